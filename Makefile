@@ -1,0 +1,41 @@
+# The everyday commands. Each installs what it needs first.
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
+SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.hpp')
+
+# $(call compile,PRESET,TARGETS)
+compile = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(2)
+
+.PHONY: run build test sanitize bench fuzz format check-format packages
+
+run: build
+	build/release/kx $(ARGS)
+
+build: packages
+	$(call compile,release,game)
+
+test: packages
+	$(call compile,release,all)
+	ctest --preset release -j $(JOBS)
+
+sanitize: packages
+	$(call compile,sanitize,all)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: packages
+	$(call compile,release,kx_bench)
+	build/release/kx_bench $(ARGS)
+
+fuzz: packages
+	$(call compile,fuzz,fuzzers)
+	tools/run-fuzzers build/fuzz $(FUZZ_SECONDS) $(JOBS)
+
+format: packages
+	@clang-format-16 -i $(SOURCES)
+
+check-format: packages
+	@clang-format-16 --dry-run --Werror $(SOURCES)
+
+packages:
+	@tools/install-packages

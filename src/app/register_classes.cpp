@@ -1,0 +1,7 @@
+#include "app/register_classes.hpp"
+
+namespace kx {
+
+void RegisterClasses() {}
+
+}  // namespace kx

@@ -1,0 +1,39 @@
+// The precompiled header: the standard library, GLM, {fmt} and the engine's core.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <bitset>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <list>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/clock.hpp"
+#include "engine/core/errors.hpp"
+#include "engine/core/link.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/numbers.hpp"
+#include "engine/core/pending.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/text.hpp"

@@ -1,0 +1,94 @@
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Target : Linkable {
+    int value = 0;
+};
+
+TEST(Link, ReadsNullOnceItsTargetIsGoneAndStaysWithTheOriginal) {
+    auto target = MakeRef<Target>();
+    const Link<Target> link = target;
+    const Target copy = *target;
+    EXPECT_EQ(link, target.get());
+    target = nullptr;
+    EXPECT_FALSE(link);
+    EXPECT_THROW(link->value = 1, NullError);
+    EXPECT_THROW(target->value = 1, NullError);
+}
+
+Routine Inner(std::vector<int>* log) {
+    log->push_back(2);
+    co_yield 7;
+    log->push_back(3);
+}
+
+Routine Outer(std::vector<int>* log) {
+    log->push_back(1);
+    co_yield Inner(log);
+    co_yield Routine();
+    log->push_back(4);
+    co_yield WaitSeconds{2.0f / 15.0f};
+    throw Error("late");
+}
+
+TEST(Routine, NestsWithinAStepWaitsAndEndsOnAnException) {
+    std::vector<int> log;
+    Routine routine = Outer(&log);
+    EXPECT_TRUE(routine.Step());
+    EXPECT_THAT(log, ElementsAre(1, 2));
+    EXPECT_EQ(routine.value(), 7);
+    EXPECT_TRUE(routine.Step());
+    EXPECT_THAT(log, ElementsAre(1, 2, 3, 4));
+    EXPECT_FALSE(routine.value());
+    clock::Advance(1.0 / 15.0);
+    EXPECT_TRUE(routine.Step());
+    clock::Advance(1.0 / 15.0);
+    EXPECT_THROW(routine.Step(), Error);
+    EXPECT_FALSE(routine.Step());
+}
+
+TEST(Numbers, GiveDefinedResultsAtTheEdges) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(ToInt(std::nanf("")), 0);
+    EXPECT_EQ(ToInt(4294967296.0f), std::numeric_limits<int>::max());
+    EXPECT_EQ(ToInt(-1e30f), kMin);
+    EXPECT_EQ(RoundToInt(2.5f), 2);
+    EXPECT_EQ(Divide(kMin, -1), kMin);
+    EXPECT_EQ(Remainder(kMin, -1), 0);
+    EXPECT_THROW(Divide(1, 0), Error);
+    EXPECT_EQ(ShiftLeft(1, 33), 2);
+    EXPECT_THROW(At(std::array<int, 2>{}, -1), RangeError);
+    EXPECT_EQ(ParseFloat(" +1.5e1 "), 15.0f);
+    EXPECT_FALSE(ParseInt("12x"));
+    EXPECT_FALSE(ParseInt("99999999999"));
+}
+
+TEST(Text, ConvertsBothWaysAndReplacesWhatIsInvalid) {
+    EXPECT_EQ(ToUtf16("aé立😀"), u"aé立😀");
+    EXPECT_EQ(ToUtf8(u"aé立😀"), "aé立😀");
+    EXPECT_EQ(ToUtf16("\xC0\x80x\xE7\xAB"), u"\uFFFDx\uFFFD");
+    EXPECT_EQ(ToUtf8(std::u16string{0xD800, u'x'}), "\uFFFDx");
+}
+
+TEST(Math, EulerAnglesTurnZThenXThenYAndComeBack) {
+    EXPECT_LT(glm::distance(FromEuler({90, 90, 0}) * Vec3(0, 1, 0), Vec3(1, 0, 0)), 1e-5f);
+    for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(350, 0, 0), Vec3(90, 40, 0)}) {
+        EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
+    }
+    for (const Vec3 forward : {Vec3(1, 0, 0), Vec3(0, -1, 0), Vec3(0, 0, -1)}) {
+        EXPECT_LT(glm::distance(LookRotation(forward) * Vec3(0, 0, 1), forward), 1e-5f);
+    }
+}
+
+TEST(Clock, TheDateRunsOnWithRealTime) {
+    clock::SetDate(951'868'799);  // the last second of 29 February 2000
+    clock::Advance(1.0);
+    EXPECT_EQ(clock::Now().month, 3);
+    EXPECT_EQ(clock::Now().day, 1);
+    EXPECT_LT(clock::DeltaTime(), 1.0f);
+}
+
+}  // namespace
+}  // namespace engine

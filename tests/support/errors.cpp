@@ -1,0 +1,7 @@
+#include "support/errors.hpp"
+
+namespace kx::test {
+
+std::string TakeErrorText() { return fmt::format("{}", fmt::join(engine::TakeErrors(), "\n")); }
+
+}  // namespace kx::test
