@@ -5,10 +5,10 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
 # Every target compiles with the same flags, so that all can share one precompiled header.
 add_compile_options(
-    -Wall -Wextra -Werror -Wno-missing-field-initializers
+    -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct
     -fwrapv -ffp-contract=off -fPIC -fno-semantic-interposition -pthread
     "SHELL:-Xclang -fno-pch-timestamp")
-add_compile_definitions(_GLIBCXX_ASSERTIONS)
+add_compile_definitions(_GLIBCXX_ASSERTIONS GTEST_HAS_PTHREAD=1)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 if(BUILD_SHARED_LIBS)
     string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined -Wl,-Bsymbolic-functions")
