@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kChannels = 2;
 constexpr int kDeviceBufferFrames = 1024;
-constexpr float kDeviceTimeout = 1.0f;  // seconds; the game waits for jingles to end, so a dead device must not stop time
+constexpr float kDeviceTimeout =
+    1.0f;  // seconds; the game waits for jingles to end, so a dead device must not stop time
 constexpr float kLongestStep = 60.0f;
 
 struct WavHeader {

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/errors.hpp"
+#include "engine/core/ref.hpp"
 
 namespace engine {
 
-Mixer& Mixer::Main() {
-    static Mixer& mixer = *new Mixer;  // never destroyed: sources and the device may outlive any static
-    return mixer;
-}
+Mixer& Mixer::Main() { return Immortal<Mixer>(); }
 
 VoiceId Mixer::Create(std::shared_ptr<const SoundData> data) {
     if (!data) return kNoVoice;
@@ -52,7 +50,7 @@ void Mixer::Skip(int frames) { Advance(frames, nullptr); }
 void Mixer::Collect() {
     const std::scoped_lock lock(m_mutex);
     for (auto& [id, voice] : m_voices) {
-        if (voice.TakeDamageNotice()) ReportError(voice.data().name() + ": the sound data is damaged");
+        if (voice.TakeDamageNotice()) ReportError(voice.data().name(), "the sound data is damaged");
     }
     std::erase_if(m_voices, [](const auto& entry) { return entry.second.state() == Voice::State::Ended; });
 }

@@ -1,10 +1,11 @@
 #include "engine/audio/sndlib_android.hpp"
 
 #include <cmath>
-#include <random>
 
 #include "engine/audio/mixer.hpp"
 #include "engine/audio/sound_bank.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/ref.hpp"
 
 using engine::Mixer;
 using engine::SoundBank;
@@ -22,13 +23,10 @@ struct Library {
     bool initialized = false;
     int lastBankId = kNoBank;
     std::map<int, SoundBank> banks;
-    std::minstd_rand pitchRandom;  // its own, so that sound never changes what the game's generator gives
+    engine::Random pitchRandom;  // its own, so that sound never changes what the game's generator gives
 };
 
-Library& State() {
-    static Library& library = *new Library;  // never destroyed: the game may shut sound down from a destructor
-    return library;
-}
+Library& State() { return engine::Immortal<Library>(); }
 
 float Seconds(int milliseconds) { return static_cast<float>(milliseconds) / kMillisecondsPerSecond; }
 
@@ -103,7 +101,8 @@ int SdSoundSystem_RemoveData(int bankID) {
 
 int SdSoundSystem_CreateSound(int bankID, int soundIndex) {
     const auto bank = State().banks.find(bankID);
-    if (bank == State().banks.end() || soundIndex < 0 || soundIndex >= std::ssize(bank->second.entries)) return kFailure;
+    if (bank == State().banks.end() || soundIndex < 0 || soundIndex >= std::ssize(bank->second.entries))
+        return kFailure;
     const SoundBank::Entry& entry = bank->second.entries[soundIndex];
     const engine::VoiceId id = Mixer::Main().Create(entry.data);
     Mixer::Main().Control(id, [&](Voice& voice) { voice.SetLoop(entry.loop); });
@@ -140,8 +139,7 @@ void SdSoundSystem_SoundCtrl_SetVolume(int soundID, float volume, int transTimeM
 }
 
 void SdSoundSystem_SoundCtrl_SetRandomPitch(int soundID, float higherPitch, float lowerPitch, int transTimeMSec) {
-    const float share = static_cast<float>(State().pitchRandom()) / static_cast<float>(std::minstd_rand::max());
-    const float ratio = std::exp2((lowerPitch + (higherPitch - lowerPitch) * share) / kSemitonesPerOctave);
+    const float ratio = std::exp2(State().pitchRandom.Range(lowerPitch, higherPitch) / kSemitonesPerOctave);
     Mixer::Main().Control(soundID, [&](Voice& voice) { voice.SetPitch(ratio, Seconds(transTimeMSec)); });
 }
 
@@ -162,6 +160,7 @@ int SdSoundSystem_SoundCtrl_GetPlayTime(int soundID) {
 }
 
 int SdSoundSystem_SoundCtrl_GetElapsedPlaybackTime(int soundID) {
-    return Mixer::Main().Query(
-        soundID, 0, [](const Voice& voice) { return voice.playedFrames() * kMillisecondsPerSecond / engine::kMixRate; });
+    return Mixer::Main().Query(soundID, 0, [](const Voice& voice) {
+        return voice.playedFrames() * kMillisecondsPerSecond / engine::kMixRate;
+    });
 }

@@ -48,7 +48,9 @@ public:
         std::memcpy(m_samples.data(), bytes.data(), m_samples.size() * sizeof(std::int16_t));
     }
 
-    std::unique_ptr<SoundReader> OpenReader() const override { return std::make_unique<PcmReader>(m_samples, m_channels); }
+    std::unique_ptr<SoundReader> OpenReader() const override {
+        return std::make_unique<PcmReader>(m_samples, m_channels);
+    }
 
 private:
     std::vector<std::int16_t> m_samples;
@@ -69,7 +71,9 @@ public:
             }
             const std::int64_t offset = first - m_blockStart;
             const auto count = std::min<std::size_t>(out.size(), m_block->nb_samples - offset);
-            const auto plane = [&](int channel) { return reinterpret_cast<const float*>(m_block->data[channel]) + offset; };
+            const auto plane = [&](int channel) {
+                return reinterpret_cast<const float*>(m_block->data[channel]) + offset;
+            };
             const float* left = plane(0);
             const float* right = plane(m_block->ch_layout.nb_channels > 1 ? 1 : 0);
             for (std::size_t i = 0; i < count; ++i) out[i] = {left[i], right[i]};

@@ -109,7 +109,8 @@ int Voice::BlockLength(int wanted) const {
 
 void Voice::AdvanceBlock(int frames, StereoFrame* out) {
     if (m_playedFrames == 0) m_heardGain = m_gain.value * m_fade.value;
-    const auto step = static_cast<std::int64_t>(static_cast<double>(m_pitch.value) * m_data->sampleRate() / kMixRate * kOneFrame);
+    const auto step =
+        static_cast<std::int64_t>(static_cast<double>(m_pitch.value) * m_data->sampleRate() / kMixRate * kOneFrame);
     for (Ramp* ramp : {&m_gain, &m_fade, &m_pitch}) ramp->Advance(frames);
     if (m_state != State::Playing) return;
 

@@ -18,7 +18,9 @@ constexpr std::int64_t kMaxPixels = 4096 * 4096;
 template <auto Free>
 struct Freed {
     template <class T>
-    void operator()(T* object) const { Free(&object); }
+    void operator()(T* object) const {
+        Free(&object);
+    }
 };
 
 void FreeIo(AVIOContext** io) {
@@ -142,7 +144,8 @@ double MediaStream::PacketTime(std::size_t packet) const {
 }
 
 double MediaStream::endTime() const {
-    return PacketTime(packetCount() - 1) + static_cast<double>(m_track->packets.back()->duration) * m_track->secondsPerTick;
+    return PacketTime(packetCount() - 1) +
+           static_cast<double>(m_track->packets.back()->duration) * m_track->secondsPerTick;
 }
 
 double MediaStream::declaredDuration() const { return m_track->declaredDuration; }
