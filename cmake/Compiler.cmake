@@ -17,8 +17,8 @@ endif()
 # Paths are made relative to the checkout, so that clones and worktrees share their cache entries.
 find_program(KX_CCACHE ccache)
 if(KX_CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KX_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_PCH_EXTSUM=1        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${KX_CCACHE})
     add_compile_options(-fdebug-compilation-dir=.)
 endif()
 
@@ -28,19 +28,31 @@ function(kx_glob variable folder)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# kx_precompile(TARGET HEADER): a target that only holds a precompiled header.
-function(kx_precompile target header)
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${target}.cpp CONTENT "")
-    add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/${target}.cpp)
-    target_link_libraries(${target} PRIVATE kx_common)
-    target_precompile_headers(${target} PRIVATE <${header}>)
+# kx_precompile(NAME HEADER): makes NAME.pch. That file holds absolute paths, so CMake's own support would give every
+# checkout its own cache entries. Here each checkout compiles it afresh, and ccache hashes NAME.pch.sum in its place.
+function(kx_precompile name header)
+    file(RELATIVE_PATH from_source ${PROJECT_SOURCE_DIR}/src ${header})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "#include \"${from_source}\"\n")
+    add_library(${name}_compiled OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name}_compiled PRIVATE kx_common)
+    target_compile_options(${name}_compiled PRIVATE "SHELL:-Xclang -emit-pch" -fpch-instantiate-templates)
+    set_target_properties(${name}_compiled PROPERTIES CXX_COMPILER_LAUNCHER "")
+
+    set(pch ${PROJECT_BINARY_DIR}/${name}.pch)
+    add_custom_command(OUTPUT ${pch}
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:${name}_compiled> ${pch}
+        COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -E -P -dD -I${PROJECT_SOURCE_DIR}/src ${header} | sha256sum > ${pch}.sum
+        DEPENDS ${name}_compiled $<TARGET_OBJECTS:${name}_compiled>)
+    add_custom_target(${name} DEPENDS ${pch})
 endfunction()
 
 # kx_use_common(TARGET [PRECOMPILED]): the include path, the libraries that all code may use, the precompiled header.
 function(kx_use_common target)
-    set(precompiled kx_pch ${ARGN})
-    list(GET precompiled -1 precompiled)
+    set(name kx_pch ${ARGN})
+    list(GET name -1 name)
     target_link_libraries(${target} PUBLIC kx_common)
-    target_precompile_headers(${target} REUSE_FROM ${precompiled})
-    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    target_compile_options(${target} PRIVATE "SHELL:-include-pch ${name}.pch")
+    add_dependencies(${target} ${name})
+    get_target_property(sources ${target} SOURCES)
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/${name}.pch)
 endfunction()

@@ -15,7 +15,7 @@ target_link_libraries(kx_platform INTERFACE PkgConfig::KX_PLATFORM ${KX_TINYGLTF
 add_library(kx_common INTERFACE)
 target_include_directories(kx_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(kx_common INTERFACE fmt::fmt)
-kx_precompile(kx_pch pch.hpp)
+kx_precompile(kx_pch ${PROJECT_SOURCE_DIR}/src/pch.hpp)
 
 # The first python3 on the PATH may be a private one that lacks Debian's modules.
 function(kx_python_has_modules result candidate)
