@@ -1,0 +1,37 @@
+#include "engine/host/device.hpp"
+
+#include <utility>
+
+namespace engine::device {
+namespace {
+
+struct State {
+    Facts facts;
+    std::optional<Question> question;
+    bool quitting = false;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+}  // namespace
+
+Facts& facts() { return state().facts; }
+
+std::string Language() { return facts().locale.substr(0, facts().locale.find_first_of("_-")); }
+
+void Ask(Question question) { state().question = std::move(question); }
+void Dismiss() { state().question.reset(); }
+const std::optional<Question>& OpenQuestion() { return state().question; }
+
+void GiveAnswer(Answer answer) {
+    const auto question = std::exchange(state().question, std::nullopt);
+    if (question && question->onAnswer) question->onAnswer(answer);
+}
+
+void Quit() { state().quitting = true; }
+bool IsQuitting() { return state().quitting; }
+
+}  // namespace engine::device

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// What the game asks of the machine that it runs on.
+namespace engine::device {
+
+struct Battery {
+    float level = 1.0f;  // 0..1
+    bool charging = false;
+};
+
+enum class Answer { Positive, Negative, Cancel };
+
+// A dialog of the platform's own, with two buttons.
+struct Question {
+    std::string title;
+    std::string message;
+    std::string positive;
+    std::string negative;
+    std::function<void(Answer)> onAnswer;
+};
+
+// The desktop host keeps these true to the machine; without one they stay as a test sets them.
+struct Facts {
+    std::string locale = "en_US";  // language, then "_" and the region if there is one
+    Battery battery;
+    std::int64_t freeStorageKb = 1 << 20;
+    int depthBits = 24;
+    std::string glExtensions;
+    bool storagePermitted = true;
+    bool permissionCanBeAsked = true;
+};
+
+Facts& facts();
+
+// The locale's language in lower case: "en", "ja", "zh".
+std::string Language();
+
+// Shows a question in place of any open one. It is answered between two frames.
+void Ask(Question question);
+// Closes the open question unanswered.
+void Dismiss();
+// The host's side, and a test's.
+const std::optional<Question>& OpenQuestion();
+void GiveAnswer(Answer answer);
+
+// The program ends after this frame.
+void Quit();
+bool IsQuitting();
+
+}  // namespace engine::device

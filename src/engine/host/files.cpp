@@ -1,0 +1,182 @@
+#include "engine/host/files.hpp"
+
+#include <fcntl.h>
+#include <physfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <memory>
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPackagePath = "/app/kx";
+constexpr std::string_view kPersistentPath = "/persistent";
+constexpr std::string_view kAssetsMarker = "!/assets/";
+constexpr std::string_view kDataFolder = "Data/";
+constexpr char kMountPoint[] = "package/";
+// A damaged archive can claim any size.
+constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 31;
+
+struct State {
+    fs::path persistentFolder;
+    bool expansionMounted = false;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+// The path with "." and ".." resolved, unless it leaves its root.
+std::optional<std::string> Confined(std::string_view path) {
+    if (path.find('\0') != std::string_view::npos) return std::nullopt;
+    const fs::path normal = fs::path(path).relative_path().lexically_normal();
+    if (normal == ".") return "";
+    if (!normal.empty() && *normal.begin() == "..") return std::nullopt;
+    return normal.string();
+}
+
+std::optional<std::string> InPackage(std::string_view path) {
+    if (const auto marker = path.find(kAssetsMarker); marker != std::string_view::npos) {
+        path.remove_prefix(marker + kAssetsMarker.size());
+        if (path.starts_with(kDataFolder)) path.remove_prefix(kDataFolder.size());
+    } else if (path.starts_with('/')) {
+        return std::nullopt;
+    }
+    const auto relative = Confined(path);
+    if (!relative || !PHYSFS_isInit()) return std::nullopt;
+    return kMountPoint + *relative;
+}
+
+std::optional<fs::path> InPersistentFolder(std::string_view path) {
+    if (!path.starts_with(kPersistentPath) || state().persistentFolder.empty()) return std::nullopt;
+    path.remove_prefix(kPersistentPath.size());
+    const auto relative = Confined(path);
+    if (!relative || !(path.empty() || path.starts_with('/'))) return std::nullopt;
+    return state().persistentFolder / *relative;
+}
+
+bool ReadInto(std::string_view path, void* buffer, std::uint64_t size) {
+    if (const auto real = InPersistentFolder(path)) {
+        std::ifstream file(*real, std::ios::binary);
+        return file.read(static_cast<char*>(buffer), static_cast<std::streamsize>(size)).good();
+    }
+    const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(InPackage(path)->c_str()),
+                                                                     PHYSFS_close);
+    return file && PHYSFS_readBytes(file.get(), buffer, size) == static_cast<PHYSFS_sint64>(size);
+}
+
+template <class Container>
+std::optional<Container> ReadWhole(std::string_view path) {
+    const auto size = Size(path);
+    if (!size || *size >= kLargestFile) return std::nullopt;
+    Container contents(*size, 0);
+    if (!ReadInto(path, contents.data(), *size)) return std::nullopt;
+    return contents;
+}
+
+bool WriteSynced(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    const bool whole = bytes.empty() && fsync(file) == 0;
+    return close(file) == 0 && whole;
+}
+
+void SyncFolder(const fs::path& path) {
+    if (const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
+}  // namespace
+
+std::string DataPath() { return std::string(kPackagePath) + (state().expansionMounted ? ".obb" : ""); }
+
+std::string PersistentPath() { return std::string(kPersistentPath); }
+
+bool Exists(std::string_view path) { return Size(path).has_value(); }
+
+std::optional<std::uint64_t> Size(std::string_view path) {
+    if (const auto real = InPersistentFolder(path)) {
+        std::error_code error;
+        const std::uint64_t size = fs::file_size(*real, error);
+        return error ? std::nullopt : std::optional(size);
+    }
+    const auto name = InPackage(path);
+    PHYSFS_Stat status;
+    if (!name || !PHYSFS_stat(name->c_str(), &status) || status.filetype != PHYSFS_FILETYPE_REGULAR) {
+        return std::nullopt;
+    }
+    return status.filesize;
+}
+
+std::optional<Bytes> Read(std::string_view path) { return ReadWhole<Bytes>(path); }
+
+std::optional<std::string> ReadText(std::string_view path) { return ReadWhole<std::string>(path); }
+
+std::vector<std::string> List(std::string_view folder) {
+    std::vector<std::string> names;
+    if (const auto real = InPersistentFolder(folder)) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(*real, error)) names.push_back(entry.path().filename());
+    } else if (const auto name = InPackage(folder)) {
+        char** found = PHYSFS_enumerateFiles(name->c_str());
+        for (char** entry = found; entry && *entry; ++entry) names.emplace_back(*entry);
+        PHYSFS_freeList(found);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Replace(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const auto real = InPersistentFolder(path);
+    if (!real) return false;
+    const fs::path partial = real->string() + ".partial";
+    if (!WriteSynced(partial, bytes) || rename(partial.c_str(), real->c_str()) != 0) {
+        unlink(partial.c_str());
+        return false;
+    }
+    SyncFolder(real->parent_path());
+    return true;
+}
+
+bool Remove(std::string_view path) {
+    const auto real = InPersistentFolder(path);
+    if (!real || unlink(real->c_str()) != 0) return false;
+    SyncFolder(real->parent_path());
+    return true;
+}
+
+bool Mount(const fs::path& folderOrArchive) {
+    if (!PHYSFS_isInit() && !PHYSFS_init(nullptr)) return false;
+    return PHYSFS_mount(folderOrArchive.c_str(), kMountPoint, /*appendToPath=*/0) != 0;
+}
+
+bool MountExpansion(const fs::path& archive) {
+    if (!Mount(archive)) return false;
+    state().expansionMounted = true;
+    return true;
+}
+
+bool SetPersistentFolder(const fs::path& folder) {
+    state().persistentFolder = folder;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return !error && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+const fs::path& PersistentFolder() { return state().persistentFolder; }
+
+}  // namespace engine::files
