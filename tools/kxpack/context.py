@@ -10,6 +10,7 @@ from .node import ContentError, Node, parse
 from .template import Expander
 
 SOURCE_SUFFIX = ".yaml"
+BUNDLE_SUFFIX = ".stage3d"
 
 
 class Context:
@@ -21,6 +22,7 @@ class Context:
 
     def __init__(self, roots=()):
         self.path = ""  # where the bytes being written go: a path in the data folder, or a member's name
+        self.entry = {}  # in a bundle, the member's entry in the manifest, to which its writer may add keys
         self.outputs = {}
         self.inputs = {inputs.name_of(file) for file in registry.code_files(__name__)}
         self._roots = list(roots)
@@ -66,6 +68,12 @@ class Context:
             node.fail("this kind writes files of its own and cannot be a member")
         return data
 
+    def build_asset(self, node, name):
+        """(manifest entry, bytes) of a nested source as a member of a bundle."""
+        function, member = node["kind"].choice(registry.writers()), copy.copy(self)
+        member.entry = {"name": name, "type": function.asset_type, "file": name + function.suffix}
+        return member.entry, member.build(node, member.entry["file"])
+
     def emit(self, path, data):
         """Adds a file to the data folder."""
         parts = PurePosixPath(path).parts
@@ -96,6 +104,9 @@ class Context:
 
     def _write(self, node, path, kind=None):
         function = (node.get("kind", kind) if kind else node["kind"]).choice(registry.writers())
+        if path.endswith(BUNDLE_SUFFIX) and function.asset_type != "text":
+            name = PurePosixPath(path).stem
+            return self._write(node.wrap({"main": name, "objects": {name: node.without("out")}}), path, "bundle")
         self.inputs.update(map(inputs.name_of, registry.code_files(function.__module__)))
         nested = copy.copy(self)
         nested.path = path

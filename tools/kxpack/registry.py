@@ -12,12 +12,16 @@ _PACKAGE = Path(__file__).resolve().parent
 _writers = {}
 
 
-def writer(kind):
-    """Registers `function(node, ctx) -> bytes | None` as the writer of sources with this `kind:`."""
+def writer(kind, asset_type="text", suffix=""):
+    """Registers `function(node, ctx) -> bytes | None` as the writer of sources with this `kind:`.
+
+    `asset_type` and `suffix` are the type and the file extension of its result as a member of a bundle.
+    """
 
     def register(function):
         if kind in _writers:
             raise ValueError(f"kind '{kind}' is already written by {_writers[kind].__module__}")
+        function.asset_type, function.suffix = asset_type, suffix
         _writers[kind] = function
         return function
 

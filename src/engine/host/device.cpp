@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/ref.hpp"
+
 namespace engine::device {
 namespace {
 
@@ -11,10 +13,7 @@ struct State {
     bool quitting = false;
 };
 
-State& state() {
-    static State instance;
-    return instance;
-}
+State& state() { return Immortal<State>(); }
 
 }  // namespace
 

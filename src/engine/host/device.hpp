@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-// What the game asks of the machine that it runs on.
+/// What the game asks of the machine that it runs on.
 namespace engine::device {
 
 struct Battery {
@@ -15,7 +15,7 @@ struct Battery {
 
 enum class Answer { Positive, Negative, Cancel };
 
-// A dialog of the platform's own, with two buttons.
+/// A dialog of the platform's own, with two buttons.
 struct Question {
     std::string title;
     std::string message;
@@ -24,7 +24,7 @@ struct Question {
     std::function<void(Answer)> onAnswer;
 };
 
-// The desktop host keeps these true to the machine; without one they stay as a test sets them.
+/// The desktop host keeps these true to the machine; without one they stay as a test sets them.
 struct Facts {
     std::string locale = "en_US";  // language, then "_" and the region if there is one
     Battery battery;
@@ -37,18 +37,18 @@ struct Facts {
 
 Facts& facts();
 
-// The locale's language in lower case: "en", "ja", "zh".
+/// The locale's language in lower case: "en", "ja", "zh".
 std::string Language();
 
-// Shows a question in place of any open one. It is answered between two frames.
+/// Shows a question in place of any open one. It is answered between two frames.
 void Ask(Question question);
-// Closes the open question unanswered.
+/// Closes the open question unanswered.
 void Dismiss();
-// The host's side, and a test's.
+/// The host's side, and a test's.
 const std::optional<Question>& OpenQuestion();
 void GiveAnswer(Answer answer);
 
-// The program ends after this frame.
+/// The program ends after this frame.
 void Quit();
 bool IsQuitting();
 

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/core/ref.hpp"
+
 namespace engine::files {
 namespace {
 
@@ -27,10 +29,7 @@ struct State {
     bool expansionMounted = false;
 };
 
-State& state() {
-    static State instance;
-    return instance;
-}
+State& state() { return Immortal<State>(); }
 
 // The path with "." and ".." resolved, unless it leaves its root.
 std::optional<std::string> Confined(std::string_view path) {

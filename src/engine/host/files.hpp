@@ -8,42 +8,42 @@
 #include <string_view>
 #include <vector>
 
-// The two places that the game can reach, both under virtual paths:
-//
-//   the package (read only)   "map/e01.pak", or in full DataPath() + "!/assets/Data/map/e01.pak". "!/assets/x" is
-//                             the same file as "!/assets/Data/x", and anything before the "!" (a scheme) is ignored.
-//   the persistent folder     PersistentPath() + "/savedata.bin"
-//
-// Any other path, or one that climbs out with "..", names no file. Nothing here throws or reports an error.
+/// The two places that the game can reach, both under virtual paths:
+///
+///   the package (read only)   "map/e01.pak", or in full DataPath() + "!/assets/Data/map/e01.pak". "!/assets/x" is
+///                             the same file as "!/assets/Data/x", and anything before the "!" (a scheme) is ignored.
+///   the persistent folder     PersistentPath() + "/savedata.bin"
+///
+/// Any other path, or one that climbs out with "..", names no file. Nothing here throws or reports an error.
 namespace engine::files {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The virtual path of the package. It ends in ".obb" once an expansion file is mounted.
+/// The virtual path of the package. It ends in ".obb" once an expansion file is mounted.
 std::string DataPath();
-// The virtual path of the persistent folder, without a closing slash.
+/// The virtual path of the persistent folder, without a closing slash.
 std::string PersistentPath();
 
-// True for a regular file.
+/// True for a regular file.
 bool Exists(std::string_view path);
 std::optional<std::uint64_t> Size(std::string_view path);
 std::optional<Bytes> Read(std::string_view path);
 std::optional<std::string> ReadText(std::string_view path);
-// The sorted names of the files and folders directly in a folder.
+/// The sorted names of the files and folders directly in a folder.
 std::vector<std::string> List(std::string_view folder);
 
-// Creates or replaces a file of the persistent folder. It is synced, and after a failure or a crash the file holds
-// either all of the old bytes or all of the new.
+/// Creates or replaces a file of the persistent folder. It is synced, and after a failure or a crash the file holds
+/// either all of the old bytes or all of the new.
 bool Replace(std::string_view path, std::span<const std::uint8_t> bytes);
-// True when the file of the persistent folder was there and is now gone.
+/// True when the file of the persistent folder was there and is now gone.
 bool Remove(std::string_view path);
 
 // Set-up, for the host and for tests.
 
-// Lays a folder or a ZIP archive over the package; what is mounted later wins.
+/// Lays a folder or a ZIP archive over the package; what is mounted later wins.
 bool Mount(const std::filesystem::path& folderOrArchive);
 bool MountExpansion(const std::filesystem::path& archive);
-// Creates the folder if need be. False when it cannot be written, though it is used all the same.
+/// Creates the folder if need be. False when it cannot be written, though it is used all the same.
 bool SetPersistentFolder(const std::filesystem::path& folder);
 const std::filesystem::path& PersistentFolder();
 

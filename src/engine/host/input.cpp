@@ -5,13 +5,15 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/ref.hpp"
+
 namespace engine::input {
 namespace {
 
 struct Event {
     enum class Type { Press, Move, Release, KeyDown, KeyUp } type;
     int id;
-    glm::vec2 position{0};
+    Vec2 position;
 };
 
 struct State {
@@ -22,10 +24,7 @@ struct State {
     bool multiTouch = true;
 };
 
-State& state() {
-    static State instance;
-    return instance;
-}
+State& state() { return Immortal<State>(); }
 
 // These two return false when the event must wait for the next frame.
 
@@ -80,8 +79,8 @@ bool WasKeyReleased(Key key) { return state().changed.contains(key) && !IsKeyHel
 bool IsMultiTouchEnabled() { return state().multiTouch; }
 void SetMultiTouchEnabled(bool enabled) { state().multiTouch = enabled; }
 
-void PressTouch(int id, glm::vec2 position) { state().queue.push_back({Event::Type::Press, id, position}); }
-void MoveTouch(int id, glm::vec2 position) { state().queue.push_back({Event::Type::Move, id, position}); }
+void PressTouch(int id, Vec2 position) { state().queue.push_back({Event::Type::Press, id, position}); }
+void MoveTouch(int id, Vec2 position) { state().queue.push_back({Event::Type::Move, id, position}); }
 void ReleaseTouch(int id) { state().queue.push_back({Event::Type::Release, id}); }
 
 void SetKey(Key key, bool held) {
@@ -94,7 +93,7 @@ void BeginFrame() {
     std::erase_if(s.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
     for (Touch& touch : s.touches) {
         touch.phase = TouchPhase::Stationary;
-        touch.delta = glm::vec2(0);
+        touch.delta = Vec2(0);
     }
 
     // A waiting event holds back the later ones of its own touch or key only.

@@ -1,25 +1,26 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <span>
 
-// Touches and keys. What is read here stays the same for a whole frame.
+#include "engine/core/math.hpp"
+
+/// Touches and keys. What is read here stays the same for a whole frame.
 namespace engine::input {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
-// A touch is listed from the frame in which it begins to the frame in which it ends, which is never the same one.
+/// A touch is listed from the frame in which it begins to the frame in which it ends, which is never the same one.
 struct Touch {
-    int id = 0;             // the lowest id that was free when it began; the mouse is 0
-    glm::vec2 position{0};  // screen pixels from the lower left
-    glm::vec2 delta{0};     // since the last frame
+    int id = 0;     // the lowest id that was free when it began; the mouse is 0
+    Vec2 position;  // screen pixels from the lower left
+    Vec2 delta;     // since the last frame
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Escape is the device's back key.
+/// Escape is the device's back key.
 enum class Key { Escape = 27, S = 115 };
 
-// In the order in which they began.
+/// In the order in which they began.
 std::span<const Touch> Touches();
 int TouchCount();
 
@@ -27,13 +28,13 @@ bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
 bool WasKeyReleased(Key key);
 
-// While off, a touch that begins during another is ignored. On at first.
+/// While off, a touch that begins during another is ignored. On at first.
 bool IsMultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
 
-// The host's side. Events take effect at the next BeginFrame, or later where one would hide another.
-void PressTouch(int id, glm::vec2 position);
-void MoveTouch(int id, glm::vec2 position);
+/// The host's side. Events take effect at the next BeginFrame, or later where one would hide another.
+void PressTouch(int id, Vec2 position);
+void MoveTouch(int id, Vec2 position);
 void ReleaseTouch(int id);
 void SetKey(Key key, bool held);
 void BeginFrame();
