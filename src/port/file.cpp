@@ -1,0 +1,102 @@
+#include "port/file.hpp"
+
+#include "app/asset/pack_bundles.hpp"
+#include "engine/host/files.hpp"
+#include "port/debug.hpp"
+#include "port/file_cache.hpp"
+#include "port/mgfs.hpp"
+
+namespace kx::file {
+
+std::string& return_filepath() { return engine::Immortal<std::string, struct ReturnPathTag>(); }
+
+bool LoadFile2(std::string_view name, BytePtr& ptr, int& size) {
+    size = 0;
+    const FILE_CACHE* entry = SearchFileCache(name);
+    if (!entry) return LoadFileLocal(name, ptr, size);
+    const std::span<uint8_t> cached = entry->file_adr.Span(entry->file_size);
+    if (!ptr) ptr = BytePtr::New(entry->file_size);
+    ptr.Write(cached);
+    size = entry->file_size;
+    return_filepath() = entry->file_adr.filepath;
+    return true;
+}
+
+bool LoadFile2(std::string_view name, FileBytePtr& ptr) {
+    const bool loaded = LoadFile2(name, ptr.byteptr(), ptr.filesize);
+    ptr.filepath = return_filepath();
+    return loaded;
+}
+
+bool LoadFile2(std::string_view name, FileBytePtr& ptr, int& size) {
+    const bool loaded = LoadFile2(name, ptr);
+    size = ptr.filesize;
+    return loaded;
+}
+
+FileBytePtr LoadFile2(std::string_view name) {
+    FileBytePtr ptr;
+    LoadFile2(name, ptr);
+    return ptr;
+}
+
+bool LoadFileLocal(std::string_view name, BytePtr& ptr, int& size) {
+    loadAssetBundleAsync(GetDevFullPath(name), true);
+    return loadFileSync(name, ptr, size);
+}
+
+bool loadFileSync(std::string_view name, BytePtr& ptr, int& size) {
+    size = 0;
+    return_filepath() = GetDevFullPath(name);
+    std::optional<ByteArray> data = ReadAllBytes(return_filepath());
+    if (!data) return false;
+    const int length = static_cast<int>(data->size());
+    if (ptr) {
+        ptr.Write(*data);
+    } else {
+        ptr = BytePtr(std::move(*data));
+    }
+    size = length;
+    return true;
+}
+
+bool loadAssetBundleAsync(std::string_view fullpath, bool preload) { return pack_bundles::Request(fullpath, preload); }
+
+int GetFileSize(std::string_view name) {
+    BytePtr ptr;
+    int size = 0;
+    loadFileSync(name, ptr, size);
+    return size;
+}
+
+std::optional<ByteArray> ReadAllBytes(std::string_view fullpath) {
+    if (fullpath.starts_with(engine::files::PersistentPath())) return std::nullopt;  // names come from data
+    std::optional<ByteArray> data = engine::files::Read(fullpath);
+    return data && !data->empty() ? std::move(data) : std::nullopt;
+}
+
+std::optional<std::string> ReadAllText(std::string_view fullpath) {
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    const std::optional<ByteArray> data = ReadAllBytes(fullpath);
+    if (!data) return std::nullopt;
+    std::string text(data->begin(), data->end());
+    if (text.starts_with(kUtf8Mark)) text.erase(0, kUtf8Mark.size());
+    return text;
+}
+
+bool WriteFile(std::string_view path, const BytePtr& ptr, int count) {
+    if (ptr.Has(count) && engine::files::Replace(path, ptr.Span(count))) return true;
+    Debug::LogError("WriteFile error! [", path, "]");
+    return false;
+}
+
+int OpenFile(std::string_view name, int mode) {
+    return_filepath() = GetDevFullPath(name);
+    return mgfs::Open(return_filepath(), mode);
+}
+
+int GetFileSize(int fd) { return mgfs::GetSize(fd); }
+int ReadFile(int fd, BytePtr& ptr, int size) { return mgfs::Read(fd, ptr, size); }
+int CloseFile(int fd) { return mgfs::Close(fd); }
+
+}  // namespace kx::file
