@@ -1,15 +1,11 @@
 #include "app/asset/path_manager.hpp"
 
-#include <algorithm>
-
-#include "engine/core/text.hpp"
 #include "engine/host/files.hpp"
 #include "port/debug_defs.hpp"
 
 namespace kx::PathManager {
 namespace {
 
-/// Matched anywhere in a path.
 constexpr std::string_view kAbsentBundles[] = {
     "blur",
     "chara/dead.stage3d",
@@ -22,12 +18,11 @@ constexpr std::string_view kAbsentBundles[] = {
 }  // namespace
 
 std::string GetPrefixPath() { return "jar:file://"; }
-
 bool IsAssetHttpDownload() { return !DebugDefs::ASSET_ADDRESS.get().empty(); }
-
 std::string GetAssetPrefixPath() { return IsAssetHttpDownload() ? "http://" : GetPrefixPath(); }
 
-std::string GetDataCommonPath() { return GetStreamingAssetsPath() + "Data/"; }
+std::string GetDataCommonPath() { return engine::files::DataPath() + "!/assets/Data/"; }
+std::string GetDataConsolePath() { return GetDataCommonPath(); }
 
 std::string GetDataStandAlonePath() {
     return IsAssetHttpDownload() ? std::string(DebugDefs::ASSET_ADDRESS.get()) + "/" : GetDataCommonPath();
@@ -35,10 +30,12 @@ std::string GetDataStandAlonePath() {
 
 std::string GetStreamingAssetsPath() { return engine::files::DataPath() + "!/assets/"; }
 
-bool IsExist(std::string_view fullpath) { return engine::files::Exists(fullpath); }
+bool IsExist(std::string_view path) { return engine::files::Exists(path); }
+bool IsExistAsset(std::string_view path) { return debugIsExistsAssetBundle(path); }
 
 bool debugIsExistsAssetBundle(std::string_view path) {
-    return std::ranges::none_of(kAbsentBundles, [&](std::string_view part) { return engine::Contains(path, part); });
+    return std::none_of(std::begin(kAbsentBundles), std::end(kAbsentBundles),
+                        [&](std::string_view absent) { return engine::Contains(path, absent); });
 }
 
 }  // namespace kx::PathManager

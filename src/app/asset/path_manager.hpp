@@ -4,24 +4,26 @@
 #include <string>
 #include <string_view>
 
-/// Where the game's data lives: a full path is `GetDataCommonPath()` followed by a data-relative path.
+/// Where the game's data lies. A full path is `GetDataCommonPath()` followed by a data-relative path.
 namespace kx::PathManager {
 
 std::string GetPrefixPath();
-/// Bundles come from the debug asset address rather than from the package.
+/// True when the debug switches name an address to take bundles from.
 bool IsAssetHttpDownload();
 std::string GetAssetPrefixPath();
+
 std::string GetDataCommonPath();
-inline std::string GetDataConsolePath() { return GetDataCommonPath(); }
-/// The folder of the asset bundles.
+std::string GetDataConsolePath();
+/// Where bundles lie.
 std::string GetDataStandAlonePath();
 std::string GetStreamingAssetsPath();
-/// What splits a full path into the package's part and the data-relative part.
+
+/// What stands between the package and the data-relative part of a full path.
 constexpr std::array<std::string_view, 1> GetRelativePathSeparator() { return {"assets/Data/"}; }
 
-bool IsExist(std::string_view fullpath);
-/// False for the few bundles that are known never to be shipped; the package is not looked at.
+bool IsExist(std::string_view path);
+/// False for the bundles that the game names but is known not to have. The package is not looked at.
+bool IsExistAsset(std::string_view path);
 bool debugIsExistsAssetBundle(std::string_view path);
-inline bool IsExistAsset(std::string_view path) { return debugIsExistsAssetBundle(path); }
 
 }  // namespace kx::PathManager

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "engine/host/host.hpp"
+
+union SDL_Event;
+
+namespace engine {
+
+/// The host of a real window. The mouse is touch 0, and the game pauses while the window is minimised.
+class DesktopHost : public Host {
+public:
+    /// Opens a window for a screen of the present size. Throws Error when there is no display.
+    DesktopHost(const std::string& title, bool fullscreen);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    double AwaitFrame() override;
+    void Present() override;
+
+    void Handle(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    int FreeTouchId() const;
+    void SetPaused(bool paused);
+
+    Clock::time_point m_lastFrame = Clock::now();
+    Clock::time_point m_frameDue = m_lastFrame;
+    Clock::time_point m_factsDue = m_lastFrame;
+    std::map<std::int64_t, int> m_touchOfFinger;
+    bool m_mouseDown = false;
+    bool m_paused = false;
+};
+
+}  // namespace engine
