@@ -46,7 +46,11 @@ struct InitLoopArg {
 
     /// Not quite a new record: it names no area and no music.
     void Initialize() {
-        *this = {.AreaType = FIELD_AREA::INVALID, .BgmNo = -1, .BgmPlay = true, .InteriorNowMapName = "", .InteriorPrevMapName = ""};
+        *this = {.AreaType = FIELD_AREA::INVALID,
+                 .BgmNo = -1,
+                 .BgmPlay = true,
+                 .InteriorNowMapName = "",
+                 .InteriorPrevMapName = ""};
     }
     void CopyTo(InitLoopArg& other) const { other = *this; }
 

@@ -20,8 +20,20 @@ class mgCMemory;
 
 /// The loop slots. Only MAIN, DBG_MENU, TITLE and DUMMY_LOOP are filled.
 enum class KXLOOP {
-    None = -1, MAIN = 0, DBG_MENU = 1, MOVIEVIEW = 2, CHARAVIEW = 3, TITLE = 4, MCVIEW = 5, SNDVIEW = 6, BTLVIEW = 7,
-    NETWORK = 8, TOKUTENLOOP = 9, TEXVIEW = 10, OPM_ENDING = 11, DUMMY_LOOP = 12,
+    None = -1,
+    MAIN = 0,
+    DBG_MENU = 1,
+    MOVIEVIEW = 2,
+    CHARAVIEW = 3,
+    TITLE = 4,
+    MCVIEW = 5,
+    SNDVIEW = 6,
+    BTLVIEW = 7,
+    NETWORK = 8,
+    TOKUTENLOOP = 9,
+    TEXVIEW = 10,
+    OPM_ENDING = 11,
+    DUMMY_LOOP = 12,
 };
 
 /// Init and exit routines are run to their end.

@@ -32,7 +32,8 @@ void SetGameShowMode(eTESTPLAY_MODE mode) { state().GameShowMode = mode; }
 eTESTPLAY_MODE GetGameShowMode() { return state().GameShowMode; }
 
 void convtime_hourmin(std::uint64_t sec, int& hour, int& min) {
-    const auto minutes = static_cast<int>(std::min(sec, static_cast<std::uint64_t>(kx_dat_def::LIMMIT_PLAYTIME_SEC)) / 60);
+    const auto minutes =
+        static_cast<int>(std::min(sec, static_cast<std::uint64_t>(kx_dat_def::LIMMIT_PLAYTIME_SEC)) / 60);
     hour = minutes / 60;
     min = minutes % 60;
 }

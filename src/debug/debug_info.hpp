@@ -8,10 +8,28 @@ namespace kx {
 
 /// The always-view flags, as bit numbers.
 enum class eDBG_VIEW_AL {
-    MAPINFO = 0, TILE = 1, ENCWALK = 2, GAME_TASK = 3, DRAWMAX = 4, DRAW_MES_OFF = 5, AUTO_EVENT_OFF = 6, FILEACCESS = 7,
-    ENCOUNT_CHECK = 8, COLCHECK_OFF = 9, RECALL_FORCEON = 10, COLDISPLAY_MY = 11, BTL_AVOID_TAMEOFF = 12,
-    EV_SND_TEST = 13, ENCOUNT_OFF = 14, BTLDBG_VIEW = 15, BTL_LIGHTONOFF = 16, DIRECT_TENSION = 17,
-    ENCOUNT_WIDTH_LIMIT = 18, DBGPRINT_FONT = 19, DBGFLG = 31, NUM = 32,
+    MAPINFO = 0,
+    TILE = 1,
+    ENCWALK = 2,
+    GAME_TASK = 3,
+    DRAWMAX = 4,
+    DRAW_MES_OFF = 5,
+    AUTO_EVENT_OFF = 6,
+    FILEACCESS = 7,
+    ENCOUNT_CHECK = 8,
+    COLCHECK_OFF = 9,
+    RECALL_FORCEON = 10,
+    COLDISPLAY_MY = 11,
+    BTL_AVOID_TAMEOFF = 12,
+    EV_SND_TEST = 13,
+    ENCOUNT_OFF = 14,
+    BTLDBG_VIEW = 15,
+    BTL_LIGHTONOFF = 16,
+    DIRECT_TENSION = 17,
+    ENCOUNT_WIDTH_LIMIT = 18,
+    DBGPRINT_FONT = 19,
+    DBGFLG = 31,
+    NUM = 32,
 };
 
 /// The run-time debug switches; the one record is `mloop::DebugInfo()`. In play every number is 0, and only

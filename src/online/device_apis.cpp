@@ -31,7 +31,8 @@ std::string DepthBitsAPI::GetGLESExtensions() { return engine::device::facts().g
 int FreeSpaceAPI::InitFreeSpaceAPI() { return std::exchange(attached().freeSpace, true); }
 
 int FreeSpaceAPI::GetAvailableFreeSpace() {
-    return static_cast<int>(std::min<std::int64_t>(engine::device::facts().freeStorageKb, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::min<std::int64_t>(engine::device::facts().freeStorageKb, std::numeric_limits<int>::max()));
 }
 
 std::string LanguageSettingAPI::GetLang() { return engine::device::facts().locale; }

@@ -52,7 +52,7 @@ inline constexpr float KX_HOHABA_D_SHIYOU = 56.0f;
 
 inline constexpr int KX_BATTLE_MONSTER_TOTAL_NUM_MAX = 12;
 inline constexpr int KX_BATTLE_MONSTER_GROUP_NUM_MAX = 8;  // monsters in one group
-inline constexpr int KX_BATTLE_MONSTER_GROUP_MAX = 4;  // groups in one battle
+inline constexpr int KX_BATTLE_MONSTER_GROUP_MAX = 4;      // groups in one battle
 inline constexpr int KX_BATTLE_MONSTER_GROUP_MAX_BASIC = 3;
 inline constexpr int KX_BATTLE_MONSTER_SUB_ID_MAX = 16;
 

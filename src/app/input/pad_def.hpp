@@ -68,7 +68,16 @@ enum : int {
 };
 
 /// Its analog entries.
-enum : int { ALG_LX = 0, ALG_LY = 1, ALG_RX = 2, ALG_RY = 3, ALG_MOVE_V = 4, ALG_MOVE_H = 5, ALG_CAMROT = 6, ALG_CAMH = 7, };
+enum : int {
+    ALG_LX = 0,
+    ALG_LY = 1,
+    ALG_RX = 2,
+    ALG_RY = 3,
+    ALG_MOVE_V = 4,
+    ALG_MOVE_H = 5,
+    ALG_CAMROT = 6,
+    ALG_CAMH = 7,
+};
 
 }  // namespace kx::pad_def
 

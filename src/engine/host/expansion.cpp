@@ -109,7 +109,9 @@ void ConfigureFromPackage(const fs::path& package) {
     if (s.used) Mount();
 }
 
-fs::path Folder() { return settings().storage.empty() ? fs::path() : settings().storage / "Android/obb" / settings().package; }
+fs::path Folder() {
+    return settings().storage.empty() ? fs::path() : settings().storage / "Android/obb" / settings().package;
+}
 
 fs::path PathOf(File file) {
     std::error_code error;

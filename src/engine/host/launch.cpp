@@ -40,7 +40,8 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
     const auto sides = Split(text, 'x');
     const int width = ParseInt(sides.front()).value_or(0);
     const int height = ParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) return {};
+    if (sides.size() != 2 || std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide)
+        return {};
     return std::pair(width, height);
 }
 
@@ -59,9 +60,11 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--data", data, "The game's data, a folder or a ZIP")->type_name("PATH");
     commandLine.add_option("--save-dir", saveDir, "Where games are saved")->type_name("DIR");
     commandLine.add_option("--lang", language, "The language, such as en or zh_TW")->type_name("CODE");
-    commandLine.add_option("--size", size, "The screen's size in pixels (640x960)")->type_name("WxH")->check([](const std::string& text) {
-        return ParseSize(text) ? "" : fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide);
-    });
+    commandLine.add_option("--size", size, "The screen's size in pixels (640x960)")
+        ->type_name("WxH")
+        ->check([](const std::string& text) {
+            return ParseSize(text) ? "" : fmt::format("expected WxH, each from {} to {}", kSmallestSide, kLargestSide);
+        });
 }
 
 void LaunchOptions::Apply() const {

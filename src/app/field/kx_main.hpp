@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/link.hpp"
+#include "engine/core/routine.hpp"
+
+namespace kx {
+
+class kxCScene;
+struct InitLoopArg;
+
+/// What owns the field loop's frame.
+enum class LM {
+    None = 0,
+    LM_WALK = 1,
+    LM_MENU = 2,
+    LM_MENU_EVENT = 3,
+    LM_KX_PRE_BATTLE = 4,
+    LM_KX_BATTLE = 5,
+    LM_KX_BATTLE_DGB = 6,
+    LM_PRE_LOAD_PARTYTALK = 7,
+    LM_PARTYTALK = 8,
+    LM_KX_CASINO = 9,
+    LM_MENU_OPENWAIT = 10,
+    LM_RIDEOBJ_LOOP = 11,
+    LM_RIDEOBJ_SEQ = 12,
+    LM_PRE_WAIT_PARTYTALK = 13,
+    LM_NUM = 14,
+};
+
+/// What is in control while walking.
+enum class CM {
+    CM_NOT = 0,
+    CM_PAD = 1,
+    CM_EVENT = 2,
+    CM_EDEBUG = 3,
+    CM_DEBUG = 4,
+    CM_TAKA = 5,
+    CM_FENNIK = 6,
+    CM_CASINO = 7,
+    CM_SHIP = 8,
+    CM_RIDESEQ = 9,
+};
+
+/// The field game. Its save data is in kx_main_save.hpp.
+namespace kx_main {
+
+/// The previous map of a debug start, or -1.
+inline std::int16_t dbg_field_jump_oldmapno = -1;
+
+/// Resets the module, and those that it owns.
+void StaticInitAll();
+/// The set-up at the start of the process.
+void init_kx_main();
+
+// The routines of its loop slot.
+engine::Routine kxMainInit(InitLoopArg& arg);
+engine::Routine kxMainLoop();
+engine::Routine kxMainExit();
+
+/// Null outside the field game.
+engine::Link<kxCScene> GetActiveScene();
+LM MainLoopMode();
+CM GetMainCtrlMode();
+
+}  // namespace kx_main
+}  // namespace kx

@@ -1,0 +1,18 @@
+#include "engine/core/pending.hpp"
+
+#include "app/field/kx_main.hpp"
+
+namespace kx {
+
+// clang-format off
+void kx_main::StaticInitAll() { KX_PENDING(); }
+void kx_main::init_kx_main() { KX_PENDING(); }
+engine::Routine kx_main::kxMainInit(InitLoopArg&) { KX_PENDING(); return {}; }
+engine::Routine kx_main::kxMainLoop() { KX_PENDING(); return {}; }
+engine::Routine kx_main::kxMainExit() { KX_PENDING(); return {}; }
+engine::Link<kxCScene> kx_main::GetActiveScene() { KX_PENDING(); return {}; }
+LM kx_main::MainLoopMode() { KX_PENDING(); return LM::None; }
+CM kx_main::GetMainCtrlMode() { KX_PENDING(); return CM::CM_PAD; }
+// clang-format on
+
+}  // namespace kx
