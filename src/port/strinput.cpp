@@ -1,9 +1,17 @@
 #include "port/strinput.hpp"
 
 #include "engine/core/numbers.hpp"
-#include "engine/core/text.hpp"
 
 namespace kx {
+namespace {
+
+/// The words "nan" and "inf" are no numbers here.
+std::optional<float> ParseFinite(std::string_view text) {
+    const std::optional<float> value = engine::ParseFloat(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+}  // namespace
 
 void SPI_STACK::Init() {
     datas = std::make_shared<std::array<std::string, kCapacity>>();
@@ -17,7 +25,7 @@ void SPI_STACK::Push(std::string_view text) {
 
 SPI SPI_STACK::type() const {
     if (engine::ParseInt(s())) return SPI::INT;
-    return engine::ParseFloat(s()) ? SPI::FLOAT : SPI::STRING;
+    return ParseFinite(s()) ? SPI::FLOAT : SPI::STRING;
 }
 
 namespace strinput {
@@ -27,7 +35,7 @@ int spiGetStackInt(const SPI_STACK& stack) {
     return value ? *value : engine::ToInt(spiGetStackFloat(stack));
 }
 
-float spiGetStackFloat(const SPI_STACK& stack) { return engine::ParseFloat(stack.s()).value_or(0.0f); }
+float spiGetStackFloat(const SPI_STACK& stack) { return ParseFinite(stack.s()).value_or(0.0f); }
 
 Vec3 spiGetStackVector(const SPI_STACK& stack) {
     return {spiGetStackFloat(stack), spiGetStackFloat(stack + 1), spiGetStackFloat(stack + 2)};
