@@ -27,6 +27,7 @@ bool Routine::Frame::Advance() {
             return true;
         }
         promise.nested.reset();
+        if (ended) return false;
         handle.resume();
         if (promise.error) std::rethrow_exception(promise.error);
     } while (promise.nested);
@@ -39,13 +40,17 @@ bool Routine::Step() {
     if (frame->stepping) throw Error("a routine stepped itself");
     frame->stepping = true;
     try {
-        frame->ended = !frame->Advance();
+        if (!frame->Advance()) frame->ended = true;
     } catch (...) {
         frame->ended = true;
         throw;
     }
     frame->stepping = false;
     return !frame->ended;
+}
+
+void Routine::Stop() {
+    if (m_frame) m_frame->ended = true;
 }
 
 bool Routine::running() const { return m_frame && !m_frame->ended; }

@@ -33,7 +33,11 @@ public:
     /// and comes out here. The body may destroy or replace this Routine; it then runs on to its next wait.
     bool Step();
 
+    /// Ends the run for every copy. From inside the body, it takes effect at the next wait.
+    void Stop();
+
     bool running() const;
+    bool operator==(const Routine&) const = default;
 
     /// The int that the last step ended on, if it did.
     std::optional<int> value() const;
