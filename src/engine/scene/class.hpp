@@ -129,12 +129,12 @@ public:
             m_info.AddOperation(std::move(name), {false, call});
         } else {
             const auto call = [handler](Component& self, const Argument& argument) {
-                                                      decltype(detail::ParameterOf(detail::SignatureOf(handler))) value{};
-                                                      if (!detail::ReadArgument(argument, value)) return false;
-                                                      Run(handler, static_cast<T&>(self), value);
-return true;
-};
-m_info.AddOperation(std::move(name), {true, call});
+                decltype(detail::ParameterOf(detail::SignatureOf(handler))) value{};
+                if (!detail::ReadArgument(argument, value)) return false;
+                Run(handler, static_cast<T&>(self), value);
+                return true;
+            };
+            m_info.AddOperation(std::move(name), {true, call});
         }
     }
 

@@ -16,9 +16,8 @@ void Scheduler::Enlist(Component& component) {
 
 void Scheduler::SortByOrder(std::vector<Link<Component>>& components) {
     std::erase(components, nullptr);
-    std::ranges::stable_sort(components, {}, [](const Link<Component>& each) {
-        return std::pair(each->executionOrder(), each->m_serial);
-    });
+    std::ranges::stable_sort(
+        components, {}, [](const Link<Component>& each) { return std::pair(each->executionOrder(), each->m_serial); });
 }
 
 void Scheduler::RunStarts() {
