@@ -10,7 +10,8 @@ union SDL_Event;
 
 namespace engine {
 
-/// The host of a real window. The mouse is touch 0, and the game pauses while the window is minimised.
+/// The host of a real window. The mouse is touch 0. The game pauses while the window is minimised, and every object
+/// is told so with "OnApplicationPause" (true, then false).
 class DesktopHost : public Host {
 public:
     /// Opens a window for a screen of the present size. Throws Error when there is no display.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_output.hpp"
+#include "engine/scene/argument.hpp"
 
 namespace engine {
 
@@ -11,9 +12,15 @@ public:
 
     void StepFrame();
 
+    /// Sends "OnApplicationQuit" to every object, then destroys them all.
+    void Shutdown();
+
     AudioOutput& audio() { return m_audio; }
 
 protected:
+    /// Sends a message to every active object.
+    static void Notify(std::string_view operation, const Argument& argument = {});
+
     /// The seconds that a frame should take, at the rate that the game asks for; 0 if it sets no limit.
     static double TargetInterval();
 

@@ -1,0 +1,197 @@
+#include "engine/host/desktop_host.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <ctime>
+#include <thread>
+
+#include "engine/host/device.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/gl_window.hpp"
+#include "engine/host/input.hpp"
+#include "engine/host/screen.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kMouseTouch = 0;
+constexpr float kUsableShare = 0.92f;  // of the display, leaving room for the window's frame
+constexpr std::chrono::seconds kFactsInterval{5};
+
+Vec2 ScreenSize() { return {screen::Width(), screen::Height()}; }
+
+// The largest rectangle of the screen's shape, centred in an area.
+Rect FitScreenInto(Vec2 area) {
+    const Vec2 size = ScreenSize() * std::min(area.x / ScreenSize().x, area.y / ScreenSize().y);
+    return {(area.x - size.x) * 0.5f, (area.y - size.y) * 0.5f, size.x, size.y};
+}
+
+Vec2 WindowSize() {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(GlWindow(), &width, &height);
+    return {width, height};
+}
+
+Vec2 WindowToScreen(Vec2 point) {
+    const Rect shown = FitScreenInto(WindowSize());
+    return Vec2((point.x - shown.x) / shown.width, 1.0f - (point.y - shown.y) / shown.height) * ScreenSize();
+}
+
+Vec2 FirstWindowSize() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return ScreenSize();
+    const Rect fitted = FitScreenInto(Vec2(usable.w, usable.h) * kUsableShare);
+    return glm::min(ScreenSize(), Vec2(fitted.width, fitted.height));
+}
+
+void StartVideo() {
+    // A finger must not also arrive as the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Left to itself, SDL would settle for a driver that shows nothing.
+    if (!SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(fmt::format("no display ({})", SDL_GetError()));
+}
+
+void RefreshFacts() {
+    device::Facts& facts = device::facts();
+    int percent = -1;
+    const SDL_PowerState power = SDL_GetPowerInfo(nullptr, &percent);
+    facts.battery = {percent < 0 ? 1.0f : static_cast<float>(percent) / 100.0f, power == SDL_POWERSTATE_CHARGING};
+    std::error_code error;
+    const auto space = std::filesystem::space(files::PersistentFolder(), error);
+    facts.freeStorageKb = error ? 0 : static_cast<std::int64_t>(space.available / 1024);
+}
+
+std::int64_t LocalSeconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return now + local.tm_gmtoff;
+}
+
+// Blocks until the player has answered.
+device::Answer Show(const device::Question& question) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(device::Answer::Positive), question.positive.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(device::Answer::Negative), question.negative.c_str()},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT, GlWindow(), question.title.c_str(), question.message.c_str(), Count(buttons), buttons, nullptr};
+    int pressed = -1;
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed >= 0 ? static_cast<device::Answer>(pressed) : device::Answer::Cancel;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
+    StartVideo();
+    const Vec2 size = FirstWindowSize();
+    OpenGlWindow(title, ToInt(size.x), ToInt(size.y),
+                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    SDL_StopTextInput();
+    screen::SetRasterising(true);
+    audio().OpenDevice();
+    clock::SetDate(LocalSeconds());
+    Random::Shared().Seed(static_cast<std::uint32_t>(LocalSeconds()));
+    RefreshFacts();
+}
+
+double DesktopHost::AwaitFrame() {
+    if (device::OpenQuestion()) device::GiveAnswer(Show(*device::OpenQuestion()));
+
+    // A late frame moves the schedule instead of being made up for.
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetInterval()));
+    m_frameDue = std::max(m_frameDue + interval, Clock::now());
+    std::this_thread::sleep_until(m_frameDue);
+
+    SDL_Event event;
+    while (m_paused && !device::IsQuitting() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) Handle(event);
+
+    const Clock::time_point now = Clock::now();
+    if (now >= m_factsDue) {
+        RefreshFacts();
+        m_factsDue = now + kFactsInterval;
+    }
+    return std::chrono::duration<double>(now - std::exchange(m_lastFrame, now)).count();
+}
+
+void DesktopHost::Present() {
+    int width = 1, height = 1;
+    SDL_GL_GetDrawableSize(GlWindow(), &width, &height);
+    const Rect shown = FitScreenInto(Vec2(width, height));
+    constexpr GLfloat kBorder[] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen::Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearBufferfv(GL_COLOR, 0, kBorder);
+    glBlitFramebuffer(0, 0, screen::Width(), screen::Height(), RoundToInt(shown.x), RoundToInt(shown.y),
+                      RoundToInt(shown.xMax()), RoundToInt(shown.yMax()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    SDL_GL_SwapWindow(GlWindow());
+    glBindFramebuffer(GL_FRAMEBUFFER, screen::Framebuffer());
+}
+
+void DesktopHost::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            device::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            SetPaused(SDL_GetWindowFlags(GlWindow()) & SDL_WINDOW_MINIMIZED);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE) input::SetKey(input::Key::Escape, event.type == SDL_KEYDOWN);
+            if (event.key.keysym.sym == SDLK_s) input::SetKey(input::Key::S, event.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || FreeTouchId() != kMouseTouch) break;
+            m_mouseDown = true;
+            input::PressTouch(kMouseTouch, WindowToScreen({event.button.x, event.button.y}));
+            break;
+        case SDL_MOUSEMOTION:
+            if (m_mouseDown) input::MoveTouch(kMouseTouch, WindowToScreen({event.motion.x, event.motion.y}));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && std::exchange(m_mouseDown, false)) input::ReleaseTouch(kMouseTouch);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleFinger(event);
+            break;
+    }
+}
+
+void DesktopHost::HandleFinger(const SDL_Event& event) {
+    // A touchpad's fingers are not on the screen.
+    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const Vec2 position = WindowToScreen(Vec2(event.tfinger.x, event.tfinger.y) * WindowSize());
+    const auto finger = m_touchOfFinger.find(event.tfinger.fingerId);
+    if (finger == m_touchOfFinger.end()) {
+        if (event.type != SDL_FINGERDOWN) return;
+        const int id = FreeTouchId();
+        m_touchOfFinger[event.tfinger.fingerId] = id;
+        input::PressTouch(id, position);
+    } else if (event.type == SDL_FINGERUP) {
+        input::ReleaseTouch(finger->second);
+        m_touchOfFinger.erase(finger);
+    } else {
+        input::MoveTouch(finger->second, position);
+    }
+}
+
+int DesktopHost::FreeTouchId() const {
+    int id = m_mouseDown ? kMouseTouch + 1 : 0;
+    while (std::any_of(m_touchOfFinger.begin(), m_touchOfFinger.end(), [&](auto& f) { return f.second == id; })) ++id;
+    return id;
+}
+
+void DesktopHost::SetPaused(bool paused) {
+    if (std::exchange(m_paused, paused) != paused) Notify("OnApplicationPause", paused);
+}
+
+}  // namespace engine

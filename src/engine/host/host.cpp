@@ -1,0 +1,33 @@
+#include "engine/host/host.hpp"
+
+#include "engine/host/expansion.hpp"
+#include "engine/host/input.hpp"
+#include "engine/scene/frame.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace engine {
+
+void Host::StepFrame() {
+    const double seconds = AwaitFrame();
+    input::BeginFrame();
+    expansion::Step();
+    frame::Step(seconds);
+    m_audio.Advance(static_cast<float>(seconds));
+    Present();
+}
+
+void Host::Shutdown() {
+    Notify("OnApplicationQuit");
+    scene::DestroyAll();
+}
+
+void Host::Notify(std::string_view operation, const Argument& argument) {
+    const std::vector<Link<Object>> roots(scene::Roots().begin(), scene::Roots().end());
+    for (const Link<Object>& root : roots) {
+        if (root) root->Broadcast(operation, argument);
+    }
+}
+
+double Host::TargetInterval() { return clock::TargetFrameRate() > 0 ? 1.0 / clock::TargetFrameRate() : 0.0; }
+
+}  // namespace engine

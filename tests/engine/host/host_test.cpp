@@ -1,0 +1,97 @@
+#include <fstream>
+
+#include "engine/host/device.hpp"
+#include "engine/host/expansion.hpp"
+#include "engine/host/files.hpp"
+#include "engine/host/input.hpp"
+#include "engine/host/launch.hpp"
+#include "support/test_engine.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using kx::test::TestEngine;
+
+fs::path ExpansionZip() { return kx::test::BuildFolder() / "test-data/host/host/expansion.zip"; }
+
+TEST(Files, PathsReachOnlyThePackageAndThePersistentFolder) {
+    TestEngine test{"host"};
+    for (const std::string& path : {std::string("host/word.txt"), "jar:file://" + files::DataPath() + "!/assets/Data/host/word.txt",
+                                    files::DataPath() + "!/assets/x/../host//word.txt"}) {
+        EXPECT_EQ(files::ReadText(path), "loose") << path;
+    }
+    for (const char* path : {"host", "../host/host/word.txt", "/etc/passwd", "/persistent/../../../etc/passwd", ""}) {
+        EXPECT_FALSE(files::Read(path)) << path;
+    }
+    EXPECT_FALSE(files::Replace("host/word.txt", {}));
+    EXPECT_FALSE(files::Replace(files::PersistentPath() + "/../escaped", {}));
+}
+
+TEST(Files, AFailedReplaceKeepsTheOldBytes) {
+    TestEngine test;
+    const std::string path = files::PersistentPath() + "/slot";
+    ASSERT_TRUE(files::Replace(path, files::Bytes{1, 2}));
+    fs::create_symlink("/dev/full", test.saveFolder() / "slot.partial");
+    EXPECT_FALSE(files::Replace(path, files::Bytes{3}));
+    EXPECT_EQ(files::Read(path), (files::Bytes{1, 2}));
+    EXPECT_THAT(files::List(files::PersistentPath()), testing::ElementsAre("slot"));
+}
+
+TEST(Input, EventsWithinOneFrameAreSpreadSoThatNoneIsLost) {
+    input::PressTouch(0, {1, 1});
+    input::MoveTouch(0, {2, 1});
+    input::MoveTouch(0, {5, 1});
+    input::ReleaseTouch(0);
+    input::PressTouch(0, {9, 9});
+    input::SetKey(input::Key::Escape, true);
+    input::SetKey(input::Key::Escape, false);
+
+    using enum input::TouchPhase;
+    int frame = 0;
+    for (const input::TouchPhase phase : {Began, Moved, Ended, Began, Stationary}) {
+        input::BeginFrame();
+        ASSERT_EQ(input::TouchCount(), 1);
+        EXPECT_EQ(input::Touches()[0].phase, phase);
+        EXPECT_EQ(input::Touches()[0].delta.x, phase == Moved ? 4.0f : 0.0f);
+        EXPECT_EQ(input::WasKeyReleased(input::Key::Escape), frame++ == 1);
+    }
+}
+
+TEST(Launch, ALanguageWithoutTextsBecomesEnglish) {
+    TestEngine test;
+    test.WriteFile("languages.txt", "en\nzh\n");
+    LaunchOptions options{.data = kx::test::BuildFolder() / "data", .saveDir = test.saveFolder()};
+    for (const auto& [asked, given] : {std::pair{"zh_TW.UTF-8", "zh_TW"}, {"fr_FR", "en_US"}, {"C", "en_US"}}) {
+        options.language = asked;
+        options.Apply();
+        EXPECT_EQ(device::facts().locale, given);
+    }
+}
+
+TEST(Expansion, OnlyASoundArchiveIsKeptAndMounted) {
+    TestEngine test{"host"};
+    const kxplay::TempFolder source;
+    const fs::path offered = source.path() / "main.1.kx.obb";
+    expansion::settings() = {.used = true, .source = source.path(), .storage = test.saveFolder()};
+    const auto fetch = [&] {
+        expansion::StartFetch();
+        test.StepUntil([] { return expansion::status().ended; });
+        return expansion::status().result;
+    };
+
+    EXPECT_EQ(fetch(), expansion::Result::NoSource);
+    std::ofstream(offered) << "not an archive";
+    EXPECT_EQ(fetch(), expansion::Result::Damaged);
+    EXPECT_FALSE(expansion::Mount());
+
+    fs::copy_file(ExpansionZip(), offered, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(fetch(), expansion::Result::Success);
+    EXPECT_EQ(expansion::status().fetched, expansion::status().total);
+    ASSERT_TRUE(expansion::Mount());
+    EXPECT_EQ(files::ReadText("host/word.txt"), "zipped");
+    EXPECT_THAT(files::DataPath(), testing::EndsWith(".obb"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "support/test_engine.hpp"
+
+#include <fstream>
+
+#include "app/register_classes.hpp"
+#include "engine/host/files.hpp"
+#include "engine/scene/scene.hpp"
+#include "kxplay/script.hpp"
+
+namespace kx::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Mount(const fs::path& folder) {
+    if (!engine::files::Mount(folder)) throw engine::Error("no data in " + folder.string());
+}
+
+}  // namespace
+
+fs::path BuildFolder() {
+    fs::path folder = fs::read_symlink("/proc/self/exe");
+    while (folder.has_relative_path() && !fs::exists(folder / "CMakeCache.txt")) folder = folder.parent_path();
+    return folder;
+}
+
+TestEngine::TestEngine(std::initializer_list<std::string_view> sets) {
+    Mount(BuildFolder() / "data");
+    for (const std::string_view set : sets) Mount(BuildFolder() / "test-data" / set);
+    fs::create_directory(m_temp.path() / "package");
+    Mount(m_temp.path() / "package");
+    SetSaveFolderBroken(false);
+    RegisterClasses();
+}
+
+TestEngine::~TestEngine() { host().Shutdown(); }
+
+void TestEngine::WriteFile(std::string_view path, std::string_view contents) {
+    const fs::path file = m_temp.path() / "package" / path;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << contents;
+}
+
+void TestEngine::WriteFile(std::string_view path, std::span<const std::uint8_t> contents) {
+    WriteFile(path, {reinterpret_cast<const char*>(contents.data()), contents.size()});
+}
+
+void TestEngine::SetSaveFolderBroken(bool broken) {
+    engine::files::SetPersistentFolder(broken ? fs::path("/dev/null/saves") : saveFolder());
+}
+
+void TestEngine::LoadScene(std::string_view name) {
+    engine::scene::Load(std::string(name), engine::scene::LoadMode::Additive);
+    Step();
+}
+
+bool TestEngine::Finish(engine::Routine routine, int frames) {
+    return StepUntil([&] { return !routine.Step(); }, frames);
+}
+
+void TestEngine::Play(std::string_view script) { kxplay::Script::Parse(script).Run(*this); }
+
+void TestEngine::Screenshot(std::string_view name) {
+    fs::create_directories(BuildFolder() / "shots");
+    Shot(BuildFolder() / "shots" / fmt::format("{}.png", name));
+}
+
+}  // namespace kx::test

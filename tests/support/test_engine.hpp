@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "kxplay/player.hpp"
+#include "kxplay/temp_folder.hpp"
+
+namespace kx::test {
+
+/// The build's folder, which holds data/ and test-data/.
+std::filesystem::path BuildFolder();
+
+/// A headless engine with every class registered, the game's data mounted and an empty save folder. Nothing is loaded.
+///
+///     TestEngine test{"doors"};  // with tests/content/doors/ laid over the data
+///     test.LoadScene("TwoDoors");
+///     test.TapOn("LeftDoor");
+///     test.Step(10);
+///
+/// Frames, touches and the back key are those of kxplay::Player. TestGame (test_game.hpp) also boots the game.
+class TestEngine : public kxplay::Player {
+public:
+    TestEngine(std::initializer_list<std::string_view> sets = {});
+    ~TestEngine();
+
+    /// Lays a file over the package.
+    void WriteFile(std::string_view path, std::string_view contents);
+    void WriteFile(std::string_view path, std::span<const std::uint8_t> contents);
+
+    std::filesystem::path saveFolder() const { return m_temp.path() / "saves"; }
+    /// Makes the persistent folder unusable, even for root, or usable again.
+    void SetSaveFolderBroken(bool broken);
+
+    /// Adds a scene to what is there and runs a frame, so that its components have started.
+    void LoadScene(std::string_view name);
+    /// Steps a routine once a frame until it ends. False if it still runs after `frames`.
+    bool Finish(engine::Routine routine, int frames = kPatience);
+    /// Runs the steps of a play script. Throws kxplay::StepFailed.
+    void Play(std::string_view script);
+    /// Draws the next frame into build/<preset>/shots/<name>.png.
+    void Screenshot(std::string_view name);
+
+private:
+    kxplay::TempFolder m_temp;
+};
+
+}  // namespace kx::test

@@ -1,0 +1,111 @@
+#include "kxplay/player.hpp"
+
+#include <chrono>
+
+#include "engine/host/device.hpp"
+#include "engine/host/input.hpp"
+#include "engine/host/screen.hpp"
+
+namespace kxplay {
+
+namespace device = engine::device;
+namespace input = engine::input;
+namespace screen = engine::screen;
+
+Player::Player(int seed) : m_host(seed), m_random(seed) {}
+
+void Player::Step(int frames) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < frames; ++i) {
+        if (device::IsQuitting()) throw StepFailed("the game has quit");
+        const Clock::time_point start = Clock::now();
+        m_host.StepFrame();
+        m_frameCosts.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+        if (failsOnErrors && !engine::ReportedErrors().empty()) throw StepFailed(engine::ReportedErrors().front());
+    }
+}
+
+bool Player::StepUntil(const std::function<bool()>& done, int frames) {
+    for (; !done(); --frames) {
+        if (frames <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+Vec2 Player::Flipped(Vec2 point) { return {point.x, static_cast<float>(screen::Height()) - point.y}; }
+
+void Player::Press(Vec2 point, int finger) {
+    input::PressTouch(finger, Flipped(point));
+    Step();
+}
+
+void Player::Move(Vec2 point, int finger) {
+    input::MoveTouch(finger, Flipped(point));
+    Step();
+}
+
+void Player::Release(int finger) {
+    input::ReleaseTouch(finger);
+    Step();
+}
+
+void Player::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Player::Back() {
+    if (device::OpenQuestion()) {
+        device::GiveAnswer(device::Answer::Cancel);
+        Step();
+        return;
+    }
+    for (const bool held : {true, false}) {
+        input::SetKey(input::Key::Escape, held);
+        Step();
+    }
+}
+
+void Player::Answer(bool positive) {
+    if (!device::OpenQuestion()) throw StepFailed("no dialog is open");
+    device::GiveAnswer(positive ? device::Answer::Positive : device::Answer::Negative);
+    Step();
+}
+
+Vec2 Player::RandomPoint() { return Vec2{m_random.Range(0, screen::Width()), m_random.Range(0, screen::Height())}; }
+
+void Player::Monkey(int frames) {
+    constexpr int kBackPercent = 5;
+    constexpr int kDragPercent = 30;
+    constexpr int kMostDragLegs = 4;
+    constexpr int kLongestPause = 6;  // frames
+
+    const int end = engine::clock::FrameCount() + frames;
+    while (engine::clock::FrameCount() < end) {
+        const int roll = m_random.Range(0, 100);
+        if (roll < kBackPercent || device::OpenQuestion()) {
+            Back();
+        } else if (roll < kBackPercent + kDragPercent) {
+            Press(RandomPoint());
+            for (int legs = m_random.Range(0, kMostDragLegs); legs >= 0; --legs) {
+                Move(RandomPoint());
+                Step(m_random.Range(0, kLongestPause));
+            }
+            Release();
+        } else {
+            Tap(RandomPoint());
+        }
+        Step(m_random.Range(0, kLongestPause));
+    }
+}
+
+void Player::Shot(const std::string& path) {
+    const bool wasRasterising = screen::IsRasterising();
+    if (!screen::SetRasterising(true)) throw StepFailed("nothing can be drawn here");
+    Step();
+    screen::SetRasterising(wasRasterising);
+    if (!screen::SavePng(path)) throw StepFailed("cannot write " + path);
+}
+
+}  // namespace kxplay

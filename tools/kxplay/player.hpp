@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host/headless_host.hpp"
+
+namespace kxplay {
+
+using engine::Vec2;
+
+/// A step could not be done, or found something other than it expected.
+class StepFailed : public engine::Error {
+public:
+    using Error::Error;
+};
+
+/// Someone at a headless device, who changes the game only as a player could. Points are pixels from the top left of
+/// the screen. Every action runs the frames that it needs to be seen by the game.
+class Player {
+public:
+    static constexpr int kPatience = 900;  // frames
+
+    explicit Player(int seed = 1);
+
+    engine::HeadlessHost& host() { return m_host; }
+
+    /// Throws StepFailed once the game has quit.
+    void Step(int frames = 1);
+    /// Steps until `done` holds, which may be at once. False if it still does not after `frames`.
+    bool StepUntil(const std::function<bool()>& done, int frames = kPatience);
+
+    void Press(Vec2 point, int finger = 0);
+    void Move(Vec2 point, int finger = 0);
+    void Release(int finger = 0);
+    void Tap(Vec2 point);
+    /// Presses and releases the back key, which cancels an open native dialog instead.
+    void Back();
+    /// Presses a button of the open native dialog.
+    void Answer(bool positive);
+
+    /// Where an active object, by name or path, is on the screen: the middle of its touch box, if it has one.
+    Vec2 Locate(std::string_view name) const;
+    void TapOn(std::string_view name) { Tap(Locate(name)); }
+    /// Steers the on-screen pad in a straight line to a place, in game units.
+    void WalkTo(float x, float z, int frames = kPatience);
+
+    /// Random taps, drags and back keys. It declines to quit.
+    void Monkey(int frames);
+
+    /// Draws the next frame for real and saves it as a PNG.
+    void Shot(const std::string& path);
+
+    /// Makes any error report of the engine fail the step in which it comes.
+    bool failsOnErrors = false;
+
+    /// What each frame so far cost, in milliseconds.
+    const std::vector<float>& frameCosts() const { return m_frameCosts; }
+
+private:
+    /// Between the top-left points of steps and the engine's lower-left ones, either way.
+    static Vec2 Flipped(Vec2 point);
+    Vec2 RandomPoint();
+
+    engine::HeadlessHost m_host;
+    engine::Random m_random;
+    std::vector<float> m_frameCosts;
+};
+
+}  // namespace kxplay

@@ -1,0 +1,161 @@
+#include "kxplay/script.hpp"
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include "kxplay/state.hpp"
+
+namespace kxplay {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Error;
+using Action = std::function<void(Player&)>;
+
+constexpr int kDeepestNesting = 32;
+
+// The words of a line. One with blanks is written in double quotes.
+class Words {
+public:
+    explicit Words(const std::string& line) : m_line(line) {}
+
+    bool AtEnd() { return (m_line >> std::ws).eof() || m_line.peek() == '#'; }
+
+    std::string Text() {
+        if (AtEnd()) throw Error("the step needs more values");
+        std::string word;
+        m_line >> std::quoted(word);
+        return word;
+    }
+    float Number() {
+        const std::string word = Text();
+        if (const auto number = engine::ParseFloat(word)) return *number;
+        throw Error(fmt::format("'{}' is not a number", word));
+    }
+    int Count() {
+        const std::string word = Text();
+        if (const auto count = engine::ParseInt(word); count && *count >= 0) return *count;
+        throw Error(fmt::format("'{}' is not a count", word));
+    }
+    int Patience() { return AtEnd() ? Player::kPatience : Count(); }
+    Vec2 Point() { return Vec2{Number(), Number()}; }
+
+private:
+    std::istringstream m_line;
+};
+
+Action Await(Words& words, bool patient) {
+    const std::string key = words.Text(), op = words.Text(), value = words.Text();
+    const int frames = patient ? words.Patience() : 0;
+    return [=](Player& player) {
+        if (player.StepUntil([&] { return Compare(ReadState(key), op, value); }, frames)) return;
+        throw StepFailed(fmt::format("expected {} {} \"{}\", but it is \"{}\"", key, op, value, ReadState(key)));
+    };
+}
+
+Action Answer(Words& words) {
+    const std::string button = words.Text();
+    if (button != "yes" && button != "no") throw Error("answer yes or no");
+    return [button](Player& player) { player.Answer(button == "yes"); };
+}
+
+Action WalkTo(Words& words) {
+    const Vec2 place = words.Point();
+    return [place, frames = words.Patience()](Player& player) { player.WalkTo(place.x, place.y, frames); };
+}
+
+Action ParseAction(const std::string& verb, Words& words) {
+    if (verb == "wait") return [frames = words.Count()](Player& player) { player.Step(frames); };
+    if (verb == "tap") return [point = words.Point()](Player& player) { player.Tap(point); };
+    if (verb == "press") return [point = words.Point()](Player& player) { player.Press(point); };
+    if (verb == "move") return [point = words.Point()](Player& player) { player.Move(point); };
+    if (verb == "release") return [](Player& player) { player.Release(); };
+    if (verb == "back") return [](Player& player) { player.Back(); };
+    if (verb == "answer") return Answer(words);
+    if (verb == "tap-on") return [name = words.Text()](Player& player) { player.TapOn(name); };
+    if (verb == "walk-to") return WalkTo(words);
+    if (verb == "expect") return Await(words, false);
+    if (verb == "until") return Await(words, true);
+    if (verb == "shot") return [path = words.Text()](Player& player) { player.Shot(path); };
+    if (verb == "monkey") return [frames = words.Count()](Player& player) { player.Monkey(frames); };
+    throw Error(fmt::format("unknown step '{}'", verb));
+}
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream stream(file);
+    if (!stream || fs::is_directory(file)) throw Error("cannot read " + file.string());
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+}  // namespace
+
+class Script::Parser {
+public:
+    Parser(std::string_view text, fs::path file) : m_text{std::string(text)}, m_file(std::move(file)) {}
+
+    Script ParseAll(int depth) {
+        try {
+            return ParseBlock(depth, false);
+        } catch (const Error& error) {
+            throw Error(Where() + error.what());
+        }
+    }
+
+private:
+    std::string Where() const { return fmt::format("{}:{}: ", m_file.string(), m_line); }
+
+    Script ParseBlock(int depth, bool inRepeat) {
+        if (depth > kDeepestNesting) throw Error("nested too deeply");
+        Script block;
+        for (std::string line; std::getline(m_text, line);) {
+            ++m_line;
+            Words words(line);
+            if (words.AtEnd()) continue;
+            const std::string verb = words.Text();
+            if (verb == "end" && inRepeat) return block;
+            block.m_steps.push_back(ParseStep(verb, words, depth));
+            if (!words.AtEnd()) throw Error(fmt::format("unexpected '{}'", words.Text()));
+        }
+        if (inRepeat) throw Error("repeat without end");
+        return block;
+    }
+
+    Action ParseStep(const std::string& verb, Words& words, int depth) {
+        if (verb == "repeat") {
+            const int count = words.Count();
+            return [count, body = ParseBlock(depth + 1, true)](Player& player) {
+                for (int i = 0; i < count; ++i) body.Run(player);
+            };
+        }
+        if (verb == "include") {
+            const fs::path file = m_file.parent_path() / words.Text();
+            return Located([script = Parser(ReadFile(file), file).ParseAll(depth + 1)](Player& player) { script.Run(player); });
+        }
+        return Located(ParseAction(verb, words));
+    }
+
+    Action Located(Action action) const {
+        return [where = Where(), action = std::move(action)](Player& player) {
+            try {
+                action(player);
+            } catch (const std::exception& error) {
+                throw StepFailed(where + error.what());
+            }
+        };
+    }
+
+    std::istringstream m_text;
+    fs::path m_file;
+    int m_line = 0;
+};
+
+Script Script::Load(const fs::path& file) { return Parse(ReadFile(file), file); }
+
+Script Script::Parse(std::string_view text, const fs::path& file) { return Parser(text, file).ParseAll(0); }
+
+void Script::Run(Player& player) const {
+    for (const auto& step : m_steps) step(player);
+}
+
+}  // namespace kxplay

@@ -1,0 +1,72 @@
+#include "kxplay/state.hpp"
+
+#include <compare>
+
+#include "engine/scene/scene.hpp"
+#include "kxplay/player.hpp"
+#include "kxplay/state_keys.hpp"
+
+namespace kxplay {
+namespace {
+
+// 64-bit FNV-1a, which is the same on every machine.
+class Hash {
+public:
+    void Add(std::string_view bytes) {
+        for (const unsigned char byte : bytes) m_value = (m_value ^ byte) * 0x100000001B3;
+    }
+    void Add(const engine::Object& object) {
+        Add(object.name);
+        Add(object.active() ? "+" : "-");
+        Add({reinterpret_cast<const char*>(&object.worldMatrix()), sizeof(engine::Mat4)});
+        for (const engine::Object* child : object.childSpan()) Add(*child);
+    }
+    std::string text() const { return fmt::format("{:016x}", m_value); }
+
+private:
+    std::uint64_t m_value = 0xCBF29CE484222325;
+};
+
+std::optional<double> AsNumber(std::string_view text) {
+    if (const auto whole = engine::ParseInt(text)) return *whole;
+    return engine::ParseFloat(text);
+}
+
+}  // namespace
+
+std::string ReadState(std::string_view key) {
+    for (const auto& [name, read] : StateKeys()) {
+        if (name.ends_with(':') ? key.starts_with(name) : key == name) return read(key.substr(name.size()));
+    }
+    throw StepFailed(fmt::format("unknown key '{}'", key));
+}
+
+std::map<std::string, std::string> ReadAllState() {
+    std::map<std::string, std::string> state;
+    for (const auto& [name, read] : StateKeys()) {
+        if (!name.ends_with(':')) state.emplace(name, read({}));
+    }
+    return state;
+}
+
+bool Compare(std::string_view left, std::string_view op, std::string_view right) {
+    const auto a = AsNumber(left), b = AsNumber(right);
+    const std::partial_ordering order = a && b ? *a <=> *b : left <=> right;
+    if (op == "==") return order == 0;
+    if (op == "!=") return order != 0;
+    if (op == "<") return order < 0;
+    if (op == "<=") return order <= 0;
+    if (op == ">") return order > 0;
+    if (op == ">=") return order >= 0;
+    if (op == "contains") return engine::Contains(left, right);
+    throw StepFailed(fmt::format("unknown comparison '{}'", op));
+}
+
+std::string StateHash() {
+    Hash hash;
+    for (const auto& [name, value] : ReadAllState()) hash.Add(name + "=" + value);
+    for (const engine::Object* root : engine::scene::Roots()) hash.Add(*root);
+    return hash.text();
+}
+
+}  // namespace kxplay

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+// What a script can see of the game. The keys are the table in state_keys.cpp.
+namespace kxplay {
+
+/// The value of "map" or "flag:12", as a text; truth values are 0 and 1. Throws StepFailed for an unknown key.
+std::string ReadState(std::string_view key);
+
+/// The keys that take no argument, with their values.
+std::map<std::string, std::string> ReadAllState();
+
+/// Whether `left OP right` holds, for == != < <= > >= and `contains`. Two numbers compare as numbers.
+bool Compare(std::string_view left, std::string_view op, std::string_view right);
+
+/// Differs between two runs that end in a different state or with different objects anywhere in the scene.
+std::string StateHash();
+
+}  // namespace kxplay
