@@ -6,7 +6,8 @@
 // pacing, which callers wait on.
 namespace kx {
 
-/// Asks for a full collection only when the collector has run since the last one. There is no collector, so it never has.
+/// Asks for a full collection only when the collector has run since the last one. There is no collector, so it never
+/// has.
 class GarbageCollectManager {
 public:
     static constexpr int GENERATION_NUM = 1;
@@ -33,7 +34,9 @@ void UpdateTimer();
 
 /// Lets go of one asset now.
 template <std::derived_from<engine::Asset> T>
-void Call(engine::Ref<T>& asset) { asset = nullptr; }
+void Call(engine::Ref<T>& asset) {
+    asset = nullptr;
+}
 
 }  // namespace ResourceUnloader
 }  // namespace kx

@@ -25,7 +25,9 @@ struct Options {
 
     void AddTo(CLI::App& commandLine) {
         launch.AddTo(commandLine);
-        commandLine.add_option("--overlay", overlays, "More data, laid over the game's")->type_name("PATH")->allow_extra_args(false);
+        commandLine.add_option("--overlay", overlays, "More data, laid over the game's")
+            ->type_name("PATH")
+            ->allow_extra_args(false);
         commandLine.add_option("--seed", seed, "Seeds the game and the monkey");
         commandLine.add_flag("--render", render, "Rasterise every frame");
         commandLine.add_option("--audio-out", audioOut, "Record the sound")->type_name("F.wav");

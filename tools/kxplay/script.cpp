@@ -130,7 +130,8 @@ private:
         }
         if (verb == "include") {
             const fs::path file = m_file.parent_path() / words.Text();
-            return Located([script = Parser(ReadFile(file), file).ParseAll(depth + 1)](Player& player) { script.Run(player); });
+            return Located(
+                [script = Parser(ReadFile(file), file).ParseAll(depth + 1)](Player& player) { script.Run(player); });
         }
         return Located(ParseAction(verb, words));
     }

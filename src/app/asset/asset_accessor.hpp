@@ -30,21 +30,33 @@ public:
     Link<engine::Object> getMainObject() const { return loader ? loader->getMainObject() : nullptr; }
     /// The main object as an asset of any class.
     template <class T = engine::Asset>
-    Ref<T> getMainAsset() const { return loader ? loader->getMainAsset().As<T>() : nullptr; }
+    Ref<T> getMainAsset() const {
+        return loader ? loader->getMainAsset().As<T>() : nullptr;
+    }
 
     /// Null when the bundle has no object of that name and class.
     template <class T = engine::Asset>
-    Ref<T> getSubObject(std::string_view name) const { return loader ? loader->getSubObject<T>(name) : nullptr; }
+    Ref<T> getSubObject(std::string_view name) const {
+        return loader ? loader->getSubObject<T>(name) : nullptr;
+    }
     template <class T = engine::Asset>
-    std::vector<Ref<T>> getSubObjects() const { return loader ? loader->getSubObjects<T>() : std::vector<Ref<T>>(); }
+    std::vector<Ref<T>> getSubObjects() const {
+        return loader ? loader->getSubObjects<T>() : std::vector<Ref<T>>();
+    }
 
     // Templates only so that a caller includes just the asset class that it asks for.
     template <class T = engine::AudioClip>
-    Ref<T> getAudioClip(std::string_view name) const { return getSubObject<T>(name); }
+    Ref<T> getAudioClip(std::string_view name) const {
+        return getSubObject<T>(name);
+    }
     template <class T = engine::Texture>
-    Ref<T> getTexture2D(std::string_view name) const { return getSubObject<T>(name); }
+    Ref<T> getTexture2D(std::string_view name) const {
+        return getSubObject<T>(name);
+    }
     template <class T = engine::AnimationClip>
-    std::vector<Ref<T>> getAnimationClips() const { return getSubObjects<T>(); }
+    std::vector<Ref<T>> getAnimationClips() const {
+        return getSubObjects<T>();
+    }
     Ref<engine::TextAsset> getTextAsset(std::string_view name) const { return getSubObject<engine::TextAsset>(name); }
 
     void SetDeleteLock(bool lock);
@@ -55,7 +67,9 @@ public:
     /// A further, counted reference.
     Ref<AssetAccessor> CopyAccessor() const { return MakeRef<AssetAccessor>(loader, false); }
 
-    bool EqualAsset(const AssetAccessor& other) const { return other.loader && IsCorrectFilePath(other.loader->filepath); }
+    bool EqualAsset(const AssetAccessor& other) const {
+        return other.loader && IsCorrectFilePath(other.loader->filepath);
+    }
     /// Against the full path.
     bool IsCorrectFilePath(std::string_view path) const { return loader && loader->filepath == path; }
 

@@ -79,7 +79,8 @@ bool AssetBundleSettingAnalyzer::LoadAsync(std::string_view packPath, bool prelo
 }
 
 bool AssetBundleSettingAnalyzer::IsExistInSetList(std::string_view settingPath) const {
-    return std::any_of(mObjectList.begin(), mObjectList.end(), [&](const auto& list) { return list.IsSamePath(settingPath); });
+    return std::any_of(mObjectList.begin(), mObjectList.end(),
+                       [&](const auto& list) { return list.IsSamePath(settingPath); });
 }
 
 bool AssetBundleSettingAnalyzer::IsLoadBusy() const {

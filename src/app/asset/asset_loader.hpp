@@ -11,9 +11,17 @@ namespace kx {
 
 /// The phases of play whose bundles can be dropped together. Also `AssetManager::Group`.
 enum class AssetGroup {
-    Default = 0, Battle = 1, BattleIni = 2, MapJump = 3, Villager = 4, FieldMap = 5,
+    Default = 0,
+    Battle = 1,
+    BattleIni = 2,
+    MapJump = 3,
+    Villager = 4,
+    FieldMap = 5,
     /// Every bundle under "event/", whatever group is current.
-    Event = 6, StartCache = 7, System = 8, Max = 9,
+    Event = 6,
+    StartCache = 7,
+    System = 8,
+    Max = 9,
 };
 
 /// One bundle, shared by all of its accessors: queued, downloading, then loaded or failed, and at last destroyed.
@@ -22,7 +30,8 @@ class AssetLoader {
 public:
     enum Flag { None = 0, Scene = 1 };
 
-    AssetLoader(std::string path, int flags, AssetGroup group) : filepath(std::move(path)), groupId(group), flag(flags) {}
+    AssetLoader(std::string path, int flags, AssetGroup group)
+        : filepath(std::move(path)), groupId(group), flag(flags) {}
 
     /// The full path; empty once destroyed.
     std::string filepath;
@@ -38,9 +47,13 @@ public:
     Ref<engine::Asset> getMainAsset() const { return asset ? asset->mainAsset() : nullptr; }
     Link<engine::Object> getMainObject() const { return asset ? asset->mainObject() : nullptr; }
     template <class T>
-    Ref<T> getSubObject(std::string_view name) const { return asset ? asset->Find<T>(name) : nullptr; }
+    Ref<T> getSubObject(std::string_view name) const {
+        return asset ? asset->Find<T>(name) : nullptr;
+    }
     template <class T>
-    std::vector<Ref<T>> getSubObjects() const { return asset ? asset->All<T>() : std::vector<Ref<T>>(); }
+    std::vector<Ref<T>> getSubObjects() const {
+        return asset ? asset->All<T>() : std::vector<Ref<T>>();
+    }
 
     void RentAccessor() { ++counter; }
     /// Releases one reference; the last one takes the loader out of the manager.

@@ -22,7 +22,9 @@ Ref<AssetAccessor> AssetManager::LoadSceneAsync(std::string_view path, bool refC
     return Request(file::GetDevAssetPath(path), AssetLoader::Scene, refCntIgnore);
 }
 
-bool AssetManager::IsAssetExist(std::string_view path) const { return PathManager::IsExistAsset(file::GetDevAssetPath(path)); }
+bool AssetManager::IsAssetExist(std::string_view path) const {
+    return PathManager::IsExistAsset(file::GetDevAssetPath(path));
+}
 
 Ref<AssetAccessor> AssetManager::Request(const std::string& fullPath, int flags, bool refCntIgnore) {
     Ref<AssetLoader> loader = GetAsset(fullPath);
@@ -84,7 +86,9 @@ void AssetManager::RemoveAsset(Group gp, int refCnt) {
     GarbageCollectManager::CollectDirect();
 }
 
-void AssetManager::Reset() { RemoveIf([](const AssetLoader&) { return true; }); }
+void AssetManager::Reset() {
+    RemoveIf([](const AssetLoader&) { return true; });
+}
 
 void AssetManager::Update() {
     for (AssetDownloader& downloader : downloaders) downloader.Update();

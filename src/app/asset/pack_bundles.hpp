@@ -3,7 +3,6 @@
 #include <string_view>
 
 /// What the data-file loader asks of the application's asset manager, setting-list analyser and character attributes.
-/// Before the application has made them, nothing is requested and nothing is loading.
 namespace kx::pack_bundles {
 
 /// When the pack has a setting list (`AssetBundleSettingAnalyzer::IsExistSettingFile`), hands it to the analyser's

@@ -76,12 +76,21 @@ std::int64_t LocalSeconds() {
 // Blocks until the player has answered.
 device::Answer Show(const device::Question& question) {
     const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(device::Answer::Positive), question.positive.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(device::Answer::Negative), question.negative.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(device::Answer::Positive),
+         question.positive.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(device::Answer::Negative),
+         question.negative.c_str()},
     };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT, GlWindow(), question.title.c_str(), question.message.c_str(), Count(buttons), buttons, nullptr};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 GlWindow(),
+                                 question.title.c_str(),
+                                 question.message.c_str(),
+                                 Count(buttons),
+                                 buttons,
+                                 nullptr};
     int pressed = -1;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed >= 0 ? static_cast<device::Answer>(pressed) : device::Answer::Cancel;
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed >= 0 ? static_cast<device::Answer>(pressed)
+                                                                   : device::Answer::Cancel;
 }
 
 }  // namespace
@@ -136,12 +145,8 @@ void DesktopHost::Present() {
 
 void DesktopHost::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            device::Quit();
-            break;
-        case SDL_WINDOWEVENT:
-            SetPaused(SDL_GetWindowFlags(GlWindow()) & SDL_WINDOW_MINIMIZED);
-            break;
+        case SDL_QUIT: device::Quit(); break;
+        case SDL_WINDOWEVENT: SetPaused(SDL_GetWindowFlags(GlWindow()) & SDL_WINDOW_MINIMIZED); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) input::SetKey(input::Key::Escape, event.type == SDL_KEYDOWN);
@@ -156,13 +161,12 @@ void DesktopHost::Handle(const SDL_Event& event) {
             if (m_mouseDown) input::MoveTouch(kMouseTouch, WindowToScreen({event.motion.x, event.motion.y}));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && std::exchange(m_mouseDown, false)) input::ReleaseTouch(kMouseTouch);
+            if (event.button.button == SDL_BUTTON_LEFT && std::exchange(m_mouseDown, false))
+                input::ReleaseTouch(kMouseTouch);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            HandleFinger(event);
-            break;
+        case SDL_FINGERUP: HandleFinger(event); break;
     }
 }
 

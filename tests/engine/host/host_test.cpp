@@ -17,8 +17,9 @@ fs::path ExpansionZip() { return kx::test::BuildFolder() / "test-data/host/host/
 
 TEST(Files, PathsReachOnlyThePackageAndThePersistentFolder) {
     TestEngine test{"host"};
-    for (const std::string& path : {std::string("host/word.txt"), "jar:file://" + files::DataPath() + "!/assets/Data/host/word.txt",
-                                    files::DataPath() + "!/assets/x/../host//word.txt"}) {
+    for (const std::string& path :
+         {std::string("host/word.txt"), "jar:file://" + files::DataPath() + "!/assets/Data/host/word.txt",
+          files::DataPath() + "!/assets/x/../host//word.txt"}) {
         EXPECT_EQ(files::ReadText(path), "loose") << path;
     }
     for (const char* path : {"host", "../host/host/word.txt", "/etc/passwd", "/persistent/../../../etc/passwd", ""}) {

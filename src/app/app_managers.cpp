@@ -1,0 +1,12 @@
+#include "app/app.hpp"
+#include "app/asset/asset_bundle_setting_analyzer.hpp"
+#include "app/asset/asset_manager.hpp"
+#include "app/resource_unloader.hpp"
+
+namespace kx {
+
+GarbageCollectManager& App::gcManager() { return engine::Immortal<GarbageCollectManager>(); }
+AssetManager& App::assetManager() { return engine::Immortal<AssetManager>(); }
+AssetBundleSettingAnalyzer& App::assetAnalyzer() { return engine::Immortal<AssetBundleSettingAnalyzer>(); }
+
+}  // namespace kx
