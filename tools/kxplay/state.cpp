@@ -18,7 +18,7 @@ public:
     void Add(const engine::Object& object) {
         Add(object.name);
         Add(object.active() ? "+" : "-");
-        Add({reinterpret_cast<const char*>(&object.worldMatrix()), sizeof(engine::Mat4)});
+        Add(std::string_view(reinterpret_cast<const char*>(&object.worldMatrix()), sizeof(engine::Mat4)));
         for (const engine::Object* child : object.childSpan()) Add(*child);
     }
     std::string text() const { return fmt::format("{:016x}", m_value); }
