@@ -1,7 +1,15 @@
 #include "app/register_classes.hpp"
 
+#include "engine/anim/animation.hpp"
+#include "engine/model/model_object.hpp"
+#include "engine/render/register.hpp"
+
 namespace kx {
 
-void RegisterClasses() {}
+void RegisterClasses() {
+    engine::RegisterRendering();
+    engine::RegisterModels();
+    engine::Animation::Register();
+}
 
 }  // namespace kx
