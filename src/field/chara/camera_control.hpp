@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/camera_id.hpp"
+#include "field/chara/camera.hpp"
+
+namespace kx {
+
+/// A camera of a scene, which can follow the player.
+class CCameraControl : public CCamera {
+public:
+    /// What the player asks of the camera in one step.
+    struct Control {
+        float roth = 0.0f;
+        float rotv = 0.0f;
+        /// Turn back behind the character.
+        bool rot_back = false;
+
+        void Clear() { *this = {}; }
+    };
+
+    /// It is turning back behind the character.
+    bool IsRotBackFlag() const;
+
+    CameraID CameraId = CameraID::None;
+};
+
+namespace camctrl {
+
+/// What the touch controls have asked for since the last step.
+inline CCameraControl::Control stageControl;
+
+}  // namespace camctrl
+}  // namespace kx

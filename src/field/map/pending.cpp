@@ -1,0 +1,26 @@
+#include "engine/core/pending.hpp"
+#include "app/scene/xscene.hpp"
+#include "field/map/map.hpp"
+#include "field/map/map_sky.hpp"
+#include "field/map/stage_map_manager.hpp"
+
+namespace kx {
+
+// clang-format off
+void CMap::Initialize() { KX_PENDING(); }
+float CMap::GetNowTime() const { KX_PENDING(); return 12.0f; }
+Vec3 CMap::GetSunPoint() const { KX_PENDING(); return {}; }
+void CMap::GetLightInfo(CMapLightingInfo&) const { KX_PENDING(); }
+void CMapSky::Creenup() { KX_PENDING(); }
+void StageMapManager::Init() { KX_PENDING(); }
+engine::Routine StageMapManager::Exit() { KX_PENDING(); return {}; }
+void StageMapManager::LoadUpdate() { KX_PENDING(); }
+void StageMapManager::PostUpdate() { KX_PENDING(); }
+void StageMapManager::OnLateUpdate() { KX_PENDING(); }
+void StageMapManager::Delete(Ref<iStageMap>) { KX_PENDING(); }
+void xscene::GetCharaLightingKx(DirLights&, Color&, bool) { KX_PENDING(); }
+bool xscene::check_mainchara_light_limmit(int) { KX_PENDING(); return false; }
+bool xscene::CheckDrawAlphaScene(const Ref<CCharacter2>&, SCN_ST, int) { KX_PENDING(); return false; }
+// clang-format on
+
+}  // namespace kx
