@@ -3,6 +3,7 @@
 #include "engine/anim/animation.hpp"
 #include "engine/model/model_object.hpp"
 #include "engine/render/register.hpp"
+#include "engine/ui/register.hpp"
 
 namespace kx {
 
@@ -10,6 +11,7 @@ void RegisterClasses() {
     engine::RegisterRendering();
     engine::RegisterModels();
     engine::Animation::Register();
+    engine::RegisterUi();
 }
 
 }  // namespace kx

@@ -1,0 +1,175 @@
+#include "engine/ui/ui_camera.hpp"
+
+#include "engine/host/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/running_list.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_panel.hpp"
+#include "engine/ui/ui_touch_router.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kClassName = "UICamera";
+constexpr float kSafeUnlockSeconds = 1.0f;
+
+struct State {
+    UICamera::GameHooks hooks;
+    std::unique_ptr<UIPhysicalButtons> pbManager;
+    RayHitObjectInfo rayHit;
+    UITouchRouter router;
+};
+
+State& state() { return Immortal<State>(); }
+
+/// The running cameras that have a running input camera, the topmost first.
+std::vector<const Camera*> ViewCameras() {
+    std::vector<const Camera*> cameras;
+    RunningList<UICamera>::Get().ForEach([&](const UICamera& input) {
+        const Camera* camera = input.object().Get<Camera>();
+        if (camera && camera->running()) cameras.push_back(camera);
+    });
+    std::ranges::sort(cameras, std::greater(),
+                      [](const Camera* each) { return std::pair(each->depth, each->serial()); });
+    return cameras;
+}
+
+const Camera* CameraForLayer(int layer) {
+    for (const Camera* camera : ViewCameras()) {
+        if (camera->cullingMask & MaskOf(layer)) return camera;
+    }
+    return nullptr;
+}
+
+BoxCollider* NearestCollider(const Camera& camera, Vec2 screenPoint) {
+    const Ray ray = camera.ScreenPointToRay(screenPoint);
+    BoxCollider* nearest = nullptr;
+    float nearestDistance = camera.farClip - camera.nearClip;
+    RunningList<BoxCollider>::Get().ForEach([&](BoxCollider& collider) {
+        if (!(camera.cullingMask & MaskOf(collider.object().layer))) return;
+        const auto distance = collider.Intersect(ray);
+        if (!distance || *distance > nearestDistance) return;  // at equal z the later made wins, as it is drawn on top
+        const auto clip = UIPanel::ClipOf(collider.object());
+        if (clip && !clip->Contains(ray.PointAt(*distance))) return;
+        nearest = &collider;
+        nearestDistance = *distance;
+    });
+    return nearest;
+}
+
+std::string_view OrNull(std::string_view keyword) { return keyword.data() ? keyword : "null"; }
+
+int BitOf(UICamera::SystemBlock block) {
+    const bool valid = block > UICamera::SystemBlock::None && block < UICamera::SystemBlock::Num;
+    return valid ? 1 << static_cast<int>(block) : 0;
+}
+
+}  // namespace
+
+UICamera::GameHooks& UICamera::hooks() { return state().hooks; }
+
+void UICamera::OnCreate() {
+    state().rayHit.InitRayHitObject(touchMax);
+    if (!pbManager() && hooks().makePhysicalButtons) state().pbManager = hooks().makePhysicalButtons();
+}
+
+void UICamera::OnEnable() { RunningList<UICamera>::Get().Add(*this); }
+
+void UICamera::Dispatch() {
+    countNotify = 0;
+    inputCount = 0;
+    state().rayHit.ResetRayHitObject();
+    bool anyRunning = false;
+    RunningList<UICamera>::Get().ForEach([&](const UICamera&) { anyRunning = true; });
+    if (!anyRunning) return state().router.ReleaseEndedTouches();
+
+    if (genericEventHandler) genericEventHandler->Send("OnBeginInputUpdate");
+    if (pbManager()) pbManager()->CheckPhysicalButton();
+    for (const input::Touch& touch : input::Touches()) inputCount += touch.phase != input::TouchPhase::Ended;
+    state().router.RouteTouches();
+    DispatchBackKey();
+    StepSafeUnlock();
+}
+
+void UICamera::DispatchBackKey() {
+    UIPhysicalButtons* buttons = pbManager();
+    if (!buttons || BlockInput() || inputCount != 0 || countNotify != 0) return;
+    if (hooks().isLoadingDrawn && hooks().isLoadingDrawn()) return;
+    if (buttons->IsPressedEscape() && buttons->CanOpenQuitDialog()) {
+        buttons->SendMessageOpenQuitDialog();
+    } else {
+        buttons->SendMessagePressPhysicalButton();
+    }
+}
+
+void UICamera::StepSafeUnlock() {
+    if (!isSafeUnlockMode) return;
+    safeUnlockSec -= clock::DeltaTime();
+    if (safeUnlockSec <= 0.0f) UnlockInput(kClassName);
+}
+
+const UITouch& UICamera::currentTouch() { return state().router.TouchOf(currentTouchID); }
+
+bool UICamera::IsHighlighted(const Object& object) { return state().router.IsHovered(object); }
+
+RayHitObjectInfo& UICamera::GetRayHitInf() { return state().rayHit; }
+
+Link<BoxCollider> UICamera::Raycast(Vec2 screenPoint) {
+    for (const Camera* camera : ViewCameras()) {
+        if (!camera->pixelRect().Contains(screenPoint)) continue;
+        if (BoxCollider* hit = NearestCollider(*camera, screenPoint)) return hit;
+    }
+    return nullptr;
+}
+
+std::optional<Vec2> UICamera::ScreenPointOf(Vec3 world, int layer) {
+    const Camera* camera = CameraForLayer(layer);
+    return camera ? std::optional<Vec2>(camera->WorldToScreenPoint(world)) : std::nullopt;
+}
+
+std::optional<Vec3> UICamera::WorldPointOf(Vec2 screenPoint, int layer) {
+    const Camera* camera = CameraForLayer(layer);
+    if (!camera) return std::nullopt;
+    return camera->ScreenToWorldPoint({screenPoint, -camera->object().position().z});
+}
+
+void UICamera::LogBlock(std::string_view line) {
+    if (isBlockInputLog && hooks().log) hooks().log(line);
+}
+
+void UICamera::LockInput(std::string_view debugKeyword) {
+    ++inputLockCount;
+    LogBlock(fmt::format("{}.LockInput [{}] {}", kClassName, OrNull(debugKeyword), inputLockCount));
+}
+
+int UICamera::UnlockInput(std::string_view debugKeyword) {
+    inputLockCount = std::max(inputLockCount - 1, 0);
+    if (inputLockCount == 0) SetSafeUnlockMode(false);
+    LogBlock(fmt::format("{}.UnlockInput [{}] {}", kClassName, OrNull(debugKeyword), inputLockCount));
+    return inputLockCount;
+}
+
+void UICamera::SetSafeUnlockMode(bool enable) {
+    isSafeUnlockMode = enable;
+    safeUnlockSec = enable ? kSafeUnlockSeconds : 0.0f;
+}
+
+void UICamera::SystemLockInput(SystemBlock block) { systemBlockStatus |= BitOf(block); }
+
+void UICamera::SystemUnlockInput(SystemBlock block) {
+    systemBlockStatus = block == SystemBlock::None ? 0 : systemBlockStatus & ~BitOf(block);
+}
+
+bool UICamera::IsFadeBlockInput() { return hooks().isFadedOut && hooks().isFadedOut(); }
+
+UIPhysicalButtons* UICamera::pbManager() { return state().pbManager.get(); }
+
+void UICamera::PushInterface(Component* target) {
+    if (pbManager()) pbManager()->PushInterface(target);
+}
+
+Link<Object> UICamera::PopInterface(Component* target) {
+    return pbManager() ? pbManager()->PopInterface(target) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/ui/ray_hit_object_info.hpp"
+#include "engine/ui/ui_touch.hpp"
+
+namespace engine {
+
+class BoxCollider;
+
+/// What the input camera needs of the game's stack of back-key handlers.
+class UIPhysicalButtons {
+public:
+    virtual ~UIPhysicalButtons() = default;
+
+    virtual void PushInterface(Component* target) = 0;
+    virtual Link<Object> PopInterface(Component* target) = 0;
+    virtual void CheckPhysicalButton() = 0;
+    virtual bool IsPressedEscape() const = 0;
+    virtual bool CanOpenQuitDialog() = 0;
+    virtual void SendMessageOpenQuitDialog() = 0;
+    virtual void SendMessagePressPhysicalButton() = 0;
+};
+
+/// Turns touches into messages for the box colliders that the Camera on its object sees. One dispatch a frame, before
+/// any component's step, serves all running input cameras, the topmost first; so all of its state is static.
+///
+///     down   "OnPress"(true)
+///     move   "OnMove"(false) if it has left the pressed object, "OnDrag"(delta), "OnMove"(true) if it is on it
+///     up     "OnFlick"(UIFlickDir), "OnReleaseOff", "OnPress"(false), "OnClick", "OnDoubleClick"
+class UICamera : public Component {
+public:
+    enum class SystemBlock { None = -1, QuitDialog, TouchBalloon, Num };
+
+    /// What the game tells the toolkit. Each may be left empty.
+    struct GameHooks {
+        std::function<bool()> isFadedOut;
+        std::function<bool()> isLoadingDrawn;
+        /// Makes the initialised `pbManager`, when the first input camera is created.
+        std::function<std::unique_ptr<UIPhysicalButtons>()> makePhysicalButtons;
+        /// Gets the lines of `isBlockInputLog`.
+        std::function<void(std::string_view)> log;
+    };
+
+    static constexpr int touchMax = 5;
+    static constexpr float flickLength = 120.0f;  ///< screen pixels
+    static constexpr float flickSec = 0.5f;
+    static constexpr float kClickSlop = 48.0f;  ///< how far a touch may wander and still click, in 960ths of the screen
+    static constexpr float kDoubleClickSec = 0.4f;
+
+    static GameHooks& hooks();
+
+    /// The frame's input phase.
+    static void Dispatch();
+
+    // Routing.
+
+    /// Gets the touches that hit nothing.
+    static inline Link<Object> fallThrough;
+    /// Gets "OnBeginInputUpdate" each frame, and a copy of every "OnPress", "OnClick" and "OnDrag".
+    static inline Link<Object> genericEventHandler;
+    /// Sends "OnHover" to what lies under a held touch.
+    static inline bool reportHover = false;
+
+    // The touch being handled, or else the last one.
+
+    static inline Vec2 lastTouchPosition;
+    static inline int currentTouchID = -1;
+    static const UITouch& currentTouch();
+    static bool IsHighlighted(const Object& object);
+
+    // This frame.
+
+    /// The touches that are down.
+    static int InputCount() { return inputCount; }
+    static RayHitObjectInfo& GetRayHitInf();
+
+    /// The running collider of lowest z at a screen point, from the topmost input camera that has one there.
+    static Link<BoxCollider> Raycast(Vec2 screenPoint);
+
+    /// Where a world point is on the screen, by the topmost input camera that sees `layer`.
+    static std::optional<Vec2> ScreenPointOf(Vec3 world, int layer);
+    /// The reverse, at the world's z = 0.
+    static std::optional<Vec3> WorldPointOf(Vec2 screenPoint, int layer);
+
+    // Blocking. There is one count: the keyword only labels the log line, and any unlock releases any lock.
+
+    static inline bool isBlockInputLog = false;
+
+    static void LockInput(std::string_view debugKeyword);
+    /// Returns the locks that are left.
+    static int UnlockInput(std::string_view debugKeyword);
+    static int GetLockCount() { return inputLockCount; }
+
+    /// A second from now, starts to release one lock a frame until none is left.
+    static void SetSafeUnlockMode(bool enable);
+
+    static void SystemLockInput(SystemBlock block);
+    /// None releases all.
+    static void SystemUnlockInput(SystemBlock block);
+    static int GetSystemBlockStatus() { return systemBlockStatus; }
+    static bool IsSystemBlockInput() { return systemBlockStatus != 0; }
+
+    static bool IsFadeBlockInput();
+    /// Locked or faded out.
+    static bool IsBlockInput() { return inputLockCount > 0 || IsFadeBlockInput(); }
+    /// That, or a system block: what the input camera itself obeys.
+    static bool BlockInput() { return IsBlockInput() || IsSystemBlockInput(); }
+
+    static void LogBlock(std::string_view line);
+
+    // The back key. Both do nothing before the first input camera exists.
+
+    static void PushInterface(Component* target);
+    /// Pops the top handler, whatever `target` is, and returns its object.
+    static Link<Object> PopInterface(Component* target);
+    static UIPhysicalButtons* pbManager();
+
+private:
+    friend class UITouchRouter;
+
+    void OnCreate() override;
+    void OnEnable() override;
+
+    static void DispatchBackKey();
+    static void StepSafeUnlock();
+
+    static inline int inputLockCount = 0;
+    static inline int systemBlockStatus = 0;
+    static inline bool isSafeUnlockMode = false;
+    static inline float safeUnlockSec = 0.0f;
+    static inline int countNotify = 0;
+    static inline int inputCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/ui_tools.hpp"
+
+namespace engine::ui_tools {
+
+Link<Object> AddChild(Object& parent, std::string name) {
+    const Link<Object> child = Object::Create(std::move(name), &parent);
+    child->layer = parent.layer;
+    return child;
+}
+
+Link<Object> AddChild(Object* parent, const Object* prefab, bool resetTransform) {
+    if (!prefab) return nullptr;
+    return prefab->Instantiate(parent, [&](Object& copy) {
+        if (parent) copy.SetLayerOfTree(parent->layer);
+        if (resetTransform) copy.ResetLocalTransform();
+    });
+}
+
+Link<UISprite> AddSprite(Object& parent, Link<UIAtlas> atlas, std::string_view spriteName) {
+    const UIAtlas::Sprite* entry = atlas ? atlas->GetSprite(spriteName) : nullptr;
+    const Link<Object> child = AddChild(parent, "Sprite");
+    const Link<UISprite> sprite =
+        entry && entry->inner != entry->outer ? Link<UISprite>(child->Add<UISlicedSprite>()) : child->Add<UISprite>();
+    sprite->atlas = atlas;
+    sprite->spriteName = spriteName;
+    sprite->UISprite::MakePixelPerfect();
+    return sprite;
+}
+
+void SetPixelPerfectSprite(UISprite* sprite, std::string_view spriteName) {
+    if (!sprite) return;
+    sprite->spriteName = spriteName;
+    sprite->MakePixelPerfect();
+}
+
+Bounds CalculateRelativeWidgetBounds(const Object& root) {
+    const Mat4 toRoot = root.inverseWorldMatrix();
+    std::optional<Bounds> all;
+    for (const auto& widget : root.GetAllInTree<UIWidget>()) {
+        const Rect rect = widget->localRect();
+        const Bounds own = Bounds{{rect.center(), 0.0f}, {rect.width, rect.height, 0.0f}}.Transformed(
+            toRoot * widget->object().worldMatrix());
+        all = all ? Bounds::FromMinMax(glm::min(all->min(), own.min()), glm::max(all->max(), own.max())) : own;
+    }
+    return all.value_or(Bounds{});
+}
+
+}  // namespace engine::ui_tools

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/object.hpp"
+
+// What the input camera knows of a touch, and the markers that change how it treats one.
+namespace engine {
+
+enum class UIFlickDir { Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft, Num, None };
+
+/// The direction of a movement, each 45 degrees wide.
+UIFlickDir FlickDirectionOf(Vec2 movement);
+
+/// Positions are screen pixels from the lower left.
+struct UITouch {
+    Vec2 pos;
+    Vec2 delta;       ///< since the last frame
+    Vec2 totalDelta;  ///< since the press
+    Vec2 pressPos;
+    float pressTime = 0.0f;  ///< real time
+    Link<Object> current;    ///< what lies under it
+    Link<Object> pressed;
+    Link<Object> hovered;
+    bool down = false;      ///< its press was delivered, and its release not yet
+    bool mayClick = false;  ///< it has stayed near its press
+};
+
+/// A held touch that slides from one object to another under groups of the same id gives that one "OnMove" too.
+class UIColliderGroup : public Component {
+public:
+    enum class ID { None, CharacterTab_ListMenu };
+
+    static void Describe(Class<UIColliderGroup>& c);
+
+    ID id = ID::None;
+};
+
+std::span<const EnumName<UIColliderGroup::ID>> EnumNames(UIColliderGroup::ID);
+
+/// Touches on objects below this marker are handled side by side. Any other touch is handled alone.
+class UIMultiTouchOk : public Component {};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/ui/ui_touch_router.hpp"
+
+#include "engine/host/screen.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_camera.hpp"
+
+namespace engine {
+namespace {
+
+using input::TouchPhase;
+
+Link<Object> ObjectAt(Vec2 screenPoint) {
+    const auto collider = UICamera::Raycast(screenPoint);
+    return collider ? Link(&collider->object()) : UICamera::fallThrough;
+}
+
+bool InSameGroup(const Object& a, const Object& b) {
+    const auto first = a.GetInParents<UIColliderGroup>(), second = b.GetInParents<UIColliderGroup>();
+    return first && second && first->id == second->id;
+}
+
+bool FollowsFinger(const UITouch& touch) {
+    if (!touch.pressed || !touch.current) return false;
+    return touch.current == touch.pressed || touch.pressed == UICamera::fallThrough ||
+           InSameGroup(*touch.pressed, *touch.current);
+}
+
+float ClickSlopPixels() { return UICamera::kClickSlop * static_cast<float>(screen::Height()) / screen::kDefaultHeight; }
+
+}  // namespace
+
+void UITouchRouter::RouteTouches() {
+    const auto all = input::Touches();
+    bool markedSeen = false;
+    for (const input::Touch& raw : all.first(std::min<size_t>(all.size(), UICamera::touchMax))) {
+        const Link<Object> under = ObjectAt(raw.position);
+        const UITouch& touch = m_touches[raw.id];
+        const Link<Object> concerned = touch.down && touch.pressed ? touch.pressed : under;
+        const bool marked = concerned && concerned->GetInParents<UIMultiTouchOk>();
+        const bool exclusive = concerned && !marked;
+        if (exclusive && markedSeen) continue;
+
+        const Link<Object> recorded = raw.phase == TouchPhase::Ended ? concerned : under;
+        if (recorded) UICamera::GetRayHitInf().SetRayHitObject(raw.id, recorded, {raw.position, 0.0f});
+        Handle(raw, under);
+        if (exclusive) break;
+        markedSeen |= marked;
+    }
+    ReleaseEndedTouches();
+}
+
+void UITouchRouter::ReleaseEndedTouches() {
+    for (auto& [id, touch] : m_touches) {
+        const auto held = [id = id](const input::Touch& raw) { return raw.id == id && raw.phase != TouchPhase::Ended; };
+        if (std::ranges::any_of(input::Touches(), held)) continue;
+        if (touch.down) {
+            UICamera::currentTouchID = id;
+            Release(touch, true);
+        }
+        Hover(touch, nullptr);
+    }
+}
+
+bool UITouchRouter::IsHovered(const Object& object) const {
+    return std::ranges::any_of(m_touches, [&](const auto& entry) { return entry.second.hovered == &object; });
+}
+
+void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
+    UITouch& touch = m_touches[raw.id];
+    touch.delta = raw.phase == TouchPhase::Began ? Vec2() : raw.position - touch.pos;
+    touch.pos = raw.position;
+    touch.current = under;
+    UICamera::currentTouchID = raw.id;
+    UICamera::lastTouchPosition = raw.position;
+
+    const bool blocked = UICamera::BlockInput();
+    Hover(touch, UICamera::reportHover && !blocked ? under : nullptr);
+    if (raw.phase == TouchPhase::Began && !blocked) Press(touch);
+    if (!touch.down) return;
+
+    touch.totalDelta = touch.pos - touch.pressPos;
+    if (glm::length(touch.totalDelta) > ClickSlopPixels()) touch.mayClick = false;
+    if (raw.phase == TouchPhase::Ended) {
+        Release(touch, blocked);
+    } else if (!blocked && touch.delta != Vec2()) {
+        Drag(touch);
+    }
+}
+
+void UITouchRouter::Press(UITouch& touch) {
+    touch.pressPos = touch.pos;
+    touch.pressTime = clock::RealTime();
+    touch.totalDelta = {};
+    touch.pressed = touch.current;
+    touch.down = touch.mayClick = true;
+    NotifyAndCopy(touch.pressed, "OnPress", true);
+}
+
+void UITouchRouter::Drag(UITouch& touch) {
+    if (touch.current != touch.pressed) Notify(touch.pressed, "OnMove", false);
+    NotifyAndCopy(touch.pressed, "OnDrag", touch.delta);
+    if (FollowsFinger(touch)) Notify(touch.current, "OnMove", true);
+}
+
+void UITouchRouter::Release(UITouch& touch, bool blocked) {
+    const bool stillOver = touch.current == touch.pressed;
+    const bool flicked = glm::length(touch.totalDelta) >= UICamera::flickLength &&
+                         clock::RealTime() - touch.pressTime <= UICamera::flickSec;
+    if (flicked && !blocked) Notify(touch.pressed, "OnFlick", FlickDirectionOf(touch.totalDelta));
+    if (!stillOver) Notify(touch.pressed, "OnReleaseOff");
+    NotifyAndCopy(touch.pressed, "OnPress", false);
+    if (stillOver && touch.mayClick && !flicked && !blocked) Click(touch.pressed);
+    touch.down = false;
+    touch.pressed = nullptr;
+}
+
+void UITouchRouter::Click(const Link<Object>& target) {
+    const bool second = target == m_lastClicked && clock::RealTime() - m_lastClickTime <= UICamera::kDoubleClickSec;
+    m_lastClicked = second ? nullptr : target;
+    m_lastClickTime = clock::RealTime();
+    NotifyAndCopy(target, "OnClick");
+    if (second) Notify(target, "OnDoubleClick");
+}
+
+void UITouchRouter::Hover(UITouch& touch, const Link<Object>& target) {
+    const Link<Object> before = std::exchange(touch.hovered, target);
+    if (before == target) return;
+    if (before) before->Send("OnHover", false);
+    if (target) target->Send("OnHover", true);
+}
+
+void UITouchRouter::Notify(const Link<Object>& target, std::string_view message, const Argument& argument) {
+    if (!target) return;
+    ++UICamera::countNotify;
+    target->Send(message, argument);
+}
+
+void UITouchRouter::NotifyAndCopy(const Link<Object>& target, std::string_view message, const Argument& argument) {
+    Notify(target, message, argument);
+    if (UICamera::genericEventHandler != target) Notify(UICamera::genericEventHandler, message, argument);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include "engine/host/input.hpp"
+#include "engine/ui/ui_touch.hpp"
+
+namespace engine {
+
+/// The part of UICamera that follows each touch from press to release and sends its messages.
+class UITouchRouter {
+public:
+    void RouteTouches();
+
+    /// Gives a release, without a click, for every touch that has ended unhandled, so that nothing stays pressed.
+    void ReleaseEndedTouches();
+
+    const UITouch& TouchOf(int id) { return m_touches[id]; }
+    bool IsHovered(const Object& object) const;
+
+private:
+    void Handle(const input::Touch& raw, const Link<Object>& under);
+    void Press(UITouch& touch);
+    void Drag(UITouch& touch);
+    void Release(UITouch& touch, bool blocked);
+    void Click(const Link<Object>& target);
+    static void Hover(UITouch& touch, const Link<Object>& target);
+    static void Notify(const Link<Object>& target, std::string_view message, const Argument& argument = {});
+    static void NotifyAndCopy(const Link<Object>& target, std::string_view message, const Argument& argument = {});
+
+    std::map<int, UITouch> m_touches;
+    Link<Object> m_lastClicked;
+    float m_lastClickTime = 0.0f;
+};
+
+}  // namespace engine
