@@ -70,6 +70,11 @@ std::optional<double> IntersectRay(const Triangle& triangle, dvec3 origin, dvec3
 
 std::optional<Contact> SweepSphere(const Triangle& triangle, dvec3 centre, double radius, dvec3 direction, double length) {
     const dvec3 normal = glm::normalize(triangle.normal());
+    if (radius == 0.0) {
+        const std::optional<double> distance = IntersectRay(triangle, centre, direction);
+        if (!distance || *distance > length) return std::nullopt;
+        return Contact{*distance, centre + direction * *distance, normal};
+    }
     const double approach = -glm::dot(normal, direction);
     const double height = glm::dot(centre - triangle.a, normal);
     if (!(approach > kParallel) || height < 0.0) return std::nullopt;  // a triangle without area leaves here too
