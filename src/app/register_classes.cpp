@@ -1,9 +1,13 @@
 #include "app/register_classes.hpp"
 
 #include "engine/anim/animation.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/model/model_object.hpp"
+#include "engine/physics/mesh_collider.hpp"
 #include "engine/render/register.hpp"
+#include "engine/scene/class.hpp"
 #include "engine/ui/register.hpp"
+#include "engine/video/video_player.hpp"
 
 namespace kx {
 
@@ -12,6 +16,9 @@ void RegisterClasses() {
     engine::RegisterModels();
     engine::Animation::Register();
     engine::RegisterUi();
+    engine::RegisterAudio();
+    engine::RegisterClass<engine::MeshCollider>("MeshCollider");
+    engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");
 }
 
 }  // namespace kx

@@ -11,11 +11,14 @@ namespace {
 using glm::dvec3;
 
 constexpr float kMaxCoordinate = 1e9f;
-// The tree works in single precision, so it is searched this share of the shape's reach wider than the exact tests need.
+// The tree works in single precision, so it is searched this share of the shape's reach wider than the exact tests
+// need.
 constexpr double kSearchMargin = 4e-6;
 constexpr int kMaxQuantizedTriangles = 1 << (31 - MAX_NUM_PARTS_IN_BITS);
 
-btVector3 ToBullet(dvec3 v) { return {static_cast<btScalar>(v.x), static_cast<btScalar>(v.y), static_cast<btScalar>(v.z)}; }
+btVector3 ToBullet(dvec3 v) {
+    return {static_cast<btScalar>(v.x), static_cast<btScalar>(v.y), static_cast<btScalar>(v.z)};
+}
 
 template <class Visit>
 struct Visitor final : btNodeOverlapCallback {
@@ -52,7 +55,8 @@ struct CollisionShape::Tree {
         // Only the stretch inside the bounds is searched: that keeps far origins and long rays precise.
         double enter = 0.0, leave = length;
         for (int axis = 0; axis < 3; ++axis) {
-            const double below = low[axis] - reach[axis] - origin[axis], above = high[axis] + reach[axis] - origin[axis];
+            const double below = low[axis] - reach[axis] - origin[axis],
+                         above = high[axis] + reach[axis] - origin[axis];
             if (direction[axis] == 0.0) {
                 if (below > 0.0 || above < 0.0) return;
                 continue;
@@ -68,9 +72,11 @@ struct CollisionShape::Tree {
         const dvec3 span = glm::abs(to - from);
         const int longAxes = (span.x > reach.x) + (span.y > reach.y) + (span.z > reach.z);
         if (longAxes <= 1) {  // the path's box is tight, and boxes are cheaper to test
-            nodes.reportAabbOverlappingNodex(&visitor, ToBullet(glm::min(from, to) - reach), ToBullet(glm::max(from, to) + reach));
+            nodes.reportAabbOverlappingNodex(&visitor, ToBullet(glm::min(from, to) - reach),
+                                             ToBullet(glm::max(from, to) + reach));
         } else {
-            nodes.reportBoxCastOverlappingNodex(&visitor, ToBullet(from), ToBullet(to), ToBullet(-reach), ToBullet(reach));
+            nodes.reportBoxCastOverlappingNodex(&visitor, ToBullet(from), ToBullet(to), ToBullet(-reach),
+                                                ToBullet(reach));
         }
     }
 };
@@ -82,7 +88,8 @@ CollisionShape::CollisionShape(std::span<const Vec3> vertices, std::vector<int> 
     Vec3 low(kMaxCoordinate), high(-kMaxCoordinate);
     for (const int index : m_indices) {
         const Vec3 vertex = At(m_vertices, index);
-        if (!glm::all(glm::lessThan(glm::abs(vertex), Vec3(kMaxCoordinate)))) throw RangeError("a vertex lies too far out");
+        if (!glm::all(glm::lessThan(glm::abs(vertex), Vec3(kMaxCoordinate))))
+            throw RangeError("a vertex lies too far out");
         low = glm::min(low, vertex);
         high = glm::max(high, vertex);
     }
@@ -117,25 +124,30 @@ std::optional<TriangleHit> CollisionShape::Raycast(const Placement& placement, c
     });
     if (!found) return std::nullopt;
     const dvec3 normal = TriangleAt(m_vertices, m_indices, nearest.second).normal() * glm::dmat3(placement.toLocal);
-    return TriangleHit{dvec3(ray.origin) + dvec3(ray.direction) * exact, glm::normalize(normal), nearest.first, nearest.second};
+    return TriangleHit{dvec3(ray.origin) + dvec3(ray.direction) * exact, glm::normalize(normal), nearest.first,
+                       nearest.second};
 }
 
-std::vector<TriangleHit> CollisionShape::SweepSphere(const Placement& placement, const Ray& ray, float radius, float length) const {
+std::vector<TriangleHit> CollisionShape::SweepSphere(const Placement& placement, const Ray& ray, float radius,
+                                                     float length) const {
     std::vector<TriangleHit> hits;
     if (!m_tree || placement.collapsed) return hits;
     const glm::dmat3 rows = glm::transpose(glm::dmat3(placement.toLocal));
-    const dvec3 reach = dvec3(glm::length(rows[0]), glm::length(rows[1]), glm::length(rows[2])) * static_cast<double>(radius);
+    const dvec3 reach =
+        dvec3(glm::length(rows[0]), glm::length(rows[1]), glm::length(rows[2])) * static_cast<double>(radius);
     const dvec3 direction = glm::normalize(dvec3(ray.direction));
     // An unevenly scaled sphere is no sphere, so the triangles are brought to it.
     const auto meet = [&](int index) {
         Triangle triangle = TriangleAt(m_vertices, m_indices, index);
-        for (dvec3* corner : {&triangle.a, &triangle.b, &triangle.c}) *corner = placement.toWorld * glm::dvec4(*corner, 1.0);
+        for (dvec3* corner : {&triangle.a, &triangle.b, &triangle.c})
+            *corner = placement.toWorld * glm::dvec4(*corner, 1.0);
         if (placement.mirrored) std::swap(triangle.b, triangle.c);
         if (const auto contact = engine::SweepSphere(triangle, ray.origin, radius, direction, length)) {
             hits.push_back({contact->point, contact->normal, static_cast<float>(contact->distance), index});
         }
     };
-    m_tree->Search(placement.toLocal * glm::dvec4(ray.origin, 1.0), placement.toLocal * glm::dvec4(direction, 0.0), length, reach, meet);
+    m_tree->Search(placement.toLocal * glm::dvec4(ray.origin, 1.0), placement.toLocal * glm::dvec4(direction, 0.0),
+                   length, reach, meet);
     return hits;
 }
 

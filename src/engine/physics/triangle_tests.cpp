@@ -68,7 +68,8 @@ std::optional<double> IntersectRay(const Triangle& triangle, dvec3 origin, dvec3
     return distance >= 0.0 ? std::optional(distance) : std::nullopt;
 }
 
-std::optional<Contact> SweepSphere(const Triangle& triangle, dvec3 centre, double radius, dvec3 direction, double length) {
+std::optional<Contact> SweepSphere(const Triangle& triangle, dvec3 centre, double radius, dvec3 direction,
+                                   double length) {
     const dvec3 normal = glm::normalize(triangle.normal());
     if (radius == 0.0) {
         const std::optional<double> distance = IntersectRay(triangle, centre, direction);

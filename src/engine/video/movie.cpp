@@ -48,8 +48,9 @@ void Movie::Decode(int frame, Image& image) {
     if (m_stream->damaged()) throw Error("the movie is damaged");
     if (!picture) return;  // the last packets only served as references
 
-    m_converter = sws_getCachedContext(m_converter, picture->width, picture->height, static_cast<AVPixelFormat>(picture->format),
-                                       image.width(), image.height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m_converter =
+        sws_getCachedContext(m_converter, picture->width, picture->height, static_cast<AVPixelFormat>(picture->format),
+                             image.width(), image.height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_converter) throw Error("the movie's pixel format is unknown");
     const int pitch = (image.width() / kRowAlignment + 1) * kRowAlignment;
     m_rows.resize(static_cast<std::size_t>(pitch) * (image.height() + 1));
