@@ -104,6 +104,7 @@ namespace itemdef {
 constexpr int DEF_ITEMLIST_NONE = 0;
 constexpr int DEF_ITEMLIST_MAX_NUM = 389;
 constexpr int kStartingItem = 343;  // lies in the bag of every new game
+constexpr int kIconCount = 384;
 }  // namespace itemdef
 
 namespace itemfile {

@@ -142,6 +142,8 @@ public:
     int RemoveEquipItem(int cid, int item_no);
     /// The slot worn in a place, or -1.
     int SearchNowEquip(int cid, int equip_item_type) const;
+    /// The item worn in a place, or 0.
+    int GetWornItem(int cid, int place) const { return GetItemListNo(cid, SearchNowEquip(cid, place)); }
     bool CheckEquipListNo(int cid, int list_no) const;
     /// Writes the item worn in each place, 0 for none; 1 on success.
     int GetEquipItemNoList(int cid, std::span<int, EQUIP_ITEM_NUM> item_no) const;

@@ -50,6 +50,8 @@ int GetUserBaseParam(int id, int lv, _BASE_USERPARAM type);
 int GetNextExp(int cid, int next_lv);
 const P_ACTLIST_TABLE* GetActListInfo(int unit_id);
 const USER_ACTTBL_MAGIC_INFO* GetUserActMagicInfo(int cid, int dataNo = 0);
+/// All of a character's entries.
+std::span<const USER_ACTTBL_MAGIC_INFO> GetSpellTable(int cid);
 
 // The skill table (player_grow_skills.cpp).
 

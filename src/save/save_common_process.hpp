@@ -21,7 +21,9 @@ inline bool SkipMapJumpAutoSave = false;
 inline bool DisableMapJumpAutoSave = false;
 
 /// True for the six slots that exist.
-bool IsIegalSlot(eSaveCommonProcess slot);
+constexpr bool IsIegalSlot(eSaveCommonProcess slot) {
+    return slot >= eSaveCommonProcess::Slot01 && slot < eSaveCommonProcess::AllSlotNum;
+}
 
 /// Saves a copy of the active root, completed for the kind of slot; true when it is written. A save to any other slot
 /// than the auto slot empties that one.

@@ -147,7 +147,7 @@ public:
     int RemoveEquipType(int cid, int eq_type);
     bool CheckEquipListNo(int cid, int list_no) const { return PartyItemData.CheckEquipListNo(cid, list_no); }
     /// The item worn in a place, or 0.
-    int GetNowEquipNo(int cid, int equip_type) const;
+    int GetNowEquipNo(int cid, int equip_type) const { return PartyItemData.GetWornItem(cid, equip_type); }
     /// Whether a member of the party wears the item.
     bool CheckNowEquip(int cid, int item_no) const;
     int CheckNowEquipCount(int item_no) const;
@@ -189,21 +189,21 @@ public:
     SKILL_INDEX_ID GetActiveWeaponSkillType(int unit_id) const;
 
     /// The effective maximum or the current value. Asking lowers a stored value that exceeds the maximum.
-    int GetHp(int cid, GETUSER_PARAM type = GETUSER_PARAM_NOW);
+    int GetHp(int cid, GETUSER_PARAM type = GETUSER_PARAM_NOW) { return ReadGauge(cid, KX_PERSON_PARAM_HPMAX, type); }
     int GetHpMax(int cid) { return GetHp(cid, GETUSER_PARAM_MAX); }
     int GetHpMaxOrg(int cid) const;
     int GetHpMaxDiff(int cid) { return GetHpMax(cid) - GetHpMaxOrg(cid); }
     /// The stored value as it stands.
     int GetHpNowEasy(int cid) const;
-    int AddHp(int cid, int addVal);
+    int AddHp(int cid, int addVal) { return AddToGauge(cid, KX_PERSON_PARAM_HPMAX, addVal); }
     /// Against the base maximum; 1 for an unknown id.
     float CheckHpRate(int cid) const;
     bool IsLive(int cid) const { return GetHpNowEasy(cid) > 0; }
-    int GetMp(int cid, GETUSER_PARAM type = GETUSER_PARAM_NOW);
+    int GetMp(int cid, GETUSER_PARAM type = GETUSER_PARAM_NOW) { return ReadGauge(cid, KX_PERSON_PARAM_MPMAX, type); }
     int GetMpMax(int cid) { return GetMp(cid, GETUSER_PARAM_MAX); }
     int GetMpMaxOrg(int cid) const;
     int GetMpMaxDiff(int cid) { return GetMpMax(cid) - GetMpMaxOrg(cid); }
-    int AddMp(int cid, int addVal);
+    int AddMp(int cid, int addVal) { return AddToGauge(cid, KX_PERSON_PARAM_MPMAX, addVal); }
     /// What a spell costs; skills lower it unless `type` is 0. A cost of 255 takes all MP. -1 for an unknown id.
     int GetUseMp(int cid, int use_mp, int type, int curr_mp = -1) const;
 
@@ -271,7 +271,12 @@ public:
     std::array<uint8_t, 512> SellItemCount{};
 
 private:
+    int ReadGauge(int cid, KX_PERSON maximum, GETUSER_PARAM type);
+    int AddToGauge(int cid, KX_PERSON maximum, int addVal);
     int GrowUp(int cid, KX_PERSON id, int& add_val);
+    /// The bag, or a character who is in the party.
+    bool IsHolderAtHand(int holder) const;
+    void ArrangeAfterEquip(int cid);
     void LiftCurseIfFree(int cid);
 
     std::optional<std::u16string> m_playerName;

@@ -99,6 +99,14 @@ void SyncFolder(const fs::path& path) {
     }
 }
 
+fs::path PartialOf(const fs::path& target) { return target.string() + ".partial"; }
+
+bool PutInPlace(const fs::path& target) {
+    if (rename(PartialOf(target).c_str(), target.c_str()) != 0) return false;
+    SyncFolder(target.parent_path());
+    return true;
+}
+
 }  // namespace
 
 std::string DataPath() { return std::string(kPackagePath) + (state().expansionMounted ? ".obb" : ""); }
@@ -139,16 +147,17 @@ std::vector<std::string> List(std::string_view folder) {
     return names;
 }
 
-bool Replace(std::string_view path, std::span<const std::uint8_t> bytes) {
-    const auto real = InPersistentFolder(path);
-    if (!real) return false;
-    const fs::path partial = real->string() + ".partial";
-    if (!WriteSynced(partial, bytes) || rename(partial.c_str(), real->c_str()) != 0) {
-        unlink(partial.c_str());
-        return false;
-    }
-    SyncFolder(real->parent_path());
-    return true;
+bool Replace(std::string_view path, std::span<const std::uint8_t> bytes) { return Replace({{path, bytes}}); }
+
+bool Replace(std::initializer_list<Replacement> files) {
+    std::vector<fs::path> targets;
+    const auto writeOut = [&](const Replacement& file) {
+        const auto real = InPersistentFolder(file.path);
+        return real && WriteSynced(PartialOf(targets.emplace_back(*real)), file.bytes);
+    };
+    if (std::ranges::all_of(files, writeOut) && std::ranges::all_of(targets, PutInPlace)) return true;
+    for (const fs::path& target : targets) unlink(PartialOf(target).c_str());
+    return false;
 }
 
 bool Remove(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,15 @@ std::vector<std::string> List(std::string_view folder);
 /// Creates or replaces a file of the persistent folder. It is synced, and after a failure or a crash the file holds
 /// either all of the old bytes or all of the new.
 bool Replace(std::string_view path, std::span<const std::uint8_t> bytes);
+
+struct Replacement {
+    std::string_view path;
+    std::span<const std::uint8_t> bytes;
+};
+/// The same for several files. All are written out before the first is put in place, so that a full disk changes none
+/// of them; a crash can leave only the earlier ones replaced.
+bool Replace(std::initializer_list<Replacement> files);
+
 /// True when the file of the persistent folder was there and is now gone.
 bool Remove(std::string_view path);
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kx {
+
+/// Decides when a random encounter comes.
+class CEncountMonsters {
+public:
+    float NextEncountDistance = 0.0f;  // still to walk
+};
+
+}  // namespace kx

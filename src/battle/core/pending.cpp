@@ -1,0 +1,12 @@
+#include "engine/core/pending.hpp"
+#include "battle/core/monster_habitat.hpp"
+#include "battle/core/place_animal.hpp"
+
+namespace kx {
+
+// clang-format off
+int CMonsterHabitat::GetAreaNo(int) const { KX_PENDING(); return -1; }
+int place_animal::GetFieldNPCGetBitNo(int) { KX_PENDING(); return -1; }
+// clang-format on
+
+}  // namespace kx

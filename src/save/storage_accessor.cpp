@@ -1,0 +1,148 @@
+#include "save/storage_accessor.hpp"
+
+#include "engine/host/files.hpp"
+#include "port/debug.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/md5_checker.hpp"
+#include "save/save_common_process.hpp"
+#include "save/save_payload.hpp"
+#include "save/system_save_data.hpp"
+
+namespace kx::StorageAccessor {
+namespace {
+
+using engine::files::Bytes;
+using namespace SaveFileHeader;
+
+using Magic = std::array<char, 4>;
+constexpr Magic kMagic = {HEADER_SIGNATURE_0, HEADER_SIGNATURE_1, HEADER_SIGNATURE_2, HEADER_SIGNATURE_3};
+
+struct Header {
+    Magic magic{};
+    int32_t length = 0;  // of the whole file
+    uint16_t version = 0;
+    std::array<uint8_t, 6> unused{};
+    MD5Checker::Digest digest{};
+};
+static_assert(std::endian::native == std::endian::little);
+static_assert(offsetof(Header, digest) == HEADER_BYTESIZE && sizeof(Header) == TOTAL_BYTESIZE);
+
+template <class Record>
+bool ReadsAs(std::span<const uint8_t> payload) {
+    return save_payload::Decode(payload, *std::make_unique<Record>());
+}
+
+std::optional<Bytes> ReadFile(const std::string& path) {
+    if (engine::files::Size(path).value_or(0) > TOTAL_BYTESIZE + save_payload::kMaxSize) return std::nullopt;
+    return engine::files::Read(path);
+}
+
+std::optional<Bytes> MakeFile(const auto& record) {
+    Bytes file = SaveBegin();
+    if (!save_payload::Encode(record, file)) return std::nullopt;
+    SaveEnd(file);
+    return file;
+}
+
+bool saveBinary(const std::string& path, const auto& record) {
+    Debug::Log("CKxSaveData::saveBinary() - path = ", path);
+    const std::optional<Bytes> file = MakeFile(record);
+    if (file && engine::files::Replace(path, *file)) return true;
+    Debug::Log("Can't save data in file: ", path);
+    return false;
+}
+
+template <class Record>
+bool loadBinary(const std::string& path, Record& target) {
+    Debug::Log("CKxSaveData::loadBinary() - path = ", path);
+    target.Initialize();
+    const std::optional<Bytes> file = ReadFile(path);
+    if (!file) return false;
+
+    const auto payload = BreakCheck(*file);
+    const auto record = std::make_unique<Record>();
+    if (!payload || !save_payload::Decode(*payload, *record)) {
+        Debug::Log("Can't load data in file: ", path, payload ? "" : "file break!");
+        return false;
+    }
+    record->CopyTo(target);
+    return true;
+}
+
+bool deleteBinary(const std::string& path) {
+    Debug::Log("CKxSaveData::deleteBinary() - path = ", path);
+    return engine::files::Remove(path);
+}
+
+bool existBinary(const std::string& path) {
+    Debug::Log("CKxSaveData::existBinary() - path = ", path);
+    return engine::files::Exists(path);
+}
+
+}  // namespace
+
+Bytes SaveFileHeader::SaveBegin() { return Bytes(TOTAL_BYTESIZE); }
+
+void SaveFileHeader::SaveEnd(std::span<uint8_t> file) {
+    const Header header = {.magic = kMagic,
+                           .length = static_cast<int32_t>(file.size()),
+                           .version = HEADER_VERSION,
+                           .digest = MD5Checker::GetHashBytes(file.subspan(TOTAL_BYTESIZE))};
+    std::memcpy(file.data(), &header, sizeof header);
+}
+
+std::optional<std::span<const uint8_t>> SaveFileHeader::BreakCheck(std::span<const uint8_t> file) {
+    Header header;
+    std::ranges::copy(file.first(std::min(file.size(), sizeof header)), reinterpret_cast<uint8_t*>(&header));
+    if (header.magic != kMagic) {
+        if (ReadsAs<CKxSaveData>(file) || ReadsAs<CSystemSaveData>(file)) return file;
+        return std::nullopt;
+    }
+    if (file.size() < sizeof header || header.version != HEADER_VERSION || !std::cmp_equal(header.length, file.size()))
+        return std::nullopt;
+    const auto payload = file.subspan(sizeof header);
+    if (!MD5Checker::Verify(payload, header.digest)) return std::nullopt;
+    return payload;
+}
+
+std::string getBinaryFilename() { return engine::files::PersistentPath() + "/savedata.bin"; }
+
+std::string getBinaryFilenameFromSlot(eSaveCommonProcess slot) {
+    return engine::files::PersistentPath() + "/savedata" + std::to_string(static_cast<int>(slot)) + ".bin";
+}
+
+bool save(const CSystemSaveData& record) { return saveBinary(getBinaryFilename(), record); }
+
+bool save(eSaveCommonProcess slot, const CKxSaveData& root) {
+    return SaveCommonProcess::IsIegalSlot(slot) && saveBinary(getBinaryFilenameFromSlot(slot), root);
+}
+
+bool saveWithBackup(const CKxSaveData& root, const CKxSaveData& backup) {
+    const std::optional<Bytes> rootFile = MakeFile(root);
+    const std::optional<Bytes> backupFile = MakeFile(backup);
+    if (!rootFile || !backupFile) return false;
+    // The companion goes first: an auto save that needs one must never be found without it.
+    return engine::files::Replace({{getBinaryFilenameFromSlot(eSaveCommonProcess::ClearDataBackupSlot), *backupFile},
+                                   {getBinaryFilenameFromSlot(eSaveCommonProcess::AutoSlot), *rootFile}});
+}
+
+bool load(CSystemSaveData& target) { return loadBinary(getBinaryFilename(), target); }
+
+bool load(eSaveCommonProcess slot, CKxSaveData& target) { return loadBinary(getBinaryFilenameFromSlot(slot), target); }
+
+bool delete_() { return deleteBinary(getBinaryFilename()); }
+
+bool delete_(eSaveCommonProcess slot) { return deleteBinary(getBinaryFilenameFromSlot(slot)); }
+
+bool exist() { return existBinary(getBinaryFilename()); }
+
+bool exist(eSaveCommonProcess slot) { return existBinary(getBinaryFilenameFromSlot(slot)); }
+
+bool CheckFile(std::span<const uint8_t> file) { return BreakCheck(file).has_value(); }
+
+bool CheckFile(const std::string& path) {
+    const std::optional<Bytes> file = ReadFile(path);
+    return file && CheckFile(*file);
+}
+
+}  // namespace kx::StorageAccessor

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "save/save_slot.hpp"
+
+namespace kx {
+
+class CKxSaveData;
+class CSystemSaveData;
+
+/// The save files in the persistent folder: one record each, behind a header with its digest.
+///
+/// After a failed write, a full disk or a kill, a file holds its old or its new content, whole. Every failure is a
+/// false result. A slot number that has no file fails.
+namespace StorageAccessor {
+
+namespace SaveFileHeader {
+
+constexpr char HEADER_SIGNATURE_0 = 'Z';
+constexpr char HEADER_SIGNATURE_1 = 't';
+constexpr char HEADER_SIGNATURE_2 = '4';
+constexpr char HEADER_SIGNATURE_3 = 'e';
+constexpr uint16_t HEADER_VERSION_MD5 = 100;
+constexpr uint16_t HEADER_VERSION = HEADER_VERSION_MD5;
+constexpr std::size_t HEADER_BYTESIZE = 16;
+constexpr std::size_t TOTAL_BYTESIZE = 32;  // with the digest
+
+/// The start of a file: room for the header, to which the payload is appended.
+std::vector<uint8_t> SaveBegin();
+/// Fills that room in.
+void SaveEnd(std::span<uint8_t> file);
+/// The payload of a sound file. A file of the older format is all payload, and is sound if it reads as a record.
+std::optional<std::span<const uint8_t>> BreakCheck(std::span<const uint8_t> file);
+
+}  // namespace SaveFileHeader
+
+/// Paths for `engine::files`.
+std::string getBinaryFilename();
+std::string getBinaryFilenameFromSlot(eSaveCommonProcess slot);
+
+bool save(const CSystemSaveData& record);
+bool save(eSaveCommonProcess slot, const CKxSaveData& root);
+/// Writes the auto slot and its companion; neither is replaced until both are on the disk.
+bool saveWithBackup(const CKxSaveData& root, const CKxSaveData& backup);
+
+/// The target is initialised first, and stays so when the file is missing, broken or holds another class.
+bool load(CSystemSaveData& target);
+bool load(eSaveCommonProcess slot, CKxSaveData& target);
+
+/// False for a missing file.
+bool delete_();
+bool delete_(eSaveCommonProcess slot);
+
+bool exist();
+bool exist(eSaveCommonProcess slot);
+
+/// Whether these bytes, or the file at this path, are a sound save file.
+bool CheckFile(std::span<const uint8_t> file);
+bool CheckFile(const std::string& path);
+
+}  // namespace StorageAccessor
+}  // namespace kx

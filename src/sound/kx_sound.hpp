@@ -1,0 +1,9 @@
+#pragma once
+
+/// The game's sound services.
+namespace kx::kx_sound {
+
+/// Plays an effect of the system bank.
+void SystemSePlay(int se_no);
+
+}  // namespace kx::kx_sound
