@@ -1,0 +1,118 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animation.hpp"
+#include "stage.hpp"
+#include "support/errors.hpp"
+#include "support/zip.hpp"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+/// Files that other programs wrote, from Debian's assimp-testmodels.
+std::string Foreign(const std::string& path) {
+    std::ifstream file("/usr/share/assimp/models/glTF2/" + path, std::ios::binary);
+    EXPECT_TRUE(file) << path;
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+Ref<Bundle> LoadMember(const std::string& type, const std::string& file, const std::string& otherName = "other",
+                       const std::string& other = "") {
+    const auto manifest = fmt::format(R"({{"main": "m", "objects": [{{"name": "m", "type": "{}", "file": "m"}}]}})", type);
+    return Bundle::Load("foreign.stage3d", kx::test::MakeZip({{"manifest.json", manifest}, {"m", file}, {otherName, other}}));
+}
+
+class Models : public Stage {
+protected:
+    static Link<Object> SpawnForeign(const std::string& path) {
+        const auto object = LoadMember("model", Foreign(path))->mainObject()->Instantiate();
+        object->set_position({0, 0, 5});
+        return object;
+    }
+
+    static void ExpectRefusal(const Ref<Bundle>& bundle, const std::string& reason) {
+        EXPECT_FALSE(bundle);
+        EXPECT_THAT(kx::test::TakeErrorText(), testing::AllOf(HasSubstr("foreign.stage3d"), HasSubstr(reason)));
+    }
+
+    std::size_t ColorsShown() const {
+        std::set<std::uint32_t> colors;
+        for (Pixel pixel : picture.pixels()) colors.insert(std::bit_cast<std::uint32_t>(pixel));
+        return colors.size();
+    }
+};
+
+TEST_F(Models, ForeignFilesDraw) {
+    const auto box = SpawnForeign("BoxTextured-glTF-Binary/BoxTextured.glb");
+    Draw();
+    EXPECT_FALSE(Shows(0.45f, 0.45f, kBlack));
+    EXPECT_TRUE(Shows(0.55f, 0.55f, kBlack));
+    EXPECT_GT(ColorsShown(), 20u) << "its texture";
+    box->DestroyNow();
+
+    const auto machine = SpawnForeign("2CylinderEngine-glTF-Binary/2CylinderEngine.glb");
+    machine->set_localScale(Vec3(0.007f));
+    EXPECT_EQ(machine->GetAllInTree<Renderer>().size(), 67u);
+    Draw();
+    EXPECT_GT(ColorsShown(), 3u);
+}
+
+TEST_F(Models, ForeignSkinAnimates) {
+    const auto strip = SpawnForeign("simple_skin/simple_skin.gltf");
+    strip->GetInTree<Renderer>()->material()->twoSided = true;
+    Draw();
+    EXPECT_TRUE(Shows(0, 1.9f, kWhite));
+
+    // At one second its upper half is turned a quarter, towards the file's -x.
+    const auto state = strip->Get<Animation>()->States().at(0);
+    state->time = 1.0f;
+    state->speed = 0.0f;
+    strip->Get<Animation>()->Play(state->name());
+    Draw();
+    EXPECT_TRUE(Shows(0, 1.9f, kBlack));
+    EXPECT_TRUE(Shows(0.9f, 1.0f, kWhite));
+}
+
+TEST_F(Models, BrokenForeignFilesAreRefused) {
+    ExpectRefusal(LoadMember("model", Foreign("IndexOutOfRange/IndexOutOfRange.gltf"), "IndexOutOfRange.bin",
+                             Foreign("IndexOutOfRange/IndexOutOfRange.bin")),
+                  "index is outside");
+    ExpectRefusal(LoadMember("model", Foreign("RecursiveNodes/RecursiveNodes.gltf")), "within itself");
+    ExpectRefusal(LoadMember("model", Foreign("MissingBin/BoxTextured.gltf")), "BoxTextured0.bin");
+
+    const std::string box = Foreign("BoxTextured-glTF-Binary/BoxTextured.glb");
+    ExpectRefusal(LoadMember("model", box.substr(0, box.size() - 4)), "cut short");
+    ExpectRefusal(LoadMember("model", R"({"extras":)" + std::string(100'000, '[')), "nested too deeply");
+    ExpectRefusal(LoadMember("texture", Foreign("BoxTextured-glTF/CesiumLogoFlat.png").substr(0, 200)), "broken picture");
+}
+
+TEST_F(Models, NumbersOutOfRangeAreRefused) {
+    const struct {
+        const char* place;
+        nlohmann::json value;
+        const char* reason;
+    } cases[] = {
+        {"/accessors/1/count", 4'000'000'000'000'000'000, "outside its buffer view"},
+        {"/accessors/1/byteOffset", 1000, "outside its buffer view"},
+        {"/accessors/2/count", 9, "a value for each vertex"},
+        {"/accessors/6/count", 11, "differ in number"},
+        {"/bufferViews/1/byteOffset", 100, "outside its buffer"},
+        {"/skins/0/joints", nlohmann::json::array({1}), "joint that the skin lacks"},
+        {"/skins/0/joints/1", 9, "no joint 9"},
+        {"/nodes/0/mesh", 1, "no mesh 1"},
+        {"/nodes/1/translation", {1e300, 0, 0}, "malformed"},
+        {"/meshes/0/primitives/0/material", 0, "no material 0"},
+        {"/animations/0/channels/0/target/node", 3, "no node 3"},
+    };
+    for (const auto& [place, value, reason] : cases) {
+        SCOPED_TRACE(place);
+        auto file = nlohmann::json::parse(Foreign("simple_skin/simple_skin.gltf"));
+        file[nlohmann::json::json_pointer(place)] = value;
+        ExpectRefusal(LoadMember("model", file.dump()), reason);
+    }
+}
+
+}  // namespace
+}  // namespace engine

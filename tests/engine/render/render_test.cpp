@@ -1,0 +1,209 @@
+#include "engine/anim/animation.hpp"
+#include "engine/host/files.hpp"
+#include "engine/render/camera_pass.hpp"
+#include "engine/render/fog.hpp"
+#include "engine/render/immediate.hpp"
+#include "engine/render/lod_group.hpp"
+#include "engine/render/particle_system.hpp"
+#include "stage.hpp"
+#include "support/errors.hpp"
+
+namespace engine {
+namespace {
+
+using Rendering = Stage;
+
+TEST_F(Rendering, SkinnedModelBehindGlassInFog) {
+    Fog::Global() = {.enabled = true, .color = kWhite, .startDistance = 10, .endDistance = 30};
+    const auto puppet = Spawn("Puppet", {0, 0, 5});
+    Spawn("Puppet", {-3, -3, 20});
+    AddSquare({0, 1.5f, 2}, {1, 1, 0, 0.5f}, "FlagComb_Transparent");
+    Draw();
+    EXPECT_TRUE(Shows(0.75f, 1.25f, kGreen));
+    EXPECT_TRUE(Shows(0.75f, 0.75f, kRed));
+    EXPECT_TRUE(Shows(1.25f, 1.0f, kBlue));
+    EXPECT_TRUE(Shows(0.25f, 1.75f, {0.5f, 0.5f, 0}));
+    EXPECT_TRUE(Shows(-1.75f, -2.0f, {0.5f, 0.5f, 1})) << "half lost in the fog";
+
+    puppet->Get<Animation>()->Play("raise");
+    test.Step(100);
+    Draw();
+    EXPECT_TRUE(Shows(1.0f, 1.0f, kBlack));
+    EXPECT_TRUE(Shows(0.0f, 2.25f, kBlue));
+    EXPECT_TRUE(Shows(0.25f, 1.75f, {1, 0.5f, 0})) << "red through the glass";
+    EXPECT_TRUE(Shows(-0.25f, 1.75f, {0.5f, 1, 0})) << "green through the glass";
+}
+
+TEST_F(Rendering, OrderIsByQueueThenDepth) {
+    for (const float x : {0.0f, 2.0f}) {
+        const auto near = AddSquare({x, 0, 2}, kRed, "FlagComb_Transparent");
+        const auto far = AddSquare({x, 0, 3}, kGreen, "FlagComb_Transparent");
+        if (x > 0) far->material()->set_renderQueue(3000 + 24000);
+    }
+    AddSquare({-2, 0, 2}, kBlue);
+    AddSquare({-2, 0, 3}, kGreen)->material()->set_renderQueue(2000 + 24000);
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, kRed));
+    EXPECT_TRUE(Shows(2, 0, kGreen));
+    EXPECT_TRUE(Shows(-2, 0, kBlue)) << "a late queue is still depth tested";
+}
+
+TEST_F(Rendering, HidesBackFacesOtherLayersAndWhatIsOutOfView) {
+    AddSquare({-2, 0, 2}, kRed)->object().set_localEuler({0, 180, 0});
+    AddSquare({0, 0, 2}, kRed)->object().set_localScale({-1, 1, 1});
+    AddSquare({2, 0, 2}, kRed)->object().layer = 5;
+    AddSquare({9, 0, 2}, kRed);
+    AddSquare({0, 2, 2}, kRed)->set_enabled(false);
+    camera->cullingMask = ~MaskOf(5);
+    Draw();
+    EXPECT_TRUE(Shows(-2, 0, kBlack));
+    EXPECT_TRUE(Shows(0, 0, kRed)) << "mirroring keeps the front";
+    EXPECT_EQ(camera_pass::DrawCallCount(), 2);
+}
+
+TEST_F(Rendering, PerspectiveProjectionAgreesWithThePicture) {
+    camera->orthographic = false;
+    camera->viewport = {0.25f, 0.5f, 0.75f, 0.5f};
+    camera->object().set_position({3, 4, -6});
+    camera->object().LookAt({});
+    const Vec3 place{1, 1, 0};
+    AddSquare(place, kRed)->object().set_localScale(Vec3(0.2f));
+    const Vec3 point = camera->WorldToScreenPoint(place);
+    Draw();
+    EXPECT_EQ(picture.At(ToInt(point.x), ToInt(point.y)).color(), kRed);
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(point), place), 1e-4f);
+    const Ray ray = camera->ScreenPointToRay(point);
+    EXPECT_LT(glm::length(glm::cross(ray.direction, place - ray.origin)), 1e-4f);
+    EXPECT_FALSE(camera->Sees({{6, 8, -12}, Vec3(1.0f)}));
+}
+
+TEST_F(Rendering, CameraTargetIsCopiedThroughAMaterialAndShown) {
+    const auto target = MakeRef<RenderTexture>(640, 960, 24);
+    const auto half = RenderTexture::GetTemporary(320, 480);
+    const auto dim = Material::Create("Touch/GUI_opaque");
+    dim->set_color({0.5f, 0.5f, 0.5f, 1});
+    camera->targetTexture = target;
+    camera->onPostRender += [&](Camera&) { graphics::Blit(target, half, dim); };
+    AddSquare({1, 2, 2}, kRed);
+
+    const auto display = AddCamera();
+    display->depth = 1;
+    display->cullingMask = 0;
+    display->onPreRender += [&](Camera&) { graphics::Blit(half, nullptr); };
+    display->onPostRender += [&](Camera&) {
+        immediate::SetMaterial(Material::Create("Basic/VertexColor"));
+        immediate::PushMatrix();
+        immediate::MultMatrix(glm::translate(Mat4(), {-2, 0, 2}));
+        immediate::Begin(immediate::Mode::TriangleStrip);
+        immediate::Color(kGreen);
+        for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) immediate::Vertex({corner, 0});
+        immediate::End();
+        immediate::PopMatrix();
+    };
+    Draw();
+    EXPECT_TRUE(Shows(1, 2, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(-1.1f, 0.9f, kGreen));
+    EXPECT_EQ(Image::Decode(picture.EncodePng()).At(420, 680), picture.At(420, 680));
+}
+
+TEST_F(Rendering, WhatWasComposedWithoutAContextShowsLater) {
+    const auto face = MakeRef<RenderTexture>(8, 8);
+    const auto patch = Material::Create("Touch/GUI");
+    graphics::Blit(MakeRef<Texture>(Image(1, 1, Pixel::From(kRed))), face);
+    patch->set_color(kGreen);
+    immediate::DrawQuad(patch, {0, 0.5f, 1, 0.5f});
+    patch->set_color(kBlue);
+    const auto square = AddSquare({0, 0, 2}, kWhite);
+    square->material()->set_mainTexture(face);
+    test.Step(3);
+    Draw();
+    EXPECT_TRUE(Shows(0, 0.3f, kGreen));
+    EXPECT_TRUE(Shows(0, -0.3f, kRed));
+}
+
+TEST_F(Rendering, TexturesFollowTheirEditsAndOffsets) {
+    const auto texture = MakeRef<Texture>(Image(1, 2, Pixel::From(kRed)));
+    texture->filter = TextureFilter::Nearest;
+    const auto square = AddSquare({0, 0, 2}, kWhite);
+    square->material()->set_mainTexture(texture);
+    Draw();
+    texture->EditRows(1, 1).At(0, 1) = Pixel::From(kWhite);
+    square->material()->SetTextureOffset("_MainTex", {0, 0.25f});
+    square->propertyBlock.SetColor("_TintColor", {0.5f, 1, 1, 1});
+    Draw();
+    EXPECT_TRUE(Shows(0, -0.1f, {0.5f, 1, 1}));
+    EXPECT_TRUE(Shows(0, -0.4f, {0.5f, 0, 0}));
+}
+
+TEST_F(Rendering, CallbacksRunWithoutRasterisingAndMayThrowOrDestroy) {
+    std::string log;
+    const auto first = AddCamera();
+    first->depth = -1;
+    first->onPreRender += [&](Camera& self) {
+        self.object().DestroyNow();
+        throw Error("broken hook");
+    };
+    AddSquare({0, 0, 2}, kRed)->onWillRender += [&](Camera& by) { log += &by == camera ? "seen " : "first "; };
+    AddSquare({9, 0, 2}, kRed)->onWillRender += [&](Camera&) { log += "unseen "; };
+    camera->onPreRender += [&](Camera&) { log += "before "; };
+    camera->onPostRender += [&](Camera&) { log += "after"; };
+    test.Step();
+    EXPECT_EQ(log, "first seen before after");
+    EXPECT_THAT(kx::test::TakeErrorText(), testing::HasSubstr("broken hook"));
+    EXPECT_EQ(screen::Framebuffer(), 0u) << "no context was made";
+}
+
+TEST_F(Rendering, OwnMaterialsAreCopiesThatACloneDoesNotShare) {
+    const auto renderer = Spawn("Puppet")->GetInTree<Renderer>();
+    renderer->material()->SetColor("_TintColor", kRed);
+    EXPECT_EQ(renderer->material()->name, "cloth (Instance)");
+    EXPECT_EQ(renderer->material()->mainTexture()->name, "flag");
+    EXPECT_EQ(renderer->sharedMaterial()->GetColor("_TintColor"), kWhite);
+
+    const auto clone = renderer->object().Instantiate()->Get<Renderer>();
+    renderer->material()->SetColor("_TintColor", kBlue);
+    EXPECT_EQ(clone->material()->GetColor("_TintColor"), kRed);
+}
+
+TEST_F(Rendering, DetailFollowsDistanceUnlessForced) {
+    const auto group = Object::Create("tree")->Add<LodGroup>();
+    group->object().set_position({0, 0, 20});
+    group->levels = {{&AddSquare({0, 0, 20}, kRed)->object(), 10}, {&AddSquare({0, 0, 21}, kGreen)->object(), 50}};
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, kGreen));
+    group->ForceLevel(0);
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, kRed));
+}
+
+TEST_F(Rendering, ParticlesPauseAndOutliveTheirEmission) {
+    const auto snow = Spawn("Snow", {0, 0, 5})->Get<ParticleSystem>();
+    test.StepUntil([] { return clock::Time() > 2.0f; });
+    EXPECT_NEAR(snow->particleCount(), 30, 2);
+    snow->emissionEnabled = false;
+    snow->Emit({.position = {2.6f, 4, 0}, .size = 1, .lifetime = 1, .color = kGreen});
+    snow->Pause();
+    test.Step(100);
+    Draw();
+    EXPECT_TRUE(Shows(2.6f, 4, kGreen));
+    snow->Play();
+    EXPECT_TRUE(test.StepUntil([&] { return !snow->IsAlive(); }, 100));
+}
+
+TEST_F(Rendering, EveryShaderOfTheGameCompiles) {
+    ASSERT_TRUE(screen::EnsureGlContext());
+    const std::function<void(std::string)> compile = [&](const std::string& name) {
+        if (!name.ends_with(".json")) {
+            for (const std::string& entry : files::List("shaders/" + name)) compile(name.empty() ? entry : name + "/" + entry);
+            return;
+        }
+        const auto shader = Shader::Find(name.substr(0, name.rfind('.')));
+        EXPECT_TRUE(shader && shader->program(false) && shader->program(true)) << name;
+    };
+    compile("");
+    EXPECT_EQ(Shader::Find("FlagComb_Opaque_trans")->renderQueue, 3000);
+    EXPECT_FALSE(Shader::Find("FlagComb_Opaque_other"));
+}
+
+}  // namespace
+}  // namespace engine
