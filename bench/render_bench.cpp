@@ -31,7 +31,7 @@ Ref<AnimationClip> MakeClip(int bones) {
 }
 
 void Sample30CharactersOf30Bones(benchmark::State& state) {
-    Immortal<kx::test::TestEngine>();
+    const kx::test::TestEngine test;
     const auto root = Object::Create("root");
     const auto clip = MakeClip(30);
     for (int i = 0; i < 30; ++i) {
@@ -42,7 +42,6 @@ void Sample30CharactersOf30Bones(benchmark::State& state) {
         animation->Play("walk");
     }
     for (auto _ : state) frame::Step(kFrameSeconds);
-    root->DestroyNow();
 }
 BENCHMARK(Sample30CharactersOf30Bones)->Unit(benchmark::kMicrosecond);
 
@@ -51,7 +50,6 @@ struct Sheets {
     static constexpr int kCells = 12;
 
     Sheets() {
-        Immortal<kx::test::TestEngine>();
         std::vector<Vec3> vertices;
         std::vector<Vec2> uvs;
         std::vector<int> triangles;
@@ -78,11 +76,9 @@ struct Sheets {
         screen::SetRasterising(true);
     }
 
-    ~Sheets() {
-        screen::SetRasterising(false);
-        camera->object().DestroyNow();
-    }
+    ~Sheets() { screen::SetRasterising(false); }
 
+    kx::test::TestEngine test;
     Ref<Mesh> mesh = MakeRef<Mesh>();
     Ref<Texture> texture = MakeRef<Texture>(Image(128, 128, {200, 150, 100, 200}));
     Link<Camera> camera = Object::Create("camera")->Add<Camera>();

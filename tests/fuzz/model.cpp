@@ -7,7 +7,7 @@
 
 // An input is tried as a model and as a picture. A model that loads is also posed.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::Immortal<kx::test::TestEngine>();
+    static const kx::test::TestEngine test;
     for (const char* type : {"model", "texture"}) {
         const auto manifest = fmt::format(R"({{"main": "a", "objects": [{{"name": "a", "type": "{}", "file": "a"}}]}})", type);
         const auto archive = kx::test::MakeZip({{"manifest.json", manifest}, {"a", std::string(data, data + size)}});

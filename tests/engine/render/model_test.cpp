@@ -44,6 +44,17 @@ protected:
     }
 };
 
+TEST_F(Models, EveryShapeAndPainterDraws) {
+    camera->backgroundColor = {0.55f, 0.7f, 0.85f, 1};
+    const auto gallery = Spawn("Gallery", {0, 0, 10});
+    Draw();
+    for (const auto& renderer : gallery->GetAllInTree<Renderer>()) {
+        const Vec3 middle = renderer->bounds().center;
+        EXPECT_FALSE(Shows(middle.x - 0.1f, middle.y - 0.1f, camera->backgroundColor)) << renderer->object().name;
+    }
+    test.Screenshot("gallery");
+}
+
 TEST_F(Models, ForeignFilesDraw) {
     const auto box = SpawnForeign("BoxTextured-glTF-Binary/BoxTextured.glb");
     Draw();

@@ -111,7 +111,7 @@ class ModelBuilder:
     def _add_shapes(self, shapes, entry, joint):
         pieces = []
         for shape in shapes:
-            geometry = surface(shape, joint.to_model, self._model.get("shade", 1).float(0, 2))
+            geometry = surface(shape, joint.to_model, self._model.get("shade", 1).float(0, 2), self._space.right_handed)
             material = self._materials.index(shape.get("material", "default"))
             pieces.append((material, self._weighted(geometry, shape, joint) if self._skinned else geometry))
         if self._skinned:

@@ -22,8 +22,9 @@ def _floats(values):
 class Space:
     """How the numbers of a source become glTF's, which are right-handed."""
 
-    def __init__(self, mirrored, unit):
-        self._sign = -1 if mirrored else 1
+    def __init__(self, right_handed, unit):
+        self.right_handed = right_handed
+        self._sign = 1 if right_handed else -1
         self._scale = np.array([self._sign, 1, 1]) * unit
         self.transform = np.diag([*self._scale, 1])
 
@@ -38,7 +39,7 @@ class Space:
         return _floats((self.transform @ matrix @ np.linalg.inv(self.transform)).T.ravel())
 
 
-SPACES = {"engine": Space(mirrored=True, unit=1), "game": Space(mirrored=False, unit=0.05)}
+SPACES = {"engine": Space(right_handed=False, unit=1), "game": Space(right_handed=True, unit=0.05)}
 
 
 class Document:

@@ -10,7 +10,7 @@ _MIRRORS = {"x": (-1, 1, 1), "y": (1, -1, 1), "z": (1, 1, -1)}
 
 # Shading is baked, since no light reaches a shader: a sun high up, a little to the front and side.
 _SUN = unit((0.35, 0.85, 0.4))
-_DARKEST = 0.5
+_DARKEST = 0.55
 
 _FORM_KEYS = ("at", "rotation", "scale", "segments", "divisions", "steps", "height", "faces", "smooth", "rough", "seed",
               "inside", "two_sided", "mirror")
@@ -146,9 +146,11 @@ def _colors(geometry, heights, shape):
     return colors
 
 
-def surface(shape, to_model, default_shade):
+def surface(shape, to_model, default_shade, right_handed):
     """A shape with texture coordinates and shaded colours. `to_model` turns it the way it faces the sun."""
     geometry, heights = _placed(shape, SURFACE_KEYS)
+    if right_handed:  # the primitives lay textures out for left-handed space
+        geometry = geometry.replace(uvs=geometry.uvs * (-1, 1) + (1, 0))
     geometry = _with_sides(geometry.replace(uvs=_uvs(geometry, shape), colors=_colors(geometry, heights, shape)), shape)
     facing = geometry.transformed(to_model).normals @ _SUN
     light = _DARKEST + (1 - _DARKEST) * np.minimum((facing + 1) / (1 + _SUN[1]), 1)
