@@ -12,6 +12,10 @@
 namespace kx {
 
 void RegisterClasses() {
+    // Services also hang their work on the frame here, which must happen once.
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+
     engine::RegisterRendering();
     engine::RegisterModels();
     engine::Animation::Register();

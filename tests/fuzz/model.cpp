@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const kx::test::TestEngine test;
     for (const char* type : {"model", "texture"}) {
-        const auto manifest = fmt::format(R"({{"main": "a", "objects": [{{"name": "a", "type": "{}", "file": "a"}}]}})", type);
+        const auto manifest =
+            fmt::format(R"({{"main": "a", "objects": [{{"name": "a", "type": "{}", "file": "a"}}]}})", type);
         const auto archive = kx::test::MakeZip({{"manifest.json", manifest}, {"a", std::string(data, data + size)}});
         const auto bundle = engine::Bundle::Load("fuzz.stage3d", archive);
         if (!bundle || !bundle->mainObject()) continue;

@@ -85,5 +85,6 @@ class ModelTest(unittest.TestCase):
               - {rect: [1, 0, 3, 2], checker: [1, 2], color: [0, 0, 1, 0.2]}
               - {rect: [0, 0, 1, 1], erase: true}
         """)))
-        self.assertEqual([picture.getpixel((x, 1)) for x in (0, 1, 3)], [(255, 0, 0, 255), (204, 0, 51, 255), (0, 0, 255, 51)])
+        lower = [picture.getpixel((x, 1)) for x in (0, 1, 3)]
+        self.assertEqual(lower, [(255, 0, 0, 255), (204, 0, 51, 255), (0, 0, 255, 51)])
         self.assertEqual([picture.getpixel((x, 0))[3] for x in range(4)], [0, 255, 255, 0])

@@ -33,9 +33,9 @@ TEST_F(Animating, WrapModes) {
         float speed, start, x, time;
         bool playing;
     } cases[] = {
-        {WrapMode::Once, 1, 0, 10, 0, false},           {WrapMode::Once, -1, 1, 0, 0, false},
-        {WrapMode::Hold, 1, 0, 10, 1, true},            {WrapMode::Loop, 1, 0, 2.5f, 0.25f, true},
-        {WrapMode::Loop, -1, 0, 7.5f, 0.75f, true},     {WrapMode::Loop, 0, 0.5f, 5, 0.5f, true},
+        {WrapMode::Once, 1, 0, 10, 0, false},          {WrapMode::Once, -1, 1, 0, 0, false},
+        {WrapMode::Hold, 1, 0, 10, 1, true},           {WrapMode::Loop, 1, 0, 2.5f, 0.25f, true},
+        {WrapMode::Loop, -1, 0, 7.5f, 0.75f, true},    {WrapMode::Loop, 0, 0.5f, 5, 0.5f, true},
         {WrapMode::PingPong, 1, 0, 7.5f, 1.25f, true},
     };
     for (const auto& c : cases) {

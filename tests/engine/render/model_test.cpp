@@ -20,8 +20,10 @@ std::string Foreign(const std::string& path) {
 
 Ref<Bundle> LoadMember(const std::string& type, const std::string& file, const std::string& otherName = "other",
                        const std::string& other = "") {
-    const auto manifest = fmt::format(R"({{"main": "m", "objects": [{{"name": "m", "type": "{}", "file": "m"}}]}})", type);
-    return Bundle::Load("foreign.stage3d", kx::test::MakeZip({{"manifest.json", manifest}, {"m", file}, {otherName, other}}));
+    const auto manifest =
+        fmt::format(R"({{"main": "m", "objects": [{{"name": "m", "type": "{}", "file": "m"}}]}})", type);
+    return Bundle::Load("foreign.stage3d",
+                        kx::test::MakeZip({{"manifest.json", manifest}, {"m", file}, {otherName, other}}));
 }
 
 class Models : public Stage {
@@ -96,7 +98,8 @@ TEST_F(Models, BrokenForeignFilesAreRefused) {
     const std::string box = Foreign("BoxTextured-glTF-Binary/BoxTextured.glb");
     ExpectRefusal(LoadMember("model", box.substr(0, box.size() - 4)), "cut short");
     ExpectRefusal(LoadMember("model", R"({"extras":)" + std::string(100'000, '[')), "nested too deeply");
-    ExpectRefusal(LoadMember("texture", Foreign("BoxTextured-glTF/CesiumLogoFlat.png").substr(0, 200)), "broken picture");
+    ExpectRefusal(LoadMember("texture", Foreign("BoxTextured-glTF/CesiumLogoFlat.png").substr(0, 200)),
+                  "broken picture");
 }
 
 TEST_F(Models, NumbersOutOfRangeAreRefused) {

@@ -194,7 +194,8 @@ TEST_F(Rendering, EveryShaderOfTheGameCompiles) {
     ASSERT_TRUE(screen::EnsureGlContext());
     const std::function<void(std::string)> compile = [&](const std::string& name) {
         if (!name.ends_with(".json")) {
-            for (const std::string& entry : files::List("shaders/" + name)) compile(name.empty() ? entry : name + "/" + entry);
+            for (const std::string& entry : files::List("shaders/" + name))
+                compile(name.empty() ? entry : name + "/" + entry);
             return;
         }
         const auto shader = Shader::Find(name.substr(0, name.rfind('.')));

@@ -13,7 +13,8 @@ from .materials import Materials
 from .shapes import surface, vector_or_number
 
 _STORED_KEYS = ("layer", "active", "components")
-_CONTENT_KEYS = ("shapes", "collision", "collision_layer", "children", *_STORED_KEYS)
+_COLLISION_KEYS = ("collision", "collision_layer")
+_CONTENT_KEYS = ("shapes", "children", *_COLLISION_KEYS, *_STORED_KEYS)
 _MODEL_KEYS = ("space", "skinned", "clips_only", "shade", "textures", "materials", "clips", "play", "animated")
 _COLLISION_LAYER = 23  # characters and the camera
 
@@ -40,8 +41,12 @@ def _named(children):
     return [(child["name"].str(), child.without("name")) for child in children]
 
 
+def _picked(node, keys):
+    return node.wrap({key: node[key] for key in keys if key in node})
+
+
 def _stored_extras(node):
-    return stored_node(node.wrap({key: node[key] for key in _STORED_KEYS if key in node}))
+    return stored_node(_picked(node, _STORED_KEYS))
 
 
 class ModelBuilder:
@@ -57,9 +62,8 @@ class ModelBuilder:
     def build(self):
         model = self._model
         # The root is the glTF scene, which cannot hold a mesh itself.
-        own = {name: model.wrap({key: model[key] for key in keys if key in model})
-               for name, keys in (("shapes", ["shapes"]), ("collision", ["collision", "collision_layer"])) if name in model}
-        roots = [self._add(name, node, None) for name, node in [*own.items(), *_named(model.get("children"))]]
+        own = [(keys[0], _picked(model, keys)) for keys in (["shapes"], _COLLISION_KEYS) if keys[0] in model]
+        roots = [self._add(name, node, None) for name, node in own + _named(model.get("children"))]
         if self._skin_pieces:
             roots.append(self._skin())
         if not roots:
@@ -93,7 +97,7 @@ class ModelBuilder:
         if not self._clips_only:
             self._add_shapes(node.get("shapes"), entry, joint)
             if node.get("collision") and (children or node.get("shapes")):
-                children.append((f"{name}_col", node.wrap({key: node.get(key) for key in ("collision", "collision_layer")})))
+                children.append((f"{name}_col", _picked(node, _COLLISION_KEYS)))
             elif node.get("collision"):
                 self._add_collider(node, entry)
         if children:
@@ -133,8 +137,8 @@ class ModelBuilder:
         """One primitive for each material."""
         primitives = []
         for material in dict.fromkeys(material for material, _ in pieces):
-            geometry = join([piece for used, piece in pieces if used == material])
-            primitives.append(self._document.primitive(geometry.transformed(self._space.transform)) | {"material": material})
+            geometry = join([piece for used, piece in pieces if used == material]).transformed(self._space.transform)
+            primitives.append(self._document.primitive(geometry) | {"material": material})
         return self._document.add("meshes", {"name": name, "primitives": primitives})
 
     def _skin(self):

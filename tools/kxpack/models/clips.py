@@ -83,7 +83,7 @@ class _Clip:
                 self.add(joint, key, source.wrap(getattr(joint, key)))
 
     def entry(self, name):
-        extras = {"wrap": self._wrap} | ({"materialChannels": self._material_channels} if self._material_channels else {})
+        extras = {"wrap": self._wrap, "materialChannels": self._material_channels}
         return {"name": name, "samplers": self._samplers, "channels": self._channels, "extras": extras}
 
 

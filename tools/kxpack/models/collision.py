@@ -4,8 +4,8 @@ from .geometry import join
 from .shapes import solid
 
 _FOOT = {name: number for number, name in enumerate(
-    "Default Grass Stone HeavyWood Carpet Ice Iron HardGround Mud WoodLadder Wood HalfWater IronLadder Straw Sand Steel "
-    "Ground Poison HalfWater2 Rope Snow Carpet2".split())}
+    "Default Grass Stone HeavyWood Carpet Ice Iron HardGround Mud WoodLadder Wood HalfWater IronLadder Straw Sand "
+    "Steel Ground Poison HalfWater2 Rope Snow Carpet2".split())}
 _FOOT |= {"FootPrint1": 25, "FootPront2": 26, "Fennik1": 28, "Fennik2": 29, "Fennik": 59}
 
 _ATARI = {name: number for number, name in enumerate(
@@ -14,8 +14,8 @@ _ATARI = {name: number for number, name in enumerate(
 _ATARI |= {"FIELD_LIGHT": 20, "FIELD_LIGHT_END": 24, "BIRD_NOTLAND": 30}
 _ATARI |= {"DoorPass": 1, "Pillar": 2, "Ladder": 5}  # the camera's reading of the same field
 
-_PASS = {"NONE": 0, "CTRLCHRONLY": 1, "THROWOBJ": 2, "RECALL_HEAD": 4, "FOOT_MIRROR": 8, "PUSHOBJ": 16, "NOT_EGRESS": 32,
-         "NOT_HORSE_SE": 64, "SP_CAMERA": 128, "CTRLCHR": 17, "ALL": 65535}
+_PASS = {"NONE": 0, "CTRLCHRONLY": 1, "THROWOBJ": 2, "RECALL_HEAD": 4, "FOOT_MIRROR": 8, "PUSHOBJ": 16,
+         "NOT_EGRESS": 32, "NOT_HORSE_SE": 64, "SP_CAMERA": 128, "CTRLCHR": 17, "ALL": 65535}
 
 _ATTRIBUTES = {
     "btlmap": {},

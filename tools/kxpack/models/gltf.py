@@ -63,8 +63,8 @@ class Document:
         values = (_floats(values) if values.dtype.kind == "f" else values).reshape(len(values), -1)
         if bounds:
             more |= {"min": values.min(axis=0).tolist(), "max": values.max(axis=0).tolist()}
-        entry = {"bufferView": self.view(values.tobytes(), target), "componentType": _COMPONENT_TYPES[values.dtype.name],
-                 "count": len(values), "type": _TYPES[values.shape[1]]}
+        entry = {"bufferView": self.view(values.tobytes(), target), "count": len(values),
+                 "componentType": _COMPONENT_TYPES[values.dtype.name], "type": _TYPES[values.shape[1]]}
         return self.add("accessors", entry | more)
 
     def primitive(self, geometry):

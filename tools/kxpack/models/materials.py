@@ -41,16 +41,18 @@ class Materials:
         return self._written[write, name.value]
 
     def _texture(self, name, source):
-        picture = self._ctx.build(source.without("wrap", "filter"), name, kind="texture")
-        image = self._document.add("images", {"name": name, "mimeType": "image/png", "bufferView": self._document.view(picture)})
+        view = self._document.view(self._ctx.build(source.without("wrap", "filter"), name, kind="texture"))
+        image = self._document.add("images", {"name": name, "mimeType": "image/png", "bufferView": view})
         wrap = source.get("wrap", "repeat").choice(_WRAPS)
         magnified, minified = source.get("filter", "mipmapped").choice(_FILTERS)
-        sampler = self._document.add("samplers", {"wrapS": wrap, "wrapT": wrap, "magFilter": magnified, "minFilter": minified})
+        sampling = {"wrapS": wrap, "wrapT": wrap, "magFilter": magnified, "minFilter": minified}
+        sampler = self._document.add("samplers", sampling)
         return self._document.add("textures", {"name": name, "source": image, "sampler": sampler})
 
     def _material(self, name, source):
         extras = read_material(source)
-        extras["textures"] = {key: self._once(self._texture, texture, self._textures) for key, texture in extras["textures"].items()}
+        extras["textures"] = {key: self._once(self._texture, texture, self._textures)
+                              for key, texture in extras["textures"].items()}
         base = {"metallicFactor": 0}
         if "_Color" in extras["vectors"]:
             base["baseColorFactor"] = [min(max(channel, 0), 1) for channel in extras["vectors"]["_Color"]]

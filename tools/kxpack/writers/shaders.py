@@ -43,7 +43,8 @@ def _compiled(shader, ctx):
         "depthTest": shader.get("depth_test", True).bool(),
         "textures": [name for name, value in properties if value.value == "texture"],
         "matrices": [name for name, value in properties if value.value == "matrix"],
-        "vectors": {name: property_value(value) for name, value in properties if value.value not in ("texture", "matrix")},
+        "vectors": {name: property_value(value) for name, value in properties
+                    if value.value not in ("texture", "matrix")},
         "source": defines + _glsl(shader["program"], ctx, set()) + "\n",
     })
 
