@@ -8,6 +8,7 @@
 #include "engine/scene/class.hpp"
 #include "engine/ui/register.hpp"
 #include "engine/video/video_player.hpp"
+#include "port/register.hpp"
 
 namespace kx {
 
@@ -16,6 +17,7 @@ void RegisterClasses() {
     static bool done = false;
     if (std::exchange(done, true)) return;
 
+    RegisterPortClasses();
     engine::RegisterRendering();
     engine::RegisterModels();
     engine::Animation::Register();

@@ -1,5 +1,12 @@
 #pragma once
 
+namespace kx {
+
+/// The frame-rate mode, as sixtieths of a second in a frame.
+enum class eFRAMERATE { FRMRATE_60 = 1, FRMRATE_30 = 2, FRMRATE_15 = 4 };
+
+}  // namespace kx
+
 /// The constants of the graphics library.
 namespace kx::mg_def {
 

@@ -7,7 +7,7 @@
 #include "engine/core/numbers.hpp"
 #include "port/types.hpp"
 
-// Lights and fog. Their colours are in the game's scale, where 128 is full intensity.
+// Lights and fog. The colours of lights are in the game's scale, where 128 is full intensity.
 namespace kx {
 
 inline constexpr int MG_DIRLIGHT_NUM = 4;

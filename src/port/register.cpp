@@ -1,0 +1,9 @@
+#include "port/register.hpp"
+
+#include "port/assert_core.hpp"
+
+namespace kx {
+
+void RegisterPortClasses() { engine::RegisterClass<Assert>("Assert"); }
+
+}  // namespace kx
