@@ -8,6 +8,7 @@
 #include "engine/scene/class.hpp"
 #include "engine/ui/register.hpp"
 #include "engine/video/video_player.hpp"
+#include "field/object/register.hpp"
 #include "port/register.hpp"
 
 namespace kx {
@@ -18,6 +19,7 @@ void RegisterClasses() {
     if (std::exchange(done, true)) return;
 
     RegisterPortClasses();
+    RegisterFieldObjects();
     engine::RegisterRendering();
     engine::RegisterModels();
     engine::Animation::Register();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "field/map/map_event_info.hpp"
-#include "field/object/func_event_data.hpp"
+#include "field/object/gimmick/func_event_data.hpp"
 #include "port/types.hpp"
 
 namespace kx {

@@ -131,6 +131,9 @@ void EnumerateRenderQueue(std::span<const Link<engine::Renderer>> renderers, con
 /// The same for the renderers of a node and of all below it.
 void EnumerateRenderQueue(const engine::Object* node, const OnFoundRenderQueue& callback);
 
+/// Puts those materials at their shader's queue plus the offset.
+void SetOffset(const engine::Object* node, RenderQueueOffset offset);
+
 BasicRenderQueue BasicRenderQueueOf(int queue);
 constexpr int RenderQueueOf(BasicRenderQueue queue) { return static_cast<int>(queue); }
 constexpr int RenderQueueOffsetOf(RenderQueueOffset offset) { return static_cast<int>(offset); }

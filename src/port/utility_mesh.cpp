@@ -83,6 +83,12 @@ void EnumerateRenderQueue(const engine::Object* node, const OnFoundRenderQueue& 
     EnumerateRenderQueue(EnumerateComponent<engine::Renderer>(node), callback);
 }
 
+void SetOffset(const engine::Object* node, RenderQueueOffset offset) {
+    EnumerateRenderQueue(node, [offset](const Param& found) {
+        found.material.set_renderQueue(found.material.shader->renderQueue + RenderQueueOffsetOf(offset));
+    });
+}
+
 BasicRenderQueue BasicRenderQueueOf(int queue) {
     using enum BasicRenderQueue;
     for (const BasicRenderQueue basic : {Overlay, Transparent, AlphaTest, Geometry}) {

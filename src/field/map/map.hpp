@@ -15,6 +15,7 @@ public:
     /// Back to an empty map.
     virtual void Initialize();
     CMapInfo& GetMapInfo() { return MapInfo; }
+    int GetDefFootID() const { return MapInfo.def_foot_id; }
     /// In hours.
     float GetNowTime() const;
     Vec3 GetSunPoint() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/object/func_event_data.hpp"
+#include "field/object/gimmick/func_event_data.hpp"
 #include "port/types.hpp"
 
 namespace kx {

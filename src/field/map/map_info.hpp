@@ -8,6 +8,7 @@ public:
     /// Radians about the vertical axis.
     float north = 0.0f;
     float sky_height = 0.0f;
+    int def_foot_id = 0;
 };
 
 }  // namespace kx

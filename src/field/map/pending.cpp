@@ -1,5 +1,6 @@
 #include "engine/core/pending.hpp"
 #include "app/scene/xscene.hpp"
+#include "field/map/kx_mapinfo.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_sky.hpp"
 #include "field/map/stage_map_manager.hpp"
@@ -11,6 +12,8 @@ void CMap::Initialize() { KX_PENDING(); }
 float CMap::GetNowTime() const { KX_PENDING(); return 12.0f; }
 Vec3 CMap::GetSunPoint() const { KX_PENDING(); return {}; }
 void CMap::GetLightInfo(CMapLightingInfo&) const { KX_PENDING(); }
+bool kx_mapinfo::IsCheckWorldField(int) { KX_PENDING(); return false; }
+bool kx_mapinfo::IsYamiWorld(int) { KX_PENDING(); return false; }
 void CMapSky::Creenup() { KX_PENDING(); }
 void StageMapManager::Init() { KX_PENDING(); }
 engine::Routine StageMapManager::Exit() { KX_PENDING(); return {}; }

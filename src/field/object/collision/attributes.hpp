@@ -20,7 +20,14 @@ using engine::RaycastHit;
 enum class COL_SELECT : int { NONE, CHARA, CAMERA, ALL, TILE };
 
 /// Callers say with it what they mean to meet, but only COL_SELECT decides.
-enum class STAGE_COL_FLAG : int { Map = 1, SceneCharaAll = 4, PartyTalk = 16, Tree = 32, PlaceShip = 64, Treasure = 128 };
+enum class STAGE_COL_FLAG : int {
+    Map = 1,
+    SceneCharaAll = 4,
+    PartyTalk = 16,
+    Tree = 32,
+    PlaceShip = 64,
+    Treasure = 128
+};
 KX_ENUM_FLAGS(STAGE_COL_FLAG)
 
 /// The kind of footstep, which is also its sound number.

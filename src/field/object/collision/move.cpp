@@ -47,7 +47,9 @@ bool TakeFirst(const std::vector<RaycastHit>& hits, RaycastHit& hit) {
 }
 
 bool TakeNearest(const std::vector<RaycastHit>& hits, Vec3 from, RaycastHit& hit) {
-    const auto distance = [&](const RaycastHit& each) { return mg_calc::mgDistVector2(each.point, KX3ToStagePos(from)); };
+    const auto distance = [&](const RaycastHit& each) {
+        return mg_calc::mgDistVector2(each.point, KX3ToStagePos(from));
+    };
     hit = hits.empty() ? RaycastHit{} : *std::ranges::min_element(hits, {}, distance);
     return !hits.empty();
 }

@@ -16,7 +16,8 @@ bool IsCandidate(const CCPoly& poly, const mgVu0FBOX& box, COLATR_CHARA_PASS pas
 }
 
 std::vector<PipeHit> CollectHits(std::span<const CCPoly> polys, const mgVu0FBOX& box, int capacity, int sort,
-                                 COLATR_CHARA_PASS pass, const std::function<std::optional<Vec4>(const CCPoly&)>& meet) {
+                                 COLATR_CHARA_PASS pass,
+                                 const std::function<std::optional<Vec4>(const CCPoly&)>& meet) {
     std::vector<PipeHit> hits;
     for (int i = 0; i < engine::Count(polys) && engine::Count(hits) < capacity; ++i) {
         if (!IsCandidate(polys[i], box, pass)) continue;

@@ -1,5 +1,6 @@
 #include "field/object/geometry/usk.hpp"
 
+#include "engine/scene/object.hpp"
 #include "field/object/geometry/usk_cal.hpp"
 #include "field/object/geometry/usk_tch.hpp"
 #include "port/conversion.hpp"
@@ -157,8 +158,8 @@ void CheckMoveCircle(std::span<const CCPoly> polys, COLATR_CHARA_PASS pass, Vect
         if (poly.attr.IsPassable(pass) || std::abs(poly.normal().y) <= slope) continue;
         for (const auto& [top, bottom] : probes) {
             Vector point;
-            const bool met = usk_tch::IntersectTriangle(point, top, bottom, poly.Vert0(), poly.Vert1(), poly.Vert2(),
-                                                        poly.normal());
+            const bool met =
+                usk_tch::IntersectTriangle(point, top, bottom, poly.Vert0(), poly.Vert1(), poly.Vert2(), poly.normal());
             if (met && point.y > ground) next.y = ground = point.y;
         }
     }

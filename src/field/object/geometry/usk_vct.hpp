@@ -86,7 +86,9 @@ Vector NormalizeZX(Vector v);
 
 // Interpolation: a factor of 0 gives `from`, the SECOND operand. There is one factor, or one for each component.
 
-inline Vector InterVector(Vector to, Vector from, Vector t) { return AddVector(from, MulVector(SubVector(to, from), t)); }
+inline Vector InterVector(Vector to, Vector from, Vector t) {
+    return AddVector(from, MulVector(SubVector(to, from), t));
+}
 inline Vector InterVector(Vector to, Vector from, float t) { return InterVector(to, from, Vector(t, t, t, t)); }
 inline Vector InterVector(Vector to, Vector from, float tx, float ty, float tz, float tw = 0.0f) {
     return InterVector(to, from, Vector(tx, ty, tz, tw));

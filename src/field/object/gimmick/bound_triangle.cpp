@@ -5,7 +5,7 @@
 #include "field/object/gimmick/kx_taru.hpp"
 #include "port/conversion.hpp"
 #include "port/debug.hpp"
-#include "port/object_frame.hpp"
+#include "port/frame/object_frame.hpp"
 
 namespace kx {
 namespace {
@@ -54,7 +54,8 @@ void CBoundTriangle::StepSimple() {
     if (m_hit == HitState::None) return;
 
     const Vertices unbound = Each(&CBoundPoint::m_pos);
-    for (int i = 0; i < VERTEX_NUM; ++i) kx_taru::BindPosition(m_point[i].m_pos, m_point[Next(i)].m_pos, m_dist[i], m_k);
+    for (int i = 0; i < VERTEX_NUM; ++i)
+        kx_taru::BindPosition(m_point[i].m_pos, m_point[Next(i)].m_pos, m_dist[i], m_k);
     for (int i = 0; i < VERTEX_NUM; ++i) {
         CBoundPoint& point = m_point[i];
         point.m_vel += (point.m_pos - unbound[i]) * 0.5f;
@@ -158,7 +159,7 @@ void CBoundTriangle::set_m_speed_limit_mode(SPEED_LIMIT_MODE mode) {
 
 bool CBoundTriangle::CheckBound() const { return std::ranges::any_of(m_point, &CBoundPoint::m_bound); }
 
-void CBoundTriangle::SetPositionAndTriangle(CObjectFrameBase& part, Vec3 offset) {
+void CBoundTriangle::SetPositionAndTriangle(const CObjectFrameBase& part, Vec3 offset) {
     for (int i = 0; i < VERTEX_NUM; ++i) {
         m_point[i].m_oldpos = std::exchange(m_point[i].m_pos, part.GetWorldPosition(m_vert[i] + offset));
     }

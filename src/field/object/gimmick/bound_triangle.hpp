@@ -70,7 +70,7 @@ public:
     bool CheckBound() const;
 
     /// Puts the points on a part; their velocities stay.
-    void SetPositionAndTriangle(CObjectFrameBase& part, Vec3 offset);
+    void SetPositionAndTriangle(const CObjectFrameBase& part, Vec3 offset);
     /// Puts the points on an object; they take the velocity of that move.
     void MovePositionAndRotationAndTriangle(const engine::Object& node, Vec3 centerOffset);
     /// Puts an object on the points.
@@ -79,7 +79,7 @@ public:
 private:
     struct HighLevel {
         std::array<float, VERTEX_NUM> distance_from_center;
-        std::array<float, VERTEX_NUM> angles;  // degrees, from each vertex round to the next
+        std::array<float, VERTEX_NUM> angles;          // degrees, from each vertex round to the next
         std::optional<Vertices> old_position_of_real;  // before the last sub-step of the previous step
     };
 

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "field/object/gimmick/func_data.hpp"
-#include "port/object_frame.hpp"
+#include "port/frame/object_frame.hpp"
 
 namespace kx {
 

@@ -50,14 +50,14 @@ CRoomKeyManager& CRoomKeyManager::GetRoomKeyManager() { return engine::Immortal<
 void CRoomKeyManager::InitRoomKeyManager(CScene& scene) {
     if (!scene.GetReadMemory()) return;
     const FileBytePtr text = file::LoadFile2(kKeyFile);
-    if (!text.isNull()) GetRoomKeyManager().Load(text, text.size);
+    if (!text.isNull()) GetRoomKeyManager().Load(text, text.filesize);
 }
 
 void CRoomKeyManager::Load(BytePtr text, int size) {
     Initialize();
     const auto addDoor = [this](SPI_STACK stack, int argc) {
         std::array<int, 5> values{};
-        for (int i = 0; i < std::min(argc, engine::Count(values)); ++i) values[i] = strinput::spiGetStackInt(stack);
+        for (int i = 0; i < std::min(argc, engine::Count(values)); ++i) values[i] = strinput::spiGetStackInt(stack + i);
         if (engine::Count(data) < DATA_NUM) data.push_back({values[0], values[1], values[2], {values[3], values[4]}});
     };
     CScriptInterpreter::Analysis(text, size, {{"KEY_DATA", addDoor}});

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kx {
+
+/// The types of map.
+enum class KX_MT : int8_t {
+    NEW,
+    TOWN,
+    CASTLE,
+    SINDEN,
+    TOWER,
+    DUNGEON,
+    SUB,
+    FIELD,
+    FIELD_TAKA,
+    BATTLE_FIELD,
+    EVENT,
+    FIELD_SHIP,
+    NUM,
+    EXTEND = NUM,
+};
+
+/// The map tables.
+namespace kx_mapinfo {
+
+std::optional<std::string> GetMapName(int mapNo);
+/// NEW for an unknown map.
+KX_MT GetMapSelType(int mapNo);
+bool IsCheckWorldField(int mapNo);
+bool IsYamiWorld(int mapNo);
+/// For "m01i02": "map/m01/m01i02".
+inline std::string GetMapPath(const std::string& name) { return "map/" + name.substr(0, 3) + "/" + name; }
+
+}  // namespace kx_mapinfo
+
+}  // namespace kx
