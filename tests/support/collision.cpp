@@ -1,0 +1,41 @@
+#include "support/collision.hpp"
+
+#include "engine/render/mesh.hpp"
+#include "field/object/collision/collision_attr.hpp"
+#include "port/conversion.hpp"
+
+namespace kx::test {
+
+Terrain& Terrain::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, CollisionAttrData attributes) {
+    for (const int corner : {0, 1, 2, 0, 2, 3, 2, 1, 0, 3, 2, 0})
+        m_indices.push_back(engine::Count(m_vertices) + corner);
+    for (const Vec3 corner : {a, b, c, d}) m_vertices.push_back(Conversion::KX3ToStagePos(corner));
+    attributes.maxPolyIndex = engine::Count(m_indices) / 3;
+    m_records.push_back(std::move(attributes));
+    return *this;
+}
+
+Terrain& Terrain::Floor(float y, CollisionAttrData attributes) {
+    return Quad({-kReach, y, -kReach}, {kReach, y, -kReach}, {kReach, y, kReach}, {-kReach, y, kReach}, attributes);
+}
+
+Terrain& Terrain::WallX(float x, CollisionAttrData attributes) {
+    return Quad({x, -kReach, -kReach}, {x, kReach, -kReach}, {x, kReach, kReach}, {x, -kReach, kReach}, attributes);
+}
+
+Terrain& Terrain::WallZ(float z, CollisionAttrData attributes) {
+    return Quad({-kReach, -kReach, z}, {kReach, -kReach, z}, {kReach, kReach, z}, {-kReach, kReach, z}, attributes);
+}
+
+Link<engine::Object> Terrain::Build(int layer, engine::Object* parent) const {
+    const auto object = engine::Object::Create("terrain", parent);
+    object->layer = layer;
+    object->Add<CollisionAttr>()->data = m_records;
+    const auto mesh = MakeRef<engine::Mesh>();
+    mesh->SetVertices(m_vertices);
+    mesh->SetTriangles(m_indices);
+    object->Add<engine::MeshCollider>()->mesh = mesh;
+    return object;
+}
+
+}  // namespace kx::test

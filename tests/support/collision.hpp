@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "engine/scene/object.hpp"
+#include "field/object/collision/move.hpp"
+
+namespace kx::test {
+
+/// Builds one collision mesh in game units. Each quad has both faces and an attribute record of its own.
+///
+///     Terrain().Floor(0).WallX(20, {.pass = COLATR_CHARA_PASS::THROWOBJ}).Build();
+class Terrain {
+public:
+    static constexpr float kReach = 1000.0f;
+
+    /// The corners go round the quad.
+    Terrain& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, CollisionAttrData attributes = {});
+    Terrain& Floor(float y, CollisionAttrData attributes = {});
+    Terrain& WallX(float x, CollisionAttrData attributes = {});
+    Terrain& WallZ(float z, CollisionAttrData attributes = {});
+
+    Link<engine::Object> Build(int layer = move::kSharedLayer, engine::Object* parent = nullptr) const;
+
+private:
+    std::vector<Vec3> m_vertices;
+    std::vector<int> m_indices;
+    std::vector<CollisionAttrData> m_records;
+};
+
+MATCHER_P2(IsNear, expected, tolerance, fmt::format("is near ({}, {}, {})", expected.x, expected.y, expected.z)) {
+    *result_listener << fmt::format("is ({}, {}, {})", arg.x, arg.y, arg.z);
+    return glm::distance(Vec3(arg), Vec3(expected)) <= tolerance;
+}
+
+inline auto IsAt(float x, float y, float z) { return IsNear(Vec3(x, y, z), 1e-3f); }
+
+}  // namespace kx::test
