@@ -2,6 +2,7 @@
 
 #include "chara/character.hpp"
 #include "chara/load_chr_info.hpp"
+#include "sound/se/snd_def.hpp"
 
 namespace kx {
 
@@ -9,6 +10,12 @@ namespace kx {
 class CCharaSnd : public CCharacter {
 public:
     void LoadChrFile(LoadChrSndInfo& info);
+
+    /// Set while the model of some preloading character is not ready.
+    static inline bool IsReserveLoadChrFile = false;
+
+    void SetSoundID(SND_ID id);
+    void SetFootSeNo(int no);
 };
 
 }  // namespace kx

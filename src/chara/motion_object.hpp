@@ -1,13 +1,21 @@
 #pragma once
 
-#include "port/types.hpp"
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chara/motion_defs.hpp"
+#include "port/frame/model_object.hpp"
 
 namespace kx {
 
 /// A model that plays motions.
-class CMotionObject : public engine::Linkable {
+class CMotionObject : public CModelObject {
 public:
-    virtual ~CMotionObject() = default;
+    void SetMotion(std::string_view name, MTN type);
+    virtual void ResetMotion();
+    bool CheckMotionEnd() const;
+    std::optional<std::string> GetNowMotionName() const;
 };
 
 }  // namespace kx

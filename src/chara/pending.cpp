@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "chara/bone_anime.hpp"
 #include "chara/character2.hpp"
 #include "chara/character_attribute.hpp"
 #include "chara/stage_character.hpp"
@@ -24,6 +25,23 @@ void StageCharacter::SetActive(bool) { KX_PENDING(); }
 bool CharacterAttribute::SettingTable(std::string_view) { KX_PENDING(); return false; }
 std::optional<std::string> CharacterAttribute::GetTable(std::string_view, TYPE) const { KX_PENDING(); return {}; }
 void TpaBuilder::Release() { KX_PENDING(); }
+void CMotionObject::SetMotion(std::string_view, MTN) { KX_PENDING(); }
+void CMotionObject::ResetMotion() { KX_PENDING(); }
+bool CMotionObject::CheckMotionEnd() const { KX_PENDING(); return true; }
+std::optional<std::string> CMotionObject::GetNowMotionName() const { KX_PENDING(); return {}; }
+void CCharacter::StepMotion(float) { KX_PENDING(); }
+void CCharacter::SetStep(float) { KX_PENDING(); }
+void CCharacter::SetChangeStep(float) { KX_PENDING(); }
+void CCharacter::TexAnimeOn(std::string_view) { KX_PENDING(); }
+void CCharacter::TexAnimeOff(std::string_view) { KX_PENDING(); }
+void CCharacter::TexAnimeAllOff() { KX_PENDING(); }
+void CCharacter::SetCharaAlpha(float) { KX_PENDING(); }
+float CCharacter::GetCharaAlpha() const { KX_PENDING(); return kFullIntensity; }
+int CCharacter::GetEntryObjectPos(int, Vec3&) { KX_PENDING(); return 0; }
+void CCharaSnd::SetSoundID(SND_ID) { KX_PENDING(); }
+void CCharaSnd::SetFootSeNo(int) { KX_PENDING(); }
+void CBoneAnime::Initialize() { KX_PENDING(); }
+void CBoneAnime::Step(float) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -13,7 +13,7 @@
 namespace kx {
 
 /// The interpreter of one script slot. A program runs until it suspends, waits on a command or ends; there is no
-/// time limit. Every error is a ScriptAssertException, which leaves the program on the failing instruction.
+/// time limit. Every error is a ScriptAssertException, which ends the program: its stack is then in no state to go on.
 ///
 /// A command may load another script into the interpreter that called it. The command then runs on to its end, with
 /// its retries and its own arguments, and the program counts as ended.
@@ -79,6 +79,7 @@ private:
     void EndProgram();
 
     void Execute(int first, ScriptContext* context);
+    void Interpret(int first, ScriptContext* context);
     void AccessVariable(const VMCODE_T& instruction);
     void Branch(const VMCODE_T& instruction, bool jumpWhen);
     void JumpTo(int target);

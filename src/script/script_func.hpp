@@ -110,7 +110,7 @@ std::string GetScriptTextFullPath();
 void LoadScriptText();
 void LoadScriptText(const BytePtr& text, int size);
 /// None for a number that the table lacks.
-std::optional<std::string> GetScriptText(int mesNo);
+std::optional<std::u16string> GetScriptText(int mesNo);
 
 /// Loads the treasure list, and the flag presets of CFlagShop. Either may be missing.
 void LoadTreasureList();

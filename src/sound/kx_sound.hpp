@@ -5,5 +5,6 @@ namespace kx::kx_sound {
 
 /// Plays an effect of the system bank.
 void SystemSePlay(int se_no);
+float GetSoundVolumeVoice();
 
 }  // namespace kx::kx_sound

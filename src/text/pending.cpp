@@ -2,8 +2,11 @@
 #include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/legacy/kx_mes.hpp"
+#include "text/message.hpp"
 #include "text/message_tags.hpp"
 #include "text/table/message_manager.hpp"
+#include "text/table/sysmes.hpp"
+#include "text/talk/party_talk_mes_manager.hpp"
 
 namespace kx {
 
@@ -18,6 +21,13 @@ std::u16string kx_mes::ConvertStringKX(MaybeTextView) { KX_PENDING(); return {};
 std::u16string MsgUtility::GetNameStringForItem(int) { KX_PENDING(); return {}; }
 MaybeText MsgUtility::GetSkillTypeMessage(int, int, int, int) { KX_PENDING(); return {}; }
 MaybeText MsgUtility::GetSkillKindName(int, int) { KX_PENDING(); return {}; }
+void CPartyTalkMesManager::MapInit() { KX_PENDING(); }
+void CPartyTalkMesManager::SetActiveFileName(const std::string&) { KX_PENDING(); }
+void CPartyTalkMesManager::SetInterCode(int, INTER_MODE) { KX_PENDING(); }
+void CPartyTalkMesManager::SetInterCode(int, INTER_MODE, Vec3, float) { KX_PENDING(); }
+void CMessage::CloseMesWin() { KX_PENDING(); }
+std::string lang_func::ConvertLanguageFilePath(std::string_view path, int) { KX_PENDING(); return std::string(path); }
+engine::Ref<CMessage> sysmes::GetSystemMessage(int) { KX_PENDING(); return {}; }
 // clang-format on
 
 }  // namespace kx

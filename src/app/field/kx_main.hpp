@@ -5,8 +5,11 @@
 
 namespace kx {
 
+class CEvBoot;
+class CWindowManager;
 class kxCScene;
 struct InitLoopArg;
+struct MAIN_DRAW_INFO;
 
 /// What owns the field loop's frame.
 enum class LM {
@@ -60,7 +63,19 @@ engine::Routine kxMainExit();
 /// Null outside the field game.
 engine::Link<kxCScene> GetActiveScene();
 LM MainLoopMode();
+bool IsBattleMode(bool includePreparation);
 CM GetMainCtrlMode();
+void SetMainCtrlMode(CM mode);
+
+CEvBoot& EvBoot();
+MAIN_DRAW_INFO& GetMainDrawInfo();
+/// Null before the field game has made it.
+CWindowManager* GetMainMesWindowMan();
+/// Keeps the command menu closed for that many frames.
+void SetProhibitCmdOpen(int frames);
+/// Pause and resume the loading of villagers in the background.
+void NPCVillager_LoadWait();
+void NPCVillager_RecoverStatus();
 
 }  // namespace kx_main
 }  // namespace kx

@@ -12,7 +12,10 @@ engine::Routine kx_main::kxMainLoop() { KX_PENDING(); return {}; }
 engine::Routine kx_main::kxMainExit() { KX_PENDING(); return {}; }
 engine::Link<kxCScene> kx_main::GetActiveScene() { KX_PENDING(); return {}; }
 LM kx_main::MainLoopMode() { KX_PENDING(); return LM::None; }
-CM kx_main::GetMainCtrlMode() { KX_PENDING(); return CM::CM_PAD; }
+CWindowManager* kx_main::GetMainMesWindowMan() { KX_PENDING(); return nullptr; }
+void kx_main::SetProhibitCmdOpen(int) { KX_PENDING(); }
+void kx_main::NPCVillager_LoadWait() { KX_PENDING(); }
+void kx_main::NPCVillager_RecoverStatus() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/scene.hpp"
+#include "event/scene_event_data.hpp"
 
 namespace kx {
 
@@ -13,6 +14,21 @@ public:
     void StepSnd();
     /// Each frame: starts music whose delay is over.
     void PlayBGMWaitStep();
+
+    int GetNowMapNo() const;
+    int GetNowSubMapNo() const;
+    Ref<CMessage> GetMessage(int id) const;
+    float GetTime() const { return NowTime; }
+    void SetEventData(const CSceneEventData& data) { event_data.CopyFrom(data); }
+    void SetRecallFlag(int flag) { RecallFlag = flag; }
+    int GetRecallFlag() const { return RecallFlag; }
+    void SetEncountFlag(bool flag) { encount_flag = flag; }
+
+    /// The time of day in hours.
+    float NowTime = 0.0f;
+    CSceneEventData event_data;
+    int RecallFlag = 0;
+    bool encount_flag = true;
 };
 
 }  // namespace kx

@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "app/mloop.hpp"
 #include "app/scene/active_camera.hpp"
 #include "app/scene/kx_scene.hpp"
 
@@ -13,6 +14,21 @@ void kxCScene::FadeInit() { KX_PENDING(); }
 void kxCScene::SetStepUnitTimeRate(float) { KX_PENDING(); }
 void kxCScene::StepSnd() { KX_PENDING(); }
 void kxCScene::PlayBGMWaitStep() { KX_PENDING(); }
+int kxCScene::GetNowMapNo() const { KX_PENDING(); return -1; }
+int kxCScene::GetNowSubMapNo() const { KX_PENDING(); return -1; }
+Ref<CMessage> kxCScene::GetMessage(int) const { KX_PENDING(); return {}; }
+void CScene::InitObject() { KX_PENDING(); }
+int CScene::CollectMaps(std::span<Ref<CMap>>, SCN_ST) const { KX_PENDING(); return 0; }
+Ref<CCameraControl> CScene::GetCamera(CameraID) const { KX_PENDING(); return {}; }
+Ref<CCharacter2> CScene::GetCharacter(int) const { KX_PENDING(); return {}; }
+int CScene::GetChildStack(std::string_view) { KX_PENDING(); return -1; }
+Ref<CMap> CScene::GetMap(int) const { KX_PENDING(); return {}; }
+Link<mgCStack> CScene::GetStack(int) { KX_PENDING(); return {}; }
+bool CScene::IsActive(SCNID, int) { KX_PENDING(); return false; }
+int CScene::ReleaseStack(int) { KX_PENDING(); return -1; }
+void CScene::ResetStatus(SCNID, int, SCN_ST) { KX_PENDING(); }
+void CScene::SetStatus(SCNID, int, SCN_ST) { KX_PENDING(); }
+kxCScene& mloop::GetMainScene() { KX_PENDING(); return engine::Immortal<kxCScene>(); }
 // clang-format on
 
 }  // namespace kx

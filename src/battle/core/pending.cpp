@@ -1,12 +1,14 @@
 #include "engine/core/pending.hpp"
 #include "battle/core/monster_habitat.hpp"
 #include "battle/core/place_animal.hpp"
+#include "battle/core/place_mons.hpp"
 
 namespace kx {
 
 // clang-format off
 int CMonsterHabitat::GetAreaNo(int) const { KX_PENDING(); return -1; }
 int place_animal::GetFieldNPCGetBitNo(int) { KX_PENDING(); return -1; }
+void place_mons::SeqPlaceMonsterOrder(int) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -20,6 +20,9 @@ public:
 
     /// It is turning back behind the character.
     bool IsRotBackFlag() const;
+    void SetStepCancel(bool cancel);
+    void SetOffsetOfs(Vec3 offset);
+    void ResetOffsetOfs();
 
     CameraID CameraId = CameraID::None;
 };

@@ -1,5 +1,9 @@
 #include "engine/core/pending.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/chara/kx_ctrl.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
+#include "field/chara/navi_win.hpp"
+#include "field/chara/partytalk.hpp"
 #include "field/chara/turn_head.hpp"
 
 namespace kx {
@@ -9,6 +13,31 @@ bool CCameraControl::IsRotBackFlag() const { KX_PENDING(); return false; }
 void turn_head::Regist(Link<engine::Object>, Quat, Vec3, bool) { KX_PENDING(); }
 void turn_head::Reset() { KX_PENDING(); }
 void turn_head::Apply() { KX_PENDING(); }
+void CCamera::Step(float) { KX_PENDING(); }
+void CCameraControl::SetStepCancel(bool) { KX_PENDING(); }
+void CCameraControl::SetOffsetOfs(Vec3) { KX_PENDING(); }
+void CCameraControl::ResetOffsetOfs() { KX_PENDING(); }
+void CTurnHead::SetAutoMode(CTURN_TYPE) { KX_PENDING(); }
+void CTurnHead::SetSubTarget(int) { KX_PENDING(); }
+void CTurnHead::SetTargetPos(Vec3) { KX_PENDING(); }
+void CTurnHead::SetHokanRot(int, float) { KX_PENDING(); }
+void CTurnHead::ResetHokanRot() { KX_PENDING(); }
+void CTurnHead::Step(CScene&) { KX_PENDING(); }
+engine::Routine kx_ctrl::kxMainCtrl(kxCScene*, CPadControl*) { KX_PENDING(); return {}; }
+void kx_ctrl::MoveCameraAssist(kxCScene&, CPadControl&) { KX_PENDING(); }
+void kx_ctrl::InitCtrlRotAngle(kxCScene&) { KX_PENDING(); }
+void kx_ctrl::PauseObjectAnimeManager(int) { KX_PENDING(); }
+void kx_ctrl::BrokenObjCameraOff() { KX_PENDING(); }
+Vec2 kx_ctrl_ext::GetCtrlInputVolume() { KX_PENDING(); return {}; }
+int kx_ctrl_ext::DbgGetScePad(float) { KX_PENDING(); return 0; }
+void cNaviWin::CloseNaviWindow(bool) { KX_PENDING(); }
+bool partytalk::IsPartyTalkMode() { KX_PENDING(); return false; }
+void partytalk::InitPartyTalk() { KX_PENDING(); }
+void partytalk::InitPartyTalkEnable() { KX_PENDING(); }
+void partytalk::EndPartyTalk(kxCScene&) { KX_PENDING(); }
+void partytalk::DrawPartyCtrlGuidMes() { KX_PENDING(); }
+void partytalk::SetNowPartyTalkID(int) { KX_PENDING(); }
+int partytalk::PartyTalkSelectCharacter(CScene&, int&) { KX_PENDING(); return -1; }
 // clang-format on
 
 }  // namespace kx

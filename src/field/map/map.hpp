@@ -1,17 +1,21 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "field/map/map_info.hpp"
 #include "field/map/map_lighting_info.hpp"
+#include "port/frame/object_frame.hpp"
 
 namespace kx {
 
+class CMapParts;
 class iStageMap;
 
 /// One loaded map.
-class CMap {
+class CMap : public CObjectFrame {
 public:
-    virtual ~CMap() = default;
-
     /// Back to an empty map.
     virtual void Initialize();
     CMapInfo& GetMapInfo() { return MapInfo; }
@@ -21,6 +25,14 @@ public:
     Vec3 GetSunPoint() const;
     /// The lighting at the present time of day.
     void GetLightInfo(CMapLightingInfo& light) const;
+
+    /// Every placed part, by place id.
+    std::vector<Ref<CMapParts>> PlaceParts;
+
+    /// The first with that place name.
+    Ref<CMapParts> GetPlaceParts(std::string_view name) const;
+    /// Stores those of one kind in `list` from `start` on, while there is room. Returns how many.
+    int GetPlaceParts(std::string_view partsName, std::span<Ref<CMapParts>> list, int start) const;
 
     CMapInfo MapInfo;
     Ref<iStageMap> stageMap;

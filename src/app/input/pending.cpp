@@ -1,0 +1,19 @@
+#include "engine/core/pending.hpp"
+
+#include "app/input/game_pad.hpp"
+#include "app/input/pad_control.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
+#include "app/mloop.hpp"
+
+namespace kx {
+
+// clang-format off
+bool VirtualPadDir8::isAnyMove() const { KX_PENDING(); return false; }
+bool VirtualPadDir8::isPressCenter() const { KX_PENDING(); return false; }
+int input::AxisCalibration(int) { KX_PENDING(); return 0; }
+CGamePad& mloop::GetMainGamePad() { KX_PENDING(); return engine::Immortal<CGamePad>(); }
+CPadControl& mloop::GetMainPadCtrl() { KX_PENDING(); return engine::Immortal<CPadControl>(); }
+void CGamePad::InitParam() { KX_PENDING(); }
+// clang-format on
+
+}  // namespace kx

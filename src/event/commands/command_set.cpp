@@ -1,0 +1,64 @@
+#include "event/commands/command_set.hpp"
+
+#include "app/scene/kx_scene.hpp"
+#include "event/vill_event.hpp"
+#include "script/script_func.hpp"
+
+namespace kx::ScriptExtFunctionCode {
+namespace {
+
+constexpr MAPCASH_FIELD _table[] = {
+    {1, "d_22", {"e_22", "e_23", "d_23"}},
+    {25, "g_24", {"g_25"}},
+    {26, "i_22", {"j_22", "i_23", "i_21"}},
+    {48, "k_17", {"k_18"}},
+    {56, "l_17", {"l_16", "m_17"}},
+    {54, "m_17", {"m_18", "n_17"}},
+    {73, "m_18", {"m_19"}},
+    {83, "n_22", {"m_22", "n_23"}},
+    {57, "m_25", {"m_24", "n_25"}},
+    {247, "s_23", {"s_24", "r_23", "r_24"}},
+    {58, "r_22", {"s_22"}},
+    {124, "r_20", {"s_20"}},
+    {103, "i_20", {"h_20"}},
+    {119, "e_19", {"f_19", "e_18", "e_20"}},
+    {137, "e_19", {"f_19", "e_18", "e_20"}},
+    {164, "j_17", {}},
+    {166, "o_15", {"o_14", "p_15", "p_14"}},
+    {296, "c_15", {"c_14", "d_14", "d_15"}},
+    {156, "f_06", {"g_06"}},
+    {140, "h_04", {"h_03", "h_05", "i_04", "i_05"}},
+    {184, "i_03", {"i_04"}},
+    {162, "m_03", {}},
+    {178, "l_09", {}},
+    {161, "k_12", {"k_11"}},
+    {201, "c_03", {"c_02"}},
+    {274, "p_04", {"p_05"}},
+    {207, "i_09", {"j_09"}},
+    {219, "h_12", {"h_11", "g_11", "g_12"}},
+    {271, "e_10", {"f_10", "e_09"}},
+    {218, "d_09", {"d_10"}},
+    {250, "c_09", {"c_08"}},
+    {60, "t_12", {"t_11"}},
+    {287, "p_20", {"p_19"}},
+    {294, "t_12_x", {}},
+};
+
+}  // namespace
+
+const MAPCASH_FIELD* FindMapCashField(int mapNo) {
+    const auto found = std::ranges::find(_table, mapNo, &MAPCASH_FIELD::map_no);
+    return found != std::end(_table) ? found : nullptr;
+}
+
+ScriptFunctionData& mData() { return ScriptFunc::Data(); }
+
+kxCScene& EventScene(const ScriptCall& call) { return call.Require(mData().GameScene(), "Empty scene"); }
+
+CVillEvent& Villager(const ScriptCall& call) {
+    return call.Require(dynamic_cast<CVillEvent*>(call.obj), "Not a villager script");
+}
+
+void FailNotAvailable(ScriptCall& call) { call.Fail(" not availe console file"); }
+
+}  // namespace kx::ScriptExtFunctionCode

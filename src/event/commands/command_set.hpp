@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "event/commands/groups.hpp"
+#include "port/types.hpp"
+#include "script/script_ext_function_table.hpp"
+#include "script/script_function_data.hpp"
+#include "script/spt_def.hpp"
+
+/// The row of the function `_NAME`, under the code that script/commands/event.def gives NAME.
+#define KX_EVENT_COMMAND(NAME) KX_COMMAND_ROW(::kx::ScriptExtFunctionTable, NAME, _##NAME)
+/// The row of a command that a function of another name serves, such as one shared by several commands.
+#define KX_EVENT_COMMAND_AS(NAME, ...) KX_COMMAND_ROW(::kx::ScriptExtFunctionTable, NAME, (__VA_ARGS__))
+
+namespace kx {
+
+class CVillEvent;
+class kxCScene;
+
+/// The commands of event and villager scripts, and what their groups share. A group is one file:
+///
+///     namespace kx::ScriptExtFunctionCode {
+///     namespace {
+///     void _SET_LOCAL_FLAG(ScriptCall& call) {
+///         const auto [no, on] = call.Read<int, bool>();
+///         mData().SetLocalFlag(no, on);
+///     }
+///     constexpr FUNCCONVTABLE kCommands[] = {KX_EVENT_COMMAND(SET_LOCAL_FLAG)};
+///     }
+///     CommandRows FlowCommands() { return kCommands; }
+///     }
+///
+/// A command returns nothing, or a bool if it can fail as an illegal call. See ScriptCall for the rest.
+namespace ScriptExtFunctionCode {
+
+inline constexpr int T03_ZOU_NUM = 7;
+inline constexpr std::string_view ANIMNAME_BLINKEYES = "デフォルト目パチ";
+inline constexpr std::string_view EVENT_TEXT_PACK_FILE_NAME = "event/text/event_text.pac";
+inline constexpr std::string_view EVENT_BOOKMES_CFG_FILE_NAME = "bin_ext/BookMes.cfg";
+inline constexpr std::string_view VILLPOS_PATH = "event/villager/disposition/";
+inline constexpr std::string_view VILLCHILDSTACK = "scn_npc";
+/// The extensions of a map's script, for the two modes of loading the map cache.
+inline constexpr std::string_view ext_tbl0[] = {"stb"}, ext_tbl1[] = {"stb"};
+
+/// The statues' positions. They last as long as the process and are not saved.
+inline std::array<Vec3, T03_ZOU_NUM> T03ZouPos;
+
+/// Where in the world field a destination of the Recall spell lies.
+struct MAPCASH_FIELD {
+    int map_no;
+    std::string_view name;
+    /// The blocks to load first, then empty names.
+    std::array<std::string_view, 4> prio_name;
+};
+/// Null for a map that Recall does not lead to.
+const MAPCASH_FIELD* FindMapCashField(int mapNo);
+
+/// The field runner's data, whatever kind of script is running.
+ScriptFunctionData& mData();
+/// The scene that events run in; without one the command fails.
+kxCScene& EventScene(const ScriptCall& call);
+/// The villager whose script is running; in any other script the command fails.
+CVillEvent& Villager(const ScriptCall& call);
+
+/// For the codes that are kept although this version has no such command.
+[[noreturn]] void FailNotAvailable(ScriptCall& call);
+
+inline float DistVector(Vec3 source, Vec3 destination) { return glm::distance(source, destination); }
+inline Vec3 SubVector(Vec3 source, Vec3 subtrahend) { return source - subtrahend; }
+
+}  // namespace ScriptExtFunctionCode
+}  // namespace kx

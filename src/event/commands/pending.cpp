@@ -1,0 +1,59 @@
+#include "event/commands/groups.hpp"
+
+namespace kx::ScriptExtFunctionCode {
+
+CommandRows FlowCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows PadCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows FileReadCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows CameraSequenceCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows ObjectSequenceCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows MessageCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows MessageWindowCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows LipSyncCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows TalkCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows VillagerCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows CharacterCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows MotionCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows CharacterDisplayCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows EquipmentCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows SoundEffectCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows MusicCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows EventCameraCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows FieldCameraCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows ObjectHandleCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows SpriteCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows PictureCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows ScreenCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows FieldLoadingCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows MapStateCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows SaveCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows MapObjectCommands() { return KX_PENDING(), CommandRows(); }
+
+CommandRows PartyCommands() { return KX_PENDING(), CommandRows(); }
+
+}  // namespace kx::ScriptExtFunctionCode

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/routine.hpp"
+
+namespace kx {
+
+class CPadControl;
+class kxCScene;
+
+/// The player's control in the field.
+namespace kx_ctrl {
+
+/// One step of the whole control.
+engine::Routine kxMainCtrl(kxCScene* scene, CPadControl* pad);
+void MoveCameraAssist(kxCScene& scene, CPadControl& pad);
+/// Takes the controlled character's yaw as the direction of control.
+void InitCtrlRotAngle(kxCScene& scene);
+void PauseObjectAnimeManager(int pause);
+void BrokenObjCameraOff();
+
+}  // namespace kx_ctrl
+
+}  // namespace kx

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kx {
+
+/// The windows and balloons that offer what is in front of the player.
+namespace cNaviWin {
+
+/// Closes all that are open.
+void CloseNaviWindow(bool quick);
+
+}  // namespace cNaviWin
+
+}  // namespace kx
