@@ -51,7 +51,7 @@ def write_words(node, ctx):
     sources = [source.only(*FIRST_IDS) for source in [node.get("words"), *contributions(node, ctx)]]
     lines = []
     for category, first_id in FIRST_IDS.items():
-        words = merge_numbered([source.get(category) for source in sources], HIGHEST_ID)
+        words = merge_numbered([part for source in sources for part in source.get(category).one_or_many()], HIGHEST_ID)
         if not words:
             continue
         if min(words) < first_id:

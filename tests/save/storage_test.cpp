@@ -1,0 +1,168 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/host/files.hpp"
+#include "engine/host/md5.hpp"
+#include "party_fixture.hpp"
+#include "save/save_data_accessor.hpp"
+#include "save/storage_accessor.hpp"
+
+namespace kx::test {
+namespace {
+
+namespace files = engine::files;
+using namespace SaveDataAccessor;
+using enum eSaveCommonProcess;
+
+constexpr std::array kGameSlots = {Slot01, Slot02, Slot03, SuspendSlot, AutoSlot};
+
+files::Bytes BytesOf(eSaveCommonProcess slot) { return files::Read(StorageAccessor::getBinaryFilenameFromSlot(slot)).value(); }
+
+void Overwrite(eSaveCommonProcess slot, std::span<const uint8_t> bytes) { ASSERT_TRUE(files::Replace(StorageAccessor::getBinaryFilenameFromSlot(slot), bytes)); }
+
+class Storage : public PartyTest {
+protected:
+    /// Writes to that file fail from now on: a folder is in the way of its temporary file.
+    void Block(const std::string& name) { std::filesystem::create_directories(test.saveFolder() / (name + ".partial")); }
+
+    CKxSaveData other;
+};
+
+TEST_F(Storage, CreatingMakesSevenSoundEmptyFiles) {
+    EXPECT_FALSE(is_created());
+    ASSERT_TRUE(create());
+    EXPECT_TRUE(is_created());
+
+    const auto names = files::List(files::PersistentPath());
+    EXPECT_THAT(names, testing::ElementsAre("savedata.bin", "savedata0.bin", "savedata1.bin", "savedata2.bin", "savedata3.bin", "savedata4.bin", "savedata5.bin"));
+    for (const std::string& name : names) {
+        BytePtr file(*files::Read(files::PersistentPath() + "/" + name));
+        const int size = file.remain();
+        EXPECT_EQ(file.GetString(4), "Zt4e");
+        EXPECT_EQ(file.GetInt32(), size);
+        EXPECT_EQ(file.GetUInt16(), 100);
+        EXPECT_THAT(engine::Md5((file + 22).Span(size - 32)), testing::ElementsAreArray((file + 6).Span(16)));
+    }
+    for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(ForNormal::exist(eSaveCommonProcess{slot}));
+    EXPECT_FALSE(ForSystem::exist());
+    EXPECT_EQ(engine::Md5({})[0], 0xD4) << "the known digest of nothing";
+}
+
+TEST_F(Storage, AFailedCreationRemovesOnlyWhatItMade) {
+    ASSERT_TRUE(root.Save(Slot02));
+    Block("savedata4.bin");
+    EXPECT_FALSE(create());
+    EXPECT_THAT(files::List(files::PersistentPath()), testing::ElementsAre("savedata1.bin", "savedata4.bin.partial"));
+    EXPECT_TRUE(ForNormal::exist(Slot02));
+}
+
+TEST_F(Storage, ADamagedFileIsRefusedAndLeavesTheTargetAlone) {
+    ASSERT_TRUE(root.Save(Slot01));
+    const files::Bytes sound = BytesOf(Slot01);
+    const std::function<void(files::Bytes&)> damages[] = {
+        [](auto& file) { file[file.size() / 2] ^= 1; },
+        [](auto& file) { file.pop_back(); },
+        [](auto& file) { file[8] = 101; },
+        [](auto& file) { file.resize(20); },
+        [](auto& file) { file.clear(); },
+        [](auto& file) { std::fill_n(file.begin(), 32, 0); },
+    };
+    other.UserData.set_Money(77);
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        files::Bytes file = sound;
+        damage(file);
+        Overwrite(Slot01, file);
+        EXPECT_FALSE(StorageAccessor::CheckFile(StorageAccessor::getBinaryFilenameFromSlot(Slot01)));
+        EXPECT_FALSE(other.Load(Slot01));
+        EXPECT_EQ(other.UserData.Money(), 77);
+    }
+}
+
+TEST_F(Storage, ABarePayloadIsReadAndTheUnusedHeaderBytesAreNotChecked) {
+    party.set_Money(12);
+    ASSERT_TRUE(root.Save(Slot01));
+    files::Bytes file = BytesOf(Slot01);
+    file[12] = 0xFF;
+    EXPECT_TRUE(StorageAccessor::CheckFile(file));
+
+    Overwrite(Slot01, std::span(file).subspan(32));
+    ASSERT_TRUE(other.Load(Slot01));
+    EXPECT_EQ(other.UserData.Money(), 12);
+}
+
+TEST_F(Storage, TheSystemRecordHasAFileOfItsOwn) {
+    CSystemSaveData saved, loaded;
+    saved.SoundOption.BgmVol = 2;
+    EXPECT_EQ(saved.PresentCode.Set("A", "{item:5}"), 0);
+    EXPECT_EQ(saved.PresentCode.Set("A", "{item:6}"), 0);
+    ASSERT_TRUE(saved.Save());
+    ASSERT_TRUE(loaded.Load());
+    EXPECT_EQ(loaded.SoundOption.BgmVol, 2);
+    EXPECT_EQ(loaded.PresentCode.Id[0], "{item:5}");
+
+    Overwrite(Slot01, *files::Read(StorageAccessor::getBinaryFilename()));
+    EXPECT_FALSE(other.Load(Slot01)) << "a sound file of the wrong class";
+    ASSERT_TRUE(ForSystem::delete_());
+    EXPECT_FALSE(loaded.Load());
+    EXPECT_EQ(loaded.SoundOption.BgmVol, 4);
+}
+
+TEST_F(Storage, TheAutoSlotAndItsCompanionChangeTogetherOrNotAtAll) {
+    root.Scenario.SetBitFlag(save_def::SPECIAL_AUTOSAVE_FLAG, true);
+    other.SaveMapNo = 1;
+    ASSERT_TRUE(root.Save(AutoSlot, &other));
+    const auto before = std::pair(BytesOf(AutoSlot), BytesOf(ClearDataBackupSlot));
+
+    root.SaveMapNo = other.SaveMapNo = 2;
+    EXPECT_FALSE(root.Save(AutoSlot));
+    for (const std::string name : {"savedata4.bin", "savedata5.bin"}) {
+        Block(name);
+        EXPECT_FALSE(root.Save(AutoSlot, &other));
+        std::filesystem::remove(test.saveFolder() / (name + ".partial"));
+    }
+    EXPECT_EQ(std::pair(BytesOf(AutoSlot), BytesOf(ClearDataBackupSlot)), before);
+
+    std::unique_ptr<CKxSaveData> backup;
+    ASSERT_TRUE(other.Load(AutoSlot, backup));
+    EXPECT_EQ(backup->SaveMapNo, 1);
+    ASSERT_TRUE(ForNormal::delete_(ClearDataBackupSlot));
+    EXPECT_FALSE(other.Load(AutoSlot));
+    EXPECT_FALSE(ForNormal::exist(AutoSlot));
+}
+
+TEST_F(Storage, EverySlotSurvivesAKillAtAnyMoment) {
+    root.Scenario.SetBitFlag(save_def::SPECIAL_AUTOSAVE_FLAG, true);
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto slot : kGameSlots) ASSERT_TRUE(root.Save(slot, &other));
+    // Long enough for the pair of files, on a machine of any speed.
+    const auto window = (std::chrono::steady_clock::now() - start) / 2;
+
+    std::mt19937 random(7);
+    std::set<files::Bytes> loadedBefore;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int turn = round; saver == 0; ++turn) {
+            root.SaveMapNo = other.SaveMapNo = round;
+            root.Save(kGameSlots[turn % kGameSlots.size()], &other);
+        }
+        std::this_thread::sleep_for(window * std::uniform_real_distribution()(random));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        for (const auto slot : kGameSlots) {
+            const bool changed = loadedBefore.insert(BytesOf(slot)).second;
+            const bool companionChanged = slot == AutoSlot && loadedBefore.insert(BytesOf(ClearDataBackupSlot)).second;
+            ASSERT_TRUE(!(changed || companionChanged) || ForNormal::exist(slot)) << "round " << round;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kx::test
