@@ -143,15 +143,17 @@ TEST_F(Storage, EverySlotSurvivesAKillAtAnyMoment) {
     // Long enough for the pair of files, on a machine of any speed.
     const auto window = (std::chrono::steady_clock::now() - start) / 2;
 
+    const pid_t tester = getpid();
     std::mt19937 random(7);
     std::set<files::Bytes> loadedBefore;
     for (int round = 0; round < 200; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int turn = round; saver == 0; ++turn) {
+        for (int turn = round; saver == 0 && getppid() == tester; ++turn) {
             root.SaveMapNo = other.SaveMapNo = round;
             root.Save(kGameSlots[turn % kGameSlots.size()], &other);
         }
+        if (saver == 0) _exit(0);
         std::this_thread::sleep_for(window * std::uniform_real_distribution()(random));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
