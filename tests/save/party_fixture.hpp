@@ -3,6 +3,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "save/itemdata.hpp"
 #include "save/player_grow.hpp"
+#include "save/user_param.hpp"
 #include "support/test_engine.hpp"
 
 namespace kx::test {
@@ -20,12 +21,17 @@ inline void LoadPartyTables() {
     player_grow::LoadPlayerGrowParamData(buffer);
 }
 
-/// The tables of tests/content/party, and an active root with all four characters at level 2, empty-handed.
+/// The tables of tests/content/party, and an active root with all four characters at level 2, with no items,
+/// HP or MP.
 class PartyTest : public testing::Test {
 protected:
     PartyTest() {
         LoadPartyTables();
         root.Initialize();
+        for (int cid = 0; cid < kCharaCount; ++cid) {
+            user_param::PlayerLevelUp(cid, 2);
+            party.ParamData[cid].HP.now = party.ParamData[cid].MP.now = 0;
+        }
     }
 
     /// Gives a character an item and has it worn.
