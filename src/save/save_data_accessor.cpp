@@ -79,8 +79,9 @@ bool ForNormal::load(eSaveCommonProcess slot, CKxSaveData& target, std::unique_p
 }
 
 bool ForNormal::delete_(eSaveCommonProcess slot) {
-    // An auto save that could not be emptied still needs its companion.
-    return EmptySlot(slot) && (slot != AutoSlot || EmptySlot(ClearDataBackupSlot));
+    const bool emptied = EmptySlot(slot);
+    const bool companionEmptied = slot != AutoSlot || EmptySlot(ClearDataBackupSlot);
+    return emptied && companionEmptied;
 }
 
 bool ForNormal::exist(eSaveCommonProcess slot) {
