@@ -17,7 +17,8 @@ void Try(std::span<const uint8_t> payload) {
     const auto copy = std::make_unique<Record>();
     record->CopyTo(*copy);
     std::vector<uint8_t> again;
-    if (kx::save_payload::Encode(*copy, again) && !kx::save_payload::Decode(again, *std::make_unique<Record>())) std::abort();
+    if (kx::save_payload::Encode(*copy, again) && !kx::save_payload::Decode(again, *std::make_unique<Record>()))
+        std::abort();
 }
 
 }  // namespace

@@ -16,17 +16,22 @@ protected:
     // Actions below 100 are spells, the others abilities; all are for battle.
     Growth() {
         for (int action = 0; action <= kLastActionRecord; ++action) {
-            kx_battle::monsterAI().actions.push_back({.actionType = action < 100 ? ACTION_TYPE::SPELL : ACTION_TYPE::SKILL, .actionRadius = ACTION_RADIUS::BATTLE});
+            kx_battle::monsterAI().actions.push_back(
+                {.actionType = action < 100 ? ACTION_TYPE::SPELL : ACTION_TYPE::SKILL,
+                 .actionRadius = ACTION_RADIUS::BATTLE});
         }
     }
 
     static std::vector<int> Useable(int cid, bool checkWeapon = false) {
         std::vector<int> list(32);
-        list.resize(user_param::GetUseableActMagicList(cid, ACTION_RADIUS::BATTLE, list, 0, 32, ACTION_TYPE::NONE, checkWeapon));
+        list.resize(user_param::GetUseableActMagicList(cid, ACTION_RADIUS::BATTLE, list, 0, 32, ACTION_TYPE::NONE,
+                                                       checkWeapon));
         return list;
     }
 
-    int Attack(int cid, int tried = -1) const { return party.GetCharaParamOne(cid, KX_PERSON_PARAM_POWER, true, tried); }
+    int Attack(int cid, int tried = -1) const {
+        return party.GetCharaParamOne(cid, KX_PERSON_PARAM_POWER, true, tried);
+    }
 };
 
 TEST_F(Growth, ACharacterIsSetUpAtALevelFromTheTables) {

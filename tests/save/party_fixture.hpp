@@ -10,8 +10,16 @@ namespace kx::test {
 
 // The items of tests/content/party.
 enum : int {
-    kSword = 1, kSabre = 5, kSpear = 30, kCoat = 120, kCursedBuckler = 160, kDunceCap = 219, kDrainRing = 249, kHerb = 261,
-    kAntidote = 262, kChart = 343,
+    kSword = 1,
+    kSabre = 5,
+    kSpear = 30,
+    kCoat = 120,
+    kCursedBuckler = 160,
+    kDunceCap = 219,
+    kDrainRing = 249,
+    kHerb = 261,
+    kAntidote = 262,
+    kChart = 343,
 };
 
 inline void LoadPartyTables() {

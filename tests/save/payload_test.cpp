@@ -85,8 +85,8 @@ TEST_F(Payload, CopyingPassesOnEveryStoredFieldButTheUnusedOnes) {
         const auto path = change["path"].get<std::string>();
         skipped.insert(path.substr(0, path.find_last_not_of("/0123456789") + 1));
     }
-    EXPECT_THAT(skipped, testing::ElementsAre("/m_battleData/dmg_performance/padding", "/m_monsterTeam/padding_i", "/m_monsterTeam/padding_s",
-                                              "/m_userData/m_persistItem/m_genkiGold"));
+    EXPECT_THAT(skipped, testing::ElementsAre("/m_battleData/dmg_performance/padding", "/m_monsterTeam/padding_i",
+                                              "/m_monsterTeam/padding_s", "/m_userData/m_persistItem/m_genkiGold"));
 }
 
 TEST_F(Payload, DefaultsMissingFieldsAndSkipsUnknownOnes) {
@@ -98,9 +98,17 @@ TEST_F(Payload, DefaultsMissingFieldsAndSkipsUnknownOnes) {
 
 TEST_F(Payload, RefusesWrongClassesTypesAndSizes) {
     const std::pair<const char*, json> cases[] = {
-        {"/$class", "CSystemSaveData"}, {"/$module", ""}, {"/m_scenario/$class", "CUserData"}, {"/m_scenario", nullptr},
-        {"/m_recallFlag", {1, 2, 3}}, {"/m_userData/m_partyItemData/equip_list/3", {0, 0, 0, 0, 0, 0}}, {"/m_fileAttr", 65'536},
-        {"/m_playTimeSec", -1}, {"/m_saveMapNo", 1.5}, {"/m_empty", 1}, {"/m_suspendData/m_resumeTaruDestroy", "pot"},
+        {"/$class", "CSystemSaveData"},
+        {"/$module", ""},
+        {"/m_scenario/$class", "CUserData"},
+        {"/m_scenario", nullptr},
+        {"/m_recallFlag", {1, 2, 3}},
+        {"/m_userData/m_partyItemData/equip_list/3", {0, 0, 0, 0, 0, 0}},
+        {"/m_fileAttr", 65'536},
+        {"/m_playTimeSec", -1},
+        {"/m_saveMapNo", 1.5},
+        {"/m_empty", 1},
+        {"/m_suspendData/m_resumeTaruDestroy", "pot"},
         {"/m_suspendData/m_MapName", std::string(70'000, 'x')},
     };
     for (const auto& [pointer, value] : cases) EXPECT_FALSE(DecodesWith(pointer, value)) << pointer;
@@ -126,7 +134,10 @@ TEST_F(Payload, RefusesHostileBytesBeforeParsing) {
     Bytes manyItems = {0x9A, 0x00, 0x20, 0x00, 0x00};
     manyItems.resize(manyItems.size() + 0x20'0000);
     const Bytes cases[] = {
-        {}, Bytes(100, 0), trailing, manyItems,
+        {},
+        Bytes(100, 0),
+        trailing,
+        manyItems,
         Bytes(1'000'000, 0x81),  // arrays within arrays
         Bytes(1'000'000, 0x7F),  // texts within texts
         Bytes(1'000'000, 0xC6),  // tags upon tags

@@ -21,7 +21,8 @@ TEST_F(Records, FlagsLieWhereStoredGamesExpectThem) {
 
     root.Scenario.SetChapter(4, 6);
     root.Scenario.SetChapter(3, 14);
-    EXPECT_THAT((std::array{root.Scenario.GetCounter(20), root.Scenario.GetCounter(21), root.Scenario.GetCounter(22)}), ElementsAre(4, 3, 14));
+    EXPECT_THAT((std::array{root.Scenario.GetCounter(20), root.Scenario.GetCounter(21), root.Scenario.GetCounter(22)}),
+                ElementsAre(4, 3, 14));
 }
 
 TEST_F(Records, NumbersOutOfRangeChangeNothing) {
@@ -37,7 +38,8 @@ TEST_F(Records, NumbersOutOfRangeChangeNothing) {
         story.SetCounter(no, 1);
         story.SetTreasureFlag(no, true);
         party.SetRemainSkillPoint(no, 1);
-        EXPECT_FALSE(root.GetBitFlag(no) || root.GetVisitMap(no) || story.GetTreasureFlag(no) || root.UsedPresentCode.Set(no));
+        EXPECT_FALSE(root.GetBitFlag(no) || root.GetVisitMap(no) || story.GetTreasureFlag(no) ||
+                     root.UsedPresentCode.Set(no));
         EXPECT_EQ(root.GetShortFlag(no) | story.GetChapter(no) | story.GetMapCounter(no) | story.GetCounter(no), 0);
         EXPECT_EQ(party.GetRemainSkillPoint(no) | party.GetNowEquipNo(0, no) | party.GetCharaParamOne(0, no, true), 0);
         EXPECT_EQ(items.DeleteItemOrder(kBagHolder, no, 1, true), 0);

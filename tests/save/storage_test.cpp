@@ -21,14 +21,20 @@ using enum eSaveCommonProcess;
 
 constexpr std::array kGameSlots = {Slot01, Slot02, Slot03, SuspendSlot, AutoSlot};
 
-files::Bytes BytesOf(eSaveCommonProcess slot) { return files::Read(StorageAccessor::getBinaryFilenameFromSlot(slot)).value(); }
+files::Bytes BytesOf(eSaveCommonProcess slot) {
+    return files::Read(StorageAccessor::getBinaryFilenameFromSlot(slot)).value();
+}
 
-void Overwrite(eSaveCommonProcess slot, std::span<const uint8_t> bytes) { ASSERT_TRUE(files::Replace(StorageAccessor::getBinaryFilenameFromSlot(slot), bytes)); }
+void Overwrite(eSaveCommonProcess slot, std::span<const uint8_t> bytes) {
+    ASSERT_TRUE(files::Replace(StorageAccessor::getBinaryFilenameFromSlot(slot), bytes));
+}
 
 class Storage : public PartyTest {
 protected:
     /// Writes to that file fail from now on: a folder is in the way of its temporary file.
-    void Block(const std::string& name) { std::filesystem::create_directories(test.saveFolder() / (name + ".partial")); }
+    void Block(const std::string& name) {
+        std::filesystem::create_directories(test.saveFolder() / (name + ".partial"));
+    }
 
     CKxSaveData other;
 };
@@ -39,7 +45,8 @@ TEST_F(Storage, CreatingMakesSevenSoundEmptyFiles) {
     EXPECT_TRUE(is_created());
 
     const auto names = files::List(files::PersistentPath());
-    EXPECT_THAT(names, testing::ElementsAre("savedata.bin", "savedata0.bin", "savedata1.bin", "savedata2.bin", "savedata3.bin", "savedata4.bin", "savedata5.bin"));
+    EXPECT_THAT(names, testing::ElementsAre("savedata.bin", "savedata0.bin", "savedata1.bin", "savedata2.bin",
+                                            "savedata3.bin", "savedata4.bin", "savedata5.bin"));
     for (const std::string& name : names) {
         BytePtr file(*files::Read(files::PersistentPath() + "/" + name));
         const int size = file.remain();

@@ -19,11 +19,13 @@ void FillSaveData(CKxSaveData& root) {
     party.set_ShipPosition({-0.1f, 0.0f, 1e30f});
     party.ParamData[kOrvelId].magic_bit = uint64_t{1} << 63;
     party.PartyItemData.equip_list[kOrvelId][EQUIP_ITEM_ACCES] = 11;
-    for (int item_no = 1; item_no <= CPartyItemData::kBagSize; ++item_no) party.PartyItemData.GetItemHukuro(item_no, 999);
+    for (int item_no = 1; item_no <= CPartyItemData::kBagSize; ++item_no)
+        party.PartyItemData.GetItemHukuro(item_no, 999);
 
     CSuspendData& snapshot = root.SuspendData;
     snapshot.MapName = "d12";
-    snapshot.ResumeMapObj.emplace(40, CSuspendMapObject{.m_name0 = "gate", .m_name1 = "bar", .m_type = 15, .m_posx = 0.3f});
+    snapshot.ResumeMapObj.emplace(40,
+                                  CSuspendMapObject{.m_name0 = "gate", .m_name1 = "bar", .m_type = 15, .m_posx = 0.3f});
     snapshot.ResumeFuncPoint.emplace();
     snapshot.ResumeTaruDestroy = {"pot1", ""};
     snapshot.ResumePttInterruptCode = {.m_code = 4, .m_mode = 2};
