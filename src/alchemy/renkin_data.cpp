@@ -2,7 +2,7 @@
 
 #include "alchemy/kx_renkin.hpp"
 #include "save/savedata.hpp"
-#include "sound/kx_sound.hpp"
+#include "sound/front/kx_sound.hpp"
 
 namespace kx {
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/video/video_player.hpp"
 #include "field/object/register.hpp"
 #include "port/register.hpp"
+#include "sound/register.hpp"
 
 namespace kx {
 
@@ -27,6 +28,7 @@ void RegisterClasses() {
     engine::RegisterAudio();
     engine::RegisterClass<engine::MeshCollider>("MeshCollider");
     engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");
+    RegisterSoundClasses();
 }
 
 }  // namespace kx

@@ -9,6 +9,7 @@ namespace kx {
 /// A character that makes sounds.
 class CCharaSnd : public CCharacter {
 public:
+    void SetFootSeID(SND_ID id);
     void LoadChrFile(LoadChrSndInfo& info);
 
     /// Set while the model of some preloading character is not ready.

@@ -42,6 +42,7 @@ void CCharaSnd::SetSoundID(SND_ID) { KX_PENDING(); }
 void CCharaSnd::SetFootSeNo(int) { KX_PENDING(); }
 void CBoneAnime::Initialize() { KX_PENDING(); }
 void CBoneAnime::Step(float) { KX_PENDING(); }
+void CCharaSnd::SetFootSeID(SND_ID) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

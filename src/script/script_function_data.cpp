@@ -19,7 +19,7 @@
 #include "port/mg_memory.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "sound/front/drama_message_manager.hpp"
-#include "sound/kx_sound.hpp"
+#include "sound/front/kx_sound.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "text/talk/party_talk_mes_manager.hpp"
 #include "text/talk/talk_mas_id_manager.hpp"

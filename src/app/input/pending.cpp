@@ -4,6 +4,7 @@
 #include "app/input/pad_control.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/mloop.hpp"
+#include "app/input/game_input_manager.hpp"
 
 namespace kx {
 
@@ -14,6 +15,7 @@ int input::AxisCalibration(int) { KX_PENDING(); return 0; }
 CGamePad& mloop::GetMainGamePad() { KX_PENDING(); return engine::Immortal<CGamePad>(); }
 CPadControl& mloop::GetMainPadCtrl() { KX_PENDING(); return engine::Immortal<CPadControl>(); }
 void CGamePad::InitParam() { KX_PENDING(); }
+void GameInputManager::SetMeInputBlock(bool) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

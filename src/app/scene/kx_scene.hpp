@@ -1,24 +1,22 @@
 #pragma once
 
-#include "app/scene/scene.hpp"
+#include "app/scene/scene_music.hpp"
 #include "event/scene_event_data.hpp"
 
 namespace kx {
 
 /// The game's scene; `mloop::GetMainScene()` is the one.
-class kxCScene : public CScene {
+class kxCScene : public kxCSceneMusic {
 public:
     void FadeInit();
     void SetStepUnitTimeRate(float rate);
-    /// After each pass of a loop.
-    void StepSnd();
-    /// Each frame: starts music whose delay is over.
-    void PlayBGMWaitStep();
+    Ref<CMap> GetLightingMap() override;
+    int GetOldMapNo() const;
 
     int GetNowMapNo() const;
     int GetNowSubMapNo() const;
     Ref<CMessage> GetMessage(int id) const;
-    float GetTime() const { return NowTime; }
+    float GetTime() const override { return NowTime; }
     void SetEventData(const CSceneEventData& data) { event_data.CopyFrom(data); }
     void SetRecallFlag(int flag) { RecallFlag = flag; }
     int GetRecallFlag() const { return RecallFlag; }

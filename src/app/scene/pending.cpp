@@ -12,8 +12,6 @@ void active_camera::SetProjection(float, float, float) { KX_PENDING(); }
 void active_camera::SetProjection(float) { KX_PENDING(); }
 void kxCScene::FadeInit() { KX_PENDING(); }
 void kxCScene::SetStepUnitTimeRate(float) { KX_PENDING(); }
-void kxCScene::StepSnd() { KX_PENDING(); }
-void kxCScene::PlayBGMWaitStep() { KX_PENDING(); }
 int kxCScene::GetNowMapNo() const { KX_PENDING(); return -1; }
 int kxCScene::GetNowSubMapNo() const { KX_PENDING(); return -1; }
 Ref<CMessage> kxCScene::GetMessage(int) const { KX_PENDING(); return {}; }
@@ -29,6 +27,8 @@ int CScene::ReleaseStack(int) { KX_PENDING(); return -1; }
 void CScene::ResetStatus(SCNID, int, SCN_ST) { KX_PENDING(); }
 void CScene::SetStatus(SCNID, int, SCN_ST) { KX_PENDING(); }
 kxCScene& mloop::GetMainScene() { KX_PENDING(); return engine::Immortal<kxCScene>(); }
+Ref<CMap> kxCScene::GetLightingMap() { KX_PENDING(); return nullptr; }
+int kxCScene::GetOldMapNo() const { KX_PENDING(); return -1; }
 // clang-format on
 
 }  // namespace kx

@@ -34,6 +34,13 @@ bool IsCheckWorldField(int mapNo);
 bool IsYamiWorld(int mapNo);
 /// For "m01i02": "map/m01/m01i02".
 inline std::string GetMapPath(const std::string& name) { return "map/" + name.substr(0, 3) + "/" + name; }
+/// -1 for an unknown map.
+int GetMapSndDataID(int mapNo);
+int GetMapEtcInfo(int mapNo);
+int GetMapBattleInfo(int mapNo);
+/// Whether the map's music follows the time of day, and its lowest volume then.
+int GetMapBGMFadeFlag(int mapNo);
+float GetMapBGMFadeMin(int mapNo);
 
 }  // namespace kx_mapinfo
 

@@ -22,6 +22,11 @@ public:
     int GetDefFootID() const { return MapInfo.def_foot_id; }
     /// In hours.
     float GetNowTime() const;
+    void SetNowTime(float hour);
+    void SetTimeEnable(bool enable);
+    int GetNowTimeBand() const;
+    /// Fills the three arrays, of one length, from the map's sound points and returns how many.
+    int GetSeSrcVolPan(std::span<int> se_no, std::span<float> vol, std::span<float> pan);
     Vec3 GetSunPoint() const;
     /// The lighting at the present time of day.
     void GetLightInfo(CMapLightingInfo& light) const;

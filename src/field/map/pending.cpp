@@ -8,6 +8,9 @@
 #include "field/map/map_piece.hpp"
 #include "field/map/map_sky.hpp"
 #include "field/map/stage_map_manager.hpp"
+#include "field/map/field_sub.hpp"
+#include "field/map/kx_scene_func.hpp"
+#include "field/map/mapbg_ext.hpp"
 
 namespace kx {
 
@@ -34,6 +37,25 @@ void CMapObjAnimeManager::Initialize() { KX_PENDING(); }
 std::optional<std::string> kx_mapinfo::GetMapName(int) { KX_PENDING(); return {}; }
 KX_MT kx_mapinfo::GetMapSelType(int) { KX_PENDING(); return KX_MT::NEW; }
 void kx_fieldmap::PauseLoadFieldBlock(int) { KX_PENDING(); }
+void CMap::SetNowTime(float) { KX_PENDING(); }
+void CMap::SetTimeEnable(bool) { KX_PENDING(); }
+int CMap::GetNowTimeBand() const { KX_PENDING(); return 0; }
+int CMap::GetSeSrcVolPan(std::span<int>, std::span<float>, std::span<float>) { KX_PENDING(); return 0; }
+int kx_mapinfo::GetMapSndDataID(int) { KX_PENDING(); return -1; }
+int kx_mapinfo::GetMapEtcInfo(int) { KX_PENDING(); return 0; }
+int kx_mapinfo::GetMapBattleInfo(int) { KX_PENDING(); return 0; }
+int kx_mapinfo::GetMapBGMFadeFlag(int) { KX_PENDING(); return 0; }
+float kx_mapinfo::GetMapBGMFadeMin(int) { KX_PENDING(); return 0.0f; }
+bool kx_fieldmap::IsFieldLoadBG() { KX_PENDING(); return false; }
+std::string kx_fieldmap::GetFieldDataPath(std::string_view, int) { KX_PENDING(); return {}; }
+std::string kx_fieldmap::fieldmap_cachepack_name() { KX_PENDING(); return {}; }
+int kx_fieldmap::GetFieldAreaSoundID(std::string_view) { KX_PENDING(); return -1; }
+int kx_fieldmap::GetFieldActiveSoundSetID() { KX_PENDING(); return -1; }
+void kx_fieldmap::SetFieldActiveSoundSetID(int) { KX_PENDING(); }
+void field_sub::LoadFieldMemMapFile(const BytePtr&, int) { KX_PENDING(); }
+std::optional<std::string> mapbg_ext::GetBGMapMemoryFileName(MAPBG) { KX_PENDING(); return ""; }
+int kx_scene::sndGetTimeBand(float) { KX_PENDING(); return 0; }
+int kx_scene::getSceneFadeRate() { KX_PENDING(); return 1; }
 // clang-format on
 
 }  // namespace kx

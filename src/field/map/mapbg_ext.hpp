@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kx {
+
+enum class MAPBG { FIELD = 0 };
+
+/// What differs between the streamed worlds.
+namespace mapbg_ext {
+/// None for an unknown world.
+std::optional<std::string> GetBGMapMemoryFileName(MAPBG world);
+
+}  // namespace mapbg_ext
+
+}  // namespace kx
