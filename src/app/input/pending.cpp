@@ -1,10 +1,10 @@
 #include "engine/core/pending.hpp"
 
+#include "app/input/game_input_manager.hpp"
 #include "app/input/game_pad.hpp"
 #include "app/input/pad_control.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/mloop.hpp"
-#include "app/input/game_input_manager.hpp"
 
 namespace kx {
 

@@ -1,16 +1,16 @@
 #include "engine/core/pending.hpp"
 #include "app/scene/xscene.hpp"
+#include "field/map/field_sub.hpp"
 #include "field/map/kx_fieldmap.hpp"
 #include "field/map/kx_mapinfo.hpp"
+#include "field/map/kx_scene_func.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_obj_anime_manager.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/map/map_piece.hpp"
 #include "field/map/map_sky.hpp"
-#include "field/map/stage_map_manager.hpp"
-#include "field/map/field_sub.hpp"
-#include "field/map/kx_scene_func.hpp"
 #include "field/map/mapbg_ext.hpp"
+#include "field/map/stage_map_manager.hpp"
 
 namespace kx {
 
