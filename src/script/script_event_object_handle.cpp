@@ -18,7 +18,7 @@ namespace kx {
 namespace {
 
 using enum EOHKIND;
-using Handle = ScriptEventObjectHandle;
+using ObjectHandle = ScriptEventObjectHandle;
 using Handles = ScriptEventObjectHandleMother;
 using SpriteType = CEventSprite2::SPRITETYPE;
 
@@ -41,51 +41,51 @@ std::string ToString(EOHKIND kind) {
 }
 
 template <class T>
-void Handle::Bind(Link<T> object, EOHKIND kind, std::string_view label) {
+void ObjectHandle::Bind(Link<T> object, EOHKIND kind, std::string_view label) {
     if (!object) ScriptFail("arg error kind:{}{}", ToString(kind), label);
     mUnionVal.emplace<Link<T>>(std::move(object));
 }
 
-void Handle::Set(int charaNo, Link<CCharacter2> character) {
+void ObjectHandle::Set(int charaNo, Link<CCharacter2> character) {
     Bind(character, EOH_KIND_CHAR, " chr:");
     mChara_no = charaNo;
 }
 
-void Handle::Set(Link<CObjectFrame> object, bool worldCoord) {
+void ObjectHandle::Set(Link<CObjectFrame> object, bool worldCoord) {
     Bind(object, EOH_KIND_MAPOBJ, " obj:");
     mWorld_coord_f = worldCoord;
 }
 
-void Handle::Set(Link<CEventSprite2> sprite) { Bind(sprite, EOH_KIND_SPRITE, " sprite:"); }
+void ObjectHandle::Set(Link<CEventSprite2> sprite) { Bind(sprite, EOH_KIND_SPRITE, " sprite:"); }
 
-void Handle::Set(Link<mgCFrame> node, int charaNo) {
+void ObjectHandle::Set(Link<mgCFrame> node, int charaNo) {
     Bind(node, EOH_KIND_CHROBJ, " frame:");
     mChara_no = charaNo;
 }
 
-void Handle::Set(Link<CFuncPoint> point) { Bind(point, EOH_KIND_FUNCP, " chr:"); }
+void ObjectHandle::Set(Link<CFuncPoint> point) { Bind(point, EOH_KIND_FUNCP, " chr:"); }
 
-bool Handle::HasObject() const {
+bool ObjectHandle::HasObject() const {
     return std::visit([]<class T>(const T& link) { return link != T(); }, mUnionVal);
 }
 
-void Handle::FailKind() const { ScriptFail("kind error:{}", ToString(mKind())); }
+void ObjectHandle::FailKind() const { ScriptFail("kind error:{}", ToString(mKind())); }
 
-void Handle::FailNull() { ScriptFail("null data"); }
+void ObjectHandle::FailNull() { ScriptFail("null data"); }
 
-const Handle& Handles::At(int no) const {
+const ObjectHandle& Handles::At(int no) const {
     if (!engine::HasIndex(mObject, no)) ScriptFail("index overflow:{}", no);
     return mObject[no];
 }
 
 void Handles::Init(int charaNo) {
-    for (Handle& handle : mObject) {
+    for (ObjectHandle& handle : mObject) {
         if (handle.mKind() == EOH_KIND_CHAR && handle.mChara_no == charaNo) handle.Init();
     }
 }
 
 bool Handles::IsReady(int no) const {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     if (handle.mKind() != EOH_KIND_MAPOBJ) return handle.mKind() != EOH_KIND_NOTHING;
     if (const auto* part = dynamic_cast<const CMapParts*>(&handle.mMapobj())) return part->IsBuilt();
     const auto* piece = dynamic_cast<const CMapPiece*>(&handle.mMapobj());
@@ -93,7 +93,7 @@ bool Handles::IsReady(int no) const {
 }
 
 bool Handles::SetPos(int no, Vec3 position) {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     switch (handle.mKind()) {
         case EOH_KIND_CHAR:
             handle.mChara().SetPosition(ToWorld(position));
@@ -120,7 +120,7 @@ bool Handles::SetPos(int no, Vec3 position) {
 }
 
 bool Handles::GetPos(int no, Vec3& position) const {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     switch (handle.mKind()) {
         case EOH_KIND_CHAR: position = ToEvent(handle.mChara().GetPosition()); break;
         case EOH_KIND_MAPOBJ:
@@ -139,7 +139,7 @@ bool Handles::GetPos(int no, Vec3& position) const {
 }
 
 bool Handles::SetRot(int no, Vec3 rotation) {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     switch (handle.mKind()) {
         case EOH_KIND_CHAR: handle.mChara().SetRotation(TurnToWorld(rotation)); break;
         case EOH_KIND_MAPOBJ:
@@ -162,7 +162,7 @@ bool Handles::SetRot(int no, Vec3 rotation) {
 }
 
 bool Handles::GetRot(int no, Vec3& rotation) const {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     const auto asBound = [&](Vec3 world) { return handle.mWorld_coord_f ? TurnToEvent(world) : world; };
     switch (handle.mKind()) {
         case EOH_KIND_CHAR: rotation = TurnToEvent(handle.mChara().GetRotation()); break;
@@ -176,7 +176,7 @@ bool Handles::GetRot(int no, Vec3& rotation) const {
 }
 
 bool Handles::SetScale(int no, Vec3 scale) {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     switch (handle.mKind()) {
         case EOH_KIND_CHAR: handle.mChara().SetScale(scale); break;
         case EOH_KIND_MAPOBJ:
@@ -192,7 +192,7 @@ bool Handles::SetScale(int no, Vec3 scale) {
 }
 
 bool Handles::GetScale(int no, Vec3& scale) const {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     switch (handle.mKind()) {
         case EOH_KIND_CHAR: scale = handle.mChara().GetScale(); break;
         case EOH_KIND_MAPOBJ: scale = handle.mMapobj().GetScale(); break;
@@ -204,7 +204,7 @@ bool Handles::GetScale(int no, Vec3& scale) const {
 }
 
 bool Handles::SetShow(int no, bool show) {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     switch (handle.mKind()) {
         case EOH_KIND_CHAR: handle.mChara().Show(show); break;
         case EOH_KIND_MAPOBJ:
@@ -218,7 +218,7 @@ bool Handles::SetShow(int no, bool show) {
 }
 
 bool Handles::SetColor(int no, Vec4 color) {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     switch (handle.mKind()) {
         case EOH_KIND_CHAR: handle.mChara().SetCharaAlpha(color.w); break;
         case EOH_KIND_MAPOBJ: handle.mMapobj().SetObjAlpha(color.w); break;
@@ -229,7 +229,7 @@ bool Handles::SetColor(int no, Vec4 color) {
 }
 
 bool Handles::GetColor(int no, Vec4& color) const {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     const Vec3 untinted(kFullIntensity);
     switch (handle.mKind()) {
         case EOH_KIND_CHAR: color = Vec4(untinted, handle.mChara().GetCharaAlpha()); break;
@@ -255,7 +255,7 @@ bool Handles::SetMotion(int no, std::string_view name, MTN type, float /*blendSt
 }
 
 bool Handles::CheckMotionEnd(int no) const {
-    const Handle& handle = At(no);
+    const ObjectHandle& handle = At(no);
     if (handle.mKind() == EOH_KIND_NOTHING) return false;
     if (handle.mKind() != EOH_KIND_CHAR) {
         Debug::Log("kind error ret true:", handle.mKind(), " no=", no);
