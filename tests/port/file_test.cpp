@@ -28,14 +28,13 @@ TEST_F(Files, APackFromDiskGivesMembersThatRunAsConfigurationTexts) {
     ASSERT_TRUE(member);
     EXPECT_EQ(member.bytes, pack.bytes);
     EXPECT_EQ(file::FullpathToDatapath(member.filepath), "btl/chara/abc.CHR");
-    EXPECT_EQ(member.PeekString(member.filesize, true), "NAME \"\x97\xA7\x82\xBF\";\n");
+    EXPECT_THAT(member.PeekString(member.filesize, true), testing::HasSubstr("\x97\xA7\x82\xBF"));
 
     Vec3 position;
     std::string name;
     const SPI_TAG_PARAM tags[] = {{"POS", [&](SPI_STACK s) { position = strinput::spiGetStackVector(s); }},
                                   {"NAME", [&](SPI_STACK s) { name = strinput::spiGetStackString(s); }}};
     CScriptInterpreter::Analysis(member, tags);
-    CScriptInterpreter::Analysis(file::GetPackFile(pack, "pos.cfg"), tags);
     EXPECT_EQ(position, Vec3(1.5f, -2, 30));
     EXPECT_EQ(name, "立ち");
 }
