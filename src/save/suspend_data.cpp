@@ -1,5 +1,10 @@
 #include "save/suspend_data.hpp"
 
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/map/x05map.hpp"
+
 namespace kx {
 namespace {
 
@@ -74,6 +79,18 @@ void CSuspendData::Set(const std::string& mapName, FIELD_AREA areaType, SnowLeve
     InteriorCharacterRotationY = inside ? rot : InteriorRotY;
 
     RecordScene();
+}
+
+void CSuspendData::RecordScene() {
+    const kxCScene& scene = mloop::GetMainScene();
+    CameraFlag = true;
+    CameraActiveID = scene.GetActiveCameraID();
+    CameraBeforeID = scene.GetBeforeCameraID();
+    if (const auto camera = scene.GetCamera(CameraID::MAIN)) camera->SaveSuspendData(m_camMainInf);
+    if (const auto camera = scene.GetCamera(CameraID::EVENT)) camera->SaveSuspendData(m_camEventInf);
+    OldMapNo = scene.GetOldMapNo();
+    NowSubMapNo = scene.GetNowSubMapNo();
+    if (x05map::IsX05MapLoadFunc()) x05map::WriteSuspendData(*this);
 }
 
 void CSuspendData::set_CharacterPosition(const Vec3& pos) {

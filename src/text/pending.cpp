@@ -28,6 +28,7 @@ void CPartyTalkMesManager::SetInterCode(int, INTER_MODE, Vec3, float) { KX_PENDI
 void CMessage::CloseMesWin() { KX_PENDING(); }
 std::string lang_func::ConvertLanguageFilePath(std::string_view path, int) { KX_PENDING(); return std::string(path); }
 engine::Ref<CMessage> sysmes::GetSystemMessage(int) { KX_PENDING(); return {}; }
+bool CPartyTalkMesManager::GetInterInfo(int&, INTER_MODE&, Vec3&, float&) const { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

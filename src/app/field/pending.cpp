@@ -1,6 +1,7 @@
 #include "engine/core/pending.hpp"
 
 #include "app/field/kx_main.hpp"
+#include "app/field/main_ctrl_info.hpp"
 
 namespace kx {
 
@@ -16,6 +17,8 @@ CWindowManager* kx_main::GetMainMesWindowMan() { KX_PENDING(); return nullptr; }
 void kx_main::SetProhibitCmdOpen(int) { KX_PENDING(); }
 void kx_main::NPCVillager_LoadWait() { KX_PENDING(); }
 void kx_main::NPCVillager_RecoverStatus() { KX_PENDING(); }
+int MAIN_CTRL_INFO::GetEncountTileNo() const { KX_PENDING(); return 0; }
+bool MAIN_CTRL_INFO::IsOnTarap() const { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

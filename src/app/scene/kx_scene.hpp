@@ -1,9 +1,12 @@
 #pragma once
 
+#include "app/field_area.hpp"
 #include "app/scene/scene_music.hpp"
 #include "event/scene_event_data.hpp"
 
 namespace kx {
+
+class CFuncPoint;
 
 /// The game's scene; `mloop::GetMainScene()` is the one.
 class kxCScene : public kxCSceneMusic {
@@ -12,6 +15,9 @@ public:
     void SetStepUnitTimeRate(float rate);
     Ref<CMap> GetLightingMap() override;
     int GetOldMapNo() const;
+    SnowLevel GetSnowLevel() const;
+    /// The first of that name on the active maps and the lighting map, a map's own points before those of its parts.
+    Ref<CFuncPoint> SearchFuncPoint(std::string_view name);
 
     int GetNowMapNo() const;
     int GetNowSubMapNo() const;

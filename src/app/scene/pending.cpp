@@ -27,8 +27,11 @@ int CScene::ReleaseStack(int) { KX_PENDING(); return -1; }
 void CScene::ResetStatus(SCNID, int, SCN_ST) { KX_PENDING(); }
 void CScene::SetStatus(SCNID, int, SCN_ST) { KX_PENDING(); }
 kxCScene& mloop::GetMainScene() { KX_PENDING(); return engine::Immortal<kxCScene>(); }
+std::uint64_t mloop::GetPlayTimeSec() { KX_PENDING(); return 0; }
 Ref<CMap> kxCScene::GetLightingMap() { KX_PENDING(); return nullptr; }
 int kxCScene::GetOldMapNo() const { KX_PENDING(); return -1; }
+SnowLevel kxCScene::GetSnowLevel() const { KX_PENDING(); return SnowLevel::SNOW_NOT; }
+Ref<CFuncPoint> kxCScene::SearchFuncPoint(std::string_view) { KX_PENDING(); return nullptr; }
 // clang-format on
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include "app/camera_id.hpp"
 #include "field/chara/camera.hpp"
+#include "save/suspend_data.hpp"
 
 namespace kx {
 
@@ -23,6 +24,7 @@ public:
     void SetStepCancel(bool cancel);
     void SetOffsetOfs(Vec3 offset);
     void ResetOffsetOfs();
+    void SaveSuspendData(CSuspendData::CameraInfo& info) const;
 
     CameraID CameraId = CameraID::None;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/field/main_ctrl_info.hpp"
 #include "engine/core/routine.hpp"
 
 namespace kx {
@@ -9,6 +10,8 @@ class kxCScene;
 
 /// The player's control in the field.
 namespace kx_ctrl {
+
+inline MAIN_CTRL_INFO& main_ctrl_info() { return engine::Immortal<MAIN_CTRL_INFO>(); }
 
 /// One step of the whole control.
 engine::Routine kxMainCtrl(kxCScene* scene, CPadControl* pad);

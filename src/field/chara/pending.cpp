@@ -4,6 +4,8 @@
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/chara/partytalk.hpp"
+#include "field/chara/ride_obj.hpp"
+#include "field/chara/ship_ctrl2.hpp"
 #include "field/chara/turn_head.hpp"
 
 namespace kx {
@@ -38,6 +40,9 @@ void partytalk::EndPartyTalk(kxCScene&) { KX_PENDING(); }
 void partytalk::DrawPartyCtrlGuidMes() { KX_PENDING(); }
 void partytalk::SetNowPartyTalkID(int) { KX_PENDING(); }
 int partytalk::PartyTalkSelectCharacter(CScene&, int&) { KX_PENDING(); return -1; }
+void CCameraControl::SaveSuspendData(CSuspendData::CameraInfo&) const { KX_PENDING(); }
+bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
+std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
 // clang-format on
 
 }  // namespace kx

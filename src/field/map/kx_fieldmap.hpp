@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/field_area.hpp"
+#include "field/map/mapbg_ext.hpp"
+#include "port/types.hpp"
+
 namespace kx {
 
 /// Streams the blocks of the world field.
@@ -11,6 +15,14 @@ std::string GetFieldDataPath(std::string_view name, int order);
 /// The block on which the next jump into the field lands.
 std::string fieldmap_cachepack_name();
 int GetFieldAreaSoundID(std::string_view areaName);
+FIELD_AREA GetFieldActiveWorldID();
+/// Which of the streamed worlds is loaded.
+MAPBG IsMapBGMode();
+/// The code of a block, by its name or by a position in it.
+int GetFieldCord(std::string_view name);
+int GetFieldCord(const Vec3& pos, MAPBG type);
+/// Names the block of the field under a position, and returns its code.
+int GetFieldMapBlockName(const Vec3& pos, std::string& name);
 int GetFieldActiveSoundSetID();
 void SetFieldActiveSoundSetID(int id);
 

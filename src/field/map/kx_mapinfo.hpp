@@ -28,6 +28,8 @@ enum class KX_MT : int8_t {
 namespace kx_mapinfo {
 
 std::optional<std::string> GetMapName(int mapNo);
+/// -1 for an unknown name.
+int SearchMapNo(std::string_view name);
 /// NEW for an unknown map.
 KX_MT GetMapSelType(int mapNo);
 bool IsCheckWorldField(int mapNo);

@@ -6,6 +6,7 @@
 
 #include "field/map/map_info.hpp"
 #include "field/map/map_lighting_info.hpp"
+#include "field/object/gimmick/func_point_mngr.hpp"
 #include "port/frame/object_frame.hpp"
 
 namespace kx {
@@ -36,10 +37,12 @@ public:
 
     /// The first with that place name.
     Ref<CMapParts> GetPlaceParts(std::string_view name) const;
+    Ref<CMapParts> GetPlaceParts(int id) const { return engine::HasIndex(PlaceParts, id) ? PlaceParts[id] : nullptr; }
     /// Stores those of one kind in `list` from `start` on, while there is room. Returns how many.
     int GetPlaceParts(std::string_view partsName, std::span<Ref<CMapParts>> list, int start) const;
 
     CMapInfo MapInfo;
+    CFuncPointMngr FuncPointMngr;
     Ref<iStageMap> stageMap;
 };
 

@@ -11,6 +11,7 @@
 #include "field/map/map_sky.hpp"
 #include "field/map/mapbg_ext.hpp"
 #include "field/map/stage_map_manager.hpp"
+#include "field/map/x05map.hpp"
 
 namespace kx {
 
@@ -56,6 +57,15 @@ void field_sub::LoadFieldMemMapFile(const BytePtr&, int) { KX_PENDING(); }
 std::optional<std::string> mapbg_ext::GetBGMapMemoryFileName(MAPBG) { KX_PENDING(); return ""; }
 int kx_scene::sndGetTimeBand(float) { KX_PENDING(); return 0; }
 int kx_scene::getSceneFadeRate() { KX_PENDING(); return 1; }
+int kx_mapinfo::SearchMapNo(std::string_view) { KX_PENDING(); return -1; }
+const FLDMEM_MAPTABLE* field_sub::GetMemMapTable(int, FIELD_AREA) { KX_PENDING(); return nullptr; }
+FIELD_AREA kx_fieldmap::GetFieldActiveWorldID() { KX_PENDING(); return FIELD_AREA::INVALID; }
+MAPBG kx_fieldmap::IsMapBGMode() { KX_PENDING(); return MAPBG::FIELD; }
+int kx_fieldmap::GetFieldCord(std::string_view) { KX_PENDING(); return 0; }
+int kx_fieldmap::GetFieldCord(const Vec3&, MAPBG) { KX_PENDING(); return 0; }
+int kx_fieldmap::GetFieldMapBlockName(const Vec3&, std::string&) { KX_PENDING(); return 0; }
+bool x05map::IsX05MapLoadFunc() { KX_PENDING(); return false; }
+void x05map::WriteSuspendData(CSuspendData&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

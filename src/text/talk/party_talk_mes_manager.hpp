@@ -12,6 +12,8 @@ public:
 
     /// Forgets the texts, counters and interruption of the last map.
     void MapInit();
+    /// Returns whether there is an interrupt.
+    bool GetInterInfo(int& code, INTER_MODE& mode, Vec3& origin, float& distance) const;
     void SetActiveFileName(const std::string& name);
     void SetInterCode(int code, INTER_MODE mode);
     void SetInterCode(int code, INTER_MODE mode, Vec3 origin, float distance);

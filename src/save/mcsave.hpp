@@ -1,0 +1,19 @@
+#pragma once
+
+/// The jingle that precedes a save at the church or after the ending. Call `MCSoundPlay`; then `MCSoundStep` followed
+/// by `MCSoundEndCheck` each frame until that is true; then `MCSoundEnd`. The waits are in real time.
+namespace kx::mcsave {
+
+constexpr float SAVE_SP_WAIT_SEC = 3.03f;  // the least time that the jingle is given
+constexpr const char* MC_DATA_PACK = "menu/mcard2.pak";
+
+/// Fades the music out and pauses it. The number is not used.
+void MCSoundPlay(int number);
+/// Always 0.
+int MCSoundStep();
+/// True also when no jingle was started.
+bool MCSoundEndCheck();
+/// Brings the music back.
+void MCSoundEnd();
+
+}  // namespace kx::mcsave
