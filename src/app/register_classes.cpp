@@ -11,6 +11,7 @@
 #include "field/object/register.hpp"
 #include "port/register.hpp"
 #include "sound/register.hpp"
+#include "text/register.hpp"
 
 namespace kx {
 
@@ -29,6 +30,7 @@ void RegisterClasses() {
     engine::RegisterClass<engine::MeshCollider>("MeshCollider");
     engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");
     RegisterSoundClasses();
+    RegisterTextClasses();
 }
 
 }  // namespace kx

@@ -49,6 +49,8 @@ namespace kx_main {
 
 /// The previous map of a debug start, or -1.
 inline std::int16_t dbg_field_jump_oldmapno = -1;
+/// The character slot of the last talk partner, or -1.
+inline std::int16_t LastTalkNPCID = -1;
 
 /// Resets the module, and those that it owns.
 void StaticInitAll();

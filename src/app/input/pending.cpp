@@ -4,6 +4,7 @@
 #include "app/input/game_pad.hpp"
 #include "app/input/pad_control.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
+#include "app/loading_icon.hpp"
 #include "app/mloop.hpp"
 
 namespace kx {
@@ -16,6 +17,13 @@ CGamePad& mloop::GetMainGamePad() { KX_PENDING(); return engine::Immortal<CGameP
 CPadControl& mloop::GetMainPadCtrl() { KX_PENDING(); return engine::Immortal<CPadControl>(); }
 void CGamePad::InitParam() { KX_PENDING(); }
 void GameInputManager::SetMeInputBlock(bool) { KX_PENDING(); }
+void CGamePad::CancelAutoRepeat(int) { KX_PENDING(); }
+void CGamePad::SetAutoRepeat(int, int, int) { KX_PENDING(); }
+bool CPadControl::Btn(int) const { KX_PENDING(); return false; }
+bool VirtualPadDir8::isTalkCancelBlock() const { KX_PENDING(); return false; }
+void VirtualPadDir8::SetCenterEnableAtTalkCancelBlock(bool, bool) { KX_PENDING(); }
+void LoadingIcon::Reload() { KX_PENDING(); }
+float mloop::getMessDrawSpeedRate() { KX_PENDING(); return 1.0f; }
 // clang-format on
 
 }  // namespace kx

@@ -9,6 +9,8 @@ class VirtualPadDir8 : public engine::Component {
 public:
     bool isAnyMove() const;
     bool isPressCenter() const;
+    bool isTalkCancelBlock() const;
+    void SetCenterEnableAtTalkCancelBlock(bool sw, bool is_select);
 };
 
 }  // namespace kx

@@ -11,6 +11,11 @@ class CFuncPoint;
 /// The game's scene; `mloop::GetMainScene()` is the one.
 class kxCScene : public kxCSceneMusic {
 public:
+    /// What the controlled character is.
+    enum KX_CTRL : std::int8_t { KX_CTRL_MAIN, KX_CTRL_FENNIK, KX_CTRL_BARROW };
+
+    KX_CTRL GetCtrlCharaMode() const { return m_ControlMode; }
+    int GetPartyNPCNum() const { return sub_npc_num; }
     void FadeInit();
     void SetStepUnitTimeRate(float rate);
     Ref<CMap> GetLightingMap() override;
@@ -32,6 +37,8 @@ public:
     float NowTime = 0.0f;
     CSceneEventData event_data;
     int RecallFlag = 0;
+    KX_CTRL m_ControlMode = KX_CTRL_MAIN;
+    int sub_npc_num = 0;
     bool encount_flag = true;
 };
 

@@ -25,6 +25,7 @@ constexpr int kSpecialActionTop = 2000;
 
 /// One record of the action table.
 struct ACTION_DATA {
+    uint8_t usedMP = 0;  // 255: all that is left
     ACTION_TYPE actionType = ACTION_TYPE::NULL_;
     ACTION_RADIUS actionRadius = ACTION_RADIUS::NONE;
 };

@@ -34,6 +34,8 @@ int SearchMapNo(std::string_view name);
 KX_MT GetMapSelType(int mapNo);
 bool IsCheckWorldField(int mapNo);
 bool IsYamiWorld(int mapNo);
+/// Whether battles can start on the map.
+bool IsBootBattle(int mapNo);
 /// For "m01i02": "map/m01/m01i02".
 inline std::string GetMapPath(const std::string& name) { return "map/" + name.substr(0, 3) + "/" + name; }
 /// -1 for an unknown map.

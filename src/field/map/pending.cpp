@@ -66,6 +66,7 @@ int kx_fieldmap::GetFieldCord(const Vec3&, MAPBG) { KX_PENDING(); return 0; }
 int kx_fieldmap::GetFieldMapBlockName(const Vec3&, std::string&) { KX_PENDING(); return 0; }
 bool x05map::IsX05MapLoadFunc() { KX_PENDING(); return false; }
 void x05map::WriteSuspendData(CSuspendData&) { KX_PENDING(); }
+bool kx_mapinfo::IsBootBattle(int) { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/field/kx_main_save.hpp"
+
 namespace kx::MagicSpellUtility {
 
 /// The sprite that lists show for an action's effect type.
@@ -17,5 +19,8 @@ constexpr std::string_view GetIconName(int effectType) {
         default: return "_iconMagic_assist";
     }
 }
+
+/// What an action of that listed cost takes from the member; 1000 when it takes all MP and there is none.
+inline int GetUseMp(int unit, int cost) { return kx_main::SaveData().UserData.GetUseMp(unit, cost, 1); }
 
 }  // namespace kx::MagicSpellUtility

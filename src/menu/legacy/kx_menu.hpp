@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/input/kx_cmdarg.hpp"
+#include "app/input/pad_def.hpp"
 #include "menu/legacy/id_message_table.hpp"
+#include "menu/legacy/window_manager.hpp"
 
 namespace kx {
 
@@ -30,10 +32,6 @@ inline constexpr int PMENU_STR_ID_ITEMEFFCT = 70, PMENU_STR_ID_ITEMEFFCT2 = 80;
 inline constexpr int PMENU_STR_ID_EQUIP_ENABLE = 100;
 inline constexpr int PMENU_STR_ID_ABC = 10000;
 
-// Pad buttons.
-inline constexpr int KXCMD_PAD_UP = 0x1000, KXCMD_PAD_RIGHT = 0x2000, KXCMD_PAD_DOWN = 0x4000, KXCMD_PAD_LEFT = 0x8000;
-inline constexpr int KXCMD_PAD_L2 = 1, KXCMD_PAD_R2 = 2, KXCMD_PAD_L1 = 4, KXCMD_PAD_R1 = 8;
-inline constexpr int KXCMD_PAD_L3 = 512, KXCMD_PAD_R3 = 1024;
 // Sets of buttons that mean the same.
 inline constexpr int KXCMD_TRG_OK = 564, KXCMD_TRG_OK2 = 48, KXCMD_TRG_START = 2048;
 inline constexpr int KXCMD_TRG_CANCEL = 321, KXCMD_TRG_CANCEL_ALL = 128, KXCMD_TRG_CANCELSHOP = 449;
@@ -48,6 +46,7 @@ struct State {
     MENU_FUNC_INFO menu_info;
     KXCMDENV_INFO cmdenv_info;
     engine::Ref<CKXCommandManager> KxCommand;
+    CWindowManager menuwin_man;  // for the windows of shops, inns and the like
     /// The common, the church and the shop messages.
     MES_TEXT_INFO cmd_message_data, mc_talk_message_data, cmd_shoptalk_message_data;
     engine::Ref<MES_STRING_X_TABLE> p_field_command_txtdata;
@@ -60,6 +59,9 @@ inline KXCMDENV_INFO& GetCmdEnvInfo() { return state().cmdenv_info; }
 void StaticInit();
 /// Prepares the menus for a loop, which lends them `tex_num` texture blocks. Installs the common messages.
 void KXCommandLoad(mgCMemory* stack, int texture_block, int tex_num, int msgblock);
+/// The share of that load which serves the commands themselves: the menu lights, the lists of destinations, spells and
+/// goods to sell, the parts manager, the key controller and the event driver.
+void InitCommandEngine(mgCMemory* stack);
 /// Reads the menu pack and sets the windows up. A missing pack or member leaves what was loaded before.
 /// `callDirect` is for a caller that has not run `KXCommandLoad`.
 void LoadMenuBasicData(bool callDirect, int texture_block, int msgblock);

@@ -1,14 +1,31 @@
 #include "engine/core/pending.hpp"
 
-#include "menu/legacy/id_message_table.hpp"
-#include "menu/legacy/window_manager.hpp"
+#include "menu/legacy/item_transfer.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/kx_menu_sub.hpp"
+#include "menu/legacy/menu_parts.hpp"
 
 namespace kx {
 
 // clang-format off
-void CWindowManager::InitClipInfo() { KX_PENDING(); }
-MaybeText menu_mes::GetIDMessageText(const engine::Ref<MES_STRING_X_TABLE>&, int) { KX_PENDING(); return {}; }
-engine::Ref<MES_STRING_X_TABLE> menu_mes::LoadIDMessageText(const BytePtr&, int, bool) { KX_PENDING(); return {}; }
+void kx_menu::InitCommandEngine(mgCMemory*) { KX_PENDING(); }
+int kx_menu_sub::menu_page_select_2(int&, int&, int, int) { KX_PENDING(); return 0; }
+bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
+CMenuPartsGroupManager* menu_base::GetMenuPartsMan() { KX_PENDING(); return nullptr; }
+void CMenuPartsGroupManager::Enable() { KX_PENDING(); }
+void CMenuPartsGroupManager::Disable() { KX_PENDING(); }
+void CMenuPartsGroupManager::Step() { KX_PENDING(); }
+void CMenuPartsGroupManager::Draw() { KX_PENDING(); }
+void CMenuPartsGroupManager::SetIndexEntry(const MPARTS_PRIM_GROUP_DEF*, eMPARTS_LAYER) { KX_PENDING(); }
+void CMenuPartsGroupManager::ReleaseGroupLayer(eMPARTS_LAYER, eRELEASE_LAYERMODE_) { KX_PENDING(); }
+void CMenuPartsGroupManager::ChangeParent(int, int, bool) { KX_PENDING(); }
+void CMenuPartsGroupManager::UpdateFrameRelation() { KX_PENDING(); }
+bool CMenuPartsGroupManager::SetVisibilityEx(int, bool, int) { KX_PENDING(); return false; }
+void CMenuPartsGroupManager::SetPos(int, int, int) { KX_PENDING(); }
+const MPARTS_PRIM_GROUP_DEF* menu_parts_tbl::menu_parts_fieldsts_table() { KX_PENDING(); return nullptr; }
+const MPARTS_PRIM_GROUP_DEF* menu_parts_tbl::menu_parts_btl_status() { KX_PENDING(); return nullptr; }
+void menu_parts_utl::MenuPartsVisibilityFlag(std::span<const int>, bool) { KX_PENDING(); }
+int kx_menuwin::SetChrStatusWindow() { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

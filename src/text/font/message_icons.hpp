@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/core/link.hpp"
+#include "text/font/icon_font_manager.hpp"
 
 namespace engine {
 class Object;
-}
-namespace engine::ui {
 class UILabel;
-}
+}  // namespace engine
 
 namespace kx {
 
@@ -21,7 +20,7 @@ public:
     /// Takes the icon tags out of a text and notes them. The notes of earlier texts stay.
     void CheckIconFont(std::u16string& text);
     /// `force` shows or hides the icons whatever the label reads.
-    void SetIconFontDisp(bool display, bool force, engine::ui::UILabel& label);
+    void SetIconFontDisp(bool display, bool force, engine::UILabel& label);
     /// Forgets the tags and destroys the free icon.
     void Clear();
 
@@ -29,6 +28,10 @@ public:
     bool mIsIconFreePosMode = false;
     std::u16string mStrJustBeforeIconTag;
     engine::Link<engine::Object> mIconFont;
+
+private:
+    void SetDisp(IconFontManager::Type type, bool display, bool force, engine::UILabel& label);
+    void SetIconFontDispFreePosition(IconFontManager::Type type, bool display, engine::UILabel& label);
 };
 
 }  // namespace kx

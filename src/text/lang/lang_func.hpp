@@ -27,6 +27,12 @@ enum eKX_LANG_CODE : std::int32_t {
     LANG_NUM = 10,
 };
 
+namespace xglobal {
+/// By language code.
+inline constexpr std::array<std::string_view, LANG_NUM> LANG_TRIGRAPH = {"p2j", "eng", "ger", "fre", "ita",
+                                                                         "spa", "jpn", "kan", "han", "kor"};
+}  // namespace xglobal
+
 struct WORD_INFO {
     /// 0 masculine, 1 feminine, 2 neuter.
     int bit_sexid() const { return bit_param1; }

@@ -1,12 +1,30 @@
 #include "engine/core/pending.hpp"
+#include "ui/message/another_message_control.hpp"
 #include "ui/message/message_window_control.hpp"
-#include "ui/message/talk_msg_manager.hpp"
+#include "ui/message/money_message_control.hpp"
+#include "ui/message/selector_message_control.hpp"
+#include "ui/message/sp_selector_message_control.hpp"
 
 namespace kx {
 
 // clang-format off
-MaybeText TalkMsgManager::GetMsg(int) { KX_PENDING(); return {}; }
 void MessageWindowControl::ForceExit() { KX_PENDING(); }
+void MessageWindow::UpdateFontSize(bool) { KX_PENDING(); }
+void MessageWindow::SetSendingCursorDisp(bool) { KX_PENDING(); }
+void MessageWindowControl::Open(std::span<const std::u16string>, MessageWindow::Style, engine::Link<CMessage>) { KX_PENDING(); }
+void MessageWindowControl::BalloonOpen(std::span<const std::u16string>, MessageWindow::Style, engine::Link<CMessage>) { KX_PENDING(); }
+MessageWindowControl::OpenType MessageWindowControl::GetOpenType() const { KX_PENDING(); return OpenType::None; }
+void MessageWindowControl::SetBalloonStartPos(engine::Vec3) { KX_PENDING(); }
+void MessageWindowControl::SetBalloonEndPos(engine::Vec3) { KX_PENDING(); }
+void MessageWindowControl::SetNameTabText(std::u16string_view) { KX_PENDING(); }
+engine::Link<MessageWindow> MessageWindowControl::WindowControl() const { KX_PENDING(); return {}; }
+SelectorMessageControl::SelectorMessageControl(SelectorType, MessageControlHandle) { KX_PENDING(); }
+void SPSelectorMessageControl::Open(std::span<const std::u16string>, engine::Link<CMessage>) { KX_PENDING(); }
+void AnotherMessageControl::Open(engine::Link<CMessage>) { KX_PENDING(); }
+void AnotherMessageControl::set_Text(std::u16string_view) { KX_PENDING(); }
+engine::Link<MoneyMessageControl> MoneyMessageControl::Instance() { KX_PENDING(); return {}; }
+void MoneyMessageControl::Open() { KX_PENDING(); }
+void MoneyMessageControl::SetAutoAnimation(bool) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.hpp"
+
+namespace kx {
+
+/// The display that shows while the game loads.
+class LoadingIcon : public engine::Component {
+public:
+    /// For a change of language.
+    static void Reload();
+};
+
+}  // namespace kx

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "port/byte_ptr.hpp"
+
+namespace kx {
+
+/// Where a place lies in the world.
+struct WORLDPOS_INFO {
+    std::int32_t map_no = 0;
+    std::array<float, 2> pos{};  // x and z
+    std::int16_t flag = 0;       // 1 or 2: drawn on the world map
+    std::int16_t dmy = 0;
+};
+
+struct WORLDPOS_INFO_HEADER {
+    /// Throws when the records run past the bytes.
+    explicit WORLDPOS_INFO_HEADER(BytePtr bytes) : num(bytes.GetInt32()) {
+        bytes.GetInt32Array(dmy);
+        for (int i = 0; i < num; ++i) {
+            WORLDPOS_INFO& place = data.emplace_back();
+            place.map_no = bytes.GetInt32();
+            bytes.GetFloatArray(place.pos);
+            place.flag = bytes.GetInt16();
+            place.dmy = bytes.GetInt16();
+        }
+    }
+
+    std::int32_t num = 0;
+    std::array<std::int32_t, 3> dmy{};
+    std::vector<WORLDPOS_INFO> data;
+};
+
+namespace guidmap {
+
+/// From the menu pack; null when that has none.
+inline Ref<WORLDPOS_INFO_HEADER>& p_world_position_info_header() {
+    return engine::Immortal<Ref<WORLDPOS_INFO_HEADER>>();
+}
+
+}  // namespace guidmap
+}  // namespace kx

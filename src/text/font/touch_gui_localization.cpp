@@ -1,0 +1,50 @@
+#include "text/font/touch_gui_localization.hpp"
+
+#include "engine/ui/ui_font.hpp"
+#include "port/debug.hpp"
+#include "text/font/touch_gui_localize_params.hpp"
+
+namespace kx {
+namespace {
+
+std::string_view FontFamily() {
+    switch (lang_func::GetLanguageCode()) {
+        case LANG_KAN: return "KAN";
+        case LANG_HAN: return "HAN";
+        case LANG_KOR: return "KOR";
+        default: return "JPN";  // also holds the Latin letters
+    }
+}
+
+FontLocalization& _fontLocalization() { return engine::Immortal<FontLocalization>(); }
+
+}  // namespace
+
+std::string FontLocalization::GetFontPath() { return fmt::format("Ux/FontX32_{}_Font", FontFamily()); }
+
+std::string FontLocalization::GetAtlasPath() { return fmt::format("Ux/FontX32_{}_Atlas", FontFamily()); }
+
+void FontLocalization::Replace(engine::UIFont& shared) {
+    if (const auto replacement = font()) shared.replacement = replacement;
+}
+
+namespace TouchGUILocalization {
+
+void ChangeLanguage(int code) {
+    engine::UICurrentLanguage() = engine::At(xglobal::LANG_TRIGRAPH, code);
+    TouchGUILocalizeParams::languageCode = code;
+}
+
+void LoadAsyncFont() { _fontLocalization().Load(); }
+
+bool IsFontLoadEnd() { return _fontLocalization().IsLoadEnd(); }
+
+void UnloadFont() { _fontLocalization().Unload(); }
+
+void ReplaceFont(engine::UIFont* shared) {
+    Debug::Assert(shared);
+    if (shared) _fontLocalization().Replace(*shared);
+}
+
+}  // namespace TouchGUILocalization
+}  // namespace kx

@@ -1,0 +1,93 @@
+#include "engine/asset/bundle.hpp"
+#include "engine/ui/tweens.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "support/test_engine.hpp"
+#include "text/desc/description_msg.hpp"
+#include "text/font/text_utility.hpp"
+#include "text/label/label_msg_dictionary.hpp"
+#include "text/message.hpp"
+
+namespace kx {
+namespace {
+
+using engine::Object;
+
+class Labels : public testing::Test {
+protected:
+    Labels() { kx_menu::KXCommandLoad(nullptr, 0, 0, 0); }
+
+    engine::UILabel& NewLabel(std::string name) {
+        const auto label = Object::Create(std::move(name), window)->Add<engine::UILabel>();
+        label->object().set_localScale({20.0f, 20.0f, 1.0f});
+        return *label;
+    }
+
+    test::TestEngine test;
+    engine::Link<Object> window = Object::Create("Window");
+    LabelMsgDictionary dictionary;
+};
+
+TEST_F(Labels, ShowTheFirstPageOfTheirMessage) {
+    engine::UILabel& label = NewLabel("Answer");
+    label.messageId = 60400;
+    EXPECT_EQ(dictionary.AddLabel(label), dictionary.AddLabel(label));
+    dictionary.SetTextAuto();
+    EXPECT_EQ(label.text(), u"Yes");
+
+    dictionary.SetText(label, 1);  // no such message
+    EXPECT_EQ(label.text(), u"Yes");
+    dictionary.SetText(label, u"<red>a\n\n<page>b");
+    dictionary.SetTextAuto();
+    EXPECT_EQ(label.text(), u"a\n");
+    dictionary.SetUseReplaceTag(label, true);
+    dictionary.SetText(label, u"<red>a");
+    EXPECT_EQ(label.text(), u"[ff4444]a");
+
+    window->DestroyNow();
+    dictionary.SetTextAuto();
+    dictionary.DrawMessage();
+}
+
+TEST_F(Labels, GoldShowsBesideAnAmountOnTheSpriteOfTheSameNumber) {
+    const auto addIcon = [&](std::string name) {
+        const auto tween = Object::Create(std::move(name), window);
+        tween->Add<engine::TweenPosition>();
+        return Object::Create("Sprite", tween)->Add<engine::UISprite>();
+    };
+    const auto other = addIcon("GUnit01"), own = addIcon("GUnit02");
+    engine::UILabel& label = NewLabel("Price2");
+    dictionary.AddLabel(label);
+    for (const auto& [text, sprite] : {std::pair{u"1200<gold>", "_localize_Gcoin"}, {u"1200 x<gold>", "_air"}}) {
+        dictionary.SetText(label, text);
+        dictionary.DrawMessage();
+        EXPECT_EQ(own->spriteName, sprite);
+    }
+    EXPECT_EQ(label.text(), u"1200 x");
+    EXPECT_EQ(other->spriteName, "");
+}
+
+TEST_F(Labels, TheEndOfAWrappedTextIsFound) {
+    const auto font = engine::Bundle::Load("Ux/FontX32_JPN_Font.stage3d");
+    engine::UILabel& label = NewLabel("Text");
+    label.font = font->mainObject()->Get<engine::UIFont>();
+    const float one = TextUtility::GetTextWidth(label, u'm');
+    EXPECT_EQ(TextUtility::GetRelativeDispPos(label, u"m"), engine::Vec2(one, 0.0f));
+    label.set_lineWidth(engine::ToInt(one * 3.5f));
+    EXPECT_EQ(TextUtility::GetRelativeDispPos(label, u"mmmm"),
+              engine::Vec2(one, TextUtility::GetTextHeight(label, u'm')));
+}
+
+TEST_F(Labels, ADescriptionIsComposedAgainForEachCall) {
+    using enum DescriptionMsg::AlchemyPot_CantCreateReason;
+    engine::UILabel& label = NewLabel("Description");
+    const auto mes = DescriptionMsg::AddLabel(label);
+    DescriptionMsg::AlchemyPot(*mes, MissingMaterial);
+    EXPECT_EQ(label.text(), u"???\n[FF0000]An ingredient is missing.[=]");
+    DescriptionMsg::AlchemyPot(*mes, DontFit);
+    EXPECT_EQ(label.text(), u"???\n[FFB300]That will not go into the pot.[=]");
+}
+
+}  // namespace
+}  // namespace kx
