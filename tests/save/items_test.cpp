@@ -22,7 +22,7 @@ TEST_F(ItemTable, SellPricesFollowTheMarketInSinglePrecision) {
         EXPECT_EQ(itemdata::GetItemMoney(c.item, ITEM_PRICE_SELL, c.ordinal), c.price) << c.item << " #" << c.ordinal;
 }
 
-TEST_F(ItemTable, DISABLED_TextsModelsAndStoryDescriptions) {
+TEST_F(ItemTable, TextsModelsAndStoryDescriptions) {
     std::u16string text;
     EXPECT_TRUE(itemdata::GetItemNameString(kHerb, text, itemdata::GETITEMNAME_BIT_CAP));
     EXPECT_EQ(text, u"Herb");
@@ -45,7 +45,7 @@ TEST_F(ItemTable, DISABLED_TextsModelsAndStoryDescriptions) {
     EXPECT_EQ(itemdata::GetItemEffectiveValue(kSabre).type, ITEM_EFFECTIVE_ATTACK) << "a tie keeps the first value";
 }
 
-TEST_F(ItemTable, DISABLED_BelievesNoCountOrIndexInItsFiles) {
+TEST_F(ItemTable, BelievesNoCountOrIndexInItsFiles) {
     auto table = *engine::files::Read("bin_ext/itemdat2.bin");
     table.resize(64 + 48 + 20);  // one whole record
     table[3] = 0x7F;             // the count
