@@ -12,6 +12,7 @@
 #include "port/register.hpp"
 #include "sound/register.hpp"
 #include "text/register.hpp"
+#include "ui/framework/register.hpp"
 
 namespace kx {
 
@@ -26,6 +27,7 @@ void RegisterClasses() {
     engine::RegisterModels();
     engine::Animation::Register();
     engine::RegisterUi();
+    RegisterUiFramework();
     engine::RegisterAudio();
     engine::RegisterClass<engine::MeshCollider>("MeshCollider");
     engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");

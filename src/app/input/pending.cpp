@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "app/input/touch_input_event_base.hpp"
 
 #include "app/input/game_input_manager.hpp"
 #include "app/input/game_pad.hpp"
@@ -10,6 +11,18 @@
 namespace kx {
 
 // clang-format off
+Link<GameInputManager> GameInputManager::Get() { KX_PENDING(); return {}; }
+bool GameInputManager::IsAnywherePress() const { KX_PENDING(); return {}; }
+bool GameInputManager::IsAnywhereNewPress() const { KX_PENDING(); return {}; }
+Vec2 GameInputManager::GetBeginTouchPos() const { KX_PENDING(); return {}; }
+Vec2 GameInputManager::GetNowTouchPos() const { KX_PENDING(); return {}; }
+int NoColliderInput::UnlockInput() { KX_PENDING(); return {}; }
+Vec2 TouchInputEventBase::ConvertRealToBasePos(Vec2) { KX_PENDING(); return {}; }
+Rect TouchInputEventBase::ConvertBaseToRealRect(Rect) { KX_PENDING(); return {}; }
+Vec2 TouchInputEventBase::ConvertAxisStageToGUI(Vec2) { KX_PENDING(); return {}; }
+Rect TouchInputEventBase::ConvertAxisGUIToStage(Rect) { KX_PENDING(); return {}; }
+Rect TouchInputEventBase::AdjustPos(Rect, bool) { KX_PENDING(); return {}; }
+void NoColliderInput::LockInput() { KX_PENDING(); }
 bool VirtualPadDir8::isAnyMove() const { KX_PENDING(); return false; }
 bool VirtualPadDir8::isPressCenter() const { KX_PENDING(); return false; }
 int input::AxisCalibration(int) { KX_PENDING(); return 0; }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "battle/core/monster_habitat.hpp"
+#include "battle/core/monster_param.hpp"
 
 /// The battle's tables, which live for the whole game.
 namespace kx::kx_battle_data {
 
+inline CMonsterParam& btlMonsterParam() { return engine::Immortal<CMonsterParam>(); }
 inline CMonsterHabitat& btlMonsterHabitat() { return engine::Immortal<CMonsterHabitat>(); }
 
 }  // namespace kx::kx_battle_data

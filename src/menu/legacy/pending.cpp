@@ -1,4 +1,6 @@
 #include "engine/core/pending.hpp"
+#include "menu/legacy/ability_list.hpp"
+#include "menu/legacy/menu_parts_ctrl_if.hpp"
 
 #include "menu/legacy/item_transfer.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -8,6 +10,11 @@
 namespace kx {
 
 // clang-format off
+const MKEY_CTRL_DEF* CMenuPartsCtrlIF::GetDef() const { KX_PENDING(); return {}; }
+CMenuPartsCtrlIF* kx_menu::GetMenuCtrlIF() { KX_PENDING(); return {}; }
+void menu_parts_utl::UpdateAbilityList(int, int) { KX_PENDING(); }
+int menu_parts_utl::GetAblilityNum(int) { KX_PENDING(); return {}; }
+std::span<const std::int16_t> menu_parts_utl::GetAbilityListSort() { KX_PENDING(); return {}; }
 void kx_menu::InitCommandEngine(mgCMemory*) { KX_PENDING(); }
 int kx_menu_sub::menu_page_select_2(int&, int&, int, int) { KX_PENDING(); return 0; }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }

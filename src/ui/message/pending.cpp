@@ -1,6 +1,7 @@
 #include "engine/core/pending.hpp"
 #include "ui/message/another_message_control.hpp"
 #include "ui/message/message_window_control.hpp"
+#include "ui/message/message_window_utility.hpp"
 #include "ui/message/money_message_control.hpp"
 #include "ui/message/selector_message_control.hpp"
 #include "ui/message/sp_selector_message_control.hpp"
@@ -8,6 +9,7 @@
 namespace kx {
 
 // clang-format off
+void MessageWindowUtility::FadeBg(bool, ColorChanger*) { KX_PENDING(); }
 void MessageWindowControl::ForceExit() { KX_PENDING(); }
 void MessageWindow::UpdateFontSize(bool) { KX_PENDING(); }
 void MessageWindow::SetSendingCursorDisp(bool) { KX_PENDING(); }

@@ -1,0 +1,11 @@
+#include "engine/core/pending.hpp"
+#include "battle/ui/party_select.hpp"
+
+namespace kx {
+
+// clang-format off
+void PartySelect::SetColorFromOutside(bool, float, const Ref<ColorChanger>&) { KX_PENDING(); }
+void PartySelect::UnsetColorFromOutside() { KX_PENDING(); }
+// clang-format on
+
+}  // namespace kx

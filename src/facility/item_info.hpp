@@ -1,0 +1,9 @@
+#pragma once
+
+/// What the shop windows show about one item.
+namespace kx::nameShop::sItemInfo {
+
+void Init();
+void Term();
+
+}  // namespace kx::nameShop::sItemInfo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/framework/gui_delay_window.hpp"
+#include "ui/framework/state_field_flow_base.hpp"
+
+namespace kx {
+
+enum class FieldCharacterTabStatus { None = 0, WaitCommand = 4 };
+
+/// The tabs of the party members.
+class CharacterTabWindow : public GUIDelayWindow {
+public:
+    void SetColorFromOutside(bool sw, float rate);
+};
+
+class FieldCharacterTabWindow : public CharacterTabWindow {};
+
+class FieldCharacterTab : public StateFieldFlowBase<FieldCharacterTab, FieldCharacterTabStatus> {
+public:
+    Link<FieldCharacterTabWindow> characterTab;
+};
+
+}  // namespace kx

@@ -1,0 +1,75 @@
+#include "ui/framework/register.hpp"
+
+#include "ui/framework/back_ground_ui.hpp"
+#include "ui/framework/captured_bg_ux.hpp"
+#include "ui/framework/common_windows.hpp"
+#include "ui/framework/draw_trigger_manager.hpp"
+#include "ui/framework/facility_button_windows.hpp"
+#include "ui/framework/make_panels.hpp"
+#include "ui/framework/state_menu.hpp"
+#include "ui/framework/tween_players.hpp"
+#include "ui/framework/ui_button_long_press.hpp"
+#include "ui/framework/ui_image_buttons.hpp"
+#include "ui/framework/ui_input_button.hpp"
+#include "ui/framework/ui_radio_button.hpp"
+#include "ui/framework/ui_tiled_and_sliced_sprite.hpp"
+#include "ui/framework/ui_twice_tap.hpp"
+#include "ui/framework/ux_resident_resource.hpp"
+#include "ui/framework/ux_resource_manager.hpp"
+#include "ui/framework/ux_ui_panel_manager.hpp"
+
+namespace kx {
+
+void RegisterUiFramework() {
+    using engine::RegisterClass;
+    RegisterClass<BackButtonWindow>("BackButtonWindow");
+    RegisterClass<BackGroundUI>("BackGroundUI");
+    RegisterClass<BattleUIPanelManager>("BattleUIPanelManager");
+    RegisterClass<CapturedBgUx>("CapturedBgUx");
+    RegisterClass<ChangeActiveState>("ChangeActiveState");
+    RegisterClass<ColorSetGroup>("ColorSetGroup");
+    RegisterClass<CommonTitleScreen>("CommonTitleScreen");
+    RegisterClass<DrawTriggerManager>("DrawTriggerManager");
+    RegisterClass<FieldUIPanelManager>("FieldUIPanelManager");
+    RegisterClass<GUIDelayWindow>("GUIDelayWindow");
+    RegisterClass<GUIWindow>("GUIWindow");
+    RegisterClass<iBackBtnWindow>("iBackBtnWindow");
+    RegisterClass<iBackCloseBtnWindow>("iBackCloseBtnWindow");
+    RegisterClass<iCloseBtnWindow>("iCloseBtnWindow");
+    RegisterClass<ListItemTag>("ListItemTag");
+    RegisterClass<MakeBasePanel>("MakeBasePanel");
+    RegisterClass<MakePanelBaseForWindow>("MakePanelBaseForWindow");
+    RegisterClass<MakePanelContents>("MakePanelContents");
+    RegisterClass<MakePanelContentsWindow>("MakePanelContentsWindow");
+    RegisterClass<MakePanelManager>("MakePanelManager");
+    RegisterClass<MakePanelManagerForWindow>("MakePanelManagerForWindow");
+    RegisterClass<MakePanels>("MakePanels");
+    RegisterClass<MakePrefab>("MakePrefab");
+    RegisterClass<PrefabChildTag>("PrefabChildTag");
+    RegisterClass<PrefabTag>("PrefabTag");
+    RegisterClass<ShopDelayWindow>("ShopDelayWindow");
+    RegisterClass<TweenDelayPlay>("TweenDelayPlay");
+    RegisterClass<TweenPlayGroup>("TweenPlayGroup");
+    RegisterClass<UIButtonInvoke>("UIButtonInvoke");
+    RegisterClass<UIButtonLongPress>("UIButtonLongPress");
+    RegisterClass<UIImageStateButton>("UIImageStateButton");
+    RegisterClass<UIImageWReleaseOffButton>("UIImageWReleaseOffButton");
+    RegisterClass<UIInputButton>("UIInputButton");
+    RegisterClass<UIRadioButton>("UIRadioButton");
+    RegisterClass<UIRadioButtonNPC>("UIRadioButtonNPC");
+    RegisterClass<UIRadioButtonPlayAnimation>("UIRadioButtonPlayAnimation");
+    RegisterClass<UIRepeatButton>("UIRepeatButton");
+    RegisterClass<UITiledAndSlicedSprite>("UITiledAndSlicedSprite");
+    RegisterClass<UIToggleImageButton>("UIToggleImageButton");
+    RegisterClass<UITwiceTap>("UITwiceTap");
+    RegisterClass<UITwiceTapManager>("UITwiceTapManager");
+    RegisterClass<UITwiceTapMonster>("UITwiceTapMonster");
+    RegisterClass<UIUxButton>("UIUxButton");
+    RegisterClass<UxResidentResource>("UxResidentResource");
+    RegisterClass<UxResource>("UxResource");
+    RegisterClass<UxResourceManager>("UxResourceManager");
+    RegisterClass<UxResourceManagerForResource>("UxResourceManagerForResource");
+    RegisterClass<UxUIPanelManager>("UxUIPanelManager");
+}
+
+}  // namespace kx

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kx {
+
+class ColorChanger;
+
+/// What every screen uses to show a message.
+namespace MessageWindowUtility {
+
+/// Darkens every widget but the message window's, or with `fsw` brightens them. A null `cc` is the utility's own.
+void FadeBg(bool fsw, ColorChanger* cc = nullptr);
+
+}  // namespace MessageWindowUtility
+}  // namespace kx
