@@ -19,6 +19,7 @@ namespace kx {
 /// The message engine: one message on one control. Call `InitAll` after making one. Then, for each message, fill the
 /// slots that its tags read, `Make` it, and `Step` and `Draw` once a frame until `State` says that it is finished.
 ///
+/// A setting without an accessor is a public field at the end of the class.
 /// Lengths and positions count UTF-16 units. A slot or line number outside its table is ignored, or reads as 0.
 /// "Gyou" is a line, "okuri" the page-feed mark, "fukidashi" a balloon and "kagikakko" the bracket that opens speech.
 class CMessage : public CppClass, public engine::Linkable {

@@ -1,5 +1,6 @@
 #include "text/register.hpp"
 
+#include "text/desc/description_tag.hpp"
 #include "text/font/touch_gui_localize_params.hpp"
 #include "text/lang/change_language.hpp"
 
@@ -7,6 +8,7 @@ namespace kx {
 
 void RegisterTextClasses() {
     engine::RegisterClass<ChangeLanguage>("ChangeLanguage");
+    engine::RegisterClass<DescriptionTag>("DescriptionTag");
     engine::RegisterClass<TouchGUILocalizeParams>("TouchGUILocalizeParams");
 }
 

@@ -5,9 +5,12 @@
 #include "menu/legacy/kx_menu.hpp"
 #include "support/test_engine.hpp"
 #include "text/desc/description_msg.hpp"
+#include "text/font/icon_font_manager.hpp"
 #include "text/font/text_utility.hpp"
+#include "text/font/touch_gui_localization.hpp"
 #include "text/label/label_msg_dictionary.hpp"
 #include "text/message.hpp"
+#include "ui/framework/ux_resource.hpp"
 
 namespace kx {
 namespace {

@@ -11,7 +11,7 @@ namespace kx {
 class CKXMes;
 class kxCScene;
 
-/// The field game's message services. The module is named after the legacy window, `CKXMes`, in kx_mes_window.hpp.
+/// The field game's message services. The legacy window, `CKXMes`, is in kx_mes_window.hpp.
 namespace kx_mes {
 
 inline constexpr int MES_OPEN_TIME_DEF = SYSMES_INFO::kDefaultCloseFrame;

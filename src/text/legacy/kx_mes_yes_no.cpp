@@ -29,10 +29,9 @@ void InitYesNoMessage(engine::Ref<CMessage> mes) {
     if (!mes) return;
     mes->SetWindowMode(message::MESWIN_KX_FUKIDASHI);
     mes->SetKXWinCP(0.85f, 0.65f);
-    // The cursor comes first: it is what makes the opening turn the two lines into buttons.
-    mes->SetCursorGyou(kYesLine);
     mes->MakeMesWin(kx_menu::GetCommandString(kYesText).value_or(u"") + u'\n' +
                     kx_menu::GetCommandString(kNoText).value_or(u""));
+    mes->SetCursorGyou(kYesLine);
     mes->SetDrawSpeed(0.0f);
     MenuSePlay(MENU_SE_WINOPEN);
 
