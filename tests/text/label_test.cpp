@@ -1,3 +1,5 @@
+#include "app/app.hpp"
+#include "app/asset/asset_manager.hpp"
 #include "engine/asset/bundle.hpp"
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -9,8 +11,8 @@
 #include "text/font/text_utility.hpp"
 #include "text/font/touch_gui_localization.hpp"
 #include "text/label/label_msg_dictionary.hpp"
+#include "text/lang/lang_func.hpp"
 #include "text/message.hpp"
-#include "ui/framework/ux_resource.hpp"
 
 namespace kx {
 namespace {
@@ -27,7 +29,7 @@ protected:
         return *label;
     }
 
-    test::TestEngine test;
+    test::TestEngine test{"text"};
     engine::Link<Object> window = Object::Create("Window");
     LabelMsgDictionary dictionary;
 };
@@ -69,6 +71,39 @@ TEST_F(Labels, GoldShowsBesideAnAmountOnTheSpriteOfTheSameNumber) {
     }
     EXPECT_EQ(label.text(), u"1200 x");
     EXPECT_EQ(other->spriteName, "");
+}
+
+TEST_F(Labels, TheLanguagesFontAndAFreeIconComeFromTheirBundles) {
+    const auto resources = engine::Bundle::Load("Resources.stage3d");
+    resources->mainObject()->Instantiate();
+    lang_func::SetLanguageCode(LANG_KOR, false);
+    TouchGUILocalization::LoadAsyncFont();
+    IconFontManager::Load();
+    ASSERT_TRUE(test.StepUntil([] {
+        App::assetManager().Update();
+        return TouchGUILocalization::IsFontLoadEnd() && IconFontManager::IsLoadEnd();
+    }));
+
+    engine::UILabel& label = NewLabel("Text");
+    label.pivot = engine::UILabel::Pivot::Left;
+    label.font = window->Add<engine::UIFont>();
+    TouchGUILocalization::ReplaceFont(label.font);
+    EXPECT_EQ(label.font->resolved().object().name, "FontX32_KOR_Font");
+
+    const auto mes = DescriptionMsg::AddLabel(label);
+    mes->Make(u"12<coin> left");
+    mes->Draw();
+    mes->Draw();
+    EXPECT_EQ(label.text(), u"12   left");
+    ASSERT_EQ(window->childCount(), 2);
+    const auto sprite = window->child(1)->GetInTree<engine::UISprite>();
+    EXPECT_EQ(sprite->spriteName, "_localize_Scoin");
+    EXPECT_FLOAT_EQ(window->child(1)->localPosition().x,
+                    TextUtility::GetTextWidth(label, u"12") + sprite->object().localScale().x / 2.0f);
+
+    mes->CloseMesWin();
+    test.Step();
+    EXPECT_EQ(window->childCount(), 1);
 }
 
 TEST_F(Labels, TheEndOfAWrappedTextIsFound) {

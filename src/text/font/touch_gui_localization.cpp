@@ -43,7 +43,8 @@ void FontLocalization::Unload() {
 
 engine::Link<engine::UIFont> FontLocalization::font() {
     if (_font) return _font;
-    if (const auto stored = UxResource::Instance->GetPrefabResource(GetFontPath())) _font = stored->Get<engine::UIFont>();
+    if (const auto stored = UxResource::Instance->GetPrefabResource(GetFontPath()))
+        _font = stored->Get<engine::UIFont>();
     if (_font) _font->substitution = kMissingGlyph;
     Debug::Assert(_font);
     return _font;
