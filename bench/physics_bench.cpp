@@ -53,7 +53,8 @@ void BareBulletRay(benchmark::State& state) {
     const auto mesh = kx::test::TerrainMesh(kSide, 1.0f);
     std::vector vertices = mesh->vertices();
     std::vector indices = mesh->triangles();
-    btTriangleIndexVertexArray source(Count(indices) / 3, indices.data(), 3 * sizeof(int), Count(vertices), &vertices[0].x, sizeof(Vec3));
+    btTriangleIndexVertexArray source(Count(indices) / 3, indices.data(), 3 * sizeof(int), Count(vertices),
+                                      &vertices[0].x, sizeof(Vec3));
     btBvhTriangleMeshShape shape(&source, true);
     MeasureRays(state, 3.0f, [&](const Ray& ray) {
         const Vec3 end = ray.PointAt(kRayLength);

@@ -70,7 +70,8 @@ TEST(Audio, OggLoopsToTheSampleAndLinesUpWithItsSource) {
     double error = 0.0;
     for (int at = 0; at < Count(decoded); ++at) {
         error += std::abs(decoded[at].left - source[at].left) + std::abs(decoded[at].right - source[at].right);
-        if (at >= loop.end) ASSERT_EQ(decoded[at].left, decoded[at - (loop.end - loop.start)].left) << "at frame " << at;
+        if (at >= loop.end)
+            ASSERT_EQ(decoded[at].left, decoded[at - (loop.end - loop.start)].left) << "at frame " << at;
     }
     EXPECT_LT(error / Count(decoded), 0.01);
 }

@@ -29,12 +29,15 @@ struct Face {
     std::optional<double> LineHit(dvec3 origin, dvec3 direction) const {
         glm::dvec2 weights;
         double distance = 0.0;
-        return glm::intersectRayTriangle(origin, direction, a, b, c, weights, distance) ? std::optional(distance) : std::nullopt;
+        return glm::intersectRayTriangle(origin, direction, a, b, c, weights, distance) ? std::optional(distance)
+                                                                                        : std::nullopt;
     }
 
     double Gap(dvec3 point) const {
         if (const auto height = LineHit(point, -normal)) return std::abs(*height);
-        const auto toEdge = [&](dvec3 from, dvec3 to) { return glm::distance(point, glm::closestPointOnLine(point, from, to)); };
+        const auto toEdge = [&](dvec3 from, dvec3 to) {
+            return glm::distance(point, glm::closestPointOnLine(point, from, to));
+        };
         return std::min({toEdge(a, b), toEdge(b, c), toEdge(c, a)});
     }
 
@@ -57,7 +60,9 @@ struct Face {
 
 std::vector<Face> FacesOf(const MeshCollider& collider) {
     const glm::dmat4 matrix = collider.object().worldMatrix();
-    const auto corner = [&](int index) { return dvec3(matrix * glm::dvec4(collider.mesh->vertices()[collider.mesh->triangles()[index]], 1.0)); };
+    const auto corner = [&](int index) {
+        return dvec3(matrix * glm::dvec4(collider.mesh->vertices()[collider.mesh->triangles()[index]], 1.0));
+    };
     std::vector<Face> faces;
     for (int first = 0; first < Count(collider.mesh->triangles()); first += 3) {
         const dvec3 a = corner(first), b = corner(first + 1), c = corner(first + 2);
@@ -69,14 +74,17 @@ std::vector<Face> FacesOf(const MeshCollider& collider) {
 TEST(Physics, RaysAndSweepsAgreeWithAPassOverAllTriangles) {
     const auto collider = AddCollider(TerrainMesh(8, 2.0f));
     Random random;
-    const auto anywhere = [&](float low, float high) { return Vec3{random.Range(low, high), random.Range(low, high), random.Range(low, high)}; };
+    const auto anywhere = [&](float low, float high) {
+        return Vec3{random.Range(low, high), random.Range(low, high), random.Range(low, high)};
+    };
     int hits = 0;
     for (const Vec3 scale : {Vec3(1), Vec3(0.5f, 3, 2), Vec3(-1, 1, 2), Vec3(-2, -1, 0.4f)}) {
         collider->object().SetLocalTransform(anywhere(-500, 500), FromEuler(anywhere(0, 360)), scale);
         const std::vector<Face> faces = FacesOf(*collider);
         for (int query = 0; query < 300; ++query) {
             const Vec3 origin = collider->object().ToWorld(anywhere(-1, 9));
-            const Ray ray{origin, glm::normalize(collider->object().ToWorld(anywhere(0, 8) * Vec3(1, 0.2f, 1)) - origin)};
+            const Ray ray{origin,
+                          glm::normalize(collider->object().ToWorld(anywhere(0, 8) * Vec3(1, 0.2f, 1)) - origin)};
             const float radius = query % 2 == 0 ? 0.0f : random.Range(0.05f, 1.5f), length = random.Range(0.1f, 25.0f);
             std::optional<double> expected;
             for (const Face& face : faces) {
@@ -84,7 +92,8 @@ TEST(Physics, RaysAndSweepsAgreeWithAPassOverAllTriangles) {
                 if (distance && (!expected || distance < expected)) expected = distance;
             }
 
-            const auto found = query % 4 == 0 ? physics::RaycastAll(ray, length, kAllLayers) : physics::SphereCastAll(ray, radius, length, kAllLayers);
+            const auto found = query % 4 == 0 ? physics::RaycastAll(ray, length, kAllLayers)
+                                              : physics::SphereCastAll(ray, radius, length, kAllLayers);
             ASSERT_EQ(Count(found), expected ? 1 : 0) << "query " << query;
             if (!expected) continue;
             ++hits;
@@ -92,7 +101,8 @@ TEST(Physics, RaysAndSweepsAgreeWithAPassOverAllTriangles) {
             const Face& face = faces[hit.triangleIndex];
             EXPECT_NEAR(hit.distance, *expected, 1e-3);
             EXPECT_LT(face.Gap(hit.point), 1e-3);
-            const Vec3 normal = radius == 0.0f ? Vec3(face.normal) : glm::normalize(ray.PointAt(hit.distance) - hit.point);
+            const Vec3 normal =
+                radius == 0.0f ? Vec3(face.normal) : glm::normalize(ray.PointAt(hit.distance) - hit.point);
             EXPECT_GT(glm::dot(hit.normal, normal), 0.999f);
         }
     }

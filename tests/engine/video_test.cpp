@@ -19,7 +19,9 @@ protected:
     }
 
     /// How far a pixel of the renderer's texture is from a colour.
-    float Distance(int y, Color color) { return glm::distance(renderer->material()->mainTexture()->image().At(49, y).color().vector(), color.vector()); }
+    float Distance(int y, Color color) {
+        return glm::distance(renderer->material()->mainTexture()->image().At(49, y).color().vector(), color.vector());
+    }
 
     kx::test::TestEngine test{"media"};
     Link<VideoPlayer> player = Object::Create("screen")->Add<VideoPlayer>();

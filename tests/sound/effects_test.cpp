@@ -156,8 +156,9 @@ TEST(SoundPlacement, VolumeAndPanFollowTheListener) {
         Vec3 offset;
         float near_dist, far_dist, vol, pan;
     } cases[] = {
-        {{0, 0, 150}, 100, 200, 0.5f, 0.0f},  {{150, 0, 0}, 100, 200, 0.64f, -0.7f}, {{-50, 0, 0}, 100, 200, 1.28f, 0.7f},
-        {{0, 0, -201}, 100, 200, 0.0f, 0.0f}, {{0, 0, 100}, 100, 100, 1.0f, 0.0f},
+        {{0, 0, 150}, 100, 200, 0.5f, 0.0f},  {{150, 0, 0}, 100, 200, 0.64f, -0.7f},
+        {{-50, 0, 0}, 100, 200, 1.28f, 0.7f}, {{0, 0, -201}, 100, 200, 0.0f, 0.0f},
+        {{0, 0, 100}, 100, 100, 1.0f, 0.0f},
     };
     for (const auto& c : cases) {
         const VolPan heard = sndGetVolPan(Vec3(10, 0, 0) + c.offset, c.near_dist, c.far_dist);

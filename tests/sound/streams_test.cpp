@@ -31,7 +31,9 @@ protected:
         for (const int no : numbers) text += fmt::format("0\t\t\t\t\t\t\t{}BG_{:03}.mwv\t{}\n", loop, no, volume);
         engine.WriteFile(path, text);
     }
-    void WriteBank(int no, const ByteArray& bytes) { engine.WriteFile(fmt::format("wav/bgm/BG_{:03}.android.abk.bytes", no), bytes); }
+    void WriteBank(int no, const ByteArray& bytes) {
+        engine.WriteFile(fmt::format("wav/bgm/BG_{:03}.android.abk.bytes", no), bytes);
+    }
 
     int PlayMusic(int no) {
         scene.OpenStreamBGM(no, true, true);

@@ -26,11 +26,14 @@ TEST(SoundTables, AnEffectList) {
         "END\n"
         "10\n");
     ASSERT_EQ(entries.size(), 5u);
-    EXPECT_EQ(std::tuple(entries[0].name, entries[0].prog_no, entries[0].loop, entries[0].randomPitch, entries[0].pitchLower),
-              std::tuple("a.wav", 3, true, true, -2.0f));
-    EXPECT_EQ(std::tuple(entries[1].type, entries[1].extern_port, entries[1].prog_no), std::tuple(SE_TYPE::EXTERN, 9, 12));
-    EXPECT_EQ(std::tuple(entries[2].type, entries[2].prog_no, entries[2].def_vol, entries[2].loop, entries[2].randomPitch),
-              std::tuple(SE_TYPE::NORMAL, 0, 63, false, false));
+    EXPECT_EQ(
+        std::tuple(entries[0].name, entries[0].prog_no, entries[0].loop, entries[0].randomPitch, entries[0].pitchLower),
+        std::tuple("a.wav", 3, true, true, -2.0f));
+    EXPECT_EQ(std::tuple(entries[1].type, entries[1].extern_port, entries[1].prog_no),
+              std::tuple(SE_TYPE::EXTERN, 9, 12));
+    EXPECT_EQ(
+        std::tuple(entries[2].type, entries[2].prog_no, entries[2].def_vol, entries[2].loop, entries[2].randomPitch),
+        std::tuple(SE_TYPE::NORMAL, 0, 63, false, false));
     EXPECT_EQ(entries[3].type, SE_TYPE::NOT);
 }
 
@@ -41,7 +44,9 @@ TEST(SoundTables, TheMapSoundIndex) {
         "20\t\t\t\tBG_x\tBS_999\t\t\tSR_001_004\n"
         "30\n");
     ASSERT_EQ(sets.size(), 3u);
-    const auto numbers = [](const SND_FILE& set) { return std::array{set.id, set.bgm, set.bs, set.fg, set.env, set.env_sq, set.env_vol}; };
+    const auto numbers = [](const SND_FILE& set) {
+        return std::array{set.id, set.bgm, set.bs, set.fg, set.env, set.env_sq, set.env_vol};
+    };
     EXPECT_THAT(numbers(sets[0]), ElementsAre(10, 5, 9999, 2, -1, -1, 63));
     EXPECT_THAT(sets[0].ob, ElementsAre(9999, 2, -1, -1, -1, -1, -1, -1));
     EXPECT_THAT(sets[0].event_, ElementsAre(12, 34));

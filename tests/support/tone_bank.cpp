@@ -16,7 +16,8 @@ std::vector<std::uint8_t> ToneBank(float seconds, bool loop) {
     for (const std::int16_t field : {0, 1}) out.Set(field);
     for (const int field : {engine::kMixRate, 0, loop ? frames : 0, kDataOffset, 2 * frames}) out.Set(field);
     for (int frame = 0; frame < frames; ++frame) {
-        out.Set(static_cast<std::int16_t>(INT16_MAX * kTonePeak * std::sin(2 * std::numbers::pi * frame / kTonePeriod)));
+        out.Set(
+            static_cast<std::int16_t>(INT16_MAX * kTonePeak * std::sin(2 * std::numbers::pi * frame / kTonePeriod)));
     }
     return *out.bytes;
 }

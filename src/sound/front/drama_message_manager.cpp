@@ -121,4 +121,16 @@ int CDramaMessageManager::GetNowVoiceLevel() const {
     return sum / DRAMA_STREAM_NUM;
 }
 
+int CDramaMessageManager::PlayVoice(int mes_no) {
+    if (!m_message) return 1;
+    m_message->CloseMesWin();
+    Clear();
+    const auto& file = m_message->GetMesFileBuff();
+    if (const auto text = file ? CMessage::GetBuffMesIdPtr(*file, mes_no) : std::nullopt) {
+        m_message->SetMesMakePtr(text);
+        m_message->MakeMesWin2(*text);
+    }
+    return 1;
+}
+
 }  // namespace kx
