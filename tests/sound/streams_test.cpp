@@ -1,3 +1,4 @@
+#include "save/savedata.hpp"
 #include "sound/front/drama_message_manager.hpp"
 #include "sound/front/gui_sound.hpp"
 #include "sound/sound_test.hpp"
@@ -172,6 +173,40 @@ TEST_F(StreamsTest, TheCurseSilencesTheMusicAndBringsItBack) {
     Frames(20);
     EXPECT_FALSE(SdSoundSystem_SoundCtrl_IsPaused(sound));
     EXPECT_FLOAT_EQ(Gain(sound), 0.8f * 1.3225f);
+}
+
+TEST_F(StreamsTest, AMapChoosesItsMusicByTheHourAndKeepsOrFadesTheLast) {
+    constexpr int kMap = 9000, kSet = 3;  // no map has this number, so no rule goes by its name
+    kx_sound::LoadSndFileInfo(BytePtr::FromText("3\t\t\t\tBG_006\tBS_999\n"));
+    const auto enterAt = [&](float hour, int frames) {
+        scene.NowTime = hour;
+        kx_sound::LoadMapSound(scene, kMap, kMap, kSet);
+        Frames(frames);
+        return music.soundID();
+    };
+    const int night = enterAt(20.0f, 25);
+    EXPECT_TRUE(scene.IsFieldBGMExist(7));
+    EXPECT_FLOAT_EQ(Gain(night), 0.8f * 1.3225f);
+    EXPECT_EQ(scene.GetSeBaseID(), 3u << 24);
+    EXPECT_EQ(enterAt(6.0f, 25), night);
+
+    EXPECT_EQ(enterAt(12.0f, 5), night);
+    EXPECT_THAT(Gain(night), testing::AllOf(testing::Gt(0.0f), testing::Lt(0.5f)));
+    Frames(20);
+    EXPECT_FALSE(Sounds(night));
+    EXPECT_TRUE(scene.IsFieldBGMExist(6));
+    EXPECT_FLOAT_EQ(Gain(music.soundID()), 0.8f * 1.3225f);
+    EXPECT_EQ(Banks(), stationed + 1);
+
+    // A preset lasts for one map, and the save data's choice goes before it.
+    scene.PresetSoundBgmNoID(7);
+    enterAt(12.0f, 25);
+    EXPECT_TRUE(scene.IsFieldBGMExist(7));
+    EXPECT_EQ(scene.GetPresetSoundBgmNo(), -1);
+    scene.PresetSoundBgmNoID(7);
+    savedata::SetSaveDataBgmNo(6);
+    enterAt(20.0f, 25);
+    EXPECT_TRUE(scene.IsFieldBGMExist(6));
 }
 
 TEST_F(StreamsTest, VoicesTakeIdleHandlesAndCloseThemselves) {

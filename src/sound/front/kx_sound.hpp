@@ -141,6 +141,8 @@ void SoundDefVolUpdate(sndCSndControl& control);
 
 /// Changes the music and the effect sets for a map that is being entered. Music that stays the same plays on. Gives 0.
 int KxSoundLoad(kxCScene& scene, int map_no, int old_map_no);
+/// The same, once the map's sound data set is known.
+void LoadMapSound(kxCScene& scene, int map_no, int old_map_no, int set);
 /// The music that the map would play at that hour. Clears `restart` when the save data overrides it.
 int GetActiveBgmNo(kxCScene& scene, int map_no, float hour, bool& restart);
 /// The set of the scene's map, or for `when` 1 of the one before.

@@ -137,11 +137,16 @@ void LoadEffects(kxCScene& scene, int map_no, int set, bool musicChanged) {
 }  // namespace
 
 int KxSoundLoad(kxCScene& scene, int map_no, int old_map_no) {
+    LoadMapSound(scene, map_no, old_map_no,
+                 map_no == kWorldField ? EnterFieldArea() : kx_mapinfo::GetMapSndDataID(map_no));
+    return 0;
+}
+
+void LoadMapSound(kxCScene& scene, int map_no, int old_map_no, int set) {
     if (savedata::GetSaveDataBgmMcLoad()) {
         scene.BgmLoadCancel();
         savedata::SetSaveDataBgmMcLoad(false);
     }
-    const int set = map_no == kWorldField ? EnterFieldArea() : kx_mapinfo::GetMapSndDataID(map_no);
     ForgetIntro(scene);
     const int music = ChooseMusic(scene, map_no, set, scene.GetTime());
     const TimeVolume timeVolume = TakeTimeVolume(scene, map_no);
@@ -168,7 +173,6 @@ int KxSoundLoad(kxCScene& scene, int map_no, int old_map_no) {
     if (scene.IsEventCtrlSndReset()) scene.InitEventCtrlSndVolf();
     scene.EventCtrlSndResetEnable();
     scene.SetPartyFootSe();
-    return 0;
 }
 
 int GetActiveBgmNo(kxCScene& scene, int map_no, float hour, bool& restart) {

@@ -66,9 +66,12 @@ void VolumeSettingsWindow::RefrectVolumeDisp() {
 }
 
 void VolumeSettingsWindow::ToggleBtnImage(int index, int sw) {
-    for (const auto& button : GetInvoke(index)->object().GetAll<UIToggleImageButton>()) button->SetTogglePress(sw == 0, false);
+    for (const auto& button : GetInvoke(index)->object().GetAll<UIToggleImageButton>())
+        button->SetTogglePress(sw == 0, false);
 }
 
-void VolumeSettingsWindow::VolumeColorTweenPlay(int cell, int volume, int first_tween) { GetTween(first_tween + cell)->Play(cell < volume); }
+void VolumeSettingsWindow::VolumeColorTweenPlay(int cell, int volume, int first_tween) {
+    GetTween(first_tween + cell)->Play(cell < volume);
+}
 
 }  // namespace kx

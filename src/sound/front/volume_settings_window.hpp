@@ -10,7 +10,18 @@ namespace kx {
 /// on (1 to 5 for the music, 6 to 10 for the effects) and another while it is off (11 to 15, 16 to 20).
 class VolumeSettingsWindow : public ShopDelayWindow {
 public:
-    enum class ePressBtn { None, Decide, BgmOn, BgmOff, BgmVolumeUp, BgmVolumeDown, SeOn, SeOff, SeVolumeUp, SeVolumeDown };
+    enum class ePressBtn {
+        None,
+        Decide,
+        BgmOn,
+        BgmOff,
+        BgmVolumeUp,
+        BgmVolumeDown,
+        SeOn,
+        SeOff,
+        SeVolumeUp,
+        SeVolumeDown
+    };
 
     static void Describe(engine::Class<VolumeSettingsWindow>& c);
 
