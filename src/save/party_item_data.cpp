@@ -1,7 +1,9 @@
 #include "save/party_item_data.hpp"
 
+#include "port/debug.hpp"
 #include "save/itemdata.hpp"
 #include "save/user_param.hpp"
+#include "text/desc/msg_utility.hpp"
 
 namespace kx {
 namespace {
@@ -160,6 +162,8 @@ int CPartyItemData::DeleteItemOrder(int cid, int listno, int item_num, bool pack
     if (cid == kBagHolder) {
         if (!engine::HasIndex(hukuro, listno)) return 0;
         USER_ITEM_DATA& stack = hukuro[listno];
+        if (DebugDefs::CONSOLEM_LOG_OUT)
+            Debug::Log("Discard item is ", MsgUtility::GetNameStringForItem(stack.item_no));
         const int left = stack.num - std::max(item_num, 0);
         if (left > 0) {
             stack.num = static_cast<int16_t>(left);
