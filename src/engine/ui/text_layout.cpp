@@ -50,17 +50,17 @@ struct LineBreak {
 
 std::optional<LineBreak> FindBreak(std::u16string_view text, float width, bool markup, const AdvanceFunc& advance) {
     std::optional<LineBreak> best;
-    char32_t previous = 0;
+    std::optional<char32_t> previous;
     float used = 0.0f;
     for (size_t at = 0; at < text.size();) {
         const Token token = ReadToken(text.substr(at), markup);
         if (token.kind == Token::Kind::LineFeed) return LineBreak{at, at + 1};
         if (token.kind == Token::Kind::Character) {
             used += advance(token.character);
-            if (previous != 0) {  // every line takes at least one character
+            if (previous) {  // every line takes at least one character
                 if (token.character == U' ') {
                     best = LineBreak{at, at + 1};
-                } else if (previous != U' ' && CanBreakBetween(previous, token.character)) {
+                } else if (previous != U' ' && CanBreakBetween(*previous, token.character)) {
                     best = LineBreak{at, at};
                 }
                 if (used > width + kWidthSlack) return best.value_or(LineBreak{at, at});

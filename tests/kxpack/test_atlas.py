@@ -1,0 +1,32 @@
+import io
+import json
+import unittest
+import zipfile
+
+from PIL import Image
+
+from kxpack import ContentError
+from kxpack.testing import build_bytes
+
+
+class AtlasTest(unittest.TestCase):
+    def test_entries_lead_to_their_pictures(self):
+        source = """
+            kind: atlas
+            sprites:
+              red: {size: [10, 6], border: 2, shapes: [{rect: [-1, -1, 12, 8], fill: "ff0000"}]}
+              ring: {size: [40, 40], shapes: [{circle: [20, 20, 20], stroke: "0000ff", width: 4}]}
+            """
+        bundle = zipfile.ZipFile(io.BytesIO(build_bytes(source)))
+        sheet = Image.open(io.BytesIO(bundle.read("picture.png")))
+        red, ring = json.loads(bundle.read("atlas.json"))["components"][0]["sprites"]
+        x, y, width, height = red["outer"]
+        self.assertEqual((width, height, red["inner"]), (20, 12, [x + 4, y + 4, 12, 4]))
+        self.assertEqual(sheet.getpixel((x - 1, y - 1)), (255, 0, 0, 255))  # the edge is repeated
+        x, y, _, _ = ring["outer"]
+        self.assertEqual((sheet.getpixel((x + 4, y + 40)), sheet.getpixel((x + 40, y + 40))[3]), ((0, 0, 255, 255), 0))
+
+    def test_mistakes_name_their_line(self):
+        for sprite in ("{size: [4, 4], border: 3}", "{size: [4, 4], shapes: [{circle: [2, 2, 2], fill: blue}]}"):
+            with self.assertRaisesRegex(ContentError, "test.yaml:3"):
+                build_bytes(f"kind: atlas\nsprites:\n  a: {sprite}")

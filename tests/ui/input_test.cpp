@@ -1,0 +1,126 @@
+#include "engine/ui/active_animation.hpp"
+#include "engine/ui/ui_buttons.hpp"
+#include "engine/ui/ui_checkbox.hpp"
+#include "engine/ui/ui_draggable_panel.hpp"
+#include "engine/ui/ui_popup_list.hpp"
+#include "ui/ui_fixture.hpp"
+
+namespace kx::test {
+namespace {
+
+using namespace engine;
+
+using Input = UiTest;
+
+TEST_F(Input, TheNearerOfTwoBoxesWinsAndAMissFallsThrough) {
+    AddBox("near", {0, 0, -1});
+    AddBox("far", {50, 0, 0});
+    UICamera::fallThrough = root;
+    test.Tap(At(25, 0));
+    test.Tap(At(75, 0));
+    test.Tap(At(0, 300));
+    EXPECT_EQ(Probe::Take(),
+              "near:OnPress+ near:OnPress- near:OnClick far:OnPress+ far:OnPress- far:OnClick "
+              "Root:OnPress+ Root:OnPress- Root:OnClick");
+}
+
+TEST_F(Input, GesturesArriveInOrderWithTwoTouchesAtOnce) {
+    root->Add<UIMultiTouchOk>();
+    AddBox("a", {-200, 0, 0});
+    AddBox("b", {200, 0, 0});
+    test.Press(At(-200, 0), 0);
+    test.Press(At(200, 0), 1);
+    test.Move(At(-190, 0), 0);
+    test.Move(At(-40, 0), 0);
+    test.Release(0);
+    EXPECT_EQ(UICamera::InputCount(), 1);
+    test.Release(1);
+    test.Tap(At(200, 0));
+    EXPECT_EQ(Probe::Take(),
+              "a:OnPress+ b:OnPress+ a:OnDrag a:OnMove+ a:OnMove- a:OnDrag a:OnFlick2 a:OnReleaseOff a:OnPress- "
+              "b:OnPress- b:OnClick b:OnPress+ b:OnPress- b:OnClick b:OnDoubleClick");
+}
+
+TEST_F(Input, AnUnmarkedTouchIsHandledAloneButNothingStaysPressed) {
+    AddBox("a", {-200, 0, 0});
+    AddBox("b", {200, 0, 0});
+    test.Press(At(0, 300), 0);
+    test.Press(At(200, 0), 1);
+    test.Move(At(-200, 0), 0);  // now the first touch is on an object, and hides the second
+    test.Press(At(200, 0), 2);
+    EXPECT_EQ(UICamera::GetRayHitInf().GetRayHitObjectCount(), 1);
+    test.Release(1);
+    EXPECT_EQ(Probe::Take(), "b:OnPress+ b:OnPress-");
+}
+
+TEST_F(Input, ASlideFollowsOneColliderGroup) {
+    root->Add<UIColliderGroup>();
+    AddBox("a", {0, 0, 0});
+    AddBox("b", {100, 0, 0});
+    UICamera::reportHover = true;
+    test.Press(At(40, 0));
+    test.Move(At(60, 0));
+    EXPECT_EQ(Probe::Take(), "a:OnHover+ a:OnPress+ a:OnHover- b:OnHover+ a:OnMove- a:OnDrag b:OnMove+");
+}
+
+TEST_F(Input, ABlockEndsAPressWithoutAClickAndStartsNone) {
+    AddBox("a", {});
+    test.Press(At(0, 0));
+    UICamera::SystemLockInput(UICamera::SystemBlock::TouchBalloon);
+    test.Release();
+    test.Tap(At(0, 0));
+    EXPECT_EQ(Probe::Take(), "a:OnPress+ a:OnPress-");
+
+    UICamera::SystemUnlockInput(UICamera::SystemBlock::None);
+    UICamera::SetSafeUnlockMode(true);
+    for (int i = 0; i < 3; ++i) UICamera::LockInput("forgotten");
+    test.Step(13);
+    EXPECT_EQ(UICamera::GetLockCount(), 3);
+    test.Step(6);
+    EXPECT_FALSE(UICamera::BlockInput());
+    EXPECT_EQ(UICamera::UnlockInput("one too many"), 0);
+}
+
+TEST_F(Input, AClippedPanelScrollsWithinItsContentsAndHidesTheRest) {
+    Show("Ux/Example/Controls");
+    test.Step();
+    const auto last = scene::Find("Item5");
+    EXPECT_FALSE(UICamera::Raycast({160, 480}));  // over Item2, which is cut off
+    test.Press(At(-160, 120));
+    test.Move(At(-160, 270));
+    EXPECT_FLOAT_EQ(last->position().y, -100);
+    test.Release();
+    test.Step(30);
+    EXPECT_NEAR(last->position().y, 150, 0.01);
+    EXPECT_NEAR(Find<UIPanel>("Scroll")->worldClip()->y, 100, 0.01);
+    Find<UIDraggablePanel>("Scroll")->ResetPosition();
+    EXPECT_NEAR(last->position().y, -250, 0.01);
+}
+
+TEST_F(Input, SliderCheckBoxPopupAndClipAnswerTaps) {
+    Show("Ux/Example/Controls");
+    test.Step();
+    test.Tap(At(210, 200));
+    EXPECT_NEAR(Find<UISlider>("Slider")->sliderValue(), 0.75, 0.01);
+    test.TapOn("Check");
+    EXPECT_TRUE(Find<UICheckbox>("Check")->isChecked());
+
+    int sound = 0;
+    UIPopupList::SetPlaySoundMethod([&](int id) { sound = id; });
+    test.TapOn("Popup");
+    test.TapOn("Drop-down List/Item1");
+    EXPECT_EQ(Find<UILabel>("Popup/Label")->text(), u"Flood");
+    EXPECT_EQ(sound, 7);
+    EXPECT_FALSE(scene::Find("Drop-down List"));
+
+    scene::Find("Bouncy")->Add<Probe>();
+    test.TapOn("Bouncy");
+    EXPECT_LT(scene::Find("Body")->localScale().x, 0.95f);
+    Probe::Take();
+    test.Step(10);
+    EXPECT_EQ(Probe::Take(), "Bouncy:Closed");
+    EXPECT_FLOAT_EQ(scene::Find("Body")->localScale().x, 1.0f);
+}
+
+}  // namespace
+}  // namespace kx::test
