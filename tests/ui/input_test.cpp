@@ -1,3 +1,4 @@
+#include "engine/host/input.hpp"
 #include "engine/ui/active_animation.hpp"
 #include "engine/ui/ui_buttons.hpp"
 #include "engine/ui/ui_checkbox.hpp"
@@ -79,6 +80,37 @@ TEST_F(Input, ABlockEndsAPressWithoutAClickAndStartsNone) {
     test.Step(6);
     EXPECT_FALSE(UICamera::BlockInput());
     EXPECT_EQ(UICamera::UnlockInput("one too many"), 0);
+}
+
+TEST(BackKey, GoesToTheQuitDialogOrTheTopScreenOnlyWhileNothingElseHappens) {
+    struct Buttons : UIPhysicalButtons {
+        void PushInterface(Component*) override { hasScreen = true; }
+        Link<Object> PopInterface(Component*) override { return nullptr; }
+        void CheckPhysicalButton() override {}
+        bool IsPressedEscape() const override { return input::WasKeyReleased(input::Key::Escape); }
+        bool CanOpenQuitDialog() override { return !hasScreen; }
+        void SendMessageOpenQuitDialog() override { log += "quit "; }
+        void SendMessagePressPhysicalButton() override { log += IsPressedEscape() ? "back " : ""; }
+
+        bool hasScreen = false;
+        std::string log;
+    };
+    TestEngine test;
+    bool faded = false, loading = false;
+    UICamera::hooks() = {
+        [&] { return faded; }, [&] { return loading; }, [] { return std::make_unique<Buttons>(); }, {}};
+    Object::Create("Camera")->Add<UICamera>();
+    test.Back();
+    UICamera::PushInterface(nullptr);
+    test.Back();
+    for (bool* obstacle : {&faded, &loading}) {
+        *obstacle = true;
+        test.Back();
+        *obstacle = false;
+    }
+    test.Press({10, 10});
+    test.Back();
+    EXPECT_EQ(static_cast<Buttons*>(UICamera::pbManager())->log, "quit back ");
 }
 
 TEST_F(Input, AClippedPanelScrollsWithinItsContentsAndHidesTheRest) {

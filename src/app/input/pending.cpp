@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "app/input/physical_button_manager.hpp"
 #include "app/input/touch_input_event_base.hpp"
 
 #include "app/input/game_input_manager.hpp"
@@ -11,6 +12,13 @@
 namespace kx {
 
 // clang-format off
+void PhysicalButtonManager::Init() { KX_PENDING(); }
+void PhysicalButtonManager::PushInterface(engine::Component*) { KX_PENDING(); }
+void PhysicalButtonManager::CheckPhysicalButton() { KX_PENDING(); }
+void PhysicalButtonManager::SendMessagePressPhysicalButton() { KX_PENDING(); }
+void PhysicalButtonManager::SendMessageOpenQuitDialog() { KX_PENDING(); }
+Link<engine::Object> PhysicalButtonManager::PopInterface(engine::Component*) { KX_PENDING(); return {}; }
+bool PhysicalButtonManager::CanOpenQuitDialog() { KX_PENDING(); return {}; }
 Link<GameInputManager> GameInputManager::Get() { KX_PENDING(); return {}; }
 bool GameInputManager::IsAnywherePress() const { KX_PENDING(); return {}; }
 bool GameInputManager::IsAnywhereNewPress() const { KX_PENDING(); return {}; }

@@ -17,6 +17,10 @@ public:
     KX_CTRL GetCtrlCharaMode() const { return m_ControlMode; }
     int GetPartyNPCNum() const { return sub_npc_num; }
     void FadeInit();
+    /// 0 unless the last fade was a fade-out.
+    int GetFadeInOut() const;
+    /// The fade has ended.
+    bool FadeCheck() const;
     void SetStepUnitTimeRate(float rate);
     Ref<CMap> GetLightingMap() override;
     int GetOldMapNo() const;

@@ -6,6 +6,8 @@
 namespace kx {
 
 // clang-format off
+int kxCScene::GetFadeInOut() const { KX_PENDING(); return {}; }
+bool kxCScene::FadeCheck() const { KX_PENDING(); return true; }
 Link<mgCCamera> active_camera::GameCamera() { KX_PENDING(); return nullptr; }
 Link<engine::Camera> active_camera::StageCamera() { KX_PENDING(); return nullptr; }
 void active_camera::SetProjection(float, float, float) { KX_PENDING(); }

@@ -128,6 +128,7 @@ void GUIWindow::DestroyInstance(std::optional<float> delay) {
     if (!windowInstance) return;
     PreOnDestroyWindowInstanceInner();
     windowPrefabTag = nullptr;
+    if (DebugDefs::UI_INSTANTIATE_LOG_OUT) UIDebug::Log("UI Destroy: ", windowInstance->name);
     delay ? windowInstance->DestroyAfter(*delay) : windowInstance->DestroyNow();
     windowInstance = nullptr;
     OnDestroyWindowInstanceInner();

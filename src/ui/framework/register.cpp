@@ -5,6 +5,7 @@
 #include "ui/framework/common_windows.hpp"
 #include "ui/framework/draw_trigger_manager.hpp"
 #include "ui/framework/facility_button_windows.hpp"
+#include "ui/framework/input_hooks.hpp"
 #include "ui/framework/make_panels.hpp"
 #include "ui/framework/state_menu.hpp"
 #include "ui/framework/tween_players.hpp"
@@ -21,6 +22,8 @@
 namespace kx {
 
 void RegisterUiFramework() {
+    InstallInputHooks();
+
     using engine::RegisterClass;
     RegisterClass<BackButtonWindow>("BackButtonWindow");
     RegisterClass<BackGroundUI>("BackGroundUI");
