@@ -1,5 +1,6 @@
 #include "app/register_classes.hpp"
 
+#include "chara/register.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/model/model_object.hpp"
@@ -22,6 +23,7 @@ void RegisterClasses() {
     if (std::exchange(done, true)) return;
 
     RegisterPortClasses();
+    RegisterCharaClasses();
     RegisterFieldObjects();
     engine::RegisterRendering();
     engine::RegisterModels();

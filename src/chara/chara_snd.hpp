@@ -13,7 +13,7 @@ public:
     struct LOAD_EFFECT_INFO {
         geff::LOAD_EFP_INFO efp_info;
         int data_id = 0;
-        const mgCStack* stack = nullptr;
+        Link<mgCStack> stack;
     };
 
     /// Set by every step of a preloading character whose model is not ready; the event runner clears it.

@@ -38,6 +38,9 @@ private:
     enum class Load : int8_t { Idle = 0, Models = 1, Motions = 10 };
     enum MotionFile { kBattleEntry = 0, kBattleExtra = 1, kMotionFiles = 4 };
 
+    static bool HasEntry(int unit_id, int place) {
+        return unit_id >= 0 && unit_id < kUnits && place >= 0 && place < kPlaces;
+    }
     /// The file that an item's model needs; nothing when the place needs no new one.
     std::optional<std::string> ModelFile(int unit_id, int place, int item_no);
     /// Into the load stack; the null cursor on failure.

@@ -31,6 +31,14 @@ enum MTN_ST : int {
     MTN_ST_NUM = 8,
 };
 
+/// The data ids of a party member's motions.
+enum DEF_KX_MOTID : int {
+    KX_MOTID_BASE = 0,
+    KX_MOTID_BTLBASE = 3,
+    KX_MOTID_EVENT_GENERAL = 8,
+    KX_MOTID_EV_ID_LAST = 299
+};
+
 /// A motion: a named range of key frames.
 struct MOTION_KEY {
     static constexpr int NAME_LEN = 36;

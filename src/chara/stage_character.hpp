@@ -121,6 +121,8 @@ public:
     bool canAccessObject() const { return modelObject; }
     bool canAccessAnime() const { return modelAnime; }
     bool canShadowObject() const { return !shadowObjects.empty(); }
+    /// It has a body, or one is still loading.
+    bool ExpectsBody() const;
 
     // Building and removing
 
@@ -222,7 +224,6 @@ private:
 
     static StageCharacter& BuildController(std::string objname, engine::Object* parent, const Ref<BuildData>& data,
                                            CCharacter& chr, std::string filePath, std::string skinPath);
-    void Init(Ref<BuildData> data, CCharacter& chr, std::string filePath, std::string skinPath);
     SubData& SubDataLoadStart(Ref<AssetAccessor> accessor, SubData::Type type, int data_id);
     /// False when it has to wait.
     bool UseSubData(SubData& sub);

@@ -1,10 +1,22 @@
 #include "engine/core/pending.hpp"
+#include "effect/effect_mngr.hpp"
 
 #include "effect/spot.hpp"
 
 namespace kx {
 
 // clang-format off
+Handle geff::CEffectMngr::DisguiseChrAsEfp(std::string_view, mgCStack&) { KX_PENDING(); return {}; }
+Handle geff::CEffectMngr::GetEffectPatternHandle(std::string_view) const { KX_PENDING(); return {}; }
+Ref<geff::CEffectPattern> geff::CEffectMngr::GetEffectPattern(Handle) const { KX_PENDING(); return {}; }
+float geff::CEffectMngr::GetLifeTimeMax(Handle) const { KX_PENDING(); return 0.0f; }
+void geff::CEffectMngr::DeleteEffectPattern(Handle) { KX_PENDING(); }
+Handle geff::CEffectMngr::CreateEffect(std::string_view, INST_KEY) { KX_PENDING(); return {}; }
+Ref<geff::CEffPatternInstance> geff::CEffectMngr::LockEffect(Handle) const { KX_PENDING(); return {}; }
+void geff::CEffectMngr::AutoDeleteEffect(Handle) { KX_PENDING(); }
+void geff::CEffectMngr::StopAutoDeleteEffect(Handle) { KX_PENDING(); }
+void geff::CEffectMngr::DeleteEffect(Handle) { KX_PENDING(); }
+void geff::CEffectMngr::DeleteSelEffect(Handle, INST_KEY) { KX_PENDING(); }
 void Cspot::Initialize() { KX_PENDING(); }
 void Cspot::Draw() { KX_PENDING(); }
 // clang-format on

@@ -25,6 +25,7 @@ int CScene::GetChildStack(std::string_view) { KX_PENDING(); return -1; }
 Ref<CMap> CScene::GetMap(int) const { KX_PENDING(); return {}; }
 Link<mgCStack> CScene::GetStack(int) { KX_PENDING(); return {}; }
 bool CScene::IsActive(SCNID, int) { KX_PENDING(); return false; }
+void CScene::Activate(SCNID, int, bool) { KX_PENDING(); }
 int CScene::ReleaseStack(int) { KX_PENDING(); return -1; }
 void CScene::ResetStatus(SCNID, int, SCN_ST) { KX_PENDING(); }
 void CScene::SetStatus(SCNID, int, SCN_ST) { KX_PENDING(); }

@@ -5,6 +5,8 @@
 
 namespace kx {
 
+inline constexpr int BTL_CHARABIT_HIGHTENTION = 1;
+
 /// A pair holds the maximum, then the current value.
 struct BTL_STS_PARAM {
     std::array<std::int32_t, 2> hp{};
@@ -21,6 +23,8 @@ class CBattleCharaMan {
 public:
     /// Null when there is none. The party members fight as 1000 to 1003.
     BTL_CHARA_INFO* GetCharaInfoPtrUnitId(int unit_id);
+    /// 0 when no combatant has that scene id.
+    int GetCharaDataBit(int scene_id) const;
 };
 
 }  // namespace kx

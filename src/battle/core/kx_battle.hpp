@@ -2,12 +2,23 @@
 
 #include "battle/ai/monster_ai.hpp"
 #include "battle/core/battle_chara_man.hpp"
+#include "battle/core/battle_info.hpp"
 #include "battle/core/encount_monsters.hpp"
+
+namespace kx {
+class kxCScene;
+}
 
 namespace kx::kx_battle {
 
-inline CBattleCharaMan& btlChrMan() { return engine::Immortal<CBattleCharaMan>(); }
 inline CMonsterAI& monsterAI() { return engine::Immortal<CMonsterAI>(); }
 inline CEncountMonsters& EncountMonsters() { return engine::Immortal<CEncountMonsters>(); }
+inline CBattleCharaMan& btlChrMan() { return engine::Immortal<CBattleCharaMan>(); }
+inline KX_BATTLE_INFO& btlMainInfo() { return engine::Immortal<KX_BATTLE_INFO>(); }
+
+int BuildExtMotion(kxCScene& scene, mgCStack& stack, int slot, const FileBytePtr& pack, bool del_mot_info,
+                   bool texanm_rebuild);
+/// The model of a party member's blade trail.
+int BuildBlade(kxCScene& scene, const FileBytePtr& pack, int slot);
 
 }  // namespace kx::kx_battle

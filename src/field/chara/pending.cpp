@@ -1,7 +1,9 @@
 #include "engine/core/pending.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/chara/character_shadow.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
+#include "field/chara/kx_mainchara.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ride_obj.hpp"
@@ -11,6 +13,26 @@
 namespace kx {
 
 // clang-format off
+void CharacterShadow::CanUpdate() { KX_PENDING(); }
+mgCStack* kx_mainchara::GetDressStack(int) { KX_PENDING(); return nullptr; }
+mgCStack* kx_mainchara::GetAccessoryStack(int, int) { KX_PENDING(); return nullptr; }
+bool kx_mainchara::IsNeedSheidMap() { KX_PENDING(); return false; }
+int kx_mainchara::CheckDressChange(int) { KX_PENDING(); return 0; }
+int kx_mainchara::GetWeaponFileName(std::string&, int, int, bool) { KX_PENDING(); return 0; }
+int kx_mainchara::GetDressFileName(std::string&, int, int) { KX_PENDING(); return 0; }
+int kx_mainchara::GetBattleInExtFile(int, std::string&, bool) { KX_PENDING(); return 0; }
+int kx_mainchara::GetBattleExtMotionFile(int, std::string&) { KX_PENDING(); return 0; }
+void kx_mainchara::BuildWeaponChara(int, int, kxCScene&, const FileBytePtr&, mgCStack&) { KX_PENDING(); }
+void kx_mainchara::BuildShieldChara(int, int, kxCScene&, const FileBytePtr&, mgCStack&) { KX_PENDING(); }
+void kx_mainchara::KxDressSkinBuild(CCharacter&, const FileBytePtr&, mgCStack&) { KX_PENDING(); }
+void kx_mainchara::BuildBtlInMotion(kxCScene&, int, const FileBytePtr&) { KX_PENDING(); }
+void kx_mainchara::DeleteExtCharaData(CCharacter&, int) { KX_PENDING(); }
+void kx_mainchara::AttachMainCharaEquipment(kxCScene&, int) { KX_PENDING(); }
+void kx_mainchara::DeAttachCharaParts(kxCScene&, int) { KX_PENDING(); }
+void kx_mainchara::KxDeAttachWeapon(kxCScene&, int) { KX_PENDING(); }
+void kx_mainchara::KxDeAttachShield(kxCScene&, int) { KX_PENDING(); }
+void kx_mainchara::EquipDrawOnOff(kxCScene&, int, EQUIP_DRAW) { KX_PENDING(); }
+void kx_mainchara::StageRemodel(kxCScene&, int) { KX_PENDING(); }
 bool CCameraControl::IsRotBackFlag() const { KX_PENDING(); return false; }
 void turn_head::Regist(Link<engine::Object>, Quat, Vec3, bool) { KX_PENDING(); }
 void turn_head::Reset() { KX_PENDING(); }

@@ -27,6 +27,7 @@ void AnotherMessageControl::set_Text(std::u16string_view) { KX_PENDING(); }
 engine::Link<MoneyMessageControl> MoneyMessageControl::Instance() { KX_PENDING(); return {}; }
 void MoneyMessageControl::Open() { KX_PENDING(); }
 void MoneyMessageControl::SetAutoAnimation(bool) { KX_PENDING(); }
+void MessageWindowUtility::Update() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

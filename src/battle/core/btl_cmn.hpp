@@ -1,0 +1,10 @@
+#pragma once
+
+#include "chara/load_chr_info.hpp"
+
+namespace kx::btl_cmn {
+
+/// The one request through which packs are loaded onto characters, in and out of battle. Reset it before each load.
+inline LoadChrSndInfo& sLoadInfo() { return engine::Immortal<LoadChrSndInfo>(); }
+
+}  // namespace kx::btl_cmn

@@ -1,0 +1,18 @@
+#include "engine/core/pending.hpp"
+#include "battle/present/btl_ext_func.hpp"
+#include "battle/present/btl_pc_extras.hpp"
+
+namespace kx {
+
+// clang-format off
+bool CBtlPCInfo::LoadBGWeapon(mgCStack&) { KX_PENDING(); return false; }
+bool CBtlPCInfo::BuildWeapon(kxCScene&) { KX_PENDING(); return false; }
+void CBtlPCInfo::ChangeWeapon(int) { KX_PENDING(); }
+void btl_ext_func::CheckBaseMotion(kxCScene&, int) { KX_PENDING(); }
+void btl_ext_func::SetBaseMotion(kxCScene&, int, MTN) { KX_PENDING(); }
+void btl_ext_func::SetCharaActive(kxCScene&, int, bool) { KX_PENDING(); }
+void btl_ext_func::SetLightShamsheer(kxCScene&, bool) { KX_PENDING(); }
+void btl_ext_func::GetSkinFileName(int, std::string_view, std::string&) { KX_PENDING(); }
+// clang-format on
+
+}  // namespace kx
