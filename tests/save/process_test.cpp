@@ -2,17 +2,11 @@
 
 #include <csignal>
 
-#include "app/game_delta_frame.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
-#include "battle/core/kx_battle.hpp"
-#include "engine/host/files.hpp"
 #include "field/map/kx_mapjump.hpp"
-#include "field/map/map.hpp"
-#include "field/map/map_parts.hpp"
 #include "party_fixture.hpp"
 #include "save/field_save_info.hpp"
-#include "save/resume_extension_data.hpp"
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
 #include "save/urge_saving.hpp"
@@ -55,6 +49,25 @@ TEST_F(SaveProcess, ANewGameIsFoundByAnotherProcess) {
     EXPECT_EQ(party.CountNumItemNo(kBagHolder, 343), 1);
     for (int cid = 0; cid < kCharaCount; ++cid)
         EXPECT_EQ(party.GetNowEquipNo(cid, EQUIP_ITEM_WEAPON), cid < 2 ? kSpear : 0);
+}
+
+TEST_F(SaveProcess, ALogGetsTheTimesAndTheClearMarkAndReplacesTheAutoSave) {
+    root.Scenario.SetBitFlag(711, true);
+    ASSERT_TRUE(AutoSave());
+    ASSERT_TRUE(exist(ClearDataBackupSlot));
+
+    root.PlayTimeSec = 100;
+    root.Scenario.SetBitFlag(601, true);
+    scene.NowTime = 18.5f;
+    ASSERT_TRUE(SaveLog(Slot02));
+
+    ASSERT_TRUE(loaded.Load(Slot02));
+    EXPECT_EQ(loaded.PlayTimeSec, 100 + mloop::GetPlayTimeSec());
+    EXPECT_EQ(loaded.FileAttr, 1);
+    EXPECT_EQ(loaded.EnvTime, 18.5f);
+    EXPECT_EQ(loaded.SaveMapNo, 12);
+    EXPECT_EQ(root.PlayTimeSec, 100u);
+    EXPECT_FALSE(exist(AutoSlot) || exist(ClearDataBackupSlot));
 }
 
 TEST_F(SaveProcess, AnAutoSaveResumesWithItsEventAndNeedsItsCompanion) {
