@@ -1,5 +1,6 @@
 #include "app/boot.hpp"
 
+#include "app/loading_icon.hpp"
 #include "app/register_classes.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -7,6 +8,7 @@ namespace kx {
 
 void BootGame() {
     RegisterClasses();
+    LoadingIcon::IsLoadOK = true;
     const auto request = engine::scene::Load("Boot");
     engine::scene::ServeLoads();
     if (request->failed) throw engine::Error("the data has no usable boot scene");

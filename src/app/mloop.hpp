@@ -11,12 +11,15 @@
 
 namespace kx {
 
+namespace geff {
 class CEffectMngr;
+}
 class CGamePad;
 class CPadControl;
 class CStrmManager;
 class kxCScene;
 class mgCMemory;
+enum class eFRAMERATE;
 
 /// The loop slots. Only MAIN, DBG_MENU, TITLE and DUMMY_LOOP are filled.
 enum class KXLOOP {
@@ -61,7 +64,7 @@ void MainLoop_Start();
 engine::Routine MainLoop_Update();
 void MainLoop_Exit();
 
-/// Fills a slot, for the dummy loop to stand in for a real one in a test.
+/// Fills a slot. A routine that is left empty ends at once.
 void SetLoop(KXLOOP loop, LOOP_INIT init, LOOP_MAIN main, LOOP_EXIT exit);
 
 /// Chooses the loop that follows the current one, with a copy of `arg`. An empty slot is refused and reported.
@@ -92,13 +95,13 @@ CGamePad& GetMainGamePad();
 CGamePad& GamePad2();
 CPadControl& GetMainPadCtrl();
 CStrmManager& GetStrmManager();
-CEffectMngr& GetEffectManager();
+geff::CEffectMngr& GetEffectManager();
 DEBUG_INFO& DebugInfo();
 /// There is none.
 constexpr std::nullptr_t GetDebugFont() { return nullptr; }
 
 /// The draw manager's frame-rate mode.
-int GetNowFrameRate();
+eFRAMERATE GetNowFrameRate();
 float getMessDrawSpeedRate();
 
 void SetFontNaviMapMode(bool on);

@@ -1,5 +1,6 @@
 #include "app/register_classes.hpp"
 
+#include "app/register.hpp"
 #include "chara/register.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -35,6 +36,7 @@ void RegisterClasses() {
     engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");
     RegisterSoundClasses();
     RegisterTextClasses();
+    RegisterApp();
 }
 
 }  // namespace kx

@@ -46,6 +46,8 @@ public:
     void UnlockEffect(Handle /*instance*/) const {}
     void AutoDeleteEffect(Handle handle);
     void StopAutoDeleteEffect(Handle instance);
+    /// Every pattern and effect.
+    void Delete();
     void DeleteEffect(Handle handle);
     void DeleteSelEffect(Handle pattern, INST_KEY key);
 

@@ -9,6 +9,7 @@ namespace kx {
 /// Runs the full-screen image effects over what the scene's cameras drew.
 class ImageEffectManager : public engine::Component {
 public:
+    static void Create(engine::Object* parent);
     /// Null before it is created.
     static Link<ImageEffectManager> GetInstance() { return instance; }
 

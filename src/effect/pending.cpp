@@ -1,6 +1,8 @@
 #include "engine/core/pending.hpp"
 #include "effect/effect_mngr.hpp"
 
+#include "effect/image_effect_manager.hpp"
+#include "effect/screen_effect_fade_color.hpp"
 #include "effect/spot.hpp"
 
 namespace kx {
@@ -19,6 +21,9 @@ void geff::CEffectMngr::DeleteEffect(Handle) { KX_PENDING(); }
 void geff::CEffectMngr::DeleteSelEffect(Handle, INST_KEY) { KX_PENDING(); }
 void Cspot::Initialize() { KX_PENDING(); }
 void Cspot::Draw() { KX_PENDING(); }
+bool ScreenEffectFadeColor::IsLoadingIconDisplay() { KX_PENDING(); return false; }
+void ImageEffectManager::Create(engine::Object*) { KX_PENDING(); }
+void geff::CEffectMngr::Delete() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -74,7 +74,7 @@ void CMessage::OpenMessage(int windowMode, Pages pages) {
     TakeWaitTags(pages.front());
     if (CheckGenerateSelector(pages)) {
         const auto pad = FieldGUIManager::GUIPad();
-        if (pad && pad->isTalkCancelBlock()) pad->SetCenterEnableAtTalkCancelBlock(false, true);
+        if (pad && pad->isTalkCancelBlock) pad->SetCenterEnableAtTalkCancelBlock(false, true);
     } else if (auto* const window = control.As<MessageWindowControl>()) {
         if (const auto opening = OpeningOf(windowMode)) OpenMessageWindow(*this, *window, pages, *opening);
         UpdateFrame();

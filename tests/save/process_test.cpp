@@ -2,11 +2,17 @@
 
 #include <csignal>
 
+#include "app/game_delta_frame.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "engine/host/files.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
 #include "party_fixture.hpp"
 #include "save/field_save_info.hpp"
+#include "save/resume_extension_data.hpp"
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
 #include "save/urge_saving.hpp"
@@ -57,12 +63,18 @@ TEST_F(SaveProcess, ALogGetsTheTimesAndTheClearMarkAndReplacesTheAutoSave) {
     ASSERT_TRUE(exist(ClearDataBackupSlot));
 
     root.PlayTimeSec = 100;
+    mloop::PlayTimeCount(true);
+    while (mloop::GetPlayTimeSec() < 25) {
+        test.Step();
+        GameDeltaFrame::Step();
+        mloop::VSyncCallBack();
+    }
     root.Scenario.SetBitFlag(601, true);
     scene.NowTime = 18.5f;
     ASSERT_TRUE(SaveLog(Slot02));
 
     ASSERT_TRUE(loaded.Load(Slot02));
-    EXPECT_EQ(loaded.PlayTimeSec, 100 + mloop::GetPlayTimeSec());
+    EXPECT_EQ(loaded.PlayTimeSec, 125u);
     EXPECT_EQ(loaded.FileAttr, 1);
     EXPECT_EQ(loaded.EnvTime, 18.5f);
     EXPECT_EQ(loaded.SaveMapNo, 12);
@@ -146,6 +158,50 @@ TEST_F(SaveProcess, InsideAnInteriorTheOutsidePlaceComesFirst) {
     EXPECT_EQ(snapshot.CharacterPosition(), Vec3(2));
     EXPECT_EQ(snapshot.CharacterRotationY(), 2.0f);
     EXPECT_EQ(snapshot.InteriorCharacterPosition(), Vec3(1));
+}
+
+TEST_F(SaveProcess, WhatEventsChangedComesBackOnAFreshMap) {
+    using namespace ResumeExtensionData;
+    const auto buildMap = [&] {
+        InitResumeData();
+        const auto map = MakeRef<CMap>();
+        const auto gate = map->PlaceParts.emplace_back(MakeRef<CMapParts>());
+        gate->name = "gate";
+        map->FuncPointMngr.Add(FP_TYPE::FIRE)->name = "torch";
+        scene.InitObject();
+        scene.AssignMap(0, map);
+        scene.SetStatus(SCNID::MAP, 0, SCN_ST::DRAW_OK);
+        return std::pair(gate, map->FuncPointMngr.Search("torch"));
+    };
+    const auto [gate, torch] = buildMap();
+    SetEoh(3, -1, "gate", "");
+    SetEohPos(3, Vec3(1));
+    SetEohPos(32, Vec3(1));
+    gate->SetPosition(Vec3(5));  // what stands on the map at the save counts
+    SetFuncPointShow(-1, "", "torch", false, false);
+    torch->on_flg = true;
+    SetDestroyTaru("pot");
+    ScriptFunc::ENCOUNT_FLAG(false);
+    kx_battle::EncountMonsters().NextEncountDistance = 40.0f;
+    ASSERT_TRUE(AutoSave() && loaded.Load(AutoSlot));
+    EXPECT_EQ(loaded.SuspendData.ResumeMapObj->size(), 1u);
+
+    InitAdventure();
+    SetSaveData(root.SuspendData);
+    EXPECT_FALSE(root.SuspendData.IsEnableResumeEncountFlag() || root.SuspendData.ResumeMapObj);
+
+    const auto [freshGate, freshTorch] = buildMap();
+    freshTorch->on_flg = false;
+    scene.SetEncountFlag(true);
+    kx_battle::EncountMonsters().NextEncountDistance = 0.0f;
+    Resume(loaded.SuspendData);
+    EXPECT_EQ(freshGate->GetPosition(), Vec3(5));
+    EXPECT_TRUE(freshTorch->on_flg);
+    EXPECT_FALSE(scene.encount_flag);
+    EXPECT_EQ(kx_battle::EncountMonsters().NextEncountDistance, 40.0f);
+    EXPECT_TRUE(IsResumeDestroyTaru(loaded.SuspendData, "pot"));
+    SetSaveData(root.SuspendData);
+    EXPECT_TRUE(root.SuspendData.ResumeMapObj) << "a further save keeps the change";
 }
 
 TEST_F(SaveProcess, SuspendingDependsOnTheMapAndTheStory) {

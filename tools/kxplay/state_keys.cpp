@@ -1,15 +1,33 @@
 #include "kxplay/state_keys.hpp"
 
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
 #include "engine/host/device.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "kxplay/player.hpp"
 
 namespace kxplay {
 namespace {
 
+using namespace kx;
 using Argument = std::string_view;
 
 std::string Text(float number) { return fmt::to_string(number); }
 std::string Text(auto number) { return fmt::to_string(static_cast<std::int64_t>(number)); }
+
+int Number(Argument text) {
+    if (const auto number = engine::ParseInt(text)) return *number;
+    throw StepFailed(fmt::format("'{}' is not a number", text));
+}
+
+Vec3 HeroPosition() {
+    const auto hero = mloop::GetMainScene().GetControlChara();
+    return hero ? hero->GetPosition() : Vec3();
+}
 
 std::string Dialog(Argument) { return engine::device::OpenQuestion() ? engine::device::OpenQuestion()->title : ""; }
 
@@ -17,9 +35,20 @@ std::string Dialog(Argument) { return engine::device::OpenQuestion() ? engine::d
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"dialog", Dialog},
+    {"control", [](Argument) { return Text(kx_main::GetMainCtrlMode()); }},
+    {"flag:", [](Argument no) { return Text(kx_main::SaveData().Scenario.GetBitFlag(Number(no))); }},
+    {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
+    {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
+    {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
+    {"loop", [](Argument) { return Text(mloop::GetNowLoopNo()); }},
+    {"map", [](Argument) { return mloop::GetMainScene().GetMainMapName().value_or(""); }},
+    {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
     {"quit", [](Argument) { return Text(engine::device::IsQuitting()); }},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
+    {"x", [](Argument) { return Text(HeroPosition().x); }},
+    {"y", [](Argument) { return Text(HeroPosition().y); }},
+    {"z", [](Argument) { return Text(HeroPosition().z); }},
 };
 
 }  // namespace

@@ -85,7 +85,7 @@ device::Answer Show(const device::Question& question) {
                                  GlWindow(),
                                  question.title.c_str(),
                                  question.message.c_str(),
-                                 Count(buttons),
+                                 question.negative.empty() ? 1 : 2,
                                  buttons,
                                  nullptr};
     int pressed = -1;

@@ -15,7 +15,7 @@ struct Battery {
 
 enum class Answer { Positive, Negative, Cancel };
 
-/// A dialog of the platform's own, with two buttons.
+/// A dialog of the platform's own, with two buttons, or one if `negative` is empty.
 struct Question {
     std::string title;
     std::string message;

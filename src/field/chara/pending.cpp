@@ -1,6 +1,7 @@
 #include "engine/core/pending.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/character_shadow.hpp"
+#include "field/chara/field_camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
@@ -65,6 +66,8 @@ int partytalk::PartyTalkSelectCharacter(CScene&, int&) { KX_PENDING(); return -1
 void CCameraControl::SaveSuspendData(CSuspendData::CameraInfo&) const { KX_PENDING(); }
 bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
 std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
+void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
+void cNaviWin::NaviWinClean() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -23,6 +23,7 @@ int GetFieldCord(std::string_view name);
 int GetFieldCord(const Vec3& pos, MAPBG type);
 /// Names the block of the field under a position, and returns its code.
 int GetFieldMapBlockName(const Vec3& pos, std::string& name);
+void GetFieldMapBlockPosition(std::string_view name, Vec3& pos, int type);
 int GetFieldActiveSoundSetID();
 void SetFieldActiveSoundSetID(int id);
 

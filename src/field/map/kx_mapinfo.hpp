@@ -33,6 +33,10 @@ int SearchMapNo(std::string_view name);
 /// NEW for an unknown map.
 KX_MT GetMapSelType(int mapNo);
 bool IsCheckWorldField(int mapNo);
+/// Whether the name is that of a block of the world field.
+bool CheckFieldMapName(std::string_view name);
+/// Reads the table of maps.
+void kxLoadMapName();
 bool IsYamiWorld(int mapNo);
 /// Whether battles can start on the map.
 bool IsBootBattle(int mapNo);

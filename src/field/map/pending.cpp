@@ -10,6 +10,7 @@
 #include "field/map/map_piece.hpp"
 #include "field/map/map_sky.hpp"
 #include "field/map/mapbg_ext.hpp"
+#include "field/map/prog_libparam.hpp"
 #include "field/map/stage_map_manager.hpp"
 #include "field/map/x05map.hpp"
 
@@ -67,6 +68,10 @@ int kx_fieldmap::GetFieldMapBlockName(const Vec3&, std::string&) { KX_PENDING();
 bool x05map::IsX05MapLoadFunc() { KX_PENDING(); return false; }
 void x05map::WriteSuspendData(CSuspendData&) { KX_PENDING(); }
 bool kx_mapinfo::IsBootBattle(int) { KX_PENDING(); return false; }
+void prog_libparam::InitConsoleGameParam() { KX_PENDING(); }
+bool kx_mapinfo::CheckFieldMapName(std::string_view) { KX_PENDING(); return false; }
+void kx_fieldmap::GetFieldMapBlockPosition(std::string_view, Vec3&, int) { KX_PENDING(); }
+void kx_mapinfo::kxLoadMapName() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -8,6 +8,9 @@ namespace kx {
 /// The root of the field's UI scene.
 class FieldUx : public engine::Component, public IUxRoot {
 public:
+    /// While it is loaded.
+    static inline bool Validate = false;
+
     void SetBalloonCameraEnabled(bool enable);
 };
 

@@ -26,6 +26,8 @@ public:
 };
 
 namespace menu_base {
+/// The menus need nothing at start-up.
+inline void MenuDataInit() {}
 /// Null when there is none.
 CMenuPartsGroupManager* GetMenuPartsMan();
 }  // namespace menu_base

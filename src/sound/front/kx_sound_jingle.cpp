@@ -39,7 +39,7 @@ bool WaitMe(float seconds) {
 }
 
 void PlayStreamingMe(bool block_input) {
-    GameInputManager::SetMeInputBlock(block_input);
+    if (const auto input = GameInputManager::Get()) input->SetMeInputBlock(block_input);
     mloop::GetStrmManager().PlayStrm(kSlot, 1.0f, 0);
 }
 

@@ -9,6 +9,7 @@ namespace kx {
 class MessageWindow : public engine::Component {
 public:
     enum class Style { None, Message, MessageWithSelect2, MessageClick, MessageWithSelect3 };
+    enum class InputStyle { None, Window, ButtonLeft, ButtonRight, ButtonCenter };
     enum class Position { Lower, MiddleLower, LittleLower, Upper, OutOfScreen };
 
     /// How many characters a page shows at first.
@@ -28,6 +29,7 @@ public:
 
     /// The text is larger without a frame.
     void UpdateFontSize(bool framed);
+    bool CanPageSkip() const;
     void SetSendingCursorDisp(bool shown);
 };
 

@@ -15,11 +15,14 @@ public:
     /// The message on show has a close tag.
     static inline bool CloseTag = false;
 
+    /// The button that answered the last choice, or -1.
+    static inline int LastSelectButton = -1;
     /// Closes the open message without a sound or an answer.
     static void ForceExit();
 
     void Open(std::span<const std::u16string> pages, MessageWindow::Style style, engine::Link<CMessage> owner);
     void BalloonOpen(std::span<const std::u16string> pages, MessageWindow::Style style, engine::Link<CMessage> owner);
+    MessageWindow::InputStyle GetInputStyle() const;
     OpenType GetOpenType() const;
     void SetBalloonStartPos(engine::Vec3 position);
     void SetBalloonEndPos(engine::Vec3 position);

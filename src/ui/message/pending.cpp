@@ -1,6 +1,7 @@
 #include "engine/core/pending.hpp"
 #include "ui/message/another_message_control.hpp"
 #include "ui/message/message_window_control.hpp"
+#include "ui/message/message_window_manager.hpp"
 #include "ui/message/message_window_utility.hpp"
 #include "ui/message/money_message_control.hpp"
 #include "ui/message/selector_message_control.hpp"
@@ -28,6 +29,12 @@ engine::Link<MoneyMessageControl> MoneyMessageControl::Instance() { KX_PENDING()
 void MoneyMessageControl::Open() { KX_PENDING(); }
 void MoneyMessageControl::SetAutoAnimation(bool) { KX_PENDING(); }
 void MessageWindowUtility::Update() { KX_PENDING(); }
+engine::Link<MessageWindowManager> MessageWindowManager::Instance() { KX_PENDING(); return {}; }
+engine::Link<MessageWindowControl> MessageWindowManager::Controller() const { KX_PENDING(); return {}; }
+bool MessageWindow::CanPageSkip() const { KX_PENDING(); return false; }
+MessageWindow::InputStyle MessageWindowControl::GetInputStyle() const { KX_PENDING(); return {}; }
+engine::Link<AnotherMessageControl> AnotherMessageControl::OpeningInstance() { KX_PENDING(); return {}; }
+bool AnotherMessageControl::IsDrawFinished() const { KX_PENDING(); return true; }
 // clang-format on
 
 }  // namespace kx

@@ -1,0 +1,253 @@
+#include "app/app.hpp"
+
+#include "app/app_camera_manager.hpp"
+#include "app/app_system_data.hpp"
+#include "app/asset/asset_bundle_setting_analyzer.hpp"
+#include "app/asset/asset_manager.hpp"
+#include "app/field/kx_main.hpp"
+#include "app/game_delta_frame.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "app/latest_update_engine.hpp"
+#include "app/resource_unloader.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "app/sound_services.hpp"
+#include "app/stage_main.hpp"
+#include "chara/character_attribute.hpp"
+#include "chara/tpa_builder.hpp"
+#include "debug/debug_setting.hpp"
+#include "effect/image_effect_manager.hpp"
+#include "engine/host/device.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "field/chara/navi_win.hpp"
+#include "field/chara/turn_head.hpp"
+#include "port/c_runtime.hpp"
+#include "port/debug.hpp"
+#include "port/file_request.hpp"
+#include "port/gl.hpp"
+#include "port/mgfs.hpp"
+#include "port/mglib.hpp"
+#include "port/utility.hpp"
+#include "save/urge_saving.hpp"
+#include "script/event_script.hpp"
+#include "text/font/text_replacer.hpp"
+#include "ui/framework/captured_bg_ux.hpp"
+#include "ui/framework/ux_resident_resource.hpp"
+
+namespace kx {
+namespace {
+
+constexpr int kFrameRate = 15;
+constexpr float kLongestFreeFrame = 0.33333334f;  // seconds
+constexpr int kReaderPriority = 39;
+constexpr int kQuitFrames = 5;
+constexpr float kQuitCameraDepth = 100.0f;
+
+// By App::GUIScene.
+constexpr std::string_view kGuiSceneNames[] = {"", "FieldUx", "BattleUx_V2", "Slot", "Bingo", "Roulette", "TitleUx"};
+
+// Places the cameras once everything else has moved, and then lets what follows them catch up.
+class AppLateEvent : public engine::Component {
+    void OnLateUpdate() override {
+        App::cameraManager->PostLateUpdate();
+        LatestUpdateEngine::Update();
+    }
+    int executionOrder() const override { return 1000; }
+};
+
+void DrawPrimitives(engine::Camera& camera) {
+    if (App::cameraManager && &camera == App::cameraManager->battleCamera) gl::Draw();
+}
+
+}  // namespace
+
+GarbageCollectManager& App::gcManager() { return engine::Immortal<GarbageCollectManager>(); }
+AssetManager& App::assetManager() { return engine::Immortal<AssetManager>(); }
+AssetBundleSettingAnalyzer& App::assetAnalyzer() { return engine::Immortal<AssetBundleSettingAnalyzer>(); }
+EventScript& App::mainEvent() { return engine::Immortal<EventScript>(); }
+StageMain& App::stageMain() { return engine::Immortal<StageMain>(); }
+CharacterAttribute& App::charaAttr() { return engine::Immortal<CharacterAttribute>(); }
+
+void App::Describe(engine::Class<App>& c) {
+    c.Field("appSystemData", &App::appSystemData);
+    c.Field("testTemplates", &App::testTemplates);
+    c.Field("bootLoop", &App::bootLoop);
+    c.Operation("Quit", [](App&) { Quit(); });
+    c.Operation("OnApplicationQuit", [](App&) { sound_services::OnApplicationQuit(); });
+}
+
+void App::OnCreate() {
+    ++instanceCount;
+    if (instance) {
+        set_enabled(false);
+        object().Destroy();
+        return;
+    }
+    instance = this;
+    object().survivesLoad = true;
+
+    gcManager().Initialize();
+    charaAttr().SettingTable("character.attr");
+    object().Add<AppLateEvent>();
+    Utility::CalcUseScreenRect();
+    ImageEffectManager::Create(&object());
+    cameraManager = object().GetInTree<AppCameraManager>();
+    engine::Camera::AfterAnyScene() += &DrawPrimitives;
+    soundPlace = engine::Object::Create("SoundPlace");
+    soundPlace->survivesLoad = true;
+    CreateSystemObjects();
+
+    SetFixedFrame(kFrameRate);
+    Debug::AssertMsg(bootLoop != KXLOOP::None, "App BootLoop が設定されていません");
+    mloop::BootLoopNo = bootLoop;
+}
+
+void App::CreateSystemObjects() {
+    for (const Link<engine::Object>& original : appSystemData->Get<AppSystemData>()->systemObjects) {
+        if (original) original->Instantiate(&object(), [&](engine::Object& copy) { copy.name = original->name; });
+    }
+    appSystemData = nullptr;
+    testTemplates.clear();
+}
+
+void App::OnDestroy() {
+    if (--instanceCount > 0) return;
+    instance = nullptr;
+    engine::Camera::AfterAnyScene() -= &DrawPrimitives;
+}
+
+engine::Routine App::StartUp() {
+    DebugSetting::AppSettings();
+    cameraManager->SystemInit();
+    UrgeSaving::SetCheckPointTime(engine::clock::RealTime());
+    Init();
+
+    assetManager().PushGroup(AssetGroup::System);
+    Debug::Assert(!sharedShaderChr && !sharedShaderEfc);
+    sharedShaderChr = assetManager().LoadDataAsync("share/shader_chara.stage3d");
+    sharedShaderEfc = assetManager().LoadDataAsync("share/shader_effect.stage3d");
+    assetManager().PopGroup();
+
+    while (!sharedShaderChr->isDone() || !sharedShaderEfc->isDone()) co_yield engine::nextFrame;
+    sharedShaderObjChr = sharedShaderChr->getSubObjects();
+    sharedShaderObjEfc = sharedShaderEfc->getSubObjects();
+}
+
+void App::Init() {
+    GameDeltaFrame::Init();
+    Utility::SetRandomSeed(static_cast<int>(engine::clock::NowTicks()));
+    TouchGameUtility::Init();
+    kx_main::StaticInitAll();
+    mgfs::InitFileSystem();
+    file::CreateReadBGThread(kReaderPriority);
+    DestroyGUI();
+    engine::UILabel::ReplaceFunc() += &TextReplacer::ReplaceGaiji;
+    tpaBuilder = MakeRef<TpaBuilder>();
+    mloop::MainLoop_Start();
+    instance->mainLoop = mloop::MainLoop_Update();
+}
+
+void App::Exit() {
+    engine::UILabel::ReplaceFunc() -= &TextReplacer::ReplaceGaiji;
+    mloop::MainLoop_Exit();
+    file::DeleteReadBGThread();
+    mgfs::ExitFileSystem();
+    if (const auto builder = std::exchange(tpaBuilder, nullptr)) builder->Release();
+    ResourceUnloader::CallDirect();
+}
+
+void App::SystemReset() {
+    Exit();
+    Init();
+}
+
+void App::OnUpdate() {
+    GameDeltaFrame::Step();
+    mloop::GetMainScene().SetCharaStepRate(GameDeltaFrame::MOTSPEED_ADJUSTRATE());
+    mloop::GetMainScene().SetStepUnitTimeRate(GameDeltaFrame::MOTSPEED_ADJUSTRATE());
+    gcManager().Main();
+    gl::Clear();
+    assetManager().Update();
+    assetAnalyzer().Update();
+    ResourceUnloader::Exec();
+    turn_head::Reset();
+
+    stageMain().LoadUpdate();
+    mainLoop.Step();
+    if (!mloop::loopInterrupt) stageMain().PostUpdate();
+
+    mloop::VsyncThread();
+    mloop::VSyncCallBack();
+    sound_services::Step();
+    if (const auto name = std::exchange(levelName, std::nullopt)) engine::scene::Load(*name);
+}
+
+void App::OnLateUpdate() {
+    turn_head::Apply();
+    stageMain().mapManager.OnLateUpdate();
+}
+
+void App::LoadGUIScene(GUIScene scene) {
+    if (scene == instance->guiScene) return;
+    DestroyGUI();
+    instance->guiScene = scene;
+    if (scene == GUIScene::Battle) {
+        while (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput("App:LoadGUIScene");
+    }
+    if (scene != GUIScene::None && engine::HasIndex(kGuiSceneNames, scene)) {
+        engine::scene::Load(std::string(engine::At(kGuiSceneNames, scene)), engine::scene::LoadMode::Additive);
+    }
+}
+
+void App::DestroyGUI() {
+    if (GUIRoot) {
+        if (instance->guiScene == GUIScene::Field) cNaviWin::NaviWinClean();
+        GUIRoot->Destroy();
+    }
+    GUIRoot = nullptr;
+    instance->guiScene = GUIScene::None;
+}
+
+bool App::isLoadedGUI() {
+    Debug::Assert(instance->guiScene != GUIScene::None);
+    return GUIRoot && GUIRoot->IsAlready();
+}
+
+engine::Routine App::LoadResidentUI() {
+    if (isLoadResidentUIEnd) co_return;
+    assetManager().PushGroup(AssetGroup::System);
+    co_yield UxResidentResource::Load();
+    assetManager().PopGroup();
+    if (!UxResidentResource::IsLoaded) co_return;
+    captureUx = CapturedBgUx::CreateInstance(&instance->object(), "CapturedBg");
+    isLoadResidentUIEnd = true;
+}
+
+void App::LoadLevel(std::string_view name) {
+    if (name != engine::scene::ActiveName()) instance->levelName = name;
+}
+
+void App::Quit() { instance->StartRoutine(instance->QuitRoutine()); }
+
+engine::Routine App::QuitRoutine() {
+    sound_services::OnApplicationQuit();
+    if (cameraManager) {
+        const auto camera = engine::Object::Create("quitCamera", &cameraManager->object())->Add<engine::Camera>();
+        camera->depth = kQuitCameraDepth;
+        camera->cullingMask = 0;
+        camera->clearMode = engine::ClearMode::SolidColor;
+        camera->backgroundColor = engine::kBlack;
+    }
+    for (int frame = 0; frame < kQuitFrames; ++frame) co_yield engine::nextFrame;
+    engine::device::Quit();
+}
+
+void App::SetFixedFrame(int rate) {
+    FixedFrameRate = DebugDefs::FREE_FRAMERATE ? 0 : rate;
+    engine::clock::SetTargetFrameRate(FixedFrameRate);
+    engine::clock::SetMaximumDeltaTime(DebugDefs::FREE_FRAMERATE ? kLongestFreeFrame : 1.0f / static_cast<float>(rate));
+    FrameRate60 = eFRAMERATE::FRMRATE_30;
+}
+
+}  // namespace kx

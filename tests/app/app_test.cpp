@@ -1,0 +1,161 @@
+#include "app/app.hpp"
+
+#include "app/app_camera_manager.hpp"
+#include "app/game_delta_frame.hpp"
+#include "app/latest_update_engine.hpp"
+#include "app/loading_icon.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "app/stage_main.hpp"
+#include "engine/host/device.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/scene/scene.hpp"
+#include "field/chara/camera_control.hpp"
+#include "support/errors.hpp"
+#include "support/test_game.hpp"
+
+namespace kx {
+namespace {
+
+using engine::nextFrame;
+using engine::Routine;
+using test::TestGame;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(GameDeltaFrame, TurnsEngineFramesIntoGameFrames) {
+    using namespace GameDeltaFrame;
+    TestGame game;
+    EXPECT_EQ(GetDeltaFrame(), 2);
+    EXPECT_FLOAT_EQ(MOTSPEED_ADJUSTRATE(), 2.01f);
+    EXPECT_EQ(TIMESPEED_ADJUSTRATE(30), 14);
+    EXPECT_EQ(mloop::GetMainScene().GetCharaStepRate(), MOTSPEED_ADJUSTRATE());
+
+    game.host().SetFrameSeconds(1.0 / 60.0);
+    for (const int frames : {0, 1, 0, 1}) {
+        game.Step();
+        EXPECT_EQ(GetDeltaFrame(), frames);
+    }
+    EXPECT_EQ(TIMESPEED_ADJUSTRATE2(30), 15);
+}
+
+// What the loops did, with the frame in which they did it.
+std::vector<std::string> g_log;
+void Note(std::string_view what) { g_log.push_back(fmt::format("{} {}", engine::clock::FrameCount(), what)); }
+
+Routine WaitThenLeave() {
+    Note("pass");
+    co_yield nextFrame;
+    InitLoopArg arg{.EventNo = 1000};
+    mloop::NextLoop(KXLOOP::MAIN, arg);
+    arg.EventNo = 0;
+    co_yield engine::clock::FrameCount() > 2 ? 1 : 0;
+    Note("never");
+}
+
+Routine SlowExit() {
+    Note("exit");
+    co_yield nextFrame;
+}
+
+Routine NoteInit(InitLoopArg& arg) {
+    Note(fmt::format("init {} in {}", arg.EventNo, engine::scene::ActiveName()));
+    return {};
+}
+
+TEST(LoopSwitcher, AnEndCodeHandsOverToTheNextLoop) {
+    mloop::SetLoop(KXLOOP::DUMMY_LOOP, NoteInit, WaitThenLeave, SlowExit);
+    mloop::SetLoop(KXLOOP::MAIN, NoteInit, {}, {});
+    StageMain::LandingTrigger = true;
+    TestGame game;
+    EXPECT_TRUE(StageMain::LandingTrigger) << "the post phase waits for the pass";
+    game.Step();
+    EXPECT_FALSE(StageMain::LandingTrigger);
+    game.Step(5);
+    EXPECT_THAT(g_log, ElementsAre("1 init 0 in Boot", "1 pass", "3 pass", "4 exit", "6 init 1000 in Refresh"));
+    EXPECT_EQ(mloop::GetNowLoopNo(), KXLOOP::MAIN);
+}
+
+Routine Throwing() {
+    Note("pass");
+    throw engine::Error("broken pass");
+    co_return;
+}
+
+TEST(LoopSwitcher, SurvivesAnEmptySlotAndAThrowingPass) {
+    mloop::SetLoop(KXLOOP::DUMMY_LOOP, {}, Throwing, {});
+    TestGame game;
+    game.Step();
+    mloop::NextLoop(KXLOOP::TEXVIEW, {});
+    EXPECT_THAT(g_log, ElementsAre("1 pass", "2 pass"));
+    EXPECT_EQ(mloop::GetNextLoopNo(), KXLOOP::MAIN);
+    EXPECT_THAT(test::TakeErrorText(), AllOf(HasSubstr("broken pass"), HasSubstr("slot 10 is empty")));
+}
+
+TEST(App, ASecondOneDestroysItself) {
+    TestGame game;
+    const Link<App> first = App::instance;
+    const int objects = engine::scene::ObjectCount();
+    game.LoadScene("Boot");
+    EXPECT_EQ(App::instance, first);
+    EXPECT_EQ(App::instanceCount, 1);
+    EXPECT_EQ(engine::scene::ObjectCount(), objects);
+}
+
+TEST(App, QuitsInTheSixthStepOfItsRoutine) {
+    TestGame game;
+    game.Play("wait 1\nback\nuntil dialog == \"Exit Confirmation\" 2\nanswer yes\nuntil active:quitCamera == 1 1");
+    game.Step(4);
+    EXPECT_FALSE(engine::device::IsQuitting());
+    game.Step();
+    EXPECT_TRUE(engine::device::IsQuitting());
+}
+
+TEST(Cameras, FollowTheScenesActiveCameraBeforeTheLastUpdaters) {
+    TestGame game;
+    AppCameraManager& cameras = *App::cameraManager;
+    const auto camera = MakeRef<CCameraControl>();
+    camera->SetPose({100.0f, 20.0f, 0.0f}, {0.0f, 20.0f, 0.0f}, 0.0f);
+    mloop::GetMainScene().AssignCamera(CameraID::PARTY, camera);
+    Vec3 seen;
+    const auto updater = MakeRef<LatestUpdateEngine::DelegateUpdater>();
+    updater->m_update = [&](auto&) {
+        seen = cameras.partyCamera->object().position();
+        LatestUpdateEngine::RemoveUpdater(updater);
+    };
+    LatestUpdateEngine::AddUpdater(LatestUpdateEngine::PRIORITY::SKY, updater);
+
+    game.Step();
+    EXPECT_EQ(seen, Vec3(-5.0f, 1.0f, 0.0f));
+    EXPECT_NEAR(cameras.partyCamera->object().forward().x, 1.0f, 1e-5f);
+    EXPECT_FALSE(cameras.GetEnable(cameras.mainCamera));
+    EXPECT_TRUE(cameras.GetEnable(cameras.partyTalkSubCamera));
+    EXPECT_EQ(LatestUpdateEngine::updater_count(), 0);
+}
+
+TEST(Cameras, ComeBackFromTheCasinoAsTheyWere) {
+    TestGame game;
+    AppCameraManager& cameras = *App::cameraManager;
+    cameras.SetProjection(CameraID::MAIN, 60.0f, 100.0f, 2000.0f);
+    cameras.SetCasinoCamera(AppCameraManager::CasinoGame::BINGO);
+    cameras.SetCasinoCamera(AppCameraManager::CasinoGame::SLOT);
+    EXPECT_TRUE(cameras.mainCamera->orthographic);
+    cameras.RestoreCasinoCamera();
+    EXPECT_TRUE(cameras.GetEnable(cameras.menuCamera));
+    EXPECT_FALSE(cameras.mainCamera->orthographic);
+    EXPECT_FLOAT_EQ(cameras.mainCamera->farClip, 100.0f);
+    cameras.Init(true);
+    EXPECT_FLOAT_EQ(cameras.eventCamera->farClip, 750.0f);
+}
+
+TEST(LoadingIcon, ShowsInTheCornerAndHoldsTheBackKeyOff) {
+    TestGame game;
+    LoadingIcon::IsDisp = true;
+    game.Play("wait 1\nback\nwait 3\nexpect dialog == \"\"");
+    game.Screenshot("loading_icon");
+    const auto red = [pixels = engine::screen::ReadPixels()](int x, int y) { return pixels[(y * 640 + x) * 4]; };
+    EXPECT_GT(red(571, 880), 100);
+    EXPECT_EQ(red(320, 480), 0);
+}
+
+}  // namespace
+}  // namespace kx

@@ -1,0 +1,150 @@
+#include "app/input/flick_area.hpp"
+#include "app/input/game_pad.hpp"
+#include "app/input/pad_control.hpp"
+#include "app/input/physical_button_manager.hpp"
+#include "app/input/touch_receivers.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
+#include "engine/host/device.hpp"
+#include "engine/scene/scene.hpp"
+#include "online/device_apis.hpp"
+#include "support/test_game.hpp"
+
+namespace kx {
+namespace {
+
+using test::TestGame;
+
+// A screen that counts what it is sent.
+class Screen : public engine::Component, public IPhysicalBackButton {
+public:
+    static void Describe(engine::Class<Screen>& c) {
+        c.Operation("OnClickPhysicalBackButton", &Screen::OnClickPhysicalBackButton);
+        c.Operation("Count", [](Screen& screen) { ++screen.calls; });
+    }
+    void OnClickPhysicalBackButton() override { ++calls; }
+    bool CanOpenQuitDialog() override { return false; }
+
+    int calls = 0;
+};
+
+Link<Screen> MakeScreen() { return engine::Object::Create("Screen")->Add<Screen>(); }
+
+TEST(VirtualPad, OneFingersDragSteers) {
+    TestGame game{"shell"};
+    game.LoadScene("Pad");
+    VirtualPadDir8& pad = *engine::scene::FindFirst<VirtualPadDir8>();
+    pad.AwakeInput();
+    pad.Show(true);
+    const Vec2 centre = game.Locate("Pad");
+    game.Press(centre);
+    game.Press(centre + Vec2(0.0f, 100.0f), 1);
+
+    const struct {
+        Vec2 drag, direction;
+        int index;
+    } cases[] = {
+        {{101.5f, 0.0f}, {1.0f, 0.0f}, 4},
+        {{19.0f, 0.0f}, {0.0f, 0.0f}, -1},
+        {{-300.0f, 0.0f}, {-1.0f, 0.0f}, 0},
+        {{0.0f, -50.75f}, {0.0f, 0.5f}, 6},
+    };
+    for (const auto& [drag, direction, index] : cases) {
+        game.Move(centre + drag);
+        pad.Step();
+        EXPECT_LT(glm::distance(pad.direction(), direction), 1e-4f) << index;
+        EXPECT_EQ(pad.dir8, index);
+    }
+    game.Release();
+    pad.Step();
+    EXPECT_FALSE(pad.isOperating);
+    EXPECT_EQ(pad.direction(), Vec2());
+    EXPECT_FALSE(pad.IsValidClickInput());
+}
+
+TEST(FlickArea, NeedsALongQuickSwipeWithinIt) {
+    TestGame game{"shell"};
+    game.LoadScene("Touches");
+    const struct {
+        Vec2 from, by;
+        int frames;
+        UIFlickDir expected;
+    } cases[] = {
+        {{320, 480}, {80, 0}, 0, UIFlickDir::Right},      {{320, 480}, {79, 0}, 0, UIFlickDir::None},
+        {{320, 480}, {80, 0}, 8, UIFlickDir::None},       {{320, 480}, {41, -100}, 0, UIFlickDir::Up},
+        {{320, 480}, {-42, -100}, 0, UIFlickDir::UpLeft}, {{320, 480}, {250, 0}, 0, UIFlickDir::None},
+        {{100, 480}, {100, 0}, 0, UIFlickDir::None},
+    };
+    for (const auto& [from, by, frames, expected] : cases) {
+        game.Press(from);
+        game.Step(frames);
+        game.Move(from + by);
+        game.Release();
+        UIFlickDir dir;
+        engine::scene::FindFirst<FlickArea>()->IsFlick(dir);
+        EXPECT_EQ(dir, expected) << by.x << ", " << by.y;
+    }
+}
+
+TEST(AnyTouchInput, ATapCallsEachArmedTypeAndAWobbleDoesNot) {
+    TestGame game{"shell"};
+    game.LoadScene("Touches");
+    const auto screen = MakeScreen();
+    AnyTouchInput& catcher = *engine::scene::FindFirst<AnyTouchInput>();
+    catcher.touchParam.fill({screen, "Count"});
+    game.Tap({20, 20});
+    EXPECT_EQ(screen->calls, 0);
+
+    catcher.EnableAnyTouchInput(true, AnyTouchInput::TouchType::Balloon);
+    catcher.EnableAnyTouchInput(true, AnyTouchInput::TouchType::Navi);
+    game.Play("press 20 20\nmove 30 20\nmove 20 20\nrelease\ntap 20 20");
+    EXPECT_EQ(screen->calls, 2);
+    catcher.EnableAnyTouchInput(false, AnyTouchInput::TouchType::Balloon);
+    game.Tap({20, 20});
+    EXPECT_EQ(screen->calls, 3);
+}
+
+TEST(BackKey, GoesToTheTopScreenThatStillLives) {
+    TestGame game;
+    const auto lower = MakeScreen(), upper = MakeScreen();
+    engine::UICamera::PushInterface(lower);
+    engine::UICamera::PushInterface(upper);
+    game.Back();
+    EXPECT_EQ(std::pair(lower->calls, upper->calls), std::pair(0, 1));
+    upper->object().DestroyNow();
+    game.Back();
+    EXPECT_EQ(lower->calls, 1);
+    lower->object().DestroyNow();
+    game.Play("back\nuntil dialog == \"Exit Confirmation\" 2");
+}
+
+TEST(PadControl, ARequestLastsOneUpdate) {
+    using namespace pad_def;
+    CGamePad pad;
+    CPadControl keys;
+    for (const int key : {int{BTN_OPEN_MENU}, int{BTN_YESNO_CANCEL}, 200}) keys.SetBtnRequest(key, true);
+    EXPECT_FALSE(keys.Btn(BTN_OPEN_MENU));
+    keys.Update(pad);
+    EXPECT_TRUE(keys.Btn(BTN_OPEN_MENU));
+    EXPECT_FALSE(keys.Btn(BTN_YESNO_CANCEL) || keys.Btn(200));
+    keys.Update(pad);
+    EXPECT_FALSE(keys.Btn(BTN_OPEN_MENU));
+}
+
+TEST(GamePad, AxesHaveADeadZone) {
+    for (const auto& [raw, calibrated] : {std::pair{0, -128}, {77, -1}, {78, 0}, {177, 0}, {178, 1}, {255, 128}}) {
+        EXPECT_EQ(input::AxisCalibration(raw), calibrated) << raw;
+    }
+}
+
+TEST(DeviceApis, ReadTheLocaleAndALargeDisk) {
+    for (const auto& [locale, script] :
+         {std::pair{"zh_TW", 0}, {"zh-HK", 0}, {"zh", 1}, {"zh_Hant_TW", 1}, {"ja_JP", -1}, {"", -1}}) {
+        engine::device::facts().locale = locale;
+        EXPECT_EQ(LanguageSettingAPI::GetChineseLanguageSetting(), script) << locale;
+    }
+    engine::device::facts().freeStorageKb = std::int64_t{3} << 30;
+    EXPECT_GT(FreeSpaceAPI::GetAvailableFreeSpace(), 499);
+}
+
+}  // namespace
+}  // namespace kx
