@@ -6,6 +6,7 @@
 #include "app/component/icon_plane.hpp"
 #include "app/component/small_components.hpp"
 #include "app/download/download_camera.hpp"
+#include "app/download/download_ui.hpp"
 #include "app/input/flick_area.hpp"
 #include "app/input/physical_button_manager.hpp"
 #include "app/input/touch_receivers.hpp"
@@ -25,6 +26,8 @@ void RegisterApp() {
     RegisterClass<main_>("main");
     RegisterClass<QuitDialogFlow>("QuitDialogFlow");
     RegisterClass<iDownloadCamera>("iDownloadCamera");
+    RegisterClass<iDownloadUI>("iDownloadUI");
+    RegisterClass<iDownloadWindow>("iDownloadWindow");
 
     RegisterClass<AppearanceController>("AppearanceController");
     RegisterClass<DependentShaders>("DependentShaders");

@@ -70,7 +70,7 @@ void Player::Back() {
 void Player::Answer(bool positive) {
     if (!device::OpenQuestion()) throw StepFailed("no dialog is open");
     device::GiveAnswer(positive ? device::Answer::Positive : device::Answer::Negative);
-    Step();
+    if (!device::IsQuitting()) Step();
 }
 
 Vec2 Player::RandomPoint() { return Vec2{m_random.Range(0, screen::Width()), m_random.Range(0, screen::Height())}; }

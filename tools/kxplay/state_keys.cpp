@@ -29,6 +29,8 @@ Vec3 HeroPosition() {
     return hero ? hero->GetPosition() : Vec3();
 }
 
+std::string Music(Argument) { return Text(mloop::GetMainScene().IsBgmPlaying ? mloop::GetMainScene().GetBgmNo() : -1); }
+
 std::string Dialog(Argument) { return engine::device::OpenQuestion() ? engine::device::OpenQuestion()->title : ""; }
 
 // docs/playing.md lists these.
@@ -43,6 +45,7 @@ constexpr StateKey kKeys[] = {
     {"loop", [](Argument) { return Text(mloop::GetNowLoopNo()); }},
     {"map", [](Argument) { return mloop::GetMainScene().GetMainMapName().value_or(""); }},
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
+    {"music", Music},
     {"quit", [](Argument) { return Text(engine::device::IsQuitting()); }},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
