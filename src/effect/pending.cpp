@@ -2,7 +2,9 @@
 #include "effect/effect_mngr.hpp"
 
 #include "effect/image_effect_manager.hpp"
+#include "effect/object/billboard.hpp"
 #include "effect/screen_effect_fade_color.hpp"
+#include "effect/script/effect_script_man.hpp"
 #include "effect/spot.hpp"
 
 namespace kx {
@@ -24,6 +26,10 @@ void Cspot::Draw() { KX_PENDING(); }
 bool ScreenEffectFadeColor::IsLoadingIconDisplay() { KX_PENDING(); return false; }
 void ImageEffectManager::Create(engine::Object*) { KX_PENDING(); }
 void geff::CEffectMngr::Delete() { KX_PENDING(); }
+Ref<CCharacter2> CEffectScriptMan::GetBaseChara(std::string_view) { KX_PENDING(); return {}; }
+int CEffectScriptMan::CreateEffSpt(std::string_view, int, bool, int) { KX_PENDING(); return -1; }
+int CEffectScriptMan::SetScriptVect1(Vec3, int, int) { KX_PENDING(); return 0; }
+void Billboard::OnLateUpdate() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "port/types.hpp"
+
 namespace kx {
 
 class kxCScene;
@@ -12,6 +14,8 @@ inline constexpr int kX05TamashiiEvent = 1004;
 
 /// Closes the system message and the status display, and pauses what the field loads in the background.
 void PreEventFunc(kxCScene& scene);
+/// Starts the icon of a found item, of gold (1001) or of a special find (1000).
+void FindItemEntry(int item, Vec3 position);
 /// The boot queue's end check: despite its name, true while an event still has control.
 bool is_event_end();
 

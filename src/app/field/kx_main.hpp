@@ -7,6 +7,7 @@ namespace kx {
 
 class CEvBoot;
 class CWindowManager;
+class CEffectScriptMan;
 class kxCScene;
 struct InitLoopArg;
 struct MAIN_DRAW_INFO;
@@ -64,6 +65,8 @@ engine::Routine kxMainExit();
 
 /// Null outside the field game.
 engine::Link<kxCScene> GetActiveScene();
+/// The field's effect scripts; null outside the field game.
+engine::Link<CEffectScriptMan> GetKxFootEffect();
 LM MainLoopMode();
 bool IsBattleMode(bool includePreparation);
 CM GetMainCtrlMode();

@@ -6,6 +6,7 @@
 namespace kx {
 
 class CPadControl;
+class CTaru;
 class kxCScene;
 
 /// The player's control in the field.
@@ -19,6 +20,8 @@ void MoveCameraAssist(kxCScene& scene, CPadControl& pad);
 /// Takes the controlled character's yaw as the direction of control.
 void InitCtrlRotAngle(kxCScene& scene);
 void PauseObjectAnimeManager(int pause);
+/// The controller of whatever is lifted, or null.
+engine::Link<CTaru> pGetActiveTaru();
 void BrokenObjCameraOff();
 
 }  // namespace kx_ctrl

@@ -68,6 +68,7 @@ bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
 std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
 void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
 void cNaviWin::NaviWinClean() { KX_PENDING(); }
+engine::Link<CTaru> kx_ctrl::pGetActiveTaru() { KX_PENDING(); return {}; }
 // clang-format on
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chara/motion_defs.hpp"
 #include "port/frame/object_frame.hpp"
 
 namespace kx {
@@ -10,6 +11,7 @@ class CMapPiece : public CObjectFrame {
 public:
     std::string name;
 
+    void SetMotion(std::string_view motion, MTN type);
     /// Whether its engine object exists.
     bool IsBuilt() const;
 };

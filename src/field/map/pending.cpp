@@ -72,6 +72,8 @@ void prog_libparam::InitConsoleGameParam() { KX_PENDING(); }
 bool kx_mapinfo::CheckFieldMapName(std::string_view) { KX_PENDING(); return false; }
 void kx_fieldmap::GetFieldMapBlockPosition(std::string_view, Vec3&, int) { KX_PENDING(); }
 void kx_mapinfo::kxLoadMapName() { KX_PENDING(); }
+CMapObjectAnime* CMapObjAnimeManager::GetNotusedAnime() { KX_PENDING(); return nullptr; }
+void CMapPiece::SetMotion(std::string_view, MTN) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -105,7 +105,8 @@ void CBridge::ChangeControl(CMapParts* parts) {
     while (piece && BoneCount() < BNUM) {
         const auto node = Utility::FindTransform(piece->stageNode, fmt::format("b{}", BoneCount() + 1));
         if (!node) break;
-        m_born.push_back({node, Conversion::ToKX3Rot(node->localEuler()), node->localPosition(), node->localRotation()});
+        m_born.push_back(
+            {node, Conversion::ToKX3Rot(node->localEuler()), node->localPosition(), node->localRotation()});
     }
     if (!m_born.empty() && BoneCount() != PlankCount()) BuildChain();
 }

@@ -27,7 +27,9 @@ Square tkCreateSquareFromSegment(Vec3 start, Vec3 end, float width) {
 }
 
 bool tkInTriangle(Vec3 p, const Triangle& triangle, Vec3 normal) {
-    const auto turn = [&](int from, int to) { return glm::dot(glm::cross(triangle[from] - p, triangle[to] - p), normal); };
+    const auto turn = [&](int from, int to) {
+        return glm::dot(glm::cross(triangle[from] - p, triangle[to] - p), normal);
+    };
     const float a = turn(0, 1), b = turn(1, 2), c = turn(2, 0);
     return (a >= 0.0f && b >= 0.0f && c >= 0.0f) || (a <= 0.0f && b <= 0.0f && c <= 0.0f);
 }

@@ -100,7 +100,8 @@ Vec3 CObjAnime::ChangeInTheValue(const CFuncAnimeData& data, const CObjAnimeEnv*
         case FP_AMOVE::GAUSS: return RandomInBox(data.st, data.ed);
         case FP_AMOVE::CLOCK_LONG: return withYaw(1.0f);
         case FP_AMOVE::CLOCK_SHORT: return withYaw(kHoursOnTheDial);
-        case FP_AMOVE::TIME_CHG: return data.st + (data.ed - data.st) * (env ? ShareOfTimeBand(data.ad, env->time) : 1.0f);
+        case FP_AMOVE::TIME_CHG:
+            return data.st + (data.ed - data.st) * (env ? ShareOfTimeBand(data.ad, env->time) : 1.0f);
         case FP_AMOVE::LIMIT: return ClampToBox(next, data.st, data.ed);
         default: return value;
     }
