@@ -131,9 +131,16 @@ bool CEvBoot::CheckBoot(kxCScene& scene) {
     if (task->func_exe) task->func_exe(scene);
     const bool isEvent = task->type == Task::TYPE_EVENT;
     func_end_check = isEvent ? kx_evboot::is_event_end : task->func_endchck;
-    const bool started = isEvent && StartEvent(*task, scene);
-    DropAfterRun(*task);
-    return started;
+    try {
+        const bool started = isEvent && StartEvent(*task, scene);
+        DropAfterRun(*task);
+        return started;
+    } catch (...) {
+        // An event that fails at once must neither leave the field paused nor run again.
+        ResumeField();
+        DropAfterRun(*task);
+        throw;
+    }
 }
 
 Task* CEvBoot::NextTask() {
