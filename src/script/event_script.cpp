@@ -89,10 +89,22 @@ CCameraControl* EventScript::ActiveCamera() const {
 }
 
 int EventScript::EventLoop() {
-    using enum EVENTMODE;
-    // Scripts see the camera in the event's coordinates.
+    // Scripts see the camera in the event's coordinates. It goes back to the world's after an error too, or the next
+    // frame would convert it a second time.
     SetCamWorldCoordGyaku(ActiveCamera());
+    const bool opensMenu = mEvInfo().event_mode == EVENTMODE::MENU_EVENT;
+    try {
+        StepInEventCoordinates();
+    } catch (...) {
+        SetCamWorldCoord(ActiveCamera());
+        throw;
+    }
+    SetCamWorldCoord(ActiveCamera());
+    return opensMenu ? RET_GOTO_MENU : TakeRequest();
+}
 
+void EventScript::StepInEventCoordinates() {
+    using enum EVENTMODE;
     ED_EVENT_INFO& info = mEvInfo();
     const EVENTMODE mode = info.event_mode;
     if (mode == MENU_EVENT || mode == DOOR_EVENT_FUNCTION) {
@@ -103,9 +115,6 @@ int EventScript::EventLoop() {
         CCharaSnd::IsReserveLoadChrFile = false;
     }
     if (mode != MENU_EVENT) HasEnded() ? EdEventFinish() : EdEventStep();
-
-    SetCamWorldCoord(ActiveCamera());
-    return mode == MENU_EVENT ? RET_GOTO_MENU : TakeRequest();
 }
 
 int EventScript::TakeRequest() {

@@ -80,6 +80,7 @@ private:
     void EdEventEnd() { mEvInfo().cancel_evend_resetda = false; }
     bool HasEnded() const { return mRunScript.IsEnd() || !mRunScript.HasProgram(); }
     CCameraControl* ActiveCamera() const;
+    void StepInEventCoordinates();
     int TakeRequest();
     void ReloadByName();
     void ReloadFromBuffer();

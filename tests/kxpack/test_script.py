@@ -24,11 +24,13 @@ class ScriptTest(unittest.TestCase):
             ("void f(float v[3]) {}\nprogram 1 { float v[2]; f(v); }", 2, "at least 3"),
             ("void f(int &a) {}\nprogram 1 { float x; f(&x); }", 2, "&variable of type int"),
             ("int f(int a) { if (a) return 1; }", 1, "without returning"),
+            ("int f(int a) { for (;;) { if (a) break; } }", 1, "without returning"),
             ("program 1 { break; }", 1, "outside a loop"),
             ("program 1 {}\nprogram 2, 1 {}", 2, "defined twice"),
             ("int a[2];", 1, "no array"),
             ("const A = 1 / 0;", 1, "division by zero"),
             ('program 1 { print("\U0001f600"); }', 1, "Shift-JIS"),
+            ('program 1 { print("\u9ad9"); }', 1, "Shift-JIS"),  # cp932 has it, in a row that the game lacks
             ('\ninclude "missing.kxs";', 2, "no file"),
             ("script villager;\nprogram 1 { int a[79]; }", 2, "81 stack entries of 80"),
             ("script effect; void a() {} void b() { a(); } void c() { b(); }\nprogram 1 { c(); }", 2, "nests 3"),

@@ -5,6 +5,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "event/ev_boot.hpp"
+#include "field/chara/camera_control.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/map/map_piece.hpp"
@@ -104,6 +105,19 @@ TEST_F(EventScriptTest, ControlComesBackAfterAnErrorAndWithoutAScript) {
     runner.RunEvent(6, scene);
     runner.SetEventScript({});
     EXPECT_THAT(Frames(1), ElementsAre(1));
+}
+
+TEST_F(EventScriptTest, AnErrorLeavesTheCameraInTheWorld) {
+    const auto camera = MakeRef<CCameraControl>();
+    camera->SetPos({1.0f, 2.0f, 3.0f});
+    scene.AssignCamera(CameraID::EVENT, camera);
+    runner.RunEvent(5, scene);
+    runner.mScriptData.mSetWorldCoordFlg = true;
+    info.world_pos = {100.0f, 0.0f, 50.0f};
+
+    EXPECT_THROW(runner.EventLoop(), ScriptAssertException);
+    EXPECT_THAT(Frames(1), ElementsAre(1));
+    EXPECT_EQ(camera->GetPos(), Vec3(1.0f, 2.0f, 3.0f));
 }
 
 TEST_F(EventScriptTest, FlagPresetsApplyToTheirChapterOnly) {

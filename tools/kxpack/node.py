@@ -17,6 +17,17 @@ class ContentError(Exception):
     """A mistake in a source. Its text is `file:line: what is wrong`."""
 
 
+def encode_text(text, encoding):
+    """Like `str.encode`, but of cp932 it also refuses the extension rows, which the game reads as blanks."""
+    data = text.encode(encoding)
+    if encoding == "cp932" and not text.isascii():
+        for index, character in enumerate(text):
+            lead = character.encode(encoding)[0]
+            if lead in (0x80, 0xA0) or lead >= 0xED:
+                raise UnicodeEncodeError(encoding, text, index, index + 1, "the game has no such character")
+    return data
+
+
 class Node:
     """A scalar, a list of nodes or a dict of nodes, with its file and line.
 
@@ -175,7 +186,7 @@ class Node:
 
     def encode(self, encoding):
         try:
-            return self.str().encode(encoding)
+            return encode_text(self.str(), encoding)
         except UnicodeEncodeError as error:
             self.fail(f"{error.object[error.start]!r} cannot be written in {encoding}")
 

@@ -3,6 +3,7 @@
 import difflib
 from dataclasses import dataclass
 
+from ..node import encode_text
 from . import syntax
 from .image import COMPARISONS, PUSH_KINDS, Instruction, Op, Routine
 from .lexer import CompileError
@@ -53,7 +54,7 @@ class ExpressionWriter:
     def push(self, value, place):
         if isinstance(value, str):
             try:
-                value = value.encode("cp932")
+                value = encode_text(value, "cp932")
             except UnicodeEncodeError as error:
                 raise CompileError(place, f"Shift-JIS has no {value[error.start]!r}") from None
         self.emit(Op.PUSH, PUSH_KINDS[type(value)], value, pushes=1)

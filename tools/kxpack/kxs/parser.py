@@ -143,7 +143,7 @@ class _Parser:
     def for_loop(self, place):
         self.expect("(")
         start = self.simple_statement()
-        condition = self.closed(self.expression())
+        condition = self.closed(syntax.Literal(place, 1) if self.next.kind == ";" else self.expression())
         step = self.closed(None if self.next.kind == ")" else self.action(), ")")
         return syntax.Block(place, [*start, syntax.Loop(place, condition, self.body(), step)])
 

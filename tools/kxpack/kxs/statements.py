@@ -24,10 +24,22 @@ def _calls(node):
     return isinstance(node, syntax.Call) or (isinstance(node, syntax.Node) and any(map(_calls, vars(node).values())))
 
 
+def _breaks(node):
+    """Whether `node` holds a "break" of the loop around it."""
+    match node:
+        case syntax.Block():
+            return any(map(_breaks, node.statements))
+        case syntax.If():
+            return _breaks(node.then) or _breaks(node.otherwise)
+    return isinstance(node, syntax.Keyword) and node.word == "break"
+
+
 def _never_falls_through(node):
     match node:
-        case syntax.Return() | syntax.Keyword(word="exit") | syntax.Loop(condition=syntax.Literal(value=1)):
+        case syntax.Return() | syntax.Keyword(word="exit"):
             return True
+        case syntax.Loop(condition=syntax.Literal(value=1)):
+            return not _breaks(node.body)
         case syntax.Block():
             return any(map(_never_falls_through, node.statements))
         case syntax.If():
