@@ -9,6 +9,7 @@
 #include "ui/framework/make_panels.hpp"
 #include "ui/framework/state_menu.hpp"
 #include "ui/framework/tween_players.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ui_button_long_press.hpp"
 #include "ui/framework/ui_image_buttons.hpp"
 #include "ui/framework/ui_input_button.hpp"
@@ -53,6 +54,7 @@ void RegisterUiFramework() {
     RegisterClass<ShopDelayWindow>("ShopDelayWindow");
     RegisterClass<TweenDelayPlay>("TweenDelayPlay");
     RegisterClass<TweenPlayGroup>("TweenPlayGroup");
+    RegisterClass<UIAreaItemPanelRadioButton>("UIAreaItemPanelRadioButton");
     RegisterClass<UIButtonInvoke>("UIButtonInvoke");
     RegisterClass<UIButtonLongPress>("UIButtonLongPress");
     RegisterClass<UIImageStateButton>("UIImageStateButton");

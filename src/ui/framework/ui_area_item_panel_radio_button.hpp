@@ -1,18 +1,49 @@
 #pragma once
 
-#include "ui/framework/ui_radio_button.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button_base.hpp"
 
 namespace kx {
 
-class DescriptionTag;
-
-/// The touch logic of one page of a list.
-class UIAreaItemPanelRadioButtonBase : public engine::Component {
+/// The item panel that screens use: it reads the input camera's hits and drives its entries as radio buttons.
+class UIAreaItemPanelRadioButton : public UIAreaItemPanelRadioButtonBase {
 public:
-    std::vector<Link<UIRadioButton>> listItems;
-    Link<DescriptionTag> descriptionTag;
-};
+    using OnActiveDelegate = engine::Delegate<void()>;
 
-class UIAreaItemPanelRadioButton : public UIAreaItemPanelRadioButtonBase {};
+    bool CheckTouch() override;
+    bool IsTouchNow() const override;
+    void SetButtonActive(UIRadioButton& target, bool sw) override { target.set_Value(sw); }
+    bool GetControlIsEnabled(const UIRadioButton& target) const override;
+    void SetControlIsEnabled(UIRadioButton& target, bool sw) override;
+    /// Changes nothing: a radio button has its own disabled look.
+    void SetColor(UIRadioButton& target, Color c) override;
+    void OnOnceTapTriggerActive() override { onceTapDelegate(); }
+    void OnTwiceTapTriggerActive() override { twiceTapDelegate(); }
+
+    // Despite the name, true enables the collider and the control.
+    void DisableListbaseItem(bool sw);
+    void DisableListbaseItem(int index, bool sw);
+
+    /// Switches on the first enabled entry from `index` on, wrapping, and returns its place or -1. It becomes neither
+    /// touched nor selected.
+    int SetFirstActiveRadioButton(int index);
+    /// Nothing selected, every entry enabled.
+    void Reset();
+
+    void SetOnceTapDelegate(OnActiveDelegate dlg) { onceTapDelegate = std::move(dlg); }
+    void SetTwiceTapDelegate(OnActiveDelegate dlg) { twiceTapDelegate = std::move(dlg); }
+
+private:
+    enum class CheckTouchStatus { ContinueNoTouch, JustTouchOn, ContinueTouch, JustTouchOff };
+
+    /// Where the first touch that is on an entry is.
+    std::optional<Vec2> FindTouchOnEntry() const;
+    bool CheckTouchOn();
+    bool CheckTouchOff();
+
+    CheckTouchStatus checkTouchStatus = CheckTouchStatus::ContinueNoTouch;
+    int lastInputCount = 0;
+    std::optional<Vec2> lastTouchPos;  // none while the finger is on no entry
+    OnActiveDelegate onceTapDelegate, twiceTapDelegate;
+};
 
 }  // namespace kx
