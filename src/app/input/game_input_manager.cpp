@@ -37,8 +37,9 @@ void GameInputManager::OnBeginInputUpdate() {
 }
 
 void GameInputManager::CheckInputLockByPlayMe() {
-    if (!_meInputBlock || kx_sound::IsNowPlayingStreamingMe(0) == _mePlaying) return;
-    _mePlaying = !_mePlaying;
+    // A jingle that does not block may follow one that did, whose lock must still be given back.
+    const bool blocks = _meInputBlock && kx_sound::IsNowPlayingStreamingMe(0);
+    if (std::exchange(_mePlaying, blocks) == blocks) return;
     if (_mePlaying) {
         UICamera::LockInput(object().name);
     } else {
