@@ -8,6 +8,7 @@
 #include "chara/info_scan.hpp"
 #include "effect/effect_mngr.hpp"
 #include "port/pack_file.hpp"
+#include "sound/front/loop_se_mngr.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "sound/se/snd_port_info.hpp"
 #include "support/collision.hpp"
@@ -46,6 +47,38 @@ TEST_F(DollTest, AMotionRunsOnTheTimeLineMovesTheModelAndSounds) {
     EXPECT_NEAR(keys[19], 10.1f, 1e-3f);
     EXPECT_THAT(ends, ElementsAre(20));
     EXPECT_THAT(sounds, ElementsAre(9, 29));
+}
+
+TEST_F(DollTest, ALoopedSoundStartsOnceAndOutlastsItsRangeByItsStopTime) {
+    stage.WriteFile("snd2/SEData/tone.android.abk.bytes", test::ToneBank(5.0f));
+    stage.WriteFile("snd2/event/EV_001.snd", "0\t\t\t\t\t0\t\t\ttone.wav\t100\n");
+    test::StartSound();
+    CCharacter2& chara = stage.Load(stage.PackOf(R"(MODEL "doll";
+        MOTION 0,"doll";
+        KEY_START;
+        KEY "wave",10,30,0.5;
+        KEY_END;
+        SE_START 1;
+        SELP "wave",2,0,0.25,20,2;
+        SE_END;
+        )",
+                                                 "chara/doll.chr"));
+    CLoopSeMngr loops;
+    loops.Create(1, &stage.stack);
+    chara.SetSeLoopMan(&loops);
+    chara.SetSoundID(snd_mngr::sndLoadSound("EV_001"));
+    chara.SetMotion("wave");
+
+    const sndSeInfo& effect = *snd_mngr::GetSeInfo(chara.GetSoundID(), 0);
+    std::vector<int> sounding;
+    for (int step = 1; step <= 15; ++step) {
+        stage.Frames();
+        loops.Step();
+        test::StepSound();
+        if (effect.m_MesCommand.status == SndStatus::PLAY) sounding.push_back(step);
+    }
+    EXPECT_THAT(sounding, ElementsAre(5, 6, 7, 8, 9));
+    EXPECT_EQ(effect.backupSoundID.front(), -1) << "it was started again";
 }
 
 TEST_F(DollTest, AContinuousEventHoldsTheFaceWhileItsMotionPlays) {
