@@ -158,11 +158,13 @@ void iDownloadUI::TakeResult(int result) {
         {Message::ERROR_SDCARD_CANNOT_WRITE, Status::ResultMsg},
         {Message::ERROR_MAIN_SPACE_SHORT, Status::ResultMsg},
     };
+    if (result == StoreDownloader::RESULT_SUCCESS && !StoreDownloader::MountObb()) {
+        result = StoreDownloader::RESULT_FAILED_DOWNLOAD;
+    }
     const auto& [message, next] = engine::At(kOutcomes, result);
     Show(message);
     Choose(next);
     mIsSuccess = mGPDownloaded = result == StoreDownloader::RESULT_SUCCESS;
-    if (mIsSuccess) StoreDownloader::MountObb();
 }
 
 void iDownloadUI::Ask(std::optional<Message> message, WindowType buttons, Status accepted) {

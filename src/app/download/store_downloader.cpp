@@ -47,8 +47,10 @@ bool StoreDownloader::IsEnd() { return expansion::status().ended; }
 // The engine's results are numbered like these.
 int StoreDownloader::GetResult() { return static_cast<int>(expansion::status().result); }
 
-void StoreDownloader::MountObb() {
-    if (!expansion::Mount()) engine::ReportError(expansion::Folder().string(), "the expansion file cannot be mounted");
+bool StoreDownloader::MountObb() {
+    if (expansion::Mount()) return true;
+    engine::ReportError(expansion::Folder().string(), "the expansion file cannot be mounted");
+    return false;
 }
 
 bool KX3RuntimePermission::IsPermissionGrantedWriteExternalStorage() { return device::facts().storagePermitted; }

@@ -37,7 +37,8 @@ std::int64_t GetTotal();
 std::int64_t GetProgress();
 bool IsEnd();
 int GetResult();
-void MountObb();
+/// False, with a report, if the file cannot be mounted.
+bool MountObb();
 
 }  // namespace StoreDownloader
 

@@ -28,7 +28,10 @@ void VirtualPadWindow::Describe(engine::Class<VirtualPadWindow>& c) {
 
 engine::Routine VirtualPadWindow::Start() {
     Load();
-    while (!IsLoaded()) co_yield engine::nextFrame;
+    while (!IsLoaded()) {
+        if (IsLoadFailed()) co_return;
+        co_yield engine::nextFrame;
+    }
     CreateStart();
 }
 
