@@ -1,10 +1,15 @@
 #include "engine/core/pending.hpp"
+#include "battle/ui/battle_tactics_list_page.hpp"
 #include "battle/ui/battle_ux.hpp"
 #include "battle/ui/party_select.hpp"
 
 namespace kx {
 
 // clang-format off
+std::any BattleTacticsListPage::GetAITypeListData(int) const { KX_PENDING(); return {}; }
+bool BattleTacticsListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
+bool BattleTacticsListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
+bool BattleTacticsListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
 void PartySelect::SetColorFromOutside(bool, float, const Ref<ColorChanger>&) { KX_PENDING(); }
 void PartySelect::UnsetColorFromOutside() { KX_PENDING(); }
 bool BattleUx::IsValid() { KX_PENDING(); return false; }

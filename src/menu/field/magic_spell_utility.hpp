@@ -23,4 +23,7 @@ constexpr std::string_view GetIconName(int effectType) {
 /// What an action of that listed cost takes from the member; 1000 when it takes all MP and there is none.
 inline int GetUseMp(int unit, int cost) { return kx_main::SaveData().UserData.GetUseMp(unit, cost, 1); }
 
+/// How many places the return spell offers. Neither argument is read.
+int CheckRecallDestination(int ability, int boot_item_no);
+
 }  // namespace kx::MagicSpellUtility

@@ -1,5 +1,6 @@
 #include "engine/core/pending.hpp"
 #include "menu/legacy/ability_list.hpp"
+#include "menu/legacy/fldcmd_item.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 
 #include "menu/legacy/item_transfer.hpp"
@@ -10,6 +11,8 @@
 namespace kx {
 
 // clang-format off
+std::span<PICKUP_ITEMINFO> fldcmd_item::g_PickUpList() { KX_PENDING(); return {}; }
+int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
 const MKEY_CTRL_DEF* CMenuPartsCtrlIF::GetDef() const { KX_PENDING(); return {}; }
 CMenuPartsCtrlIF* kx_menu::GetMenuCtrlIF() { KX_PENDING(); return {}; }
 void menu_parts_utl::UpdateAbilityList(int, int) { KX_PENDING(); }

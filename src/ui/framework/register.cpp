@@ -5,9 +5,12 @@
 #include "ui/framework/common_windows.hpp"
 #include "ui/framework/draw_trigger_manager.hpp"
 #include "ui/framework/facility_button_windows.hpp"
+#include "ui/framework/inc_dec_window.hpp"
 #include "ui/framework/input_hooks.hpp"
 #include "ui/framework/make_panels.hpp"
+#include "ui/framework/page_count_manager.hpp"
 #include "ui/framework/state_menu.hpp"
+#include "ui/framework/tab_control.hpp"
 #include "ui/framework/tween_players.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ui_button_long_press.hpp"
@@ -16,6 +19,7 @@
 #include "ui/framework/ui_radio_button.hpp"
 #include "ui/framework/ui_tiled_and_sliced_sprite.hpp"
 #include "ui/framework/ui_twice_tap.hpp"
+#include "ui/framework/ux_circular_list_manager.hpp"
 #include "ui/framework/ux_resident_resource.hpp"
 #include "ui/framework/ux_resource_manager.hpp"
 #include "ui/framework/ux_ui_panel_manager.hpp"
@@ -40,6 +44,7 @@ void RegisterUiFramework() {
     RegisterClass<iBackBtnWindow>("iBackBtnWindow");
     RegisterClass<iBackCloseBtnWindow>("iBackCloseBtnWindow");
     RegisterClass<iCloseBtnWindow>("iCloseBtnWindow");
+    RegisterClass<IncDecWindow>("IncDecWindow");
     RegisterClass<ListItemTag>("ListItemTag");
     RegisterClass<MakeBasePanel>("MakeBasePanel");
     RegisterClass<MakePanelBaseForWindow>("MakePanelBaseForWindow");
@@ -49,9 +54,11 @@ void RegisterUiFramework() {
     RegisterClass<MakePanelManagerForWindow>("MakePanelManagerForWindow");
     RegisterClass<MakePanels>("MakePanels");
     RegisterClass<MakePrefab>("MakePrefab");
+    RegisterClass<PageCountManager>("PageCountManager");
     RegisterClass<PrefabChildTag>("PrefabChildTag");
     RegisterClass<PrefabTag>("PrefabTag");
     RegisterClass<ShopDelayWindow>("ShopDelayWindow");
+    RegisterClass<TabControl>("TabControl");
     RegisterClass<TweenDelayPlay>("TweenDelayPlay");
     RegisterClass<TweenPlayGroup>("TweenPlayGroup");
     RegisterClass<UIAreaItemPanelRadioButton>("UIAreaItemPanelRadioButton");
@@ -70,6 +77,9 @@ void RegisterUiFramework() {
     RegisterClass<UITwiceTapManager>("UITwiceTapManager");
     RegisterClass<UITwiceTapMonster>("UITwiceTapMonster");
     RegisterClass<UIUxButton>("UIUxButton");
+    RegisterClass<UxCircularListManager>("UxCircularListManager");
+    RegisterClass<UxCircularListPageNum>("UxCircularListPageNum");
+    RegisterClass<UxCircularPage>("UxCircularPage");
     RegisterClass<UxResidentResource>("UxResidentResource");
     RegisterClass<UxResource>("UxResource");
     RegisterClass<UxResourceManager>("UxResourceManager");

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/framework/cursor_record.hpp"
+
+namespace kx {
+
+/// Keeps the cursor positions of the field menu's lists while it is open.
+class FieldMenuCursorRecordBuffer {
+public:
+    /// The record of the last chosen action button.
+    static constexpr int ActionCmd = 0;
+
+    /// Null when there is none.
+    static FieldMenuCursorRecordBuffer* Get();
+
+    Ref<CursorRecordData> GetCursorRecordData(int index) const;
+};
+
+}  // namespace kx
