@@ -2,6 +2,7 @@
 
 #include "app/register.hpp"
 #include "chara/register.hpp"
+#include "effect/register.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/model/model_object.hpp"
@@ -25,6 +26,7 @@ void RegisterClasses() {
 
     RegisterPortClasses();
     RegisterCharaClasses();
+    RegisterEffectClasses();
     RegisterFieldObjects();
     engine::RegisterRendering();
     engine::RegisterModels();

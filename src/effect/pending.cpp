@@ -1,11 +1,8 @@
 #include "engine/core/pending.hpp"
 #include "effect/effect_mngr.hpp"
 
-#include "effect/image_effect_manager.hpp"
 #include "effect/object/billboard.hpp"
-#include "effect/screen_effect_fade_color.hpp"
 #include "effect/script/effect_script_man.hpp"
-#include "effect/spot.hpp"
 
 namespace kx {
 
@@ -21,10 +18,6 @@ void geff::CEffectMngr::AutoDeleteEffect(Handle) { KX_PENDING(); }
 void geff::CEffectMngr::StopAutoDeleteEffect(Handle) { KX_PENDING(); }
 void geff::CEffectMngr::DeleteEffect(Handle) { KX_PENDING(); }
 void geff::CEffectMngr::DeleteSelEffect(Handle, INST_KEY) { KX_PENDING(); }
-void Cspot::Initialize() { KX_PENDING(); }
-void Cspot::Draw() { KX_PENDING(); }
-bool ScreenEffectFadeColor::IsLoadingIconDisplay() { KX_PENDING(); return false; }
-void ImageEffectManager::Create(engine::Object*) { KX_PENDING(); }
 void geff::CEffectMngr::Delete() { KX_PENDING(); }
 Ref<CCharacter2> CEffectScriptMan::GetBaseChara(std::string_view) { KX_PENDING(); return {}; }
 int CEffectScriptMan::CreateEffSpt(std::string_view, int, bool, int) { KX_PENDING(); return -1; }

@@ -1,15 +1,25 @@
 #pragma once
 
-#include "engine/scene/component.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
 
 namespace kx {
 
-/// Draws the fade over the whole screen.
+/// Draws the fade over all that its object's camera and the earlier ones drew.
 class ScreenEffectFadeColor : public engine::Component {
 public:
+    static inline bool Visible = false;
     static inline engine::Color Color = engine::kClear;
+    /// The fade-out asked for the loading indicator.
+    static inline bool LoadingIconFlag = true;
 
-    static bool IsLoadingIconDisplay();
+    static bool IsLoadingIconDisplay() { return LoadingIconFlag && Color.a > 0.99f; }
+
+private:
+    void OnCreate() override;
+    void Draw(engine::Camera& camera);
+
+    engine::Ref<engine::Material> material;
 };
 
 }  // namespace kx
