@@ -165,7 +165,7 @@ TEST_F(SaveProcess, WhatEventsChangedComesBackOnAFreshMap) {
     const auto buildMap = [&] {
         InitResumeData();
         const auto map = MakeRef<CMap>();
-        const auto gate = map->PlaceParts.emplace_back(MakeRef<CMapParts>());
+        const auto gate = map->PtsList[0].emplace_back(MakeRef<CMapParts>());
         gate->name = "gate";
         map->FuncPointMngr.Add(FP_TYPE::FIRE)->name = "torch";
         scene.InitObject();

@@ -55,7 +55,7 @@ protected:
         part->parts_name = std::move(kind);
         part->parts_id = std::move(id);
         part->PieceList.emplace_back(MakeRef<CMapPiece>())->name = "ibox_f-m";
-        return map.PlaceParts.emplace_back(part);
+        return map.PtsList[0].emplace_back(part);
     }
 
     test::TestEngine host{"script"};

@@ -5,13 +5,18 @@
 namespace kx {
 
 Ref<CMapParts> CMap::GetPlaceParts(std::string_view name) const {
-    const auto found = std::ranges::find(PlaceParts, name, &CMapParts::name);
-    return found != PlaceParts.end() ? *found : nullptr;
+    const auto found = std::ranges::find(GetPlacePartsTable(), name, &CMapParts::name);
+    return found != GetPlacePartsTable().end() ? *found : nullptr;
+}
+
+Ref<CMapParts> CMap::GetPlaceParts(int id) const {
+    const PartsTable all = GetPlacePartsTable();
+    return engine::HasIndex(all, id) ? all[id] : nullptr;
 }
 
 int CMap::GetPlaceParts(std::string_view partsName, std::span<Ref<CMapParts>> list, int start) const {
     int next = start;
-    for (const Ref<CMapParts>& part : PlaceParts) {
+    for (const Ref<CMapParts>& part : GetPlacePartsTable()) {
         if (part->parts_name == partsName && engine::HasIndex(list, next)) list[next++] = part;
     }
     return next - start;

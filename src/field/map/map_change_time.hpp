@@ -11,6 +11,8 @@ struct CMapChangeTime {
     void Set(float morningHour, float noonHour, float eveningHour, float nightHour, float changeHours) {
         *this = {morningHour, noonHour, eveningHour, nightHour, changeHours};
     }
+    /// Makes these the hours of every map.
+    void Update() const;
 };
 
 }  // namespace kx

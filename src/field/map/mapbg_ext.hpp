@@ -2,7 +2,7 @@
 
 namespace kx {
 
-enum class MAPBG { FIELD = 0 };
+enum class MAPBG { NONE = -1, FIELD, SEA, BIRD };
 
 /// What differs between the streamed worlds.
 namespace mapbg_ext {

@@ -18,10 +18,8 @@ namespace kx {
 
 // clang-format off
 void CMap::Initialize() { KX_PENDING(); }
-float CMap::GetNowTime() const { KX_PENDING(); return 12.0f; }
 Vec3 CMap::GetSunPoint() const { KX_PENDING(); return {}; }
 void CMap::GetLightInfo(CMapLightingInfo&) const { KX_PENDING(); }
-bool kx_mapinfo::IsCheckWorldField(int) { KX_PENDING(); return false; }
 bool kx_mapinfo::IsYamiWorld(int) { KX_PENDING(); return false; }
 void CMapSky::Creenup() { KX_PENDING(); }
 void StageMapManager::Init() { KX_PENDING(); }
@@ -29,18 +27,14 @@ engine::Routine StageMapManager::Exit() { KX_PENDING(); return {}; }
 void StageMapManager::LoadUpdate() { KX_PENDING(); }
 void StageMapManager::PostUpdate() { KX_PENDING(); }
 void StageMapManager::OnLateUpdate() { KX_PENDING(); }
-void StageMapManager::Delete(Ref<iStageMap>) { KX_PENDING(); }
+void StageMapManager::Delete(Link<iStageMap>) { KX_PENDING(); }
 void xscene::GetCharaLightingKx(DirLights&, Color&, bool) { KX_PENDING(); }
 bool xscene::check_mainchara_light_limmit(int) { KX_PENDING(); return false; }
 bool xscene::CheckDrawAlphaScene(const Ref<CCharacter2>&, SCN_ST, int) { KX_PENDING(); return false; }
-bool CMapPiece::IsBuilt() const { KX_PENDING(); return false; }
-bool CMapParts::IsBuilt() const { KX_PENDING(); return false; }
 void CMapObjAnimeManager::Initialize() { KX_PENDING(); }
 std::optional<std::string> kx_mapinfo::GetMapName(int) { KX_PENDING(); return {}; }
 KX_MT kx_mapinfo::GetMapSelType(int) { KX_PENDING(); return KX_MT::NEW; }
 void kx_fieldmap::PauseLoadFieldBlock(int) { KX_PENDING(); }
-void CMap::SetNowTime(float) { KX_PENDING(); }
-void CMap::SetTimeEnable(bool) { KX_PENDING(); }
 int CMap::GetNowTimeBand() const { KX_PENDING(); return 0; }
 int CMap::GetSeSrcVolPan(std::span<int>, std::span<float>, std::span<float>) { KX_PENDING(); return 0; }
 int kx_mapinfo::GetMapSndDataID(int) { KX_PENDING(); return -1; }
@@ -74,6 +68,17 @@ void kx_fieldmap::GetFieldMapBlockPosition(std::string_view, Vec3&, int) { KX_PE
 void kx_mapinfo::kxLoadMapName() { KX_PENDING(); }
 CMapObjectAnime* CMapObjAnimeManager::GetNotusedAnime() { KX_PENDING(); return nullptr; }
 void CMapPiece::SetMotion(std::string_view, MTN) { KX_PENDING(); }
+int CMap::DrawSub(bool) { KX_PENDING(); return 0; }
+void CMap::AnimeStep(const CObjAnimeEnv*) { KX_PENDING(); }
+Ref<CFuncPoint> CMap::GetEvent(Vec3, int, MapEventInfo&) { KX_PENDING(); return nullptr; }
+int CMap::GetEvents(Vec3, int, std::span<Ref<CFuncPoint>>, std::span<MapEventInfo>, float) { KX_PENDING(); return 0; }
+void CMapParts::InitMapParts() { KX_PENDING(); }
+void CMapParts::AnimeStep(const CFuncPointCheck&, const CObjAnimeEnv*) { KX_PENDING(); }
+float CMapParts::GetClipDist() { KX_PENDING(); return 0.0f; }
+void CMapParts::DrawStep(float) { KX_PENDING(); }
+int CMapParts::DrawSub(bool) { KX_PENDING(); return 0; }
+void CMapPiece::InitMapPiece() { KX_PENDING(); }
+int CMapPiece::Draw() { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

@@ -64,7 +64,7 @@ protected:
             engine::Object::Create(fmt::format(nodeName, i + 1), piece->stageNode)
                 ->set_localPosition(Conversion::KX3ToStagePos({16.0f * static_cast<float>(i), 0, 0}));
         }
-        return map->PlaceParts.emplace_back(part);
+        return map->PtsList[0].emplace_back(part);
     }
 
     /// Throws a new barrel from a height and steps until it has broken.
