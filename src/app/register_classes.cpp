@@ -11,6 +11,7 @@
 #include "engine/scene/class.hpp"
 #include "engine/ui/register.hpp"
 #include "engine/video/video_player.hpp"
+#include "field/map/register.hpp"
 #include "field/object/register.hpp"
 #include "port/register.hpp"
 #include "sound/register.hpp"
@@ -27,6 +28,7 @@ void RegisterClasses() {
     RegisterPortClasses();
     RegisterCharaClasses();
     RegisterEffectClasses();
+    RegisterMapClasses();
     RegisterFieldObjects();
     engine::RegisterRendering();
     engine::RegisterModels();

@@ -5,8 +5,8 @@
 #include "app/stage_main.hpp"
 #include "chara/info_scan.hpp"
 #include "chara/stage_character.hpp"
-#include "chara/tag_args.hpp"
 #include "chara/tpa_builder.hpp"
+#include "port/tag_args.hpp"
 
 namespace kx {
 namespace {

@@ -4,10 +4,10 @@
 #include "app/stage_main.hpp"
 #include "chara/character.hpp"
 #include "chara/character_attribute.hpp"
-#include "chara/tag_args.hpp"
 #include "port/debug.hpp"
 #include "port/file.hpp"
 #include "port/pack_file.hpp"
+#include "port/tag_args.hpp"
 
 namespace kx::character {
 namespace {

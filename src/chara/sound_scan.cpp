@@ -2,9 +2,9 @@
 #include "chara/chara_snd.hpp"
 #include "chara/info_scan.hpp"
 #include "chara/stage_character.hpp"
-#include "chara/tag_args.hpp"
 #include "port/file.hpp"
 #include "port/pack_file.hpp"
+#include "port/tag_args.hpp"
 
 namespace kx::charasnd {
 namespace {

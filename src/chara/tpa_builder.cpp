@@ -3,10 +3,10 @@
 #include "app/app.hpp"
 #include "app/asset/asset_accessor.hpp"
 #include "chara/face/tex_pattern_anime.hpp"
-#include "chara/tag_args.hpp"
 #include "engine/render/material.hpp"
 #include "port/debug_defs.hpp"
 #include "port/script_interpreter.hpp"
+#include "port/tag_args.hpp"
 
 namespace kx {
 namespace {

@@ -23,6 +23,9 @@ Ref<CCharacter2> CEffectScriptMan::GetBaseChara(std::string_view) { KX_PENDING()
 int CEffectScriptMan::CreateEffSpt(std::string_view, int, bool, int) { KX_PENDING(); return -1; }
 int CEffectScriptMan::SetScriptVect1(Vec3, int, int) { KX_PENDING(); return 0; }
 void Billboard::OnLateUpdate() { KX_PENDING(); }
+void CEffectScriptMan::ChengeBuildLevel(int) { KX_PENDING(); }
+void CEffectScriptMan::ClearBaseFromLevel(int) { KX_PENDING(); }
+int CEffectScriptMan::LoadBaseEffSpt(std::string_view, mgCMemory*, int) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

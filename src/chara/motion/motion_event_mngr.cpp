@@ -1,7 +1,7 @@
 #include "chara/motion/motion_event_mngr.hpp"
 
-#include "chara/tag_args.hpp"
 #include "port/script_interpreter.hpp"
+#include "port/tag_args.hpp"
 
 namespace kx {
 namespace {

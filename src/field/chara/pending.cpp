@@ -69,6 +69,7 @@ std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); r
 void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
 void cNaviWin::NaviWinClean() { KX_PENDING(); }
 engine::Link<CTaru> kx_ctrl::pGetActiveTaru() { KX_PENDING(); return {}; }
+void cNaviWin::SetmAutoEventData(const Ref<CFuncPoint>&, const MapEventInfo&, Vec3) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

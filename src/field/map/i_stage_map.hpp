@@ -9,7 +9,6 @@ namespace kx {
 
 class AssetAccessor;
 class CMapParts;
-class FLD_BLOCK_DATA;
 
 enum class StageMapLoadState {
     None,
@@ -45,7 +44,7 @@ public:
 
     // One of these once it is built: for a map in a scene slot, a field block or a world area.
     virtual void Init(int /*mapId*/) {}
-    virtual void InitBlock(const Ref<FLD_BLOCK_DATA>& /*block*/) {}
+    void InitBlock(int mapId) { Init(mapId); }
     virtual void InitWorld(Vec3 /*position*/) {}
 
     /// Binds a placed part and its pieces to the nodes of their names.

@@ -24,6 +24,8 @@ int GetFieldCord(const Vec3& pos, MAPBG type);
 /// Names the block of the field under a position, and returns its code.
 int GetFieldMapBlockName(const Vec3& pos, std::string& name);
 void GetFieldMapBlockPosition(std::string_view name, Vec3& pos, int type);
+/// The folder of a world; of the loaded one for NONE.
+std::string GetFieldRootDir(MAPBG type);
 int GetFieldActiveSoundSetID();
 void SetFieldActiveSoundSetID(int id);
 

@@ -2,21 +2,11 @@
 
 #include <bitset>
 
-#include "app/field_area.hpp"
 #include "engine/core/numbers.hpp"
-#include "port/cpp_class.hpp"
 #include "port/types.hpp"
 
 // Small records of the maps.
 namespace kx {
-
-/// The world area whose data is loaded.
-struct AREA_DATA_INFO : CppClass {
-    FIELD_AREA world_id = FIELD_AREA::NONE;
-    std::int16_t sound_set = 0;
-
-    void ClearA() { world_id = FIELD_AREA::INVALID, sound_set = -1; }
-};
 
 /// 128 flags; any other number reads as clear and takes nothing.
 struct CMapFlagData {

@@ -7,7 +7,9 @@
 namespace kx {
 class CFuncPoint;
 class CFuncPointMngr;
+class CObjAnime;
 struct CFuncPointCheck;
+struct CObjAnimeEnv;
 }  // namespace kx
 
 /// What maps, their parts and their function points share. Times are hours of the day.
@@ -28,6 +30,9 @@ bool CheckOver(Vec3 now, Vec3 add, Vec3 end);
 
 /// How bright a fire, flare or light is at that count of frames, 0 to 1.
 float GetLightAnimeWeight(CFuncPoint& point, int counter);
+
+/// Steps those whose point is on at this hour.
+void StepAnimations(std::span<const Ref<CObjAnime>> animations, const CFuncPointCheck& check, const CObjAnimeEnv* env);
 
 /// Enters the audible fires and sound points, placed by `matrix`, into three arrays of one length from `start` on.
 /// Returns how many.

@@ -16,6 +16,12 @@ public:
     }
     float Float(int index) const { return Has(index) ? strinput::spiGetStackFloat(m_stack + index) : 0.0f; }
     std::string Text(int index) const { return Has(index) ? strinput::spiGetStackString(m_stack + index) : ""; }
+    bool Flag(int index, bool missing = false) const { return Int(index, missing) != 0; }
+    /// These two read three arguments. The colour is opaque, in the game's scale.
+    Vec3 Vector(int index) const { return {Float(index), Float(index + 1), Float(index + 2)}; }
+    Color Rgb(int index) const { return Color::FromVector({Vector(index), kFullIntensity}); }
+    /// False, and `name` stays, when the text is empty.
+    bool ReadName(int index, std::string& name) const { return !Text(index).empty() && (name = Text(index), true); }
 
 private:
     SPI_STACK m_stack;

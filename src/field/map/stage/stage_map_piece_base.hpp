@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/object.hpp"
+#include "port/types.hpp"
+
+namespace kx {
+
+/// The engine's side of a part or a piece: a node of the map's scene.
+class StageMapObject : public engine::Linkable {
+public:
+    explicit StageMapObject(engine::Object& object) : node(&object), nodeParent(object.parent()) {}
+    StageMapObject(const StageMapObject&) = delete;
+
+    /// The child of exactly that name, which is never read as a path; or null.
+    static Link<engine::Object> FindChild(const engine::Object& parent, std::string_view name);
+
+    Link<engine::Object> node;
+    /// Its parent when it was bound.
+    Link<engine::Object> nodeParent;
+};
+
+/// Shows the renderers at and below a node in the frames in which it is drawn, tinted with the scene's light. A
+/// material whose name holds "__c0" takes the light-off colour, one with "__t" the environment's, others the ambient.
+class StageMapPieceBase : public StageMapObject {
+public:
+    explicit StageMapPieceBase(engine::Object& object);
+    ~StageMapPieceBase();
+
+    bool hasMaterialList() const { return static_cast<bool>(lightColorSetter); }
+    /// Whether the node or one above it carries an animation.
+    static bool HasAnimation(const engine::Object& object);
+
+    /// Takes the current light colours, and the shaders that its alpha calls for.
+    void SetLightColor();
+    /// Marks it as drawn in this frame.
+    void Draw(bool shown = true, float alpha = 1.0f) { draw = shown, globalAlpha = alpha; }
+    /// At the end of the frame: shows it if it was drawn, and takes the mark away.
+    void DrawUpdate();
+
+private:
+    class LightColorSetter;
+
+    void CreateMaterialList();
+
+    bool draw = false;
+    float globalAlpha = 1.0f;
+    bool translucentShaders = false;
+    /// Null without any material.
+    Ref<LightColorSetter> lightColorSetter;
+};
+
+// These have no game piece to answer to, and are drawn whenever their map is.
+using StageMapTreePiece = StageMapPieceBase;
+using StageMapGrassPiece = StageMapPieceBase;
+using StageWorldMapPiece = StageMapPieceBase;
+
+}  // namespace kx
