@@ -29,4 +29,7 @@ constexpr int DEFEAT_UNIT_TYPE_MAX = 8;
 constexpr int BTLSV_FLG_INT = 0;
 constexpr int BTLSV_FLG_SHT = 1;
 
+/// Notes a point of the story that one of the record's figures counts from.
+void BtlScoreFlgChng(int type);
+
 }  // namespace kx::btl_savedata

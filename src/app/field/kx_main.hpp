@@ -53,6 +53,11 @@ inline std::int16_t dbg_field_jump_oldmapno = -1;
 /// The character slot of the last talk partner, or -1.
 inline std::int16_t LastTalkNPCID = -1;
 
+/// Asks the field loop to leave for the title.
+inline bool ExitKXMainLoop = false;
+/// The ambush of this stay has been started. A battle or a change of map clears it.
+inline bool DarkWolfenFlag = false;
+
 /// Resets the module, and those that it owns.
 void StaticInitAll();
 /// The set-up at the start of the process.
@@ -78,6 +83,12 @@ MAIN_DRAW_INFO& GetMainDrawInfo();
 CWindowManager* GetMainMesWindowMan();
 /// Keeps the command menu closed for that many frames.
 void SetProhibitCmdOpen(int frames);
+/// The same, on a counter of the events' own.
+void SetProhibitCmdFrame(int frames);
+
+// The field game has no loading display of its own.
+inline bool BeginLoadingThread(int /*display_frame*/) { return false; }
+inline void EndLoadingThread() {}
 /// Pause and resume the loading of villagers in the background.
 void NPCVillager_LoadWait();
 void NPCVillager_RecoverStatus();

@@ -20,6 +20,7 @@ void kx_main::NPCVillager_RecoverStatus() { KX_PENDING(); }
 int MAIN_CTRL_INFO::GetEncountTileNo() const { KX_PENDING(); return 0; }
 bool MAIN_CTRL_INFO::IsOnTarap() const { KX_PENDING(); return false; }
 engine::Link<CEffectScriptMan> kx_main::GetKxFootEffect() { KX_PENDING(); return {}; }
+void kx_main::SetProhibitCmdFrame(int) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

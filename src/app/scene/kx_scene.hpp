@@ -36,6 +36,10 @@ public:
     void SetRecallFlag(int flag) { RecallFlag = flag; }
     int GetRecallFlag() const { return RecallFlag; }
     void SetEncountFlag(bool flag) { encount_flag = flag; }
+    bool GetEncountFlag() const { return encount_flag; }
+    void SetExitFlag(bool flag) { ExitFlag = flag; }
+    bool GetExitFlag() const { return ExitFlag; }
+    void DefaultCharaSndDist(int id);
 
     /// The time of day in hours.
     float NowTime = 0.0f;
@@ -44,6 +48,7 @@ public:
     KX_CTRL m_ControlMode = KX_CTRL_MAIN;
     int sub_npc_num = 0;
     bool encount_flag = true;
+    bool ExitFlag = false;
 };
 
 }  // namespace kx

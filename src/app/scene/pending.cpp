@@ -17,6 +17,7 @@ Ref<CMap> kxCScene::GetLightingMap() { KX_PENDING(); return nullptr; }
 int kxCScene::GetOldMapNo() const { KX_PENDING(); return -1; }
 SnowLevel kxCScene::GetSnowLevel() const { KX_PENDING(); return SnowLevel::SNOW_NOT; }
 Ref<CFuncPoint> kxCScene::SearchFuncPoint(std::string_view) { KX_PENDING(); return nullptr; }
+void kxCScene::DefaultCharaSndDist(int) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

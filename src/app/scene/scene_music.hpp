@@ -68,6 +68,7 @@ public:
     bool PreLoadBGMFile(int no);
     /// Needs the music's ".snd" file to exist, although nothing of it is used.
     int LoadBGM(int no);
+    static std::string GetBgmFile(int no) { return GetSeMeFile(no); }
     static FileBytePtr LoadBGMFile(int no);
     int LoadBGMPack(int no, const FileBytePtr& data) { return LoadBGMPackTrue(no, data, true); }
     int LoadBGMPackTrue(int no, const FileBytePtr& data, bool check);

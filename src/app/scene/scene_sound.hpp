@@ -77,6 +77,7 @@ public:
     SND_ID GetSeBoxID() const { return SeBaseID; }
     SND_ID GetSeBattleID() const { return SeBattleID; }
     SND_ID GetSeEnvID() const { return SeEnvID; }
+    SND_ID GetSeMeID() const { return SeMeID; }
     SND_ID GetSeSrcID(int no) const;
 
     static std::string GetSeBaseFile(int no) { return SetFile("bs/BS", no); }

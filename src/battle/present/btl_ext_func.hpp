@@ -12,6 +12,9 @@ class kxCScene;
 /// The motions, skins and visibility of combatants.
 namespace btl_ext_func {
 
+/// How the last battle ended.
+int GetBattleResult();
+
 void CheckBaseMotion(kxCScene& scene, int scene_id);
 void SetBaseMotion(kxCScene& scene, int scene_id, MTN type);
 void SetCharaActive(kxCScene& scene, int scene_id, bool flg);

@@ -13,6 +13,7 @@ void btl_ext_func::SetBaseMotion(kxCScene&, int, MTN) { KX_PENDING(); }
 void btl_ext_func::SetCharaActive(kxCScene&, int, bool) { KX_PENDING(); }
 void btl_ext_func::SetLightShamsheer(kxCScene&, bool) { KX_PENDING(); }
 void btl_ext_func::GetSkinFileName(int, std::string_view, std::string&) { KX_PENDING(); }
+int btl_ext_func::GetBattleResult() { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

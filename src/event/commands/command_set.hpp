@@ -65,6 +65,7 @@ kxCScene& EventScene(const ScriptCall& call);
 /// The villager whose script is running; in any other script the command fails.
 CVillEvent& Villager(const ScriptCall& call);
 
+inline void DoNothing(ScriptCall&) {}
 /// For the codes that are kept although this version has no such command.
 [[noreturn]] void FailNotAvailable(ScriptCall& call);
 

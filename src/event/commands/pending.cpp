@@ -2,11 +2,7 @@
 
 namespace kx::ScriptExtFunctionCode {
 
-CommandRows FlowCommands() { return KX_PENDING(), CommandRows(); }
-
 CommandRows PadCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows FileReadCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows CameraSequenceCommands() { return KX_PENDING(), CommandRows(); }
 
@@ -29,10 +25,6 @@ CommandRows MotionCommands() { return KX_PENDING(), CommandRows(); }
 CommandRows CharacterDisplayCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows EquipmentCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows SoundEffectCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows MusicCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows EventCameraCommands() { return KX_PENDING(), CommandRows(); }
 

@@ -23,6 +23,8 @@ void PauseObjectAnimeManager(int pause);
 /// The controller of whatever is lifted, or null.
 engine::Link<CTaru> pGetActiveTaru();
 void BrokenObjCameraOff();
+/// Whether the coffin is drawn during events.
+void SetKanokeFlag(bool flag);
 
 }  // namespace kx_ctrl
 

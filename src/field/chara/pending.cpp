@@ -70,6 +70,9 @@ void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
 void cNaviWin::NaviWinClean() { KX_PENDING(); }
 engine::Link<CTaru> kx_ctrl::pGetActiveTaru() { KX_PENDING(); return {}; }
 void cNaviWin::SetmAutoEventData(const Ref<CFuncPoint>&, const MapEventInfo&, Vec3) { KX_PENDING(); }
+void kx_ctrl_ext::RunKxEventBattle(const EV_BTL_INFO_SET&) { KX_PENDING(); }
+void kx_ctrl::SetKanokeFlag(bool) { KX_PENDING(); }
+void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -6,11 +6,15 @@
 
 namespace kx {
 
+class kxCScene;
+
 /// Streams the blocks of the world field.
 namespace kx_fieldmap {
 
 void PauseLoadFieldBlock(int pause);
 bool IsFieldLoadBG();
+/// One step of building the field round a block: 1 while there is more to do.
+int LoadFieldBlockData(kxCScene& scene, std::string_view centre, int world);
 std::string GetFieldDataPath(std::string_view name, int order);
 /// The block on which the next jump into the field lands.
 std::string fieldmap_cachepack_name();

@@ -26,6 +26,7 @@ bool x05map::IsX05MapLoadFunc() { KX_PENDING(); return false; }
 void x05map::WriteSuspendData(CSuspendData&) { KX_PENDING(); }
 void kx_fieldmap::GetFieldMapBlockPosition(std::string_view, Vec3&, int) { KX_PENDING(); }
 std::string kx_fieldmap::GetFieldRootDir(MAPBG) { KX_PENDING(); return {}; }
+int kx_fieldmap::LoadFieldBlockData(kxCScene&, std::string_view, int) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

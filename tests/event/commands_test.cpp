@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "event/commands/file_read.hpp"
+#include "event/ev_boot.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "port/file_request.hpp"
+#include "script/event_script.hpp"
+#include "script/script_ext_function_table.hpp"
+#include "script/script_func.hpp"
+#include "script/spt_def.hpp"
+#include "support/test_engine.hpp"
+#include "support/test_scripts.hpp"
+#include "support/test_sound.hpp"
+
+namespace kx {
+namespace {
+
+using Code = ScriptExtFunctionTable;
+using testing::ElementsAre;
+
+/// The programs of commands.kxs.
+enum { kFlags = 1, kScenario, kRequests, kChainedScript, kFileLists, kBanks, kMusic, kTitle };
+
+std::vector<int> recorded;
+
+void Record(ScriptCall& call) {
+    while (call.Has()) recorded.push_back(call.Int());
+}
+
+class EventCommands : public testing::Test {
+protected:
+    EventCommands() {
+        test::StartSound();
+        std::vector<FUNCCONVTABLE> rows = Code().GetConvTable();
+        rows.push_back(KX_COMMAND_ROW(Code, TEST, Record));
+        runner.mRunScript.SetExtFunc(test::MakeCommands(rows));
+        runner.SetEventScript(test::TestScript("commands"));
+        runner.SetScene(scene);
+    }
+
+    /// Steps the running event until it reports something.
+    int NextReport() {
+        for (int frame = 0; frame < 100; ++frame) {
+            host.Step();
+            test::StepSound();
+            if (const int code = runner.EventLoop()) return code;
+        }
+        return SPT_DEF::RET_NORMAL;
+    }
+
+    /// What the program gives to _TEST.
+    std::vector<int> Run(int program) {
+        if (runner.RunEvent(program, scene) == 1) EXPECT_EQ(NextReport(), SPT_DEF::RET_END);
+        return std::exchange(recorded, {});
+    }
+
+    test::TestEngine host{"script"};
+    kxCScene& scene = mloop::GetMainScene();
+    EventScript& runner = ScriptFunc::Runner();
+    ED_EVENT_INFO& info = runner.mEvInfo();
+};
+
+TEST_F(EventCommands, FlagsAndCountersKeepToTheirRanges) {
+    EXPECT_THAT(Run(kFlags), ElementsAre(4464, 0, 1, -2, 0, -1, 4));
+    EXPECT_THAT(Run(kScenario), ElementsAre(3, 10, 1, 30, 40));
+}
+
+TEST_F(EventCommands, RequestsReachTheFieldLoop) {
+    runner.RunEvent(kRequests, scene);
+    EXPECT_EQ(NextReport(), SPT_DEF::RET_GOTO_INTERIOR);
+    EXPECT_EQ(std::pair(info.in_name, info.in_start_event), std::pair(std::string("m01i01"), 100));
+    EXPECT_EQ(NextReport(), SPT_DEF::RET_MAP_JUMP);
+    EXPECT_EQ(std::pair(info.in_name, info.in_start_event), std::pair(std::string("d02"), 7));
+    EXPECT_EQ(NextReport(), SPT_DEF::RET_GOTO_MENU);
+    EXPECT_EQ(kx_menu::GetCmdArgInfo().callmode, 30);
+    EXPECT_EQ(kx_menu::GetCmdArgInfo().initvol[1], 5);
+    EXPECT_EQ(kx_main::EvBoot().CountTask(), 1);
+
+    runner.RunEvent(kTitle, scene);
+    EXPECT_TRUE(std::exchange(kx_main::ExitKXMainLoop, false));
+    EXPECT_EQ(NextReport(), SPT_DEF::RET_NORMAL);
+    EXPECT_FALSE(kx_main::ExitKXMainLoop);
+    EXPECT_THAT(recorded, testing::IsEmpty());
+}
+
+TEST_F(EventCommands, AScriptIsReadOverFramesAndTakesOver) {
+    ASSERT_EQ(runner.RunEvent(kChainedScript, scene), 1);
+    EXPECT_EQ(NextReport(), SPT_DEF::RET_RELOAD_EVENT);
+    EXPECT_FALSE(runner.CheckEventProgram(kMusic));
+    EXPECT_TRUE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 9));
+}
+
+TEST_F(EventCommands, AListOfFilesEndsAtAWrongTypeAndAnUnlistedFileDropsIt) {
+    using namespace ScriptExtFunctionCode;
+    const auto held = [](std::string_view name) { return !CheckLoadedBGFile(name).isNull(); };
+    runner.RunEvent(kFileLists, scene);
+    EXPECT_TRUE(held("EVENT/flag_set.cfg"));
+    EXPECT_TRUE(held("map/e01/x.stb"));
+    EXPECT_FALSE(held("snd2/SY_000.snd"));
+
+    NextReport();
+    EXPECT_FALSE(held("map/e01/x.stb"));
+    EXPECT_EQ(GetLoadBGBuff("snd2/SY_000.snd").filesize, file::GetReadBGFile("snd2/SY_000.snd")->size);
+    EXPECT_TRUE(held("snd2/bs/BS_999.snd"));
+    EXPECT_FALSE(GetLoadBGBuff("map/e01/x.stb").isNull());
+    EXPECT_FALSE(held("snd2/bs/BS_999.snd"));
+    EXPECT_TRUE(GetLoadBGBuff("missing").isNull());
+}
+
+TEST_F(EventCommands, PacksFillTheBanksOfTheirPort) {
+    EXPECT_THAT(Run(kBanks), ElementsAre(67'108'864, 67'174'400, -1, 1, 8 << 24));
+    EXPECT_EQ(info.snd_id[8], scene.GetSeMeID());
+}
+
+TEST_F(EventCommands, MusicIsNamedByItsFileAndOnePlayCanBeSkipped) {
+    runner.RunEvent(kMusic, scene);
+    EXPECT_THAT(recorded, ElementsAre(99, 12));
+    EXPECT_FALSE(scene.IsBgmPlaying);
+    NextReport();
+    EXPECT_TRUE(scene.IsBgmPlaying);
+    EXPECT_EQ(scene.GetVolBGM(), 50);
+}
+
+TEST_F(EventCommands, WrongArgumentsStopTheScriptWithTheReason) {
+    const auto fails = [](int code, std::initializer_list<ScriptStack::Value> arguments, std::string text) {
+        EXPECT_THAT([&] { ScriptFunc::EXT_FUNC(code, arguments); },
+                    testing::ThrowsMessage<ScriptAssertException>(testing::EndsWith(text)));
+    };
+    fails(Code::MAP_JUMP, {0, 1.5f}, "_MAP_JUMP:Invalid stack type[TYPE_FLOAT]");
+    fails(Code::MAP_JUMP, {0, -5}, "_MAP_JUMP:Map name is NULL");
+    fails(Code::GOTO_MENU, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "_GOTO_MENU:Invalid arg num[10]");
+    fails(Code::SET_END_CODE, {25}, "_SET_END_CODE: wrong code=25");
+    fails(Code::GET_SCENARIO, {0, 0, 0}, "_GET_SCENARIO:Invalid arg num[3]");
+    fails(Code::GET_LOCAL_CNT, {32, 0}, "_GET_LOCAL_CNT: GetLocalCnt( no) fail; no=32");
+    fails(Code::SND_LOAD_SOUND, {13, 0, 0}, "_SND_LOAD_SOUND:Invalid port[13]");
+    fails(Code::PRESET_SNDSET_ID, {7, 0}, "_PRESET_SNDSET_ID: Invalid arg num[2]");
+    fails(Code::STREAM_PLAY3, {}, "_STREAM_PLAY3:Invalid arg num[0]");
+    fails(Code::BGM_PALY_CANCEL, {}, "_BGM_PALY_CANCEL: use realy?");
+    EXPECT_TRUE(scene.GetBgmPlayFlag());
+}
+
+}  // namespace
+}  // namespace kx
