@@ -57,6 +57,8 @@ public:
     int GetPartyInfo(int team_id, std::span<int, kTeamSize> in_table);
     int GetPartyInfo(int team_id);
 
+    /// That of the members' combined technique, if they have one.
+    std::optional<std::u16string> GetTeamCaption(int team_id);
     void SetTeamName(int team_id, const std::u16string& name);
     /// As stored.
     std::u16string GetTeamNamePtr(int team_id) const;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
@@ -12,6 +14,8 @@
 #include "script/script_ext_function_table.hpp"
 #include "script/script_func.hpp"
 #include "script/spt_def.hpp"
+#include "support/errors.hpp"
+#include "support/party_fixture.hpp"
 #include "support/test_engine.hpp"
 #include "support/test_scripts.hpp"
 #include "support/test_sound.hpp"
@@ -24,6 +28,7 @@ using testing::ElementsAre;
 
 /// The programs of commands.kxs.
 enum { kFlags = 1, kScenario, kRequests, kChainedScript, kFileLists, kBanks, kMusic, kTitle };
+enum { kPossessions = 9, kMembers, kAutoSave };
 
 std::vector<int> recorded;
 
@@ -58,7 +63,7 @@ protected:
         return std::exchange(recorded, {});
     }
 
-    test::TestEngine host{"script"};
+    test::TestEngine host{"script", "party"};
     kxCScene& scene = mloop::GetMainScene();
     EventScript& runner = ScriptFunc::Runner();
     ED_EVENT_INFO& info = runner.mEvInfo();
@@ -125,6 +130,34 @@ TEST_F(EventCommands, MusicIsNamedByItsFileAndOnePlayCanBeSkipped) {
     EXPECT_EQ(scene.GetVolBGM(), 50);
 }
 
+TEST_F(EventCommands, PossessionsStayWithinTheirLimits) {
+    test::LoadPartyTables();
+    kx_main::SaveData().Initialize();
+    EXPECT_THAT(Run(kPossessions), ElementsAre(0, 99'999'999, 32'766, 12, 2, 999, 1, 0));
+}
+
+TEST_F(EventCommands, MembersAreOrderedAndRevived) {
+    test::LoadPartyTables();
+    kx_main::SaveData().Initialize();
+    user_param::PlayerLevelUp(3, 1);
+    for (auto& member : kx_main::SaveData().UserData.ParamData) member.HP.now = 0;
+    EXPECT_THAT(Run(kMembers), ElementsAre(2, 1, 1, 2, 0));
+}
+
+TEST_F(EventCommands, AnAutoSaveNamesItsEventAndAFailedOneIsReported) {
+    CKxSaveData loaded;
+    runner.RunEvent(kAutoSave, scene);
+    EXPECT_FALSE(loaded.Load(eSaveCommonProcess::AutoSlot)) << "neither waiting nor an unknown point saves";
+    EXPECT_EQ(NextReport(), SPT_DEF::RET_END);
+    ASSERT_TRUE(loaded.Load(eSaveCommonProcess::AutoSlot));
+    EXPECT_EQ(loaded.SuspendData.ResumeEventNo(), 7);
+
+    remove_all(host.saveFolder());
+    std::ofstream(host.saveFolder()) << "in the folder's way";
+    Run(kAutoSave);
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("the game was not saved"));
+}
+
 TEST_F(EventCommands, WrongArgumentsStopTheScriptWithTheReason) {
     const auto fails = [](int code, std::initializer_list<ScriptStack::Value> arguments, std::string text) {
         EXPECT_THAT([&] { ScriptFunc::EXT_FUNC(code, arguments); },
@@ -138,6 +171,7 @@ TEST_F(EventCommands, WrongArgumentsStopTheScriptWithTheReason) {
     fails(Code::GET_LOCAL_CNT, {32, 0}, "_GET_LOCAL_CNT: GetLocalCnt( no) fail; no=32");
     fails(Code::SND_LOAD_SOUND, {13, 0, 0}, "_SND_LOAD_SOUND:Invalid port[13]");
     fails(Code::PRESET_SNDSET_ID, {7, 0}, "_PRESET_SNDSET_ID: Invalid arg num[2]");
+    fails(Code::SET_PARTY_LINE, {0, 1, 2, 3, 0}, "_SET_PARTY_LINE:Invalid arg num[5]");
     fails(Code::STREAM_PLAY3, {}, "_STREAM_PLAY3:Invalid arg num[0]");
     fails(Code::BGM_PALY_CANCEL, {}, "_BGM_PALY_CANCEL: use realy?");
     EXPECT_TRUE(scene.GetBgmPlayFlag());

@@ -2,9 +2,9 @@
 #include "app/asset/asset_manager.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
-#include "party_fixture.hpp"
 #include "save/itemicon.hpp"
 #include "save/urge_saving.hpp"
+#include "support/party_fixture.hpp"
 
 namespace kx::test {
 namespace {

@@ -1,10 +1,10 @@
 #include "battle/core/ai_param.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "engine/host/files.hpp"
-#include "party_fixture.hpp"
 #include "save/skill_divide_up_common.hpp"
 #include "save/skill_utility.hpp"
 #include "save/user_param.hpp"
+#include "support/party_fixture.hpp"
 
 namespace kx::test {
 namespace {

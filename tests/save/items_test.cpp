@@ -2,8 +2,8 @@
 
 #include "battle/core/ai_param.hpp"
 #include "engine/host/files.hpp"
-#include "party_fixture.hpp"
 #include "save/item_utility.hpp"
+#include "support/party_fixture.hpp"
 
 namespace kx::test {
 namespace {

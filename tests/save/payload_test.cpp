@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
-#include "party_fixture.hpp"
 #include "save/save_payload.hpp"
 #include "support/full_save.hpp"
+#include "support/party_fixture.hpp"
 
 namespace kx::test {
 namespace {

@@ -10,13 +10,13 @@
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
-#include "party_fixture.hpp"
 #include "save/field_save_info.hpp"
 #include "save/resume_extension_data.hpp"
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
 #include "save/urge_saving.hpp"
 #include "script/script_func.hpp"
+#include "support/party_fixture.hpp"
 
 namespace kx::test {
 namespace {

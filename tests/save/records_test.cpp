@@ -1,4 +1,4 @@
-#include "party_fixture.hpp"
+#include "support/party_fixture.hpp"
 
 namespace kx::test {
 namespace {

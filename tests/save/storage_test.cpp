@@ -8,9 +8,9 @@
 
 #include "engine/host/files.hpp"
 #include "engine/host/md5.hpp"
-#include "party_fixture.hpp"
 #include "save/save_data_accessor.hpp"
 #include "save/storage_accessor.hpp"
+#include "support/party_fixture.hpp"
 
 namespace kx::test {
 namespace {

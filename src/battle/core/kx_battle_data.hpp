@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/monster_owner.hpp"
 #include "battle/core/monster_habitat.hpp"
 #include "battle/core/monster_param.hpp"
 
@@ -7,6 +8,7 @@
 namespace kx::kx_battle_data {
 
 inline CMonsterParam& btlMonsterParam() { return engine::Immortal<CMonsterParam>(); }
+inline CMonsterOwner& btlMonsterOwner() { return engine::Immortal<CMonsterOwner>(); }
 inline CMonsterHabitat& btlMonsterHabitat() { return engine::Immortal<CMonsterHabitat>(); }
 
 }  // namespace kx::kx_battle_data

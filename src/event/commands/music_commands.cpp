@@ -1,11 +1,11 @@
 // Music, voices, jingles and the sound of the surroundings.
 #include <charconv>
 
-#include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "event/commands/command_set.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "save/savedata.hpp"
 #include "sound/front/drama_message_manager.hpp"
 #include "sound/front/kx_sound.hpp"
 
@@ -172,17 +172,15 @@ void _BGM_PALY_ENABLE(ScriptCall& call) {
 }
 
 void _SAVE_BGM(ScriptCall& call) {
-    CKxSaveData& save = kx_main::SaveData();
     const int kind = call.Int();
-    if (kind == kStore) save.SetShortFlag(save_def::SVSHT_FLG_BGM_ORDER, static_cast<std::int16_t>(call.Int()));
-    if (kind == kFetch) call.Write(int{save.GetShortFlag(save_def::SVSHT_FLG_BGM_ORDER)});
+    if (kind == kStore) savedata::SetSaveDataBgmNo(call.Int());
+    if (kind == kFetch) call.Write(savedata::GetSaveDataBgmNo());
 }
 
 void _SAVE_BGM_MCLOAD(ScriptCall& call) {
-    CKxSaveData& save = kx_main::SaveData();
     const int kind = call.Int();
-    if (kind == kStore) save.SetBitFlag(save_def::SVBIT_FLG_MCLOAD_BGMCANCEL, call.Int() != 0);
-    if (kind == kFetch) WriteFlag(call, save.GetBitFlag(save_def::SVBIT_FLG_MCLOAD_BGMCANCEL));
+    if (kind == kStore) savedata::SetSaveDataBgmMcLoad(call.Int() != 0);
+    if (kind == kFetch) WriteFlag(call, savedata::GetSaveDataBgmMcLoad());
 }
 
 void _LOAD_BATTLE_BGM(ScriptCall& call) {

@@ -42,10 +42,6 @@ CommandRows FieldLoadingCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows MapStateCommands() { return KX_PENDING(), CommandRows(); }
 
-CommandRows SaveCommands() { return KX_PENDING(), CommandRows(); }
-
 CommandRows MapObjectCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows PartyCommands() { return KX_PENDING(), CommandRows(); }
 
 }  // namespace kx::ScriptExtFunctionCode

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "text/text_ops.hpp"
+
+namespace kx {
+
+/// The texts of one of the arena's opponents, in the current language.
+struct MONSTER_OWNER_LANGEXTEND {
+    int id = 0;
+    MaybeText owner_name, team_caption, team_name;
+};
+
+/// The arena's opponents, one for each battle of each rank.
+class CMonsterOwner {
+public:
+    /// Without texts when there is no such opponent.
+    MONSTER_OWNER_LANGEXTEND GetDataLang(int rank_id, int battle_order) const;
+};
+
+}  // namespace kx
