@@ -16,10 +16,10 @@ void main() {
 #if defined(BLUR)
     vec3 earlier = previous((point - _Offset.xy) * _Scale.x + _Offset.xy);
 #elif defined(STRETCH)
-    vec3 earlier = previous(point * vec2(1.0, _Scale.x)) * _BlendColor.rgb;
+    vec3 earlier = previous(point / vec2(1.0, max(_Scale.x, 0.01))) * _BlendColor.rgb;
 #else
     vec2 size = vec2(textureSize(_Prev, 0));  // turned in pixels, so that it is not sheared
-    vec3 earlier = previous(mat2(_Matrix) * (point * size) / size * _Scale.x);
+    vec3 earlier = previous(mat2(_Matrix) * (point * size) / size / max(_Scale.x, 0.01));
 #endif
     o_color = vec4(mix(mainTexture(v_uv).rgb, earlier, clamp(_Alpha.x, 0.0, 1.0)), 1.0);
 }

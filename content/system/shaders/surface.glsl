@@ -1,5 +1,5 @@
 // Texture x vertex colour x "_Color" x "_TintColor". The tint is all the lighting there is.
-// Options: FOG, CUTOUT, RIM, ADDITIVE (fog fades it out, where it would otherwise add the fog's colour).
+// Options: FOG, CUTOUT, RIM, ONE_HUE, ADDITIVE (fog fades it out, where it would otherwise add the fog's colour).
 #include "common.glsl"
 
 varying vec2 v_uv;
@@ -31,6 +31,7 @@ void main() {
 #else
 uniform vec4 _Cutoff;
 uniform vec4 _RimColor;
+uniform vec4 _Hue;
 
 void main() {
     vec4 color = mainTexture(v_uv);
@@ -38,6 +39,9 @@ void main() {
     if (color.a < _Cutoff.x) discard;
 #endif
     color *= v_color;
+#ifdef ONE_HUE
+    color.rgb = _Hue.rgb * dot(color.rgb, vec3(0.3, 0.59, 0.11));
+#endif
 #ifdef RIM
     color.rgb += _RimColor.rgb * (_RimColor.a * v_rim * v_rim);
 #endif

@@ -18,7 +18,7 @@ using Args = const TagArgs&;
 constexpr int kFullLine = 17;
 /// Map numbers and table lengths are kept in 16 bits.
 constexpr int kLongestTable = std::numeric_limits<int16_t>::max();
-constexpr int kMapEffectLevel = 1;
+constexpr auto kMapEffectLevel = CEffectScriptMan::BUILD_LEVEL1;
 constexpr int kMapEffectTextures = 212;
 
 std::optional<std::string> TextOrNone(Args args, int index) {
