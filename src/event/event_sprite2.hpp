@@ -6,6 +6,8 @@
 
 namespace kx {
 
+class mgCDrawPrim;
+
 /// A picture that an event script places on the screen.
 class CEventSprite2 : public engine::Linkable {
 public:
@@ -32,9 +34,12 @@ public:
     void NormalDraw() {
         if (mDrawFlag) Draw();
     }
-    void Draw();
+    /// Builds the sprite's primitive. Nothing submits that, so it never reaches the screen.
+    Ref<mgCDrawPrim> Draw();
 
 private:
+    void AddCorners(mgCDrawPrim& prim, bool rotated, bool textured) const;
+
     std::string mTexName;  // empty for a plain rectangle
     Vec3 mPos;
     Vec4 mColor{kFullIntensity};

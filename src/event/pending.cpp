@@ -6,7 +6,6 @@
 namespace kx {
 
 // clang-format off
-void CEventSprite2::Draw() { KX_PENDING(); }
 void kx_evboot::PreEventFunc(kxCScene&) { KX_PENDING(); }
 void kx_evboot::FindItemEntry(int, Vec3) { KX_PENDING(); }
 // clang-format on

@@ -8,15 +8,20 @@
 #include "app/scene/kx_scene.hpp"
 #include "event/commands/file_read.hpp"
 #include "event/ev_boot.hpp"
+#include "event/event_sprite2.hpp"
+#include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
+#include "field/map/map_piece.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/file_request.hpp"
+#include "port/mg_draw_prim.hpp"
 #include "script/event_script.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "script/script_func.hpp"
 #include "script/spt_def.hpp"
+#include "support/character_stage.hpp"
 #include "support/errors.hpp"
 #include "support/party_fixture.hpp"
-#include "support/test_engine.hpp"
 #include "support/test_scripts.hpp"
 #include "support/test_sound.hpp"
 
@@ -28,7 +33,7 @@ using testing::ElementsAre;
 
 /// The programs of commands.kxs.
 enum { kFlags = 1, kScenario, kRequests, kChainedScript, kFileLists, kBanks, kMusic, kTitle };
-enum { kPossessions = 9, kMembers, kAutoSave };
+enum { kPossessions = 9, kMembers, kAutoSave, kMapHandles, kSpeaker, kSprite };
 
 std::vector<int> recorded;
 
@@ -50,7 +55,7 @@ protected:
     /// Steps the running event until it reports something.
     int NextReport() {
         for (int frame = 0; frame < 100; ++frame) {
-            host.Step();
+            host.Frames();
             test::StepSound();
             if (const int code = runner.EventLoop()) return code;
         }
@@ -63,7 +68,7 @@ protected:
         return std::exchange(recorded, {});
     }
 
-    test::TestEngine host{"script", "party"};
+    test::CharacterStage host{"script", "party", "chara"};
     kxCScene& scene = mloop::GetMainScene();
     EventScript& runner = ScriptFunc::Runner();
     ED_EVENT_INFO& info = runner.mEvInfo();
@@ -156,6 +161,50 @@ TEST_F(EventCommands, AnAutoSaveNamesItsEventAndAFailedOneIsReported) {
     std::ofstream(host.saveFolder()) << "in the folder's way";
     Run(kAutoSave);
     EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("the game was not saved"));
+}
+
+TEST_F(EventCommands, HandlesFindPartsAndOverlookWhatMayBeMissing) {
+    const auto map = MakeRef<CMap>();
+    const auto gate = map->PtsList[0].emplace_back(MakeRef<CMapParts>());
+    gate->name = "gate";
+    gate->PieceList.emplace_back(MakeRef<CMapPiece>())->name = "leaf";
+    scene.SetMainMapID(scene.AssignMap(0, map, "m01"));
+    scene.SetActive(SCNID::MAP, 0);
+
+    ASSERT_EQ(runner.RunEvent(kMapHandles, scene), 1);
+    EXPECT_THAT(recorded, ElementsAre(1, 0, 0, 1));
+    EXPECT_EQ(gate->GetPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(NextReport(), SPT_DEF::RET_NORMAL) << "the turn waits for the part to be built";
+    EXPECT_THAT(
+        [] {
+            ScriptFunc::EXT_FUNC(Code::EOH_SET_ROT, {1, 0.5f});
+        },
+        testing::ThrowsMessage<ScriptAssertException>(testing::EndsWith("EOH_KIND_NOTHING")));
+}
+
+TEST_F(EventCommands, ASpeakerRestsOnlyOnceItsTalkingMotionHasEnded) {
+    CCharacter2& doll = host.Load("chara/doll.chr");
+    scene.AssignChara(3, host.cast.back());
+    scene.SetActive(SCNID::CHARA, 3);
+    const auto& handles = runner.mScriptData.mObjHandle;
+
+    ASSERT_EQ(runner.RunEvent(kSpeaker, scene), 1);
+    EXPECT_NEAR(doll.GetRotation().y, 4 - 2 * glm::pi<float>(), 1e-4f);
+    EXPECT_EQ(handles.GetNowMotionName(5), "bow");
+    EXPECT_EQ(NextReport(), SPT_DEF::RET_END);
+    host.Frames(8);  // the blend
+    EXPECT_EQ(handles.GetNowMotionName(5), "wave");
+    EXPECT_THAT(recorded, ElementsAre(2, 0));
+}
+
+TEST_F(EventCommands, ATurnedSpriteHasFourCorners) {
+    runner.RunEvent(kSprite, scene);
+    std::vector<Vec2> corners;
+    const auto prim = runner.mScriptData.mEventSprite2[2].Draw();
+    for (const auto& command : prim->pdata) {
+        if (command.cmd == mg_dprim::CMD_FVERTEX) corners.emplace_back(command.fdata - prim->pdata[1].fdata);
+    }
+    EXPECT_THAT(corners, ElementsAre(Vec2(0, 0), Vec2(0, 20), Vec2(-10, 0), Vec2(-10, 20)));
 }
 
 TEST_F(EventCommands, WrongArgumentsStopTheScriptWithTheReason) {

@@ -33,6 +33,7 @@ public:
     Ref<CMessage> GetMessage(int id) const;
     float GetTime() const override { return NowTime; }
     void SetEventData(const CSceneEventData& data) { event_data.CopyFrom(data); }
+    CSceneEventData& GetEventData() { return event_data; }
     void SetRecallFlag(int flag) { RecallFlag = flag; }
     int GetRecallFlag() const { return RecallFlag; }
     void SetEncountFlag(bool flag) { encount_flag = flag; }

@@ -65,6 +65,9 @@ kxCScene& EventScene(const ScriptCall& call);
 /// The villager whose script is running; in any other script the command fails.
 CVillEvent& Villager(const ScriptCall& call);
 
+/// Null for a number outside 0 to 3.
+CEventSprite2* GetEventSprite(int no);
+
 inline void DoNothing(ScriptCall&) {}
 /// For the codes that are kept although this version has no such command.
 [[noreturn]] void FailNotAvailable(ScriptCall& call);

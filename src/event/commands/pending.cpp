@@ -12,8 +12,6 @@ CommandRows MessageCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows MessageWindowCommands() { return KX_PENDING(), CommandRows(); }
 
-CommandRows LipSyncCommands() { return KX_PENDING(), CommandRows(); }
-
 CommandRows TalkCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows VillagerCommands() { return KX_PENDING(), CommandRows(); }
@@ -29,10 +27,6 @@ CommandRows EquipmentCommands() { return KX_PENDING(), CommandRows(); }
 CommandRows EventCameraCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows FieldCameraCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows ObjectHandleCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows SpriteCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows PictureCommands() { return KX_PENDING(), CommandRows(); }
 

@@ -2,6 +2,7 @@
 #include "field/map/field_sub.hpp"
 #include "field/map/kx_fieldmap.hpp"
 #include "field/map/mapbg_ext.hpp"
+#include "field/map/world/field_treasure.hpp"
 #include "field/map/x05map.hpp"
 
 namespace kx {
@@ -27,6 +28,7 @@ void x05map::WriteSuspendData(CSuspendData&) { KX_PENDING(); }
 void kx_fieldmap::GetFieldMapBlockPosition(std::string_view, Vec3&, int) { KX_PENDING(); }
 std::string kx_fieldmap::GetFieldRootDir(MAPBG) { KX_PENDING(); return {}; }
 int kx_fieldmap::LoadFieldBlockData(kxCScene&, std::string_view, int) { KX_PENDING(); return 0; }
+Ref<CCharacter2> field_sub::pFieldTreasureObj(kxCScene&, std::string_view) { KX_PENDING(); return {}; }
 // clang-format on
 
 }  // namespace kx
