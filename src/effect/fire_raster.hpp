@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effect/effect_records.hpp"
 #include "port/mg_texture.hpp"
 
 namespace kx {
@@ -7,6 +8,8 @@ namespace kx {
 /// The heat shimmer above a torch. It keeps its settings, but shows nothing.
 class CFireRaster {
 public:
+    static constexpr int FIRE_RASTER_NUM = 20;
+
     void Initialize() { enable = true, cr_pos = Vec3(); }
     void SetEnableFlag(bool flag) { enable = flag; }
     bool GetEnableFlag() const { return enable; }
@@ -21,6 +24,7 @@ public:
     bool enable = false;
     Vec3 cr_pos;
     Ref<mgCTexture> work_tex;
+    std::array<CFireRasterData, FIRE_RASTER_NUM> Data;
 };
 
 }  // namespace kx

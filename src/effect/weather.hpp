@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/field_area.hpp"
+#include "effect/effect_records.hpp"
 #include "engine/render/particle_system.hpp"
 #include "field/map/stage_map_manager.hpp"
 #include "port/mg_memory.hpp"
@@ -76,6 +77,7 @@ public:
     // The particle system needs none of these.
     void Start() {}
     void Step(Vec3 /*lookAt*/, Vec3 /*cameraPosition*/) {}
+    void CreateCube(SNOW_CUBE& /*cube*/, Vec3 /*centre*/, Vec3 /*cameraPosition*/) {}
     void AssignMemory(const mgCStack* /*stack*/) {}
 
     StageWeatherEffect effect;
