@@ -1,0 +1,32 @@
+import io
+import json
+import unittest
+import zipfile
+
+from kxpack.node import ContentError
+from kxpack.testing import build_outputs
+
+_BLOCK = """
+    kind: map
+    origin: [4000, 0, 0]
+    suffix: _f
+    start: [1, 2, 3]
+    parts: {rock: {shapes: [{box: 10}]}, unused: {shapes: [{box: 10}]}}
+    places:
+      - {part: rock, name: a, at: [100, 0, 200], yaw: 90}
+"""
+
+
+class MapTest(unittest.TestCase):
+    def test_a_blocks_text_is_relative_and_its_scene_is_in_the_world(self):
+        outputs = build_outputs(_BLOCK, "map/f01/k_15")
+        self.assertIn(b"PARTS_POS 100,0,200;", outputs["map/f01/k_15.pak"])
+        self.assertIn(b"CHARA_POS 4001,2,3;", outputs["map/f01/k_15.pak"])
+        bundle = zipfile.ZipFile(io.BytesIO(outputs["map/f01/k_15_f.stage3d"]))
+        self.assertNotIn("unused.glb", bundle.namelist())
+        [node] = json.loads(bundle.read("k_15.json"))["objects"][0]["children"]
+        self.assertEqual((node["position"], node["rotation"]), ([-205, 0, 10], [0, -90, 0]))
+
+    def test_two_places_cannot_share_a_name(self):
+        with self.assertRaisesRegex(ContentError, "test.yaml:8: a second place named 'a'"):
+            build_outputs(_BLOCK + "      - {part: rock, name: a}\n")
