@@ -137,6 +137,7 @@ TEST_F(DollTest, AFollowingCameraFallsBackOnTheObjectAndItsYaw) {
     doll.SetRotation(0, mg_calc::PI_2, 0);
     CSceneCmrSeq sequence;
     sequence.mEohMother = &handles;
+    sequence.mSyncFlg = true;
     sequence.mSyncEohId = 0;
     sequence.mSyncDist = 50;
     const auto follow = [&](const char* node) {

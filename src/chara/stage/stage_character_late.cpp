@@ -4,6 +4,7 @@
 #include "chara/stage_character.hpp"
 #include "engine/render/camera.hpp"
 #include "event/sequence/scene_cmr_seq.hpp"
+#include "event/sequence/sequence_math.hpp"
 #include "field/chara/camera_control.hpp"
 #include "port/conversion.hpp"
 #include "port/frame/mg_frame.hpp"
@@ -13,21 +14,19 @@
 namespace kx {
 namespace {
 
-// The modes of a following camera. Any other number keeps it at a fixed angle.
-constexpr int kTurnsWithObject = 1, kTurnsWithNode = 2, kStaysInPlace = 3;
+using namespace CSceneCmrSeqFunc;
 
 float FollowAngle(const CSceneCmrSeq& seq) {
-    if (seq.mSyncMode != kTurnsWithObject && seq.mSyncMode != kTurnsWithNode) return seq.mSyncAngle;
+    if (seq.mSyncMode != CMRSSCM_LOCAL && seq.mSyncMode != CMRSSCM_LOCAL2) return seq.mSyncAngle;
     Vec3 rotation;
     seq.mEohMother->GetRot(seq.mSyncEohId, rotation);
-    const float angle = seq.mSyncAngle + rotation.y;
-    return angle > mg_calc::PI ? angle - mg_calc::PI2 : angle <= -mg_calc::PI ? angle + mg_calc::PI2 : angle;
+    return WrapOnce(seq.mSyncAngle + rotation.y);
 }
 
 void Follow(CSceneCmrSeq& seq) {
-    const bool named = !seq.mSyncFname.empty();
-    mgCFrame* node = named ? seq.mEohMother->SearchFrame(seq.mSyncEohId, seq.mSyncFname) : nullptr;
-    if (named && !node) seq.mSyncMode = kTurnsWithObject;
+    const bool named = seq.mSyncFname.has_value();
+    mgCFrame* node = named ? seq.mEohMother->SearchFrame(seq.mSyncEohId, *seq.mSyncFname) : nullptr;
+    if (named && !node) seq.mSyncMode = CMRSSCM_LOCAL;
     Vec3 target;
     if (node) {
         target = node->GetWorldPosition0();
@@ -35,11 +34,10 @@ void Follow(CSceneCmrSeq& seq) {
         seq.mEohMother->GetPos(seq.mSyncEohId, target);
     }
     seq.mNowRef = target + seq.mSyncOfsRef;
-    if (seq.mSyncMode == kStaysInPlace) return;
+    if (seq.mSyncMode == CMRSSCM_CAMREF) return;
 
-    const float angle = FollowAngle(seq);
-    Vec3 offset(seq.mSyncDist * std::sin(angle), seq.mSyncHeight, seq.mSyncDist * std::cos(angle));
-    if (seq.mSyncMode == kTurnsWithNode) {
+    Vec3 offset = OrbitOffset(FollowAngle(seq), seq.mSyncHeight, seq.mSyncDist);
+    if (seq.mSyncMode == CMRSSCM_LOCAL2) {
         const Mat4 world = node ? node->GetLWMatrix() : Mat4(1.0f);
         seq.mNowRef = mg_calc::mgApplyMatrixW0(world, seq.mSyncOfsRef) + (node ? target : Vec3());
         offset = mg_calc::mgApplyMatrixW0(world, offset);
@@ -55,7 +53,8 @@ void StageCharacter::NodeRotationProc::Update() {
 }
 
 void StageCharacter::CameraFollowFrameProc::Update() {
-    if (!sequence || !sequence->mEohMother) return;
+    // Following may have ended since this was queued.
+    if (!sequence || !sequence->mEohMother || !sequence->mSyncFlg) return;
     Follow(*sequence);
     if (const auto camera = App::cameraManager ? App::cameraManager->GetStageCamera(CameraID::EVENT) : nullptr) {
         camera->object().set_position(Conversion::KX3ToStagePos(sequence->mNowPos));

@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "event/sequence/scene_cmr_seq.hpp"
+#include "field/chara/camera_control.hpp"
+#include "script/script_ext_function_table.hpp"
+#include "script/script_func.hpp"
+#include "script/script_function_data.hpp"
+#include "support/character_stage.hpp"
+#include "support/collision.hpp"
+
+namespace kx {
+namespace {
+
+using Code = ScriptExtFunctionTable;
+using ScriptFunc::EXT_FUNC;
+using test::IsAt;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
+
+auto Are(std::vector<float> values) { return Pointwise(FloatNear(0.001f), std::move(values)); }
+
+/// An event scene with a camera that looks at the origin from +z, and a character on handle 3.
+class SequenceTest : public testing::Test {
+protected:
+    static constexpr int kDoll = 20, kHandle = 3;
+
+    SequenceTest() {
+        scene.AssignCamera(CameraID::EVENT, camera);
+        scene.SetActiveCamera(CameraID::EVENT);
+        scene.AssignChara(kDoll, stage.cast.back());
+        data.mEventScene = &scene;
+        data.EdEventInit();
+        data.mObjHandle.Set(kHandle, kDoll, Link(&doll));
+        camera->SetPos({0, 0, 100});
+        camera->SetRef({0, 0, 0});
+    }
+
+    /// Plays to the end, or for `limit` frames, and gives what `probe` saw after each frame.
+    static std::vector<float> Trace(auto& player, auto probe, int limit = 100) {
+        std::vector<float> values;
+        while (!player.CheckEnd() && engine::Count(values) < limit) {
+            player.Play();
+            values.push_back(probe());
+        }
+        return values;
+    }
+
+    test::CharacterStage stage{"chara"};
+    CCharacter2& doll = stage.Load("chara/doll.chr");
+    kxCScene& scene = mloop::GetMainScene();
+    ScriptFunctionData& data = ScriptFunc::Data();
+    Ref<CCameraControl> camera = MakeRef<CCameraControl>();
+};
+
+class CameraSequence : public SequenceTest {
+protected:
+    std::vector<float> TraceX(int limit = 100) {
+        return Trace(
+            seq, [&] { return camera->GetPos().x; }, limit);
+    }
+
+    CSceneCmrSeq& seq = *data.mCameraSeq;
+};
+
+TEST_F(CameraSequence, DelaysMovesAndSlowingFollowEachOtherWithoutAGap) {
+    EXT_FUNC(Code::CMRS_PR_DELAY, {2});
+    EXT_FUNC(Code::CMRS_MOVE, {4.0f, 0.0f, 100.0f, 8.0f, 0.0f, 0.0f, 4});
+    EXT_FUNC(Code::CMRS_PR_SLOWING, {0.5f, 3});
+    EXPECT_THAT(TraceX(), Are({0, 0, 0, 1, 2, 3, 4, 4.5f, 4.75f, 4.75f}));
+    EXPECT_THAT(camera->GetRef(), IsAt(9.5f, 0, 0));
+}
+
+TEST_F(CameraSequence, EasedMovesStopNearTheirTarget) {
+    const std::tuple<int, float, std::vector<float>> cases[] = {
+        {0, 0.5f, {0, 2, 4, 6, 7, 7, 7}},
+        {1, 0.5f, {0, 2, 4, 6, 8, 8}},
+        {2, 0.5f, {0, 2, 4, 5, 5, 5}},
+        {0, 0.0f, {0, 2, 4, 6, 6}},
+    };
+    for (const auto& [type, wait, expected] : cases) {
+        seq.SetPos({0, 0, 100});
+        EXT_FUNC(Code::CMRS_MOVE_POS2, {8.0f, 0.0f, 100.0f, 4, type, wait});
+        EXPECT_THAT(TraceX(), Are(expected)) << type;
+    }
+}
+
+TEST_F(CameraSequence, AnAngleMoveTurnsTheShortWay) {
+    seq.SetAHD(3.0f, 10, 50);
+    seq.MoveAHD(-3.0f, 30, 50, 2);
+    Trace(
+        seq, [] { return 0.0f; }, 2);
+    EXPECT_THAT(camera->GetPos(), IsAt(0, 20, -50));
+}
+
+TEST_F(CameraSequence, AKeepLoopRepeatsUntilClearedEvenIfItTakesNoTime) {
+    seq.PRKeep();
+    seq.MovePos({2, 0, 100}, 2);
+    seq.SetPos({0, 0, 100});
+    seq.PRReturn();
+    seq.AHDKeep();
+    seq.SetHeight(7);
+    seq.AHDReturn();
+    EXPECT_THAT(TraceX(6), Are({0, 1, 0, 1, 0, 1}));
+    EXPECT_EQ(camera->GetPos().y, 7);
+    EXT_FUNC(Code::CMRS_INIT, {});
+    EXPECT_TRUE(seq.CheckEnd());
+}
+
+TEST_F(CameraSequence, QuakesLeaveTheCameraWhereItWasAndFreeTheirSteps) {
+    const auto nextFrame = [&] { return stage.Frames(), camera->GetPos().x; };
+    for (int round = 0; round < 40; ++round) {
+        seq.Quake({5, 0, 0}, 4);
+        seq.CharaDelay(1);
+        const std::vector<float> shaken = Trace(seq, nextFrame);
+        ASSERT_EQ(shaken.size(), 5u) << round;
+        EXPECT_GT(std::ranges::max(shaken), 0);
+        EXPECT_LT(std::ranges::min(shaken), 0);
+        EXPECT_EQ(shaken.back(), 0);
+    }
+}
+
+TEST_F(CameraSequence, APathEndsOnItsLastPointInAboutItsFrames) {
+    for (const int frames : {30, 1, 0}) {
+        seq.InitPas();
+        seq.SetPasFrm(frames);
+        for (const float x : {0.0f, 10.0f, 90.0f}) seq.AddPas({x, 0, 100}, {x / 2, 0, 0});
+        seq.StartPas();
+        EXPECT_NEAR(engine::Count(TraceX()), frames, frames == 30 ? 2 : 20);
+        EXPECT_THAT(camera->GetPos(), IsAt(90, 0, 100));
+        EXPECT_THAT(camera->GetRef(), IsAt(45, 0, 0));
+    }
+}
+
+TEST_F(CameraSequence, ItFollowsACharacterAndHoldsOneInView) {
+    doll.SetPosition(100, 0, 0);
+    EXT_FUNC(Code::CMRS_SYNC_OBJ, {kHandle, 0.0f, 5.0f, 0.0f, 0.0f, 10.0f, 50.0f});
+    seq.Play();
+    stage.Frames();
+    EXPECT_THAT(camera->GetPos(), IsAt(100, 15, 50));
+
+    seq.ReleaseSyncObj();
+    seq.SetHeight(0);
+    seq.CharaAttach(kDoll, 20, -1);
+    seq.Play();
+    EXPECT_THAT(doll.GetPosition(), IsAt(100, 5, 30));
+    EXPECT_TRUE(seq.CheckEnd());
+}
+
+TEST_F(CameraSequence, TheSwayLastsItsFramesAndSurvivesClear) {
+    EXT_FUNC(Code::CMRS_ANXIETY, {3});
+    seq.Play();
+    seq.Clear();
+    std::vector<bool> moved;
+    for (int frame = 0; frame < 3; ++frame) {
+        const Vec3 before = camera->GetRef();
+        seq.Play();
+        moved.push_back(camera->GetRef() != before);
+    }
+    EXPECT_THAT(moved, ElementsAre(true, true, false));
+}
+
+TEST(PathPoints, EditsStayInsideTheTable) {
+    PathPoints points;
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(points.Add(Vec3(static_cast<float>(i))), i == 16);
+    Vec3 point;
+    for (const int no : {-1, 16})
+        EXPECT_TRUE(points.Insert(no, point) && points.Set(no, point) && points.Get(no, point) && points.Delete(no));
+    points.Insert(0, Vec3(99.0f));
+    points.Delete(1);
+    EXPECT_EQ(points.count(), 15);
+    points.Get(14, point);
+    EXPECT_EQ(point.x, 14);
+}
+
+}  // namespace
+}  // namespace kx
