@@ -2,8 +2,8 @@
 
 #include "app/mloop.hpp"
 #include "debug/debug_setting.hpp"
-#include "field/map/kx_fieldmap.hpp"
 #include "field/map/kx_mapinfo.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
 
 namespace kx {
 
@@ -25,7 +25,7 @@ void main_::TestSettings() const {
     constexpr float kDropHeight = 1000.0f;
     const bool inField = kx_mapinfo::CheckFieldMapName(dbgStartMap);
     Vec3 block;
-    if (inField) kx_fieldmap::GetFieldMapBlockPosition(dbgStartMap, block, 0);
+    if (inField) kx_fieldmap::GetFieldMapBlockPosition(dbgStartMap, block, MAPBG::FIELD);
     DebugSetting::GameSettings(mloop::GetNowInitArg(), {.startMap = dbgStartMap,
                                                         .oldMap = dbgOldMap,
                                                         .pos = {block.x, kDropHeight, block.z},

@@ -8,7 +8,7 @@
 #include "event/kx_evboot.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/navi_win.hpp"
-#include "field/map/kx_fieldmap.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "port/debug.hpp"
 #include "script/script_func.hpp"

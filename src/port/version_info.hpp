@@ -17,6 +17,8 @@ public:
         m_CreatedDateTime = ptr.GetString(kDateTimeSize);
         ptr += kSize - kVersionSize - kDateTimeSize;
     }
+    void SetVersion(std::string version) { m_Version = std::move(version); }
+    void SetCreateTime(std::string time) { m_CreatedDateTime = std::move(time); }
     const std::string& GetVersion() const { return m_Version; }
     const std::string& GetCreateTime() const { return m_CreatedDateTime; }
 

@@ -1,9 +1,9 @@
 #include "save/field_save_info.hpp"
 
 #include "arena/user_monsteam.hpp"
-#include "field/map/field_sub.hpp"
-#include "field/map/kx_fieldmap.hpp"
 #include "field/map/kx_mapinfo.hpp"
+#include "field/map/world/field_sub.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
 #include "port/file.hpp"
 #include "port/script_interpreter.hpp"
 #include "text/lang/lang_func.hpp"
@@ -97,7 +97,7 @@ int MakeSaveNameID_FromFieldCode(const std::string& block_name) {
     constexpr std::size_t kVariantIndex = 5;  // a block that exists in several worlds ends in a letter
     constexpr int kLastVariant = 9;
     const int code = kx_fieldmap::GetFieldCord(block_name);
-    const FLDMEM_MAPTABLE* block = field_sub::GetMemMapTable(code, kx_fieldmap::GetFieldActiveWorldID());
+    const Ref<FLDMEM_MAPTABLE> block = field_sub::GetMemMapTable(code, kx_fieldmap::GetFieldActiveWorldID());
     const bool hasVariant = block && block->block_name.size() > kVariantIndex;
     const int variant = hasVariant ? std::min(block->block_name[kVariantIndex] - 'a' + 1, kLastVariant) : 0;
     return SaveNameOffset_FieldCode + 10 * code + variant;

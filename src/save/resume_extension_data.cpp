@@ -2,10 +2,10 @@
 
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/kx_battle.hpp"
-#include "field/map/field_sub.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/map/map_piece.hpp"
+#include "field/map/world/field_sub.hpp"
 #include "field/object/gimmick/func_point.hpp"
 #include "save/suspend_data.hpp"
 #include "script/script_func.hpp"

@@ -197,7 +197,7 @@ TEST_F(SaveProcess, WhatEventsChangedComesBackOnAFreshMap) {
     Resume(loaded.SuspendData);
     EXPECT_EQ(freshGate->GetPosition(), Vec3(5));
     EXPECT_TRUE(freshTorch->on_flg);
-    EXPECT_FALSE(scene.encount_flag);
+    EXPECT_FALSE(scene.GetEncountFlag());
     EXPECT_EQ(kx_battle::EncountMonsters().NextEncountDistance, 40.0f);
     EXPECT_TRUE(IsResumeDestroyTaru(loaded.SuspendData, "pot"));
     SetSaveData(root.SuspendData);

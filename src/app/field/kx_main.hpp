@@ -58,6 +58,9 @@ inline bool ExitKXMainLoop = false;
 /// The ambush of this stay has been started. A battle or a change of map clears it.
 inline bool DarkWolfenFlag = false;
 
+/// How much of a stream's buffer is used up before the next read.
+inline float test_stream_timing = 0.25f;
+
 /// Resets the module, and those that it owns.
 void StaticInitAll();
 /// The set-up at the start of the process.

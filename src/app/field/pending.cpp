@@ -21,6 +21,8 @@ int MAIN_CTRL_INFO::GetEncountTileNo() const { KX_PENDING(); return 0; }
 bool MAIN_CTRL_INFO::IsOnTarap() const { KX_PENDING(); return false; }
 engine::Link<CEffectScriptMan> kx_main::GetKxFootEffect() { KX_PENDING(); return {}; }
 void kx_main::SetProhibitCmdFrame(int) { KX_PENDING(); }
+Ref<CCPoly> MAIN_CTRL_INFO::GetFootPoly() const { KX_PENDING(); return nullptr; }
+void MAIN_CTRL_INFO::InitPoly() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

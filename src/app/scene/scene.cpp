@@ -61,14 +61,9 @@ int CScene::GetChildStack(std::string_view name) {
     if (id < 0 || !parent) return -1;
     Stack[id].InheritMemory(*parent);
     if (!name.empty()) Stack[id].SetName(name);
-    OpenChildStack(id);
-    return id;
-}
-
-void CScene::OpenChildStack(int id) {
-    engine::At(StackStatus, id) = SCN_STACK_USED;
-    engine::At(StackIDHistory, HistoryNum++) = id;
-    ActiveStackID = id;
+    StackStatus[id] = SCN_STACK_USED;
+    StackIDHistory[HistoryNum++] = id;
+    return ActiveStackID = id;
 }
 
 int CScene::HistoryPosition(int id) const {

@@ -175,6 +175,7 @@ public:
     /// Fill as much of the table as they can, in slot order, and return how many.
     int GetActiveMap(std::span<Ref<CMap>> table) const { return CollectMaps(table, SCN_ST::DRAW_OK); }
     int GetBuildMap(std::span<Ref<CMap>> table) const { return CollectMaps(table, SCN_ST::LOAD); }
+    std::vector<Ref<CMap>> ActiveMaps() const;
 
     int AssignSky(int id, Ref<CMapSky> sky, std::optional<std::string> name = {});
     Ref<CMapSky> GetSky(int id) const;
@@ -219,8 +220,9 @@ public:
     CCHARA_WINDPARAM WindParam;
 
 protected:
-    /// Records a stack that has just borrowed from the active one, and makes it active.
-    void OpenChildStack(int id);
+    /// The current lights and ambient colour, as the rule for characters changes them.
+    std::pair<DirLights, Color> CurrentCharaLights(bool limit) const;
+    static std::string NameOrDefault(const std::optional<std::string>& name) { return name.value_or("no_name"); }
 
 private:
     template <class Table, class Id>
@@ -239,13 +241,10 @@ private:
     static int SlotNamed(const auto& table, std::string_view name) {
         return FindSlot(table, [&](const CSceneData& slot) { return !slot.IsEmpty() && slot.GetName() == name; });
     }
-    static std::string NameOrDefault(const std::optional<std::string>& name) { return name.value_or("no_name"); }
 
     int HistoryPosition(int id) const;
     void Activate(SCNID kind, int id, bool active);
     int CollectMaps(std::span<Ref<CMap>> table, SCN_ST bits) const;
-    /// The current lights and ambient colour, as the rule for characters changes them.
-    std::pair<DirLights, Color> CurrentCharaLights(bool limit) const;
 };
 
 }  // namespace kx

@@ -1,4 +1,5 @@
 // CScene's characters: their slots, drawing and lighting.
+#include "app/scene/plain_draw.hpp"
 #include "app/scene/scene.hpp"
 #include "chara/character2.hpp"
 #include "field/map/map.hpp"
@@ -6,29 +7,6 @@
 #include "port/mglib.hpp"
 
 namespace kx {
-namespace {
-
-constexpr float kNoClipping = -1.0f;
-
-// Draws with the fade or the clipping switched off for this one draw.
-void DrawWithout(CCharacter2& chara, bool fade, bool clipping) {
-    const bool fadeFlag = chara.GetFadeFlag();
-    const float nearDist = chara.GetNearDist(), farDist = chara.GetFarDist();
-    if (fade) chara.SetFadeFlag(false);
-    if (clipping) {
-        chara.SetNearDist(kNoClipping);
-        chara.SetFarDist(kNoClipping);
-    }
-    chara.DrawStep(1.0f);
-    chara.DrawDirect();
-    if (fade) chara.SetFadeFlag(fadeFlag);
-    if (clipping) {
-        chara.SetNearDist(nearDist);
-        chara.SetFarDist(farDist);
-    }
-}
-
-}  // namespace
 
 int CScene::AssignChara(int id, Ref<CCharacter2> chara, std::optional<std::string> name) {
     id = SlotToFill(Character, id);
@@ -127,8 +105,9 @@ int CScene::DrawChara(int id, int level, int alphaCheck) {
         mglib::mgSetAmbient(ambient);
     }
     chara->SetShadowModelEnable(!HasAny(status, SCN_ST::SHADOW_OFF));
-    DrawWithout(*chara, HasAny(status, SCN_ST::FADE_OFF),
-                HasAny(status, SCN_ST::DIST_CLIP_OFF) || (SceneDrawAttr & xscene::SCN_DRAWCHARA_AT_NEAROFF));
+    const PlainDraw plain(*chara, status, SceneDrawAttr);
+    chara->DrawStep(1.0f);
+    chara->DrawDirect();
     draw.PopLightInfo(previous);
     return 1;
 }

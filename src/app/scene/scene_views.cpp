@@ -100,6 +100,12 @@ int CScene::CollectMaps(std::span<Ref<CMap>> table, SCN_ST bits) const {
     return count;
 }
 
+std::vector<Ref<CMap>> CScene::ActiveMaps() const {
+    std::vector<Ref<CMap>> maps(MapNum);
+    maps.resize(GetActiveMap(maps));
+    return maps;
+}
+
 int CScene::AssignSky(int id, Ref<CMapSky> sky, std::optional<std::string> name) {
     id = SlotToFill(Sky, id);
     CSceneSky* slot = SlotOf(Sky, id);

@@ -20,5 +20,7 @@ int BuildExtMotion(kxCScene& scene, mgCStack& stack, int slot, const FileBytePtr
                    bool texanm_rebuild);
 /// The model of a party member's blade trail.
 int BuildBlade(kxCScene& scene, const FileBytePtr& pack, int slot);
+/// The encounter tables of the map; the null cursor releases them.
+void LoadBattleDataFile(const FileBytePtr& pack);
 
 }  // namespace kx::kx_battle

@@ -19,6 +19,16 @@ int CMonsterHabitat::GetAreaNo(int) const { KX_PENDING(); return -1; }
 int place_animal::GetFieldNPCGetBitNo(int) { KX_PENDING(); return -1; }
 void place_mons::SeqPlaceMonsterOrder(int) { KX_PENDING(); }
 void btl_cmn::AdjustCameraParameters(Vec3&, Vec3&, float&, Vec3) { KX_PENDING(); }
+void kx_battle::LoadBattleDataFile(const FileBytePtr&) { KX_PENDING(); }
+float place_animal::GetFieldNPCWidth(int) { KX_PENDING(); return 0.0f; }
+int place_animal::GetPlacedNPCMoveType(int) { KX_PENDING(); return 0; }
+void place_mons::InitPlaceMonster() { KX_PENDING(); }
+void place_mons::ClearPlaceBuildMonster() { KX_PENDING(); }
+void place_mons::CancelLoadPlaceMonster() { KX_PENDING(); }
+void place_mons::LoadPlaceMonsterInfo(mgCMemory&, mgCMemory&, int, int) { KX_PENDING(); }
+void place_mons::StepPlaceMonster(kxCScene&) { KX_PENDING(); }
+void place_mons::LoadingPlaceMonster(kxCScene&, int) { KX_PENDING(); }
+bool place_mons::IsLoadingPlaceMonster() { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

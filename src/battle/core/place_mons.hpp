@@ -2,11 +2,21 @@
 
 namespace kx {
 
+class kxCScene;
+class mgCMemory;
+
 /// The monsters that walk visibly in the field.
 namespace place_mons {
 
 /// 0 pauses their loading and movement, 1 resumes it.
 void SeqPlaceMonsterOrder(int flag);
+void InitPlaceMonster();
+void ClearPlaceBuildMonster();
+void CancelLoadPlaceMonster();
+void LoadPlaceMonsterInfo(mgCMemory& first, mgCMemory& second, int texb, int scene_id);
+void StepPlaceMonster(kxCScene& scene);
+void LoadingPlaceMonster(kxCScene& scene, int map_no);
+bool IsLoadingPlaceMonster();
 
 }  // namespace place_mons
 

@@ -10,8 +10,8 @@
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/ship_ctrl2.hpp"
-#include "field/map/kx_fieldmap.hpp"
 #include "field/map/kx_mapinfo.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/c_runtime.hpp"
 #include "record/btl_savedata.hpp"
@@ -68,7 +68,8 @@ void _MAP_JUMP(ScriptCall& call) {
 
     const int world = call.ReadOr(0);
     if (call.retry == 0) kx_main::BeginLoadingThread(kFramesToLoadingDisplay);
-    if (call.WaitWhile(kx_fieldmap::LoadFieldBlockData(EventScene(call), *map, world) != 0)) return;
+    if (call.WaitWhile(kx_fieldmap::LoadFieldBlockData(EventScene(call), *map, static_cast<FIELD_AREA>(world)) != 0))
+        return;
     QueueEvent(event);
     kx_main::EndLoadingThread();
 }

@@ -21,6 +21,7 @@ public:
 
     /// It is turning back behind the character.
     bool IsRotBackFlag() const;
+    float GetDistance() const;
     void SetStepCancel(bool cancel);
     void SetOffsetOfs(Vec3 offset);
     void ResetOffsetOfs();

@@ -2,6 +2,7 @@
 
 #include "app/field/main_ctrl_info.hpp"
 #include "engine/core/routine.hpp"
+#include "port/types.hpp"
 
 namespace kx {
 
@@ -25,6 +26,10 @@ engine::Link<CTaru> pGetActiveTaru();
 void BrokenObjCameraOff();
 /// Whether the coffin is drawn during events.
 void SetKanokeFlag(bool flag);
+/// The name of the motion in which the player stands at present.
+std::string GetStandMotion();
+std::string GetTexAnimeInfo(int index);
+inline Vec3 GetRotVector(float yaw, float length) { return Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * length; }
 
 }  // namespace kx_ctrl
 

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "engine/core/routine.hpp"
 #include "port/mg_memory.hpp"
 
 namespace kx {
 
 class CCharacter;
+class CCharaSnd;
+class CTurnHead;
 class kxCScene;
 
 enum EQUIP_DRAW : int {
@@ -47,6 +50,14 @@ void KxDeAttachShield(kxCScene& scene, int id);
 void EquipDrawOnOff(kxCScene& scene, int id, EQUIP_DRAW type);
 /// After the member's body was replaced.
 void StageRemodel(kxCScene& scene, int id);
+void EasyLoadChrFile(CCharaSnd& chara, const FileBytePtr& file, mgCStack& stack, bool outline);
+engine::Routine LoadControlCharaPack1(Link<kxCScene> scene, int id, int mapNo, Link<mgCStack> stack);
+engine::Routine KxAttachShield(Link<kxCScene> scene, int id, int item);
+void AllocMainCharaBtlInStack(mgCStack* stack, bool on);
+void AllocMainCharaShieldStack(mgCStack* stack, bool on);
+void ResetMainCharaDAPosition(kxCScene& scene, int id);
+/// Null for an id outside 0 to 3, and before the party is loaded.
+CTurnHead* GetMainCharaHead(int id);
 
 }  // namespace kx_mainchara
 }  // namespace kx

@@ -10,6 +10,7 @@
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/chara/turn_head.hpp"
+#include "field/chara/worldview_2.hpp"
 
 namespace kx {
 
@@ -73,6 +74,22 @@ void cNaviWin::SetmAutoEventData(const Ref<CFuncPoint>&, const MapEventInfo&, Ve
 void kx_ctrl_ext::RunKxEventBattle(const EV_BTL_INFO_SET&) { KX_PENDING(); }
 void kx_ctrl::SetKanokeFlag(bool) { KX_PENDING(); }
 void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }
+engine::Routine kx_mainchara::LoadControlCharaPack1(Link<kxCScene>, int, int, Link<mgCStack>) { KX_PENDING(); return {}; }
+engine::Routine kx_mainchara::KxAttachShield(Link<kxCScene>, int, int) { KX_PENDING(); return {}; }
+void kx_mainchara::AllocMainCharaBtlInStack(mgCStack*, bool) { KX_PENDING(); }
+void kx_mainchara::AllocMainCharaShieldStack(mgCStack*, bool) { KX_PENDING(); }
+void kx_mainchara::ResetMainCharaDAPosition(kxCScene&, int) { KX_PENDING(); }
+CTurnHead* kx_mainchara::GetMainCharaHead(int) { KX_PENDING(); return nullptr; }
+std::string kx_ctrl::GetStandMotion() { KX_PENDING(); return {}; }
+std::string kx_ctrl::GetTexAnimeInfo(int) { KX_PENDING(); return {}; }
+float CCameraControl::GetDistance() const { KX_PENDING(); return 0.0f; }
+void ride_obj::InitRideMode() { KX_PENDING(); }
+void ride_obj::DeleteRideObj(kxCScene&) { KX_PENDING(); }
+void ride_obj::SaveRideObject(kxCScene&) { KX_PENDING(); }
+bool ride_obj::RecoverRideObject(kxCScene&) { KX_PENDING(); return true; }
+engine::Routine ship_ctrl2::ShipBaseDataBuild(Link<kxCScene>, Link<mgCStack>) { KX_PENDING(); return {}; }
+void ship_ctrl2::LightRoadBirthFuncCheck(kxCScene&) { KX_PENDING(); }
+engine::Routine worldview_2::BirdBaseDataBuild(Link<kxCScene>, Link<mgCStack>) { KX_PENDING(); return {}; }
 // clang-format on
 
 }  // namespace kx

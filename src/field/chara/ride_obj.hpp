@@ -1,8 +1,17 @@
 #pragma once
 
+namespace kx {
+class kxCScene;
+}
+
 /// The ride creature.
 namespace kx::ride_obj {
 
 bool IsRideMode();
+void InitRideMode();
+void DeleteRideObj(kxCScene& scene);
+/// Around a battle. The second is called each frame until it gives true.
+void SaveRideObject(kxCScene& scene);
+bool RecoverRideObject(kxCScene& scene);
 
 }  // namespace kx::ride_obj

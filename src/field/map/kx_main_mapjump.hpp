@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.hpp"
-#include "field/map/mapbg_ext.hpp"
+#include "field/map/world/mapbg_ext.hpp"
 #include "port/records.hpp"
 
 namespace kx {

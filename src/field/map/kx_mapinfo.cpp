@@ -1,9 +1,9 @@
 #include "field/map/kx_mapinfo.hpp"
 
 #include "app/field/kx_main_save.hpp"
-#include "field/map/kx_fieldmap.hpp"
 #include "field/map/kx_mapinfo_tables.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
 #include "field/map/xmap.hpp"
 #include "field/object/collision/poly.hpp"
 #include "port/debug.hpp"

@@ -1,10 +1,10 @@
 // The choice of a map's music, and the change to it.
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
-#include "field/map/field_sub.hpp"
-#include "field/map/kx_fieldmap.hpp"
 #include "field/map/kx_mapinfo.hpp"
-#include "field/map/mapbg_ext.hpp"
+#include "field/map/world/field_sub.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
+#include "field/map/world/mapbg_ext.hpp"
 #include "port/file.hpp"
 #include "save/savedata.hpp"
 #include "sound/front/kx_sound.hpp"
@@ -54,7 +54,7 @@ int ChooseMusic(kxCScene& scene, int map_no, int set, float hour) {
 
 /// The set of the area into which the player comes.
 int EnterFieldArea() {
-    const std::string path = kx_fieldmap::GetFieldDataPath(*mapbg_ext::GetBGMapMemoryFileName(MAPBG::FIELD), -1);
+    const std::string path = kx_fieldmap::GetFieldDataPath(*mapbg_ext::GetBGMapMemoryFileName(MAPBG::FIELD));
     if (const FileBytePtr table = file::LoadFile2(path)) {
         field_sub::LoadFieldMemMapFile(table, table.filesize);
         const int set = kx_fieldmap::GetFieldAreaSoundID(kx_fieldmap::fieldmap_cachepack_name());

@@ -3,10 +3,10 @@
 #include "app/app.hpp"
 #include "app/asset/asset_manager.hpp"
 #include "engine/render/lod_group.hpp"
-#include "field/map/kx_fieldmap.hpp"
 #include "field/map/kx_mapeffect.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/map_parts.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
 #include "port/debug.hpp"
 
 namespace kx {

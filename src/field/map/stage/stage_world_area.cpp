@@ -2,7 +2,7 @@
 
 #include "app/app.hpp"
 #include "app/asset/asset_manager.hpp"
-#include "field/map/kx_fieldmap.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
 
 namespace kx {
 namespace {

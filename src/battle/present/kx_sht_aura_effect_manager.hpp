@@ -1,0 +1,16 @@
+#pragma once
+
+namespace kx {
+
+/// The auras of combatants at high tension.
+class CKXShtAuraEffectManager {
+public:
+    void SetEnable(int scene_id, bool on);
+};
+
+namespace kx_battle {
+
+inline CKXShtAuraEffectManager& ShtAuraEffectMan() { return engine::Immortal<CKXShtAuraEffectManager>(); }
+
+}  // namespace kx_battle
+}  // namespace kx
