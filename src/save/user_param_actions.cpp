@@ -140,6 +140,7 @@ int GetPlayerAiActionParam(int unit_id, KX_AI_PARAM& ai_table, int /*tactics*/, 
     constexpr int kChargeAction = 262;
 
     const int range = kx_main::SaveData().UserData.BtlActionRange(unit_id);
+    ai_table = {};
     int& count = ai_table.action_num;
     count = CopyInto(ai_table.action_id, std::array{kAttackByRange[engine::HasIndex(kAttackByRange, range) ? range : 0],
                                                     kGuardAction, kChargeAction});

@@ -142,6 +142,10 @@ TEST_F(Growth, TheAiMayUseEachLastingItemOnce) {
     ASSERT_EQ(user_param::GetPlayerAiActionParam(kHeroId, table, 0, true), 5);
     EXPECT_THAT(std::vector(table.action_id.begin(), table.action_id.begin() + 5), ElementsAre(75, 78, 262, 1, 4));
     EXPECT_EQ(table.use_have_item_no[4], 1);
+
+    ASSERT_EQ(user_param::GetPlayerAiActionParam(kHeroId, table, 0, false), 4);
+    EXPECT_EQ(table.use_item_no[4], 0);
+    EXPECT_EQ(table.use_have_item_no[4], 0);
 }
 
 TEST_F(Growth, MasteringSwordAndCourageTeachesBothStorms) {
