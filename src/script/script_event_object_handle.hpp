@@ -118,7 +118,7 @@ public:
     /// False for sprites, nodes and free handles.
     bool SetShow(int no, bool show);
     bool GetShow(int /*no*/, bool& /*show*/) const { return true; }
-    /// For sprites; of characters and map objects only the alpha counts. 128 is full.
+    /// For sprites, where 128 is full; of characters and map objects only the alpha counts, where 1 is.
     bool SetColor(int no, Vec4 color);
     bool GetColor(int no, Vec4& color) const;
     /// For nodes, and the root node of a character.

@@ -3,6 +3,7 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "event/sequence/scene_cmr_seq.hpp"
+#include "event/sequence/scene_obj_seq.hpp"
 #include "field/chara/camera_control.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "script/script_func.hpp"
@@ -160,6 +161,134 @@ TEST_F(CameraSequence, TheSwayLastsItsFramesAndSurvivesClear) {
         moved.push_back(camera->GetRef() != before);
     }
     EXPECT_THAT(moved, ElementsAre(true, true, false));
+}
+
+class ObjectSequence : public SequenceTest {
+protected:
+    static constexpr int kPlayer = 7;
+
+    ObjectSequence() { EXT_FUNC(Code::OBJS_SYNC_OBJ, {kPlayer, kHandle}); }
+
+    std::vector<float> TracePosition(int axis, int limit = 100) {
+        return Trace(
+            seq, [&] { return doll.GetPosition()[axis]; }, limit);
+    }
+    std::vector<float> TraceYaw(int limit = 100) {
+        return Trace(
+            seq, [&] { return doll.GetRotation().y; }, limit);
+    }
+
+    /// What _OBJS_CHECK writes.
+    static int Check() {
+        ScriptStack stack(4);
+        stack.PushInt(-1);
+        stack.PushInt(kPlayer);
+        stack.PushStackIdx(0);
+        int retry = 0;
+        ScriptFunction(Code()).Function(Code::OBJS_CHECK, stack.CloneVal(1), 2, retry, nullptr);
+        return stack.Ref(0).GetInt();
+    }
+
+    CSceneObjSeq& seq = *data.GetObjSeq(kPlayer);
+};
+
+TEST_F(ObjectSequence, AMoveArrivesAFrameAfterItsLastStep) {
+    EXT_FUNC(Code::OBJS_MOVE, {kPlayer, 4.0f, 0.0f, 0.0f, 4});
+    EXPECT_EQ(Check(), 1);
+    EXPECT_THAT(TracePosition(0), Are({0, 1, 2, 3, 4}));
+    EXPECT_EQ(Check(), 0);
+
+    EXT_FUNC(Code::OBJS_MOVE2, {kPlayer, 12.0f, 0.0f, 0.0f, 4, 0, 0.5f});
+    EXT_FUNC(Code::OBJS_ADD_POS, {kPlayer, 10.0f, 0.0f, 0.0f, 2});
+    EXPECT_THAT(TracePosition(0), Are({4, 6, 8, 10, 11, 11, 21, 31, 31}));
+    EXT_FUNC(Code::OBJS_JUMP, {kPlayer, 0.0f, 0.0f, 0.0f, -2.0f, 3});
+    EXPECT_THAT(TracePosition(1), Are({2, 2, 0, 0}));
+}
+
+TEST_F(ObjectSequence, MovesAndPathsCanKeepToTheGround) {
+    test::Terrain().Floor(6).Build();
+    EXT_FUNC(Code::OBJS_MOVE, {kPlayer, 4.0f, 0.0f, 1.0f, 2, 1});
+    EXPECT_THAT(TracePosition(1), Are({0, 6, 6}));
+
+    seq.SetPasFrm(10);
+    seq.AddPas({0, 0, 1});
+    seq.AddPas({50, 0, 1});
+    EXT_FUNC(Code::OBJS_START_PAS, {kPlayer, 1});
+    EXPECT_NEAR(engine::Count(TracePosition(1)), 11, 1);
+    EXPECT_THAT(doll.GetPosition(), IsAt(50, 6, 1));
+    EXPECT_NEAR(doll.GetRotation().y, mg_calc::PI_2, 0.001f);
+}
+
+TEST_F(ObjectSequence, RotationsTakeTheShortWayOrSpinForEver) {
+    seq.SetRot({0, 3.0f, 0});
+    seq.Rotation({0, -2.6f, 0}, 2);
+    EXPECT_THAT(TraceYaw(), Are({3.0f, 0.2f - mg_calc::PI, -2.6f}));
+    seq.Reference({9, 5, 0}, 0);
+    seq.Reference({0, 5, 9}, 2);
+    EXPECT_THAT(TraceYaw(), Are({-2.6f, -1.3f, 0}));
+    seq.Rotation({0, 2, 0}, -1);
+    EXPECT_THAT(TraceYaw(2), Are({2, 4 - mg_calc::PI2}));
+    EXPECT_FALSE(seq.CheckEnd());
+}
+
+TEST_F(ObjectSequence, TracksRunSideBySide) {
+    EXT_FUNC(Code::OBJS_SET_COLOR, {kPlayer, 0.0f, 0.0f, 0.0f, 0.5f, 2});
+    EXT_FUNC(Code::OBJS_SET_SCALE, {kPlayer, 3.0f, 3.0f, 3.0f, 2});
+    EXT_FUNC(Code::OBJS_ATTACH_CAMERA, {kPlayer, 30.0f, 1});
+    std::vector<float> scales;
+    const auto alphas = Trace(seq, [&] {
+        Vec3 scale;
+        Vec4 color;
+        data.mObjHandle.GetScale(kHandle, scale);
+        data.mObjHandle.GetColor(kHandle, color);
+        scales.push_back(scale.x);
+        return color.w;
+    });
+    EXPECT_THAT(alphas, Are({1, 0.75f, 0.5f}));
+    EXPECT_THAT(scales, Are({1, 2, 3}));
+    EXPECT_THAT(doll.GetPosition(), IsAt(0, 0, 70));
+}
+
+TEST_F(ObjectSequence, AMotionHoldsItsTrackForAFrameUnlessABlendSpeedFollows) {
+    seq.SetMotion("any", 0, -1);
+    seq.SetStep(1);
+    EXPECT_EQ(TraceYaw().size(), 2u);
+    seq.SetMotion("any", 0, -1);
+    seq.SetChengeStep(0.5f);
+    EXPECT_EQ(TraceYaw().size(), 1u);
+}
+
+TEST_F(ObjectSequence, PlayersShareOnePoolAndWaitWhileUnbound) {
+    for (int i = 0; i < 64; ++i) EXT_FUNC(Code::OBJS_POS_DELAY, {0, 0});
+    data.GetObjSeq(0)->Play();
+    seq.SetPos({1, 0, 0});
+    EXPECT_TRUE(seq.CheckEnd());
+    EXT_FUNC(Code::OBJS_INIT, {0});
+    seq.SetPos({1, 0, 0});
+    EXPECT_THAT(TracePosition(0), Are({1}));
+}
+
+TEST_F(ObjectSequence, ANodeWhoseCharacterHasLeftEndsItsPlayer) {
+    data.mObjHandle.Set(kHandle, Link<mgCFrame>(doll.GetFrame("trunk")), kDoll + 1);
+    seq.PosDelay(10);
+    seq.Play();
+    EXPECT_TRUE(seq.CheckEnd());
+    EXPECT_EQ(data.mObjHandle.At(kHandle).mKind(), EOHKIND::EOH_KIND_NOTHING);
+}
+
+TEST_F(ObjectSequence, WrongNumbersAreScriptErrors) {
+    const auto fails = [](const char* text) {
+        return testing::ThrowsMessage<ScriptAssertException>(testing::HasSubstr(text));
+    };
+    EXPECT_THAT([] { EXT_FUNC(Code::OBJS_POS_DELAY, {32, 1}); }, fails("_OBJS_POS_DELAY:CSceneObjSeq is NULL"));
+    EXPECT_THAT(
+        [] {
+            EXT_FUNC(Code::OBJS_SCALE_DELAY, {-1, 1});
+        },
+        fails("_OBJS_SCALE_DELAY: GetObjSeq( id) fail id=-1"));
+    EXPECT_THAT([] { EXT_FUNC(Code::OBJS_NORMAL_DRIVE, {}); }, fails("_OBJS_NORMAL_DRIVE: not availe console file"));
+    seq.SetEohNo(32);
+    EXPECT_THROW(seq.Play(), ScriptAssertException);
 }
 
 TEST(PathPoints, EditsStayInsideTheTable) {

@@ -4,8 +4,6 @@ namespace kx::ScriptExtFunctionCode {
 
 CommandRows PadCommands() { return KX_PENDING(), CommandRows(); }
 
-CommandRows ObjectSequenceCommands() { return KX_PENDING(), CommandRows(); }
-
 CommandRows MessageCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows MessageWindowCommands() { return KX_PENDING(), CommandRows(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "port/mg_calc.hpp"
 
 namespace kx {
@@ -15,9 +17,10 @@ inline Vec3 OrbitOffset(float angle, float height, float dist) {
     return {dist * std::sin(angle), height, dist * std::cos(angle)};
 }
 
-/// The yaw of looking along `direction`; 0 faces +z, and is also the answer for a vertical direction.
-inline float YawOf(Vec3 direction) {
-    return direction.x == 0.0f && direction.z == 0.0f ? 0.0f : std::atan2(direction.x, direction.z);
+/// The yaw of looking along `direction`, where 0 faces +z. None for a vertical direction.
+inline std::optional<float> YawOf(Vec3 direction) {
+    if (direction.x == 0.0f && direction.z == 0.0f) return std::nullopt;
+    return WrapOnce(std::atan2(direction.x, direction.z));
 }
 
 /// The kinds of eased move: speeding up and slowing down, only the first, only the second. Any other runs evenly.
