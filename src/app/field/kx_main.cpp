@@ -2,6 +2,8 @@
 
 #include "app/field/main_draw_info.hpp"
 #include "event/ev_boot.hpp"
+#include "field/chara/move_recorder.hpp"
+#include "field/map/map_load_info.hpp"
 
 namespace kx::kx_main {
 namespace {
@@ -25,5 +27,7 @@ CM GetMainCtrlMode() { return state().MainCtrlMode; }
 void SetMainCtrlMode(CM mode) { state().MainCtrlMode = mode; }
 CEvBoot& EvBoot() { return state().EvBoot; }
 MAIN_DRAW_INFO& GetMainDrawInfo() { return state().MainDrawInfo; }
+CMoveRecorder& MoveRecorder() { return engine::Immortal<CMoveRecorder>(); }
+MapJumpMapInfo& kx_subinfo() { return engine::Immortal<MapJumpMapInfo>(); }
 
 }  // namespace kx::kx_main

@@ -5,6 +5,12 @@
 
 namespace kx {
 
+struct MapJumpMapInfo;
+
+class CMoveRecorder;
+
+enum class eAutoSaveType : int32_t;
+
 class CEvBoot;
 class CWindowManager;
 class CEffectScriptMan;
@@ -95,6 +101,14 @@ inline void EndLoadingThread() {}
 /// Pause and resume the loading of villagers in the background.
 void NPCVillager_LoadWait();
 void NPCVillager_RecoverStatus();
+/// Gives the active camera the current map's projection.
+void ChangeProjection(kxCScene& scene);
+/// Gives the scene the current map's wind.
+void ChangeWindParam(kxCScene& scene);
+engine::Routine MapjumpAutoSave(eAutoSaveType type, int nextEvent, std::optional<std::string> mapName);
+CMoveRecorder& MoveRecorder();
+/// The slot for interiors and battle maps.
+MapJumpMapInfo& kx_subinfo();
 
 }  // namespace kx_main
 }  // namespace kx

@@ -23,6 +23,9 @@ engine::Link<CEffectScriptMan> kx_main::GetKxFootEffect() { KX_PENDING(); return
 void kx_main::SetProhibitCmdFrame(int) { KX_PENDING(); }
 Ref<CCPoly> MAIN_CTRL_INFO::GetFootPoly() const { KX_PENDING(); return nullptr; }
 void MAIN_CTRL_INFO::InitPoly() { KX_PENDING(); }
+void kx_main::ChangeProjection(kxCScene&) { KX_PENDING(); }
+void kx_main::ChangeWindParam(kxCScene&) { KX_PENDING(); }
+engine::Routine kx_main::MapjumpAutoSave(eAutoSaveType, int, std::optional<std::string>) { KX_PENDING(); return {}; }
 // clang-format on
 
 }  // namespace kx

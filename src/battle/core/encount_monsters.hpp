@@ -6,6 +6,8 @@ namespace kx {
 class CEncountMonsters {
 public:
     float NextEncountDistance = 0.0f;  // still to walk
+    /// Draws the distance to the next encounter.
+    void initEncountStep();
 };
 
 }  // namespace kx

@@ -1,6 +1,8 @@
 #include "engine/core/pending.hpp"
 #include "battle/core/battle_chara_man.hpp"
+#include "battle/core/battle_cmd.hpp"
 #include "battle/core/btl_cmn.hpp"
+#include "battle/core/encount_monsters.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/monster_habitat.hpp"
 #include "battle/core/monster_param.hpp"
@@ -29,6 +31,8 @@ void place_mons::LoadPlaceMonsterInfo(mgCMemory&, mgCMemory&, int, int) { KX_PEN
 void place_mons::StepPlaceMonster(kxCScene&) { KX_PENDING(); }
 void place_mons::LoadingPlaceMonster(kxCScene&, int) { KX_PENDING(); }
 bool place_mons::IsLoadingPlaceMonster() { KX_PENDING(); return false; }
+void CEncountMonsters::initEncountStep() { KX_PENDING(); }
+void CKXCmdBattleDataMan::Initialize() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -28,6 +28,8 @@ public:
     void SaveSuspendData(CSuspendData::CameraInfo& info) const;
 
     CameraID CameraId = CameraID::None;
+    /// Back to the default response to the pad.
+    void SetPadCtrlParam(std::nullptr_t none);
 };
 
 namespace camctrl {

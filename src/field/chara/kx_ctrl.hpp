@@ -6,6 +6,8 @@
 
 namespace kx {
 
+struct TORCH_CTRL_INFO;
+
 class CPadControl;
 class CTaru;
 class kxCScene;
@@ -30,6 +32,13 @@ void SetKanokeFlag(bool flag);
 std::string GetStandMotion();
 std::string GetTexAnimeInfo(int index);
 inline Vec3 GetRotVector(float yaw, float length) { return Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * length; }
+void KxCtrlMapjumpReset();
+void KxCharaAutoRotOFF();
+void InitKaonkeFlag();
+void InitTorchCtrl(kxCScene& scene);
+bool HaveTorch();
+void InitDrawTorchFire();
+void AssignDrawTorchFire(kxCScene& scene, const TORCH_CTRL_INFO& info);
 
 }  // namespace kx_ctrl
 

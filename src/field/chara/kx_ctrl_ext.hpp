@@ -6,6 +6,8 @@
 
 namespace kx {
 
+class kxCScene;
+
 enum EVBTL : int { EVBTL_EVENT, EVBTL_BTLLOAD_MYTEAM, EVBTL_BTLLOAD_ENEMY };
 
 /// A battle that an event asks for.
@@ -26,6 +28,8 @@ void RunKxEventBattle(const EV_BTL_INFO_SET& battle);
 Vec2 GetCtrlInputVolume();
 /// The pad bits of the directions in which that stick is pushed beyond `threshold`.
 int DbgGetScePad(float threshold);
+void KxCtrlBridgeInit();
+void BarrowCtrlEnd(kxCScene& scene);
 
 }  // namespace kx_ctrl_ext
 

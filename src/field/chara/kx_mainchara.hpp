@@ -58,6 +58,9 @@ void AllocMainCharaShieldStack(mgCStack* stack, bool on);
 void ResetMainCharaDAPosition(kxCScene& scene, int id);
 /// Null for an id outside 0 to 3, and before the party is loaded.
 CTurnHead* GetMainCharaHead(int id);
+void DeleteControlCharaExtMot(CCharacter& chara);
+/// Shows or hides the small creature on the hero.
+void MainChrFennikCtrl(kxCScene& scene);
 
 }  // namespace kx_mainchara
 }  // namespace kx

@@ -1,10 +1,12 @@
 #include "engine/core/pending.hpp"
+#include "field/chara/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/character_shadow.hpp"
 #include "field/chara/field_camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
+#include "field/chara/move_recorder.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ride_obj.hpp"
@@ -90,6 +92,29 @@ bool ride_obj::RecoverRideObject(kxCScene&) { KX_PENDING(); return true; }
 engine::Routine ship_ctrl2::ShipBaseDataBuild(Link<kxCScene>, Link<mgCStack>) { KX_PENDING(); return {}; }
 void ship_ctrl2::LightRoadBirthFuncCheck(kxCScene&) { KX_PENDING(); }
 engine::Routine worldview_2::BirdBaseDataBuild(Link<kxCScene>, Link<mgCStack>) { KX_PENDING(); return {}; }
+void worldview_2::BirdInitialize_2() { KX_PENDING(); }
+engine::Routine worldview_2::BirdBegin(Link<kxCScene>, int) { KX_PENDING(); return {}; }
+void worldview_2::BirdDataDelete(kxCScene&) { KX_PENDING(); }
+int worldview_2::GetMapJumpBirdFunction(std::string&, Vec3&) { KX_PENDING(); return {}; }
+engine::Routine ship_ctrl2::ShipCtrlBegin_2(Link<kxCScene>, std::optional<ShipResumeArg>) { KX_PENDING(); return {}; }
+void ship_ctrl2::ShipCtrlEnd_2(kxCScene&) { KX_PENDING(); }
+std::optional<std::string> ship_ctrl2::GetFieldToShipFunc() { KX_PENDING(); return {}; }
+Vec3 ship_ctrl2::GetShipFuncPosition() { KX_PENDING(); return {}; }
+void ride_obj::SetRideMode(kxCScene&, bool) { KX_PENDING(); }
+void kx_mainchara::DeleteControlCharaExtMot(CCharacter&) { KX_PENDING(); }
+void kx_mainchara::MainChrFennikCtrl(kxCScene&) { KX_PENDING(); }
+void kx_ctrl::KxCtrlMapjumpReset() { KX_PENDING(); }
+void kx_ctrl::KxCharaAutoRotOFF() { KX_PENDING(); }
+void kx_ctrl::InitKaonkeFlag() { KX_PENDING(); }
+void kx_ctrl::InitTorchCtrl(kxCScene&) { KX_PENDING(); }
+bool kx_ctrl::HaveTorch() { KX_PENDING(); return {}; }
+void kx_ctrl::InitDrawTorchFire() { KX_PENDING(); }
+void kx_ctrl::AssignDrawTorchFire(kxCScene&, const TORCH_CTRL_INFO&) { KX_PENDING(); }
+void kx_ctrl_ext::KxCtrlBridgeInit() { KX_PENDING(); }
+void kx_ctrl_ext::BarrowCtrlEnd(kxCScene&) { KX_PENDING(); }
+void CCamera::SetSpeed(float, float) { KX_PENDING(); }
+void CCameraControl::SetPadCtrlParam(std::nullptr_t) { KX_PENDING(); }
+void CMoveRecorder::ResetRec() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

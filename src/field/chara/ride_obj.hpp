@@ -13,5 +13,6 @@ void DeleteRideObj(kxCScene& scene);
 /// Around a battle. The second is called each frame until it gives true.
 void SaveRideObject(kxCScene& scene);
 bool RecoverRideObject(kxCScene& scene);
+void SetRideMode(kxCScene& scene, bool on);
 
 }  // namespace kx::ride_obj

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include "port/records.hpp"
+#include "port/types.hpp"
 
 namespace kx {
 class kxCScene;
@@ -21,5 +23,11 @@ std::optional<std::string> GetShipMapjumpMapNo_2();
 engine::Routine ShipBaseDataBuild(Link<kxCScene> scene, Link<mgCStack> stack);
 /// After a block is built: shows the road of light, if the story has opened it.
 void LightRoadBirthFuncCheck(kxCScene& scene);
+engine::Routine ShipCtrlBegin_2(Link<kxCScene> scene, std::optional<ShipResumeArg> resume);
+void ShipCtrlEnd_2(kxCScene& scene);
+/// The point at which the party boarded from the field, if any.
+std::optional<std::string> GetFieldToShipFunc();
+/// Of the landing that the ship has reached.
+Vec3 GetShipFuncPosition();
 
 }  // namespace kx::ship_ctrl2

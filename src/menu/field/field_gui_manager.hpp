@@ -42,6 +42,8 @@ public:
     bool IsInitControl() const;
     void HideRequest(HideRequestPatturn pattern);
     void RestoreRequest(HideRequestPatturn pattern);
+    /// Applies the requests now.
+    void FlushRequest();
     /// Whether the ruling request lets the parts with these display bits show.
     bool IsShowEnabled(int bits) const;
 

@@ -89,6 +89,7 @@ bool ButtonPanelWindow::IsEnableDispVexcatButton() const { KX_PENDING(); return 
 void ButtonUtility::ChangeToDefaultSprite() { KX_PENDING(); }
 void ButtonUtility::ChangeToSelectedSprite() { KX_PENDING(); }
 ButtonUtility::ButtonUtility(engine::Object&) { KX_PENDING(); }
+void FieldGUIManager::FlushRequest() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -89,6 +89,7 @@ void ClearVillagerVillageBuildStack(int chara_id);
 void BuildNPCSub(kxCScene& scene, CVillage_load_stateinfo& villager, mgCStack& stack, int bit);
 void CheckNPCFoot(kxCScene& scene, CCharacter2& chara, CVillage_load_stateinfo& villager);
 void CheckNPCLight(kxCScene& scene, CCharacter2& chara, const CCPoly* poly);
+void InitVillagerSceneData(kxCScene& scene);
 
 }  // namespace npcload
 }  // namespace kx

@@ -30,6 +30,7 @@ int npclist::DeleteNpcList(Key, int) { KX_PENDING(); return 0; }
 void npclist::UpdateNPCSoundID(kxCScene&) { KX_PENDING(); }
 void CNPCPartyTask::SetTraceStack(mgCStack&, int) { KX_PENDING(); }
 void CNPCPartyTask::Step(COL_SELECT, STAGE_COL_FLAG, float, float) { KX_PENDING(); }
+void npcload::InitVillagerSceneData(kxCScene&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

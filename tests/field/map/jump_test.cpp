@@ -1,0 +1,115 @@
+#include "app/app.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "app/stage_main.hpp"
+#include "chara/character2.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/scene/scene.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/map/kx_main_mapjump.hpp"
+#include "field/map/kx_mapjump.hpp"
+#include "field/map/map.hpp"
+#include "field/map/x05_progress.hpp"
+#include "port/conversion.hpp"
+#include "port/mglib.hpp"
+#include "support/errors.hpp"
+#include "support/map_scene.hpp"
+
+namespace kx {
+namespace {
+
+class MapJump : public testing::Test, public test::MapScene {
+protected:
+    MapJump() : MapScene({"maps"}) {}
+
+    void DrawFrame() {
+        scene.GetMainMap()->PreDraw({});
+        scene.GetMainMap()->Draw();
+        game.Step();
+    }
+
+    static bool SolidAt(Vec3 position) {
+        const engine::Ray down{Conversion::KX3ToStagePos(position + Vec3(0, 100, 0)), {0, -1, 0}};
+        return !engine::physics::RaycastAll(down, 5.0f, -1).empty();
+    }
+};
+
+TEST_F(MapJump, APartStandsWhereItsNodeIsAndTakesItsColliderWithIt) {
+    ASSERT_TRUE(Jump("m90"));
+    const auto crate = scene.GetMainMap()->GetPlaceParts("crate");
+    EXPECT_EQ(crate->GetPosition(), Vec3(100, 0, 200));
+    DrawFrame();
+    EXPECT_TRUE(SolidAt({102, 0, 203}));
+    crate->Disable();
+    DrawFrame();
+    EXPECT_FALSE(SolidAt({102, 0, 203}));
+
+    scene.UpDateMapInfo(16.5f);
+    EXPECT_EQ(mglib::mgGetAmbient(), (Color{80, 80, 80, 128}));
+}
+
+TEST_F(MapJump, AnInteriorIsEnteredAtItsDoorAndLeftAsItWasEntered) {
+    ASSERT_TRUE(Jump("m01"));
+    EXPECT_EQ(player->GetPosition(), Vec3(0, 0, 400));
+    scene.GetActiveCamera()->SetPos({1, 2, 3});
+
+    ASSERT_TRUE(game.Finish(kx_main_mapjump::GotoInteriorKX(&scene, "m01i01")));
+    EXPECT_EQ(player->GetPosition(), Vec3(98, 0, 88));
+    EXPECT_FLOAT_EQ(player->GetRotation().y, mg_calc::PI);
+    EXPECT_EQ(scene.GetMainMapID(), 27);
+    EXPECT_EQ(kx_mapjump::GetNowScriptPath(), "map/m01/m01i01.stb");
+
+    scene.GetActiveCamera()->SetPos({});
+    kx_mapjump::ExitInterior(scene, false);
+    EXPECT_EQ(player->GetPosition(), Vec3(0, 0, 400));
+    EXPECT_EQ(scene.GetActiveCamera()->GetPos(), Vec3(1, 2, 3));
+    EXPECT_EQ(scene.GetMainMapName(), "m01");
+    EXPECT_EQ(kx_mapjump::GetNowScriptPath(), "map/m01/m01.stb");
+}
+
+TEST_F(MapJump, AMapThatCannotBeLoadedIsRefusedAndThePlayerStays) {
+    ASSERT_TRUE(Jump("m90"));
+    const auto map = scene.GetMainMap();
+    game.WriteFile("map/d02/d02.stage3d", "damaged");
+    // Unknown; without a pack; without a bundle; with a broken one.
+    for (const char* name : {"nowhere", "m92", "m91", "d02"}) {
+        EXPECT_FALSE(Jump(name)) << name;
+        EXPECT_TRUE(engine::Contains(test::TakeErrorText(), "the jump is refused")) << name;
+        EXPECT_EQ(scene.GetMainMap(), map);
+        EXPECT_TRUE(map->IsBuilt());
+        EXPECT_EQ(kx_mapjump::GetNowMapName(), "m90");
+    }
+}
+
+TEST_F(MapJump, ChangesOfMapLeaveNothingBehind) {
+    const auto objectsAfterTour = [&] {
+        for (const char* name : {"e01", "d02", "m01"}) EXPECT_TRUE(Jump(name));
+        // Also a map that is deleted while its scene is on its way.
+        StageMapManager& manager = App::stageMain().mapManager;
+        const auto dropped = manager.MapLoad({.map_name = "d02"}, true);
+        for (int frame = 0; frame < 10 && dropped->state() != StageMapLoadState::StartInstance; ++frame) game.Step();
+        manager.Delete(dropped);
+        game.Step(3);
+        EXPECT_FALSE(dropped);
+        return engine::scene::ObjectCount();
+    };
+    const int objects = objectsAfterTour();
+    EXPECT_EQ(objectsAfterTour(), objects);
+}
+
+TEST(Corridor, OnlyACrossingFromSideToSideIsAStep) {
+    using enum MAP_ANKOKUMAJYO_INFO::POS_BIT;
+    MAP_ANKOKUMAJYO_INFO corridor;
+    const auto walk = [&](std::initializer_list<int> boxes, std::string_view resetBox) {
+        for (const int bits : boxes) corridor.Step(bits, resetBox);
+        return corridor.chara_prog;
+    };
+    EXPECT_EQ(walk({RIGHT, RESET, LFET, 0}, "rst_0"), 0);
+    EXPECT_EQ(walk({LFET, RESET, LFET, 0}, "rst_1"), 0);
+    EXPECT_EQ(walk({RIGHT, RESET, LFET, 0}, "rst_1"), -1);
+    EXPECT_EQ(corridor.check_x05_loading_map()[1], "x05i04");
+    for (int i = 0; i < 9; ++i) walk({LFET, RESET, RIGHT, 0}, "rst_2");
+    EXPECT_EQ(corridor.chara_prog, 6);
+}
+
+}  // namespace
+}  // namespace kx

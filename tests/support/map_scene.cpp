@@ -1,0 +1,33 @@
+#include "support/map_scene.hpp"
+
+#include "app/app.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "app/stage_main.hpp"
+#include "chara/character2.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/map/kx_main_mapjump.hpp"
+#include "field/map/kx_mapinfo.hpp"
+#include "field/map/kx_mapjump.hpp"
+
+namespace kx::test {
+
+MapScene::MapScene(std::initializer_list<std::string_view> sets)
+    : game(sets), scene(mloop::GetMainScene()), player(MakeRef<CCharacter2>()) {
+    constexpr int kStackUnits = 200'000;
+    App::stageMain().Init();
+    scene.InitScene();
+    scene.SetMainStackBuff(BytePtr::New(mg_memory::GetConvertSize(kStackUnits)), kStackUnits);
+    scene.SetReadStack(BytePtr::New(mg_memory::GetConvertSize(kStackUnits)), kStackUnits);
+    scene.MainScnStackID = scene.GetChildStack("scn_1");
+    scene.AssignChara(0, player);
+    scene.SetControlCharaID(0);
+    scene.AssignCamera(CameraID::MAIN, MakeRef<CCameraControl>());
+    kx_mapinfo::kxLoadMapName();
+    kx_mapjump::Init();
+}
+
+bool MapScene::Jump(const std::string& mapName) {
+    return game.Finish(kx_main_mapjump::KxMapJump(&scene, mapName, false, true)) && !kx_main_mapjump::JumpRefused();
+}
+
+}  // namespace kx::test
