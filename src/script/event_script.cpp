@@ -50,6 +50,7 @@ void EventScript::InitEvent(CScene& scene) {
 void EventScript::SetScene(CScene& scene) { mScriptData.mEventScene = &scene; }
 
 void EventScript::SetEventScript(std::span<const uint8_t> script) {
+    m_eventNo = -1;
     if (script.empty()) {
         mRunScript.DeleteProgram();
     } else {
@@ -65,6 +66,7 @@ std::vector<uint8_t> EventScript::LoadScriptFile(const std::string& path) {
 
 int EventScript::RunEvent(int progNo, CScene& scene) {
     InitEvent(scene);
+    if (CheckEventProgram(progNo)) m_eventNo = progNo;
     return mRunScript.Run(progNo, nullptr, true);
 }
 

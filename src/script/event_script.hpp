@@ -52,6 +52,8 @@ public:
     /// Queues `in_start_event` and returns it; when that is negative, runs the main function and returns -1.
     int StartEvent();
     void SkipEvent();
+    /// The program that RunEvent started, until it ends; else -1.
+    int RunningEvent() const { return HasEnded() ? -1 : m_eventNo; }
     bool IsEventScriptStay() const { return mRunScript.IsStay(); }
 
     /// When the field game starts or ends.
@@ -92,6 +94,8 @@ private:
 
     void EdSetBrokenObject();
     void EdSetMapBrokenObj();
+
+    int m_eventNo = -1;
 };
 
 }  // namespace kx

@@ -99,7 +99,9 @@ TEST_F(EventCommands, RequestsReachTheFieldLoop) {
 
 TEST_F(EventCommands, AScriptIsReadOverFramesAndTakesOver) {
     ASSERT_EQ(runner.RunEvent(kChainedScript, scene), 1);
+    EXPECT_EQ(runner.RunningEvent(), kChainedScript);
     EXPECT_EQ(NextReport(), SPT_DEF::RET_RELOAD_EVENT);
+    EXPECT_EQ(runner.RunningEvent(), -1);
     EXPECT_FALSE(runner.CheckEventProgram(kMusic));
     EXPECT_TRUE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 9));
 }

@@ -40,6 +40,8 @@ class ProgramTest(unittest.TestCase):
             ("wait 1\nexpect quit == 1", 1, r'run.play:2: expected quit == "1", but it is "0"\nat frame 1:.* scene='),
             ('until dialog == "Never shown" 3', 1, "at frame 3"),
             ("wait 1\njump", 2, "run.play:2: unknown step 'jump'"),
+            ("wait 1\nexpect glod == 0", 2, "run.play:2: unknown key 'glod'"),
+            ("until gold = 0", 2, "run.play:1: unknown comparison '='"),
             ("repeat 2\nwait 1", 2, "repeat without end"),
             ("include run.play", 2, "nested too deeply"),
         ]

@@ -47,6 +47,7 @@ private:
 
 Action Await(Words& words, bool patient) {
     const std::string key = words.Text(), op = words.Text(), value = words.Text();
+    CheckCondition(key, op);
     const int frames = patient ? words.Patience() : 0;
     return [=](Player& player) {
         if (player.StepUntil([&] { return Compare(ReadState(key), op, value); }, frames)) return;

@@ -3,7 +3,6 @@
 #include <compare>
 
 #include "engine/scene/scene.hpp"
-#include "kxplay/player.hpp"
 #include "kxplay/state_keys.hpp"
 
 namespace kxplay {
@@ -32,13 +31,23 @@ std::optional<double> AsNumber(std::string_view text) {
     return engine::ParseFloat(text);
 }
 
+const StateKey& FindKey(std::string_view key) {
+    for (const StateKey& each : StateKeys()) {
+        if (each.name.ends_with(':') ? key.starts_with(each.name) : key == each.name) return each;
+    }
+    throw engine::Error(fmt::format("unknown key '{}'", key));
+}
+
 }  // namespace
 
+void CheckCondition(std::string_view key, std::string_view op) {
+    FindKey(key);
+    Compare({}, op, {});
+}
+
 std::string ReadState(std::string_view key) {
-    for (const auto& [name, read] : StateKeys()) {
-        if (name.ends_with(':') ? key.starts_with(name) : key == name) return read(key.substr(name.size()));
-    }
-    throw StepFailed(fmt::format("unknown key '{}'", key));
+    const auto& [name, read] = FindKey(key);
+    return read(key.substr(name.size()));
 }
 
 std::map<std::string, std::string> ReadAllState() {
@@ -59,7 +68,7 @@ bool Compare(std::string_view left, std::string_view op, std::string_view right)
     if (op == ">") return order > 0;
     if (op == ">=") return order >= 0;
     if (op == "contains") return engine::Contains(left, right);
-    throw StepFailed(fmt::format("unknown comparison '{}'", op));
+    throw engine::Error(fmt::format("unknown comparison '{}'", op));
 }
 
 std::string StateHash() {

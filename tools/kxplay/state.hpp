@@ -7,7 +7,10 @@
 // What a script can see of the game. The keys are the table in state_keys.cpp.
 namespace kxplay {
 
-/// The value of "map" or "flag:12", as a text; truth values are 0 and 1. Throws StepFailed for an unknown key.
+/// Throws engine::Error unless both the key and the comparison exist. Needs no running game.
+void CheckCondition(std::string_view key, std::string_view op);
+
+/// The value of "map" or "flag:12", as a text; truth values are 0 and 1. Throws engine::Error for an unknown key.
 std::string ReadState(std::string_view key);
 
 /// The keys that take no argument, with their values.

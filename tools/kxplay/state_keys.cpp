@@ -9,6 +9,8 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "kxplay/player.hpp"
+#include "script/event_script.hpp"
+#include "script/script_func.hpp"
 
 namespace kxplay {
 namespace {
@@ -38,6 +40,7 @@ constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"dialog", Dialog},
     {"control", [](Argument) { return Text(kx_main::GetMainCtrlMode()); }},
+    {"event", [](Argument) { return Text(ScriptFunc::Runner().RunningEvent()); }},
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().Scenario.GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},

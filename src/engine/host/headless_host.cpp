@@ -4,7 +4,6 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t kFirstDate = 1'577'880'000;  // 2020-01-01 12:00
-constexpr double kUnlimitedInterval = 1.0 / 60.0;
 
 }  // namespace
 
@@ -13,9 +12,6 @@ HeadlessHost::HeadlessHost(int seed) {
     clock::SetDate(kFirstDate + seed);
 }
 
-double HeadlessHost::AwaitFrame() {
-    if (m_frameSeconds > 0.0) return m_frameSeconds;
-    return TargetInterval() > 0.0 ? TargetInterval() : kUnlimitedInterval;
-}
+double HeadlessHost::AwaitFrame() { return m_frameSeconds > 0.0 ? m_frameSeconds : TargetInterval(); }
 
 }  // namespace engine

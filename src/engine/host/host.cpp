@@ -28,6 +28,6 @@ void Host::Notify(std::string_view operation, const Argument& argument) {
     }
 }
 
-double Host::TargetInterval() { return clock::TargetFrameRate() > 0 ? 1.0 / clock::TargetFrameRate() : 0.0; }
+double Host::TargetInterval() { return 1.0 / clock::TargetFrameRate(); }
 
 }  // namespace engine

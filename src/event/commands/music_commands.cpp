@@ -1,6 +1,4 @@
 // Music, voices, jingles and the sound of the surroundings.
-#include <charconv>
-
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "event/commands/command_set.hpp"
@@ -27,9 +25,7 @@ int MusicNumberOf(std::string_view file) {
     if (end == file.npos) return -1;
     std::string_view digits = file.substr(0, end);
     digits.remove_prefix(digits.find_last_of("_.") + 1);
-    int no = -1;
-    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), no);
-    return error == std::errc() && stop == digits.data() + digits.size() ? no : -1;
+    return engine::ParseInt(digits).value_or(-1);
 }
 
 /// False when the number is negative or loaded already.
