@@ -47,6 +47,9 @@ protected:
         game.Step();
         scene().SetMainMapID(scene().AssignMap(0, map, "t01"));
         scene().SetControlCharaID(scene().AssignChara(0, hero));
+        const auto body = engine::Object::Create("hero");
+        engine::Object::Create("box", body);
+        hero->CreateModel(body);
         test::Terrain().Floor(0).Build();
     }
 
@@ -101,9 +104,6 @@ protected:
 };
 
 TEST_F(Props, AThrownBarrelGivesItsGoldOnce) {
-    const auto hand = engine::Object::Create("hero");
-    engine::Object::Create("box", hand);
-    hero->CreateModel(hand);
     const auto fragments = Place("p_tarucrj", "tarucrj-m", "b_taru{:02}", 3);
     const std::string table = R"(TREASURE "t01-1",1,50,0,0,0,0,7;)";
     ScriptFunc::GetTreasureManager().Load(BytePtr::FromText(table), engine::Count(table));
@@ -129,6 +129,42 @@ TEST_F(Props, AThrownBarrelGivesItsGoldOnce) {
     Step(5);
     EXPECT_EQ(gold(), before + 50);
     EXPECT_FALSE(kx_mes::StepSystemMessInfo(scene()));
+}
+
+TEST_F(Props, ABarrelWithoutMeshOrFragmentsStillEndsAndItsGoldStopsAtTheLimit) {
+    const std::string table = R"(TREASURE "t01-1",1,2147483647,0,0,0,0,7;)";
+    ScriptFunc::GetTreasureManager().Load(BytePtr::FromText(table), engine::Count(table));
+    CUserData& party = kx_main::SaveData().UserData;
+    party.set_Money(10);
+    const auto barrel = Place("p_taru", "taru-a", "", 0);
+    barrel->parts_id = "t01-1";
+    Place("p_tarucrj", "misnamed", "", 0);
+
+    taru.Hold(barrel.get(), hero.get());
+    taru.Throw(hero.get());
+    ASSERT_TRUE(thrown.Entry({.taru = &taru, .parts = barrel}));
+    Step(45);
+    EXPECT_EQ(taru.GetStatus(), CTaru::BRL::BRL_NULL);
+    EXPECT_EQ(thrown.Check(), 0);
+    EXPECT_EQ(party.Money(), CUserData::kMaxMoney);
+}
+
+TEST_F(Props, ALongerBridgeGetsAChainOfItsOwnAndOneOfTwoBonesCarriesNobody) {
+    Place("p_hasi", "hasi", "b{}", 2);
+    scene().SetActive(SCNID::MAP, 0);
+    CBridge bridge;
+    bridge.SetUp(map.get(), "p_hasi", &scene());
+    std::array<BRIDGEINFO, 1> walker{{{.pos = {8, 0, 0}, .swing = true, .swing_amp = 1}}};
+    bridge.OnChara(walker, &scene());
+    EXPECT_FALSE(walker[0].on);
+
+    map->PtsList[0].clear();
+    const auto plank = Place("p_hasi", "hasi", "b{}", 15)->SearchPiece("hasi")->stageNode->Find("b11");
+    walker[0].pos.x = 164;
+    bridge.OnChara(walker, &scene());
+    bridge.Update();
+    EXPECT_TRUE(walker[0].on);
+    EXPECT_LT(plank->position().y, 0);
 }
 
 TEST_F(Props, ARopeBridgeSagsUnderAWalkerAndComesToRest) {

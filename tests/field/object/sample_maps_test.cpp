@@ -1,0 +1,138 @@
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
+#include "field/object/geometry/usk.hpp"
+#include "field/object/gimmick/bridge.hpp"
+#include "field/object/gimmick/taru.hpp"
+#include "port/conversion.hpp"
+#include "support/collision.hpp"
+#include "support/map_scene.hpp"
+
+namespace kx {
+namespace {
+
+using test::IsAt;
+
+constexpr auto kChara = COL_SELECT::CHARA;
+constexpr auto kMap = STAGE_COL_FLAG::Map;
+constexpr auto kWalker = COLATR_CHARA_PASS::CTRLCHR;
+
+class SampleMaps : public testing::Test, public test::MapScene {
+protected:
+    void Enter(const std::string& mapName) {
+        ASSERT_TRUE(Jump(mapName));
+        DrawFrame();
+    }
+
+    void DrawFrame() {
+        scene.GetMainMap()->PreDraw({});
+        scene.GetMainMap()->Draw();
+        game.Step();
+    }
+
+    /// How many of the four kinds of ground query find something within 10 of the point.
+    static int GroundAnswers(Vec3 point) {
+        const Vec3 rise(0, 10, 0);
+        Ref<CCPoly> poly;
+        Vec3 contact;
+        return move::StageCheckHitVertical(kChara, kMap, point + rise, -20, poly, contact, kWalker) +
+               move::StageCheckHitVertical(kChara, kMap, point - rise, 20, poly, contact, kWalker) +
+               move::StageGetFootPolyMoveSphere(kChara, kMap, point + rise, 20, 4, poly, contact, kWalker) +
+               move::StageGetFootPolyCylinderConsole(kChara, kMap, point + rise, 20, 4, poly, contact, kWalker);
+    }
+};
+
+TEST_F(SampleMaps, AMapIsSolidOnlyWhileItIsDrawn) {
+    Enter("m01");
+    const Vec3 street(3, 0, 400);
+    EXPECT_EQ(GroundAnswers(street), 4);
+    game.Step();
+    EXPECT_EQ(GroundAnswers(street), 0);
+    DrawFrame();
+    EXPECT_EQ(GroundAnswers(street), 4);
+}
+
+TEST_F(SampleMaps, TheGroundIsFoundFromAboveAndFromBelow) {
+    for (const char* name : {"m01", "m01i01", "d02", "e01"}) {
+        Enter(name);
+        EXPECT_EQ(GroundAnswers(player->GetPosition()), 4) << name;
+    }
+}
+
+TEST_F(SampleMaps, RandomInputNeverTakesThePlayerOutOfTheTownOrUnderIt) {
+    Enter("m01");
+    engine::Random random(3);
+    MoveCheckInfo info;
+    Vec3 pos = player->GetPosition(), heading;
+    for (int step = 0; step < 4'000; ++step) {
+        if (step % 24 == 0) heading = engine::FromEuler({0, random.Range(0.0f, 360.0f), 0}) * Vec3(0, 0, 9);
+        Vec3 velocity = heading - Vec3(0, info.foot ? 1.2f : 5.0f, 0);
+        move::StageMoveCheck(kChara, kMap, pos, velocity, pos, info, kWalker, false, true);
+        ASSERT_TRUE(std::abs(pos.x) < 550 && std::abs(pos.z - 30) < 580 && pos.y > -0.01f && pos.y < 60)
+            << "step " << step << ": " << pos.x << ", " << pos.y << ", " << pos.z;
+    }
+}
+
+TEST_F(SampleMaps, ABarrelIsSolidUntilItIsLiftedAndBreaksOnTheGround) {
+    Enter("d02");
+    const auto hero = engine::Object::Create("hero");
+    const auto hand = engine::Object::Create("box", hero);
+    player->CreateModel(hero);
+    player->StageAttachRoot(hero);
+    hand->set_position(Conversion::KX3ToStagePos({0, 40, 300}));
+    std::array<Ref<CMapParts>, 1> barrel;
+    ASSERT_EQ(scene.GetMainMap()->GetPlaceParts("p_taru", barrel, 0), 1);
+    const auto solidAt = [](Vec3 at) {
+        RaycastHit hit;
+        return move::StageCheckHit(kChara, kMap, at + Vec3(-20, 10, 1), at + Vec3(0, 10, 1), hit, false, kWalker);
+    };
+    EXPECT_TRUE(solidAt(barrel[0]->GetPosition()));
+
+    CTaru taru;
+    const auto step = [&] {
+        taru.Step();
+        DrawFrame();
+    };
+    taru.Hold(barrel[0].get(), player.get());
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_THAT(taru.GetPosition(), IsAt(0, 40, 300));
+    EXPECT_FALSE(solidAt(taru.GetPosition()));
+
+    taru.Throw(player.get());
+    EXPECT_EQ(taru.GetStatus(), CTaru::BRL::BRL_FLY);
+    for (int i = 0; i < 10; ++i) step();
+    ASSERT_EQ(taru.GetStatus(), CTaru::BRL::BRL_BROKEN);
+    for (int i = 0; taru.GetStatus() == CTaru::BRL::BRL_BROKEN; ++i, step()) {
+        ASSERT_LT(i, 30) << "the fragments should have faded";
+        EXPECT_THAT(taru.GetPosition(), test::IsNear(Vec3(0, 40, 300), 40.0f)) << "they stay above the floor";
+    }
+}
+
+TEST_F(SampleMaps, APushedStatueIgnoresItsOwnColliderAndStopsAtTheWall) {
+    Enter("d02");
+    const auto owl = scene.GetMainMap()->GetPlaceParts("owl");
+    for (int i = 0; i < 30; ++i) {
+        Vec3 pos = owl->GetPosition();
+        usk::StageCheckMoveCircle(kChara, kMap, COLATR_CHARA_PASS::CTRLCHRONLY, pos, pos, 15, {4, 0, 0}, 2, 0.96f,
+                                  0.002f, owl->GetName());
+        owl->SetPosition(pos);
+        DrawFrame();
+    }
+    EXPECT_THAT(owl->GetPosition(), IsAt(169.998f, 0, -220));
+}
+
+TEST_F(SampleMaps, TheRopeBridgeCarriesAWalkerAcross) {
+    Enter("d02");
+    CBridge bridge;
+    bridge.SetUp(scene.GetMainMap().get(), "bridge", &scene);
+    for (float z = 70; z > -70; z -= 5) {
+        std::array<BRIDGEINFO, 1> walker{{{.pos = {4, 0, z}, .swing = true, .swing_amp = 0.5f}}};
+        bridge.Update();
+        bridge.OnChara(walker, &scene);
+        EXPECT_TRUE(walker[0].on) << z;
+    }
+}
+
+}  // namespace
+}  // namespace kx
