@@ -21,7 +21,7 @@ protected:
     /// Sends a message to every active object.
     static void Notify(std::string_view operation, const Argument& argument = {});
 
-    /// The seconds that a frame should take, at the rate that the game asks for; 0 if it sets no limit.
+    /// The seconds that a frame should take, at the rate that the game asks for.
     static double TargetInterval();
 
     /// Waits until the next frame is due and queues its input. Returns the real seconds since the last.
