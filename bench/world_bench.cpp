@@ -10,7 +10,7 @@ namespace {
 // To and fro over the sample island. The longest frame may take 20 ms of processor time.
 void CrossingBlocks(benchmark::State& state) {
     kx::test::StreamedField field;
-    field.Enter("k_14");
+    field.Jump("k_14");
     float angle = 0.0f;
     std::clock_t longest = 0;
     for (auto _ : state) {

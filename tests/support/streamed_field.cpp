@@ -1,11 +1,7 @@
 #include "support/streamed_field.hpp"
 
-#include "app/app.hpp"
 #include "app/scene/kx_scene.hpp"
-#include "app/stage_main.hpp"
 #include "chara/character2.hpp"
-#include "field/map/kx_mapinfo.hpp"
-#include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
 #include "field/map/world/field_info.hpp"
 #include "field/map/world/field_sub.hpp"
@@ -15,25 +11,11 @@ namespace kx::test {
 
 using namespace kx_fieldmap;
 
-StreamedField::StreamedField(std::initializer_list<std::string_view> sets)
-    : game(sets), scene(mloop::GetMainScene()), player(MakeRef<CCharacter2>()) {
-    App::stageMain().Init();
-    kx_mapinfo::kxLoadMapName();
+StreamedField::StreamedField(std::initializer_list<std::string_view> sets) : MapScene(sets) {
     field_info::LoadWorldBaseInfo();
-    player->InitChara(1);
-    scene.SetControlCharaID(scene.AssignChara(0, player));
 }
 
-void StreamedField::Enter(std::string_view block) {
-    kx_mapjump::SetMainMapNo(kx_mapinfo::FIELD_MAP_NO);
-    InitFieldLoad(true);
-    if (!game.Finish(FieldLoadBase(&scene, {}, MAPBG::FIELD)) ||
-        !game.Finish(LoadFieldBlockFix(&scene, block, false))) {
-        throw std::runtime_error("the field never finished loading");
-    }
-}
-
-void StreamedField::Draw() {
+void StreamedField::DrawField() {
     scene.UpDateMapInfo(scene.GetTime());
     FieldMapAutoOnOff(scene);
     scene.DrawSky(1, -1, nullptr, 1.0f);
@@ -45,7 +27,7 @@ void StreamedField::Draw() {
 
 void StreamedField::Run(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        Draw();
+        DrawField();
         LoadFieldBlockBGStep(scene);
         game.Step();
     }

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "support/test_game.hpp"
-
-namespace kx {
-class CCharacter2;
-class kxCScene;
-}  // namespace kx
+#include "support/map_scene.hpp"
 
 namespace kx::test {
 
-/// The booted game with a player on the streamed field, stepped and drawn as the field loop does it.
-struct StreamedField {
+/// A scene whose streamed field is stepped and drawn as the field loop does it. Jump to a block first.
+struct StreamedField : MapScene {
     explicit StreamedField(std::initializer_list<std::string_view> sets = {});
 
-    /// Returns once the first blocks stand.
-    void Enter(std::string_view block);
-    void Draw();
+    void DrawField();
     void Run(int frames);
-
-    TestGame game;
-    kxCScene& scene;
-    engine::Ref<CCharacter2> player;
 };
 
 }  // namespace kx::test

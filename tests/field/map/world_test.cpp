@@ -4,6 +4,7 @@
 #include "app/stage_main.hpp"
 #include "chara/character2.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
 #include "field/map/world/field_sub.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
@@ -96,7 +97,10 @@ TEST(WorldTables, AFullErrorListFirstForgetsItsNewestCode) {
 
 TEST(WorldStreaming, BlocksFollowThePlayer) {
     Field field;
-    field.Enter("k_14");
+    ASSERT_TRUE(field.Jump("k_14"));
+    EXPECT_EQ(kx_mapjump::GetNowMapNo(), 27);
+    EXPECT_EQ(kx_mapjump::GetNowScriptPath(), "map/f01/downs.stb");
+    kx_mapjump::InitMapScriptPath();  // a reload would set it again
     EXPECT_EQ(field_sub::BuildFieldBlockNum(), 17);
     EXPECT_EQ(GetFieldActiveWorldID(), FIELD_AREA::A_WORLD);
     EXPECT_EQ(field.scene.GetMapName(0), "k_14");
@@ -112,11 +116,12 @@ TEST(WorldStreaming, BlocksFollowThePlayer) {
     EXPECT_EQ(GetCharaStandMap(field.scene), field.scene.GetMap("k_17"));
     EXPECT_FALSE(field.scene.GetMap("k_14"));
     EXPECT_FALSE(Field::HasNodes("k_14"));
+    EXPECT_EQ(kx_mapjump::GetNowScriptPath(), "");
 }
 
 TEST(WorldStreaming, ALoadThatIsCancelledAtAnyStageStartsAgain) {
     Field field;
-    field.Enter("k_14");
+    ASSERT_TRUE(field.Jump("k_14"));
     for (int frames = 1; frames < 30; ++frames) {
         field.Run(frames);
         PauseLoadFieldBlock(false);
@@ -130,9 +135,11 @@ TEST(WorldStreaming, ABrokenBlockIsReportedAndNotAwaited) {
     Field field;
     EXPECT_FALSE(WhyNotEnterable(MAPBG::FIELD, "k_14"));
     EXPECT_TRUE(WhyNotEnterable(MAPBG::FIELD, "j_14"));
+    field.game.WriteFile("map/f01/k_17.pak", "");
+    EXPECT_TRUE(WhyNotEnterable(MAPBG::FIELD, "k_17"));
     EXPECT_TRUE(WhyNotEnterable(MAPBG::SEA));
     field.game.WriteFile("map/f01/k_14_f.stage3d", "no bundle");
-    field.Enter("k_14");
+    ASSERT_TRUE(field.Jump("k_14"));
     EXPECT_NE(test::TakeErrorText().find("k_14_f"), std::string::npos);
     field.Run(120);
     EXPECT_EQ(Field::Loaded(), (Names{"k_13", "k_15", "k_16"}));
@@ -141,7 +148,7 @@ TEST(WorldStreaming, ABrokenBlockIsReportedAndNotAwaited) {
 
 TEST(WorldStreaming, BattlesAndEventsBorrowTheBlocksAndGiveThemBack) {
     Field field;
-    field.Enter("k_14");
+    ASSERT_TRUE(field.Jump("k_14"));
     field.Run(120);
     ASSERT_EQ(SaveTrushMap(field.scene), 1);
     EXPECT_EQ(Field::Loaded().size(), 1u);
@@ -168,7 +175,7 @@ TEST(WorldChests, StandOnTheGroundAndStayOpen) {
     taken.admin_id = "f01-2";
     taken.save_flag = 7;
     kx_main::SaveData().Scenario.SetTreasureFlag(7, true);
-    field.Enter("k_14");
+    ASSERT_TRUE(field.Jump("k_14"));
     field.Run(5);
 
     const Ref<CFuncPoint> point = field.scene.SearchFuncPoint("f01-1");
@@ -189,21 +196,27 @@ TEST(WorldChests, StandOnTheGroundAndStayOpen) {
 
 TEST(WorldSample, StreamsAllRoundTheIsland) {
     Field field({});
-    const auto camera = MakeRef<CCameraControl>();
-    field.scene.AssignCamera(CameraID::MAIN, camera);
+    ASSERT_TRUE(field.Jump("k_14"));
+    const Ref<CCameraControl> camera = field.scene.GetActiveCamera();
     camera->SetPos({60, 150, 420});
     camera->SetRef({0, 40, 0});
     camera->SetPose(camera->GetPos(), camera->GetRef(), 0.0f);
     mglib::mgGetDrawManager().SetProjectionMatrix(1.05f, 5.0f, 15000.0f);
-    field.Enter("k_14");
     field.Run(300);
     EXPECT_EQ(Field::Loaded().size(), 17u);
-    field.Draw();
+    field.DrawField();
     field.game.Screenshot("world_sample");
 
     field.player->SetPosition(8000, 0, 8000);
     field.Run(200);
     EXPECT_TRUE(Field::Loaded().contains("m_16"));
+
+    ASSERT_TRUE(field.Jump("m01"));
+    field.game.Step(2);
+    EXPECT_FALSE(IsFieldLoadBG());
+    EXPECT_EQ(App::stageMain().mapManager.mapRoot->Children().size(), 1u);
+    ASSERT_TRUE(field.Jump("j_14"));
+    EXPECT_EQ(field.player->GetPosition(), Vec3(0, 0, -4180));
 }
 
 }  // namespace

@@ -5,14 +5,11 @@
 #include "field/map/world/kx_fieldmap.hpp"
 
 namespace kx {
-namespace {
 
-std::string NameOf(FIELD_AREA world) {
+std::string StageWorldArea::NameOf(FIELD_AREA world) {
     if (world == FIELD_AREA::BIRD) return "wm04";
     return world == FIELD_AREA::SHIP ? "wm03" : fmt::format("world{:02}", static_cast<int>(world));
 }
-
-}  // namespace
 
 Link<StageWorldArea> StageWorldArea::CreateObject(FIELD_AREA world, engine::Object* parent) {
     const auto area = engine::Object::Create(NameOf(world), parent)->Add<StageWorldArea>();

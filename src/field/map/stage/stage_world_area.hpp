@@ -9,6 +9,8 @@ namespace kx {
 /// The one scene for the whole of a streamed world, behind its blocks. It is drawn as a single piece.
 class StageWorldArea : public iStageMap {
 public:
+    /// Of its object, its scene and its bundle.
+    static std::string NameOf(FIELD_AREA world);
     static Link<StageWorldArea> CreateObject(FIELD_AREA world, engine::Object* parent);
 
     /// Asks for the scene, and for the data that the area's blocks share, which may be missing.

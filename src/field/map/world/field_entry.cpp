@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 #include "app/asset/asset_manager.hpp"
+#include "app/asset/path_manager.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "app/stage_main.hpp"
@@ -15,6 +16,7 @@
 #include "field/map/kx_scene_func.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_sky.hpp"
+#include "field/map/stage/stage_world_area.hpp"
 #include "field/map/world/field_info.hpp"
 #include "field/map/world/field_state.hpp"
 #include "field/map/world/field_sub.hpp"
@@ -57,6 +59,8 @@ FileBytePtr LoadMemoryMapText(MAPBG world, const FileBytePtr& base) {
     if (world == MAPBG::FIELD) return file::GetPackFile(base, FIELD_MEMMAP_CFG);
     return file::LoadFile2(GetFieldDataPath(SEA_MEMMAP_CFG, world));
 }
+
+bool HasBundle(const std::string& path) { return PathManager::IsExist(file::GetDevAssetPath(path)); }
 
 // Gives the area's pack, or else says what is wrong.
 std::optional<std::string> LoadAreaPack(FIELD_AREA id, MAPBG world, FileBytePtr& pack) {
@@ -179,6 +183,12 @@ std::optional<std::string> WhyNotEnterable(MAPBG world, std::string_view block) 
         const auto found = std::ranges::find(table, GetFieldCord(block), &FLDMEM_MAPTABLE::field_cord);
         if (found == table.end()) return fmt::format("the field has no block \"{}\"", block);
         area = (*found)->area_type;
+        const std::string path = GetFieldDataPath((*found)->block_name, world);
+        if (file::GetFileSize(path + ".pak") == 0) return path + ".pak is missing";
+        if (!HasBundle(path + "_f.stage3d")) return path + "_f.stage3d is missing";
+    }
+    if (const std::string path = GetFieldDataPath(StageWorldArea::NameOf(area) + ".stage3d", world); !HasBundle(path)) {
+        return path + " is missing";
     }
     FileBytePtr pack;
     return LoadAreaPack(area, world, pack);
