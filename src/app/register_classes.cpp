@@ -17,6 +17,7 @@
 #include "sound/register.hpp"
 #include "text/register.hpp"
 #include "ui/framework/register.hpp"
+#include "ui/message/register.hpp"
 
 namespace kx {
 
@@ -35,6 +36,7 @@ void RegisterClasses() {
     engine::Animation::Register();
     engine::RegisterUi();
     RegisterUiFramework();
+    RegisterMessageWindows();
     engine::RegisterAudio();
     engine::RegisterClass<engine::MeshCollider>("MeshCollider");
     engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/tweens.hpp"
+#include "ui/framework/prefab_tag.hpp"
+
+namespace kx {
+
+/// The speaker's name on the message window's top edge: a tab as wide as the name, and a bar along the rest of the
+/// edge. Every operation but the reset needs `Init` first.
+class NameTab {
+public:
+    static constexpr float FRAME_WIDTH = 580.0f;
+    // Places in the child tag's lists.
+    static constexpr int BarObject = 0, TabObject = 1, Text_Name = 0;
+
+    void Init(const PrefabChildTag& tag);
+    /// Empty for no name.
+    void SetName(std::u16string_view name);
+    void SetActive(bool active);
+    /// Shows or hides the bar and the tab; the name stays.
+    void SetDispLabel(bool disp);
+
+    /// Only while no shake runs.
+    void ShakeNameTab(const PrefabChildTag& ctag);
+    void ResetShakeNameTab();
+
+private:
+    /// The bar or the tab.
+    struct Piece {
+        void Take(Link<engine::Object> source);
+        void Resize(float width);
+        void Shake(float width, Vec2 from);
+        void ResetShake();
+
+        Link<engine::Object> object;
+        Link<engine::UISprite> sprite;
+        float defaultHeight = 0.0f;
+        Link<engine::TransformTween> tweenScale, tweenPosition;
+    };
+
+    float NameWidth() const;
+    void Resize();
+
+    Piece m_bar, m_tab;
+    Link<engine::UILabel> _nameLabel;
+};
+
+}  // namespace kx
