@@ -162,9 +162,10 @@ void CMap::AssignFuncPoint() {
     ObjAnime.clear();
     for (const Ref<CFuncPoint>& point : FuncPointMngr.Points(FP_TYPE::ANIME)) {
         const Ref<CObjAnime> anime = ObjAnime.emplace_back(MakeRef<CObjAnime>());
-        anime->func = point;
         const auto data = point->anime_data();
-        anime->AssignFuncAnime(point, data && !data->obj1.empty() ? GetPlaceParts(data->obj1).get() : nullptr);
+        if (!data) continue;  // its text gave it data of another kind
+        anime->func = point;
+        anime->AssignFuncAnime(point, !data->obj1.empty() ? GetPlaceParts(data->obj1).get() : nullptr);
     }
 }
 

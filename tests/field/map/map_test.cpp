@@ -43,6 +43,11 @@ TEST(MapText, PlacesAreNumberedByTypeAndOnlyTheFirstSharesItsPieces) {
     EXPECT_EQ(map->FuncPointMngr.GetNum(FP_TYPE::POS), 0);
 }
 
+TEST(MapText, AnAnimationPointWithOtherDataIsNotStepped) {
+    const auto map = MapOf("FUNC_DATA \"anime\",1;\nFUNC_FIRE_DATA 1,1,1,0;\nFUNC_DATA_END;\nFUNC_POINT_END;\n");
+    EXPECT_NO_THROW(map->AnimeStep(nullptr));
+}
+
 TEST(MapText, EventsAreFoundWhereTheirPartsStand) {
     std::string cfg;
     for (int i = 0; i < 70; ++i)
