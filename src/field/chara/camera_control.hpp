@@ -2,40 +2,190 @@
 
 #include "app/camera_id.hpp"
 #include "field/chara/camera.hpp"
+#include "field/object/collision/attributes.hpp"
 #include "save/suspend_data.hpp"
 
 namespace kx {
 
-/// A camera of a scene, which can follow the player.
+class CCPoly;
+class CPadControl;
+
+/// How strongly the camera answers the pad's drags.
+struct CCameraPadControlParam : CppClass {
+    float roth_analog = 0.075f;
+    float rotv_analog = 3.0f;
+    float roth_lr = 0.075f;
+
+    virtual ~CCameraPadControlParam() = default;
+    virtual void Memcpy(const CCameraPadControlParam& other) {
+        roth_analog = other.roth_analog, rotv_analog = other.rotv_analog, roth_lr = other.roth_lr;
+    }
+    void DefaultParam() { *this = CCameraPadControlParam(); }
+};
+
+/// The last ten moves of the followed point, which tell whether it climbs.
+struct CameraSampler {
+    static constexpr int SAMPLE_BUFFER_NUM = 10;
+    /// A shorter move is not recorded.
+    static constexpr float kMinMove = 5.0f;
+
+    void Clear() { *this = CameraSampler(); }
+    /// Whether the point was recorded.
+    bool Sampling(Vec3 point);
+    /// The way from the present point back to where it was up to ten moves ago.
+    Vec3 GetSamplingVec() const { return diffTotal; }
+
+    std::array<Vec3, SAMPLE_BUFFER_NUM> sampleBuffer{};
+    int sampleIndex = 0;
+    int sampleNum = 0;
+    Vec3 oldSample{0.0f};
+    Vec3 diffTotal{0.0f};
+};
+
+/// Drawing settings of a camera that nothing in the field reads.
+struct CCameraDrawInfo : CppClass {
+    int group_no = -1;
+    int ctrl = 0;
+
+    void Initialize() { *this = CCameraDrawInfo(); }
+};
+
+/// The camera that follows the player on the field. Each control step turns it by the player's drags, keeps it within
+/// its distances and heights, turns it back behind the character on request, and keeps walls from hiding the player.
+/// It starts uncontrolled.
 class CCameraControl : public CCamera {
 public:
     /// What the player asks of the camera in one step.
     struct Control {
-        float roth = 0.0f;
-        float rotv = 0.0f;
+        float roth = 0.0f;  // radians about the vertical
+        float rotv = 0.0f;  // a vertical drag
         /// Turn back behind the character.
         bool rot_back = false;
 
         void Clear() { *this = {}; }
     };
 
-    /// It is turning back behind the character.
-    bool IsRotBackFlag() const;
-    float GetDistance() const;
-    void SetStepCancel(bool cancel);
-    void SetOffsetOfs(Vec3 offset);
-    void ResetOffsetOfs();
+    /// Bits of `CameraRotFlag`: what the camera ignores.
+    enum RotFlag : int { NOT_ROT_BTN = 1, NOT_ROT_ALG = 2, NOT_ROT_BACK = 64, NOT_AUTO_ROT = 128 };
+
+    /// The steps that still count as turning back once the turn has ended.
+    static constexpr int kRotBackAfterSteps = 11;
+    /// The selection and flag that the player's loop passes.
+    static constexpr COL_SELECT kSelect = COL_SELECT::CAMERA;
+    static constexpr auto kFlag = static_cast<STAGE_COL_FLAG>(97);
+
+    CCameraControl();
+    void InitStatus();
+    void SetUserStop(bool stop);
+    bool GetUserStop() const { return userStop; }
     void SaveSuspendData(CSuspendData::CameraInfo& info) const;
+    void LoadSuspendData(const CSuspendData::CameraInfo& info);
+
+    /// One control step; always -1. `rotation` is the followed character's, of which only the yaw is read.
+    int MoveCamera(const Control& control, Vec3 rotation, COL_SELECT select, STAGE_COL_FLAG flag);
+    /// The same with the drags of the touch controls, which it clears. Without a pad the drags are dropped.
+    int MoveCamera(const CPadControl* pad, Vec3 rotation, COL_SELECT select, STAGE_COL_FLAG flag);
+    /// A control step and a camera step at once, in place of this frame's regular step.
+    void MoveCameraStep(const CPadControl* pad, Vec3 rotation, COL_SELECT select, STAGE_COL_FLAG flag);
+
+    void RotBack(float angle);
+    void CancelRotBack() { RotBackFlag = false, RotBackAfterFrame = 0; }
+    /// Turning back, or just done with it.
+    bool IsRotBack() const { return RotBackFlag || RotBackAfterFrame > 0; }
+    bool IsRotBackFlag() const { return RotBackFlag; }
+    /// The horizontal distance kept while turning back; 0 keeps the present one.
+    void SetRotBackDist(float dist) { RotBackDistance = dist; }
+    /// SetRotate with a given horizontal distance.
+    void SetRotateDist(float angle, float dist);
+    void SetRotCameraCancel(int bits) { CameraRotFlag = bits; }
+    int GetRotCameraCancel() const { return CameraRotFlag; }
+    void SetStepCancel(bool cancel) { StepCanselFlag = cancel; }
+    bool GetStepCancel() const { return StepCanselFlag; }
+
+    /// The straight distance between the next points.
+    float GetDistance() const override;
+    /// Along the yaw of the present pose, keeping the height.
+    void SetDistance(float dist) override;
+    /// A minimum distance that an event lowers, and that follows the camera out until it reaches the real one.
+    void SetMindistBypass(int dist) { min_dist_bypass = static_cast<float>(dist); }
+    int GetMindistBypass() const { return static_cast<int>(min_dist_bypass); }
+    /// With the flag, the distances close in on 0.7 of the default minimum; without, they go back to the defaults.
+    void ActiveDistControl(bool special);
+    void ResetControlHeight() { control_height = DefParam.height_offset; }
+    /// The heights come from the parameters.
+    void SetHeight(float /*height*/) override {}
+
+    void SetOffsetOfs(Vec3 offset) { OffsetOfs = offset; }
+    Vec3 GetOffsetOfs() const { return OffsetOfs; }
+    void ResetOffsetOfs() { OffsetOfs = Vec3(0.0f); }
+    /// Shrinks the offset by `ratio` while it is longer than the root of `radius2`, and then drops it.
+    void StepOffsetOfs(float radius2, float ratio);
+    void SetOldRef(Vec3 point) { old_camera_ref = point; }
+    /// A separate look-at point for the tests against the map.
+    void SetCheckRef(Vec3 point) { CheckRef = point, use_check_ref = true; }
+
+    /// Null restores the defaults.
+    void SetPadCtrlParam(const CCameraPadControlParam* param);
+    void SetPadCtrlParam(std::nullptr_t) { SetPadCtrlParam(static_cast<const CCameraPadControlParam*>(nullptr)); }
+    void SetPadCtrlParam_roth_analog(float value) { PadCtrlParam.roth_analog = value; }
+    float GetPadCtrlParam_roth_analog() const { return PadCtrlParam.roth_analog; }
+
+    /// Skipped once after MoveCameraStep. A negative step snaps the target to the turn-back yaw first.
+    void Step(float step) override;
+    void Step(COL_SELECT select, STAGE_COL_FLAG flag, float step);
+    void BaseStep(float step) { CCamera::Step(step); }
+
+    // Against the map. Always -1.
+    int CheckCollision(COL_SELECT select, STAGE_COL_FLAG flag);
+    /// Turns away from walls close beside the camera; true when it turned.
+    bool AutoMove(COL_SELECT select, STAGE_COL_FLAG flag);
+    void CheckGround(COL_SELECT select, STAGE_COL_FLAG flag);
+    /// The first hit from p0 to p1 that is not a pillar; without one, false with no polygon and a zero point.
+    static bool StageCheckHit_PillarSkip(COL_SELECT select, STAGE_COL_FLAG flag, Vec3 p0, Vec3 p1,
+                                         COLATR_CHARA_PASS pass, bool sort, Ref<CCPoly>& poly, Vec3& point);
+    /// Which of three edge lengths is longest; ties go to the later one.
+    static int CHECK_POLYSIDES(float a, float b, float c);
+
+    bool sample_flag = true;
+    float control_height = 0.0f;
+    bool userStop = false;
 
     CameraID CameraId = CameraID::None;
-    /// Back to the default response to the pad.
-    void SetPadCtrlParam(std::nullptr_t none);
+    /// -1, 0 no door, 1 passing one, 2 leaving it.
+    int DoorPass = 0;
+    int DoorPassCount = 0;
+    Vec3 DoorPassOri{0.0f};
+    Vec3 old_camera_ref{0.0f};
+    float DoorPassDist = 0.0f;
+    float min_dist_bypass = -1.0f;
+    bool StepCanselFlag = false;
+    Vec3 OffsetOfs{0.0f};
+    bool old_avoid_param = false;
+    int CameraRotFlag = 0;
+    bool RotBackFlag = false;
+    float RotBackAngle = 0.0f;
+    std::int8_t RotBackAfterFrame = 0;
+    float RotBackDistance = 0.0f;
+    Vec3 CheckRef{0.0f};
+    bool use_check_ref = false;
+    CCameraPadControlParam PadCtrlParam;
+    CameraSampler sampler;
+    float sample_height = 0.0f;
+
+private:
+    Vec3 TestRef() const { return use_check_ref ? CheckRef : NextRef; }
+    void PassDoor(Vec3 ref, Vec3 probe, Vec3 contact, const CCPoly* first, STAGE_COL_FLAG flag, COL_SELECT select);
+    void AvoidPillars(Vec3 ref, COL_SELECT select, STAGE_COL_FLAG flag);
 };
 
+/// What the touch controls of the field ask of the camera.
 namespace camctrl {
 
-/// What the touch controls have asked for since the last step.
+/// The drags since the last control step, which reads and clears them.
 inline CCameraControl::Control stageControl;
+/// The field's eye button, read and cleared by the player's control.
+inline bool stageControlEye = false;
 
 }  // namespace camctrl
+
 }  // namespace kx

@@ -37,14 +37,9 @@ void kx_mainchara::KxDeAttachWeapon(kxCScene&, int) { KX_PENDING(); }
 void kx_mainchara::KxDeAttachShield(kxCScene&, int) { KX_PENDING(); }
 void kx_mainchara::EquipDrawOnOff(kxCScene&, int, EQUIP_DRAW) { KX_PENDING(); }
 void kx_mainchara::StageRemodel(kxCScene&, int) { KX_PENDING(); }
-bool CCameraControl::IsRotBackFlag() const { KX_PENDING(); return false; }
 void turn_head::Regist(Link<engine::Object>, Quat, Vec3, bool) { KX_PENDING(); }
 void turn_head::Reset() { KX_PENDING(); }
 void turn_head::Apply() { KX_PENDING(); }
-void CCamera::Step(float) { KX_PENDING(); }
-void CCameraControl::SetStepCancel(bool) { KX_PENDING(); }
-void CCameraControl::SetOffsetOfs(Vec3) { KX_PENDING(); }
-void CCameraControl::ResetOffsetOfs() { KX_PENDING(); }
 void CTurnHead::SetAutoMode(CTURN_TYPE) { KX_PENDING(); }
 void CTurnHead::SetSubTarget(int) { KX_PENDING(); }
 void CTurnHead::SetTargetPos(Vec3) { KX_PENDING(); }
@@ -66,7 +61,6 @@ void partytalk::EndPartyTalk(kxCScene&) { KX_PENDING(); }
 void partytalk::DrawPartyCtrlGuidMes() { KX_PENDING(); }
 void partytalk::SetNowPartyTalkID(int) { KX_PENDING(); }
 int partytalk::PartyTalkSelectCharacter(CScene&, int&) { KX_PENDING(); return -1; }
-void CCameraControl::SaveSuspendData(CSuspendData::CameraInfo&) const { KX_PENDING(); }
 bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
 std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
 void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
@@ -84,7 +78,6 @@ void kx_mainchara::ResetMainCharaDAPosition(kxCScene&, int) { KX_PENDING(); }
 CTurnHead* kx_mainchara::GetMainCharaHead(int) { KX_PENDING(); return nullptr; }
 std::string kx_ctrl::GetStandMotion() { KX_PENDING(); return {}; }
 std::string kx_ctrl::GetTexAnimeInfo(int) { KX_PENDING(); return {}; }
-float CCameraControl::GetDistance() const { KX_PENDING(); return 0.0f; }
 void ride_obj::InitRideMode() { KX_PENDING(); }
 void ride_obj::DeleteRideObj(kxCScene&) { KX_PENDING(); }
 void ride_obj::SaveRideObject(kxCScene&) { KX_PENDING(); }
@@ -112,9 +105,6 @@ void kx_ctrl::InitDrawTorchFire() { KX_PENDING(); }
 void kx_ctrl::AssignDrawTorchFire(kxCScene&, const TORCH_CTRL_INFO&) { KX_PENDING(); }
 void kx_ctrl_ext::KxCtrlBridgeInit() { KX_PENDING(); }
 void kx_ctrl_ext::BarrowCtrlEnd(kxCScene&) { KX_PENDING(); }
-void CCamera::SetSpeed(float, float) { KX_PENDING(); }
-void CCameraControl::SetPadCtrlParam(std::nullptr_t) { KX_PENDING(); }
-void CMoveRecorder::ResetRec() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

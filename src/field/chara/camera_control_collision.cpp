@@ -1,0 +1,246 @@
+#include "field/chara/camera_control.hpp"
+#include "field/object/collision/collision_attr.hpp"
+#include "field/object/collision/move.hpp"
+#include "port/conversion.hpp"
+
+// Where the field camera meets the map: walls turn it aside, walls and pillars must not hide the player, doorways are
+// passed in a special way, and the ground and ceilings bound its height.
+namespace kx {
+namespace {
+
+constexpr auto kDoor = COLATR_CAMERA_ATARI::DoorPass, kPillar = COLATR_CAMERA_ATARI::Pillar;
+constexpr auto kCameraOnly = COLATR_CHARA_PASS::CTRLCHRONLY;
+constexpr auto kEverything = COLATR_CHARA_PASS::NONE;
+
+constexpr float kInFront = 1.0f;  // from a wall, on the look-at side
+constexpr float kDoorNear = 8.0f, kDoorWaiting = 20.0f;
+constexpr float kDoorKeep = 120.0f;
+constexpr float kDoorLeave = 136.0f;
+constexpr float kDoorShrink = 1.0f / 20.0f;
+constexpr float kDoorMiddle = 12.0f;
+constexpr float kDoorRaise = 5.0f, kDoorPull = 10.0f;
+constexpr int kDoorLeaveSteps = 10;
+constexpr float kPillarJump = 10.0f, kBehindPillar = 12.0f;
+
+constexpr int kFanProbes = 14;
+constexpr float kFanTurn = mg_calc::PI / 256.0f;
+constexpr float kFanReach = 120.0f, kFanShort = 10.0f, kFanLength = 0.9f;
+constexpr int kFanMissed = 128;
+constexpr float kCeilingGap = 10.0f;
+
+COLATR_CAMERA_ATARI CameraAtari(const RaycastHit& hit) {
+    const CollisionAttrData* data = CollisionAttr::FindData(hit);
+    return static_cast<COLATR_CAMERA_ATARI>(data ? data->atari : COLATR_CHARA_ATARI::NONE);
+}
+
+bool IsDoor(const CCPoly* poly) { return poly && poly->attr.camAtari() == kDoor; }
+
+Vec3 PointOf(const RaycastHit& hit) { return Conversion::ToKX3Pos(hit.point); }
+
+Vec3 Unit(Vec3 v) { return engine::Normalized(v); }
+
+Vec3 Turned(float angle, Vec3 v) { return mg_calc::mgApplyMatrixW0(mg_calc::mgRotMatrixY(angle), v); }
+
+// The middle of the polygon's longest edge, at the given height.
+Vec3 DoorMiddle(const CCPoly& door, float height) {
+    const auto& v = door.vert();
+    const std::array<std::pair<Vec3, Vec3>, 3> edges{{{v[0], v[1]}, {v[0], v[2]}, {v[1], v[2]}}};
+    const auto length = [](const std::pair<Vec3, Vec3>& e) { return glm::distance(e.first, e.second); };
+    const auto& [a, b] = edges[CCameraControl::CHECK_POLYSIDES(length(edges[0]), length(edges[1]), length(edges[2]))];
+    const Vec3 middle = (a + b) * 0.5f;
+    return {middle.x, height, middle.z};
+}
+
+}  // namespace
+
+int CCameraControl::CHECK_POLYSIDES(float a, float b, float c) {
+    if (a > b && a > c) return 0;
+    return b > c ? 1 : 2;
+}
+
+bool CCameraControl::StageCheckHit_PillarSkip(COL_SELECT select, STAGE_COL_FLAG flag, Vec3 p0, Vec3 p1,
+                                              COLATR_CHARA_PASS pass, bool sort, Ref<CCPoly>& poly, Vec3& point) {
+    for (const RaycastHit& hit : move::StageCheckHits(select, flag, p0, p1, sort, pass)) {
+        if (CameraAtari(hit) == kPillar) continue;
+        point = PointOf(hit);
+        poly = MakeRef<CCPoly>(hit);
+        return true;
+    }
+    poly = nullptr;
+    point = Vec3(0.0f);
+    return false;
+}
+
+int CCameraControl::CheckCollision(COL_SELECT select, STAGE_COL_FLAG flag) {
+    const Vec3 ref = TestRef();
+    const Vec3 probe = NextPos + Unit(NextPos - ref) * kInFront;
+    Ref<CCPoly> first;
+    Vec3 contact;
+    StageCheckHit_PillarSkip(select, flag, ref, probe, kCameraOnly, true, first, contact);
+
+    // A doorway that the look-at point went through since the last test.
+    bool crossed = false;
+    for (const RaycastHit& hit : move::StageCheckHits(select, flag, old_camera_ref, ref, false, kCameraOnly)) {
+        if (CameraAtari(hit) != kDoor) continue;
+        contact = PointOf(hit);
+        crossed = true;
+        break;
+    }
+    old_camera_ref = ref;
+
+    switch (DoorPass) {
+        case 2:
+            PosSpeed = 6.0f, RefSpeed = 1.0f;
+            if (++DoorPassCount >= kDoorLeaveSteps) DoorPass = 0;
+            break;
+        case 1: PassDoor(ref, probe, contact, first.get(), flag, select); return -1;
+        case -1:
+            if (!IsDoor(first.get())) {
+                DoorPass = 0;
+                break;
+            }
+            if (glm::distance(ref, contact) >= kDoorWaiting) break;
+            DoorPass = 0;
+            crossed = true;
+            [[fallthrough]];
+        case 0:
+            if (!first || !(crossed || IsDoor(first.get()))) break;
+            if (!crossed && glm::distance(ref, contact) >= kDoorNear) {
+                DoorPass = -1;
+                break;
+            }
+            DoorPass = 1;
+            DoorPassOri = DoorMiddle(*first, contact.y);
+            DoorPassDist = kDoorKeep;
+            PassDoor(ref, probe, contact, first.get(), flag, select);
+            return -1;
+        default: break;
+    }
+
+    if (first) NextPos = contact + Unit(ref - contact) * kInFront;
+    AvoidPillars(ref, select, flag);
+    return -1;
+}
+
+void CCameraControl::AvoidPillars(Vec3 ref, COL_SELECT select, STAGE_COL_FLAG flag) {
+    const std::vector<SortRaycastHit> hits = move::StageCheckHitsSort(select, flag, NextRef, NextPos, kEverything);
+    if (hits.empty()) return;
+    int pillars = 0;
+    Vec3 farFace(0.0f), nearerHit(0.0f);
+    for (int i = engine::Count(hits) - 1; i >= 0; --i) {
+        if (CameraAtari(hits[i].hit) != kPillar) continue;
+        if (pillars++ == 0) {
+            farFace = PointOf(hits[i].hit);
+            nearerHit = i > 0 ? PointOf(hits[i - 1].hit) : Vec3(0.0f);
+        }
+    }
+    if (pillars == 0) {
+        old_avoid_param = false;
+    } else if (pillars % 2 == 1) {
+        // The camera stands inside a pillar.
+        NextPos = farFace + Unit(ref - NextPos) * kInFront;
+        old_avoid_param = false;
+    } else if (glm::distance(NextPos, farFace) < kPillarJump) {
+        NextPos = nearerHit + Unit(ref - NextPos) * kInFront;
+        old_avoid_param = true;
+    } else if (old_avoid_param) {
+        NextPos = farFace + Unit(NextPos - ref) * kBehindPillar;
+        old_avoid_param = false;
+    }
+}
+
+// The camera holds a shrinking distance from the doorway's middle, looking through it, until the look-at point is
+// well past it. State changes made here show in the next step.
+void CCameraControl::PassDoor(Vec3 ref, Vec3 probe, Vec3 contact, const CCPoly* first, STAGE_COL_FLAG flag,
+                              COL_SELECT select) {
+    PosSpeed = 8.0f, RefSpeed = 1.0f;
+    const Vec3 view = Unit(ref - probe);
+    const float side = std::atan2(-view.x, -view.z);
+    const float fromDoor = glm::distance(ref, DoorPassOri);
+    if (fromDoor >= kDoorLeave || !IsDoor(first)) DoorPass = 2, DoorPassCount = 0;
+    const float keep = DoorPassDist - fromDoor;
+    if (fromDoor >= kDoorWaiting) DoorPassDist -= DoorPassDist * kDoorShrink;
+    if (keep < 0.0f) DoorPass = 2, DoorPassCount = 0;
+
+    const Vec3 base = glm::distance(contact, DoorPassOri) < kDoorMiddle ? contact : DoorPassOri;
+    Param.height_offset = 0.0f;
+    const Vec3 target =
+        Vec3(base.x + keep * std::sin(side), ref.y + kDoorRaise, base.z + keep * std::cos(side)) + view * kDoorPull;
+    const float reach = glm::distance(DoorPassOri, target);
+    const Vec3 away = Unit(target - ref);
+    const float back = std::atan2(-away.x, -away.z);
+    const Vec3 start = target + Vec3(reach * std::sin(back), 0.0f, reach * std::cos(back));
+
+    for (const RaycastHit& hit : move::StageCheckHits(select, flag, start, target, true, kCameraOnly)) {
+        const COLATR_CAMERA_ATARI atari = CameraAtari(hit);
+        if (atari == kPillar || atari == kDoor) continue;
+        const Vec3 point = PointOf(hit);
+        NextPos = point + Unit(start - point) * kInFront;
+        return;
+    }
+    NextPos = target;
+}
+
+bool CCameraControl::AutoMove(COL_SELECT select, STAGE_COL_FLAG flag) {
+    const Vec3 ref = TestRef();
+    const Vec3 toRef = ref - NextPos;
+    struct Fan {
+        float turn;
+        Vec3 vector;
+        int step = kFanMissed;
+        float dist = kFanReach;
+    };
+    std::array<Fan, 2> fans{Fan{kFanTurn, toRef}, Fan{-kFanTurn, toRef}};  // left, right
+    for (int i = 1; i <= kFanProbes; ++i) {
+        for (Fan& fan : fans) {
+            if (fan.step != kFanMissed) continue;
+            fan.vector = Turned(fan.turn, fan.vector);
+            Ref<CCPoly> poly;
+            Vec3 contact;
+            if (!StageCheckHit_PillarSkip(select, flag, ref, ref - fan.vector * kFanLength, kCameraOnly, true, poly,
+                                          contact)) {
+                continue;
+            }
+            fan.step = i;
+            if (const float d = glm::distance(contact, ref); d < kFanReach) fan.dist = d - kFanShort;
+        }
+    }
+    const auto give = [](const Fan& fan) { return static_cast<int>((1.0f - fan.dist / kFanReach) * kFanProbes); };
+    const int giveL = give(fans[0]), giveR = give(fans[1]);
+    const int stepL = fans[0].step, stepR = fans[1].step;
+    if (stepL > giveL && stepR > giveR) return false;
+    const float turnL = stepL <= giveL ? static_cast<float>(giveL - stepL) * kFanTurn : 0.0f;
+    const float turnR = stepR <= giveR ? static_cast<float>(giveR - stepR) * kFanTurn : 0.0f;
+    float turn = 0.0f;
+    if (turnL > 0.0f && turnR > 0.0f) {
+        turn = (turnR - turnL) / 2.0f;
+    } else if (turnR > 0.0f) {
+        turn = turnR;
+    } else if (turnL > 0.0f) {
+        turn = -turnL;
+    }
+    NextPos = ref - Turned(turn, toRef);
+    return true;
+}
+
+void CCameraControl::CheckGround(COL_SELECT select, STAGE_COL_FLAG flag) {
+    const Vec3 ref = TestRef();
+    const auto offsetFor = [&] {
+        return NextPos.y - ref.y - sample_height - Param.CalcDistHeight(glm::distance(NextPos, ref));
+    };
+    RaycastHit hit;
+    const Vec3 below = NextPos - Vec3(0.0f, Param.grd_height, 0.0f);
+    if (move::StageCheckHit(select, flag, NextPos, below, hit, true, kEverything)) {
+        NextPos.y = PointOf(hit).y + Param.grd_height;
+        Param.height_offset = offsetFor();
+    } else if (NextPos.y - ref.y < Param.min_height) {
+        NextPos.y = ref.y + Param.min_height;
+    }
+    const Vec3 above = NextPos + Vec3(0.0f, kCeilingGap, 0.0f);
+    if (move::StageCheckHit(select, flag, NextPos, above, hit, true, kEverything)) {
+        NextPos.y = PointOf(hit).y - kCeilingGap;
+        Param.height_offset = control_height = offsetFor();
+    }
+}
+
+}  // namespace kx

@@ -1,0 +1,263 @@
+#include "support/collision.hpp"
+
+#include "field/chara/camera_control.hpp"
+#include "field/chara/move_recorder.hpp"
+
+namespace kx {
+namespace {
+
+using test::IsAt;
+using test::Terrain;
+
+constexpr auto kCamera = COL_SELECT::CAMERA;
+constexpr auto kFlag = CCameraControl::kFlag;
+constexpr float kPi = mg_calc::PI;
+
+// A controlled field camera that looks at `ref` from `pos`, with its pose built.
+CCameraControl Watching(Vec3 ref, Vec3 pos) {
+    CCameraControl camera;
+    camera.ControlOn();
+    camera.SetRef(ref);
+    camera.SetPos(pos);
+    camera.SetFollow(ref, 0.0f);
+    camera.CreatePose();
+    return camera;
+}
+
+TEST(SceneCamera, StartsAtTheOriginsSideAndEasesByAFixedShare) {
+    CCamera camera;
+    EXPECT_THAT(camera.GetPos(), IsAt(0, 0, 1));
+    EXPECT_THAT(camera.GetRef(), IsAt(0, 0, 0));
+    EXPECT_EQ(camera.GetDefParam().max_dist, camera.GetParam().max_dist);
+    EXPECT_EQ(camera.GetParam().max_dist, 160.0f);
+
+    camera.SetNextPos({0, 0, 81});
+    camera.Step(1.0f);
+    EXPECT_THAT(camera.GetPos(), IsAt(0, 0, 11));
+    camera.SetSpeed(4, -1);
+    EXPECT_EQ(camera.RefSpeed, 4.0f);
+    camera.SetSpeed(0, 0);  // as a script may: jumps rather than dividing by zero
+    camera.Step(1.0f);
+    EXPECT_THAT(camera.GetPos(), IsAt(0, 0, 81));
+}
+
+TEST(SceneCamera, TakingControlKeepsTheHeightWithinItsLimits) {
+    for (const auto& [above, expected] : {std::pair(60.0f, 40.0f), {-30.0f, -15.0f}, {12.0f, 12.0f}}) {
+        CCamera camera;
+        camera.ControlOff();
+        camera.SetPos({0, above, 100});
+        camera.ControlOn();
+        EXPECT_EQ(camera.GetParam().height_offset, expected);
+    }
+    CCamera controlled;
+    controlled.SetPos({0, 60, 100});
+    controlled.ControlOn();
+    EXPECT_EQ(controlled.GetParam().height_offset, -15.0f);
+}
+
+TEST(SceneCamera, TurnsAboutTheLookAtPointAndTellsItsYaw) {
+    CCamera camera;
+    camera.SetRef({10, 5, 10});
+    camera.SetPos({10, 25, 110});
+    camera.Rotate(2.0f * kPi);
+    EXPECT_THAT(camera.GetNextPos(), IsAt(10, 25, 110));
+    camera.SetRotate(kPi / 2);
+    EXPECT_THAT(camera.GetNextPos(), IsAt(110, 25, 10));
+    camera.MoveNextPos();
+    camera.Step(1.0f);
+    EXPECT_NEAR(camera.GetAngleY(), kPi / 2, 1e-5f);
+    camera.AddHeight(30);
+    EXPECT_THAT(camera.GetNextPos(), IsAt(110, 25, 10));
+}
+
+TEST(SceneCamera, HeightFollowsTheDistanceLine) {
+    const CameraParam param;
+    for (const auto& [dist, height] : {std::pair(100.0f, 18.0f), {160.0f, 10.0f}, {130.0f, 14.0f}, {190.0f, 6.0f}}) {
+        EXPECT_NEAR(param.CalcDistHeight(dist), height, 1e-4f) << dist;
+    }
+}
+
+TEST(FieldCamera, DoesNothingUncontrolledButStillClearsTheTouchDrags) {
+    CCameraControl camera;
+    camera.SetPos({0, 0, 300});
+    camctrl::stageControl = {.roth = 1.0f, .rotv = 1.0f, .rot_back = true};
+    camera.MoveCamera(nullptr, {}, kCamera, kFlag);
+    EXPECT_THAT(camera.GetNextPos(), IsAt(0, 0, 300));
+    EXPECT_EQ(camctrl::stageControl.roth, 0.0f);
+    EXPECT_FALSE(camctrl::stageControl.rot_back);
+}
+
+TEST(FieldCamera, ANearCameraTurnsLessButNeverBelowSixtyOfItsMinimum) {
+    for (const auto& [dist, share] : {std::pair(40.0f, 0.6f), {150.0f, 1.0f}}) {
+        CCameraControl camera = Watching({0, 0, 0}, {0, 0, dist});
+        camera.sample_flag = false;
+        camera.CameraRotFlag = CCameraControl::NOT_AUTO_ROT;
+        camera.MoveCamera(CCameraControl::Control{.roth = 0.5f}, {}, kCamera, kFlag);
+        const Vec3 next = camera.GetNextPos();
+        EXPECT_NEAR(std::atan2(next.x, next.z), 0.5f * share, 1e-4f) << dist;
+    }
+}
+
+TEST(FieldCamera, AVerticalDragCountsTwiceAndIsClamped) {
+    CCameraControl camera = Watching({0, 0, 0}, {0, 0, 120});
+    camera.sample_flag = false;
+    camera.GetParam().height_offset = 0.0f;
+    camera.MoveCamera(CCameraControl::Control{.rotv = 1.0f}, {}, kCamera, kFlag);
+    EXPECT_NEAR(camera.GetParam().height_offset, 2 * 120 * 0.03f, 1e-4f);
+    EXPECT_EQ(camera.control_height, camera.GetParam().height_offset);
+    camera.MoveCamera(CCameraControl::Control{.rotv = 100.0f}, {}, kCamera, kFlag);
+    EXPECT_EQ(camera.GetParam().height_offset, 40.0f);
+}
+
+TEST(FieldCamera, KeepsItsDistanceAndLetsAnEventLowerTheMinimumForAWhile) {
+    CCameraControl camera = Watching({0, 0, 0}, {0, 0, 80});
+    camera.sample_flag = false;
+    const auto step = [&] { camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag); };
+    step();
+    EXPECT_NEAR(camera.GetNextPos().z, 100.0f, 1e-3f);
+
+    camera.SetNextPos({0, 0, 80});
+    camera.SetMindistBypass(0);
+    step();
+    EXPECT_NEAR(camera.GetNextPos().z, 80.0f, 1e-3f);
+    EXPECT_EQ(camera.GetMindistBypass(), 80);
+    camera.SetNextPos({0, 0, 90});
+    step();
+    EXPECT_NEAR(camera.GetNextPos().z, 90.0f, 1e-3f);
+    camera.SetNextPos({0, 0, 100});
+    step();
+    EXPECT_EQ(camera.GetMindistBypass(), -1);
+
+    camera.SetNextPos({0, 0, 200});
+    step();
+    EXPECT_NEAR(camera.GetNextPos().z, 160.0f, 1e-3f);
+}
+
+TEST(FieldCamera, TurnsBackAtMostARadianAStepAndCountsElevenStepsAfter) {
+    CCameraControl camera = Watching({0, 0, 0}, {0, 0, 120});
+    camera.sample_flag = false;
+    camera.CameraRotFlag = CCameraControl::NOT_AUTO_ROT;
+    camera.SetSpeed(1, 1);
+    // Facing +z, the character's back is toward -z: a half turn.
+    camera.MoveCamera(CCameraControl::Control{.rot_back = true}, {0, 0, 0}, kCamera, kFlag);
+    EXPECT_TRUE(camera.IsRotBackFlag());
+    int steps = 1;
+    for (; camera.IsRotBackFlag() && steps < 10; ++steps) {
+        const float before = camera.GetAngleY();
+        camera.Step(1.0f);
+        EXPECT_LE(std::abs(mg_calc::mgAngleLimit(camera.GetAngleY() - before)), 1.0f + 1e-4f);
+        camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
+    }
+    EXPECT_EQ(steps, 4);
+    EXPECT_TRUE(camera.IsRotBack());
+    for (int i = 0; i < 11; ++i) camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
+    EXPECT_FALSE(camera.IsRotBack());
+}
+
+TEST(FieldCamera, PadDragsFollowTheFactorsAndTheCancelBits) {
+    CCameraControl camera = Watching({0, 0, 0}, {0, 0, 150});
+    camera.sample_flag = false;
+    camera.CameraRotFlag = CCameraControl::NOT_ROT_ALG | CCameraControl::NOT_AUTO_ROT;
+    camera.GetParam().height_offset = 0.0f;
+    const CPadControl* pad = reinterpret_cast<const CPadControl*>(&camera);  // only its presence is read
+    camctrl::stageControl = {.roth = 2.0f, .rotv = -1.0f};
+    camera.MoveCamera(pad, {}, kCamera, kFlag);
+    EXPECT_NEAR(camera.GetNextPos().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(camera.GetParam().height_offset, 2 * 150 * 3 * 0.03f, 1e-3f);
+}
+
+TEST(FieldCamera, ASteppedTurnBackSnapsTheTargetFirstAndMoveCameraStepSkipsTheNextStep) {
+    CCameraControl camera = Watching({0, 0, 0}, {0, 0, 100});
+    camera.RotBack(kPi / 2);
+    camera.Step(-1.0f);
+    EXPECT_THAT(camera.GetNextPos(), IsAt(100, 0, 0));
+    camera.MoveCameraStep(nullptr, {}, kCamera, kFlag);
+    const Vec3 now = camera.GetPos();
+    camera.SetNextPos({500, 0, 0});
+    camera.Step(1.0f);
+    EXPECT_THAT(camera.GetPos(), IsAt(now.x, now.y, now.z));
+}
+
+TEST(CameraSampler, IgnoresShortMovesAndKeepsTheLastTen) {
+    CameraSampler sampler;
+    EXPECT_TRUE(sampler.Sampling({0, 0, 0}));
+    EXPECT_FALSE(sampler.Sampling({4.9f, 0, 0}));
+    for (int i = 1; i <= 12; ++i) EXPECT_TRUE(sampler.Sampling({10.0f * i, 0, 0}));
+    EXPECT_EQ(sampler.sampleNum, 10);
+    EXPECT_THAT(sampler.GetSamplingVec(), IsAt(-100, 0, 0));
+}
+
+TEST(CameraCollision, AWallBetweenStopsTheCameraOneUnitInFront) {
+    for (const auto& [layer, pass, expected] : {std::tuple(move::kSharedLayer, COLATR_CHARA_PASS::NONE, 49.0f),
+                                                {move::kCharaLayer, COLATR_CHARA_PASS::NONE, 130.0f},
+                                                {move::kSharedLayer, COLATR_CHARA_PASS::CTRLCHRONLY, 130.0f}}) {
+        const Link<engine::Object> wall = Terrain().WallZ(50, {.pass = pass}).Build(layer);
+        CCameraControl camera = Watching({0, 25, 0}, {0, 25, 130});
+        camera.old_camera_ref = {0, 25, 0};
+        camera.CheckCollision(kCamera, kFlag);
+        EXPECT_THAT(camera.GetNextPos(), IsAt(0, 25, expected)) << layer;
+        wall->DestroyNow();
+    }
+}
+
+TEST(CameraCollision, APillarIsSeenPastAndTheCameraJumpsOrStaysBehindIt) {
+    // A pillar whose faces stand at z = 50 and z = 60.
+    Terrain()
+        .WallZ(50, {.atari = COLATR_CHARA_ATARI::CHRDARK})
+        .WallZ(60, {.atari = COLATR_CHARA_ATARI::CHRDARK})
+        .Build();
+    CCameraControl camera = Watching({0, 25, 0}, {0, 25, 65});
+    camera.old_camera_ref = {0, 25, 0};
+    camera.CheckCollision(kCamera, kFlag);
+    EXPECT_THAT(camera.GetNextPos(), IsAt(0, 25, 49));
+    EXPECT_TRUE(camera.old_avoid_param);
+
+    camera.SetNextPos({0, 25, 90});
+    camera.CheckCollision(kCamera, kFlag);
+    EXPECT_THAT(camera.GetNextPos(), IsAt(0, 25, 72));
+
+    camera.SetNextPos({0, 25, 55});  // inside it
+    camera.CheckCollision(kCamera, kFlag);
+    EXPECT_THAT(camera.GetNextPos(), IsAt(0, 25, 49));
+}
+
+TEST(CameraCollision, AWallCloseBesideTurnsTheCameraAway) {
+    CCameraControl open = Watching({0, 0, 0}, {0, 0, 100});
+    EXPECT_FALSE(open.AutoMove(kCamera, kFlag));
+
+    Terrain().WallX(-3).Build();
+    CCameraControl camera = Watching({0, 0, 0}, {0, 0, 100});
+    EXPECT_TRUE(camera.AutoMove(kCamera, kFlag));
+    EXPECT_GT(camera.GetNextPos().x, 0.0f);
+    EXPECT_NEAR(glm::length(camera.GetNextPos()), 100.0f, 1e-3f);
+}
+
+TEST(CameraCollision, StaysAboveTheGroundAndBelowCeilings) {
+    Terrain().Floor(-10).Build();
+    CCameraControl camera = Watching({0, 0, 0}, {0, 0, 100});
+    camera.CheckGround(kCamera, kFlag);
+    EXPECT_NEAR(camera.GetNextPos().y, 15.0f, 1e-3f);
+    EXPECT_NEAR(camera.GetParam().height_offset,
+                15.0f - camera.GetParam().CalcDistHeight(glm::length(camera.GetNextPos())), 1e-3f);
+
+    Terrain().Floor(19).Build();
+    camera.CheckGround(kCamera, kFlag);
+    EXPECT_NEAR(camera.GetNextPos().y, 9.0f, 1e-3f);
+    EXPECT_EQ(camera.control_height, camera.GetParam().height_offset);
+}
+
+TEST(MoveRecorder, KeepsPlacesMoreThanFortyApart) {
+    CMoveRecorder recorder;
+    float x = 0, y = 0, z = 0;
+    EXPECT_FALSE(recorder.GetStackPos(x, y, z));
+    recorder.SetStackPos(40, 0, 0);
+    EXPECT_THAT(recorder.rec[0], IsAt(0, 0, 0));
+    recorder.SetStackPos(40.1f, 0, 0);
+    EXPECT_THAT(recorder.rec[0], IsAt(40.1f, 0, 0));
+    EXPECT_TRUE(recorder.GetStackPos(x, y, z));
+    recorder.ResetRec();
+    EXPECT_FALSE(recorder.GetStackPos(x, y, z));
+}
+
+}  // namespace
+}  // namespace kx
