@@ -18,34 +18,6 @@ namespace kx {
 
 // clang-format off
 void CharacterShadow::CanUpdate() { KX_PENDING(); }
-mgCStack* kx_mainchara::GetDressStack(int) { KX_PENDING(); return nullptr; }
-mgCStack* kx_mainchara::GetAccessoryStack(int, int) { KX_PENDING(); return nullptr; }
-bool kx_mainchara::IsNeedSheidMap() { KX_PENDING(); return false; }
-int kx_mainchara::CheckDressChange(int) { KX_PENDING(); return 0; }
-int kx_mainchara::GetWeaponFileName(std::string&, int, int, bool) { KX_PENDING(); return 0; }
-int kx_mainchara::GetDressFileName(std::string&, int, int) { KX_PENDING(); return 0; }
-int kx_mainchara::GetBattleInExtFile(int, std::string&, bool) { KX_PENDING(); return 0; }
-int kx_mainchara::GetBattleExtMotionFile(int, std::string&) { KX_PENDING(); return 0; }
-void kx_mainchara::BuildWeaponChara(int, int, kxCScene&, const FileBytePtr&, mgCStack&) { KX_PENDING(); }
-void kx_mainchara::BuildShieldChara(int, int, kxCScene&, const FileBytePtr&, mgCStack&) { KX_PENDING(); }
-void kx_mainchara::KxDressSkinBuild(CCharacter&, const FileBytePtr&, mgCStack&) { KX_PENDING(); }
-void kx_mainchara::BuildBtlInMotion(kxCScene&, int, const FileBytePtr&) { KX_PENDING(); }
-void kx_mainchara::DeleteExtCharaData(CCharacter&, int) { KX_PENDING(); }
-void kx_mainchara::AttachMainCharaEquipment(kxCScene&, int) { KX_PENDING(); }
-void kx_mainchara::DeAttachCharaParts(kxCScene&, int) { KX_PENDING(); }
-void kx_mainchara::KxDeAttachWeapon(kxCScene&, int) { KX_PENDING(); }
-void kx_mainchara::KxDeAttachShield(kxCScene&, int) { KX_PENDING(); }
-void kx_mainchara::EquipDrawOnOff(kxCScene&, int, EQUIP_DRAW) { KX_PENDING(); }
-void kx_mainchara::StageRemodel(kxCScene&, int) { KX_PENDING(); }
-void turn_head::Regist(Link<engine::Object>, Quat, Vec3, bool) { KX_PENDING(); }
-void turn_head::Reset() { KX_PENDING(); }
-void turn_head::Apply() { KX_PENDING(); }
-void CTurnHead::SetAutoMode(CTURN_TYPE) { KX_PENDING(); }
-void CTurnHead::SetSubTarget(int) { KX_PENDING(); }
-void CTurnHead::SetTargetPos(Vec3) { KX_PENDING(); }
-void CTurnHead::SetHokanRot(int, float) { KX_PENDING(); }
-void CTurnHead::ResetHokanRot() { KX_PENDING(); }
-void CTurnHead::Step(CScene&) { KX_PENDING(); }
 engine::Routine kx_ctrl::kxMainCtrl(kxCScene*, CPadControl*) { KX_PENDING(); return {}; }
 void kx_ctrl::MoveCameraAssist(kxCScene&, CPadControl&) { KX_PENDING(); }
 void kx_ctrl::InitCtrlRotAngle(kxCScene&) { KX_PENDING(); }
@@ -70,12 +42,6 @@ void cNaviWin::SetmAutoEventData(const Ref<CFuncPoint>&, const MapEventInfo&, Ve
 void kx_ctrl_ext::RunKxEventBattle(const EV_BTL_INFO_SET&) { KX_PENDING(); }
 void kx_ctrl::SetKanokeFlag(bool) { KX_PENDING(); }
 void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }
-engine::Routine kx_mainchara::LoadControlCharaPack1(Link<kxCScene>, int, int, Link<mgCStack>) { KX_PENDING(); return {}; }
-engine::Routine kx_mainchara::KxAttachShield(Link<kxCScene>, int, int) { KX_PENDING(); return {}; }
-void kx_mainchara::AllocMainCharaBtlInStack(mgCStack*, bool) { KX_PENDING(); }
-void kx_mainchara::AllocMainCharaShieldStack(mgCStack*, bool) { KX_PENDING(); }
-void kx_mainchara::ResetMainCharaDAPosition(kxCScene&, int) { KX_PENDING(); }
-CTurnHead* kx_mainchara::GetMainCharaHead(int) { KX_PENDING(); return nullptr; }
 std::string kx_ctrl::GetStandMotion() { KX_PENDING(); return {}; }
 std::string kx_ctrl::GetTexAnimeInfo(int) { KX_PENDING(); return {}; }
 void ride_obj::InitRideMode() { KX_PENDING(); }
@@ -94,8 +60,6 @@ void ship_ctrl2::ShipCtrlEnd_2(kxCScene&) { KX_PENDING(); }
 std::optional<std::string> ship_ctrl2::GetFieldToShipFunc() { KX_PENDING(); return {}; }
 Vec3 ship_ctrl2::GetShipFuncPosition() { KX_PENDING(); return {}; }
 void ride_obj::SetRideMode(kxCScene&, bool) { KX_PENDING(); }
-void kx_mainchara::DeleteControlCharaExtMot(CCharacter&) { KX_PENDING(); }
-void kx_mainchara::MainChrFennikCtrl(kxCScene&) { KX_PENDING(); }
 void kx_ctrl::KxCtrlMapjumpReset() { KX_PENDING(); }
 void kx_ctrl::KxCharaAutoRotOFF() { KX_PENDING(); }
 void kx_ctrl::InitKaonkeFlag() { KX_PENDING(); }

@@ -87,6 +87,8 @@ VILLAGE_MEM_DATA* SearchVillagerBuildStackSpaceDist(int dist);
 void ClearVillagerVillageBuildStack(int chara_id);
 /// Places a villager whose model is loaded.
 void BuildNPCSub(kxCScene& scene, CVillage_load_stateinfo& villager, mgCStack& stack, int bit);
+/// Gives the head and shoulder frames of a model their own rotation records, which head turning writes.
+void BuildNPCCharaSub(CCharacter2& chara, mgCStack& stack);
 void CheckNPCFoot(kxCScene& scene, CCharacter2& chara, CVillage_load_stateinfo& villager);
 void CheckNPCLight(kxCScene& scene, CCharacter2& chara, const CCPoly* poly);
 void InitVillagerSceneData(kxCScene& scene);

@@ -21,6 +21,7 @@ int npcload::CheckVillagerType1Stat() { KX_PENDING(); return 0; }
 VILLAGE_MEM_DATA* npcload::SearchVillagerBuildStackSpaceDist(int) { KX_PENDING(); return nullptr; }
 void npcload::ClearVillagerVillageBuildStack(int) { KX_PENDING(); }
 void npcload::BuildNPCSub(kxCScene&, CVillage_load_stateinfo&, mgCStack&, int) { KX_PENDING(); }
+void npcload::BuildNPCCharaSub(CCharacter2&, mgCStack&) { KX_PENDING(); }
 void npcload::CheckNPCFoot(kxCScene&, CCharacter2&, CVillage_load_stateinfo&) { KX_PENDING(); }
 void npcload::CheckNPCLight(kxCScene&, CCharacter2&, const CCPoly*) { KX_PENDING(); }
 void CNpcBaseList::DeleteCharaData() { KX_PENDING(); }
