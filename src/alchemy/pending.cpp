@@ -5,6 +5,7 @@ namespace kx {
 
 // clang-format off
 int kx_renkin::GetRecipeSaveDataElemNo(int) { KX_PENDING(); return -1; }
+int kx_renkin::GetRecipeHintTango(int, std::array<std::u16string, 4>&) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

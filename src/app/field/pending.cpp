@@ -1,5 +1,6 @@
 #include "engine/core/pending.hpp"
 
+#include "app/field/kx_draw.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/main_ctrl_info.hpp"
 
@@ -7,6 +8,7 @@ namespace kx {
 
 // clang-format off
 void kx_main::StaticInitAll() { KX_PENDING(); }
+void kx_draw::SetMainMessageMode(int) { KX_PENDING(); }
 void kx_main::init_kx_main() { KX_PENDING(); }
 engine::Routine kx_main::kxMainInit(InitLoopArg&) { KX_PENDING(); return {}; }
 engine::Routine kx_main::kxMainLoop() { KX_PENDING(); return {}; }

@@ -3,6 +3,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "event/vill_event.hpp"
 #include "script/script_func.hpp"
+#include "text/message_resources.hpp"
 
 namespace kx::ScriptExtFunctionCode {
 namespace {
@@ -57,6 +58,21 @@ kxCScene& EventScene(const ScriptCall& call) { return call.Require(mData().GameS
 
 CVillEvent& Villager(const ScriptCall& call) {
     return call.Require(dynamic_cast<CVillEvent*>(call.obj), "Not a villager script");
+}
+
+CMessage* GetMes(int slot) { return mData().GetEventMessage(slot); }
+
+std::u16string MsgCombine(std::u16string_view text, int systemString) {
+    std::u16string combined(text);
+    if (!combined.empty()) combined += u'\n';
+    return combined + mloop::GetSystemString(systemString).value_or(u"");
+}
+
+mgCStack* EventStack(const ScriptCall& call, int slot) {
+    const auto& slots = mData().mEvInfo.stack_id;
+    if (!engine::HasIndex(slots, slot)) call.Fail("Invalid stack id[{}]", slot);
+    kxCScene* scene = mData().GameScene();
+    return scene && slots[slot] >= 0 ? scene->GetStack(slots[slot]).get() : nullptr;
 }
 
 void FailNotAvailable(ScriptCall& call) { call.Fail(" not availe console file"); }

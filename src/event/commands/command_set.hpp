@@ -17,8 +17,11 @@
 
 namespace kx {
 
+class CMessage;
 class CVillEvent;
 class kxCScene;
+class mgCMemory;
+using mgCStack = mgCMemory;
 
 /// The commands of event and villager scripts, and what their groups share. A group is one file:
 ///
@@ -67,6 +70,15 @@ CVillEvent& Villager(const ScriptCall& call);
 
 /// Null for a number outside 0 to 3.
 CEventSprite2* GetEventSprite(int no);
+
+/// The message of a slot 0 to 8 of the event scene; null for an empty slot, another number, or no scene.
+CMessage* GetMes(int slot);
+/// The text, a line feed when it is not empty, and the system string `systemString`.
+std::u16string MsgCombine(std::u16string_view text, int systemString);
+
+/// The scene memory stack that the event keeps in `slot` (0 to 7); null while that slot is empty or there is no scene.
+/// Any other slot fails the command.
+mgCStack* EventStack(const ScriptCall& call, int slot);
 
 inline void DoNothing(ScriptCall&) {}
 /// For the codes that are kept although this version has no such command.

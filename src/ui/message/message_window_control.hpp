@@ -19,6 +19,8 @@ public:
     static inline int LastSelectButton = -1;
     /// Closes the open message without a sound or an answer.
     static void ForceExit();
+    /// Takes or gives back the player's input on the open window; nothing while there is none.
+    static void SetEnableInput(bool enable);
 
     void Open(std::span<const std::u16string> pages, MessageWindow::Style style, engine::Link<CMessage> owner);
     void BalloonOpen(std::span<const std::u16string> pages, MessageWindow::Style style, engine::Link<CMessage> owner);

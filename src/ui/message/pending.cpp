@@ -12,6 +12,7 @@ namespace kx {
 // clang-format off
 void MessageWindowUtility::FadeBg(bool, ColorChanger*) { KX_PENDING(); }
 void MessageWindowControl::ForceExit() { KX_PENDING(); }
+void MessageWindowControl::SetEnableInput(bool) { KX_PENDING(); }
 void MessageWindow::UpdateFontSize(bool) { KX_PENDING(); }
 void MessageWindow::SetSendingCursorDisp(bool) { KX_PENDING(); }
 void MessageWindowControl::Open(std::span<const std::u16string>, MessageWindow::Style, engine::Link<CMessage>) { KX_PENDING(); }
