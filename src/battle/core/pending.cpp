@@ -24,6 +24,9 @@ void btl_cmn::AdjustCameraParameters(Vec3&, Vec3&, float&, Vec3) { KX_PENDING();
 void kx_battle::LoadBattleDataFile(const FileBytePtr&) { KX_PENDING(); }
 float place_animal::GetFieldNPCWidth(int) { KX_PENDING(); return 0.0f; }
 int place_animal::GetPlacedNPCMoveType(int) { KX_PENDING(); return 0; }
+int place_animal::GetFieldNPCAnimalType(int) { KX_PENDING(); return 0; }
+int place_animal::GetFieldNPCGetItem(int) { KX_PENDING(); return 0; }
+float place_animal::GetFieldNPCMoveSpeed(int) { KX_PENDING(); return 5.0f; }
 void place_mons::InitPlaceMonster() { KX_PENDING(); }
 void place_mons::ClearPlaceBuildMonster() { KX_PENDING(); }
 void place_mons::CancelLoadPlaceMonster() { KX_PENDING(); }

@@ -7,5 +7,10 @@ namespace kx::place_animal {
 int GetFieldNPCGetBitNo(int unique_id);
 float GetFieldNPCWidth(int unique_id);
 int GetPlacedNPCMoveType(int unique_id);
+int GetFieldNPCAnimalType(int unique_id);
+/// The item that the animal gives, or 0.
+int GetFieldNPCGetItem(int unique_id);
+/// 5 where the placement gives none.
+float GetFieldNPCMoveSpeed(int unique_id);
 
 }  // namespace kx::place_animal

@@ -4,14 +4,6 @@ namespace kx::ScriptExtFunctionCode {
 
 CommandRows PadCommands() { return KX_PENDING(), CommandRows(); }
 
-CommandRows MessageCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows MessageWindowCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows TalkCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows VillagerCommands() { return KX_PENDING(), CommandRows(); }
-
 CommandRows CharacterCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows MotionCommands() { return KX_PENDING(), CommandRows(); }

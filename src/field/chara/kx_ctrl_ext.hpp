@@ -29,7 +29,11 @@ Vec2 GetCtrlInputVolume();
 /// The pad bits of the directions in which that stick is pushed beyond `threshold`.
 int DbgGetScePad(float threshold);
 void KxCtrlBridgeInit();
+/// Hands control to Barrow: 0 while his model is loading, then 1, also when his pack could not be read.
+int BarrowCtrlBegin(kxCScene& scene);
 void BarrowCtrlEnd(kxCScene& scene);
+/// Whether Barrow is the one under control.
+bool IsBarrowCtrl(kxCScene& scene);
 
 }  // namespace kx_ctrl_ext
 

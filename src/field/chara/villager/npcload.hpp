@@ -92,6 +92,18 @@ void BuildNPCCharaSub(CCharacter2& chara, mgCStack& stack);
 void CheckNPCFoot(kxCScene& scene, CCharacter2& chara, CVillage_load_stateinfo& villager);
 void CheckNPCLight(kxCScene& scene, CCharacter2& chara, const CCPoly* poly);
 void InitVillagerSceneData(kxCScene& scene);
+/// Sets up each villager's script from the map's script pack, read onto `stack`.
+void LoadVillagerScript(kxCScene& scene, int map_no, mgCStack& stack);
+/// Starts reading the models of the villagers that are always loaded; bit 0 of `option` adds the nearest few.
+void VillageLoadBg(bool flag, int option);
+/// All of the fixed stack and the village, or only the object villagers and the stack's child part.
+void ReleaseNPCFixStack(kxCScene& scene, bool objects_only);
+/// Frees build stacks, last first, until `size` bytes are free. Returns the bytes gained.
+int RelocateNPCStack(int size);
+/// From the main scene; then the party's companions come back from the save data.
+void DeleteVillager(int unique_id);
+/// Shows the companion button for the first companion, or hides it.
+void PresetNPCTalkButton(kxCScene& scene);
 
 }  // namespace npcload
 }  // namespace kx

@@ -32,6 +32,15 @@ void npclist::UpdateNPCSoundID(kxCScene&) { KX_PENDING(); }
 void CNPCPartyTask::SetTraceStack(mgCStack&, int) { KX_PENDING(); }
 void CNPCPartyTask::Step(COL_SELECT, STAGE_COL_FLAG, float, float) { KX_PENDING(); }
 void npcload::InitVillagerSceneData(kxCScene&) { KX_PENDING(); }
+void npcload::LoadVillagerScript(kxCScene&, int, mgCStack&) { KX_PENDING(); }
+void npcload::VillageLoadBg(bool, int) { KX_PENDING(); }
+void npcload::ReleaseNPCFixStack(kxCScene&, bool) { KX_PENDING(); }
+int npcload::RelocateNPCStack(int) { KX_PENDING(); return 0; }
+void npcload::DeleteVillager(int) { KX_PENDING(); }
+void npcload::PresetNPCTalkButton(kxCScene&) { KX_PENDING(); }
+int CVillagerManager::GetVillagerTalkCnt(int) const { KX_PENDING(); return 0; }
+void CVillagerManager::SetVillagerTalkCnt(int, int) { KX_PENDING(); }
+Ref<CCPoly> CVillagerManager::GetFootPolyNPC(int) const { KX_PENDING(); return nullptr; }
 // clang-format on
 
 }  // namespace kx

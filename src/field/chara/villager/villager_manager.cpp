@@ -4,8 +4,10 @@ namespace kx {
 
 void CVillage_load_stateinfo::Initialize() {
     script.InitVillager();
+    VillTalkStat.reset();
     turn_head = {};
     vls_chara_id = vls_unique_id = spt_progno = map_id = -1;
+    model_no = -1;
     talk_enable = mes_se = npc_attrib = script_attr = 0;
     extmot_fname.clear();
     chara_type = kOrdinary;

@@ -5,6 +5,7 @@
 #include "field/chara/villager/vill_manager.hpp"
 #include "field/object/collision/poly.hpp"
 #include "port/mg_memory.hpp"
+#include "text/talk/talk_mas_id_manager.hpp"
 
 namespace kx {
 
@@ -22,10 +23,15 @@ struct CVillage_load_stateinfo {
     CVillEvent script;
     CTurnHead turn_head;
     CCPoly fpoly;
+    /// For the current chapter and time.
+    std::optional<VILLTALK_STAT> VillTalkStat;
     int talk_enable = 0;
+    /// A collision box waiting for the model, in game units.
+    Vec3 colpos, colsiz;
     int colj_enable = 0, colj_flagenable = 0;
     float circle_h = 0.0f;
     int vls_chara_id = -1, vls_unique_id = -1;
+    int model_no = -1;
     int mes_se = 0;
     int spt_progno = -1;
     std::string extmot_fname;
@@ -83,6 +89,11 @@ public:
     Villager GetVillagerInfoUniqueID(int unique_id) const;
     int GetSceneCharaID(int unique_id) const;
     float GetDistVillagerToPoint(int chara_id, Vec3 point) const;
+    /// 0 for a villager that is not there.
+    int GetVillagerTalkCnt(int unique_id) const;
+    void SetVillagerTalkCnt(int unique_id, int count);
+    /// The ground under the villager with that character slot, or null.
+    Ref<CCPoly> GetFootPolyNPC(int chara_id) const;
 
     void PauseScript() { m_pause_script = true; }
     void PlayScript() { m_pause_script = false; }
