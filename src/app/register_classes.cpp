@@ -11,6 +11,7 @@
 #include "engine/scene/class.hpp"
 #include "engine/ui/register.hpp"
 #include "engine/video/video_player.hpp"
+#include "field/chara/register.hpp"
 #include "field/map/register.hpp"
 #include "field/object/register.hpp"
 #include "port/register.hpp"
@@ -30,6 +31,7 @@ void RegisterClasses() {
     RegisterCharaClasses();
     RegisterEffectClasses();
     RegisterMapClasses();
+    RegisterFieldCharaClasses();
     RegisterFieldObjects();
     engine::RegisterRendering();
     engine::RegisterModels();

@@ -17,7 +17,6 @@
 namespace kx {
 
 // clang-format off
-void CharacterShadow::CanUpdate() { KX_PENDING(); }
 engine::Routine kx_ctrl::kxMainCtrl(kxCScene*, CPadControl*) { KX_PENDING(); return {}; }
 void kx_ctrl::MoveCameraAssist(kxCScene&, CPadControl&) { KX_PENDING(); }
 void kx_ctrl::InitCtrlRotAngle(kxCScene&) { KX_PENDING(); }

@@ -1,0 +1,14 @@
+#include "field/chara/register.hpp"
+
+#include "engine/physics/character_controller.hpp"
+#include "engine/scene/class.hpp"
+#include "field/chara/character_shadow.hpp"
+
+namespace kx {
+
+void RegisterFieldCharaClasses() {
+    engine::RegisterClass<CharacterShadow>("CharacterShadow");
+    engine::RegisterClass<engine::CharacterController>("CharacterController");
+}
+
+}  // namespace kx
