@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "engine/scene/component.hpp"
 
 namespace kx {
@@ -46,6 +49,8 @@ public:
     void FlushRequest();
     /// Whether the ruling request lets the parts with these display bits show.
     bool IsShowEnabled(int bits) const;
+    /// Creates the many-choice screen, with an iSelect3overWindow::eSelectMode and the answers.
+    void OpenSelect3over(int selectMode, std::span<const std::u16string> texts);
 
     /// Release the input locks of the shortcuts: Recall, the ride creature and the divine bird.
     void AfterPressRecall();

@@ -76,6 +76,7 @@ bool FieldGUIManager::IsInitControl() const { KX_PENDING(); return true; }
 void FieldGUIManager::HideRequest(HideRequestPatturn) { KX_PENDING(); }
 void FieldGUIManager::RestoreRequest(HideRequestPatturn) { KX_PENDING(); }
 bool FieldGUIManager::IsShowEnabled(int) const { KX_PENDING(); return true; }
+void FieldGUIManager::OpenSelect3over(int, std::span<const std::u16string>) { KX_PENDING(); }
 FieldControllerType FieldController::Type() const { KX_PENDING(); return FieldControllerType::Default; }
 Link<ButtonPanelWindow> FieldController::ButtonPanel() const { KX_PENDING(); return {}; }
 Link<AutoPanelWindow> FieldController::AutoPanel() const { KX_PENDING(); return {}; }

@@ -22,4 +22,17 @@ private:
     std::deque<std::u16string> m_messages;
 };
 
+/// The pages that the message window has still to show.
+class MessageWindowBuffer {
+public:
+    void AddMessage(std::u16string msg) { m_buffer.AddMessage(std::move(msg)); }
+    /// Throws when there is none.
+    std::u16string RemoveMessage() { return m_buffer.ReceiveMessage(); }
+    int GetMessageNum() const { return m_buffer.GetMessageNum(); }
+    void Clear() { m_buffer.Clear(); }
+
+private:
+    MessageBuffer m_buffer;
+};
+
 }  // namespace kx

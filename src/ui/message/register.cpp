@@ -1,9 +1,15 @@
 #include "ui/message/register.hpp"
 
+#include "ui/message/message_window_manager.hpp"
 #include "ui/message/navigation_window.hpp"
 
 namespace kx {
 
-void RegisterMessageWindows() { engine::RegisterClass<NavigationWindow>("NavigationWindow"); }
+void RegisterMessageWindows() {
+    engine::RegisterClass<NavigationWindow>("NavigationWindow");
+    engine::RegisterClass<MessageWindow>("MessageWindow");
+    engine::RegisterClass<MessageWindowControl>("MessageWindowControl");
+    engine::RegisterClass<MessageWindowManager>("MessageWindowManager");
+}
 
 }  // namespace kx

@@ -1,0 +1,514 @@
+#include "ui/message/message_window.hpp"
+
+#include "engine/ui/ui_camera.hpp"
+#include "port/debug.hpp"
+#include "sound/front/kx_sound.hpp"
+#include "sound/front/system_se_call.hpp"
+#include "text/lang/lang_func.hpp"
+#include "text/table/message_manager.hpp"
+#include "ui/framework/ux_resident_resource.hpp"
+
+namespace kx {
+namespace {
+
+using engine::UICamera;
+
+constexpr std::array<int, 2> kYesNoCaptions = {60400, 60401};
+constexpr Vec2 kHalfScreen{320.0f, 480.0f};
+
+bool IsJapanese() { return lang_func::GetLanguageCode() == LANG_NIPPON; }
+
+template <class T>
+Link<T> Entry(const std::vector<Link<T>>& list, int index) {
+    return engine::HasIndex(list, index) ? list[index] : nullptr;
+}
+
+void PlayBack(engine::UITweener* tween, engine::Object& receiver, bool atOnce) {
+    if (!tween) return;
+    tween->eventReceiver = &receiver;
+    tween->callWhenFinished = "WhenFinishToOutscreen";
+    atOnce ? tween->PlayImmediate(false) : tween->Play(false);
+}
+
+void ForgetReceiver(engine::UITweener* tween) {
+    if (!tween) return;
+    tween->eventReceiver = nullptr;
+    tween->callWhenFinished.clear();
+}
+
+}  // namespace
+
+void MessageWindow::Describe(engine::Class<MessageWindow>& c) {
+    c.Base<GUIDelayWindow>();
+    c.Field("select2ButtonFilename", &MessageWindow::select2ButtonFilename);
+    c.Field("select3ButtonFilename", &MessageWindow::select3ButtonFilename);
+    c.Field("anchorObject", &MessageWindow::anchorObject);
+    c.Field("rootObject", &MessageWindow::rootObject);
+    c.Field("shakeObject", &MessageWindow::shakeObject);
+    c.Operation("OnClickWindow", &MessageWindow::OnClickWindow);
+    c.Operation("OnClickButton0", &MessageWindow::OnClickButton0);
+    c.Operation("OnClickButton1", &MessageWindow::OnClickButton1);
+    c.Operation("OnClickButton2", &MessageWindow::OnClickButton2);
+    c.Operation("OnSmartClick", &MessageWindow::OnSmartClick);
+    c.Operation("WhenFinishToOutscreen", &MessageWindow::WhenFinishToOutscreen);
+}
+
+void MessageWindow::OnCreate() {
+    GUIDelayWindow::OnCreate();
+    _isClick = false;
+    isOutOfScreen = true;
+    for (Link<engine::Object>* part : {&anchorObject, &rootObject, &shakeObject}) {
+        if (!*part) *part = &object();
+    }
+}
+
+std::vector<std::string> MessageWindow::ExtraPaths() const {
+    std::vector<std::string> paths;
+    for (const std::string* path :
+         {&subWindowFilename, &select2ButtonFilename, &select3ButtonFilename, &sendingCurFilename}) {
+        if (!path->empty()) paths.push_back(UxResource::ReplacePath(*path));
+    }
+    return paths;
+}
+
+engine::Routine MessageWindow::Start() {
+    LoadType = UxResidentResource::LoadType;
+    subWindowFilename = POPUP_PATH;
+    sendingCurFilename = CURSOR_PATH;
+    while (!UxResidentResource::IsLoaded) co_yield engine::nextFrame;
+    Load();
+    for (const std::string& path : ExtraPaths()) UxResource::Instance->Load(LoadType, path);
+    m_extraLoadsTaken = true;
+    const auto failed = [&] {
+        const auto paths = ExtraPaths();
+        return IsLoadFailed() ||
+               std::ranges::any_of(paths, [](const std::string& path) { return UxResource::Instance->IsFailed(path); });
+    };
+    while (!IsLoaded()) {
+        if (failed()) co_return;  // reported by the loader
+        co_yield engine::nextFrame;
+    }
+    CreateStart();
+}
+
+bool MessageWindow::IsLoaded() const {
+    if (!UxResidentResource::IsLoaded || !GUIDelayWindow::IsLoaded() || !m_extraLoadsTaken) return false;
+    const auto paths = ExtraPaths();
+    return std::ranges::all_of(paths, [](const std::string& path) { return UxResource::Instance->IsLoaded(path); });
+}
+
+void MessageWindow::OnDestroyInner() {
+    if (std::exchange(m_extraLoadsTaken, false) && UxResource::Instance) {
+        for (const std::string& path : ExtraPaths()) UxResource::Instance->Unload(path);
+    }
+    GUIDelayWindow::OnDestroyInner();
+}
+
+void MessageWindow::PostCreate() {
+    const PrefabTag& tag = *windowPrefabTag;
+    const auto frameObject = Entry(tag.otherGameObjectList, FrameObject);
+    targetWindowFrame = frameObject ? frameObject->Get<engine::UISprite>() : nullptr;
+    targetMessageArea = Entry(tag.textList, MessageArea);
+    if (frameObject && Vec2(frameObject->localScale()) != FRAME_SIZE) UIDebug::LogError("MessageBox Size Error");
+    if (targetMessageArea) {
+        targetMessageArea->set_lineWidth(engine::ToInt(DEFAULT_LINE_WIDTH));
+        Vec3 position = targetMessageArea->object().localPosition();
+        targetMessageArea->object().set_localPosition({DEFAULT_LABEL_POS_X, position.y, position.z});
+    }
+    const auto colliderObject = Entry(tag.otherGameObjectList, ColliderObject);
+    _messageWindowCollider = colliderObject ? colliderObject->Get<engine::BoxCollider>() : nullptr;
+    SetUpCollider();
+    SetColliderEnabled(false);
+
+    makePopUpMessageWindow.Make(rootObject.get(), subWindowFilename);
+    const auto popUp = makePopUpMessageWindow.instance();
+    const auto popUpTag = popUp ? popUp->Get<PrefabTag>() : nullptr;
+    const auto buttonsParent = popUpTag ? Entry(popUpTag->positionList, MakePopUpMessageWindow::SelectButton) : popUp;
+    select2Button.Make(buttonsParent.get(), select2ButtonFilename);
+    select3Button.Make(buttonsParent.get(), select3ButtonFilename);
+    const auto cursorParent = Entry(tag.positionList, IsJapanese() ? SendingCursor : SendingCursorLocalize);
+    sendPageCursor.Make(cursorParent ? cursorParent.get() : windowInstance.get(), sendingCurFilename);
+
+    makePopUpMessageWindow.SetActive(false);
+    select2Button.SetActive(false);
+    select3Button.SetActive(false);
+    sendPageCursor.SetActive(false);
+    if (windowStyle != Style::Message) set_WindowStyle(Style::Message);
+
+    if (const auto move = Entry(tag.tweenList, MoveTween).As<engine::TweenPosition>()) {
+        anchorObject->set_localPosition(GetPosFromPosition(Position::OutOfScreen));
+        windowInstance->set_localPosition(move->from);
+    }
+    if (const auto nameTag = Entry(tag.prefabChildList, NameTabTag)) nameTab.Init(*nameTag);
+    makePopUpMessageWindow.Init(popUpTag);
+    EnableCenteringLabel(false);
+}
+
+void MessageWindow::UpdateInner() {
+    if (!windowInstance) return;
+    UpdateColliderEnabled();
+    if (IsInput && !_successionInputLockFlag) IsInput = false, InputType = InputStyle::None;
+    if (_isClick) {
+        IsInput = true;
+        InputType = _clickType;
+        _isClick = false;
+    }
+    if (!isOutOfScreen) PopUpSelectors();
+}
+
+void MessageWindow::PopUpSelectors() {
+    if (windowStyle != Style::MessageWithSelect2 && windowStyle != Style::MessageWithSelect3) return;
+    const auto move = makePopUpMessageWindow.GetComponentTweenPosition();
+    const auto scale = makePopUpMessageWindow.GetComponentTweenScale(MakePopUpMessageWindow::FrameObj);
+    const bool complete = IsDrawAllText();
+    const bool three = windowStyle == Style::MessageWithSelect3;
+    (three ? static_cast<MessageWindowButtonSet&>(select3Button) : select2Button).SetActive(complete);
+    if (!complete || makePopUpMessageWindow.GetActive()) return;
+
+    makePopUpMessageWindow.SetActive(true);
+    ForgetReceiver(move.get());
+    if (move) move->Play(true);
+    if (three) {
+        ForgetReceiver(scale.get());
+        if (scale) scale->PlayImmediate(false), scale->Play(true);
+    }
+    ChoiceSEPlay(_openSelectorSeId);
+}
+
+void MessageWindow::ChoiceSEPlay(int se) {
+    if (se >= 0) kx_sound::SystemSePlay(se);
+}
+
+// Positions.
+
+void MessageWindow::SetMessageWindowPosition(Vec3 position) {
+    anchorObject->set_localPosition(position);
+    isOutOfScreen = false;
+    SetUpCollider();
+}
+
+void MessageWindow::SetOutScreenPos() {
+    anchorObject->set_localPosition(GetPosFromPosition(Position::OutOfScreen));
+    isOutOfScreen = true;
+    SetUpCollider();
+    PlayBack(makePopUpMessageWindow.GetComponentTweenScale(MakePopUpMessageWindow::FrameObj).get(), object(), false);
+    PlayBack(makePopUpMessageWindow.GetComponentTweenPosition().get(), object(), true);
+}
+
+void MessageWindow::SetMessageWindowScale(Vec3 scale) { anchorObject->set_localScale(scale); }
+
+void MessageWindow::SetMessageWindowInstancePosition(Vec3 position) {
+    if (windowInstance) windowInstance->set_localPosition(position);
+}
+
+Vec3 MessageWindow::GetMessageWindowPosition() const { return anchorObject->localPosition(); }
+
+void MessageWindow::SetColliderZ(float z) {
+    if (z == _colliderZ) return;
+    _colliderZ = z;
+    SetUpCollider();
+}
+
+void MessageWindow::SetUpCollider() {
+    if (!_messageWindowCollider) return;
+    const Vec3 anchor = anchorObject->localPosition();
+    if (isOutOfScreen) {
+        _messageWindowCollider->center = {anchor.x, anchor.y, _colliderZ};
+        _messageWindowCollider->size = Vec3();
+        return;
+    }
+    // Wherever the window stands, its touch area covers the whole layout.
+    _messageWindowCollider->center = {-anchor.x, -anchor.y, _colliderZ};
+    _messageWindowCollider->size = {(std::abs(anchor.x) + kHalfScreen.x) * 2.0f,
+                                    (std::abs(anchor.y) + kHalfScreen.y) * 2.0f, 0.0f};
+}
+
+// The style.
+
+void MessageWindow::set_WindowStyle(Style style) {
+    if (style == windowStyle) return;
+    ChangeWindowStyle(style);
+    windowStyle = style;
+}
+
+void MessageWindow::ChangeWindowStyle(Style style) {
+    SetSuccessionInputLockFlag(false);
+    switch (style) {
+        case Style::Message:
+            select2Button.SetActive(false);
+            select3Button.SetActive(false);
+            _enableCollider = false;
+            break;
+        case Style::MessageWithSelect2:
+            select2Button.SetTapInvoke(0, this, "OnClickButton0");
+            select2Button.SetTapInvoke(1, this, "OnClickButton1");
+            for (int i = 0; i < engine::Count(kYesNoCaptions); ++i) {
+                select2Button.SetText(i, MessageManager::GetCommonMsgBody(kYesNoCaptions[i]).value_or(u""));
+            }
+            select3Button.SetActive(false);
+            _enableCollider = true;
+            break;
+        case Style::MessageClick:
+            select2Button.SetActive(false);
+            select3Button.SetActive(false);
+            PlayBack(makePopUpMessageWindow.GetComponentTweenPosition().get(), object(), false);
+            if (const auto scale = makePopUpMessageWindow.GetComponentTweenScale(MakePopUpMessageWindow::FrameObj))
+                scale->PlayImmediate(false);
+            _enableCollider = true;
+            UpdateColliderEnabled();
+            SetWindowInvoke();
+            return;
+        case Style::MessageWithSelect3:
+            select2Button.SetActive(false);
+            select3Button.SetTapInvoke(0, this, "OnClickButton2");
+            select3Button.SetTapInvoke(1, this, "OnClickButton0");
+            select3Button.SetTapInvoke(2, this, "OnClickButton1");
+            for (int i = 0; i < select3Button.ButtonNum(); ++i) select3Button.SetText(i, u"");
+            _enableCollider = true;
+            break;
+        default: return;
+    }
+    UpdateColliderEnabled();
+    ResetWindowInvoke();
+}
+
+int MessageWindow::GetButtonNum() const {
+    switch (windowStyle) {
+        case Style::MessageWithSelect3: return 3;
+        case Style::MessageWithSelect2: return 2;
+        default: return 0;
+    }
+}
+
+bool MessageWindow::IsWithSelectorStyle() const {
+    return windowStyle == Style::MessageWithSelect2 || windowStyle == Style::MessageWithSelect3;
+}
+
+bool MessageWindow::CanPageSkip() const { return windowStyle == Style::Message || windowStyle == Style::MessageClick; }
+
+void MessageWindow::SetButtonString(Style style, int index, std::u16string_view text) {
+    if (style == Style::MessageWithSelect3) select3Button.SetText(index, text);
+    if (style == Style::MessageWithSelect2) select2Button.SetText(index, text);
+}
+
+void MessageWindow::SetWindowInvoke() {
+    if (!windowPrefabTag) return;
+    const auto invoke = Entry(windowPrefabTag->setInvokeList, MessageWindowInvoke);
+    if (!invoke) return;
+    invoke->set_enabled(true);
+    UIButtonInvoke::SetInvokeParameter(invoke.get(), this, "OnClickWindow", 0.0f);
+}
+
+void MessageWindow::ResetWindowInvoke() {
+    if (!windowPrefabTag) return;
+    const auto invoke = Entry(windowPrefabTag->setInvokeList, MessageWindowInvoke);
+    if (!invoke) return;
+    invoke->set_enabled(false);
+    invoke->scriptWithMethodToInvoke = nullptr;
+    invoke->methodToInvoke.clear();
+}
+
+void MessageWindow::WhenFinishToOutscreen() { makePopUpMessageWindow.SetActive(false); }
+
+// Text.
+
+void MessageWindow::set_DrawCount(int count) {
+    if (count == mDrawCount) return;
+    mDrawCount = count;
+    SetMessageStringForLabel();
+}
+
+void MessageWindow::AddDrawCount(int count) {
+    if (count == 0) return;
+    const std::int64_t sum = std::int64_t{mDrawCount} + count;
+    mDrawCount = static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+    SetMessageStringForLabel();
+}
+
+void MessageWindow::SetMessageString(std::u16string_view text) {
+    _text = text;
+    SetMessageStringForLabel();
+}
+
+void MessageWindow::ClearMessageString() {
+    _buffer.Clear();
+    SetMessageString(u"");
+}
+
+std::u16string MessageWindow::GetLabelText() const { return targetMessageArea ? targetMessageArea->text() : u""; }
+
+bool MessageWindow::IsDrawAllText() const { return _text.empty() || mDrawCount >= engine::Count(_text); }
+
+void MessageWindow::SetMessageStringForLabel() {
+    if (!targetMessageArea) return;
+    if (mDrawCount < 1 || _text.empty()) return targetMessageArea->set_text(u"");
+    targetMessageArea->set_text(std::u16string_view(_text).substr(0, static_cast<std::size_t>(mDrawCount)));
+}
+
+bool MessageWindow::GetMessageBuffer(std::u16string& text) {
+    if (_buffer.GetMessageNum() == 0) return false;
+    text = _buffer.RemoveMessage();
+    return true;
+}
+
+bool MessageWindow::GetBufferToMessage() {
+    if (_buffer.GetMessageNum() == 0) return false;
+    std::u16string page = _buffer.RemoveMessage();
+    SetSuccessionInputLockFlag(false);
+    SetMessageString(page);
+    return true;
+}
+
+// Input.
+
+void MessageWindow::set_EnableCollider(bool on) {
+    _enableCollider = on;
+    UpdateColliderEnabled();
+}
+
+bool MessageWindow::EnableColliderFinally() const { return IsDrawAllText() && !_forceInputLockFlag && _enableCollider; }
+
+void MessageWindow::SetForceInputLock(bool on) {
+    _forceInputLockFlag = on;
+    UpdateColliderEnabled();
+}
+
+void MessageWindow::UpdateColliderEnabled() {
+    const bool wanted = EnableColliderFinally();
+    if (wanted != _enableColliderRealState) SetColliderEnabled(wanted);
+}
+
+void MessageWindow::SetColliderEnabled(bool on) {
+    if (_messageWindowCollider) _messageWindowCollider->set_enabled(on);
+    select2Button.SetEnableCollider(on);
+    select3Button.SetEnableCollider(on);
+    _enableColliderRealState = on;
+}
+
+void MessageWindow::SetSuccessionInputLockFlag(bool on) {
+    if (on == _successionInputLockFlag) return;
+    _successionInputLockFlag = on;
+    on ? UICamera::LockInput(object().name) : static_cast<void>(UICamera::UnlockInput(object().name));
+}
+
+void MessageWindow::OnClickCommon(InputStyle style) {
+    _clickType = style;
+    _isClick = true;
+    SetSuccessionInputLockFlag(true);
+}
+
+void MessageWindow::OnSmartClick() {
+    if (windowStyle == Style::MessageClick) OnClickCommon(InputStyle::Window);
+}
+
+void MessageWindow::CallInputButton1() {
+    if (_enableCollider && !_successionInputLockFlag) OnClickCommon(InputStyle::ButtonRight);
+}
+
+void MessageWindow::DebugInput() {
+    IsInput = true;
+    InputType = InputStyle::Window;
+}
+
+// Looks.
+
+void MessageWindow::EnableMessageWindowFrame(bool on) {
+    if (on == _enableFrame) return;
+    if (targetWindowFrame) targetWindowFrame->set_enabled(on);
+    if (windowInstance) nameTab.SetDispLabel(on);
+    makePopUpMessageWindow.SetDispSubFrame(on);
+    SetLabelSize(on ? LabelSize::Default : LabelSize::Large);
+    _enableFrame = on;
+}
+
+void MessageWindow::EnableCenteringLabel(bool on) {
+    if (on == _isEnableLabelCentering) return;
+    _isEnableLabelCentering = on;
+    if (!targetMessageArea) return;
+    targetMessageArea->pivot = on ? engine::UIWidget::Pivot::Top : engine::UIWidget::Pivot::TopLeft;
+    engine::Object& label = targetMessageArea->object();
+    const Vec3 position = label.localPosition();
+    label.set_localPosition({on ? CENTERING_LABEL_POSX : DEFAULT_LABEL_POS_X, position.y, position.z});
+}
+
+void MessageWindow::set_LabelPosOfs(Vec2 offset) {
+    if (offset == _labelPosOfs) return;
+    if (targetMessageArea) {
+        engine::Object& label = targetMessageArea->object();
+        label.set_localPosition(label.localPosition() + Vec3(offset - _labelPosOfs, 0.0f));
+    }
+    _labelPosOfs = offset;
+}
+
+void MessageWindow::SetLabelSize(LabelSize size) {
+    if (size == _labelSize) return;
+    if (size != LabelSize::Default && size != LabelSize::Large) {
+        Debug::AssertMsg(false, "invalid label size: ", static_cast<int>(size));
+        return;
+    }
+    _labelSize = size;
+    if (!windowPrefabTag) return;
+    if (const auto tween = Entry(windowPrefabTag->tweenList, LabelScaleTween))
+        tween->PlayImmediate(size == LabelSize::Large);
+}
+
+void MessageWindow::UpdateFontSize(bool framed) { SetLabelSize(framed ? LabelSize::Default : LabelSize::Large); }
+
+void MessageWindow::SetNameTabText(MaybeTextView name) {
+    if (windowInstance) nameTab.SetName(name.value_or(u""));
+}
+
+void MessageWindow::ShakeWindow() {
+    if (_playShake || !windowInstance) return;
+    shakeObject = Entry(windowPrefabTag->otherGameObjectList, FrameObject);
+    if (!shakeObject) return;
+    Debug::Assert(!shakeObject->Get<engine::TweenScale>());
+    shakeFrameTweenScale = shakeObject->Add<engine::TweenScale>();
+    const Vec3 size(FRAME_SIZE, 1.0f);
+    shakeFrameTweenScale->from = size * Vec3(SHAKE_SCALE, SHAKE_SCALE, 1.0f);
+    shakeFrameTweenScale->to = size;
+    shakeFrameTweenScale->duration = SHAKE_SPEED;
+    shakeFrameTweenScale->style = engine::UITweener::Style::PingPong2;
+    if (const auto nameTag = Entry(windowPrefabTag->prefabChildList, NameTabTag)) nameTab.ShakeNameTab(*nameTag);
+    shakeFrameTweenScale->Play(true);
+    _playShake = true;
+}
+
+void MessageWindow::ResetShakeWindow() {
+    if (!_playShake) return;
+    nameTab.ResetShakeNameTab();
+    if (shakeFrameTweenScale) {
+        shakeFrameTweenScale->SetToEnd();
+        shakeFrameTweenScale->DestroyNow();
+    }
+    shakeFrameTweenScale = nullptr;
+    _playShake = false;
+}
+
+// The page-feed mark and the sounds.
+
+void MessageWindow::SetSendingCursorDisp(bool shown) {
+    sendPageCursor.SetActive(!IsWithSelectorStyle() && (shown || _isSendingCursorForceDispFlag));
+}
+
+void MessageWindow::PlaySendPageSe() { kx_sound::SystemSePlay(SystemSeCall::SY_CONSOLE_OK); }
+
+// Reset.
+
+void MessageWindow::Reset() {
+    windowStyle = Style::None;
+    EnableCenteringLabel(false);
+    if (windowInstance) windowInstance->set_localPosition(Vec3());
+    SetOutScreenPos();
+    _colliderZ = DEFAULT_COLLIDER_Z;
+    SetUpCollider();
+    SetSuccessionInputLockFlag(false);
+    _enableCollider = false;
+    UpdateColliderEnabled();
+    ResetClick();
+    ClearMessageString();
+    mDrawCount = DRAW_COUNT_MAX;
+    set_LabelPosOfs({});
+}
+
+}  // namespace kx

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/app.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "support/test_game.hpp"
+#include "ui/message/message_window_manager.hpp"
+#include "ui/message/message_window_utility.hpp"
+#include "ui/message/talk_msg_manager.hpp"
+
+namespace kx::test {
+
+/// The booted game with the message window hung into a UI root of its own, the shop's set selected, and the texts of
+/// tests/content/message/ among the messages.
+class MessageTest : public testing::Test {
+protected:
+    using Style = MessageWindow::Style;
+    using Position = MessageWindow::Position;
+    using InputResult = MessageWindowUtility::InputResult;
+
+    MessageTest() {
+        kx_menu::KXCommandLoad(nullptr, 0, 0, 0);
+        EXPECT_TRUE(game.Finish(App::LoadResidentUI()));
+        uiRoot = engine::Object::Create(std::string(MessageWindowManager::ROOT_NAME));
+        uiRoot->layer = engine::LayerByName("GUI");
+        EXPECT_TRUE(game.StepUntil([] { return MessageWindowManager::IsMessageWindowUsable(); }));
+        MessageWindowManager::Instance()->MoveWindowOnHierarchy();
+        TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
+    }
+
+    MessageWindowControl& control() { return *MessageWindowUtility::Control(); }
+    MessageWindow& window() { return *control().WindowControl(); }
+
+    /// From the layout to the test's pixels.
+    static Vec2 At(float x, float y) { return {320.0f + x, 480.0f - y}; }
+
+    TestGame game{"message"};
+    Link<engine::Object> uiRoot;
+};
+
+}  // namespace kx::test

@@ -1,0 +1,86 @@
+#include "sound/front/kx_sound.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "sound/se/snd_port_info.hpp"
+#include "ui/message_fixture.hpp"
+
+namespace kx::test {
+namespace {
+
+using engine::UICamera;
+
+constexpr int kThreePages = 100;  // three pages of the test set
+
+class MessageWindowTest : public MessageTest {
+protected:
+    bool Box() {
+        return MessageWindowUtility::MessageBox(kThreePages, false, Style::MessageClick, Style::MessageWithSelect2,
+                                                Position::Lower, false, true, true);
+    }
+
+    /// Steps frames, polling the box once after each as a screen would; true as soon as it ends.
+    bool Poll(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.Step();
+            if (Box()) return true;
+        }
+        return false;
+    }
+
+    bool Sounding(int se) {
+        const auto* info = snd_mngr::GetSeInfo(kx_sound::GetSystemSndID(), se);
+        return info && info->soundID >= 0;
+    }
+};
+
+TEST_F(MessageWindowTest, ABoxOfThreePagesTurnsToButtonsOnItsLastPageAndEndsOnTheAnswer) {
+    kx_sound::InitAllSound();
+    EXPECT_FALSE(Box());
+    EXPECT_FALSE(Poll(3));
+    EXPECT_EQ(control().GetPageNum(), 3);
+    EXPECT_EQ(window().GetLabelText(), u"The lamp on the quay burns all night.");
+    EXPECT_FALSE(Sounding(SystemSeCall::SY_OPEN_SELECT));
+
+    for (const int page : {1, 2}) {
+        game.Tap(At(0, 0));
+        EXPECT_FALSE(Box());
+        EXPECT_TRUE(MessageWindowUtility::IsMessageClick(page));
+        EXPECT_FALSE(Poll(2));
+        EXPECT_EQ(control().NowPage(), page);
+    }
+    EXPECT_EQ(window().WindowStyle(), Style::MessageWithSelect2);
+    EXPECT_EQ(window().GetLabelText(), u"Will you wait for it?");
+    EXPECT_TRUE(window().makePopUpMessageWindow.GetActive());
+    EXPECT_EQ(engine::scene::Find("Left/Label")->Get<engine::UILabel>()->text(), u"Yes");
+    EXPECT_TRUE(Sounding(SystemSeCall::SY_OPEN_SELECT)) << "the buttons come with their sound";
+    EXPECT_EQ(UICamera::GetLockCount(), 0);
+
+    game.Tap(game.Locate("Left"));
+    EXPECT_EQ(UICamera::GetLockCount(), 1) << "the answer holds the input until the window has closed";
+    EXPECT_TRUE(Box());
+    EXPECT_EQ(MessageWindowUtility::GetMessageBoxResult(), InputResult::Yes);
+    game.Step(2);
+    EXPECT_EQ(MessageWindowControl::LastSelectButton, 0);
+    EXPECT_TRUE(control().IsWindowClosed());
+    EXPECT_EQ(UICamera::GetLockCount(), 0);
+}
+
+TEST_F(MessageWindowTest, AWindowAtTheTopTakesATapAnywhereForOnePage) {
+    MessageWindowUtility::Open(kThreePages, Style::MessageClick, Position::Upper);
+    game.Step(2);
+    EXPECT_EQ(window().GetMessageWindowPosition().y, 240.0f);
+    EXPECT_EQ(UICamera::Raycast(At(-316, -476)).get(), UICamera::Raycast(At(0, 240)).get());
+
+    game.Tap(At(-316, -476));
+    game.Tap(At(316, -476));  // while the first holds the input, a second touch reaches nothing
+    game.Step(2);
+    EXPECT_EQ(control().NowPage(), 1);
+    EXPECT_EQ(control().GetBufferMessageNum(), 1);
+
+    MessageWindowUtility::Close();
+    game.Step(2);
+    EXPECT_FALSE(UICamera::Raycast(At(0, 240))) << "nothing is touchable once it has closed";
+    EXPECT_EQ(UICamera::GetLockCount(), 0);
+}
+
+}  // namespace
+}  // namespace kx::test
