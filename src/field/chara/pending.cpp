@@ -30,7 +30,7 @@ void partytalk::InitPartyTalk() { KX_PENDING(); }
 void partytalk::InitPartyTalkEnable() { KX_PENDING(); }
 void partytalk::EndPartyTalk(kxCScene&) { KX_PENDING(); }
 void partytalk::DrawPartyCtrlGuidMes() { KX_PENDING(); }
-void partytalk::SetNowPartyTalkID(int) { KX_PENDING(); }
+bool partytalk::IsPtTalkCaptureEnd() { KX_PENDING(); return false; }
 void partytalk::SetPartyTalkEnable(int) { KX_PENDING(); }
 bool partytalk::IsLoadHorseData() { KX_PENDING(); return false; }
 bool partytalk::IsBarrowLoad() { KX_PENDING(); return false; }

@@ -1,0 +1,106 @@
+#include "app/scene/scene.hpp"
+#include "chara/character2.hpp"
+#include "field/chara/partytalk.hpp"
+#include "menu/legacy/menuutil.hpp"
+#include "save/user_param.hpp"
+
+// The idle motions of the members who are not talking, which also serve the player's character in normal play, and
+// the list of who may talk.
+namespace kx::partytalk {
+namespace {
+
+constexpr int kMembers = 4, kBarrow = 4, kHorse = 5;
+constexpr float kIdleChangeStep = 0.05f;
+constexpr int kStandAfterIdleMin = 180, kStandAfterIdleMax = 270;
+constexpr int kInclusive = 1;
+
+/// Plays of an idle motion before standing again, by scene id: idle 1, idle 2.
+constexpr std::array<std::array<int, 2>, NOW_TALK_PARTY_ID_NUM> kIdleRepeats = {
+    {{1, 1}, {1, 1}, {3, 1}, {1, 1}, {1, 1}}};
+
+bool HasRecord(int id) { return id >= 0 && id < NOW_TALK_PARTY_ID_NUM; }
+bool IsMember(int id) { return id >= 0 && id < kMembers; }
+bool AwayFromParty(int id) { return IsMember(id) && !user_param::CheckCharaNowParty(id); }
+
+bool IsIdleMotion(const std::optional<std::string>& name) {
+    return name && std::ranges::find(mainchara_idle_motion, *name) != mainchara_idle_motion.end();
+}
+
+}  // namespace
+
+IdleState& idleState() { return engine::Immortal<IdleState>(); }
+
+void InitIdleMotionInfo(int id, int count) {
+    if (!HasRecord(id)) return;
+    idleState().party_motion[id] = {
+        .mot_id = PARTY_TALK_MOT_STAND, .idle_cnt = static_cast<int16_t>(count), .old_mot = -1};
+}
+
+void SetNowPartyTalkID(int id) {
+    std::array<int, NOW_TALK_PARTY_ID_NUM>& marks = idleState().now_talk_party_id;
+    if (id < 0) marks.fill(0);
+    if (HasRecord(id)) marks[id] = 1;
+}
+
+void SetIdleMotion(CCharacter2* chara, int id) {
+    if (!HasRecord(id) || !chara || AwayFromParty(id)) return;
+    PARTY_TALK_MOTINFO& record = idleState().party_motion[id];
+    record.mot_id = record.old_mot == PARTY_TALK_MOT_IDLE1 ? PARTY_TALK_MOT_IDLE2 : PARTY_TALK_MOT_IDLE1;
+    const int repeats = kIdleRepeats[id][record.mot_id - 1];
+    record.idle_cnt = static_cast<int16_t>(repeats == 1 ? repeats : repeats + menuutil::iRand(0, 3));
+    chara->SetChangeStep(kIdleChangeStep);
+    chara->SetMotion(mainchara_idle_motion[record.mot_id], MTN::NO_LOOP);
+}
+
+int StepIdleMotion(CScene& scene, int id) {
+    if (!HasRecord(id)) return 1;
+    PARTY_TALK_MOTINFO& record = idleState().party_motion[id];
+    const Ref<CCharacter2> chara = scene.GetCharacter(id);
+    if (record.mot_id == PARTY_TALK_MOT_PLAYER || !chara || AwayFromParty(id)) return 1;
+    const std::optional<std::string> now = chara->GetNowMotionName();
+    if (!now) return 1;
+
+    if (*now == mainchara_idle_motion[PARTY_TALK_MOT_STAND]) {
+        if (--record.idle_cnt <= 0) SetIdleMotion(chara.get(), id);
+        return 0;
+    }
+    if (!chara->CheckMotionEnd()) return 0;
+    const MTN mode = IsIdleMotion(now) ? MTN::NO_INT : MTN::PLAY;
+    if (--record.idle_cnt > 0) {
+        chara->SetMotion(mainchara_idle_motion[std::clamp<int>(record.mot_id, 0, 2)], mode);
+        return 0;
+    }
+    record.old_mot = record.mot_id;
+    record.mot_id = PARTY_TALK_MOT_STAND;
+    record.idle_cnt = static_cast<int16_t>(menuutil::iRand(kStandAfterIdleMin, kStandAfterIdleMax, kInclusive));
+    chara->SetMotion(mainchara_idle_motion[PARTY_TALK_MOT_STAND], mode);
+    return 1;
+}
+
+int GetTalkablePartyCharacter(std::span<PARTY_TALK_LIST> list, CScene& scene) {
+    if (list.size() < PARTY_TALK_PARTY_NUM) Debug::Assert(false, "pt_list is small:", list.size());
+    const bool barrowVisible = (scene.GetStatus(SCNID::CHARA, kBarrow) & SCN_ST::LOAD) != SCN_ST::NONE &&
+                               scene.IsActive(SCNID::CHARA, kBarrow);
+    const auto put = [&](int entry, PARTY_TALK_LIST value) {
+        if (engine::HasIndex(list, entry)) list[entry] = value;
+    };
+    put(0, {.unit_id = 0, .talk_flag = 0});
+    int skip = 0;
+    for (int n = 0; n < PARTY_TALK_PARTY_NUM - 1; ++n) {
+        if (user_param::GetPartyCharaID(n, 0) == 0) skip = 1;
+        const int position = n + skip;
+        const int unit = user_param::GetPartyCharaID(position, 0);
+        const bool mayTalk = !user_param::CheckPartyStatus(position) && !AwayFromParty(unit) &&
+                             !(unit == kBarrow && !barrowVisible) && unit != kHorse;
+        put(n + 1, {.unit_id = unit, .talk_flag = mayTalk ? 1 : 0});
+    }
+    int count = 0;
+    for (int entry = 0; entry < engine::Count(list); ++entry) {
+        if (list[entry].talk_flag != 1) continue;
+        Debug::Log("Talkable[", entry, "]:", list[entry].unit_id);
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace kx::partytalk
