@@ -16,6 +16,8 @@ void NaviWinClean();
 inline int auto_event = 0;
 /// The player has moved since the last change of map or event.
 inline bool fst_move = false;
+/// The scene character of the villager last talked to, or -1.
+inline int VillTalkId_jn = -1;
 
 void SetmAutoEventData(const Ref<CFuncPoint>& point, const MapEventInfo& info, Vec3 position);
 /// Closes all that are open.

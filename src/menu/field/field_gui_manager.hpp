@@ -43,6 +43,8 @@ public:
     static engine::Link<AnyTouchInput> GUIAnyTouch();
 
     bool IsInitControl() const;
+    /// The display is set up and takes the player's input.
+    bool IsControl() const;
     void HideRequest(HideRequestPatturn pattern);
     void RestoreRequest(HideRequestPatturn pattern);
     /// Applies the requests now.

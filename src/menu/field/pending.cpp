@@ -15,10 +15,14 @@
 #include "menu/field/button_utility.hpp"
 #include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_top_menu.hpp"
 
 namespace kx {
 
 // clang-format off
+Link<FieldTopMenu> FieldTopMenu::Get() { KX_PENDING(); return {}; }
+void FieldTopMenu::SetDisplayInExceptionalTalkMode(bool) { KX_PENDING(); }
+bool FieldGUIManager::IsControl() const { KX_PENDING(); return false; }
 void ToolItemListPage::SetUserItemList(int, std::span<const PICKUP_ITEMINFO>) { KX_PENDING(); }
 std::any ToolItemListPage::GetPickUpItemData(int) const { KX_PENDING(); return {}; }
 bool ToolItemListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }

@@ -1,15 +1,31 @@
 #include "field/chara/villager/villager_manager.hpp"
 
+#include "port/c_runtime.hpp"
+#include "port/debug.hpp"
+#include "port/pack_file.hpp"
+#include "script/script_func.hpp"
+
 namespace kx {
+namespace {
+
+constexpr int kDefaultProgram = 1;
+constexpr float kNotice = 0.5f;
+
+}  // namespace
 
 void CVillage_load_stateinfo::Initialize() {
+    shaft_ofs = {};
+    shaft_cnt = -1;
+    shaft_dist = 0.0f;
     script.InitVillager();
+    turn_head.Initialize();
+    fpoly = {};
     VillTalkStat.reset();
-    turn_head = {};
-    vls_chara_id = vls_unique_id = spt_progno = map_id = -1;
-    model_no = -1;
-    talk_enable = mes_se = npc_attrib = script_attr = 0;
+    talk_enable = 0;
+    vls_chara_id = vls_unique_id = spt_progno = map_id = game_unique_id = -1;
+    mes_se = npc_attrib = script_attr = 0;
     extmot_fname.clear();
+    rot_head = true;
     chara_type = kOrdinary;
     dist_next = kFarLong;
     InitObjectChara(kFarLong);
@@ -27,12 +43,49 @@ void CVillage_load_stateinfo::InitObjectChara(int next_dist) {
     width_ext = 0.0f;
 }
 
+void CVillage_load_stateinfo::RotHeadEntry() {
+    turn_head.Entry(vls_chara_id, 0, kNotice);
+    turn_head.SetAutoMode(rot_head ? CTurnHead::CTURN_TYPE::AUTO : CTurnHead::CTURN_TYPE::OFF);
+}
+
+bool CVillage_load_stateinfo::SetupScriptPack(mgCStack& stack, const FileBytePtr& pack, int script_id) {
+    const std::string name = fmt::format("v{}.stb", script_id);
+    int size = 0;
+    const FileBytePtr entry = pack ? file::GetPackFile(pack, name, size) : FileBytePtr();
+    if (!entry) {
+        Debug::LogWarning("script file not found :", name);
+        return false;
+    }
+    return SetupScript(stack, entry, 0, size);
+}
+
+bool CVillage_load_stateinfo::SetupScript(mgCStack& stack, const FileBytePtr& file, int offset, int size) {
+    if (!file || stack.GetSize() <= 0) {
+        script.InitVillager();
+        return false;
+    }
+    // The script keeps its own copy; the stack counts it all the same.
+    const BytePtr copy = BytePtr::New(std::max(size, 0));
+    Conversion::memcpy(copy, file + offset, size);
+    if (stack.heap_size > 0) stack.Alloc(mg_memory::GetReverseSize(size));
+    ScriptFunc::VillEventSetupScript(script, copy.Span(std::max(size, 0)));
+    RunScript();
+    return true;
+}
+
+void CVillage_load_stateinfo::RunScript() {
+    script.unique_id = vls_unique_id;
+    script.chara_id = vls_chara_id;
+    script.prog_no = spt_progno;
+    script.RunScript(spt_progno < 0 ? kDefaultProgram : spt_progno);
+}
+
 void CVillagerManager::AssignMemory() {
     m_villager_info = mg_memory::NEW_TABLE<CVillage_load_stateinfo>(vill_manager::VILLAGE_NPC_NUM);
 }
 
 void CVillagerManager::AssignSubNpcInfo(int num) {
-    m_villager_info_sub = mg_memory::NEW_TABLE<CVillage_load_stateinfo>(num);
+    m_villager_info_sub = mg_memory::NEW_TABLE<CVillage_load_stateinfo>(std::max(num, 0));
 }
 
 void CVillagerManager::Initialize() {
@@ -51,7 +104,9 @@ CVillagerManager::Villager CVillagerManager::EntryVillager() {
     for (const auto* table : {&m_villager_info, &m_villager_info_sub}) {
         for (const Villager& villager : *table) {
             if (villager->vls_unique_id >= 0) continue;
-            ++m_villager_info_num;
+            // A record taken again in place is counted again, but never beyond the tables.
+            const int size = engine::Count(m_villager_info) + engine::Count(m_villager_info_sub);
+            m_villager_info_num = std::min(m_villager_info_num + 1, size);
             return villager;
         }
     }
@@ -61,6 +116,7 @@ CVillagerManager::Villager CVillagerManager::EntryVillager() {
 CVillagerManager::Villager CVillagerManager::GetVillagerInfo(int index) const {
     if (index < 0 || index >= m_villager_info_num) return nullptr;
     if (engine::HasIndex(m_villager_info, index)) return m_villager_info[index];
+    if (m_villager_info.empty()) return nullptr;
     index -= vill_manager::VILLAGE_NPC_NUM;
     return engine::HasIndex(m_villager_info_sub, index) ? m_villager_info_sub[index] : nullptr;
 }
@@ -72,6 +128,7 @@ std::vector<CVillagerManager::Villager> CVillagerManager::Villagers() const {
 }
 
 CVillagerManager::Villager CVillagerManager::Find(int CVillage_load_stateinfo::*field, int value) const {
+    if (value < 0) return nullptr;  // a free record has -1
     for (int index = 0; const Villager villager = GetVillagerInfo(index); ++index) {
         if ((*villager).*field == value) return villager;
     }
@@ -86,14 +143,63 @@ CVillagerManager::Villager CVillagerManager::GetVillagerInfoUniqueID(int unique_
     return Find(&CVillage_load_stateinfo::vls_unique_id, unique_id);
 }
 
+int CVillagerManager::CountVillager(int type) const {
+    return static_cast<int>(std::ranges::count_if(Villagers(), [&](const Villager& villager) {
+        return villager->vls_unique_id >= 0 && villager->chara_type == type;
+    }));
+}
+
 int CVillagerManager::GetSceneCharaID(int unique_id) const {
     const Villager villager = GetVillagerInfoUniqueID(unique_id);
     return villager ? villager->vls_chara_id : -1;
 }
 
+int CVillagerManager::ConvertCharaIDtoUniqueID(int chara_id) const {
+    const Villager villager = GetVillagerInfoCharaID(chara_id);
+    return villager ? villager->vls_unique_id : -1;
+}
+
+bool CVillagerManager::CheckPartyNPC(int chara_id) const {
+    const Villager villager = GetVillagerInfoCharaID(chara_id);
+    return villager && (villager->npc_attrib & vill_manager::NPC_ATTRIB_PARTYENABLE);
+}
+
 float CVillagerManager::GetDistVillagerToPoint(int chara_id, Vec3 point) const {
-    const Villager villager = chara_id >= 0 ? GetVillagerInfoCharaID(chara_id) : nullptr;
+    const Villager villager = GetVillagerInfoCharaID(chara_id);
     return villager ? glm::distance(villager->m_pos, point) : 0.0f;
+}
+
+void CVillagerManager::SetVillagerAction(int unique_id, int action) {
+    if (const Villager villager = GetVillagerInfoUniqueID(unique_id)) villager->script.action = action;
+}
+
+int CVillagerManager::GetVillagerAction(int unique_id) const {
+    const Villager villager = GetVillagerInfoUniqueID(unique_id);
+    return villager ? villager->script.action : -1;
+}
+
+void CVillagerManager::SetVillagerTalkCnt(int unique_id, int count) {
+    if (const Villager villager = GetVillagerInfoUniqueID(unique_id)) villager->script.talk_cnt = count;
+}
+
+int CVillagerManager::GetVillagerTalkCnt(int unique_id) const {
+    const Villager villager = GetVillagerInfoUniqueID(unique_id);
+    return villager ? villager->script.talk_cnt : 0;
+}
+
+int CVillagerManager::GetVillagerProgNo(int unique_id) const {
+    const Villager villager = GetVillagerInfoUniqueID(unique_id);
+    return villager ? villager->spt_progno : -1;
+}
+
+int CVillagerManager::GetVillagerMessageSe(int unique_id) const {
+    const Villager villager = GetVillagerInfoUniqueID(unique_id);
+    return villager ? villager->mes_se : -1;
+}
+
+Ref<CCPoly> CVillagerManager::GetFootPolyNPC(int chara_id) const {
+    const Villager villager = GetVillagerInfoCharaID(chara_id);
+    return villager ? MakeRef<CCPoly>(villager->fpoly) : nullptr;
 }
 
 }  // namespace kx

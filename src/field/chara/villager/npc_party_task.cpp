@@ -1,0 +1,132 @@
+#include "field/chara/villager/npc_party_task.hpp"
+
+#include "chara/character2.hpp"
+#include "field/chara/villager/npcload.hpp"
+#include "field/object/collision/move.hpp"
+#include "field/object/gimmick/bridge.hpp"
+#include "port/mg_calc.hpp"
+
+namespace kx {
+namespace {
+
+constexpr float kFullSpeedReach = 43.2f;  // beyond the range, the way to full speed
+constexpr float kMoveWidth = 8.0f, kMoveCheckWidth = 4.0f;
+constexpr float kFastSwing = 3.0f, kSwingAmp = 0.5f;
+constexpr float kGravity = 3.0f, kFastestFall = -10.0f;
+constexpr float kTurnDivisor = 6.0f;
+constexpr float kStandTurn = mg_calc::PI / 32.0f;
+constexpr float kStand = 0.2f, kRun = 2.0f;
+constexpr float kSlowWalk = 0.4f;
+constexpr float kOnTop = 0.1f;
+
+}  // namespace
+
+void CNPCPartyTask::Initialize() {
+    npc = {};
+    target = {};
+    trace_info.clear();
+    info_num = cnt_now = cnt_last = last_trace_id = 0;
+    init_set = 0;
+    status = 0;
+    debug_info = {};
+}
+
+void CNPCPartyTask::SetTraceStack(mgCStack& /*stack*/, int num) {
+    trace_info.assign(std::max(num, 0), {});
+    info_num = static_cast<std::int16_t>(trace_info.size());
+    cnt_now = cnt_last = 0;
+}
+
+void CNPCPartyTask::Step(COL_SELECT select, STAGE_COL_FLAG flags, float speed, float spacing) {
+    if (!npc || !target) return;
+    CCharacter2& guest = *npc;
+    const Vec3 leader = target->GetPosition();
+    const Vec3 leaderVelocity = target->GetVelo();
+    Vec3 pos = guest.GetPosition();
+    Vec3 velocity = guest.GetVelo();
+
+    // The trail: a new point each time the leader has gone `spacing` from the last. Without a ring there is none.
+    if (info_num > 0) {
+        if (cnt_now == 0) {
+            trace_info[0].pos = leader;
+            cnt_now = 1, cnt_last = 0;
+        } else if (glm::distance(leader, trace_info[cnt_last].pos) > spacing) {
+            cnt_last = static_cast<std::int16_t>((cnt_last + 1) % info_num);
+            cnt_now = static_cast<std::int16_t>(std::min<int>(cnt_now + 1, info_num));
+            trace_info[cnt_last].pos = leader;
+        }
+    }
+
+    if (init_set == 0) {
+        Vec3 start = leader;
+        if (info_num > 0 && cnt_now > 0) {
+            int oldest = info_num + cnt_last - cnt_now + 1;
+            if (oldest >= info_num) oldest -= info_num;
+            const Vec3 point = trace_info[oldest].pos;
+            if (glm::distance(point, pos) <= NPC_TASK_ERR_RANGE) start = point;
+        }
+        guest.SetPosition(start);
+        guest.Step(1);
+        init_set = 1;
+        return;
+    }
+
+    debug_info = {pos, leader};
+    const Vec3 toLeader = leader - pos;
+    const float dist = glm::length(toLeader);
+    const Vec3 dir = engine::Normalized(toLeader);
+    if (speed < 0.0f) speed = NPC_TASK_WALK_SP;
+    const float stepLength = std::min(speed, speed * std::max(dist - NPC_TASK_RANGE, 0.0f) / kFullSpeedReach);
+    Vec3 move = dir * stepLength;
+    move.y += velocity.y;
+
+    // Out of the way of where the leader will be next frame.
+    if (glm::distance(pos, leader + leaderVelocity) < 2.0f * (guest.GetWidth() + target->GetWidth())) {
+        Vec3 away = pos - leader;
+        away.y = 0.0f;
+        if (glm::distance(pos, leader) <= kOnTop) {
+            const float back = target->GetRotation().y + mg_calc::PI;
+            away = Vec3(std::sin(back), 0.0f, std::cos(back));
+        }
+        away = engine::Normalized(away);
+        pos.x += away.x;
+        pos.z += away.z;
+    }
+
+    MoveCheckInfo& info = npcload::npcMoveInfo();
+    info.width = kMoveWidth;
+    info.check_width = kMoveCheckWidth;
+    Vec3 moved = pos;
+    move::StageMoveCheck(select, flags, pos, move, moved, info, COLATR_CHARA_PASS::CTRLCHRONLY);
+    guest.SetPosition(moved);
+
+    if (info.foot) {
+        velocity.y = 0.0f;
+        if (guest.CheckFootEffect() != -1) {
+            BRIDGEINFO& record = hanging_bridge::g_hb_bridgeInfo[1];
+            record.swing = glm::length(glm::vec2(velocity.x, velocity.z)) > kFastSwing;
+            if (record.swing) record.swing_amp = kSwingAmp;
+        }
+    } else {
+        velocity.y = std::max(velocity.y - kGravity, kFastestFall);
+    }
+    guest.SetVelo(velocity);
+
+    const float wanted = std::atan2(leader.x - pos.x, leader.z - pos.z);
+    Vec3 rotation = guest.GetRotation();
+    rotation.y = mg_calc::mgAngleInterpolate(rotation.y, wanted, kTurnDivisor, 1);
+    guest.SetRotation(rotation);
+
+    if (stepLength <= kStand) {
+        if (std::abs(mg_calc::mgAngleLimit(wanted - rotation.y)) > kStandTurn) {
+            guest.SetMotion("歩き", MTN::PLAY);
+            guest.SetStep(kSlowWalk);
+        } else {
+            guest.SetMotion("立ち", MTN::PLAY);
+        }
+    } else {
+        guest.SetMotion(stepLength > kRun ? "走り" : "歩き", MTN::PLAY);
+    }
+}
+
+}  // namespace kx

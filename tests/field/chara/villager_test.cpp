@@ -1,0 +1,259 @@
+#include "app/field/kx_main_save.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "field/chara/navi_win.hpp"
+#include "field/chara/villager/npc_party_task.hpp"
+#include "field/chara/villager/npclist.hpp"
+#include "field/chara/villager/npcload.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/collision.hpp"
+#include "support/map_scene.hpp"
+
+namespace kx {
+namespace {
+
+using test::IsAt;
+using test::Terrain;
+using Villager = CVillage_load_stateinfo;
+
+FileBytePtr Text(std::string_view text) {
+    FileBytePtr bytes = BytePtr::New(engine::Count(text));
+    std::ranges::copy(text, bytes.Span(engine::Count(text)).begin());
+    bytes.filesize = engine::Count(text);
+    return bytes;
+}
+
+class Villagers : public testing::Test {
+protected:
+    Villagers() {
+        npcload::AssignVillagerStack(field.scene, trace);
+        npcload::InitVillagerSceneData(field.scene);
+        kx_main::SaveData().Scenario.SetProgress(1);
+    }
+
+    CVillagerManager& manager() { return field.scene.GetVillagerMan(); }
+    void Read(std::string_view text, int stage = 3, int time = 0) {
+        npcload::LoadVillagerSceneData(Text(text), field.scene, 1, stage, time);
+    }
+    bool Built(int chara_id) {
+        const auto villager = manager().GetVillagerInfoCharaID(chara_id);
+        return villager && villager->build_state && field.scene.GetCharacter(chara_id);
+    }
+
+    test::MapScene field;
+    mgCStack trace;
+};
+
+// Three of the sample's townsfolk, 100, 450 and 600 from the player.
+constexpr std::string_view kThreeAway = R"(
+PROGRESS 1, 3, 0;
+DISPOSITION 101, 20, 0, 100, 0, 0, 0;
+DISPOSITION 102, 21, 0, 0, 0, 450, 0;
+DISPOSITION 103, 22, 0, -600, 0, 0, 1.5;
+)";
+
+TEST_F(Villagers, TheNearOnesAreBuiltAtOnceAndTheFarOneInTheBackground) {
+    Read(kThreeAway);
+    ASSERT_EQ(manager().GetVillagerNum(), 3);
+    npcload::SetVillageConfigData(field.scene, {});
+    npcload::SwitchVillageLoadFunc(true, 1);
+    EXPECT_TRUE(npcload::IsNowVillagerLoadFunc());
+    EXPECT_EQ(std::tuple(Built(64), Built(65), Built(66)), std::tuple(true, true, false));
+    EXPECT_THAT(field.scene.GetCharacter(64)->GetPosition(), IsAt(100, 0, 0));
+
+    int frames = 0;
+    for (; !Built(66) && frames < 120; ++frames) {
+        field.game.Step();
+        npcload::StepVillagerLoad(true);
+    }
+    EXPECT_TRUE(Built(66));
+    EXPECT_GE(frames, 5);  // a change of class must last five steps
+    EXPECT_NEAR(field.scene.GetCharacter(66)->GetRotation().y, 1.5f, 1e-5f);
+}
+
+TEST_F(Villagers, NobodyIsPlacedBeforeTheStoryBegins) {
+    kx_main::SaveData().Scenario.SetProgress(0);
+    Read(kThreeAway);
+    EXPECT_EQ(manager().GetVillagerNum(), 0);
+}
+
+TEST_F(Villagers, OnlyTheSectionOfTheStageAndTimeIsRead) {
+    Read(R"(
+DISPOSITION 100, 20, 0, 0, 0, 0, 0;
+PROGRESS 1, 3, 1;
+DISPOSITION 101, 20, 0, 0, 0, 0, 0;
+PROGRESS 1, 3, 2;
+DISPOSITION 102, 21, 0, 0, 0, 0, 0, 11, "", 1, 2.5, 4;
+DISPOSITION 103, 194, 0, 0, 0, 0, 0, 5, "", 0;
+DISPOSITION 2, 1, 0, 0, 0, 0, 0;
+DISPOSITION 7, 1, 2, 0, 0, 0, 0;
+PROGRESS 1, 3, 2;
+DISPOSITION 104, 20, 0, 0, 0, 0, 0;
+)",
+         3, 2);
+    std::vector<int> placed;
+    for (const auto& villager : manager().Villagers()) placed.push_back(villager->vls_unique_id);
+    // Party member 2 has no hit points in a new save; type 2 is refused for anyone but a party member.
+    EXPECT_THAT(placed, testing::ElementsAre(102, 103));
+
+    const auto turner = manager().GetVillagerInfoUniqueID(102);
+    EXPECT_FALSE(turner->rot_head);  // programme 11 never turns its head
+    EXPECT_EQ(std::tuple(turner->autotalk_r, turner->circle_h), std::tuple(2.5f, 4.0f));
+    EXPECT_EQ(turner->model_info, npcload::GetVillageModelTableInfo(21));
+    const auto paused = manager().GetVillagerInfoUniqueID(103);
+    EXPECT_FALSE(paused->rot_head);
+    EXPECT_EQ(std::tuple(paused->autotalk_r, paused->circle_h), std::tuple(-1.0f, 0.0f));
+    EXPECT_TRUE(paused->IsPauseScript());
+}
+
+TEST_F(Villagers, TheManagerHandsOutFreedRecordsAgainAndFindsNoFreeOnes) {
+    for (int id = 0; id < vill_manager::VILLAGE_NPC_NUM; ++id) manager().EntryVillager()->vls_unique_id = 200 + id;
+    EXPECT_EQ(manager().EntryVillager(), nullptr);
+    EXPECT_EQ(manager().GetVillagerNum(), 32);
+    EXPECT_EQ(manager().GetVillagerInfo(32), nullptr);
+    EXPECT_EQ(manager().GetVillagerInfoUniqueID(-1), nullptr);
+
+    manager().GetVillagerInfo(5)->vls_unique_id = -1;
+    EXPECT_EQ(manager().EntryVillager(), manager().GetVillagerInfo(5));
+    EXPECT_EQ(manager().GetVillagerNum(), 32);  // never beyond the table
+    EXPECT_EQ(manager().GetVillagerTalkCnt(999), 0);
+    EXPECT_EQ(manager().GetVillagerAction(999), -1);
+
+    Villager villager;
+    EXPECT_EQ(villager.GetColWidth(), 7.4f);
+    villager.SetColWidth(-3);
+    EXPECT_EQ(villager.GetColWidth(), 7.4f);
+    villager.SetCharaAttrib(2, 1);
+    villager.SetCharaAttrib(2, 2);
+    EXPECT_EQ(villager.npc_attrib, 0);
+}
+
+TEST(VillagerCatalogue, NamesTheModelsAndEndsWithAClosingRow) {
+    EXPECT_EQ(npcload::GetVillageModelTableInfo(316), nullptr);
+    EXPECT_EQ(npcload::GetVillageModelTableInfo(-1), nullptr);
+    EXPECT_EQ(npcload::GetVillageModelTableInfo(315)->path, "chara/p022f.chr");
+    EXPECT_EQ(npcload::GetVillageModelTableInfo(20)->path, "chara/p022a.chr");
+    const auto& table = VillData5::villager_model_table();
+    EXPECT_EQ(table[316].type, VILLGER_MODEL_NONE);
+    std::map<int, int> voices;
+    for (const VILLAGER_DATA_STR& row : table) ++voices[row.mes_se];
+    EXPECT_EQ(voices, (std::map<int, int>{{-1, 41}, {0, 108}, {1, 79}, {2, 89}}));
+    EXPECT_EQ(npclist::_get_npclist_needsize(table[4], 1), 327);
+    EXPECT_EQ(npclist::_get_npclist_needsize(table[4], 0), 64);
+}
+
+class Talk : public testing::Test {
+protected:
+    Talk() {
+        work.SetBuffer(16);
+        field.scene.SetWorkMemory(&work);
+        field.player->Width = 10.0f;
+        field.scene.SetActive(SCNID::CHARA, 0);
+    }
+
+    Ref<CCharacter2> Place(int id, Vec3 pos) {
+        const auto chara = MakeRef<CCharacter2>();
+        chara->InitChara(1);
+        chara->Width = 10.0f;
+        chara->SetNpcTalkEnable(1);
+        chara->SetPosition(pos);
+        field.scene.SetActive(SCNID::CHARA, field.scene.AssignChara(id, chara));
+        return chara;
+    }
+    int Search(int& counter) { return npcload::CheckNPCTalkID2(field.scene, 0.0f, counter, 25.0f); }
+
+    test::MapScene field;
+    mgCMemory work;
+};
+
+TEST_F(Talk, FindsTheNearestWithinReachAndForgetsAPartnerWhoLeft) {
+    const auto villager = Place(64, {0, 0, 40});
+    int counter = -1;
+    EXPECT_EQ(Search(counter), 64);
+    EXPECT_EQ(counter, 0);
+    EXPECT_THAT(npcload::NpcSearchList(), testing::ElementsAre(64));
+
+    cNaviWin::VillTalkId_jn = 64;
+    villager->SetPosition({0, 0, 46});
+    EXPECT_EQ(Search(counter), -1);
+    EXPECT_EQ(cNaviWin::VillTalkId_jn, -1);
+    EXPECT_TRUE(npcload::NpcSearchList().empty());
+
+    Place(5, {0, 0, 20});  // the slots between the party and the villagers are never searched
+    Place(66, {0, 0, -44});
+    Place(65, {0, 0, 15});  // overlapping, but apart
+    EXPECT_EQ(Search(counter), 65);
+    EXPECT_THAT(npcload::NpcSearchList(), testing::ElementsAre(65, 66));
+}
+
+TEST_F(Talk, AMarkedWallBlocksTalkUnlessACounterFaceIsMetFirst) {
+    Place(64, {0, 0, 40});
+    Terrain().WallZ(30, {.atari = COLATR_CHARA_ATARI::NOT_TALK}).Build();
+    int counter = -1;
+    EXPECT_EQ(Search(counter), -1);
+    Terrain().WallZ(25, {.atari = COLATR_CHARA_ATARI::TALKCOUNTER}).Build();
+    EXPECT_EQ(Search(counter), 64);
+    EXPECT_EQ(counter, 1);
+}
+
+TEST_F(Talk, ACrowdReachesFartherUpAndDown) {
+    Place(64, {0, 11, 30});
+    int counter = -1;
+    EXPECT_EQ(Search(counter), -1);  // 11 is above the band of 0.4 times 25
+    Place(65, {30, 0, 0});
+    Place(66, {-30, 0, 0});
+    EXPECT_EQ(Search(counter), 65);
+    EXPECT_THAT(npcload::NpcSearchList(), testing::Contains(64));
+}
+
+class Guest : public testing::Test {
+protected:
+    Guest() {
+        Terrain().Floor(0).Build();
+        for (const auto& chara : {guest, leader}) chara->InitChara(1);
+        task.SetNPC(guest, leader);
+        task.FinishInit();
+    }
+
+    void Step() { task.Step(COL_SELECT::CHARA, static_cast<STAGE_COL_FLAG>(37), -1.0f, 10.0f); }
+
+    Ref<CCharacter2> guest = MakeRef<CCharacter2>(), leader = MakeRef<CCharacter2>();
+    CNPCPartyTask task;
+    mgCStack trace;
+};
+
+TEST_F(Guest, SpeedsUpWithTheDistanceAndStandsWithinRange) {
+    guest->SetPosition({0, 0, -57.6f});
+    Step();
+    EXPECT_THAT(guest->GetPosition(), test::IsNear(Vec3(0, 0, -57.6f + 1.75f), 1e-3f));
+    guest->SetPosition({0, 0, -36});
+    Step();
+    EXPECT_THAT(guest->GetPosition(), test::IsNear(Vec3(0, 0, -36), 1e-3f));
+    guest->SetPosition({0, 0, -200});
+    Step();
+    EXPECT_THAT(guest->GetPosition(), test::IsNear(Vec3(0, 0, -196.5f), 1e-3f));
+}
+
+TEST_F(Guest, KeepsATrailAndAfterAResetIsPlacedWhereTheLeaderStands) {
+    task.SetTraceStack(trace, CNPCPartyTask::kTracePoints);
+    for (int i = 0; i < 10; ++i) {
+        leader->SetPosition({0, 0, 20.0f * i});
+        Step();
+    }
+    EXPECT_EQ(task.cnt_now, 10);
+    guest->SetPosition({0, 0, -50});
+    task.ResetTrace();
+    Step();  // the trail starts anew from where the leader stands
+    EXPECT_THAT(guest->GetPosition(), IsAt(0, 0, 180));
+    EXPECT_EQ(task.cnt_now, 1);
+}
+
+TEST_F(Guest, OnTopOfTheLeaderIsPushedStraightBehindIt) {
+    guest->Width = leader->Width = 5.0f;
+    guest->SetPosition({0, 0, 0});
+    Step();
+    EXPECT_NEAR(guest->GetPosition().z, -1.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace kx
