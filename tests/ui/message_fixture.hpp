@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -11,15 +12,21 @@
 
 namespace kx::test {
 
+/// Settles the screen before the game boots.
+struct ScreenSize {
+    ScreenSize(int width, int height) { engine::screen::SetSize(width, height); }
+};
+
 /// The booted game with the message window hung into a UI root of its own, the shop's set selected, and the texts of
 /// tests/content/message/ among the messages.
-class MessageTest : public testing::Test {
+class MessageTest : public testing::Test, private ScreenSize {
 protected:
     using Style = MessageWindow::Style;
     using Position = MessageWindow::Position;
     using InputResult = MessageWindowUtility::InputResult;
 
-    MessageTest() {
+    explicit MessageTest(int width = engine::screen::kDefaultWidth, int height = engine::screen::kDefaultHeight)
+        : ScreenSize(width, height) {
         kx_menu::KXCommandLoad(nullptr, 0, 0, 0);
         EXPECT_TRUE(game.Finish(App::LoadResidentUI()));
         uiRoot = engine::Object::Create(std::string(MessageWindowManager::ROOT_NAME));

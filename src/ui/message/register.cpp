@@ -1,6 +1,8 @@
 #include "ui/message/register.hpp"
 
+#include "facility/i_money_window.hpp"
 #include "ui/message/message_window_manager.hpp"
+#include "ui/message/money_message_control.hpp"
 #include "ui/message/navigation_window.hpp"
 
 namespace kx {
@@ -10,6 +12,8 @@ void RegisterMessageWindows() {
     engine::RegisterClass<MessageWindow>("MessageWindow");
     engine::RegisterClass<MessageWindowControl>("MessageWindowControl");
     engine::RegisterClass<MessageWindowManager>("MessageWindowManager");
+    engine::RegisterClass<MoneyMessageControl>("MoneyMessageControl");
+    engine::RegisterClass<iMoneyWindow>("iMoneyWindow");
 }
 
 }  // namespace kx

@@ -29,7 +29,12 @@ void SelectorMessageControl::set_Type(SelectorType type) {
         return;
     }
     _type = type;
-    if (const auto window = GetMessageWindow()) window->set_WindowStyle(MessageWindow::Style::MessageWithSelect2);
+    const auto window = GetMessageWindow();
+    if (!window) return;
+    window->set_WindowStyle(MessageWindow::Style::MessageWithSelect2);
+    // The message engine cleared the count for the choice's own text, which is never shown: the question on show
+    // stays whole while it is answered, so that the buttons come.
+    window->set_DrawCount(MessageWindow::DRAW_COUNT_MAX);
 }
 
 Link<MessageWindow> SelectorMessageControl::GetMessageWindow() const {
