@@ -83,6 +83,10 @@ engine::Link<kxCScene> GetActiveScene();
 engine::Link<CEffectScriptMan> GetKxFootEffect();
 LM MainLoopMode();
 bool IsBattleMode(bool includePreparation);
+/// Whether an event had better not open a menu now.
+bool IsCheckMenuMode();
+/// Starts the ride creature's sequence.
+void scRideObjInit();
 CM GetMainCtrlMode();
 void SetMainCtrlMode(CM mode);
 

@@ -9,6 +9,8 @@ namespace kx {
 // clang-format off
 void kx_main::StaticInitAll() { KX_PENDING(); }
 void kx_draw::SetMainMessageMode(int) { KX_PENDING(); }
+bool kx_main::IsCheckMenuMode() { KX_PENDING(); return false; }
+void kx_main::scRideObjInit() { KX_PENDING(); }
 void kx_main::init_kx_main() { KX_PENDING(); }
 engine::Routine kx_main::kxMainInit(InitLoopArg&) { KX_PENDING(); return {}; }
 engine::Routine kx_main::kxMainLoop() { KX_PENDING(); return {}; }

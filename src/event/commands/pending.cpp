@@ -2,8 +2,6 @@
 
 namespace kx::ScriptExtFunctionCode {
 
-CommandRows PadCommands() { return KX_PENDING(), CommandRows(); }
-
 CommandRows CharacterCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows MotionCommands() { return KX_PENDING(), CommandRows(); }
@@ -15,10 +13,6 @@ CommandRows EquipmentCommands() { return KX_PENDING(), CommandRows(); }
 CommandRows EventCameraCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows FieldCameraCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows PictureCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows ScreenCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows FieldLoadingCommands() { return KX_PENDING(), CommandRows(); }
 

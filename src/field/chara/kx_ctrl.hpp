@@ -28,6 +28,8 @@ engine::Link<CTaru> pGetActiveTaru();
 void BrokenObjCameraOff();
 /// Whether the coffin is drawn during events.
 void SetKanokeFlag(bool flag);
+void KxSetViewMode(int mode);
+int KxGetViewMode();
 /// The name of the motion in which the player stands at present.
 std::string GetStandMotion();
 std::string GetTexAnimeInfo(int index);

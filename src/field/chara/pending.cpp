@@ -71,6 +71,8 @@ void kx_ctrl::InitDrawTorchFire() { KX_PENDING(); }
 void kx_ctrl::AssignDrawTorchFire(kxCScene&, const TORCH_CTRL_INFO&) { KX_PENDING(); }
 void kx_ctrl_ext::KxCtrlBridgeInit() { KX_PENDING(); }
 void kx_ctrl_ext::BarrowCtrlEnd(kxCScene&) { KX_PENDING(); }
+void kx_ctrl::KxSetViewMode(int) { KX_PENDING(); }
+int kx_ctrl::KxGetViewMode() { KX_PENDING(); return 0; }
 int kx_ctrl_ext::BarrowCtrlBegin(kxCScene&) { KX_PENDING(); return 1; }
 bool kx_ctrl_ext::IsBarrowCtrl(kxCScene&) { KX_PENDING(); return false; }
 // clang-format on

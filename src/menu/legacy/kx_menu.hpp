@@ -66,6 +66,9 @@ void InitCommandEngine(mgCMemory* stack);
 /// `callDirect` is for a caller that has not run `KXCommandLoad`.
 void LoadMenuBasicData(bool callDirect, int texture_block, int msgblock);
 
+/// Group 0 allows party talk while `on`; groups 1 and 2 keep `on` in the save data's bit flags 30 and 31.
+void KxCommandCtrlEnable(int group, bool on);
+
 MaybeText GetCommandString(int id);
 MaybeText GetFieldCommandString(int id);
 inline MaybeText GetBtlCmdString(int id) { return GetCommandString(id); }

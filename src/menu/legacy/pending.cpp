@@ -12,6 +12,7 @@ namespace kx {
 
 // clang-format off
 std::span<PICKUP_ITEMINFO> fldcmd_item::g_PickUpList() { KX_PENDING(); return {}; }
+void kx_menu::KxCommandCtrlEnable(int, bool) { KX_PENDING(); }
 int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
 const MKEY_CTRL_DEF* CMenuPartsCtrlIF::GetDef() const { KX_PENDING(); return {}; }
 CMenuPartsCtrlIF* kx_menu::GetMenuCtrlIF() { KX_PENDING(); return {}; }
