@@ -22,5 +22,7 @@ int BuildExtMotion(kxCScene& scene, mgCStack& stack, int slot, const FileBytePtr
 int BuildBlade(kxCScene& scene, const FileBytePtr& pack, int slot);
 /// The encounter tables of the map; the null cursor releases them.
 void LoadBattleDataFile(const FileBytePtr& pack);
+/// The bundle of pictures that every battle uses.
+std::string GetBtCommonFilename();
 
 }  // namespace kx::kx_battle

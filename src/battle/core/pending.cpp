@@ -4,6 +4,7 @@
 #include "battle/core/btl_cmn.hpp"
 #include "battle/core/encount_monsters.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_encounter.hpp"
 #include "battle/core/monster_habitat.hpp"
 #include "battle/core/monster_param.hpp"
 #include "battle/core/place_animal.hpp"
@@ -22,6 +23,8 @@ int place_animal::GetFieldNPCGetBitNo(int) { KX_PENDING(); return -1; }
 void place_mons::SeqPlaceMonsterOrder(int) { KX_PENDING(); }
 void btl_cmn::AdjustCameraParameters(Vec3&, Vec3&, float&, Vec3) { KX_PENDING(); }
 void kx_battle::LoadBattleDataFile(const FileBytePtr&) { KX_PENDING(); }
+std::string kx_battle::GetBtCommonFilename() { KX_PENDING(); return ""; }
+bool kx_encounter::CheckKairyuEncount() { KX_PENDING(); return false; }
 float place_animal::GetFieldNPCWidth(int) { KX_PENDING(); return 0.0f; }
 int place_animal::GetPlacedNPCMoveType(int) { KX_PENDING(); return 0; }
 int place_animal::GetFieldNPCAnimalType(int) { KX_PENDING(); return 0; }
