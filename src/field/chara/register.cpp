@@ -2,12 +2,14 @@
 
 #include "engine/physics/character_controller.hpp"
 #include "engine/scene/class.hpp"
+#include "field/chara/area_circle.hpp"
 #include "field/chara/character_shadow.hpp"
 #include "field/chara/villager/accompanied_npc.hpp"
 
 namespace kx {
 
 void RegisterFieldCharaClasses() {
+    engine::RegisterClass<AreaCircle>("AreaCircle");
     engine::RegisterClass<CharacterShadow>("CharacterShadow");
     engine::RegisterClass<engine::CharacterController>("CharacterController");
     engine::RegisterClass<AccompaniedNPCButtonWindow>("AccompaniedNPCButtonWindow");

@@ -1,0 +1,68 @@
+#include "field/chara/area_circle.hpp"
+#include "app/main_component.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/render/renderer.hpp"
+#include "support/test_engine.hpp"
+
+namespace kx {
+namespace {
+
+using State = AreaCircle::State;
+
+class Ring : public testing::Test {
+protected:
+    Ring() {
+        test.LoadScene("Refresh");
+        ring = AreaCircle::Create();
+    }
+
+    /// Frames until it is idle again.
+    int FramesToIdle() {
+        int frames = 0;
+        while (ring->GetState() != State::Idle && frames < 1000) test.Step(), ++frames;
+        return frames;
+    }
+    float Alpha() const {
+        return ring->GetRingObject()->GetInTree<engine::Renderer>()->material()->GetColor("_TintColor").a;
+    }
+
+    test::TestEngine test;
+    Link<AreaCircle> ring;
+    Link<engine::Object> villager = engine::Object::Create("villager");
+};
+
+TEST_F(Ring, ItOpensUnderItsPersonThenShrinksOrFadesAway) {
+    ASSERT_TRUE(ring);
+    EXPECT_FALSE(ring->GetRingObject()->activeInScene()) << "parked";
+    EXPECT_EQ(ring->GetRingObject()->parent(), &main_::instance->object());
+    EXPECT_GT(ring->GetRingAlpha(), 0.0f);
+
+    ring->Attach(*villager, 0.5f);
+    EXPECT_EQ(ring->GetRingObject()->parent(), villager);
+    EXPECT_EQ(ring->GetRingObject()->localPosition(), Vec3(0, 0.51f, 0));
+    ring->SetState(State::Open);
+    test.Step(60);
+    EXPECT_NEAR(ring->GetNowRadius(), 1.75f, 1e-3f);
+    EXPECT_NEAR(ring->GetRingObject()->localScale().x, 3.5f, 2e-3f);
+    EXPECT_FLOAT_EQ(Alpha(), ring->GetRingAlpha());
+
+    const float second = 1.0f / engine::clock::DeltaTime();
+    ring->SetState(State::Close);
+    EXPECT_NEAR(FramesToIdle(), second, 1.0f) << "a second";
+    EXPECT_EQ(ring->GetNowRadius(), 0.0f);
+
+    ring->SetState(State::Open);
+    test.Step(60);
+    ring->SetState(State::Erase);
+    EXPECT_NEAR(FramesToIdle(), second / 4.0f, 1.0f) << "a quarter of a second";
+    EXPECT_EQ(Alpha(), 0.0f);
+
+    ring->Detach();
+    EXPECT_FALSE(ring->GetRingObject()->activeInScene());
+    AreaCircle::Delete(ring);
+    test.Step();
+    EXPECT_FALSE(ring);
+}
+
+}  // namespace
+}  // namespace kx
