@@ -1,0 +1,68 @@
+import unittest
+
+from kxpack.node import ContentError
+from kxpack.testing import build_bytes, build_outputs
+from kxpack.writers.pack import _ENTRY
+
+TOWN = """
+kind: villagers
+town: t01
+sections:
+  - stage: 2
+    time: 1
+    villagers:
+      - {id: 7, model: 20, at: [1, 2, 3], yaw: 180, program: 4, talk_radius: 2, says: {501: Hello, 502: Again}}
+      - {id: 2, model: 1, type: 2, at: [0, 0, 0], turns_head: false, state: {kind: 3}}
+"""
+
+
+def members(pack):
+    """{name: bytes} of a pack."""
+    found, offset = {}, 0
+    while True:
+        name, _, size, stride, _ = _ENTRY.unpack_from(pack, offset)
+        if not stride:
+            return found
+        found[name.rstrip(b"\0").decode()] = pack[offset + _ENTRY.size:offset + _ENTRY.size + size]
+        offset += stride
+
+
+class VillagersTest(unittest.TestCase):
+    def test_a_section_is_a_progress_line_and_a_line_for_each_villager(self):
+        self.assertEqual(build_bytes(TOWN).decode().splitlines(), [
+            "PROGRESS 1,2,1;",
+            'DISPOSITION 7,20,0,1,2,3,3.14159265,4,"",1,2,0;',
+            'DISPOSITION 2,1,2,0,0,0,0,-1,"",0,-1,0;',
+        ])
+
+    def test_what_the_game_would_refuse_or_mistake_is_refused(self):
+        cases = [
+            ("{id: 7, model: 20, at: [0, 0, 0]}, {id: 7, model: 21, at: [0, 0, 0]}", "placed twice"),
+            ("{id: 9, model: 20, type: 2, at: [0, 0, 0]}", "party members"),
+            ("{id: 9, model: 316, at: [0, 0, 0]}", "316"),
+            (", ".join("{id: %d, model: 20, at: [0, 0, 0]}" % i for i in range(100, 132)), "at most 31"),
+        ]
+        for villagers, what in cases:
+            source = f"{{kind: villagers, town: t, sections: [{{stage: 1, villagers: [{villagers}]}}]}}"
+            with self.subTest(what), self.assertRaisesRegex(ContentError, f"^test.yaml:1: .*{what}"):
+                build_bytes(source)
+
+    def test_the_talk_tables_of_a_town_say_who_speaks_and_their_texts(self):
+        outputs = build_outputs("""
+            kind: talk_tables
+            texts: texts.pac
+            from: content/sample/map/m01/villagers.yaml
+            """)
+        tables = members(outputs["out"])
+        self.assertEqual(sorted(tables), ["m01.cfg", "m01ex.cfg"])
+        talk = tables["m01.cfg"].decode().splitlines()
+        self.assertEqual(talk[:3], ["VILL_NUM 6;", "MES_NUM 101,1;", "MES_DATA 101,1,1,0,3101,3102;"])
+        states = tables["m01ex.cfg"].decode().splitlines()
+        self.assertEqual(states[:2], ["LINE_NUM 6;", "VILL_CFG 101,1,1,0,0,0,0,0;"])
+        texts = members(outputs["texts.pac"])["m01.bin"].decode()
+        self.assertTrue(texts.startswith("@3101\nFresh rope"))
+        self.assertIn("@3402\nStill nothing.//\n", texts)
+
+
+if __name__ == "__main__":
+    unittest.main()
