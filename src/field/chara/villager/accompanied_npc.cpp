@@ -32,6 +32,7 @@ void AccompaniedNPCButtonWindow::Describe(engine::Class<AccompaniedNPCButtonWind
 
 void AccompaniedNPCButtonWindow::PostCreate() {
     GUIDelayWindow::PostCreate();
+    if (!windowInstance) return;
     radioBtn = windowInstance->GetInTree<UIRadioButton>();
     if (windowPrefabTag && engine::HasIndex(windowPrefabTag->setInvokeList, kTalkInvoke)) {
         UIButtonInvoke::SetInvokeParameter(windowPrefabTag->setInvokeList[kTalkInvoke], this, "PressTalk", 0.0f);
