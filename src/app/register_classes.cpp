@@ -14,6 +14,7 @@
 #include "field/chara/register.hpp"
 #include "field/map/register.hpp"
 #include "field/object/register.hpp"
+#include "menu/field/register.hpp"
 #include "port/register.hpp"
 #include "sound/register.hpp"
 #include "text/register.hpp"
@@ -39,6 +40,7 @@ void RegisterClasses() {
     engine::RegisterUi();
     RegisterUiFramework();
     RegisterMessageWindows();
+    RegisterFieldMenu();
     engine::RegisterAudio();
     engine::RegisterClass<engine::MeshCollider>("MeshCollider");
     engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");

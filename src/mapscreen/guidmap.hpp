@@ -35,6 +35,9 @@ struct WORLDPOS_INFO_HEADER {
 
 namespace guidmap {
 
+/// The mini map of the field's display is open.
+inline bool isMiniMapOpen = false;
+
 /// From the menu pack; null when that has none.
 inline Ref<WORLDPOS_INFO_HEADER>& p_world_position_info_header() {
     return engine::Immortal<Ref<WORLDPOS_INFO_HEADER>>();

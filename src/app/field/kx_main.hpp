@@ -111,6 +111,10 @@ void ChangeProjection(kxCScene& scene);
 void ChangeWindParam(kxCScene& scene);
 engine::Routine MapjumpAutoSave(eAutoSaveType type, int nextEvent, std::optional<std::string> mapName);
 CMoveRecorder& MoveRecorder();
+/// Starts riding the ride creature at once.
+void DevTest_DoRide();
+/// Starts the flight to the bird's-eye world.
+void DevTest_DoBird();
 /// The slot for interiors and battle maps.
 MapJumpMapInfo& kx_subinfo();
 

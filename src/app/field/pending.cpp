@@ -30,6 +30,8 @@ void MAIN_CTRL_INFO::InitPoly() { KX_PENDING(); }
 void kx_main::ChangeProjection(kxCScene&) { KX_PENDING(); }
 void kx_main::ChangeWindParam(kxCScene&) { KX_PENDING(); }
 engine::Routine kx_main::MapjumpAutoSave(eAutoSaveType, int, std::optional<std::string>) { KX_PENDING(); return {}; }
+void kx_main::DevTest_DoRide() { KX_PENDING(); }
+void kx_main::DevTest_DoBird() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

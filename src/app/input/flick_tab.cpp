@@ -146,7 +146,7 @@ int FlickTab::SearchEnumIndex(ButtonIndex button) {
 }
 
 Link<engine::Object> FlickTab::GetButtonPanelWindowBtn(ButtonIndex button) const {
-    return buttonPanel ? buttonPanel->GetButtonObject(button) : nullptr;
+    return buttonPanel ? buttonPanel->GetOtherGameObjectList(button) : nullptr;
 }
 
 }  // namespace kx

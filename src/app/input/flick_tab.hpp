@@ -4,6 +4,7 @@
 
 #include "app/input/flick_area.hpp"
 #include "menu/field/button_panel_window.hpp"
+#include "menu/field/field_controll_button_base.hpp"
 
 namespace engine {
 class UITweener;
@@ -14,7 +15,7 @@ namespace kx {
 class PrefabChildTag;
 
 /// The field's slide-out strip of shortcut buttons, opened and closed by a flick or by its button.
-class FlickTab : public engine::Linkable {
+class FlickTab : public FieldControllButtonBase, public engine::Linkable {
 public:
     /// While open, the number of shortcuts that are shown.
     enum FlickTabStatus { Close = 0, Open1 = 1, Open2 = 2, Open3 = 3, Open4 = 4, Open = Open1, OpenMax = Open4 };
@@ -75,7 +76,7 @@ public:
     Link<engine::Object> GetButtonPanelWindowBtn(ButtonIndex button) const;
     bool IsEnableVovav() const { return buttonPanel && buttonPanel->IsEnableDispVovavButton(); }
     bool IsEnableVezivuz() const { return buttonPanel && buttonPanel->IsEnableDispVezivuzButton(); }
-    bool IsEnableVexcat() const { return buttonPanel && buttonPanel->IsEnableDispVexcatButton(); }
+    bool IsEnableVexcat() const { return buttonPanel && buttonPanel->IsEnableDispDrovakButton(); }
 
     int tabStatus = Close;
 

@@ -17,6 +17,12 @@ namespace kx_ctrl {
 
 inline MAIN_CTRL_INFO& main_ctrl_info() { return engine::Immortal<MAIN_CTRL_INFO>(); }
 
+/// How the player looks at the field.
+enum MAINVIEW : int { MAINVIEW_WALK = 0, MAINVIEW_EYE = 1, MAINVIEW_FENNIK = 2 };
+inline int MainViewMode = MAINVIEW_WALK;
+/// Frames during which the first-person view can be neither left nor taken.
+inline std::int8_t EyeViewRecoverWait = 0;
+
 /// One step of the whole control.
 engine::Routine kxMainCtrl(kxCScene* scene, CPadControl* pad);
 void MoveCameraAssist(kxCScene& scene, CPadControl& pad);

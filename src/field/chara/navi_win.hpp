@@ -111,6 +111,8 @@ inline int naviwinActStat = 0;
 
 /// Drops them before the field's display goes.
 void NaviWinClean();
+/// Sets up the search entries, the windows, the small message and the balloons.
+void Init();
 void SetmAutoEventData(const Ref<CFuncPoint>& point, const MapEventInfo& info, Vec3 position);
 /// Closes all that are open.
 void CloseNaviWindow(bool quick);

@@ -2,6 +2,7 @@
 #include "field/chara/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/character_shadow.hpp"
+#include "field/chara/fennik_ctrl.hpp"
 #include "field/chara/field_camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
@@ -12,6 +13,8 @@
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/chara/turn_head.hpp"
+#include "field/chara/villager/accompanied_npc.hpp"
+#include "field/chara/villager/npcload.hpp"
 #include "field/chara/worldview_2.hpp"
 
 namespace kx {
@@ -75,6 +78,20 @@ void kx_ctrl::KxSetViewMode(int) { KX_PENDING(); }
 int kx_ctrl::KxGetViewMode() { KX_PENDING(); return 0; }
 int kx_ctrl_ext::BarrowCtrlBegin(kxCScene&) { KX_PENDING(); return 1; }
 bool kx_ctrl_ext::IsBarrowCtrl(kxCScene&) { KX_PENDING(); return false; }
+void CCamera::SetSpeed(float, float) { KX_PENDING(); }
+void CCameraControl::SetPadCtrlParam(std::nullptr_t) { KX_PENDING(); }
+void CMoveRecorder::ResetRec() { KX_PENDING(); }
+bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
+bool ship_ctrl2::IsShipCtrl_2() { KX_PENDING(); return false; }
+bool fennik_ctrl::IsFennikSubjective() { KX_PENDING(); return false; }
+void cNaviWin::Init() { KX_PENDING(); }
+void npcload::Init() { KX_PENDING(); }
+void FieldCameraControl::Load() { KX_PENDING(); }
+void FieldCameraControl::CreateStart() { KX_PENDING(); }
+bool FieldCameraControl::IsLoaded() const { KX_PENDING(); return true; }
+void FieldCameraControl::ShowUpper(bool) { KX_PENDING(); }
+void FieldCameraControl::ShowLower(bool) { KX_PENDING(); }
+void FieldCameraControl::UpdateUpperCameraArea(ViewMode) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

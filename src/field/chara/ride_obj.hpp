@@ -14,5 +14,7 @@ void DeleteRideObj(kxCScene& scene);
 void SaveRideObject(kxCScene& scene);
 bool RecoverRideObject(kxCScene& scene);
 void SetRideMode(kxCScene& scene, bool on);
+/// Whether the ride creature may be called here.
+bool IsCallDrovak(kxCScene& scene);
 
 }  // namespace kx::ride_obj

@@ -29,5 +29,7 @@ void ShipCtrlEnd_2(kxCScene& scene);
 std::optional<std::string> GetFieldToShipFunc();
 /// Of the landing that the ship has reached.
 Vec3 GetShipFuncPosition();
+/// The player is sailing.
+bool IsShipCtrl_2();
 
 }  // namespace kx::ship_ctrl2

@@ -18,6 +18,11 @@ class FieldCharacterTabWindow : public CharacterTabWindow {};
 class FieldCharacterTab : public StateFieldFlowBase<FieldCharacterTab, FieldCharacterTabStatus> {
 public:
     Link<FieldCharacterTabWindow> characterTab;
+
+    /// Its close button or back button is fully in view.
+    bool IsThereCloseOrBackClose() const;
+    /// Whether the back key may open the quit dialog now.
+    bool CanOpenQuitDialog() const;
 };
 
 }  // namespace kx

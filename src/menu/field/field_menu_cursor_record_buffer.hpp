@@ -14,6 +14,9 @@ public:
     static FieldMenuCursorRecordBuffer* Get();
 
     Ref<CursorRecordData> GetCursorRecordData(int index) const;
+    /// The tables live while the menu is open.
+    void CreateBuffer();
+    void DestroyBuffer();
 };
 
 }  // namespace kx

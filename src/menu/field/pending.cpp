@@ -10,19 +10,16 @@
 #include "menu/field/party_player_target_selector.hpp"
 #include "menu/field/tool_item_list_page.hpp"
 
-#include "menu/field/auto_panel_window.hpp"
-#include "menu/field/button_panel_window.hpp"
-#include "menu/field/button_utility.hpp"
-#include "menu/field/field_controller.hpp"
-#include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_top_menu.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/field/field_menu_command.hpp"
+#include "menu/field/shortcut_recall.hpp"
 
 namespace kx {
 
 // clang-format off
 Link<FieldTopMenu> FieldTopMenu::Get() { KX_PENDING(); return {}; }
 void FieldTopMenu::SetDisplayInExceptionalTalkMode(bool) { KX_PENDING(); }
-bool FieldGUIManager::IsControl() const { KX_PENDING(); return false; }
 void ToolItemListPage::SetUserItemList(int, std::span<const PICKUP_ITEMINFO>) { KX_PENDING(); }
 std::any ToolItemListPage::GetPickUpItemData(int) const { KX_PENDING(); return {}; }
 bool ToolItemListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
@@ -65,36 +62,24 @@ FieldMenuCursorRecordBuffer* FieldMenuCursorRecordBuffer::Get() { KX_PENDING(); 
 Ref<CursorRecordData> FieldMenuCursorRecordBuffer::GetCursorRecordData(int) const { KX_PENDING(); return {}; }
 int MagicSpellUtility::CheckRecallDestination(int, int) { KX_PENDING(); return 0; }
 void CharacterTabWindow::SetColorFromOutside(bool, float) { KX_PENDING(); }
-void FieldUx::SetBalloonCameraEnabled(bool) { KX_PENDING(); }
 void FieldMenuResidentCursorRecordBuffer::CreateBuffer() { KX_PENDING(); }
 void FieldMenuResidentCursorRecordBuffer::DestroyBuffer() { KX_PENDING(); }
 void FieldMenuResidentCursorRecordBuffer::Dispose() { KX_PENDING(); }
-engine::Link<FieldGUIManager> FieldGUIManager::Get() { KX_PENDING(); return {}; }
-engine::Link<VirtualPadDir8> FieldGUIManager::GUIPad() { KX_PENDING(); return {}; }
-void FieldGUIManager::AfterPressRecall() { KX_PENDING(); }
-void FieldGUIManager::AfterPressDrovak() { KX_PENDING(); }
-void FieldGUIManager::AfterPressVezivuz() { KX_PENDING(); }
-engine::Link<FieldController> FieldGUIManager::Controller() { KX_PENDING(); return {}; }
-engine::Link<AnyTouchInput> FieldGUIManager::GUIAnyTouch() { KX_PENDING(); return {}; }
-bool FieldGUIManager::IsInitControl() const { KX_PENDING(); return true; }
-void FieldGUIManager::HideRequest(HideRequestPatturn) { KX_PENDING(); }
-void FieldGUIManager::RestoreRequest(HideRequestPatturn) { KX_PENDING(); }
-bool FieldGUIManager::IsShowEnabled(int) const { KX_PENDING(); return true; }
-void FieldGUIManager::OpenSelect3over(int, std::span<const std::u16string>) { KX_PENDING(); }
-FieldControllerType FieldController::Type() const { KX_PENDING(); return FieldControllerType::Default; }
-Link<ButtonPanelWindow> FieldController::ButtonPanel() const { KX_PENDING(); return {}; }
-Link<AutoPanelWindow> FieldController::AutoPanel() const { KX_PENDING(); return {}; }
-Link<FieldCameraControl> FieldController::CameraControl() const { KX_PENDING(); return {}; }
-void AutoPanelWindow::SetPressed(bool) { KX_PENDING(); }
-Link<engine::Object> ButtonPanelWindow::GetButtonObject(BtnIndex) const { KX_PENDING(); return {}; }
-Link<PrefabChildTag> ButtonPanelWindow::GetFlickTabPrefabChildTag() const { KX_PENDING(); return {}; }
-bool ButtonPanelWindow::IsEnableDispVovavButton() const { KX_PENDING(); return false; }
-bool ButtonPanelWindow::IsEnableDispVezivuzButton() const { KX_PENDING(); return false; }
-bool ButtonPanelWindow::IsEnableDispVexcatButton() const { KX_PENDING(); return false; }
-void ButtonUtility::ChangeToDefaultSprite() { KX_PENDING(); }
-void ButtonUtility::ChangeToSelectedSprite() { KX_PENDING(); }
-ButtonUtility::ButtonUtility(engine::Object&) { KX_PENDING(); }
-void FieldGUIManager::FlushRequest() { KX_PENDING(); }
+bool ShortcutRecall::CanUseRecallPlayer() { KX_PENDING(); return false; }
+bool ShortcutRecall::CanUseRecallOrvel() { KX_PENDING(); return false; }
+void ShortcutRecall::StartShortcutRecall() { KX_PENDING(); }
+bool ShortcutRecall::CheckRecallWindowStatus() { KX_PENDING(); return true; }
+void FieldMenuCommand::Init() { KX_PENDING(); }
+void FieldMenuCommand::Term() { KX_PENDING(); }
+void FieldMenuCursorRecordBuffer::CreateBuffer() { KX_PENDING(); }
+void FieldMenuCursorRecordBuffer::DestroyBuffer() { KX_PENDING(); }
+bool FieldCharacterTab::IsThereCloseOrBackClose() const { KX_PENDING(); return false; }
+bool FieldCharacterTab::CanOpenQuitDialog() const { KX_PENDING(); return false; }
+void FieldGUIMenu::Open() { KX_PENDING(); }
+bool FieldGUIMenu::IsReadyToUseFieldMenuSubParts() const { KX_PENDING(); return false; }
+bool FieldGUIMenu::IsEndFieldMenuSubParts() const { KX_PENDING(); return true; }
+void FieldGUIMenu::StartFieldMenuSubParts() { KX_PENDING(); }
+void FieldGUIMenu::EndFieldMenuSubParts() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -1,6 +1,7 @@
 #include "engine/core/pending.hpp"
 #include "menu/legacy/ability_list.hpp"
 #include "menu/legacy/fldcmd_item.hpp"
+#include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 
 #include "menu/legacy/item_transfer.hpp"
@@ -37,6 +38,7 @@ const MPARTS_PRIM_GROUP_DEF* menu_parts_tbl::menu_parts_fieldsts_table() { KX_PE
 const MPARTS_PRIM_GROUP_DEF* menu_parts_tbl::menu_parts_btl_status() { KX_PENDING(); return nullptr; }
 void menu_parts_utl::MenuPartsVisibilityFlag(std::span<const int>, bool) { KX_PENDING(); }
 int kx_menuwin::SetChrStatusWindow() { KX_PENDING(); return 0; }
+std::int32_t fldcmd_tactics::check_recall_ability(int, int) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

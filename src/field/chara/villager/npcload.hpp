@@ -231,6 +231,8 @@ int CheckNPCTalkID2(kxCScene& scene, float chk_inner, int& counter, float talk_d
 bool CheckTalkCounter(const TALK_CHECK_INFO& info, const CCharacter2& villager);
 bool CheckTalkWall(const TALK_CHECK_INFO* info, const CCharacter2* villager);
 bool CheckDirectionNPC(const TALK_CHECK_INFO* info, const CCharacter2* villager, float& inner);
+/// Makes the loader's tables.
+void Init();
 
 }  // namespace npcload
 }  // namespace kx

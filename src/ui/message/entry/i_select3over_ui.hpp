@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "facility/shop_delay_window.hpp"
 #include "ui/framework/state_field_flow_base.hpp"
 
@@ -13,8 +16,12 @@ public:
 };
 
 /// The screen that lets the player pick one of three or more answers to the question in the message window.
-class iSelect3overUI {
+class iSelect3overUI : public engine::Component {
 public:
+    /// An iSelect3overWindow::eSelectMode.
+    void SetSelectMode(int mode);
+    void SetSelectText(std::span<const std::u16string> texts);
+
     /// The row chosen last, or -1; it outlives the screen.
     static inline int mnSelectIndex = -1;
     /// The present of that row, or -1.

@@ -1,0 +1,153 @@
+#include "menu/field/field_gui_menu.hpp"
+
+#include "app/app.hpp"
+#include "app/field/kx_main.hpp"
+#include "app/field/main_draw_info.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "app/resource_unloader.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_character_tab.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_menu_cursor_record_buffer.hpp"
+#include "ui/framework/captured_bg_ux.hpp"
+#include "ui/framework/radio_button_group.hpp"
+
+namespace kx {
+namespace {
+
+using engine::UICamera;
+using Req = FieldGUIManager::HideRequestPatturn;
+
+struct MenuState {
+    bool isEndMenu = true;
+};
+
+void UnlockAll(std::string_view name) {
+    while (UICamera::GetLockCount() > 0) UICamera::UnlockInput(name);
+}
+
+}  // namespace
+
+void FieldGUIMenu::Describe(engine::Class<FieldGUIMenu>& c) { c.Base<StateMenu>(); }
+
+FieldGUIMenu::FieldGUIMenu() { engine::Immortal<MenuState>().isEndMenu = true; }
+FieldGUIMenu::~FieldGUIMenu() = default;
+
+bool FieldGUIMenu::IsEndMenu() { return engine::Immortal<MenuState>().isEndMenu; }
+void FieldGUIMenu::set_IsEndMenu(bool end) { engine::Immortal<MenuState>().isEndMenu = end; }
+
+void FieldGUIMenu::RestoreFieldUI() {
+    if (const auto hub = FieldGUIManager::Get()) hub->RestoreRequest(Req::FieldMenu);
+}
+
+void FieldGUIMenu::SetPressCloseDelegate(CloseEvent event, FieldGUIMenuPressCloseDelegate callback) {
+    if (engine::HasIndex(pressCloseDelegate, event)) engine::At(pressCloseDelegate, event) = std::move(callback);
+}
+
+void FieldGUIMenu::StartCloseButtonDelegate() {
+    if (const auto& callback = pressCloseDelegate[static_cast<int>(CloseEvent::Button)]) callback();
+}
+
+void FieldGUIMenu::StartCloseMenu() {
+    if (requestClose || updateGUIMenu) return;
+    requestClose = updateGUIMenu = true;
+    UICamera::LockInput(object().name);
+}
+
+void FieldGUIMenu::OnUpdate() {
+    if (!updateGUIMenu) return;
+    switch (currentStatus) {
+        case FieldGUIMenuStatus::Wait:
+            if (std::exchange(requestClose, false)) currentStatus = FieldGUIMenuStatus::StartClose;
+            break;
+        case FieldGUIMenuStatus::StartClose:
+            currentStatus = FieldGUIMenuStatus::UnderClosing;
+            StartRoutine(Close());
+            break;
+        case FieldGUIMenuStatus::UnderClosing: break;
+        case FieldGUIMenuStatus::EndClose:
+            currentStatus = FieldGUIMenuStatus::Wait;
+            updateGUIMenu = false;
+            UnlockAll(object().name);
+            break;
+    }
+}
+
+engine::Routine FieldGUIMenu::Close() {
+    if (!IsEndMenu() || !TouchGameUtility::fieldMenuOpened) {
+        currentStatus = FieldGUIMenuStatus::EndClose;
+        co_return;
+    }
+    EndMenuFlow();
+    CloseMenuFlowWindows();
+    EndFieldMenuSubParts();
+    while (!WaitCloseMenuFlowWindows()) co_yield engine::nextFrame;
+    while (!IsEndFieldMenuSubParts()) co_yield engine::nextFrame;
+    co_yield engine::nextFrame;
+
+    EndFieldMenu(restoreUI);
+    restoreUI = true;
+    currentCommand = FieldMenuCommand::Main::None;
+    TermFieldGUIMenu();
+    TermPhysicalButtonManager();
+    RadioButtonGroup::RemoveAllGroup();
+    ResourceUnloader::CallDirect();
+    UnlockAll(object().name);
+    TouchGameUtility::fieldMenuOpened = false;
+    if (App::captureUx) App::captureUx->Disable();
+    kx_main::GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_ALLDRAWOFF, false);
+    currentStatus = FieldGUIMenuStatus::EndClose;
+}
+
+void FieldGUIMenu::InitFieldMenuCommand() {
+    recordMenuCommand = std::make_unique<FieldMenuCommand>();
+    recordMenuCommand->Init();
+}
+
+void FieldGUIMenu::TermFieldMenuCommand() {
+    if (recordMenuCommand) recordMenuCommand->Term();
+    recordMenuCommand.reset();
+}
+
+void FieldGUIMenu::InitFieldGUIMenu() {
+    InitFlowParam();
+    InitFieldMenuCommand();
+}
+
+void FieldGUIMenu::TermFieldGUIMenu() {
+    TermFlowParam();
+    TermFieldMenuCommand();
+}
+
+void FieldGUIMenu::InitPhysicalButtonManager() { UICamera::PushInterface(this); }
+void FieldGUIMenu::TermPhysicalButtonManager() { UICamera::PopInterface(this); }
+
+void FieldGUIMenu::StartFieldMenu() {
+    if (const auto hub = FieldGUIManager::Get()) hub->HideRequest(Req::FieldMenu);
+    if (const auto buffer = FieldMenuCursorRecordBuffer::Get()) buffer->CreateBuffer();
+}
+
+void FieldGUIMenu::EndFieldMenu(bool restore) {
+    if (const auto buffer = FieldMenuCursorRecordBuffer::Get()) buffer->DestroyBuffer();
+    if (restore) RestoreFieldUI();
+}
+
+void FieldGUIMenu::OnClickPhysicalBackButton() {
+    const auto tabs = FieldCharacterTab::Get();
+    if (!tabs || !tabs->IsThereCloseOrBackClose()) return;
+    StateMenu::OnClickPhysicalBackButton();
+    PressBack();
+}
+
+bool FieldGUIMenu::CanOpenQuitDialog() {
+    const auto tabs = FieldCharacterTab::Get();
+    return tabs && tabs->CanOpenQuitDialog();
+}
+
+void FieldGUIMenu::OnDestroy() {
+    if (TouchGameUtility::fieldMenuOpened) TermPhysicalButtonManager();
+    TermFieldGUIMenu();
+    if (const auto buffer = FieldMenuCursorRecordBuffer::Get()) buffer->DestroyBuffer();
+}
+
+}  // namespace kx

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace kx {
+
+/// The bridge from the field menu's screens to the console-style command engine.
+class FieldMenuCommand {
+public:
+    /// The entries of the top menu and of the strategy screen.
+    enum class Main {
+        None = 0,
+        Tool = 1,
+        Magic = 2,
+        Status = 3,
+        Misc = 4,
+        HpFull = 5,
+        TalkParty = 6,
+        Tactics = 7,
+        Record = 8,
+        Suspend = 9,
+        AlchemyPot = 10,
+        Equipment = 11,
+        SkillDivideUp = 12,
+        Setting = 13,
+    };
+    /// What is done with a chosen item.
+    enum class Sub {
+        None = 0,
+        Use = 1,
+        Transfer = 2,
+        Equip = 3,
+        Remove = 4,
+        Discard = 5,
+        Through = 6,
+        Dispose = 7,
+        Sort = 8,
+        TransferDone = 9,
+    };
+
+    void Init();
+    /// Empties the stack of command records.
+    void Term();
+};
+
+}  // namespace kx

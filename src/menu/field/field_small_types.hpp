@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/input/game_input_manager.hpp"
+#include "ui/framework/gui_delay_window.hpp"
+
+namespace engine {
+class UISprite;
+}
+
+namespace kx {
+
+/// The field's receiver of game input events.
+class FieldInputEvent : public GameInputEvent {};
+
+/// A window with a close button.
+class FieldCloseButtonWindow : public GUIDelayWindow {
+public:
+    static constexpr int INVOKEINF_CLOSE = 0;
+    enum ListIndex { MoveTween = 0 };
+};
+
+/// A window with a back and a close button.
+class FieldBackCloseButtonWindow : public GUIDelayWindow {
+public:
+    static constexpr int INVOKEINF_BACK = 0;
+    static constexpr int INVOKEINF_CLOSE = 1;
+    enum ListIndex { MoveTween = 0 };
+};
+
+/// One facility icon of the Recall destination window.
+struct RecallDrawIcon {
+    Link<engine::UISprite> sprite;
+    bool exist = false;
+};
+
+}  // namespace kx

@@ -1,0 +1,409 @@
+#include "app/app.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
+#include "app/input/virtual_pad_window.hpp"
+#include "app/stage_main.hpp"
+#include "engine/host/device.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/chara/kx_ctrl.hpp"
+#include "menu/field/auto_panel_window.hpp"
+#include "menu/field/button_panel_window.hpp"
+#include "menu/field/field_controller.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_ux.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/test_game.hpp"
+#include "text/table/message_manager.hpp"
+#include "ui/framework/common_windows.hpp"
+
+namespace kx {
+namespace {
+
+using test::TestGame;
+using Btn = ButtonPanelWindow::BtnIndex;
+using Req = FieldGUIManager::HideRequestPatturn;
+using Type = FieldControllerType;
+using Hub = FieldGUIManager;
+
+// The field's interface over a stand-in for the field's scene, brought up as the field loop does.
+struct FieldDisplay {
+    // The screen's size and the saved layout are settled before the interface comes up.
+    struct Before {
+        Before(int width, int height, int layout) {
+            engine::screen::SetSize(width, height);
+            kx_main::SaveData().UiOption.ControlPanel = layout;
+        }
+    } before;
+    TestGame game{"field_display"};
+
+    explicit FieldDisplay(int layout = 0, int width = engine::screen::kDefaultWidth,
+                          int height = engine::screen::kDefaultHeight)
+        : before(width, height, layout) {
+        kx_menu::KXCommandLoad(nullptr, 0, 0, 0);
+        engine::scene::Load("KXMain");
+        game.Step();
+        App::LoadGUIScene(App::GUIScene::Field);
+        EXPECT_TRUE(game.StepUntil([] { return App::isLoadedGUI(); }));
+    }
+    Hub& hub() const { return *Hub::Get(); }
+    FieldController& controller() const { return *Hub::Controller(); }
+    ButtonPanelWindow& panel() const { return *controller().ButtonPanel(); }
+    AutoPanelWindow& autoPanel() const { return *controller().AutoPanel(); }
+    bool Shown(Btn button) const { return panel().IsEnabled(button); }
+    float MenuX() const { return panel().GetOtherGameObjectList(Btn::Menu)->position().x; }
+    std::u16string AutoCaption() const {
+        const auto& label =
+            autoPanel().windowPrefabTag->textList[AutoPanelWindow::GetIndex(autoPanel().CurrentSetType())];
+        return label->text();
+    }
+    void Start() {
+        hub().StartControl();
+        game.Step();
+    }
+};
+
+std::u16string Common(int number) { return MessageManager::GetCommonMsgBody(number).value(); }
+
+TEST(FieldDisplay, ComesUpOverTheFieldAndStartsControl) {
+    FieldDisplay display;
+    const auto root = engine::scene::FindFirst<FieldUx>();
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->IsAlready());
+    EXPECT_TRUE(FieldUx::Validate);
+    EXPECT_FALSE(display.hub().IsControl());
+    EXPECT_FALSE(Hub::GUIPad()->isShow);
+
+    display.Start();
+    EXPECT_TRUE(Hub::GUIPad()->isShow);
+    for (const Btn button : {Btn::Menu, Btn::Map, Btn::Mirror, Btn::Eye}) {
+        EXPECT_TRUE(display.Shown(button)) << static_cast<int>(button);
+    }
+    for (const Btn button : {Btn::Landing, Btn::Help, Btn::Vovav, Btn::Drovak, Btn::Vezivuz}) {
+        EXPECT_FALSE(display.Shown(button)) << static_cast<int>(button);
+    }
+    EXPECT_FALSE(display.panel().GetFlickTabPrefabChildTag()->object().activeInScene()) << "the tab has no shortcut";
+    EXPECT_EQ(display.controller().Type(), Type::Default);
+    EXPECT_TRUE(display.autoPanel().IsDisp);
+    EXPECT_EQ(display.AutoCaption(), Common(AutoPanelWindow::AutoMsgID));
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    // A second start changes nothing.
+    display.hub().HideRequest(Req::PadOnly);
+    display.hub().StartControl();
+    EXPECT_EQ(display.hub().hideRequestBits(), 1 << static_cast<int>(Req::PadOnly));
+}
+
+TEST(FieldDisplay, TheHighestRaisedRequestRules) {
+    FieldDisplay display;
+    display.Start();
+    Hub& hub = display.hub();
+
+    hub.HideRequest(Req::Talk);
+    hub.HideRequest(Req::PadOnly);
+    display.game.Step();
+    EXPECT_EQ(hub.hideRequestTop(), Req::PadOnly);
+    EXPECT_EQ(hub.GetShowBits(), Hub::kBitPad);
+
+    // Talk hides the menu button but not the lower camera panel.
+    hub.RestoreRequest(Req::PadOnly);
+    EXPECT_EQ(hub.hideRequestTop(), Req::PadOnly) << "nothing changes before the flush";
+    display.game.Step();
+    EXPECT_EQ(hub.hideRequestTop(), Req::Talk);
+    EXPECT_TRUE(hub.IsShowEnabled(Hub::kBitLowerCamera));
+    EXPECT_FALSE(display.Shown(Btn::Menu));
+    EXPECT_TRUE(Hub::GUIPad()->isShow);
+
+    // Raising and lowering within one frame shows and hides nothing; so does a pattern out of range.
+    hub.RestoreRequest(Req::Talk);
+    display.game.Step();
+    const int shown = hub.GetShowBits();
+    EXPECT_TRUE(display.Shown(Btn::Menu));
+    hub.HideRequest(Req::HideAll);
+    hub.RestoreRequest(Req::HideAll);
+    hub.HideRequest(static_cast<Req>(40));
+    hub.HideRequest(static_cast<Req>(-3));
+    hub.HideRequest(Req::END);
+    display.game.Step();
+    EXPECT_EQ(hub.GetShowBits(), shown);
+    EXPECT_EQ(hub.hideRequestBits(), 0);
+    EXPECT_EQ(hub.hideRequestTop(), Req::None);
+    EXPECT_FALSE(hub.IsShowEnabled(Hub::kBitBackButton)) << "with no request only the back button is hidden";
+
+    // Requests are bits, not counts: one lowering undoes two raisings.
+    hub.HideRequest(Req::HideAll);
+    hub.HideRequest(Req::HideAll);
+    hub.RestoreRequest(Req::HideAll);
+    EXPECT_EQ(hub.GetHideRequestTop(), Req::None);
+}
+
+TEST(FieldDisplay, EachControlTypeShowsItsButtonsAndLiftsItsRequests) {
+    FieldDisplay display;
+    display.Start();
+    Hub& hub = display.hub();
+
+    const struct {
+        Type type;
+        std::vector<Btn> shown, hidden;
+        int caption;
+    } cases[] = {
+        {Type::Drovak, {Btn::Menu, Btn::Landing, Btn::Eye}, {Btn::Help}, AutoPanelWindow::AutoMsgID},
+        {Type::Ship, {Btn::Menu, Btn::Landing}, {Btn::Eye, Btn::Help}, AutoPanelWindow::AutoMsgID},
+        {Type::SkyBird, {Btn::Map, Btn::Help, Btn::Landing}, {Btn::Menu, Btn::Eye}, AutoPanelWindow::SpeedUpMsgID},
+        {Type::Fennik, {Btn::Mirror, Btn::Eye}, {Btn::Menu, Btn::Map, Btn::Landing}, AutoPanelWindow::AutoMsgID},
+        {Type::Default, {Btn::Menu, Btn::Eye}, {Btn::Landing, Btn::Help}, AutoPanelWindow::AutoMsgID},
+    };
+    for (const auto& [type, shown, hidden, caption] : cases) {
+        hub.SetControlType(type);
+        display.game.Step();
+        const int index = static_cast<int>(type);
+        EXPECT_EQ(display.controller().Type(), type);
+        for (const Btn button : shown) EXPECT_TRUE(display.Shown(button)) << index << " " << static_cast<int>(button);
+        for (const Btn button : hidden) EXPECT_FALSE(display.Shown(button)) << index << " " << static_cast<int>(button);
+        EXPECT_EQ(display.AutoCaption(), Common(caption)) << index;
+        EXPECT_FALSE(display.panel().InputLock()) << "control is on, so the panels are unlocked again";
+    }
+
+    // Leaving the bird or the ship lowers anyone's HideAll; staying at sea does not.
+    const struct {
+        Type from, to;
+        bool hideAllKept;
+    } leaving[] = {
+        {Type::SkyBird, Type::Default, false},
+        {Type::Ship, Type::Drovak, false},
+        {Type::Ship, Type::Ship, true},
+        {Type::Drovak, Type::Default, true},
+    };
+    for (const auto& [from, to, kept] : leaving) {
+        hub.SetControlType(from);
+        hub.HideRequest(Req::HideAll);
+        hub.SetControlType(to);
+        EXPECT_EQ(hub.GetHideRequestTop() == Req::HideAll, kept) << static_cast<int>(from) << static_cast<int>(to);
+        EXPECT_EQ(hub.hideRequestTop(), hub.GetHideRequestTop()) << "applied at once";
+        hub.RestoreRequest(Req::HideAll);
+    }
+    EXPECT_EQ(hub.hideRequestBits(), 0) << "the type's own requests are gone with it";
+}
+
+TEST(FieldDisplay, ThePanelsLockWhenTheTypeChangesOutsideControl) {
+    FieldDisplay display;
+    FieldController& controller = display.controller();
+    EXPECT_EQ(controller.Type(), Type::None);
+    EXPECT_TRUE(controller.IsLoaded);
+
+    // From None nothing is locked; from Default to Ship the panels lock until the hub unlocks them.
+    display.panel().set_InputLock(false);
+    controller.set_Type(Type::Default);
+    EXPECT_FALSE(display.panel().InputLock());
+    controller.set_Type(Type::Ship);
+    EXPECT_TRUE(display.panel().InputLock());
+    EXPECT_TRUE(display.autoPanel().InputLock());
+
+    // A type past the terrain view is refused.
+    controller.set_Type(Type::Invalid);
+    controller.ChangeType(static_cast<Type>(9));
+    EXPECT_EQ(controller.Type(), Type::Ship);
+
+    // Unlocking gives each collider back its state at creation, also one switched off since.
+    const auto mirror = display.panel().GetOtherGameObjectList(Btn::Mirror)->Get<engine::BoxCollider>();
+    mirror->set_enabled(false);
+    display.panel().set_InputLock(false);
+    EXPECT_TRUE(mirror->enabled());
+}
+
+TEST(FieldDisplay, TheAutoButtonShowsItsStateAndItsCaption) {
+    FieldDisplay display;
+    display.Start();
+    AutoPanelWindow& autoPanel = display.autoPanel();
+
+    // The terrain view borrows the ride creature's button, with its captions; so does its collider's state.
+    display.hub().SetControlType(Type::Fennik);
+    EXPECT_EQ(autoPanel.CurrentGameObject(), autoPanel.windowPrefabTag->otherGameObjectList[AutoPanelWindow::Drovak]);
+    autoPanel.SetPressed(true);
+    EXPECT_EQ(display.AutoCaption(), Common(AutoPanelWindow::StopMsgID));
+    autoPanel.set_InputLock(true);
+    autoPanel.set_InputLock(false);
+    EXPECT_TRUE(autoPanel.CurrentGameObject()->Get<engine::BoxCollider>()->enabled());
+
+    display.hub().SetControlType(Type::SkyBird);
+    EXPECT_FALSE(autoPanel.GetPressed()) << "a change of type releases it";
+    autoPanel.SetPressed(true);
+    EXPECT_EQ(display.AutoCaption(), Common(AutoPanelWindow::SpeedDownMsgID));
+    autoPanel.SetPressed(false);
+    EXPECT_EQ(display.AutoCaption(), Common(AutoPanelWindow::SpeedUpMsgID));
+
+    // Without a type it neither shows nor hides, and keeps what it said before.
+    autoPanel.SetButtonPanelType(Type::None);
+    autoPanel.StartDisplayTransition(false, true);
+    EXPECT_TRUE(autoPanel.IsDisp);
+    autoPanel.SetButtonPanelType(static_cast<Type>(7));
+    EXPECT_EQ(autoPanel.CurrentSetType(), Type::None);
+}
+
+TEST(FieldDisplay, TheMirrorButtonStepsThroughTheFourLayouts) {
+    FieldDisplay display;
+    display.Start();
+    ASSERT_GT(display.MenuX(), 0.0f) << "the stored layout has the commands on the right";
+
+    const struct {
+        int stored;
+        bool commandsLeft;
+    } taps[] = {{1, false}, {2, true}, {3, true}, {0, false}};
+    for (const auto& [stored, left] : taps) {
+        display.game.TapOn("ButtonPanel(Clone)/Mirror");
+        display.game.Step();
+        EXPECT_EQ(kx_main::SaveData().UiOption.ControlPanel, stored);
+        EXPECT_EQ(display.MenuX() < 0.0f, left) << stored;
+    }
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+TEST(FieldDisplay, ASavedLayoutIsAppliedAtStartUp) {
+    const struct {
+        int stored, used;
+        bool commandsLeft;
+    } cases[] = {{2, 2, true}, {3, 3, true}, {1, 1, false}, {7, 0, false}, {-1, 0, false}};
+    for (const auto& [stored, used, left] : cases) {
+        FieldDisplay display(stored);
+        display.Start();
+        EXPECT_EQ(display.hub().ButtonArrangementIndex(), used) << stored;
+        EXPECT_EQ(display.MenuX() < 0.0f, left) << stored;
+    }
+}
+
+TEST(FieldDisplay, TheSizeOfThePadIsKeptInTheSave) {
+    kx_main::SaveData().UiOption.PadSize = 5;
+    FieldDisplay display;
+    display.Start();
+    EXPECT_EQ(display.hub().GetVirtualPadSize(), VirtualPadSize::Large) << "an unknown size reads as large";
+    display.hub().SetVirtualPadSize(VirtualPadSize::Small);
+    EXPECT_EQ(kx_main::SaveData().UiOption.PadSize, 1);
+    EXPECT_NEAR(Hub::GUIVPad()->windowInstance->localScale().x, VirtualPadWindow::PadSmallRate, 1e-6f);
+    EXPECT_EQ(Hub::GUIPad()->radiusClamp, VirtualPadDir8::S_RADIUS_CLAMP);
+}
+
+TEST(FieldDisplay, ALongPressEntersTheFirstPersonViewAndTheBackKeyLeavesIt) {
+    FieldDisplay display;
+    display.Start();
+    Hub& hub = display.hub();
+
+    // A press shorter than the long press does nothing.
+    const Vec2 middle{engine::screen::Width() * 0.5f, engine::screen::Height() * 0.5f};
+    display.game.Press(middle);
+    display.game.Step(5);
+    display.game.Release();
+    display.game.Step();
+    EXPECT_FALSE(hub.IsSwitchingOnePerson());
+    EXPECT_FALSE(camctrl::stageControlEye);
+
+    display.game.Press(middle);
+    EXPECT_TRUE(display.game.StepUntil([&hub] { return hub.IsSwitchingOnePerson(); }, 60));
+    display.game.Release();
+    EXPECT_TRUE(std::exchange(camctrl::stageControlEye, false)) << "the eye request goes to the camera";
+
+    // The camera takes the view; the hub waits until it may be left.
+    kx_ctrl::MainViewMode = kx_ctrl::MAINVIEW_EYE;
+    kx_ctrl::EyeViewRecoverWait = 3;
+    hub.HideRequest(Req::FirstPersonView);
+    display.game.Step();
+    EXPECT_FALSE(hub.IsOnePersonMode());
+    kx_ctrl::EyeViewRecoverWait = 0;
+    display.game.Step(5);
+    EXPECT_TRUE(hub.IsOnePersonMode());
+    EXPECT_TRUE(Hub::BackButton()->object().active());
+    EXPECT_TRUE(Hub::BackButton()->IsDisp());
+    EXPECT_FALSE(Hub::GUIPad()->isShow);
+
+    display.game.Back();
+    EXPECT_FALSE(hub.IsOnePersonMode());
+    EXPECT_FALSE(engine::device::OpenQuestion()) << "the back key opens no quit dialog here";
+    EXPECT_TRUE(camctrl::stageControlEye) << "the camera is asked to leave the view";
+    EXPECT_FALSE(Hub::BackButton()->object().active());
+}
+
+TEST(FieldDisplay, TheEyeButtonAloneLeavesTheBackKeyAlone) {
+    FieldDisplay display;
+    display.Start();
+    display.game.TapOn("ButtonPanel(Clone)/Eye");
+    EXPECT_TRUE(std::exchange(camctrl::stageControlEye, false));
+    kx_ctrl::MainViewMode = kx_ctrl::MAINVIEW_EYE;
+    display.game.Step(3);
+    EXPECT_FALSE(display.hub().IsOnePersonMode());
+    display.hub().OnClickPhysicalBackButton();
+    EXPECT_FALSE(camctrl::stageControlEye);
+}
+
+TEST(FieldDisplay, AMenuTapIsRefusedAndLeavesThePlayerWalking) {
+    FieldDisplay display;
+    display.Start();
+    Hub& hub = display.hub();
+
+    display.game.TapOn("ButtonPanel(Clone)/Menu");
+    EXPECT_TRUE(hub.TryOpenMenu);
+    // The field loop takes the request up.
+    hub.OpenMenu();
+    display.game.Step(3);
+    EXPECT_FALSE(hub.TryOpenMenu);
+    EXPECT_FALSE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_TRUE(Hub::GUIPad()->isShow);
+    EXPECT_TRUE(Hub::GUIPad()->enabled());
+    EXPECT_TRUE(display.Shown(Btn::Menu));
+
+    // The direct map takes a lock that lets itself go.
+    display.game.TapOn("ButtonPanel(Clone)/DirectMap");
+    EXPECT_TRUE(hub.TryOpenMap);
+    hub.ResetTryMenuCallFlag();
+    EXPECT_TRUE(display.game.StepUntil([] { return engine::UICamera::GetLockCount() == 0; }, 60));
+}
+
+TEST(FieldDisplay, LandingRaisesHideAllOnlyWhileRiding) {
+    FieldDisplay display;
+    display.Start();
+    Hub& hub = display.hub();
+
+    display.panel().SetDispLandingButton(true);
+    EXPECT_FALSE(display.Shown(Btn::Landing)) << "no landing on foot";
+    StageMain::LandingTrigger = false;
+    hub.PressLanding();
+    EXPECT_TRUE(StageMain::LandingTrigger);
+    EXPECT_EQ(hub.GetHideRequestTop(), Req::None);
+
+    hub.SetControlType(Type::Drovak);
+    hub.PressLanding();
+    EXPECT_EQ(hub.GetHideRequestTop(), Req::HideAll);
+}
+
+TEST(FieldDisplay, EndingControlHidesEverythingAndTearingDownForgetsTheRoot) {
+    FieldDisplay display;
+    display.hub().EndControl();
+    display.Start();
+    display.hub().EndControl();
+    EXPECT_FALSE(display.hub().IsControl());
+    EXPECT_EQ(display.hub().GetShowBits(), 0);
+    EXPECT_TRUE(display.panel().InputLock());
+    EXPECT_EQ(display.hub().GetIconOnFlickTabNum(), 0);
+
+    App::DestroyGUI();
+    display.game.Step();
+    EXPECT_FALSE(FieldUx::Validate);
+    EXPECT_FALSE(Hub::Get());
+    EXPECT_FALSE(Hub::GUIPad());
+}
+
+TEST(FieldDisplay, ScreenshotsOnARoundAndATallPhone) {
+    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{720, 1600}}) {
+        FieldDisplay display(1, width, height);
+        display.Start();
+        display.game.Step(10);
+        display.game.Screenshot(fmt::format("field_display_{}x{}", width, height));
+    }
+}
+
+}  // namespace
+}  // namespace kx
