@@ -21,6 +21,7 @@
 #include "support/test_game.hpp"
 #include "text/table/message_manager.hpp"
 #include "ui/framework/common_windows.hpp"
+#include "ui/message/message_window_manager.hpp"
 
 namespace kx {
 namespace {
@@ -46,6 +47,8 @@ struct FieldDisplay {
                           int height = engine::screen::kDefaultHeight)
         : before(width, height, layout) {
         kx_menu::KXCommandLoad(nullptr, 0, 0, 0);
+        App::isLoadResidentUIEnd = false;  // a case of a table may boot a second game
+        EXPECT_TRUE(game.Finish(App::LoadResidentUI()));
         engine::scene::Load("KXMain");
         game.Step();
         App::LoadGUIScene(App::GUIScene::Field);

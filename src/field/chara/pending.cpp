@@ -13,7 +13,6 @@
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/chara/turn_head.hpp"
-#include "field/chara/villager/accompanied_npc.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/worldview_2.hpp"
 
@@ -78,9 +77,6 @@ void kx_ctrl::KxSetViewMode(int) { KX_PENDING(); }
 int kx_ctrl::KxGetViewMode() { KX_PENDING(); return 0; }
 int kx_ctrl_ext::BarrowCtrlBegin(kxCScene&) { KX_PENDING(); return 1; }
 bool kx_ctrl_ext::IsBarrowCtrl(kxCScene&) { KX_PENDING(); return false; }
-void CCamera::SetSpeed(float, float) { KX_PENDING(); }
-void CCameraControl::SetPadCtrlParam(std::nullptr_t) { KX_PENDING(); }
-void CMoveRecorder::ResetRec() { KX_PENDING(); }
 bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
 bool ship_ctrl2::IsShipCtrl_2() { KX_PENDING(); return false; }
 bool fennik_ctrl::IsFennikSubjective() { KX_PENDING(); return false; }

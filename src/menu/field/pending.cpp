@@ -10,9 +10,9 @@
 #include "menu/field/party_player_target_selector.hpp"
 #include "menu/field/tool_item_list_page.hpp"
 
-#include "menu/field/field_top_menu.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_menu_command.hpp"
+#include "menu/field/field_top_menu.hpp"
 #include "menu/field/shortcut_recall.hpp"
 
 namespace kx {
