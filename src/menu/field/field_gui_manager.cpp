@@ -32,8 +32,8 @@
 #include "ui/framework/common_windows.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/radio_button_group.hpp"
-#include "ui/message/field_gui_small_message.hpp"
 #include "ui/message/entry/i_select3over_ui.hpp"
+#include "ui/message/field_gui_small_message.hpp"
 #include "ui/message/message_window_manager.hpp"
 #include "ui/message/money_message_control.hpp"
 #include "ui/message/talk_balloon_control.hpp"
@@ -146,8 +146,8 @@ bool FieldGUIManager::AllPartsLoaded() const {
     // The back button's window is made at the end of start-up, so its template must be there by then.
     return _controller && _controller->IsLoaded && _joyWindow && _joyWindow->IsLoaded() &&
            (!_guiSmallMsg || _guiSmallMsg->IsStartEnd()) && MessageWindowManager::IsMessageWindowUsable() &&
-           MoneyMessageControl::Instance() && MoneyMessageControl::Instance()->IsUsable() && (!npc || npc->IsReadyToUse()) &&
-           (!_backButton || _backButton->IsLoaded() || _backButton->IsLoadFailed());
+           MoneyMessageControl::Instance() && MoneyMessageControl::Instance()->IsUsable() &&
+           (!npc || npc->IsReadyToUse()) && (!_backButton || _backButton->IsLoaded() || _backButton->IsLoadFailed());
 }
 
 void FieldGUIManager::InitControl() {
