@@ -221,6 +221,28 @@ TEST(CameraCollision, APillarIsSeenPastAndTheCameraJumpsOrStaysBehindIt) {
     EXPECT_THAT(camera.GetNextPos(), IsAt(0, 25, 49));
 }
 
+TEST(CameraCollision, ADoorwayIsPassedAtAShrinkingDistanceAndLeftInTenSteps) {
+    constexpr auto kDoor = static_cast<COLATR_CHARA_ATARI>(COLATR_CAMERA_ATARI::DoorPass);
+    Terrain().WallZ(5, {.atari = kDoor}).Build();
+    CCameraControl camera = Watching({0, 25, 0}, {0, 25, 130});
+    camera.old_camera_ref = {0, 25, 0};
+    camera.CheckCollision(kCamera, kFlag);
+    EXPECT_EQ(camera.DoorPass, 1);
+    EXPECT_THAT(camera.DoorPassOri, IsAt(0, 25, 5));
+    // 120 less the 5 from the door's middle, pulled 10 toward the look-at point, 5 above it.
+    EXPECT_THAT(camera.GetNextPos(), IsAt(0, 30, 110));
+    EXPECT_EQ(std::tuple(camera.PosSpeed, camera.RefSpeed), std::tuple(8.0f, 1.0f));
+
+    camera.SetNextRef({0, 25, -140});
+    camera.CheckCollision(kCamera, kFlag);
+    EXPECT_EQ(camera.DoorPass, 2);
+    for (int step = 0; step < 9; ++step) camera.CheckCollision(kCamera, kFlag);
+    EXPECT_EQ(camera.DoorPass, 2);
+    EXPECT_EQ(std::tuple(camera.PosSpeed, camera.RefSpeed), std::tuple(6.0f, 1.0f));
+    camera.CheckCollision(kCamera, kFlag);
+    EXPECT_EQ(camera.DoorPass, 0);
+}
+
 TEST(CameraCollision, AWallCloseBesideTurnsTheCameraAway) {
     CCameraControl open = Watching({0, 0, 0}, {0, 0, 100});
     EXPECT_FALSE(open.AutoMove(kCamera, kFlag));
