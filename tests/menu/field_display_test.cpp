@@ -11,6 +11,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
+#include "field/chara/villager/accompanied_npc.hpp"
 #include "menu/field/auto_panel_window.hpp"
 #include "menu/field/button_panel_window.hpp"
 #include "menu/field/field_controller.hpp"
@@ -400,11 +401,15 @@ TEST(FieldDisplay, EndingControlHidesEverythingAndTearingDownForgetsTheRoot) {
 }
 
 TEST(FieldDisplay, ScreenshotsOnARoundAndATallPhone) {
-    for (const auto& [width, height] : {std::pair{640, 960}, std::pair{720, 1600}}) {
-        FieldDisplay display(1, width, height);
+    const struct {
+        int width, height, layout;
+    } shots[] = {{640, 960, 1}, {720, 1600, 1}, {640, 960, 2}};
+    for (const auto& [width, height, layout] : shots) {
+        FieldDisplay display(layout, width, height);
         display.Start();
-        display.game.Step(10);
-        display.game.Screenshot(fmt::format("field_display_{}x{}", width, height));
+        AccompaniedNPC::Get()->SetDisplayNPCTalkButton(true, 52);
+        display.game.Step(20);
+        display.game.Screenshot(fmt::format("field_display_{}x{}_layout{}", width, height, layout));
     }
 }
 
