@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/villager/accompanied_npc.hpp"
@@ -381,6 +382,38 @@ TEST(FieldDisplay, LandingRaisesHideAllOnlyWhileRiding) {
     hub.SetControlType(Type::Drovak);
     hub.PressLanding();
     EXPECT_EQ(hub.GetHideRequestTop(), Req::HideAll);
+}
+
+TEST(FieldDisplay, TheLandingButtonKeepsItsStateAcrossTypes) {
+    FieldDisplay display;
+    display.Start();
+    ButtonPanelWindow& panel = display.panel();
+    display.hub().SetControlType(Type::Drovak);
+    const auto landing = panel.GetOtherGameObjectList(Btn::Landing);
+    const auto box = landing->Get<engine::BoxCollider>();
+    const auto background = landing->Find("Background")->Get<engine::UISprite>();
+    const auto shade = landing->Find("Shade")->Get<engine::UISprite>();
+    const Color lit = background->color;
+    ASSERT_TRUE(ButtonPanelWindow::landingEnable());
+    EXPECT_TRUE(box->enabled());
+
+    // Sailing disables it and greys it out; riding again brings it back.
+    display.hub().SetControlType(Type::Ship);
+    display.game.Step(10);
+    EXPECT_FALSE(ButtonPanelWindow::landingEnable());
+    EXPECT_GT(shade->color.a, 0.5f);
+    EXPECT_LT(background->color.r, lit.r);
+    display.hub().SetControlType(Type::Drovak);
+    display.game.Step(10);
+    EXPECT_TRUE(ButtonPanelWindow::landingEnable());
+    EXPECT_TRUE(box->enabled());
+    EXPECT_EQ(shade->color.a, 0.0f);
+    EXPECT_EQ(background->color, lit);
+
+    // A hidden button keeps the state it had, and so does a new panel.
+    display.hub().SetControlType(Type::Default);
+    panel.SetEnableLandingButton(false, true, false);
+    EXPECT_TRUE(ButtonPanelWindow::landingEnable());
 }
 
 TEST(FieldDisplay, EndingControlHidesEverythingAndTearingDownForgetsTheRoot) {
