@@ -56,10 +56,15 @@ TEST_F(Villagers, TheNearOnesAreBuiltAtOnceAndTheFarOneInTheBackground) {
     Read(kThreeAway);
     ASSERT_EQ(manager().GetVillagerNum(), 3);
     npcload::SetVillageConfigData(field.scene, {});
+    EXPECT_FALSE(npcload::PauseVillageLoad(true));  // loading is still off
+    EXPECT_FALSE(npcload::NpcLoadInfo().pauseflag);
+    manager().GetVillagerInfoUniqueID(101)->talk_enable = 5;  // talk switched on before the model exists
     npcload::SwitchVillageLoadFunc(true, 1);
     EXPECT_TRUE(npcload::IsNowVillagerLoadFunc());
     EXPECT_EQ(std::tuple(Built(64), Built(65), Built(66)), std::tuple(true, true, false));
     EXPECT_THAT(field.scene.GetCharacter(64)->GetPosition(), IsAt(100, 0, 0));
+    EXPECT_EQ(manager().GetVillagerInfoUniqueID(101)->talk_enable, 1);
+    EXPECT_EQ(field.scene.GetCharacter(64)->GetNpcTalkEnable(), 1);
 
     int frames = 0;
     for (; !Built(66) && frames < 120; ++frames) {
@@ -69,6 +74,11 @@ TEST_F(Villagers, TheNearOnesAreBuiltAtOnceAndTheFarOneInTheBackground) {
     EXPECT_TRUE(Built(66));
     EXPECT_GE(frames, 5);  // a change of class must last five steps
     EXPECT_NEAR(field.scene.GetCharacter(66)->GetRotation().y, 1.5f, 1e-5f);
+
+    // An event that asks for no memory still takes a build stack, and one villager fewer may be near.
+    EXPECT_GT(npcload::RelocateNPCStack(0), 0);
+    EXPECT_EQ(npcload::VillageConfig().near_num, 7);
+    EXPECT_EQ(npcload::CheckVillagerType1Stat(), 0);
 }
 
 TEST_F(Villagers, NobodyIsPlacedBeforeTheStoryBegins) {

@@ -12,16 +12,18 @@ namespace {
 
 bool Stays(const mgCStack& stack) { return stack.search_type == mgCMemory::FLDMEM_ALC::REVERSE; }
 
-bool Matches(const CNpcListInfo& use, npclist::Key key, int id) {
-    switch (key) {
-        case npclist::Key::CharaId: return use.chara_id == id;
-        case npclist::Key::UniqueId: return use.unique_id == id;
-        case npclist::Key::MapId: return use.map_id == id;
-    }
-    return false;
-}
+bool Matches(const CNpcListInfo& use, npclist::Key key, int id) { return use.Comp(static_cast<int>(key), id); }
 
 }  // namespace
+
+bool CNpcListInfo::Comp(int kind, int id) const {
+    switch (kind) {
+        case 0: return chara_id == id;
+        case 1: return unique_id == id;
+        case 2: return map_id == id;
+        default: return false;
+    }
+}
 
 bool CNpcBaseList::BuildChara(mgCStack& stack, const VILLAGER_DATA_STR* model, const FileBytePtr& file,
                               mgCMemory* /*work*/) {

@@ -20,6 +20,10 @@ struct CNpcListInfo {
         chara_id = other.chara_id, unique_id = other.unique_id, map_id = other.map_id;
         return true;
     }
+    /// Whether the id that the kind selects is `id`: 0 the character slot, 1 the unique id, 2 the map slot.
+    bool Comp(int kind, int id) const;
+    void SetAddress(std::span<const BytePtr> /*addresses*/) {}
+    bool CheckAddrress(const BytePtr& /*address*/) const { return true; }
 };
 
 namespace npclist {
@@ -45,6 +49,7 @@ struct CNpcBaseList {
     int DeleteChara(npclist::Key key, int id);
     void DeleteCharaData();
     std::vector<CNpcListInfo>& pGetRefList() { return pRefList; }
+    bool CheckAddrress(const BytePtr& /*address*/) const { return true; }
 };
 
 namespace npclist {

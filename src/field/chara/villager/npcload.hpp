@@ -112,6 +112,9 @@ inline constexpr int VILLAGER_POLYHIGH_SIZE = 320, VILLAGER_POLYLOW_SIZE = 320;
 inline constexpr int DISTSORT_NUM = 128;
 inline constexpr int m_PolyMax = 196, m_NpcMax = 64;
 inline constexpr int kPartyNpcNum = 9;
+/// The names of the load states and distance classes, for the debug display; the fourth of each is unset.
+inline constexpr std::array<std::string_view, 4> debug_vil_model_state{"NOT LOAD", "LOADBG", "LOADEND", ""};
+inline constexpr std::array<std::string_view, 4> debug_vil_model_dist{"NEAR", "FAR", "FARLONG", ""};
 
 struct State {
     NPCLOAD_FUNCINFO info;

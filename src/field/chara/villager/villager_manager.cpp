@@ -60,15 +60,16 @@ bool CVillage_load_stateinfo::SetupScriptPack(mgCStack& stack, const FileBytePtr
 }
 
 bool CVillage_load_stateinfo::SetupScript(mgCStack& stack, const FileBytePtr& file, int offset, int size) {
-    if (!file || stack.GetSize() <= 0) {
+    if (!file) {
         script.InitVillager();
         return false;
     }
-    // The script keeps its own copy; the stack counts it all the same.
-    const BytePtr copy = BytePtr::New(std::max(size, 0));
+    // The script keeps its own copy; a stack with a heap counts it all the same.
+    size = std::max(size, 0);
+    const BytePtr copy = BytePtr::New(size);
     Conversion::memcpy(copy, file + offset, size);
-    if (stack.heap_size > 0) stack.Alloc(mg_memory::GetReverseSize(size));
-    ScriptFunc::VillEventSetupScript(script, copy.Span(std::max(size, 0)));
+    if (stack.heap_size > 0) stack.Alloc(mg_memory::byte_to_stack_size(size));
+    ScriptFunc::VillEventSetupScript(script, copy.Span(size));
     RunScript();
     return true;
 }

@@ -11,6 +11,8 @@
 
 namespace kx {
 
+class CCharacter2;
+
 enum class VILLAGER_LOAD_ST { NONE, LOADBG, LOADED, COPY_WAIT };
 
 /// One villager of a scene. A negative unique id marks a free record.
@@ -99,6 +101,12 @@ struct CVillage_load_stateinfo {
     void RunScript();
     /// Forgets its model, so that it can be loaded again.
     void InitObjectChara(int next_dist);
+};
+
+/// A table of built villager characters, which nothing fills.
+struct CVillagerBuildDataMan {
+    int chara_data_num = 0;
+    Ref<CCharacter2> chara_data;
 };
 
 /// The villagers that the current map places. A lookup that finds none gives null, -1 or 0.
