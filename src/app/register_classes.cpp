@@ -15,9 +15,11 @@
 #include "field/map/register.hpp"
 #include "field/object/register.hpp"
 #include "menu/field/register.hpp"
+#include "online/register.hpp"
 #include "port/register.hpp"
 #include "sound/register.hpp"
 #include "text/register.hpp"
+#include "title/register.hpp"
 #include "ui/framework/register.hpp"
 #include "ui/message/register.hpp"
 
@@ -46,6 +48,8 @@ void RegisterClasses() {
     engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");
     RegisterSoundClasses();
     RegisterTextClasses();
+    RegisterOnlineClasses();
+    RegisterTitleClasses();
     RegisterApp();
 }
 

@@ -54,5 +54,11 @@ bool IsCannotRequestPermissionWriteExternalStorage();
 void ShowAppQuitDialog(std::string_view language, std::string objectName, std::string callback);
 void ShowCannotWriteStorageDialog(std::string_view language, std::string objectName, std::string callback);
 
+// The permission to read the device's accounts, which the cloud backup needs.
+void CheckPermissionGetAccounts();
+bool IsPermissionGrantedGetAccounts();
+bool IsCannotRequestPermissionGetAccounts();
+void ShowCannotUseCloudSaveDialog(std::string_view language, std::string objectName, std::string callback);
+
 }  // namespace KX3RuntimePermission
 }  // namespace kx

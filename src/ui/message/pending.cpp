@@ -2,6 +2,7 @@
 #include "ui/message/balloon_manager.hpp"
 #include "ui/message/entry/i_select3over_ui.hpp"
 #include "ui/message/field_gui_small_message.hpp"
+#include "ui/message/i_name_input_window.hpp"
 #include "ui/message/talk_balloon_control.hpp"
 
 namespace kx {
@@ -13,6 +14,15 @@ bool TalkBalloonControl::IsActive() const { KX_PENDING(); return false; }
 engine::Link<BalloonManager> BalloonManager::Get() { KX_PENDING(); return {}; }
 void iSelect3overUI::SetSelectMode(int) { KX_PENDING(); }
 void iSelect3overUI::SetSelectText(std::span<const std::u16string>) { KX_PENDING(); }
+void iNameInputWindow::Describe(engine::Class<iNameInputWindow>& c) { c.Base<ShopDelayWindow>(); }
+void iNameInputWindow::Init(eNameInputMode) { KX_PENDING(); }
+bool iNameInputWindow::Open(int) { KX_PENDING(); return true; }
+bool iNameInputWindow::Close(int) { KX_PENDING(); return true; }
+void iNameInputWindow::SetButtonState() { KX_PENDING(); }
+iNameInputWindow::eNameInputPressBtn iNameInputWindow::PressBtn() const { KX_PENDING(); return eNameInputPressBtn::DesideBtn; }
+std::u16string iNameInputWindow::GetName() const { KX_PENDING(); return {}; }
+bool iNameInputWindow::IsCheckProhibitWord(eProhibitType) const { KX_PENDING(); return false; }
+void iNameInputWindow::SetDesideName() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -1,6 +1,7 @@
 #include "ui/message/register.hpp"
 
 #include "facility/i_money_window.hpp"
+#include "ui/message/i_name_input_window.hpp"
 #include "ui/message/message_window_manager.hpp"
 #include "ui/message/money_message_control.hpp"
 #include "ui/message/navigation_window.hpp"
@@ -14,6 +15,7 @@ void RegisterMessageWindows() {
     engine::RegisterClass<MessageWindowManager>("MessageWindowManager");
     engine::RegisterClass<MoneyMessageControl>("MoneyMessageControl");
     engine::RegisterClass<iMoneyWindow>("iMoneyWindow");
+    engine::RegisterClass<iNameInputWindow>("iNameInputWindow");
 }
 
 }  // namespace kx

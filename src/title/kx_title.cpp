@@ -1,0 +1,248 @@
+#include "title/kx_title.hpp"
+
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/init_loop_arg.hpp"
+#include "app/loading_icon.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "app/stage_main.hpp"
+#include "effect/image_effect_manager.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/map/kx_mapinfo.hpp"
+#include "field/map/kx_mapjump.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "port/c_runtime.hpp"
+#include "port/file.hpp"
+#include "port/file_request.hpp"
+#include "port/mg_memory.hpp"
+#include "port/mglib.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/save_common_process.hpp"
+#include "script/script_func.hpp"
+#include "sound/front/kx_sound.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "sound/stream/snd_strm.hpp"
+#include "sound/stream/strm_manager.hpp"
+#include "text/legacy/kx_mes.hpp"
+#include "text/message_resources.hpp"
+#include "title/title_gui_manager.hpp"
+#include "title/title_ui.hpp"
+
+namespace kx::kx_title {
+namespace {
+
+struct State {
+    TITLE_MODE TitleMode = TITLE_MODE::None;
+};
+
+State& state() { return engine::Immortal<State>(); }
+
+kxCScene& TitleScene() { return mloop::GetMainScene(); }
+
+constexpr int kSceneFadeFrames = 10;
+// The music stream's buffer: two units of the stack, announced as 16 bytes, and when it reads ahead.
+constexpr int kMusicStreamUnits = 2, kMusicStreamSize = 16;
+constexpr float kMusicReadTiming = 0.8f;
+constexpr float kExitMusicFadeSeconds = 1.2f;
+const Color kBackground(0.0f, 0.0f, 0.0f, 128.0f / 255.0f);
+
+void SetTitleLights() {
+    mglib::mgSetBackGround(kBackground);
+    const float grey = 80.0f / 255.0f;
+    mglib::mgSetLight(0, {1.0f, 0.0f, 0.0f}, Color(grey, grey, grey, 128.0f / 255.0f));
+    mglib::mgSetLight(1, {1.0f, 0.0f, 0.0f}, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    mglib::mgSetLight(2, {1.0f, 0.0f, 0.0f}, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    mglib::mgSetLight(3, {0.0f, 0.0f, 0.0f}, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    mglib::mgSetAmbient(Color(0.0f, 0.0f, 0.0f, 128.0f / 255.0f));
+}
+
+void SetTitleCameras(kxCScene& scene) {
+    const auto main = MakeRef<CCameraControl>();
+    scene.AssignCamera(CameraID::MAIN, main);
+    scene.SetActiveCamera(CameraID::MAIN);
+    scene.SetBeforeCamera(CameraID::MAIN);
+    scene.AssignCamera(CameraID::EVENT, MakeRef<CCameraControl>());
+}
+
+InitLoopArg NewGameArg() {
+    InitLoopArg arg;
+    arg.Initialize();
+    arg.MapNo = kx_mapinfo::SearchMapNo(kNewGameMap);
+    arg.MapName = std::string(kNewGameMap);
+    arg.EventNo = kNewGameEvent;
+    arg.FuncBit |= InitLoopArg::kFuncCancelMusic | InitLoopArg::kFuncNoRecallMarks;
+    arg.EnvTime = kNewGameHour;
+    return arg;
+}
+
+bool IsUnsavedNewLog(const CKxSaveData& data) {
+    return data.SaveMapNo == kNewLogSaveMapNo && !data.SuspendData.MapName && !data.SuspendData.SuspendFlag;
+}
+
+}  // namespace
+
+TITLE_MODE GetTitleMode() { return state().TitleMode; }
+
+void title_init_rand() {
+    Utility::SetRandomSeed(static_cast<int>(static_cast<std::uint32_t>(engine::clock::NowTicks())));
+}
+
+InitLoopArg MakeLoadArg() {
+    const CKxSaveData& data = kx_main::SaveData();
+    const CSuspendData& suspend = data.SuspendData;
+    InitLoopArg arg;
+    arg.Initialize();
+    arg.EventNo = kContinueEvent;
+    arg.EnvTime = data.EnvTime;
+    arg.McLoad = true;
+    std::optional<std::string> mapName;
+    if (suspend.SuspendFlag) {
+        mapName = suspend.MapName;
+        arg.EventNo = kResumeEvent;
+        arg.MapNo = mapName ? kx_mapinfo::SearchMapNo(*mapName) : -1;
+        arg.AreaType = suspend.AreaType;
+        arg.MapSnowLevel = suspend.MapSnowLevel;
+        arg.RideCreature = suspend.GrimClaw;
+        arg.Position = suspend.CharacterPosition();
+        arg.RotationY = suspend.CharacterRotationY();
+        arg.BgmNo = suspend.BgmNo;
+        arg.BgmPlay = suspend.BgmPlay;
+        arg.ResumeFlag = true;
+        if (suspend.ResumeEventUse) arg.EventNo = suspend.ResumeEventNo();
+        if (kx_mapinfo::IsCheckFieldShip(arg.MapNo)) arg.FieldShip = true;
+        if (suspend.IsInteriorData()) {
+            arg.InteriorFlag = true;
+            arg.InteriorNowMapName = suspend.InteriorNowMapName;
+            arg.InteriorPrevMapName = suspend.InteriorPrevMapName;
+            arg.InteriorPosition = suspend.InteriorCharacterPosition();
+            arg.InteriorRotationY = suspend.InteriorCharacterRotationY;
+            arg.InteriorCameraPos = suspend.InteriorCameraPos();
+            arg.InteriorCameraRef = suspend.InteriorCameraRef();
+        }
+    } else {
+        mapName = kx_mapinfo::GetMapName(data.SaveMapNo);
+        arg.MapNo = data.SaveMapNo;
+    }
+    // A map that the table does not know starts on the fallback map, as a missing one does.
+    if (!mapName || mapName->empty() || kx_mapinfo::SearchMapNo(*mapName) < 0) {
+        arg.MapNo = kx_mapinfo::SearchMapNo(kFallbackMap);
+        mapName = std::string(kFallbackMap);
+    }
+    arg.MapName = mapName;
+    return arg;
+}
+
+engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
+    if (App::cameraManager) App::cameraManager->Init(true);
+    LoadingIcon::IsDisp = true;
+    SaveCommonProcess::Initialize();
+
+    co_yield mloop::SceneRefresh("KXTitle");
+    co_yield App::LoadResidentUI();
+    App::LoadGUIScene(App::GUIScene::Title);
+    while (!App::isLoadedGUI()) co_yield engine::nextFrame;
+
+    App::stageMain().Init();
+    kxCScene& scene = TitleScene();
+    scene.InitScene();
+    file::SetCurrentDir();
+    mglib::mgSetBackGround(kBackground);
+    kx_mapjump::InitMapScriptPath();
+    kx_mapjump::InitInterior();
+
+    kx_sound::LoadSndFileInfo();
+    SetTitleCameras(scene);
+
+    kx_menu::GetCmdArgInfo().Initialize();
+    kx_menu::KXCommandLoad(nullptr, 225, 12, 211);
+
+    CStrmManager& streams = mloop::GetStrmManager();
+    streams.Initialize();
+    scene.InitStreamBGM(mloop::GetMainStack().Alloc64(kMusicStreamUnits), kMusicStreamSize);
+    scene.CreateStreamBGM();
+    streams.AssignStrmDat(0, scene.GetSceneStreamInfo(0));
+    streams.SetReadTiming(0, kMusicReadTiming);
+    // Opened, not started: the opening starts it.
+    scene.OpenStreamBGM(TITLE_OPNENING_BGM, false);
+
+    ScriptFunc::InitEvent(scene);
+    ScriptFunc::EdEventInit();
+    ScriptFunc::EdEventMapInit();
+    file::SetCurrentDir();
+
+    state().TitleMode = TITLE_MODE::INIT;
+    CKxSaveData& data = kx_main::SaveData();
+    data.UserData.InitJoinParyChara(CUserData::PTLINE_INIT);
+
+    SetTitleLights();
+    scene.FadeIn(kSceneFadeFrames);
+    kx_sound::SoundPortVolUpdate();
+    mloop::LoadWordArticlePack(nullptr, {});
+}
+
+engine::Routine KxTitleLoop() {
+    kxCScene& scene = TitleScene();
+    kx_mes::StepMessageClip();
+    int endCode = 0;
+    const auto manager = TitleGUIManager::Instance;
+    switch (state().TitleMode) {
+        case TITLE_MODE::INIT:
+            if (!manager) break;
+            manager->LoadTitlePrefab();
+            if (manager->IsTitlePrefabLoadEnd()) {
+                LoadingIcon::IsDisp = false;
+                mloop::InitPlayTime();
+                mloop::PlayTimeCount(false);
+                manager->OpenTitle();
+                state().TitleMode = TITLE_MODE::INIT_WAIT;
+            }
+            break;
+        case TITLE_MODE::INIT_WAIT:
+            if (StateFlowBaseTemplate<iTitleUI, eTitleUIStatus>::Get()) state().TitleMode = TITLE_MODE::MAIN;
+            break;
+        case TITLE_MODE::MAIN:
+            if (StateFlowBaseTemplate<iTitleUI, eTitleUIStatus>::Get()) break;
+            title_init_rand();
+            mloop::InitPlayTime();
+            mloop::PlayTimeCount(true);
+            if (!manager) break;
+            if (manager->ReturnCord == eTitleUIReturnCord::CREATE) {
+                state().TitleMode = TITLE_MODE::CREATE;
+            } else if (manager->ReturnCord == eTitleUIReturnCord::LOAD) {
+                state().TitleMode = IsUnsavedNewLog(kx_main::SaveData()) ? TITLE_MODE::CREATE : TITLE_MODE::LOAD;
+            }
+            break;
+        case TITLE_MODE::CREATE:
+            scene.BgmLoadCancel();
+            mloop::NextLoop(KXLOOP::MAIN, NewGameArg());
+            endCode = 1;
+            break;
+        case TITLE_MODE::LOAD:
+            mloop::NextLoop(KXLOOP::MAIN, MakeLoadArg());
+            endCode = 1;
+            break;
+        default: break;
+    }
+    scene.FadeDraw();
+    scene.FadeStep();
+    scene.StepStreamBGM();
+    co_yield endCode;
+}
+
+engine::Routine KxTitleExit() {
+    kxCScene& scene = TitleScene();
+    if (file::ReadBGSync()) file::BreakReadBG();
+    snd_strm::VolFadeOut(scene, kExitMusicFadeSeconds);
+    mloop::GetStrmManager().Finish();
+    snd_mngr::sndSeAllStop(static_cast<SND_PORT>(-100));
+    scene.StopBGM(0);
+    scene.InitBGM();
+    if (TitleGUIManager::Instance) TitleGUIManager::Instance->UnloadTitlePrefab();
+    App::DestroyGUI();
+    co_yield App::stageMain().Exit();
+    if (const auto effects = ImageEffectManager::GetInstance()) effects->Release();
+}
+
+}  // namespace kx::kx_title

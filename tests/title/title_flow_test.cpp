@@ -1,0 +1,36 @@
+#include "app/field/kx_main_save.hpp"
+#include "app/init_loop_arg.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/save_data_accessor.hpp"
+#include "title/kx_title.hpp"
+#include "title/title_fixture.hpp"
+#include "title/title_gui_manager.hpp"
+
+namespace kx::test {
+namespace {
+
+TEST_F(TitleTest, ANewAdventureFromEmptyStorageStartsTheFieldOnItsFirstMap) {
+    ReachTopMenu();
+    game.TapOn("Menu/Continue");
+    ASSERT_TRUE(game.StepUntil([] { return Status() == eTitleUIStatus::UpdateAdventure; }));
+    game.Step(20);
+    game.TapOn("Log1/Touch");  // an empty log begins a new adventure
+    game.Step(40);
+    game.TapOn("Log1/Touch");  // and is the one to hold it
+    ASSERT_TRUE(game.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::MAIN; }, 600));
+
+    const InitLoopArg& arg = mloop::GetNowInitArg();
+    EXPECT_EQ(arg.MapName, "e01");
+    EXPECT_EQ(arg.EventNo, 1000);
+    EXPECT_EQ(arg.EnvTime, 12.0f);
+    EXPECT_EQ(arg.FuncBit & 3, 3);
+
+    CKxSaveData log;
+    ASSERT_TRUE(log.Load(eSaveCommonProcess::Slot01));
+    EXPECT_TRUE(log.Scenario.GetBitFlag(21));
+    EXPECT_EQ(log.SaveMapNo, kx_title::kNewLogSaveMapNo);
+    EXPECT_FALSE(SaveDataAccessor::ForNormal::exist(eSaveCommonProcess::Slot02));
+}
+
+}  // namespace
+}  // namespace kx::test
