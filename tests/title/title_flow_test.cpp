@@ -14,9 +14,17 @@ TEST_F(TitleTest, ANewAdventureFromEmptyStorageStartsTheFieldOnItsFirstMap) {
     game.TapOn("Menu/Continue");
     ASSERT_TRUE(game.StepUntil([] { return Status() == eTitleUIStatus::UpdateAdventure; }));
     game.Step(20);
-    game.TapOn("Log1/Touch");  // an empty log begins a new adventure
-    game.Step(40);
-    game.TapOn("Log1/Touch");  // and is the one to hold it
+    game.Play(R"(
+        tap-on Log1/Touch  # an empty log begins a new adventure
+        wait 30
+        tap 320 200        # past the question of the name
+        wait 30
+        tap-on Left        # yes, with that name
+        wait 30
+        tap-on Log1/Touch  # and this log is to hold it
+        wait 90
+        tap 320 200        # past the notice that it is written
+    )");
     ASSERT_TRUE(game.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::MAIN; }, 600));
 
     const InitLoopArg& arg = mloop::GetNowInitArg();
