@@ -160,7 +160,7 @@ void MessageWindowControl::OpenCore(std::span<const std::u16string> pages, Style
     float depth = 0.0f;
     const auto hub = FieldGUIManager::Get();
     const auto pad = FieldGUIManager::GUIPad();
-    if (FieldUx::Validate && hub && hub->IsInitControl() && !TouchGameUtility::fieldMenuOpened && pad &&
+    if (FieldUx::Validate && hub && hub->IsControl() && !TouchGameUtility::fieldMenuOpened && pad &&
         window.windowInstance) {
         depth = pad->object().position().z - window.windowInstance->position().z + kPadLayerGap;
     }

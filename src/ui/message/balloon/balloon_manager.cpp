@@ -1,0 +1,89 @@
+#include "ui/message/balloon/balloon_manager.hpp"
+
+#include "app/input/touch_receivers.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "port/debug.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
+#include "ui/message/balloon/talk_balloon_window.hpp"
+
+namespace kx {
+
+void BalloonManager::Describe(engine::Class<BalloonManager>& c) { c.Field("target", &BalloonManager::target); }
+
+void BalloonManager::OnCreate() {
+    if (instance) {
+        Debug::AssertMsg(false, "BalloonManager instance is already exist.");
+    } else {
+        instance = this;
+    }
+    for (int set = 0; set < BALLOON_MAX; ++set) {
+        for (int kind = 0; kind < TEMPLATE_NUM; ++kind) {
+            const auto source = target[kind];
+            if (!source) continue;
+            const auto copy = source->Instantiate(&object());
+            copy->name = source->name + std::to_string(set);
+            targetSet[set].target[kind] = copy;
+        }
+    }
+}
+
+void BalloonManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+Link<TalkBalloonWindow> BalloonManager::Window(int set, int kind) const {
+    if (set < 0 || set >= BALLOON_MAX || kind < 0 || kind >= TEMPLATE_NUM) return nullptr;
+    const auto copy = targetSet[set].target[kind];
+    return copy ? copy->Get<TalkBalloonWindow>() : nullptr;
+}
+
+bool BalloonManager::IsInScreen(const engine::Object* window) const {
+    if (!window || !window->activeInScene()) return false;
+    return inScreen.Contains(Vec2(object().ToLocal(window->position())));
+}
+
+bool BalloonManager::IsTouchable(const engine::Object* window) const {
+    if (!IsInScreen(window)) return false;
+    const auto balloon = window->Get<TalkBalloonWindow>();
+    return balloon && balloon->windowInstance && balloon->balloonCollider && balloon->balloonCollider->enabled();
+}
+
+int BalloonManager::GetBalloonInScreenNum() const {
+    int count = 0;
+    for (const auto& source : target) count += IsTouchable(source.get());
+    const auto control = TalkBalloonControl::Instance();
+    for (int set = 0; set < BALLOON_MAX; ++set) {
+        if (!control || !control->IsAnyTouchOk(set)) continue;
+        for (const auto& copy : targetSet[set].target) count += IsTouchable(copy.get());
+    }
+    return count;
+}
+
+int BalloonManager::GetTotalBalloonNum() const {
+    int count = 0;
+    for (const auto& source : target) count += source && source->activeInScene();
+    for (const TargetSet& set : targetSet) {
+        for (const auto& copy : set.target) count += copy && copy->activeInScene();
+    }
+    return count;
+}
+
+bool BalloonManager::IsBalloonInScreenAnyTouch(int index) const {
+    const auto control = TalkBalloonControl::Instance();
+    if (index < 0 || index >= BALLOON_MAX || !control || !control->IsAnyTouchOk(index)) return false;
+    return std::ranges::any_of(targetSet[index].target, [&](const auto& copy) { return IsInScreen(copy.get()); });
+}
+
+void BalloonManager::OnUpdate() {
+    const bool sw = GetBalloonInScreenNum() > 0;
+    if (sw != lastInScr) {
+        if (const auto pad = FieldGUIManager::GUIPad())
+            pad->SetActiveBaseCenter(sw, VirtualPadDir8::ActiveBit::AnyTouch);
+    }
+    lastInScr = sw;
+    if (const auto anyTouch = FieldGUIManager::GUIAnyTouch())
+        anyTouch->EnableAnyTouchInput(sw, AnyTouchInput::TouchType::Balloon);
+}
+
+}  // namespace kx

@@ -1,0 +1,172 @@
+#include "ui/message/balloon/field_gui_small_message.hpp"
+
+#include "app/input/touch_game_utility.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "sound/front/gui_sound.hpp"
+#include "sound/front/system_se_call.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
+#include "ui/message/message_window_utility.hpp"
+#include "ui/message/navigation_window.hpp"
+#include "ui/message/talk_msg_manager.hpp"
+
+namespace kx {
+
+void FieldGUISmallMessage::Describe(engine::Class<FieldGUISmallMessage>& c) {
+    c.Field("windowControl", &FieldGUISmallMessage::windowControl);
+    c.Field("okColliderOffset", &FieldGUISmallMessage::okColliderOffset);
+    c.Field("okColliderSize", &FieldGUISmallMessage::okColliderSize);
+    c.Operation("PressOK", &FieldGUISmallMessage::PressOK);
+    c.Operation("PressClose", &FieldGUISmallMessage::PressClose);
+    c.Operation("PressFromAnyTouch", &FieldGUISmallMessage::PressFromAnyTouch);
+}
+
+engine::Routine FieldGUISmallMessage::Begin() {
+    while (!windowControl || !windowControl->windowInstance) co_yield engine::nextFrame;
+    transitionExec = false;
+    IsStartEnd = true;
+    panelBase = windowControl->GetPanelBase();
+    spriteText = windowControl->GetTextField();
+    buttonClose = windowControl->GetButtonClose();
+    buttonOK = windowControl->GetButtonButtonOK();
+    if (const auto box = buttonOK ? buttonOK->Get<engine::BoxCollider>() : nullptr) {
+        box->center = kOKColliderCentre;
+        box->size = kOKColliderSize;
+    }
+    panelBase->set_active(false);
+    set_enabled(false);
+}
+
+Vec3 FieldGUISmallMessage::BalloonPosition() const {
+    const auto balloons = FieldGUIManager::GUIBalloon();
+    return balloons ? balloons->GetPosition() : Vec3();
+}
+
+void FieldGUISmallMessage::Open(std::u16string_view msg, bool close) {
+    if (!IsStartEnd) return;
+    if (isOpened && spriteText && spriteText->text() == msg) return;
+    isOpened = true;
+    if (spriteText) spriteText->set_text(msg);
+    closeEnable = close;
+    StartTransition();
+    const auto hub = FieldGUIManager::Get();
+    if (hub && !hub->IsShowEnabled(kShowBit)) Visible(false);
+}
+
+void FieldGUISmallMessage::StartTransition() {
+    ratio = 0.0f;
+    if (isOpened) {
+        startScale = MinScale, targetScale = 1.0f;
+        startPos = BalloonPosition(), targetPos = Vec3();
+        Place(startPos, startScale);
+        ActivatePanel(true);
+    } else {
+        startScale = 1.0f, targetScale = MinScale;
+        startPos = panelBase->localPosition(), targetPos = BalloonPosition();
+        Place(startPos, startScale);
+    }
+    transitionExec = true;
+    set_enabled(true);
+}
+
+void FieldGUISmallMessage::Place(Vec3 position, float scale) {
+    panelBase->set_localPosition({position.x, position.y, object().localPosition().z});
+    panelBase->set_localScale(Vec3(scale));
+}
+
+void FieldGUISmallMessage::ActivatePanel(bool on) {
+    panelBase->set_active(on);
+    if (on && buttonClose) buttonClose->set_active(closeEnable);
+}
+
+void FieldGUISmallMessage::OnUpdate() {
+    if (!IsStartEnd || !transitionExec) return;
+    ratio = std::clamp(ratio + engine::clock::DeltaTime() / duration, 0.0f, 1.0f);
+    Place(startPos + (targetPos - startPos) * ratio, startScale + (targetScale - startScale) * ratio);
+    if (ratio == 1.0f) EndTransition();
+}
+
+void FieldGUISmallMessage::EndTransition() {
+    if (!transitionExec) return;
+    if (ratio < 1.0f) {
+        ratio = 1.0f;
+        Place(targetPos, targetScale);
+    }
+    transitionExec = false;
+    set_enabled(false);
+    if (!isOpened) panelBase->set_active(false);
+}
+
+void FieldGUISmallMessage::Visible(bool visible) {
+    if (!IsStartEnd) return;
+    if (!visible) EndTransition();
+    if (isOpened) ActivatePanel(visible);
+}
+
+void FieldGUISmallMessage::CloseOpen() {
+    if (!isOpened) return;
+    isOpened = false;
+    StartTransition();
+    pressOKDelegate = nullptr;
+}
+
+void FieldGUISmallMessage::Close() {
+    if (IsStartEnd) CloseOpen();
+}
+
+void FieldGUISmallMessage::PressClose() { Close(); }
+
+void FieldGUISmallMessage::PressOK() {
+    if (pressOKDelegate) pressOKDelegate();
+    Close();
+}
+
+void FieldGUISmallMessage::PressFromAnyTouch() {
+    if (!IsStartEnd || transitionExec) return;
+    GUISound::PlaySystemSe(SystemSeCall::SY_CONSOLE_OK);
+    PressOK();
+}
+
+void FieldGUISmallMessage::Mirror() {
+    if (!panelBase) return;
+    for (const auto& child : panelBase->Children()) TouchGUICommon::TransformMirror(*child);
+    if (!isOpened || !buttonOK) return;
+    if (const auto box = buttonOK->Get<engine::BoxCollider>()) box->center.x = -box->center.x;
+}
+
+namespace VezivuzLandingMsgWindow {
+
+constexpr int kQuestion = 9052;
+
+void Open() {
+    TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
+    MessageWindowUtility::Open(kQuestion, MessageWindow::Style::MessageWithSelect2, MessageWindow::Position::Upper,
+                               false, true);
+    if (const auto hub = FieldGUIManager::Get()) hub->HideRequest(FieldGUIManager::HideRequestPatturn::HideAll);
+}
+
+InputResult GetInputResult() {
+    const auto control = MessageWindowUtility::Control();
+    if (!control) return InputResult::None;
+    switch (control->GetInputStyle()) {
+        case MessageWindow::InputStyle::ButtonLeft: return InputResult::Yes;
+        case MessageWindow::InputStyle::ButtonRight: return InputResult::No;
+        default: return InputResult::None;
+    }
+}
+
+bool IsOpened() {
+    const auto control = MessageWindowUtility::Control();
+    return control && control->IsOpened();
+}
+
+void Close() {
+    const InputResult answer = GetInputResult();
+    if (const auto control = MessageWindowUtility::Control()) control->Close();
+    const auto hub = FieldGUIManager::Get();
+    if (answer == InputResult::No && hub) hub->RestoreRequest(FieldGUIManager::HideRequestPatturn::HideAll);
+}
+
+}  // namespace VezivuzLandingMsgWindow
+}  // namespace kx

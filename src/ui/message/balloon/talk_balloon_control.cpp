@@ -1,0 +1,344 @@
+#include "ui/message/balloon/talk_balloon_control.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "sound/front/gui_sound.hpp"
+#include "sound/front/system_se_call.hpp"
+#include "ui/message/balloon/balloon_manager.hpp"
+#include "ui/message/balloon/talk_balloon_window.hpp"
+
+namespace kx {
+namespace {
+
+using engine::UICamera;
+constexpr int kHandlerCount = 16;  // Press0 to Press15; only the first 8 stand for slots
+constexpr int kSearchSteps = 25;
+
+template <int... N>
+void DescribePresses(engine::Class<TalkBalloonControl>& c, std::integer_sequence<int, N...>) {
+    (c.Operation("Press" + std::to_string(N), [](TalkBalloonControl& control) { control.Press(N, false); }), ...);
+}
+
+bool IsActiveLook(const TalkBalloonControl::Param& slot, const Link<TalkBalloonWindow>& window) {
+    return (slot.balloonType == TalkBalloonControl::BalloonType::Talk && window == slot.targetObjectTalkActive) ||
+           (slot.balloonType == TalkBalloonControl::BalloonType::Other && window == slot.targetObjectOtherActive);
+}
+
+}  // namespace
+
+void TalkBalloonControl::Describe(engine::Class<TalkBalloonControl>& c) {
+    c.Field("targetObjectTalkNormal", &TalkBalloonControl::targetObjectTalkNormal);
+    c.Field("targetObjectTalkActive", &TalkBalloonControl::targetObjectTalkActive);
+    c.Field("targetObjectOther", &TalkBalloonControl::targetObjectOther);
+    c.Field("targetObjectOtherActive", &TalkBalloonControl::targetObjectOtherActive);
+    c.Field("vibrateTime", &TalkBalloonControl::vibrateTime);
+    c.Field("vibrateWidth", &TalkBalloonControl::vibrateWidth);
+    c.Field("vibrateSpeed", &TalkBalloonControl::vibrateSpeed);
+    DescribePresses(c, std::make_integer_sequence<int, kHandlerCount>());
+    c.Operation("Press", [](TalkBalloonControl&) {});
+    c.Operation("PressFromAnyTouch", &TalkBalloonControl::PressFromAnyTouch);
+}
+
+void TalkBalloonControl::OnCreate() {
+    if (!s_instance) s_instance = this;
+    isCallDelegate = isNearestTouched = isUpdateNearNo = false;
+    nextIndex = -1;
+}
+
+void TalkBalloonControl::OnDestroy() {
+    // No scene change clears the block, so a control that goes while a press holds it lets it go.
+    if (isLocked) UnlockBalloon();
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void TalkBalloonControl::OnStart() {
+    StopAction();
+    const auto manager = BalloonManager::Get();
+    for (int i = 0; i < BALLOON_MAX; ++i) {
+        Param& slot = mParam[i];
+        slot.displayFlag = slot.touchFlag = false;
+        slot.anyTouchReactionFlag = true;
+        slot.playerNearNo = BALLOON_MAX;
+        if (!manager) continue;
+        slot.targetObjectTalkNormal = manager->Window(i, BalloonManager::TalkNormal);
+        slot.targetObjectTalkActive = manager->Window(i, BalloonManager::TalkActive);
+        slot.targetObjectOther = manager->Window(i, BalloonManager::OtherNormal);
+        slot.targetObjectOtherActive = manager->Window(i, BalloonManager::OtherActive);
+        slot.targetObject = slot.targetObjectTalkNormal;
+        for (const auto& window : {slot.targetObjectTalkNormal, slot.targetObjectTalkActive, slot.targetObjectOther,
+                                   slot.targetObjectOtherActive}) {
+            if (!window) continue;
+            if (window->invokeInf.empty()) window->invokeInf.emplace_back();
+            window->invokeInf.front().target = this;
+            window->invokeInf.front().invoke = "Press" + std::to_string(i);
+            if (window->windowPrefabTag) window->SetInvoke(*window->windowPrefabTag);  // made already
+        }
+    }
+}
+
+TalkBalloonControl::Param* TalkBalloonControl::Slot(int index) {
+    return engine::HasIndex(mParam, index) ? &mParam[index] : nullptr;
+}
+
+const TalkBalloonControl::Param* TalkBalloonControl::Slot(int index) const {
+    return engine::HasIndex(mParam, index) ? &mParam[index] : nullptr;
+}
+
+void TalkBalloonControl::SetPressDelegate(BalloonPressDelegate dFunc, int index) {
+    if (Param* slot = Slot(index)) slot->pressDelegate = std::move(dFunc);
+}
+
+void TalkBalloonControl::SetDisplayType(BalloonType type, int index, bool is_any_touch_reaction) {
+    Param* slot = Slot(index);
+    if (!slot) return;
+    if (slot->targetObject) slot->targetObject->object().set_active(false);
+    slot->targetObject = type == BalloonType::Other ? slot->targetObjectOther : slot->targetObjectTalkNormal;
+    if (slot->targetObject) slot->targetObject->object().set_active(true);
+    slot->balloonType = type;
+    slot->balloonPtn = BalloonPtn::A;
+    slot->anyTouchReactionFlag = is_any_touch_reaction;
+}
+
+void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
+    Param* slot = Slot(index);
+    if (!slot || slot->displayFlag == on) return;
+    if (!on && index == pressIndex && isLocked) UnlockBalloon();
+    slot->displayFlag = on;
+    TalkBalloonWindow* window = slot->targetObject.get();
+    if (window) {
+        window->object().set_active(true);
+        if (slot->balloonType == BalloonType::Talk) {
+            window == slot->targetObjectTalkActive.get() ? window->SetFadeDisplayActive(on)
+                                                         : window->SetFadeDisplay(on, isQuick);
+        } else if (slot->balloonType == BalloonType::Other) {
+            window == slot->targetObjectOtherActive.get() ? window->SetFadeDisplayOtherActive(on)
+                                                          : window->SetFadeDisplay(on, false);
+        }
+        window->EnableCollider(slot->displayFlag);
+    }
+    if (!on && index == nextIndex) {
+        Pulse(index, false);
+        nextIndex = -1;
+    }
+}
+
+bool TalkBalloonControl::UpdateNearNo(int index, int player_near_no, int camera_near_no) {
+    isUpdateNearNo = true;
+    Param* slot = Slot(index);
+    if (!slot) return false;
+    if (player_near_no != slot->playerNearNo || camera_near_no != slot->cameraNearNo) {
+        slot->playerNearNo = player_near_no;
+        slot->cameraNearNo = camera_near_no;
+        Refresh(*slot);
+    }
+    if (player_near_no == 0 && isNearestTouched) slot->touchFlag = true;
+    return true;
+}
+
+void TalkBalloonControl::Refresh(Param& slot) {
+    const std::pair<Link<TalkBalloonWindow>, Link<TalkBalloonWindow>> looks[] = {
+        {slot.targetObjectTalkNormal, targetObjectTalkNormal},
+        {slot.targetObjectTalkActive, targetObjectTalkActive},
+        {slot.targetObjectOther, targetObjectOther},
+        {slot.targetObjectOtherActive, targetObjectOtherActive},
+    };
+    for (const auto& [window, reference] : looks) {
+        if (!window) continue;
+        window->SetColliderPosZ(slot.cameraNearNo);
+        if (reference) window->SetSpriteDepth(slot.cameraNearNo, *reference);
+    }
+}
+
+void TalkBalloonControl::SetPosition(Vec3 touch_gui_pos, int index) {
+    const Param* slot = Slot(index);
+    if (!slot || !slot->targetObject) return;
+    engine::Object& window = slot->targetObject->object();
+    window.set_localPosition({touch_gui_pos.x, touch_gui_pos.y, window.localPosition().z});
+}
+
+Vec3 TalkBalloonControl::GetPosition(int index) const {
+    const Param* slot = Slot(index);
+    return slot && slot->targetObject ? slot->targetObject->object().localPosition() : Vec3();
+}
+
+bool TalkBalloonControl::Swap(Param& slot, const Link<TalkBalloonWindow>& next) {
+    if (!next || next == slot.targetObject) return false;
+    if (slot.targetObject) next->object().set_localPosition(slot.targetObject->object().localPosition());
+    next->object().set_active(true);
+    if (IsActiveLook(slot, next)) {
+        slot.balloonType == BalloonType::Talk ? next->SetFadeDisplayActive(true)
+                                              : next->SetFadeDisplayOtherActive(true);
+    }
+    next->EnableCollider(true);
+    if (slot.targetObject) slot.targetObject->object().set_active(false);
+    slot.targetObject = next;
+    return true;
+}
+
+bool TalkBalloonControl::ChangeBalloonPtn(BalloonPtn ptn, int index) {
+    Param* slot = Slot(index);
+    if (!slot) return false;
+    bool changed = false;
+    const bool look = ptn == BalloonPtn::A || ptn == BalloonPtn::B;
+    if (look && slot->balloonType == BalloonType::Talk) {
+        changed = Swap(*slot, ptn == BalloonPtn::B ? slot->targetObjectTalkActive : slot->targetObjectTalkNormal);
+    } else if (look && slot->balloonType == BalloonType::Other) {
+        changed = Swap(*slot, ptn == BalloonPtn::B ? slot->targetObjectOtherActive : slot->targetObjectOther);
+    }
+    slot->balloonPtn = ptn;
+    return changed;
+}
+
+void TalkBalloonControl::StartAction() {
+    for (Param& slot : mParam) {
+        if (slot.balloonType == BalloonType::Talk) Swap(slot, slot.targetObjectTalkActive);
+    }
+}
+
+void TalkBalloonControl::StopAction() {
+    for (Param& slot : mParam) {
+        if (slot.balloonType == BalloonType::Talk) Swap(slot, slot.targetObjectTalkNormal);
+    }
+}
+
+// Pressing.
+
+void TalkBalloonControl::Press(int index, bool fromAuto) {
+    Param* slot = Slot(index);
+    if (!slot) return;
+    if (!isCallDelegate) {
+        pressIndex = index;
+        pressPlayerNearNo = slot->playerNearNo;
+        slot->touchFlag = true;
+        if (!fromAuto) {
+            isCallDelegate = true;
+            callDelayTime = 0.0f;
+        }
+    }
+    Pulse(index, false);
+    if (slot->targetObject) slot->targetObject->EnableCollider(false);
+    LockBalloon();
+}
+
+void TalkBalloonControl::PressFromAnyTouch() {
+    const auto manager = BalloonManager::Get();
+    if (nextIndex < 0 || isCallDelegate || !manager || !manager->IsBalloonInScreenAnyTouch(nextIndex)) return;
+    if (const auto& window = mParam[nextIndex].targetObject) window->PlayClickAnimation();
+    GUISound::PlaySystemSe(SystemSeCall::SY_OK);
+    Press(nextIndex, false);
+    isUpdateNearNo = false;
+    nextIndex = -1;
+}
+
+void TalkBalloonControl::LockBalloon() {
+    UICamera::SystemLockInput(UICamera::SystemBlock::TouchBalloon);
+    isLocked = true;
+}
+
+void TalkBalloonControl::UnlockBalloon() {
+    UICamera::SystemUnlockInput(UICamera::SystemBlock::TouchBalloon);
+    isLocked = false;
+}
+
+// The balloon that a tap anywhere would press.
+
+void TalkBalloonControl::Pulse(int index, bool on) {
+    const Param* slot = Slot(index);
+    if (!slot || !slot->anyTouchReactionFlag || slot->balloonPtn == BalloonPtn::B || !slot->targetObject) return;
+    slot->targetObject->SetEnableTweenScale(on);
+}
+
+bool TalkBalloonControl::IsPulsing(int index) const {
+    const Param* slot = Slot(index);
+    return slot && slot->targetObject && slot->targetObject->IsEnableTweenScale();
+}
+
+int TalkBalloonControl::SearchCandidate() const {
+    const auto manager = BalloonManager::Get();
+    if (!manager || manager->GetBalloonInScreenNum() <= 0) return -1;
+    std::array<sSortInfo, BALLOON_MAX> order;
+    for (int i = 0; i < BALLOON_MAX; ++i) order[i] = {i, mParam[i].playerNearNo};
+    std::ranges::stable_sort(order, {}, &sSortInfo::playerNearNo);
+    // Untouched balloons nearest first; then those beyond the one pressed last; then any.
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const sSortInfo& entry = order[step % BALLOON_MAX];
+        const Param& slot = mParam[entry.index];
+        if (!slot.displayFlag || !slot.anyTouchReactionFlag || !manager->IsBalloonInScreenAnyTouch(entry.index))
+            continue;
+        if (step < BALLOON_MAX && slot.touchFlag) continue;
+        if (step >= BALLOON_MAX && step < 2 * BALLOON_MAX && slot.playerNearNo <= pressPlayerNearNo) continue;
+        return entry.index;
+    }
+    return -1;
+}
+
+void TalkBalloonControl::KeepCandidate() {
+    const auto manager = BalloonManager::Get();
+    if (nextIndex < 0) {
+        nextIndex = SearchCandidate();
+    } else if (!manager || !manager->IsBalloonInScreenAnyTouch(nextIndex)) {
+        Pulse(nextIndex, false);
+        nextIndex = SearchCandidate();
+    }
+    if (nextIndex >= 0 && !IsPulsing(nextIndex)) Pulse(nextIndex, true);
+}
+
+void TalkBalloonControl::OnUpdate() {
+    if (isCallDelegate) {
+        callDelayTime += engine::clock::DeltaTime();
+        if (callDelayTime < CALL_DELAY_TIME) return;
+        // Cleared also when the slot has no callback, which would otherwise wait for ever.
+        isCallDelegate = false;
+        if (const BalloonPressDelegate callback = mParam[pressIndex].pressDelegate) callback();
+    }
+    if (isUpdateNearNo) KeepCandidate();
+}
+
+// Touch flags.
+
+void TalkBalloonControl::Reset(bool is_nearest_touched) {
+    isNearestTouched = is_nearest_touched;
+    for (int i = 0; i < BALLOON_MAX; ++i) {
+        mParam[i].touchFlag = false;
+        Pulse(i, false);
+    }
+    nextIndex = -1;
+}
+
+void TalkBalloonControl::SaveSaveParam(std::span<SaveParam> buf) const {
+    for (int i = 0; i < std::min(BALLOON_MAX, engine::Count(buf)); ++i) buf[i].touchFlag = mParam[i].touchFlag;
+}
+
+void TalkBalloonControl::RestoreSaveParam(std::span<const SaveParam> buf) {
+    for (int i = 0; i < std::min(BALLOON_MAX, engine::Count(buf)); ++i) mParam[i].touchFlag = buf[i].touchFlag;
+}
+
+int TalkBalloonControl::GetBalloonIndex(int player_near_no, int camera_near_no) {
+    for (int i = 0; i < BALLOON_MAX; ++i) {
+        Param& slot = mParam[i];
+        if (slot.displayFlag) continue;
+        slot.playerNearNo = player_near_no;
+        slot.cameraNearNo = camera_near_no;
+        slot.touchFlag = false;
+        Refresh(slot);
+        return i;
+    }
+    return -1;
+}
+
+bool TalkBalloonControl::IsDisplay(int index) const {
+    const Param* slot = Slot(index);
+    return slot && slot->displayFlag;
+}
+
+bool TalkBalloonControl::IsAnyTouchOk(int index) const {
+    const Param* slot = Slot(index);
+    return slot && slot->anyTouchReactionFlag;
+}
+
+bool TalkBalloonControl::IsActive() const {
+    return std::ranges::any_of(
+        mParam, [](const Param& slot) { return slot.targetObject && slot.targetObject->object().activeInScene(); });
+}
+
+}  // namespace kx

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/core/delegate.hpp"
+#include "engine/scene/object.hpp"
+#include "port/types.hpp"
+
+namespace kx {
+
+class TalkBalloonWindow;
+
+using BalloonPressDelegate = engine::Delegate<void()>;
+
+/// The 8 balloon slots over what the player may talk to or use. The field navigator gives a slot its callback, kind
+/// and look, shows it, and moves and ranks it every frame. A press, by a touch on the balloon or by a tap anywhere,
+/// blocks all UI input until the pressed slot is hidden, and runs the slot's callback 0.15 seconds later.
+///
+/// A slot number outside 0 to 7 is ignored.
+class TalkBalloonControl : public engine::Component {
+public:
+    enum class BalloonType { None, Talk, Other };
+    /// Only A, the normal look, and B, the active one, have windows.
+    enum class BalloonPtn { A, B, C, D };
+
+    static constexpr int BALLOON_MAX = 8;
+    static constexpr float CALL_DELAY_TIME = 0.15f;  // seconds from a press to its callback
+
+    struct Param {
+        Link<TalkBalloonWindow> targetObjectTalkNormal, targetObjectTalkActive, targetObjectOther,
+            targetObjectOtherActive;
+        bool displayFlag = false;
+        BalloonType balloonType = BalloonType::None;
+        BalloonPtn balloonPtn = BalloonPtn::A;
+        Link<TalkBalloonWindow> targetObject;
+        BalloonPressDelegate pressDelegate;
+        int playerNearNo = BALLOON_MAX;  // 0 for the nearest to the player
+        int cameraNearNo = 0;            // 0 for the nearest to the camera
+        bool touchFlag = false;
+        bool anyTouchReactionFlag = true;
+    };
+    struct SaveParam {
+        bool touchFlag = false;
+    };
+    struct sSortInfo {
+        int index = 0, playerNearNo = 0;
+    };
+
+    static void Describe(engine::Class<TalkBalloonControl>& c);
+
+    /// Null without one.
+    static engine::Link<TalkBalloonControl> Instance() { return s_instance; }
+
+    void SetPressDelegate(BalloonPressDelegate dFunc, int index);
+    void SetDisplayType(BalloonType type, int index, bool is_any_touch_reaction);
+    void EnableDisplay(bool on, int index, bool isQuick);
+    /// False for a slot that does not exist.
+    bool UpdateNearNo(int index, int player_near_no, int camera_near_no);
+    void SetPosition(Vec3 touch_gui_pos, int index);
+    /// Of the slot pressed last.
+    Vec3 GetPosition() const { return GetPosition(pressIndex); }
+    Vec3 GetPosition(int index) const;
+    /// True when the shown window changed.
+    bool ChangeBalloonPtn(BalloonPtn ptn, int index);
+    /// An automatic press delivers no callback.
+    void Press(int index, bool fromAuto);
+    void PressFromAnyTouch();
+    void Reset(bool is_nearest_touched);
+    void ResetForPartyTalk() { Reset(false); }
+    void SaveSaveParam(std::span<SaveParam> buf) const;
+    void RestoreSaveParam(std::span<const SaveParam> buf);
+    /// The first hidden slot, given these ranks; -1, changing nothing, when all are shown.
+    int GetBalloonIndex(int player_near_no, int camera_near_no);
+    void StartAction();
+    void StopAction();
+    bool IsDisplay(int index) const;
+    bool IsAnyTouchOk(int index) const;
+    bool IsActive() const;
+    void LockBalloon();
+    void UnlockBalloon();
+
+    int pressIndex = 0;
+    Link<TalkBalloonWindow> targetObjectTalkNormal, targetObjectTalkActive, targetObjectOther, targetObjectOtherActive;
+    // Kept for the stored objects; nothing reads them.
+    float vibrateTime = 0.1f, vibrateWidth = 8.0f, vibrateSpeed = 720.0f;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    Param* Slot(int index);
+    const Param* Slot(int index) const;
+    bool Swap(Param& slot, const Link<TalkBalloonWindow>& next);
+    void Refresh(Param& slot);
+    void Pulse(int index, bool on);
+    bool IsPulsing(int index) const;
+    void KeepCandidate();
+    int SearchCandidate() const;
+
+    std::array<Param, BALLOON_MAX> mParam;
+    int pressPlayerNearNo = 0;
+    bool isCallDelegate = false;
+    float callDelayTime = 0.0f;
+    bool isUpdateNearNo = false;
+    int nextIndex = -1;
+    bool isNearestTouched = false;
+    bool isLocked = false;
+    static inline engine::Link<TalkBalloonControl> s_instance;
+};
+
+}  // namespace kx
