@@ -12,7 +12,7 @@ TEST_F(SmallMessages, APromptGrowsToTheMiddleRunsItsOKOnceAndShrinksAway) {
     const auto root =
         engine::LoadResource<engine::StoredObject>("Ux/Field/SmallMessage")->root()->Instantiate(uiRoot.get());
     const auto prompt = root->Get<FieldGUISmallMessage>();
-    ASSERT_TRUE(game.StepUntil([&] { return prompt->IsStartEnd; }));
+    ASSERT_TRUE(game.StepUntil([&] { return prompt->IsStartEnd(); }));
     int oks = 0;
     prompt->SetPressOKDelegate([&] { ++oks; });
     prompt->Open(u"Push the crate?", false);

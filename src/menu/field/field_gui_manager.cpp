@@ -33,10 +33,10 @@
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/radio_button_group.hpp"
 #include "ui/message/entry/i_select3over_ui.hpp"
-#include "ui/message/field_gui_small_message.hpp"
+#include "ui/message/balloon/field_gui_small_message.hpp"
 #include "ui/message/message_window_manager.hpp"
 #include "ui/message/money_message_control.hpp"
-#include "ui/message/talk_balloon_control.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
 
 namespace kx {
 namespace {

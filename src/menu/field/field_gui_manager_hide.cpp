@@ -11,8 +11,8 @@
 #include "menu/field/field_gui_manager.hpp"
 #include "port/utility.hpp"
 #include "ui/framework/common_windows.hpp"
-#include "ui/message/field_gui_small_message.hpp"
-#include "ui/message/talk_balloon_control.hpp"
+#include "ui/message/balloon/field_gui_small_message.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
 
 namespace kx {
 namespace {

@@ -6,7 +6,7 @@
 #include "menu/field/button_panel_window.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "save/kx_save_data.hpp"
-#include "ui/message/field_gui_small_message.hpp"
+#include "ui/message/balloon/field_gui_small_message.hpp"
 
 namespace kx {
 namespace {

@@ -9,7 +9,7 @@
 #include "sound/front/gui_sound.hpp"
 #include "ui/framework/back_ground_ui.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
-#include "ui/message/balloon_manager.hpp"
+#include "ui/message/balloon/balloon_manager.hpp"
 #include "ui/message/message_window_manager.hpp"
 
 namespace kx {

@@ -1,17 +1,10 @@
 #include "engine/core/pending.hpp"
-#include "ui/message/balloon_manager.hpp"
 #include "ui/message/entry/i_select3over_ui.hpp"
-#include "ui/message/field_gui_small_message.hpp"
 #include "ui/message/i_name_input_window.hpp"
-#include "ui/message/talk_balloon_control.hpp"
 
 namespace kx {
 
 // clang-format off
-bool FieldGUISmallMessage::IsStartEnd() const { KX_PENDING(); return true; }
-void FieldGUISmallMessage::Mirror() { KX_PENDING(); }
-bool TalkBalloonControl::IsActive() const { KX_PENDING(); return false; }
-engine::Link<BalloonManager> BalloonManager::Get() { KX_PENDING(); return {}; }
 void iSelect3overUI::SetSelectMode(int) { KX_PENDING(); }
 void iSelect3overUI::SetSelectText(std::span<const std::u16string>) { KX_PENDING(); }
 void iNameInputWindow::Describe(engine::Class<iNameInputWindow>& c) { c.Base<ShopDelayWindow>(); }

@@ -25,7 +25,7 @@ void FieldGUISmallMessage::Describe(engine::Class<FieldGUISmallMessage>& c) {
 engine::Routine FieldGUISmallMessage::Begin() {
     while (!windowControl || !windowControl->windowInstance) co_yield engine::nextFrame;
     transitionExec = false;
-    IsStartEnd = true;
+    isStartEnd = true;
     panelBase = windowControl->GetPanelBase();
     spriteText = windowControl->GetTextField();
     buttonClose = windowControl->GetButtonClose();
@@ -44,7 +44,7 @@ Vec3 FieldGUISmallMessage::BalloonPosition() const {
 }
 
 void FieldGUISmallMessage::Open(std::u16string_view msg, bool close) {
-    if (!IsStartEnd) return;
+    if (!isStartEnd) return;
     if (isOpened && spriteText && spriteText->text() == msg) return;
     isOpened = true;
     if (spriteText) spriteText->set_text(msg);
@@ -81,7 +81,7 @@ void FieldGUISmallMessage::ActivatePanel(bool on) {
 }
 
 void FieldGUISmallMessage::OnUpdate() {
-    if (!IsStartEnd || !transitionExec) return;
+    if (!isStartEnd || !transitionExec) return;
     ratio = std::clamp(ratio + engine::clock::DeltaTime() / duration, 0.0f, 1.0f);
     Place(startPos + (targetPos - startPos) * ratio, startScale + (targetScale - startScale) * ratio);
     if (ratio == 1.0f) EndTransition();
@@ -99,7 +99,7 @@ void FieldGUISmallMessage::EndTransition() {
 }
 
 void FieldGUISmallMessage::Visible(bool visible) {
-    if (!IsStartEnd) return;
+    if (!isStartEnd) return;
     if (!visible) EndTransition();
     if (isOpened) ActivatePanel(visible);
 }
@@ -112,7 +112,7 @@ void FieldGUISmallMessage::CloseOpen() {
 }
 
 void FieldGUISmallMessage::Close() {
-    if (IsStartEnd) CloseOpen();
+    if (isStartEnd) CloseOpen();
 }
 
 void FieldGUISmallMessage::PressClose() { Close(); }
@@ -123,7 +123,7 @@ void FieldGUISmallMessage::PressOK() {
 }
 
 void FieldGUISmallMessage::PressFromAnyTouch() {
-    if (!IsStartEnd || transitionExec) return;
+    if (!isStartEnd || transitionExec) return;
     GUISound::PlaySystemSe(SystemSeCall::SY_CONSOLE_OK);
     PressOK();
 }

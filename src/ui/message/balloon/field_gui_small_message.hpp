@@ -44,7 +44,8 @@ public:
     float duration = 0.2f;  // seconds of a grow or shrink
     Vec3 okColliderOffset{};
     Vec2 okColliderSize{};
-    bool IsStartEnd = false;
+    /// The panel is ready.
+    bool IsStartEnd() const { return isStartEnd; }
     bool isOpened = false;
 
 private:
@@ -60,6 +61,7 @@ private:
     Vec3 BalloonPosition() const;
 
     SmallMessagePressOKDelegate pressOKDelegate;
+    bool isStartEnd = false;
     bool closeEnable = false;
     bool transitionExec = false;
     float ratio = 0.0f;
