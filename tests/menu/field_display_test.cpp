@@ -54,8 +54,15 @@ struct FieldDisplay {
         engine::scene::Load("KXMain");
         game.Step();
         App::LoadGUIScene(App::GUIScene::Field);
-        EXPECT_TRUE(game.StepUntil([] { return App::isLoadedGUI(); }));
+        EXPECT_TRUE(game.StepUntil([this] {
+            const auto hub = Hub::Get();
+            const auto root = engine::scene::FindFirst<FieldUx>();
+            rootWaited |= hub && root && !hub->IsInitControl() && !root->IsAlready();
+            return App::isLoadedGUI();
+        }));
     }
+    /// The root was not the interface root while the hub was starting up.
+    bool rootWaited = false;
     Hub& hub() const { return *Hub::Get(); }
     FieldController& controller() const { return *Hub::Controller(); }
     ButtonPanelWindow& panel() const { return *controller().ButtonPanel(); }
@@ -79,6 +86,7 @@ TEST(FieldDisplay, ComesUpOverTheFieldAndStartsControl) {
     FieldDisplay display;
     const auto root = engine::scene::FindFirst<FieldUx>();
     ASSERT_TRUE(root);
+    EXPECT_TRUE(display.rootWaited);
     EXPECT_TRUE(root->IsAlready());
     EXPECT_TRUE(FieldUx::Validate);
     EXPECT_FALSE(display.hub().IsControl());
