@@ -17,6 +17,7 @@
 #include "menu/field/button_panel_window.hpp"
 #include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_ux.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
@@ -373,6 +374,29 @@ TEST(FieldDisplay, AMenuTapIsRefusedAndLeavesThePlayerWalking) {
     EXPECT_TRUE(hub.TryOpenMap);
     hub.ResetTryMenuCallFlag();
     EXPECT_TRUE(display.game.StepUntil([] { return engine::UICamera::GetLockCount() == 0; }, 60));
+}
+
+TEST(FieldDisplay, ACloseOfTheMenuHostRunsOnceAndDrainsItsLock) {
+    FieldDisplay display;
+    display.Start();
+    FieldGUIMenu& menu = *Hub::GUIMenu();
+
+    // The close button's callback is the hub's.
+    menu.StartCloseButtonDelegate();
+    menu.StartCloseMenu();
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 1) << "the second request is ignored";
+    EXPECT_TRUE(menu.IsUpdating());
+    // No menu is open, so the close ends at once and tears nothing down.
+    EXPECT_TRUE(display.game.StepUntil([&menu] { return !menu.IsUpdating(); }, 10));
+    EXPECT_EQ(menu.Status(), FieldGUIMenu::FieldGUIMenuStatus::Wait);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    // The console-style menu's events: without an open menu only the restore acts.
+    display.hub().HideRequest(Req::FieldMenu);
+    EXPECT_EQ(display.hub().EVM_FIELD_RETURN_MAIN_NOUI_WAIT(), 0);
+    EXPECT_FALSE(menu.IsUpdating());
+    EXPECT_EQ(display.hub().EVM_FIELD_RESTORE_UI(), 0);
+    EXPECT_EQ(display.hub().GetHideRequestTop(), Req::None);
 }
 
 TEST(FieldDisplay, LandingRaisesHideAllOnlyWhileRiding) {
