@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/scene/kx_scene.hpp"
-#include "port/pack_file.hpp"
 #include "script/event_script.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "script/script_func.hpp"
+#include "support/event_commands.hpp"
 #include "support/map_scene.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message.hpp"
@@ -25,34 +25,10 @@ protected:
         ScriptFunc::Runner().mEvInfo().stack_id[2] = scene.GetChildStack("ev");
     }
 
-    /// Runs the command with the values and one more argument, a variable, and gives what it wrote there.
-    static int Result(int code, std::vector<ScriptStack::Value> values) {
-        ScriptStack stack(engine::Count(values) + 2);
-        const auto strings = MakeRef<std::vector<std::string>>();
-        stack.PushInt(-99);
-        for (const auto& value : values) {
-            if (const int* number = std::get_if<int>(&value)) stack.PushInt(*number);
-            if (const float* real = std::get_if<float>(&value)) stack.PushFloat(*real);
-            if (const auto* text = std::get_if<std::string>(&value)) {
-                stack.PushStrIdx(engine::Count(*strings));
-                strings->push_back(*text);
-            }
-        }
-        stack.PushStackIdx(0);
-        stack.SetStringList(strings);
-        stack.SetPos(1);
-        int retry = 0;
-        ScriptFunc::Data().mExtFunc->Function(code, stack, engine::Count(values) + 1, retry, nullptr);
-        return stack.Ref(0).GetInt();
-    }
-
     /// The event texts, as a pack of one member.
     void WriteEventTexts(std::string_view member, std::string_view text) {
-        constexpr int kHeader = FILE_PACK_HEADER::GetClassSize();
-        const BytePtr pack = BytePtr::New(kHeader + engine::Count(text));
-        FILE_PACK_HEADER{std::string(member), kHeader, engine::Count(text), 0}.Store(pack);
-        (pack + kHeader).Write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-        game.WriteFile(lang_func::ConvertLanguageFilePath("event/text/event_text.pac"), pack.Span(pack.remain()));
+        game.WriteFile(lang_func::ConvertLanguageFilePath("event/text/event_text.pac"),
+                       test::OneMemberPack(member, text));
     }
 
     Ref<CMessage> message = MakeRef<CMessage>();
@@ -63,10 +39,10 @@ TEST_F(MessageCommands, ALoadedTextGivesItsMessagesAndOtherNumbersAreNotFound) {
     ScriptFunc::EXT_FUNC(Code::LOAD_MES, {0, 2, "event/talk.txt"});
     ScriptFunc::EXT_FUNC(Code::MES_MAKE, {0, 6});
     EXPECT_EQ(message->GetMesMakePtr(), u"Farewell.");
-    EXPECT_NE(Result(Code::GET_MES_STATUS, {0}), CMessage::kNotFound);
+    EXPECT_NE(test::CommandResult(Code::GET_MES_STATUS, {0}), CMessage::kNotFound);
 
     ScriptFunc::EXT_FUNC(Code::MES_MAKE, {0, 9});
-    EXPECT_EQ(Result(Code::GET_MES_STATUS, {0}), CMessage::kNotFound);
+    EXPECT_EQ(test::CommandResult(Code::GET_MES_STATUS, {0}), CMessage::kNotFound);
 
     // Unloaded, the numbers are the message table's again, which lacks this one.
     ScriptFunc::EXT_FUNC(Code::LOAD_MES, {0, -1});
@@ -89,7 +65,7 @@ TEST_F(MessageCommands, SlotsKeepToTheirRanges) {
     EXPECT_EQ(message->mStr[27], u"last");
     ScriptFunc::EXT_FUNC(Code::SET_MES_ITEM, {0, 1, 42});
     EXPECT_EQ(message->ItemNo[0], 10042);
-    EXPECT_EQ(Result(Code::CHECK_MES, {0}), 0);
+    EXPECT_EQ(test::CommandResult(Code::CHECK_MES, {0}), 0);
 }
 
 TEST_F(MessageCommands, SkippingJumpsToThePageEndOnceAndAPositiveSpeedEndsIt) {
@@ -101,9 +77,9 @@ TEST_F(MessageCommands, SkippingJumpsToThePageEndOnceAndAPositiveSpeedEndsIt) {
     EXPECT_FALSE(message->GetFontDrawSkipFlg());
 
     ScriptFunc::EXT_FUNC(Code::SET_MES_WINDOW_MODE, {0, 3});
-    EXPECT_EQ(Result(Code::GET_MES_WINDOW_MODE, {0}), 3);
+    EXPECT_EQ(test::CommandResult(Code::GET_MES_WINDOW_MODE, {0}), 3);
     ScriptFunc::EXT_FUNC(Code::SET_MES_OKURI, {0, 2});
-    EXPECT_EQ(Result(Code::GET_MES_OKURI, {0}), 1);
+    EXPECT_EQ(test::CommandResult(Code::GET_MES_OKURI, {0}), 1);
     ScriptFunc::EXT_FUNC(Code::SET_MES_POS, {0, -1});
     float x = 0, y = 0;
     message->GetFukidashiPos(x, y);

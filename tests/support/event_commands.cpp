@@ -1,0 +1,39 @@
+#include "support/event_commands.hpp"
+
+#include "port/pack_file.hpp"
+#include "script/script_func.hpp"
+#include "script/script_function_data.hpp"
+
+namespace kx::test {
+
+int CommandResult(int code, const std::vector<ScriptStack::Value>& values) {
+    constexpr int kVariable = 0, kUnwritten = -99;
+    ScriptStack stack(engine::Count(values) + 2);
+    const auto strings = MakeRef<std::vector<std::string>>();
+    stack.PushInt(kUnwritten);
+    for (const auto& value : values) {
+        if (const int* number = std::get_if<int>(&value)) stack.PushInt(*number);
+        if (const float* real = std::get_if<float>(&value)) stack.PushFloat(*real);
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            stack.PushStrIdx(engine::Count(*strings));
+            strings->push_back(*text);
+        }
+    }
+    stack.PushStackIdx(kVariable);
+    stack.SetStringList(strings);
+    stack.SetPos(kVariable + 1);
+    int retry = 0;
+    ScriptFunc::Data().mExtFunc->Function(code, stack, engine::Count(values) + 1, retry, nullptr);
+    return stack.Ref(kVariable).GetInt();
+}
+
+std::vector<std::uint8_t> OneMemberPack(std::string_view member, std::string_view contents) {
+    constexpr int kHeader = FILE_PACK_HEADER::GetClassSize();
+    const BytePtr pack = BytePtr::New(kHeader + engine::Count(contents));
+    FILE_PACK_HEADER{std::string(member), kHeader, engine::Count(contents), 0}.Store(pack);
+    (pack + kHeader).Write({reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()});
+    const auto bytes = pack.Span(pack.remain());
+    return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace kx::test
