@@ -42,8 +42,11 @@ TEST_F(VillagerCommands, SettingsForAModelNotYetBuiltWaitInTheRecord) {
     EXPECT_EQ(std::pair(villager->colj_enable, villager->colj_flagenable), std::pair(0, 0));
 
     villager->build_state = true;
-    EXPECT_THAT([] { ScriptFunc::EXT_FUNC(Code::TALK_ENABLE_NPC, {70, 1}); },
-                ThrowsMessage<ScriptAssertException>(EndsWith("_TALK_ENABLE_NPC: No case")));
+    EXPECT_THAT(
+        [] {
+            ScriptFunc::EXT_FUNC(Code::TALK_ENABLE_NPC, {70, 1});
+        },
+        ThrowsMessage<ScriptAssertException>(EndsWith("_TALK_ENABLE_NPC: No case")));
     EXPECT_EQ(test::CommandResult(Code::TALK_ENABLE_NPC, {71, 1}), 0) << "nobody in that slot";
 }
 
