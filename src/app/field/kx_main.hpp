@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/link.hpp"
 #include "engine/core/routine.hpp"
 
@@ -8,6 +11,9 @@ namespace kx {
 struct MapJumpMapInfo;
 
 class CMoveRecorder;
+class CBridge;
+class CTaru;
+class CThrowObjManager;
 
 enum class eAutoSaveType : int32_t;
 
@@ -115,6 +121,14 @@ CMoveRecorder& MoveRecorder();
 void DevTest_DoRide();
 /// Starts the flight to the bird's-eye world.
 void DevTest_DoBird();
+/// The field's rope bridge.
+CBridge& h_bridge();
+/// The objects that have been thrown.
+CThrowObjManager& KxTrowObjMan();
+/// The one controller of whatever is lifted; null outside the field game.
+engine::Link<CTaru> g_taru_obj();
+/// The name of the current map's camera settings ("normal" and the like), if it has one.
+std::optional<std::string> GetDefaultFovName(kxCScene& scene);
 /// The slot for interiors and battle maps.
 MapJumpMapInfo& kx_subinfo();
 

@@ -76,6 +76,8 @@ bool IsLoadHorseData();
 bool IsBarrowLoad();
 /// The member that was chosen, or -1.
 int PartyTalkSelectCharacter(CScene& scene, int& deadEvent);
+/// Switches to the party's camera and places it for the talk.
+void GetPartyTalkCameraPos(kxCScene& scene);
 
 }  // namespace partytalk
 

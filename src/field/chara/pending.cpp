@@ -1,4 +1,6 @@
 #include "engine/core/pending.hpp"
+#include "field/chara/fennik_ctrl.hpp"
+#include "field/chara/navigator.hpp"
 #include "field/chara/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/character_shadow.hpp"
@@ -19,13 +21,8 @@
 namespace kx {
 
 // clang-format off
-engine::Routine kx_ctrl::kxMainCtrl(kxCScene*, CPadControl*) { KX_PENDING(); return {}; }
 void kx_ctrl::MoveCameraAssist(kxCScene&, CPadControl&) { KX_PENDING(); }
-void kx_ctrl::InitCtrlRotAngle(kxCScene&) { KX_PENDING(); }
-void kx_ctrl::PauseObjectAnimeManager(int) { KX_PENDING(); }
 void kx_ctrl::BrokenObjCameraOff() { KX_PENDING(); }
-Vec2 kx_ctrl_ext::GetCtrlInputVolume() { KX_PENDING(); return {}; }
-int kx_ctrl_ext::DbgGetScePad(float) { KX_PENDING(); return 0; }
 void cNaviWin::CloseNaviWindow(bool) { KX_PENDING(); }
 bool partytalk::IsPartyTalkMode() { KX_PENDING(); return false; }
 void partytalk::InitPartyTalk() { KX_PENDING(); }
@@ -41,13 +38,9 @@ bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
 std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
 void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
 void cNaviWin::NaviWinClean() { KX_PENDING(); }
-engine::Link<CTaru> kx_ctrl::pGetActiveTaru() { KX_PENDING(); return {}; }
 void cNaviWin::SetmAutoEventData(const Ref<CFuncPoint>&, const MapEventInfo&, Vec3) { KX_PENDING(); }
 void kx_ctrl_ext::RunKxEventBattle(const EV_BTL_INFO_SET&) { KX_PENDING(); }
-void kx_ctrl::SetKanokeFlag(bool) { KX_PENDING(); }
 void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }
-std::string kx_ctrl::GetStandMotion() { KX_PENDING(); return {}; }
-std::string kx_ctrl::GetTexAnimeInfo(int) { KX_PENDING(); return {}; }
 void ride_obj::InitRideMode() { KX_PENDING(); }
 void ride_obj::DeleteRideObj(kxCScene&) { KX_PENDING(); }
 void ride_obj::SaveRideObject(kxCScene&) { KX_PENDING(); }
@@ -64,17 +57,12 @@ void ship_ctrl2::ShipCtrlEnd_2(kxCScene&) { KX_PENDING(); }
 std::optional<std::string> ship_ctrl2::GetFieldToShipFunc() { KX_PENDING(); return {}; }
 Vec3 ship_ctrl2::GetShipFuncPosition() { KX_PENDING(); return {}; }
 void ride_obj::SetRideMode(kxCScene&, bool) { KX_PENDING(); }
-void kx_ctrl::KxCtrlMapjumpReset() { KX_PENDING(); }
-void kx_ctrl::KxCharaAutoRotOFF() { KX_PENDING(); }
-void kx_ctrl::InitKaonkeFlag() { KX_PENDING(); }
 void kx_ctrl::InitTorchCtrl(kxCScene&) { KX_PENDING(); }
 bool kx_ctrl::HaveTorch() { KX_PENDING(); return {}; }
 void kx_ctrl::InitDrawTorchFire() { KX_PENDING(); }
 void kx_ctrl::AssignDrawTorchFire(kxCScene&, const TORCH_CTRL_INFO&) { KX_PENDING(); }
 void kx_ctrl_ext::KxCtrlBridgeInit() { KX_PENDING(); }
 void kx_ctrl_ext::BarrowCtrlEnd(kxCScene&) { KX_PENDING(); }
-void kx_ctrl::KxSetViewMode(int) { KX_PENDING(); }
-int kx_ctrl::KxGetViewMode() { KX_PENDING(); return 0; }
 int kx_ctrl_ext::BarrowCtrlBegin(kxCScene&) { KX_PENDING(); return 1; }
 bool kx_ctrl_ext::IsBarrowCtrl(kxCScene&) { KX_PENDING(); return false; }
 bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
@@ -88,6 +76,41 @@ bool FieldCameraControl::IsLoaded() const { KX_PENDING(); return true; }
 void FieldCameraControl::ShowUpper(bool) { KX_PENDING(); }
 void FieldCameraControl::ShowLower(bool) { KX_PENDING(); }
 void FieldCameraControl::UpdateUpperCameraArea(ViewMode) { KX_PENDING(); }
+int ride_obj::RideObjAutoOffLoop() { KX_PENDING(); return 1; }
+bool ride_obj::IsRideObjAutoOff() { KX_PENDING(); return false; }
+void ride_obj::RideObjAutoOffInit(int) { KX_PENDING(); }
+void ride_obj::SetRideObjectMotion(const std::string&) { KX_PENDING(); }
+void ride_obj::RarodeRodterhCam(kxCScene&, Vec3) { KX_PENDING(); }
+void ride_obj::RarodeRodterMoveVelo(Vec3) { KX_PENDING(); }
+int ride_obj::CheckFootEffectRideObject() { KX_PENDING(); return -1; }
+void ride_obj::SetFootEffectRideObject(int) { KX_PENDING(); }
+void ship_ctrl2::ShipCameraCtrl(kxCScene&) { KX_PENDING(); }
+bool ship_ctrl2::IsShipLandingYesNo_2() { KX_PENDING(); return false; }
+void ship_ctrl2::InitShipLandingYesNo_2(const std::string&, const std::string&) { KX_PENDING(); }
+engine::Routine ship_ctrl2::LoopShipLandingYesNo_2() { KX_PENDING(); return {}; }
+void ship_ctrl2::ExitShipLandingYesNo_2() { KX_PENDING(); }
+void fennik_ctrl::FennikCtrl(kxCScene&, Vec3&, float, float) { KX_PENDING(); }
+void fennik_ctrl::FennikMoveCheck(kxCScene&, MoveCheckInfo&) { KX_PENDING(); }
+float fennik_ctrl::GetFennikSlopeY() { KX_PENDING(); return 0.0f; }
+int fennik_ctrl::GetFennikFootSeNo() { KX_PENDING(); return 28; }
+void fennik_ctrl::MoveCameraAssistFennik(kxCScene&) { KX_PENDING(); }
+void partytalk::GetPartyTalkCameraPos(kxCScene&) { KX_PENDING(); }
+int cNaviWin::UpdatePartyTalk(kxCScene&, Vec3, Vec3, std::span<CSceneEventData>, int, int) { KX_PENDING(); return -1; }
+Vec3 cNaviWin::RepositionBalloonPos(int, Vec3 position) { KX_PENDING(); return position; }
+void cNaviWin::dgCallbackBalloonPress() { KX_PENDING(); }
+void kx_ctrl::kxMainCtrlCamera(kxCScene&, CPadControl&) { KX_PENDING(); }
+void kx_ctrl::SwitchTaimatsu(int, int) { KX_PENDING(); }
+void kx_ctrl_ext::KxCtrlBridgeSetUp(kxCScene&) { KX_PENDING(); }
+void kx_ctrl_ext::KxCtrlBridgeEnd() { KX_PENDING(); }
+bool kx_ctrl_ext::IsBridgeExecuting() { KX_PENDING(); return false; }
+PUSHCTRL_INFO& kx_ctrl_ext::GetPushCtrlInfo() { KX_PENDING(); return engine::Immortal<PUSHCTRL_INFO>(); }
+bool kx_ctrl_ext::GetObjSearchObstacle(Vec3, Vec3, const std::string&, float) { KX_PENDING(); return false; }
+void kx_ctrl_ext::InitPushCtrl(kxCScene*, Vec3, const Ref<CMapParts>&) { KX_PENDING(); }
+int kx_ctrl_ext::PushCtrlLoop(kxCScene&, CPadControl&) { KX_PENDING(); return 1; }
+bool kx_ctrl_ext::IsPushControl() { KX_PENDING(); return false; }
+int cNaviWin::Update(kxCScene&, Vec3, Vec3, std::span<CSceneEventData>, int, int) { KX_PENDING(); return 0; }
+void cNaviWin::BalloonReset(int) { KX_PENDING(); }
+bool cNaviWin::CloseNaviWindow(int, bool) { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

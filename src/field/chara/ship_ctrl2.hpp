@@ -31,5 +31,13 @@ std::optional<std::string> GetFieldToShipFunc();
 Vec3 GetShipFuncPosition();
 /// The player is sailing.
 bool IsShipCtrl_2();
+void ShipCameraCtrl(kxCScene& scene);
+/// The question whether to put to land at a landing point.
+bool IsShipLandingYesNo_2();
+void InitShipLandingYesNo_2(const std::string& point, const std::string& map_name);
+engine::Routine LoopShipLandingYesNo_2();
+/// What the question's routine ended with; not 0 when it is done.
+inline int LoopShipLandingYesNo_2_ret = 0;
+void ExitShipLandingYesNo_2();
 
 }  // namespace kx::ship_ctrl2

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "field/chara/navi_win.hpp"
+
+namespace kx {
+
+class kxCScene;
+
+/// The navigator's search and its windows, frame by frame.
+namespace cNaviWin {
+
+/// What Update reports.
+inline constexpr int NAVI_NONE = 0, NAVI_BALLOON_PRESS = 1, NAVI_OK_PRESS = 2, NAVI_AUTO_TALK = 3;
+
+/// Sets the tables up when the field's display starts.
+void Init();
+/// One frame: searches, opens and closes the windows, and reports a press (NAVI_...). `BalloonPressNum` names its
+/// window.
+int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events, int chk_move, int hmode);
+/// The targets, nearest first, at most 8.
+int SearchNaviObeject(std::vector<sNaviWinInfo>& list, kxCScene& scene, Vec3 position, Vec3 velocity,
+                      std::span<CSceneEventData> events, int chk_move, int hmode);
+int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, std::span<CSceneEventData> events);
+int SearchPartsThrow(int& count, kxCScene& scene, Vec3 position);
+int SearchPartsPush(int& count, kxCScene& scene, Vec3 position);
+int SearchNpc(int& count, kxCScene& scene, Vec3 position, int chk_move);
+
+bool CheckOpenNaviWindow(int n);
+bool CmpNaviInfo(const sNaviInfo& a, const sNaviInfo& b);
+bool OpenNaviWindow(const sNaviInfo& info, kxCScene& scene, int n);
+bool CloseNaviWindow(int n, bool quick);
+/// Closes it to open it again for another target.
+bool CloseNaviWindowChg(int n, bool quick);
+int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n);
+/// Keeps the push window open while pushing; 2 when its OK was pressed.
+int UpdatePushing(kxCScene& scene, Vec3 position, int n);
+
+void UseNaviAreaCircle(float radius);
+void ResetBalloonPressFlg();
+void BalloonReset(int flag);
+
+}  // namespace cNaviWin
+}  // namespace kx

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/app.hpp"
+#include "app/field/kx_main.hpp"
+#include "app/input/pad_control.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/chara/kx_ctrl.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
+#include "field/map/kx_mapjump.hpp"
+#include "port/file.hpp"
+#include "port/file_request.hpp"
+#include "port/pack_file.hpp"
+#include "support/collision.hpp"
+#include "support/test_game.hpp"
+
+namespace kx::test {
+
+/// The booted game at 15 frames a second with a scene, a camera behind the origin and the party's leader standing
+/// there, ready to be controlled. Collision is built with Terrain.
+class ControlTest : public testing::Test {
+protected:
+    static constexpr float kRate = 2.01f;  // game frames in each frame at 15 a second
+
+    ControlTest() : scene(mloop::GetMainScene()), player(MakeRef<CCharacter2>()) {
+        scene.InitScene();
+        player->Initialize(1);
+        scene.AssignChara(0, player);
+        scene.SetControlCharaID(0);
+        scene.AssignCamera(CameraID::MAIN, camera);
+        camera->SetPos({0, 60, -100});
+        camera->SetRef({0, 20, 0});
+        camera->CreatePose();
+        LoadLeader();
+        kx_ctrl_ext::CreateCtrlInfo();
+        kx_ctrl::kxMainControlInit(scene);
+    }
+    ~ControlTest() override { player->DeleteChara(); }
+
+    void LoadLeader() {
+        const FileBytePtr pack = file::LoadFile2("chara/mainc_base.pak");
+        for (int frame = 0; frame < 100 && file::ReadBGSync(); ++frame) game.Step();
+        LoadChrSndInfo request;
+        request.Init();
+        request.pack = file::GetPackFile(pack, "c001_base1.chr");
+        request.info = "info.cfg";
+        request.model_stack = request.motion_stack = &stack;
+        player->LoadChrFile(request);
+        player->SetMotion("立ち");
+        Frames(2);
+    }
+
+    /// The frames of the field loop that concern the player: the control, then the character's own step.
+    void Frames(int count = 1, bool control = false) {
+        for (int frame = 0; frame < count; ++frame) {
+            if (control) ASSERT_TRUE(game.Finish(kx_ctrl::kxMainCtrl(&scene, &pad), 1));
+            player->Step(kRate);
+            player->DrawStep(1.0f);
+            player->DrawDirect();
+            game.Step();
+        }
+    }
+    void Control(int count = 1) { Frames(count, true); }
+
+    /// Holds the stick long enough for the start-up limit to be over.
+    static void StickHeldLong() { kx_ctrl::state().move_time = 1.0f; }
+
+    TestGame game;
+    kxCScene& scene;
+    Ref<CCharacter2> player;
+    Ref<CCameraControl> camera = MakeRef<CCameraControl>();
+    CPadControl pad;
+    mgCStack stack;
+};
+
+}  // namespace kx::test
