@@ -174,7 +174,8 @@ void NormalCharaIF(kxCScene& scene, Vec3& velocity, float stick_x, float stick_y
                 ride_obj::SetRideObjectMotion(GetStandMotion());
             } else if (s.no_input_time < NOINPUT_TIME_CHECK) {
                 chara->SetMotion(GetStandMotion());
-                if (++s.no_input_time == NOINPUT_TIME_CHECK) partytalk::SetIdleMotion(chara.get(), scene.GetControlCharaID());
+                if (++s.no_input_time == NOINPUT_TIME_CHECK)
+                    partytalk::SetIdleMotion(chara.get(), scene.GetControlCharaID());
             } else if (partytalk::StepIdleMotion(scene, scene.GetControlCharaID()) == 1) {
                 s.no_input_time = 0;
             }

@@ -24,29 +24,29 @@ protected:
 
 TEST_F(Walk, TheStickGivesTheSpeedAndTheMotionOfItsLength) {
     StickHeldLong();
-    // The character faces +z, which the camera's yaw of 0 makes the stick's forward.
-    auto [speed, motion] = Drive(0, 1);
+    // The character faces +z, away from the camera: the stick pushed up, which reads as a negative y.
+    auto [speed, motion] = Drive(0, -1);
     EXPECT_NEAR(speed, 7.638f, 1e-3f);
     EXPECT_EQ(motion, "走り");
 
-    std::tie(speed, motion) = Drive(0, 0.6f);
+    std::tie(speed, motion) = Drive(0, -0.6f);
     EXPECT_NEAR(speed, 3.819f, 1e-3f) << "a part-way stick walks at half";
     EXPECT_EQ(motion, "歩き");
 
     kx_mapinfo::kxLoadMapName();
     kx_mapjump::state().MainMapNo = kx_mapinfo::FIELD_MAP_NO;
-    std::tie(speed, motion) = Drive(0, 1);
+    std::tie(speed, motion) = Drive(0, -1);
     EXPECT_NEAR(speed, 11.5575f, 1e-3f) << "the world field is walked faster";
 }
 
 TEST_F(Walk, AFreshStickIsHeldBackAndAStickFromBehindOnlyTurns) {
-    EXPECT_EQ(Drive(0, 1, 1).first, 0.0f) << "the first frames move nothing";
+    EXPECT_EQ(Drive(0, -1, 1).first, 0.0f) << "the first frames move nothing";
     kx_ctrl::state().move_time = 3.5f / 15.0f;
-    EXPECT_NEAR(Drive(0, 1, 1).first, 0.6f * 3.8f * kRate, 1e-3f) << "then it walks";
+    EXPECT_NEAR(Drive(0, -1, 1).first, 0.6f * 3.8f * kRate, 1e-3f) << "then it walks";
 
     StickHeldLong();
     const float before = player->GetRotation().y;
-    EXPECT_NEAR(Drive(0, -1, 1).first, 0.0f, 0.1f) << "facing away it barely moves";
+    EXPECT_NEAR(Drive(0, 1, 1).first, 0.0f, 0.1f) << "facing away it barely moves";
     EXPECT_NEAR(std::abs(mg_calc::mgAngleLimit(player->GetRotation().y - before)), 0.3f, 1e-4f);
 }
 
