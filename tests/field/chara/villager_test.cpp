@@ -5,7 +5,10 @@
 #include "field/chara/villager/npc_party_task.hpp"
 #include "field/chara/villager/npclist.hpp"
 #include "field/chara/villager/npcload.hpp"
+#include "field/map/kx_mapjump.hpp"
+#include "port/file.hpp"
 #include "save/kx_save_data.hpp"
+#include "script/script_func.hpp"
 #include "support/collision.hpp"
 #include "support/map_scene.hpp"
 
@@ -114,6 +117,22 @@ DISPOSITION 104, 20, 0, 0, 0, 0, 0;
     EXPECT_FALSE(paused->rot_head);
     EXPECT_EQ(std::tuple(paused->autotalk_r, paused->circle_h), std::tuple(-1.0f, 0.0f));
     EXPECT_TRUE(paused->IsPauseScript());
+}
+
+TEST_F(Villagers, LarkmeadsTownsfolkCanBeTalkedToAndHaveTheirScripts) {
+    mgCStack& stack = *field.scene.GetStack(field.scene.MainScnStackID);
+    kx_mapjump::LoadBuildNPCMessage(field.scene, stack, "m01");
+    npcload::LoadVillagerSceneData(file::LoadFile2(npcload::DispositionPath("m01")), field.scene, 1, 1, 0);
+    ASSERT_EQ(manager().GetVillagerNum(), 6);
+    npcload::LoadVillagerScript(field.scene, 1, stack);
+    for (const auto& villager : manager().Villagers()) {
+        EXPECT_EQ(villager->talk_enable, 1) << villager->vls_unique_id;
+        EXPECT_TRUE(villager->VillTalkStat) << villager->vls_unique_id;
+        EXPECT_NE(villager->model_info, nullptr);
+    }
+    const auto shopkeeper = manager().GetVillagerInfoUniqueID(101);
+    EXPECT_EQ(std::tuple(shopkeeper->spt_progno, shopkeeper->script.prog_no), std::tuple(1, 1));
+    EXPECT_EQ(ScriptFunc::TalkMesIdMan().GetMessageCode(101, 1, 0, 1), 3102);
 }
 
 TEST_F(Villagers, TheManagerHandsOutFreedRecordsAgainAndFindsNoFreeOnes) {
