@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "facility/church_pray_window.hpp"
 #include "facility/item_info.hpp"
 
 namespace kx {
@@ -6,6 +7,15 @@ namespace kx {
 // clang-format off
 void nameShop::sItemInfo::Init() { KX_PENDING(); }
 void nameShop::sItemInfo::Term() { KX_PENDING(); }
+void ChurchDelayWindow::Destroy() { KX_PENDING(); ShopDelayWindow::Destroy(); }
+void ChurchPrayWindow::Describe(engine::Class<ChurchPrayWindow>& c) { c.Base<ShopDelayWindow>(); }
+void ChurchPrayWindow::SetWritingOfAdventure() { KX_PENDING(); }
+void ChurchPrayWindow::SetSaveDataToColumn(int, bool, bool) { KX_PENDING(); }
+void ChurchPrayWindow::SetSaveButtonEnabled(bool) { KX_PENDING(); }
+ChurchPrayWindow::PrayPressBtn ChurchPrayWindow::GetPressBtn() const { KX_PENDING(); return PrayPressBtn::None; }
+void ChurchPrayWindow::PlaySpecialTween(int, bool) { KX_PENDING(); }
+bool ChurchPrayWindow::Open(int) { KX_PENDING(); return true; }
+bool ChurchPrayWindow::Close(int) { KX_PENDING(); return true; }
 // clang-format on
 
 }  // namespace kx

@@ -1,9 +1,12 @@
 #include "title/register.hpp"
 
+#include "title/ending_save.hpp"
 #include "title/movie/video_player_texture.hpp"
+#include "title/staff_roll_ui.hpp"
 #include "title/title_gui_manager.hpp"
 #include "title/title_ui.hpp"
 #include "title/title_windows.hpp"
+#include "title/tutorial_quill.hpp"
 #include "title/writing_of_adventure_window.hpp"
 
 namespace kx {
@@ -18,6 +21,15 @@ void RegisterTitleClasses() {
     engine::RegisterClass<iLicenseWindow>("iLicenseWindow");
     engine::RegisterClass<iTitleWritingOfAdventureWindow>("iTitleWritingOfAdventureWindow");
     engine::RegisterClass<VideoPlayerTexture>("VideoPlayerTexture");
+    engine::RegisterClass<StaffRollUI>("StaffRollUI");
+    engine::RegisterClass<EndingSaveUI>("EndingSaveUI");
+    engine::RegisterClass<TutorialQuill>("TutorialQuill");
+    engine::RegisterClass<TutorialQuillWindow>("TutorialQuillWindow");
+    engine::RegisterClass<TutorialCharaAction>("TutorialCharaAction");
+    engine::RegisterClass<TutorialCharaActionWindow>("TutorialCharaActionWindow");
+    engine::RegisterClass<TutorialFoundation>("TutorialFoundation");
+    engine::RegisterClass<TutorialFoundationWindow>("TutorialFoundationWindow");
+    engine::RegisterClass<StaffRollWindow>("StaffRollWindow");
 }
 
 }  // namespace kx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/field/field_small_types.hpp"
 #include "ui/framework/gui_delay_window.hpp"
 #include "ui/framework/state_field_flow_base.hpp"
 
@@ -18,6 +19,8 @@ class FieldCharacterTabWindow : public CharacterTabWindow {};
 class FieldCharacterTab : public StateFieldFlowBase<FieldCharacterTab, FieldCharacterTabStatus> {
 public:
     Link<FieldCharacterTabWindow> characterTab;
+    /// The close button that the field's screens share.
+    Link<FieldCloseButtonWindow> closeBtn;
 
     /// Its close button or back button is fully in view.
     bool IsThereCloseOrBackClose() const;
