@@ -14,6 +14,7 @@
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
+#include "field/chara/talk_party_member.hpp"
 #include "field/chara/turn_head.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/worldview_2.hpp"
@@ -30,6 +31,8 @@ void partytalk::InitPartyTalkEnable() { KX_PENDING(); }
 void partytalk::EndPartyTalk(kxCScene&) { KX_PENDING(); }
 void partytalk::DrawPartyCtrlGuidMes() { KX_PENDING(); }
 bool partytalk::IsPtTalkCaptureEnd() { KX_PENDING(); return false; }
+Link<TalkPartyMember> TalkPartyMember::Get() { KX_PENDING(); return {}; }
+void TalkPartyMember::PressTalkButton(std::string_view) { KX_PENDING(); }
 void partytalk::SetPartyTalkEnable(int) { KX_PENDING(); }
 bool partytalk::IsLoadHorseData() { KX_PENDING(); return false; }
 bool partytalk::IsBarrowLoad() { KX_PENDING(); return false; }

@@ -36,9 +36,27 @@ public:
         TransferDone = 9,
     };
 
+    /// One command on the stack of command records.
+    struct Command {
+        struct Param {
+            int type = 0;
+            int main = 0;
+            /// The list entry that the command was given from.
+            int command_fromOrderIndex = 0;
+        };
+        Param param;
+        int uniqueId = 0;
+    };
+
+    /// The field menu's stream, or null; keep it no longer than the call.
+    static FieldMenuCommand* Get();
+
     void Init();
     /// Empties the stack of command records.
     void Term();
+    /// The top of the stack; false, and `out` untouched, when it is empty.
+    bool GetCurrentCommand(Command& out) const;
+    void SendRemoveCommand(int index);
 };
 
 }  // namespace kx

@@ -19,6 +19,9 @@ namespace kx {
 
 // clang-format off
 Link<FieldTopMenu> FieldTopMenu::Get() { KX_PENDING(); return {}; }
+FieldMenuCommand* FieldMenuCommand::Get() { KX_PENDING(); return nullptr; }
+bool FieldMenuCommand::GetCurrentCommand(Command&) const { KX_PENDING(); return false; }
+void FieldMenuCommand::SendRemoveCommand(int) { KX_PENDING(); }
 void FieldTopMenu::SetDisplayInExceptionalTalkMode(bool) { KX_PENDING(); }
 void ToolItemListPage::SetUserItemList(int, std::span<const PICKUP_ITEMINFO>) { KX_PENDING(); }
 std::any ToolItemListPage::GetPickUpItemData(int) const { KX_PENDING(); return {}; }
