@@ -63,6 +63,7 @@ TEST_F(MainChara, TheHeroStandsWithHisWeaponInHisHand) {
     EXPECT_TRUE(scene.IsActive(SCNID::CHARA, 0));
     EXPECT_FALSE(scene.IsActive(SCNID::CHARA, 1)) << "only the first living member";
     EXPECT_EQ(GetEquipListMan().GetItemNo(0, EQUIP_ITEM_WEAPON), kReedCutter);
+    EXPECT_EQ(GetEquipListMan().GetItemNo(0, EQUIP_ITEM_DRESS), kSmock) << "in his everyday dress";
 
     const int weaponId = 8, sheathId = 9, shieldId = 10;
     EXPECT_TRUE(scene.IsActive(SCNID::CHARA, weaponId));
@@ -80,6 +81,14 @@ TEST_F(MainChara, TheHeroStandsWithHisWeaponInHisHand) {
     const Vec3 grip = WorldOf(weapon->stageCharacter->object());
     EXPECT_NEAR(glm::distance(grip, WorldOf(*hand)), 0.0f, 1e-3f) << "it follows the hand";
     EXPECT_GT(glm::distance(grip, Vec3(40, 0, -25)), 5.0f);
+
+    // Without a map that has battles, there is no shield stack to build into.
+    mgCStack none;
+    BuildShieldChara(0, kSmock, scene, FileBytePtr(), none);
+    EXPECT_EQ(hero->ShieldId, 0);
+    KxDeAttachWeapon(scene, 0);
+    EXPECT_FALSE(scene.IsActive(SCNID::CHARA, weaponId));
+    EXPECT_EQ(GetEquipListMan().GetItemNo(0, EQUIP_ITEM_WEAPON), 0);
 }
 
 TEST_F(MainChara, FileNamesCarryTheModelNumberOfTheirCharacter) {
