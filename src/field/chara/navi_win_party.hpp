@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "field/chara/area_circle.hpp"
 #include "field/chara/navi_win.hpp"
@@ -27,6 +29,21 @@ void SetNaviWinOutSideFlg(int n, bool outside);
 bool GetNaviWinPress(bool balloon);
 /// What the navigator is doing now stops the player.
 bool IsNaviWinActStop();
+
+// The balloons over the members who may talk in party talk. UpdatePartyTalk runs them in each frame.
+
+/// Moves a balloon on the screen.
+void AdjustBalloonPos(int n, Vec3 offset);
+/// Fills the search table from the party-talk screen; false when it finds nobody.
+bool SearchPartyTalkFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
+                             std::span<CSceneEventData> events, int chk_move);
+/// At most 8 window records, in list order.
+int SetPartyTalkObject(std::vector<sNaviWinInfo>& slots, kxCScene& scene, Vec3 position, Vec3 velocity,
+                       std::span<CSceneEventData> events, int chk_move);
+/// 1 when it opened the slot's balloon.
+int OpenPartyTalkNaviWindow(const sNaviInfo& info, kxCScene& scene, int n, int listIndex);
+/// 1 when the slot's balloon was pressed since the last update.
+int UpdatePartyTalkNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n);
 
 }  // namespace cNaviWin
 }  // namespace kx

@@ -24,7 +24,6 @@ namespace kx {
 // clang-format off
 void kx_ctrl::MoveCameraAssist(kxCScene&, CPadControl&) { KX_PENDING(); }
 void kx_ctrl::BrokenObjCameraOff() { KX_PENDING(); }
-void cNaviWin::CloseNaviWindow(bool) { KX_PENDING(); }
 bool partytalk::IsPartyTalkMode() { KX_PENDING(); return false; }
 void partytalk::InitPartyTalk() { KX_PENDING(); }
 void partytalk::InitPartyTalkEnable() { KX_PENDING(); }
@@ -40,7 +39,6 @@ int partytalk::PartyTalkSelectCharacter(CScene&, int&) { KX_PENDING(); return -1
 bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
 std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
 void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
-void cNaviWin::NaviWinClean() { KX_PENDING(); }
 void cNaviWin::SetmAutoEventData(const Ref<CFuncPoint>&, const MapEventInfo&, Vec3) { KX_PENDING(); }
 void kx_ctrl_ext::RunKxEventBattle(const EV_BTL_INFO_SET&) { KX_PENDING(); }
 void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }
@@ -98,9 +96,6 @@ float fennik_ctrl::GetFennikSlopeY() { KX_PENDING(); return 0.0f; }
 int fennik_ctrl::GetFennikFootSeNo() { KX_PENDING(); return 28; }
 void fennik_ctrl::MoveCameraAssistFennik(kxCScene&) { KX_PENDING(); }
 void partytalk::GetPartyTalkCameraPos(kxCScene&) { KX_PENDING(); }
-int cNaviWin::UpdatePartyTalk(kxCScene&, Vec3, Vec3, std::span<CSceneEventData>, int, int) { KX_PENDING(); return -1; }
-Vec3 cNaviWin::RepositionBalloonPos(int, Vec3 position) { KX_PENDING(); return position; }
-void cNaviWin::dgCallbackBalloonPress() { KX_PENDING(); }
 void kx_ctrl::kxMainCtrlCamera(kxCScene&, CPadControl&) { KX_PENDING(); }
 void kx_ctrl::SwitchTaimatsu(int, int) { KX_PENDING(); }
 void kx_ctrl_ext::KxCtrlBridgeSetUp(kxCScene&) { KX_PENDING(); }
@@ -114,6 +109,9 @@ bool kx_ctrl_ext::IsPushControl() { KX_PENDING(); return false; }
 int cNaviWin::Update(kxCScene&, Vec3, Vec3, std::span<CSceneEventData>, int, int) { KX_PENDING(); return 0; }
 void cNaviWin::BalloonReset(int) { KX_PENDING(); }
 bool cNaviWin::CloseNaviWindow(int, bool) { KX_PENDING(); return false; }
+bool cNaviWin::CheckOpenNaviWindow(int) { KX_PENDING(); return false; }
+bool cNaviWin::CmpNaviInfo(const sNaviInfo&, const sNaviInfo&) { KX_PENDING(); return false; }
+bool cNaviWin::CloseNaviWindowChg(int, bool) { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

@@ -112,6 +112,13 @@ TEST_F(NaviStand, TheNavigatorSaysWhatItOffers) {
         EXPECT_EQ(IsNaviWinActStop(), stops) << use;
     }
 
+    EXPECT_EQ(RepositionBalloonPos(3, {1, 2, 3}), Vec3(1, 32, 3)) << "over a person's head";
+    EXPECT_EQ(RepositionBalloonPos(4, {1, 2, 3}), Vec3(1, 27, 3));
+
+    EXPECT_EQ(UpdatePartyTalk(scene, {}, {}, {}, 0, 0), 0) << "nobody to talk to";
+    balloonState().onPartyTalk = false;
+    EXPECT_EQ(UpdatePartyTalk(scene, {}, {}, {}, 0, 0), -1);
+
     state().BalloonPressNum = -1;
     EXPECT_EQ(GetPressNum(), 0);
     EXPECT_FALSE(GetNaviWinPress(true));
