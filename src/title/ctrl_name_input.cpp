@@ -49,7 +49,7 @@ int CtrlNameInput::Update() {
 bool CtrlNameInput::Step() {
     switch (mStatus) {
         case Status::Init:
-            if (mIsInitInputWindow) mpNameWindow->Init(iNameInputWindow::eNameInputMode::Player);
+            if (mIsInitInputWindow) mpNameWindow->Init(iNameInputWindow::eMode::Player);
             mpNameWindow->SetEnable(false);
             mpNameWindow->Open();
             mStatus = Status::Start;
@@ -79,7 +79,7 @@ bool CtrlNameInput::Step() {
                 return false;
             } else {
                 mStrName = mpNameWindow->GetName();
-                if (mpNameWindow->IsCheckProhibitWord(iNameInputWindow::eProhibitType::KINSHI)) {
+                if (mpNameWindow->IsCheckProhibitWord(iNameInputWindow::eWordCheckType::KINSHI)) {
                     mNextStatus = Status::InitProhibitWord;
                 } else {
                     mpNameWindow->SetDesideName();

@@ -19,6 +19,9 @@ TEST_F(TitleTest, ANewAdventureFromEmptyStorageStartsTheFieldOnItsFirstMap) {
         wait 30
         tap 320 200        # past the question of the name
         wait 30
+        tap-on Alphabet/Keys/Key0
+        tap-on Decide      # the name "A"
+        wait 30
         tap-on Left        # yes, with that name
         wait 30
         tap-on Log1/Touch  # and this log is to hold it

@@ -57,6 +57,7 @@ protected:
         const auto panel = engine::Object::Create("Panel", uiRoot.get());
         panel->Add<engine::UIPanel>();
         const auto holder = engine::Object::Create("Money", panel.get());
+        panel->layer = holder->layer = uiRoot->layer;
         holder->set_active(false);
         window = holder->Add<iMoneyWindow>();
         window->windowPrefabFilename = "Common/Money";

@@ -41,6 +41,10 @@ protected:
 
     /// From the layout to the test's pixels.
     static Vec2 At(float x, float y) { return {320.0f + x, 480.0f - y}; }
+    /// The touch box that a tap at those pixels reaches.
+    static Link<engine::BoxCollider> HitAt(Vec2 pixels) {
+        return engine::UICamera::Raycast({pixels.x, static_cast<float>(engine::screen::Height()) - pixels.y});
+    }
 
     TestGame game{"message"};
     Link<engine::Object> uiRoot;

@@ -68,7 +68,8 @@ TEST_F(MessageWindowTest, AWindowAtTheTopTakesATapAnywhereForOnePage) {
     MessageWindowUtility::Open(kThreePages, Style::MessageClick, Position::Upper);
     game.Step(2);
     EXPECT_EQ(window().GetMessageWindowPosition().y, 240.0f);
-    EXPECT_EQ(UICamera::Raycast(At(-316, -476)).get(), UICamera::Raycast(At(0, 240)).get());
+    ASSERT_TRUE(HitAt(At(0, 240)));
+    EXPECT_EQ(HitAt(At(-316, -476)).get(), HitAt(At(0, 240)).get());
 
     game.Tap(At(-316, -476));
     game.Tap(At(316, -476));  // while the first holds the input, a second touch reaches nothing
@@ -78,7 +79,7 @@ TEST_F(MessageWindowTest, AWindowAtTheTopTakesATapAnywhereForOnePage) {
 
     MessageWindowUtility::Close();
     game.Step(2);
-    EXPECT_FALSE(UICamera::Raycast(At(0, 240))) << "nothing is touchable once it has closed";
+    EXPECT_FALSE(HitAt(At(0, 240))) << "nothing is touchable once it has closed";
     EXPECT_EQ(UICamera::GetLockCount(), 0);
 }
 
