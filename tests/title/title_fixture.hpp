@@ -8,10 +8,12 @@ namespace kx::test {
 
 /// The booted game in its title loop, with helpers to reach the title's statuses by real input.
 class TitleTest : public ::testing::Test {
+public:
+    static Link<iTitleUI> Screen() { return StateFlowBaseTemplate<iTitleUI, eTitleUIStatus>::Get(); }
+
 protected:
     TitleTest() : game({}, KXLOOP::TITLE) {}
 
-    static Link<iTitleUI> Screen() { return StateFlowBaseTemplate<iTitleUI, eTitleUIStatus>::Get(); }
     static eTitleUIStatus Status() { return Screen() ? Screen()->CurrentStatus() : eTitleUIStatus::None; }
     bool ReachStatus(eTitleUIStatus status, int frames = 1200) {
         return game.StepUntil([&] { return Status() == status; }, frames);

@@ -1,0 +1,74 @@
+#include "engine/scene/scene.hpp"
+#include "script/script_assert_exception.hpp"
+#include "support/test_game.hpp"
+#include "title/movie/cmovie.hpp"
+#include "title/movie/movie_control.hpp"
+#include "title/staff_roll_ui.hpp"
+#include "ui/message/message_window_manager.hpp"
+
+namespace kx::test {
+namespace {
+
+TEST(MovieNames, ComeFromTheScriptNameWithoutFolderOrExtension) {
+    EXPECT_EQ(MovieControl::GetMovieName("TAKA_N"), "mv/TAKA_N.webm");
+    EXPECT_EQ(MovieControl::GetAudioName("TAKA_N"), "mv/TAKA_N.android.abk.bytes");
+    EXPECT_EQ(MovieControl::GetMovieName("ev\\op.xxx"), "mv/op.webm");
+    EXPECT_EQ(CMovie::GetMovieTextFileName("ev/op_W.xxx", ".txt"), "op.txt");
+    EXPECT_EQ(CMovie::GetMovieTextFileName("a\\b/ED.pss", ".cfg"), "b/ED.cfg") << "a backslash rules over a slash";
+    EXPECT_EQ(CMovie::GetMovieTextFileName("op", ".txt"), std::nullopt) << "too short to carry an extension";
+}
+
+TEST(Movie, ThrowsWhenUsedBeforeItsInitOrInitialisedTwice) {
+    TestGame game;
+    CMovie movie;
+    EXPECT_THROW(movie.Step(), ScriptAssertException);
+    EXPECT_THROW(movie.GetNowTime(), ScriptAssertException);
+    movie.Init("TAKA_N", 0, 0);
+    EXPECT_THROW(movie.Init("TAKA_N", 0, 0), ScriptAssertException);
+    movie.Dispose();
+}
+
+/// The ending: a caption from frame 15 to 75, the staff roll readied at 90 and started at 105 for 330 frames.
+TEST(Movie, RunsItsCaptionsAndStartsTheStaffRollThenGivesTheWorldBack) {
+    TestGame game;
+    const auto map = engine::Object::Create("Map");
+    const auto controller = MessageWindowManager::Instance()->Controller();
+    CMovie movie;
+    movie.Init("ENDING.pss", 0, 1);
+    ASSERT_EQ(movie.Controls().size(), 4u);
+    ASSERT_NE(movie.Captions(), nullptr);
+
+    bool captionShown = false, hiddenWhilePlaying = false;
+    int frames = 0;
+    while (movie.Step() != 0 && frames++ < 1200) {
+        const int frame = movie.IsInitialized() ? movie.GetNowFrame() : -1;
+        if (frame >= 20 && frame < 70) captionShown |= controller->IsOpened();
+        if (frame == 80) EXPECT_FALSE(controller->IsOpened()) << "closed at frame 75";
+        if (frame > 0) hiddenWhilePlaying |= !map->active();
+        game.Step();
+    }
+    EXPECT_TRUE(captionShown);
+    EXPECT_TRUE(hiddenWhilePlaying);
+    EXPECT_TRUE(map->active()) << "the world is back once the movie has ended";
+    EXPECT_TRUE(StaffRollUI::IsPlayStart());
+    EXPECT_EQ(StaffRollUI::MovieLength(), 330);
+    EXPECT_EQ(StaffRollUI::Movie(), &movie);
+    movie.Dispose();
+    EXPECT_TRUE(StaffRollUI::IsQuit());
+    EXPECT_EQ(StaffRollUI::Movie(), &movie) << "the screen drops it when it quits";
+}
+
+TEST(Movie, AMissingMoviePlaysTheStandInAndEnds) {
+    TestGame game;
+    CMovie movie;
+    movie.Init("NOWHERE.pss", 0, 1);
+    int frames = 0;
+    while (movie.Step() != 0) {
+        ASSERT_LT(++frames, 120) << "two seconds of the stand-in";
+        game.Step();
+    }
+    movie.Dispose();
+}
+
+}  // namespace
+}  // namespace kx::test

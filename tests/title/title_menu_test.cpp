@@ -1,0 +1,84 @@
+#include "app/init_loop_arg.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/save_data_accessor.hpp"
+#include "title/kx_title.hpp"
+#include "title/movie/cmovie.hpp"
+#include "title/title_fixture.hpp"
+
+namespace kx::test {
+namespace {
+
+/// An auto save taken on the road out of town, with the party at a place of its own.
+void WriteAutoSave() {
+    ASSERT_TRUE(SaveDataAccessor::create());
+    CKxSaveData save;
+    save.Initialize();
+    save.UserData.set_PlayerName(u"Corin");
+    save.SuspendData.SuspendFlag = true;
+    save.SuspendData.MapName = "m01";
+    save.SuspendData.set_CharacterPosition({120.0f, 4.0f, -260.0f});
+    save.SuspendData.set_CharacterRotationY(1.5f);
+    ASSERT_TRUE(SaveDataAccessor::ForNormal::save(eSaveCommonProcess::AutoSlot, save, nullptr));
+}
+
+bool Touchable(std::string_view button) {
+    const auto found = engine::scene::Find(button);
+    const auto collider = found ? found->Get<engine::BoxCollider>() : nullptr;
+    return collider && collider->enabled();
+}
+
+TEST_F(TitleTest, AnAutoSaveShowsItsButtonAndResumesWhereItWasTaken) {
+    WriteAutoSave();
+    ReachTopMenu();
+    EXPECT_NE(engine::scene::Find("Menu/AutoSave"), nullptr);
+    EXPECT_FALSE(Touchable("Menu/Resume")) << "no suspend save";
+    EXPECT_TRUE(Touchable("Menu/Continue"));
+
+    game.TapOn("Menu/AutoSave");
+    game.Play(R"(
+        wait 40
+        tap-on Left  # yes to going on from the journey saved on the road
+    )");
+    ASSERT_TRUE(game.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::MAIN; }, 600));
+    const InitLoopArg& arg = mloop::GetNowInitArg();
+    EXPECT_TRUE(arg.ResumeFlag);
+    EXPECT_EQ(arg.MapName, "m01");
+    EXPECT_EQ(arg.EventNo, kx_title::kResumeEvent);
+    EXPECT_EQ(arg.Position, Vec3(120.0f, 4.0f, -260.0f));
+    EXPECT_EQ(arg.RotationY, 1.5f);
+}
+
+TEST_F(TitleTest, WithAnAutoSaveTheLogsFirstAskWhetherToGiveItUp) {
+    WriteAutoSave();
+    ReachTopMenu();
+    game.TapOn("Menu/Continue");
+    EXPECT_TRUE(ReachStatus(eTitleUIStatus::AutoSavedataEraseConfirm, 10));
+    game.Step(40);
+    game.TapOn("Right");  // no
+    EXPECT_TRUE(ReachStatus(eTitleUIStatus::UpdateTopMenu, 60));
+}
+
+TEST_F(TitleTest, AnUntouchedTitlePlaysTheOpeningAgainWithoutTheLogos) {
+    ASSERT_TRUE(ReachStatus(eTitleUIStatus::UpdateMovie));
+    double movieEnd = 0.0;
+    std::vector<eTitleUIStatus> after;
+    const bool replayed = game.StepUntil(
+        [&] {
+            const eTitleUIStatus status = Status();
+            if (status == eTitleUIStatus::UpdateMovie && after.size() <= 1) movieEnd = Screen()->Movie()->GetNowTime();
+            if (after.empty() || after.back() != status) after.push_back(status);
+            return after.size() > 3 && status == eTitleUIStatus::UpdateMovie;
+        },
+        3000);
+    ASSERT_TRUE(replayed);
+    EXPECT_GE(movieEnd, iTitleUI::TITLE_TIME_M2_S - 0.07) << "the opening ends at its fixed time, not its length";
+    EXPECT_LT(movieEnd, iTitleUI::TITLE_TIME_M2_S + 0.07);
+    EXPECT_NE(std::ranges::find(after, eTitleUIStatus::WaitBGMEndFade), after.end());
+    EXPECT_EQ(std::ranges::find(after, eTitleUIStatus::UpdateZoltLogo), after.end());
+    EXPECT_EQ(std::ranges::find(after, eTitleUIStatus::UpdateTopMenu), after.end());
+}
+
+}  // namespace
+}  // namespace kx::test
