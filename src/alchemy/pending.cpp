@@ -6,6 +6,7 @@ namespace kx {
 // clang-format off
 int kx_renkin::GetRecipeSaveDataElemNo(int) { KX_PENDING(); return -1; }
 int kx_renkin::GetRecipeHintTango(int, std::array<std::u16string, 4>&) { KX_PENDING(); return 0; }
+void kx_renkin::LoadRenkinRecipeInfo(const FileBytePtr&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

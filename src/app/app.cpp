@@ -196,7 +196,9 @@ void App::LoadGUIScene(GUIScene scene) {
         while (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput("App:LoadGUIScene");
     }
     if (scene != GUIScene::None && engine::HasIndex(kGuiSceneNames, scene)) {
-        engine::scene::Load(std::string(engine::At(kGuiSceneNames, scene)), engine::scene::LoadMode::Additive);
+        instance->guiRequest =
+            engine::scene::Load(std::string(engine::At(kGuiSceneNames, scene)), engine::scene::LoadMode::Additive);
+        instance->guiFramesSinceLoad = 0;
     }
 }
 
@@ -207,6 +209,14 @@ void App::DestroyGUI() {
     }
     GUIRoot = nullptr;
     instance->guiScene = GUIScene::None;
+}
+
+bool App::isFailedGUI() {
+    const auto& request = instance->guiRequest;
+    if (!request || !request->done) return false;
+    if (request->failed) return true;
+    // A root registers when its scene starts, which is in the frame after the load at the latest.
+    return !GUIRoot && ++instance->guiFramesSinceLoad > 2;
 }
 
 bool App::isLoadedGUI() {

@@ -10,6 +10,10 @@
 #include "engine/scene/object.hpp"
 #include "port/types.hpp"
 
+namespace engine::scene {
+struct LoadRequest;
+}
+
 namespace kx {
 
 class AppCameraManager;
@@ -66,6 +70,8 @@ public:
     static void DestroyGUI();
     /// The UI scene's root has registered and is set up.
     static bool isLoadedGUI();
+    /// The UI scene could not be loaded, or it has loaded without a root: nothing more will come of it.
+    static bool isFailedGUI();
     /// Loads the resident UI objects, once in the life of the process.
     static engine::Routine LoadResidentUI();
 
@@ -78,6 +84,8 @@ public:
     KXLOOP bootLoop = KXLOOP::None;
     GUIScene guiScene = GUIScene::None;
     std::optional<std::string> levelName;
+    Ref<const engine::scene::LoadRequest> guiRequest;
+    int guiFramesSinceLoad = 0;
 
 private:
     void OnCreate() override;

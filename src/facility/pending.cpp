@@ -1,4 +1,6 @@
 #include "engine/core/pending.hpp"
+#include "facility/kx_shop.hpp"
+#include "facility/kx_church.hpp"
 #include "facility/church_pray_window.hpp"
 #include "facility/item_info.hpp"
 
@@ -16,6 +18,8 @@ ChurchPrayWindow::PrayPressBtn ChurchPrayWindow::GetPressBtn() const { KX_PENDIN
 void ChurchPrayWindow::PlaySpecialTween(int, bool) { KX_PENDING(); }
 bool ChurchPrayWindow::Open(int) { KX_PENDING(); return true; }
 bool ChurchPrayWindow::Close(int) { KX_PENDING(); return true; }
+void kx_shop::LoadShopDataFile(const FileBytePtr&) { KX_PENDING(); }
+void kx_church::StaticInit() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -43,5 +43,14 @@ inline Ref<WORLDPOS_INFO_HEADER>& p_world_position_info_header() {
     return engine::Immortal<Ref<WORLDPOS_INFO_HEADER>>();
 }
 
+/// 1 when the map has a navigation map, 2 when it has one that must first be found, else 0.
+int IsEnableOpenNaviMap(int mapNo);
+bool CheckOpenNaviMap();
+/// Whether the world map may open here.
+bool CheckOpenFieldMap();
+void InitBlackDog();
+void StepBlackDog();
+void LoadNaviMapInfoFile(const FileBytePtr& buffer);
+
 }  // namespace guidmap
 }  // namespace kx

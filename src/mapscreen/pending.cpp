@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "mapscreen/guidmap.hpp"
 #include "mapscreen/mini_map.hpp"
 
 namespace kx {
@@ -11,6 +12,12 @@ void MiniMap::Destroy() { KX_PENDING(); }
 void MiniMap::LockInputOnPressMap() { KX_PENDING(); }
 void MiniMap::UnLockInputOnPressMap() { KX_PENDING(); }
 bool MiniMap::IsLockInputOnPressMap() const { KX_PENDING(); return false; }
+int guidmap::IsEnableOpenNaviMap(int) { KX_PENDING(); return 0; }
+bool guidmap::CheckOpenNaviMap() { KX_PENDING(); return false; }
+bool guidmap::CheckOpenFieldMap() { KX_PENDING(); return false; }
+void guidmap::InitBlackDog() { KX_PENDING(); }
+void guidmap::StepBlackDog() { KX_PENDING(); }
+void guidmap::LoadNaviMapInfoFile(const FileBytePtr&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

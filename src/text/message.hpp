@@ -194,6 +194,8 @@ public:
     void SetCursorOffset(int x, int y) { mCursorOffset = {x, y}; }
     void SetOkuriCursorPushOffFlg(bool on) { mOkuriCursorPushOffFlg = on; }
     void OkuriCursorPushOffEnable(bool on) { mOkuriCursorPushOffFlg = on; }
+    /// The number of the message that was last made, -2 for a text given directly, or below 0 for none.
+    int MakeMesNo() const { return mMakeMesNo; }
     bool GetOkuriCursorPushOffFlg() const { return mOkuriCursorPushOffFlg; }
     void SetNonKagikakkoVoiceSeFlg(bool on) { mNonKagikakkoVoiceSeFlg = on; }
     bool GetNonKagikakkoVoiceSeFlg() const { return mNonKagikakkoVoiceSeFlg; }

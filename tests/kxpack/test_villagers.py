@@ -1,3 +1,4 @@
+import struct
 import unittest
 
 from kxpack.node import ContentError
@@ -59,9 +60,12 @@ class VillagersTest(unittest.TestCase):
         self.assertEqual(talk[:3], ["VILL_NUM 6;", "MES_NUM 101,1;", "MES_DATA 101,1,1,0,3101,3102;"])
         states = tables["m01ex.cfg"].decode().splitlines()
         self.assertEqual(states[:2], ["LINE_NUM 6;", "VILL_CFG 101,1,1,0,0,0,0,0;"])
-        texts = members(outputs["texts.pac"])["m01.bin"].decode()
-        self.assertTrue(texts.startswith("@3101\nFresh rope"))
-        self.assertIn("@3402\nStill nothing.//\n", texts)
+        table = members(outputs["texts.pac"])["m01.bin"]
+        count, start = struct.unpack_from("<HH", table)
+        number, size = struct.unpack_from("<HH", table, 4)
+        self.assertEqual((number, start), (3101, 4 + 4 * count))
+        self.assertTrue(table[start:start + size].startswith(b"Fresh rope"))
+        self.assertIn(b"Still nothing.\0", table)
 
 
 if __name__ == "__main__":

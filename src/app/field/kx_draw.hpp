@@ -1,9 +1,81 @@
 #pragma once
 
-/// The field's drawing.
-namespace kx::kx_draw {
+#include <array>
 
-/// How the main message is drawn: 0 with the rest of the field, at the end of the frame.
+#include "app/scene/kx_scene.hpp"
+
+namespace kx {
+
+class CCPoly;
+class CScrnEffect;
+
+/// A colour that a flash on a character blends toward; 0 to 255 a component.
+struct CHARA_LIGHT_CONTROL_INFO {
+    int m_id = 0;
+    Vec4 m_ambient{};
+};
+
+/// A party member's damage flash.
+struct CHARA_LIGHT_INFO {
+    float m_poison = 0.0f;  // frames left; 16 at the start
+    int cnt = 0;            // 0 to 60, wrapping
+};
+
+/// Draws the field scene once per pass: the map, sky and sea, then the characters in a fixed order of slot groups, an
+/// opaque and a translucent pass, effects, weather and event drawings. Keeps the party's floor light, the damage flash
+/// and the coffins of dead members, and draws the scene's main messages.
+namespace kx_draw {
+
+// The bits of kxCharaLightDark.
+inline constexpr int CHRLIGHT_BINT = 1;   // blend the change in over frames
+inline constexpr int CHRLIGHT_OFF = 2;    // light 0 whatever the floor
+inline constexpr int CHRLIGHT_AVOID = 4;  // change nothing
+
+/// The encounter's screen effect, which the loop steps and draws.
+CScrnEffect& enc_screen_info();
+const std::array<CHARA_LIGHT_CONTROL_INFO, 2>& table_chara_light_control();
+std::array<CHARA_LIGHT_INFO, 8>& chara_light_info();
+inline constexpr std::array<int, 3> cofiin_id = {7, 190, 191};
+
+void kxMainDraw(kxCScene& scene);
+void kxDrawChara(kxCScene& scene);
+/// `alpha_check`: 1 only opaque characters, 2 only translucent ones, 0 all.
+void kxDrawSubChara(kxCScene& scene, int alpha_check);
+void kxDrawMainChara(kxCScene& scene, int alpha_check);
+void kxDrawCharaEffect(kxCScene& scene);
+void kxDrawCharaAfterScreenEffect(kxCScene& scene);
+/// The maps' half of the draw, which wakes up their collision before play starts.
+void kxMainWakeupCollision(kxCScene& scene);
+inline void kxDrawRefraction(kxCScene& /*scene*/) {}
+
+/// For a party member also its three equipment models.
+void SetCharaMapColLight(kxCScene& scene, int slot, int lightNo, bool interpolate);
+void ResetCharaMapColLight(kxCScene& scene, int lightNo);
+/// Sets a character's light from its floor. Returns the light set, 12 for an event light, -1 with CHRLIGHT_AVOID, and
+/// 0 without scene or character.
+int kxCharaLightDark(kxCScene* scene, int slot, const CCPoly* floor, int bits);
+/// The same, finding the floor under the character. -1 with CHRLIGHT_AVOID or without a scene.
+int kxCharaLightDark(kxCScene* scene, int slot, int bits);
+void check_mainchara_light(kxCScene& scene);
+/// Control 0 starts the damage flash of member 0 to 7; on the ship it flashes the ride creature's entry.
+void SetCharaLightCtrl(int member, int control);
+/// Once per field draw: the flashes fade by a frame.
+void main_sub_stepchara();
+/// The scene's extra character-draw function: applies the damage flash.
+int main_sub_drawchara(kxCScene::SCENE_DRAWFUNC_ARG& arg);
+constexpr int check_rgba_limmit_ctrl(int value) { return value < 0 ? 0 : value > 255 ? 255 : value; }
+/// Whether dead party members are drawn as coffins.
+bool check_kanoke_draw();
+
+/// 0: the main message is drawn with the field's UI; 1: after the scene's fade.
 void SetMainMessageMode(int mode);
+int IsMainMessageDrawMode();
+bool IsMainMessageNowDraw(kxCScene& scene);
+void DrawMainMessage(kxCScene* scene);
+inline void kxMainDrawMainMessage(kxCScene& scene) { DrawMainMessage(&scene); }
 
-}  // namespace kx::kx_draw
+/// The controlled character's alpha at camera distance `d`, in game units.
+float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flying);
+
+}  // namespace kx_draw
+}  // namespace kx

@@ -52,6 +52,8 @@ void SetBackupSaveData(const CKxSaveData& backup) {
     backup.CopyTo(PrvSaveData());
 }
 
+void MakeBackupSaveData() { Made(slots().FixSaveData_2); }
+
 void EndingSaveSet(int flg) {
     constexpr int kCopyAll = 0;
     constexpr int kCopyBattleRecord = 2;

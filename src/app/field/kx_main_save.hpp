@@ -22,6 +22,8 @@ void SelectMainSaveData();
 void SaveDataChange(int no, bool copy);
 /// Copies `backup` into the root that is not active.
 void SetBackupSaveData(const CKxSaveData& backup);
+/// Makes the backup root, a new record, when there is none yet.
+void MakeBackupSaveData();
 /// Makes the other root active after copying into it everything (0) or only the battle record (2).
 void EndingSaveSet(int flg);
 

@@ -20,4 +20,18 @@ inline LoadChrSndInfo& RequestLoad(const FileBytePtr& pack, std::string cfg, mgC
 /// Fits the battle camera's view to the screen.
 void AdjustCameraParameters(Vec3& position, Vec3& lookAt, float& fov, Vec3 forward);
 
+/// Clears the battle-start flags of this frame.
+void PreCheckSymbolEncount();
+void SetEncountTileNo(int tile);
+int GetEncountTileNo();
+void DebugEncountCheck();
+/// True when an event battle was booked.
+bool EventEncount();
+void RandomEncount();
+/// A battle with a monster that walks the field.
+void ScoutEncount(int group);
+bool IsRunBattle();
+/// 1 for a battle with a monster that walks the field.
+int GetEncountType();
+
 }  // namespace kx::btl_cmn

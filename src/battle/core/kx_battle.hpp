@@ -4,6 +4,7 @@
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/battle_info.hpp"
 #include "battle/core/encount_monsters.hpp"
+#include "engine/core/routine.hpp"
 
 namespace kx {
 class kxCScene;
@@ -24,5 +25,18 @@ int BuildBlade(kxCScene& scene, const FileBytePtr& pack, int slot);
 void LoadBattleDataFile(const FileBytePtr& pack);
 /// The bundle of pictures that every battle uses.
 std::string GetBtCommonFilename();
+
+/// A marker of the memory log, which writes nothing.
+inline void iOSMemoryLog(std::string_view /*marker*/) {}
+/// Decides the monsters of the encounter from a tile or a group, at that hour.
+void SetEncountInfo(int tile, int hour);
+void InitBattleLoop1();
+engine::Routine InitBattleLoop2();
+/// One frame; not 0 once the battle has ended.
+int BattleLoopMain();
+void BattleLoopDraw();
+void BattleLoopExit();
+/// Rebuilds what the battle changed on the main characters; true when it rebuilt something.
+bool BuildMainCharaExtData(kxCScene& scene);
 
 }  // namespace kx::kx_battle

@@ -4,6 +4,7 @@
 #include "battle/core/btl_cmn.hpp"
 #include "battle/core/encount_monsters.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "battle/core/kx_encounter.hpp"
 #include "battle/core/monster_habitat.hpp"
 #include "battle/core/monster_param.hpp"
@@ -39,6 +40,28 @@ void place_mons::LoadingPlaceMonster(kxCScene&, int) { KX_PENDING(); }
 bool place_mons::IsLoadingPlaceMonster() { KX_PENDING(); return false; }
 void CEncountMonsters::initEncountStep() { KX_PENDING(); }
 void CKXCmdBattleDataMan::Initialize() { KX_PENDING(); }
+void kx_battle_data::LoadEnemyDataFile(const FileBytePtr&) { KX_PENDING(); }
+void place_mons::EndPlaceMonsterBattle(kxCScene&, int) { KX_PENDING(); }
+bool place_mons::CheckPlaceMonsterBattle(kxCScene&, int&) { KX_PENDING(); return false; }
+void btl_cmn::PreCheckSymbolEncount() { KX_PENDING(); }
+void btl_cmn::SetEncountTileNo(int) { KX_PENDING(); }
+int btl_cmn::GetEncountTileNo() { KX_PENDING(); return 0; }
+void btl_cmn::DebugEncountCheck() { KX_PENDING(); }
+bool btl_cmn::EventEncount() { KX_PENDING(); return false; }
+void btl_cmn::RandomEncount() { KX_PENDING(); }
+void btl_cmn::ScoutEncount(int) { KX_PENDING(); }
+bool btl_cmn::IsRunBattle() { KX_PENDING(); return false; }
+int btl_cmn::GetEncountType() { KX_PENDING(); return 0; }
+bool CEncountMonsters::isEncount() const { KX_PENDING(); return false; }
+void CEncountMonsters::decEncountStep(int, int, float, int, int, float) { KX_PENDING(); }
+int CEncountMonsters::EncountTimeBand(float) { KX_PENDING(); return 0; }
+void kx_battle::SetEncountInfo(int, int) { KX_PENDING(); }
+void kx_battle::InitBattleLoop1() { KX_PENDING(); }
+engine::Routine kx_battle::InitBattleLoop2() { KX_PENDING(); return {}; }
+int kx_battle::BattleLoopMain() { KX_PENDING(); return 1; }
+void kx_battle::BattleLoopDraw() { KX_PENDING(); }
+void kx_battle::BattleLoopExit() { KX_PENDING(); }
+bool kx_battle::BuildMainCharaExtData(kxCScene&) { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

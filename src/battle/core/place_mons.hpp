@@ -18,6 +18,11 @@ void StepPlaceMonster(kxCScene& scene);
 void LoadingPlaceMonster(kxCScene& scene, int map_no);
 bool IsLoadingPlaceMonster();
 
+/// After a battle with one of them.
+void EndPlaceMonsterBattle(kxCScene& scene, int result);
+/// True when one touches the party; `group` is then its monster group.
+bool CheckPlaceMonsterBattle(kxCScene& scene, int& group);
+
 }  // namespace place_mons
 
 }  // namespace kx

@@ -20,5 +20,9 @@ float GetFennikSlopeY();
 int GetFennikFootSeNo();
 void MoveCameraAssistFennik(kxCScene& scene);
 
+/// Its view, a close camera and its own field controls.
+void InitFennikCtrl(kxCScene& scene);
+void EndTopCtrl(kxCScene& scene);
+
 }  // namespace fennik_ctrl
 }  // namespace kx

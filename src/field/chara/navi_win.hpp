@@ -154,6 +154,9 @@ void Destroy();
 int UpdatePartyTalk(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events, int chk_move,
                     int use);
 
+/// The navigator is stopped: it offers nothing while an event or a special action holds it.
+bool IsNaviStop();
+
 }  // namespace cNaviWin
 
 }  // namespace kx

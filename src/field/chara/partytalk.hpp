@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/routine.hpp"
 #include "port/types.hpp"
 
 namespace kx {
@@ -78,6 +79,19 @@ bool IsBarrowLoad();
 int PartyTalkSelectCharacter(CScene& scene, int& deadEvent);
 /// Switches to the party's camera and places it for the talk.
 void GetPartyTalkCameraPos(kxCScene& scene);
+
+engine::Routine StartPartyTalk(Link<kxCScene> scene);
+/// 1 when StartPartyTalk found the outline of its messages.
+int& StartPartyTalk_ret();
+int& ReadyPartyTalk();
+void PartyCtrlGuildMesFlag(kxCScene& scene, int flag);
+bool CheckPartyTalk(kxCScene& scene);
+bool GetPartyTalkEnable();
+void PreLoadPartyTalk(kxCScene& scene);
+void StepPartyTalk(kxCScene& scene);
+/// The party on the ship's background during party talk.
+void DrawPartyChara(kxCScene& scene);
+void SetPartyCursorPos(Vec3 position);
 
 }  // namespace partytalk
 

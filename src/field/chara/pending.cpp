@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "field/chara/accompanied_npc.hpp"
 #include "field/chara/fennik_ctrl.hpp"
 #include "field/chara/navigator.hpp"
 #include "field/chara/camera.hpp"
@@ -112,6 +113,71 @@ bool cNaviWin::CloseNaviWindow(int, bool) { KX_PENDING(); return false; }
 bool cNaviWin::CheckOpenNaviWindow(int) { KX_PENDING(); return false; }
 bool cNaviWin::CmpNaviInfo(const sNaviInfo&, const sNaviInfo&) { KX_PENDING(); return false; }
 bool cNaviWin::CloseNaviWindowChg(int, bool) { KX_PENDING(); return false; }
+engine::Link<AccompaniedNPC> AccompaniedNPC::Instance() { KX_PENDING(); return {}; }
+bool AccompaniedNPC::IsExceptionalTalkMode() const { KX_PENDING(); return false; }
+bool AccompaniedNPC::IsTalkRequest() const { KX_PENDING(); return false; }
+void AccompaniedNPC::ResetTalkRequest() { KX_PENDING(); }
+bool AccompaniedNPC::IsNPCTalkButtonVisible() const { KX_PENDING(); return false; }
+bool AccompaniedNPC::IsUIVisible() const { KX_PENDING(); return false; }
+void AccompaniedNPC::SetUIVisible(bool) { KX_PENDING(); }
+void fennik_ctrl::InitFennikCtrl(kxCScene&) { KX_PENDING(); }
+void fennik_ctrl::EndTopCtrl(kxCScene&) { KX_PENDING(); }
+void kx_ctrl::StepTorchFire(kxCScene&, int) { KX_PENDING(); }
+void kx_ctrl::PreDrawTorchFire(kxCScene&) { KX_PENDING(); }
+void kx_ctrl::DrawTorchFire(kxCScene&) { KX_PENDING(); }
+bool kx_ctrl_ext::IsLadderMode() { KX_PENDING(); return false; }
+bool kx_ctrl_ext::IsPushMode() { KX_PENDING(); return false; }
+bool kx_ctrl_ext::IsBarrowCtrl() { KX_PENDING(); return false; }
+void kx_ctrl_ext::InitKxEventBattle() { KX_PENDING(); }
+int kx_ctrl_ext::GetEventBattleMonsterGroupID() { KX_PENDING(); return 0; }
+int kx_ctrl_ext::GetRunEventBattleMap() { KX_PENDING(); return -1; }
+EV_BTL_INFO_SET& kx_ctrl_ext::GetRunEventBattleInfo() { KX_PENDING(); static EV_BTL_INFO_SET none; return none; }
+int kx_ctrl_ext::StepKxMapTrap(const MoveCheckInfo&, float) { KX_PENDING(); return KXMAP_TRAP_NONE; }
+bool cNaviWin::IsNaviStop() { KX_PENDING(); return false; }
+engine::Routine partytalk::StartPartyTalk(Link<kxCScene>) { KX_PENDING(); return {}; }
+int& partytalk::StartPartyTalk_ret() { KX_PENDING(); static int none = 0; return none; }
+int& partytalk::ReadyPartyTalk() { KX_PENDING(); static int none = 0; return none; }
+void partytalk::PartyCtrlGuildMesFlag(kxCScene&, int) { KX_PENDING(); }
+bool partytalk::CheckPartyTalk(kxCScene&) { KX_PENDING(); return false; }
+bool partytalk::GetPartyTalkEnable() { KX_PENDING(); return false; }
+void partytalk::PreLoadPartyTalk(kxCScene&) { KX_PENDING(); }
+void partytalk::StepPartyTalk(kxCScene&) { KX_PENDING(); }
+void partytalk::DrawPartyChara(kxCScene&) { KX_PENDING(); }
+void partytalk::SetPartyCursorPos(Vec3) { KX_PENDING(); }
+void ride_obj::InitRideObjectStepSeq(kxCScene&, int) { KX_PENDING(); }
+int ride_obj::GetRideObjCallState(kxCScene&) { KX_PENDING(); return 0; }
+void ride_obj::ResumeRideObjectStepSeq(kxCScene&) { KX_PENDING(); }
+bool ride_obj::RideObjectSeqLoop(kxCScene&, CPadControl&) { KX_PENDING(); return true; }
+void ride_obj::RideObjAutoOffInit(kxCScene&, int) { KX_PENDING(); }
+int ride_obj::CheckRideObjAutoEvent() { KX_PENDING(); return -1; }
+void ride_obj::EntryRideObjAutoEvent(int) { KX_PENDING(); }
+void ride_obj::SetStandMotion(kxCScene&) { KX_PENDING(); }
+void ride_obj::kxRideObjectCheck(kxCScene&) { KX_PENDING(); }
+void ride_obj::InitRideSeqPlay(kxCScene&, int) { KX_PENDING(); }
+int ride_obj::RideSeqPlay(kxCScene&) { KX_PENDING(); return 1; }
+void ride_obj::RecoverRideEnv(kxCScene&) { KX_PENDING(); }
+void ride_obj::StepRideObject(kxCScene&) { KX_PENDING(); }
+void ship_ctrl2::ShipCtrlInit_2() { KX_PENDING(); }
+void ship_ctrl2::SetShipCtrlCamParam_2(kxCScene&) { KX_PENDING(); }
+int ship_ctrl2::ShipCtrl_2(kxCScene&, CPadControl&) { KX_PENDING(); return 0; }
+void ship_ctrl2::HamonFadeStep() { KX_PENDING(); }
+void ship_ctrl2::FadeHamon(int, int) { KX_PENDING(); }
+bool ship_ctrl2::IsShipLandingQuestion() { KX_PENDING(); return false; }
+bool ship_ctrl2::IsShipMenuCancel_2() { KX_PENDING(); return false; }
+void ship_ctrl2::KairyuBattleFlag(kxCScene&, bool) { KX_PENDING(); }
+void ship_ctrl2::ShipViewDrawSea_2(kxCScene&) { KX_PENDING(); }
+bool worldview_2::IsBird_2() { KX_PENDING(); return false; }
+int worldview_2::BirdControl_2(kxCScene&, int) { KX_PENDING(); return 0; }
+bool worldview_2::IsBirdInOut() { KX_PENDING(); return false; }
+bool worldview_2::IsBirdDisableCommand() { KX_PENDING(); return false; }
+bool worldview_2::IsBirdJumpProg() { KX_PENDING(); return false; }
+void worldview_2::SetAutoToBirdMap() { KX_PENDING(); }
+void worldview_2::BirdViewDrawSea_2(kxCScene&) { KX_PENDING(); }
+void worldview_2::BirdLiftOnMark(kxCScene&) { KX_PENDING(); }
+void worldview_2::BirdViewDrawWind_2(kxCScene&) { KX_PENDING(); }
+void worldview_2::WorldPlaceShipDraw(kxCScene&) { KX_PENDING(); }
+void kx_mainchara::SetMainCharaFadeDist(float) { KX_PENDING(); }
+void kx_ctrl::ChangeActiveTorch(kxCScene&, int) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -5,8 +5,9 @@
 #include "port/types.hpp"
 
 namespace kx {
+class CPadControl;
 class kxCScene;
-}
+}  // namespace kx
 
 /// The ride creature.
 namespace kx::ride_obj {
@@ -31,5 +32,27 @@ void RarodeRodterhCam(kxCScene& scene, Vec3 displacement);
 void RarodeRodterMoveVelo(Vec3 velocity);
 int CheckFootEffectRideObject();
 void SetFootEffectRideObject(int foot);
+
+/// Starts calling the creature (or the sequence that the state names).
+void InitRideObjectStepSeq(kxCScene& scene, int state);
+/// The state in which the creature is called here.
+int GetRideObjCallState(kxCScene& scene);
+/// Resumes a suspended call.
+void ResumeRideObjectStepSeq(kxCScene& scene);
+/// True once the sequence has ended.
+bool RideObjectSeqLoop(kxCScene& scene, CPadControl& pad);
+/// The creature dismounts by itself.
+bool IsRideObjAutoOff();
+void RideObjAutoOffInit(kxCScene& scene, int mode);
+/// The event that waits for the dismount, or -1.
+int CheckRideObjAutoEvent();
+void EntryRideObjAutoEvent(int eventNo);
+void SetStandMotion(kxCScene& scene);
+void kxRideObjectCheck(kxCScene& scene);
+/// The mounting and dismounting sequence; 1 or more once it has ended.
+void InitRideSeqPlay(kxCScene& scene, int mode);
+int RideSeqPlay(kxCScene& scene);
+void RecoverRideEnv(kxCScene& scene);
+void StepRideObject(kxCScene& scene);
 
 }  // namespace kx::ride_obj

@@ -9,8 +9,9 @@
 #include "port/types.hpp"
 
 namespace kx {
+class CPadControl;
 class kxCScene;
-}
+}  // namespace kx
 
 /// Sailing the ship.
 namespace kx::ship_ctrl2 {
@@ -39,5 +40,19 @@ engine::Routine LoopShipLandingYesNo_2();
 /// What the question's routine ended with; not 0 when it is done.
 inline int LoopShipLandingYesNo_2_ret = 0;
 void ExitShipLandingYesNo_2();
+
+void ShipCtrlInit_2();
+/// The ship is steered.
+bool IsShipCtrl_2();
+void SetShipCtrlCamParam_2(kxCScene& scene);
+/// One step of steering: 1 to land on the field, 2 to enter a place from the sea, else 0.
+int ShipCtrl_2(kxCScene& scene, CPadControl& pad);
+void HamonFadeStep();
+void FadeHamon(int mode, int frames);
+/// The question whether to land is up.
+bool IsShipLandingQuestion();
+bool IsShipMenuCancel_2();
+void KairyuBattleFlag(kxCScene& scene, bool flag);
+void ShipViewDrawSea_2(kxCScene& scene);
 
 }  // namespace kx::ship_ctrl2

@@ -32,11 +32,11 @@
 #include "ui/framework/common_windows.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/radio_button_group.hpp"
-#include "ui/message/entry/i_select3over_ui.hpp"
 #include "ui/message/balloon/field_gui_small_message.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
+#include "ui/message/entry/i_select3over_ui.hpp"
 #include "ui/message/message_window_manager.hpp"
 #include "ui/message/money_message_control.hpp"
-#include "ui/message/balloon/talk_balloon_control.hpp"
 
 namespace kx {
 namespace {
@@ -291,11 +291,13 @@ void FieldGUIManager::BlockInput(bool block) {
 
 // The menu and the map.
 
-void FieldGUIManager::OpenMenu() {
+bool FieldGUIManager::OpenMenu() {
     Debug::Assert(TryOpenMenu);
-    ForceCloseAfterButtonPress();
     ResetTryMenuCallFlag();
-    if (_guiMenu) _guiMenu->Open();
+    if (!_guiMenu || !FieldGUIMenu::CanOpen()) return false;
+    ForceCloseAfterButtonPress();
+    _guiMenu->Open();
+    return true;
 }
 
 void FieldGUIManager::OpenMap(GUIMapMode mode, GUIMapEntrance entrance) {

@@ -148,8 +148,8 @@ public:
 
     void TopToMenu() { TryOpenMenu = true; }
     void TopToMap() { TryOpenMap = true; }
-    /// Opens the field menu. Only after TryOpenMenu.
-    void OpenMenu();
+    /// Opens the field menu. Only after TryOpenMenu. False when it cannot open, and then nothing is locked.
+    bool OpenMenu();
     /// Hands a map request to the map screen. Only after TryOpenMap.
     void OpenMap(GUIMapMode mode, GUIMapEntrance entrance);
     /// The field menu's close callback.

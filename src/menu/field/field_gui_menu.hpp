@@ -26,6 +26,8 @@ public:
 
     /// Nothing while the menu is open.
     void Open() override;
+    /// False while the menu's screens cannot be shown, and so could not be closed again.
+    static bool CanOpen();
     /// Asks for the close; a second request before it runs is ignored.
     void StartCloseMenu();
     /// The close sequence, started by the close state machine.

@@ -83,6 +83,7 @@ bool FieldGUIMenu::IsReadyToUseFieldMenuSubParts() const { KX_PENDING(); return 
 bool FieldGUIMenu::IsEndFieldMenuSubParts() const { KX_PENDING(); return true; }
 void FieldGUIMenu::StartFieldMenuSubParts() { KX_PENDING(); }
 void FieldGUIMenu::EndFieldMenuSubParts() { KX_PENDING(); }
+bool FieldGUIMenu::CanOpen() { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

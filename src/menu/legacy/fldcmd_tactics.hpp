@@ -10,5 +10,7 @@ inline constexpr int kRecallAbility = 258;
 
 /// Fills the table of Recall destinations for an ability or an item, and returns how many there are.
 std::int32_t check_recall_ability(int ability, int boot_item_no);
+/// The whistle called a monster.
+bool& successACTION_WHITLE();
 
 }  // namespace kx::fldcmd_tactics

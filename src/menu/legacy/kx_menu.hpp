@@ -2,6 +2,7 @@
 
 #include "app/input/kx_cmdarg.hpp"
 #include "app/input/pad_def.hpp"
+#include "engine/core/routine.hpp"
 #include "menu/legacy/id_message_table.hpp"
 #include "menu/legacy/window_manager.hpp"
 
@@ -72,6 +73,17 @@ void KxCommandCtrlEnable(int group, bool on);
 MaybeText GetCommandString(int id);
 MaybeText GetFieldCommandString(int id);
 inline MaybeText GetBtlCmdString(int id) { return GetCommandString(id); }
+
+/// Whether a requested menu may open now.
+bool IsEnableCmdOpen();
+engine::Routine KXCommandInit(KX_CMD mode);
+/// One key step of the open menu: KX_CMDLOOP_CONTINUE (0) while it stays open.
+int KXCommandKey();
+void KXCommandDraw();
+void KXCommandExit();
+bool IsCheckPartyTalkEnable();
+/// The party's motion while the menu is open.
+void MenuDefaultMotion(kxCScene& scene);
 
 }  // namespace kx_menu
 }  // namespace kx

@@ -1,8 +1,10 @@
 #include "engine/core/pending.hpp"
 #include "menu/legacy/ability_list.hpp"
+#include "menu/legacy/field_use_item.hpp"
 #include "menu/legacy/fldcmd_item.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
+#include "menu/legacy/normal_cmd.hpp"
 
 #include "menu/legacy/item_transfer.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -39,6 +41,17 @@ const MPARTS_PRIM_GROUP_DEF* menu_parts_tbl::menu_parts_btl_status() { KX_PENDIN
 void menu_parts_utl::MenuPartsVisibilityFlag(std::span<const int>, bool) { KX_PENDING(); }
 int kx_menuwin::SetChrStatusWindow() { KX_PENDING(); return 0; }
 std::int32_t fldcmd_tactics::check_recall_ability(int, int) { KX_PENDING(); return 0; }
+bool field_use_item::CheckBattleEncount() { KX_PENDING(); return true; }
+void field_use_item::WalkingItemEffective(float) { KX_PENDING(); }
+int& normal_cmd::spell_action_id() { KX_PENDING(); static int none = 0; return none; }
+bool& fldcmd_tactics::successACTION_WHITLE() { KX_PENDING(); static bool none = false; return none; }
+bool kx_menu::IsEnableCmdOpen() { KX_PENDING(); return true; }
+engine::Routine kx_menu::KXCommandInit(KX_CMD) { KX_PENDING(); return {}; }
+int kx_menu::KXCommandKey() { KX_PENDING(); return 1; }
+void kx_menu::KXCommandDraw() { KX_PENDING(); }
+void kx_menu::KXCommandExit() { KX_PENDING(); }
+bool kx_menu::IsCheckPartyTalkEnable() { KX_PENDING(); return false; }
+void kx_menu::MenuDefaultMotion(kxCScene&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

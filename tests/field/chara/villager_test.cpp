@@ -91,6 +91,8 @@ TEST_F(Villagers, NobodyIsPlacedBeforeTheStoryBegins) {
 }
 
 TEST_F(Villagers, OnlyTheSectionOfTheStageAndTimeIsRead) {
+    CUserData& party = kx_main::SaveData().UserData;
+    party.AddHp(2, -party.GetHpNowEasy(2));
     Read(R"(
 DISPOSITION 100, 20, 0, 0, 0, 0, 0;
 PROGRESS 1, 3, 1;
@@ -106,7 +108,7 @@ DISPOSITION 104, 20, 0, 0, 0, 0, 0;
          3, 2);
     std::vector<int> placed;
     for (const auto& villager : manager().Villagers()) placed.push_back(villager->vls_unique_id);
-    // Party member 2 has no hit points in a new save; type 2 is refused for anyone but a party member.
+    // Party member 2 has no hit points left; type 2 is refused for anyone but a party member.
     EXPECT_THAT(placed, testing::ElementsAre(102, 103));
 
     const auto turner = manager().GetVillagerInfoUniqueID(102);

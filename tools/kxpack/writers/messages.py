@@ -44,7 +44,11 @@ def _sections(texts, *forbidden):
 
 @writer("messages")
 def write_messages(node, ctx):
-    texts = numbered_texts(node, ctx, U16_MAX)
+    return table_bytes(node, numbered_texts(node, ctx, U16_MAX))
+
+
+def table_bytes(node, texts):
+    """A message table of {number: node}, numbers at most U16_MAX."""
     start = 4 + 4 * len(texts)
     if start > U16_MAX:
         node.fail(f"{len(texts)} messages are more than a table holds")

@@ -7,7 +7,7 @@ import re
 from .. import writer
 from ..kxs import compile_file
 from .config import config_bytes
-from .messages import I32_MAX, _text_without, merge_numbered
+from .messages import I32_MAX, U16_MAX, merge_numbered, table_bytes
 from .pack import pack_bytes
 
 _CATALOGUE_ROWS = 316
@@ -103,7 +103,7 @@ def _talk_texts(town, ctx):
 @writer("talk_tables")
 def write_talk_tables(node, ctx):
     """What the towns' villagers say: a pack of `<town>.cfg` and `<town>ex.cfg` members at `out`, and their texts
-    as `<town>.bin` members of the pack `texts`."""
+    as `<town>.bin` message tables in the pack `texts`."""
     node.only("from", "texts")
     members, text_members = [], []
     for pattern in node["from"].one_or_many():
@@ -119,8 +119,6 @@ def write_talk_tables(node, ctx):
             members.append((f"{town}.cfg", config_bytes(node.wrap(talk))))
             members.append((f"{town}ex.cfg", config_bytes(node.wrap([{"LINE_NUM": len(states)},
                                                                       *({"VILL_CFG": s} for s in states)]))))
-            numbered = merge_numbered(texts, I32_MAX)
-            body = "".join(f"@{number}\n{_text_without(entry, '@', '//')}//\n" for number, entry in numbered.items())
-            text_members.append((f"{town}.bin", body.encode()))
+            text_members.append((f"{town}.bin", table_bytes(town_node, merge_numbered(texts, U16_MAX))))
     ctx.emit(node["texts"].str(), pack_bytes(text_members))
     return pack_bytes(members)

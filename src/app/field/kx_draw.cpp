@@ -1,0 +1,422 @@
+#include "app/field/kx_draw.hpp"
+
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/field/main_draw_info.hpp"
+#include "chara/character2.hpp"
+#include "effect/script/effect_script_man.hpp"
+#include "effect/scrn_effect.hpp"
+#include "event/kx_evboot.hpp"
+#include "field/chara/accompanied_npc.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/chara/kx_ctrl.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
+#include "field/chara/kx_mainchara.hpp"
+#include "field/chara/partytalk.hpp"
+#include "field/chara/ride_obj.hpp"
+#include "field/chara/ship_ctrl2.hpp"
+#include "field/chara/villager/villager_manager.hpp"
+#include "field/chara/worldview_2.hpp"
+#include "field/map/map.hpp"
+#include "field/map/world/field_sub.hpp"
+#include "field/map/world/field_treasure.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
+#include "field/object/collision/kx_move.hpp"
+#include "field/object/collision/move.hpp"
+#include "port/mg_calc.hpp"
+#include "port/mglib.hpp"
+#include "script/script_func.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "text/legacy/kx_mes.hpp"
+#include "text/message.hpp"
+
+namespace kx::kx_draw {
+namespace {
+
+using DI = MAIN_DRAW_INFO;
+
+constexpr int kMostMaps = 28;
+constexpr int kMessageSlots = 9;
+constexpr int kEventLight = 12;
+constexpr int kRideSlot = 32;
+constexpr int kRideEntry = 7;
+constexpr int kSurpriseMark = 56;
+constexpr float kFlashFrames = 16.0f;
+constexpr int kFlashCounterWrap = 60;
+
+struct State {
+    CScrnEffect enc_screen_info;
+    std::int8_t gMainMessageDrawMode = 0;
+    std::array<CHARA_LIGHT_CONTROL_INFO, 2> table_chara_light_control = {
+        CHARA_LIGHT_CONTROL_INFO{1, Vec4(200.0f, -20.0f, -98.0f, 128.0f)}, CHARA_LIGHT_CONTROL_INFO{0, Vec4(0.0f)}};
+    std::array<CHARA_LIGHT_INFO, 8> chara_light_info{};
+};
+
+State& state() { return engine::Immortal<State>(); }
+
+bool Off(int bits) { return kx_main::GetMainDrawInfo().CheckBit(bits); }
+
+bool Active(kxCScene& scene, int slot) { return scene.IsActive(SCNID::CHARA, slot) && scene.GetCharacter(slot); }
+SCN_TYPE TypeOf(kxCScene& scene, int slot) { return scene.GetType(SCNID::CHARA, slot); }
+bool ShadowOnly(kxCScene& scene, int slot) {
+    return (scene.GetStatus(SCNID::CHARA, slot) & SCN_ST::SHADOW_ONLY) != SCN_ST::NONE;
+}
+bool TypeIn(SCN_TYPE type, std::initializer_list<SCN_TYPE> types) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+Vec3 ControlledPosition(const kxCScene& scene) {
+    const Ref<CCharacter2> chara = scene.GetControlChara();
+    return chara ? chara->GetPosition() : Vec3{};
+}
+
+void DrawMaps(kxCScene& scene, std::span<Ref<CMap>> maps, bool loadingBG, Vec3 look) {
+    field_sub::DrawFieldBackGroundMap();
+    kx_fieldmap::kxHorizonDraw(scene);
+    scene.DrawSky(ship_ctrl2::IsShipCtrl_2() ? 1 : loadingBG, -1, nullptr, 1.0f);
+    for (const Ref<CMap>& map : maps) map->PreDraw(look);
+    if (loadingBG) {
+        kx_fieldmap::kxFieldMapDraw(scene);
+    } else {
+        for (const Ref<CMap>& map : maps) map->Draw();
+    }
+    ship_ctrl2::ShipViewDrawSea_2(scene);
+    worldview_2::BirdViewDrawSea_2(scene);
+    if (!Off(DI::MAIN_CHARADRAWOFF) && kx_ctrl::HaveTorch()) kx_ctrl::PreDrawTorchFire(scene);
+    field_sub::DrawMapPlaceShip();
+    field_sub::FieldTreasureDraw(scene);
+    worldview_2::BirdLiftOnMark(scene);
+}
+
+int Living(int member) { return kx_main::SaveData().UserData.GetHpNowEasy(member); }
+
+void SetControlledAlpha(kxCScene& scene, CCharacter2& chara, bool fade, bool hide) {
+    Vec3 camera{};
+    if (const Ref<CCameraControl> active = scene.GetActiveCamera()) camera = active->GetPos();
+    const Vec3 foot = chara.GetPosition();
+    Vec3 nearest;
+    const float d = mg_calc::mgDistLinePoint(nearest, camera, foot, foot + Vec3(0.0f, 25.0f, 0.0f));
+    chara.SetCharaAlpha(CameraDistanceAlpha(d, ride_obj::IsRideMode(), fade, hide, worldview_2::IsBird_2()));
+}
+
+}  // namespace
+
+CScrnEffect& enc_screen_info() { return state().enc_screen_info; }
+const std::array<CHARA_LIGHT_CONTROL_INFO, 2>& table_chara_light_control() { return state().table_chara_light_control; }
+std::array<CHARA_LIGHT_INFO, 8>& chara_light_info() { return state().chara_light_info; }
+
+void kxMainDraw(kxCScene& scene) {
+    if (Off(DI::MAIN_ALLDRAWOFF)) return;
+    scene.UpDateMapInfo(scene.GetTime());
+    if (const Ref<CCameraControl> camera = scene.GetActiveCamera()) {
+        snd_mngr::sndSetMicPos(camera->GetPos(), camera->GetRef() - camera->GetPos());
+    }
+    std::array<Ref<CMap>, kMostMaps> table;
+    const int count = scene.GetActiveMap(table);
+    const std::span<Ref<CMap>> maps(table.data(), count);
+    const bool loadingBG = kx_fieldmap::IsFieldLoadBG();
+    const Vec3 look = ControlledPosition(scene);
+
+    if (!Off(DI::MAIN_MAPDRAWOFF)) DrawMaps(scene, maps, loadingBG, look);
+    kxDrawChara(scene);
+    if (!Off(DI::MAIN_CHARADRAWOFF)) {
+        kxDrawSubChara(scene, 2);
+        kxDrawMainChara(scene, 2);
+    }
+    worldview_2::DrawAirEffect();
+    kxDrawCharaEffect(scene);
+    if (!Off(DI::MAIN_MAPDRAWOFF)) {
+        if (const Link<CEffectScriptMan> effects = kx_main::GetKxFootEffect()) effects->Draw();
+        worldview_2::BirdViewDrawWind_2(scene);
+    }
+    if (!Off(DI::MAIN_CHARADRAWOFF) && kx_ctrl::HaveTorch()) kx_ctrl::DrawTorchFire(scene);
+    main_sub_stepchara();
+    scene.DrawWeather();
+    ScriptFunc::EdEventDraw();
+    kx_evboot::FindItemStep(scene);
+    kx_evboot::FindItemDraw(scene);
+    kxDrawCharaAfterScreenEffect(scene);
+    worldview_2::BirdViewDrawWind_2(scene);
+}
+
+void kxMainWakeupCollision(kxCScene& scene) {
+    scene.UpDateMapInfo(scene.GetTime());
+    field_sub::DrawFieldBackGroundMap();
+    std::array<Ref<CMap>, kMostMaps> table;
+    const int count = scene.GetActiveMap(table);
+    const Vec3 look = ControlledPosition(scene);
+    for (int i = 0; i < count; ++i) table[i]->PreDraw(look);
+    if (kx_fieldmap::IsFieldLoadBG()) {
+        kx_fieldmap::kxFieldMapDraw(scene);
+    } else {
+        for (int i = 0; i < count; ++i) table[i]->Draw();
+    }
+    field_sub::FieldTreasureDraw(scene);
+}
+
+void kxDrawChara(kxCScene& scene) {
+    if (Off(DI::MAIN_CHARADRAWOFF)) return;
+    if (!Off(DI::MAIN_NPCDRAWOFF)) {
+        for (int slot = 96; slot < 128; ++slot) {
+            if (Active(scene, slot) && TypeOf(scene, slot) == SCN_TYPE::BEFORE_CHARASHADOW) {
+                scene.DrawChara(slot, CScene::LV_LOWEST, 0);
+            }
+        }
+    }
+    partytalk::DrawPartyChara(scene);
+    kxDrawSubChara(scene, 1);
+    worldview_2::WorldPlaceShipDraw(scene);
+    check_mainchara_light(scene);
+    kxDrawMainChara(scene, 1);
+}
+
+void kxDrawSubChara(kxCScene& scene, int alpha_check) {
+    using T = SCN_TYPE;
+    if (Off(DI::MAIN_NPCDRAWOFF)) return;
+    for (int slot = 64; slot < 96; ++slot) {
+        if (Active(scene, slot) && !TypeIn(TypeOf(scene, slot), {T::EFFECT, T::EFFECT_REFRECT, T::EFFECT_SHADOW}) &&
+            !ShadowOnly(scene, slot)) {
+            scene.DrawChara(slot, CScene::LV_NPC, alpha_check);
+        }
+    }
+    for (int slot = 96; slot < 128; ++slot) {
+        if (Active(scene, slot) &&
+            !TypeIn(TypeOf(scene, slot),
+                    {T::EFFECT, T::EFFECT_REFRECT, T::EFFECT_SHADOW, T::AFTER_SCRN_EFECT, T::BEFORE_CHARASHADOW}) &&
+            !ShadowOnly(scene, slot)) {
+            scene.DrawChara(slot, CScene::LV_NPC, alpha_check);
+        }
+    }
+    for (int slot = 32; slot < 40; ++slot) {
+        if (Active(scene, slot) && !TypeIn(TypeOf(scene, slot), {T::EFFECT, T::EFFECT_REFRECT})) {
+            scene.DrawCharaKX(slot, kxCScene::KXSCN_CHRDRAW_NRL, CScene::LV_NPC, alpha_check);
+        }
+    }
+    for (int slot = 40; slot < 56; ++slot) {
+        if (Active(scene, slot) && TypeOf(scene, slot) != T::EFFECT) scene.DrawChara(slot, CScene::LV_NPC, alpha_check);
+    }
+    for (int slot = 160; slot < 192; ++slot) {
+        if (Active(scene, slot)) scene.DrawChara(slot, CScene::LV_NPC, alpha_check);
+    }
+}
+
+void kxDrawMainChara(kxCScene& scene, int alpha_check) {
+    const bool event = kx_main::GetMainCtrlMode() == CM::CM_EVENT;
+    const bool fade = !event;
+    const bool hide = event && kx_mainchara::GetMainCharaDrawAttrSet(0) != 0;
+    const bool coffins = check_kanoke_draw();
+    const int controlled = scene.GetControlCharaID();
+    int j = 0;
+    for (int slot = 0; slot < 20; ++slot) {
+        if (!Active(scene, slot)) continue;
+        const Ref<CCharacter2> chara = scene.GetCharacter(slot);
+        if (slot >= 8) {
+            const int member = (slot - 8) / 3;
+            const Ref<CCharacter2> owner = scene.GetCharacter(member);
+            if ((coffins && Living(member) < 1) || ShadowOnly(scene, member) || !owner ||
+                !scene.IsActive(SCNID::CHARA, member)) {
+                continue;
+            }
+            chara->SetCharaAlpha(owner->GetCharaAlpha() * owner->GetFadeAlpha());
+            scene.DrawChara(slot, CScene::LV_NPC, alpha_check);
+            continue;
+        }
+        if (ShadowOnly(scene, slot)) continue;
+        if (slot == controlled) {
+            SetControlledAlpha(scene, *chara, fade, hide);
+            if (slot >= 4) {
+                scene.DrawChara(slot, CScene::LV_MAIN, alpha_check);
+                continue;
+            }
+        } else if (slot >= 4) {
+            scene.DrawChara(slot, CScene::LV_NPC, alpha_check);
+            continue;
+        } else if (coffins && Living(slot) < 1) {
+            const int coffin = cofiin_id[j];
+            scene.CopyCharaPosition(coffin, slot);
+            scene.SetActive(SCNID::CHARA, coffin);
+            scene.DrawChara(coffin, CScene::LV_NPC, alpha_check);
+            scene.ResetActive(SCNID::CHARA, coffin);
+            if (j < 2) ++j;
+            continue;
+        }
+        const Color ambient = mglib::mgGetAmbient();
+        scene.DrawCharaKX(slot, kxCScene::KXSCN_CHRDRAW_NRL, CScene::LV_MAIN, alpha_check);
+        mglib::mgSetAmbient(ambient);
+    }
+}
+
+float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flying) {
+    const float near = riding ? 40.0f : 20.0f;
+    const float far = riding ? 47.0f : 22.0f;
+    const float hideBelow = riding ? 25.0f : 15.0f;
+    constexpr float kFloor = 0.3f;
+    float alpha = 1.0f;
+    if (fade) {
+        const float f = d > far ? 1.0f : d < near ? kFloor : kFloor + (d - near) * 0.7f / (far - near);
+        alpha = std::max(f, kFloor);
+        if (d < hideBelow && !riding) alpha = 0.0f;
+    }
+    if (flying) alpha = 1.0f;
+    if (hide && d < near && !riding) alpha = 0.0f;
+    return alpha;
+}
+
+void kxDrawCharaEffect(kxCScene& scene) {
+    using T = SCN_TYPE;
+    if (Off(DI::MAIN_CHARADRAWOFF)) return;
+    if (!Off(DI::MAIN_NPCDRAWOFF)) {
+        for (int slot = 64; slot < 128; ++slot) {
+            if (Active(scene, slot) && !ShadowOnly(scene, slot) &&
+                TypeIn(TypeOf(scene, slot), {T::EFFECT, T::EFFECT_SHADOW})) {
+                scene.DrawChara(slot, CScene::LV_LOWEST, 0);
+            }
+        }
+    }
+    for (int slot = 32; slot < 40; ++slot) {
+        if (Active(scene, slot) && TypeOf(scene, slot) == T::EFFECT) scene.DrawChara(slot, CScene::LV_NPC, 0);
+    }
+    for (int slot = 40; slot < 56; ++slot) {
+        const bool shadowOff = (scene.GetStatus(SCNID::CHARA, slot) & SCN_ST::SHADOW_OFF) != SCN_ST::NONE;
+        if (Active(scene, slot) && !shadowOff && TypeOf(scene, slot) == T::EFFECT) {
+            scene.DrawChara(slot, CScene::LV_NPC, 0);
+        }
+    }
+    if (Active(scene, kSurpriseMark)) {
+        const Ref<CCharacter2> mark = scene.GetCharacter(kSurpriseMark);
+        mark->DrawStep(1.0f);
+        mark->Draw();
+    }
+}
+
+void kxDrawCharaAfterScreenEffect(kxCScene& scene) {
+    for (int slot = 96; slot < 128; ++slot) {
+        if (Active(scene, slot) && TypeOf(scene, slot) == SCN_TYPE::AFTER_SCRN_EFECT) {
+            scene.DrawChara(slot, CScene::LV_NPC, 0);
+        }
+    }
+}
+
+void SetCharaMapColLight(kxCScene& scene, int slot, int lightNo, bool interpolate) {
+    scene.SetMapCharaLighting(slot, lightNo, interpolate);
+    if (slot < 0 || slot > 3) return;
+    for (int part = 0; part < 3; ++part) scene.SetMapCharaLighting(8 + 3 * slot + part, lightNo, interpolate);
+}
+
+void ResetCharaMapColLight(kxCScene& scene, int lightNo) {
+    for (int member = 0; member < 4; ++member) SetCharaMapColLight(scene, member, lightNo, false);
+}
+
+int kxCharaLightDark(kxCScene* scene, int slot, const CCPoly* floor, int bits) {
+    if (!scene) return 0;
+    const Ref<CCharacter2> chara = scene->GetCharacter(slot);
+    if (!chara) return 0;
+    if (chara->GetNowIntLightNo() == kEventLight) return kEventLight;
+    if (bits & CHRLIGHT_AVOID) return -1;
+    int lightNo = scene->IsActive(SCNID::CHARA, slot) && floor ? kx_move::GetAttrLightNo(floor) : 0;
+    if (bits & CHRLIGHT_OFF) lightNo = 0;
+    SetCharaMapColLight(*scene, slot, lightNo, (bits & CHRLIGHT_BINT) != 0);
+    return lightNo;
+}
+
+int kxCharaLightDark(kxCScene* scene, int slot, int bits) {
+    if (!scene) return -1;
+    if (bits & CHRLIGHT_AVOID) return -1;
+    const Ref<CCharacter2> chara = scene->GetCharacter(slot);
+    if (!chara) return 0;
+    MoveCheckInfo info;
+    if (scene->IsActive(SCNID::CHARA, slot)) {
+        constexpr float kWidth = 10.0f;
+        info.width = kWidth;
+        Vec3 still{};
+        Vec3 at = chara->GetPosition();
+        move::StageMoveCheck(COL_SELECT::CHARA, STAGE_COL_FLAG::Map, at, still, at, info, COLATR_CHARA_PASS::CTRLCHR);
+    }
+    int lightNo = info.fpoly ? kx_move::GetAttrLightNo(info.fpoly.get()) : 0;
+    if (bits & CHRLIGHT_OFF) lightNo = 0;
+    SetCharaMapColLight(*scene, slot, lightNo, (bits & CHRLIGHT_BINT) != 0);
+    return lightNo;
+}
+
+void check_mainchara_light(kxCScene& scene) {
+    if (Off(DI::MAIN_MAINCHR_DARK_LGTOFF)) return;
+    const int bits = kx_main::GetMainCtrlMode() == CM::CM_EVENT ? CHRLIGHT_BINT | CHRLIGHT_OFF : CHRLIGHT_BINT;
+    const int controlled = scene.GetControlCharaID();
+    int controlledLight = 1;
+    const Ref<CCPoly> underPlayer = kx_ctrl::main_ctrl_info().GetFootPoly();
+    for (int member = 0; member < 4; ++member) {
+        Ref<CCPoly> floor = underPlayer;
+        if (scene.IsPlacedVillager(member)) floor = scene.GetVillagerMan().GetFootPolyNPC(member);
+        const int r = kxCharaLightDark(&scene, member, floor.get(), bits);
+        if (member == controlled) controlledLight = r;
+    }
+    if (kx_ctrl_ext::IsBarrowCtrl()) kxCharaLightDark(&scene, 4, underPlayer.get(), bits);
+    if (ride_obj::IsRideMode()) scene.SetMapCharaLighting(kRideSlot, controlledLight, true);
+}
+
+void SetCharaLightCtrl(int member, int control) {
+    if (control != 0 || member < 0 || member > 7) return;
+    const int entry = ship_ctrl2::IsShipCtrl_2() ? kRideEntry : member;
+    state().chara_light_info[entry].m_poison = kFlashFrames;
+}
+
+void main_sub_stepchara() {
+    for (CHARA_LIGHT_INFO& info : state().chara_light_info) {
+        if (info.m_poison > 0.0f) info.m_poison -= 1.0f;
+        if (++info.cnt > kFlashCounterWrap) info.cnt = 0;
+    }
+}
+
+int main_sub_drawchara(kxCScene::SCENE_DRAWFUNC_ARG& arg) {
+    int entry = -1;
+    if (arg.chara_id >= 0 && arg.chara_id <= 3 && kx_main::GetMainCtrlMode() == CM::CM_PAD) entry = arg.chara_id;
+    if (arg.chara_id == kRideSlot) entry = kRideEntry;
+    if (entry < 0 || !arg.light_info || !arg.chara) return 0;
+    const float a = state().chara_light_info[entry].m_poison * 0.0625f;
+    const Vec4 tint = state().table_chara_light_control[0].m_ambient;
+    Color& ambient = arg.light_info->ambient;
+    auto shift = [&](float value, float by) {
+        const int scaled = engine::ToInt<int>(value * 255.0f + a * by);
+        return static_cast<float>(check_rgba_limmit_ctrl(scaled)) / 255.0f;
+    };
+    ambient = Color(shift(ambient.r, tint.x), shift(ambient.g, tint.y), shift(ambient.b, tint.z), 128.0f / 255.0f);
+    arg.chara->SetAmbientBlend(a);
+    return 0;
+}
+
+bool check_kanoke_draw() {
+    return kx_main::GetMainCtrlMode() != CM::CM_EVENT || ScriptFunc::IsPartyTalkMode() || kx_ctrl::GetKanokeFlag();
+}
+
+void SetMainMessageMode(int mode) { state().gMainMessageDrawMode = static_cast<std::int8_t>(mode); }
+int IsMainMessageDrawMode() { return state().gMainMessageDrawMode; }
+
+bool IsMainMessageNowDraw(kxCScene& scene) {
+    for (int id = 0; id < kMessageSlots; ++id) {
+        const Ref<CMessage> message = scene.GetMessage(id);
+        if (message && (message->MakeMesNo() >= 0 || message->MakeMesNo() == -2)) return true;
+    }
+    return false;
+}
+
+void DrawMainMessage(kxCScene* scene) {
+    if (!scene) return;
+    const bool busy = IsMainMessageNowDraw(*scene) || kx_mes::IsMoneyMesDraw() || kx_mes::IsMessPlayerParam();
+    const LM mode = kx_main::MainLoopMode();
+    bool allowed = mode != LM::LM_MENU;
+    if (!allowed) {
+        const Link<AccompaniedNPC> npc = AccompaniedNPC::Instance();
+        allowed = npc && npc->IsExceptionalTalkMode();
+    }
+    if (allowed && busy && mode != LM::LM_MENU_EVENT) {
+        for (int id = 0; id < kMessageSlots; ++id) {
+            if (const Ref<CMessage> message = scene->GetMessage(id)) message->Draw();
+        }
+        kx_mes::MoneyDraw();
+        kx_mes::DrawMessPlayerParam();
+    } else if (kx_mes::IsMessPlayerParam()) {
+        kx_mes::DrawMessPlayerParam();
+    }
+}
+
+}  // namespace kx::kx_draw

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/field/kx_main.hpp"
+#include "app/init_loop_arg.hpp"
+#include "app/mloop.hpp"
+
+namespace kx {
+class CPadControl;
+class VirtualPadDir8;
+}  // namespace kx
+
+/// One pass of the field loop, split by topic. Only the field game's own files include this.
+namespace kx::kx_main {
+
+inline constexpr int START_EVENT = 100;
+
+/// What one pass of the loop keeps between its steps. A pass that waits keeps it into later frames.
+struct PassLocals {
+    bool exit_loop = false;
+    bool goto_menu = false;
+    LM next_lm = LM::None;
+    bool event_end = false;
+    bool menu_end = false;
+    bool menu_end_event = false;
+    bool old_viewmode = false;
+    Vec3 old_position_menu{};
+    int boot_ev_no = -1;
+    bool ev_boot_flag = false;
+    int event_exit_code = 0;
+    int event_to_event = -1;
+    bool key_soft_reset_flag = false;
+    /// The menu asked to leave the loop at once, with end code 1.
+    bool leave_now = false;
+    CPadControl* pad = nullptr;
+    Link<VirtualPadDir8> virtualPad;
+};
+using Pass = Ref<PassLocals>;
+
+/// Queues an event on the boot queue; it stays there while others run.
+void QueueEvent(int eventNo);
+/// The same, with the scene's event data attached.
+void QueueEventWithData(kxCScene& scene, int eventNo);
+
+/// One step of the event runner and the loop's reaction to its result.
+engine::Routine EventStep(kxCScene& scene, Pass pass);
+/// Opens a requested command menu, steps an open one, and carries out what it chose at its end.
+engine::Routine CommandMenuStep(kxCScene& scene, Pass pass);
+/// The walking step: distance, counters, encounter steps, traps and poison.
+void WalkingStep(kxCScene& scene);
+
+// Battles.
+/// From the first frame of a battle to the loading of its map.
+engine::Routine BattleStart(kxCScene& scene);
+/// Waits for the battle map, then prepares the battle.
+engine::Routine BattlePrepare(kxCScene& scene);
+/// One frame of the battle; after the last, the return to the field.
+engine::Routine BattleFrame(kxCScene& scene);
+/// The battle-end cross-fade is running.
+bool& BattleEndCrossFade();
+int& AfterBattleWait();
+std::int16_t& TimeStepDisableCount();
+float& WalkPoisonDistance();
+/// The system message of the walking counters.
+void ShowWalkingMessage(int mesNo);
+
+}  // namespace kx::kx_main
