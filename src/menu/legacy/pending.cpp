@@ -9,6 +9,7 @@
 #include "menu/legacy/item_transfer.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/kx_menu_sub.hpp"
+#include "menu/legacy/menu_draw_info.hpp"
 #include "menu/legacy/menu_parts.hpp"
 
 namespace kx {
@@ -16,6 +17,7 @@ namespace kx {
 // clang-format off
 std::span<PICKUP_ITEMINFO> fldcmd_item::g_PickUpList() { KX_PENDING(); return {}; }
 void kx_menu::KxCommandCtrlEnable(int, bool) { KX_PENDING(); }
+int menu_draw_info::DEFANIMECNT_INT(int count) { KX_PENDING(); return count; }
 int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
 const MKEY_CTRL_DEF* CMenuPartsCtrlIF::GetDef() const { KX_PENDING(); return {}; }
 CMenuPartsCtrlIF* kx_menu::GetMenuCtrlIF() { KX_PENDING(); return {}; }
