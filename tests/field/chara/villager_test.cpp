@@ -237,6 +237,16 @@ TEST_F(Talk, ACrowdReachesFartherUpAndDown) {
     EXPECT_THAT(npcload::NpcSearchList(), testing::Contains(64));
 }
 
+TEST(TalkCandidates, CompareByFacingFirstAndByGapWhenFacingsAreClose) {
+    const TALK_ENABLE_NPC near{.dist = 5, .inner = 0.5f}, far{.dist = 9, .inner = -0.6f},
+        facing{.dist = 20, .inner = 1};
+    EXPECT_EQ(npcload::cmpTALK_ENABLE_NPC(near, far), -1);
+    EXPECT_EQ(npcload::cmpTALK_ENABLE_NPC(far, near), 1);
+    EXPECT_EQ(npcload::cmpTALK_ENABLE_NPC(facing, near), -1);
+    EXPECT_EQ(npcload::cmpTALK_ENABLE_NPC(near, near), 1);  // never equal
+    EXPECT_EQ(npcload::cmpVillageData({.dist = 3}, {.dist = 3}), 0);
+}
+
 class Guest : public testing::Test {
 protected:
     Guest() {

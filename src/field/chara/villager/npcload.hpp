@@ -154,6 +154,9 @@ const VILLAGE_PARTYNPC_INFO* GetPartyNPCVillagerInfo_ID(int index);
 /// Direction 1 writes the scene's guests into the save, 0 reads them back.
 void ConvertNPCInfoSaveDataToScene(CKxSaveData* save, kxCScene* scene, int direction);
 constexpr bool IsPlacedAnimal(int unique_id) { return unique_id > 3599; }
+inline int cmpVillageData(const VILG_SORT_STR& a, const VILG_SORT_STR& b) { return a.CompareTo(b); }
+/// Not a strict order: never sort with it.
+inline int cmpTALK_ENABLE_NPC(const TALK_ENABLE_NPC& a, const TALK_ENABLE_NPC& b) { return a.CompareTo(b); }
 
 // Setting up a map's villagers.
 
