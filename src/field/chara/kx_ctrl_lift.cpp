@@ -334,8 +334,9 @@ void SettleOnGround(kxCScene& scene, CCharacter& chara, float object_y) {
 
 PUSHCTRL_INFO& GetThrowCtrlInfo() { return state().ThrowCtrlInfo; }
 const std::vector<Ref<CMapParts>>& GetMapPartsList() { return state().MapPartsList; }
+std::vector<Ref<CMapParts>>& MapPartsListForSearch() { return state().MapPartsList; }
 
-/// The placed parts of the given files on every active map, in the order of maps, files and placing.
+/// The placed parts of the given files on every active map, in the order of maps, files and placing, at most 256.
 std::vector<Ref<CMapParts>> CollectPlaceParts(kxCScene& scene, std::span<const char* const> files) {
     std::vector<Ref<CMapParts>> table(PUSHOBJ_PARTS_NUM);
     std::array<Ref<CMap>, CScene::MapNum> maps;
@@ -355,7 +356,7 @@ Ref<CMapParts> SearchEnableThrowObj(kxCScene* scene, CCharacter* chara, float ra
     State& s = state();
     s.MapPartsList.clear();
     if (!scene || !chara) return nullptr;
-    static constexpr std::array<const char*, 3> kFiles{TARU_NAME, THUBO_NAME, JYORO_NAME};
+    static constexpr std::array<const char* const, 3> kFiles{TARU_NAME, THUBO_NAME, JYORO_NAME};
     const Vec3 c = chara->GetPosition();
     Ref<CMapParts> nearest;
     float best = 0.0f;

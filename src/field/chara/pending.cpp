@@ -5,7 +5,6 @@
 #include "field/chara/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/character_shadow.hpp"
-#include "field/chara/fennik_ctrl.hpp"
 #include "field/chara/field_camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
@@ -23,8 +22,6 @@
 namespace kx {
 
 // clang-format off
-void kx_ctrl::MoveCameraAssist(kxCScene&, CPadControl&) { KX_PENDING(); }
-void kx_ctrl::BrokenObjCameraOff() { KX_PENDING(); }
 bool partytalk::IsPartyTalkMode() { KX_PENDING(); return false; }
 void partytalk::InitPartyTalk() { KX_PENDING(); }
 void partytalk::InitPartyTalkEnable() { KX_PENDING(); }
@@ -40,7 +37,6 @@ int partytalk::PartyTalkSelectCharacter(CScene&, int&) { KX_PENDING(); return -1
 bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
 std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
 void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
-void cNaviWin::SetmAutoEventData(const Ref<CFuncPoint>&, const MapEventInfo&, Vec3) { KX_PENDING(); }
 void kx_ctrl_ext::RunKxEventBattle(const EV_BTL_INFO_SET&) { KX_PENDING(); }
 void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }
 void ride_obj::InitRideMode() { KX_PENDING(); }
@@ -70,7 +66,6 @@ bool kx_ctrl_ext::IsBarrowCtrl(kxCScene&) { KX_PENDING(); return false; }
 bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
 bool ship_ctrl2::IsShipCtrl_2() { KX_PENDING(); return false; }
 bool fennik_ctrl::IsFennikSubjective() { KX_PENDING(); return false; }
-void cNaviWin::Init() { KX_PENDING(); }
 void npcload::Init() { KX_PENDING(); }
 void FieldCameraControl::Load() { KX_PENDING(); }
 void FieldCameraControl::CreateStart() { KX_PENDING(); }
@@ -97,22 +92,10 @@ float fennik_ctrl::GetFennikSlopeY() { KX_PENDING(); return 0.0f; }
 int fennik_ctrl::GetFennikFootSeNo() { KX_PENDING(); return 28; }
 void fennik_ctrl::MoveCameraAssistFennik(kxCScene&) { KX_PENDING(); }
 void partytalk::GetPartyTalkCameraPos(kxCScene&) { KX_PENDING(); }
-void kx_ctrl::kxMainCtrlCamera(kxCScene&, CPadControl&) { KX_PENDING(); }
 void kx_ctrl::SwitchTaimatsu(int, int) { KX_PENDING(); }
 void kx_ctrl_ext::KxCtrlBridgeSetUp(kxCScene&) { KX_PENDING(); }
 void kx_ctrl_ext::KxCtrlBridgeEnd() { KX_PENDING(); }
 bool kx_ctrl_ext::IsBridgeExecuting() { KX_PENDING(); return false; }
-PUSHCTRL_INFO& kx_ctrl_ext::GetPushCtrlInfo() { KX_PENDING(); return engine::Immortal<PUSHCTRL_INFO>(); }
-bool kx_ctrl_ext::GetObjSearchObstacle(Vec3, Vec3, const std::string&, float) { KX_PENDING(); return false; }
-void kx_ctrl_ext::InitPushCtrl(kxCScene*, Vec3, const Ref<CMapParts>&) { KX_PENDING(); }
-int kx_ctrl_ext::PushCtrlLoop(kxCScene&, CPadControl&) { KX_PENDING(); return 1; }
-bool kx_ctrl_ext::IsPushControl() { KX_PENDING(); return false; }
-int cNaviWin::Update(kxCScene&, Vec3, Vec3, std::span<CSceneEventData>, int, int) { KX_PENDING(); return 0; }
-void cNaviWin::BalloonReset(int) { KX_PENDING(); }
-bool cNaviWin::CloseNaviWindow(int, bool) { KX_PENDING(); return false; }
-bool cNaviWin::CheckOpenNaviWindow(int) { KX_PENDING(); return false; }
-bool cNaviWin::CmpNaviInfo(const sNaviInfo&, const sNaviInfo&) { KX_PENDING(); return false; }
-bool cNaviWin::CloseNaviWindowChg(int, bool) { KX_PENDING(); return false; }
 engine::Link<AccompaniedNPC> AccompaniedNPC::Instance() { KX_PENDING(); return {}; }
 bool AccompaniedNPC::IsExceptionalTalkMode() const { KX_PENDING(); return false; }
 bool AccompaniedNPC::IsTalkRequest() const { KX_PENDING(); return false; }

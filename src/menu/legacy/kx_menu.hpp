@@ -70,6 +70,11 @@ void LoadMenuBasicData(bool callDirect, int texture_block, int msgblock);
 /// Group 0 allows party talk while `on`; groups 1 and 2 keep `on` in the save data's bit flags 30 and 31.
 void KxCommandCtrlEnable(int group, bool on);
 
+/// The menu that is open forbids turning the camera.
+bool IsMenuCameraRotProhibit();
+/// The menu that is open turns the camera its own way.
+bool IsMenuCameraRotSp();
+
 MaybeText GetCommandString(int id);
 MaybeText GetFieldCommandString(int id);
 inline MaybeText GetBtlCmdString(int id) { return GetCommandString(id); }

@@ -54,6 +54,8 @@ void kx_menu::KXCommandDraw() { KX_PENDING(); }
 void kx_menu::KXCommandExit() { KX_PENDING(); }
 bool kx_menu::IsCheckPartyTalkEnable() { KX_PENDING(); return false; }
 void kx_menu::MenuDefaultMotion(kxCScene&) { KX_PENDING(); }
+bool kx_menu::IsMenuCameraRotProhibit() { KX_PENDING(); return false; }
+bool kx_menu::IsMenuCameraRotSp() { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

@@ -1,0 +1,576 @@
+#include "field/chara/navigator.hpp"
+
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
+#include "app/input/touch_receivers.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/chara/kx_ctrl.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
+#include "field/chara/navi_win_party.hpp"
+#include "field/chara/villager/npcload.hpp"
+#include "field/chara/villager/villager_manager.hpp"
+#include "field/map/map.hpp"
+#include "field/map/world/field_treasure.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
+#include "field/object/gimmick/func_point.hpp"
+#include "field/object/gimmick/taru.hpp"
+#include "field/object/gimmick/treasure_manager.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "port/conversion.hpp"
+#include "port/debug.hpp"
+#include "port/utility.hpp"
+#include "script/script_func.hpp"
+#include "ui/message/balloon/field_gui_small_message.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
+
+namespace kx::cNaviWin {
+namespace {
+
+using Balloon = TalkBalloonControl;
+
+constexpr float kDoorReach = 30.0f;   // a door this near counts as the door in reach
+constexpr float kLevelReach = 30.0f;  // what differs more in height is out of reach
+constexpr float kSightHeight = 10.0f;
+constexpr float kFennikSightHeight = 0.01f;
+constexpr float kSamePlace = 0.00001f;
+constexpr int kEventRange = 4;
+constexpr float kThrowRange = 2.0f;
+constexpr float kPushRange = 4.0f;
+
+/// What the navigator holds besides the records that it shares.
+struct Windows {
+    Link<FieldGUISmallMessage> pNaviWin;
+    Link<TalkBalloonControl> pBalloon;
+};
+
+Windows& windows() { return engine::Immortal<Windows>(); }
+
+bool IsDoor(int number) { return number == 200 || number == 250 || number == 251 || number == 252; }
+
+bool SamePlace(Vec3 a, Vec3 b) { return glm::distance(a, b) < kSamePlace; }
+
+bool StartsWith(const std::optional<std::string>& text, std::string_view prefix) {
+    if (!text || text->size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text->begin(),
+                      [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+/// The exchange sort of the search: not stable, so equals may change places.
+template <class T, class Key>
+void ExchangeSort(std::span<T> items, Key key) {
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            if (key(items[i]) > key(items[j])) std::swap(items[i], items[j]);
+        }
+    }
+}
+
+/// Whether the way to the object of an event is free.
+bool Reachable(kxCScene& scene, const CSceneEventData& e, Vec3 player) {
+    const int number = e.param.no();
+    Vec3 stand;
+    switch (number) {
+        case 200: GetPlPosOpenDoorMpJmp(scene, e, player, stand); break;
+        case 250:
+        case 251:
+        case 252: GetPlPosOpenDoor(scene, e, player, stand); break;
+        case 700: GetPlPosDefault(scene, e, player, stand); break;
+        case 800: GetPlPosOpenTBox(scene, e, player, stand, 0); break;
+        case 801:
+        case 802: GetPlPosWardrobe(scene, e, player, stand); break;
+        case 803: GetPlPosBookRack(scene, e, player, stand); break;
+        case 804: GetPlPosOpenSack(scene, e, player, stand); break;
+        case 805: GetPlPosPickUpItem(scene, e, player, stand); break;
+        case 0: {
+            const bool foot = HasAny(e.param.type, EventTypeFlag::EV_LADDER_B);
+            if (!foot && !HasAny(e.param.type, EventTypeFlag::EV_LADDER_T)) {
+                Debug::Log("はしご以外のイベント番号0の機能点があります");
+                return true;
+            }
+            if (std::abs(e.matPos().y - player.y) > kLevelReach) return false;
+            if (!foot) return true;
+            GetPlPos2ladder(e, stand);
+            break;
+        }
+        default:
+            if (std::abs(e.matPos().y - player.y) > kLevelReach) return false;
+            GetPlPosDefault(scene, e, player, stand);
+            return ChkPlSight(player, stand) == 0;
+    }
+    return ChkPlMove(player, stand) == 0;
+}
+
+/// A chest that is open already is not offered. A missing part counts as no chest, a missing record as unopened.
+bool OpenedChest(kxCScene& scene, const CSceneEventData& e) {
+    if (!kx_fieldmap::IsFieldLoadBG()) {
+        const Ref<CMap> map = scene.GetMainMap();
+        if (!map) {
+            Debug::Log("scene.GetMainMap() is Null");
+            return true;
+        }
+        const Ref<CMapParts> parts = map->GetPlaceParts(e.info.parts_id);
+        if (!parts) return true;
+        const Link<CTreasure> treasure = ScriptFunc::GetTreasureManager().GetTreasure(parts->GetPartsID());
+        return treasure && treasure->status == CTreasure::STATUS::STATUS_OPENBOX;
+    }
+    const Link<CFuncPoint> point = e.GetFuncPoint();
+    return field_sub::IsFieldTrasureEnable() && !(point && point->on_flg);
+}
+
+void ShowBalloon(int n, bool on, bool quick) {
+    if (const Link<Balloon> balloon = windows().pBalloon) balloon->EnableDisplay(on, n, quick);
+}
+
+void SetAnyTouchNavi(bool on) {
+    if (const auto touch = FieldGUIManager::GUIAnyTouch())
+        touch->EnableAnyTouchInput(on, AnyTouchInput::TouchType::Navi);
+}
+
+void CloseSmallMessage() {
+    if (const Link<FieldGUISmallMessage> message = windows().pNaviWin) message->Close();
+}
+
+}  // namespace
+
+void Init() {
+    State& s = state();
+    s.NaviSrchTbl = {};
+    s.NaviWinInfo = {};
+    windows().pNaviWin = FieldGUIManager::GUISmallMsg();
+    windows().pBalloon = FieldGUIManager::GUIBalloon();
+    s.NaviWinPressFlg = false;
+    ResetBalloonPressFlg();
+    s.BalloonPressNum = -1;
+    s.AreaCircleNum = -1;
+    UseNaviAreaCircle(-1.0f);
+    const Link<CTaru> taru = kx_ctrl::pGetActiveTaru();
+    if (taru && taru->GetStatus() == CTaru::BRL::BRL_HOLD) {
+        navi_use = 103;
+    } else {
+        navi_use = 0;
+        kx_ctrl::state().naviInfo_buf = {};
+    }
+    s.mDoorExist = 0;
+}
+
+int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events, int chk_move, int hmode) {
+    if (DebugDefs::UI_FIELDUx_SCENE_OFF || kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_EYE) return NAVI_NONE;
+    State& s = state();
+    std::vector<sNaviWinInfo> found;
+    const int n = SearchNaviObeject(found, scene, position, velocity, events, chk_move, hmode);
+    if (n == 0) {
+        if (!(hmode >= 1 && hmode % 100 == 3)) {
+            for (int i = 0; i < NAVIWIN_MAX; ++i) CloseNaviWindow(i, false);
+        }
+    } else {
+        const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
+        if (chk_move == 1 && pad && pad->isAnyMove()) BalloonReset(0);
+        for (int i = 0; i < n; ++i) {
+            const sNaviInfo& target = found[i].info;
+            sNaviWinInfo& window = s.NaviWinInfo[i];
+            if (CheckOpenNaviWindow(i) && CmpNaviInfo(window.info, target)) {
+                window.info.pos = target.pos;
+                if (target.obj_type == eNaviObj::MAPEVENT && target.edata &&
+                    !SamePlace(target.pos, target.edata->pos)) {
+                    Debug::Log("Wrong pos");
+                }
+            } else {
+                CloseNaviWindowChg(i, false);
+                OpenNaviWindow(target, scene, i);
+            }
+            window.camnear = found[i].camnear;
+            if (target.edata && target.edata->balloon_off && CheckOpenNaviWindow(i)) {
+                CloseNaviWindow(i, false);
+            } else if (const Link<Balloon> balloon = windows().pBalloon) {
+                balloon->UpdateNearNo(i, i, window.camnear);
+            }
+        }
+        for (int i = n; i < NAVIWIN_MAX; ++i) {
+            if (CheckOpenNaviWindow(i)) CloseNaviWindow(i, false);
+        }
+    }
+    s.BalloonPressNum = -1;
+    s.AreaCircleNum = -1;
+    int result = NAVI_NONE;
+    for (int i = 0; i < NAVIWIN_MAX; ++i) {
+        const int r = UpdateNaviWindow(scene, position, chk_move, i);
+        if (r != NAVI_NONE && result == NAVI_NONE) {
+            result = r;
+            s.BalloonPressNum = i;
+        }
+    }
+    // Only a balloon's own press names its window through the balloons.
+    if (result == NAVI_BALLOON_PRESS) {
+        if (const Link<Balloon> balloon = windows().pBalloon) s.BalloonPressNum = balloon->pressIndex;
+    }
+    return result;
+}
+
+int SearchNaviObeject(std::vector<sNaviWinInfo>& list, kxCScene& scene, Vec3 position, Vec3 /*velocity*/,
+                      std::span<CSceneEventData> events, int chk_move, int hmode) {
+    State& s = state();
+    list.clear();
+    int count = 0;
+    SearchMapFunction(count, scene, position, events);
+    if (hmode != 0) {
+        if (hmode != 103) return 0;
+        sNaviWinInfo& can = list.emplace_back();
+        can.info = kx_ctrl::state().naviInfo_buf;
+        can.info.type = eNaviType::NAVI;
+        can.info.kind = eNaviKind::JNAGE;
+        can.status = eNaviStatus::NONE;
+        return 1;
+    }
+    SearchPartsThrow(count, scene, position);
+    SearchPartsPush(count, scene, position);
+    if (kx_ctrl::MainViewMode != kx_ctrl::MAINVIEW_FENNIK) SearchNpc(count, scene, position, chk_move);
+
+    const std::span<sNaviSrchInfo> table = std::span(s.NaviSrchTbl).first(std::min(count, NAVISRCH_MAX));
+    ExchangeSort(table, [](const sNaviSrchInfo& e) { return e.dis; });
+    const int kept = std::min(engine::Count(table), NAVIWIN_MAX);
+
+    struct ByCamera {
+        float dis;
+        int index;
+    };
+    std::vector<ByCamera> camera;
+    const Ref<CCameraControl> active = scene.GetActiveCamera();
+    const Vec3 eye = active ? active->GetPos() : Vec3();
+    for (int i = 0; i < kept; ++i) {
+        table[i].index = i;
+        camera.push_back({glm::distance(eye, table[i].info.pos), i});
+    }
+    ExchangeSort(std::span(camera), [](const ByCamera& c) { return c.dis; });
+    for (int i = 0; i < kept; ++i) {
+        sNaviWinInfo& window = list.emplace_back();
+        window.info = table[i].info;
+        window.status = eNaviStatus::NONE;
+        for (int rank = 0; rank < kept; ++rank) {
+            if (camera[rank].index == i) window.camnear = rank;
+        }
+        if (window.info.obj_type == eNaviObj::MAPEVENT && window.info.edata) {
+            window.info.edata = MakeRef<CSceneEventData>(*window.info.edata);
+        }
+    }
+    return kept;
+}
+
+int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, std::span<CSceneEventData> events) {
+    State& s = state();
+    const int collected = scene.GetMapEvent(position, CMap::ACTION, events, static_cast<float>(kEventRange));
+    bool door = false;
+    const bool fennik = kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_FENNIK;
+    for (int i = 0; i < collected; ++i) {
+        CSceneEventData& e = events[i];
+        e.balloon_off = false;
+        const int number = e.param.no();
+        if (fennik) {
+            if (!InSightCheck(scene, e.matPos(), kFennikSightHeight)) continue;
+        } else if (door) {
+            if (!InSightCheck(scene, e.matPos(), kSightHeight)) continue;
+        } else {
+            bool isDoor = false;
+            if (e.m_distance < kDoorReach && IsDoor(number)) {
+                door = isDoor = true;
+                const bool same = s.mDoorExist != 0 && s.mDoorEventData.param.funceventstr == e.param.funceventstr;
+                s.mDoorExist = same ? 2 : 1;
+                if (s.mDoorExist == 1) s.mDoorEventData = e;
+            }
+            if (!InSightCheck(scene, e.matPos(), kSightHeight)) {
+                if (!isDoor) continue;
+                e.balloon_off = true;
+            }
+        }
+        if (number == 800 && OpenedChest(scene, e)) continue;
+        if (!Reachable(scene, e, position)) continue;
+
+        const std::optional<std::string> name = e.GetFuncName();
+        eNaviKind kind = eNaviKind::DEBUG;
+        if (StartsWith(name, "door") || StartsWith(name, "din") || StartsWith(name, "dout"))
+            kind = eNaviKind::DOOR;
+        else if (StartsWith(name, "ibox_func"))
+            kind = eNaviKind::TAKARA;
+        else if (StartsWith(name, "tansu") || StartsWith(name, "tance"))
+            kind = eNaviKind::TANSU;
+        else if (StartsWith(name, "fuda"))
+            kind = eNaviKind::FUDA;
+        else if (kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &e, position, Vec3())) {
+            kind = e.param.type == EventTypeFlag::EV_LADDER_B ? eNaviKind::LADDER_B : eNaviKind::LADDER_T;
+        } else if (IsMapFunctionFennikExtra(scene, name)) {
+            kind = eNaviKind::FENNIKEXTRA;
+        }
+        if (SetNaviWinTbl(count, kind, eNaviObj::MAPEVENT, e.m_distance, 0, e.matPos(), e)) ++count;
+    }
+    if (!door) {
+        s.mDoorExist = 0;
+        s.mDoorEventData = {};
+    }
+    return collected;
+}
+
+int SearchPartsThrow(int& count, kxCScene& scene, Vec3 position) {
+    const Ref<CCharacter2> chara = scene.GetControlChara();
+    kx_ctrl_ext::SearchEnableThrowObj(&scene, chara.get(), kThrowRange);
+    int added = 0;
+    for (const Ref<CMapParts>& parts : kx_ctrl_ext::GetMapPartsList()) {
+        if (!InSightCheck(scene, parts->GetPosition(), kSightHeight)) continue;
+        const std::string& name = parts->GetName();
+        eNaviKind kind = eNaviKind::DEBUG;
+        if (name.starts_with("p_tsubo"))
+            kind = eNaviKind::TSUBO;
+        else if (name.starts_with("p_taru") || name.starts_with("p_kibako"))
+            kind = eNaviKind::TARU;
+        else if (name.starts_with("p_joro"))
+            kind = eNaviKind::JYORO;
+        const float distance = glm::distance(position, parts->GetPosition());
+        if (SetNaviWinTbl(count, kind, eNaviObj::MAPPARTS, distance, 0, parts->GetPosition(), parts)) ++count, ++added;
+    }
+    return added;
+}
+
+int SearchPartsPush(int& count, kxCScene& scene, Vec3 position) {
+    const Ref<CCharacter2> chara = scene.GetControlChara();
+    kx_ctrl_ext::SearchEnablePushObj(&scene, chara.get(), position, chara ? chara->GetVelo() : Vec3(), kPushRange);
+    int added = 0;
+    for (const Ref<CMapParts>& parts : kx_ctrl_ext::GetMapPartsList()) {
+        if (!InSightCheck(scene, parts->GetPosition(), kSightHeight)) break;
+        const float distance = glm::distance(position, parts->GetPosition());
+        if (!SetNaviWinTbl(count, eNaviKind::PUSH, eNaviObj::PUSH, distance, 0, parts->GetPosition(), parts)) continue;
+        state().NaviSrchTbl[count].info.obj_name = parts->GetName() + "(obj2)";
+        ++count, ++added;
+    }
+    return added;
+}
+
+int SearchNpc(int& count, kxCScene& scene, Vec3 position, int chk_move) {
+    int counter = 0;
+    npcload::CheckNPCTalkID2(scene, 0.0f, counter, TALK_SRANGE);
+    const std::vector<int>& ids = npcload::NpcSearchList();
+    const std::vector<int>& counters = npcload::NpcCounterList();
+    int added = 0;
+    for (int i = 0; i < engine::Count(ids); ++i) {
+        const int id = ids[i];
+        const Ref<CCharacter2> villager = scene.GetCharacter(id);
+        if (!villager || !InSightCheck(scene, villager->GetPosition(), kSightHeight)) continue;
+        const int unique = scene.GetVillagerMan().ConvertCharaIDtoUniqueID(id);
+        const auto record = scene.GetVillagerMan().GetVillagerInfoUniqueID(unique);
+        const float radius = record && record->autotalk_r > 0.0f ? record->autotalk_r * ConsoleScale : TALK_RAD;
+        const float distance = glm::distance(position, villager->GetPosition());
+        if (!record && chk_move == 0) Debug::Log("Canot find unique_id=", unique, " : npc_id=", id);
+        const int near = distance < radius ? 1 : 0;
+        if (!SetNaviWinTbl(count, eNaviKind::NPC, eNaviObj::MAPPARTS, distance, near, villager->GetPosition()))
+            continue;
+        sNaviInfo& entry = state().NaviSrchTbl[count].info;
+        entry.npc_id = id;
+        entry.counter = engine::HasIndex(counters, i) ? counters[i] : 0;
+        ++count, ++added;
+    }
+    return added;
+}
+
+bool CheckOpenNaviWindow(int n) {
+    if (DebugDefs::UI_FIELDUx_SCENE_OFF || !engine::HasIndex(state().NaviWinInfo, n)) return false;
+    return state().NaviWinInfo[n].status != eNaviStatus::NONE;
+}
+
+bool CmpNaviInfo(const sNaviInfo& a, const sNaviInfo& b) {
+    if (a.type != b.type || a.kind != b.kind) return false;
+    if (a.kind == eNaviKind::NPC) return a.npc_id == b.npc_id;
+    for (const sNaviInfo* info : {&a, &b}) {
+        if (info->obj_type == eNaviObj::MAPEVENT && info->edata && !SamePlace(info->pos, info->edata->pos)) {
+            Debug::Log(info == &a ? "Wrong2" : "Wrong3");
+            return false;
+        }
+    }
+    return a.near_stat == b.near_stat && SamePlace(a.pos, b.pos);
+}
+
+bool OpenNaviWindow(const sNaviInfo& info, kxCScene& scene, int n) {
+    State& s = state();
+    if (!engine::HasIndex(s.NaviWinInfo, n) || s.NaviWinInfo[n].status != eNaviStatus::NONE) return false;
+    sNaviWinInfo& window = s.NaviWinInfo[n];
+    window.info = info;
+    if (info.obj_type == eNaviObj::MAPEVENT && info.edata && !SamePlace(info.pos, info.edata->pos)) {
+        Debug::Log("Wrong open");
+    }
+    if (info.type == eNaviType::NAVI) {
+        SetAnyTouchNavi(true);
+        if (const Link<FieldGUISmallMessage> message = windows().pNaviWin) {
+            message->SetPressOKDelegate(dgCallbackNaviWinPressOk);
+            message->Open(GetNaviWindowMessage(scene, n), GetNaviWindowBtn(n) != 0);
+        }
+        window.status = eNaviStatus::NAVI;
+        return true;
+    }
+    if (const Link<Balloon> balloon = windows().pBalloon) {
+        balloon->SetPressDelegate(dgCallbackBalloonPress, n);
+        balloon->SetDisplayType(static_cast<Balloon::BalloonType>(GetBalloonType(n)), n, info.outside);
+        balloon->EnableDisplay(true, n, false);
+    }
+    window.status = eNaviStatus::BALLOON;
+    return true;
+}
+
+bool CloseNaviWindow(int n, bool quick) {
+    State& s = state();
+    if (!engine::HasIndex(s.NaviWinInfo, n)) return false;
+    sNaviWinInfo& window = s.NaviWinInfo[n];
+    bool changed = false;
+    if (window.status == eNaviStatus::BALLOON) {
+        ShowBalloon(n, false, quick);
+        changed = true;
+    } else if (window.status == eNaviStatus::NAVI) {
+        SetAnyTouchNavi(false);
+        CloseSmallMessage();
+        changed = true;
+    }
+    window.status = eNaviStatus::NONE;
+    if (s.Circle_npc_id == window.info.npc_id) {
+        UseNaviAreaCircle(AreaCircle::kDefaultRadius);
+        if (s.Circle_npc_id > 0) {
+            if (const Link<AreaCircle> ring = balloonState().NaviAreaCircle) ring->SetState(AreaCircle::State::Close);
+            s.Circle_npc_id = -1;
+        }
+    }
+    s.baloon_ptn = -1;
+    return changed;
+}
+
+bool CloseNaviWindowChg(int n, bool quick) {
+    State& s = state();
+    s.baloon_ptn = -1;
+    if (!engine::HasIndex(s.NaviWinInfo, n) || s.NaviWinInfo[n].status == eNaviStatus::NONE) return false;
+    sNaviWinInfo& window = s.NaviWinInfo[n];
+    if (window.status == eNaviStatus::BALLOON)
+        ShowBalloon(n, false, quick);
+    else
+        CloseSmallMessage();
+    window.status = eNaviStatus::NONE;
+    return true;
+}
+
+int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
+    State& s = state();
+    s.baloon_ptn = -1;
+    if (!engine::HasIndex(s.NaviWinInfo, n)) return NAVI_NONE;
+    sNaviWinInfo& window = s.NaviWinInfo[n];
+    int result = NAVI_NONE;
+    const bool villager = window.info.kind == eNaviKind::NPC;
+    if (window.status == eNaviStatus::BALLOON) {
+        const Link<Balloon> balloon = windows().pBalloon;
+        const Link<engine::Camera> stageCamera =
+            App::cameraManager ? App::cameraManager->GetActiveStageCamera() : nullptr;
+        if (balloon && stageCamera) {
+            const Vec3 world = Conversion::KX3ToStagePos(RepositionBalloonPos(n, window.info.pos));
+            balloon->SetPosition(Utility::WorldToTouchGUIForDownResolution(*stageCamera, world), n);
+        }
+        const auto pattern = [&](Balloon::BalloonPtn ptn, int code) {
+            if (balloon) balloon->ChangeBalloonPtn(ptn, n);
+            s.baloon_ptn = code;
+        };
+        if (!villager) {
+            if (window.info.near_stat == 0)
+                pattern(Balloon::BalloonPtn::A, 2);
+            else
+                pattern(Balloon::BalloonPtn::B, 3);
+        } else {
+            const int unique = scene.GetVillagerMan().ConvertCharaIDtoUniqueID(window.info.npc_id);
+            const auto record = scene.GetVillagerMan().GetVillagerInfoUniqueID(unique);
+            const float radius = record && record->autotalk_r > 0.0f ? record->autotalk_r * ConsoleScale : 0.0f;
+            const float r2 = radius > 0.0f ? radius * radius : TALK_RAD2;
+            const Vec3 d = window.info.pos - position;
+            const float d2 = glm::dot(d, d);
+            if (VillTalkId_jn != window.info.npc_id && chk_move == 0 && d2 < r2 && fst_move != 0) {
+                if (balloon) balloon->Press(n, true);
+                result = NAVI_AUTO_TALK;
+            }
+            if (d2 < r2 && VillTalkId_jn == -1 && (chk_move != 0 || fst_move != 0))
+                pattern(Balloon::BalloonPtn::B, 1);
+            else
+                pattern(Balloon::BalloonPtn::A, 0);
+        }
+    } else if (window.status == eNaviStatus::NAVI) {
+        s.baloon_ptn = 4;
+    }
+
+    if (villager && window.status != eNaviStatus::NONE && s.AreaCircleNum == -1) {
+        const Ref<CCharacter2> villagerChara = scene.GetCharacter(window.info.npc_id);
+        if (s.Circle_npc_id != window.info.npc_id && villagerChara && scene.GetControlChara()) {
+            const int unique = scene.GetVillagerMan().ConvertCharaIDtoUniqueID(window.info.npc_id);
+            const auto record = scene.GetVillagerMan().GetVillagerInfoUniqueID(unique);
+            const float height = record ? record->circle_h : 0.0f;
+            UseNaviAreaCircle(record ? record->autotalk_r : -1.0f);
+            if (const Link<AreaCircle> ring = balloonState().NaviAreaCircle) {
+                ring->Attach(*villagerChara, height);
+                ring->SetState(AreaCircle::State::Open);
+            }
+            s.Circle_npc_id = window.info.npc_id;
+        }
+        s.AreaCircleNum = n;
+    }
+
+    if (s.NaviWinPressFlg) {
+        s.NaviWinPressFlg = false;
+        result = NAVI_OK_PRESS;
+    } else if (s.BalloonPressFlg[n]) {
+        s.BalloonPressFlg[n] = false;
+        result = NAVI_BALLOON_PRESS;
+    }
+    if (auto_event == 1) auto_event = result == NAVI_NONE ? 2 : 0;
+    return result;
+}
+
+int UpdatePushing(kxCScene& scene, Vec3 position, int n) {
+    State& s = state();
+    if (navi_use != 1003 || !engine::HasIndex(s.NaviWinInfo, n)) return NAVI_NONE;
+    sNaviWinInfo& window = s.NaviWinInfo[n];
+    if (window.status == eNaviStatus::NAVI && window.info.type == eNaviType::NAVI &&
+        window.info.kind == eNaviKind::PUSH) {
+        window.info.pos = position;
+    } else {
+        if (CheckOpenNaviWindow(n)) CloseNaviWindow(n, false);
+        sNaviInfo push = window.info;
+        push.type = eNaviType::NAVI;
+        push.kind = eNaviKind::PUSH;
+        OpenNaviWindow(push, scene, n);
+    }
+    if (s.NaviWinPressFlg) {
+        s.NaviWinPressFlg = false;
+        return NAVI_OK_PRESS;
+    }
+    return NAVI_NONE;
+}
+
+void SetmAutoEventData(const Ref<CFuncPoint>& point, const MapEventInfo& info, Vec3 position) {
+    CSceneEventData& e = state().mAutoEventData;
+    e = {};
+    if (point) {
+        e.pos = point->GetFuncPos();
+        e.rot = point->GetFuncRot();
+        e.scale = point->GetFuncScale();
+        if (const Link<CFuncEventData> data = point->event_data()) e.param = *data;
+        e.SetFuncPoint(point);
+    }
+    e.info.Copy(info);
+    e.m_distance = glm::distance(position, e.matPos());
+}
+
+void UseNaviAreaCircle(float radius) {
+    BalloonState& b = balloonState();
+    if (!b.NaviAreaCircle) {
+        b.NaviAreaCircle = AreaCircle::Create();
+        state().Circle_npc_id = -1;
+    }
+    if (b.NaviAreaCircle) b.NaviAreaCircle->circleRadius = radius <= 0.0f ? AreaCircle::kDefaultRadius : radius;
+}
+
+void ResetBalloonPressFlg() { state().BalloonPressFlg.fill(false); }
+
+void BalloonReset(int flag) {
+    if (const Link<Balloon> balloon = windows().pBalloon) balloon->Reset(flag != 0);
+}
+
+}  // namespace kx::cNaviWin

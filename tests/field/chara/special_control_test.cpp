@@ -1,0 +1,107 @@
+#include "event/ev_boot.hpp"
+#include "field/chara/control_fixture.hpp"
+
+namespace kx {
+namespace {
+
+using test::IsAt;
+using test::IsNear;
+using test::Terrain;
+
+class Fall : public test::ControlTest {
+protected:
+    /// The fall types and motions seen while the leader drops from the origin onto ground `drop` below.
+    std::vector<std::pair<int, std::string>> Drop(float drop) {
+        Terrain().Floor(-drop).Build();
+        std::vector<std::pair<int, std::string>> seen;
+        for (int frame = 0; frame < 60; ++frame) {
+            Control();
+            const std::pair step{kx_ctrl_ext::IsNowFallType(), player->GetNowMotionName().value_or("")};
+            if (seen.empty() || seen.back() != step) seen.push_back(step);
+        }
+        return seen;
+    }
+};
+
+TEST_F(Fall, ALedgeOf100FallsAndLands) {
+    const auto seen = Drop(100);
+    ASSERT_FALSE(seen.empty());
+    std::vector<int> types;
+    for (const auto& [type, motion] : seen) {
+        if (types.empty() || types.back() != type) types.push_back(type);
+        if (type == 1 && motion != "立ち") EXPECT_EQ(motion, "落ちＬ");
+        if (type == 2 && motion != "落ちＬ") EXPECT_EQ(motion, "落ち");
+    }
+    EXPECT_EQ(types, (std::vector{1, 2, 0}));
+    EXPECT_NEAR(player->GetPosition().y, -100.0f, 0.01f);
+}
+
+TEST_F(Fall, ALedgeOf30IsWalkedDown) {
+    for (const auto& [type, motion] : Drop(30)) EXPECT_EQ(type, 0) << motion;
+    EXPECT_NEAR(player->GetPosition().y, -30.0f, 0.01f);
+}
+
+TEST_F(Fall, TheFallNeedsAClearWayAndWalkableGroundFarEnoughBelow) {
+    Terrain().Floor(-49.9f).Build();
+    EXPECT_FALSE(kx_ctrl_ext::CheckFallCharacter(&scene, player.get(), {0, 0, -5}, {0, 0, 0}));
+    Terrain().WallZ(3).Floor(-200).Build();
+    EXPECT_FALSE(kx_ctrl_ext::CheckFallCharacter(&scene, player.get(), {0, 0, 0}, {0, 0, 6})) << "blocked at the knee";
+}
+
+class Ladder : public test::ControlTest {
+protected:
+    Ladder() { Terrain().Floor(0).Build(); }
+
+    /// A foot point at the origin facing +z, for a ladder of that height.
+    static CSceneEventData Foot(int height) {
+        CSceneEventData event;
+        event.param.type = EventTypeFlag::EV_LADDER_B;
+        event.param.param1 = height;
+        event.info.mat = Mat4(1.0f);
+        return event;
+    }
+
+    /// Frames of ladder control until it ends; the positions seen along the way.
+    std::vector<Vec3> Climb(float stick) {
+        pad.AnalogMap[4].analog = stick;
+        std::vector<Vec3> path;
+        for (int frame = 0; frame < 400 && kx_ctrl_ext::CheckLadderMode(); ++frame) {
+            kx_ctrl_ext::LadderControl(scene, pad);
+            Frames();
+            path.push_back(player->GetPosition());
+        }
+        return path;
+    }
+};
+
+TEST_F(Ladder, ThePlayerWalksToTheFootClimbsAndStepsOffAtTheHead) {
+    player->SetPosition({5, 0, 30});
+    kx_ctrl_ext::InitLadder(kx_ctrl_ext::LADDER_UP, scene, Foot(100));
+    const std::vector<Vec3> path = Climb(-1);
+    ASSERT_FALSE(kx_ctrl_ext::CheckLadderMode());
+    // It walks (1.1 a frame) to the foot, and mounts from there.
+    EXPECT_TRUE(std::ranges::any_of(path, [](Vec3 p) { return glm::distance(p, Vec3(0, 0, 10)) <= 1.1f; }));
+    for (std::size_t i = 1; i < path.size() && path[i].y < 60.0f; ++i) {
+        EXPECT_GE(path[i].y, path[i - 1].y) << "it only climbs, frame " << i;
+    }
+    EXPECT_THAT(player->GetPosition(), IsAt(0, 100, -10));
+    EXPECT_EQ(kx_ctrl_ext::GetLadderInfo().EndMode, 11);
+}
+
+TEST_F(Ladder, ReleasingTheStickFinishesTheRungAndHolds) {
+    kx_ctrl_ext::InitLadder(kx_ctrl_ext::LADDER_UP, scene, Foot(100));
+    kx_ctrl_ext::GetLadderInfo().LadderStep = 7;
+    player->SetPosition({0, 0, 0});
+    pad.AnalogMap[4].analog = -1;
+    kx_ctrl_ext::LadderControl(scene, pad);
+    pad.AnalogMap[4].analog = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        kx_ctrl_ext::LadderControl(scene, pad);
+        Frames();
+    }
+    EXPECT_NEAR(player->GetPosition().y, 16.0f, 1e-3f) << "one rung of 16";
+    EXPECT_EQ(kx_ctrl_ext::GetLadderInfo().LadderStep, 7);
+}
+
+}  // namespace
+}  // namespace kx
