@@ -418,13 +418,15 @@ int ThrowCtrlLoop(kxCScene& scene, CPadControl& /*pad*/) {
                            std::clamp(Wrap(goalYaw - chara->GetRotation().y), -kApproachTurn, kApproachTurn));
     chara->SetRotation(0.0f, yaw, 0.0f);
     if (std::hypot(c.x - goal.x, c.z - goal.z) <= kArrived) {
-        c = goal;
         if (std::abs(Wrap(yaw - goalYaw)) < 0.01f) {
+            // Facing it as well: the character stays where this step took it, within reach of the goal.
+            chara->SetPosition(c);
             chara->SetRotation(0.0f, goalYaw, 0.0f);
             info = {};
             kx_ctrl::InitCtrlRotAngle(scene);
             return 1;
         }
+        c = goal;
     }
     chara->SetPosition(c);
     SettleOnGround(scene, *chara, o.y);

@@ -55,6 +55,7 @@ protected:
     void Frames(int count = 1, bool control = false) {
         for (int frame = 0; frame < count; ++frame) {
             if (control) ASSERT_TRUE(game.Finish(kx_ctrl::kxMainCtrl(&scene, &pad), 1));
+            if (afterControl) afterControl();
             player->Step(kRate);
             player->DrawStep(1.0f);
             player->DrawDirect();
@@ -72,6 +73,8 @@ protected:
     Ref<CCameraControl> camera = MakeRef<CCameraControl>();
     CPadControl pad;
     mgCStack stack;
+    /// Runs in each frame between the control and the rest of the frame.
+    std::function<void()> afterControl;
 };
 
 }  // namespace kx::test

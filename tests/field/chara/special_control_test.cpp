@@ -1,5 +1,12 @@
 #include "event/ev_boot.hpp"
 #include "field/chara/control_fixture.hpp"
+#include "field/chara/navigator.hpp"
+#include "field/map/map_parts.hpp"
+#include "sound/front/kx_sound.hpp"
+#include "sound/front/system_se_call.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "sound/se/snd_port_info.hpp"
+#include "support/test_sound.hpp"
 
 namespace kx {
 namespace {
@@ -101,6 +108,94 @@ TEST_F(Ladder, ReleasingTheStickFinishesTheRungAndHolds) {
     }
     EXPECT_NEAR(player->GetPosition().y, 16.0f, 1e-3f) << "one rung of 16";
     EXPECT_EQ(kx_ctrl_ext::GetLadderInfo().LadderStep, 7);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+class Lift : public test::ControlTest {
+protected:
+    Lift() {
+        Terrain().Floor(0).Build();
+        test::StartSound();
+        pot->SetName("p_tsubo-1");
+        pot->SetPartsName("p_tsubo");
+        pot->SetPosition({0, 0, 60});
+        pot->Enable();
+    }
+
+    /// Presses the pot's balloon, as the navigator would have shown it in window 0.
+    void PressPot() {
+        cNaviWin::State& navi = cNaviWin::state();
+        navi.NaviWinInfo[0].info = {.kind = cNaviWin::eNaviKind::TSUBO,
+                                    .obj_type = cNaviWin::eNaviObj::MAPPARTS,
+                                    .pos = pot->GetPosition(),
+                                    .mparts = pot};
+        navi.BalloonPressFlg[0] = true;
+    }
+
+    /// A frame of the field loop: the control, then the boot check, then the quiet flag for the next frame.
+    void LoopFrame() {
+        afterControl = [this] {
+            kx_main::EvBoot().SetBootCheck();
+            kx_main::EvBoot().CheckBoot(scene);
+            for (const int sound : TakeSounds()) sounds.push_back(sound);
+        };
+        Control();
+        cNaviWin::navi_action = 1;
+    }
+
+    std::vector<int> TakeSounds() {
+        std::vector<int> sounds;
+        for (const int sound : {SystemSeCall::SY_RAISE, SystemSeCall::SY_THROW}) {
+            auto& queue = snd_mngr::GetSeInfo(kx_sound::GetSystemSndID(), sound)->m_MesCommand.messageQueue;
+            for (; queue.Oldest() != SndMessage::MES_NONE; queue.Take()) {
+                if (queue.Oldest() == SndMessage::MES_PLAY) sounds.push_back(sound);
+            }
+        }
+        return sounds;
+    }
+
+    Ref<CMapParts> pot = MakeRef<CMapParts>();
+    std::vector<int> sounds;
+};
+
+TEST_F(Lift, APressedPotIsWalkedToLiftedAndThrown) {
+    cNaviWin::navi_action = 1;
+    PressPot();
+    std::vector<int> codes{cNaviWin::navi_use};
+    const auto note = [&] {
+        if (codes.back() != cNaviWin::navi_use) codes.push_back(cNaviWin::navi_use);
+    };
+    for (int frame = 0; frame < 30 && (frame == 0 || kx_ctrl_ext::IsThrowControl()); ++frame) LoopFrame(), note();
+    ASSERT_FALSE(kx_ctrl_ext::IsThrowControl());
+    EXPECT_NEAR(glm::distance(player->GetPosition(), pot->GetPosition()), 19.5f, 0.5f);
+
+    // The lift is asked for in the normal control, and taken up by the navigator later in the same frame.
+    Vec3 velocity;
+    kx_ctrl::NormalCharaIF(scene, velocity, 0, 0);
+    note();
+    EXPECT_TRUE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_FUNCTION, 0) ||
+                kx_main::EvBoot().CountTask() == 1);
+    for (int frame = 0; frame < 90; ++frame) LoopFrame(), note();
+    EXPECT_EQ(codes, (std::vector{0, 2, 102, 202, 0}));
+    EXPECT_EQ(sounds, (std::vector<int>{10, 11})) << "raise, then throw";
+    EXPECT_FALSE(kx_ctrl::IsTaruHold());
+}
+
+TEST_F(Lift, APartThatIsGoneEndsTheWalkAndFreesTheNavigator) {
+    PressPot();
+    cNaviWin::navi_action = 1;
+    LoopFrame();
+    ASSERT_TRUE(kx_ctrl_ext::IsThrowControl());
+    cNaviWin::state().NaviWinInfo[0].info.mparts = nullptr;
+    kx_ctrl_ext::GetThrowCtrlInfo().parts = nullptr;
+    for (int frame = 0; frame < 3; ++frame) LoopFrame();
+    EXPECT_FALSE(kx_ctrl_ext::IsThrowControl());
+    EXPECT_EQ(cNaviWin::navi_use, 0) << "a lift of nothing gives the code back";
 }
 
 }  // namespace

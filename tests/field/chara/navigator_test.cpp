@@ -1,0 +1,98 @@
+#include "field/chara/navigator.hpp"
+#include "event/ev_boot.hpp"
+#include "field/chara/control_fixture.hpp"
+#include "field/map/map.hpp"
+#include "field/object/gimmick/func_point.hpp"
+#include "field/object/gimmick/treasure_manager.hpp"
+#include "script/script_func.hpp"
+
+namespace kx {
+namespace {
+
+using test::Terrain;
+using K = cNaviWin::eNaviKind;
+
+/// A map of one part with one event point, placed at z = 20 before the player, who faces it with the camera behind.
+class Navigator : public test::ControlTest {
+protected:
+    Navigator() { Terrain().Floor(0).Build(); }
+
+    void Build(std::string_view name, std::string_view type, int event, std::string_view id = "m00-1") {
+        const std::string text = fmt::format(
+            "PARTS \"thing\";\nFUNC_DATA \"event\",1;\nFUNC_NAME \"{}\";\nFUNC_EVENT_DATA \"{}\",0,{},0,0,0;\n"
+            "FUNC_POS 0,0,0,0,0,0,8,8,8;\nFUNC_DATA_END;\nFUNC_POINT_END;\nPARTS_END;\n"
+            "MAP_PARTS \"thing-1\";\nPARTS_NAME \"thing\";\nPARTS_ID \"{}\";\nPARTS_POS 0,0,20;\nMAP_PARTS_END;\n",
+            name, type, event, id);
+        map->LoadMapInfo(BytePtr::FromText(text), engine::Count(text));
+        map->CreateMap();
+        map->PlacePartsEnd();
+        map->AssignFuncPoint();
+        scene.AssignMap(0, map);
+        scene.SetActive(SCNID::MAP, 0);
+    }
+
+    /// One run of the control with the navigator awake; false when no window is open after it.
+    bool Offered() {
+        cNaviWin::navi_action = 1;
+        Control();
+        return cNaviWin::CheckOpenNaviWindow(0);
+    }
+    cNaviWin::sNaviInfo Window(int n = 0) const { return cNaviWin::state().NaviWinInfo[n].info; }
+
+    Ref<CMap> map = MakeRef<CMap>();
+};
+
+TEST_F(Navigator, ADoorInViewOpensABalloonAndItsPressRunsTheDoor) {
+    Build("door_inn", "door", 250);
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(Window().kind, K::DOOR);
+    ASSERT_TRUE(Window().edata);
+    EXPECT_EQ(Window().edata->param.no(), 250);
+    EXPECT_EQ(cNaviWin::state().NaviWinInfo[0].status, cNaviWin::eNaviStatus::BALLOON);
+
+    cNaviWin::state().BalloonPressFlg[0] = true;
+    Offered();
+    EXPECT_TRUE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 250));
+    EXPECT_FALSE(cNaviWin::CheckOpenNaviWindow(0)) << "the pressed window closes";
+}
+
+TEST_F(Navigator, TheSameDoorFoundAgainIsRememberedAndALostOneForgotten) {
+    Build("door_inn", "door", 250);
+    Offered();
+    EXPECT_EQ(cNaviWin::state().mDoorExist, 1);
+    Offered();
+    EXPECT_EQ(cNaviWin::state().mDoorExist, 2);
+    scene.ResetActive(SCNID::MAP, 0);
+    EXPECT_FALSE(Offered());
+    EXPECT_EQ(cNaviWin::state().mDoorExist, 0);
+}
+
+TEST_F(Navigator, AnUnopenedChestIsOfferedAndAnOpenedOneIsNot) {
+    Build("ibox_func", "t_box", 800);
+    ASSERT_TRUE(Offered()) << "without a treasure record the chest counts as unopened";
+    EXPECT_EQ(Window().kind, K::TAKARA);
+
+    CTreasureManager& treasures = ScriptFunc::GetTreasureManager();
+    treasures.treasure_list.emplace_back().admin_id = "m00-1";
+    EXPECT_TRUE(Offered());
+    treasures.treasure_list.back().status = CTreasure::STATUS::STATUS_OPENBOX;
+    EXPECT_FALSE(Offered());
+}
+
+TEST_F(Navigator, AnEventWalkedIntoRunsWithoutAPress) {
+    Build("spot", "every", 120);
+    // What the test of the points under the player hands over when it finds one.
+    const Ref<CFuncPoint> point = map->GetPlaceParts("thing-1")->FuncPointMngr.Search("spot");
+    ASSERT_TRUE(point);
+    MapEventInfo info;
+    info.Init();
+    info.mat[3] = Vec4(0, 0, 20, 1);
+    cNaviWin::SetmAutoEventData(point, info, {0, 0, 0});
+    cNaviWin::auto_event = 1;
+    Offered();
+    EXPECT_TRUE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 120));
+    EXPECT_EQ(cNaviWin::auto_event, 0);
+}
+
+}  // namespace
+}  // namespace kx
