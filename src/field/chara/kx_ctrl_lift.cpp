@@ -164,10 +164,8 @@ void StepHandObject(kxCScene& scene, CCharacter2& chara) {
                 taru->SetVelocityByChara(scene.GetControlCharaID());
                 taru->Throw(&chara);
             }
-            if (parts) {
-                parts->SetObjAlpha(1.0f);
-                kx_main::KxTrowObjMan().Entry({taru, parts, false, &chara});
-            }
+            if (parts) parts->SetObjAlpha(1.0f);
+            if (parts && taru) kx_main::KxTrowObjMan().Entry({taru, parts, false, &chara});
             s.chrsts_hand_ptr = nullptr;
             s.chrsts_hand_obj = false;
             s.fast_input = s.chrsts_hand_throw_fast_input = false;
