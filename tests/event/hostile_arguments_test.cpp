@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "app/scene/kx_scene.hpp"
+#include "event/vill_event.hpp"
 #include "script/event_script.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "script/script_func.hpp"
@@ -21,7 +22,8 @@ struct Argument {
     std::string text;
 };
 
-/// Calls every command with arguments that no careful script passes, on a map with messages, a player and a camera.
+/// Calls every command with arguments that no careful script passes, on a map with messages, a player and a camera,
+/// from an event and from a villager's script.
 /// Each call must end normally or with a script error; anything else, or a sanitizer report, is a fault.
 class HostileArguments : public testing::Test, public test::MapScene {
 protected:
@@ -31,10 +33,13 @@ protected:
         EXPECT_TRUE(Jump("m01"));
         for (int slot = 0; slot < kMessageSlots; ++slot) scene.AssignMessage(slot, MakeRef<CMessage>());
         ScriptFunc::Runner().SetScene(scene);
+        villager.unique_id = 500;
+        villager.chara_id = 0;
+        villager.set_scene(&scene);
     }
 
     /// What the command did: "" when it returned, else the kind of failure.
-    std::string Call(int code, const std::vector<Argument>& arguments) {
+    std::string Call(int code, const std::vector<Argument>& arguments, ScriptContext* context) {
         ScriptStack stack(kVariables + engine::Count(arguments));
         auto strings = MakeRef<std::vector<std::string>>();
         for (int i = 0; i < kVariables; ++i) stack.PushInt(i % 2 ? -1 : 0);
@@ -53,13 +58,15 @@ protected:
         stack.SetPos(kVariables);
         int retry = 0;
         try {
-            ScriptFunc::Data().mExtFunc->Function(code, stack, engine::Count(arguments), retry, nullptr);
+            ScriptFunc::Data().mExtFunc->Function(code, stack, engine::Count(arguments), retry, context);
         } catch (const ScriptAssertException&) {
         } catch (const std::exception& error) {
             return std::string("threw ") + error.what();
         }
         return "";
     }
+
+    CVillEvent villager;
 };
 
 std::vector<std::vector<Argument>> HostileLists() {
@@ -87,11 +94,14 @@ TEST_F(HostileArguments, NoCommandFailsOtherwiseThanWithAScriptError) {
     for (int code = 0; code < ScriptExtFunctionTable::MAXFUNCNUM; ++code) {
         if (!ScriptFunc::Data().mExtFunc->IsExist(code)) continue;
         ++commands;
-        for (const auto& arguments : lists) {
-            const std::string failure = Call(code, arguments);
-            EXPECT_EQ(failure, "") << "code " << code << " with " << arguments.size() << " arguments";
-            // A failed map change or a missing file is reported, and that is allowed here.
-            test::TakeErrorText();
+        for (ScriptContext* context : {static_cast<ScriptContext*>(nullptr), static_cast<ScriptContext*>(&villager)}) {
+            for (const auto& arguments : lists) {
+                const std::string failure = Call(code, arguments, context);
+                EXPECT_EQ(failure, "") << "code " << code << " with " << arguments.size() << " arguments"
+                                       << (context ? " in a villager's script" : "");
+                // A failed map change or a missing file is reported, and that is allowed here.
+                test::TakeErrorText();
+            }
         }
     }
     EXPECT_GT(commands, 0);

@@ -70,6 +70,21 @@ TEST_F(VillagerCommands, RecordsAnswerByUniqueIdAndSlot) {
     EXPECT_EQ(scene.GetPartyNPCNum(), 0);
 }
 
+TEST_F(VillagerCommands, PartyTalkKeepsItsCountsOutlineAndInterruption) {
+    ScriptFunc::EXT_FUNC(Code::PTT_TALK_COUNT, {0, 2, 4});
+    EXPECT_EQ(test::CommandResult(Code::PTT_TALK_COUNT, {1, 2}), 4);
+    EXPECT_EQ(test::CommandResult(Code::PTT_TALK_COUNT, {1, 6}), -1);
+    ScriptFunc::EXT_FUNC(Code::PTT_OUTLINE_FLAG, {0, 3});
+    EXPECT_EQ(test::CommandResult(Code::PTT_OUTLINE_FLAG, {1}), 1);
+    ScriptFunc::EXT_FUNC(Code::PTT_INTERRUPT_CODE, {0, 77, 1});
+    EXPECT_EQ(test::CommandResult(Code::PTT_INTERRUPT_CODE, {1}), 77);
+    ScriptFunc::EXT_FUNC(Code::PTT_INTERRUPT_CODE, {0, 78, 9});
+    EXPECT_EQ(test::CommandResult(Code::PTT_INTERRUPT_CODE, {1}), 77) << "an unknown kind of interruption";
+    ScriptFunc::EXT_FUNC(Code::PTT_INTERRUPT_CODE, {0, 79, 0});
+    EXPECT_EQ(test::CommandResult(Code::PTT_INTERRUPT_CODE, {1}), -1);
+    EXPECT_EQ(test::CommandResult(Code::PARTY_TALK_FUNC, {1}), -99) << "nothing written";
+}
+
 TEST_F(VillagerCommands, WrongArgumentsStopTheScriptWithTheReason) {
     const auto fails = [](int code, std::initializer_list<ScriptStack::Value> arguments, std::string text) {
         EXPECT_THAT([&] { ScriptFunc::EXT_FUNC(code, arguments); },

@@ -8,7 +8,8 @@
 
 namespace kx::test {
 
-/// Runs an event command on the values and one more argument, a variable, and gives what it wrote there.
+/// Runs an event command on the values and one more argument, a variable, and gives what it wrote there: -99 when
+/// it wrote nothing.
 int CommandResult(int code, const std::vector<ScriptStack::Value>& values);
 
 /// A pack file of one member.
