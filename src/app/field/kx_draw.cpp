@@ -350,7 +350,7 @@ void check_mainchara_light(kxCScene& scene) {
         const int r = kxCharaLightDark(&scene, member, floor.get(), bits);
         if (member == controlled) controlledLight = r;
     }
-    if (kx_ctrl_ext::IsBarrowCtrl()) kxCharaLightDark(&scene, 4, underPlayer.get(), bits);
+    if (kx_ctrl_ext::IsBarrowCtrl(scene)) kxCharaLightDark(&scene, 4, underPlayer.get(), bits);
     if (ride_obj::IsRideMode()) scene.SetMapCharaLighting(kRideSlot, controlledLight, true);
 }
 

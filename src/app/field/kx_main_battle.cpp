@@ -83,7 +83,7 @@ engine::Routine SwitchToBattleMusic(kxCScene& scene) {
         kx_draw::enc_screen_info().Draw();
         co_yield engine::nextFrame;
     }
-    const EV_BTL_INFO_SET& battleInfo = kx_ctrl_ext::GetRunEventBattleInfo();
+    const EV_BTL_INFO_SET& battleInfo = kx_ctrl_ext::GetRunEventBtlInfo();
     if (scene.GetActiveBtlBgmNo() >= 0 && battleInfo.tile_no != EV_BTL_BOSS_FATS)
         scene.CloseStreamBGM(eSTRM_SYNC_MODE::STRM_SYNC_IDLE, true);
     scene.SetActiveBGM(1);
@@ -187,7 +187,7 @@ engine::Routine BattleStart(kxCScene& scene) {
     battle().eventBattle = eventBattle;
     CScrnEffect& effect = kx_draw::enc_screen_info();
     effect.Begin(0);
-    EV_BTL_INFO_SET& info = kx_ctrl_ext::GetRunEventBattleInfo();
+    EV_BTL_INFO_SET& info = kx_ctrl_ext::GetRunEventBtlInfo();
     if (eventBattle) {
         if (info.btl_type == EVBTL_BTLLOAD_MYTEAM) info.tile_no = EV_BTL_BTLLOAD_VS_MYTEAM;
         kx_battle::SetEncountInfo(group, battle().now_battle_time);
@@ -305,7 +305,7 @@ engine::Routine BattleFrame(kxCScene& scene) {
             chara->SetSoundDistVolMinMax(0.0f, 2.0f);
         }
     }
-    const EVBTL type = kx_ctrl_ext::GetRunEventBattleInfo().btl_type;
+    const EVBTL type = kx_ctrl_ext::GetRunEventBtlInfo().btl_type;
     const bool loose_end = !(eventBattle && (type == EVBTL_BTLLOAD_MYTEAM || type == EVBTL_BTLLOAD_ENEMY));
     BattleEndCrossFade() = false;
     const bool lost = result == BTL_ROUND_RESULT_LOSE && loose_end;

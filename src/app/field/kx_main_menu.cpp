@@ -69,8 +69,8 @@ bool Allowed(bool menu_end) {
 
 bool Busy() {
     const MAIN_CTRL_INFO& control = kx_ctrl::main_ctrl_info();
-    return partytalk::IsPartyTalkMode() || kx_ctrl::IsTaruHold() || kx_ctrl_ext::IsLadderMode() ||
-           kx_ctrl_ext::IsPushMode() || KxTrowObjMan().Check() > 0 || ship_ctrl2::IsShipLandingQuestion() ||
+    return partytalk::IsPartyTalkMode() || kx_ctrl::IsTaruHold() || kx_ctrl_ext::CheckLadderMode() ||
+           kx_ctrl_ext::IsPushControl() || KxTrowObjMan().Check() > 0 || ship_ctrl2::IsShipLandingQuestion() ||
            ride_obj::IsRideObjAutoOff() || (control.now_falling && control.fall_counter < kFallMenuFrames);
 }
 
@@ -163,7 +163,7 @@ void MenuEnd(kxCScene& scene, Pass pass) {
     if (!ship_ctrl2::IsShipCtrl_2()) {
         if (worldview_2::IsBird_2()) {
             GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_CHARASTEPOFF, false);
-        } else if (!kx_ctrl_ext::IsBarrowCtrl()) {
+        } else if (!kx_ctrl_ext::IsBarrowCtrl(scene)) {
             kx_ctrl::ChangeActiveTorch(scene, user_param::GetPartyLiveTop());
             kx_ctrl::StepTorchFire(scene, 0);
         }

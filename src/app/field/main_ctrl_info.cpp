@@ -192,7 +192,7 @@ bool EncountersPossible(kxCScene& scene) {
 }
 
 bool SpecialAction() {
-    return kx_ctrl_ext::IsLadderMode() || kx_ctrl_ext::IsPushMode() || ship_ctrl2::IsShipLandingQuestion() ||
+    return kx_ctrl_ext::CheckLadderMode() || kx_ctrl_ext::IsPushControl() || ship_ctrl2::IsShipLandingQuestion() ||
            kx_mes::CheckBootYesNoMessage() || ride_obj::IsRideObjAutoOff() || kx_ctrl::IsTaruThrowing();
 }
 
@@ -205,7 +205,7 @@ void ShowCounterMessage(int chng) {
 void Poison(kxCScene& scene, float d, bool poisonStep) {
     const CM mode = GetMainCtrlMode();
     if ((mode != CM::CM_SHIP && mode != CM::CM_PAD) || btl_cmn::GetEncountTileNo() < 1) return;
-    const int trap = kx_ctrl_ext::StepKxMapTrap(kx_ctrl::main_ctrl_info().g_MoveInfo, d);
+    const int trap = kx_ctrl_ext::StepKxMapTrap(&scene, &kx_ctrl::main_ctrl_info().g_MoveInfo, d);
     if (trap != kx_ctrl_ext::KXMAP_TRAP_POISON && !poisonStep) return;
     if (mode == CM::CM_PAD) kx_draw::SetCharaLightCtrl(scene.GetControlCharaID(), 0);
     if (ride_obj::IsRideMode()) kx_draw::SetCharaLightCtrl(7, 0);

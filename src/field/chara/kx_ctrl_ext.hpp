@@ -195,20 +195,6 @@ int GetRunEventBattleMap();
 void InitKxEventBattle();
 
 inline constexpr int KXMAP_TRAP_NONE = 0, KXMAP_TRAP_POISON = 1;
-/// Makes the ladder, push and throw records of the field control.
-void CreateCtrlInfo();
-bool IsLadderMode();
-bool IsPushMode();
-/// The story character Barrow is controlled.
-bool IsBarrowCtrl();
-void InitKxEventBattle();
-/// The monster group of the event battle that runs, or 0.
-int GetEventBattleMonsterGroupID();
-int GetRunEventBattleMap();
-EV_BTL_INFO_SET& GetRunEventBattleInfo();
-/// Steps the trap under the player by a walked distance; KXMAP_TRAP_POISON on a poison hit.
-int StepKxMapTrap(const MoveCheckInfo& move, float distance);
-void KxCtrlBridgeSetUp(kxCScene& scene);
 
 }  // namespace kx_ctrl_ext
 

@@ -77,6 +77,9 @@ bool IsLoadHorseData();
 bool IsBarrowLoad();
 /// The member that was chosen, or -1.
 int PartyTalkSelectCharacter(CScene& scene, int& deadEvent);
+/// Builds the king from his character file into scene character 4.
+void BarrowCharaBuild(kxCScene& scene, mgCStack& stack, const FileBytePtr& file);
+void BarrowCharaDelete(kxCScene& scene);
 /// Switches to the party's camera and places it for the talk.
 void GetPartyTalkCameraPos(kxCScene& scene);
 

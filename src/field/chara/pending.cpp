@@ -37,7 +37,6 @@ int partytalk::PartyTalkSelectCharacter(CScene&, int&) { KX_PENDING(); return -1
 bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
 std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
 void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
-void kx_ctrl_ext::RunKxEventBattle(const EV_BTL_INFO_SET&) { KX_PENDING(); }
 void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }
 void ride_obj::InitRideMode() { KX_PENDING(); }
 void ride_obj::DeleteRideObj(kxCScene&) { KX_PENDING(); }
@@ -55,14 +54,6 @@ void ship_ctrl2::ShipCtrlEnd_2(kxCScene&) { KX_PENDING(); }
 std::optional<std::string> ship_ctrl2::GetFieldToShipFunc() { KX_PENDING(); return {}; }
 Vec3 ship_ctrl2::GetShipFuncPosition() { KX_PENDING(); return {}; }
 void ride_obj::SetRideMode(kxCScene&, bool) { KX_PENDING(); }
-void kx_ctrl::InitTorchCtrl(kxCScene&) { KX_PENDING(); }
-bool kx_ctrl::HaveTorch() { KX_PENDING(); return {}; }
-void kx_ctrl::InitDrawTorchFire() { KX_PENDING(); }
-void kx_ctrl::AssignDrawTorchFire(kxCScene&, const TORCH_CTRL_INFO&) { KX_PENDING(); }
-void kx_ctrl_ext::KxCtrlBridgeInit() { KX_PENDING(); }
-void kx_ctrl_ext::BarrowCtrlEnd(kxCScene&) { KX_PENDING(); }
-int kx_ctrl_ext::BarrowCtrlBegin(kxCScene&) { KX_PENDING(); return 1; }
-bool kx_ctrl_ext::IsBarrowCtrl(kxCScene&) { KX_PENDING(); return false; }
 bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
 bool ship_ctrl2::IsShipCtrl_2() { KX_PENDING(); return false; }
 bool fennik_ctrl::IsFennikSubjective() { KX_PENDING(); return false; }
@@ -92,10 +83,6 @@ float fennik_ctrl::GetFennikSlopeY() { KX_PENDING(); return 0.0f; }
 int fennik_ctrl::GetFennikFootSeNo() { KX_PENDING(); return 28; }
 void fennik_ctrl::MoveCameraAssistFennik(kxCScene&) { KX_PENDING(); }
 void partytalk::GetPartyTalkCameraPos(kxCScene&) { KX_PENDING(); }
-void kx_ctrl::SwitchTaimatsu(int, int) { KX_PENDING(); }
-void kx_ctrl_ext::KxCtrlBridgeSetUp(kxCScene&) { KX_PENDING(); }
-void kx_ctrl_ext::KxCtrlBridgeEnd() { KX_PENDING(); }
-bool kx_ctrl_ext::IsBridgeExecuting() { KX_PENDING(); return false; }
 engine::Link<AccompaniedNPC> AccompaniedNPC::Instance() { KX_PENDING(); return {}; }
 bool AccompaniedNPC::IsExceptionalTalkMode() const { KX_PENDING(); return false; }
 bool AccompaniedNPC::IsTalkRequest() const { KX_PENDING(); return false; }
@@ -105,17 +92,6 @@ bool AccompaniedNPC::IsUIVisible() const { KX_PENDING(); return false; }
 void AccompaniedNPC::SetUIVisible(bool) { KX_PENDING(); }
 void fennik_ctrl::InitFennikCtrl(kxCScene&) { KX_PENDING(); }
 void fennik_ctrl::EndTopCtrl(kxCScene&) { KX_PENDING(); }
-void kx_ctrl::StepTorchFire(kxCScene&, int) { KX_PENDING(); }
-void kx_ctrl::PreDrawTorchFire(kxCScene&) { KX_PENDING(); }
-void kx_ctrl::DrawTorchFire(kxCScene&) { KX_PENDING(); }
-bool kx_ctrl_ext::IsLadderMode() { KX_PENDING(); return false; }
-bool kx_ctrl_ext::IsPushMode() { KX_PENDING(); return false; }
-bool kx_ctrl_ext::IsBarrowCtrl() { KX_PENDING(); return false; }
-void kx_ctrl_ext::InitKxEventBattle() { KX_PENDING(); }
-int kx_ctrl_ext::GetEventBattleMonsterGroupID() { KX_PENDING(); return 0; }
-int kx_ctrl_ext::GetRunEventBattleMap() { KX_PENDING(); return -1; }
-EV_BTL_INFO_SET& kx_ctrl_ext::GetRunEventBattleInfo() { KX_PENDING(); static EV_BTL_INFO_SET none; return none; }
-int kx_ctrl_ext::StepKxMapTrap(const MoveCheckInfo&, float) { KX_PENDING(); return KXMAP_TRAP_NONE; }
 bool cNaviWin::IsNaviStop() { KX_PENDING(); return false; }
 engine::Routine partytalk::StartPartyTalk(Link<kxCScene>) { KX_PENDING(); return {}; }
 int& partytalk::StartPartyTalk_ret() { KX_PENDING(); static int none = 0; return none; }
@@ -160,7 +136,8 @@ void worldview_2::BirdLiftOnMark(kxCScene&) { KX_PENDING(); }
 void worldview_2::BirdViewDrawWind_2(kxCScene&) { KX_PENDING(); }
 void worldview_2::WorldPlaceShipDraw(kxCScene&) { KX_PENDING(); }
 void kx_mainchara::SetMainCharaFadeDist(float) { KX_PENDING(); }
-void kx_ctrl::ChangeActiveTorch(kxCScene&, int) { KX_PENDING(); }
+void partytalk::BarrowCharaBuild(kxCScene&, mgCStack&, const FileBytePtr&) { KX_PENDING(); }
+void partytalk::BarrowCharaDelete(kxCScene&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

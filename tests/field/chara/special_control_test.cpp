@@ -200,3 +200,31 @@ TEST_F(Lift, APartThatIsGoneEndsTheWalkAndFreesTheNavigator) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(PoisonFloor, HurtsEachTimeTheWalkOnItPasses120) {
+    MoveCheckInfo info;
+    EXPECT_EQ(kx_ctrl_ext::StepKxMapTrap(nullptr, &info, 500), kx_ctrl_ext::KXMAP_TRAP_NONE) << "other ground";
+    info.fpoly->attr.atari = COLATR_CHARA_ATARI::POISON_TRAP;
+    EXPECT_EQ(kx_ctrl_ext::StepKxMapTrap(nullptr, &info, 60), 0);
+    EXPECT_EQ(kx_ctrl_ext::StepKxMapTrap(nullptr, &info, 60), 0) << "exactly 120 is not yet past it";
+    EXPECT_EQ(kx_ctrl_ext::StepKxMapTrap(nullptr, &info, 1), 1);
+    EXPECT_EQ(kx_ctrl_ext::StepKxMapTrap(nullptr, &info, 119), 0) << "the count starts again from nothing";
+    EXPECT_EQ(kx_ctrl_ext::StepKxMapTrap(nullptr, nullptr, 500), 0);
+}
+
+TEST(EventBattle, ARequestBootsOnceAndRunsUntilItIsCleared) {
+    kx_ctrl_ext::RunKxEventBattle({.tile_no = 9124, .map_no = 3});
+    EXPECT_TRUE(kx_ctrl_ext::IsRunEventBattleBoot());
+    EXPECT_FALSE(kx_ctrl_ext::IsRunEventBattleBoot());
+    EXPECT_TRUE(kx_ctrl_ext::IsRunEventBattle());
+    EXPECT_EQ(kx_ctrl_ext::GetEventBattleMonsterGroupID(), 9124);
+    kx_ctrl_ext::InitKxEventBattle();
+    EXPECT_FALSE(kx_ctrl_ext::IsRunEventBattle());
+    EXPECT_EQ(kx_ctrl_ext::GetRunEventBattleMap(), -1);
+}
+
+}  // namespace
+}  // namespace kx
