@@ -1,9 +1,10 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
-#include "field/chara/camera_control.hpp"
 #include "effect/fire_raster.hpp"
+#include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
+#include "field/chara/partytalk.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
@@ -11,7 +12,6 @@
 #include "field/object/gimmick/compliance.hpp"
 #include "field/object/gimmick/fire_torch.hpp"
 #include "field/object/gimmick/func_point.hpp"
-#include "field/chara/partytalk.hpp"
 #include "port/frame/mg_frame.hpp"
 
 namespace kx::kx_ctrl {
@@ -79,7 +79,8 @@ void SetTorchOwner(kxCScene& scene, DRAWTORCH_FIRE_INFO& slot) {
         c->offset_rotation = Quat(1.0f, 0.0f, 0.0f, 0.0f);
     };
     follow(*node);
-    if (slot.fire.m_fire_chr && slot.fire.m_fire_chr->stageCharacter) follow(slot.fire.m_fire_chr->stageCharacter->object());
+    if (slot.fire.m_fire_chr && slot.fire.m_fire_chr->stageCharacter)
+        follow(slot.fire.m_fire_chr->stageCharacter->object());
 }
 
 void RemoveTorchOwner(DRAWTORCH_FIRE_INFO& slot) {
@@ -135,8 +136,10 @@ void SwitchTaimatsu(int lit, int /*fade*/) {
         ShowPart(slot->pts, t.draw_flag);
         SwitchPoint(slot->fc, t.draw_flag);
         slot->mRraster.SetEnableFlag(t.draw_flag);
-        if (t.draw_flag) slot->fire.Enable();
-        else slot->fire.Disable();
+        if (t.draw_flag)
+            slot->fire.Enable();
+        else
+            slot->fire.Disable();
         break;
     }
 }
