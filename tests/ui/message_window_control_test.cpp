@@ -1,0 +1,111 @@
+#include "ui/message_fixture.hpp"
+
+namespace kx::test {
+namespace {
+
+using engine::UICamera;
+using InputStyle = MessageWindow::InputStyle;
+
+constexpr int kThreePages = 100, kOnePage = 102;
+
+using MessageWindowControlTest = MessageTest;
+
+TEST_F(MessageWindowControlTest, AForcedCloseFeedsEveryPageAndLeavesAWindowAnswer) {
+    MessageWindowControl::ForceExit();
+    game.Step();
+    EXPECT_EQ(control().NowStatus, MessageWindowControl::Status::Idling) << "nothing to close";
+
+    MessageWindowUtility::Open(kThreePages, Style::MessageWithSelect2, Position::Lower, false, false);
+    game.Step(2);
+    MessageWindowControl::LastSelectButton = 1;
+    MessageWindowControl::ForceExit();
+    game.Step(2);
+    EXPECT_EQ(control().NowStatus, MessageWindowControl::Status::Idling);
+    EXPECT_TRUE(control().IsWindowClosed());
+    EXPECT_EQ(control().GetBufferMessageNum(), 0);
+    EXPECT_EQ(MessageWindowControl::LastSelectButton, -1);
+    EXPECT_EQ(control().GetInputStyle(), InputStyle::Window) << "so that whatever waits for a touch goes on";
+    EXPECT_EQ(UICamera::GetLockCount(), 0);
+
+    MessageWindowUtility::Open(kOnePage, Style::MessageClick, Position::Lower);
+    EXPECT_EQ(control().GetInputStyle(), InputStyle::None);
+}
+
+TEST_F(MessageWindowControlTest, AnswersAreNumberedAsTheButtonsStand) {
+    struct Case {
+        Style style;
+        void (MessageWindow::*press)();
+        InputResult result;
+        int button;
+    };
+    const Case cases[] = {
+        {Style::MessageWithSelect2, &MessageWindow::DebugInputButton0, InputResult::Yes, 0},
+        {Style::MessageWithSelect2, &MessageWindow::DebugInputButton1, InputResult::No, 1},
+        {Style::MessageWithSelect3, &MessageWindow::DebugInputButton0, InputResult::LeftOfSelect3, 0},
+        {Style::MessageWithSelect3, &MessageWindow::DebugInputButton2, InputResult::CenterOfSelect3, 1},
+        {Style::MessageWithSelect3, &MessageWindow::DebugInputButton1, InputResult::RightOfSelect3, 2},
+        {Style::MessageWithSelect2, &MessageWindow::OnClickWindow, InputResult::Window, -1},
+    };
+    for (const Case& c : cases) {
+        MessageWindowUtility::Open(kOnePage, c.style, Position::Lower);
+        game.Step(2);
+        (window().*c.press)();
+        game.Step(2);
+        EXPECT_EQ(MessageWindowUtility::GetInputResult(), c.result) << static_cast<int>(c.style);
+        EXPECT_EQ(MessageWindowControl::LastSelectButton, c.button) << static_cast<int>(c.style);
+        MessageWindowUtility::Close();
+        game.Step(2);
+    }
+}
+
+TEST_F(MessageWindowControlTest, TheCloseCallbackRunsOnceAndMaySetTheNext) {
+    int first = 0, second = 0;
+    MessageWindowUtility::Open(kOnePage, Style::MessageClick, Position::Lower);
+    MessageWindowUtility::SetCloseDelegate([&] {
+        ++first;
+        MessageWindowUtility::SetCloseDelegate([&] { ++second; });
+    });
+    game.Step(2);
+    MessageWindowUtility::Close();
+    MessageWindowUtility::Close();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0) << "a close while idle runs nothing";
+    game.Step(2);
+    control().Close();
+    EXPECT_EQ(second, 0);
+}
+
+TEST_F(MessageWindowControlTest, CountsAndLocksStayInRange) {
+    window().SetMessageString(u"Twenty-five characters...");
+    window().set_DrawCount(10);
+    EXPECT_FALSE(window().IsDrawAllText());
+    window().set_DrawCount(MessageWindow::DRAW_COUNT_MAX);
+    window().AddDrawCount(1);
+    EXPECT_EQ(window().DrawCount(), MessageWindow::DRAW_COUNT_MAX);
+    window().SetMessageString(u"");
+    window().set_DrawCount(0);
+    EXPECT_TRUE(window().IsDrawAllText());
+
+    MessageWindowUtility::StartLockInput(1);
+    MessageWindowUtility::StartLockInput(5);
+    EXPECT_EQ(UICamera::GetLockCount(), 1);
+    game.Step(2);
+    EXPECT_EQ(UICamera::GetLockCount(), 0);
+}
+
+TEST_F(MessageWindowControlTest, ABoxOfOneTextEndsAtTheFirstTouchWithoutItsEndStyle) {
+    const auto box = [] {
+        return MessageWindowUtility::MessageBox(MaybeTextView(u"The tide is out."), false, Style::MessageClick,
+                                                Style::MessageWithSelect2, Position::Upper);
+    };
+    EXPECT_FALSE(box());
+    game.Step(2);
+    EXPECT_FALSE(box());
+    game.Tap(At(0, 0));
+    EXPECT_TRUE(box());
+    EXPECT_EQ(MessageWindowUtility::GetMessageBoxResult(), InputResult::Window);
+    EXPECT_EQ(window().WindowStyle(), Style::MessageClick);
+}
+
+}  // namespace
+}  // namespace kx::test
