@@ -127,10 +127,12 @@ bool MovieControl::LoadStep() {
 
 void MovieControl::AdjustMovieSise() {
     const float ratio = ConstDef::GetScreenHeight() / ConstDef::GetScreenWidth();
-    if (ratio <= kWideScreenRatio || !movie) return;
-    const Vec3 scale = movie->localScale();
+    if (ratio <= kWideScreenRatio || !m_movieTexture) return;
+    // The screen, not the camera that shows it, narrows.
+    engine::Object& screen = m_movieTexture->object();
+    const Vec3 scale = screen.localScale();
     const float shrink = ratio / kWideScreenRatio;
-    movie->set_localScale({scale.x / shrink, scale.y, scale.z / shrink});
+    screen.set_localScale({scale.x / shrink, scale.y, scale.z / shrink});
 }
 
 void MovieControl::Play() {
