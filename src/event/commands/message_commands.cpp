@@ -18,16 +18,10 @@
 #include "sound/se/snd_mngr.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message.hpp"
-#include "ui/framework/state_flow_base.hpp"
+#include "ui/message/entry/i_select3over_ui.hpp"
 #include "ui/message/message_window_control.hpp"
 
-namespace kx {
-
-// The many-choice window; only whether one is open matters here.
-class iSelect3overUI;
-enum class eSelect3overUIStatus;
-
-namespace ScriptExtFunctionCode {
+namespace kx::ScriptExtFunctionCode {
 namespace {
 
 constexpr int kStringSlots = 28, kValueSlots = 20;
@@ -186,9 +180,7 @@ void _GET_MES_STATUS(ScriptCall& call) {
 
 void _GET_MES_SELECT_IDX(ScriptCall& call) { call.Write(MessageWindowControl::LastSelectButton); }
 
-void _GET_WIN_STAT3(ScriptCall& call) {
-    call.Write(static_cast<bool>(StateFlowBaseTemplate<iSelect3overUI, eSelect3overUIStatus>::Get()));
-}
+void _GET_WIN_STAT3(ScriptCall& call) { call.Write(static_cast<bool>(iSelect3overUI::Get())); }
 
 void _GET_MES_VOICE(ScriptCall& call) { call.Write(mData().mEvInfo.voice); }
 
@@ -257,5 +249,4 @@ constexpr FUNCCONVTABLE kCommands[] = {
 
 CommandRows MessageCommands() { return kCommands; }
 
-}  // namespace ScriptExtFunctionCode
-}  // namespace kx
+}  // namespace kx::ScriptExtFunctionCode
