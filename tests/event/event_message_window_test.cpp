@@ -1,3 +1,4 @@
+#include "app/input/game_input_manager.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "script/event_script.hpp"
 #include "script/script_ext_function_table.hpp"
@@ -51,6 +52,22 @@ TEST_F(EventMessageWindow, ALoadedTextIsShownToItsEndAndAMissingNumberIsNotFound
 
     ScriptFunc::EXT_FUNC(Code::MES_MAKE, {0, 5});
     EXPECT_EQ(test::CommandResult(Code::GET_MES_STATUS, {0}), CMessage::kNotFound);
+}
+
+TEST_F(EventMessageWindow, ATapAnywhereEndsTheWaitInItsFrame) {
+    int retry = 0;
+    const auto wait = [&] {
+        ScriptFunc::Data().mExtFunc->Function(Code::ANY_TAP_WAIT, ScriptStack::Arguments({}), 0, retry, nullptr);
+        return retry != 0;
+    };
+    engine::Object::Create("Input", uiRoot)->Add<GameInputManager>();
+    game.Step();
+    ASSERT_TRUE(GameInputManager::Get());
+    EXPECT_TRUE(wait());
+    game.Step();
+    EXPECT_TRUE(wait());
+    game.Tap(At(100, 100));
+    EXPECT_FALSE(wait());
 }
 
 }  // namespace
