@@ -24,6 +24,7 @@
 #include "support/test_game.hpp"
 #include "text/table/message_manager.hpp"
 #include "ui/framework/common_windows.hpp"
+#include "ui/message/balloon/balloon_manager.hpp"
 #include "ui/message/message_window_manager.hpp"
 
 namespace kx {
@@ -94,6 +95,10 @@ TEST(FieldDisplay, ComesUpOverTheFieldAndStartsControl) {
     EXPECT_TRUE(FieldUx::Validate);
     EXPECT_FALSE(display.hub().IsControl());
     EXPECT_FALSE(Hub::GUIPad()->isShow);
+    EXPECT_TRUE(Hub::GUISmallMsg());
+    EXPECT_TRUE(Hub::GUIBalloon());
+    EXPECT_TRUE(Hub::GUIMsgWin());
+    EXPECT_EQ(BalloonManager::Get()->object().localScale(), Vec3(1.0f)) << "one to one on a screen 960 high";
 
     display.Start();
     EXPECT_TRUE(Hub::GUIPad()->isShow);
