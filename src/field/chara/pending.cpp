@@ -36,7 +36,6 @@ bool partytalk::IsBarrowLoad() { KX_PENDING(); return false; }
 int partytalk::PartyTalkSelectCharacter(CScene&, int&) { KX_PENDING(); return -1; }
 bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
 std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
-void FieldCameraControl::SetAutoRunMode(bool) { KX_PENDING(); }
 void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }
 void ride_obj::InitRideMode() { KX_PENDING(); }
 void ride_obj::DeleteRideObj(kxCScene&) { KX_PENDING(); }
@@ -58,12 +57,6 @@ bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
 bool ship_ctrl2::IsShipCtrl_2() { KX_PENDING(); return false; }
 bool fennik_ctrl::IsFennikSubjective() { KX_PENDING(); return false; }
 void npcload::Init() { KX_PENDING(); }
-void FieldCameraControl::Load() { KX_PENDING(); }
-void FieldCameraControl::CreateStart() { KX_PENDING(); }
-bool FieldCameraControl::IsLoaded() const { KX_PENDING(); return true; }
-void FieldCameraControl::ShowUpper(bool) { KX_PENDING(); }
-void FieldCameraControl::ShowLower(bool) { KX_PENDING(); }
-void FieldCameraControl::UpdateUpperCameraArea(ViewMode) { KX_PENDING(); }
 int ride_obj::RideObjAutoOffLoop() { KX_PENDING(); return 1; }
 bool ride_obj::IsRideObjAutoOff() { KX_PENDING(); return false; }
 void ride_obj::RideObjAutoOffInit(int) { KX_PENDING(); }

@@ -4,6 +4,7 @@
 #include "engine/scene/class.hpp"
 #include "field/chara/area_circle.hpp"
 #include "field/chara/character_shadow.hpp"
+#include "field/chara/field_camera_control.hpp"
 #include "field/chara/villager/accompanied_npc.hpp"
 
 namespace kx {
@@ -11,6 +12,7 @@ namespace kx {
 void RegisterFieldCharaClasses() {
     engine::RegisterClass<AreaCircle>("AreaCircle");
     engine::RegisterClass<CharacterShadow>("CharacterShadow");
+    engine::RegisterClass<FieldCameraControl>("FieldCameraControl");
     engine::RegisterClass<engine::CharacterController>("CharacterController");
     engine::RegisterClass<AccompaniedNPCButtonWindow>("AccompaniedNPCButtonWindow");
     engine::RegisterClass<AccompaniedNPC>("AccompaniedNPC");
