@@ -1,6 +1,10 @@
-#include "app/scene/scene.hpp"
+#include "app/field/kx_draw.hpp"
+#include "app/input/pad_control.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "field/chara/partytalk.hpp"
+#include "menu/field/field_menu_command.hpp"
 #include "menu/legacy/menuutil.hpp"
 #include "save/user_param.hpp"
 
@@ -9,7 +13,11 @@
 namespace kx::partytalk {
 namespace {
 
-constexpr int kMembers = 4, kBarrow = 4, kHorse = 5;
+constexpr int kMembers = 4, kBarrow = 4, kHorse = 5, kWagon = 6;
+/// The logical pad key that the touch screen presses for a pick, and the kind of command that carries it.
+constexpr int kPickKey = 41, kTalkCommand = 3;
+/// A member just picked stands this long once the talk is over.
+constexpr int kPickedStand = 120;
 constexpr float kIdleChangeStep = 0.05f;
 constexpr int kStandAfterIdleMin = 180, kStandAfterIdleMax = 270;
 constexpr int kInclusive = 1;
@@ -101,6 +109,53 @@ int GetTalkablePartyCharacter(std::span<PARTY_TALK_LIST> list, CScene& scene) {
         ++count;
     }
     return count;
+}
+
+namespace {
+
+void LightThePartyByTheMap(CScene& scene) {
+    if (auto* field = dynamic_cast<kxCScene*>(&scene)) {
+        for (int id = 1; id <= kWagon; ++id) kx_draw::SetCharaMapColLight(*field, id, 0, true);
+    }
+}
+
+}  // namespace
+
+int PartyTalkSelectCharacter(CScene& scene, int& deadEvent) {
+    deadEvent = 0;
+    if (!IsPtTalkCaptureEnd()) return -1;
+    std::array<PARTY_TALK_LIST, PARTY_TALK_PARTY_NUM> list;
+    GetTalkablePartyCharacter(list, scene);
+    LightThePartyByTheMap(scene);
+
+    IdleState& s = idleState();
+    if (!mloop::GetMainPadCtrl().Btn(kPickKey) && !s.ptt_auto_push) return -1;
+    FieldMenuCommand::Command command;
+    FieldMenuCommand* stream = FieldMenuCommand::Get();
+    if (stream) stream->GetCurrentCommand(command);
+    if (command.param.type != kTalkCommand) {
+        Debug::Assert(false, "not talk action?", command.param.type, ":", command.uniqueId);
+    }
+    const int index = command.param.command_fromOrderIndex;
+    Debug::Log("party talk cursor_no:", index);
+    if (stream) stream->SendRemoveCommand(0);
+    s.ptt_auto_push = false;
+
+    int id = -1;
+    if (index >= 1) {
+        // The index comes from the screen's command: one beyond the list picks nobody.
+        if (!engine::HasIndex(list, index) || list[index].talk_flag == 0) return -1;
+        id = list[index].unit_id;
+    } else {
+        const auto talker =
+            std::find_if(list.begin() + 1, list.end(), [](const auto& entry) { return entry.talk_flag; });
+        if (talker == list.end()) return -1;
+        id = talker->unit_id;
+    }
+    SetNowPartyTalkID(id);
+    InitIdleMotionInfo(id, kPickedStand);
+    LightThePartyByTheMap(scene);
+    return id;
 }
 
 }  // namespace kx::partytalk

@@ -33,7 +33,6 @@ void TalkPartyMember::PressTalkButton(std::string_view) { KX_PENDING(); }
 void partytalk::SetPartyTalkEnable(int) { KX_PENDING(); }
 bool partytalk::IsLoadHorseData() { KX_PENDING(); return false; }
 bool partytalk::IsBarrowLoad() { KX_PENDING(); return false; }
-int partytalk::PartyTalkSelectCharacter(CScene&, int&) { KX_PENDING(); return -1; }
 bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
 std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
 void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }

@@ -12,7 +12,7 @@ using State = AreaCircle::State;
 class Ring : public testing::Test {
 protected:
     Ring() {
-        test.LoadScene("Refresh");
+        test.LoadScene("KXMain");
         ring = AreaCircle::Create();
     }
 

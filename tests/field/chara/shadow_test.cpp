@@ -57,7 +57,7 @@ TEST_F(Shadow, ItMeasuresTheGroundUnderItsCornersOnlyAfterAMove) {
 
 TEST(ShadowTemplate, TheFieldSceneHoldsTheShadowAndTheRing) {
     test::TestEngine test;
-    test.LoadScene("Refresh");
+    test.LoadScene("KXMain");
     ASSERT_TRUE(main_::instance);
     const auto shadow = main_::instance->shadowTemplate->Get<CharacterShadow>();
     ASSERT_TRUE(shadow);
