@@ -101,7 +101,8 @@ int FieldGUIManager::GetShowBits() const {
     set(kBitAutoPanel, autoPanel && autoPanel->IsDisp);
     set(kBitMirror, shown(Btn::Mirror));
     set(kBitUpperCamera, camera && ActiveInScene(camera->upperCameraPanel));
-    set(kBitLowerCamera, camera && camera->lowerCameraPanel && camera->lowerCameraPanel->object().activeInScene());
+    const auto lowerPanel = camera && camera->lowerCameraPanel ? camera->lowerCameraPanel->windowInstance : nullptr;
+    set(kBitLowerCamera, ActiveInScene(lowerPanel));
     set(kBitBalloon, _guiBalloon && _guiBalloon->IsActive());
     set(kBitSmallMessage, _guiSmallMsg && ActiveInScene(_guiSmallMsg->panelBase));
     set(kBitDrovak, shown(Btn::Drovak));
