@@ -102,6 +102,8 @@ TEST(FieldDisplay, ComesUpOverTheFieldAndStartsControl) {
 
     display.Start();
     EXPECT_TRUE(Hub::GUIPad()->isShow);
+    const int cameras = Hub::kBitUpperCamera | Hub::kBitLowerCamera;
+    EXPECT_EQ(display.hub().GetShowBits() & cameras, cameras);
     for (const Btn button : {Btn::Menu, Btn::Map, Btn::Mirror, Btn::Eye}) {
         EXPECT_TRUE(display.Shown(button)) << static_cast<int>(button);
     }
@@ -136,7 +138,7 @@ TEST(FieldDisplay, TheHighestRaisedRequestRules) {
     EXPECT_EQ(hub.hideRequestTop(), Req::PadOnly) << "nothing changes before the flush";
     display.game.Step();
     EXPECT_EQ(hub.hideRequestTop(), Req::Talk);
-    EXPECT_TRUE(hub.IsShowEnabled(Hub::kBitLowerCamera));
+    EXPECT_NE(hub.GetShowBits() & Hub::kBitLowerCamera, 0);
     EXPECT_FALSE(display.Shown(Btn::Menu));
     EXPECT_TRUE(Hub::GUIPad()->isShow);
 
