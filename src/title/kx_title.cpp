@@ -2,6 +2,7 @@
 
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
+#include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/init_loop_arg.hpp"
 #include "app/loading_icon.hpp"
@@ -15,6 +16,7 @@
 #include "menu/legacy/kx_menu.hpp"
 #include "port/c_runtime.hpp"
 #include "port/file.hpp"
+#include "port/file_cache.hpp"
 #include "port/file_request.hpp"
 #include "port/mg_memory.hpp"
 #include "port/mglib.hpp"
@@ -45,6 +47,8 @@ constexpr int kSceneFadeFrames = 10;
 // The music stream's buffer: two units of the stack, announced as 16 bytes, and when it reads ahead.
 constexpr int kMusicStreamUnits = 2, kMusicStreamSize = 16;
 constexpr float kMusicReadTiming = 0.8f;
+/// Bytes: the read buffer that the base tables are loaded through.
+constexpr int kReadBufferBytes = 3'200'000;
 constexpr float kExitMusicFadeSeconds = 1.2f;
 const Color kBackground(0.0f, 0.0f, 0.0f, 128.0f / 255.0f);
 
@@ -153,6 +157,10 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     kx_mapjump::InitInterior();
 
     kx_sound::LoadSndFileInfo();
+    // The tables that the logs show: map names, save places, the party's growth.
+    const BytePtr readBuffer = BytePtr::New(kReadBufferBytes);
+    file::InitFileCache(readBuffer, 0, -1);
+    kx_main::LoadBaseDataFile2(scene, readBuffer, mloop::GetMainStack(), BASEDATA::TITLE);
     SetTitleCameras(scene);
 
     kx_menu::GetCmdArgInfo().Initialize();
