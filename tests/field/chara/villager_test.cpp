@@ -1,3 +1,4 @@
+#include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
@@ -10,7 +11,9 @@
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "support/collision.hpp"
+#include "support/errors.hpp"
 #include "support/map_scene.hpp"
+#include "support/test_field.hpp"
 
 namespace kx {
 namespace {
@@ -294,6 +297,34 @@ TEST_F(Guest, OnTopOfTheLeaderIsPushedStraightBehindIt) {
     guest->SetPosition({0, 0, 0});
     Step();
     EXPECT_NEAR(guest->GetPosition().z, -1.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(Larkmead, ItsTownsfolkComeOutWhenTheStoryHasBegun) {
+    test::TestField field{"m01"};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    EXPECT_EQ(scene.GetVillagerMan().GetVillagerNum(), 0);  // a new save, before the opening
+
+    kx_main::SaveData().Scenario.SetProgress(1);
+    // The town's arrival again, now that the story has begun; an event runs in the event mode.
+    ASSERT_EQ(ScriptFunc::RunEvent(100, scene), 1);
+    kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    ASSERT_TRUE(field.StepUntil([&] {
+        int built = 0;
+        for (const auto& villager : scene.GetVillagerMan().Villagers()) built += villager->build_state;
+        return built == 6;
+    }));
+    const Ref<CCharacter2> shopkeeper = scene.GetCharacter(npcload::GetSceneCharacterNo(101));
+    ASSERT_TRUE(shopkeeper);
+    EXPECT_THAT(shopkeeper->GetPosition(), test::IsNear(Vec3(236, 0, -10), 2.0f));
+    EXPECT_EQ(shopkeeper->GetNpcTalkEnable(), 1);
+    field.Screenshot("larkmead_townsfolk");
+    test::TakeErrorText();
 }
 
 }  // namespace
