@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "save/kx_save_data.hpp"
+#include "script/script_func.hpp"
 #include "support/map_scene.hpp"
+#include "support/test_field.hpp"
 #include "support/test_scripts.hpp"
 
 namespace {
@@ -70,5 +73,35 @@ void TownOf30Villagers(benchmark::State& state) {
     state.counters["built"] = built;
 }
 BENCHMARK(TownOf30Villagers)->Unit(benchmark::kMicrosecond);
+
+// Whole frames of the field loop in Larkmead crowded with 30 scripted townsfolk, all built, without rasterising, and
+// in the empty town for comparison. A frame of the crowded town may take 1 ms on average.
+void FieldFramesInATownOf30(benchmark::State& state) {
+    test::TestField field{"m01", 0, {"town30"}};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    const bool crowded = state.range(0) > 0;  // without, the story has not begun and the town is empty
+    kx_main::SaveData().Scenario.SetProgress(crowded ? 1 : 0);
+    ScriptFunc::RunEvent(100, scene);
+    kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    const auto built = [&] {
+        int count = 0;
+        for (const auto& villager : scene.GetVillagerMan().Villagers()) count += villager->build_state;
+        return count;
+    };
+    field.StepUntil([&] { return built() == (crowded ? kTownsfolk : 0); });
+
+    mgCStack scripts;
+    scripts.SetBuffer(4096);
+    const std::vector<uint8_t> program = test::TestScript("townsfolk");
+    const FileBytePtr code = BytePtr::New(engine::Count(program));
+    std::ranges::copy(program, code.Span(engine::Count(program)).begin());
+    for (const auto& villager : scene.GetVillagerMan().Villagers()) {
+        villager->SetupScript(scripts, code, 0, engine::Count(program));
+        if (const Ref<CCharacter2> chara = scene.GetCharacter(villager->vls_chara_id)) chara->SetNpcTalkEnable(1);
+    }
+    for (auto _ : state) field.Step(1);
+    state.counters["built"] = built();
+}
+BENCHMARK(FieldFramesInATownOf30)->Unit(benchmark::kMicrosecond)->Iterations(600)->Arg(0)->Arg(kTownsfolk);
 
 }  // namespace
