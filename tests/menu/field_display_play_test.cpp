@@ -3,13 +3,16 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/host/device.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "field/chara/kx_ctrl.hpp"
 #include "menu/field/button_panel_window.hpp"
 #include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/common_windows.hpp"
 
 namespace kx {
 namespace {
@@ -48,6 +51,29 @@ TEST(FieldDisplayInTheField, AMenuTapLeavesThePlayerWalking) {
     field.Step(15);
     field.Release();
     EXPECT_GT(glm::distance(scene.GetControlChara()->GetPosition(), before), 10.0f);
+    test::TakeErrorText();
+}
+
+TEST(FieldDisplayInTheField, ALongPressLooksThroughThePartysEyesUntilTheBackKey) {
+    test::TestField field{"m01"};
+    field.Step(10);
+    const Link<FieldGUIManager> hub = FieldGUIManager::Get();
+    const Vec2 middle{engine::screen::Width() * 0.5f, engine::screen::Height() * 0.5f};
+    field.Press(middle);
+    EXPECT_TRUE(field.StepUntil([&hub] { return hub->IsOnePersonMode(); }, 90));
+    field.Release();
+    EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_EYE);
+    EXPECT_TRUE(FieldGUIManager::BackButton()->IsDisp());
+    EXPECT_FALSE(FieldGUIManager::GUIPad()->isShow) << "the first-person view hides the pad";
+    field.Step(10);
+    field.Screenshot("field_display_first_person");
+
+    field.Back();
+    EXPECT_FALSE(engine::device::OpenQuestion()) << "no quit dialog";
+    EXPECT_TRUE(field.StepUntil([] { return kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_WALK; }, 60));
+    EXPECT_FALSE(hub->IsOnePersonMode());
+    field.Step(5);
+    EXPECT_TRUE(FieldGUIManager::GUIPad()->isShow);
     test::TakeErrorText();
 }
 
