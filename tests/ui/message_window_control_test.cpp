@@ -1,3 +1,4 @@
+#include "text/message.hpp"
 #include "ui/message_fixture.hpp"
 
 namespace kx::test {
@@ -105,6 +106,37 @@ TEST_F(MessageWindowControlTest, ABoxOfOneTextEndsAtTheFirstTouchWithoutItsEndSt
     EXPECT_TRUE(box());
     EXPECT_EQ(MessageWindowUtility::GetMessageBoxResult(), InputResult::Window);
     EXPECT_EQ(window().WindowStyle(), Style::MessageClick);
+}
+
+TEST_F(MessageWindowControlTest, ABalloonGrowsInAFifthOfASecondUnlessOneWasOpenBefore) {
+    CMessage& mes = MessageWindowUtility::GetCMessage();
+    const std::vector<std::u16string> pages = {u"Psst."};
+    const auto scale = [&] { return window().anchorObject->localScale().x; };
+    control().Reset();
+    control().BalloonOpen(pages, Style::MessageClick, &mes);
+    EXPECT_FLOAT_EQ(scale(), MessageWindowControl::MIN_SCALE);
+    game.Step();
+    EXPECT_LT(scale(), 1.0f);
+    EXPECT_FALSE(control().IsWindowOpened());
+    game.Step(2);  // 0.2 s in all
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_TRUE(control().IsWindowOpened());
+
+    control().BalloonOpen(pages, Style::MessageClick, &mes);
+    game.Step();
+    EXPECT_FLOAT_EQ(scale(), 1.0f) << "a balloon that follows a balloon does not grow again";
+}
+
+TEST_F(MessageWindowControlTest, DimmingSparesTheMessageWindow) {
+    MessageWindowUtility::Open(kOnePage, Style::MessageClick, Position::Lower);
+    game.Step(2);
+    const auto other = engine::Object::Create("Lamp", uiRoot.get())->Add<engine::UISprite>();
+    const auto frame = window().windowInstance->Find("Frame")->Get<engine::UISprite>();
+    MessageWindowUtility::FadeBg(false);
+    EXPECT_LT(other->color.r, 0.75f);
+    EXPECT_EQ(frame->color.r, 1.0f);
+    MessageWindowUtility::FadeBg(true);
+    EXPECT_EQ(other->color.r, 1.0f);
 }
 
 }  // namespace
