@@ -34,6 +34,8 @@ CMessage& Shared() {
     if (!s._cmsg) {
         s._cmsg = MakeRef<CMessage>(MessageControlHandle(Control()));
         s._cmsg->InitAll();
+    } else if (!s._cmsg->Control() && Control()) {
+        s._cmsg->SetControl(Control());  // made before the manager was
     }
     return *s._cmsg;
 }
