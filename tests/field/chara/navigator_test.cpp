@@ -94,5 +94,27 @@ TEST_F(Navigator, AnEventWalkedIntoRunsWithoutAPress) {
     EXPECT_EQ(cNaviWin::auto_event, 0);
 }
 
+TEST_F(Navigator, OnlyTheEightNearestOfNineGetWindowsInTheOrderOfTheirDistance) {
+    std::string text = "PARTS \"p_tsubo\";\nPARTS_END;\n";
+    for (const int i : {4, 0, 8, 2, 6, 1, 7, 3, 5}) {
+        text += fmt::format("MAP_PARTS \"p_tsubo-{}\";\nPARTS_NAME \"p_tsubo\";\nPARTS_POS 0,0,{};\nMAP_PARTS_END;\n",
+                            i, 10 + 3 * i);
+    }
+    map->LoadMapInfo(BytePtr::FromText(text), engine::Count(text));
+    map->CreateMap();
+    map->PlacePartsEnd();
+    map->AssignFuncPoint();
+    for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) parts->Enable();
+    scene.AssignMap(0, map);
+    scene.SetActive(SCNID::MAP, 0);
+
+    ASSERT_TRUE(Offered());
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        EXPECT_EQ(Window(n).kind, K::TSUBO);
+        ASSERT_TRUE(Window(n).mparts);
+        EXPECT_EQ(Window(n).mparts->GetName(), fmt::format("p_tsubo-{}", n)) << "window " << n;
+    }
+}
+
 }  // namespace
 }  // namespace kx
