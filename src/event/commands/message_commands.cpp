@@ -170,7 +170,8 @@ void _CHECK_MES_NO(ScriptCall& call) {
     if (call.argc != 3) call.Fail(" Invalid argc={}", call.argc);
     const int slot = call.Int();
     const CMessage& mes = call.Require(GetMes(slot), " GetMes( mes_id) fail mes_id={}", slot);
-    call.Write(mes.CheckMesNo(call.Int()));
+    const int number = call.Int();
+    call.Write(mes.CheckMesNo(number));
 }
 
 void _GET_MES_STATUS(ScriptCall& call) {

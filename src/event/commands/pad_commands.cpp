@@ -59,7 +59,8 @@ void _PAD_SET_AUTO_REPEAT(ScriptCall& call) {
 
 void _CHK_PAD_CTRL(ScriptCall& call) {
     if (call.argc != 2) call.FailArgc();
-    call.Write(mloop::GetMainPadCtrl().Btn(call.Int()));
+    const int key = call.Int();
+    call.Write(mloop::GetMainPadCtrl().Btn(key));
 }
 
 void _CHK_APAD_CTRL(ScriptCall& call) {

@@ -292,7 +292,10 @@ void _SING_ANIMAL(ScriptCall& call) {
     kx_fieldmap::PlayFieldNPCSe();
 }
 
-void _GET_ANIMAL_MODEL(ScriptCall& call) { call.Write(place_animal::GetFieldNPCAnimalType(call.Int())); }
+void _GET_ANIMAL_MODEL(ScriptCall& call) {
+    const int unique = call.Int();
+    call.Write(place_animal::GetFieldNPCAnimalType(unique));
+}
 
 void _FIELD_ANIMAL_ITEM(ScriptCall& call) {
     CKxSaveData& save = kx_main::SaveData();
@@ -307,7 +310,10 @@ void _FIELD_ANIMAL_ITEM(ScriptCall& call) {
     call.Write(had);
 }
 
-void _GET_FLDNPC_SPEED(ScriptCall& call) { call.Write(place_animal::GetFieldNPCMoveSpeed(call.Int())); }
+void _GET_FLDNPC_SPEED(ScriptCall& call) {
+    const int unique = call.Int();
+    call.Write(place_animal::GetFieldNPCMoveSpeed(unique));
+}
 
 constexpr FUNCCONVTABLE kCommands[] = {
     KX_EVENT_COMMAND(LOAD_VILL_SCENE_DATA),
