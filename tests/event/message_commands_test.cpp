@@ -128,6 +128,15 @@ TEST_F(MessageCommands, ATextNeedsRoomInTheEventsStack) {
             ScriptFunc::EXT_FUNC(Code::LOAD_MES, {0, 2, "other.txt"});
         },
         ThrowsMessage<ScriptAssertException>(EndsWith("_LOAD_MES:no data")));
+
+    const Link<mgCStack> stack = scene.GetStack(ScriptFunc::Runner().mEvInfo().stack_id[2]);
+    stack->Alloc(stack->GetRemain());
+    EXPECT_THAT(
+        [] {
+            ScriptFunc::EXT_FUNC(Code::LOAD_MES, {0, 2, "talk.txt"});
+        },
+        ThrowsMessage<ScriptAssertException>(EndsWith("_LOAD_MES:Memory alloc error")));
+    EXPECT_EQ(stack->GetUsed(), stack->GetSize()) << "nothing is taken beyond the end";
 }
 
 }  // namespace

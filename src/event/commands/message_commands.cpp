@@ -95,7 +95,9 @@ void _LOAD_MES(ScriptCall& call) {
     if (!stack) call.Fail("Stack empty");
     stack->Align64();
     const int size = entry.filesize;
-    const BytePtr block = stack->Alloc(size / 16 + 1);
+    const int units = size / 16 + 1;
+    // A block that does not fit is refused here rather than let run past the stack's end.
+    const BytePtr block = stack->AllocTest(units) ? stack->Alloc(units) : BytePtr();
     if (block.isNull() || !block.Has(size)) call.Fail("Memory alloc error");
     block.Write(entry.Span(size));
     mes.SetMesFileBuff(block, size);

@@ -289,7 +289,8 @@ void _RAIN_EFFECT(ScriptCall& call) {
             mgCStack* stack = EventStack(call, call.Int());
             const FileBytePtr texture = GetLoadBGBuff(kRainTexture);
             if (stack && !texture.isNull()) {
-                const BytePtr copy = stack->Alloc(texture.filesize / 16 + 1);
+                const int units = texture.filesize / 16 + 1;
+                const BytePtr copy = stack->AllocTest(units) ? stack->Alloc(units) : BytePtr();
                 if (copy.Has(texture.filesize)) copy.Write(texture.Span(texture.filesize));
             }
             rain.Initialize();
