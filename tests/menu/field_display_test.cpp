@@ -86,6 +86,28 @@ struct FieldDisplay {
 
 std::u16string Common(int number) { return MessageManager::GetCommonMsgBody(number).value(); }
 
+TEST(FieldDisplay, WithoutTheSceneTheAccessorsAnswerNone) {
+    TestGame game;
+    EXPECT_FALSE(Hub::Get());
+    EXPECT_FALSE(Hub::GUIPad());
+    EXPECT_FALSE(Hub::Controller());
+
+    // A hub with no parts keeps its requests and refuses the rest quietly.
+    Hub& hub = *engine::Object::Create("Hub")->Add<Hub>();
+    EXPECT_EQ(Hub::Get().get(), &hub);
+    EXPECT_EQ(hub.GetIconOnFlickTabNum(), -1) << "before the flick tab is made";
+    hub.HideRequest(Req::LadderMode);
+    hub.FlushRequest();
+    EXPECT_EQ(hub.hideRequestTop(), Req::LadderMode);
+    EXPECT_FALSE(hub.IsShowEnabled(Hub::kBitCommand));
+    EXPECT_TRUE(hub.IsShowEnabled(Hub::kBitPad));
+    hub.EndControl();
+    hub.StartControl();
+    hub.BlockInput(true);
+    EXPECT_TRUE(hub.IsControl());
+    EXPECT_EQ(Hub::ToHideBits(Req::END), 0);
+}
+
 TEST(FieldDisplay, ComesUpOverTheFieldAndStartsControl) {
     FieldDisplay display;
     const auto root = engine::scene::FindFirst<FieldUx>();
