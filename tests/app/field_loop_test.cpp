@@ -26,3 +26,25 @@ TEST(FieldLoop, StartsOnTheTownAndStepsEveryFrame) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(FieldLoop, ThePlayerWalksWithThePad) {
+    test::TestField field{"m01"};
+    const Ref<CCharacter2> hero = kx_main::GetActiveScene()->GetControlChara();
+    const Vec3 start = hero->GetPosition();
+    field.Step(20);
+    try {
+        field.WalkTo(start.x + 80.0f, start.z, 200);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+    const Vec3 end = hero->GetPosition();
+    std::cerr << start.x << "," << start.z << " -> " << end.x << "," << end.z << "\n";
+    EXPECT_GT(glm::distance(start, end), 40.0f);
+    test::TakeErrorText();
+}
+
+}  // namespace
+}  // namespace kx

@@ -47,6 +47,10 @@ public:
     /// Steers the on-screen pad in a straight line to a place, in game units.
     void WalkTo(float x, float z, int frames = kPatience);
 
+    /// Before the first frame: starts the field game on a map instead of the title, as a continued game with the
+    /// start event `eventNo` would, and steps until the player walks there.
+    void StartField(const std::string& mapName, int eventNo = 0, int frames = kPatience);
+
     /// Random taps, drags and back keys. It declines to quit.
     void Monkey(int frames);
 
