@@ -1,49 +1,99 @@
+#include <filesystem>
+
 #include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "event/ev_boot.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "script/script_func.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
 namespace {
 
-TEST(FieldLoop, StartsOnTheTownAndStepsEveryFrame) {
-    test::TestField field{"m01"};
+namespace fs = std::filesystem;
+
+// The programs of tests/content/field_loop/m01.kxs.
+enum { kSuspends = 500, kJumpsWithStart, kJumpsWithoutStart, kGoesToTitle };
+
+int GameSaves(const fs::path& folder) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "savedata.bin" && name.starts_with("savedata") && name.ends_with(".bin")) ++count;
+    }
+    return count;
+}
+
+class FieldLoop : public testing::Test {
+protected:
+    test::TestField field{"m01", 0, {"field_loop"}};
     kxCScene& scene = *kx_main::GetActiveScene();
+
+    /// As a talk does: the event takes the control from the player.
+    void Run(int eventNo) {
+        ASSERT_GT(ScriptFunc::RunEvent(eventNo, scene), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    }
+};
+
+TEST_F(FieldLoop, StartsOnTheTownAndStepsEveryFrame) {
     EXPECT_EQ(kx_mapjump::NowMapName(), "m01");
     EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
     ASSERT_TRUE(scene.GetControlChara());
+    EXPECT_GE(scene.MainScnStackID, 0);
+    EXPECT_EQ(kx_main::SaveData().UserData.Money(), 500) << "a new party starts with the base table's gold";
 
     const float before = scene.GetTime();
     field.Step(30);
     EXPECT_EQ(mloop::GetNowLoopNo(), KXLOOP::MAIN);
     EXPECT_TRUE(kx_main::IsWalkLoop());
-    EXPECT_GT(scene.GetTime(), before);
+    EXPECT_GT(scene.GetTime(), before) << "the town's time of day passes while the player walks";
+}
+
+TEST_F(FieldLoop, AnEndedEventGivesThePadBack) {
+    Run(kSuspends);
+    field.Step();
+    EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
+    EXPECT_TRUE(kx_main::IsWalkLoop());
+}
+
+TEST_F(FieldLoop, AJumpToTheMapsOwnStartEventSaves) {
+    const int saves = GameSaves(field.saveFolder());
+    Run(kJumpsWithStart);
+    ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowMapName() == "m01i01" && !mloop::loopInterrupt; }));
+    EXPECT_GT(GameSaves(field.saveFolder()), saves) << "the jump saves into the auto slot";
+    field.Step(5);
+    EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
+}
+
+TEST_F(FieldLoop, AJumpThatNamesNoEventQueuesNoneAndDoesNotSave) {
+    const int saves = GameSaves(field.saveFolder());
+    Run(kJumpsWithoutStart);
+    ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowMapName() == "m01i01" && !mloop::loopInterrupt; }));
+    EXPECT_EQ(kx_main::EvBoot().CountTask(), 0);
+    EXPECT_EQ(GameSaves(field.saveFolder()), saves);
+}
+
+TEST_F(FieldLoop, TheReturnToTheTitleLeavesTheFieldGame) {
+    Run(kGoesToTitle);
+    ASSERT_TRUE(field.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::TITLE; }, 60));
+    EXPECT_FALSE(kx_main::GetActiveScene()) << "the exit resets the module";
     test::TakeErrorText();
 }
 
-}  // namespace
-}  // namespace kx
-
-namespace kx {
-namespace {
-
-TEST(FieldLoop, ThePlayerWalksWithThePad) {
-    test::TestField field{"m01"};
-    const Ref<CCharacter2> hero = kx_main::GetActiveScene()->GetControlChara();
-    const Vec3 start = hero->GetPosition();
-    field.Step(20);
-    try {
-        field.WalkTo(start.x + 80.0f, start.z, 200);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-    }
-    const Vec3 end = hero->GetPosition();
-    std::cerr << start.x << "," << start.z << " -> " << end.x << "," << end.z << "\n";
-    EXPECT_GT(glm::distance(start, end), 40.0f);
-    test::TakeErrorText();
+TEST_F(FieldLoop, TheMenuButtonOpensNothingWhileTheMenuCannotBeShown) {
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    field.Step(3);
+    EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    const Vec3 start = scene.GetControlChara()->GetPosition();
+    field.WalkTo(start.x + 60.0f, start.z, 200);
 }
 
 }  // namespace

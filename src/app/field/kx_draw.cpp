@@ -374,12 +374,10 @@ int main_sub_drawchara(kxCScene::SCENE_DRAWFUNC_ARG& arg) {
     if (entry < 0 || !arg.light_info || !arg.chara) return 0;
     const float a = state().chara_light_info[entry].m_poison * 0.0625f;
     const Vec4 tint = state().table_chara_light_control[0].m_ambient;
+    // The light record is in the game's scale: 0 to 255, with 128 as full intensity.
     Color& ambient = arg.light_info->ambient;
-    auto shift = [&](float value, float by) {
-        const int scaled = engine::ToInt<int>(value * 255.0f + a * by);
-        return static_cast<float>(check_rgba_limmit_ctrl(scaled)) / 255.0f;
-    };
-    ambient = Color(shift(ambient.r, tint.x), shift(ambient.g, tint.y), shift(ambient.b, tint.z), 128.0f / 255.0f);
+    const auto shift = [a](float value, float by) { return std::clamp(value + a * by, 0.0f, 255.0f); };
+    ambient = Color(shift(ambient.r, tint.x), shift(ambient.g, tint.y), shift(ambient.b, tint.z), 128.0f);
     arg.chara->SetAmbientBlend(a);
     return 0;
 }

@@ -1,0 +1,120 @@
+#include "app/field/kx_draw.hpp"
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/field/main_ctrl_info.hpp"
+#include "chara/character2.hpp"
+#include "save/save_def.hpp"
+
+namespace kx {
+namespace {
+
+CPersistItem& Counters() { return kx_main::SaveData().UserData.PersistItem; }
+
+TEST(WalkedDistance, NeverGoesBelowZero) {
+    MAIN_CTRL_INFO info;
+    int changed = -1;
+    EXPECT_EQ(info.addWalkDistance(-5.0f, changed, true), 0.0f);
+    EXPECT_EQ(info.walk_dist_one, 0.0f);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(info.addWalkDistance(20.0f, changed, true), 20.0f);
+    EXPECT_EQ(info.addWalkDistance(-30.0f, changed, true), 0.0f);
+}
+
+TEST(WalkedDistance, EachStepOf56LowersTheCountersThatRun) {
+    const struct {
+        int repel, shinobi, seisui, superSeisui;
+        float walked;
+        bool encount;
+        int changed;
+        int repelAfter;
+    } cases[] = {
+        {1, 0, 0, 0, 56.0f, true, 1, 0},    // a counter of 1 runs out on the next step, once
+        {1, 0, 0, 0, 55.9f, true, 0, 1},    // not before the step is whole
+        {0, 0, 0, 0, 112.0f, true, 0, 0},   // a counter of 0 stays and sets nothing
+        {1, 1, 1, 1, 56.0f, true, 27, 0},   // all four end on one step
+        {3, 0, 0, 0, 112.0f, true, 0, 1},   // two steps in one call
+        {1, 0, 0, 0, 112.0f, false, 0, 1},  // without encounters the steps are used up idly
+    };
+    for (const auto& c : cases) {
+        Counters().set_Repel(c.repel);
+        Counters().set_Shinobi(c.shinobi);
+        Counters().set_Seisui(c.seisui);
+        Counters().set_SuperSeisui(c.superSeisui);
+        MAIN_CTRL_INFO info;
+        int changed = -1;
+        info.addWalkDistance(c.walked, changed, c.encount);
+        EXPECT_EQ(changed, c.changed) << c.walked;
+        EXPECT_EQ(Counters().Repel(), c.repelAfter) << c.walked;
+        EXPECT_LT(info.walk_dist_one, 56.0f);
+    }
+}
+
+TEST(WalkedDistance, OutOfRangeCountersReadZeroAndKeepTheRest) {
+    Counters().set_Seisui(7);
+    EXPECT_EQ(MAIN_CTRL_INFO::field_jyumon_count(2), 7);
+    EXPECT_EQ(MAIN_CTRL_INFO::field_jyumon_count(4), 0);
+    EXPECT_EQ(MAIN_CTRL_INFO::field_jyumon_count(-1), 0);
+    MAIN_CTRL_INFO::set_field_jyumon_count(4, 99);
+    MAIN_CTRL_INFO::SetFieldAction(7);
+    EXPECT_EQ(MAIN_CTRL_INFO::GetFieldActionStatus(), 8);
+    MAIN_CTRL_INFO::SetFieldAction(0);
+    EXPECT_EQ(Counters().Repel(), 255);
+    EXPECT_EQ(MAIN_CTRL_INFO::GetFieldActionStatus(), 9);
+}
+
+TEST(EncounterTile, TheLastAreasTilesLie50FurtherOnTheField) {
+    MAIN_CTRL_INFO info;
+    kx_main::SaveData().SetBitFlag(save_def::SVBIT_FLG_ENC_LAST, true);
+    for (const auto [tile, field, expected] :
+         {std::tuple{12, true, 62}, {0, true, 0}, {-4, true, 0}, {12, false, 12}}) {
+        info.enc_poly.attr.encountNo = static_cast<std::int16_t>(tile);
+        info.field_encflag = field;
+        EXPECT_EQ(info.GetEncountTileNo(), expected) << tile;
+    }
+    info.enc_poly.attr.encountNo = -1234;
+    EXPECT_EQ(info.GetAreaCode(), 12);
+}
+
+TEST(FieldDrawing, TheControlledCharacterFadesNearTheCamera) {
+    const struct {
+        float distance;
+        bool riding, fade, hide, flying;
+        float alpha;
+    } cases[] = {
+        {21.0f, false, true, false, false, 0.65f},  // between near and far
+        {30.0f, false, true, false, false, 1.0f},  {18.0f, false, true, false, false, 0.3f},
+        {10.0f, false, true, false, false, 0.0f},   // hidden close to the camera
+        {10.0f, true, true, false, false, 0.3f},    // but not while riding
+        {10.0f, false, true, false, true, 1.0f},    // always opaque in the flying view
+        {10.0f, false, false, true, true, 0.0f},    // unless an event hides it near the camera
+        {21.0f, false, false, false, false, 1.0f},  // events switch the fade off
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(kx_draw::CameraDistanceAlpha(c.distance, c.riding, c.fade, c.hide, c.flying), c.alpha, 1e-5f)
+            << c.distance;
+    }
+}
+
+TEST(FieldDrawing, ADamageFlashTintsAndFadesOverSixteenDraws) {
+    kx_main::SetMainCtrlMode(CM::CM_PAD);
+    kxCScene::SCENE_DRAWFUNC_ARG arg;
+    arg.chara_id = 0;
+    arg.chara = MakeRef<CCharacter2>();
+    const auto tinted = [&] {
+        arg.light_info = MakeRef<mgLightInfo>();
+        arg.light_info->ambient = Color(64.0f, 64.0f, 64.0f, 128.0f);
+        kx_draw::main_sub_drawchara(arg);
+        return arg.light_info->ambient;
+    };
+    kx_draw::SetCharaLightCtrl(0, 0);
+    EXPECT_EQ(tinted(), Color(255.0f, 44.0f, 0.0f, 128.0f)) << "red up by 200 and clamped, green down 20, blue 98";
+    for (int draw = 0; draw < 8; ++draw) kx_draw::main_sub_stepchara();
+    EXPECT_EQ(tinted(), Color(164.0f, 54.0f, 15.0f, 128.0f)) << "half as strong eight draws later";
+
+    kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    EXPECT_EQ(tinted().g, 64.0f) << "party members flash only in pad control";
+    kx_draw::SetCharaLightCtrl(8, 0);  // beyond the table: ignored
+}
+
+}  // namespace
+}  // namespace kx
