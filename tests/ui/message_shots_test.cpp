@@ -24,6 +24,8 @@ protected:
 TEST_P(MessageShots, Window) {
     MessageWindowUtility::Open(101, Style::MessageClick, Position::Lower);
     Shot("name_tab");
+    MessageWindowUtility::Open(100, Style::MessageClick, Position::Lower);
+    Shot("page_cursor");
     MessageWindowUtility::Open(102, Style::MessageWithSelect2, Position::Lower);
     Shot("select2");
     MessageWindowUtility::Open(102, Style::MessageWithSelect3, Position::MiddleLower);
