@@ -238,7 +238,7 @@ engine::Routine BattlePrepare(kxCScene& scene) {
     CBtlMessage::AllocWork();
     scene.PlayBGM(0, 127);
     kx_draw::ResetCharaMapColLight(scene, 0);
-    kx_mainchara::SetMainCharaFadeDist(0);
+    npcload::MainCharaFadeDist(scene, 0);
     scene.CaptureCFadeScreen();
     kx_mapjump::GotoBtlMap(scene, battle().battleMap, false);
     GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_CHARASTEPOFF, false);

@@ -193,7 +193,5 @@ inline void RecoverCharaMat(kxCScene& /*scene*/, int /*id*/, int /*recv_id*/) {}
 /// Once a frame: the whip's nodes follow Tansy's hands.
 void StepWhipCollision(kxCScene& scene);
 
-void SetMainCharaFadeDist(float distance);
-
 }  // namespace kx_mainchara
 }  // namespace kx

@@ -127,7 +127,6 @@ void worldview_2::BirdViewDrawSea_2(kxCScene&) { KX_PENDING(); }
 void worldview_2::BirdLiftOnMark(kxCScene&) { KX_PENDING(); }
 void worldview_2::BirdViewDrawWind_2(kxCScene&) { KX_PENDING(); }
 void worldview_2::WorldPlaceShipDraw(kxCScene&) { KX_PENDING(); }
-void kx_mainchara::SetMainCharaFadeDist(float) { KX_PENDING(); }
 void partytalk::BarrowCharaBuild(kxCScene&, mgCStack&, const FileBytePtr&) { KX_PENDING(); }
 void partytalk::BarrowCharaDelete(kxCScene&) { KX_PENDING(); }
 // clang-format on
