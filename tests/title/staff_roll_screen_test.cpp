@@ -1,0 +1,56 @@
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
+#include "engine/scene/scene.hpp"
+#include "support/test_game.hpp"
+#include "title/movie/cmovie.hpp"
+#include "title/staff_roll_ui.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/framework/ux_resource.hpp"
+
+namespace kx::test {
+namespace {
+
+constexpr std::string_view kScreen = "Ux/Field/Ending/StaffRollUI";
+
+Link<StaffRollUI> Roll() { return StateFlowBaseTemplate<StaffRollUI, StaffRollStatus>::Get(); }
+
+/// The roll over the ending movie, on a screen made as the field's display makes it.
+TEST(StaffRollScreen, FadesItsScreensThenScrollsAndEndsWithTheMovie) {
+    TestGame game;
+    AppCameraManager::SetEnable(App::cameraManager->menuBgCamera.get(), true);  // as the field's display does
+    UxResource::Instance->Load(kScreen);
+    ASSERT_TRUE(game.StepUntil([] { return UxResource::Instance->IsLoaded(kScreen); }));
+    const auto root = engine::Object::Create("Root");
+    root->SetLayerOfTree(engine::LayerByName("GUI BG"));
+    ASSERT_NE(GUIUtility::CreatePrefabUI(root.get(), kScreen, "GUI BG"), nullptr);
+    ASSERT_TRUE(game.StepUntil([] { return Roll() && Roll()->CurrentStatus() == StaffRollStatus::WaitPlayStart; }));
+    ASSERT_EQ(Roll()->Data()->FadeDataNum(), 2);
+
+    CMovie movie;
+    movie.Init("ENDING.pss", 0, 1);
+    std::vector<StaffRollStatus> seen;
+    int shots = 0;
+    while (movie.Step() != 0) {
+        game.Step();
+        const StaffRollStatus status = Roll() ? Roll()->CurrentStatus() : StaffRollStatus::None;
+        if (seen.empty() || seen.back() != status) seen.push_back(status);
+        if (status == StaffRollStatus::PlayFade && shots == 0 && movie.GetNowTime() > 9.0) {
+            game.Screenshot("staff_roll_fade");
+            ++shots;
+        }
+        if (status == StaffRollStatus::PlayScroll && shots == 1 && movie.GetNowTime() > 24.0) {
+            game.Screenshot("staff_roll_scroll");
+            ++shots;
+        }
+    }
+    EXPECT_NE(std::ranges::find(seen, StaffRollStatus::PlayFade), seen.end());
+    EXPECT_NE(std::ranges::find(seen, StaffRollStatus::PlayScroll), seen.end());
+    EXPECT_GT(Roll()->ScrollEndPage(), 0);
+
+    movie.Dispose();
+    game.Step(2);
+    EXPECT_EQ(Roll(), nullptr) << "disposing the movie quits the roll";
+}
+
+}  // namespace
+}  // namespace kx::test
