@@ -484,6 +484,7 @@ engine::Routine kxMainInit(InitLoopArg& arg) {
     scene.SetTime(arg.McLoad ? arg.EnvTime : 12.0f);
 
     npcload::ConvertNPCInfoSaveDataToScene(&SaveData(), &scene, 0);
+    ResumeExtensionData::InitAdventure();
     s.battle_after_cmd_wait = 0;
     s.cmd_open_waitFrame = 0;
     s._renkin_complete_mes = false;
@@ -603,7 +604,8 @@ engine::Routine kxMainInit(InitLoopArg& arg) {
         SetMainLoopMode(LM::LM_RIDEOBJ_LOOP);
         ride_obj::ResumeRideObjectStepSeq(scene);
     }
-    StartFirstEvent(scene, arg, cameraSet, rideFadedOut);
+    // A refused jump leaves no map, and nothing to start on it.
+    if (!kx_main_mapjump::JumpRefused()) StartFirstEvent(scene, arg, cameraSet, rideFadedOut);
 
     mloop::GetNowInitArg().McLoad = false;
     SettleOnGround(scene);
