@@ -116,5 +116,19 @@ TEST_F(Navigator, OnlyTheEightNearestOfNineGetWindowsInTheOrderOfTheirDistance) 
     }
 }
 
+TEST_F(Navigator, ALadderFootTakesSixPushesIntoItAndAnyOtherStickStartsOver) {
+    Build("ladder_foot", "lddr_b", 0);
+    const Vec3 at(0, 0, 12), into(0, 0, -1), along(0, 0, 1);
+    CSceneEventData event;
+    for (int push = 1; push < 6; ++push) {
+        EXPECT_FALSE(kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &event, at, into)) << push;
+    }
+    EXPECT_FALSE(kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &event, at, along)) << "the wrong way";
+    for (int push = 1; push < 6; ++push) kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &event, at, into);
+    EXPECT_TRUE(kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &event, at, into));
+    EXPECT_EQ(event.param.type, EventTypeFlag::EV_LADDER_B);
+    EXPECT_NEAR(event.matPos().z, 20.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace kx
