@@ -7,7 +7,6 @@
 #include "effect/script/effect_script_man.hpp"
 #include "effect/scrn_effect.hpp"
 #include "event/kx_evboot.hpp"
-#include "field/chara/accompanied_npc.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
@@ -15,6 +14,7 @@
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
+#include "field/chara/villager/accompanied_npc.hpp"
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/chara/worldview_2.hpp"
 #include "field/map/map.hpp"
@@ -403,7 +403,7 @@ void DrawMainMessage(kxCScene* scene) {
     const LM mode = kx_main::MainLoopMode();
     bool allowed = mode != LM::LM_MENU;
     if (!allowed) {
-        const Link<AccompaniedNPC> npc = AccompaniedNPC::Instance();
+        const Link<AccompaniedNPC> npc = AccompaniedNPC::Get();
         allowed = npc && npc->IsExceptionalTalkMode();
     }
     if (allowed && busy && mode != LM::LM_MENU_EVENT) {

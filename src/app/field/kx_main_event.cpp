@@ -5,7 +5,6 @@
 #include "app/mloop.hpp"
 #include "battle/core/place_mons.hpp"
 #include "chara/character2.hpp"
-#include "field/chara/accompanied_npc.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/fennik_ctrl.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -14,6 +13,7 @@
 #include "field/chara/navi_win.hpp"
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ship_ctrl2.hpp"
+#include "field/chara/villager/accompanied_npc.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/chara/worldview_2.hpp"
@@ -217,7 +217,7 @@ engine::Routine EventStep(kxCScene& scene, Pass pass) {
     const int result = ScriptFunc::EventLoop();
     pass->event_exit_code = result;
     if (result > 0) {
-        if (const Link<AccompaniedNPC> npc = AccompaniedNPC::Instance()) npc->SetUIVisible(true);
+        if (const Link<AccompaniedNPC> npc = AccompaniedNPC::Get()) npc->SetUIVisibility(true);
         kx_ctrl::InitCtrlRotAngle(scene);
     }
     switch (result) {

@@ -16,12 +16,12 @@
 #include "chara/character2.hpp"
 #include "effect/scrn_effect.hpp"
 #include "event/event_boot_ctrl.hpp"
-#include "field/chara/accompanied_npc.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
+#include "field/chara/villager/accompanied_npc.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/worldview_2.hpp"
 #include "field/map/kx_main_mapjump.hpp"
@@ -74,10 +74,10 @@ engine::Routine PadControlStep(kxCScene& scene, Pass pass) {
     if (IsWalkLoop()) {
         co_yield kx_ctrl::kxMainCtrl(&scene, pass->pad);
         kx_mes::OpenSystemMessInfo(scene);
-    } else if (const Link<AccompaniedNPC> npc = AccompaniedNPC::Instance()) {
-        if (npc->IsExceptionalTalkMode() && npc->IsTalkRequest()) {
+    } else if (const Link<AccompaniedNPC> npc = AccompaniedNPC::Get()) {
+        if (npc->IsExceptionalTalkMode() && npc->IsRequestTalkNPC()) {
             cNaviWin::navi_talk = cNaviWin::Talk::AccompaniedNPC;
-            npc->ResetTalkRequest();
+            npc->ClearRequest();
         }
     }
     if (MainLoopMode() == LM::LM_MENU_OPENWAIT || MainLoopMode() == LM::LM_MENU) ride_obj::SetStandMotion(scene);
@@ -185,8 +185,8 @@ void SendHideRequests(kxCScene& scene, FieldGUIManager& ui) {
     request(HRP::PadOnly, event ? CameraModeIs({3, 7}) : sysMessage);
     request(HRP::Talk, event ? CameraModeIs({6}) : sysMessage);
     if (event) {
-        const Link<AccompaniedNPC> npc = AccompaniedNPC::Instance();
-        if (npc && npc->IsNPCTalkButtonVisible() && !npc->IsUIVisible()) request(HRP::TalkNPC, true);
+        const Link<AccompaniedNPC> npc = AccompaniedNPC::Get();
+        if (npc && npc->IsVisibleNPCTalkButton() && !npc->IsVisibleUI()) request(HRP::TalkNPC, true);
     }
     switch (GetMainCtrlMode()) {
         case CM::CM_TAKA: request(HRP::HideTopPanel, worldview_2::IsBirdInOut() || cNaviWin::IsNaviStop()); break;

@@ -14,7 +14,6 @@
 #include "chara/character2.hpp"
 #include "event/kx_evboot.hpp"
 #include "event/scene_event_data.hpp"
-#include "field/chara/accompanied_npc.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
@@ -22,6 +21,7 @@
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
+#include "field/chara/villager/accompanied_npc.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/chara/worldview_2.hpp"
@@ -325,7 +325,7 @@ void TalkControl(kxCScene& scene) {
         default: break;
     }
 
-    const AccompaniedNPC* npc = AccompaniedNPC::Instance().get();
+    const AccompaniedNPC* npc = AccompaniedNPC::Get().get();
     const bool npcTalkInMenu = MainLoopMode() == LM::LM_MENU && npc && npc->IsExceptionalTalkMode();
     const CM mode = GetMainCtrlMode();
     if ((!IsWalkLoop() && !npcTalkInMenu) || (mode != CM::CM_PAD && mode != CM::CM_SHIP)) return;
@@ -365,8 +365,8 @@ void TalkControl(kxCScene& scene) {
     if (eventNo <= 99) partytalk::PartyCtrlGuildMesFlag(scene, 2);
     SetMainCtrlMode(CM::CM_EVENT);
     partytalk::SetPartyCursorPos(Vec3{});
-    if (const Link<AccompaniedNPC> shown = AccompaniedNPC::Instance(); shown && request == Talk::AccompaniedNPC) {
-        shown->SetUIVisible(false);
+    if (const Link<AccompaniedNPC> shown = AccompaniedNPC::Get(); shown && request == Talk::AccompaniedNPC) {
+        shown->SetUIVisibility(false);
     }
     cNaviWin::navi_talk = Talk::None;
 }

@@ -1,16 +1,15 @@
 #include "engine/core/pending.hpp"
-#include "field/chara/accompanied_npc.hpp"
-#include "field/chara/fennik_ctrl.hpp"
-#include "field/chara/navigator.hpp"
 #include "field/chara/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/character_shadow.hpp"
+#include "field/chara/fennik_ctrl.hpp"
 #include "field/chara/field_camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "field/chara/move_recorder.hpp"
 #include "field/chara/navi_win.hpp"
+#include "field/chara/navigator.hpp"
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
@@ -55,7 +54,6 @@ void ride_obj::SetRideMode(kxCScene&, bool) { KX_PENDING(); }
 bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
 bool ship_ctrl2::IsShipCtrl_2() { KX_PENDING(); return false; }
 bool fennik_ctrl::IsFennikSubjective() { KX_PENDING(); return false; }
-void npcload::Init() { KX_PENDING(); }
 int ride_obj::RideObjAutoOffLoop() { KX_PENDING(); return 1; }
 bool ride_obj::IsRideObjAutoOff() { KX_PENDING(); return false; }
 void ride_obj::RideObjAutoOffInit(int) { KX_PENDING(); }
@@ -75,13 +73,6 @@ float fennik_ctrl::GetFennikSlopeY() { KX_PENDING(); return 0.0f; }
 int fennik_ctrl::GetFennikFootSeNo() { KX_PENDING(); return 28; }
 void fennik_ctrl::MoveCameraAssistFennik(kxCScene&) { KX_PENDING(); }
 void partytalk::GetPartyTalkCameraPos(kxCScene&) { KX_PENDING(); }
-engine::Link<AccompaniedNPC> AccompaniedNPC::Instance() { KX_PENDING(); return {}; }
-bool AccompaniedNPC::IsExceptionalTalkMode() const { KX_PENDING(); return false; }
-bool AccompaniedNPC::IsTalkRequest() const { KX_PENDING(); return false; }
-void AccompaniedNPC::ResetTalkRequest() { KX_PENDING(); }
-bool AccompaniedNPC::IsNPCTalkButtonVisible() const { KX_PENDING(); return false; }
-bool AccompaniedNPC::IsUIVisible() const { KX_PENDING(); return false; }
-void AccompaniedNPC::SetUIVisible(bool) { KX_PENDING(); }
 void fennik_ctrl::InitFennikCtrl(kxCScene&) { KX_PENDING(); }
 void fennik_ctrl::EndTopCtrl(kxCScene&) { KX_PENDING(); }
 bool cNaviWin::IsNaviStop() { KX_PENDING(); return false; }

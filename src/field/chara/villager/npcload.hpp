@@ -237,7 +237,7 @@ int CheckNPCTalkID2(kxCScene& scene, float chk_inner, int& counter, float talk_d
 bool CheckTalkCounter(const TALK_CHECK_INFO& info, const CCharacter2& villager);
 bool CheckTalkWall(const TALK_CHECK_INFO* info, const CCharacter2* villager);
 bool CheckDirectionNPC(const TALK_CHECK_INFO* info, const CCharacter2* villager, float& inner);
-/// Makes the loader's tables.
+/// Makes the talk search's tables, when the field's interface is set up.
 void Init();
 
 }  // namespace npcload

@@ -61,6 +61,12 @@ std::string DispositionPath(std::string_view map_name) {
     return fmt::format("event/villager/disposition/{}.cfg", map_name);
 }
 
+void Init() {
+    state().enableNpc.reserve(m_NpcMax);
+    state().searchList.reserve(m_NpcMax);
+    state().counterList.reserve(m_NpcMax);
+}
+
 void LoadVillagerScript(kxCScene& scene, int map_no, mgCStack& stack) {
     const std::optional<std::string> name = kx_mapinfo::GetMapName(map_no);
     if (!name) return;
