@@ -42,6 +42,7 @@ TEST_F(TitleTest, DamagedFilesAreWipedOneNoticeEachAndTheAutoSaveWithItsBackup) 
         ASSERT_TRUE(ReachStatus(eTitleUIStatus::UpdateMsgSaveDataBroken)) << "notice " << notice;
         notices.push_back(NoticeText().messageId);
         game.Step(20);
+        if (notice == 0) game.Screenshot("title_damaged_log");
         game.TapOn("Confirm/OK");
         game.Step(2);
     }
@@ -60,6 +61,7 @@ TEST_F(TitleTest, WithoutRoomForTheSavesTheTitleSaysSoWritesNothingAndQuits) {
     engine::device::facts().freeStorageKb = 499;
     ASSERT_TRUE(ReachStatus(eTitleUIStatus::UpdateMsgSaveData));
     game.Step(20);
+    game.Screenshot("title_storage_full");
     EXPECT_EQ(NoticeText().messageId, 65162);
     EXPECT_THAT(engine::ToUtf8(NoticeText().text()), testing::HasSubstr("500 KB"));
     game.TapOn("Confirm/OK");
