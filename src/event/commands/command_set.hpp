@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "event/commands/groups.hpp"
+#include "port/byte_ptr.hpp"
 #include "port/types.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "script/script_function_data.hpp"
@@ -79,6 +80,11 @@ std::u16string MsgCombine(std::u16string_view text, int systemString);
 /// The scene memory stack that the event keeps in `slot` (0 to 7); null while that slot is empty or there is no scene.
 /// Any other slot fails the command.
 mgCStack* EventStack(const ScriptCall& call, int slot);
+
+/// Loads a character pack that has been read into character slot `chara` (0 to 127), its data going to the stack of
+/// event stack slot `level`. A slot that holds a character keeps it. False for another character number; a bad level
+/// fails the command.
+bool _LOAD_CHARA_sub(const ScriptCall& call, int level, std::string_view info, int chara, const FileBytePtr& pack);
 
 inline void DoNothing(ScriptCall&) {}
 /// For the codes that are kept although this version has no such command.

@@ -1,6 +1,8 @@
-#include "event/commands/groups.hpp"
+#include "event/commands/command_set.hpp"
 
 namespace kx::ScriptExtFunctionCode {
+
+bool _LOAD_CHARA_sub(const ScriptCall&, int, std::string_view, int, const FileBytePtr&) { return KX_PENDING(), false; }
 
 CommandRows CharacterCommands() { return KX_PENDING(), CommandRows(); }
 
@@ -13,8 +15,6 @@ CommandRows EquipmentCommands() { return KX_PENDING(), CommandRows(); }
 CommandRows EventCameraCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows FieldCameraCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows FieldLoadingCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows MapStateCommands() { return KX_PENDING(), CommandRows(); }
 
