@@ -1,8 +1,8 @@
 #include "engine/core/pending.hpp"
-#include "facility/kx_shop.hpp"
-#include "facility/kx_church.hpp"
 #include "facility/church_pray_window.hpp"
 #include "facility/item_info.hpp"
+#include "facility/kx_church.hpp"
+#include "facility/kx_shop.hpp"
 
 namespace kx {
 

@@ -12,9 +12,7 @@ void Player::StartField(const std::string& mapName, int eventNo, int frames) {
     arg.EventNo = eventNo;
     kx::mloop::BootLoopNo = kx::KXLOOP::MAIN;
     const bool walking = StepUntil(
-        [] {
-            return kx::mloop::GetNowLoopNo() == kx::KXLOOP::MAIN && !kx::mloop::boot && kx::kx_main::IsWalkLoop();
-        },
+        [] { return kx::mloop::GetNowLoopNo() == kx::KXLOOP::MAIN && !kx::mloop::boot && kx::kx_main::IsWalkLoop(); },
         frames);
     if (!walking) throw StepFailed("the field game did not start on " + mapName);
 }
