@@ -2,7 +2,6 @@
 #include "field/chara/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/character_shadow.hpp"
-#include "field/chara/fennik_ctrl.hpp"
 #include "field/chara/field_camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
@@ -53,7 +52,6 @@ Vec3 ship_ctrl2::GetShipFuncPosition() { KX_PENDING(); return {}; }
 void ride_obj::SetRideMode(kxCScene&, bool) { KX_PENDING(); }
 bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
 bool ship_ctrl2::IsShipCtrl_2() { KX_PENDING(); return false; }
-bool fennik_ctrl::IsFennikSubjective() { KX_PENDING(); return false; }
 int ride_obj::RideObjAutoOffLoop() { KX_PENDING(); return 1; }
 bool ride_obj::IsRideObjAutoOff() { KX_PENDING(); return false; }
 void ride_obj::RideObjAutoOffInit(int) { KX_PENDING(); }
@@ -67,14 +65,7 @@ bool ship_ctrl2::IsShipLandingYesNo_2() { KX_PENDING(); return false; }
 void ship_ctrl2::InitShipLandingYesNo_2(const std::string&, const std::string&) { KX_PENDING(); }
 engine::Routine ship_ctrl2::LoopShipLandingYesNo_2() { KX_PENDING(); return {}; }
 void ship_ctrl2::ExitShipLandingYesNo_2() { KX_PENDING(); }
-void fennik_ctrl::FennikCtrl(kxCScene&, Vec3&, float, float) { KX_PENDING(); }
-void fennik_ctrl::FennikMoveCheck(kxCScene&, MoveCheckInfo&) { KX_PENDING(); }
-float fennik_ctrl::GetFennikSlopeY() { KX_PENDING(); return 0.0f; }
-int fennik_ctrl::GetFennikFootSeNo() { KX_PENDING(); return 28; }
-void fennik_ctrl::MoveCameraAssistFennik(kxCScene&) { KX_PENDING(); }
 void partytalk::GetPartyTalkCameraPos(kxCScene&) { KX_PENDING(); }
-void fennik_ctrl::InitFennikCtrl(kxCScene&) { KX_PENDING(); }
-void fennik_ctrl::EndTopCtrl(kxCScene&) { KX_PENDING(); }
 bool cNaviWin::IsNaviStop() { KX_PENDING(); return false; }
 engine::Routine partytalk::StartPartyTalk(Link<kxCScene>) { KX_PENDING(); return {}; }
 int& partytalk::StartPartyTalk_ret() { KX_PENDING(); static int none = 0; return none; }
