@@ -1,8 +1,10 @@
+#include "app/field/kx_main_save.hpp"
 #include "app/init_loop_arg.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_data_accessor.hpp"
+#include "save/system_save_data.hpp"
 #include "title/kx_title.hpp"
 #include "title/movie/cmovie.hpp"
 #include "title/title_fixture.hpp"
@@ -78,6 +80,35 @@ TEST_F(TitleTest, AnUntouchedTitlePlaysTheOpeningAgainWithoutTheLogos) {
     EXPECT_NE(std::ranges::find(after, eTitleUIStatus::WaitBGMEndFade), after.end());
     EXPECT_EQ(std::ranges::find(after, eTitleUIStatus::UpdateZoltLogo), after.end());
     EXPECT_EQ(std::ranges::find(after, eTitleUIStatus::UpdateTopMenu), after.end());
+}
+
+TEST_F(TitleTest, SoundStepsStayWithinTheirRangeAndAClosedVisitForgetsThem) {
+    ReachTopMenu();
+    SvSoundOption& sound = kx_main::SystemSaveData().SoundOption;
+    const SvSoundOption before = sound;
+    game.TapOn("Menu/Volume");
+    ASSERT_TRUE(ReachStatus(eTitleUIStatus::UpdateVolumeSettings, 30));
+    game.Step(20);
+    game.TapOn("Music/Switch");  // off
+    game.Step(2);
+    EXPECT_EQ(sound.BgmSw, 0);
+    for (int press = 0; press < 7; ++press) {
+        game.TapOn("Music/Up");
+        game.Step(2);
+    }
+    EXPECT_EQ(sound.BgmVol, 5) << "never above the top step";
+    EXPECT_EQ(sound.BgmSw, 1) << "a step switches the music on";
+    for (int press = 0; press < 7; ++press) {
+        game.TapOn("Effects/Down");
+        game.Step(2);
+    }
+    EXPECT_EQ(sound.SeVol, 1) << "never below the first step";
+
+    game.TapOn("Close");
+    EXPECT_TRUE(ReachStatus(eTitleUIStatus::UpdateTopMenu, 60));
+    EXPECT_EQ(sound.BgmVol, before.BgmVol);
+    EXPECT_EQ(sound.SeVol, before.SeVol);
+    EXPECT_EQ(sound.BgmSw, before.BgmSw);
 }
 
 }  // namespace
