@@ -16,8 +16,6 @@ CommandRows EventCameraCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows FieldCameraCommands() { return KX_PENDING(), CommandRows(); }
 
-CommandRows MapStateCommands() { return KX_PENDING(), CommandRows(); }
-
 CommandRows MapObjectCommands() { return KX_PENDING(), CommandRows(); }
 
 }  // namespace kx::ScriptExtFunctionCode
