@@ -32,8 +32,6 @@ void partytalk::SetPartyTalkEnable(int) { KX_PENDING(); }
 bool partytalk::IsLoadHorseData() { KX_PENDING(); return false; }
 bool partytalk::IsBarrowLoad() { KX_PENDING(); return false; }
 bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
-std::optional<std::string> ship_ctrl2::GetShipMapjumpMapNo_2() { KX_PENDING(); return {}; }
-void ship_ctrl2::SetShipPositionFP(const std::string&) { KX_PENDING(); }
 void ride_obj::InitRideMode() { KX_PENDING(); }
 void ride_obj::DeleteRideObj(kxCScene&) { KX_PENDING(); }
 void ride_obj::SaveRideObject(kxCScene&) { KX_PENDING(); }
@@ -47,11 +45,8 @@ void worldview_2::BirdDataDelete(kxCScene&) { KX_PENDING(); }
 int worldview_2::GetMapJumpBirdFunction(std::string&, Vec3&) { KX_PENDING(); return {}; }
 engine::Routine ship_ctrl2::ShipCtrlBegin_2(Link<kxCScene>, std::optional<ShipResumeArg>) { KX_PENDING(); return {}; }
 void ship_ctrl2::ShipCtrlEnd_2(kxCScene&) { KX_PENDING(); }
-std::optional<std::string> ship_ctrl2::GetFieldToShipFunc() { KX_PENDING(); return {}; }
-Vec3 ship_ctrl2::GetShipFuncPosition() { KX_PENDING(); return {}; }
 void ride_obj::SetRideMode(kxCScene&, bool) { KX_PENDING(); }
 bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
-bool ship_ctrl2::IsShipCtrl_2() { KX_PENDING(); return false; }
 int ride_obj::RideObjAutoOffLoop() { KX_PENDING(); return 1; }
 bool ride_obj::IsRideObjAutoOff() { KX_PENDING(); return false; }
 void ride_obj::RideObjAutoOffInit(int) { KX_PENDING(); }
@@ -61,10 +56,8 @@ void ride_obj::RarodeRodterMoveVelo(Vec3) { KX_PENDING(); }
 int ride_obj::CheckFootEffectRideObject() { KX_PENDING(); return -1; }
 void ride_obj::SetFootEffectRideObject(int) { KX_PENDING(); }
 void ship_ctrl2::ShipCameraCtrl(kxCScene&) { KX_PENDING(); }
-bool ship_ctrl2::IsShipLandingYesNo_2() { KX_PENDING(); return false; }
 void ship_ctrl2::InitShipLandingYesNo_2(const std::string&, const std::string&) { KX_PENDING(); }
 engine::Routine ship_ctrl2::LoopShipLandingYesNo_2() { KX_PENDING(); return {}; }
-void ship_ctrl2::ExitShipLandingYesNo_2() { KX_PENDING(); }
 void partytalk::GetPartyTalkCameraPos(kxCScene&) { KX_PENDING(); }
 bool cNaviWin::IsNaviStop() { KX_PENDING(); return false; }
 engine::Routine partytalk::StartPartyTalk(Link<kxCScene>) { KX_PENDING(); return {}; }
@@ -90,13 +83,9 @@ void ride_obj::InitRideSeqPlay(kxCScene&, int) { KX_PENDING(); }
 int ride_obj::RideSeqPlay(kxCScene&) { KX_PENDING(); return 1; }
 void ride_obj::RecoverRideEnv(kxCScene&) { KX_PENDING(); }
 void ride_obj::StepRideObject(kxCScene&) { KX_PENDING(); }
-void ship_ctrl2::ShipCtrlInit_2() { KX_PENDING(); }
 void ship_ctrl2::SetShipCtrlCamParam_2(kxCScene&) { KX_PENDING(); }
 int ship_ctrl2::ShipCtrl_2(kxCScene&, CPadControl&) { KX_PENDING(); return 0; }
-void ship_ctrl2::HamonFadeStep() { KX_PENDING(); }
-void ship_ctrl2::FadeHamon(int, int) { KX_PENDING(); }
 bool ship_ctrl2::IsShipLandingQuestion() { KX_PENDING(); return false; }
-bool ship_ctrl2::IsShipMenuCancel_2() { KX_PENDING(); return false; }
 void ship_ctrl2::KairyuBattleFlag(kxCScene&, bool) { KX_PENDING(); }
 void ship_ctrl2::ShipViewDrawSea_2(kxCScene&) { KX_PENDING(); }
 bool worldview_2::IsBird_2() { KX_PENDING(); return false; }

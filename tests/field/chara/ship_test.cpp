@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "chara/character.hpp"
+#include "field/chara/ship_ctrl2.hpp"
+#include "field/object/collision/poly.hpp"
+
+namespace kx {
+namespace {
+
+class Ship : public testing::Test {
+protected:
+    Ship() {
+        ship_ctrl2::ShipCtrlInit_2();
+        info.m_ship_hamon = MakeRef<CCharacter>();
+        info.m_ship_eff_run = MakeRef<CCharacter>();
+    }
+
+    /// The spray's alpha after each of `steps` fade steps; the ring always shows the rest.
+    std::vector<float> Fade(int steps) {
+        std::vector<float> alphas;
+        for (int step = 0; step < steps; ++step) {
+            ship_ctrl2::HamonFadeStep();
+            EXPECT_FLOAT_EQ(info.m_ship_hamon->GetCharaAlpha(), 1.0f - info.m_ship_eff_run->GetCharaAlpha());
+            alphas.push_back(info.m_ship_eff_run->GetCharaAlpha());
+        }
+        return alphas;
+    }
+
+    ship_ctrl2::SHIP_MODE& info = ship_ctrl2::state().ship_ctrlinfo;
+};
+
+TEST_F(Ship, TheWakeFadesFromTheSprayToTheRingAndStops) {
+    EXPECT_EQ(Fade(1), std::vector<float>{0.0f}) << "after the start the spray drops in one step";
+
+    info.m_ship_eff_run->SetCharaAlpha(0.25f);
+    ship_ctrl2::FadeHamon(1, 3);
+    EXPECT_EQ(Fade(5), (std::vector<float>{0.5f, 0.75f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(ship_ctrl2::state().hamon_fade_step, -2.0f);
+
+    ship_ctrl2::FadeHamon(0, 0);
+    EXPECT_EQ(info.m_ship_eff_run->GetCharaAlpha(), 0.0f) << "no frames finish the fade at once";
+    EXPECT_EQ(info.m_ship_hamon->GetCharaAlpha(), 1.0f);
+    EXPECT_EQ(ship_ctrl2::state().hamon_fade_step, -2.0f);
+
+    info.m_ship_hamon = nullptr;
+    ship_ctrl2::FadeHamon(1, 4);
+    EXPECT_EQ(ship_ctrl2::state().hamon_fade_step, -2.0f) << "without the ring nothing fades";
+}
+
+TEST_F(Ship, TheMenuStaysShutForTheCountedAsksAndWhileLanding) {
+    info.cmd_cancel_cnt = 1;
+    EXPECT_FALSE(ship_ctrl2::IsShipMenuCancel_2()) << "not sailing";
+    info.flag = true;
+    EXPECT_TRUE(ship_ctrl2::IsShipMenuCancel_2());
+    EXPECT_FALSE(ship_ctrl2::IsShipMenuCancel_2());
+    info.mapjump_progress = 2;
+    EXPECT_TRUE(ship_ctrl2::IsShipMenuCancel_2());
+    EXPECT_TRUE(ship_ctrl2::IsShipMenuCancel_2());
+}
+
+TEST_F(Ship, TheLandingAndBoardingNamesAreNoneWhileEmpty) {
+    EXPECT_EQ(ship_ctrl2::GetShipMapjumpMapNo_2(), std::nullopt);
+    EXPECT_EQ(ship_ctrl2::GetFieldToShipFunc(), std::nullopt);
+    ship_ctrl2::SetShipPositionFP("ship_land_m02t01");
+    EXPECT_EQ(ship_ctrl2::GetFieldToShipFunc(), "ship_land_m02t01");
+    ship_ctrl2::state().field_jumpship_block = "ship_land0701";
+    EXPECT_EQ(ship_ctrl2::GetShipMapjumpMapNo_2(), "ship_land0701");
+    ship_ctrl2::ShipCtrlInit_2();
+    EXPECT_EQ(ship_ctrl2::GetShipMapjumpMapNo_2(), std::nullopt);
+
+    ship_ctrl2::state().ship_landing_yesno = true;
+    ship_ctrl2::state().ship_landing_phase = 21;
+    ship_ctrl2::ExitShipLandingYesNo_2();
+    EXPECT_FALSE(ship_ctrl2::IsShipLandingYesNo_2());
+    EXPECT_EQ(ship_ctrl2::state().ship_landing_phase, 0);
+}
+
+TEST_F(Ship, OnlyTheLightRoadsAttributeIsTheLightRoad) {
+    CCPoly poly;
+    poly.attr.atari = COLATR_CHARA_ATARI::LIGHT_ROAD;
+    EXPECT_TRUE(ship_ctrl2::IsShipLightRoad(poly));
+    poly.attr.atari = COLATR_CHARA_ATARI::ENABLE_SHIPLAND;
+    EXPECT_FALSE(ship_ctrl2::IsShipLightRoad(poly));
+}
+
+}  // namespace
+}  // namespace kx
