@@ -44,7 +44,6 @@ engine::Routine worldview_2::BirdBegin(Link<kxCScene>, int) { KX_PENDING(); retu
 void worldview_2::BirdDataDelete(kxCScene&) { KX_PENDING(); }
 int worldview_2::GetMapJumpBirdFunction(std::string&, Vec3&) { KX_PENDING(); return {}; }
 engine::Routine ship_ctrl2::ShipCtrlBegin_2(Link<kxCScene>, std::optional<ShipResumeArg>) { KX_PENDING(); return {}; }
-void ship_ctrl2::ShipCtrlEnd_2(kxCScene&) { KX_PENDING(); }
 void ride_obj::SetRideMode(kxCScene&, bool) { KX_PENDING(); }
 bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
 int ride_obj::RideObjAutoOffLoop() { KX_PENDING(); return 1; }
@@ -55,7 +54,6 @@ void ride_obj::RarodeRodterhCam(kxCScene&, Vec3) { KX_PENDING(); }
 void ride_obj::RarodeRodterMoveVelo(Vec3) { KX_PENDING(); }
 int ride_obj::CheckFootEffectRideObject() { KX_PENDING(); return -1; }
 void ride_obj::SetFootEffectRideObject(int) { KX_PENDING(); }
-void ship_ctrl2::ShipCameraCtrl(kxCScene&) { KX_PENDING(); }
 void ship_ctrl2::InitShipLandingYesNo_2(const std::string&, const std::string&) { KX_PENDING(); }
 engine::Routine ship_ctrl2::LoopShipLandingYesNo_2() { KX_PENDING(); return {}; }
 void partytalk::GetPartyTalkCameraPos(kxCScene&) { KX_PENDING(); }

@@ -1,16 +1,23 @@
 #include "field/chara/ship_ctrl2.hpp"
 
+#include "app/field/kx_main.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
+#include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/chara/kx_ctrl.hpp"
 #include "field/object/collision/poly.hpp"
+#include "menu/field/field_controller.hpp"
+#include "menu/field/field_gui_manager.hpp"
 #include "text/legacy/kx_mes.hpp"
 
 namespace kx::ship_ctrl2 {
 namespace {
 
 constexpr float kNoFade = -2.0f;
-constexpr int kHamonChara = 33, kRunChara = 34;
+constexpr int kShipChara = 32, kHamonChara = 33, kRunChara = 34;
+constexpr float kCameraLift = 25.0f;
 
 State& s() {
     static State state;
@@ -34,6 +41,43 @@ void ShipCtrlInit_2() {
 }
 
 bool IsShipCtrl_2() { return info().flag; }
+
+void ShipCtrlEnd_2(kxCScene& scene) {
+    SHIP_MODE& i = info();
+    if (!i.flag) return;
+    i.flag = false;
+    for (const int id : {kShipChara, kHamonChara, kRunChara}) scene.DeleteChara(id);
+    i.m_ship_chara = nullptr;
+    if (i.m_camera) {
+        i.m_camera->RetDefParam();
+        i.m_camera->GetParam() = kx_main::DefaultCamParam();
+        i.m_camera->FixParam();
+        i.m_camera->SetPadCtrlParam(nullptr);
+    }
+    if (const Ref<CCameraControl> event = scene.GetCamera(CameraID::EVENT)) {
+        event->GetParam() = kx_main::DefaultCamParam();
+        event->SetPadCtrlParam(nullptr);
+    }
+    i.m_camera = nullptr;
+    i.m_ship_hamon = nullptr;
+    i.m_ship_eff_run = nullptr;
+    if (const auto gui = FieldGUIManager::Get()) gui->SetControlType(FieldControllerType::Default);
+    if (const auto pad = FieldGUIManager::GUIPad()) pad->ResetAutoButton();
+}
+
+void ShipCameraCtrl(kxCScene& scene) {
+    if (IsShipLandingYesNo_2()) return;
+    SHIP_MODE& i = info();
+    if (i.cam_step_cancel != 0) {
+        i.cam_step_cancel = 0;
+        return;
+    }
+    const Ref<CCharacter2> chara = scene.GetControlChara();
+    const Ref<CCameraControl> camera = scene.GetActiveCamera();
+    if (!chara || !camera) return;
+    camera->SetFollow(chara->GetPosition() + Vec3(0.0f, kCameraLift, 0.0f), 0.0f);
+    kx_ctrl::MoveCameraAssistColCheck(scene, mloop::GetMainPadCtrl());
+}
 
 bool IsShipMenuCancel_2() {
     SHIP_MODE& i = info();

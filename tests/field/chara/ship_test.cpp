@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "chara/character.hpp"
+#include "app/field/kx_main.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "field/chara/camera_control.hpp"
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/object/collision/poly.hpp"
+#include "support/test_game.hpp"
 
 namespace kx {
 namespace {
@@ -81,6 +86,31 @@ TEST_F(Ship, OnlyTheLightRoadsAttributeIsTheLightRoad) {
     EXPECT_TRUE(ship_ctrl2::IsShipLightRoad(poly));
     poly.attr.atari = COLATR_CHARA_ATARI::ENABLE_SHIPLAND;
     EXPECT_FALSE(ship_ctrl2::IsShipLightRoad(poly));
+}
+
+TEST_F(Ship, EndingTheVoyageDropsTheShipAndGivesTheCameraItsDefaults) {
+    test::TestGame game;
+    kxCScene& scene = mloop::GetMainScene();
+    scene.InitScene();
+    const Ref<CCameraControl> camera = MakeRef<CCameraControl>();
+    scene.AssignCamera(CameraID::MAIN, camera);
+    const Ref<CCharacter2> ship = MakeRef<CCharacter2>();
+    ship->Initialize(1);
+    scene.AssignChara(32, ship);
+    camera->GetParam().max_dist = 9000.0f;
+    info.m_camera = camera;
+    info.m_ship_chara = ship;
+
+    ship_ctrl2::ShipCtrlEnd_2(scene);
+    EXPECT_TRUE(scene.GetCharacter(32)) << "not sailing: nothing happens";
+    info.flag = true;
+    ship_ctrl2::ShipCtrlEnd_2(scene);
+    EXPECT_FALSE(ship_ctrl2::IsShipCtrl_2());
+    EXPECT_FALSE(scene.GetCharacter(32));
+    EXPECT_EQ(camera->GetParam().max_dist, kx_main::DefaultCamParam().max_dist);
+    EXPECT_EQ(camera->GetDefParam().max_dist, kx_main::DefaultCamParam().max_dist);
+    EXPECT_FALSE(info.m_camera);
+    EXPECT_FALSE(info.m_ship_hamon);
 }
 
 }  // namespace
