@@ -233,6 +233,12 @@ TEST(FieldDisplay, EachControlTypeShowsItsButtonsAndLiftsItsRequests) {
         hub.RestoreRequest(Req::HideAll);
     }
     EXPECT_EQ(hub.hideRequestBits(), 0) << "the type's own requests are gone with it";
+
+    // A type with no panels changes nothing, not even the bird's own request.
+    hub.SetControlType(Type::SkyBird);
+    hub.SetControlType(Type::Invalid);
+    EXPECT_EQ(display.controller().Type(), Type::SkyBird);
+    EXPECT_EQ(hub.GetHideRequestTop(), Req::Vezivuz);
 }
 
 TEST(FieldDisplay, ThePanelsLockWhenTheTypeChangesOutsideControl) {

@@ -250,6 +250,8 @@ void FieldGUIManager::EndControl() {
 }
 
 void FieldGUIManager::SetControlType(FieldControllerType type) {
+    // The controller refuses a type it has no panels for; its requests and buttons stay as they are too.
+    if (!IsValidControllerType(type)) return;
     const Type old = _controller ? _controller->Type() : Type::Invalid;
     if (type != old && _controller) _controller->set_Type(type);
     npcload::PresetNPCTalkButton(mloop::GetMainScene());

@@ -140,6 +140,7 @@ public:
     /// Shows the display and unlocks it, once per hub.
     void StartControl();
     void EndControl();
+    /// A type outside None to Fennik is refused.
     void SetControlType(FieldControllerType type);
     /// Blocks the pad and locks the button panel, or the reverse; each only if it exists.
     void BlockInput(bool block);
