@@ -81,7 +81,6 @@ void ride_obj::InitRideSeqPlay(kxCScene&, int) { KX_PENDING(); }
 int ride_obj::RideSeqPlay(kxCScene&) { KX_PENDING(); return 1; }
 void ride_obj::RecoverRideEnv(kxCScene&) { KX_PENDING(); }
 void ride_obj::StepRideObject(kxCScene&) { KX_PENDING(); }
-void ship_ctrl2::SetShipCtrlCamParam_2(kxCScene&) { KX_PENDING(); }
 int ship_ctrl2::ShipCtrl_2(kxCScene&, CPadControl&) { KX_PENDING(); return 0; }
 bool ship_ctrl2::IsShipLandingQuestion() { KX_PENDING(); return false; }
 void ship_ctrl2::KairyuBattleFlag(kxCScene&, bool) { KX_PENDING(); }

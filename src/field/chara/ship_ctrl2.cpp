@@ -7,9 +7,11 @@
 #include "chara/character2.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
+#include "field/map/prog_libparam.hpp"
 #include "field/object/collision/poly.hpp"
 #include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "port/mglib.hpp"
 #include "text/legacy/kx_mes.hpp"
 
 namespace kx::ship_ctrl2 {
@@ -63,6 +65,26 @@ void ShipCtrlEnd_2(kxCScene& scene) {
     i.m_ship_eff_run = nullptr;
     if (const auto gui = FieldGUIManager::Get()) gui->SetControlType(FieldControllerType::Default);
     if (const auto pad = FieldGUIManager::GUIPad()) pad->ResetAutoButton();
+}
+
+void SetShipCtrlCamParam_2(kxCScene& /*scene*/) {
+    const Ref<CCameraControl> camera = info().m_camera;
+    if (!camera) return;
+    CameraParam& param = camera->GetParam();
+    if (const MAP_DEF_CAMERA_INFO* setting = prog_libparam::GetMapCamInfo("ship_new")) {
+        camera->SetFov(setting->fov);
+        mglib::mgGetDrawManager().SetProjMatrixFov(camera->GetFovRad());
+        param.min_dist = setting->cam_min_dist;
+        param.max_dist = setting->cam_max_dist;
+    }
+    param.mndst_h = param.mxdst_h = 0.0f;
+    param.min_def_height = 0.0f;
+    param.max_height = 240.0f;
+    param.min_height = 0.0f;
+    param.max_def_height = 300.0f;
+    CCameraPadControlParam pad;
+    pad.rotv_analog *= 2.2f;
+    camera->SetPadCtrlParam(&pad);
 }
 
 void ShipCameraCtrl(kxCScene& scene) {

@@ -113,5 +113,15 @@ TEST_F(Ship, EndingTheVoyageDropsTheShipAndGivesTheCameraItsDefaults) {
     EXPECT_FALSE(info.m_ship_hamon);
 }
 
+TEST_F(Ship, TheShipsCameraRisesHighAndDragsFaster) {
+    const Ref<CCameraControl> camera = MakeRef<CCameraControl>();
+    info.m_camera = camera;
+    ship_ctrl2::SetShipCtrlCamParam_2(mloop::GetMainScene());
+    EXPECT_EQ(camera->GetParam().max_height, 240.0f);
+    EXPECT_EQ(camera->GetParam().max_def_height, 300.0f);
+    EXPECT_EQ(camera->GetParam().mndst_h, 0.0f);
+    EXPECT_FLOAT_EQ(camera->PadCtrlParam.rotv_analog, CCameraPadControlParam().rotv_analog * 2.2f);
+}
+
 }  // namespace
 }  // namespace kx
