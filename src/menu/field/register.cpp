@@ -17,21 +17,7 @@ void SubMenuPrefabs::Describe(engine::Class<SubMenuPrefabs>& c) {
 #define KX_SUB_MENU(entry)                                            \
     c.Field(#entry "PrefabPath", &SubMenuPrefabs::entry##PrefabPath); \
     c.Field(#entry "Root", &SubMenuPrefabs::entry##Root);
-    KX_SUB_MENU(alchemyPot)
-    KX_SUB_MENU(bank)
-    KX_SUB_MENU(battleLoadNameRegi)
-    KX_SUB_MENU(battleLoadReception)
-    KX_SUB_MENU(church)
-    KX_SUB_MENU(coin)
-    KX_SUB_MENU(guiMap)
-    KX_SUB_MENU(inn)
-    KX_SUB_MENU(recordOfBattle)
-    KX_SUB_MENU(select3over)
-    KX_SUB_MENU(shop)
-    KX_SUB_MENU(tutorial)
-    KX_SUB_MENU(varroMemo)
-    KX_SUB_MENU(endingSave)
-    KX_SUB_MENU(staffRoll)
+    KX_SUB_MENU_ENTRIES(KX_SUB_MENU)
 #undef KX_SUB_MENU
 }
 

@@ -9,6 +9,24 @@ namespace kx {
 
 /// The windows that the field opens over its display: for each, the path of its stored UI object and the object under
 /// which it is made.
+// Every sub-menu the field can open: X(entry) for each, in the stored object's order.
+#define KX_SUB_MENU_ENTRIES(X) \
+    X(alchemyPot)              \
+    X(bank)                    \
+    X(battleLoadNameRegi)      \
+    X(battleLoadReception)     \
+    X(church)                  \
+    X(coin)                    \
+    X(guiMap)                  \
+    X(inn)                     \
+    X(recordOfBattle)          \
+    X(select3over)             \
+    X(shop)                    \
+    X(tutorial)                \
+    X(varroMemo)               \
+    X(endingSave)              \
+    X(staffRoll)
+
 class SubMenuPrefabs : public engine::Component {
 public:
     static void Describe(engine::Class<SubMenuPrefabs>& c);
@@ -19,21 +37,7 @@ public:
 #define KX_SUB_MENU(entry)         \
     std::string entry##PrefabPath; \
     Link<engine::Object> entry##Root;
-    KX_SUB_MENU(alchemyPot)
-    KX_SUB_MENU(bank)
-    KX_SUB_MENU(battleLoadNameRegi)
-    KX_SUB_MENU(battleLoadReception)
-    KX_SUB_MENU(church)
-    KX_SUB_MENU(coin)
-    KX_SUB_MENU(guiMap)
-    KX_SUB_MENU(inn)
-    KX_SUB_MENU(recordOfBattle)
-    KX_SUB_MENU(select3over)
-    KX_SUB_MENU(shop)
-    KX_SUB_MENU(tutorial)
-    KX_SUB_MENU(varroMemo)
-    KX_SUB_MENU(endingSave)
-    KX_SUB_MENU(staffRoll)
+    KX_SUB_MENU_ENTRIES(KX_SUB_MENU)
 #undef KX_SUB_MENU
 
 private:

@@ -135,13 +135,7 @@ void MovieControl::AdjustMovieSise() {
     screen.set_localScale({scale.x / shrink, scale.y, scale.z / shrink});
 }
 
-void MovieControl::Play() {
-    if (!m_movieTexture) {
-        // Nothing to show: the movie is over at once.
-        state = MOVIE_STATE::FINISHED;
-        return;
-    }
-    SetActiveDispOnly(true);
+void MovieControl::StartPlaying() {
     Culling();
     state = MOVIE_STATE::PLAYING;
     m_movieTexture->Play();
@@ -150,6 +144,16 @@ void MovieControl::Play() {
         SdSoundSystem_SoundCtrl_SetVolume(soundID, vol * kx_sound::GetSoundVolumeBGM(), 0);
         SdSoundSystem_SoundCtrl_Start(soundID, 0);
     }
+}
+
+void MovieControl::Play() {
+    if (!m_movieTexture) {
+        // Nothing to show: the movie is over at once.
+        state = MOVIE_STATE::FINISHED;
+        return;
+    }
+    SetActiveDispOnly(true);
+    StartPlaying();
 }
 
 void MovieControl::TitleMoviePlay() {
@@ -162,14 +166,7 @@ void MovieControl::TitleMoviePlay() {
     } else {
         m_movieTexture->onPrepareCompleted = [this] { SetActiveDispOnly(true); };
     }
-    Culling();
-    state = MOVIE_STATE::PLAYING;
-    m_movieTexture->Play();
-    if (soundState != SOUND_STATE::EXIT) {
-        soundState = SOUND_STATE::PLAY;
-        SdSoundSystem_SoundCtrl_SetVolume(soundID, vol * kx_sound::GetSoundVolumeBGM(), 0);
-        SdSoundSystem_SoundCtrl_Start(soundID, 0);
-    }
+    StartPlaying();
 }
 
 void MovieControl::Stop() {

@@ -68,6 +68,8 @@ private:
     void Culling();
     void ReturnCulling();
     void AdjustMovieSise();
+    /// Hides the world behind the movie and starts the picture and its sound together.
+    void StartPlaying();
 
     Link<VideoPlayerTexture> m_movieTexture;
     Link<engine::Object> movie;
