@@ -50,16 +50,18 @@ constexpr float kMusicReadTiming = 0.8f;
 /// Bytes: the read buffer that the base tables are loaded through.
 constexpr int kReadBufferBytes = 3'200'000;
 constexpr float kExitMusicFadeSeconds = 1.2f;
-const Color kBackground(0.0f, 0.0f, 0.0f, 128.0f / 255.0f);
+// Colours in the game's light scale, where 128 is full.
+const Color kBackground(0.0f, 0.0f, 0.0f, kFullIntensity);
+constexpr float kKeyLightGrey = 80.0f;
 
 void SetTitleLights() {
     mglib::mgSetBackGround(kBackground);
-    const float grey = 80.0f / 255.0f;
-    mglib::mgSetLight(0, {1.0f, 0.0f, 0.0f}, Color(grey, grey, grey, 128.0f / 255.0f));
-    mglib::mgSetLight(1, {1.0f, 0.0f, 0.0f}, Color(0.0f, 0.0f, 0.0f, 0.0f));
-    mglib::mgSetLight(2, {1.0f, 0.0f, 0.0f}, Color(0.0f, 0.0f, 0.0f, 0.0f));
-    mglib::mgSetLight(3, {0.0f, 0.0f, 0.0f}, Color(0.0f, 0.0f, 0.0f, 0.0f));
-    mglib::mgSetAmbient(Color(0.0f, 0.0f, 0.0f, 128.0f / 255.0f));
+    const Color none(0.0f, 0.0f, 0.0f, 0.0f);
+    mglib::mgSetLight(0, {1.0f, 0.0f, 0.0f}, Color(kKeyLightGrey, kKeyLightGrey, kKeyLightGrey, kFullIntensity));
+    mglib::mgSetLight(1, {1.0f, 0.0f, 0.0f}, none);
+    mglib::mgSetLight(2, {1.0f, 0.0f, 0.0f}, none);
+    mglib::mgSetLight(3, {0.0f, 0.0f, 0.0f}, none);
+    mglib::mgSetAmbient(Color(0.0f, 0.0f, 0.0f, kFullIntensity));
 }
 
 void SetTitleCameras(kxCScene& scene) {

@@ -4,7 +4,9 @@
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_atlas.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "text/label/label_msg_dictionary.hpp"
 #include "text/lang/lang_func.hpp"
+#include "text/message.hpp"
 #include "text/table/message_manager.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/tween_players.hpp"
@@ -164,6 +166,7 @@ void iTitleTopWindow::PostCreate() {
         // The label stands where the icon was, centred and the wider for it.
         const auto label = Entry(buttons->textList, button);
         if (!label) continue;
+        if (const auto mes = LabelMsgDic()->GetMessage(*label)) mes->mIcons.mIsIconFreePosMode = true;
         ReCreateText(label.get());
         const Vec3 at = label->object().localPosition();
         label->object().set_localPosition({0.0f, 0.0f, at.z});

@@ -13,6 +13,8 @@ public:
 
 protected:
     TitleTest() : game({}, KXLOOP::TITLE) {}
+    /// With sets of tests/content laid over the data.
+    explicit TitleTest(std::initializer_list<std::string_view> sets) : game(sets, KXLOOP::TITLE) {}
 
     static eTitleUIStatus Status() { return Screen() ? Screen()->CurrentStatus() : eTitleUIStatus::None; }
     bool ReachStatus(eTitleUIStatus status, int frames = 1200) {

@@ -1,5 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/init_loop_arg.hpp"
+#include "port/mglib.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_data_accessor.hpp"
 #include "title/kx_title.hpp"
@@ -38,9 +39,19 @@ TEST_F(TitleTest, ANewAdventureFromEmptyStorageStartsTheFieldOnItsFirstMap) {
 
     CKxSaveData log;
     ASSERT_TRUE(log.Load(eSaveCommonProcess::Slot01));
+    EXPECT_EQ(log.UserData.PlayerName(), u"A") << "the name that was typed";
     EXPECT_TRUE(log.Scenario.GetBitFlag(21));
     EXPECT_EQ(log.SaveMapNo, kx_title::kNewLogSaveMapNo);
     EXPECT_FALSE(SaveDataAccessor::ForNormal::exist(eSaveCommonProcess::Slot02));
+}
+
+TEST_F(TitleTest, TheTitleLightsItsSceneInTheScaleWhere128IsFull) {
+    ASSERT_TRUE(ReachStatus(eTitleUIStatus::UpdateZoltLogo));
+    DirLights lights;
+    mglib::mgGetLight(lights);
+    EXPECT_EQ(lights[0].color, Color(80.0f, 80.0f, 80.0f, 128.0f)) << "a grey key light";
+    EXPECT_EQ(lights[1].color, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(mglib::mgGetAmbient(), Color(0.0f, 0.0f, 0.0f, 128.0f));
 }
 
 }  // namespace

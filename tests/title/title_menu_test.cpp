@@ -1,5 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/init_loop_arg.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "save/kx_save_data.hpp"
@@ -80,6 +81,28 @@ TEST_F(TitleTest, AnUntouchedTitlePlaysTheOpeningAgainWithoutTheLogos) {
     EXPECT_NE(std::ranges::find(after, eTitleUIStatus::WaitBGMEndFade), after.end());
     EXPECT_EQ(std::ranges::find(after, eTitleUIStatus::UpdateZoltLogo), after.end());
     EXPECT_EQ(std::ranges::find(after, eTitleUIStatus::UpdateTopMenu), after.end());
+}
+
+/// The opening's music lasts longer than the title waits for it.
+class LongOpeningTitleTest : public TitleTest {
+protected:
+    LongOpeningTitleTest() : TitleTest({"long_opening"}) {}
+};
+
+TEST_F(LongOpeningTitleTest, AnUntouchedTitleGivesUpOnMusicThatGoesOnAndPlaysTheOpeningAgain) {
+    ASSERT_TRUE(ReachStatus(eTitleUIStatus::UpdateMovie));
+    // Each frame is two game frames: the title waits 3450 game frames of music, 4110 in all.
+    int frames = 0;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            ++frames;
+            return Status() == eTitleUIStatus::WaitBGMEndFade;
+        },
+        2400));
+    EXPECT_EQ(mloop::GetMainScene().GetBGMState(), 1) << "the music still plays";
+    EXPECT_GE(frames * 2, iTitleUI::BGM_WAIT_COUNT);
+    EXPECT_LT(frames * 2, iTitleUI::BGM_WAIT_COUNT + 60) << "not the count of all frames";
+    EXPECT_TRUE(ReachStatus(eTitleUIStatus::UpdateMovie, 120)) << "the opening again";
 }
 
 TEST_F(TitleTest, SoundStepsStayWithinTheirRangeAndAClosedVisitForgetsThem) {
