@@ -1,8 +1,12 @@
+#include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "port/utility.hpp"
 #include "script/script_assert_exception.hpp"
 #include "support/test_game.hpp"
 #include "title/movie/cmovie.hpp"
 #include "title/movie/movie_control.hpp"
+#include "title/movie/video_player_texture.hpp"
 #include "title/staff_roll_ui.hpp"
 #include "ui/message/message_window_manager.hpp"
 
@@ -26,6 +30,28 @@ TEST(Movie, ThrowsWhenUsedBeforeItsInitOrInitialisedTwice) {
     movie.Init("TAKA_N", 0, 0);
     EXPECT_THROW(movie.Init("TAKA_N", 0, 0), ScriptAssertException);
     movie.Dispose();
+}
+
+/// A phone held upright, 720 by 1600: the picture keeps its shape across the width and stands where the UI stands.
+TEST(Movie, OnATallScreenFitsTheWidthAndStandsWithTheUI) {
+    engine::screen::SetSize(720, 1600);
+    TestGame game;
+    MovieControl control;
+    bool loaded = control.Load("TAKA_N", 0);
+    for (int frame = 0; frame < 60 && !loaded; ++frame) {
+        game.Step();
+        loaded = control.LoadStep();
+    }
+    ASSERT_TRUE(loaded);
+    engine::Object& screen = control.Texture()->object();
+    const auto camera = screen.root()->GetInTree<engine::Camera>(engine::Search::InactiveToo);
+    ASSERT_NE(camera, nullptr);
+    const float shrink = (1600.0f / 720.0f) / 1.5f;
+    EXPECT_NEAR(screen.localScale().x, 1.0f / shrink, 1e-4f);
+    EXPECT_NEAR(screen.localScale().z, 1.0f / shrink, 1e-4f);
+    const Rect ui = Utility::viewportUIForBlackBelt();
+    EXPECT_NEAR(camera->WorldToScreenPoint(screen.position()).y, (ui.y + ui.height * 0.5f) * 1600.0f, 1.0f);
+    control.UnLoad();
 }
 
 /// The ending: a caption from frame 15 to 75, the staff roll readied at 90 and started at 105 for 330 frames.

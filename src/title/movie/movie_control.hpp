@@ -68,6 +68,7 @@ private:
     void Culling();
     void ReturnCulling();
     void AdjustMovieSise();
+    void PlaceUnderUI();
     /// Hides the world behind the movie and starts the picture and its sound together.
     void StartPlaying();
 
