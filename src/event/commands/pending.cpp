@@ -12,10 +12,6 @@ CommandRows CharacterDisplayCommands() { return KX_PENDING(), CommandRows(); }
 
 CommandRows EquipmentCommands() { return KX_PENDING(), CommandRows(); }
 
-CommandRows EventCameraCommands() { return KX_PENDING(), CommandRows(); }
-
-CommandRows FieldCameraCommands() { return KX_PENDING(), CommandRows(); }
-
 CommandRows MapObjectCommands() { return KX_PENDING(), CommandRows(); }
 
 }  // namespace kx::ScriptExtFunctionCode

@@ -79,6 +79,8 @@ Sphere MakeSphereByBounds(engine::Object& node) {
     return sphere;
 }
 
+CTaru* GetTaru() { return nullptr; }
+
 std::string StringOf(Vec3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); }
 
 std::string StringOf(Quat q) { return fmt::format("{} + i{}", q.w, StringOf(Vec3(q.x, q.y, q.z))); }

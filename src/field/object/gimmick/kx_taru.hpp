@@ -14,6 +14,7 @@ namespace kx {
 
 class CMapParts;
 class CMapPiece;
+class CTaru;
 
 /// A barrel, a box, a pot or a watering can.
 enum class HoldObjType : int { Taru, Kibako, Tsubo, Joro };
@@ -57,6 +58,9 @@ struct Sphere {
 
 /// A sphere round the meshes of the active objects in a tree, as if none of them were scaled.
 Sphere MakeSphereByBounds(engine::Object& node);
+
+/// The pot that the player carries in the pot game, which this version does not have: always null.
+CTaru* GetTaru();
 
 /// For logs.
 std::string StringOf(Vec3 v);
