@@ -7,6 +7,7 @@
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/core/kx_encounter.hpp"
 #include "battle/core/monster_habitat.hpp"
+#include "battle/core/monster_id.hpp"
 #include "battle/core/monster_param.hpp"
 #include "battle/core/place_animal.hpp"
 #include "battle/core/place_mons.hpp"
@@ -16,6 +17,10 @@ namespace kx {
 // clang-format off
 BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrUnitId(int) { KX_PENDING(); return {}; }
 const MONSTER_PARAM* CMonsterParam::GetMonsterParam(int) const { KX_PENDING(); return {}; }
+const MONSTER_DATA* CMonsterID::GetData(int) const { KX_PENDING(); return {}; }
+int CMonsterID::GetWidth(int) const { KX_PENDING(); return 0; }
+int CMonsterID::GetHeight(int) const { KX_PENDING(); return 0; }
+int CMonsterID::GetLength(int) const { KX_PENDING(); return 0; }
 int CBattleCharaMan::GetCharaDataBit(int) const { KX_PENDING(); return 0; }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
 int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }

@@ -18,9 +18,11 @@
 
 namespace kx {
 
+class CCharacter2;
 class CMessage;
 class CVillEvent;
 class kxCScene;
+struct LoadChrSndInfo;
 class mgCMemory;
 using mgCStack = mgCMemory;
 
@@ -80,6 +82,34 @@ std::u16string MsgCombine(std::u16string_view text, int systemString);
 /// The scene memory stack that the event keeps in `slot` (0 to 7); null while that slot is empty or there is no scene.
 /// Any other slot fails the command.
 mgCStack* EventStack(const ScriptCall& call, int slot);
+
+/// Event commands load characters into the slots below this.
+inline constexpr int kEventCharaEnd = 128;
+/// Event characters from here on get a head-turn controller, `mData().mEvCharaTurnHead[chara - kFirstHeadTurner]`.
+inline constexpr int kFirstHeadTurner = ScriptFunctionData::kFirstTurnHeadCharacter;
+/// Character slot n owns the texture block n + this.
+inline constexpr int kFirstEventTextureBlock = 36;
+
+/// The character in a slot 0 to 191 of the event scene; null for an empty slot, another number, or no scene.
+CCharacter2* GetChara(int chara);
+
+/// While it lasts, the textures that are loaded are named after the character, if its number is `first` or above.
+class EventTextureNames {
+public:
+    EventTextureNames(int chara, int first);
+    ~EventTextureNames();
+    EventTextureNames(const EventTextureNames&) = delete;
+    EventTextureNames& operator=(const EventTextureNames&) = delete;
+
+private:
+    bool m_on;
+};
+
+/// The shared load request, filled to load a read pack by its info text, into `stack` (which may be null: then no
+/// model and no motion is built).
+LoadChrSndInfo& LoadRequest(const FileBytePtr& pack, std::string_view info, mgCStack* stack, bool outline);
+/// Loads a new character into a slot of the scene. A slot that holds a character keeps it.
+void LoadEventChara(kxCScene& scene, int chara, LoadChrSndInfo& request);
 
 /// Loads a character pack that has been read into character slot `chara` (0 to 127), its data going to the stack of
 /// event stack slot `level`. A slot that holds a character keeps it. False for another character number; a bad level

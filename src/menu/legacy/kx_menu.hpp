@@ -70,6 +70,10 @@ void LoadMenuBasicData(bool callDirect, int texture_block, int msgblock);
 /// Group 0 allows party talk while `on`; groups 1 and 2 keep `on` in the save data's bit flags 30 and 31.
 void KxCommandCtrlEnable(int group, bool on);
 
+/// A party position 0 to 3 becomes its index in the current party line, or -1 when that member is not in it; any
+/// other number comes back as it is.
+int ConvertPartyNoSceneToLocal(int sceneno);
+
 /// The menu that is open forbids turning the camera.
 bool IsMenuCameraRotProhibit();
 /// The menu that is open turns the camera its own way.

@@ -17,6 +17,7 @@ namespace kx {
 // clang-format off
 std::span<PICKUP_ITEMINFO> fldcmd_item::g_PickUpList() { KX_PENDING(); return {}; }
 void kx_menu::KxCommandCtrlEnable(int, bool) { KX_PENDING(); }
+int kx_menu::ConvertPartyNoSceneToLocal(int sceneno) { KX_PENDING(); return sceneno; }
 int menu_draw_info::DEFANIMECNT_INT(int count) { KX_PENDING(); return count; }
 int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
 const MKEY_CTRL_DEF* CMenuPartsCtrlIF::GetDef() const { KX_PENDING(); return {}; }
