@@ -2,6 +2,7 @@
 
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/field/main_draw_info.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
@@ -19,7 +20,19 @@ namespace {
 namespace fs = std::filesystem;
 
 // The programs of tests/content/field_loop/m01.kxs.
-enum { kSuspends = 500, kJumpsWithStart, kJumpsWithoutStart, kGoesToTitle };
+enum {
+    kSuspends = 500,
+    kJumpsWithStart,
+    kJumpsWithoutStart,
+    kGoesToTitle,
+    kEndsWithExitCode,
+    kEndsWithExitFlag,
+    kLeadsTheCreature,
+    kLeadsThePartyAgain,
+    kCallsTheVillagers
+};
+// The short flags that the house's start event and the angler's script count in.
+constexpr int kHouseStartMark = 60, kAnglerFrames = 61;
 
 int GameSaves(const fs::path& folder) {
     int count = 0;
@@ -70,6 +83,7 @@ TEST_F(FieldLoop, AJumpToTheMapsOwnStartEventSaves) {
     EXPECT_GT(GameSaves(field.saveFolder()), saves) << "the jump saves into the auto slot";
     field.Step(5);
     EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
+    EXPECT_EQ(kx_main::SaveData().GetShortFlag(kHouseStartMark), 100) << "the house's event 100 ran on arrival";
 }
 
 TEST_F(FieldLoop, AJumpThatNamesNoEventQueuesNoneAndDoesNotSave) {
@@ -78,13 +92,49 @@ TEST_F(FieldLoop, AJumpThatNamesNoEventQueuesNoneAndDoesNotSave) {
     ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowMapName() == "m01i01" && !mloop::loopInterrupt; }));
     EXPECT_EQ(kx_main::EvBoot().CountTask(), 0);
     EXPECT_EQ(GameSaves(field.saveFolder()), saves);
+    field.Step(5);
+    EXPECT_EQ(kx_main::SaveData().GetShortFlag(kHouseStartMark), 0);
 }
 
-TEST_F(FieldLoop, TheReturnToTheTitleLeavesTheFieldGame) {
-    Run(kGoesToTitle);
+// The return-to-title command, the exit code and an ended event in a scene marked for exit all lead to the title.
+class FieldLoopExit : public FieldLoop, public testing::WithParamInterface<int> {};
+
+TEST_P(FieldLoopExit, LeavesTheFieldGameForTheTitle) {
+    Run(GetParam());
     ASSERT_TRUE(field.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::TITLE; }, 60));
     EXPECT_FALSE(kx_main::GetActiveScene()) << "the exit resets the module";
     test::TakeErrorText();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEvent, FieldLoopExit, testing::Values(kGoesToTitle, kEndsWithExitCode, kEndsWithExitFlag));
+
+TEST_F(FieldLoop, TheSmallCreatureIsLedFromTheFootstepBankAndHandedBack) {
+    const Ref<CCharacter2> leader = scene.GetControlChara();
+    ASSERT_TRUE(leader);
+    leader->SetSoundID(SND_ID{0x0107'0000});
+    Run(kLeadsTheCreature);
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::GetMainCtrlMode() == CM::CM_FENNIK; }, 10));
+    EXPECT_EQ(scene.GetCtrlCharaMode(), kxCScene::KX_CTRL_FENNIK);
+    EXPECT_EQ(scene.GetControlChara()->GetSoundID(), scene.GetSeFootID());
+
+    Run(kLeadsThePartyAgain);
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 10));
+    EXPECT_EQ(scene.GetCtrlCharaMode(), kxCScene::KX_CTRL_MAIN);
+    test::TakeErrorText();
+}
+
+TEST_F(FieldLoop, VillagersStepOnlyWhileCharactersDo) {
+    const auto frames = [] { return kx_main::SaveData().GetShortFlag(kAnglerFrames); };
+    Run(kCallsTheVillagers);
+    ASSERT_TRUE(field.StepUntil([&] { return frames() > 0; }, 60)) << "the angler's script runs";
+    MAIN_DRAW_INFO& off = kx_main::GetMainDrawInfo();
+    off.SetBit(MAIN_DRAW_INFO::MAIN_CHARASTEPOFF, true);
+    const int before = frames();
+    field.Step(5);
+    EXPECT_EQ(frames(), before);
+    off.SetBit(MAIN_DRAW_INFO::MAIN_CHARASTEPOFF, false);
+    field.Step(5);
+    EXPECT_GT(frames(), before);
 }
 
 TEST_F(FieldLoop, TheMenuButtonOpensNothingWhileTheMenuCannotBeShown) {

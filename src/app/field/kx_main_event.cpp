@@ -234,6 +234,8 @@ engine::Routine EventStep(kxCScene& scene, Pass pass) {
         case RET_FENNIK_START:
             pass->event_end = true;
             FennikProjection(scene, kFennikNear);
+            // While the small creature is led, the controlled character plays from the scene's footstep bank.
+            if (const Ref<CCharacter2> chara = scene.GetControlChara()) chara->SetSoundID(scene.GetSeFootID());
             SetMainCtrlMode(CM::CM_FENNIK);
             scene.SetCtrlCharaMode(kxCScene::KX_CTRL_FENNIK);
             fennik_ctrl::InitFennikCtrl(scene);

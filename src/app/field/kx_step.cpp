@@ -87,8 +87,9 @@ void StepMessages(kxCScene& scene) {
     if (kx_mes::IsMessPlayerParam()) control.mes_draw_sys |= MAIN_CTRL_INFO::MESDRAW_NOW_STS;
 }
 
+// In a menu the villagers go on moving, but the loader builds no more of them.
 void StepVillagers(kxCScene& scene) {
-    if (kx_fieldmap::IsFieldLoadBG()) {
+    if (kx_main::IsMenuMode(0)) {
         scene.StepVillager();
         scene.StepVillagerScript();
     } else {
@@ -114,7 +115,7 @@ void kxMainStep(kxCScene& scene) {
     StepMessages(scene);
     ScriptFunc::GetMapObjAnimeManager().Step();
     scene.FadeStep();
-    StepVillagers(scene);
+    if (!info.CheckBit(DI::MAIN_CHARASTEPOFF)) StepVillagers(scene);
     ScriptFunc::StepEvChrTurnHead();
     ScriptFunc::GetPartyTalkMesMan().InterruptModeStep();
     kx_ctrl::main_ctrl_info().StepOwnView();
