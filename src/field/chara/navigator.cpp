@@ -209,12 +209,12 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
     return result;
 }
 
-int SearchNaviObeject(std::vector<sNaviWinInfo>& list, kxCScene& scene, Vec3 position, Vec3 /*velocity*/,
+int SearchNaviObeject(std::vector<sNaviWinInfo>& list, kxCScene& scene, Vec3 position, Vec3 velocity,
                       std::span<CSceneEventData> events, int chk_move, int hmode) {
     State& s = state();
     list.clear();
     int count = 0;
-    SearchMapFunction(count, scene, position, events);
+    SearchMapFunction(count, scene, position, velocity, events);
     if (hmode != 0) {
         if (hmode != 103) return 0;
         sNaviWinInfo& can = list.emplace_back();
@@ -258,7 +258,7 @@ int SearchNaviObeject(std::vector<sNaviWinInfo>& list, kxCScene& scene, Vec3 pos
     return kept;
 }
 
-int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, std::span<CSceneEventData> events) {
+int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events) {
     State& s = state();
     const int collected = scene.GetMapEvent(position, CMap::ACTION, events, static_cast<float>(kEventRange));
     bool door = false;
@@ -297,7 +297,7 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, std::span<CSce
             kind = eNaviKind::TANSU;
         else if (StartsWith(name, "fuda"))
             kind = eNaviKind::FUDA;
-        else if (kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &e, position, Vec3())) {
+        else if (kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &e, position, velocity)) {
             kind = e.param.type == EventTypeFlag::EV_LADDER_B ? eNaviKind::LADDER_B : eNaviKind::LADDER_T;
         } else if (IsMapFunctionFennikExtra(scene, name)) {
             kind = eNaviKind::FENNIKEXTRA;

@@ -23,7 +23,8 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
 /// The targets, nearest first, at most 8.
 int SearchNaviObeject(std::vector<sNaviWinInfo>& list, kxCScene& scene, Vec3 position, Vec3 velocity,
                       std::span<CSceneEventData> events, int chk_move, int hmode);
-int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, std::span<CSceneEventData> events);
+/// `velocity` is the player's push, by which a ladder in front is told.
+int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events);
 int SearchPartsThrow(int& count, kxCScene& scene, Vec3 position);
 int SearchPartsPush(int& count, kxCScene& scene, Vec3 position);
 int SearchNpc(int& count, kxCScene& scene, Vec3 position, int chk_move);

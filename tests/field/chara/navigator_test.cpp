@@ -1,10 +1,19 @@
 #include "field/chara/navigator.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
+#include "engine/asset/bundle.hpp"
+#include "engine/asset/stored_object.hpp"
 #include "event/ev_boot.hpp"
 #include "field/chara/control_fixture.hpp"
 #include "field/map/map.hpp"
 #include "field/object/gimmick/func_point.hpp"
 #include "field/object/gimmick/treasure_manager.hpp"
+#include "menu/field/field_gui_manager.hpp"
 #include "script/script_func.hpp"
+#include "sound/front/kx_sound.hpp"
+#include "sound/front/system_se_call.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "sound/se/snd_port_info.hpp"
+#include "support/test_sound.hpp"
 
 namespace kx {
 namespace {
@@ -54,6 +63,45 @@ TEST_F(Navigator, ADoorInViewOpensABalloonAndItsPressRunsTheDoor) {
     Offered();
     EXPECT_TRUE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 250));
     EXPECT_FALSE(cNaviWin::CheckOpenNaviWindow(0)) << "the pressed window closes";
+}
+
+TEST_F(Navigator, PushingIntoTheWallBesideADoorForOver20GameFramesUsesTheDoor) {
+    Terrain().WallZ(12).Build();
+    Build("door_inn", "door", 250);
+    test::StartSound();
+    // The on-screen stick, held up: away from the camera, into the wall. Asleep, so that no touch lets it go.
+    engine::Object::Create("GUIManager")->Add<FieldGUIManager>();
+    const Link<engine::Object> ui = engine::Object::Create("UI");
+    const Link<VirtualPadDir8> stick = engine::LoadResource<engine::StoredObject>("Ux/Field/Controller/VirtualPad")
+                                           ->root()
+                                           ->Instantiate(ui.get())
+                                           ->Get<VirtualPadDir8>();
+    ASSERT_TRUE(stick);
+    ui->set_active(false);
+    FieldGUIManager::set_GUIPad(stick);
+    stick->set_direction({0.0f, 1.0f});
+    stick->isOperating = true;
+    StickHeldLong();
+
+    const auto okSounds = [] {
+        int plays = 0;
+        auto& queue = snd_mngr::GetSeInfo(kx_sound::GetSystemSndID(), SystemSeCall::SY_OK)->m_MesCommand.messageQueue;
+        for (; queue.Oldest() != SndMessage::MES_NONE; queue.Take()) plays += queue.Oldest() == SndMessage::MES_PLAY;
+        return plays;
+    };
+    const auto booted = [] { return kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 250); };
+    int frames = 0;
+    for (; frames < 30 && !booted(); ++frames) {
+        EXPECT_EQ(okSounds(), 0);
+        Offered();
+    }
+    ASSERT_TRUE(booted());
+    EXPECT_LT(player->GetPosition().z, 3.0f) << "held at the wall";
+    // Two game frames to each at 15 a second: the count passes 20 in the eleventh frame against the wall.
+    EXPECT_GE(frames, 11);
+    EXPECT_LE(frames, 13);
+    EXPECT_EQ(okSounds(), 1);
+    EXPECT_EQ(kx_main::EvBoot().CountTask(), 1) << "and only once";
 }
 
 TEST_F(Navigator, TheSameDoorFoundAgainIsRememberedAndALostOneForgotten) {
@@ -128,6 +176,18 @@ TEST_F(Navigator, ALadderFootTakesSixPushesIntoItAndAnyOtherStickStartsOver) {
     EXPECT_TRUE(kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &event, at, into));
     EXPECT_EQ(event.param.type, EventTypeFlag::EV_LADDER_B);
     EXPECT_NEAR(event.matPos().z, 20.0f, 1e-4f);
+}
+
+TEST_F(Navigator, TheSearchOffersALadderFootOnceThePlayerHasPushedIntoIt) {
+    Build("ladder_foot", "lddr_b", 0);
+    const Vec3 at(0, 0, 12), into(0, 0, -20);
+    const auto search = [&] { return cNaviWin::Update(scene, at, into, kx_ctrl::state().m_EventData, 1, 0); };
+    for (int push = 1; push < 6; ++push) {
+        search();
+        EXPECT_EQ(Window().kind, K::DEBUG) << push;
+    }
+    search();
+    EXPECT_EQ(Window().kind, K::LADDER_B);
 }
 
 }  // namespace
