@@ -181,6 +181,10 @@ void ClearNoInputTime();
 /// Pushes a step on too steep a slope back down. True when it did.
 bool CheckSlope(const CCPoly* poly, Vec3 old_pos, Vec3& new_pos, Vec3& velocity);
 inline float calc_walk_hosuu(float distance, Vec3 velocity) { return distance + glm::length(velocity); }
+/// Whether the character has a motion of that name. A motion that it lacks plays nothing when asked for.
+bool HasMotion(const CCharacter& chara, std::string_view name);
+/// Whether the motion of that name has played to its end; one that the character lacks has ended at once.
+bool MotionEnded(const CCharacter& chara, std::string_view name);
 
 // First-person view and the camera.
 

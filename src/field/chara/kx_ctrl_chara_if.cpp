@@ -111,7 +111,7 @@ void NormalCharaIF(kxCScene& scene, Vec3& velocity, float stick_x, float stick_y
         } else if (fall == 2) {
             velocity.x = velocity.z = 0.0f;
             const bool touched = stick_x != 0.0f || stick_y != 0.0f;
-            if (chara->CheckMotionEnd() || chara->CheckMotionNot() || (chara->GetNowMotionRate() >= 0.4f && touched)) {
+            if (MotionEnded(*chara, "落ち") || (chara->GetNowMotionRate() >= 0.4f && touched)) {
                 kx_ctrl_ext::SetFallType(0);
             }
         } else if (chara->CheckMotionEnd() || chara->CheckMotionNot()) {
@@ -236,6 +236,16 @@ void KxCharaAutoRot(float angle) {
 void KxCharaAutoRotOFF() { state().CharaAngleTargetFlag = false; }
 bool IsKxCharaAutoRot() { return state().CharaAngleTargetFlag; }
 void ClearNoInputTime() { state().no_input_time = 0; }
+
+bool HasMotion(const CCharacter& chara, std::string_view name) {
+    const Ref<CMotionControl> top = chara.GetMotionManager().SearchMotionCtrl(motion::MOTION_PARTS_TOP);
+    int data = 0;
+    return top && top->SearchMotionName(name, data) >= 0;
+}
+
+bool MotionEnded(const CCharacter& chara, std::string_view name) {
+    return chara.CheckMotionEnd() || chara.CheckMotionNot() || !HasMotion(chara, name);
+}
 
 bool CheckSlope(const CCPoly* poly, Vec3 old_pos, Vec3& new_pos, Vec3& velocity) {
     constexpr float kLimit = 0.5f;  // cos 60°

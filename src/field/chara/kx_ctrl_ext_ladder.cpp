@@ -63,7 +63,7 @@ void Restart(CCharacter2& chara, std::string_view motion) {
     chara.SetMotion(motion, kRung);
 }
 
-bool MotionOver(const CCharacter2& chara) { return chara.CheckMotionEnd() || chara.CheckMotionNot(); }
+bool MotionOver(const CCharacter2& chara, std::string_view name) { return kx_ctrl::MotionEnded(chara, name); }
 
 void FootStep(kxCScene& scene, Vec3 at) { scene.SePlayFoot(state().LadderInfo.LdrSound, 0, at); }
 
@@ -257,7 +257,7 @@ void LadderControl(kxCScene& scene, CPadControl& pad) {
         }
         case 2:
             if (chara->GetNowFrameWait() < 1.0f) chara->SetFootSeNo(l.LdrSound);
-            if (MotionOver(*chara)) {
+            if (MotionOver(*chara, "はしごのぼり始")) {
                 chara->SetFootSeNo(-1);
                 l.LadderStep = 3;
             }
@@ -268,7 +268,7 @@ void LadderControl(kxCScene& scene, CPadControl& pad) {
             break;
         case 4:
             chara->SetFootSeNo(l.LdrSound);
-            if (MotionOver(*chara)) l.LadderStep = 5;
+            if (MotionOver(*chara, "はしご降り始")) l.LadderStep = 5;
             break;
         case 5: l.LadderStep = 7; break;
         case 7:
@@ -328,7 +328,7 @@ void LadderControl(kxCScene& scene, CPadControl& pad) {
             break;
         case 10:
             if (chara->GetNowFrameWait() > 0.4f) chara->SetFootSeNo(l.LdrBtmFoot);
-            if (MotionOver(*chara)) {
+            if (MotionOver(*chara, "はしご降り終")) {
                 p = l.LdrBottomPos;
                 chara->SetMotion("立ち", kCut);
                 l.EndMode = 10;
@@ -337,7 +337,7 @@ void LadderControl(kxCScene& scene, CPadControl& pad) {
             break;
         case 11:
             chara->SetFootSeNo(chara->GetNowFrameWait() < 0.7f ? l.LdrSound : l.LdrTopFoot);
-            if (MotionOver(*chara)) {
+            if (MotionOver(*chara, "はしごのぼり終")) {
                 p = l.LdrTopPos;
                 chara->SetMotion("立ち", kCut);
                 l.EndMode = 11;

@@ -63,7 +63,7 @@ bool HitsOther(const RaycastHit& hit, std::string_view parts) {
     return !parent || parent->name != parts;
 }
 
-bool MotionOver(const CCharacter2& chara) { return chara.CheckMotionEnd() || chara.CheckMotionNot(); }
+bool MotionOver(const CCharacter2& chara, std::string_view name) { return kx_ctrl::MotionEnded(chara, name); }
 
 const std::array<std::string_view, 3>& MotionRow(int push_type) {
     static constexpr std::array<std::string_view, 3> kPush{"押す入り", "押す", "押す戻り"};
@@ -257,7 +257,7 @@ int PushCtrlLoop(kxCScene& scene, CPadControl& /*pad*/) {
             break;
         }
         case 2:
-            if (!MotionOver(*chara)) break;
+            if (!MotionOver(*chara, MotionRow(0)[0])) break;
             info.mode = 3;
             if (cNaviWin::navi_use == 1002) {
                 cNaviWin::navi_use = 1003;
@@ -279,7 +279,7 @@ int PushCtrlLoop(kxCScene& scene, CPadControl& /*pad*/) {
             }
             break;
         case 4:
-            if (!MotionOver(*chara)) break;
+            if (!MotionOver(*chara, MotionRow(info.push_type)[2])) break;
             chara->SetMotion(kx_ctrl::GetStandMotion(), MTN::NO_INT);
             info = {};
             info.snd_id = snd_def::SND_ERROR;
@@ -382,7 +382,7 @@ void MoveStep(kxCScene& /*scene*/, PUSHCTRL_INFO& info, CCharacter2& chara, CMap
         c.x = o.x - info.chr_to_obj_pos.x;
         c.z = o.z - info.chr_to_obj_pos.z;
     }
-    if ((moving && glm::distance(o, info.pos_nextpos) < 0.1f) || MotionOver(chara)) {
+    if ((moving && glm::distance(o, info.pos_nextpos) < 0.1f) || MotionOver(chara, s.now_drive_mot)) {
         if (moving && info.info.div != -1) {
             o = info.pos_nextpos;
             c.x = o.x - info.chr_to_obj_pos.x;

@@ -55,9 +55,6 @@ void RestoreOnHold() {
 
 bool MotionIs(const CCharacter2& chara, std::string_view name) { return chara.GetNowMotionName() == name; }
 
-/// A motion that is missing counts as ended.
-bool MotionOver(const CCharacter2& chara) { return chara.CheckMotionEnd() || chara.CheckMotionNot(); }
-
 bool OnMap(std::string_view name) { return kx_mapinfo::GetMapName(kx_mapjump::GetNowMapNo()) == name; }
 
 void QueueEvent(int number) {
@@ -122,15 +119,17 @@ void StepHandObject(kxCScene& scene, CCharacter2& chara) {
 
     if (s.chrsts_mos == HAND_OBJMODE_LIFTING) {
         const bool canEvent = WateringCanEvent();
-        const float progress = chara.GetNowMotionRate();
-        if (!s.chrsts_hand_obj && MotionIs(chara, "持ち上げ") && progress >= timing.hold) {
+        // A character without the lift's motion is at its end at once.
+        const bool lacking = !HasMotion(chara, "持ち上げ");
+        const float progress = lacking ? 1.0f : chara.GetNowMotionRate();
+        if (!s.chrsts_hand_obj && (lacking || MotionIs(chara, "持ち上げ")) && progress >= timing.hold) {
             s.chrsts_hand_obj = true;
             if (taru) taru->Hold(s.chrsts_hand_ptr, &chara);
             kx_sound::SystemSePlay(SystemSeCall::SY_RAISE);
         }
         if (mloop::GetMainPadCtrl().Btn(pad_def::BTN_THROW_OBJ)) s.fast_input = true;
         if (!canEvent && s.chrsts_hand_obj && s.fast_input && progress >= timing.wait) toss = true;
-        if (MotionOver(chara)) {
+        if (MotionEnded(chara, "持ち上げ")) {
             chara.SetMotion("持ち上げ立ち");
             s.chrsts_mos = HAND_OBJMODE_HAVING;
             s.chrsts_hold = false;
@@ -155,8 +154,9 @@ void StepHandObject(kxCScene& scene, CCharacter2& chara) {
 
     if (s.chrsts_mos != HAND_OBJMODE_THROWING) return;
     if (s.chrsts_hand_obj) {
-        if (!MotionIs(chara, "投げ")) return;
-        if (chara.GetNowMotionRate() >= timing.toss || (taru && taru->Collide()) || chara.CheckMotionNot()) {
+        const bool lacking = !HasMotion(chara, "投げ");
+        if (!lacking && !MotionIs(chara, "投げ")) return;
+        if (lacking || chara.GetNowMotionRate() >= timing.toss || (taru && taru->Collide())) {
             chara.SetChangeStep(kLiftBlend);
             const Ref<CMapParts> parts = s.chrsts_hand_ptr;
             if (taru) {
@@ -179,7 +179,7 @@ void StepHandObject(kxCScene& scene, CCharacter2& chara) {
     if (pad.GetPadOn() != 0 || pad.GetPadDown() != 0 || stick != Vec2()) s.chrsts_hand_throw_fast_input = true;
     bool done = false;
     if (s.chrsts_hand_throw_endwait == 0) {
-        if (MotionOver(chara)) {
+        if (MotionEnded(chara, "投げ")) {
             chara.SetMotion(GetStandMotion(), MTN::NO_INT);
             s.chrsts_hand_throw_endwait = 1;
             done = true;

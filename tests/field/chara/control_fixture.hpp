@@ -8,6 +8,7 @@
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
+#include "field/chara/kx_mainchara.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
@@ -47,6 +48,18 @@ protected:
         request.info = "info.cfg";
         request.model_stack = request.motion_stack = &stack;
         player->LoadChrFile(request);
+        player->SetMotion("立ち");
+        Frames(2);
+    }
+
+    /// Gives the leader a villager's model instead: it stands, walks and runs, but lacks the motions of lifting,
+    /// throwing, ladders and pushing.
+    void LoadVillagerModel() {
+        player->DeleteChara();
+        player->Initialize(1);
+        const FileBytePtr model = file::LoadFile2("chara/p022a.chr");
+        for (int frame = 0; frame < 100 && file::ReadBGSync(); ++frame) game.Step();
+        kx_mainchara::EasyLoadChrFile(*player, model, stack, false);
         player->SetMotion("立ち");
         Frames(2);
     }

@@ -186,6 +186,19 @@ TEST_F(Lift, APressedPotIsWalkedToLiftedAndThrown) {
     EXPECT_FALSE(kx_ctrl::IsTaruHold());
 }
 
+TEST_F(Lift, ACharacterWithoutTheLiftMotionsStillLiftsThrowsAndFreesItsHands) {
+    LoadVillagerModel();
+    cNaviWin::navi_action = 1;
+    PressPot();
+    for (int frame = 0; frame < 30 && (frame == 0 || kx_ctrl_ext::IsThrowControl()); ++frame) LoopFrame();
+    Vec3 velocity;
+    kx_ctrl::NormalCharaIF(scene, velocity, 0, 0);
+    for (int frame = 0; frame < 30 && (frame < 2 || kx_ctrl::IsTaruHold()); ++frame) LoopFrame();
+    EXPECT_EQ(sounds, (std::vector<int>{10, 11})) << "raise, then throw";
+    EXPECT_FALSE(kx_ctrl::IsTaruHold());
+    EXPECT_EQ(cNaviWin::navi_use, 0);
+}
+
 TEST_F(Lift, APartThatIsGoneEndsTheWalkAndFreesTheNavigator) {
     PressPot();
     cNaviWin::navi_action = 1;
