@@ -26,6 +26,7 @@ void RegisterFieldMenu() {
     RegisterClass<AutoPanelWindow>("AutoPanelWindow");
     RegisterClass<ButtonPanelWindow>("ButtonPanelWindow");
     RegisterClass<CameraLowerPanelWindow>("CameraLowerPanelWindow");
+    RegisterClass<FieldCloseButtonWindow>("FieldCloseButtonWindow");
     RegisterClass<FieldController>("FieldController");
     RegisterClass<FieldGUIManager>("FieldGUIManager");
     RegisterClass<FieldGUIMenu>("FieldGUIMenu");

@@ -1,5 +1,6 @@
 #include "ui/framework/register.hpp"
 
+#include "facility/church_pray_window.hpp"
 #include "ui/framework/back_ground_ui.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
 #include "ui/framework/common_windows.hpp"
@@ -58,6 +59,7 @@ void RegisterUiFramework() {
     RegisterClass<PrefabChildTag>("PrefabChildTag");
     RegisterClass<PrefabTag>("PrefabTag");
     RegisterClass<ShopDelayWindow>("ShopDelayWindow");
+    RegisterClass<ChurchPrayWindow>("ChurchPrayWindow");
     RegisterClass<TabControl>("TabControl");
     RegisterClass<TweenDelayPlay>("TweenDelayPlay");
     RegisterClass<TweenPlayGroup>("TweenPlayGroup");

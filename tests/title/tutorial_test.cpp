@@ -1,0 +1,53 @@
+#include "app/input/touch_game_utility.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "support/test_field.hpp"
+#include "title/tutorial_quill.hpp"
+
+namespace kx::test {
+namespace {
+
+using Hide = FieldGUIManager::HideRequestPatturn;
+
+TutorialStatus Status() { return TutorialQuill::Get() ? TutorialQuill::Get()->CurrentStatus() : TutorialStatus::None; }
+
+/// The help button over the field: the page and its close button slide in over a hidden display, a second press
+/// opens nothing more, and the close button gives the field back.
+TEST(Tutorial, TheFlightsHelpHidesTheFieldUntilItsCloseButton) {
+    TestField field{"m01"};
+    const auto hub = FieldGUIManager::Get();
+    ASSERT_NE(hub, nullptr);
+    hub->PressHelp();
+    const auto first = TutorialQuill::Get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(field.StepUntil([] { return Status() == TutorialStatus::WaitCommand; }, 60));
+    field.Step(10);
+    EXPECT_TRUE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_EQ(hub->hideRequestTop(), Hide::HideAll);
+    hub->PressHelp();
+    EXPECT_EQ(TutorialQuill::Get(), first) << "one at a time";
+    field.Screenshot("tutorial_flight");
+
+    field.TapOn("Close");
+    ASSERT_TRUE(field.StepUntil([] { return !TutorialQuill::Get(); }, 60));
+    EXPECT_FALSE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_NE(hub->hideRequestTop(), Hide::HideAll);
+}
+
+/// With a field menu open already, the help leaves the display and the flight as they are.
+TEST(Tutorial, OverAnOpenMenuTheHelpTouchesNothingOfTheField) {
+    TestField field{"m01"};
+    const auto hub = FieldGUIManager::Get();
+    ASSERT_NE(hub, nullptr);
+    TouchGameUtility::fieldMenuOpened = true;
+    const Hide before = hub->hideRequestTop();
+    hub->PressHelp();
+    ASSERT_TRUE(field.StepUntil([] { return Status() == TutorialStatus::WaitCommand; }, 60));
+    EXPECT_EQ(hub->hideRequestTop(), before);
+    field.Step(10);  // past the slide, which holds the input
+    field.Back();
+    ASSERT_TRUE(field.StepUntil([] { return !TutorialQuill::Get(); }, 60)) << "the back key closes it as it waits";
+    EXPECT_EQ(hub->hideRequestTop(), before);
+}
+
+}  // namespace
+}  // namespace kx::test
