@@ -187,7 +187,7 @@ void SetRenkinCompleteMes(bool flag) { state()._renkin_complete_mes = flag; }
 void scRideObjInit() {
     SetMainLoopMode(LM::LM_RIDEOBJ_LOOP);
     if (const Link<kxCScene> scene = GetActiveScene()) {
-        ride_obj::InitRideObjectStepSeq(*scene, ride_obj::GetRideObjCallState(*scene));
+        ride_obj::InitRideObjectStepSeq(*scene, ride_obj::IsCallRideObject(*scene));
     }
 }
 

@@ -80,7 +80,8 @@ engine::Routine PadControlStep(kxCScene& scene, Pass pass) {
             npc->ClearRequest();
         }
     }
-    if (MainLoopMode() == LM::LM_MENU_OPENWAIT || MainLoopMode() == LM::LM_MENU) ride_obj::SetStandMotion(scene);
+    if (MainLoopMode() == LM::LM_MENU_OPENWAIT || MainLoopMode() == LM::LM_MENU)
+        ride_obj::SetRideObjectMotion(scene, kx_ctrl::GetStandMotion());
     kx_ctrl::kxMainCtrlSub(scene, *pass->pad);
     kx_ctrl::kxMainCtrlCamera(scene, *pass->pad);
     ride_obj::kxRideObjectCheck(scene);
@@ -152,7 +153,7 @@ void BootCheck(kxCScene& scene, Pass pass) {
         if (ride_obj::IsRideObjAutoOff()) {
             eventNo = -1;
         } else if (ride_obj::IsRideMode()) {
-            ride_obj::RideObjAutoOffInit(scene, 1);
+            ride_obj::RideObjAutoOffInit(&scene, true);
             ride_obj::EntryRideObjAutoEvent(eventNo);
             eventNo = -1;
         } else {

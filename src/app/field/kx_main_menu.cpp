@@ -70,7 +70,7 @@ bool Allowed(bool menu_end) {
 bool Busy() {
     const MAIN_CTRL_INFO& control = kx_ctrl::main_ctrl_info();
     return partytalk::IsPartyTalkMode() || kx_ctrl::IsTaruHold() || kx_ctrl_ext::CheckLadderMode() ||
-           kx_ctrl_ext::IsPushControl() || KxTrowObjMan().Check() > 0 || ship_ctrl2::IsShipLandingQuestion() ||
+           kx_ctrl_ext::IsPushControl() || KxTrowObjMan().Check() > 0 || ship_ctrl2::IsShipLandingYesNo_2() ||
            ride_obj::IsRideObjAutoOff() || (control.now_falling && control.fall_counter < kFallMenuFrames);
 }
 

@@ -192,7 +192,7 @@ bool EncountersPossible(kxCScene& scene) {
 }
 
 bool SpecialAction() {
-    return kx_ctrl_ext::CheckLadderMode() || kx_ctrl_ext::IsPushControl() || ship_ctrl2::IsShipLandingQuestion() ||
+    return kx_ctrl_ext::CheckLadderMode() || kx_ctrl_ext::IsPushControl() || ship_ctrl2::IsShipLandingYesNo_2() ||
            kx_mes::CheckBootYesNoMessage() || ride_obj::IsRideObjAutoOff() || kx_ctrl::IsTaruThrowing();
 }
 
@@ -229,7 +229,7 @@ void WalkingStep(kxCScene& scene) {
     CKxSaveData& save = SaveData();
     const Ref<CCharacter2> chara = scene.GetControlChara();
     const float speed = chara ? glm::length(chara->GetVelo()) : 0.0f;
-    const float d = ship_ctrl2::IsShipLandingQuestion() ? 0.0f : kx_dat_def::KX_HOHABA_D(speed);
+    const float d = ship_ctrl2::IsShipLandingYesNo_2() ? 0.0f : kx_dat_def::KX_HOHABA_D(speed);
 
     float w = d, c = d, u = 1.0f;
     const bool riding = ride_obj::IsRideMode();

@@ -22,6 +22,7 @@
 #include "field/chara/villager/npcload.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_obj_anime_manager.hpp"
+#include "field/map/world/field_ship.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/object/collision/kx_move.hpp"
 #include "field/object/collision/move.hpp"
@@ -124,7 +125,7 @@ void BootMapEvent(const CSceneEventData& event, bool close) {
         Debug::Log("event no=", number, " :", event.GetFuncName().value_or(""), " :", event.param.funceventstr);
         KxCharaAutoRotOFF();
     } else if (number != 0 && riding) {
-        ride_obj::RideObjAutoOffInit(1);
+        ride_obj::RideObjAutoOffInit(kx_main::GetActiveScene().get(), true);
     }
 }
 
@@ -144,7 +145,7 @@ bool EventPath(kxCScene& scene, const cNaviWin::sNaviInfo& info, bool moving) {
         Debug::Log("たる持ち中は無理");
         return false;
     }
-    if (ride_obj::IsRideMode() && mapEvent && info.edata->param.no() >= 900) ride_obj::RideObjAutoOffInit(1);
+    if (ride_obj::IsRideMode() && mapEvent && info.edata->param.no() >= 900) ride_obj::RideObjAutoOffInit(&scene, true);
     if (s.handobj_automode) return Debug::Log("自動モードが起動中は無理"), false;
     if (ride_obj::IsRideObjAutoOff()) return Debug::Log("自動木ベクス卸は無理"), false;
     if (mapEvent && IsLadderEvent(*info.edata)) {
@@ -232,17 +233,18 @@ void HandlePress(kxCScene& scene, int press, bool moving) {
 /// No press this frame, and nothing to walk into: perhaps a landing of the ship.
 void NoEventShipLanding(kxCScene& scene) {
     State& s = state();
-    const std::optional<std::string> point = ship_ctrl2::GetFieldToShipFunc();
-    if (!point) return;
+    Ref<CFuncPoint> point;
+    std::optional<std::string> mapName;
+    if (!field_sub::CheckShipEvent_2(scene, point, mapName)) return;
     if (IsTaruHold()) s.handobj_automode = true;
-    if (!s.handobj_automode) ship_ctrl2::InitShipLandingYesNo_2(*point, scene.GetMainMapName().value_or(""));
+    if (!s.handobj_automode) ship_ctrl2::InitShipLandingYesNo_2(scene, point, mapName);
 }
 
 /// An event point that the player has walked into. False ends the run.
 bool PendingAutoEvent(kxCScene& scene) {
     State& s = state();
     if (ride_obj::IsRideMode()) {
-        if (!ride_obj::IsRideObjAutoOff()) ride_obj::RideObjAutoOffInit(1);
+        if (!ride_obj::IsRideObjAutoOff()) ride_obj::RideObjAutoOffInit(&scene, true);
         return false;
     }
     if (cNaviWin::navi_use > 100 && cNaviWin::navi_use < 200) {
@@ -340,7 +342,7 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
         co_return;
     }
     if (ship_ctrl2::IsShipLandingYesNo_2()) {
-        co_yield ship_ctrl2::LoopShipLandingYesNo_2();
+        co_yield ship_ctrl2::LoopShipLandingYesNo_2(scene_ptr);
         if (ship_ctrl2::LoopShipLandingYesNo_2_ret != 0) ship_ctrl2::ExitShipLandingYesNo_2();
         co_return;
     }
@@ -351,9 +353,9 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
         }
         co_return;
     }
-    if (ride_obj::RideObjAutoOffLoop() == 0) co_return;
+    if (!ride_obj::RideObjAutoOffLoop(scene)) co_return;
     if (ride_obj::IsRideMode() && pad.Btn(pad_def::BTN_BIRD_LANDING)) {
-        ride_obj::RideObjAutoOffInit(1);
+        ride_obj::RideObjAutoOffInit(&scene, true);
         co_return;
     }
 
@@ -408,7 +410,7 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
             s.CtrlRotnext_angle = yaw;
             if (std::abs(Wrap(startYaw - s.CharaAngleTarget)) > 0.01f) {
                 if (!IsTaruThrowing()) chara->SetMotion(GetSteppingMotion());
-                ride_obj::SetRideObjectMotion(GetSteppingMotion());
+                ride_obj::SetRideObjectMotion(scene, GetSteppingMotion());
             } else {
                 KxCharaAutoRotOFF();
             }
@@ -495,7 +497,7 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
                              ? fennik_ctrl::GetFennikFootSeNo()
                              : static_cast<int>(kx_move::GetFootSoundID(scene.GetMainMap().get(), info.fpoly.get()));
         chara->SetFootSeNo(foot);
-        ride_obj::SetFootEffectRideObject(foot);
+        ride_obj::SetFootEffectRideObject(scene, foot);
     } else if (!kx_ctrl_ext::IsNowFall() && MainViewMode == MAINVIEW_WALK && !s.handobj_automode &&
                !ride_obj::IsRideMode()) {
         if (kx_ctrl_ext::CheckFallCharacter(&scene, chara.get(), move.start, move.end)) {
@@ -529,7 +531,7 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
         (control.mes_draw_sys & MAIN_CTRL_INFO::MESDRAW_NOW) == 0 && !IsTaruHold()) {
         s.handobj_automode = false;
     }
-    ride_obj::RarodeRodterhCam(scene, move.displacement);
+    ride_obj::RideObjectCam(scene.GetActiveCamera().get(), move.displacement);
 
     // The navigator.
     if (cNaviWin::navi_action != 1) {
@@ -617,7 +619,7 @@ void kxMainControlInit(kxCScene& scene) {
     kx_ctrl_ext::EndLadder(scene);
     ResetCharaIF();
     kx_ctrl_ext::InitPushCtrl(nullptr, {}, nullptr);
-    ride_obj::RideObjAutoOffInit(0);
+    ride_obj::RideObjAutoOffInit(&scene, false);
     ship_ctrl2::ExitShipLandingYesNo_2();
 }
 

@@ -155,8 +155,8 @@ void NormalCharaIF(kxCScene& scene, Vec3& velocity, float stick_x, float stick_y
         if (riding) {
             const std::string motion = drive < 0.5f ? GetWalkMotion() : GetRunMotion();
             chara->SetMotion(motion);
-            ride_obj::SetRideObjectMotion(motion);
-            ride_obj::RarodeRodterMoveVelo(velocity);
+            ride_obj::SetRideObjectMotion(scene, motion);
+            ride_obj::RideObjectMoveVelo(velocity.x, velocity.y, velocity.z);
         } else {
             s.slip_check_density = drive;
             if (drive < KX_MOTCHNG_SPEED || s.chrsts_hand_obj) {
@@ -171,7 +171,7 @@ void NormalCharaIF(kxCScene& scene, Vec3& velocity, float stick_x, float stick_y
         if (!Holding()) {
             if (riding) {
                 chara->SetMotion(GetStandMotion());
-                ride_obj::SetRideObjectMotion(GetStandMotion());
+                ride_obj::SetRideObjectMotion(scene, GetStandMotion());
             } else if (s.no_input_time < NOINPUT_TIME_CHECK) {
                 chara->SetMotion(GetStandMotion());
                 if (++s.no_input_time == NOINPUT_TIME_CHECK)
@@ -185,7 +185,7 @@ void NormalCharaIF(kxCScene& scene, Vec3& velocity, float stick_x, float stick_y
         if (!partytalk::IsPartyTalkMode() && std::abs(Wrap(a1 - s.CtrlRotnext_angle)) > kStandTurnMin) {
             if (!riding) chara->SetRotation(0.0f, TurnToward(a1, s.CtrlRotnext_angle, kStandTurnStep), 0.0f);
             chara->SetMotion(Holding() ? "持ち上げ立ち" : GetWalkMotion());
-            ride_obj::SetRideObjectMotion(GetWalkMotion());
+            ride_obj::SetRideObjectMotion(scene, GetWalkMotion());
         }
     }
     afterwards();

@@ -105,7 +105,7 @@ void kxMoveEffect(kxCScene* scene, CCharacter2* chara, const MoveCheckInfo* info
     int foot = 0;
     const bool riding = ride_obj::IsRideMode();
     if (riding) {
-        foot = ride_obj::CheckFootEffectRideObject();
+        foot = ride_obj::CheckFootEffectRideObject(*scene);
         GetRideObjectEffectPosition(*scene, foot, positions, count);
     } else {
         foot = chara->CheckFootEffect();

@@ -31,31 +31,11 @@ void TalkPartyMember::PressTalkButton(std::string_view) { KX_PENDING(); }
 void partytalk::SetPartyTalkEnable(int) { KX_PENDING(); }
 bool partytalk::IsLoadHorseData() { KX_PENDING(); return false; }
 bool partytalk::IsBarrowLoad() { KX_PENDING(); return false; }
-bool ride_obj::IsRideMode() { KX_PENDING(); return false; }
-void ride_obj::InitRideMode() { KX_PENDING(); }
-void ride_obj::DeleteRideObj(kxCScene&) { KX_PENDING(); }
-void ride_obj::SaveRideObject(kxCScene&) { KX_PENDING(); }
-bool ride_obj::RecoverRideObject(kxCScene&) { KX_PENDING(); return true; }
-engine::Routine ship_ctrl2::ShipBaseDataBuild(Link<kxCScene>, Link<mgCStack>) { KX_PENDING(); return {}; }
-void ship_ctrl2::LightRoadBirthFuncCheck(kxCScene&) { KX_PENDING(); }
 engine::Routine worldview_2::BirdBaseDataBuild(Link<kxCScene>, Link<mgCStack>) { KX_PENDING(); return {}; }
 void worldview_2::BirdInitialize_2() { KX_PENDING(); }
 engine::Routine worldview_2::BirdBegin(Link<kxCScene>, int) { KX_PENDING(); return {}; }
 void worldview_2::BirdDataDelete(kxCScene&) { KX_PENDING(); }
 int worldview_2::GetMapJumpBirdFunction(std::string&, Vec3&) { KX_PENDING(); return {}; }
-engine::Routine ship_ctrl2::ShipCtrlBegin_2(Link<kxCScene>, std::optional<ShipResumeArg>) { KX_PENDING(); return {}; }
-void ride_obj::SetRideMode(kxCScene&, bool) { KX_PENDING(); }
-bool ride_obj::IsCallDrovak(kxCScene&) { KX_PENDING(); return false; }
-int ride_obj::RideObjAutoOffLoop() { KX_PENDING(); return 1; }
-bool ride_obj::IsRideObjAutoOff() { KX_PENDING(); return false; }
-void ride_obj::RideObjAutoOffInit(int) { KX_PENDING(); }
-void ride_obj::SetRideObjectMotion(const std::string&) { KX_PENDING(); }
-void ride_obj::RarodeRodterhCam(kxCScene&, Vec3) { KX_PENDING(); }
-void ride_obj::RarodeRodterMoveVelo(Vec3) { KX_PENDING(); }
-int ride_obj::CheckFootEffectRideObject() { KX_PENDING(); return -1; }
-void ride_obj::SetFootEffectRideObject(int) { KX_PENDING(); }
-void ship_ctrl2::InitShipLandingYesNo_2(const std::string&, const std::string&) { KX_PENDING(); }
-engine::Routine ship_ctrl2::LoopShipLandingYesNo_2() { KX_PENDING(); return {}; }
 void partytalk::GetPartyTalkCameraPos(kxCScene&) { KX_PENDING(); }
 bool cNaviWin::IsNaviStop() { KX_PENDING(); return false; }
 engine::Routine partytalk::StartPartyTalk(Link<kxCScene>) { KX_PENDING(); return {}; }
@@ -68,23 +48,6 @@ void partytalk::PreLoadPartyTalk(kxCScene&) { KX_PENDING(); }
 void partytalk::StepPartyTalk(kxCScene&) { KX_PENDING(); }
 void partytalk::DrawPartyChara(kxCScene&) { KX_PENDING(); }
 void partytalk::SetPartyCursorPos(Vec3) { KX_PENDING(); }
-void ride_obj::InitRideObjectStepSeq(kxCScene&, int) { KX_PENDING(); }
-int ride_obj::GetRideObjCallState(kxCScene&) { KX_PENDING(); return 0; }
-void ride_obj::ResumeRideObjectStepSeq(kxCScene&) { KX_PENDING(); }
-bool ride_obj::RideObjectSeqLoop(kxCScene&, CPadControl&) { KX_PENDING(); return true; }
-void ride_obj::RideObjAutoOffInit(kxCScene&, int) { KX_PENDING(); }
-int ride_obj::CheckRideObjAutoEvent() { KX_PENDING(); return -1; }
-void ride_obj::EntryRideObjAutoEvent(int) { KX_PENDING(); }
-void ride_obj::SetStandMotion(kxCScene&) { KX_PENDING(); }
-void ride_obj::kxRideObjectCheck(kxCScene&) { KX_PENDING(); }
-void ride_obj::InitRideSeqPlay(kxCScene&, int) { KX_PENDING(); }
-int ride_obj::RideSeqPlay(kxCScene&) { KX_PENDING(); return 1; }
-void ride_obj::RecoverRideEnv(kxCScene&) { KX_PENDING(); }
-void ride_obj::StepRideObject(kxCScene&) { KX_PENDING(); }
-int ship_ctrl2::ShipCtrl_2(kxCScene&, CPadControl&) { KX_PENDING(); return 0; }
-bool ship_ctrl2::IsShipLandingQuestion() { KX_PENDING(); return false; }
-void ship_ctrl2::KairyuBattleFlag(kxCScene&, bool) { KX_PENDING(); }
-void ship_ctrl2::ShipViewDrawSea_2(kxCScene&) { KX_PENDING(); }
 bool worldview_2::IsBird_2() { KX_PENDING(); return false; }
 int worldview_2::BirdControl_2(kxCScene&, int) { KX_PENDING(); return 0; }
 bool worldview_2::IsBirdInOut() { KX_PENDING(); return false; }

@@ -5,10 +5,12 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "effect/zanpa_effect.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/map/prog_libparam.hpp"
 #include "field/object/collision/poly.hpp"
+#include "field/object/gimmick/func_point.hpp"
 #include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "port/mglib.hpp"
@@ -39,6 +41,7 @@ void ShipCtrlInit_2() {
     st.field_jumpship_block.clear();
     st.fromfield_jumpship_block.clear();
     st.sea_jumpship_funcpos = Vec3(0.0f);
+    st.ZanpaEff = nullptr;
     InitFadeHamonParam();
 }
 
@@ -63,6 +66,8 @@ void ShipCtrlEnd_2(kxCScene& scene) {
     i.m_camera = nullptr;
     i.m_ship_hamon = nullptr;
     i.m_ship_eff_run = nullptr;
+    if (s().ZanpaEff) s().ZanpaEff->Exit();
+    s().ZanpaEff = nullptr;
     if (const auto gui = FieldGUIManager::Get()) gui->SetControlType(FieldControllerType::Default);
     if (const auto pad = FieldGUIManager::GUIPad()) pad->ResetAutoButton();
 }

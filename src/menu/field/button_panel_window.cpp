@@ -380,7 +380,7 @@ void ButtonPanelWindow::SetEnableOnePersonViewPointButton(bool show) { SetBits(B
 bool ButtonPanelWindow::IsEnableDispDrovakButton() const {
     if (!TypeIn(setType, DispSetTypeDrovak)) return false;
     const auto scene = kx_main::GetActiveScene();
-    return kx_main::SaveData().UserData.IsHaveItem(kRideItem) >= 1 && scene && ride_obj::IsCallDrovak(*scene);
+    return kx_main::SaveData().UserData.IsHaveItem(kRideItem) >= 1 && scene && ride_obj::IsCallRideObject(*scene);
 }
 
 bool ButtonPanelWindow::IsEnableDispVezivuzButton() const {
