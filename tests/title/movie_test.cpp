@@ -4,6 +4,7 @@
 #include "port/utility.hpp"
 #include "script/script_assert_exception.hpp"
 #include "support/test_game.hpp"
+#include "text/message.hpp"
 #include "title/movie/cmovie.hpp"
 #include "title/movie/movie_control.hpp"
 #include "title/movie/video_player_texture.hpp"
@@ -63,6 +64,8 @@ TEST(Movie, RunsItsCaptionsAndStartsTheStaffRollThenGivesTheWorldBack) {
     movie.Init("ENDING.pss", 0, 1);
     ASSERT_EQ(movie.Controls().size(), 4u);
     ASSERT_NE(movie.Captions(), nullptr);
+    EXPECT_FALSE(movie.Captions()->mDrawOkuri) << "no page mark under a caption";
+    EXPECT_FALSE(movie.Captions()->mCloseSeFlg) << "nor a sound when it closes";
 
     bool captionShown = false, hiddenWhilePlaying = false;
     int frames = 0;

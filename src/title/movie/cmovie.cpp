@@ -81,6 +81,9 @@ void CMovie::ReadMovieCCFile(std::string_view movie_name) {
             mCMes->Preset(0);
             mCMes->SetVoiceStreamFlag(true);
             mCMes->SetMesFileBuff(entry, size);
+            // A caption turns no pages by a touch and closes without a sound.
+            mCMes->mDrawOkuri = false;
+            mCMes->mCloseSeFlg = false;
         }
     }
 
