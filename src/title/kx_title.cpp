@@ -11,8 +11,10 @@
 #include "app/stage_main.hpp"
 #include "effect/image_effect_manager.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/chara/villager/npcload.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/c_runtime.hpp"
 #include "port/file.hpp"
@@ -20,6 +22,7 @@
 #include "port/file_request.hpp"
 #include "port/mg_memory.hpp"
 #include "port/mglib.hpp"
+#include "port/pack_file.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_common_process.hpp"
 #include "script/script_func.hpp"
@@ -27,6 +30,7 @@
 #include "sound/se/snd_mngr.hpp"
 #include "sound/stream/snd_strm.hpp"
 #include "sound/stream/strm_manager.hpp"
+#include "text/lang/lang_func.hpp"
 #include "text/legacy/kx_mes.hpp"
 #include "text/message_resources.hpp"
 #include "title/title_gui_manager.hpp"
@@ -37,6 +41,10 @@ namespace {
 
 struct State {
     TITLE_MODE TitleMode = TITLE_MODE::None;
+    // The work stack, whose heap each pass clears, and the slot that the scene's fix stack takes.
+    std::array<mgCStack, 2> stacks;
+    // The pause menu's words, kept for the title's lifetime.
+    ByteArray menuMessages;
 };
 
 State& state() { return engine::Immortal<State>(); }
@@ -47,8 +55,16 @@ constexpr int kSceneFadeFrames = 10;
 // The music stream's buffer: two units of the stack, announced as 16 bytes, and when it reads ahead.
 constexpr int kMusicStreamUnits = 2, kMusicStreamSize = 16;
 constexpr float kMusicReadTiming = 0.8f;
-/// Bytes: the read buffer that the base tables are loaded through.
-constexpr int kReadBufferBytes = 3'200'000;
+// Units of 16 bytes: the work stack, the read stack, the fix stack and what the fix stack keeps back.
+constexpr int kWorkStackUnits = 20'000;
+constexpr int kReadStackUnits = 199'936;
+constexpr int kFixStackId = 1, kFixStackUnits = 65'536;
+constexpr int kFixReserveUnits = 23'680;
+/// The texture blocks that the title clears: all that the game has.
+constexpr int kTextureBlocks = 297;
+// The command engine's texture block, texture count and message block.
+constexpr int kMenuTextureBlock = 225, kMenuTextures = 12, kMenuMessageBlock = 211;
+constexpr int kFieldLoadMode = 1;
 constexpr float kExitMusicFadeSeconds = 1.2f;
 // Colours in the game's light scale, where 128 is full.
 const Color kBackground(0.0f, 0.0f, 0.0f, kFullIntensity);
@@ -69,7 +85,44 @@ void SetTitleCameras(kxCScene& scene) {
     scene.AssignCamera(CameraID::MAIN, main);
     scene.SetActiveCamera(CameraID::MAIN);
     scene.SetBeforeCamera(CameraID::MAIN);
-    scene.AssignCamera(CameraID::EVENT, MakeRef<CCameraControl>());
+    main->ControlOn();
+    const auto event = MakeRef<CCameraControl>();
+    scene.AssignCamera(CameraID::EVENT, event);
+    event->ControlOn();
+}
+
+/// The work stack from the main stack, all the rest of it to the scene, and the scene's read and fix stacks.
+void MakeMemory(kxCScene& scene) {
+    mgCMemory& main = mloop::GetMainStack();
+    mgCStack& work = state().stacks[0];
+    work = mgCStack();
+    work.SetName("workstack");
+    work.stSetBuffer(main.stAlloc64(kWorkStackUnits), kWorkStackUnits);
+    main.stAlign64();
+    const int rest = main.stGetRemain();
+    scene.SetMainStackBuff(main.stAlloc(rest), rest);
+    scene.SetReadStack(BytePtr::New(mg_memory::GetConvertSize(kReadStackUnits)), kReadStackUnits);
+    scene.SetWorkMemory(&work);
+    scene.InitDrawSubFunc();
+    scene.SetFixStack(kFixStackId, kFixStackUnits);
+    scene.GetStack(kFixStackId)->stClear();
+    scene.MainScnStackID = scene.GetChildStack("scn_main");
+}
+
+/// The pause menu's words, which the title keeps though it shows none of them.
+void LoadMenuMessages(const BytePtr& readBuffer) {
+    FileBytePtr pack(readBuffer);
+    int size = 0;
+    ByteArray& kept = state().menuMessages;
+    kept.clear();
+    if (lang_func::LoadFile2_Lang("menu/cmd4.pac", pack)) {
+        const FileBytePtr entry = file::GetPackFile(pack, "allmenu9.mes", size);
+        if (entry && size > 0) {
+            const auto bytes = entry.SpanUpTo(size);
+            kept.assign(bytes.begin(), bytes.end());
+        }
+    }
+    Debug::Assert(!kept.empty());
 }
 
 InitLoopArg NewGameArg() {
@@ -154,26 +207,52 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     kxCScene& scene = TitleScene();
     scene.InitScene();
     file::SetCurrentDir();
+
+    mglib::mgGetDrawManager().SetFrameRate60(App::FrameRate60);
     mglib::mgSetBackGround(kBackground);
+    mgCTextureManager& textures = mglib::mgGetTextureManager();
+    textures.Reset();
+    for (int block = 0; block < kTextureBlocks; ++block) textures.DeleteBlock(block);
+    scene.InitCharaBlurInit(0);
+
+    file::InitFileCache(BytePtr::Null, 0, -1);
+    kx_fieldmap::InitCacheFileFieldFile();
     kx_mapjump::InitMapScriptPath();
     kx_mapjump::InitInterior();
+    kx_fieldmap::InitFieldLoad(kFieldLoadMode);
+    kx_mes::InitMessageClip();
+    kx_sound::InitSoundTranslateThread();
 
+    MakeMemory(scene);
+    mgCStack& fixed = *scene.GetStack(kFixStackId);
+    const BytePtr readBuffer = scene.GetReadBufferEasy();
+
+    scene.InitSndMemory(&fixed);
+    scene.InitSnd(0);
     kx_sound::LoadSndFileInfo();
+
+    npcload::AssignVillagerStack(scene, fixed);
+    npcload::InitVillagerSceneData(scene);
+
     // The tables that the logs show: map names, save places, the party's growth.
-    const BytePtr readBuffer = BytePtr::New(kReadBufferBytes);
-    file::InitFileCache(readBuffer, 0, -1);
-    kx_main::LoadBaseDataFile2(scene, readBuffer, mloop::GetMainStack(), BASEDATA::TITLE);
+    kx_main::LoadBaseDataFile2(scene, readBuffer, fixed, BASEDATA::TITLE);
+    LoadMenuMessages(readBuffer);
     SetTitleCameras(scene);
 
+    fixed.stAlign64();
     kx_menu::GetCmdArgInfo().Initialize();
-    kx_menu::KXCommandLoad(nullptr, 225, 12, 211);
+    kx_menu::KXCommandLoad(&fixed, kMenuTextureBlock, kMenuTextures, kMenuMessageBlock);
+    fixed.stAlign64();
 
     CStrmManager& streams = mloop::GetStrmManager();
     streams.Initialize();
-    scene.InitStreamBGM(mloop::GetMainStack().Alloc64(kMusicStreamUnits), kMusicStreamSize);
+    scene.InitStreamBGM(fixed.stAlloc64(kMusicStreamUnits), kMusicStreamSize);
     scene.CreateStreamBGM();
     streams.AssignStrmDat(0, scene.GetSceneStreamInfo(0));
     streams.SetReadTiming(0, kMusicReadTiming);
+
+    fixed.stAlloc(kFixReserveUnits);
+    fixed.stAlign64();
     // Opened, not started: the opening starts it.
     scene.OpenStreamBGM(TITLE_OPNENING_BGM, false);
 
@@ -183,8 +262,7 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     file::SetCurrentDir();
 
     state().TitleMode = TITLE_MODE::INIT;
-    CKxSaveData& data = kx_main::SaveData();
-    data.UserData.InitJoinParyChara(CUserData::PTLINE_INIT);
+    kx_main::SaveData().UserData.InitJoinParyChara(CUserData::PTLINE_INIT);
 
     SetTitleLights();
     scene.FadeIn(kSceneFadeFrames);
@@ -194,6 +272,7 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
 
 engine::Routine KxTitleLoop() {
     kxCScene& scene = TitleScene();
+    if (const Link<mgCMemory> work = scene.GetWorkMemory()) work->ClearHeapMem();
     kx_mes::StepMessageClip();
     int endCode = 0;
     const auto manager = TitleGUIManager::Instance;
@@ -237,6 +316,7 @@ engine::Routine KxTitleLoop() {
     }
     scene.FadeDraw();
     scene.FadeStep();
+    mloop::GetStrmManager().Step();
     scene.StepStreamBGM();
     co_yield endCode;
 }
@@ -246,6 +326,7 @@ engine::Routine KxTitleExit() {
     if (file::ReadBGSync()) file::BreakReadBG();
     snd_strm::VolFadeOut(scene, kExitMusicFadeSeconds);
     mloop::GetStrmManager().Finish();
+    kx_sound::DeleteLoadSoundThread();
     snd_mngr::sndSeAllStop(static_cast<SND_PORT>(-100));
     scene.StopBGM(0);
     scene.InitBGM();

@@ -1,5 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/init_loop_arg.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "port/mglib.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_data_accessor.hpp"
@@ -45,8 +46,16 @@ TEST_F(TitleTest, ANewAdventureFromEmptyStorageStartsTheFieldOnItsFirstMap) {
     EXPECT_FALSE(SaveDataAccessor::ForNormal::exist(eSaveCommonProcess::Slot02));
 }
 
-TEST_F(TitleTest, TheTitleLightsItsSceneInTheScaleWhere128IsFull) {
+/// The main scene as the title leaves it for its screen: its stacks, and lights in the scale where 128 is full.
+TEST_F(TitleTest, TheTitleReadiesTheMainScenesStacksAndLights) {
     ASSERT_TRUE(ReachStatus(eTitleUIStatus::UpdateZoltLogo));
+    kxCScene& scene = mloop::GetMainScene();
+    ASSERT_NE(scene.GetWorkMemory(), nullptr);
+    EXPECT_EQ(scene.GetWorkMemory()->name, "workstack");
+    ASSERT_NE(scene.GetStack(1), nullptr);
+    EXPECT_EQ(scene.GetStack(1)->stGetSize(), 65'536) << "the fix stack";
+    EXPECT_FALSE(scene.GetReadBufferEasy().isNull());
+
     DirLights lights;
     mglib::mgGetLight(lights);
     EXPECT_EQ(lights[0].color, Color(80.0f, 80.0f, 80.0f, 128.0f)) << "a grey key light";
