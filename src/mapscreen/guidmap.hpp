@@ -49,6 +49,8 @@ bool CheckOpenNaviMap();
 /// Whether the world map may open here.
 bool CheckOpenFieldMap();
 void InitBlackDog();
+/// The leg of the route that the black dog is on, and where it is along it on the world map.
+int GetBlackDogPos(Vec3& pos);
 void StepBlackDog();
 void LoadNaviMapInfoFile(const FileBytePtr& buffer);
 

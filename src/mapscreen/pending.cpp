@@ -17,6 +17,7 @@ bool guidmap::CheckOpenNaviMap() { KX_PENDING(); return false; }
 bool guidmap::CheckOpenFieldMap() { KX_PENDING(); return false; }
 void guidmap::InitBlackDog() { KX_PENDING(); }
 void guidmap::StepBlackDog() { KX_PENDING(); }
+int guidmap::GetBlackDogPos(Vec3& pos) { KX_PENDING(); pos = Vec3(0.0f); return 0; }
 void guidmap::LoadNaviMapInfoFile(const FileBytePtr&) { KX_PENDING(); }
 // clang-format on
 

@@ -69,7 +69,10 @@ public:
 
     void SetActiveBaseCenter(bool on, ActiveBit bit);
     void SetCenterEnableAtTalkCancelBlock(bool sw, bool is_select);
-    void SetCenterButtonAnime(AnimeState state) { centerButton->SetCenterButtonAnime(state); }
+    /// Nothing before the pad has its centre button.
+    void SetCenterButtonAnime(AnimeState state) {
+        if (centerButton) centerButton->SetCenterButtonAnime(state);
+    }
     void OnPressTrueCenterButton();
     void OnPressFalseCenterButton();
     void OnClickCenterButton();
