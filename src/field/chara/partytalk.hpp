@@ -4,12 +4,15 @@
 #include <span>
 #include <string_view>
 
+#include "app/camera_id.hpp"
 #include "engine/core/routine.hpp"
+#include "port/mg_memory.hpp"
 #include "port/types.hpp"
 
 namespace kx {
 
 class CCharacter2;
+class CMessage;
 class CScene;
 class kxCScene;
 
@@ -37,6 +40,20 @@ namespace partytalk {
 
 inline constexpr int PARTY_TALK_PARTY_NUM = 6;
 inline constexpr int NOW_TALK_PARTY_ID_NUM = 5;
+/// Places in each table of where the party stands: 0 to 2 the companions, 3 the horse with the wagon and Barrow, 4
+/// only tested for room, 5 Barrow without the horse, 6 unused.
+inline constexpr int PTY_POS_NUM = 7;
+inline constexpr int PTY_POS_BARROW_ONLY = 5;
+/// Degrees; the turns are applied as radians.
+inline constexpr float HORSE_ROT = 32.918312f, WAGON_ROT = 34.0f;
+inline constexpr float DEAD_SCALE_CHARA = 0.45f;
+/// The texture block of the captured background.
+inline constexpr int PTALK_CAPTEXBLOCK = 163;
+/// The scene character of the ship's background model.
+inline constexpr int SHIP_BG = 96;
+inline constexpr int PARTY_CHARA_CTRL_NUM = 32;
+inline constexpr int MAP_ONOFF_NUM = 28;
+enum ePARTYTALK_GUIDMES : int { PARTYTALK_GUIDMES_OFF = 0, PARTYTALK_GUIDMES_ALL = 1, PARTYTALK_GUIDMES_TALKONLY = 2 };
 inline constexpr int PARTY_TALK_MOT_PLAYER = -1, PARTY_TALK_MOT_STAND = 0, PARTY_TALK_MOT_IDLE1 = 1,
                      PARTY_TALK_MOT_IDLE2 = 2;
 /// By motion number.
@@ -52,6 +69,45 @@ struct IdleState {
 };
 IdleState& idleState();
 
+/// The staging of party talk.
+struct State {
+    bool party_talk = false;
+    /// 0 at the start, 1 after the first frame, 2 once the background is captured.
+    int CaptureBackGroundFlag = 0;
+    /// Which way the party faces, in radians.
+    float party_talk_angle = 0.0f;
+    /// The party camera's eye and target, in game units.
+    Vec3 ptlk_fix_cpos, ptlk_fix_cref;
+    CameraID old_cam_id = CameraID::None;
+    Vec3 old_chara_pos, old_chara_rot;
+    /// Stands for the player while the party talks.
+    Ref<CCharacter2> talk_mainchara;
+    Ref<CMessage> pPartyTalkGuidMes;
+    /// The child stack "p_talk".
+    int PartyStackID = -1;
+    // Nothing fills these four; they are only put back and cleared.
+    std::array<Ref<CCharacter2>, 4> party_save_chr;
+    std::array<int, 4> party_save_txblock{};
+    std::array<int, MAP_ONOFF_NUM> map_onoff_flag{};
+    std::array<int, PARTY_CHARA_CTRL_NUM> chara_onoff_flag{};
+    int barrow_load = 0;
+    /// The horse and the wagon are built and coupled.
+    int horse_load = 0;
+    /// The field of view before party talk, in degrees.
+    float saveProjection = 0.0f;
+    int ReadyPartyTalk = 0;
+    int StartPartyTalk_ret = 0;
+    int party_talk_now_okflag = 0;
+};
+State& state();
+
+/// Where the party stands around the player, in the frame of the staging, by table and place.
+inline const std::array<std::array<Vec3, PTY_POS_NUM>, 3> pt_cpos = {{
+    {{{6, 0, -40}, {-14, 0, -40}, {16, 0, -48}, {-9, 8, -100}, {0, 0, -120}, {-7, 4, -80}, {0, 0, 0}}},
+    {{{6, 0, -40}, {-14, 0, -40}, {16, 0, -48}, {0, 0, 10}, {0, 0, 10}, {-7, 4, -80}, {0, 0, 0}}},
+    {{{6, 0, -40}, {-14, 0, -40}, {16, 0, -48}, {-9, 8, -100}, {0, 0, -120}, {-7, 4, -80}, {0, 0, -200}}},
+}};
+
 /// Ids outside 0 to 4 are ignored by every idle-motion operation.
 void InitIdleMotionInfo(int id, int count);
 /// 1 when it did nothing, or has just gone back to standing; otherwise 0.
@@ -63,8 +119,27 @@ int GetTalkablePartyCharacter(std::span<PARTY_TALK_LIST> list, CScene& scene);
 bool IsPtTalkCaptureEnd();
 
 bool IsPartyTalkMode();
+/// Resets the staging; the capture, the ready flags, the enable flag and the saved camera are left alone.
 void InitPartyTalk();
+/// Enables party talk.
 void InitPartyTalkEnable();
+/// The current map is one where Barrow stands without the horse.
+bool IsBarrowOnly();
+/// The horse is still with the party: save bit 11 is clear.
+bool IsHorseExist();
+/// Save bit 11.
+bool IsHorseSePlay();
+/// The world field's talk file follows the story; other maps keep theirs.
+void pttSetFieldTalkFileName();
+/// One step of the capture of the background; the party is shown from the second frame.
+void CapturePtTalkBackGround();
+/// Scene characters 1 to 3 that stand as villagers: `flag` 1 shows, 0 hides them.
+void NotPartyMainCharaActive(kxCScene& scene, int flag);
+/// Gives one character the scene's lights as its light `light_id`; lights from 10 up are dimmed.
+void pttIntcCharaLight(kxCScene& scene, int chara_id, int light_id, int interpolate);
+/// The same, with the equipment of members 0 to 3.
+void pttSetIntcCharaLight(kxCScene& scene, int chara_id, int light_id, int interpolate);
+void StrmReadTimingChange(int index, int timing);
 void EndPartyTalk(kxCScene& scene);
 void DrawPartyCtrlGuidMes();
 /// Marks a member as talked to; a negative id clears all marks.

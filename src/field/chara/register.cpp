@@ -5,6 +5,7 @@
 #include "field/chara/area_circle.hpp"
 #include "field/chara/character_shadow.hpp"
 #include "field/chara/field_camera_control.hpp"
+#include "field/chara/talk_party_member.hpp"
 #include "field/chara/villager/accompanied_npc.hpp"
 
 namespace kx {
@@ -16,6 +17,9 @@ void RegisterFieldCharaClasses() {
     engine::RegisterClass<engine::CharacterController>("CharacterController");
     engine::RegisterClass<AccompaniedNPCButtonWindow>("AccompaniedNPCButtonWindow");
     engine::RegisterClass<AccompaniedNPC>("AccompaniedNPC");
+    engine::RegisterClass<TalkPartyMember>("TalkPartyMember");
+    engine::RegisterClass<TalkPartyMemberCollider>("TalkPartyMemberCollider");
+    engine::RegisterClass<TalkPartyMemberUI>("TalkPartyMemberUI");
 }
 
 }  // namespace kx

@@ -12,6 +12,8 @@ enum class FieldCharacterTabStatus { None = 0, WaitCommand = 4 };
 class CharacterTabWindow : public GUIDelayWindow {
 public:
     void SetColorFromOutside(bool sw, float rate);
+    /// Slides the tabs in or out.
+    void ShowChar(bool on);
 };
 
 class FieldCharacterTabWindow : public CharacterTabWindow {};
@@ -21,6 +23,12 @@ public:
     Link<FieldCharacterTabWindow> characterTab;
     /// The close button that the field's screens share.
     Link<FieldCloseButtonWindow> closeBtn;
+    Link<FieldBackCloseButtonWindow> backCloseBtn;
+
+    /// The close button slides in and the back-close button out.
+    void SetInCloseOutBackClose();
+    /// Both slide out.
+    void SetOutCloseOutBackClose();
 
     /// Its close button or back button is fully in view.
     bool IsThereCloseOrBackClose() const;

@@ -57,6 +57,10 @@ public:
     /// The top of the stack; false, and `out` untouched, when it is empty.
     bool GetCurrentCommand(Command& out) const;
     void SendRemoveCommand(int index);
+    /// Presses a logical pad key for the field loop.
+    void SetBtnCmd(int key);
+    /// Presses the party-talk decide key and pushes the command that names the member.
+    void SendBtnCmdPTALKDECIDE(const Command::Param& param);
 };
 
 }  // namespace kx

@@ -22,6 +22,8 @@ Link<FieldTopMenu> FieldTopMenu::Get() { KX_PENDING(); return {}; }
 FieldMenuCommand* FieldMenuCommand::Get() { KX_PENDING(); return nullptr; }
 bool FieldMenuCommand::GetCurrentCommand(Command&) const { KX_PENDING(); return false; }
 void FieldMenuCommand::SendRemoveCommand(int) { KX_PENDING(); }
+void FieldMenuCommand::SetBtnCmd(int) { KX_PENDING(); }
+void FieldMenuCommand::SendBtnCmdPTALKDECIDE(const Command::Param&) { KX_PENDING(); }
 void FieldTopMenu::SetDisplayInExceptionalTalkMode(bool) { KX_PENDING(); }
 void ToolItemListPage::SetUserItemList(int, std::span<const PICKUP_ITEMINFO>) { KX_PENDING(); }
 std::any ToolItemListPage::GetPickUpItemData(int) const { KX_PENDING(); return {}; }
@@ -65,6 +67,9 @@ FieldMenuCursorRecordBuffer* FieldMenuCursorRecordBuffer::Get() { KX_PENDING(); 
 Ref<CursorRecordData> FieldMenuCursorRecordBuffer::GetCursorRecordData(int) const { KX_PENDING(); return {}; }
 int MagicSpellUtility::CheckRecallDestination(int, int) { KX_PENDING(); return 0; }
 void CharacterTabWindow::SetColorFromOutside(bool, float) { KX_PENDING(); }
+void CharacterTabWindow::ShowChar(bool) { KX_PENDING(); }
+void FieldCharacterTab::SetInCloseOutBackClose() { KX_PENDING(); }
+void FieldCharacterTab::SetOutCloseOutBackClose() { KX_PENDING(); }
 void FieldMenuResidentCursorRecordBuffer::CreateBuffer() { KX_PENDING(); }
 void FieldMenuResidentCursorRecordBuffer::DestroyBuffer() { KX_PENDING(); }
 void FieldMenuResidentCursorRecordBuffer::Dispose() { KX_PENDING(); }

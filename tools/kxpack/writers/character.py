@@ -128,9 +128,11 @@ def write_character(node, ctx):
 
 @writer("character_pack")
 def write_character_pack(node, ctx):
-    members = {PurePosixPath(ctx.path).with_name(name): source for name, source in named(node.only("members")["members"])}
+    members = {PurePosixPath(ctx.path).with_name(name): source
+               for name, source in named(node.only("members", "files")["members"])}
     _emit_setting_list(ctx, members)
-    return pack_bytes((path.name, _character(source, ctx, path)) for path, source in members.items())
+    files = [(name, ctx.build(source, name)) for name, source in named(node.get("files"))]
+    return pack_bytes([*((path.name, _character(source, ctx, path)) for path, source in members.items()), *files])
 
 
 @writer("character_attributes")

@@ -1,0 +1,271 @@
+#include "field/chara/partytalk.hpp"
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/field/main_draw_info.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/chara/kx_ctrl.hpp"
+#include "field/chara/kx_mainchara.hpp"
+#include "field/map/kx_mapjump.hpp"
+#include "port/file.hpp"
+#include "port/file_request.hpp"
+#include "port/frame/mg_frame.hpp"
+#include "port/pack_file.hpp"
+#include "script/script_func.hpp"
+#include "support/collision.hpp"
+#include "support/map_scene.hpp"
+#include "text/message.hpp"
+#include "text/talk/party_talk_mes_manager.hpp"
+
+namespace kx {
+namespace {
+
+using namespace partytalk;
+using test::IsNear;
+using test::Terrain;
+
+constexpr int kBrumo = 1, kTansy = 2, kOrvel = 3, kBarrow = 4, kHorse = 5, kWagon = 6;
+constexpr int kField = 27, kHorseRoad = 30, kBarrowsOwn = 31;
+constexpr float kStep = mg_calc::PI / 16.0f;
+
+Mat4 Frame(float angle, Vec3 at) {
+    Mat4 m = mg_calc::mgRotMatrixY(angle);
+    m[3] = Vec4(at, 1.0f);
+    return m;
+}
+Vec3 Place(int table, int place, float angle, Vec3 at) {
+    return mg_calc::mgApplyMatrixW1(Frame(angle, at), pt_cpos[table][place]);
+}
+
+/// The party of the sample on the Downs, with the camera behind the hero looking along +z, so that the party faces
+/// the other way round first.
+class PartyTalkStaging : public testing::Test, public test::MapScene {
+protected:
+    PartyTalkStaging() : MapScene({"party_talk"}) {
+        stack.SetBuffer(200'000);
+        camera = scene.GetCamera(CameraID::MAIN);
+        camera->SetPos({0, 40, -100});
+        camera->SetRef({0, 20, 0});
+        camera->CreatePose();
+        camera->SetFov(60.0f);
+        scene.AssignCamera(CameraID::PARTY, MakeRef<CCameraControl>());
+        for (const int id : {0, 6, 7}) scene.AssignMessage(id, MakeRef<CMessage>());
+        kx_mapjump::SetMainMapNo(kField);
+        ground = Terrain().Floor(0).Build();
+
+        const FileBytePtr base = file::LoadFile2("chara/mainc_base.pak");
+        while (file::ReadBGSync()) game.Step();
+        for (int id = 0; id <= kWagon; ++id) {
+            Ref<CCharacter2> chara = id == 0 ? player : MakeRef<CCharacter2>();
+            chara->Initialize(1);
+            if (id > 0) scene.AssignChara(id, chara);
+            if (id < 4) kx_mainchara::EasyLoadChrFile(*chara, file::GetPackFile(base, kBodies[id]), stack, false);
+        }
+        for (int id = 0; id < 4; ++id) party.JoinPartyChara(id);
+        for (int cid = 0; cid < 4; ++cid) party.ParamData[cid].HP.now = party.ParamData[cid].HP.max = 10;
+        player->SetPosition(kHome);
+        InitPartyTalk();
+        InitPartyTalkEnable();
+    }
+
+    /// The room test, the preload and the staging, as the field loop runs them.
+    void Stage() {
+        ASSERT_TRUE(CheckPartyTalk(scene));
+        PreLoadPartyTalk(scene);
+        while (file::ReadBGSync()) game.Step();
+        ASSERT_TRUE(game.Finish(StartPartyTalk(&scene), 200));
+    }
+    Ref<CCharacter2> Chara(int id) const { return scene.GetCharacter(id); }
+    bool Active(int id) { return scene.IsActive(SCNID::CHARA, id); }
+
+    static constexpr std::array<std::string_view, 4> kBodies = {"c001_base1.chr", "c002_base1.chr", "c004_base1.chr",
+                                                                "c003_base1.chr"};
+    const Vec3 kHome{30, 0, 20};
+    mgCStack stack;
+    Ref<CCameraControl> camera;
+    Link<engine::Object> ground;
+    CUserData& party = kx_main::SaveData().UserData;
+    State& s = state();
+};
+
+TEST_F(PartyTalkStaging, TheRoomTestTurnsThePartyUntilItHasRoomAndTheCameraASightLine) {
+    // Open ground: the first turn tried, a sixteenth of a half turn from behind the camera.
+    ASSERT_TRUE(CheckPartyTalk(scene));
+    EXPECT_NEAR(s.party_talk_angle, kStep, 1e-5f);
+    EXPECT_THAT(s.ptlk_fix_cpos, IsNear(mg_calc::mgApplyMatrixW1(Frame(kStep, kHome), {0, 25, 45}), 1e-3f));
+    EXPECT_THAT(s.ptlk_fix_cref, IsNear(mg_calc::mgApplyMatrixW1(Frame(kStep, kHome), {0, 25, -20}), 1e-3f));
+    EXPECT_FLOAT_EQ(s.saveProjection, 60.0f);
+
+    // A wall on the camera's layer only, behind the party camera: the party has room but the camera no sight.
+    const Link<engine::Object> screen = Terrain().WallZ(kHome.z + 30).Build(move::kCameraLayer);
+    EXPECT_FALSE(CheckPartyTalk(scene));
+    screen->Destroy();
+
+    // Boxed in: all 32 turns are refused, and the last one tried stays.
+    const Link<engine::Object> box =
+        Terrain().WallX(kHome.x - 12).WallX(kHome.x + 12).WallZ(kHome.z - 12).WallZ(kHome.z + 12).Build();
+    EXPECT_FALSE(CheckPartyTalk(scene));
+    EXPECT_NEAR(std::abs(s.party_talk_angle), mg_calc::PI, 1e-5f);
+
+    // Where the tiles say so, nothing is tested and the party faces the camera.
+    kx_ctrl::main_ctrl_info().enc_poly.attr.encountNo = static_cast<int16_t>(0xF9C0);
+    EXPECT_TRUE(CheckPartyTalk(scene));
+    EXPECT_NEAR(s.party_talk_angle, 0.0f, 1e-5f);
+
+    scene.SetControlCharaID(150);
+    EXPECT_FALSE(CheckPartyTalk(scene)) << "nobody to stand round";
+}
+
+TEST_F(PartyTalkStaging, StagesTheCompanionsBeforeThePlayerAndTearsItAllDownAgain) {
+    party.ParamData[kOrvel].HP.now = 0;
+    const std::array line = {kBrumo, 0, kTansy, kOrvel};
+    party.SetPartyLine(line);
+    const int16_t talks = kx_main::SaveData().GetShortFlag(30);
+    Stage();
+
+    EXPECT_TRUE(IsPartyTalkMode());
+    EXPECT_EQ(scene.GetActiveCameraID(), CameraID::PARTY);
+    EXPECT_EQ(s.old_cam_id, CameraID::MAIN);
+    EXPECT_EQ(kx_main::SaveData().GetShortFlag(30), talks + 1);
+    EXPECT_EQ(s.barrow_load, 0) << "no horse here, and not one of his maps";
+    EXPECT_FALSE(IsLoadHorseData());
+
+    // The hero is skipped in the line: Brumo, Tansy and Orvel take the places in their order, facing the player.
+    const float angle = s.party_talk_angle;
+    const std::array<std::pair<int, int>, 3> places = {{{kBrumo, 0}, {kTansy, 1}, {kOrvel, 2}}};
+    for (const auto& [id, place] : places) {
+        const Vec3 at = Place(1, place, angle, kHome);
+        const float lift = id == kOrvel ? 8.0f : 0.0f;
+        EXPECT_THAT(Chara(id)->GetPosition(), IsNear(at + Vec3(0, lift, 0), 1e-3f)) << id;
+        const Vec3 d = glm::normalize(kHome - at);
+        EXPECT_NEAR(Chara(id)->GetRotation().y, std::atan2(d.x, d.z), 1e-4f) << id;
+        EXPECT_FALSE(Active(id)) << "shown only from the second frame";
+    }
+    EXPECT_THAT(Chara(kOrvel)->GetScale(), IsNear(Vec3(DEAD_SCALE_CHARA), 1e-5f)) << "Orvel is down";
+    EXPECT_THAT(Chara(kBrumo)->GetScale(), IsNear(Vec3(1), 1e-5f));
+    EXPECT_EQ(idleState().party_motion[0].mot_id, PARTY_TALK_MOT_PLAYER);
+    EXPECT_THAT(idleState().party_motion[kTansy].idle_cnt, testing::AllOf(testing::Ge(60), testing::Le(240)));
+
+    // What they say, the story so far, and how they move while talking.
+    CPartyTalkMesManager& talk = ScriptFunc::GetPartyTalkMesMan();
+    EXPECT_EQ(talk.GetMessageCode(kTansy, 0, 0, 1), 2001);
+    ASSERT_TRUE(scene.GetMessage(7));
+    EXPECT_TRUE(scene.GetMessage(7)->CheckMesNo(2001));
+    EXPECT_TRUE(scene.GetMessage(6)->CheckMesNo(200));
+    Chara(kTansy)->SetMotion("会話");
+    Chara(kTansy)->Step(1.0f);
+    EXPECT_EQ(Chara(kTansy)->GetNowMotionName(), "会話");
+    EXPECT_TRUE(s.pPartyTalkGuidMes);
+
+    // The map behind stays in the first frame and goes in the second, when the party shows.
+    MAIN_DRAW_INFO& bits = kx_main::GetMainDrawInfo();
+    EXPECT_FALSE(IsPtTalkCaptureEnd());
+    StepPartyTalk(scene);
+    EXPECT_EQ(s.CaptureBackGroundFlag, 1);
+    EXPECT_FALSE(Active(kBrumo));
+    EXPECT_FALSE(bits.CheckBit(MAIN_DRAW_INFO::MAIN_MAPDRAWOFF));
+    StepPartyTalk(scene);
+    EXPECT_TRUE(IsPtTalkCaptureEnd());
+    EXPECT_TRUE(Active(kBrumo) && Active(kTansy) && Active(kOrvel));
+    EXPECT_FALSE(Active(0)) << "the hero stands aside";
+    EXPECT_TRUE(bits.CheckBit(MAIN_DRAW_INFO::MAIN_MAPDRAWOFF | MAIN_DRAW_INFO::MAIN_NPCDRAWOFF));
+
+    // The party camera looks from the staging's eye at its target, drawn a quarter of the way to the player.
+    GetPartyTalkCameraPos(scene);
+    const Ref<CCameraControl> party = scene.GetCamera(CameraID::PARTY);
+    Vec3 target = s.ptlk_fix_cref;
+    target.x += (kHome.x - target.x) * 0.25f;
+    target.z += (kHome.z - target.z) * 0.25f;
+    EXPECT_THAT(party->GetCameraRef(), IsNear(target, 1e-3f));
+    EXPECT_THAT(party->GetCameraPos(), IsNear(s.ptlk_fix_cpos, 1e-3f));
+
+    player->SetPosition({0, 0, 0});
+    EndPartyTalk(scene);
+    EXPECT_FALSE(IsPartyTalkMode());
+    EXPECT_EQ(scene.GetActiveCameraID(), CameraID::MAIN);
+    EXPECT_FLOAT_EQ(camera->GetFov(), 60.0f);
+    EXPECT_THAT(player->GetPosition(), IsNear(kHome, 1e-5f));
+    EXPECT_EQ(s.PartyStackID, -1);
+    EXPECT_THAT(Chara(kOrvel)->GetScale(), IsNear(Vec3(1), 1e-5f));
+    EXPECT_FALSE(Active(kTansy)) << "only the leader walks on";
+    EXPECT_EQ(talk.GetMessageCode(kTansy, 0, 0, 1), -1);
+    EXPECT_FALSE(scene.GetMessage(7)->CheckMesNo(2001));
+    EXPECT_FALSE(bits.CheckBit(MAIN_DRAW_INFO::MAIN_MAPDRAWOFF | MAIN_DRAW_INFO::MAIN_NPCDRAWOFF));
+    EXPECT_TRUE(bits.CheckBit(MAIN_DRAW_INFO::MAIN_ALLDRAWOFF));
+    EXPECT_FALSE(s.talk_mainchara);
+    Chara(kTansy)->SetMotion("会話");
+    Chara(kTansy)->Step(1.0f);
+    EXPECT_NE(Chara(kTansy)->GetNowMotionName(), "会話") << "the talk motions are gone";
+}
+
+TEST_F(PartyTalkStaging, OnTheRoadBarrowDrivesTheWagonAndOnHisOwnMapsHeStandsAlone) {
+    kx_mapjump::SetMainMapNo(kHorseRoad);
+    Stage();
+    EXPECT_EQ(s.barrow_load, 1);
+    ASSERT_TRUE(IsLoadHorseData());
+    EXPECT_FALSE(IsBarrowLoad());
+    const Ref<mgCFrame> wagon = Chara(kWagon)->GetFrame();
+    ASSERT_TRUE(wagon && wagon->parent);
+    EXPECT_EQ(wagon->parent->Name, "a") << "the wagon hangs behind the horse";
+    EXPECT_EQ(Chara(kBarrow)->GetFrame()->parent->Name, "isu") << "and Barrow sits on it";
+    const Vec3 place = Place(0, 3, s.party_talk_angle, kHome);
+    EXPECT_THAT(Chara(kHorse)->GetPosition(), IsNear(place, 1e-3f));
+    const Vec3 d = glm::normalize(kHome - place);
+    EXPECT_NEAR(Chara(kHorse)->GetRotation().y, mg_calc::mgAngleLimit(std::atan2(d.x, d.z) - 0.5934120f), 1e-4f)
+        << "standing on ground, it is turned by the wagon's angle";
+    StepPartyTalk(scene);
+    StepPartyTalk(scene);
+    EXPECT_TRUE(Active(kBarrow) && Active(kHorse) && Active(kWagon));
+    Chara(kBarrow)->Step(1.0f);
+    EXPECT_EQ(Chara(kBarrow)->GetNowMotionName(), "馬立ち");
+    EndPartyTalk(scene);
+    EXPECT_FALSE(Active(kBarrow) || Active(kHorse));
+    EXPECT_FALSE(Chara(kWagon)->GetFrame()) << "the horse and the wagon are dropped";
+
+    // The horse does not come along to his own maps; he stands at his own place.
+    kx_mapjump::SetMainMapNo(kBarrowsOwn);
+    EXPECT_TRUE(IsBarrowOnly());
+    EXPECT_TRUE(IsBarrowLoad());
+    Stage();
+    EXPECT_EQ(s.barrow_load, 1);
+    EXPECT_FALSE(IsLoadHorseData());
+    EXPECT_THAT(Chara(kBarrow)->GetPosition(), IsNear(Place(1, PTY_POS_BARROW_ONLY, s.party_talk_angle, kHome), 1e-3f));
+    EndPartyTalk(scene);
+
+    // Once the horse has gone, no map brings it.
+    kx_main::SaveData().SetBitFlag(11, true);
+    EXPECT_FALSE(IsHorseExist());
+    EXPECT_TRUE(IsHorseSePlay());
+    kx_mapjump::SetMainMapNo(kHorseRoad);
+    Stage();
+    EXPECT_FALSE(IsLoadHorseData());
+    EXPECT_EQ(s.barrow_load, 1);
+}
+
+TEST_F(PartyTalkStaging, TheFieldsTalkFollowsTheStoryAndTheStagingNeedsAPlayerAndItsFiles) {
+    using Talks = std::pair<int, std::string>;
+    CPartyTalkMesManager& talk = ScriptFunc::GetPartyTalkMesMan();
+    for (const auto& [progress, name] : {Talks{0, "pt_field01"}, Talks{7, "pt_field02"}, Talks{16, "pt_field03"}}) {
+        kx_main::SaveData().Scenario.SetProgress(progress);
+        pttSetFieldTalkFileName();
+        EXPECT_EQ(talk.GetActiveFileName(), name) << progress;
+    }
+    kx_mapjump::SetMainMapNo(1);
+    talk.SetActiveFileName("pt_town");
+    pttSetFieldTalkFileName();
+    EXPECT_EQ(talk.GetActiveFileName(), "pt_town") << "other maps keep theirs";
+
+    // Nothing was read: the staging stops at once.
+    file::StartReadBG();
+    EXPECT_TRUE(game.Finish(StartPartyTalk(&scene), 2));
+    EXPECT_FALSE(IsPartyTalkMode());
+
+    SetPartyTalkEnable(0);
+    EXPECT_FALSE(GetPartyTalkEnable());
+    InitPartyTalkEnable();
+    EXPECT_TRUE(GetPartyTalkEnable());
+}
+
+}  // namespace
+}  // namespace kx
