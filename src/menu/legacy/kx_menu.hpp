@@ -91,9 +91,6 @@ int KXCommandKey();
 void KXCommandDraw();
 void KXCommandExit();
 bool IsCheckPartyTalkEnable();
-/// A party position 0 to 3 becomes the index of that member in the current party line, -1 when absent; any other
-/// number comes back unchanged.
-int ConvertPartyNoSceneToLocal(int sceneno);
 /// The party's motion while the menu is open.
 void MenuDefaultMotion(kxCScene& scene);
 

@@ -54,7 +54,6 @@ int kx_menu::KXCommandKey() { KX_PENDING(); return 1; }
 void kx_menu::KXCommandDraw() { KX_PENDING(); }
 void kx_menu::KXCommandExit() { KX_PENDING(); }
 bool kx_menu::IsCheckPartyTalkEnable() { KX_PENDING(); return false; }
-int kx_menu::ConvertPartyNoSceneToLocal(int sceneno) { KX_PENDING(); return sceneno; }
 void kx_menu::MenuDefaultMotion(kxCScene&) { KX_PENDING(); }
 bool kx_menu::IsMenuCameraRotProhibit() { KX_PENDING(); return false; }
 bool kx_menu::IsMenuCameraRotSp() { KX_PENDING(); return false; }
