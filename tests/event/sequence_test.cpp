@@ -163,6 +163,28 @@ TEST_F(CameraSequence, TheSwayLastsItsFramesAndSurvivesClear) {
     EXPECT_THAT(moved, ElementsAre(true, true, false));
 }
 
+TEST(SwayCamera, MovesTheLookAtPointSidewaysByItsWavesAndCountsItsFrames) {
+    CCamera camera;
+    camera.SetPos({0, 0, 10});
+    camera.SetRef({0, 0, 0});
+    CAnxietyCameraInfo sway;
+    sway.Initialize();
+    sway.shake_length = {0.1f, 0, 0, 0};
+    sway.shake_value = {mg_calc::PI / 2, 0, 0, 0};
+    sway.shake_step = {mg_calc::PI, 0, 0, 0};
+    sway.Step(&camera);
+    EXPECT_THAT(camera.GetRef(), IsAt(0, 0, 0)) << "a counter of 0 sways for no frame";
+
+    sway.SetCounter(1);
+    sway.Step(&camera);
+    EXPECT_THAT(camera.GetRef(), IsAt(-1, 0, 0)) << "0.1 of the distance to the camera's left";
+    EXPECT_THAT(camera.GetPos(), IsAt(0, 0, 10));
+    EXPECT_THAT(sway.shake_value.x, FloatNear(-mg_calc::PI / 2, 1e-5f)) << "the phase is wrapped into one turn";
+    sway.Step(&camera);
+    EXPECT_THAT(camera.GetRef(), IsAt(-1, 0, 0));
+    EXPECT_EQ(sway.count, 0);
+}
+
 class ObjectSequence : public SequenceTest {
 protected:
     static constexpr int kPlayer = 7;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "port/cpp_class.hpp"
 #include "port/types.hpp"
 
 namespace kx {
@@ -7,7 +8,7 @@ namespace kx {
 class CCamera;
 
 /// Sways and rolls a camera as if it were held in the hand.
-class CAnxietyCameraInfo {
+class CAnxietyCameraInfo : public CppClass {
 public:
     /// Four waves: x and y move the view sideways, z and w up and down. Lengths are fractions of the camera's distance.
     Vec4 shake_length{}, shake_step{}, shake_value{};
@@ -20,7 +21,7 @@ public:
     void Initialize() { *this = {}; }
     void Reset() { shake_value = roll_value = Vec4(0.0f); }
     void SetCounter(int frames) { count = frames; }
-    /// One frame; nothing for a null camera.
+    /// One frame of sway while the counter lasts; nothing for a null camera.
     void Step(CCamera* camera);
 };
 
