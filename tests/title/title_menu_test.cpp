@@ -102,7 +102,9 @@ TEST_F(LongOpeningTitleTest, AnUntouchedTitleGivesUpOnMusicThatGoesOnAndPlaysThe
     EXPECT_EQ(mloop::GetMainScene().GetBGMState(), 1) << "the music still plays";
     EXPECT_GE(frames * 2, iTitleUI::BGM_WAIT_COUNT);
     EXPECT_LT(frames * 2, iTitleUI::BGM_WAIT_COUNT + 60) << "not the count of all frames";
-    EXPECT_TRUE(ReachStatus(eTitleUIStatus::UpdateMovie, 120)) << "the opening again";
+    ASSERT_TRUE(ReachStatus(eTitleUIStatus::UpdateMovie, 120)) << "the opening again";
+    game.Step(5);
+    EXPECT_LT(Screen()->Movie()->GetNowTime(), 2.0) << "from its beginning";
 }
 
 TEST_F(TitleTest, SoundStepsStayWithinTheirRangeAndAClosedVisitForgetsThem) {
