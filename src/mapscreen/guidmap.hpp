@@ -53,6 +53,8 @@ void InitBlackDog();
 int GetBlackDogPos(Vec3& pos);
 void StepBlackDog();
 void LoadNaviMapInfoFile(const FileBytePtr& buffer);
+/// The record of the map of that name; with no name, the first record. Null when there is none.
+const WORLDPOS_INFO* GetWORLDPOS_INFO(std::string_view map_name);
 
 }  // namespace guidmap
 }  // namespace kx

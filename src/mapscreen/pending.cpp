@@ -19,6 +19,7 @@ void guidmap::InitBlackDog() { KX_PENDING(); }
 void guidmap::StepBlackDog() { KX_PENDING(); }
 int guidmap::GetBlackDogPos(Vec3& pos) { KX_PENDING(); pos = Vec3(0.0f); return 0; }
 void guidmap::LoadNaviMapInfoFile(const FileBytePtr&) { KX_PENDING(); }
+const WORLDPOS_INFO* guidmap::GetWORLDPOS_INFO(std::string_view) { KX_PENDING(); return nullptr; }
 // clang-format on
 
 }  // namespace kx

@@ -202,7 +202,7 @@ void DevTest_DoBird() {
     const Link<kxCScene> scene = GetActiveScene();
     if (!scene) return;
     kx_evboot::CheckRecallBoot(scene.get(), kBirdShortcut, -1);
-    worldview_2::SetAutoToBirdMap();
+    worldview_2::SetAutoToBirdMap(*scene);
     MAINCHECK_BOOTTASK task;
     task.type = MAINCHECK_BOOTTASK::TYPE_EVENT;
     task.not_del = true;

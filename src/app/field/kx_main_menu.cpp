@@ -208,7 +208,7 @@ void MenuEnd(kxCScene& scene, Pass pass) {
             break;
         case KX_CMDENDACT_TAMASHI: {
             kx_evboot::CheckRecallBoot(&scene, kBirdShortcut, -1);
-            worldview_2::SetAutoToBirdMap();
+            worldview_2::SetAutoToBirdMap(scene);
             int eventNo = PROG_TAMASHI;
             kx_evboot::CheckX05Tamashii(eventNo);
             BookRecallEvent(scene, eventNo);

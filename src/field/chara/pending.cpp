@@ -20,22 +20,7 @@
 namespace kx {
 
 // clang-format off
-engine::Routine worldview_2::BirdBaseDataBuild(Link<kxCScene>, Link<mgCStack>) { KX_PENDING(); return {}; }
-void worldview_2::BirdInitialize_2() { KX_PENDING(); }
-engine::Routine worldview_2::BirdBegin(Link<kxCScene>, int) { KX_PENDING(); return {}; }
-void worldview_2::BirdDataDelete(kxCScene&) { KX_PENDING(); }
-int worldview_2::GetMapJumpBirdFunction(std::string&, Vec3&) { KX_PENDING(); return {}; }
 bool cNaviWin::IsNaviStop() { KX_PENDING(); return false; }
-bool worldview_2::IsBird_2() { KX_PENDING(); return false; }
-int worldview_2::BirdControl_2(kxCScene&, int) { KX_PENDING(); return 0; }
-bool worldview_2::IsBirdInOut() { KX_PENDING(); return false; }
-bool worldview_2::IsBirdDisableCommand() { KX_PENDING(); return false; }
-bool worldview_2::IsBirdJumpProg() { KX_PENDING(); return false; }
-void worldview_2::SetAutoToBirdMap() { KX_PENDING(); }
-void worldview_2::BirdViewDrawSea_2(kxCScene&) { KX_PENDING(); }
-void worldview_2::BirdLiftOnMark(kxCScene&) { KX_PENDING(); }
-void worldview_2::BirdViewDrawWind_2(kxCScene&) { KX_PENDING(); }
-void worldview_2::WorldPlaceShipDraw(kxCScene&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -7,6 +7,7 @@
 #include "field/chara/field_camera_control.hpp"
 #include "field/chara/talk_party_member.hpp"
 #include "field/chara/villager/accompanied_npc.hpp"
+#include "field/chara/worldview_2.hpp"
 
 namespace kx {
 
@@ -20,6 +21,7 @@ void RegisterFieldCharaClasses() {
     engine::RegisterClass<TalkPartyMember>("TalkPartyMember");
     engine::RegisterClass<TalkPartyMemberCollider>("TalkPartyMemberCollider");
     engine::RegisterClass<TalkPartyMemberUI>("TalkPartyMemberUI");
+    engine::RegisterClass<bird_shadow>("bird_shadow");
 }
 
 }  // namespace kx

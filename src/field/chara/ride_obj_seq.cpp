@@ -267,7 +267,7 @@ void InitRideSeqPlay(kxCScene& scene, int type) {
     s.ride_seq_prog = 0;
     s.rider_obj_alpha_step = 0.0f;
     place_mons::SeqPlaceMonsterOrder(0);
-    kx_fieldmap::PauseLoadFieldBlock(true);
+    kx_main::PauseMainFunc(scene);
     scene.FadeOutBGM(kMusicFadeFrames);
     s.rider_bgm_no = static_cast<std::int16_t>(type == 0 ? kx_sound::GetFieldBGMNo() : kRideMusic);
     kx_main::SetProhibitCmdOpen(kNoMenuFrames);
