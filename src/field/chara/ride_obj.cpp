@@ -9,6 +9,7 @@
 #include "chara/motion_defs.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "field/chara/partytalk.hpp"
 #include "field/map/kx_mapinfo.hpp"
@@ -290,8 +291,9 @@ int kxRideObjectMove(CCameraControl& camera, Vec3 velocity, float /*def_fov*/, f
         }
         info.add_add_rate = std::max(info.add_add_rate, 0.0f);
         const CPadControl& pad = mloop::GetMainPadCtrl();
-        const bool steering = pad.Analog(kMoveStickH) != 0.0f || pad.Analog(kMoveStickV) != 0.0f ||
-                              mloop::GetMainGamePad().On(kDirectionButtons);
+        // The movement stick is the field's on-screen pad, or the analogue axes where a pad fills them.
+        const bool steering = kx_ctrl_ext::GetCtrlInputVolume() != Vec2(0.0f) || pad.Analog(kMoveStickH) != 0.0f ||
+                              pad.Analog(kMoveStickV) != 0.0f || mloop::GetMainGamePad().On(kDirectionButtons);
         const float sign = mg_calc::mgDistVectorXZ(velocity) > 0.0f && steering ? 1.0f : -1.0f;
         info.camera_add_rate += info.add_add_rate * sign / kRiseFrames;
     } else {
