@@ -11,6 +11,7 @@
 #include "field/map/map_parts.hpp"
 #include "field/object/gimmick/func_point.hpp"
 #include "port/frame/mg_frame.hpp"
+#include "save/itemdata.hpp"
 #include "script/event_script.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "script/script_func.hpp"
@@ -483,6 +484,24 @@ TEST_F(CharacterCommands, TheNearestPartIsTheFirstPlacedOfEquals) {
 }
 
 // Equipment and monsters.
+
+TEST_F(CharacterCommands, AWeaponAndItsSheathLoadIntoTwoSlots) {
+    constexpr int kReedCutter = 1, kHero = 0;  // of the sample adventure's items
+    const BytePtr buffer = BytePtr::New(1 << 16);
+    itemdata::LoadItemListFile(buffer);
+    itemdata::LoadAnalyzeItemString(buffer);
+    EXPECT_THAT(
+        [&] {
+            Run(Code::LOAD_WEAPON, {0, kReedCutter, kHero, "info.cfg", 80, 200});
+        },
+        ThrowsMessage<ScriptAssertException>(EndsWith("_LOAD_WEAPON: chara_no[1]=200")));
+    EXPECT_GE(lastCalls, 2) << "the slots are looked at once the file is read";
+    EXPECT_FALSE(scene.GetCharacter(80));
+
+    EXPECT_TRUE(Run(Code::LOAD_WEAPON, {0, kReedCutter, kHero, "info.cfg", 80, 81}).accepted);
+    EXPECT_TRUE(scene.GetCharacter(80) && scene.GetCharacter(81));
+    EXPECT_FALSE(data.mEvCharaTurnHead[80 - 64] || data.mEvCharaTurnHead[81 - 64]);
+}
 
 TEST_F(CharacterCommands, LoadsFailAfterTheirReadAndMonstersBeforeIt) {
     EXPECT_THAT(
