@@ -201,6 +201,7 @@ TEST_F(MapObjectCommands, FailuresNameTheCommand) {
          },
          "_ENTRY_MAP_ANIME: SearchPiece() fail"},
         {[] { Call(Code::CREATE_BOUND_BOX, {7}); }, "_CREATE_BOUND_BOX: GetPlaceParts() fail"},
+        {[] { Call(Code::CREATE_BOUND_BOX, {""}); }, "_CREATE_BOUND_BOX: GetPlaceParts() fail"},
         {[] { Call(Code::CHECK_KEY_CONDITION, {1}); }, "_CHECK_KEY_CONDITION:Invalid arg num[1]"},
         {[] { test::CommandResults(Code::CHECK_HIT, {}, 10); }, "_CHECK_HIT:Invalid arg num[10]"},
         {[] {

@@ -65,7 +65,10 @@ CMap& MainMap(const ScriptCall& call) { return call.Require(EventScene(call).Get
 
 /// A map part named by a string or numbered by an int.
 Ref<CMapParts> ReadPart(ScriptCall& call, const CMap& map) {
-    if (call.IsString()) return map.GetPlaceParts(std::string_view(call.String()));
+    if (call.IsString()) {
+        const std::string& name = call.String();
+        return name.empty() ? nullptr : map.GetPlaceParts(std::string_view(name));
+    }
     if (call.IsInt()) return map.GetPlaceParts(call.Int());
     call.Fail(" Invalid type");
 }
@@ -173,9 +176,11 @@ void _SEARCH_DOOR_POS(ScriptCall& call) {
     const MAP_NAME* info = kx_mapinfo::GetMapNameInfo(mapNo);
     if (!info || info->name.empty()) return;
     kxCScene& scene = EventScene(call);
+    bool searched = false;
     for (int slot = 0; slot < CScene::MapNum; ++slot) {
         const Ref<CMap> map = scene.IsActive(SCNID::MAP, slot) ? scene.GetMap(slot) : nullptr;
         if (!map) continue;
+        searched = true;
         for (const Ref<CFuncPoint>& point : map->FuncPointMngr.Points(FP_TYPE::EVENT)) {
             const CFuncEventData* data = std::get_if<CFuncEventData>(&point->data);
             if (!data || (data->str != info->name && data->str != kExitDoor) || data->param1 != door) continue;
@@ -186,7 +191,7 @@ void _SEARCH_DOOR_POS(ScriptCall& call) {
             return;
         }
     }
-    if (call.argc < 7) return;
+    if (!searched || call.argc < 7) return;
     call.Skip(4);
     call.Write(false);
 }
