@@ -2,11 +2,17 @@
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/field/main_draw_info.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "app/input/touch_receivers.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/scene/scene.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_mainchara.hpp"
+#include "field/chara/navi_win.hpp"
+#include "field/chara/talk_party_member.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
@@ -15,6 +21,7 @@
 #include "script/script_func.hpp"
 #include "support/collision.hpp"
 #include "support/map_scene.hpp"
+#include "support/test_field.hpp"
 #include "text/message.hpp"
 #include "text/talk/party_talk_mes_manager.hpp"
 
@@ -42,7 +49,7 @@ Vec3 Place(int table, int place, float angle, Vec3 at) {
 /// the other way round first.
 class PartyTalkStaging : public testing::Test, public test::MapScene {
 protected:
-    PartyTalkStaging() : MapScene({"party_talk"}) {
+    explicit PartyTalkStaging(std::initializer_list<std::string_view> sets = {"party_talk"}) : MapScene(sets) {
         stack.SetBuffer(200'000);
         camera = scene.GetCamera(CameraID::MAIN);
         camera->SetPos({0, 40, -100});
@@ -219,6 +226,8 @@ TEST_F(PartyTalkStaging, OnTheRoadBarrowDrivesTheWagonAndOnHisOwnMapsHeStandsAlo
     EXPECT_TRUE(Active(kBarrow) && Active(kHorse) && Active(kWagon));
     Chara(kBarrow)->Step(1.0f);
     EXPECT_EQ(Chara(kBarrow)->GetNowMotionName(), "馬立ち");
+    GetPartyTalkCameraPos(scene);
+    game.Screenshot("party_talk_wagon");
     EndPartyTalk(scene);
     EXPECT_FALSE(Active(kBarrow) || Active(kHorse));
     EXPECT_FALSE(Chara(kWagon)->GetFrame()) << "the horse and the wagon are dropped";
@@ -265,6 +274,141 @@ TEST_F(PartyTalkStaging, TheFieldsTalkFollowsTheStoryAndTheStagingNeedsAPlayerAn
     EXPECT_FALSE(GetPartyTalkEnable());
     InitPartyTalkEnable();
     EXPECT_TRUE(GetPartyTalkEnable());
+}
+
+/// The touch screen over a staged party, in a panel of the test screens.
+class PartyTalkScreen : public PartyTalkStaging {
+protected:
+    PartyTalkScreen() {
+        game.LoadScene("PartyTalkScreen");
+        const Link<engine::Object> holder = engine::scene::Find("TalkPartyMember");
+        collider = holder->Get<TalkPartyMemberCollider>();
+        flow = holder->Get<TalkPartyMember>();
+    }
+
+    /// The field loop's talk control runs in every frame but those given.
+    void Frames(int count, bool talkControl = true) {
+        cNaviWin::navi_action = talkControl ? 1 : 0;
+        game.Step(count);
+    }
+    bool Reaches(TalkPartyMemberStatus status) {
+        cNaviWin::navi_action = 1;
+        return game.StepUntil([&] { return flow->Status() == status; }, 60);
+    }
+    bool Touchable(int index) const { return collider->Touch(index) && collider->Touch(index)->IsEnableCollider(); }
+
+    Link<TalkPartyMemberCollider> collider;
+    Link<TalkPartyMember> flow;
+};
+
+TEST_F(PartyTalkScreen, PutsATouchAreaOverEachTalkerAndSendsATouchAsATalk) {
+    party.ParamData[kOrvel].HP.now = 0;
+    Stage();
+    flow->StartMenu();
+    Frames(10);
+    EXPECT_EQ(flow->Status(), TalkPartyMemberStatus::Begin) << "it waits for the staging";
+    ReadyPartyTalk() = 1;
+    Frames(3, false);
+    EXPECT_EQ(flow->Status(), TalkPartyMemberStatus::Begin2) << "and for the field's talk control";
+    ASSERT_TRUE(Reaches(TalkPartyMemberStatus::WaitCommand));
+    EXPECT_EQ(TalkPartyMember::Get(), flow);
+    EXPECT_EQ(collider->TouchCount(), 6);
+
+    // Brumo and Tansy may talk, Orvel is down, and the hero and the others never do.
+    EXPECT_EQ(flow->GetTalkablePartyMemberNum(), 2);
+    std::vector<std::pair<int, int>> members;
+    for (const TalkPartyMember::EData& member : flow->edataPT) members.emplace_back(member.charIndex, member.charaID);
+    EXPECT_THAT(members, testing::ElementsAre(std::pair(-1, -1), std::pair(1, kBrumo), std::pair(2, kTansy),
+                                              std::pair(-1, -1), std::pair(-1, -1), std::pair(-1, -1)));
+    EXPECT_THAT(flow->edataPT[2].charaPos,
+                IsNear(Chara(kTansy)->GetPosition() + Vec3(0, 2 * Chara(kTansy)->GetHeight() - 30, 0), 1e-3f))
+        << "the balloon goes 30 below the top of the doubled height";
+    EXPECT_FALSE(Touchable(0));
+    EXPECT_TRUE(Touchable(1) && Touchable(2));
+    EXPECT_FALSE(Touchable(3));
+
+    // A touch on Tansy's balloon, as the navigator sends it.
+    TalkPartyMember::PressTalkButton("PlayTouch2");
+    Frames(1);
+    EXPECT_EQ(flow->TargetIndex(), 2);
+    ASSERT_TRUE(Reaches(TalkPartyMemberStatus::TalkingPartyMemberEnd));
+    EXPECT_EQ(cNaviWin::navi_talk, cNaviWin::Talk::None) << "without a command stream nothing was sent";
+    TouchGameUtility::messageWindowOpened = true;
+    flow->BackButton();
+    Frames(3);
+    EXPECT_EQ(flow->Status(), TalkPartyMemberStatus::TalkingPartyMemberEnd) << "the member's words are up";
+    TouchGameUtility::messageWindowOpened = false;
+    Frames(1);
+    EXPECT_EQ(flow->Status(), TalkPartyMemberStatus::WaitCommand) << "and the back pressed meanwhile was ignored";
+
+    // The random pick draws among the talkers only.
+    for (int draw = 0; draw < 8; ++draw) {
+        flow->PlayTouchRandom();
+        Frames(1);
+        EXPECT_THAT(flow->TargetIndex(), testing::AnyOf(1, 2));
+        ASSERT_TRUE(Reaches(TalkPartyMemberStatus::WaitCommand));
+    }
+
+    flow->BackButton();
+    ASSERT_TRUE(Reaches(TalkPartyMemberStatus::Exit));
+    EXPECT_THAT(flow->edataPT, testing::Each(testing::Field(&TalkPartyMember::EData::charaID, -1)));
+    TalkPartyMember::PressTalkButton("PlayTouch1");
+    Frames(2);
+    EXPECT_EQ(flow->Status(), TalkPartyMemberStatus::Exit) << "a balloon after the end reaches nobody";
+}
+
+TEST_F(PartyTalkScreen, BarrowOnTheWagonIsTouchedAllRoundIt) {
+    kx_mapjump::SetMainMapNo(kHorseRoad);
+    Stage();
+    float z = 0.0f;
+    Vec3 balloon;
+    bool riding = false;
+    const Rect rect = TalkPartyMemberBounds::GetPartyMemberScreenRectForGUI(scene, kBarrow, z, balloon, riding);
+    EXPECT_TRUE(riding);
+    EXPECT_EQ(rect, (Rect{-230, -100, 500, 400}));
+    const Vec3 seat = Chara(kWagon)->GetFrame("isu")->GetWorldPosition0();
+    EXPECT_THAT(balloon, IsNear(seat + Vec3(0, 4 * Chara(kBarrow)->GetHeight() - 11, 0), 1e-3f));
+
+    // A companion gets the fixed width of his unit and the height that the party camera sees.
+    const engine::Bounds brumo = TalkPartyMemberBounds::GetCharacterBounds(scene, kBrumo, balloon, riding);
+    EXPECT_FALSE(riding);
+    EXPECT_FLOAT_EQ(brumo.size.x, 246.2835f);
+    EXPECT_GT(brumo.size.y, 0.0f);
+
+    // Nobody may talk: the random pick picks nobody.
+    flow->StartMenu();
+    ReadyPartyTalk() = 1;
+    for (int cid = 0; cid < 4; ++cid) party.ParamData[cid].HP.now = 0;
+    scene.ResetActive(SCNID::CHARA, kBarrow);
+    ASSERT_TRUE(Reaches(TalkPartyMemberStatus::WaitCommand));
+    EXPECT_EQ(flow->GetTalkablePartyMemberNum(), 0);
+    flow->PlayTouchRandom();
+    Frames(1);
+    EXPECT_EQ(flow->Status(), TalkPartyMemberStatus::WaitCommand);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST(PartyTalkInTheField, ThePartyStandsBeforeTheStillOfTheTown) {
+    test::TestField field{"m01", 0, {"party_talk"}};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    CUserData& party = kx_main::SaveData().UserData;
+    for (const int id : {1, 2, 3}) party.JoinPartyChara(id);
+    field.Step(20);
+    ASSERT_TRUE(partytalk::CheckPartyTalk(scene));
+    partytalk::PreLoadPartyTalk(scene);
+    ASSERT_TRUE(field.StepUntil([] { return !file::ReadBGSync(); }));
+    ASSERT_TRUE(field.Finish(partytalk::StartPartyTalk(&scene), 200));
+    field.Step(10);
+    EXPECT_TRUE(partytalk::IsPtTalkCaptureEnd());
+    engine::screen::SetRasterising(true);
+    field.Screenshot("party_talk_town");
+    partytalk::EndPartyTalk(scene);
+    field.Step(2);
 }
 
 }  // namespace
