@@ -83,6 +83,22 @@ TEST_F(TitleTest, AnUntouchedTitlePlaysTheOpeningAgainWithoutTheLogos) {
     EXPECT_EQ(std::ranges::find(after, eTitleUIStatus::UpdateTopMenu), after.end());
 }
 
+/// The buttons whose screens live outside the game, or are still to come, each lead back to a usable top menu.
+TEST_F(TitleTest, TheBackupPortalCautionsAndNoticesButtonsComeBackToTheMenu) {
+    ReachTopMenu();
+    for (const char* button : {"Menu/Communication", "Menu/Portal", "Menu/Attention", "Menu/Notices"}) {
+        game.TapOn(button);
+        game.Step(20);
+        if (std::string_view(button) == "Menu/Notices") {
+            EXPECT_EQ(Status(), eTitleUIStatus::UpdateLicense);
+            game.TapOn("Close");
+        }
+        EXPECT_TRUE(ReachStatus(eTitleUIStatus::UpdateTopMenu, 60)) << button;
+        game.Step(10);
+        EXPECT_TRUE(Touchable("Menu/Continue")) << "after " << button;
+    }
+}
+
 /// The opening's music lasts longer than the title waits for it.
 class LongOpeningTitleTest : public TitleTest {
 protected:
