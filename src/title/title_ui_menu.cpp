@@ -106,6 +106,7 @@ void iTitleUI::StepTopMenu() {
                     Go(Status::UpdateTopMenu);
                     break;
                 }
+                if (!mCommunicationWindow->IsCreateWindow) mCommunicationWindow->CreateStart();
                 if (mCommunicationWindow->windowInstance) mCommunicationWindow->windowInstance->set_active(true);
             }
             mTopMenu->TweenPlayTitleMenu(false);
