@@ -324,8 +324,8 @@ int RideSeqPlay(kxCScene& scene) {
             return 0;
         case 2: {
             if (creature) rideobj_fade_on(*creature);
-            if (!scene.SyncStreamBGM(eSTRM_SYNC_MODE::STRM_SYNC_IDLE)) return 0;
-            const bool gone = !rider || rider->GetFadeAlpha() <= 0.0f;
+            if (scene.SyncStreamBGM(eSTRM_SYNC_MODE::STRM_SYNC_IDLE)) return 0;  // true while it is busy
+            const bool gone = !rider || rider->GetFadeAlpha_pm() <= 0.0f;
             const bool left = !creature || creature->CheckMotionEnd();
             if (!gone || (dismount && !left)) return 0;
             if (dismount) {
@@ -340,6 +340,7 @@ int RideSeqPlay(kxCScene& scene) {
                 if (!model) continue;
                 model->ResetDrawOffFlag(RIDESEQ_DRAWOFF);
                 model->ResetAlphaFade();
+                model->SetFadeFlag(true);
             }
             if (s.ride_obj_autooff) scene.DeleteChara(RIDEOBJ_CHARA);
             if (!MusicSilenced(1)) scene.PlayBGM(s.rider_bgm_no);
@@ -347,7 +348,7 @@ int RideSeqPlay(kxCScene& scene) {
             return 0;
         }
         case 3:
-            if (rider && rider->GetFadeAlpha() < 1.0f) return 0;
+            if (rider && rider->GetFadeAlpha_pm() < 1.0f) return 0;
             if (!scene.FadeCheck()) return 0;
             s.ride_seq_type = -1;
             return 1;
