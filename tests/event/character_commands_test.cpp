@@ -503,6 +503,10 @@ TEST_F(CharacterCommands, AWeaponAndItsSheathLoadIntoTwoSlots) {
     EXPECT_FALSE(data.mEvCharaTurnHead[80 - 64] || data.mEvCharaTurnHead[81 - 64]);
 }
 
+TEST_F(CharacterCommands, EquipmentThatMatchesIsDoneInOneCall) {
+    for (const int member : {0, 7}) EXPECT_EQ(Run(Code::EQUEP_STEP, {member}).calls, 1) << member;
+}
+
 TEST_F(CharacterCommands, LoadsFailAfterTheirReadAndMonstersBeforeIt) {
     EXPECT_THAT(
         [&] {
