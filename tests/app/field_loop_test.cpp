@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "app/field/kx_main.hpp"
+#include "app/field/kx_main_pass.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/field/main_draw_info.hpp"
 #include "app/mloop.hpp"
@@ -9,6 +10,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "event/ev_boot.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
@@ -144,6 +146,20 @@ TEST_F(FieldLoop, TheMenuButtonOpensNothingWhileTheMenuCannotBeShown) {
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     const Vec3 start = scene.GetControlChara()->GetPosition();
     field.WalkTo(start.x + 60.0f, start.z, 200);
+}
+
+// A random battle after an event battle: the record of the event battle is left over, but only its request counts.
+TEST_F(FieldLoop, ARandomBattleIsNoEventBattleAndStopsTheClock) {
+    EV_BTL_INFO_SET boss;
+    boss.tile_no = 9012;
+    kx_ctrl_ext::RunKxEventBattle(boss);
+    kx_ctrl_ext::InitKxEventBattle();
+    ASSERT_TRUE(field.Finish(kx_main::BattleStart(scene)));
+    EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_KX_PRE_BATTLE);
+    const float before = scene.GetTime();
+    scene.TimeStep(1.0f);
+    EXPECT_EQ(scene.GetTime(), before);
+    test::TakeErrorText();  // the battle screen is not authored yet
 }
 
 }  // namespace

@@ -163,8 +163,9 @@ std::int16_t& TimeStepDisableCount() { return state().TimeStepDisableCount; }
 
 engine::Routine BattleStart(kxCScene& scene) {
     Log("Start-1");
+    // The record keeps its last group after the event battle is over, so only a running one counts.
+    const bool eventBattle = kx_ctrl_ext::IsRunEventBattle();
     const int group = kx_ctrl_ext::GetEventBattleMonsterGroupID();
-    const bool eventBattle = group > 0;
     MAIN_CTRL_INFO& control = kx_ctrl::main_ctrl_info();
     int tile = btl_cmn::GetEncountTileNo();
     if (tile == kKairyuTile && !kx_encounter::CheckKairyuEncount()) tile = kKairyuFallbackTile;
