@@ -58,7 +58,7 @@ void StaticInitAll() {
 void init_kx_main() {
     SelectMainSaveData();
     SaveDataChange(0, false);
-    mloop::GetMainPadCtrl().Initialize();
+    InitPadTable();
     SystemSaveData().Load();
     mgCMemory& mainStack = mloop::GetMainStack();
     mainStack.stClear();
@@ -72,6 +72,8 @@ void init_kx_main() {
     savedata::SaveDataCtrl(FixSaveData(), SVCTRL_PRESET::BEGIN);
     mloop::DebugInfo().CtrlAlwaysFlag(eDBG_VIEW_AL::DBGFLG, false);
 }
+
+void InitPadTable() { mloop::GetMainPadCtrl().Initialize(); }
 
 Link<kxCScene> GetActiveScene() { return state().ActiveScene; }
 Link<CEffectScriptMan> GetKxFootEffect() { return state().effect_script; }
@@ -101,9 +103,9 @@ bool IsMenuMode(int arg) {
 
 bool IsCheckMenuMode() { return !IsWalkLoop() || partytalk::IsPartyTalkMode() || GetMainCtrlMode() == CM::CM_EVENT; }
 
-bool IsBattleMode(bool includePreparation) {
+bool IsBattleMode(bool preInclude) {
     const LM mode = MainLoopMode();
-    return mode == LM::LM_KX_BATTLE || (includePreparation && mode == LM::LM_KX_PRE_BATTLE);
+    return mode == LM::LM_KX_BATTLE || (preInclude && mode == LM::LM_KX_PRE_BATTLE);
 }
 
 CM GetMainCtrlMode() { return state().MainCtrlMode; }
@@ -216,12 +218,12 @@ void DevTest_DoBird() {
     state().TimeStepDisableCount = kMenuEventBlockCount;
 }
 
-engine::Routine MapjumpAutoSave(eAutoSaveType type, int nextEvent, std::optional<std::string> mapName) {
+engine::Routine MapjumpAutoSave(eAutoSaveType type, int next_event, std::optional<std::string> mapName) {
     constexpr int START_EVENT = 100;
     if (std::exchange(SaveCommonProcess::SkipMapJumpAutoSave, false)) co_return;
     if (SaveCommonProcess::DisableMapJumpAutoSave) co_return;
-    if (type != eAutoSaveType::MapJumpFromShip && nextEvent != START_EVENT) co_return;
-    SaveCommonProcess::StartSave(eSaveCommonProcess::AutoSlot, type, -1, false, false, nextEvent, mapName);
+    if (type != eAutoSaveType::MapJumpFromShip && next_event != START_EVENT) co_return;
+    SaveCommonProcess::StartSave(eSaveCommonProcess::AutoSlot, type, -1, false, false, next_event, mapName);
     while (SaveCommonProcess::UpdateSave()) co_yield engine::nextFrame;
     SaveCommonProcess::EndSave();
 }

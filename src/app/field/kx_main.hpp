@@ -112,6 +112,8 @@ inline float test_stream_timing = 0.25f;
 void StaticInitAll();
 /// The set-up at the start of the process.
 void init_kx_main();
+/// Sets up the key table of the main pad control.
+void InitPadTable();
 
 // The routines of its loop slot.
 engine::Routine kxMainInit(InitLoopArg& arg);
@@ -142,11 +144,8 @@ bool IsWalkLoop();
 bool IsMenuMode(int arg);
 /// Whether an event had better not open a menu now.
 bool IsCheckMenuMode();
-bool IsBattleMode(bool includePreparation);
-/// Whether an event had better not open a menu now.
-bool IsCheckMenuMode();
-/// Starts the ride creature's sequence.
-void scRideObjInit();
+/// A battle runs, or with `preInclude` is being prepared.
+bool IsBattleMode(bool preInclude);
 CM GetMainCtrlMode();
 /// Returns the mode before.
 CM SetMainCtrlMode(CM mode);
@@ -227,12 +226,11 @@ void SetRenkinCompleteMes(bool flag);
 
 /// Starts the ride creature's sequence.
 void scRideObjInit();
-void DevTest_DoRide();
-void DevTest_DoBird();
 /// A fixed party for showing the game. Nothing in the game calls it.
 void PlayerSettingForPresentation();
 
-engine::Routine MapjumpAutoSave(eAutoSaveType type, int nextEvent, std::optional<std::string> mapName);
+/// Saves into the auto slot after a change of map, unless the change starts an event of its own.
+engine::Routine MapjumpAutoSave(eAutoSaveType type, int next_event, std::optional<std::string> mapName);
 CMoveRecorder& MoveRecorder();
 /// Starts riding the ride creature at once.
 void DevTest_DoRide();
@@ -244,8 +242,6 @@ CBridge& h_bridge();
 CThrowObjManager& KxTrowObjMan();
 /// The one controller of whatever is lifted; null outside the field game.
 engine::Link<CTaru> g_taru_obj();
-/// The name of the current map's camera settings ("normal" and the like), if it has one.
-std::optional<std::string> GetDefaultFovName(kxCScene& scene);
 /// The slot for interiors and battle maps.
 MapJumpMapInfo& kx_subinfo();
 

@@ -260,6 +260,7 @@ void InitSceneMessages(kxCScene& scene) {
     for (int id = 0; id < kMessageSlots; ++id) {
         if (const Ref<CMessage> message = scene.GetMessage(id)) {
             message->OkuriCursorPushOffEnable(true);
+            message->SetAutoLinefeedNum();
         }
     }
 }

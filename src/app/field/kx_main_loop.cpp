@@ -31,6 +31,7 @@
 #include "field/map/x05map.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "port/debug.hpp"
 #include "port/file_request.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
@@ -54,8 +55,12 @@ engine::Routine StartPartyTalkWhenRead(kxCScene& scene) {
     if (file::ReadBGSync()) co_return;
     SetMainLoopMode(LM::LM_WALK);
     co_yield partytalk::StartPartyTalk(&scene);
-    if (partytalk::StartPartyTalk_ret() == 1) QueueEvent(kPartyTalkOutlineEvent);
+    if (partytalk::StartPartyTalk_ret() == 1) {
+        QueueEvent(kPartyTalkOutlineEvent);
+        Debug::Log("event no=", kPartyTalkOutlineEvent);
+    }
     partytalk::ReadyPartyTalk() = 1;
+    Debug::Log("partytalk.StartPartyTalk() complete.");
 }
 
 engine::Routine CasinoStep() {

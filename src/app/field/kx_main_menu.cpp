@@ -36,6 +36,7 @@
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_parts.hpp"
 #include "menu/legacy/normal_cmd.hpp"
+#include "port/debug.hpp"
 #include "port/file_request.hpp"
 #include "save/user_param.hpp"
 #include "script/script_func.hpp"
@@ -52,9 +53,7 @@ constexpr int PROG_TAMASHI = 420;
 constexpr int kPartyTalkEventBase = 51;
 constexpr int kAccompaniedSlot = 64;
 constexpr int kRideDismountBlock = 5;
-constexpr int KX_CMDLOOP_CONTINUE = 0;
-constexpr int KX_CMDLOOP_DEBUG_NEXTLOOP = 1000;
-constexpr int kWhistle = 257;
+constexpr int WHITLE = 257;  // the whistle, of the action list
 constexpr int kBirdShortcut = 15;
 constexpr float kStandingSpeed = 0.1f;
 constexpr int kFallMenuFrames = 120;
@@ -169,7 +168,7 @@ void MenuEnd(kxCScene& scene, Pass pass) {
         }
     }
     file::BreakReadBG();
-    if (normal_cmd::spell_action_id() == kWhistle && fldcmd_tactics::successACTION_WHITLE()) {
+    if (normal_cmd::spell_action_id() == WHITLE && fldcmd_tactics::successACTION_WHITLE()) {
         fldcmd_tactics::successACTION_WHITLE() = false;
         menu.endact = KX_CMDENDACT_BATTLE;
         btl_cmn::RandomEncount();
@@ -322,6 +321,7 @@ void TalkControl(kxCScene& scene) {
                 cNaviWin::navi_talk = Talk::None;
             }
             break;
+        case Talk::PartyMember: Debug::Log("TalkControl なかま会話"); break;
         default: break;
     }
 
@@ -351,10 +351,14 @@ void TalkControl(kxCScene& scene) {
             scene.SetStatus(SCNID::CHARA, partner, SCN_ST::CHR_AMB_LMT);
             scene.SetMapCharaLighting(partner, kLightForTalk, true);
             eventNo = request == Talk::AccompaniedNPC ? KX_PARTYNPC_TALK_EVENT_NO : KX_NPCTALK_EVENT_NO;
+        } else {
+            Debug::Log("cmd_open_waitFrame=", state().cmd_open_waitFrame);
         }
         KxMenuInfoPtr()->endact = KX_CMDENDACT_NONE;
         KxMenuInfoPtr()->endvol[0] = -1;
         cNaviWin::CloseNaviWindow(false);
+        Debug::Log("Npc Talk start id=", partner);
+        Debug::Log("Npc Talk event_no=", eventNo);
         cNaviWin::fst_move = false;
         cNaviWin::VillTalkId_jn = partner;
     }

@@ -19,6 +19,17 @@ struct KXCMDENV_INFO {
     kxCScene* m_scene = nullptr;  // the main scene, which lives as long as the process
 };
 
+/// What one key step of the command menu reports. Any value but the first and the last means the menu has ended.
+enum KX_CMDLOOP : int {
+    KX_CMDLOOP_CONTINUE = 0,
+    KX_CMDLOOP_END = 1,
+    KX_CMDLOOP_TURN_END = 2,
+    KX_CMDLOOP_TURN_END_EVENT = 3,
+    KX_CMDLOOP_ALLEND = 10,
+    KX_CMDLOOP_DEBUG_CMDEND = 100,
+    KX_CMDLOOP_DEBUG_NEXTLOOP = 1000,  // leave the field game
+};
+
 struct MENU_FUNC_INFO {
     KX_CMD mode = KX_CMD_FIELD;  // KX_CMD_OFF while no menu is open
     int cam_ctrl_flag = 0;
@@ -86,7 +97,7 @@ inline MaybeText GetBtlCmdString(int id) { return GetCommandString(id); }
 /// Whether a requested menu may open now.
 bool IsEnableCmdOpen();
 engine::Routine KXCommandInit(KX_CMD mode);
-/// One key step of the open menu: KX_CMDLOOP_CONTINUE (0) while it stays open.
+/// One key step of the open menu: a KX_CMDLOOP value.
 int KXCommandKey();
 void KXCommandDraw();
 void KXCommandExit();

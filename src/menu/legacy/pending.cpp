@@ -50,7 +50,7 @@ int& normal_cmd::spell_action_id() { KX_PENDING(); static int none = 0; return n
 bool& fldcmd_tactics::successACTION_WHITLE() { KX_PENDING(); static bool none = false; return none; }
 bool kx_menu::IsEnableCmdOpen() { KX_PENDING(); return true; }
 engine::Routine kx_menu::KXCommandInit(KX_CMD) { KX_PENDING(); return {}; }
-int kx_menu::KXCommandKey() { KX_PENDING(); return 1; }
+int kx_menu::KXCommandKey() { KX_PENDING(); return KX_CMDLOOP_END; }
 void kx_menu::KXCommandDraw() { KX_PENDING(); }
 void kx_menu::KXCommandExit() { KX_PENDING(); }
 bool kx_menu::IsCheckPartyTalkEnable() { KX_PENDING(); return false; }
