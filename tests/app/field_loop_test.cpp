@@ -10,8 +10,11 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "event/ev_boot.hpp"
+#include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "field/map/map.hpp"
+#include "port/records.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
@@ -96,6 +99,25 @@ TEST_F(FieldLoop, AJumpThatNamesNoEventQueuesNoneAndDoesNotSave) {
     EXPECT_EQ(GameSaves(field.saveFolder()), saves);
     field.Step(5);
     EXPECT_EQ(kx_main::SaveData().GetShortFlag(kHouseStartMark), 0);
+}
+
+// The town names "normal" of the map tables (60 degrees, 100 to 130), as every map that kxpack writes does.
+TEST_F(FieldLoop, AMapWithoutACameraSettingKeepsThePresetAndTheCamerasDistances) {
+    CAM_CONFIG_INFO normal;
+    EXPECT_EQ(kx_main::GetDefaultFov(&normal), 60.0f);
+    EXPECT_EQ(normal.cam_max_dist, 130.0f);
+
+    scene.GetMainMap()->GetMapInfo().fov_name.clear();
+    CameraParam& camera = scene.GetCamera(CameraID::MAIN)->GetParam();
+    camera.max_dist = 150.0f;
+    CAM_CONFIG_INFO none;
+    EXPECT_EQ(kx_main::GetDefaultFov(&none), 80.0f);
+    EXPECT_EQ(none.nz, 5.0f);
+    EXPECT_EQ(none.fz, 15'000.0f);
+    EXPECT_EQ(none.cam_max_dist, 0.0f) << "unset";
+    kx_main::ChangeProjection(scene);
+    EXPECT_EQ(scene.GetCamera(CameraID::MAIN)->GetFov(), 80.0f);
+    EXPECT_EQ(camera.max_dist, 150.0f);
 }
 
 // The return-to-title command, the exit code and an ended event in a scene marked for exit all lead to the title.

@@ -92,7 +92,10 @@ std::optional<std::string> GetDefaultFovName(kxCScene& scene) {
     }
     if (!map) return std::nullopt;
     if (kx_fieldmap::IsFieldLoadBG() && worldview_2::IsBird_2()) return "bird_n";
-    return map->GetMapInfo().fov_name;
+    // A map whose text names no camera setting leaves its name empty.
+    const std::string& name = map->GetMapInfo().fov_name;
+    if (name.empty()) return std::nullopt;
+    return name;
 }
 
 float GetDefaultFov(CAM_CONFIG_INFO* inf) {
