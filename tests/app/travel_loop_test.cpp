@@ -4,6 +4,13 @@
 #include "chara/character2.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "field/chara/ride_obj.hpp"
+#include "field/chara/worldview_2.hpp"
+#include "field/map/kx_mapjump.hpp"
+#include "field/map/world/block_grid.hpp"
+#include "field/map/world/field_ship.hpp"
+#include "field/object/collision/move.hpp"
+#include "field/object/gimmick/func_point.hpp"
+#include "field/object/gimmick/func_point_mngr.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
@@ -54,6 +61,50 @@ TEST_F(TravelLoop, TheRideCreatureComesWhenCalledCarriesTheLeaderAndIsSentAwayBy
     field.Step(5);
     EXPECT_FALSE(scene.GetCharacter(ride_obj::RIDEOBJ_CHARA)) << "sent away";
     EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
+    test::TakeErrorText();
+}
+
+TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderItsMark) {
+    mgCStack stack;
+    ASSERT_TRUE(field.Finish(worldview_2::BirdBaseDataBuild(&scene, &stack)));
+    ASSERT_TRUE(field.Finish(worldview_2::BirdBegin(&scene, 377)));
+    kx_main::SetMainCtrlMode(CM::CM_TAKA);
+    const Ref<CCharacter2> bird = scene.GetCharacter(worldview_2::BIRD_CHARA);
+    ASSERT_TRUE(bird);
+    EXPECT_EQ(scene.GetControlChara(), bird);
+    EXPECT_TRUE(worldview_2::IsBird_2());
+    ASSERT_TRUE(field.StepUntil([] { return !worldview_2::IsBirdInOut(); }, 120)) << "the frame-in ends";
+
+    const Vec3 before = bird->GetPosition();
+    Steer(30);
+    EXPECT_GT(Horizontal(bird->GetPosition(), before), 500.0f);
+    EXPECT_GE(bird->GetPosition().y, worldview_2::LIMMIT_HIGHT_MIN);
+    EXPECT_LE(bird->GetPosition().y, worldview_2::LIMMIT_HIGHT_MAX);
+    field.Screenshot("heron_flight");
+
+    // A landing on the town, right under the mark that the heron casts on the downs.
+    ASSERT_TRUE(field.StepUntil([] { return worldview_2::state().pbird_enable_flag != 0; }, 100))
+        << "the mark comes to lie on land once the blocks ahead are in";
+    CFuncPointMngr points;
+    points.Reserve(1);
+    const Ref<CFuncPoint> landing = points.AddFromReserve(FP_TYPE::POS);
+    ASSERT_TRUE(landing);
+    landing->name = "bird_map_m01";
+    Vec3 place;
+    kx_fieldmap::convert_pos_world2field(place, worldview_2::state().pbird_searchMarkPos);
+    landing->SetPosition(place);
+    field_sub::build_world_shipfunc(points, Vec3(0.0f));
+    field.Step(2);
+    FieldGUIManager::Get()->PressLanding();
+    ASSERT_TRUE(field.StepUntil([] { return worldview_2::IsBirdJumpProg() == 1; }, 10));
+    field.Step(10);
+    field.Screenshot("heron_landing_question");
+    field.TapOn("Left");
+    ASSERT_TRUE(field.StepUntil(
+        [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
+    EXPECT_FALSE(worldview_2::IsBird_2());
+    field.Step(30);
+    field.Screenshot("heron_landed");
     test::TakeErrorText();
 }
 
