@@ -34,10 +34,11 @@ enum {
     kEndsWithExitFlag,
     kLeadsTheCreature,
     kLeadsThePartyAgain,
-    kCallsTheVillagers
+    kCallsTheVillagers,
+    kOpensTheMenu
 };
 // The short flags that the house's start event and the angler's script count in.
-constexpr int kHouseStartMark = 60, kAnglerFrames = 61;
+constexpr int kHouseStartMark = 60, kAnglerFrames = 61, kAfterTheMenu = 62;
 
 int GameSaves(const fs::path& folder) {
     int count = 0;
@@ -161,13 +162,27 @@ TEST_F(FieldLoop, VillagersStepOnlyWhileCharactersDo) {
     EXPECT_GT(frames(), before);
 }
 
-TEST_F(FieldLoop, TheMenuButtonOpensNothingWhileTheMenuCannotBeShown) {
-    field.TapOn("ButtonPanel(Clone)/Menu");
-    field.Step(3);
-    EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
-    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+TEST_F(FieldLoop, TheMenuAndMapButtonsOpenNothingWhileTheirScreensCannotBeShown) {
+    for (const char* button : {"ButtonPanel(Clone)/Menu", "ButtonPanel(Clone)/Map"}) {
+        field.TapOn(button);
+        field.Step(3);
+        EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK) << button;
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << button;
+    }
     const Vec3 start = scene.GetControlChara()->GetPosition();
     field.WalkTo(start.x + 60.0f, start.z, 200);
+}
+
+// Until the command menu is built it ends at its first key step, and hands the frame back to the event that asked.
+TEST_F(FieldLoop, AMenuThatAnEventAsksForHandsBackToTheEvent) {
+    Run(kOpensTheMenu);
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::MainLoopMode() == LM::LM_MENU_EVENT; }, 10));
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheMenu) == 1; }, 10))
+        << "the event goes on after the menu";
+    field.Step(2);
+    EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
+    EXPECT_TRUE(kx_main::IsWalkLoop());
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
 // A random battle after an event battle: the record of the event battle is left over, but only its request counts.
