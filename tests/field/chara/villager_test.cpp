@@ -299,6 +299,15 @@ TEST_F(Guest, OnTopOfTheLeaderIsPushedStraightBehindIt) {
     EXPECT_NEAR(guest->GetPosition().z, -1.0f, 1e-3f);
 }
 
+TEST_F(Guest, TooCloseAboveTheLeaderIsPushedAlongTheLineBetweenThem) {
+    guest->Width = leader->Width = 5.0f;
+    guest->SetPosition({4, 3, 0});
+    Step();
+    // A unit away from the leader in space, of which only the level part moves the guest.
+    EXPECT_NEAR(guest->GetPosition().x, 4.8f, 1e-3f);
+    EXPECT_NEAR(guest->GetPosition().z, 0.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace kx
 

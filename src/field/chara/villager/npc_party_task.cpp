@@ -80,15 +80,14 @@ void CNPCPartyTask::Step(COL_SELECT select, STAGE_COL_FLAG flags, float speed, f
     Vec3 move = dir * stepLength;
     move.y += velocity.y;
 
-    // Out of the way of where the leader will be next frame.
+    // Out of the way of where the leader will be next frame: a unit along the line from the leader, of which only the
+    // level part is taken.
     if (glm::distance(pos, leader + leaderVelocity) < 2.0f * (guest.GetWidth() + target->GetWidth())) {
-        Vec3 away = pos - leader;
-        away.y = 0.0f;
+        Vec3 away = engine::Normalized(pos - leader);
         if (glm::distance(pos, leader) <= kOnTop) {
             const float back = target->GetRotation().y + mg_calc::PI;
             away = Vec3(std::sin(back), 0.0f, std::cos(back));
         }
-        away = engine::Normalized(away);
         pos.x += away.x;
         pos.z += away.z;
     }
