@@ -209,7 +209,8 @@ void Poison(kxCScene& scene, float d, bool poisonStep) {
     if (trap != kx_ctrl_ext::KXMAP_TRAP_POISON && !poisonStep) return;
     if (mode == CM::CM_PAD) kx_draw::SetCharaLightCtrl(scene.GetControlCharaID(), 0);
     if (ride_obj::IsRideMode()) kx_draw::SetCharaLightCtrl(7, 0);
-    if (const SND_ID bank = scene.GetSeBattleID(); bank >= 0) snd_mngr::sndSePlay(bank, FG_SE_ID_MAP_POISON);
+    if (const SND_ID bank = scene.GetSeBattleID(); !snd_def::SND_CHK_ERR(bank))
+        snd_mngr::sndSePlay(bank, FG_SE_ID_MAP_POISON);
     CUserData& party = SaveData().UserData;
     for (int member = 0; member < 4; ++member) {
         if (!party.CheckCharaNowParty(member) || party.GetHpNowEasy(member) < 2) continue;
