@@ -233,19 +233,20 @@ engine::Routine CoupleHorse(Link<kxCScene> scene) {
     state().horse_load = 1;
 }
 
-void TakeMessages(kxCScene& scene, const FileBytePtr& pack, mgCStack& stack) {
+/// The talk tables, the outline and the members' talk motions; the motions only with a stack to build them in.
+void TakeMessages(kxCScene& scene, const FileBytePtr& pack, mgCStack* stack) {
     const TalkFiles files = Files();
     const BG_READ_INFO* table = file::GetReadBGFile(files.table);
     const Ref<CMessage> talk = scene.GetMessage(7);
     if (table && talk) talk->SetBuff(Copied(table->adr, table->read_size));
 
     State& s = state();
-    if (!Sailing()) {
+    if (!Sailing() && stack) {
         for (int id = 1; id <= kBarrow; ++id) {
             if (id == kBarrow && s.barrow_load != 1) continue;
             const Ref<CCharacter2> chara = scene.GetCharacter(id);
             const FileBytePtr motions = file::GetPackFile(pack, kTalkMotions[id]);
-            if (chara && motions) LoadChr(*chara, stack, motions, false);
+            if (chara && motions) LoadChr(*chara, *stack, motions, false);
         }
     }
     if (const BG_READ_INFO* ids = file::GetReadBGFile(files.ids)) Talks().CreateMessageData(ids->adr, ids->read_size);
@@ -465,7 +466,7 @@ engine::Routine StartPartyTalk(Link<kxCScene> scene) {
     }
 
     while (file::ReadBGSync()) co_yield engine::nextFrame;
-    if (stack) TakeMessages(*scene, pack, *stack);
+    TakeMessages(*scene, pack, stack.get());
 
     idleState().party_motion[kHero] = {.mot_id = -1, .idle_cnt = -1, .old_mot = -1};
     s.talk_mainchara = scene->GetCharacter(kHero);
