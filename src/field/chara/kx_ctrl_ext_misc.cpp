@@ -61,10 +61,14 @@ bool IsBridgeExecuting() { return hanging_bridge::g_hb_bridgeFlag; }
 
 int BarrowCtrlBegin(kxCScene& scene) {
     State& s = state();
-    // One reference for the whole wait; a bundle that is missing ends the wait at once.
+    // One reference for the whole wait; a bundle that is missing, or cannot be read, ends it.
     if (!s.barrow) s.barrow = App::assetManager().LoadDataAsync(kBarrowBundle);
     if (!s.barrow) return 1;
-    if (!s.barrow->isLoaded()) return 0;
+    if (!s.barrow->isLoaded()) {
+        if (!s.barrow->isDone()) return 0;
+        s.barrow = nullptr;  // it could not be loaded
+        return 1;
+    }
     const int stackId = scene.GetChildStack("tor");
     const Link<mgCStack> stack = scene.GetStack(stackId);
     FileBytePtr pack;

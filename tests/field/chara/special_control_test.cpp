@@ -6,6 +6,7 @@
 #include "sound/front/system_se_call.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "sound/se/snd_port_info.hpp"
+#include "support/errors.hpp"
 #include "support/test_sound.hpp"
 
 namespace kx {
@@ -226,6 +227,21 @@ TEST(PoisonFloor, HurtsEachTimeTheWalkOnItPasses120) {
     EXPECT_EQ(kx_ctrl_ext::StepKxMapTrap(nullptr, &info, 1), 1);
     EXPECT_EQ(kx_ctrl_ext::StepKxMapTrap(nullptr, &info, 119), 0) << "the count starts again from nothing";
     EXPECT_EQ(kx_ctrl_ext::StepKxMapTrap(nullptr, nullptr, 500), 0);
+}
+
+TEST(KingControl, ABundleThatCannotBeLoadedEndsTheWaitAndLeavesTheParty) {
+    test::TestGame game{"king"};
+    kxCScene& scene = mloop::GetMainScene();
+    scene.InitScene();
+    EXPECT_EQ(kx_ctrl_ext::BarrowCtrlBegin(scene), 0) << "it is still loading";
+    int result = 0;
+    for (int frame = 0; frame < 30 && result == 0; ++frame) {
+        game.Step();
+        result = kx_ctrl_ext::BarrowCtrlBegin(scene);
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(kx_ctrl_ext::IsBarrowCtrl(scene));
+    test::TakeErrorText();
 }
 
 TEST(EventBattle, ARequestBootsOnceAndRunsUntilItIsCleared) {
