@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/chara/kx_ctrl_slip.hpp"
+#include "field/object/collision/control_records.hpp"
 #include "field/object/collision/move_check_info.hpp"
 #include "field/object/collision/poly.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "event/scene_event_data.hpp"
-#include "field/chara/kx_ctrl_slip.hpp"
+#include "field/object/collision/control_records.hpp"
 #include "field/object/gimmick/push_info.hpp"
 #include "port/types.hpp"
 
@@ -30,27 +30,6 @@ struct EV_BTL_INFO_SET {
     int btl_lose_off = 0;  // unless 0, losing has none of its usual consequences
     EVBTL btl_type = EVBTL_EVENT;
     std::array<int, 2> val{};
-};
-
-/// A climb that is under way.
-struct LADDER_INFO {
-    std::int8_t FixCameraFlag = 0;
-    std::int8_t LadderMode = 0;  // LADDER_UP or LADDER_DOWN
-    std::int16_t EndMode = 0;    // 10 when left at the foot, 11 at the head
-    std::int16_t LadderStep = 0;
-    Ref<CFuncPoint> FuncPoint;
-    CSceneEventData EventData;
-    Vec3 LdrPos, StdPos, LdrBottomPos, LdrTopPos, LdrTopWalk, LdrCamPos;
-    Ref<CCameraControl> Camera;
-    int LdrInputTime = 0;         // detections in a row that pushed into the point
-    float LdrOldInputRot = 0.0f;  // the first push of the hold; only its sign counts
-    float LdrEps = 0.0f;
-    float LdrNext = 0.0f;  // the height at which this rung ends
-    float LdrRot = 0.0f;
-    float OldMtnRate = 0.0f;
-    int LdrSound = 0, LdrBtmFoot = 0, LdrTopFoot = 0;
-    std::int16_t SpMode = 0;  // 1: climbing down is refused
-    std::int16_t CtrlNum = 0;
 };
 
 /// The small controls of the field: stick input, footstep effects, ladders, pushing, the walk to a liftable object,
