@@ -288,6 +288,14 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
         if (!Reachable(scene, e, position)) continue;
 
         const std::optional<std::string> name = e.GetFuncName();
+        // The ladder check clears a ladder's record that it is handed, and fills it only when the player pushes into
+        // the ladder; the offer keeps its own record otherwise.
+        const auto pushedIntoLadder = [&] {
+            CSceneEventData pushed = e;
+            if (!kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &pushed, position, velocity)) return false;
+            e = pushed;
+            return true;
+        };
         eNaviKind kind = eNaviKind::DEBUG;
         if (StartsWith(name, "door") || StartsWith(name, "din") || StartsWith(name, "dout"))
             kind = eNaviKind::DOOR;
@@ -297,7 +305,7 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
             kind = eNaviKind::TANSU;
         else if (StartsWith(name, "fuda"))
             kind = eNaviKind::FUDA;
-        else if (kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &e, position, velocity)) {
+        else if (pushedIntoLadder()) {
             kind = e.param.type == EventTypeFlag::EV_LADDER_B ? eNaviKind::LADDER_B : eNaviKind::LADDER_T;
         } else if (IsMapFunctionFennikExtra(scene, name)) {
             kind = eNaviKind::FENNIKEXTRA;

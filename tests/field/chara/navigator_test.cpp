@@ -178,16 +178,24 @@ TEST_F(Navigator, ALadderFootTakesSixPushesIntoItAndAnyOtherStickStartsOver) {
     EXPECT_NEAR(event.matPos().z, 20.0f, 1e-4f);
 }
 
-TEST_F(Navigator, TheSearchOffersALadderFootOnceThePlayerHasPushedIntoIt) {
+TEST_F(Navigator, ALadderFootIsOfferedAsItStandsAndKnownForOneOncePushedInto) {
     Build("ladder_foot", "lddr_b", 0);
     const Vec3 at(0, 0, 12), into(0, 0, -20);
+    player->SetPosition(at);
     const auto search = [&] { return cNaviWin::Update(scene, at, into, kx_ctrl::state().m_EventData, 1, 0); };
     for (int push = 1; push < 6; ++push) {
         search();
         EXPECT_EQ(Window().kind, K::DEBUG) << push;
+        ASSERT_TRUE(Window().edata);
+        EXPECT_EQ(Window().edata->param.type, EventTypeFlag::EV_LADDER_B) << "the offer keeps its ladder";
+        EXPECT_NEAR(Window().pos.z, 20.0f, 1e-4f);
     }
     search();
     EXPECT_EQ(Window().kind, K::LADDER_B);
+
+    cNaviWin::state().BalloonPressFlg[0] = true;
+    Offered();
+    EXPECT_TRUE(kx_ctrl_ext::CheckLadderMode()) << "a press takes the player up";
 }
 
 }  // namespace
