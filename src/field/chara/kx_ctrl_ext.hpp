@@ -5,6 +5,7 @@
 #include <string>
 
 #include "event/scene_event_data.hpp"
+#include "field/object/collision/attributes.hpp"
 #include "field/object/collision/control_records.hpp"
 #include "field/object/gimmick/push_info.hpp"
 #include "port/types.hpp"
@@ -90,6 +91,8 @@ inline constexpr int PUSH_MOVE_FRM = 20;
 inline constexpr float PUSH_MOVE_LONG = 1.0f;
 inline constexpr float PUSH_WALK = 3.0f;
 inline constexpr int PUSH_FASTINPUT_WAITFRM = 18;
+/// The pass class of the character's own move check while it pushes a part freely.
+inline constexpr COLATR_CHARA_PASS PUSH_COL_PASS_ATTR = COLATR_CHARA_PASS::CTRLCHRONLY;
 
 struct NAME_SE_ {
     const char* map_name;
@@ -173,7 +176,8 @@ int GetEventBattleMonsterGroupID();
 int GetRunEventBattleMap();
 void InitKxEventBattle();
 
-inline constexpr int KXMAP_TRAP_NONE = 0, KXMAP_TRAP_POISON = 1;
+/// What a step on a trap floor does.
+enum KXMAP_TRAP : int { KXMAP_TRAP_NONE = 0, KXMAP_TRAP_POISON = 1 };
 
 }  // namespace kx_ctrl_ext
 

@@ -371,8 +371,7 @@ void MoveStep(kxCScene& /*scene*/, PUSHCTRL_INFO& info, CCharacter2& chara, CMap
             MoveCheckInfo check;
             check.width = 10.0f;
             const Vec3 before = c;
-            move::StageMoveCheck(COL_SELECT::CHARA, STAGE_COL_FLAG::Map, c, v, c, check,
-                                 COLATR_CHARA_PASS::CTRLCHRONLY);
+            move::StageMoveCheck(COL_SELECT::CHARA, STAGE_COL_FLAG::Map, c, v, c, check, PUSH_COL_PASS_ATTR);
             const Vec3 moved = c - before;
             Vec3 next;
             usk::StageCheckMoveCircle(COL_SELECT::CHARA, STAGE_COL_FLAG::Map, COLATR_CHARA_PASS::CTRLCHR, next, o,
