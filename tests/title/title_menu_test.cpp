@@ -9,6 +9,8 @@
 #include "title/kx_title.hpp"
 #include "title/movie/cmovie.hpp"
 #include "title/title_fixture.hpp"
+#include "ui/message/message_window_control.hpp"
+#include "ui/message/message_window_manager.hpp"
 
 namespace kx::test {
 namespace {
@@ -40,10 +42,10 @@ TEST_F(TitleTest, AnAutoSaveShowsItsButtonAndResumesWhereItWasTaken) {
     EXPECT_TRUE(Touchable("Menu/Continue"));
 
     game.TapOn("Menu/AutoSave");
-    game.Play(R"(
-        wait 40
-        tap-on Left  # yes to going on from the journey saved on the road
-    )");
+    game.Step(40);
+    EXPECT_EQ(engine::ToUtf8(MessageWindowManager::Instance()->Controller()->GetText()),
+              "Go on from the journey saved on the road?");
+    game.TapOn("Left");  // yes
     ASSERT_TRUE(game.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::MAIN; }, 600));
     const InitLoopArg& arg = mloop::GetNowInitArg();
     EXPECT_TRUE(arg.ResumeFlag);
