@@ -2,8 +2,12 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "field/chara/fennik_ctrl.hpp"
+#include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "field/chara/ride_obj.hpp"
+#include "field/chara/ship_ctrl2.hpp"
+#include "field/chara/ship_ctrl2_steps.hpp"
 #include "field/chara/worldview_2.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/world/block_grid.hpp"
@@ -14,6 +18,8 @@
 #include "menu/field/field_gui_manager.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
+#include "script/script_func.hpp"
+#include "support/collision.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 
@@ -22,7 +28,7 @@ namespace {
 
 // The on-screen stick in the default layout of 640 by 960: a drag down from its middle steers toward the camera, away
 // from the gate of the town.
-constexpr Vec2 kStick{320.0f, 780.0f}, kStickDown{320.0f, 870.0f};
+constexpr Vec2 kStick{320.0f, 780.0f}, kStickDown{320.0f, 870.0f}, kStickUp{320.0f, 690.0f};
 
 float Horizontal(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -105,6 +111,92 @@ TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderIts
     EXPECT_FALSE(worldview_2::IsBird_2());
     field.Step(30);
     field.Screenshot("heron_landed");
+    test::TakeErrorText();
+}
+
+TEST_F(TravelLoop, TheShipSailsByTheStickAndPutsAshoreAtALandingOnTheCoast) {
+    mgCStack stack;
+    ASSERT_TRUE(field.Finish(ship_ctrl2::ShipBaseDataBuild(&scene, &stack)));
+    const Ref<CCharacter2> ship = scene.GetCharacter(ship_ctrl2::steps::kShipChara);
+    ASSERT_TRUE(ship);
+    ASSERT_TRUE(scene.GetCharacter(ship_ctrl2::steps::kHamonChara));
+    // Off the downs' southern shore, bow to the east.
+    ASSERT_TRUE(field.Finish(ship_ctrl2::ShipCtrlBegin_2(&scene, ShipResumeArg{{0.0f, 0.0f, -9300.0f}, 1.5707964f})));
+    ASSERT_TRUE(ship_ctrl2::IsShipCtrl_2());
+    kx_main::SetMainCtrlMode(CM::CM_SHIP);
+    EXPECT_FALSE(scene.GetCharacter(0) && scene.IsActive(SCNID::CHARA, 0)) << "the party on foot is hidden";
+
+    const Vec3 before = ship->GetPosition();
+    Steer(40);
+    EXPECT_GT(Horizontal(ship->GetPosition(), before), 100.0f);
+    field.Screenshot("ship_sailing");
+
+    // A landable coast just off the bow, and a landing beside it that stands over a block of the downs.
+    Vec3 world;
+    kx_fieldmap::convert_pos_field2world({-2000.0f, 0.0f, -2000.0f}, world);
+    ship->SetPosition(world);
+    field.Step(2);
+    const Vec3 at = ship->GetPosition();
+    const float yaw = ship->GetRotation().y;
+    const Vec3 bow = kx_ctrl::GetRotVector(yaw, 120.0f), side = kx_ctrl::GetRotVector(yaw + 1.5707964f, 300.0f);
+    CollisionAttrData coast{.atari = COLATR_CHARA_ATARI::ENABLE_SHIPLAND};
+    const Vec3 a = at + bow - side, b = at + bow + side;
+    const Link<engine::Object> shore =
+        test::Terrain()
+            .Quad(a + Vec3(0, -50, 0), b + Vec3(0, -50, 0), b + Vec3(0, 80, 0), a + Vec3(0, 80, 0), coast)
+            .Build();
+    CFuncPointMngr points;
+    points.Reserve(1);
+    const Ref<CFuncPoint> landing = points.AddFromReserve(FP_TYPE::POS);
+    landing->name = "ship_land0701";
+    Vec3 place;
+    kx_fieldmap::convert_pos_world2field(place, at + kx_ctrl::GetRotVector(yaw, 400.0f));
+    landing->SetPosition(place);
+    field_sub::build_world_shipfunc(points, Vec3(0.0f));
+    field.Step(2);
+    FieldGUIManager::Get()->PressLanding();
+    ASSERT_TRUE(field.StepUntil([] { return ship_ctrl2::state().ship_ctrlinfo.mapjump_progress == 2; }, 20));
+    EXPECT_EQ(ship_ctrl2::GetShipMapjumpMapNo_2(), "ship_land0701");
+    ASSERT_TRUE(
+        field.StepUntil([] { return !ship_ctrl2::IsShipCtrl_2() && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
+    EXPECT_EQ(kx_mapjump::GetNowMapNo(), 27) << "ashore on the field";
+    EXPECT_EQ(scene.GetControlCharaID(), 0) << "the party walks again";
+    field.Step(30);
+    field.Screenshot("ship_landed");
+    EXPECT_FALSE(ship_ctrl2::IsShipCtrl_2());
+    test::TakeErrorText();
+}
+
+TEST(TravelLoopOnFoot, TheSmallCreatureTakesTheStickAndHandsItBack) {
+    test::TestField field{"m01", 0, {"field_loop"}};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    // The creature, as an event would set it down beside the hero and hand it the controls.
+    mgCStack stack;
+    const FileBytePtr model = file::LoadFile2("chara/fennik.chr");
+    const auto creature = MakeRef<CCharacter2>();
+    creature->Initialize(1);
+    kx_mainchara::EasyLoadChrFile(*creature, model, stack, false);
+    constexpr int kCreature = 35;  // among the scene characters that the field steps and draws
+    scene.AssignChara(kCreature, creature);
+    scene.SetActive(SCNID::CHARA, kCreature);
+    creature->SetPosition(scene.GetControlChara()->GetPosition() + Vec3(30.0f, 0.0f, 0.0f));
+    scene.SetControlCharaID(kCreature);
+    ASSERT_GT(ScriptFunc::RunEvent(506, scene), 0);
+    kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::GetMainCtrlMode() == CM::CM_FENNIK; }, 10));
+
+    const Vec3 before = creature->GetPosition();
+    field.Press(kStick);
+    field.Move(kStickUp);
+    field.Step(30);
+    EXPECT_GT(Horizontal(creature->GetPosition(), before), 20.0f);
+    field.Screenshot("small_creature");
+    field.Release();
+
+    ASSERT_GT(ScriptFunc::RunEvent(507, scene), 0);
+    kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 10));
+    EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_WALK);
     test::TakeErrorText();
 }
 
