@@ -107,6 +107,27 @@ TEST_F(EventScriptTest, ControlComesBackAfterAnErrorAndWithoutAScript) {
     EXPECT_THAT(Frames(1), ElementsAre(1));
 }
 
+TEST_F(EventScriptTest, TheCommandTableHasItsCodesAndNoOthers) {
+    const ScriptFunction commands{ScriptExtFunctionTable()};
+    std::vector<int> missing;
+    int count = 0;
+    for (int code = -1; code <= ScriptExtFunctionTable::MAXFUNCNUM; ++code) {
+        if (commands.IsExist(code)) {
+            ++count;
+        } else if (code >= 0 && code <= 821) {
+            missing.push_back(code);
+        }
+    }
+    std::vector<int> expected = {21, 669, 670};
+    for (int code = 743; code <= 799; ++code) expected.push_back(code);
+    EXPECT_EQ(count, 762);
+    EXPECT_EQ(missing, expected);
+    EXPECT_EQ(ScriptExtFunctionTable().GetConvTable().size(), 762u);
+
+    EXPECT_THAT([&] { runner.RunEvent(9, scene); }, FailsWith("Script:not found ext 21"));
+    EXPECT_THAT([&] { runner.RunEvent(10, scene); }, FailsWith("_ESM_SET_VALUE: not availe console file"));
+}
+
 TEST_F(EventScriptTest, AnErrorLeavesTheCameraInTheWorld) {
     const auto camera = MakeRef<CCameraControl>();
     camera->SetPos({1.0f, 2.0f, 3.0f});
