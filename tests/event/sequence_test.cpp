@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "event/sequence/scene_cmr_seq.hpp"
 #include "event/sequence/scene_obj_seq.hpp"
+#include "event/sequence/sequence_math.hpp"
 #include "field/chara/camera_control.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "script/script_func.hpp"
@@ -86,6 +89,13 @@ TEST_F(CameraSequence, EasedMovesStopNearTheirTarget) {
         EXT_FUNC(Code::CMRS_MOVE_POS2, {8.0f, 0.0f, 100.0f, 4, type, wait});
         EXPECT_THAT(TraceX(), Are(expected)) << type;
     }
+}
+
+TEST_F(CameraSequence, AnEasedMoveOfCountlessFramesKeepsGoing) {
+    seq.SetPos({0, 0, 100});
+    seq.MovePos2({8, 0, 100}, INT_MAX, CMTYPE_AS, 1.0f);
+    EXPECT_EQ(engine::Count(TraceX(3)), 3);
+    EXPECT_FALSE(seq.CheckEnd());
 }
 
 TEST_F(CameraSequence, AnAngleMoveTurnsTheShortWay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "port/mg_calc.hpp"
@@ -36,7 +37,8 @@ struct Easing {
 
     static int Length(float ratio, int frames) { return engine::ToInt(ratio * static_cast<float>(frames)); }
 
-    bool IsOver(int frame) const { return frame >= frames + (type == CMTYPE_AS ? length : length / 2); }
+    /// Counted in 64 bits, as a move of very many frames would otherwise end at once.
+    bool IsOver(int frame) const { return frame >= int64_t{frames} + (type == CMTYPE_AS ? length : length / 2); }
 
     /// From the full speed, the speed to begin with and its change in a frame. With a length of 0 neither is used.
     void Start(Vec3 full, Vec3& speed, Vec3& change) const {
@@ -48,7 +50,7 @@ struct Easing {
     void Step(int frame, Vec3 full, Vec3& speed, Vec3 change, auto move) const {
         const bool speedsUp = frame < length && (type == CMTYPE_AS || type == CMTYPE_ACC);
         const bool slowsDown =
-            type == CMTYPE_SLOW ? frame >= frames - length / 2 : type == CMTYPE_AS && frame >= frames;
+            type == CMTYPE_SLOW ? frame >= int64_t{frames} - length / 2 : type == CMTYPE_AS && frame >= frames;
         if (speedsUp) move(speed += change);
         if (slowsDown) move(speed -= change);
         if (!speedsUp && !slowsDown) move(full);
