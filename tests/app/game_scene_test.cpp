@@ -29,20 +29,35 @@ TEST(GameScene, TheClockWrapsAndRunsFasterAtNight) {
     EXPECT_EQ(scene.GetDay(), 1);
 }
 
-TEST(GameScene, AChildStackEndsAtTheReadMemoryOrIsRefusedWhole) {
+TEST(GameScene, AChildStackEndsAtTheReadMemoryLessTheBytesItTakesOrIsRefusedWhole) {
     kxCScene scene;
     scene.InitScene();
     const BytePtr memory = BytePtr::New(16'000);
     scene.SetMainStackBuff(memory, 1000);
     scene.SetReadStack(memory + 12'800, 200);
 
-    EXPECT_EQ(scene.GetChildStackKX("greedy", 201), -1);
+    EXPECT_EQ(scene.GetChildStackKX("greedy", 201 * 16), -1);
     EXPECT_TRUE(scene.GetActiveStack()->Alloc(100));
     const Link<mgCMemory> whole = scene.GetReadMemory();
-    EXPECT_EQ(scene.GetStack(scene.GetChildStackKX("event", 50))->GetSize(), 750);
+    const Link<mgCStack> child = scene.GetStack(scene.GetChildStackKX("event", 50 * 16));
+    EXPECT_EQ(child->GetSize(), 750);
     EXPECT_EQ(scene.GetReadMemory()->heap_size, 150);
+    // The moved read memory starts right behind the child, not inside it.
+    EXPECT_EQ(scene.GetReadMemory()->heap, child->GetTopAddress() + mg_memory::GetConvertSize(750));
     scene.LoadReadStack();
     EXPECT_EQ(scene.GetReadMemory(), whole);
+}
+
+TEST(GameScene, AReadMemoryOfItsOwnLeavesTheChildTheParentsWholeRest) {
+    kxCScene scene;
+    scene.InitScene();
+    scene.SetMainStackBuff(BytePtr::New(16'000), 1000);
+    scene.SetReadStack(BytePtr::New(200 * 16), 200);
+    EXPECT_TRUE(scene.GetActiveStack()->Alloc(100));
+
+    EXPECT_EQ(scene.GetStack(scene.GetChildStackKX("event", 0))->GetSize(), 900);
+    EXPECT_EQ(scene.GetStack(scene.GetChildStackKX("talk", 150 * 16 - 5))->GetSize(), 900);
+    EXPECT_EQ(scene.GetReadMemory()->heap_size, 50);
 }
 
 TEST(GameScene, AFadeIsCheckedSomeFramesPastItsEnd) {

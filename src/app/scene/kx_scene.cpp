@@ -138,15 +138,23 @@ BytePtr kxCScene::GetReadBufferEasy(int type) {
 
 int kxCScene::GetChildStackKX(std::string_view name, int over_size) {
     if (over_size < 0) return GetChildStack(name);
+    // The over-size is in bytes; the stacks count 16-byte units.
+    const int overUnits = mg_memory::byte_to_stack_size(over_size);
     const Link<mgCStack> parent = GetActiveStack();
-    const int readMemoryLeft = save_read_stack_size - over_size;
-    if (!parent || readMemoryLeft < 0 || parent->GetRemain() < readMemoryLeft) return -1;
-    const int size = parent->GetRemain() - readMemoryLeft;
+    const int readMemoryLeft = save_read_stack_size - overUnits;
+    if (!parent || readMemoryLeft < 0) return -1;
+    // The child ends where the read memory (less what it gives up) begins, when that memory lies at the end of the
+    // parent's free rest. A read memory with a buffer of its own takes nothing from the parent.
+    const BytePtr freeTop = parent->GetAddress();
+    const bool readAtParentEnd = freeTop && save_read_stack_buffer && freeTop.bytes == save_read_stack_buffer.bytes &&
+                                 save_read_stack_buffer >= freeTop;
+    const int size = readAtParentEnd ? parent->GetRemain() - readMemoryLeft : parent->GetRemain();
+    if (size < 0) return -1;
     const int id = GetChildStack(name);
     if (id < 0) return id;
 
     if (over_size > 0) {
-        kxSceneReadStack_2.SetHeapMem(save_read_stack_buffer + over_size, readMemoryLeft);
+        kxSceneReadStack_2.SetHeapMem(save_read_stack_buffer + mg_memory::GetConvertSize(overUnits), readMemoryLeft);
         kxSceneReadStack_2.SetName("SCN_READMEM2");
         ChangeReadMemory(kxSceneReadStack_2);
     }

@@ -401,6 +401,7 @@ TEST(PartyTalkInTheField, ThePartyStandsBeforeTheStillOfTheTown) {
     field.Step(20);
     ASSERT_TRUE(partytalk::CheckPartyTalk(scene));
     partytalk::PreLoadPartyTalk(scene);
+    EXPECT_GE(partytalk::state().PartyStackID, 0);
     ASSERT_TRUE(field.StepUntil([] { return !file::ReadBGSync(); }));
     ASSERT_TRUE(field.Finish(partytalk::StartPartyTalk(&scene), 200));
     field.Step(10);
