@@ -69,13 +69,19 @@ int StepIdleMotion(CScene& scene, int id) {
     if (!now) return 1;
 
     if (*now == mainchara_idle_motion[PARTY_TALK_MOT_STAND]) {
+        // A character blends into a new motion over some frames and names the old one until then: an idle motion
+        // already asked for is not counted down (and started over) as standing.
+        if (record.mot_id != PARTY_TALK_MOT_STAND) return 0;
         if (--record.idle_cnt <= 0) SetIdleMotion(chara.get(), id);
         return 0;
     }
     if (!chara->CheckMotionEnd()) return 0;
     const MTN mode = IsIdleMotion(now) ? MTN::NO_INT : MTN::PLAY;
     if (--record.idle_cnt > 0) {
-        chara->SetMotion(mainchara_idle_motion[std::clamp<int>(record.mot_id, 0, 2)], mode);
+        const std::string_view again = mainchara_idle_motion[std::clamp<int>(record.mot_id, 0, 2)];
+        // Asking for the motion already set keeps its place, which is at its end: play it from the start.
+        if (*now == again) chara->SetNowMotionRate(0.0f);
+        chara->SetMotion(again, mode);
         return 0;
     }
     record.old_mot = record.mot_id;

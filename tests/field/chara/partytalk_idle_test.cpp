@@ -73,6 +73,28 @@ TEST_F(IdleMotion, AMemberStandsThenPlaysEachIdleMotionInTurn) {
     EXPECT_EQ(record.idle_cnt, 1);
 }
 
+TEST_F(IdleMotion, AnIdleMotionWithACountOfNPlaysWholeNTimes) {
+    std::vector<int> frames;
+    for (const int n : {1, 2, 3}) {
+        InitIdleMotionInfo(kTansy, 1);
+        record.old_mot = PARTY_TALK_MOT_IDLE2;
+        Frame();
+        ASSERT_EQ(record.mot_id, PARTY_TALK_MOT_IDLE1);
+        record.idle_cnt = static_cast<int16_t>(n);
+        int frame = 0;
+        for (; frame < 2000 && Motion() != "アイドリング１"; ++frame) ASSERT_EQ(Frame(), 0) << "still blending in";
+        while (frame < 2000) {
+            tansy->Step(1.0f);
+            ++frame;
+            if (StepIdleMotion(scene, kTansy) != 0) break;
+        }
+        frames.push_back(frame);
+        for (int settle = 0; settle < 40; ++settle) tansy->Step(1.0f);
+    }
+    EXPECT_GT(frames[1] - frames[0], 60) << "a second play is a whole one";
+    EXPECT_EQ(frames[2] - frames[1], frames[1] - frames[0]) << "each play as long as the first";
+}
+
 TEST_F(IdleMotion, NobodyMovesWhoIsOffTalkingOrAwayAndStrangeIdsAreIgnored) {
     InitIdleMotionInfo(kTansy, 1);
     record.mot_id = PARTY_TALK_MOT_PLAYER;
