@@ -46,7 +46,9 @@ Placement PartOrEvent(kxCScene& scene, const CSceneEventData& event) {
 }
 
 Vec3 Facing(float ry) {
-    const Vec3 r = mg_calc::mgRotMatrixY(ry)[2];
+    // Row 2 of the turn (the matrix is stored by columns).
+    const Mat4 m = mg_calc::mgRotMatrixY(ry);
+    const Vec3 r(m[0][2], m[1][2], m[2][2]);
     return {-r.x, r.y, r.z};
 }
 

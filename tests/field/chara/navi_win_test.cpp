@@ -36,6 +36,11 @@ TEST_F(NaviStand, EachKindOfObjectIsUsedFromItsOwnPlace) {
     EXPECT_THAT(Stand(GetPlPosOpenDoor, door, {10, 0, -30}), IsAt(10 - side, 0, -ahead)) << "from behind";
     EXPECT_THAT(Stand(GetPlPosOpenDoor, door, {40, 0, 0}), IsAt(10 - side, 0, ahead)) << "on its plane";
     EXPECT_THAT(Stand(GetPlPosOpenDoorMpJmp, door, {10, 0, -30}), IsAt(10, 0, -20));
+    // A door turned a quarter faces +x: the player is on the side he stands on.
+    const CSceneEventData eastDoor = EventAt({0, 0, 0}, mg_calc::PI / 2);
+    EXPECT_THAT(Stand(GetPlPosOpenDoor, eastDoor, {30, 0, 0}), IsAt(ahead, 0, side));
+    EXPECT_THAT(Stand(GetPlPosOpenDoor, eastDoor, {-30, 0, 0}), IsAt(-ahead, 0, side)) << "from behind";
+    EXPECT_THAT(Stand(GetPlPosOpenDoorMpJmp, eastDoor, {30, 0, 0}), IsAt(20, 0, 0));
 
     const auto chest = [&](Vec3 player) {
         Vec3 stand;
