@@ -563,8 +563,8 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
         moving = false;
     else if (guiPad && guiPad->isOperating)
         moving = true;
-    else
-        moving = glm::dot(move.displacement, move.displacement) > kMovingSqr;
+    else  // level only: gravity pulls at a standing player's feet every frame, and that is no move
+        moving = move.displacement.x * move.displacement.x + move.displacement.z * move.displacement.z > kMovingSqr;
 
     const int press =
         cNaviWin::Update(scene, move.end, inputVelocity, s.m_EventData, moving ? 1 : 0, cNaviWin::navi_use);

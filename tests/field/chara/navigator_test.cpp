@@ -104,6 +104,34 @@ TEST_F(Navigator, PushingIntoTheWallBesideADoorForOver20GameFramesUsesTheDoor) {
     EXPECT_EQ(kx_main::EvBoot().CountTask(), 1) << "and only once";
 }
 
+TEST_F(Navigator, AVillagerPressedByAPlayerStandingOnTheGroundIsTalkedTo) {
+    Build("sign", "event", 700);
+    mgCMemory work;
+    work.SetBuffer(16);
+    scene.SetWorkMemory(&work);
+    player->Width = 10.0f;
+    const auto villager = MakeRef<CCharacter2>();
+    villager->InitChara(1);
+    villager->Width = 10.0f;
+    villager->SetNpcTalkEnable(1);
+    villager->SetPosition({0, 0, 30});
+    scene.SetActive(SCNID::CHARA, scene.AssignChara(64, villager));
+    Control(3);  // settled on the floor, where gravity still pulls at the feet every frame
+
+    cNaviWin::navi_talk = cNaviWin::Talk::None;
+    int villagerWindow = -1;
+    for (int frame = 0; frame < 4 && villagerWindow < 0; ++frame) {
+        Offered();
+        for (int n = 0; n < 8; ++n)
+            if (cNaviWin::CheckOpenNaviWindow(n) && Window(n).kind == K::NPC) villagerWindow = n;
+    }
+    ASSERT_GE(villagerWindow, 0);
+    cNaviWin::state().BalloonPressFlg[villagerWindow] = true;
+    Offered();
+    EXPECT_EQ(cNaviWin::navi_talk, cNaviWin::Talk::NPC);
+    scene.AssignChara(64, nullptr);
+}
+
 TEST_F(Navigator, TheSameDoorFoundAgainIsRememberedAndALostOneForgotten) {
     Build("door_inn", "door", 250);
     Offered();
