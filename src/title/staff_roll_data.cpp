@@ -95,6 +95,10 @@ void StaffRollData::Parse(const std::vector<std::u16string>& lines) {
         }
         record().isDisplay = false;
     }
+    // One screen was made room for by each job line; fewer were written when a job line had no names after it.
+    const auto jobLines =
+        std::count_if(lines.begin(), scrollStart, [this](const std::u16string& line) { return Has(line, _jobTag); });
+    if (engine::Count(fades) != jobLines) Debug::LogWarning("StaffRollData : FadeDataNum is incorrect");
     // A screen that no line filled has nothing to show: the list keeps only those that were written.
     std::erase_if(fades, [](const StaffRollFadeData& fade) { return !fade.title && !fade.job && !fade.staff; });
     _fadeData = std::move(fades);
