@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/input/game_pad.hpp"
+#include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "effect/spot.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -52,6 +54,25 @@ TEST_F(ScreenCommands, PicturesAndTheSpotlightUseTheEventsTwoBlocks) {
 TEST_F(ScreenCommands, TheMenuHandsBackItsFirstValue) {
     kx_menu::GetCmdArgInfo().endvol = {5, 6, 7, 8, 9};
     EXPECT_EQ(test::CommandResult(Code::GET_MENU_PARAM, {}), 5);
+}
+
+TEST_F(ScreenCommands, ButtonsAndSticksReadAsTheScriptNamesThem) {
+    CGamePad& pad = mloop::GetMainGamePad();
+    pad.old_pad = {};
+    pad.pad = {};
+    pad.pad.button = 0x20;
+    pad.pad.l3h = 255;
+    pad.pad.l3v = pad.pad.r3h = pad.pad.r3v = 128;
+    for (const auto& [button, pressed] : {std::pair(1, 1), {0, 0}, {2, 0}, {3, 0}}) {
+        EXPECT_EQ(test::CommandResult(Code::CHECK_BUTTON, {button}), pressed) << button;
+    }
+    const auto sticks = test::CommandResults(Code::GET_APAD, {}, 2);
+    EXPECT_GT(sticks[0].GetFloat(), 0.9f);
+    EXPECT_EQ(sticks[1].GetStackType(), ScriptStackData::TYPE_FLOAT);
+    pad.KeyLock(true);
+    EXPECT_EQ(test::CommandResult(Code::CHECK_BUTTON, {1}), 0);
+    pad.KeyLock(false);
+    pad.pad = {};
 }
 
 TEST_F(ScreenCommands, WrongArgumentsStopTheScriptWithTheReason) {
