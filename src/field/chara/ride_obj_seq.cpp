@@ -193,7 +193,7 @@ bool RideObjectSeqLoop(kxCScene& scene, CPadControl& pad) {
                 SetRideMode(scene, true);
             }
             kx_main::ChangeReadStreamingTiming(scene, 0);
-            kx_main::AutoCheckReadStreamingTiming(scene);
+            kx_main::SetCheckReadTimingFlag(true);
             if (IsRideMode()) RideMusic(scene);
             scene.StopEnvBGM();
             RideObjectMainStepDraw(scene, true);
