@@ -167,6 +167,29 @@ TEST_F(TravelLoop, TheShipSailsByTheStickAndPutsAshoreAtALandingOnTheCoast) {
     test::TakeErrorText();
 }
 
+TEST_F(TravelLoop, TheLeaderTurnsAndRunsToTheGangplankWhileTheFieldFadesAndThenTakesTheShip) {
+    const Ref<CCharacter2> leader = scene.GetControlChara();
+    ASSERT_TRUE(leader);
+    const Vec3 start = leader->GetPosition(), plank = field_sub::GetTarapPos();
+    const float toward = std::atan2(plank.x - start.x, plank.z - start.z);
+    leader->SetRotation({0.0f, toward + 0.5f, 0.0f});
+    // What the player's control does when the ship's search finds a boarding point beside him.
+    ship_ctrl2::InitShipLandingYesNo_2(scene, nullptr, std::nullopt);
+    EXPECT_TRUE(ship_ctrl2::IsShipLandingYesNo_2());
+    field.Step(1);
+    EXPECT_EQ(ship_ctrl2::state().ship_landing_phase, 20) << "turning toward the plank first";
+    ASSERT_TRUE(field.StepUntil([] { return ship_ctrl2::state().ship_landing_phase == 21; }, 8));
+    EXPECT_NEAR(mg_calc::mgAngleLimit(leader->GetRotation().y - toward), 0.0f, 1e-4f);
+    field.Step(2);
+    EXPECT_GT(Horizontal(leader->GetPosition(), start), 3.0f) << "and then runs up it";
+    EXPECT_TRUE(ship_ctrl2::IsShipLandingYesNo_2()) << "the frames go on while the field fades out";
+
+    ASSERT_TRUE(field.StepUntil([] { return !ship_ctrl2::IsShipLandingYesNo_2(); }, 120));
+    EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_SHIP);
+    // The sample has no sea of its own yet, so the jump to it is refused.
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("the jump is refused"));
+}
+
 TEST(TravelLoopOnFoot, TheSmallCreatureTakesTheStickAndHandsItBack) {
     test::TestField field{"m01", 0, {"field_loop"}};
     kxCScene& scene = *kx_main::GetActiveScene();

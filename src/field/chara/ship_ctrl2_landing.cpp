@@ -211,9 +211,11 @@ void InitShipLandingYesNo_2(kxCScene& scene, Ref<CFuncPoint> point, std::optiona
     WithHub([](FieldGUIManager& gui) { gui.HideRequest(HideRequest::HideAll); });
 }
 
+// One frame of the boarding: the player's control runs it again each frame, so that the rest of the frame (the fade
+// among it) goes on between two steps. Only the jump to the sea holds the frames until it has ended.
 engine::Routine LoopShipLandingYesNo_2(Link<kxCScene> scene) {
     State& st = state();
-    while (st.ship_landing_phase >= kPhaseTurn && st.ship_landing_phase <= kPhaseEnd) {
+    if (st.ship_landing_phase >= kPhaseTurn && st.ship_landing_phase <= kPhaseEnd) {
         LoopShipLandingYesNo_2_ret = 0;
         const Ref<CCharacter2> chara = scene->GetControlChara();
         if (!chara) co_return;
@@ -282,7 +284,6 @@ engine::Routine LoopShipLandingYesNo_2(Link<kxCScene> scene) {
             camera->SetRef(eye);
             camera->Step(1.0f);
         }
-        co_yield engine::nextFrame;
     }
 }
 
