@@ -1,0 +1,62 @@
+#include "event/ev_boot.hpp"
+#include "field/chara/control_fixture.hpp"
+
+namespace kx {
+namespace {
+
+using test::Terrain;
+
+/// The walking field with the camera's frame decision, and the eye button of the field's display.
+class EyeView : public test::ControlTest {
+protected:
+    EyeView() {
+        Terrain().Floor(0).Build();
+        kx_main::SetMainLoopMode(LM::LM_WALK);
+    }
+
+    /// A frame of the camera with the eye button pressed or not.
+    void CameraFrame(bool eye = false) {
+        camctrl::stageControlEye = eye;
+        kx_ctrl::kxMainCtrlCamera(scene, pad);
+        EXPECT_FALSE(camctrl::stageControlEye) << "each request is taken";
+        Frames();
+    }
+};
+
+TEST_F(EyeView, TheEyeButtonIsRefusedWhileSomethingWaitsOrIsHeld) {
+    kx_main::EvBoot().SetBootTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 120);
+    CameraFrame(true);
+    EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_WALK) << "an event is about to start";
+    kx_main::EvBoot().Initialize();
+
+    kx_ctrl::state().chrsts_mos = HAND_OBJMODE_HAVING;
+    CameraFrame(true);
+    EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_WALK) << "the hands are full";
+    EXPECT_FALSE(kx_ctrl::state().InitEyeViewFlag);
+}
+
+TEST_F(EyeView, ItIsLeftOnlyAfterItsGuardAndStillCountsForTenFramesMore) {
+    CameraFrame(true);
+    ASSERT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_EYE);
+    EXPECT_EQ(kx_ctrl::EyeViewRecoverWait, 15);
+
+    CameraFrame(true);
+    EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_EYE) << "a second press within the guard is lost";
+    for (int frame = 0; frame < 14; ++frame) CameraFrame();
+    EXPECT_EQ(kx_ctrl::EyeViewRecoverWait, 0);
+
+    // Turning the view turns the character with it, wrapped.
+    camctrl::stageControl.roth = 100.0f;
+    CameraFrame();
+    const float yaw = kx_ctrl::state().OwnViewInfo.viewAngleH;
+    EXPECT_LE(std::abs(yaw), std::numbers::pi_v<float>);
+    EXPECT_NEAR(player->GetRotation().y, yaw, 1e-5f);
+
+    CameraFrame(true);
+    EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_WALK);
+    EXPECT_TRUE(kx_ctrl::KxIsOwnViewMode()) << "just left, it still counts as the own view";
+    EXPECT_EQ(kx_ctrl::main_ctrl_info().ownview_endcnt, 10);
+}
+
+}  // namespace
+}  // namespace kx
