@@ -35,7 +35,8 @@ enum {
     kLeadsTheCreature,
     kLeadsThePartyAgain,
     kCallsTheVillagers,
-    kOpensTheMenu
+    kOpensTheMenu,
+    kGoesInside
 };
 // The short flags that the house's start event and the angler's script count in.
 constexpr int kHouseStartMark = 60, kAnglerFrames = 61, kAfterTheMenu = 62;
@@ -90,6 +91,16 @@ TEST_F(FieldLoop, AJumpToTheMapsOwnStartEventSaves) {
     field.Step(5);
     EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
     EXPECT_EQ(kx_main::SaveData().GetShortFlag(kHouseStartMark), 100) << "the house's event 100 ran on arrival";
+}
+
+TEST_F(FieldLoop, GoingIntoAnInteriorSavesAndStartsItsEvent100) {
+    const int saves = GameSaves(field.saveFolder());
+    Run(kGoesInside);
+    ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowInterior() == "m01i01" && !mloop::loopInterrupt; }));
+    EXPECT_TRUE(kx_mapjump::InInterior());
+    EXPECT_GT(GameSaves(field.saveFolder()), saves) << "the way in saves into the auto slot";
+    field.Step(5);
+    EXPECT_EQ(kx_main::SaveData().GetShortFlag(kHouseStartMark), 100) << "no event named: the house's 100 runs";
 }
 
 TEST_F(FieldLoop, AJumpThatNamesNoEventQueuesNoneAndDoesNotSave) {
