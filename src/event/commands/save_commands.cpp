@@ -34,7 +34,8 @@ void AutoSave(const ScriptCall& call, int savePoint, bool reverse, int event) {
 void _AUTO_SAVE(ScriptCall& call) {
     if (call.argc >= 2) {
         const auto [savePoint, reverse] = call.Read<int, bool>();
-        if (savePoint < 0 || FieldSaveInfo::GetFieldSaveInfo(savePoint, reverse))
+        // A point without a record saves nothing; a negative one would save here instead.
+        if (savePoint >= 0 && FieldSaveInfo::GetFieldSaveInfo(savePoint, reverse))
             AutoSave(call, savePoint, reverse, -1);
         return;
     }
