@@ -36,6 +36,13 @@ TEST_F(MapStateCommands, MapNumbersKeepThePreviousOne) {
     EXPECT_EQ(CommandResult(Code::GET_OLD_MAP_NO, {}), 5);
 }
 
+// m93 of the test maps lights torches and lets the horse in; m01 does neither.
+TEST_F(MapStateCommands, ATorchMapIsToldByItsBitWhateverElseItAllows) {
+    EXPECT_EQ(CommandResult(Code::GET_MAP_INFO, {13, 0}), 1);
+    EXPECT_EQ(CommandResult(Code::GET_MAP_INFO, {1, 0}), 0);
+    EXPECT_EQ(CommandResult(Code::GET_MAP_INFO, {999, 0}), 0) << "no such map";
+}
+
 TEST_F(MapStateCommands, FlagsOutsideTheirRangeAreIgnored) {
     ASSERT_TRUE(Call(Code::SET_MAP_FLAG, {5, 1}));
     ASSERT_TRUE(Call(Code::SET_MAP_FLAG, {128, 1}));

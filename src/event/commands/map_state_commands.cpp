@@ -61,7 +61,7 @@ void _GET_MAP_INFO(ScriptCall& call) {
     const auto [map, item] = call.Read<int, int>();
     if (item != 0) call.Fail(" no case get_id={}", item);
     const MAP_NAME* info = kx_mapinfo::GetMapNameInfo(map);
-    call.Write(info && info->bit_etc == MAPINFO_ETC::TORCH);
+    call.Write(info && HasAny(info->bit_etc, MAPINFO_ETC::TORCH));
 }
 
 void _GET_FIELD_CORD(ScriptCall& call) {
