@@ -4,6 +4,7 @@
 
 #include "app/scene/kx_scene.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/object/collision/collision_attr.hpp"
 #include "script/event_script.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "script/script_func.hpp"
@@ -148,6 +149,16 @@ TEST_F(CameraCommands, RaysReportWhatTheyMeet) {
     EXPECT_THAT(Vec3(miss[0].GetFloat(), miss[1].GetFloat(), miss[2].GetFloat()), IsAt(5, 400, 6))
         << "without a hit the camera ray gives its end";
     EXPECT_EQ(miss[3].GetInt(), -1);
+}
+
+// A collision whose attribute table stops short of the polygon struck, as a damaged map file may have.
+TEST_F(CameraCommands, APolygonWithoutAttributesReadsAsAttributeNothing) {
+    const Link<engine::Object> floor = test::Terrain().Floor(0, {.atari = COLATR_CHARA_ATARI::WATER}).Build();
+    floor->Get<CollisionAttr>()->data.clear();
+    const std::vector<ScriptStack::Value> down = {0, 5.0f, 50.0f, 5.0f, 5.0f, -50.0f, 5.0f, 0};
+    const auto hit = test::CommandResults(Code::CHK_INTERSECTION_POINT, down, 2);
+    EXPECT_EQ(hit[0].GetInt(), 1);
+    EXPECT_EQ(hit[1].GetInt(), 0);
 }
 
 TEST_F(CameraCommands, TheEventModeIsStoredAndClearsTheExits) {

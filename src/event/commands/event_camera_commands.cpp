@@ -228,7 +228,9 @@ void _CHK_INTERSECTION_POINT(ScriptCall& call) {
         reflection = glm::reflect(point - from, normal);
         size = 2.0f * glm::dot(normal, reflection);
         reflection = engine::Normalized(reflection);
-        attribute = static_cast<int>(CollisionAttr::FindData(hit)->atari);
+        // A polygon past the end of its collision's attribute table has none.
+        const CollisionAttrData* record = CollisionAttr::FindData(hit);
+        attribute = static_cast<int>(record ? record->atari : COLATR_CHARA_ATARI::NONE);
     }
     if (outs & kPoint) call.Write(point);
     if (outs & kReflection) call.Write(reflection);
