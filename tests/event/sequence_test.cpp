@@ -4,6 +4,7 @@
 
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "event/sequence/chara_pas.hpp"
 #include "event/sequence/scene_cmr_seq.hpp"
 #include "event/sequence/scene_obj_seq.hpp"
 #include "event/sequence/sequence_math.hpp"
@@ -321,6 +322,36 @@ TEST_F(ObjectSequence, WrongNumbersAreScriptErrors) {
     EXPECT_THAT([] { EXT_FUNC(Code::OBJS_NORMAL_DRIVE, {}); }, fails("_OBJS_NORMAL_DRIVE: not availe console file"));
     seq.SetEohNo(32);
     EXPECT_THROW(seq.Play(), ScriptAssertException);
+}
+
+TEST(CharaPas, AShortPathStillEndsOnItsLastPoint) {
+    struct Case {
+        int frames;
+        std::vector<float> points, xs;
+    };
+    // One point is stood on twice. A path of one segment is measured without its last piece, which is all of it.
+    const Case cases[] = {
+        {30, {5}, {5, 5}},
+        {1, {0, 10}, {0, 10}},
+        {0, {0, 10}, {0, 10}},
+    };
+    for (const Case& c : cases) {
+        CCharaPas path;
+        path.Initialize();
+        path.SetFrame(c.frames);
+        for (const float x : c.points) path.AddCharaPas({x, 0, 0});
+        EXPECT_EQ(path.Setup(), 0);
+        path.Run();
+        Vec3 position;
+        float yaw = 0.5f;
+        std::vector<float> xs;
+        for (int frame = 0; frame < 10 && !path.CheckEnd(); ++frame) {
+            path.Step(position, yaw);
+            xs.push_back(position.x);
+        }
+        EXPECT_THAT(xs, Are(c.xs)) << c.frames << " frames, " << c.points.size() << " points";
+        EXPECT_EQ(yaw, c.points.size() > 1 ? mg_calc::PI_2 : 0.5f);
+    }
 }
 
 TEST(PathPoints, EditsStayInsideTheTable) {

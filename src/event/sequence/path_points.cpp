@@ -37,11 +37,13 @@ void PathPoints::SetUpCurve(C3DSpline& curve, int frames) const {
     std::array<int, kCapacity> spans;
     spans.fill(frames / segments);
 
-    // The speed comes from a first walk along the curve, whose last piece is not counted.
+    // The speed comes from a first walk along the curve, whose last piece is not counted. A curve of one frame is
+    // nothing but that piece, and at no speed it would never leave its first point.
     curve.SetUpSpline(m_points, spans, m_count, 0.0f);
     float length = 0.0f;
-    for (Vec3 from = curve.GetNowXYZ(); curve.Step() == 0; from = curve.GetNowXYZ())
-        length += mg_calc::mgDistVector(from, curve.GetNowXYZ());
+    Vec3 from = curve.GetNowXYZ();
+    for (; curve.Step() == 0; from = curve.GetNowXYZ()) length += mg_calc::mgDistVector(from, curve.GetNowXYZ());
+    if (length == 0.0f) length = mg_calc::mgDistVector(from, curve.GetNowXYZ());
     curve.SetUpSpline(m_points, spans, m_count, length / static_cast<float>(frames));
 }
 
