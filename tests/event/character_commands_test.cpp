@@ -205,6 +205,13 @@ TEST_F(CharacterCommands, PlacesAndTurnsCharacters) {
     EXPECT_EQ(chara.GetScale(), Vec3(2));
 }
 
+TEST_F(CharacterCommands, AHandleKeepsItsBindingWhenThereIsNoMapToSearch) {
+    Place(19);
+    ScriptFunc::EXT_FUNC(Code::EOH_SYNC_CHARA, {2, 19});
+    Fails(Code::EOH_SYNC_OBJ, {2, "gate"}, "_EOH_SYNC_OBJ: GetActiveMap() fail");
+    EXPECT_EQ(data.mObjHandle.At(2).mKind(), EOHKIND::EOH_KIND_CHAR);
+}
+
 TEST_F(CharacterCommands, AnEventCoordinateFrameIsSetWhole) {
     ScriptFunc::EXT_FUNC(Code::SET_WORLD_COORD, {10.0f, 0.0f, 5.0f, 1.5f});
     EXPECT_TRUE(data.mSetWorldCoordFlg);

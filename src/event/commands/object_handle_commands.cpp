@@ -81,12 +81,17 @@ struct FoundPart {
     std::string name;
 };
 
-/// Reads a part's name or number, and looks through the active maps in order.
-FoundPart FindPart(ScriptCall& call) {
-    std::array<Ref<CMap>, xscene::SCN_MAP_NUM> slots;
-    const auto maps = std::span(slots).first(EventScene(call).GetActiveMap(slots));
-    if (maps.empty()) call.Fail(" GetActiveMap() fail");
+using ActiveMaps = std::array<Ref<CMap>, xscene::SCN_MAP_NUM>;
 
+/// The active maps in slot order; there must be one.
+std::span<const Ref<CMap>> RequireActiveMaps(const ScriptCall& call, ActiveMaps& slots) {
+    const auto maps = std::span<const Ref<CMap>>(slots).first(EventScene(call).GetActiveMap(slots));
+    if (maps.empty()) call.Fail(" GetActiveMap() fail");
+    return maps;
+}
+
+/// Reads a part's name or number, and looks through the maps in order.
+FoundPart FindPart(ScriptCall& call, std::span<const Ref<CMap>> maps) {
     FoundPart found;
     const bool named = call.IsString();
     if (named) {
@@ -105,8 +110,10 @@ FoundPart FindPart(ScriptCall& call) {
 
 void _EOH_SYNC_OBJ(ScriptCall& call) {
     if (call.argc != 2 && call.argc != 3) call.Fail("Invalid argc={}", call.argc);
+    ActiveMaps slots;
+    const auto maps = RequireActiveMaps(call, slots);  // before the handle is cleared
     const int handle = ReadClearedHandle(call);
-    const auto [part, id, name] = FindPart(call);
+    const auto [part, id, name] = FindPart(call, maps);
     if (!part) return;
     const bool whole = !call.Has();
     const std::string pieceName = whole ? "" : call.String();
@@ -118,8 +125,10 @@ void _EOH_SYNC_OBJ(ScriptCall& call) {
 
 void _CHECK_EOH_SYNC_OBJ(ScriptCall& call) {
     if (call.argc != 3 && call.argc != 4) call.Fail("Invalid argc={}", call.argc);
+    ActiveMaps slots;
+    const auto maps = RequireActiveMaps(call, slots);
     call.Skip();
-    const Ref<CMapParts> part = FindPart(call).part;
+    const Ref<CMapParts> part = FindPart(call, maps).part;
     const bool found = part && (call.argc == 3 || part->SearchPiece(call.String()));
     call.Seek(call.argc - 1);
     call.Write(found);
