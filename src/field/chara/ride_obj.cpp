@@ -32,6 +32,8 @@ using mg_calc::mgAngleLimit;
 constexpr float kNearRange = 50.0f, kLeftBehind = 3400.0f;
 constexpr float kNearClip = 40.0f, kFarClip = 2800.0f, kClipFade = 0.1f;
 constexpr int kFieldMapNo = 27;
+constexpr std::string_view kTexturePrefix = "rd";
+constexpr int kTextureBlock = 164;
 constexpr FIELD_AREA kNoCallAreas[] = {FIELD_AREA::ZOZERIIA_URA, FIELD_AREA::ZOZERIIA_OMOTE};
 constexpr float kRideMinDistance = 90.0f;
 constexpr float kBaseDistance = 130.0f;
@@ -102,6 +104,7 @@ bool LoadRideObj(FileBytePtr& buffer, bool background) {
 
 void BuildRideObject(kxCScene& scene, mgCStack& stack, const FileBytePtr& buffer) {
     if (!buffer) return;
+    mglib::mgGetTextureManager().TextureNameCat(kTexturePrefix);
     scene.LoadChara(RIDEOBJ_CHARA, buffer, std::string(mloop::chara_build_cfgname), stack, false);
     const Ref<CCharacter2> creature = Creature(scene);
     if (!creature) return;
@@ -117,6 +120,7 @@ void BuildRideObject(kxCScene& scene, mgCStack& stack, const FileBytePtr& buffer
 
 void DeleteRideObj(kxCScene& scene) {
     kx_fieldmap::FreeRideObjStack();
+    mglib::mgGetTextureManager().DeleteBlock(kTextureBlock);
     scene.DeleteChara(RIDEOBJ_CHARA);
 }
 

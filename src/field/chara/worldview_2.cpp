@@ -69,6 +69,7 @@ constexpr int kDogFormChara = 64, kDogFormId = 1502;
 constexpr float kDogFormFar = 24000.0f, kDogFormRange = 3500.0f;
 constexpr int kLeavingFade = 30;
 constexpr int kSparkleTexture = 174;
+constexpr int kFirstTextureBlock = 172, kLastTextureBlock = 177;
 
 FLY_BIRD_INFO& fly() { return state().fly_info; }
 
@@ -360,6 +361,8 @@ void BirdDataDelete(kxCScene& scene) {
     State& s = state();
     FLY_BIRD_INFO& f = s.fly_info;
     if (!f.fly_mode) return;
+    for (int block = kFirstTextureBlock; block <= kLastTextureBlock; ++block)
+        mglib::mgGetTextureManager().DeleteBlock(block);
     for (const int id : {kInOutChara, kInOutReflection, BIRD_PLACESHIP}) scene.DeleteChara(id);
     scene.SetCharaBlurInfo(false);
     if (f.m_cursor) f.m_cursor->DeleteChara();
@@ -423,9 +426,12 @@ int BirdControl_2(kxCScene& scene, int /*boot_ev*/) {
         record->spin_stat = 0;
     }
     if (record->spin_stat == 0 && dash && !s.spin_down_old) {
-        if (record->spd < kRollBelow) bird->SetMotion("旋回", MTN::NO_LOOP | MTN::NO_INT);
+        // Already fast, the press only blurs: no roll is under way that could end and free the speed again.
+        if (record->spd < kRollBelow) {
+            bird->SetMotion("旋回", MTN::NO_LOOP | MTN::NO_INT);
+            record->spin_stat = 1;
+        }
         record->blur = kRollBlur;
-        record->spin_stat = 1;
     }
     s.spin_down_old = dash;
 

@@ -252,6 +252,17 @@ TEST_F(Flight, DashingSpeedsTheBirdUpAndLettingGoEasesItBack) {
     EXPECT_FLOAT_EQ(record().spd, 1.05f);
 }
 
+TEST_F(Flight, ADashPressedAtSpeedBlursWithoutARollAndLettingGoStillEasesTheSpeed) {
+    record().spd = 2.0f;
+    stick->isSpeedUp = true;
+    Fly();
+    EXPECT_EQ(record().blur, 80 - 4);
+    EXPECT_EQ(record().spin_stat, 0) << "no roll starts at speed";
+    stick->isSpeedUp = false;
+    Fly();
+    EXPECT_FLOAT_EQ(record().spd, 4.8f - 3.8f / 6.0f);
+}
+
 TEST_F(Flight, TheBirdKeepsToItsBandOfHeightsAndTheCameraTrailsIt) {
     Hold({0.0f, -1.0f});
     for (int frame = 0; frame < 60; ++frame) Fly();
