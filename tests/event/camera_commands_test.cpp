@@ -115,25 +115,32 @@ TEST_F(CameraCommands, TheFieldCameraIsMovedAboutItsLookAtPoint) {
 }
 
 TEST_F(CameraCommands, ResettingHandsTheEventViewToTheFieldCamera) {
-    for (const int mode : {0, 100}) {
+    // The event camera looks at (0, 10, 0) from (0, 40, 100); the field camera's control takes it from there.
+    const float h = CameraParam().CalcDistHeight(glm::distance(Vec3(0, 40, 100), Vec3(0, 10, 0)));
+    const struct {
+        int mode;
+        float offset, y;
+    } cases[] = {{0, 30 - h, 40}, {100, 30 - h, 40}, {1, 30 - 15, 10 + 15 + h}, {2, 29, 40}};
+    for (const auto& [mode, offset, y] : cases) {
         event->SetRef({0, 10, 0});
         event->SetPos({0, 40, 100});
         event->SetOffsetOfs({3, 0, 0});
         field->SetRotCameraCancel(CCameraControl::NOT_ROT_BTN);
         ASSERT_TRUE(Call(Code::RESET_CAMERA, {mode}));
 
-        EXPECT_THAT(field->GetPos(), IsAt(0, 40, 100)) << mode;
+        EXPECT_THAT(field->GetPos(), IsAt(0, y, 100)) << mode;
+        EXPECT_THAT(event->GetPos(), IsAt(0, y, 100)) << mode;
         EXPECT_THAT(field->GetNextRef(), IsAt(0, 10, 0)) << mode;
-        const float distHeight = field->GetParam().CalcDistHeight(glm::distance(Vec3(0, 40, 100), Vec3(0, 10, 0)));
-        EXPECT_THAT(field->GetParam().height_offset, FloatNear(30.0f - distHeight, 1e-4f)) << mode;
+        EXPECT_THAT(field->GetParam().height_offset, FloatNear(offset, 1e-4f)) << mode;
         if (mode == 100) {
             EXPECT_THAT(field->GetOffsetOfs(), IsAt(3, 0, 0));
             EXPECT_EQ(field->GetRotCameraCancel(), CCameraControl::NOT_ROT_BTN) << "its control status stays";
         } else {
-            EXPECT_THAT(field->GetOffsetOfs(), IsAt(0, 0, 0));
-            EXPECT_EQ(field->GetRotCameraCancel(), 0);
+            EXPECT_THAT(field->GetOffsetOfs(), IsAt(0, 0, 0)) << mode;
+            EXPECT_EQ(field->GetRotCameraCancel(), 0) << mode;
         }
     }
+    EXPECT_THAT(event->GetParam().height_offset, FloatNear(29.0f, 1e-4f)) << "mode 2 also sets the event camera's";
 }
 
 TEST_F(CameraCommands, RaysReportWhatTheyMeet) {
