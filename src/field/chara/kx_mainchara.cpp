@@ -252,7 +252,7 @@ FileBytePtr LoadControlCharaPack2(kxCScene& scene, int chara_no, int prev_id, By
     GetControlCharaExtPackFile(chara_no, name);
     FileBytePtr pack = buffer ? FileBytePtr(buffer) : FileBytePtr(scene.GetReadBufferEasy());
     if (async) return file::LoadFileBG(name, pack) ? pack : FileBytePtr();
-    if (!file::LoadFileBG(name, pack)) return {};
+    if (!file::LoadFile2(name, pack)) return {};
     BuildControlCharaPack(scene, pack, chara_no);
     return pack;
 }
