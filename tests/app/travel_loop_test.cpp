@@ -70,6 +70,17 @@ TEST_F(TravelLoop, TheRideCreatureComesWhenCalledCarriesTheLeaderAndIsSentAwayBy
     test::TakeErrorText();
 }
 
+TEST_F(TravelLoop, CallingTheRideCreatureTakesTheLeadersFacingAsTheDirectionOfControl) {
+    const float facing = scene.GetControlChara()->GetRotation().y;
+    kx_ctrl::state().CtrlRotnext_angle = facing + 2.0f;
+    kx_main::SetMainLoopMode(LM::LM_RIDEOBJ_LOOP);
+    ride_obj::InitRideObjectStepSeq(scene, true);
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::MainLoopMode() == LM::LM_WALK; }, 300));
+    ASSERT_TRUE(ride_obj::IsRideMode());
+    EXPECT_NEAR(kx_ctrl::state().CtrlRotnext_angle, scene.GetControlChara()->GetRotation().y, 1e-4f);
+    EXPECT_NEAR(scene.GetControlChara()->GetRotation().y, facing, 1e-4f) << "no turn toward a stale direction";
+}
+
 TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderItsMark) {
     mgCStack stack;
     ASSERT_TRUE(field.Finish(worldview_2::BirdBaseDataBuild(&scene, &stack)));

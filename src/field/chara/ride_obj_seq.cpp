@@ -185,7 +185,7 @@ bool RideObjectSeqLoop(kxCScene& scene, CPadControl& pad) {
                 s.ride_stack = LendStack(scene, allowed);
                 if (allowed && s.ride_stack) {
                     PreLoadRideObject(scene, s.ride_stack.get());
-                    kx_ctrl::KxCharaAutoRotOFF();
+                    kx_ctrl::InitCtrlRotAngle(scene);
                 } else {
                     kx_fieldmap::FreeRideObjStack();
                 }
@@ -244,7 +244,7 @@ bool RideObjectSeqLoop(kxCScene& scene, CPadControl& pad) {
             SetRideMode(scene, true);
             s.ride_stack = LendStack(scene, true);
             PreLoadRideObject(scene, s.ride_stack.get());
-            kx_ctrl::KxCharaAutoRotOFF();
+            kx_ctrl::InitCtrlRotAngle(scene);
             snd_mngr::sndInitPort(SND_PORT::SP);
             RideObjectMainStepDraw(scene, true);
             s.ride_seq_step = RideSeqStep::BgLoad;
