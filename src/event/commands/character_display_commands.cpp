@@ -137,16 +137,7 @@ void _GET_PARTS_POS(ScriptCall& call) {
     std::array<Ref<CMap>, kPartMaps> slots;
     const auto maps = std::span(slots).first(EventScene(call).GetActiveMap(slots));
     if (maps.empty()) call.Fail(" GetActiveMap() fail");
-    Ref<CMapParts> part;
-    if (call.IsString() || call.IsInt()) {
-        const bool named = call.IsString();
-        const std::string name = named ? call.String() : "";
-        const int index = named ? -1 : call.Int();
-        for (const Ref<CMap>& map : maps) {
-            part = named ? map->GetPlaceParts(name) : map->GetPlaceParts(index);
-            if (part) break;
-        }
-    }
+    const Ref<CMapParts> part = ReadPlacedPart(call, maps);
     if (!part) call.Fail(" CMapParts canot find");
     call.Write(part->GetPosition());
     if (call.argc > 4) call.Write(part->GetRotation());

@@ -2,6 +2,7 @@
 
 #include "app/scene/kx_scene.hpp"
 #include "event/vill_event.hpp"
+#include "field/map/map.hpp"
 #include "script/script_func.hpp"
 #include "text/message_resources.hpp"
 
@@ -76,5 +77,15 @@ mgCStack* EventStack(const ScriptCall& call, int slot) {
 }
 
 void FailNotAvailable(ScriptCall& call) { call.Fail(" not availe console file"); }
+
+Ref<CMapParts> ReadPlacedPart(ScriptCall& call, std::span<const Ref<CMap>> maps) {
+    if (!call.IsString() && !call.IsInt()) return nullptr;
+    const bool named = call.IsString();
+    const std::string name = named ? call.String() : "";
+    const int index = named ? -1 : call.Int();
+    for (const Ref<CMap>& map : maps)
+        if (Ref<CMapParts> part = named ? map->GetPlaceParts(name) : map->GetPlaceParts(index)) return part;
+    return nullptr;
+}
 
 }  // namespace kx::ScriptExtFunctionCode

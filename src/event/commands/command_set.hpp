@@ -19,6 +19,8 @@
 namespace kx {
 
 class CCharacter2;
+class CMap;
+class CMapParts;
 class CMessage;
 class CVillEvent;
 class kxCScene;
@@ -115,6 +117,10 @@ void LoadEventChara(kxCScene& scene, int chara, LoadChrSndInfo& request);
 /// event stack slot `level`. A slot that holds a character keeps it. False for another character number; a bad level
 /// fails the command.
 bool _LOAD_CHARA_sub(const ScriptCall& call, int level, std::string_view info, int chara, const FileBytePtr& pack);
+
+/// Reads a placed part's name (a string) or index (an int) and finds it in the first of `maps` that has it; none when
+/// the argument is neither.
+Ref<CMapParts> ReadPlacedPart(ScriptCall& call, std::span<const Ref<CMap>> maps);
 
 inline void DoNothing(ScriptCall&) {}
 /// For the codes that are kept although this version has no such command.

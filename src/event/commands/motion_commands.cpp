@@ -130,16 +130,7 @@ void _CHECK_RUN_MOTION(ScriptCall& call) {
 void _SET_MPCHARA_MOTION(ScriptCall& call) {
     const std::vector<Ref<CMap>> maps = EventScene(call).ActiveMaps();
     if (maps.empty()) call.Fail(" GetActiveMap() fail");
-    Ref<CMapParts> part;
-    if (call.IsString() || call.IsInt()) {
-        const bool named = call.IsString();
-        const std::string name = named ? call.String() : "";
-        const int index = named ? -1 : call.Int();
-        for (const Ref<CMap>& map : maps) {
-            part = named ? map->GetPlaceParts(name) : map->GetPlaceParts(index);
-            if (part) break;
-        }
-    }
+    const Ref<CMapParts> part = ReadPlacedPart(call, maps);
     if (!part) call.Fail(" GetPlaceParts() fail");
     const Ref<CMapPiece> piece = part->SearchPiece(call.String());
     if (!piece) call.Fail(" SearchPiece() fail");

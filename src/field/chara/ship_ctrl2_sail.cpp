@@ -17,6 +17,7 @@
 #include "field/chara/navi_win.hpp"
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ship_ctrl2_steps.hpp"
+#include "field/chara/wrap_around.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/world/block_grid.hpp"
 #include "field/map/world/field_ship.hpp"
@@ -207,22 +208,6 @@ Coast ProbeCoast(Vec3 position, Vec3 accel, float yaw, float width) {
     return coast;
 }
 
-/// Keeps the sea endless: the ship and the camera jump a period together.
-void WrapSea(Vec3& position, CCameraControl* camera) {
-    Vec3 shift(0.0f);
-    if (position.x > SHIP_LOOPDIST_X_BG) shift.x = -2.0f * SHIP_LOOPDIST_X_BG;
-    if (position.x < -SHIP_LOOPDIST_X_BG) shift.x = 2.0f * SHIP_LOOPDIST_X_BG;
-    if (position.z > SHIP_LOOPDIST_Z_BG) shift.z = -2.0f * SHIP_LOOPDIST_Z_BG;
-    if (position.z < -SHIP_LOOPDIST_Z_BG) shift.z = 2.0f * SHIP_LOOPDIST_Z_BG;
-    if (shift == Vec3(0.0f)) return;
-    position += shift;
-    if (!camera) return;
-    camera->SetNowPos(camera->GetNowPos() + shift);
-    camera->SetNowRef(camera->GetNowRef() + shift);
-    camera->SetNextPos(camera->GetNextPos() + shift);
-    camera->SetNextRef(camera->GetNextRef() + shift);
-}
-
 void BootSeaEvents(kxCScene& scene, Vec3 position, CPadControl& pad) {
     CSceneEventData event;
     if (scene.GetMapEvent(position, pad.Btn(pad_def::BTN_ACTION) ? 1 : 0, &event) > 0) {
@@ -389,7 +374,7 @@ int ShipCtrl_2(kxCScene& scene, CPadControl& pad) {
     kx_main::SaveData().UserData.set_ShipPosition(field);
     const LandingChoice choice = LandingCheck(scene, *ship, coast, pad);
 
-    WrapSea(position, camera.get());
+    WrapAround(position, camera.get(), SHIP_LOOPDIST_X_BG, SHIP_LOOPDIST_Z_BG);
     ship->SetPosition(position.x, -st._ship_shizumi + bob, position.z);
     ship->SetRotation(rotation);
     ship->SetVelo(velocity);

@@ -17,6 +17,7 @@
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "field/chara/villager/villager_manager.hpp"
+#include "field/chara/wrap_around.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/prog_libparam.hpp"
 #include "field/map/world/block_grid.hpp"
@@ -155,21 +156,6 @@ bool DogNear(kxCScene& scene, Vec3 at) {
     const int id = scene.GetVillagerMan().GetSceneCharaID(DOG_UNIQUE_ID);
     const Ref<CCharacter2> dog = id >= 0 ? scene.GetCharacter(id) : nullptr;
     return dog && mg_calc::mgDistVector(dog->GetPosition(), at) <= kDogRange;
-}
-
-void WrapWorld(Vec3& position, CCameraControl* camera) {
-    Vec3 shift(0.0f);
-    if (position.x > BIRD_LOOPDIST_X_BG) shift.x = -2.0f * BIRD_LOOPDIST_X_BG;
-    if (position.x < -BIRD_LOOPDIST_X_BG) shift.x = 2.0f * BIRD_LOOPDIST_X_BG;
-    if (position.z > BIRD_LOOPDIST_Z_BG) shift.z = -2.0f * BIRD_LOOPDIST_Z_BG;
-    if (position.z < -BIRD_LOOPDIST_Z_BG) shift.z = 2.0f * BIRD_LOOPDIST_Z_BG;
-    if (shift == Vec3(0.0f)) return;
-    position += shift;
-    if (!camera) return;
-    camera->SetNowPos(camera->GetNowPos() + shift);
-    camera->SetNowRef(camera->GetNowRef() + shift);
-    camera->SetNextPos(camera->GetNextPos() + shift);
-    camera->SetNextRef(camera->GetNextRef() + shift);
 }
 
 float Ease(float offset, float input, float limit) {
@@ -447,7 +433,7 @@ int BirdControl_2(kxCScene& scene, int /*boot_ev*/) {
     Vec3 next = bird->GetPosition();
     BirdColCheck(scene, *bird, next, velocity, 0);
     next.y = std::clamp(next.y, LIMMIT_HIGHT_MIN, LIMMIT_HIGHT_MAX);
-    WrapWorld(next, camera.get());
+    WrapAround(next, camera.get(), BIRD_LOOPDIST_X_BG, BIRD_LOOPDIST_Z_BG);
     bird->SetPosition(next);
     bird->SetRotation(rotation);
 
