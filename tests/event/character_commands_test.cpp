@@ -56,14 +56,7 @@ protected:
         ScriptStack stack(results + engine::Count(values) + results);
         const auto strings = MakeRef<std::vector<std::string>>();
         for (int i = 0; i < results; ++i) stack.PushFloat(-99.0f);
-        for (const auto& value : values) {
-            if (const int* number = std::get_if<int>(&value)) stack.PushInt(*number);
-            if (const float* real = std::get_if<float>(&value)) stack.PushFloat(*real);
-            if (const auto* text = std::get_if<std::string>(&value)) {
-                stack.PushStrIdx(engine::Count(*strings));
-                strings->push_back(*text);
-            }
-        }
+        test::PushValues(stack, values, *strings);
         for (int i = 0; i < results; ++i) stack.PushStackIdx(i);
         stack.SetStringList(strings);
         stack.SetPos(results);

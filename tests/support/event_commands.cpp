@@ -6,19 +6,23 @@
 
 namespace kx::test {
 
+void PushValues(ScriptStack& stack, const std::vector<ScriptStack::Value>& values, std::vector<std::string>& strings) {
+    for (const auto& value : values) {
+        if (const int* number = std::get_if<int>(&value)) stack.PushInt(*number);
+        if (const float* real = std::get_if<float>(&value)) stack.PushFloat(*real);
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            stack.PushStrIdx(engine::Count(strings));
+            strings.push_back(*text);
+        }
+    }
+}
+
 int CommandResult(int code, const std::vector<ScriptStack::Value>& values) {
     constexpr int kVariable = 0, kUnwritten = -99;
     ScriptStack stack(engine::Count(values) + 2);
     const auto strings = MakeRef<std::vector<std::string>>();
     stack.PushInt(kUnwritten);
-    for (const auto& value : values) {
-        if (const int* number = std::get_if<int>(&value)) stack.PushInt(*number);
-        if (const float* real = std::get_if<float>(&value)) stack.PushFloat(*real);
-        if (const auto* text = std::get_if<std::string>(&value)) {
-            stack.PushStrIdx(engine::Count(*strings));
-            strings->push_back(*text);
-        }
-    }
+    PushValues(stack, values, *strings);
     stack.PushStackIdx(kVariable);
     stack.SetStringList(strings);
     stack.SetPos(kVariable + 1);
@@ -33,14 +37,7 @@ std::vector<ScriptStackData> CommandResults(int code, const std::vector<ScriptSt
     ScriptStack stack(outs * 2 + engine::Count(values));
     const auto strings = MakeRef<std::vector<std::string>>();
     for (int i = 0; i < outs; ++i) stack.PushInt(kUnwritten);
-    for (const auto& value : values) {
-        if (const int* number = std::get_if<int>(&value)) stack.PushInt(*number);
-        if (const float* real = std::get_if<float>(&value)) stack.PushFloat(*real);
-        if (const auto* text = std::get_if<std::string>(&value)) {
-            stack.PushStrIdx(engine::Count(*strings));
-            strings->push_back(*text);
-        }
-    }
+    PushValues(stack, values, *strings);
     for (int i = 0; i < outs; ++i) stack.PushStackIdx(i);
     stack.SetStringList(strings);
     stack.SetPos(outs);

@@ -12,6 +12,9 @@ class ScriptContext;
 
 namespace kx::test {
 
+/// Pushes ints, floats and strings onto a command's stack, each string by its index in `strings`.
+void PushValues(ScriptStack& stack, const std::vector<ScriptStack::Value>& values, std::vector<std::string>& strings);
+
 /// Runs an event command on the values and one more argument, a variable, and gives what it wrote there: -99 when
 /// it wrote nothing.
 int CommandResult(int code, const std::vector<ScriptStack::Value>& values);

@@ -78,6 +78,10 @@ mgCStack* EventStack(const ScriptCall& call, int slot) {
 
 void FailNotAvailable(ScriptCall& call) { call.Fail(" not availe console file"); }
 
+CCameraControl& RequireActiveCamera(const ScriptCall& call, std::string_view reason) {
+    return call.Require(mData().GetActiveCamera(), "{}", reason);
+}
+
 Ref<CMapParts> ReadPlacedPart(ScriptCall& call, std::span<const Ref<CMap>> maps) {
     if (!call.IsString() && !call.IsInt()) return nullptr;
     const bool named = call.IsString();

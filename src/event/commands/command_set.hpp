@@ -18,6 +18,7 @@
 
 namespace kx {
 
+class CCameraControl;
 class CCharacter2;
 class CMap;
 class CMapParts;
@@ -117,6 +118,9 @@ void LoadEventChara(kxCScene& scene, int chara, LoadChrSndInfo& request);
 /// event stack slot `level`. A slot that holds a character keeps it. False for another character number; a bad level
 /// fails the command.
 bool _LOAD_CHARA_sub(const ScriptCall& call, int level, std::string_view info, int chara, const FileBytePtr& pack);
+
+/// The camera in the event's active slot; a missing one fails the command with `reason`.
+CCameraControl& RequireActiveCamera(const ScriptCall& call, std::string_view reason);
 
 /// Reads a placed part's name (a string) or index (an int) and finds it in the first of `maps` that has it; none when
 /// the argument is neither.

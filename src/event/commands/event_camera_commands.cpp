@@ -27,13 +27,6 @@ constexpr Vec3 kTalkOffset{105.0f, 32.5f, -28.5f};
 /// The modes of `_RESET_CAMERA`.
 enum ResetMode { kKeepHeight = 1, kEyeLevel = 2, kKeepStatus = 100 };
 
-/// The camera in the active slot, or null.
-CCameraControl* ActiveCamera() { return mData().GetActiveCamera(); }
-
-CCameraControl& RequireActive(const ScriptCall& call, std::string_view reason) {
-    return call.Require(ActiveCamera(), "{}", reason);
-}
-
 CCameraControl& RequireBefore(const ScriptCall& call) {
     const kxCScene* scene = mData().GameScene();
     return call.Require(scene ? scene->GetBeforeCamera().get() : nullptr, "CCameraControl is NULL");
@@ -75,7 +68,7 @@ void TakeView(CCameraControl& camera, Vec3 ref, Vec3 pos, Vec3 offset) {
 /// control needs to carry on from there without a jump.
 void _RESET_CAMERA(ScriptCall& call) {
     const int mode = call.Int();
-    CCameraControl& active = RequireActive(call, "Empty camera");
+    CCameraControl& active = RequireActiveCamera(call, "Empty camera");
     CCameraControl& before = RequireBefore(call);
     const Vec3 ref = active.GetRef(), pos = active.GetPos(), offset = active.GetOffsetOfs();
 
@@ -106,86 +99,86 @@ void _RESET_CAMERA(ScriptCall& call) {
 // Placing the active camera.
 
 void _SET_CAMERA_POS(ScriptCall& call) {
-    CCameraControl& camera = RequireActive(call, "Empty camera");
+    CCameraControl& camera = RequireActiveCamera(call, "Empty camera");
     camera.SetPos(call.Vector());
 }
 
 void _GET_CAMERA_POS(ScriptCall& call) {
     RequireThreeOuts(call);
-    call.Write(RequireActive(call, "Empty camera").GetPos());
+    call.Write(RequireActiveCamera(call, "Empty camera").GetPos());
 }
 
 void _SET_CAMERA_REF(ScriptCall& call) {
-    CCameraControl& camera = RequireActive(call, "Empty camera");
+    CCameraControl& camera = RequireActiveCamera(call, "Empty camera");
     camera.SetRef(call.Vector());
 }
 
 void _GET_CAMERA_REF(ScriptCall& call) {
     RequireThreeOuts(call);
-    call.Write(RequireActive(call, "Empty camera").GetRef());
+    call.Write(RequireActiveCamera(call, "Empty camera").GetRef());
 }
 
 void _SET_CAMERA_REF_GROUND(ScriptCall& call) {
-    CCameraControl& camera = RequireActive(call, " GetActiveCamera() fail");
+    CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     camera.SetRef(call.Vector() + Vec3(0.0f, kRefGroundHeight, 0.0f));
 }
 
 void _GET_CAMERA_REF_GROUND(ScriptCall& call) {
     RequireThreeOuts(call);
-    call.Write(RequireActive(call, " Empty camera").GetRef() - Vec3(0.0f, kRefGroundHeight, 0.0f));
+    call.Write(RequireActiveCamera(call, " Empty camera").GetRef() - Vec3(0.0f, kRefGroundHeight, 0.0f));
 }
 
 void _SET_CAMERA_NPOS(ScriptCall& call) {
-    CCameraControl& camera = RequireActive(call, " GetActiveCamera() fail");
+    CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     camera.SetNextPos(call.Vector());
 }
 
 void _SET_CAMERA_NREF(ScriptCall& call) {
-    CCameraControl& camera = RequireActive(call, " GetActiveCamera() fail");
+    CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     camera.SetNextRef(call.Vector());
 }
 
 void _GET_CAMERA_NPOS(ScriptCall& call) {
     RequireThreeOuts(call);
-    call.Write(RequireActive(call, " GetCamera() fail").GetNextPos());
+    call.Write(RequireActiveCamera(call, " GetCamera() fail").GetNextPos());
 }
 
 void _GET_CAMERA_NREF(ScriptCall& call) {
     RequireThreeOuts(call);
-    call.Write(RequireActive(call, " GetCamera() fail").GetNextRef());
+    call.Write(RequireActiveCamera(call, " GetCamera() fail").GetNextRef());
 }
 
 void _SET_CAMERA_SPEED(ScriptCall& call) {
-    CCameraControl& camera = RequireActive(call, "Empty camera");
+    CCameraControl& camera = RequireActiveCamera(call, "Empty camera");
     camera.SetSpeed(call.Float(), -1.0f);
 }
 
 /// Steps the camera now and lets its regular step of this frame go by.
 void _CAMERA_STEP(ScriptCall& call) {
-    CCameraControl& camera = RequireActive(call, "Empty camera");
+    CCameraControl& camera = RequireActiveCamera(call, "Empty camera");
     camera.Step(static_cast<float>(call.Int()));
     camera.SetStepCancel(true);
 }
 
 /// Scripts give the horizontal field of view; cameras keep the vertical one.
 void _SET_PROJECTION(ScriptCall& call) {
-    CCameraControl& camera = RequireActive(call, "CCameraControl is null");
+    CCameraControl& camera = RequireActiveCamera(call, "CCameraControl is null");
     const float vertical = mg_draw::mgHFovToVFovDeg(call.Float());
     camera.SetFov(vertical);
     mglib::mgGetDrawManager().SetProjMatrixFov(vertical * mg_calc::kDegToRad);
 }
 
 void _GET_PROJECTION(ScriptCall& call) {
-    call.Write(mg_draw::mgVFovToHFovDeg(RequireActive(call, "CCameraControl is null").GetFov()));
+    call.Write(mg_draw::mgVFovToHFovDeg(RequireActiveCamera(call, "CCameraControl is null").GetFov()));
 }
 
 void _SET_ROLL(ScriptCall& call) {
     call.RequireArgc({1});
-    CCameraControl& camera = RequireActive(call, "Empty camera");
+    CCameraControl& camera = RequireActiveCamera(call, "Empty camera");
     camera.SetRoll(mg_calc::mgAngleLimit(call.Float()));
 }
 
-void _RESET_CAMERA_MATRIX(ScriptCall& call) { RequireActive(call, "Empty camera").SetTransMatrix(Mat4(1.0f)); }
+void _RESET_CAMERA_MATRIX(ScriptCall& call) { RequireActiveCamera(call, "Empty camera").SetTransMatrix(Mat4(1.0f)); }
 
 /// Where to stand to watch two speakers; the camera itself is left alone.
 void _SET_TALK_CAMERA(ScriptCall& call) {

@@ -20,43 +20,44 @@ constexpr float kOffsetGoneSquared = 2.25f;
 /// The kinds of `_CAMERA_CTRL_MODE`.
 enum CameraModeKind { kSetMode = 0, kGetMode = 1 };
 
-CCameraControl& ActiveCamera(const ScriptCall& call,
-                             std::string_view reason = " mData.mEventScene.GetActiveCamera() fail") {
-    return call.Require(mData().GetActiveCamera(), "{}", reason);
-}
+constexpr std::string_view kNoCamera = " mData.mEventScene.GetActiveCamera() fail";
 
 // The field camera.
 
 void _SET_FCAMERA_FOLLOW(ScriptCall& call) {
-    CCameraControl& camera = ActiveCamera(call);
+    CCameraControl& camera = RequireActiveCamera(call, kNoCamera);
     camera.SetFollow(call.Vector(), 0.0f);
 }
 
 void _FCAMERA_STEP(ScriptCall& call) {
-    CCameraControl& camera = ActiveCamera(call);
+    CCameraControl& camera = RequireActiveCamera(call, kNoCamera);
     camera.Step(static_cast<float>(call.Int()));
 }
 
 /// Kept for old scripts: the angle was never set here.
-void _SET_FCAMERA_ANGLE(ScriptCall& call) { ActiveCamera(call); }
+void _SET_FCAMERA_ANGLE(ScriptCall& call) { RequireActiveCamera(call, kNoCamera); }
 
 /// The controller takes its heights from its parameters, so this changes nothing.
 void _SET_FCAMERA_HEIGHT(ScriptCall& call) {
-    CCameraControl& camera = ActiveCamera(call);
+    CCameraControl& camera = RequireActiveCamera(call, kNoCamera);
     camera.SetHeight(call.Float());
 }
 
 void _SET_FCAMERA_DIST(ScriptCall& call) {
-    CCameraControl& camera = ActiveCamera(call);
+    CCameraControl& camera = RequireActiveCamera(call, kNoCamera);
     camera.SetDistance(call.Float());
 }
 
-void _GET_FCAMERA_ANGLE(ScriptCall& call) { call.Write(ActiveCamera(call).GetAngleY()); }
-void _GET_FCAMERA_HEIGHT(ScriptCall& call) { call.Write(ActiveCamera(call, " GetActiveCamera() fail").GetHeight()); }
-void _GET_FCAMERA_DIST(ScriptCall& call) { call.Write(ActiveCamera(call, " GetActiveCamera() fail").GetDistance()); }
+void _GET_FCAMERA_ANGLE(ScriptCall& call) { call.Write(RequireActiveCamera(call, kNoCamera).GetAngleY()); }
+void _GET_FCAMERA_HEIGHT(ScriptCall& call) {
+    call.Write(RequireActiveCamera(call, " GetActiveCamera() fail").GetHeight());
+}
+void _GET_FCAMERA_DIST(ScriptCall& call) {
+    call.Write(RequireActiveCamera(call, " GetActiveCamera() fail").GetDistance());
+}
 
 void _SET_CAMERA_CTRL(ScriptCall& call) {
-    CCameraControl& camera = ActiveCamera(call);
+    CCameraControl& camera = RequireActiveCamera(call, kNoCamera);
     if (call.Int() != 0) {
         camera.ControlOn();
     } else {
@@ -77,21 +78,21 @@ void _GET_REF_ANGLE(ScriptCall& call) {
 
 // The controller's steps, turns and parameters.
 
-void _CTRLC_STEP(ScriptCall& call) { ActiveCamera(call, " GetActiveCamera() fail").Step(1.0f); }
-void _CTRLC_STAY(ScriptCall& call) { ActiveCamera(call, " GetActiveCamera() fail").Stay(); }
+void _CTRLC_STEP(ScriptCall& call) { RequireActiveCamera(call, " GetActiveCamera() fail").Step(1.0f); }
+void _CTRLC_STAY(ScriptCall& call) { RequireActiveCamera(call, " GetActiveCamera() fail").Stay(); }
 
 void _CTRLC_SET_ROTATE(ScriptCall& call) {
-    CCameraControl& camera = ActiveCamera(call, " GetActiveCamera() fail");
+    CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     camera.SetRotate(call.Float());
 }
 
 void _CTRLC_ROT_BACK(ScriptCall& call) {
-    CCameraControl& camera = ActiveCamera(call, " GetActiveCamera() fail");
+    CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     camera.RotBack(call.Float());
 }
 
 void _CTRLC_SET_ROT_CANCEL(ScriptCall& call) {
-    CCameraControl& camera = ActiveCamera(call, " GetActiveCamera() fail");
+    CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     camera.SetRotCameraCancel(call.Int());
 }
 
@@ -99,11 +100,11 @@ void _CTRLC_SET_ROT_CANCEL(ScriptCall& call) {
 void _CTRLC_MOVE_CAMERA(ScriptCall& call) {
     const int id = call.Int();
     const CCharacter2& character = call.Require(mData().GetCharacter(id), " Character is NULL chr_no={}", id);
-    CCameraControl& camera = ActiveCamera(call, " GetActiveCamera() fail");
+    CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     camera.MoveCamera(&mloop::GetMainPadCtrl(), character.GetRotation(), COL_SELECT::CAMERA, STAGE_COL_FLAG::Map);
 }
 
-void _CTRLC_PARAM_RESET(ScriptCall& call) { ActiveCamera(call, " GetActiveCamera() fail").RetDefParam(); }
+void _CTRLC_PARAM_RESET(ScriptCall& call) { RequireActiveCamera(call, " GetActiveCamera() fail").RetDefParam(); }
 
 /// Of the before camera, which in an event is the field camera.
 void _SET_CTRLC_PARAM_HGTOFFS(ScriptCall& call) {
@@ -116,14 +117,14 @@ void _SET_CTRLC_PARAM_HGTOFFS(ScriptCall& call) {
 /// The height offset at which the camera's control keeps it where it stands.
 void _RESET_CTRLC_PARAM_HGTOFFS(ScriptCall& call) {
     call.Skip();
-    CCameraControl& camera = ActiveCamera(call, " GetActiveCamera() fail");
+    CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     const Vec3 pos = camera.GetPos(), ref = camera.GetRef();
     CameraParam& param = camera.GetParam();
     param.height_offset = pos.y - ref.y - param.CalcDistHeight(glm::distance(pos, ref));
 }
 
 void _RESET_CTRLC_PARAM_OLD_REF(ScriptCall& call) {
-    CCameraControl& camera = ActiveCamera(call, " GetActiveCamera() fail");
+    CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     camera.SetOldRef(camera.GetPos());
 }
 
