@@ -6,7 +6,16 @@
 
 namespace kx {
 
-enum class FieldCharacterTabStatus { None = 0, WaitCommand = 4 };
+enum class FieldCharacterTabStatus {
+    None = 0,
+    Idling = 1,
+    Init = 2,
+    Begin = 3,
+    WaitCommand = 4,
+    End = 5,
+    Finish = 6,
+    Exit = 7
+};
 
 /// The tabs of the party members.
 class CharacterTabWindow : public GUIDelayWindow {
@@ -25,6 +34,9 @@ public:
     Link<FieldCloseButtonWindow> closeBtn;
     Link<FieldBackCloseButtonWindow> backCloseBtn;
 
+    /// Loads the tabs, the status rows, the two buttons and the bag's tab, and starts the flow.
+    void Begin() override;
+
     /// The close button slides in and the back-close button out.
     void SetInCloseOutBackClose();
     /// Both slide out.
@@ -34,6 +46,9 @@ public:
     bool IsThereCloseOrBackClose() const;
     /// Whether the back key may open the quit dialog now.
     bool CanOpenQuitDialog() const;
+
+protected:
+    FieldCharacterTabStatus GetStatusReadyToUse() override { return FieldCharacterTabStatus::WaitCommand; }
 };
 
 }  // namespace kx

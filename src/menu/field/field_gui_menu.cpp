@@ -6,9 +6,12 @@
 #include "app/input/touch_game_utility.hpp"
 #include "app/resource_unloader.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "menu/field/common_other.hpp"
+#include "menu/field/common_title_bar.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
+#include "menu/field/field_top_menu.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
 #include "ui/framework/radio_button_group.hpp"
 
@@ -33,6 +36,8 @@ void FieldGUIMenu::Describe(engine::Class<FieldGUIMenu>& c) { c.Base<StateMenu>(
 FieldGUIMenu::FieldGUIMenu() { engine::Immortal<MenuState>().isEndMenu = true; }
 FieldGUIMenu::~FieldGUIMenu() = default;
 
+void FieldGUIMenu::OnStart() { cursorRecBuf = std::make_unique<FieldMenuCursorRecordBuffer>(); }
+
 bool FieldGUIMenu::IsEndMenu() { return engine::Immortal<MenuState>().isEndMenu; }
 void FieldGUIMenu::set_IsEndMenu(bool end) { engine::Immortal<MenuState>().isEndMenu = end; }
 
@@ -46,6 +51,20 @@ void FieldGUIMenu::SetPressCloseDelegate(CloseEvent event, FieldGUIMenuPressClos
 
 void FieldGUIMenu::StartCloseButtonDelegate() {
     if (const auto& callback = pressCloseDelegate[static_cast<int>(CloseEvent::Button)]) callback();
+}
+
+void FieldGUIMenu::Open() {
+    if (TouchGameUtility::fieldMenuOpened) return;
+    TouchGameUtility::fieldMenuOpened = true;
+    InitFieldGUIMenu();
+    InitPhysicalButtonManager();
+    ResetFlowParam();
+    StartFieldMenu();
+    StartFieldMenuSubParts();
+    // The top menu puts itself at the bottom of the back stack.
+    if (const auto top = FieldTopMenu::Get()) top->StartMenu();
+    currentCommand = FieldMenuCommand::Main::None;
+    if (App::captureUx) App::captureUx->Enable();
 }
 
 void FieldGUIMenu::StartCloseMenu() {
@@ -124,12 +143,42 @@ void FieldGUIMenu::TermPhysicalButtonManager() { UICamera::PopInterface(this); }
 
 void FieldGUIMenu::StartFieldMenu() {
     if (const auto hub = FieldGUIManager::Get()) hub->HideRequest(Req::FieldMenu);
-    if (const auto buffer = FieldMenuCursorRecordBuffer::Get()) buffer->CreateBuffer();
+    if (cursorRecBuf) cursorRecBuf->CreateBuffer();
 }
 
 void FieldGUIMenu::EndFieldMenu(bool restore) {
-    if (const auto buffer = FieldMenuCursorRecordBuffer::Get()) buffer->DestroyBuffer();
+    if (cursorRecBuf) cursorRecBuf->DestroyBuffer();
     if (restore) RestoreFieldUI();
+}
+
+// The tabs, the title bar and the corner panel, always in this order. A part that is missing is never ready, but
+// has nothing left to quit.
+
+bool FieldGUIMenu::IsReadyToUseFieldMenuSubParts() const {
+    const auto tabs = FieldCharacterTab::Get();
+    const auto bar = CommonTitleBar::Get();
+    const auto other = CommonOther::Get();
+    return tabs && tabs->IsStatusReadyToUse() && bar && bar->IsStatusReadyToUse() && other &&
+           other->IsStatusReadyToUse();
+}
+
+bool FieldGUIMenu::IsEndFieldMenuSubParts() const {
+    const auto tabs = FieldCharacterTab::Get();
+    const auto bar = CommonTitleBar::Get();
+    const auto other = CommonOther::Get();
+    return (!tabs || tabs->CheckQuitEnd()) && (!bar || bar->CheckQuitEnd()) && (!other || other->CheckQuitEnd());
+}
+
+void FieldGUIMenu::StartFieldMenuSubParts() {
+    if (const auto tabs = FieldCharacterTab::Get()) tabs->Begin();
+    if (const auto bar = CommonTitleBar::Get()) bar->Begin();
+    if (const auto other = CommonOther::Get()) other->Begin();
+}
+
+void FieldGUIMenu::EndFieldMenuSubParts() {
+    if (const auto tabs = FieldCharacterTab::Get()) tabs->CloseButton();
+    if (const auto bar = CommonTitleBar::Get()) bar->CloseButton();
+    if (const auto other = CommonOther::Get()) other->CloseButton();
 }
 
 void FieldGUIMenu::OnClickPhysicalBackButton() {
@@ -147,7 +196,11 @@ bool FieldGUIMenu::CanOpenQuitDialog() {
 void FieldGUIMenu::OnDestroy() {
     if (TouchGameUtility::fieldMenuOpened) TermPhysicalButtonManager();
     TermFieldGUIMenu();
-    if (const auto buffer = FieldMenuCursorRecordBuffer::Get()) buffer->DestroyBuffer();
+    if (cursorRecBuf) {
+        cursorRecBuf->DestroyBuffer();
+        cursorRecBuf->Dispose();
+    }
+    cursorRecBuf.reset();
 }
 
 }  // namespace kx

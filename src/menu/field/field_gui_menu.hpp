@@ -68,13 +68,18 @@ public:
 
     FieldGUIMenuStatus Status() const { return currentStatus; }
     bool IsUpdating() const { return updateGUIMenu; }
+    /// The command bridge of this opening; null while the menu is closed.
+    const FieldMenuCommand* MenuCommand() const { return recordMenuCommand.get(); }
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
     std::array<FieldGUIMenuPressCloseDelegate, static_cast<int>(CloseEvent::Num)> pressCloseDelegate;
     std::unique_ptr<FieldMenuCommand> recordMenuCommand;
+    /// Made on the first frame; its tables exist only while the menu is open.
+    std::unique_ptr<FieldMenuCursorRecordBuffer> cursorRecBuf;
     bool restoreUI = true;
     bool updateGUIMenu = false;
     FieldGUIMenuStatus currentStatus = FieldGUIMenuStatus::Wait;

@@ -10,6 +10,8 @@ public:
     /// The record of the last chosen action button.
     static constexpr int ActionCmd = 0;
 
+    /// Becomes the single instance, unless there is one already.
+    FieldMenuCursorRecordBuffer();
     /// Null when there is none.
     static FieldMenuCursorRecordBuffer* Get();
 
@@ -17,6 +19,8 @@ public:
     /// The tables live while the menu is open.
     void CreateBuffer();
     void DestroyBuffer();
+    /// Stops being the single instance.
+    void Dispose();
 };
 
 }  // namespace kx

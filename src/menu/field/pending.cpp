@@ -1,5 +1,7 @@
 #include "engine/core/pending.hpp"
 #include "menu/field/action_list_pages.hpp"
+#include "menu/field/common_other.hpp"
+#include "menu/field/common_title_bar.hpp"
 #include "menu/field/equipment_list_pages.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
@@ -18,7 +20,6 @@
 namespace kx {
 
 // clang-format off
-Link<FieldTopMenu> FieldTopMenu::Get() { KX_PENDING(); return {}; }
 FieldMenuCommand* FieldMenuCommand::Get() { KX_PENDING(); return nullptr; }
 bool FieldMenuCommand::GetCurrentCommand(Command&) const { KX_PENDING(); return false; }
 void FieldMenuCommand::SendRemoveCommand(int) { KX_PENDING(); }
@@ -83,12 +84,13 @@ void FieldMenuCursorRecordBuffer::CreateBuffer() { KX_PENDING(); }
 void FieldMenuCursorRecordBuffer::DestroyBuffer() { KX_PENDING(); }
 bool FieldCharacterTab::IsThereCloseOrBackClose() const { KX_PENDING(); return false; }
 bool FieldCharacterTab::CanOpenQuitDialog() const { KX_PENDING(); return false; }
-void FieldGUIMenu::Open() { KX_PENDING(); }
-bool FieldGUIMenu::IsReadyToUseFieldMenuSubParts() const { KX_PENDING(); return false; }
-bool FieldGUIMenu::IsEndFieldMenuSubParts() const { KX_PENDING(); return true; }
-void FieldGUIMenu::StartFieldMenuSubParts() { KX_PENDING(); }
-void FieldGUIMenu::EndFieldMenuSubParts() { KX_PENDING(); }
 bool FieldGUIMenu::CanOpen() { KX_PENDING(); return false; }
+void FieldTopMenu::StartMenu() { KX_PENDING(); }
+void FieldCharacterTab::Begin() { KX_PENDING(); }
+void CommonTitleBar::Begin() { KX_PENDING(); }
+void CommonOther::Begin() { KX_PENDING(); }
+FieldMenuCursorRecordBuffer::FieldMenuCursorRecordBuffer() { KX_PENDING(); }
+void FieldMenuCursorRecordBuffer::Dispose() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx
