@@ -3,15 +3,19 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "event/kx_evboot.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/map/map_piece.hpp"
 #include "field/object/gimmick/bridge.hpp"
+#include "field/object/gimmick/find_item_control.hpp"
 #include "field/object/gimmick/throw_obj_manager.hpp"
 #include "field/object/gimmick/treasure_manager.hpp"
 #include "port/conversion.hpp"
 #include "save/save_common_process.hpp"
 #include "script/script_func.hpp"
+#include "script/script_function_data.hpp"
 #include "support/character_stage.hpp"
 #include "support/collision.hpp"
 #include "support/test_game.hpp"
@@ -129,6 +133,32 @@ TEST_F(Props, AThrownBarrelGivesItsGoldOnce) {
     Step(5);
     EXPECT_EQ(gold(), before + 50);
     EXPECT_FALSE(kx_mes::StepSystemMessInfo(scene()));
+}
+
+// What a broken barrel gives is shown by the found-item icon of the event boot, which loads its picture first.
+TEST_F(Props, ABrokenBarrelsItemRisesAsTheFoundItemIconFor37Steps) {
+    Place("p_tarucrj", "tarucrj-m", "b_taru{:02}", 3);
+    const std::string table = R"(TREASURE "t01-1",0,1,0,0,0,0,7;)";
+    ScriptFunc::GetTreasureManager().Load(BytePtr::FromText(table), engine::Count(table));
+    BreakBarrel();
+    Step(5);
+    ASSERT_GT(kx_main::SaveData().UserData.IsHaveItem(1), 0) << "the barrel gave its item";
+
+    const CFindItemControl& icon = *ScriptFunc::Data().mFindItemCtrl;
+    int loading = 0, shown = 0;
+    for (; !icon.IsActive() && loading < 100; ++loading) {
+        kx_evboot::FindItemStep(scene());
+        game.Step();
+    }
+    ASSERT_TRUE(icon.IsActive()) << "the icon's picture never came";
+    EXPECT_TRUE(engine::scene::Find("FindItemIcon"));
+    for (; icon.IsActive() && shown < 99; ++shown) {
+        kx_evboot::FindItemStep(scene());
+        kx_evboot::FindItemDraw(scene());
+    }
+    EXPECT_EQ(shown, 37);
+    game.Step();
+    EXPECT_FALSE(engine::scene::Find("FindItemIcon"));
 }
 
 TEST_F(Props, ABarrelWithoutMeshOrFragmentsStillEndsAndItsGoldStopsAtTheLimit) {
