@@ -36,6 +36,8 @@ public:
 
     /// Copies the scene's roots into the running scene and runs their creation hooks.
     void Instantiate() const;
+    /// The roots as they are stored, for a look at the scene without copying it.
+    std::vector<Link<Object>> Roots() const { return m_holder.root()->Children(); }
 
 private:
     StoredObject m_holder{""};  // the roots are its children
