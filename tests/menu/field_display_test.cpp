@@ -23,6 +23,7 @@
 #include "save/kx_save_data.hpp"
 #include "support/test_game.hpp"
 #include "text/table/message_manager.hpp"
+#include "ui/framework/captured_bg_ux.hpp"
 #include "ui/framework/common_windows.hpp"
 #include "ui/message/balloon/balloon_manager.hpp"
 #include "ui/message/message_window_manager.hpp"
@@ -434,6 +435,30 @@ TEST(FieldDisplay, ACloseOfTheMenuHostRunsOnceAndDrainsItsLock) {
     EXPECT_FALSE(menu.IsUpdating());
     EXPECT_EQ(display.hub().EVM_FIELD_RESTORE_UI(), 0);
     EXPECT_EQ(display.hub().GetHideRequestTop(), Req::None);
+}
+
+TEST(FieldDisplay, TheMenuHostOpensOverTheFieldAndItsCloseButtonGivesTheFieldBack) {
+    FieldDisplay display;
+    display.Start();
+    FieldGUIMenu& menu = *Hub::GUIMenu();
+
+    menu.Open();
+    display.game.Step(3);
+    EXPECT_TRUE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_EQ(display.hub().GetHideRequestTop(), Req::FieldMenu);
+    EXPECT_FALSE(Hub::GUIPad()->isShow);
+    ASSERT_TRUE(App::captureUx);
+    EXPECT_TRUE(App::captureUx->IsEnabled()) << "the field rests behind the menu";
+
+    // The close button's callback is the hub's.
+    menu.StartCloseButtonDelegate();
+    ASSERT_TRUE(display.game.StepUntil([&menu] { return !menu.IsUpdating(); }, 30));
+    display.game.Step(3);
+    EXPECT_FALSE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_FALSE(App::captureUx->IsEnabled());
+    EXPECT_EQ(display.hub().GetHideRequestTop(), Req::None);
+    EXPECT_TRUE(Hub::GUIPad()->isShow);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
 TEST(FieldDisplay, LandingRaisesHideAllOnlyWhileRiding) {
