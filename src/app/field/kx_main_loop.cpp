@@ -294,7 +294,7 @@ void MenuRequest(kxCScene& scene, Pass pass) {
 
 engine::Routine Encounters(kxCScene& scene, Pass pass) {
     btl_cmn::SetEncountTileNo(kx_ctrl::main_ctrl_info().GetEncountTileNo());
-    btl_cmn::DebugEncountCheck();
+    btl_cmn::DebugEncount();
     if (btl_cmn::EventEncount()) {
         SetMainCtrlMode(CM::CM_PAD);
         pass->menu_end_event = true;

@@ -24,7 +24,7 @@ void AdjustCameraParameters(Vec3& position, Vec3& lookAt, float& fov, Vec3 forwa
 void PreCheckSymbolEncount();
 void SetEncountTileNo(int tile);
 int GetEncountTileNo();
-void DebugEncountCheck();
+void DebugEncount();
 /// True when an event battle was booked.
 bool EventEncount();
 void RandomEncount();

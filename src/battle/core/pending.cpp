@@ -42,7 +42,7 @@ void place_mons::CancelLoadPlaceMonster() { KX_PENDING(); }
 void place_mons::LoadPlaceMonsterInfo(mgCMemory&, mgCMemory&, int, int) { KX_PENDING(); }
 void place_mons::StepPlaceMonster(kxCScene&) { KX_PENDING(); }
 void place_mons::LoadingPlaceMonster(kxCScene&, int) { KX_PENDING(); }
-bool place_mons::IsLoadingPlaceMonster() { KX_PENDING(); return false; }
+bool place_mons::IsLoadPlaceMonster() { KX_PENDING(); return false; }
 void CEncountMonsters::initEncountStep() { KX_PENDING(); }
 void CKXCmdBattleDataMan::Initialize() { KX_PENDING(); }
 void kx_battle_data::LoadEnemyDataFile(const FileBytePtr&) { KX_PENDING(); }
@@ -51,7 +51,7 @@ bool place_mons::CheckPlaceMonsterBattle(kxCScene&, int&) { KX_PENDING(); return
 void btl_cmn::PreCheckSymbolEncount() { KX_PENDING(); }
 void btl_cmn::SetEncountTileNo(int) { KX_PENDING(); }
 int btl_cmn::GetEncountTileNo() { KX_PENDING(); return 0; }
-void btl_cmn::DebugEncountCheck() { KX_PENDING(); }
+void btl_cmn::DebugEncount() { KX_PENDING(); }
 bool btl_cmn::EventEncount() { KX_PENDING(); return false; }
 void btl_cmn::RandomEncount() { KX_PENDING(); }
 void btl_cmn::ScoutEncount(int) { KX_PENDING(); }

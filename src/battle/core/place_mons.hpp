@@ -16,7 +16,7 @@ void CancelLoadPlaceMonster();
 void LoadPlaceMonsterInfo(mgCMemory& first, mgCMemory& second, int texb, int scene_id);
 void StepPlaceMonster(kxCScene& scene);
 void LoadingPlaceMonster(kxCScene& scene, int map_no);
-bool IsLoadingPlaceMonster();
+bool IsLoadPlaceMonster();
 
 /// After a battle with one of them.
 void EndPlaceMonsterBattle(kxCScene& scene, int result);

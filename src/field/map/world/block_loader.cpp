@@ -218,7 +218,7 @@ void CancelLoadFieldBlock() {
     field.now_loadflag = Abandon(field);
     field.loadmap_info.Initialize();
     if (field.IsLoadingShip()) field.ClearFieldShipModel();
-    if (place_mons::IsLoadingPlaceMonster()) place_mons::CancelLoadPlaceMonster();
+    if (place_mons::IsLoadPlaceMonster()) place_mons::CancelLoadPlaceMonster();
     field.npc_load = false;
     field.npc_unique_id.clear();
     mloop::GetMainScene().CancelLoadVillager();

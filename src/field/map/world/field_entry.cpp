@@ -159,7 +159,7 @@ FIELD_AREA GetFieldActiveWorldID() { return FldMapInfo().AreaInfo.world_id; }
 
 int IsFieldMapLoading() {
     if (!IsFieldLoadBG()) return 0;
-    return IsFieldBlockBuilding() + place_mons::IsLoadingPlaceMonster() + FldMapInfo().IsLoadingShip() +
+    return IsFieldBlockBuilding() + place_mons::IsLoadPlaceMonster() + FldMapInfo().IsLoadingShip() +
            FldMapInfo().IsLoadingNPC();
 }
 

@@ -73,11 +73,11 @@ int StepNearBlocks(kxCScene& scene) {
 
 // Villagers, monsters and the ship take turns at the reader.
 void StartOtherLoads(kxCScene& scene, FLD_MAP_INFO& field) {
-    if (!place_mons::IsLoadingPlaceMonster() && !field.IsLoadingShip()) CheckFieldNPCLoad(scene);
+    if (!place_mons::IsLoadPlaceMonster() && !field.IsLoadingShip()) CheckFieldNPCLoad(scene);
     if (!field.IsLoadingShip() && !field.IsLoadingNPC()) {
         place_mons::LoadingPlaceMonster(scene, kx_mapinfo::FIELD_MAP_NO);
     }
-    if (place_mons::IsLoadingPlaceMonster() || field.IsLoadingNPC()) return;
+    if (place_mons::IsLoadPlaceMonster() || field.IsLoadingNPC()) return;
     if (field.IsCheckShipLoad()) {
         field.LoadFieldShip(true).Step();
     } else if (field.IsLoadingShip() && !file::ReadBGSync()) {
@@ -189,7 +189,7 @@ int LoadFieldBlockBGStep(kxCScene& scene) {
     FLD_MAP_INFO& field = FldMapInfo();
     if (field.pause_flag) return -1;
     field_sub::StepFieldBlockInfo(scene, 0);
-    const bool readerTaken = place_mons::IsLoadingPlaceMonster() || field.IsLoadingShip() || field.IsLoadingNPC();
+    const bool readerTaken = place_mons::IsLoadPlaceMonster() || field.IsLoadingShip() || field.IsLoadingNPC();
     const int mapId = readerTaken ? -1 : StepNearBlocks(scene);
     StepFieldNPCBuild(scene);
     if (!ScriptFunc::IsPartyTalkMode()) place_mons::StepPlaceMonster(scene);
