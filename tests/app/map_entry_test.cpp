@@ -2,6 +2,9 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "event/scene_event_data.hpp"
+#include "field/chara/navi_win.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
@@ -9,13 +12,17 @@
 #include "field/object/gimmick/treasure_manager.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
 namespace {
 
-// tests/content/map_entry: the town's chest "m01-1" is behind save flag 40; the house's program 500 leads out.
-constexpr int kChestFlag = 40, kBackToTown = 500;
+// tests/content/map_entry: the town's chest "m01-1" holds item 12 behind save flag 40, and its event writes what it
+// gave into the counts 62 to 64 (plus 10); the house's program 500 leads out.
+constexpr int kChestFlag = 40, kBackToTown = 500, kChestType = 62, kChestItem = 63, kChestOpened = 64;
+
+int Count(int no) { return kx_main::SaveData().GetShortFlag(no) - 10; }
 
 float LidOfTheTownsChest() {
     const auto map = kx_main::GetActiveScene()->GetMainMap();
@@ -42,6 +49,48 @@ TEST(MapEntry, AnEmptiedChestStandsOpenInTheTownOnTheWayIn) {
 
     EXPECT_FLOAT_EQ(LidOfTheTownsChest(), -2.0f) << "the lid stands open";
     EXPECT_EQ(StatusOfTheTownsChest(), CTreasure::STATUS::STATUS_OPENBOX);
+}
+
+bool AChestIsOffered() {
+    for (const cNaviWin::sNaviWinInfo& window : cNaviWin::state().NaviWinInfo) {
+        if (window.status != cNaviWin::eNaviStatus::NONE && window.info.kind == cNaviWin::eNaviKind::TAKARA)
+            return true;
+    }
+    return false;
+}
+
+// Which way the chest faces: its event point stands at its front.
+Vec3 FrontOf(kxCScene& scene, Vec3 chest) {
+    std::array<CSceneEventData, 8> events;
+    const int found = scene.GetMapEvent(chest, CMap::ACTION, events, 40.0f);
+    for (int i = 0; i < found; ++i) {
+        const Vec3 point = events[i].matPos();
+        if (events[i].param.no() == 800) return engine::Normalized(Vec3(point.x - chest.x, 0.0f, point.z - chest.z));
+    }
+    ADD_FAILURE() << "the chest has no event point";
+    return {0.0f, 0.0f, 1.0f};
+}
+
+// A tap while the chest's balloon shows runs the chest's event, which finds that chest's record by its place.
+TEST(ChestTouch, ATapOnTheTownsOfferedChestOpensItsOwnTreasure) {
+    test::TestField field{"m01", 0, {"map_entry"}};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    const Vec3 chest = scene.GetMainMap()->GetPlaceParts("chest")->GetPosition();
+    const Vec3 away = FrontOf(scene, chest);
+    scene.GetControlChara()->SetPosition(chest + away * 45.0f);
+    field.Step(2);
+    field.WalkTo(chest.x + away.x * 22.0f, chest.z + away.z * 22.0f, 60);
+    ASSERT_TRUE(field.StepUntil(AChestIsOffered, 30));
+
+    field.Tap({320.0f, 300.0f});
+    ASSERT_TRUE(field.StepUntil([] { return Count(kChestItem) == 12; }, 60)) << "the chest's event gave its item";
+    EXPECT_EQ(Count(kChestType), 0);
+    EXPECT_EQ(Count(kChestOpened), 0) << "it was not opened before";
+    EXPECT_TRUE(kx_main::SaveData().Scenario.GetTreasureFlag(kChestFlag));
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 60));
+    field.Step(5);
+    EXPECT_FALSE(AChestIsOffered()) << "an opened chest is offered no more";
+    test::TakeErrorText();
 }
 
 }  // namespace
