@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "kxplay/player.hpp"
+#include "menu/field/field_gui_manager.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
 
@@ -33,13 +34,21 @@ Vec3 HeroPosition() {
 
 std::string Music(Argument) { return Text(mloop::GetMainScene().IsBgmPlaying ? mloop::GetMainScene().GetBgmNo() : -1); }
 
+// The field game's control mode, once the field's display has handed the player the controls: 0 on the title, and while
+// a map is still being built, when the mode is already set but nothing can move yet.
+std::string Control(Argument) {
+    const Link<FieldGUIManager> hub = FieldGUIManager::Get();
+    const bool field = mloop::GetNowLoopNo() == KXLOOP::MAIN && hub && hub->IsControl();
+    return Text(field ? kx_main::GetMainCtrlMode() : CM::CM_NOT);
+}
+
 std::string Dialog(Argument) { return engine::device::OpenQuestion() ? engine::device::OpenQuestion()->title : ""; }
 
 // docs/playing.md lists these.
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"dialog", Dialog},
-    {"control", [](Argument) { return Text(kx_main::GetMainCtrlMode()); }},
+    {"control", Control},
     {"event", [](Argument) { return Text(ScriptFunc::Runner().RunningEvent()); }},
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().Scenario.GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
