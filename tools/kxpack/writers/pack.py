@@ -33,6 +33,17 @@ def pack_bytes(members):
     return b"".join(chunks) + bytes(_ENTRY.size)
 
 
+def pack_members(data):
+    """The (name, bytes) pairs of a pack that `pack_bytes` made."""
+    members, offset = [], 0
+    while True:
+        name, header, size, following, _ = _ENTRY.unpack_from(data, offset)
+        if not following:
+            return members
+        members.append((name.rstrip(b"\0").decode("cp932"), data[offset + header:offset + header + size]))
+        offset += following
+
+
 @writer("pack")
 def write_pack(node, ctx):
     members = {}

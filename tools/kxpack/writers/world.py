@@ -4,22 +4,43 @@ import math
 import random
 import re
 import struct
+from dataclasses import dataclass
 from pathlib import PurePosixPath
 
 from .. import writer
 from .config import config_bytes
-from .pack import pack_bytes, text_field
+from .pack import pack_bytes, pack_members, text_field
 
-_BLOCK = 4000
 _FIRST_CENTRE = (-56000, -40000)
 _CELLS = 16
 _MAP_KEYS = ("textures", "materials", "parts")
 
 
-def _centre(name, source):
-    if not re.fullmatch(r"[a-v]_\d\d", name):
-        source.fail(f"'{name}' is no block: a row from a to v, '_' and two digits")
-    return [_FIRST_CENTRE[0] + int(name[2:]) * _BLOCK, 0, _FIRST_CENTRE[1] + (ord(name[0]) - ord("a")) * _BLOCK]
+@dataclass(frozen=True)
+class _Grid:
+    """How a world's blocks are named and laid out."""
+
+    block: int  # units from one block's centre to the next
+    rows: str
+    columns: range
+    suffix: str  # of a block's bundle
+
+    def centre(self, name, source):
+        if not re.fullmatch(r"[a-z]_\d\d", name) or name[0] not in self.rows or int(name[2:]) not in self.columns:
+            source.fail(f"'{name}' is no block: a row from {self.rows[0]} to {self.rows[-1]}, '_' and a column "
+                        f"from {self.columns[0]:02} to {self.columns[-1]:02}")
+        row = ord(name[0]) - ord("a")
+        return [_FIRST_CENTRE[0] + int(name[2:]) * self.block, 0, _FIRST_CENTRE[1] + row * self.block]
+
+
+_FIELD = _Grid(4000, "abcdefghijklmnopqrstuv", range(100), "_f")
+# The sea repeats every nine blocks each way.
+_SEA = _Grid(16000, "abcdefghi", range(1, 10), "_s")
+_SEA_FOLDER = "wm3"
+_SEA_AREA = 26  # in the field's table of areas, which also holds the sea's
+_SEA_AREA_NAME = "wm03"
+_SEA_BLOCKS = "memsea_0.cfg"
+_SEA_HORIZON = "sky_sea0.stage3d"
 
 
 class _Land:
@@ -42,9 +63,10 @@ class _Land:
         return round(y, 2)
 
     def part(self, origin):
-        steps = [(step / _CELLS - 0.5) * _BLOCK for step in range(_CELLS + 1)]
+        size = _FIELD.block
+        steps = [(step / _CELLS - 0.5) * size for step in range(_CELLS + 1)]
         rows = [[self.height(origin[0] + x, origin[2] + z) for x in steps] for z in steps]
-        terrain = {"terrain": [_BLOCK, _BLOCK], "height": rows}
+        terrain = {"terrain": [size, size], "height": rows}
         return {"type": "view_col", "shapes": [terrain | self._source.get("look").map()],
                 "collision": [terrain | {"foot": self._source.get("foot", "Grass"), "two_sided": True}]}
 
@@ -59,7 +81,7 @@ def _wild_places(name, origin, wild, land):
     chance = random.Random(name)
     clearings = [clearing.vector(4) for clearing in wild.get("clearings").list()]
     for _ in range(wild["count"].int(0)):
-        x, z = (round(chance.uniform(-0.48, 0.48) * _BLOCK) for _ in range(2))
+        x, z = (round(chance.uniform(-0.48, 0.48) * _FIELD.block) for _ in range(2))
         place = {"part": chance.choice(wild["parts"].list(1)), "at": [x, 0, z], "yaw": chance.randrange(360),
                  "scale": round(chance.uniform(1.1, 1.9), 2)}
         x, z = x + origin[0], z + origin[2]
@@ -69,34 +91,71 @@ def _wild_places(name, origin, wild, land):
 
 
 def _on_ground(node, key, origin, land):
+    """`node` with its height at `key` from the ground; at sea, with no `land`, as it is written."""
     x, y, z = node.get(key, [0, 0, 0]).vector(3)
-    return node.map() | {key: [x, y + land.height(origin[0] + x, origin[2] + z), z]}
+    return node.map() | {key: [x, y + (land.height(origin[0] + x, origin[2] + z) if land else 0), z]}
 
 
-def _write_block(name, block, world, land, ctx, path):
+def _looks(world):
+    return {key: world[key] for key in _MAP_KEYS if key in world}
+
+
+def _write_block(name, block, world, grid, land, ctx, path):
     block.only("area", "options", "start", "places", "points")
-    origin = _centre(name, block)
-    places = block.get("places").list()
-    if wild := world.get("wild"):
-        places += _wild_places(name, origin, wild, land)
-    source = {key: world[key] for key in _MAP_KEYS if key in world} | {
-        "kind": "map", "origin": origin, "suffix": "_f", "start": _on_ground(block, "start", origin, land)["start"],
-        "parts": world.get("parts").map() | {"ground": land.part(origin)},
-        "places": [{"part": "ground", "name": "ground"}] + [_on_ground(place, "at", origin, land) for place in places],
+    origin = grid.centre(name, block)
+    places = [_on_ground(place, "at", origin, land) for place in block.get("places").list()]
+    parts = world.get("parts").map()
+    if land:
+        places = [{"part": "ground", "name": "ground"}] + places
+        parts = parts | {"ground": land.part(origin)}
+        if wild := world.get("wild"):
+            places += [_on_ground(place, "at", origin, land) for place in _wild_places(name, origin, wild, land)]
+    start = _on_ground(block, "start", origin, land)["start"]
+    source = _looks(world) | {
+        "kind": "map", "origin": origin, "suffix": grid.suffix, "start": start, "parts": parts, "places": places,
         "points": [_on_ground(point, "at", origin, land) for point in block.get("points").list()]}
     ctx.build_documents([block.wrap(source)], path)
 
 
-def _write_area(number, area, world, ctx, folder):
-    """Writes the area's map, and returns its record."""
-    name, centre = f"world{number:02}", area["centre"]
-    source = {key: world[key] for key in _MAP_KEYS if key in world} | area.without("centre", "script", "sound").map()
-    source |= {"kind": "map", "origin": _centre(centre.str(), centre)}
+def _write_area(number, name, area, world, grid, ctx, folder):
+    """Writes the area's map, and returns its record and its light text."""
+    centre = area["centre"]
+    source = _looks(world) | area.without("centre", "script", "sound").map()
+    source |= {"kind": "map", "origin": grid.centre(centre.str(), centre)}
     ctx.build_documents([area.wrap(source)], f"{folder}/{name}")
     shared = {"kind": "bundle", "objects": {"area": {"kind": "text", "text": name}}, "main": "area"}
     ctx.build_documents([area.wrap(shared)], f"{folder}/{name}res.stage3d")
-    return struct.pack("<h12s10sii16x16s16x8s48x", number, f"{name}.pak".encode(), text_field(area["script"], 10),
-                       area.get("sound", 1600).int(), 0, f"{name}.map".encode(), text_field(centre, 8))
+    record = struct.pack("<h12s10sii16x16s16x8s48x", number, f"{name}.pak".encode(), text_field(area["script"], 10),
+                         area.get("sound", 1600).int(), 0, f"{name}.map".encode(), text_field(centre, 8))
+    light = dict(pack_members(ctx.outputs[f"{folder}/{name}.pak"]))[f"{name}.map"]
+    return record, (f"{name}.map", light)
+
+
+def _block_lines(blocks, letter_of):
+    lines = [{"MAP": [name, 0, letter_of(block), block.get("options").list()]} for name, block in blocks]
+    return [{"NUM": len(lines)}, lines]
+
+
+def _write_sea(sea, world, ctx, folder):
+    """Writes the sea beside the field. Returns its area's record, which the field's table holds."""
+    sea.only("area", "blocks", "search", "horizon", *_MAP_KEYS)
+    world = world.wrap({key: world.get(key).map() | sea.get(key).map() for key in _MAP_KEYS})
+    record, _ = _write_area(_SEA_AREA, _SEA_AREA_NAME, sea["area"], world, _SEA, ctx, folder)
+    blocks = list(sea["blocks"].items())
+    for name, block in blocks:
+        if block.get("area"):
+            block["area"].fail("the sea has one area")
+        _write_block(name, block, world, _SEA, None, ctx, f"{folder}/{name}")
+    ctx.emit(f"{folder}/{_SEA_BLOCKS}", config_bytes(sea.wrap(_block_lines(blocks, lambda _: _area_letter(_SEA_AREA)))))
+    search = [("search.cfg", config_bytes(sea["search"]))] if sea.get("search") else []
+    ctx.emit(f"{folder}/basedata2.pak", pack_bytes(search))
+    if horizon := sea.get("horizon"):
+        ctx.build_documents([horizon.wrap(horizon.map() | {"kind": "model"})], f"{folder}/{_SEA_HORIZON}")
+    return record
+
+
+def _area_letter(number):
+    return chr(ord("a") + number - 1)
 
 
 def _chest_line(chest):
@@ -106,18 +165,26 @@ def _chest_line(chest):
 
 @writer("world")
 def write_world(node, ctx):
-    node.only("areas", "blocks", "land", "wild", "chests", "search", *_MAP_KEYS)
+    node.only("areas", "blocks", "land", "wild", "chests", "search", "sea", *_MAP_KEYS)
     folder, land = PurePosixPath(ctx.path).parent, _Land(node.get("land"))
-    areas = node["areas"].list(1, 26)
-    records = [_write_area(number, area, node, ctx, folder) for number, area in enumerate(areas, 1)]
+    areas = node["areas"].list(1, _SEA_AREA - 1)
+    written = [_write_area(number, f"world{number:02}", area, node, _FIELD, ctx, folder)
+               for number, area in enumerate(areas, 1)]
+    records = [record for record, _ in written]
+    if sea := node.get("sea"):
+        records.append(_write_sea(sea, node, ctx, folder.parent / _SEA_FOLDER))
     ctx.emit(f"{folder}/worldinfo4.bin", struct.pack("<i12x", len(records)) + b"".join(records))
+    # The sea finds the field's landings in the areas' light texts.
+    ctx.emit(f"{folder}/fld_lgt.pak", pack_bytes([light for _, light in written]))
 
-    blocks = []
-    for name, block in node["blocks"].items():
-        _write_block(name, block, node, land, ctx, f"{folder}/{name}")
-        letter = chr(ord("a") + block.get("area", 1).int(1, len(areas)) - 1)
-        blocks.append({"MAP": [name, 0, letter, block.get("options").list()]})
-    texts = {"memmap8.cfg": [{"NUM": len(blocks)}, blocks], "search.cfg": node.get("search").list(),
+    blocks = list(node["blocks"].items())
+    for name, block in blocks:
+        _write_block(name, block, node, _FIELD, land, ctx, f"{folder}/{name}")
+
+    def letter(block):
+        return _area_letter(block.get("area", 1).int(1, len(areas)))
+
+    texts = {"memmap8.cfg": _block_lines(blocks, letter), "search.cfg": node.get("search").list(),
              "fld_tre0.cfg": [_chest_line(chest) for chest in node.get("chests").list()]}
     members = [(name, config_bytes(node.wrap(lines))) for name, lines in texts.items() if lines]
     ctx.emit(f"{folder}/basedata2.pak", pack_bytes(members))

@@ -1,0 +1,80 @@
+import struct
+import unittest
+
+from kxpack.node import ContentError
+from kxpack.testing import build_outputs
+from kxpack.writers.pack import pack_members
+
+# An island with a quay, and the sea round it with a landing of its own.
+_WORLD = """
+    kind: world
+    parts:
+      rock: {shapes: [{box: 10}]}
+      quay: {shapes: [{box: 10}], points: [{name: ship_landk_16, at: [8800, -12, 0], yaw: 90}]}
+    areas: [{centre: k_14, script: downs.stb, places: [{part: quay}]}]
+    blocks: {k_14: {}}
+    sea:
+      parts: {landings: {shapes: [{box: 10}], points: [{name: ship_land_m01, at: [2000, -12, 10850], yaw: 180}]}}
+      area: {centre: c_04, script: bay.stb, sound: 7, places: [{part: landings}]}
+      blocks:
+        c_04: {places: [{part: rock, at: [100, 5, 200]}], points: [{name: buoy, at: [10, 0, 20]}]}
+        i_09: {}
+      horizon: {shapes: [{disc: 100}]}
+"""
+
+
+def _areas(table):
+    """(number, pack, script, sound set, centre) of each record of a table of areas."""
+    count, = struct.unpack_from("<i", table)
+    records = [table[16 + 136 * n:][:136] for n in range(count)]
+    return [struct.unpack_from("<h12s10si", record) + (record[80:88],) for record in records]
+
+
+def _text(data):
+    return data.rstrip(b"\0").decode()
+
+
+class WorldTest(unittest.TestCase):
+    def test_the_sea_lies_beside_the_field_and_its_area_is_in_the_fields_table(self):
+        outputs = build_outputs(_WORLD, "map/f01/downs")
+        self.assertEqual(build_outputs(_WORLD, "map/f01/downs"), outputs, "the same bytes every time")
+        areas = [(number, _text(pack), _text(script), sound, _text(centre))
+                 for number, pack, script, sound, centre in _areas(outputs["map/f01/worldinfo4.bin"])]
+        self.assertEqual(areas, [(1, "world01.pak", "downs.stb", 1600, "k_14"), (26, "wm03.pak", "bay.stb", 7, "c_04")])
+
+        for name in ("wm03.stage3d", "wm03res.stage3d", "basedata2.pak", "c_04.pak", "c_04_s.stage3d", "i_09_s.stage3d",
+                     "sky_sea0.stage3d"):
+            self.assertIn(f"map/wm3/{name}", outputs)
+        self.assertEqual(outputs["map/wm3/memsea_0.cfg"], b'NUM 2;\nMAP "c_04",0,"z";\nMAP "i_09",0,"z";\n')
+        # A block's own texts are from its centre, at (8000, 0, -8000) for c_04; nothing stands on ground at sea.
+        block = dict(pack_members(outputs["map/wm3/c_04.pak"]))["c_04.map"]
+        self.assertIn(b"CHARA_POS 8000,0,-8000;", block)
+        self.assertIn(b"PARTS_POS 100,5,200;", block)
+        self.assertIn(b"FUNC_POS 10,0,20,", block)
+        self.assertIn(b"ship_land_m01", dict(pack_members(outputs["map/wm3/wm03.pak"]))["wm03.map"])
+
+        # The sea finds the field's landings in the light texts of its areas.
+        lights = dict(pack_members(outputs["map/f01/fld_lgt.pak"]))
+        self.assertEqual(lights, {"world01.map": dict(pack_members(outputs["map/f01/world01.pak"]))["world01.map"]})
+        self.assertIn(b"ship_landk_16", lights["world01.map"])
+
+    def test_a_world_without_a_sea_has_no_sea_area(self):
+        outputs = build_outputs(_WORLD[:_WORLD.index("    sea:")], "map/f01/downs")
+        self.assertEqual([record[0] for record in _areas(outputs["map/f01/worldinfo4.bin"])], [1])
+        self.assertFalse([path for path in outputs if path.startswith("map/wm3/")])
+
+    def test_mistakes_in_the_sea_are_refused_where_they_are_written(self):
+        for old, new, error in [
+            ("i_09: {}", "j_09: {}", "test.yaml:12: 'j_09' is no block: a row from a to i, '_' and a column from 01 "
+                                     "to 09"),
+            ("i_09: {}", "c_00: {}", "test.yaml:12: 'c_00' is no block"),
+            ("i_09: {}", "i_09: {area: 2}", "test.yaml:12: the sea has one area"),
+            ("centre: c_04", "centre: k_14", "test.yaml:9: 'k_14' is no block"),
+            ("horizon:", "skyline:", "test.yaml:13: unknown key 'skyline'"),
+        ]:
+            with self.subTest(new), self.assertRaisesRegex(ContentError, error):
+                build_outputs(_WORLD.replace(old, new), "map/f01/downs")
+
+
+if __name__ == "__main__":
+    unittest.main()
