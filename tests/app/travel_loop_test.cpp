@@ -1,7 +1,10 @@
 #include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "app/stage_main.hpp"
 #include "chara/character2.hpp"
+#include "field/chara/camera_control.hpp"
 #include "field/chara/fennik_ctrl.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_mainchara.hpp"
@@ -9,9 +12,12 @@
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/chara/ship_ctrl2_steps.hpp"
 #include "field/chara/worldview_2.hpp"
+#include "field/map/kx_main_mapjump.hpp"
+#include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/world/block_grid.hpp"
 #include "field/map/world/field_ship.hpp"
+#include "field/object/collision/kx_move.hpp"
 #include "field/object/collision/move.hpp"
 #include "field/object/gimmick/func_point.hpp"
 #include "field/object/gimmick/func_point_mngr.hpp"
@@ -20,7 +26,6 @@
 #include "port/file_request.hpp"
 #include "script/script_func.hpp"
 #include "support/collision.hpp"
-#include "support/errors.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -67,7 +72,6 @@ TEST_F(TravelLoop, TheRideCreatureComesWhenCalledCarriesTheLeaderAndIsSentAwayBy
     field.Step(5);
     EXPECT_FALSE(scene.GetCharacter(ride_obj::RIDEOBJ_CHARA)) << "sent away";
     EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
-    test::TakeErrorText();
 }
 
 TEST_F(TravelLoop, CallingTheRideCreatureTakesTheLeadersFacingAsTheDirectionOfControl) {
@@ -122,7 +126,6 @@ TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderIts
     EXPECT_FALSE(worldview_2::IsBird_2());
     field.Step(30);
     field.Screenshot("heron_landed");
-    test::TakeErrorText();
 }
 
 TEST_F(TravelLoop, TheShipSailsByTheStickAndPutsAshoreAtALandingOnTheCoast) {
@@ -175,7 +178,6 @@ TEST_F(TravelLoop, TheShipSailsByTheStickAndPutsAshoreAtALandingOnTheCoast) {
     field.Step(30);
     field.Screenshot("ship_landed");
     EXPECT_FALSE(ship_ctrl2::IsShipCtrl_2());
-    test::TakeErrorText();
 }
 
 TEST_F(TravelLoop, TheLeaderTurnsAndRunsToTheGangplankWhileTheFieldFadesAndThenTakesTheShip) {
@@ -197,8 +199,105 @@ TEST_F(TravelLoop, TheLeaderTurnsAndRunsToTheGangplankWhileTheFieldFadesAndThenT
 
     ASSERT_TRUE(field.StepUntil([] { return !ship_ctrl2::IsShipLandingYesNo_2(); }, 120));
     EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_SHIP);
-    // The sample has no sea of its own yet, so the jump to it is refused.
-    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("the jump is refused"));
+    EXPECT_EQ(kx_mapjump::GetNowMapNo(), kx_mapinfo::SEA_MAP_NO) << "the jump to the sea went through";
+}
+
+// Larkmead Bay, off the Downs' east shore: the ship lies at the ferry quay, and the Reeve's steps up the coast lead
+// into Larkmead. On the Downs' grid, whose origin is the island's middle; the sea's lies 10000 west and 6000 south.
+constexpr Vec3 kQuay{8450.0f, 0.0f, -170.0f}, kReevesSteps{8160.0f, 0.0f, 4480.0f};
+
+Vec3 AtSea(Vec3 onTheDowns) {
+    Vec3 world;
+    kx_fieldmap::convert_pos_field2world(onTheDowns, world);
+    return world;
+}
+
+// The drag of the stick that steers toward `direction` on the ground, as the active camera sees it.
+Vec2 StickToward(const kxCScene& scene, Vec3 direction) {
+    const float yaw = scene.GetActiveCamera()->GetAngleY();
+    const Vec2 d = glm::normalize(Vec2(direction.x, direction.z));
+    // The stick's y runs down the screen, the way that the camera's yaw points.
+    const Vec2 stick(d.x * std::cos(yaw) - d.y * std::sin(yaw), d.x * std::sin(yaw) + d.y * std::cos(yaw));
+    return kStick + stick * 90.0f;
+}
+
+// Holds the stick toward `target` until `done`, turning it as the controlled character and the camera move.
+bool SteerUntil(test::TestField& field, Vec3 target, const std::function<bool()>& done, int frames) {
+    const kxCScene& scene = *kx_main::GetActiveScene();
+    field.Press(kStick);
+    bool reached = false;
+    for (int frame = 0; frame < frames && !(reached = done()); ++frame) {
+        field.Move(StickToward(scene, target - scene.GetControlChara()->GetPosition()));
+        field.Step(1);
+    }
+    field.Release();
+    return reached;
+}
+
+TEST(TravelLoopAtSea, ThePartyBoardsAtTheQuaySailsUpTheCoastAndGoesAshoreAtTheStepsIntoTheTown) {
+    test::TestField field{"k_16"};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    // Far enough into the story to have the ship, which was left at the quay.
+    kx_main::SaveData().Scenario.SetProgress(7);
+    kx_main::SaveData().UserData.set_ShipPosition(kQuay);
+    ASSERT_TRUE(field.StepUntil([] { return field_sub::GetMapPlaceShip() != nullptr; }, 300)) << "the ship is moored";
+    EXPECT_EQ(kx_main_mapjump::ship_func_name, "ship_landk_16");
+    EXPECT_LT(Horizontal(field_sub::GetTarapPos(), kQuay + Vec3(1000.0f, 0.0f, 0.0f)), 1.0f)
+        << "the gangway reaches from the ship to the landing";
+
+    // Along the quay toward the ship, until its search finds the party at the gangway.
+    scene.GetControlChara()->SetPosition(kQuay + Vec3(-200.0f, 0.0f, 0.0f));
+    field.Step(5);
+    ASSERT_TRUE(SteerUntil(
+        field, kQuay + Vec3(600.0f, 0.0f, 0.0f), [] { return ship_ctrl2::IsShipLandingYesNo_2(); }, 200));
+    field.Screenshot("quay_boarding");
+    ASSERT_TRUE(field.StepUntil(
+        [] {
+            return ship_ctrl2::IsShipCtrl_2() && kx_main::GetMainCtrlMode() == CM::CM_SHIP &&
+                   !ship_ctrl2::IsShipLandingYesNo_2();
+        },
+        600));
+    EXPECT_EQ(kx_mapjump::GetNowMapNo(), kx_mapinfo::SEA_MAP_NO);
+    const Ref<CCharacter2> ship = scene.GetControlChara();
+    ASSERT_EQ(ship, scene.GetCharacter(ship_ctrl2::steps::kShipChara));
+    const float offQuay = Horizontal(ship->GetPosition(), AtSea(kQuay));
+    EXPECT_GT(offQuay, 400.0f) << "put out clear of the coast";
+    EXPECT_LT(offQuay, 1500.0f);
+    field.Step(30);
+    field.Screenshot("bay_sailing");
+
+    // Up the coast to the steps, then bow on into the shore below them, and let go of the stick.
+    const Vec3 steps = AtSea(kReevesSteps), seaward = glm::normalize(kReevesSteps),
+               offSteps = steps + seaward * 1500.0f;
+    ASSERT_TRUE(SteerUntil(
+        field, offSteps, [&] { return Horizontal(ship->GetPosition(), offSteps) < 300.0f; }, 600));
+    const Vec3 island = AtSea(Vec3(0.0f));
+    float offshore = Horizontal(ship->GetPosition(), island);
+    bool closing = false;
+    const auto stopped = [&] {
+        const float now = Horizontal(ship->GetPosition(), island), closer = offshore - now;
+        offshore = now;
+        return std::exchange(closing, closing || closer > 5.0f) && closer < 1.0f;
+    };
+    ASSERT_TRUE(SteerUntil(field, steps - seaward * 20000.0f, stopped, 300)) << "the coast stops the ship";
+    field.Step(40);
+    field.Screenshot("bay_steps");
+    FieldGUIManager::Get()->PressLanding();
+    ASSERT_TRUE(field.StepUntil([] { return ship_ctrl2::state().ship_ctrlinfo.mapjump_progress == 2; }, 20));
+    EXPECT_EQ(ship_ctrl2::GetShipMapjumpMapNo_2(), "ship_land_m01") << "the nearest landing, not the quay";
+
+    ASSERT_TRUE(field.StepUntil(
+        [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
+    EXPECT_FALSE(ship_ctrl2::IsShipCtrl_2());
+    ASSERT_EQ(scene.GetControlCharaID(), 0) << "the party walks again";
+    field.Step(30);
+    const Vec3 ashore = scene.GetControlChara()->GetPosition();
+    field.Press(kStick);
+    field.Move(kStickUp);
+    field.Step(20);
+    field.Release();
+    EXPECT_GT(Horizontal(scene.GetControlChara()->GetPosition(), ashore), 20.0f) << "under the player's control";
+    field.Screenshot("steps_ashore");
 }
 
 TEST(TravelLoopOnFoot, TheSmallCreatureTakesTheStickAndHandsItBack) {
@@ -231,7 +330,6 @@ TEST(TravelLoopOnFoot, TheSmallCreatureTakesTheStickAndHandsItBack) {
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
     ASSERT_TRUE(field.StepUntil([] { return kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 10));
     EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_WALK);
-    test::TakeErrorText();
 }
 
 }  // namespace

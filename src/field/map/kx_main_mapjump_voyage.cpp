@@ -85,6 +85,13 @@ void RefreshFieldUi() {
     ui->FlushRequest();
 }
 
+/// A landing on a map fades the screen out, and the map's start event need not bring it back: without this the
+/// party would stand in the dark, and the stick does nothing while the screen is faded out. An event that wants the
+/// dark fades out again itself.
+void ComeOutOfTheDark(kxCScene& scene) {
+    if (scene.GetFadeInOut() < 0) scene.FadeIn(kFadeFrames);
+}
+
 void RunStartEvent(kxCScene& scene) {
     if (ScriptFunc::RunEvent(kStartEvent, scene) > 0) kx_main::SetMainCtrlMode(CM::CM_EVENT);
 }
@@ -239,6 +246,7 @@ engine::Routine MapJumpSeaToSubMap_2(Link<kxCScene> scene) {
     RefreshFieldUi();
     co_yield kx_main::MapjumpAutoSave(eAutoSaveType::MapJumpFromShip, kStartEvent, kx_mapjump::GetNowMapName());
     kx_main::EndLoadingThread();
+    ComeOutOfTheDark(*scene);
     RunStartEvent(*scene);
 }
 
@@ -283,7 +291,12 @@ engine::Routine MapJumpBirdToOtherMap(Link<kxCScene> scene) {
     _common_jump_func(*scene);
     kx_main::SetMainCtrlMode(CM::CM_PAD);
     MatchEventCamera(*scene);
-    ontoField ? Alight(*scene, landing) : RunStartEvent(*scene);
+    if (ontoField) {
+        Alight(*scene, landing);
+    } else {
+        ComeOutOfTheDark(*scene);
+        RunStartEvent(*scene);
+    }
 }
 
 }  // namespace kx::kx_main_mapjump

@@ -193,6 +193,9 @@ void attach_function_with_ship(CCharacter& chara, const CFuncPoint& landing) {
     plank->SetRotation(0.0f, 0.0f, std::atan2(rise, reach) - kPlankTilt);
     chara.SetPosition(Vec3(shore.x, 0.0f, shore.z) + kx_ctrl::GetRotVector(yaw, reach + kHalfBeam));
     chara.SetRotation(0.0f, mgAngleLimit(yaw + kHalfTurn / 2.0f), 0.0f);
+    // The engine's model follows the ship only when it is drawn: move it now, or the gangway's end is read where the
+    // ship was built.
+    chara.DrawStep(0.0f);
     if (const Ref<CColFrame> end = ship().dmy_map_ship_frame) {
         end->SetPosition(plank->GetWorldPosition0());
         end->SetRotation(chara.GetRotation());
