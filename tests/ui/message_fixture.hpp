@@ -2,6 +2,8 @@
 
 #include "app/app.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/layers.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -34,6 +36,20 @@ protected:
         EXPECT_TRUE(game.StepUntil([] { return MessageWindowManager::IsMessageWindowUsable(); }));
         MessageWindowManager::Instance()->MoveWindowOnHierarchy();
         TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
+    }
+
+    /// The talk balloons' own camera, as the field's interface has it: over the interface, one unit a pixel of the
+    /// layout.
+    static void AddBalloonCamera() {
+        const auto camera = engine::Object::Create("BalloonCamera")->Add<engine::Camera>();
+        camera->clearMode = engine::ClearMode::Nothing;
+        camera->depth = 42.0f;
+        camera->cullingMask = engine::MaskOf(engine::LayerByName("TalkBalloon"));
+        camera->orthographic = true;
+        camera->orthographicSize = 480.0f;
+        camera->nearClip = -2000.0f;
+        camera->farClip = 2000.0f;
+        camera->object().Add<engine::UICamera>();
     }
 
     MessageWindowControl& control() { return *MessageWindowUtility::Control(); }

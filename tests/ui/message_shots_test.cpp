@@ -37,6 +37,7 @@ TEST_P(MessageShots, Window) {
 }
 
 TEST_P(MessageShots, Balloons) {
+    AddBalloonCamera();
     engine::LoadResource<engine::StoredObject>("Ux/Field/TalkBalloons")->root()->Instantiate(uiRoot.get());
     ASSERT_TRUE(game.StepUntil([] {
         const auto manager = BalloonManager::Get();

@@ -16,6 +16,7 @@ constexpr int kTouchBalloonBlock = 1 << static_cast<int>(UICamera::SystemBlock::
 class TalkBalloons : public MessageTest {
 protected:
     TalkBalloons() {
+        AddBalloonCamera();
         engine::LoadResource<engine::StoredObject>("Ux/Field/TalkBalloons")->root()->Instantiate(uiRoot.get());
         EXPECT_TRUE(game.StepUntil([] {
             const auto manager = BalloonManager::Get();

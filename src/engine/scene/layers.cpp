@@ -5,7 +5,7 @@ namespace {
 
 // Layers 22 and up are used by number.
 constexpr std::pair<int, std::string_view> kNames[] = {
-    {0, "Default"}, {8, "GUI"}, {9, "GUI 3D"}, {10, "GUI BG"}, {11, "CapturedBg"},
+    {0, "Default"}, {8, "GUI"}, {9, "GUI 3D"}, {10, "GUI BG"}, {11, "CapturedBg"}, {12, "TalkBalloon"},
 };
 
 }  // namespace
