@@ -10,6 +10,7 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "effect/image_effect_cameras.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/ui/box_collider.hpp"
@@ -33,6 +34,16 @@
 
 namespace kx {
 namespace {
+
+// The depth at which the party camera's picture is drawn: a camera that goes through the image effects reaches the
+// screen only when the main draw camera puts their target there.
+float PartyPictureDepth() {
+    const AppCameraManager* cameras = App::cameraManager.get();
+    const Link<engine::Camera> party = cameras ? cameras->GetStageCamera(CameraID::PARTY) : nullptr;
+    if (!party) return 0.0f;
+    const Link<engine::Camera> shown = cameras->mainDrawCamera;
+    return party->object().Get<ImageEffectComponent>() && shown ? std::max(party->depth, shown->depth) : party->depth;
+}
 
 using Status = TalkPartyMemberStatus;
 
@@ -376,11 +387,7 @@ void TalkPartyMember::Begin2Proc() {
         edataPT[index] = entry.talk_flag == 1 ? EData{index, entry.unit_id, entry.unit_pos} : EData{};
     }
     flowObject = &object();
-    if (fieldUx) {
-        const Link<engine::Camera> party =
-            App::cameraManager ? App::cameraManager->GetStageCamera(CameraID::PARTY) : nullptr;
-        depth = fieldUx->SetBalloonCameraDepth((party ? party->depth : 0.0f) + 1.0f);
-    }
+    if (fieldUx) depth = fieldUx->SetBalloonCameraDepth(PartyPictureDepth() + 1.0f);
     CloseInBackCloseOut();
     SetNextStatus(Status::SyncWaitCommand);
 }

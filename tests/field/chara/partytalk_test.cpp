@@ -1,4 +1,6 @@
 #include "field/chara/partytalk.hpp"
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/field/main_draw_info.hpp"
@@ -7,6 +9,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -408,6 +411,37 @@ TEST(PartyTalkInTheField, ThePartyStandsBeforeTheStillOfTheTown) {
     EXPECT_TRUE(partytalk::IsPtTalkCaptureEnd());
     engine::screen::SetRasterising(true);
     field.Screenshot("party_talk_town");
+    partytalk::EndPartyTalk(scene);
+    field.Step(2);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// The members' balloons come through the balloon camera, which party talk puts over the party camera's picture.
+TEST(PartyTalkInTheField, TheMembersBalloonsDrawOverThePartysPicture) {
+    test::TestField field{"m01", 0, {"party_talk"}};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    for (const int id : {1, 2, 3}) kx_main::SaveData().UserData.JoinPartyChara(id);
+    field.Step(20);
+    ASSERT_TRUE(partytalk::CheckPartyTalk(scene));
+    partytalk::PreLoadPartyTalk(scene);
+    ASSERT_TRUE(field.StepUntil([] { return !file::ReadBGSync(); }));
+    ASSERT_TRUE(field.Finish(partytalk::StartPartyTalk(&scene), 200));
+
+    const Link<TalkPartyMember> flow = engine::scene::FindFirst<TalkPartyMember>();
+    ASSERT_TRUE(flow);
+    flow->StartMenu();
+    partytalk::ReadyPartyTalk() = 1;
+    cNaviWin::navi_action = 1;
+    ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == TalkPartyMemberStatus::WaitCommand; }, 120));
+    const Link<engine::Camera> balloons = engine::scene::Find("BalloonCamera")->Get<engine::Camera>();
+    ASSERT_TRUE(balloons && balloons->running());
+    EXPECT_GT(balloons->depth, App::cameraManager->mainDrawCamera->depth) << "over the picture of the world";
+    EXPECT_LT(balloons->depth, App::cameraManager->menuCamera->depth) << "under the interface";
     partytalk::EndPartyTalk(scene);
     field.Step(2);
 }
