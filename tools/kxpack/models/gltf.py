@@ -46,6 +46,7 @@ class Document:
     def __init__(self):
         self.json = {"asset": {"version": "2.0", "generator": "kxpack"}}
         self._buffer = bytearray()
+        self._accessors = {}  # an accessor's entry and bytes, to its index: a clip's held keys repeat many times
 
     def add(self, section, entry):
         """Appends to one of the top-level arrays and returns the index."""
@@ -63,9 +64,13 @@ class Document:
         values = (_floats(values) if values.dtype.kind == "f" else values).reshape(len(values), -1)
         if bounds:
             more |= {"min": values.min(axis=0).tolist(), "max": values.max(axis=0).tolist()}
-        entry = {"bufferView": self.view(values.tobytes(), target), "count": len(values),
-                 "componentType": _COMPONENT_TYPES[values.dtype.name], "type": _TYPES[values.shape[1]]}
-        return self.add("accessors", entry | more)
+        data = values.tobytes()
+        entry = {"count": len(values), "componentType": _COMPONENT_TYPES[values.dtype.name],
+                 "type": _TYPES[values.shape[1]]} | more
+        key = (data, target, json.dumps(entry, sort_keys=True))
+        if key not in self._accessors:
+            self._accessors[key] = self.add("accessors", {"bufferView": self.view(data, target)} | entry)
+        return self._accessors[key]
 
     def primitive(self, geometry):
         """A geometry without colours is written as bare triangles."""
