@@ -234,70 +234,106 @@ bool SteerUntil(test::TestField& field, Vec3 target, const std::function<bool()>
     return reached;
 }
 
-TEST(TravelLoopAtSea, ThePartyBoardsAtTheQuaySailsUpTheCoastAndGoesAshoreAtTheStepsIntoTheTown) {
+class TravelLoopAtSea : public testing::Test {
+protected:
+    // From the quay, as a player would: far enough into the story to have the ship, which was left there.
+    void BoardAtTheQuay() {
+        kx_main::SaveData().Scenario.SetProgress(7);
+        kx_main::SaveData().UserData.set_ShipPosition(kQuay);
+        ASSERT_TRUE(field.StepUntil([] { return field_sub::GetMapPlaceShip() != nullptr; }, 300)) << "moored";
+        EXPECT_EQ(kx_main_mapjump::ship_func_name, "ship_landk_16");
+        EXPECT_LT(Horizontal(field_sub::GetTarapPos(), kQuay + Vec3(1000.0f, 0.0f, 0.0f)), 1.0f)
+            << "the gangway reaches from the ship to the landing";
+
+        // Along the quay toward the ship, until its search finds the party at the gangway.
+        scene.GetControlChara()->SetPosition(kQuay + Vec3(-200.0f, 0.0f, 0.0f));
+        field.Step(5);
+        ASSERT_TRUE(SteerUntil(
+            field, kQuay + Vec3(600.0f, 0.0f, 0.0f), [] { return ship_ctrl2::IsShipLandingYesNo_2(); }, 200));
+        field.Screenshot("quay_boarding");
+        ASSERT_TRUE(field.StepUntil(
+            [] {
+                return ship_ctrl2::IsShipCtrl_2() && kx_main::GetMainCtrlMode() == CM::CM_SHIP &&
+                       !ship_ctrl2::IsShipLandingYesNo_2();
+            },
+            600));
+        EXPECT_EQ(kx_mapjump::GetNowMapNo(), kx_mapinfo::SEA_MAP_NO);
+        ship = scene.GetControlChara();
+        ASSERT_EQ(ship, scene.GetCharacter(ship_ctrl2::steps::kShipChara));
+        const float offQuay = Horizontal(ship->GetPosition(), AtSea(kQuay));
+        EXPECT_GT(offQuay, 400.0f) << "put out clear of the coast";
+        EXPECT_LT(offQuay, 1500.0f);
+    }
+
+    // Bow on into the shore below a place on the coast, until the coast stops the ship; then lets go of the stick and
+    // presses the landing button.
+    void PutInBelow(Vec3 onTheDowns) {
+        const Vec3 island = AtSea(Vec3(0.0f));
+        float offshore = Horizontal(ship->GetPosition(), island);
+        bool closing = false;
+        const auto stopped = [&] {
+            const float now = Horizontal(ship->GetPosition(), island), closer = offshore - now;
+            offshore = now;
+            return std::exchange(closing, closing || closer > 5.0f) && closer < 1.0f;
+        };
+        ASSERT_TRUE(SteerUntil(field, AtSea(onTheDowns * 0.1f), stopped, 300)) << "the coast stops the ship";
+        field.Step(40);
+        FieldGUIManager::Get()->PressLanding();
+        ASSERT_TRUE(field.StepUntil([] { return ship_ctrl2::state().ship_ctrlinfo.mapjump_progress == 2; }, 20));
+    }
+
+    // Ashore, where the stick moves the party.
+    void ExpectToWalk() {
+        EXPECT_FALSE(ship_ctrl2::IsShipCtrl_2());
+        ASSERT_EQ(scene.GetControlCharaID(), 0) << "the party walks again";
+        field.Step(30);
+        const Vec3 ashore = scene.GetControlChara()->GetPosition();
+        field.Press(kStick);
+        field.Move(kStickUp);
+        field.Step(20);
+        field.Release();
+        EXPECT_GT(Horizontal(scene.GetControlChara()->GetPosition(), ashore), 20.0f) << "under the player's control";
+    }
+
     test::TestField field{"k_16"};
     kxCScene& scene = *kx_main::GetActiveScene();
-    // Far enough into the story to have the ship, which was left at the quay.
-    kx_main::SaveData().Scenario.SetProgress(7);
-    kx_main::SaveData().UserData.set_ShipPosition(kQuay);
-    ASSERT_TRUE(field.StepUntil([] { return field_sub::GetMapPlaceShip() != nullptr; }, 300)) << "the ship is moored";
-    EXPECT_EQ(kx_main_mapjump::ship_func_name, "ship_landk_16");
-    EXPECT_LT(Horizontal(field_sub::GetTarapPos(), kQuay + Vec3(1000.0f, 0.0f, 0.0f)), 1.0f)
-        << "the gangway reaches from the ship to the landing";
+    Ref<CCharacter2> ship;
+};
 
-    // Along the quay toward the ship, until its search finds the party at the gangway.
-    scene.GetControlChara()->SetPosition(kQuay + Vec3(-200.0f, 0.0f, 0.0f));
-    field.Step(5);
-    ASSERT_TRUE(SteerUntil(
-        field, kQuay + Vec3(600.0f, 0.0f, 0.0f), [] { return ship_ctrl2::IsShipLandingYesNo_2(); }, 200));
-    field.Screenshot("quay_boarding");
-    ASSERT_TRUE(field.StepUntil(
-        [] {
-            return ship_ctrl2::IsShipCtrl_2() && kx_main::GetMainCtrlMode() == CM::CM_SHIP &&
-                   !ship_ctrl2::IsShipLandingYesNo_2();
-        },
-        600));
-    EXPECT_EQ(kx_mapjump::GetNowMapNo(), kx_mapinfo::SEA_MAP_NO);
-    const Ref<CCharacter2> ship = scene.GetControlChara();
-    ASSERT_EQ(ship, scene.GetCharacter(ship_ctrl2::steps::kShipChara));
-    const float offQuay = Horizontal(ship->GetPosition(), AtSea(kQuay));
-    EXPECT_GT(offQuay, 400.0f) << "put out clear of the coast";
-    EXPECT_LT(offQuay, 1500.0f);
+TEST_F(TravelLoopAtSea, ThePartyBoardsAtTheQuaySailsUpTheCoastAndGoesAshoreAtTheStepsIntoTheTown) {
+    ASSERT_NO_FATAL_FAILURE(BoardAtTheQuay());
     field.Step(30);
     field.Screenshot("bay_sailing");
 
-    // Up the coast to the steps, then bow on into the shore below them, and let go of the stick.
-    const Vec3 steps = AtSea(kReevesSteps), seaward = glm::normalize(kReevesSteps),
-               offSteps = steps + seaward * 1500.0f;
+    const Vec3 offSteps = AtSea(kReevesSteps) + glm::normalize(kReevesSteps) * 1500.0f;
     ASSERT_TRUE(SteerUntil(
-        field, offSteps, [&] { return Horizontal(ship->GetPosition(), offSteps) < 300.0f; }, 600));
-    const Vec3 island = AtSea(Vec3(0.0f));
-    float offshore = Horizontal(ship->GetPosition(), island);
-    bool closing = false;
-    const auto stopped = [&] {
-        const float now = Horizontal(ship->GetPosition(), island), closer = offshore - now;
-        offshore = now;
-        return std::exchange(closing, closing || closer > 5.0f) && closer < 1.0f;
-    };
-    ASSERT_TRUE(SteerUntil(field, steps - seaward * 20000.0f, stopped, 300)) << "the coast stops the ship";
-    field.Step(40);
+        field, offSteps, [&] { return Horizontal(ship->GetPosition(), offSteps) < 300.0f; }, 600))
+        << "up the coast by the stick";
     field.Screenshot("bay_steps");
-    FieldGUIManager::Get()->PressLanding();
-    ASSERT_TRUE(field.StepUntil([] { return ship_ctrl2::state().ship_ctrlinfo.mapjump_progress == 2; }, 20));
+    ASSERT_NO_FATAL_FAILURE(PutInBelow(kReevesSteps));
     EXPECT_EQ(ship_ctrl2::GetShipMapjumpMapNo_2(), "ship_land_m01") << "the nearest landing, not the quay";
 
     ASSERT_TRUE(field.StepUntil(
         [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
-    EXPECT_FALSE(ship_ctrl2::IsShipCtrl_2());
-    ASSERT_EQ(scene.GetControlCharaID(), 0) << "the party walks again";
-    field.Step(30);
-    const Vec3 ashore = scene.GetControlChara()->GetPosition();
-    field.Press(kStick);
-    field.Move(kStickUp);
-    field.Step(20);
-    field.Release();
-    EXPECT_GT(Horizontal(scene.GetControlChara()->GetPosition(), ashore), 20.0f) << "under the player's control";
+    ExpectToWalk();
     field.Screenshot("steps_ashore");
+}
+
+TEST_F(TravelLoopAtSea, TheShipPutsBackInAtTheQuayAndThePartyStepsAshoreOnTheDowns) {
+    ASSERT_NO_FATAL_FAILURE(BoardAtTheQuay());
+    ASSERT_NO_FATAL_FAILURE(PutInBelow(kQuay));
+    EXPECT_EQ(ship_ctrl2::GetShipMapjumpMapNo_2(), "ship_landk_16");
+
+    ASSERT_TRUE(field.StepUntil(
+        [] {
+            return kx_mapjump::GetNowMapNo() == kx_mapinfo::FIELD_MAP_NO && kx_main::GetMainCtrlMode() == CM::CM_PAD;
+        },
+        900));
+    const Vec3 leader = scene.GetControlChara()->GetPosition();
+    EXPECT_LT(Horizontal(leader, kQuay + Vec3(-30.0f, 0.0f, 22.0f)), 1.0f) << "on the quay, a step in from its end";
+    EXPECT_NEAR(leader.y, 1.0f, 1.0f) << "on the planks";
+    ExpectToWalk();
+    field.Screenshot("quay_ashore");
 }
 
 TEST(TravelLoopOnFoot, TheSmallCreatureTakesTheStickAndHandsItBack) {
