@@ -5,8 +5,13 @@
 #include "app/input/touch_receivers.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "engine/host/device.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_gui_manager.hpp"
 #include "online/device_apis.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
 #include "support/test_game.hpp"
 
 namespace kx {
@@ -29,6 +34,19 @@ public:
 
 Link<Screen> MakeScreen() { return engine::Object::Create("Screen")->Add<Screen>(); }
 
+// Drags from the middle of the large pad at 640 x 960 (pixels from the top left), and what they steer: half the touch
+// area is full deflection, and the dead zone is none.
+struct PadDrag {
+    Vec2 drag, direction;
+    int index;
+};
+constexpr PadDrag kPadDrags[] = {
+    {{101.5f, 0.0f}, {1.0f, 0.0f}, 4},
+    {{19.0f, 0.0f}, {0.0f, 0.0f}, -1},
+    {{-300.0f, 0.0f}, {-1.0f, 0.0f}, 0},
+    {{0.0f, -50.75f}, {0.0f, 0.5f}, 6},
+};
+
 TEST(VirtualPad, OneFingersDragSteers) {
     TestGame game{"shell"};
     game.LoadScene("Pad");
@@ -39,16 +57,7 @@ TEST(VirtualPad, OneFingersDragSteers) {
     game.Press(centre);
     game.Press(centre + Vec2(0.0f, 100.0f), 1);
 
-    const struct {
-        Vec2 drag, direction;
-        int index;
-    } cases[] = {
-        {{101.5f, 0.0f}, {1.0f, 0.0f}, 4},
-        {{19.0f, 0.0f}, {0.0f, 0.0f}, -1},
-        {{-300.0f, 0.0f}, {-1.0f, 0.0f}, 0},
-        {{0.0f, -50.75f}, {0.0f, 0.5f}, 6},
-    };
-    for (const auto& [drag, direction, index] : cases) {
+    for (const auto& [drag, direction, index] : kPadDrags) {
         game.Move(centre + drag);
         pad.Step();
         EXPECT_LT(glm::distance(pad.direction(), direction), 1e-4f) << index;
@@ -144,6 +153,29 @@ TEST(DeviceApis, ReadTheLocaleAndALargeDisk) {
     }
     engine::device::facts().freeStorageKb = std::int64_t{3} << 30;
     EXPECT_GT(FreeSpaceAPI::GetAvailableFreeSpace(), 499);
+}
+
+// The same drags on the town's own pad, which steps itself once the field's hub has taken control.
+TEST(FieldPad, ADragOnTheTownsPadSteersByItsDistanceFromThePadsMiddle) {
+    engine::screen::SetSize(640, 960);
+    test::TestField field{"m01"};
+    field.Step(10);
+    const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
+    ASSERT_TRUE(pad && pad->isShow);
+    const auto middle = engine::UICamera::ScreenPointOf(pad->object().position(), pad->object().layer);
+    ASSERT_TRUE(middle);
+    const Vec2 origin(middle->x, static_cast<float>(engine::screen::Height()) - middle->y);  // from the top left
+
+    field.Press(origin);
+    for (const auto& [drag, direction, index] : kPadDrags) {
+        field.Move(origin + drag);
+        EXPECT_LT(glm::distance(pad->direction(), direction), 1e-3f) << drag.x << ", " << drag.y;
+        EXPECT_EQ(pad->dir8, index) << drag.x << ", " << drag.y;
+    }
+    field.Release();
+    field.Step();
+    EXPECT_EQ(pad->direction(), Vec2());
+    test::TakeErrorText();
 }
 
 }  // namespace
