@@ -23,6 +23,8 @@ public:
     void SetColorFromOutside(bool sw, float rate);
     /// Slides the tabs in or out.
     void ShowChar(bool on);
+    /// Whether the tabs take taps and look enabled; slides them in and fills them again.
+    void ChangeTabKind(bool input, bool enabled);
 };
 
 class FieldCharacterTabWindow : public CharacterTabWindow {};

@@ -69,6 +69,7 @@ Ref<CursorRecordData> FieldMenuCursorRecordBuffer::GetCursorRecordData(int) cons
 int MagicSpellUtility::CheckRecallDestination(int, int) { KX_PENDING(); return 0; }
 void CharacterTabWindow::SetColorFromOutside(bool, float) { KX_PENDING(); }
 void CharacterTabWindow::ShowChar(bool) { KX_PENDING(); }
+void CharacterTabWindow::ChangeTabKind(bool, bool) { KX_PENDING(); }
 void FieldCharacterTab::SetInCloseOutBackClose() { KX_PENDING(); }
 void FieldCharacterTab::SetOutCloseOutBackClose() { KX_PENDING(); }
 void FieldMenuResidentCursorRecordBuffer::CreateBuffer() { KX_PENDING(); }

@@ -9,6 +9,8 @@
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "menu/field/field_ux.hpp"
+#include "menu/field/setting_virtual_pad.hpp"
+#include "menu/field/setting_virtual_pad_window.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
 
 namespace kx {
@@ -32,6 +34,8 @@ void RegisterFieldMenu() {
     RegisterClass<FieldGUIMenu>("FieldGUIMenu");
     RegisterClass<FieldInputEvent>("FieldInputEvent");
     RegisterClass<FieldUx>("FieldUx");
+    RegisterClass<SettingVirtualPad>("SettingVirtualPad");
+    RegisterClass<SettingVirtualPadWindow>("SettingVirtualPadWindow");
     RegisterClass<SubMenuPrefabs>("SubMenuPrefabs");
 }
 

@@ -3,6 +3,7 @@
 #include "menu/legacy/field_use_item.hpp"
 #include "menu/legacy/fldcmd_item.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
+#include "menu/legacy/menu_event_driven.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "menu/legacy/normal_cmd.hpp"
 
@@ -22,6 +23,8 @@ int menu_draw_info::DEFANIMECNT_INT(int count) { KX_PENDING(); return count; }
 int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
 const MKEY_CTRL_DEF* CMenuPartsCtrlIF::GetDef() const { KX_PENDING(); return {}; }
 CMenuPartsCtrlIF* kx_menu::GetMenuCtrlIF() { KX_PENDING(); return {}; }
+CMenuEventDriven* kx_menu::GetMenuDriver() { KX_PENDING(); return {}; }
+bool CMenuEventDriven::Drive(int, bool) { KX_PENDING(); return false; }
 void menu_parts_utl::UpdateAbilityList(int, int) { KX_PENDING(); }
 int menu_parts_utl::GetAblilityNum(int) { KX_PENDING(); return {}; }
 std::span<const std::int16_t> menu_parts_utl::GetAbilityListSort() { KX_PENDING(); return {}; }
