@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 /// Links out of the game: the maker's portal app, its store page and the web pages.
 namespace kx::KXPortalUtility {
 
@@ -9,7 +7,5 @@ namespace kx::KXPortalUtility {
 bool CallApp();
 /// Opens the portal app's page in the store.
 void CallStore();
-/// Opens a page in the device's browser.
-void OpenURL(std::string_view url);
 
 }  // namespace kx::KXPortalUtility

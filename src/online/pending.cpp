@@ -16,7 +16,6 @@ void CtrlCommunication::OnClickPhysicalBackButton() { KX_PENDING(); }
 bool CtrlCommunication::CanOpenQuitDialog() { KX_PENDING(); return false; }
 bool KXPortalUtility::CallApp() { KX_PENDING(); return true; }
 void KXPortalUtility::CallStore() { KX_PENDING(); }
-void KXPortalUtility::OpenURL(std::string_view) { KX_PENDING(); }
 void KX3RuntimePermission::CheckPermissionGetAccounts() { KX_PENDING(); }
 bool KX3RuntimePermission::IsPermissionGrantedGetAccounts() { KX_PENDING(); return true; }
 bool KX3RuntimePermission::IsCannotRequestPermissionGetAccounts() { KX_PENDING(); return false; }

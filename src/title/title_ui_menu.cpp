@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 #include "app/download/store_downloader.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "engine/host/device.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "online/alphabet_input_window.hpp"
 #include "online/communication_window.hpp"
@@ -203,7 +204,7 @@ void iTitleUI::StepSubScreens() {
             Go(Status::UpdateAttention);
             break;
         case Status::UpdateAttention:
-            KXPortalUtility::OpenURL(kAttentionPage);
+            engine::device::OpenWebAddress(std::string(kAttentionPage));
             nxtTitleStatus = Status::InitTopMenu;
             Go(Status::TermAttention);
             break;

@@ -1,6 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/init_loop_arg.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "engine/host/device.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "save/kx_save_data.hpp"
@@ -98,6 +99,13 @@ TEST_F(TitleTest, TheBackupPortalCautionsAndNoticesButtonsComeBackToTheMenu) {
         EXPECT_TRUE(ReachStatus(eTitleUIStatus::UpdateTopMenu, 60)) << button;
         game.Step(10);
         EXPECT_TRUE(Touchable("Menu/Continue")) << "after " << button;
+        const std::vector<std::string> opened = engine::device::TakeWebAddresses();
+        if (std::string_view(button) == "Menu/Attention") {
+            ASSERT_EQ(opened.size(), 1u) << "the cautions page opens once in the browser";
+            EXPECT_TRUE(opened[0].starts_with("https://")) << opened[0];
+        } else {
+            EXPECT_TRUE(opened.empty()) << button;
+        }
     }
 }
 

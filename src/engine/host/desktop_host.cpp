@@ -110,6 +110,7 @@ DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
 
 double DesktopHost::AwaitFrame() {
     if (device::OpenQuestion()) device::GiveAnswer(Show(*device::OpenQuestion()));
+    for (const std::string& address : device::TakeWebAddresses()) SDL_OpenURL(address.c_str());
 
     // A late frame moves the schedule instead of being made up for.
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetInterval()));

@@ -10,6 +10,7 @@ namespace {
 struct State {
     Facts facts;
     std::optional<Question> question;
+    std::vector<std::string> webAddresses;
     bool quitting = false;
 };
 
@@ -29,6 +30,9 @@ void GiveAnswer(Answer answer) {
     const auto question = std::exchange(state().question, std::nullopt);
     if (question && question->onAnswer) question->onAnswer(answer);
 }
+
+void OpenWebAddress(std::string address) { state().webAddresses.push_back(std::move(address)); }
+std::vector<std::string> TakeWebAddresses() { return std::exchange(state().webAddresses, {}); }
 
 void Quit() { state().quitting = true; }
 bool IsQuitting() { return state().quitting; }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// What the game asks of the machine that it runs on.
 namespace engine::device {
@@ -47,6 +48,11 @@ void Dismiss();
 /// The host's side, and a test's.
 const std::optional<Question>& OpenQuestion();
 void GiveAnswer(Answer answer);
+
+/// Opens a web address in the machine's browser between two frames. Without a desktop host it is only kept.
+void OpenWebAddress(std::string address);
+/// The addresses asked for since the last call, oldest first: the host's side, and a test's.
+std::vector<std::string> TakeWebAddresses();
 
 /// The program ends after this frame.
 void Quit();
