@@ -76,6 +76,16 @@ TEST_F(PadSettings, ChoosingTheSmallPadStoresItAndTheDisplayAppliesIt) {
     EXPECT_NEAR(Hub::GUIVPad()->windowInstance->localScale().x, VirtualPadWindow::PadSmallRate, 1e-6f);
     EXPECT_TRUE(display.game.StepUntil([] { return !TouchGameUtility::messageWindowOpened; }, 30));
     EXPECT_TRUE(below->codes.empty()) << "the command menu takes the menu back to the field";
+
+    // Which it does through the display's event, and the close takes the screen down.
+    display.hub().EVM_FIELD_RETURN_MAIN_WAIT();
+    ASSERT_TRUE(display.game.StepUntil([this] { return !menu->IsUpdating(); }, 60));
+    display.game.Step(20);
+    EXPECT_FALSE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_FALSE(window->windowInstance);
+    EXPECT_FALSE(flow->updateStatus);
+    EXPECT_TRUE(Hub::GUIPad()->isShow);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
 TEST_F(PadSettings, BackLeavesTheSizeAndReturnsToTheScreenBelow) {
