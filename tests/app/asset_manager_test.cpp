@@ -64,7 +64,8 @@ TEST_F(Assets, APacksListIsAwaitedAndLockedEvenWhenABundleIsMissing) {
     Crate(0)->Dispose();
     EXPECT_TRUE(file::ReadBGSync());
     EXPECT_TRUE(game.StepUntil([] { return !file::ReadBGSync(); }, 2));
-    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("props/lost.stage3d"));
+    EXPECT_THAT(test::TakeErrorText(), testing::ContainsRegex("chara/porter.chr.setting: .*props/lost.stage3d"))
+        << "the list is at fault";
 
     EXPECT_TRUE(manager.GetAsset("crate0.stage3d")->isLoaded()) << "the release was stocked";
     game.Step();

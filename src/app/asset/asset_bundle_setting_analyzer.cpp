@@ -31,7 +31,13 @@ bool AssetBundleAnalysisObject::Execute() {
 
 bool AssetBundleAnalysisObject::AssetLoadAsyncAll(bool refCntIgnore) {
     for (const std::string& path : mStage3dPathList) {
-        if (auto accessor = App::assetManager().LoadDataAsync(file::conv_path(path), refCntIgnore)) {
+        const std::string bundle = file::conv_path(path);
+        // A list that is cut short or mistyped names a bundle that is not there: the list is at fault.
+        if (App::assetManager().IsAssetExist(bundle) && !PathManager::IsExist(file::GetDevAssetPath(bundle))) {
+            engine::ReportError(mSettingPath, fmt::format("names {}, which is missing", bundle));
+            continue;
+        }
+        if (auto accessor = App::assetManager().LoadDataAsync(bundle, refCntIgnore)) {
             accessor->SetDeleteLock(true);
             mAssetList.push_back(std::move(accessor));
         }

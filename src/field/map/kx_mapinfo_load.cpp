@@ -83,9 +83,8 @@ void kxLoadMapName() {
 
 void kxLoadMapInfo() {
     file::SetCurrentDir();
-    if (const auto cameras = file::LoadFile2("bin/mapinfo3.bin"))
-        prog_libparam::LoadCameraParamInfo(cameras, cameras.filesize);
-    if (const auto winds = file::LoadFile2("bin/mapwind.bin")) prog_libparam::LoadWindInfo(winds, winds.filesize);
+    if (const auto cameras = file::LoadFile2("bin/mapinfo3.bin")) prog_libparam::LoadCameraParamInfo(cameras);
+    if (const auto winds = file::LoadFile2("bin/mapwind.bin")) prog_libparam::LoadWindInfo(winds);
     tables().btl_mapinfo.clear();
     CScriptInterpreter::Analysis(file::LoadFile2("map/btl_map0.cfg"), {{"EL", mlBTLMAP_INFO}});
 }

@@ -17,12 +17,12 @@ struct State {
 State& state() { return engine::Immortal<State>(); }
 
 template <class Record>
-std::vector<Record> ReadTable(std::string_view what, const BytePtr& file, int size, int recordSize,
-                              Record (*read)(BytePtr)) {
+std::vector<Record> ReadTable(const FileBytePtr& file, int recordSize, Record (*read)(BytePtr)) {
     if (!file) return {};
+    const int size = file.filesize;
     const int count = size >= kHeaderSize && file.Has(size) ? file.PeekInt32() : -1;
     if (count < 0 || count > (size - kHeaderSize) / recordSize) {
-        engine::ReportError(what, "the file is too short for its count of records");
+        engine::ReportError(file.filepath, "the file is too short for its count of records");
         return {};
     }
     std::vector<Record> table;
@@ -59,14 +59,14 @@ void InitCameraParamFileInfo() { state().MapCameraInfoBin.clear(); }
 void InitWindFileInfo() { state().pWindFileHeader.clear(); }
 void InitConsoleGameParam() { state() = {}; }
 
-void LoadCameraParamInfo(const BytePtr& file, int size) {
+void LoadCameraParamInfo(const FileBytePtr& file) {
     if (!file) Debug::LogError("camera param file none!!!!\n");
-    state().MapCameraInfoBin = ReadTable("camera table", file, size, kCameraSize, ReadCamera);
+    state().MapCameraInfoBin = ReadTable(file, kCameraSize, ReadCamera);
 }
 
-void LoadWindInfo(const BytePtr& file, int size) {
+void LoadWindInfo(const FileBytePtr& file) {
     if (!file) Debug::LogError("wind file none!!!\n");
-    state().pWindFileHeader = ReadTable("wind table", file, size, kWindSize, ReadWind);
+    state().pWindFileHeader = ReadTable(file, kWindSize, ReadWind);
 }
 
 const MAP_DEF_CAMERA_INFO* GetMapCamInfo(std::string_view name) { return Find(state().MapCameraInfoBin, name); }

@@ -34,9 +34,9 @@ void InitCameraParamFileInfo();
 void InitWindFileInfo();
 /// Empties both.
 void InitConsoleGameParam();
-/// The null cursor empties the table. So does a file too short for its count, which is reported.
-void LoadCameraParamInfo(const BytePtr& file, int size);
-void LoadWindInfo(const BytePtr& file, int size);
+/// The null cursor empties the table. So does a file too short for its count, which is reported with its path.
+void LoadCameraParamInfo(const FileBytePtr& file);
+void LoadWindInfo(const FileBytePtr& file);
 
 /// The first of that name, or null; valid until the next load.
 const MAP_DEF_CAMERA_INFO* GetMapCamInfo(std::string_view name);

@@ -142,8 +142,8 @@ TEST(MapTables, AnswerFromTheSampleAndRefuseWhatIsMalformed) {
     EXPECT_GT(GetRecallMapNo(1, table), 2);
     EXPECT_EQ(prog_libparam::GetMapCamInfo("normal")->cam_min_dist, 100.0f);
 
-    prog_libparam::LoadCameraParamInfo(BytePtr(ByteArray(52, 2)), 52);
-    EXPECT_EQ(engine::TakeErrors().size(), 1u);
+    prog_libparam::LoadCameraParamInfo(FileBytePtr(BytePtr(ByteArray(52, 2)), "bin/mapinfo3.bin", 52));
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::StartsWith("bin/mapinfo3.bin: ")));
     EXPECT_FALSE(prog_libparam::GetMapCamInfo("normal"));
 }
 
