@@ -12,34 +12,46 @@ namespace {
 constexpr int kNameSize = 64;
 
 /// Calls `visit(entry, header)` for each member that lies within the `packSize` bytes of the pack (up to the array's
-/// end when that is 0), until it returns true.
-void WalkMembers(const BytePtr& pack, int packSize, auto visit) {
+/// end when that is 0), until it returns true. A member that reaches past the end is passed over, and a link past the
+/// end stops the walk; a pack with a `path` is then reported as cut short, for its chain ends with an empty entry.
+void WalkMembers(const BytePtr& pack, int packSize, auto visit, std::string_view path = {}) {
+    if (pack.isNull()) return;  // no pack at all, which its loader has dealt with
     const int64_t end = packSize > 0 ? std::min(packSize, pack.remain()) : pack.remain();
-    for (int64_t at = 0; at + FILE_PACK_HEADER::GetClassSize() <= end;) {
+    const auto cutShort = [&] {
+        if (!path.empty()) engine::ReportError(path, "the pack is cut short");
+    };
+    for (int64_t at = 0;;) {
+        if (at < 0 || at + FILE_PACK_HEADER::GetClassSize() > end) return cutShort();
         const BytePtr entry = pack + static_cast<int>(at);
         const FILE_PACK_HEADER header = FILE_PACK_HEADER::LoadCreate(entry);
         if (!header.EnableData()) return;
         const int64_t data = at + header.adr;
-        if (data >= 0 && header.size >= 0 && data + header.size <= end && visit(entry, header)) return;
+        if (data < 0 || header.size < 0 || data + header.size > end) {
+            cutShort();
+        } else if (visit(entry, header)) {
+            return;
+        }
         if (header.next_adr == 0) return;
         at += header.next_adr;
     }
 }
 
-std::optional<FILE_PACK_HEADER> FindMember(BytePtr& pack, int packSize, std::string_view name) {
+std::optional<FILE_PACK_HEADER> FindMember(BytePtr& pack, int packSize, std::string_view name,
+                                           std::string_view path = {}) {
     name = name.substr(name.rfind('/') + 1);
     std::optional<FILE_PACK_HEADER> found;
-    WalkMembers(BytePtr(pack), packSize, [&](const BytePtr& entry, const FILE_PACK_HEADER& header) {
+    const auto match = [&](const BytePtr& entry, const FILE_PACK_HEADER& header) {
         if (!engine::EqualsIgnoringCase(header.fname, name)) return false;
         pack = entry;
         found = header;
         return true;
-    });
+    };
+    WalkMembers(BytePtr(pack), packSize, match, path);
     return found;
 }
 
-BytePtr FindData(BytePtr pack, int packSize, std::string_view name, int& size) {
-    const std::optional<FILE_PACK_HEADER> header = FindMember(pack, packSize, name);
+BytePtr FindData(BytePtr pack, int packSize, std::string_view name, int& size, std::string_view path = {}) {
+    const std::optional<FILE_PACK_HEADER> header = FindMember(pack, packSize, name, path);
     size = header ? header->size : 0;
     if (!header) return {};
     Debug::LogWarning(size == 0, "GetPackFile: size=0 : fname=", name);
@@ -85,7 +97,7 @@ std::optional<FILE_PACK_HEADER> GetPackFileHeader(BytePtr& pack, std::string_vie
 }
 
 FileBytePtr GetPackFile(const FileBytePtr& pack, std::string_view name, int& size, bool /*log*/) {
-    BytePtr data = FindData(pack, pack.filesize, name, size);
+    BytePtr data = FindData(pack, pack.filesize, name, size, pack.filepath);
     return data ? MemberPtr(pack, std::move(data), name, size) : FileBytePtr();
 }
 
@@ -103,10 +115,11 @@ FileBytePtr GetPackFile(const BytePtr& pack, std::string_view name) {
 
 std::vector<pakinfo> GetPackFileInfo(const FileBytePtr& pack) {
     std::vector<pakinfo> members;
-    WalkMembers(pack, pack.filesize, [&](const BytePtr& entry, const FILE_PACK_HEADER& header) {
+    const auto add = [&](const BytePtr& entry, const FILE_PACK_HEADER& header) {
         members.push_back({header.fname, header.size, MemberPtr(pack, entry + header.adr, header.fname, header.size)});
         return false;
-    });
+    };
+    WalkMembers(pack, pack.filesize, add, pack.filepath);
     return members;
 }
 

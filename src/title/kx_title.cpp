@@ -64,6 +64,7 @@ constexpr int kFixReserveUnits = 23'680;
 constexpr int kTextureBlocks = 297;
 // The command engine's texture block, texture count and message block.
 constexpr int kMenuTextureBlock = 225, kMenuTextures = 12, kMenuMessageBlock = 211;
+constexpr std::string_view kMenuPack = "menu/cmd4.pac";
 constexpr int kFieldLoadMode = 1;
 constexpr float kExitMusicFadeSeconds = 1.2f;
 // Colours in the game's light scale, where 128 is full.
@@ -115,14 +116,16 @@ void LoadMenuMessages(const BytePtr& readBuffer) {
     int size = 0;
     ByteArray& kept = state().menuMessages;
     kept.clear();
-    if (lang_func::LoadFile2_Lang("menu/cmd4.pac", pack)) {
-        const FileBytePtr entry = file::GetPackFile(pack, "allmenu9.mes", size);
-        if (entry && size > 0) {
-            const auto bytes = entry.SpanUpTo(size);
-            kept.assign(bytes.begin(), bytes.end());
-        }
+    if (!lang_func::LoadFile2_Lang(kMenuPack, pack)) {
+        engine::ReportError(lang_func::ConvertLanguageFilePath(kMenuPack), "the menus' words are missing");
+        return;
     }
-    Debug::Assert(!kept.empty());
+    const FileBytePtr entry = file::GetPackFile(pack, "allmenu9.mes", size);
+    if (entry && size > 0) {
+        const auto bytes = entry.SpanUpTo(size);
+        kept.assign(bytes.begin(), bytes.end());
+    }
+    if (kept.empty()) engine::ReportError(pack.filepath, "the pack has no allmenu9.mes");
 }
 
 InitLoopArg NewGameArg() {

@@ -6,6 +6,7 @@
 #include "port/mgfs.hpp"
 #include "port/pack_file.hpp"
 #include "port/script_interpreter.hpp"
+#include "support/errors.hpp"
 #include "support/test_engine.hpp"
 
 namespace kx {
@@ -65,6 +66,18 @@ TEST(Pack, ABrokenSecondEntryNeitherLoopsNorLeavesThePack) {
         EXPECT_EQ(file::GetPackFileNum(pack), isMember ? 2 : 1);
         EXPECT_EQ(file::GetPackFile(pack, "b").byteptr(), isMember ? pack + 160 : BytePtr());
     }
+}
+
+TEST_F(Files, APackCutShortIsReportedByItsPath) {
+    const FileBytePtr pack = file::LoadFile2("btl/cast.pak");
+    ASSERT_TRUE(pack);
+    EXPECT_FALSE(file::GetPackFile(pack, "absent.bin"));
+    EXPECT_EQ(test::TakeErrorText(), "") << "the whole chain ends in its closing entry";
+
+    const FileBytePtr cut(pack, pack.filepath, pack.filesize / 2);
+    EXPECT_FALSE(file::GetPackFile(cut, "absent.bin"));
+    EXPECT_LT(file::GetPackFileInfo(cut).size(), file::GetPackFileInfo(pack).size());
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::EndsWith("btl/cast.pak: the pack is cut short")));
 }
 
 TEST_F(Files, ALoadGoesToTheCursorOrNowhere) {

@@ -79,6 +79,7 @@ constexpr int kReadStackUnits = 200'000;
 constexpr int kFixStackUnits = 63'936;
 constexpr int kFixStackId = 1;
 constexpr int kSurpriseMarkSlot = 56;
+constexpr std::string_view kFieldMessages = "event/fconv.bin";
 constexpr int kMainCharaSlots = 20;
 constexpr int START_EVENT = 100;
 constexpr int MAP_INIT_EVENT = 99;
@@ -235,10 +236,12 @@ void MakeMessages(kxCScene& scene, mgCStack& fixed) {
     MessageTable table;
     FileBytePtr file = scene.GetReadBufferEasy();
     int size = 0;
-    if (lang_func::LoadFile2_Lang("event/fconv.bin", file, &size)) {
+    if (lang_func::LoadFile2_Lang(kFieldMessages, file, &size)) {
         BytePtr copy = fixed.stAlloc(size / 16 + 1);
         for (int i = 0; i < size; ++i) copy[i] = file[i];
-        table = MessageManager::SetBuff(copy);
+        engine::Guarded(file.filepath, [&] { table = MessageManager::SetBuff(copy); });
+    } else {
+        engine::ReportError(lang_func::ConvertLanguageFilePath(kFieldMessages), "the field's messages are missing");
     }
     MessageControlHandle windows;
     if (const Link<MessageWindowManager> manager = MessageWindowManager::Instance()) windows = manager->Controller();

@@ -27,7 +27,7 @@ Ref<Material> ReadMaterial(const tinygltf::Material& source, const std::vector<R
 
     const std::string shaderName = extras.value("shader", ShaderFor(source.alphaMode));
     auto material = MakeRef<Material>(Shader::Find(shaderName));
-    if (!material->shader) throw Error(fmt::format("there is no shader \"{}\"", shaderName));
+    if (!material->shader) throw Error(Shader::Missing(shaderName));
     material->twoSided = source.doubleSided;
     material->set_renderQueue(extras.value("queue", -1));
 

@@ -8,7 +8,7 @@ Material::Material(Ref<Shader> shader) : shader(shader) {
 
 Ref<Material> Material::Create(std::string_view shaderName) {
     Ref<Shader> shader = Shader::Find(shaderName);
-    if (!shader) ReportError(shaderName, "no such shader");
+    if (!shader) ReportError(Shader::PathOf(shaderName), "no such shader");
     return MakeRef<Material>(shader);
 }
 

@@ -48,7 +48,7 @@ Ref<Shader> Shader::Find(std::string_view name) {
     auto& shaders = Immortal<State>().shaders;
     if (const auto known = shaders.find(name); known != shaders.end()) return known->second;
 
-    const std::string path = fmt::format("shaders/{}.json", name);
+    const std::string path = PathOf(name);
     const auto text = files::ReadText(path);
     if (!text) return nullptr;
     Ref<Shader>& shader = shaders[std::string(name)];
@@ -56,9 +56,15 @@ Ref<Shader> Shader::Find(std::string_view name) {
     return shader;
 }
 
+std::string Shader::PathOf(std::string_view name) { return fmt::format("shaders/{}.json", name); }
+
+std::string Shader::Missing(std::string_view name) {
+    return fmt::format("there is no shader \"{}\" in {}", name, PathOf(name));
+}
+
 void LoadValue(Ref<Shader>& field, const Stored& value, FieldSource&) {
     field = value.isNull() ? nullptr : Shader::Find(value.AsText());
-    if (!field && !value.isNull()) throw Error(fmt::format("there is no shader \"{}\"", value.AsText()));
+    if (!field && !value.isNull()) throw Error(Shader::Missing(value.AsText()));
 }
 
 gpu::Program* Shader::program(bool hasMainTexture) {

@@ -33,6 +33,10 @@ public:
 
     /// The shader of that name, always the same one; null if there is none.
     static Ref<Shader> Find(std::string_view name);
+    /// The file that Find reads it from.
+    static std::string PathOf(std::string_view name);
+    /// "there is no shader NAME in PATH", for a loader whose Find came back null.
+    static std::string Missing(std::string_view name);
 
     /// For the renderer. Null if it does not compile, which is reported.
     gpu::Program* program(bool hasMainTexture);

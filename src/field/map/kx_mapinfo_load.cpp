@@ -20,6 +20,7 @@ constexpr int kFullLine = 17;
 constexpr int kLongestTable = std::numeric_limits<int16_t>::max();
 constexpr auto kMapEffectLevel = CEffectScriptMan::BUILD_LEVEL1;
 constexpr int kMapEffectTextures = 212;
+constexpr std::string_view kMapNames = "map/map10.cfg";
 
 std::optional<std::string> TextOrNone(Args args, int index) {
     return args.Text(index).empty() ? std::nullopt : std::optional(args.Text(index));
@@ -77,7 +78,10 @@ void kxLoadMapName() {
     tables().map_name.clear();
     tables().now_no = 0;
     FileBytePtr text;
-    if (!lang_func::LoadFile2_Lang("map/map10.cfg", text)) return;
+    if (!lang_func::LoadFile2_Lang(kMapNames, text)) {
+        engine::ReportError(lang_func::ConvertLanguageFilePath(kMapNames), "the table of maps is missing");
+        return;
+    }
     CScriptInterpreter::Analysis(text, {{"MN", mlMAP_NAME_NUM}, {"M", mlMAP_NAME}});
 }
 

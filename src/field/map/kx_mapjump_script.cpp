@@ -47,7 +47,12 @@ ScriptLoad LoadScript(std::string_view path, bool loadDefault) {
     FileBytePtr script = file::LoadFile2(path);
     const bool own = !script.isNull();
     if (!own && loadDefault) script = file::LoadFile2(kDefaultScript);
-    ScriptFunc::SetEventScript(script ? script.Span(script.filesize) : std::span<uint8_t>());
+    // A damaged script is refused as a whole, and the map is left without events.
+    const auto load = [&] { ScriptFunc::SetEventScript(script ? script.Span(script.filesize) : std::span<uint8_t>()); };
+    if (!engine::Guarded(script.filepath, load)) {
+        ScriptFunc::SetEventScript({});
+        return kNoScript;
+    }
     return own ? kScriptLoaded : script ? kDefaultScriptLoaded : kNoScript;
 }
 
@@ -63,7 +68,10 @@ void LoadBuildNPCMessage(kxCScene& scene, mgCMemory& stack, const std::string& b
     const std::string base = baseName + (second ? "b" : "");
 
     FileBytePtr texts;
-    lang_func::LoadFile2_Lang(VTALK_TEXT_PACK_FULLPATH, texts);
+    if (!lang_func::LoadFile2_Lang(VTALK_TEXT_PACK_FULLPATH, texts)) {
+        engine::ReportError(lang_func::ConvertLanguageFilePath(VTALK_TEXT_PACK_FULLPATH),
+                            "the villagers' talk is missing");
+    }
     const FileBytePtr messages = MemberOf(texts, base + ".bin");
     AssignNPCMessage(scene, stack, messages, messages.filesize);
 

@@ -16,6 +16,7 @@ namespace {
 constexpr int kMostTextureBlocks = 12;
 constexpr int kFieldCommandTexts = 10000;
 constexpr int kClearedEndValues = 8;
+constexpr std::string_view kMenuPack = "menu/cmd4.pac";
 
 void TakeMessages(const FileBytePtr& pack, std::string_view name, MES_TEXT_INFO& info) {
     if (const FileBytePtr member = file::GetPackFile(pack, name))
@@ -24,7 +25,10 @@ void TakeMessages(const FileBytePtr& pack, std::string_view name, MES_TEXT_INFO&
 
 void ReadMenuPack() {
     FileBytePtr pack;
-    if (!lang_func::LoadFile2_Lang("menu/cmd4.pac", pack)) return;
+    if (!lang_func::LoadFile2_Lang(kMenuPack, pack)) {
+        engine::ReportError(lang_func::ConvertLanguageFilePath(kMenuPack), "the menus' words are missing");
+        return;
+    }
     TakeMessages(pack, "allmenu9.mes", state().cmd_message_data);
     TakeMessages(pack, "mc_talk.mes", state().mc_talk_message_data);
     TakeMessages(pack, "shopmes1.mes", state().cmd_shoptalk_message_data);

@@ -92,8 +92,8 @@ void SystemSePlay(int se_no) { snd_mngr::sndSePlay(GetSystemSndID(), se_no); }
 
 void LoadSndFileInfo() {
     LoadSndFileInfo(sound_file::LoadTable("snd2/MAP_index.txt"));
-    LoadCfgTable("snd2/BG_ALL.cfg", state().BGMInfo);
-    LoadCfgTable("snd2/ME_ALL.cfg", state().MEInfo);
+    LoadCfgTable(kMusicTable, state().BGMInfo);
+    LoadCfgTable(kJingleTable, state().MEInfo);
     LoadCfgTable("mv/Movie_ALL.cfg", state().MovieInfo);
     if (const FileBytePtr levels = sound_file::LoadTable("snd2/VolumeSetting.txt")) volumeInfo().LoadTxt(levels);
 }

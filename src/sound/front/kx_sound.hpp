@@ -54,6 +54,8 @@ void SystemSePlay(int se_no);
 
 // Tables.
 
+inline constexpr std::string_view kMusicTable = "snd2/BG_ALL.cfg", kJingleTable = "snd2/ME_ALL.cfg";
+
 /// Reads the map sound index, the music, jingle and movie tables and the mix levels. A missing index leaves no sets;
 /// any other missing table stays as it was.
 void LoadSndFileInfo();

@@ -138,7 +138,8 @@ std::unique_ptr<StreamPiece> StreamPiece::Open(std::string_view fileName, bool l
     piece->m_AudioInfo = kx_sound::SearchBgmMeData(file::GetFileName(fileName), piece->m_IsMe);
     if (piece->m_AudioInfo) return piece;
     DebugDefs::SoundLogWarning("BGMまたはMEの設定情報を取得できませんでした。", fileName);
-    engine::ReportError(fileName, "neither the music table nor the jingle table has a line for it");
+    engine::ReportError(
+        fileName, fmt::format("neither {} nor {} has a line for it", kx_sound::kMusicTable, kx_sound::kJingleTable));
     return nullptr;
 }
 

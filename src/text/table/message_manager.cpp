@@ -35,6 +35,12 @@ MessageTable SetBuff(const BytePtr& bytes) {
     return table;
 }
 
+MessageTable LoadTable(const FileBytePtr& file, int size) {
+    MessageTable table;
+    engine::Guarded(file.filepath, [&] { table = SetBuff(file.PeekBytePtr(size)); });
+    return table;
+}
+
 void SetCommonMsgBuff(const BytePtr& bytes) {
     if (!state().commonMsgTable) state().commonMsgTable = SetBuff(bytes);
 }

@@ -9,6 +9,8 @@ namespace kx::MessageManager {
 /// The table at the cursor, with aliases and colour tags rewritten; null for the null cursor. Throws
 /// `ScriptAssertException` when the directory or a text position lies outside the data.
 MessageTable SetBuff(const BytePtr& bytes);
+/// The same for a table read from a file: a damaged one is reported with the file's path, and gives null.
+MessageTable LoadTable(const FileBytePtr& file, int size);
 
 /// Only the first table given is kept.
 void SetCommonMsgBuff(const BytePtr& bytes);

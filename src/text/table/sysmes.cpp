@@ -39,7 +39,7 @@ int LoadSystemMes(const FileBytePtr& readBuffer) {
         // A copy of the cursor, so that a null one does not turn into a buffer that only fits the first file.
         FileBytePtr file = readBuffer;
         if (!table && lang_func::LoadFile2_Lang(kTablePaths[mode], file, &size))
-            table = MessageManager::SetBuff(file.PeekBytePtr(size));
+            table = MessageManager::LoadTable(file, size);
     }
     return size;
 }

@@ -165,6 +165,12 @@ TEST_F(Rendering, OwnMaterialsAreCopiesThatACloneDoesNotShare) {
     EXPECT_EQ(clone->material()->GetColor("_TintColor"), kRed);
 }
 
+TEST_F(Rendering, AShaderThatIsNotThereIsReportedByItsFile) {
+    EXPECT_FALSE(Material::Create("Lost/Glow")->shader);
+    EXPECT_EQ(kx::test::TakeErrorText(), "shaders/Lost/Glow.json: no such shader");
+    EXPECT_EQ(Shader::Missing("Lost/Glow"), "there is no shader \"Lost/Glow\" in shaders/Lost/Glow.json");
+}
+
 TEST_F(Rendering, DetailFollowsDistanceUnlessForced) {
     const auto group = Object::Create("tree")->Add<LodGroup>();
     group->object().set_position({0, 0, 20});

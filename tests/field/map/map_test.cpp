@@ -1,8 +1,10 @@
 #include "field/map/map.hpp"
 
 #include "app/scene/xscene.hpp"
+#include "engine/host/files.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/map/kx_mapinfo.hpp"
+#include "field/map/kx_mapjump.hpp"
 #include "field/map/map_obj_anime_manager.hpp"
 #include "field/map/map_piece.hpp"
 #include "field/map/prog_libparam.hpp"
@@ -145,6 +147,19 @@ TEST(MapTables, AnswerFromTheSampleAndRefuseWhatIsMalformed) {
     prog_libparam::LoadCameraParamInfo(FileBytePtr(BytePtr(ByteArray(52, 2)), "bin/mapinfo3.bin", 52));
     EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::StartsWith("bin/mapinfo3.bin: ")));
     EXPECT_FALSE(prog_libparam::GetMapCamInfo("normal"));
+}
+
+TEST(MapScripts, ADamagedScriptIsReportedByItsPathAndLeavesTheMapWithoutEvents) {
+    test::TestEngine test;
+    const auto whole = engine::files::Read("map/e01/e01.stb");
+    ASSERT_TRUE(whole);
+    test.WriteFile("map/t01/t01.stb", std::span(*whole).first(whole->size() / 2));
+
+    using testing::ElementsAre, testing::HasSubstr;
+    EXPECT_EQ(kx_mapjump::LoadScript("map/t01/t01.stb", true), kx_mapjump::kNoScript);
+    EXPECT_THAT(engine::TakeErrors(), ElementsAre(HasSubstr("map/t01/t01.stb: ")));
+    EXPECT_EQ(kx_mapjump::LoadScript("map/t02/t02.stb", true), kx_mapjump::kDefaultScriptLoaded);
+    EXPECT_EQ(kx_mapjump::LoadScript("map/e01/e01.stb", true), kx_mapjump::kScriptLoaded);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+"""A new game on a data folder with one file removed or cut in half.
+
+The game either goes on or stops with a report that names the file; it never crashes or hangs. The files are a seeded
+sample of the data folder, and the seed is printed. The environment chooses another sample or every file:
+
+    KX_DAMAGE_SEED=7 KX_DAMAGE_FILES=40 python3 -m unittest test_damaged_data
+    KX_DAMAGE_FILES=all KX_DAMAGE_JOBS=3 python3 -m unittest test_damaged_data
+"""
+
+import json
+import os
+import random
+import shutil
+import subprocess
+import tempfile
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+BUILD = Path(os.environ["KX_BUILD"])
+DATA = BUILD / "data"
+SCRIPT = Path(__file__).resolve().parent / "new_game.play"
+
+SEED = int(os.environ.get("KX_DAMAGE_SEED", "1"))
+FILES = os.environ.get("KX_DAMAGE_FILES", "10")
+JOBS = int(os.environ.get("KX_DAMAGE_JOBS", "1"))
+TIME_OUT = 300  # seconds; a new game takes a few, or a minute under the sanitizers
+
+CRASH_SIGNS = ("Sanitizer", "runtime error:")
+
+
+def remove(file):
+    file.unlink()
+
+
+def cut_in_half(file):
+    kept = file.read_bytes()[: file.stat().st_size // 2]
+    file.unlink()  # the copy shares its bytes with the data folder until now
+    file.write_bytes(kept)
+
+
+DAMAGES = {"removed": remove, "cut in half": cut_in_half}
+
+
+def sample():
+    files = sorted(path.relative_to(DATA).as_posix() for path in DATA.rglob("*") if path.is_file())
+    if FILES == "all":
+        return files
+    return sorted(random.Random(SEED).sample(files, min(int(FILES), len(files))))
+
+
+def play_damaged(name, damage, folder):
+    """What became of a new game on the data with that file damaged, and what is wrong with that, if anything.
+
+    A game that goes on may well play otherwise than the script expects, as when a map falls back on the default event
+    script; that is no fault as long as nothing was reported. A game that reports an error must name the file in it.
+    """
+    data = folder / "data"
+    shutil.copytree(DATA, data, copy_function=os.link)
+    DAMAGES[damage](data / name)
+    environment = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL" not in key}
+    report = folder / "report.json"
+    try:
+        result = subprocess.run(
+            [BUILD / "kxplay", "--data", data, "--report", report, SCRIPT],
+            cwd=folder,
+            env=environment | {"XDG_DATA_HOME": str(folder)},
+            capture_output=True,
+            text=True,
+            errors="replace",
+            timeout=TIME_OUT,
+        )
+    except subprocess.TimeoutExpired:
+        return "hung", f"still running after {TIME_OUT} s"
+    finally:
+        shutil.rmtree(data)
+    if result.returncode < 0:
+        return "crashed", f"killed by signal {-result.returncode}:\n{result.stderr}"
+    if any(sign in result.stderr for sign in CRASH_SIGNS):
+        return "crashed", result.stderr
+    if result.returncode == 0:
+        return "went on", None
+    first_line = result.stderr.partition("\n")[0]
+    errors = json.loads(report.read_text())["errors"] if report.exists() else [result.stderr]
+    if not errors and "the game has quit" not in result.stderr:
+        return f"went on, and played otherwise: {first_line}", None
+    if not any(name in error for error in errors):
+        return f"stopped: {first_line}", f"stopped with {result.returncode} without naming the file:\n{result.stderr}"
+    return f"stopped: {first_line}", None
+
+
+class DamagedDataTest(unittest.TestCase):
+    def test_a_damaged_file_is_named_and_never_crashes_the_game(self):
+        files = sample()
+        print(f"\n{len(files)} files of {DATA}, seed {SEED} (KX_DAMAGE_SEED, KX_DAMAGE_FILES)", flush=True)
+        cases = [(name, damage) for name in files for damage in DAMAGES]
+        with tempfile.TemporaryDirectory() as temp, ThreadPoolExecutor(JOBS) as pool:
+            folders = [Path(temp) / str(number) for number in range(len(cases))]
+            for folder in folders:
+                folder.mkdir()
+            faults = pool.map(lambda case, folder: play_damaged(*case, folder), cases, folders)
+            for (name, damage), (outcome, fault) in zip(cases, faults):
+                with self.subTest(file=name, damage=damage):
+                    print(f"{name} {damage}: {outcome}", flush=True)
+                    self.assertIsNone(fault)
+
+
+if __name__ == "__main__":
+    unittest.main()
