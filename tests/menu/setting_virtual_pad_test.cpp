@@ -108,7 +108,7 @@ TEST_F(PadSettings, BackLeavesTheSizeAndReturnsToTheScreenBelow) {
     EXPECT_EQ(Saved(), 0);
     EXPECT_EQ(display.hub().GetVirtualPadSize(), VirtualPadSize::Large);
     EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
-    EXPECT_FALSE(flow->object().parent()->active()) << "the window's panel is off once it has slid out";
+    EXPECT_EQ(flow->windowControl->GetMoveWindowFactor(), 0.0f) << "the window has slid out";
 }
 
 // The list has six rows for two sizes, and the save may hold anything.
