@@ -111,6 +111,17 @@ TEST_F(PadSettings, BackLeavesTheSizeAndReturnsToTheScreenBelow) {
     EXPECT_EQ(flow->windowControl->GetMoveWindowFactor(), 0.0f) << "the window has slid out";
 }
 
+TEST_F(PadSettings, TheCloseButtonTakesThePromptAndTheMenuDown) {
+    Open();
+    menu->CallCloseButton();
+    ASSERT_TRUE(display.game.StepUntil([this] { return !menu->IsUpdating(); }, 60));
+    display.game.Step(20);
+    EXPECT_FALSE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+    EXPECT_FALSE(window->windowInstance);
+    EXPECT_EQ(Saved(), 0);
+}
+
 // The list has six rows for two sizes, and the save may hold anything.
 TEST_F(PadSettings, ASizeThatIsNoRowReadsAsLarge) {
     kx_main::SaveData().UiOption.PadSize = 5;
