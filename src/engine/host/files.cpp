@@ -133,6 +133,23 @@ std::optional<Bytes> Read(std::string_view path) { return ReadWhole<Bytes>(path)
 
 std::optional<std::string> ReadText(std::string_view path) { return ReadWhole<std::string>(path); }
 
+std::unique_ptr<OpenFile> OpenFile::Open(std::string_view path) {
+    const auto name = InPackage(path);
+    const auto size = name ? Size(path) : std::nullopt;
+    PHYSFS_File* const handle = size ? PHYSFS_openRead(name->c_str()) : nullptr;
+    return handle ? std::unique_ptr<OpenFile>(new OpenFile(handle, *size)) : nullptr;
+}
+
+OpenFile::~OpenFile() { PHYSFS_close(static_cast<PHYSFS_File*>(m_handle)); }
+
+std::size_t OpenFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) {
+    auto* const file = static_cast<PHYSFS_File*>(m_handle);
+    if (offset > m_size || !PHYSFS_seek(file, offset)) return 0;
+    const PHYSFS_sint64 read =
+        PHYSFS_readBytes(file, bytes.data(), std::min<std::uint64_t>(bytes.size(), m_size - offset));
+    return read > 0 ? static_cast<std::size_t>(read) : 0;
+}
+
 std::vector<std::string> List(std::string_view folder) {
     std::vector<std::string> names;
     if (const auto real = InPersistentFolder(folder)) {

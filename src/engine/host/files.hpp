@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,28 @@ bool Exists(std::string_view path);
 std::optional<std::uint64_t> Size(std::string_view path);
 std::optional<Bytes> Read(std::string_view path);
 std::optional<std::string> ReadText(std::string_view path);
+
+/// A file of the package held open, for reads here and there in a large file of which little is needed at once.
+class OpenFile {
+public:
+    /// Null when the package has no such file.
+    static std::unique_ptr<OpenFile> Open(std::string_view path);
+
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    std::uint64_t size() const { return m_size; }
+
+    /// How many bytes were read at `offset` into `bytes`: fewer at the end of the file or after a failure.
+    std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes);
+
+private:
+    OpenFile(void* handle, std::uint64_t size) : m_handle(handle), m_size(size) {}
+
+    void* m_handle;
+    std::uint64_t m_size;
+};
 /// The sorted names of the files and folders directly in a folder.
 std::vector<std::string> List(std::string_view folder);
 

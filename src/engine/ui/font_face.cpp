@@ -2,19 +2,41 @@
 
 #include <algorithm>
 
+#include "engine/host/files.hpp"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
 namespace engine {
 
-std::unique_ptr<FontFace> FontFace::Open(FileBytes file, int faceIndex) {
-    if (!file || faceIndex < 0) return nullptr;
+namespace {
+
+// FreeType asks for a seek with no bytes, and then wants 0 for success.
+unsigned long ReadStream(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    auto& file = *static_cast<files::OpenFile*>(stream->descriptor.pointer);
+    if (count == 0) return offset <= file.size() ? 0 : 1;
+    return file.ReadAt(offset, {buffer, count});
+}
+
+void CloseStream(FT_Stream) {}
+
+}  // namespace
+
+std::unique_ptr<FontFace> FontFace::Open(std::unique_ptr<files::OpenFile> file, int faceIndex) {
+    if (!file || faceIndex < 0 || !std::in_range<unsigned long>(file->size())) return nullptr;
     std::unique_ptr<FontFace> face(new FontFace);
     face->m_file = std::move(file);
+    face->m_stream = std::make_unique<FT_StreamRec>();
+    face->m_stream->size = static_cast<unsigned long>(face->m_file->size());
+    face->m_stream->descriptor.pointer = face->m_file.get();
+    face->m_stream->read = ReadStream;
+    face->m_stream->close = CloseStream;
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = face->m_stream.get();
     const bool opened = FT_Init_FreeType(&face->m_library) == 0 &&
-                        FT_New_Memory_Face(face->m_library, face->m_file->data(),
-                                           static_cast<FT_Long>(face->m_file->size()), faceIndex, &face->m_face) == 0;
+                        FT_Open_Face(face->m_library, &source, faceIndex, &face->m_face) == 0;
     if (!opened || !FT_IS_SCALABLE(face->m_face) || face->m_face->units_per_EM == 0) return nullptr;
     return face;
 }

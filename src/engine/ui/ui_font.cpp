@@ -11,7 +11,6 @@ constexpr int kMaxRedirections = 8;            // ends a circle of replacements
 constexpr float kBaselineBelowMiddle = 0.38f;  // puts capitals and kanji in the middle of their line
 
 struct OpenFonts {
-    std::map<std::string, FontFace::FileBytes> files;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces;
 };
 
@@ -20,11 +19,7 @@ const FontFace* OpenFace(const std::string& path, int faceIndex) {
     auto& face = fonts.faces[{path, faceIndex}];
     if (face) return face.get();
 
-    auto& file = fonts.files[path];
-    if (!file) {
-        if (auto bytes = files::Read(path)) file = std::make_shared<files::Bytes>(std::move(*bytes));
-    }
-    face = FontFace::Open(file, faceIndex);
+    face = FontFace::Open(files::OpenFile::Open(path), faceIndex);
     if (!face) ReportError(path, "the font is missing or broken");
     return face.get();
 }

@@ -29,6 +29,21 @@ TEST(Files, PathsReachOnlyThePackageAndThePersistentFolder) {
     EXPECT_FALSE(files::Replace(files::PersistentPath() + "/../escaped", {}));
 }
 
+TEST(Files, AnOpenFileReadsAnyPartOfAPackageFile) {
+    TestEngine test{"host"};
+    const auto file = files::OpenFile::Open("host/word.txt");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), 5u);
+    std::array<std::uint8_t, 4> bytes{};
+    for (const auto& [offset, read, text] :
+         {std::tuple{1, 4, "oose"}, {3, 2, "se"}, {0, 4, "loos"}, {5, 0, ""}, {9, 0, ""}}) {
+        EXPECT_EQ(file->ReadAt(offset, bytes), read) << offset;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + read), text) << offset;
+    }
+    EXPECT_FALSE(files::OpenFile::Open("host/nothing.txt"));
+    EXPECT_FALSE(files::OpenFile::Open("../host/host/word.txt"));
+}
+
 TEST(Files, AFailedReplaceKeepsTheOldBytes) {
     TestEngine test;
     const std::string path = files::PersistentPath() + "/slot";
