@@ -1,6 +1,7 @@
 // Every stored object and scene of the game's data loads with the game's own classes, and whatever its fields name by
 // text is there: the operations that buttons, touches and tweens call, the clips that buttons play, the pictures of
-// atlases that sprites and buttons show, and the windows that are made from stored UI objects. The engine drops an
+// atlases that sprites and buttons show, the common messages that labels show, and the windows that are made from
+// stored UI objects. The engine drops an
 // unknown operation, clip or picture without a word, so a misspelt one would show only as a button that does nothing.
 #include <gmock/gmock.h>
 
@@ -11,13 +12,17 @@
 #include "engine/ui/active_animation.hpp"
 #include "engine/ui/ui_buttons.hpp"
 #include "engine/ui/ui_checkbox.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_popup_list.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_tweener.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
+#include "port/pack_file.hpp"
 #include "support/errors.hpp"
 #include "support/test_engine.hpp"
 #include "support/zip.hpp"
+#include "text/lang/lang_func.hpp"
+#include "text/table/message_manager.hpp"
 #include "title/title_gui_manager.hpp"
 #include "ui/framework/gui_delay_window.hpp"
 #include "ui/framework/radio_button_transition.hpp"
@@ -49,11 +54,25 @@ std::vector<std::string> BundlesIn(const std::string& folder) {
     return found;
 }
 
+/// The table of the messages that menus and labels share, as the menus read it.
+MessageTable CommonMessages() {
+    FileBytePtr pack;
+    if (!lang_func::LoadFile2_Lang("menu/cmd4.pac", pack)) return nullptr;
+    const FileBytePtr table = file::GetPackFile(pack, "allmenu9.mes");
+    return MessageManager::SetBuff(table.PeekBytePtr(table.filesize));
+}
+
 /// What one component's fields name, checked against the template that it lies in.
 class Checker {
 public:
     Checker(std::string where, Component& component, std::vector<std::string>& faults)
         : m_where(std::move(where)), m_component(component), m_faults(faults) {}
+
+    /// -1 shows no message.
+    void Message(std::string_view field, int number) {
+        static const MessageTable common = CommonMessages();
+        if (number >= 0 && !CMsgString::Find(common, number)) Fault(field, fmt::format("no common message {}", number));
+    }
 
     /// InvokeByName: with no delay the whole object of the target hears the call, else the target alone.
     void Call(std::string_view field, const Component* target, std::string_view operation, float delay) {
@@ -184,6 +203,10 @@ void CheckClips(Component& component, Checker& check) {
     }
 }
 
+void CheckTexts(Component& component, Checker& check) {
+    if (const auto* label = As<engine::UILabel>(component)) check.Message("messageId", label->messageId);
+}
+
 void CheckPictures(Component& component, Checker& check) {
     if (auto* sprite = As<engine::UISprite>(component)) check.Picture("spriteName", sprite, sprite->spriteName);
     if (const auto* button = As<engine::UIImageButton>(component)) {
@@ -240,6 +263,7 @@ void CheckTree(const std::string& where, Object& root, std::vector<std::string>&
             CheckCalls(*component, check);
             CheckClips(*component, check);
             CheckPictures(*component, check);
+            CheckTexts(*component, check);
             CheckWindows(*component, check);
         }
     }
@@ -286,7 +310,8 @@ TEST(StoredData, EachKindOfNameIsCheckedAndAGoodOnePasses) {
         {"name": "Play", "components": [{"class": "Animation"},
                                          {"class": "UIButtonPlayAnimation", "clipName": "press"}]},
         {"name": "Back", "components": [{"class": "iBackBtnWindow", "windowPrefabFilename": "Common/Back_Btn"}]},
-        {"name": "Lost", "components": [{"class": "iBackBtnWindow", "windowPrefabFilename": "Common/Lost_Btn"}]}
+        {"name": "Lost", "components": [{"class": "iBackBtnWindow", "windowPrefabFilename": "Common/Lost_Btn"}]},
+        {"name": "Words", "components": [{"class": "UILabel", "messageId": 999999}]}
     ]})";
     test.WriteFile("Ux/Faults.stage3d", test::MakeZip({{"manifest.json", R"({"main": "Panel", "objects": [
                                       {"name": "Panel", "type": "object", "file": "panel.json"}]})"},
@@ -301,7 +326,8 @@ TEST(StoredData, EachKindOfNameIsCheckedAndAGoodOnePasses) {
                             EndsWith("\"Panel/Bad\" UIButtonInvoke.methodToInvoke: \"Good\" has no operation OnClik"),
                             EndsWith("\"Panel/Play\" UIButtonPlayAnimation.clipName: no clip \"press\""),
                             EndsWith("\"Panel/Lost\" iBackBtnWindow.windowPrefabFilename: there is no "
-                                     "Ux/Common/Lost_Btn.stage3d")));
+                                     "Ux/Common/Lost_Btn.stage3d"),
+                            EndsWith("\"Panel/Words\" UILabel.messageId: no common message 999999")));
 }
 
 }  // namespace
