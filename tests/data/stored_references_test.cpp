@@ -1,7 +1,7 @@
 // Every stored object and scene of the game's data loads with the game's own classes, and whatever its fields name by
 // text is there: the operations that buttons, touches and tweens call, the clips that buttons play, the pictures of
-// atlases that sprites and buttons show, the common messages that labels show, and the windows that are made from
-// stored UI objects. The engine drops an
+// atlases that sprites and buttons show, the common messages that labels show, the system's sound effects that buttons
+// play, and the windows that are made from stored UI objects. The engine drops an
 // unknown operation, clip or picture without a word, so a misspelt one would show only as a button that does nothing.
 #include <gmock/gmock.h>
 
@@ -18,6 +18,8 @@
 #include "engine/ui/ui_tweener.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
 #include "port/pack_file.hpp"
+#include "sound/sound_file.hpp"
+#include "sound/table_text.hpp"
 #include "support/errors.hpp"
 #include "support/test_engine.hpp"
 #include "support/zip.hpp"
@@ -62,11 +64,32 @@ MessageTable CommonMessages() {
     return MessageManager::SetBuff(table.PeekBytePtr(table.filesize));
 }
 
+/// How many effects the system's list has: its entry lines before END.
+int SystemEffectCount() {
+    const std::string text = sound_file::Text(sound_file::LoadTable("snd2/SY_000.snd"));
+    int count = 0;
+    for (int at = 0; at < engine::Count(text);) {
+        std::array<std::string, 1> first;
+        at = kx_sound::GetLine(first, text, at, engine::Count(text));
+        if (first[0] == table_text::kEndMark) break;
+        if (table_text::IsDataLine(first[0])) ++count;
+    }
+    return count;
+}
+
 /// What one component's fields name, checked against the template that it lies in.
 class Checker {
 public:
     Checker(std::string where, Component& component, std::vector<std::string>& faults)
         : m_where(std::move(where)), m_component(component), m_faults(faults) {}
+
+    /// -1 plays nothing.
+    void SystemEffect(std::string_view field, int number) {
+        static const int count = SystemEffectCount();
+        if (number != -1 && (number < 0 || number >= count)) {
+            Fault(field, fmt::format("the system's {} sound effects have no number {}", count, number));
+        }
+    }
 
     /// -1 shows no message.
     void Message(std::string_view field, int number) {
@@ -203,8 +226,11 @@ void CheckClips(Component& component, Checker& check) {
     }
 }
 
-void CheckTexts(Component& component, Checker& check) {
+void CheckTextsAndSounds(Component& component, Checker& check) {
     if (const auto* label = As<engine::UILabel>(component)) check.Message("messageId", label->messageId);
+    if (const auto* sound = As<engine::UIButtonSound>(component)) check.SystemEffect("seId", sound->seId);
+    if (const auto* button = As<UIRepeatButton>(component)) check.SystemEffect("countSe", button->countSe);
+    if (const auto* button = As<UIButtonLongPress>(component)) check.SystemEffect("countSe", button->countSe);
 }
 
 void CheckPictures(Component& component, Checker& check) {
@@ -263,7 +289,7 @@ void CheckTree(const std::string& where, Object& root, std::vector<std::string>&
             CheckCalls(*component, check);
             CheckClips(*component, check);
             CheckPictures(*component, check);
-            CheckTexts(*component, check);
+            CheckTextsAndSounds(*component, check);
             CheckWindows(*component, check);
         }
     }
@@ -311,7 +337,8 @@ TEST(StoredData, EachKindOfNameIsCheckedAndAGoodOnePasses) {
                                          {"class": "UIButtonPlayAnimation", "clipName": "press"}]},
         {"name": "Back", "components": [{"class": "iBackBtnWindow", "windowPrefabFilename": "Common/Back_Btn"}]},
         {"name": "Lost", "components": [{"class": "iBackBtnWindow", "windowPrefabFilename": "Common/Lost_Btn"}]},
-        {"name": "Words", "components": [{"class": "UILabel", "messageId": 999999}]}
+        {"name": "Words", "components": [{"class": "UILabel", "messageId": 999999}]},
+        {"name": "Beep", "components": [{"class": "UIButtonSound", "seId": 41}, {"class": "UIButtonSound", "seId": 9999}]}
     ]})";
     test.WriteFile("Ux/Faults.stage3d", test::MakeZip({{"manifest.json", R"({"main": "Panel", "objects": [
                                       {"name": "Panel", "type": "object", "file": "panel.json"}]})"},
@@ -327,7 +354,8 @@ TEST(StoredData, EachKindOfNameIsCheckedAndAGoodOnePasses) {
                             EndsWith("\"Panel/Play\" UIButtonPlayAnimation.clipName: no clip \"press\""),
                             EndsWith("\"Panel/Lost\" iBackBtnWindow.windowPrefabFilename: there is no "
                                      "Ux/Common/Lost_Btn.stage3d"),
-                            EndsWith("\"Panel/Words\" UILabel.messageId: no common message 999999")));
+                            EndsWith("\"Panel/Words\" UILabel.messageId: no common message 999999"),
+                            testing::ContainsRegex("\"Panel/Beep\" UIButtonSound.seId: .* have no number 9999$")));
 }
 
 }  // namespace
