@@ -114,12 +114,13 @@ TEST_F(SampleMaps, APushedStatueIgnoresItsOwnColliderAndStopsAtTheWall) {
     const auto owl = scene.GetMainMap()->GetPlaceParts("owl");
     for (int i = 0; i < 30; ++i) {
         Vec3 pos = owl->GetPosition();
-        usk::StageCheckMoveCircle(kChara, kMap, COLATR_CHARA_PASS::CTRLCHRONLY, pos, pos, 15, {4, 0, 0}, 2, 0.96f,
+        usk::StageCheckMoveCircle(kChara, kMap, COLATR_CHARA_PASS::CTRLCHRONLY, pos, pos, 15, {-4, 0, 0}, 2, 0.96f,
                                   0.002f, owl->GetName());
         owl->SetPosition(pos);
         DrawFrame();
     }
-    EXPECT_THAT(owl->GetPosition(), IsAt(169.998f, 0, -220));
+    // The sluice house door's face stands at x = -178; the owl keeps its radius of 15 from it.
+    EXPECT_THAT(owl->GetPosition(), IsAt(-162.998f, 0, -200));
 }
 
 TEST_F(SampleMaps, TheRopeBridgeCarriesAWalkerAcross) {
