@@ -26,6 +26,11 @@ class AtlasTest(unittest.TestCase):
         x, y, _, _ = ring["outer"]
         self.assertEqual((sheet.getpixel((x + 4, y + 40)), sheet.getpixel((x + 40, y + 40))[3]), ((0, 0, 255, 255), 0))
 
+    def test_the_sheet_wastes_no_pixels_on_a_round_width(self):
+        source = "kind: atlas\nsprites:\n" + "".join(f"  s{i}: {{size: [50, 50]}}\n" for i in range(3))
+        sheet = Image.open(io.BytesIO(zipfile.ZipFile(io.BytesIO(build_bytes(source))).read("picture.png")))
+        self.assertEqual(sheet.width * sheet.height, 3 * 104 * 104)  # at the density of 2, with a gutter of 2
+
     def test_mistakes_name_their_line(self):
         for sprite in ("{size: [4, 4], border: 3}", "{size: [4, 4], shapes: [{circle: [2, 2, 2], fill: blue}]}"):
             with self.assertRaisesRegex(ContentError, "test.yaml:3"):

@@ -1,6 +1,7 @@
 """Atlases of interface sprites, and the font file. See docs/screens.md."""
 
 import io
+import math
 from pathlib import PurePosixPath
 
 import numpy as np
@@ -16,6 +17,7 @@ from .stored_object import stored_node
 _TEXTURE = "picture"
 _GUTTER = 2  # pixels of repeated edge around each sprite, so that filtering never reaches a neighbour
 _LARGEST = 4096
+_WIDTH_STEP = 4
 _SHAPE_KEYS = (
     "rect circle ellipse line polygon star text at size radius thickness fill stroke width gradient blur erase".split()
 )
@@ -62,9 +64,14 @@ def _pack(pictures):
     margin = ((_GUTTER, _GUTTER), (_GUTTER, _GUTTER), (0, 0))
     padded = {name: Image.fromarray(np.pad(np.asarray(image), margin, "edge")) for name, image in pictures.items()}
     sizes = {name: image.size for name, image in padded.items()}
-    width = 64
-    while width < max(size[0] for size in sizes.values()) or _shelve(sizes, width)[1] > width:
-        width *= 2
+    widest = max(size[0] for size in sizes.values())
+
+    def cost(width):
+        height = _shelve(sizes, width)[1]
+        return (width * height if height <= _LARGEST else math.inf), width
+
+    # The narrowest of the sheets with the fewest pixels: each pixel costs memory and time to unpack, at every load.
+    width = min(range(widest, _LARGEST + 1, _WIDTH_STEP), key=cost, default=widest)
     corners, height = _shelve(sizes, width)
     sheet = Image.new("RGBA", (width, height))
     for name, corner in corners.items():
