@@ -1,9 +1,11 @@
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "app/stage_main.hpp"
 #include "chara/character2.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/fennik_ctrl.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -21,6 +23,9 @@
 #include "field/object/collision/move.hpp"
 #include "field/object/gimmick/func_point.hpp"
 #include "field/object/gimmick/func_point_mngr.hpp"
+#include "menu/field/auto_panel_window.hpp"
+#include "menu/field/button_panel_window.hpp"
+#include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
@@ -36,6 +41,40 @@ namespace {
 constexpr Vec2 kStick{320.0f, 780.0f}, kStickDown{320.0f, 870.0f}, kStickUp{320.0f, 690.0f};
 
 float Horizontal(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
+// Once a ride, a voyage or a flight is over, the display is the walking one again: nothing of the journey is left
+// raised, switched or pressed.
+void ExpectTheWalkingDisplay() {
+    using Hub = FieldGUIManager;
+    const Link<Hub> hub = Hub::Get();
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->hideRequestBits(), 0) << "no hide request left raised";
+    EXPECT_EQ(hub->hideRequestTop(), Hub::HideRequestPatturn::None);
+    const Link<FieldController> controller = Hub::Controller();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->Type(), FieldControllerType::Default);
+    EXPECT_EQ(controller->ButtonPanel()->SetType(), FieldControllerType::Default);
+    EXPECT_EQ(controller->AutoPanel()->CurrentSetType(), FieldControllerType::Default) << "the auto-run button";
+    EXPECT_FALSE(controller->AutoPanel()->GetPressed());
+    EXPECT_FALSE(controller->ButtonPanel()->InputLock());
+    const Link<VirtualPadDir8> pad = Hub::GUIPad();
+    ASSERT_TRUE(pad);
+    EXPECT_FALSE(pad->isSpeedUp);
+    EXPECT_FALSE(pad->isAutorun);
+    constexpr int kWalking = Hub::kBitPad | Hub::kBitCommand | Hub::kBitMap | Hub::kBitAutoPanel | Hub::kBitMirror |
+                             Hub::kBitUpperCamera | Hub::kBitLowerCamera | Hub::kBitEye | Hub::kBitOnePerson;
+    constexpr int kJourney = Hub::kBitLanding | Hub::kBitHelp | Hub::kBitBackButton;
+    EXPECT_EQ(hub->GetShowBits() & (kWalking | kJourney), kWalking);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << "the buttons take taps";
+}
+
+// The camera stands behind the controlled character, looking the way that it faces.
+void ExpectTheCameraBehind(const kxCScene& scene) {
+    const Ref<CCharacter2> leader = scene.GetControlChara();
+    const Vec3 back = scene.GetActiveCamera()->GetPos() - leader->GetPosition();
+    const Vec3 facing = kx_ctrl::GetRotVector(leader->GetRotation().y, 1.0f);
+    EXPECT_LT(glm::dot(glm::normalize(Vec3(back.x, 0.0f, back.z)), facing), -0.7f) << "over the shoulder, not in front";
+}
 
 class TravelLoop : public testing::Test {
 protected:
@@ -72,6 +111,7 @@ TEST_F(TravelLoop, TheRideCreatureComesWhenCalledCarriesTheLeaderAndIsSentAwayBy
     field.Step(5);
     EXPECT_FALSE(scene.GetCharacter(ride_obj::RIDEOBJ_CHARA)) << "sent away";
     EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
+    ExpectTheWalkingDisplay();
 }
 
 TEST_F(TravelLoop, CallingTheRideCreatureTakesTheLeadersFacingAsTheDirectionOfControl) {
@@ -126,6 +166,10 @@ TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderIts
     EXPECT_FALSE(worldview_2::IsBird_2());
     field.Step(30);
     field.Screenshot("heron_landed");
+    ExpectTheWalkingDisplay();
+    // The town's start lies just inside its gate: a camera left on the far side of the leader looks at the underside
+    // of the gate's roof.
+    ExpectTheCameraBehind(scene);
 }
 
 TEST_F(TravelLoop, TheShipSailsByTheStickAndPutsAshoreAtALandingOnTheCoast) {
@@ -178,6 +222,7 @@ TEST_F(TravelLoop, TheShipSailsByTheStickAndPutsAshoreAtALandingOnTheCoast) {
     field.Step(30);
     field.Screenshot("ship_landed");
     EXPECT_FALSE(ship_ctrl2::IsShipCtrl_2());
+    ExpectTheWalkingDisplay();
 }
 
 TEST_F(TravelLoop, TheLeaderTurnsAndRunsToTheGangplankWhileTheFieldFadesAndThenTakesTheShip) {
@@ -315,6 +360,9 @@ TEST_F(TravelLoopAtSea, ThePartyBoardsAtTheQuaySailsUpTheCoastAndGoesAshoreAtThe
 
     ASSERT_TRUE(field.StepUntil(
         [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
+    field.Step(30);
+    ExpectTheWalkingDisplay();
+    ExpectTheCameraBehind(scene);
     ExpectToWalk();
     field.Screenshot("steps_ashore");
 }
@@ -333,6 +381,7 @@ TEST_F(TravelLoopAtSea, TheShipPutsBackInAtTheQuayAndThePartyStepsAshoreOnTheDow
     EXPECT_LT(Horizontal(leader, kQuay + Vec3(-30.0f, 0.0f, 22.0f)), 1.0f) << "on the quay, a step in from its end";
     EXPECT_NEAR(leader.y, 1.0f, 1.0f) << "on the planks";
     ExpectToWalk();
+    ExpectTheWalkingDisplay();
     field.Screenshot("quay_ashore");
 }
 

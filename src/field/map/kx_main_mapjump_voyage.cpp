@@ -112,6 +112,18 @@ void AimCamera(kxCScene& scene, Vec3 player, Vec3 offset) {
     camera->Step(-1.0f);
 }
 
+/// A landing on a map puts the party at the map's start, but the camera still looks from where the ship's or the
+/// bird's camera stood, far off in another world: the follow camera would settle on whatever side of the leader that
+/// lies, often in front of him and inside the scenery. It starts behind him instead; a start event that wants its own
+/// view sets it afterwards.
+void LookOverTheShoulder(kxCScene& scene) {
+    const auto leader = scene.GetControlChara();
+    if (!leader) return;
+    kx_ctrl::InitCtrlRotAngle(scene);
+    AimCamera(scene, leader->GetPosition(),
+              GetRotVector(leader->GetRotation().y + PI, 40.0f) + Vec3(0.0f, 32.0f, 0.0f));
+}
+
 void StepAshore(kxCScene& scene, const std::string& landing) {
     Vec3 position, rotation;
     search_mapjump_position(scene, landing, MAPBG::SEA, position, rotation);
@@ -247,6 +259,7 @@ engine::Routine MapJumpSeaToSubMap_2(Link<kxCScene> scene) {
     co_yield kx_main::MapjumpAutoSave(eAutoSaveType::MapJumpFromShip, kStartEvent, kx_mapjump::GetNowMapName());
     kx_main::EndLoadingThread();
     ComeOutOfTheDark(*scene);
+    LookOverTheShoulder(*scene);
     RunStartEvent(*scene);
 }
 
@@ -295,6 +308,7 @@ engine::Routine MapJumpBirdToOtherMap(Link<kxCScene> scene) {
         Alight(*scene, landing);
     } else {
         ComeOutOfTheDark(*scene);
+        LookOverTheShoulder(*scene);
         RunStartEvent(*scene);
     }
 }
