@@ -85,8 +85,48 @@ protected:
         field.Release();
     }
 
+    // The heron, built and flown in over the downs, as the flight begins.
+    void FlyIn() {
+        ASSERT_TRUE(field.Finish(worldview_2::BirdBaseDataBuild(&scene, &birdStack)));
+        ASSERT_TRUE(field.Finish(worldview_2::BirdBegin(&scene, 377)));
+        kx_main::SetMainCtrlMode(CM::CM_TAKA);
+        const Ref<CCharacter2> bird = scene.GetCharacter(worldview_2::BIRD_CHARA);
+        ASSERT_TRUE(bird);
+        EXPECT_EQ(scene.GetControlChara(), bird);
+        EXPECT_TRUE(worldview_2::IsBird_2());
+        ASSERT_TRUE(field.StepUntil([] { return !worldview_2::IsBirdInOut(); }, 120)) << "the frame-in ends";
+    }
+
+    // A landing of that name right under the mark that the heron casts on the downs, and a yes to its question.
+    void LandUnderTheMark(std::string name) {
+        ASSERT_TRUE(field.StepUntil([] { return worldview_2::state().pbird_enable_flag != 0; }, 100))
+            << "the mark comes to lie on land once the blocks ahead are in";
+        CFuncPointMngr points;
+        points.Reserve(1);
+        const Ref<CFuncPoint> landing = points.AddFromReserve(FP_TYPE::POS);
+        ASSERT_TRUE(landing);
+        landing->name = std::move(name);
+        Vec3 place;
+        kx_fieldmap::convert_pos_world2field(place, worldview_2::state().pbird_searchMarkPos);
+        landing->SetPosition(place);
+        field_sub::build_world_shipfunc(points, Vec3(0.0f));
+        // Pressed again until the heron asks, as a player would: while the blocks ahead stream in, the ground under
+        // the mark may not allow a landing for a frame or two.
+        ASSERT_TRUE(field.StepUntil(
+            [] {
+                if (worldview_2::IsBirdJumpProg() == 1) return true;
+                FieldGUIManager::Get()->PressLanding();
+                return false;
+            },
+            60));
+        field.Step(10);
+        field.Screenshot("heron_landing_question");
+        field.TapOn("Left");
+    }
+
     test::TestField field{"k_14"};
     kxCScene& scene = *kx_main::GetActiveScene();
+    mgCStack birdStack;
 };
 
 TEST_F(TravelLoop, TheRideCreatureComesWhenCalledCarriesTheLeaderAndIsSentAwayByTheLandingButton) {
@@ -126,16 +166,8 @@ TEST_F(TravelLoop, CallingTheRideCreatureTakesTheLeadersFacingAsTheDirectionOfCo
 }
 
 TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderItsMark) {
-    mgCStack stack;
-    ASSERT_TRUE(field.Finish(worldview_2::BirdBaseDataBuild(&scene, &stack)));
-    ASSERT_TRUE(field.Finish(worldview_2::BirdBegin(&scene, 377)));
-    kx_main::SetMainCtrlMode(CM::CM_TAKA);
+    ASSERT_NO_FATAL_FAILURE(FlyIn());
     const Ref<CCharacter2> bird = scene.GetCharacter(worldview_2::BIRD_CHARA);
-    ASSERT_TRUE(bird);
-    EXPECT_EQ(scene.GetControlChara(), bird);
-    EXPECT_TRUE(worldview_2::IsBird_2());
-    ASSERT_TRUE(field.StepUntil([] { return !worldview_2::IsBirdInOut(); }, 120)) << "the frame-in ends";
-
     const Vec3 before = bird->GetPosition();
     Steer(30);
     EXPECT_GT(Horizontal(bird->GetPosition(), before), 500.0f);
@@ -143,24 +175,7 @@ TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderIts
     EXPECT_LE(bird->GetPosition().y, worldview_2::LIMMIT_HIGHT_MAX);
     field.Screenshot("heron_flight");
 
-    // A landing on the town, right under the mark that the heron casts on the downs.
-    ASSERT_TRUE(field.StepUntil([] { return worldview_2::state().pbird_enable_flag != 0; }, 100))
-        << "the mark comes to lie on land once the blocks ahead are in";
-    CFuncPointMngr points;
-    points.Reserve(1);
-    const Ref<CFuncPoint> landing = points.AddFromReserve(FP_TYPE::POS);
-    ASSERT_TRUE(landing);
-    landing->name = "bird_map_m01";
-    Vec3 place;
-    kx_fieldmap::convert_pos_world2field(place, worldview_2::state().pbird_searchMarkPos);
-    landing->SetPosition(place);
-    field_sub::build_world_shipfunc(points, Vec3(0.0f));
-    field.Step(2);
-    FieldGUIManager::Get()->PressLanding();
-    ASSERT_TRUE(field.StepUntil([] { return worldview_2::IsBirdJumpProg() == 1; }, 10));
-    field.Step(10);
-    field.Screenshot("heron_landing_question");
-    field.TapOn("Left");
+    ASSERT_NO_FATAL_FAILURE(LandUnderTheMark("bird_map_m01"));
     ASSERT_TRUE(field.StepUntil(
         [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
     EXPECT_FALSE(worldview_2::IsBird_2());
@@ -170,6 +185,30 @@ TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderIts
     // The town's start lies just inside its gate: a camera left on the far side of the leader looks at the underside
     // of the gate's roof.
     ExpectTheCameraBehind(scene);
+}
+
+TEST_F(TravelLoop, TheHeronComesDownOnTheDownsAndThePartyWalksOnInTheLight) {
+    ASSERT_NO_FATAL_FAILURE(FlyIn());
+    // Over the middle of the downs, where there are blocks to come down on.
+    Vec3 over;
+    kx_fieldmap::convert_pos_field2world({0.0f, 0.0f, 0.0f}, over);
+    scene.GetCharacter(worldview_2::BIRD_CHARA)->SetPosition({over.x, worldview_2::LIMMIT_HIGHT_MAX, over.z});
+    field.Step(60);
+    ASSERT_NO_FATAL_FAILURE(LandUnderTheMark("bird_land_downs"));
+    ASSERT_TRUE(field.StepUntil(
+        [] {
+            return kx_mapjump::GetNowMapNo() == kx_mapinfo::FIELD_MAP_NO && kx_main::GetMainCtrlMode() == CM::CM_PAD;
+        },
+        900));
+    field.Step(30);
+    field.Screenshot("heron_on_the_downs");
+    // The leaving fade went out to black: the field must come back from it, or the stick does nothing.
+    EXPECT_FALSE(engine::UICamera::IsFadeBlockInput()) << "out of the dark";
+    ExpectTheWalkingDisplay();
+    ExpectTheCameraBehind(scene);
+    const Vec3 before = scene.GetControlChara()->GetPosition();
+    Steer(20);
+    EXPECT_GT(Horizontal(scene.GetControlChara()->GetPosition(), before), 20.0f) << "under the player's control";
 }
 
 TEST_F(TravelLoop, TheShipSailsByTheStickAndPutsAshoreAtALandingOnTheCoast) {

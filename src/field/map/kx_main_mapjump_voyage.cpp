@@ -145,7 +145,8 @@ void Alight(kxCScene& scene, const std::string& landing) {
     if (position.y < -600.0f) position.y = 2400.0f;
     position.y = kx_move::GetPlaceColPoly(&scene, position, 2800.0f);
     PutPlayer(scene, position, rotation);
-    AimCamera(scene, position, GetRotVector(rotation.y, 30.0f));
+    // The point faces the way that the party looks on landing; the camera comes in behind it.
+    AimCamera(scene, position, GetRotVector(rotation.y + PI, 30.0f));
     if (kx_fieldmap::GetFieldActiveWorldID() == FIELD_AREA::E_WORLD_SNOW) {
         scene.SetWeatherFlag(true);
         scene.PauseWeather(false);
@@ -306,6 +307,7 @@ engine::Routine MapJumpBirdToOtherMap(Link<kxCScene> scene) {
     MatchEventCamera(*scene);
     if (ontoField) {
         Alight(*scene, landing);
+        ComeOutOfTheDark(*scene);
     } else {
         ComeOutOfTheDark(*scene);
         LookOverTheShoulder(*scene);
