@@ -97,8 +97,9 @@ protected:
         ASSERT_TRUE(field.StepUntil([] { return !worldview_2::IsBirdInOut(); }, 120)) << "the frame-in ends";
     }
 
-    // A landing of that name right under the mark that the heron casts on the downs, and a yes to its question.
-    void LandUnderTheMark(std::string name) {
+    // A landing of that name right under the mark that the heron casts on the downs, and an answer to its question:
+    // "Left" for yes, "Right" for no.
+    void LandUnderTheMark(std::string name, std::string_view answer = "Left") {
         ASSERT_TRUE(field.StepUntil([] { return worldview_2::state().pbird_enable_flag != 0; }, 100))
             << "the mark comes to lie on land once the blocks ahead are in";
         CFuncPointMngr points;
@@ -121,7 +122,7 @@ protected:
             60));
         field.Step(10);
         field.Screenshot("heron_landing_question");
-        field.TapOn("Left");
+        field.TapOn(answer);
     }
 
     test::TestField field{"k_14"};
@@ -209,6 +210,22 @@ TEST_F(TravelLoop, TheHeronComesDownOnTheDownsAndThePartyWalksOnInTheLight) {
     const Vec3 before = scene.GetControlChara()->GetPosition();
     Steer(20);
     EXPECT_GT(Horizontal(scene.GetControlChara()->GetPosition(), before), 20.0f) << "under the player's control";
+}
+
+TEST_F(TravelLoop, ANoToTheHeronsQuestionFliesOnWithTheFlightsDisplayBack) {
+    ASSERT_NO_FATAL_FAILURE(FlyIn());
+    Steer(30);
+    ASSERT_NO_FATAL_FAILURE(LandUnderTheMark("bird_map_m01", "Right"));
+    ASSERT_TRUE(field.StepUntil([] { return worldview_2::IsBirdJumpProg() == 0; }, 30));
+    field.Step(5);
+    EXPECT_TRUE(worldview_2::IsBird_2());
+    const Link<FieldGUIManager> hub = FieldGUIManager::Get();
+    using Hub = FieldGUIManager;
+    EXPECT_EQ(hub->hideRequestBits(), 1 << static_cast<int>(Hub::HideRequestPatturn::Vezivuz)) << "only the flight's";
+    EXPECT_EQ(Hub::Controller()->Type(), FieldControllerType::SkyBird);
+    constexpr int kFlying = Hub::kBitPad | Hub::kBitMap | Hub::kBitAutoPanel | Hub::kBitLanding | Hub::kBitHelp;
+    EXPECT_EQ(hub->GetShowBits() & (kFlying | Hub::kBitCommand | Hub::kBitFlickTab), kFlying);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
 TEST_F(TravelLoop, TheShipSailsByTheStickAndPutsAshoreAtALandingOnTheCoast) {
