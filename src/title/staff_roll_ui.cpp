@@ -361,9 +361,7 @@ void StaffRollUI::OnCreate() {
 void StaffRollUI::OnStart() {
     Begin();
     if (_staffRollWindow) _staffRollWindow->Load();
-    currentStatus = Status::Init;
-    oldStatus = Status::Idling;
-    updateStatus = true;
+    StartStatusFromInit();
 }
 
 void StaffRollUI::OnDestroyInner() {

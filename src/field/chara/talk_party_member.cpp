@@ -273,9 +273,7 @@ void TalkPartyMember::Begin() {
     if (FieldCharacterTab* tab = CharacterTab(); tab && tab->characterTab) tab->characterTab->ShowChar(false);
     talkablePartyMemberNum = -1;
     if (partyMemberCollider) partyMemberCollider->Load();
-    currentStatus = Status::Init;
-    oldStatus = Status::Idling;
-    updateStatus = true;
+    StartStatusFromInit();
     EnableUIPanel(true);
 }
 

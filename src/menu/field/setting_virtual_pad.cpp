@@ -42,9 +42,7 @@ void SettingVirtualPad::Begin() {
         windowControl->stateFlowBase = this;
         windowControl->Load();
     }
-    currentStatus = Status::Init;
-    oldStatus = Status::Idling;
-    updateStatus = true;
+    StartStatusFromInit();
     EnableUIPanel(true);
 }
 

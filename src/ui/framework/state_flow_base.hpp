@@ -105,6 +105,13 @@ protected:
         if (nextStatus != noneStatus) oldStatus = std::exchange(currentStatus, std::exchange(nextStatus, noneStatus));
     }
 
+    /// Runs the status machine from its Init status, as a flow's Begin does once its window is loading.
+    void StartStatusFromInit() {
+        currentStatus = TStatus::Init;
+        oldStatus = TStatus::Idling;
+        updateStatus = true;
+    }
+
     TStatus currentStatus{}, oldStatus{}, nextStatus{};
 
 private:

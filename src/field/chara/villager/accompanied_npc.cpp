@@ -103,9 +103,7 @@ void AccompaniedNPC::StartMenu() { Begin(); }
 void AccompaniedNPC::Begin() {
     StateFieldFlowBase::Begin();
     if (m_currentWindow) m_currentWindow->Load();
-    currentStatus = Status::Init;
-    oldStatus = Status::Idling;
-    updateStatus = true;
+    StartStatusFromInit();
     EnableUIPanel(true);
 }
 
