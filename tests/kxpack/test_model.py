@@ -63,9 +63,10 @@ class ModelTest(unittest.TestCase):
         self.assertNotIn("meshes", model)
         self.assertEqual(len(clip["channels"]), 6)
         self.assertEqual(model["accessors"][clip["samplers"][0]["input"]]["count"], 9, "a full turn needs keys between")
-        # The held keys of the other five channels are written once: the model loads in a fraction of the time.
+        # The held keys of the other five channels are written once, and channels that hold the same keys share a
+        # sampler: a character with all its clips loads in a fraction of the time.
         held = {(sampler["input"], sampler["output"]) for sampler in clip["samplers"][1:]}
-        self.assertEqual(len({index for pair in held for index in pair}), 4)
+        self.assertEqual((len(clip["samplers"]), len({index for pair in held for index in pair})), (4, 4))
         self.assertEqual(len(model["bufferViews"]), len(model["accessors"]))
 
     def test_mistakes_are_placed(self):

@@ -49,12 +49,14 @@ class _Clip:
             times, values = np.append(times, self._length), np.vstack([values, closing])
         if self._ease != "step" and np.ptp(values, axis=0).any():
             times, values = _subdivided(times, values, self._ease == "smooth", widest)
-        self._samplers.append({
+        sampler = {
             "input": self._document.accessor(times, bounds=True),
             "output": self._document.accessor(np.array([convert(value) for value in values], float)),
-            "interpolation": "STEP" if self._ease == "step" else "LINEAR",
-        })
-        return len(self._samplers) - 1
+        } | ({"interpolation": "STEP"} if self._ease == "step" else {})  # glTF's default is LINEAR
+        # Channels that hold the same keys share a sampler.
+        if sampler not in self._samplers:
+            self._samplers.append(sampler)
+        return self._samplers.index(sampler)
 
     def add(self, joint, key, track):
         """`key` is a part of the transform, or the name of a colour or vector of the node's materials."""
