@@ -68,6 +68,8 @@ int CompareRaycastHit(const engine::RaycastHit& a, const engine::RaycastHit& b);
 void CalcUseScreenRect();
 /// In pixels.
 Rect useScreenRect();
+/// The area that a screen of this size would have, in pixels, without keeping it.
+Rect UseScreenRectOf(Vec2 screen);
 /// How much taller than 2:3 the area is.
 float aspectAdjust();
 Rect viewportForBlackBelt();

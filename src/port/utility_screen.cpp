@@ -28,11 +28,15 @@ Vec3 FromScreenCentre(Vec3 point) { return point - Vec3(ScreenSize() * 0.5f, 0.0
 
 }  // namespace
 
+Rect UseScreenRectOf(Vec2 screen) {
+    const float width = IsWide(screen) ? std::max(std::floor(2.0f * screen.y / 3.0f), 1.0f) : screen.x;
+    return {(screen.x - width) * 0.5f, 0.0f, width, screen.y};
+}
+
 void CalcUseScreenRect() {
     const Vec2 screen = ScreenSize();
-    const float width = IsWide(screen) ? std::max(std::floor(2.0f * screen.y / 3.0f), 1.0f) : screen.x;
-    area().useScreenRect = {(screen.x - width) * 0.5f, 0.0f, width, screen.y};
-    area().aspectAdjust = screen.y * 0.6666667f / width;
+    area().useScreenRect = UseScreenRectOf(screen);
+    area().aspectAdjust = screen.y * 0.6666667f / area().useScreenRect.width;
     area().viewport = CalcViewportForBlackBelt();
     area().viewportUI = CalcViewportUIForBlackBelt();
 }

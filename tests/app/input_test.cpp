@@ -155,9 +155,10 @@ TEST(DeviceApis, ReadTheLocaleAndALargeDisk) {
     EXPECT_GT(FreeSpaceAPI::GetAvailableFreeSpace(), 499);
 }
 
-// The same drags on the town's own pad, which steps itself once the field's hub has taken control.
-TEST(FieldPad, ADragOnTheTownsPadSteersByItsDistanceFromThePadsMiddle) {
-    engine::screen::SetSize(640, 960);
+// The same drags on the town's own pad, which steps itself once the field's hub has taken control. On a screen wider
+// than 2:3 the pad stands in the game's column, drawn smaller, and steers just the same.
+void DragTheTownsPad(int width, int height, float scale) {
+    engine::screen::SetSize(width, height);
     test::TestField field{"m01"};
     field.Step(10);
     const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
@@ -168,7 +169,7 @@ TEST(FieldPad, ADragOnTheTownsPadSteersByItsDistanceFromThePadsMiddle) {
 
     field.Press(origin);
     for (const auto& [drag, direction, index] : kPadDrags) {
-        field.Move(origin + drag);
+        field.Move(origin + drag * scale);
         EXPECT_LT(glm::distance(pad->direction(), direction), 1e-3f) << drag.x << ", " << drag.y;
         EXPECT_EQ(pad->dir8, index) << drag.x << ", " << drag.y;
     }
@@ -177,6 +178,10 @@ TEST(FieldPad, ADragOnTheTownsPadSteersByItsDistanceFromThePadsMiddle) {
     EXPECT_EQ(pad->direction(), Vec2());
     test::TakeErrorText();
 }
+
+TEST(FieldPad, ADragOnTheTownsPadSteersByItsDistanceFromThePadsMiddle) { DragTheTownsPad(640, 960, 1.0f); }
+
+TEST(FieldPad, ThePadSteersOnALandscapeScreen) { DragTheTownsPad(1280, 720, 0.75f); }
 
 }  // namespace
 }  // namespace kx

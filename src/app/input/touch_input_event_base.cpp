@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
 #include "port/const_def.hpp"
+#include "port/utility.hpp"
 #include "ui/framework/ux_camera_2d_control.hpp"
 
 namespace kx::TouchInputEventBase {
@@ -16,14 +17,18 @@ struct Placement {
 
 Placement Measure() {
     const Vec2 fixed{ConstDef::GetFixedScreenWidth(), ConstDef::GetFixedScreenHeight()};
-    Vec2 used{ConstDef::GetScreenWidth(), ConstDef::GetScreenHeight()};
+    // On a screen wider than 2:3 the UI is as wide as the game's column, which stands in its middle.
+    const Rect column = Utility::UseScreenRectOf(fixed);
+    Vec2 used{column.width, ConstDef::GetScreenHeight()};
     if (App::cameraManager && AppCameraManager::GetBlackBeltHeight() <= 0.0f)
         used.y *= App::cameraManager->menuCamera->viewport.height;
 
     // Beyond 16:9 the UI is lifted by a little more than a quarter of the spare height.
     const bool tall = fixed.y / 3.0f > fixed.x * 0.5f && fixed.y * 0.0625f > fixed.x / 9.0f;
     const float lift = tall ? (1.0f - 1.5f * fixed.x / fixed.y) * 0.5f * 0.55f : 0.0f;
-    return {used / kBaseSize, used / fixed, {0.0f, lift * ConstDef::GetScreenHeight()}};
+    return {used / kBaseSize,
+            Vec2(ConstDef::GetScreenWidth(), used.y) / fixed,
+            {column.x, lift * ConstDef::GetScreenHeight()}};
 }
 
 Placement placement() {
