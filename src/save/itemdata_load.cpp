@@ -122,9 +122,16 @@ void LoadItemListFile(FileBytePtr read_buff) {
     file::ChangeDir(itemfile::kFolder);
     const bool loaded = file::LoadFile2(itemfile::ITEM_DATAFILE_NAME, read_buff);
     file::ChangeDir();
-    if (!loaded || read_buff.filesize < kHeaderSize) return;
-
-    const int count = std::clamp(read_buff.PeekInt32(), 0, (read_buff.filesize - kHeaderSize) / kRecordSize);
+    if (!loaded) {
+        return engine::ReportError(fmt::format("{}{}", itemfile::kFolder, itemfile::ITEM_DATAFILE_NAME),
+                                   "the item table is missing");
+    }
+    const int room = (read_buff.filesize - kHeaderSize) / kRecordSize;
+    const int stated = read_buff.filesize < kHeaderSize ? -1 : read_buff.PeekInt32();
+    // The records that are there are kept all the same.
+    if (stated < 0 || stated > room)
+        engine::ReportError(read_buff.filepath, "the file is too short for its count of records");
+    const int count = std::clamp(stated, 0, std::max(room, 0));
     BytePtr p = read_buff + kHeaderSize;
     tables().item_list_top.resize(count);
     for (ITEM_LIST_INFO& record : tables().item_list_top) record.Load(p);

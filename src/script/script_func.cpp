@@ -142,7 +142,11 @@ void LoadTreasureList() {
     file::ChangeDir("bin_ext/");
     const FileBytePtr list = file::LoadFile2(TREASURE_FILE_NAME);
     file::ChangeDir();
-    if (list) GetTreasureManager().Load(list, list.filesize);
+    if (list) {
+        GetTreasureManager().Load(list, list.filesize);
+    } else {
+        engine::ReportError(fmt::format("bin_ext/{}", TREASURE_FILE_NAME), "the list of treasures is missing");
+    }
     CFlagShop::LoadFlagSet();
 }
 

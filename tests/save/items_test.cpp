@@ -3,6 +3,7 @@
 #include "battle/core/ai_param.hpp"
 #include "engine/host/files.hpp"
 #include "save/item_utility.hpp"
+#include "support/errors.hpp"
 #include "support/party_fixture.hpp"
 
 namespace kx::test {
@@ -55,6 +56,8 @@ TEST_F(ItemTable, BelievesNoCountOrIndexInItsFiles) {
     test.WriteFile("bin_ext/itemstr1_1.lst",
                    "MDL 1,\"early\";\nMDL_NUM 1;\nMDL 2,\"a\";\nMDL 1,\"late\";\nMES_P 1,2000000000,\"x\",1,1;\n");
     LoadPartyTables();
+    EXPECT_THAT(TakeErrorText(),
+                testing::EndsWith("bin_ext/itemdat2.bin: the file is too short for its count of records"));
 
     std::string model;
     EXPECT_EQ(itemdata::GetItemListNum(), 1);
