@@ -159,5 +159,27 @@ TEST_F(Widgets, ATiledCentreCutsItsLastTile) {
     EXPECT_FLOAT_EQ(quads.verts[28].x, 1);
 }
 
+// A window's copy goes onto its parent's layer, but a backdrop that its template puts behind the UI stays there, with
+// what hangs on it.
+TEST_F(Widgets, ACopyKeepsTheLayerOfAPartThatNamesItsOwn) {
+    const int gui = LayerByName("GUI"), backdrop = LayerByName("GUI BG");
+    const Link<Object> stored = Object::Create("Stored", nullptr);
+    const Link<Object> plain = ui_tools::AddChild(*stored, "Plain");
+    const Link<Object> sea = ui_tools::AddChild(*stored, "Sea");
+    sea->SetLayerOfTree(backdrop);
+    ui_tools::AddChild(*sea, "Clouds");
+    ui_tools::AddChild(*plain, "Label");
+    root->layer = gui;
+
+    const Link<Object> copy = ui_tools::AddChild(root.get(), stored.get());
+    ASSERT_TRUE(copy);
+    for (const auto& [path, layer] :
+         {std::pair{"Plain", gui}, {"Plain/Label", gui}, {"Sea", backdrop}, {"Sea/Clouds", backdrop}}) {
+        EXPECT_EQ(copy->Find(path)->layer, layer) << path;
+    }
+    EXPECT_EQ(copy->layer, gui);
+    stored->Destroy();
+}
+
 }  // namespace
 }  // namespace kx::test

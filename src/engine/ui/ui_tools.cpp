@@ -8,10 +8,19 @@ Link<Object> AddChild(Object& parent, std::string name) {
     return child;
 }
 
+namespace {
+
+void MoveLayer(Object& object, int from, int to) {
+    if (object.layer == from) object.layer = to;
+    for (Object* child : object.childSpan()) MoveLayer(*child, from, to);
+}
+
+}  // namespace
+
 Link<Object> AddChild(Object* parent, const Object* prefab, bool resetTransform) {
     if (!prefab) return nullptr;
     return prefab->Instantiate(parent, [&](Object& copy) {
-        if (parent) copy.SetLayerOfTree(parent->layer);
+        if (parent) MoveLayer(copy, copy.layer, parent->layer);
         if (resetTransform) copy.ResetLocalTransform();
     });
 }
