@@ -29,6 +29,14 @@ TIME_OUT = 300  # seconds; a new game takes a few, or a minute under the sanitiz
 CRASH_SIGNS = ("Sanitizer", "runtime error:")
 
 
+def link_or_copy(source, target):
+    """Links where it can: the data folder is large, and a copy damages only the file that it replaces."""
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
+
+
 def remove(file):
     file.unlink()
 
@@ -56,7 +64,7 @@ def play_damaged(name, damage, folder):
     script; that is no fault as long as nothing was reported. A game that reports an error must name the file in it.
     """
     data = folder / "data"
-    shutil.copytree(DATA, data, copy_function=os.link)
+    shutil.copytree(DATA, data, copy_function=link_or_copy)
     DAMAGES[damage](data / name)
     environment = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL" not in key}
     report = folder / "report.json"
@@ -94,7 +102,7 @@ class DamagedDataTest(unittest.TestCase):
         files = sample()
         print(f"\n{len(files)} files of {DATA}, seed {SEED} (KX_DAMAGE_SEED, KX_DAMAGE_FILES)", flush=True)
         cases = [(name, damage) for name in files for damage in DAMAGES]
-        with tempfile.TemporaryDirectory() as temp, ThreadPoolExecutor(JOBS) as pool:
+        with tempfile.TemporaryDirectory(dir=BUILD) as temp, ThreadPoolExecutor(JOBS) as pool:
             folders = [Path(temp) / str(number) for number in range(len(cases))]
             for folder in folders:
                 folder.mkdir()
