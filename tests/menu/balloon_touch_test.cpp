@@ -43,25 +43,46 @@ TEST_F(BalloonTouch, ATapAwayFromTheBalloonsPressesTheNearest) {
     test::TakeErrorText();
 }
 
-// On a larger screen than the layout's 640 x 960 the balloons stand where the navigator puts them, scaled once.
+// On a larger screen than the layout's 640 x 960 the balloons are drawn larger, but they stand where the navigator
+// puts them: at the screen point of what they belong to, in pixels from the middle. A tall phone shows them too.
 class BalloonTouchOnALargeScreen : public BalloonTouch {
 protected:
     BalloonTouchOnALargeScreen() : BalloonTouch(960, 1440) {}
 };
 
-TEST_F(BalloonTouchOnALargeScreen, TheBalloonsStandOverTheirTargetsAndTakeTheirTaps) {
-    ASSERT_TRUE(control->IsDisplay(0) && control->IsDisplay(1));
-    const float scale = engine::screen::Height() / 960.0f;
-    const Vec2 middle{engine::screen::Width() * 0.5f, engine::screen::Height() * 0.5f};
+class BalloonTouchOnATallPhone : public BalloonTouch {
+protected:
+    BalloonTouchOnATallPhone() : BalloonTouch(1080, 2400) {}
+};
+
+void ExpectBalloonsWhereTheyArePut(test::TestField& field, TalkBalloonControl& control) {
+    ASSERT_TRUE(control.IsDisplay(0) && control.IsDisplay(1));
+    const Vec2 screen(engine::screen::Width(), engine::screen::Height());
     for (int slot : {0, 1}) {
-        const Vec3 placed = control->GetPosition(slot);  // layout units from the middle, y up
-        const Vec2 expected = middle + Vec2(placed.x, -placed.y) * scale;
+        const Vec3 placed = control.GetPosition(slot);
         const Vec2 shown = field.Locate(fmt::format("OtherNormal{}", slot));
-        EXPECT_LT(glm::distance(shown, expected), 2.0f) << slot;
+        EXPECT_LT(glm::distance(shown, screen * 0.5f + Vec2(placed.x, -placed.y)), 2.0f) << slot;
+        EXPECT_TRUE(shown.x > 0 && shown.x < screen.x && shown.y > 0 && shown.y < screen.y) << slot;
+
+        const Vec3 put(100.0f, -50.0f, placed.z);
+        control.SetPosition(put, slot);
+        EXPECT_LT(glm::distance(control.GetPosition(slot), put), 1e-3f) << slot;
+        EXPECT_LT(glm::distance(field.Locate(fmt::format("OtherNormal{}", slot)), screen * 0.5f + Vec2(100, 50)), 2.0f)
+            << slot;
     }
+}
+
+TEST_F(BalloonTouchOnALargeScreen, TheBalloonsStandOverTheirTargetsAndTakeTheirTaps) {
+    ExpectBalloonsWhereTheyArePut(field, *control);
+    field.Step(2);
     field.Tap(field.Locate("OtherNormal1"));
     field.Step(10);
     EXPECT_EQ(control->pressIndex, 1);
+    test::TakeErrorText();
+}
+
+TEST_F(BalloonTouchOnATallPhone, TheBalloonsStandOverTheirTargets) {
+    ExpectBalloonsWhereTheyArePut(field, *control);
     test::TakeErrorText();
 }
 

@@ -149,16 +149,32 @@ void TalkBalloonControl::Refresh(Param& slot) {
     }
 }
 
+namespace {
+
+/// The balloons' camera counts in screen pixels, and their pool is scaled with the screen; a window's place in the
+/// pool is its place on the screen divided by that scale.
+Vec2 PoolScale(const engine::Object& window) {
+    const Link<engine::Object> pool = window.parent();
+    const Vec3 scale = pool ? pool->localScale() : Vec3(1.0f);
+    return {scale.x != 0.0f ? scale.x : 1.0f, scale.y != 0.0f ? scale.y : 1.0f};
+}
+
+}  // namespace
+
 void TalkBalloonControl::SetPosition(Vec3 touch_gui_pos, int index) {
     const Param* slot = Slot(index);
     if (!slot || !slot->targetObject) return;
     engine::Object& window = slot->targetObject->object();
-    window.set_localPosition({touch_gui_pos.x, touch_gui_pos.y, window.localPosition().z});
+    const Vec2 local = Vec2(touch_gui_pos) / PoolScale(window);
+    window.set_localPosition({local, window.localPosition().z});
 }
 
 Vec3 TalkBalloonControl::GetPosition(int index) const {
     const Param* slot = Slot(index);
-    return slot && slot->targetObject ? slot->targetObject->object().localPosition() : Vec3();
+    if (!slot || !slot->targetObject) return {};
+    const engine::Object& window = slot->targetObject->object();
+    const Vec3 local = window.localPosition();
+    return {Vec2(local) * PoolScale(window), local.z};
 }
 
 bool TalkBalloonControl::Swap(Param& slot, const Link<TalkBalloonWindow>& next) {

@@ -57,6 +57,7 @@ public:
     void EnableDisplay(bool on, int index, bool isQuick);
     /// False for a slot that does not exist.
     bool UpdateNearNo(int index, int player_near_no, int camera_near_no);
+    /// In screen pixels from the screen's middle, y up, as `Utility::WorldToTouchGUI` gives them.
     void SetPosition(Vec3 touch_gui_pos, int index);
     /// Of the slot pressed last.
     Vec3 GetPosition() const { return GetPosition(pressIndex); }
