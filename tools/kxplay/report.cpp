@@ -1,6 +1,9 @@
 #include "kxplay/report.hpp"
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +31,14 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// What the process holds now, for the growth between two runs; 0 where the system does not say.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/statm");
+    long pages = 0, resident = 0;
+    status >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 }  // namespace
 
 std::string MakeReport(const Player& player) {
@@ -35,6 +46,7 @@ std::string MakeReport(const Player& player) {
         {"frames", player.frameCosts().size()},
         {"frame_ms", Statistics(player.frameCosts())},
         {"peak_rss_mb", PeakMegabytes()},
+        {"rss_mb", ResidentMegabytes()},
         {"objects", engine::scene::ObjectCount()},
         {"errors", engine::ReportedErrors()},
         {"pending", engine::PendingCalls()},
