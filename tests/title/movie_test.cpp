@@ -55,14 +55,15 @@ TEST(Movie, OnATallScreenFitsTheWidthAndStandsWithTheUI) {
     control.UnLoad();
 }
 
-/// The ending: a caption from frame 15 to 75, the staff roll readied at 90 and started at 105 for 330 frames.
+/// The ending: its first caption from frame 15 to 75, two more later, and the staff roll readied at 555 and started at
+/// 565 for 330 frames.
 TEST(Movie, RunsItsCaptionsAndStartsTheStaffRollThenGivesTheWorldBack) {
     TestGame game;
     const auto map = engine::Object::Create("Map");
     const auto controller = MessageWindowManager::Instance()->Controller();
     CMovie movie;
     movie.Init("ENDING.pss", 0, 1);
-    ASSERT_EQ(movie.Controls().size(), 4u);
+    ASSERT_EQ(movie.Controls().size(), 8u);
     ASSERT_NE(movie.Captions(), nullptr);
     EXPECT_FALSE(movie.Captions()->mDrawOkuri) << "no page mark under a caption";
     EXPECT_FALSE(movie.Captions()->mCloseSeFlg) << "nor a sound when it closes";
