@@ -5,6 +5,7 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "effect/fade_in_out.hpp"
 #include "engine/host/device.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -42,6 +43,9 @@ std::string Control(Argument) {
     return Text(field ? kx_main::GetMainCtrlMode() : CM::CM_NOT);
 }
 
+// How far the screen is faded over, from 0 (the picture is clear) to 128 (covered).
+std::string Fade(Argument) { return Text(mloop::GetMainScene().FadeInOut->GetFadeColor().a); }
+
 std::string Dialog(Argument) { return engine::device::OpenQuestion() ? engine::device::OpenQuestion()->title : ""; }
 
 // docs/playing.md lists these.
@@ -50,6 +54,7 @@ constexpr StateKey kKeys[] = {
     {"dialog", Dialog},
     {"control", Control},
     {"event", [](Argument) { return Text(ScriptFunc::Runner().RunningEvent()); }},
+    {"fade", Fade},
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().Scenario.GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
