@@ -5,6 +5,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "app/stage_main.hpp"
 #include "chara/character2.hpp"
+#include "effect/fade_in_out.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/fennik_ctrl.hpp"
@@ -282,6 +283,8 @@ TEST_F(TravelLoop, TheShipSailsByTheStickAndPutsAshoreAtALandingOnTheCoast) {
 }
 
 TEST_F(TravelLoop, TheLeaderTurnsAndRunsToTheGangplankWhileTheFieldFadesAndThenTakesTheShip) {
+    // The Downs' arrival fades the picture in first; a boarding point can be reached only after that.
+    ASSERT_TRUE(field.StepUntil([&] { return scene.FadeInOut->GetFadeColor().a == 0; }, 60));
     const Ref<CCharacter2> leader = scene.GetControlChara();
     ASSERT_TRUE(leader);
     const Vec3 start = leader->GetPosition(), plank = field_sub::GetTarapPos();
