@@ -34,6 +34,13 @@ TEST_F(Assets, FourLoadAtATimeInTheOrderAsked) {
     EXPECT_FALSE(manager.isLoading);
 }
 
+TEST_F(Assets, AnEmptyNameIsNoBundle) {
+    EXPECT_FALSE(manager.LoadDataAsync(""));
+    EXPECT_FALSE(manager.IsAssetExist(""));
+    game.Step(2);
+    EXPECT_FALSE(manager.isLoading);
+}
+
 TEST_F(Assets, OnlyTheLastReleaseDestroys) {
     const auto first = Crate(0), second = manager.GetAssetAccessor("elsewhere/CRATE0.stage3d");
     game.Step(2);

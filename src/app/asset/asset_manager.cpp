@@ -23,7 +23,8 @@ Ref<AssetAccessor> AssetManager::LoadSceneAsync(std::string_view path, bool refC
 }
 
 bool AssetManager::IsAssetExist(std::string_view path) const {
-    return PathManager::IsExistAsset(file::GetDevAssetPath(path));
+    // An empty name, from a table or a caller that has no bundle to give, would resolve to the data folder itself.
+    return !path.empty() && PathManager::IsExistAsset(file::GetDevAssetPath(path));
 }
 
 Ref<AssetAccessor> AssetManager::Request(const std::string& fullPath, int flags, bool refCntIgnore) {

@@ -19,7 +19,8 @@ public:
 
     AssetManager();
 
-    /// By a data path, whose extension is replaced. Null only for a bundle on PathManager's absent list.
+    /// By a data path, whose extension is replaced. Null for an empty path and for a bundle on PathManager's absent
+    /// list; neither is requested nor reported.
     Ref<AssetAccessor> LoadDataAsync(std::string_view path, bool refCntIgnore = false);
     Ref<AssetAccessor> GetAssetAccessor(std::string_view path) { return LoadDataAsync(path); }
     /// Never null. Once it is loaded, `engine::scene::Load` finds its scene.

@@ -1,3 +1,5 @@
+#include "app/app.hpp"
+#include "app/asset/asset_manager.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -177,6 +179,15 @@ TEST_F(Props, ABarrelWithoutMeshOrFragmentsStillEndsAndItsGoldStopsAtTheLimit) {
     EXPECT_EQ(taru.GetStatus(), CTaru::BRL::BRL_NULL);
     EXPECT_EQ(thrown.Check(), 0);
     EXPECT_EQ(party.Money(), CUserData::kMaxMoney);
+
+    // Gold shows a picture from the battle bundle, which this game does not name yet: the icon gives up quietly.
+    const CFindItemControl& icon = *ScriptFunc::Data().mFindItemCtrl;
+    for (int frame = 0; frame < 10; ++frame) {
+        kx_evboot::FindItemStep(scene());
+        game.Step();
+    }
+    EXPECT_FALSE(icon.IsActive());
+    EXPECT_FALSE(App::assetManager().isLoading);
 }
 
 TEST_F(Props, ALongerBridgeGetsAChainOfItsOwnAndOneOfTwoBonesCarriesNobody) {
