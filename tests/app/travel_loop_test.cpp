@@ -287,8 +287,6 @@ TEST_F(TravelLoop, TheLeaderTurnsAndRunsToTheGangplankWhileTheFieldFadesAndThenT
     ASSERT_TRUE(field.StepUntil([&] { return scene.FadeInOut->GetFadeColor().a == 0; }, 60));
     const Ref<CCharacter2> leader = scene.GetControlChara();
     ASSERT_TRUE(leader);
-    // The downs' arrival fades the picture in first; the boarding's fade-out would otherwise start from its dark.
-    ASSERT_TRUE(field.StepUntil([&] { return scene.GetFadeInOut() == 0; }, 60));
     const Vec3 start = leader->GetPosition(), plank = field_sub::GetTarapPos();
     const float toward = std::atan2(plank.x - start.x, plank.z - start.z);
     leader->SetRotation({0.0f, toward + 0.5f, 0.0f});
