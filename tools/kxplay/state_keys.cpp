@@ -55,7 +55,7 @@ constexpr StateKey kKeys[] = {
     {"control", Control},
     {"event", [](Argument) { return Text(ScriptFunc::Runner().RunningEvent()); }},
     {"fade", Fade},
-    {"flag:", [](Argument no) { return Text(kx_main::SaveData().Scenario.GetBitFlag(Number(no))); }},
+    {"flag:", [](Argument no) { return Text(kx_main::SaveData().GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
     {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
