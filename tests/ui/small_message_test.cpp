@@ -21,6 +21,8 @@ TEST_F(SmallMessages, APromptGrowsToTheMiddleRunsItsOKOnceAndShrinksAway) {
     game.Step(4);
     EXPECT_EQ(prompt->panelBase->localScale(), Vec3(1.0f));
     EXPECT_EQ(prompt->spriteText->text(), u"Push the crate?");
+    EXPECT_EQ(prompt->buttonOK->Find("Label")->Get<engine::UILabel>()->text(), u"Yes")
+        << "the OK button says what it does";
 
     game.TapOn("OK");
     EXPECT_EQ(oks, 1);
