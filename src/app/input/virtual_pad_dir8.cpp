@@ -107,6 +107,7 @@ engine::Routine VirtualPadDir8::AwaitControls() {
 
 void VirtualPadDir8::OnUpdate() {
     if (engine::input::TouchCount() == 0) EndDrag();
+    CatchHeldFinger();
     const auto hub = FieldGUIManager::Get();
     if (m_Start && hub && hub->IsInitControl()) Step();
 }
@@ -157,8 +158,30 @@ void VirtualPadDir8::TrackFinger() {
     if (UICamera::currentTouchID == baseObjFingerId) baseObjDragCurrentPos = UICamera::lastTouchPosition;
 }
 
+// A finger that came down on the pad while input was held back (a closing talk holds it for a moment) gets no press,
+// though it stays on the pad. Once input is free it steers, as it would have had it come down a moment later.
+void VirtualPadDir8::CatchHeldFinger() {
+    const auto touches = engine::input::Touches();
+    if (fingerCaughtHeld) {
+        const auto held = std::ranges::find_if(touches, [&](const auto& touch) { return touch.id == baseObjFingerId; });
+        if (held == touches.end() || held->phase == engine::input::TouchPhase::Ended) return EndDrag();
+        baseObjDragCurrentPos = held->position;
+        return;
+    }
+    // Only a lone finger: of several, the others are left to whatever they came down on.
+    if (isBaseObjDragging || UICamera::BlockInput() || touches.size() != 1) return;
+    const engine::input::Touch& touch = touches.front();
+    using enum engine::input::TouchPhase;
+    if (touch.phase == Began || touch.phase == Ended) return;  // a new finger is pressed as any other
+    const auto hit = UICamera::Raycast(touch.position);
+    if (!hit || &hit->object() != &object()) return;
+    isBaseObjDragging = fingerCaughtHeld = true;
+    baseObjFingerId = touch.id;
+    baseObjDragBeginPos = baseObjDragCurrentPos = touch.position;
+}
+
 void VirtualPadDir8::EndDrag() {
-    isBaseObjDragging = false;
+    isBaseObjDragging = fingerCaughtHeld = false;
     baseObjDragBeginPos = baseObjDragCurrentPos = Vec2();
     baseObjFingerId = INVALID_FINGER_ID;
 }

@@ -103,6 +103,7 @@ private:
     void OnPress(bool pressed);
     void TrackFinger();
     void EndDrag();
+    void CatchHeldFinger();
     bool StepInput();
     void BeginOperation();
     void EndOperation();
@@ -140,6 +141,7 @@ private:
     Vec2 padOriginLB;
     Vec2 baseObjDragBeginPos, baseObjDragCurrentPos;
     bool isBaseObjDragging = false;
+    bool fingerCaughtHeld = false;  ///< the finger came down while input was held back, so no press reports it
     int baseObjFingerId = INVALID_FINGER_ID;
     int touchCount = 0;
 
