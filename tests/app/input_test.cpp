@@ -70,6 +70,33 @@ TEST(VirtualPad, OneFingersDragSteers) {
     EXPECT_FALSE(pad.IsValidClickInput());
 }
 
+// A talk that closes holds input back a moment; a finger that came down on the pad then gets no press, yet must steer
+// once input is free, without being lifted first.
+TEST(VirtualPad, AFingerThatCameDownWhileInputWasHeldBackSteersOnceItIsFree) {
+    TestGame game{"shell"};
+    game.LoadScene("Pad");
+    VirtualPadDir8& pad = *engine::scene::FindFirst<VirtualPadDir8>();
+    pad.AwakeInput();
+    pad.Show(true);
+    const Vec2 centre = game.Locate("Pad");
+    const PadDrag& drag = kPadDrags[0];
+    engine::UICamera::LockInput("closing");
+    game.Press(centre);
+    game.Move(centre + drag.drag);
+    pad.Step();
+    EXPECT_EQ(pad.direction(), Vec2()) << "held back";
+
+    engine::UICamera::UnlockInput("closing");
+    game.Move(centre + drag.drag + Vec2(0.0f, 1.0f));
+    game.Move(centre + drag.drag);
+    pad.Step();
+    EXPECT_LT(glm::distance(pad.direction(), drag.direction), 1e-4f);
+    game.Release();
+    pad.Step();
+    EXPECT_FALSE(pad.isOperating);
+    EXPECT_EQ(pad.direction(), Vec2());
+}
+
 TEST(FlickArea, NeedsALongQuickSwipeWithinIt) {
     TestGame game{"shell"};
     game.LoadScene("Touches");
