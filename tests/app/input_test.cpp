@@ -47,12 +47,18 @@ constexpr PadDrag kPadDrags[] = {
     {{0.0f, -50.75f}, {0.0f, 0.5f}, 6},
 };
 
-TEST(VirtualPad, OneFingersDragSteers) {
-    TestGame game{"shell"};
+// The shell's pad, shown and taking input.
+VirtualPadDir8& ShownPad(TestGame& game) {
     game.LoadScene("Pad");
     VirtualPadDir8& pad = *engine::scene::FindFirst<VirtualPadDir8>();
     pad.AwakeInput();
     pad.Show(true);
+    return pad;
+}
+
+TEST(VirtualPad, OneFingersDragSteers) {
+    TestGame game{"shell"};
+    VirtualPadDir8& pad = ShownPad(game);
     const Vec2 centre = game.Locate("Pad");
     game.Press(centre);
     game.Press(centre + Vec2(0.0f, 100.0f), 1);
@@ -74,10 +80,7 @@ TEST(VirtualPad, OneFingersDragSteers) {
 // once input is free, without being lifted first.
 TEST(VirtualPad, AFingerThatCameDownWhileInputWasHeldBackSteersOnceItIsFree) {
     TestGame game{"shell"};
-    game.LoadScene("Pad");
-    VirtualPadDir8& pad = *engine::scene::FindFirst<VirtualPadDir8>();
-    pad.AwakeInput();
-    pad.Show(true);
+    VirtualPadDir8& pad = ShownPad(game);
     const Vec2 centre = game.Locate("Pad");
     const PadDrag& drag = kPadDrags[0];
     engine::UICamera::LockInput("closing");

@@ -277,11 +277,6 @@ void TalkPartyMember::Begin() {
     EnableUIPanel(true);
 }
 
-void TalkPartyMember::End() {
-    StateFieldFlowBase::End();
-    updateStatus = false;
-}
-
 void TalkPartyMember::Talk(int index) {
     targetIndex = index;
     LockInputFieldFlow();

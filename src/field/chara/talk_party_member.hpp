@@ -117,7 +117,6 @@ public:
 
     void StartMenu() override;
     void Begin() override;
-    void End() override;
     void BringInBack(int /*type*/) override {}
     /// Only while it waits for a touch.
     void BackButton() override;

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "menu/field/field_small_types.hpp"
 #include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 
-enum class CommonOtherStatus {
-    None = 0,
-    Idling = 1,
-    Init = 2,
-    Begin = 3,
-    WaitCommand = 4,
-    End = 5,
-    Finish = 6,
-    Exit = 7
-};
+using CommonOtherStatus = FieldMenuPartStatus;
 
 /// The field menu's corner windows: the time of day, the battery gauge and the gold in hand.
 class CommonOther : public StateFieldFlowBase<CommonOther, CommonOtherStatus> {

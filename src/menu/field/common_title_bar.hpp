@@ -1,20 +1,12 @@
 #pragma once
 
+#include "menu/field/field_small_types.hpp"
 #include "ui/framework/common_windows.hpp"
 #include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 
-enum class CommonTitleBarStatus {
-    None = 0,
-    Idling = 1,
-    Init = 2,
-    Begin = 3,
-    WaitCommand = 4,
-    End = 5,
-    Finish = 6,
-    Exit = 7
-};
+using CommonTitleBarStatus = FieldMenuPartStatus;
 
 /// The title bar across the top of every field menu page: the screen's name and the command being chosen.
 class CommonTitleBar : public StateFieldFlowBase<CommonTitleBar, CommonTitleBarStatus> {

@@ -6,16 +6,7 @@
 
 namespace kx {
 
-enum class FieldCharacterTabStatus {
-    None = 0,
-    Idling = 1,
-    Init = 2,
-    Begin = 3,
-    WaitCommand = 4,
-    End = 5,
-    Finish = 6,
-    Exit = 7
-};
+using FieldCharacterTabStatus = FieldMenuPartStatus;
 
 /// The tabs of the party members.
 class CharacterTabWindow : public GUIDelayWindow {

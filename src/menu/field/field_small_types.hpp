@@ -9,6 +9,18 @@ class UISprite;
 
 namespace kx {
 
+/// The statuses of the parts shown on every field menu page: the character tabs, the title bar and the corner panel.
+enum class FieldMenuPartStatus {
+    None = 0,
+    Idling = 1,
+    Init = 2,
+    Begin = 3,
+    WaitCommand = 4,
+    End = 5,
+    Finish = 6,
+    Exit = 7
+};
+
 /// The field's receiver of game input events.
 class FieldInputEvent : public GameInputEvent {};
 

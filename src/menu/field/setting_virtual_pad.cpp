@@ -46,11 +46,6 @@ void SettingVirtualPad::Begin() {
     EnableUIPanel(true);
 }
 
-void SettingVirtualPad::End() {
-    StateFieldFlowBase::End();
-    updateStatus = false;
-}
-
 void SettingVirtualPad::BackButton() {
     if (currentStatus == Status::WaitCommand) SetNextStatus(Status::End);
 }

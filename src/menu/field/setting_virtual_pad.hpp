@@ -27,7 +27,6 @@ public:
     /// Puts the screen on the menu's back stack and begins it.
     void StartMenu() override;
     void Begin() override;
-    void End() override;
     /// Only while the player chooses.
     void BackButton() override;
     void CloseButton() override;

@@ -107,11 +107,6 @@ void AccompaniedNPC::Begin() {
     EnableUIPanel(true);
 }
 
-void AccompaniedNPC::End() {
-    StateFieldFlowBase::End();
-    updateStatus = false;
-}
-
 void AccompaniedNPC::Reset() {
     requestToTalk = exceptionalTalkMode = false;
     ClearNPCTalkButton();

@@ -49,7 +49,6 @@ public:
 
     void StartMenu() override;
     void Begin() override;
-    void End() override;
     void CloseButton() override { StateFieldFlowBase::CloseButton(); }
     void BackButton() override {}
     void BringInBack(int /*type*/) override {}
