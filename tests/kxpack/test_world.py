@@ -57,6 +57,8 @@ class WorldTest(unittest.TestCase):
         lights = dict(pack_members(outputs["map/f01/fld_lgt.pak"]))
         self.assertEqual(lights, {"world01.map": dict(pack_members(outputs["map/f01/world01.pak"]))["world01.map"]})
         self.assertIn(b"ship_landk_16", lights["world01.map"])
+        blocks = dict(pack_members(outputs["map/f01/basedata2.pak"]))["memmap8.cfg"]
+        self.assertEqual(outputs["map/f01/memmap8.cfg"], blocks, "the table of blocks also stands on its own")
 
     def test_a_world_without_a_sea_has_no_sea_area(self):
         outputs = build_outputs(_WORLD[:_WORLD.index("    sea:")], "map/f01/downs")

@@ -4,6 +4,7 @@
 #include "app/stage_main.hpp"
 #include "chara/character2.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
 #include "field/map/world/field_sub.hpp"
@@ -12,6 +13,7 @@
 #include "field/object/gimmick/treasure_manager.hpp"
 #include "port/mglib.hpp"
 #include "script/script_func.hpp"
+#include "sound/front/kx_sound.hpp"
 #include "support/errors.hpp"
 #include "support/streamed_field.hpp"
 
@@ -217,6 +219,15 @@ TEST(WorldSample, StreamsAllRoundTheIsland) {
     EXPECT_EQ(App::stageMain().mapManager.mapRoot->Children().size(), 1u);
     ASSERT_TRUE(field.Jump("j_14"));
     EXPECT_EQ(field.player->GetPosition(), Vec3(0, 0, -4180));
+}
+
+// The way out of the town's gate: the sound is loaded before the Downs' base data are read.
+TEST(WorldSample, AChangeOfMapOntoTheDownsTakesTheSoundOfTheirArea) {
+    Field field({});
+    ASSERT_TRUE(field.Jump("m01"));
+    fieldmap_cachepack_name() = "k_14";
+    kx_sound::KxSoundLoad(field.scene, kx_mapinfo::FIELD_MAP_NO, kx_mapinfo::SearchMapNo("m01"));
+    EXPECT_EQ(GetFieldActiveSoundSetID(), 1600) << "the area's set, not none";
 }
 
 }  // namespace

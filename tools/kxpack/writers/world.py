@@ -39,7 +39,7 @@ _SEA = _Grid(16000, "abcdefghi", range(1, 10), "_s")
 _SEA_FOLDER = "wm3"
 _SEA_AREA = 26  # in the field's table of areas, which also holds the sea's
 _SEA_AREA_NAME = "wm03"
-_SEA_BLOCKS = "memsea_0.cfg"
+_FIELD_BLOCKS, _SEA_BLOCKS = "memmap8.cfg", "memsea_0.cfg"
 _SEA_HORIZON = "sky_sea0.stage3d"
 
 
@@ -184,7 +184,9 @@ def write_world(node, ctx):
     def letter(block):
         return _area_letter(block.get("area", 1).int(1, len(areas)))
 
-    texts = {"memmap8.cfg": _block_lines(blocks, letter), "search.cfg": node.get("search").list(),
+    texts = {_FIELD_BLOCKS: _block_lines(blocks, letter), "search.cfg": node.get("search").list(),
              "fld_tre0.cfg": [_chest_line(chest) for chest in node.get("chests").list()]}
     members = [(name, config_bytes(node.wrap(lines))) for name, lines in texts.items() if lines]
     ctx.emit(f"{folder}/basedata2.pak", pack_bytes(members))
+    # A change of map finds the sound of the area that it enters in a copy of the table beside the base data.
+    ctx.emit(f"{folder}/{_FIELD_BLOCKS}", dict(members)[_FIELD_BLOCKS])
