@@ -60,6 +60,32 @@ TEST_F(SampleMaps, TheGroundIsFoundFromAboveAndFromBelow) {
     }
 }
 
+TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
+    Enter("m01");
+    const auto meets = [](COL_SELECT select, Vec3 from, Vec3 to) {
+        RaycastHit hit;
+        return move::StageCheckHit(select, kMap, from, to, hit, true, COLATR_CHARA_PASS::NONE);
+    };
+    struct Case {
+        const char* what;
+        Vec3 from, to;
+    };
+    const Case tops[] = {
+        {"the well's roof", {0, 66, 80}, {0, 66, 0}},
+        {"the gate's lintel", {0, 80, 580}, {0, 80, 520}},
+        {"the gate's roof", {0, 130, 520}, {0, 90, 520}},
+        {"an oak's crown", {150, 80, 220}, {150, 80, 90}},
+        {"the stall's awning", {-112, 90, -128}, {-112, 50, -128}},
+    };
+    for (const Case& top : tops) {
+        EXPECT_TRUE(meets(COL_SELECT::CAMERA, top.from, top.to)) << top.what;
+        EXPECT_FALSE(meets(kChara, top.from, top.to)) << top.what;
+    }
+    // Under the gate the way stays open for both.
+    EXPECT_FALSE(meets(kChara, {0, 30, 580}, {0, 30, 460}));
+    EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 30, 580}, {0, 30, 460}));
+}
+
 TEST_F(SampleMaps, RandomInputNeverTakesThePlayerOutOfTheTownOrUnderIt) {
     Enter("m01");
     engine::Random random(3);
