@@ -195,7 +195,10 @@ void MessageWindow::SetOutScreenPos() {
     PlayBack(makePopUpMessageWindow.GetComponentTweenPosition().get(), object(), true);
 }
 
-void MessageWindow::SetMessageWindowScale(Vec3 scale) { anchorObject->set_localScale(scale); }
+void MessageWindow::SetMessageWindowScale(Vec3 scale) {
+    anchorObject->set_localScale(scale);
+    SetUpCollider();
+}
 
 void MessageWindow::SetMessageWindowInstancePosition(Vec3 position) {
     if (windowInstance) windowInstance->set_localPosition(position);
@@ -212,13 +215,16 @@ void MessageWindow::SetColliderZ(float z) {
 void MessageWindow::SetUpCollider() {
     if (!_messageWindowCollider) return;
     const Vec3 anchor = anchorObject->localPosition();
+    // The depth holds in the layout while a balloon grows or shrinks, so that the area stays behind the pad.
+    const float scaleZ = anchorObject->localScale().z;
+    const float depth = scaleZ > 0.0f ? _colliderZ / scaleZ : _colliderZ;
     if (isOutOfScreen) {
-        _messageWindowCollider->center = {anchor.x, anchor.y, _colliderZ};
+        _messageWindowCollider->center = {anchor.x, anchor.y, depth};
         _messageWindowCollider->size = Vec3();
         return;
     }
     // Wherever the window stands, its touch area covers the whole layout.
-    _messageWindowCollider->center = {-anchor.x, -anchor.y, _colliderZ};
+    _messageWindowCollider->center = {-anchor.x, -anchor.y, depth};
     _messageWindowCollider->size = {(std::abs(anchor.x) + kHalfScreen.x) * 2.0f,
                                     (std::abs(anchor.y) + kHalfScreen.y) * 2.0f, 0.0f};
 }

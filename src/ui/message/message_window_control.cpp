@@ -346,7 +346,6 @@ void MessageWindowControl::CloseCore(Transition transition) {
     openType = OpenType::None;
     pageNum = 0;
     NowStatus = Status::Idling;
-    if (window.ColliderZ() != 0.0f) window.SetColliderZ(0.0f);
     window.SetNameTabText(std::nullopt);
     window.SetSendingCursorForceDisp(false);
     window.SetDefaultOpenSelectorSe();
@@ -359,6 +358,8 @@ void MessageWindowControl::FinishClose() {
     if (targetMessageWindow) {
         targetMessageWindow->SetSuccessionInputLockFlag(false);
         targetMessageWindow->SetOutScreenPos();
+        // Only now: a shrinking balloon's touch area stays behind the pad until the window has gone.
+        if (targetMessageWindow->ColliderZ() != 0.0f) targetMessageWindow->SetColliderZ(0.0f);
     }
     CloseTag = false;
     isPlaySendPageSe = false;

@@ -1,0 +1,56 @@
+#include <functional>
+
+#include "engine/host/screen.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
+#include "text/message.hpp"
+#include "ui/message/message_window.hpp"
+#include "ui/message/message_window_control.hpp"
+#include "ui/message/message_window_manager.hpp"
+#include "ui/message/message_window_utility.hpp"
+
+namespace kx {
+namespace {
+
+// The message window over the real field, in the sample's town.
+TEST(MessageWindowInTheField, ThePadTakesItsTouchesWhileATalkBalloonGrowsOrShrinks) {
+    test::TestField field{"m01"};
+    field.Step(10);
+    const auto hit = [](Vec2 topLeft) {
+        const auto collider = engine::UICamera::Raycast({topLeft.x, engine::screen::Height() - topLeft.y});
+        return collider ? collider->object().path() : std::string();
+    };
+    const Vec2 onPad = field.Locate("VirtualPad(Clone)") + Vec2(70.0f, 0.0f);  // on the ring, off the centre button
+    const std::string pad = hit(onPad);
+    ASSERT_NE(pad.find("VirtualPad"), std::string::npos) << pad;
+
+    MessageWindowControl& control = *MessageWindowManager::Instance()->Controller();
+    const std::vector<std::u16string> pages = {u"Over here, traveller."};
+    control.Reset();
+    control.BalloonOpen(pages, MessageWindow::Style::MessageClick, &MessageWindowUtility::GetCMessage());
+    const Vec3 place = MessageWindow::GetPosFromPosition(MessageWindow::Position::Upper);
+    control.SetBalloonStartPos(place);
+    control.SetBalloonEndPos(place);
+    control.SetPos(place);
+    const auto padTakesItWhile = [&](const char* what, const std::function<bool()>& moving) {
+        for (int frame = 0; moving(); ++frame) {
+            ASSERT_LT(frame, 10) << what;
+            EXPECT_EQ(hit(onPad), pad) << what << ", scale "
+                                       << control.targetMessageWindow->anchorObject->localScale().x;
+            field.Step();
+        }
+        EXPECT_EQ(hit(onPad), pad) << what;
+    };
+    padTakesItWhile("growing", [&] { return !control.IsWindowOpened(); });
+    EXPECT_NE(hit({engine::screen::Width() * 0.5f, engine::screen::Height() * 0.5f}).find("MessageWindow"),
+              std::string::npos)
+        << "elsewhere a touch feeds the page";
+    control.Close();
+    padTakesItWhile("shrinking", [&] { return !control.IsWindowClosed(); });
+    test::TakeErrorText();
+}
+
+}  // namespace
+}  // namespace kx
