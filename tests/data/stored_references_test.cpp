@@ -7,6 +7,7 @@
 
 #include "app/input/touch_receivers.hpp"
 #include "app/input/virtual_pad_center_button.hpp"
+#include "data/system_effects.hpp"
 #include "engine/asset/bundle.hpp"
 #include "engine/host/files.hpp"
 #include "engine/ui/active_animation.hpp"
@@ -18,8 +19,6 @@
 #include "engine/ui/ui_tweener.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
 #include "port/pack_file.hpp"
-#include "sound/sound_file.hpp"
-#include "sound/table_text.hpp"
 #include "support/errors.hpp"
 #include "support/test_engine.hpp"
 #include "support/zip.hpp"
@@ -64,19 +63,6 @@ MessageTable CommonMessages() {
     return MessageManager::SetBuff(table.PeekBytePtr(table.filesize));
 }
 
-/// How many effects the system's list has: its entry lines before END.
-int SystemEffectCount() {
-    const std::string text = sound_file::Text(sound_file::LoadTable("snd2/SY_000.snd"));
-    int count = 0;
-    for (int at = 0; at < engine::Count(text);) {
-        std::array<std::string, 1> first;
-        at = kx_sound::GetLine(first, text, at, engine::Count(text));
-        if (first[0] == table_text::kEndMark) break;
-        if (table_text::IsDataLine(first[0])) ++count;
-    }
-    return count;
-}
-
 /// What one component's fields name, checked against the template that it lies in.
 class Checker {
 public:
@@ -85,7 +71,7 @@ public:
 
     /// -1 plays nothing.
     void SystemEffect(std::string_view field, int number) {
-        static const int count = SystemEffectCount();
+        static const int count = test::SystemEffectCount();
         if (number != -1 && (number < 0 || number >= count)) {
             Fault(field, fmt::format("the system's {} sound effects have no number {}", count, number));
         }

@@ -1,0 +1,498 @@
+// Every reference that the game's compiled event and villager scripts make by a constant resolves: the map that a jump
+// goes to and the program that starts there, the programs that a save resumes with or that are queued, the field's
+// messages that windows show, the music, system sound effects and movies that play, the items that are given or
+// counted, and the saved flags and counters. A command runs only when its event comes, and the game then shows a
+// wrong number as an empty window, silence or a jump that goes nowhere.
+#include <gmock/gmock.h>
+
+#include "data/system_effects.hpp"
+#include "engine/host/files.hpp"
+#include "field/map/kx_mapinfo.hpp"
+#include "field/map/kx_mapjump.hpp"
+#include "field/map/world/field_info.hpp"
+#include "port/file.hpp"
+#include "port/pack_file.hpp"
+#include "save/itemdata.hpp"
+#include "save/kx_save_data.hpp"
+#include "script/script_cmd.hpp"
+#include "script/script_ext_function_table.hpp"
+#include "script/script_func.hpp"
+#include "script/spt_def.hpp"
+#include "sound/front/kx_sound.hpp"
+#include "support/test_engine.hpp"
+#include "support/test_scripts.hpp"
+#include "text/lang/lang_func.hpp"
+#include "text/table/message_manager.hpp"
+#include "title/movie/movie_control.hpp"
+
+namespace kx {
+namespace {
+
+using enum SCRIPTFUNC_TYPE;
+using Codes = ScriptExtFunctionTable;
+
+/// What is known of a value on a script's stack.
+struct Value {
+    enum class Kind { Unknown, Int, Float, Text, Parameter };
+    Kind kind = Kind::Unknown;
+    int number = 0;  // the integer, or which parameter
+    std::string text;
+
+    std::optional<int> Int() const { return kind == Kind::Int ? std::optional(number) : std::nullopt; }
+    /// A map or a file is named by text, and a map also by its number.
+    bool IsName() const { return kind == Kind::Text || kind == Kind::Int; }
+};
+
+/// A command that a function runs, or a function of the script that it calls, with the values that it pushed for it.
+struct Call {
+    int function = 0;  // the caller
+    int target = 0;    // the command's code, or the function called
+    std::vector<Value> arguments;
+};
+
+/// Where the arguments of each command of a compiled script come from, followed through the calls of the script's own
+/// functions. The compiler writes code in which each statement leaves the stack as it found it, so one pass over a
+/// function in order meets every call with its arguments on top of the stack.
+class ScriptFlow {
+public:
+    explicit ScriptFlow(const ScriptCmd& script) : m_script(script) {
+        m_changed.resize(script.mFunc().size());
+        for (int function = 0; function < engine::Count(script.mFunc()); ++function) Follow(function);
+    }
+
+    const std::vector<Call>& commands() const { return m_commands; }
+    const std::vector<std::string>& faults() const { return m_faults; }
+
+    /// Each way that the command can be reached with its arguments: a parameter becomes what each caller passes for
+    /// it, up to the program that begins the chain. Parameters that a function changes become unknown.
+    std::vector<Call> Ways(const Call& command) const {
+        std::vector<Call> ways;
+        Widen(command, 0, ways);
+        return ways;
+    }
+
+    /// "program N", or the function's index with the program that calls it first.
+    std::string Where(int function, int depth = 0) const {
+        for (const RS_PROG_TABLE& row : m_script.mTable()) {
+            if (row.mainfunc_off == function) return fmt::format("program {}", row.prog_no);
+        }
+        const auto caller = std::ranges::find(m_calls, function, &Call::target);
+        if (caller == m_calls.end() || depth > kDeepest) return fmt::format("function {}", function);
+        return fmt::format("function {} of {}", function, Where(caller->function, depth + 1));
+    }
+
+private:
+    static constexpr int kDeepest = 32;
+    static constexpr std::size_t kMostWays = 100'000;
+
+    static bool IsPlain(SCRIPTVAR_TYPE kind) {
+        return kind == SCRIPTVAR_TYPE::VARTYPE_VAR || kind == SCRIPTVAR_TYPE::VARTYPE_FVAR;
+    }
+    static bool PopsIndex(SCRIPTVAR_TYPE kind) {
+        using enum SCRIPTVAR_TYPE;
+        return kind == VARTYPE_ARRAY || kind == VARTYPE_FARRAY || kind == VARTYPE_REFER || kind == VARTYPE_FREFER;
+    }
+
+    void Follow(int function) {
+        const FUNCDATA& record = m_script.mFunc()[function];
+        std::vector<Value> stack;
+        bool lost = false;
+        const auto take = [&](int count) {
+            std::vector<Value> taken;
+            if (count > engine::Count(stack)) {
+                lost = true;
+                count = engine::Count(stack);
+            }
+            taken.assign(stack.end() - count, stack.end());
+            stack.resize(stack.size() - count);
+            return taken;
+        };
+        const auto unknown = [&](int popped) {
+            take(popped);
+            stack.emplace_back();
+        };
+        for (int at = record.code; at < engine::Count(m_script.mCode()) && !lost; ++at) {
+            const auto [code, a, b] = m_script.mCode()[at];
+            switch (code) {
+                case _LOAD:
+                case _ADDR: {
+                    const SCRIPTVAR_TYPE kind{b};
+                    if (PopsIndex(kind)) take(1);
+                    const bool parameter = IsPlain(kind) && a < record.narg;
+                    if (parameter && code == _ADDR) m_changed[function].insert(a);
+                    stack.push_back(parameter && code == _LOAD ? Value{Value::Kind::Parameter, a} : Value{});
+                    break;
+                }
+                case _PUSH:
+                    switch (SCRIPTPUSH_TYPE{a}) {
+                        case SCRIPTPUSH_TYPE::CONST: stack.push_back({Value::Kind::Int, b}); break;
+                        case SCRIPTPUSH_TYPE::CONSTF: stack.push_back({Value::Kind::Float, b}); break;
+                        case SCRIPTPUSH_TYPE::STRING:
+                            stack.push_back({Value::Kind::Text, 0, m_script.mStr()[b]});
+                            break;
+                        default: stack.emplace_back(); break;
+                    }
+                    break;
+                case _INVT:
+                    if (!stack.empty() && stack.back().kind == Value::Kind::Int) {
+                        stack.back().number = -stack.back().number;
+                    } else {
+                        unknown(1);
+                    }
+                    break;
+                case _ITOF:
+                case _FTOI: break;  // a parameter stays what it was
+                case _NOT:
+                case _SIN:
+                case _COS: unknown(1); break;
+                case _ASGN:
+                case _ADD:
+                case _SUB:
+                case _MUL:
+                case _DIV:
+                case _MOD:
+                case _CMP:
+                case _AND_:
+                case _OR: unknown(2); break;
+                case _POP:
+                case _RET:
+                case _FJMP:
+                case _TJMP: take(1); break;
+                case _PRNT: take(a); break;
+                case _CALL: {
+                    const int count = m_script.mFunc()[b].narg;
+                    m_calls.push_back({function, b, take(count)});
+                    stack.emplace_back();
+                    break;
+                }
+                case _EXT: {
+                    std::vector<Value> values = take(a);
+                    if (values.empty() || !values.front().Int()) {
+                        lost = true;
+                        break;
+                    }
+                    const int command = values.front().number;
+                    values.erase(values.begin());
+                    m_commands.push_back({function, command, std::move(values)});
+                    break;
+                }
+                default: break;
+            }
+            if (code == _END) break;
+        }
+        if (lost)
+            m_faults.push_back(fmt::format("{}: the stack is not as a compiled script leaves it", Where(function)));
+    }
+
+    void Widen(const Call& way, int depth, std::vector<Call>& ways) const {
+        const bool open =
+            std::ranges::any_of(way.arguments, [](const Value& v) { return v.kind == Value::Kind::Parameter; });
+        if (!open || depth > kDeepest || ways.size() >= kMostWays) {
+            ways.push_back(way);
+            return;
+        }
+        const std::set<int>& changed = m_changed[way.function];
+        bool called = false;
+        for (const Call& call : m_calls) {
+            if (call.target != way.function) continue;
+            called = true;
+            Call wider{call.function, way.target, way.arguments};
+            for (Value& value : wider.arguments) {
+                if (value.kind != Value::Kind::Parameter) continue;
+                const bool passed = !changed.contains(value.number) && engine::HasIndex(call.arguments, value.number);
+                value = passed ? call.arguments[value.number] : Value{};
+            }
+            Widen(wider, depth + 1, ways);
+        }
+        if (!called) ways.push_back(way);  // nothing calls it: its parameters stay unknown
+    }
+
+    const ScriptCmd& m_script;
+    std::vector<Call> m_calls;
+    std::vector<Call> m_commands;
+    std::vector<std::set<int>> m_changed;  // the parameters that each function changes or lends
+    std::vector<std::string> m_faults;
+};
+
+MessageTable FieldMessages() {
+    FileBytePtr file;
+    if (!lang_func::LoadFile2_Lang("event/fconv.bin", file)) return nullptr;
+    return MessageManager::SetBuff(file.PeekBytePtr(file.filesize));
+}
+
+/// The game's tables, loaded once, and what each names.
+class Names {
+public:
+    Names() : m_messages(FieldMessages()), m_systemEffects(test::SystemEffectCount()) {
+        itemdata::LoadItemListFile(FileBytePtr());
+        kx_mapinfo::kxLoadMapName();
+        field_info::LoadWorldBaseInfo();
+        kx_sound::LoadSndFileInfo();
+    }
+
+    bool IsMap(std::string_view name) const {
+        return kx_mapinfo::SearchMapNo(name) >= 0 || kx_mapinfo::CheckFieldMapName(name);
+    }
+    std::optional<std::string> Map(const Value& value) const {
+        return value.kind == Value::Kind::Text ? std::optional(value.text) : kx_mapinfo::GetMapName(value.number);
+    }
+    /// Whether the script that the map runs, as the game chooses it, has that program.
+    bool MapHasProgram(const std::string& map, int program) {
+        auto [known, added] = m_mapPrograms.try_emplace({map, program});
+        if (added) {
+            kx_mapjump::LoadMapScript(map);
+            known->second = ScriptFunc::CheckEventProgram(program);
+        }
+        return known->second;
+    }
+    bool IsFieldMessage(int number) const { return m_messages && CMsgString::Find(m_messages, number); }
+    int systemEffects() const { return m_systemEffects; }
+    static bool IsMusic(int number) {
+        bool jingle = false;
+        const std::string file = std::filesystem::path(kx_sound::GetStreamBGMFile(number)).filename();
+        return kx_sound::SearchBgmMeData(file, jingle) != nullptr;
+    }
+    static bool IsMovie(std::string_view name) { return engine::files::Exists(MovieControl::GetMovieName(name)); }
+    static bool IsItem(int number) { return itemdata::GetItemListInfo(number) != nullptr; }
+
+private:
+    MessageTable m_messages;
+    int m_systemEffects;
+    std::map<std::pair<std::string, int>, bool> m_mapPrograms;
+};
+
+constexpr int kFlags = CKxSaveData::BIT_FLAG_NUM * 32;
+constexpr int kCounters = CKxSaveData::SHORT_FALG_NUM;
+// The message slots that show the field's messages. The villagers' slot holds the town's talk instead, whose numbers
+// come from the talk tables.
+constexpr int kFieldMessageSlots[] = {0, 4, 7};
+constexpr int kSilentSystemEffect = 3;
+
+/// The checks of one script. `hasProgram` answers for the script that runs on the map where this one runs.
+class ScriptChecker {
+public:
+    ScriptChecker(std::string where, Names& names, std::function<bool(int)> hasProgram,
+                  std::vector<std::string>& faults)
+        : m_where(std::move(where)), m_names(names), m_hasProgram(std::move(hasProgram)), m_faults(faults) {}
+
+    void Check(const ScriptCmd& script) {
+        const ScriptFlow flow(script);
+        for (const std::string& fault : flow.faults()) m_faults.push_back(fmt::format("{}: {}", m_where, fault));
+        std::set<std::string> seen;  // one report for what many ways reach alike
+        for (const Call& command : flow.commands()) {
+            for (const Call& way : flow.Ways(command)) {
+                m_at = flow.Where(way.function);
+                m_seen = &seen;
+                CheckCommand(way.target, way.arguments);
+            }
+        }
+    }
+
+    /// How many references were known and looked up.
+    int checked() const { return m_checked; }
+
+private:
+    /// A known number, counted as checked.
+    std::optional<int> Number(const Value& value) {
+        if (value.Int()) ++m_checked;
+        return value.Int();
+    }
+
+    const Value& Argument(const std::vector<Value>& arguments, int index) {
+        static const Value none;
+        return engine::HasIndex(arguments, index) ? arguments[index] : none;
+    }
+
+    void CheckCommand(int command, const std::vector<Value>& arguments) {
+        const auto at = [&](int index) -> const Value& { return Argument(arguments, index); };
+        const int count = engine::Count(arguments) + 1;  // as the command counts them, with its code
+        switch (command) {
+            case Codes::MAP_JUMP:
+            case Codes::GOTO_INTERIOR:
+            case Codes::GOTO_OUTSIDE:
+                return Jump(command, at(1), count > 3 ? at(2) : Value{Value::Kind::Int, SPT_DEF::START_EVENT});
+            case Codes::AUTO_SAVE:
+                if (count == 2) Program(command, at(0), "to resume the saved game with");
+                return;
+            case Codes::BOOT_EVENT:
+            case Codes::BOOT_EVENT_WOLF: return Program(command, at(0), "to queue");
+            case Codes::MES_MAKE:
+            case Codes::MES_MAKE_ADD: return Message(command, at(0), at(1));
+            case Codes::LOAD_BGM:
+            case Codes::LOAD_BGM_PACK:
+            case Codes::LOAD_BGM_THREAD:
+                if (const auto number = Number(at(0)); number >= 0 && !Names::IsMusic(*number))
+                    Fault(command, fmt::format("there is no music {}", *number));
+                return;
+            case Codes::SYS_SE_PLAY:
+                if (const auto number = Number(at(0));
+                    number && *number != kSilentSystemEffect && (*number < 0 || *number >= m_names.systemEffects()))
+                    Fault(command, fmt::format("the system's {} sound effects have no number {}",
+                                               m_names.systemEffects(), *number));
+                return;
+            case Codes::LOAD_MOVIE:
+                if (at(1).kind != Value::Kind::Text) return;
+                ++m_checked;
+                if (!Names::IsMovie(at(1).text))
+                    Fault(command, fmt::format("there is no {}", MovieControl::GetMovieName(at(1).text)));
+                return;
+            case Codes::ADD_ITEM: return Item(command, at(1));
+            case Codes::GET_ITEM_NUM:
+            case Codes::CHECK_ITEM_SPACE:
+                if (count == 4) Item(command, at(1));
+                return;
+            case Codes::SET_FLAG:
+            case Codes::GET_FLAG: return InRange(command, at(0), kFlags, "flags");
+            case Codes::SET_CNT:
+            case Codes::GET_CNT: return InRange(command, at(0), kCounters, "counters");
+            default: return;
+        }
+    }
+
+    void Jump(int command, const Value& map, const Value& program) {
+        if (!map.IsName()) return;
+        ++m_checked;
+        const std::optional<std::string> name = m_names.Map(map);
+        if (!name || !m_names.IsMap(*name)) {
+            return Fault(command, map.kind == Value::Kind::Text ? fmt::format("there is no map \"{}\"", map.text)
+                                                                : fmt::format("there is no map {}", map.number));
+        }
+        if (const auto number = Number(program); number && !m_names.MapHasProgram(*name, *number))
+            Fault(command, fmt::format("the script of \"{}\" has no program {}", *name, *number));
+    }
+
+    void Program(int command, const Value& program, std::string_view what) {
+        if (const auto number = Number(program); number > 0 && !m_hasProgram(*number))
+            Fault(command, fmt::format("there is no program {} {}", *number, what));
+    }
+
+    void Message(int command, const Value& slot, const Value& number) {
+        if (!slot.Int() || !number.Int() || *number.Int() == -1) return;
+        if (std::ranges::find(kFieldMessageSlots, *slot.Int()) == std::end(kFieldMessageSlots)) return;
+        ++m_checked;
+        if (!m_names.IsFieldMessage(*number.Int())) Fault(command, fmt::format("no field message {}", number.number));
+    }
+
+    void Item(int command, const Value& item) {
+        if (const auto number = Number(item); number && !Names::IsItem(*number))
+            Fault(command, fmt::format("there is no item {}", *number));
+    }
+
+    void InRange(int command, const Value& index, int count, std::string_view what) {
+        if (const auto number = Number(index); number && (*number < 0 || *number >= count))
+            Fault(command, fmt::format("the saved game has {} {}, not {}", count, what, *number));
+    }
+
+    void Fault(int command, std::string_view what) {
+        static const std::vector<FUNCCONVTABLE> rows = Codes().GetConvTable();
+        const auto row = std::ranges::find(rows, command, &FUNCCONVTABLE::num);
+        const std::string name = row != rows.end() ? std::string(row->name) : fmt::format("command {}", command);
+        std::string fault = fmt::format("{}: {}: {}: {}", m_where, m_at, name, what);
+        if (m_seen->insert(fault).second) m_faults.push_back(std::move(fault));
+    }
+
+    std::string m_where;
+    Names& m_names;
+    std::function<bool(int)> m_hasProgram;
+    std::vector<std::string>& m_faults;
+    std::string m_at;
+    std::set<std::string>* m_seen = nullptr;
+    int m_checked = 0;
+};
+
+ScriptCmd Read(std::span<const uint8_t> bytes) {
+    ScriptCmd script;
+    script.Initial(bytes);
+    return script;
+}
+
+std::function<bool(int)> ProgramsOf(const ScriptCmd& script) {
+    return [&script](int program) {
+        return std::ranges::find(script.mTable(), program, &RS_PROG_TABLE::prog_no) != script.mTable().end();
+    };
+}
+
+/// Returns how many references it looked up.
+int CheckMapScript(const std::string& path, std::span<const uint8_t> bytes, Names& names,
+                   std::vector<std::string>& faults) {
+    const ScriptCmd script = Read(bytes);
+    ScriptChecker check(path, names, ProgramsOf(script), faults);
+    check.Check(script);
+    return check.checked();
+}
+
+/// A town's villagers run their scripts on the town's map, so what they queue or save is the town's.
+int CheckVillagerPack(const std::string& path, Names& names, std::vector<std::string>& faults) {
+    FileBytePtr pack;
+    if (!file::LoadFile2(path, pack)) {
+        faults.push_back(path + ": cannot be read");
+        return 0;
+    }
+    int checked = 0;
+    const std::string town = std::filesystem::path(path).stem();
+    const auto hasProgram = [&names, town](int program) { return names.MapHasProgram(town, program); };
+    for (const file::pakinfo& member : file::GetPackFileExt(pack, "stb")) {
+        const ScriptCmd script = Read(member.addr.Span(member.size));
+        ScriptChecker check(path + ":" + member.name, names, hasProgram, faults);
+        check.Check(script);
+        checked += check.checked();
+    }
+    return checked;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder, std::string_view extension) {
+    std::vector<std::string> found;
+    for (const std::string& name : engine::files::List(folder)) {
+        const std::string path = folder + "/" + name;
+        if (!engine::files::Exists(path)) {
+            std::ranges::move(FilesIn(path, extension), std::back_inserter(found));
+        } else if (path.ends_with(extension)) {
+            found.push_back(path);
+        }
+    }
+    return found;
+}
+
+TEST(EventScriptReferences, EveryScriptOfTheGameNamesOnlyWhatIsThere) {
+    test::TestEngine test;
+    Names names;
+    const std::vector<std::string> maps = FilesIn("map", ".stb");
+    const std::vector<std::string> villagers = FilesIn("event/villager/script", ".pac");
+    ASSERT_THAT(maps, testing::Contains("map/m01/m01.stb"));
+    ASSERT_THAT(villagers, testing::Contains("event/villager/script/m01.pac"));
+
+    std::vector<std::string> faults;
+    int checked = 0;
+    for (const std::string& path : maps) {
+        FileBytePtr bytes;
+        ASSERT_TRUE(file::LoadFile2(path, bytes)) << path;
+        checked += CheckMapScript(path, bytes.Span(bytes.filesize), names, faults);
+    }
+    for (const std::string& path : villagers) checked += CheckVillagerPack(path, names, faults);
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(checked, 50) << "references looked up";
+}
+
+TEST(EventScriptReferences, EachKindOfReferenceIsCheckedThroughTheScriptsOwnFunctions) {
+    test::TestEngine test;
+    Names names;
+    std::vector<std::string> faults;
+    CheckMapScript("references", test::TestScript("references"), names, faults);
+    using testing::EndsWith;
+    EXPECT_THAT(faults, testing::UnorderedElementsAre(
+                            EndsWith("program 100: _MAP_JUMP: there is no map \"nowhere\""),
+                            EndsWith("program 100: _MAP_JUMP: the script of \"m01\" has no program 999"),
+                            EndsWith("program 100: _GOTO_OUTSIDE: the script of \"d02\" has no program 321"),
+                            EndsWith("program 100: _AUTO_SAVE: there is no program 555 to resume the saved game with"),
+                            EndsWith("program 100: _MES_MAKE: no field message 999999"),
+                            EndsWith("program 101: _MES_MAKE: no field message 999998"),
+                            EndsWith("program 100: _LOAD_BGM: there is no music 999"),
+                            testing::ContainsRegex("program 100: _SYS_SE_PLAY: .* have no number 9999$"),
+                            EndsWith("program 100: _LOAD_MOVIE: there is no mv/NOWHERE.webm"),
+                            EndsWith("program 100: _ADD_ITEM: there is no item 9999"),
+                            EndsWith("program 100: _SET_FLAG: the saved game has 2048 flags, not 5000"),
+                            EndsWith("program 100: _GET_CNT: the saved game has 128 counters, not -1")));
+}
+
+}  // namespace
+}  // namespace kx
