@@ -257,15 +257,24 @@ TEST(FieldDisplay, TheMirrorButtonStepsThroughTheFourLayouts) {
     display.Start();
     ASSERT_GT(display.MenuX(), 0.0f) << "the stored layout has the commands on the right";
 
+    // The pad's side: -1 left, 0 centre, 1 right. The second tap brings it back to the centre with the commands
+    // staying on the left.
+    const auto padSide = [] {
+        const float x = Hub::GUIVPad()->windowInstance->localPosition().x;
+        return x < -1.0f ? -1 : x > 1.0f ? 1 : 0;
+    };
+    EXPECT_EQ(padSide(), -1);
     const struct {
         int stored;
         bool commandsLeft;
-    } taps[] = {{1, false}, {2, true}, {3, true}, {0, false}};
-    for (const auto& [stored, left] : taps) {
+        int padSide;
+    } taps[] = {{1, false, 0}, {2, true, 1}, {3, true, 0}, {0, false, -1}};
+    for (const auto& [stored, left, side] : taps) {
         display.game.TapOn("ButtonPanel(Clone)/Mirror");
         display.game.Step();
         EXPECT_EQ(kx_main::SaveData().UiOption.ControlPanel, stored);
         EXPECT_EQ(display.MenuX() < 0.0f, left) << stored;
+        EXPECT_EQ(padSide(), side) << stored;
     }
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
