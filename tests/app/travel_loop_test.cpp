@@ -79,6 +79,8 @@ void ExpectTheCameraBehind(const kxCScene& scene) {
 
 class TravelLoop : public testing::Test {
 protected:
+    explicit TravelLoop(std::initializer_list<std::string_view> sets = {}) : field{"k_14", 0, sets} {}
+
     void Steer(int frames) {
         field.Press(kStick);
         field.Move(kStickDown);
@@ -126,9 +128,15 @@ protected:
         field.TapOn(answer);
     }
 
-    test::TestField field{"k_14"};
+    test::TestField field;
     kxCScene& scene = *kx_main::GetActiveScene();
     mgCStack birdStack;
+};
+
+// A town whose arrival event does nothing at all.
+class TravelLoopToAQuietTown : public TravelLoop {
+protected:
+    TravelLoopToAQuietTown() : TravelLoop({"field_loop"}) {}
 };
 
 TEST_F(TravelLoop, TheRideCreatureComesWhenCalledCarriesTheLeaderAndIsSentAwayByTheLandingButton) {
@@ -182,11 +190,22 @@ TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderIts
         [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
     EXPECT_FALSE(worldview_2::IsBird_2());
     field.Step(30);
+    EXPECT_EQ(scene.FadeInOut->GetFadeColor().a, 0) << "the town's arrival event brings the picture back";
     field.Screenshot("heron_landed");
     ExpectTheWalkingDisplay();
     // The town's start lies just inside its gate: a camera left on the far side of the leader looks at the underside
     // of the gate's roof.
     ExpectTheCameraBehind(scene);
+}
+
+TEST_F(TravelLoopToAQuietTown, ALandingLeavesItToTheTownToBringThePictureBack) {
+    ASSERT_NO_FATAL_FAILURE(FlyIn());
+    Steer(30);
+    ASSERT_NO_FATAL_FAILURE(LandUnderTheMark("bird_map_m01"));
+    ASSERT_TRUE(field.StepUntil(
+        [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
+    field.Step(60);
+    EXPECT_EQ(scene.FadeInOut->GetFadeColor().a, 128) << "as dark as the landing left it";
 }
 
 TEST_F(TravelLoop, TheHeronComesDownOnTheDownsAndThePartyWalksOnInTheLight) {
@@ -204,7 +223,8 @@ TEST_F(TravelLoop, TheHeronComesDownOnTheDownsAndThePartyWalksOnInTheLight) {
         900));
     field.Step(30);
     field.Screenshot("heron_on_the_downs");
-    // The leaving fade went out to black: the field must come back from it, or the stick does nothing.
+    // The leaving fade went out to black: the Downs' arrival event must bring the field back, or the stick does
+    // nothing.
     EXPECT_FALSE(engine::UICamera::IsFadeBlockInput()) << "out of the dark";
     ExpectTheWalkingDisplay();
     ExpectTheCameraBehind(scene);
@@ -420,6 +440,7 @@ TEST_F(TravelLoopAtSea, ThePartyBoardsAtTheQuaySailsUpTheCoastAndGoesAshoreAtThe
     ASSERT_TRUE(field.StepUntil(
         [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
     field.Step(30);
+    EXPECT_EQ(scene.FadeInOut->GetFadeColor().a, 0) << "the town's arrival event brings the picture back";
     ExpectTheWalkingDisplay();
     ExpectTheCameraBehind(scene);
     ExpectToWalk();

@@ -85,13 +85,6 @@ void RefreshFieldUi() {
     ui->FlushRequest();
 }
 
-/// A landing on a map fades the screen out, and the map's start event need not bring it back: without this the
-/// party would stand in the dark, and the stick does nothing while the screen is faded out. An event that wants the
-/// dark fades out again itself.
-void ComeOutOfTheDark(kxCScene& scene) {
-    if (scene.GetFadeInOut() < 0) scene.FadeIn(kFadeFrames);
-}
-
 void RunStartEvent(kxCScene& scene) {
     if (ScriptFunc::RunEvent(kStartEvent, scene) > 0) kx_main::SetMainCtrlMode(CM::CM_EVENT);
 }
@@ -259,7 +252,6 @@ engine::Routine MapJumpSeaToSubMap_2(Link<kxCScene> scene) {
     RefreshFieldUi();
     co_yield kx_main::MapjumpAutoSave(eAutoSaveType::MapJumpFromShip, kStartEvent, kx_mapjump::GetNowMapName());
     kx_main::EndLoadingThread();
-    ComeOutOfTheDark(*scene);
     LookOverTheShoulder(*scene);
     RunStartEvent(*scene);
 }
@@ -307,9 +299,7 @@ engine::Routine MapJumpBirdToOtherMap(Link<kxCScene> scene) {
     MatchEventCamera(*scene);
     if (ontoField) {
         Alight(*scene, landing);
-        ComeOutOfTheDark(*scene);
     } else {
-        ComeOutOfTheDark(*scene);
         LookOverTheShoulder(*scene);
         RunStartEvent(*scene);
     }
