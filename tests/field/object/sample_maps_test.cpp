@@ -2,6 +2,7 @@
 #include "chara/character2.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
+#include "field/object/collision/collision_attr.hpp"
 #include "field/object/geometry/usk.hpp"
 #include "field/object/gimmick/bridge.hpp"
 #include "field/object/gimmick/taru.hpp"
@@ -84,6 +85,15 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
     // Under the gate the way stays open for both.
     EXPECT_FALSE(meets(kChara, {0, 30, 580}, {0, 30, 460}));
     EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 30, 580}, {0, 30, 460}));
+
+    // A trunk is a pillar to the camera, met on both faces, so that it knows when it stands inside.
+    const auto hits =
+        move::StageCheckHits(COL_SELECT::CAMERA, kMap, {150, 30, 140}, {150, 30, 40}, true, COLATR_CHARA_PASS::NONE);
+    ASSERT_EQ(hits.size(), 2u);
+    for (const RaycastHit& hit : hits) {
+        ASSERT_NE(CollisionAttr::FindData(hit), nullptr);
+        EXPECT_EQ(static_cast<COLATR_CAMERA_ATARI>(CollisionAttr::FindData(hit)->atari), COLATR_CAMERA_ATARI::Pillar);
+    }
 }
 
 TEST_F(SampleMaps, RandomInputNeverTakesThePlayerOutOfTheTownOrUnderIt) {
