@@ -69,11 +69,32 @@ TEST_F(FieldLoop, StartsOnTheTownAndStepsEveryFrame) {
     EXPECT_GE(scene.MainScnStackID, 0);
     EXPECT_EQ(kx_main::SaveData().UserData.Money(), 500) << "a new party starts with the base table's gold";
 
-    const float before = scene.GetTime();
     field.Step(30);
     EXPECT_EQ(mloop::GetNowLoopNo(), KXLOOP::MAIN);
     EXPECT_TRUE(kx_main::IsWalkLoop());
-    EXPECT_GT(scene.GetTime(), before) << "the town's time of day passes while the player walks";
+}
+
+// The sample's clock: the hours pass on the Downs at half a minute each by day, and the town keeps the hour at which
+// the party comes in.
+TEST(FieldClock, RunsOnTheDownsAndStandsInTheTown) {
+    test::TestField field{"k_14"};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    field.Step(5);
+    const float start = scene.GetTime();
+    EXPECT_NEAR(start, 16.5f, 0.05f) << "the Downs' arrival event sets the afternoon";
+    constexpr int kHalfAMinute = 15 * 30;
+    field.Step(kHalfAMinute);
+    EXPECT_NEAR(scene.GetTime() - start, 1.0f, 0.02f);
+
+    ASSERT_GT(ScriptFunc::RunEvent(110, scene), 0);  // the gate of the town
+    kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    const float left = scene.GetTime();
+    ASSERT_TRUE(field.StepUntil(
+        [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 600));
+    EXPECT_NEAR(scene.GetTime(), left, 0.01f) << "carried into the town";
+    const float arrived = scene.GetTime();
+    field.Step(kHalfAMinute);
+    EXPECT_EQ(scene.GetTime(), arrived);
 }
 
 TEST_F(FieldLoop, AnEndedEventGivesThePadBack) {
