@@ -57,6 +57,7 @@ constexpr StateKey kKeys[] = {
     {"fade", Fade},
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
+    {"hour", [](Argument) { return Text(mloop::GetMainScene().GetTime()); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
     {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
     {"loop", [](Argument) { return Text(mloop::GetNowLoopNo()); }},
