@@ -1,11 +1,17 @@
 #include <functional>
 
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "text/message.hpp"
+#include "text/message_defs.hpp"
+#include "text/table/msg_string.hpp"
 #include "ui/message/message_window.hpp"
 #include "ui/message/message_window_control.hpp"
 #include "ui/message/message_window_manager.hpp"
@@ -49,6 +55,27 @@ TEST(MessageWindowInTheField, ThePadTakesItsTouchesWhileATalkBalloonGrowsOrShrin
         << "elsewhere a touch feeds the page";
     control.Close();
     padTakesItWhile("shrinking", [&] { return !control.IsWindowClosed(); });
+    test::TakeErrorText();
+}
+
+// The window's frame holds three lines: a page of a longer text runs over its edge.
+TEST(MessageWindowInTheField, EveryPageOfTheFieldsTextsFitsTheWindow) {
+    test::TestField field{"m01"};
+    field.Step(10);
+    const Ref<CMessage> mes = kx_main::GetActiveScene()->GetMessage(0);
+    ASSERT_TRUE(mes);
+    kx_main::SaveData().UserData.set_PlayerName(u"WWWWWWWW");  // the widest name the keyboard takes
+    const MessageTable table = mes->mTextLineTbl;
+    ASSERT_TRUE(table && !table->empty());
+    for (const CMsgString& text : *table) {
+        mes->MakeMesWin(text.num);
+        for (int page = 0; page < message::PAGE_MAX && mes->mPageGyouNum[page] > 0; ++page) {
+            const int lines = mes->mPageGyouNum[page] - (page == 0 ? 1 : 0);
+            EXPECT_LE(lines, message::KX_FIXWIN_GYOU) << "message " << text.num << ", page " << page + 1;
+        }
+        mes->CloseMesWin();
+        field.Step();
+    }
     test::TakeErrorText();
 }
 
