@@ -6,6 +6,7 @@
 #include "engine/host/screen.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "field/map/kx_scene_func.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
@@ -58,23 +59,26 @@ TEST(MessageWindowInTheField, ThePadTakesItsTouchesWhileATalkBalloonGrowsOrShrin
     test::TakeErrorText();
 }
 
-// The window's frame holds three lines: a page of a longer text runs over its edge.
+// The window's frame holds three lines: a page of a longer text runs over its edge. The field's own texts and what
+// the town's villagers say.
 TEST(MessageWindowInTheField, EveryPageOfTheFieldsTextsFitsTheWindow) {
     test::TestField field{"m01"};
     field.Step(10);
-    const Ref<CMessage> mes = kx_main::GetActiveScene()->GetMessage(0);
-    ASSERT_TRUE(mes);
     kx_main::SaveData().UserData.set_PlayerName(u"WWWWWWWW");  // the widest name the keyboard takes
-    const MessageTable table = mes->mTextLineTbl;
-    ASSERT_TRUE(table && !table->empty());
-    for (const CMsgString& text : *table) {
-        mes->MakeMesWin(text.num);
-        for (int page = 0; page < message::PAGE_MAX && mes->mPageGyouNum[page] > 0; ++page) {
-            const int lines = mes->mPageGyouNum[page] - (page == 0 ? 1 : 0);
-            EXPECT_LE(lines, message::KX_FIXWIN_GYOU) << "message " << text.num << ", page " << page + 1;
+    for (const int slot : {0, kx_scene::SCN_MES_NPCID}) {
+        const Ref<CMessage> mes = kx_main::GetActiveScene()->GetMessage(slot);
+        ASSERT_TRUE(mes) << slot;
+        const MessageTable table = mes->mTextLineTbl;
+        ASSERT_TRUE(table && !table->empty()) << slot;
+        for (const CMsgString& text : *table) {
+            mes->MakeMesWin(text.num);
+            for (int page = 0; page < message::PAGE_MAX && mes->mPageGyouNum[page] > 0; ++page) {
+                const int lines = mes->mPageGyouNum[page] - (page == 0 ? 1 : 0);
+                EXPECT_LE(lines, message::KX_FIXWIN_GYOU) << "message " << text.num << ", page " << page + 1;
+            }
+            mes->CloseMesWin();
+            field.Step();
         }
-        mes->CloseMesWin();
-        field.Step();
     }
     test::TakeErrorText();
 }
