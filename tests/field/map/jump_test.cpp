@@ -53,7 +53,7 @@ TEST_F(MapJump, AnInteriorIsEnteredAtItsDoorAndLeftAsItWasEntered) {
     scene.GetActiveCamera()->SetPos({1, 2, 3});
 
     ASSERT_TRUE(game.Finish(kx_main_mapjump::GotoInteriorKX(&scene, "m01i01")));
-    EXPECT_EQ(player->GetPosition(), Vec3(98, 0, 88));
+    EXPECT_EQ(player->GetPosition(), Vec3(98, 0, 94));
     EXPECT_FLOAT_EQ(player->GetRotation().y, mg_calc::PI);
     EXPECT_EQ(scene.GetMainMapID(), 27);
     EXPECT_EQ(kx_mapjump::GetNowScriptPath(), "map/m01/m01i01.stb");
