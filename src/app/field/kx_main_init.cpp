@@ -303,6 +303,13 @@ bool IsFieldBlock(const std::optional<std::string>& name) {
     return name && kx_mapinfo::SearchMapNo(*name) == kFieldMapNo;
 }
 
+void PlaceControlChara(kxCScene& scene, Vec3 position, float rotationY) {
+    if (const Ref<CCharacter2> chara = scene.GetControlChara()) {
+        chara->SetPosition(position);
+        chara->SetRotation({0.0f, rotationY, 0.0f});
+    }
+}
+
 engine::Routine EnterMap(kxCScene& scene, InitLoopArg& arg, bool& cameraSet, bool& rideFadedOut) {
     const bool resume = arg.ResumeFlag;
     if (resume && arg.FieldShip) kx_mapinfo::WorldMapMode = 1;
@@ -341,6 +348,8 @@ engine::Routine EnterMap(kxCScene& scene, InitLoopArg& arg, bool& cameraSet, boo
     float rotation = arg.RotationY;
     scene.SetSnowLevel(arg.MapSnowLevel);
     if (arg.InteriorFlag) {
+        // Going in keeps where the player and the camera stand as the way back out: the place outside that was saved.
+        PlaceControlChara(scene, position, rotation);
         if (const Ref<CCameraControl> camera = scene.GetActiveCamera()) {
             camera->SetPos(arg.InteriorCameraPos);
             camera->SetRef(arg.InteriorCameraRef);
@@ -351,12 +360,7 @@ engine::Routine EnterMap(kxCScene& scene, InitLoopArg& arg, bool& cameraSet, boo
         position = arg.InteriorPosition;
         rotation = arg.InteriorRotationY;
     }
-    if (!arg.FieldShip) {
-        if (const Ref<CCharacter2> chara = scene.GetControlChara()) {
-            chara->SetPosition(position);
-            chara->SetRotation({0.0f, rotation, 0.0f});
-        }
-    }
+    if (!arg.FieldShip) PlaceControlChara(scene, position, rotation);
     if (withOldMap) scene.SetNowSubMapNo(suspend.NowSubMapNo);
     (void)cameraSet;
     (void)rideFadedOut;
