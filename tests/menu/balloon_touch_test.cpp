@@ -7,7 +7,8 @@ namespace kx {
 namespace {
 
 // Between the reeve's two pots in the town, each offers a balloon: the nearer is the one a tap anywhere presses, and
-// the farther one lies over the camera's drag area.
+// the farther one lies over the field itself, clear of the pad (the well's roof keeps the camera close here, so the
+// balloons stand low on the screen).
 class BalloonTouch : public ::testing::Test {
 protected:
     explicit BalloonTouch(int width = engine::screen::kDefaultWidth, int height = engine::screen::kDefaultHeight)
@@ -28,7 +29,7 @@ protected:
 TEST_F(BalloonTouch, ATapOnABalloonPressesThatBalloon) {
     ASSERT_TRUE(control->IsDisplay(0) && control->IsDisplay(1));
     const Vec2 farther = field.Locate("OtherNormal1");
-    ASSERT_LT(farther.y, engine::screen::Height() * 0.5f) << "over the drag area";
+    ASSERT_LT(farther.y, field.Locate("VirtualPad(Clone)").y - 150.0f) << "clear of the pad";
     field.Tap(farther);
     field.Step(10);
     EXPECT_EQ(control->pressIndex, 1);
