@@ -14,7 +14,9 @@ protected:
     explicit BalloonTouch(int width = engine::screen::kDefaultWidth, int height = engine::screen::kDefaultHeight)
         : size(width, height) {
         field.Step(10);
-        for (const Vec2 to : {Vec2(0, 200), Vec2(-90, 60), Vec2(-40, -110), Vec2(-73, -205)}) field.WalkTo(to.x, to.y);
+        // Clear of the well, whose roof would lower the camera for the rest of the walk.
+        for (const Vec2 to : {Vec2(-90, 200), Vec2(-90, 60), Vec2(-40, -110), Vec2(-73, -205)})
+            field.WalkTo(to.x, to.y);
         field.Step(10);
     }
 
