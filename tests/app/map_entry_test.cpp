@@ -3,6 +3,7 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/scene/object.hpp"
 #include "event/scene_event_data.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/map/kx_mapjump.hpp"
@@ -10,6 +11,7 @@
 #include "field/map/map_parts.hpp"
 #include "field/map/map_piece.hpp"
 #include "field/object/gimmick/treasure_manager.hpp"
+#include "port/conversion.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
@@ -30,6 +32,16 @@ float LidOfTheTownsChest() {
     return chest ? chest->SearchPiece("ibox_f-m")->GetRotation().x : 99.0f;
 }
 
+// How far the front of the town chest's lid stands above its hinge, as drawn: about 14.5 open, 0 shut.
+float DrawnRiseOfTheTownsLid() {
+    const auto map = kx_main::GetActiveScene()->GetMainMap();
+    const auto chest = map ? map->GetPlaceParts("chest") : nullptr;
+    const auto node = chest ? chest->SearchPiece("ibox_f-m")->stageNode : nullptr;
+    if (!node) return -99.0f;
+    const Vec3 hinge = node->ToWorld(Vec3()), front = node->ToWorld(Conversion::KX3ToStagePos({0.0f, 0.0f, 16.0f}));
+    return Conversion::ToKX3PosY(front.y - hinge.y);
+}
+
 CTreasure::STATUS StatusOfTheTownsChest() {
     for (const CTreasure& treasure : ScriptFunc::GetTreasureManager().treasure_list) {
         if (treasure.admin_id == "m01-1") return treasure.status;
@@ -48,6 +60,7 @@ TEST(MapEntry, AnEmptiedChestStandsOpenInTheTownOnTheWayIn) {
     field.Step(2);
 
     EXPECT_FLOAT_EQ(LidOfTheTownsChest(), -2.0f) << "the lid stands open";
+    EXPECT_NEAR(DrawnRiseOfTheTownsLid(), 14.5f, 0.5f) << "and is drawn so";
     EXPECT_EQ(StatusOfTheTownsChest(), CTreasure::STATUS::STATUS_OPENBOX);
 }
 
@@ -91,6 +104,16 @@ TEST(ChestTouch, ATapOnTheTownsOfferedChestOpensItsOwnTreasure) {
     field.Step(5);
     EXPECT_FALSE(AChestIsOffered()) << "an opened chest is offered no more";
     test::TakeErrorText();
+}
+
+// The sample's own chest event turns the lid as the player watches, and it stays drawn open.
+TEST(ChestTouch, TheSamplesChestIsDrawnOpenOnceItsEventHasOpenedIt) {
+    test::TestField field{"m01"};
+    EXPECT_NEAR(DrawnRiseOfTheTownsLid(), 0.0f, 0.5f) << "shut at first";
+    field.Play(
+        "walk-to -58 380\nwait 10\ntap 320 300\nuntil event == 800 30\nwait 30\ntap 320 500\n"
+        "until event == -1 100\nwait 5\n");
+    EXPECT_NEAR(DrawnRiseOfTheTownsLid(), 14.5f, 0.5f);
 }
 
 }  // namespace
