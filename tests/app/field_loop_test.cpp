@@ -12,8 +12,10 @@
 #include "event/ev_boot.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
+#include "field/chara/navi_win.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
+#include "menu/field/field_gui_manager.hpp"
 #include "port/records.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
@@ -229,6 +231,24 @@ TEST_F(FieldLoop, ARandomBattleIsNoEventBattleAndStopsTheClock) {
     scene.TimeStep(1.0f);
     EXPECT_EQ(scene.GetTime(), before);
     test::TakeErrorText();  // the battle screen is not authored yet
+}
+
+// While the hero takes up a pot, what the navigator does stops the player, and the top panel is put away.
+TEST_F(FieldLoop, TheTopPanelHidesWhileAPotIsTakenUp) {
+    const auto topPanelHidden = [] {
+        const int bit = 1 << static_cast<int>(FieldGUIManager::HideRequestPatturn::HideTopPanel);
+        return (FieldGUIManager::Get()->hideRequestBits() & bit) != 0;
+    };
+    scene.GetControlChara()->SetPosition({-62.0f, 0.0f, -180.0f});
+    field.WalkTo(-62.0f, -206.0f, 120);  // before the pot by the reeve's door
+    field.Step(10);
+    EXPECT_FALSE(topPanelHidden());
+    field.TapOn("AnyTouch");
+    ASSERT_TRUE(field.StepUntil([] { return cNaviWin::navi_use != 0; }, 30)) << "the pot is taken up";
+    field.Step(1);
+    EXPECT_TRUE(topPanelHidden()) << "use " << cNaviWin::navi_use;
+    field.Step(30);
+    EXPECT_TRUE(topPanelHidden()) << "still, use " << cNaviWin::navi_use;
 }
 
 }  // namespace

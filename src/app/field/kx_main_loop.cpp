@@ -195,10 +195,10 @@ void SendHideRequests(kxCScene& scene, FieldGUIManager& ui) {
         if (npc && npc->IsVisibleNPCTalkButton() && !npc->IsVisibleUI()) request(HRP::TalkNPC, true);
     }
     switch (GetMainCtrlMode()) {
-        case CM::CM_TAKA: request(HRP::HideTopPanel, worldview_2::IsBirdInOut() || cNaviWin::IsNaviStop()); break;
+        case CM::CM_TAKA: request(HRP::HideTopPanel, worldview_2::IsBirdInOut() || cNaviWin::IsNaviWinActStop()); break;
         case CM::CM_PAD:
         case CM::CM_FENNIK:
-        case CM::CM_SHIP: request(HRP::HideTopPanel, cNaviWin::IsNaviStop()); break;
+        case CM::CM_SHIP: request(HRP::HideTopPanel, cNaviWin::IsNaviWinActStop()); break;
         default: request(HRP::HideTopPanel, true); break;
     }
     ui.FlushRequest();

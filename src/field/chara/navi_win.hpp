@@ -154,8 +154,8 @@ void Destroy();
 int UpdatePartyTalk(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events, int chk_move,
                     int use);
 
-/// The navigator is stopped: it offers nothing while an event or a special action holds it.
-bool IsNaviStop();
+/// What the navigator is doing now stops the player: a use other than none, the watering can and a push under way.
+bool IsNaviWinActStop();
 
 }  // namespace cNaviWin
 

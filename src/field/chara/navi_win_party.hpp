@@ -27,8 +27,6 @@ BalloonState& balloonState();
 void SetNaviWinOutSideFlg(int n, bool outside);
 /// With `balloon` the press of the pressed balloon's window, otherwise that of the navigation window's OK.
 bool GetNaviWinPress(bool balloon);
-/// What the navigator is doing now stops the player.
-bool IsNaviWinActStop();
 
 // The balloons over the members who may talk in party talk. UpdatePartyTalk runs them in each frame.
 
