@@ -6,7 +6,6 @@
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
-#include "title/title_ui.hpp"
 
 namespace kx {
 namespace {
@@ -23,20 +22,6 @@ void RunEvent(int eventNo) {
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
 }
 
-void ResumeFromTheTitle(test::TestField& field) {
-    const auto status = [] {
-        const auto screen = StateFlowBaseTemplate<iTitleUI, eTitleUIStatus>::Get();
-        return screen ? screen->CurrentStatus() : eTitleUIStatus::None;
-    };
-    ASSERT_TRUE(field.StepUntil([&] { return status() == eTitleUIStatus::UpdateTitle; }, 1200));
-    field.TapOn("TapHolder/TapToStart");
-    ASSERT_TRUE(field.StepUntil([&] { return status() == eTitleUIStatus::UpdateTopMenu; }, 300));
-    field.Step(10);
-    field.TapOn("Menu/AutoSave");
-    field.Step(40);
-    field.TapOn("Left");
-}
-
 // The reeve's door, out of a game that was saved inside her house, leads back to where the hero went in: the step
 // before her door, not the town's gate.
 TEST(InteriorResume, TheWayOutOfAHouseResumedInsideIsWhereTheHeroWentIn) {
@@ -51,7 +36,7 @@ TEST(InteriorResume, TheWayOutOfAHouseResumedInsideIsWhereTheHeroWentIn) {
     RunEvent(kSaveAndQuit);
     ASSERT_TRUE(field.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::TITLE; }, 120));
     test::TakeErrorText();
-    ResumeFromTheTitle(field);
+    ASSERT_TRUE(field.ResumeSavedJourney());
     ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowInterior() == "m01i01" && Walking(); }, 900));
     field.Step(30);  // the resume's own event
     ASSERT_TRUE(field.StepUntil(Walking, 60));

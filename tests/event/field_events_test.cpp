@@ -9,7 +9,6 @@
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
-#include "title/title_ui.hpp"
 
 namespace kx {
 namespace {
@@ -76,18 +75,7 @@ TEST_F(FieldEvents, AChestOpenedBeforeAnAutoSaveStaysOpenInTheResumedGame) {
     ASSERT_TRUE(field.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::TITLE; }, 60));
     test::TakeErrorText();
 
-    // On from the title's button for the journey saved on the road.
-    const auto status = [] {
-        const auto screen = StateFlowBaseTemplate<iTitleUI, eTitleUIStatus>::Get();
-        return screen ? screen->CurrentStatus() : eTitleUIStatus::None;
-    };
-    ASSERT_TRUE(field.StepUntil([&] { return status() == eTitleUIStatus::UpdateTitle; }, 1200));
-    field.TapOn("TapHolder/TapToStart");
-    ASSERT_TRUE(field.StepUntil([&] { return status() == eTitleUIStatus::UpdateTopMenu; }, 300));
-    field.Step(10);
-    field.TapOn("Menu/AutoSave");
-    field.Step(40);
-    field.TapOn("Left");
+    ASSERT_TRUE(field.ResumeSavedJourney());
     ASSERT_TRUE(field.StepUntil([&] { return Flag(kResumes) == resumes + 1; }, 900))
         << "the resume runs the event it was given";
     EXPECT_NEAR(Flag(kResumedX) - kPlaceOffset, saved.x, 1.0f);

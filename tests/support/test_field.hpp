@@ -14,6 +14,10 @@ namespace kx::test {
 class TestField : public TestEngine {
 public:
     explicit TestField(std::string mapName, int eventNo = 0, std::initializer_list<std::string_view> sets = {});
+
+    /// Once the game is back on the title: taps on with the journey saved on the road, up to the yes that resumes
+    /// it. False if the title's screens did not come.
+    bool ResumeSavedJourney();
 };
 
 }  // namespace kx::test
