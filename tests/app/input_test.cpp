@@ -1,9 +1,13 @@
+#include "app/field/kx_main.hpp"
 #include "app/input/flick_area.hpp"
 #include "app/input/game_pad.hpp"
 #include "app/input/pad_control.hpp"
 #include "app/input/physical_button_manager.hpp"
 #include "app/input/touch_receivers.hpp"
+#include "app/input/virtual_pad_center_button.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
 #include "engine/host/device.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
@@ -212,6 +216,44 @@ void DragTheTownsPad(int width, int height, float scale) {
 TEST(FieldPad, ADragOnTheTownsPadSteersByItsDistanceFromThePadsMiddle) { DragTheTownsPad(640, 960, 1.0f); }
 
 TEST(FieldPad, ThePadSteersOnALandscapeScreen) { DragTheTownsPad(1280, 720, 0.75f); }
+
+// A balloon on offer through a fade to black, as on arriving, lights the pad's centre again once the picture is back,
+// and a tap there presses it.
+TEST(FieldPad, TheCentreLightsAgainForABalloonStillOfferedAfterAFade) {
+    constexpr int kNoStartEvent = 9'999;
+    test::TestField field{"m01", kNoStartEvent};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
+    ASSERT_TRUE(pad);
+    const Link<VirtualPadCenterButton> centre = pad->object().GetInTree<VirtualPadCenterButton>();
+    ASSERT_TRUE(centre);
+    using enum VirtualPadCenterButton::AnimeState;
+
+    // Up against the reeve's door, which offers itself.
+    scene.GetControlChara()->SetPosition({0.0f, 0.0f, -192.0f});
+    field.Step(10);
+    field.WalkTo(0.0f, -241.0f, 120);
+    field.Step(10);
+    ASSERT_EQ(centre->lastState, Flashing);
+
+    scene.FadeOut(4, 0.0f, 0.0f, 0.0f, false);
+    ASSERT_TRUE(field.StepUntil([] { return engine::UICamera::IsFadeBlockInput(); }, 30));
+    field.Step(10);
+    EXPECT_NE(centre->lastState, Flashing) << "nothing to tap in the dark";
+
+    scene.FadeIn(4);
+    ASSERT_TRUE(field.StepUntil([] { return !engine::UICamera::IsFadeBlockInput(); }, 30));
+    field.Step(10);
+    EXPECT_EQ(centre->lastState, Flashing);
+    const auto middle = engine::UICamera::ScreenPointOf(pad->object().position(), pad->object().layer);
+    ASSERT_TRUE(middle);
+    field.Tap({middle->x, static_cast<float>(engine::screen::Height()) - middle->y});
+    field.Step(2);
+    EXPECT_EQ(engine::UICamera::GetSystemBlockStatus(),
+              1 << static_cast<int>(engine::UICamera::SystemBlock::TouchBalloon))
+        << "the door's balloon is pressed";
+    test::TakeErrorText();
+}
 
 }  // namespace
 }  // namespace kx

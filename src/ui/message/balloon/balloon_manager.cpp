@@ -2,6 +2,7 @@
 
 #include "app/input/touch_receivers.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "port/debug.hpp"
 #include "ui/message/balloon/talk_balloon_control.hpp"
@@ -81,7 +82,9 @@ void BalloonManager::OnUpdate() {
         if (const auto pad = FieldGUIManager::GUIPad())
             pad->SetActiveBaseCenter(sw, VirtualPadDir8::ActiveBit::AnyTouch);
     }
-    lastInScr = sw;
+    // The pad drops every cause of its lit centre while a fade holds input back, so what it was last told is gone: a
+    // balloon still on offer when the picture comes back must light it again.
+    lastInScr = sw && !engine::UICamera::IsFadeBlockInput();
     if (const auto anyTouch = FieldGUIManager::GUIAnyTouch())
         anyTouch->EnableAnyTouchInput(sw, AnyTouchInput::TouchType::Balloon);
 }
