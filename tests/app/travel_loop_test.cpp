@@ -329,6 +329,8 @@ TEST_F(TravelLoop, TheLeaderTurnsAndRunsToTheGangplankWhileTheFieldFadesAndThenT
 // Larkmead Bay, off the Downs' east shore: the ship lies at the ferry quay, and the Reeve's steps up the coast lead
 // into Larkmead. On the Downs' grid, whose origin is the island's middle; the sea's lies 10000 west and 6000 south.
 constexpr Vec3 kQuay{8450.0f, 0.0f, -170.0f}, kReevesSteps{8160.0f, 0.0f, 4480.0f};
+// In Larkmead: where the brook from the Reeve's steps comes in.
+constexpr Vec3 kLanternSteps{-460.0f, 0.0f, 130.0f};
 
 Vec3 AtSea(Vec3 onTheDowns) {
     Vec3 world;
@@ -441,6 +443,8 @@ TEST_F(TravelLoopAtSea, ThePartyBoardsAtTheQuaySailsUpTheCoastAndGoesAshoreAtThe
         [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
     field.Step(30);
     EXPECT_EQ(scene.FadeInOut->GetFadeColor().a, 0) << "the town's arrival event brings the picture back";
+    EXPECT_LT(Horizontal(scene.GetControlChara()->GetPosition(), kLanternSteps), 40.0f)
+        << "up from the water at the lantern steps, not inside the gate";
     ExpectTheWalkingDisplay();
     ExpectTheCameraBehind(scene);
     ExpectToWalk();
