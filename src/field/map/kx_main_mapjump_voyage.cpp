@@ -105,6 +105,14 @@ void AimCamera(kxCScene& scene, Vec3 player, Vec3 offset) {
     camera->Step(-1.0f);
 }
 
+/// A map that is reached by sea may hold a point of the landing's own name where those who come ashore stand, such as
+/// steps up from the water; without one they stand at its start.
+void StepAshoreAtTheMaps(kxCScene& scene, std::string_view landing) {
+    const auto map = scene.GetLightingMap();
+    const auto point = map ? field_sub::search_function_samename(map->FuncPointMngr, FP_TYPE::POS, landing) : nullptr;
+    if (point) PutPlayer(scene, point->GetWorldPosition0(), point->GetRotation());
+}
+
 /// A landing on a map puts the party at the map's start, but the camera still looks from where the ship's or the
 /// bird's camera stood, far off in another world: the follow camera would settle on whatever side of the leader that
 /// lies, often in front of him and inside the scenery. It starts behind him instead; a start event that wants its own
@@ -237,7 +245,8 @@ engine::Routine MapJumpSeaToField_2(Link<kxCScene> scene) {
 }
 
 engine::Routine MapJumpSeaToSubMap_2(Link<kxCScene> scene) {
-    const std::string target = After(kShipLanding, ship_ctrl2::GetShipMapjumpMapNo_2().value_or(""));
+    const std::string landing = ship_ctrl2::GetShipMapjumpMapNo_2().value_or("");
+    const std::string target = After(kShipLanding, landing);
     MapCheck check;
     co_yield check.Run(target, false);
     if (!check.passed()) co_return;
@@ -249,6 +258,7 @@ engine::Routine MapJumpSeaToSubMap_2(Link<kxCScene> scene) {
     co_yield KxMapJump(scene, target, false, true);
     ship_func_name = target;
     _common_jump_func(*scene);
+    StepAshoreAtTheMaps(*scene, landing);
     RefreshFieldUi();
     co_yield kx_main::MapjumpAutoSave(eAutoSaveType::MapJumpFromShip, kStartEvent, kx_mapjump::GetNowMapName());
     kx_main::EndLoadingThread();
