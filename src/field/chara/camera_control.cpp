@@ -83,6 +83,15 @@ void CCameraControl::LoadSuspendData(const CSuspendData::CameraInfo& info) {
     Param.height_offset = control_height = info.hOfs;
 }
 
+void CCameraControl::PlaceKeepingHeight(Vec3 position, Vec3 target) {
+    SetPos(position);
+    SetRef(target);
+    // The control step puts the camera at the height of its horizontal distance plus these two.
+    const float offset =
+        position.y - target.y - sample_height - Param.CalcDistHeight(HorizontalLength(target - position));
+    Param.height_offset = control_height = offset;
+}
+
 int CCameraControl::MoveCamera(const CPadControl* pad, Vec3 rotation, COL_SELECT select, STAGE_COL_FLAG flag) {
     Control control;
     if (pad) {

@@ -112,6 +112,9 @@ public:
     /// With the flag, the distances close in on 0.7 of the default minimum; without, they go back to the defaults.
     void ActiveDistControl(bool special);
     void ResetControlHeight() { control_height = DefParam.height_offset; }
+    /// Puts the camera at a place and takes the height it stands at there as the one to keep, so that the next
+    /// control step does not pull it to a height that belonged somewhere else (a room's ceiling, say).
+    void PlaceKeepingHeight(Vec3 position, Vec3 target);
     /// The heights come from the parameters.
     void SetHeight(float /*height*/) override {}
 

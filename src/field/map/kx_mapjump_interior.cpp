@@ -87,10 +87,8 @@ void ExitInterior(kxCScene& scene, bool loadSound) {
         player->SetRotation(OldRot());
         player->Step(1.0f);
     }
-    if (const auto camera = scene.GetActiveCamera()) {
-        camera->SetPos(OldCamPos());
-        camera->SetRef(OldCamRef());
-    }
+    // Back where it stood, at the height it had there, not the room's.
+    if (const auto camera = scene.GetActiveCamera()) camera->PlaceKeepingHeight(OldCamPos(), OldCamRef());
     SwitchTo(scene, MAIN_MAP_ID_VAL());
     if (loadSound) kx_sound::KxSoundLoad(scene, scene.GetNowMapNo(), -1);
     if (!state().now_battle_jump) {

@@ -268,6 +268,30 @@ TEST(CameraCollision, StaysAboveTheGroundAndBelowCeilings) {
     EXPECT_EQ(camera.control_height, camera.GetParam().height_offset);
 }
 
+// A ceiling lowers the height the camera keeps; a camera put back outside keeps the height it is put at instead.
+TEST(CameraCollision, ACameraPutBackAfterACeilingKeepsItsHeight) {
+    for (const bool keep : {false, true}) {
+        // A low roof over the camera's first place only.
+        Terrain().Quad({-50, 19, 100}, {50, 19, 100}, {50, 19, 140}, {-50, 19, 140}).Build();
+        CCameraControl camera = Watching({0, 0, 0}, {0, 0, 120});
+        camera.MoveCamera(CCameraControl::Control{}, Vec3(0.0f), kCamera, kFlag);
+        ASSERT_NEAR(camera.GetNextPos().y, 9.0f, 1e-3f);
+
+        if (keep) {
+            camera.PlaceKeepingHeight({0, 50, -120}, {0, 0, 0});
+        } else {
+            camera.SetPos({0, 50, -120});
+            camera.SetRef({0, 0, 0});
+        }
+        for (int i = 0; i < 30; ++i) camera.MoveCamera(CCameraControl::Control{}, Vec3(0.0f), kCamera, kFlag);
+        if (keep) {
+            EXPECT_NEAR(camera.GetNextPos().y, 50.0f, 1e-3f);
+        } else {
+            EXPECT_LT(camera.GetNextPos().y, 20.0f);
+        }
+    }
+}
+
 TEST(MoveRecorder, KeepsPlacesMoreThanFortyApart) {
     CMoveRecorder recorder;
     float x = 0, y = 0, z = 0;

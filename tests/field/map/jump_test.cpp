@@ -50,7 +50,9 @@ TEST_F(MapJump, APartStandsWhereItsNodeIsAndTakesItsColliderWithIt) {
 TEST_F(MapJump, AnInteriorIsEnteredAtItsDoorAndLeftAsItWasEntered) {
     ASSERT_TRUE(Jump("m01"));
     EXPECT_EQ(player->GetPosition(), Vec3(0, 0, 400));
-    scene.GetActiveCamera()->SetPos({1, 2, 3});
+    CCameraControl& camera = *scene.GetActiveCamera();
+    camera.SetPos({1, 2, 3});
+    const Vec3 outsideRef = camera.GetRef();
 
     ASSERT_TRUE(game.Finish(kx_main_mapjump::GotoInteriorKX(&scene, "m01i01")));
     EXPECT_EQ(player->GetPosition(), Vec3(98, 0, 94));
@@ -58,10 +60,16 @@ TEST_F(MapJump, AnInteriorIsEnteredAtItsDoorAndLeftAsItWasEntered) {
     EXPECT_EQ(scene.GetMainMapID(), 27);
     EXPECT_EQ(kx_mapjump::GetNowScriptPath(), "map/m01/m01i01.stb");
 
-    scene.GetActiveCamera()->SetPos({});
+    // The room's ceiling lowers the height the camera keeps; outside again it keeps the height it stands at.
+    camera.SetPos({});
+    camera.GetParam().height_offset = camera.control_height = -15.0f;
     kx_mapjump::ExitInterior(scene, false);
     EXPECT_EQ(player->GetPosition(), Vec3(0, 0, 400));
-    EXPECT_EQ(scene.GetActiveCamera()->GetPos(), Vec3(1, 2, 3));
+    EXPECT_EQ(camera.GetPos(), Vec3(1, 2, 3));
+    const CameraParam& param = camera.GetParam();
+    const float distance = glm::length(glm::vec2(outsideRef.x - 1, outsideRef.z - 3));
+    EXPECT_NEAR(param.height_offset, 2 - outsideRef.y - param.CalcDistHeight(distance) - camera.sample_height, 1e-3f);
+    EXPECT_EQ(camera.control_height, param.height_offset);
     EXPECT_EQ(scene.GetMainMapName(), "m01");
     EXPECT_EQ(kx_mapjump::GetNowScriptPath(), "map/m01/m01.stb");
 }
