@@ -76,7 +76,8 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
         {"the gate's lintel", {0, 80, 580}, {0, 80, 520}},
         {"the gate's roof", {0, 130, 520}, {0, 90, 520}},
         {"an oak's crown", {150, 80, 220}, {150, 80, 90}},
-        {"the stall's awning", {-112, 90, -128}, {-112, 50, -128}},
+        {"the air over the stall, from above", {-112, 170, -128}, {-112, 120, -128}},
+        {"the air over the stall, from the lane", {-40, 90, -128}, {-112, 90, -128}},
     };
     for (const Case& top : tops) {
         EXPECT_TRUE(meets(COL_SELECT::CAMERA, top.from, top.to)) << top.what;
