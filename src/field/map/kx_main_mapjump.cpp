@@ -138,6 +138,22 @@ void ResetCameras(kxCScene& scene) {
     }
 }
 
+// The map's start can lie far from where the player stood, as when a dungeon's way out leads to a block on the far
+// side of the world. The field camera keeps its view of him and moves with him, instead of looking on from the old
+// place: an arrival event holds the camera where it is, and the blocks around it were never loaded.
+void CarryCamera(kxCScene& scene, Vec3 from) {
+    const auto player = scene.GetControlChara();
+    const auto camera = scene.GetCamera(CameraID::MAIN);
+    if (!player || !camera) return;
+    const Vec3 shift = player->GetPosition() - from;
+    const Vec3 ref = camera->GetRef() + shift;
+    camera->SetPos(camera->GetPos() + shift);
+    camera->SetRef(ref);
+    camera->SetOldRef(ref);
+    // Drawn from the new place at once, also while an event holds the camera and nothing steps it.
+    camera->CreatePose();
+}
+
 }  // namespace
 
 int GetOldMapNo() { return kxOldMapNo; }
@@ -189,6 +205,7 @@ engine::Routine KxMapJump(Link<kxCScene> scene, std::string mapName, bool loadFl
     ResetTorch(*scene);
     kx_mainchara::MainChrFennikCtrl(*scene);
     ResetCameras(*scene);
+    CarryCamera(*scene, oldPosition);
     file::ClearReadBG();
     ResourceUnloader::CallDirect();
     App::assetManager().SetLoadThreadPrio(ThreadPriority::BelowNormal);

@@ -221,6 +221,27 @@ TEST(WorldSample, StreamsAllRoundTheIsland) {
     EXPECT_EQ(field.player->GetPosition(), Vec3(0, 0, -4180));
 }
 
+// The hollow's way out leads to a block on the far side of the Downs. The field camera comes along behind the player,
+// and is drawn from there at once: the arrival event holds it still, and nothing is loaded round the old place.
+TEST(WorldSample, TheCameraComesAlongToAFarArrival) {
+    Field field({});
+    ASSERT_TRUE(field.Jump("d02"));
+    field.player->SetPosition(0, 0, 430);
+    const Ref<CCameraControl> camera = field.scene.GetCamera(CameraID::MAIN);
+    const Vec3 behind(-60, 40, -160), eye(0, 25, 0);
+    camera->SetPos(Vec3(0, 0, 430) + behind);
+    camera->SetRef(Vec3(0, 0, 430) + eye);
+    camera->CreatePose();
+
+    ASSERT_TRUE(field.Jump("j_14"));
+    const Vec3 player = field.player->GetPosition();
+    ASSERT_EQ(player, Vec3(0, 0, -4180));
+    EXPECT_EQ(camera->GetPos(), player + behind);
+    EXPECT_EQ(camera->GetRef(), player + eye);
+    EXPECT_EQ(camera->GetNextPos(), player + behind) << "nothing left to glide over";
+    EXPECT_LT(glm::distance(camera->GetPosition(), player + behind), 0.01f) << "the view that is drawn";
+}
+
 // The way out of the town's gate: the sound is loaded before the Downs' base data are read.
 TEST(WorldSample, AChangeOfMapOntoTheDownsTakesTheSoundOfTheirArea) {
     Field field({});
