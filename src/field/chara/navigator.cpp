@@ -174,7 +174,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
             if (CheckOpenNaviWindow(i) && CmpNaviInfo(window.info, target)) {
                 window.info.pos = target.pos;
                 if (target.obj_type == eNaviObj::MAPEVENT && target.edata &&
-                    !SamePlace(target.pos, target.edata->pos)) {
+                    !SamePlace(target.pos, target.edata->matPos())) {
                     Debug::Log("Wrong pos");
                 }
             } else {
@@ -388,7 +388,7 @@ bool CmpNaviInfo(const sNaviInfo& a, const sNaviInfo& b) {
     if (a.type != b.type || a.kind != b.kind) return false;
     if (a.kind == eNaviKind::NPC) return a.npc_id == b.npc_id;
     for (const sNaviInfo* info : {&a, &b}) {
-        if (info->obj_type == eNaviObj::MAPEVENT && info->edata && !SamePlace(info->pos, info->edata->pos)) {
+        if (info->obj_type == eNaviObj::MAPEVENT && info->edata && !SamePlace(info->pos, info->edata->matPos())) {
             Debug::Log(info == &a ? "Wrong2" : "Wrong3");
             return false;
         }
@@ -401,7 +401,7 @@ bool OpenNaviWindow(const sNaviInfo& info, kxCScene& scene, int n) {
     if (!engine::HasIndex(s.NaviWinInfo, n) || s.NaviWinInfo[n].status != eNaviStatus::NONE) return false;
     sNaviWinInfo& window = s.NaviWinInfo[n];
     window.info = info;
-    if (info.obj_type == eNaviObj::MAPEVENT && info.edata && !SamePlace(info.pos, info.edata->pos)) {
+    if (info.obj_type == eNaviObj::MAPEVENT && info.edata && !SamePlace(info.pos, info.edata->matPos())) {
         Debug::Log("Wrong open");
     }
     if (info.type == eNaviType::NAVI) {

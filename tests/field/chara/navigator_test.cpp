@@ -143,6 +143,16 @@ TEST_F(Navigator, TheSameDoorFoundAgainIsRememberedAndALostOneForgotten) {
     EXPECT_EQ(cNaviWin::state().mDoorExist, 0);
 }
 
+// A point inside a placed part stands where its part does: the window found again on the next frame is the one
+// already shown, not a new one that would start its balloon over every frame.
+TEST_F(Navigator, AnEventPointFoundAgainInItsPlacedPartIsTheWindowAlreadyShown) {
+    Build("door_inn", "door", 250);
+    ASSERT_TRUE(Offered());
+    const cNaviWin::sNaviInfo shown = Window();
+    ASSERT_TRUE(shown.edata);
+    EXPECT_TRUE(cNaviWin::CmpNaviInfo(shown, shown));
+}
+
 TEST_F(Navigator, AnUnopenedChestIsOfferedAndAnOpenedOneIsNot) {
     Build("ibox_func", "t_box", 800);
     ASSERT_TRUE(Offered()) << "without a treasure record the chest counts as unopened";
