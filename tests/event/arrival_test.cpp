@@ -59,14 +59,14 @@ TEST_F(Arrival, TheArrivingEventFadesInAndTheTouchesComeBack) {
 }
 
 TEST_F(Arrival, AnArrivingEventInTheFollowingModeHasTheFieldCameraFindThePlayer) {
-    // The field camera comes along with the player, looking as far past him as it did when he left.
+    Leave(kLeaves, kFollows);
+    EXPECT_EQ(scene.GetActiveCameraID(), CameraID::MAIN);
+    EXPECT_LT(MissesThePlayerBy(), 5.0f) << "the change of map puts the field camera behind the player";
+    // Looking far past him, as an event may leave it.
     const Ref<CCameraControl> camera = scene.GetCamera(CameraID::MAIN);
     const Vec3 hero = scene.GetControlChara()->GetPosition();
     camera->SetRef(hero + Vec3(400, 25, 0));
     camera->SetPos(hero + Vec3(400, 80, -150));
-    Leave(kLeaves, kFollows);
-    EXPECT_EQ(scene.GetActiveCameraID(), CameraID::MAIN);
-    EXPECT_GT(MissesThePlayerBy(), 300.0f) << "the field camera still looks past the player";
     field.Step(20);
     ASSERT_EQ(ScriptFunc::Runner().RunningEvent(), 100);
     EXPECT_LT(MissesThePlayerBy(), 5.0f);

@@ -33,6 +33,8 @@ constexpr int kShipPoints = 100;
 constexpr float kFarthestShip = 2800.0f;
 constexpr int kMonsterStackUnits[] = {1664, 2048};
 constexpr int kMonsterTextures = 172, kMonsterSlot = 40;
+/// The field camera looks at the player this high above his feet, as his control has it follow him.
+constexpr float kLookLift = 30.0f;
 
 /// Entering these maps moves the ship to their harbour.
 struct DATA_GO_TO_TOWN {
@@ -138,18 +140,23 @@ void ResetCameras(kxCScene& scene) {
     }
 }
 
-// The map's start can lie far from where the player stood, as when a dungeon's way out leads to a block on the far
-// side of the world. The field camera keeps its view of him and moves with him, instead of looking on from the old
-// place: an arrival event holds the camera where it is, and the blocks around it were never loaded.
-void CarryCamera(kxCScene& scene, Vec3 from) {
-    const auto player = scene.GetControlChara();
+/// The field camera still stands where it stood on the map before, whose places mean nothing here, and the start can
+/// lie far from where the player left: it is put behind him at his arrival, looking the way he faces, as far off and as
+/// high as its parameters let it follow him.
+void PutCameraBehind(kxCScene& scene) {
     const auto camera = scene.GetCamera(CameraID::MAIN);
-    if (!player || !camera) return;
-    const Vec3 shift = player->GetPosition() - from;
-    const Vec3 ref = camera->GetRef() + shift;
-    camera->SetPos(camera->GetPos() + shift);
+    const auto player = scene.GetControlChara();
+    if (!camera || !player) return;
+    const CameraParam& param = camera->GetParam();
+    const float yaw = player->GetRotation().y;
+    const Vec3 ref = player->GetPosition() + Vec3(0.0f, kLookLift, 0.0f);
+    const float height = param.CalcDistHeight(param.max_dist) + param.height_offset;
+    const Vec3 pos = ref + Vec3(-std::sin(yaw) * param.max_dist, height, -std::cos(yaw) * param.max_dist);
+    camera->SetFollow(player->GetPosition(), kLookLift);
     camera->SetRef(ref);
+    camera->SetPos(pos);
     camera->SetOldRef(ref);
+    camera->CancelRotBack();
     // Drawn from the new place at once, also while an event holds the camera and nothing steps it.
     camera->CreatePose();
 }
@@ -205,7 +212,7 @@ engine::Routine KxMapJump(Link<kxCScene> scene, std::string mapName, bool loadFl
     ResetTorch(*scene);
     kx_mainchara::MainChrFennikCtrl(*scene);
     ResetCameras(*scene);
-    CarryCamera(*scene, oldPosition);
+    PutCameraBehind(*scene);
     file::ClearReadBG();
     ResourceUnloader::CallDirect();
     App::assetManager().SetLoadThreadPrio(ThreadPriority::BelowNormal);

@@ -74,6 +74,33 @@ TEST_F(MapJump, AnInteriorIsEnteredAtItsDoorAndLeftAsItWasEntered) {
     EXPECT_EQ(kx_mapjump::GetNowScriptPath(), "map/m01/m01.stb");
 }
 
+TEST_F(MapJump, TheFieldCameraLooksTheWayThePlayerFacesAtHisArrival) {
+    const auto camera = scene.GetCamera(CameraID::MAIN);
+    for (const float yaw : {0.0f, 1.2f, mg_calc::PI, -2.5f}) {
+        // Where it stood on the map before.
+        camera->SetPos({-3000, 80, 2500});
+        camera->SetRef({-3000, 30, 2400});
+        player->SetRotation(0.0f, yaw, 0.0f);
+        ASSERT_TRUE(Jump("m01"));
+
+        const Vec3 feet = player->GetPosition();
+        EXPECT_EQ(feet, Vec3(0, 0, 400));
+        EXPECT_FLOAT_EQ(player->GetRotation().y, yaw) << "the player keeps his facing";
+        EXPECT_EQ(camera->GetRef(), feet + Vec3(0, 30, 0)) << yaw;
+        EXPECT_EQ(camera->GetNextRef(), camera->GetRef()) << yaw;
+        EXPECT_EQ(camera->GetNextPos(), camera->GetPos()) << yaw;
+        const Vec3 look = camera->GetRef() - camera->GetPos();
+        const CameraParam& param = camera->GetParam();
+        EXPECT_FLOAT_EQ(-look.y, param.CalcDistHeight(param.max_dist) + param.height_offset) << yaw;
+        const glm::vec2 ahead = glm::normalize(glm::vec2(look.x, look.z));
+        EXPECT_NEAR(ahead.x, std::sin(yaw), 1e-4f) << yaw;
+        EXPECT_NEAR(ahead.y, std::cos(yaw), 1e-4f) << yaw;
+        EXPECT_NEAR(glm::length(glm::vec2(look.x, look.z)), param.max_dist, 1e-3f) << yaw;
+        EXPECT_NEAR(mg_calc::mgAngleLimit(camera->GetAngleY() - yaw + mg_calc::PI), 0.0f, 1e-4f)
+            << "the pose is built " << yaw;
+    }
+}
+
 TEST_F(MapJump, AMapThatCannotBeLoadedIsRefusedAndThePlayerStays) {
     ASSERT_TRUE(Jump("m90"));
     const auto map = scene.GetMainMap();

@@ -227,19 +227,22 @@ TEST(WorldSample, TheCameraComesAlongToAFarArrival) {
     Field field({});
     ASSERT_TRUE(field.Jump("d02"));
     field.player->SetPosition(0, 0, 430);
+    field.player->SetRotation(0, 0, 0);
     const Ref<CCameraControl> camera = field.scene.GetCamera(CameraID::MAIN);
-    const Vec3 behind(-60, 40, -160), eye(0, 25, 0);
-    camera->SetPos(Vec3(0, 0, 430) + behind);
-    camera->SetRef(Vec3(0, 0, 430) + eye);
+    camera->SetPos(Vec3(-60, 40, 270));
+    camera->SetRef(Vec3(0, 25, 430));
     camera->CreatePose();
 
     ASSERT_TRUE(field.Jump("j_14"));
     const Vec3 player = field.player->GetPosition();
     ASSERT_EQ(player, Vec3(0, 0, -4180));
-    EXPECT_EQ(camera->GetPos(), player + behind);
-    EXPECT_EQ(camera->GetRef(), player + eye);
-    EXPECT_EQ(camera->GetNextPos(), player + behind) << "nothing left to glide over";
-    EXPECT_LT(glm::distance(camera->GetPosition(), player + behind), 0.01f) << "the view that is drawn";
+    const Vec3 eye = camera->GetRef() - player;
+    EXPECT_EQ(Vec2(eye.x, eye.z), Vec2(0, 0));
+    const Vec3 behind = camera->GetPos() - player;
+    EXPECT_EQ(behind.x, 0.0f);
+    EXPECT_LT(behind.z, -100.0f) << "behind him, as he faces +z";
+    EXPECT_EQ(camera->GetNextPos(), camera->GetPos()) << "nothing left to glide over";
+    EXPECT_LT(glm::distance(camera->GetPosition(), camera->GetPos()), 0.01f) << "the view that is drawn";
 }
 
 // The way out of the town's gate: the sound is loaded before the Downs' base data are read.
