@@ -70,5 +70,25 @@ TEST_F(EventMessageWindow, ATapAnywhereEndsTheWaitInItsFrame) {
     EXPECT_FALSE(wait());
 }
 
+// The tap on a message's last page can come a frame before the script waits for it; the window then holds every other
+// touch off until it is closed, so that tap must end the wait.
+TEST_F(EventMessageWindow, ATapTheWindowTookOnItsLastPageEndsALaterWait) {
+    int retry = 0;
+    const auto wait = [&] {
+        ScriptFunc::Data().mExtFunc->Function(Code::ANY_TAP_WAIT, ScriptStack::Arguments({}), 0, retry, nullptr);
+        return retry != 0;
+    };
+    engine::Object::Create("Input", uiRoot)->Add<GameInputManager>();
+    game.WriteFile(lang_func::ConvertLanguageFilePath("event/text/event_text.pac"),
+                   test::OneMemberPack("harbour.txt", "@3\nThe tide is turning.\n"));
+    ScriptFunc::EXT_FUNC(Code::LOAD_MES, {0, 0, "event/harbour.txt"});
+    ScriptFunc::EXT_FUNC(Code::MES_MAKE, {0, 3});
+    ASSERT_TRUE(Reaches(CMessage::kFinished));
+    window().OnClickWindow();
+    game.Step(2);
+    ASSERT_GT(engine::UICamera::GetLockCount(), 0) << "the window holds the touch it took";
+    EXPECT_FALSE(wait());
+}
+
 }  // namespace
 }  // namespace kx

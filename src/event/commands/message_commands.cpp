@@ -20,6 +20,7 @@
 #include "text/message.hpp"
 #include "ui/message/entry/i_select3over_ui.hpp"
 #include "ui/message/message_window_control.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kx::ScriptExtFunctionCode {
 namespace {
@@ -214,10 +215,18 @@ void _READY_ANYWHERE_TAP(ScriptCall& call) {
     if (const auto pad = FieldGUIManager::GUIPad()) pad->SetAnywhareInputMode(on);
 }
 
+/// A touch that the message window took on its last page, a moment before the script came to wait, is the tap: the
+/// window holds every later touch off until it is closed, so no other would come.
+bool TheWindowTookTheLastTouch() {
+    const auto control = MessageWindowUtility::Control();
+    return control && control->NowStatus == MessageWindowControl::Status::End &&
+           MessageWindowUtility::GetInputResult() != MessageWindowUtility::InputResult::None;
+}
+
 /// Without a screen to touch no tap can come, so there is nothing to wait for.
 void _ANY_TAP_WAIT(ScriptCall& call) {
     const auto input = GameInputManager::Get();
-    call.WaitWhile(input && !input->IsAnywhereClick());
+    call.WaitWhile(input && !input->IsAnywhereClick() && !TheWindowTookTheLastTouch());
 }
 
 constexpr FUNCCONVTABLE kCommands[] = {
