@@ -39,6 +39,13 @@ protected:
         return false;
     }
 
+    /// Runs _ANY_TAP_WAIT once: whether it would go on waiting.
+    static bool TapWaitGoesOn() {
+        int retry = 0;
+        ScriptFunc::Data().mExtFunc->Function(Code::ANY_TAP_WAIT, ScriptStack::Arguments({}), 0, retry, nullptr);
+        return retry != 0;
+    }
+
     Ref<CMessage> message = MakeRef<CMessage>(MessageControlHandle(MessageWindowUtility::Control()));
 };
 
@@ -55,29 +62,19 @@ TEST_F(EventMessageWindow, ALoadedTextIsShownToItsEndAndAMissingNumberIsNotFound
 }
 
 TEST_F(EventMessageWindow, ATapAnywhereEndsTheWaitInItsFrame) {
-    int retry = 0;
-    const auto wait = [&] {
-        ScriptFunc::Data().mExtFunc->Function(Code::ANY_TAP_WAIT, ScriptStack::Arguments({}), 0, retry, nullptr);
-        return retry != 0;
-    };
     engine::Object::Create("Input", uiRoot)->Add<GameInputManager>();
     game.Step();
     ASSERT_TRUE(GameInputManager::Get());
-    EXPECT_TRUE(wait());
+    EXPECT_TRUE(TapWaitGoesOn());
     game.Step();
-    EXPECT_TRUE(wait());
+    EXPECT_TRUE(TapWaitGoesOn());
     game.Tap(At(100, 100));
-    EXPECT_FALSE(wait());
+    EXPECT_FALSE(TapWaitGoesOn());
 }
 
 // The tap on a message's last page can come a frame before the script waits for it; the window then holds every other
 // touch off until it is closed, so that tap must end the wait.
 TEST_F(EventMessageWindow, ATapTheWindowTookOnItsLastPageEndsALaterWait) {
-    int retry = 0;
-    const auto wait = [&] {
-        ScriptFunc::Data().mExtFunc->Function(Code::ANY_TAP_WAIT, ScriptStack::Arguments({}), 0, retry, nullptr);
-        return retry != 0;
-    };
     engine::Object::Create("Input", uiRoot)->Add<GameInputManager>();
     game.WriteFile(lang_func::ConvertLanguageFilePath("event/text/event_text.pac"),
                    test::OneMemberPack("harbour.txt", "@3\nThe tide is turning.\n"));
@@ -87,7 +84,7 @@ TEST_F(EventMessageWindow, ATapTheWindowTookOnItsLastPageEndsALaterWait) {
     window().OnClickWindow();
     game.Step(2);
     ASSERT_GT(engine::UICamera::GetLockCount(), 0) << "the window holds the touch it took";
-    EXPECT_FALSE(wait());
+    EXPECT_FALSE(TapWaitGoesOn());
 }
 
 }  // namespace
