@@ -16,7 +16,7 @@ protected:
     // Actions below 100 are spells, the others abilities; all are for battle.
     Growth() {
         for (int action = 0; action <= kLastActionRecord; ++action) {
-            kx_battle::monsterAI().actions.push_back(
+            kx_battle::monsterAI().m_pActionData.push_back(
                 {.actionType = action < 100 ? ACTION_TYPE::SPELL : ACTION_TYPE::SKILL,
                  .actionRadius = ACTION_RADIUS::BATTLE});
         }

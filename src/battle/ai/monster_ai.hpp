@@ -1,21 +1,63 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "battle/ai/action_def.hpp"
+#include "port/byte_ptr.hpp"
 
 namespace kx {
 
-/// The battle AI, which also holds the action table.
+class CMonsterParam;
+
+/// The battle AI. It also keeps the tables of the action data file, which every battle module reads through it.
 class CMonsterAI {
 public:
-    /// Record 0 for a number without a record; null while the table is not loaded.
-    const ACTION_DATA* getActionDataPtr(int idx) const {
-        if (idx < 0 || idx > kLastActionRecord) idx = 0;
-        return engine::HasIndex(actions, idx) ? &actions[idx] : nullptr;
-    }
+    static constexpr const char* kActionFileName = "btl_action_def_18.bin";
 
-    std::vector<ACTION_DATA> actions;  // by action number
+    /// Keeps the monster parameters and reads the action data file from the current folder into `buffer` (a new
+    /// array when it is null). A file that does not load leaves the tables as they were.
+    void Load(FileBytePtr buffer, CMonsterParam& monsterParam);
+    /// Builds the seven tables from the bytes of a whole action data file, named `path` in what it refuses. Reads
+    /// only inside the bytes: a table that runs past their end keeps the records that fit, a negative count is 0.
+    /// False, and the tables empty, when the bytes cannot hold the header.
+    bool BuildTables(const BytePtr& file, int size, std::string_view path);
+
+    /// The record of an action; record 0 for an identifier without one (outside 0 to 700, or past a short table).
+    /// Null while no table is loaded.
+    const ACTION_DATA* getActionDataPtr(int id) const;
+    int getActionDataCount() const { return static_cast<int>(m_pActionData.size()); }
+    /// Record 0 for an index outside the table; null while the table is empty.
+    const ACTION_DAMAGE* getDamageDataPtr(int index) const;
+    int getDamageDataCount() const { return static_cast<int>(m_pDamageData.size()); }
+    // The first record, in file order, that carries the identifier; null when none does.
+    const ACTION_EFFECT* getActionEffectDataPtr(int id) const;
+    int getActionEffectDataCount() const { return static_cast<int>(m_pActionEffectData.size()); }
+    const ACTION_SUBEFFECT* getActionSubEffectDataPtr(int id) const;
+    int getActionSubEffectDataCount() const { return static_cast<int>(m_pActionSubEffectData.size()); }
+    const ACTION_STATUS* getActionStatusDataPtr(int id) const;
+    int getActionStatusDataCount() const { return static_cast<int>(m_pActionStatusData.size()); }
+    const ACTION_SUBSTATUS* getActionSubStatusDataPtr(int id) const;
+    int getActionSubStatusDataCount() const { return static_cast<int>(m_pActionSubStatusData.size()); }
+    /// The battle constant tables; everyone reads the first.
+    std::span<const ACTION_TABLE> getActionTablePtr() const { return m_pActionTable; }
+    /// Null for an index outside the table.
+    const ACTION_TABLE* getActionTablePtr(int index) const;
+
+    /// Empties the tables.
+    void ClearTables();
+
+    // The tables, by record index. The action table's index is the action identifier, the damage table's the
+    // `ACTION_DAMAGE_E` value.
+    std::vector<ACTION_DATA> m_pActionData;
+    std::vector<ACTION_TABLE> m_pActionTable;
+    std::vector<ACTION_DAMAGE> m_pDamageData;
+    std::vector<ACTION_EFFECT> m_pActionEffectData;
+    std::vector<ACTION_SUBEFFECT> m_pActionSubEffectData;
+    std::vector<ACTION_STATUS> m_pActionStatusData;
+    std::vector<ACTION_SUBSTATUS> m_pActionSubStatusData;
+    /// The battle data's monster parameters, which live for the whole game.
+    CMonsterParam* m_pMonsterParam = nullptr;
 };
 
 }  // namespace kx
