@@ -28,7 +28,11 @@ inline constexpr int SCN_DRAWCHARA_AT_NEAROFF = 1;
 void GetCharaLightingKx(DirLights& lights, Color& ambient, bool limit);
 /// Whether that character slot gets the raised minimum on the current map.
 bool check_mainchara_light_limmit(int id);
-/// True when this alpha pass must skip the character.
+/// The alpha checks of the two character passes.
+inline constexpr int kTranslucentPass = 1, kOpaquePass = 2;
+
+/// True when this alpha pass must skip the character: in the opaque pass one whose alpha (times its fade alpha) is at
+/// least 1, in the translucent pass one below 1; always a missing character, and nothing for another check value.
 bool CheckDrawAlphaScene(const Ref<CCharacter2>& chara, SCN_ST status, int alphaCheck);
 
 }  // namespace kx::xscene

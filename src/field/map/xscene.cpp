@@ -11,7 +11,6 @@ namespace {
 constexpr float kLightShare = 0.3f, kAmbientGain = 1.8f;
 /// The least ambient light on a character: normally, and with the limit.
 constexpr float min_vol[] = {64.0f, 108.0f};
-constexpr int kOpaquePass = 1, kTranslucentPass = 2;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ bool check_mainchara_light_limmit(int id) {
 bool CheckDrawAlphaScene(const Ref<CCharacter2>& chara, SCN_ST /*status*/, int alphaCheck) {
     if (!chara) return true;
     const bool opaque = chara->GetCharaAlpha() * chara->GetFadeAlpha() >= 1.0f;
-    return alphaCheck == (opaque ? kTranslucentPass : kOpaquePass);
+    return alphaCheck == (opaque ? kOpaquePass : kTranslucentPass);
 }
 
 }  // namespace kx::xscene

@@ -1,6 +1,7 @@
 #include "field/map/map.hpp"
 
 #include "app/scene/xscene.hpp"
+#include "chara/character2.hpp"
 #include "engine/host/files.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/map/kx_mapinfo.hpp"
@@ -108,6 +109,18 @@ TEST(MapLighting, CharactersGetAFloorAndACap) {
     Color ambient{10, 50, 90, 128};
     xscene::GetCharaLightingKx(lights, ambient, false);
     EXPECT_EQ(ambient, (Color{64, 128, 128, 128}));
+}
+
+TEST(MapLighting, TheAlphaChecksNameTheirPasses) {
+    static_assert(xscene::kOpaquePass == 2 && xscene::kTranslucentPass == 1);
+    const auto opaque = MakeRef<CCharacter2>(), faded = MakeRef<CCharacter2>();
+    faded->SetCharaAlpha(0.5f);
+    EXPECT_TRUE(xscene::CheckDrawAlphaScene(opaque, {}, xscene::kOpaquePass));
+    EXPECT_FALSE(xscene::CheckDrawAlphaScene(opaque, {}, xscene::kTranslucentPass));
+    EXPECT_TRUE(xscene::CheckDrawAlphaScene(faded, {}, xscene::kTranslucentPass));
+    EXPECT_FALSE(xscene::CheckDrawAlphaScene(faded, {}, xscene::kOpaquePass));
+    EXPECT_FALSE(xscene::CheckDrawAlphaScene(opaque, {}, 0));
+    EXPECT_TRUE(xscene::CheckDrawAlphaScene({}, {}, 0));
 }
 
 TEST(MapObjectAnime, MovesByBoundedStepsAndFreesItself) {
