@@ -159,6 +159,21 @@ TEST_F(Widgets, ATiledCentreCutsItsLastTile) {
     EXPECT_FLOAT_EQ(quads.verts[28].x, 1);
 }
 
+TEST_F(Widgets, ATiledSpriteWithoutATextureStillMakesItsBorderCells) {
+    const auto tiled = ui_tools::AddChild(*root, "Tiled")->Add<UITiledAndSlicedSprite>();
+    tiled->atlas = frame->atlas;
+    tiled->spriteName = "window";
+    tiled->object().set_localScale({102, 72, 1});
+    const Ref<Texture> texture = std::exchange(tiled->atlas->texture, nullptr);
+    UIGeometry quads;
+    tiled->OnFill(quads);
+    tiled->atlas->texture = texture;
+    ASSERT_EQ(Count(quads.verts), 8 * 4);
+    for (const Vec2 uv : quads.uvs) EXPECT_EQ(uv, Vec2(0.0f));
+    EXPECT_EQ(quads.verts.front(), Vec3(0.0f));
+    EXPECT_EQ(quads.verts.back(), Vec3(1.0f, -1.0f, 0.0f));
+}
+
 // A window's copy goes onto its parent's layer, but a backdrop that its template puts behind the UI stays there, with
 // what hangs on it.
 TEST_F(Widgets, ACopyKeepsTheLayerOfAPartThatNamesItsOwn) {

@@ -14,8 +14,9 @@ constexpr Vec2 kDown(1.0f, -1.0f);
 void UITiledAndSlicedSprite::OnFill(engine::UIGeometry& geometry) const {
     const engine::UIAtlas::Sprite* entry = sprite();
     if (!entry || entry->inner == entry->outer) return engine::UISlicedSprite::OnFill(geometry);
+    if (!mainTexture()) return FillUntextured(geometry);
     const Vec3 scale = object().localScale();
-    if (!(scale.x > 0.0f && scale.y > 0.0f) || !mainTexture()) return;
+    if (!(scale.x > 0.0f && scale.y > 0.0f)) return;
 
     const auto [first, last] = borders();
     const Vec2 size = glm::max(first + last, 1.0f);
@@ -26,12 +27,24 @@ void UITiledAndSlicedSprite::OnFill(engine::UIGeometry& geometry) const {
     if (fillCenter()) FillInner(geometry, corners[1], corners[2]);
 }
 
+void UITiledAndSlicedSprite::FillUntextured(engine::UIGeometry& geometry) const {
+    // The border cells still stand, on the widget's diagonal and without texture coordinates; the centre is not tiled.
+    const Corners corners{Vec2(0.0f), Vec2(0.0f), kDown, kDown};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (column == 1 && row == 1) continue;
+            geometry.AddQuad({corners[column].x, corners[row].y}, {corners[column + 1].x, corners[row + 1].y},
+                             Vec2(0.0f), Vec2(0.0f), color);
+        }
+    }
+}
+
 void UITiledAndSlicedSprite::FillInner(engine::UIGeometry& geometry, Vec2 topLeft, Vec2 bottomRight) const {
     const Rect& inner = sprite()->inner;
     Vec2 tile = glm::abs(Vec2(inner.width, inner.height) / Vec2(object().localScale())) * atlas->pixelSize;
     if (!(tile.x >= kSmallestTile && tile.y >= kSmallestTile)) {
         tile = Vec2(kSmallestTile);
-        Debug::LogWarning("The tiled sprite (", object().name, ") is too small.\nConsider using a bigger one.");
+        Debug::LogWarning("The tiled sprite (", object().path(), ") is too small.\nConsider using a bigger one.");
     }
 
     const Corners uv = uvCorners();

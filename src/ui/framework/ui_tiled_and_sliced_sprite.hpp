@@ -11,6 +11,7 @@ public:
     void OnFill(engine::UIGeometry& geometry) const override;
 
 private:
+    void FillUntextured(engine::UIGeometry& geometry) const;
     void FillInner(engine::UIGeometry& geometry, Vec2 topLeft, Vec2 bottomRight) const;
 };
 
