@@ -8,6 +8,7 @@
 #include "app/mloop.hpp"
 #include "app/ux_root.hpp"
 #include "engine/scene/object.hpp"
+#include "port/mg_def.hpp"
 #include "port/types.hpp"
 
 namespace engine::scene {
@@ -26,7 +27,6 @@ class EventScript;
 class GarbageCollectManager;
 class StageMain;
 class TpaBuilder;
-enum class eFRAMERATE;
 
 /// The one component through which the engine drives the game. It sits in the boot scene and outlives every scene load.
 class App : public engine::Component {
@@ -56,7 +56,8 @@ public:
     static inline int instanceCount = 0;
     static inline bool isLoadResidentUIEnd = false;
     static inline int FixedFrameRate = 0;
-    static inline eFRAMERATE FrameRate60{};
+    /// The rate that `SetFixedFrame` sets, from the start: what divides by it may run before the application does.
+    static inline eFRAMERATE FrameRate60 = eFRAMERATE::FRMRATE_30;
 
     static void Describe(engine::Class<App>& c);
 

@@ -22,6 +22,8 @@ using test::TestGame;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+TEST(AppFrameRate, IsTheGamesRateBeforeTheApplicationStarts) { EXPECT_EQ(App::FrameRate60, eFRAMERATE::FRMRATE_30); }
+
 TEST(GameDeltaFrame, TurnsEngineFramesIntoGameFrames) {
     using namespace GameDeltaFrame;
     TestGame game;
