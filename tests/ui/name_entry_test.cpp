@@ -46,6 +46,14 @@ TEST(NameEntry, FormKeysToggleTheLastKana) {
     }
 }
 
+TEST(NameEntry, TheLetterTablesHaveTheirKeysLengths) {
+    EXPECT_EQ(ALP_BIG_DIAC_TABLE.size(), 24u);
+    EXPECT_EQ(ALP_SMALL_DIAC_TABLE.size(), 25u);
+    // The capitals' table offers the small i with acute in place of the capital one.
+    EXPECT_EQ(ALP_BIG_DIAC_TABLE[10], u'\u00ED');
+    EXPECT_EQ(ALP_BIG_DIAC_TABLE.find(u'\u00CD'), Table::npos);
+}
+
 TEST(NameEntry, PatternsKnowOnlyStarAndQuestionMark) {
     EXPECT_TRUE(name_check::ContainsPattern(u"xÉzqqŒx", u"é?*œ"));
     EXPECT_FALSE(name_check::ContainsPattern(u"ba", u"a*b"));

@@ -25,7 +25,7 @@ inline constexpr Table KATA_HANDAKU_TABLE = u"＿＿＿＿＿＿＿＿＿＿＿�
 
 inline constexpr Table ALP_BIG_TABLE = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ ";
 inline constexpr Table ALP_SMALL_TABLE = u"abcdefghijklmnopqrstuvwxyz ";
-inline constexpr Table ALP_BIG_DIAC_TABLE = u"ÀÁÂÄÇÈÉÊËÌÍÎÏÑÒÓÔÖŒÙÚÛÜ ";
+inline constexpr Table ALP_BIG_DIAC_TABLE = u"ÀÁÂÄÇÈÉÊËÌíÎÏÑÒÓÔÖŒÙÚÛÜ ";
 inline constexpr Table ALP_SMALL_DIAC_TABLE = u"àáâäçèéêëìíîïñòóôöœßùúûü ";
 inline constexpr Table ALP_NUM_TABLE = u"0123456789ⅠⅡⅢⅣⅤⅥⅦⅧⅨⅩ+-×= ";
 inline constexpr Table ALP_MARK_TABLE = u"_.,„:;“”｀’°!?¡¿←↑→↓「」／～＊※♪･… ";
