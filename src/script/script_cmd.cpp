@@ -33,7 +33,7 @@ public:
             *field = m_stream.ReadInt();
         }
         for (int i = 0; i < kUnusedHeaderWords; ++i) m_stream.ReadInt();
-        if (head.prog_num < 0 || head.prog_top < 0) ScriptFail("Invalid Script Header !!");
+        if (head.prog_num < 0) ScriptFail("Invalid Script Header !!");
 
         head.mainfunc_off = ReadyFuncdata(mainRecord, 0);
         m_stream.SetPos(head.prog_table);
@@ -48,10 +48,8 @@ public:
     }
 
 private:
-    int64_t Absolute(int relative) const {
-        if (relative < 0) ScriptFail("Invalid Script Offset !!");
-        return int64_t{m_script.head.prog_top} + relative;
-    }
+    /// A relative offset may reach before the program area; where it lands is checked when it is read.
+    int64_t Absolute(int relative) const { return int64_t{m_script.head.prog_top} + relative; }
 
     void Spend(size_t bytes) {
         m_bytesLeft -= static_cast<int64_t>(bytes);

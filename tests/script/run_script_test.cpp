@@ -4,6 +4,7 @@
 
 #include "kxplay/temp_folder.hpp"
 #include "script/event_script.hpp"
+#include "script/script_cmd.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "support/test_scripts.hpp"
 
@@ -169,6 +170,37 @@ TEST_F(RunScriptTest, ListingIsInShiftJisAndNamesCommands) {
     EXPECT_THAT(listing, HasSubstr("_PUSH\tstr\t\x90\x85\x82\xCC\x93\x73\n"));
     EXPECT_THAT(listing, HasSubstr("VLOOKUP(668,env!A1:B65535,2))\n"));
     EXPECT_THAT(listing, HasSubstr("[2]\t_END\t0\t0\n----- tbl[1]\tcode[3]\n"));
+}
+
+// Relative offsets count from the program area, and may reach back before it as far as the file's start.
+TEST(ScriptLoad, StringsAndRecordsMayLieBeforeTheProgramArea) {
+    constexpr int kString = 64, kCallee = 68, kTop = 124, kMainCode = 180, kCalleeCode = 216;
+    std::vector<int32_t> words(kCalleeCode / 4 + 3);
+    words[1] = kTop;  // the main function's record opens the program area
+    words[2] = kTop;
+    words[3] = 0;  // the program table, with no programs
+    std::memcpy(&words[kString / 4], "hi", 3);
+    words[kCallee / 4] = kCalleeCode - kTop;
+    words[kTop / 4] = kMainCode - kTop;
+    const auto op = [](SCRIPTFUNC_TYPE code) { return static_cast<int32_t>(code); };
+    using enum SCRIPTFUNC_TYPE;
+    const int32_t main[] = {op(_PUSH), 3, kString - kTop, op(_CALL), 0, kCallee - kTop, op(_END), 0, 0};
+    std::ranges::copy(main, &words[kMainCode / 4]);
+    words[kCalleeCode / 4] = op(_END);
+    const auto bytes = std::as_bytes(std::span(words));
+
+    ScriptCmd loaded;
+    loaded.Initial({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    EXPECT_THAT(loaded.mStr(), ElementsAre("hi"));
+    ASSERT_EQ(loaded.mFunc().size(), 2u);
+    EXPECT_EQ(loaded.mCode()[1].b, 1);
+
+    words[kMainCode / 4 + 2] = -kTop - 1;  // before the file
+    EXPECT_THAT(
+        [&] {
+            loaded.Initial({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        },
+        FailsWith("Index overflow"));
 }
 
 TEST(ScriptStack, FloatsKeepTheIntegerFieldAndCastsKeepTheBits) {
