@@ -1,5 +1,8 @@
 #include "app/field/kx_main_save.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "save/kx_save_data.hpp"
 #include "ui/framework/draw_trigger_manager.hpp"
 #include "ui/framework/gui_utility.hpp"
@@ -106,6 +109,27 @@ TEST_F(Flows, BuiltPanelsAreSwitchedByIndex) {
                                 FieldUIPanelManager::FieldPanelIndex::Panel_Magic};
     screen->EnableUIPanel(true);
     EXPECT_TRUE(panel->object().active());
+}
+
+TEST_F(Flows, DisablingAGroupReachesTheChildrenItDoesNotShowYet) {
+    const auto group = Object::Create("Group", root.get());
+    const auto hidden = Object::Create("Hidden", group.get());
+    const auto sprite = hidden->Add<engine::UISprite>();
+    const auto collider = hidden->Add<engine::BoxCollider>();
+    const auto fading = Object::Create("Fading", hidden.get());
+    const auto tween = fading->Add<engine::TweenColor>();
+    fading->set_active(false);
+    hidden->set_active(false);
+
+    GUIUtility::EnableObject(*group, false);
+    hidden->set_active(true);
+    fading->set_active(true);
+    EXPECT_LT(sprite->color.r, 1.0f);
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_FALSE(tween->enabled());
+    GUIUtility::EnableObject(*group, true);
+    EXPECT_EQ(sprite->color.r, 1.0f);
+    EXPECT_TRUE(collider->enabled());
 }
 
 TEST_F(Flows, PartyQuestionsHaveAnAnswerForAnEmptyPlace) {

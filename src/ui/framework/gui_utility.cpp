@@ -28,15 +28,15 @@ void EnableObject(engine::Object& object, bool enb) {
 
 void EnableObjectColor(engine::Object& object, bool enb) {
     const float rate = enb ? 1.0f : ColorChangerSettings::DEFAULT_DARKNESS_RATE();
-    ColorChanger().ChangeBrightness(object.GetAllInTree<engine::UIWidget>(), rate, false);
+    ColorChanger().ChangeBrightness(object.GetAllInTree<engine::UIWidget>(engine::Search::InactiveToo), rate, false);
 }
 
 void EnableObjectCollider(engine::Object& object, bool enb) {
-    ChangeColliderEnable(object.GetAllInTree<engine::BoxCollider>(), enb);
+    ChangeColliderEnable(object.GetAllInTree<engine::BoxCollider>(engine::Search::InactiveToo), enb);
 }
 
 void EnableObjectTweenColor(engine::Object& object, bool enb) {
-    for (const auto& tween : object.GetAllInTree<engine::TweenColor>()) {
+    for (const auto& tween : object.GetAllInTree<engine::TweenColor>(engine::Search::InactiveToo)) {
         tween->SetEnable(enb);
         if (!enb) tween->set_color(tween->from.a < tween->to.a ? tween->from : tween->to);
     }
