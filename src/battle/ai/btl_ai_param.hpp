@@ -5,6 +5,7 @@
 
 #include "battle/ai/action_def.hpp"
 #include "battle/core/battle_def.hpp"
+#include "save/party_def.hpp"  // PLAYER_AI_TYPE, the tactics that the party record keeps
 
 namespace kx {
 
@@ -13,9 +14,6 @@ struct BTL_MONSTER_PARAM;
 
 /// How a monster answers the party's threat in this round.
 enum class THREATEN : int32_t { NONE, RUNAWAY, SURPRISED, ATTACK, NOREACTION };
-
-/// A party member's tactics; `NULL_` is commands given by the player.
-enum class PLAYER_AI_TYPE : int32_t { GANGAN, TENSION, LIFE, BALANCE, NOSPELL, NULL_ };
 
 /// Why a combatant's turn ends without its action.
 enum class BTL_END_STAT : int32_t {
