@@ -30,31 +30,6 @@ std::span<const std::int16_t> menu_parts_utl::GetAbilityListSort() { KX_PENDING(
 void kx_menu::InitCommandEngine(mgCMemory*) { KX_PENDING(); }
 int kx_menu_sub::menu_page_select_2(int&, int&, int, int) { KX_PENDING(); return 0; }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_itemmode() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_talkwin() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_churchsts_table() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_btl_status() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_btl_control() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_fieldsts_table() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_renkin_table() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_face_table() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_itemboard() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_itemboard_nowselitem() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_guid_message() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_common_window() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_spell() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_status() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_tactics() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_tac_charaparam() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_chara_tactics_mes() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_yesno_window() { KX_PENDING(); return {}; }
-MPARTS_GROUP_TABLE menu_parts_tbl::menu_parts_field_last_entry() { KX_PENDING(); return {}; }
-void menu_parts_tbl::LoadMenuPartsTable() { KX_PENDING(); }
-bool menu_parts_tbl::LoadMenuPartsTable(std::span<const std::uint8_t>, std::string_view) { KX_PENDING(); return false; }
-bool menu_parts_tbl::IsLoaded() { KX_PENDING(); return false; }
-MPARTS_PRIM_ADDRESS menu_parts_tbl::GetPrimList(std::string_view, int) { KX_PENDING(); return {}; }
-MPARTS_PLACEHOLDER menu_parts_tbl::dummy_obj() { KX_PENDING(); return {}; }
-std::string menu_parts_tbl::GetIdName(int id) { KX_PENDING(); return std::to_string(id); }
 void menu_parts_utl::MenuPartsVisibilityFlag(std::span<const int>, bool) { KX_PENDING(); }
 int kx_menuwin::SetChrStatusWindow() { KX_PENDING(); return 0; }
 std::int32_t fldcmd_tactics::check_recall_ability(int, int) { KX_PENDING(); return 0; }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/numbers.hpp"
 #include "menu/legacy/parts/menu_parts_records.hpp"
 #include "port/cpp_class.hpp"
 
@@ -53,6 +54,10 @@ public:
     CMPartsPrimGroupList* GetNewGroupList(CMPartsPrimGroupList* start);
     /// The first free slot at or above `index`, which moves to it; null when every slot above is taken.
     CMPartsPrimGroupList* GetEmptySlot(int& index);
+    /// A slot by its index, for inspection; null outside the table.
+    const CMPartsPrimGroupList* GetSlot(int index) const {
+        return engine::HasIndex(prim_group, index) ? &prim_group[static_cast<std::size_t>(index)] : nullptr;
+    }
 
     // Visibility.
 

@@ -179,8 +179,8 @@ public:
                                 std::span<MPARTS_ITEM_PRIM>, MPARTS_CURSOR_PRIM*, MPARTS_PLACEHOLDER>;
 
     MPARTS_PRIM_ADDRESS() = default;
-    template <class T>
-    MPARTS_PRIM_ADDRESS(std::span<T> list) : m_target(list) {}
+    template <class T, std::size_t N>
+    MPARTS_PRIM_ADDRESS(std::span<T, N> list) : m_target(std::span<T>(list)) {}
     MPARTS_PRIM_ADDRESS(MPARTS_CURSOR_PRIM* cursor) {
         if (cursor) m_target = cursor;
     }
@@ -355,6 +355,9 @@ private:
 class CMPartsPrimGroupList {
 public:
     CMPartsPrimGroupList() { Initialize(); }
+    // The slot's `self` points at its own body.
+    CMPartsPrimGroupList(const CMPartsPrimGroupList&) = delete;
+    CMPartsPrimGroupList& operator=(const CMPartsPrimGroupList&) = delete;
 
     /// Frees the slot and clears its record.
     void Initialize();
