@@ -4,6 +4,7 @@
 
 #include "menu/legacy/parts/menu_parts_group_manager.hpp"
 #include "menu/legacy/parts/menu_parts_tbl.hpp"
+#include "menu/legacy/parts/menu_parts_utl.hpp"
 
 // The parts of the console-style menus: groups of pictures, texts and windows, by id.
 namespace kx {
@@ -33,11 +34,6 @@ CMenuPartsGroupManager* GetMenuPartsMan();
 void CopyMPartsDefData(const MPARTS_PRIM_GROUP_DEF* src, MPARTS_PRIM_GROUP* dst);
 
 }  // namespace menu_base
-
-namespace menu_parts_utl {
-/// Shows or hides each group and its subtree, up to the first negative id.
-void MenuPartsVisibilityFlag(std::span<const int> groups, bool visible);
-}  // namespace menu_parts_utl
 
 namespace kx_menuwin {
 /// Lays out the status panes of the party and returns their width.

@@ -30,7 +30,6 @@ std::span<const std::int16_t> menu_parts_utl::GetAbilityListSort() { KX_PENDING(
 void kx_menu::InitCommandEngine(mgCMemory*) { KX_PENDING(); }
 int kx_menu_sub::menu_page_select_2(int&, int&, int, int) { KX_PENDING(); return 0; }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
-void menu_parts_utl::MenuPartsVisibilityFlag(std::span<const int>, bool) { KX_PENDING(); }
 int kx_menuwin::SetChrStatusWindow() { KX_PENDING(); return 0; }
 std::int32_t fldcmd_tactics::check_recall_ability(int, int) { KX_PENDING(); return 0; }
 bool field_use_item::CheckBattleEncount() { KX_PENDING(); return true; }
