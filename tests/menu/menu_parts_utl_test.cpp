@@ -1,6 +1,9 @@
+#include "field/map/map.hpp"
 #include "menu/legacy/menu_parts.hpp"
+#include "menu/legacy/parts/menu_light.hpp"
 #include "port/mg_memory.hpp"
 #include "save/party_def.hpp"
+#include "support/test_engine.hpp"
 
 namespace kx {
 namespace {
@@ -87,6 +90,19 @@ TEST(MenuPartsUtilities, BlinksAndShowsParts) {
     MenuPartsVisibilityFlag(shown, true);
     EXPECT_TRUE(parts.IsDraw(2));   // with its subtree
     EXPECT_FALSE(parts.IsDraw(3));  // after the end mark
+}
+
+TEST(MenuLight, LightsOnlyWithAMap) {
+    test::TestEngine engine;
+    CMenuLight light;
+    light.SetTime(3.0f);
+    light.UpdateLight();
+    light.Load(nullptr, BytePtr::FromText("LIGHT_NUM 0;"), 12);
+    ASSERT_TRUE(light.pLightMap);
+    light.SetTime(20.0f);
+    light.UpdateLight();
+    light.Initialize();
+    EXPECT_FALSE(light.pLightMap);
 }
 
 }  // namespace

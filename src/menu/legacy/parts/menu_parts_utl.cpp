@@ -94,7 +94,8 @@ int GetSkillSymbolIconTexCoord(int skill_type, int& x, int& y) {
 
 int GetSkillSymbolIconTexCoord(int unit, int action_id, int& x, int& y) {
     const bool courage = std::ranges::find(kCourageActions, action_id) != std::end(kCourageActions);
-    return GetSkillSymbolIconTexCoord(courage ? SKILL_ID_BRAVE : player_grow::GetSkillTypeForActionID(unit, action_id), x, y);
+    return GetSkillSymbolIconTexCoord(courage ? SKILL_ID_BRAVE : player_grow::GetSkillTypeForActionID(unit, action_id),
+                                      x, y);
 }
 
 int GetMonsterFamilyIconTexCoord(int family, int& x, int& y) {
