@@ -27,6 +27,10 @@ bool CMenuEventDriven::Drive(int, bool) { KX_PENDING(); return false; }
 void menu_parts_utl::UpdateAbilityList(int, int) { KX_PENDING(); }
 int menu_parts_utl::GetAblilityNum(int) { KX_PENDING(); return {}; }
 std::span<const std::int16_t> menu_parts_utl::GetAbilityListSort() { KX_PENDING(); return {}; }
+int menu_parts_utl::GetAbilityList(int, int) { KX_PENDING(); return 0; }
+int menu_parts_utl::UpdateDrawPersonBtlSts(int, int) { KX_PENDING(); return 0; }
+void menu_parts_utl::UpdateDrawPartyFaceEffect(int, bool) { KX_PENDING(); }
+void menu_parts_utl::CompStatusUpdateInfo(int) { KX_PENDING(); }
 void kx_menu::InitCommandEngine(mgCMemory*) { KX_PENDING(); }
 int kx_menu_sub::menu_page_select_2(int&, int&, int, int) { KX_PENDING(); return 0; }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }

@@ -43,6 +43,7 @@ inline constexpr int DEF_SYMBOL_TEXW = 22, DEF_SYMBOL_TEXH = 24;  // one symbol 
 inline constexpr std::string_view MONSTER_FACE_DATA = "menu/mticon.pac";
 inline constexpr std::string_view MONSTER_FACE_FILE = "mticon.pac";
 inline constexpr int G_MOSTEAM_FACENUM = 4;
+inline constexpr int FACE_EFFECT_MODE_BTL = 1;  // the party face effects of the battle's command window
 
 inline constexpr TexCoord SYBOL_SWORD_TXY = {110, 184};
 inline constexpr TexCoord SYBOL_SPEAR_TXY = {132, 184};
