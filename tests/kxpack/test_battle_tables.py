@@ -73,3 +73,27 @@ class ActionTable(unittest.TestCase):
         ]:
             with self.subTest(message), self.assertRaisesRegex(ContentError, f"test.yaml:1: .*{message}"):
                 actions(source)
+
+
+class BattleItems(unittest.TestCase):
+    def test_fields_are_packed_where_the_game_reads_them(self):
+        data = build_bytes(
+            "{kind: battle_items, items: {2: {correction: dmgmul, value: 191, against: [FLAME, BOLT], critical: 1,"
+            " attacks: 2, skip_rate: 2, skip_effect: ODOROKI, spell_defence: {DOOM: 2}}}}"
+        )
+        self.assertEqual(struct.unpack_from("<i", data), (3,))
+        self.assertEqual(len(data), 48 + 3 * 32)
+        words = (2 | 191 << 3, 1 << 18 | 1 << 5, 1 << 16 | 1 << 11, 2 | 1 << 8, 0, 3 << 4, 0, 0)
+        self.assertEqual(struct.unpack_from("<8I", data, 48 + 2 * 32), words)
+        self.assertEqual(data[48:80], bytes(32))
+
+    def test_mistakes_are_reported(self):
+        for source, message in [
+            ("{3: {damage_return: 3}}", "outside 0..2"),
+            ("{3: {skip_rate: 8}}", "outside 0..7"),
+            ("{3: {mp_heal: sub_025}}", "critical rise"),
+            ("{3: {against: FIRE}}", "expected one of"),
+            ("{3: {spell_defence: {BOLT: 4}}}", "outside 0..3"),
+        ]:
+            with self.subTest(message), self.assertRaisesRegex(ContentError, f"test.yaml:1: .*{message}"):
+                build_bytes(f"{{kind: battle_items, items: {source}}}")
