@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "battle/ai/action_def.hpp"
+#include "battle/ai/call_unit_info.hpp"
 #include "port/byte_ptr.hpp"
 
 namespace kx {
 
 class CMonsterParam;
+struct BTL_CHARA_INFO;
 
 /// The battle AI. It also keeps the tables of the action data file, which every battle module reads through it.
 class CMonsterAI {
@@ -46,6 +48,17 @@ public:
 
     /// Empties the tables.
     void ClearTables();
+
+    /// The next combatant of the round's order, with its action prepared; null once the round is over.
+    BTL_CHARA_INFO* getActionCharacter(bool for_team_tech);
+    /// Wakes a combatant that a hit struck: takes off sleep and confusion, and gives the bits that went off.
+    int64_t sleepRecovery(BTL_CHARA_INFO* pCharInfo);
+    /// The item a defeated monster drops, 0 for none. `adjust_rate` is a percentage, 100 the normal chance;
+    /// `drop_item_config` 0 rolls, 1 gives any item, 2 the second and 3 the first.
+    uint16_t JudgeDropItem(int unit_id, int adjust_rate, int drop_item_config);
+    /// How many monsters of the first `num_of_array` requests can be called in; writes each request's `result_num`.
+    int CanCallMonsters(int action_id, int my_unit_id, GROUP_ID my_group_id, int my_group_list_id, int num_of_array,
+                        std::span<CALL_UNIT_INFO> call_monster, bool memory_check_enabled, bool width_check_enabled);
 
     // The tables, by record index. The action table's index is the action identifier, the damage table's the
     // `ACTION_DAMAGE_E` value.

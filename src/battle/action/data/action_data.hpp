@@ -21,9 +21,9 @@ public:
     int GetModStatusKind() const { return GetMagicSort(); }
     int GetMagicType() const { return m_ActionData->magicType; }
     int GetModStatusType() const { return GetMagicType(); }
-    int GetDamageType() const { return m_ActionData->damageType; }
-    int GetEffectType() const { return m_ActionData->effectType; }
-    int GetSubEffect() const { return m_ActionData->subEffectType; }
+    ACTION_DAMAGE_E GetDamageType() const { return m_ActionData->damageType; }
+    ACTION_EFFECT_E GetEffectType() const { return m_ActionData->effectType; }
+    ACTION_SUBEFFECT_E GetSubEffect() const { return m_ActionData->subEffectType; }
     ACTION_TAME GetTameEffect() const { return m_ActionData->tameEffecive; }
     TARGET_SELECT GetTargetSelectType() const { return m_ActionData->selectType; }
     /// Parameter 0 to 3; -1 for any other number.
