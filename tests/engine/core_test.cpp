@@ -72,6 +72,15 @@ TEST(Text, ConvertsBothWaysAndReplacesWhatIsInvalid) {
     EXPECT_EQ(ToUtf8(std::u16string{0xD800, u'x'}), "\uFFFDx");
 }
 
+TEST(Text, WhiteSpaceIsUnicodesOwnSet) {
+    for (const char16_t unit : {u' ', u'\t', u'\n', u'\r', u'\v', u'\f', u'\u0085', u'\u00A0', u'\u2003', u'\u3000'}) {
+        EXPECT_TRUE(engine::IsWhiteSpace(unit)) << static_cast<int>(unit);
+    }
+    for (const char16_t unit : {u'a', u'\0', u'\u200B', u'\uFEFF', u'\uFF3C', u'\u30FC'}) {
+        EXPECT_FALSE(engine::IsWhiteSpace(unit)) << static_cast<int>(unit);
+    }
+}
+
 TEST(Math, EulerAnglesTurnZThenXThenYAndComeBack) {
     EXPECT_LT(glm::distance(FromEuler({90, 90, 0}) * Vec3(0, 1, 0), Vec3(1, 0, 0)), 1e-5f);
     for (const Vec3 angles : {Vec3(10, 200, 30), Vec3(350, 0, 0), Vec3(90, 40, 0)}) {

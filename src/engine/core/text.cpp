@@ -119,4 +119,11 @@ std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from, st
     return ReplaceText(text, from, to);
 }
 
+bool IsWhiteSpace(char16_t c) {
+    if (c <= 0x20) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+    if (c < 0x85) return false;
+    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+           c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 }  // namespace engine

@@ -13,6 +13,10 @@ std::string ToUtf8(std::u16string_view utf16);
 /// The code point at `position`, which moves past it. A lone surrogate gives U+FFFD.
 char32_t NextCodePoint(std::u16string_view text, std::size_t& position);
 
+/// Whether a UTF-16 unit is white space in Unicode: the separators of spaces, lines and paragraphs, the ideographic
+/// space among them, and the controls from tab to carriage return and the next-line control.
+bool IsWhiteSpace(char16_t unit);
+
 /// Only A to Z change.
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
