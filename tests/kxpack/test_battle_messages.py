@@ -1,0 +1,62 @@
+import unittest
+
+from kxpack.node import ContentError
+from kxpack.testing import build_bytes
+
+
+class BattleMessages(unittest.TestCase):
+    def test_scenes_are_counted_and_named_by_number(self):
+        data = build_bytes(
+            """
+            kind: battle_scenes
+            of: effects
+            records:
+              - {effect: 1, scenes: [{scene: M_OK, text: 3}, {scene: OK, special: 2, field: true, text: 32767}]}
+              - {effect: 2, sub_effect: 4, scenes: []}
+            """
+        )
+        self.assertEqual(
+            data.decode("utf-8-sig").splitlines()[2:],
+            [
+                "ACT_EFF_MES_NUM 2;",
+                "ACT_EFF_ID 1,-1,2;",
+                "SCENE 6,0,0,3;",
+                "SCENE 1,2,1,32767;",
+                "ACT_EFF_END;",
+                "ACT_EFF_ID 2,4,0;",
+                "ACT_EFF_END;",
+            ],
+        )
+
+    def test_texts_are_quoted_after_their_count(self):
+        data = build_bytes('{kind: battle_texts, of: extra, texts: {21: "<Cap><ACTOR> runs!", 1: monsters}}')
+        self.assertEqual(
+            data.decode("utf-8-sig").splitlines()[2:],
+            ["ACT_EXT_MES_TEXT_NUM 2;", 'ACT_EXT_MES_TEXT 1,"monsters";', 'ACT_EXT_MES_TEXT 21,"<Cap><ACTOR> runs!";'],
+        )
+
+    def test_what_the_game_would_misread_is_refused(self):
+        for source, why in (
+            ("{kind: battle_scenes, of: actions, records: [{action: 75, scenes: [{scene: P_OKAY, text: 1}]}]}",
+             "one of ACT"),
+            ("{kind: battle_scenes, of: actions, records: [{action: 75, scenes: [{scene: P_OK, text: 32768}]}]}",
+             "32767"),
+            ("{kind: battle_texts, of: actions, texts: {1: <IF_ACTOR_SOLO>one}}", "not closed"),
+            ("{kind: battle_texts, of: actions, texts: {1: one<ENDIF_TARGET_SOLO>}}", "outside any section"),
+            ("{kind: battle_texts, of: actions, texts: {1: <IF_ACTOR_SOLO>a<ELSE_NOT_SING>b<ENDIF_ACTOR_SOLO>}}",
+             "does not belong"),
+            ("{kind: battle_texts, of: actions, texts: {1: <IF_R_VOWEL_ACTOR>a<ENDIF_R_VOWEL_TARGET>}}",
+             "does not belong"),
+            ("{kind: battle_texts, of: actions, texts: {1: <ACTOR runs}}", "no partner"),
+            ("{kind: battle_texts, of: extra, texts: {702: only one %s}}", "needs 2"),
+            ("{kind: battle_texts, of: extra, texts: {51001: '%s %s'}}", "needs 3"),
+        ):
+            with self.subTest(source), self.assertRaisesRegex(ContentError, why):
+                build_bytes(source)
+
+    def test_sections_may_nest_and_take_the_korean_particle_forms(self):
+        build_bytes(
+            "{kind: battle_texts, of: actions, texts: {1: '<IF_ACTOR_SOLO><IF_TARGET_M>a<IF_TARGET_F>b<IF_TARGET_N>c"
+            "<ENDIF_TARGET_MFN><ELSE_ACTOR_NOT_SOLO>d<ENDIF_ACTOR_SOLO>"
+            "<IF_R_VOWEL_IN_ACTOR>x<ELSE_NOT_R_VOWEL_IN_ACTOR>y<ENDIF_R_VOWEL_IN_ACTOR>'}}"
+        )
