@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/battle_cmd.hpp"
 #include "battle/core/btl_cmn.hpp"
@@ -67,6 +68,11 @@ int kx_battle::BattleLoopMain() { KX_PENDING(); return 1; }
 void kx_battle::BattleLoopDraw() { KX_PENDING(); }
 void kx_battle::BattleLoopExit() { KX_PENDING(); }
 bool kx_battle::BuildMainCharaExtData(kxCScene&) { KX_PENDING(); return false; }
+int CBattleCharaMan::ChooseSide(int, std::span<BTL_CHARA_INFO*>, int, bool, bool, bool, int, bool) { KX_PENDING(); return 0; }
+BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrScene(int) { KX_PENDING(); return nullptr; }
+bool CBattleConditionManager::IsInBattleLoad() { KX_PENDING(); return false; }
+bool CBattleConditionManager::BattleLoadInMyParty() { KX_PENDING(); return false; }
+int CBattleConditionManager::GetBattleLoadTeamID() { KX_PENDING(); return -1; }
 // clang-format on
 
 }  // namespace kx
