@@ -129,6 +129,14 @@ public:
     void SetFontMode(font::FONT_MODE mode) { mFont.SetFontMode(mode); }
     void SetActiveMode(font::ACTIVE_MODE mode) { mFont.SetActiveMode(mode); }
     font::ACTIVE_MODE GetActiveMode() const { return mFont.GetActiveMode(); }
+    /// The character cell, in pixels of the virtual screen.
+    void FontW(int width) { mFontW = width; }
+    void FontH(int height) { mFontH = height; }
+    int FontW() const { return mFontW; }
+    int FontH() const { return mFontH; }
+    /// Whether a finished page shows the page-feed mark.
+    void DrawOkuri(bool on) { mDrawOkuri = on; }
+    bool DrawOkuri() const { return mDrawOkuri; }
 
     // Where texts come from (message_source.cpp).
 

@@ -4,6 +4,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/present/btl_message.hpp"
 #include "chara/character2.hpp"
 #include "effect/fade_in_out.hpp"
 #include "engine/host/device.hpp"
@@ -48,9 +49,17 @@ std::string Fade(Argument) { return Text(mloop::GetMainScene().FadeInOut->GetFad
 
 std::string Dialog(Argument) { return engine::device::OpenQuestion() ? engine::device::OpenQuestion()->title : ""; }
 
+// The battle narration's text on show, as queued (before the message window lays it out); empty when none shows.
+std::string BattleMessage(Argument) {
+    const CBtlMessage& queue = kx_battle::BtlMess();
+    const CBtlMessage::MESLIST* shown = queue.IsUsing() ? queue.GetMesListNow() : nullptr;
+    return shown && shown->message ? engine::ToUtf8(*shown->message) : "";
+}
+
 // docs/playing.md lists these.
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
+    {"battle_message", BattleMessage},
     {"dialog", Dialog},
     {"control", Control},
     {"event", [](Argument) { return Text(ScriptFunc::Runner().RunningEvent()); }},

@@ -26,6 +26,8 @@ void LoadBattleDataFile(const FileBytePtr& pack);
 /// The bundle of pictures that every battle uses.
 std::string GetBtCommonFilename();
 
+/// How many frames the battle holds its background reads back.
+void SetBattleReadBGWaitCount(int count);
 /// A marker of the memory log, which writes nothing.
 inline void iOSMemoryLog(std::string_view /*marker*/) {}
 /// Decides the monsters of the encounter from a tile or a group, at that hour.

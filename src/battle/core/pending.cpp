@@ -68,8 +68,10 @@ int kx_battle::BattleLoopMain() { KX_PENDING(); return 1; }
 void kx_battle::BattleLoopDraw() { KX_PENDING(); }
 void kx_battle::BattleLoopExit() { KX_PENDING(); }
 bool kx_battle::BuildMainCharaExtData(kxCScene&) { KX_PENDING(); return false; }
+void kx_battle::SetBattleReadBGWaitCount(int) { KX_PENDING(); }
 int CBattleCharaMan::ChooseSide(int, std::span<BTL_CHARA_INFO*>, int, bool, bool, bool, int, bool) { KX_PENDING(); return 0; }
 BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrScene(int) { KX_PENDING(); return nullptr; }
+int CBattleCharaMan::ChooseGroup(int, std::span<BTL_CHARA_INFO*>, int, bool, bool, bool, int, bool) { KX_PENDING(); return 0; }
 bool CBattleConditionManager::IsInBattleLoad() { KX_PENDING(); return false; }
 bool CBattleConditionManager::BattleLoadInMyParty() { KX_PENDING(); return false; }
 int CBattleConditionManager::GetBattleLoadTeamID() { KX_PENDING(); return -1; }

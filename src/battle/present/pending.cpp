@@ -1,6 +1,5 @@
 #include "engine/core/pending.hpp"
 #include "battle/present/btl_ext_func.hpp"
-#include "battle/present/btl_message.hpp"
 #include "battle/present/btl_pc_extras.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
@@ -18,7 +17,6 @@ void btl_ext_func::SetLightShamsheer(kxCScene&, bool) { KX_PENDING(); }
 void btl_ext_func::GetSkinFileName(int, std::string_view, std::string&) { KX_PENDING(); }
 int btl_ext_func::GetBattleResult() { KX_PENDING(); return 0; }
 void CKXShtAuraEffectManager::SetEnable(int, bool) { KX_PENDING(); }
-void CBtlMessage::AllocWork() { KX_PENDING(); }
 void btl_script2::SetBtlProjection(float) { KX_PENDING(); }
 // clang-format on
 
