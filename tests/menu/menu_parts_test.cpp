@@ -342,6 +342,28 @@ TEST(MenuParts, MessageGroupsPlaceAndFadeTheirMessages) {
     EXPECT_FALSE(mes.mAbsWinXFlg);
 }
 
+TEST(MenuParts, MessagesAreLaidOutAtTheirGroup) {
+    test::TestEngine engine;
+    Parts parts;
+    MPARTS_MESS2_PRIM anchor[] = {{3, 4}};
+    const MPARTS_PRIM_GROUP_DEF rows[] = {Row(1, 0, 100, 200),
+                                          Row(2, 1, 10, 20, eMPRIMTYPE_::MESS2, std::span(anchor))};
+    parts.manager.SetIndexEntry(rows, MPTS_LAYER_EXT);
+    EXPECT_FALSE(parts.manager.MakeMess(2, u"Mind the ford."));  // nothing assigned yet
+    CKXMes mes;
+    mes.ResetKXWinCP();
+    ASSERT_TRUE(parts.manager.AssignMessCls2(2, &mes));
+    EXPECT_EQ(parts.manager.GetAssignMessCls(2), nullptr);  // not a MESS group
+    EXPECT_TRUE(parts.manager.MakeMess(2, u"Mind the ford."));
+    EXPECT_EQ((Position{mes.mAbsWinX, mes.mAbsWinY}), (Position{113, 224}));
+    parts.manager.SetMes2Abs(2, 7, 8);
+    int x = 0, y = 0;
+    parts.manager.GetMes2Abs(2, x, y);
+    EXPECT_EQ((Position{x, y}), (Position{7, 8}));
+    EXPECT_EQ(anchor[0].x, 7);  // the list is the table's own
+    EXPECT_EQ(parts.manager.GetMessGyouW(2, 0), 0);
+}
+
 TEST(MenuPartsTable, RefusesABrokenFileAndKeepsTheTablesEmpty) {
     test::TestEngine engine;
     const auto refuse = [](std::string_view text) {
