@@ -3,6 +3,7 @@
 #include "menu/legacy/parts/menu_light.hpp"
 #include "port/mg_memory.hpp"
 #include "save/party_def.hpp"
+#include "support/party_fixture.hpp"
 #include "support/test_engine.hpp"
 
 namespace kx {
@@ -46,6 +47,22 @@ TEST(MenuPartsIcons, LookUpsStayInsideTheirTables) {
     EXPECT_EQ(GetParamFontTexCrd(5, x, y, w, h), 1);
     EXPECT_EQ(std::vector({x, y, w, h}), std::vector({102, 236, 64, 18}));
     EXPECT_EQ(GetParamFontTexCrd(6, x, y, w, h), 0);
+}
+
+class MenuPartsItemIcons : public test::PartyTest {};
+
+TEST_F(MenuPartsItemIcons, ByWeaponKindAndItemType) {
+    const auto item = [](int number, int& x, int& y) { return GetItemSymbolIconTexCoord(number, x, y); };
+    const auto weapon = [](int number, int& x, int& y) { return GetWeaponSymbolIconTexCoord(number, x, y); };
+    EXPECT_EQ(Look(item, test::kSword), (Icon{1, 110, 184}));
+    EXPECT_EQ(Look(item, test::kSpear), (Icon{1, 132, 184}));
+    EXPECT_EQ(Look(item, test::kCoat), (Icon{1, 44, 232}));
+    EXPECT_EQ(Look(item, test::kCursedBuckler), (Icon{1, 66, 232}));
+    EXPECT_EQ(Look(item, test::kDunceCap), (Icon{1, 88, 232}));
+    EXPECT_EQ(Look(item, test::kDrainRing), (Icon{1, 110, 232}));
+    EXPECT_EQ(Look(item, test::kHerb), (Icon{1, 132, 232}));
+    EXPECT_EQ(Look(item, test::kChart), (Icon{1, 154, 232}));
+    EXPECT_EQ(Look(weapon, test::kHerb), (Icon{0, 0, 0}));
 }
 
 TEST(MenuPartsIcons, TeamMonstersFaces) {
