@@ -31,5 +31,9 @@ constexpr int BTLSV_FLG_SHT = 1;
 
 /// Notes a point of the story that one of the record's figures counts from.
 void BtlScoreFlgChng(int type);
+/// The story period that the counters of the current chapter count into.
+int GetSenrekiBigFlagAuto();
+/// Raises the counters of a kind for a story period.
+void AddBtlFlg(int big_flag, int type, int add);
 
 }  // namespace kx::btl_savedata

@@ -1,10 +1,15 @@
 #include "engine/core/pending.hpp"
 #include "record/btl_savedata.hpp"
+#include "record/save_battle_data.hpp"
 
 namespace kx {
 
 // clang-format off
 void btl_savedata::BtlScoreFlgChng(int) { KX_PENDING(); }
+int btl_savedata::GetSenrekiBigFlagAuto() { KX_PENDING(); return 0; }
+void btl_savedata::AddBtlFlg(int, int, int) { KX_PENDING(); }
+int CSaveBattleData::CountupMonstersItem(int, int) { KX_PENDING(); return 0; }
+void CSaveBattleData::AddBattleResult(const BTL_RESULTINFO&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

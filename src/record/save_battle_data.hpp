@@ -7,6 +7,8 @@
 
 namespace kx {
 
+struct BTL_RESULTINFO;
+
 /// What the party has done to one kind of monster.
 struct SAVE_MONSTER_DATA {
     int32_t kill_num = 0;
@@ -78,6 +80,21 @@ public:
     void Step(float dist);
     /// 1: in kilometres; 2: in tenths of one; otherwise in game units.
     float GetFieldWalkDistance(int gettype) const;
+
+    /// Gold won in battle, which stops at 99,999,999; the new total.
+    uint32_t AddBattleMoney(int addVal);
+    /// Threaten actions, 0 to 999,999; the new count (0 reads it).
+    int AddOdokasitaNum(int addVal);
+    /// 1 when `dmg` beats the highest damage recorded, which `set` then replaces with it.
+    int CheckMaxPerformance(int unit_id, int dmg, int set);
+    /// The tension record: power rates added up (0 to 100,000), levels charged and levels left at battles' ends.
+    void AddTensionChild(float addVal);
+    void AddTensionMother(int addVal);
+    void AddTensionSuka(int addVal);
+    /// Counts an item taken from that monster in its record.
+    int CountupMonstersItem(int unit_id, int item_id);
+    /// Counts the end of a battle.
+    void AddBattleResult(const BTL_RESULTINFO& info);
 
     static void Stored(auto& c) {
         c.Name("CSaveBattleData");

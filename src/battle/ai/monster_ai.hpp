@@ -10,6 +10,7 @@
 namespace kx {
 
 class CMonsterParam;
+struct ACTION_CHAR_LIST;
 struct BTL_CHARA_INFO;
 
 /// The battle AI. It also keeps the tables of the action data file, which every battle module reads through it.
@@ -46,16 +47,58 @@ public:
     /// Null for an index outside the table.
     const ACTION_TABLE* getActionTablePtr(int index) const;
 
+    // ---- The round ----
+    // These and the round's order below are virtual, so that a test can stand in for the round's AI.
+
+    virtual ~CMonsterAI() = default;
+    /// Decides the round from the 32 combatant records: actions, counts, end statuses, the acting order and the
+    /// whole-party mark.
+    virtual void decideMonsterAction(std::span<BTL_CHARA_INFO> chara_info);
+    /// Whether a whole-party command (escape, threat, team call or return) was chosen this round.
+    virtual bool GetExecWholeAction() const;
+    /// The dark barrier of the barrier battle.
+    virtual void SetSpecialCondtion();
+    /// The combatant of the acting order's current entry, or null.
+    virtual BTL_CHARA_INFO* getCurrentCharaInfo();
+    /// Walks the acting order from its start.
+    virtual void rewindActionChara();
+    virtual BTL_CHARA_INFO* nextActionChara();
+    /// Walks the side order, only combatants of the side (0 party, 1 monsters).
+    virtual void rewindActionCharaQueue(int side);
+    virtual BTL_CHARA_INFO* nextActionCharaQueue(int side);
+    /// Puts the combatant directly behind the one now acting.
+    virtual void insertActionCharacter(BTL_CHARA_INFO* chara, bool interrupt, bool select_action, bool force);
+    /// Takes the combatant out of both orders; `cancel` also zeroes its action counts.
+    virtual void deleteActionCharacter(BTL_CHARA_INFO* chara, bool cancel);
+    /// The n-th (from 1; below 1 the first) combatant of the side in side order that is alive and can act as asked.
+    virtual BTL_CHARA_INFO* getTopChara(int side, bool alive, bool can_action, bool confuse_can_action, int n);
+    /// The combatant's node in the acting order, with its candidate mark; null when it has none.
+    virtual ACTION_CHAR_LIST* GetCharListNode(BTL_CHARA_INFO* chara);
+    /// Marks the candidate targets that suit the combatant's action; 1 accepts the action.
+    virtual int SecondCheck(BTL_CHARA_INFO* chara, int intelligence);
+    /// The status bits that ended: at the end of the current combatant's turn, the skip-turn status and glare,
+    /// and the statuses bound to the round.
+    virtual int64_t checkStatusRecovery_forTurnEnd();
+    virtual int64_t checkStatusRecovery_forTurnEnd2();
+    virtual int64_t checkStatusRecovery_forRoundEnd2();
+    /// The first-strike mark returns to none.
+    virtual void purge_round_info();
+
+    // The battle's count of team techniques.
+    void ResetTeamTechCount() { team_tech_count = 0; }
+    int GetTeamTechCount() const { return team_tech_count; }
+    int CountupTeamTechCount() { return ++team_tech_count; }
+
     /// Empties the tables.
     void ClearTables();
 
     /// The next combatant of the round's order, with its action prepared; null once the round is over.
-    BTL_CHARA_INFO* getActionCharacter(bool for_team_tech);
+    virtual BTL_CHARA_INFO* getActionCharacter(bool for_team_tech);
     /// Wakes a combatant that a hit struck: takes off sleep and confusion, and gives the bits that went off.
     int64_t sleepRecovery(BTL_CHARA_INFO* pCharInfo);
     /// The item a defeated monster drops, 0 for none. `adjust_rate` is a percentage, 100 the normal chance;
     /// `drop_item_config` 0 rolls, 1 gives any item, 2 the second and 3 the first.
-    uint16_t JudgeDropItem(int unit_id, int adjust_rate, int drop_item_config);
+    virtual uint16_t JudgeDropItem(int unit_id, int adjust_rate, int drop_item_config);
     /// How many monsters of the first `num_of_array` requests can be called in; writes each request's `result_num`.
     int CanCallMonsters(int action_id, int my_unit_id, GROUP_ID my_group_id, int my_group_list_id, int num_of_array,
                         std::span<CALL_UNIT_INFO> call_monster, bool memory_check_enabled, bool width_check_enabled);
@@ -71,6 +114,7 @@ public:
     std::vector<ACTION_SUBSTATUS> m_pActionSubStatusData;
     /// The battle data's monster parameters, which live for the whole game.
     CMonsterParam* m_pMonsterParam = nullptr;
+    int team_tech_count = 0;
 };
 
 }  // namespace kx

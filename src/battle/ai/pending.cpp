@@ -13,6 +13,23 @@ void CPlayerAIParam::AddEffectiveEmpowCount(int) { KX_PENDING(); }
 void CPlayerAIParam::AddEffectiveSoftenCount(int) { KX_PENDING(); }
 void CPlayerAIParam::AddEffectiveHardenCount(int) { KX_PENDING(); }
 void CPlayerAIParam::ResetEffectiveHardenCount(int) { KX_PENDING(); }
+void CMonsterAI::decideMonsterAction(std::span<BTL_CHARA_INFO>) { KX_PENDING(); }
+bool CMonsterAI::GetExecWholeAction() const { KX_PENDING(); return false; }
+void CMonsterAI::SetSpecialCondtion() { KX_PENDING(); }
+BTL_CHARA_INFO* CMonsterAI::getCurrentCharaInfo() { KX_PENDING(); return nullptr; }
+void CMonsterAI::rewindActionChara() { KX_PENDING(); }
+BTL_CHARA_INFO* CMonsterAI::nextActionChara() { KX_PENDING(); return nullptr; }
+void CMonsterAI::rewindActionCharaQueue(int) { KX_PENDING(); }
+BTL_CHARA_INFO* CMonsterAI::nextActionCharaQueue(int) { KX_PENDING(); return nullptr; }
+void CMonsterAI::insertActionCharacter(BTL_CHARA_INFO*, bool, bool, bool) { KX_PENDING(); }
+void CMonsterAI::deleteActionCharacter(BTL_CHARA_INFO*, bool) { KX_PENDING(); }
+BTL_CHARA_INFO* CMonsterAI::getTopChara(int, bool, bool, bool, int) { KX_PENDING(); return nullptr; }
+ACTION_CHAR_LIST* CMonsterAI::GetCharListNode(BTL_CHARA_INFO*) { KX_PENDING(); return nullptr; }
+int CMonsterAI::SecondCheck(BTL_CHARA_INFO*, int) { KX_PENDING(); return 0; }
+int64_t CMonsterAI::checkStatusRecovery_forTurnEnd() { KX_PENDING(); return 0; }
+int64_t CMonsterAI::checkStatusRecovery_forTurnEnd2() { KX_PENDING(); return 0; }
+int64_t CMonsterAI::checkStatusRecovery_forRoundEnd2() { KX_PENDING(); return 0; }
+void CMonsterAI::purge_round_info() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

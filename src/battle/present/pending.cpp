@@ -2,6 +2,7 @@
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_pc_extras.hpp"
 #include "battle/present/btl_script2.hpp"
+#include "battle/present/build_monster.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
 
 namespace kx {
@@ -18,6 +19,10 @@ void btl_ext_func::GetSkinFileName(int, std::string_view, std::string&) { KX_PEN
 int btl_ext_func::GetBattleResult() { KX_PENDING(); return 0; }
 void CKXShtAuraEffectManager::SetEnable(int, bool) { KX_PENDING(); }
 void btl_script2::SetBtlProjection(float) { KX_PENDING(); }
+void CBuildMonster::BeginPartyWidthCheck() { KX_PENDING(); }
+void CBuildMonster::EndPartyWidthCheck() { KX_PENDING(); }
+void CBuildMonster::BeginMemoryCheck() { KX_PENDING(); }
+void CBuildMonster::EndMemoryCheck() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

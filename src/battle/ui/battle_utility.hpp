@@ -10,4 +10,7 @@ constexpr int ConvertTacticsType(PLAYER_AI_TYPE type) {
     return engine::HasIndex(kTactics, type) ? engine::At(kTactics, type) : 6;
 }
 
+/// Changes the count of vigour charges, which double a battle's rewards.
+void AddGenkiCount(int add);
+
 }  // namespace kx::BattleUtility

@@ -1,5 +1,7 @@
 #include "engine/core/pending.hpp"
+#include "battle/ui/after_battle.hpp"
 #include "battle/ui/battle_tactics_list_page.hpp"
+#include "battle/ui/battle_utility.hpp"
 #include "battle/ui/battle_ux.hpp"
 #include "battle/ui/party_select.hpp"
 
@@ -13,6 +15,8 @@ bool BattleTacticsListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadio
 void PartySelect::SetColorFromOutside(bool, float, const Ref<ColorChanger>&) { KX_PENDING(); }
 void PartySelect::UnsetColorFromOutside() { KX_PENDING(); }
 bool BattleUx::IsValid() { KX_PENDING(); return false; }
+void BattleUtility::AddGenkiCount(int) { KX_PENDING(); }
+void AfterBattle::SetEscapePlayer(bool) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx
