@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/ai/action_def.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/round/chk_btlround_info.hpp"
 #include "battle/core/round/full_heal_info.hpp"
 #include "battle/core/round/vis_tech_info.hpp"
@@ -10,8 +12,6 @@
 
 namespace kx {
 
-struct ACTION_DATA;
-struct BTL_CHARA_INFO;
 struct CREATE_VIS_INFO;
 class CBattleCharaMan;
 class CMonsterAI;
@@ -19,10 +19,6 @@ class CUserData;
 class VIS_COMMAND;
 class kxCScene;
 class mgCStack;
-enum class BTLBASE_MOT_TYPE : int32_t;
-enum class GROUP_ID : int32_t;
-enum class ACTION_RADIUS : uint8_t;
-enum class ACTION_TYPE : int8_t;
 namespace kx_dat_def {
 enum class RESERVED_RESULT_E : int32_t;
 }
