@@ -12,13 +12,16 @@
 
 namespace kx {
 
+struct BTL_MESMAKE_ARGINFO;
 struct CREATE_VIS_INFO;
+struct VIS_COMMAND_OBJ;
 class CBattleCharaMan;
 class CMonsterAI;
 class CUserData;
 class VIS_COMMAND;
 class kxCScene;
-class mgCStack;
+class mgCMemory;
+using mgCStack = mgCMemory;
 namespace kx_dat_def {
 enum class RESERVED_RESULT_E : int32_t;
 }
@@ -83,6 +86,9 @@ void MakeKXActionTable(kxCScene& scene, CMonsterAI& ai_sys, CBattleCharaMan& btl
 void MakeKXActionTable(kx_dat_def::RESERVED_RESULT_E reserved_result);
 /// The round's visual commands, made once.
 VIS_COMMAND& KXActionTable();
+/// The Battle AI that the round's rules consult, when they are asked outside a round; null for the battle's own.
+/// A round sets the AI it was given for its length.
+void SetRoundAI(CMonsterAI* ai);
 /// The orders taken in the last call of `MakeKXActionTable`, skipped ones included.
 int GetCurrentTurnCnt();
 
@@ -174,6 +180,8 @@ void _set_AiAutoTargetPlayer(BTL_CHARA_INFO* chara);
 /// The team that a team call brings in, with its three members (-1 for none).
 int GetCallTeamID(std::array<int, 3>& member_ids);
 bool CheckCallTeam(int team);
+/// Writes the team being called into a command: its members into target records 0 to 2, the team into record 3.
+int _call_party_monsterteam(VIS_COMMAND_OBJ& command, BTL_MESMAKE_ARGINFO& args);
 
 }  // namespace btl_playdata
 
