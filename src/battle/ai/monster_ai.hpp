@@ -11,6 +11,7 @@ namespace kx {
 
 class CMonsterParam;
 struct ACTION_CHAR_LIST;
+struct BATTLE_TABLE;
 struct BTL_CHARA_INFO;
 
 /// The battle AI. It also keeps the tables of the action data file, which every battle module reads through it.
@@ -83,6 +84,13 @@ public:
     virtual int64_t checkStatusRecovery_forRoundEnd2();
     /// The first-strike mark returns to none.
     virtual void purge_round_info();
+
+    /// Whether the action can put the status on the combatant; the status and sub-status records that it would
+    /// take are written out.
+    bool statIsPossibleChg(BTL_CHARA_INFO* pCharInfo, int iStatus, int actionID, const ACTION_STATUS*& status,
+                           const ACTION_SUBSTATUS*& substatus);
+    /// The battle rate table of the monster parameters; null without them.
+    const BATTLE_TABLE* getBattleTablePtr() const;
 
     // The battle's count of team techniques.
     void ResetTeamTechCount() { team_tech_count = 0; }
