@@ -61,6 +61,13 @@ TEST(ActionData, TheSampleHoldsEveryActionAndTheMenusCosts) {
     for (const int id : {701, -1, 2001, 3053}) EXPECT_EQ(ai.getActionDataPtr(id), ai.getActionDataPtr(0)) << id;
     EXPECT_NE(ai.getActionDataPtr(700), ai.getActionDataPtr(0));
 
+    // The marsh mint heals in the field and in battle, and is used up in both.
+    const ACTION_DATA& herb = *ai.getActionDataPtr(ACTION_LIST_E::YAKUSOU);
+    EXPECT_EQ(herb.actionType, ACTION_TYPE::ITEM);
+    EXPECT_EQ(herb.effectType, ACTION_EFFECT_E::KAIFUKU);
+    EXPECT_EQ(static_cast<int>(herb.actionRadius), 15);
+    EXPECT_EQ(ai.getDamageDataPtr(herb.damageType)->player_min, 30);
+
     const ACTION_DATA& attack = *ai.getActionDataPtr(ACTION_LIST_E::ATTACK);
     EXPECT_EQ(attack.effect_flags, kx_action_data::EFFECT_ACTION_CRITICAL_HIT |
                                        kx_action_data::EFFECT_ACTION_MIKAWASHI | kx_action_data::EFFECT_ACTION_MIRAGE |
