@@ -1,5 +1,6 @@
 #pragma once
 
+#include "port/byte_ptr.hpp"
 #include "text/text_ops.hpp"
 
 namespace kx {
@@ -20,6 +21,8 @@ struct MONSTER_OWNER_DATA {
 /// The arena's opponents, one for each battle of each rank.
 class CMonsterOwner {
 public:
+    /// Reads "mos_owner_1.bin" and its owner texts from the current folder through the read buffer.
+    void Load(FileBytePtr buffer);
     /// Without texts when there is no such opponent.
     /// The empty record when there is no such opponent.
     MONSTER_OWNER_DATA GetData(int rank_id, int battle_order) const;

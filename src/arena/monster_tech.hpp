@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/ref.hpp"
+#include "port/byte_ptr.hpp"
 #include "port/cpp_class.hpp"
 
 namespace kx {
@@ -38,6 +39,9 @@ struct MONSTER_TECH_DATA : CppClass {
 /// The team techniques of monster teams.
 class CMonsterTech {
 public:
+    void Initialize();
+    /// Reads "mos_tec_6.bin" and its texts from the current folder through the read buffer.
+    void Load(FileBytePtr buffer);
     /// The technique that the members carry out now, or null. `member_list` holds `member_num` members, the acting
     /// one first; on a result both are narrowed to the members the technique uses, in their order.
     const MONSTER_TECH_DATA* DecideTeamTechAction(std::span<BTL_CHARA_INFO*> member_list, int& member_num,

@@ -1,6 +1,7 @@
 #include "engine/core/pending.hpp"
 #include "arena/monster_owner.hpp"
 #include "arena/monster_team_data.hpp"
+#include "arena/monster_team_info_ex.hpp"
 #include "arena/monster_tech.hpp"
 
 namespace kx {
@@ -10,6 +11,10 @@ MONSTER_OWNER_DATA CMonsterOwner::GetData(int, int) const { KX_PENDING(); return
 MONSTER_OWNER_LANGEXTEND CMonsterOwner::GetDataLang(int, int) const { KX_PENDING(); return {}; }
 std::optional<std::u16string> CMonsterTeamData::GetTeamCaption(int) { KX_PENDING(); return {}; }
 const MONSTER_TECH_DATA* CMonsterTech::DecideTeamTechAction(std::span<BTL_CHARA_INFO*>, int&, int) { KX_PENDING(); return nullptr; }
+void CMonsterOwner::Load(FileBytePtr) { KX_PENDING(); }
+void CMonsterTeamInfoEx::Load(FileBytePtr) { KX_PENDING(); }
+void CMonsterTech::Initialize() { KX_PENDING(); }
+void CMonsterTech::Load(FileBytePtr) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

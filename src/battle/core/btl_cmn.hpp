@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/core/encount_monsters.hpp"
 #include "chara/load_chr_info.hpp"
 
 namespace kx::btl_cmn {
@@ -33,5 +34,9 @@ void ScoutEncount(int group);
 bool IsRunBattle();
 /// 1 for a battle with a monster that walks the field.
 int GetEncountType();
+/// The first strike that the entry fixed; `NONE` leaves it to the tile's odds.
+FIRST_ATTACK GetFirstAttack();
+/// Told at the end of the battle start that the encounter is under way.
+void PostEncount();
 
 }  // namespace kx::btl_cmn

@@ -21,17 +21,31 @@ int BuildExtMotion(kxCScene& scene, mgCStack& stack, int slot, const FileBytePtr
                    bool texanm_rebuild);
 /// The model of a party member's blade trail.
 int BuildBlade(kxCScene& scene, const FileBytePtr& pack, int slot);
-/// The encounter tables of the map; the null cursor releases them.
+/// Prepares the battles of a map from its battle data pack: the encounter engine, the booked encounter, the
+/// encounter tables, the battle scripts and the party AI. For the null pack of a map without battles only the
+/// encounter engine is set up, and a booked encounter stays booked.
 void LoadBattleDataFile(const FileBytePtr& pack);
-/// The bundle of pictures that every battle uses.
+/// The bundle of pictures that every battle uses; the French one in French.
 std::string GetBtCommonFilename();
+/// Runs the language's "monster_name.txt" of `dir` (the current folder when empty), read through `read_buff`: each
+/// "MN unit, "name", key;" line names a unit of the monster table when `update_monster_param`, and gives the
+/// bestiary's entry its reading-order key when `update_mons_dic_info`. 1 when the text was read, else 0.
+int LoadMonsterName(FileBytePtr read_buff, bool update_monster_param, bool update_mons_dic_info, std::string_view dir);
 
 /// How many frames the battle holds its background reads back.
 void SetBattleReadBGWaitCount(int count);
 /// A marker of the memory log, which writes nothing.
 inline void iOSMemoryLog(std::string_view /*marker*/) {}
-/// Decides the monsters of the encounter from a tile or a group, at that hour.
-void SetEncountInfo(int tile, int hour);
+// The booked encounter: a tile or event battle (-1 none), and a monster list (no groups: nothing booked).
+int& Debug_Encount_TileNo();
+ENCOUNT_MONSTER_LIST& dbg_encount_list();
+int& dbg_battle_first_attack();
+
+/// Decides the battle of a tile (or event battle) at an hour of the day: the monster party and the first strike.
+void SetEncountInfo(int tile, float hour);
+/// Books a fixed encounter on a tile; without a list the booked list is emptied.
+void SetOrderEncount(int tile, const ENCOUNT_MONSTER_LIST* list);
+const ENCOUNT_MONSTER_LIST& get_encount_list();
 void InitBattleLoop1();
 engine::Routine InitBattleLoop2();
 /// One frame; not 0 once the battle has ended.

@@ -12,25 +12,18 @@
 #include "battle/core/monster_param.hpp"
 #include "battle/core/place_animal.hpp"
 #include "battle/core/place_mons.hpp"
+#include "battle/core/playerai_data.hpp"
 
 namespace kx {
 
 // clang-format off
 BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrUnitId(int) { KX_PENDING(); return {}; }
-const MONSTER_PARAM* CMonsterParam::GetMonsterParam(int) const { KX_PENDING(); return {}; }
-const MONSTER_DATA* CMonsterID::GetData(int) const { KX_PENDING(); return {}; }
-int CMonsterID::GetWidth(int) const { KX_PENDING(); return 0; }
-int CMonsterID::GetHeight(int) const { KX_PENDING(); return 0; }
-int CMonsterID::GetLength(int) const { KX_PENDING(); return 0; }
 int CBattleCharaMan::GetCharaDataBit(int) const { KX_PENDING(); return 0; }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
 int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }
-int CMonsterHabitat::GetAreaNo(int) const { KX_PENDING(); return -1; }
 int place_animal::GetFieldNPCGetBitNo(int) { KX_PENDING(); return -1; }
 void place_mons::SeqPlaceMonsterOrder(int) { KX_PENDING(); }
 void btl_cmn::AdjustCameraParameters(Vec3&, Vec3&, float&, Vec3) { KX_PENDING(); }
-void kx_battle::LoadBattleDataFile(const FileBytePtr&) { KX_PENDING(); }
-std::string kx_battle::GetBtCommonFilename() { KX_PENDING(); return ""; }
 bool kx_encounter::CheckKairyuEncount() { KX_PENDING(); return false; }
 float place_animal::GetFieldNPCWidth(int) { KX_PENDING(); return 0.0f; }
 int place_animal::GetPlacedNPCMoveType(int) { KX_PENDING(); return 0; }
@@ -44,9 +37,17 @@ void place_mons::LoadPlaceMonsterInfo(mgCMemory&, mgCMemory&, int, int) { KX_PEN
 void place_mons::StepPlaceMonster(kxCScene&) { KX_PENDING(); }
 void place_mons::LoadingPlaceMonster(kxCScene&, int) { KX_PENDING(); }
 bool place_mons::IsLoadPlaceMonster() { KX_PENDING(); return false; }
+void place_mons_data::LoadHaikaiMonsterName(FileBytePtr) { KX_PENDING(); }
 void CEncountMonsters::initEncountStep() { KX_PENDING(); }
-void CKXCmdBattleDataMan::Initialize() { KX_PENDING(); }
-void kx_battle_data::LoadEnemyDataFile(const FileBytePtr&) { KX_PENDING(); }
+void CEncountMonsters::Initialize() { KX_PENDING(); }
+void CEncountMonsters::set(int, TIMESLOT) { KX_PENDING(); }
+void CEncountMonsters::executeEncountProcess() { KX_PENDING(); }
+ENCOUNT_MONSTER_LIST& CEncountMonsters::getMonsterList() { KX_PENDING(); return engine::Immortal<ENCOUNT_MONSTER_LIST>(); }
+FIRST_ATTACK CEncountMonsters::checkFirstAttack(bool) { KX_PENDING(); return FIRST_ATTACK::NG; }
+int CEncountMonsters::GetEncLevel() const { KX_PENDING(); return 0; }
+bool CEncountMonsters::AdjustEncountMonstersInRange(ENCOUNT_MONSTER_LIST&) { KX_PENDING(); return false; }
+void CEncountMonsters::Load(const FileBytePtr&) { KX_PENDING(); }
+bool playerai_data::LoadAIFile(FileBytePtr) { KX_PENDING(); return false; }
 void place_mons::EndPlaceMonsterBattle(kxCScene&, int) { KX_PENDING(); }
 bool place_mons::CheckPlaceMonsterBattle(kxCScene&, int&) { KX_PENDING(); return false; }
 void btl_cmn::PreCheckSymbolEncount() { KX_PENDING(); }
@@ -58,10 +59,12 @@ void btl_cmn::RandomEncount() { KX_PENDING(); }
 void btl_cmn::ScoutEncount(int) { KX_PENDING(); }
 bool btl_cmn::IsRunBattle() { KX_PENDING(); return false; }
 int btl_cmn::GetEncountType() { KX_PENDING(); return 0; }
+FIRST_ATTACK btl_cmn::GetFirstAttack() { KX_PENDING(); return FIRST_ATTACK::NONE; }
+void btl_cmn::PostEncount() { KX_PENDING(); }
 bool CEncountMonsters::isEncount() const { KX_PENDING(); return false; }
 void CEncountMonsters::decEncountStep(int, int, float, int, int, float) { KX_PENDING(); }
 int CEncountMonsters::EncountTimeBand(float) { KX_PENDING(); return 0; }
-void kx_battle::SetEncountInfo(int, int) { KX_PENDING(); }
+void kx_battle::SetEncountInfo(int, float) { KX_PENDING(); }
 void kx_battle::InitBattleLoop1() { KX_PENDING(); }
 engine::Routine kx_battle::InitBattleLoop2() { KX_PENDING(); return {}; }
 int kx_battle::BattleLoopMain() { KX_PENDING(); return 1; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "port/byte_ptr.hpp"
+
 namespace kx {
 
 class kxCScene;
@@ -24,5 +26,11 @@ void EndPlaceMonsterBattle(kxCScene& scene, int result);
 bool CheckPlaceMonsterBattle(kxCScene& scene, int& group);
 
 }  // namespace place_mons
+
+/// The tables of the monsters that walk the field.
+namespace place_mons_data {
+/// Reads the language's "haikai_name_3.bin" from the current folder through the read buffer.
+void LoadHaikaiMonsterName(FileBytePtr buffer);
+}  // namespace place_mons_data
 
 }  // namespace kx

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 /// The battle's camera scripts.
 namespace kx::btl_script2 {
 
 /// The field of view, in degrees, from which the scripts start.
 void SetBtlProjection(float fov);
+/// Reserves the scripts' memory for the battles of a map.
+void SecureMemoryBtlScript2();
+/// Reads the camera scripts and the object scripts.
+void LoadBtlScriptFile2(std::string_view cameraFile, std::string_view objectFile);
 
 }  // namespace kx::btl_script2

@@ -1,5 +1,6 @@
 #include "engine/core/pending.hpp"
 #include "battle/present/btl_ext_func.hpp"
+#include "battle/present/btl_motion_param.hpp"
 #include "battle/present/btl_pc_extras.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/build_monster.hpp"
@@ -23,6 +24,9 @@ void CBuildMonster::BeginPartyWidthCheck() { KX_PENDING(); }
 void CBuildMonster::EndPartyWidthCheck() { KX_PENDING(); }
 void CBuildMonster::BeginMemoryCheck() { KX_PENDING(); }
 void CBuildMonster::EndMemoryCheck() { KX_PENDING(); }
+void btl_script2::SecureMemoryBtlScript2() { KX_PENDING(); }
+void btl_script2::LoadBtlScriptFile2(std::string_view, std::string_view) { KX_PENDING(); }
+void CBattleMotionParam::Load(FileBytePtr) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx
