@@ -180,13 +180,13 @@ TEST_F(Props, ABarrelWithoutMeshOrFragmentsStillEndsAndItsGoldStopsAtTheLimit) {
     EXPECT_EQ(thrown.Check(), 0);
     EXPECT_EQ(party.Money(), CUserData::kMaxMoney);
 
-    // Gold shows a picture from the battle bundle, which this game does not name yet: the icon gives up quietly.
+    // Gold shows its picture from the right-hand column of the battle's common bundle.
     const CFindItemControl& icon = *ScriptFunc::Data().mFindItemCtrl;
-    for (int frame = 0; frame < 10; ++frame) {
+    for (int frame = 0; frame < 10 && !icon.IsActive(); ++frame) {
         kx_evboot::FindItemStep(scene());
         game.Step();
     }
-    EXPECT_FALSE(icon.IsActive());
+    EXPECT_TRUE(icon.IsActive());
     EXPECT_FALSE(App::assetManager().isLoading);
 }
 
