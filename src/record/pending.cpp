@@ -1,7 +1,7 @@
 #include "engine/core/pending.hpp"
 #include "record/btl_savedata.hpp"
-#include "record/save_battle_data.hpp"
 #include "record/mons_dic_data.hpp"
+#include "record/save_battle_data.hpp"
 
 namespace kx {
 

@@ -1,7 +1,7 @@
 #include "engine/core/pending.hpp"
-#include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/battle_cmd.hpp"
+#include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/btl_cmn.hpp"
 #include "battle/core/encount_monsters.hpp"
 #include "battle/core/kx_battle.hpp"
