@@ -4,8 +4,30 @@
 #include <string>
 #include "port/byte_ptr.hpp"
 
+namespace kx {
+
+class CWindowManager;
+class kxCScene;
+class mgCMemory;
+
+/// The legacy alchemy pot of the command menu.
+class CRENKIN {
+public:
+    void Init(mgCMemory& stack, int tex_block, int num, CWindowManager& windows, kxCScene* scene, bool call);
+    /// 0 or more while the pot runs, negative once it has ended.
+    int Step(mgCMemory* sound_stack);
+    void Draw();
+
+    bool m_allcancel = false;  // the player left all the way out
+};
+
+}  // namespace kx
+
 /// The recipe table.
 namespace kx::kx_renkin {
+
+/// The pot of the command menu; null while there is none.
+inline Ref<CRENKIN>& gp_KX_Renkin() { return engine::Immortal<Ref<CRENKIN>>(); }
 
 /// The position of a recipe in the table, which is its index in the save record; -1 for none.
 int GetRecipeSaveDataElemNo(int recipe_no);

@@ -3,10 +3,17 @@
 #include "arena/monster_team_data.hpp"
 #include "arena/monster_team_info_ex.hpp"
 #include "arena/monster_tech.hpp"
+#include "arena/mos_team_arange.hpp"
 
 namespace kx {
 
 // clang-format off
+void mos_team_arange::MonsTeamInitArg() { KX_PENDING(); }
+void mos_team_arange::MonsTeamRankInit(mgCMemory*) { KX_PENDING(); }
+int mos_team_arange::MonsTeamJoinKey(int, int) { KX_PENDING(); return 1; }
+int mos_team_arange::MonsTeamRankKey(int, int) { KX_PENDING(); return 1; }
+void nameregi::KxNameRegistInit(mgCMemory*, std::u16string, int, int) { KX_PENDING(); }
+int nameregi::KxNameRegistKey(int, int) { KX_PENDING(); return 1; }
 MONSTER_OWNER_DATA CMonsterOwner::GetData(int, int) const { KX_PENDING(); return {}; }
 MONSTER_OWNER_LANGEXTEND CMonsterOwner::GetDataLang(int, int) const { KX_PENDING(); return {}; }
 std::optional<std::u16string> CMonsterTeamData::GetTeamCaption(int) { KX_PENDING(); return {}; }

@@ -7,6 +7,9 @@
 
 namespace kx {
 
+class kxCScene;
+class mgCMemory;
+
 /// Where a place lies in the world.
 struct WORLDPOS_INFO {
     std::int32_t map_no = 0;
@@ -33,7 +36,17 @@ struct WORLDPOS_INFO_HEADER {
     std::vector<WORLDPOS_INFO> data;
 };
 
+/// What the guide map adds to its map.
+enum GUID_SUBI : int { GUID_SUBI_NONE = 0, GUID_SUBI_LIGHTROAD = 1 };
+
 namespace guidmap {
+
+/// Sets the map screen up for the scene and opens the map window.
+void InitGuidMap(kxCScene& scene, mgCMemory* stack, int texture_block, int boot_mode, GUID_SUBI sub);
+/// True once the map window is closed: the key function of the map modes.
+bool GuidMapKey(int keys);
+/// The notice of a place without a map.
+void GuidMapDraw();
 
 /// The mini map of the field's display is open.
 inline bool isMiniMapOpen = false;

@@ -5,6 +5,9 @@
 namespace kx {
 
 // clang-format off
+void guidmap::InitGuidMap(kxCScene&, mgCMemory*, int, int, GUID_SUBI) { KX_PENDING(); }
+bool guidmap::GuidMapKey(int) { KX_PENDING(); return true; }
+void guidmap::GuidMapDraw() { KX_PENDING(); }
 void MiniMap::Init(PrefabChildTag&) { KX_PENDING(); }
 bool MiniMap::Update() { KX_PENDING(); return true; }
 void MiniMap::Close() { KX_PENDING(); }

@@ -35,5 +35,9 @@ void BtlScoreFlgChng(int type);
 int GetSenrekiBigFlagAuto();
 /// Raises the counters of a kind for a story period.
 void AddBtlFlg(int big_flag, int type, int add);
+/// Group 0 stores into the record's integer check values 0 to 15, group 1 into its short ones 0 to 63.
+void SetBtlFlag(int group, int number, int value);
+/// Group 4 stores into the record's reserve values 0 to 15.
+void SetDummyBtlFlag(int group, int number, int value);
 
 }  // namespace kx::btl_savedata

@@ -95,6 +95,20 @@ public:
     int CountupMonstersItem(int unit_id, int item_id);
     /// Counts the end of a battle.
     void AddBattleResult(const BTL_RESULTINFO& info);
+    /// Counts encounters, clamped to 0 ... 999,999.
+    void AddEncountNum(int add);
+    int GetEncountNum() const;
+    std::uint32_t GetBattleMoney() const;
+    int GetKillNum() const;
+    int GetViectoryNum() const;
+    int GetAllDeadNum() const;
+    int GetEscapeNum() const;
+    DMG_PERFORMANCE GetDmgPerformance() const;
+    /// Knock-outs of the member at battle position 0 to 3.
+    int GetDeadCount(int chara) const;
+    /// Fills the tension record and returns the tension value.
+    float GetTensionInfo(BTL_SCORE_TENSION& tension) const;
+    int GetBtlScoreNum(int kind) const;
 
     static void Stored(auto& c) {
         c.Name("CSaveBattleData");

@@ -52,6 +52,10 @@ public:
 
 namespace battle_cmd {
 inline CKXCmdBattleDataMan& KXCmdBattleMan() { return engine::Immortal<CKXCmdBattleDataMan>(); }
+/// The key function of the battle's command mode.
+int KXCommandBattleKey(int skey, int pkey);
+/// Starts a turn's command input.
+void KXCommandBattleTurnInit(bool turn_count);
 }  // namespace battle_cmd
 
 }  // namespace kx

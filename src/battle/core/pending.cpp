@@ -17,6 +17,9 @@
 namespace kx {
 
 // clang-format off
+bool BTL_CHARA_INFO::CanAction(bool, bool) const { KX_PENDING(); return true; }
+int battle_cmd::KXCommandBattleKey(int, int) { KX_PENDING(); return 2; }
+void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
 BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrUnitId(int) { KX_PENDING(); return {}; }
 int CBattleCharaMan::GetCharaDataBit(int) const { KX_PENDING(); return 0; }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }

@@ -1,5 +1,6 @@
 #include "engine/core/pending.hpp"
 #include "battle/ui/after_battle.hpp"
+#include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_tactics_list_page.hpp"
 #include "battle/ui/battle_utility.hpp"
 #include "battle/ui/battle_ux.hpp"
@@ -8,6 +9,8 @@
 namespace kx {
 
 // clang-format off
+BattleGUIMain* BattleGUIMain::Instance() { KX_PENDING(); return nullptr; }
+bool BattleGUIMain::IsLevelUpFlowEnd() const { KX_PENDING(); return true; }
 std::any BattleTacticsListPage::GetAITypeListData(int) const { KX_PENDING(); return {}; }
 bool BattleTacticsListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
 bool BattleTacticsListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }

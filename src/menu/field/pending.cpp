@@ -6,6 +6,7 @@
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
 #include "menu/field/field_menu_resident_cursor_record_buffer.hpp"
+#include "menu/field/field_tool.hpp"
 #include "menu/field/field_ux.hpp"
 #include "menu/field/magic_spell_utility.hpp"
 #include "menu/field/party_bag_list_pages.hpp"
@@ -20,6 +21,8 @@
 namespace kx {
 
 // clang-format off
+FieldTool* FieldTool::Get() { KX_PENDING(); return nullptr; }
+bool FieldTool::IsEndMenuEventDrivenBegin() const { KX_PENDING(); return true; }
 FieldMenuCommand* FieldMenuCommand::Get() { KX_PENDING(); return nullptr; }
 bool FieldMenuCommand::GetCurrentCommand(Command&) const { KX_PENDING(); return false; }
 void FieldMenuCommand::SendRemoveCommand(int) { KX_PENDING(); }
