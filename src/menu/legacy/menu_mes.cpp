@@ -216,4 +216,13 @@ void MakeMesssageEquipPerson(CKXMes& mes, const CKXMes* reference) {
         mes.AdjustWinRect(KXMES_ADJUST::CURSOR);
 }
 
+void MakeMesWinIfPresent(CKXMes& mes, int number, bool force) {
+    if (number >= 0 && !mes.CheckMesNo(number)) return;
+    if (force) {
+        mes.MakeMesWinForce(number);
+    } else {
+        mes.MakeMesWin(number);
+    }
+}
+
 }  // namespace kx::menu_mes

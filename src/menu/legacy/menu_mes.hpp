@@ -63,6 +63,9 @@ void ResetMesAbs(CMessage* mes);
 /// Rounds the width and height (`right`, `bottom`) up to whole frame cells.
 void AdjustWindowRect(mgIRECT& rect);
 engine::Ref<CKXMes> CreateKXMes(const BytePtr& tableFile);
+/// Lays message `number` out in the window, afresh with `force`; a number that the window's table lacks leaves the
+/// window as it is, where laying it out would stop the game.
+void MakeMesWinIfPresent(CKXMes& mes, int number, bool force = false);
 void MakeKXMesText(CMessage* mes, int number);
 /// Closes the villagers' talk window.
 void scene_message_off(kxCScene& scene);

@@ -1,0 +1,92 @@
+#include "app/field/kx_main_save.hpp"
+#include "menu/legacy/kx_command_manager.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/kx_menuwin.hpp"
+#include "menu/legacy/menu_parts.hpp"
+#include "port/mg_memory.hpp"
+#include "support/errors.hpp"
+#include "support/test_engine.hpp"
+
+namespace kx {
+namespace {
+
+// The battle mode of the command menu, over the real parts tables.
+struct BattleWindow {
+    BattleWindow() {
+        kx_menu::StaticInit();
+        kx_menu::KXCommandLoad(&fixed, 196, 11, 208);
+        test::TakeErrorText();
+        EXPECT_TRUE(engine.Finish(kx_menu::KXCommandInit(KX_CMD_BATTLE)));
+        // The battle's turn set-up asks for the main phase.
+        commands().BattleCommandInit_Sub(KX_BTLCMD_MAIN);
+    }
+    ~BattleWindow() { kx_menu::KXCommandExit(); }
+
+    static CKXCommandManager& commands() { return *kx_menu::state().KxCommand; }
+    static CMenuPartsGroupManager& parts() { return *menu_base::GetMenuPartsMan(); }
+    static std::pair<int, int> Pos(int id) {
+        int x = 0, y = 0;
+        parts().GetPos(id, x, y);
+        return {x, y};
+    }
+    void Frame() {
+        kx_menu::KXCommandKey();
+        kx_menu::KXCommandDraw();
+    }
+
+    test::TestEngine engine;
+    mgCMemory fixed;
+};
+
+TEST(BattleWindow, TheCommandWindowSlidesInFromTheLeftAndThenStands) {
+    BattleWindow battle;
+    BattleWindow::commands().CmdWndActionBegin(0);
+    EXPECT_TRUE(BattleWindow::commands().IsNowCmdMove());
+    EXPECT_EQ(BattleWindow::Pos(MUID_FRM_BTL_ANIM_WINDOW), std::pair(-75, 299));
+    std::vector<int> xs;
+    for (int frame = 0; frame < 5; ++frame) {
+        battle.Frame();
+        xs.push_back(BattleWindow::Pos(MUID_FRM_BTL_ANIM_WINDOW).first);
+    }
+    EXPECT_EQ(xs, (std::vector{-61, -47, -33, -19, -5}));
+    battle.Frame();
+    EXPECT_FALSE(BattleWindow::commands().IsNowCmdMove());
+    EXPECT_FALSE(BattleWindow::parts().IsDraw(MUID_FRM_BTL_ANIM_WINDOW));
+    EXPECT_TRUE(BattleWindow::parts().IsDraw(MUID_FRM_BTL_CHR_CMD_WINDOW));
+    EXPECT_EQ(BattleWindow::Pos(MUID_FRM_BTL_CHR_CMD_WINDOW), std::pair(9, 299));
+    EXPECT_EQ(BattleWindow::parts().GetAlpha(MUID_FRM_BTL_CHR_CMD_WINDOW), 1.0f);
+}
+
+TEST(BattleWindow, BackToThePreviousCharacterTheWindowFadesInFromTheRight) {
+    BattleWindow battle;
+    BattleWindow::commands().CmdWndActionBegin(1);
+    battle.Frame();
+    EXPECT_EQ(BattleWindow::Pos(MUID_FRM_BTL_ANIM_WINDOW), std::pair(9, 299 + 14 * 5));
+    EXPECT_EQ(BattleWindow::Pos(MUID_FRM_BTL_CHR_CMD_WINDOW), std::pair(9 - 14, 299));
+    EXPECT_FLOAT_EQ(BattleWindow::parts().GetAlpha(MUID_FRM_BTL_CHR_CMD_WINDOW), 5.0f / 6.0f);
+}
+
+TEST(BattleWindow, TheStatusPanesAreLaidOutForThePartyPresent) {
+    BattleWindow battle;
+    CUserData& user = kx_main::SaveData().UserData;
+    for (int c = 0; c < 4; ++c) user.JoinPartyChara(c);
+    user.SetPartyLine(std::array{0, 2, 1, 3});
+    EXPECT_EQ(kx_menuwin::SetChrStatusWindow(), 4 * 111 + 28);
+    user.LeavePartyChara(1);
+    user.LeavePartyChara(3);
+    EXPECT_EQ(kx_menuwin::SetChrStatusWindow(), 250);
+    // The second member's pane hangs in the second position frame; an absent member's is drawn out of sight.
+    BattleWindow::parts().SetVisibility(MUID_FRM_BTL_STATUS_WINDOWS, true);
+    EXPECT_TRUE(BattleWindow::parts().IsDraw(MUID_BTL_FACEDATA_0 + 2));
+    EXPECT_FALSE(BattleWindow::parts().IsDraw(MUID_BTL_FACEDATA_0 + 1));
+}
+
+TEST(BattleWindow, TheMainPhaseListsTheFourCommands) {
+    BattleWindow battle;
+    EXPECT_EQ(BattleWindow::commands().BtlCmdTable, (std::array{KX_BATTLE_ALLACT_ATTACK, KX_BATTLE_ALLACT_ESCAPE,
+                                                                KX_BATTLE_ALLACT_THREATEN, KX_BATTLE_ALLACT_TACTICS}));
+    EXPECT_TRUE(BattleWindow::parts().IsDraw(MUID_FRM_BTL_START_CMD_WINDOW));
+}
+
+}  // namespace
+}  // namespace kx
