@@ -1,6 +1,9 @@
 #include "app/field/kx_main_save.hpp"
+#include "battle/ai/btl_ai_param.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/kx_menu_sub.hpp"
 #include "menu/legacy/kx_menuwin.hpp"
 #include "menu/legacy/menu_parts.hpp"
 #include "port/mg_memory.hpp"
@@ -86,6 +89,46 @@ TEST(BattleWindow, TheMainPhaseListsTheFourCommands) {
     EXPECT_EQ(BattleWindow::commands().BtlCmdTable, (std::array{KX_BATTLE_ALLACT_ATTACK, KX_BATTLE_ALLACT_ESCAPE,
                                                                 KX_BATTLE_ALLACT_THREATEN, KX_BATTLE_ALLACT_TACTICS}));
     EXPECT_TRUE(BattleWindow::parts().IsDraw(MUID_FRM_BTL_START_CMD_WINDOW));
+}
+
+TEST(BattleWindow, TheEventBattleOfGroup9004EndsItsTurnByItsEvent) {
+    BattleWindow battle;
+    CKXCommandManager& commands = BattleWindow::commands();
+    commands.BattleCommandPhase = KX_BTLCMD_MAIN;
+    kx_menu_sub::state().KXBattle_TargetFlag[3] = true;
+    kx_ctrl_ext::RunKxEventBattle({.tile_no = 9004});
+    EXPECT_EQ(commands.BattleFinishCommand(), KX_CMDLOOP_TURN_END_EVENT);
+    EXPECT_EQ(commands.BattleCommandPhase, KX_BTLCMD_MAIN);
+    EXPECT_FALSE(kx_menu_sub::state().KXBattle_TargetFlag[3]) << "the targets stop blinking in any case";
+
+    kx_ctrl_ext::RunKxEventBattle({.tile_no = 9001});
+    EXPECT_EQ(commands.BattleFinishCommand(), KX_CMDLOOP_TURN_END);
+    EXPECT_EQ(commands.BattleCommandPhase, KX_BTLCMD_INVALID);
+    EXPECT_EQ(commands.BattleCommandPhase_Prev, KX_BTLCMD_INVALID);
+    kx_ctrl_ext::InitKxEventBattle();
+}
+
+TEST(BattleTargets, WholeRangesNeedNoChoiceAndAGroupRangeWithNoGroupsFindsNone) {
+    test::TestEngine engine;
+    BTL_AI_PARAM ai;
+    ai.range = TARGET_RANGE::ALL_OMIT_SELF;
+    ai.action_count = 2;
+    EXPECT_EQ(kx_menu_sub::CheckAutoBtlRange(ai), 1);
+    EXPECT_EQ(ai.target_group_id, GROUP_ID::MONSTERS1);
+    EXPECT_EQ(ai.target_group_list_id, 0);
+    EXPECT_EQ(std::pair(ai.action_count, ai.action_count_max), std::pair(0, 1));
+
+    for (const TARGET_RANGE range : {TARGET_RANGE::GROUP, TARGET_RANGE::ONE, TARGET_RANGE::NONE}) {
+        BTL_AI_PARAM untouched;
+        untouched.range = range;
+        untouched.action_count = 2;
+        EXPECT_EQ(kx_menu_sub::CheckAutoBtlRange(untouched), 0);
+        EXPECT_EQ(untouched.action_count, 2);
+    }
+    int grp = 1, sel = 2, list_id = 3, group_list_id = 4, true_grp = 5;
+    EXPECT_EQ(kx_menu_sub::GetNowSelectTarget(TARGET_RANGE::ONE, grp, sel, list_id, group_list_id, true_grp), 0);
+    EXPECT_EQ((std::array{grp, sel, list_id, group_list_id, true_grp}), (std::array{1, 2, 3, 4, 5}))
+        << "with no living monster nothing is reported";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "battle/core/place_animal.hpp"
 #include "battle/core/place_mons.hpp"
 #include "battle/core/playerai_data.hpp"
+#include "battle/core/round/btl_playdata.hpp"
 
 namespace kx {
 
@@ -20,6 +21,9 @@ namespace kx {
 bool BTL_CHARA_INFO::CanAction(bool, bool) const { KX_PENDING(); return true; }
 int battle_cmd::KXCommandBattleKey(int, int) { KX_PENDING(); return 2; }
 void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
+void btl_playdata::InitKXActionTable() { KX_PENDING(); }
+void btl_playdata::ChangeKXActionMode(ACT_PLAY_MODE, int) { KX_PENDING(); }
+void btl_playdata::MakeKXActionTable(kx_dat_def::RESERVED_RESULT_E) { KX_PENDING(); }
 BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrUnitId(int) { KX_PENDING(); return {}; }
 int CBattleCharaMan::GetCharaDataBit(int) const { KX_PENDING(); return 0; }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }

@@ -3,6 +3,7 @@
 #include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/round/btl_playdata.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -21,6 +22,9 @@ namespace kx {
 namespace {
 
 constexpr int kSlideStep = 14;   // per frame
+constexpr int kEventBattleWithoutFinish = 9004;
+constexpr int kTeamCallAction = 269;
+constexpr int kArenaRoundLimit = 25;
 constexpr int kTakesOrders = 5;  // the tactics of a member who is commanded
 constexpr int kStatusPaneWidth = 111, kStatusPaneMargin = 28;
 constexpr std::array<int, 3> kTeamScenes = {160, 161, 162};
@@ -285,6 +289,23 @@ void CKXCommandManager::BattlePrevCommand() {
     BattleCommandNowChara = 0;
     BattleCommandPhase = KX_BTLCMD_MAIN;
     BattleCommandInit_Sub(KX_BTLCMD_MAIN);
+}
+
+int CKXCommandManager::BattleFinishCommand() {
+    kx_menu_sub::Init_KXBattle_TargetFlag();
+    if (kx_ctrl_ext::IsRunEventBattle() && kx_ctrl_ext::GetEventBattleMonsterGroupID() == kEventBattleWithoutFinish)
+        return KX_CMDLOOP_TURN_END_EVENT;
+    for (int scene = 0; scene < 4; ++scene) {
+        const BTL_CHARA_INFO* const chara = kx_battle::btlChrMan().GetCharaInfoPtrScene(scene);
+        if (chara && chara->ai_params.action_id == kTeamCallAction)
+            battle_cmd::KXCmdBattleMan().CallTeam(battle_cmd::KXCmdBattleMan().btl_team_now_call);
+    }
+    btl_playdata::InitKXActionTable();
+    if (CBattleConditionManager::IsInBattleLoad())
+        btl_playdata::ChangeKXActionMode(btl_playdata::ACT_PLAY_MODE::KAKUTOJYO, kArenaRoundLimit);
+    btl_playdata::MakeKXActionTable(static_cast<kx_dat_def::RESERVED_RESULT_E>(0));
+    BattleCommandPhase = BattleCommandPhase_Prev = KX_BTLCMD_INVALID;
+    return KX_CMDLOOP_TURN_END;
 }
 
 }  // namespace kx
