@@ -3,6 +3,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/input/game_pad.hpp"
 #include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_mes.hpp"
@@ -11,6 +12,7 @@
 #include "save/itemdata.hpp"
 #include "save/party_def.hpp"
 #include "save/user_param.hpp"
+#include "sound/front/kx_sound.hpp"
 #include "sound/front/user_conf.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "sound/se/snd_mngr_inert.hpp"
@@ -309,7 +311,11 @@ int sound_config_key(CKXMes* mes, CKXMes* parent, int cancel_mask) {
         const int value = std::clamp(GetCof(index) + step, 0, kCofMax[index]);
         if (value != GetCof(index)) {
             SetCof(index, value);
+            kx_sound::SoundPortVolUpdate(KXSND_MCRPORT::BGM, s.cof_bgm_vol);
+            kx_sound::SoundPortVolUpdate(KXSND_MCRPORT::SE, s.cof_se_vol);
+            kx_sound::SoundPortVoiceVolUpdate();
             snd_mngr::sndSetOutputMode(s.cof_stereo == 0 ? 1 : 0);
+            mloop::GetMainScene().SoundDefVolUpdate();
             make_sound_config_mes(mes, s.cof_bgm_vol, s.cof_se_vol, s.cof_voice, s.cof_stereo, parent,
                                   menu_mes::MES_ADJ_MODE_1 | menu_mes::MES_ADJ_BTM_DOWN | menu_mes::MES_ADJ_R_LEFT);
             if (index == 1) menuutil::MenuSePlay(0);
