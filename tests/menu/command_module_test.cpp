@@ -99,9 +99,11 @@ TEST(CommandModule, TheKeyStepEndsAtOnceWhileCommandsAreOffAndForModesWithNothin
     EXPECT_FALSE(kx_menu::GetMenuCtrlIF()->CheckFrmBit(menu_ctrl::MENU_CBIT_DISABLE_FUNC));
     kx_menu::KXCommandExit();
 
-    ASSERT_TRUE(menu.Open(static_cast<KX_CMD>(99)));  // as a script could ask for it
-    EXPECT_EQ(kx_menu::KXCommandKey(), KX_CMDLOOP_END);
-    kx_menu::KXCommandExit();
+    for (const auto mode : {static_cast<KX_CMD>(99), KX_CMD_SENREKI, KX_CMD_SENREKI_BOOT}) {  // 99 as a script could
+        ASSERT_TRUE(menu.Open(mode));
+        EXPECT_EQ(kx_menu::KXCommandKey(), KX_CMDLOOP_END) << mode;
+        kx_menu::KXCommandExit();
+    }
 }
 
 TEST(CommandModule, TheInnsTakeTheirStartValuesAndRefuseAVillagerTheSceneLacks) {

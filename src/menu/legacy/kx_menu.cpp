@@ -58,6 +58,7 @@ constexpr int kBagPlaces = 396;
 constexpr int kMenuMemoryUnits = 183'808;
 constexpr int kCameraMenuFlags = CCameraControl::NOT_ROT_BTN | CCameraControl::NOT_ROT_BACK;
 constexpr std::string_view kMenuPack = "menu/cmd4.pac";
+constexpr int kFieldFadeBackFrames = 10;
 
 bool IsOneOf(KX_CMD mode, std::initializer_list<int> modes) {
     return std::ranges::find(modes, static_cast<int>(mode)) != modes.end();
@@ -73,6 +74,13 @@ bool UsesBattleMessages(KX_CMD mode) { return mode != KX_CMD_BPCTRL && mode != K
 
 // A mode without a key function has nothing to run, so it ends at its first key step.
 int NoKeyFunction(int, int) { return KX_CMDLOOP_END; }
+
+// The record boot's set-up fades the field out for a screen that is not there to run: the field comes back as the
+// mode ends.
+int SenrekiBootKey(int, int) {
+    if (kxCScene* scene = GetCmdEnvInfo().GetScene()) scene->FadeIn(kFieldFadeBackFrames);
+    return KX_CMDLOOP_END;
+}
 
 int GuidMapKeyStep(int, int) { return guidmap::GuidMapKey(0) ? KX_CMDLOOP_END : KX_CMDLOOP_CONTINUE; }
 int PPCtrlKeyStep(int skey, int pkey) { return skill_ctrl::KXMenuPPCtrlKey(skey, pkey); }
@@ -110,7 +118,7 @@ constexpr std::array<KXCMDKEY, KX_CMD_NUM> kKeyTable = {
     mos_team_arange::MonsTeamRankKey,  // 29 arena ranking
     EndingSave::EndingSaveKey,         // 30 ending save
     skill_ctrl::SkillShopKey,          // 31 skill shop
-    NoKeyFunction,                     // 32 battle record boot
+    SenrekiBootKey,                    // 32 battle record boot
     DisablePartyTalkLoop,              // 33 party talk refused
     NoKeyFunction,                     // 34 party talk: never opens
 };
