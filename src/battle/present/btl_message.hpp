@@ -15,6 +15,7 @@
 namespace kx {
 
 class CMessage;
+class CBtlResultList;
 struct BTL_ACTION_TARGETINFO;
 struct BTL_CHARA_INFO;
 struct LVUP_INFO;
@@ -157,6 +158,16 @@ public:
     BTL_MESMAKE_INFO& MesMakeInfo() { return m_mesmake_info; }
     void SetEnemyAppearMsg(bool on) { enemy_appear_msg = on; }
     void SetPlayState(MESPLAY state) { m_play_state = state; }
+
+    // The end of a battle. The victory gives the experience, the level-ups and the won items; the vigour message
+    // follows every defeat, victory and escape (`defeat` set for a defeat). The arena's own messages answer 0.
+    int MakeMsgVictory(CBtlResultList& result);
+    void MakeMsgGengki(CBtlResultList& result, bool defeat, MESLIST* parent);
+    int MakeMsgLose_BattleLoad();
+    int MakeMsgLose_BattleLoad_InMyParty();
+    int MakeMsgVictory_BattleLoad();
+    int MakeMsgVictory_BattleLoad_InMyParty();
+    int MakeMsgHikiwake_BattleLoad();
 
     // The narration of a visual command's action and of the notices around it. Each queues its texts under the
     // argument record's entry and id; the shared build record is `MesMakeInfo()`.

@@ -1,5 +1,6 @@
 #include "engine/core/pending.hpp"
 #include "battle/present/btl_ext_func.hpp"
+#include "battle/present/btl_message.hpp"
 #include "battle/present/btl_motion_param.hpp"
 #include "battle/present/btl_pc_extras.hpp"
 #include "battle/present/btl_script2.hpp"
@@ -27,6 +28,13 @@ void CBuildMonster::EndMemoryCheck() { KX_PENDING(); }
 void btl_script2::SecureMemoryBtlScript2() { KX_PENDING(); }
 void btl_script2::LoadBtlScriptFile2(std::string_view, std::string_view) { KX_PENDING(); }
 void CBattleMotionParam::Load(FileBytePtr) { KX_PENDING(); }
+int CBtlMessage::MakeMsgVictory(CBtlResultList&) { KX_PENDING(); return 0; }
+void CBtlMessage::MakeMsgGengki(CBtlResultList&, bool, MESLIST*) { KX_PENDING(); }
+int CBtlMessage::MakeMsgLose_BattleLoad() { KX_PENDING(); return 0; }
+int CBtlMessage::MakeMsgLose_BattleLoad_InMyParty() { KX_PENDING(); return 0; }
+int CBtlMessage::MakeMsgVictory_BattleLoad() { KX_PENDING(); return 0; }
+int CBtlMessage::MakeMsgVictory_BattleLoad_InMyParty() { KX_PENDING(); return 0; }
+int CBtlMessage::MakeMsgHikiwake_BattleLoad() { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx
