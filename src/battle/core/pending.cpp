@@ -3,6 +3,7 @@
 #include "battle/core/battle_cmd.hpp"
 #include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/btl_cmn.hpp"
+#include "battle/core/chara/btl_target_info.hpp"
 #include "battle/core/encount_monsters.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
@@ -24,6 +25,25 @@ void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
 void btl_playdata::InitKXActionTable() { KX_PENDING(); }
 void btl_playdata::ChangeKXActionMode(ACT_PLAY_MODE, int) { KX_PENDING(); }
 void btl_playdata::MakeKXActionTable(kx_dat_def::RESERVED_RESULT_E) { KX_PENDING(); }
+bool BTL_TARGET_INFO::CheckRace(uint32_t) const { KX_PENDING(); return false; }
+bool BTL_TARGET_INFO::CheckStatus(int64_t) const { KX_PENDING(); return false; }
+int BTL_TARGET_INFO::GetEffectiveTameLevel() const { KX_PENDING(); return 0; }
+int BTL_TARGET_INFO::GetEquipItemNo(int) const { KX_PENDING(); return -1; }
+int BTL_TARGET_INFO::GetHP() const { KX_PENDING(); return 0; }
+int BTL_TARGET_INFO::GetInfoID() const { KX_PENDING(); return -1; }
+int BTL_TARGET_INFO::GetMP() const { KX_PENDING(); return 0; }
+int BTL_TARGET_INFO::GetMaxHP() const { KX_PENDING(); return 0; }
+int BTL_TARGET_INFO::GetMaxMP() const { KX_PENDING(); return 0; }
+int BTL_TARGET_INFO::GetNowAttackPts() const { KX_PENDING(); return 0; }
+int BTL_TARGET_INFO::GetNowLevel() const { KX_PENDING(); return 0; }
+int BTL_TARGET_INFO::GetSpellDefense(int) const { KX_PENDING(); return 0; }
+int BTL_TARGET_INFO::GetTameLevel() const { KX_PENDING(); return 0; }
+int BTL_TARGET_INFO::GetUnitID() const { KX_PENDING(); return -1; }
+bool BTL_TARGET_INFO::IsDead() const { KX_PENDING(); return false; }
+bool BTL_TARGET_INFO::IsPlayer() const { KX_PENDING(); return false; }
+bool BTL_TARGET_INFO::IsPlayerSide() const { KX_PENDING(); return false; }
+int BTL_TARGET_INFO::IsSide() const { KX_PENDING(); return -1; }
+bool BTL_TARGET_INFO::IsStandby() const { KX_PENDING(); return false; }
 BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrUnitId(int) { KX_PENDING(); return {}; }
 int CBattleCharaMan::GetCharaDataBit(int) const { KX_PENDING(); return 0; }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }

@@ -4,7 +4,12 @@
 #include <cstdint>
 
 #include "battle/action/analyze/kx_dat_def.hpp"
+#include "battle/action/calc/bcalc_rand.hpp"
+#include "battle/action/data/action_data.hpp"
+#include "battle/action/result/brs_action.hpp"
+#include "battle/action/script/execute_code.hpp"
 #include "battle/ai/btl_ai_param.hpp"
+#include "battle/core/chara/btl_target_info.hpp"
 #include "port/cpp_class.hpp"
 
 namespace kx {
@@ -12,9 +17,6 @@ namespace kx {
 class BTL_ORDER_INFO;
 class CBattleCharaMan;
 class CMonsterAI;
-class bcalcRand;
-class brsCActionResult;
-enum class BTL_CHECK_ACTSTS : int32_t;
 
 /// An item that an action consumes: its number, its holder and its place in the holder's list.
 struct USE_ITEM {
@@ -67,6 +69,104 @@ struct ActionEtcResult : CppClass {
     void GetGold(int gold) { m_GetGold += gold; }
 };
 
+/// What one hit reports back: a counter to run after it, a reflection, and the points it did.
+class CounterActionInfo {
+public:
+    ACTION_LIST_E act_id = ACTION_LIST_E::NONE;
+    bool reflect = false;    // the counter is the action itself, turned back on its actor
+    int32_t dmg_pts = 0;     // HP the hit took from the target
+    int32_t mpdmg_pts = 0;   // MP it took
+    int32_t mpheal_pts = 0;  // MP it gave
+    bool dmg_reflect = false;
+};
+
+/// Who acts on whom in one hit, with which counters and random source. In counter mode actor and target change
+/// places and the hit counts on a counters record of its own.
+///
+/// The links are the analysis's own records, which live for the length of the action.
+class ActCalcInfo {
+public:
+    enum class MODE : int32_t { NORMAL, COUNTER, SELF };
+
+    void SetInfo(BTL_TARGET_INFO* actor, BTL_TARGET_INFO* target, BTL_EXTRA_INFO* extra) {
+        p_actor = actor;
+        p_target = target;
+        p_extra = extra;
+    }
+    void SetActor(BTL_TARGET_INFO* actor) { p_actor = actor; }
+    void SetTarget(BTL_TARGET_INFO* target) { p_target = target; }
+    void SetExtra(BTL_EXTRA_INFO* extra) { p_extra = extra; }
+    void SetGenRnd(bcalcRand* source) { p_gen_rnd = source; }
+
+    BTL_TARGET_INFO* GetActor() const { return m_mode == MODE::COUNTER ? p_target : p_actor; }
+    BTL_TARGET_INFO* GetTarget() const {
+        if (m_mode == MODE::COUNTER) return p_actor;
+        return m_mode == MODE::SELF ? p_actor : p_target;
+    }
+    BTL_EXTRA_INFO* GetExtra() { return m_mode == MODE::COUNTER ? &cnt_extra : p_extra; }
+    BTL_EXTRA_INFO* GetBaseExtra() const { return p_extra; }
+    CounterActionInfo& GetCounterInfo() { return cnt_info; }
+    bcalcRand* GetGenRnd() const { return p_gen_rnd; }
+    MODE GetMode() const { return m_mode; }
+
+    /// On: counter mode with fresh counters of its own. Off: back from counter mode to normal; self mode stays.
+    void SetCounterMode(bool on);
+    void SelfMode() { m_mode = MODE::SELF; }
+    void NormalMode() { m_mode = MODE::NORMAL; }
+    /// Missing actor, target, counters or random source.
+    bool IsNull() const { return !p_actor || !p_target || !p_extra || !p_gen_rnd; }
+
+    BTL_TARGET_INFO* p_actor = nullptr;
+    BTL_TARGET_INFO* p_target = nullptr;
+    BTL_EXTRA_INFO* p_extra = nullptr;
+    BTL_EXTRA_INFO cnt_extra;
+    bcalcRand* p_gen_rnd = nullptr;
+    MODE m_mode = MODE::NORMAL;
+    CounterActionInfo cnt_info;
+};
+
+/// What every result record of a hit is made from: the action and the calculation, and the running serial number of
+/// the records. Its links are the analysis's own records.
+struct NEW_ACTION_INFO : CppClass {
+    /// Raised by 1 before each record.
+    int32_t call = 0;
+    brsACTION_TYPE act_type = brsACT_NOT;
+    ActCalcInfo* calc_info = nullptr;
+    CActionData* act_dat = nullptr;
+
+    void SetInfo(CActionData* action, ActCalcInfo* calc) {
+        act_dat = action;
+        calc_info = calc;
+    }
+    CActionData* ActionData() const { return act_dat; }
+    ActCalcInfo* CalcInfo() const { return calc_info; }
+};
+
+/// A request to correct a damage: a critical mark, points to take off, and this target among how many.
+struct DMG_HOSEI_INFO {
+    int32_t kaishin = 0;
+    int32_t sub_point = 0;
+    int32_t target_num = 1;
+    int32_t target_no = 0;
+};
+
+struct IF_ANALYZE_INFO {
+    int16_t now_code = 0;
+    int16_t actor_num = 0;
+    int16_t target_num = 0;
+};
+
+/// What an action that does no damage answers for a kind of effect: a reaction and status bits.
+struct NOTDMG_ACTION_RESULTINFO {
+    ACTION_EFFECT_E act_type = ACTION_EFFECT_E::NULL_;
+    int32_t react = 0;
+    int64_t bit = 0;
+
+    NOTDMG_ACTION_RESULTINFO() = default;
+    NOTDMG_ACTION_RESULTINFO(ACTION_EFFECT_E type, int32_t reaction, int64_t bits)
+        : act_type(type), react(reaction), bit(bits) {}
+};
+
 /// Turns an ordered action into the turn's result records and applies them. The actors come from an order source:
 /// the Battle AI's order in battle, the combatant slots for item use in the field, or the full-heal planner.
 class CBtlActionAnalyze : public CppClass {
@@ -104,6 +204,172 @@ public:
 
     /// Analyses the order's action into `act_rslt` and applies it; 0, or a negative error.
     int ActionAnalyze(brsCActionResult& act_rslt, BTL_ORDER_INFO& order, ActionEtcResult& etc);
+
+    /// Where an amount that a script gives enters the damage pipeline.
+    enum DMG_START : int32_t { DMG_BASE, DMG_WEAPON, DMG_DEFENSE, DMG_FIX, DMG_DIRECT };
+    /// Which armour scripts a hit runs.
+    enum ARMOR_EFFECT : uint32_t { AE_MOD_DAMAGE = 1, AE_SPELL_DEF = 2, AE_COUNTER = 4, AE_ADD = 8 };
+
+    /// The context of every action, weapon and armour script: the only thing a script receives. Made afresh for
+    /// each target of an action.
+    class ActScriptInfo : public EXT_CALL_PARAM {
+    public:
+        void SetAll(CBtlActionAnalyze* analyser, NEW_ACTION_INFO* info, brsCActionResult* results) {
+            m_pActAna = analyser;
+            m_pNewActInfo = info;
+            m_pActRsult = results;
+        }
+        void SetActAna(CBtlActionAnalyze* analyser) { m_pActAna = analyser; }
+        void SetNewActInfo(NEW_ACTION_INFO* info) { m_pNewActInfo = info; }
+        void SetActRsult(brsCActionResult* results) { m_pActRsult = results; }
+        CBtlActionAnalyze* GetActAna() const { return m_pActAna; }
+        NEW_ACTION_INFO* GetNewActInfo() const { return m_pNewActInfo; }
+        brsCActionResult* GetActRsult() const { return m_pActRsult; }
+        /// Null without a result-creation record.
+        ActCalcInfo* GetCalcInfo() const { return m_pNewActInfo ? m_pNewActInfo->CalcInfo() : nullptr; }
+        CActionData* GetActData() const { return m_pNewActInfo ? m_pNewActInfo->ActionData() : nullptr; }
+
+        void SetJudgProb(float p) { m_JudgProb = p; }
+        float GetJudgProb() const { return m_JudgProb; }
+        void SetJudgSuccess(bool ok) { m_JudgSuccess = ok; }
+        bool GetJudgSuccess() const { return m_JudgSuccess; }
+
+        void SetCurrentDmg(float value) {
+            m_CurrentDmg = value;
+            m_CurrentDmgEnable = true;
+        }
+        float GetCurrentDmg() const { return m_CurrentDmgEnable ? m_CurrentDmg : 0.0f; }
+        bool CurrentDmgEnable() const { return m_CurrentDmgEnable; }
+        void SetWeaponMod(float damage, CBtlActionAnalyze* analyser, NEW_ACTION_INFO* info) {
+            m_pActAna = analyser;
+            m_pNewActInfo = info;
+            SetCurrentDmg(damage);
+        }
+        void SetCurrentSpellProb(float value) {
+            m_CurrentSpellProb = value;
+            m_CurrentSpellProbEnable = true;
+        }
+        float GetCurrentSpellProb() const { return m_CurrentSpellProbEnable ? m_CurrentSpellProb : 0.0f; }
+        bool CurrentSpellProbEnable() const { return m_CurrentSpellProbEnable; }
+        void SetSpellDefMod(float prob, CBtlActionAnalyze* analyser, NEW_ACTION_INFO* info) {
+            m_pActAna = analyser;
+            m_pNewActInfo = info;
+            SetCurrentSpellProb(prob);
+        }
+
+        void ModKaishinProb(float p) { m_KaishinProb = p; }
+        float GetModKaishinProb() const { return m_KaishinProb; }
+        void ResetKaishinProb() { m_KaishinProb = -1.0f; }
+        void FinishAction() { m_FinishFlag = true; }
+        bool GetFinishActionFlag() const { return m_FinishFlag; }
+        void SetDmgReflectFlag(bool flag) { m_DmgReflectFlag = flag; }
+        bool GetDmgReflectFlag() const { return m_DmgReflectFlag; }
+        void SetReserveDmgFlag(bool flag) { m_ReserveDmg = flag; }
+        bool GetReserveDmgFlag() const { return m_ReserveDmg; }
+
+        bool ModifyWeaponOK() const { return m_pActAna && m_pNewActInfo && m_CurrentDmgEnable; }
+        bool ResultOK() const { return m_pActAna && m_pNewActInfo && m_pActRsult; }
+
+        bool m_CurrentDmgEnable = false;
+        /// The damage, or chance, that a modifier script works on.
+        float m_CurrentDmg = 0.0f;
+        /// Negative: none.
+        float m_KaishinProb = -1.0f;
+        bool m_FinishFlag = false;
+        bool m_CurrentSpellProbEnable = false;
+        float m_CurrentSpellProb = 0.0f;
+        bool m_DmgReflectFlag = false;
+        bool m_ReserveDmg = false;
+        float m_JudgProb = 0.0f;
+        bool m_JudgSuccess = false;
+        CBtlActionAnalyze* m_pActAna = nullptr;
+        NEW_ACTION_INFO* m_pNewActInfo = nullptr;
+        brsCActionResult* m_pActRsult = nullptr;
+    };
+
+    // Making result records: each raises the record's serial number, sets its kind and heads a new record.
+    /// Appends a record headed from the calculation: the action and serial number, the actor's and target's ids as
+    /// the calculation's mode answers and, with a counters record, the hit's position and counter marks.
+    static brsCAction& NewAction(brsCActionResult& list, NEW_ACTION_INFO& info);
+    static brsCAction& NewResult(brsCActionResult& list, NEW_ACTION_INFO& info, brsACTION_TYPE type);
+    static brsCAction& NewDamageResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_DAMAGE);
+    }
+    static brsCAction& NewHealResult(brsCActionResult& l, NEW_ACTION_INFO& i) { return NewResult(l, i, brsACT_HEAL); }
+    static brsCAction& NewMpDamageResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_MP_DMG);
+    }
+    static brsCAction& NewMpHealResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_MP_HEAL);
+    }
+    static brsCAction& NewTameResult(brsCActionResult& l, NEW_ACTION_INFO& i) { return NewResult(l, i, brsACT_TAME); }
+    static brsCAction& NewStatusOnOffResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_ST_ONOFF);
+    }
+    static brsCAction& NewDeathResult(brsCActionResult& l, NEW_ACTION_INFO& i) { return NewResult(l, i, brsACT_DEATH); }
+    static brsCAction& NewRevivalResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_REVIVAL);
+    }
+    static brsCAction& NewCallFamilyResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_CALL_FAMILY);
+    }
+    static brsCAction& NewCallFriendResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_CALL_FRIEND);
+    }
+    static brsCAction& NewMetamorphoseResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_METAMORPHOSE);
+    }
+    static brsCAction& NewFailedResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_FAILED);
+    }
+    static brsCAction& NewNoActionResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_NOACTION);
+    }
+    static brsCAction& NewNGResult(brsCActionResult& l, NEW_ACTION_INFO& i) { return NewResult(l, i, brsACT_NG); }
+    static brsCAction& NewEscapeResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_ESCAPE);
+    }
+    static brsCAction& NewStealResult(brsCActionResult& l, NEW_ACTION_INFO& i) { return NewResult(l, i, brsACT_STEAL); }
+    static brsCAction& NewParamUpResult(brsCActionResult& l, NEW_ACTION_INFO& i) {
+        return NewResult(l, i, brsACT_PARAM_UP);
+    }
+
+    // The equipment scripts around a hit.
+    /// Runs the scripts of the actor's weapons for the given effect bits; true when any of the five places holds a
+    /// weapon with an effect record, whether or not a script ran.
+    bool RunWeaponScript(ActScriptInfo& info, uint32_t bits, bool pre_action);
+    /// Runs the scripts of the target's armour for the given kinds; answers the pieces with an effect record. Leaves
+    /// the calculation in counter mode when a counter script was asked for.
+    int RunArmorScript(ActScriptInfo& info, uint32_t kinds);
+
+    // The action analysis: each answers 0, -2 without the result record, -1 without its part of the kind.
+    int DamageAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc, float cur_dmg, DMG_START start,
+                     float mod_kaishin_prob, bool reserve_dmg);
+    int HealAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc, float cur_pts, DMG_START start,
+                   bool full_heal);
+    int MpDamageAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc, float cur_pts, DMG_START start);
+    int MpHealAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc, float cur_pts, DMG_START start);
+    int RevivalAction(brsCAction& result, float hp_rate, ActCalcInfo& calc);
+    int RevivalAction(brsCAction& result, float prob, float hp_rate, ActCalcInfo& calc);
+    int TameAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc, int add, int max_mod);
+    int TameResetAction(brsCAction& result, ActCalcInfo& calc);
+    int StatusOnOffAction(brsCAction& result, ACTION_EFFECT_E effect, ACTION_DAMAGE_E damage,
+                          ACTION_SUBEFFECT_E sub_effect, ActCalcInfo& calc, int tame_mark);
+    int DeathAction(brsCAction& result, ActCalcInfo& calc, bool zibaku);
+    int FailedAction(brsCAction& result, ActCalcInfo& calc, BTL_TARGET_STAT cause);
+    int StealItemAction(brsCAction& result, ActCalcInfo& calc, float prob_rate);
+    int StealGoldAction(brsCAction& result, ActCalcInfo& calc, float gold_rate, int max_gold);
+    int StealGoldAction(brsCAction& result, ActCalcInfo& calc, int max_gold);
+    int EscapeAction(brsCAction& result, ActCalcInfo& calc);
+
+    float GetBaseDamage(CActionData& act_dat, ActCalcInfo& calc);
+    float GetStatusChangeProb(CActionData& act_dat, ActCalcInfo& calc);
+    float GetStatusChangeProb(MAGIC_SORT magic_sort, MAGIC_TYPE magic_type, ACTION_TAME tame_eff, ActCalcInfo& calc);
+    /// The damage held back in this action, in all and per blow; 0.0 without any.
+    float GetReserveDmgTotal() const { return m_ReserveDmgTotal; }
+    float GetReserveDmgAve() const {
+        return m_ReserveDmgNum == 0 ? 0.0f : m_ReserveDmgTotal / static_cast<float>(m_ReserveDmgNum);
+    }
 
     CBattleCharaMan* m_pChrMan = nullptr;
     CMonsterAI* m_pActionParam = nullptr;
