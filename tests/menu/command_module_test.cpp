@@ -87,6 +87,22 @@ TEST(CommandModule, SomeModesGetAMemoryOfTheirOwn) {
     kx_menu::KXCommandExit();
 }
 
+TEST(CommandEnvironment, AddressesCountUnitsAsBytesAndNoChildMemoryIsMade) {
+    KXCMDENV_INFO env;
+    env.SetBuffer(BytePtr::Null, 64);
+    env.StkAlloc(4);
+    const BytePtr now = env.getStack()->GetAddress();
+    EXPECT_EQ(env.StkGetAddress(KXCMDENV_INFO::MENV_GETADR_NOW, 40) - now, 2) << "40 bytes are 2 units, moved as bytes";
+    EXPECT_EQ(env.StkGetAddress(KXCMDENV_INFO::MENV_GETADR_BTM, 0) - now, 60);
+    EXPECT_TRUE(env.StkGetAddress(KXCMDENV_INFO::MENV_GETADR_TOP, 40).isNull());
+    EXPECT_FALSE(env.InheriteMem());
+    EXPECT_TRUE(env.BackMem(16));
+    EXPECT_EQ(env.getStack(), &env.read_stack);
+
+    const KXCMDENV_INFO copy = env;  // as the module's state is set up
+    EXPECT_EQ(const_cast<KXCMDENV_INFO&>(copy).getStack(), &copy.read_stack);
+}
+
 TEST(CommandModule, TheKeyStepEndsAtOnceWhileCommandsAreOffAndForModesWithNothingToStep) {
     CommandMenu menu;
     ASSERT_TRUE(menu.Open(KX_CMD_OPENING_CONFIG));

@@ -36,7 +36,7 @@ struct KXCMDENV_INFO : CppClass {
     /// Keeps the active memory: true.
     bool BackMem(int back);
     void StkClear();
-    mgCMemory* getStack() { return pActiveStk; }
+    mgCMemory* getStack() { return pActiveStk ? pActiveStk : &read_stack; }
     BytePtr StkAlloc(int size);
     BytePtr StkAlloc64(int size);
     void StkAlign64();
@@ -48,7 +48,9 @@ struct KXCMDENV_INFO : CppClass {
     void DeleteCmdData();
 
     CMenuMemory read_stack;
-    mgCMemory* pActiveStk = &read_stack;  // the menu memory, or a child of it (there never is one)
+    /// A child of the menu memory that commands allocate from, or null for the menu memory itself. (There never is a
+    /// child; null keeps a copy of the record from pointing into the one it was copied from.)
+    mgCMemory* pActiveStk = nullptr;
     std::int16_t texb_no = 0, texb_num = 0;
     // Texture blocks: the menu's own images, those of the open mode, and extra ones.
     std::int16_t texb_sys_no = 0, texb_load_no = 0, ext_cmd_texno = 0;

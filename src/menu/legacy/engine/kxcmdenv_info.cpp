@@ -12,44 +12,40 @@ constexpr int kMostImages = 8;
 void KXCMDENV_INFO::SetBuffer(BytePtr adr, int size) {
     read_stack.Init();
     read_stack.SetBuffer(std::move(adr), size);
-    pActiveStk = &read_stack;
+    pActiveStk = nullptr;
 }
 
 void KXCMDENV_INFO::ResetBuffer() {
     read_stack.Clear();
-    pActiveStk = &read_stack;
+    pActiveStk = nullptr;
 }
 
 bool KXCMDENV_INFO::InheriteMem() {
-    mgCMemory* const child = pActiveStk == &read_stack ? read_stack.InheritMemory(mgCMemory::INHERIT_ALL) : nullptr;
+    mgCMemory* const child = pActiveStk ? nullptr : read_stack.InheritMemory(mgCMemory::INHERIT_ALL);
     if (!child) return false;
     pActiveStk = child;
     return true;
 }
 
 bool KXCMDENV_INFO::BackMem(int back) {
-    if (pActiveStk == &read_stack) pActiveStk = read_stack.BackMemory(back);
+    if (!pActiveStk && read_stack.BackMemory(back) != &read_stack) pActiveStk = read_stack.BackMemory(back);
     return true;
 }
 
-void KXCMDENV_INFO::StkClear() {
-    if (pActiveStk) pActiveStk->Clear();
-}
+void KXCMDENV_INFO::StkClear() { getStack()->Clear(); }
 
-BytePtr KXCMDENV_INFO::StkAlloc(int size) { return pActiveStk ? pActiveStk->Alloc(size) : BytePtr::Null; }
+BytePtr KXCMDENV_INFO::StkAlloc(int size) { return getStack()->Alloc(size); }
 
-BytePtr KXCMDENV_INFO::StkAlloc64(int size) { return pActiveStk ? pActiveStk->Alloc64(size) : BytePtr::Null; }
+BytePtr KXCMDENV_INFO::StkAlloc64(int size) { return getStack()->Alloc64(size); }
 
-void KXCMDENV_INFO::StkAlign64() {
-    if (pActiveStk) pActiveStk->Align64();
-}
+void KXCMDENV_INFO::StkAlign64() { getStack()->Align64(); }
 
 BytePtr KXCMDENV_INFO::StkGetAddress(int mode, int ofs_byte) {
-    if (!pActiveStk) return BytePtr::Null;
+    mgCMemory* const memory = getStack();
     const int units = ofs_byte >> 4;
     switch (mode) {
-        case MENV_GETADR_BTM: return pActiveStk->GetAddress() + (pActiveStk->GetRemain() + units);
-        case MENV_GETADR_NOW: return pActiveStk->GetAddress() + units;
+        case MENV_GETADR_BTM: return memory->GetAddress() + (memory->GetRemain() + units);
+        case MENV_GETADR_NOW: return memory->GetAddress() + units;
         default: return BytePtr::Null;
     }
 }
