@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace kx {
 
 /// What kind of battle is running.
@@ -11,6 +14,9 @@ public:
     static bool BattleLoadInMyParty();
     /// The monster team that fights the arena battle; -1 outside one.
     static int GetBattleLoadTeamID();
+    /// The caption and the name of the arena team in play; none outside arena battles.
+    static std::optional<std::u16string> GetBattleLoadTeamCaption();
+    static std::optional<std::u16string> GetBattleLoadTeamName();
 };
 
 }  // namespace kx

@@ -3,6 +3,7 @@
 #include "battle/core/battle_cmd.hpp"
 #include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/btl_cmn.hpp"
+#include "battle/core/chara/btl_chrinfo.hpp"
 #include "battle/core/chara/btl_target_info.hpp"
 #include "battle/core/encount_monsters.hpp"
 #include "battle/core/kx_battle.hpp"
@@ -101,10 +102,13 @@ bool kx_battle::BuildMainCharaExtData(kxCScene&) { KX_PENDING(); return false; }
 void kx_battle::SetBattleReadBGWaitCount(int) { KX_PENDING(); }
 int CBattleCharaMan::ChooseSide(int, std::span<BTL_CHARA_INFO*>, int, bool, bool, bool, int, bool) { KX_PENDING(); return 0; }
 BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrScene(int) { KX_PENDING(); return nullptr; }
+UNIT_CATEGORY btl_chrinfo::get_unit_category(int) { KX_PENDING(); return UNIT_CATEGORY::UNKNOWN; }
 int CBattleCharaMan::ChooseGroup(int, std::span<BTL_CHARA_INFO*>, int, bool, bool, bool, int, bool) { KX_PENDING(); return 0; }
 bool CBattleConditionManager::IsInBattleLoad() { KX_PENDING(); return false; }
 bool CBattleConditionManager::BattleLoadInMyParty() { KX_PENDING(); return false; }
 int CBattleConditionManager::GetBattleLoadTeamID() { KX_PENDING(); return -1; }
+std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamCaption() { KX_PENDING(); return {}; }
+std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamName() { KX_PENDING(); return {}; }
 // clang-format on
 
 }  // namespace kx

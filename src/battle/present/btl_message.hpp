@@ -190,6 +190,33 @@ public:
     void make_kairyu_event(BTL_MESMAKE_ARGINFO& arg);
     void make_malgrim_event_kenja_fail(BTL_MESMAKE_ARGINFO& arg);
     void make_malgrim_event_kenja_success(BTL_MESMAKE_ARGINFO& arg);
+    // The texts that open and close a battle.
+    /// The monsters come forth and, by `first_attack` (0 none, 1 the party, 2 the monsters), who strikes first.
+    int MakeMsgAppear(int first_attack, bool boss_battle);
+    int MakeMsgSpecialAppear(int monster_group_id);
+    int MakeMsgLose();
+    /// An escape is not told.
+    int MakeMsgEscape() { return 1; }
+    /// Appends the note of a recipe and its hint; false when no entry is free.
+    bool AddRecipeMessage(int recipe_no);
+    /// Inserts one line per grown action after `after`; the last line inserted, or null.
+    MESLIST* MakeMsgPowerupSkill(int member, std::span<const int> action_ids, int count, MESLIST* after, int unique_id);
+
+    /// What the last line of a damage narration told; only `damage` lets a defeat line join it.
+    enum class current_msg_is : int32_t { none = 0, damage, sokushi, miss, mikawashi, spellmirror, kaishin };
+    /// The results of a damaging action for every target of its list.
+    void make_action_faction_damage(BTL_MESMAKE_ARGINFO& arg);
+    /// The miss lines of one target; false when the barrier text is missing.
+    bool make_action_faction_damage_INTERNAL_MAKE_DAMAE_MISS_MESSAGE(BTL_MESMAKE_ARGINFO& arg,
+                                                                     BTL_ACTION_TARGETINFO& target, int action_id,
+                                                                     int base_id, bool is_dark_barrier, bool is_field,
+                                                                     current_msg_is& last, bool& changed,
+                                                                     bool& already_miss_msg);
+    /// The results of an action that deals no damage, for every target of its list.
+    void make_action_faction_not_damage(BTL_MESMAKE_ARGINFO& arg);
+    /// The two-step lookup: a message-only action's own text, else the base action's with the effect.
+    static MaybeText LookUp(int action_id, int base_id, int scene, int special, int effect, int sub_effect, bool field,
+                            int progress);
     /// Whether the text takes more than two lines of the window.
     bool CheckMessageGyou(const std::u16string& text);
 
@@ -250,6 +277,7 @@ private:
                    MESTYPE type = MESTYPE::NORMAL, int count = 0, int sub_unique_id = 0);
     void QueueActionLines(const BTL_MESMAKE_ARGINFO& arg, int scene, int special, BTLMES_WAIT wait, bool cue);
     void QueueEventLine(const BTL_MESMAKE_ARGINFO& arg, int text_id, int count);
+    void ResetForOpening();
     void SelfRecover(BTL_MESMAKE_ARGINFO& arg, BTL_ACTION_TARGETINFO* target, int text_id);
 
     bool m_flag = false;
