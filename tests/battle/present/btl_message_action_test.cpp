@@ -184,29 +184,23 @@ protected:
     BTL_MESMAKE_ARGINFO arg;
 };
 
-TEST_F(DamageNarration, ACriticalKillIsToldAsTheNoticeThenTheDamageWithTheDefeatJoined) {
+TEST_F(DamageNarration, AKillIsToldAsTheDamageLineWithTheDefeatJoinedToIt) {
     BTL_ACTION_TARGETINFO& t = *entry->target_info[0];
     t.reaction = BTL_DMG_REACT::DEAD;
     t.add_point = 31;
-    t.kaishin_flag = true;
     queue.make_action_faction_damage(arg);
 
-    const auto entries = queue.Entries();
-    EXPECT_EQ(entries[0].message, btl_msg_act::GetBtlExtMessageText(btlmes_id::KAISHIN));
-    EXPECT_EQ(entries[0].mestype, CBtlMessage::MESTYPE::BEFORE_EFFECT);
-    EXPECT_EQ(entries[0].wait_cnt, btl_mess::BTLMES_WAITTIME_CNT_KAISHIN());
-    EXPECT_EQ(entries[0].sub_unique_id, 0);
-    ASSERT_TRUE(entries[0].next);
-    const std::u16string lines = entries[0].next->message.value_or(u"");
-    EXPECT_EQ(entries[0].next->next, nullptr);
-    EXPECT_EQ(entries[0].next->sub_unique_id, 1);
+    const CBtlMessage::MESLIST& line = queue.Entries()[0];
+    EXPECT_EQ(line.next, nullptr);
+    EXPECT_EQ(line.sub_unique_id, 1);
+    EXPECT_EQ(line.wait_cnt, btl_mess::BTLMES_WAITTIME_CNT_ATTACK_ALONE());
+    const std::u16string lines = line.message.value_or(u"");
     const size_t feed = lines.find(u'\n');
     ASSERT_NE(feed, std::u16string::npos) << engine::ToUtf8(lines);
     EXPECT_TRUE(lines.substr(0, feed).ends_with(u"takes 31 damage!")) << engine::ToUtf8(lines);
     EXPECT_TRUE(lines.substr(feed + 1).ends_with(u"is beaten!")) << engine::ToUtf8(lines);
-    EXPECT_EQ(entry->msg_cnt_t, 2);
-    EXPECT_EQ(entry->msg_cnt, 1);
-    EXPECT_EQ(entry->msg_cnt_be, 1);
+    EXPECT_EQ(entry->msg_cnt_t, 1);  // the joined defeat is no text of its own
+    EXPECT_EQ(entry->msg_cnt, 0);
     EXPECT_EQ(t.msg_cnt, 1);
     EXPECT_EQ(t.msg_cnt_n, 1);
 }
