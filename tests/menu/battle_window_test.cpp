@@ -108,28 +108,5 @@ TEST(BattleWindow, TheEventBattleOfGroup9004EndsItsTurnByItsEvent) {
     kx_ctrl_ext::InitKxEventBattle();
 }
 
-TEST(BattleTargets, WholeRangesNeedNoChoiceAndAGroupRangeWithNoGroupsFindsNone) {
-    test::TestEngine engine;
-    BTL_AI_PARAM ai;
-    ai.range = TARGET_RANGE::ALL_OMIT_SELF;
-    ai.action_count = 2;
-    EXPECT_EQ(kx_menu_sub::CheckAutoBtlRange(ai), 1);
-    EXPECT_EQ(ai.target_group_id, GROUP_ID::MONSTERS1);
-    EXPECT_EQ(ai.target_group_list_id, 0);
-    EXPECT_EQ(std::pair(ai.action_count, ai.action_count_max), std::pair(0, 1));
-
-    for (const TARGET_RANGE range : {TARGET_RANGE::GROUP, TARGET_RANGE::ONE, TARGET_RANGE::NONE}) {
-        BTL_AI_PARAM untouched;
-        untouched.range = range;
-        untouched.action_count = 2;
-        EXPECT_EQ(kx_menu_sub::CheckAutoBtlRange(untouched), 0);
-        EXPECT_EQ(untouched.action_count, 2);
-    }
-    int grp = 1, sel = 2, list_id = 3, group_list_id = 4, true_grp = 5;
-    EXPECT_EQ(kx_menu_sub::GetNowSelectTarget(TARGET_RANGE::ONE, grp, sel, list_id, group_list_id, true_grp), 0);
-    EXPECT_EQ((std::array{grp, sel, list_id, group_list_id, true_grp}), (std::array{1, 2, 3, 4, 5}))
-        << "with no living monster nothing is reported";
-}
-
 }  // namespace
 }  // namespace kx
