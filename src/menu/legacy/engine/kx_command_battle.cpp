@@ -21,7 +21,7 @@
 namespace kx {
 namespace {
 
-constexpr int kSlideStep = 14;   // per frame
+constexpr int kSlideStep = 14;  // per frame
 constexpr int kEventBattleWithoutFinish = 9004;
 constexpr int kTeamCallAction = 269;
 constexpr int kArenaRoundLimit = 25;
