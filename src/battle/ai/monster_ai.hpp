@@ -10,6 +10,7 @@
 namespace kx {
 
 class CMonsterParam;
+struct BTL_MONSTER_PARAM;
 struct ACTION_CHAR_LIST;
 struct BATTLE_TABLE;
 struct BTL_CHARA_INFO;
@@ -47,6 +48,9 @@ public:
     std::span<const ACTION_TABLE> getActionTablePtr() const { return m_pActionTable; }
     /// Null for an index outside the table.
     const ACTION_TABLE* getActionTablePtr(int index) const;
+    /// A monster unit's battle parameters; null for a unit without them.
+    const BTL_MONSTER_PARAM* getMonsterDataPtr(int unit_id) const;
+    int getMonsterDataCount() const;
 
     // ---- The round ----
     // These and the round's order below are virtual, so that a test can stand in for the round's AI.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/core/monster_param.hpp"
 #include "engine/core/errors.hpp"
 #include "port/file.hpp"
 
@@ -101,5 +102,15 @@ const ACTION_SUBSTATUS* CMonsterAI::getActionSubStatusDataPtr(int id) const {
 const ACTION_TABLE* CMonsterAI::getActionTablePtr(int index) const {
     return engine::HasIndex(m_pActionTable, index) ? &m_pActionTable[static_cast<size_t>(index)] : nullptr;
 }
+
+const BATTLE_TABLE* CMonsterAI::getBattleTablePtr() const {
+    return m_pMonsterParam ? m_pMonsterParam->GetMonsterActionTable() : nullptr;
+}
+
+const BTL_MONSTER_PARAM* CMonsterAI::getMonsterDataPtr(int unit_id) const {
+    return m_pMonsterParam ? std::as_const(*m_pMonsterParam).GetMonsterParam(unit_id) : nullptr;
+}
+
+int CMonsterAI::getMonsterDataCount() const { return m_pMonsterParam ? m_pMonsterParam->GetMonsterNum() : 0; }
 
 }  // namespace kx

@@ -31,7 +31,6 @@ int64_t CMonsterAI::checkStatusRecovery_forTurnEnd2() { KX_PENDING(); return 0; 
 int64_t CMonsterAI::checkStatusRecovery_forRoundEnd2() { KX_PENDING(); return 0; }
 void CMonsterAI::purge_round_info() { KX_PENDING(); }
 bool CMonsterAI::statIsPossibleChg(BTL_CHARA_INFO*, int, int, const ACTION_STATUS*&, const ACTION_SUBSTATUS*&) { KX_PENDING(); return true; }
-const BATTLE_TABLE* CMonsterAI::getBattleTablePtr() const { KX_PENDING(); return nullptr; }
 // clang-format on
 
 }  // namespace kx

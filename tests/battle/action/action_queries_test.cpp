@@ -1,6 +1,11 @@
 #include "battle/action/data/action_data.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
+#include "battle/core/monster_param.hpp"
+#include "port/c_runtime.hpp"
+#include "port/file.hpp"
+#include "support/test_engine.hpp"
 
 namespace kx::test {
 namespace {
@@ -114,6 +119,40 @@ TEST_F(ActionQueries, SpellEffectReadsTheConstantTableWithinItsRows) {
     for (const Case& c : cases) EXPECT_EQ(btl_act::bactGetSpellProbRate(c.type, c.grade), c.percent) << c.type;
     EXPECT_FALSE(btl_act::bactIsEscapeAction(178));
     EXPECT_TRUE(btl_act::bactIsEscapeAction(177));
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+TEST(ActionMonsterQueries, TheSamplesMonstersAndTheirDrops) {
+    TestEngine test;
+    file::ChangeDir("bin_ext/");
+    kx_battle_data::btlMonsterParam().Load(FileBytePtr());
+    kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
+    file::ChangeDir();
+    const CMonsterAI& ai = kx_battle::monsterAI();
+    ASSERT_GT(ai.getMonsterDataCount(), 0);
+    EXPECT_EQ(ai.getMonsterDataPtr(101), btl_act::bactGetMonsterParam(101));
+    EXPECT_EQ(btl_act::bactGetMonsterParam(999), nullptr);
+    EXPECT_NE(btl_act::bactGetBattleTable(), nullptr);
+    EXPECT_EQ(btl_act::bactGetBattleTable(), kx_battle_data::btlMonsterParam().GetMonsterActionTable());
+
+    // The Downs' first monster drops by chance; a slot of class 0 that names an item gives nothing, without a draw.
+    bool sure = true;
+    EXPECT_EQ(btl_act::bactJudgeDropItem(999, 100, sure), 0);
+    EXPECT_FALSE(sure);
+    btl_act::bactJudgeDropItem(101, 100, sure);
+    EXPECT_FALSE(sure);
+    kx_battle_data::btlMonsterParam().GetMonsterParam(101)->aItemProbability[1] = 0;
+    Conversion::srand(5);
+    const int next = Conversion::rand();
+    Conversion::srand(5);
+    EXPECT_EQ(btl_act::bactJudgeDropItem(101, 100, sure), 0);
+    EXPECT_TRUE(sure);
+    EXPECT_EQ(Conversion::rand(), next);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
 
 namespace kx::btl_act {
 namespace {
@@ -56,6 +57,25 @@ const ACTION_DAMAGE* bactGetActionDamage(int damage_type) {
 }
 
 const ACTION_TABLE* bactGetActionTable() { return kx_battle::monsterAI().getActionTablePtr(0); }
+
+const BTL_MONSTER_PARAM* bactGetMonsterParam(int unit_id) {
+    return std::as_const(kx_battle_data::btlMonsterParam()).GetMonsterParam(unit_id);
+}
+
+const BATTLE_TABLE* bactGetBattleTable() { return kx_battle::monsterAI().getBattleTablePtr(); }
+
+int bactJudgeDropItem(int unit_id, int adjust_rate, bool& sure_class) {
+    sure_class = false;
+    const BTL_MONSTER_PARAM* monster = bactGetMonsterParam(unit_id);
+    if (!monster) return 0;
+    for (size_t slot = 0; slot < monster->aItem.size(); ++slot) {
+        if (monster->aItem[slot] != 0 && monster->aItemProbability[slot] == 0) {
+            sure_class = true;
+            return 0;
+        }
+    }
+    return kx_battle::monsterAI().JudgeDropItem(unit_id, adjust_rate, 0);
+}
 
 bool bactIsEscapeAction(int action_id) { return std::ranges::count(kEscapeActions, action_id) > 0; }
 

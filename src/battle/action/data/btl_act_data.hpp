@@ -5,6 +5,11 @@
 
 #include "battle/ai/action_def.hpp"
 
+namespace kx {
+struct BATTLE_TABLE;
+struct BTL_MONSTER_PARAM;
+}  // namespace kx
+
 /// Short ways from the action resolution into the action data, and the fixed classifications of actions and effects.
 namespace kx::btl_act {
 
@@ -14,6 +19,13 @@ const ACTION_DATA* bactGetActionData(int action_id);
 const ACTION_DAMAGE* bactGetActionDamage(int damage_type);
 /// The first record of the battle constant tables; null before the action data loads.
 const ACTION_TABLE* bactGetActionTable();
+/// The battle parameters of a monster unit; null for a unit without them.
+const BTL_MONSTER_PARAM* bactGetMonsterParam(int unit_id);
+/// The monsters' battle rate table; null before the monster parameters load.
+const BATTLE_TABLE* bactGetBattleTable();
+/// The item a defeated or robbed monster yields at `adjust_rate` (a percentage, 100 the table's chance), 0 for none.
+/// A drop slot of class 0 that names an item yields nothing, at once, and sets `sure_class` to say so.
+int bactJudgeDropItem(int unit_id, int adjust_rate, bool& sure_class);
 
 /// `RUNAWAY_M`, `NIGERU`, `CALL_NIGERU` and `KONRAN_NIGEDASU`.
 bool bactIsEscapeAction(int action_id);
