@@ -3,11 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "port/cpp_class.hpp"
 
 namespace kx {
+
+struct BTL_CHARA_INFO;
+class CMonsterID;
+class CMonsterParam;
 
 /// The monster team that stands in a battle.
 struct BTL_MONSTERTEAM_INFO : CppClass {
@@ -39,6 +44,14 @@ namespace btl_monsterteam {
 BTL_MONSTERTEAM_INFO& GetMTInfo();
 /// After a team action that combines the members: three rounds again, counted into the rounds granted.
 void MonsterTeamResetTurnForGattai();
+/// Fills a free combatant slot with the team member of that unit; `type` 1 in the arena bout where the party fights
+/// its own team.
+void RegistBattleCharaInfo(std::span<BTL_CHARA_INFO> slots, const CMonsterID& monster_id,
+                           const CMonsterParam& monster_param, int unit_id, int scene_id, int group_id,
+                           int group_list_id, int type);
+/// Writes a team member's battle state back into the monster team.
+void SaveMonsterTeamMemberInfo(BTL_CHARA_INFO& chara, bool flag);
+void SaveMonsterTeamMemberInfoDirect(BTL_CHARA_INFO& chara, bool flag);
 
 }  // namespace btl_monsterteam
 

@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "arena/btl_monsterteam.hpp"
 #include "arena/monster_owner.hpp"
 #include "arena/monster_team_data.hpp"
 #include "arena/monster_team_info_ex.hpp"
@@ -14,6 +15,9 @@ int mos_team_arange::MonsTeamJoinKey(int, int) { KX_PENDING(); return 1; }
 int mos_team_arange::MonsTeamRankKey(int, int) { KX_PENDING(); return 1; }
 void nameregi::KxNameRegistInit(mgCMemory*, std::u16string, int, int) { KX_PENDING(); }
 int nameregi::KxNameRegistKey(int, int) { KX_PENDING(); return 1; }
+void btl_monsterteam::RegistBattleCharaInfo(std::span<BTL_CHARA_INFO>, const CMonsterID&, const CMonsterParam&, int, int, int, int, int) { KX_PENDING(); }
+void btl_monsterteam::SaveMonsterTeamMemberInfo(BTL_CHARA_INFO&, bool) { KX_PENDING(); }
+void btl_monsterteam::SaveMonsterTeamMemberInfoDirect(BTL_CHARA_INFO&, bool) { KX_PENDING(); }
 MONSTER_OWNER_DATA CMonsterOwner::GetData(int, int) const { KX_PENDING(); return {}; }
 MONSTER_OWNER_LANGEXTEND CMonsterOwner::GetDataLang(int, int) const { KX_PENDING(); return {}; }
 std::optional<std::u16string> CMonsterTeamData::GetTeamCaption(int) { KX_PENDING(); return {}; }

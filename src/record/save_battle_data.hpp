@@ -73,6 +73,15 @@ struct BTL_SCORE_TENSION {
 /// What the party of one saved game has done in battle, and how far it has walked.
 class CSaveBattleData {
 public:
+    /// The party's tension limit: 4 once the party has charged 90 tension levels, else 3.
+    int GetTensionLimmit() const { return btl_tension.mother > 89 ? 4 : 3; }
+    /// Counts a death of party member 0-3; the count stops below 2,147,483,647.
+    void AddDeadCount(int member) {
+        if (member >= 0 && member < static_cast<int>(dead_count.size()) && dead_count[member] < 2'147'483'646) {
+            ++dead_count[member];
+        }
+    }
+
     void Initialize() { *this = {}; }
     void CopyTo(CSaveBattleData& other) const;
 

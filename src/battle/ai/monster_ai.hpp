@@ -20,6 +20,22 @@ class CMonsterAI {
 public:
     static constexpr const char* kActionFileName = "btl_action_def_18.bin";
 
+    // What the combatant records ask of the battle AI.
+
+    /// The round number, 0 for a battle's first round; the current battle round is this plus 1.
+    int getRoundCount() const { return m_cRound; }
+    /// The sub-status kind of a status, 0 when the status has no record or no sub-status.
+    int convStatusToSubStatusType(int iStatus) const;
+    /// Frees the group-controlled action `action_no` (0-5) of the combatant's group again.
+    void recoverGroupControl(BTL_CHARA_INFO* chara, int action_no);
+    void resetActionRotateCounter(BTL_CHARA_INFO* chara);
+    /// Chooses the combatant's actions of the round again.
+    void reselectAction(BTL_CHARA_INFO* chara, bool deny);
+    /// Gives the combatant now acting its last action once more.
+    void onceMoreAction();
+
+    int m_cRound = 0;
+
     /// Keeps the monster parameters and reads the action data file from the current folder into `buffer` (a new
     /// array when it is null). A file that does not load leaves the tables as they were.
     void Load(FileBytePtr buffer, CMonsterParam& monsterParam);

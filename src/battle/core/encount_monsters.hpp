@@ -34,6 +34,38 @@ struct ENCOUNT_MONSTER_LIST {
     }
 };
 
+/// The encounter record of one tile of the world, as the encounter tables hold it.
+struct ENCOUNT_TILE {
+    struct MULTI {
+        uint8_t appearRate = 0;
+        uint8_t cMaxMonster = 0;
+        uint16_t iMonster = 0;
+    };
+    struct SINGLE {
+        uint8_t appearRate = 0;
+        uint8_t iRange = 0;  // into the step table's count ranges
+        uint16_t iMonster = 0;
+    };
+    struct SPECIAL {
+        uint8_t appearRate = 0;
+        uint8_t iParty = 0;  // a special-party record
+    };
+
+    uint8_t level = 0;
+    uint8_t iFirstAtkMagnify = 0;
+    uint8_t iStepMagnify = 0;
+    uint8_t twoGroupRate = 0;
+    uint8_t threeGroupRate = 0;
+    /// Most monsters in one battle (raised to the number of groups).
+    uint8_t cMaxMonster = 0;
+    /// Bit 0: valid by day; bit 1: by night.
+    uint8_t time_band = 0;
+    int32_t unique_id = 0;  // the tile number
+    std::array<MULTI, 5> aMulti{};
+    std::array<SINGLE, 5> aSingle{};
+    SPECIAL aSpecial;
+};
+
 /// Decides when a random encounter comes.
 class CEncountMonsters {
 public:
@@ -62,6 +94,8 @@ public:
     void decEncountStep(int tile, int reduction, float distance, int timeBand, int actionStatus, float factor);
     /// The band of the hour that the tables distinguish.
     static int EncountTimeBand(float hour);
+    /// The record of the selected tile; null without tables.
+    const ENCOUNT_TILE* TileInfo() const;
 };
 
 }  // namespace kx

@@ -4,6 +4,7 @@
 #include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/btl_cmn.hpp"
 #include "battle/core/chara/btl_chrinfo.hpp"
+#include "battle/core/btl_putmons.hpp"
 #include "battle/core/chara/btl_target_info.hpp"
 #include "battle/core/encount_monsters.hpp"
 #include "battle/core/kx_battle.hpp"
@@ -20,33 +21,22 @@
 namespace kx {
 
 // clang-format off
-bool BTL_CHARA_INFO::CanAction(bool, bool) const { KX_PENDING(); return true; }
 int battle_cmd::KXCommandBattleKey(int, int) { KX_PENDING(); return 2; }
 void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
 void btl_playdata::InitKXActionTable() { KX_PENDING(); }
 void btl_playdata::ChangeKXActionMode(ACT_PLAY_MODE, int) { KX_PENDING(); }
 void btl_playdata::MakeKXActionTable(kx_dat_def::RESERVED_RESULT_E) { KX_PENDING(); }
-bool BTL_TARGET_INFO::CheckRace(uint32_t) const { KX_PENDING(); return false; }
-bool BTL_TARGET_INFO::CheckStatus(int64_t) const { KX_PENDING(); return false; }
-int BTL_TARGET_INFO::GetEffectiveTameLevel() const { KX_PENDING(); return 0; }
-int BTL_TARGET_INFO::GetEquipItemNo(int) const { KX_PENDING(); return -1; }
-int BTL_TARGET_INFO::GetHP() const { KX_PENDING(); return 0; }
-int BTL_TARGET_INFO::GetInfoID() const { KX_PENDING(); return -1; }
-int BTL_TARGET_INFO::GetMP() const { KX_PENDING(); return 0; }
-int BTL_TARGET_INFO::GetMaxHP() const { KX_PENDING(); return 0; }
-int BTL_TARGET_INFO::GetMaxMP() const { KX_PENDING(); return 0; }
-int BTL_TARGET_INFO::GetNowAttackPts() const { KX_PENDING(); return 0; }
-int BTL_TARGET_INFO::GetNowLevel() const { KX_PENDING(); return 0; }
-int BTL_TARGET_INFO::GetSpellDefense(int) const { KX_PENDING(); return 0; }
-int BTL_TARGET_INFO::GetTameLevel() const { KX_PENDING(); return 0; }
-int BTL_TARGET_INFO::GetUnitID() const { KX_PENDING(); return -1; }
-bool BTL_TARGET_INFO::IsDead() const { KX_PENDING(); return false; }
-bool BTL_TARGET_INFO::IsPlayer() const { KX_PENDING(); return false; }
-bool BTL_TARGET_INFO::IsPlayerSide() const { KX_PENDING(); return false; }
-int BTL_TARGET_INFO::IsSide() const { KX_PENDING(); return -1; }
-bool BTL_TARGET_INFO::IsStandby() const { KX_PENDING(); return false; }
-BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrUnitId(int) { KX_PENDING(); return {}; }
-int CBattleCharaMan::GetCharaDataBit(int) const { KX_PENDING(); return 0; }
+int kx_battle::AdjustMonsterParam(int param) { KX_PENDING(); return param; }
+void BTL_CHARA_INFO::Die(int, BTL_CHARA_INFO*, bool) { KX_PENDING(); }
+void BTL_CHARA_INFO::SetTameHit(int, int) { KX_PENDING(); }
+int64_t BTL_CHARA_INFO::SetInitialState() { KX_PENDING(); return 0; }
+void BTL_TARGET_INFO::StealItem() { KX_PENDING(); }
+void CBattleCharaMan::PurgeDeadCharaInfo() { KX_PENDING(); }
+BTL_CHARA_INFO* CBattleCharaMan::MakeCharaInfoForMonster(int, int, int, int, int) { KX_PENDING(); return nullptr; }
+void CBattleCharaMan::AdjustForBeginBattle() { KX_PENDING(); }
+void CBattleCharaMan::AdjustForBeginRound() { KX_PENDING(); }
+int btl_playdata::GetCurrentTurnCnt() { KX_PENDING(); return 0; }
+void CPutMonster::GetWHC(kxCScene&, float&, float&, Vec3&) { KX_PENDING(); }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
 int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }
 int place_animal::GetFieldNPCGetBitNo(int) { KX_PENDING(); return -1; }
@@ -76,6 +66,7 @@ int CEncountMonsters::GetEncLevel() const { KX_PENDING(); return 0; }
 bool CEncountMonsters::AdjustEncountMonstersInRange(ENCOUNT_MONSTER_LIST&) { KX_PENDING(); return false; }
 void CEncountMonsters::Load(const FileBytePtr&) { KX_PENDING(); }
 bool playerai_data::LoadAIFile(FileBytePtr) { KX_PENDING(); return false; }
+const ENCOUNT_TILE* CEncountMonsters::TileInfo() const { KX_PENDING(); return nullptr; }
 void place_mons::EndPlaceMonsterBattle(kxCScene&, int) { KX_PENDING(); }
 bool place_mons::CheckPlaceMonsterBattle(kxCScene&, int&) { KX_PENDING(); return false; }
 void btl_cmn::PreCheckSymbolEncount() { KX_PENDING(); }
@@ -100,10 +91,6 @@ void kx_battle::BattleLoopDraw() { KX_PENDING(); }
 void kx_battle::BattleLoopExit() { KX_PENDING(); }
 bool kx_battle::BuildMainCharaExtData(kxCScene&) { KX_PENDING(); return false; }
 void kx_battle::SetBattleReadBGWaitCount(int) { KX_PENDING(); }
-int CBattleCharaMan::ChooseSide(int, std::span<BTL_CHARA_INFO*>, int, bool, bool, bool, int, bool) { KX_PENDING(); return 0; }
-BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrScene(int) { KX_PENDING(); return nullptr; }
-UNIT_CATEGORY btl_chrinfo::get_unit_category(int) { KX_PENDING(); return UNIT_CATEGORY::UNKNOWN; }
-int CBattleCharaMan::ChooseGroup(int, std::span<BTL_CHARA_INFO*>, int, bool, bool, bool, int, bool) { KX_PENDING(); return 0; }
 bool CBattleConditionManager::IsInBattleLoad() { KX_PENDING(); return false; }
 bool CBattleConditionManager::BattleLoadInMyParty() { KX_PENDING(); return false; }
 int CBattleConditionManager::GetBattleLoadTeamID() { KX_PENDING(); return -1; }

@@ -1,9 +1,17 @@
 #pragma once
 
 #include <string_view>
+namespace kx {
+class CSceneObjSeq;
+}
 
 /// The battle's camera scripts.
 namespace kx::btl_script2 {
+
+/// The first free battle object sequence of the 64 and its handle number; false when none is free.
+bool GetBtlObjSeq(CSceneObjSeq*& seq, int& no);
+/// Resets the event object handles of the battle scripts.
+void InitEohMother();
 
 /// The field of view, in degrees, from which the scripts start.
 void SetBtlProjection(float fov);

@@ -10,6 +10,7 @@
 namespace kx {
 
 // clang-format off
+const BTL_MOTION_PARAM* CBattleMotionParam::GetBattleActionParam(int) const { KX_PENDING(); return nullptr; }
 bool CBtlPCInfo::LoadBGWeapon(mgCStack&) { KX_PENDING(); return false; }
 bool CBtlPCInfo::BuildWeapon(kxCScene&) { KX_PENDING(); return false; }
 void CBtlPCInfo::ChangeWeapon(int) { KX_PENDING(); }
@@ -19,6 +20,12 @@ void btl_ext_func::SetCharaActive(kxCScene&, int, bool) { KX_PENDING(); }
 void btl_ext_func::SetLightShamsheer(kxCScene&, bool) { KX_PENDING(); }
 void btl_ext_func::GetSkinFileName(int, std::string_view, std::string&) { KX_PENDING(); }
 int btl_ext_func::GetBattleResult() { KX_PENDING(); return 0; }
+std::string btl_ext_func::GetBtlMotName(int, int) { KX_PENDING(); return ""; }
+void btl_ext_func::SetCharaDrawFlag(kxCScene&, int, bool, int) { KX_PENDING(); }
+void btl_ext_func::SetBaseMotion2(kxCScene&, int, MTN) { KX_PENDING(); }
+void btl_ext_func::GetGroupCenter(const Mat4&, const Mat4&, std::span<BTL_CHARA_INFO* const>, int, float& width, float& height, Vec3& center, int, bool) { KX_PENDING(); width = height = 0.0f; center = {}; }
+bool btl_script2::GetBtlObjSeq(CSceneObjSeq*&, int&) { KX_PENDING(); return false; }
+void btl_script2::InitEohMother() { KX_PENDING(); }
 void CKXShtAuraEffectManager::SetEnable(int, bool) { KX_PENDING(); }
 void btl_script2::SetBtlProjection(float) { KX_PENDING(); }
 void CBuildMonster::BeginPartyWidthCheck() { KX_PENDING(); }

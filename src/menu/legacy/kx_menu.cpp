@@ -250,7 +250,7 @@ engine::Routine KXCommandInit(KX_CMD mode) {
     skill_ctrl::KXMenuPPCtrlInit(-1, 0);
     if (mode == KX_CMD_BATTLE) {
         if (!CBattleConditionManager::IsInBattleLoad()) kx_main::SaveData().BattleData.AddEncountNum(1);
-        if (kx_battle::btlMainInfo().btl_mode == 1)
+        if (kx_battle::btlMainInfo().btl_mode == KX_BATTLE_MODE::ARENAROAD)
             battle_cmd::KXCmdBattleMan().CallTeam(battle_cmd::KXCmdBattleMan().NowCallTeam());
     } else {
         battle_cmd::KXCmdBattleMan().Initialize();

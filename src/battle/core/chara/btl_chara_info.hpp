@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "battle/ai/btl_ai_param.hpp"
 #include "battle/core/battle_def.hpp"
@@ -311,7 +313,7 @@ struct BTL_CHARA_INFO : CppClass {
     int GetTensionVolume(int level) const;
     float GetTamePowerRate() const { return GetTamePowerRate(GetTameLevel()); }
     float GetTamePowerRate(int level) const;
-    /// A `TENSION_LEVEL` grade; a negative `before` is the same as `level`; -1 for a limit of 2 or less.
+    /// A `TENSION_LEVEL` grade; a negative `before` means the level is reached now; -1 at a limit of 2 or less.
     int GetTensionLevel() const { return GetTensionLevel(GetTameLevel(), GetTameBefore()); }
     int GetTensionLevel(int level, int before) const;
     void SetTameHit(int actor_unit_id, int actor_tame_level);
@@ -342,8 +344,8 @@ struct BTL_CHARA_INFO : CppClass {
     void CopyActionParam(const BTL_AI_PARAM* src);
 
     // Presentation.
-    /// The name of the idle motion now shown; null without motion parameters.
-    const char* GetNowBaseMotion() const;
+    /// The name of the idle motion now shown; none without motion parameters.
+    std::optional<std::string> GetNowBaseMotion() const;
     void SetNowBaseMotType(int t);
     BTLBASE_MOT_TYPE GetNowBaseMotType() const { return base_motion_type; }
     BTLBASE_TEX_TYPE GetNowBaseTexType() const { return base_tex_type; }
