@@ -7,6 +7,7 @@
 #include "battle/ai/monster_ai.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_cmd.hpp"
+#include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/chara/btl_chrinfo.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
@@ -18,6 +19,8 @@ namespace kx {
 namespace {
 
 using namespace ai_param;
+
+constexpr int kNoPreviousWord = 0x7FFFFFFF;
 
 int CurrentRound() { return kx_battle::monsterAI().getRoundCount() + 1; }
 
@@ -297,6 +300,77 @@ int CBattleCharaMan::GetFreeGroupListIDForMonster(int group) {
     return -1;
 }
 
+BTL_CHARA_INFO* CBattleCharaMan::MakeCharaInfoForMonster(int unit_id, int group_id, int group_list_id, int primary,
+                                                         int avoid) {
+    const UNIT_CATEGORY category = btl_chrinfo::get_unit_category(unit_id);
+    if (category == UNIT_CATEGORY::UNKNOWN) return nullptr;
+    BTL_CHARA_INFO* c = GetFreeCharaInfoForMonster(primary, avoid);
+    if (!c) return nullptr;
+    const int scene_id = GetFreeSceneIDForMonster();
+    if (scene_id < kMonsterSceneTop || scene_id >= kMonsterSceneTop + kMonsterSceneNum) return nullptr;
+    c->monster_sub_id = -1;
+    const int letter = GetFreeSubIDForMonster(unit_id, SUBID_CONTROL_MODE_NORMAL);
+    if (letter < 0) return nullptr;
+    if (category == UNIT_CATEGORY::MONSTER_EX) {
+        const int type =
+            CBattleConditionManager::IsInBattleLoad() && CBattleConditionManager::BattleLoadInMyParty() ? 1 : 0;
+        btl_monsterteam::RegistBattleCharaInfo(battle_chara, kx_battle_data::btlMonsterID(),
+                                               kx_battle_data::btlMonsterParam(), unit_id, scene_id, group_id,
+                                               group_list_id, type);
+        return c;
+    }
+    const BTL_MONSTER_PARAM* param = kx_battle_data::btlMonsterParam().GetMonsterParam(unit_id);
+    if (!param) return nullptr;
+    c->unit_id = c->first_unit_id = c->begin_unit_id = unit_id;
+    c->scene_id = static_cast<int16_t>(scene_id);
+    c->group_id = static_cast<GROUP_ID>(group_id);
+    c->group_list_id = static_cast<int16_t>(group_list_id);
+    c->monster_sub_id = static_cast<int16_t>(letter);
+    c->mons_dat = kx_battle_data::btlMonsterID().GetData(unit_id);
+    c->act_param = kx_battle_data::btlActParam().GetBattleActionParam(unit_id);
+    c->charadata_bit = 0;
+    c->extinction = c->is_standby = c->had_been_dead = false;
+    c->appear_round = CurrentRound();
+    c->dead_round = 0;
+    c->dead_turn = 0;
+    BTL_STS_PARAM& s = c->sts_param;
+    auto adjust = [](int value) { return kx_battle::AdjustMonsterParam(value); };
+    auto clamp16 = [](int value) { return static_cast<int16_t>(std::clamp(value, INT16_MIN, INT16_MAX)); };
+    s.level = clamp16(adjust(param->level));
+    s.hp[0] = adjust(param->maxHP);
+    s.mp[0] = clamp16(adjust(param->maxMP));
+    s.agility[0] = clamp16(adjust(param->agility));
+    s.tikara[0] = s.power[0] = adjust(param->power);
+    s.stamina[0] = s.defence[0] = adjust(param->defence);
+    s.exp = adjust(param->exp);
+    s.gold = adjust(param->gold);
+    s.tame_level = s.tame_before = s.tame_count = s.tame_total = 0;
+    s.current_id = unit_id;
+    s.p_current_param = param;
+    c->ai_params.p_monster_data = param;
+    if (s.hp[0] < 1) s.hp[0] = 1;
+    s.hp[1] = s.hp[0];
+    s.mp[1] = s.mp[0];
+    s.agility[1] = s.agility[0];
+    s.tikara[1] = s.tikara[0];
+    s.power[1] = s.power[0];
+    s.stamina[1] = s.stamina[0];
+    s.defence[1] = s.defence[0];
+    s.wisdom[1] = s.wisdom[0];
+    s.luck[1] = s.luck[0];
+    s.agility_mod = s.defence_mod = 0;
+    s.is_extended_range_of_attack = s.is_equipped_shield = false;
+    if (!kx_ctrl_ext::IsRunEventBattle()) {
+        // Outside event battles a monster comes in up to a fifth weakened, and that is its maximum.
+        const int r = Conversion::rand() % 21;
+        const int max = c->GetHpMax();
+        const int hp = std::max(max - static_cast<int>(int64_t{max} * r / 100), 1);
+        c->sts_param.hp = {hp, hp};
+    }
+    c->SetInitialState();
+    return c;
+}
+
 // Finding combatants.
 
 BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrScene(int scene_id) {
@@ -538,10 +612,72 @@ void CBattleCharaMan::Initialize() {
     current_identification = 0;
 }
 
+void CBattleCharaMan::AdjustForBeginBattle() {
+    GetFreeSubIDForMonster(0, SUBID_CONTROL_MODE_INITIALIZE);
+    const bool team_load = CBattleConditionManager::IsInBattleLoad() && CBattleConditionManager::BattleLoadInMyTeam();
+    for (BTL_CHARA_INFO& c : battle_chara) {
+        if (c.unit_id <= 0) continue;
+        c.SetState(BTL_STATUS_DEAD, c.GetHp() < 1 ? AI_STATUS_CTRL_OR : AI_STATUS_CTRL_AND_INV);
+        c.AdjustStatusAll(kNoPreviousWord, false, false, false);
+        if (team_load && c.group_id == GROUP_ID::HEROES) c.is_standby = true;
+    }
+}
+
 void CBattleCharaMan::ParamRoundInit() {
     for (BTL_CHARA_INFO& c : battle_chara) {
         if (c.scene_id >= 0 && c.scene_id <= 3) c.sts_param.use_item_no = c.sts_param.use_item_who = -1;
     }
+}
+
+void CBattleCharaMan::AdjustForBeginRound() {
+    const bool team_called = battle_cmd::KXCmdBattleMan().IsNowTeamCalled();
+    const bool load_team = CBattleConditionManager::BattleLoadInMyTeam();
+    const bool load_party = CBattleConditionManager::BattleLoadInMyParty();
+    for (BTL_CHARA_INFO& c : battle_chara) {
+        if (c.unit_id <= 0) continue;
+        const bool team_member = c.GetUnitCategory() == UNIT_CATEGORY::MONSTER_EX &&
+                                 ((c.IsSide() == 0 && (team_called || load_team)) || (load_party && c.IsSide() == 1));
+        const bool removable = !team_member && c.IsSide() == 1;
+        if (c.metamorphose_unit_id > 0) {
+            c.unit_id = c.metamorphose_unit_id;
+            c.mons_dat = kx_battle_data::btlMonsterID().GetData(c.unit_id);
+            c.act_param = kx_battle_data::btlActParam().GetBattleActionParam(c.unit_id);
+            c.charadata_bit = 0;
+        }
+        if (team_member && (c.IsExtinct() || c.is_standby)) {
+            if (c.is_standby) {
+                c.sts_param.hp[1] = 9999;
+                c.sts_param.mp[1] = 255;
+                c.ai_params.status_flag = 0;
+            }
+            if (load_party) {
+                btl_monsterteam::SaveMonsterTeamMemberInfoDirect(c, true);
+            } else {
+                btl_monsterteam::SaveMonsterTeamMemberInfo(c, true);
+            }
+        }
+        if (c.is_standby && (removable || c.unit_id == 901)) c.extinction = true;
+        if (c.IsExtinct()) c.ClearUnitInfo(true);
+        c.call_reserved = c.interrupt = c.revival = c.extinct_for_join = false;
+        c.metamorphose_unit_id = c.before_unit_id = -1;
+        c.tmp_migawari_to = c.tmp_migawari_from = nullptr;
+        c.ai_params.is_confused_action = false;
+        c.begin_unit_id = c.unit_id;
+        if (c.IsSide() != 0 || c.unit_id <= 0) continue;
+        const bool normal = kx_battle::btlMainInfo().btl_mode != KX_BATTLE_MODE::ARENAROAD && !team_called;
+        if (normal) {
+            const UNIT_CATEGORY category = c.GetUnitCategory();
+            if (c.group_id == GROUP_ID::NPC &&
+                (category == UNIT_CATEGORY::MONSTER_EX || category == UNIT_CATEGORY::SPECIAL)) {
+                c.ClearUnitInfo(true);
+            } else if (c.group_id == GROUP_ID::HEROES) {
+                c.is_standby = false;
+            }
+        } else if (c.group_id == GROUP_ID::HEROES && !load_team) {
+            c.is_standby = true;
+        }
+    }
+    AdjustMonsterSubID();
 }
 
 void CBattleCharaMan::AdjustMonsterSubID() {

@@ -12,6 +12,8 @@ public:
     static bool IsInBattleLoad();
     /// An arena battle is running in which the player's own party fights.
     static bool BattleLoadInMyParty();
+    /// An arena battle is running in which the player's monster team fights.
+    static bool BattleLoadInMyTeam();
     /// The monster team that fights the arena battle; -1 outside one.
     static int GetBattleLoadTeamID();
     /// The caption and the name of the arena team in play; none outside arena battles.

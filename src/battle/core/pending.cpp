@@ -32,9 +32,6 @@ void BTL_CHARA_INFO::SetTameHit(int, int) { KX_PENDING(); }
 int64_t BTL_CHARA_INFO::SetInitialState() { KX_PENDING(); return 0; }
 void BTL_TARGET_INFO::StealItem() { KX_PENDING(); }
 void CBattleCharaMan::PurgeDeadCharaInfo() { KX_PENDING(); }
-BTL_CHARA_INFO* CBattleCharaMan::MakeCharaInfoForMonster(int, int, int, int, int) { KX_PENDING(); return nullptr; }
-void CBattleCharaMan::AdjustForBeginBattle() { KX_PENDING(); }
-void CBattleCharaMan::AdjustForBeginRound() { KX_PENDING(); }
 int btl_playdata::GetCurrentTurnCnt() { KX_PENDING(); return 0; }
 void CPutMonster::GetWHC(kxCScene&, float&, float&, Vec3&) { KX_PENDING(); }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
@@ -93,6 +90,7 @@ bool kx_battle::BuildMainCharaExtData(kxCScene&) { KX_PENDING(); return false; }
 void kx_battle::SetBattleReadBGWaitCount(int) { KX_PENDING(); }
 bool CBattleConditionManager::IsInBattleLoad() { KX_PENDING(); return false; }
 bool CBattleConditionManager::BattleLoadInMyParty() { KX_PENDING(); return false; }
+bool CBattleConditionManager::BattleLoadInMyTeam() { KX_PENDING(); return false; }
 int CBattleConditionManager::GetBattleLoadTeamID() { KX_PENDING(); return -1; }
 std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamCaption() { KX_PENDING(); return {}; }
 std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamName() { KX_PENDING(); return {}; }

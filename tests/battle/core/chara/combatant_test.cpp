@@ -75,6 +75,7 @@ void LoadMonsters(std::initializer_list<MonsterKind> units) {
         (r + 38).Set<uint8_t>(3);  // level
         (r + 40).Set<uint16_t>(static_cast<uint16_t>(book));
         (r + 44).Set<int32_t>(hp);
+        (r + 88).Set<uint8_t>(9);  // a chance class beyond the table: no starting status, and no roll for one
         (r + 122).Set<uint16_t>(static_cast<uint16_t>(unit));
         record += 128;
     }
@@ -270,6 +271,56 @@ TEST_F(Slots, TwelveActiveMonstersLeaveNoRoomThoughSlotsAreFree) {
     // A unit without a category is never made.
     slots.battle_chara[0].sts_param.hp[1] = 0;
     EXPECT_EQ(slots.MakeCharaInfoForMonster(77, 4, 0, -1, -1), nullptr);
+}
+
+TEST_F(Slots, MonstersOfTheEncounterTakeSceneIdsLettersAndAWeakenedStart) {
+    LoadMonsters({{kSlime, 40}, {kBat, 7}});
+    Hero(0, kHeroId, 0);
+    Hero(1, 2, 1);
+    Hero(2, 1, 2);
+    slots.GetFreeSubIDForMonster(0, SUBID_CONTROL_MODE_INITIALIZE);
+    Conversion::srand(2468);
+    BTL_CHARA_INFO* first = slots.MakeCharaInfoForMonster(kSlime, 2, 0, -1, -1);
+    BTL_CHARA_INFO* second = slots.MakeCharaInfoForMonster(kSlime, 2, 1, -1, -1);
+    BTL_CHARA_INFO* bat = slots.MakeCharaInfoForMonster(kBat, 3, 0, -1, -1);
+    ASSERT_TRUE(first && second && bat);
+    EXPECT_EQ(first, &slots.battle_chara[3]);
+    EXPECT_EQ(std::tuple(first->scene_id, first->group_list_id, first->monster_sub_id), std::tuple(128, 0, 1));
+    EXPECT_EQ(std::tuple(second->scene_id, second->group_list_id, second->monster_sub_id), std::tuple(129, 1, 2));
+    EXPECT_EQ(std::tuple(bat->scene_id, bat->group_id, bat->monster_sub_id), std::tuple(130, GROUP_ID::MONSTERS2, 0));
+    EXPECT_EQ(std::tuple(first->identification, second->identification, bat->identification), std::tuple(1, 2, 3));
+
+    // Each draws its weakening: up to a fifth off, which is its maximum too.
+    Conversion::srand(2468);
+    for (const auto& [c, max] : {std::pair{first, 40}, {second, 40}, {bat, 7}}) {
+        const int hp = std::max(max - max * (Conversion::rand() % 21) / 100, 1);
+        EXPECT_EQ(c->GetHp(), hp);
+        EXPECT_EQ(c->GetHpMax(), hp);
+        EXPECT_EQ(c->sts_param.level, 3);
+    }
+}
+
+TEST_F(Slots, ARoundStartsWithTheGoneClearedAndTransformationsInPlace) {
+    BTL_CHARA_INFO& gone = Monster(0, kSlime, 2, 0, 128, 1);
+    gone.extinction = true;
+    BTL_CHARA_INFO& guest = Monster(1, 901, 1, 0, 160);
+    guest.is_standby = true;
+    BTL_CHARA_INFO& changing = Monster(2, kSlime, 2, 1, 129, 2);
+    changing.metamorphose_unit_id = kBat;
+    changing.interrupt = changing.revival = changing.call_reserved = true;
+    changing.tmp_migawari_to = &guest;
+    BTL_CHARA_INFO& hero = Hero(3, kHeroId, 0);
+    hero.is_standby = true;
+    slots.AdjustForBeginRound();
+    EXPECT_EQ(gone.unit_id, -1);
+    EXPECT_EQ(gone.scene_id, -1);
+    EXPECT_EQ(guest.unit_id, -1);  // a waiting guest leaves
+    EXPECT_EQ(changing.unit_id, kBat);
+    EXPECT_EQ(changing.begin_unit_id, kBat);
+    EXPECT_EQ(changing.metamorphose_unit_id, -1);
+    EXPECT_FALSE(changing.interrupt || changing.revival || changing.call_reserved);
+    EXPECT_EQ(changing.tmp_migawari_to, nullptr);
+    EXPECT_FALSE(hero.is_standby);  // back in a normal battle
 }
 
 TEST_F(Slots, ASceneIdOfTheDeadIsReusedOnlyAfterTheirRound) {
