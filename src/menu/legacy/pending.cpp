@@ -22,8 +22,6 @@ void menu_parts_utl::UpdateAbilityList(int, int) { KX_PENDING(); }
 int menu_parts_utl::GetAblilityNum(int) { KX_PENDING(); return {}; }
 std::span<const std::int16_t> menu_parts_utl::GetAbilityListSort() { KX_PENDING(); return {}; }
 int menu_parts_utl::GetAbilityList(int, int) { KX_PENDING(); return 0; }
-int menu_parts_utl::UpdateDrawPersonBtlSts(int, int) { KX_PENDING(); return 0; }
-void menu_parts_utl::UpdateDrawPartyFaceEffect(int, bool) { KX_PENDING(); }
 void menu_parts_utl::CompStatusUpdateInfo(int) { KX_PENDING(); }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
 std::int32_t fldcmd_tactics::check_recall_ability(int, int) { KX_PENDING(); return 0; }
