@@ -1,4 +1,5 @@
 #include "battle/core/battle_cmd.hpp"
+#include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_parts.hpp"
 #include "port/mg_memory.hpp"
 #include "support/party_fixture.hpp"
@@ -72,6 +73,39 @@ TEST_F(StatusPanes, StatusMarksOfTheMembersPresent) {
     for (int unit = 0; unit < 4; ++unit)
         shown += (Group(MUID_CHR0_STSERR + unit).m_g_attr & menu_base::MPRTS_GRP_ATTR_VIS) ? '-' : '+';
     EXPECT_EQ(shown, "+-+-");
+}
+
+TEST_F(StatusPanes, ASnapshotArmsOneRefresh) {
+    const auto marked = [&] { return !(Group(MUID_CHR0_STSERR).m_g_attr & menu_base::MPRTS_GRP_ATTR_VIS); };
+    party.ParamData[0].HP.now = 7;
+    menu_parts_utl::InitSaveStatusUpdateInfo();
+    EXPECT_EQ(menu_parts_utl::state()._chara_update_status[0].hp, 7);
+    menu_parts_utl::CompStatusUpdateInfo(1);
+    EXPECT_TRUE(marked());
+    parts.SetVisibility(MUID_CHR0_STSERR, false);
+    menu_parts_utl::CompStatusUpdateInfo(1);
+    EXPECT_FALSE(marked());
+    menu_parts_utl::InitSaveStatusUpdateInfo();
+    menu_parts_utl::CompStatusUpdateInfo(1);
+    EXPECT_TRUE(marked());
+}
+
+TEST_F(StatusPanes, AbilityListsCountTheSortedList) {
+    EXPECT_EQ(menu_parts_utl::GetAblilityNum(1), 0);  // before the command menu has loaded
+    EXPECT_TRUE(menu_parts_utl::GetAbilityListSort().empty());
+    auto& list = kx_menu::state().magic_list_info = engine::MakeRef<MAGIC_LIST_INFO>();
+    list->list_num = 5, list->sort_list_num = 3, list->sort_list_totalnum = 4;
+    list->list_tbl[1] = 40, list->list_tbl_sort[1] = 41;
+    EXPECT_EQ(menu_parts_utl::GetAblilityNum(0), 5);
+    EXPECT_EQ(menu_parts_utl::GetAblilityNum(1), 3);
+    EXPECT_EQ(menu_parts_utl::GetAbilityList(1, 0), 40);
+    EXPECT_EQ(menu_parts_utl::GetAbilityList(1, 1), 41);
+    EXPECT_EQ(menu_parts_utl::GetAbilityListSort()[1], 41);
+    menu_parts_utl::UpdateAbilityList(0, 3);  // no such mode
+    EXPECT_EQ(list->list_num, 5);
+    menu_parts_utl::UpdateAbilityList(0, 1);  // the hero has learnt no spell
+    EXPECT_EQ(std::pair(list->list_num, list->action_type), std::pair(0, ACTION_TYPE::SPELL));
+    EXPECT_EQ(menu_parts_utl::GetAblilityNum(1), list->sort_list_num);
 }
 
 }  // namespace

@@ -18,11 +18,6 @@ namespace kx {
 // clang-format off
 std::span<PICKUP_ITEMINFO> fldcmd_item::g_PickUpList() { KX_PENDING(); return {}; }
 int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
-void menu_parts_utl::UpdateAbilityList(int, int) { KX_PENDING(); }
-int menu_parts_utl::GetAblilityNum(int) { KX_PENDING(); return {}; }
-std::span<const std::int16_t> menu_parts_utl::GetAbilityListSort() { KX_PENDING(); return {}; }
-int menu_parts_utl::GetAbilityList(int, int) { KX_PENDING(); return 0; }
-void menu_parts_utl::CompStatusUpdateInfo(int) { KX_PENDING(); }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
 std::int32_t fldcmd_tactics::check_recall_ability(int, int) { KX_PENDING(); return 0; }
 bool field_use_item::CheckBattleEncount() { KX_PENDING(); return true; }

@@ -2,6 +2,7 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "engine/core/numbers.hpp"
+#include "menu/legacy/fieldcmd/fieldcmd_util.hpp"
 #include "menu/legacy/menu_parts.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
@@ -186,6 +187,14 @@ void InitSaveStatusUpdateInfo() {
             info.status = static_cast<std::uint64_t>(status->GetStatusInfo());
         }
     }
+}
+
+void CompStatusUpdateInfo(int mode) {
+    if (std::exchange(state().status_compare_flag, true)) return;
+    if (mode == static_cast<int>(HEAL_EFFMODE::BTL))
+        UpdateDrawPartyFaceEffect(mode, false);
+    else
+        fieldcmd_util::UpdateDrawPersonSts();
 }
 
 }  // namespace kx::menu_parts_utl
