@@ -19,7 +19,8 @@ namespace {
 using S = ACTION_MESSAGE_SCENE_TYPE;
 using btl_mess::make_btl_message;
 
-constexpr int kMudling = 100, kWisp = 101, kKroete = 102, kReedCutter = 1;  // the sample's item
+constexpr int kMudling = 100, kWisp = 101, kKroete = 102, kNabi = 103, kGabang = 104,
+              kReedCutter = 1;  // the sample's item
 
 std::string U8(std::u16string_view text) { return engine::ToUtf8(text); }
 
@@ -263,6 +264,24 @@ TEST_F(BattleText, GenderSectionsAndTheGermanMacroPickTheirName) {
     BTL_MESMAKE_INFO strange = inf;
     strange.actor_name = odd;
     EXPECT_EQ(Expand(u"<IF_ACTOR_M>m<IF_ACTOR_F>f<IF_ACTOR_N>n<ENDIF_ACTOR_MFN>", strange), "m");
+}
+
+TEST_F(BattleText, KoreanParticlesFollowTheLastSoundOfTheName) {
+    lang_func::SetLanguageCode(LANG_KOR, false);
+    constexpr std::u16string_view kLine =
+        u"<ACTOR><IF_R_VOWEL_ACTOR>가<ELSE_NOT_R_VOWEL_ACTOR>이<ENDIF_R_VOWEL_ACTOR> 온다";
+    EXPECT_EQ(Expand(kLine, Made(Monster(0, kNabi, 0))), "나비가 온다");
+    EXPECT_EQ(Expand(kLine, Made(Monster(0, kGabang, 0))), "가방이 온다");
+    // A lettered name is tested by its letter, and the marker becomes a space in the finished line.
+    const std::string lettered = Expand(kLine, Made(Monster(0, kNabi, 2)));
+    EXPECT_EQ(lettered, lang_func::IsVowelId(u'B') ? "나비 B가 온다" : "나비 B이 온다");
+    const std::array<std::u16string, 1> inserts = {u"가방"};
+    std::u16string out;
+    EXPECT_EQ(btl_mess::ReplaceSprintf(
+                  u"%s<IF_R_VOWEL_FORMAT_S1>를<ELSE_NOT_R_VOWEL_FORMAT_S1>을<ENDIF_R_VOWEL_FORMAT_S1> 얻었다", out, 2,
+                  inserts),
+              1);
+    EXPECT_EQ(U8(out), "가방을 얻었다");
 }
 
 TEST_F(BattleText, AnItemIsTheOneThatAMemberHoldsAloneOrAnyOfSeveral) {
