@@ -1,4 +1,6 @@
+#include "battle/core/battle_chara_man.hpp"
 #include "battle/core/battle_cmd.hpp"
+#include "battle/core/kx_battle.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_parts.hpp"
 #include "port/mg_memory.hpp"
@@ -63,6 +65,25 @@ TEST_F(StatusPanes, ACalledTeamWithoutItsMonsterLeavesThePaneAlone) {
     parts.GetPos(MUID_BTL_CHR2_NAME, x, y);
     EXPECT_EQ(std::pair(x, y), std::pair(0, -1));
     EXPECT_FALSE(Group(MUID_BTL_CHR2_LV).m_g_attr & menu_base::MPRTS_GRP_ATTR_VIS);
+}
+
+TEST_F(StatusPanes, ACalledTeamMonsterTakesTheMembersPane) {
+    battle_cmd::KXCmdBattleMan().now_monsteam_called = true;
+    BTL_CHARA_INFO& monster = kx_battle::btlChrMan().GetCharaInfoPtr()[20];
+    monster.unit_id = 600, monster.scene_id = 161;
+    monster.sts_param.hp[0] = 25, monster.sts_param.hp[1] = 2;  // maximum and current
+    parts.SetVisibility(MUID_BTL_CHR3_LV, true);
+    menu_parts_utl::UpdateDrawPersonBtlSts(3, 1);
+    EXPECT_EQ(Group(MUID_BTL_CHR3_HP).m_pallet.m_anime_info.m_type, PALANIME_BLINK_ALPSIN_HP_DYING);
+    EXPECT_TRUE(Group(MUID_BTL_CHR3_LV).m_g_attr & menu_base::MPRTS_GRP_ATTR_VIS);  // a monster shows no level
+    int x = 0, y = 0;
+    parts.GetPos(MUID_BTL_CHR3_NAME, x, y);
+    EXPECT_EQ(x, 54);
+
+    monster.is_standby = true;
+    parts.SetPalletAnime(MUID_BTL_CHR3_HP, PALANIME_NONE);
+    menu_parts_utl::UpdateDrawPersonBtlSts(3, 1);
+    EXPECT_EQ(Group(MUID_BTL_CHR3_HP).m_pallet.m_anime_info.m_type, PALANIME_NONE);
 }
 
 TEST_F(StatusPanes, StatusMarksOfTheMembersPresent) {
