@@ -129,6 +129,17 @@ TEST_F(Record, MonstersSpendMpByTheirOwnRules) {
     EXPECT_EQ(slime.GetMp(), 245);
 }
 
+TEST_F(Record, AutomaticMpRecoveryDrawsEvenWithoutTheSkill) {
+    BTL_CHARA_INFO& slime = Monster(0, kSlime, 2, 0, 128);
+    Conversion::srand(77);
+    Conversion::rand();
+    const int second = Conversion::rand();
+    Conversion::srand(77);
+    EXPECT_EQ(slime.GetMPAutoRecover(), 0);  // takes the first number all the same
+    slime.sts_param.skill_effect = BTL_STS_PARAM::SKILL_MP_AUTO;
+    EXPECT_EQ(slime.GetMPAutoRecover(), 5 + second % 6);
+}
+
 TEST_F(Record, TheTensionLimitAndItsGrades) {
     BTL_CHARA_INFO& hero = Hero(0, kHeroId, 0);
     root.BattleData.btl_tension.mother = 89;
