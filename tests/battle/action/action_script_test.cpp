@@ -281,6 +281,9 @@ TEST_F(ActionScript, MachineRunErrorsStopTheRun) {
     for (int i = 1; i < 65; ++i) args += u", 1";
     Run(u"min(" + args + u")");
     EXPECT_THAT(BattleDebug::TakeErrors(), ElementsAre("RUNTIME ERROR: stack overflow"));
+    // A call without arguments on a full stack has no slot for its value.
+    Run(u"min(" + args.substr(0, args.size() - 3) + u", tHP())");
+    EXPECT_THAT(BattleDebug::TakeErrors(), ElementsAre("RUNTIME ERROR: stack overflow"));
 }
 
 TEST_F(ActionScript, CallsLeaveOneValueAndUnboundIdsGiveZero) {
