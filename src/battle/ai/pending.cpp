@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "battle/ai/kx_monster_ai.hpp"
 #include "battle/ai/monster_ai.hpp"
 #include "battle/ai/player_ai_param.hpp"
 
@@ -36,6 +37,8 @@ void CMonsterAI::recoverGroupControl(BTL_CHARA_INFO*, int) { KX_PENDING(); }
 void CMonsterAI::resetActionRotateCounter(BTL_CHARA_INFO*) { KX_PENDING(); }
 void CMonsterAI::reselectAction(BTL_CHARA_INFO*, bool) { KX_PENDING(); }
 void CMonsterAI::onceMoreAction() { KX_PENDING(); }
+int kx_monster_ai::AIRandI(int a, int) { KX_PENDING(); return a; }
+int kx_monster_ai::_g_getCurrentHP(const BTL_CHARA_INFO*) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

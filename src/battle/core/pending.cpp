@@ -3,8 +3,8 @@
 #include "battle/core/battle_cmd.hpp"
 #include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/btl_cmn.hpp"
-#include "battle/core/chara/btl_chrinfo.hpp"
 #include "battle/core/btl_putmons.hpp"
+#include "battle/core/chara/btl_chrinfo.hpp"
 #include "battle/core/chara/btl_target_info.hpp"
 #include "battle/core/encount_monsters.hpp"
 #include "battle/core/kx_battle.hpp"
@@ -24,7 +24,6 @@ namespace kx {
 int battle_cmd::KXCommandBattleKey(int, int) { KX_PENDING(); return 2; }
 void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
 void btl_playdata::InitKXActionTable() { KX_PENDING(); }
-void btl_playdata::ChangeKXActionMode(ACT_PLAY_MODE, int) { KX_PENDING(); }
 void btl_playdata::MakeKXActionTable(kx_dat_def::RESERVED_RESULT_E) { KX_PENDING(); }
 int kx_battle::AdjustMonsterParam(int param) { KX_PENDING(); return param; }
 void BTL_CHARA_INFO::Die(int, BTL_CHARA_INFO*, bool) { KX_PENDING(); }
@@ -32,7 +31,6 @@ void BTL_CHARA_INFO::SetTameHit(int, int) { KX_PENDING(); }
 int64_t BTL_CHARA_INFO::SetInitialState() { KX_PENDING(); return 0; }
 void BTL_TARGET_INFO::StealItem() { KX_PENDING(); }
 void CBattleCharaMan::PurgeDeadCharaInfo() { KX_PENDING(); }
-int btl_playdata::GetCurrentTurnCnt() { KX_PENDING(); return 0; }
 void CPutMonster::GetWHC(kxCScene&, float&, float&, Vec3&) { KX_PENDING(); }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
 int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }

@@ -9,6 +9,7 @@
 #include "battle/core/round/full_heal_info.hpp"
 #include "battle/core/round/vis_tech_info.hpp"
 #include "engine/core/ref.hpp"
+#include "save/player_grow.hpp"
 
 namespace kx {
 
@@ -25,13 +26,6 @@ using mgCStack = mgCMemory;
 namespace kx_dat_def {
 enum class RESERVED_RESULT_E : int32_t;
 }
-
-/// One level-up, handed from the battle to the skill-point allotment. A free record has `unit_id` -1.
-struct LVUP_INFO : CppClass {
-    int8_t unit_id = -1;
-    int8_t level = 0;
-    int8_t bonus_p = 0;  // bonus skill points
-};
 
 /// The damage that one monster took in a round, summed. A free record has `scene_id` -1.
 struct MAXDMG_SEARCH : CppClass {
