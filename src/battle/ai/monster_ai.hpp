@@ -5,6 +5,7 @@
 
 #include "battle/ai/action_def.hpp"
 #include "battle/ai/call_unit_info.hpp"
+#include "battle/ai/kx_monster_ai.hpp"
 #include "port/byte_ptr.hpp"
 
 namespace kx {
@@ -24,8 +25,6 @@ public:
 
     /// The round number, 0 for a battle's first round; the current battle round is this plus 1.
     int getRoundCount() const { return m_cRound; }
-    /// The sub-status kind of a status, 0 when the status has no record or no sub-status.
-    int convStatusToSubStatusType(int iStatus) const;
     /// Frees the group-controlled action `action_no` (0-5) of the combatant's group again.
     void recoverGroupControl(BTL_CHARA_INFO* chara, int action_no);
     void resetActionRotateCounter(BTL_CHARA_INFO* chara);
@@ -105,10 +104,6 @@ public:
     /// The first-strike mark returns to none.
     virtual void purge_round_info();
 
-    /// Whether the action can put the status on the combatant; the status and sub-status records that it would
-    /// take are written out.
-    bool statIsPossibleChg(BTL_CHARA_INFO* pCharInfo, int iStatus, int actionID, const ACTION_STATUS*& status,
-                           const ACTION_SUBSTATUS*& substatus);
     /// The battle rate table of the monster parameters; null without them.
     const BATTLE_TABLE* getBattleTablePtr() const;
 
@@ -119,6 +114,63 @@ public:
 
     /// Empties the tables.
     void ClearTables();
+
+    // Statuses. A combatant's statuses are bits of its AI record's status word, with one sub-status per kind, and a
+    // timer, a cause and a causer per status. A status id outside 0 to 38 changes nothing and is refused.
+
+    /// Whether an effect and its sub-effect work on the combatant (none: on anyone); gives the status record the
+    /// effect sets and the sub-status record that applies, each null when there is none.
+    bool judgeEffect(const BTL_CHARA_INFO* pCharInfo, ACTION_EFFECT_E action_effect_id,
+                     ACTION_SUBEFFECT_E action_subeffect_id, const ACTION_STATUS*& ret_action_status,
+                     const ACTION_SUBSTATUS*& ret_action_substatus) const;
+    /// The same for an action's effect and sub-effect; true, the outputs untouched, when the action, its effect or its
+    /// sub-effect has no record.
+    bool judgeEffect(const BTL_CHARA_INFO* pCharInfo, int action_id, const ACTION_STATUS*& ret_action_status,
+                     const ACTION_SUBSTATUS*& ret_action_substatus) const;
+    /// Whether no status present blocks the status.
+    bool judgeStatusOn(const BTL_CHARA_INFO* pCharInfo, int iStatus) const;
+    /// Whether an effect can change a status of the combatant; both records must exist.
+    bool statIsPossibleChg(const BTL_CHARA_INFO* pCharInfo, ACTION_EFFECT_E action_effect_id,
+                           ACTION_SUBEFFECT_E action_subeffect_id, const ACTION_STATUS*& ret_action_status,
+                           const ACTION_SUBSTATUS*& ret_action_substatus) const;
+    /// Whether an action (any, for 0 or less) can change the status.
+    bool statIsPossibleChg(const BTL_CHARA_INFO* pCharInfo, int iStatus, int actionID,
+                           const ACTION_STATUS*& ret_action_status,
+                           const ACTION_SUBSTATUS*& ret_action_substatus) const;
+
+    /// Puts a status on, for a number of turns rolled from its record (or the sub-status record's), and gives the
+    /// status word and sub-status that result. A test changes nothing. False only without a combatant.
+    bool statTurnOn(BTL_CHARA_INFO* pCharInfo, int iStatus, int actionID, BTL_CHARA_INFO* actionChara,
+                    STATUS_EFFECT_TYPE status_effect_type, const ACTION_STATUS* action_status,
+                    const ACTION_SUBSTATUS* action_substatus, bool is_test, int64_t& result_status,
+                    int& result_substatus);
+    bool statTurnOn(BTL_CHARA_INFO* pCharInfo, int iStatus, int actionID, BTL_CHARA_INFO* actionChara,
+                    STATUS_EFFECT_TYPE status_effect_type);
+    /// Through the effect's possibility check; false when it fails or finds no status.
+    bool statTurnOn(BTL_CHARA_INFO* pCharInfo, int actionID, ACTION_EFFECT_E action_effect_id,
+                    ACTION_SUBEFFECT_E action_subeffect_id, BTL_CHARA_INFO* actionChara,
+                    STATUS_EFFECT_TYPE status_effect_type, bool is_test, int64_t& result_status, int& result_substatus);
+    bool statTurnOn(BTL_CHARA_INFO* pCharInfo, int actionID, ACTION_EFFECT_E action_effect_id,
+                    ACTION_SUBEFFECT_E action_subeffect_id, BTL_CHARA_INFO* actionChara);
+    bool statTurnOn(BTL_CHARA_INFO* pCharInfo, int actionID, ACTION_EFFECT_E action_effect_id,
+                    ACTION_SUBEFFECT_E action_subeffect_id, BTL_CHARA_INFO* actionChara,
+                    STATUS_EFFECT_TYPE status_effect_type);
+    /// Through the status's possibility check for the action.
+    bool statTurnOn(BTL_CHARA_INFO* pCharInfo, int iStatus, int actionID, BTL_CHARA_INFO* actionChara,
+                    STATUS_EFFECT_TYPE status_effect_type, bool is_test, int64_t& result_status, int& result_substatus);
+    bool statTurnOn(BTL_CHARA_INFO* pCharInfo, int iStatus, int actionID, BTL_CHARA_INFO* actionChara);
+    /// Takes a status off; true when the status word or the sub-status changed.
+    bool statTurnOff(BTL_CHARA_INFO* pCharInfo, int iStatus, bool is_test, int64_t& result_status,
+                     int& result_substatus);
+    bool statTurnOff(BTL_CHARA_INFO* pCharInfo, int iStatus);
+    /// The sub-status kind of a status, from its record; 0 without one.
+    int convStatusToSubStatusType(int iStatus) const;
+
+    /// None for a status without a name.
+    static std::optional<std::string> GetStatusName(int status_id);
+    static std::optional<std::string> GetSubstatusName(int status_id, int substatus_id);
+    /// The marks of the statuses in the word, from the last status back to the first.
+    static std::string GetStatusMarkAll(int64_t status);
 
     /// The next combatant of the round's order, with its action prepared; null once the round is over.
     virtual BTL_CHARA_INFO* getActionCharacter(bool for_team_tech);

@@ -1,5 +1,4 @@
 #include "engine/core/pending.hpp"
-#include "battle/ai/kx_monster_ai.hpp"
 #include "battle/ai/monster_ai.hpp"
 #include "battle/ai/player_ai_param.hpp"
 
@@ -31,14 +30,10 @@ int64_t CMonsterAI::checkStatusRecovery_forTurnEnd() { KX_PENDING(); return 0; }
 int64_t CMonsterAI::checkStatusRecovery_forTurnEnd2() { KX_PENDING(); return 0; }
 int64_t CMonsterAI::checkStatusRecovery_forRoundEnd2() { KX_PENDING(); return 0; }
 void CMonsterAI::purge_round_info() { KX_PENDING(); }
-bool CMonsterAI::statIsPossibleChg(BTL_CHARA_INFO*, int, int, const ACTION_STATUS*&, const ACTION_SUBSTATUS*&) { KX_PENDING(); return true; }
-int CMonsterAI::convStatusToSubStatusType(int) const { KX_PENDING(); return 0; }
 void CMonsterAI::recoverGroupControl(BTL_CHARA_INFO*, int) { KX_PENDING(); }
 void CMonsterAI::resetActionRotateCounter(BTL_CHARA_INFO*) { KX_PENDING(); }
 void CMonsterAI::reselectAction(BTL_CHARA_INFO*, bool) { KX_PENDING(); }
 void CMonsterAI::onceMoreAction() { KX_PENDING(); }
-int kx_monster_ai::AIRandI(int a, int) { KX_PENDING(); return a; }
-int kx_monster_ai::_g_getCurrentHP(const BTL_CHARA_INFO*) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx
