@@ -3,7 +3,9 @@
 #include "app/field/kx_main_save.hpp"
 #include "battle/ai/action_def.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/kx_battle.hpp"
 #include "battle/playseq/vis_command.hpp"
+#include "battle/present/btl_message.hpp"
 #include "battle/present/btl_msg_act.hpp"
 #include "engine/core/text.hpp"
 #include "port/mg_memory.hpp"
@@ -300,6 +302,49 @@ TEST_F(BattleText, AnItemIsTheOneThatAMemberHoldsAloneOrAnyOfSeveral) {
     BTL_CHARA_INFO& mudling = Monster(0, kMudling, 0);
     mudling.sts_param.use_item_no = kReedCutter;
     EXPECT_EQ(Expand(u"<DEF_ART_ACTOR> uses <ITEM>.", Made(mudling)), "the mudling uses a reed cutter.");
+}
+
+TEST_F(BattleText, MonstersAppearGroupByGroupAndTheFirstStrikeCountsThemAll) {
+    const std::string extra =
+        "ACT_EXT_MES_TEXT_NUM 5;\n"
+        "ACT_EXT_MES_TEXT 21, \"<TARGET> <IF_TARGET_SOLO>appears<ELSE_TARGET_NOT_SOLO>appear<ENDIF_TARGET_SOLO>\";\n"
+        "ACT_EXT_MES_TEXT 22, \"monsters everywhere\";\n"
+        "ACT_EXT_MES_TEXT 100, \"<ACTOR> <IF_ACTOR_SOLO>is<ELSE_ACTOR_NOT_SOLO>are<ENDIF_ACTOR_SOLO> caught "
+        "napping\";\n"
+        "ACT_EXT_MES_TEXT 101, \"<ACTOR> <IF_ACTOR_SOLO>is<ELSE_ACTOR_NOT_SOLO>are<ENDIF_ACTOR_SOLO> caught "
+        "napping\";\n";
+    btl_msg_act::g_LoadActExtMesTextFile(FileBytePtr(BytePtr::FromText(extra), "extra.txt", int(extra.size())),
+                                         int(extra.size()));
+    const auto slots = kx_battle::btlChrMan().GetCharaInfoPtr();
+    const auto place = [&](int slot, int group) {
+        BTL_CHARA_INFO& m = slots[static_cast<size_t>(slot)];
+        m.unit_id = m.first_unit_id = kMudling;
+        m.scene_id = static_cast<int16_t>(128 + slot);
+        m.group_id = static_cast<GROUP_ID>(static_cast<int>(GROUP_ID::MONSTERS1) + group);
+        m.alive = true;
+        m.sts_param.hp = {10, 10};
+    };
+    place(0, 0);
+    place(1, 0);
+    place(2, 1);
+    CBtlMessage queue;
+    queue.AllocWorkOf();
+    queue.RoundInit();
+    queue.MakeMsgAppear(1, false);
+    const auto entries = queue.Entries();
+    EXPECT_EQ(entries[0].message, u"mudlings appear\na mudling appears");
+    EXPECT_EQ(entries[0].unique_id, 0);
+    EXPECT_EQ(entries[0].wait_cnt, btl_mess::BTLMES_WAITTIME_CNT_APPEAR());
+    ASSERT_TRUE(entries[0].next);
+    EXPECT_EQ(entries[0].next->message, u"the mudlings are caught napping");
+    EXPECT_EQ(queue.GetPlayState(), CBtlMessage::MESPLAY::NOT);
+
+    place(3, 2);
+    place(4, 3);
+    queue.RoundInit();
+    queue.MakeMsgAppear(0, false);
+    EXPECT_EQ(queue.Entries()[0].message, u"monsters everywhere");
+    EXPECT_EQ(queue.Entries()[0].next, nullptr);
 }
 
 TEST(BattleSceneTypes, ResultsChooseTheirSituationBySideAndMember) {

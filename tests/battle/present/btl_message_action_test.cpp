@@ -205,6 +205,28 @@ TEST_F(DamageNarration, AKillIsToldAsTheDamageLineWithTheDefeatJoinedToIt) {
     EXPECT_EQ(t.msg_cnt_n, 1);
 }
 
+TEST_F(DamageNarration, AHerosCriticalKillIsAnnouncedBeforeTheJoinedDamageAndDefeat) {
+    BTL_ACTION_TARGETINFO& t = *entry->target_info[0];
+    t.reaction = BTL_DMG_REACT::DEAD;
+    t.add_point = 31;
+    t.kaishin_flag = true;
+    queue.make_action_faction_damage(arg);
+
+    const auto entries = queue.Entries();
+    EXPECT_EQ(entries[0].message, btl_msg_act::GetBtlExtMessageText(btlmes_id::KAISHIN));
+    EXPECT_EQ(entries[0].mestype, CBtlMessage::MESTYPE::BEFORE_EFFECT);
+    EXPECT_EQ(entries[0].wait_cnt, btl_mess::BTLMES_WAITTIME_CNT_KAISHIN());
+    EXPECT_EQ(entries[0].sub_unique_id, 0);
+    ASSERT_TRUE(entries[0].next);
+    EXPECT_EQ(entries[0].next->next, nullptr);
+    EXPECT_NE(entries[0].next->message.value_or(u"").find(u'\n'), std::u16string::npos);
+    EXPECT_EQ(entry->msg_cnt_t, 2);
+    EXPECT_EQ(entry->msg_cnt, 1);
+    EXPECT_EQ(entry->msg_cnt_be, 1);
+    EXPECT_EQ(t.msg_cnt, 1);
+    EXPECT_EQ(t.msg_cnt_n, 1);
+}
+
 TEST_F(DamageNarration, AMonstersCriticalIsNotAnnouncedAndAMissIsToldPerTarget) {
     entry->unit_id = 120;
     entry->p_chara_info = &monster;
