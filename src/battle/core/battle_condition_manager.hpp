@@ -19,6 +19,9 @@ public:
     /// The caption and the name of the arena team in play; none outside arena battles.
     static std::optional<std::u16string> GetBattleLoadTeamCaption();
     static std::optional<std::u16string> GetBattleLoadTeamName();
+    /// The arena rank and the place of this battle in it; -1 outside arena battles.
+    static int GetBattleLoadRank();
+    static int GetBattleLoadBattleOrder();
 };
 
 }  // namespace kx

@@ -92,6 +92,8 @@ bool CBattleConditionManager::BattleLoadInMyTeam() { KX_PENDING(); return false;
 int CBattleConditionManager::GetBattleLoadTeamID() { KX_PENDING(); return -1; }
 std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamCaption() { KX_PENDING(); return {}; }
 std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamName() { KX_PENDING(); return {}; }
+int CBattleConditionManager::GetBattleLoadRank() { KX_PENDING(); return -1; }
+int CBattleConditionManager::GetBattleLoadBattleOrder() { KX_PENDING(); return -1; }
 // clang-format on
 
 }  // namespace kx

@@ -278,6 +278,8 @@ private:
     void QueueActionLines(const BTL_MESMAKE_ARGINFO& arg, int scene, int special, BTLMES_WAIT wait, bool cue);
     void QueueEventLine(const BTL_MESMAKE_ARGINFO& arg, int text_id, int count);
     void ResetForOpening();
+    MESLIST* QueueClosing(const MaybeText& text);
+    void SetArenaTeam();
     void SelfRecover(BTL_MESMAKE_ARGINFO& arg, BTL_ACTION_TARGETINFO* target, int text_id);
 
     bool m_flag = false;

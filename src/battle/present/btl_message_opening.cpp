@@ -1,9 +1,11 @@
 // The texts that open a battle and a few that close it: the monsters' appearance and the first strike, the party's
 // defeat, the note of a recipe and the lines of actions that grew stronger.
+#include "arena/monster_owner.hpp"
 #include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/chara/btl_chrinfo.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "battle/present/btl_mess.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_msg_act.hpp"
@@ -180,6 +182,43 @@ int CBtlMessage::MakeMsgLose() {
     const int on_field = kx_battle::btlChrMan().ChooseSide(0, {}, kSlots, true, true, false, -1, false);
     const MaybeText text = Extra(on_field >= 2 ? btlmes_id::LOOSE : btlmes_id::LOOSE + 1);
     add_meslist(nullptr, kClosingId, 0, 0, BTLMES_WAIT::KEY, Expanded(text, inf), MESTYPE::NORMAL, 0);
+    return 0;
+}
+
+// The end texts of a battle show in the framed window, one after another.
+CBtlMessage::MESLIST* CBtlMessage::QueueClosing(const MaybeText& text) {
+    MESLIST* entry = add_meslist(nullptr, kClosingId, 0, 0, BTLMES_WAIT::KEY, text, MESTYPE::NORMAL, 0);
+    if (entry) ChangeWindowMode(BTLMES_WIN::WINMODE, entry);
+    return entry;
+}
+
+void CBtlMessage::SetArenaTeam() {
+    m_mesmake_info.team_caption.clear();
+    m_mesmake_info.team_name.clear();
+    if (const auto caption = CBattleConditionManager::GetBattleLoadTeamCaption(); caption && !caption->empty()) {
+        m_mesmake_info.team_caption = *caption;
+    }
+    if (const auto name = CBattleConditionManager::GetBattleLoadTeamName(); name && !name->empty()) {
+        m_mesmake_info.team_name = *name;
+    }
+}
+
+int CBtlMessage::MakeMsgLose_BattleLoad() {
+    const MONSTER_OWNER_LANGEXTEND owner = kx_battle_data::btlMonsterOwner().GetDataLang(
+        CBattleConditionManager::GetBattleLoadRank(), CBattleConditionManager::GetBattleLoadBattleOrder() - 1);
+    m_mesmake_info.team_caption.clear();
+    m_mesmake_info.team_name.clear();
+    if (owner.team_caption && !owner.team_caption->empty()) m_mesmake_info.team_caption = *owner.team_caption;
+    if (owner.team_name && !owner.team_name->empty()) m_mesmake_info.team_name = *owner.team_name;
+    if (owner.owner_name && !owner.owner_name->empty()) m_mesmake_info.team_owner = *owner.owner_name;
+    QueueClosing(Expanded(Extra(50011), m_mesmake_info));
+    return 0;
+}
+
+int CBtlMessage::MakeMsgLose_BattleLoad_InMyParty() {
+    SetArenaTeam();
+    QueueClosing(Extra(50015));
+    QueueClosing(Expanded(Extra(50017), m_mesmake_info));
     return 0;
 }
 

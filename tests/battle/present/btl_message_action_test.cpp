@@ -354,3 +354,27 @@ TEST_F(ActionNarration, GrownActionsAreInsertedInOrderAndNoFurtherThanTheirTable
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(ActionNarration, TheEndsOfABattleWaitForATapInTheFramedWindow) {
+    LoadExtraTexts({{230, "We all fall."}, {231, "<ACTOR> falls."}, {50015, "The bout is over."}, {50017, "Lost."}});
+    queue.MakeMsgLose();
+    queue.MakeMsgLose_BattleLoad_InMyParty();
+    EXPECT_THAT(Queued(), testing::ElementsAre("Wren falls.", "The bout is over.", "Lost."));
+    for (const CBtlMessage::MESLIST* e = &queue.Entries()[0]; e; e = e->next) {
+        EXPECT_EQ(e->unique_id, 10000);
+        EXPECT_EQ(e->wait_cord, BTLMES_WAIT::KEY);
+    }
+    // The defeat shows where the round's texts showed; the arena's lines change to the framed window.
+    queue.MakeEnd();
+    queue.StepNext();
+    EXPECT_EQ(queue.GetNowWindowMode(), BTLMES_WIN::NOWIN);
+    queue.KeyInput(true);
+    queue.StepNext();
+    EXPECT_EQ(queue.GetNowWindowMode(), BTLMES_WIN::WINMODE);
+}
+
+}  // namespace
+}  // namespace kx
