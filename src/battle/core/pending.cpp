@@ -28,7 +28,6 @@ void btl_playdata::MakeKXActionTable(kx_dat_def::RESERVED_RESULT_E) { KX_PENDING
 int kx_battle::AdjustMonsterParam(int param) { KX_PENDING(); return param; }
 void BTL_CHARA_INFO::Die(int, BTL_CHARA_INFO*, bool) { KX_PENDING(); }
 void BTL_CHARA_INFO::SetTameHit(int, int) { KX_PENDING(); }
-int64_t BTL_CHARA_INFO::SetInitialState() { KX_PENDING(); return 0; }
 void BTL_TARGET_INFO::StealItem() { KX_PENDING(); }
 void CBattleCharaMan::PurgeDeadCharaInfo() { KX_PENDING(); }
 void CPutMonster::GetWHC(kxCScene&, float&, float&, Vec3&) { KX_PENDING(); }

@@ -1,5 +1,7 @@
 #include "battle/core/chara/btl_chara_info.hpp"
 
+#include "battle/ai/kx_monster_ai.hpp"
+
 namespace kx {
 
 BTL_CHARA_INFO::BTL_CHARA_INFO() : linfo(MakeRef<mgLightInfo>()) { Initialize(); }
@@ -49,7 +51,7 @@ void BTL_CHARA_INFO::Initialize() {
     base_motion_type = BTLBASE_MOT_BASE;
     base_tex_type = BTLBASE_TEX_BASE;
     sts_param.Clear();
-    ai_params.Copy(BTL_AI_PARAM{});  // the empty AI record
+    ai_params.Copy(kx_monster_ai::zeroAIParam());
     alive = draw = true;
     escape = chr_blur = false;
     alp_scl = 1.0f;

@@ -4,6 +4,7 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "battle/action/btlitemdata.hpp"
+#include "battle/ai/kx_monster_ai.hpp"
 #include "battle/ai/monster_ai.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_chara_man.hpp"
@@ -155,6 +156,34 @@ void BTL_CHARA_INFO::ResetStatus(bool reset_all_status) {
     CalcWisdom();
     CalcLuck();
     AnalyzeSkillEffect();
+}
+
+int64_t BTL_CHARA_INFO::SetInitialState() {
+    ai_params.status_flag = 0;
+    const BTL_MONSTER_PARAM* param = sts_param.p_current_param;
+    if (!param) return 0;
+    // INIT_STATUS_RATE P0, P50, P75, P100; a rate outside them gives no status.
+    static constexpr std::array<int, 4> kThresholds{0, 50, 75, 100};
+    if (!engine::HasIndex(kThresholds, param->initStatusRate)) return 0;
+    const int r = Conversion::rand() % 100;
+    if (r > kThresholds[param->initStatusRate]) return 0;
+    CMonsterAI& ai = kx_battle::monsterAI();
+    auto turn_on = [&](int status) { ai.statTurnOn(this, status, 0, this, STATUS_EFFECT_TYPE::SELF); };
+    switch (param->initStatus) {
+        case 1: turn_on(_STAT_ID_SLEEP); break;
+        case 2: turn_on(_STAT_ID_SPELLMIRROR); break;
+        case 3:
+        case 4: {
+            const int16_t level = param->initStatus == 3 ? 1 : 2;
+            turn_on(_STAT_ID_ACCUMULATE);
+            sts_param.tame_level = sts_param.tame_count = sts_param.tame_total = level;
+            sts_param.tame_before = 0;
+            ai_params.status_flag |= BTL_STATUS_ACCUMULATE;
+            break;
+        }
+        default: break;  // NONE, and kinds that name no status
+    }
+    return ai_params.status_flag;
 }
 
 // HP and MP.

@@ -5,6 +5,7 @@
 #include "battle/core/chara/btl_target_info.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
+#include "battle/core/monster_param.hpp"
 #include "port/conversion.hpp"
 #include "support/party_fixture.hpp"
 
@@ -138,6 +139,43 @@ TEST_F(Record, AutomaticMpRecoveryDrawsEvenWithoutTheSkill) {
     EXPECT_EQ(slime.GetMPAutoRecover(), 0);  // takes the first number all the same
     slime.sts_param.skill_effect = BTL_STS_PARAM::SKILL_MP_AUTO;
     EXPECT_EQ(slime.GetMPAutoRecover(), 5 + second % 6);
+}
+
+/// A seed whose first random number, mod 100, is `roll`.
+int SeedRolling(int roll) {
+    for (int seed = 1;; ++seed) {
+        Conversion::srand(seed);
+        if (Conversion::rand() % 100 == roll) return seed;
+    }
+}
+
+TEST_F(Record, AMonsterStartsWithItsInitialStatusByItsChanceClass) {
+    const struct {
+        int status, rate, roll;
+        int64_t word;
+        int tension;
+    } cases[] = {
+        {1, 0, 0, BTL_STATUS_SLEEP, 0},         // the lowest class still gives it on a roll of 0
+        {1, 0, 1, 0, 0},                        //
+        {2, 1, 50, BTL_STATUS_SPELLMIRROR, 0},  //
+        {2, 1, 51, 0, 0},                       //
+        {4, 3, 99, BTL_STATUS_ACCUMULATE, 2},   // tension level 2
+        {3, 2, 75, BTL_STATUS_ACCUMULATE, 1},   //
+        {1, 4, 0, 0, 0},                        // a class beyond the table gives nothing
+        {9, 3, 0, 0, 0},                        // and so does a status it does not know
+    };
+    for (const auto& c : cases) {
+        BTL_MONSTER_PARAM param;
+        param.initStatus = static_cast<uint8_t>(c.status);
+        param.initStatusRate = static_cast<uint8_t>(c.rate);
+        BTL_CHARA_INFO& slime = Monster(0, kSlime, 2, 0, 128);
+        slime.sts_param.p_current_param = &param;
+        slime.SetState(BTL_STATUS_POISON, AI_STATUS_CTRL_SET);
+        Conversion::srand(SeedRolling(c.roll));
+        EXPECT_EQ(slime.SetInitialState(), c.word) << c.status << " at class " << c.rate << " rolling " << c.roll;
+        EXPECT_EQ(slime.GetTameLevel(), c.tension);
+        EXPECT_EQ(slime.GetTameTotal(), c.tension);
+    }
 }
 
 TEST_F(Record, TheTensionLimitAndItsGrades) {
