@@ -22,6 +22,8 @@ public:
     /// The arena rank and the place of this battle in it; -1 outside arena battles.
     static int GetBattleLoadRank();
     static int GetBattleLoadBattleOrder();
+    /// The name of the arena rank in play; none outside arena battles.
+    static std::optional<std::u16string> GetBattleLoadRankName();
 };
 
 }  // namespace kx

@@ -93,6 +93,7 @@ std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamCaption(
 std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamName() { KX_PENDING(); return {}; }
 int CBattleConditionManager::GetBattleLoadRank() { KX_PENDING(); return -1; }
 int CBattleConditionManager::GetBattleLoadBattleOrder() { KX_PENDING(); return -1; }
+std::optional<std::u16string> CBattleConditionManager::GetBattleLoadRankName() { KX_PENDING(); return {}; }
 // clang-format on
 
 }  // namespace kx

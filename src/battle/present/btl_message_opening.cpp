@@ -9,6 +9,7 @@
 #include "battle/present/btl_mess.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_msg_act.hpp"
+#include "battle/ui/after_battle.hpp"
 #include "port/c_runtime.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message.hpp"
@@ -219,6 +220,40 @@ int CBtlMessage::MakeMsgLose_BattleLoad_InMyParty() {
     SetArenaTeam();
     QueueClosing(Extra(50015));
     QueueClosing(Expanded(Extra(50017), m_mesmake_info));
+    return 0;
+}
+
+int CBtlMessage::MakeMsgVictory_BattleLoad() {
+    SetArenaTeam();
+    btl_mess::automake_player_name(m_mesmake_info.team_owner, true, false);
+    constexpr int kLastOfRank = 3;
+    if (CBattleConditionManager::GetBattleLoadBattleOrder() != kLastOfRank) {
+        QueueClosing(Expanded(Extra(50011), m_mesmake_info));
+        return 0;
+    }
+    QueueClosing(Extra(50012));
+    std::u16string rank_line;
+    if (const MaybeText text = Extra(50013)) {
+        const std::array<std::u16string, 1> rank = {CBattleConditionManager::GetBattleLoadRankName().value_or(u"")};
+        btl_mess::ReplaceSprintf(*text, rank_line, 2, rank);
+    }
+    AfterBattle::AddMessageForAll(rank_line, false);
+    AfterBattle::AddMessageForAll(Expanded(Extra(50014), m_mesmake_info), false);
+    return 0;
+}
+
+int CBtlMessage::MakeMsgVictory_BattleLoad_InMyParty() {
+    m_mesmake_info.Initialize();
+    btl_mess::automake_player_name(m_mesmake_info.alive_player_top, true, false);
+    QueueClosing(Extra(50015));
+    AfterBattle::AddMessageForAll(Expanded(Extra(50016), m_mesmake_info), false);
+    return 0;
+}
+
+int CBtlMessage::MakeMsgHikiwake_BattleLoad() {
+    QueueClosing(Extra(btlmes_id::ARENABOUT_HIKIWAKE));
+    AfterBattle::AddMessageForAll(Extra(btlmes_id::ARENABOUT_HIKIWAKE + 1).value_or(u""), false);
+    AfterBattle::AddMessageForAll(Extra(btlmes_id::ARENABOUT_HIKIWAKE + 2).value_or(u""), false);
     return 0;
 }
 

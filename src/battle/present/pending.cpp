@@ -37,9 +37,6 @@ void btl_script2::LoadBtlScriptFile2(std::string_view, std::string_view) { KX_PE
 void CBattleMotionParam::Load(FileBytePtr) { KX_PENDING(); }
 int CBtlMessage::MakeMsgVictory(CBtlResultList&) { KX_PENDING(); return 0; }
 void CBtlMessage::MakeMsgGengki(CBtlResultList&, bool, MESLIST*) { KX_PENDING(); }
-int CBtlMessage::MakeMsgVictory_BattleLoad() { KX_PENDING(); return 0; }
-int CBtlMessage::MakeMsgVictory_BattleLoad_InMyParty() { KX_PENDING(); return 0; }
-int CBtlMessage::MakeMsgHikiwake_BattleLoad() { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

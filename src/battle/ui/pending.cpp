@@ -20,6 +20,7 @@ void PartySelect::UnsetColorFromOutside() { KX_PENDING(); }
 bool BattleUx::IsValid() { KX_PENDING(); return false; }
 void BattleUtility::AddGenkiCount(int) { KX_PENDING(); }
 void AfterBattle::SetEscapePlayer(bool) { KX_PENDING(); }
+void AfterBattle::AddMessageForAll(std::u16string_view, bool) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

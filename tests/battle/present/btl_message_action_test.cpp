@@ -359,10 +359,15 @@ namespace kx {
 namespace {
 
 TEST_F(ActionNarration, TheEndsOfABattleWaitForATapInTheFramedWindow) {
-    LoadExtraTexts({{230, "We all fall."}, {231, "<ACTOR> falls."}, {50015, "The bout is over."}, {50017, "Lost."}});
+    LoadExtraTexts({{230, "We all fall."},
+                    {231, "<ACTOR> falls."},
+                    {50015, "The bout is over."},
+                    {50017, "Lost."},
+                    {50020, "A draw!"}});
     queue.MakeMsgLose();
     queue.MakeMsgLose_BattleLoad_InMyParty();
-    EXPECT_THAT(Queued(), testing::ElementsAre("Wren falls.", "The bout is over.", "Lost."));
+    queue.MakeMsgHikiwake_BattleLoad();
+    EXPECT_THAT(Queued(), testing::ElementsAre("Wren falls.", "The bout is over.", "Lost.", "A draw!"));
     for (const CBtlMessage::MESLIST* e = &queue.Entries()[0]; e; e = e->next) {
         EXPECT_EQ(e->unique_id, 10000);
         EXPECT_EQ(e->wait_cord, BTLMES_WAIT::KEY);
