@@ -1,7 +1,7 @@
 #include "battle/action/btl_act.hpp"
-#include "battle/ai/action_list.hpp"
 #include "battle/action/script/btl_actspt.hpp"
 #include "battle/action/script/kx_action_effect.hpp"
+#include "battle/ai/action_list.hpp"
 #include "debug/battle_debug.hpp"
 #include "support/test_engine.hpp"
 
