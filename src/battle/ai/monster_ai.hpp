@@ -6,6 +6,7 @@
 #include "battle/ai/action_def.hpp"
 #include "battle/ai/call_unit_info.hpp"
 #include "battle/ai/kx_monster_ai.hpp"
+#include "battle/core/encount_monsters.hpp"
 #include "port/byte_ptr.hpp"
 
 namespace kx {
@@ -114,6 +115,15 @@ public:
 
     /// Empties the tables.
     void ClearTables();
+    /// Empties the tables, then resets the AI for a new battle (no first strike, tile level 0) and its first round.
+    void Clear();
+    /// A new battle: the round number, the rotation and group counters, the first strike, the tile level and the
+    /// run-away count start again, and so does the party AI's memory.
+    void beginBattle(FIRST_ATTACK first_atk, int tile_level);
+    /// A new round of the AI's own counters.
+    void _beginRound();
+    /// A combatant's 2-bit resistance grade of a resistance sort.
+    int getSpellDefence(const BTL_CHARA_INFO* pCharInfo, int sort) const;
 
     // Statuses. A combatant's statuses are bits of its AI record's status word, with one sub-status per kind, and a
     // timer, a cause and a causer per status. A status id outside 0 to 38 changes nothing and is refused.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/monster_param.hpp"
 #include "engine/core/errors.hpp"
 #include "port/file.hpp"
@@ -69,6 +70,16 @@ void CMonsterAI::ClearTables() {
     m_pActionSubEffectData.clear();
     m_pActionStatusData.clear();
     m_pActionSubStatusData.clear();
+}
+
+void CMonsterAI::Clear() {
+    ClearTables();
+    beginBattle(FIRST_ATTACK::NG, 0);
+    _beginRound();
+}
+
+int CMonsterAI::getSpellDefence(const BTL_CHARA_INFO* pCharInfo, int sort) const {
+    return pCharInfo->GetSpellDefence(sort);
 }
 
 const ACTION_DATA* CMonsterAI::getActionDataPtr(int id) const {

@@ -34,6 +34,8 @@ void CMonsterAI::recoverGroupControl(BTL_CHARA_INFO*, int) { KX_PENDING(); }
 void CMonsterAI::resetActionRotateCounter(BTL_CHARA_INFO*) { KX_PENDING(); }
 void CMonsterAI::reselectAction(BTL_CHARA_INFO*, bool) { KX_PENDING(); }
 void CMonsterAI::onceMoreAction() { KX_PENDING(); }
+void CMonsterAI::beginBattle(FIRST_ATTACK, int) { KX_PENDING(); }
+void CMonsterAI::_beginRound() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

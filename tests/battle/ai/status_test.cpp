@@ -247,3 +247,18 @@ TEST(CombatantValues, TheAccessorsReadTheirPairs) {
 
 }  // namespace
 }  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+TEST(MonsterAITables, ClearingEmptiesTheTables) {
+    CMonsterAI ai;
+    ai.m_pActionData.resize(3);
+    ai.m_pActionEffectData = {{ACTION_EFFECT_E::NEMURI, ACTION_STATUS_E::SLEEP}};
+    ai.Clear();
+    EXPECT_EQ(ai.getActionDataPtr(0), nullptr);
+    EXPECT_EQ(ai.getActionEffectDataPtr(ACTION_EFFECT_E::NEMURI), nullptr);
+}
+
+}  // namespace
+}  // namespace kx::test
