@@ -1,5 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "battle/ai/btl_ai_param.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/kx_battle.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -106,6 +108,35 @@ TEST(BattleWindow, TheEventBattleOfGroup9004EndsItsTurnByItsEvent) {
     EXPECT_EQ(commands.BattleCommandPhase, KX_BTLCMD_INVALID);
     EXPECT_EQ(commands.BattleCommandPhase_Prev, KX_BTLCMD_INVALID);
     kx_ctrl_ext::InitKxEventBattle();
+}
+
+// The member's own tactics say who takes orders; the AI type the combatant had before does not.
+TEST(BattleWindow, OnlyMembersWhoseTacticsTakeOrdersAreCommanded) {
+    BattleWindow battle;
+    CUserData& user = kx_main::SaveData().UserData;
+    for (int c = 0; c < 3; ++c) user.JoinPartyChara(c);
+    user.SetPartyLine(std::array{0, 1, 2, 3});
+    for (BTL_CHARA_INFO& slot : kx_battle::btlChrMan().GetCharaInfoPtr()) slot.Initialize();
+    // Member 1 fights on its own although its combatant was last commanded; member 2 takes orders although its
+    // combatant still carries another AI type.
+    const std::array<std::pair<int, int>, 3> tactics_and_type = {{{5, 5}, {2, 5}, {5, 0}}};
+    for (int unit = 0; unit < 3; ++unit) {
+        BTL_CHARA_INFO& c = kx_battle::btlChrMan().GetCharaInfoPtr()[unit];
+        c.unit_id = static_cast<std::int16_t>(unit);
+        c.scene_id = static_cast<std::int16_t>(unit);
+        c.sts_param.hp = {10, 10};
+        user.SetTactics(unit, tactics_and_type[unit].first);
+        c.ai_params.playerAIType = static_cast<PLAYER_AI_TYPE>(tactics_and_type[unit].second);
+    }
+    CKXCommandManager& commands = BattleWindow::commands();
+    commands.BattleCommandNowChara = 0;
+    EXPECT_EQ(commands.BattleNextCommand(), 0);
+    EXPECT_EQ(commands.BattleCommandNowChara, 2);
+    EXPECT_EQ(static_cast<int>(kx_battle::btlChrMan().GetCharaInfoPtr()[1].ai_params.playerAIType), 2);
+    commands.BattlePrevCommand();
+    EXPECT_EQ(commands.BattleCommandNowChara, 0) << "member 1 is passed over on the way back";
+    EXPECT_EQ(commands.BattleCommandPhase, KX_BTLCMD_PERSON);
+    for (BTL_CHARA_INFO& slot : kx_battle::btlChrMan().GetCharaInfoPtr()) slot.Initialize();
 }
 
 }  // namespace

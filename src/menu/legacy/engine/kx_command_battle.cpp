@@ -81,12 +81,6 @@ void HidePane(int window) {
     ShowSubtree(MUID_BTL_FACEDATA_0 + window, false);
 }
 
-bool CanBeCommanded(const BTL_CHARA_INFO* chara, bool check_tactics) {
-    if (!chara || chara->GetHp() <= 0) return false;
-    if (check_tactics && static_cast<int>(chara->ai_params.playerAIType) != kTakesOrders) return false;
-    return true;
-}
-
 }  // namespace
 
 namespace kx_menuwin {
@@ -254,8 +248,9 @@ int CKXCommandManager::BattleNextCommand() {
         const int unit = user.GetPartyOrder(position);
         BTL_CHARA_INFO* const chara = kx_battle::btlChrMan().GetCharaInfoPtrScene(unit);
         if (!chara || unit < 0 || chara->GetHp() <= 0) continue;
-        if (static_cast<int>(chara->ai_params.playerAIType) != kTakesOrders) {
-            chara->ai_params.playerAIType = static_cast<PLAYER_AI_TYPE>(user.GetTactics(unit));
+        // The member's own tactics decide, not the AI type the combatant was given before.
+        if (const int tactics = user.GetTactics(unit); tactics != kTakesOrders) {
+            chara->ai_params.playerAIType = static_cast<PLAYER_AI_TYPE>(tactics);
             continue;
         }
         if (!chara->CanAction(false, false)) {
@@ -274,8 +269,10 @@ int CKXCommandManager::BattleNextCommand() {
 void CKXCommandManager::BattlePrevCommand() {
     const CUserData& user = kx_main::SaveData().UserData;
     for (int position = BattleCommandNowChara - 1; position >= 0; --position) {
-        const BTL_CHARA_INFO* const chara = kx_battle::btlChrMan().GetCharaInfoPtrScene(user.GetPartyOrder(position));
-        if (!CanBeCommanded(chara, true) || !chara->CanAction(false, false)) continue;
+        const int unit = user.GetPartyOrder(position);
+        const BTL_CHARA_INFO* const chara = kx_battle::btlChrMan().GetCharaInfoPtrScene(unit);
+        if (!chara || chara->GetHp() <= 0 || user.GetTactics(unit) != kTakesOrders || !chara->CanAction(false, false))
+            continue;
         if (chara->unit_id == 0) {
             battle_cmd::KXCmdBattleMan().btl_team_now_call = -1;
             battle_cmd::KXCmdBattleMan().now_monsteam_reserve = 0;
