@@ -49,7 +49,8 @@ void CMenuPartsGroupManager::ForEachInChain(Visit&& visit) const {
     }
 }
 
-const std::array<MPARTS_PARTSDRAW_FUNC, static_cast<int>(eMPRIMTYPE_::MAX)>& CMenuPartsGroupManager::DrawFunctions() {
+const std::array<MPARTS_PARTSDRAW_FUNC, static_cast<int>(eMPRIMTYPE_::MAX)>&
+CMenuPartsGroupManager::_mparts_draw_func() {
     static const auto functions = [] {
         std::array<MPARTS_PARTSDRAW_FUNC, static_cast<int>(eMPRIMTYPE_::MAX)> table{};
         table[static_cast<int>(eMPRIMTYPE_::MESS)] = &DrawMPartsMessPrim;
@@ -651,7 +652,7 @@ bool CMenuPartsGroupManager::CheckNeedPrimitive(const MPARTS_PRIM_GROUP* group) 
 
 void CMenuPartsGroupManager::DrawMenuParts(MPARTS_PRIM_GROUP* group, float base_x, float base_y,
                                            const std::array<float, 4>& colour) {
-    const auto& functions = DrawFunctions();
+    const auto& functions = _mparts_draw_func();
     const int kind = static_cast<int>(group->m_prim_type);
     if (!engine::HasIndex(functions, kind)) return;
     if (const MPARTS_PARTSDRAW_FUNC draw = functions[static_cast<std::size_t>(kind)])

@@ -173,7 +173,8 @@ private:
     template <class Visit>
     void ForEachInChain(Visit&& visit) const;
 
-    static const std::array<MPARTS_PARTSDRAW_FUNC, static_cast<int>(eMPRIMTYPE_::MAX)>& DrawFunctions();
+    /// The draw function of each primitive kind, made on first use: only `MESS` and `MESS2` have one.
+    static const std::array<MPARTS_PARTSDRAW_FUNC, static_cast<int>(eMPRIMTYPE_::MAX)>& _mparts_draw_func();
 
     bool m_enable_flag = false;
     std::vector<CMPartsPrimGroupList> prim_group;  // MENU_PARTS_GROUP_NUM slots, or none

@@ -219,13 +219,13 @@ struct MPARTS_PRIM_GROUP_DEF {
     MPARTS_PRIM_GROUP_DEF() = default;
     /// The texture name is not kept: nothing here draws with it.
     MPARTS_PRIM_GROUP_DEF(int name, int parent, std::string_view /*tex_name*/, float alpha_, int x_, int y_,
-                          eMPRIMTYPE_ type, MPARTS_PRIM_ADDRESS address, int g_attr)
+                          eMPRIMTYPE_ prim_type, MPARTS_PRIM_ADDRESS address, int g_attr)
         : name_id(name),
           parent_name_id(parent),
           alpha(alpha_),
           x(static_cast<std::int16_t>(x_)),
           y(static_cast<std::int16_t>(y_)),
-          m_prim_type(type),
+          m_prim_type(prim_type),
           prim_address(address),
           m_g_attr(static_cast<std::int16_t>(g_attr)) {}
     /// The row that ends a table.
