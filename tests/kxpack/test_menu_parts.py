@@ -71,6 +71,8 @@ class MenuParts(unittest.TestCase):
             (_small("[]", names=", 20: [A]"), "a second 'A'"),
             (_small("[]", lists="{l: {record: FONT, x: [0, -9999]}}"), "leave it out"),
             (_small("[]", lists="{l: {record: SPRITE, x: [0]}}"), "expected one of PRIM"),
+            # With its end record, a list of 64 offsets would hold more records than the game reads.
+            (_small("[]", lists="{l: {record: FONT, x: [" + ", ".join(["0"] * 64) + "]}}"), "at most 63"),
         ]:
             with self.subTest(message), self.assertRaisesRegex(ContentError, message):
                 build_bytes(source)

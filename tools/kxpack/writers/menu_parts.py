@@ -22,6 +22,7 @@ TABLES = ("_menu_parts_field_itemmode", "_menu_parts_talkwin", "_menu_parts_chur
           "_menu_parts_btl_control", "_menu_parts_fieldsts_table", "_menu_parts_renkin_table")
 _MOST_LISTS = 64  # lists in one array of lists, and records in one list
 _MOST_CURSORS = 64
+_MOST_NAMES, _MOST_LIST_NAMES = 4096, 256  # the numbered names, and the lists or cursor tables, that the game reads
 _IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 _REFERENCE = re.compile(r"([A-Za-z_][A-Za-z0-9_]*)(?:\[([0-9]+)\])?")
 
@@ -67,7 +68,8 @@ def _lists(node):
         sources = entry["lists"].list(1, _MOST_LISTS) if "lists" in entry else [entry["x"]]
         arrays = []
         for source in sources:
-            xs = [x.int(*I16) for x in source.list(0, _MOST_LISTS)]
+            # The game reads at most _MOST_LISTS records to a list, its end record included.
+            xs = [x.int(*I16) for x in source.list(0, _MOST_LISTS - 1 if end else _MOST_LISTS)]
             if TERMINATE in xs:
                 source.fail(f"{TERMINATE} is the end record's; leave it out")
             if not end and not xs:
@@ -154,7 +156,11 @@ def _check_cycles(rows, nodes, first_name):
 def write_menu_parts(node, ctx):
     node.only("names", "lists", "cursors", "tables")
     values, first = _names(node["names"])
+    if len(first) > _MOST_NAMES:
+        node["names"].fail(f"{len(first)} numbered names, but the game reads at most {_MOST_NAMES}")
     lists = _lists(node.get("lists", {}))
+    if len(lists) > _MOST_LIST_NAMES or len(node.get("cursors", {}).items()) > _MOST_LIST_NAMES:
+        node.fail(f"at most {_MOST_LIST_NAMES} primitive lists and {_MOST_LIST_NAMES} cursor tables")
     cursors = {}
     for name, count in node.get("cursors", {}).items():
         if name in lists:
