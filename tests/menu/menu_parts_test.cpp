@@ -155,6 +155,30 @@ TEST_F(BattleTables, TextAnchorsAreSharedByEveryManager) {
     EXPECT_EQ((Position{x, y}), (Position{7, 7}));
 }
 
+// The field's talk window: hiding its frame closes the message of its message group, and showing it opens nothing.
+TEST(TalkWindow, HidingTheFrameClosesTheTalkMessage) {
+    test::TestEngine engine;
+    menu_parts_tbl::LoadMenuPartsTable();
+    Parts parts;
+    parts.manager.SetIndexEntry(menu_parts_tbl::menu_parts_talkwin(), MPTS_LAYER_BASE, false, true);
+    EXPECT_EQ(GlobalPos(parts.manager, MUID_FRM_TALKMES), (Position{40, 120}));
+    EXPECT_TRUE(parts.manager.SetVisibilityEx(MUID_FRM_TALKFRM, false));  // nothing assigned: nothing to close
+
+    CKXMes talk;
+    talk.SetWindowCloseFlg(true);
+    talk.mMakeMesNo = 12;  // as a laid-out message stands
+    ASSERT_TRUE(parts.manager.AssignMessCls(MUID_FRM_TALKMES, &talk));
+    parts.manager.SetVisibilityEx(MUID_FRM_TALKFRM, true);
+    EXPECT_EQ(talk.mMakeMesNo, 12);
+    EXPECT_TRUE(parts.manager.IsDraw(MUID_FRM_TALKMES));
+    parts.manager.SetVisibilityEx(MUID_FRM_TALKMES, false);  // only the frame closes it
+    EXPECT_EQ(talk.mMakeMesNo, 12);
+    parts.manager.SetVisibilityEx(MUID_FRM_TALKFRM, false);
+    EXPECT_EQ(talk.mMakeMesNo, CMessage::MAKE_MSG_NO_INVALID);
+    EXPECT_FALSE(parts.manager.IsDraw(MUID_FRM_TALKMES));
+    parts.manager.AssignMessCls(MUID_FRM_TALKMES, nullptr);  // the list is shared with every manager
+}
+
 // Small tables of our own.
 
 MPARTS_PRIM_GROUP_DEF Row(int id, int parent, int x, int y, eMPRIMTYPE_ kind = eMPRIMTYPE_::NONE,
