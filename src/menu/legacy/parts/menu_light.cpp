@@ -20,6 +20,7 @@ void CMenuLight::Initialize() { pLightMap = nullptr; }
 
 void CMenuLight::Load(mgCMemory* /*stack*/, const BytePtr& dat, int dat_size) {
     pLightMap = engine::MakeRef<CMap>();
+    pLightMap->Initialize();
     if (dat) pLightMap->LoadMapInfo(dat, dat_size);
     SetTime(kStartHour);
 }
