@@ -24,6 +24,8 @@ std::optional<std::u16string> CMonsterTeamData::GetTeamCaption(int) { KX_PENDING
 const MONSTER_TECH_DATA* CMonsterTech::DecideTeamTechAction(std::span<BTL_CHARA_INFO*>, int&, int) { KX_PENDING(); return nullptr; }
 void CMonsterOwner::Load(FileBytePtr) { KX_PENDING(); }
 void CMonsterTeamInfoEx::Load(FileBytePtr) { KX_PENDING(); }
+const MONSTER_TEAM_INFO_EX* CMonsterTeamInfoEx::GetBattleMonsterTeamInfoEx(int) const { KX_PENDING(); return nullptr; }
+int MONSTER_TEAM_INFO_EX::GetSpecialItemID() const { KX_PENDING(); return 0; }
 void CMonsterTech::Initialize() { KX_PENDING(); }
 void CMonsterTech::Load(FileBytePtr) { KX_PENDING(); }
 // clang-format on

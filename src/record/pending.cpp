@@ -24,6 +24,7 @@ int btl_savedata::GetSenrekiBigFlagAuto() { KX_PENDING(); return 0; }
 void btl_savedata::AddBtlFlg(int, int, int) { KX_PENDING(); }
 int CSaveBattleData::CountupMonstersItem(int, int) { KX_PENDING(); return 0; }
 void CSaveBattleData::AddBattleResult(const BTL_RESULTINFO&) { KX_PENDING(); }
+void CSaveBattleData::AddBtlScoreNum(int, int) { KX_PENDING(); }
 MONS_ZUKAN_INFO* mons_dic_data::GetMonsterZukanInfo(int) { KX_PENDING(); return nullptr; }
 // clang-format on
 

@@ -82,6 +82,8 @@ public:
         }
     }
 
+    /// Adds to a battle score counter; counter 0 takes the experience of defeated metal monsters.
+    void AddBtlScoreNum(int counter, int amount);
     void Initialize() { *this = {}; }
     void CopyTo(CSaveBattleData& other) const;
 

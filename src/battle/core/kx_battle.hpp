@@ -7,8 +7,9 @@
 #include "engine/core/routine.hpp"
 
 namespace kx {
+class CKxSaveData;
 class kxCScene;
-}
+}  // namespace kx
 
 namespace kx::kx_battle {
 
@@ -41,6 +42,10 @@ int& Debug_Encount_TileNo();
 ENCOUNT_MONSTER_LIST& dbg_encount_list();
 int& dbg_battle_first_attack();
 
+/// The tile (or event battle) of the battle being set up, and whether the party strikes first.
+int& Encount_TileNo();
+bool& first_attack();
+
 /// Decides the battle of a tile (or event battle) at an hour of the day: the monster party and the first strike.
 void SetEncountInfo(int tile, float hour);
 /// A monster parameter as a combatant takes it: the special negative codes that refer to the party become values.
@@ -48,6 +53,28 @@ int AdjustMonsterParam(int param);
 /// Books a fixed encounter on a tile; without a list the booked list is emptied.
 void SetOrderEncount(int tile, const ENCOUNT_MONSTER_LIST* list);
 const ENCOUNT_MONSTER_LIST& get_encount_list();
+
+/// Fills the monster groups from the booked list, or else from the encounter's; a group whose next monster cannot
+/// be made stops there.
+void AssignBattleMonster();
+/// The guest who fights beside the party in event battles 9009 to 9012.
+void AssignBattleNPC();
+int is_JoinTHEWendrel();
+/// Gives each party member in the party now a combatant record, in party order; nothing more without save data.
+void InitBtlPartyParam(CKxSaveData* save, CBattleCharaMan& slots);
+/// Direction 0 copies the party record into the battle, 1 the battle into the party record; others do nothing.
+void UpdateBtlPartyParam(CKxSaveData* save, CBattleCharaMan& slots, int direction);
+/// A monster value that names the party: -1 to -4 a member's maximum HP, -5 to -8 its maximum MP, -9 the hero's
+/// stored level + 111; any other value as it is.
+int AdjustMonsterParam(int p);
+// The challenge records of the optional boss battles, in short flags of the save data.
+void PrepareSpecialBattleRecordForBeginBattle();
+void UpdateSpecialBattleRecordForBeginRound();
+void UpdateSpecialBattleRecordForWin();
+void UpdateSpecialBattleRecordForLose();
+/// The battle scripts never run skipped.
+int IsBattleSkipMode();
+void LoadBtlCameraScript(const FileBytePtr& read_buff);
 void InitBattleLoop1();
 engine::Routine InitBattleLoop2();
 /// One frame; not 0 once the battle has ended.

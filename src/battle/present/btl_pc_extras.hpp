@@ -13,6 +13,8 @@ public:
     bool BuildWeapon(kxCScene& scene);
     /// 0 shows the field's weapon, 1 the battle's.
     void ChangeWeapon(int typ);
+    /// The coffin shown for a member follows its HP: one while it is 0.
+    void SetCoffinState(int hp);
 };
 
 }  // namespace kx

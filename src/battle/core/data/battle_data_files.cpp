@@ -7,6 +7,7 @@
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/core/place_mons.hpp"
 #include "battle/core/playerai_data.hpp"
+#include "battle/core/round/btl_playdata.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_motion_param.hpp"
 #include "battle/present/btl_msg_act.hpp"
@@ -56,6 +57,7 @@ void LoadEnemyDataFile(const FileBytePtr& buffer) {
     btl_msg_act::LoadActionExtMessageText(messages, unused);
 
     CBtlMessage::AllocWork();
+    btl_playdata::AssignLvUpInfo(unused);
     mons_tech::MonsterTech().Initialize();
     mons_tech::MonsterTech().Load(buffer);
     file::ChangeDir();
