@@ -210,12 +210,13 @@ TEST_F(BattleRecords, ARobbedMonsterGivesNoDropInTheTurnItFell) {
     results.Add(&newt, 75, nullptr);
     results.defeat_info[0].dead_round = 2;
     results.defeat_info[0].dead_turn = 1;
-    results.UpdateStealItem(newt);
+    results.UpdateStealItem(&newt);
     EXPECT_FALSE(results.IsEnableDropItemCheck(2, 1));
     EXPECT_TRUE(results.IsEnableDropItemCheck(2, 2));
-    results.UpdateTameHit(newt, 3, 4);
-    results.UpdateTameHit(newt, 4, 4);
-    results.UpdateTameHit(newt, -1, 4);
+    results.UpdateTameHit(&newt, 3, 4);
+    results.UpdateTameHit(&newt, 4, 4);
+    results.UpdateTameHit(&newt, -1, 4);
+    results.UpdateTameHit(nullptr, 0, 4);
     EXPECT_THAT(results.defeat_info[0].tame_hit_lv, ElementsAre(0, 0, 0, 4));
 }
 

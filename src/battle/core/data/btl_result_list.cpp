@@ -85,15 +85,16 @@ bool CBtlResultList::Add(BTL_CHARA_INFO* chara, int cause_action_id, const BTL_C
     return true;
 }
 
-void CBtlResultList::UpdateStealItem(const BTL_CHARA_INFO& chara) {
-    const auto found = std::ranges::find(defeat_info, chara.identification, &DEFEAT_INFO_STR::identification);
+void CBtlResultList::UpdateStealItem(const BTL_CHARA_INFO* chara) {
+    if (!chara) return;
+    const auto found = std::ranges::find(defeat_info, chara->identification, &DEFEAT_INFO_STR::identification);
     if (found != defeat_info.end()) found->is_item_stolen = true;
 }
 
-void CBtlResultList::UpdateTameHit(const BTL_CHARA_INFO& chara, int hero_index, int tame_level) {
-    if (hero_index < 0 || hero_index >= 4) return;
+void CBtlResultList::UpdateTameHit(const BTL_CHARA_INFO* chara, int hero_index, int tame_level) {
+    if (!chara || hero_index < 0 || hero_index >= 4) return;
     for (DEFEAT_INFO_STR& entry : defeat_info) {
-        if (entry.identification == chara.identification) {
+        if (entry.identification == chara->identification) {
             entry.tame_hit_lv[static_cast<size_t>(hero_index)] = static_cast<int8_t>(tame_level);
         }
     }

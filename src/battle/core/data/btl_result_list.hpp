@@ -70,9 +70,10 @@ public:
     /// Records the defeat of `chara` by an action of `caused_by` (either may be missing); true when an entry was
     /// filled. The combatant notes its round and turn of death whatever its side.
     bool Add(BTL_CHARA_INFO* chara, int cause_action_id, const BTL_CHARA_INFO* caused_by);
-    void UpdateStealItem(const BTL_CHARA_INFO& chara);
-    /// Nothing for a party member outside 0-3.
-    void UpdateTameHit(const BTL_CHARA_INFO& chara, int hero_index, int tame_level);
+    /// Nothing for a missing combatant.
+    void UpdateStealItem(const BTL_CHARA_INFO* chara);
+    /// Nothing for a missing combatant or a party member outside 0-3.
+    void UpdateTameHit(const BTL_CHARA_INFO* chara, int hero_index, int tame_level);
     int GetDefeatedCount() const;
     /// False when a robbed monster fell in that very round and turn.
     bool IsEnableDropItemCheck(int round, int turn) const;
