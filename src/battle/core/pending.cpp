@@ -77,7 +77,6 @@ void btl_cmn::PostEncount() { KX_PENDING(); }
 bool CEncountMonsters::isEncount() const { KX_PENDING(); return false; }
 void CEncountMonsters::decEncountStep(int, int, float, int, int, float) { KX_PENDING(); }
 int CEncountMonsters::EncountTimeBand(float) { KX_PENDING(); return 0; }
-void kx_battle::SetEncountInfo(int, float) { KX_PENDING(); }
 void kx_battle::InitBattleLoop1() { KX_PENDING(); }
 engine::Routine kx_battle::InitBattleLoop2() { KX_PENDING(); return {}; }
 int kx_battle::BattleLoopMain() { KX_PENDING(); return 1; }
@@ -94,6 +93,7 @@ std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamName() {
 int CBattleConditionManager::GetBattleLoadRank() { KX_PENDING(); return -1; }
 int CBattleConditionManager::GetBattleLoadBattleOrder() { KX_PENDING(); return -1; }
 std::optional<std::u16string> CBattleConditionManager::GetBattleLoadRankName() { KX_PENDING(); return {}; }
+void btl_playdata::AssignLvUpInfo(mgCStack&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx
