@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/field/kx_main_save.hpp"
+#include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
-#include "battle/core/setup/battle_condition.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/test_engine.hpp"
@@ -70,7 +70,7 @@ TEST_F(BattleRecords, ArenaBoutsHaveARankABoutAndATeam) {
         RunEventBattle(c.battle, c.kind, 1);
         EXPECT_TRUE(conditions.IsInBattleLoad()) << c.battle;
         EXPECT_EQ(conditions.GetBattleLoadRank(), c.rank) << c.battle;
-        EXPECT_EQ(conditions.GetBattleLoadRankName(), c.letter) << c.battle;
+        EXPECT_EQ(conditions.GetBattleLoadRankName(), engine::ToUtf16(c.letter)) << c.battle;
         EXPECT_EQ(conditions.GetBattleLoadBattleOrder(), c.bout) << c.battle;
         EXPECT_EQ(conditions.BattleLoadIsFirstBattle(), c.bout == 1) << c.battle;
         EXPECT_EQ(conditions.BattleLoadIsFinalBattle(), c.bout == 3) << c.battle;

@@ -48,8 +48,6 @@ bool& first_attack();
 
 /// Decides the battle of a tile (or event battle) at an hour of the day: the monster party and the first strike.
 void SetEncountInfo(int tile, float hour);
-/// A monster parameter as a combatant takes it: the special negative codes that refer to the party become values.
-int AdjustMonsterParam(int param);
 /// Books a fixed encounter on a tile; without a list the booked list is emptied.
 void SetOrderEncount(int tile, const ENCOUNT_MONSTER_LIST* list);
 const ENCOUNT_MONSTER_LIST& get_encount_list();

@@ -84,15 +84,6 @@ void kx_battle::BattleLoopDraw() { KX_PENDING(); }
 void kx_battle::BattleLoopExit() { KX_PENDING(); }
 bool kx_battle::BuildMainCharaExtData(kxCScene&) { KX_PENDING(); return false; }
 void kx_battle::SetBattleReadBGWaitCount(int) { KX_PENDING(); }
-bool CBattleConditionManager::IsInBattleLoad() { KX_PENDING(); return false; }
-bool CBattleConditionManager::BattleLoadInMyParty() { KX_PENDING(); return false; }
-bool CBattleConditionManager::BattleLoadInMyTeam() { KX_PENDING(); return false; }
-int CBattleConditionManager::GetBattleLoadTeamID() { KX_PENDING(); return -1; }
-std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamCaption() { KX_PENDING(); return {}; }
-std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamName() { KX_PENDING(); return {}; }
-int CBattleConditionManager::GetBattleLoadRank() { KX_PENDING(); return -1; }
-int CBattleConditionManager::GetBattleLoadBattleOrder() { KX_PENDING(); return -1; }
-std::optional<std::u16string> CBattleConditionManager::GetBattleLoadRankName() { KX_PENDING(); return {}; }
 void btl_playdata::AssignLvUpInfo(mgCStack&) { KX_PENDING(); }
 // clang-format on
 

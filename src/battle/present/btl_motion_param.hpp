@@ -7,12 +7,8 @@ namespace kx {
 struct BTL_MOTION_PARAM;
 
 /// The battle motion parameters of every unit, "bin/btl_motion_8.bin".
-struct BTL_MOTION_PARAM;
-
 class CBattleMotionParam {
 public:
-    /// The record of a unit, or null.
-    const BTL_MOTION_PARAM* GetBattleActionParam(int unit_id) const;
     /// Reads the file from the current folder through the read buffer.
     void Load(FileBytePtr buffer);
     /// The battle motion parameters of a unit; null when it has none.

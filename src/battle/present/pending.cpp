@@ -15,7 +15,6 @@ bool CBtlPCInfo::LoadBGWeapon(mgCStack&) { KX_PENDING(); return false; }
 bool CBtlPCInfo::BuildWeapon(kxCScene&) { KX_PENDING(); return false; }
 void CBtlPCInfo::ChangeWeapon(int) { KX_PENDING(); }
 void CBtlPCInfo::SetCoffinState(int) { KX_PENDING(); }
-const BTL_MOTION_PARAM* CBattleMotionParam::GetBattleActionParam(int) const { KX_PENDING(); return nullptr; }
 void btl_ext_func::CheckBaseMotion(kxCScene&, int) { KX_PENDING(); }
 void btl_ext_func::SetBaseMotion(kxCScene&, int, MTN) { KX_PENDING(); }
 void btl_ext_func::SetCharaActive(kxCScene&, int, bool) { KX_PENDING(); }

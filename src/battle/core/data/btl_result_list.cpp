@@ -5,9 +5,9 @@
 #include "app/field/kx_main_save.hpp"
 #include "arena/monster_team_info_ex.hpp"
 #include "battle/core/battle_cmd.hpp"
+#include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
-#include "battle/core/setup/battle_condition.hpp"
 #include "save/kx_save_data.hpp"
 
 namespace kx {

@@ -1,4 +1,4 @@
-#include "battle/core/setup/battle_condition.hpp"
+#include "battle/core/battle_condition_manager.hpp"
 
 #include "app/field/kx_main_save.hpp"
 #include "battle/core/data/event_battle_info.hpp"
@@ -12,7 +12,7 @@ namespace {
 constexpr int kCheeseUsesFlag = 29;  // a short flag: cheese eaten in battles, over the whole game
 constexpr int kBoutsPerRank = 3;
 constexpr int kLowestRank = 7;
-constexpr std::string_view kRankLetters[] = {"S", "A", "B", "C", "D", "E", "F", "G"};
+constexpr std::u16string_view kRankLetters[] = {u"S", u"A", u"B", u"C", u"D", u"E", u"F", u"G"};
 
 /// The running arena bout, or null.
 const EV_BTL_INFO_SET* RunningBout() {
@@ -37,47 +37,47 @@ void CBattleConditionManager::InitializeForBeginBattle() {
     m_KenjaNum = 0;
 }
 
-bool CBattleConditionManager::IsInBattleLoad() const { return RunningBout() != nullptr; }
+bool CBattleConditionManager::IsInBattleLoad() { return RunningBout() != nullptr; }
 
-bool CBattleConditionManager::BattleLoadInMyTeam() const {
+bool CBattleConditionManager::BattleLoadInMyTeam() {
     const EV_BTL_INFO_SET* bout = RunningBout();
     return bout && bout->btl_type == EVBTL_BTLLOAD_ENEMY;
 }
 
-bool CBattleConditionManager::BattleLoadInMyParty() const {
+bool CBattleConditionManager::BattleLoadInMyParty() {
     const EV_BTL_INFO_SET* bout = RunningBout();
     return bout && bout->btl_type == EVBTL_BTLLOAD_MYTEAM;
 }
 
-int CBattleConditionManager::GetBattleLoadTeamID() const {
+int CBattleConditionManager::GetBattleLoadTeamID() {
     const EV_BTL_INFO_SET* bout = RunningBout();
     return bout ? bout->val[0] : -1;
 }
 
-std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamName() const {
+std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamName() {
     if (!IsInBattleLoad()) return std::nullopt;
     return kx_main::SaveData().MonsterTeam.GetTeamName(GetBattleLoadTeamID());
 }
 
-std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamCaption() const {
+std::optional<std::u16string> CBattleConditionManager::GetBattleLoadTeamCaption() {
     if (!IsInBattleLoad()) return std::nullopt;
     return kx_main::SaveData().MonsterTeam.GetTeamCaption(GetBattleLoadTeamID());
 }
 
-int CBattleConditionManager::GetBattleLoadRank() const {
+int CBattleConditionManager::GetBattleLoadRank() {
     const EV_BTL_INFO_SET* bout = RunningBout();
     if (!bout) return -1;
     if (bout->tile_no == EV_BTL_BTLLOAD_VS_MYTEAM) return 0;
     return kLowestRank - (bout->tile_no - EV_BTL_BTLLOAD_G_1) / kBoutsPerRank;
 }
 
-std::optional<std::string> CBattleConditionManager::GetBattleLoadRankName() const {
+std::optional<std::u16string> CBattleConditionManager::GetBattleLoadRankName() {
     if (!IsInBattleLoad()) return std::nullopt;
     const int rank = GetBattleLoadRank();
-    return std::string(engine::HasIndex(kRankLetters, rank) ? kRankLetters[rank] : "-");
+    return std::u16string(engine::HasIndex(kRankLetters, rank) ? kRankLetters[rank] : u"-");
 }
 
-int CBattleConditionManager::GetBattleLoadBattleOrder() const {
+int CBattleConditionManager::GetBattleLoadBattleOrder() {
     const EV_BTL_INFO_SET* bout = RunningBout();
     if (!bout) return -1;
     if (bout->tile_no == EV_BTL_BTLLOAD_VS_MYTEAM) return 0;

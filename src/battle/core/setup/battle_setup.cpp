@@ -87,8 +87,8 @@ void IntoPartyRecord(CUserData& party, KX_PERSON_STATUS_PARAM& record, int cid, 
     record.SetMp(chara.GetMp(), party.GetMpMaxDiff(cid));
     int64_t state = chara.GetState();
     if (WearsCursed(party, cid)) state |= ai_param::BTL_STATUS_CURSE;
-    party.SetStatusInfo(cid, 0, false);
-    party.SetStatusInfo(cid, state, false);
+    party.SetStatusInfo(cid, ~int64_t{0}, false);  // clears every status
+    party.SetStatusInfo(cid, state, true);
 }
 
 }  // namespace
