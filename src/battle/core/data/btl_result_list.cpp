@@ -4,10 +4,10 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "arena/monster_team_info_ex.hpp"
-#include "battle/core/battle_cmd.hpp"
 #include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
+#include "battle/core/round/btl_playdata.hpp"
 #include "save/kx_save_data.hpp"
 
 namespace kx {
@@ -48,7 +48,7 @@ void CBtlResultList::ResetOutcome() {
 bool CBtlResultList::Add(BTL_CHARA_INFO* chara, int cause_action_id, const BTL_CHARA_INFO* caused_by) {
     if (!chara) return false;
     chara->dead_round = kx_battle_cond::GetCurrentBattleRound();
-    chara->dead_turn = static_cast<int16_t>(battle_cmd::KXCmdBattleMan().GetNowTurn());
+    chara->dead_turn = static_cast<int16_t>(std::clamp(btl_playdata::GetCurrentTurnCnt(), 0, int{INT16_MAX}));
     chara->had_been_dead = true;
     if (chara->IsSide() != 1) return false;
 
