@@ -1,4 +1,5 @@
 #include "menu/legacy/kx_menu.hpp"
+#include "port/debug.hpp"
 #include "port/mglib.hpp"
 #include "port/pack_file.hpp"
 
@@ -44,7 +45,9 @@ BytePtr KXCMDENV_INFO::StkGetAddress(int mode, int ofs_byte) {
     mgCMemory* const memory = getStack();
     const int units = ofs_byte >> 4;
     switch (mode) {
-        case MENV_GETADR_BTM: return memory->GetAddress() + (memory->GetRemain() + units);
+        case MENV_GETADR_BTM:
+            Debug::Log("ofs_byte:{0},{1}", ofs_byte, units);
+            return memory->GetAddress() + (memory->GetRemain() + units);
         case MENV_GETADR_NOW: return memory->GetAddress() + units;
         default: return BytePtr::Null;
     }
