@@ -9,6 +9,7 @@
 #include "battle/core/battle_cmd.hpp"
 #include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/chara/btl_chrinfo.hpp"
+#include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/present/btl_motion_param.hpp"
@@ -739,6 +740,60 @@ void CBattleCharaMan::PurgeDeadMonstersAll() {
         if (IsMonsterSide(c) && c.GetHp() < 1) {
             c.extinction = true;
             c.is_standby = false;
+        }
+    }
+}
+
+void CBattleCharaMan::PurgeDeadCharaInfo() {
+    const ENCOUNT_TILE* tile = kx_battle::EncountMonsters().TileInfo();
+    int max = tile ? tile->cMaxMonster : 0;
+    if (max == 0) max = kActiveMonstersMax;
+    int living = 0;
+    for (const BTL_CHARA_INFO& c : battle_chara) {
+        if (c.IsEnable() && IsMonsterSide(c) && c.GetHp() > 0 && !c.is_standby) ++living;
+    }
+    const int defeated = kx_battle::BtlResult().GetDefeatedCount();
+
+    constexpr int kFirst = 2;
+    std::array<int, 4> alive{}, dead{}, room{};
+    auto group_of = [](const BTL_CHARA_INFO& c) { return GroupIndex(c.group_id) - kFirst; };
+    auto is_listed_dead = [](const BTL_CHARA_INFO& c) {
+        return c.IsEnable() && IsMonsterSide(c) && c.GetHp() < 1 && !c.is_standby && !c.IsExtinct();
+    };
+    for (const BTL_CHARA_INFO& c : battle_chara) {
+        if (!c.IsEnable() || !IsMonsterSide(c) || c.IsExtinct()) continue;
+        if (c.GetHp() > 0)
+            ++alive[group_of(c)];
+        else
+            ++dead[group_of(c)];
+    }
+    int sum_alive = 0, sum_room = 0;
+    for (int g = 0; g < 4; ++g) {
+        room[g] = std::min(kGroupPlaces - alive[g], dead[g]);
+        sum_alive += alive[g];
+        sum_room += room[g];
+    }
+    const int keep = std::min({kActiveMonstersMax - sum_alive, sum_room, max - sum_alive, 99 - living - defeated});
+
+    auto remove_earliest = [&](auto&& in_scope) {
+        std::array<BTL_CHARA_INFO*, CBATTLE_CHARA_MAN> list{};
+        int count = 0;
+        for (BTL_CHARA_INFO& c : battle_chara) {
+            if (is_listed_dead(c) && in_scope(c)) list[count++] = &c;
+        }
+        BTL_CHARA_INFO* gone = EarliestDead(std::span(list).first(count));
+        if (!gone) return false;
+        gone->extinction = true;
+        --dead[group_of(*gone)];
+        return true;
+    };
+    auto total_dead = [&] { return dead[0] + dead[1] + dead[2] + dead[3]; };
+    while (total_dead() > std::max(keep, 0)) {
+        if (!remove_earliest([](const BTL_CHARA_INFO&) { return true; })) break;
+    }
+    for (int g = 0; g < 4; ++g) {
+        while (dead[g] > room[g]) {
+            if (!remove_earliest([&](const BTL_CHARA_INFO& c) { return group_of(c) == g; })) break;
         }
     }
 }

@@ -25,10 +25,6 @@ int battle_cmd::KXCommandBattleKey(int, int) { KX_PENDING(); return 2; }
 void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
 void btl_playdata::InitKXActionTable() { KX_PENDING(); }
 void btl_playdata::MakeKXActionTable(kx_dat_def::RESERVED_RESULT_E) { KX_PENDING(); }
-void BTL_CHARA_INFO::Die(int, BTL_CHARA_INFO*, bool) { KX_PENDING(); }
-void BTL_CHARA_INFO::SetTameHit(int, int) { KX_PENDING(); }
-void BTL_TARGET_INFO::StealItem() { KX_PENDING(); }
-void CBattleCharaMan::PurgeDeadCharaInfo() { KX_PENDING(); }
 void CPutMonster::GetWHC(kxCScene&, float&, float&, Vec3&) { KX_PENDING(); }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
 int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }

@@ -9,6 +9,7 @@
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/chara/btl_chrinfo.hpp"
+#include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "port/conversion.hpp"
@@ -535,6 +536,15 @@ int BTL_CHARA_INFO::GetTensionLevel(int level, int before) const {
     if (limit == 3 && level == 3) return before < 3 ? 3 : 5;
     if (level == 1) return 1;
     return level < limit ? 2 : -1;
+}
+
+void BTL_CHARA_INFO::SetTameHit(int actor_unit_id, int actor_tame_level) {
+    if (btl_chrinfo::get_unit_category(actor_unit_id) != UNIT_CATEGORY::HERO) return;
+    const int grade = std::clamp(actor_tame_level, 0, 4);
+    int8_t& stored = tame_hit_lv[actor_unit_id - btl_chrinfo::BTL_USER_UNIT_ID];
+    if (grade <= stored) return;
+    stored = static_cast<int8_t>(grade);
+    kx_battle::BtlResult().UpdateTameHit(this, actor_unit_id - btl_chrinfo::BTL_USER_UNIT_ID, grade);
 }
 
 // Leaving is in btl_chara_death.cpp.

@@ -6,6 +6,7 @@
 #include "battle/ai/monster_ai.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_chara_man.hpp"
+#include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 
@@ -222,6 +223,12 @@ void BTL_TARGET_INFO::Revive(float hp_rate) {
     m_pCharaInfo->SetState(0, AI_STATUS_CTRL_SET);
     m_pCharaInfo->revival = true;
     kx_battle::monsterAI().insertActionCharacter(m_pCharaInfo, false, false, false);
+}
+
+void BTL_TARGET_INFO::StealItem() {
+    if (!m_pCharaInfo) return;
+    m_pCharaInfo->ai_params.is_stole_item = true;
+    kx_battle::BtlResult().UpdateStealItem(m_pCharaInfo);
 }
 
 namespace {

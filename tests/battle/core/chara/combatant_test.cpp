@@ -3,6 +3,7 @@
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/chara/btl_chrinfo.hpp"
 #include "battle/core/chara/btl_target_info.hpp"
+#include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/core/monster_param.hpp"
@@ -284,6 +285,40 @@ TEST_F(Record, TheTwoCannotActMasks) {
     EXPECT_FALSE(slime.CanAction(true, true));
 }
 
+TEST_F(Record, DeathKeepsOnlyTheCurseAndIsCountedBySide) {
+    SetRound(4);
+    BTL_CHARA_INFO& slime = Monster(0, kSlime, 2, 0, 128);
+    slime.is_standby = true;
+    slime.ai_params.action_count_max = 2;
+    slime.AddTameLevel(2, true);
+    slime.SetState(BTL_STATUS_CURSE | BTL_STATUS_POISON | BTL_STATUS_ACCUMULATE, AI_STATUS_CTRL_OR);
+    slime.Escape(0, nullptr);  // a monster that runs away counts as fallen, and is gone
+    EXPECT_EQ(slime.GetHp(), 0);
+    EXPECT_EQ(slime.GetState(), BTL_STATUS_CURSE | BTL_STATUS_DEAD);
+    EXPECT_EQ(slime.GetTameLevel(), 0);
+    EXPECT_EQ(slime.ai_params.action_count_max, 0);
+    EXPECT_FALSE(slime.is_standby);
+    EXPECT_TRUE(slime.extinction);
+    EXPECT_EQ(slime.dead_round, 4);
+    EXPECT_EQ(kx_battle::BtlResult().GetDefeatedCount(), 1);
+
+    BTL_CHARA_INFO& hero = Hero(1, 2, 0);
+    hero.Die(0, &slime, false);
+    EXPECT_EQ(root.BattleData.dead_count[2], 1);
+    EXPECT_EQ(kx_battle::BtlResult().GetDefeatedCount(), 1);  // the party is not a defeat
+    EXPECT_FALSE(hero.extinction);
+}
+
+TEST_F(Record, AHitRemembersTheHighestTensionOfEachHero) {
+    BTL_CHARA_INFO& slime = Monster(0, kSlime, 2, 0, 128);
+    slime.SetTameHit(kSlime, 4);  // monsters leave no mark
+    EXPECT_EQ(slime.tame_hit_lv, (std::array<int8_t, 4>{}));
+    slime.SetTameHit(1001, 3);
+    slime.SetTameHit(1001, 1);
+    slime.SetTameHit(1003, 9);
+    EXPECT_EQ(slime.tame_hit_lv, (std::array<int8_t, 4>{0, 3, 0, 4}));
+}
+
 TEST_F(Record, AGuestWhoEscapesWaitsWithItsHp) {
     BTL_CHARA_INFO& guest = Monster(0, 901, 1, 0, 160, 0, 15);
     guest.Escape(0, nullptr);
@@ -549,6 +584,26 @@ TEST_F(Slots, TargetsOfAGroupIncludeTheActorAndOfAllOmitIt) {
     EXPECT_EQ(table[0], &slime);
     EXPECT_EQ(ai.direction, TARGET_DIR::ME);
     EXPECT_EQ(ai.range, TARGET_RANGE::ONE);
+}
+
+TEST_F(Slots, ThePurgeKeepsOnlyTheDeadThatCouldStillComeBack) {
+    SetRound(9);
+    int slot = 0;
+    for (int group = 2; group <= 4; ++group) {
+        for (int place = 0; place < 7; ++place) {
+            BTL_CHARA_INFO& c = Monster(slot, kSlime, group, place, 128, 0);
+            if (place >= 2) Die(c, 1 + slot);
+            ++slot;
+        }
+    }
+    // Without a tile's own limit, 12: six living leave room for six of the fifteen dead.
+    slots.PurgeDeadCharaInfo();
+    std::vector<int> kept;
+    for (int i = 0; i < slot; ++i) {
+        const BTL_CHARA_INFO& c = slots.battle_chara[i];
+        if (c.GetHp() < 1 && !c.IsExtinct()) kept.push_back(i);
+    }
+    EXPECT_THAT(kept, testing::ElementsAre(13, 16, 17, 18, 19, 20));  // those that fell last
 }
 
 // The handle.
