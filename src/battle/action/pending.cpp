@@ -26,7 +26,6 @@ int CBtlActionAnalyze::EscapeAction(brsCAction&, ActCalcInfo&) { KX_PENDING(); r
 float CBtlActionAnalyze::GetBaseDamage(CActionData&, ActCalcInfo&) { KX_PENDING(); return 0.0f; }
 float CBtlActionAnalyze::GetStatusChangeProb(CActionData&, ActCalcInfo&) { KX_PENDING(); return 0.0f; }
 float CBtlActionAnalyze::GetStatusChangeProb(MAGIC_SORT, MAGIC_TYPE, ACTION_TAME, ActCalcInfo&) { KX_PENDING(); return 0.0f; }
-int CCalcDamage::getFinalDamage(bool&) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx
