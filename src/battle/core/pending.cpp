@@ -16,15 +16,12 @@
 #include "battle/core/place_animal.hpp"
 #include "battle/core/place_mons.hpp"
 #include "battle/core/playerai_data.hpp"
-#include "battle/core/round/btl_playdata.hpp"
 
 namespace kx {
 
 // clang-format off
 int battle_cmd::KXCommandBattleKey(int, int) { KX_PENDING(); return 2; }
 void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
-void btl_playdata::InitKXActionTable() { KX_PENDING(); }
-void btl_playdata::MakeKXActionTable(kx_dat_def::RESERVED_RESULT_E) { KX_PENDING(); }
 void CPutMonster::GetWHC(kxCScene&, float&, float&, Vec3&) { KX_PENDING(); }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
 int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }
@@ -79,7 +76,6 @@ void kx_battle::BattleLoopDraw() { KX_PENDING(); }
 void kx_battle::BattleLoopExit() { KX_PENDING(); }
 bool kx_battle::BuildMainCharaExtData(kxCScene&) { KX_PENDING(); return false; }
 void kx_battle::SetBattleReadBGWaitCount(int) { KX_PENDING(); }
-void btl_playdata::AssignLvUpInfo(mgCStack&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -1,0 +1,108 @@
+#include "app/scene/kx_scene.hpp"
+#include "battle/action/analyze/btl_action_analyze.hpp"
+#include "battle/ai/action_list.hpp"
+#include "battle/core/ai_param.hpp"
+#include "battle/core/chara/vis_com.hpp"
+#include "battle/core/round/btl_playdata.hpp"
+#include "battle/core/round/round_fixture.hpp"
+#include "battle/playseq/vis_command.hpp"
+#include "engine/core/pending.hpp"
+
+namespace kx::test {
+namespace {
+
+using namespace btl_playdata;
+using namespace ai_param;
+using action_list::ACTION_LIST_E;
+constexpr auto kUnknown = kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_UNKNOWN;
+
+// How often the action analysis has been asked for so far.
+int Analysed() {
+    int calls = 0;
+    for (const auto& [name, count] : engine::PendingCalls())
+        if (name.find("CBtlActionAnalyze::ActionAnalyze") != std::string::npos) calls += count;
+    return calls;
+}
+
+class Round : public RoundTest {
+protected:
+    Round() {
+        kx_battle::monsterAI().m_pActionData.assign(kLastActionRecord + 1, {});
+        InitKXActionTable();
+    }
+    BTL_CHARA_INFO& Actor(int cid, uint32_t round_flags, BTL_END_STAT end) {
+        BTL_CHARA_INFO& chara = Hero(cid);
+        chara.ai_params.action_id = ACTION_LIST_E::ATTACK;
+        chara.ai_params.roundFlags = round_flags;
+        chara.ai_params.end_status = end;
+        return chara;
+    }
+    void Play() { MakeKXActionTable(scene, ai, men, party, kUnknown); }
+    // The commands of the round before its end mark.
+    std::vector<Ref<VIS_COMMAND_OBJ>> Commands() {
+        std::vector<Ref<VIS_COMMAND_OBJ>> list;
+        VIS_COMMAND& table = KXActionTable();
+        for (int i = 0; i < table.end_action_tblno; ++i)
+            if (Ref<VIS_COMMAND_OBJ> entry = table.GetVISCOMMAND(i); entry && !entry->IsFree()) list.push_back(entry);
+        return list;
+    }
+    bool EndsWithTheMark() {
+        VIS_COMMAND& table = KXActionTable();
+        Ref<VIS_COMMAND_OBJ> mark = table.GetVISCOMMAND(table.end_action_tblno);
+        return mark && mark->IsFree();
+    }
+
+    kxCScene scene;
+};
+
+TEST_F(Round, RoundFlagsSkipAnActorUnlessAnotherStatusEndsItsTurn) {
+    Actor(0, ROUND_FLAGS_PARALYSIS, BTL_END_STAT::NONE);      // skipped
+    Actor(1, ROUND_FLAGS_PARALYSIS, BTL_END_STAT::SLEEP);     // acts, to be told it sleeps
+    Actor(2, ROUND_FLAGS_TURN_END, BTL_END_STAT::SLEEP);      // skipped whatever its end status
+    Actor(3, ROUND_FLAGS_PARALYSIS, BTL_END_STAT::RECOVERY);  // skipped
+    const int before = Analysed();
+    Play();
+    EXPECT_EQ(Analysed() - before, 1);
+    EXPECT_EQ(GetCurrentTurnCnt(), 4) << "skipped orders count as turns taken";
+    EXPECT_TRUE(EndsWithTheMark());
+}
+
+TEST_F(Round, AStatusThatWearsOffAtTheEndOfATurnGetsItsNotice) {
+    BTL_CHARA_INFO& sleeper = Actor(0, 0, BTL_END_STAT::NONE);
+    sleeper.SetState(BTL_STATUS_SLEEP, AI_STATUS_CTRL_OR);
+    ai.turn_end_bits = BTL_STATUS_SLEEP;
+    Play();
+    const auto commands = Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0]->act_scene_id, 0);
+    EXPECT_EQ(commands[0]->status_error_action, vis_com::KX_ACT_STERR_RECOVER);
+    EXPECT_EQ(commands[0]->status_error_info_result, 0);
+    EXPECT_EQ(commands[0]->target_idnum, 1);
+    EXPECT_TRUE(EndsWithTheMark());
+}
+
+TEST_F(Round, AFullHealWithNothingToDoTakesNoOrderAndLeavesOnlyTheEndMark) {
+    for (int cid = 0; cid < 4; ++cid) Hero(cid);
+    ChangeKXActionMode(ACT_PLAY_MODE::MANTAN, 0);
+    const int before = Analysed();
+    Play();
+    EXPECT_EQ(Analysed(), before);
+    EXPECT_EQ(GetCurrentTurnCnt(), 0);
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_TRUE(EndsWithTheMark());
+}
+
+TEST_F(Round, AFullTableGivesUpItsLastCommandToTheEndMark) {
+    VIS_COMMAND& table = KXActionTable();
+    BTL_CHARA_INFO& hero = Hero(0);
+    for (int i = 0; i < VIS_COMMAND::kSlots; ++i)
+        table.InitVISCOMMAND(table.SearchSpaceVISCOMMAND(0, 0).get(), nullptr, &hero, i);
+    ChangeKXActionMode(ACT_PLAY_MODE::MANTAN, 0);
+    Play();
+    EXPECT_EQ(table.end_action_tblno, VIS_COMMAND::kSlots - 1);
+    EXPECT_TRUE(EndsWithTheMark());
+    EXPECT_EQ(Commands().size(), static_cast<size_t>(VIS_COMMAND::kSlots - 1));
+}
+
+}  // namespace
+}  // namespace kx::test
