@@ -24,8 +24,6 @@ int CBtlActionAnalyze::StealGoldAction(brsCAction&, ActCalcInfo&, float, int) { 
 int CBtlActionAnalyze::StealGoldAction(brsCAction&, ActCalcInfo&, int) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::EscapeAction(brsCAction&, ActCalcInfo&) { KX_PENDING(); return 0; }
 float CBtlActionAnalyze::GetBaseDamage(CActionData&, ActCalcInfo&) { KX_PENDING(); return 0.0f; }
-float CBtlActionAnalyze::GetStatusChangeProb(CActionData&, ActCalcInfo&) { KX_PENDING(); return 0.0f; }
-float CBtlActionAnalyze::GetStatusChangeProb(MAGIC_SORT, MAGIC_TYPE, ACTION_TAME, ActCalcInfo&) { KX_PENDING(); return 0.0f; }
 // clang-format on
 
 }  // namespace kx

@@ -1,0 +1,50 @@
+#include "battle/action/analyze/btl_action_analyze.hpp"
+#include "battle/action/btlitemdata.hpp"
+#include "battle/action/calc/btl_calc.hpp"
+#include "battle/action/data/action_data.hpp"
+#include "battle/action/data/btl_act_data.hpp"
+#include "battle/core/ai_param.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/chara/btl_target_info.hpp"
+
+namespace kx {
+
+float CBtlActionAnalyze::GetStatusChangeProb(CActionData& act_dat, ActCalcInfo& calc) {
+    const ACTION_DATA* action = act_dat.GetActionData();
+    if (!action) return 1.0f;
+    return GetStatusChangeProb(action->magicSort, action->magicType, action->tameEffecive, calc);
+}
+
+float CBtlActionAnalyze::GetStatusChangeProb(MAGIC_SORT magic_sort, MAGIC_TYPE magic_type, ACTION_TAME,
+                                             ActCalcInfo& calc) {
+    if (magic_sort == MAGIC_SORT::P100) return 1.0f;
+    BTL_TARGET_INFO* target = calc.GetTarget();
+    BTL_TARGET_INFO* actor = calc.GetActor();
+    const BTL_CHARA_INFO* chara = target ? target->GetCharaInfo() : nullptr;
+    if (!chara) return 1.0f;
+
+    const int defence = target->GetSpellDefense(magic_sort);
+    // The type shifts run in the reverse of the order that damage uses.
+    int type = magic_type;
+    if (chara->CheckState(ai_param::BTL_STATUS_DIVINE_SPELL)) type = btl_calc::bcalcDivineSpellEffect(type);
+    if (chara->CheckState(ai_param::BTL_STATUS_BUKIMI_HIKARI)) type = btl_calc::bcalcBukimiEffect(type);
+    if (chara->CheckState(ai_param::BTL_STATUS_MAGICBARRIER)) type = btl_calc::bcalcMagicBarrierEffect(type);
+    float p = btl_act::bactGetSpellProbRate(type, defence) / 100.0f;
+
+    for (int place = 0; place < EQUIP_ITEM_NUM; ++place) {
+        const int item = target->GetEquipItemNo(place);
+        if (item < 0) continue;
+        ITEM_DMGHOSEI_INFO hosei;
+        if (!btlitemdata::getItemDamageHosei(item, hosei)) continue;
+        if (hosei.type == WEPITEM_HOSEITYPE_RATEMUL && btl_act::bactCheckMagicSortBit(magic_sort, hosei.bit)) {
+            p *= hosei.value_f;
+        }
+    }
+    p *= btl_calc::baclTargetTameMulProb(target->GetEffectiveTameLevel());
+    if (actor && actor->IsPlayerSide()) {
+        p *= btl_calc::baclMonsterTameMulDamage(actor->GetEffectiveTameLevel(), target->GetTameDefense());
+    }
+    return p;
+}
+
+}  // namespace kx
