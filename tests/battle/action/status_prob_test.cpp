@@ -1,5 +1,6 @@
 #include "battle/action/analyze/btl_action_analyze.hpp"
 #include "battle/action/calc/bcalc_rand.hpp"
+#include "battle/action/data/action_data.hpp"
 #include "battle/ai/monster_ai.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
@@ -52,6 +53,20 @@ TEST_F(StatusChance, TheTargetsStatusesShiftTheSpellType) {
     // The divine spell first turns D into E, which the barrier then turns back into D.
     monster.ai_params.status_flag |= ai_param::BTL_STATUS_DIVINE_SPELL;
     EXPECT_FLOAT_EQ(Chance(), 0.8f);
+}
+
+TEST_F(StatusChance, BlindingStatusesMakeTheActorMiss) {
+    std::vector<ACTION_DATA>& actions = kx_battle::monsterAI().m_pActionData;
+    actions.assign(kLastActionRecord + 1, ACTION_DATA{});
+    actions[ACTION_LIST_E::ATTACK].effect_flags =
+        kx_action_data::EFFECT_ACTION_MIRAGE | kx_action_data::EFFECT_WEAPON_A;
+    CActionData attack;
+    attack.SetActionData(ACTION_LIST_E::ATTACK);
+    EXPECT_EQ(analyser.GetActionProb(attack, actor), 1.0f);  // nothing equipped
+    hero.ai_params.status_flag = ai_param::BTL_STATUS_GLARE;
+    EXPECT_FLOAT_EQ(analyser.GetActionProb(attack, actor), 0.375f);
+    // Without the dodge effect nothing is dodged.
+    EXPECT_EQ(analyser.GetMikawashiFailProb(attack, actor, target), 1.0f);
 }
 
 }  // namespace

@@ -363,6 +363,11 @@ public:
     int EscapeAction(brsCAction& result, ActCalcInfo& calc);
 
     float GetBaseDamage(CActionData& act_dat, ActCalcInfo& calc);
+    /// The chance that the target does not dodge the action: 1 for an action that cannot be dodged or a target that
+    /// cannot move.
+    float GetMikawashiFailProb(CActionData& act_dat, BTL_TARGET_INFO& actor, BTL_TARGET_INFO& target);
+    /// The chance that the actor does not miss.
+    float GetActionProb(CActionData& act_dat, BTL_TARGET_INFO& actor);
     float GetStatusChangeProb(CActionData& act_dat, ActCalcInfo& calc);
     float GetStatusChangeProb(MAGIC_SORT magic_sort, MAGIC_TYPE magic_type, ACTION_TAME tame_eff, ActCalcInfo& calc);
     /// The damage held back in this action, in all and per blow; 0.0 without any.

@@ -1,11 +1,14 @@
 #include "battle/action/analyze/btl_action_analyze.hpp"
 #include "battle/action/btlitemdata.hpp"
 #include "battle/action/calc/btl_calc.hpp"
+#include "battle/action/calc/kx_calc_damage.hpp"
 #include "battle/action/data/action_data.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/chara/btl_target_info.hpp"
+#include "battle/core/data/battle_table.hpp"
+#include "battle/core/monster_param.hpp"
 
 namespace kx {
 
@@ -45,6 +48,50 @@ float CBtlActionAnalyze::GetStatusChangeProb(MAGIC_SORT magic_sort, MAGIC_TYPE m
         p *= btl_calc::baclMonsterTameMulDamage(actor->GetEffectiveTameLevel(), target->GetTameDefense());
     }
     return p;
+}
+
+}  // namespace kx
+
+namespace kx {
+
+float CBtlActionAnalyze::GetMikawashiFailProb(CActionData& act_dat, BTL_TARGET_INFO& actor, BTL_TARGET_INFO& target) {
+    const ACTION_DATA* action = act_dat.GetActionData();
+    if (!action || (action->effect_flags & kx_action_data::EFFECT_ACTION_MIKAWASHI) == 0 || target.CantMoveStatus()) {
+        return 1.0f;
+    }
+    const BATTLE_TABLE* table = btl_act::bactGetBattleTable();
+    if (target.IsPlayer()) {
+        const float skill = target.GetSkillMikawashiProb(actor);
+        float stays = skill > 0.0f ? 1.0f - skill : 1.0f;
+        for (int place = 0; place < EQUIP_ITEM_NUM; ++place) {
+            const int item = target.GetEquipItemNo(place);
+            if (item >= 0) stays *= 1.0f - btlitemdata::getItemMikawashiRate(item);
+        }
+        const float graph =
+            table ? kx_calc_damage::g_getLineGraph(table->aStepOutLineGraph, target.GetNowAgilityPts()) : 0.0f;
+        return stays * (1.0f - graph / 256.0f);
+    }
+    const BTL_MONSTER_PARAM* param = btl_act::bactGetMonsterParam(target.GetUnitID());
+    // A class from the file outside the table never dodges.
+    if (!param || !table || param->mikawashi >= table->aStepOutRate.size()) return 1.0f;
+    const int n = table->aStepOutRate[param->mikawashi];
+    return n == 0 ? 1.0f : 1.0f - 1.0f / static_cast<float>(n);
+}
+
+float CBtlActionAnalyze::GetActionProb(CActionData& act_dat, BTL_TARGET_INFO& actor) {
+    const ACTION_DATA* action = act_dat.GetActionData();
+    if (!action) return 1.0f;
+    constexpr int64_t kBlinded =
+        ai_param::BTL_STATUS_MIRAGE | ai_param::BTL_STATUS_CLOUD_DUST | ai_param::BTL_STATUS_GLARE;
+    if ((action->effect_flags & kx_action_data::EFFECT_ACTION_MIRAGE) != 0 && actor.CheckStatus(kBlinded)) {
+        return 1.0f - btl_calc::bcalcGetMirageMissProb();
+    }
+    if ((action->effect_flags & kx_action_data::EFFECT_WEAPON_A) == 0) return 1.0f;
+    for (int place = 0; place < EQUIP_ITEM_NUM; ++place) {
+        const int item = actor.GetEquipItemNo(place);
+        if (item >= 0) return 1.0f - btlitemdata::getItemMissRate(item);
+    }
+    return 1.0f;
 }
 
 }  // namespace kx
