@@ -1,6 +1,7 @@
 #include "battle/core/chara/btl_chara_info.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/field/kx_main_save.hpp"
 #include "battle/action/btlitemdata.hpp"
@@ -33,6 +34,18 @@ CUserData& Party() { return kx_main::SaveData().UserData; }
 
 int16_t Short(int64_t value) { return static_cast<int16_t>(std::clamp<int64_t>(value, INT16_MIN, INT16_MAX)); }
 int32_t Long(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+/// Grows one value by `add`: a hero's in the party's records, which keep the limits of growth, and another unit's base
+/// here, kept within its field's width.
+template <typename Field>
+void GrowBase(bool hero, int scene_id, int (CUserData::*grow)(int, int&), Field& base, int& add) {
+    if (hero) {
+        (Party().*grow)(scene_id, add);
+        return;
+    }
+    base = static_cast<Field>(
+        std::clamp<int64_t>(int64_t{base} + add, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
+}
 
 /// The end status of a skipped turn, by sub-status.
 BTL_END_STAT SkipTurnEndStatus(int substatus) {
@@ -408,51 +421,31 @@ int BTL_CHARA_INFO::CalcLuck() {
 }
 
 int BTL_CHARA_INFO::GrowUpTikara(int& add) {
-    if (IsHero()) {
-        Party().GrowUpPower(scene_id, add);
-    } else {
-        sts_param.tikara[0] = Long(int64_t{sts_param.tikara[0]} + add);
-    }
+    GrowBase(IsHero(), scene_id, &CUserData::GrowUpPower, sts_param.tikara[0], add);
     CalcPower();
     return sts_param.tikara[0];
 }
 
 int BTL_CHARA_INFO::GrowUpAgility(int& add) {
-    if (IsHero()) {
-        Party().GrowUpSpeed(scene_id, add);
-    } else {
-        sts_param.agility[0] = Short(int64_t{sts_param.agility[0]} + add);
-    }
+    GrowBase(IsHero(), scene_id, &CUserData::GrowUpSpeed, sts_param.agility[0], add);
     CalcAgility();
     return sts_param.agility[0];
 }
 
 int BTL_CHARA_INFO::GrowUpStamina(int& add) {
-    if (IsHero()) {
-        Party().GrowUpMamori(scene_id, add);
-    } else {
-        sts_param.stamina[0] = Long(int64_t{sts_param.stamina[0]} + add);
-    }
+    GrowBase(IsHero(), scene_id, &CUserData::GrowUpMamori, sts_param.stamina[0], add);
     CalcDefence();
     return sts_param.stamina[0];
 }
 
 int BTL_CHARA_INFO::GrowUpWisdom(int& add) {
-    if (IsHero()) {
-        Party().GrowUpWisdom(scene_id, add);
-    } else {
-        sts_param.wisdom[0] = Short(int64_t{sts_param.wisdom[0]} + add);
-    }
+    GrowBase(IsHero(), scene_id, &CUserData::GrowUpWisdom, sts_param.wisdom[0], add);
     CalcWisdom();
     return sts_param.wisdom[0];
 }
 
 int BTL_CHARA_INFO::GrowUpLuck(int& add) {
-    if (IsHero()) {
-        Party().GrowUpLuck(scene_id, add);
-    } else {
-        sts_param.luck[0] = Short(int64_t{sts_param.luck[0]} + add);
-    }
+    GrowBase(IsHero(), scene_id, &CUserData::GrowUpLuck, sts_param.luck[0], add);
     CalcLuck();
     return sts_param.luck[0];
 }
