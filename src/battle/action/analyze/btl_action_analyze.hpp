@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "battle/action/analyze/kx_dat_def.hpp"
 #include "battle/action/calc/bcalc_rand.hpp"
@@ -204,6 +205,32 @@ public:
 
     /// Analyses the order's action into `act_rslt` and applies it; 0, or a negative error.
     int ActionAnalyze(brsCActionResult& act_rslt, BTL_ORDER_INFO& order, ActionEtcResult& etc);
+    /// One hit of the action by the actor on the target. `counter` is the hit's incoming counter record, null for a
+    /// counter or a reflection; on return it and `counter_rslt` (each when given) hold what the hit reports back,
+    /// except for a dead target in battle, which leaves them alone. Answers 1 when a script finished the action, 0,
+    /// or a negative error.
+    int ActionAnalyze(brsCActionResult& act_rslt, CActionData& act_dat, BTL_TARGET_INFO& actor, BTL_TARGET_INFO& target,
+                      BTL_EXTRA_INFO& extra, CounterActionInfo* counter, CounterActionInfo* counter_rslt, int call);
+    /// The paired monsters that turn into each other when a hit hurts them; 0 when nothing changes.
+    int SpecialReaction(brsCActionResult& act_rslt, CActionData& act_dat, BTL_TARGET_INFO& actor,
+                        BTL_TARGET_INFO& target, BTL_EXTRA_INFO& extra, const CounterActionInfo& counter);
+    /// Whether the actor can make the action at its cost: MP, the hush and the dance seal.
+    BTL_CHECK_ACTSTS ActorCheck(int use_mp, CActionData& act_dat, BTL_TARGET_INFO& actor);
+    /// Fills the table with the action's targets in the order chosen; the number found, 0 for none.
+    int GetActionTarget(CActionData& act_dat, BTL_ORDER_INFO& order, std::span<BTL_TARGET_INFO> table, int max_num);
+    /// How many times the actor's weapon strikes for the action: 1, or the most of its equipment for a weapon action.
+    int GetActionNumEquip(CActionData& act_dat, BTL_TARGET_INFO& actor);
+
+    // Applying results.
+    /// Applies a filled result to the combatants and completes it with what happened; in AI test mode to copies.
+    void UpdateData(brsCAction& result, ActCalcInfo& calc);
+    /// Applies a no-action or NG result of the actor on itself.
+    void UpdateDataFailedAction(brsCAction& result, BTL_TARGET_INFO& actor);
+    /// The MP that the actor check's outcome spends: `use_mp` from the actor, nothing in AI test mode (which still
+    /// answers `use_mp`), 0 for a lack of MP or a refused team call.
+    int UpdateDataUseMP(BTL_CHECK_ACTSTS actsts, int use_mp, BTL_TARGET_INFO& actor);
+    /// A snapshot of the combatant's values.
+    static void SetTargetInfo(brsCTargetInfo& snapshot, const BTL_TARGET_INFO& chara);
 
     /// Where an amount that a script gives enters the damage pipeline.
     enum DMG_START : int32_t { DMG_BASE, DMG_WEAPON, DMG_DEFENSE, DMG_FIX, DMG_DIRECT };
@@ -361,6 +388,18 @@ public:
     int StealGoldAction(brsCAction& result, ActCalcInfo& calc, float gold_rate, int max_gold);
     int StealGoldAction(brsCAction& result, ActCalcInfo& calc, int max_gold);
     int EscapeAction(brsCAction& result, ActCalcInfo& calc);
+    int RevivalAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc);
+    int StatusOnOffAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc);
+    int CallFamilyAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc);
+    int CallFriendAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc);
+    int MetamorphoseAction(brsCAction& result, CActionData& act_dat, ActCalcInfo& calc);
+    /// The parameter seeds; `NO_RESULT` with no record for any other item.
+    int UseSpecialItem(brsCActionResult& act_rslt, CActionData& act_dat, ActCalcInfo& calc, NEW_ACTION_INFO& info);
+
+    /// Whether the hit reaches its target: dead, dark barrier, reflected, dodged or missed.
+    BTL_TARGET_STAT TargetCheck(CActionData& act_dat, ActCalcInfo& calc, BTL_EXTRA_INFO& extra);
+    /// DEAD for a dead target of an action that does not work on the dead; otherwise OK.
+    BTL_TARGET_STAT TargetCheckForRemove(CActionData& act_dat, BTL_TARGET_INFO& target);
 
     float GetBaseDamage(CActionData& act_dat, ActCalcInfo& calc);
     /// The chance that the target does not dodge the action: 1 for an action that cannot be dodged or a target that
@@ -370,7 +409,16 @@ public:
     float GetActionProb(CActionData& act_dat, BTL_TARGET_INFO& actor);
     float GetStatusChangeProb(CActionData& act_dat, ActCalcInfo& calc);
     float GetStatusChangeProb(MAGIC_SORT magic_sort, MAGIC_TYPE magic_type, ACTION_TAME tame_eff, ActCalcInfo& calc);
-    /// The damage held back in this action, in all and per blow; 0.0 without any.
+    // The damage held back in this action (from the first to the last member of a team technique).
+    void ResetReserveDmg() {
+        m_ReserveDmgNum = 0;
+        m_ReserveDmgTotal = 0.0f;
+    }
+    void AddReserveDmg(float damage) {
+        ++m_ReserveDmgNum;
+        m_ReserveDmgTotal += damage;
+    }
+    /// In all and per blow; 0.0 without any.
     float GetReserveDmgTotal() const { return m_ReserveDmgTotal; }
     float GetReserveDmgAve() const {
         return m_ReserveDmgNum == 0 ? 0.0f : m_ReserveDmgTotal / static_cast<float>(m_ReserveDmgNum);
@@ -379,6 +427,8 @@ public:
     CBattleCharaMan* m_pChrMan = nullptr;
     CMonsterAI* m_pActionParam = nullptr;
     bcalcRand* m_pGenRand = nullptr;
+    /// A default averaged source that nothing fills.
+    bcalcRandAvg* m_defAvgRand = nullptr;
     CMonsterAI* w_pAi = nullptr;
     CBattleCharaMan* w_pUseItem = nullptr;
     CBattleCharaMan* w_pMantan = nullptr;
