@@ -12,6 +12,9 @@ void MonsTeamRankInit(mgCMemory* stack);
 /// The key functions of the monster join and arena modes.
 int MonsTeamJoinKey(int skey, int pkey);
 int MonsTeamRankKey(int skey, int pkey);
+/// Asks (`type` 0) whether a monster is other than one of the story's first placed monsters not yet taken in, or
+/// records (`type` 1) that it was taken in.
+bool CheckInitPlaceMonster(int mons_id, int type);
 
 }  // namespace kx::mos_team_arange
 

@@ -13,6 +13,7 @@ void mos_team_arange::MonsTeamInitArg() { KX_PENDING(); }
 void mos_team_arange::MonsTeamRankInit(mgCMemory*) { KX_PENDING(); }
 int mos_team_arange::MonsTeamJoinKey(int, int) { KX_PENDING(); return 1; }
 int mos_team_arange::MonsTeamRankKey(int, int) { KX_PENDING(); return 1; }
+bool mos_team_arange::CheckInitPlaceMonster(int, int) { KX_PENDING(); return true; }
 void nameregi::KxNameRegistInit(mgCMemory*, std::u16string, int, int) { KX_PENDING(); }
 int nameregi::KxNameRegistKey(int, int) { KX_PENDING(); return 1; }
 void btl_monsterteam::RegistBattleCharaInfo(std::span<BTL_CHARA_INFO>, const CMonsterID&, const CMonsterParam&, int, int, int, int, int) { KX_PENDING(); }

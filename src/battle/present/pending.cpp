@@ -36,8 +36,6 @@ void CBuildMonster::EndMemoryCheck() { KX_PENDING(); }
 void btl_script2::SecureMemoryBtlScript2() { KX_PENDING(); }
 void btl_script2::LoadBtlScriptFile2(std::string_view, std::string_view) { KX_PENDING(); }
 void CBattleMotionParam::Load(FileBytePtr) { KX_PENDING(); }
-int CBtlMessage::MakeMsgVictory(CBtlResultList&) { KX_PENDING(); return 0; }
-void CBtlMessage::MakeMsgGengki(CBtlResultList&, bool, MESLIST*) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

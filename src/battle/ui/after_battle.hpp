@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "save/user_data.hpp"
 
 /// The screens after a battle.
 namespace kx::AfterBattle {
@@ -9,5 +12,15 @@ namespace kx::AfterBattle {
 void SetEscapePlayer(bool escaped);
 /// A line that the screen shows to everyone once the battle is left; `sound_change` plays it with the next cue.
 void AddMessageForAll(std::u16string_view text, bool sound_change);
+/// The line of the experience won.
+void AddMessageGetExp(std::u16string_view text);
+/// One level that the member of a party order gained, with what it gave.
+void AddLvUp(int order, const CUserData::LEVELUP_INFO& info);
+/// Actions that the member of a party order learnt, in the order learnt.
+void SetLearnList(int order, std::span<const int> actions);
+/// The line of the vigour left.
+void AddMessageGenkiRest(std::u16string_view text);
+/// A defeated monster that offers to join the monster team.
+void SetJoinMonster(int monster_id);
 
 }  // namespace kx::AfterBattle

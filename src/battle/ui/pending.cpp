@@ -21,6 +21,11 @@ bool BattleUx::IsValid() { KX_PENDING(); return false; }
 void BattleUtility::AddGenkiCount(int) { KX_PENDING(); }
 void AfterBattle::SetEscapePlayer(bool) { KX_PENDING(); }
 void AfterBattle::AddMessageForAll(std::u16string_view, bool) { KX_PENDING(); }
+void AfterBattle::AddMessageGetExp(std::u16string_view) { KX_PENDING(); }
+void AfterBattle::AddLvUp(int, const CUserData::LEVELUP_INFO&) { KX_PENDING(); }
+void AfterBattle::SetLearnList(int, std::span<const int>) { KX_PENDING(); }
+void AfterBattle::AddMessageGenkiRest(std::u16string_view) { KX_PENDING(); }
+void AfterBattle::SetJoinMonster(int) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx
