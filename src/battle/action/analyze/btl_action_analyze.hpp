@@ -401,7 +401,34 @@ public:
     /// DEAD for a dead target of an action that does not work on the dead; otherwise OK.
     BTL_TARGET_STAT TargetCheckForRemove(CActionData& act_dat, BTL_TARGET_INFO& target);
 
+    /// A result that only shows: applied as it is. No caller uses it.
+    int EtcAction(brsCAction& result, ActCalcInfo& calc);
+    /// The chance after the target's armour spell-defence scripts. Nothing calls it.
+    float ModifySpellDefTargetEquip(float spell_prob, CActionData& act_dat, ActCalcInfo& calc);
+
+    // The damage pipeline. Each modifier takes the damage so far and answers it changed, or unchanged when its
+    // condition does not hold.
     float GetBaseDamage(CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageActorEquip(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageEmpower(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageMulActorTame(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageAddActorTame(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageMetal(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    /// A party member's critical hit; `mod_prob` 0 or more is a chance chosen by a script.
+    float ModifyDamageKaishin(float dmg, CActionData& act_dat, ActCalcInfo& calc, float mod_prob);
+    /// A monster's critical blow; `base_dmg` is the damage as the actor's stages found it.
+    float ModifyDamageTukon(float dmg, float base_dmg, CActionData& act_dat, ActCalcInfo& calc);
+    /// The target's armour scripts and item corrections; `reflect` says whether an armour script turned it back.
+    float ModifyDamageTargetEquip(float dmg, CActionData& act_dat, ActCalcInfo& calc, bool& reflect);
+    float ModifyDamageBreathwrd(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageFIBarrier(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageGuard(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageSpellDef(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageTargetPos(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageFixActorEquip(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    float ModifyDamageTargetTame(float dmg, CActionData& act_dat, ActCalcInfo& calc);
+    /// The damage record's limit for the target's side, then 0-9999; a physical action is not limited.
+    float DamageLimit(float dmg, CActionData& act_dat, ActCalcInfo& calc);
     /// The chance that the target does not dodge the action: 1 for an action that cannot be dodged or a target that
     /// cannot move.
     float GetMikawashiFailProb(CActionData& act_dat, BTL_TARGET_INFO& actor, BTL_TARGET_INFO& target);
