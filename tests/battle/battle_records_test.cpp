@@ -218,6 +218,12 @@ TEST_F(BattleRecords, ARobbedMonsterGivesNoDropInTheTurnItFell) {
     results.UpdateTameHit(&newt, -1, 4);
     results.UpdateTameHit(nullptr, 0, 4);
     EXPECT_THAT(results.defeat_info[0].tame_hit_lv, ElementsAre(0, 0, 0, 4));
+
+    BTL_CHARA_INFO robbed = Monster(120, 8, 1, 1);
+    robbed.ai_params.is_stole_item = true;  // robbed before it fell
+    results.Add(&robbed, 75, nullptr);
+    EXPECT_TRUE(results.defeat_info[1].is_item_stolen);
+    EXPECT_FALSE(results.IsEnableDropItemCheck(results.defeat_info[1].dead_round, results.defeat_info[1].dead_turn));
 }
 
 TEST_F(BattleRecords, PartyCodesInMonsterValuesAndTheChallengeRecords) {

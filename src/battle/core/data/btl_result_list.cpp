@@ -69,8 +69,8 @@ bool CBtlResultList::Add(BTL_CHARA_INFO* chara, int cause_action_id, const BTL_C
     entry.dead_count = 1;
     entry.action_id = static_cast<int16_t>(cause_action_id);
     entry.action_chara_id = (caused_by ? caused_by : chara)->scene_id;
-    // The combatant's record keeps no mark of a theft; `UpdateStealItem` sets the entry's.
-    entry.is_item_stolen = false;
+    // A monster robbed before it fell; one robbed afterwards is marked by `UpdateStealItem`.
+    entry.is_item_stolen = chara->ai_params.is_stole_item;
 
     const bool sure = param && param->absolutelyOmiyage != 0;
     const bool spoils = sure || (cause && (cause->misc_flags & kx_action_data::MISC_DROP_ITEM) != 0);

@@ -10,18 +10,24 @@ namespace kx::btl_playdata {
 
 using namespace ai_param;
 
+namespace {
+
+/// The statuses that show in the idle motion; a later row wins, so paralysis over sleep and sleep over poison.
+constexpr std::array<table_for_check_base_motion_type, 4> chk_st_tbl_check_base_motion_type{{
+    {BTL_STATUS_POISON, BTLBASE_MOT_TYPE::BTLBASE_MOT_POISON},
+    {BTL_STATUS_POISON_HIGH, BTLBASE_MOT_TYPE::BTLBASE_MOT_POISON},
+    {BTL_STATUS_SLEEP, BTLBASE_MOT_TYPE::BTLBASE_MOT_SLEEP},
+    {BTL_STATUS_PARALYSIS, BTLBASE_MOT_TYPE::BTLBASE_MOT_PARALYSIS},
+}};
+
+}  // namespace
+
 BTLBASE_MOT_TYPE check_base_motion_type(int hp, int max_hp, int64_t status) {
-    static constexpr std::array<table_for_check_base_motion_type, 4> kStatusMotions{{
-        {BTL_STATUS_POISON, BTLBASE_MOT_TYPE::BTLBASE_MOT_POISON},
-        {BTL_STATUS_POISON_HIGH, BTLBASE_MOT_TYPE::BTLBASE_MOT_POISON},
-        {BTL_STATUS_SLEEP, BTLBASE_MOT_TYPE::BTLBASE_MOT_SLEEP},
-        {BTL_STATUS_PARALYSIS, BTLBASE_MOT_TYPE::BTLBASE_MOT_PARALYSIS},
-    }};
     constexpr float kWeakRate = 0.25f;
     BTLBASE_MOT_TYPE mot = max_hp > 0 && static_cast<float>(hp) / static_cast<float>(max_hp) <= kWeakRate
                                ? BTLBASE_MOT_TYPE::BTLBASE_MOT_YOWARI
                                : BTLBASE_MOT_TYPE::BTLBASE_MOT_BASE;
-    for (const auto& row : kStatusMotions)
+    for (const auto& row : chk_st_tbl_check_base_motion_type)
         if ((status & row.status) != 0) mot = row.mot;
     return hp < 1 ? BTLBASE_MOT_TYPE::BTLBASE_MOT_DEAD : mot;
 }

@@ -212,12 +212,7 @@ class Round {
 public:
     Round(kxCScene& scene, CMonsterAI& ai, CBattleCharaMan& btlman, CUserData& user,
           kx_dat_def::RESERVED_RESULT_E reserved)
-        : m_scene(scene),
-          m_ai(ai),
-          m_btlman(btlman),
-          m_user(user),
-          m_reserved(reserved),
-          m_rand(static_cast<uint32_t>(Conversion::rand())) {}
+        : m_scene(scene), m_ai(ai), m_btlman(btlman), m_user(user), m_reserved(reserved) {}
 
     void Run() {
         Start();
@@ -257,6 +252,8 @@ private:
         mess.SetBtlSndID(m_scene.GetSeBattleID());
         mess.RoundInit();
 
+        // Seeded only now: the Battle AI above draws from the same generator while it decides the round.
+        m_rand.Init(static_cast<uint32_t>(Conversion::rand()));
         m_analyze.SetRand(m_rand);
         m_analyze.SetBattleCharaMan(m_btlman);
         m_analyze.SetActionParamMan(m_ai);

@@ -7,6 +7,7 @@
 #include "battle/core/round/round_fixture.hpp"
 #include "battle/playseq/vis_command.hpp"
 #include "engine/core/pending.hpp"
+#include "port/conversion.hpp"
 
 namespace kx::test {
 namespace {
@@ -102,6 +103,21 @@ TEST_F(Round, AFullTableGivesUpItsLastCommandToTheEndMark) {
     EXPECT_EQ(table.end_action_tblno, VIS_COMMAND::kSlots - 1);
     EXPECT_TRUE(EndsWithTheMark());
     EXPECT_EQ(Commands().size(), static_cast<size_t>(VIS_COMMAND::kSlots - 1));
+}
+
+// The Battle AI decides the round from the game's generator; the round's own source is seeded only after that, so a
+// seeded battle draws its AI choices and its calculations in the same order every time.
+TEST_F(Round, TheRoundSeedsItsCalculationsAfterTheAiHasDecided) {
+    struct DecidingAI : OrderAI {
+        int drawn = -1;
+        void decideMonsterAction(std::span<BTL_CHARA_INFO>) override { drawn = Conversion::rand(); }
+    } deciding;
+    deciding.order = ai.order;
+    Conversion::srand(11);
+    const int first = Conversion::rand();
+    Conversion::srand(11);
+    MakeKXActionTable(scene, deciding, men, party, kUnknown);
+    EXPECT_EQ(deciding.drawn, first) << "nothing draws before the AI";
 }
 
 }  // namespace
