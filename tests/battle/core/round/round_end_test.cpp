@@ -1,9 +1,15 @@
+#include "app/scene/kx_scene.hpp"
+#include "battle/action/analyze/btl_action_analyze.hpp"
+#include "battle/action/btlitemdata.hpp"
 #include "battle/ai/action_list.hpp"
 #include "battle/core/ai_param.hpp"
+#include "battle/core/data/btl_result_list.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "battle/core/monster_param.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/core/round/round_fixture.hpp"
 #include "battle/playseq/vis_command.hpp"
+#include "port/conversion.hpp"
 
 namespace kx::test {
 namespace {
@@ -58,6 +64,85 @@ TEST_F(DeadlyPoison, HurtsOnlyTheDeadlyPoisonedInBattleAndNotThoseStandingBy) {
     ChangeKXActionMode(ACT_PLAY_MODE::NORMAL, 0);
     _chk_roundend_auto_damage(&monster, 0);
     EXPECT_EQ(monster.GetHp(), 80);
+}
+
+// The commands of the round so far that carry this action.
+std::vector<Ref<VIS_COMMAND_OBJ>> CommandsOf(int action) {
+    std::vector<Ref<VIS_COMMAND_OBJ>> found;
+    VIS_COMMAND& table = KXActionTable();
+    for (int i = 0; i < VIS_COMMAND::kSlots; ++i)
+        if (Ref<VIS_COMMAND_OBJ> entry = table.GetVISCOMMAND(i);
+            entry && !entry->IsFree() && entry->action_tagid == static_cast<ACTION_LIST_E>(action))
+            found.push_back(entry);
+    return found;
+}
+
+// A parameter table of these units, each of which always leaves its spoils.
+void LoadSpoils(std::initializer_list<int> units) {
+    ByteArray file(80);
+    const auto put32 = [&](size_t at, int32_t v) { std::memcpy(&file[at], &v, 4); };
+    put32(64, static_cast<int32_t>(units.size()));
+    put32(68, 80);
+    for (const int unit : units) {
+        ByteArray record(128);
+        record[78] = 1;  // sure spoils
+        std::memcpy(&record[122], &unit, 2);
+        file.insert(file.end(), record.begin(), record.end());
+    }
+    ASSERT_TRUE(kx_battle_data::btlMonsterParam().BuildTable(BytePtr(ByteArray(file)), engine::Count(file), "p.bin"));
+}
+
+TEST_F(DeadlyPoison, WornRegenerationIsOneCommandWithOneRecordUpToTheMaximum) {
+    ASSERT_EQ(btlitemdata::getItemRoundAfterHP(kSabre), 30);
+    Caps(0);
+    InitKXActionTable();
+    BTL_CHARA_INFO& hero = Hero(0, 85, 100);
+    hero.sts_param.equip_item_no = {kSabre, kSabre, -1, -1, -1};
+    Monster(4, 120, 80, 80);
+    CREATE_VIS_INFO vis;
+    _roundend_process(&ai, &men, vis);
+    EXPECT_EQ(hero.GetHp(), 100);
+    const auto commands = CommandsOf(ACTION_LIST_E::RECOVER_HP);
+    ASSERT_EQ(commands.size(), 1u);
+    ASSERT_EQ(commands[0]->target_idnum, 1);
+    EXPECT_EQ(commands[0]->target_info[0]->add_point, 15);
+    EXPECT_EQ(commands[0]->target_info[0]->result_point, 85);
+    EXPECT_EQ(commands[0]->target_info[0]->reaction, BTL_DMG_REACT::HEAL);
+}
+
+// A round of no actions whose deadly poison fells the last monsters: the battle is won there, the party's own poison
+// of that round waits, and the battle's end pays the spoils.
+TEST_F(DeadlyPoison, KillingTheLastMonsterWinsBeforeThePartysPoisonAndPaysTheSpoils) {
+    Caps(0);
+    LoadSpoils({120, 121});
+    InitKXActionTable();
+    kx_battle::BtlResult().Initialize();
+    party.set_Money(100);
+    party.PersistItem.set_Genki(0);
+    const int hero_hp = party.GetHpMax(0);
+    ASSERT_GE(hero_hp, 8) << "so that the poison would show";
+    BTL_CHARA_INFO& hero = Poisoned(Hero(0, hero_hp, hero_hp));
+    BTL_CHARA_INFO& newt = Poisoned(Monster(4, 120, 50, 800));
+    BTL_CHARA_INFO& toad = Poisoned(Monster(5, 121, 2, 16));
+    newt.sts_param.exp = 12;
+    newt.sts_param.gold = 5;
+    toad.sts_param.exp = 30;
+    toad.sts_param.gold = 9;
+    ai.turn = static_cast<int>(ai.order.size());  // nobody acts
+
+    kxCScene scene;
+    MakeKXActionTable(scene, ai, men, party, kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_UNKNOWN);
+    EXPECT_EQ(kx_battle::BtlResult().GetResultCode(), BTL_ROUND_RESULT::WIN);
+    EXPECT_EQ(newt.GetHp(), 0);
+    EXPECT_EQ(toad.GetHp(), 0);
+    EXPECT_EQ(hero.GetHp(), hero_hp);
+    const auto poison = CommandsOf(ACTION_LIST_E::POISON_HIGH_DAMAGE);
+    ASSERT_EQ(poison.size(), 1u) << "the monsters' command only";
+    EXPECT_EQ(poison[0]->target_idnum, 2);
+    const CHK_BTLROUND_INFO& outcome = kx_battle::BtlResult().GetResult();
+    EXPECT_EQ(outcome.exp, 42);
+    EXPECT_EQ(outcome.gold, 14);
+    EXPECT_EQ(party.Money(), 114);
 }
 
 class Regeneration : public RoundTest {
