@@ -369,6 +369,8 @@ void UpdateSpecialBattleRecordForAction(const BTL_CHARA_INFO* chara) {
     }};
     constexpr int kLoneGroup = 9036, kLoneFlag = 39, kCountFlag = 56;
     CKxSaveData& save = kx_main::SaveData();
+    // The field keeps the last event battle's record after it ends: only a running one counts.
+    if (!kx_ctrl_ext::IsRunEventBattle()) return;
     const int group = kx_ctrl_ext::GetEventBattleMonsterGroupID();
     if (group == kLoneGroup) {
         save.SetShortFlag(kLoneFlag, 1);

@@ -179,6 +179,12 @@ TEST_F(BattleEnd, TheSpecialBattlesMarkThatThePartyAttacked) {
     UpdateSpecialBattleRecordForAction(&hero);
     EXPECT_EQ(root.GetShortFlag(39), 1);
     EXPECT_EQ(root.GetShortFlag(56), 1) << "that battle counts alone";
+
+    EventBattle(9050, 0);
+    kx_ctrl_ext::InitKxEventBattle();  // the trial is over; the field keeps its record
+    UpdateSpecialBattleRecordForAction(&hero);
+    EXPECT_EQ(root.GetShortFlag(36), 0) << "a later battle is no trial";
+    EXPECT_EQ(root.GetShortFlag(56), 1);
 }
 
 class DamageOfTheRound : public RoundTest {};
