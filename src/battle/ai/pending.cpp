@@ -1,6 +1,6 @@
 #include "engine/core/pending.hpp"
 #include "battle/ai/monster_ai.hpp"
-#include "battle/ai/player_ai_param.hpp"
+#include "battle/ai/player_ai2.hpp"
 
 namespace kx {
 
@@ -9,10 +9,6 @@ BTL_CHARA_INFO* CMonsterAI::getActionCharacter(bool) { KX_PENDING(); return null
 int64_t CMonsterAI::sleepRecovery(BTL_CHARA_INFO*) { KX_PENDING(); return 0; }
 uint16_t CMonsterAI::JudgeDropItem(int, int, int) { KX_PENDING(); return 0; }
 int CMonsterAI::CanCallMonsters(int, int, GROUP_ID, int, int, std::span<CALL_UNIT_INFO>, bool, bool) { KX_PENDING(); return 0; }
-void CPlayerAIParam::AddEffectiveEmpowCount(int) { KX_PENDING(); }
-void CPlayerAIParam::AddEffectiveSoftenCount(int) { KX_PENDING(); }
-void CPlayerAIParam::AddEffectiveHardenCount(int) { KX_PENDING(); }
-void CPlayerAIParam::ResetEffectiveHardenCount(int) { KX_PENDING(); }
 void CMonsterAI::decideMonsterAction(std::span<BTL_CHARA_INFO>) { KX_PENDING(); }
 bool CMonsterAI::GetExecWholeAction() const { KX_PENDING(); return false; }
 void CMonsterAI::SetSpecialCondtion() { KX_PENDING(); }
@@ -36,6 +32,9 @@ void CMonsterAI::reselectAction(BTL_CHARA_INFO*, bool) { KX_PENDING(); }
 void CMonsterAI::onceMoreAction() { KX_PENDING(); }
 void CMonsterAI::beginBattle(FIRST_ATTACK, int) { KX_PENDING(); }
 void CMonsterAI::_beginRound() { KX_PENDING(); }
+void CPlayerAI2::SetArgs(mgCStack*, ACTION_CHAR_LIST*, const user_param::KX_AI_PARAM*) { KX_PENDING(); }
+const KX_AI_THINK_PARAM& CPlayerAI2::CalcBestAct2(BTL_CHARA_INFO*) { KX_PENDING(); best_act.Init(); return best_act; }
+const KX_AI_THINK_PARAM& CPlayerAI2::CalcReserveAct(BTL_CHARA_INFO*) { KX_PENDING(); best_act.Init(); return best_act; }
 // clang-format on
 
 }  // namespace kx

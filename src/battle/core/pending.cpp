@@ -51,7 +51,6 @@ FIRST_ATTACK CEncountMonsters::checkFirstAttack(bool) { KX_PENDING(); return FIR
 int CEncountMonsters::GetEncLevel() const { KX_PENDING(); return 0; }
 bool CEncountMonsters::AdjustEncountMonstersInRange(ENCOUNT_MONSTER_LIST&) { KX_PENDING(); return false; }
 void CEncountMonsters::Load(const FileBytePtr&) { KX_PENDING(); }
-bool playerai_data::LoadAIFile(FileBytePtr) { KX_PENDING(); return false; }
 const ENCOUNT_TILE* CEncountMonsters::TileInfo() const { KX_PENDING(); return nullptr; }
 void place_mons::EndPlaceMonsterBattle(kxCScene&, int) { KX_PENDING(); }
 bool place_mons::CheckPlaceMonsterBattle(kxCScene&, int&) { KX_PENDING(); return false; }

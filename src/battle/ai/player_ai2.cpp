@@ -1,0 +1,7 @@
+#include "battle/ai/player_ai2.hpp"
+
+namespace kx {
+
+CPlayerAI2::CPlayerAI2() = default;
+
+}  // namespace kx
