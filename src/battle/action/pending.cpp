@@ -8,7 +8,6 @@ namespace kx {
 
 // clang-format off
 int CBtlActionAnalyze::ActionAnalyze(brsCActionResult&, BTL_ORDER_INFO&, ActionEtcResult&) { KX_PENDING(); return 0; }
-int CBtlActionAnalyze::DamageAction(brsCAction&, CActionData&, ActCalcInfo&, float, DMG_START, float, bool) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::HealAction(brsCAction&, CActionData&, ActCalcInfo&, float, DMG_START, bool) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::MpDamageAction(brsCAction&, CActionData&, ActCalcInfo&, float, DMG_START) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::MpHealAction(brsCAction&, CActionData&, ActCalcInfo&, float, DMG_START) { KX_PENDING(); return 0; }
@@ -23,15 +22,12 @@ int CBtlActionAnalyze::StealItemAction(brsCAction&, ActCalcInfo&, float) { KX_PE
 int CBtlActionAnalyze::StealGoldAction(brsCAction&, ActCalcInfo&, float, int) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::StealGoldAction(brsCAction&, ActCalcInfo&, int) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::EscapeAction(brsCAction&, ActCalcInfo&) { KX_PENDING(); return 0; }
-float CBtlActionAnalyze::GetBaseDamage(CActionData&, ActCalcInfo&) { KX_PENDING(); return 0.0f; }
 int CBtlActionAnalyze::RevivalAction(brsCAction&, CActionData&, ActCalcInfo&) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::StatusOnOffAction(brsCAction&, CActionData&, ActCalcInfo&) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::CallFamilyAction(brsCAction&, CActionData&, ActCalcInfo&) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::CallFriendAction(brsCAction&, CActionData&, ActCalcInfo&) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::MetamorphoseAction(brsCAction&, CActionData&, ActCalcInfo&) { KX_PENDING(); return 0; }
 int CBtlActionAnalyze::UseSpecialItem(brsCActionResult&, CActionData&, ActCalcInfo&, NEW_ACTION_INFO&) { KX_PENDING(); return NO_RESULT; }
-BTL_TARGET_STAT CBtlActionAnalyze::TargetCheck(CActionData&, ActCalcInfo&, BTL_EXTRA_INFO&) { KX_PENDING(); return BTL_TARGET_STAT::OK; }
-BTL_TARGET_STAT CBtlActionAnalyze::TargetCheckForRemove(CActionData&, BTL_TARGET_INFO&) { KX_PENDING(); return BTL_TARGET_STAT::OK; }
 void CBtlActionAnalyze::UpdateData(brsCAction&, ActCalcInfo&) { KX_PENDING(); }
 void CBtlActionAnalyze::UpdateDataFailedAction(brsCAction&, BTL_TARGET_INFO&) { KX_PENDING(); }
 int CBtlActionAnalyze::UpdateDataUseMP(BTL_CHECK_ACTSTS, int, BTL_TARGET_INFO&) { KX_PENDING(); return 0; }

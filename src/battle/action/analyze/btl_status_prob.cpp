@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/action/analyze/btl_action_analyze.hpp"
 #include "battle/action/btlitemdata.hpp"
 #include "battle/action/calc/btl_calc.hpp"
@@ -92,6 +94,73 @@ float CBtlActionAnalyze::GetActionProb(CActionData& act_dat, BTL_TARGET_INFO& ac
         if (item >= 0) return 1.0f - btlitemdata::getItemMissRate(item);
     }
     return 1.0f;
+}
+
+}  // namespace kx
+
+namespace kx {
+
+namespace {
+
+/// Armour that may turn a spell back, one chance in six for each piece worn.
+constexpr int kBouncingArmour[] = {120, 147, 179};
+constexpr float kBounceChance = 1.0f / 6.0f;
+
+bool Bounces(int item) { return std::ranges::find(kBouncingArmour, item) != std::end(kBouncingArmour); }
+
+}  // namespace
+
+BTL_TARGET_STAT CBtlActionAnalyze::TargetCheckForRemove(CActionData& act_dat, BTL_TARGET_INFO& target) {
+    const bool reaches_dead = act_dat.GetActionData() && act_dat.CheckMiscFlag(kx_action_data::MISC_EFFECTIVE_DEAD);
+    return target.IsDead() && !reaches_dead ? BTL_TARGET_STAT::DEAD : BTL_TARGET_STAT::OK;
+}
+
+BTL_TARGET_STAT CBtlActionAnalyze::TargetCheck(CActionData& act_dat, ActCalcInfo& calc, BTL_EXTRA_INFO& extra) {
+    BTL_TARGET_INFO nobody;
+    BTL_TARGET_INFO& actor = calc.GetActor() ? *calc.GetActor() : nobody;
+    BTL_TARGET_INFO& target = calc.GetTarget() ? *calc.GetTarget() : nobody;
+    // The analysis never asks without a source; the averaged one then meets every chance.
+    bcalcRandAvg fallback;
+    bcalcRand& rnd = calc.GetGenRnd() ? *calc.GetGenRnd() : fallback;
+
+    if (TargetCheckForRemove(act_dat, target) == BTL_TARGET_STAT::DEAD) return BTL_TARGET_STAT::DEAD;
+    if (target.CheckStatus(ai_param::BTL_STATUS_DARK_BARRIER) && actor.IsPlayerSide()) {
+        return BTL_TARGET_STAT::DARK_BARRIER;
+    }
+    if (!act_dat.GetActionData()) return BTL_TARGET_STAT::OK;
+
+    // A spell that has been turned back once is not turned back again.
+    const BTL_EXTRA_INFO* hit = calc.GetExtra();
+    if (act_dat.CheckEffectFlag(kx_action_data::EFFECT_ACTION_SPELLMIRROR) && !(hit && hit->GetSpellReflect()) &&
+        target.GetInfoID() != actor.GetInfoID()) {
+        if (target.CheckStatus(ai_param::BTL_STATUS_SPELLMIRROR)) return BTL_TARGET_STAT::SPELLMIRROR;
+        if (IsBattleMode() && !target.IsDead()) {
+            for (int place = 0; place < EQUIP_ITEM_NUM; ++place) {
+                if (!Bounces(target.GetEquipItemNo(place)) || m_AiTest) continue;
+                if (btl_calc::bcalcProbability(rnd, kBounceChance)) return BTL_TARGET_STAT::SPELLMIRROR;
+            }
+        }
+    }
+
+    // The closing act of a team technique cannot be dodged, but for two of them.
+    const int id = act_dat.GetActionID();
+    const bool sure =
+        extra.IsLastTechAct() && id != ACTION_LIST_E::TEAM_SHINNING_ARROW && id != ACTION_LIST_E::TEAM_LOVE2_TAIPHOON;
+    if (!sure && !btl_calc::bcalcProbability(rnd, GetMikawashiFailProb(act_dat, actor, target))) {
+        return BTL_TARGET_STAT::MIKAWASHI;
+    }
+    if (!btl_calc::bcalcProbability(rnd, GetActionProb(act_dat, actor))) return BTL_TARGET_STAT::MISS;
+    return BTL_TARGET_STAT::OK;
+}
+
+float CBtlActionAnalyze::ModifySpellDefTargetEquip(float spell_prob, CActionData& act_dat, ActCalcInfo& calc) {
+    NEW_ACTION_INFO made;
+    made.SetInfo(&act_dat, &calc);
+    ActScriptInfo info;
+    info.SetWeaponMod(spell_prob, this, &made);
+    // The armour runner runs no spell-defence script, so a piece with an effect record leaves no chance set.
+    if (RunArmorScript(info, AE_SPELL_DEF) == 0) return spell_prob;
+    return btl_calc::bcalcLimitProb(info.GetCurrentSpellProb());
 }
 
 }  // namespace kx
