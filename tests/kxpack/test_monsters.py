@@ -72,6 +72,8 @@ class MonsterTables(unittest.TestCase):
              "make 100"),
             (monsters(rates("step_out_graph", _GRAPH[::-1])), "go up"),
             (monsters(None, dict(_NEWT, unit=130, name='A "quoted" newt')), "double quotes"),
+            (monsters(None, *(dict(_NEWT, unit=unit, name=f"Newt {unit}") for unit in range(121, 888))),
+             "the parameter file takes 98792 bytes"),
             (json.dumps({"kind": "battle_events", "battles": [{"battle": 9004, "units": [{"unit": 120, "at": [0, 0, 0]}] * 40}]}),
              "1024"),
             (json.dumps({"kind": "spell_colours", "colours": [{"action": 1, "colour": "#ffffff"}] * 2}),

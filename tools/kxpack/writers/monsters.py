@@ -15,6 +15,7 @@ _PARAM_HEADER, _PARAM_RECORD, _RATE_TABLE, _MODEL_RECORD = 80, 128, 408, 128
 _PARAM_FILE, _MODEL_FILE, _MEMORY_FILE = "btl_monster_param_10.bin", "btl_monster_id_6.bin", "mons_mem.txt"
 _NAME_FILE = "monster_name_1.txt"  # the English copy, which every language without its own falls back on
 _MOST_MEMORY_LINES = 700
+_PARAM_FILE_BELOW, _MODEL_FILE_BELOW = 98304, 81920  # the game's read buffers for the two files
 
 _SERIES = {"dragon": 1, "metal": 2, "zombie": 4, "fly": 8, "blorp": 16, "devil": 32, "material": 64, "beast": 128}
 _FAMILIES = [
@@ -202,6 +203,9 @@ def write_monsters(node, ctx):
 
     models = [(monster, monster["model"]) for monster in monsters if monster.get("model")]
     model_file = header + struct.pack("<i28x", len(models)) + b"".join(_model_record(*pair) for pair in models)
+    for data, below, what in ((param_file, _PARAM_FILE_BELOW, "parameter"), (model_file, _MODEL_FILE_BELOW, "model")):
+        if len(data) >= below:
+            node["monsters"].fail(f"the {what} file takes {len(data)} bytes, and the game reads less than {below}")
     memory = []
     for monster, model in models:
         sizes = model.get("memory", [0, 0]).list(2, 2)
