@@ -132,3 +132,6 @@ constexpr uint32_t BATTLE_FLAGS_GOT_ICE_BREATH = 256;
 constexpr uint32_t BATTLE_FLAGS_EXCE_CALL_TEAM = 512;
 
 }  // namespace kx::ai_param
+
+/// The party AI's definitions, which carry no values of their own: the party AI's records and codes live with it.
+namespace kx::kx_player_ai_def {}

@@ -96,13 +96,19 @@ void _btMONS_NAME(SPI_STACK stack) {
     }
 }
 
+/// The tags of the monster-name text.
+const std::vector<SPI_TAG_PARAM>& spi_tag_LoadMonsterName() {
+    static const std::vector<SPI_TAG_PARAM> tags{{"MN", _btMONS_NAME}};
+    return tags;
+}
+
 }  // namespace
 
 int LoadMonsterName(FileBytePtr read_buff, bool update_monster_param, bool update_mons_dic_info, std::string_view dir) {
     names() = {update_monster_param, update_mons_dic_info};
     int size = 0;
     if (!lang_func::LoadFile2_Lang(std::string(dir) + kMonsterNameFile, read_buff, &size)) return 0;
-    CScriptInterpreter::Analysis(BytePtr(read_buff).PeekBytePtr(size), size, {{"MN", _btMONS_NAME}});
+    CScriptInterpreter::Analysis(BytePtr(read_buff).PeekBytePtr(size), size, spi_tag_LoadMonsterName());
     return 1;
 }
 

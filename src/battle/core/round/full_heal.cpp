@@ -17,9 +17,9 @@ using action_list::ACTION_LIST_E;
 
 namespace {
 
-constexpr std::array<int, MANTAN_ACTION_NUM> kHealSpells{ACTION_LIST_E::MEND, ACTION_LIST_E::MIDMEND,
-                                                         ACTION_LIST_E::FULLMEND, ACTION_LIST_E::MENDALL,
-                                                         ACTION_LIST_E::FULLMENDALL};
+constexpr std::array<int, MANTAN_ACTION_NUM> action_tbl_for_get_heal_action_id{
+    ACTION_LIST_E::MEND, ACTION_LIST_E::MIDMEND, ACTION_LIST_E::FULLMEND, ACTION_LIST_E::MENDALL,
+    ACTION_LIST_E::FULLMENDALL};
 constexpr int kPartyPositions = 4;
 constexpr int kUsableActions = 128;
 
@@ -102,7 +102,7 @@ int get_heal_action_id(BTL_CHARA_INFO* caster, const std::array<BTL_CHARA_INFO*,
     std::array<FULL_HEAL_INFO, MANTAN_ACTION_NUM> plans{};
     int usable = 0;
     int best = -1;
-    for (int spell : kHealSpells) {
+    for (int spell : action_tbl_for_get_heal_action_id) {
         const ACTION_DATA* record = Record(spell);
         const ACTION_DAMAGE* damage = DamageOf(record);
         if (!CanCastInField(*caster, spell) || !record || !damage || !caster->CheckUseActionMP(record)) continue;
@@ -144,7 +144,7 @@ int get_heal_action_id(BTL_CHARA_INFO* caster, const std::array<BTL_CHARA_INFO*,
     FULL_HEAL_INFO& chosen = plans[best];
     if (!IsGroupSpell(chosen.action_id)) {
         // A spell no dearer whose smallest heal still covers the first target.
-        for (int spell : kHealSpells) {
+        for (int spell : action_tbl_for_get_heal_action_id) {
             if (IsGroupSpell(spell) || !CanCastInField(*caster, spell)) continue;
             const ACTION_DATA* record = Record(spell);
             if (!record) continue;
