@@ -72,6 +72,18 @@ enum CONCENTRATED_ATTACK : uint8_t { NOTHING, DEAD, HP, BOTTOM, NUM };
 }  // namespace concentrated_attack
 using concentrated_attack::CONCENTRATED_ATTACK;
 
+/// The status a monster may enter the battle with (`BTL_MONSTER_PARAM::initStatus`).
+namespace init_status {
+enum INIT_STATUS : uint8_t { NONE, SLEEP, SPELLMIRROR, TENSION_LEVEL_1, TENSION_LEVEL_2 };
+}  // namespace init_status
+using init_status::INIT_STATUS;
+
+/// The chance class of that status (`BTL_MONSTER_PARAM::initStatusRate`): the highest draw out of 100 that gives it.
+namespace init_status_rate {
+enum INIT_STATUS_RATE : uint8_t { P0, P50, P75, P100 };
+}  // namespace init_status_rate
+using init_status_rate::INIT_STATUS_RATE;
+
 inline constexpr int BTL_ACTION_PATTERN_COUNT_C = 6;
 
 /// What a monster unit is like in battle: one record of the monster parameter file.
@@ -109,8 +121,8 @@ struct BTL_MONSTER_PARAM {
     std::array<uint8_t, kSpellDefenceBytes> aSpellDefence{};
     /// Tension-defence class, 0-3.
     uint8_t aTensionDefence = 0;
-    uint8_t initStatus = 0;
-    /// Chance class of the starting status, 1-3.
+    uint8_t initStatus = 0;  // an `INIT_STATUS`
+    /// Chance class of the starting status, an `INIT_STATUS_RATE`.
     uint8_t initStatusRate = 0;
     INTELLIGENCE intelligence{};
     PATTERN_AI pattern{};

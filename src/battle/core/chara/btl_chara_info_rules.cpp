@@ -176,19 +176,20 @@ int64_t BTL_CHARA_INFO::SetInitialState() {
     ai_params.status_flag = 0;
     const BTL_MONSTER_PARAM* param = sts_param.p_current_param;
     if (!param) return 0;
-    // INIT_STATUS_RATE P0, P50, P75, P100; a rate outside them gives no status.
+    // By INIT_STATUS_RATE; a rate outside them gives no status.
     static constexpr std::array<int, 4> kThresholds{0, 50, 75, 100};
+    static_assert(kThresholds.size() == init_status_rate::P100 + 1);
     if (!engine::HasIndex(kThresholds, param->initStatusRate)) return 0;
     const int r = Conversion::rand() % 100;
     if (r > kThresholds[param->initStatusRate]) return 0;
     CMonsterAI& ai = kx_battle::monsterAI();
     auto turn_on = [&](int status) { ai.statTurnOn(this, status, 0, this, STATUS_EFFECT_TYPE::SELF); };
     switch (param->initStatus) {
-        case 1: turn_on(_STAT_ID_SLEEP); break;
-        case 2: turn_on(_STAT_ID_SPELLMIRROR); break;
-        case 3:
-        case 4: {
-            const int16_t level = param->initStatus == 3 ? 1 : 2;
+        case init_status::SLEEP: turn_on(_STAT_ID_SLEEP); break;
+        case init_status::SPELLMIRROR: turn_on(_STAT_ID_SPELLMIRROR); break;
+        case init_status::TENSION_LEVEL_1:
+        case init_status::TENSION_LEVEL_2: {
+            const int16_t level = param->initStatus == init_status::TENSION_LEVEL_1 ? 1 : 2;
             turn_on(_STAT_ID_ACCUMULATE);
             sts_param.tame_level = sts_param.tame_count = sts_param.tame_total = level;
             sts_param.tame_before = 0;

@@ -121,16 +121,16 @@ bool _chk_warikomi_shindan(int cmd_unique_id, BTL_CHARA_INFO* action_chara, int&
     constexpr int kMirrorChapter = 11;
     const int action = action_chara->ai_params.action_id;
     if (action == ACTION_LIST_E::HELL_FLUSH && save.Scenario.GetChapter(kMirrorChapter) <= 1) {
-        constexpr int kMagicMirror = 351, kSunMirror = 352;
+        constexpr int DEF_ITEMLIST_MAGIC_MIRROR = 351, DEF_ITEMLIST_SUN_MIRROR = 352;
         for (int scene = 0; scene < 4; ++scene) {
             BTL_CHARA_INFO* member = btlman.GetCharaInfoPtrScene(scene);
-            if (!member || member->GetHp() < 1 || member->sts_param.use_item_no != kMagicMirror ||
+            if (!member || member->GetHp() < 1 || member->sts_param.use_item_no != DEF_ITEMLIST_MAGIC_MIRROR ||
                 member->ai_params.action_id != ACTION_LIST_E::MAGIC_MIRROR)
                 continue;
             const int cid = member->unit_id - btl_chrinfo::BTL_USER_UNIT_ID;
             save.UserData.DeleteItemOrder(cid, member->sts_param.use_item_pos, 1);
-            save.UserData.GetItem(cid, kSunMirror, 1);
-            member->sts_param.use_item_no = kSunMirror;
+            save.UserData.GetItem(cid, DEF_ITEMLIST_SUN_MIRROR, 1);
+            member->sts_param.use_item_no = DEF_ITEMLIST_SUN_MIRROR;
             save.Scenario.SetChapter(kMirrorChapter, 2);
             ScriptFunc::GetPartyTalkMesMan().SetOutlineFlag(false);
             CFlagShop::SetFlagSet(2, kMirrorChapter);
@@ -164,9 +164,9 @@ bool _chk_warikomi_shindan(int cmd_unique_id, BTL_CHARA_INFO* action_chara, int&
 
 namespace {
 
-constexpr int kPrayerRing = 228;  // may break when used
-constexpr float kPrayerRingBreak = 0.1f;
-constexpr int kBag = 4;  // the holder number of the bag
+constexpr int DEF_ITEMLIST_RING_PRAYER = 228;  // may break when used
+constexpr float kPrayerRingBreaks = 0.1f;      // the chance of each use
+constexpr int kBag = 4;                        // the holder number of the bag
 constexpr int kFirstTeamFlag = 40, kOtherTeamFlag = 42;
 constexpr int kSuperTensionFlag = 12;
 constexpr int kTeamSceneTop = 160, kTeamSceneLast = 163;
@@ -426,9 +426,9 @@ private:
         const int count = std::clamp(m_etc.m_UseItemNum, 0, ActionEtcResult::USE_ITEM_MAX);
         for (int i = 0; i < count; ++i) {
             const USE_ITEM& used = m_etc.m_UseItem[i];
-            if (used.id == kPrayerRing) {
-                if (!btl_calc::bcalcProbability(m_rand, kPrayerRingBreak)) continue;
-                m_vis.break_item_id = kPrayerRing;
+            if (used.id == DEF_ITEMLIST_RING_PRAYER) {
+                if (!btl_calc::bcalcProbability(m_rand, kPrayerRingBreaks)) continue;
+                m_vis.break_item_id = DEF_ITEMLIST_RING_PRAYER;
             }
             if (used.who != kBag && used.pos >= 1 && m_user.CheckEquipListNo(used.who, used.pos))
                 m_user.RemoveEquip(used.who, used.pos, true);
