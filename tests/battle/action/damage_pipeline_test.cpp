@@ -283,8 +283,11 @@ TEST_F(DamagePipeline, WeaponAndArmourScriptsChangeTheDamage) {
     kx_battle::monsterAI().m_pActionData[ACTION_LIST_E::ATTACK].effect_flags = 0;
     attack_dat.SetActionData(ACTION_LIST_E::ATTACK);
     EXPECT_EQ(Damage(attack_dat), 40);
+    EXPECT_EQ(analyser.ModifySpellDefTargetEquip(0.8f, attack_dat, calc), 0.8f);
     monster.sts_param.equip_item_no[1] = kOilskin;
     EXPECT_EQ(Damage(attack_dat), 20);
+    // Armour runs no spell-defence script, so a piece with an effect record leaves a chance of 0.
+    EXPECT_EQ(analyser.ModifySpellDefTargetEquip(0.8f, attack_dat, calc), 0.0f);
     kx_action_effect::g_InitBtlActionEffect();
 }
 
