@@ -6,6 +6,8 @@
 #include "app/field/main_draw_info.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/core/data/event_battle_info.hpp"
+#include "battle/core/kx_battle.hpp"
 #include "chara/character2.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -230,6 +232,17 @@ TEST_F(FieldLoop, ARandomBattleIsNoEventBattleAndStopsTheClock) {
     const float before = scene.GetTime();
     scene.TimeStep(1.0f);
     EXPECT_EQ(scene.GetTime(), before);
+    test::TakeErrorText();  // the battle screen is not authored yet
+}
+
+// A bout against the party's own team is decided as that bout, not as the rank's bout that booked it.
+TEST_F(FieldLoop, ABoutAgainstTheOwnTeamIsDecidedAsThatBout) {
+    EV_BTL_INFO_SET bout;
+    bout.tile_no = EV_BTL_BTLLOAD_F_3;
+    bout.btl_type = EVBTL_BTLLOAD_MYTEAM;
+    kx_ctrl_ext::RunKxEventBattle(bout);
+    ASSERT_TRUE(field.Finish(kx_main::BattleStart(scene)));
+    EXPECT_EQ(kx_battle::Encount_TileNo(), EV_BTL_BTLLOAD_VS_MYTEAM);
     test::TakeErrorText();  // the battle screen is not authored yet
 }
 

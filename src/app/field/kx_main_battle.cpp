@@ -190,8 +190,9 @@ engine::Routine BattleStart(kxCScene& scene) {
     effect.Begin(0);
     EV_BTL_INFO_SET& info = kx_ctrl_ext::GetRunEventBtlInfo();
     if (eventBattle) {
+        // A bout against the party's own team is fought as that bout, whatever the rank that booked it.
         if (info.btl_type == EVBTL_BTLLOAD_MYTEAM) info.tile_no = EV_BTL_BTLLOAD_VS_MYTEAM;
-        kx_battle::SetEncountInfo(group, battle().now_battle_time);
+        kx_battle::SetEncountInfo(info.tile_no, battle().now_battle_time);
     } else if (btl_cmn::GetEncountType() == 1) {
         kx_battle::SetEncountInfo(0, battle().now_battle_time);
         effect.Begin(1);
