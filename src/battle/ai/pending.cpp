@@ -1,6 +1,5 @@
 #include "engine/core/pending.hpp"
 #include "battle/ai/monster_ai.hpp"
-#include "battle/ai/player_ai2.hpp"
 
 namespace kx {
 
@@ -32,9 +31,6 @@ void CMonsterAI::reselectAction(BTL_CHARA_INFO*, bool) { KX_PENDING(); }
 void CMonsterAI::onceMoreAction() { KX_PENDING(); }
 void CMonsterAI::beginBattle(FIRST_ATTACK, int) { KX_PENDING(); }
 void CMonsterAI::_beginRound() { KX_PENDING(); }
-void CPlayerAI2::SetArgs(mgCStack*, ACTION_CHAR_LIST*, const user_param::KX_AI_PARAM*) { KX_PENDING(); }
-const KX_AI_THINK_PARAM& CPlayerAI2::CalcBestAct2(BTL_CHARA_INFO*) { KX_PENDING(); best_act.Init(); return best_act; }
-const KX_AI_THINK_PARAM& CPlayerAI2::CalcReserveAct(BTL_CHARA_INFO*) { KX_PENDING(); best_act.Init(); return best_act; }
 // clang-format on
 
 }  // namespace kx

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "battle/action/analyze/btl_action_analyze.hpp"
 #include "battle/action/calc/bcalc_rand.hpp"
@@ -17,6 +18,7 @@
 namespace kx {
 
 class CCalcStack;
+class CMonsterAI;
 struct CPlayerAICalc;
 struct CPlayerAIFlow;
 struct CPlayerAIAction;
@@ -83,6 +85,7 @@ public:
     static constexpr int kCandidateMax = 32;
 
     CPlayerAI2();
+    virtual ~CPlayerAI2() = default;
 
     /// The acting lists' head and the member's AI action table, which must outlive the decision. Seeds the party AI's
     /// random source from the game's generator.
@@ -95,7 +98,9 @@ public:
     void ActFlow(PLAYER_AI_TYPE tactic);
     bool Judge(int calc_id);
     void CalcSituationTurn();
-    void GetActionResult(BTL_CHARA_INFO* actor);
+    /// The trial: the analysis of the actor's order in AI mode, with averaged chances, into `ActRslt`. Virtual, so that
+    /// a test can stand in for the analysis.
+    virtual void GetActionResult(BTL_CHARA_INFO* actor);
     /// Null outside 0 to 31.
     AI_CHAR_INFO* GetAICharInfo(int index);
     /// Whether the member's vote stands for the sceptre of the barrier battle: undecided and alive, or decided on it.
@@ -125,10 +130,18 @@ public:
     int32_t actor_no = 0;  // nothing reads it
     int32_t min_hp = 0xFFFF;
     bool is_only_metal = false;  // nothing reads it
+    /// The Battle AI whose second checks and action records the decision uses; the battle's own unless a test
+    /// stands in for it.
+    CMonsterAI* m_pMonsterAI = nullptr;
 
 private:
     void OfferActions(PLAYER_AI_TYPE tactic, const CPlayerAIFlow& node, const CPlayerAIAction& select,
                       CCalcStack& stack);
+    /// The candidates of the offered action at `offered` of the node's list; their number.
+    int GatherTargets(const ACTION_DATA& d, int offered, std::span<KX_AI_THINK_PARAM> candidates);
+    bool PassesSecondCheck(const ACTION_DATA& d, KX_AI_THINK_PARAM& candidate);
+    void ScoreTrial(CCalcStack& stack, const CPlayerAICalc& score, const ACTION_DATA& d, KX_AI_THINK_PARAM& candidate);
+    void Select(const ACTION_DATA& d, const CPlayerAIFlow& node, std::span<KX_AI_THINK_PARAM> candidates);
 };
 
 }  // namespace kx

@@ -6,7 +6,7 @@
 #include "battle/ai/player_ai_param.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/monster_param.hpp"
-#include "party_ai_fixture.hpp"
+#include "support/party_ai_battle.hpp"
 
 namespace kx::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "party_ai_fixture.hpp"
+#include "support/party_ai_battle.hpp"
 
 #include <map>
 #include <sstream>
