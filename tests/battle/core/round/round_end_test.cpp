@@ -92,16 +92,18 @@ void LoadSpoils(std::initializer_list<int> units) {
     ASSERT_TRUE(kx_battle_data::btlMonsterParam().BuildTable(BytePtr(ByteArray(file)), engine::Count(file), "p.bin"));
 }
 
-TEST_F(DeadlyPoison, WornRegenerationIsOneCommandWithOneRecordUpToTheMaximum) {
+TEST_F(DeadlyPoison, WornRegenerationIsOneRecordUpToTheMaximumAndAPoisonThatTakesNothingNone) {
     ASSERT_EQ(btlitemdata::getItemRoundAfterHP(kSabre), 30);
     Caps(0);
     InitKXActionTable();
     BTL_CHARA_INFO& hero = Hero(0, 85, 100);
     hero.sts_param.equip_item_no = {kSabre, kSabre, -1, -1, -1};
-    Monster(4, 120, 80, 80);
+    BTL_CHARA_INFO& tiny = Poisoned(Monster(4, 120, 7, 7));  // an eighth of 7 is nothing
     CREATE_VIS_INFO vis;
     _roundend_process(&ai, &men, vis);
     EXPECT_EQ(hero.GetHp(), 100);
+    EXPECT_EQ(tiny.GetHp(), 7);
+    EXPECT_TRUE(CommandsOf(ACTION_LIST_E::POISON_HIGH_DAMAGE).empty()) << "no loss, no record";
     const auto commands = CommandsOf(ACTION_LIST_E::RECOVER_HP);
     ASSERT_EQ(commands.size(), 1u);
     ASSERT_EQ(commands[0]->target_idnum, 1);
