@@ -462,6 +462,16 @@ public:
     bool m_AiTest = false;
     int32_t m_ReserveDmgNum = 0;
     float m_ReserveDmgTotal = 0.0f;
+
+private:
+    // The steps of one hit on a target that it reaches: the scripts around it, and the action's built-in kind for an
+    // action without an effect script. Each answers 0 or a negative error.
+    int HitTarget(brsCActionResult& act_rslt, CActionData& act_dat, ActCalcInfo& calc, NEW_ACTION_INFO& made,
+                  ActScriptInfo& script, bool countered, bool on_self);
+    int BuiltInKind(brsCActionResult& act_rslt, CActionData& act_dat, ActCalcInfo& calc, NEW_ACTION_INFO& made);
+    /// The action's tension and self-destruction after its hits, in battle.
+    int AfterHits(brsCActionResult& act_rslt, CActionData& act_dat, BTL_ORDER_INFO& order, BTL_EXTRA_INFO& hits,
+                  NEW_ACTION_INFO& made, ActCalcInfo& calc, int tension_hits, ActionEtcResult& etc);
 };
 
 }  // namespace kx

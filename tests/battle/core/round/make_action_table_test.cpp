@@ -17,11 +17,11 @@ using namespace ai_param;
 using action_list::ACTION_LIST_E;
 constexpr auto kUnknown = kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_UNKNOWN;
 
-// How often the action analysis has been asked for so far.
-int Analysed() {
+// How many actions have had their commands made so far.
+int ActionsShown() {
     int calls = 0;
     for (const auto& [name, count] : engine::PendingCalls())
-        if (name.find("CBtlActionAnalyze::ActionAnalyze") != std::string::npos) calls += count;
+        if (name.find("btl_viscom::CreateVisCommand") != std::string::npos) calls += count;
     return calls;
 }
 
@@ -29,6 +29,7 @@ class Round : public RoundTest {
 protected:
     Round() {
         kx_battle::monsterAI().m_pActionData.assign(kLastActionRecord + 1, {});
+        kx_battle::monsterAI().m_pActionData[ACTION_LIST_E::ATTACK].actionRadius = ACTION_RADIUS::BATTLE;
         InitKXActionTable();
     }
     BTL_CHARA_INFO& Actor(int cid, uint32_t round_flags, BTL_END_STAT end) {
@@ -61,9 +62,9 @@ TEST_F(Round, RoundFlagsSkipAnActorUnlessAnotherStatusEndsItsTurn) {
     Actor(1, ROUND_FLAGS_PARALYSIS, BTL_END_STAT::SLEEP);     // acts, to be told it sleeps
     Actor(2, ROUND_FLAGS_TURN_END, BTL_END_STAT::SLEEP);      // skipped whatever its end status
     Actor(3, ROUND_FLAGS_PARALYSIS, BTL_END_STAT::RECOVERY);  // skipped
-    const int before = Analysed();
+    const int before = ActionsShown();
     Play();
-    EXPECT_EQ(Analysed() - before, 1);
+    EXPECT_EQ(ActionsShown() - before, 1) << "only the sleeper is analysed";
     EXPECT_EQ(GetCurrentTurnCnt(), 4) << "skipped orders count as turns taken";
     EXPECT_TRUE(EndsWithTheMark());
 }
@@ -71,6 +72,8 @@ TEST_F(Round, RoundFlagsSkipAnActorUnlessAnotherStatusEndsItsTurn) {
 TEST_F(Round, AStatusThatWearsOffAtTheEndOfATurnGetsItsNotice) {
     BTL_CHARA_INFO& sleeper = Actor(0, 0, BTL_END_STAT::NONE);
     sleeper.SetState(BTL_STATUS_SLEEP, AI_STATUS_CTRL_OR);
+    Monster(4, 120, 50, 50);  // standing by, so that the attack does not end the battle
+    ai.order.pop_back();
     ai.turn_end_bits = BTL_STATUS_SLEEP;
     Play();
     const auto commands = Commands();
@@ -85,9 +88,7 @@ TEST_F(Round, AStatusThatWearsOffAtTheEndOfATurnGetsItsNotice) {
 TEST_F(Round, AFullHealWithNothingToDoTakesNoOrderAndLeavesOnlyTheEndMark) {
     for (int cid = 0; cid < 4; ++cid) Hero(cid);
     ChangeKXActionMode(ACT_PLAY_MODE::MANTAN, 0);
-    const int before = Analysed();
     Play();
-    EXPECT_EQ(Analysed(), before);
     EXPECT_EQ(GetCurrentTurnCnt(), 0);
     EXPECT_TRUE(Commands().empty());
     EXPECT_TRUE(EndsWithTheMark());
