@@ -3,6 +3,7 @@
 #include "battle/action/analyze/btl_action_analyze.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/ai/kx_monster_ai.hpp"
+#include "battle/ai/kx_player_ai.hpp"
 #include "battle/ai/monster_ai.hpp"
 #include "battle/ai/player_ai_param.hpp"
 #include "battle/core/ai_param.hpp"
@@ -80,14 +81,15 @@ void ApplyTension(brsCTame& part, BTL_TARGET_INFO& target) {
 
 /// The party AI remembers which of its members' defence and attack spells took.
 void CountForPartyAI(ACTION_EFFECT_E effect, const BTL_TARGET_INFO& actor, const BTL_TARGET_INFO& target) {
+    CPlayerAIParam& memory = kx_player_ai::PlayerAIParam();
     if (actor.IsPlayer()) {
         const int member = actor.GetUnitID() - kFirstHero;
-        if (effect == ACTION_EFFECT_E::EMPOWER) CPlayerAIParam::AddEffectiveEmpowCount(member);
-        if (effect == ACTION_EFFECT_E::DEFENCE_UP) CPlayerAIParam::AddEffectiveHardenCount(member);
-        if (effect == ACTION_EFFECT_E::DEFENCE_DOWN) CPlayerAIParam::AddEffectiveSoftenCount(member);
+        if (effect == ACTION_EFFECT_E::EMPOWER) memory.AddEffectiveEmpowCount(member);
+        if (effect == ACTION_EFFECT_E::DEFENCE_UP) memory.AddEffectiveHardenCount(member);
+        if (effect == ACTION_EFFECT_E::DEFENCE_DOWN) memory.AddEffectiveSoftenCount(member);
     }
     if (effect == ACTION_EFFECT_E::ITETSUKU_HADOU && target.IsPlayer())
-        CPlayerAIParam::ResetEffectiveHardenCount(target.GetUnitID() - kFirstHero);
+        memory.ResetEffectiveHardenCount(target.GetUnitID() - kFirstHero);
 }
 
 void ApplyStatus(brsCAction& result, brsCStatus& part, BTL_TARGET_INFO& actor, BTL_TARGET_INFO& target, bool ai_test) {
