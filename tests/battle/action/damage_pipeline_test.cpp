@@ -10,6 +10,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/core/monster_param.hpp"
+#include "engine/core/pending.hpp"
 #include "support/test_engine.hpp"
 
 namespace kx::test {
@@ -217,14 +218,26 @@ TEST_F(DamagePipeline, WhereAGivenAmountEntersTheChain) {
 
 TEST_F(DamagePipeline, AConfusingBlowMayWakeItsTargetUnlessHeldOrTurnedBack) {
     kx_battle::monsterAI().m_pActionData[ACTION_LIST_E::ATTACK].effect_flags = EFFECT_ACTION_CONFUSION;
+    // Applying a waking blow asks the battle AI to wake the sleeper: it sleeps no more, or, while that answer is
+    // still to come, the question was asked.
+    auto asked = [] {
+        int calls = 0;
+        for (const auto& [name, count] : engine::PendingCalls())
+            if (name.find("CMonsterAI::sleepRecovery") != std::string::npos) calls += count;
+        return calls;
+    };
+    auto woke = [&](auto hit) {
+        monster.ai_params.status_flag = ai_param::BTL_STATUS_SLEEP;
+        const int before = asked();
+        hit();
+        return !monster.CheckState(ai_param::BTL_STATUS_SLEEP) || asked() > before;
+    };
     Use(always);
-    EXPECT_TRUE(Hit(attack_dat).IsRecoverSleep());
-    brsCDamage& held = Hit(attack_dat, DMG::DMG_BASE, 0.0f, true);
-    EXPECT_TRUE(held.IsReserveDmg());
-    EXPECT_FALSE(held.IsRecoverSleep());
-    EXPECT_FALSE(Hit(attack_dat, DMG::DMG_DIRECT, 0.0f).IsRecoverSleep());  // nothing dealt
+    EXPECT_TRUE(woke([&] { Hit(attack_dat); }));
+    EXPECT_FALSE(woke([&] { EXPECT_TRUE(Hit(attack_dat, DMG::DMG_BASE, 0.0f, true).IsReserveDmg()); }));
+    EXPECT_FALSE(woke([&] { Hit(attack_dat, DMG::DMG_DIRECT, 0.0f); }));  // nothing dealt
     Use(never);
-    EXPECT_FALSE(Hit(attack_dat).IsRecoverSleep());
+    EXPECT_FALSE(woke([&] { Hit(attack_dat); }));
 }
 
 TEST_F(DamagePipeline, TheTargetsWardsGuardsAndSpellDefence) {
