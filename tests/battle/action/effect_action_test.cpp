@@ -166,6 +166,9 @@ TEST_F(EffectActions, RevivalFailsOnTheLiving) {
     EXPECT_EQ(dead.GetRevivalResult()->GetHealHpRate(), 0.5f);
     EXPECT_THAT(once.asked, testing::ElementsAre(0.6f));
 
+    EXPECT_EQ(member.GetHp(), 50);  // back with half its HP
+
+    member.sts_param.hp = {100, 0};
     bcalcRandEver0 never;
     calc.SetGenRnd(&never);
     brsCAction& chance = New(ACTION_LIST_E::ROUSE, brsACT_REVIVAL);
