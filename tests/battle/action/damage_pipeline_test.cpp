@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "battle/action/analyze/btl_action_analyze.hpp"
+#include "battle/action/btl_act.hpp"
 #include "battle/action/script/btl_actspt.hpp"
 #include "battle/action/script/kx_action_effect.hpp"
 #include "battle/ai/monster_ai.hpp"
@@ -38,12 +39,6 @@ void LoadMonster(int unit, uint16_t series, uint8_t tension_defence) {
     (file + 80 + 86).Set<uint8_t>(tension_defence);
     (file + 80 + 122).Set<uint16_t>(static_cast<uint16_t>(unit));
     ASSERT_TRUE(kx_battle_data::btlMonsterParam().BuildTable(file, size, "test monsters"));
-}
-
-/// Reads an effect table from its text, in UTF-8 behind a byte-order mark.
-void LoadTable(bool (*loader)(const BytePtr&, int, int, mgCStack*), std::string_view text, mgCStack& stack) {
-    const std::string file = "\xEF\xBB\xBF" + std::string(text);
-    ASSERT_TRUE(loader(BytePtr::FromText(file), 0, static_cast<int>(file.size()), &stack));
 }
 
 // The hero (attack 100) strikes a monster (defence 40): a plain blow of 40 by the averaged source.
@@ -281,24 +276,29 @@ TEST_F(DamagePipeline, TheTargetsWardsGuardsAndSpellDefence) {
     EXPECT_EQ(analyser.ModifyDamageTargetPos(100.0f, spell_dat, calc), 100.0f);
 }
 
-TEST_F(DamagePipeline, WeaponAndArmourScriptsChangeTheDamage) {
+TEST_F(DamagePipeline, TheSamplesSabreAndOilskinChangeTheBlowsTheyAreMadeFor) {
     TestEngine test;
     mgCStack stack;
-    stack.SetBuffer(64);
-    LoadTable(kx_action_effect::g_LoadBtlWeaponEffectFile,
-              "WEAPON_EFFECT_NUM 1;\nWEAPON_EFFECT 4;\nDAMAGE \"exit dmg() * 1.5;\";\nWEAPON_EFFECT_END;\n", stack);
-    LoadTable(kx_action_effect::g_LoadBtlArmorEffectFile,
-              "ARMOR_EFFECT_NUM 1;\nARMOR_EFFECT 123;\nDAMAGE \"exit dmg() * 0.5;\";\nARMOR_EFFECT_END;\n", stack);
+    stack.SetBuffer(4096);
+    btl_act::LoadActionEffectData(FileBytePtr(), stack);
     btl_actspt::bactSetExtCallInfoTable();
+    ACTION_DATA& attack = kx_battle::monsterAI().m_pActionData[ACTION_LIST_E::ATTACK];
+    const auto blow = [&](uint32_t flags) {
+        attack.effect_flags = flags;
+        attack_dat.SetActionData(ACTION_LIST_E::ATTACK);
+        return Damage(attack_dat);
+    };
     hero.sts_param.equip_item_no[0] = kSabre;
-    EXPECT_EQ(Damage(attack_dat), 60);
-    // Only an action that lets the weapon speak.
-    kx_battle::monsterAI().m_pActionData[ACTION_LIST_E::ATTACK].effect_flags = 0;
-    attack_dat.SetActionData(ACTION_LIST_E::ATTACK);
-    EXPECT_EQ(Damage(attack_dat), 40);
+    EXPECT_EQ(blow(EFFECT_WEAPON_C), 40);  // not a beast
+    LoadMonster(kSlime, SERIES_FLAGS::BEAST, 0);
+    EXPECT_EQ(blow(EFFECT_WEAPON_C), 60);
+    EXPECT_EQ(blow(0), 40);  // only an action that lets the weapon speak
+
+    hero.sts_param.equip_item_no[0] = -1;
     EXPECT_EQ(analyser.ModifySpellDefTargetEquip(0.8f, attack_dat, calc), 0.8f);
     monster.sts_param.equip_item_no[1] = kOilskin;
-    EXPECT_EQ(Damage(attack_dat), 20);
+    EXPECT_EQ(blow(EFFECT_ACTION_KNOCK), 30);
+    EXPECT_EQ(blow(0), 40);  // a blade goes through
     // Armour runs no spell-defence script, so a piece with an effect record leaves a chance of 0.
     EXPECT_EQ(analyser.ModifySpellDefTargetEquip(0.8f, attack_dat, calc), 0.0f);
     kx_action_effect::g_InitBtlActionEffect();
