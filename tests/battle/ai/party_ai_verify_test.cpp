@@ -1,4 +1,5 @@
 #include "battle/ai/kx_player_ai.hpp"
+#include "battle/core/ai_param.hpp"
 #include "port/file.hpp"
 #include "support/party_ai_battle.hpp"
 #include "support/party_fixture.hpp"
@@ -85,6 +86,52 @@ TEST_F(RepeatedCommand, ASpellOnAFallenAllyIsNotRepeated) {
     brumo.alive = true;
     EXPECT_EQ(Repeat(A::HARDEN, GROUP_ID::HEROES, 1), std::make_tuple(0, GROUP_ID::HEROES, 1));
     EXPECT_EQ(Repeat(A::MEND, GROUP_ID::HEROES, 1), std::make_tuple(0, GROUP_ID::HEROES, 1));
+}
+
+/// Turns the sample's LULL into a single-target spell of another effect.
+void SpellOfEffect(ACTION_EFFECT_E effect, TARGET_DIR direction = TARGET_DIR::ENEMY) {
+    ACTION_DATA& d = kx_battle::monsterAI().m_pActionData[A::LULL];
+    d.effectType = effect;
+    d.range = TARGET_RANGE::ONE;
+    d.direction = direction;
+}
+
+TEST_F(RepeatedCommand, AStatusAlreadyOnItsTargetMovesToAMonsterWithout) {
+    using ai_param::BTL_STATUS_GLARE;
+    SpellOfEffect(ACTION_EFFECT_E::MABUSIIHIKARI);
+    battle.Add(GROUP_ID::MONSTERS1, 0, 50).SetState(BTL_STATUS_GLARE, AI_STATUS_CTRL_OR);
+    battle.Add(GROUP_ID::MONSTERS1, 1, 20);
+    battle.Add(GROUP_ID::MONSTERS1, 2, 40);
+    battle.Add(GROUP_ID::MONSTERS2, 0, 90);
+    battle.Add(GROUP_ID::MONSTERS3, 0, 10);
+    EXPECT_EQ(Repeat(A::LULL, GROUP_ID::MONSTERS1, 0), std::make_tuple(0, GROUP_ID::MONSTERS1, 2)) << "the most HP";
+    // While the group lives only it is searched; once it is gone, the highest group's strongest without it.
+    for (const int slot : {2, 3})
+        kx_battle::btlChrMan().battle_chara[slot].SetState(BTL_STATUS_GLARE, AI_STATUS_CTRL_OR);
+    EXPECT_EQ(Repeat(A::LULL, GROUP_ID::MONSTERS1, 0), std::make_tuple(1, GROUP_ID::MONSTERS1, 0))
+        << "all of the group carry it";
+    for (const int slot : {1, 2, 3}) kx_battle::btlChrMan().battle_chara[slot].sts_param.hp[1] = 0;
+    EXPECT_EQ(Repeat(A::LULL, GROUP_ID::MONSTERS1, 0), std::make_tuple(0, GROUP_ID::MONSTERS3, 0));
+}
+
+TEST_F(RepeatedCommand, AStatusThatStacksKeepsItsTarget) {
+    SpellOfEffect(ACTION_EFFECT_E::DEFENCE_DOWN);
+    battle.Add(GROUP_ID::MONSTERS1, 1, 50).SetState(ai_param::BTL_STATUS_CHG_DEFENCE, AI_STATUS_CTRL_OR);
+    battle.Add(GROUP_ID::MONSTERS1, 0, 90);
+    EXPECT_EQ(Repeat(A::LULL, GROUP_ID::MONSTERS1, 1), std::make_tuple(0, GROUP_ID::MONSTERS1, 1));
+}
+
+TEST_F(RepeatedCommand, ASupportSpellMovesToTheFirstAllyWithoutIt) {
+    using ai_param::BTL_STATUS_EMPOWR;
+    SpellOfEffect(ACTION_EFFECT_E::EMPOWER, TARGET_DIR::SIDE);
+    hero->SetState(BTL_STATUS_EMPOWR, AI_STATUS_CTRL_OR);
+    battle.Add(GROUP_ID::HEROES, 1, 30).SetState(BTL_STATUS_EMPOWR, AI_STATUS_CTRL_OR);
+    battle.Add(GROUP_ID::HEROES, 2, 30);
+    battle.Add(GROUP_ID::HEROES, 3, 30);
+    EXPECT_EQ(Repeat(A::LULL, GROUP_ID::HEROES, 1), std::make_tuple(0, GROUP_ID::HEROES, 2));
+    for (const int slot : {2, 3})
+        kx_battle::btlChrMan().battle_chara[slot].SetState(BTL_STATUS_EMPOWR, AI_STATUS_CTRL_OR);
+    EXPECT_EQ(std::get<0>(Repeat(A::LULL, GROUP_ID::HEROES, 1)), 1) << "everyone has it";
 }
 
 TEST_F(RepeatedCommand, PartyCountsKeepTheFallen) {
