@@ -29,6 +29,9 @@ bool ReadCalculations(const BytePtr& file, int size, int32_t head, CPlayerAICalc
     list.offset.resize(static_cast<size_t>(list.num));
     p.GetInt32Array(list.offset);
     list.playerAICalc.resize(static_cast<size_t>(list.num));
+    // Calculations may share bytes, so each fitting in the file does not bound them all: together they may hold no
+    // more items than the file has bytes.
+    int64_t items = 0;
     for (int i = 0; i < list.num; ++i) {
         const int64_t start = int64_t{head} + list.offset[i];
         CPlayerAICalc& calc = list.playerAICalc[i];
@@ -39,6 +42,8 @@ bool ReadCalculations(const BytePtr& file, int size, int32_t head, CPlayerAICalc
             why = fmt::format("calculation {} claims {} items, more than it holds", i, calc.length);
             return false;
         }
+        items += calc.length;
+        if (items > size) return why = "its calculations together hold more items than it has bytes", false;
         calc.data.resize(static_cast<size_t>(calc.length));
         for (VARIANT_DATA& item : calc.data) item.Load(q);
     }

@@ -142,6 +142,15 @@ TEST(PartyAIFile, AFileWhoseTablesLeaveItIsRefusedByName) {
     }
 }
 
+TEST(PartyAIFile, CalculationsSharingBytesStayWithinTheFilesLength) {
+    std::vector<std::vector<int32_t>> calcs(30);
+    calcs[0].assign(100, 1);
+    AIFile file = AIFile::Make(0, calcs, {1, 0});
+    for (int i = 1; i < 30; ++i) file.Set32(76 + 4 * i, 4 + 4 * 30);  // every calculation is the first
+    EXPECT_EQ(file.Load(), 0);
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::HasSubstr("more items than it has bytes")));
+}
+
 TEST(PartyAIFile, AMissingFileLoadsNothing) {
     ASSERT_EQ(AIFile::Make(0, {}, {1, 0}).Load(), 1);
     EXPECT_FALSE(playerai_data::LoadAIFile({}));
