@@ -42,6 +42,11 @@ struct BTL_MONSTERTEAM_INFO : CppClass {
 namespace btl_monsterteam {
 
 BTL_MONSTERTEAM_INFO& GetMTInfo();
+/// Whether a monster team fights for the party: always in an arena battle, else while a called team has rounds left
+/// and members.
+bool IsMonsterTeamEnable();
+/// The called team is in its first round.
+bool MonsterTeamFirstTurn();
 /// After a team action that combines the members: three rounds again, counted into the rounds granted.
 void MonsterTeamResetTurnForGattai();
 /// Fills a free combatant slot with the team member of that unit; `type` 1 in the arena bout where the party fights

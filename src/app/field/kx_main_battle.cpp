@@ -193,7 +193,7 @@ engine::Routine BattleStart(kxCScene& scene) {
         // A bout against the party's own team is fought as that bout, whatever the rank that booked it.
         if (info.btl_type == EVBTL_BTLLOAD_MYTEAM) info.tile_no = EV_BTL_BTLLOAD_VS_MYTEAM;
         kx_battle::SetEncountInfo(info.tile_no, battle().now_battle_time);
-    } else if (btl_cmn::GetEncountType() == 1) {
+    } else if (btl_cmn::GetEncountType() == btl_cmn::ENCOUNT_TYPE::SCOUT) {
         kx_battle::SetEncountInfo(0, battle().now_battle_time);
         effect.Begin(1);
     } else {

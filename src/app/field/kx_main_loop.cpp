@@ -301,10 +301,10 @@ engine::Routine Encounters(kxCScene& scene, Pass pass) {
     }
     if (IsWalkLoop() && !pass->menu_end_event) WalkingStep(scene);
     if (kx_battle::EncountMonsters().isEncount()) btl_cmn::RandomEncount();
-    int group = 0;
+    ENCOUNT_MONSTER_LIST contact;
     if (!btl_cmn::IsRunBattle() && IsWalkLoop() && GetMainCtrlMode() == CM::CM_PAD && !partytalk::IsPartyTalkMode() &&
-        place_mons::CheckPlaceMonsterBattle(scene, group)) {
-        btl_cmn::ScoutEncount(group);
+        place_mons::CheckPlaceMonsterBattle(scene, contact)) {
+        btl_cmn::ScoutEncount(contact);
     }
     if (btl_cmn::IsRunBattle()) co_yield BattleStart(scene);
 }

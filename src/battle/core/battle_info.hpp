@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/core/round/chk_btlround_info.hpp"
 #include "port/mg_memory.hpp"
 
 namespace kx {
@@ -43,6 +44,8 @@ inline constexpr int BTLSCN_BIT_DRAWOFF_PARTY_ALL = 8;
 /// The state of the running battle.
 struct KX_BATTLE_INFO {
     KX_BATTLE_MODE btl_mode = KX_BATTLE_MODE::NORMAL;
+    /// State of the battle scene's state machine.
+    int progress = 0;
     /// Id of the main stack; -1 once the stacks are released.
     int stack_main_id = -1;
     // The battle's memory stacks: the main one is made at entry, the others are taken from it or given their own
@@ -60,6 +63,8 @@ struct KX_BATTLE_INFO {
     float field_angle = 0.0f;
     /// The bird-platform rig that the party rides in some battles.
     KX_ZOZERI_MODE zozeri = KX_ZOZERI_MODE::NONE;
+    /// The outcome handed to the field: a `BTL_ROUND_RESULT`, `NONE` while the battle runs.
+    BTL_ROUND_RESULT battle_result{};
     /// Per-step counter of the data-load task.
     int buildCounter = 0;
     /// `BTLSCN_BIT_` bits.

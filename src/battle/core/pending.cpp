@@ -27,8 +27,7 @@ int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, boo
 int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }
 int place_animal::GetFieldNPCGetBitNo(int) { KX_PENDING(); return -1; }
 void place_mons::SeqPlaceMonsterOrder(int) { KX_PENDING(); }
-void btl_cmn::AdjustCameraParameters(Vec3&, Vec3&, float&, Vec3) { KX_PENDING(); }
-bool kx_encounter::CheckKairyuEncount() { KX_PENDING(); return false; }
+bool place_mons::CheckPlaceMonsterBattle(kxCScene&, ENCOUNT_MONSTER_LIST&) { KX_PENDING(); return false; }
 float place_animal::GetFieldNPCWidth(int) { KX_PENDING(); return 0.0f; }
 int place_animal::GetPlacedNPCMoveType(int) { KX_PENDING(); return 0; }
 int place_animal::GetFieldNPCAnimalType(int) { KX_PENDING(); return 0; }
@@ -42,32 +41,7 @@ void place_mons::StepPlaceMonster(kxCScene&) { KX_PENDING(); }
 void place_mons::LoadingPlaceMonster(kxCScene&, int) { KX_PENDING(); }
 bool place_mons::IsLoadPlaceMonster() { KX_PENDING(); return false; }
 void place_mons_data::LoadHaikaiMonsterName(FileBytePtr) { KX_PENDING(); }
-void CEncountMonsters::initEncountStep() { KX_PENDING(); }
-void CEncountMonsters::Initialize() { KX_PENDING(); }
-void CEncountMonsters::set(int, TIMESLOT) { KX_PENDING(); }
-void CEncountMonsters::executeEncountProcess() { KX_PENDING(); }
-ENCOUNT_MONSTER_LIST& CEncountMonsters::getMonsterList() { KX_PENDING(); return engine::Immortal<ENCOUNT_MONSTER_LIST>(); }
-FIRST_ATTACK CEncountMonsters::checkFirstAttack(bool) { KX_PENDING(); return FIRST_ATTACK::NG; }
-int CEncountMonsters::GetEncLevel() const { KX_PENDING(); return 0; }
-bool CEncountMonsters::AdjustEncountMonstersInRange(ENCOUNT_MONSTER_LIST&) { KX_PENDING(); return false; }
-void CEncountMonsters::Load(const FileBytePtr&) { KX_PENDING(); }
-const ENCOUNT_TILE* CEncountMonsters::TileInfo() const { KX_PENDING(); return nullptr; }
 void place_mons::EndPlaceMonsterBattle(kxCScene&, int) { KX_PENDING(); }
-bool place_mons::CheckPlaceMonsterBattle(kxCScene&, int&) { KX_PENDING(); return false; }
-void btl_cmn::PreCheckSymbolEncount() { KX_PENDING(); }
-void btl_cmn::SetEncountTileNo(int) { KX_PENDING(); }
-int btl_cmn::GetEncountTileNo() { KX_PENDING(); return 0; }
-void btl_cmn::DebugEncount() { KX_PENDING(); }
-bool btl_cmn::EventEncount() { KX_PENDING(); return false; }
-void btl_cmn::RandomEncount() { KX_PENDING(); }
-void btl_cmn::ScoutEncount(int) { KX_PENDING(); }
-bool btl_cmn::IsRunBattle() { KX_PENDING(); return false; }
-int btl_cmn::GetEncountType() { KX_PENDING(); return 0; }
-FIRST_ATTACK btl_cmn::GetFirstAttack() { KX_PENDING(); return FIRST_ATTACK::NONE; }
-void btl_cmn::PostEncount() { KX_PENDING(); }
-bool CEncountMonsters::isEncount() const { KX_PENDING(); return false; }
-void CEncountMonsters::decEncountStep(int, int, float, int, int, float) { KX_PENDING(); }
-int CEncountMonsters::EncountTimeBand(float) { KX_PENDING(); return 0; }
 void kx_battle::InitBattleLoop1() { KX_PENDING(); }
 engine::Routine kx_battle::InitBattleLoop2() { KX_PENDING(); return {}; }
 int kx_battle::BattleLoopMain() { KX_PENDING(); return 1; }

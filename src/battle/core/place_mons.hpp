@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/core/encount_monsters.hpp"
 #include "port/byte_ptr.hpp"
 
 namespace kx {
@@ -22,8 +23,8 @@ bool IsLoadPlaceMonster();
 
 /// After a battle with one of them.
 void EndPlaceMonsterBattle(kxCScene& scene, int result);
-/// True when one touches the party; `group` is then its monster group.
-bool CheckPlaceMonsterBattle(kxCScene& scene, int& group);
+/// True when one touches the party; `mons_list` is then its monster party.
+bool CheckPlaceMonsterBattle(kxCScene& scene, ENCOUNT_MONSTER_LIST& mons_list);
 
 }  // namespace place_mons
 

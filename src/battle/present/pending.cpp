@@ -20,7 +20,6 @@ void btl_ext_func::SetBaseMotion(kxCScene&, int, MTN) { KX_PENDING(); }
 void btl_ext_func::SetCharaActive(kxCScene&, int, bool) { KX_PENDING(); }
 void btl_ext_func::SetLightShamsheer(kxCScene&, bool) { KX_PENDING(); }
 void btl_ext_func::GetSkinFileName(int, std::string_view, std::string&) { KX_PENDING(); }
-int btl_ext_func::GetBattleResult() { KX_PENDING(); return 0; }
 std::string btl_ext_func::GetBtlMotName(int, int) { KX_PENDING(); return ""; }
 void btl_ext_func::SetCharaDrawFlag(kxCScene&, int, bool, int) { KX_PENDING(); }
 void btl_ext_func::SetBaseMotion2(kxCScene&, int, MTN) { KX_PENDING(); }

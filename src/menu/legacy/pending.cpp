@@ -20,7 +20,6 @@ std::span<PICKUP_ITEMINFO> fldcmd_item::g_PickUpList() { KX_PENDING(); return {}
 int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
 std::int32_t fldcmd_tactics::check_recall_ability(int, int) { KX_PENDING(); return 0; }
-bool field_use_item::CheckBattleEncount() { KX_PENDING(); return true; }
 void field_use_item::WalkingItemEffective(float) { KX_PENDING(); }
 int& normal_cmd::spell_action_id() { KX_PENDING(); static int none = 0; return none; }
 bool& fldcmd_tactics::successACTION_WHITLE() { KX_PENDING(); static bool none = false; return none; }
