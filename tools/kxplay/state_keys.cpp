@@ -4,6 +4,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/core/kx_battle.hpp"
 #include "battle/present/btl_message.hpp"
 #include "chara/character2.hpp"
 #include "effect/fade_in_out.hpp"
@@ -62,6 +63,7 @@ constexpr StateKey kKeys[] = {
     {"battle_message", BattleMessage},
     {"dialog", Dialog},
     {"control", Control},
+    {"encounter", [](Argument) { return Text(kx_battle::EncountMonsters().NextEncountDistance); }},
     {"event", [](Argument) { return Text(ScriptFunc::Runner().RunningEvent()); }},
     {"fade", Fade},
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().GetBitFlag(Number(no))); }},
