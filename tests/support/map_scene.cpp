@@ -8,6 +8,7 @@
 #include "field/map/kx_main_mapjump.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "sound/front/kx_sound.hpp"
 
 namespace kx::test {
 
@@ -22,6 +23,7 @@ MapScene::MapScene(std::initializer_list<std::string_view> sets)
     scene.AssignChara(0, player);
     scene.SetControlCharaID(0);
     scene.AssignCamera(CameraID::MAIN, MakeRef<CCameraControl>());
+    kx_sound::LoadSndFileInfo();  // maps that have battles open the battle music as they load
     kx_mapinfo::kxLoadMapName();
     kx_mapjump::Init();
 }

@@ -25,14 +25,8 @@ void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
 void CPutMonster::GetWHC(kxCScene&, float&, float&, Vec3&) { KX_PENDING(); }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
 int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }
-int place_animal::GetFieldNPCGetBitNo(int) { KX_PENDING(); return -1; }
 void place_mons::SeqPlaceMonsterOrder(int) { KX_PENDING(); }
 bool place_mons::CheckPlaceMonsterBattle(kxCScene&, ENCOUNT_MONSTER_LIST&) { KX_PENDING(); return false; }
-float place_animal::GetFieldNPCWidth(int) { KX_PENDING(); return 0.0f; }
-int place_animal::GetPlacedNPCMoveType(int) { KX_PENDING(); return 0; }
-int place_animal::GetFieldNPCAnimalType(int) { KX_PENDING(); return 0; }
-int place_animal::GetFieldNPCGetItem(int) { KX_PENDING(); return 0; }
-float place_animal::GetFieldNPCMoveSpeed(int) { KX_PENDING(); return 5.0f; }
 void place_mons::InitPlaceMonster() { KX_PENDING(); }
 void place_mons::ClearPlaceBuildMonster() { KX_PENDING(); }
 void place_mons::CancelLoadPlaceMonster() { KX_PENDING(); }
