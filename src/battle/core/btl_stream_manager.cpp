@@ -10,7 +10,8 @@ void CBtlStreamManager::Initialize() {
 }
 
 void CBtlStreamManager::SetSceneIDInfo(int slot, int scene_id) {
-    if (engine::HasIndex(m_scene_info, slot)) m_scene_info[static_cast<size_t>(slot)].scene_id = static_cast<int16_t>(scene_id);
+    if (engine::HasIndex(m_scene_info, slot))
+        m_scene_info[static_cast<size_t>(slot)].scene_id = static_cast<int16_t>(scene_id);
 }
 
 int CBtlStreamManager::GetHandleBySceneID(int scene_id) const {

@@ -25,11 +25,11 @@ struct Writer {
 
 TEST(BattleMotionInstructions, ArgumentsTakeTheirWholeSizeAndCursorsEndInTheEmptyRecord) {
     Writer w;
-    w.put(int32_t{57}).put(int16_t{3}).put(int16_t{2});           // command, two codes
-    w.put(int32_t{10}).put(int16_t{0}).put(int16_t{2});           // code 10: two arguments
-    w.arg(1, 4).arg(2, 12);                                        // none, and 8 bytes of data
-    w.put(int32_t{11}).put(int16_t{0}).put(int16_t{0});           // code 11: none
-    w.put(int32_t{-1});                                            // what follows the command
+    w.put(int32_t{57}).put(int16_t{3}).put(int16_t{2});  // command, two codes
+    w.put(int32_t{10}).put(int16_t{0}).put(int16_t{2});  // code 10: two arguments
+    w.arg(1, 4).arg(2, 12);                              // none, and 8 bytes of data
+    w.put(int32_t{11}).put(int16_t{0}).put(int16_t{0});  // code 11: none
+    w.put(int32_t{-1});                                  // what follows the command
     BytePtr p(ByteArray(w.bytes));
     BIC_COMMAND command;
     command.Load(p);
@@ -60,12 +60,30 @@ TEST(BattleMotionInstructions, ArgumentsTakeTheirWholeSizeAndCursorsEndInTheEmpt
 TEST(BattleMotionInstructions, CountsAndSizesAreReadWithinTheBytes) {
     for (const auto& [bytes, codes, args] : {
              std::tuple{Writer{}.put(int32_t{1}).put(int16_t{0}).put(int16_t{-5}).bytes, 0, -1},
-             {Writer{}.put(int32_t{1}).put(int16_t{0}).put(int16_t{30000}).put(int32_t{2}).put(int16_t{0})
-                  .put(int16_t{-3}).bytes, 1, 0},
-             {Writer{}.put(int32_t{1}).put(int16_t{0}).put(int16_t{1}).put(int32_t{2}).put(int16_t{0})
-                  .put(int16_t{1}).put(uint8_t{3}).put(uint8_t{0}).put(int16_t{40}).put(int16_t{7}).bytes, 1, 1},
+             {Writer{}
+                  .put(int32_t{1})
+                  .put(int16_t{0})
+                  .put(int16_t{30000})
+                  .put(int32_t{2})
+                  .put(int16_t{0})
+                  .put(int16_t{-3})
+                  .bytes,
+              1, 0},
+             {Writer{}
+                  .put(int32_t{1})
+                  .put(int16_t{0})
+                  .put(int16_t{1})
+                  .put(int32_t{2})
+                  .put(int16_t{0})
+                  .put(int16_t{1})
+                  .put(uint8_t{3})
+                  .put(uint8_t{0})
+                  .put(int16_t{40})
+                  .put(int16_t{7})
+                  .bytes,
+              1, 1},
          }) {
-        BytePtr p(ByteArray(bytes));
+        BytePtr p{ByteArray(bytes)};
         BIC_COMMAND command;
         command.Load(p);
         EXPECT_EQ(p.remain(), 0);

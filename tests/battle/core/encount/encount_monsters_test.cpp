@@ -288,7 +288,8 @@ TEST(EncountParty, TheFirstStrikeFollowsTheOrderedListThenTheTilesOdds) {
     ordered.first_atk = FIRST_ATTACK::PLAYER;
     ordered.first_atk_rate = 100;
     kx_battle::SetOrderEncount(-1, &ordered);
-    EXPECT_EQ(e.checkFirstAttack(false), FIRST_ATTACK::PLAYER);
+    const FIRST_ATTACK got = e.checkFirstAttack(false);
+    EXPECT_EQ(got, FIRST_ATTACK::PLAYER);
     kx_battle::SetOrderEncount(-1, nullptr);
     EXPECT_EQ(e.checkFirstAttack(false), FIRST_ATTACK::MONSTER);
     std::map<FIRST_ATTACK, int> stealthy;
