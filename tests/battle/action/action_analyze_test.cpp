@@ -1,3 +1,4 @@
+#include "app/field/kx_main_save.hpp"
 #include "battle/action/analysis_fixture.hpp"
 #include "battle/action/calc/btl_calc.hpp"
 
@@ -194,6 +195,263 @@ TEST_F(Analysis, AnActionThatSpendsTensionBooksItAndDropsIt) {
     hero().SetState(BTL_STATUS_GUARD, AI_STATUS_CTRL_OR);
     EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
     EXPECT_EQ(Records().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+using namespace ai_param;
+using namespace kx_action_data;
+
+/// Every draw the same value: a chance comes off when it is at least that.
+class FixedDraw : public bcalcRand {
+public:
+    explicit FixedDraw(float value) : value(value) {}
+    float fGet() override { return value; }
+    float value;
+};
+
+class Resolution : public AnalysisTest {
+protected:
+    Resolution() {
+        ai.m_pActionTable.resize(1);
+        ai.m_pActionTable[0].aSpellEffective[MAGIC_TYPE::D_ANALOG] = {100, 100, 100, 100};
+        ai.m_pActionTable[0].aTamePower[0] = {1.0f, 1.2f, 1.5f, 2.0f, 2.5f, 2.5f, 2.5f};
+        ai.m_pDamageData.assign(2, ACTION_DAMAGE{});
+        stack.SetBuffer(4096);
+    }
+
+    void Self(int action_id) {
+        hero().ai_params.action_id = action_id;
+        hero().ai_params.direction = TARGET_DIR::ME;
+        hero().ai_params.range = TARGET_RANGE::ONE;
+    }
+
+    mgCStack stack;
+};
+
+TEST_F(Resolution, AnAttackDealsItsAveragedBlowOnceAndCountsIt) {
+    struct Case {
+        uint8_t tension_defence;
+        int damage;
+    };
+    for (const Case c : {Case{0, 40}, Case{2, 16}}) {
+        LoadMonster(120, c.tension_defence);
+        BTL_CHARA_INFO& monster = Monster(0);
+        ACTION_DATA& attack = Action(ACTION_LIST_E::ATTACK);
+        attack.actionRadius = ACTION_RADIUS::BATTLE;
+        attack.effectType = ACTION_EFFECT_E::DAMAGE;
+        attack.effect_flags = EFFECT_ACTION_CRITICAL_HIT | EFFECT_ACTION_MIKAWASHI | EFFECT_ACTION_MIRAGE |
+                              EFFECT_WEAPON_A | EFFECT_WEAPON_C;
+        Aim(ACTION_LIST_E::ATTACK);
+        EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+        const auto records = Records();
+        ASSERT_EQ(records.size(), 1u);
+        const brsCDamage* damage = records[0]->GetDamageResult();
+        ASSERT_NE(damage, nullptr);
+        EXPECT_EQ(damage->GetOrignValue(), c.damage);
+        EXPECT_EQ(damage->GetResultValue(), c.damage);
+        EXPECT_EQ(monster.GetHp(), 500 - c.damage);
+        EXPECT_EQ(etc.m_EffectiveAction, 1);
+        EXPECT_TRUE(etc.m_ActionFlag);
+    }
+}
+
+TEST_F(Resolution, ASpellTurnedBackFallsOnItsCasterOnce) {
+    ai.m_pActionEffectData = {{ACTION_EFFECT_E::NEMURI, ACTION_STATUS_E::SLEEP}};
+    ai.m_pActionSubEffectData = {ACTION_SUBEFFECT{}};
+    ai.m_pActionStatusData = {{.action_status_id = ACTION_STATUS_E::SLEEP, .turn_count_min = 3, .turn_count_max = 3}};
+    ACTION_DATA& lull = Action(ACTION_LIST_E::LULL);
+    lull.actionType = ACTION_TYPE::SPELL;
+    lull.effectType = ACTION_EFFECT_E::NEMURI;
+    lull.magicSort = MAGIC_SORT::LULL;
+    lull.magicType = MAGIC_TYPE::D_ANALOG;
+    lull.effect_flags = EFFECT_ACTION_SPELLMIRROR;
+    for (int place = 0; place < 3; ++place) Monster(place).sts_param.tame_level = 2;
+    BTL_CHARA_INFO& mirror = slots.battle_chara[5];
+    mirror.SetState(BTL_STATUS_SPELLMIRROR, AI_STATUS_CTRL_OR);
+    hero().SetState(BTL_STATUS_SPELLMIRROR, AI_STATUS_CTRL_OR);  // cannot send it back again
+    Aim(ACTION_LIST_E::LULL, TARGET_RANGE::GROUP);
+
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0]->GetActType(), brsACT_ST_ONOFF);
+    ASSERT_NE(records[1]->GetFailedResult(), nullptr);
+    EXPECT_EQ(records[1]->GetFailedResult()->GetFailedCause(), BTL_TARGET_STAT::SPELLMIRROR);
+    EXPECT_EQ(records[1]->GetTargetInfoID(), mirror.scene_id);
+    EXPECT_EQ(records[2]->GetActType(), brsACT_ST_ONOFF);
+    EXPECT_EQ(records[2]->GetActorInfoID(), 0);
+    EXPECT_EQ(records[2]->GetTargetInfoID(), 0);
+    EXPECT_TRUE(records[2]->GetSpellReflect());
+    EXPECT_EQ(records[3]->GetActType(), brsACT_ST_ONOFF);
+
+    for (const int slot : {4, 6}) {
+        const BTL_CHARA_INFO& slept = slots.battle_chara[static_cast<size_t>(slot)];
+        EXPECT_TRUE(slept.CheckState(BTL_STATUS_SLEEP)) << slot;
+        EXPECT_EQ(slept.ai_params.status_timer[ACTION_STATUS_E::SLEEP], -3) << slot;
+        EXPECT_EQ(slept.GetTameLevel(), 0) << slot;
+    }
+    EXPECT_FALSE(mirror.CheckState(BTL_STATUS_SLEEP));
+    EXPECT_EQ(mirror.GetTameLevel(), 2);
+    // A sleep sent back is not lengthened for falling on its own caster.
+    EXPECT_TRUE(hero().CheckState(BTL_STATUS_SLEEP));
+    EXPECT_EQ(hero().ai_params.status_timer[ACTION_STATUS_E::SLEEP], -3);
+}
+
+TEST_F(Resolution, GatheringToTheTopIsAChanceOnlyOnceTheStoryFlagIsSet) {
+    LoadActionEffects(
+        "ACTION_EFFECT_NUM 1;\nACTION_EFFECT 262;\nJUDGMENT \"1\";\nSUCCESS \"ためる(1);\";\nACTION_EFFECT_END;\n",
+        stack);
+    ACTION_DATA& gather = Action(ACTION_LIST_E::ACCMULATE);
+    gather.effectType = ACTION_EFFECT_E::TAMEKEI;
+    kx_main::SaveData().BattleData.btl_tension.mother = 90;  // the party may reach level 4
+    struct Case {
+        bool flag;
+        float draw;
+        int level;
+    };
+    const Case cases[] = {{false, 1.0f, 4}, {true, 0.33f, 4}, {true, 0.34f, 3}};
+    for (const Case& c : cases) {
+        kx_main::SaveData().SetBitFlag(12, c.flag);
+        FixedDraw draw(c.draw);
+        analyser.SetRand(draw);
+        hero().sts_param.tame_level = 3;
+        Self(ACTION_LIST_E::ACCMULATE);
+        EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+        EXPECT_EQ(hero().GetTameLevel(), c.level) << c.flag << " " << c.draw;
+        const auto records = Records();
+        ASSERT_EQ(records.size(), 1u);
+        ASSERT_NE(records[0]->GetTameResult(), nullptr);
+        EXPECT_EQ(records[0]->GetTameResult()->GetTameFailFlag(), c.level == 3) << c.flag << " " << c.draw;
+        EXPECT_EQ(etc.m_SuperHighTension, c.level == 4);
+    }
+}
+
+TEST_F(Resolution, HeldBackDamageWaitsForALaterMemberOfTheTechnique) {
+    LoadActionEffects(
+        "ACTION_EFFECT_NUM 2;\n"
+        "ACTION_EFFECT 75;\nJUDGMENT \"1\";\nSUCCESS \"ダメージ予約(); ダメージ一定(30);\";\nACTION_EFFECT_END;\n"
+        "ACTION_EFFECT 76;\nJUDGMENT \"1\";\nSUCCESS \"ダメージ一定(総予約dmg());\";\nACTION_EFFECT_END;\n",
+        stack);
+    BTL_CHARA_INFO& monster = Monster(0);
+    for (const int id : {ACTION_LIST_E::ATTACK, ACTION_LIST_E::ATTACK_2})
+        Action(id).effectType = ACTION_EFFECT_E::DAMAGE;
+    etc.Initialize();
+    etc.m_TeamTechNum = 2;
+    Aim(ACTION_LIST_E::ATTACK);
+    EXPECT_EQ(analyser.ActionAnalyze(results, order, etc), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(monster.GetHp(), 500);
+    EXPECT_EQ(analyser.GetReserveDmgTotal(), 30.0f);
+
+    etc.m_TeamTechCnt = 1;
+    Aim(ACTION_LIST_E::ATTACK_2);
+    EXPECT_EQ(analyser.ActionAnalyze(results, order, etc), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(monster.GetHp(), 470);
+}
+
+TEST_F(Resolution, AnItemUsedInTheFieldHealsAMemberAndIsUsedUp) {
+    analyser.EndOrder();
+    analyser.StartUseItem(slots);
+    ai.m_pDamageData[1] = {.player_min = 30, .player_max = 40, .player_limit = 70};
+    for (const int id : {ACTION_LIST_E::YAKUSOU, ACTION_LIST_E::MEND}) {
+        ACTION_DATA& heal = Action(id);
+        heal.actionRadius = ACTION_RADIUS::FIELD;
+        heal.actionType = id == ACTION_LIST_E::MEND ? ACTION_TYPE::SPELL : ACTION_TYPE::ITEM;
+        heal.effectType = ACTION_EFFECT_E::KAIFUKU;
+        heal.damageType = static_cast<ACTION_DAMAGE_E>(1);
+        heal.tameEffecive = ACTION_TAME::OFF;
+    }
+    BTL_CHARA_INFO& hurt = Member(1, 20);
+    BTL_CHARA_INFO& fallen = Member(2, 0);
+    auto use_on = [&](int action_id, int place) {
+        BTL_AI_PARAM& p = hero().ai_params;
+        p.action_id = action_id;
+        p.direction = TARGET_DIR::SIDE;
+        p.range = TARGET_RANGE::ONE;
+        p.target_group_id = GROUP_ID::HEROES;
+        p.target_group_list_id = place;
+        p.action_count = 0;
+        ASSERT_EQ(analyser.GetOrder(order, 0), 1);
+        EXPECT_EQ(order.GetCharaInfo(), &hero());
+        EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    };
+
+    hero().sts_param.use_item_no = kHerb;
+    hero().sts_param.use_item_who = 0;
+    hero().sts_param.use_item_pos = 2;
+    use_on(ACTION_LIST_E::YAKUSOU, 1);
+    ASSERT_EQ(Records().size(), 1u);
+    ASSERT_NE(Records()[0]->GetHealResult(), nullptr);
+    EXPECT_EQ(Records()[0]->GetHealResult()->GetOrignValue(), 35);  // the middle of 30 to 40
+    EXPECT_EQ(hurt.GetHp(), 55);
+    ASSERT_EQ(etc.m_UseItemNum, 1);
+    EXPECT_EQ(etc.m_UseItem[0].id, kHerb);
+    EXPECT_EQ(etc.m_UseItem[0].pos, 2);
+
+    hero().sts_param.use_item_no = -1;
+    use_on(ACTION_LIST_E::MEND, 2);
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_NE(records[0]->GetFailedResult(), nullptr);
+    EXPECT_EQ(records[0]->GetFailedResult()->GetFailedCause(), BTL_TARGET_STAT::DEAD);
+    EXPECT_EQ(fallen.GetHp(), 0);
+    EXPECT_EQ(etc.m_UseItemNum, 0);
+}
+
+TEST_F(Resolution, HitsStopWhenTheTargetsHaveFallenButNotOutsideBattle) {
+    ACTION_DATA& blows = Action(ACTION_LIST_E::ATTACK);
+    blows.effectType = ACTION_EFFECT_E::DAMAGE;
+    blows.selectType = TARGET_SELECT::D1P_4T;
+    Aim(ACTION_LIST_E::ATTACK);
+    for (const bool battle : {true, false}) {
+        if (!battle) {
+            analyser.EndOrder();
+            analyser.StartUseItem(slots);
+        }
+        BTL_CHARA_INFO& monster = Monster(0, 30);
+        EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+        std::vector<int> kinds;
+        for (brsCAction* record : Records()) kinds.push_back(record->GetActType());
+        if (battle) {
+            EXPECT_EQ(kinds, (std::vector<int>{brsACT_DAMAGE}));
+            EXPECT_TRUE(monster.CheckState(BTL_STATUS_DEAD));
+        } else {
+            // The fallen stay targets: the later blows find them dead.
+            EXPECT_EQ(kinds, (std::vector<int>{brsACT_DAMAGE, brsACT_FAILED, brsACT_FAILED, brsACT_FAILED}));
+        }
+    }
+}
+
+TEST_F(Resolution, APairedMonsterChangesWhenHurtButNotWhenFelled) {
+    ACTION_DATA& attack = Action(ACTION_LIST_E::ATTACK);
+    attack.effectType = ACTION_EFFECT_E::DAMAGE;
+    Aim(ACTION_LIST_E::ATTACK);
+    BTL_CHARA_INFO& hurt = Monster(0, 500, 278);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    auto records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_NE(records[1]->GetMetamorphoseResult(), nullptr);
+    EXPECT_EQ(records[1]->GetMetamorphoseResult()->GetNewUnitID(), 396);
+    EXPECT_EQ(records[1]->GetMetamorphoseResult()->GetMetamorphosePattern(), 11);
+    EXPECT_EQ(records[1]->GetActorInfoID(), hurt.scene_id);
+    EXPECT_EQ(hurt.unit_id, 396);
+
+    Monster(0, 30, 278);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(Records().size(), 1u);
+    EXPECT_EQ(slots.battle_chara[4].unit_id, 278);
+
+    // Nor in a test, which hurts no one.
+    Monster(0, 500, 278);
+    analyser.StartAI();
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(Records().size(), 1u);
+    EXPECT_EQ(slots.battle_chara[4].unit_id, 278);
+    EXPECT_EQ(slots.battle_chara[4].GetHp(), 500);
 }
 
 }  // namespace

@@ -4,15 +4,39 @@
 
 #include "battle/action/analyze/btl_action_analyze.hpp"
 #include "battle/action/calc/bcalc_rand.hpp"
+#include "battle/action/script/kx_action_effect.hpp"
 #include "battle/ai/monster_ai.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/chara/btl_target_info.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
+#include "battle/core/monster_param.hpp"
 #include "support/party_fixture.hpp"
 
 namespace kx::test {
+
+/// A monster parameter file holding one unit of the given tension-defence class.
+inline void LoadMonster(int unit, uint8_t tension_defence) {
+    constexpr int size = 80 + 128;
+    BytePtr file = BytePtr::New(size);
+    BytePtr p = file + 64;
+    p.Set<int32_t>(1);
+    p.Set<int32_t>(80);
+    p.Set<int32_t>(0);
+    p.Set<int32_t>(size);
+    (file + 80 + 86).Set<uint8_t>(tension_defence);
+    (file + 80 + 122).Set<uint16_t>(static_cast<uint16_t>(unit));
+    ASSERT_TRUE(kx_battle_data::btlMonsterParam().BuildTable(file, size, "test monsters"));
+}
+
+/// Reads an action effect table from its text, in UTF-8 behind a byte-order mark, into the stack.
+inline void LoadActionEffects(std::string_view text, mgCStack& stack) {
+    const std::string file = "\xEF\xBB\xBF" + std::string(text);
+    ASSERT_TRUE(
+        kx_action_effect::g_LoadBtlActionEffectFile(BytePtr::FromText(file), 0, static_cast<int>(file.size()), &stack));
+}
 
 /// A hero in slot 0 against monsters seated by hand, with every action record empty, and an analyser in battle
 /// mode on the averaging source.
@@ -29,6 +53,7 @@ protected:
         c.group_list_id = 0;
         c.sts_param.hp = {100, 100};
         c.sts_param.mp = {50, 50};
+        c.sts_param.power = {100, 100};
         c.sts_param.equip_item_no.fill(-1);
         c.sts_param.use_item_no = -1;
         c.ai_params.action_count_max = 1;
@@ -49,6 +74,20 @@ protected:
         c.group_id = GROUP_ID::MONSTERS1;
         c.group_list_id = static_cast<int16_t>(place);
         c.sts_param.hp = {hp, hp};
+        c.sts_param.defence = {40, 40};
+        c.sts_param.equip_item_no.fill(-1);
+        return c;
+    }
+
+    /// Another party member at `place` (slot and scene id too).
+    BTL_CHARA_INFO& Member(int place, int hp = 100) {
+        BTL_CHARA_INFO& c = slots.battle_chara[static_cast<size_t>(place)];
+        c.Initialize();
+        c.unit_id = c.first_unit_id = 1000 + place;
+        c.scene_id = static_cast<int16_t>(place);
+        c.group_id = GROUP_ID::HEROES;
+        c.group_list_id = static_cast<int16_t>(place);
+        c.sts_param.hp = {100, hp};
         c.sts_param.equip_item_no.fill(-1);
         return c;
     }

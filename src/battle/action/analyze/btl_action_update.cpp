@@ -24,6 +24,16 @@ constexpr int64_t kTurnStatuses = BTL_STATUS_PARALYSIS | BTL_STATUS_SLEEP | BTL_
 constexpr int64_t kEveryStatus = 2147483647;
 constexpr int kFirstHero = 1000;  // party member index = unit id - 1000
 
+/// The copies that a test result is applied to. The Battle AI tries hundreds of actions a decision, so the two
+/// records are made once and copied over for each result; nothing keeps them past the result.
+struct TestCopies {
+    BTL_CHARA_INFO actor, target;
+};
+TestCopies& Scratch() {
+    static TestCopies copies;
+    return copies;
+}
+
 /// How a tension change moved the top level (4).
 SUPER_HIGH_TENSION SuperHighTension(int before, int after) {
     constexpr int kTop = 4;
@@ -264,18 +274,18 @@ void CBtlActionAnalyze::UpdateData(brsCAction& result, ActCalcInfo& calc) {
     if (!actor || !target || !extra) return;
 
     // A test works on copies, and counts on records that nobody reads.
-    BTL_CHARA_INFO actor_copy, target_copy;
     BTL_TARGET_INFO test_actor, test_target;
     BTL_EXTRA_INFO test_extra;
     CounterActionInfo test_counter;
     if (m_AiTest) {
+        TestCopies& copies = Scratch();
         if (const BTL_CHARA_INFO* chara = actor->GetCharaInfo()) {
-            actor_copy.Copy(*chara);
-            test_actor.SetCharaInfo(&actor_copy);
+            copies.actor.Copy(*chara);
+            test_actor.SetCharaInfo(&copies.actor);
         }
         if (const BTL_CHARA_INFO* chara = target->GetCharaInfo()) {
-            target_copy.Copy(*chara);
-            test_target.SetCharaInfo(&target_copy);
+            copies.target.Copy(*chara);
+            test_target.SetCharaInfo(&copies.target);
         }
         actor = &test_actor;
         target = &test_target;
