@@ -454,5 +454,24 @@ TEST_F(Resolution, APairedMonsterChangesWhenHurtButNotWhenFelled) {
     EXPECT_EQ(slots.battle_chara[4].GetHp(), 500);
 }
 
+TEST_F(Resolution, AnEffectWithoutAJudgementFailsWhateverRanBefore) {
+    LoadActionEffects(
+        "ACTION_EFFECT_NUM 2;\n"
+        "ACTION_EFFECT 75;\nJUDGMENT \"1\";\nSUCCESS \"ダメージ一定(30);\";\nACTION_EFFECT_END;\n"
+        "ACTION_EFFECT 76;\nSUCCESS \"ダメージ一定(30);\";\nACTION_EFFECT_END;\n",
+        stack);
+    BTL_CHARA_INFO& monster = Monster(0);
+    for (const int id : {ACTION_LIST_E::ATTACK, ACTION_LIST_E::ATTACK_2})
+        Action(id).effectType = ACTION_EFFECT_E::DAMAGE;
+    Aim(ACTION_LIST_E::ATTACK);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(monster.GetHp(), 470);
+    // The last run left 1; the entry without a judgement must not read it as its chance.
+    Aim(ACTION_LIST_E::ATTACK_2);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(monster.GetHp(), 470);
+    EXPECT_EQ(Records().size(), 0u);
+}
+
 }  // namespace
 }  // namespace kx::test
