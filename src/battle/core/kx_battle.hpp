@@ -51,6 +51,8 @@ void SetEncountInfo(int tile, float hour);
 /// Books a fixed encounter on a tile; without a list the booked list is emptied.
 void SetOrderEncount(int tile, const ENCOUNT_MONSTER_LIST* list);
 const ENCOUNT_MONSTER_LIST& get_encount_list();
+/// The version record of the map's encounter tables; null until they are read.
+const CVersionInfo* GetEncountTileVersionInfo();
 
 /// Fills the monster groups from the booked list, or else from the encounter's; a group whose next monster cannot
 /// be made stops there.

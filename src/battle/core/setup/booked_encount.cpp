@@ -25,4 +25,6 @@ void SetOrderEncount(int tile, const ENCOUNT_MONSTER_LIST* list) {
 
 const ENCOUNT_MONSTER_LIST& get_encount_list() { return booked().list; }
 
+const CVersionInfo* GetEncountTileVersionInfo() { return EncountMonsters().GetVersionInfo(); }
+
 }  // namespace kx::kx_battle
