@@ -34,6 +34,7 @@ void DecideWithThirtyActionsOnEightTargets(benchmark::State& state) {
         d.range = TARGET_RANGE::ONE;
         d.effectType = ACTION_EFFECT_E::DAMAGE;
         d.misc_flags = kx_action_data::MISC_AI;
+        d.actionRadius = ACTION_RADIUS::BATTLE;
         table.action_id[static_cast<size_t>(table.action_num++)] = id;
     }
     AcceptingAI checks;
@@ -41,13 +42,14 @@ void DecideWithThirtyActionsOnEightTargets(benchmark::State& state) {
     test::PartyAIBattle battle;
     BTL_CHARA_INFO& hero = battle.Add(GROUP_ID::HEROES, 0, 60);
     hero.ai_params.playerAIType = PLAYER_AI_TYPE::BALANCE;
+    hero.sts_param.power = {60, 60};
     for (int i = 0; i < 8; ++i) battle.Add(static_cast<GROUP_ID>(2 + i / 2), i % 2, 50);
     checks.head = battle.head();
     for (auto _ : state) {
         CPlayerAI2 ai;
         ai.m_pMonsterAI = &checks;
         ai.SetArgs(nullptr, battle.head(), &table);
-        benchmark::DoNotOptimize(ai.CalcBestAct2(&hero).score);
+        state.counters["best_score"] = ai.CalcBestAct2(&hero).score;
     }
 }
 BENCHMARK(DecideWithThirtyActionsOnEightTargets)->Unit(benchmark::kMicrosecond);

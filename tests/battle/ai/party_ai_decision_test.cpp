@@ -178,6 +178,38 @@ TEST_F(SampleTactics, ADecisionLeavesTheBattleAsItFoundIt) {
     EXPECT_GT(ai.trials, 0);
 }
 
+TEST_F(SampleTactics, TheRealTrialsMendAndStrikeAndChangeNothing) {
+    ASSERT_TRUE(playerai_data::LoadAIFile({}));
+    brumo->sts_param.hp[1] = 20;
+    battle.Add(GROUP_ID::MONSTERS1, 0, 100);
+    auto state = [] {
+        std::vector<std::tuple<int, int, int64_t, int, int>> all;
+        for (const BTL_CHARA_INFO& c : kx_battle::btlChrMan().battle_chara) {
+            all.emplace_back(c.GetHp(), c.GetMp(), c.GetState(), c.ai_params.action_id, c.GetTameLevel());
+        }
+        return all;
+    };
+    const auto before = state();
+    CPlayerAI2 real;
+    real.m_pMonsterAI = &checks;
+    real.SetArgs(nullptr, battle.head(), &table);
+    const KX_AI_THINK_PARAM mend = real.CalcBestAct2(hero);
+    EXPECT_EQ(mend.action_id, A::MEND);
+    EXPECT_EQ(mend.target_group_list_id, 1);
+    EXPECT_EQ(state(), before);
+
+    brumo->sts_param.hp[1] = 60;
+    const auto healthy = state();
+    CPlayerAI2 again;
+    again.m_pMonsterAI = &checks;
+    again.SetArgs(nullptr, battle.head(), &table);
+    const KX_AI_THINK_PARAM blow = again.CalcBestAct2(hero);
+    EXPECT_EQ(blow.action_id, A::ATTACK);
+    EXPECT_EQ(blow.target_group_id, GROUP_ID::MONSTERS1);
+    EXPECT_GT(blow.dmg, 0);
+    EXPECT_EQ(state(), healthy);
+}
+
 TEST_F(SampleTactics, AFailedSecondCheckDropsAllButThePlainAttack) {
     ASSERT_TRUE(playerai_data::LoadAIFile({}));
     brumo->sts_param.hp[1] = 20;
