@@ -5,6 +5,7 @@
 #include "battle/ai/player_ai_param.hpp"
 #include "battle/core/playerai_data.hpp"
 #include "support/party_ai_battle.hpp"
+#include "port/file.hpp"
 #include "support/test_engine.hpp"
 
 namespace kx {
@@ -26,15 +27,13 @@ void DecideWithThirtyActionsOnEightTargets(benchmark::State& state) {
     test::TestEngine engine;
     playerai_data::LoadAIFile({});
     CMonsterAI& actions = kx_battle::monsterAI();
-    actions.m_pActionData.assign(ACTION_LIST_E::COUNT_C, {});
+    const FileBytePtr sample = file::LoadFile2("bin_ext/btl_action_def_18.bin");
+    actions.BuildTables(sample, sample.filesize, "actions");
+    // Thirty blows as the sample's plain attack strikes.
     user_param::KX_AI_PARAM table;
+    const ACTION_DATA blow = *actions.getActionDataPtr(ACTION_LIST_E::ATTACK);
     for (int id = 1; id <= 30; ++id) {
-        ACTION_DATA& d = actions.m_pActionData[static_cast<size_t>(id)];
-        d.direction = TARGET_DIR::ENEMY;
-        d.range = TARGET_RANGE::ONE;
-        d.effectType = ACTION_EFFECT_E::DAMAGE;
-        d.misc_flags = kx_action_data::MISC_AI;
-        d.actionRadius = ACTION_RADIUS::BATTLE;
+        actions.m_pActionData[static_cast<size_t>(id)] = blow;
         table.action_id[static_cast<size_t>(table.action_num++)] = id;
     }
     AcceptingAI checks;
