@@ -3,6 +3,7 @@
 #include "battle/ai/action_list.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/chara/vis_com.hpp"
+#include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/core/round/round_fixture.hpp"
 #include "battle/playseq/vis_command.hpp"
@@ -119,6 +120,20 @@ TEST_F(Round, TheRoundSeedsItsCalculationsAfterTheAiHasDecided) {
     Conversion::srand(11);
     MakeKXActionTable(scene, deciding, men, party, kUnknown);
     EXPECT_EQ(deciding.drawn, first) << "nothing draws before the AI";
+}
+
+// An arena round without a result becomes a draw once the battle's round has reached the limit.
+TEST_F(Round, AnArenaRoundAtItsLimitIsADraw) {
+    Hero(0);
+    Monster(4, 120, 50, 50);
+    ai.turn = static_cast<int>(ai.order.size());  // nobody acts
+    for (const auto& [limit, result] : {std::pair{2, BTL_ROUND_RESULT::NONE}, {1, BTL_ROUND_RESULT::HIKIWAKE}}) {
+        kx_battle::BtlResult().Initialize();
+        InitKXActionTable();
+        ChangeKXActionMode(ACT_PLAY_MODE::KAKUTOJYO, limit);
+        Play();
+        EXPECT_EQ(kx_battle::BtlResult().GetResultCode(), result) << "limit " << limit << " in round 1";
+    }
 }
 
 }  // namespace
