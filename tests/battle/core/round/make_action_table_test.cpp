@@ -2,6 +2,7 @@
 #include "battle/action/analyze/btl_action_analyze.hpp"
 #include "battle/ai/action_list.hpp"
 #include "battle/core/ai_param.hpp"
+#include "battle/core/battle_cmd.hpp"
 #include "battle/core/chara/vis_com.hpp"
 #include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/round/btl_playdata.hpp"
@@ -133,6 +134,22 @@ TEST_F(Round, AnArenaRoundAtItsLimitIsADraw) {
         ChangeKXActionMode(ACT_PLAY_MODE::KAKUTOJYO, limit);
         Play();
         EXPECT_EQ(kx_battle::BtlResult().GetResultCode(), result) << "limit " << limit << " in round 1";
+    }
+}
+
+// A defeat while the party's monster team stands in the field does not end the battle: the team fights on.
+TEST_F(Round, ADefeatWhileTheMonsterTeamStandsDoesNotFinishTheBattle) {
+    Hero(0, 0);
+    Monster(4, 120, 50, 50);
+    ai.turn = static_cast<int>(ai.order.size());  // nobody acts
+    party.set_Money(1000);
+    for (const auto& [team_called, money] : {std::pair{true, 1000}, {false, 500}}) {
+        kx_battle::BtlResult().Initialize();
+        InitKXActionTable();
+        battle_cmd::KXCmdBattleMan().now_monsteam_called = team_called;
+        Play();
+        EXPECT_EQ(kx_battle::BtlResult().GetResultCode(), BTL_ROUND_RESULT::LOSE);
+        EXPECT_EQ(party.Money(), money) << (team_called ? "the team stands" : "a plain defeat costs half");
     }
 }
 

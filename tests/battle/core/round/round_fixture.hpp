@@ -71,7 +71,7 @@ protected:
     BTL_CHARA_INFO& Hero(int cid, int hp = 100, int max_hp = 100) {
         BTL_CHARA_INFO& chara = men.battle_chara[cid];
         chara.Initialize();
-        chara.unit_id = chara.first_unit_id = 1000 + cid;
+        chara.unit_id = chara.first_unit_id = chara.begin_unit_id = 1000 + cid;
         chara.scene_id = static_cast<int16_t>(cid);
         chara.group_id = GROUP_ID::HEROES;
         chara.group_list_id = static_cast<int16_t>(cid);
@@ -84,7 +84,7 @@ protected:
     BTL_CHARA_INFO& Monster(int slot, int unit_id, int hp, int max_hp) {
         BTL_CHARA_INFO& chara = men.battle_chara[slot];
         chara.Initialize();
-        chara.unit_id = chara.first_unit_id = unit_id;
+        chara.unit_id = chara.first_unit_id = chara.begin_unit_id = unit_id;
         chara.scene_id = static_cast<int16_t>(CBattleCharaMan::kMonsterSceneTop + slot);
         chara.group_id = GROUP_ID::MONSTERS1;
         chara.group_list_id = static_cast<int16_t>(slot);
