@@ -1,6 +1,8 @@
 #include "app/field/kx_main_save.hpp"
 #include "battle/action/analysis_fixture.hpp"
+#include "battle/action/btlitemdata.hpp"
 #include "battle/action/calc/btl_calc.hpp"
+#include "port/file.hpp"
 
 namespace kx::test {
 namespace {
@@ -471,6 +473,109 @@ TEST_F(Resolution, AnEffectWithoutAJudgementFailsWhateverRanBefore) {
     EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
     EXPECT_EQ(monster.GetHp(), 470);
     EXPECT_EQ(Records().size(), 0u);
+}
+
+TEST_F(Resolution, AWeaponThatStrikesTwiceDoublesTheBlowsOnALoneTarget) {
+    file::ChangeDir("bin_ext/");
+    btlitemdata::LoadBtlItemFileBin(FileBytePtr(BytePtr::New(1 << 12)));
+    file::ChangeDir();
+    hero().sts_param.equip_item_no[0] = kSabre;  // strikes twice
+    Monster(0);
+    struct Case {
+        uint32_t flags;
+        TARGET_SELECT select;
+        int hits;
+    };
+    const Case cases[] = {
+        {EFFECT_WEAPON_F, TARGET_SELECT::NONE, 2},
+        {EFFECT_WEAPON_F, TARGET_SELECT::D1P_2T, 4},
+        {EFFECT_WEAPON_F, TARGET_SELECT::D1P_3T, 3},
+        {0, TARGET_SELECT::NONE, 1},  // an action that does not swing the weapon
+    };
+    for (const Case& c : cases) {
+        ACTION_DATA& attack = Action(ACTION_LIST_E::ATTACK);
+        attack.effectType = ACTION_EFFECT_E::DAMAGE;
+        attack.effect_flags = c.flags;
+        attack.selectType = c.select;
+        Aim(ACTION_LIST_E::ATTACK);
+        EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+        EXPECT_EQ(static_cast<int>(Records().size()), c.hits) << static_cast<int>(c.select) << " " << c.flags;
+    }
+    // Against two targets the weapon changes nothing.
+    Monster(1);
+    Action(ACTION_LIST_E::ATTACK).selectType = TARGET_SELECT::NONE;
+    Action(ACTION_LIST_E::ATTACK).effect_flags = EFFECT_WEAPON_F;
+    Aim(ACTION_LIST_E::ATTACK, TARGET_RANGE::GROUP);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(Records().size(), 2u);
+}
+
+TEST_F(Resolution, ArmourStrikesBackAtAnotherAttackerOnly) {
+    const std::string table =
+        "\xEF\xBB\xBF"
+        "ARMOR_EFFECT_NUM 1;\nARMOR_EFFECT 120;\nCOUNTER \"ダメージ一定(10);\";\n"
+        "ARMOR_EFFECT_END;\n";
+    ASSERT_TRUE(kx_action_effect::g_LoadBtlArmorEffectFile(BytePtr::FromText(table), 0, static_cast<int>(table.size()),
+                                                           &stack));
+    ACTION_DATA& attack = Action(ACTION_LIST_E::ATTACK);
+    attack.effectType = ACTION_EFFECT_E::DAMAGE;
+    BTL_CHARA_INFO& monster = Monster(0);
+    monster.sts_param.equip_item_no[0] = kCoat;
+    Aim(ACTION_LIST_E::ATTACK);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    auto records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1]->GetTargetUnitID(), 1000);
+    EXPECT_EQ(hero().GetHp(), 90);
+
+    // Its wearer striking itself sets nothing off.
+    hero().sts_param.equip_item_no[1] = kCoat;
+    hero().sts_param.hp[1] = 100;
+    Self(ACTION_LIST_E::ATTACK);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(Records().size(), 1u);
+}
+
+TEST_F(Resolution, ATensionBlowThatLandsIsRememberedByItsTarget) {
+    BTL_CHARA_INFO& monster = Monster(0);
+    ACTION_DATA& blow = Action(ACTION_LIST_E::ATTACK);
+    blow.effectType = ACTION_EFFECT_E::DAMAGE;
+    blow.tameBit = ACTION_TAMEBIT_TENSIONOFF;
+    Aim(ACTION_LIST_E::ATTACK);
+    hero().sts_param.tame_level = 2;
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(monster.tame_hit_lv[0], 2);
+    EXPECT_EQ(etc.m_HittedTameLevel, 2);
+    EXPECT_EQ(hero().GetTameLevel(), 0);
+
+    // A test leaves no mark on the monster.
+    Monster(0);
+    hero().sts_param.tame_level = 3;
+    analyser.StartAI();
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(slots.battle_chara[4].tame_hit_lv[0], 0);
+}
+
+TEST_F(Resolution, TheDemonCutSpendsItsTensionOnlyOnAPlainHit) {
+    Monster(0);
+    ACTION_DATA& cut = Action(ACTION_LIST_E::MAJINGIRI);
+    cut.effectType = ACTION_EFFECT_E::DAMAGE;
+    hero().ai_params.action_id = ACTION_LIST_E::MAJINGIRI;
+    Aim(ACTION_LIST_E::MAJINGIRI);
+    hero().sts_param.tame_level = 2;
+    // Blinded, and every chance failing: the cut misses.
+    cut.effect_flags = EFFECT_ACTION_MIRAGE;
+    hero().SetState(BTL_STATUS_GLARE, AI_STATUS_CTRL_OR);
+    bcalcRandEver0 misses;
+    analyser.SetRand(misses);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    ASSERT_NE(Records()[0]->GetFailedResult(), nullptr);
+    EXPECT_EQ(hero().GetTameLevel(), 2);
+    EXPECT_EQ(etc.m_AddTensionMother, 0);
+    analyser.SetRand(avg);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(hero().GetTameLevel(), 0);
+    EXPECT_EQ(etc.m_AddTensionMother, 3);
 }
 
 }  // namespace
