@@ -25,17 +25,6 @@ void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
 void CPutMonster::GetWHC(kxCScene&, float&, float&, Vec3&) { KX_PENDING(); }
 int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
 int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }
-void place_mons::SeqPlaceMonsterOrder(int) { KX_PENDING(); }
-bool place_mons::CheckPlaceMonsterBattle(kxCScene&, ENCOUNT_MONSTER_LIST&) { KX_PENDING(); return false; }
-void place_mons::InitPlaceMonster() { KX_PENDING(); }
-void place_mons::ClearPlaceBuildMonster() { KX_PENDING(); }
-void place_mons::CancelLoadPlaceMonster() { KX_PENDING(); }
-void place_mons::LoadPlaceMonsterInfo(mgCMemory&, mgCMemory&, int, int) { KX_PENDING(); }
-void place_mons::StepPlaceMonster(kxCScene&) { KX_PENDING(); }
-void place_mons::LoadingPlaceMonster(kxCScene&, int) { KX_PENDING(); }
-bool place_mons::IsLoadPlaceMonster() { KX_PENDING(); return false; }
-void place_mons_data::LoadHaikaiMonsterName(FileBytePtr) { KX_PENDING(); }
-void place_mons::EndPlaceMonsterBattle(kxCScene&, int) { KX_PENDING(); }
 void kx_battle::InitBattleLoop1() { KX_PENDING(); }
 engine::Routine kx_battle::InitBattleLoop2() { KX_PENDING(); return {}; }
 int kx_battle::BattleLoopMain() { KX_PENDING(); return 1; }

@@ -43,7 +43,7 @@ void LoadEnemyDataFile(const FileBytePtr& buffer) {
     btlMonsterTeamInfoEx().Load(buffer);
     btlMonsterHabitat().Load(buffer);
     btlMonsterOwner().Load(buffer);
-    place_mons_data::LoadHaikaiMonsterName(buffer);
+    place_mons_data::LoadHaikaiMonsterNameFile(buffer);
     kx_battle::monsterAI().Load(buffer, btlMonsterParam());
     action_name::LoadActionNameEx(buffer);
 
