@@ -578,5 +578,30 @@ TEST_F(Resolution, TheDemonCutSpendsItsTensionOnlyOnAPlainHit) {
     EXPECT_EQ(etc.m_AddTensionMother, 3);
 }
 
+TEST_F(Resolution, TheSeedFixesEveryRollAndTheAveragingSourceDrawsNone) {
+    ACTION_DATA& blows = Action(ACTION_LIST_E::ATTACK);
+    blows.effectType = ACTION_EFFECT_E::DAMAGE;
+    blows.selectType = TARGET_SELECT::D1P_3A10T;
+    blows.effect_flags = EFFECT_ACTION_CRITICAL_HIT;
+    Aim(ACTION_LIST_E::ATTACK, TARGET_RANGE::GROUP);
+    auto play = [&](bcalcRand& source) {
+        for (int place = 0; place < 3; ++place) Monster(place);
+        analyser.SetRand(source);
+        EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+        std::vector<std::pair<int, int>> hits;
+        for (brsCAction* record : Records())
+            hits.emplace_back(record->GetTargetGroupOffset(), record->GetDamageResult()->GetOrignValue());
+        return hits;
+    };
+    bcalcRand first(7), again(7);
+    const auto hits = play(first);
+    EXPECT_GE(hits.size(), 3u);
+    EXPECT_EQ(play(again), hits);
+    EXPECT_EQ(first.seed, again.seed);
+
+    play(avg);
+    EXPECT_EQ(avg.seed, 0u);
+}
+
 }  // namespace
 }  // namespace kx::test
