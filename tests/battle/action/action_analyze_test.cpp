@@ -603,5 +603,20 @@ TEST_F(Resolution, TheSeedFixesEveryRollAndTheAveragingSourceDrawsNone) {
     EXPECT_EQ(avg.seed, 0u);
 }
 
+TEST_F(Resolution, GoldStolenByEachHitIsBookedForTheRound) {
+    LoadActionEffects(
+        "ACTION_EFFECT_NUM 1;\nACTION_EFFECT 75;\nJUDGMENT \"1\";\nSUCCESS "
+        "\"ゴールド盗む直(25);\";\nACTION_EFFECT_END;\n",
+        stack);
+    Monster(0);
+    ACTION_DATA& pinch = Action(ACTION_LIST_E::ATTACK);
+    pinch.selectType = TARGET_SELECT::D1P_2T;
+    Aim(ACTION_LIST_E::ATTACK);
+    EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+    EXPECT_EQ(Records().size(), 2u);
+    EXPECT_EQ(etc.m_GetGold, 50);
+    EXPECT_EQ(etc.m_GetItemNum, 0);
+}
+
 }  // namespace
 }  // namespace kx::test
