@@ -129,7 +129,8 @@ const KX_AI_THINK_PARAM& CPlayerAI2::CalcBestAct2(BTL_CHARA_INFO* actor) {
     think_list.Init();
 
     PLAYER_AI_TYPE tactic = actor->ai_params.playerAIType;
-    if (kx_ctrl_ext::GetEventBattleMonsterGroupID() == kSceptreBattle) {
+    // The field keeps the last event battle's record after it ends, so only a running one counts.
+    if (kx_ctrl_ext::IsRunEventBattle() && kx_ctrl_ext::GetEventBattleMonsterGroupID() == kSceptreBattle) {
         bool all_pray = true;
         for (int member = 0; member < CPlayerAIParam::MEMBER_NUM && all_pray; ++member) {
             all_pray = is_pray_skybird_sceptre(kHeroUnitTop + member);

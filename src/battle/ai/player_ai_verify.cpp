@@ -162,7 +162,9 @@ int VerifyItem(int item, GROUP_ID& group, int& slot) {
         case DEF_ITEMLIST_NO_176:
         case DEF_ITEMLIST_NO_182: return 0;
         case DEF_ITEMLIST_SHINTYOU_TUE: {
-            if (kx_ctrl_ext::GetEventBattleMonsterGroupID() != kSceptreBattle) return 1;
+            if (!kx_ctrl_ext::IsRunEventBattle() || kx_ctrl_ext::GetEventBattleMonsterGroupID() != kSceptreBattle) {
+                return 1;
+            }
             const int down = Slots().ChooseSide(0, {}, kSlots, false, true, false, -1, true);
             return down == 0 ? -1 : 1;
         }

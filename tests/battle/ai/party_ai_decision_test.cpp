@@ -7,6 +7,7 @@
 #include "battle/ai/player_ai_param.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/playerai_data.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 #include "port/file.hpp"
 #include "support/party_ai_battle.hpp"
 #include "support/party_fixture.hpp"
@@ -208,6 +209,31 @@ TEST_F(SampleTactics, TheRealTrialsMendAndStrikeAndChangeNothing) {
     EXPECT_EQ(blow.target_group_id, GROUP_ID::MONSTERS1);
     EXPECT_GT(blow.dmg, 0);
     EXPECT_EQ(state(), healthy);
+}
+
+TEST_F(SampleTactics, InTheBarrierBattleTheWholePartyRaisesTheSceptre) {
+    ASSERT_TRUE(playerai_data::LoadAIFile({}));
+    BTL_CHARA_INFO& tansy = battle.Add(GROUP_ID::HEROES, 2, 50);
+    BTL_CHARA_INFO& orvel = battle.Add(GROUP_ID::HEROES, 3, 50);
+    battle.Add(GROUP_ID::MONSTERS1, 0, 100);
+    for (BTL_CHARA_INFO* member : {hero, brumo, &tansy, &orvel}) member->ai_params.action_id = -1;
+    brumo->sts_param.hp[1] = 30;  // worn, not below half
+    kx_ctrl_ext::RunKxEventBattle({.tile_no = 9035});
+    const KX_AI_THINK_PARAM sceptre = Decide(hero);
+    EXPECT_EQ(sceptre.action_id, A::SINCHOU_TSUE);
+    EXPECT_EQ(sceptre.score, 10000.0f);
+    EXPECT_EQ(sceptre.use_item_id, 373);
+    EXPECT_EQ(ai.trials, 0);
+
+    orvel.ai_params.action_id = A::ATTACK;
+    EXPECT_EQ(Decide(hero).action_id, A::MEND) << "the others follow the life-first tactic, which mends the worn";
+    orvel.ai_params.action_id = A::SINCHOU_TSUE;
+    EXPECT_EQ(Decide(hero).action_id, A::SINCHOU_TSUE);
+
+    // Once that battle is over the field still holds its record, and it no longer counts.
+    kx_ctrl_ext::InitKxEventBattle();
+    kx_ctrl_ext::GetRunEventBtlInfo().tile_no = 9035;
+    EXPECT_EQ(Decide(hero).action_id, A::ATTACK) << "the balanced tactic does not mend at more than half";
 }
 
 TEST_F(SampleTactics, AFailedSecondCheckDropsAllButThePlainAttack) {
