@@ -3,6 +3,7 @@
 
 #include "battle/action/analyze/btl_action_analyze.hpp"
 #include "battle/action/btl_act.hpp"
+#include "battle/action/btlitemdata.hpp"
 #include "battle/action/script/btl_actspt.hpp"
 #include "battle/action/script/kx_action_effect.hpp"
 #include "battle/ai/monster_ai.hpp"
@@ -12,6 +13,8 @@
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/core/monster_param.hpp"
 #include "engine/core/pending.hpp"
+#include "port/file.hpp"
+#include "save/itemdata.hpp"
 #include "support/test_engine.hpp"
 
 namespace kx::test {
@@ -302,6 +305,22 @@ TEST_F(DamagePipeline, TheSamplesSabreAndOilskinChangeTheBlowsTheyAreMadeFor) {
     // Armour runs no spell-defence script, so a piece with an effect record leaves a chance of 0.
     EXPECT_EQ(analyser.ModifySpellDefTargetEquip(0.8f, attack_dat, calc), 0.0f);
     kx_action_effect::g_InitBtlActionEffect();
+}
+
+TEST_F(DamagePipeline, TheRuddersShieldTakesAQuarterOffFireOnly) {
+    TestEngine test;
+    itemdata::LoadItemListFile(BytePtr::New(1 << 16));
+    file::ChangeDir("bin_ext/");
+    btlitemdata::LoadBtlItemFileBin(FileBytePtr(BytePtr::New(1 << 12)));
+    file::ChangeDir();
+    constexpr int kRudderShield = 168;
+    monster.sts_param.equip_item_no[2] = kRudderShield;
+    bool reflect = true;
+    kx_battle::monsterAI().m_pActionData[kSpell].magicSort = MAGIC_SORT::FLAME;
+    spell_dat.SetActionData(kSpell);
+    EXPECT_FLOAT_EQ(analyser.ModifyDamageTargetEquip(100.0f, spell_dat, calc, reflect), 100.0f * 191.0f / 255.0f);
+    EXPECT_FALSE(reflect);
+    EXPECT_EQ(analyser.ModifyDamageTargetEquip(100.0f, attack_dat, calc, reflect), 100.0f);  // a blow, not fire
 }
 
 }  // namespace
