@@ -113,7 +113,7 @@ void StepAlong(FLD_MOS_MOVE_INFO& info, float hit_turn, int hit_count) {
         info.m_fldchara->trg_pos = {std::sin(yaw), 0.0f, std::cos(yaw)};
         if (hit_turn > 0.0f) TurnTo(chara, yaw, hit_turn);
         shared().counter += hit_count;
-        Motion(chara, kStand);
+        Motion(chara, kWalk);  // it did not move
         return;
     }
     Vec3 velocity = heading * (info.mv_spd > 0.0f ? info.mv_spd + 0.5f : 0.0f);
@@ -489,10 +489,7 @@ void CFieldCharaManager::StepMove(kxCScene& scene) {
             return;
         default: break;
     }
-    if (slot.status == FIELD_CHARA::ACTIVE && !TimeAllows(*slot.p_src_place, scene.GetTime())) {
-        slot.FadeOut();
-        return;
-    }
+    if (slot.status == FIELD_CHARA::ACTIVE && !TimeAllows(*slot.p_src_place, scene.GetTime())) slot.FadeOut();
     info.top_spd = static_cast<float>(slot.p_src_place->move_speed) / 100.0f;
     info.mv_spd = 4.0f * info.top_spd;
     info.moveInfo.Initialize();
