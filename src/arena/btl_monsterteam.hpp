@@ -6,11 +6,14 @@
 #include <span>
 #include <string>
 
+#include "arena/monster_team_info_ex.hpp"
+#include "arena/user_monsteam.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
 #include "port/cpp_class.hpp"
+#include "port/mg_memory.hpp"
 
 namespace kx {
 
-struct BTL_CHARA_INFO;
 class CMonsterID;
 class CMonsterParam;
 
@@ -25,6 +28,8 @@ struct BTL_MONSTERTEAM_INFO : CppClass {
     std::array<int32_t, kMembers> unique_id{-1, -1, -1};
     std::array<int32_t, kMembers> scene_id{-1, -1, -1};
     std::array<int32_t, kMembers> scene_id_blur{-1, -1, -1};
+    /// For each member's model.
+    std::array<mgCStack, kMembers> monster_stack;
     std::optional<std::u16string> team_caption;
     std::array<int32_t, kCombiBonus> combi_bonus{};
     /// Rounds left; -1 while no team stands in the battle.
@@ -34,8 +39,12 @@ struct BTL_MONSTERTEAM_INFO : CppClass {
     float team_width = 0.0f;
     float team_height = 0.0f;
     int32_t pc_num = 0;
+    /// The party's combatants, kept while the team stands in their place.
+    std::array<BTL_CHARA_INFO, kParty> pc_inf;
     bool player_deleted = false;
     std::array<int32_t, kParty> pc_scene_id{-1, -1, -1, -1};
+    std::array<MONSTER_TEAM_INFO_EX, kMembers> ext_inf;
+    std::array<user_monsteam::MONSTER_TEAM_MEMBER_INFO, kMembers> mem_inf;
 };
 
 /// Puts a monster team on the battlefield and takes it off again.
