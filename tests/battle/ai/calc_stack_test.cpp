@@ -5,6 +5,7 @@
 #include "battle/ai/player_ai_calc_stack.hpp"
 #include "battle/ai/player_ai_param.hpp"
 #include "battle/core/ai_param.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "battle/core/monster_param.hpp"
 #include "support/party_ai_battle.hpp"
 
@@ -199,6 +200,29 @@ TEST_F(TrialValues, DamageCountsAtLeastOneForThePlainAttack) {
     EXPECT_EQ(Run("F502"), 0.0f);
     Damage(30, 30);
     EXPECT_EQ(Run("F502"), 30.0f);
+}
+
+TEST_F(TrialValues, AMetalCutterCountsTwoOnMetal) {
+    // Monster 150 is of the metal series, 151 is not; 152 has no record.
+    ByteArray file(80);
+    const auto put = [&](ByteArray& bytes, size_t at, int32_t v, size_t width) { std::memcpy(&bytes[at], &v, width); };
+    put(file, 64, 2, 4);
+    put(file, 68, 80, 4);
+    for (const int unit : {150, 151}) {
+        ByteArray record(128);
+        put(record, 36, unit == 150 ? SERIES_FLAGS::METAL : SERIES_FLAGS::BEAST, 2);
+        put(record, 122, unit, 2);
+        file.insert(file.end(), record.begin(), record.end());
+    }
+    ASSERT_TRUE(kx_battle_data::btlMonsterParam().BuildTable(BytePtr(ByteArray(file)), engine::Count(file), "p.bin"));
+    Act(ACTION_LIST_E::METAL_GIRI);
+    Damage(1, 1);
+    EXPECT_EQ(Run("F502"), 2.0f);
+    for (const auto& [unit, value] : {std::pair{151, 1.0f}, std::pair{152, 0.0f}}) {
+        target->unit_id = unit;
+        trial.SetUnitID(actor->unit_id, unit);
+        EXPECT_EQ(Run("F502"), value) << unit;
+    }
 }
 
 TEST_F(TrialValues, AHalvingBlowEstimatesWhetherItFells) {
