@@ -4,8 +4,8 @@
 #include "battle/ai/player_ai2.hpp"
 #include "battle/ai/player_ai_param.hpp"
 #include "battle/core/playerai_data.hpp"
-#include "support/party_ai_battle.hpp"
 #include "port/file.hpp"
+#include "support/party_ai_battle.hpp"
 #include "support/test_engine.hpp"
 
 namespace kx {
