@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -7,13 +8,13 @@
 #include "battle/ai/call_unit_info.hpp"
 #include "battle/ai/kx_monster_ai.hpp"
 #include "battle/core/encount_monsters.hpp"
+#include "battle/core/monster_param.hpp"
 #include "port/byte_ptr.hpp"
 
 namespace kx {
 
 class CMonsterParam;
 struct BTL_MONSTER_PARAM;
-struct ACTION_CHAR_LIST;
 struct BATTLE_TABLE;
 struct BTL_CHARA_INFO;
 
@@ -29,12 +30,6 @@ public:
     /// Frees the group-controlled action `action_no` (0-5) of the combatant's group again.
     void recoverGroupControl(BTL_CHARA_INFO* chara, int action_no);
     void resetActionRotateCounter(BTL_CHARA_INFO* chara);
-    /// Chooses the combatant's actions of the round again.
-    void reselectAction(BTL_CHARA_INFO* chara, bool deny);
-    /// Gives the combatant now acting its last action once more.
-    void onceMoreAction();
-
-    int m_cRound = 0;
 
     /// Keeps the monster parameters and reads the action data file from the current folder into `buffer` (a new
     /// array when it is null). A file that does not load leaves the tables as they were.
@@ -107,6 +102,150 @@ public:
 
     /// The battle rate table of the monster parameters; null without them.
     const BATTLE_TABLE* getBattleTablePtr() const;
+
+    // ---- The round, its acting order and the monsters' choices ----
+
+    static constexpr int _playerSide = 0;
+    static constexpr int _monsterSide = 1;
+    static constexpr int kCharListNum = 32;
+    static constexpr int kGroupNum = 6;
+    /// What `m_cChar`, `m_cCharExist` and `m_cCharAlive` count per group.
+    enum CHAR_E : int32_t { MARK, EXIST, ALIVE };
+    /// The acting-order key of the dead and of those standing by, behind every speed.
+    static constexpr uint16_t kPriorityBehind = 65000;
+
+    /// The side-order key: the heroes, then the allies, then the monster groups, each by place.
+    static constexpr uint16_t MAKE_PRIORITY(int group_id, int group_list_id) {
+        return static_cast<uint16_t>(((group_id * 256) & 0xFFFF) + (group_list_id & 0xFF));
+    }
+
+    /// Ends a battle: every node of the orders is emptied.
+    void endBattle();
+    /// Sets how many actions the combatant takes this round.
+    void _checkTripleAction(BTL_CHARA_INFO* chara);
+    /// Takes the turns from the side that is struck first.
+    void _firstAttack();
+    /// Confused heroes stand bewildered before anything else is decided.
+    void _adjustConfusedPlayers();
+    /// A party member under tactics books an action that must be chosen at round start.
+    void _execPlayerAIReserve(BTL_CHARA_INFO* chara);
+    /// A party member under tactics chooses its action at its turn.
+    void _execPlayerAI(BTL_CHARA_INFO* chara);
+    /// Living combatants of each side, counted afresh over the acting order.
+    int getMonsterCount();
+    int getPlayerCount();
+    void _countAliveChar();
+
+    // Node tests. A usable node is alive, without a kill request or first-priority mark; none is usable for null.
+    static bool _isAliveNPC(const ACTION_CHAR_LIST* node);
+    static bool _isAliveMonsterSide(const ACTION_CHAR_LIST* node);
+    static bool _isAlivePlayer(const ACTION_CHAR_LIST* node);
+    static bool _isAlivePlayerSide(const ACTION_CHAR_LIST* node);
+    static bool _isDeadMonsterSide(const ACTION_CHAR_LIST* node);
+    static bool _isDeadPlayerSide(const ACTION_CHAR_LIST* node);
+    static bool _isMonsterNPC(const BTL_CHARA_INFO* chara);
+
+    /// Fills the first free node and links it into both orders; null when all 32 are taken.
+    ACTION_CHAR_LIST* _makeChara(BTL_CHARA_INFO* chara, uint16_t speed_priority);
+    /// Ties of speed in random order, the living before the dead.
+    void _shuffleActionList();
+    /// The acting order by the chosen actions' priority classes, then speed.
+    void _sortActionPriority();
+    /// Takes the combatant out of the acting order at the next hand-out.
+    void killMonster(BTL_CHARA_INFO* chara);
+    /// Unlinks and empties every node with a kill request.
+    void _killList();
+    /// The current node takes part, has actions left, and (for `_isAliveChar`) HP.
+    bool _isAliveChar() const;
+    bool _isActiveChar() const;
+    BTL_CHARA_INFO* getCurrentActionChara() { return getCurrentCharaInfo(); }
+    /// The last pool node holding the combatant: its index 0 to 31, or -1.
+    int GetCharListIndex(const BTL_CHARA_INFO* chara) const;
+    /// The head node of both orders.
+    ACTION_CHAR_LIST* getList() { return &m_head; }
+
+    /// Chooses the monster's action number `action_no` (1 to 3) and stores it among the round's planned actions.
+    void _execMonsterAI(BTL_CHARA_INFO* chara, int action_no, bool deny_metamorphose);
+    /// A slot by the chances of pattern table `table` (0 to 3).
+    void _patternTable(int table, BTL_CHARA_INFO* chara, bool deny_metamorphose);
+    /// Slots in turn, by the combatant's own rotation counter (A, B, C) or its group's (G).
+    void _patternRotationA(BTL_CHARA_INFO* chara, bool deny_metamorphose);
+    void _patternRotationB(BTL_CHARA_INFO* chara, bool deny_metamorphose);
+    void _patternRotationC(BTL_CHARA_INFO* chara, bool deny_metamorphose);
+    void _patternRotationG(BTL_CHARA_INFO* chara, bool deny_metamorphose);
+    /// True when the action of slot 0 to 5 is taken, with its targets and group mark.
+    bool _checkAction(int slot, BTL_CHARA_INFO* chara, bool deny_metamorphose);
+    /// The monsters' normal attack on a random target.
+    void _decideNormalAttack2(BTL_CHARA_INFO* chara);
+    /// Puts the status that the chosen action keeps for the whole round on its actor; the new `while_round_action`.
+    bool adjustActionStatus(BTL_CHARA_INFO* chara);
+    /// Chooses the combatant's actions of the round again (after it changed form).
+    void reselectAction(BTL_CHARA_INFO* chara, bool deny);
+    /// Gives the combatant now acting its last action once more.
+    void onceMoreAction();
+
+    // The party's whole-party commands, decided at round start.
+    void _checkPlayerRunaway();
+    void _checkPlayerThreaten();
+    void _checkPlayerTeamcall();
+    void _checkPlayerTeamback();
+    // Decisions at a combatant's turn that replace its planned action; true when one was taken.
+    bool _decideAlreadyAction(BTL_CHARA_INFO* chara);
+    bool _decideThreatenAction(BTL_CHARA_INFO* chara);
+    bool _decideConfusedAction(BTL_CHARA_INFO* chara);
+    bool _decideMitoreruAction(BTL_CHARA_INFO* chara);
+    bool _decideNoroiAction(BTL_CHARA_INFO* chara);
+    bool _decideConcentratedAction(BTL_CHARA_INFO* chara);
+    bool _decideSpecialAction(BTL_CHARA_INFO* chara);
+    bool _decideSeireinouta(BTL_CHARA_INFO* chara);
+    /// The living combatant nearest in formation to the given place, on that place's side; null when none.
+    BTL_CHARA_INFO* _getNearestChar(GROUP_ID group_id, int group_list_id, bool confused);
+
+    /// One recovery roll of a status; true when the status ended now.
+    bool statRecover(BTL_CHARA_INFO* pCharInfo, int iStatus, bool another_recovered);
+    /// The status bits that went off at the start of the current combatant's turn.
+    int64_t checkStatusRecovery_forTurnStart();
+    FIRST_ATTACK result1stAtk() const { return m_firstAtk; }
+
+    void ResetCallMonsters() { m_cCallMonsters = 0; }
+    void ResetAllowCallMonsters() { m_cAllowCallMonsters = 0; }
+    int GetCallMonsters() const { return m_cCallMonsters; }
+    int GetAllowCallMonsters() const { return m_cAllowCallMonsters; }
+    // Listings of the combatants for the battle log, which prints nothing while its switch is off.
+    void printCharacterList();
+    void printCharacterList2();
+    void printCharacterList3();
+
+    bool m_ExecWholeAction = false;
+    FIRST_ATTACK m_firstAtk = FIRST_ATTACK::NG;
+    int32_t m_cRunaway = 0;
+    /// The level of the encounter ground, against which the party's level counts.
+    int32_t m_tileLevel = 0;
+    std::array<ACTION_CHAR_LIST, kCharListNum> m_aCharList{};
+    ACTION_CHAR_LIST m_head, m_tail;
+    ACTION_CHAR_LIST* m_pCurrent = &m_head;
+    int32_t m_cRound = 0;
+    /// Rotation counters: per node slot, and per group id.
+    std::array<int32_t, kCharListNum> m_aActionCounter{};
+    std::array<int32_t, kGroupNum> m_aGroupActionCounter{};
+    /// Per group id and action slot: the slot's group action is still free this round.
+    std::array<std::array<bool, BTL_ACTION_PATTERN_COUNT_C>, kGroupNum> m_aGroup{};
+    /// Per side row (0 the monsters', 1 the party's) and aim kind: the remembered target's scene id and
+    /// identification, -1 for none.
+    std::array<std::array<int32_t, 4>, 2> m_ca_target_scene_id{};
+    std::array<std::array<int32_t, 4>, 2> m_ca_target_identification{};
+    /// The combatant whose targets the checks are choosing.
+    BTL_CHARA_INFO* m_pOwn = nullptr;
+    std::array<int32_t, kGroupNum> m_cChar{}, m_cCharExist{}, m_cCharAlive{};
+    int32_t m_cCallMonsters = 0;
+    int32_t m_cAllowCallMonsters = 0;
+
+    /// The turn-end recovery order: a status bit and its id.
+    struct ai_prm_pair_for_checkStatusRecovery_forTurnEnd {
+        int64_t bs;
+        int32_t si;
+    };
+    static const std::array<ai_prm_pair_for_checkStatusRecovery_forTurnEnd, 17> ai_prm_pair_tbl;
 
     // The battle's count of team techniques.
     void ResetTeamTechCount() { team_tech_count = 0; }
@@ -192,6 +331,21 @@ public:
     /// How many monsters of the first `num_of_array` requests can be called in; writes each request's `result_num`.
     int CanCallMonsters(int action_id, int my_unit_id, GROUP_ID my_group_id, int my_group_list_id, int num_of_array,
                         std::span<CALL_UNIT_INFO> call_monster, bool memory_check_enabled, bool width_check_enabled);
+
+    // Target checks. Each check chooses the targets of `m_pOwn`'s action among the marked candidates.
+    void _markAllChar();
+    int _1stchk_man(BTL_CHARA_INFO* chara);
+    int _1stchk_god(BTL_CHARA_INFO* chara);
+    int _2ndchk_nocheck();
+    int _2ndchk_jibun_1();
+    int _2ndchk_konran_forP();
+    int _2ndchk_konran_forM();
+    int _2ndchk_life_teki_1_until_die();
+    int _2ndchk_life_teki_1_HP_min();
+    int _2ndchk_life_teki_1_bottom();
+    int _2ndchk_special_against_player();
+    int _2ndchk_special_against_monster();
+    int _getPlayerSideLevel();
 
     // The tables, by record index. The action table's index is the action identifier, the damage table's the
     // `ACTION_DAMAGE_E` value.
