@@ -16,6 +16,8 @@ void BattleDebug::LogError(std::string_view text) {
     kept.emplace_back(text);
 }
 
+BattleDebug::Settings& BattleDebug::settings() { return engine::Immortal<Settings>(); }
+
 std::vector<std::string> BattleDebug::TakeErrors() {
     std::deque<std::string>& kept = Kept();
     std::vector<std::string> taken(kept.begin(), kept.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,17 @@ inline void LogWarning(std::string_view /*text*/) {}
 /// The texts kept since the last `TakeErrors`, oldest first; at most `kKeptErrors`.
 std::vector<std::string> TakeErrors();
 inline constexpr int kKeptErrors = 32;
+
+/// What the debug menu can set for battles. In normal play nothing is forced: every slot is -1 and every mode 0.
+struct Settings {
+    /// A forced action slot 0 to 5 per monster group 2 to 5, and per place of the allies' group; -1 for none.
+    std::array<int, 4> MonsterActIdx{-1, -1, -1, -1};
+    std::array<int, 3> TeamMonsterActIdx{-1, -1, -1};
+    /// A status effect for the monsters; 5 (charm) makes every charm take.
+    int MonsterDefaultSTEFF = 0;
+    /// The drop mode at the battle's end: 0 rolls, 1 any item, 2 the second, 3 the first.
+    int DropItemConfig = 0;
+};
+Settings& settings();
 
 }  // namespace kx::BattleDebug

@@ -198,6 +198,10 @@ public:
     bool _decideConcentratedAction(BTL_CHARA_INFO* chara);
     bool _decideSpecialAction(BTL_CHARA_INFO* chara);
     bool _decideSeireinouta(BTL_CHARA_INFO* chara);
+    /// The decisions at the combatant's turn, then a fallen target replaced by its nearest neighbour.
+    void _decideTurnAction(BTL_CHARA_INFO* chara);
+    /// The combatant's action becomes `action_id` on itself.
+    void _useOnSelf(BTL_CHARA_INFO* chara, int action_id);
     /// The living combatant nearest in formation to the given place, on that place's side; null when none.
     BTL_CHARA_INFO* _getNearestChar(GROUP_ID group_id, int group_list_id, bool confused);
 
