@@ -10,6 +10,8 @@ namespace {
 std::deque<std::string>& Kept() { return engine::Immortal<std::deque<std::string>>(); }
 }  // namespace
 
+void BattleDebug::Log(std::string_view /*text*/) {}
+
 void BattleDebug::LogError(std::string_view text) {
     std::deque<std::string>& kept = Kept();
     if (static_cast<int>(kept.size()) == kKeptErrors) kept.pop_front();

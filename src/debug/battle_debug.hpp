@@ -8,6 +8,9 @@
 /// The battle's error log.
 namespace kx::BattleDebug {
 
+/// Writes to the battle log while the battle log switch is on, which it never is.
+void Log(std::string_view text);
+
 /// Writes to the battle error log while the battle log switch is on; the switch is compiled off, so nothing is
 /// written. The latest texts are kept all the same, so that a test can see what the battle would have logged.
 void LogError(std::string_view text);

@@ -71,6 +71,7 @@ class MonsterTables(unittest.TestCase):
             (monsters(rates("threats", [{"level": 3, "below": [10, 10, 40, 41], "above": [0, 0, 0, 100]}] * 16)),
              "make 100"),
             (monsters(rates("step_out_graph", _GRAPH[::-1])), "go up"),
+            (monsters(rates("action_patterns", [[96, 64, 32, 32, 16, 15]] * 4)), "add up to 255, and must make 256"),
             (monsters(None, dict(_NEWT, unit=130, name='A "quoted" newt')), "double quotes"),
             (monsters(None, *(dict(_NEWT, unit=unit, name=f"Newt {unit}") for unit in range(121, 888))),
              "the parameter file takes 98792 bytes"),

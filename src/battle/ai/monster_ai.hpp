@@ -66,6 +66,8 @@ public:
     // ---- The round ----
     // These and the round's order below are virtual, so that a test can stand in for the round's AI.
 
+    /// Empty tables, and a new battle (no first strike, tile level 0) in its first round.
+    CMonsterAI();
     virtual ~CMonsterAI() = default;
     /// Decides the round from the 32 combatant records: actions, counts, end statuses, the acting order and the
     /// whole-party mark.

@@ -70,6 +70,11 @@ void LogAI(std::string_view format, int action_id, float score) {
 
 }  // namespace
 
+CMonsterAI::CMonsterAI() {
+    beginBattle(FIRST_ATTACK::NG, 0);
+    _beginRound();
+}
+
 void CMonsterAI::beginBattle(FIRST_ATTACK first_atk, int tile_level) {
     m_cRound = -1;
     m_aActionCounter.fill(0);

@@ -4,11 +4,7 @@
 namespace kx {
 
 // clang-format off
-uint16_t CMonsterAI::JudgeDropItem(int, int, int) { KX_PENDING(); return 0; }
-int CMonsterAI::CanCallMonsters(int, int, GROUP_ID, int, int, std::span<CALL_UNIT_INFO>, bool, bool) { KX_PENDING(); return 0; }
-void CMonsterAI::SetSpecialCondtion() { KX_PENDING(); }
 int CMonsterAI::SecondCheck(BTL_CHARA_INFO*, int) { KX_PENDING(); return 0; }
-void CMonsterAI::recoverGroupControl(BTL_CHARA_INFO*, int) { KX_PENDING(); }
 void CMonsterAI::_markAllChar() { KX_PENDING(); }
 int CMonsterAI::_1stchk_man(BTL_CHARA_INFO*) { KX_PENDING(); return 1; }
 int CMonsterAI::_1stchk_god(BTL_CHARA_INFO*) { KX_PENDING(); return 1; }

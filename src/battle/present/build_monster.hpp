@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/ref.hpp"
 
 namespace kx {
@@ -12,6 +14,11 @@ public:
     void EndPartyWidthCheck();
     void BeginMemoryCheck();
     void EndMemoryCheck();
+    /// How many of the first `count` listed monster units can have their models loaded: all of them.
+    int MemoryCheck2(std::span<const int> unit_ids, int count) const;
+    /// How many of the first `count` listed units, in list order, still fit into the monster formation beside the
+    /// caller; 0 for a count of 0 or above 11.
+    int PartyWidthCheck(int unit_id, int group_id, std::span<const int> unit_ids, int count);
 };
 
 namespace buildMonster {

@@ -29,6 +29,8 @@ void btl_script2::InitEohMother() { KX_PENDING(); }
 void CKXShtAuraEffectManager::SetEnable(int, bool) { KX_PENDING(); }
 void btl_script2::SetBtlProjection(float) { KX_PENDING(); }
 void CBuildMonster::BeginPartyWidthCheck() { KX_PENDING(); }
+int CBuildMonster::MemoryCheck2(std::span<const int>, int count) const { KX_PENDING(); return count; }
+int CBuildMonster::PartyWidthCheck(int, int, std::span<const int>, int count) { KX_PENDING(); return count; }
 void CBuildMonster::EndPartyWidthCheck() { KX_PENDING(); }
 void CBuildMonster::BeginMemoryCheck() { KX_PENDING(); }
 void CBuildMonster::EndMemoryCheck() { KX_PENDING(); }

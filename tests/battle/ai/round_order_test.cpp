@@ -1,12 +1,12 @@
+#include "ai_round_fixture.hpp"
 #include "battle/core/ai_param.hpp"
-#include "round_fixture.hpp"
 
 namespace kx::test {
 namespace {
 
 using A = ACTION_LIST_E;
 
-class RoundOrder : public RoundTest {};
+class RoundOrder : public MonsterAITest {};
 
 TEST_F(RoundOrder, SpeedRollsGivePrioritiesFromTheLimitDownAndTheFastestActsFirst) {
     const int agility[] = {40, 90, 10, 200};  // rolls that cannot meet
@@ -101,6 +101,7 @@ TEST_F(RoundOrder, TacticsResetTheCommandExceptWholePartyCommands) {
 TEST_F(RoundOrder, ActionsPerRoundFollowTheMonstersTurnPattern) {
     BTL_CHARA_INFO& m = Monster(4, 101, GROUP_ID::MONSTERS1, 0);
     monster(101).tripleAction = triple_action::ROT_1_3;
+    ai.beginBattle(FIRST_ATTACK::NG, 0);
     std::vector<int> counts;
     for (int round = 0; round < 3; ++round) {
         ai.decideMonsterAction(slots.GetCharaInfoPtr());

@@ -79,7 +79,8 @@ def _rate_table(node):
         data += struct.pack("<H", row["level"].int(0, 65535))
         data += b"".join(_bytes(row[side], 4, 0, 100, 100) for side in ("below", "above"))
     data += _shorts(node["step_out_rates"], 5)
-    data += b"".join(_bytes(row, 6) for row in node["action_patterns"].list(4, 4))
+    # A pattern's draw runs from 1 to 256, so its weights make 256: a short row falls through to slot 5.
+    data += b"".join(_bytes(row, 6, total=256) for row in node["action_patterns"].list(4, 4))
     for row in node["recover_status"].list(3, 3):
         data += b"".join(_bytes(pair, 2, 0, 8) for pair in row.list(4, 4))
     for candidates, row in enumerate(node["target_weights"].list(5, 5), 1):

@@ -21,6 +21,7 @@ public:
     int turn = 0;               // the next combatant that `getActionCharacter` hands out
     int64_t turn_end_bits = 0;  // what `checkStatusRecovery_forTurnEnd` takes off the current combatant
 
+    void decideMonsterAction(std::span<BTL_CHARA_INFO>) override {}
     void rewindActionChara() override { current = -1; }
     BTL_CHARA_INFO* nextActionChara() override {
         return ++current < static_cast<int>(order.size()) ? order[current] : nullptr;

@@ -16,7 +16,7 @@ namespace kx::test {
 
 /// The battle AI with its target checks answered by the test: `accept` decides each check (all pass when empty),
 /// and every check is noted with the action it judged and the intelligence it was asked with.
-class RoundAI : public CMonsterAI {
+class StandInAI : public CMonsterAI {
 public:
     struct Check {
         int action_id, action_no, intelligence;
@@ -32,11 +32,11 @@ public:
 
 /// A battle of the 32 real combatant slots, with an action table and a monster parameter file of a few units and a
 /// blank rate table that a test can fill.
-class RoundTest : public testing::Test {
+class MonsterAITest : public testing::Test {
 protected:
     static constexpr int kUnits[] = {101, 102, 103, 550, 850};
 
-    RoundTest() {
+    MonsterAITest() {
         slots.Initialize();
         ai.m_pActionData.resize(ACTION_LIST_E::COUNT_C);
         ai.m_pDamageData.resize(4);
@@ -61,8 +61,9 @@ protected:
         params.BuildTable(BytePtr(std::move(bytes)), size, "params.bin");
         ai.m_pMonsterParam = &params;
         ai.beginBattle(FIRST_ATTACK::NG, 0);
+        ai._beginRound();
     }
-    ~RoundTest() override { slots.Initialize(); }
+    ~MonsterAITest() override { slots.Initialize(); }
 
     BATTLE_TABLE& rates() { return *const_cast<BATTLE_TABLE*>(params.GetMonsterActionTable()); }
     BTL_MONSTER_PARAM& monster(int unit) { return *params.GetMonsterParam(unit); }
@@ -107,7 +108,7 @@ protected:
 
     CBattleCharaMan& slots = kx_battle::btlChrMan();
     CMonsterParam params;
-    RoundAI ai;
+    StandInAI ai;
 };
 
 }  // namespace kx::test

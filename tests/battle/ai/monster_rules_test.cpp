@@ -1,0 +1,281 @@
+#include "ai_round_fixture.hpp"
+#include "battle/core/ai_param.hpp"
+#include "battle/core/data/battle_table.hpp"
+#include "battle/core/round/btl_playdata.hpp"
+
+namespace kx::test {
+namespace {
+
+using A = ACTION_LIST_E;
+using S = ACTION_STATUS_E;
+using namespace ai_param;
+
+// The first seed from `seed` on whose first draw `f` gives `want`.
+template <class F>
+int SeedFor(F f, int want, int seed = 0) {
+    for (;; ++seed) {
+        Conversion::srand(seed);
+        if (f() == want) return seed;
+    }
+}
+
+class WholeParty : public MonsterAITest {
+protected:
+    WholeParty() {
+        runner = &Hero(0, 999, A::RUNAWAY_P);
+        other = &Hero(1, 10, A::ATTACK);
+        for (int i = 0; i < 3; ++i) monsters[i] = &Monster(4 + i, 101, GROUP_ID::MONSTERS1, i, 50);
+    }
+    /// The round's order and counts without its whole-party rule, which the test then runs itself.
+    void Order() {
+        btl_playdata::ChangeKXActionMode(btl_playdata::ACT_PLAY_MODE::NORMAL, 0);
+        ai.decideMonsterAction(slots.GetCharaInfoPtr());
+        btl_playdata::ChangeKXActionMode(btl_playdata::ACT_PLAY_MODE::BTL, 0);
+    }
+    BTL_CHARA_INFO* runner;
+    BTL_CHARA_INFO* other;
+    BTL_CHARA_INFO* monsters[3];
+};
+
+TEST_F(WholeParty, TheThirdRunSucceedsExactlyWhenItsDrawIsAtMostTwo) {
+    for (const int draw : {2, 3}) {
+        Order();
+        ai.m_cRunaway = 2;
+        Conversion::srand(SeedFor([] { return kx_monster_ai::AIRandI(3, 0); }, draw));
+        ai._checkPlayerRunaway();
+        if (draw == 2) {
+            EXPECT_EQ(runner->ai_params.end_status, BTL_END_STAT::NONE);
+            EXPECT_EQ(monsters[0]->ai_params.action_count_max, 0) << "the party gets away: nobody else acts";
+        } else {
+            EXPECT_EQ(runner->ai_params.end_status, BTL_END_STAT::RUNAWAY_NG);
+            EXPECT_EQ(runner->ai_params.action_count_max, 1);
+            EXPECT_EQ(monsters[0]->ai_params.action_count_max, 1) << "the first monster always acts";
+        }
+        EXPECT_EQ(other->ai_params.action_count_max, 0);
+    }
+}
+
+TEST_F(WholeParty, AFirstStrikeOrAFourthTryRunsWithoutADrawAndASpecialUnitLetsOnlyTheRunnerAct) {
+    for (const auto& [tries, first_strike] : {std::pair{3, FIRST_ATTACK::NG}, {0, FIRST_ATTACK::PLAYER}}) {
+        Order();
+        ai.m_cRunaway = tries;
+        ai.m_firstAtk = first_strike;
+        Conversion::srand(11);
+        const int first_draw = Conversion::rand();
+        Conversion::srand(11);
+        ai._checkPlayerRunaway();
+        EXPECT_EQ(runner->ai_params.end_status, BTL_END_STAT::NONE);
+        EXPECT_EQ(Conversion::rand(), first_draw) << "no draw was taken";
+    }
+
+    ai.m_firstAtk = FIRST_ATTACK::NG;
+    BTL_CHARA_INFO& special = Monster(7, 850, GROUP_ID::MONSTERS2, 0, 50);
+    // Whatever the draw, the run goes ahead with such a monster on the field.
+    for (int seed = 0; seed < 20; ++seed) {
+        Order();
+        ai.m_cRunaway = 0;
+        Conversion::srand(seed);
+        ai._checkPlayerRunaway();
+        EXPECT_EQ(runner->ai_params.action_count_max, 1);
+        EXPECT_EQ(runner->ai_params.end_status, BTL_END_STAT::NONE);
+        for (BTL_CHARA_INFO* c : {other, monsters[0], monsters[1], &special})
+            EXPECT_EQ(c->ai_params.action_count_max, 0);
+    }
+}
+
+TEST_F(WholeParty, AThreatIsTakenByTheMonstersRowOfRates) {
+    BATTLE_TABLE& table = rates();
+    table.aThreatRate[0] = {.level = 99, .result = {{{30, 30, 30, 10}, {100, 0, 0, 0}}}};
+    monster(101).frighten = 200;  // past the table: the first row
+    runner->ai_params.action_id = A::THREATEN_P;
+    for (const auto& [draw, reaction] : {std::pair{30, THREATEN::RUNAWAY},
+                                         {31, THREATEN::SURPRISED},
+                                         {61, THREATEN::ATTACK},
+                                         {91, THREATEN::NOREACTION}}) {
+        Order();
+        Conversion::srand(SeedFor([] { return kx_monster_ai::AIRandI(1, 100); }, draw));
+        ai._checkPlayerThreaten();
+        EXPECT_EQ(monsters[0]->ai_params.threaten, reaction) << "draw " << draw;
+    }
+    EXPECT_EQ(monsters[0]->ai_params.action_count_max, 1);
+    EXPECT_EQ(other->ai_params.action_count_max, 0);
+    EXPECT_EQ(runner->ai_params.action_count_max, 1);
+}
+
+TEST_F(WholeParty, AFallenTargetGivesWayToItsNearestNeighbourInFormation) {
+    monsters[1]->sts_param.hp[1] = 0;
+    BTL_CHARA_INFO* nearest = ai._getNearestChar(GROUP_ID::MONSTERS1, 1, false);
+    EXPECT_EQ(nearest, monsters[0]) << "both neighbours stand one place away: the first in the table";
+    EXPECT_EQ(ai._getNearestChar(GROUP_ID::MONSTERS1, 2, false), monsters[2]) << "a living target stays";
+    EXPECT_EQ(ai._getNearestChar(GROUP_ID::MONSTERS1, 2, true), monsters[0]);
+    for (BTL_CHARA_INFO* m : monsters) m->sts_param.hp[1] = 0;
+    EXPECT_EQ(ai._getNearestChar(GROUP_ID::MONSTERS1, 0, false), nullptr);
+}
+
+TEST_F(WholeParty, ABitterStoneIsAlwaysEatenAsAHerbByItsUser) {
+    other->ai_params.action_id = A::BITER_STONE;
+    runner->ai_params.action_id = A::ATTACK;
+    ai.decideMonsterAction(slots.GetCharaInfoPtr());
+    while (BTL_CHARA_INFO* c = ai.getActionCharacter(false)) {
+        if (c != other) continue;
+        EXPECT_EQ(c->ai_params.action_id, A::YAKUSOU);
+        EXPECT_EQ(c->ai_params.direction, TARGET_DIR::ME);
+        EXPECT_EQ(c->ai_params.target_group_list_id, 1);
+    }
+}
+
+class Recovery : public MonsterAITest {
+protected:
+    Recovery() { ai.m_pCurrent = ai._makeChara(&Monster(4, 101, GROUP_ID::MONSTERS1, 0), 0); }
+    BTL_CHARA_INFO& chara() { return *ai.getCurrentCharaInfo(); }
+    void Put(int status, int turns) {
+        chara().ai_params.status_flag |= StatusBit(status);
+        chara().ai_params.status_timer[static_cast<size_t>(status)] = -turns;
+    }
+    void Pattern(int status, RECOVER_PATTERN pattern) {
+        ai.m_pActionStatusData.push_back(
+            {.action_status_id = static_cast<ACTION_STATUS_E>(status), .recover_pattern_id = pattern});
+    }
+};
+
+TEST_F(Recovery, ATurnEndRollThatEndsAStatusSparesOnlyTheNextOne) {
+    for (const int s : {S::MIRAGE, S::EMPOWR, S::BREATHWARD}) Put(s, 1);
+    EXPECT_EQ(ai.checkStatusRecovery_forTurnEnd(), BTL_STATUS_MIRAGE | BTL_STATUS_BREATHWARD);
+    EXPECT_TRUE(chara().CheckState(BTL_STATUS_EMPOWR));
+    EXPECT_EQ(chara().ai_params.status_timer[S::EMPOWR], 0);
+    EXPECT_EQ(ai.checkStatusRecovery_forTurnEnd(), BTL_STATUS_EMPOWR);
+}
+
+TEST_F(Recovery, AChanceStatusOutlastsItsTurnsAndEndsForCertainAtTheFifthRollBeyond) {
+    Pattern(S::MIRAGE, RECOVER_PATTERN::A);
+    Put(S::MIRAGE, 2);
+    // The rate table is blank: no roll past the turns ends it by chance.
+    for (int roll = 1; roll <= 6; ++roll) EXPECT_FALSE(ai.statRecover(&chara(), S::MIRAGE, false)) << roll;
+    EXPECT_TRUE(ai.statRecover(&chara(), S::MIRAGE, false));
+
+    // A monster reads the monster byte of the pattern's first column, a party member the player byte.
+    rates().aRecoverStatRate[0][0] = {.player = 8, .monster = 0};
+    BTL_CHARA_INFO& hero = Hero(0, 10);
+    for (BTL_CHARA_INFO* c : {&chara(), &hero}) {
+        c->ai_params.status_flag |= BTL_STATUS_MIRAGE;
+        c->ai_params.status_timer[S::MIRAGE] = 0;
+    }
+    EXPECT_FALSE(ai.statRecover(&chara(), S::MIRAGE, false));
+    EXPECT_TRUE(ai.statRecover(&hero, S::MIRAGE, false));
+
+    Pattern(S::HUSH, RECOVER_PATTERN::ETERNAL);
+    Put(S::HUSH, 1);
+    for (int roll = 0; roll < 5; ++roll) ai.checkStatusRecovery_forTurnEnd();
+    EXPECT_EQ(chara().ai_params.status_timer[S::HUSH], -1);
+}
+
+TEST_F(Recovery, ASkippedTurnHoldsTheTurnEndRollsAndItsEndSparesTheGlare) {
+    Put(S::MIRAGE, 0);
+    Put(S::SKIPTURN, 0);
+    Put(S::GLARE, 0);
+    EXPECT_EQ(ai.checkStatusRecovery_forTurnEnd(), 0);
+    EXPECT_EQ(chara().ai_params.status_timer[S::MIRAGE], 0);
+    EXPECT_EQ(ai.checkStatusRecovery_forTurnEnd2(), BTL_STATUS_SKIPTURN);
+    EXPECT_EQ(ai.checkStatusRecovery_forTurnEnd2(), BTL_STATUS_GLARE);
+}
+
+TEST_F(Recovery, TheTurnStartRollsOneStatusAndARefusedRunRollsNone) {
+    Put(S::PARALYSIS, 3);
+    Put(S::SLEEP, 3);
+    ai.checkStatusRecovery_forTurnStart();
+    EXPECT_EQ(chara().ai_params.status_timer[S::PARALYSIS], -2);
+    EXPECT_EQ(chara().ai_params.status_timer[S::SLEEP], -3);
+
+    chara().ai_params.status_flag = 0;
+    Put(S::CONFUSE, 3);
+    Put(S::SKIPTURN, 3);
+    ai.checkStatusRecovery_forTurnStart();
+    EXPECT_EQ(chara().ai_params.status_timer[S::CONFUSE], -3) << "no confusion roll while the turn is skipped";
+
+    chara().ai_params.status_flag = 0;
+    Put(S::SLEEP, 0);
+    chara().ai_params.end_status = BTL_END_STAT::RUNAWAY_NG;
+    EXPECT_EQ(ai.checkStatusRecovery_forTurnStart(), 0);
+}
+
+TEST_F(Recovery, TheRoundEndTakesTheStancesAndAHitWakesTheSleeper) {
+    Put(S::GUARD, 5);
+    Put(S::TENCHI_KAMAE, 5);
+    Put(S::TUMBLER, 5);
+    Put(S::MIRAGE, 5);
+    EXPECT_EQ(ai.checkStatusRecovery_forRoundEnd2(), BTL_STATUS_GUARD | BTL_STATUS_TENCHI_KAMAE | BTL_STATUS_TUMBLER);
+
+    EXPECT_EQ(ai.sleepRecovery(&chara()), 0);
+    EXPECT_EQ(chara().ai_params.roundFlags, 0u);
+    Put(S::SLEEP, 5);
+    EXPECT_EQ(ai.sleepRecovery(&chara()), BTL_STATUS_SLEEP);
+    EXPECT_EQ(chara().ai_params.roundFlags & ROUND_FLAGS_DAMAGE_WITH_RECOVERY, ROUND_FLAGS_DAMAGE_WITH_RECOVERY);
+    EXPECT_EQ(ai.sleepRecovery(nullptr), 0);
+
+    ai.m_firstAtk = FIRST_ATTACK::PLAYER;
+    ai.purge_round_info();
+    EXPECT_EQ(ai.result1stAtk(), FIRST_ATTACK::NG);
+}
+
+class Drops : public MonsterAITest {};
+
+TEST_F(Drops, ADropRateIsOneInThatManyScaledByTheAdjustment) {
+    rates().aItemRate[3] = 8;
+    monster(101).aItem = {261, 262};
+    monster(101).aItemProbability = {3, 0};  // the second item's class has rate 0: it never drops
+    for (const auto& [adjust, chance] : {std::pair{100, 1.0 / 8}, {200, 1.0 / 4}, {900, 1.0}}) {
+        Conversion::srand(3);
+        int dropped = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const int item = ai.JudgeDropItem(101, adjust, 0);
+            ASSERT_TRUE(item == 0 || item == 261);
+            dropped += item == 261;
+        }
+        EXPECT_NEAR(dropped / 4000.0, chance, 0.02) << "adjust " << adjust;
+    }
+    monster(101).aItemProbability = {9, 3};  // a class past the table never drops
+    monster(101).aItem = {261, 0};
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(ai.JudgeDropItem(101, 900, 0), 0);
+}
+
+TEST_F(Drops, TheDebugModesGiveTheItemsAsked) {
+    monster(101).aItem = {0, 262};
+    EXPECT_EQ(ai.JudgeDropItem(101, 100, 1), 262);
+    EXPECT_EQ(ai.JudgeDropItem(101, 100, 2), 262);
+    EXPECT_EQ(ai.JudgeDropItem(101, 100, 3), 0);
+    EXPECT_EQ(ai.JudgeDropItem(999, 100, 1), 0) << "a unit without parameters";
+}
+
+TEST_F(Drops, ACallFillsWhatTheFieldHasRoomForAndTwoKindsAreAllOrNothing) {
+    for (int i = 0; i < 9; ++i) Monster(4 + i, 101, static_cast<GROUP_ID>(2 + i / 4), i % 4);
+    std::array<CALL_UNIT_INFO, 2> call{};
+    call[0].unit_id = 101;
+    call[0].num = 10;
+    EXPECT_EQ(ai.CanCallMonsters(A::YOBI_DOUSHU_1, 101, GROUP_ID::MONSTERS1, 0, 1, call, false, false), 3);
+    EXPECT_EQ(call[0].result_num, 3);
+    EXPECT_EQ(ai.GetCallMonsters(), 10);
+    EXPECT_EQ(ai.GetAllowCallMonsters(), 3);
+    int reserved = 0;
+    for (const BTL_CHARA_INFO& c : slots.battle_chara) reserved += c.call_reserved_tmp && c.unit_id == 101;
+    EXPECT_EQ(reserved, 3);
+
+    for (BTL_CHARA_INFO& c : slots.battle_chara) {
+        if (c.call_reserved_tmp) c.Initialize();
+    }
+    call[0].num = 2;
+    call[1].unit_id = 102;
+    call[1].num = 2;
+    EXPECT_EQ(ai.CanCallMonsters(A::YOBI_DOUSHU_1, 101, GROUP_ID::MONSTERS1, 0, 2, call, false, false), 0);
+    EXPECT_EQ(ai.GetCallMonsters(), 0);
+    EXPECT_EQ(ai.GetAllowCallMonsters(), 0);
+}
+
+TEST_F(Drops, TeamTechniquesAreCountedFromEachReset) {
+    ai.CountupTeamTechCount();
+    ai.ResetTeamTechCount();
+    EXPECT_EQ(ai.CountupTeamTechCount(), 1);
+    EXPECT_EQ(ai.GetTeamTechCount(), 1);
+}
+
+}  // namespace
+}  // namespace kx::test
