@@ -1,6 +1,9 @@
 // A monster's choice of action: its pattern picks one of its six slots by a table of chances or by a rotation,
 // each slot is tested (group use, first strike, priority, intelligence, the target checks), and when none passes
 // the monster makes its normal attack.
+#include <fmt/format.h>
+
+#include "battle/ai/kx_player_ai.hpp"
 #include "battle/ai/monster_ai.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_chara_man.hpp"
@@ -10,6 +13,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "debug/battle_debug.hpp"
 #include "port/c_runtime.hpp"
+#include "port/debug_defs.hpp"
 
 namespace kx {
 namespace {
@@ -105,6 +109,10 @@ void CMonsterAI::_execMonsterAI(BTL_CHARA_INFO* chara, int action_no, bool deny_
             case pattern_ai::ROT_C: _patternRotationC(chara, deny_metamorphose); break;
             case pattern_ai::ROT_G: _patternRotationG(chara, deny_metamorphose); break;
             default: _patternTable(0, chara, deny_metamorphose); break;
+        }
+        if (DebugDefs::BATTLE_AI_LOG_OUT) {
+            kx_player_ai::AI_PRINTF(
+                fmt::format("行動決定処理：終了時 unit {} ActionID={}\n", chara->unit_id, ai.action_id));
         }
         if (ai.action_id == -1) _decideNormalAttack2(chara);
     } else {
