@@ -351,18 +351,20 @@ void CMonsterAI::_execPlayerAI(BTL_CHARA_INFO* chara) {
     if (best.action_id < 0) {
         best.target_group_id = GROUP_ID::NONE;
         best.target_group_list_id = -1;
+        int fallback = table.action_id[0];
         switch (ai.playerAIType) {
             case PLAYER_AI_TYPE::TENSION:
-                best.action_id = kx_monster_ai::_g_getTameLevel(chara) < btl_chrinfo::getTensionLimit()
-                                     ? ACTION_LIST_E::ACCMULATE
-                                     : table.action_id[0];
+                if (kx_monster_ai::_g_getTameLevel(chara) < btl_chrinfo::getTensionLimit()) {
+                    fallback = ACTION_LIST_E::ACCMULATE;
+                }
                 break;
             case PLAYER_AI_TYPE::GANGAN:
             case PLAYER_AI_TYPE::LIFE:
             case PLAYER_AI_TYPE::BALANCE:
-            case PLAYER_AI_TYPE::NOSPELL: best.action_id = table.action_id[0]; break;
+            case PLAYER_AI_TYPE::NOSPELL: break;
             default: return;  // tactics that the save should not hold: the member acts with record 0
         }
+        best.action_id = static_cast<ACTION_LIST_E>(fallback);
     }
     ai.action_id = best.action_id;
     ai.target_group_id = best.target_group_id;
