@@ -60,10 +60,15 @@ protected:
         const int size = engine::Count(bytes);
         params.BuildTable(BytePtr(std::move(bytes)), size, "params.bin");
         ai.m_pMonsterParam = &params;
+        // The combatant records read their resistances through the battle's own AI.
+        kx_battle::monsterAI().m_pMonsterParam = &params;
         ai.beginBattle(FIRST_ATTACK::NG, 0);
         ai._beginRound();
     }
-    ~MonsterAITest() override { slots.Initialize(); }
+    ~MonsterAITest() override {
+        slots.Initialize();
+        kx_battle::monsterAI().m_pMonsterParam = nullptr;
+    }
 
     BATTLE_TABLE& rates() { return *const_cast<BATTLE_TABLE*>(params.GetMonsterActionTable()); }
     BTL_MONSTER_PARAM& monster(int unit) { return *params.GetMonsterParam(unit); }

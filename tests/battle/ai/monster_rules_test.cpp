@@ -2,6 +2,7 @@
 #include "battle/core/ai_param.hpp"
 #include "battle/core/data/battle_table.hpp"
 #include "battle/core/round/btl_playdata.hpp"
+#include "debug/battle_debug.hpp"
 
 namespace kx::test {
 namespace {
@@ -122,6 +123,73 @@ TEST_F(WholeParty, ABitterStoneIsAlwaysEatenAsAHerbByItsUser) {
         EXPECT_EQ(c->ai_params.direction, TARGET_DIR::ME);
         EXPECT_EQ(c->ai_params.target_group_list_id, 1);
     }
+}
+
+class TurnDecisions : public WholeParty {};
+
+TEST_F(TurnDecisions, AConfusedMemberWhoseWildBlowFindsNoTargetStillActsConfused) {
+    other->ai_params.status_flag = BTL_STATUS_CONFUSE;
+    const int party_behaviours[] = {A::KONRAN_MAWARIKOMARE, A::KONRAN_WAKARANAI, A::KONRAN_KANASIBARI,
+                                    A::KONRAN_UGOKANAI};
+    for (int seed = 0; seed < 40; ++seed) {
+        other->ai_params.status_flag = BTL_STATUS_CONFUSE;
+        other->ai_params.end_status = BTL_END_STAT::NONE;
+        other->ai_params.roundFlags = 0;
+        Conversion::srand(seed);
+        EXPECT_TRUE(ai._decideConfusedAction(other));
+        EXPECT_TRUE(std::ranges::find(party_behaviours, other->ai_params.action_id) != std::end(party_behaviours));
+        EXPECT_TRUE(other->ai_params.is_confused_action);
+        EXPECT_EQ(other->sts_param.use_item_no, -1);
+    }
+}
+
+TEST_F(TurnDecisions, FrozenInConfusionAMemberIsParalysedUnlessItsTurnIsAlreadySettled) {
+    // Draws of an odd first roll, then a behaviour of 2: the frozen stare.
+    const int seed = SeedFor(
+        [] {
+            const int wild = Conversion::rand() & 1;
+            return wild == 0 && Conversion::rand() % 4 == 2 ? 1 : 0;
+        },
+        1);
+    for (const bool settled : {false, true}) {
+        other->ai_params.status_flag = BTL_STATUS_CONFUSE;
+        other->ai_params.stat_chg_by[S::CONFUSE] = monsters[0];
+        other->ai_params.end_status = settled ? BTL_END_STAT::SLEEP : BTL_END_STAT::NONE;
+        Conversion::srand(seed);
+        ai._decideConfusedAction(other);
+        if (settled) {
+            EXPECT_EQ(other->ai_params.action_id, A::KONRAN_WAKARANAI);
+            EXPECT_TRUE(other->CheckState(BTL_STATUS_CONFUSE));
+        } else {
+            EXPECT_EQ(other->ai_params.action_id, A::KONRAN_KANASIBARI);
+            EXPECT_EQ(other->GetState(), BTL_STATUS_PARALYSIS);
+            EXPECT_EQ(other->ai_params.stat_chg_by[S::PARALYSIS], monsters[0]);
+            EXPECT_EQ(other->ai_params.end_status, BTL_END_STAT::NONE);
+        }
+    }
+}
+
+TEST_F(TurnDecisions, OnlyTheMemberInSceneTwoCharmsAndAProofMonsterNeverFalls) {
+    BTL_CHARA_INFO& charmer = Hero(2, 10);
+    charmer.sts_param.skill_effect = BTL_STS_PARAM::SKILL_MITORERU_12;
+    BTL_CHARA_INFO* m = monsters[0];
+    Order();
+    int charmed = 0;
+    for (int i = 0; i < 600; ++i) {
+        m->ai_params.action_id = A::ATTACK_2;
+        charmed += ai._decideMitoreruAction(m);
+    }
+    EXPECT_NEAR(charmed / 600.0, 1.0 / 12.0, 0.04);
+
+    monster(101).aSpellDefence[4] = 3 << 6;  // skip-turn resistance 3
+    for (int i = 0; i < 200; ++i) ASSERT_FALSE(ai._decideMitoreruAction(m));
+    charmer.scene_id = 3;
+    BattleDebug::settings().MonsterDefaultSTEFF = 5;
+    EXPECT_FALSE(ai._decideMitoreruAction(m)) << "nobody else charms";
+    charmer.scene_id = 2;
+    EXPECT_TRUE(ai._decideMitoreruAction(m)) << "the debug charm passes every test";
+    EXPECT_EQ(m->ai_params.action_id, A::NULL_);
+    BattleDebug::settings() = {};
 }
 
 class Recovery : public MonsterAITest {
