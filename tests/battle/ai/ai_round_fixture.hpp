@@ -9,6 +9,7 @@
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "battle/core/monster_param.hpp"
 #include "port/c_runtime.hpp"
 
@@ -60,14 +61,12 @@ protected:
         const int size = engine::Count(bytes);
         params.BuildTable(BytePtr(std::move(bytes)), size, "params.bin");
         ai.m_pMonsterParam = &params;
-        // The combatant records read their resistances through the battle's own AI.
-        kx_battle::monsterAI().m_pMonsterParam = &params;
         ai.beginBattle(FIRST_ATTACK::NG, 0);
         ai._beginRound();
     }
     ~MonsterAITest() override {
         slots.Initialize();
-        kx_battle::monsterAI().m_pMonsterParam = nullptr;
+        params.Clear();
     }
 
     BATTLE_TABLE& rates() { return *const_cast<BATTLE_TABLE*>(params.GetMonsterActionTable()); }
@@ -112,7 +111,8 @@ protected:
     }
 
     CBattleCharaMan& slots = kx_battle::btlChrMan();
-    CMonsterParam params;
+    /// The battle's own table, which the combatant records read their resistances from.
+    CMonsterParam& params = kx_battle_data::btlMonsterParam();
     StandInAI ai;
 };
 
