@@ -1,5 +1,6 @@
 #include "ai_round_fixture.hpp"
 #include "battle/core/ai_param.hpp"
+#include "battle/core/chara/btl_chrinfo.hpp"
 
 namespace kx::test {
 namespace {
@@ -96,6 +97,22 @@ TEST_F(RoundOrder, TacticsResetTheCommandExceptWholePartyCommands) {
     EXPECT_EQ(runner.ai_params.action_id, A::RUNAWAY_P);
     EXPECT_EQ(runner.ai_params.action_count_max, 1);
     EXPECT_EQ(commanded.ai_params.action_count_max, 0);
+}
+
+TEST_F(RoundOrder, ATensionMemberWithNothingFoundChargesUpToTheLimitThenAttacks) {
+    BTL_CHARA_INFO& hero = Hero(0, 10, -1);
+    hero.ai_params.playerAIType = PLAYER_AI_TYPE::TENSION;
+    Monster(4, 101, GROUP_ID::MONSTERS1, 0);
+    ai._execPlayerAI(&hero);
+    EXPECT_EQ(hero.ai_params.action_id, A::ACCMULATE);
+    EXPECT_EQ(hero.ai_params.action_count_max, 1);
+    hero.sts_param.tame_level = static_cast<int16_t>(btl_chrinfo::getTensionLimit());
+    ai._execPlayerAI(&hero);
+    EXPECT_EQ(hero.ai_params.action_id, A::ATTACK);
+    hero.ai_params.action_id = -1;
+    hero.ai_params.playerAIType = static_cast<PLAYER_AI_TYPE>(9);  // what a damaged save could hold
+    ai._execPlayerAI(&hero);
+    EXPECT_EQ(hero.ai_params.action_id, -1);
 }
 
 TEST_F(RoundOrder, ActionsPerRoundFollowTheMonstersTurnPattern) {
