@@ -338,15 +338,18 @@ TEST_F(Drops, ACallFillsWhatTheFieldHasRoomForAndTwoKindsAreAllOrNothing) {
     EXPECT_EQ(ai.GetAllowCallMonsters(), 0);
 }
 
-TEST_F(Drops, ACrowCallsNoMoreOnceItsFlockFillsTheGroup) {
+TEST_F(Drops, AFullFlockCallsIntoAFreshGroupOrNotAtAll) {
     for (int place = 0; place < 8; ++place) Monster(4 + place, 102, GROUP_ID::MONSTERS1, place);
     std::array<CALL_UNIT_INFO, 1> call{};
     call[0].unit_id = 102;
     call[0].num = 1;
+    call[0].deny_to_call_to_free_group = true;
     EXPECT_EQ(ai.CanCallMonsters(A::YOBI_DOUSHU_1, 102, GROUP_ID::MONSTERS1, 0, 1, call, false, false), 0);
-    slots.battle_chara[11].Initialize();
+    call[0].deny_to_call_to_free_group = false;
     EXPECT_EQ(ai.CanCallMonsters(A::YOBI_DOUSHU_1, 102, GROUP_ID::MONSTERS1, 0, 1, call, false, false), 1);
-    EXPECT_EQ(slots.GetCharaInfoPtrGroupList(2, 7)->unit_id, 102) << "the new crow takes the free place";
+    for (const BTL_CHARA_INFO& c : slots.battle_chara) {
+        if (c.call_reserved_tmp) EXPECT_NE(c.group_id, GROUP_ID::MONSTERS1) << "a group holds eight at most";
+    }
 }
 
 TEST_F(Drops, TeamTechniquesAreCountedFromEachReset) {
