@@ -58,8 +58,12 @@ protected:
 
 TEST_F(MonsterCall, AFriendCallChoosesItsGroupsAndMarksOnlyTheFirstEntry) {
     LoadMonsters({{120, 7}, {130, 8}});
-    Field(12);                                       // a full field: nobody can come
+    Field(12);
     slots.battle_chara[15].sts_param.hp = {500, 0};  // the third group has lost one
+    // A fallen monster leaves its place free; a twelfth living one in the last group keeps the field full.
+    BTL_CHARA_INFO& twelfth = Monster(12);
+    twelfth.group_id = GROUP_ID::MONSTERS4;
+    twelfth.group_list_id = 0;
     using A = ACTION_LIST_E;
     struct Case {
         int action;
