@@ -2,6 +2,8 @@ import json
 import struct
 import unittest
 
+from kxpack.inputs import PROJECT
+
 from kxpack.node import ContentError
 from kxpack.testing import build_outputs
 
@@ -47,6 +49,13 @@ class PartyAI(unittest.TestCase):
         self.assertEqual(records[2][10:12], (-3, 10000))
         self.assertEqual(records[3][2], 0)
         self.assertEqual(records[5], (0,) * 15, "the table ends with an ID 0 record")
+
+    def test_the_sample_gives_every_tactic_but_the_players_own_a_flow(self):
+        source = (PROJECT / "content" / "sample" / "bin" / "party_ai.yaml").read_text(encoding="utf-8")
+        data = build_outputs(source)["bin/playerai02.bin"]
+        offsets = struct.unpack_from("<6i", data, 48)
+        self.assertTrue(all(offsets[:5]), offsets)
+        self.assertEqual(offsets[5], 0, "NULL: the player commands")
 
     def test_floats_keep_their_bits(self):
         data = party_ai(calculations={"hurt": "0.25", "damage": "RESULT_DMG"})
