@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/ai/monster_ai.hpp"
 #include "battle/ai/kx_player_ai.hpp"
+#include "battle/ai/monster_ai.hpp"
 #include "battle/ai/player_ai_param.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_chara_man.hpp"
@@ -443,7 +443,8 @@ BTL_CHARA_INFO* CMonsterAI::getActionCharacter(bool for_team_tech) {
                 }
                 adjustActionStatus(chara);
             }
-            if (ai.action_id > 0) kx_player_ai::PlayerAIParam().AddAICommandHistory(chara->unit_id - 1000, ai.action_id);
+            if (ai.action_id > 0)
+                kx_player_ai::PlayerAIParam().AddAICommandHistory(chara->unit_id - 1000, ai.action_id);
         }
     }
     ai.p_action_data = getActionDataPtr(ai.action_id);
