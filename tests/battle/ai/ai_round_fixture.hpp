@@ -31,6 +31,17 @@ public:
     }
 };
 
+/// A living combatant of 50 HP, in a place of a group.
+inline void FillCombatant(BTL_CHARA_INFO& c, int unit, int scene, GROUP_ID group, int place, int agility) {
+    c.unit_id = c.first_unit_id = unit;
+    c.scene_id = static_cast<int16_t>(scene);
+    c.group_id = group;
+    c.group_list_id = static_cast<int16_t>(place);
+    c.sts_param.hp = {50, 50};
+    c.sts_param.agility = {static_cast<int16_t>(agility), static_cast<int16_t>(agility)};
+    c.identification = scene + 1;
+}
+
 /// A battle of the 32 real combatant slots, with an action table and a monster parameter file of a few units and a
 /// blank rate table that a test can fill.
 class MonsterAITest : public testing::Test {
@@ -89,13 +100,7 @@ protected:
         return c;
     }
     static void Fill(BTL_CHARA_INFO& c, int unit, int scene, GROUP_ID group, int place, int agility) {
-        c.unit_id = c.first_unit_id = unit;
-        c.scene_id = static_cast<int16_t>(scene);
-        c.group_id = group;
-        c.group_list_id = static_cast<int16_t>(place);
-        c.sts_param.hp = {50, 50};
-        c.sts_param.agility = {static_cast<int16_t>(agility), static_cast<int16_t>(agility)};
-        c.identification = scene + 1;
+        FillCombatant(c, unit, scene, group, place, agility);
     }
 
     /// The combatants in acting order.
