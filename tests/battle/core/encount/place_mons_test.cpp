@@ -6,8 +6,10 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "battle/core/place_mons.hpp"
 #include "chara/character2.hpp"
+#include "port/mg_memory.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/map_scene.hpp"
@@ -211,6 +213,47 @@ TEST(FieldMonsters, AMonsterFadesOutWhenItsHourEndsOrThePartyGoesFarFromItsPlace
     field.scene.SetTime(12.0f);
     place_mons::StepPlaceMonster(field.scene);
     EXPECT_EQ(slot.status, FIELD_CHARA::ACTIVE) << "paused";
+}
+
+TEST(FieldMonsters, AChosenPlacementsModelIsReadAndBuiltIntoItsSlot) {
+    test::MapScene field;
+    ByteArray models(64);
+    const int32_t count = 1;
+    std::memcpy(&models[32], &count, 4);
+    ByteArray record(128);
+    std::memcpy(&record[32], "mon101.chr", 10);
+    const int32_t width = 14;
+    std::memcpy(&record[96], &width, 4);
+    const int16_t unit = 510;  // field monster 11
+    std::memcpy(&record[104], &unit, 2);
+    models.insert(models.end(), record.begin(), record.end());
+    kx_battle_data::btlMonsterID().BuildModels(BytePtr(ByteArray(models)), static_cast<int>(models.size()), "id.bin");
+
+    mgCStack base, build;
+    base.SetBuffer(place_mons::PLACE_MONS_MEM_BASE);
+    build.SetBuffer(place_mons::PLACE_MONS_MEM_CHARA * 4);
+    place_mons::LoadPlaceMonsterInfo(base, build, 172, 40);
+    EXPECT_EQ(place_mons_data::GetFieldPlacedMonsterNum(), 0) << "the sample has no placements";
+    const ByteArray file = PlaceFile({{{0, 0, 50}, "field"}}, {{.mons_id = 11, .pos_id = 0, .enemies = {510}}});
+    place_mons_data::BuildFieldPlaceData(BytePtr(ByteArray(file)), static_cast<int>(file.size()), "p.bin");
+    place_mons::Manager().MakePlaceData();
+
+    place_mons::LoadingPlaceMonster(field.scene, 27);
+    EXPECT_TRUE(place_mons::IsLoadPlaceMonster());
+    for (int frame = 0; frame < 60 && place_mons::IsLoadPlaceMonster(); ++frame) {
+        field.game.Step(1);
+        place_mons::LoadingPlaceMonster(field.scene, 27);
+    }
+    EXPECT_FALSE(place_mons::IsLoadPlaceMonster());
+    const FIELD_CHARA& slot = place_mons::Manager().field_chara_table[0];
+    ASSERT_TRUE(slot.IsLoaded());
+    EXPECT_EQ(field.scene.GetCharacter(40), slot.m_Cchara);
+    EXPECT_EQ(place_mons::GetPlaceMonsterChara(510), slot.m_Cchara);
+    EXPECT_EQ(place_mons::GetPlaceMonsterChara(511), nullptr);
+
+    place_mons::ClearPlaceBuildMonster();
+    EXPECT_FALSE(field.scene.GetCharacter(40));
+    EXPECT_FALSE(slot.p_src_place);
 }
 
 TEST(FieldMonsters, APlacementMovesOnToAnotherOfItsPositions) {
