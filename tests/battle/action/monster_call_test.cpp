@@ -56,6 +56,28 @@ protected:
     NEW_ACTION_INFO made;
 };
 
+TEST_F(MonsterCall, AFamilyCallIsTrimmedToWhatTheFieldHoldsAndSucceedsWithOne) {
+    Field(11);  // room for one more
+    brsCAction& call = Call(ACTION_LIST_E::YOBI_DOUSHU_1, {2});
+    EXPECT_EQ(analyser.CallFamilyAction(call, act, calc), 0);
+    const brsCCallFamily& family = *call.GetCallFamilyResult();
+    EXPECT_EQ(family.m_CallUnitList[0].unit_id, 120);
+    EXPECT_EQ(family.m_CallUnitList[0].num, 1);
+    EXPECT_TRUE(family.m_CallUnitList[0].deny_to_call_to_free_group);
+    EXPECT_TRUE(family.Success());
+
+    // A full field calls nobody: the trimming still takes one off before it meets the empty second entry.
+    for (size_t slot = 4; slot < slots.battle_chara.size(); ++slot) slots.battle_chara[slot].Initialize();
+    Field(12);
+    brsCAction& none = Call(ACTION_LIST_E::YOBI_DOUSHU_1, {2});
+    analyser.CallFamilyAction(none, act, calc);
+    EXPECT_EQ(none.GetCallFamilyResult()->m_CallUnitList[0].num, 1);
+    EXPECT_FALSE(none.GetCallFamilyResult()->Success());
+
+    // A call of another kind refuses the family's record.
+    EXPECT_EQ(analyser.CallFriendAction(call, act, calc), -1);
+}
+
 TEST_F(MonsterCall, AFriendCallChoosesItsGroupsAndMarksOnlyTheFirstEntry) {
     LoadMonsters({{120, 7}, {130, 8}});
     Field(12);
