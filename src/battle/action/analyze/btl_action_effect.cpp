@@ -22,7 +22,7 @@ namespace {
 
 /// Once this story flag is set, a party member's rise to top tension succeeds one time in three.
 constexpr int kHardTensionFlag = 12;
-/// The tension levels that every combatant may reach without the top one.
+/// The top tension level, which a tension action may lower by its `max_mod`.
 constexpr int kTameCap = 4;
 /// The most living combatants that a group is counted up to.
 constexpr int kGroupCountMax = 32;
