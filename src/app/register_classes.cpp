@@ -1,6 +1,7 @@
 #include "app/register_classes.hpp"
 
 #include "app/register.hpp"
+#include "battle/core/loop/follow_transform.hpp"
 #include "chara/register.hpp"
 #include "effect/register.hpp"
 #include "engine/anim/animation.hpp"
@@ -32,6 +33,7 @@ void RegisterClasses() {
 
     RegisterPortClasses();
     RegisterCharaClasses();
+    RegisterBattleClasses();
     RegisterEffectClasses();
     RegisterMapClasses();
     RegisterFieldCharaClasses();

@@ -16,6 +16,7 @@ namespace kx {
 
 class CMonsterID;
 class CMonsterParam;
+class kxCScene;
 
 /// The monster team that stands in a battle.
 struct BTL_MONSTERTEAM_INFO : CppClass {
@@ -66,6 +67,18 @@ void RegistBattleCharaInfo(std::span<BTL_CHARA_INFO> slots, const CMonsterID& mo
 /// Writes a team member's battle state back into the monster team.
 void SaveMonsterTeamMemberInfo(BTL_CHARA_INFO& chara, bool flag);
 void SaveMonsterTeamMemberInfoDirect(BTL_CHARA_INFO& chara, bool flag);
+/// The monster team fights in place of the party.
+bool IsMonsterTeamEnable();
+/// The team's first turn: its remaining turns plus 1 equal the turns allowed.
+bool MonsterTeamFirstTurn();
+/// One round of the team's time; negative once its time is up.
+int StepMonsterTeam();
+/// Takes the team off the battlefield.
+void DeleteMonsterTeam(kxCScene& scene);
+/// Brings the party back into the combatant slots after the team fought.
+void RestoreParty(kxCScene& scene);
+/// Writes every team member's battle state back into the monster team.
+void SaveMonsterTeamAll();
 
 }  // namespace btl_monsterteam
 

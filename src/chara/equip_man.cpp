@@ -25,7 +25,7 @@ constexpr int kWeaponStack = 0, kShieldStack = 1;
 bool InBattle() { return kx_main::IsBattleMode(false); }
 
 /// The party is back on the battlefield after a menu.
-bool ReturningToBattle() { return InBattle() && kx_battle::btlMainInfo().zozeri == KX_ZOZERI_MODE::REF; }
+bool ReturningToBattle() { return InBattle() && kx_battle::btlMainInfo().quill == KX_QUILL_MODE::REF; }
 
 /// These have a model of their own for battles, and motions to match.
 bool IsFlexible(int weaponKind) { return weaponKind == WTYPE_WHIPE || weaponKind == WTYPE_CHAIN; }

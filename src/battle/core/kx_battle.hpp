@@ -13,6 +13,31 @@ class kxCScene;
 
 namespace kx::kx_battle {
 
+inline constexpr int MAINCHARA_NUM = 4;
+inline constexpr int KX_BATTLE_SCENE_ENEMY_OFFSET = 128, KX_BATTLE_MONSTER_TOPID = 128;
+inline constexpr int KX_BATTLE_MONSTER_NUM = 16;
+inline constexpr int KX_BATTLE_EFFECT_SCENE_TOPID = 144, KX_BATTLE_EFFECT_SCENE_NUM = 8;
+inline constexpr int MAP_LIGHT_ANIM_OFF = 0, MAP_LIGHT_ANIM_IN = 1, MAP_LIGHT_ANIM_OUT = 2;
+// Memory in units of 16 bytes, but for the main stack's bytes.
+inline constexpr int EXTMOT_DATA_BUFFSIZE_ALL = 15040;
+inline constexpr int EXTMOT_DATA_BUFFSIZE = 1920;
+inline constexpr int EXTMOTCOM_DATA_BUFFSIZE = 320;
+inline constexpr int BLADE_DATA_BUFFSIZE = 320;
+inline constexpr int BATTLE_MAIN_STACK_BUFFER_SIZE = 752640;
+inline constexpr int BATTLE_MONSTER_STACK_SIZE = 64;
+inline constexpr int BATTLE_READ_BUFFER_SIZE = 106432, BATTLE_READ_BUFFER_OFFSET = 106432;
+inline constexpr int DELAY_EFFECT_NUM = 8;
+// The tens of the state machine's progress.
+inline constexpr int PRG_START_START = 0, PRG_START_WAIT = 10, PRG_START_KEY_INPUT = 20, PRG_BATTLE_LOOP = 30,
+                     PRG_BATTLE_LOOP_END = 40, PRG_EVENT_LOOP = 50, PRG_BATTLE_EXIT_ROUND = 60,
+                     PRG_MONSTERTEAM_END = 70, PRG_BATTLE_IN = 80, PRG_CHANGE_SKIN = 90, PRG_CHANGE_SKIN2 = 100;
+
+/// A character booked to turn towards the camera; `sceneid` -1 is a free slot.
+struct DELAY_EFFECT_INFO {
+    int32_t sceneid = -1;
+    int32_t count = 0;
+};
+
 inline CMonsterAI& monsterAI() { return engine::Immortal<CMonsterAI>(); }
 inline CEncountMonsters& EncountMonsters() { return engine::Immortal<CEncountMonsters>(); }
 inline CBattleCharaMan& btlChrMan() { return engine::Immortal<CBattleCharaMan>(); }
@@ -72,16 +97,75 @@ void PrepareSpecialBattleRecordForBeginBattle();
 void UpdateSpecialBattleRecordForBeginRound();
 void UpdateSpecialBattleRecordForWin();
 void UpdateSpecialBattleRecordForLose();
+/// The event battle's own step in the command turn; in event battle 9004 it may switch to the event loop.
+void _EventBattleStep(kxCScene& scene);
 /// The battle scripts never run skipped.
 int IsBattleSkipMode();
 void LoadBtlCameraScript(const FileBytePtr& read_buff);
+
+// ---- The battle loop ----
+
+/// Makes the maps' table and empties the round results.
+void InitInstance();
+void ExitInstance();
+/// The first entry stage: resets the battle record and makes the main stack.
 void InitBattleLoop1();
+/// The second entry stage, a step a frame: the party, the monsters, the stacks, managers and map parts; it ends
+/// with the data-load task started.
 engine::Routine InitBattleLoop2();
-/// One frame; not 0 once the battle has ended.
+/// One frame; 1 once the battle has ended, else 0.
 int BattleLoopMain();
 void BattleLoopDraw();
+/// The final clean-up: stacks, models and effects go, and the AI, messages and slots start clean.
 void BattleLoopExit();
-/// Rebuilds what the battle changed on the main characters; true when it rebuilt something.
+/// The clean-up that the state machine runs before the result screens.
+void common_battle_exit_func(kxCScene& scene);
+/// The battle's scene state machine, one step.
+void RunBattleScene(kxCScene& scene);
+/// One step of the data-load task.
+void BattleInitDataLoadThread(kxCScene& scene);
+
+// The leader change: when the battle changed the party's first living member, the field needs its pack.
+/// 0 without a scene or with a controlled character above 4; else 1, and a read is booked when the leader changed.
+int CheckBattlePartyLine(kxCScene* scene, FileBytePtr read_adr, int loadbg);
+/// Starts the booked read; 1 when it did.
+int BeginMainCharaExtLoad();
+/// Builds the read pack of the new leader and makes it the controlled character; true when it did. The chain is
+/// reset in every case.
 bool BuildMainCharaExtData(kxCScene& scene);
+/// The new leader after a change, -1 none.
+int GetBattleNewPartyTop();
+
+/// What a party member takes back to the field of its battle statuses: deadly poison becomes ordinary poison, the
+/// round-bound statuses go, a cursed wearer stays cursed and a member with HP above 0 is not dead.
+int64_t FieldStatusAfterBattle(int64_t status, bool cursed, int hp);
+
+// Pre-battle builders.
+void StartLoadBgPcExtMot(kxCScene& scene);
+void BuildLoadBgPcExtMot(kxCScene& scene, int member);
+void BuildLoadBgPcExtMot(kxCScene& scene);
+int BuildExtMotionBG(kxCScene& scene, mgCStack& stack, int slot, std::string_view file_name, bool del_mot_info,
+                     bool texanm_rebuild);
+int BuildEffectInPreBattle(kxCScene& scene);
+int BuildBattleEffectInPreBattle(kxCScene& scene);
+
+// ---- Drawing ----
+
+void DrawTargetCursor(kxCScene& scene);
+void DrawSceneMessageBtl(kxCScene& scene);
+void ResetDrawTarget();
+/// Books a character to turn to the camera on the second frame; nothing when the 8 slots are busy.
+void AddDelayRotate(int scene_id);
+void DelayRotate(kxCScene& scene);
+void switchMalgrimBarrier(kxCScene& scene);
+/// The target scene ids of the next command that has an actor and an action, at most `size`; the count.
+int GetNextTargetList(std::span<int> list, int size);
+/// The delayed-turn slots; empty once the state machine has dropped them.
+std::vector<DELAY_EFFECT_INFO>& DelayEffectList();
+/// The proximity fade of a combatant: 0 within its body, rising over the next 5 units to 1.
+float ProximityFade(float d, float r, float c);
+
+inline void Dummy(std::string_view /*tag*/) {}
+inline void SequenceLog(std::string_view /*tag*/) {}
 
 }  // namespace kx::kx_battle

@@ -20,18 +20,7 @@
 namespace kx {
 
 // clang-format off
-int battle_cmd::KXCommandBattleKey(int, int) { KX_PENDING(); return 2; }
-void battle_cmd::KXCommandBattleTurnInit(bool) { KX_PENDING(); }
-void CPutMonster::GetWHC(kxCScene&, float&, float&, Vec3&) { KX_PENDING(); }
-int kx_battle::BuildExtMotion(kxCScene&, mgCStack&, int, const FileBytePtr&, bool, bool) { KX_PENDING(); return 0; }
-int kx_battle::BuildBlade(kxCScene&, const FileBytePtr&, int) { KX_PENDING(); return 0; }
-void kx_battle::InitBattleLoop1() { KX_PENDING(); }
-engine::Routine kx_battle::InitBattleLoop2() { KX_PENDING(); return {}; }
-int kx_battle::BattleLoopMain() { KX_PENDING(); return 1; }
-void kx_battle::BattleLoopDraw() { KX_PENDING(); }
-void kx_battle::BattleLoopExit() { KX_PENDING(); }
-bool kx_battle::BuildMainCharaExtData(kxCScene&) { KX_PENDING(); return false; }
-void kx_battle::SetBattleReadBGWaitCount(int) { KX_PENDING(); }
+void kx_battle::_EventBattleStep(kxCScene&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

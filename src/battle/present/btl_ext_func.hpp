@@ -35,6 +35,24 @@ void GetGroupCenter(const Mat4& fwmat, const Mat4& wfmat, std::span<BTL_CHARA_IN
                     float& width, float& height, Vec3& center, int pos_kind, bool alive_only);
 /// `type` is "SKIN_NORMAL" or "SKIN_HIGHTENSION"; any other leaves `file` as it is.
 void GetSkinFileName(int member, std::string_view type, std::string& file);
+/// A party unit id (1000 and above) as the motion instructions know it.
+int CheckPCUnitID(int unit_id);
+/// Places the party at its start position with the two spacing factors.
+void SetPartyCharaStartPosition(kxCScene& scene, float across, float depth);
+/// Places the party for its run into the battle.
+void PutPlayerBtlIn(kxCScene& scene);
+void CheckNowStatusAll(kxCScene& scene);
+void CheckNowStatusRoundStart(kxCScene& scene);
+/// Every combatant without a target takes its default one.
+void SetDefaultTarget();
+/// A battle character's width and height: twice the monster table's for a monster, 8 when the scene id has no
+/// combatant, 10 when it has no character, else twice the character's own.
+float GetBtlChrWidth(kxCScene& scene, int scene_id);
+float GetBtlChrHeight(kxCScene& scene, int scene_id);
+/// The same for the depth.
+float GetBtlChrLength(kxCScene& scene, int scene_id);
+/// The base facing of a battle character towards the other side, as a rotation about the vertical axis.
+void GetUnitBaseAngle(kxCScene& scene, Vec3& rotation, int scene_id);
 
 }  // namespace btl_ext_func
 }  // namespace kx

@@ -3,10 +3,31 @@
 #include <string_view>
 namespace kx {
 class CSceneObjSeq;
-}
+class kxCScene;
+
+/// The battle camera's script machine.
+class CBtlScript2 {
+public:
+    /// Starts camera script `number`; `step_messages` 1 lets the messages step meanwhile.
+    void RunScript(kxCScene& scene, int number, int step_messages);
+    void Step(kxCScene& scene);
+    void SetAutoReadCheck(bool on);
+    void RequestMessStep();
+    void ReqImpactRun();
+};
+}  // namespace kx
 
 /// The battle's camera scripts.
 namespace kx::btl_script2 {
+inline CBtlScript2& BtlScript2() { return engine::Immortal<CBtlScript2>(); }
+void SetupBtlScript2();
+void InitBtlSeq();
+void BtlObjSeqStep(kxCScene& scene);
+void ExitBtlObjSeq(kxCScene& scene);
+void ExitBtlScript2();
+void ResetCameraScript();
+/// In the battle of the possessed member, whether that member takes part in the round.
+void DecidePossessedMember(kxCScene& scene);
 
 /// The first free battle object sequence of the 64 and its handle number; false when none is free.
 bool GetBtlObjSeq(CSceneObjSeq*& seq, int& no);

@@ -5,7 +5,9 @@ namespace kx {
 /// The auras of combatants at high tension.
 class CKXShtAuraEffectManager {
 public:
+    void Initialize();
     void SetEnable(int scene_id, bool on);
+    void Release();
 };
 
 namespace kx_battle {

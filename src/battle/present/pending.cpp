@@ -1,6 +1,7 @@
 #include "engine/core/pending.hpp"
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_message.hpp"
+#include "battle/present/btl_motion.hpp"
 #include "battle/present/btl_motion_param.hpp"
 #include "battle/present/btl_pc_extras.hpp"
 #include "battle/present/btl_script2.hpp"
@@ -37,6 +38,67 @@ void CBuildMonster::EndMemoryCheck() { KX_PENDING(); }
 void btl_script2::SecureMemoryBtlScript2() { KX_PENDING(); }
 void btl_script2::LoadBtlScriptFile2(std::string_view, std::string_view) { KX_PENDING(); }
 void CBattleMotionParam::Load(FileBytePtr) { KX_PENDING(); }
+void CBattleMotionInfoManager::Init() { KX_PENDING(); }
+void CBattleMotionInfoManager::BuildDefMotInfo(const FileBytePtr&) { KX_PENDING(); }
+void CBattleMotionInfoManager::Set(int, const FileBytePtr&) { KX_PENDING(); }
+void CBattleMotionInfoManager::Delete(int) { KX_PENDING(); }
+void CBattleMotionInfoManager::Delete() { KX_PENDING(); }
+bool CBattleMotionInfoManager::SearchActID(int, int) const { KX_PENDING(); return false; }
+void CMapLightAnime::Initialize(float) { KX_PENDING(); }
+void CMapLightAnime::SetEnv(bool) { KX_PENDING(); }
+void CMapLightAnime::Step(float) { KX_PENDING(); }
+float CMapLightAnime::GetLightRate() const { KX_PENDING(); return 1.0f; }
+// The battle's state machine waits on these: they answer "nothing runs, all done".
+int btl_motion::SuperEzMotionSeq(kxCScene&, VIS_COMMAND_OBJ&, bool) { KX_PENDING(); return 0; }
+bool btl_motion::EzMosSearchSeq(int) { KX_PENDING(); return false; }
+bool btl_motion::EzMosSearchRunSeqAll() { KX_PENDING(); return false; }
+void btl_motion::EzMosRunSeqAll(kxCScene&) { KX_PENDING(); }
+void btl_motion::EzMosInitAll() { KX_PENDING(); }
+bool btl_motion::EzMosCheckActFinish() { KX_PENDING(); return true; }
+void btl_motion::EzMosClearSkipSeq(int) { KX_PENDING(); }
+void btl_motion::EZMOS_SET_TAME_DOWN(const VIS_COMMAND_OBJ&) { KX_PENDING(); }
+void btl_motion::InitDressChangeBase(kxCScene&, int, bool) { KX_PENDING(); }
+int btl_motion::LoopDressChangeBase(kxCScene&) { KX_PENDING(); return 1; }
+void btl_motion::EndDressChangeBase(kxCScene&) { KX_PENDING(); }
+void btl_motion::ResetBaseMotionAll(kxCScene&) { KX_PENDING(); }
+void btl_motion::SetBaseMotionAllStand(kxCScene&) { KX_PENDING(); }
+void kx_btleffect::BuildPreBattleEffects(kxCScene&) { KX_PENDING(); }
+void kx_btleffect::BuildBattleEffect(kxCScene&, int, const FileBytePtr&) { KX_PENDING(); }
+bool kx_btleffect::IsHitPointScoreEnd() { KX_PENDING(); return true; }
+bool kx_btleffect::IsDeathEffectDrawing() { KX_PENDING(); return false; }
+void CKXShtAuraEffectManager::Initialize() { KX_PENDING(); }
+void CKXShtAuraEffectManager::Release() { KX_PENDING(); }
+void CBuildMonster::Init() { KX_PENDING(); }
+void CBuildMonster::Load(CBattleCharaMan&, mgCStack&) { KX_PENDING(); }
+void CBuildMonster::Step(kxCScene&, mgCStack&) { KX_PENDING(); }
+bool CBuildMonster::IsDone() const { KX_PENDING(); return true; }
+bool CBuildMonster::IsLoad() const { KX_PENDING(); return true; }
+void CBuildMonster::DeleteOriginAll() { KX_PENDING(); }
+void CBtlScript2::RunScript(kxCScene&, int, int) { KX_PENDING(); }
+void CBtlScript2::Step(kxCScene&) { KX_PENDING(); }
+void CBtlScript2::SetAutoReadCheck(bool) { KX_PENDING(); }
+void CBtlScript2::RequestMessStep() { KX_PENDING(); }
+void CBtlScript2::ReqImpactRun() { KX_PENDING(); }
+void btl_script2::SetupBtlScript2() { KX_PENDING(); }
+void btl_script2::InitBtlSeq() { KX_PENDING(); }
+void btl_script2::BtlObjSeqStep(kxCScene&) { KX_PENDING(); }
+void btl_script2::ExitBtlObjSeq(kxCScene&) { KX_PENDING(); }
+void btl_script2::ExitBtlScript2() { KX_PENDING(); }
+void btl_script2::ResetCameraScript() { KX_PENDING(); }
+void btl_script2::DecidePossessedMember(kxCScene&) { KX_PENDING(); }
+int btl_ext_func::CheckPCUnitID(int unit_id) { KX_PENDING(); return unit_id; }
+void btl_ext_func::SetPartyCharaStartPosition(kxCScene&, float, float) { KX_PENDING(); }
+void btl_ext_func::PutPlayerBtlIn(kxCScene&) { KX_PENDING(); }
+void btl_ext_func::CheckNowStatusAll(kxCScene&) { KX_PENDING(); }
+void btl_ext_func::CheckNowStatusRoundStart(kxCScene&) { KX_PENDING(); }
+void btl_ext_func::SetDefaultTarget() { KX_PENDING(); }
+void CBtlPCInfo::Initialize() { KX_PENDING(); }
+void CBtlPCInfo::SetWeaponDrawFlag(bool) { KX_PENDING(); }
+void CBtlPCInfo::StepWeapon(kxCScene&, float) { KX_PENDING(); }
+void CBtlPCInfo::DrawWeapon(kxCScene&, float) { KX_PENDING(); }
+void CBtlPCParts::Step(kxCScene&, float) { KX_PENDING(); }
+void CBtlPCParts::Draw(kxCScene&) { KX_PENDING(); }
+void CBtlPCParts::SetCharaAlphaPCParts(float) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

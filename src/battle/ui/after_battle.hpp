@@ -22,5 +22,9 @@ void SetLearnList(int order, std::span<const int> actions);
 void AddMessageGenkiRest(std::u16string_view text);
 /// A defeated monster that offers to join the monster team.
 void SetJoinMonster(int monster_id);
+/// Lets the screens check the last message phase of the battle's end, showing the page cursor in it.
+void CheckLastMessagePhase(bool show_cursor);
+/// The field's music has started again.
+void SetStartBGM();
 
 }  // namespace kx::AfterBattle

@@ -26,6 +26,22 @@ void AfterBattle::AddLvUp(int, const CUserData::LEVELUP_INFO&) { KX_PENDING(); }
 void AfterBattle::SetLearnList(int, std::span<const int>) { KX_PENDING(); }
 void AfterBattle::AddMessageGenkiRest(std::u16string_view) { KX_PENDING(); }
 void AfterBattle::SetJoinMonster(int) { KX_PENDING(); }
+void BattleGUIMain::GUIStart() { KX_PENDING(); }
+void BattleGUIMain::GoNextTurn() { KX_PENDING(); }
+void BattleGUIMain::LevelUpStart() { KX_PENDING(); }
+bool BattleGUIMain::IsCommandMenuStarted() const { KX_PENDING(); return true; }
+void BattleGUIMain::CommandMenuStart() { KX_PENDING(); }
+bool BattleGUIMain::CanAction(int) const { KX_PENDING(); return true; }
+void BattleGUIMenu::InitPhysicalButtonManager() { KX_PENDING(); }
+void BattleGUIMenu::TermPhysicalButtonManager() { KX_PENDING(); }
+// The command turn waits on the top menu: it has decided, to fight with the commands given.
+bool BattleTopMenu_V2::IsDecideCommand() { KX_PENDING(); return true; }
+BattleMenu BattleTopMenu_V2::DecideMenu() { KX_PENDING(); return BattleMenu::Battle; }
+BattlePlayerCommand BattleMenuProcess::GetDecidePlayerMovesExt(int) { KX_PENDING(); return {}; }
+int ListAndCharaSelectWindow::GetUseItemListIndex(int) { KX_PENDING(); return -1; }
+int BattleUtility::GetAttackActionID(int) { KX_PENDING(); return 75; }
+void AfterBattle::CheckLastMessagePhase(bool) { KX_PENDING(); }
+void AfterBattle::SetStartBGM() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

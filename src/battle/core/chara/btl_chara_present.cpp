@@ -83,7 +83,7 @@ Ref<CCharacter2> BTL_CHARA_INFO::GetCharacter(CScene& scene) const { return scen
 void BTL_CHARA_INFO::GetBasePosAtk(Vec3& out) const {
     out = pos_info.base_pos;
     const KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
-    if (info.zozeri != KX_ZOZERI_MODE::NONE) return;
+    if (info.quill != KX_QUILL_MODE::NONE) return;
     const int side = IsSide();
     const Vec3 centre = kx_battle::btlChrMan().pGetSideCenterPos(side);
     out = centre + (pos_info.base_pos - centre) * info.scale_atkput[side];

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+
+#include "port/byte_ptr.hpp"
+#include "text/lang/lang_func.hpp"
+
+namespace kx {
+
+class kxCScene;
+struct VIS_COMMAND_OBJ;
+
+/// The battle motion instructions of the units: which motions, moves and effects play an action.
+class CBattleMotionInfoManager {
+public:
+    void Init();
+    /// The default instructions, from the read default pack.
+    void BuildDefMotInfo(const FileBytePtr& pack);
+    /// Registers a unit's instructions (a pack's "motinfo.bin").
+    void Set(int unit_id, const FileBytePtr& data);
+    /// Forgets the instructions in one slot.
+    void Delete(int slot);
+    /// Forgets them all.
+    void Delete();
+    /// Whether the unit has an instruction for the action.
+    bool SearchActID(int unit_id, int action_id) const;
+};
+
+/// The battle map's light animation.
+class CMapLightAnime {
+public:
+    void Initialize(float time);
+    void SetEnv(bool enabled);
+    void Step(float rate);
+    /// 1 is the map's own light.
+    float GetLightRate() const;
+};
+
+/// Simple motion sequences, skin recovery and the motion records of the battle.
+namespace btl_motion {
+inline CBattleMotionInfoManager& MotInfoMan() { return engine::Immortal<CBattleMotionInfoManager>(); }
+inline CMapLightAnime& MapLightAnime() { return engine::Immortal<CMapLightAnime>(); }
+
+/// Builds and starts the simple motion sequence of a visual command; the sequence mode it chose, 0 when it built
+/// nothing.
+int SuperEzMotionSeq(kxCScene& scene, VIS_COMMAND_OBJ& command, bool failed);
+/// Whether a sequence of that mode runs.
+bool EzMosSearchSeq(int mode);
+/// Whether any sequence runs.
+bool EzMosSearchRunSeqAll();
+/// One step of every running sequence.
+void EzMosRunSeqAll(kxCScene& scene);
+void EzMosInitAll();
+/// The simple action has finished.
+bool EzMosCheckActFinish();
+void EzMosClearSkipSeq(int scene_id);
+/// The tension-down sequence after an action.
+void EZMOS_SET_TAME_DOWN(const VIS_COMMAND_OBJ& command);
+/// Starts restoring a party member's normal skin.
+void InitDressChangeBase(kxCScene& scene, int member, bool blur);
+/// One step of the skin recovery; non-zero once done.
+int LoopDressChangeBase(kxCScene& scene);
+void EndDressChangeBase(kxCScene& scene);
+/// Every combatant into its base motion 4.
+void ResetBaseMotionAll(kxCScene& scene);
+void SetBaseMotionAllStand(kxCScene& scene);
+}  // namespace btl_motion
+
+namespace btl_motinfo {
+/// The default motion instruction pack: Japanese for language 0, else the other.
+inline std::string GetDefMotInfoPackFilePath() {
+    return static_cast<int>(lang_func::GetLanguageCode()) == 0 ? "bin/def_motinfo2_jp.pak" : "bin/def_motinfo2_us.pak";
+}
+}  // namespace btl_motinfo
+
+/// The battle's effects: damage pop-ups, spell, death, hit and sword effects.
+namespace kx_btleffect {
+/// The monster spell, spell-reflect, bad-status, aura and hit effects of the battle start.
+void BuildPreBattleEffects(kxCScene& scene);
+/// One piece (0 to 3) of the battle effects from "chara/btleff2.chr".
+void BuildBattleEffect(kxCScene& scene, int piece, const FileBytePtr& pack);
+/// The HP pop-ups have ended.
+bool IsHitPointScoreEnd();
+/// A death effect is being drawn.
+bool IsDeathEffectDrawing();
+}  // namespace kx_btleffect
+
+}  // namespace kx

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "battle/core/ai_param.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/data/btl_result_list.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "battle/core/round/btl_playdata.hpp"
+#include "battle/playseq/vis_command.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "save/user_data.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kNoStartEvent = 0;
+
+/// A battle with one monster 101, stepped by hand on the town's scene, frame by frame.
+class BattleFlow : public testing::Test {
+protected:
+    BattleFlow() {
+        ENCOUNT_MONSTER_LIST list;
+        list.groupCount = 1;
+        list.info[0] = {101, 1};
+        kx_battle::SetOrderEncount(1, &list);
+    }
+
+    KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
+
+    /// Starts a battle and steps it to the command turn, recording the data-load steps and the states it passes.
+    void StartBattle(std::vector<int>* steps = nullptr, std::vector<int>* states = nullptr) {
+        kx_battle::InitBattleLoop1();
+        ASSERT_TRUE(field.Finish(kx_battle::InitBattleLoop2(), 300));
+        const auto note = [](std::vector<int>* list, int value) {
+            if (list && (list->empty() || list->back() != value)) list->push_back(value);
+        };
+        note(steps, static_cast<int>(info.init_data_load()));
+        note(states, info.progress);
+        for (int frame = 0; frame < 600 && info.progress != 21; ++frame) {
+            ASSERT_EQ(kx_battle::BattleLoopMain(), 0);
+            kx_battle::BattleLoopDraw();
+            note(steps, static_cast<int>(info.init_data_load()));
+            note(states, info.progress);
+            field.Step(1);
+        }
+        ASSERT_EQ(info.progress, 21);
+    }
+
+    /// The round as a test gives it: one command of the hero, the end mark, and the outcome already decided.
+    void DecideRound(BTL_ROUND_RESULT result) {
+        VIS_COMMAND& table = btl_playdata::KXActionTable();
+        table.Initialize();
+        const Ref<VIS_COMMAND_OBJ> command = table.SearchSpaceVISCOMMAND(1, 1);
+        command->act_scene_id = 0;
+        command->unit_id = 1000;
+        command->unique_id = 1;
+        table.SearchSpaceVISCOMMAND(0, 0);
+        table.Rewind();
+        kx_battle::BtlResult().SetResultCode(result);
+        info.cmd_turn_end = true;
+        info.menu_result = KX_CMDLOOP_TURN_END_EVENT;  // commits nothing
+        info.menu_off_prog = 0;
+    }
+
+    test::TestField field{"m01", kNoStartEvent};
+};
+
+TEST_F(BattleFlow, ABattleLoadsStepByStepIntoItsFirstCommandTurn) {
+    kx_main::GetActiveScene()->CountBtlIn(1);  // the party has run into a battle before: no run-in this time
+    std::vector<int> steps, states;
+    StartBattle(&steps, &states);
+    EXPECT_THAT(steps, ElementsAre(1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, -1));
+    EXPECT_THAT(states, ElementsAre(0, 10, 11, 12, 20, 21));
+    EXPECT_EQ(info.stack_main.GetSize(), 47040);
+    EXPECT_EQ(info.stack_extmotall.GetSize(), 15040);
+    EXPECT_EQ(info.stack_extmotall.GetUsed(), 9280) << "four member stacks, the common one and four blades";
+    EXPECT_EQ(info.stack_read.GetSize(), 106432);
+    EXPECT_GE(info.field_angle, -3.1416f);
+    EXPECT_LE(info.field_angle, 3.1416f);
+    const BTL_CHARA_INFO* monster = kx_battle::btlChrMan().GetCharaInfoPtrUnitId(101);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->scene_id, 128);
+}
+
+TEST_F(BattleFlow, TheFirstBattleRunsThePartyInBeforeTheAppearance) {
+    std::vector<int> states;
+    StartBattle(nullptr, &states);
+    EXPECT_TRUE(info.btl_in);
+    EXPECT_THAT(states, ElementsAre(0, 10, 80, 81, 11, 12, 20, 21));
+}
+
+TEST_F(BattleFlow, AWonRoundEndsTheBattleAndTheNextStartsClean) {
+    StartBattle();
+    CUserData& party = kx_main::SaveData().UserData;
+    BTL_CHARA_INFO& hero = *kx_battle::btlChrMan().GetPartyCharaInfoPtrByOrder(0);
+    hero.ai_params.status_flag = ai_param::BTL_STATUS_POISON_HIGH;
+    DecideRound(BTL_ROUND_RESULT::WIN);
+
+    std::vector<int> states;
+    int ended = 0;
+    for (int frame = 0; frame < 900 && ended == 0; ++frame) {
+        ended = kx_battle::BattleLoopMain();
+        kx_battle::BattleLoopDraw();
+        if (states.empty() || states.back() != info.progress) states.push_back(info.progress);
+        if (ended == 0) field.Step(1);
+    }
+    ASSERT_EQ(ended, 1);
+    EXPECT_TRUE(info.battle_exit) << "1 in the frame that decides to leave";
+    EXPECT_THAT(states, ElementsAre(30, 31, 32, 60, 39, 40));
+    EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::WIN);
+
+    kx_battle::BuildMainCharaExtData(*kx_main::GetActiveScene());
+    kx_battle::BattleLoopExit();
+    EXPECT_EQ(info.stack_main_id, -1);
+    EXPECT_TRUE(party.CheckStatusInfo(0, ai_param::BTL_STATUS_POISON));
+    EXPECT_FALSE(party.CheckStatusInfo(0, ai_param::BTL_STATUS_POISON_HIGH));
+    for (int slot = 128; slot < 160; ++slot) EXPECT_FALSE(kx_main::GetActiveScene()->GetCharacter(slot)) << slot;
+
+    StartBattle();
+    EXPECT_EQ(info.round, 0);
+    EXPECT_FALSE(info.battle_exit);
+    EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::NONE);
+}
+
+}  // namespace
+}  // namespace kx
