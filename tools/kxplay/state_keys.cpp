@@ -4,6 +4,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/present/btl_message.hpp"
 #include "chara/character2.hpp"
@@ -57,10 +58,28 @@ std::string BattleMessage(Argument) {
     return shown && shown->message ? engine::ToUtf8(*shown->message) : "";
 }
 
+// The state of the battle's state machine; -1 outside a battle.
+std::string Battle(Argument) {
+    const LM mode = kx_main::MainLoopMode();
+    const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
+    return Text(battle ? kx_battle::btlMainInfo().progress : -1);
+}
+
+// The monster-side combatants that are alive.
+std::string Monsters(Argument) {
+    int living = 0;
+    for (const BTL_CHARA_INFO& chara : kx_battle::btlChrMan().battle_chara) {
+        living += CBattleCharaMan::IsValidCharaInfo(&chara) && chara.IsSide() == 1 && chara.GetHp() > 0;
+    }
+    return Text(living);
+}
+
 // docs/playing.md lists these.
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
+    {"battle", Battle},
     {"battle_message", BattleMessage},
+    {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
     {"dialog", Dialog},
     {"control", Control},
     {"encounter", [](Argument) { return Text(kx_battle::EncountMonsters().NextEncountDistance); }},
@@ -74,6 +93,7 @@ constexpr StateKey kKeys[] = {
     {"loop", [](Argument) { return Text(mloop::GetNowLoopNo()); }},
     {"map", [](Argument) { return mloop::GetMainScene().GetMainMapName().value_or(""); }},
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
+    {"monsters", Monsters},
     {"music", Music},
     {"quit", [](Argument) { return Text(engine::device::IsQuitting()); }},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},

@@ -430,6 +430,7 @@ void BattleLoopExit() {
     }
 
     btl_putmons::btlPutMons().Init();
+    btl_pcinfo::InitBtlPCParts(nullptr);
     btl_actspt::Release();
     monsterAI().endBattle();
     btlChrMan().Initialize();

@@ -26,6 +26,7 @@
 #include "battle/ui/battle_gui_main.hpp"
 #include "chara/character2.hpp"
 #include "effect/scrn_effect.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
@@ -475,6 +476,7 @@ void BattleEnd(kxCScene& scene) {
                 }
                 AfterBattle::CheckLastMessagePhase(true);
             }
+            if (lose || result == BTL_ROUND_RESULT::ESCAPE) engine::UICamera::LockInput("LoseOrEscape");
             scene.StopBGM();
             if (scene.GetActiveBGM() == 1 && !scene.IsBtlBgmLoadCancel()) {
                 scene.CloseStreamBGM(eSTRM_SYNC_MODE::STRM_SYNC_WAIT);
@@ -572,6 +574,7 @@ void AfterBattle_(kxCScene& scene) {
                 scene.StopBGM();
                 kx_sound::OpenStreamingMe(kJingleDefeat, false);
                 kx_sound::PlayStreamingMe(false);
+                engine::UICamera::UnlockInput("LoseOrEscape");
                 s.check_gameover_cnt = kGameOverFrames;
                 s.zenmetsu = 1;
                 s.check_snd = 2;

@@ -312,6 +312,8 @@ engine::Routine InitBattleLoop2() {
     btl_putmons::btlPutMons().Init();
     info.stack_cmn_eff.Init();
     info.stack_cmn_eff.SetBuffer(info.stack_main.Alloc(1), 1);
+    btl_pcinfo::InitBtlPCInfo(&info.stack_monster);
+    btl_pcinfo::InitBtlPCParts(&info.stack_monster);
 
     FindMapRigs(scene);
 

@@ -127,5 +127,21 @@ TEST_F(BattleFlow, AWonRoundEndsTheBattleAndTheNextStartsClean) {
     EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::NONE);
 }
 
+TEST_F(BattleFlow, ADefeatWaitsForTheGameOverCountAndTheFadeBeforeItLeaves) {
+    StartBattle();
+    DecideRound(BTL_ROUND_RESULT::LOSE);
+    int ended = 0, after = 0;
+    for (int frame = 0; frame < 1200 && ended == 0; ++frame) {
+        ended = kx_battle::BattleLoopMain();
+        kx_battle::BattleLoopDraw();
+        if (info.progress == 40) ++after;
+        if (ended == 0) field.Step(1);
+    }
+    ASSERT_EQ(ended, 1);
+    EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::LOSE);
+    EXPECT_GE(after, 210) << "the game-over count, over which the screen fades out";
+    EXPECT_TRUE(kx_main::GetActiveScene()->FadeCheck());
+}
+
 }  // namespace
 }  // namespace kx
