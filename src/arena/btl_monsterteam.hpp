@@ -67,10 +67,6 @@ void RegistBattleCharaInfo(std::span<BTL_CHARA_INFO> slots, const CMonsterID& mo
 /// Writes a team member's battle state back into the monster team.
 void SaveMonsterTeamMemberInfo(BTL_CHARA_INFO& chara, bool flag);
 void SaveMonsterTeamMemberInfoDirect(BTL_CHARA_INFO& chara, bool flag);
-/// The monster team fights in place of the party.
-bool IsMonsterTeamEnable();
-/// The team's first turn: its remaining turns plus 1 equal the turns allowed.
-bool MonsterTeamFirstTurn();
 /// One round of the team's time; negative once its time is up.
 int StepMonsterTeam();
 /// Takes the team off the battlefield.

@@ -29,8 +29,6 @@ const MONSTER_TEAM_INFO_EX* CMonsterTeamInfoEx::GetBattleMonsterTeamInfoEx(int) 
 int MONSTER_TEAM_INFO_EX::GetSpecialItemID() const { KX_PENDING(); return 0; }
 void CMonsterTech::Initialize() { KX_PENDING(); }
 void CMonsterTech::Load(FileBytePtr) { KX_PENDING(); }
-bool btl_monsterteam::IsMonsterTeamEnable() { KX_PENDING(); return false; }
-bool btl_monsterteam::MonsterTeamFirstTurn() { KX_PENDING(); return false; }
 int btl_monsterteam::StepMonsterTeam() { KX_PENDING(); return 0; }
 void btl_monsterteam::DeleteMonsterTeam(kxCScene&) { KX_PENDING(); }
 void btl_monsterteam::RestoreParty(kxCScene&) { KX_PENDING(); }
