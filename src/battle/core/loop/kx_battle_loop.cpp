@@ -29,6 +29,7 @@
 #include "battle/ui/battle_gui_main.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
+#include "effect/script/effect_script_man.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "field/map/map.hpp"
@@ -300,6 +301,7 @@ int BattleLoopMain() {
         StepParty(scene, rate);
         StepCombatantCharacters(scene);
     }
+    if (const Link<CEffectScriptMan> footsteps = kx_main::GetKxFootEffect()) footsteps->Step(rate);
     scene.EffectStep();
     s.target_select_rate += kHighlightStep;
     if (s.target_select_rate >= kPi) s.target_select_rate -= kPi;
@@ -372,6 +374,10 @@ void BattleLoopExit() {
     if (scene_ptr) {
         kxCScene& scene = *scene_ptr;
         scene.InitDrawSubFunc();
+        if (const Link<CEffectScriptMan> footsteps = kx_main::GetKxFootEffect()) {
+            footsteps->ChengeBuildLevel(CEffectScriptMan::BUILD_LEVEL_DEFAULT);
+            footsteps->SetReadBuffer(scene.GetReadBufferEasy());
+        }
         btl_playseq::BtlPlaySeq().Exit();
         btl_motion::MotInfoMan().Delete();
         btl_script2::ExitBtlObjSeq(scene);

@@ -28,6 +28,7 @@
 #include "battle/ui/battle_gui_main.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
+#include "effect/script/effect_script_man.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "field/chara/turn_head.hpp"
@@ -235,6 +236,8 @@ engine::Routine InitBattleLoop2() {
     BtlResult().Initialize();
     BtlMess().Initialize();
     ResetDrawTarget();
+    if (const Link<CEffectScriptMan> footsteps = kx_main::GetKxFootEffect())
+        footsteps->ChengeBuildLevel(CEffectScriptMan::BUILD_LEVEL5);
     scene.SetSceneDrawSubFunc([](kxCScene::SCENE_DRAWFUNC_ARG& arg) { _BtlDrawSub(arg); });
 
     CBattleCharaMan& slots = btlChrMan();
