@@ -2,6 +2,7 @@
 #include "app/field/kx_main.hpp"
 #include "battle/core/btl_pcinfo.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/loop/follow_transform.hpp"
 #include "battle/core/loop/kx_battle_loop.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/playseq/vis_command.hpp"
@@ -141,6 +142,41 @@ void DrawCombatants(kxCScene& scene, Vec3 eye) {
     }
 }
 
+// The party rides the bird platform: drawn at its nodes, kept at its own place for the battle's rules.
+void RideThePlatform(kxCScene& scene) {
+    const KX_BATTLE_INFO& info = btlMainInfo();
+    LoopState& s = loopState();
+    int count = 0;
+    for (BTL_CHARA_INFO& chara : btlChrMan().battle_chara) {
+        if (chara.IsSide() != 0 || !chara.pfrm_on || count >= engine::Count(s.m_quill_chr_inf)) continue;
+        const Ref<CCharacter2> model = scene.GetCharacter(chara.scene_id);
+        if (!model) continue;
+        const size_t i = static_cast<size_t>(count++);
+        s.m_quill_chr_inf[i] = &chara;
+        const Link<FollowTransform> follow =
+            model->stageCharacter ? model->stageCharacter->object().Get<FollowTransform>() : nullptr;
+        if (follow && info.quill != KX_QUILL_MODE::REF) follow->target = nullptr;
+        s.ms_true_pos[i] = model->GetPosition();
+        s.ms_true_rot[i] = model->GetRotation();
+        if (info.quill == KX_QUILL_MODE::REF && follow) follow->target = chara.pfrm_on.transform;
+        if (info.quill == KX_QUILL_MODE::ON) {
+            Vec3 at = model->GetPosition();
+            at.y = chara.pfrm_on.position().y;
+            model->SetPosition(at);
+        }
+    }
+}
+
+void LeaveThePlatform(kxCScene& scene) {
+    LoopState& s = loopState();
+    for (size_t i = 0; i < s.m_quill_chr_inf.size() && s.m_quill_chr_inf[i]; ++i) {
+        if (const Ref<CCharacter2> model = scene.GetCharacter(s.m_quill_chr_inf[i]->scene_id)) {
+            model->SetPosition(s.ms_true_pos[i]);
+            model->SetRotation(s.ms_true_rot[i]);
+        }
+    }
+}
+
 }  // namespace
 
 float ProximityFade(float d, float r, float c) {
@@ -186,6 +222,7 @@ void BattleLoopDraw() {
     DrawMapsAndSky(scene, pushed);
     mglib::mgGetDrawManager().PopLightInfo(pushed);
 
+    RideThePlatform(scene);
     const Vec3 eye = camera->GetPos();
     DrawCombatants(scene, eye);
 
@@ -198,6 +235,7 @@ void BattleLoopDraw() {
     }
     if (scene.IsActive(SCNID::CHARA, kMonsterSpellEffectSlot)) scene.DrawChara(kMonsterSpellEffectSlot, 1, 0);
     if (const Link<CEffectScriptMan> effects = kx_main::GetKxFootEffect()) effects->Draw();
+    if (info.quill != KX_QUILL_MODE::NONE) LeaveThePlatform(scene);
     scene.DrawWeather();
 
     DrawTargetCursor(scene);
