@@ -32,6 +32,7 @@
 #include "effect/script/effect_script_man.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
+#include "field/chara/turn_head.hpp"
 #include "field/map/map.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/object/gimmick/obj_anime.hpp"
@@ -299,13 +300,18 @@ int BattleLoopMain() {
         scene.StepSky(rate, 0);
         scene.FadeStep();
         StepParty(scene, rate);
+        for (int member = 0; member < kPartySlots; ++member) {
+            if (CTurnHead* head = kx_mainchara::GetMainCharaHead(member)) head->Step(scene);
+        }
         StepCombatantCharacters(scene);
     }
     if (const Link<CEffectScriptMan> footsteps = kx_main::GetKxFootEffect()) footsteps->Step(rate);
     scene.EffectStep();
+    btl_motion::MapLightAnime().Step(rate);
     s.target_select_rate += kHighlightStep;
     if (s.target_select_rate >= kPi) s.target_select_rate -= kPi;
     scene.StepWeather();
+    btl_strm::StepBtlStream();
     BtlMess().Step();
     kx_step::kxMessageStep(scene);
 
