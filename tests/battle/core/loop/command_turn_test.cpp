@@ -12,6 +12,7 @@
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/kx_menu_sub.hpp"
+#include "menu/legacy/magic_list_info.hpp"
 #include "support/party_fixture.hpp"
 
 namespace kx {
@@ -99,6 +100,17 @@ TEST_F(CommandTurn, GuardAndStoreAimAtTheMemberItselfAndTheTeamReturnWaitsInTheA
     battle_cmd::BtlCmdMain_Teamback(result);
     EXPECT_EQ(result, 0);
     kx_battle::btlMainInfo().btl_mode = KX_BATTLE_MODE::NORMAL;
+}
+
+TEST_F(CommandTurn, ARememberedSpellPlaceOutsideTheListCostsNothing) {
+    kx_menu::state().magic_list_info = MakeRef<MAGIC_LIST_INFO>();
+    battle_cmd::State& s = battle_cmd::state();
+    s.NowSelectEnableMagicPoint = 9;
+    s.MagicListPage = 3;
+    s.btl_cursor_pos_magic = 4;  // entry 22 of an empty list
+    battle_cmd::BtlCmdMagicOrSkillSelect();
+    EXPECT_EQ(s.NowSelectEnableMagicPoint, 0);
+    battle_cmd::make_battle_magic_comment(3, nullptr);  // no description, and nothing read past the list
 }
 
 TEST_F(CommandTurn, SmallConversionsOfTheCommandTurn) {
