@@ -3,6 +3,7 @@
 #include "battle/core/data/battle_table.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "debug/battle_debug.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 
 namespace kx::test {
 namespace {
@@ -123,6 +124,43 @@ TEST_F(WholeParty, ABitterStoneIsAlwaysEatenAsAHerbByItsUser) {
         EXPECT_EQ(c->ai_params.direction, TARGET_DIR::ME);
         EXPECT_EQ(c->ai_params.target_group_list_id, 1);
     }
+}
+
+TEST_F(WholeParty, EventBattlesHaveTheirOwnRulesForRunningAndThreats) {
+    kx_ctrl_ext::RunKxEventBattle({.tile_no = 9050});
+    for (int tries : {0, 3, 10}) {
+        Order();
+        ai.m_cRunaway = tries;
+        ai._checkPlayerRunaway();
+        EXPECT_EQ(runner->ai_params.end_status, BTL_END_STAT::RUNAWAY_NG) << "nobody runs from an event battle";
+        EXPECT_EQ(monsters[1]->ai_params.action_count_max, 1) << "and every monster keeps its turn";
+    }
+
+    runner->ai_params.action_id = A::THREATEN_P;
+    Order();
+    ai._checkPlayerThreaten();
+    EXPECT_EQ(monsters[0]->ai_params.threaten, THREATEN::ATTACK);
+
+    kx_ctrl_ext::RunKxEventBattle({.tile_no = 9001});
+    for (int seed = 0; seed < 10; ++seed) {
+        Order();
+        Conversion::srand(seed);
+        ai._checkPlayerThreaten();
+        const THREATEN reaction = monsters[0]->ai_params.threaten;
+        EXPECT_TRUE(reaction == THREATEN::SURPRISED || reaction == THREATEN::NOREACTION);
+    }
+    kx_ctrl_ext::InitKxEventBattle();
+}
+
+TEST_F(WholeParty, TheBarrierBattleRaisesTheGuardiansDarkBarrierEveryRound) {
+    BTL_CHARA_INFO& guardian = Monster(8, 441, GROUP_ID::MONSTERS2, 0);
+    ai.SetSpecialCondtion();
+    EXPECT_FALSE(guardian.CheckState(BTL_STATUS_DARK_BARRIER)) << "only in its own battle";
+    kx_ctrl_ext::RunKxEventBattle({.tile_no = 9035});
+    ai.SetSpecialCondtion();
+    EXPECT_TRUE(guardian.CheckState(BTL_STATUS_DARK_BARRIER));
+    EXPECT_FALSE(monsters[0]->CheckState(BTL_STATUS_DARK_BARRIER));
+    kx_ctrl_ext::InitKxEventBattle();
 }
 
 class TurnDecisions : public WholeParty {};
