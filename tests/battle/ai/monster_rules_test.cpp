@@ -163,6 +163,67 @@ TEST_F(WholeParty, TheBarrierBattleRaisesTheGuardiansDarkBarrierEveryRound) {
     kx_ctrl_ext::InitKxEventBattle();
 }
 
+TEST_F(WholeParty, ATeamCallOrReturnLeavesTheRoundToItsCaller) {
+    runner->ai_params.action_id = A::TEAM_CALL;
+    Order();
+    ai._checkPlayerTeamcall();
+    EXPECT_EQ(runner->ai_params.action_count_max, 1);
+    for (BTL_CHARA_INFO* c : {other, monsters[0], monsters[1]}) EXPECT_EQ(c->ai_params.action_count_max, 0);
+
+    runner->ai_params.action_id = A::TEAM_BACK;
+    Order();
+    runner->ai_params.status_flag = BTL_STATUS_POISON | BTL_STATUS_SLEEP;
+    runner->ai_params.end_status = BTL_END_STAT::SLEEP;
+    ai._checkPlayerTeamback();
+    EXPECT_EQ(runner->GetState(), 0);
+    EXPECT_EQ(runner->ai_params.end_status, BTL_END_STAT::NONE);
+    EXPECT_EQ(runner->ai_params.action_count_max, 1);
+    EXPECT_EQ(monsters[2]->ai_params.action_count_max, 0);
+}
+
+TEST_F(WholeParty, AConcentratedAttackKeepsToItsRememberedTargetWhileItStands) {
+    action(A::CINDER).effect_flags = kx_action_data::EFFECT_ACTION_CONCENTRATED_ATTACK;
+    monster(101).concentratedAttack = concentrated_attack::HP;
+    other->sts_param.hp[1] = 5;  // the weakest of the party
+    Order();
+    BTL_CHARA_INFO* m = monsters[0];
+    auto aim = [&] {
+        m->ai_params.action_id = A::CINDER;
+        m->ai_params.direction = TARGET_DIR::ENEMY;
+        m->ai_params.range = TARGET_RANGE::ONE;
+        m->ai_params.target_group_list_id = 0;
+        return ai._decideConcentratedAction(m);
+    };
+    EXPECT_TRUE(aim());
+    EXPECT_EQ(m->ai_params.target_group_list_id, 1);
+    other->ai_params.status_flag = BTL_STATUS_IRONHIDE;
+    EXPECT_FALSE(aim()) << "an iron-hided target is given up, and the chooser finds nobody here";
+    EXPECT_EQ(ai.m_ca_target_scene_id[1][concentrated_attack::HP], -1);
+    monster(101).concentratedAttack = static_cast<CONCENTRATED_ATTACK>(9);  // counts as none
+    EXPECT_FALSE(aim());
+}
+
+TEST_F(WholeParty, AChangeOfFormGivesTheActionBackAndChoosesTheRoundAgain) {
+    monster(101).tripleAction = triple_action::T2;
+    runner->ai_params.action_id = A::ATTACK;
+    ai.decideMonsterAction(slots.GetCharaInfoPtr());
+    BTL_CHARA_INFO* first = ai.getActionCharacter(false);
+    ASSERT_EQ(first, runner);
+    ai.onceMoreAction();
+    EXPECT_EQ(ai.getActionCharacter(false), runner) << "the same actor's turn once more";
+    EXPECT_EQ(runner->ai_params.action_count, 1);
+
+    BTL_CHARA_INFO* m = monsters[0];
+    m->ai_params.action_count = 1;
+    m->ai_params.act_action_id = {0, 0, 0};
+    ai.reselectAction(m, true);
+    EXPECT_EQ(m->ai_params.act_action_id[0], A::ATTACK_2);
+    EXPECT_EQ(m->ai_params.act_action_id[1], A::ATTACK_2);
+    EXPECT_EQ(m->ai_params.action_count, 1);
+    EXPECT_TRUE(m->ai_params.action_deny_metamorphose);
+    EXPECT_EQ(m->ai_params.action_id, A::ATTACK_2);
+}
+
 class TurnDecisions : public WholeParty {};
 
 TEST_F(TurnDecisions, AConfusedMemberWhoseWildBlowFindsNoTargetStillActsConfused) {
