@@ -1,0 +1,52 @@
+#include "ai_round_fixture.hpp"
+#include "battle/ai/kx_player_ai.hpp"
+#include "battle/ai/player_ai_param.hpp"
+#include "battle/core/playerai_data.hpp"
+#include "port/file.hpp"
+#include "support/test_engine.hpp"
+
+namespace kx::test {
+namespace {
+
+using A = ACTION_LIST_E;
+
+/// Rounds of the Battle AI with the sample's actions and party AI, a member under the balanced tactic and a
+/// monster of the Downs.
+class TacticsInTheRound : public MonsterAITest {
+protected:
+    TacticsInTheRound() {
+        const FileBytePtr actions = file::LoadFile2("bin_ext/btl_action_def_18.bin");
+        for (CMonsterAI* tables : {static_cast<CMonsterAI*>(&ai), &kx_battle::monsterAI()}) {
+            tables->BuildTables(actions, actions.filesize, "actions");
+        }
+        playerai_data::LoadAIFile({});
+        kx_player_ai::PlayerAIParam().InitBattle();
+    }
+
+    TestEngine engine;
+};
+
+TEST_F(TacticsInTheRound, AMemberUnderTacticsActsByItsFlowAndRemembersEachAction) {
+    BTL_CHARA_INFO& hero = Hero(0, 10, -1);
+    hero.ai_params.playerAIType = PLAYER_AI_TYPE::BALANCE;
+    hero.sts_param.power = {40, 40};
+    Monster(4, 101, GROUP_ID::MONSTERS1, 0).sts_param.hp = {500, 500};
+    for (int round = 1; round <= 2; ++round) {
+        ai._beginRound();
+        ai.decideMonsterAction(slots.GetCharaInfoPtr());
+        int turns = 0;
+        while (BTL_CHARA_INFO* chara = ai.getActionCharacter(false)) {
+            if (chara != &hero) continue;
+            ++turns;
+            EXPECT_EQ(hero.ai_params.action_id, A::ATTACK) << "nobody is hurt: it strikes";
+            EXPECT_EQ(hero.ai_params.target_group_id, GROUP_ID::MONSTERS1);
+        }
+        EXPECT_EQ(turns, 1);
+        EXPECT_EQ(kx_player_ai::PlayerAIParam().AICommandHistory[0].size(), static_cast<size_t>(round));
+        EXPECT_EQ(kx_player_ai::PlayerAIParam().GetAICommandHistory(0, 0), A::ATTACK);
+        EXPECT_EQ(slots.battle_chara[4].GetHp(), 500) << "the trials struck nobody";
+    }
+}
+
+}  // namespace
+}  // namespace kx::test
