@@ -17,6 +17,7 @@ class CMonsterParam;
 struct BTL_MONSTER_PARAM;
 struct BATTLE_TABLE;
 struct BTL_CHARA_INFO;
+enum class BTL_END_STAT : int32_t;
 
 /// The battle AI. It also keeps the tables of the action data file, which every battle module reads through it.
 class CMonsterAI {
@@ -338,21 +339,233 @@ public:
     int CanCallMonsters(int action_id, int my_unit_id, GROUP_ID my_group_id, int my_group_list_id, int num_of_array,
                         std::span<CALL_UNIT_INFO> call_monster, bool memory_check_enabled, bool width_check_enabled);
 
-    // Target checks. Each check chooses the targets of `m_pOwn`'s action among the marked candidates.
-    void _markAllChar();
+    // ---- Second checks ----
+    // A second check decides whether a chosen action is worth using now and where it goes. It works on the
+    // candidate marks of the side order: every present combatant starts marked, filters take marks away, and a
+    // chooser writes the actor's target. A check returns 1 to accept and 0 to reject; after it returns, the marks,
+    // the counters, `m_pOwn` and the actor's target stay as it left them, for callers that read them.
+
+    /// A check of the table: it works on `m_pOwn`.
+    using AIfunc = int (CMonsterAI::*)();
+    static constexpr int SECOND_CHECK_COUNT = 118;
+    /// Second-check numbers of the action records index this table directly; it is filled once.
+    std::array<AIfunc, SECOND_CHECK_COUNT> afnSecondChk = MakeSecondCheckTable();
+
+    /// The first check of each intelligence: MP and seals. A `MAN` monster only heeds what it has learned in battle.
     int _1stchk_man(BTL_CHARA_INFO* chara);
     int _1stchk_god(BTL_CHARA_INFO* chara);
-    int _2ndchk_nocheck();
+
+    static std::array<AIfunc, SECOND_CHECK_COUNT> MakeSecondCheckTable();
+
+    // Marks.
+    void _2ndchk_Init(BTL_CHARA_INFO* chara);
+    void _markAllChar();
+    void _undoMarks();
+    /// 0 for the party's side, 1 for the monsters': the actor's own side, or the other for an `ENEMY` action.
+    int _getSide() const;
+    int _getTargetCharCount(CHAR_E kind) const;
+    int _getTargetGroupCount(CHAR_E kind) const;
+    int _isFoundChar(GROUP_ID group_id, int group_list_id) const;
+    /// The hero's level while the hero is alive, else the highest level in the heroes' group, at least 1.
+    int _getPlayerSideLevel() const;
+    int _getLimitDefence(const BTL_CHARA_INFO* chara) const;
+    int _getLimitAgility(const BTL_CHARA_INFO* chara) const;
+
+    // Filters: each takes marks away and recounts `m_cChar`.
+    void _eraseDeadTargetSide();
+    void _eraseAliveTargetSide();
+    void _eraseTargetSide();
+    void _eraseMyself();
+    void _eraseGroup(int iGroup);
+    /// The actor keeps its mark when the mask is exactly the spell-mirror bit.
+    void _eraseStatusOn(int64_t status);
+    void _eraseStatusOff(int64_t status);
+    void _eraseSubstatusOn(int status_id, int substatus_id);
+    void _eraseSubstatusOff(int status_id, int substatus_id);
+    void _eraseEndStatusOn(BTL_END_STAT end_status);
+    void _eraseEndStatusOff(BTL_END_STAT end_status);
+    void _eraseMPZero();
+    void _eraseDefenceZero();
+    void _eraseAgilityZero();
+    void _eraseDefenceMax();
+    void _eraseAgilityMax();
+    void _eraseDefenceHigh();
+    void _eraseDefenceNoUped();
+    void _eraseAgilityNoUped();
+    void _eraseSoftenMax();
+    void _eraseStillMimicry();
+    /// Erases those with m × HP at least n × maximum HP.
+    void _eraseHP_GE_percent_of_max(int n, int m);
+    void _eraseHP_GE_Half();
+    /// Keeps only the marked with the fewest HP above 0.
+    void _eraseHPFine();
+    /// Keeps only the marked with the fewest HP left after `damage_sp`.
+    void _eraseHP_GT_Min();
+    void _eraseTameLevelZero();
+    void _eraseTameLevelMax();
+    void _eraseTameLevelNearMax();
+    void _eraseTameLevel_GE_N(int n);
+    /// Writes on every marked combatant the damage that a plain attack of the actor would do.
+    void _calcDamage();
+
+    // Choosers of the actor's target.
+    void _chooseSide();
+    void _chooseRandomGroup();
+    void _chooseRandomChar();
     int _2ndchk_jibun_1();
+
+    // The checks of the table, by slot.
+    int _2ndchk_nocheck();
+    int _2ndchk_life_mikata_1_tanin_yuusen();
+    int _2ndchk_spellmirrorkei_1();
+    int _2ndchk_spellmirrorkei_group();
+    int _2ndchk_spellmirrorkei_zentai();
+    int _2ndchk_selfblast_forN();
+    int _2ndchk_selfblast_forK();
+    int _2ndchk_lull_forN();
+    int _2ndchk_lull_forK();
+    int _2ndchk_mirage_forNK();
+    int _2ndchk_hush_forN();
+    int _2ndchk_hush_forK();
+    int _2ndchk_addle_forP_forN();
+    int _2ndchk_addle_forP_forK();
+    int _2ndchk_addle_forM_forN();
+    int _2ndchk_addle_forM_forK();
+    int _2ndchk_siphon_forN();
+    int _2ndchk_siphon_forK();
+    int _2ndchk_spellmirror_forN();
+    int _2ndchk_spellmirror_forK();
+    int _2ndchk_soften_forN();
+    int _2ndchk_soften_forK();
+    int _2ndchk_softenall_forN();
+    int _2ndchk_softenall_forK();
+    int _2ndchk_harden_forN();
+    int _2ndchk_harden_forK();
+    int _2ndchk_selfharden_forNK();
+    int _2ndchk_tasukara_forN();
+    int _2ndchk_tasukara_forK();
+    int _2ndchk_hardenall_forNK();
+    int _2ndchk_hastening_forNK();
+    int _2ndchk_slacken_forN();
+    int _2ndchk_slacken_forK();
+    int _2ndchk_breathward_forNK();
+    int _2ndchk_empowr_forN();
+    int _2ndchk_empowr_forK();
+    int _2ndchk_mimicry_forN();
+    int _2ndchk_mimicry_forK();
+    int _2ndchk_mend_forNK();
+    int _2ndchk_selfmend_forNK();
+    int _2ndchk_othermend_forNK();
+    int _2ndchk_mendall_forNK();
+    int _2ndchk_relife_forNK();
+    int _2ndchk_martyr_forNK();
+    int _2ndchk_detox_forNK();
+    int _2ndchk_unnumb_forNK();
+    int _2ndchk_wildmagic_forN();
+    int _2ndchk_wildmagic_forK();
+    int _2ndchk_attack_forK();
+    int _2ndchk_meisou_forNK();
+    int _2ndchk_magicbarrier_forN();
+    int _2ndchk_magicbarrier_forK();
+    int _2ndchk_hustledance_forNK();
+    int _2ndchk_odorifuuji_forNK();
+    int _2ndchk_dokunoiki_forNK();
+    int _2ndchk_yaketsukuiki_forNK();
+    int _2ndchk_sunakemuri_forNK();
+    int _2ndchk_itetsukuhadou_forNK();
+    int _2ndchk_jelm_gattai_forK();
+    int _2ndchk_syoubakuhatu_forNK();
+    int _2ndchk_nigeru_forNK();
+    int _2ndchk_yobi_doushu_A_forNK();
+    int _2ndchk_yobi_ishu_A_forNK();
+    int _2ndchk_yobi_oogoe_A_forNK();
+    int _2ndchk_100sleep_forNK();
+    int _2ndchk_mpfull_forNK();
+    int _2ndchk_tame_A_forNK();
     int _2ndchk_konran_forP();
     int _2ndchk_konran_forM();
+    int _2ndchk_migawari_forN();
+    int _2ndchk_migawari_forK();
+    int _2ndchk_shukufuku_forNK();
+    int _2ndchk_iceshield_forNK();
+    int _2ndchk_fireshield_forNK();
+    int _2ndchk_miwaku_eye_forNK();
+    int _2ndchk_call_team_forNK();
+    int _2ndchk_extinct_team_forNK();
+    int _2ndchk_hiniku_warai_forNK();
+    int _2ndchk_miburui_forNK();
+    int _2ndchk_hitsuji_uta_forNK();
+    int _2ndchk_bukimi_hikari_forNK();
+    int _2ndchk_tensi_utagoe_forNK();
+    int _2ndchk_tp_sage_pose_forNK();
+    int _2ndchk_tp_sage_dance_forNK();
+    int _2ndchk_moeru_story_forNK();
+    int _2ndchk_kubiwa_forNK();
+    int _2ndchk_noroi_forNK();
+    int _2ndchk_ibara_sibari_forNK();
+    int _2ndchk_sp_param_henka_forNK();
+    int _2ndchk_zenmetsu_kyoku_forNK();
+    int _2ndchk_yobi_doushu_B_forNK();
+    int _2ndchk_yobi_ishu_B_forNK();
+    int _2ndchk_yobi_ishu_C_forNK();
+    int _2ndchk_yobi_ishu_D_forNK();
+    int _2ndchk_yobi_ishu_E_forNK();
+    int _2ndchk_param_henka_B_forNK();
+    int _2ndchk_param_henka_C_forNK();
+    int _2ndchk_param_henka_D_forNK();
+    int _2ndchk_tame_B_forNK();
+    int _2ndchk_relife_forB();
+    int _2ndchk_wildmagic_no_side();
+    int _2ndchk_wildmagic_both_side();
+    int _2ndchk_wildmagic_my_side();
+    int _2ndchk_wildmagic_enemy_side();
+    int _2ndchk_nakama();
+    int _2ndchk_ta_yakusou_forNK();
+    int _2ndchk_yobi_doushu_C_forNK();
+    int _2ndchk_maxaddle_forN();
+    int _2ndchk_maxaddle_forK();
+    int _2ndchk_mpgift_forNK();
+    int _2ndchk_tremble_forNK();
+    int _2ndchk_cold_smile_forNK();
+    int _2ndchk_tumbler_forNK();
+    int _2ndchk_devine_spell_forNK();
+    int _2ndchk_4tai_gattai_forNK();
+    int _2ndchk_not_select();
+
+    // Checks that no slot holds: the rest of the family, and those of the turn-time decisions.
+    int _2ndchk_null();
+    int _2ndchk_zentai();
+    int _2ndchk_teki_or_mikata_zentai();
+    int _2ndchk_seireinouta();
+    int _2ndchk_life_teki_or_mikata_group();
+    int _2ndchk_life_teki_or_mikata_1();
+    int _2ndchk_life_mikata_1_confused();
+    /// A concentrated attack that stays on the remembered aim while it lives.
     int _2ndchk_life_teki_1_until_die();
     int _2ndchk_life_teki_1_HP_min();
+    /// The last living member of the actor's current target group.
     int _2ndchk_life_teki_1_bottom();
+    /// A special attack of a monster: the row of chances for the number of living targets picks the position hit.
     int _2ndchk_special_against_player();
     int _2ndchk_special_against_monster();
-    int _getPlayerSideLevel();
 
+private:
+    // Parts shared by several checks of the table.
+    template <class Erases>
+    void EraseMarks(Erases erases);
+    int RejectOr(int accept, void (CMonsterAI::*chooser)());
+    int MarkedOne();
+    int MarkedGroup();
+    int MarkedSide();
+    void LivingOnOwnSide();
+    bool AloneOnOwnSide();
+    int CallOwnKind(int wanted, bool wanted_is_total, bool count_fallen, GROUP_ID group, bool deny_free);
+    int CallOtherKinds(bool deny_used);
+    std::vector<CALL_UNIT_INFO> OtherKindRequests() const;
+    bool CallMemoryCheck() const;
+    bool EveryCallPlaced() const { return m_cCallMonsters >= 1 && m_cAllowCallMonsters == m_cCallMonsters; }
+
+public:
     // The tables, by record index. The action table's index is the action identifier, the damage table's the
     // `ACTION_DAMAGE_E` value.
     std::vector<ACTION_DATA> m_pActionData;
