@@ -4,6 +4,7 @@
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/monster_param.hpp"
 #include "port/c_runtime.hpp"
 
 namespace kx::test {
@@ -497,6 +498,40 @@ TEST_F(SecondChecks, CombiningCountsTheLivingOfTheKindInTheGroup) {
     fourth.sts_param.hp[1] = 20;
     EXPECT_EQ(Check(actor, 60, D::SIDE, R::ALL), 1);
     EXPECT_EQ(Target(actor), (Place{G::MONSTERS1, 0}));
+}
+
+TEST_F(SecondChecks, PartnersAreFoundByTheirMonsterNumbers) {
+    // Monster numbers 7, 8 and 9 are units 140, 141 and 142.
+    constexpr int kKinds = 3, kSize = 80 + 128 * kKinds;
+    BytePtr file = BytePtr::New(kSize);
+    BytePtr header = file + 64;
+    for (const int32_t value : {kKinds, 80, 0, kSize}) header.Set<int32_t>(value);
+    for (int i = 0; i < kKinds; ++i) {
+        (file + 80 + 128 * i + 32).Set<uint16_t>(static_cast<uint16_t>(7 + i));
+        (file + 80 + 128 * i + 122).Set<uint16_t>(static_cast<uint16_t>(140 + i));
+    }
+    CMonsterParam params;
+    ASSERT_TRUE(params.BuildTable(file, kSize, "partners"));
+    ai.m_pMonsterParam = &params;
+
+    BTL_CHARA_INFO& actor = Monster(G::MONSTERS1, 0, 90);
+    Monster(G::MONSTERS1, 1, 90, 90, 140);
+    BTL_CHARA_INFO& second = Monster(G::MONSTERS2, 0, 90, 90, 141);
+    Monster(G::MONSTERS3, 0, 90, 90, 142);
+    action.general_parameter = {0, 7, 8, 9};
+    EXPECT_EQ(Check(actor, 116, D::ME), 1);
+    second.sts_param.hp[1] = 0;
+    EXPECT_EQ(Check(actor, 116, D::ME), 0) << "a partner has fallen";
+
+    // A friend is called on while one of the kinds can act; a sleeping one cannot.
+    action.general_parameter = {8, 9, 0, 0};
+    Hero(0, 50);
+    Conversion::srand(4);
+    EXPECT_EQ(Check(actor, 106, D::SIDE), 1);
+    EXPECT_TRUE(IsMonsterGroup(actor.ai_params.target_group_id));
+    added[3]->ai_params.status_flag = BTL_STATUS_SLEEP;
+    EXPECT_EQ(Check(actor, 106, D::SIDE), 0);
+    ai.m_pMonsterParam = nullptr;
 }
 
 TEST_F(SecondChecks, AConcentratedAttackOnTheBottomOfTheTargetGroup) {
