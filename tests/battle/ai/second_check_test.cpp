@@ -102,7 +102,29 @@ protected:
         return CMonsterAI::MAKE_PRIORITY(static_cast<int>(c.group_id), c.group_list_id);
     }
 
+    /// Monster numbers 7, 8 and 9 are units 140, 141 and 142.
+    void KnowKinds() {
+        constexpr int kKinds = 3, kSize = 80 + 128 * kKinds;
+        BytePtr file = BytePtr::New(kSize);
+        BytePtr header = file + 64;
+        for (const int32_t value : {kKinds, 80, 0, kSize}) header.Set<int32_t>(value);
+        for (int i = 0; i < kKinds; ++i) {
+            (file + 80 + 128 * i + 32).Set<uint16_t>(static_cast<uint16_t>(7 + i));
+            (file + 80 + 128 * i + 122).Set<uint16_t>(static_cast<uint16_t>(140 + i));
+        }
+        ASSERT_TRUE(kinds.BuildTable(file, kSize, "kinds"));
+        ai.m_pMonsterParam = &kinds;
+    }
+    ~SecondChecks() override { ai.m_pMonsterParam = nullptr; }
+
+    /// Empties the slots that a call filled.
+    void ForgetCalled() {
+        auto slots = kx_battle::btlChrMan().GetCharaInfoPtr();
+        for (size_t i = added.size(); i < slots.size(); ++i) slots[i].Initialize();
+    }
+
     CMonsterAI& ai = kx_battle::monsterAI();
+    CMonsterParam kinds;
     ACTION_DATA action;
     std::vector<BTL_CHARA_INFO*> added;
     std::array<ACTION_CHAR_LIST, 32> nodes{};
@@ -487,6 +509,43 @@ TEST_F(SecondChecks, CallsThatNeedRoomRefuseBeforeAsking) {
     EXPECT_EQ(Check(caller, 95, D::ME), 0);
 }
 
+TEST_F(SecondChecks, ACallForTheOwnKindAsksForWhatTheGroupHasRoomFor) {
+    BTL_CHARA_INFO& caller = Monster(G::MONSTERS1, 0, 90, 90, 130);
+    for (int slot = 1; slot < 6; ++slot) Monster(G::MONSTERS1, slot, 90, 90, 130);
+    Hero(0, 50);
+    action.general_parameter = {5, 0, 0, 0};
+    EXPECT_EQ(Check(caller, 63, D::ME), 1);
+    EXPECT_EQ(ai.m_cCallMonsters, 2);
+    EXPECT_EQ(ai.m_cAllowCallMonsters, 2);
+
+    // The wanted total counts one that fell this round.
+    ForgetCalled();
+    BTL_CHARA_INFO& fallen = Monster(G::MONSTERS1, 6, 0, 90, 130);
+    fallen.dead_round = ai.getRoundCount();
+    action.general_parameter = {8, 0, 0, 0};
+    Check(caller, 108, D::ME);
+    EXPECT_EQ(ai.m_cCallMonsters, 1);
+}
+
+TEST_F(SecondChecks, OtherKindsComeIntoAFreeGroupWhenAllOfThemFit) {
+    KnowKinds();
+    BTL_CHARA_INFO& caller = Monster(G::MONSTERS2, 0, 90, 90, 130);
+    Monster(G::MONSTERS3, 0, 90, 90, 130);
+    Hero(0, 50);
+    action.general_parameter = {7, 2, 0, 0};
+    kx_battle::btlChrMan().GetFreeSubIDForMonster(0, SUBID_CONTROL_MODE_INITIALIZE);
+    EXPECT_EQ(Check(caller, 95, D::ME), 1) << "group 2 is free";
+    EXPECT_EQ(ai.m_cAllowCallMonsters, 2);
+
+    // Nobody living on the side may already be of a kind called for.
+    ForgetCalled();
+    EXPECT_EQ(Check(caller, 94, D::SIDE), 1);
+    ForgetCalled();
+    Monster(G::MONSTERS1, 0, 90, 90, 140);
+    EXPECT_EQ(Check(caller, 94, D::SIDE), 0);
+    EXPECT_EQ(ai.m_cAllowCallMonsters, 2) << "all of them would fit";
+}
+
 TEST_F(SecondChecks, CombiningCountsTheLivingOfTheKindInTheGroup) {
     BTL_CHARA_INFO& actor = Monster(G::MONSTERS1, 0, 90, 90, 140);
     Monster(G::MONSTERS1, 1, 90, 90, 140);
@@ -501,19 +560,7 @@ TEST_F(SecondChecks, CombiningCountsTheLivingOfTheKindInTheGroup) {
 }
 
 TEST_F(SecondChecks, PartnersAreFoundByTheirMonsterNumbers) {
-    // Monster numbers 7, 8 and 9 are units 140, 141 and 142.
-    constexpr int kKinds = 3, kSize = 80 + 128 * kKinds;
-    BytePtr file = BytePtr::New(kSize);
-    BytePtr header = file + 64;
-    for (const int32_t value : {kKinds, 80, 0, kSize}) header.Set<int32_t>(value);
-    for (int i = 0; i < kKinds; ++i) {
-        (file + 80 + 128 * i + 32).Set<uint16_t>(static_cast<uint16_t>(7 + i));
-        (file + 80 + 128 * i + 122).Set<uint16_t>(static_cast<uint16_t>(140 + i));
-    }
-    CMonsterParam params;
-    ASSERT_TRUE(params.BuildTable(file, kSize, "partners"));
-    ai.m_pMonsterParam = &params;
-
+    KnowKinds();
     BTL_CHARA_INFO& actor = Monster(G::MONSTERS1, 0, 90);
     Monster(G::MONSTERS1, 1, 90, 90, 140);
     BTL_CHARA_INFO& second = Monster(G::MONSTERS2, 0, 90, 90, 141);
@@ -531,7 +578,6 @@ TEST_F(SecondChecks, PartnersAreFoundByTheirMonsterNumbers) {
     EXPECT_TRUE(IsMonsterGroup(actor.ai_params.target_group_id));
     added[3]->ai_params.status_flag = BTL_STATUS_SLEEP;
     EXPECT_EQ(Check(actor, 106, D::SIDE), 0);
-    ai.m_pMonsterParam = nullptr;
 }
 
 TEST_F(SecondChecks, AConcentratedAttackOnTheBottomOfTheTargetGroup) {
