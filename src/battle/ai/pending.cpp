@@ -1,9 +1,0 @@
-#include "engine/core/pending.hpp"
-#include "battle/ai/monster_ai.hpp"
-
-namespace kx {
-
-// clang-format off
-// clang-format on
-
-}  // namespace kx
