@@ -197,8 +197,9 @@ TEST_F(WholeParty, AConcentratedAttackKeepsToItsRememberedTargetWhileItStands) {
     EXPECT_TRUE(aim());
     EXPECT_EQ(m->ai_params.target_group_list_id, 1);
     other->ai_params.status_flag = BTL_STATUS_IRONHIDE;
-    EXPECT_FALSE(aim()) << "an iron-hided target is given up, and the chooser finds nobody here";
-    EXPECT_EQ(ai.m_ca_target_scene_id[1][concentrated_attack::HP], -1);
+    EXPECT_TRUE(aim()) << "an iron-hided target is given up, and the weakest is looked for afresh";
+    EXPECT_EQ(m->ai_params.target_group_list_id, 1);
+    EXPECT_EQ(ai.m_ca_target_scene_id[1][concentrated_attack::HP], other->scene_id);
     monster(101).concentratedAttack = static_cast<CONCENTRATED_ATTACK>(9);  // counts as none
     EXPECT_FALSE(aim());
 }
