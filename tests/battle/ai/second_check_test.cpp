@@ -3,6 +3,7 @@
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/data/battle_table.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/monster_param.hpp"
 #include "port/c_runtime.hpp"
@@ -544,6 +545,13 @@ TEST_F(SecondChecks, OtherKindsComeIntoAFreeGroupWhenAllOfThemFit) {
     Monster(G::MONSTERS1, 0, 90, 90, 140);
     EXPECT_EQ(Check(caller, 94, D::SIDE), 0);
     EXPECT_EQ(ai.m_cAllowCallMonsters, 2) << "all of them would fit";
+
+    // The last group's neighbours are group 4 and a group beyond the six, which stands empty.
+    ForgetCalled();
+    BTL_CHARA_INFO& last = Monster(G::MONSTERS4, 0, 90, 90, 130);
+    ai.m_cCallMonsters = -1;
+    Check(last, 95, D::ME);
+    EXPECT_EQ(ai.m_cCallMonsters, 2) << "the call is tried";
 }
 
 TEST_F(SecondChecks, CombiningCountsTheLivingOfTheKindInTheGroup) {
@@ -628,6 +636,24 @@ TEST_F(SecondChecks, ASpecialAttacksPositionFollowsTheRowOfChances) {
     MarkFor(actor, D::ENEMY);
     EXPECT_EQ(ai._2ndchk_special_against_player(), 1);
     EXPECT_EQ(Target(actor), At(last));
+
+    // Six candidates read the row for five: here its fifth place is certain, and the row for four its first.
+    constexpr int kSize = 80 + BATTLE_TABLE::kSize, kTargetRows = 80 + 250;
+    BytePtr file = BytePtr::New(kSize);
+    BytePtr header = file + 64;
+    for (const int32_t value : {0, 80, 1, 80}) header.Set<int32_t>(value);
+    (file + kTargetRows + 5 * 3).Set<uint8_t>(100);
+    (file + kTargetRows + 5 * 4 + 4).Set<uint8_t>(100);
+    ASSERT_TRUE(kinds.BuildTable(file, kSize, "rates"));
+    ASSERT_EQ(kinds.GetMonsterActionTable()->aTargetPlayerRate[4][4], 100);
+    ai.m_pMonsterParam = &kinds;
+    MarkFor(actor, D::ENEMY);
+    EXPECT_EQ(ai._2ndchk_special_against_player(), 1);
+    EXPECT_EQ(Target(actor), (Place{G::NPC, 0}));
+    added[5]->sts_param.hp[1] = added[6]->sts_param.hp[1] = 0;
+    MarkFor(actor, D::ENEMY);
+    EXPECT_EQ(ai._2ndchk_special_against_player(), 1);
+    EXPECT_EQ(Target(actor), (Place{G::HEROES, 0}));
 }
 
 TEST_F(SecondChecks, ASpecialAttackOnMonstersIgnoresAStatusThatEveryoneHas) {
