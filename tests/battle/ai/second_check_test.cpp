@@ -415,6 +415,24 @@ TEST_F(SecondChecks, TensionChecksOfTheSide) {
     EXPECT_EQ(Check(actor, 85, D::ENEMY, R::ALL), 0) << "a trembling actor cannot dance";
 }
 
+TEST_F(SecondChecks, ASkipTurnSpellPassesOverThoseAlreadyUnderItsOwnKind) {
+    ai.m_pActionStatusData = {
+        {.action_status_id = ACTION_STATUS_E::SKIPTURN, .action_substatustype_id = ACTION_SUBSTATUSTYPE_E::SKIPTURN}};
+    BTL_CHARA_INFO& actor = Monster(G::MONSTERS1, 0, 90);
+    BTL_CHARA_INFO& shivering = Hero(0, 50);
+    BTL_CHARA_INFO& cursed = Hero(1, 50);
+    shivering.ai_params.status_flag = cursed.ai_params.status_flag = BTL_STATUS_SKIPTURN;
+    shivering.ai_params.substatus[ACTION_SUBSTATUSTYPE_E::SKIPTURN] = ACTION_SUBSTATUS_E::MIBURUI;
+    cursed.ai_params.substatus[ACTION_SUBSTATUSTYPE_E::SKIPTURN] = ACTION_SUBSTATUS_E::NOROI;
+    EXPECT_EQ(Check(actor, 80, D::ENEMY), 1);
+    EXPECT_EQ(Target(actor), At(cursed));
+    EXPECT_EQ(Check(actor, 88, D::ENEMY), 1);
+    EXPECT_EQ(Target(actor), At(shivering));
+    shivering.ai_params.substatus[ACTION_SUBSTATUSTYPE_E::SKIPTURN] = ACTION_SUBSTATUS_E::NOROI;
+    EXPECT_EQ(Check(actor, 88, D::ENEMY), 0);
+    ai.m_pActionStatusData.clear();
+}
+
 TEST_F(SecondChecks, MpGoesToTheFirstOfThoseLackingMost) {
     BTL_CHARA_INFO& actor = Monster(G::MONSTERS1, 0, 90);
     actor.sts_param.mp = {50, 1};
