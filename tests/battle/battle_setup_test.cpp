@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/scene/kx_scene.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
+#include "field/map/map_piece.hpp"
+#include "menu/legacy/kx_menu.hpp"
 #include "port/c_runtime.hpp"
 #include "support/party_fixture.hpp"
 
@@ -85,6 +89,47 @@ TEST_F(BattleSetup, PartyValuesGoIntoTheBattleAndBackUnchanged) {
     EXPECT_TRUE(party.CheckStatusInfo(1, ai_param::BTL_STATUS_CURSE)) << "a cursed item is worn";
     kx_battle::UpdateBtlPartyParam(&root, slots, 2);
     kx_battle::UpdateBtlPartyParam(nullptr, slots, 0);
+}
+
+// In the story battle whose command is a turn of the story, choosing the command hands the battle to its event.
+TEST_F(BattleSetup, TheStoryCommandBattleHandsOverToItsEventOnceTheCommandIsChosen) {
+    kxCScene scene;
+    KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
+    bool& chosen = kx_menu::state().CmdEventInfo.btlcmd_select;
+    struct Case {
+        int battle;
+        bool chosen;
+        int progress;
+    };
+    for (const Case& c : {Case{9004, false, 21}, Case{9005, true, 21}, Case{9004, true, 50}}) {
+        kx_ctrl_ext::RunKxEventBattle({.tile_no = c.battle});
+        info.progress = 21;
+        info.event_mode = info.menu_off = false;
+        chosen = c.chosen;
+        kx_battle::_EventBattleStep(scene);
+        EXPECT_EQ(info.progress, c.progress) << c.battle << (c.chosen ? " chosen" : " not chosen");
+        EXPECT_EQ(info.event_mode, c.progress == 50);
+        EXPECT_EQ(info.menu_off, c.progress == 50);
+    }
+}
+
+// Hiding the party's side hides the bird platform it rides and the staff's light; the monsters' side leaves them.
+TEST_F(BattleSetup, ThePartysSideTakesThePlatformAndTheStaffLightWithIt) {
+    kxCScene scene;
+    KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
+    info.quill_piece = MakeRef<CMapPiece>();
+    info.tue_piece = MakeRef<CMapPiece>();
+    info.quill_piece->SetEnable(true);
+    info.tue_piece->SetEnable(true);
+    slots.SetCharaDrawSide(scene, 1, false);
+    EXPECT_TRUE(info.quill_piece->IsEnable());
+    EXPECT_TRUE(info.tue_piece->IsEnable());
+    slots.SetCharaDrawSide(scene, 0, false);
+    EXPECT_FALSE(info.quill_piece->IsEnable());
+    EXPECT_FALSE(info.tue_piece->IsEnable());
+    slots.SetCharaDrawAll(scene, true);
+    EXPECT_TRUE(info.tue_piece->IsEnable());
+    info.quill_piece = info.tue_piece = nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "chara/character2.hpp"
+#include "field/map/map_piece.hpp"
 
 // The measures of the two sides and six groups, the two arrangements, and what is drawn and played of every
 // combatant.
@@ -86,6 +87,11 @@ void CBattleCharaMan::SetCharaDrawSide(kxCScene& scene, int side, bool flg) {
     for (BTL_CHARA_INFO& c : battle_chara) {
         if (c.IsSide() == side) btl_ext_func::SetCharaDrawFlag(scene, c.scene_id, flg, 0);
     }
+    if (side != 0) return;
+    // The party's side takes the bird platform it rides and the staff's light with it.
+    KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
+    if (info.quill_piece) info.quill_piece->SetEnable(flg);
+    if (info.tue_piece) info.tue_piece->SetEnable(flg);
 }
 
 void CBattleCharaMan::SetCharaDrawAll(kxCScene& scene, bool flg) {
