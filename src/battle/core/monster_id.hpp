@@ -43,6 +43,12 @@ struct MONSTER_MEM_SIZE {
 inline constexpr int BTL_MONSTER_MEM_TABLE_NUM = 700;
 
 /// The monsters' models and sizes, found by unit id, with the memory list.
+/// The model file after its version record: the count of records (those read, within the file) and the records.
+struct MONSTER_DATA_FILE {
+    int32_t monster_num = 0;
+    std::vector<MONSTER_DATA> data;
+};
+
 class CMonsterID {
 public:
     static constexpr const char* kFileName = "btl_monster_id_6.bin";
@@ -63,7 +69,7 @@ public:
     const MONSTER_DATA* GetData(int unique_id) const;
     /// Null outside the records read.
     const MONSTER_DATA* GetArrayData(int index) const;
-    int GetDataNum() const { return static_cast<int>(m_Data.size()); }
+    int GetDataNum() const { return m_File.monster_num; }
     // 0 when the unit has no record.
     int GetWidth(int unique_id) const;
     int GetHeight(int unique_id) const;
@@ -77,7 +83,7 @@ public:
 
 private:
     CVersionInfo m_Version;
-    std::vector<MONSTER_DATA> m_Data;
+    MONSTER_DATA_FILE m_File;
     std::vector<MONSTER_MEM_SIZE> m_Mem;
 };
 

@@ -124,6 +124,7 @@ struct BTL_MONSTER_PARAM {
     uint8_t initStatus = 0;  // an `INIT_STATUS`
     /// Chance class of the starting status, an `INIT_STATUS_RATE`.
     uint8_t initStatusRate = 0;
+    std::array<uint8_t, 7> zeroPadding1{};
     INTELLIGENCE intelligence{};
     PATTERN_AI pattern{};
     std::array<uint16_t, BTL_ACTION_PATTERN_COUNT_C> aAction{};
@@ -138,6 +139,7 @@ struct BTL_MONSTER_PARAM {
     uint8_t dammy4 = 0;
     /// The unit id, the key of every battle lookup.
     uint16_t unique_id = 0;
+    std::array<uint8_t, 4> zeroPadding2{};
 
     /// Reads the 128 bytes at the cursor, and leaves it behind them. The name field is read but not kept.
     void Load(BytePtr& p);

@@ -65,7 +65,7 @@ void CMonsterID::Load(FileBytePtr buffer) {
 
 void CMonsterID::BuildModels(const BytePtr& bytes, int size, std::string_view path) {
     m_Version = {};
-    m_Data.clear();
+    m_File = {};
     const BytePtr file = btl_table::FileBytes(bytes, size);
     constexpr int kHead = CVersionInfo::kSize + 4 + kReservedAfterCount;
     if (size < kHead || file.isNull()) {
@@ -75,7 +75,8 @@ void CMonsterID::BuildModels(const BytePtr& bytes, int size, std::string_view pa
     BytePtr p = file;
     m_Version.Load(p);
     const int32_t count = p.GetInt32();
-    m_Data = btl_table::ReadRecords<MONSTER_DATA>(file, count, kHead, path, "monster models");
+    m_File.data = btl_table::ReadRecords<MONSTER_DATA>(file, count, kHead, path, "monster models");
+    m_File.monster_num = static_cast<int32_t>(m_File.data.size());
 }
 
 void CMonsterID::BuildMemoryList(std::string_view text) {
@@ -108,12 +109,12 @@ void CMonsterID::BuildMemoryList(std::string_view text) {
 }
 
 const MONSTER_DATA* CMonsterID::GetData(int unique_id) const {
-    const auto found = std::ranges::find(m_Data, unique_id, &MONSTER_DATA::unique_id);
-    return found == m_Data.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(m_File.data, unique_id, &MONSTER_DATA::unique_id);
+    return found == m_File.data.end() ? nullptr : &*found;
 }
 
 const MONSTER_DATA* CMonsterID::GetArrayData(int index) const {
-    return engine::HasIndex(m_Data, index) ? &m_Data[static_cast<size_t>(index)] : nullptr;
+    return engine::HasIndex(m_File.data, index) ? &m_File.data[static_cast<size_t>(index)] : nullptr;
 }
 
 int CMonsterID::GetWidth(int unique_id) const {

@@ -34,7 +34,7 @@ void BTL_MONSTER_PARAM::Load(BytePtr& p) {
     aTensionDefence = p.GetByte();
     initStatus = p.GetByte();
     initStatusRate = p.GetByte();
-    p += 7;  // zero padding
+    p.GetByteArray(zeroPadding1);
     intelligence = INTELLIGENCE{p.GetByte()};
     pattern = PATTERN_AI{p.GetByte()};
     p.GetUInt16Array(aAction);
@@ -46,7 +46,7 @@ void BTL_MONSTER_PARAM::Load(BytePtr& p) {
     frighten = p.GetByte();
     dammy4 = p.GetByte();
     unique_id = p.GetUInt16();
-    p += 4;  // zero padding
+    p.GetByteArray(zeroPadding2);
 }
 
 void BTL_MONSTER_PARAM_HEADER::Load(BytePtr& p) {
