@@ -350,7 +350,8 @@ int BTL_TARGET_INFO::Metamorphose(int new_unit_id, int action_id, int& pattern, 
             pattern = 38;
             std::array<BTL_CHARA_INFO*, 2> found{};
             const int count = slots.ChooseSide(c.IsSide(), found, 2, true, false, false, c.scene_id, false);
-            for (int i = 0; i < count; ++i) {
+            // Only those the table holds merge; the others stay on the field.
+            for (int i = 0; i < count && joined_count < capacity; ++i) {
                 found[i]->is_standby = true;
                 join(found[i]);
             }

@@ -687,6 +687,21 @@ TEST_F(Handle, AMergeWithoutPartnersFailsAfterTheUnitHasChanged) {
     EXPECT_EQ(joined, 0);
 }
 
+TEST_F(Handle, ATeamMergeTakesOnlyTheMembersItsTableHolds) {
+    BTL_CHARA_INFO& leader = Monster(0, kSlime, 2, 0, 128);
+    BTL_CHARA_INFO& first = Monster(1, kSlime, 2, 1, 129, 1);
+    BTL_CHARA_INFO& second = Monster(2, kSlime, 2, 2, 130, 2);
+    int pattern = 0, joined = 0;
+    std::array<BTL_CHARA_INFO*, 4> table{};
+    EXPECT_EQ(BTL_TARGET_INFO(&leader).Metamorphose(kBat, ACTION_LIST_E::TEAM_GATTAI_BLORP, pattern, joined, table, 1),
+              1);
+    EXPECT_EQ(joined, 1);
+    EXPECT_TRUE(first.is_standby);
+    EXPECT_TRUE(first.extinct_for_join);
+    EXPECT_FALSE(second.is_standby) << "no room in the table: it stays on the field";
+    EXPECT_FALSE(second.IsExtinct());
+}
+
 TEST(Counters, StartAtOneHitOnOneTarget) {
     BTL_EXTRA_INFO counters;
     EXPECT_TRUE(counters.IsLastTarget());
