@@ -143,7 +143,8 @@ int kxCScene::LoadMapFromMemory(int id, SCN_LOADMAP_INFO2& info) {
 int kxCScene::LoadMapkxBGStep(const SCN_LOADMAP_INFO2& info) {
     if (ldmap_bg_step == kDone) return 1;
     if (file::ReadBGSync()) return 0;
-    if (!info.from_memory) return 1;
+    // The map that LoadMap started in the background is built here; the caller's record may be an empty one.
+    if (!info.from_memory && !(LoadMapInfo && LoadMapInfo->from_memory)) return 1;
     ldmap_bg_step = std::max<int>(kDone, RunBuildStep(*this, LoadMapInfo->map_id, *LoadMapInfo, ldmap_bg_step));
     return ldmap_bg_step == kDone;
 }
