@@ -3,6 +3,7 @@
 #include <string>
 
 #include "port/byte_ptr.hpp"
+#include "port/mg_memory.hpp"
 #include "text/lang/lang_func.hpp"
 
 namespace kx {
@@ -79,6 +80,11 @@ namespace kx_btleffect {
 void BuildPreBattleEffects(kxCScene& scene);
 /// One piece (0 to 3) of the battle effects from "chara/btleff2.chr".
 void BuildBattleEffect(kxCScene& scene, int piece, const FileBytePtr& pack);
+/// Makes the damage pop-up manager over `stack`; null deletes it.
+void InitDamageScore(mgCStack* stack);
+void ResetDamageScore();
+/// Resets the HP display of the pop-ups.
+void InitHitPointScore();
 /// The HP pop-ups have ended.
 bool IsHitPointScoreEnd();
 /// A death effect is being drawn.

@@ -64,6 +64,9 @@ void btl_motion::ResetBaseMotionAll(kxCScene&) { KX_PENDING(); }
 void btl_motion::SetBaseMotionAllStand(kxCScene&) { KX_PENDING(); }
 void kx_btleffect::BuildPreBattleEffects(kxCScene&) { KX_PENDING(); }
 void kx_btleffect::BuildBattleEffect(kxCScene&, int, const FileBytePtr&) { KX_PENDING(); }
+void kx_btleffect::InitDamageScore(mgCStack*) { KX_PENDING(); }
+void kx_btleffect::ResetDamageScore() { KX_PENDING(); }
+void kx_btleffect::InitHitPointScore() { KX_PENDING(); }
 bool kx_btleffect::IsHitPointScoreEnd() { KX_PENDING(); return true; }
 bool kx_btleffect::IsDeathEffectDrawing() { KX_PENDING(); return false; }
 void CKXShtAuraEffectManager::Initialize() { KX_PENDING(); }

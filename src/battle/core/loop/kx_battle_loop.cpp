@@ -469,6 +469,7 @@ void common_battle_exit_func(kxCScene& scene) {
         if (chara.scene_id >= 0) scene.DeleteCharaLighting(chara.scene_id);
     }
     snd_mngr::sndInitPort(SND_PORT::ENEMY);
+    kx_btleffect::InitDamageScore(nullptr);
     const auto drop = [&](auto& characters, auto& flags) {
         for (Ref<CCharacter2>& chara : characters) chara = nullptr;
         flags.fill(false);

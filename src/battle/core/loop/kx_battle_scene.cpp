@@ -267,6 +267,7 @@ void CommandTurn(kxCScene& scene) {
     btl_ext_func::CheckNowStatusRoundStart(scene);
     kx_battle_cond::btlConditionMan().ApplyConsumeCheese();
     info.camera_cmd_skip_flg = false;
+    kx_btleffect::InitHitPointScore();
 }
 
 void RoundEnd(kxCScene& scene) {
@@ -317,6 +318,7 @@ void NextAction(kxCScene& scene) {
     int unit = command.unit_id;
     if (unit >= 1000) unit = btl_ext_func::CheckPCUnitID(unit);
     BtlMess().SetRegulation(command.unique_id, false);
+    kx_btleffect::ResetDamageScore();
     if (btl_motion::MotInfoMan().SearchActID(unit, static_cast<int>(command.action_tagid))) {
         kx_main::ChangeReadStreamingTiming(scene, KX_STRM_TIMING_MODE_DEF);
         btl_script2::BtlScript2().SetAutoReadCheck(true);

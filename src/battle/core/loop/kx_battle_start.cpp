@@ -264,6 +264,8 @@ engine::Routine InitBattleLoop2() {
     co_yield kx_menu::KXCommandInit(KX_CMD_BATTLE);
 
     btl_motion::EzMosInitAll();
+    kx_btleffect::InitDamageScore(&info.stack_main);
+    kx_btleffect::InitHitPointScore();
     for (int member = 0; member < kPartySlots; ++member) {
         const Ref<CCharacter2> chara = scene.GetCharacter(member);
         if (!chara) continue;
