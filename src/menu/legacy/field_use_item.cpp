@@ -1,13 +1,237 @@
 #include "menu/legacy/field_use_item.hpp"
 
+#include <array>
+#include <string_view>
+
+#include "app/field/kx_dat_def.hpp"
+#include "app/field/kx_draw.hpp"
+#include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "field/map/kx_mapinfo.hpp"
+#include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
+#include "save/skill_utility.hpp"
+#include "sound/se/snd_mngr.hpp"
 
 namespace kx::field_use_item {
 namespace {
+
 constexpr int kEncounterWard = 231;
+constexpr int kMpSiphonRing = 248;  // gives MP after a won battle
+constexpr int kBattleWon = 2;
+constexpr int kDarknessFlag = 28;  // short flag: above 3 once darkness has fallen
+
+// Worn equipment that works while the party walks.
+constexpr int kHealingMail = 229;     // +1 HP every 4 steps
+constexpr int kSageRing = 206;        // +1 MP every 4 steps
+constexpr int kPrayerRing = 230;      // +1 MP every 8 steps
+constexpr int kCursedMail = 139;      // -1 HP every step, never the last one
+constexpr int kScholarCap = 260;      // +1 experience point every step
+constexpr int kCursedMailSound = 29;  // of the battle sound bank
+
+// One step of the walking effects: 56 strides of 1.1080333 units, 62.049866 in single precision.
+constexpr float kStep = kx_dat_def::KX_HOHABA_D(56.0f);
+
+/// A run of map codes: `prefix` alone, or `prefix` followed by the two-digit numbers `from` to `to`.
+struct MapRun {
+    std::string_view prefix;
+    int from = -1, to = -1;
+};
+
+/// An orb that the echo flute can hear.
+struct YAMABIKO_INFO {
+    short bit_no;  // scenario bit set once the orb is found
+    short item_no;
+    std::span<const MapRun> big;    // where the flute echoes strongly
+    std::span<const MapRun> small;  // where it echoes faintly
+    short inter_code;               // party-talk topic after a strong echo
+};
+
+constexpr MapRun yb_purple_b[] = {{"m01"}};
+constexpr MapRun yb_purple_s[] = {{"m01i", 1, 10}};
+constexpr MapRun yb_blue_b[] = {{"t01i07"}};
+constexpr MapRun yb_blue_s[] = {{"t01"}, {"t01i01"}, {"t01i03"}, {"t01i08"}};
+constexpr MapRun yb_gold_b[] = {{"x02i02"}};
+constexpr MapRun yb_gold_s[] = {{"x02"}, {"x02i01"}, {"x02i04"}, {"x02i05"}, {"x02i07"}};
+constexpr MapRun yb_yellow_b[] = {{"m05i11"}};
+constexpr MapRun yb_yellow_s[] = {{"m05"}, {"m05i", 1, 10}, {"m05i12"}, {"m05i13"}};
+constexpr MapRun yb_green_b[] = {{"m08"}};
+constexpr MapRun yb_green_s[] = {{"m08i", 1, 15}};
+constexpr MapRun yb_red_b[] = {{"s14"}};
+constexpr MapRun yb_red_s[] = {{"s14i01"}};
+constexpr MapRun yb_silver_b[] = {{"s16i01"}};
+constexpr MapRun yb_silver_s[] = {{"s16"}};
+
+// Walked in this order; the last strong match wins.
+constexpr YAMABIKO_INFO yamabiko_info[] = {
+    {655, 381, yb_purple_b, yb_purple_s, 53}, {654, 378, yb_blue_b, yb_blue_s, 34},
+    {658, 375, yb_gold_b, yb_gold_s, 75},     {652, 380, yb_yellow_b, yb_yellow_s, 3},
+    {653, 379, yb_green_b, yb_green_s, 15},   {656, 377, yb_red_b, yb_red_s, 22},
+    {657, 376, yb_silver_b, yb_silver_s, 16},
+};
+
+bool RunHolds(const MapRun& run, int mapNo) {
+    if (mapNo < 0) return false;  // a code missing from the map table resolves to -1 as well
+    if (run.from < 0) return kx_mapinfo::SearchMapNo(run.prefix) == mapNo;
+    std::string name(run.prefix);
+    for (int n = run.from; n <= run.to; ++n) {
+        name.resize(run.prefix.size());
+        name += static_cast<char>('0' + n / 10);
+        name += static_cast<char>('0' + n % 10);
+        if (kx_mapinfo::SearchMapNo(name) == mapNo) return true;
+    }
+    return false;
+}
+
+bool ListHolds(std::span<const MapRun> list, int mapNo) {
+    for (const MapRun& run : list)
+        if (RunHolds(run, mapNo)) return true;
+    return false;
+}
+
+struct State {
+    bool now_item_use_flag = false;
+    int now_item_use_no = 0;
+    int now_item_use_bit = 0;
+    int now_item_use_prg = 0;
+    std::array<short, 2> now_item_use_chara_scene_no{-1, -1};
+    std::array<std::optional<std::string>, 2> now_item_load_fpath;
+    MAINCHECK_BOOTTASK reserve_boottask;
+    int varromemo = 0, varromomo_prog = 0;
+    // Distance counters of the walking effects, for the life of the program.
+    float total_hp = 0.0f, total_mp = 0.0f, total_mp_2 = 0.0f, zombi_mail = 0.0f, total_exp = 0.0f;
+    std::uint8_t yamabiko_prog = 0;
+    int yamabiko_type = 0;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+/// Takes one step off a counter that has passed it.
+bool StepPassed(float& counter, float step) {
+    if (counter <= step) return false;
+    counter -= step;
+    return true;
+}
+
+template <class F>
+void ForWearers(CUserData& party, int item_no, F&& f) {
+    for (int member = 0; member < 4; ++member)
+        if (party.CheckNowEquip(member, item_no)) f(member);
+}
+
 }  // namespace
 
 bool CheckBattleEncount() { return kx_main::SaveData().UserData.CheckNowEquipCount(kEncounterWard) > 0; }
+
+void WalkingItemEffective(float distance) {
+    State& s = state();
+    CUserData& party = kx_main::SaveData().UserData;
+    for (float* counter : {&s.total_hp, &s.total_mp, &s.total_mp_2, &s.zombi_mail, &s.total_exp}) *counter += distance;
+
+    if (StepPassed(s.total_hp, 4.0f * kStep))
+        ForWearers(party, kHealingMail, [&](int m) {
+            if (party.IsLive(m)) party.AddHp(m, 1);
+        });
+    if (StepPassed(s.total_mp_2, 4.0f * kStep))
+        ForWearers(party, kSageRing, [&](int m) {
+            if (party.IsLive(m)) party.AddMp(m, 1);
+        });
+    if (StepPassed(s.total_mp, 8.0f * kStep))
+        ForWearers(party, kPrayerRing, [&](int m) {
+            if (party.IsLive(m)) party.AddMp(m, 1);
+        });
+    if (StepPassed(s.zombi_mail, kStep)) {
+        kxCScene& scene = mloop::GetMainScene();
+        ForWearers(party, kCursedMail, [&](int m) {
+            if (party.GetHpNowEasy(m) <= 1) return;
+            party.AddHp(m, -1);
+            if (const SND_ID bank = scene.GetSeBattleID(); !snd_def::SND_CHK_ERR(bank))
+                snd_mngr::sndSePlay(bank, kCursedMailSound);
+            if (m == scene.GetControlCharaID()) kx_draw::SetCharaLightCtrl(m, 0);
+        });
+    }
+    if (StepPassed(s.total_exp, kStep))
+        ForWearers(party, kScholarCap, [&](int m) {
+            if (party.IsLive(m)) party.AddExp(m, 1);
+        });
+}
+
+void InitFieldItemUse() {
+    State& s = state();
+    s.now_item_use_flag = false;
+    s.now_item_use_no = 0;
+    s.now_item_use_bit = 0;
+    s.now_item_use_prg = 0;
+    s.now_item_use_chara_scene_no = {-1, -1};
+    s.now_item_load_fpath = {};
+    s.reserve_boottask.Initialize();
+    s.varromomo_prog = 0;
+}
+
+bool CheckUseFieldItemBit(int bits) { return (state().now_item_use_bit & bits) != 0; }
+
+bool IsEnableFieldItemUse() { return state().now_item_use_flag; }
+
+MAINCHECK_BOOTTASK& ReservedBoot() { return state().reserve_boottask; }
+
+void ReserveEventBoot() {
+    MAINCHECK_BOOTTASK& task = state().reserve_boottask;
+    if (task.type == MAINCHECK_BOOTTASK::TYPE_EMPTY) return;
+    kx_main::EvBoot().SetBootTask(task);
+    task.Initialize();
+}
+
+bool CheckAnkokuTaijyuHa() { return kx_main::SaveData().GetShortFlag(kDarknessFlag) > 3; }
+
+void _make_itemeffect_path(int item_no, bool blur, std::string& path) {
+    std::string model;
+    if (!itemdata::GetItemModelInfo(item_no, ITEM_MD_NRL, model, 0)) {
+        path.clear();
+        return;
+    }
+    path = "effect/" + model + (blur ? "_blur.chr" : ".chr");
+}
+
+int BattleEndMpHeal(int end_state) {
+    if (end_state != kBattleWon) return 1;
+    CUserData& party = kx_main::SaveData().UserData;
+    ForWearers(party, kMpSiphonRing, [&](int m) { party.AddMp(m, party.GetMpMax(m) * 5 / 100); });
+    return 1;
+}
+
+bool CheckSkillUpEnable(int unit_id) {
+    return SkillUtility::GetAllSkillPoint(unit_id) < kx_dat_def::KX_LIMMIT_REMAIN_SKILL_POINT;
+}
+
+int IsYamabikoMeCheck(int map_no, int& item_no) {
+    const CScenario& scenario = kx_main::SaveData().Scenario;
+    item_no = 0;
+    int result = YAMABIKO_NONE;
+    for (const YAMABIKO_INFO& orb : yamabiko_info) {
+        if (scenario.GetBitFlag(orb.bit_no)) continue;  // found already
+        if (ListHolds(orb.big, map_no)) {
+            result = YAMABIKO_STRONG;
+            item_no = orb.item_no;
+        } else if (result == YAMABIKO_NONE && ListHolds(orb.small, map_no)) {
+            result = YAMABIKO_FAINT;
+        }
+    }
+    return result;
+}
+
+void yamabikohue_init(int result) {
+    state().yamabiko_prog = 0;
+    state().yamabiko_type = result;
+}
+
+int YamabikoProgress() { return state().yamabiko_prog; }
+int YamabikoType() { return state().yamabiko_type; }
+
+void VarroMemoDraw() {}
 
 }  // namespace kx::field_use_item

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "event/ev_boot.hpp"
+
 /// What the party's items do in the field.
 namespace kx::field_use_item {
 
@@ -13,5 +17,38 @@ void InitFieldItemUse();
 bool CheckUseFieldItemBit(int bit);
 /// The memo screen draws itself: nothing.
 void VarroMemoDraw();
+
+// Beyond its battle action an item may reserve an event, and worn equipment works while the party walks: each
+// walking effect advances at most one step per call, a larger remainder waiting for the following calls.
+
+/// Use bits of the item use in progress.
+inline constexpr int MENU_ITEMUSE_ALLOFF = 1;  // the legacy command menu is not drawn
+inline constexpr int MENU_ITEMUSE_EXTMOT = 2;  // an extra event motion was loaded for the controlled character
+
+/// Echo flute results of `IsYamabikoMeCheck`.
+inline constexpr int YAMABIKO_NONE = 0, YAMABIKO_FAINT = 1, YAMABIKO_STRONG = 2;
+
+bool IsEnableFieldItemUse();
+/// Hands an event boot that an item reserved to the event boot queue, and forgets it.
+void ReserveEventBoot();
+/// The reservation that `ReserveEventBoot` hands over; type 0 when there is none.
+MAINCHECK_BOOTTASK& ReservedBoot();
+/// Whether darkness has fallen on the world: short flag 28 above 3.
+bool CheckAnkokuTaijyuHa();
+/// "effect/<model>.chr", or "effect/<model>_blur.chr"; `path` is emptied when the item has no model.
+void _make_itemeffect_path(int item_no, bool blur, std::string& path);
+/// End state 2 (a won battle) gives each present member wearing item 248 five per cent of its maximum MP. 1, or 0
+/// without user data.
+int BattleEndMpHeal(int end_state);
+/// Whether a unit may still gain skill points: fewer than 500 in all.
+bool CheckSkillUpEnable(int unit_id);
+/// Whether the echo flute is heard on the map, for an orb not yet found: 0 not, 1 faintly, 2 strongly. `item` becomes
+/// the orb of the last strong match, else 0.
+int IsYamabikoMeCheck(int map_no, int& item);
+/// Readies the flute's jingle for a result of `IsYamabikoMeCheck`.
+void yamabikohue_init(int result);
+/// The step and the result the echo jingle runs with.
+int YamabikoProgress();
+int YamabikoType();
 
 }  // namespace kx::field_use_item

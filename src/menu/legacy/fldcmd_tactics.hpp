@@ -14,3 +14,45 @@ std::int32_t check_recall_ability(int ability, int boot_item_no);
 bool& successACTION_WHITLE();
 
 }  // namespace kx::fldcmd_tactics
+
+namespace kx {
+struct MKEY_CTRL_ENV;
+}
+
+namespace kx::fldcmd_tactics {
+
+// Warp destinations. `check_recall_ability` also forgets the chosen one.
+
+/// How many warp destinations are asked of the map tables.
+inline constexpr int RECALL_MAPMAX = 160;
+
+/// How many destinations the last `check_recall_ability` found.
+int RecallMapNum();
+/// The chosen destination's map number; -1 while none is chosen.
+std::int32_t& RecallJumpNo();
+/// What opened the destination choice: 258 the spell, 0 an item; and the item's number (0 for the spell).
+int JumptoAbility();
+int JumptoItemNo();
+/// Chooses entry `index` of the destination table. An index outside the filled entries, or an empty entry, chooses
+/// nothing and returns false.
+bool SelectRecallDestination(int index);
+/// The unit whose spell the phone menu chose, or -1 when its order index is not 0 to 3.
+std::int32_t now_spellselected_charaid();
+
+// Tactics equipment. The list board has 4 columns of 3 rows; record i sits in column i div 3, row i mod 3.
+
+/// Record n on the board: x = n div 3, y = n mod 3, and the cell number x + 4y.
+int convert_to_equipboard(int n, int& x, int& y);
+/// A cell number x + 4y back to its record: n div 4 + 3 (n mod 4).
+int convert_to_equiplist(int n);
+/// Sets the cursor limits for `count` records: `s0` the last column and `s1` the last row, for the cursor's row and
+/// column.
+void tac_equip_limmit_check(MKEY_CTRL_ENV& env, int count);
+
+// Cursor offsets of the old settings page, for row `o`.
+constexpr int CURSOR_OFS_CONFIG_TVWIDE(int o) { return 106 * o - 42; }
+constexpr int CURSOR_OFS_CONFIG_BGMSE(int o) { return 24 * o + 22; }
+constexpr int CURSOR_OFS_CONFIG_SOUNDMODE(int o) { return 70 * o + 2; }
+constexpr int CURSOR_OFS_CONFIG_CAMERA(int o) { return 80 * o + 8; }
+
+}  // namespace kx::fldcmd_tactics

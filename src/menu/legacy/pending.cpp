@@ -19,17 +19,11 @@ namespace kx {
 std::span<PICKUP_ITEMINFO> fldcmd_item::g_PickUpList() { KX_PENDING(); return {}; }
 int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
-std::int32_t fldcmd_tactics::check_recall_ability(int, int) { KX_PENDING(); return 0; }
-void field_use_item::WalkingItemEffective(float) { KX_PENDING(); }
 int& normal_cmd::spell_action_id() { KX_PENDING(); static int none = 0; return none; }
-bool& fldcmd_tactics::successACTION_WHITLE() { KX_PENDING(); static bool none = false; return none; }
 int normal_cmd::KXCommandFieldKey(int, int) { KX_PENDING(); return 1; }
 std::vector<int>& normal_cmd::recall_map_no() { KX_PENDING(); static std::vector<int> none; return none; }
 std::span<const MKEY_CTRL_DEF> touch_normal_cmd_fctbl::mkey_field_main() { KX_PENDING(); return {}; }
 std::span<const MEVENT_DRIVEN_TBL> touch_normal_cmd_fctbl::menu_field_event() { KX_PENDING(); return {}; }
-void field_use_item::InitFieldItemUse() { KX_PENDING(); }
-bool field_use_item::CheckUseFieldItemBit(int) { KX_PENDING(); return false; }
-void field_use_item::VarroMemoDraw() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

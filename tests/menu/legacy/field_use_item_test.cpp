@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/field/kx_main_save.hpp"
+#include "field/map/kx_mapinfo.hpp"
 #include "menu/legacy/field_use_item.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/party_fixture.hpp"
@@ -9,18 +10,116 @@
 namespace kx {
 namespace {
 
-TEST(FieldUseItem, RandomBattlesStayAwayOnlyWhileAMemberWearsItem231) {
+/// Has a member wear an item that the test tables may not know, in its last place, by hand.
+void WearByHand(CUserData& party, int cid, int item_no) {
+    party.PartyItemData.GetItem(cid, item_no, 1);
+    party.PartyItemData.equip_list[cid][EQUIP_ITEM_NUM - 1] = static_cast<int16_t>(party.CountNumChara(cid) - 1);
+}
+
+class FieldUseItem : public testing::Test {
+protected:
+    FieldUseItem() {
+        test::LoadPartyTables();
+        party.JoinPartyChara(0);
+        party.JoinPartyChara(1);
+        for (int cid : {0, 1}) {
+            party.ParamData[cid].HP.max = party.ParamData[cid].HP.now = 50;
+            party.ParamData[cid].MP.max = 50;
+            party.ParamData[cid].MP.now = 10;
+        }
+    }
     test::TestEngine game;
-    test::LoadPartyTables();
     CUserData& party = kx_main::SaveData().UserData;
-    party.JoinPartyChara(0);
-    party.JoinPartyChara(1);
+};
+
+TEST_F(FieldUseItem, RandomBattlesStayAwayOnlyWhileAMemberWearsItem231) {
     EXPECT_FALSE(field_use_item::CheckBattleEncount());
-    party.PartyItemData.GetItem(1, 231, 1);  // the sample has no such item: put in by hand
+    party.PartyItemData.GetItem(1, 231, 1);
     EXPECT_FALSE(field_use_item::CheckBattleEncount()) << "carried, not worn";
-    // Worn in the last place by hand, as the table cannot say where.
     party.PartyItemData.equip_list[1][EQUIP_ITEM_NUM - 1] = static_cast<int16_t>(party.CountNumChara(1) - 1);
     EXPECT_TRUE(field_use_item::CheckBattleEncount());
+}
+
+TEST_F(FieldUseItem, WalkingEffectsAdvanceOneStepPerCallWhateverTheDistance) {
+    party.ParamData[0].HP.now = 40;
+    WearByHand(party, 0, 229);
+    field_use_item::WalkingItemEffective(248.19f);
+    EXPECT_EQ(party.GetHpNowEasy(0), 40) << "four steps are 248.19946 units, passed strictly";
+    field_use_item::WalkingItemEffective(0.01f);
+    EXPECT_EQ(party.GetHpNowEasy(0), 41);
+    field_use_item::WalkingItemEffective(500.0f);
+    EXPECT_EQ(party.GetHpNowEasy(0), 42) << "a long walk still gives one point";
+    field_use_item::WalkingItemEffective(0.001f);
+    EXPECT_EQ(party.GetHpNowEasy(0), 43) << "the remainder gives the next one";
+    EXPECT_EQ(party.GetHpNowEasy(1), 50) << "the member without the mail is untouched";
+}
+
+TEST_F(FieldUseItem, TheCursedMailNeverTakesTheLastHitPoint) {
+    party.ParamData[0].HP.now = 2;
+    party.ParamData[1].HP.now = 1;
+    WearByHand(party, 0, 139);
+    WearByHand(party, 1, 139);
+    field_use_item::WalkingItemEffective(62.05f);
+    EXPECT_EQ(party.GetHpNowEasy(0), 1);
+    EXPECT_EQ(party.GetHpNowEasy(1), 1);
+    field_use_item::WalkingItemEffective(62.05f);
+    EXPECT_EQ(party.GetHpNowEasy(0), 1);
+}
+
+TEST_F(FieldUseItem, RingsGiveMagicAndTheFallenGainNothing) {
+    WearByHand(party, 0, 206);  // every four steps
+    WearByHand(party, 1, 230);  // every eight steps, but fallen
+    party.ParamData[1].HP.now = 0;
+    for (int i = 0; i < 8; ++i) field_use_item::WalkingItemEffective(62.05f);  // 496.4 units
+    EXPECT_EQ(party.GetMp(0), 12) << "two points in eight steps";
+    EXPECT_EQ(party.GetMp(1), 10);
+}
+
+TEST_F(FieldUseItem, TheItemUseIsForgottenAndItsBitsCleared) {
+    field_use_item::InitFieldItemUse();
+    EXPECT_FALSE(field_use_item::IsEnableFieldItemUse());
+    EXPECT_FALSE(field_use_item::CheckUseFieldItemBit(field_use_item::MENU_ITEMUSE_ALLOFF));
+    field_use_item::ReservedBoot().type = MAINCHECK_BOOTTASK::TYPE_EVENT;
+    field_use_item::ReservedBoot().main_val = 1001;
+    field_use_item::ReserveEventBoot();
+    EXPECT_EQ(field_use_item::ReservedBoot().type, MAINCHECK_BOOTTASK::TYPE_EMPTY) << "handed over once";
+}
+
+TEST_F(FieldUseItem, TheFluteEchoesForOrbsNotYetFound) {
+    kx_mapinfo::kxLoadMapName();
+    kx_mapinfo::kxLoadMapInfo();
+    CScenario& scenario = kx_main::SaveData().Scenario;
+    const int town = kx_mapinfo::SearchMapNo("m01");
+    const int inn = kx_mapinfo::SearchMapNo("m01i01");
+    ASSERT_GE(town, 0);
+    ASSERT_GE(inn, 0);
+    int item = -1;
+    EXPECT_EQ(field_use_item::IsYamabikoMeCheck(town, item), field_use_item::YAMABIKO_STRONG);
+    EXPECT_EQ(item, 381);
+    EXPECT_EQ(field_use_item::IsYamabikoMeCheck(inn, item), field_use_item::YAMABIKO_FAINT);
+    EXPECT_EQ(item, 0);
+    EXPECT_EQ(field_use_item::IsYamabikoMeCheck(-1, item), field_use_item::YAMABIKO_NONE);
+    scenario.SetBitFlag(655, true);
+    EXPECT_EQ(field_use_item::IsYamabikoMeCheck(town, item), field_use_item::YAMABIKO_NONE);
+    EXPECT_EQ(field_use_item::IsYamabikoMeCheck(inn, item), field_use_item::YAMABIKO_NONE);
+}
+
+TEST_F(FieldUseItem, SkillPointsAndDarknessHaveTheirThresholds) {
+    EXPECT_TRUE(field_use_item::CheckSkillUpEnable(0));
+    party.SetRemainSkillPoint(0, 500);
+    EXPECT_FALSE(field_use_item::CheckSkillUpEnable(0)) << "500 points in all is the limit";
+    EXPECT_FALSE(field_use_item::CheckAnkokuTaijyuHa());
+    kx_main::SaveData().SetShortFlag(28, 4);
+    EXPECT_TRUE(field_use_item::CheckAnkokuTaijyuHa());
+}
+
+TEST_F(FieldUseItem, AWonBattleGivesTheSiphonRingsWearerFivePerCentOfItsMagic) {
+    WearByHand(party, 0, 248);
+    EXPECT_EQ(field_use_item::BattleEndMpHeal(1), 1);
+    EXPECT_EQ(party.GetMp(0), 10);
+    EXPECT_EQ(field_use_item::BattleEndMpHeal(2), 1);
+    EXPECT_EQ(party.GetMp(0), 10 + party.GetMpMax(0) * 5 / 100);
+    EXPECT_EQ(party.GetMp(1), 10);
 }
 
 }  // namespace

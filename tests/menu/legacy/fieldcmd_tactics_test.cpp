@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "app/field/kx_main_save.hpp"
+#include "field/map/kx_mapinfo.hpp"
+#include "menu/legacy/fldcmd_tactics.hpp"
+#include "menu/legacy/menu_parts_ctrl_if.hpp"
+#include "menu/legacy/normal_cmd.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/test_engine.hpp"
+
+namespace kx {
+namespace {
+
+TEST(FieldCmdRecall, TheDestinationsAreTheOpenWarpMapsAndOnlyAFilledIndexChoosesOne) {
+    test::TestEngine game;
+    kx_mapinfo::kxLoadMapName();
+    kx_mapinfo::kxLoadMapInfo();
+    normal_cmd::recall_map_no().assign(512, 0);
+    const int town = kx_mapinfo::SearchMapNo("m01");
+    ASSERT_GE(town, 0);
+    const int flag = kx_mapinfo::GetMapNameInfo(town)->recall_flag_no;
+    kx_main::SaveData().SetRecallFlag(flag, false);
+    EXPECT_EQ(fldcmd_tactics::check_recall_ability(fldcmd_tactics::kRecallAbility, 0), 0) << "nothing opened yet";
+    kx_main::SaveData().SetRecallFlag(flag, true);
+    EXPECT_EQ(fldcmd_tactics::check_recall_ability(0, 268), 1);
+    EXPECT_EQ(fldcmd_tactics::JumptoAbility(), 0);
+    EXPECT_EQ(fldcmd_tactics::JumptoItemNo(), 268);
+    EXPECT_EQ(fldcmd_tactics::RecallJumpNo(), -1);
+
+    for (const int index : {1, -1}) {
+        EXPECT_FALSE(fldcmd_tactics::SelectRecallDestination(index)) << index;
+        EXPECT_EQ(fldcmd_tactics::RecallJumpNo(), -1) << index;
+    }
+    EXPECT_TRUE(fldcmd_tactics::SelectRecallDestination(0));
+    EXPECT_EQ(fldcmd_tactics::RecallJumpNo(), town);
+    fldcmd_tactics::check_recall_ability(fldcmd_tactics::kRecallAbility, 0);
+    EXPECT_EQ(fldcmd_tactics::RecallJumpNo(), -1) << "a new choice forgets the old destination";
+}
+
+TEST(FieldCmdTacticsEquip, TheCursorLimitsFollowTheBoardOfFourColumnsByThreeRows) {
+    struct Case {
+        int count, x, y, s0, s1;
+    };
+    // s0 is the last column of the cursor's row, s1 the last row of its column.
+    constexpr Case cases[] = {
+        {7, 0, 0, 2, 2}, {7, 2, 0, 2, 0}, {7, 0, 1, 1, 2},  {7, 1, 2, 1, 2},
+        {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {12, 3, 2, 3, 2}, {12, 9, 9, 3, 2},
+    };
+    for (const Case& c : cases) {
+        MKEY_CTRL_ENV env;
+        env.pos.x = static_cast<int16_t>(c.x);
+        env.pos.y = static_cast<int16_t>(c.y);
+        fldcmd_tactics::tac_equip_limmit_check(env, c.count);
+        EXPECT_EQ(env.grid_wh.s0, c.s0) << c.count << " at " << c.x << "," << c.y;
+        EXPECT_EQ(env.grid_wh.s1, c.s1) << c.count << " at " << c.x << "," << c.y;
+    }
+    int x = 0, y = 0;
+    EXPECT_EQ(fldcmd_tactics::convert_to_equipboard(7, x, y), 2 + 4 * 1);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 1);
+    for (int n = 0; n < 12; ++n) {
+        fldcmd_tactics::convert_to_equipboard(n, x, y);
+        EXPECT_EQ(fldcmd_tactics::convert_to_equiplist(x + 4 * y), n);
+    }
+}
+
+}  // namespace
+}  // namespace kx
