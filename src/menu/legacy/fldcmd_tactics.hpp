@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "text/text_ops.hpp"
 
 /// The field commands behind tactics and Recall.
 namespace kx::fldcmd_tactics {
@@ -54,5 +57,33 @@ constexpr int CURSOR_OFS_CONFIG_TVWIDE(int o) { return 106 * o - 42; }
 constexpr int CURSOR_OFS_CONFIG_BGMSE(int o) { return 24 * o + 22; }
 constexpr int CURSOR_OFS_CONFIG_SOUNDMODE(int o) { return 70 * o + 2; }
 constexpr int CURSOR_OFS_CONFIG_CAMERA(int o) { return 80 * o + 8; }
+
+}  // namespace kx::fldcmd_tactics
+
+namespace kx {
+class CMessage;
+struct LEARN_SKILL_INFO;
+}  // namespace kx
+
+namespace kx::fldcmd_tactics {
+
+// The skill names that the strength screen shows on a member's skill page.
+
+inline constexpr int FLD_SKILLINFO_MAX = 64;
+
+struct SKILL_MESINFO {
+    std::int16_t m_action_id = 0;
+    MaybeText m_str;
+    std::int16_t m_gyou = 0;  // lines the name takes in the reference window; 0 without one
+    char16_t chara_id = 0;    // set by the caller
+    char16_t sk_type = 0;
+};
+
+/// The scratch records shared with the strength screen, which clears and reads them.
+std::span<SKILL_MESINFO, FLD_SKILLINFO_MAX> _tmp_skill_mesinfo();
+/// Fills `meslist` with the names of the first `listNum` learned skills, skipping those without a name, and returns
+/// how many records were written: never more than `meslist` holds. A missing entry of `list` is skipped too.
+std::int32_t _tmp_skill_mesinfo_make(std::span<SKILL_MESINFO> meslist, std::span<const LEARN_SKILL_INFO* const> list,
+                                     int listNum, CMessage* refMes);
 
 }  // namespace kx::fldcmd_tactics

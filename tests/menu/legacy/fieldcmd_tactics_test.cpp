@@ -5,8 +5,12 @@
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "menu/legacy/normal_cmd.hpp"
+#include "port/mg_memory.hpp"
+#include "save/growth_tables.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/test_engine.hpp"
+#include "text/lang/action_name.hpp"
+#include "text/message_resources.hpp"
 
 namespace kx {
 namespace {
@@ -62,6 +66,38 @@ TEST(FieldCmdTacticsEquip, TheCursorLimitsFollowTheBoardOfFourColumnsByThreeRows
         fldcmd_tactics::convert_to_equipboard(n, x, y);
         EXPECT_EQ(fldcmd_tactics::convert_to_equiplist(x + 4 * y), n);
     }
+}
+
+TEST(FieldCmdStatus, SkillNamesSkipTheNamelessListRecoveryUnderOneNameAndStopAtTheRecords) {
+    test::TestEngine test{"text"};
+    const FileBytePtr buffer = BytePtr::New(1 << 16);
+    mgCMemory stack;
+    stack.stSetBuffer(64);
+    mloop::LoadWordArticlePack(nullptr, buffer);
+    mloop::LoadFontTexture(&stack, buffer, 9);
+    ASSERT_EQ(action_name::GetActionNameEx(2087), u"Somersault");
+    const LEARN_SKILL_INFO kindle{.type = 2, .action_id = 2087};
+    const LEARN_SKILL_INFO nameless{.type = 1, .action_id = 2086};
+    const LEARN_SKILL_INFO recovery{.type = 4, .action_id = 3, .para_type = 8};  // 3 has no name here
+    const std::vector<const LEARN_SKILL_INFO*> list{&nameless, &kindle, nullptr, &recovery, &kindle};
+
+    std::array<fldcmd_tactics::SKILL_MESINFO, 4> records;
+    records[0].chara_id = 2;
+    EXPECT_EQ(fldcmd_tactics::_tmp_skill_mesinfo_make(records, list, 4, nullptr), 2);
+    EXPECT_EQ(records[0].m_str, u"Somersault");
+    EXPECT_EQ(records[0].m_action_id, 2087);
+    EXPECT_EQ(records[0].sk_type, 2);
+    EXPECT_EQ(records[0].chara_id, 2) << "the caller's";
+    EXPECT_EQ(records[1].m_str, u"Somersault");
+    EXPECT_EQ(records[1].m_action_id, 3) << "its own action";
+    EXPECT_EQ(records[1].sk_type, 4);
+    EXPECT_EQ(records[1].m_gyou, 0);
+    EXPECT_EQ(fldcmd_tactics::_tmp_skill_mesinfo_make(records, list, 0, nullptr), 0);
+
+    std::vector<const LEARN_SKILL_INFO*> many(100, &kindle);
+    EXPECT_EQ(fldcmd_tactics::_tmp_skill_mesinfo_make(fldcmd_tactics::_tmp_skill_mesinfo(), many, 100, nullptr),
+              fldcmd_tactics::FLD_SKILLINFO_MAX);
+    EXPECT_EQ(fldcmd_tactics::_tmp_skill_mesinfo_make(records, many, 100, nullptr), 4) << "never past the records";
 }
 
 }  // namespace
