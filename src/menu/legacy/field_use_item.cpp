@@ -9,11 +9,18 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
 #include "field/map/kx_mapinfo.hpp"
+#include "field/map/kx_mapjump.hpp"
+#include "menu/legacy/kx_menu.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/skill_utility.hpp"
+#include "script/script_func.hpp"
+#include "sound/front/kx_sound.hpp"
 #include "sound/se/snd_mngr.hpp"
+#include "sound/stream/snd_strm.hpp"
+#include "text/talk/party_talk_mes_manager.hpp"
 
 namespace kx::field_use_item {
 namespace {
@@ -30,6 +37,11 @@ constexpr int kPrayerRing = 230;      // +1 MP every 8 steps
 constexpr int kCursedMail = 139;      // -1 HP every step, never the last one
 constexpr int kScholarCap = 260;      // +1 experience point every step
 constexpr int kCursedMailSound = 29;  // of the battle sound bank
+
+// The echo flute's jingles by search result, and its waits in seconds.
+constexpr int kEchoJingle[] = {76, 77, 75};
+constexpr float kEchoHush = 1.4000001f;  // after the music has faded, before the jingle
+constexpr float kEchoTalkDistance = 400.0f;
 
 // One step of the walking effects: 56 strides of 1.1080333 units, 62.049866 in single precision.
 constexpr float kStep = kx_dat_def::KX_HOHABA_D(56.0f);
@@ -227,6 +239,64 @@ int IsYamabikoMeCheck(int map_no, int& item_no) {
 void yamabikohue_init(int result) {
     state().yamabiko_prog = 0;
     state().yamabiko_type = result;
+}
+
+int yamabiko_loop(kxCScene& scene) {
+    State& s = state();
+    switch (s.yamabiko_prog) {
+        case 0: {
+            const int result = std::clamp(s.yamabiko_type, YAMABIKO_NONE, YAMABIKO_STRONG);
+            kx_sound::OpenStreamingMe(kEchoJingle[result], false);
+            ++s.yamabiko_prog;
+            return 0;
+        }
+        case 1:
+            if (!kx_sound::IsOpenStreamingMe()) {
+                if (kx_sound::IsNowPlayingStreamingMe()) return 0;  // still loading
+                // The jingle did not open: nothing to wait for, and the music plays on.
+                s.now_item_use_bit = 0;
+                s.now_item_use_flag = false;
+                return 1;
+            }
+            scene.GetActiveBgmStatus(kx_menu::state().save_bgm_state);
+            snd_strm::VolFadeOut(scene, snd_strm::BGM_YAMABIKO_FADE);
+            scene.PauseBGM();
+            scene.StopEnvBGM();
+            snd_strm::Wait(kEchoHush);
+            ++s.yamabiko_prog;
+            return 0;
+        case 2:
+            if (snd_strm::Wait(kEchoHush)) ++s.yamabiko_prog;
+            return 0;
+        case 3:
+            kx_sound::PlayStreamingMe(false);
+            ++s.yamabiko_prog;
+            return 2;
+        case 4:
+            if (kx_sound::IsNowPlayingStreamingMe() && snd_strm::BeforeFadeInWait()) ++s.yamabiko_prog;
+            return 0;
+        default:
+            if (kx_sound::IsNowPlayingStreamingMe()) return 0;
+            kx_sound::CloseStreamingMe();
+            snd_strm::VolFadeIn(scene, snd_strm::BGM_YAMABIKO_FADE);
+            scene.PlayEnvBgm();
+            scene.SetActiveBgmStatus(kx_menu::state().save_bgm_state);
+            s.now_item_use_bit = 0;
+            s.now_item_use_flag = false;
+            return 1;
+    }
+}
+
+void use_yamabiko_no_fue(int item) {
+    if (!kx_mapinfo::GetMapName(kx_mapjump::GetNowMapNo())) return;
+    int topic = 0;
+    for (const YAMABIKO_INFO& orb : yamabiko_info)
+        if (orb.item_no == item) topic = orb.inter_code;
+    kxCScene& scene = mloop::GetMainScene();
+    const Ref<CCharacter2> chara = scene.GetControlChara();
+    if (topic == 0 || !chara) return;
+    ScriptFunc::GetPartyTalkMesMan().SetInterCode(topic, CPartyTalkMesManager::INTER_MODE_STEPS, chara->GetPosition(),
+                                                  kEchoTalkDistance);
 }
 
 int YamabikoProgress() { return state().yamabiko_prog; }

@@ -4,6 +4,10 @@
 
 #include "event/ev_boot.hpp"
 
+namespace kx {
+class kxCScene;
+}
+
 /// What the party's items do in the field.
 namespace kx::field_use_item {
 
@@ -47,6 +51,10 @@ bool CheckSkillUpEnable(int unit_id);
 int IsYamabikoMeCheck(int map_no, int& item);
 /// Readies the flute's jingle for a result of `IsYamabikoMeCheck`.
 void yamabikohue_init(int result);
+/// Once a frame: 0 while the jingle runs, 2 as it starts, 1 once it is over and the music is back.
+int yamabiko_loop(kxCScene& scene);
+/// Starts the party talk that the orb `item` belongs to, after a strong echo.
+void use_yamabiko_no_fue(int item);
 /// The step and the result the echo jingle runs with.
 int YamabikoProgress();
 int YamabikoType();

@@ -122,7 +122,7 @@ struct State {
     KXCMDENV_INFO cmdenv_info;
     engine::Ref<CKXCommandManager> KxCommand;
     CWindowManager menuwin_man;  // for the windows of shops, inns and the like
-    BGM_STATUS save_bgm_state;   // nothing fills it
+    BGM_STATUS save_bgm_state;   // the music that the echo flute silences
     TouchCMenuPartsCtrlIF MenuCtrlIF;
     CMenuEventDriven MenuDriver;
     engine::Ref<MES_STRING_X_TABLE> p_field_command_txtdata;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "menu/legacy/field_use_item.hpp"
 #include "save/kx_save_data.hpp"
@@ -120,6 +122,18 @@ TEST_F(FieldUseItem, AWonBattleGivesTheSiphonRingsWearerFivePerCentOfItsMagic) {
     EXPECT_EQ(field_use_item::BattleEndMpHeal(2), 1);
     EXPECT_EQ(party.GetMp(0), 10 + party.GetMpMax(0) * 5 / 100);
     EXPECT_EQ(party.GetMp(1), 10);
+}
+
+TEST_F(FieldUseItem, TheEchoJingleEndsAlsoWhenItCannotOpen) {
+    // The test data has no jingles: the flute must not wait for one for ever.
+    field_use_item::yamabikohue_init(field_use_item::YAMABIKO_FAINT);
+    int result = 0;
+    for (int frame = 0; frame < 200 && result != 1; ++frame) {
+        result = field_use_item::yamabiko_loop(mloop::GetMainScene());
+        game.Step();
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(field_use_item::IsEnableFieldItemUse());
 }
 
 }  // namespace
