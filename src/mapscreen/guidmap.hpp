@@ -45,6 +45,8 @@ namespace guidmap {
 void InitGuidMap(kxCScene& scene, mgCMemory* stack, int texture_block, int boot_mode, GUID_SUBI sub);
 /// True once the map window is closed: the key function of the map modes.
 bool GuidMapKey(int keys);
+/// Sets the map screen's camera back.
+void guid_reset_cam();
 /// The notice of a place without a map.
 void GuidMapDraw();
 

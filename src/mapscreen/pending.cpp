@@ -8,6 +8,7 @@ namespace kx {
 void guidmap::InitGuidMap(kxCScene&, mgCMemory*, int, int, GUID_SUBI) { KX_PENDING(); }
 bool guidmap::GuidMapKey(int) { KX_PENDING(); return true; }
 void guidmap::GuidMapDraw() { KX_PENDING(); }
+void guidmap::guid_reset_cam() { KX_PENDING(); }
 void MiniMap::Init(PrefabChildTag&) { KX_PENDING(); }
 bool MiniMap::Update() { KX_PENDING(); return true; }
 void MiniMap::Close() { KX_PENDING(); }

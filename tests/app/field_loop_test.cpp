@@ -209,7 +209,8 @@ TEST_F(FieldLoop, TheMenuAndMapButtonsOpenNothingWhileTheirScreensCannotBeShown)
     field.WalkTo(start.x + 60.0f, start.z, 200);
 }
 
-// Until the command menu is built it ends at its first key step, and hands the frame back to the event that asked.
+// With the phone's menu closed the field commands go straight back to the field, and hand the frame back to the
+// event that asked.
 TEST_F(FieldLoop, AMenuThatAnEventAsksForHandsBackToTheEvent) {
     Run(kOpensTheMenu);
     ASSERT_TRUE(field.StepUntil([] { return kx_main::MainLoopMode() == LM::LM_MENU_EVENT; }, 10));

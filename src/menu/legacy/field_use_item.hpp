@@ -9,6 +9,10 @@ class kxCScene;
 }
 
 /// What the party's items do in the field.
+namespace kx {
+class kxCScene;
+}
+
 namespace kx::field_use_item {
 
 /// True while a party member wears item 231, which keeps random battles away.
@@ -19,6 +23,10 @@ void WalkingItemEffective(float distance);
 void InitFieldItemUse();
 /// Whether a bit of the item use in progress is set.
 bool CheckUseFieldItemBit(int bit);
+/// Once a frame: 0 while the jingle runs, 2 as it starts, 1 once it is over.
+int yamabiko_loop(kxCScene& scene);
+/// The party talk that the orb `item` starts.
+void use_yamabiko_no_fue(int item);
 /// The memo screen draws itself: nothing.
 void VarroMemoDraw();
 

@@ -19,11 +19,104 @@ namespace kx {
 std::span<PICKUP_ITEMINFO> fldcmd_item::g_PickUpList() { KX_PENDING(); return {}; }
 int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
-int& normal_cmd::spell_action_id() { KX_PENDING(); static int none = 0; return none; }
-int normal_cmd::KXCommandFieldKey(int, int) { KX_PENDING(); return 1; }
-std::vector<int>& normal_cmd::recall_map_no() { KX_PENDING(); static std::vector<int> none; return none; }
-std::span<const MKEY_CTRL_DEF> touch_normal_cmd_fctbl::mkey_field_main() { KX_PENDING(); return {}; }
-std::span<const MEVENT_DRIVEN_TBL> touch_normal_cmd_fctbl::menu_field_event() { KX_PENDING(); return {}; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_DONT_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_DONT_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_DONT_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_DONT_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_DONT_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_WAIT_INIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_WAIT_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELLMAINSEL_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELLMAINSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELLMAINSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELLMAINSEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELLMAINSEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_SEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_SEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_SEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_SEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_TARGET_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_TARGET_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_TARGET_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_TARGET_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_DECIDE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_DECIDE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_SHIEF_NOSE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_SHIEF_NOSE_MES_NEXT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_JUMPTO_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_JUMPTO_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_JUMPTO_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_JUMPTO_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_FULLFILL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_KEY_FIELD_CMD_TAC_FULLFILL_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_EVM_FIELD_CMD_TAC_PARTYCHANGE_WAIT(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 1; }
+int fldcmd_tactics::_EVM_FIELD_CMD_TAC_HELPIMAGE(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
+int fldcmd_tactics::_EVM_FIELD_CMD_TAC_HELPMES(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
+int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_ON(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
+int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_OFF(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
+int field_use_item::yamabiko_loop(kxCScene&) { KX_PENDING(); return 1; }
+void field_use_item::use_yamabiko_no_fue(int) { KX_PENDING(); }
+int fldcmd_item::_KEY_FIELD_CMD_MAIN_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_MAIN_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_MAIN_INIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_MAIN_INIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_MAIN_LRPUSH_DIFMODE(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_LRPUSH(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_HUKUROCMD_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_HUKUROCMD_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMUSE_DECIDE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMUSE_DECIDE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_TARGETSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_TARGETSEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_TARGETSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_TARGETSEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_EQUIP_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_EQUIP_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_REMOVE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_REMOVE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_TRUSH_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_TRUSH_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_CHARASEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_CHARASEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_CHARASEL_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_POSSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_POSSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_EXE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_EXE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_DOUGU_SEIRI_CHARASEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_DOUGU_SEIRI_CHARASEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_DOUGU_SEIRI_EXE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_DOUGU_SEIRI_EXE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_HUKURO_SEIRI_SEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_HUKURO_SEIRI_SEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_HUKURO_SEIRI_EXE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_KEY_FIELD_CMD_HUKURO_SEIRI_EXE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
+int fldcmd_item::_EVM_FIELD_CMD_YAMABIKO_HUE(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
+int fldcmd_item::_EVM_FIELD_CMD_WORLD_MAP(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
+int fldcmd_item::_EVM_FIELD_CMD_SKILL_SEED(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
+int fldcmd_item::_EVM_FIELD_CMD_VARRO_MEMO(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
+int fldcmd_item::_EVM_FIELD_CMD_TRANSFER_ITEMHAND_ANIME(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx
