@@ -9,6 +9,12 @@ public:
     static FieldTool* Get();
     /// The flow has begun the end of its menu event.
     bool IsEndMenuEventDrivenBegin() const;
+    /// The item command begins a menu event: `unlock` lets the screen take input during it.
+    void SetStartMenuEventDrivenBegin(bool unlock);
+    /// The same for the world map, which the screen hands the display to.
+    void SetStartMenuMapEventDrivenBegin();
+    /// The bag slot that entry `index` of page `page` of the common item list shows, or -1 for no such entry.
+    int GetCommonItemHukuroIndex(int page, int index) const;
 };
 
 }  // namespace kx

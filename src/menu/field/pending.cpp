@@ -23,6 +23,9 @@ namespace kx {
 // clang-format off
 FieldTool* FieldTool::Get() { KX_PENDING(); return nullptr; }
 bool FieldTool::IsEndMenuEventDrivenBegin() const { KX_PENDING(); return true; }
+int FieldTool::GetCommonItemHukuroIndex(int, int) const { KX_PENDING(); return -1; }
+void FieldTool::SetStartMenuEventDrivenBegin(bool) { KX_PENDING(); }
+void FieldTool::SetStartMenuMapEventDrivenBegin() { KX_PENDING(); }
 FieldMenuCommand* FieldMenuCommand::Get() { KX_PENDING(); return nullptr; }
 bool FieldMenuCommand::GetCurrentCommand(Command&) const { KX_PENDING(); return false; }
 void FieldMenuCommand::SendRemoveCommand(int) { KX_PENDING(); }

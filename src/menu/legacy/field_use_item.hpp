@@ -23,6 +23,14 @@ void WalkingItemEffective(float distance);
 void InitFieldItemUse();
 /// Whether a bit of the item use in progress is set.
 bool CheckUseFieldItemBit(int bit);
+/// The result that the field use of an item reports for its action; the item command sets it before the use.
+int& action_error_result();
+/// Starts the field use of an item: 1 when the item reserved an event and the menu must close.
+int StartFieldItemUse(kxCScene& scene, int item);
+/// 1 once the use may go on, 0 while it still loads what it needs.
+int CheckFieldItemAction(kxCScene& scene);
+/// Ends the use, with the code that says how the menu goes on.
+int EndFieldItemUse(kxCScene& scene);
 /// Once a frame: 0 while the jingle runs, 2 as it starts, 1 once it is over.
 int yamabiko_loop(kxCScene& scene);
 /// The party talk that the orb `item` starts.

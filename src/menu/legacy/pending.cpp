@@ -16,8 +16,6 @@
 namespace kx {
 
 // clang-format off
-std::span<PICKUP_ITEMINFO> fldcmd_item::g_PickUpList() { KX_PENDING(); return {}; }
-int fldcmd_item::g_PickUpListNum() { KX_PENDING(); return 0; }
 bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
 int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
@@ -65,32 +63,6 @@ int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_ON(MEVENT_DRIVEN_ARG, bool)
 int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_OFF(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int field_use_item::yamabiko_loop(kxCScene&) { KX_PENDING(); return 1; }
 void field_use_item::use_yamabiko_no_fue(int) { KX_PENDING(); }
-int fldcmd_item::_KEY_FIELD_CMD_MAIN_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_MAIN_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_MAIN_INIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_MAIN_INIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_MAIN_LRPUSH_DIFMODE(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMMAINSEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_LRPUSH(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMSEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_HUKUROCMD_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_HUKUROCMD_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMUSE_DECIDE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMUSE_DECIDE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_TARGETSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_TARGETSEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_TARGETSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEMCMD_TARGETSEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_item::_KEY_FIELD_CMD_EQUIP_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_item::_KEY_FIELD_CMD_EQUIP_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_item::_KEY_FIELD_CMD_REMOVE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
@@ -104,19 +76,15 @@ int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_POSSEL_KEYINIT(MKEY_FUNC_ARG&, CMe
 int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_POSSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_EXE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_EXE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_DOUGU_SEIRI_CHARASEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_DOUGU_SEIRI_CHARASEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_DOUGU_SEIRI_EXE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_DOUGU_SEIRI_EXE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_HUKURO_SEIRI_SEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_HUKURO_SEIRI_SEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_HUKURO_SEIRI_EXE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_HUKURO_SEIRI_EXE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_item::_EVM_FIELD_CMD_YAMABIKO_HUE(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_item::_EVM_FIELD_CMD_WORLD_MAP(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_item::_EVM_FIELD_CMD_SKILL_SEED(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_item::_EVM_FIELD_CMD_VARRO_MEMO(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_item::_EVM_FIELD_CMD_TRANSFER_ITEMHAND_ANIME(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
+int& field_use_item::action_error_result() { KX_PENDING(); static int none = 0; return none; }
+int field_use_item::StartFieldItemUse(kxCScene&, int) { KX_PENDING(); return 0; }
+int field_use_item::CheckFieldItemAction(kxCScene&) { KX_PENDING(); return 1; }
+int field_use_item::EndFieldItemUse(kxCScene&) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx
