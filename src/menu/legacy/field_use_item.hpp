@@ -8,11 +8,11 @@ namespace kx {
 class kxCScene;
 }
 
-/// What the party's items do in the field.
 namespace kx {
 class kxCScene;
 }
 
+/// What the party's items do in the field.
 namespace kx::field_use_item {
 
 /// True while a party member wears item 231, which keeps random battles away.
@@ -31,10 +31,6 @@ int StartFieldItemUse(kxCScene& scene, int item);
 int CheckFieldItemAction(kxCScene& scene);
 /// Ends the use, with the code that says how the menu goes on.
 int EndFieldItemUse(kxCScene& scene);
-/// Once a frame: 0 while the jingle runs, 2 as it starts, 1 once it is over.
-int yamabiko_loop(kxCScene& scene);
-/// The party talk that the orb `item` starts.
-void use_yamabiko_no_fue(int item);
 /// The memo screen draws itself: nothing.
 void VarroMemoDraw();
 

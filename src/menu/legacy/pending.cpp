@@ -61,8 +61,6 @@ int fldcmd_tactics::_EVM_FIELD_CMD_TAC_HELPIMAGE(MEVENT_DRIVEN_ARG, bool) { KX_P
 int fldcmd_tactics::_EVM_FIELD_CMD_TAC_HELPMES(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_ON(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_OFF(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
-int field_use_item::yamabiko_loop(kxCScene&) { KX_PENDING(); return 1; }
-void field_use_item::use_yamabiko_no_fue(int) { KX_PENDING(); }
 int fldcmd_item::_KEY_FIELD_CMD_EQUIP_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_item::_KEY_FIELD_CMD_EQUIP_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_item::_KEY_FIELD_CMD_REMOVE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
