@@ -1,5 +1,6 @@
 #include "ai_round_fixture.hpp"
 #include "battle/ai/kx_player_ai.hpp"
+#include "battle/ai/player_ai2.hpp"
 #include "battle/ai/player_ai_param.hpp"
 #include "battle/core/playerai_data.hpp"
 #include "port/file.hpp"
@@ -46,6 +47,30 @@ TEST_F(TacticsInTheRound, AMemberUnderTacticsActsByItsFlowAndRemembersEachAction
         EXPECT_EQ(kx_player_ai::PlayerAIParam().GetAICommandHistory(0, 0), A::ATTACK);
         EXPECT_EQ(slots.battle_chara[4].GetHp(), 500) << "the trials struck nobody";
     }
+}
+
+TEST_F(TacticsInTheRound, TheRealSecondChecksLetAMemberMendAHurtAlly) {
+    BTL_CHARA_INFO& hero = Hero(0, 10, -1);
+    BTL_CHARA_INFO& brumo = Hero(1, 5, -1);
+    for (BTL_CHARA_INFO* member : {&hero, &brumo}) {
+        member->ai_params.playerAIType = PLAYER_AI_TYPE::BALANCE;
+        member->sts_param.mp = {20, 20};
+    }
+    brumo.sts_param.hp[1] = 15;
+    Monster(4, 101, GROUP_ID::MONSTERS1, 0);
+    CMonsterAI& real = kx_battle::monsterAI();
+    real.m_pMonsterParam = &params;
+    real.beginBattle(FIRST_ATTACK::NG, 0);
+    real._beginRound();
+    real.decideMonsterAction(slots.GetCharaInfoPtr());
+    user_param::KX_AI_PARAM table;
+    table.action_num = 4;
+    std::ranges::copy(std::array{A::ATTACK, A::GUARD, A::ACCMULATE, A::MEND}, table.action_id.begin());
+    CPlayerAI2 party_ai;
+    party_ai.SetArgs(nullptr, &real.m_head, &table);
+    const KX_AI_THINK_PARAM mend = party_ai.CalcBestAct2(&hero);
+    EXPECT_EQ(mend.action_id, A::MEND);
+    EXPECT_EQ(mend.target_group_list_id, 1);
 }
 
 }  // namespace
