@@ -79,7 +79,11 @@ TEST_F(DamageEstimate, TensionDefenceRacesAndActionFactors) {
     bool critical = false;
     EXPECT_EQ(Estimate(critical, 3, 0), 30);  // 40 × 3 / 4
     hero.ai_params.action_id = ACTION_LIST_E::BAKURETSUKEN;
-    EXPECT_EQ(Estimate(), 13);  // 40 × 0.333333 = 13.33
+    EXPECT_EQ(Estimate(), 13);  // 40 / 3 = 13.33
+    // A third exactly as a float: 4.5 / 3 is 1.5 and rounds up; six decimals would give 1.4999985 and round down.
+    hero.sts_param.power = {9, 9};
+    monster.sts_param.defence = {0, 0};
+    EXPECT_EQ(Estimate(), 2);
 }
 
 TEST_F(DamageEstimate, SpellDamageAndItsLimit) {

@@ -181,7 +181,7 @@ void CCalcDamage::setAttackDamageExt() {
         case ACT::KYUSYO_DUKI:
         case ACT::SAMIDARE_UCHI:
         case ACT::SAMIDARE_DUKI: _mult(0.5f); break;
-        case ACT::BAKURETSUKEN: _mult(0.333333f); break;
+        case ACT::BAKURETSUKEN: _mult(1.0f / 3.0f); break;  // the float nearest a third
         case ACT::HAYABUSAGIRI: _mult(0.75f); break;
         case ACT::MOON_SALT:
             _mult(3.0f);
