@@ -88,7 +88,8 @@ bool CMonsterAI::judgeEffect(const BTL_CHARA_INFO* pCharInfo, int action_id, con
 }
 
 bool CMonsterAI::judgeStatusOn(const BTL_CHARA_INFO* pCharInfo, int iStatus) const {
-    if (!IsStatus(iStatus)) return false;
+    // Nobody to put the status on: as the change itself, it cannot be made.
+    if (!pCharInfo || !IsStatus(iStatus)) return false;
     const SET_STATUS_FLAGS& flags = Flags(iStatus);
     return (pCharInfo->ai_params.status_flag & flags.mask) == flags.condition;
 }

@@ -189,6 +189,11 @@ TEST_F(Statuses, ASkipTurnPutOnAndTakenOffWithItsSubStatus) {
     EXPECT_EQ(monster.ai_params.stat_chg_by[S::SKIPTURN], nullptr);
     EXPECT_FALSE(ai.statTurnOff(&monster, S::SKIPTURN));
     EXPECT_FALSE(ai.statTurnOn(nullptr, S::SLEEP, 0, nullptr, STATUS_EFFECT_TYPE::SELF));
+    // Without a combatant, the forms that judge the change first refuse it too.
+    EXPECT_FALSE(ai.statTurnOn(nullptr, ACTION_LIST_E::IKAKU_KOUDOU, E::NEMURI, SE::NULL_, &hero));
+    const ACTION_STATUS* status = nullptr;
+    const ACTION_SUBSTATUS* substatus = nullptr;
+    EXPECT_FALSE(ai.statIsPossibleChg(nullptr, S::SLEEP, 0, status, substatus));
 }
 
 TEST_F(Statuses, NamesAndMarks) {
