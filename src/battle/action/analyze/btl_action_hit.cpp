@@ -19,7 +19,7 @@ using namespace kx_action_data;
 
 /// Where the effect scripts' programs are copied from; the compiled code itself stays in the effect tables.
 constexpr int kScriptBufferSize = 4096;
-BytePtr& ScriptBuffer() {
+BytePtr& bin_buff_for_ActionAnalyze() {
     static BytePtr buffer = BytePtr::New(kScriptBufferSize);
     return buffer;
 }
@@ -88,7 +88,7 @@ int CBtlActionAnalyze::HitTarget(brsCActionResult& act_rslt, CActionData& act_da
 
     if (const kx_Action_Effect* effect = kx_action_effect::g_pGetActionEffectID(act_dat.GetActionID())) {
         bactEffScriptCode code;
-        btl_actspt::bactSptCompile(*effect, code, ScriptBuffer(), kScriptBufferSize);
+        btl_actspt::bactSptCompile(*effect, code, bin_buff_for_ActionAnalyze(), kScriptBufferSize);
         const float chance = RunForValue(script, code.judg_bin);
         script.SetJudgProb(chance);
         const bool success = btl_calc::bcalcProbability(*calc.GetGenRnd(), chance);
