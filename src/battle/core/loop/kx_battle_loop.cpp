@@ -97,6 +97,7 @@ void StepParty(kxCScene& scene, float rate) {
         if (scene.IsActive(SCNID::CHARA, kBladeFirst + member)) scene.StepChara(kBladeFirst + member);
         if (scene.IsActive(SCNID::CHARA, WeaponPartSlot(member))) scene.StepChara(WeaponPartSlot(member));
         extras[static_cast<size_t>(member)].StepWeapon(scene, rate);
+        btl_pcinfo::btlPCParts()[static_cast<size_t>(member)].Step(scene, rate);
     }
 }
 
@@ -423,12 +424,15 @@ void BattleLoopExit() {
             chara->SetShadowModelEnable(true);
             chara->DeleteData(KX_MOTID_BTLBASE);
             chara->DeleteData(kKXMotIdBattleCommon);
+            chara->DeleteData(kKXMotIdBattleSpecial);
             chara->SetCharaAlpha(1.0f);
             chara->SetFootSeNo(-1);
+            if (member == kHiddenFrameMember) SetFrameDrawAttr(*chara, "obj3", 1);
             chara->TexAnimeOff("マヒ");
             chara->TexAnimeOff("戦闘顔");
             chara->TexAnimeOff("デフォルト睡眠");
             chara->TexAnimeOn("デフォルト目パチ");
+            kx_mainchara::SetReferenceCharaParts(scene, member);
             chara->SetMotion("立ち", MTN::NO_INT);
             chara->Step(1.0f);
             extras[static_cast<size_t>(member)].ChangeWeapon(0);

@@ -68,6 +68,10 @@ LoopState& loopState();
 inline constexpr int kMapTable = 28;
 /// The data id of a party member's common battle motions.
 inline constexpr int kKXMotIdBattleCommon = 10;
+/// That of its special battle motions.
+inline constexpr int kKXMotIdBattleSpecial = 6;
+/// The member whose frame "obj3" is hidden in battle.
+inline constexpr int kHiddenFrameMember = 1;
 inline constexpr int kPartySlots = 4;
 inline constexpr int kMonsterSlots = 16;
 inline constexpr int kNpcFirst = 160, kNpcLast = 165, kNpcSteppedLast = 162;

@@ -55,7 +55,6 @@ namespace {
 
 constexpr int kTextureBlockFirst = 230, kTextureBlocks = 22;
 constexpr int kTextureBlockSecond = 383, kTextureBlocksSecond = 10;
-constexpr int kHiddenFrameMember = 1;  // whose frame "obj3" is hidden in battle
 constexpr int kTurnHeadRange = 128;
 constexpr float kTurnHeadRate = 0.5f;
 constexpr int kBarrierUnits[] = {441, 442};
