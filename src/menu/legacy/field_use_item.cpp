@@ -7,14 +7,23 @@
 #include "app/field/kx_draw.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/field/main_ctrl_info.hpp"
+#include "app/input/kx_cmdarg.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/action/analyze/kx_dat_def.hpp"
+#include "battle/present/btl_message.hpp"
 #include "chara/character2.hpp"
+#include "event/kx_evboot.hpp"
+#include "field/chara/ride_obj.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "menu/legacy/fldcmd_tactics.hpp"
+#include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
+#include "save/savedata.hpp"
 #include "save/skill_utility.hpp"
 #include "script/script_func.hpp"
 #include "sound/front/kx_sound.hpp"
@@ -111,6 +120,8 @@ struct State {
     std::array<short, 2> now_item_use_chara_scene_no{-1, -1};
     std::array<std::optional<std::string>, 2> now_item_load_fpath;
     MAINCHECK_BOOTTASK reserve_boottask;
+    int action_error_result = 0;     // RESERVED_RESULT_E, written by the item command
+    SND_ID item_sp_id = SND_ID(-1);  // the call bell's loaded sound
     int varromemo = 0, varromomo_prog = 0;
     // Distance counters of the walking effects, for the life of the program.
     float total_hp = 0.0f, total_mp = 0.0f, total_mp_2 = 0.0f, zombi_mail = 0.0f, total_exp = 0.0f;
@@ -121,6 +132,36 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+int& ErrorResult() { return state().action_error_result; }
+
+constexpr int kSucceeded = static_cast<int>(kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_SUCCESS);
+constexpr int kBellUsedBit = 367;       // scenario bit: the call bell has been used
+constexpr int kDarknessLiftedBit = 35;  // save bit flag
+constexpr int kRecallClipBack = 16;
+constexpr int kBellSoundNo = 0;
+
+// End codes.
+constexpr int kStay = 0, kClose = 1, kHolyWater = 2, kWorldMap = 4, kMemo = 10;
+
+int EndReturnItem(kxCScene& scene) {
+    if (ErrorResult() != kSucceeded) return kx_evboot::RecallFailCommandEnd(scene) ? kStay : kClose;
+    if (kx_menu::state().KxCommand) kx_menu::state().KxCommand->WinPrevState(kRecallClipBack, true);
+    KX_CMDARG& arg = kx_menu::GetCmdArgInfo();
+    arg.endvol[0] = fldcmd_tactics::RecallJumpNo();
+    arg.endact = KX_CMDENDACT_RECALL;
+    return kClose;
+}
+
+int EndCallBell(kxCScene& scene) {
+    const SND_ID bell = state().item_sp_id;
+    if (!snd_def::SND_CHK_ERR(bell)) snd_mngr::sndSePlay(bell, kBellSoundNo);
+    kx_main::SaveData().Scenario.SetBitFlag(kBellUsedBit, true);
+    KX_CMDARG& arg = kx_menu::GetCmdArgInfo();
+    arg.endvol[0] = ride_obj::IsCallRideObject(scene) ? 1 : 0;
+    arg.endact = KX_CMDENDACT_VEXCAT;
+    return kClose;
 }
 
 /// Takes one step off a counter that has passed it.
@@ -303,5 +344,67 @@ int YamabikoProgress() { return state().yamabiko_prog; }
 int YamabikoType() { return state().yamabiko_type; }
 
 void VarroMemoDraw() {}
+
+namespace {
+
+struct RecipeBook {
+    int item_no, recipe_no;
+};
+constexpr RecipeBook kRecipeBooks[] = {{365, 105}, {366, 70}, {367, 57}, {368, 17}};
+
+/// A recipe book teaches its recipe, once the pot has been found, and is used up.
+void ReadRecipeBook(const RecipeBook& book) {
+    if (savedata::CheckRenkinLevel() <= 0) return;
+    CKxSaveData& save = kx_main::SaveData();
+    kx_battle::BtlMess().AddRecipeMessage(book.recipe_no);
+    save.RenkinData.KnowRecipe(book.recipe_no, 1);
+    save.UserData.DeleteItem(book.item_no, 1);
+}
+
+}  // namespace
+
+int StartFieldItemUse(kxCScene& /*scene*/, int item) {
+    InitFieldItemUse();
+    State& s = state();
+    s.now_item_use_flag = true;
+    s.now_item_use_no = item;
+    for (const RecipeBook& book : kRecipeBooks)
+        if (book.item_no == item) ReadRecipeBook(book);
+    return 0;
+}
+
+int& action_error_result() { return state().action_error_result; }
+
+int EndFieldItemUse(kxCScene& scene) {
+    State& s = state();
+    s.now_item_use_flag = false;
+    s.now_item_use_bit &= ~MENU_ITEMUSE_EXTMOT;  // no item of the field loads an extra motion
+    for (short& chara : s.now_item_use_chara_scene_no) {
+        if (chara > 0) scene.DeleteChara(chara);
+        chara = -1;
+    }
+    switch (s.now_item_use_no) {
+        case 203:
+        case 277: return EndReturnItem(scene);
+        case 278: MAIN_CTRL_INFO::SetFieldAction(F_ACTCNT_SEISUI); return kHolyWater;
+        case 328: MAIN_CTRL_INFO::SetFieldAction(F_ACTCNT_SEISUI_SUPER); return kHolyWater;
+        case 301: return EndCallBell(scene);
+        case 341: s.now_item_use_bit = 0; return kStay;
+        case 359:
+            if (action_error_result() != kSucceeded) return kStay;
+            kx_menu::GetCmdArgInfo().endact = KX_CMDENDACT_TAMASHI;
+            return kClose;
+        case 360:
+            if (CheckAnkokuTaijyuHa()) return kStay;
+            kx_main::SaveData().SetBitFlag(kDarknessLiftedBit, true);
+            return kWorldMap;
+        case 343:
+        case 357: return kWorldMap;
+        case 369:
+        case 370:
+        case 371: return kMemo;
+        default: return kStay;
+    }
+}
 
 }  // namespace kx::field_use_item

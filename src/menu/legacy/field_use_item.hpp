@@ -8,10 +8,6 @@ namespace kx {
 class kxCScene;
 }
 
-namespace kx {
-class kxCScene;
-}
-
 /// What the party's items do in the field.
 namespace kx::field_use_item {
 

@@ -79,10 +79,7 @@ int fldcmd_item::_EVM_FIELD_CMD_WORLD_MAP(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(
 int fldcmd_item::_EVM_FIELD_CMD_SKILL_SEED(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_item::_EVM_FIELD_CMD_VARRO_MEMO(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_item::_EVM_FIELD_CMD_TRANSFER_ITEMHAND_ANIME(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
-int& field_use_item::action_error_result() { KX_PENDING(); static int none = 0; return none; }
-int field_use_item::StartFieldItemUse(kxCScene&, int) { KX_PENDING(); return 0; }
 int field_use_item::CheckFieldItemAction(kxCScene&) { KX_PENDING(); return 1; }
-int field_use_item::EndFieldItemUse(kxCScene&) { KX_PENDING(); return 0; }
 // clang-format on
 
 }  // namespace kx

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/field/kx_main_save.hpp"
+#include "app/input/kx_cmdarg.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "menu/legacy/field_use_item.hpp"
+#include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/party_fixture.hpp"
 #include "support/test_engine.hpp"
@@ -134,6 +136,44 @@ TEST_F(FieldUseItem, TheEchoJingleEndsAlsoWhenItCannotOpen) {
     }
     EXPECT_EQ(result, 1);
     EXPECT_FALSE(field_use_item::IsEnableFieldItemUse());
+}
+
+TEST_F(FieldUseItem, TheEndOfAUseTellsTheItemCommandHowToLeaveTheMenu) {
+    kxCScene& scene = mloop::GetMainScene();
+    KX_CMDARG& arg = kx_menu::GetCmdArgInfo();
+    struct Case {
+        int item, result, code;
+        KX_CMDENDACT endact;
+    };
+    const Case cases[] = {
+        {278, 0, 2, KX_CMDENDACT_NONE},   {328, 0, 2, KX_CMDENDACT_NONE},    {369, 0, 10, KX_CMDENDACT_NONE},
+        {343, 0, 4, KX_CMDENDACT_NONE},   {359, 1, 1, KX_CMDENDACT_TAMASHI}, {359, 2, 0, KX_CMDENDACT_NONE},
+        {203, 1, 1, KX_CMDENDACT_RECALL}, {301, 0, 1, KX_CMDENDACT_VEXCAT},  {120, 1, 0, KX_CMDENDACT_NONE},
+    };
+    for (const Case& c : cases) {
+        arg.endact = KX_CMDENDACT_NONE;
+        EXPECT_EQ(field_use_item::StartFieldItemUse(scene, c.item), 0) << c.item;
+        EXPECT_TRUE(field_use_item::IsEnableFieldItemUse());
+        field_use_item::action_error_result() = c.result;
+        EXPECT_EQ(field_use_item::EndFieldItemUse(scene), c.code) << c.item;
+        EXPECT_EQ(arg.endact, c.endact) << c.item;
+        EXPECT_FALSE(field_use_item::IsEnableFieldItemUse());
+    }
+    EXPECT_TRUE(kx_main::SaveData().Scenario.GetBitFlag(367)) << "the bell has been used";
+
+    field_use_item::StartFieldItemUse(scene, 360);
+    EXPECT_EQ(field_use_item::EndFieldItemUse(scene), 4);
+    EXPECT_TRUE(kx_main::SaveData().GetBitFlag(35));
+    kx_main::SaveData().SetShortFlag(28, 4);  // darkness: the item does nothing
+    field_use_item::StartFieldItemUse(scene, 360);
+    EXPECT_EQ(field_use_item::EndFieldItemUse(scene), 0);
+}
+
+TEST_F(FieldUseItem, ARecipeBookIsKeptWhileThereIsNoPot) {
+    party.PartyItemData.GetItem(0, 366, 1);
+    field_use_item::StartFieldItemUse(mloop::GetMainScene(), 366);
+    EXPECT_EQ(party.IsHaveItem(366), 1);
+    EXPECT_FALSE(kx_main::SaveData().RenkinData.CheckKnowRecipe(70));
 }
 
 }  // namespace
