@@ -50,9 +50,19 @@ class BattleMessages(unittest.TestCase):
             ("{kind: battle_texts, of: actions, texts: {1: <ACTOR runs}}", "no partner"),
             ("{kind: battle_texts, of: extra, texts: {702: only one %s}}", "needs 2"),
             ("{kind: battle_texts, of: extra, texts: {51001: '%s %s'}}", "needs 3"),
+            ("{kind: battle_texts, of: extra, texts: {500: '<Cap><DEF_ART_TARGET> is fine.'}}", "<DEF_ART_TARGET>"),
+            ("{kind: battle_texts, of: extra, texts: {805: '<actor> sleeps on.'}}", "<actor> would stand"),
+            ("{kind: battle_texts, of: extra, texts: {702: '%s hits %s <VALUE>'}}", "<VALUE>"),
         ):
             with self.subTest(source), self.assertRaisesRegex(ContentError, why):
                 build_bytes(source)
+
+    def test_lines_shown_as_they_stand_may_use_the_window_tags(self):
+        build_bytes("{kind: battle_texts, of: extra, texts: {145: '<Cap>a mighty blow!', 802: No more.}}")
+        # The second line of an end state is not filled, so it needs no places; the first of the special form is.
+        build_bytes("{kind: battle_texts, of: extra, texts: {802: Still stuck., 752: '%s and %s'}}")
+        with self.assertRaisesRegex(ContentError, "needs 2"):
+            build_bytes("{kind: battle_texts, of: extra, texts: {752: nobody}}")
 
     def test_sections_may_nest_and_take_the_korean_particle_forms(self):
         build_bytes(

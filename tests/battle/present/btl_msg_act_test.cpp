@@ -1,6 +1,8 @@
 #include "battle/present/btl_msg_act.hpp"
 
+#include "battle/present/btl_mess.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/core/text.hpp"
 #include "port/file.hpp"
 #include "port/mg_memory.hpp"
 #include "support/test_engine.hpp"
@@ -53,6 +55,24 @@ TEST(ActionMessageTables, TheSampleSpeaksEnglishInEveryEuropeanLanguage) {
     EXPECT_TRUE(Found(9, 1, 0, S::M_OK).starts_with(u"<Cap><DEF_ART_TARGET>"));
     EXPECT_EQ(Found(75, 1, -1, S::TERM), u"(none)");
     EXPECT_TRUE(engine::TakeErrors().empty());
+
+    // The first strike, the experience, the defeat and the treasure's taker know only their actor and value 0: the
+    // sample's texts for them name the actor, not a party word their builders leave empty.
+    BTL_MESMAKE_INFO inf;
+    inf.Initialize();
+    inf.actor_name.m_name = u"Wren";
+    inf.SetValue(0, 7, 0);
+    for (const int id : {100, 101, 110, 111, 131, 231, 251, 252}) {
+        std::u16string out;
+        btl_mess::make_btl_message(btl_msg_act::GetBtlExtMessageText(id), out, inf);
+        EXPECT_NE(out.find(u"Wren"), std::u16string::npos) << id << ": " << engine::ToUtf8(out);
+    }
+    for (const int id : {130, 140}) {
+        std::u16string out;
+        btl_mess::make_btl_message(btl_msg_act::GetBtlExtMessageText(id), out, inf);
+        EXPECT_TRUE(out.starts_with(u"The party")) << id << ": " << engine::ToUtf8(out);
+        EXPECT_NE(out.find(u"7"), std::u16string::npos) << id;
+    }
 }
 
 TEST(ActionMessageTables, AnEarlierFallbackBeatsALaterOneWhateverTheFileOrder) {

@@ -54,14 +54,25 @@ _INNERS = {inner for inners, _ in _SECTIONS.values() for inner in inners}
 _R_VOWEL = re.compile(r"(IF|ELSE_NOT|ENDIF)_R_VOWEL_(IN_)?([A-Z0-9_]+)")
 _TAG = re.compile(r"<([^<>]*)>")
 # Texts filled by "%s" places, and how many each must have: the end-state lines that name the actor and the target
-# that way (end states 0, 2, 3 and those past 28), two further events, and the recipe hints.
+# that way (end states 0, 2, 3 and those past 28, in their plain and their special form), two further events, and the
+# recipe hints. The second lines of an end state (800 on) are shown as they stand and have no places.
 _SPRINTF_END_STATES = {0, 2, 3, *range(29, 50)}
 _PLACES = {
-    **{base + state: 2 for base in (700, 800) for state in _SPRINTF_END_STATES},
+    **{base + state: 2 for base in (700, 750) for state in _SPRINTF_END_STATES},
     30001: 1,
     30011: 1,
     51001: 3,
     51002: 4,
+}
+# Extra texts that reach the screen without the battle's tag pass: shown as they stand, or filled only by their "%s"
+# places. A battle tag in them would be shown as it is written, or read by the message window as something else.
+_UNEXPANDED = {10, 22, 145, 257, 500, *range(800, 900), 30000, 30012, 30013, 50012, 50015, 50020, 50021, 50022, *_PLACES}
+_BATTLE_TAGS = {
+    tag.lower()
+    for tag in """ACTOR DEF_ART_ACTOR INDEF_ART_ACTOR ACTION DEF_ART_ACTION INDEF_ART_ACTION TARGET DEF_ART_TARGET
+    INDEF_ART_TARGET TARGET1 TARGET2 INDEF_ART_TARGET_1 INDEF_ART_TARGET_2 target_top INDEF_ART_TARGET_TOP AVG VALUE
+    TEAM_TITLE team TEAM_NAME TEAM_OWNER player alive_player alive_players item DEF_ART_SGL_I_NAME
+    INDEF_ART_SGL_I_NAME NICK_NAME cause_item steal_item VALUE0 VALUE1 VALUE2 VALUE3""".split()
 }
 
 
@@ -107,6 +118,15 @@ def _check_places(number, entry):
         entry.fail(f"text {number} needs {places} '%s' places, and has {entry.str().count('%s')}")
 
 
+def _check_unexpanded(number, entry):
+    if number not in _UNEXPANDED:
+        return
+    for match in _TAG.finditer(entry.str()):
+        tag = match.group(1)
+        if tag.lower() in _BATTLE_TAGS or tag.startswith("#G#"):
+            entry.fail(f"text {number} is shown without its tags replaced, so <{tag}> would stand as it is")
+
+
 def _scene_line(scene):
     scene = scene.only("scene", "special", "field", "text")
     return {
@@ -148,5 +168,6 @@ def write_battle_texts(node, ctx):
         _check_sections(entry)
         if extra:
             _check_places(number, entry)
+            _check_unexpanded(number, entry)
         lines.append({text_tag: entry.wrap([number, entry.str()])})
     return config_bytes(node.wrap(lines), "utf-8-sig")
