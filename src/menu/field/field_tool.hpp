@@ -13,6 +13,13 @@ public:
     void SetStartMenuEventDrivenBegin(bool unlock);
     /// The same for the world map, which the screen hands the display to.
     void SetStartMenuMapEventDrivenBegin();
+    /// The start of the item command's menu event has been handled.
+    void SetStartMenuEventDrivenEnd();
+    /// The item command's menu event has ended.
+    void SetEndMenuEventDrivenEnd();
+    /// Takes the skill point window up again after a skill seed.
+    void ToUseSkillSeedSecondHalf();
+    void DownScreenBrightness();
     /// The bag slot that entry `index` of page `page` of the common item list shows, or -1 for no such entry.
     int GetCommonItemHukuroIndex(int page, int index) const;
 };

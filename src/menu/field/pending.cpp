@@ -17,6 +17,7 @@
 #include "menu/field/field_menu_command.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/shortcut_recall.hpp"
+#include "menu/field/strategy_skill_divide_up.hpp"
 
 namespace kx {
 
@@ -26,6 +27,11 @@ bool FieldTool::IsEndMenuEventDrivenBegin() const { KX_PENDING(); return true; }
 int FieldTool::GetCommonItemHukuroIndex(int, int) const { KX_PENDING(); return -1; }
 void FieldTool::SetStartMenuEventDrivenBegin(bool) { KX_PENDING(); }
 void FieldTool::SetStartMenuMapEventDrivenBegin() { KX_PENDING(); }
+void FieldTool::SetStartMenuEventDrivenEnd() { KX_PENDING(); }
+void FieldTool::SetEndMenuEventDrivenEnd() { KX_PENDING(); }
+void FieldTool::ToUseSkillSeedSecondHalf() { KX_PENDING(); }
+void FieldTool::DownScreenBrightness() { KX_PENDING(); }
+bool StrategySkillDivideUp::IsStatusReadyToUse() { KX_PENDING(); return true; }
 FieldMenuCommand* FieldMenuCommand::Get() { KX_PENDING(); return nullptr; }
 bool FieldMenuCommand::GetCurrentCommand(Command&) const { KX_PENDING(); return false; }
 void FieldMenuCommand::SendRemoveCommand(int) { KX_PENDING(); }

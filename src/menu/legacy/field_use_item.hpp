@@ -66,5 +66,9 @@ void use_yamabiko_no_fue(int item);
 /// The step and the result the echo jingle runs with.
 int YamabikoProgress();
 int YamabikoType();
+/// Opens the arena master's memo `number` (0 to 2).
+void InitVarroMemo(int number);
+/// Steps the memo screen: not 0 once it has closed.
+int VarroMemoLoop();
 
 }  // namespace kx::field_use_item

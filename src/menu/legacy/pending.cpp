@@ -16,7 +16,6 @@
 namespace kx {
 
 // clang-format off
-bool item_transfer::IsConfirmingEquip() { KX_PENDING(); return false; }
 int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
@@ -61,25 +60,9 @@ int fldcmd_tactics::_EVM_FIELD_CMD_TAC_HELPIMAGE(MEVENT_DRIVEN_ARG, bool) { KX_P
 int fldcmd_tactics::_EVM_FIELD_CMD_TAC_HELPMES(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_ON(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_OFF(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
-int fldcmd_item::_KEY_FIELD_CMD_EQUIP_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_EQUIP_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_REMOVE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_REMOVE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_TRUSH_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_TRUSH_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_CHARASEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_CHARASEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_CHARASEL_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_POSSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_POSSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_EXE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_KEY_FIELD_CMD_ITEM_TRANSFER_EXE_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_item::_EVM_FIELD_CMD_YAMABIKO_HUE(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
-int fldcmd_item::_EVM_FIELD_CMD_WORLD_MAP(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
-int fldcmd_item::_EVM_FIELD_CMD_SKILL_SEED(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
-int fldcmd_item::_EVM_FIELD_CMD_VARRO_MEMO(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
-int fldcmd_item::_EVM_FIELD_CMD_TRANSFER_ITEMHAND_ANIME(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int field_use_item::CheckFieldItemAction(kxCScene&) { KX_PENDING(); return 1; }
+void field_use_item::InitVarroMemo(int) { KX_PENDING(); }
+int field_use_item::VarroMemoLoop() { KX_PENDING(); return 1; }
 // clang-format on
 
 }  // namespace kx

@@ -106,22 +106,38 @@ void CFIELD_CMN_TALKMES_INFO::UpdateMess(CMessage* message, bool append) const {
     }
     menu_mes::MessageOkuriSwitch(message, add_okuri);
     message->mMakeMesNo = CMessage::MAKE_MSG_NO_INVALID;
-    if (append || add_message) {
-        if (mess_buff)
-            message->MakeMesWinAdd(MaybeTextView(*mess_buff));
-        else
-            message->MakeMesWinAdd(mess_no);
+    const bool add = append || add_message;
+    if (!mess_buff) {
+        normal_cmd::MakeTalkText(message, mess_no, add);
+    } else if (add) {
+        message->MakeMesWinAdd(MaybeTextView(*mess_buff));
     } else {
-        if (mess_buff)
-            message->MakeMesWin(MaybeTextView(*mess_buff));
-        else
-            message->MakeMesWin(mess_no);
+        message->MakeMesWin(MaybeTextView(*mess_buff));
     }
 }
 
 namespace normal_cmd {
 
 C_KEY_FIELD_CMD_TALKMESS& field_cmn_messinfo() { return st().field_cmn_messinfo; }
+
+int LastTalkMessage() { return st().last_talk_mes_no; }
+
+void MakeTalkText(CMessage* message, int number, bool append) {
+    if (!message) return;
+    st().last_talk_mes_no = number;
+    // A number that the window's table lacks would stop the game: it shows an empty text, which a tap ends.
+    if (!message->CheckMesNo(number)) {
+        if (append)
+            message->MakeMesWinAdd(MaybeTextView(u""));
+        else
+            message->MakeMesWin(MaybeTextView(u""));
+        return;
+    }
+    if (append)
+        message->MakeMesWinAdd(number);
+    else
+        message->MakeMesWin(number);
+}
 
 CMessage* TalkMessage() {
     const engine::Ref<CKXCommandManager>& manager = kx_menu::state().KxCommand;

@@ -97,6 +97,10 @@ C_KEY_FIELD_CMD_TALKMESS& field_cmn_messinfo();
 /// The talk window's message: the command manager's analysis window, or null before the menus load.
 CMessage* TalkMessage();
 
+/// Shows message `number` in the window, or an empty text when its table lacks the number.
+void MakeTalkText(CMessage* message, int number, bool append);
+/// The number that the talk window was last asked to show, whether its table has it or not.
+int LastTalkMessage();
 void set_talkmess_info(const CFIELD_CMN_TALKMES_INFO& info);
 /// Makes `info` the pending message, to be followed by state `next`; with `to_talkfunc` "k_fld_talk" shows it now.
 void SetTalkFunc(const CFIELD_CMN_TALKMES_INFO& info, std::string_view next, bool reset,

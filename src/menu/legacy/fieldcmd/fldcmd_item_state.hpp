@@ -98,6 +98,20 @@ int GetItemCmdActionItemNo();
 /// The member at the party position that the target choice's row names, or -1 for none.
 int itemcmd_usetarget_charaid();
 
+/// Lends a member the room for a shield model where the field shows none (mode 0), or takes it back (mode 1); 0
+/// where the map carries shields, which needs no room.
+int NotNeedSheildAera(int mode, int member);
+void init_equip_model_rotation();
+void finish_equip_model_rotation();
+
+/// The message of a pass and, in `kind`, what it does: 0 give, 1 swap, 2 refused for a cursed source, 3 move within
+/// a member, 4 the same slot, 5 within the bag, 6 refused for a cursed destination.
+int item_exchange_mesno(int source, const PICKUP_ITEMINFO& item, int destination, int slot, int& kind);
+/// The receiver that the destination tab's row names; 4, the bag, for anything but a member.
+int itemtransfer_dstchara();
+int now_selected_transfer_itemsel_listposition();
+int now_selected_transfer_itemsel_position();
+
 /// The item in a slot of a holder (4 the bag); 0 for none or a slot that is not there.
 int ItemAt(int holder, int slot);
 /// Sound 1 and back to "k_fld_itemsel": what a command that cannot act does.

@@ -296,8 +296,7 @@ int _KEY_FIELD_CMD_ITEMUSE_DECIDE_KEYINIT(MKEY_FUNC_ARG& arg, CMenuPartsGroupMan
     } else if (Is(item, kReturnItems)) {
         field_use_item::action_error_result() = 1;
         int verdict = 0;
-        if (!kx_evboot::CheckRecallBoot(Scene(), KX_CMDENDACT_RECALL, fldcmd_tactics::RecallJumpNo(), true,
-                                        verdict)) {
+        if (!kx_evboot::CheckRecallBoot(Scene(), KX_CMDENDACT_RECALL, fldcmd_tactics::RecallJumpNo(), true, verdict)) {
             if (verdict == kRecallRefusedHere) {
                 BTL_CHARA_INFO* const info = Combatant(use.who);
                 int action = item == 277 ? kGriffinRefused : kWingRefused;

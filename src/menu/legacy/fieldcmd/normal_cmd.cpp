@@ -429,7 +429,7 @@ int _EVM_FIELD_CMD_SHIEF_NOSE(MEVENT_DRIVEN_ARG, bool fast) {
         const int left = ScriptFunc::GetTreasureManager().GetTreasureContentsNum(kx_mapjump::GetNowMapName());
         if (CMessage* message = TalkMessage()) {
             message->SetValue(0, left);
-            message->MakeMesWin(left < 1 ? 9012 : 9011);
+            MakeTalkText(message, left < 1 ? 9012 : 9011, false);
         }
         s._prog_SHIEF_NOSE = 1;
         return 0;
@@ -457,7 +457,7 @@ int _EVM_FIELD_CMD_ECHO_FLUTE(MEVENT_DRIVEN_ARG, bool fast) {
         case 1:
             if (!scene || field_use_item::yamabiko_loop(*scene) != 1) break;
             OpenTalkWindow();
-            if (CMessage* message = TalkMessage()) message->MakeMesWin(9021 + s.yamabiko_ret);
+            MakeTalkText(TalkMessage(), 9021 + s.yamabiko_ret, false);
             s.yamabiko_prog = 2;
             break;
         case 2:

@@ -26,6 +26,7 @@ struct State {
     bool field_talkinfo_crear_cancel = false;
     bool talkmess_end_windowclose_flag = false;
     int talkmess_mess_okuri_snd = 2;
+    int last_talk_mes_no = -1;
 
     std::vector<int> _recall_map_no;
     eCMDAFTER_ACTIONMES gDrawCommandAfterActionMesType = CMDAFTER_ACTIONMES_NONE;
