@@ -26,6 +26,12 @@ public:
     }
     /// The selection's line on the screen.
     int GetScrnOffset() const { return p_listsel - p_top_line; }
+    /// Moves the selection of a one-column list of three visible lines by the pad's up and down; whether it moved.
+    /// An empty list does nothing.
+    bool ListCtrl();
+    /// Moves the selection in a grid of two columns and 16 entries a page (even slots on the left) by the pad's four
+    /// directions; whether it moved. An empty list does nothing.
+    bool ListCtrl2();
 
     std::int32_t p_listnum = 0;
     std::vector<std::int32_t> p_list;
