@@ -36,3 +36,10 @@ void tac_equip_limmit_check(MKEY_CTRL_ENV& env, int count) {
 }
 
 }  // namespace kx::fldcmd_tactics
+
+namespace kx::fldcmd_tactics {
+
+int _KEY_FIELD_CMD_TAC_EQUIP_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 0; }
+int _KEY_FIELD_CMD_TAC_EQUIP_DONT_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 0; }
+
+}  // namespace kx::fldcmd_tactics

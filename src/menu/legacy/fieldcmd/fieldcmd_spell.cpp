@@ -64,3 +64,20 @@ std::int32_t now_spellselected_charaid() {
 }
 
 }  // namespace kx::fldcmd_tactics
+
+namespace kx::fldcmd_tactics {
+
+// The spell list of the console menu is drawn by the phone now: "k_fld_spell_main" is never entered and handles
+// nothing, and the other list states only wait for the phone's decision.
+
+int _KEY_FIELD_CMD_SPELLMAINSEL_KEYINIT_RESET(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 0; }
+int _KEY_FIELD_CMD_SPELLMAINSEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 0; }
+int _KEY_FIELD_CMD_SPELLMAINSEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 0; }
+int _KEY_FIELD_CMD_SPELLMAINSEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 0; }
+int _KEY_FIELD_CMD_SPELLMAINSEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 0; }
+int _KEY_FIELD_CMD_SPELL_SEL_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 1; }
+int _KEY_FIELD_CMD_SPELL_SEL_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 1; }
+int _KEY_FIELD_CMD_JUMPTO_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 1; }
+int _KEY_FIELD_CMD_JUMPTO_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { return 1; }
+
+}  // namespace kx::fldcmd_tactics
