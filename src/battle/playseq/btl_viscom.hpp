@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/playseq/vis_command.hpp"
+
 namespace kx {
 
 class VIS_COMMAND;
@@ -10,6 +12,7 @@ struct VIS_COMMAND_OBJ;
 struct BTL_ACTION_TARGETINFO;
 class brsCAction;
 class ActionResultSum;
+struct ActionParam;
 
 /// Turns the results of actions into the round's visual commands.
 namespace btl_viscom {
@@ -23,6 +26,24 @@ void InitializeVISObj(VIS_COMMAND_OBJ* obj, ActionResultSum& sum, brsCAction* re
 void InitializeVISTarget(BTL_ACTION_TARGETINFO* target, ActionResultSum& sum, brsCAction* result);
 /// A line of the battle debug log; it changes nothing.
 void FuncCallLog(const char* text);
+
+// The result writers: each copies one kind of result into the record `ap.pVisTarget` of the entry `ap.pVisObj`, with
+// the reaction shown, the points, the message choices and the entry's success count, and does nothing for a result
+// of another kind.
+void SetVisAction_Damage(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+void SetVisAction_Heal(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+void SetVisAction_MPDamage(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+void SetVisAction_MPHeal(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+void SetVisAction_Death(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+void SetVisAction_Failed(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+/// Needs only the entry.
+void SetVisAction_NG(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+void SetVisAction_Escape(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+/// A target that could act sidesteps the breath and throwing actions it was not hurt by; a curse it shrugged off
+/// shows as warded.
+void SetMissAvoidMotion(BTL_ACTION_TARGETINFO* target, brsCAction* result);
+/// The tension-up presentation for the combatant; 0 without one.
+ACTION_LIST_E GetActionIDForTensionUp(const BTL_CHARA_INFO* chara, int tame_after, int tame_before);
 
 }  // namespace btl_viscom
 

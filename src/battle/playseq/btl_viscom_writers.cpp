@@ -1,0 +1,264 @@
+#include <cstdlib>
+
+#include "battle/action/result/brs_action.hpp"
+#include "battle/ai/action_def.hpp"
+#include "battle/ai/btl_ai_param.hpp"
+#include "battle/core/battle_def.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "battle/playseq/action_result_sum.hpp"
+#include "battle/playseq/btl_viscom.hpp"
+
+namespace kx {
+
+namespace {
+
+using R = BTL_DMG_REACT;
+
+constexpr int kStatusWokeFromConfusion = 0x40000;
+
+bool IsMulti(const BTL_ACTION_TARGETINFO& t) { return t.is_wide_range && !t.is_alone; }
+R Form(const BTL_ACTION_TARGETINFO& t, R single, R multi) { return IsMulti(t) ? multi : single; }
+
+void Succeed(VIS_COMMAND_OBJ& obj, BTL_ACTION_TARGETINFO& t) {
+    t.msg_info->is_success = true;
+    ++obj.success_cnt;
+}
+void Fail(BTL_ACTION_TARGETINFO& t) { t.msg_info->is_success = false; }
+
+// The writers that need an entry, a record and the result's two snapshots.
+bool Ready(const ActionParam& ap, const brsCAction* r) {
+    return r && ap.pVisObj && ap.pVisTarget && ap.pVisTarget->msg_info;
+}
+
+void MarkDamageAction(const ActionParam& ap) {
+    if (ap.CurrentTargetType == ActionParam::AP_TARGET_TYPE::COUNTER)
+        ap.pVisObj->is_counter_damage_action = true;
+    else
+        ap.pVisObj->is_damage_action = true;
+}
+
+// Heal and magic-point heal share their shape: a value below 1 shows nothing.
+void WriteHeal(ActionParam& ap, const brsCValue& v, int before, ACTION_EFFECT_E effect, R reaction) {
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    t.msg_info->default_effect = effect;
+    t.result_point = before;
+    t.add_point = v.GetValue();
+    if (v.GetValue() < 1) {
+        t.reaction = R::NO_REACT;
+        t.add_point = 0;
+        Fail(t);
+    } else {
+        t.reaction = reaction;
+        Succeed(*ap.pVisObj, t);
+    }
+}
+
+}  // namespace
+
+void btl_viscom::SetVisAction_Damage(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r)) return;
+    const brsCDamage* dmg = r->GetDamageResult();
+    if (!dmg) return;
+    VIS_COMMAND_OBJ& obj = *ap.pVisObj;
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    const brsCTargetInfo& before = r->GetBeforeInfo();
+    const brsCTargetInfo& after = r->GetAfterInfo();
+
+    t.msg_info->default_effect = ACTION_EFFECT_E::DAMAGE;
+    MarkDamageAction(ap);
+    t.result_point = before.GetHP();
+    t.add_point = dmg->GetValue();
+
+    t.kaishin_flag = dmg->GetKaishinFlag();
+    if (!t.kaishin_flag && sum.p_act_data && sum.p_act_data->tameEffecive != ACTION_TAME::OFF &&
+        r->GetActorInfo().GetTame() >= 3)
+        t.kaishin_flag = true;
+    if (t.kaishin_flag && obj.p_chara_info) ++obj.p_chara_info->kaishin_count;
+
+    if (after.IsDead()) {
+        t.reaction = Form(t, R::DEAD, R::DEAD2);
+        t.tame_level = 0;
+    } else {
+        t.reaction = Form(t, R::DMG, R::DMG2);
+    }
+    Succeed(obj, t);
+
+    if (dmg->IsDmgReflect()) {
+        t.reaction = R::SPELLMIRROR;
+        Fail(t);
+        ap.IsSpellmirrorReflect = true;
+    } else if (dmg->GetValue() == 0) {
+        // The hit still counts as made: the success count stays raised.
+        t.reaction = Form(t, R::NODMG, R::NODMG2);
+        Fail(t);
+        t.msg_info->is_effect_zero = false;
+    }
+
+    SetMissAvoidMotion(&t, r);
+
+    using namespace action_list;
+    if (sum.action_id_org == TAIATARI && ap.CurrentTargetType == ActionParam::AP_TARGET_TYPE::COUNTER &&
+        t.msg_info->is_success)
+        t.msg_special_id = 1;
+    if ((sum.action_id_org == TUKON_ICHIGEKI_1 || sum.action_id_org == TUKON_ICHIGEKI_2) &&
+        ap.CurrentTargetType == ActionParam::AP_TARGET_TYPE::NORMAL && !t.kaishin_flag)
+        obj.action_tagid = obj.action_tagid_org = ATTACK;
+
+    if (ap.CurrentTargetType == ActionParam::AP_TARGET_TYPE::NORMAL && sum.ctr_metamorphose > 0) {
+        // Look ahead to this hit's own counters for a metamorphosis, then put the cursor back.
+        int read = 0;
+        while (brsCAction* next = sum.act_rslt.Get()) {
+            ++read;
+            if (!next->GetCounterFlag() && next->GetActionCallCnt() == 1) break;
+            if (next->GetCounterFlag()) {
+                if (const brsCMetamorphose* m = next->GetMetamorphoseResult()) {
+                    t.metamorphose_unit_id = m->GetNewUnitID();
+                    --sum.ctr_metamorphose;
+                    break;
+                }
+            }
+        }
+        for (int i = 0; i < read; ++i) sum.act_rslt.Back();
+    }
+
+    if (dmg->IsRecoverSleep()) {
+        t.react_status = 0;
+        const Ref<BTL_ACTION_TARGETINFO> woke = sum.CreateVISTarget(&obj, r);
+        if (!woke) return;
+        const int64_t b = before.GetStatus();
+        const int64_t a = after.GetStatus();
+        woke->react_status = 3;
+        woke->add_status = dmg->GetClrStatus();
+        woke->msg_info->is_success = true;
+        woke->status_on = a & ~b;
+        woke->status_off = b & ~a;
+        woke->msg_info->default_effect = (dmg->GetClrStatus() & kStatusWokeFromConfusion) != 0
+                                             ? ACTION_EFFECT_E::KONRAN_KAIJO
+                                             : ACTION_EFFECT_E::NEMURI_KAIJYO;
+        woke->msg_info->is_use_only_default_effect = true;
+    }
+}
+
+void btl_viscom::SetVisAction_Heal(ActionResultSum&, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetHealResult()) return;
+    WriteHeal(ap, *r->GetHealResult(), r->GetBeforeInfo().GetHP(), ACTION_EFFECT_E::KAIFUKU, R::HEAL);
+}
+
+void btl_viscom::SetVisAction_MPDamage(ActionResultSum&, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetMpDamageResult()) return;
+    const brsCMpDamage& v = *r->GetMpDamageResult();
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    t.msg_info->default_effect = ACTION_EFFECT_E::MP_SUB;
+    t.result_point = r->GetBeforeInfo().GetMP();
+    t.add_point = v.GetValue();
+    if (v.GetValue() < 1) {
+        t.reaction = R::NO_REACT;
+        t.add_point = 0;
+        Fail(t);
+        t.msg_info->is_effect_zero = true;
+        return;
+    }
+    t.reaction = R::MP_DAMAGE;
+    Succeed(*ap.pVisObj, t);
+    if (t.cause_item_no > 0) t.msg_special_id = 10;
+}
+
+void btl_viscom::SetVisAction_MPHeal(ActionResultSum&, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetMpHealResult()) return;
+    WriteHeal(ap, *r->GetMpHealResult(), r->GetBeforeInfo().GetMP(), ACTION_EFFECT_E::MP_ADD, R::MP_HEAL);
+    if (ap.CurrentTargetType == ActionParam::AP_TARGET_TYPE::COUNTER && ap.pVisTarget->cause_item_no > 0)
+        ap.pVisTarget->msg_info->hide_msg = true;
+}
+
+void btl_viscom::SetVisAction_Death(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetDeathResult()) return;
+    const brsCDeath& d = *r->GetDeathResult();
+    VIS_COMMAND_OBJ& obj = *ap.pVisObj;
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    t.msg_info->default_effect = ACTION_EFFECT_E::SOKUSHI;
+    MarkDamageAction(ap);
+    if (d.Success()) {
+        Succeed(obj, t);
+        t.reaction = Form(t, R::DEAD, R::DEAD2);
+        t.tame_level = 0;
+        t.msg_info->hide_dead_msg = true;
+        t.result_status = r->GetAfterInfo().GetStatus();
+        if (t.cause_item_no > 0) t.msg_special_id = 10;
+        if (sum.action_id == action_list::NEEDLE_RUSH) obj.hide_damage_msg = true;
+    } else {
+        Fail(t);
+        t.reaction = R::NO_REACT;
+    }
+    t.msg_info->is_jibaku = d.GetZibakuFlag();
+}
+
+void btl_viscom::SetVisAction_Failed(ActionResultSum&, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetFailedResult()) return;
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    Fail(t);
+    switch (r->GetFailedResult()->GetFailedCause()) {
+        case BTL_TARGET_STAT::DEAD: t.reaction = R::DEAD_ALREADY; break;
+        case BTL_TARGET_STAT::IRONHIDE: t.reaction = R::IRONHIDE; break;
+        case BTL_TARGET_STAT::KABAU_BRUMO: t.reaction = R::NO_REACT; break;
+        case BTL_TARGET_STAT::SPELLMIRROR:
+            t.reaction = R::SPELLMIRROR;
+            ap.IsSpellmirrorReflect = true;
+            break;
+        case BTL_TARGET_STAT::MIKAWASHI:
+            t.reaction = Form(t, R::FAINT, R::FAINT2);
+            t.msg_info->is_mikawashi = true;
+            break;
+        case BTL_TARGET_STAT::MISS:
+        case BTL_TARGET_STAT::DARK_BARRIER: t.reaction = Form(t, R::NODMG, R::NODMG2); break;
+        case BTL_TARGET_STAT::JUDGE:
+            if (t.msg_info->default_effect == ACTION_EFFECT_E::FUKKATSU)
+                t.reaction = r->GetBeforeInfo().GetHP() >= 1 ? R::NO_REACT : R::HUKKATSU_FAIL;
+            break;
+        case BTL_TARGET_STAT::OK:
+        case BTL_TARGET_STAT::NOT_EXIST: break;
+    }
+}
+
+void btl_viscom::SetVisAction_NG(ActionResultSum&, ActionParam& ap, brsCAction* r) {
+    if (!r || !ap.pVisObj || !r->GetNGResult()) return;
+    ap.pVisObj->action_result = r->GetNGResult()->GetNGCasue();
+}
+
+void btl_viscom::SetVisAction_Escape(ActionResultSum&, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetEscapeResult()) return;
+    ap.pVisTarget->reaction = R::ESCAPE;
+}
+
+void btl_viscom::SetMissAvoidMotion(BTL_ACTION_TARGETINFO* t, brsCAction* r) {
+    if (!t || !r || !t->msg_info || t->msg_info->is_success || !t->msg_info->could_action) return;
+    using namespace action_list;
+    switch (r->GetActionID()) {
+        case AMAI_IKI:
+        case DOKU_IKI:
+        case YAKETSUKU_IKI:
+        case YAKETSUKU_IKI_MOS:
+        case ISHITUBUTE:
+        case SEKEN_DUKI:
+        case ASIBARAI:
+        case KUBIWA_NAGE:
+        case IBARA_SIBARI: t->reaction = Form(*t, R::FAINT, R::FAINT2); break;
+        default: break;
+    }
+    const ACTION_DATA* data = kx_battle::monsterAI().getActionDataPtr(static_cast<int>(r->GetActionID()));
+    if (data && data->effectType == ACTION_EFFECT_E::PATH_1 && data->subEffectType == ACTION_SUBEFFECT_E::NOROI)
+        t->reaction = R::NOROI_GUARD;
+}
+
+ACTION_LIST_E btl_viscom::GetActionIDForTensionUp(const BTL_CHARA_INFO* chara, int tame_after, int tame_before) {
+    using namespace action_list;
+    if (!chara) return NULL_;
+    if (chara->GetUnitCategory() != UNIT_CATEGORY::HERO) return TENSION_UP_M;
+    switch (static_cast<TENSION_LEVEL>(chara->GetTensionLevel(tame_after, tame_before))) {
+        case TENSION_LEVEL::SUPER: return TENSION_SUPER_UP_P;
+        case TENSION_LEVEL::OVER_SUPER: return TENSION_OVER_UP_P;
+        default: return TENSION_UP_P;
+    }
+}
+
+}  // namespace kx

@@ -1,0 +1,264 @@
+#include "battle/action/result/brs_action.hpp"
+#include "battle/ai/action_list.hpp"
+#include "battle/ai/btl_ai_param.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "battle/playseq/action_result_sum.hpp"
+#include "battle/playseq/btl_viscom.hpp"
+
+namespace kx {
+namespace {
+
+using R = BTL_DMG_REACT;
+
+// The party member in scene 0 hits the monster in scene 128; the entry has room for two records.
+struct Hit {
+    Hit() {
+        for (BTL_CHARA_INFO& slot : kx_battle::btlChrMan().GetCharaInfoPtr()) slot.Initialize();
+        Put(0, 0, 1000);
+        Put(1, 128, 120);
+        table.Initialize();
+        sum.InitActionInfo(action_list::ATTACK, 1, 1, &actor_info, 0, 1000);
+    }
+    static BTL_CHARA_INFO& Put(int slot, int scene_id, int unit_id) {
+        BTL_CHARA_INFO& c = kx_battle::btlChrMan().GetCharaInfoPtr()[static_cast<size_t>(slot)];
+        c.scene_id = static_cast<int16_t>(scene_id);
+        c.unit_id = unit_id;
+        c.alive = true;
+        c.sts_param.hp = {30, 30};
+        return c;
+    }
+    brsCAction& Result(int type, bool counter = false) {
+        brsCAction& r = results.NewAction();
+        r.SetActId_CallNum(action_list::ATTACK, 1);
+        r.SetInfoID(0, 128);
+        r.SetUnitID(1000, 120);
+        r.SetCounterFlag(counter);
+        r.InitData(type);
+        r.GetBeforeInfo().SetHP(30, 30);
+        r.GetBeforeInfo().SetMP(8, 8);
+        return r;
+    }
+    // Takes the entry and its first record for the result, as a builder does.
+    ActionParam Take(brsCAction& r, bool wide = false) {
+        obj = sum.CreateVISObj(&r, 2, 1, true);
+        target = sum.CreateVISTarget(obj.get(), &r);
+        target->is_wide_range = wide;
+        target->is_alone = !wide;
+        return ActionParam(obj.get(), target.get());
+    }
+
+    VIS_COMMAND table;
+    brsCActionResult results;
+    CREATE_VIS_INFO info;
+    brsCTargetInfo actor_info;
+    ActionResultSum sum{table, results, info, nullptr};
+    Ref<VIS_COMMAND_OBJ> obj;
+    Ref<BTL_ACTION_TARGETINFO> target;
+};
+
+TEST(ResultWriters, ACriticalKillAmongSeveralTargetsShowsTheMultiDeathAndCountsTheCritical) {
+    Hit hit;
+    brsCAction& r = hit.Result(brsACT_DAMAGE);
+    r.GetDamageResult()->SetOriginValue(40);
+    r.GetDamageResult()->SetKaishinFlag(true);
+    r.GetAfterInfo().Dead();
+    ActionParam ap = hit.Take(r, true);
+    ap.CurrentTargetType = ActionParam::AP_TARGET_TYPE::NORMAL;
+    btl_viscom::SetVisAction_Damage(hit.sum, ap, &r);
+    EXPECT_EQ(hit.target->reaction, R::DEAD2);
+    EXPECT_TRUE(hit.target->kaishin_flag);
+    EXPECT_EQ(hit.target->tame_level, 0);
+    EXPECT_EQ(hit.target->result_point, 30);
+    EXPECT_EQ(hit.target->add_point, 40);
+    EXPECT_TRUE(hit.target->msg_info->is_success);
+    EXPECT_EQ(hit.obj->success_cnt, 1);
+    EXPECT_TRUE(hit.obj->is_damage_action);
+    EXPECT_EQ(kx_battle::btlChrMan().GetCharaInfoPtr()[0].kaishin_count, 1);
+}
+
+TEST(ResultWriters, ANoughtHitAndAReflectedOneFailButCountAsMade) {
+    {
+        Hit hit;
+        brsCAction& r = hit.Result(brsACT_DAMAGE);
+        ActionParam ap = hit.Take(r);
+        ap.CurrentTargetType = ActionParam::AP_TARGET_TYPE::COUNTER;
+        btl_viscom::SetVisAction_Damage(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->reaction, R::NODMG);
+        EXPECT_FALSE(hit.target->msg_info->is_success);
+        EXPECT_EQ(hit.obj->success_cnt, 1);
+        EXPECT_TRUE(hit.obj->is_counter_damage_action);
+        EXPECT_FALSE(hit.obj->is_damage_action);
+    }
+    {
+        Hit hit;
+        brsCAction& r = hit.Result(brsACT_DAMAGE);
+        r.GetDamageResult()->SetOriginValue(12);
+        r.GetDamageResult()->SetDmgReflect(true);
+        ActionParam ap = hit.Take(r);
+        btl_viscom::SetVisAction_Damage(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->reaction, R::SPELLMIRROR);
+        EXPECT_FALSE(hit.target->msg_info->is_success);
+        EXPECT_TRUE(ap.IsSpellmirrorReflect);
+    }
+}
+
+TEST(ResultWriters, AHitThatWakesItsTargetAddsARecordForTheClearedStatus) {
+    Hit hit;
+    brsCAction& r = hit.Result(brsACT_DAMAGE);
+    r.GetDamageResult()->SetOriginValue(5);
+    r.GetDamageResult()->SetRecoverSleep(true);
+    r.GetDamageResult()->SetClrStatus(0x40000);
+    r.GetBeforeInfo().SetStatus(0x40000 | 0x1);
+    r.GetAfterInfo().SetStatus(0x1 | 0x4);
+    ActionParam ap = hit.Take(r);
+    btl_viscom::SetVisAction_Damage(hit.sum, ap, &r);
+    ASSERT_EQ(hit.obj->target_idnum, 2);
+    const BTL_ACTION_TARGETINFO& woke = *hit.obj->target_info[1];
+    EXPECT_EQ(woke.react_status, 3);
+    EXPECT_EQ(woke.add_status, 0x40000);
+    EXPECT_EQ(woke.status_on, 0x4);
+    EXPECT_EQ(woke.status_off, 0x40000);
+    EXPECT_EQ(woke.msg_info->default_effect, ACTION_EFFECT_E::KONRAN_KAIJO);
+    EXPECT_TRUE(woke.msg_info->is_use_only_default_effect);
+    EXPECT_TRUE(woke.msg_info->is_success);
+    EXPECT_EQ(hit.obj->success_cnt, 1);  // only the hit itself counts
+}
+
+TEST(ResultWriters, AHitLooksAheadForItsCountersMetamorphosisAndPutsTheCursorBack) {
+    Hit hit;
+    brsCAction& r = hit.Result(brsACT_DAMAGE);
+    r.GetDamageResult()->SetOriginValue(5);
+    hit.Result(brsACT_HEAL, true);
+    brsCAction& change = hit.Result(brsACT_METAMORPHOSE, true);
+    change.GetMetamorphoseResult()->SetNewUnitID(133);
+    hit.results.GetStart();
+    ASSERT_EQ(hit.results.Get(), &r);
+    hit.sum.ctr_metamorphose = 1;
+    ActionParam ap = hit.Take(r);
+    ap.CurrentTargetType = ActionParam::AP_TARGET_TYPE::NORMAL;
+    btl_viscom::SetVisAction_Damage(hit.sum, ap, &r);
+    EXPECT_EQ(hit.target->metamorphose_unit_id, 133);
+    EXPECT_EQ(hit.sum.ctr_metamorphose, 0);
+    brsCAction* next = hit.results.Get();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->GetHealResult());
+}
+
+TEST(ResultWriters, HealsAndMagicPointChangesBelowOneShowNothing) {
+    struct Case {
+        int type, value, cause_item;
+        R reaction;
+        int add_point, result_point, msg_special_id;
+        bool success, effect_zero;
+    };
+    for (const Case& c : {
+             Case{brsACT_HEAL, 0, 0, R::NO_REACT, 0, 30, 0, false, false},
+             Case{brsACT_HEAL, 7, 0, R::HEAL, 7, 30, 0, true, false},
+             Case{brsACT_MP_DMG, 0, 0, R::NO_REACT, 0, 8, 0, false, true},
+             Case{brsACT_MP_DMG, 3, 141, R::MP_DAMAGE, 3, 8, 10, true, false},
+             Case{brsACT_MP_HEAL, 4, 0, R::MP_HEAL, 4, 8, 0, true, false},
+         }) {
+        Hit hit;
+        brsCAction& r = hit.Result(c.type);
+        r.SetCauseItemNo(c.cause_item);
+        static_cast<brsCValue*>(r.GetResult())->SetOriginValue(c.value);
+        ActionParam ap = hit.Take(r);
+        btl_viscom::SetVisAction_Heal(hit.sum, ap, &r);
+        btl_viscom::SetVisAction_MPDamage(hit.sum, ap, &r);
+        btl_viscom::SetVisAction_MPHeal(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->reaction, c.reaction) << c.type << " " << c.value;
+        EXPECT_EQ(hit.target->add_point, c.add_point) << c.type;
+        EXPECT_EQ(hit.target->result_point, c.result_point) << c.type;
+        EXPECT_EQ(hit.target->msg_special_id, c.msg_special_id) << c.type;
+        EXPECT_EQ(hit.target->msg_info->is_success, c.success) << c.type;
+        EXPECT_EQ(hit.target->msg_info->is_effect_zero, c.effect_zero) << c.type;
+        EXPECT_EQ(hit.obj->success_cnt, c.success ? 1 : 0) << c.type;
+    }
+}
+
+TEST(ResultWriters, ADeathTakesHoldOrShowsNothing) {
+    for (const bool success : {true, false}) {
+        Hit hit;
+        brsCAction& r = hit.Result(brsACT_DEATH);
+        r.GetDeathResult()->SetResult(success, 0.5f);
+        r.GetDeathResult()->SetZibakuFlag(true);
+        r.GetAfterInfo().SetStatus(0x2);
+        ActionParam ap = hit.Take(r);
+        btl_viscom::SetVisAction_Death(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->reaction, success ? R::DEAD : R::NO_REACT);
+        EXPECT_EQ(hit.target->msg_info->hide_dead_msg, success);
+        EXPECT_EQ(hit.target->result_status, 0x2);
+        EXPECT_TRUE(hit.target->msg_info->is_jibaku);
+        EXPECT_EQ(hit.obj->success_cnt, success ? 1 : 0);
+    }
+}
+
+TEST(ResultWriters, AFailureShowsItsCause) {
+    struct Case {
+        BTL_TARGET_STAT cause;
+        bool wide;
+        R reaction;
+    };
+    for (const Case& c : {
+             Case{BTL_TARGET_STAT::DEAD, false, R::DEAD_ALREADY}, Case{BTL_TARGET_STAT::IRONHIDE, false, R::IRONHIDE},
+             Case{BTL_TARGET_STAT::KABAU_BRUMO, false, R::NO_REACT},
+             Case{BTL_TARGET_STAT::SPELLMIRROR, false, R::SPELLMIRROR},
+             Case{BTL_TARGET_STAT::MIKAWASHI, true, R::FAINT2}, Case{BTL_TARGET_STAT::MISS, false, R::NODMG},
+             Case{BTL_TARGET_STAT::DARK_BARRIER, true, R::NODMG2},
+             Case{BTL_TARGET_STAT::JUDGE, false, R::NO_REACT},  // not a revival: nothing
+         }) {
+        Hit hit;
+        brsCAction& r = hit.Result(brsACT_FAILED);
+        r.GetFailedResult()->SetFailedCause(c.cause);
+        ActionParam ap = hit.Take(r, c.wide);
+        btl_viscom::SetVisAction_Failed(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->reaction, c.reaction) << static_cast<int>(c.cause);
+        EXPECT_FALSE(hit.target->msg_info->is_success);
+        EXPECT_EQ(ap.IsSpellmirrorReflect, c.cause == BTL_TARGET_STAT::SPELLMIRROR);
+        EXPECT_EQ(hit.target->msg_info->is_mikawashi, c.cause == BTL_TARGET_STAT::MIKAWASHI);
+    }
+    for (const int hp_before : {0, 1}) {  // a failed revival on the dead shows as such
+        Hit hit;
+        brsCAction& r = hit.Result(brsACT_FAILED);
+        r.GetFailedResult()->SetFailedCause(BTL_TARGET_STAT::JUDGE);
+        r.GetBeforeInfo().SetHP(hp_before, 30);
+        ActionParam ap = hit.Take(r);
+        hit.target->msg_info->default_effect = ACTION_EFFECT_E::FUKKATSU;
+        btl_viscom::SetVisAction_Failed(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->reaction, hp_before >= 1 ? R::NO_REACT : R::HUKKATSU_FAIL);
+    }
+}
+
+TEST(ResultWriters, AFailedBreathIsSidesteppedByATargetThatCouldAct) {
+    Hit hit;
+    brsCAction& r = hit.Result(brsACT_FAILED);
+    r.SetActId_CallNum(action_list::DOKU_IKI, 1);
+    hit.Take(r);
+    hit.target->msg_info->could_action = true;
+    btl_viscom::SetMissAvoidMotion(hit.target.get(), &r);
+    EXPECT_EQ(hit.target->reaction, R::FAINT);
+    hit.target->reaction = R::NO_REACT;
+    hit.target->msg_info->could_action = false;
+    btl_viscom::SetMissAvoidMotion(hit.target.get(), &r);
+    EXPECT_EQ(hit.target->reaction, R::NO_REACT);
+}
+
+TEST(ResultWriters, NGEscapeAndTheTensionUpOfAMonster) {
+    Hit hit;
+    brsCAction& ng = hit.Result(brsACT_NG);
+    ng.GetNGResult()->SetNGCause(BTL_CHECK_ACTSTS::NGMP);
+    ActionParam ap = hit.Take(ng);
+    btl_viscom::SetVisAction_NG(hit.sum, ap, &ng);
+    EXPECT_EQ(hit.obj->action_result, BTL_CHECK_ACTSTS::NGMP);
+    brsCAction& away = hit.Result(brsACT_ESCAPE);
+    btl_viscom::SetVisAction_Escape(hit.sum, ap, &away);
+    EXPECT_EQ(hit.target->reaction, R::ESCAPE);
+
+    EXPECT_EQ(btl_viscom::GetActionIDForTensionUp(nullptr, 1, 0), action_list::NULL_);
+    EXPECT_EQ(btl_viscom::GetActionIDForTensionUp(kx_battle::btlChrMan().GetCharaInfoPtrScene(128), 1, 0),
+              action_list::TENSION_UP_M);
+}
+
+}  // namespace
+}  // namespace kx
