@@ -39,6 +39,13 @@ void SetVisAction_Failed(ActionResultSum& sum, ActionParam& ap, brsCAction* resu
 /// Needs only the entry.
 void SetVisAction_NG(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
 void SetVisAction_Escape(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+/// The called combatants fill the entry's records from the first, as many as it holds.
+void SetVisAction_CallFamily(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+void SetVisAction_CallFriend(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+/// A failed change frees the entry and clears `ap.pVisObj`; the combatants merged in follow as vanishing targets, as
+/// many as the entry holds.
+void SetVisAction_Metamorphose(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+void SetVisAction_ParameterChange(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
 /// A target that could act sidesteps the breath and throwing actions it was not hurt by; a curse it shrugged off
 /// shows as warded.
 void SetMissAvoidMotion(BTL_ACTION_TARGETINFO* target, brsCAction* result);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/action/result/brs_action.hpp"
@@ -52,6 +53,67 @@ void WriteHeal(ActionParam& ap, const brsCValue& v, int before, ACTION_EFFECT_E 
         t.reaction = reaction;
         Succeed(*ap.pVisObj, t);
     }
+}
+
+// A called or joined combatant is shown as one target of its own: alone, of one unit and effective.
+void SetAsOwnTarget(BTL_ACTION_TARGETINFO& t, const BTL_CHARA_INFO& chara) {
+    t.is_wide_range = false;
+    t.is_same_unit = t.is_alone = t.is_effective = true;
+    t.is_eff_wide_range = false;
+    t.is_eff_same_unit = t.is_eff_alone = true;
+    t.target_scene_id = chara.scene_id;
+    t.target_unit_id = chara.unit_id;
+    t.hp = chara.GetHp();
+    t.hp_max = chara.GetHpMax();
+    t.p_chara_info = const_cast<BTL_CHARA_INFO*>(&chara);
+    t.tame_chg_status = TAME_CHG_STATUS::NONE;
+}
+
+// The combatants a call record made: up to its count or the first missing one.
+int CalledCount(const CALL_UNIT_INFO& call) {
+    int n = 0;
+    while (n < call.result_num && n < static_cast<int>(call.call_chara.size()) &&
+           call.call_chara[static_cast<size_t>(n)])
+        ++n;
+    return n;
+}
+
+// Both call writers; the friend writer also shows the second call record's combatants.
+void WriteCall(ActionResultSum& sum, ActionParam& ap, brsCAction* r, brsCCallFamily& call, bool both_records) {
+    VIS_COMMAND_OBJ& obj = *ap.pVisObj;
+    if (call.Success() && CalledCount(call.GetCallUnitInfo(0)) > 0) {
+        ap.pVisTarget->msg_info->is_success = true;
+        if (!both_records) ++obj.success_cnt;
+        int used = 0;
+        for (int slot = 0; slot < (both_records ? brsCCallFamily::CALL_SLOTS : 1); ++slot) {
+            const CALL_UNIT_INFO& info = call.GetCallUnitInfo(slot);
+            const int count = CalledCount(info);
+            for (int i = 0; i < count; ++i) {
+                // The entry holds no more records than it was made with.
+                if (used >= obj.target_idmax || used >= static_cast<int>(obj.target_info.size())) break;
+                BTL_ACTION_TARGETINFO& t = *obj.target_info[static_cast<size_t>(used++)];
+                btl_viscom::InitializeVISTarget(&t, sum, r);
+                SetAsOwnTarget(t, *info.call_chara[static_cast<size_t>(i)]);
+                t.react_status = 0;
+                t.result_status = 0;
+                t.tame_level = 0;
+                t.reaction = R::CALL;
+                Succeed(obj, t);
+            }
+        }
+        obj.target_idnum = used;
+        return;
+    }
+    obj.msg_info_act.action_id_msg = static_cast<int16_t>(r->GetActionID());
+    obj.msg_info_act.is_use_action_id_msg = true;
+    obj.threaten = THREATEN::NONE;
+    obj.action_tagid = action_list::CALL_FAILURE;
+    obj.action_count = obj.action_count_max = 1;
+    obj.target_idnum = 1;
+    BTL_ACTION_TARGETINFO& first = *ap.pVisTarget;
+    first.msg_info->action_id_target = r->GetActionID();
+    first.msg_info->is_use_action_id_target = true;
+    first.reaction = R::NO_REACT;
 }
 
 }  // namespace
@@ -228,6 +290,71 @@ void btl_viscom::SetVisAction_NG(ActionResultSum&, ActionParam& ap, brsCAction* 
 void btl_viscom::SetVisAction_Escape(ActionResultSum&, ActionParam& ap, brsCAction* r) {
     if (!Ready(ap, r) || !r->GetEscapeResult()) return;
     ap.pVisTarget->reaction = R::ESCAPE;
+}
+
+void btl_viscom::SetVisAction_CallFamily(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetCallFamilyResult() || r->GetCallFriendResult()) return;
+    WriteCall(sum, ap, r, *r->GetCallFamilyResult(), false);
+}
+
+void btl_viscom::SetVisAction_CallFriend(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetCallFriendResult()) return;
+    WriteCall(sum, ap, r, *r->GetCallFriendResult(), true);
+}
+
+void btl_viscom::SetVisAction_Metamorphose(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetMetamorphoseResult()) return;
+    const brsCMetamorphose& m = *r->GetMetamorphoseResult();
+    VIS_COMMAND_OBJ& obj = *ap.pVisObj;
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    if (!m.Success()) {
+        t.reaction = R::NO_REACT;
+        sum.viscom.DelVISCOMMAND(obj);
+        ap.pVisObj = nullptr;
+        return;
+    }
+    t.msg_info->is_success = true;
+    if (ap.CurrentTargetType == ActionParam::AP_TARGET_TYPE::COUNTER) {
+        sum.RemoveVISSelfReaction(&obj);
+        return;
+    }
+    t.reaction = R::METAMORPHOSE;
+    t.metamorphose_unit_id = m.GetNewUnitID();
+    if (m.IsNoVisual()) obj.no_visual = true;
+    const auto& joined = m.GetJoinedCharaInfo();
+    const int count = std::min(m.GetJoinedCharaCount(), static_cast<int>(joined.size()));
+    for (int i = 0; i < count; ++i) {
+        const BTL_CHARA_INFO* chara = joined[static_cast<size_t>(i)];
+        if (!chara) continue;
+        // The entry holds no more records than it was made with.
+        if (obj.target_idnum >= obj.target_idmax || obj.target_idnum >= static_cast<int>(obj.target_info.size())) break;
+        BTL_ACTION_TARGETINFO& e = *obj.target_info[static_cast<size_t>(obj.target_idnum++)];
+        btl_viscom::InitializeVISTarget(&e, sum, r);
+        e.sub_unique_id = obj.target_idnum;
+        SetAsOwnTarget(e, *chara);
+        e.result_status = chara->GetState();
+        e.tame_level = chara->GetTameLevel();
+        e.metamorphose_unit_id = -1;
+        e.reaction = R::EXTINCT;
+        Succeed(obj, e);
+    }
+}
+
+void btl_viscom::SetVisAction_ParameterChange(ActionResultSum&, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetParamUpResult()) return;
+    const brsCParamUp& p = *r->GetParamUpResult();
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    const int sum_up =
+        p.GetActualStr() + p.GetActualAgi() + p.GetActualSta() + p.GetActualWis() + p.GetActualMhp() + p.GetActualMmp();
+    if (r->IsEffectiveAction()) t.add_point = sum_up;
+    t.result_point = r->IsEffectiveAction() ? sum_up : 0;
+    if (t.add_point < 1) {
+        t.reaction = R::NO_REACT;
+        Fail(t);
+    } else {
+        t.reaction = R::PARAMETER_CHG;
+        Succeed(*ap.pVisObj, t);
+    }
 }
 
 void btl_viscom::SetMissAvoidMotion(BTL_ACTION_TARGETINFO* t, brsCAction* r) {

@@ -260,5 +260,113 @@ TEST(ResultWriters, NGEscapeAndTheTensionUpOfAMonster) {
               action_list::TENSION_UP_M);
 }
 
+// Three monsters of the Hollow answer a call: two from the first call record, one from the second.
+struct Call : Hit {
+    Call() {
+        for (int i = 0; i < 3; ++i) called[static_cast<size_t>(i)] = &Put(2 + i, 130 + i, 121 + i);
+    }
+    brsCAction& Result(int type) {
+        brsCAction& r = Hit::Result(type);
+        brsCCallFamily& call = *r.GetCallFamilyResult();
+        call.SetResult(true, 1.0f);
+        call.GetCallUnitInfo(0).result_num = 2;
+        call.GetCallUnitInfo(0).call_chara[0] = called[0];
+        call.GetCallUnitInfo(0).call_chara[1] = called[1];
+        call.GetCallUnitInfo(1).result_num = 1;
+        call.GetCallUnitInfo(1).call_chara[0] = called[2];
+        return r;
+    }
+    ActionParam Take(brsCAction& r, int capacity) {
+        obj = sum.CreateVISObj(&r, capacity, 0, true);
+        target = sum.CreateVISTarget(obj.get(), &r);
+        return ActionParam(obj.get(), target.get());
+    }
+    std::array<BTL_CHARA_INFO*, 3> called{};
+};
+
+TEST(ResultWriters, CalledMonstersFillTheEntrysRecordsButNoMoreThanItHolds) {
+    struct Case {
+        int type, capacity, shown;
+        int8_t success_cnt;
+    };
+    for (const Case& c :
+         {Case{brsACT_CALL_FAMILY, 4, 2, 3}, Case{brsACT_CALL_FRIEND, 4, 3, 3}, Case{brsACT_CALL_FRIEND, 2, 2, 2}}) {
+        Call call;
+        brsCAction& r = call.Result(c.type);
+        ActionParam ap = call.Take(r, c.capacity);
+        btl_viscom::SetVisAction_CallFamily(call.sum, ap, &r);
+        btl_viscom::SetVisAction_CallFriend(call.sum, ap, &r);
+        ASSERT_EQ(call.obj->target_idnum, c.shown) << c.type << " " << c.capacity;
+        EXPECT_EQ(call.obj->success_cnt, c.success_cnt) << c.type << " " << c.capacity;
+        for (int i = 0; i < c.shown; ++i) {
+            const BTL_ACTION_TARGETINFO& t = *call.obj->target_info[static_cast<size_t>(i)];
+            EXPECT_EQ(t.reaction, R::CALL);
+            EXPECT_EQ(t.target_scene_id, 130 + i);
+            EXPECT_EQ(t.p_chara_info, call.called[static_cast<size_t>(i)]);
+            EXPECT_TRUE(t.is_alone);
+        }
+    }
+}
+
+TEST(ResultWriters, ACallThatBroughtNobodyIsNarratedAsAFailure) {
+    Call call;
+    brsCAction& r = call.Result(brsACT_CALL_FAMILY);
+    r.GetCallFamilyResult()->GetCallUnitInfo(0).call_chara[0] = nullptr;
+    ActionParam ap = call.Take(r, 4);
+    btl_viscom::SetVisAction_CallFamily(call.sum, ap, &r);
+    EXPECT_EQ(call.obj->action_tagid, action_list::CALL_FAILURE);
+    EXPECT_EQ(static_cast<int>(call.obj->action_tagid), 2121);
+    EXPECT_TRUE(call.obj->msg_info_act.is_use_action_id_msg);
+    EXPECT_EQ(call.obj->target_idnum, 1);
+    EXPECT_TRUE(call.target->msg_info->is_use_action_id_target);
+    EXPECT_EQ(call.target->reaction, R::NO_REACT);
+}
+
+TEST(ResultWriters, AMetamorphosisShowsItsMergedMonstersAndAFailedOneFreesTheEntry) {
+    {
+        Call call;
+        brsCAction& r = call.Hit::Result(brsACT_METAMORPHOSE);
+        brsCMetamorphose& m = *r.GetMetamorphoseResult();
+        m.SetResult(true, 1.0f);
+        m.SetNewUnitID(140);
+        m.SetJoinedCharaInfo(3, {call.called[0], call.called[1], call.called[2]});
+        ActionParam ap = call.Take(r, 2);  // room for the change and one merged monster
+        ap.CurrentTargetType = ActionParam::AP_TARGET_TYPE::NORMAL;
+        btl_viscom::SetVisAction_Metamorphose(call.sum, ap, &r);
+        EXPECT_EQ(call.target->reaction, R::METAMORPHOSE);
+        EXPECT_EQ(call.target->metamorphose_unit_id, 140);
+        ASSERT_EQ(call.obj->target_idnum, 2);
+        const BTL_ACTION_TARGETINFO& gone = *call.obj->target_info[1];
+        EXPECT_EQ(gone.reaction, R::EXTINCT);
+        EXPECT_EQ(gone.sub_unique_id, 2);
+        EXPECT_EQ(gone.target_scene_id, 130);
+        EXPECT_EQ(gone.metamorphose_unit_id, -1);
+        EXPECT_EQ(call.obj->success_cnt, 1);
+    }
+    {
+        Call call;
+        brsCAction& r = call.Hit::Result(brsACT_METAMORPHOSE);
+        ActionParam ap = call.Take(r, 2);
+        btl_viscom::SetVisAction_Metamorphose(call.sum, ap, &r);
+        EXPECT_EQ(ap.pVisObj, nullptr);
+        EXPECT_TRUE(call.obj->IsFree());
+    }
+}
+
+TEST(ResultWriters, AParameterChangeShowsTheSumOfWhatWasActuallyRaised) {
+    for (const bool effective : {true, false}) {
+        Hit hit;
+        brsCAction& r = hit.Result(brsACT_PARAM_UP);
+        r.GetParamUpResult()->SetActualStr(2);
+        r.GetParamUpResult()->SetActualMhp(5);
+        r.m_EffectiveFlag = effective;
+        ActionParam ap = hit.Take(r);
+        btl_viscom::SetVisAction_ParameterChange(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->add_point, effective ? 7 : 0);
+        EXPECT_EQ(hit.target->result_point, effective ? 7 : 0);
+        EXPECT_EQ(hit.target->reaction, effective ? R::PARAMETER_CHG : R::NO_REACT);
+    }
+}
+
 }  // namespace
 }  // namespace kx
