@@ -1,6 +1,7 @@
 #include "ai_round_fixture.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/chara/btl_chrinfo.hpp"
+#include "battle/core/playerai_data.hpp"
 
 namespace kx::test {
 namespace {
@@ -99,16 +100,27 @@ TEST_F(RoundOrder, TacticsResetTheCommandExceptWholePartyCommands) {
     EXPECT_EQ(commanded.ai_params.action_count_max, 0);
 }
 
-TEST_F(RoundOrder, ATensionMemberWithNothingFoundChargesUpToTheLimitThenAttacks) {
+TEST_F(RoundOrder, WithNothingFoundATensionMemberChargesUpToTheLimitAndTheOthersAttack) {
     BTL_CHARA_INFO& hero = Hero(0, 10, -1);
     hero.ai_params.playerAIType = PLAYER_AI_TYPE::TENSION;
     Monster(4, 101, GROUP_ID::MONSTERS1, 0);
+    playerai_data::PlayerAIFile().Init();  // no party-AI file
     ai._execPlayerAI(&hero);
     EXPECT_EQ(hero.ai_params.action_id, A::ACCMULATE);
     EXPECT_EQ(hero.ai_params.action_count_max, 1);
     hero.sts_param.tame_level = static_cast<int16_t>(btl_chrinfo::getTensionLimit());
     ai._execPlayerAI(&hero);
     EXPECT_EQ(hero.ai_params.action_id, A::ATTACK);
+    // Without the party-AI file the other tactics strike with the table's first entry.
+    for (const PLAYER_AI_TYPE tactic :
+         {PLAYER_AI_TYPE::BALANCE, PLAYER_AI_TYPE::GANGAN, PLAYER_AI_TYPE::LIFE, PLAYER_AI_TYPE::NOSPELL}) {
+        hero.sts_param.tame_level = 0;
+        hero.ai_params.action_id = -1;
+        hero.ai_params.playerAIType = tactic;
+        ai._execPlayerAI(&hero);
+        EXPECT_EQ(hero.ai_params.action_id, A::ATTACK) << static_cast<int>(tactic);
+        EXPECT_EQ(hero.ai_params.action_count_max, 1);
+    }
     hero.ai_params.action_id = -1;
     hero.ai_params.playerAIType = static_cast<PLAYER_AI_TYPE>(9);  // what a damaged save could hold
     ai._execPlayerAI(&hero);
