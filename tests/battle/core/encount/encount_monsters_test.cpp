@@ -7,6 +7,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/core/kx_encounter.hpp"
+#include "port/c_runtime.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 
@@ -273,6 +274,46 @@ TEST(EncountParty, MultiGroupsDrawTwoOrThreeTimesAndTheCapGoesRoundTheEntries) {
     Widths({{132, 200}});
     EXPECT_FALSE(narrow.AdjustEncountMonstersInRange(singles)) << "single monsters too wide stay";
     EXPECT_EQ(singles.groupCount, 2);
+}
+
+TEST(EncountParty, ASeededDecisionDrawsInItsFixedOrder) {
+    // Multi draws, first and further picks, counts per group in list order, then the swaps; the cut goes round.
+    EncountFile file;
+    ENCOUNT_TILE tile = Tile(2701);
+    tile.aMulti[0] = {10, 3, 130};
+    tile.aMulti[1] = {20, 3, 131};
+    tile.twoGroupRate = tile.threeGroupRate = 1;
+    tile.cMaxMonster = 4;
+    file.tiles = {tile};
+    Widths({{130, 10}, {131, 10}});
+    CEncountMonsters& e = Load(file);
+    for (int seed = 1; seed <= 40; ++seed) {
+        Conversion::srand(seed);
+        const int draws = Conversion::rand() % 2 < 1 ? 2 : 3;
+        std::array<int, 2> picked{};
+        for (int i = 0; i < draws; ++i) ++picked[Conversion::rand() % 30 + 1 <= 10 ? 0 : 1];
+        std::vector<std::pair<int, int>> want;
+        for (int group = 0; group < 2; ++group) {
+            for (int i = 0; i < picked[group]; ++i) want.emplace_back(130 + group, Conversion::rand() % 3 + 1);
+        }
+        const int n = static_cast<int>(want.size());
+        for (int swaps = Conversion::rand() % n; swaps > 0; --swaps) {
+            int a = 0, b = 0;
+            do {
+                a = Conversion::rand() % n;
+                b = Conversion::rand() % n;
+            } while (a == b);
+            std::swap(want[a], want[b]);
+        }
+        int total = 0;
+        for (const auto& entry : want) total += entry.second;
+        for (int i = 0; total > 4; i = (i + 1) % n) {
+            if (want[i].second > 1) --want[i].second, --total;
+        }
+
+        Conversion::srand(seed);
+        EXPECT_EQ(Decide(e, 2701), want) << "seed " << seed;
+    }
 }
 
 TEST(EncountParty, TheFirstStrikeFollowsTheOrderedListThenTheTilesOdds) {
