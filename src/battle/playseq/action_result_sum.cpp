@@ -156,27 +156,6 @@ void ActionResultSum::pop() {
     p_act_chara_info = p_push_act_chara_info;
 }
 
-FULL_HEAL_INFO::FULL_HEAL_INFO() {
-    for (FULL_HEAL_INFO_SUB& sub : sub_info) sub.target_id = -1;
-}
-
-FULL_HEAL_INFO::FULL_HEAL_INFO(const FULL_HEAL_INFO& other) : CppClass() { other.CopyTo(*this); }
-
-FULL_HEAL_INFO& FULL_HEAL_INFO::operator=(const FULL_HEAL_INFO& other) {
-    if (this != &other) other.CopyTo(*this);
-    return *this;
-}
-
-void FULL_HEAL_INFO::CopyTo(FULL_HEAL_INFO& dst) const {
-    dst.player_id = player_id;
-    dst.action_id = action_id;
-    dst.p_action = p_action;
-    for (size_t i = 0; i < sub_info.size(); ++i) sub_info[i].CopyTo(dst.sub_info[i]);
-    dst.use_mp = use_mp;
-    dst.heal_minpts = heal_minpts;
-    dst.total_mp = total_mp;
-}
-
 void btl_viscom::InitializeVISObj(VIS_COMMAND_OBJ* obj, ActionResultSum& sum, brsCAction* result) {
     if (!obj || !result || !sum.p_ac_info) return;
     const brsCTargetInfo& actor = *sum.p_ac_info;

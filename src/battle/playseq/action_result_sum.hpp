@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/core/round/full_heal_info.hpp"
 #include "battle/playseq/vis_command.hpp"
 #include "port/cpp_class.hpp"
 
@@ -135,32 +136,6 @@ struct ActionParam {
     AP_ACTION_TYPE CurrentActionType = AP_ACTION_TYPE::UNKNOWN;
     AP_TARGET_TYPE CurrentTargetType = AP_TARGET_TYPE::UNKNOWN;
     bool IsSpellmirrorReflect = false;  // a spell-reflecting barrier sent the action back in this walk
-};
-
-/// What a healing spell must do for one wounded party member in a full-heal plan.
-struct FULL_HEAL_INFO_SUB : CppClass {
-    int target_id = 0;  // party position; -1 for none
-    int a = 0;          // missing hit points
-    int b = 0;          // casts needed
-    float c = 0.0f;     // not filled by the planner
-
-    void CopyTo(FULL_HEAL_INFO_SUB& dst) const { dst = *this; }
-};
-
-/// One candidate plan of the full-heal planner: a caster, a healing spell and what it must do for up to four members.
-struct FULL_HEAL_INFO : CppClass {
-    FULL_HEAL_INFO();
-    FULL_HEAL_INFO(const FULL_HEAL_INFO& other);
-    FULL_HEAL_INFO& operator=(const FULL_HEAL_INFO& other);
-    void CopyTo(FULL_HEAL_INFO& dst) const;
-
-    int player_id = -1;  // scene id of the caster
-    ACTION_LIST_E action_id{};
-    const ACTION_DATA* p_action = nullptr;
-    std::array<FULL_HEAL_INFO_SUB, 4> sub_info;  // in the order of the planner's target list
-    int use_mp = 0;                              // per cast
-    int heal_minpts = 0;                         // least healing for a party caster
-    int total_mp = 0;                            // of the whole plan
 };
 
 }  // namespace kx
