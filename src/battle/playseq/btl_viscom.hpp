@@ -36,6 +36,9 @@ void SetVisAction_MPDamage(ActionResultSum& sum, ActionParam& ap, brsCAction* re
 void SetVisAction_MPHeal(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
 void SetVisAction_Death(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
 void SetVisAction_Failed(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+void SetVisAction_Revival(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+/// Needs only the entry.
+void SetVisAction_NoAction(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
 /// Needs only the entry.
 void SetVisAction_NG(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
 void SetVisAction_Escape(ActionResultSum& sum, ActionParam& ap, brsCAction* result);

@@ -7,8 +7,10 @@
 #include "battle/core/battle_def.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/round/btl_playdata.hpp"
 #include "battle/playseq/action_result_sum.hpp"
 #include "battle/playseq/btl_viscom.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 
 namespace kx {
 
@@ -279,6 +281,54 @@ void btl_viscom::SetVisAction_Failed(ActionResultSum&, ActionParam& ap, brsCActi
             break;
         case BTL_TARGET_STAT::OK:
         case BTL_TARGET_STAT::NOT_EXIST: break;
+    }
+}
+
+void btl_viscom::SetVisAction_Revival(ActionResultSum&, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetRevivalResult()) return;
+    const brsCRevival& rv = *r->GetRevivalResult();
+    VIS_COMMAND_OBJ& obj = *ap.pVisObj;
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    t.msg_info->default_effect = ACTION_EFFECT_E::FUKKATSU;
+    if (rv.Success()) {
+        Succeed(obj, t);
+        t.reaction = R::HUKKATSU;
+        t.react_status = 3;
+        return;
+    }
+    Fail(t);
+    const bool field_rouse = r->GetActionID() == action_list::ROUSE && !btl_playdata::IsBattlePlayMode();
+    if (rv.TargetIsAlive()) {
+        t.reaction = R::NO_REACT;
+        t.msg_info->is_effect_zero = true;
+        if (field_rouse) obj.msg_special_id = 2;
+    } else {
+        t.reaction = R::HUKKATSU_FAIL;
+        if (field_rouse) obj.need_spell_sound = obj.no_spell_sound = true;
+    }
+}
+
+void btl_viscom::SetVisAction_NoAction(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {
+    if (!r || !ap.pVisObj || !r->GetNoActionResult()) return;
+    VIS_COMMAND_OBJ& obj = *ap.pVisObj;
+    const BTL_END_STAT cause = r->GetNoActionResult()->GetNoActionCasue();
+    obj.end_status = cause;
+    obj.end_status_supplier = sum.p_act_chara_info ? sum.p_act_chara_info->ai_params.end_status_supplier : nullptr;
+    if (cause != BTL_END_STAT::RUNAWAY_NG) return;
+    obj.action_tagid = action_list::RUNAWAY_P_FAILURE;
+    if (!kx_ctrl_ext::IsRunEventBattle()) return;
+    switch (kx_ctrl_ext::GetEventBattleMonsterGroupID()) {
+        case 9005:
+        case 9035:
+        case 9036:
+        case 9300:
+        case 9301:
+        case 9302:
+        case 9303:
+            obj.action_tagid = action_list::RUNAWAY_P_FAILURE_2;
+            obj.msg_special_id = 2;
+            break;
+        default: break;
     }
 }
 

@@ -368,5 +368,37 @@ TEST(ResultWriters, AParameterChangeShowsTheSumOfWhatWasActuallyRaised) {
     }
 }
 
+TEST(ResultWriters, AFailedRevivalShowsWhetherItsTargetWasAlive) {
+    for (const bool alive : {true, false}) {
+        Hit hit;
+        brsCAction& r = hit.Result(brsACT_REVIVAL);
+        r.GetRevivalResult()->SetTargetAlive(alive);
+        ActionParam ap = hit.Take(r);
+        btl_viscom::SetVisAction_Revival(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->reaction, alive ? R::NO_REACT : R::HUKKATSU_FAIL);
+        EXPECT_EQ(hit.target->msg_info->is_effect_zero, alive);
+        EXPECT_EQ(hit.target->msg_info->default_effect, ACTION_EFFECT_E::FUKKATSU);
+    }
+    Hit hit;
+    brsCAction& r = hit.Result(brsACT_REVIVAL);
+    r.GetRevivalResult()->SetResult(true, 1.0f);
+    ActionParam ap = hit.Take(r);
+    btl_viscom::SetVisAction_Revival(hit.sum, ap, &r);
+    EXPECT_EQ(hit.target->reaction, R::HUKKATSU);
+    EXPECT_EQ(hit.target->react_status, 3);
+    EXPECT_EQ(hit.obj->success_cnt, 1);
+}
+
+TEST(ResultWriters, AFailedEscapeIsShownAsSuchWithTheCauseOnTheEntry) {
+    Hit hit;
+    brsCAction& r = hit.Result(brsACT_NOACTION);
+    r.GetNoActionResult()->SetNoActionCause(BTL_END_STAT::RUNAWAY_NG);
+    ActionParam ap = hit.Take(r);
+    btl_viscom::SetVisAction_NoAction(hit.sum, ap, &r);
+    EXPECT_EQ(hit.obj->end_status, BTL_END_STAT::RUNAWAY_NG);
+    EXPECT_EQ(hit.obj->action_tagid, action_list::RUNAWAY_P_FAILURE);
+    EXPECT_EQ(hit.obj->msg_special_id, 0);
+}
+
 }  // namespace
 }  // namespace kx
