@@ -49,6 +49,13 @@ void SetVisAction_CallFriend(ActionResultSum& sum, ActionParam& ap, brsCAction* 
 /// many as the entry holds.
 void SetVisAction_Metamorphose(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
 void SetVisAction_ParameterChange(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+/// Needs only the record.
+void SetVisAction_Steal(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+/// By the build state's reserved result; a skill seed that worked gives its remaining skill points.
+void SetVisAction_ETC(ActionResultSum& sum, ActionParam& ap, brsCAction* result);
+/// Whether the party member in the scene slot shows the full super high tension presentation: the first time only,
+/// or always in an event battle. Records that it has.
+bool _check_is_super_high_tension_visualsp(int scene_id);
 /// A target that could act sidesteps the breath and throwing actions it was not hurt by; a curse it shrugged off
 /// shows as warded.
 void SetMissAvoidMotion(BTL_ACTION_TARGETINFO* target, brsCAction* result);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/field/kx_main_save.hpp"
+#include "battle/action/analyze/kx_dat_def.hpp"
 #include "battle/action/result/brs_action.hpp"
 #include "battle/ai/action_def.hpp"
 #include "battle/ai/btl_ai_param.hpp"
@@ -11,6 +13,8 @@
 #include "battle/playseq/action_result_sum.hpp"
 #include "battle/playseq/btl_viscom.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
+#include "save/save_def.hpp"
+#include "save/skill_utility.hpp"
 
 namespace kx {
 
@@ -405,6 +409,62 @@ void btl_viscom::SetVisAction_ParameterChange(ActionResultSum&, ActionParam& ap,
         t.reaction = R::PARAMETER_CHG;
         Succeed(*ap.pVisObj, t);
     }
+}
+
+void btl_viscom::SetVisAction_Steal(ActionResultSum&, ActionParam& ap, brsCAction* r) {
+    if (!r || !ap.pVisTarget || !ap.pVisTarget->msg_info || !r->GetStealResult()) return;
+    const brsCSteal& st = *r->GetStealResult();
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    t.msg_info->default_effect = ACTION_EFFECT_E::STEAL;
+    auto raise = [&] {
+        t.msg_info->is_success = true;
+        if (ap.pVisObj) ++ap.pVisObj->success_cnt;
+    };
+    if (st.Success() && st.GetStealGold() > 0) {
+        raise();
+        t.reaction = R::STEAL_GOLD;
+        t.add_point = st.GetStealGold();
+        t.result_point = kx_main::SaveData().UserData.Money() - st.GetStealGold();
+    } else if (st.Success() && st.GetStealItemNo() > 0) {
+        raise();
+        t.reaction = R::STEAL_ITEM;
+        t.result_point = t.add_point = st.GetStealItemNo();
+        t.msg_special_id = 1;
+    } else {
+        Fail(t);
+        t.reaction = R::NO_REACT;
+    }
+}
+
+void btl_viscom::SetVisAction_ETC(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetEtcResult()) return;
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    switch (sum.info.reserved_result) {
+        case kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_SUCCESS:
+            t.reaction = R::ABOUT_SUCCESS;
+            Succeed(*ap.pVisObj, t);
+            if (sum.action_id == action_list::SEED_SKILL_SUPER)
+                SkillUtility::AddRemainSkillPoint(t.target_scene_id, 10);
+            else if (sum.action_id == action_list::SKILL_TANE)
+                SkillUtility::AddRemainSkillPoint(t.target_scene_id, 5);
+            break;
+        case kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_FAILURE:
+            t.reaction = R::ABOUT_FAILURE;
+            Fail(t);
+            break;
+        default:
+            t.reaction = R::NO_REACT;
+            Fail(t);
+            break;
+    }
+}
+
+bool btl_viscom::_check_is_super_high_tension_visualsp(int scene_id) {
+    CKxSaveData& save = kx_main::SaveData();
+    const int bit = save_def::SVBIT_FLG_SUPERHIGHTENSION_ONCE(scene_id);
+    if (!kx_ctrl_ext::IsRunEventBattle() && save.GetBitFlag(bit)) return false;
+    save.SetBitFlag(bit, true);
+    return true;
 }
 
 void btl_viscom::SetMissAvoidMotion(BTL_ACTION_TARGETINFO* t, brsCAction* r) {

@@ -1,3 +1,5 @@
+#include "app/field/kx_main_save.hpp"
+#include "battle/action/analyze/kx_dat_def.hpp"
 #include "battle/action/result/brs_action.hpp"
 #include "battle/ai/action_list.hpp"
 #include "battle/ai/btl_ai_param.hpp"
@@ -5,6 +7,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/playseq/action_result_sum.hpp"
 #include "battle/playseq/btl_viscom.hpp"
+#include "save/save_def.hpp"
 
 namespace kx {
 namespace {
@@ -398,6 +401,57 @@ TEST(ResultWriters, AFailedEscapeIsShownAsSuchWithTheCauseOnTheEntry) {
     EXPECT_EQ(hit.obj->end_status, BTL_END_STAT::RUNAWAY_NG);
     EXPECT_EQ(hit.obj->action_tagid, action_list::RUNAWAY_P_FAILURE);
     EXPECT_EQ(hit.obj->msg_special_id, 0);
+}
+
+TEST(ResultWriters, AStealShowsTheGoldOrTheItemTaken) {
+    kx_main::SaveData().UserData.set_Money(500);
+    struct Case {
+        bool success;
+        int gold, item;
+        R reaction;
+        int add_point, result_point;
+    };
+    for (const Case& c : {Case{true, 120, 5, R::STEAL_GOLD, 120, 380}, Case{true, 0, 31, R::STEAL_ITEM, 31, 31},
+                          Case{false, 120, 31, R::NO_REACT, 0, 0}}) {
+        Hit hit;
+        brsCAction& r = hit.Result(brsACT_STEAL);
+        r.GetStealResult()->SetResult(c.success, 1.0f);
+        r.GetStealResult()->StealGold(c.gold);
+        r.GetStealResult()->StealItem(c.item);
+        ActionParam ap = hit.Take(r);
+        btl_viscom::SetVisAction_Steal(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->reaction, c.reaction) << c.gold << " " << c.item;
+        EXPECT_EQ(hit.target->add_point, c.add_point) << c.gold << " " << c.item;
+        EXPECT_EQ(hit.target->result_point, c.result_point) << c.gold << " " << c.item;
+        EXPECT_EQ(hit.target->msg_info->is_success, c.success);
+    }
+}
+
+TEST(ResultWriters, AnOtherEffectFollowsTheReservedResult) {
+    struct Case {
+        kx_dat_def::RESERVED_RESULT_E reserved;
+        R reaction;
+    };
+    for (const Case& c : {Case{kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_SUCCESS, R::ABOUT_SUCCESS},
+                          Case{kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_FAILURE, R::ABOUT_FAILURE},
+                          Case{kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_UNKNOWN, R::NO_REACT}}) {
+        Hit hit;
+        hit.info.reserved_result = c.reserved;
+        brsCAction& r = hit.Result(brsACT_ETC);
+        ActionParam ap = hit.Take(r);
+        btl_viscom::SetVisAction_ETC(hit.sum, ap, &r);
+        EXPECT_EQ(hit.target->reaction, c.reaction);
+        EXPECT_EQ(hit.obj->success_cnt, c.reaction == R::ABOUT_SUCCESS ? 1 : 0);
+    }
+}
+
+TEST(ResultWriters, TheFullSuperHighTensionShowIsForTheFirstTimeOnly) {
+    const int bit = save_def::SVBIT_FLG_SUPERHIGHTENSION_ONCE(2);
+    kx_main::SaveData().SetBitFlag(bit, false);
+    EXPECT_TRUE(btl_viscom::_check_is_super_high_tension_visualsp(2));
+    EXPECT_TRUE(kx_main::SaveData().GetBitFlag(bit));
+    EXPECT_FALSE(btl_viscom::_check_is_super_high_tension_visualsp(2));
+    kx_main::SaveData().SetBitFlag(bit, false);
 }
 
 }  // namespace
