@@ -166,6 +166,22 @@ int NotNeedSheildAera(int mode, int member) {
 void init_equip_model_rotation() { state()._equip_shield_used = false; }
 void finish_equip_model_rotation() { NotNeedSheildAera(NSM_RELEASE, Use().who); }
 
+namespace {
+
+// An equip or a removal is told: the model and its camera go, and the item list takes the keys again.
+int BackToItemSelection(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* group) {
+    finish_equip_model_rotation();
+    Show(group, kEquipCharacterPart, false);
+    Show(group, kEquipCameraPart, false);
+    fieldcmd_util::UpdateDrawPersonSts();
+    Show(group, MUID_CURSOR_FOLDER_TAB, true);
+    Show(group, MUID_FRM_TALKFRM, false);
+    arg.pCtrlIF->SetActiveKey("k_fld_itemsel", false);
+    return 1;
+}
+
+}  // namespace
+
 int _KEY_FIELD_CMD_EQUIP_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager* group) {
     State& s = state();
     s._equip_progress = FIELD_EQUIP_PROG_MESWAIT;
@@ -235,14 +251,7 @@ int _KEY_FIELD_CMD_EQUIP_ALWAYS(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* grou
     if (s._equip_progress == FIELD_EQUIP_PROG_EQUIPLOADWAIT && !kx_mainchara::GetEquipListMan().LoadEndCheck())
         s._equip_progress = FIELD_EQUIP_PROG_MESWAIT;
     if (s._equip_progress != FIELD_EQUIP_PROG_MESWAIT || talk != menu_mes::MES_CHKSTATE::END) return 1;
-    finish_equip_model_rotation();
-    Show(group, kEquipCharacterPart, false);
-    Show(group, kEquipCameraPart, false);
-    fieldcmd_util::UpdateDrawPersonSts();
-    Show(group, MUID_CURSOR_FOLDER_TAB, true);
-    Show(group, MUID_FRM_TALKFRM, false);
-    arg.pCtrlIF->SetActiveKey("k_fld_itemsel", false);
-    return 1;
+    return BackToItemSelection(arg, group);
 }
 
 int _KEY_FIELD_CMD_REMOVE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager* group) {
@@ -291,14 +300,7 @@ int _KEY_FIELD_CMD_REMOVE_ALWAYS(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* gro
     if (s._remove_progress == FIELD_REMOVE_PROG_LOADWAIT && !kx_mainchara::GetEquipListMan().LoadEndCheck())
         s._remove_progress = FIELD_REMOVE_PROG_MESWAIT;
     if (s._remove_progress != FIELD_REMOVE_PROG_MESWAIT || talk != menu_mes::MES_CHKSTATE::END) return 1;
-    finish_equip_model_rotation();
-    Show(group, kEquipCharacterPart, false);
-    Show(group, kEquipCameraPart, false);
-    fieldcmd_util::UpdateDrawPersonSts();
-    Show(group, MUID_CURSOR_FOLDER_TAB, true);
-    Show(group, MUID_FRM_TALKFRM, false);
-    arg.pCtrlIF->SetActiveKey("k_fld_itemsel", false);
-    return 1;
+    return BackToItemSelection(arg, group);
 }
 
 int _KEY_FIELD_CMD_TRUSH_KEYINIT(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* group) {
