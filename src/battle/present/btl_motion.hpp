@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/present/btl_motion_info.hpp"
 #include "port/byte_ptr.hpp"
 #include "port/mg_memory.hpp"
 #include "text/lang/lang_func.hpp"
@@ -10,22 +11,6 @@ namespace kx {
 
 class kxCScene;
 struct VIS_COMMAND_OBJ;
-
-/// The battle motion instructions of the units: which motions, moves and effects play an action.
-class CBattleMotionInfoManager {
-public:
-    void Init();
-    /// The default instructions, from the read default pack.
-    void BuildDefMotInfo(const FileBytePtr& pack);
-    /// Registers a unit's instructions (a pack's "motinfo.bin").
-    void Set(int unit_id, const FileBytePtr& data);
-    /// Forgets the instructions in one slot.
-    void Delete(int slot);
-    /// Forgets them all.
-    void Delete();
-    /// Whether the unit has an instruction for the action.
-    bool SearchActID(int unit_id, int action_id) const;
-};
 
 /// The battle map's light animation.
 class CMapLightAnime {
@@ -39,7 +24,7 @@ public:
 
 /// Simple motion sequences, skin recovery and the motion records of the battle.
 namespace btl_motion {
-inline CBattleMotionInfoManager& MotInfoMan() { return engine::Immortal<CBattleMotionInfoManager>(); }
+inline CBattleMotionInfoManager& MotInfoMan() { return btl_motinfo::btlMotInfoMan(); }
 inline CMapLightAnime& MapLightAnime() { return engine::Immortal<CMapLightAnime>(); }
 
 /// Builds and starts the simple motion sequence of a visual command; the sequence mode it chose, 0 when it built
@@ -66,13 +51,6 @@ void EndDressChangeBase(kxCScene& scene);
 void ResetBaseMotionAll(kxCScene& scene);
 void SetBaseMotionAllStand(kxCScene& scene);
 }  // namespace btl_motion
-
-namespace btl_motinfo {
-/// The default motion instruction pack: Japanese for language 0, else the other.
-inline std::string GetDefMotInfoPackFilePath() {
-    return static_cast<int>(lang_func::GetLanguageCode()) == 0 ? "bin/def_motinfo2_jp.pak" : "bin/def_motinfo2_us.pak";
-}
-}  // namespace btl_motinfo
 
 /// The battle's effects: damage pop-ups, spell, death, hit and sword effects.
 namespace kx_btleffect {

@@ -11,7 +11,6 @@
 namespace kx {
 
 // clang-format off
-const BTL_MOTION_PARAM* CBattleMotionParam::GetBattleActionParam(int) const { KX_PENDING(); return nullptr; }
 bool CBtlPCInfo::LoadBGWeapon(mgCStack&) { KX_PENDING(); return false; }
 bool CBtlPCInfo::BuildWeapon(kxCScene&) { KX_PENDING(); return false; }
 void CBtlPCInfo::ChangeWeapon(int) { KX_PENDING(); }
@@ -37,13 +36,6 @@ void CBuildMonster::BeginMemoryCheck() { KX_PENDING(); }
 void CBuildMonster::EndMemoryCheck() { KX_PENDING(); }
 void btl_script2::SecureMemoryBtlScript2() { KX_PENDING(); }
 void btl_script2::LoadBtlScriptFile2(std::string_view, std::string_view) { KX_PENDING(); }
-void CBattleMotionParam::Load(FileBytePtr) { KX_PENDING(); }
-void CBattleMotionInfoManager::Init() { KX_PENDING(); }
-void CBattleMotionInfoManager::BuildDefMotInfo(const FileBytePtr&) { KX_PENDING(); }
-void CBattleMotionInfoManager::Set(int, const FileBytePtr&) { KX_PENDING(); }
-void CBattleMotionInfoManager::Delete(int) { KX_PENDING(); }
-void CBattleMotionInfoManager::Delete() { KX_PENDING(); }
-bool CBattleMotionInfoManager::SearchActID(int, int) const { KX_PENDING(); return false; }
 void CMapLightAnime::Initialize(float) { KX_PENDING(); }
 void CMapLightAnime::SetEnv(bool) { KX_PENDING(); }
 void CMapLightAnime::Step(float) { KX_PENDING(); }

@@ -76,9 +76,9 @@ inline constexpr std::string_view ARMINFO_TXT = "arminfo.txt";
 /// By party order slot: the third slot takes model 4, the fourth model 3.
 inline constexpr std::array<std::string_view, 4> CXXX_BTCOM_CHR{"c001_btcom.chr", "c002_btcom.chr", "c004_btcom.chr",
                                                                 "c003_btcom.chr"};
-/// By party order slot, as the command models.
-inline constexpr std::array<std::string_view, 4> MOTINFO_XX_BIN{"motinfo_pc.bin", "motinfo_c002.bin",
-                                                                "motinfo_c004.bin", "motinfo_c003.bin"};
+/// The party blocks of the default motion instruction pack, for party members 0 to 3.
+inline constexpr std::array<std::string_view, 4> MOTINFO_XX_BIN{"motinfo_pc.bin", "motinfo_br.bin", "motinfo_ta.bin",
+                                                                "motinfo_or.bin"};
 
 /// "chara/" + name + ".chr".
 std::string ConvCharacterFilePath(std::string_view name);
