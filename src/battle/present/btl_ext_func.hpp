@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "chara/motion_defs.hpp"
+#include "port/byte_ptr.hpp"
 #include "port/types.hpp"
+#include "sound/se/snd_def.hpp"
 
 namespace kx {
 
@@ -51,6 +53,8 @@ float GetBtlChrWidth(kxCScene& scene, int scene_id);
 float GetBtlChrHeight(kxCScene& scene, int scene_id);
 /// The same for the depth.
 float GetBtlChrLength(kxCScene& scene, int scene_id);
+/// The sound bank that a character pack's sound data gives on the port; `snd_def::SND_ERROR` when it has none.
+SND_ID SndTranslate(SND_PORT port, const FileBytePtr& pack, int option);
 /// The base facing of a battle character towards the other side, as a rotation about the vertical axis.
 void GetUnitBaseAngle(kxCScene& scene, Vec3& rotation, int scene_id);
 

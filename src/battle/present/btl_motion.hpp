@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/present/btl_motion_info.hpp"
+#include "battle/present/btl_pc_extras.hpp"
 #include "port/byte_ptr.hpp"
 #include "port/mg_memory.hpp"
 #include "text/lang/lang_func.hpp"
@@ -11,16 +12,6 @@ namespace kx {
 
 class kxCScene;
 struct VIS_COMMAND_OBJ;
-
-/// The battle map's light animation.
-class CMapLightAnime {
-public:
-    void Initialize(float time);
-    void SetEnv(bool enabled);
-    void Step(float rate);
-    /// 1 is the map's own light.
-    float GetLightRate() const;
-};
 
 /// Simple motion sequences, skin recovery and the motion records of the battle.
 namespace btl_motion {

@@ -11,10 +11,6 @@
 namespace kx {
 
 // clang-format off
-bool CBtlPCInfo::LoadBGWeapon(mgCStack&) { KX_PENDING(); return false; }
-bool CBtlPCInfo::BuildWeapon(kxCScene&) { KX_PENDING(); return false; }
-void CBtlPCInfo::ChangeWeapon(int) { KX_PENDING(); }
-void CBtlPCInfo::SetCoffinState(int) { KX_PENDING(); }
 void btl_ext_func::CheckBaseMotion(kxCScene&, int) { KX_PENDING(); }
 void btl_ext_func::SetBaseMotion(kxCScene&, int, MTN) { KX_PENDING(); }
 void btl_ext_func::SetCharaActive(kxCScene&, int, bool) { KX_PENDING(); }
@@ -28,18 +24,9 @@ bool btl_script2::GetBtlObjSeq(CSceneObjSeq*&, int&) { KX_PENDING(); return fals
 void btl_script2::InitEohMother() { KX_PENDING(); }
 void CKXShtAuraEffectManager::SetEnable(int, bool) { KX_PENDING(); }
 void btl_script2::SetBtlProjection(float) { KX_PENDING(); }
-void CBuildMonster::BeginPartyWidthCheck() { KX_PENDING(); }
-int CBuildMonster::MemoryCheck2(std::span<const int>, int count) const { KX_PENDING(); return count; }
-int CBuildMonster::PartyWidthCheck(int, int, std::span<const int>, int count) { KX_PENDING(); return count; }
-void CBuildMonster::EndPartyWidthCheck() { KX_PENDING(); }
-void CBuildMonster::BeginMemoryCheck() { KX_PENDING(); }
-void CBuildMonster::EndMemoryCheck() { KX_PENDING(); }
 void btl_script2::SecureMemoryBtlScript2() { KX_PENDING(); }
 void btl_script2::LoadBtlScriptFile2(std::string_view, std::string_view) { KX_PENDING(); }
-void CMapLightAnime::Initialize(float) { KX_PENDING(); }
-void CMapLightAnime::SetEnv(bool) { KX_PENDING(); }
-void CMapLightAnime::Step(float) { KX_PENDING(); }
-float CMapLightAnime::GetLightRate() const { KX_PENDING(); return 1.0f; }
+SND_ID btl_ext_func::SndTranslate(SND_PORT, const FileBytePtr&, int) { KX_PENDING(); return snd_def::SND_ERROR; }
 // The battle's state machine waits on these: they answer "nothing runs, all done".
 int btl_motion::SuperEzMotionSeq(kxCScene&, VIS_COMMAND_OBJ&, bool) { KX_PENDING(); return 0; }
 bool btl_motion::EzMosSearchSeq(int) { KX_PENDING(); return false; }
@@ -63,12 +50,6 @@ bool kx_btleffect::IsHitPointScoreEnd() { KX_PENDING(); return true; }
 bool kx_btleffect::IsDeathEffectDrawing() { KX_PENDING(); return false; }
 void CKXShtAuraEffectManager::Initialize() { KX_PENDING(); }
 void CKXShtAuraEffectManager::Release() { KX_PENDING(); }
-void CBuildMonster::Init() { KX_PENDING(); }
-void CBuildMonster::Load(CBattleCharaMan&, mgCStack&) { KX_PENDING(); }
-void CBuildMonster::Step(kxCScene&, mgCStack&) { KX_PENDING(); }
-bool CBuildMonster::IsDone() const { KX_PENDING(); return true; }
-bool CBuildMonster::IsLoad() const { KX_PENDING(); return true; }
-void CBuildMonster::DeleteOriginAll() { KX_PENDING(); }
 void CBtlScript2::RunScript(kxCScene&, int, int) { KX_PENDING(); }
 void CBtlScript2::Step(kxCScene&) { KX_PENDING(); }
 void CBtlScript2::SetAutoReadCheck(bool) { KX_PENDING(); }
@@ -87,13 +68,6 @@ void btl_ext_func::PutPlayerBtlIn(kxCScene&) { KX_PENDING(); }
 void btl_ext_func::CheckNowStatusAll(kxCScene&) { KX_PENDING(); }
 void btl_ext_func::CheckNowStatusRoundStart(kxCScene&) { KX_PENDING(); }
 void btl_ext_func::SetDefaultTarget() { KX_PENDING(); }
-void CBtlPCInfo::Initialize() { KX_PENDING(); }
-void CBtlPCInfo::SetWeaponDrawFlag(bool) { KX_PENDING(); }
-void CBtlPCInfo::StepWeapon(kxCScene&, float) { KX_PENDING(); }
-void CBtlPCInfo::DrawWeapon(kxCScene&, float) { KX_PENDING(); }
-void CBtlPCParts::Step(kxCScene&, float) { KX_PENDING(); }
-void CBtlPCParts::Draw(kxCScene&) { KX_PENDING(); }
-void CBtlPCParts::SetCharaAlphaPCParts(float) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -121,7 +121,7 @@ void DrawCombatants(kxCScene& scene, Vec3 eye) {
         const float alpha = keep ? 1.0f : factor * before;
         if (party) {
             const int hp_state = extras[static_cast<size_t>(slot)].GetCoffinState();
-            if (!HidesWeapon(chara, model) && hp_state > 0) extras[static_cast<size_t>(slot)].DrawWeapon(scene, alpha);
+            if (!HidesWeapon(chara, model) && hp_state > 0) extras[static_cast<size_t>(slot)].DrawWeapon(alpha);
             if (hp_state == 0) {
                 if (coffin < std::size(kCoffinSlots)) {
                     const int id = kCoffinSlots[coffin++];

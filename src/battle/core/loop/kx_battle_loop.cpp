@@ -96,7 +96,7 @@ void StepParty(kxCScene& scene, float rate) {
         scene.StepChara(member);
         if (scene.IsActive(SCNID::CHARA, kBladeFirst + member)) scene.StepChara(kBladeFirst + member);
         if (scene.IsActive(SCNID::CHARA, WeaponPartSlot(member))) scene.StepChara(WeaponPartSlot(member));
-        extras[static_cast<size_t>(member)].StepWeapon(scene, rate);
+        extras[static_cast<size_t>(member)].StepWeapon(rate);
         btl_pcinfo::btlPCParts()[static_cast<size_t>(member)].Step(scene, rate);
     }
 }
@@ -308,7 +308,7 @@ int BattleLoopMain() {
     }
     if (const Link<CEffectScriptMan> footsteps = kx_main::GetKxFootEffect()) footsteps->Step(rate);
     scene.EffectStep();
-    btl_motion::MapLightAnime().Step(rate);
+    btl_motion::MapLightAnime().Step();
     s.target_select_rate += kHighlightStep;
     if (s.target_select_rate >= kPi) s.target_select_rate -= kPi;
     scene.StepWeather();

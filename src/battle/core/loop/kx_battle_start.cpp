@@ -190,10 +190,10 @@ engine::Routine InitBattleLoop2() {
 
     const int first_living = user_param::GetPartyLiveTop();
     if (first_living >= 0) scene.SetControlCharaID(first_living);
-    btl_motion::MapLightAnime().Initialize(scene.GetTime());
+    btl_motion::MapLightAnime().Initialize();
     const Ref<CMap> main_map = scene.GetMainMap();
-    btl_motion::MapLightAnime().SetEnv(!kx_mapinfo::IsCheckDungeon(scene.GetMainMapNo()) &&
-                                       !kx_mapinfo::IsCheckTower(scene.GetMainMapNo()));
+    btl_motion::MapLightAnime().SetEnv(scene.GetTime(), !kx_mapinfo::IsCheckDungeon(scene.GetMainMapNo()) &&
+                                                            !kx_mapinfo::IsCheckTower(scene.GetMainMapNo()));
     scene.InitCharaLighting();
     scene.SetCharaBlurInfo(true);
     battle_cmd::KXCmdBattleMan().Initialize();
@@ -214,7 +214,8 @@ engine::Routine InitBattleLoop2() {
     for (int slot = KX_BATTLE_MONSTER_TOPID; slot < KX_BATTLE_MONSTER_TOPID + kMonsterSlots; ++slot)
         scene.DeleteChara(slot);
     for (int slot = kNpcFirst; slot <= kNpcLast; ++slot) scene.DeleteChara(slot);
-    for (CBtlPCInfo& extra : btl_pcinfo::btlPCInfo()) extra.Initialize();
+    for (int member = 0; member < kPartySlots; ++member)
+        btl_pcinfo::btlPCInfo()[static_cast<size_t>(member)].Initialize(member);
 
     const bool event_battle = kx_ctrl_ext::IsRunEventBattle();
     if (event_battle) {

@@ -81,7 +81,7 @@ TEST(BattleLoopRules, TheBattleLightDimsTheSunsByTheFourthPowerAndTheAmbientOnce
 TEST(BattleLoopRules, TwoExtraWeaponsFillTheirMemoryExactly) {
     btl_pcinfo::InitBtlPCInfo(nullptr);
     EXPECT_EQ(btl_pcinfo::btlPCInfoStack().GetRemain(), 0);
-    EXPECT_FALSE(btl_pcinfo::btlPCInfo()[1].WeaponMemory().isNull());
+    EXPECT_EQ(btl_pcinfo::btlPCInfo()[1].m_stack.GetSize(), CBtlPCInfo::kWeaponMemory);
     EXPECT_EQ(btl_pcinfo::SetReferance(nullptr, "h", nullptr, "h"), 0);
 }
 
