@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "battle/core/battle_def.hpp"
 #include "port/cpp_class.hpp"
@@ -92,8 +93,11 @@ public:
     void AddInfo3(const BTL_CHARA_INFO& chr_inf);
     /// A monster that joins during the battle; the row is laid out again.
     void Add(kxCScene& scene, const BTL_CHARA_INFO& chr_inf);
-    /// The line-up at battle start.
+    /// The line-up at battle start, of the monster side's combatants in slot order.
     void Put(kxCScene& scene);
+    /// The line-up of the first `chr_num` of `chr_inf` (at most its size; null entries are passed over): a single
+    /// centred monster becomes the centre, then each is added and the row laid out.
+    void Put(kxCScene& scene, std::span<BTL_CHARA_INFO* const> chr_inf, int chr_num);
     /// Lays out the row: the monsters stand 100 units ahead of the field's origin, from +x to -x.
     void PutMonsters(kxCScene& scene);
     /// Every monster at the event battle's recorded place.

@@ -19,6 +19,7 @@
 #include "field/map/world/kx_fieldmap.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/kx_menu_sub.hpp"
+#include "port/frame/mg_frame.hpp"
 #include "port/mg_calc.hpp"
 #include "port/mg_draw_manager.hpp"
 #include "port/mglib.hpp"
@@ -35,6 +36,8 @@ constexpr int kCoffinSlots[] = {7, 190, 191};
 constexpr int kTargetMarks = 16;
 constexpr int kBarrierBattle = 9035;
 constexpr int kBarrierUnits[] = {441, 442};
+// The board that faces the camera in a temporary effect is drawn ten times its modelled size.
+constexpr float kFrontBoardScale = 10.0f;
 constexpr SCN_ST kKeepFullAlpha = static_cast<SCN_ST>(0x800000);
 
 Color Scaled(Color c, float k) { return Color{c.r * k, c.g * k, c.b * k, c.a * k}; }
@@ -112,9 +115,7 @@ void DrawCombatants(kxCScene& scene, Vec3 eye) {
         Vec3 nearest{};
         const Vec3 foot = model.GetPosition();
         const float d = mg_calc::mgDistLinePoint(nearest, eye, foot, foot + Vec3(0.0f, model.GetHeight() * 2.0f, 0.0f));
-        const float r =
-            btl_ext_func::GetBtlChrWidth(scene, slot) * 0.25f + btl_ext_func::GetBtlChrLength(scene, slot) * 0.25f;
-        const float factor = ProximityFade(d, r, chara.clip_dist);
+        const float factor = ProximityFade(d, BodyRadius(scene, slot), chara.clip_dist);
         chara.clip_dist = std::max(chara.clip_dist - chara.clip_dec, 0.0f);
         const bool keep = (scene.GetStatus(SCNID::CHARA, slot) & kKeepFullAlpha) != SCN_ST::NONE;
         const float before = model.GetCharaAlpha();
@@ -179,6 +180,10 @@ void LeaveThePlatform(kxCScene& scene) {
 
 }  // namespace
 
+float BodyRadius(kxCScene& scene, int scene_id) {
+    return (btl_ext_func::GetBtlChrWidth(scene, scene_id) + btl_ext_func::GetBtlChrLength(scene, scene_id)) * 0.5f;
+}
+
 float ProximityFade(float d, float r, float c) {
     if (d - r - c < 0.0f) return 0.0f;
     if (d - (r + 5.0f) - c < 0.0f) return (d - r - c) / 5.0f;
@@ -227,8 +232,11 @@ void BattleLoopDraw() {
     DrawCombatants(scene, eye);
 
     for (int slot = kEffectFirst; slot <= kEffectLast; ++slot) {
-        if (scene.IsActive(SCNID::CHARA, slot) && scene.GetType(SCNID::CHARA, slot) == SCN_TYPE::EFFECT)
-            scene.DrawChara(slot, 1, 0);
+        if (!scene.IsActive(SCNID::CHARA, slot) || scene.GetType(SCNID::CHARA, slot) != SCN_TYPE::EFFECT) continue;
+        if (const Ref<CCharacter2> effect = scene.GetCharacter(slot)) {
+            if (const Ref<mgCFrame> board = effect->GetFrame("frontboard")) board->SetScale(Vec3{kFrontBoardScale});
+        }
+        scene.DrawChara(slot, 1, 0);
     }
     for (int slot = kBladeFirst; slot < kBladeFirst + kPartySlots; ++slot) {
         if (scene.IsActive(SCNID::CHARA, slot)) scene.DrawChara(slot, 1, 0);

@@ -6,6 +6,7 @@
 #include "app/field/kx_step.hpp"
 #include "app/game_delta_frame.hpp"
 #include "app/mloop.hpp"
+#include "app/mloop_sub.hpp"
 #include "arena/btl_monsterteam.hpp"
 #include "battle/action/btl_act.hpp"
 #include "battle/action/script/btl_actspt.hpp"
@@ -43,7 +44,9 @@
 #include "save/itemdata.hpp"
 #include "save/user_data.hpp"
 #include "save/user_param.hpp"
+#include "sound/front/kx_sound.hpp"
 #include "sound/se/snd_mngr.hpp"
+#include "text/message.hpp"
 
 namespace kx::kx_battle {
 
@@ -68,6 +71,8 @@ constexpr float kHighlightStep = 0.19634955f;  // pi / 16 a frame
 // The statuses a party member takes back to the field, besides the death bits: the bits from 38 up.
 constexpr int64_t kKeptHighBits = ~((int64_t{1} << 38) - 1);
 constexpr int64_t kDeathBits = int64_t{3};
+// The scene message that carries the battle's own texts.
+constexpr int kBattleMessage = 4;
 
 bool WearsCursed(const CUserData& party, int cid) {
     for (int place = 0; place < EQUIP_ITEM_NUM; ++place) {
@@ -115,10 +120,18 @@ void StepCombatantCharacters(kxCScene& scene) {
             scene.StepChara(second);
         }
     }
+}
+
+// The battle's effect characters keep moving while the scene's monsters and party are held.
+void StepEffectCharacters(kxCScene& scene, float rate) {
     for (int slot = kEffectFirst; slot <= kEffectLast; ++slot) {
         if (scene.IsActive(SCNID::CHARA, slot) && scene.GetType(SCNID::CHARA, slot) != SCN_TYPE::CAMERA_PASS) {
             scene.StepChara(slot);
         }
+    }
+    const KX_BATTLE_INFO& info = btlMainInfo();
+    for (size_t i = 0; i < info.chr_spellmirror.size(); ++i) {
+        if (info.flg_spellmirror[i] && info.chr_spellmirror[i]) info.chr_spellmirror[i]->Step(rate);
     }
     if (scene.IsActive(SCNID::CHARA, kMonsterSpellEffectSlot)) scene.StepChara(kMonsterSpellEffectSlot);
 }
@@ -276,7 +289,7 @@ int BattleLoopMain() {
     LoopState& s = loopState();
 
     const float time = scene.GetTime();
-    const float rate = 1.0f;  // the step rate of the running frame rate
+    const float rate = mloop_sub::GetStepRateByFrameRate();
     scene.UpDateMapInfo(time);
     scene.UpDateFldMapInfo(time);
     StepMaps(scene);
@@ -306,6 +319,7 @@ int BattleLoopMain() {
         }
         StepCombatantCharacters(scene);
     }
+    StepEffectCharacters(scene, rate);
     if (const Link<CEffectScriptMan> footsteps = kx_main::GetKxFootEffect()) footsteps->Step(rate);
     scene.EffectStep();
     btl_motion::MapLightAnime().Step();
@@ -392,6 +406,7 @@ void BattleLoopExit() {
         btl_ext_func::SetLightShamsheer(scene, false);
         snd_mngr::sndSeAllStop(SND_PORT::FG);
         snd_mngr::sndInitPort(SND_PORT::SP);
+        kx_sound::DeleteLoadSoundThread();
 
         WriteBackPartyStatus();
         BuildMainCharaExtData(scene);
@@ -440,7 +455,14 @@ void BattleLoopExit() {
             chara->SetTexAnimeFlag(true);
             if (chara->stageCharacter) RemoveFollowTransform(chara->stageCharacter->object());
         }
+        // The event battle's text goes with the battle's message.
+        if (const Ref<CMessage> message = scene.GetMessage(kBattleMessage)) {
+            message->Init();
+            message->SetMesFileBuff(MaybeText{});
+            message->SetVoiceStreamFlag(false);
+        }
         scene.DrawSunReset();
+        kx_main::gChangeStrmTiming(0.25f);
         kx_main::ChangeReadStreamingTiming(scene, KX_STRM_TIMING_MODE_DEF);
         kx_main::SetCheckReadTimingFlag(true);
     }

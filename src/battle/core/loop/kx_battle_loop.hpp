@@ -96,6 +96,9 @@ BTL_CHARA_INFO* Combatant(int scene_id);
 /// rate's fourth power, the ambient, environment and background colours by the rate; `rate_b` is the sky's.
 void ScaleBattleLight(CMapLightingInfo& light, float rate, float bl_alpha, float& rate_b);
 
+/// The body of a combatant for the fade close to the eye: half the sum of its battle width and length.
+float BodyRadius(kxCScene& scene, int scene_id);
+
 /// Gives a frame of the character's model that draw attribute; nothing when it has no such frame.
 void SetFrameDrawAttr(CCharacter2& chara, std::string_view frame, int attr);
 /// The size of a file of the data folder in bytes, 0 when it is missing.

@@ -65,6 +65,8 @@ constexpr int kItemCheckMember = 3, kItemChecked = 28, kItemFrameSlot = 17;
 constexpr int kTensionLimitForSkin = 3;
 constexpr int kChangedSkinBit = 1;
 constexpr float kVictoryJingleSeconds = 2.3333333f;
+// The run into the battle plays once from its first frame; its loop follows without blending.
+constexpr MTN kBattleInMode = MTN::NO_LOOP | MTN::NO_INT;
 
 bool Contains(std::span<const int> list, int value) { return std::ranges::find(list, value) != list.end(); }
 
@@ -97,7 +99,14 @@ void RoundCamera(kxCScene& scene) {
     btlChrMan().ResetBasePosCmdAll(scene, true);
 }
 
-void WinLoseCamera(kxCScene& scene) {
+// Saves where every combatant stands now as its base position and turns it back to its base facing.
+void SaveCharaPoseAll(kxCScene& scene) {
+    btlChrMan().SaveBasePosAll(scene);
+    btlChrMan().ResetAngleAll(scene);
+}
+
+// The camera of the battle's end, won or lost.
+void BtlWinLooseCameraBoot(kxCScene& scene) {
     btl_script2::BtlScript2().RunScript(scene, kCameraEnd, 0);
     btlChrMan().ResetBasePosAtKAll(scene, true);
     for (int member = 0; member < kPartySlots; ++member) {
@@ -155,8 +164,7 @@ void Appearance(kxCScene& scene) {
     PartyStartPosition(scene);
     slots.ResetAngleAll(scene);
     slots.UpdateGroupPoseInfo(info.field_trans, info.world_trans);
-    slots.SaveBasePosAll(scene);
-    slots.ResetAngleAll(scene);
+    SaveCharaPoseAll(scene);
     slots.SetCharaDrawSide(scene, 0, true);
     slots.SetCharaDrawSide(scene, 1, true);
     const int tile = EventBattleNo();
@@ -492,7 +500,7 @@ void BattleEnd(kxCScene& scene) {
                 scene.FadeOutBGM(6);
                 kx_sound::OpenStreamingMe(kJingleDefeatCamera, false);
                 kx_sound::PlayStreamingMe(false);
-                WinLoseCamera(scene);
+                BtlWinLooseCameraBoot(scene);
             }
             if (info.pre_win_camera) {
                 common_battle_exit_func(scene);
@@ -605,7 +613,7 @@ void AfterBattle_(kxCScene& scene) {
                     PartyStartPosition(scene);
                     btlChrMan().SetCharaDrawSide(scene, 1, true);
                 }
-                if (result == BTL_ROUND_RESULT::WIN) WinLoseCamera(scene);
+                if (result == BTL_ROUND_RESULT::WIN) BtlWinLooseCameraBoot(scene);
                 if (result == BTL_ROUND_RESULT::HIKIWAKE) {
                     for (int slot = KX_BATTLE_MONSTER_TOPID; slot < KX_BATTLE_MONSTER_TOPID + kMonsterSlots; ++slot)
                         btl_ext_func::SetBaseMotion(scene, slot, MTN::NO_INT);
@@ -628,7 +636,7 @@ void AfterBattle_(kxCScene& scene) {
     }
     s.wait_time = std::max(s.wait_time - 1, -10000);
     s.check_gameover_cnt = static_cast<int16_t>(std::max(s.check_gameover_cnt - 1, 0));
-    if (s.check_snd == 1 && s.wait_time <= -GameFrames(48)) {
+    if (s.check_snd == 1 && kx_sound::LoadSoundSync(false) == 0 && s.wait_time <= -GameFrames(48)) {
         BtlMess().StepMesKinshiOff();
         kx_main::gChangeStrmTiming(0.25f);
         scene.RePlayBGM();
@@ -636,6 +644,7 @@ void AfterBattle_(kxCScene& scene) {
         s.check_snd = 2;
         AfterBattle::SetStartBGM();
     }
+    if (s.check_snd == 2) s.reload_fld = 1;
 }
 
 void EventLoop(kxCScene& scene) {
@@ -704,16 +713,16 @@ void BattleIn(kxCScene& scene) {
     for (int member = 0; member < kPartySlots; ++member) {
         const Ref<CCharacter2> chara = scene.GetCharacter(member);
         if (chara && extras[static_cast<size_t>(member)].GetCoffinState() > 0)
-            chara->SetMotion("戦闘入り", MTN::NO_LOOP);
+            chara->SetMotion("戦闘入り", kBattleInMode);
     }
     if (info.wendrel_scene_id > 0) {
         if (const Ref<CCharacter2> guest = scene.GetCharacter(info.wendrel_scene_id)) {
             guest->SetSoundID(info.BasicBtlSndID);
-            guest->SetMotion("戦闘入り", MTN::NO_LOOP);
+            guest->SetMotion("戦闘入り", kBattleInMode);
         }
     }
     btl_ext_func::PutPlayerBtlIn(scene);
-    btlChrMan().SaveBasePosAll(scene);
+    SaveCharaPoseAll(scene);
     loopState().wait_time = GameFrames(info.wendrel_scene_id > 0 ? 75 : 45);
     btl_ext_func::SetLightShamsheer(scene, true);
     info.progress = 81;

@@ -40,6 +40,7 @@
 #include "field/map/world/kx_fieldmap.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/kx_menuwin.hpp"
+#include "port/debug.hpp"
 #include "port/file.hpp"
 #include "port/mg_calc.hpp"
 #include "port/pack_file.hpp"
@@ -53,6 +54,8 @@
 namespace kx::kx_battle {
 namespace {
 
+// The kind of motion in a unit's battle motion names that it stands in.
+constexpr int BTL_MOT_NAME_STAND = 0;
 constexpr int kTextureBlockFirst = 230, kTextureBlocks = 22;
 constexpr int kTextureBlockSecond = 383, kTextureBlocksSecond = 10;
 constexpr int kTurnHeadRange = 128;
@@ -304,6 +307,8 @@ engine::Routine InitBattleLoop2() {
     info.field_map = kx_fieldmap::SaveTrushMap(scene) != 0;
     info.stack_monster.Init();
     if (!info.field_map) info.stack_monster.SetBuffer(BATTLE_MONSTER_STACK_SIZE);
+    Debug::Log("btlMainInfo.stack_monster:", info.stack_monster.GetUsed() * 16, "/",
+               info.stack_monster.GetSize() * 16);
     info.stack_read.Init();
     const Link<mgCMemory> read_memory = scene.GetReadMemory();
     if (read_memory && read_memory->GetRemain() >= BATTLE_READ_BUFFER_SIZE) {
@@ -510,7 +515,7 @@ void BattleInitDataLoadThread(kxCScene& scene) {
                 if (!chara || chara->IsSide() != 1 || !model || !scene.IsActive(SCNID::CHARA, slot)) continue;
                 model->SetExSoundID(info.BasicSndID);
                 if (kx_battle_data::btlActParam().GetBattleActionParam(chara->unit_id)) {
-                    model->SetMotion(btl_ext_func::GetBtlMotName(chara->unit_id, 0), MTN::NO_INT);
+                    model->SetMotion(btl_ext_func::GetBtlMotName(chara->unit_id, BTL_MOT_NAME_STAND), MTN::NO_INT);
                     model->SetNowMotionRate(mg_calc::mgRnd());
                 }
                 btl_ext_func::SetBaseMotion(scene, slot, MTN::NO_INT);

@@ -225,18 +225,25 @@ void CPutMonster::Add(kxCScene& scene, const BTL_CHARA_INFO& chr_inf) {
 void CPutMonster::Put(kxCScene& scene) {
     std::array<BTL_CHARA_INFO*, BTL_MONSTER_NUM_MAX> side{};
     const int count = kx_battle::btlChrMan().ChooseSide(1, side, BTL_MONSTER_NUM_MAX, true, true, true, -1, true);
+    Put(scene, side, count);
+}
+
+void CPutMonster::Put(kxCScene& scene, std::span<BTL_CHARA_INFO* const> chr_inf, int chr_num) {
+    const int count = std::clamp(chr_num, 0, engine::Count(chr_inf));
     int centres = 0, centre_unit = -1;
     for (int i = 0; i < count; ++i) {
-        const BTL_MOTION_PARAM* param =
-            kx_battle_data::btlActParam().GetBattleActionParam(side[static_cast<size_t>(i)]->unit_id);
+        const BTL_CHARA_INFO* const chara = chr_inf[static_cast<size_t>(i)];
+        if (!chara) continue;
+        const BTL_MOTION_PARAM* param = kx_battle_data::btlActParam().GetBattleActionParam(chara->unit_id);
         if (param && param->IsCenter()) {
             ++centres;
-            centre_unit = side[static_cast<size_t>(i)]->unit_id;
+            centre_unit = chara->unit_id;
         }
     }
     ctr_unit_id = centres == 1 ? centre_unit : -1;
     for (int i = 0; i < count; ++i) {
-        const BTL_CHARA_INFO& chara = *side[static_cast<size_t>(i)];
+        if (!chr_inf[static_cast<size_t>(i)]) continue;
+        const BTL_CHARA_INFO& chara = *chr_inf[static_cast<size_t>(i)];
         if (ctr_unit_id < 0) {
             AddInfo(chara, true);
         } else {

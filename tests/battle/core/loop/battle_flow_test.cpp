@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "app/field/kx_main.hpp"
+#include "app/field/kx_main_pass.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/loop/kx_battle_loop.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/playseq/vis_command.hpp"
+#include "chara/character2.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "save/user_data.hpp"
 #include "support/test_field.hpp"
@@ -23,7 +26,7 @@ constexpr int kNoStartEvent = 0;
 /// A battle with one monster 101, stepped by hand on the town's scene, frame by frame.
 class BattleFlow : public testing::Test {
 protected:
-    BattleFlow() {
+    explicit BattleFlow(std::initializer_list<std::string_view> sets = {}) : field{"m01", kNoStartEvent, sets} {
         ENCOUNT_MONSTER_LIST list;
         list.groupCount = 1;
         list.info[0] = {101, 1};
@@ -67,7 +70,7 @@ protected:
         info.menu_off_prog = 0;
     }
 
-    test::TestField field{"m01", kNoStartEvent};
+    test::TestField field;
 };
 
 TEST_F(BattleFlow, ABattleLoadsStepByStepIntoItsFirstCommandTurn) {
@@ -141,6 +144,53 @@ TEST_F(BattleFlow, ADefeatWaitsForTheGameOverCountAndTheFadeBeforeItLeaves) {
     EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::LOSE);
     EXPECT_GE(after, 210) << "the game-over count, over which the screen fades out";
     EXPECT_TRUE(kx_main::GetActiveScene()->FadeCheck());
+}
+
+TEST_F(BattleFlow, EffectsMoveOnWhileTheSceneIsHeld) {
+    StartBattle();
+    kxCScene& scene = *kx_main::GetActiveScene();
+    constexpr int kEffectSlot = 166;
+    ASSERT_GE(scene.CopyChara(kEffectSlot, 0, nullptr), 0);
+    scene.SetActive(SCNID::CHARA, kEffectSlot);
+    const Ref<CCharacter2> effect = scene.GetCharacter(kEffectSlot);
+    ASSERT_TRUE(effect);
+    info.mode = BTL_MODE::DEBUG1;  // no state machine: only the loop's own steps move anything
+    info.scene_ctrl_flag = BTLSCN_BIT_STOP_MOSSEQ;
+    const float before = effect->GetNowMotionRate();
+    for (int frame = 0; frame < 5; ++frame) kx_battle::BattleLoopMain();
+    EXPECT_NE(effect->GetNowMotionRate(), before);
+}
+
+TEST_F(BattleFlow, ACombatantFadesOutWithinHalfItsWidthAndLength) {
+    kxCScene& scene = *kx_main::GetActiveScene();
+    constexpr int kNoCombatant = 200;  // 8 wide and 8 long
+    const float r = kx_battle::BodyRadius(scene, kNoCombatant);
+    EXPECT_FLOAT_EQ(r, 8.0f);
+    EXPECT_EQ(kx_battle::ProximityFade(7.0f, r, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(kx_battle::ProximityFade(10.5f, r, 0.0f), 0.5f);
+}
+
+// The town's script of the battle_defeat set has the defeat event 410, which counts in this short flag.
+constexpr int kDefeatEventMark = 64;
+
+class BattleDefeat : public BattleFlow {
+protected:
+    BattleDefeat() : BattleFlow({"battle_defeat"}) {}
+};
+
+TEST_F(BattleDefeat, TheFieldRunsTheDefeatEventOnceALostBattleIsLeft) {
+    StartBattle();
+    DecideRound(BTL_ROUND_RESULT::LOSE);
+    kxCScene& scene = *kx_main::GetActiveScene();
+    for (int frame = 0; frame < 1500 && info.stack_main_id != -1; ++frame) {
+        ASSERT_TRUE(field.Finish(kx_main::BattleFrame(scene)));
+        if (info.stack_main_id != -1) field.Step(1);
+    }
+    ASSERT_EQ(info.stack_main_id, -1) << "the field has left the battle";
+    EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::LOSE);
+    EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_EVENT);
+    EXPECT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kDefeatEventMark) == 1; }, 10))
+        << "event 410 runs";
 }
 
 }  // namespace

@@ -162,6 +162,21 @@ TEST_F(LineUp, TheGroupBoxSpansTheFarthestMonsterAndIsEmptyForAnEmptyRow) {
     EXPECT_FLOAT_EQ(ctr.z, 100.0f);
 }
 
+TEST_F(LineUp, AGivenLineUpTakesItsCountAtMostAndPassesOverEmptyEntries) {
+    LoadModels({{120, 10, 10}});
+    BTL_CHARA_INFO& first = Monster(0, 120);
+    BTL_CHARA_INFO& third = Monster(2, 120, 3);
+    const std::array<BTL_CHARA_INFO*, 3> given{&first, nullptr, &third};
+    row.Put(scene, given, 99);
+    ASSERT_EQ(row.GetNum(), 2);
+    EXPECT_EQ(row.m_pos_info[0].scene_id, 128);
+    EXPECT_EQ(row.m_pos_info[1].scene_id, 130);
+
+    row.Init();
+    row.Put(scene, given, 1);
+    EXPECT_EQ(row.GetNum(), 1);
+}
+
 TEST_F(LineUp, InitLeavesTheCentreUnitAt267) {
     row.Init();
     EXPECT_EQ(row.GetCenterUnitID(), 267);
