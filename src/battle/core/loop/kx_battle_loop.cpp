@@ -41,6 +41,9 @@
 #include "port/conversion.hpp"
 #include "port/file.hpp"
 #include "port/mg_calc.hpp"
+#include "port/mg_draw_manager.hpp"
+#include "port/mg_texture.hpp"
+#include "port/mglib.hpp"
 #include "save/itemdata.hpp"
 #include "save/user_data.hpp"
 #include "save/user_param.hpp"
@@ -73,6 +76,15 @@ constexpr int64_t kKeptHighBits = ~((int64_t{1} << 38) - 1);
 constexpr int64_t kDeathBits = int64_t{3};
 // The scene message that carries the battle's own texts.
 constexpr int kBattleMessage = 4;
+// Of the 22 texture blocks from 230 that a battle reserves, its exit gives back the first 16.
+constexpr int kFirstBlocksFreed = 16;
+// The texture blocks of the monster spell effect and of the spell-reflect effects.
+constexpr int kMonsterSpellBlock = 395, kSpellMirrorBlock = 388;
+
+void DeleteTextureBlocks(int first, int count) {
+    mgCTextureManager& textures = mglib::mgGetTextureManager();
+    for (int block = first; block < first + count; ++block) textures.DeleteBlock(block);
+}
 
 bool WearsCursed(const CUserData& party, int cid) {
     for (int place = 0; place < EQUIP_ITEM_NUM; ++place) {
@@ -411,8 +423,10 @@ void BattleLoopExit() {
         WriteBackPartyStatus();
         BuildMainCharaExtData(scene);
 
+        DeleteTextureBlocks(info.texb_no[0], kFirstBlocksFreed);
         for (int slot = KX_BATTLE_MONSTER_TOPID; slot < KX_BATTLE_MONSTER_TOPID + kMonsterSlots; ++slot)
             scene.ResetActive(SCNID::CHARA, slot);
+        DeleteTextureBlocks(info.texb_no[1], info.texb_num[1]);
         info.quill_parts = nullptr;
         info.quill_piece = nullptr;
         info.quill_frame.fill({});
@@ -424,6 +438,7 @@ void BattleLoopExit() {
         buildMonster::btlBuildMonster().DeleteOriginAll();
         for (int slot = KX_BATTLE_MONSTER_TOPID; slot < KX_BATTLE_MONSTER_TOPID + 2 * kMonsterSlots; ++slot)
             scene.DeleteChara(slot);
+        mglib::mgGetTextureManager().DeleteBlock(kMonsterSpellBlock);
         scene.DeleteChara(kMonsterSpellEffectSlot);
         btl_monsterteam::DeleteMonsterTeam(scene);
         kx_menu::KXCommandExit();
@@ -489,6 +504,7 @@ void common_battle_exit_func(kxCScene& scene) {
         btlChrMan().CharaSyncObjSeqAll(scene);
         for (int slot = KX_BATTLE_MONSTER_TOPID; slot < KX_BATTLE_MONSTER_TOPID + 2 * kMonsterSlots; ++slot)
             scene.DeleteChara(slot);
+        mglib::mgGetTextureManager().DeleteBlock(kMonsterSpellBlock);
         scene.DeleteChara(kMonsterSpellEffectSlot);
     }
     for (const BTL_CHARA_INFO& chara : btlChrMan().battle_chara) {
@@ -501,6 +517,7 @@ void common_battle_exit_func(kxCScene& scene) {
         flags.fill(false);
     };
     drop(info.chr_spellmirror, info.flg_spellmirror);
+    mglib::mgGetTextureManager().DeleteBlock(kSpellMirrorBlock);
     drop(info.chr_badstatus, info.flg_badstatus);
     drop(info.chr_shtaura, info.flg_shtaura);
     drop(info.chr_hiteffect, info.flg_hiteffect);

@@ -43,6 +43,9 @@
 #include "port/debug.hpp"
 #include "port/file.hpp"
 #include "port/mg_calc.hpp"
+#include "port/mg_draw_manager.hpp"
+#include "port/mg_texture.hpp"
+#include "port/mglib.hpp"
 #include "port/pack_file.hpp"
 #include "save/user_data.hpp"
 #include "save/user_param.hpp"
@@ -58,6 +61,8 @@ namespace {
 constexpr int BTL_MOT_NAME_STAND = 0;
 constexpr int kTextureBlockFirst = 230, kTextureBlocks = 22;
 constexpr int kTextureBlockSecond = 383, kTextureBlocksSecond = 10;
+// A party member's blade trail, by member from this block.
+constexpr int kBladeTextureBlock = 391;
 constexpr int kTurnHeadRange = 128;
 constexpr float kTurnHeadRate = 0.5f;
 constexpr int kBarrierUnits[] = {441, 442};
@@ -208,6 +213,8 @@ engine::Routine InitBattleLoop2() {
     info.texb_num.fill(0);
     info.texb_no[0] = kTextureBlockFirst, info.texb_num[0] = kTextureBlocks;
     info.texb_no[1] = kTextureBlockSecond, info.texb_num[1] = kTextureBlocksSecond;
+    for (int block = kTextureBlockSecond; block < kTextureBlockSecond + kTextureBlocksSecond; ++block)
+        mglib::mgGetTextureManager().DeleteBlock(block);
 
     ShtAuraEffectMan().Initialize();
     btl_motion::EzMosInitAll();
@@ -307,8 +314,7 @@ engine::Routine InitBattleLoop2() {
     info.field_map = kx_fieldmap::SaveTrushMap(scene) != 0;
     info.stack_monster.Init();
     if (!info.field_map) info.stack_monster.SetBuffer(BATTLE_MONSTER_STACK_SIZE);
-    Debug::Log("btlMainInfo.stack_monster:", info.stack_monster.GetUsed() * 16, "/",
-               info.stack_monster.GetSize() * 16);
+    Debug::Log("btlMainInfo.stack_monster:", info.stack_monster.GetUsed() * 16, "/", info.stack_monster.GetSize() * 16);
     info.stack_read.Init();
     const Link<mgCMemory> read_memory = scene.GetReadMemory();
     if (read_memory && read_memory->GetRemain() >= BATTLE_READ_BUFFER_SIZE) {
@@ -435,6 +441,7 @@ int BuildExtMotion(kxCScene& scene, mgCStack& stack, int slot, const FileBytePtr
 
 int BuildBlade(kxCScene& scene, const FileBytePtr& pack, int slot) {
     if (slot < 0 || slot >= kPartySlots) return 0;
+    mglib::mgGetTextureManager().DeleteBlock(kBladeTextureBlock + slot);
     scene.DeleteChara(kBladeFirst + slot);
     const Ref<CCharacter2> owner = scene.GetCharacter(slot);
     if (pack.isNull() || !owner) return 0;

@@ -13,6 +13,9 @@
 #include "battle/playseq/vis_command.hpp"
 #include "chara/character2.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "port/mg_draw_manager.hpp"
+#include "port/mg_texture.hpp"
+#include "port/mglib.hpp"
 #include "save/user_data.hpp"
 #include "support/test_field.hpp"
 
@@ -168,6 +171,26 @@ TEST_F(BattleFlow, ACombatantFadesOutWithinHalfItsWidthAndLength) {
     EXPECT_FLOAT_EQ(r, 8.0f);
     EXPECT_EQ(kx_battle::ProximityFade(7.0f, r, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(kx_battle::ProximityFade(10.5f, r, 0.0f), 0.5f);
+}
+
+bool HasTextureBlock(int block) {
+    mgCTextureManager& textures = mglib::mgGetTextureManager();
+    for (int id = 0; id < mgCTextureManager::kPoolSize; ++id) {
+        if (textures.TexStack.Get(id)->block == block) return true;
+    }
+    return false;
+}
+
+TEST_F(BattleFlow, ABattleGivesItsTextureBlocksBack) {
+    mgCTextureManager& textures = mglib::mgGetTextureManager();
+    textures.EnterTexture(383, "left over", BytePtr::Null, 1, 1, 32);
+    StartBattle();
+    EXPECT_FALSE(HasTextureBlock(383)) << "the start clears the battle's second range";
+    for (const int block : {230, 245, 246, 383, 392, 393, 395})
+        textures.EnterTexture(block, "battle", BytePtr::Null, 1, 1, 32);
+    kx_battle::BattleLoopExit();
+    for (const int block : {230, 245, 383, 392, 395}) EXPECT_FALSE(HasTextureBlock(block)) << block;
+    for (const int block : {246, 393}) EXPECT_TRUE(HasTextureBlock(block)) << block << " is not the exit's";
 }
 
 // The town's script of the battle_defeat set has the defeat event 410, which counts in this short flag.
