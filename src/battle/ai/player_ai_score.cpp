@@ -136,20 +136,34 @@ constexpr Rule kSkills[] = {
     {A::ANGEL_EYE, kAny, kD | kT, [](const Trial& t) { return t.StatusSide(0.5f, t.Cut(K::PARALYSIS, 0.125f)); }, "天使の眼差し"},
 };
 
+// Weapons whose plain attack has a side effect (item numbers).
+constexpr int DEF_ITEMLIST_SWORD_MADOROMI = 6;
+constexpr int DEF_ITEMLIST_SWORD_KISEKI = 14;
+constexpr int DEF_ITEMLIST_SWORD_KISEKI_KAI = 15;
+constexpr int DEF_ITEMLIST_SWORD_MOROHA_KAI = 19;
+constexpr int DEF_ITEMLIST_NO_27 = 27;
+constexpr int DEF_ITEMLIST_NO_32 = 32;
+constexpr int DEF_ITEMLIST_KNIFE_LITTLEDEVIL = 37;
+constexpr int DEF_ITEMLIST_SPEAR_DEMON = 46;
+constexpr int DEF_ITEMLIST_SPEAR_HERO = 47;
+constexpr int DEF_ITEMLIST_ZANMATOU = 85;
+constexpr int DEF_ITEMLIST_NO_96 = 96;
+constexpr int DEF_ITEMLIST_NO_103 = 103;
+
 /// The plain attack by the weapon item worn; the weapon fits by definition.
 constexpr Rule kWeapons[] = {
-    {6, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.5f * t.Soft(K::LULL) * t.Stage() / 6.0f * t.Count(kAble)); }, "まどろみの剣"},
-    {14, kAny, kD | kA, [](const Trial& t) { return t.base + Trial::Least(t.base * 0.25f, t.actor->GetHpMax() - t.actor->GetHp()) * t.HpFactor(); }, "きせきのつるぎ"},
-    {15, kAny, kD | kA, [](const Trial& t) { return t.base + Trial::Least(t.base * 0.25f, t.actor->GetHpMax() - t.actor->GetHp()) * t.HpFactor(); }, "きせきのつるぎ"},
-    {47, kAny, kD | kA, [](const Trial& t) { return t.base + Trial::Least(t.base * 0.25f, t.actor->GetHpMax() - t.actor->GetHp()) * t.HpFactor(); }, "きせきのつるぎ"},
-    {19, kAny, kD, [](const Trial& t) { return t.base * 1.25f; }, "もろはのつるぎ改"},
-    {27, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.4f * t.Soft(K::ADDLE) * t.Stage() * 0.25f * t.Count(kAble)); }, "堕天使のレイピア"},
-    {32, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.4f * t.Cut(K::POISON, 0.125f) * t.Stage() * 0.125f * t.Count(kAble)); }, "どくがのナイフ"},
-    {37, kAny, kD | kA | kT, [](const Trial& t) { return t.base + Trial::Least(8.0f, t.actor->GetMpMax() - t.actor->GetMp()) * 2.0f * t.Soft(K::SIPHON) * 0.25f; }, "こあくまのナイフ"},
-    {96, kAny, kD | kA | kT, [](const Trial& t) { return t.base + Trial::Least(8.0f, t.actor->GetMpMax() - t.actor->GetMp()) * 2.0f * t.Soft(K::SIPHON) * 0.25f; }, "こあくまのナイフ"},
-    {46, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.6f * t.Cut(K::DOOM, 0.125f) * 0.125f); }, "デーモンスピア"},
-    {85, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.2f * t.Cut(K::HUSH, 0.125f) * 0.125f * t.Count(kUnsealed)); }, "斬魔刀"},
-    {103, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.4f * t.Soft(K::ADDLE) * t.Stage() * 0.125f * t.Count(kAble)); }, "エロスの弓"},
+    {DEF_ITEMLIST_SWORD_MADOROMI, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.5f * t.Soft(K::LULL) * t.Stage() / 6.0f * t.Count(kAble)); }, "まどろみの剣"},
+    {DEF_ITEMLIST_SWORD_KISEKI, kAny, kD | kA, [](const Trial& t) { return t.base + Trial::Least(t.base * 0.25f, t.actor->GetHpMax() - t.actor->GetHp()) * t.HpFactor(); }, "きせきのつるぎ"},
+    {DEF_ITEMLIST_SWORD_KISEKI_KAI, kAny, kD | kA, [](const Trial& t) { return t.base + Trial::Least(t.base * 0.25f, t.actor->GetHpMax() - t.actor->GetHp()) * t.HpFactor(); }, "きせきのつるぎ"},
+    {DEF_ITEMLIST_SPEAR_HERO, kAny, kD | kA, [](const Trial& t) { return t.base + Trial::Least(t.base * 0.25f, t.actor->GetHpMax() - t.actor->GetHp()) * t.HpFactor(); }, "きせきのつるぎ"},
+    {DEF_ITEMLIST_SWORD_MOROHA_KAI, kAny, kD, [](const Trial& t) { return t.base * 1.25f; }, "もろはのつるぎ改"},
+    {DEF_ITEMLIST_NO_27, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.4f * t.Soft(K::ADDLE) * t.Stage() * 0.25f * t.Count(kAble)); }, "堕天使のレイピア"},
+    {DEF_ITEMLIST_NO_32, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.4f * t.Cut(K::POISON, 0.125f) * t.Stage() * 0.125f * t.Count(kAble)); }, "どくがのナイフ"},
+    {DEF_ITEMLIST_KNIFE_LITTLEDEVIL, kAny, kD | kA | kT, [](const Trial& t) { return t.base + Trial::Least(8.0f, t.actor->GetMpMax() - t.actor->GetMp()) * 2.0f * t.Soft(K::SIPHON) * 0.25f; }, "こあくまのナイフ"},
+    {DEF_ITEMLIST_NO_96, kAny, kD | kA | kT, [](const Trial& t) { return t.base + Trial::Least(8.0f, t.actor->GetMpMax() - t.actor->GetMp()) * 2.0f * t.Soft(K::SIPHON) * 0.25f; }, "こあくまのナイフ"},
+    {DEF_ITEMLIST_SPEAR_DEMON, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.6f * t.Cut(K::DOOM, 0.125f) * 0.125f); }, "デーモンスピア"},
+    {DEF_ITEMLIST_ZANMATOU, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.2f * t.Cut(K::HUSH, 0.125f) * 0.125f * t.Count(kUnsealed)); }, "斬魔刀"},
+    {DEF_ITEMLIST_NO_103, kAny, kD | kT, [](const Trial& t) { return t.base * (1.0f + 0.4f * t.Soft(K::ADDLE) * t.Stage() * 0.125f * t.Count(kAble)); }, "エロスの弓"},
 };
 // clang-format on
 

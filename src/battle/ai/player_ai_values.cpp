@@ -83,121 +83,150 @@ constexpr std::array<ReviveStep, 14> kReviveLadder = {{
 }};
 constexpr float kReviveNone = 0.5f;
 
+/// A value function with the name under which the party-AI log shows what it gave.
+struct ValueFunc {
+    CCalcStack::getfunc get;
+    const char* name;
+};
+#define KX_VALUE(name) \
+    ValueFunc { &CCalcStack::_PLAYERAI_VALUE_##name, #name }
+
+/// The log line of one value: its id and what it gave, 0 for none. The kill test writes its own line.
+void TraceValue(const char* name, int id, const optional<V>& value) {
+    if (!DebugDefs::BATTLE_AI_LOG_OUT) return;
+    if (value && !value->isInt()) {
+        kx_player_ai::AI_PRINTF("AI: _PLAYERAI_VALUE_", name, " ", id, " = ", value->GetFloat(), "\n");
+    } else {
+        kx_player_ai::AI_PRINTF("AI: _PLAYERAI_VALUE_", name, " ", id, " = ", value ? value->GetInt() : 0, "\n");
+    }
+}
+
+template <size_t N>
+optional<V> CallValue(CCalcStack& stack, const std::array<ValueFunc, N>& table, int first_id, int index) {
+    if (!engine::HasIndex(table, index)) return std::nullopt;
+    const ValueFunc& value = table[static_cast<size_t>(index)];
+    const optional<V> result = (stack.*value.get)();
+    const int id = first_id + index;
+    if (id != KX_PLAYERAI_VALUE::RESULT_KILL) TraceValue(value.name, id, result);
+    return result;
+}
+
 }  // namespace
 
-constexpr std::array<CCalcStack::getfunc, CCalcStack::AI_INFO_VALUE_NUM> kInfoValues = {
-    &CCalcStack::_PLAYERAI_VALUE_PLAYER_NUM_DEAD,
-    &CCalcStack::_PLAYERAI_VALUE_PLAYER_NUM_ALIVE,
-    &CCalcStack::_PLAYERAI_VALUE_PLAYER_NUM,
-    &CCalcStack::_PLAYERAI_VALUE_ENEMY_NUM_ALIVE,
-    &CCalcStack::_PLAYERAI_VALUE_RAND,
-    &CCalcStack::_PLAYERAI_VALUE_RAND_ACTION,
-    &CCalcStack::_PLAYERAI_VALUE_PLAYER_MAX_ATTACK,
-    &CCalcStack::_PLAYERAI_VALUE_ACTOR_ATTACK,
-    &CCalcStack::_PLAYERAI_VALUE_ENEMY_MAX_ATTACK,
-    &CCalcStack::_PLAYERAI_VALUE_ENEMY_MAX_DEFFENCE,
-    &CCalcStack::_PLAYERAI_VALUE_EVENT,
-};
-constexpr std::array<CCalcStack::getfunc, CCalcStack::AI_PARAM_VALUE_NUM> kParamValues = {
-    &CCalcStack::_PLAYERAI_VALUE_HP,
-    &CCalcStack::_PLAYERAI_VALUE_MAXHP,
-    &CCalcStack::_PLAYERAI_VALUE_MP,
-    &CCalcStack::_PLAYERAI_VALUE_MAXMP,
-    &CCalcStack::_PLAYERAI_VALUE_ATTACK,
-    &CCalcStack::_PLAYERAI_VALUE_ATTACK_DEF,
-    &CCalcStack::_PLAYERAI_VALUE_DEFFENCE,
-    &CCalcStack::_PLAYERAI_VALUE_DEFFENCE_DEF,
-    &CCalcStack::_PLAYERAI_VALUE_STATE_LOW,
-    &CCalcStack::_PLAYERAI_VALUE_TAME,
-    &CCalcStack::_PLAYERAI_VALUE_UNITID,
-    &CCalcStack::_PLAYERAI_VALUE_KYOUHU,
-    &CCalcStack::_PLAYERAI_VALUE_STAT_REGIST_TENSYON_RATE,
-    &CCalcStack::_PLAYERAI_VALUE_STAT_REGIST_TENSYON,
-    &CCalcStack::_PLAYERAI_VALUE_STAT_REGIST_ACT,
-};
-constexpr std::array<CCalcStack::getfunc, CCalcStack::AI_PARAM_STATE_NUM> kStateValues = {
-    &CCalcStack::_PLAYERAI_VALUE_MOUDOKU,
-    &CCalcStack::_PLAYERAI_VALUE_MAHI,
-    &CCalcStack::_PLAYERAI_VALUE_NEMURI,
-    &CCalcStack::_PLAYERAI_VALUE_KONRAN,
-    &CCalcStack::_PLAYERAI_VALUE_BREATHWARD,
-    &CCalcStack::_PLAYERAI_VALUE_HUSH,
-    &CCalcStack::_PLAYERAI_VALUE_MIRAGE,
-    &CCalcStack::_PLAYERAI_VALUE_PATH1,
-    &CCalcStack::_PLAYERAI_VALUE_EMPOWER,
-    &CCalcStack::_PLAYERAI_VALUE_HARDEN,
-    &CCalcStack::_PLAYERAI_VALUE_SOFTEN,
-    &CCalcStack::_PLAYERAI_VALUE_USE_DANCE,
-    &CCalcStack::_PLAYERAI_VALUE_NOTDANCE,
-    &CCalcStack::_PLAYERAI_VALUE_USE_FIRE_S,
-    &CCalcStack::_PLAYERAI_VALUE_STATE_FIRE_S,
-    &CCalcStack::_PLAYERAI_VALUE_USE_ICE_S,
-    &CCalcStack::_PLAYERAI_VALUE_STATE_ICE_S,
-    &CCalcStack::_PLAYERAI_VALUE_STATE_DUMMY,
-    &CCalcStack::_PLAYERAI_VALUE_STATE_DUMMY,
-    &CCalcStack::_PLAYERAI_VALUE_NOT_MOVE,
-    &CCalcStack::_PLAYERAI_VALUE_USEFIRE,
-    &CCalcStack::_PLAYERAI_VALUE_USEMASIC,
-    &CCalcStack::_PLAYERAI_VALUE_USEATTACK,
-    &CCalcStack::_PLAYERAI_VALUE_USEHEAL,
-    &CCalcStack::_PLAYERAI_VALUE_USEREVIVE,
-    &CCalcStack::_PLAYERAI_VALUE_TENSION_MAX,
-    &CCalcStack::_PLAYERAI_VALUE_TENSION_HIGH_IPPO,
-    &CCalcStack::_PLAYERAI_VALUE_TENSION_SUPER,
-    &CCalcStack::_PLAYERAI_VALUE_TENSION_LEVEL,
-    &CCalcStack::_PLAYERAI_VALUE_POISON,
-    &CCalcStack::_PLAYERAI_VALUE_USE_ITETHUKUHADOU,
-};
-constexpr std::array<CCalcStack::getfunc, CCalcStack::AI_RESULT_VALUE_NUM> kResultValues = {
-    &CCalcStack::_PLAYERAI_VALUE_HITRATE,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_DMG,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_RMG_RATE,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_KILL,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_DEATH,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_HEAL,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_HEAL_RATE,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_REVIVE,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_REVIVE_HP_RATE,
-    &CCalcStack::_PLAYERAI_VALUE_ADDSTATE,
-    &CCalcStack::_PLAYERAI_VALUE_SUBSTATE,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_MP_DMG,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_MP_HEAL,
-    &CCalcStack::_PLAYERAI_VALUE_ACTIONMP,
-    &CCalcStack::_PLAYERAI_VALUE_ACTIONMP_S,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_DEF_HENKA,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_AGI_HENKA,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_DEF_HENKA_RATE,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_AGI_HENKA_RATE,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_TAME_HENKA,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_SUPERHIGHTENSION,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_HP,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_HP_RATE,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_MP,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_MP_RATE,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_STATE_LOW,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_STATE_HIGH,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_TAME,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_DEF,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_AGI,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_JIBAKU,
-    &CCalcStack::_PLAYERAI_VALUE_ACTION_NORMAL,
-    &CCalcStack::_PLAYERAI_VALUE_ACTION_ID,
-    &CCalcStack::_PLAYERAI_VALUE_ACTION_HISTORY,
-    &CCalcStack::_PLAYERAI_VALUE_RESULT_MAX_KILL,
-};
+constexpr std::array<ValueFunc, CCalcStack::AI_INFO_VALUE_NUM> kInfoValues = {{
+    KX_VALUE(PLAYER_NUM_DEAD),
+    KX_VALUE(PLAYER_NUM_ALIVE),
+    KX_VALUE(PLAYER_NUM),
+    KX_VALUE(ENEMY_NUM_ALIVE),
+    KX_VALUE(RAND),
+    KX_VALUE(RAND_ACTION),
+    KX_VALUE(PLAYER_MAX_ATTACK),
+    KX_VALUE(ACTOR_ATTACK),
+    KX_VALUE(ENEMY_MAX_ATTACK),
+    KX_VALUE(ENEMY_MAX_DEFFENCE),
+    KX_VALUE(EVENT),
+}};
+constexpr std::array<ValueFunc, CCalcStack::AI_PARAM_VALUE_NUM> kParamValues = {{
+    KX_VALUE(HP),
+    KX_VALUE(MAXHP),
+    KX_VALUE(MP),
+    KX_VALUE(MAXMP),
+    KX_VALUE(ATTACK),
+    KX_VALUE(ATTACK_DEF),
+    KX_VALUE(DEFFENCE),
+    KX_VALUE(DEFFENCE_DEF),
+    KX_VALUE(STATE_LOW),
+    KX_VALUE(TAME),
+    KX_VALUE(UNITID),
+    KX_VALUE(KYOUHU),
+    KX_VALUE(STAT_REGIST_TENSYON_RATE),
+    KX_VALUE(STAT_REGIST_TENSYON),
+    KX_VALUE(STAT_REGIST_ACT),
+}};
+constexpr std::array<ValueFunc, CCalcStack::AI_PARAM_STATE_NUM> kStateValues = {{
+    KX_VALUE(MOUDOKU),
+    KX_VALUE(MAHI),
+    KX_VALUE(NEMURI),
+    KX_VALUE(KONRAN),
+    KX_VALUE(BREATHWARD),
+    KX_VALUE(HUSH),
+    KX_VALUE(MIRAGE),
+    KX_VALUE(PATH1),
+    KX_VALUE(EMPOWER),
+    KX_VALUE(HARDEN),
+    KX_VALUE(SOFTEN),
+    KX_VALUE(USE_DANCE),
+    KX_VALUE(NOTDANCE),
+    KX_VALUE(USE_FIRE_S),
+    KX_VALUE(STATE_FIRE_S),
+    KX_VALUE(USE_ICE_S),
+    KX_VALUE(STATE_ICE_S),
+    KX_VALUE(STATE_DUMMY),
+    KX_VALUE(STATE_DUMMY),
+    KX_VALUE(NOT_MOVE),
+    KX_VALUE(USEFIRE),
+    KX_VALUE(USEMASIC),
+    KX_VALUE(USEATTACK),
+    KX_VALUE(USEHEAL),
+    KX_VALUE(USEREVIVE),
+    KX_VALUE(TENSION_MAX),
+    KX_VALUE(TENSION_HIGH_IPPO),
+    KX_VALUE(TENSION_SUPER),
+    KX_VALUE(TENSION_LEVEL),
+    KX_VALUE(POISON),
+    KX_VALUE(USE_ITETHUKUHADOU),
+}};
+constexpr std::array<ValueFunc, CCalcStack::AI_RESULT_VALUE_NUM> kResultValues = {{
+    KX_VALUE(HITRATE),
+    KX_VALUE(RESULT_DMG),
+    KX_VALUE(RESULT_RMG_RATE),
+    KX_VALUE(RESULT_KILL),
+    KX_VALUE(RESULT_DEATH),
+    KX_VALUE(RESULT_HEAL),
+    KX_VALUE(RESULT_HEAL_RATE),
+    KX_VALUE(RESULT_REVIVE),
+    KX_VALUE(RESULT_REVIVE_HP_RATE),
+    KX_VALUE(ADDSTATE),
+    KX_VALUE(SUBSTATE),
+    KX_VALUE(RESULT_MP_DMG),
+    KX_VALUE(RESULT_MP_HEAL),
+    KX_VALUE(ACTIONMP),
+    KX_VALUE(ACTIONMP_S),
+    KX_VALUE(RESULT_DEF_HENKA),
+    KX_VALUE(RESULT_AGI_HENKA),
+    KX_VALUE(RESULT_DEF_HENKA_RATE),
+    KX_VALUE(RESULT_AGI_HENKA_RATE),
+    KX_VALUE(RESULT_TAME_HENKA),
+    KX_VALUE(RESULT_SUPERHIGHTENSION),
+    KX_VALUE(RESULT_HP),
+    KX_VALUE(RESULT_HP_RATE),
+    KX_VALUE(RESULT_MP),
+    KX_VALUE(RESULT_MP_RATE),
+    KX_VALUE(RESULT_STATE_LOW),
+    KX_VALUE(RESULT_STATE_HIGH),
+    KX_VALUE(RESULT_TAME),
+    KX_VALUE(RESULT_DEF),
+    KX_VALUE(RESULT_AGI),
+    KX_VALUE(RESULT_JIBAKU),
+    KX_VALUE(ACTION_NORMAL),
+    KX_VALUE(ACTION_ID),
+    KX_VALUE(ACTION_HISTORY),
+    KX_VALUE(RESULT_MAX_KILL),
+}};
 
 optional<V> CCalcStack::CallInfoFunc(int index) {
-    return engine::HasIndex(kInfoValues, index) ? (this->*kInfoValues[static_cast<size_t>(index)])() : std::nullopt;
+    return CallValue(*this, kInfoValues, KX_PLAYERAI_VALUE::PLAYER_NUM_DEAD, index);
 }
 optional<V> CCalcStack::CallParamFunc(int index) {
-    return engine::HasIndex(kParamValues, index) ? (this->*kParamValues[static_cast<size_t>(index)])() : std::nullopt;
+    return CallValue(*this, kParamValues, KX_PLAYERAI_VALUE::HP, index);
 }
 optional<V> CCalcStack::CallStateParamFunc(int index) {
-    return engine::HasIndex(kStateValues, index) ? (this->*kStateValues[static_cast<size_t>(index)])() : std::nullopt;
+    return CallValue(*this, kStateValues, KX_PLAYERAI_VALUE::MOUDOKU, index);
 }
 optional<V> CCalcStack::CallResultFunc(int index) {
-    return engine::HasIndex(kResultValues, index) ? (this->*kResultValues[static_cast<size_t>(index)])() : std::nullopt;
+    return CallValue(*this, kResultValues, KX_PLAYERAI_VALUE::HITRATE, index);
 }
+#undef KX_VALUE
 
 // ---- Information values of the whole battle ----
 
@@ -342,21 +371,39 @@ optional<V> CCalcStack::_PLAYERAI_VALUE_RESULT_RMG_RATE() {
 }
 
 optional<V> CCalcStack::_PLAYERAI_VALUE_RESULT_KILL() {
+    constexpr int kId = KX_PLAYERAI_VALUE::RESULT_KILL;
     const BTL_CHARA_INFO* actor = kx_battle::btlChrMan().GetCharaInfoPtrScene(result->GetActorInfoID());
-    if (!dmg_rslt || !actor) return Int(0);
+    if (!dmg_rslt || !actor) {
+        kx_player_ai::AI_PRINTF("AI: _PLAYERAI_VALUE_RESULT_KILL ", kId, " = ", 0, " ", "\n");
+        return Int(0);
+    }
     float factor = 0.0f;
+    const char* share = nullptr;
     switch (result->GetActionID()) {
         case ACTION_LIST_E::MAJINGIRI:
-        case ACTION_LIST_E::ISSEN_DUKI: factor = 0.25f; break;
+        case ACTION_LIST_E::ISSEN_DUKI:
+            factor = 0.25f;
+            share = " / 4";
+            break;
         case ACTION_LIST_E::DAI_MAJIN_GIRI:
-        case ACTION_LIST_E::RAIKOU_ISSEN_DUKI: factor = 0.5f; break;
-        default: return Truth(a_info->IsDead());
+        case ACTION_LIST_E::RAIKOU_ISSEN_DUKI:
+            factor = 0.5f;
+            share = " / 2";
+            break;
+        default: {
+            const bool dead = a_info->IsDead();
+            kx_player_ai::AI_PRINTF("AI: _PLAYERAI_VALUE_RESULT_KILL ", kId, " = ", dead ? 1 : 0, " ", "\n");
+            return Truth(dead);
+        }
     }
     // These strike for a share of the blow and the actor's attack: estimate whether that share fells the target.
     const float larger = std::max(static_cast<float>(dmg_rslt->GetOrignValue()) * 1.2f,
                                   static_cast<float>(ai::_g_getCurrentPower(actor)));
     const int estimate = engine::ToInt((larger + static_cast<float>(dmg_rslt->GetResultValue())) * factor);
-    return Truth(b_info->GetHP() <= estimate);
+    const bool fells = b_info->GetHP() <= estimate;
+    kx_player_ai::AI_PRINTF("AI: _PLAYERAI_VALUE_RESULT_KILL ", kId, " = ", fells ? 1 : 0, " ", "D ", estimate, " = ",
+                            dmg_rslt->GetResultValue(), " + ", larger, share, "\n");
+    return Truth(fells);
 }
 
 optional<V> CCalcStack::_PLAYERAI_VALUE_RESULT_DEATH() { return Truth(death_rslt != nullptr); }

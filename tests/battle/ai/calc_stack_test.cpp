@@ -262,6 +262,53 @@ TEST_F(TrialValues, RepeatedCommandsAndStackedSpellsScoreLess) {
     EXPECT_EQ(Run("F534"), 1.2f);
 }
 
+TEST_F(TrialValues, SubjectValuesReadStrengthAsAttackAndStaminaAsDefence) {
+    constexpr int kBreath = ACTION_LIST_E::SEAR;
+    ai.m_pActionData[kBreath].effect_flags = kx_action_data::EFFECT_ACTION_BREATHWARD;
+    BTL_MONSTER_PARAM breathes;
+    breathes.aAction = {ACTION_LIST_E::ATTACK, kBreath};
+    target->ai_params.p_monster_data = &breathes;
+    target->sts_param.tikara = {30, 35};
+    target->sts_param.stamina = {20, 15};
+    target->sts_param.power = {70, 80};
+    target->sts_param.defence = {40, 45};
+    target->sts_param.tame_level = 4;
+    target->sts_param.tame_before = 2;
+    target->ai_params.status_flag = ai_param::BTL_STATUS_CONFUSE | ai_param::BTL_STATUS_FIRESHIELD;
+    struct Case {
+        std::string_view items;
+        float value;
+    };
+    for (const Case& c : {
+             Case{"F205", 35.0f},  // strength, not attack
+             Case{"F206", 30.0f},
+             Case{"F207", 15.0f},  // stamina, not defence
+             Case{"F208", 20.0f},
+             Case{"F310", 0.0f},
+             Case{"F311", 1.0f},
+             Case{"F211", 150.0f},
+             Case{"F212 F215 ADD F318 ADD F319 ADD", 0.0f},
+             Case{"F304", 1.0f},
+             Case{"F305", 1.0f},
+             Case{"F315", 1.0f},
+             Case{"F317", 0.0f},
+             Case{"F320", 1.0f},  // confusion counts as unable to act
+             Case{"F210", 4.0f},
+             Case{"F326", 1.0f},
+             Case{"F328", 1.0f},
+             Case{"F321", 1.0f},            // a monster's own actions
+             Case{"ACTOR F321 END", 0.0f},  // a party member has no table here
+             Case{"F213", 1.0f},
+         }) {
+        EXPECT_EQ(Run(c.items), c.value) << c.items;
+    }
+    target->ai_params.status_flag = 0;
+    target->sts_param.mp = {10, 10};
+    ai.m_pActionData[kBreath].usedMP = 12;
+    EXPECT_EQ(Run("F320"), 0.0f);
+    EXPECT_EQ(Run("F321"), 0.0f) << "short of the MP for its breath";
+}
+
 TEST_F(TrialValues, RecordsReadByKind) {
     Act(ACTION_LIST_E::LULL);
     trial.InitData(brsACT_ST_ONOFF);
