@@ -181,6 +181,31 @@ TEST_F(SecondChecks, TheManCheckHeedsOnlyWhatTheMonsterLearnedAndTheGodCheckEver
     EXPECT_EQ(ai._1stchk_man(nullptr), 1);
 }
 
+TEST_F(SecondChecks, AManMonsterCastsWithoutTheMpUntilItLearnsItHasNone) {
+    ai.m_pActionData.resize(ACTION_LIST_E::COUNT_C);
+    ACTION_DATA& spell = ai.m_pActionData[ACTION_LIST_E::SEAR];
+    spell.usedMP = 8;
+    spell.direction = D::ENEMY;
+    spell.range = R::ONE;
+    BTL_MONSTER_PARAM record;
+    record.intelligence = INTELLIGENCE::MAN;
+    record.aAction = {ACTION_LIST_E::SEAR};
+    BTL_CHARA_INFO& caster = Monster(G::MONSTERS1, 0, 90);
+    caster.sts_param.mp = {50, 0};
+    caster.ai_params.p_monster_data = &record;
+    BTL_CHARA_INFO& hero = Hero(0, 50);
+    Link();
+    EXPECT_TRUE(ai._checkAction(0, &caster, false));
+    EXPECT_EQ(caster.ai_params.action_id, ACTION_LIST_E::SEAR);
+    EXPECT_EQ(Target(caster), At(hero));
+    caster.ai_params.battleFlags = BATTLE_FLAGS_NG_MP;  // the cast failed for want of MP
+    EXPECT_FALSE(ai._checkAction(0, &caster, false));
+    record.intelligence = INTELLIGENCE::GOD;
+    caster.ai_params.battleFlags = 0;
+    EXPECT_FALSE(ai._checkAction(0, &caster, false)) << "the wisest never tries";
+    ai.m_pActionData.clear();
+}
+
 // ---- Marks, sides and counts ----
 
 TEST_F(SecondChecks, MarkingLeavesOutTheVanishedAndThoseStandingByUnlessTheActionAllowsThem) {
