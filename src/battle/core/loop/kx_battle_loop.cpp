@@ -411,7 +411,7 @@ void BattleLoopExit() {
             footsteps->ChengeBuildLevel(CEffectScriptMan::BUILD_LEVEL_DEFAULT);
             footsteps->SetReadBuffer(scene.GetReadBufferEasy());
         }
-        btl_playseq::BtlPlaySeq().Exit();
+        btl_playseq::BtlPlaySeq().Exit(scene);
         btl_motion::MotInfoMan().Delete();
         btl_script2::ExitBtlObjSeq(scene);
         scene.SetCharaBlurInfo(false);
@@ -521,7 +521,7 @@ void common_battle_exit_func(kxCScene& scene) {
     drop(info.chr_badstatus, info.flg_badstatus);
     drop(info.chr_shtaura, info.flg_shtaura);
     drop(info.chr_hiteffect, info.flg_hiteffect);
-    btl_playseq::BtlPlaySeq().DeleteTmpObjAll();
+    btl_playseq::BtlPlaySeq().DeleteTmpObjAll(scene);
     for (int slot = kEffectFirst; slot <= kEffectLast; ++slot) scene.DeleteChara(slot);
     btl_strm::CloseBtlStream();
     btl_strm::DeleteBtlStream();

@@ -1,0 +1,407 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "battle/core/bic_command.hpp"
+#include "port/types.hpp"
+
+// The play-sequence ids, the handler contract and the handlers' shared state. A battle-motion instruction's code is
+// its play-sequence id; the control sequence hands each instruction to the start handler of that id, and the runner
+// steps each busy slot through the run handler of the slot's id.
+
+namespace kx {
+
+class kxCScene;
+struct BTL_PLAY_SEQ;
+namespace action_list {
+enum ACTION_LIST_E : int32_t;
+}
+
+/// What a play-sequence slot runs, and the code of a battle-motion instruction. `BPS_NONE` marks a free slot.
+enum BTL_PLAY_SEQ_ID : int32_t {
+    BPS_NONE = 0,
+    BPS_CTRL = 1,
+    BPS_MOTION = 2,
+    BPS_MOVE = 3,
+    BPS_BACK = 4,
+    BPS_IMPACT = 5,
+    BPS_END = 6,
+    BPS_MAGIC = 7,
+    BPS_CAMERA = 8,
+    BPS_WAIT_MOTION = 9,
+    BPS_WAIT_FRAME = 10,
+    BPS_DISTANCE = 11,
+    BPS_NEXT_CUT = 12,
+    BPS_NEXT_MESS = 13,
+    BPS_LOAD_EFFECT = 14,
+    BPS_LOAD_EXT_MOT = 15,
+    BPS_LOAD_MOT_CAM = 16,
+    BPS_WAIT_LOAD = 17,
+    BPS_MOTION_EFFECT = 18,
+    BPS_SKIP = 19,
+    BPS_EFF_REFERENCE = 20,
+    BPS_MOTION_BLUR = 21,
+    BPS_TO_FACE = 22,
+    BPS_NEXT_CUT2 = 23,
+    BPS_BASIC_SE = 24,
+    BPS_DEAD = 25,
+    BPS_EXT_CTRL = 26,
+    BPS_LOAD_CRITICAL_EFF = 27,
+    BPS_RESET_POSITION_ALL = 28,
+    BPS_WAIT_IMPACT = 29,
+    BPS_CHARA_SHAKE = 30,
+    BPS_LOAD_BLUR = 31,
+    BPS_EFF_ACTIVE = 32,
+    BPS_LOAD_CAMERA_SCRIPT = 33,
+    BPS_MAP_LIGHT = 34,
+    __BPS_SET_POS__ = 35,
+    BPS_HIT = 36,
+    BPS_EACH_EFFECT = 37,
+    BPS_CHARA_MOTION = 38,
+    BPS_CHARA_MOTION_WAIT = 39,
+    BPS_SPELL_MOTION = 40,
+    BPS_SPELL_CHECK = 41,
+    BPS_BG_FADE = 42,
+    BPS_LOAD_EXT_SE = 43,
+    BPS_PLAY_EXT_SE = 44,
+    BPS_EACH_EXT_SE = 45,
+    BPS_SET_SCALE = 46,
+    BPS_SET_POS = 47,
+    BPS_SET_ROT = 48,
+    BPS_MOVE_SCALE = 49,
+    BPS_CHANGE_WEAPON = 50,
+    BPS_SET_DRAW_FLAG = 51,
+    BPS_SET_BASE_MOTION = 52,
+    BPS_ESCAPE_E = 53,
+    BPS_MOTION2 = 54,
+    BPS_MOVE2 = 55,
+    BPS_ROTATION = 56,
+    BPS_REFERENCE = 57,
+    BPS_DRAW_OUTLINE_FLAG = 58,
+    BPS_DRAW_SHADOW_FLAG = 59,
+    BPS_DRAW_HITEFF_FLAG = 60,
+    BPS_RESET_DA = 61,
+    BPS_SET_ACTIVE = 62,
+    BPS_MOTION2_HIT = 63,
+    BPS_LOAD_CAMERA_OBJECT = 64,
+    BPS_PLAY_CAMERA_OBJECT = 65,
+    BPS_FADE_IN = 66,
+    BPS_FADE_OUT = 67,
+    BPS_LOAD_SKIN = 68,
+    BPS_CHANGE_SKIN = 69,
+    BPS_TENSION = 70,
+    BPS_TENSION_BREAK = 71,
+    BPS_SET_TEX_ANIME = 72,
+    BPS_LOAD_EFFECT_MONSTER = 73,
+    BPS_DRAW_WEAPON = 74,
+    BPS_LOADBG_CHARA = 75,
+    BPS_WAIT_LOADBG_CHARA = 76,
+    BPS_CHANGE_CHARA = 77,
+    BPS_CROSS_FADE = 78,
+    BPS_COMBINE_START = 79,
+    BPS_COMBINE_END = 80,
+    BPS_JELM_COMBINE = 81,
+    BPS_JELM_COMBINE_WAIT = 82,
+    BTL_JELM_COMBINE_END = 83,
+    BTL_CAMERA_QUAKE = 84,
+    BTL_DISTANCE_EXT = 85,
+    BTL_CALL_FRIEND = 86,
+    BPS_LOAD_WEAPON_EXT_MOT = 87,
+    BPS_EXT_CTRL2 = 88,
+    BPS_SET_END_STAT = 89,
+    BPS_TARGET_COUNT = 90,
+    BPS_SET_DAMAGE_STAT = 91,
+    BPS_SP_ATK_START_EFF = 92,
+    BPS_CAMERA_STAT = 93,
+    BPS_SHORT_CUT_OFF = 94,
+    BPS_LOAD_MOT_INFO = 95,
+    BPS_WAIT_SPELL_MOT = 96,
+    BPS_EFF_INDEX = 97,
+    BPS_DRAW_OFF_FRAME = 98,
+    BPS_MT_COMBINE = 99,
+    BPS_READBUFF_CLEAR = 100,
+    BPS_MOVE3 = 101,
+    BPS_LOAD_FRIEND2 = 102,
+    BPS_WAIT_LOAD_FRIEND2 = 103,
+    BTL_CALL_FRIEND2 = 104,
+    BTL_CHANGE_PARAM = 105,
+    BPS_QUILL_DAMAGE = 106,
+    BPS_FREE_MONSTER = 107,
+    BPS_SHOW_FRAME = 108,
+    BPS_SHOW_MAP_OBJ = 109,
+    BPS_DEAD_THROUGH = 110,
+    BPS_RESET_MOTION = 111,
+    BPS_CHARA_BLUR = 112,
+    BPS_LOAD_CHARA = 113,
+    BPS_MT_LOADBG = 114,
+    BPS_MT_LOADBG_WAIT = 115,
+    BPS_MT_PUT = 116,
+    BPS_CHARA_FADE_IN = 117,
+    BPS_CHARA_FADE_OUT = 118,
+    BPS_DEL_EXTMOT = 119,
+    BPS_RECOVER_SWORD_MAT = 120,
+    BPS_SCALING = 121,
+    BPS_SUICIDE = 122,
+    BPS_CHARA_RESET_CAMERA = 123,
+    BPS_PLAY_EFF_SPT = 124,
+    BPS_EACH_SP = 125,
+    BPS_MT_DELETE = 126,
+    BPS_LOAD_PC_EXTMOT = 127,
+    BPS_BUILD_PC_EXTMOT = 128,
+    BPS_IMPACT2 = 129,
+    BPS_IMPACT2_EFFECT = 130,
+    BPS_IMPACT2_POS = 131,
+    BPS_IMPACT2_ROT = 132,
+    BPS_FRAME_FADE = 133,
+    BPS_FADE_IN_CMR = 134,
+    BPS_FADE_OUT_CMR = 135,
+    BPS_PLAY_EXT_SE_SKIP = 136,
+    BPS_MOTION2_SKIP = 137,
+    BPS_DELAY_IMPACT = 138,
+    BPS_FLAG = 139,
+    BPS_WAIT_FLAG = 140,
+    BTL_CAMERA_QUAKE_FRAME = 141,
+    BTL_CAMERA_QUAKE_MOT = 142,
+    BTL_SP_STOP = 143,
+    BTL_CANT_COMBO = 144,
+    BTL_LOAD_PC_SKIN = 145,
+    BTL_WAIT_PC_SKIN = 146,
+    BTL_BUILD_PC_SKIN = 147,
+    BTL_CHECK_COFFIN = 148,
+    BTL_HIT_SE = 149,
+    BPS_SPELLMIRROR_OFF = 150,
+    BPS_COM_CAM_SKIP = 151,
+    BPS_MESS_SKIP = 152,
+    BPS_REQ_IMPACT_CMR = 153,
+    BTL_IMPACT_QUAKE = 154,
+    BTL_INDEX_IMPACT_FLAG = 155,
+    BPS_SET_TEX_ANIME_FLAG = 156,
+    BPS_CAM_RESET_POS_ALL = 157,
+    BPS_RESET_PUT_MONSTER = 158,
+    BPS_SET_ACTIVE_AURA = 159,
+    BPS_IMPACT3 = 160,
+    BPS_REQCMR_RESET_PUT_MONSTER = 161,
+    BPS_LOAD_HEAL_EFF = 162,
+    BPS_LOAD_CURSE_BREAK = 163,
+    BPS_SP_PLAY_CURSE_BREAK = 164,
+    BPS_MOTION_PLAY = 165,
+    BPS_PRE_WIN_CAMERA = 166,
+    BPS_VOICE_STANDBY = 167,
+    BPS_VOICE_PLAY = 168,
+    BPS_CHARA_ALPHA_DIST_FADE_FLAG = 169,
+    BPS_MOVE4 = 170,
+    BPS_SET_DA_FLAG = 171,
+    BPS_RECOVER_CHARA_MAT = 172,
+    BPS_INIT_CAMERA_MOTION = 173,
+    BPS_WAIT_MOTION_2 = 174,
+    BPS_CHECK_PLAYMOTION = 175,
+    BPS_TARGET_COUNT_IMPACTRESERVE = 176,
+    BPS_SET_DEFAULT_PROJECTION = 177,
+    BPS_DAMMY = 178,
+    BPS_ID_NUM = 179,
+
+    // The jelm combination under the name the runner's side gives it.
+    BPS_GEL_COMBINE = BPS_JELM_COMBINE,
+    BPS_GEL_COMBINE_WAIT = BPS_JELM_COMBINE_WAIT,
+    BTL_GEL_COMBINE_END = BTL_JELM_COMBINE_END,
+};
+
+/// The arguments of one instruction, sorted by type in instruction order; made afresh for every start call. Beyond
+/// eight of one type the rest are dropped.
+struct ST_ARG {
+    static constexpr int kMax = 8;
+
+    int32_t arg_num = 0;  // the instruction's own count, whatever was stored
+    int32_t inum = 0;
+    int32_t fnum = 0;
+    int32_t snum = 0;
+    std::array<int32_t, kMax> iprm{};
+    std::array<float, kMax> fprm{};
+    std::array<std::string, kMax> sprm;  // UTF-8
+};
+
+/// A start handler: called when a control sequence reaches an instruction of its id. Gives a `BPS_RET_` code.
+using BTL_PLAY_SEQ_FUNC = int (*)(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// A run handler: steps a busy slot of its id once a frame. The runner ignores the result.
+using BTL_PLAY_SEQ_RUN = int (*)(kxCScene& scene, BTL_PLAY_SEQ& seq);
+
+namespace btl_playseqfunc {
+
+// What a start handler tells the control sequence.
+inline constexpr int BPS_RET_true = 0;   // go on with the next instruction in this frame
+inline constexpr int BPS_RET_false = 1;  // did nothing (no slot, no character); go on all the same
+inline constexpr int BPS_RET_WAIT = 2;   // run this instruction again next frame, its arguments read afresh
+inline constexpr int BPS_RET_EXIT = 3;   // end the control sequence
+
+inline constexpr int IMPACT_false = 0;
+inline constexpr int IMPACT_true = 1;
+inline constexpr int IMPACT_SUICIDE = 2;
+
+// Where and how an impact effect is placed.
+inline constexpr int EFF_POS_TGT = 0;
+inline constexpr int EFF_POS_TGT_F = 1;
+inline constexpr int EFF_POS_TGT_CTR = 2;
+inline constexpr int EFF_POS_TGT_CTR_F = 3;
+inline constexpr int EFF_ROT_TGT = 0;
+inline constexpr int EFF_ROT_TGT_R = 1;
+
+/// The handler tables, indexed by play-sequence id: the preload pass, the pass after it, play without preload, and
+/// the run handlers. Constant from the start; an id without work holds `BPS_NONE_FUNC` or `BPS_NONE_RUN`.
+extern const std::array<BTL_PLAY_SEQ_FUNC, BPS_ID_NUM> btl_preload_seq_start;
+extern const std::array<BTL_PLAY_SEQ_FUNC, BPS_ID_NUM> btl_postload_seq_start;
+extern const std::array<BTL_PLAY_SEQ_FUNC, BPS_ID_NUM> btl_play_seq_start;
+extern const std::array<BTL_PLAY_SEQ_RUN, BPS_ID_NUM> btl_play_seq_run;
+/// The id's name for the log; "?" outside 0 to 178.
+std::string_view GetSeqIdName(int id);
+
+/// The actions whose instructions run twice: once to load, then to play. -1 ends the list and matches nothing.
+inline constexpr std::array<int32_t, 3> usePreloadActions{132, 109, -1};  // DRAGON_GIRI, KAMAITACHI, NONE
+
+/// The motion names that the motion and impact steps use by index. 0 and 1 stand for the base motion (set without
+/// and with interpolation); the 入り/戻り pairs enter and leave one pose. 60 is the spell effect object's motion,
+/// with a full-width digit.
+inline constexpr std::array<std::string_view, 61> def_name{
+    "MOT_BASE",
+    "MOT_BASE_INT",
+    "チームかかれ剣",
+    "チームかかれ",
+    "チームかかれ剣L",
+    "チームかかれL",
+    "チーム飛び剣",
+    "チーム飛び",
+    "勝利",
+    "勝利L",
+    "LOOP",
+    "弱り入り",
+    "弱り戻り",
+    "ガードA入り",
+    "ガードA戻り",
+    "ガードB入り",
+    "ガードB戻り",
+    "マヒ入り",
+    "マヒ戻り",
+    "眠り入り",
+    "眠り戻り",
+    "剣かかげ入り",
+    "剣かかげ戻り",
+    "ブかかげ入り",
+    "ブかかげ戻り",
+    "槍かかげ入り",
+    "槍かかげ戻り",
+    "斧かかげ入り",
+    "斧かかげ戻り",
+    "欧かかげ入り",
+    "欧かかげ戻り",
+    "鎌かかげ入り",
+    "鎌かかげ戻り",
+    "玉かかげ入り",
+    "玉かかげ戻り",
+    "杖かかげ入り",
+    "杖かかげ戻り",
+    "大弓かかげ入り",
+    "大弓かかげ戻り",
+    "小弓かかげ入り",
+    "小弓かかげ戻り",
+    "鞭かかげ入り",
+    "鞭かかげ戻り",
+    "短剣かかげ入り",
+    "短剣かかげ戻り",
+    "長剣かかげ入り",
+    "長剣かかげ戻り",
+    "bt1盾かざし入り",
+    "bt1盾かざし戻り",
+    "bt2盾かざし入り",
+    "bt2盾かざし戻り",
+    "bt3盾かざし入り",
+    "bt3盾かざし戻り",
+    "bt4盾かざし入り",
+    "bt4盾かざし戻り",
+    "bt5盾かざし入り",
+    "bt5盾かざし戻り",
+    "bt6盾かざし入り",
+    "bt6盾かざし戻り",
+    "アイテム",
+    "攻撃２",
+};
+
+/// Where the jelm combination moves each combining jelm, by jelm index, before turning by the battlefield's angle.
+struct JelmPos {
+    float x, y, z;
+    Vec3 vec() const { return {x, y, z}; }
+};
+inline constexpr std::array<JelmPos, 8> pos_lst_BPS_JELM_COMBINE_RUN{{
+    {0, 0, 97},
+    {5, 0, 104},
+    {-5, 0, 104},
+    {0, 0, 106},
+    {4, 7, 100},
+    {-4, 7, 100},
+    {0, 7, 106},
+    {0, 14, 100},
+}};
+inline constexpr const auto& pos_lst_BPS_GEL_COMBINE_RUN = pos_lst_BPS_JELM_COMBINE_RUN;
+
+/// The handlers' shared state; one for the whole program.
+struct Statics {
+    bool bUsePreload = false;  // the current action runs with a preload pass
+    bool bPreload = false;     // the preload pass is under way
+    /// The instruction list saved as a preload pass starts, which the play pass then runs.
+    BIC_COMMAND play_bic_com;
+    /// Impacts since the current visual command started; a hero's damage voice is picked by it.
+    int8_t gImpactCounter = 0;
+    /// Character motion names handed to the character-motion step.
+    std::array<std::string, 8> g_chr_mot;
+};
+inline Statics& statics() { return engine::Immortal<Statics>(); }
+
+/// Decides preload mode for the action that is about to play.
+void SetPreloadMode(action_list::ACTION_LIST_E act_id);
+/// The function set's debug line, to the battle log (or its error log when `err`); silent while the play-sequence
+/// log switch is off.
+void PlaySeqFuncLog(std::string_view str, int err = 0);
+/// Empties `g_chr_mot` and `play_bic_com`.
+void ClearGlobalMembers();
+/// `gImpactCounter` back to 0.
+void InitImpactCnt();
+
+/// The step's current instruction, its argument cursor on the first argument. False for the empty code.
+bool GetBicCode(BTL_PLAY_SEQ& ctrl_seq, BIC_CODE& code);
+/// The current instruction as `GetBicCode` gives it, and its first argument (the empty one when there is none).
+/// False when there is no argument.
+bool GetBicCodeArg(BTL_PLAY_SEQ& ctrl_seq, BIC_CODE& code, BIC_ARG& arg);
+// An argument's value, read within its own bytes: a value cut short reads as 0, a text without a zero byte to the
+// end of its bytes. The cursor does not move.
+int32_t ArgInt(const BIC_ARG& arg);
+float ArgFloat(const BIC_ARG& arg);
+std::string ArgString(const BIC_ARG& arg);
+/// The instruction's arguments sorted by type.
+ST_ARG ReadStArg(const BIC_CODE& code);
+
+/// The scene slot that a name in an instruction selects ("CHR_ACT", "CHR_TGT_n", "UNIT_n", "SCENE_n", "TEAM_n",
+/// "TEAM_Ln" or a temporary object's name); -1 when it selects nothing.
+int GetSceneID(std::string_view str, const BTL_PLAY_SEQ& seq);
+
+/// Does nothing: the start handler of every id without work in a table.
+int BPS_NONE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// A `BPS_CTRL` instruction does nothing: control sequences are started by `BPS_CTRL_START`.
+int BPS_CTRL_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Ends its slot at once.
+int BPS_NONE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+/// The control sequence: runs the start handlers of its instructions until one waits or the list ends.
+int BPS_CTRL_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+
+// ---- Started by the battle itself ----
+/// A control sequence of an actor, outside any visual command.
+void BPS_CTRL_START(int actor, int scene_id, int action);
+/// Fades a character in or out over `frames`.
+void SET_CHARA_FADE(kxCScene& scene, int scene_id, bool fade_in, int frames);
+/// The party's winning motion.
+void SetWinMotion(kxCScene& scene);
+
+// ---- Start and run handlers of the other steps: each group declares its own below. ----
+
+}  // namespace btl_playseqfunc
+}  // namespace kx
