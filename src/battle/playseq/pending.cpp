@@ -1,6 +1,5 @@
 #include "engine/core/pending.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
-#include "battle/core/btl_stream_manager.hpp"
 #include "battle/playseq/btl_viscom.hpp"
 
 namespace kx {
@@ -18,20 +17,6 @@ int btl_playseqfunc::GetSceneID(std::string_view, const BTL_PLAY_SEQ&) { KX_PEND
 void btl_playseqfunc::BPS_CTRL_START(int, int, int) { KX_PENDING(); }
 void btl_playseqfunc::SET_CHARA_FADE(kxCScene&, int, bool, int) { KX_PENDING(); }
 void btl_playseqfunc::SetWinMotion(kxCScene&) { KX_PENDING(); }
-CBtlStreamManager& btl_strm::GetBtlStreamMan() { KX_PENDING(); return engine::Immortal<CBtlStreamManager>(); }
-void btl_strm::InitBtlStream() { KX_PENDING(); }
-void btl_strm::StepBtlStream() { KX_PENDING(); }
-int btl_strm::OpenBtlStream(int, std::string_view) { KX_PENDING(); return -1; }
-void btl_strm::PlayBtlStream(int, int) { KX_PENDING(); }
-void btl_strm::PlayBtlStream(int, std::string_view, int) { KX_PENDING(); }
-void btl_strm::SyncBtlStream() { KX_PENDING(); }
-int btl_strm::CheckStatusBtlStream(int) { KX_PENDING(); return -2; }
-void btl_strm::CloseBtlStream() { KX_PENDING(); }
-void btl_strm::DeleteBtlStream() { KX_PENDING(); }
-bool btl_strm::IsEnableDeleteBtlStream() { KX_PENDING(); return true; }
-bool btl_strm::IsUsedBtlStrm() { KX_PENDING(); return true; }
-void btl_strm::CloseVoiceStream(int) { KX_PENDING(); }
-void btl_strm::ResetSoundOffsets() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx
