@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 namespace kx {
 
+class CCharacter;
 class kxCScene;
 struct BTL_CHARA_INFO;
 
@@ -53,6 +55,8 @@ float GetBtlChrWidth(kxCScene& scene, int scene_id);
 float GetBtlChrHeight(kxCScene& scene, int scene_id);
 /// The same for the depth.
 float GetBtlChrLength(kxCScene& scene, int scene_id);
+/// The character's motion key of that name, or none.
+std::optional<MOTION_KEY> GetMotionKey(const CCharacter& chara, std::string_view name);
 /// The sound bank that a character pack's sound data gives on the port; `snd_def::SND_ERROR` when it has none.
 SND_ID SndTranslate(SND_PORT port, const FileBytePtr& pack, int option);
 /// The base facing of a battle character towards the other side, as a rotation about the vertical axis.

@@ -4,6 +4,7 @@
 
 #include "battle/present/btl_motion_info.hpp"
 #include "battle/present/btl_pc_extras.hpp"
+#include "battle/present/kx_btleffect.hpp"
 #include "port/byte_ptr.hpp"
 #include "port/mg_memory.hpp"
 #include "text/lang/lang_func.hpp"
@@ -42,22 +43,5 @@ void EndDressChangeBase(kxCScene& scene);
 void ResetBaseMotionAll(kxCScene& scene);
 void SetBaseMotionAllStand(kxCScene& scene);
 }  // namespace btl_motion
-
-/// The battle's effects: damage pop-ups, spell, death, hit and sword effects.
-namespace kx_btleffect {
-/// The monster spell, spell-reflect, bad-status, aura and hit effects of the battle start.
-void BuildPreBattleEffects(kxCScene& scene);
-/// One piece (0 to 3) of the battle effects from "chara/btleff2.chr".
-void BuildBattleEffect(kxCScene& scene, int piece, const FileBytePtr& pack);
-/// Makes the damage pop-up manager over `stack`; null deletes it.
-void InitDamageScore(mgCStack* stack);
-void ResetDamageScore();
-/// Resets the HP display of the pop-ups.
-void InitHitPointScore();
-/// The HP pop-ups have ended.
-bool IsHitPointScoreEnd();
-/// A death effect is being drawn.
-bool IsDeathEffectDrawing();
-}  // namespace kx_btleffect
 
 }  // namespace kx

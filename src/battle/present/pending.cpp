@@ -7,10 +7,19 @@
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/build_monster.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
+#include "battle/present/sword_after_effect.hpp"
 
 namespace kx {
 
 // clang-format off
+std::optional<MOTION_KEY> btl_ext_func::GetMotionKey(const CCharacter&, std::string_view) { KX_PENDING(); return std::nullopt; }
+void CSWordAfterEffect::Initialize(mgCStack&, int, int) { KX_PENDING(); }
+void CSWordAfterEffect::SetTexture(Ref<mgCTexture>, int, int, int, int) { KX_PENDING(); }
+void CSWordAfterEffect::StartEffect(Ref<mgCFrame>, Ref<mgCFrame>, int, int, int) { KX_PENDING(); }
+void CSWordAfterEffect::Step() { KX_PENDING(); }
+bool CSWordAfterEffect::IsDraw() const { KX_PENDING(); return false; }
+void CSWordAfterEffect::CreatPointList() { KX_PENDING(); }
+void CSWordAfterEffect::Draw() { KX_PENDING(); }
 void btl_ext_func::CheckBaseMotion(kxCScene&, int) { KX_PENDING(); }
 void btl_ext_func::SetBaseMotion(kxCScene&, int, MTN) { KX_PENDING(); }
 void btl_ext_func::SetCharaActive(kxCScene&, int, bool) { KX_PENDING(); }
@@ -42,12 +51,6 @@ void btl_motion::EndDressChangeBase(kxCScene&) { KX_PENDING(); }
 void btl_motion::ResetBaseMotionAll(kxCScene&) { KX_PENDING(); }
 void btl_motion::SetBaseMotionAllStand(kxCScene&) { KX_PENDING(); }
 void kx_btleffect::BuildPreBattleEffects(kxCScene&) { KX_PENDING(); }
-void kx_btleffect::BuildBattleEffect(kxCScene&, int, const FileBytePtr&) { KX_PENDING(); }
-void kx_btleffect::InitDamageScore(mgCStack*) { KX_PENDING(); }
-void kx_btleffect::ResetDamageScore() { KX_PENDING(); }
-void kx_btleffect::InitHitPointScore() { KX_PENDING(); }
-bool kx_btleffect::IsHitPointScoreEnd() { KX_PENDING(); return true; }
-bool kx_btleffect::IsDeathEffectDrawing() { KX_PENDING(); return false; }
 void CKXShtAuraEffectManager::Initialize() { KX_PENDING(); }
 void CKXShtAuraEffectManager::Release() { KX_PENDING(); }
 void CBtlScript2::RunScript(kxCScene&, int, int) { KX_PENDING(); }

@@ -230,6 +230,9 @@ void BattleLoopDraw() {
     RideThePlatform(scene);
     const Vec3 eye = camera->GetPos();
     DrawCombatants(scene, eye);
+    kx_btleffect::DrawBtlDeadEffect();
+    kx_btleffect::BattleSpellEffcetDraw();
+    kx_btleffect::DrawDeadHit();
 
     for (int slot = kEffectFirst; slot <= kEffectLast; ++slot) {
         if (!scene.IsActive(SCNID::CHARA, slot) || scene.GetType(SCNID::CHARA, slot) != SCN_TYPE::EFFECT) continue;
@@ -241,6 +244,7 @@ void BattleLoopDraw() {
     for (int slot = kBladeFirst; slot < kBladeFirst + kPartySlots; ++slot) {
         if (scene.IsActive(SCNID::CHARA, slot)) scene.DrawChara(slot, 1, 0);
     }
+    kx_btleffect::DrawSwordEffect();
     if (scene.IsActive(SCNID::CHARA, kMonsterSpellEffectSlot)) scene.DrawChara(kMonsterSpellEffectSlot, 1, 0);
     if (const Link<CEffectScriptMan> effects = kx_main::GetKxFootEffect()) effects->Draw();
     if (info.quill != KX_QUILL_MODE::NONE) LeaveThePlatform(scene);
@@ -270,6 +274,7 @@ int _BtlDrawSub(kxCScene::SCENE_DRAWFUNC_ARG& arg) {
                 arg.light_info->ambient = Color{level, level, level, 1.0f};
             }
         }
+        kx_btleffect::RefreshCharaFlush(slot, arg.light_info.get());
     } else if (arg.callcase == kxCScene::SCENE_DRAWFUNC_ARG::kAfterBattleDraw && slot >= 0 && slot < kPartySlots) {
         CBtlPCParts& parts = btl_pcinfo::btlPCParts()[static_cast<size_t>(slot)];
         if (arg.chara) parts.SetCharaAlphaPCParts(arg.chara->GetCharaAlpha());

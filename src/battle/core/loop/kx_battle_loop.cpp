@@ -335,6 +335,12 @@ int BattleLoopMain() {
     if (const Link<CEffectScriptMan> footsteps = kx_main::GetKxFootEffect()) footsteps->Step(rate);
     scene.EffectStep();
     btl_motion::MapLightAnime().Step();
+    kx_btleffect::SetCharaFlushStep();
+    BTL_SWORD_EFFET::Update(scene);
+    kx_btleffect::StepDeadHit();
+    kx_btleffect::StepSwordEffect();
+    kx_btleffect::StepCharaWing(scene);
+    kx_btleffect::BattleSpellEffectStep();
     s.target_select_rate += kHighlightStep;
     if (s.target_select_rate >= kPi) s.target_select_rate -= kPi;
     scene.StepWeather();
@@ -511,6 +517,11 @@ void common_battle_exit_func(kxCScene& scene) {
         if (chara.scene_id >= 0) scene.DeleteCharaLighting(chara.scene_id);
     }
     snd_mngr::sndInitPort(SND_PORT::ENEMY);
+    kx_btleffect::BattleSpellEffectInit(false);
+    kx_btleffect::InitializeSwordEffect();
+    kx_btleffect::InitBtlDeadEffect(false);
+    kx_btleffect::InitDeadHitEffect(false);
+    kx_btleffect::InitStatusEffect();
     kx_btleffect::InitDamageScore(nullptr);
     const auto drop = [&](auto& characters, auto& flags) {
         for (Ref<CCharacter2>& chara : characters) chara = nullptr;

@@ -370,7 +370,7 @@ void ActionPlaying(kxCScene& /*scene*/) {
     int unit = command.unit_id;
     if (unit >= 1000) unit = btl_ext_func::CheckPCUnitID(unit);
     if (btl_motion::MotInfoMan().SearchActID(unit, static_cast<int>(command.action_tagid))) {
-        if (!btl_playseq::BtlPlaySeq().IsExitTurn() || !kx_btleffect::IsHitPointScoreEnd() ||
+        if (!btl_playseq::BtlPlaySeq().IsExitTurn() || !kx_btleffect::KXHitPointScoreCheckEnd() ||
             !BtlMess().CheckEnd(command.unique_id))
             return;
         Ref<VIS_COMMAND_OBJ> next;
@@ -476,7 +476,7 @@ void BattleEnd(kxCScene& scene) {
             }
             break;
         case 12: {
-            if (btl_motion::EzMosSearchSeq(kSimpleMotionEndMode) || kx_btleffect::IsDeathEffectDrawing()) break;
+            if (btl_motion::EzMosSearchSeq(kSimpleMotionEndMode) || kx_btleffect::IsDrawDeadEffect() > 0) break;
             const bool lose = result == BTL_ROUND_RESULT::LOSE;
             if (!lose) MessageWindowUtility::StartLockInput(1);
             BtlMess().Step();

@@ -276,6 +276,14 @@ engine::Routine InitBattleLoop2() {
     btl_motion::EzMosInitAll();
     kx_btleffect::InitDamageScore(&info.stack_main);
     kx_btleffect::InitHitPointScore();
+    kx_btleffect::InitDeadHitEffect(true);
+    kx_btleffect::BattleSpellEffectInit(true);
+    kx_btleffect::InitBtlDeadEffect(true);
+    kx_btleffect::InitCharaWing();
+    kx_btleffect::InitCharaFlushSeq();
+    // The trails' texture "sweff" is not among the battle's textures, so no trail is made.
+    kx_btleffect::InitializeSwordEffect();
+    kx_btleffect::AssignSwordEffect(nullptr, nullptr);
     for (int member = 0; member < kPartySlots; ++member) {
         const Ref<CCharacter2> chara = scene.GetCharacter(member);
         if (!chara) continue;
@@ -515,6 +523,11 @@ void BattleInitDataLoadThread(kxCScene& scene) {
             CPutMonster& row = btl_putmons::btlPutMons();
             row.SetTileNo(Encount_TileNo());
             row.Put(scene);
+            {
+                std::array<BTL_CHARA_INFO*, CBattleCharaMan::CBATTLE_CHARA_MAN> all{};
+                for (size_t i = 0; i < all.size(); ++i) all[i] = &btlChrMan().battle_chara[i];
+                kx_btleffect::EnterCharaWingInfo(scene, all, CBattleCharaMan::CBATTLE_CHARA_MAN);
+            }
             btlChrMan().UpdateGroupPoseInfo(info.field_trans, info.world_trans);
             for (int slot = KX_BATTLE_MONSTER_TOPID; slot < KX_BATTLE_MONSTER_TOPID + kMonsterSlots; ++slot) {
                 const BTL_CHARA_INFO* const chara = Combatant(slot);
