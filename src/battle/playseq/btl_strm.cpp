@@ -18,12 +18,66 @@ constexpr std::array<int, CDramaMessageManager::DRAMA_STREAM_NUM> kSlotHandles{3
 constexpr int kWorkUnits = 3201;
 constexpr int kVoiceChannels = 2;
 
+// The first slot that can take a voice: its stream idle and nobody bound to it. A stream reports an open or a play
+// only once the sound step has taken it up, so within one frame the binding is what tells a taken slot.
+int FreeSlot(const CBtlStreamManager& man) {
+    for (int slot = 0; slot < CDramaMessageManager::DRAMA_STREAM_NUM; ++slot) {
+        if (man.m_pStrm[static_cast<size_t>(slot)] && man.GetStatus(slot) == STRM_STAT::IDLE &&
+            man.m_scene_info[static_cast<size_t>(slot)].scene_id < 0)
+            return slot;
+    }
+    return -1;
+}
+
+// A stream reports a play only once the sound step takes it up: until then a loaded voice still reads as stopped.
+// So a slot that was told to play is not taken for played out until it has played, or has read as stopped for
+// longer than a start takes.
+constexpr int kStartFrames = 4;
+// A stream only records a delayed start, reading as busy meanwhile; the voices time their own delays and start the
+// stream when the delay is up.
+struct StartWatch {
+    std::array<bool, CDramaMessageManager::DRAMA_STREAM_NUM> awaiting{};
+    std::array<int, CDramaMessageManager::DRAMA_STREAM_NUM> stopped_frames{};
+    std::array<int, CDramaMessageManager::DRAMA_STREAM_NUM> delay{};
+};
+StartWatch& watch() { return engine::Immortal<StartWatch>(); }
+
+void Start(CBtlStreamManager& man, int slot, int delay) {
+    if (slot < 0 || slot >= CDramaMessageManager::DRAMA_STREAM_NUM) return;
+    StartWatch& w = watch();
+    const size_t i = static_cast<size_t>(slot);
+    man.PlayOnly(slot, 1.0f, delay);
+    w.awaiting[i] = true;
+    w.stopped_frames[i] = 0;
+    w.delay[i] = std::max(delay, 0);
+}
+
+// Counts a delayed start down; true while it is still to come.
+bool StepDelay(CBtlStreamManager& man, int slot) {
+    int& delay = watch().delay[static_cast<size_t>(slot)];
+    if (delay <= 0) return false;
+    if (--delay > 0) return true;
+    man.PlayOnly(slot, 1.0f, -1);  // starts it, and the stream no longer reads as waiting
+    return false;
+}
+
+// Whether a stopped voice is still about to start.
+bool StartPending(int slot, STRM_STAT status) {
+    StartWatch& w = watch();
+    const size_t i = static_cast<size_t>(slot);
+    if (status == STRM_STAT::PLAY || !w.awaiting[i]) return w.awaiting[i] = false;
+    if (status != STRM_STAT::STOP) return true;
+    if (++w.stopped_frames[i] <= kStartFrames) return true;
+    return w.awaiting[i] = false;
+}
+
 }  // namespace
 
 CBtlStreamManager& GetBtlStreamMan() { return engine::Immortal<CBtlStreamManager>(); }
 
 void InitBtlStream() {
     CBtlStreamManager& man = GetBtlStreamMan();
+    watch() = {};
     man.Initialize();
     man.InitAutoClose();
     man.Clear();
@@ -39,11 +93,22 @@ void InitBtlStream() {
     }
 }
 
-void StepBtlStream() { GetBtlStreamMan().Step(); }
+void StepBtlStream() {
+    CBtlStreamManager& man = GetBtlStreamMan();
+    for (int slot = 0; slot < CDramaMessageManager::DRAMA_STREAM_NUM; ++slot) {
+        const Ref<CStrmObj>& stream = man.m_pStrm[static_cast<size_t>(slot)];
+        if (!stream) continue;
+        if (StepDelay(man, slot)) continue;
+        const STRM_STAT status = stream->GetStatus();
+        if (StartPending(slot, status) || !man.GetAutoCloseFlag(slot) || status != STRM_STAT::STOP) continue;
+        stream->Close();
+        man.SetSceneIDInfo(slot, -1);
+    }
+}
 
 int OpenBtlStream(int scene_id, std::string_view file_name) {
     CBtlStreamManager& man = GetBtlStreamMan();
-    const int slot = man.SearchEmptyHandle();
+    const int slot = FreeSlot(man);
     if (slot < 0) return -1;
     man.Open(file_name, slot, false, false);  // kept open until it is played
     man.SetSceneIDInfo(slot, scene_id);
@@ -54,14 +119,17 @@ void PlayBtlStream(int scene_id, int delay) {
     CBtlStreamManager& man = GetBtlStreamMan();
     const int slot = man.GetHandleBySceneID(scene_id);
     if (slot < 0) return;
-    man.PlayOnly(slot, 1.0f, delay);
+    Start(man, slot, delay);
     man.SetAutoCloseFlag(slot, true);
 }
 
 void PlayBtlStream(int scene_id, std::string_view file_name, int delay) {
     CBtlStreamManager& man = GetBtlStreamMan();
-    const int slot = man.Play(file_name, 1.0f, false, delay);
+    const int slot = FreeSlot(man);
     if (slot < 0) return;
+    if (man.m_pStrm[static_cast<size_t>(slot)]->Open(file_name, false) != 0) {
+        Start(man, slot, delay);
+    }
     man.SetSceneIDInfo(slot, scene_id);
     man.SetAutoCloseFlag(slot, true);
 }
