@@ -13,7 +13,6 @@ void CBtlPlaySeq::StartTmpObjInfo(kxCScene&) { KX_PENDING(); }
 void CBtlPlaySeq::DeleteTmpObj(kxCScene&, BTL_TMP_OBJ_INFO* inf) { KX_PENDING(); if (inf) InitTmpObj(*inf); }
 void CBtlPlaySeq::DeleteTmpObjAll(kxCScene&) { KX_PENDING(); InitTmpObjAll(); }
 void CBtlPlaySeq::ClearTmpObjStack(kxCScene&) { KX_PENDING(); }
-int btl_playseqfunc::GetSceneID(std::string_view, const BTL_PLAY_SEQ&) { KX_PENDING(); return -1; }
 void btl_playseqfunc::BPS_CTRL_START(int, int, int) { KX_PENDING(); }
 void btl_playseqfunc::SET_CHARA_FADE(kxCScene&, int, bool, int) { KX_PENDING(); }
 void btl_playseqfunc::SetWinMotion(kxCScene&) { KX_PENDING(); }
