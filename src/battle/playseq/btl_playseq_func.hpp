@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ namespace kx {
 
 class kxCScene;
 struct BTL_PLAY_SEQ;
+struct BTL_TMP_OBJ_INFO;
+struct BTL_ACTION_TARGETINFO;
+struct VIS_COMMAND_OBJ;
 namespace action_list {
 enum ACTION_LIST_E : int32_t;
 }
@@ -402,6 +406,115 @@ void SET_CHARA_FADE(kxCScene& scene, int scene_id, bool fade_in, int frames);
 void SetWinMotion(kxCScene& scene);
 
 // ---- Start and run handlers of the other steps: each group declares its own below. ----
+
+// ---- Motion, walks, impacts and the end; camera, waits and pacing; temporary objects and loads; character
+// motions; hits, deaths and screen effects; positions, moves, turns and scales. ----
+
+int BPS_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Walks the actor up to the current target, starting at a ratio of one motion and arriving at a ratio of another.
+int BPS_MOVE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Walks the actor back to its base attack position; the end then restores its base motion.
+int BPS_BACK_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_IMPACT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Makes the list's next motion a later motion of the action rather than its first.
+int BPS_MAGIC_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_END_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Once no other slot is busy, plays the saved list from its start through the postload table.
+int BPS_PRELOAD_END_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+int BPS_INIT_CAMERA_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Runs the action's camera script; an attack camera may continue a combo instead.
+int BPS_CAMERA_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_NEXT_CUT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_NEXT_MESS_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Later walks of the list stop twice the argument earlier.
+int BPS_DISTANCE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Holds the list for the argument's game frames.
+int BPS_WAIT_FRAME_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Holds the list until the named motion has begun and passed a ratio, or was replaced. A motion the character
+/// lacks, or a character that no load can still bring, holds it 30 game frames instead.
+int BPS_WAIT_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// The same without waiting for the motion to begin.
+int BPS_WAIT_MOTION_FUNC_2(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Holds the list until the actor plays the motion ("MOT_BASE": its base motion).
+int BPS_CHECK_PLAYMOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+/// Starts loading a temporary object under the instruction's name, of the kind its id gives.
+int BPS_LOAD_TMP_OBJ_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// One stage of a load a frame: read, motion instructions and sounds, build, sound bank.
+int BPS_LOAD_TMP_OBJ_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_WAIT_LOAD_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Hangs a temporary object onto a frame of the actor.
+int BPS_EFF_REFERENCE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Hangs a scene character onto a frame of another, or takes it off where it stands.
+int BPS_REFERENCE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+/// A motion list on one character, `num` names of which `names` gives; keywords resolved. 0 started, 1 refused.
+int BPS_CHARA_MOTION_START(kxCScene& scene, int scene_id, std::span<const std::string> names, int num, int delay);
+int BPS_CHARA_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CHARA_MOTION_WAIT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SPELL_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// A spell that did not work plays the failed-spell show and ends the list.
+int BPS_SPELL_CHECK_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_BASE_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MOTION_EFFECT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MOTION2_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MOTION2_HIT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+/// The hit reaction of one target: shake, damage or faint motion, hit sound and hit effect. 0 done, 1 refused.
+int Hit(kxCScene& scene, int actor, BTL_ACTION_TARGETINFO* target);
+int BPS_HIT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// 0 started, 1 no free slot.
+int BPS_DEAD_START(int scene_id);
+int BPS_DEAD_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// An effect played on each of at most 16 targets in turn, `interval` game frames apart. 0 started, 1 no slot.
+int BPS_EACH_EFFECT_START(const VIS_COMMAND_OBJ& command, std::span<const int> targets, std::string_view effect,
+                          std::string_view motion, int interval, int pos_type);
+int BPS_EACH_EFFECT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_EFF_ACTIVE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_WAIT_IMPACT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// 0 started, 1 no free slot or no character.
+int BPS_ESCAPE_E_START(kxCScene& scene, int scene_id);
+int BPS_ESCAPE_E_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MOTION_BLUR_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MAP_LIGHT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Fades the background's darkness to the map's, times `alpha`; one fade at a time. 0 started, 1 no slot.
+int BPS_BG_FADE_START(kxCScene& scene, float alpha, int frames);
+int BPS_BG_FADE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+/// The pose id of a keyword; 0 for any other text.
+int GetPosID(std::string_view keyword);
+/// The position a label names for the character being placed; false (and the origin) when it names none.
+bool getPos_BPS_MOTION2_MOVE2_Internal(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, int scene_id, std::string_view label,
+                                       Vec3& pos);
+int __BPS_SET_POS_FUNC__(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_POS_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_ROT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_SCALE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// 0 started, 1 refused.
+int BPS_MOVE_SCALE_START(kxCScene& scene, int scene_id, float x, float y, float z, int frames);
+int BPS_MOVE_SCALE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// Ends every move of that character where it stands.
+void killSameSceneIDSeq_BPS_MOVE2_Internal(int scene_id);
+/// 0 started, 1 refused.
+int BPS_MOVE2_START(kxCScene& scene, int scene_id, float x, float y, float z, int frames);
+int BPS_MOVE2_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MOVE3_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+/// 0 started, 1 refused.
+int BPS_ROTATION_START(kxCScene& scene, int scene_id, float angle, int frames);
+int BPS_ROTATION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_TO_FACE_FANC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_RESET_POSITION_ALL_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+// ---- Of other steps, used by the handlers above ----
+/// The file a loading step reads for its temporary object; empty when there is nothing to read.
+void GetLoadFileName(std::string& path, BTL_PLAY_SEQ& seq, BTL_TMP_OBJ_INFO& inf);
+/// Shakes a character where it stands; 1 when there is no free slot or no character.
+int BPS_CHARA_SHAKE_START(kxCScene& scene, int scene_id);
+/// The hit sound of a target, by its side, its metal body and the attacker's weapon.
+void HitSE(int act_scene_id, BTL_ACTION_TARGETINFO* tgt_chr_inf);
+/// Plays a unit's instructions for an action as an extension of the current one; 0 started, 1 refused.
+int BPS_EXT_CTRL_START(kxCScene& scene, const VIS_COMMAND_OBJ& vis, int chara_id, int act_id, int act_scene_id);
 
 }  // namespace btl_playseqfunc
 }  // namespace kx

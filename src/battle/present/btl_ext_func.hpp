@@ -14,10 +14,41 @@ namespace kx {
 
 class CCharacter;
 class kxCScene;
+class CCharacter;
 struct BTL_CHARA_INFO;
+struct MOTION_KEY;
+struct VIS_COMMAND_OBJ;
+enum class BTL_DMG_REACT : int16_t;
 
 /// The motions, skins and visibility of combatants.
 namespace btl_ext_func {
+
+/// The kinds of a unit's battle motion names.
+enum class BTL_MOT_NAME : int {
+    STAND = 0,
+    SPELL = 1,
+    DAMAGE = 2,
+    DEAD = 3,
+    FAINT = 4,
+    NODAMAGE = 5,
+    GUARD = 6,
+    SLEEP = 7,
+    PARALYZE = 8,
+    WEAK = 9,
+    ESCAPE = 10,
+    SHIELD = 11,
+    STAND2 = 12,
+    STAND3 = 13,
+    STAND4 = 14,
+    DANCE = 15,
+    LAUGH = 16,
+    DOWN = 17,
+    GUARD_HIT = 18,
+    SHIELD_HIT = 19,
+    DOWN2 = 20,
+    CHANGE_STATE = 21,
+    NUM = 22,
+};
 
 /// How the last battle ended.
 int GetBattleResult();
@@ -61,6 +92,39 @@ std::optional<MOTION_KEY> GetMotionKey(const CCharacter& chara, std::string_view
 SND_ID SndTranslate(SND_PORT port, const FileBytePtr& pack, int option);
 /// The base facing of a battle character towards the other side, as a rotation about the vertical axis.
 void GetUnitBaseAngle(kxCScene& scene, Vec3& rotation, int scene_id);
+
+// What the play sequences ask of the battle characters and the battle's state.
+
+/// Switches an active combatant's character (its blur copy, and a party member's weapon and parts) to a named
+/// motion; a change rate of 0 or less leaves the blend as it is.
+void BattleChangeMotion(kxCScene& scene, int scene_id, std::string_view name, MTN type, float chng_rate,
+                        bool reset_motion);
+/// The same with the combatant's motion of that kind.
+void BattleChangeMotion(kxCScene& scene, int scene_id, BTL_MOT_NAME kind, MTN type);
+/// The combatant's motion name of that kind; none without a combatant.
+std::optional<std::string> GetBtlMotNameSceneID(int scene_id, BTL_MOT_NAME kind);
+/// The key of a motion in the character's motion data; null when it has none.
+Ref<MOTION_KEY> GetMotionKey(CCharacter& chr, std::string_view name);
+/// How far apart two combatants stand when they touch.
+float GetBtlDistance(kxCScene& scene, const BTL_CHARA_INFO& inf1, const BTL_CHARA_INFO& inf2);
+/// A reference position and rotation of the current visual command; both zero for an id without a pose.
+void GetBtlPose(kxCScene& scene, Vec3& pos, Vec3& rot, int id);
+/// Shows a hit effect between an attacker and its target.
+void ResistBtlHitEffect(kxCScene& scene, int src_id, int chr_id, BTL_DMG_REACT react);
+/// The boss at scene 128 shows no faint motion and no monster spell effect.
+bool CheckMalgrim();
+/// A battle random number in [0, 1).
+float BattleRnd();
+/// Every combatant back to its base attack position (type 0) or its base command position.
+void BtlResetPositionAll(kxCScene& scene, int typ);
+/// The previous and the current visual command form a combo attack.
+bool CheckComboAttackPrev();
+/// The current and the next visual command form a combo attack.
+bool CheckComboAttackNext();
+/// Attaches the monster spell effect to a casting monster; false when it does not apply.
+bool SetMonsterSpellEffect(kxCScene& scene, int scene_id, int act_id);
+/// A target or a self reaction of the command has that reaction; false for none.
+bool CheckTargetReaction(const VIS_COMMAND_OBJ* vis, BTL_DMG_REACT react);
 
 }  // namespace btl_ext_func
 }  // namespace kx

@@ -4,6 +4,8 @@
 namespace kx {
 class CSceneObjSeq;
 class kxCScene;
+class mgCFrame;
+class BytePtr;
 
 /// The battle camera's script machine.
 class CBtlScript2 {
@@ -14,6 +16,16 @@ public:
     void SetAutoReadCheck(bool on);
     void RequestMessStep();
     void ReqImpactRun();
+    /// Prepares the camera for a new action's programme.
+    void InitCameraMotion(kxCScene& scene);
+    /// The script's cut number + 1.
+    void NextCut();
+    /// The field of view and the frame of the camera motion.
+    void SetMotCameraFov(float fov);
+    void SetMotCameraFrame(Link<mgCFrame> frame);
+
+    /// The battle message advances when the next camera programme starts.
+    bool mess_step_flg = false;
 };
 }  // namespace kx
 
@@ -26,6 +38,8 @@ void BtlObjSeqStep(kxCScene& scene);
 void ExitBtlObjSeq(kxCScene& scene);
 void ExitBtlScript2();
 void ResetCameraScript();
+/// Makes the script data the battle camera script.
+void ResetCameraScript(const BytePtr& script);
 /// In the battle of the possessed member, whether that member takes part in the round.
 void DecidePossessedMember(kxCScene& scene);
 

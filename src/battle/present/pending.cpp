@@ -71,6 +71,25 @@ void btl_ext_func::PutPlayerBtlIn(kxCScene&) { KX_PENDING(); }
 void btl_ext_func::CheckNowStatusAll(kxCScene&) { KX_PENDING(); }
 void btl_ext_func::CheckNowStatusRoundStart(kxCScene&) { KX_PENDING(); }
 void btl_ext_func::SetDefaultTarget() { KX_PENDING(); }
+void btl_ext_func::BattleChangeMotion(kxCScene&, int, std::string_view, MTN, float, bool) { KX_PENDING(); }
+void btl_ext_func::BattleChangeMotion(kxCScene&, int, BTL_MOT_NAME, MTN) { KX_PENDING(); }
+std::optional<std::string> btl_ext_func::GetBtlMotNameSceneID(int, BTL_MOT_NAME) { KX_PENDING(); return std::nullopt; }
+Ref<MOTION_KEY> btl_ext_func::GetMotionKey(CCharacter&, std::string_view) { KX_PENDING(); return nullptr; }
+float btl_ext_func::GetBtlDistance(kxCScene&, const BTL_CHARA_INFO&, const BTL_CHARA_INFO&) { KX_PENDING(); return 0.0f; }
+void btl_ext_func::GetBtlPose(kxCScene&, Vec3& pos, Vec3& rot, int) { KX_PENDING(); pos = rot = {}; }
+void btl_ext_func::ResistBtlHitEffect(kxCScene&, int, int, BTL_DMG_REACT) { KX_PENDING(); }
+bool btl_ext_func::CheckMalgrim() { KX_PENDING(); return false; }
+float btl_ext_func::BattleRnd() { KX_PENDING(); return 0.0f; }
+void btl_ext_func::BtlResetPositionAll(kxCScene&, int) { KX_PENDING(); }
+bool btl_ext_func::CheckComboAttackPrev() { KX_PENDING(); return false; }
+bool btl_ext_func::CheckComboAttackNext() { KX_PENDING(); return false; }
+bool btl_ext_func::SetMonsterSpellEffect(kxCScene&, int, int) { KX_PENDING(); return false; }
+bool btl_ext_func::CheckTargetReaction(const VIS_COMMAND_OBJ*, BTL_DMG_REACT) { KX_PENDING(); return false; }
+void CBtlScript2::InitCameraMotion(kxCScene&) { KX_PENDING(); }
+void CBtlScript2::NextCut() { KX_PENDING(); }
+void CBtlScript2::SetMotCameraFov(float) { KX_PENDING(); }
+void CBtlScript2::SetMotCameraFrame(Link<mgCFrame>) { KX_PENDING(); }
+void btl_script2::ResetCameraScript(const BytePtr&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx
