@@ -61,7 +61,7 @@ int Hit(kxCScene& scene, int actor, BTL_ACTION_TARGETINFO* target) {
     if (!target) return 1;
     const int tgt = target->target_scene_id;
     // A target without a combatant entry has nothing to react with.
-    const BTL_CHARA_INFO* chara = bps::Combatant(tgt);
+    BTL_CHARA_INFO* chara = bps::Combatant(tgt);
     const Ref<CCharacter2> chr = bps::Character(scene, tgt);
     if (!chara || !chr || !bps::MotionParam(*chara)) return 1;
 
@@ -85,7 +85,7 @@ int Hit(kxCScene& scene, int actor, BTL_ACTION_TARGETINFO* target) {
         if (light_guard)
             snd_mngr::sndSePlay(basic, kGuardSe);
         else
-            HitSE(actor, target);
+            HitSE(actor, chara);
     } else if (react == BTL_DMG_REACT::FAINT || react == BTL_DMG_REACT::FAINT2) {
         if (!btl_ext_func::CheckMalgrim())
             btl_ext_func::BattleChangeMotion(scene, tgt, btl_ext_func::BTL_MOT_NAME::FAINT, kReactMotion);

@@ -19,6 +19,7 @@ class kxCScene;
 struct BTL_PLAY_SEQ;
 struct BTL_TMP_OBJ_INFO;
 struct BTL_ACTION_TARGETINFO;
+struct BTL_CHARA_INFO;
 struct VIS_COMMAND_OBJ;
 namespace action_list {
 enum ACTION_LIST_E : int32_t;
@@ -512,7 +513,7 @@ void GetLoadFileName(std::string& path, BTL_PLAY_SEQ& seq, BTL_TMP_OBJ_INFO& inf
 /// Shakes a character where it stands; 1 when there is no free slot or no character.
 int BPS_CHARA_SHAKE_START(kxCScene& scene, int scene_id);
 /// The hit sound of a target, by its side, its metal body and the attacker's weapon.
-void HitSE(int act_scene_id, BTL_ACTION_TARGETINFO* tgt_chr_inf);
+void HitSE(int act_scene_id, BTL_CHARA_INFO* tgt_chr_inf);
 /// Plays a unit's instructions for an action as an extension of the current one; 0 started, 1 refused.
 int BPS_EXT_CTRL_START(kxCScene& scene, const VIS_COMMAND_OBJ& vis, int chara_id, int act_id, int act_scene_id);
 

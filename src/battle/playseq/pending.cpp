@@ -18,7 +18,7 @@ void btl_playseqfunc::SET_CHARA_FADE(kxCScene&, int, bool, int) { KX_PENDING(); 
 void btl_playseqfunc::SetWinMotion(kxCScene&) { KX_PENDING(); }
 void btl_playseqfunc::GetLoadFileName(std::string& path, BTL_PLAY_SEQ&, BTL_TMP_OBJ_INFO&) { KX_PENDING(); path.clear(); }
 int btl_playseqfunc::BPS_CHARA_SHAKE_START(kxCScene&, int) { KX_PENDING(); return 1; }
-void btl_playseqfunc::HitSE(int, BTL_ACTION_TARGETINFO*) { KX_PENDING(); }
+void btl_playseqfunc::HitSE(int, BTL_CHARA_INFO*) { KX_PENDING(); }
 int btl_playseqfunc::BPS_EXT_CTRL_START(kxCScene&, const VIS_COMMAND_OBJ&, int, int, int) { KX_PENDING(); return 1; }
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,7 +15,7 @@ namespace kx {
 
 class CCharacter;
 class kxCScene;
-class CCharacter;
+class CCharacter2;
 struct BTL_CHARA_INFO;
 struct MOTION_KEY;
 struct VIS_COMMAND_OBJ;
@@ -24,7 +25,7 @@ enum class BTL_DMG_REACT : int16_t;
 namespace btl_ext_func {
 
 /// The kinds of a unit's battle motion names.
-enum class BTL_MOT_NAME : int {
+enum class BTL_MOT_NAME : int32_t {
     STAND = 0,
     SPELL = 1,
     DAMAGE = 2,
@@ -103,8 +104,8 @@ void BattleChangeMotion(kxCScene& scene, int scene_id, std::string_view name, MT
 void BattleChangeMotion(kxCScene& scene, int scene_id, BTL_MOT_NAME kind, MTN type);
 /// The combatant's motion name of that kind; none without a combatant.
 std::optional<std::string> GetBtlMotNameSceneID(int scene_id, BTL_MOT_NAME kind);
-/// The key of a motion in the character's motion data; null when it has none.
-Ref<MOTION_KEY> GetMotionKey(CCharacter& chr, std::string_view name);
+/// The character's motion key of that name; null when it has none.
+const MOTION_KEY* GetMotionKey(CCharacter2& chara, std::string_view name);
 /// How far apart two combatants stand when they touch.
 float GetBtlDistance(kxCScene& scene, const BTL_CHARA_INFO& inf1, const BTL_CHARA_INFO& inf2);
 /// A reference position and rotation of the current visual command; both zero for an id without a pose.
