@@ -16,9 +16,9 @@
 #include "battle/playseq/btl_playseq_func.hpp"
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_motion.hpp"
-#include "battle/present/kx_btleffect.hpp"
 #include "battle/present/btl_motion_param.hpp"
 #include "battle/present/btl_pc_extras.hpp"
+#include "battle/present/kx_btleffect.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
 #include "engine/core/numbers.hpp"
@@ -273,7 +273,7 @@ int BPS_SPELL_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG&
 
     // The effect object starts its motion when the caster's spell motion has played its share.
     int delay = 0;
-    const MOTION_KEY* key = btl_ext_func::GetMotionKey(*chr, kCasterSpellKey);
+    const std::optional<MOTION_KEY> key = btl_ext_func::GetMotionKey(*chr, kCasterSpellKey);
     const BTL_MOTION_PARAM* param = kx_battle_data::btlActParam().GetBattleActionParam(actor->unit_id);
     if (key && param)
         delay = engine::ToInt(param->spell_timing * static_cast<float>(engine::ToInt(bps::MotionFrames(*key))));

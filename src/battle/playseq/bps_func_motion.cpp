@@ -44,8 +44,8 @@ WalkArgs ReadWalk(const ST_ARG& arg) { return {arg.sprm[0], arg.fprm[0], arg.spr
 std::optional<float> WalkLength(kxCScene& scene, int actor, const WalkArgs& walk) {
     const Ref<CCharacter2> chr = bps::Character(scene, actor);
     if (!chr) return std::nullopt;
-    const MOTION_KEY* keyA = btl_ext_func::GetMotionKey(*chr, walk.motionA);
-    const MOTION_KEY* keyB = btl_ext_func::GetMotionKey(*chr, walk.motionB);
+    const std::optional<MOTION_KEY> keyA = btl_ext_func::GetMotionKey(*chr, walk.motionA);
+    const std::optional<MOTION_KEY> keyB = btl_ext_func::GetMotionKey(*chr, walk.motionB);
     if (!keyA || !keyB) return std::nullopt;
     return WalkFrames(*keyA, walk.a, *keyB, walk.b, walk.motionA == walk.motionB);
 }

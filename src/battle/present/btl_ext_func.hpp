@@ -104,8 +104,6 @@ void BattleChangeMotion(kxCScene& scene, int scene_id, std::string_view name, MT
 void BattleChangeMotion(kxCScene& scene, int scene_id, BTL_MOT_NAME kind, MTN type);
 /// The combatant's motion name of that kind; none without a combatant.
 std::optional<std::string> GetBtlMotNameSceneID(int scene_id, BTL_MOT_NAME kind);
-/// The character's motion key of that name; null when it has none.
-const MOTION_KEY* GetMotionKey(CCharacter2& chara, std::string_view name);
 /// How far apart two combatants stand when they touch.
 float GetBtlDistance(kxCScene& scene, const BTL_CHARA_INFO& inf1, const BTL_CHARA_INFO& inf2);
 /// A reference position and rotation of the current visual command; both zero for an id without a pose.

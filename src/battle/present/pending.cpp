@@ -74,7 +74,6 @@ void btl_ext_func::SetDefaultTarget() { KX_PENDING(); }
 void btl_ext_func::BattleChangeMotion(kxCScene&, int, std::string_view, MTN, float, bool) { KX_PENDING(); }
 void btl_ext_func::BattleChangeMotion(kxCScene&, int, BTL_MOT_NAME, MTN) { KX_PENDING(); }
 std::optional<std::string> btl_ext_func::GetBtlMotNameSceneID(int, BTL_MOT_NAME) { KX_PENDING(); return std::nullopt; }
-const MOTION_KEY* btl_ext_func::GetMotionKey(CCharacter2&, std::string_view) { KX_PENDING(); return nullptr; }
 float btl_ext_func::GetBtlDistance(kxCScene&, const BTL_CHARA_INFO&, const BTL_CHARA_INFO&) { KX_PENDING(); return 0.0f; }
 void btl_ext_func::GetBtlPose(kxCScene&, Vec3& pos, Vec3& rot, int) { KX_PENDING(); pos = rot = {}; }
 void btl_ext_func::ResistBtlHitEffect(kxCScene&, int, int, BTL_DMG_REACT) { KX_PENDING(); }
