@@ -91,6 +91,11 @@ TEST_F(BattleFlow, ABattleLoadsStepByStepIntoItsFirstCommandTurn) {
     const BTL_CHARA_INFO* monster = kx_battle::btlChrMan().GetCharaInfoPtrUnitId(101);
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->scene_id, 128);
+    // Alone on its row it stands 100 ahead of the field's origin, in the field's turn.
+    const Ref<CCharacter2> model = kx_main::GetActiveScene()->GetCharacter(128);
+    ASSERT_TRUE(model);
+    EXPECT_NEAR(model->GetPosition().x, 100.0f * std::sin(info.field_angle), 0.01f);
+    EXPECT_NEAR(model->GetPosition().z, 100.0f * std::cos(info.field_angle), 0.01f);
 }
 
 TEST_F(BattleFlow, TheFirstBattleRunsThePartyInBeforeTheAppearance) {
