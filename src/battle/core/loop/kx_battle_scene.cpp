@@ -28,11 +28,13 @@
 #include "effect/scrn_effect.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
+#include "field/chara/kx_mainchara.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/kx_menu_sub.hpp"
 #include "menu/legacy/menuutil.hpp"
+#include "port/file.hpp"
 #include "save/user_data.hpp"
 #include "sound/front/gui_sound.hpp"
 #include "sound/front/kx_sound.hpp"
@@ -87,6 +89,31 @@ bool SkinToRestore(int member) {
     const BTL_CHARA_INFO* const chara = Combatant(member);
     if (!chara || chara->GetTameLevel() > kTensionLimitForSkin) return false;
     return (btlChrMan().GetCharaDataBit(member) & kChangedSkinBit) != 0;
+}
+
+// While the monster team fought, a party member may have lost its model or worn a changed one.
+bool SkinToReload(int member) {
+    return btl_pcinfo::btlPCInfo()[static_cast<size_t>(member)].GetDelSkinFlag() ||
+           (btlChrMan().GetCharaDataBit(member) & kChangedSkinBit) != 0;
+}
+
+// The file of the costume that a party member's equipment shows now.
+std::string CostumeFile(int member) {
+    std::string name;
+    kx_mainchara::GetDressFileName(name, member, kx_mainchara::CheckDressChange(member));
+    return "chara/" + name + ".chr";
+}
+
+// Puts a party member back in its costume once its file is read; a file that was not read leaves it as it is.
+void ReloadCostume(kxCScene& scene, int member) {
+    const BG_READ_INFO* const read = file::GetReadBGFile(CostumeFile(member));
+    const Ref<CCharacter2> chara = scene.GetCharacter(member);
+    mgCStack* const dress = kx_mainchara::GetDressStack(member);
+    if (!read || read->read_size <= 0 || !chara || !dress) return;
+    dress->Clear();
+    kx_mainchara::KxDressSkinBuild(*chara, read->GetFileBytePtr(), *dress);
+    kx_mainchara::AttachMainCharaEquipment(scene, member);
+    btl_pcinfo::btlPCInfo()[static_cast<size_t>(member)].SetDelSkinFlag(false);
 }
 
 void PartyStartPosition(kxCScene& scene) { btl_ext_func::SetPartyCharaStartPosition(scene, 0.8f, 0.6f); }
@@ -538,7 +565,15 @@ void BattleEnd(kxCScene& scene) {
                 btl_playseqfunc::SET_CHARA_FADE(scene, slot, false, 10);
             info.stack_read.Clear();
             file::StartReadBG();
-            for (int member = 0; member < kPartySlots; ++member) scene.ResetActive(SCNID::CHARA, member);
+            for (int member = 0; member < kPartySlots; ++member) {
+                scene.ResetActive(SCNID::CHARA, member);
+                if (!SkinToReload(member)) continue;
+                btl_pcinfo::btlPCInfo()[static_cast<size_t>(member)].ChangeWeapon(1);
+                const std::string file = CostumeFile(member);
+                const int units = GetFileSize(file) / 16 + 1;
+                FileBytePtr target{info.stack_read.Alloc64(units), file, 0};
+                file::LoadFileBG(file, target);
+            }
             s.preend_prog = 21;
             break;
         case 21:
@@ -549,6 +584,7 @@ void BattleEnd(kxCScene& scene) {
             break;
         case 22:
             for (int member = 0; member < kPartySlots; ++member) {
+                if (SkinToReload(member)) ReloadCostume(scene, member);
                 BTL_CHARA_INFO* const chara = Combatant(member);
                 if (!chara) continue;
                 if (chara->GetHp() > 0) chara->alive = true;

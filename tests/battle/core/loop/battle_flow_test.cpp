@@ -5,6 +5,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/ai_param.hpp"
+#include "battle/core/btl_pcinfo.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
@@ -176,6 +177,21 @@ TEST_F(BattleFlow, ACombatantFadesOutWithinHalfItsWidthAndLength) {
     EXPECT_FLOAT_EQ(r, 8.0f);
     EXPECT_EQ(kx_battle::ProximityFade(7.0f, r, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(kx_battle::ProximityFade(10.5f, r, 0.0f), 0.5f);
+}
+
+TEST_F(BattleFlow, APartyMemberWhoseModelWentWhileTheMonsterTeamFoughtIsDressedAgain) {
+    StartBattle();
+    CBtlPCInfo& hero = btl_pcinfo::btlPCInfo()[0];
+    hero.SetDelSkinFlag(true);
+    info.progress = 39;
+    kx_battle::loopState().preend_prog = 20;  // the monster team was out
+    for (int frame = 0; frame < 300 && kx_battle::loopState().preend_prog != 12; ++frame) {
+        kx_battle::BattleLoopMain();
+        field.Step(1);
+    }
+    ASSERT_EQ(kx_battle::loopState().preend_prog, 12);
+    EXPECT_FALSE(hero.GetDelSkinFlag()) << "the costume was read and put on";
+    EXPECT_TRUE(kx_main::GetActiveScene()->IsActive(SCNID::CHARA, 0));
 }
 
 bool HasTextureBlock(int block) {
