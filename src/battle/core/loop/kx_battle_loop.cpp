@@ -450,7 +450,10 @@ void BattleLoopExit() {
         kx_menu::KXCommandExit();
 
         const int top = user_param::GetPartyLiveTop();
-        if (top >= 0) scene.SetActive(SCNID::CHARA, top);
+        if (top >= 0) {
+            scene.SetActive(SCNID::CHARA, top);
+            kx_mainchara::EquipDrawOnOff(scene, top, EQUIP_DRAW_CHK_ALL);
+        }
         scene.SetActiveBGM(0);
 
         auto& extras = btl_pcinfo::btlPCInfo();
@@ -471,6 +474,7 @@ void BattleLoopExit() {
             kx_mainchara::SetReferenceCharaParts(scene, member);
             chara->SetMotion("立ち", MTN::NO_INT);
             chara->Step(1.0f);
+            kx_mainchara::RecoverSwordMat(scene, member);
             extras[static_cast<size_t>(member)].ChangeWeapon(0);
             scene.SetCharaBlur(member, 0, 0.0f, false);
             chara->SetTexAnimeFlag(true);
