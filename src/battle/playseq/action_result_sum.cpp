@@ -72,7 +72,7 @@ void ActionResultSum::InitActionInfo(ACTION_LIST_E id, int count, int count_max,
     static_cast<ActionResultTally&>(*this) = ActionResultTally();
 }
 
-void ActionResultSum::AddVISObj(VIS_COMMAND_OBJ* obj) {
+void ActionResultSum::AddVISObj(const Ref<VIS_COMMAND_OBJ>& obj) {
     if (VisObjListNum >= kListSize) {
         Debug::Assert(false, "ActionResultSum: list full");
         return;
@@ -80,9 +80,9 @@ void ActionResultSum::AddVISObj(VIS_COMMAND_OBJ* obj) {
     pVisObjList[static_cast<size_t>(VisObjListNum++)] = obj;
 }
 
-void ActionResultSum::InitializeVISObj(VIS_COMMAND_OBJ* obj, brsCAction* result, bool add_to_list) {
+void ActionResultSum::InitializeVISObj(const Ref<VIS_COMMAND_OBJ>& obj, brsCAction* result, bool add_to_list) {
     if (!obj || !result) return;
-    btl_viscom::InitializeVISObj(obj, *this, result);
+    btl_viscom::InitializeVISObj(obj.get(), *this, result);
     if (add_to_list) AddVISObj(obj);
 }
 
@@ -95,7 +95,7 @@ Ref<VIS_COMMAND_OBJ> ActionResultSum::CreateVISObj(brsCAction* result, int targe
         Debug::Assert(false, "ActionResultSum: no free entry");
         return nullptr;
     }
-    InitializeVISObj(obj.get(), result, add_to_list);
+    InitializeVISObj(obj, result, add_to_list);
     return obj;
 }
 

@@ -71,8 +71,8 @@ public:
     void InitActionInfo(ACTION_LIST_E id, int count, int count_max, brsCTargetInfo* actor_info, int scene_id,
                         int unit_id);
     /// Ignored (with an assertion) once the list holds 128 entries.
-    void AddVISObj(VIS_COMMAND_OBJ* obj);
-    void InitializeVISObj(VIS_COMMAND_OBJ* obj, brsCAction* result, bool add_to_list);
+    void AddVISObj(const Ref<VIS_COMMAND_OBJ>& obj);
+    void InitializeVISObj(const Ref<VIS_COMMAND_OBJ>& obj, brsCAction* result, bool add_to_list);
     /// Raises the running entry id, then takes a slot; null without a result or when the table is full (the id stays
     /// raised).
     Ref<VIS_COMMAND_OBJ> CreateVISObj(brsCAction* result, int target_num, int selfreaction_num, bool add_to_list);
@@ -93,7 +93,8 @@ public:
     brsCActionResult& act_rslt;
     CREATE_VIS_INFO& info;
     Ref<VIS_TECH_INFO> p_tech_info;
-    std::array<VIS_COMMAND_OBJ*, kListSize> pVisObjList{};
+    /// The list keeps its entries alive for the turn, also one whose slot the table has handed out again.
+    std::array<Ref<VIS_COMMAND_OBJ>, kListSize> pVisObjList{};
     int VisObjListNum = 0;
     bool sum_cnt = false;  // not used
 

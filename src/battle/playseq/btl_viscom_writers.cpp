@@ -3,11 +3,14 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "battle/action/analyze/kx_dat_def.hpp"
+#include "battle/action/data/btl_act_data.hpp"
 #include "battle/action/result/brs_action.hpp"
 #include "battle/ai/action_def.hpp"
 #include "battle/ai/btl_ai_param.hpp"
+#include "battle/ai/kx_monster_ai.hpp"
 #include "battle/core/battle_def.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/playseq/action_result_sum.hpp"
@@ -23,6 +26,12 @@ namespace {
 using R = BTL_DMG_REACT;
 
 constexpr int kStatusWokeFromConfusion = 0x40000;
+constexpr int64_t kStatusParalysis = 0x8;
+constexpr int64_t kStatusDefenceOrAgility = 0x1800000;  // changed defence, changed agility
+constexpr int64_t kStatusTensionHeld = 0x80000;         // status 19, whose sub-status says how
+constexpr int kSubStatusOfTension = 19;
+constexpr int kSuperHighTension = 4;
+constexpr int kHighTension = 3;
 
 bool IsMulti(const BTL_ACTION_TARGETINFO& t) { return t.is_wide_range && !t.is_alone; }
 R Form(const BTL_ACTION_TARGETINFO& t, R single, R multi) { return IsMulti(t) ? multi : single; }
@@ -237,6 +246,196 @@ void btl_viscom::SetVisAction_MPHeal(ActionResultSum&, ActionParam& ap, brsCActi
     WriteHeal(ap, *r->GetMpHealResult(), r->GetBeforeInfo().GetMP(), ACTION_EFFECT_E::MP_ADD, R::MP_HEAL);
     if (ap.CurrentTargetType == ActionParam::AP_TARGET_TYPE::COUNTER && ap.pVisTarget->cause_item_no > 0)
         ap.pVisTarget->msg_info->hide_msg = true;
+}
+
+namespace {
+
+// The tension writer's own record is a target or, for a counter, a self-reaction; either goes back to its entry.
+void GiveBack(ActionResultSum& sum, ActionParam& ap) {
+    if (ap.CurrentTargetType == ActionParam::AP_TARGET_TYPE::COUNTER)
+        sum.RemoveVISSelfReaction(ap.pVisObj);
+    else
+        sum.RemoveVISTarget(ap.pVisObj);
+    ap.pVisTarget = nullptr;
+}
+
+ACTION_LIST_E TensionLossShown(const BTL_CHARA_INFO& chara, const brsCTame& tame) {
+    using namespace action_list;
+    if (!chara.IsHero()) return TENSION_DOWN_M;
+    return tame.GetSHTensionStatus() == SUPER_HIGH_TENSION::OFF ? TENSION_SUPER_KAIJO2_P : TENSION_DOWN_P;
+}
+
+// An entry of its own that tells of the target's tension, with the target as its actor.
+Ref<VIS_COMMAND_OBJ> TensionEntry(ActionResultSum& sum, brsCAction* r, BTL_CHARA_INFO& target) {
+    const Ref<VIS_COMMAND_OBJ> obj = sum.CreateVISObj(r, 1, 0, true);
+    if (!obj) return nullptr;
+    obj->act_scene_id = target.scene_id;
+    obj->unit_id = static_cast<int16_t>(target.unit_id);
+    obj->p_chara_info = &target;
+    obj->action_count = obj->action_count_max = 1;
+    obj->threaten = THREATEN::NONE;
+    return obj;
+}
+
+}  // namespace
+
+void btl_viscom::SetVisAction_Tame(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetTameResult()) return;
+    BTL_CHARA_INFO* chara = kx_battle::btlChrMan().GetCharaInfoPtrScene(r->GetTargetInfoID());
+    if (!chara) return;
+    const brsCTame& tame = *r->GetTameResult();
+    VIS_COMMAND_OBJ& obj = *ap.pVisObj;
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    const int value = tame.GetValue();
+    const int before = r->GetBeforeInfo().GetTame();
+    const int after = r->GetAfterInfo().GetTame();
+    const bool failed = tame.GetTameStatusFailFlag() || tame.GetTameFailFlag();
+
+    // A reset (or any loss) that can no longer be seen.
+    if (value < 0 && (kx_battle::BtlResult().GetResultCode() != BTL_ROUND_RESULT::NONE || chara->GetHp() < 1 ||
+                      chara->extinction || chara->is_standby)) {
+        GiveBack(sum, ap);
+        return;
+    }
+    obj.msg_info_act.is_use_action_id_msg = true;
+    auto nothing = [&] {
+        Fail(t);
+        t.add_point = 0;
+        t.reaction = R::NO_REACT;
+    };
+
+    using namespace action_list;
+    const ACTION_EFFECT_E effect = sum.p_act_data ? sum.p_act_data->effectType : ACTION_EFFECT_E::NULL_;
+    if (effect == ACTION_EFFECT_E::TENSION_AGE) {
+        t.msg_info->default_effect = ACTION_EFFECT_E::TENSION_AGE;
+        if (failed || value <= 0) return nothing();
+    } else if (effect == ACTION_EFFECT_E::TENSION_SAGE) {
+        t.msg_info->default_effect = ACTION_EFFECT_E::TENSION_SAGE;
+        if (failed || value >= 0) return nothing();
+        Succeed(obj, t);
+        t.add_point = chara->GetTensionVolume(before);
+        t.reaction = R::TENSION_SAGE;
+        return;
+    } else if (obj.action_tagid == TP_SAGE_ATTACK && r->GetTargetInfoID() != obj.act_scene_id) {
+        // The blow's loss of tension is told by the target itself, after the blow.
+        t.msg_info->default_effect = ACTION_EFFECT_E::TENSION_SAGE;
+        GiveBack(sum, ap);
+        if (failed || value >= 0) return;
+        const Ref<VIS_COMMAND_OBJ> own = TensionEntry(sum, r, *chara);
+        if (!own) return;
+        own->hide_action_msg = true;
+        own->action_tagid = TensionLossShown(*chara, tame);
+        const Ref<BTL_ACTION_TARGETINFO> lost = sum.CreateVISTarget(own.get(), r);
+        if (!lost) return;
+        lost->msg_info->default_effect = ACTION_EFFECT_E::TENSION_SAGE;
+        lost->msg_info->is_success = true;
+        ++obj.success_cnt;
+        lost->add_point = chara->GetTensionVolume(before);
+        lost->reaction = R::TENSION_SAGE;
+        return;
+    } else if (effect != ACTION_EFFECT_E::TAMEKEI) {
+        // Tension lost as a side effect: an entry of its own tells that it ran out.
+        GiveBack(sum, ap);
+        const Ref<VIS_COMMAND_OBJ> own = TensionEntry(sum, r, *chara);
+        if (!own) return;
+        own->p_action_data = obj.p_action_data;
+        if (!chara->IsHero())
+            own->action_tagid = TENSION_KAIJO_M;
+        else
+            own->action_tagid =
+                tame.GetSHTensionStatus() == SUPER_HIGH_TENSION::OFF ? TENSION_SUPER_KAIJO_P : TENSION_KAIJO_P;
+        if (const Ref<BTL_ACTION_TARGETINFO> lost = sum.CreateVISTarget(own.get(), r)) {
+            lost->add_point = 0;
+            lost->reaction = R::TENSION_SAGE;
+        }
+        return;
+    } else {
+        t.msg_info->default_effect = ACTION_EFFECT_E::TENSION_AGE;
+        const bool hero = chara->IsHero();
+        if (failed || value < 1) {
+            if (hero) obj.action_tagid = TENSION_UP_P;
+            nothing();
+            if (hero && chara->GetTameLevelLimit() == kSuperHighTension && after == kHighTension) t.msg_special_id = 1;
+            return;
+        }
+        if (hero) {
+            obj.action_tagid = GetActionIDForTensionUp(chara, after, before);
+            if (obj.action_tagid == TENSION_SUPER_UP_P && !_check_is_super_high_tension_visualsp(chara->scene_id))
+                obj.action_tagid = TENSION_SUPER_UP_P_NORMAL;
+        }
+    }
+    Succeed(obj, t);
+    t.add_point = tame.GetTensionVolume();
+    t.reaction = R::ACCUMLATE;
+}
+
+void btl_viscom::SetVisAction_StatusChange(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {
+    if (!Ready(ap, r) || !r->GetStatusOnOffResult()) return;
+    const brsCStatusOnOff& st = *r->GetStatusOnOffResult();
+    VIS_COMMAND_OBJ& obj = *ap.pVisObj;
+    BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
+    const brsCTargetInfo& before = r->GetBeforeInfo();
+    const brsCTargetInfo& after = r->GetAfterInfo();
+    const int64_t B = before.GetStatus();
+    const int64_t A = after.GetStatus();
+    const int unit = r->GetTargetUnitID();
+    const int effect = kx_monster_ai::convert_effect(unit, st.GetEffectType(), st.GetSubEffect());
+    const int sub_effect = kx_monster_ai::convert_subeffect(unit, st.GetEffectType(), st.GetSubEffect());
+    t.msg_info->default_effect = static_cast<ACTION_EFFECT_E>(effect);
+    t.msg_info->default_sub_effect = static_cast<ACTION_SUBEFFECT_E>(sub_effect);
+    if (effect == ACTION_EFFECT_E::MAHI_NEMURI_KAIJYO) {
+        t.msg_info->default_effect =
+            (B & kStatusParalysis) != 0 ? ACTION_EFFECT_E::MAHI_KAIJYO : ACTION_EFFECT_E::NEMURI_KAIJYO;
+        t.msg_info->is_use_only_default_effect = true;
+    }
+
+    const int64_t F = st.GetStatusOnFlag() & A;
+    const int64_t G = st.GetStatusOffFlag() & ~A;
+    t.add_status = F | G;
+    t.status_on = F & ~B;
+    t.status_off = B & G;
+    t.add_point = std::abs(st.GetChgDef() + st.GetChgAgi());
+    if ((F & kStatusDefenceOrAgility) != 0 && t.add_point == 0) t.msg_info->is_effect_zero = true;
+
+    const ACTION_SUBSTATUS_E sub_before = before.GetSubStatus(kSubStatusOfTension);
+    if (st.Success()) {
+        Succeed(obj, t);
+        t.reaction = R::STATUS_CHNG;
+        if (F != 0) {
+            const bool held_differently =
+                (F & B & kStatusTensionHeld) != 0 && sub_before != after.GetSubStatus(kSubStatusOfTension);
+            if ((F & ~B) != 0 || held_differently) {
+                t.react_status = 1;
+            } else {
+                t.react_status = 2;
+                t.msg_info->is_state_overwrite = true;
+            }
+            if (sum.action_id_org == action_list::NAGE_KISS) t.msg_special_id = 1;
+        } else if (G != 0) {
+            if ((B & G) != 0) {
+                t.react_status = 3;
+            } else {
+                t.react_status = 2;
+                Fail(t);
+                --obj.success_cnt;
+            }
+        }
+        return;
+    }
+
+    Fail(t);
+    t.react_status = 0;
+    t.reaction = R::NO_REACT;
+    int64_t on = 0, off = 0;
+    const int status = btl_act::bactGetChangeStatusID(effect);
+    if (status >= 0) kx_monster_ai::GetStatusOnOff(status, on, off);
+    if ((B & on) != 0) {
+        if (status != kSubStatusOfTension || sub_effect == static_cast<int>(sub_before))
+            t.msg_info->is_state_already = true;
+        return;
+    }
+    if (B == 0 && (off & 1) != 0) t.msg_info->is_state_already = true;
+    SetMissAvoidMotion(&t, r);
 }
 
 void btl_viscom::SetVisAction_Death(ActionResultSum& sum, ActionParam& ap, brsCAction* r) {

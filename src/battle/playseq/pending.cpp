@@ -5,7 +5,6 @@
 namespace kx {
 
 // clang-format off
-void btl_viscom::CreateVisCommand(VIS_COMMAND&, brsCActionResult&, CREATE_VIS_INFO&, VIS_TECH_INFO*) { KX_PENDING(); }
 // The battle waits on these: a finished turn.
 void CBtlPlaySeq::Start(kxCScene&, VIS_COMMAND_OBJ&) { KX_PENDING(); turn_exit = true; }
 void CBtlPlaySeq::SetExitTurn(kxCScene&) { KX_PENDING(); turn_exit = true; }

@@ -67,7 +67,7 @@ TEST(ActionResultSum, EntriesTakeConsecutiveIdsAndTheActorsActionAndAFullTableSt
     EXPECT_EQ(a->unique_id, id0 + 1);
     EXPECT_EQ(b->unique_id, id0 + 2);
     EXPECT_EQ(sum.VisObjListNum, 1);  // only the first was asked onto the list
-    EXPECT_EQ(sum.pVisObjList[0], a.get());
+    EXPECT_EQ(sum.pVisObjList[0], a);
 
     EXPECT_EQ(a->act_scene_id, 0);
     EXPECT_EQ(a->unit_id, 1000);
@@ -106,14 +106,14 @@ TEST(ActionResultSum, RemovingAnEntryFreesItsSlotAndLowersTheCountWhicheverEntry
 
     sum.RemoveVISObj(a.get());  // not the last: its position stays, the last one drops out of the count
     EXPECT_EQ(sum.VisObjListNum, 1);
-    EXPECT_EQ(sum.pVisObjList[0], a.get());
+    EXPECT_EQ(sum.pVisObjList[0], a);
 }
 
 TEST(ActionResultSum, TheListTakesAtMost128Entries) {
     Turn turn;
     ActionResultSum sum = turn.Sum();
-    VIS_COMMAND_OBJ obj;
-    for (int i = 0; i < 129; ++i) sum.AddVISObj(&obj);
+    const Ref<VIS_COMMAND_OBJ> obj = MakeRef<VIS_COMMAND_OBJ>();
+    for (int i = 0; i < 129; ++i) sum.AddVISObj(obj);
     EXPECT_EQ(sum.VisObjListNum, 128);
 }
 

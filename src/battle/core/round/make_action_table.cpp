@@ -357,7 +357,7 @@ private:
         m_vis.reserved_result = m_etc.m_reserved_result;
         if (action == ACTION_LIST_E::MESSAGE_17)
             if (auto pair = MessagePartner(actor)) tech = pair;
-        btl_viscom::CreateVisCommand(KXActionTable(), m_result, m_vis, tech.get());
+        btl_viscom::CreateVisCommand(KXActionTable(), m_result, m_vis, tech);
         return AfterAction(order, actor, noted);
     }
 
