@@ -1,6 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "battle/action/analyze/kx_dat_def.hpp"
 #include "battle/action/result/brs_action.hpp"
+#include "battle/ai/action_def.hpp"
 #include "battle/ai/action_list.hpp"
 #include "battle/ai/btl_ai_param.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
@@ -452,6 +453,160 @@ TEST(ResultWriters, TheFullSuperHighTensionShowIsForTheFirstTimeOnly) {
     EXPECT_TRUE(kx_main::SaveData().GetBitFlag(bit));
     EXPECT_FALSE(btl_viscom::_check_is_super_high_tension_visualsp(2));
     kx_main::SaveData().SetBitFlag(bit, false);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+using R = BTL_DMG_REACT;
+
+// A tension result on party member 0 (or on monster 128), under an action of the given effect.
+struct Tension : Hit {
+    explicit Tension(ACTION_EFFECT_E effect, int target = 0) {
+        kx_main::SaveData().BattleData.btl_tension.mother = 90;  // the party reaches super high tension
+        action.effectType = effect;
+        sum.p_act_data = &action;
+        r = &Result(brsACT_TAME);
+        r->SetInfoID(128, target);
+        r->SetUnitID(120, target == 0 ? 1000 : 120);
+    }
+    ActionParam TakeFor(ActionParam::AP_TARGET_TYPE type = ActionParam::AP_TARGET_TYPE::NORMAL) {
+        ActionParam ap = Take(*r);
+        ap.CurrentTargetType = type;
+        return ap;
+    }
+    ACTION_DATA action;
+    brsCAction* r = nullptr;
+};
+
+TEST(TensionWriter, AHeroReachingSuperHighTensionGetsTheFullShowOnceThenTheShortOne) {
+    const int bit = save_def::SVBIT_FLG_SUPERHIGHTENSION_ONCE(0);
+    kx_main::SaveData().SetBitFlag(bit, false);
+    for (const auto shown : {action_list::TENSION_SUPER_UP_P, action_list::TENSION_SUPER_UP_P_NORMAL}) {
+        Tension t(ACTION_EFFECT_E::TAMEKEI);
+        t.r->GetBeforeInfo().SetTame(2);
+        t.r->GetAfterInfo().SetTame(4);
+        t.r->GetTameResult()->SetOriginValue(2);
+        t.r->GetTameResult()->SetTensionVolume(50);
+        ActionParam ap = t.TakeFor();
+        btl_viscom::SetVisAction_Tame(t.sum, ap, t.r);
+        EXPECT_EQ(t.obj->action_tagid, shown);
+        EXPECT_EQ(t.target->reaction, R::ACCUMLATE);
+        EXPECT_EQ(t.target->add_point, 50);
+        EXPECT_TRUE(t.target->msg_info->is_success);
+        EXPECT_TRUE(t.obj->msg_info_act.is_use_action_id_msg);
+        EXPECT_TRUE(kx_main::SaveData().GetBitFlag(bit));
+    }
+    kx_main::SaveData().SetBitFlag(bit, false);
+}
+
+TEST(TensionWriter, AFailedRiseShowsNothingAndNamesTheHerosShow) {
+    Tension t(ACTION_EFFECT_E::TAMEKEI);
+    t.r->GetTameResult()->SetTameFailFlag(true);
+    t.r->GetAfterInfo().SetTame(3);
+    ActionParam ap = t.TakeFor();
+    btl_viscom::SetVisAction_Tame(t.sum, ap, t.r);
+    EXPECT_EQ(t.obj->action_tagid, action_list::TENSION_UP_P);
+    EXPECT_EQ(t.target->reaction, R::NO_REACT);
+    EXPECT_FALSE(t.target->msg_info->is_success);
+    EXPECT_EQ(t.target->msg_special_id, 1);  // one short of super high tension
+}
+
+TEST(TensionWriter, AResetThatCannotShowGivesTheRecordBackOfItsOwnKind) {
+    for (const auto type : {ActionParam::AP_TARGET_TYPE::NORMAL, ActionParam::AP_TARGET_TYPE::COUNTER}) {
+        Tension t(ACTION_EFFECT_E::TAMEKEI);
+        kx_battle::btlChrMan().GetCharaInfoPtr()[0].sts_param.hp = {30, 0};
+        t.r->GetTameResult()->SetOriginValue(brsCTame::TAME_RESET);
+        ActionParam ap = t.TakeFor();
+        if (type == ActionParam::AP_TARGET_TYPE::COUNTER) {
+            // A counter's own record is a self-reaction; the entry's target stays.
+            ap.pVisTarget = t.sum.CreateVISSelfReaction(t.obj.get(), t.r).get();
+            ap.CurrentTargetType = type;
+        }
+        btl_viscom::SetVisAction_Tame(t.sum, ap, t.r);
+        EXPECT_EQ(ap.pVisTarget, nullptr);
+        EXPECT_EQ(t.obj->target_idnum, type == ActionParam::AP_TARGET_TYPE::COUNTER ? 1 : 0);
+        EXPECT_EQ(t.obj->selfreaction_num, 0);
+        EXPECT_FALSE(t.obj->msg_info_act.is_use_action_id_msg);
+    }
+}
+
+TEST(TensionWriter, ALossIsShownOnTheRecordOrInAnEntryOfTheTargetsOwn) {
+    {
+        Tension t(ACTION_EFFECT_E::TENSION_SAGE);
+        t.r->GetBeforeInfo().SetTame(2);
+        t.r->GetTameResult()->SetOriginValue(-2);
+        ActionParam ap = t.TakeFor();
+        btl_viscom::SetVisAction_Tame(t.sum, ap, t.r);
+        EXPECT_EQ(t.target->reaction, R::TENSION_SAGE);
+        EXPECT_EQ(t.target->add_point, kx_battle::btlChrMan().GetCharaInfoPtr()[0].GetTensionVolume(2));
+        EXPECT_EQ(t.obj->success_cnt, 1);
+    }
+    {
+        // A blow that also costs the monster its tension: the monster tells it itself.
+        Tension t(ACTION_EFFECT_E::DAMAGE, 128);
+        t.r->GetTameResult()->SetOriginValue(-1);
+        ActionParam ap = t.TakeFor();
+        btl_viscom::SetVisAction_Tame(t.sum, ap, t.r);
+        EXPECT_EQ(t.obj->target_idnum, 0);
+        ASSERT_EQ(t.sum.VisObjListNum, 2);
+        const VIS_COMMAND_OBJ& own = *t.sum.pVisObjList[1];
+        EXPECT_EQ(own.action_tagid, action_list::TENSION_KAIJO_M);
+        EXPECT_EQ(own.act_scene_id, 128);
+        EXPECT_EQ(own.action_count_max, 1);
+        ASSERT_EQ(own.target_idnum, 1);
+        EXPECT_EQ(own.target_info[0]->reaction, R::TENSION_SAGE);
+    }
+}
+
+// A status result on monster 128 with before bits B and after bits A.
+struct Status : Hit {
+    Status(bool success, int64_t on, int64_t before, int64_t after) {
+        r = &Result(brsACT_ST_ONOFF);
+        r->GetStatusOnOffResult()->SetResult(success, 1.0f);
+        r->GetStatusOnOffResult()->SetOnStatus(on);
+        r->GetStatusOnOffResult()->SetEffectInfo(ACTION_EFFECT_E::MAHI, ACTION_SUBEFFECT_E::NULL_);
+        r->GetBeforeInfo().SetStatus(before);
+        r->GetAfterInfo().SetStatus(after);
+        ActionParam ap = Take(*r);
+        btl_viscom::SetVisAction_StatusChange(sum, ap, r);
+    }
+    brsCAction* r = nullptr;
+};
+
+TEST(StatusWriter, ANewStatusIsSetAndOneSetAgainIsAnOverwrite) {
+    Status fresh(true, 0x8, 0x1, 0x9);
+    EXPECT_EQ(fresh.target->reaction, R::STATUS_CHNG);
+    EXPECT_EQ(fresh.target->react_status, 1);
+    EXPECT_EQ(fresh.target->status_on, 0x8);
+    EXPECT_EQ(fresh.target->add_status, 0x8);
+    EXPECT_EQ(fresh.obj->success_cnt, 1);
+    EXPECT_EQ(fresh.target->msg_info->default_effect, ACTION_EFFECT_E::MAHI);
+
+    Status again(true, 0x8, 0x8, 0x8);
+    EXPECT_EQ(again.target->react_status, 2);
+    EXPECT_TRUE(again.target->msg_info->is_state_overwrite);
+    EXPECT_EQ(again.target->status_on, 0);
+}
+
+TEST(StatusWriter, RemovingAStatusThatWasNotThereIsNoSuccess) {
+    Hit hit;
+    brsCAction& r = hit.Result(brsACT_ST_ONOFF);
+    r.GetStatusOnOffResult()->SetResult(true, 1.0f);
+    r.GetStatusOnOffResult()->SetOffStatus(0x10);
+    ActionParam ap = hit.Take(r);
+    btl_viscom::SetVisAction_StatusChange(hit.sum, ap, &r);
+    EXPECT_EQ(hit.target->react_status, 2);
+    EXPECT_FALSE(hit.target->msg_info->is_success);
+    EXPECT_EQ(hit.obj->success_cnt, 0);
+
+    Status failed(false, 0x8, 0x0, 0x0);
+    EXPECT_EQ(failed.target->reaction, R::NO_REACT);
+    EXPECT_EQ(failed.target->react_status, 0);
+    EXPECT_FALSE(failed.target->msg_info->is_success);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "battle/action/result/brs_action.hpp"
+#include "battle/ai/action_def.hpp"
 #include "battle/ai/action_list.hpp"
+#include "battle/ai/monster_ai.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/round/vis_tech_info.hpp"
@@ -22,6 +24,15 @@ struct VisTurn {
         CBtlMessage& mes = kx_battle::BtlMess();
         mes.AllocWorkOf();
         mes.RoundInit();
+    }
+
+    static constexpr size_t kActions = 701;
+
+    /// The record of an action (0 to 700), in a table of blank records made on first use.
+    static ACTION_DATA& Action(int id) {
+        auto& actions = kx_battle::monsterAI().m_pActionData;
+        if (actions.size() < kActions) actions.resize(kActions);
+        return actions[static_cast<size_t>(id)];
     }
 
     /// A combatant in combatant slot `slot`; party members for units 1000 to 1003, monsters of group 1 otherwise.

@@ -19,14 +19,6 @@ using namespace ai_param;
 using action_list::ACTION_LIST_E;
 constexpr auto kUnknown = kx_dat_def::RESERVED_RESULT_E::RESERVED_RESULT_UNKNOWN;
 
-// How many actions have had their commands made so far.
-int ActionsShown() {
-    int calls = 0;
-    for (const auto& [name, count] : engine::PendingCalls())
-        if (name.find("btl_viscom::CreateVisCommand") != std::string::npos) calls += count;
-    return calls;
-}
-
 class Round : public RoundTest {
 protected:
     Round() {
@@ -64,9 +56,10 @@ TEST_F(Round, RoundFlagsSkipAnActorUnlessAnotherStatusEndsItsTurn) {
     Actor(1, ROUND_FLAGS_PARALYSIS, BTL_END_STAT::SLEEP);     // acts, to be told it sleeps
     Actor(2, ROUND_FLAGS_TURN_END, BTL_END_STAT::SLEEP);      // skipped whatever its end status
     Actor(3, ROUND_FLAGS_PARALYSIS, BTL_END_STAT::RECOVERY);  // skipped
-    const int before = ActionsShown();
     Play();
-    EXPECT_EQ(ActionsShown() - before, 1) << "only the sleeper is analysed";
+    const auto commands = Commands();
+    ASSERT_FALSE(commands.empty());
+    for (const auto& command : commands) EXPECT_EQ(command->act_scene_id, 1) << "only the sleeper is analysed";
     EXPECT_EQ(GetCurrentTurnCnt(), 4) << "skipped orders count as turns taken";
     EXPECT_TRUE(EndsWithTheMark());
 }
@@ -79,11 +72,12 @@ TEST_F(Round, AStatusThatWearsOffAtTheEndOfATurnGetsItsNotice) {
     ai.turn_end_bits = BTL_STATUS_SLEEP;
     Play();
     const auto commands = Commands();
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0]->act_scene_id, 0);
-    EXPECT_EQ(commands[0]->status_error_action, vis_com::KX_ACT_STERR_RECOVER);
-    EXPECT_EQ(commands[0]->status_error_info_result, 0);
-    EXPECT_EQ(commands[0]->target_idnum, 1);
+    ASSERT_EQ(commands.size(), 2u);  // the attack, then the notice
+    EXPECT_EQ(commands[0]->action_tagid, ACTION_LIST_E::ATTACK);
+    EXPECT_EQ(commands[1]->act_scene_id, 0);
+    EXPECT_EQ(commands[1]->status_error_action, vis_com::KX_ACT_STERR_RECOVER);
+    EXPECT_EQ(commands[1]->status_error_info_result, 0);
+    EXPECT_EQ(commands[1]->target_idnum, 1);
     EXPECT_TRUE(EndsWithTheMark());
 }
 
