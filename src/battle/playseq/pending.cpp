@@ -1,6 +1,5 @@
 #include "engine/core/pending.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
-#include "battle/playseq/btl_viscom.hpp"
 
 namespace kx {
 
