@@ -364,8 +364,11 @@ void SpillOver(ActionResultSum& sum) {
     list.GetEnd();
 }
 
+// The shared record of a result that the list holds; the walk follows the chain without taking a share of each node.
 Ref<brsCAction> RefOf(brsCActionResult& list, const brsCAction* r) {
-    for (const auto& node : list.m_ActionList.nodes())
+    const auto nodes = list.m_ActionList.nodes();
+    if (nodes == std::default_sentinel) return nullptr;
+    for (const CList<brsCAction>* node = (*nodes).get(); node; node = node->next.get())
         if (node->data.get() == r) return node->data;
     return nullptr;
 }
