@@ -211,6 +211,22 @@ TEST_F(Building, AReflectedSpellSendsTheLaterCountersToAReflectEntryOfTheCaster)
     EXPECT_EQ(t.Record(reflect, 0).add_point, 9);
 }
 
+TEST_F(Building, AStatusThatWasAlreadySetIsToldAsSuch) {
+    test::VisTurn& t = *turn;
+    t.Put(0, 0, 1000);
+    t.Put(1, 128, 120);
+    brsCAction& r = t.Result(ATTACK, 0, 1000, 128, 120, brsACT_ST_ONOFF);
+    r.GetStatusOnOffResult()->SetEffectInfo(ACTION_EFFECT_E::MAHI, ACTION_SUBEFFECT_E::NULL_);
+    r.GetBeforeInfo().SetStatus(0x8);  // paralysed already
+    r.GetAfterInfo().SetStatus(0x8);
+    t.Build();
+    ASSERT_EQ(t.Entries().size(), 1u);
+    const BTL_ACTION_TARGETINFO& rec = t.Record(*t.Entries()[0], 0);
+    EXPECT_TRUE(rec.msg_info->is_state_already);
+    EXPECT_EQ(rec.reaction, R::NO_REACT);
+    EXPECT_EQ(rec.msg_info->default_effect, ACTION_EFFECT_E::MAHI);
+}
+
 TEST_F(Building, EveryEntryOfATeamTechniqueKeepsItsRecord) {
     test::VisTurn& t = *turn;
     t.Put(0, 0, 1000);
