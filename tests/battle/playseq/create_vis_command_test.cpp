@@ -215,6 +215,8 @@ TEST_F(Building, AStatusThatWasAlreadySetIsToldAsSuch) {
     test::VisTurn& t = *turn;
     t.Put(0, 0, 1000);
     t.Put(1, 128, 120);
+    // The effect that paralyses, whatever the sample's effect table says.
+    kx_battle::monsterAI().m_pActionEffectData = {{ACTION_EFFECT_E::MAHI, ACTION_STATUS_E::PARALYSIS}};
     brsCAction& r = t.Result(ATTACK, 0, 1000, 128, 120, brsACT_ST_ONOFF);
     r.GetStatusOnOffResult()->SetEffectInfo(ACTION_EFFECT_E::MAHI, ACTION_SUBEFFECT_E::NULL_);
     r.GetBeforeInfo().SetStatus(0x8);  // paralysed already
