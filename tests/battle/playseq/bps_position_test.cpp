@@ -143,5 +143,59 @@ TEST_F(Placing, ResettingAllPositionsStopsEveryTurn) {
     EXPECT_EQ(Start(BPS_RESET_POSITION_ALL), BPS_RET_false);
 }
 
+TEST_F(Placing, AMoveByNameGoesToItsLabelAtOnceOrOverFrames) {
+    chars.battle_chara[4].pos_info.base_pos = {0, 0, 80};
+    ASSERT_EQ(Start(BPS_MOVE2, {S("CHR_TGT"), S("POS_BASE_CMD"), I(0)}), BPS_RET_true);
+    EXPECT_EQ(Chara(128).GetPosition(), Vec3(0, 0, 80));
+    EXPECT_TRUE(Slots(BPS_MOVE2).empty());
+
+    chars.battle_chara[4].pos_info.base_pos = {0, 0, 100};
+    ASSERT_EQ(Start(BPS_MOVE2, {S("SCENE_128"), S("POS_BASE_CMD"), I(10)}), BPS_RET_true);
+    EXPECT_EQ(Vec3(Only(BPS_MOVE2).vec[0]), Vec3(0, 0, 100));
+    // A second move of the same character replaces the first.
+    ASSERT_EQ(Start(BPS_MOVE2, {S("SCENE_128"), S("POS_ACT_ATK"), I(10)}), BPS_RET_true);
+    EXPECT_EQ(Vec3(Only(BPS_MOVE2).vec[0]), Vec3(0.0f));
+    EXPECT_EQ(Start(BPS_MOVE2, {S("SCENE_140"), S("POS_BASE_CMD"), I(10)}), BPS_RET_false);
+    EXPECT_EQ(Start(BPS_MOVE2, {S("SCENE_128"), S(""), I(10)}), BPS_RET_false);
+}
+
+TEST_F(Placing, AMoveRelativeToTheFieldTurnsItsPointByTheFieldAngle) {
+    info.field_angle = kPi / 2.0f;
+    ASSERT_EQ(Start(BPS_MOVE3, {S("CHR_ACT"), S("FIELD"), F(0), F(0), F(10), I(0)}), BPS_RET_true);
+    const Vec3 at = Chara(0).GetPosition();
+    EXPECT_NEAR(at.x, 10.0f, 1e-4f);
+    EXPECT_NEAR(at.z, 0.0f, 1e-4f);
+    // Neither a character nor the field: the point itself.
+    ASSERT_EQ(Start(BPS_MOVE3, {S("CHR_ACT"), S("NOWHERE"), F(1), F(2), F(3), I(4)}), BPS_RET_true);
+    EXPECT_EQ(Vec3(Only(BPS_MOVE2).vec[0]), Vec3(1, 2, 3));
+    EXPECT_EQ(Only(BPS_MOVE2).cnt, 4);
+}
+
+TEST_F(Placing, TurnsFaceACharacterOrASideAngle) {
+    info.field_angle = 0.5f;
+    const struct {
+        std::string_view word;
+        float yaw;
+    } cases[] = {
+        {"CHR_ACT", kPi},  // the actor at the origin, seen from 128
+        {"ROT_FRONT", 0.5f - kPi},
+        {"ROT_BACK", 0.5f},
+        {"ROT_ACT_SIDE", 0.5f},
+        {"ROT_ACT_RIGHT", 0.5f - kPi / 2.0f},
+        {"ROT_TGT_SIDE", 0.5f - kPi},
+    };
+    for (const auto& each : cases) {
+        ASSERT_EQ(Start(BPS_ROTATION, {S("SCENE_128"), S(each.word), I(0)}), BPS_RET_true) << each.word;
+        const float yaw = Chara(128).GetRotation().y;
+        EXPECT_NEAR(std::remainder(yaw - each.yaw, 2.0f * kPi), 0.0f, 1e-4f) << each.word << ": " << yaw;
+    }
+    chars.battle_chara[4].pos_info.baserot = 1.25f;
+    ASSERT_EQ(Start(BPS_ROTATION, {S("SCENE_128"), S("ROT_BASE"), I(10)}), BPS_RET_true);
+    EXPECT_FLOAT_EQ(Only(BPS_ROTATION).fprm[1], 1.25f);
+    EXPECT_EQ(Start(BPS_ROTATION, {S("SCENE_128"), S("ROT_SIDEWAYS"), I(0)}), BPS_RET_false);
+    chars.battle_chara[4].alive = false;
+    EXPECT_EQ(Start(BPS_ROTATION, {S("SCENE_128"), S("ROT_BACK"), I(0)}), BPS_RET_false);
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -60,6 +60,7 @@ public:
         GameDeltaFrame::Init();
         chars.Initialize();
         player.Init();
+        kx_battle_data::btlActParam().m_buf.data_tbl.clear();
         info.scale_atkput = {1.0f, 1.0f};
         info.field_angle = 0.0f;
     }
@@ -103,7 +104,8 @@ public:
         return table.back();
     }
 
-    /// The control sequence's visual command gets targets at these scene slots.
+    /// The control sequence's visual command, which is also the battle's current one, gets targets at these scene
+    /// slots.
     void Targets(std::initializer_list<int> scene_ids) {
         VIS_COMMAND_OBJ& command = ctrl.vis_com_obj;
         command.act_scene_id = static_cast<int16_t>(ctrl.act_scene_id);
@@ -115,6 +117,9 @@ public:
         }
         command.target_idnum = static_cast<int32_t>(scene_ids.size());
         command.target_idmax = command.target_idnum;
+        // The battle's current command shares the records, as a played command does.
+        info.vis_com_obj = MakeRef<VIS_COMMAND_OBJ>();
+        info.vis_com_obj->Copy(command);
     }
     BTL_ACTION_TARGETINFO& Target(int index) { return *ctrl.vis_com_obj.target_info.at(static_cast<size_t>(index)); }
 
