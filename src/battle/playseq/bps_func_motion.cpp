@@ -66,13 +66,16 @@ int BPS_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_ar
         btl_ext_func::BattleChangeMotion(scene, act, name, kActionMotion, -1.0f, false);
         chr->StepMotion(1.0f);
         chr->SetNowMotionRate(0.0f);
-    } else if (actor->seq) {
+    } else {
+        PlaySeqFuncLog(fmt::format("BPS_MOTION_FUNC : Not First Mot SetMotion {0} : {1}\n", name,
+                                   static_cast<int>(chr->GetNowMotionStatus())));
         // A later motion of the same action follows the one that plays.
-        if (chr->CheckMotionNot())
-            actor->seq->SetMotion(name, static_cast<int>(kActionMotion), 1.0f);
-        else
-            actor->seq->NextMotion(name, static_cast<int>(kActionMotion), 1.0f);
+        if (CSceneObjSeq* seq = actor->seq; seq && chr->CheckMotionNot())
+            seq->SetMotion(name, static_cast<int>(kActionMotion), 1.0f);
+        else if (seq)
+            seq->NextMotion(name, static_cast<int>(kActionMotion), 1.0f);
     }
+    PlaySeqFuncLog(fmt::format("BPS_MOTION_FUNC : SetMotion() {0} : {1} : {2}\n", name, act, 0));
 
     // A motion list started earlier for this combatant no longer drives it.
     bps::EndCharaMotion(act);

@@ -80,5 +80,77 @@ TEST_F(TmpObjLoads, HangingAnObjectNeedsTheObjectAndTheParent) {
     EXPECT_EQ(Start(BPS_REFERENCE, {S("fire"), S("OFF"), S("")}), BPS_RET_false);
 }
 
+/// Loads from the effects of tests/content/playseq_loads, with the runner's two stacks laid out as for a command.
+class TmpObjPlay : public StartHandlerTest {
+protected:
+    TmpObjPlay() : StartHandlerTest({"playseq_loads"}) {
+        Combatant(0, {0, 0, 0});
+        player.read_stack.SetBuffer(btl_playseq::kTmpObjStackUnits);
+        player.copy_stack.SetBuffer(btl_playseq::kTmpObjStackUnits);
+    }
+    BTL_PLAY_SEQ& Control(std::vector<BIC_CODE> codes) {
+        BTL_PLAY_SEQ* seq = player.GetSeq();
+        seq->Init();
+        seq->seq_id = BPS_CTRL;
+        seq->act_scene_id = 0;
+        seq->bic_com.code = std::move(codes);
+        seq->bic_com.code_num = static_cast<int16_t>(seq->bic_com.code.size());
+        seq->Rewind();
+        return *seq;
+    }
+    /// The loading step of an entry, or null.
+    BTL_PLAY_SEQ* LoadOf(const BTL_TMP_OBJ_INFO& inf) {
+        for (BTL_PLAY_SEQ& seq : player.seq_obj_list)
+            if (!seq.IsFree() && seq.seq_id != BPS_CTRL && seq.tmpobj_info == &inf) return &seq;
+        return nullptr;
+    }
+};
+
+TEST_F(TmpObjPlay, EffectsLoadOneAtATimeAndTheirCopiesShareTheFirstsTextures) {
+    {
+        BTL_TMP_OBJ_INFO probe;
+        probe.path = "fire";
+        BTL_PLAY_SEQ load;
+        load.seq_id = BPS_LOAD_EFFECT;
+        std::string file;
+        GetLoadFileName(file, load, probe);
+        if (file.empty()) GTEST_SKIP() << "the loading steps cannot name their files yet";
+    }
+    const BTL_PLAY_SEQ& ctrl_slot =
+        Control({Code(BPS_LOAD_EFFECT, {S("fire"), I(3)}), Code(BPS_LOAD_EFFECT, {S("ice")}), Code(BPS_WAIT_LOAD),
+                 Code(BPS_EFF_ACTIVE, {S("fire"), I(1)}), Code(BPS_WAIT_FRAME, {I(30)})});
+    const BTL_TMP_OBJ_INFO &fire = player.tmpobj[0], &ice = player.tmpobj[1];
+    int frames = 0;
+    for (; frames < 20 && ctrl_slot.code_step < 4; ++frames) {
+        engine.Frames(1, false);  // the reads' bundles come in over frames
+        player.Run(scene);
+        if (fire.loading == BPS_LOAD_STAT::NOWLOAD) {
+            ASSERT_NE(LoadOf(ice), nullptr);
+            EXPECT_EQ(LoadOf(ice)->step, 0) << "frame " << frames;
+        }
+        // The wait lets the list go on only once all four are ready.
+        if (ctrl_slot.code_step >= 3) EXPECT_FALSE(player.IsLoadWait()) << "frame " << frames;
+    }
+    ASSERT_GE(ctrl_slot.code_step, 4) << "the loads never ended";
+    EXPECT_EQ(fire.path, "fire");
+    EXPECT_EQ(fire.scene_id, 166);
+    EXPECT_EQ(fire.tex_no, 242);
+    EXPECT_EQ(ice.path, "ice");
+    EXPECT_EQ(ice.scene_id, 167);
+    EXPECT_EQ(ice.tex_no, 243);
+    for (const int copy : {2, 3}) {
+        const BTL_TMP_OBJ_INFO& inf = player.tmpobj[static_cast<size_t>(copy)];
+        EXPECT_EQ(inf.path, "fire");
+        EXPECT_EQ(inf.scene_id, 166 + copy);
+        EXPECT_EQ(inf.tex_no, 242);
+        EXPECT_EQ(inf.loading, BPS_LOAD_STAT::END);
+        EXPECT_NE(scene.GetCharacter(inf.scene_id), nullptr);
+    }
+    EXPECT_TRUE(scene.IsActive(SCNID::CHARA, 166));
+    EXPECT_EQ(scene.GetType(SCNID::CHARA, 166), SCN_TYPE::EFFECT);
+    std::array<int, 24> ids{};
+    EXPECT_EQ(player.SearchTmpObjID("fire", ids), 3);
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -15,7 +15,7 @@
 #include "battle/present/btl_motion_param.hpp"
 #include "chara/character2.hpp"
 #include "chara/motion/motion_data.hpp"
-#include "support/test_engine.hpp"
+#include "support/character_stage.hpp"
 
 namespace kx::test {
 
@@ -55,7 +55,8 @@ inline BIC_CODE Code(int32_t id, std::vector<BIC_ARG> args = {}) {
 /// a control sequence whose start handlers the tests call one instruction at a time.
 class StartHandlerTest : public testing::Test {
 public:
-    StartHandlerTest() {
+    /// With these sets of test content laid over the data.
+    explicit StartHandlerTest(std::initializer_list<std::string_view> sets = {}) : engine(sets) {
         engine.Step();
         GameDeltaFrame::Init();
         chars.Initialize();
@@ -148,7 +149,8 @@ public:
         return n;
     }
 
-    TestEngine engine;
+    /// The engine, with what characters need of the application.
+    CharacterStage engine;
     kxCScene scene;
     CBattleCharaMan& chars = kx_battle::btlChrMan();
     KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
