@@ -76,6 +76,10 @@ void RestoreParty(kxCScene& scene);
 /// Writes every team member's battle state back into the monster team.
 void SaveMonsterTeamAll();
 
+/// The width and height of the monster team's line-up.
+float GetMonsterTeamWidth();
+float GetMonsterTeamHeight();
+
 }  // namespace btl_monsterteam
 
 }  // namespace kx

@@ -33,6 +33,8 @@ int btl_monsterteam::StepMonsterTeam() { KX_PENDING(); return 0; }
 void btl_monsterteam::DeleteMonsterTeam(kxCScene&) { KX_PENDING(); }
 void btl_monsterteam::RestoreParty(kxCScene&) { KX_PENDING(); }
 void btl_monsterteam::SaveMonsterTeamAll() { KX_PENDING(); }
+float btl_monsterteam::GetMonsterTeamWidth() { KX_PENDING(); return 0.0f; }
+float btl_monsterteam::GetMonsterTeamHeight() { KX_PENDING(); return 0.0f; }
 // clang-format on
 
 }  // namespace kx

@@ -405,6 +405,9 @@ void BPS_CTRL_START(int actor, int scene_id, int action);
 void SET_CHARA_FADE(kxCScene& scene, int scene_id, bool fade_in, int frames);
 /// The party's winning motion.
 void SetWinMotion(kxCScene& scene);
+/// One hit of the actor in scene slot `act_scene_id` on one target record (`self` for its own reactions); an
+/// `IMPACT_` value.
+int Impact(kxCScene& scene, int act_scene_id, BTL_ACTION_TARGETINFO& tgt_inf, bool self);
 
 // ---- Start and run handlers of the other steps: each group declares its own below. ----
 

@@ -1,5 +1,6 @@
 #include "engine/core/pending.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
+#include "battle/playseq/btl_playseq_func.hpp"
 
 namespace kx {
 
@@ -18,6 +19,7 @@ void btl_playseqfunc::GetLoadFileName(std::string& path, BTL_PLAY_SEQ&, BTL_TMP_
 int btl_playseqfunc::BPS_CHARA_SHAKE_START(kxCScene&, int) { KX_PENDING(); return 1; }
 void btl_playseqfunc::HitSE(int, BTL_CHARA_INFO*) { KX_PENDING(); }
 int btl_playseqfunc::BPS_EXT_CTRL_START(kxCScene&, const VIS_COMMAND_OBJ&, int, int, int) { KX_PENDING(); return 1; }
+int btl_playseqfunc::Impact(kxCScene&, int, BTL_ACTION_TARGETINFO&, bool) { KX_PENDING(); return IMPACT_false; }
 // clang-format on
 
 }  // namespace kx

@@ -91,6 +91,18 @@ float GetBtlChrLength(kxCScene& scene, int scene_id);
 std::optional<MOTION_KEY> GetMotionKey(const CCharacter& chara, std::string_view name);
 /// The sound bank that a character pack's sound data gives on the port; `snd_def::SND_ERROR` when it has none.
 SND_ID SndTranslate(SND_PORT port, const FileBytePtr& pack, int option);
+/// The centre, width and height of the combatants with the first `tgt_num` scene ids (`posflg` 0 their model
+/// positions; `alive` living ones only); all zero for none.
+void GetTargetCenter(std::span<const int32_t> tgt_id, int tgt_num, Vec3& pos, float& w, float& h, int posflg,
+                     bool alive);
+/// A combatant's flying height.
+float GetBtlChrFly(int scene_id);
+/// The contact distance of two combatants.
+float GetBtlDistance(kxCScene& scene, int id1, int id2);
+/// Steps a combatant's motion once by `step_rate`.
+void BattleCharaMotionStep(kxCScene& scene, int scene_id, float step_rate);
+/// Every party combatant active or not.
+void SetActivePlayerAll(kxCScene& scene, bool sw);
 /// The base facing of a battle character towards the other side, as a rotation about the vertical axis.
 void GetUnitBaseAngle(kxCScene& scene, Vec3& rotation, int scene_id);
 

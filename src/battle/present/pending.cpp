@@ -29,13 +29,14 @@ std::string btl_ext_func::GetBtlMotName(int, int) { KX_PENDING(); return ""; }
 void btl_ext_func::SetCharaDrawFlag(kxCScene&, int, bool, int) { KX_PENDING(); }
 void btl_ext_func::SetBaseMotion2(kxCScene&, int, MTN) { KX_PENDING(); }
 void btl_ext_func::GetGroupCenter(const Mat4&, const Mat4&, std::span<BTL_CHARA_INFO* const>, int, float& width, float& height, Vec3& center, int, bool) { KX_PENDING(); width = height = 0.0f; center = {}; }
-bool btl_script2::GetBtlObjSeq(CSceneObjSeq*&, int&) { KX_PENDING(); return false; }
-void btl_script2::InitEohMother() { KX_PENDING(); }
 void CKXShtAuraEffectManager::SetEnable(int, bool) { KX_PENDING(); }
-void btl_script2::SetBtlProjection(float) { KX_PENDING(); }
-void btl_script2::SecureMemoryBtlScript2() { KX_PENDING(); }
-void btl_script2::LoadBtlScriptFile2(std::string_view, std::string_view) { KX_PENDING(); }
 SND_ID btl_ext_func::SndTranslate(SND_PORT, const FileBytePtr&, int) { KX_PENDING(); return snd_def::SND_ERROR; }
+void btl_ext_func::GetBtlPose(kxCScene&, Vec3& pos, Vec3& rot, int) { KX_PENDING(); pos = rot = {}; }
+void btl_ext_func::GetTargetCenter(std::span<const int32_t>, int, Vec3& pos, float& w, float& h, int, bool) { KX_PENDING(); pos = {}; w = h = 0.0f; }
+float btl_ext_func::GetBtlChrFly(int) { KX_PENDING(); return 0.0f; }
+float btl_ext_func::GetBtlDistance(kxCScene&, int, int) { KX_PENDING(); return 0.0f; }
+void btl_ext_func::BattleCharaMotionStep(kxCScene&, int, float) { KX_PENDING(); }
+void btl_ext_func::SetActivePlayerAll(kxCScene&, bool) { KX_PENDING(); }
 // The battle's state machine waits on these: they answer "nothing runs, all done".
 int btl_motion::SuperEzMotionSeq(kxCScene&, VIS_COMMAND_OBJ&, bool) { KX_PENDING(); return 0; }
 bool btl_motion::EzMosSearchSeq(int) { KX_PENDING(); return false; }
@@ -53,17 +54,6 @@ void btl_motion::SetBaseMotionAllStand(kxCScene&) { KX_PENDING(); }
 void kx_btleffect::BuildPreBattleEffects(kxCScene&) { KX_PENDING(); }
 void CKXShtAuraEffectManager::Initialize() { KX_PENDING(); }
 void CKXShtAuraEffectManager::Release() { KX_PENDING(); }
-void CBtlScript2::RunScript(kxCScene&, int, int) { KX_PENDING(); }
-void CBtlScript2::Step(kxCScene&) { KX_PENDING(); }
-void CBtlScript2::SetAutoReadCheck(bool) { KX_PENDING(); }
-void CBtlScript2::RequestMessStep() { KX_PENDING(); }
-void CBtlScript2::ReqImpactRun() { KX_PENDING(); }
-void btl_script2::SetupBtlScript2() { KX_PENDING(); }
-void btl_script2::InitBtlSeq() { KX_PENDING(); }
-void btl_script2::BtlObjSeqStep(kxCScene&) { KX_PENDING(); }
-void btl_script2::ExitBtlObjSeq(kxCScene&) { KX_PENDING(); }
-void btl_script2::ExitBtlScript2() { KX_PENDING(); }
-void btl_script2::ResetCameraScript() { KX_PENDING(); }
 void btl_script2::DecidePossessedMember(kxCScene&) { KX_PENDING(); }
 int btl_ext_func::CheckPCUnitID(int unit_id) { KX_PENDING(); return unit_id; }
 void btl_ext_func::SetPartyCharaStartPosition(kxCScene&, float, float) { KX_PENDING(); }
@@ -75,7 +65,6 @@ void btl_ext_func::BattleChangeMotion(kxCScene&, int, std::string_view, MTN, flo
 void btl_ext_func::BattleChangeMotion(kxCScene&, int, BTL_MOT_NAME, MTN) { KX_PENDING(); }
 std::optional<std::string> btl_ext_func::GetBtlMotNameSceneID(int, BTL_MOT_NAME) { KX_PENDING(); return std::nullopt; }
 float btl_ext_func::GetBtlDistance(kxCScene&, const BTL_CHARA_INFO&, const BTL_CHARA_INFO&) { KX_PENDING(); return 0.0f; }
-void btl_ext_func::GetBtlPose(kxCScene&, Vec3& pos, Vec3& rot, int) { KX_PENDING(); pos = rot = {}; }
 void btl_ext_func::ResistBtlHitEffect(kxCScene&, int, int, BTL_DMG_REACT) { KX_PENDING(); }
 bool btl_ext_func::CheckMalgrim() { KX_PENDING(); return false; }
 float btl_ext_func::BattleRnd() { KX_PENDING(); return 0.0f; }
@@ -84,11 +73,6 @@ bool btl_ext_func::CheckComboAttackPrev() { KX_PENDING(); return false; }
 bool btl_ext_func::CheckComboAttackNext() { KX_PENDING(); return false; }
 bool btl_ext_func::SetMonsterSpellEffect(kxCScene&, int, int) { KX_PENDING(); return false; }
 bool btl_ext_func::CheckTargetReaction(const VIS_COMMAND_OBJ*, BTL_DMG_REACT) { KX_PENDING(); return false; }
-void CBtlScript2::InitCameraMotion(kxCScene&) { KX_PENDING(); }
-void CBtlScript2::NextCut() { KX_PENDING(); }
-void CBtlScript2::SetMotCameraFov(float) { KX_PENDING(); }
-void CBtlScript2::SetMotCameraFrame(Link<mgCFrame>) { KX_PENDING(); }
-void btl_script2::ResetCameraScript(const BytePtr&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -71,8 +71,6 @@ namespace {
 constexpr const char* kMonsterNameFile = "monster_name.txt";
 constexpr const char* kCommonBundle = "battle/btcommon.stage3d";
 constexpr const char* kCommonBundleFrench = "battle/btcommon_fre.stage3d";
-constexpr const char* kBattleCameraScripts = "bin/btl_cam_ver2h.stb";
-constexpr const char* kBattleObjectScripts = "btl_spt_ver2d.stb";
 
 struct NameLoad {
     bool update_monster_param_flag = false;
@@ -131,7 +129,7 @@ void LoadBattleDataFile(const FileBytePtr& pack) {
     EncountMonsters().Load(tiles);
 
     btl_script2::SecureMemoryBtlScript2();
-    btl_script2::LoadBtlScriptFile2(kBattleCameraScripts, kBattleObjectScripts);
+    btl_script2::LoadBtlScriptFile2(pack);
     playerai_data::LoadAIFile({});
 }
 

@@ -308,10 +308,11 @@ int BattleLoopMain() {
 
     if (info.mode == BTL_MODE::NORMAL) {
         RunBattleScene(scene);
-        btl_script2::BtlScript2().Step(scene);
+        btl_script2::StepBtlScript2();
         if ((info.scene_ctrl_flag & BTLSCN_BIT_STOP_MOSSEQ) == 0) btl_motion::EzMosRunSeqAll(scene);
         btl_playseq::BtlPlaySeq().Run(scene);
         btl_script2::BtlObjSeqStep(scene);
+        btl_script2::StepBtlCamera2(scene);
         DelayRotate(scene);
     }
 

@@ -257,7 +257,7 @@ void RoundStart(kxCScene& scene) {
     info.idoling = true;
     if (info.round == 0) slots.UpdateGroupPoseInfo(info.field_trans, info.world_trans);
     if (info.clowd_parts) info.clowd_parts->SetEnable(false);
-    btl_script2::BtlScript2().ReqImpactRun();
+    btl_script2::BtlScript2().ReqImpactRun(scene);
     snd_mngr::sndInitPort(SND_PORT::ENEMY);
 }
 
