@@ -42,3 +42,18 @@ class ScriptTest(unittest.TestCase):
     def test_unused_functions_are_left_out(self):
         program = "program PROG_TALK { _FINISH(); }"
         self.assertEqual(compile_script('void unused() { print("x"); }' + program), compile_script(program))
+
+
+class BattleScriptTest(unittest.TestCase):
+    def test_battle_scripts_have_their_own_commands_constants_and_limits(self):
+        program = "script battle;\nprogram BTL_CAMERA_COMMAND { _CMRS_SET_MATRIX(BTL_ID_ACT_TGT); }"
+        self.assertTrue(compile_script(program))
+        cases = [
+            ("script battle;\nprogram 1 { _SET_FLAG(1, 1); }", 2, "unknown command"),
+            ("script battle;\nprogram 1 { int a[95]; }", 2, "97 stack entries of 96"),
+            ("program 1 { _CMRS_SET_MATRIX(1); }", 1, "unknown command"),
+            ("program 1 { int a = BTL_ID_ACT; }", 1, "unknown name 'BTL_ID_ACT'"),
+        ]
+        for source, line, what in cases:
+            with self.subTest(source), self.assertRaisesRegex(ContentError, f"^test.yaml:{line + 2}: .*{what}"):
+                compile_script(source)

@@ -14,6 +14,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/playseq/btl_playseq_func.hpp"
 #include "battle/core/round/vis_tech_info.hpp"
+#include "battle/playseq/btl_play_seq.hpp"
 #include "battle/playseq/vis_command.hpp"
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_script2_table.hpp"
@@ -200,66 +201,66 @@ std::optional<std::pair<Vec3, Vec3>> BaseFrame(ScriptCall& call, int base, kxCSc
     Vec3 pos{}, rot{};
     const VIS_COMMAND_OBJ* command = Current();
     switch (base) {
-    case BTL_ID_PLAYER:
-    case BTL_ID_ENEMY: btl_ext_func::GetBtlPose(scene, pos, rot, base); break;
-    case BTL_ID_FIELD: rot.y = btlMainInfo().field_angle; break;
-    case BTL_ID_CHARA: {
-        const int unit = call.Int();
-        const auto found = std::ranges::find_if(btlChrMan().battle_chara, [unit](const BTL_CHARA_INFO& c) {
-            return c.IsEnable() && c.IsAlive() && !c.IsEscape() && c.unit_id == unit;
-        });
-        if (found == btlChrMan().battle_chara.end()) return std::nullopt;
-        const Ref<CCharacter2> chr = scene.GetCharacter(found->scene_id);
-        if (!chr) return std::nullopt;
-        pos = chr->GetPosition();
-        rot = chr->GetRotation();
-        break;
-    }
-    case BTL_ID_ACT:
-        if (!command) break;
-        pos = CentreOf(ActorsOf(*command));
-        FaceFrom(command->act_scene_id, rot);
-        break;
-    case BTL_ID_TGT:
-    case BTL_ID_TGT_GRP:
-        pos = CentreOf(TargetList());
-        if (!TargetList().empty()) FaceFrom(TargetList()[0], rot);
-        break;
-    case BTL_ID_ACT_TGT: {
-        const BTL_CHARA_INFO* actor = command ? Combatant(command->act_scene_id) : nullptr;
-        if (!actor || !scene.GetCharacter(command->act_scene_id)) break;
-        pos = AttackBase(*actor);
-        rot.y = YawToward(CentreOf(TargetList()) - pos);
-        break;
-    }
-    case BTL_ID_TGT_ACT:
-        if (!command) break;
-        pos = CentreOf(TargetList());
-        rot.y = mg_calc::mgAngleLimit(YawToward(pos - CentreOf(ActorsOf(*command))) + kPi);
-        break;
-    case BTL_ID_ACT_CHR:
-    case BTL_ID_TGT_CHR: {
-        if (!command) break;
-        const int id = base == BTL_ID_ACT_CHR ? command->act_scene_id : FirstTarget(*command);
-        if (const Ref<CCharacter2> chr = scene.GetCharacter(id)) {
+        case BTL_ID_PLAYER:
+        case BTL_ID_ENEMY: btl_ext_func::GetBtlPose(scene, pos, rot, base); break;
+        case BTL_ID_FIELD: rot.y = btlMainInfo().field_angle; break;
+        case BTL_ID_CHARA: {
+            const int unit = call.Int();
+            const auto found = std::ranges::find_if(btlChrMan().battle_chara, [unit](const BTL_CHARA_INFO& c) {
+                return c.IsEnable() && c.IsAlive() && !c.IsEscape() && c.unit_id == unit;
+            });
+            if (found == btlChrMan().battle_chara.end()) return std::nullopt;
+            const Ref<CCharacter2> chr = scene.GetCharacter(found->scene_id);
+            if (!chr) return std::nullopt;
             pos = chr->GetPosition();
             rot = chr->GetRotation();
-        } else if (const BTL_CHARA_INFO* c = Combatant(id)) {
-            pos = AttackBase(*c);
-            FaceFrom(id, rot);
+            break;
         }
-        break;
-    }
-    case BTL_ID_ACT_CHR_CTR: {
-        if (!command) break;
-        const Ref<CCharacter2> chr = scene.GetCharacter(command->act_scene_id);
-        const std::optional<Vec3> centre = chr ? NamedFramePosition(*chr, 0) : std::nullopt;
-        if (!centre) return std::nullopt;
-        pos = *centre;
-        rot = chr->GetRotation();
-        break;
-    }
-    default: break;
+        case BTL_ID_ACT:
+            if (!command) break;
+            pos = CentreOf(ActorsOf(*command));
+            FaceFrom(command->act_scene_id, rot);
+            break;
+        case BTL_ID_TGT:
+        case BTL_ID_TGT_GRP:
+            pos = CentreOf(TargetList());
+            if (!TargetList().empty()) FaceFrom(TargetList()[0], rot);
+            break;
+        case BTL_ID_ACT_TGT: {
+            const BTL_CHARA_INFO* actor = command ? Combatant(command->act_scene_id) : nullptr;
+            if (!actor || !scene.GetCharacter(command->act_scene_id)) break;
+            pos = AttackBase(*actor);
+            rot.y = YawToward(CentreOf(TargetList()) - pos);
+            break;
+        }
+        case BTL_ID_TGT_ACT:
+            if (!command) break;
+            pos = CentreOf(TargetList());
+            rot.y = mg_calc::mgAngleLimit(YawToward(pos - CentreOf(ActorsOf(*command))) + kPi);
+            break;
+        case BTL_ID_ACT_CHR:
+        case BTL_ID_TGT_CHR: {
+            if (!command) break;
+            const int id = base == BTL_ID_ACT_CHR ? command->act_scene_id : FirstTarget(*command);
+            if (const Ref<CCharacter2> chr = scene.GetCharacter(id)) {
+                pos = chr->GetPosition();
+                rot = chr->GetRotation();
+            } else if (const BTL_CHARA_INFO* c = Combatant(id)) {
+                pos = AttackBase(*c);
+                FaceFrom(id, rot);
+            }
+            break;
+        }
+        case BTL_ID_ACT_CHR_CTR: {
+            if (!command) break;
+            const Ref<CCharacter2> chr = scene.GetCharacter(command->act_scene_id);
+            const std::optional<Vec3> centre = chr ? NamedFramePosition(*chr, 0) : std::nullopt;
+            if (!centre) return std::nullopt;
+            pos = *centre;
+            rot = chr->GetRotation();
+            break;
+        }
+        default: break;
     }
     return std::pair(pos, rot);
 }
@@ -327,20 +328,20 @@ bool _CMRS_SET_FOLLOW(ScriptCall& call) {
         return true;
     };
     switch (base) {
-    case BTL_ID_ACT:
-    case BTL_ID_ACT_CHR:
-        if (command) return follow(command->act_scene_id, 1);
-        return true;
-    case BTL_ID_TGT:
-    case BTL_ID_TGT_CHR: return follow(first, 1);
-    case BTL_ID_ACT_CHR_CTR:
-        if (command) return follow(command->act_scene_id, 0);
-        return true;
-    case BTL_ID_TGT_CHR_CTR: return follow(first, 0);
-    default:
-        runner.flw_chr = -1;
-        if (camera) camera->FollowOff();
-        return false;
+        case BTL_ID_ACT:
+        case BTL_ID_ACT_CHR:
+            if (command) return follow(command->act_scene_id, 1);
+            return true;
+        case BTL_ID_TGT:
+        case BTL_ID_TGT_CHR: return follow(first, 1);
+        case BTL_ID_ACT_CHR_CTR:
+            if (command) return follow(command->act_scene_id, 0);
+            return true;
+        case BTL_ID_TGT_CHR_CTR: return follow(first, 0);
+        default:
+            runner.flw_chr = -1;
+            if (camera) camera->FollowOff();
+            return false;
     }
 }
 
@@ -413,18 +414,18 @@ bool _SND_SE_PLAY(ScriptCall& call) {
     const auto [bank, number] = call.Read<int, int>();
     const SND_ID id(bank);
     switch (call.argc) {
-    case 2: snd_mngr::sndSePlay(id, number, 0); break;
-    case 3: snd_mngr::sndSePlay(id, number, call.Int()); break;
-    case 4: {
-        const auto [volume, voice] = call.Read<int, int>();
-        snd_mngr::sndSePlayV(id, number, volume, voice);
-        break;
-    }
-    default: {
-        const auto [volume, pan, voice] = call.Read<int, int, int>();
-        snd_mngr::sndSePlayVP(id, number, volume, pan, voice);
-        break;
-    }
+        case 2: snd_mngr::sndSePlay(id, number, 0); break;
+        case 3: snd_mngr::sndSePlay(id, number, call.Int()); break;
+        case 4: {
+            const auto [volume, voice] = call.Read<int, int>();
+            snd_mngr::sndSePlayV(id, number, volume, voice);
+            break;
+        }
+        default: {
+            const auto [volume, pan, voice] = call.Read<int, int, int>();
+            snd_mngr::sndSePlayVP(id, number, volume, pan, voice);
+            break;
+        }
     }
     return true;
 }
@@ -467,7 +468,7 @@ bool _SET_DRAW_FLAG(ScriptCall& call) {
     const CBtlScriptInfo* info = Context();
     if (!info || !info->scene) return false;
     if (!command) return true;
-    const int id = base == BTL_ID_TGT_SIDE_R ? FirstTarget(*command)
+    const int id = base == BTL_ID_TGT_SIDE_R   ? FirstTarget(*command)
                    : base == BTL_ID_ACT_SIDE_R ? command->act_scene_id
                                                : -1;
     if (const BTL_CHARA_INFO* c = id >= 0 ? Combatant(id) : nullptr) {

@@ -70,30 +70,30 @@ bool _GET_WH(ScriptCall& call) {
         width = btl_ext_func::GetBtlChrWidth(scene, id), height = btl_ext_func::GetBtlChrHeight(scene, id);
     };
     switch (base) {
-    case BTL_ID_PLAYER: side(0); break;
-    case BTL_ID_ENEMY: side(1); break;
-    case BTL_ID_MONSTER_TEAM:
-        width = btl_monsterteam::GetMonsterTeamWidth();
-        height = btl_monsterteam::GetMonsterTeamHeight();
-        break;
-    case BTL_ID_ACT:
-        if (command) std::tie(width, height) = ExtentOf(ActorsOf(*command));
-        break;
-    case BTL_ID_TGT: std::tie(width, height) = ExtentOf(TargetList()); break;
-    case BTL_ID_ACT_CHR:
-        if (command) unit(command->act_scene_id);
-        break;
-    case BTL_ID_TGT_CHR:
-        if (command) unit(FirstTarget(*command));
-        break;
-    case BTL_ID_ACT_SIDE:
-    case BTL_ID_TGT_SIDE: {
-        if (!command) break;
-        const int id = base == BTL_ID_ACT_SIDE ? command->act_scene_id : FirstTarget(*command);
-        if (const BTL_CHARA_INFO* c = Combatant(id)) side(c->IsSide());
-        break;
-    }
-    default: break;
+        case BTL_ID_PLAYER: side(0); break;
+        case BTL_ID_ENEMY: side(1); break;
+        case BTL_ID_MONSTER_TEAM:
+            width = btl_monsterteam::GetMonsterTeamWidth();
+            height = btl_monsterteam::GetMonsterTeamHeight();
+            break;
+        case BTL_ID_ACT:
+            if (command) std::tie(width, height) = ExtentOf(ActorsOf(*command));
+            break;
+        case BTL_ID_TGT: std::tie(width, height) = ExtentOf(TargetList()); break;
+        case BTL_ID_ACT_CHR:
+            if (command) unit(command->act_scene_id);
+            break;
+        case BTL_ID_TGT_CHR:
+            if (command) unit(FirstTarget(*command));
+            break;
+        case BTL_ID_ACT_SIDE:
+        case BTL_ID_TGT_SIDE: {
+            if (!command) break;
+            const int id = base == BTL_ID_ACT_SIDE ? command->act_scene_id : FirstTarget(*command);
+            if (const BTL_CHARA_INFO* c = Combatant(id)) side(c->IsSide());
+            break;
+        }
+        default: break;
     }
     call.Write(width, height);
     return true;
@@ -179,27 +179,27 @@ bool _GET_CHARA_FLY_HEIGHT(ScriptCall& call) {
     const std::span<const int32_t> targets = TargetList();
     float height = 0.0f;
     switch (base) {
-    case BTL_ID_PLAYER:
-    case BTL_ID_ENEMY: {
-        std::array<BTL_CHARA_INFO*, kMaxSide> table{};
-        const int count = btlChrMan().ChooseSide(base == BTL_ID_PLAYER ? 0 : 1, table, kMaxSide, true, true, false, -1,
-                                                 true);
-        height = kNoFlyingHeight;
-        for (int i = 0; i < std::clamp(count, 0, kMaxSide); ++i) {
-            height = std::min(height, btl_ext_func::GetBtlChrFly(table[static_cast<size_t>(i)]->scene_id));
+        case BTL_ID_PLAYER:
+        case BTL_ID_ENEMY: {
+            std::array<BTL_CHARA_INFO*, kMaxSide> table{};
+            const int count =
+                btlChrMan().ChooseSide(base == BTL_ID_PLAYER ? 0 : 1, table, kMaxSide, true, true, false, -1, true);
+            height = kNoFlyingHeight;
+            for (int i = 0; i < std::clamp(count, 0, kMaxSide); ++i) {
+                height = std::min(height, btl_ext_func::GetBtlChrFly(table[static_cast<size_t>(i)]->scene_id));
+            }
+            break;
         }
-        break;
-    }
-    case BTL_ID_ACT:
-    case BTL_ID_ACT_CHR:
-        height = command ? btl_ext_func::GetBtlChrFly(command->act_scene_id) : kNoFlyingHeight;
-        break;
-    case BTL_ID_TGT:
-        height = kNoFlyingHeight;
-        for (const int32_t id : targets) height = std::min(height, btl_ext_func::GetBtlChrFly(id));
-        break;
-    case BTL_ID_TGT_CHR: height = targets.empty() ? kNoFlyingHeight : btl_ext_func::GetBtlChrFly(targets[0]); break;
-    default: break;
+        case BTL_ID_ACT:
+        case BTL_ID_ACT_CHR:
+            height = command ? btl_ext_func::GetBtlChrFly(command->act_scene_id) : kNoFlyingHeight;
+            break;
+        case BTL_ID_TGT:
+            height = kNoFlyingHeight;
+            for (const int32_t id : targets) height = std::min(height, btl_ext_func::GetBtlChrFly(id));
+            break;
+        case BTL_ID_TGT_CHR: height = targets.empty() ? kNoFlyingHeight : btl_ext_func::GetBtlChrFly(targets[0]); break;
+        default: break;
     }
     call.Write(height);
     return true;

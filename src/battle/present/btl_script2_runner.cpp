@@ -3,6 +3,8 @@
 
 #include <numbers>
 
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/battle_info.hpp"
@@ -24,11 +26,9 @@
 #include "port/debug.hpp"
 #include "port/frame/mg_frame.hpp"
 #include "port/mg_calc.hpp"
-#include "port/mglib.hpp"
 #include "port/mg_draw_manager.hpp"
+#include "port/mglib.hpp"
 #include "save/kx_save_data.hpp"
-#include "app/field/kx_main.hpp"
-#include "app/field/kx_main_save.hpp"
 
 namespace kx {
 namespace {
@@ -49,9 +49,7 @@ float BaseYaw(const BTL_CHARA_INFO& c) {
     return c.IsSide() == 1 ? mg_calc::mgAngleLimit(yaw + kPi) : yaw;
 }
 
-bool IsConfusion(ACTION_LIST_E action) {
-    return action == action_list::CONFUSE_P || action == action_list::CONFUSE_M;
-}
+bool IsConfusion(ACTION_LIST_E action) { return action == action_list::CONFUSE_P || action == action_list::CONFUSE_M; }
 
 /// Hides the unit's side, then shows the unit and queues its base rotation.
 void ShowAloneOnItsSide(kxCScene& scene, int scene_id) {
@@ -131,8 +129,12 @@ void CBtlScript2::SetTargetID(std::span<const int32_t> ids, int count) {
     std::copy_n(ids.begin(), tgt_num, tgt_id.begin());
 }
 
-void CBtlScript2::SetPosFrame(const mgCFrame* frame) { pos_frm = frame ? KX3Transform{frame->stageNode} : KX3Transform{}; }
-void CBtlScript2::SetRefFrame(const mgCFrame* frame) { ref_frm = frame ? KX3Transform{frame->stageNode} : KX3Transform{}; }
+void CBtlScript2::SetPosFrame(const mgCFrame* frame) {
+    pos_frm = frame ? KX3Transform{frame->stageNode} : KX3Transform{};
+}
+void CBtlScript2::SetRefFrame(const mgCFrame* frame) {
+    ref_frm = frame ? KX3Transform{frame->stageNode} : KX3Transform{};
+}
 
 void CBtlScript2::ResetCameraFrame(CFollowCamera* camera) {
     pos_frm = ref_frm = {};
@@ -176,7 +178,8 @@ void CBtlScript2::StartBaseMotion(kxCScene& scene) {
 void CBtlScript2::StartBaseRotation(kxCScene& scene) {
     for (int i = 0; i < req_reset_rot_num; ++i) {
         const BTL_CHARA_INFO* c = btlChrMan().GetCharaInfoPtrScene(req_reset_rot_id[static_cast<size_t>(i)]);
-        if (const Ref<CCharacter2> chr = c ? c->GetCharacter(scene) : nullptr) chr->SetRotation(0.0f, BaseYaw(*c), 0.0f);
+        if (const Ref<CCharacter2> chr = c ? c->GetCharacter(scene) : nullptr)
+            chr->SetRotation(0.0f, BaseYaw(*c), 0.0f);
     }
     req_reset_rot_num = 0;
 }

@@ -73,6 +73,7 @@ class _Compiler:
                 if item.name not in game.KINDS:
                     raise CompileError(item.place, f"the kinds of script are {', '.join(game.KINDS)}")
                 self.kind = game.KINDS[item.name]
+                self.scope.outer.names.update(game.kind_constants(self.kind))
             case syntax.Include():
                 self.read_file(Node(item.path, item.place.file, item.place.line))
             case syntax.Constant():
@@ -104,7 +105,7 @@ class _Compiler:
         self.bodies.append((Signature("void", [], routine), [], item.body))
 
     def finish(self):
-        for table in (self.kind.commands_file, game.CONSTANTS_FILE):
+        for table in (self.kind.commands_file, game.CONSTANTS_FILE, *self.kind.constants_files):
             self.ctx.find(table)  # a change to either compiles the script again
         for signature, parameters, body in self.bodies:
             RoutineWriter(signature, self.scope, game.commands(self.kind)).write(parameters, body)
