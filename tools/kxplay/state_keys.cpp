@@ -7,6 +7,7 @@
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/present/btl_message.hpp"
+#include "battle/present/btl_script2.hpp"
 #include "chara/character2.hpp"
 #include "effect/fade_in_out.hpp"
 #include "engine/host/device.hpp"
@@ -65,6 +66,13 @@ std::string Battle(Argument) {
     return Text(battle ? kx_battle::btlMainInfo().progress : -1);
 }
 
+// The battle camera's running programme; -1 when none runs, and outside a battle.
+std::string BattleCamera(Argument) {
+    const LM mode = kx_main::MainLoopMode();
+    const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
+    return Text(battle ? btl_script2::btlCamera2().RunningProgram() : -1);
+}
+
 // The monster-side combatants that are alive.
 std::string Monsters(Argument) {
     int living = 0;
@@ -78,6 +86,7 @@ std::string Monsters(Argument) {
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"battle", Battle},
+    {"battle_camera", BattleCamera},
     {"battle_message", BattleMessage},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
     {"dialog", Dialog},

@@ -160,8 +160,12 @@ public:
     std::string_view script_name = btl_script2::kCameraScriptPath;
     /// Whether the runner was given a script that loaded; without one it runs nothing.
     bool has_script = false;
+    /// The programme that the last step started or resumed and that has not ended; -1 none.
+    int RunningProgram() const { return m_running; }
 
 private:
+    int m_running = -1;
+
     void ClearCamera();
 };
 

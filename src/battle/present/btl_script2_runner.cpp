@@ -98,6 +98,7 @@ void CBtlScript2::ClearCamera() {
 void CBtlScript2::Initialize() {
     CEvent::Initialize();
     ClearCamera();
+    m_running = -1;
 }
 
 void CBtlScript2::FinishScript() {
@@ -295,7 +296,9 @@ int CBtlScript2::Step(kxCScene& scene) {
     scrInfo.camera = dynamic_cast<CFollowCamera*>(active.get());
     btl_script2::SetNowInfo(&scrInfo);
     if (has_script) {
+        if (mProg_no >= 0) m_running = mProg_no;
         engine::Guarded(script_name, [&] { CEvent::Step(&scrInfo); });
+        if (mScript.IsEnd()) m_running = -1;
     } else {
         mProg_no = -1;
     }
