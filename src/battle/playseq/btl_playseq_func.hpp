@@ -16,6 +16,7 @@
 namespace kx {
 
 class kxCScene;
+struct BTL_ACTION_TARGETINFO;
 struct BTL_PLAY_SEQ;
 struct BTL_TMP_OBJ_INFO;
 struct BTL_ACTION_TARGETINFO;

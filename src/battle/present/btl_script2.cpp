@@ -193,8 +193,16 @@ CSceneObjSeq* SearchBtlObjSeq(int /*scene_id*/) {
 }
 
 void BtlObjSeqStep(kxCScene& /*scene*/) {
-    for (CSceneObjSeq& seq : state().btlObjectSeq) {
-        if (seq.mEohNo >= 0) seq.Play();
+    State& s = state();
+    for (CSceneObjSeq& seq : s.btlObjectSeq) {
+        if (seq.mEohNo < 0) continue;
+        // A combatant's character may be deleted while its sequencer is bound: the sequencer is then freed.
+        if (!s.btlEohMober || !s.btlEohMober->At(seq.mEohNo).HasObject()) {
+            if (s.btlEohMober) s.btlEohMober->Clear(seq.mEohNo);
+            seq.Clear();
+            continue;
+        }
+        seq.Play();
     }
 }
 
@@ -257,9 +265,19 @@ void ResetCameraTransMatrix() {
     runner.fix_chr = runner.flw_chr = -1;
     const Mat4& m = camera->GetTransMatrix();
     const Vec3 pos(m * Vec4(camera->GetPos(), 1.0f)), ref(m * Vec4(camera->GetRef(), 1.0f));
-    camera->SetPos(pos);
-    camera->SetRef(ref);
+    SetCameraPos(*camera, pos);
+    SetCameraRef(*camera, ref);
     camera->SetTransMatrix(Mat4(1.0f));
+}
+
+void SetCameraPos(CCamera& camera, Vec3 pos) {
+    camera.SetNowPos(pos);
+    camera.SetNextPos(pos);
+}
+
+void SetCameraRef(CCamera& camera, Vec3 ref) {
+    camera.SetNowRef(ref);
+    camera.SetNextRef(ref);
 }
 
 int GetMatansy() {

@@ -13,6 +13,7 @@
 namespace kx {
 
 class CBtlScript2;
+class CCamera;
 class CFollowCamera;
 class CSceneCmrSeq;
 class CSceneObjSeq;
@@ -220,6 +221,9 @@ void StepBtlCamera2(kxCScene& scene);
 void SetBtlProjection(float fov);
 float GetBtlProjection();
 void ResetBtlPosition(kxCScene& scene);
+/// Sets the camera's present and next position (or look-at point) at once, also while it follows something.
+void SetCameraPos(CCamera& camera, Vec3 pos);
+void SetCameraRef(CCamera& camera, Vec3 ref);
 /// Folds the active camera's transform matrix into its position and look-at point; the view stays.
 void ResetCameraTransMatrix();
 /// 1 when the one living monster is unit 419 or 420.

@@ -12,9 +12,8 @@
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/battle_info.hpp"
 #include "battle/core/kx_battle.hpp"
-#include "battle/playseq/btl_playseq_func.hpp"
 #include "battle/core/round/vis_tech_info.hpp"
-#include "battle/playseq/btl_play_seq.hpp"
+#include "battle/playseq/btl_playseq_func.hpp"
 #include "battle/playseq/vis_command.hpp"
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_script2_table.hpp"
@@ -183,7 +182,7 @@ bool _CMRS_SET_POS(ScriptCall& call) {
     const CBtlScriptInfo* info = Context();
     if (!info) return false;
     const Vec3 pos = call.Vector();
-    if (info->camera) info->camera->SetPos(pos);
+    if (info->camera) SetCameraPos(*info->camera, pos);
     return true;
 }
 
@@ -192,7 +191,7 @@ bool _CMRS_SET_REF(ScriptCall& call) {
     if (!info) return false;
     const Vec3 ref = call.Vector();
     ScriptLog(fmt::format("\tREF = ( {0}, {1}, {2} )", ref.x, ref.y, ref.z));
-    if (info->camera) info->camera->SetRef(ref);
+    if (info->camera) SetCameraRef(*info->camera, ref);
     return true;
 }
 
@@ -281,8 +280,8 @@ bool _CMRS_SET_MATRIX(ScriptCall& call) {
         camera->SetTransMatrix(frame->first, frame->second, Vec3(1.0f));
         const Mat4 inverse = mg_calc::mgInverseMatrix(camera->GetTransMatrix());
         const Vec3 pos(inverse * Vec4(camera->GetPos(), 1.0f)), ref(inverse * Vec4(camera->GetRef(), 1.0f));
-        camera->SetPos(pos);
-        camera->SetRef(ref);
+        SetCameraPos(*camera, pos);
+        SetCameraRef(*camera, ref);
     }
     return true;
 }
@@ -304,8 +303,8 @@ bool _CMRS_SET_FIX(ScriptCall& call) {
     if (CFollowCamera* camera = info ? info->camera : nullptr) {
         const Mat4 inverse = mg_calc::mgInverseMatrix(camera->GetTransMatrix());
         const Vec3 pos(inverse * Vec4(camera->GetPos(), 1.0f)), ref(inverse * Vec4(camera->GetRef(), 1.0f));
-        camera->SetPos(pos);
-        camera->SetRef(ref);
+        SetCameraPos(*camera, pos);
+        SetCameraRef(*camera, ref);
         ScriptLog(fmt::format("\tPOS = ( {0}, {1}, {2} )", pos.x, pos.y, pos.z));
         ScriptLog(fmt::format("\tREF = ( {0}, {1}, {2} )", ref.x, ref.y, ref.z));
     }
@@ -378,8 +377,8 @@ bool _TEST(ScriptCall&) {
     const CBtlScriptInfo* info = Context();
     if (!info) return false;
     if (info->camera) {
-        info->camera->SetPos(Vec3(0.0f, 10.0f, 464.9f));
-        info->camera->SetRef(Vec3(0.0f, 10.0f, 0.0f));
+        SetCameraPos(*info->camera, Vec3(0.0f, 10.0f, 464.9f));
+        SetCameraRef(*info->camera, Vec3(0.0f, 10.0f, 0.0f));
     }
     Debug::Log("TEST\n");
     return true;

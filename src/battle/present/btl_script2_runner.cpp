@@ -342,8 +342,8 @@ void CBtlScript2::CameraFollowStep() {
 void CBtlScript2::CameraMotionStep() {
     CFollowCamera* camera = scrInfo.camera;
     if (!camera) return;
-    if (pos_frm) camera->SetPos(pos_frm.position());
-    if (ref_frm) camera->SetRef(ref_frm.position());
+    if (pos_frm) btl_script2::SetCameraPos(*camera, pos_frm.position());
+    if (ref_frm) btl_script2::SetCameraRef(*camera, ref_frm.position());
 }
 
 }  // namespace kx

@@ -14,7 +14,9 @@
 #include "battle/present/btl_script2_table.hpp"
 #include "chara/character2.hpp"
 #include "effect/fade_in_out.hpp"
+#include "event/sequence/scene_obj_seq.hpp"
 #include "field/chara/follow_camera.hpp"
+#include "script/script_event_object_handle.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "support/errors.hpp"
 #include "support/test_game.hpp"
@@ -37,7 +39,6 @@ protected:
         scene.InitScene();
         scene.AssignCamera(CameraID::BATTLE, camera);
         scene.SetActiveCamera(CameraID::BATTLE);
-        camera->FollowOff();  // as every camera step leaves it while nobody is followed
         camera->SetPos(Vec3(5.0f, 6.0f, 7.0f));
         camera->SetRef(Vec3(1.0f, 2.0f, 3.0f));
         kx_battle::btlChrMan().Initialize();
@@ -166,6 +167,27 @@ TEST_F(BattleScript, APreparationCarriesOutTheQueuedRequestsAndStartsTheProgramm
     r.NextCut();
     Run(11);
     ExpectNear(r.flw_off, Vec3(2.0f, 0.0f, 0.0f), "the cut, and no wide mode");
+}
+
+TEST_F(BattleScript, OnlyTheSequencersWithAHandleAreHandedOutAndOneWhoseCharacterIsGoneIsFreed) {
+    Monster(0, 150, Vec3(0.0f), 0.0f);
+    CSceneObjSeq* seq = nullptr;
+    int no = -1;
+    for (int i = 0; i < ScriptEventObjectHandleMother::EOH_NUM; ++i) {
+        ASSERT_TRUE(btl_script2::GetBtlObjSeq(seq, no));
+        EXPECT_EQ(no, i);
+        seq->SetEohNo(no);
+    }
+    EXPECT_FALSE(btl_script2::GetBtlObjSeq(seq, no)) << "sequencers 32 to 63 have no handle to be bound to";
+    for (int i = 1; i < ScriptEventObjectHandleMother::EOH_NUM; ++i) btl_script2::btlObjectSeq(i)->SetEohNo(-1);
+
+    btl_script2::btlEohMober().Set(0, 128, scene.GetCharacter(128));
+    btl_script2::BtlObjSeqStep(scene);
+    EXPECT_EQ(btl_script2::btlObjectSeq(0)->mEohNo, 0);
+    scene.DeleteChara(128);
+    btl_script2::BtlObjSeqStep(scene);
+    EXPECT_EQ(btl_script2::btlObjectSeq(0)->mEohNo, -1);
+    EXPECT_EQ(test::TakeErrorText(), "");
 }
 
 TEST_F(BattleScript, AScriptLargerThanItsBufferIsRefusedAndOneAtItsLimitIsReported) {
