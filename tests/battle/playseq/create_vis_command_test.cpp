@@ -229,6 +229,16 @@ TEST_F(Building, AStatusThatWasAlreadySetIsToldAsSuch) {
     EXPECT_EQ(rec.msg_info->default_effect, ACTION_EFFECT_E::MAHI);
 }
 
+TEST_F(Building, AFailedChangeFreesTheEntryAndEndsTheWalk) {
+    test::VisTurn& t = *turn;
+    t.Put(0, 128, 120);
+    t.Put(1, 0, 1000);
+    t.Result(ATTACK, 128, 120, 128, 120, brsACT_METAMORPHOSE);  // it fails
+    t.Result(ATTACK, 128, 120, 0, 1000, brsACT_DAMAGE).GetDamageResult()->SetOriginValue(3);
+    t.Build();
+    EXPECT_TRUE(t.Entries().empty());
+}
+
 TEST_F(Building, EveryEntryOfATeamTechniqueKeepsItsRecord) {
     test::VisTurn& t = *turn;
     t.Put(0, 0, 1000);

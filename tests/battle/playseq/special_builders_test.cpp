@@ -294,6 +294,30 @@ TEST(TeamBuilders, AGoldBlowThatStealsNothingShowsTheTripleSword) {
     }
 }
 
+TEST(TeamBuilders, TheTripleSwordShowsOnlyItsFinalBlowAndAKillingMindBreakTakesNoStatus) {
+    {
+        Team t;
+        t.Hit(TEAM_TRIPLE_SWORD, 129, 5, 2, 1);
+        t.Hit(TEAM_TRIPLE_SWORD, 129, 6, 2, 1);
+        t.Hit(TEAM_TRIPLE_SWORD, 129, 30, 2, 1);
+        t.Build();
+        ASSERT_EQ(t.Shown(), std::vector<int>{TEAM_TRIPLE_SWORD});
+        ASSERT_EQ(t.Entries()[0]->target_idnum, 1);
+        EXPECT_EQ(t.Record(*t.Entries()[0], 0).add_point, 30);
+    }
+    for (const bool kills : {true, false}) {
+        Team t;
+        t.Hit(TEAM_MIND_BREAK, 129, 5, 1, 1);
+        brsCAction& blow = t.Hit(TEAM_MIND_BREAK, 129, 9, 1, 1);
+        if (kills) blow.GetAfterInfo().Dead();
+        t.On(TEAM_MIND_BREAK, 129, brsACT_ST_ONOFF, 128).GetStatusOnOffResult()->SetResult(true, 1.0f);
+        t.Build();
+        ASSERT_EQ(t.Shown(), std::vector<int>{TEAM_MIND_BREAK});
+        EXPECT_EQ(t.Entries()[0]->target_idmax, 3);
+        EXPECT_EQ(t.Entries()[0]->target_idnum, kills ? 2 : 3);
+    }
+}
+
 TEST(TeamBuilders, TheCallIsOneEntryOfFourRecordsTheLastNamingTheTeam) {
     Party t;
     t.info.call_team_id = 3;
