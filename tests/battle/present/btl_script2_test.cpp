@@ -19,6 +19,7 @@
 #include "script/script_event_object_handle.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "support/errors.hpp"
+#include "support/event_commands.hpp"
 #include "support/test_game.hpp"
 #include "support/test_scripts.hpp"
 
@@ -167,6 +168,27 @@ TEST_F(BattleScript, APreparationCarriesOutTheQueuedRequestsAndStartsTheProgramm
     r.NextCut();
     Run(11);
     ExpectNear(r.flw_off, Vec3(2.0f, 0.0f, 0.0f), "the cut, and no wide mode");
+}
+
+TEST_F(BattleScript, TheBattleScriptRunsWithoutTheCameraStepSoTheCameraCommandsFailThere) {
+    const std::string bytes(script.begin(), script.end());
+    const std::vector<uint8_t> pack = test::OneMemberPack("btl_spt_ver2d.stb", bytes);
+    btl_script2::SecureMemoryBtlScript2();
+    btl_script2::LoadBtlScriptFile2(FileBytePtr(BytePtr(ByteArray(pack)), "chara/battle.pac", engine::Count(pack)));
+    btl_script2::SetupBtlScript2();
+    CBtlScript2& battle = btl_script2::btlScript2();
+    ASSERT_TRUE(battle.has_script);
+    const Vec3 pos = camera->GetPos();
+    battle.RunScript(5, true);
+    btl_script2::StepBtlScript2();
+    const std::string report = test::TakeErrorText();
+    EXPECT_THAT(report, HasSubstr("Script:illegal function call ext 403"));
+    EXPECT_THAT(report, HasSubstr("btl_spt_ver2d.stb"));
+    ExpectNear(camera->GetPos(), pos, "the camera stays");
+    battle.RunScript(3, true);
+    btl_script2::StepBtlScript2();
+    EXPECT_EQ(test::TakeErrorText(), "");
+    ExpectNear(runner().flw_ahd, Vec3(1.0f, 2.0f, 3.0f), "commands without the camera step still work");
 }
 
 TEST_F(BattleScript, OnlyTheSequencersWithAHandleAreHandedOutAndOneWhoseCharacterIsGoneIsFreed) {
