@@ -22,6 +22,7 @@
 #include "battle/present/btl_script2.hpp"
 #include "chara/character2.hpp"
 #include "chara/character_attribute.hpp"
+#include "chara/info_scan.hpp"
 #include "engine/core/numbers.hpp"
 #include "field/chara/camera_control.hpp"
 #include "port/file.hpp"
@@ -46,6 +47,7 @@ constexpr int kWeaponExtMotion1 = 183, kWeaponExtMotion2 = 184;  // by the actor
 constexpr int kMonsterSceneTop = 128;
 constexpr int kStackUnit = 16;  // bytes of a memory stack's unit
 constexpr std::string_view kMotInfoEntry = "motinfo.bin";
+constexpr int kPresetEntries = 8;
 
 /// The next effect character's scene id, or none when the reserved range is used up: the fixed objects that follow
 /// it must not be overwritten.
@@ -194,8 +196,13 @@ void BuildCharacterObject(kxCScene& scene, BTL_PLAY_SEQ& seq, BTL_TMP_OBJ_INFO& 
     mglib::mgGetTextureManager().DeleteBlock(inf.tex_no);
 
     const FileBytePtr pack{player.adr, player.filepath, player.size};
-    if (scene.LoadChara(inf.scene_id, pack, std::string(mloop::chara_build_cfgname), player.read_stack, false) < 0)
-        return;
+    LoadChrSndInfo& request =
+        btl_cmn::RequestLoad(pack, std::string(mloop::chara_build_cfgname), player.read_stack, true);
+    // The pack's members found once, for the model and motions to take.
+    request.pPresetInfoTbl.resize(kPresetEntries);
+    request.PresetInfoNum = kPresetEntries;
+    character::chrCreatePresetInfo(pack, request.pPresetInfoTbl, request.PresetInfoNum);
+    if (scene.LoadChara(inf.scene_id, player.read_stack, request) < 0) return;
     scene.SetType(SCNID::CHARA, inf.scene_id, ObjectType(id));
     if (id == BPS_LOAD_MOT_CAM) {
         if (const Ref<CCameraControl> camera = scene.GetActiveCamera())
