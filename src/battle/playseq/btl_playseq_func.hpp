@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/core/bic_command.hpp"
 #include "port/types.hpp"
@@ -17,9 +19,12 @@ namespace kx {
 
 class kxCScene;
 struct BTL_ACTION_TARGETINFO;
+class CCharacter2;
+class mgCFrame;
+class mgCMemory;
+using mgCStack = mgCMemory;
 struct BTL_PLAY_SEQ;
 struct BTL_TMP_OBJ_INFO;
-struct BTL_ACTION_TARGETINFO;
 struct BTL_CHARA_INFO;
 struct VIS_COMMAND_OBJ;
 namespace action_list {
@@ -400,15 +405,8 @@ int BPS_NONE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
 int BPS_CTRL_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
 
 // ---- Started by the battle itself ----
-/// A control sequence of an actor, outside any visual command.
-void BPS_CTRL_START(int actor, int scene_id, int action);
 /// Fades a character in or out over `frames`.
 void SET_CHARA_FADE(kxCScene& scene, int scene_id, bool fade_in, int frames);
-/// The party's winning motion.
-void SetWinMotion(kxCScene& scene);
-/// One hit of the actor in scene slot `act_scene_id` on one target record (`self` for its own reactions); an
-/// `IMPACT_` value.
-int Impact(kxCScene& scene, int act_scene_id, BTL_ACTION_TARGETINFO& tgt_inf, bool self);
 
 // ---- Start and run handlers of the other steps: each group declares its own below. ----
 
@@ -512,14 +510,130 @@ int BPS_TO_FACE_FANC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_a
 int BPS_RESET_POSITION_ALL_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
 
 // ---- Of other steps, used by the handlers above ----
-/// The file a loading step reads for its temporary object; empty when there is nothing to read.
-void GetLoadFileName(std::string& path, BTL_PLAY_SEQ& seq, BTL_TMP_OBJ_INFO& inf);
-/// Shakes a character where it stands; 1 when there is no free slot or no character.
-int BPS_CHARA_SHAKE_START(kxCScene& scene, int scene_id);
-/// The hit sound of a target, by its side, its metal body and the attacker's weapon.
-void HitSE(int act_scene_id, BTL_CHARA_INFO* tgt_chr_inf);
 /// Plays a unit's instructions for an action as an extension of the current one; 0 started, 1 refused.
 int BPS_EXT_CTRL_START(kxCScene& scene, const VIS_COMMAND_OBJ& vis, int chara_id, int act_id, int act_scene_id);
+
+// ---- Runners, impacts and starts ----
+
+/// The control sequence of the unit in `scene_id` for the action: one of the unit's instruction commands for it, at
+/// random among up to 16. 0 when started; 1 when the turn had to be ended instead.
+int BPS_CTRL_START(int unit_id, int scene_id, int action);
+/// Blurs the screen by `strength`, fading by `shape` (1 linear, 2 by a sine, else flat) over `frames` frames.
+int BPS_MOTION_BLUR_START(int strength, int frames, int shape);
+/// Shakes a character about where it stands; 1 without a character or a free slot.
+int BPS_CHARA_SHAKE_START(kxCScene& scene, int scene_id);
+/// Keeps a character's shadow off (type 1) or the character hidden (other types) for `frames` game frames.
+int BPS_DRAW_OFF_FRAME_START(int scene_id, int frames, int type);
+/// Reads a monster's model in the background and builds it once read. Null stacks are the battle's read stack.
+int BPS_LOADBG_CHARA_START(int unit_id, mgCStack* read_stack, mgCStack* stack);
+/// Counts a value from `start` to `end` over `frames` after `delay` frames; nothing for 0 frames or no frame.
+int SET_FRAME_FADE(kxCScene& scene, Link<mgCFrame> frame, float start, float end, int frames, int delay);
+/// Plays the speaker's battle voice of that type after `delay` frames.
+int BPS_STREAM_PLAY(int scene_id, int voice_type, int delay);
+/// The party's victory: "勝利" then "勝利L" looping on each member present and on the guest.
+void SetWinMotion(kxCScene& scene);
+
+// The files of the loading steps.
+/// The file that the loading step `seq` loads for the object `inf`; empty when there is nothing to load.
+void GetLoadFileName(std::string& path, BTL_PLAY_SEQ& seq, BTL_TMP_OBJ_INFO& inf);
+/// `src` with each "_lng" replaced by "_" and the language's name; false, `dst` unchanged, for a name of 3
+/// characters or fewer or without "_lng".
+bool GetBtlLanguageDataFile(std::string_view src, std::string& dst);
+/// The revival and the charge motion packs of a party scene slot; empty for other slots.
+void GetRelifeFileName(std::string& filename, int scene_id);
+void GetTameFileName(std::string& filename, int scene_id);
+/// The party character number and battle weapon form of a party scene slot. Slot 4 sets nothing and answers true,
+/// slots above 4 false; an unlisted weapon type leaves `wpn_id` as it was.
+bool GetPCID(int scene_id, int& chr_id, int& wpn_id);
+/// The order in which the monster team's units load: a pack shared by the first and third of three loads those
+/// two first. The number of units; 0 or less writes nothing.
+int temp_func(std::span<int> ret);
+
+// Impacts.
+/// One impact of the actor on a target record (`self`: the actor's own reaction). An `IMPACT_` value.
+int Impact(kxCScene& scene, int act_scene_id, BTL_ACTION_TARGETINFO* tgt_inf, bool self);
+/// Places the impact effects that the command loaded on the target, taking their copies in turn.
+void ImpactEffect(kxCScene& scene, BTL_ACTION_TARGETINFO* tgt_inf, BTL_PLAY_SEQ& seq);
+/// The place and facing of an impact effect of that kind on a character; zero without the character.
+void GetImpactEffPos(kxCScene& scene, int scene_id, Vec3& pos, int type);
+void GetImpactEffRot(kxCScene& scene, int scene_id, Vec3& rot, int type);
+/// The impact on target `tgt_idx` of `vis`, at once for a delay below 1, else after `delay` game frames.
+void BPS_DELAY_IMPACT_START(kxCScene& scene, int act_scene_id, VIS_COMMAND_OBJ& vis, int tgt_idx, int delay);
+/// The self reactions of a miracle sword, at once and only once.
+void MiracleSwordInstantImpact(kxCScene& scene, int act_scene_id, VIS_COMMAND_OBJ& vis);
+/// A steal of two targets shows the second's effect with the first and stops after it.
+void StealItemActionInstantImpact(kxCScene& scene, int act_scene_id, BTL_PLAY_SEQ& seq);
+/// The hit sound of the actor's blow on the target.
+void HitSE(int act_scene_id, BTL_CHARA_INFO* tgt_chr_inf);
+/// Appends to `g_chr_mot` at `idx` the motions that bring the combatant back to its base motion.
+void SetBaseMotName(BTL_CHARA_INFO* chr_inf, int& idx, const std::optional<std::string>& pre_motname);
+/// Gives the actor and the command's objects the sound-id offset.
+void SetSeIdOffset(kxCScene& scene, int se_id_offset, int act_scene_id);
+
+/// What the impacts and runners asked of sound, numbers, quakes and blur, newest last, a few hundred kept: the
+/// headless record of a fight.
+struct PRESENT_LOG {
+    static constexpr std::size_t kKept = 256;
+    struct Entry {
+        int a = 0, b = 0, c = 0, d = 0;
+        float f = 0.0f;
+    };
+    std::vector<Entry> sounds;      // a: sound number
+    std::vector<Entry> numbers;     // a: scene slot, b: value, c: kind
+    std::vector<Entry> hit_points;  // a: scene slot, b: value, c: change, d: kind
+    std::vector<Entry> quakes;      // f: amplitude, a: frames
+    std::vector<Entry> blurs;       // a: strength
+
+    void Sound(int no) { Keep(sounds, {no}); }
+    void Number(int scene_id, int value, int kind) { Keep(numbers, {scene_id, value, kind}); }
+    void HitPoints(int scene_id, int value, int change, int kind) { Keep(hit_points, {scene_id, value, change, kind}); }
+    void Quake(float amp, int frames) { Keep(quakes, {frames, 0, 0, 0, amp}); }
+    void Blur(int level) { Keep(blurs, {level}); }
+    void Clear() { *this = {}; }
+
+private:
+    static void Keep(std::vector<Entry>& list, Entry e);
+};
+PRESENT_LOG& PresentLog();
+
+/// Plays the sounds of the part of a motion that a skip passed over.
+void PlaySeSkip(CCharacter2& chara, std::string_view motion, int offset);
+
+// Run handlers.
+int BPS_MOVE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_BACK_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_IMPACT_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_SKIP_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_MOTION_BLUR_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_NEXT_CUT2_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_DEAD_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_CHARA_SHAKE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_EACH_EFFECT_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_CHARA_MOTION_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_BG_FADE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_EACH_EXT_SE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_MOVE_SCALE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_ESCAPE_E_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_MOVE2_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_ROTATION_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_LOADBG_CHARA_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_GEL_COMBINE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_DRAW_OFF_FRAME_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_LOAD_FRIEND2_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BTL_QUILL_DAMAGE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_MT_LOADBG_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_CHARA_FADE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_SCALING_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_EACH_SP_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_IMPACT2_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_FRAME_FADE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_DELAY_IMPACT_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BTL_CAMERA_QUAKE_FRAME_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BTL_CAMERA_QUAKE_MOT_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_IMPACT3_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_VOICE_PLAY_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_CHARA_ALPHA_DIST_FADE_FLAG_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
+int BPS_DAMMY_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
 
 }  // namespace btl_playseqfunc
 }  // namespace kx

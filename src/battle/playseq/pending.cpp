@@ -12,14 +12,9 @@ void CBtlPlaySeq::StartTmpObjInfo(kxCScene&) { KX_PENDING(); }
 void CBtlPlaySeq::DeleteTmpObj(kxCScene&, BTL_TMP_OBJ_INFO* inf) { KX_PENDING(); if (inf) InitTmpObj(*inf); }
 void CBtlPlaySeq::DeleteTmpObjAll(kxCScene&) { KX_PENDING(); InitTmpObjAll(); }
 void CBtlPlaySeq::ClearTmpObjStack(kxCScene&) { KX_PENDING(); }
-void btl_playseqfunc::BPS_CTRL_START(int, int, int) { KX_PENDING(); }
 void btl_playseqfunc::SET_CHARA_FADE(kxCScene&, int, bool, int) { KX_PENDING(); }
-void btl_playseqfunc::SetWinMotion(kxCScene&) { KX_PENDING(); }
-void btl_playseqfunc::GetLoadFileName(std::string& path, BTL_PLAY_SEQ&, BTL_TMP_OBJ_INFO&) { KX_PENDING(); path.clear(); }
-int btl_playseqfunc::BPS_CHARA_SHAKE_START(kxCScene&, int) { KX_PENDING(); return 1; }
-void btl_playseqfunc::HitSE(int, BTL_CHARA_INFO*) { KX_PENDING(); }
 int btl_playseqfunc::BPS_EXT_CTRL_START(kxCScene&, const VIS_COMMAND_OBJ&, int, int, int) { KX_PENDING(); return 1; }
-int btl_playseqfunc::Impact(kxCScene&, int, BTL_ACTION_TARGETINFO&, bool) { KX_PENDING(); return IMPACT_false; }
+void btl_playseqfunc::PlaySeSkip(CCharacter2&, std::string_view, int) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

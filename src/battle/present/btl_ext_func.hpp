@@ -61,6 +61,9 @@ void SetLightShamsheer(kxCScene& scene, bool in_battle);
 /// The name at `index` of the unit's battle motion name table: 0 standing, 3 dying, 6 and 11 guarding, 7 asleep,
 /// 8 paralysed, 9 weakened, 15 dancing, 16 laughing, 17 fallen.
 std::string GetBtlMotName(int unit_id, int index);
+inline std::string GetBtlMotName(int unit_id, BTL_MOT_NAME kind) {
+    return GetBtlMotName(unit_id, static_cast<int>(kind));
+}
 /// Shows or hides a combatant's character.
 void SetCharaDrawFlag(kxCScene& scene, int scene_id, bool draw, int type);
 /// Starts a combatant's base motion unless it is shown escaped.
@@ -136,6 +139,29 @@ bool CheckComboAttackNext();
 bool SetMonsterSpellEffect(kxCScene& scene, int scene_id, int act_id);
 /// A target or a self reaction of the command has that reaction; false for none.
 bool CheckTargetReaction(const VIS_COMMAND_OBJ* vis, BTL_DMG_REACT react);
+
+// What the impacts and runners of the play sequences ask of a combatant's presentation.
+/// Sets the combatant's base motion type and status effects from a status, its substatus, HP and tension.
+void CheckNowStatus(kxCScene& scene, int scene_id, int64_t status, int substatus, int hp, int hp_max, int tension);
+/// 1 when `bit` is set in `after` but not in `before`, -1 when it was cleared, else 0.
+int CheckStatusChange(int64_t before, int64_t after, int64_t bit);
+/// Switches on the character's texture animation of that base texture type and the others off.
+void BtlTexAnimeCtrl(CCharacter2& chara, int tex_type);
+/// Resets the motion of a living, present combatant, its reflection and a member's weapon.
+void BattleResetMotion(kxCScene& scene, int scene_id);
+/// The damage motion of a unit for an amount of damage.
+std::string GetDamageMotionName(int unit_id, int damage);
+/// The reflect effect on a combatant; only its sound with `sound_only`.
+void SetEffSpellmirror(kxCScene& scene, int scene_id, bool sound_only);
+/// The living combatants of a side (0 the party's, 1 the monsters').
+int GetAliveNum(int side);
+/// Deletes a monster's character, reflection and status effects from the battle scene.
+void BattleDeleteMonster(kxCScene& scene, int scene_id);
+void SetActiveAura(CCharacter2& chara, bool on);
+/// How high a combatant flies.
+float GetBtlChrFly(int scene_id);
+/// The speaker's battle voice file of that type; empty when it has none.
+void GetBattleVoiceFileName(std::string& name, int speaker, int type);
 
 }  // namespace btl_ext_func
 }  // namespace kx

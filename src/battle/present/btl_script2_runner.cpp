@@ -197,11 +197,11 @@ void CBtlScript2::ReqImpactRun(kxCScene& scene) {
     const int count = std::min(command->target_idnum, engine::Count(command->target_info));
     for (int i = 0; i < count; ++i) {
         if (const auto& target = command->target_info[static_cast<size_t>(i)]) {
-            btl_playseqfunc::Impact(scene, command->act_scene_id, *target, false);
+            btl_playseqfunc::Impact(scene, command->act_scene_id, target.get(), false);
         }
     }
     if (command->selfreaction_num > 0 && !command->selfreaction_info.empty() && command->selfreaction_info[0]) {
-        btl_playseqfunc::Impact(scene, command->act_scene_id, *command->selfreaction_info[0], true);
+        btl_playseqfunc::Impact(scene, command->act_scene_id, command->selfreaction_info[0].get(), true);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/build_monster.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
+#include "battle/present/kx_status_effect_manager.hpp"
 #include "battle/present/sword_after_effect.hpp"
 
 namespace kx {
@@ -73,6 +74,21 @@ bool btl_ext_func::CheckComboAttackPrev() { KX_PENDING(); return false; }
 bool btl_ext_func::CheckComboAttackNext() { KX_PENDING(); return false; }
 bool btl_ext_func::SetMonsterSpellEffect(kxCScene&, int, int) { KX_PENDING(); return false; }
 bool btl_ext_func::CheckTargetReaction(const VIS_COMMAND_OBJ*, BTL_DMG_REACT) { KX_PENDING(); return false; }
+void btl_ext_func::CheckNowStatus(kxCScene&, int, int64_t, int, int, int, int) { KX_PENDING(); }
+int btl_ext_func::CheckStatusChange(int64_t before, int64_t after, int64_t bit) { KX_PENDING(); return (after & bit) && !(before & bit) ? 1 : (before & bit) && !(after & bit) ? -1 : 0; }
+void btl_ext_func::BtlTexAnimeCtrl(CCharacter2&, int) { KX_PENDING(); }
+void btl_ext_func::BattleResetMotion(kxCScene&, int) { KX_PENDING(); }
+std::string btl_ext_func::GetDamageMotionName(int, int) { KX_PENDING(); return ""; }
+void btl_ext_func::SetEffSpellmirror(kxCScene&, int, bool) { KX_PENDING(); }
+int btl_ext_func::GetAliveNum(int) { KX_PENDING(); return 0; }
+void btl_ext_func::BattleDeleteMonster(kxCScene&, int) { KX_PENDING(); }
+void btl_ext_func::SetActiveAura(CCharacter2&, bool) { KX_PENDING(); }
+float btl_ext_func::GetBtlChrFly(int) { KX_PENDING(); return 0.0f; }
+void btl_ext_func::GetBattleVoiceFileName(std::string& name, int, int) { KX_PENDING(); name.clear(); }
+void CKXStatusEffectManager::SetStatusEffectScene(int, int64_t, int) { KX_PENDING(); }
+void CKXStatusEffectManager::EnterEffectInfo(int) { KX_PENDING(); }
+void CKXStatusEffectManager::DeleteEffectInfo(int) { KX_PENDING(); }
+void CKXStatusEffectManager::FadeOffScene(int) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

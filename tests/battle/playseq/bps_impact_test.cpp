@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include "battle/core/ai_param.hpp"
+#include "battle/present/btl_motion.hpp"
+#include "battle/present/kx_btleffect.hpp"
+#include "battle/present/btl_script2.hpp"
+#include "bps_fixture.hpp"
+
+namespace kx {
+namespace {
+
+using testing::ElementsAre;
+using R = BTL_DMG_REACT;
+namespace f = btl_playseqfunc;
+
+class ImpactTest : public test::PlaySeqTest {
+protected:
+    ImpactTest() {
+        Wear(1, test::kSpear);
+        Combatant(1, 1001);
+        Param(1001);
+    }
+
+    BTL_ACTION_TARGETINFO& Record(const Ref<VIS_COMMAND_OBJ>& vis, int i) { return *vis->target_info[i]; }
+
+    std::vector<std::tuple<int, int, int>> Numbers() const {
+        std::vector<std::tuple<int, int, int>> out;
+        for (const auto& e : f::PresentLog().numbers) out.emplace_back(e.a, e.b, e.c);
+        return out;
+    }
+};
+
+// An interval of 0 strikes both targets in the first run: a hit and a death, each with its number, its sounds and
+// one message step.
+TEST_F(ImpactTest, AnIntervalOfZeroStrikesEveryTargetInOneRun) {
+    Combatant(128, 150);
+    Combatant(129, 150);
+    Param(150).use_dead_effect = 1;
+    auto vis = Command(1, {{128, R::DMG}, {129, R::DEAD}});
+    Record(vis, 0).add_point = 12;
+    Record(vis, 1).add_point = 10;
+    BTL_PLAY_SEQ& impact = Slot(BPS_IMPACT, *vis);
+    impact.iprm[0] = 0;
+
+    f::BPS_IMPACT_RUN(scene, impact);
+    EXPECT_TRUE(impact.IsFree());
+    EXPECT_EQ(player.mes_stack, 2);
+    EXPECT_EQ(f::statics().gImpactCounter, 2);
+    EXPECT_THAT(Numbers(), ElementsAre(std::tuple(128, -12, kx_btleffect::HITSCORE_DMG),
+                                       std::tuple(129, -10, kx_btleffect::HITSCORE_DMG)));
+    EXPECT_THAT(Sounds(), ElementsAre(15, 28, 15));
+}
+
+// The death's own slot holds the turn's end back until the dissolve is over.
+TEST_F(ImpactTest, ADeathHoldsTheTurnUntilItsDissolveEnds) {
+    BTL_CHARA_INFO& dying = Combatant(129, 150);
+    Param(150).use_dead_effect = 1;
+    Command(1, {{129, R::DEAD}});
+    BTL_PLAY_SEQ& dead = *player.GetSeq();
+    dead.Init();
+    dead.seq_id = BPS_DEAD;
+    dead.iprm[0] = 129;
+    dead.iprm[1] = 0;
+
+    player.turn_exit = true;
+    int runs = 0;
+    while (!player.IsExitTurn() && runs < 100) {
+        player.Run(scene);
+        ++runs;
+    }
+    // One run for the death motion (this character plays none) and 11 of the dissolve, 2 game frames each.
+    EXPECT_EQ(runs, 12);
+    EXPECT_FALSE(dying.IsAlive());
+    EXPECT_EQ(dying.GetNowBaseMotType(), BTLBASE_MOT_DEAD);
+}
+
+TEST_F(ImpactTest, TheHitSoundFollowsTheReactionTheGuardTheMetalAndTheBlade) {
+    struct Case {
+        const char* what;
+        int actor;
+        R reaction;
+        int64_t status;
+        bool metal;
+        int target;
+        std::vector<int> sounds;
+    };
+    const std::vector<Case> cases = {
+        {"a hit on a monster", 1, R::DMG, 0, false, 128, {15}},
+        {"a guarded hit", 1, R::DMG2, ai_param::BTL_STATUS_GUARD, false, 128, {26}},
+        {"a hit on metal", 1, R::DMG, 0, true, 128, {10}},
+        {"an empty-handed member", 3, R::DMG, 0, false, 128, {44}},
+        {"a miss", 1, R::NODMG2, 0, false, 128, {16}},
+        {"a faint", 1, R::FAINT, 0, false, 128, {18}},
+        {"a guard", 1, R::GUARD, 0, false, 128, {26}},
+        {"a hit on the party", 128, R::DMG, 0, false, 2, {14}},
+    };
+    Combatant(2, 1002);
+    Param(1002);
+    Combatant(3, 1003);
+    Param(1003);
+    Combatant(128, 150);
+    BTL_MOTION_PARAM& monster = Param(150);
+    for (const Case& c : cases) {
+        f::PresentLog().Clear();
+        monster.flg = c.metal ? BTL_MOTION_PARAM::kMetal : 0;
+        auto vis = Command(c.actor, {{c.target, c.reaction}});
+        Record(vis, 0).result_status = c.status;
+        EXPECT_EQ(f::Impact(scene, c.actor, vis->target_info[0].get(), false), f::IMPACT_true) << c.what;
+        EXPECT_EQ(Sounds(), c.sounds) << c.what;
+    }
+}
+
+TEST_F(ImpactTest, ACriticalHitQuakesBlursAndSoundsEvenWithTheImpactQuakeSet) {
+    Combatant(128, 150);
+    Param(150);
+    auto vis = Command(1, {{128, R::DMG}});
+    Record(vis, 0).kaishin_flag = true;
+    player.impact_quake_flg = true;
+    player.impact_quake_amp = 7;
+    player.impact_quake_frm = 20;
+    f::Impact(scene, 1, vis->target_info[0].get(), false);
+
+    EXPECT_THAT(Sounds(), ElementsAre(15, 19));
+    ASSERT_EQ(f::PresentLog().quakes.size(), 1u);
+    EXPECT_EQ(f::PresentLog().quakes[0].f, 3.0f);
+    EXPECT_EQ(f::PresentLog().quakes[0].a, 3) << "8 game frames at 15 frames a second";
+    std::array<BTL_PLAY_SEQ*, 2> blur{};
+    ASSERT_EQ(player.SearchSeq(BPS_MOTION_BLUR, blur), 1);
+    EXPECT_EQ(blur[0]->iprm[0], 80);
+    EXPECT_FALSE(kx_battle::btlMainInfo().draw_hiteff_flag) << "no hit effect for a critical";
+}
+
+TEST_F(ImpactTest, DeadThroughShowsADeathAsDamageButKeepsItsSounds) {
+    Combatant(128, 150);
+    Param(150);
+    auto vis = Command(1, {{128, R::DEAD}});
+    Record(vis, 0).add_point = 30;
+    player.dead_through = true;
+    f::Impact(scene, 1, vis->target_info[0].get(), false);
+    EXPECT_THAT(Sounds(), ElementsAre(28, 15));
+    EXPECT_THAT(Numbers(), ElementsAre(std::tuple(128, -30, kx_btleffect::HITSCORE_DMG)));
+    EXPECT_EQ(player.SearchSeq(BPS_DEAD), 0) << "no death sequence";
+}
+
+TEST_F(ImpactTest, NothingHappensWithoutARecordACombatantOrMotionParameters) {
+    Combatant(128, 150);
+    auto vis = Command(1, {{128, R::DMG}, {140, R::DMG}});
+    EXPECT_EQ(f::Impact(scene, 1, nullptr, false), f::IMPACT_false);
+    EXPECT_EQ(f::Impact(scene, 1, vis->target_info[0].get(), false), f::IMPACT_false) << "unit 150 has no parameters";
+    EXPECT_EQ(f::Impact(scene, 1, vis->target_info[1].get(), false), f::IMPACT_false) << "no combatant in 140";
+    EXPECT_EQ(f::statics().gImpactCounter, 2) << "each record is counted";
+    EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(ImpactTest, HealingShowsItsNumberAndThePartysCounter) {
+    Combatant(0, 1000);
+    Param(1000);
+    auto vis = Command(1, {{0, R::HEAL}});
+    Record(vis, 0).add_point = 25;
+    Record(vis, 0).result_point = 40;
+    f::Impact(scene, 1, vis->target_info[0].get(), false);
+    EXPECT_THAT(Numbers(), ElementsAre(std::tuple(0, 25, kx_btleffect::HITSCORE_HEAL)));
+    ASSERT_EQ(f::PresentLog().hit_points.size(), 1u);
+    const auto& hp = f::PresentLog().hit_points[0];
+    EXPECT_EQ(std::tuple(hp.a, hp.b, hp.c, hp.d), std::tuple(0, 40, -25, kx_btleffect::DMGDISP_HP));
+}
+
+TEST_F(ImpactTest, ANegativeIntervalStrikesTheIndexedTargetAndMovesTheIndexOn) {
+    Combatant(128, 150);
+    Combatant(129, 150);
+    Param(150);
+    auto vis = Command(1, {{128, R::DMG}, {129, R::DMG}});
+    player.target_index = 1;
+    player.target_index_impact_flg = true;
+    player.target_index_impact_add = 1;
+    BTL_PLAY_SEQ& impact = Slot(BPS_IMPACT, *vis);
+    impact.iprm[0] = -1;
+    f::BPS_IMPACT_RUN(scene, impact);
+    EXPECT_TRUE(impact.IsFree());
+    EXPECT_EQ(f::statics().gImpactCounter, 1);
+    EXPECT_EQ(player.target_index, 2);
+    EXPECT_EQ(player.target_index_impact_add, 0);
+    EXPECT_EQ(player.mes_stack, 1);
+
+    // An index past the targets strikes nothing.
+    BTL_PLAY_SEQ& again = Slot(BPS_IMPACT, *vis);
+    again.iprm[0] = -1;
+    f::BPS_IMPACT_RUN(scene, again);
+    EXPECT_EQ(f::statics().gImpactCounter, 1);
+}
+
+TEST_F(ImpactTest, APositiveIntervalStrikesAtOnceAndThenEveryIntervalOfGameFrames) {
+    Combatant(128, 150);
+    Combatant(129, 150);
+    Combatant(130, 150);
+    Param(150);
+    auto vis = Command(1, {{128, R::DMG}, {129, R::DMG}, {130, R::DMG}});
+    BTL_PLAY_SEQ& impact = Slot(BPS_IMPACT, *vis);
+    impact.iprm[0] = 4;
+    std::vector<int> counts;
+    for (int run = 0; run < 6 && !impact.IsFree(); ++run) {
+        f::BPS_IMPACT_RUN(scene, impact);
+        counts.push_back(f::statics().gImpactCounter);
+    }
+    // 4 game frames are two runs at 15 frames a second, the run of the strike counting as the first; the slot ends
+    // with the last strike.
+    EXPECT_THAT(counts, ElementsAre(1, 1, 2, 2, 3));
+    EXPECT_TRUE(impact.IsFree());
+}
+
+TEST_F(ImpactTest, AStealOfTwoTargetsStopsTheMessagePacedImpactsAfterTheFirst) {
+    Combatant(128, 150);
+    Combatant(129, 150);
+    Param(150);
+    auto vis = Command(1, {{128, R::STEAL_ITEM}, {129, R::STEAL_ITEM}});
+    vis->action_tagid = action_list::NUSUTTO_GARI;
+    BTL_PLAY_SEQ& impact = Slot(BPS_IMPACT2, *vis);
+    impact.iprm[1] = 2;
+    impact.iprm[5] = 1;
+    f::BPS_IMPACT2_RUN(scene, impact);
+    EXPECT_TRUE(impact.IsFree()) << "the second target's turn never comes";
+    EXPECT_EQ(f::statics().gImpactCounter, 1);
+}
+
+TEST_F(ImpactTest, TheCameraScriptsQueuedImpactStrikesItsTargetsAndItsFirstSelfReaction) {
+    Combatant(128, 150);
+    Param(150);
+    auto vis = Command(1, {{128, R::DMG}});
+    auto self = MakeRef<BTL_ACTION_TARGETINFO>();
+    self->target_scene_id = 1;
+    vis->selfreaction_info = {self, MakeRef<BTL_ACTION_TARGETINFO>()};
+    vis->selfreaction_num = 2;
+    btl_script2::BtlScript2().req_impact = vis;
+    btl_script2::BtlScript2().ReqImpactRun();
+    EXPECT_EQ(f::statics().gImpactCounter, 2);
+    EXPECT_FALSE(btl_script2::BtlScript2().req_impact);
+    btl_script2::BtlScript2().ReqImpactRun();
+    EXPECT_EQ(f::statics().gImpactCounter, 2);
+}
+
+}  // namespace
+}  // namespace kx
