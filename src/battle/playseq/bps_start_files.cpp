@@ -71,9 +71,10 @@ std::string ExtMotionFile(BTL_PLAY_SEQ& seq, BTL_TMP_OBJ_INFO& inf, const std::s
     }
     const int actor = seq.act_scene_id;
     if (name == "アイテム") {
-        if (actor < 0 || actor > 3) return {};
-        const auto& user = kx_main::SaveData().UserData;
         const int item = seq.vis_com_obj.use_item_no;
+        // Without an item used, an empty equipment slot is no match.
+        if (actor < 0 || actor > 3 || item <= 0) return {};
+        const auto& user = kx_main::SaveData().UserData;
         if (item == user.GetNowEquipNo(actor, 0))
             return btl_file::GetEffectCharacterFilePath(kPartyCharaNo[actor], kWeaponItemPack[actor]);
         if (item == user.GetNowEquipNo(actor, 2))

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "battle/present/btl_motion.hpp"
+#include "bps_fixture.hpp"
+#include "port/mg_calc.hpp"
+
+namespace kx {
+namespace {
+
+using testing::ElementsAre;
+namespace f = btl_playseqfunc;
+
+class RunnerTest : public test::PlaySeqTest {
+protected:
+    BTL_PLAY_SEQ& Fresh(BTL_PLAY_SEQ_ID id) {
+        BTL_PLAY_SEQ& seq = *player.GetSeq();
+        seq.Init();
+        seq.seq_id = id;
+        return seq;
+    }
+
+    /// Runs the slot's runner until it frees the slot; the number of runs, or -1 after 200.
+    int RunsToEnd(BTL_PLAY_SEQ& seq) {
+        const BTL_PLAY_SEQ_RUN run = f::btl_play_seq_run[seq.seq_id];
+        for (int n = 1; n <= 200; ++n) {
+            run(scene, seq);
+            if (seq.IsFree()) return n;
+        }
+        return -1;
+    }
+};
+
+// At 15 frames a second the escape frames are not whole numbers of frames (4 game frames are 1.99999 frames): a
+// count compared for equality would never meet them, and the monster would walk on for ever.
+TEST_F(RunnerTest, AFleeingMonsterTurnsAwayWalksOffFadesAndIsGone) {
+    BTL_CHARA_INFO& monster = Combatant(128, 150, {0, 0, 100});
+    BTL_MOTION_PARAM& param = Param(150);
+    param.escape_type = kx_battle_data::KX_ACTION_ESC_TURN;
+    param.escape_frame = {4.0f, 10.0f};
+    BTL_PLAY_SEQ& seq = Fresh(BPS_ESCAPE_E);
+    seq.iprm[0] = 128;
+    seq.vec[0] = Vec3(0.0f, 0.0f, 1.0f);
+    // The first run starts the walk; cnt 0 to 7, then it vanishes at b + c - 1 = 4.99999 + 4 - 1.
+    EXPECT_EQ(RunsToEnd(seq), 10);
+    EXPECT_THAT(Sounds(), ElementsAre(22));
+    const Ref<CCharacter2> chara = scene.GetCharacter(128);
+    EXPECT_GT(chara->GetPosition().z, 100.0f) << "it walked along its escape direction";
+    EXPECT_EQ(chara->GetCharaAlpha(), 0.0f);
+    EXPECT_FALSE(scene.IsActive(SCNID::CHARA, 128));
+    EXPECT_FALSE(monster.IsEscape()) << "a walking escape leaves the combatant to the battle";
+}
+
+TEST_F(RunnerTest, AMonsterThatFleesOnTheSpotIsMarkedEscaped) {
+    BTL_CHARA_INFO& monster = Combatant(128, 150);
+    BTL_MOTION_PARAM& param = Param(150);
+    param.escape_type = kx_battle_data::KX_ACTION_ESC_NORMAL;
+    param.escape_frame = {2.0f, 6.0f};
+    BTL_PLAY_SEQ& seq = Fresh(BPS_ESCAPE_E);
+    seq.iprm[0] = 128;
+    EXPECT_GT(RunsToEnd(seq), 0);
+    EXPECT_TRUE(monster.IsEscape());
+    EXPECT_EQ(scene.GetCharacter(128)->GetPosition(), Vec3(0.0f)) << "no walk";
+}
+
+TEST_F(RunnerTest, AMonsterWithoutParametersIsMarkedEscapedAtOnce) {
+    BTL_CHARA_INFO& monster = Combatant(128, 151);
+    BTL_PLAY_SEQ& seq = Fresh(BPS_ESCAPE_E);
+    seq.iprm[0] = 128;
+    EXPECT_EQ(RunsToEnd(seq), 1);
+    EXPECT_TRUE(monster.IsEscape());
+}
+
+TEST_F(RunnerTest, TheMotionBlurFadesOutAlongItsShape) {
+    ASSERT_EQ(f::BPS_MOTION_BLUR_START(80, 4, 2), 0);
+    std::array<BTL_PLAY_SEQ*, 1> blur{};
+    ASSERT_EQ(player.SearchSeq(BPS_MOTION_BLUR, blur), 1);
+    EXPECT_EQ(RunsToEnd(*blur[0]), 5);
+    std::vector<int> levels;
+    for (const auto& e : f::PresentLog().blurs) levels.push_back(e.a);
+    // 80 × sin(step / 4 × π/2) for steps 4 to 0, then off.
+    EXPECT_THAT(levels, ElementsAre(80, 73, 56, 30, 0, 0));
+}
+
+TEST_F(RunnerTest, CountsEndAfterTheirFramesAtFifteenFramesASecond) {
+    struct Case {
+        const char* what;
+        BTL_PLAY_SEQ_ID id;
+        int cnt;
+        int runs;
+    };
+    // Counts lowered by frame steps (2 a run) and plain counts (1 a run), as the starts leave them.
+    const std::vector<Case> cases = {
+        {"a shake", BPS_CHARA_SHAKE, 0, 4},  // steps 0, 2, 4 and back at rest at 6
+        {"a shadow off for 14 frames", BPS_DRAW_OFF_FRAME, 14, 7},
+        {"a turn of 5 plain frames", BPS_ROTATION, 5, 5},
+        {"a move of 10 game frames", BPS_MOVE2, 10, 5},
+        {"the dummy wait", BPS_DAMMY, 0, 16},
+    };
+    Combatant(128, 150);
+    for (const Case& c : cases) {
+        BTL_PLAY_SEQ& seq = Fresh(c.id);
+        seq.iprm[0] = 128;
+        seq.iprm[1] = 1;
+        seq.cnt = c.cnt;
+        EXPECT_EQ(RunsToEnd(seq), c.runs) << c.what;
+    }
+    EXPECT_TRUE(player.turn_exit) << "the dummy wait ends the turn";
+}
+
+TEST_F(RunnerTest, AShakeComesBackToWhereTheCharacterStood) {
+    Combatant(128, 150, {5, 0, 7});
+    ASSERT_EQ(f::BPS_CHARA_SHAKE_START(scene, 128), 0);
+    EXPECT_EQ(f::BPS_CHARA_SHAKE_START(scene, 129), 1) << "no character";
+    std::array<BTL_PLAY_SEQ*, 2> shakes{};
+    ASSERT_EQ(player.SearchSeq(BPS_CHARA_SHAKE, shakes), 1);
+    RunsToEnd(*shakes[0]);
+    EXPECT_EQ(scene.GetCharacter(128)->GetPosition(), Vec3(5, 0, 7));
+}
+
+TEST_F(RunnerTest, AShadowIsKeptOffForItsFramesAndThenGivenBack) {
+    Combatant(128, 150);
+    ASSERT_EQ(f::BPS_DRAW_OFF_FRAME_START(128, 4, 1), 0);
+    std::array<BTL_PLAY_SEQ*, 1> seq{};
+    ASSERT_EQ(player.SearchSeq(BPS_DRAW_OFF_FRAME, seq), 1);
+    f::BPS_DRAW_OFF_FRAME_RUN(scene, *seq[0]);
+    EXPECT_TRUE(HasAny(scene.GetStatus(SCNID::CHARA, 128), SCN_ST::SHADOW_OFF));
+    f::BPS_DRAW_OFF_FRAME_RUN(scene, *seq[0]);
+    EXPECT_TRUE(seq[0]->IsFree());
+    EXPECT_FALSE(HasAny(scene.GetStatus(SCNID::CHARA, 128), SCN_ST::SHADOW_OFF));
+}
+
+TEST_F(RunnerTest, AFadeOutTakesTheShadowAwayBelowAThirdAndStaysWithinZeroAndOne) {
+    Combatant(128, 150);
+    BTL_PLAY_SEQ& seq = Fresh(BPS_CHARA_FADE_OUT);
+    seq.iprm[0] = 128;
+    seq.iprm[1] = 1;
+    seq.fprm[0] = 1.0f;
+    seq.fprm[1] = -0.3f;
+    seq.cnt = 6;
+    std::vector<float> alpha;
+    while (!seq.IsFree()) {
+        f::BPS_CHARA_FADE_RUN(scene, seq);
+        alpha.push_back(scene.GetCharacter(128)->GetCharaAlpha());
+    }
+    EXPECT_THAT(alpha, ElementsAre(testing::FloatEq(0.4f), 0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(HasAny(scene.GetStatus(SCNID::CHARA, 128), SCN_ST::SHADOW_OFF));
+}
+
+// The effect takes the copies it finds in turn, from the copy it was given, whatever their number.
+TEST_F(RunnerTest, AnEffectOnEachTargetTakesTheCopiesInTurnAfterTwoFramesOfDelay) {
+    for (const int id : {128, 129, 130}) Combatant(id, 150, {static_cast<float>(id), 0, 0});
+    for (const int id : {166, 168}) {
+        BTL_TMP_OBJ_INFO& obj = *player.GetTmpObjInfo();
+        obj.used = true;
+        obj.path = "fire";
+        obj.scene_id = id;
+        obj.loading = BPS_LOAD_STAT::END;
+        stage.Add();
+        scene.AssignChara(id, stage.cast.back());
+    }
+    BTL_PLAY_SEQ& seq = Fresh(BPS_EACH_EFFECT);
+    seq.str[0] = "fire";
+    seq.str[1] = "hit";
+    seq.iprm[0] = 128;
+    seq.iprm[1] = 129;
+    seq.iprm[2] = 130;
+    seq.iprm[16] = 3;
+    seq.iprm[17] = 2;
+    seq.iprm[18] = 5;  // beyond the copies: taken modulo the two found
+    seq.work[0] = 2;
+    std::vector<std::pair<float, float>> placed;
+    for (int run = 0; run < 12 && !seq.IsFree(); ++run) {
+        f::BPS_EACH_EFFECT_RUN(scene, seq);
+        placed.emplace_back(scene.GetCharacter(166)->GetPosition().x, scene.GetCharacter(168)->GetPosition().x);
+    }
+    EXPECT_TRUE(seq.IsFree());
+    EXPECT_THAT(placed, ElementsAre(std::pair(0.0f, 0.0f), std::pair(0.0f, 0.0f), std::pair(0.0f, 128.0f),
+                                    std::pair(129.0f, 128.0f), std::pair(129.0f, 130.0f)));
+}
+
+TEST_F(RunnerTest, AVoiceSlotEndsOnceItsSpeakerHasNoStream) {
+    BTL_PLAY_SEQ& seq = Fresh(BPS_VOICE_PLAY);
+    seq.act_scene_id = 2;
+    EXPECT_EQ(RunsToEnd(seq), 1);
+}
+
+}  // namespace
+}  // namespace kx
