@@ -92,7 +92,7 @@ protected:
         return out;
     }
 
-    CharacterStage stage{"party"};
+    CharacterStage stage{"party", "chara"};
     kxCScene scene;
     CBtlPlaySeq& player = btl_playseq::BtlPlaySeq();
     int next_slot = 0;

@@ -3,6 +3,7 @@
 #include "battle/present/btl_motion.hpp"
 #include "bps_fixture.hpp"
 #include "port/mg_calc.hpp"
+#include <cstring>
 
 namespace kx {
 namespace {
@@ -182,6 +183,70 @@ TEST_F(RunnerTest, AVoiceSlotEndsOnceItsSpeakerHasNoStream) {
     BTL_PLAY_SEQ& seq = Fresh(BPS_VOICE_PLAY);
     seq.act_scene_id = 2;
     EXPECT_EQ(RunsToEnd(seq), 1);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+BIC_ARG Arg(uint8_t type, ByteArray bytes) {
+    BIC_ARG arg;
+    arg.type = type;
+    arg.offset = static_cast<int16_t>(bytes.size() + 4);
+    arg.dat = BytePtr(std::move(bytes));
+    arg.loaded = true;
+    return arg;
+}
+
+BIC_ARG Text(std::string_view s) {
+    ByteArray b(s.begin(), s.end());
+    b.push_back(0);
+    return Arg(2, std::move(b));
+}
+
+BIC_ARG Float(float f) {
+    ByteArray b(4);
+    std::memcpy(b.data(), &f, 4);
+    return Arg(1, std::move(b));
+}
+
+class WalkTest : public test::PlaySeqTest {};
+
+// The walk starts only once the actor plays its first motion and that motion has passed its start position; the
+// actor then faces the way it walks.
+TEST_F(WalkTest, AWalkWaitsForItsMotionToPassItsStartPosition) {
+    Combatant(1, 1001);
+    CCharacter2& doll = stage.Load("chara/doll.chr");
+    scene.AssignChara(1, stage.cast.back());
+    auto vis = Command(1, {});
+    BTL_PLAY_SEQ& walk = *player.GetSeq();
+    walk.Init();
+    walk.seq_id = BPS_MOVE;
+    walk.act_scene_id = 1;
+    walk.bic_code.code = BPS_MOVE;
+    walk.bic_code.arg = std::vector<BIC_ARG>{Text("wave"), Float(0.5f), Text("wave"), Float(0.9f)};
+    walk.bic_code.arg_num = 4;
+    walk.vec[1] = Vec3(1.0f, 0.0f, 0.0f);
+    walk.iprm[0] = 10;
+
+    for (int frame = 0; frame < 3; ++frame) {
+        btl_playseqfunc::BPS_MOVE_RUN(scene, walk);
+        stage.Frames(1);
+    }
+    EXPECT_FALSE(walk.IsFree()) << "the actor does not play the motion yet";
+    doll.SetMotion("wave", MTN::NO_LOOP | MTN::NO_INT);
+    std::vector<float> at_start;
+    while (!walk.IsFree() && at_start.size() < 40) {
+        stage.Frames(1);
+        at_start.push_back(doll.GetNowFrameWait());
+        btl_playseqfunc::BPS_MOVE_RUN(scene, walk);
+    }
+    ASSERT_TRUE(walk.IsFree());
+    EXPECT_GE(at_start.back(), 0.49f);
+    if (at_start.size() > 1) EXPECT_LT(at_start[at_start.size() - 2], 0.49f) << "not a frame late";
+    EXPECT_FLOAT_EQ(doll.GetRotation().y, mg_calc::PI / 2.0f);
 }
 
 }  // namespace
