@@ -216,7 +216,7 @@ int BPS_CHARA_MOTION_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
             seq.End();
             return BPS_RET_false;
         }
-        const MOTION_KEY* key = now ? btl_ext_func::GetMotionKey(*chara, *now) : nullptr;
+        const std::optional<MOTION_KEY> key = now ? btl_ext_func::GetMotionKey(*chara, *now) : std::nullopt;
         if (key && key->step != 0.0f && !chara->CheckMotionEnd()) return BPS_RET_false;
     }
     scene.SetActive(SCNID::CHARA, scene_id);

@@ -2,8 +2,8 @@
 
 #include "battle/core/ai_param.hpp"
 #include "battle/present/btl_motion.hpp"
-#include "battle/present/kx_btleffect.hpp"
 #include "battle/present/btl_script2.hpp"
+#include "battle/present/kx_btleffect.hpp"
 #include "bps_fixture.hpp"
 
 namespace kx {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include "battle/present/btl_motion.hpp"
 #include "bps_fixture.hpp"
 #include "port/mg_calc.hpp"
-#include <cstring>
 
 namespace kx {
 namespace {
