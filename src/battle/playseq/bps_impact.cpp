@@ -97,14 +97,15 @@ std::string MotName(int unit_id, btl_ext_func::BTL_MOT_NAME kind) { return btl_e
 void RestoreMonsterModel(kxCScene& scene, BTL_CHARA_INFO& chr, int scene_id) {
     auto& builder = buildMonster::btlBuildMonster();
     auto& info = kx_battle::btlMainInfo();
-    Ref<CCharacter2> model, blur;
-    if (!builder.GetChara(chr.unit_id, model, blur)) {
+    // A monster whose model is still in its slot keeps it.
+    Ref<CCharacter2> model = scene.GetCharacter(scene_id), blur;
+    if (!model && !builder.GetChara(chr.unit_id, model, blur)) {
         builder.Build(scene, chr.unit_id, info.stack_read, true, false);
         builder.GetChara(chr.unit_id, model, blur);
     }
     if (!model) return;
     constexpr auto kLoaded = SCN_ST::LOAD | SCN_ST::ACTIVE | SCN_ST::ASSIGN;
-    scene.AssignChara(scene_id, model);
+    if (scene.GetCharacter(scene_id) != model) scene.AssignChara(scene_id, model);
     scene.SetStatus(SCNID::CHARA, scene_id, kLoaded);
     scene.SetType(SCNID::CHARA, scene_id, SCN_TYPE::NPC);
     scene.SetActive(SCNID::CHARA, scene_id);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/core/ai_param.hpp"
+#include "battle/core/btl_pcinfo.hpp"
 #include "battle/present/btl_motion.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/kx_btleffect.hpp"
@@ -163,6 +164,25 @@ TEST_F(ImpactTest, HealingShowsItsNumberAndThePartysCounter) {
     ASSERT_EQ(f::PresentLog().hit_points.size(), 1u);
     const auto& hp = f::PresentLog().hit_points[0];
     EXPECT_EQ(std::tuple(hp.a, hp.b, hp.c, hp.d), std::tuple(0, 40, -25, kx_btleffect::DMGDISP_HP));
+}
+
+TEST_F(ImpactTest, ARevivedMonsterStandsAgainAndARevivedMemberLeavesItsCoffin) {
+    BTL_CHARA_INFO& monster = Combatant(128, 150);
+    BTL_CHARA_INFO& member = Combatant(2, 1002);
+    Param(150);
+    Param(1002);
+    monster.alive = false;
+    monster.escape = true;
+    member.alive = false;
+    btl_pcinfo::btlPCInfo()[2].SetCoffinState(0);
+    auto vis = Command(1, {{128, R::HUKKATSU}, {2, R::HUKKATSU}});
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(f::Impact(scene, 1, vis->target_info[i].get(), false), f::IMPACT_true);
+    EXPECT_TRUE(monster.IsAlive());
+    EXPECT_FALSE(monster.IsEscape());
+    EXPECT_TRUE(scene.IsActive(SCNID::CHARA, 128));
+    EXPECT_EQ(scene.GetType(SCNID::CHARA, 128), SCN_TYPE::NPC);
+    EXPECT_TRUE(member.IsAlive());
+    EXPECT_EQ(btl_pcinfo::btlPCInfo()[2].GetCoffinState(), 1);
 }
 
 TEST_F(ImpactTest, ANegativeIntervalStrikesTheIndexedTargetAndMovesTheIndexOn) {
