@@ -158,10 +158,6 @@ void ResetDamageScore();
 bool KXHitPointScoreCheckEnd();
 void KXDamageScoreSet(kxCScene& scene, int chr_id, int vol, int attr);
 void KXHitPointScoreDraw(kxCScene& scene, int chr_id, int vol, int dmg, int type);
-// The kinds of damage number (`attr`), and of hit-point counter (`type`), that impacts show.
-inline constexpr int HITSCORE_DMG = 0, HITSCORE_COUNTER = 1, HITSCORE_HEAL = 2, HITSCORE_TENSION = 3,
-                     HITSCORE_MPDMG = 4, HITSCORE_MPHEAL = 5;
-inline constexpr int DMGDISP_HP = 0, DMGDISP_MP = 1;
 
 // Death effects: 16 records per battle, each used once until the next reset.
 void BuildDeadEffectSrc(const FileBytePtr& data_address, mgCStack& stack, int texbk);

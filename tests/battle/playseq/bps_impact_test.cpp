@@ -50,6 +50,9 @@ TEST_F(ImpactTest, AnIntervalOfZeroStrikesEveryTargetInOneRun) {
     EXPECT_THAT(Numbers(), ElementsAre(std::tuple(128, -12, kx_btleffect::HITSCORE_DMG),
                                        std::tuple(129, -10, kx_btleffect::HITSCORE_DMG)));
     EXPECT_THAT(Sounds(), ElementsAre(15, 28, 15));
+    std::array<BTL_PLAY_SEQ*, 4> dead{};
+    ASSERT_EQ(player.SearchSeq(BPS_DEAD, dead), 1);
+    EXPECT_EQ(dead[0]->iprm[0], 129);
 }
 
 // The death's own slot holds the turn's end back until the dissolve is over.
