@@ -158,8 +158,6 @@ int GetAliveNum(int side);
 /// Deletes a monster's character, reflection and status effects from the battle scene.
 void BattleDeleteMonster(kxCScene& scene, int scene_id);
 void SetActiveAura(CCharacter2& chara, bool on);
-/// How high a combatant flies.
-float GetBtlChrFly(int scene_id);
 /// The speaker's battle voice file of that type; empty when it has none.
 void GetBattleVoiceFileName(std::string& name, int speaker, int type);
 

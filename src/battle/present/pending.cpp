@@ -83,7 +83,6 @@ void btl_ext_func::SetEffSpellmirror(kxCScene&, int, bool) { KX_PENDING(); }
 int btl_ext_func::GetAliveNum(int) { KX_PENDING(); return 0; }
 void btl_ext_func::BattleDeleteMonster(kxCScene&, int) { KX_PENDING(); }
 void btl_ext_func::SetActiveAura(CCharacter2&, bool) { KX_PENDING(); }
-float btl_ext_func::GetBtlChrFly(int) { KX_PENDING(); return 0.0f; }
 void btl_ext_func::GetBattleVoiceFileName(std::string& name, int, int) { KX_PENDING(); name.clear(); }
 void CKXStatusEffectManager::SetStatusEffectScene(int, int64_t, int) { KX_PENDING(); }
 void CKXStatusEffectManager::EnterEffectInfo(int) { KX_PENDING(); }

@@ -254,10 +254,10 @@ TEST_F(ImpactTest, TheCameraScriptsQueuedImpactStrikesItsTargetsAndItsFirstSelfR
     vis->selfreaction_info = {self, MakeRef<BTL_ACTION_TARGETINFO>()};
     vis->selfreaction_num = 2;
     btl_script2::BtlScript2().req_impact = vis;
-    btl_script2::BtlScript2().ReqImpactRun();
+    btl_script2::BtlScript2().ReqImpactRun(scene);
     EXPECT_EQ(f::statics().gImpactCounter, 2);
     EXPECT_FALSE(btl_script2::BtlScript2().req_impact);
-    btl_script2::BtlScript2().ReqImpactRun();
+    btl_script2::BtlScript2().ReqImpactRun(scene);
     EXPECT_EQ(f::statics().gImpactCounter, 2);
 }
 
