@@ -17,6 +17,7 @@
 #include "battle/playseq/vis_command.hpp"
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_script2_table.hpp"
+#include "battle/present/kx_status_effect_manager.hpp"
 #include "chara/character2.hpp"
 #include "event/sequence/scene_cmr_seq.hpp"
 #include "field/chara/follow_camera.hpp"
@@ -521,7 +522,7 @@ bool _MALGRIM_COMMAND(ScriptCall&) {
         runner.RequestBaseMotion(kFirstMonsterSlot);
     }
     btlChrMan().SetCharaDrawSide(scene, 0, true);
-    // The status effects of the party would be unbound here; the battle keeps no status-effect manager.
+    for (int member = 0; member < 4; ++member) kx_battle::StatusInfoEffectMan().SetStatusEffectScene(member, 0, 0);
     return true;
 }
 
