@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/ui/battle_menu_process.hpp"
+
 namespace kx {
 
 /// The battle's interface.
@@ -26,40 +28,11 @@ void InitPhysicalButtonManager();
 void TermPhysicalButtonManager();
 }  // namespace BattleGUIMenu
 
-/// What the top menu decided.
-enum class BattleMenu : int { None = 0, Battle = 1, Escape = 2, Threaten = 3, TeamBack = 4, End = 5 };
-
 /// The battle's top menu.
 namespace BattleTopMenu_V2 {
 bool IsDecideCommand();
 BattleMenu DecideMenu();
 }  // namespace BattleTopMenu_V2
-
-/// The kind of a party member's decided command.
-enum class BattleCommand : int {
-    None = 0,
-    Attack = 1,
-    Tools = 2,
-    Spell = 3,
-    Guard = 4,
-    Ability = 5,
-    Store = 6,
-    Strategy = 7,
-    End = 8
-};
-
-/// A party member's decided command: an action id, item or tactics as `subject`, and its target (-1 none).
-struct BattlePlayerCommand {
-    BattleCommand command = BattleCommand::None;
-    int subject = 0;
-    int targetGroupId = -1;
-    int targetGroupListId = -1;
-};
-
-namespace BattleMenuProcess {
-/// The decided command of a party order.
-BattlePlayerCommand GetDecidePlayerMovesExt(int order);
-}  // namespace BattleMenuProcess
 
 namespace ListAndCharaSelectWindow {
 /// The inventory position of the item chosen for a party order.

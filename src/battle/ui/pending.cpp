@@ -28,7 +28,6 @@ bool BattleTacticsListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadio
 void PartySelect::SetColorFromOutside(bool, float, const Ref<ColorChanger>&) { KX_PENDING(); }
 void PartySelect::UnsetColorFromOutside() { KX_PENDING(); }
 bool BattleUx::IsValid() { KX_PENDING(); return false; }
-void BattleUtility::AddGenkiCount(int) { KX_PENDING(); }
 void AfterBattle::SetEscapePlayer(bool) { KX_PENDING(); }
 void AfterBattle::AddMessageForAll(std::u16string_view, bool) { KX_PENDING(); }
 void AfterBattle::AddMessageGetExp(std::u16string_view) { KX_PENDING(); }
@@ -47,9 +46,7 @@ void BattleGUIMenu::TermPhysicalButtonManager() { KX_PENDING(); }
 // The command turn waits on the top menu: it has decided, to fight with the commands given.
 bool BattleTopMenu_V2::IsDecideCommand() { KX_PENDING(); return true; }
 BattleMenu BattleTopMenu_V2::DecideMenu() { KX_PENDING(); return BattleMenu::Battle; }
-BattlePlayerCommand BattleMenuProcess::GetDecidePlayerMovesExt(int) { KX_PENDING(); return {}; }
 int ListAndCharaSelectWindow::GetUseItemListIndex(int) { KX_PENDING(); return -1; }
-int BattleUtility::GetAttackActionID(int) { KX_PENDING(); return 75; }
 void AfterBattle::CheckLastMessagePhase(bool) { KX_PENDING(); }
 void AfterBattle::SetStartBGM() { KX_PENDING(); }
 // clang-format on

@@ -106,13 +106,13 @@ MaybeText GetCantUseAbilityReasonString(int order, int action) {
 MaybeText GetBattleTacticsDescpriton(int tactic) { return GetCommonMsgBody(kTacticsDescriptions + tactic); }
 
 MaybeText GetBattleTacticsDescpriton(PLAYER_AI_TYPE type) {
-    return GetBattleTacticsDescpriton(BattleUtility::ConvertTacticsType(type));
+    return GetBattleTacticsDescpriton(static_cast<int>(BattleUtility::ConvertTacticsType(type)));
 }
 
 MaybeText GetBattleTacticsString(int tactic) { return GetCommonMsgBody(kTacticsNames + tactic); }
 
 MaybeText GetBattleTacticsString(PLAYER_AI_TYPE type) {
-    return GetBattleTacticsString(BattleUtility::ConvertTacticsType(type));
+    return GetBattleTacticsString(static_cast<int>(BattleUtility::ConvertTacticsType(type)));
 }
 
 MaybeText GetDeadString() { return GetCommonMsgBody(60030); }

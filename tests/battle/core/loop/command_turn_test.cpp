@@ -77,7 +77,7 @@ TEST_F(CommandTurn, StrategyChangesTheTacticsForGoodAndKeepsTheAction) {
     battle_cmd::state().pSelectChr = &member;
     BattlePlayerCommand command;
     command.command = BattleCommand::Strategy;
-    command.subject = BattleUtility::ConvertTacticsType(PLAYER_AI_TYPE::LIFE);
+    command.subject = static_cast<int>(BattleUtility::ConvertTacticsType(PLAYER_AI_TYPE::LIFE));
     battle_cmd::CommitStrategyCommand(1, command);
     EXPECT_EQ(member.ai_params.playerAIType, PLAYER_AI_TYPE::LIFE);
     EXPECT_EQ(member.ai_params.action_id, 77);

@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "battle/action/data/btl_act_data.hpp"
+#include "battle/ai/action_def.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
+#include "battle/ui/battle_menu_process.hpp"
+#include "battle/ui/battle_utility.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "port/file.hpp"
+#include "support/party_ai_battle.hpp"
+#include "support/party_fixture.hpp"
+#include "ui/framework/gui_utility.hpp"
+
+namespace kx::test {
+namespace {
+
+using Stage = BattlePlayerCommandManager::InputMoves;
+using T = BattleTactics;
+using C = BattleCommand;
+
+struct Fields {
+    T operation;
+    C command;
+    int subject, group, list;
+    bool set;
+};
+
+Fields Of(const BattlePlayerCommand& r) {
+    return {r.operation, r.command, r.subject, r.targetGroupId, r.targetGroupListId, r.isSetted};
+}
+
+bool operator==(const Fields& a, const Fields& b) {
+    return a.operation == b.operation && a.command == b.command && a.subject == b.subject && a.group == b.group &&
+           a.list == b.list && a.set == b.set;
+}
+
+void PrintTo(const Fields& f, std::ostream* os) {
+    *os << "(" << static_cast<int>(f.operation) << ", " << static_cast<int>(f.command) << ", " << f.subject << ", "
+        << f.group << ", " << f.list << (f.set ? ", set)" : ", unset)");
+}
+
+class CommandRecord : public PartyTest {
+protected:
+    CommandRecord() {
+        for (const int cid : {1, 2, 3}) party.JoinPartyChara(cid);
+        // Field tactics by party order: all-out, healing first, follows orders, no spells.
+        const PLAYER_AI_TYPE tactics[] = {PLAYER_AI_TYPE::GANGAN, PLAYER_AI_TYPE::LIFE, PLAYER_AI_TYPE::NULL_,
+                                          PLAYER_AI_TYPE::NOSPELL};
+        for (int order = 0; order < 4; ++order) GUIUtility::SetTacticsByOrder(order, tactics[order]);
+        BattleGUIMenu::CreateProcess();
+    }
+    ~CommandRecord() override { BattleGUIMenu::DestroyProcess(); }
+
+    BattleMenuProcess& process() { return *BattleGUIMenu::Process(); }
+    BattlePlayerCommand& record(int order, Stage stage) { return process().CommandManager().GetCommand(order, stage); }
+};
+
+TEST_F(CommandRecord, TacticsConvertBothWaysAndUnknownValuesFollowOrders) {
+    const std::pair<PLAYER_AI_TYPE, T> pairs[] = {
+        {PLAYER_AI_TYPE::GANGAN, T::GanganIkouze},   {PLAYER_AI_TYPE::TENSION, T::TensionTamero},
+        {PLAYER_AI_TYPE::LIFE, T::InochiDaijini},    {PLAYER_AI_TYPE::BALANCE, T::BatchiriGanbare},
+        {PLAYER_AI_TYPE::NOSPELL, T::JyumonTukauna}, {PLAYER_AI_TYPE::NULL_, T::MeireiSasero},
+    };
+    for (const auto& [type, tactics] : pairs) {
+        EXPECT_EQ(BattleUtility::ConvertTacticsType(type), tactics);
+        EXPECT_EQ(BattleUtility::ConvertTacticsType(tactics), type);
+        EXPECT_EQ(BattleUtility::ConvertTacticsFromMenu(static_cast<int>(tactics)), type);
+    }
+    EXPECT_EQ(BattleUtility::ConvertTacticsType(static_cast<PLAYER_AI_TYPE>(9)), T::MeireiSasero);
+    for (const T odd : {T::None, T::End, static_cast<T>(-4)})
+        EXPECT_EQ(BattleUtility::ConvertTacticsType(odd), PLAYER_AI_TYPE::NULL_);
+}
+
+TEST_F(CommandRecord, ResetsTakeTheFieldTacticOrKeepTheirOwn) {
+    EXPECT_EQ(Of(record(1, Stage::NotSet)), (Fields{T::InochiDaijini, C::None, 0, -1, -1, false}));
+    EXPECT_EQ(record(1, Stage::Decide).last_op, T::InochiDaijini);
+
+    BattlePlayerCommand& r = record(0, Stage::Inputing);
+    process().SetPlayerMoves(0, T::TensionTamero, C::Spell, 12, 3, 1);
+    process().SetPlayerMovesFlag(0, true);
+    r.targetIndexInAll = 7;
+    r.targetIndexOfGroup = 8;
+    process().CommandManager().Clear(0, Stage::Inputing);
+    EXPECT_EQ(Of(r), (Fields{T::TensionTamero, C::None, 0, -1, -1, false}));
+    EXPECT_EQ(r.last_op, T::TensionTamero);
+    EXPECT_EQ(r.targetIndexInAll, 0);
+    EXPECT_EQ(r.targetIndexOfGroup, 0);
+
+    r.Init(0, true);
+    EXPECT_EQ(r.operation, T::GanganIkouze);
+    // A party order the table has not is a spare record, not memory beyond the table.
+    process().CommandManager().GetCommand(7, Stage::Decide).isSetted = true;
+    EXPECT_FALSE(process().CommandManager().GetCommand(7, Stage::Decide).isSetted);
+}
+
+TEST_F(CommandRecord, FightingWithoutCommandsGivesEveryMemberItsTactic) {
+    process().FillNoInputMoves();
+    process().CommitPrevCommandData();
+    const T tactics[] = {T::GanganIkouze, T::InochiDaijini, T::MeireiSasero, T::JyumonTukauna};
+    for (int order = 0; order < 4; ++order) {
+        const Fields expected{tactics[order], C::Strategy, static_cast<int>(tactics[order]), -1, -1, true};
+        EXPECT_EQ(Of(BattleMenuProcess::GetDecidePlayerMovesExt(order)), expected) << order;
+        EXPECT_EQ(Of(process().GetPrevCommandData(order)), expected) << order;
+    }
+}
+
+TEST_F(CommandRecord, EnteredCommandsReachTheBattleAndTheRestActByTactics) {
+    process().currentPlayerOrder = 0;
+    process().SetUseMagic(11, 2, 1);
+    process().currentPlayerOrder = 1;
+    process().BattleCommandDefence();
+    process().currentPlayerOrder = 2;
+    process().SetUseTool(0x1'8005, 0, 3);  // the item number is 16 bits
+    process().CopyInputingToDecide();
+    EXPECT_FALSE(record(0, Stage::Inputing).isSetted) << "input is reset once copied";
+    EXPECT_EQ(record(0, Stage::Inputing).operation, T::MeireiSasero);
+
+    process().FillNoInputMoves();
+    EXPECT_EQ(Of(record(0, Stage::Decide)), (Fields{T::MeireiSasero, C::Spell, 11, 2, 1, true}));
+    EXPECT_EQ(Of(record(1, Stage::Decide)), (Fields{T::MeireiSasero, C::Guard, 0, -1, -1, true}));
+    EXPECT_EQ(Of(record(2, Stage::Decide)), (Fields{T::MeireiSasero, C::Tools, -32763, 0, 3, true}));
+    EXPECT_EQ(Of(record(3, Stage::Decide)), (Fields{T::JyumonTukauna, C::Strategy, 4, -1, -1, true}));
+
+    process().currentPlayerOrder = 3;
+    process().SetUseStrategy(T::TensionTamero);
+    EXPECT_EQ(Of(process().GetValidPlayerMovesInputing(3)), (Fields{T::TensionTamero, C::Strategy, 5, -1, -1, true}));
+    EXPECT_EQ(&process().GetValidPlayerMovesInputing(1), &record(1, Stage::Decide));
+    process().CancelPlayerInputCommand();
+    EXPECT_EQ(&process().GetValidPlayerMovesInputing(3), &record(3, Stage::Decide));
+}
+
+TEST_F(CommandRecord, CallingTheMonsterTeamDropsTheOthersCommands) {
+    process().DecideMonster(0, C::Spell, 11, 2, 0);
+    process().DecideMonster(2, C::Ability, 269, -1, -1);
+    process().CopyInputingToDecide();
+    for (int order = 0; order < 4; ++order)
+        for (const Stage stage : {Stage::NotSet, Stage::Inputing}) record(order, stage).isSetted = true;
+    ASSERT_TRUE(process().CheckCallMonsterTeam());
+    for (const int order : {0, 1, 3})
+        for (const Stage stage : {Stage::NotSet, Stage::Inputing, Stage::Decide})
+            EXPECT_FALSE(record(order, stage).isSetted) << order << " " << static_cast<int>(stage);
+    EXPECT_TRUE(record(2, Stage::Decide).isSetted);
+
+    process().FillNoInputMoves();
+    EXPECT_EQ(Of(record(0, Stage::Decide)), (Fields{T::GanganIkouze, C::Strategy, 1, -1, -1, true}));
+    EXPECT_EQ(Of(record(2, Stage::Decide)), (Fields{T::MeireiSasero, C::Ability, 269, -1, -1, true}));
+
+    process().CommandManager().Clear(Stage::Decide);
+    process().DecideMonster(1, C::Spell, 11, 2, 0);
+    process().CopyInputingToDecide();
+    EXPECT_FALSE(process().CheckCallMonsterTeam());
+}
+
+TEST_F(CommandRecord, TheActionOfARecordAndTheCommandOfAnAction) {
+    const auto action = [](C command, int subject) {
+        BattlePlayerCommand r;
+        r.command = command;
+        r.subject = subject;
+        return BattleMenuProcess::GetActionIDFromPlayerMoves(0, r);
+    };
+    EXPECT_EQ(action(C::Attack, 999), 75) << "the weapon held now decides, not the subject";
+    EXPECT_EQ(action(C::Spell, 31), 31);
+    EXPECT_EQ(action(C::Guard, 0), 78);
+    EXPECT_EQ(action(C::Store, 0), 262);
+    EXPECT_EQ(action(C::Strategy, 3), -1);
+    EXPECT_EQ(action(C::None, 3), -1);
+    EXPECT_EQ(action(C::Tools, kHerb), itemdata::GetActionBattleID(kHerb));
+
+    for (const int attack : {75, 76, 260, 261, 612, 613, 614})
+        EXPECT_EQ(BattleMenuProcess::GetBattleCommandFromActionID(attack), C::Attack) << attack;
+    EXPECT_EQ(BattleMenuProcess::GetBattleCommandFromActionID(78), C::Guard);
+    EXPECT_EQ(BattleMenuProcess::GetBattleCommandFromActionID(262), C::Store);
+    EXPECT_EQ(BattleMenuProcess::GetBattleCommandFromActionID(-5), C::Guard) << "what fits no rule defends";
+}
+
+TEST_F(CommandRecord, ActionTypesComeBeforeTheFixedActions) {
+    file::ChangeDir("bin_ext/");
+    kx_battle_data::btlMonsterParam().Load(FileBytePtr());
+    kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
+    file::ChangeDir();
+    std::map<ACTION_TYPE, int> first;
+    for (int id = 1; id < 700; ++id)
+        if (const ACTION_DATA* data = btl_act::bactGetActionData(id); data && id != 78 && id != 262)
+            first.emplace(data->actionType, id);
+    const std::pair<ACTION_TYPE, C> kinds[] = {
+        {ACTION_TYPE::SPELL, C::Spell}, {ACTION_TYPE::SKILL, C::Ability}, {ACTION_TYPE::ITEM, C::Tools}};
+    for (const auto& [type, command] : kinds) {
+        ASSERT_TRUE(first.contains(type)) << static_cast<int>(type);
+        EXPECT_EQ(BattleMenuProcess::GetBattleCommandFromActionID(first[type]), command) << first[type];
+    }
+}
+
+TEST_F(CommandRecord, ACarriedOverCommandThatCannotBeRepeatedFallsBackToATactic) {
+    PartyAIBattle battle;  // no monster is left
+    process().DecideMonster(0, C::Attack, 75, 2, 0);
+    process().DecideMonster(2, C::Attack, 75, 3, 1);
+    process().CopyInputingToDecide();
+    process().FillNoInputMoves();
+    process().SetNextTurn();
+
+    // Each attacker goes back to the tactic it had before it took orders; one that never had one fights wisely.
+    EXPECT_EQ(Of(record(0, Stage::Inputing)), (Fields{T::GanganIkouze, C::Strategy, 1, 2, 0, true}));
+    EXPECT_EQ(Of(record(0, Stage::NotSet)), (Fields{T::GanganIkouze, C::Strategy, 1, 2, 0, false}));
+    EXPECT_FALSE(record(0, Stage::Decide).isSetted);
+    EXPECT_EQ(Of(record(2, Stage::Inputing)), (Fields{T::BatchiriGanbare, C::Strategy, 2, 3, 1, true}));
+    EXPECT_EQ(record(2, Stage::Inputing).last_op, T::BatchiriGanbare);
+    // A member that acted by its tactic keeps it, and remembers it.
+    EXPECT_EQ(Of(record(3, Stage::Inputing)), (Fields{T::JyumonTukauna, C::Strategy, 4, -1, -1, true}));
+    EXPECT_EQ(record(3, Stage::Inputing).last_op, T::JyumonTukauna);
+}
+
+TEST_F(CommandRecord, ChangingTheWeaponTurnsAPlannedAttackIntoTheTactic) {
+    process().currentPlayerOrder = 1;
+    process().DecideMonster(1, C::Attack, 75, 2, 0);
+    EXPECT_FALSE(process().CheckChangeEquip(1)) << "armour leaves the attack";
+    EXPECT_TRUE(process().CheckChangeEquip(0));
+    EXPECT_EQ(Of(record(1, Stage::Inputing)), (Fields{T::InochiDaijini, C::Strategy, 3, -1, -1, true}));
+}
+
+TEST_F(CommandRecord, CommandNamesAndTheVigourCounter) {
+    kx_menu::KXCommandLoad(nullptr, 196, 11, 208);  // the common messages
+    EXPECT_EQ(BattleUtility::GetCommandString(C::Attack), u"Attack");
+    EXPECT_EQ(BattleUtility::GetCommandString(C::Strategy), u"Tactics");
+    for (const C none : {C::None, C::End, static_cast<C>(40)}) EXPECT_EQ(BattleUtility::GetCommandString(none), u"");
+
+    BattleUtility::SetGenkiCount(25);
+    EXPECT_EQ(BattleUtility::GetGenkiCount(), 10);
+    BattleUtility::SetGenkiCount(0);
+    BattleUtility::AddGenkiCount(-1);
+    EXPECT_EQ(BattleUtility::GetGenkiCount(), 0);
+    EXPECT_FALSE(BattleUtility::IsAtGenki());
+    BattleUtility::AddGenkiCount(3);
+    EXPECT_TRUE(BattleUtility::IsAtGenki());
+}
+
+TEST_F(CommandRecord, LivingTargetsAndDefaultGroups) {
+    PartyAIBattle battle;
+    battle.Add(GROUP_ID::MONSTERS2, 0, 0);  // dead
+    battle.Add(GROUP_ID::MONSTERS2, 2, 5);
+    battle.Add(GROUP_ID::MONSTERS3, 1, 5);
+    battle.Add(GROUP_ID::MONSTERS2, 4, 5);
+
+    EXPECT_EQ(BattleUtility::GetShortestGroupId(), 3);
+    EXPECT_EQ(BattleUtility::GetShortestGroupListId(3), 2);
+    EXPECT_EQ(BattleUtility::GetNthGroupListId(3, 0), BattleUtility::GetShortestGroupListId(3));
+    EXPECT_EQ(BattleUtility::GetNthGroupListId(3, 1), 4);
+    EXPECT_EQ(BattleUtility::GetNthGroupListId(3, 2), -1);
+    EXPECT_EQ(BattleUtility::GetShortestGroupListId(2), -1);
+
+    const auto range = [](TARGET_RANGE r) { return static_cast<int>(r); };
+    EXPECT_FALSE(BattleUtility::IsLivingTargetMonster(3, 0, range(TARGET_RANGE::ONE)));
+    EXPECT_TRUE(BattleUtility::IsLivingTargetMonster(3, 2, range(TARGET_RANGE::ONE)));
+    EXPECT_TRUE(BattleUtility::IsLivingTargetMonster(2, -1, range(TARGET_RANGE::ALL))) << "whatever group";
+    EXPECT_FALSE(BattleUtility::IsLivingTargetMonster(2, -1, range(TARGET_RANGE::GROUP)));
+    EXPECT_TRUE(BattleUtility::IsLivingTargetMonster(4, -1, range(TARGET_RANGE::GROUP_OMIT_SELF)));
+    EXPECT_TRUE(BattleUtility::IsLivingTargetMonster(4, -1, 0x100 | range(TARGET_RANGE::GROUP))) << "low 8 bits";
+    EXPECT_FALSE(BattleUtility::IsLivingTargetMonster(4, 1, range(TARGET_RANGE::NONE)));
+    EXPECT_FALSE(BattleUtility::IsLivingTargetMonster(4, 1, 6));
+}
+
+}  // namespace
+}  // namespace kx::test
