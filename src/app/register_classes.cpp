@@ -2,6 +2,7 @@
 
 #include "app/register.hpp"
 #include "battle/core/loop/follow_transform.hpp"
+#include "battle/ui/register.hpp"
 #include "chara/register.hpp"
 #include "effect/register.hpp"
 #include "engine/anim/animation.hpp"
@@ -34,6 +35,7 @@ void RegisterClasses() {
     RegisterPortClasses();
     RegisterCharaClasses();
     RegisterBattleClasses();
+    RegisterBattleUiClasses();
     RegisterEffectClasses();
     RegisterMapClasses();
     RegisterFieldCharaClasses();

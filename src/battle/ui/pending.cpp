@@ -10,15 +10,6 @@
 namespace kx {
 
 // clang-format off
-Ref<BattleDamagePop> BattleDamagePop::Instantiate(std::string_view) { KX_PENDING(); return nullptr; }
-void BattleDamagePop::LoadData() { KX_PENDING(); }
-void BattleDamagePop::ReleaseData() { KX_PENDING(); }
-void BattleDamagePop::Destroy() { KX_PENDING(); }
-void BattleDamagePop::InitHitPointScore() { KX_PENDING(); }
-void BattleDamagePop::ResetDamageScore() { KX_PENDING(); }
-bool BattleDamagePop::KXHitPointScoreCheckEnd() const { KX_PENDING(); return true; }
-void BattleDamagePop::KXDamageScoreSet(Vec3, int, int, int) { KX_PENDING(); }
-void BattleDamagePop::KXHitPointScoreDraw(Vec3, int, int, int, int) { KX_PENDING(); }
 BattleGUIMain* BattleGUIMain::Instance() { KX_PENDING(); return nullptr; }
 bool BattleGUIMain::IsLevelUpFlowEnd() const { KX_PENDING(); return true; }
 std::any BattleTacticsListPage::GetAITypeListData(int) const { KX_PENDING(); return {}; }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kx {
+
+/// The battle screens' components.
+void RegisterBattleUiClasses();
+
+}  // namespace kx

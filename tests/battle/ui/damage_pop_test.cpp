@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "app/game_delta_frame.hpp"
+#include "battle/ui/battle_damage_pop.hpp"
+#include "engine/core/clock.hpp"
+#include "port/mg_draw_prim.hpp"
+#include "support/test_engine.hpp"
+
+namespace kx::test {
+namespace {
+
+using testing::ElementsAre;
+
+class DamagePop : public testing::Test {
+protected:
+    /// Drawn frames of that rate from now on.
+    static void FrameRate(int perSecond) {
+        engine::clock::Advance(1.0 / perSecond);
+        GameDeltaFrame::Step();
+    }
+
+    /// One drawn frame of the counters, as the scene object runs it.
+    void CounterFrame() {
+        pop.StepHitPoints();
+        pop.DrawHitPoints();
+    }
+    void NumberFrame() {
+        pop.StepDamage();
+        pop.DrawDamage();
+    }
+
+    TestEngine test;
+    BattleDamagePop pop;
+};
+
+TEST_F(DamagePop, ACounterWaitsCountsRestsAndFreesItsSlotAtTheFrameRate) {
+    FrameRate(15);
+    pop.KXHitPointScoreDraw(Vec3(0.0f), 2, 100, 35, static_cast<int>(DMGDISP::HP));
+    const KX_HITPOINT_SPRITE& counter = pop.hitpoint_sp[0];
+    EXPECT_EQ(counter.delay, 12) << "25 game frames at 15 drawn frames a second";
+    std::vector<int> shown;
+    int frames = 0;
+    while (!pop.KXHitPointScoreCheckEnd() && frames < 100) {
+        CounterFrame();
+        shown.push_back(counter.val);
+        ++frames;
+    }
+    const std::vector<int> waiting(12, 100);
+    EXPECT_THAT(std::vector<int>(shown.begin(), shown.begin() + 12), testing::ContainerEq(waiting));
+    EXPECT_THAT(std::vector<int>(shown.begin() + 12, shown.begin() + 24),
+                ElementsAre(97, 94, 91, 88, 85, 82, 79, 76, 73, 70, 67, 65));
+    EXPECT_EQ(frames, 12 + 12 + GameDeltaFrame::TIMESPEED_ADJUSTRATE(20)) << "then it rests 20 game frames";
+    EXPECT_EQ(counter.scene_id, 2) << "the character keeps its slot until the next round";
+
+    // A second character takes another slot; the first character's counter restarts in its own.
+    pop.KXHitPointScoreDraw(Vec3(0.0f), 5, 7, -3, static_cast<int>(DMGDISP::MP));
+    pop.KXHitPointScoreDraw(Vec3(0.0f), 2, 40, 100, static_cast<int>(DMGDISP::HP));
+    EXPECT_EQ(pop.hitpoint_sp[1].scene_id, 5);
+    EXPECT_EQ(pop.hitpoint_sp[1].dmg_val, -1) << "a small heal counts up by one";
+    EXPECT_EQ(pop.hitpoint_sp[1].end_val, 10);
+    EXPECT_EQ(pop.hitpoint_sp[0].dmg_val, 10);
+    EXPECT_EQ(pop.hitpoint_sp[0].end_val, 0) << "never below 0";
+    for (const int id : {6, 7, 8}) pop.KXHitPointScoreDraw(Vec3(0.0f), id, 7, 3, 0);
+    EXPECT_EQ(pop.hitpoint_sp[3].scene_id, 7);
+    EXPECT_EQ(std::ranges::count_if(pop.hitpoint_sp, [](const auto& c) { return c.scene_id == 8; }), 0)
+        << "a fifth character gets no counter";
+    pop.InitHitPointScore();
+    EXPECT_TRUE(pop.KXHitPointScoreCheckEnd());
+    EXPECT_EQ(pop.hitpoint_sp[0].scene_id, -1);
+}
+
+TEST_F(DamagePop, ACounterRunsItsDelayInDrawnFramesAtSixty) {
+    FrameRate(60);
+    pop.KXHitPointScoreDraw(Vec3(0.0f), 0, 10, 10, 0);
+    const int delay = GameDeltaFrame::TIMESPEED_ADJUSTRATE(25);
+    EXPECT_NEAR(delay, 50, 1);
+    EXPECT_EQ(pop.hitpoint_sp[0].delay, delay);
+    for (int frame = 0; frame < delay; ++frame) CounterFrame();
+    EXPECT_EQ(pop.hitpoint_sp[0].val, 10);
+    CounterFrame();
+    EXPECT_EQ(pop.hitpoint_sp[0].val, 9);
+    for (int frame = 0; frame < 9; ++frame) CounterFrame();
+    EXPECT_EQ(pop.hitpoint_sp[0].val, 0);
+    EXPECT_EQ(pop.hitpoint_sp[0].wait, GameDeltaFrame::TIMESPEED_ADJUSTRATE(20));
+}
+
+TEST_F(DamagePop, NumbersOnOneTargetStackAndStartAgainAfterAReset) {
+    FrameRate(30);
+    std::vector<int> places;
+    for (int i = 0; i < 13; ++i) {
+        pop.KXDamageScoreSet(Vec3(0.0f), 130, 5, static_cast<int>(HITSCORE::DMG));
+        places.push_back(pop.damage_sp[static_cast<size_t>(i)].scene_cnt % 12);
+    }
+    EXPECT_THAT(places, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0));
+    EXPECT_EQ(pop.CountSameDamageTarget(130), 13);
+    for (int i = 0; i < 11; ++i) pop.KXDamageScoreSet(Vec3(0.0f), 131, 5, static_cast<int>(HITSCORE::HEAL));
+    EXPECT_EQ(pop.getDamageSpCnt(), 24);
+    pop.KXDamageScoreSet(Vec3(0.0f), 132, 5, 0);
+    EXPECT_EQ(pop.CountSameDamageTarget(132), 0) << "a 25th number is not shown";
+
+    pop.ResetDamageScore();
+    EXPECT_EQ(pop.getDamageSpCnt(), 0);
+    pop.KXDamageScoreSet(Vec3(0.0f), 130, 5, 0);
+    EXPECT_EQ(pop.damage_sp[0].scene_cnt, 0);
+}
+
+TEST_F(DamagePop, EveryKindOfNumberRunsToItsEnd) {
+    struct Case {
+        int value;
+        HITSCORE kind;
+        int shown, digits;
+    };
+    const Case cases[] = {
+        {0, HITSCORE::DMG, 0, 1},
+        {-42, HITSCORE::MPDMG, 42, 2},
+        {123456, HITSCORE::DMG, 99999, 5},
+        {99999, HITSCORE::COUNTER, 99999, 5},
+        {7, HITSCORE::HEAL, 7, 1},
+        {300, HITSCORE::TENSION, 300, 3},
+        {1234567, HITSCORE::MPHEAL, 99999, 5},
+    };
+    for (const int rate : {15, 30, 60}) {
+        FrameRate(rate);
+        for (const Case& c : cases) {
+            pop.ResetDamageScore();
+            pop.KXDamageScoreSet(Vec3(0.0f), 140, c.value, static_cast<int>(c.kind));
+            const KX_DAMAGE_SPRITE& slot = pop.damage_sp[0];
+            EXPECT_EQ(slot.val, c.shown);
+            EXPECT_EQ(slot.use_keta, c.digits);
+            int frames = 0;
+            while (slot.flag && frames < 1000) NumberFrame(), ++frames;
+            EXPECT_FALSE(slot.flag) << c.value << " at " << rate;
+            EXPECT_EQ(slot.scene_id, 140) << "a freed slot remembers its target";
+        }
+    }
+}
+
+TEST_F(DamagePop, AnAnchorBeyondTheLeftEdgeDrawsAtItsMargin) {
+    FrameRate(30);
+    pop.KXDamageScoreSet(Vec3(-1.0e6f, 0.0f, 0.0f), 140, 8, static_cast<int>(HITSCORE::DMG));
+    const Ref<mgCDrawPrim> first = pop.DrawDamage();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->pdata.empty()) << "nothing is drawn before the pop is placed";
+    NumberFrame();
+    EXPECT_FLOAT_EQ(pop.damage_sp[0].pos.x, 0.08f);
+    EXPECT_GE(pop.damage_sp[0].pos.y, 0.28f);
+
+    pop.StepDamage();
+    const Ref<mgCDrawPrim> prim = pop.DrawDamage();
+    ASSERT_NE(prim, nullptr);
+    EXPECT_EQ(prim->prim_PRIM, 6);
+    std::vector<int> xs;
+    for (const mg_dprim::sPrimList& entry : prim->pdata)
+        if (entry.cmd == mg_dprim::CMD_IVERTEX) xs.push_back(static_cast<int16_t>(entry.uidata[0]));
+    ASSERT_EQ(xs.size(), 8u) << "the balloon, then its one digit";
+    const int anchor = engine::ToInt(0.08f * 4096.0f);
+    EXPECT_GT(xs[1], xs[0]);
+    EXPECT_NEAR((xs[0] + xs[1]) / 2, anchor, 32) << "the balloon is centred on its anchor";
+}
+
+}  // namespace
+}  // namespace kx::test
