@@ -7,18 +7,10 @@
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/build_monster.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
-#include "battle/present/sword_after_effect.hpp"
 
 namespace kx {
 
 // clang-format off
-void CSWordAfterEffect::Initialize(mgCStack&, int, int) { KX_PENDING(); }
-void CSWordAfterEffect::SetTexture(Ref<mgCTexture>, int, int, int, int) { KX_PENDING(); }
-void CSWordAfterEffect::StartEffect(Ref<mgCFrame>, Ref<mgCFrame>, int, int, int) { KX_PENDING(); }
-void CSWordAfterEffect::Step() { KX_PENDING(); }
-bool CSWordAfterEffect::IsDraw() const { KX_PENDING(); return false; }
-void CSWordAfterEffect::CreatPointList() { KX_PENDING(); }
-void CSWordAfterEffect::Draw() { KX_PENDING(); }
 // The battle's state machine waits on these: they answer "nothing runs, all done".
 int btl_motion::SuperEzMotionSeq(kxCScene&, VIS_COMMAND_OBJ&, bool) { KX_PENDING(); return 0; }
 bool btl_motion::EzMosSearchSeq(int) { KX_PENDING(); return false; }
