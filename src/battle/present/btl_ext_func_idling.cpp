@@ -7,6 +7,7 @@
 #include "battle/core/chara/btl_small_records.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/monster_id.hpp"
+#include "battle/playseq/btl_playseq_func.hpp"
 #include "battle/present/btl_ext_func.hpp"
 #include "chara/character2.hpp"
 #include "chara/motion/motion_data.hpp"
@@ -25,6 +26,7 @@ constexpr std::string_view kNoVariation = "EMPTY__";
 constexpr std::array kBlendingUnits{266, 439};
 /// A motion that has not got this far is not looked at.
 constexpr float kLookFromRate = 0.9f;
+constexpr std::string_view kGuardEnd = "ガード戻り";
 
 using Records = std::array<BTL_IDLING_INFO, kRecords>;
 
@@ -108,6 +110,22 @@ void StepBattleIdlingMotion(kxCScene& /*scene*/) {
         } else if (ended) {
             Play(record, btl_chk_motname[0], MTN::NO_INT);
         }
+    }
+}
+
+void ResetMonsterGuardMotion(kxCScene& scene) {
+    for (const BTL_CHARA_INFO& chara : kx_battle::btlChrMan().GetCharaInfoPtr()) {
+        if (!chara.IsEnable() || !chara.IsAlive() || chara.IsEscape() || chara.IsSide() != 1) continue;
+        const Ref<CCharacter2> model = scene.GetCharacter(chara.scene_id);
+        if (!model) continue;
+        const std::optional<std::string> now = model->GetNowMotionName();
+        if (!now || *now != GetBtlMotName(chara.unit_id, BTL_MOT_NAME::GUARD)) continue;
+        std::array<std::string, 2> list;
+        int count = 0;
+        if (GetMotionKey(*model, kGuardEnd)) list[static_cast<size_t>(count++)] = std::string(kGuardEnd);
+        // The play sequences' name for the unit's base motion.
+        list[static_cast<size_t>(count++)] = "MOT_BASE";
+        btl_playseqfunc::BPS_CHARA_MOTION_START(scene, chara.scene_id, list, count, Conversion::rand() % 30);
     }
 }
 
