@@ -9,6 +9,7 @@
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
 #include "battle/playseq/btl_playseq_func.hpp"
+#include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_motion_param.hpp"
 #include "support/character_stage.hpp"
 #include "support/party_fixture.hpp"
@@ -44,10 +45,10 @@ protected:
         return c;
     }
 
-    /// Motion parameters for a unit.
+    /// Motion parameters for a unit; a party unit's are those of its weapon form.
     BTL_MOTION_PARAM& Param(int unit_id) {
         BTL_MOTION_PARAM& p = kx_battle_data::btlActParam().m_buf.data_tbl.emplace_back();
-        p.chr_id = unit_id;
+        p.chr_id = unit_id >= 1000 && unit_id < 2000 ? btl_ext_func::CheckPCUnitID(unit_id) : unit_id;
         return p;
     }
 

@@ -41,12 +41,16 @@ TEST_F(RunnerTest, AFleeingMonsterTurnsAwayWalksOffFadesAndIsGone) {
     BTL_PLAY_SEQ& seq = Fresh(BPS_ESCAPE_E);
     seq.iprm[0] = 128;
     seq.vec[0] = Vec3(0.0f, 0.0f, 1.0f);
-    // The first run starts the walk; cnt 0 to 7, then it vanishes at b + c - 1 = 4.99999 + 4 - 1.
-    EXPECT_EQ(RunsToEnd(seq), 10);
-    EXPECT_THAT(Sounds(), ElementsAre(22));
     const Ref<CCharacter2> chara = scene.GetCharacter(128);
+    // The first run starts the walk; cnt 0 to 7, then it vanishes at b + c - 1 = 4.99999 + 4 - 1.
+    const BTL_PLAY_SEQ_RUN run = f::btl_play_seq_run[seq.seq_id];
+    for (int n = 0; n < 9; ++n) run(scene, seq);
+    EXPECT_FALSE(seq.IsFree());
     EXPECT_GT(chara->GetPosition().z, 100.0f) << "it walked along its escape direction";
     EXPECT_EQ(chara->GetCharaAlpha(), 0.0f);
+    EXPECT_EQ(RunsToEnd(seq), 1) << "the tenth run ends it";
+    EXPECT_THAT(Sounds(), ElementsAre(22));
+    EXPECT_FALSE(scene.GetCharacter(128)) << "the monster is deleted from the scene";
     EXPECT_FALSE(scene.IsActive(SCNID::CHARA, 128));
     EXPECT_FALSE(monster.IsEscape()) << "a walking escape leaves the combatant to the battle";
 }
@@ -58,9 +62,10 @@ TEST_F(RunnerTest, AMonsterThatFleesOnTheSpotIsMarkedEscaped) {
     param.escape_frame = {2.0f, 6.0f};
     BTL_PLAY_SEQ& seq = Fresh(BPS_ESCAPE_E);
     seq.iprm[0] = 128;
+    const Ref<CCharacter2> chara = scene.GetCharacter(128);
     EXPECT_GT(RunsToEnd(seq), 0);
     EXPECT_TRUE(monster.IsEscape());
-    EXPECT_EQ(scene.GetCharacter(128)->GetPosition(), Vec3(0.0f)) << "no walk";
+    EXPECT_EQ(chara->GetPosition(), Vec3(0.0f)) << "no walk";
 }
 
 TEST_F(RunnerTest, AMonsterWithoutParametersIsMarkedEscapedAtOnce) {
