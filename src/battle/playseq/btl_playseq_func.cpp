@@ -56,7 +56,15 @@ int32_t ArgInt(const BIC_ARG& arg) { return arg.dat.Has(4) ? arg.dat.PeekInt32()
 
 float ArgFloat(const BIC_ARG& arg) { return arg.dat.Has(4) ? arg.dat.PeekFloat() : 0.0f; }
 
-std::string ArgString(const BIC_ARG& arg) { return arg.dat.remain() > 0 ? arg.dat.PeekStringAll() : std::string(); }
+std::string ArgString(const BIC_ARG& arg) {
+    if (arg.dat.remain() <= 0) return {};
+    // Most names are plain ASCII, which reads the same in both encodings: a waiting step reads them every frame.
+    const std::span<const uint8_t> bytes = arg.dat.SpanUpTo(arg.dat.remain());
+    const auto end = std::ranges::find(bytes, uint8_t{0});
+    if (std::all_of(bytes.begin(), end, [](uint8_t byte) { return byte < 0x80; }))
+        return std::string(bytes.begin(), end);
+    return arg.dat.PeekStringAll();
+}
 
 ST_ARG ReadStArg(const BIC_CODE& code) {
     ST_ARG st;
@@ -102,18 +110,21 @@ const std::array<BTL_PLAY_SEQ_FUNC, BPS_ID_NUM>& StartTable() {
 
 int BPS_CTRL_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
     while (seq.code_step < seq.bic_com.code_num) {
-        const BIC_CODE code = seq.GetBicCode();
+        // The current instruction, its argument cursor back on the first argument.
+        seq.bic_code.ResetArgCnt();
+        const BIC_CODE& code = seq.bic_code;
         if (code.isNull()) {
             seq.End();
             return BPS_RET_EXIT;
         }
         // Codes outside the tables, negative ones too, are passed over.
-        if (code.code >= BPS_NONE && code.code < BPS_ID_NUM) {
+        const int32_t id = code.code;
+        if (id >= BPS_NONE && id < BPS_ID_NUM) {
             const ST_ARG st_arg = ReadStArg(code);
             if (DebugDefs::BATTLE_PLAYSEQ_LOG_OUT)
                 BattleDebug::Log(fmt::format("PLAY SEQUENCE LOG <START> {0}:{3} seq_id = {1}:{2}\n", seq.number,
-                                             GetSeqIdName(code.code), code.code, seq.code_step));
-            const int ret = StartTable()[static_cast<size_t>(code.code)](scene, seq, st_arg);
+                                             GetSeqIdName(id), id, seq.code_step));
+            const int ret = StartTable()[static_cast<size_t>(id)](scene, seq, st_arg);
             if (ret == BPS_RET_WAIT) return BPS_RET_true;
             if (ret == BPS_RET_EXIT) {
                 seq.End();
