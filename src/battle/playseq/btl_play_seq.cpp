@@ -98,6 +98,7 @@ void CBtlPlaySeq::Init() {
     scn_id_num = eff_num = tex_num = 0;
     InitFlagAll();
     InitStealDrawInfo();
+    watch_exit = false;
     btl_playseqfunc::ClearGlobalMembers();
 }
 
@@ -117,6 +118,7 @@ void CBtlPlaySeq::Run(kxCScene& scene) {
         btl_playseqfunc::btl_play_seq_run[static_cast<size_t>(seq.seq_id)](scene, seq);
     }
     MessageLoop();
+    WatchExit();
 }
 
 BTL_PLAY_SEQ* CBtlPlaySeq::GetSeq() {

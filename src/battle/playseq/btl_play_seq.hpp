@@ -166,6 +166,8 @@ public:
     std::array<sceVu0FVECTOR, 2> steal_tgt_pos{};
     std::array<sceVu0FVECTOR, 2> steal_tgt_rot{};
     std::array<bool, 8> gflg{};
+    /// A visual command is being played: its end is forced once nothing runs and nothing will ask for it.
+    bool watch_exit = false;
 
     CBtlPlaySeq();
 
@@ -227,6 +229,9 @@ public:
     bool IsLoadWait() const;
     /// Deletes every temporary object and lays the read and copy stacks over the battle read stack's free space.
     void StartTmpObjInfo(kxCScene& scene);
+    /// Ends the turn of an entry that nothing runs for any more and whose battle script has ended, logged: its
+    /// instructions had no end, or left the end switched off, or none started.
+    void WatchExit();
     /// Deletes what the object made, by its type, and frees the entry. Null does nothing.
     void DeleteTmpObj(kxCScene& scene, BTL_TMP_OBJ_INFO* inf);
     void DeleteTmpObjAll(kxCScene& scene);
