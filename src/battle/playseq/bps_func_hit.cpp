@@ -13,6 +13,7 @@
 #include "battle/core/btl_putmons.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/playseq/bps_func_common.hpp"
+#include "battle/playseq/bps_run_common.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
 #include "battle/playseq/btl_playseq_func.hpp"
 #include "battle/present/btl_ext_func.hpp"
@@ -20,7 +21,6 @@
 #include "chara/character2.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "port/mg_calc.hpp"
-#include "sound/se/snd_mngr.hpp"
 
 namespace kx::btl_playseqfunc {
 
@@ -69,7 +69,6 @@ int Hit(kxCScene& scene, int actor, BTL_ACTION_TARGETINFO* target) {
         (target->result_status & ai_param::BTL_STATUS_GUARD) != 0 &&
         kLightGuardShare * static_cast<float>(chara->sts_param.hp[0]) > static_cast<float>(target->add_point);
     const BTL_DMG_REACT react = target->reaction;
-    const SND_ID basic = kx_battle::btlMainInfo().BasicSndID;
     bool shows = false;
     if (IsOneOf(react, BTL_DMG_REACT::NODMG, BTL_DMG_REACT::NODMG2_SHIELD_NON)) {
         BPS_CHARA_SHAKE_START(scene, tgt);
@@ -83,14 +82,14 @@ int Hit(kxCScene& scene, int actor, BTL_ACTION_TARGETINFO* target) {
         }
         shows = true;
         if (light_guard)
-            snd_mngr::sndSePlay(basic, kGuardSe);
+            bps_run::PlayBasicSe(kGuardSe);
         else
             HitSE(actor, chara);
     } else if (react == BTL_DMG_REACT::FAINT || react == BTL_DMG_REACT::FAINT2) {
         if (!btl_ext_func::CheckMalgrim())
             btl_ext_func::BattleChangeMotion(scene, tgt, btl_ext_func::BTL_MOT_NAME::FAINT, kReactMotion);
     } else if (react == BTL_DMG_REACT::GUARD || react == BTL_DMG_REACT::GUARD_NON) {
-        snd_mngr::sndSePlay(basic, kGuardSe);
+        bps_run::PlayBasicSe(kGuardSe);
     }
     if (shows) btl_ext_func::ResistBtlHitEffect(scene, actor, tgt, BTL_DMG_REACT::DMG);
     return 0;

@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "battle/core/ai_param.hpp"
 #include "start_handler_fixture.hpp"
 
 namespace kx::test {
@@ -37,6 +38,33 @@ TEST_F(HitsAndScreen, AHitNeedsItsTargetsEntryCharacterAndMotionParameters) {
     EXPECT_EQ(Hit(scene, 0, &Target(0)), 1);
     player.target_index = 3;
     EXPECT_EQ(Start(BPS_HIT), BPS_RET_true);
+}
+
+TEST_F(HitsAndScreen, AGuardSoundsForAGuardAndForALightHitOnAGuardingTarget) {
+    Params(100);
+    chars.battle_chara[4].sts_param.hp = {100, 100};
+    BTL_ACTION_TARGETINFO& target = Target(0);
+    const struct {
+        BTL_DMG_REACT reaction;
+        bool guarding;
+        int points;
+        std::vector<int> sounds;
+    } cases[] = {
+        {BTL_DMG_REACT::DMG, true, 10, {26}},  // under 15 of 100: a light guarded hit
+        {BTL_DMG_REACT::DMG, true, 20, {15}},  // the plain hit sound of a monster struck
+        {BTL_DMG_REACT::DMG, false, 10, {15}}, {BTL_DMG_REACT::GUARD, false, 0, {26}},
+        {BTL_DMG_REACT::FAINT, false, 0, {}},
+    };
+    for (const auto& each : cases) {
+        PresentLog().Clear();
+        target.reaction = each.reaction;
+        target.result_status = each.guarding ? ai_param::BTL_STATUS_GUARD : 0;
+        target.add_point = each.points;
+        EXPECT_EQ(Hit(scene, 130, &target), 0);  // by another monster, whose weapon does not count
+        std::vector<int> sounds;
+        for (const PRESENT_LOG::Entry& entry : PresentLog().sounds) sounds.push_back(entry.a);
+        EXPECT_EQ(sounds, each.sounds) << static_cast<int>(each.reaction) << " for " << each.points;
+    }
 }
 
 TEST_F(HitsAndScreen, AnEffectOnEachTargetHoldsAtMostSixteenTargets) {
