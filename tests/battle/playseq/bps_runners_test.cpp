@@ -256,3 +256,76 @@ TEST_F(WalkTest, AWalkWaitsForItsMotionToPassItsStartPosition) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+class MotionListTest : public test::PlaySeqTest {
+protected:
+    MotionListTest() {
+        Command(1, {});
+        doll = &stage.Load("chara/doll.chr");
+        scene.AssignChara(kEffect, stage.cast.back());
+    }
+
+    BTL_PLAY_SEQ& List(std::initializer_list<std::string> names) {
+        BTL_PLAY_SEQ& seq = *player.GetSeq();
+        seq.Init();
+        seq.seq_id = BPS_CHARA_MOTION;
+        seq.iprm[0] = kEffect;
+        seq.iprm[1] = static_cast<int16_t>(names.size());
+        seq.iprm[2] = 0;
+        int i = 0;
+        for (const std::string& n : names) seq.str[static_cast<size_t>(i++)] = n;
+        return seq;
+    }
+
+    // Runs the list and the character a frame at a time; the frames until the list ended.
+    int Play(BTL_PLAY_SEQ& seq, int most = 60) {
+        for (int frame = 1; frame <= most; ++frame) {
+            btl_playseqfunc::BPS_CHARA_MOTION_RUN(scene, seq);
+            if (seq.IsFree()) return frame;
+            stage.Frames(1);
+        }
+        return -1;
+    }
+
+    static constexpr int kEffect = 166;
+    CCharacter2* doll = nullptr;
+};
+
+TEST_F(MotionListTest, NamesPlayOneAfterAnotherAndTheLastIsKept) {
+    BTL_PLAY_SEQ& seq = List({"wave", "bow"});
+    EXPECT_GT(Play(seq), 5) << "both motions play to their ends";
+    EXPECT_EQ(doll->GetNowMotionName(), "bow");
+}
+
+TEST_F(MotionListTest, AModeWordIsConsumedAndTheListEndsOnTheNextFrame) {
+    BTL_PLAY_SEQ& seq = List({"bow", "LOOP"});
+    EXPECT_EQ(Play(seq), 2);
+    for (int i = 0; i < 20; ++i) stage.Frames(1);
+    EXPECT_EQ(doll->GetNowMotionName(), "bow") << "it goes on looping";
+    EXPECT_FALSE(doll->CheckMotionEnd());
+}
+
+TEST_F(MotionListTest, AListEndsWithoutTouchingACharacterThatOtherCodeMoved) {
+    BTL_PLAY_SEQ& seq = List({"wave", "bow"});
+    btl_playseqfunc::BPS_CHARA_MOTION_RUN(scene, seq);
+    stage.Frames(1);
+    doll->SetMotion("bow", MTN::NO_INT);
+    stage.Frames(1);
+    btl_playseqfunc::BPS_CHARA_MOTION_RUN(scene, seq);
+    EXPECT_TRUE(seq.IsFree());
+    EXPECT_EQ(doll->GetNowMotionName(), "bow");
+}
+
+TEST_F(MotionListTest, AnUnknownNameOrAMissingCharacterEndsTheList) {
+    BTL_PLAY_SEQ& unknown = List({"swim"});
+    EXPECT_EQ(Play(unknown), 1);
+    BTL_PLAY_SEQ& gone = List({"wave"});
+    gone.iprm[0] = 170;
+    EXPECT_EQ(Play(gone), 1);
+}
+
+}  // namespace
+}  // namespace kx
