@@ -74,6 +74,7 @@ TEST_F(ImpactTest, ADeathHoldsTheTurnUntilItsDissolveEnds) {
     }
     // One run for the death motion (this character plays none) and 11 of the dissolve, 2 game frames each.
     EXPECT_EQ(runs, 12);
+    EXPECT_FALSE(scene.GetCharacter(129)) << "the dissolved monster leaves the scene";
     EXPECT_FALSE(dying.IsAlive());
     EXPECT_EQ(dying.GetNowBaseMotType(), BTLBASE_MOT_DEAD);
 }
