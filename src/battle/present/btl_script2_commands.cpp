@@ -288,7 +288,7 @@ bool _CMRS_SET_MATRIX(ScriptCall& call) {
 }
 
 bool _CMRS_SET_FIX(ScriptCall& call) {
-    if (call.argc != 1) return false;
+    if (call.argc != 1 || !Context()) return false;
     const int base = call.Int();
     CBtlScript2& runner = Runner();
     if (base != BTL_ID_ACT && base != BTL_ID_ACT_CHR) {
@@ -313,7 +313,7 @@ bool _CMRS_SET_FIX(ScriptCall& call) {
 }
 
 bool _CMRS_SET_FOLLOW(ScriptCall& call) {
-    if (call.argc != 1) return false;
+    if (call.argc != 1 || !Context()) return false;
     const int base = call.Int();
     ResetCameraTransMatrix();
     CBtlScript2& runner = Runner();

@@ -307,6 +307,7 @@ int CBtlScript2::Step(kxCScene& scene) {
     CameraMotionStep();
     btl_script2::btlCameraSeq().Play();
     btl_script2::SetNowInfo(nullptr);
+    scrInfo.Init();  // what it points to is this frame's
     return 0;
 }
 
