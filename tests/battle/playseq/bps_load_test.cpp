@@ -150,6 +150,11 @@ TEST_F(TmpObjPlay, EffectsLoadOneAtATimeAndTheirCopiesShareTheFirstsTextures) {
     EXPECT_EQ(scene.GetType(SCNID::CHARA, 166), SCN_TYPE::EFFECT);
     std::array<int, 24> ids{};
     EXPECT_EQ(player.SearchTmpObjID("fire", ids), 3);
+
+    // The next visual command starts with every entry free and the objects gone.
+    player.StartTmpObjInfo(scene);
+    for (const BTL_TMP_OBJ_INFO& inf : player.tmpobj) EXPECT_FALSE(inf.used);
+    for (const int id : {166, 167, 168, 169}) EXPECT_EQ(scene.GetCharacter(id), nullptr) << id;
 }
 
 }  // namespace
