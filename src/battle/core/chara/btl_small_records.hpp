@@ -45,25 +45,6 @@ struct BTL_TMP_OBJ {
     void Delete(CScene& scene);
 };
 
-/// The kinds of a play sequence's temporary objects.
-enum class BTL_TMP_OBJ_TYPE : int32_t { NONE = -1, CHARA = 0, MOT, CAM, SE, SKIN, MOTINFO };
-/// How far the load of a temporary object has come.
-enum class BPS_LOAD_STAT : int32_t { NONE = 0, WAIT, NOWLOAD, END };
-
-/// A temporary object of the play-sequence player.
-struct BTL_TMP_OBJ_INFO : CppClass {
-    int32_t scene_id = 0;
-    std::string path;
-    BTL_TMP_OBJ_TYPE type = BTL_TMP_OBJ_TYPE::NONE;
-    int16_t tex_no = 0;
-    BPS_LOAD_STAT loading = BPS_LOAD_STAT::NONE;
-    bool used = false;
-    Ref<CCharacter2> chr;
-    int32_t motinfo_id = 0;
-    FileBytePtr adr;
-    int32_t size = 0;
-};
-
 /// The idle-motion state of one monster on the field.
 struct BTL_IDLING_INFO {
     static constexpr int kMotions = 4;

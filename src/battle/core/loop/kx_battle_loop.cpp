@@ -309,7 +309,7 @@ int BattleLoopMain() {
     if (info.mode == BTL_MODE::NORMAL) {
         RunBattleScene(scene);
         btl_script2::StepBtlScript2();
-        if ((info.scene_ctrl_flag & BTLSCN_BIT_STOP_MOSSEQ) == 0) btl_motion::EzMosRunSeqAll(scene);
+        if ((info.scene_ctrl_flag & BTLSCN_BIT_STOP_MOSSEQ) == 0) btl_motion::SuperEzMotionSeq(scene);
         btl_playseq::BtlPlaySeq().Run(scene);
         btl_script2::BtlObjSeqStep(scene);
         btl_script2::StepBtlCamera2(scene);
@@ -457,6 +457,8 @@ void BattleLoopExit() {
         }
         scene.SetActiveBGM(0);
 
+        btl_motion::DeleteBtlTmpObj(scene);
+        btl_motion::BouganObjOnOff(scene, false);
         auto& extras = btl_pcinfo::btlPCInfo();
         for (int member = 0; member < kPartySlots; ++member) {
             const Ref<CCharacter2> chara = scene.GetCharacter(member);

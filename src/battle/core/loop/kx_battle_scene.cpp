@@ -308,7 +308,7 @@ void CommandTurn(kxCScene& scene) {
 void RoundEnd(kxCScene& scene) {
     KX_BATTLE_INFO& info = btlMainInfo();
     BtlMess().ResetRegulation();
-    if (!btl_playseq::BtlPlaySeq().IsEmpty() || btl_motion::EzMosSearchRunSeqAll()) return;
+    if (!btl_playseq::BtlPlaySeq().IsEmpty() || !btl_motion::EzMosSearchRunSeqAll()) return;
     BtlMess().RoundEnd(false);
     btlChrMan().ParamRoundInit();
     UpdateBtlPartyParam(&kx_main::SaveData(), btlChrMan(), 1);
@@ -376,16 +376,26 @@ void NextAction(kxCScene& scene) {
         return;
     }
     btlChrMan().ResetAngle(scene, next->act_scene_id);
-    const bool failed = static_cast<int>(next->end_status) != 0;
-    const int mode = btl_motion::SuperEzMotionSeq(scene, *next, failed);
-    if (mode != 6 && mode != 27) BtlMess().StepNext();
+    btl_motion::EZMOS_SEQ_ARG arg;
+    arg.seq = btl_motion::EzMosGetSeq();
+    arg.visobj = next;
+    if (next->threaten == THREATEN::ATTACK) {
+        btl_motion::EZMOS_SET_THREATEN_ATTACK(scene, arg);
+        arg.seq = btl_motion::EzMosGetSeq();
+    }
+    if (static_cast<int>(next->end_status) != 0) {
+        btl_motion::EZMOS_ENDSTAT_ERR_ACTION(scene, arg, next->end_status);
+    } else {
+        btl_motion::BTL_END_STAT_OK_ACTION(scene, arg);
+    }
+    BtlMess().StepNext();
     info.progress = 31;
     const int action = static_cast<int>(next->action_tagid);
     if (action == kGuardAction || action == kAccumulateAction || action == kMonsterRunAway)
         btlChrMan().ResetAngle(scene, next->act_scene_id);
 }
 
-void ActionPlaying(kxCScene& /*scene*/) {
+void ActionPlaying(kxCScene& scene) {
     KX_BATTLE_INFO& info = btlMainInfo();
     if (!info.vis_com_obj || !Combatant(info.vis_com_obj->act_scene_id)) {
         info.progress = 22;
@@ -405,9 +415,12 @@ void ActionPlaying(kxCScene& /*scene*/) {
     } else {
         std::array<int, 16> targets{};
         const int count = GetNextTargetList(targets, engine::Count(targets));
-        for (int i = 0; i < count; ++i) btl_motion::EzMosClearSkipSeq(targets[static_cast<size_t>(i)]);
+        btl_motion::EzMosClearSkipSeq(targets, count);
         if (!btl_motion::EzMosCheckActFinish() || !BtlMess().CheckEnd(command.unique_id)) return;
-        btl_motion::EZMOS_SET_TAME_DOWN(command);
+        btl_motion::EZMOS_SEQ_ARG arg;
+        arg.seq = btl_motion::EzMosGetSeq();
+        arg.visobj = info.vis_com_obj;
+        btl_motion::EZMOS_SET_TAME_DOWN(scene, arg);
     }
     info.progress = 32;
 }
@@ -437,11 +450,11 @@ void AfterAction(kxCScene& scene) {
     btl_script2::BtlScript2().SetAutoReadCheck(true);
 }
 
-void RestoreChangedSkins(kxCScene& scene, bool& any) {
+void RestoreChangedSkins(kxCScene& /*scene*/, bool& any) {
     any = false;
     for (int member = 0; member < kPartySlots; ++member) {
         if ((btlChrMan().GetCharaDataBit(member) & kChangedSkinBit) == 0) continue;
-        btl_motion::InitDressChangeBase(scene, member, false);
+        btl_motion::InitDressChangeBase(member);
         any = true;
     }
 }
@@ -491,9 +504,9 @@ void BattleEnd(kxCScene& scene) {
             break;
         }
         case 11:
-            if (btl_motion::LoopDressChangeBase(scene) != 0) {
+            if (btl_motion::LoopDressChangeBase(scene)) {
                 s.preend_prog = 10;
-                btl_motion::EndDressChangeBase(scene);
+                btl_motion::InitDressChangeBase(-1);
                 for (int member = 0; member < kPartySlots; ++member)
                     btlChrMan().SetCharaDataBit(member, kChangedSkinBit, false);
             }
@@ -787,7 +800,7 @@ void SkinAtRoundEnd(kxCScene& scene) {
     for (int order = std::max(s.dress_change_chara_id, 0); order < kPartySlots; ++order) {
         const int member = party.GetPartyOrder(order);
         if (!SkinToRestore(member)) continue;
-        btl_motion::InitDressChangeBase(scene, member, true);
+        btl_motion::InitDressChangeBase(member);
         scene.SetCharaBlur(member, 1, 1.0f, true);
         s.dress_change_chara_id = member;
         info.progress = 91;
@@ -804,7 +817,7 @@ void SkinAfterAction(kxCScene& scene) {
         const int member = target->target_scene_id;
         if (!Combatant(member) || target->tame_level > kTensionLimitForSkin) continue;
         if ((btlChrMan().GetCharaDataBit(member) & kChangedSkinBit) == 0) continue;
-        btl_motion::InitDressChangeBase(scene, member, true);
+        btl_motion::InitDressChangeBase(member);
         scene.SetCharaBlur(member, 1, 1.0f, false);
         loopState().dress_change_chara_id = member;
         info.progress = 101;
@@ -813,8 +826,8 @@ void SkinAfterAction(kxCScene& scene) {
 }
 
 void SkinRecovering(kxCScene& scene, int back) {
-    if (btl_motion::LoopDressChangeBase(scene) == 0) return;
-    btl_motion::EndDressChangeBase(scene);
+    if (!btl_motion::LoopDressChangeBase(scene)) return;
+    btl_motion::InitDressChangeBase(-1);
     btlChrMan().SetCharaDataBit(loopState().dress_change_chara_id, kChangedSkinBit, false);
     btlMainInfo().progress = back;
 }

@@ -274,6 +274,7 @@ engine::Routine InitBattleLoop2() {
     co_yield kx_menu::KXCommandInit(KX_CMD_BATTLE);
 
     btl_motion::EzMosInitAll();
+    btl_motion::InitBtlTmpObj(scene);
     kx_btleffect::InitDamageScore(&info.stack_main);
     kx_btleffect::InitHitPointScore();
     kx_btleffect::InitDeadHitEffect(true);
