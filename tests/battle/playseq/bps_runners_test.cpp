@@ -85,6 +85,15 @@ TEST_F(RunnerTest, TheMotionBlurFadesOutAlongItsShape) {
     for (const auto& e : f::PresentLog().blurs) levels.push_back(e.a);
     // 80 × sin(step / 4 × π/2) for steps 4 to 0, then off.
     EXPECT_THAT(levels, ElementsAre(80, 73, 56, 30, 0, 0));
+
+    // A blur of no frames would divide by zero: it counts as one frame, and is off at once.
+    f::PresentLog().Clear();
+    ASSERT_EQ(f::BPS_MOTION_BLUR_START(80, 0, 1), 0);
+    ASSERT_EQ(player.SearchSeq(BPS_MOTION_BLUR, blur), 1);
+    EXPECT_EQ(RunsToEnd(*blur[0]), 1);
+    levels.clear();
+    for (const auto& e : f::PresentLog().blurs) levels.push_back(e.a);
+    EXPECT_THAT(levels, ElementsAre(0, 0));
 }
 
 TEST_F(RunnerTest, CountsEndAfterTheirFramesAtFifteenFramesASecond) {
