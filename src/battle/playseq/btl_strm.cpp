@@ -29,9 +29,9 @@ int FreeSlot(const CBtlStreamManager& man) {
     return -1;
 }
 
-// A stream reports a play only once the sound step takes it up: until then a loaded voice still reads as stopped.
-// So a slot that was told to play is not taken for played out until it has played, or has read as stopped for
-// longer than a start takes.
+// A stream reports a play only once the sound step takes it up: until then a loaded voice still reads as stopped (or
+// idle, before its open is taken up). So a slot that was told to play is not taken for played out until it has
+// played, or has read as stopped or idle for longer than a start takes.
 constexpr int kStartFrames = 4;
 // A stream only records a delayed start, reading as busy meanwhile; the voices time their own delays and start the
 // stream when the delay is up.
@@ -66,7 +66,8 @@ bool StartPending(int slot, STRM_STAT status) {
     StartWatch& w = watch();
     const size_t i = static_cast<size_t>(slot);
     if (status == STRM_STAT::PLAY || !w.awaiting[i]) return w.awaiting[i] = false;
-    if (status != STRM_STAT::STOP) return true;
+    // Idle too: the open or the play not yet taken up, or refused.
+    if (status != STRM_STAT::STOP && status != STRM_STAT::IDLE) return true;
     if (++w.stopped_frames[i] <= kStartFrames) return true;
     return w.awaiting[i] = false;
 }
@@ -100,8 +101,12 @@ void StepBtlStream() {
         if (!stream) continue;
         if (StepDelay(man, slot)) continue;
         const STRM_STAT status = stream->GetStatus();
-        if (StartPending(slot, status) || !man.GetAutoCloseFlag(slot) || status != STRM_STAT::STOP) continue;
-        stream->Close();
+        if (StartPending(slot, status) || !man.GetAutoCloseFlag(slot)) continue;
+        // A voice that played out is closed; one that never started (its file refused or missing) lets its slot go.
+        if (status == STRM_STAT::STOP)
+            stream->Close();
+        else if (status != STRM_STAT::IDLE)
+            continue;
         man.SetSceneIDInfo(slot, -1);
     }
 }

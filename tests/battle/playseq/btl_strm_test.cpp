@@ -74,5 +74,15 @@ TEST_F(BattleVoiceTest, APlayedVoiceRunsAfterItsDelayAndIsClosedAndUnboundOnceIt
     EXPECT_GE(PlayUntilClosed(7), 0);
 }
 
+TEST_F(BattleVoiceTest, AVoiceWhoseFileNeverOpensLetsItsSlotGoOnceItIsPlayed) {
+    ASSERT_EQ(btl_strm::OpenBtlStream(8, "WAV\\BTL\\v01"), 0);  // a name without a type is refused
+    Frames(10);
+    btl_strm::StepBtlStream();
+    EXPECT_EQ(btl_strm::OpenBtlStream(9, voice), 1);  // unplayed, it keeps its slot
+    btl_strm::PlayBtlStream(8, -1);
+    EXPECT_EQ(PlayUntilClosed(8), -1);
+    EXPECT_EQ(btl_strm::OpenBtlStream(10, voice), 0);
+}
+
 }  // namespace
 }  // namespace kx
