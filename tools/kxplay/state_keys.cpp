@@ -6,6 +6,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/playseq/btl_play_seq.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "chara/character2.hpp"
@@ -87,6 +88,7 @@ constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"battle", Battle},
     {"battle_camera", BattleCamera},
+    {"battle_longest_turn", [](Argument) { return Text(btl_playseq::BtlPlaySeq().longest_turn_frames); }},
     {"battle_message", BattleMessage},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
     {"dialog", Dialog},

@@ -119,6 +119,7 @@ void CBtlPlaySeq::Run(kxCScene& scene) {
     }
     MessageLoop();
     WatchExit();
+    if (watch_exit && !IsExitTurn()) longest_turn_frames = std::max(longest_turn_frames, ++turn_frames);
 }
 
 BTL_PLAY_SEQ* CBtlPlaySeq::GetSeq() {

@@ -168,6 +168,10 @@ public:
     std::array<bool, 8> gflg{};
     /// A visual command is being played: its end is forced once nothing runs and nothing will ask for it.
     bool watch_exit = false;
+    /// Frames the current visual command has run from its start to the end of its turn, and the most that any took
+    /// since the program started (for headless checks; nothing in the battle reads them).
+    int32_t turn_frames = 0;
+    int32_t longest_turn_frames = 0;
 
     CBtlPlaySeq();
 

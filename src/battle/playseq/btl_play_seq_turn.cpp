@@ -72,6 +72,7 @@ void CBtlPlaySeq::Start(kxCScene& scene, VIS_COMMAND_OBJ& /*vis_com_obj*/) {
     btl_script2::ResetCameraScript();
     InitStealDrawInfo();
     watch_exit = true;
+    turn_frames = 0;
     // The programme shows the action and starts the actor's control sequence.
     btl_script2::btlScript2().RunScript(kActionProgramme, true);
 }
