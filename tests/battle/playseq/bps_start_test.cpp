@@ -8,6 +8,7 @@
 #include "bps_fixture.hpp"
 #include "port/c_runtime.hpp"
 #include "port/pack_file.hpp"
+#include "save/user_param.hpp"
 
 namespace kx {
 namespace {
@@ -186,6 +187,35 @@ TEST_F(StartTest, AControlSequenceThatCannotStartEndsTheTurn) {
         EXPECT_EQ(f::BPS_CTRL_START(150, c.scene_id, c.action), 1) << c.what;
         EXPECT_TRUE(player.turn_exit) << c.what;
         EXPECT_TRUE(player.IsEmpty()) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+class VictoryTest : public test::PlaySeqTest {};
+
+TEST_F(VictoryTest, EachMemberPresentCheersAndThenLoopsItsVictory) {
+    const int members = user_param::CheckNowPartyExistNum();
+    ASSERT_GT(members, 0);
+    for (int order = 0; order < members; ++order) {
+        const int slot = user_param::GetPartyCharaID(order, 0);
+        Combatant(slot, 1000 + slot);
+        stage.Add();
+        scene.AssignChara(3 * slot + 8, stage.cast.back());  // its weapon
+    }
+    btl_playseqfunc::SetWinMotion(scene);
+    std::array<BTL_PLAY_SEQ*, 8> lists{};
+    ASSERT_EQ(player.SearchSeq(BPS_CHARA_MOTION, lists), members);
+    for (int i = 0; i < members; ++i) {
+        EXPECT_EQ(lists[i]->iprm[1], 3);
+        EXPECT_THAT(std::vector<std::string>(lists[i]->str.begin(), lists[i]->str.begin() + 3),
+                    ElementsAre("勝利", "勝利L", "LOOP"));
+        const int slot = lists[i]->iprm[0];
+        EXPECT_TRUE(scene.IsActive(SCNID::CHARA, 3 * slot + 8)) << "its weapon is shown";
     }
 }
 
