@@ -36,5 +36,29 @@ TEST_F(PlaySeqDispatchTest, AWaitHoldsItsListAndTheRestRunsInTheFrameItEnds) {
     EXPECT_TRUE(player.IsExitTurn());
 }
 
+TEST_F(PlaySeqDispatchTest, APreloadPassRunsOnlyTheLoadsAndThePassAfterItPlays) {
+    Combatant(0, {0, 0, 0});
+    btl_playseqfunc::Statics& statics = btl_playseqfunc::statics();
+    btl_playseqfunc::SetPreloadMode(static_cast<action_list::ACTION_LIST_E>(132));
+    BTL_PLAY_SEQ& preload = Control({Code(BPS_DISTANCE, {F(1.5f)}), Code(BPS_END)});
+    BTL_PLAY_SEQ* other = player.GetSeq();  // a later slot still busy: the preload's end waits for it
+    other->Init();
+    other->seq_id = BPS_MOTION;
+    player.Run(scene);
+    EXPECT_EQ(preload.seq_id, BPS_CTRL);
+    EXPECT_EQ(preload.code_step, 1);
+    EXPECT_FLOAT_EQ(preload.btl_dist, 0.0f);  // passed over
+    EXPECT_TRUE(statics.bPreload);
+    player.InitSeqAll();
+
+    statics.bPreload = false;  // as the preload's end leaves it: the pass after it
+    BTL_PLAY_SEQ& play = Control({Code(BPS_DISTANCE, {F(1.5f)}), Code(BPS_WAIT_FRAME, {I(100)})});
+    player.Run(scene);
+    EXPECT_FLOAT_EQ(play.btl_dist, 3.0f);
+
+    btl_playseqfunc::SetPreloadMode(static_cast<action_list::ACTION_LIST_E>(75));
+    EXPECT_FALSE(statics.bUsePreload);
+}
+
 }  // namespace
 }  // namespace kx
