@@ -192,6 +192,44 @@ TEST_F(ImpactTest, ARevivedMonsterStandsAgainAndARevivedMemberLeavesItsCoffin) {
     EXPECT_EQ(btl_pcinfo::btlPCInfo()[2].GetCoffinState(), 1);
 }
 
+TEST_F(ImpactTest, ADelayedImpactWaitsItsScaledFramesAndAMiracleSwordsSelfReactionsComeOnce) {
+    Combatant(128, 150);
+    Param(150);
+    auto vis = Command(1, {{128, R::DMG}});
+    struct Case {
+        int delay, runs;
+    };
+    // At 15 frames a second 10 game frames are 4 runs (10 × 0.49999997), 4 are 1.
+    for (const Case c : {Case{10, 4}, Case{4, 1}}) {
+        const int before = f::statics().gImpactCounter;
+        f::BPS_DELAY_IMPACT_START(scene, 1, *vis, 0, c.delay);
+        std::array<BTL_PLAY_SEQ*, 2> slot{};
+        ASSERT_EQ(player.SearchSeq(BPS_DELAY_IMPACT, slot), 1);
+        int runs = 0;
+        while (!slot[0]->IsFree() && runs < 20) {
+            EXPECT_EQ(f::statics().gImpactCounter, before) << "not yet";
+            f::BPS_DELAY_IMPACT_RUN(scene, *slot[0]);
+            ++runs;
+        }
+        EXPECT_EQ(runs, c.runs) << c.delay;
+        EXPECT_EQ(f::statics().gImpactCounter, before + 1);
+    }
+
+    // Below one frame the impact comes at once, and a miracle sword's self reactions with it, once.
+    vis->action_tagid = action_list::MIRACLE_SWORD;
+    auto self = MakeRef<BTL_ACTION_TARGETINFO>();
+    self->target_scene_id = 1;
+    self->reaction = R::HEAL;
+    vis->selfreaction_info = {self};
+    vis->selfreaction_num = 1;
+    const int before = f::statics().gImpactCounter;
+    f::BPS_DELAY_IMPACT_START(scene, 1, *vis, 0, 0);
+    EXPECT_EQ(f::statics().gImpactCounter, before + 2);
+    EXPECT_EQ(vis->selfreaction_num, 0);
+    f::BPS_DELAY_IMPACT_START(scene, 1, *vis, 0, 0);
+    EXPECT_EQ(f::statics().gImpactCounter, before + 3);
+}
+
 TEST_F(ImpactTest, ANegativeIntervalStrikesTheIndexedTargetAndMovesTheIndexOn) {
     Combatant(128, 150);
     Combatant(129, 150);
