@@ -26,5 +26,13 @@ void SetJoinMonster(int monster_id);
 void CheckLastMessagePhase(bool show_cursor);
 /// The field's music has started again.
 void SetStartBGM();
+/// Opens the after-battle screens.
+void StartMenu();
+/// Closes them; every talk set goes back to none.
+void End();
+/// The after-battle screens have closed.
+bool IsExit();
+/// They show their close button, which the device's back key presses.
+bool IsThereCloseButton();
 
 }  // namespace kx::AfterBattle

@@ -1,38 +1,89 @@
 #pragma once
 
+#include <cstdint>
+
+#include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_menu_process.hpp"
+#include "engine/scene/component.hpp"
+#include "port/types.hpp"
+
+namespace engine {
+class Camera;
+}
 
 namespace kx {
 
-/// The battle's interface.
-class BattleGUIMain {
-public:
-    /// The running interface, or null.
-    static BattleGUIMain* Instance();
-    void GUIStart();
-    /// The next round's command input.
-    void GoNextTurn();
-    void LevelUpStart();
-    /// The after-battle level-up flow has ended.
-    bool IsLevelUpFlowEnd() const;
-    bool IsCommandMenuStarted() const;
-    /// Asks the interface to start the battle menu, once.
-    void CommandMenuStart();
-    /// Whether the member at that party order can act.
-    bool CanAction(int order) const;
-};
+class BattleGUIController;
 
-/// The battle menu's handling of the device's back button.
-namespace BattleGUIMenu {
-void InitPhysicalButtonManager();
-void TermPhysicalButtonManager();
-}  // namespace BattleGUIMenu
+/// The battle's interface as the battle drives it: it posts the screens' requests, answers whether a member can act,
+/// writes a member's tentative target and measures where monsters stand on the screen. The newest one is the
+/// instance.
+class BattleGUIMain : public engine::Component {
+public:
+    static constexpr int INDEX_IN_PARTY_NONE = -1;
+
+    static void Describe(engine::Class<BattleGUIMain>& c);
+
+    /// The running interface, or null outside battles.
+    static BattleGUIMain* Instance();
+    /// Starts loading the battle screens.
+    void GUIStart();
+    /// The next round's command input; only once after each command menu.
+    void GoNextTurn();
+    /// Opens the after-battle screens, the first time only.
+    void LevelUpStart();
+    /// The after-battle screens have closed.
+    bool IsLevelUpFlowEnd() const;
+    bool IsCommandMenuStarted() const { return isCommandMenuStart; }
+    /// Asks the interface to start the battle menu, once a round.
+    void CommandMenuStart();
+    /// Whether the member at that party order can act this round: a confused member can, a transformed one cannot.
+    /// False beyond the party, for a character not in it and for a missing combatant.
+    static bool CanAction(int order);
+
+    /// The tentative target of the member whose command is being entered; nothing for a missing combatant.
+    static void EnemySetSelector(int groupId, int groupListId, int range);
+    /// The monster records' sizes are in half map units.
+    static float BtlChrInfoMeterToMapMeter(float value) { return value * 2.0f; }
+
+    Color selectBackColor;
+    Link<BattleGUIController> bgc;
+    bool isCommandMenuStart = false;
+    bool isLevelUpFlowStart = false;  // never cleared while the object lives
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void Post(int request);
+
+    static inline Link<BattleGUIMain> _instance;
+};
 
 /// The battle's top menu.
 namespace BattleTopMenu_V2 {
+/// The player has decided at the top menu.
 bool IsDecideCommand();
+/// What was decided.
 BattleMenu DecideMenu();
+/// Loads the top menu's and the command menu's windows, and the arena team's in arena battles.
+void PreLoad();
+void UnloadForPreLoad();
+/// Opens the top menu.
+void StartMenu();
+/// Clears the decision.
+void SetNextTurn();
 }  // namespace BattleTopMenu_V2
+
+/// The command menu of the members.
+namespace BattleCommandMenu_V2 {
+/// The menu shows a back or back-and-close button.
+bool IsThereBackOrBackClose();
+}  // namespace BattleCommandMenu_V2
+
+/// The window of the monster groups' names.
+namespace BattleMonsterName {
+void StartMenu();
+}  // namespace BattleMonsterName
 
 namespace ListAndCharaSelectWindow {
 /// The inventory position of the item chosen for a party order.

@@ -1,12 +1,11 @@
 #include "battle/ui/battle_menu_process.hpp"
 
-#include <memory>
-
 #include "app/field/kx_main_save.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/ai/action_def.hpp"
 #include "battle/ai/kx_player_ai.hpp"
 #include "battle/core/battle_def.hpp"
+#include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_utility.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
@@ -24,12 +23,6 @@ constexpr int kGuard = 78;
 constexpr int kAccumulate = 262;  // psych up
 constexpr int kTeamCall = 269;
 constexpr int kPlainAttacks[] = {75, 76, 260, 261, 612, 613, 614};
-
-struct State {
-    std::unique_ptr<BattleMenuProcess> process;
-};
-
-State& S() { return engine::Immortal<State>(); }
 
 void Write(BattlePlayerCommand& record, BattleTactics operation, BattleCommand command, int subject, int groupId,
            int groupListId) {
@@ -236,16 +229,5 @@ BattleCommand BattleMenuProcess::GetBattleCommandFromActionID(int actionId) {
     if (actionId == kAccumulate) return BattleCommand::Store;
     return BattleCommand::Guard;
 }
-
-// ---- The host ----
-
-BattleMenuProcess* BattleGUIMenu::Process() { return S().process.get(); }
-
-void BattleGUIMenu::CreateProcess() {
-    S().process = std::make_unique<BattleMenuProcess>();
-    S().process->InitPlayerPartyInput();
-}
-
-void BattleGUIMenu::DestroyProcess() { S().process.reset(); }
 
 }  // namespace kx

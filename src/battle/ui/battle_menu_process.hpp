@@ -82,12 +82,4 @@ private:
     BattlePlayerCommandManager _playerCommandMngr;
 };
 
-/// The battle menu's host.
-namespace BattleGUIMenu {
-/// Made with the battle's interface; null before and after.
-BattleMenuProcess* Process();
-void CreateProcess();
-void DestroyProcess();
-}  // namespace BattleGUIMenu
-
 }  // namespace kx

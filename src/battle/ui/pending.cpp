@@ -2,6 +2,7 @@
 #include "battle/ui/after_battle.hpp"
 #include "battle/ui/battle_damage_pop.hpp"
 #include "battle/ui/battle_gui_main.hpp"
+#include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_tactics_list_page.hpp"
 #include "battle/ui/battle_utility.hpp"
 #include "battle/ui/battle_ux.hpp"
@@ -10,15 +11,12 @@
 namespace kx {
 
 // clang-format off
-BattleGUIMain* BattleGUIMain::Instance() { KX_PENDING(); return nullptr; }
-bool BattleGUIMain::IsLevelUpFlowEnd() const { KX_PENDING(); return true; }
 std::any BattleTacticsListPage::GetAITypeListData(int) const { KX_PENDING(); return {}; }
 bool BattleTacticsListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
 bool BattleTacticsListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
 bool BattleTacticsListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
 void PartySelect::SetColorFromOutside(bool, float, const Ref<ColorChanger>&) { KX_PENDING(); }
 void PartySelect::UnsetColorFromOutside() { KX_PENDING(); }
-bool BattleUx::IsValid() { KX_PENDING(); return false; }
 void AfterBattle::SetEscapePlayer(bool) { KX_PENDING(); }
 void AfterBattle::AddMessageForAll(std::u16string_view, bool) { KX_PENDING(); }
 void AfterBattle::AddMessageGetExp(std::u16string_view) { KX_PENDING(); }
@@ -26,17 +24,20 @@ void AfterBattle::AddLvUp(int, const CUserData::LEVELUP_INFO&) { KX_PENDING(); }
 void AfterBattle::SetLearnList(int, std::span<const int>) { KX_PENDING(); }
 void AfterBattle::AddMessageGenkiRest(std::u16string_view) { KX_PENDING(); }
 void AfterBattle::SetJoinMonster(int) { KX_PENDING(); }
-void BattleGUIMain::GUIStart() { KX_PENDING(); }
-void BattleGUIMain::GoNextTurn() { KX_PENDING(); }
-void BattleGUIMain::LevelUpStart() { KX_PENDING(); }
-bool BattleGUIMain::IsCommandMenuStarted() const { KX_PENDING(); return true; }
-void BattleGUIMain::CommandMenuStart() { KX_PENDING(); }
-bool BattleGUIMain::CanAction(int) const { KX_PENDING(); return true; }
-void BattleGUIMenu::InitPhysicalButtonManager() { KX_PENDING(); }
-void BattleGUIMenu::TermPhysicalButtonManager() { KX_PENDING(); }
 // The command turn waits on the top menu: it has decided, to fight with the commands given.
 bool BattleTopMenu_V2::IsDecideCommand() { KX_PENDING(); return true; }
 BattleMenu BattleTopMenu_V2::DecideMenu() { KX_PENDING(); return BattleMenu::Battle; }
+void BattleTopMenu_V2::PreLoad() { KX_PENDING(); }
+void BattleTopMenu_V2::UnloadForPreLoad() { KX_PENDING(); }
+void BattleTopMenu_V2::StartMenu() { KX_PENDING(); }
+void BattleTopMenu_V2::SetNextTurn() { KX_PENDING(); }
+bool BattleCommandMenu_V2::IsThereBackOrBackClose() { KX_PENDING(); return false; }
+void BattleMonsterName::StartMenu() { KX_PENDING(); }
+void AfterBattle::StartMenu() { KX_PENDING(); }
+void AfterBattle::End() { KX_PENDING(); }
+// The battle's end waits on these screens: they have closed.
+bool AfterBattle::IsExit() { KX_PENDING(); return true; }
+bool AfterBattle::IsThereCloseButton() { KX_PENDING(); return false; }
 int ListAndCharaSelectWindow::GetUseItemListIndex(int) { KX_PENDING(); return -1; }
 void AfterBattle::CheckLastMessagePhase(bool) { KX_PENDING(); }
 void AfterBattle::SetStartBGM() { KX_PENDING(); }

@@ -6,8 +6,10 @@
 #include "battle/ai/action_def.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
+#include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_menu_process.hpp"
 #include "battle/ui/battle_utility.hpp"
+#include "engine/scene/object.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/file.hpp"
 #include "support/party_ai_battle.hpp"
@@ -50,9 +52,9 @@ protected:
         const PLAYER_AI_TYPE tactics[] = {PLAYER_AI_TYPE::GANGAN, PLAYER_AI_TYPE::LIFE, PLAYER_AI_TYPE::NULL_,
                                           PLAYER_AI_TYPE::NOSPELL};
         for (int order = 0; order < 4; ++order) GUIUtility::SetTacticsByOrder(order, tactics[order]);
-        BattleGUIMenu::CreateProcess();
+        menuHost = engine::Object::Create("host")->Add<BattleGUIMenu>();
     }
-    ~CommandRecord() override { BattleGUIMenu::DestroyProcess(); }
+    Link<BattleGUIMenu> menuHost;
 
     BattleMenuProcess& process() { return *BattleGUIMenu::Process(); }
     BattlePlayerCommand& record(int order, Stage stage) { return process().CommandManager().GetCommand(order, stage); }

@@ -1,0 +1,55 @@
+#include "battle/ui/battle_gui_controller.hpp"
+
+#include "battle/ui/after_battle.hpp"
+#include "battle/ui/battle_gui_main.hpp"
+#include "battle/ui/battle_gui_menu.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/class.hpp"
+#include "ui/message/message_window_manager.hpp"
+
+namespace kx {
+
+void BattleGUIController::Describe(engine::Class<BattleGUIController>& c) {
+    c.Field("guiCamera", &BattleGUIController::guiCamera);
+}
+
+void BattleGUIController::OnCreate() {
+    if (!instance) instance = Link<BattleGUIController>(this, lifeline());
+}
+
+void BattleGUIController::OnDestroy() {
+    guiCamera = nullptr;
+    if (instance.get() == this) instance = nullptr;
+}
+
+bool BattleGUIController::Request(Req req) {
+    requestNextStatus = req;
+    isReq = true;
+    return true;
+}
+
+bool BattleGUIController::IsAllGUILoaded() { return MessageWindowManager::IsMessageWindowUsable(); }
+
+void BattleGUIController::UpdateBase() {
+    if (!isReq) return;
+    isReq = false;
+    switch (requestNextStatus) {
+        case Req::StartBattleGUI:
+            if (const Link<BattleGUIMenu> menu = BattleGUIMenu::Get()) menu->EnableUpdateGUI(true);
+            BattleTopMenu_V2::PreLoad();
+            break;
+        case Req::EndBattleGUI:
+            BattleTopMenu_V2::UnloadForPreLoad();
+            if (const Link<BattleGUIMenu> menu = BattleGUIMenu::Get()) menu->EnableUpdateGUI(false);
+            break;
+        case Req::StartBattleMenu: BattleTopMenu_V2::StartMenu(); break;
+        case Req::ReturnBattleMenuTop:
+            if (const Link<BattleGUIMenu> menu = BattleGUIMenu::Get()) menu->SetNextTurn();
+            break;
+        case Req::StartSkillPointDivideUp: AfterBattle::StartMenu(); break;
+        case Req::EndSkillPointDivideUp: AfterBattle::End(); break;
+        default: break;  // nothing to do, or never posted
+    }
+}
+
+}  // namespace kx

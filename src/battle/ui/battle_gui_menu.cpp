@@ -1,0 +1,84 @@
+#include "battle/ui/battle_gui_menu.hpp"
+
+#include "battle/ui/after_battle.hpp"
+#include "battle/ui/battle_gui_main.hpp"
+#include "engine/scene/class.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "ui/message/talk_msg_manager.hpp"
+
+namespace kx {
+
+void BattleGUIMenu::Describe(engine::Class<BattleGUIMenu>& c) {
+    c.Base<StateMenu>();
+    c.Field("enableDebugSkillPointDebug", &BattleGUIMenu::enableDebugSkillPointDebug);
+}
+
+BattleMenuProcess* BattleGUIMenu::Process() { return instance ? instance->m_process.get() : nullptr; }
+
+void BattleGUIMenu::OnCreate() {
+    m_process = std::make_unique<BattleMenuProcess>();
+    if (!instance) instance = Link<BattleGUIMenu>(this, lifeline());
+    InitFlowParam();
+    setPhysicalButtonManager = false;
+    m_process->InitPlayerPartyInput();
+}
+
+void BattleGUIMenu::OnStart() {
+    // The battle's message window speaks from the shop's talk set.
+    TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
+    BattleMonsterName::StartMenu();
+}
+
+void BattleGUIMenu::OnDestroy() {
+    TalkMsgManager::Exit();
+    if (setPhysicalButtonManager) engine::UICamera::PopInterface(this);
+    setPhysicalButtonManager = false;
+    m_process.reset();
+    if (instance.get() == this) instance = nullptr;
+}
+
+void BattleGUIMenu::InitPhysicalButtonManager() {
+    if (!instance || instance->setPhysicalButtonManager) return;
+    engine::UICamera::PushInterface(instance.get());
+    instance->setPhysicalButtonManager = true;
+}
+
+void BattleGUIMenu::TermPhysicalButtonManager() {
+    if (!instance || !instance->setPhysicalButtonManager) return;
+    engine::UICamera::PopInterface(instance.get());
+    instance->setPhysicalButtonManager = false;
+}
+
+void BattleGUIMenu::SetNextTurn() {
+    BattleTopMenu_V2::SetNextTurn();
+    if (m_process) m_process->SetNextTurn();
+}
+
+void BattleGUIMenu::InitPlayerPartyInput() {
+    if (m_process) m_process->InitPlayerPartyInput();
+}
+
+int BattleGUIMenu::BackKeyTarget() const {
+    if (BattleCommandMenu_V2::IsThereBackOrBackClose()) return 1;
+    if (AfterBattle::IsThereCloseButton()) return 2;
+    return 0;
+}
+
+void BattleGUIMenu::OnClickPhysicalBackButton() {
+    switch (BackKeyTarget()) {
+        case 1:
+            StateMenu::OnClickPhysicalBackButton();
+            PressBack();
+            break;
+        case 2:
+            StateMenu::OnClickPhysicalBackButton();
+            PressClose();
+            StartCloseButtonDelegate();
+            break;
+        default: break;
+    }
+}
+
+bool BattleGUIMenu::CanOpenQuitDialog() { return BackKeyTarget() == 0; }
+
+}  // namespace kx
