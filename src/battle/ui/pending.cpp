@@ -11,12 +11,6 @@
 namespace kx {
 
 // clang-format off
-std::any BattleTacticsListPage::GetAITypeListData(int) const { KX_PENDING(); return {}; }
-bool BattleTacticsListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
-bool BattleTacticsListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
-bool BattleTacticsListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
-void PartySelect::SetColorFromOutside(bool, float, const Ref<ColorChanger>&) { KX_PENDING(); }
-void PartySelect::UnsetColorFromOutside() { KX_PENDING(); }
 void AfterBattle::SetEscapePlayer(bool) { KX_PENDING(); }
 void AfterBattle::AddMessageForAll(std::u16string_view, bool) { KX_PENDING(); }
 void AfterBattle::AddMessageGetExp(std::u16string_view) { KX_PENDING(); }
