@@ -1,6 +1,7 @@
 #include "battle/ui/battle_ux.hpp"
 
 #include "app/app.hpp"
+#include "battle/ui/after_battle.hpp"
 #include "battle/ui/battle_gui_controller.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
@@ -16,6 +17,7 @@ bool BattleUx::IsValid() { return _instance != nullptr; }
 
 void BattleUx::OnCreate() {
     _instance = Link<BattleUx>(this, lifeline());
+    AfterBattle::Init();
     if (const auto messages = MessageWindowManager::Instance()) messages->MoveWindowOnHierarchy();
     GUISound::Setup();
 }

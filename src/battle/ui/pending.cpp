@@ -11,13 +11,6 @@
 namespace kx {
 
 // clang-format off
-void AfterBattle::SetEscapePlayer(bool) { KX_PENDING(); }
-void AfterBattle::AddMessageForAll(std::u16string_view, bool) { KX_PENDING(); }
-void AfterBattle::AddMessageGetExp(std::u16string_view) { KX_PENDING(); }
-void AfterBattle::AddLvUp(int, const CUserData::LEVELUP_INFO&) { KX_PENDING(); }
-void AfterBattle::SetLearnList(int, std::span<const int>) { KX_PENDING(); }
-void AfterBattle::AddMessageGenkiRest(std::u16string_view) { KX_PENDING(); }
-void AfterBattle::SetJoinMonster(int) { KX_PENDING(); }
 // The command turn waits on the top menu: it has decided, to fight with the commands given.
 bool BattleTopMenu_V2::IsDecideCommand() { KX_PENDING(); return true; }
 BattleMenu BattleTopMenu_V2::DecideMenu() { KX_PENDING(); return BattleMenu::Battle; }
@@ -33,8 +26,6 @@ void AfterBattle::End() { KX_PENDING(); }
 bool AfterBattle::IsExit() { KX_PENDING(); return true; }
 bool AfterBattle::IsThereCloseButton() { KX_PENDING(); return false; }
 int ListAndCharaSelectWindow::GetUseItemListIndex(int) { KX_PENDING(); return -1; }
-void AfterBattle::CheckLastMessagePhase(bool) { KX_PENDING(); }
-void AfterBattle::SetStartBGM() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx
