@@ -152,6 +152,13 @@ void BouganObjOnOff(kxCScene& scene, bool onoff);
 void getCharaCenter(Vec3& pos, kxCScene* scene, int id, int id2);
 void make_loadchrinfo_battle(LoadChrSndInfo& info, const FileBytePtr& load_adr, mgCStack& stack);
 inline void SetWaitBattle(int /*delay*/) {}
+// Retired: nothing calls them, and each does nothing.
+inline int EzMosIsEmpty() { return 0; }
+inline int EzMosIsEmpty(const EZMOS_SEQ* /*seq*/) { return 0; }
+inline int EzMosDelSeq2(int /*scene_id*/, int /*mode*/) { return 0; }
+inline int _delete_myseq_info(int /*scene_id*/) { return 0; }
+inline int BeginCharaRotInterpolate(int /*scene_id*/) { return 0; }
+inline int BtlEasySndTranslate(int /*port*/) { return 0; }
 /// The motion name that the latest status step chose; none before.
 const std::optional<std::string>& old_motion_name();
 
