@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include "arena/btl_monsterteam.hpp"
 #include "battle/present/btl_motion.hpp"
 #include "bps_fixture.hpp"
 #include "port/mg_calc.hpp"
@@ -334,6 +335,56 @@ TEST_F(MotionListTest, AnUnknownNameOrAMissingCharacterEndsTheList) {
     BTL_PLAY_SEQ& gone = List({"wave"});
     gone.iprm[0] = 170;
     EXPECT_EQ(Play(gone), 1);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+class TeamLoadTest : public test::PlaySeqTest {};
+
+// The first and third units share a pack: it is read once, the third copies the first, and the second reads its own.
+TEST_F(TeamLoadTest, AMonsterTeamLoadsEachPackOnceAndCopiesTheUnitsThatShareIt) {
+    ByteArray file(64);
+    const int32_t count = 2;
+    std::memcpy(&file[32], &count, 4);
+    for (const auto& [unit, pack] :
+         {std::pair(150, std::string_view("doll.chr")), std::pair(151, std::string_view("doll_green.chr"))}) {
+        ByteArray record(128);
+        std::memcpy(&record[32], pack.data(), pack.size());
+        const int16_t id = static_cast<int16_t>(unit);
+        std::memcpy(&record[104], &id, 2);
+        file.insert(file.end(), record.begin(), record.end());
+    }
+    kx_battle_data::btlMonsterID().BuildModels(BytePtr(ByteArray(file)), static_cast<int>(file.size()), "id.bin");
+    auto& info = kx_battle::btlMainInfo();
+    info.stack_read.SetBuffer(65'536);
+    info.stack_extmotall.SetBuffer(65'536);
+    BTL_MONSTERTEAM_INFO& team = btl_monsterteam::GetMTInfo();
+    team.unit_num = 3;
+    team.unique_id = {150, 151, 150};
+    team.scene_id = {160, 161, 162};
+    for (const int id : {160, 161, 162}) Combatant(id, 150);
+
+    BTL_PLAY_SEQ& seq = *player.GetSeq();
+    seq.Init();
+    seq.seq_id = BPS_MT_LOADBG;
+    seq.iprm[0] = 0;
+    int frames = 0;
+    while (!seq.IsFree() && frames < 300) {
+        btl_playseqfunc::BPS_MT_LOADBG_RUN(scene, seq);
+        stage.Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(seq.IsFree());
+    EXPECT_EQ(seq.iprm[0], 2) << "two packs read";
+    for (const int id : {160, 161, 162}) {
+        ASSERT_TRUE(scene.GetCharacter(id)) << id;
+        EXPECT_EQ(scene.GetType(SCNID::CHARA, id), SCN_TYPE::NPC) << id;
+        EXPECT_FALSE(scene.IsActive(SCNID::CHARA, id)) << "placed, not yet shown";
+    }
 }
 
 }  // namespace
