@@ -174,16 +174,15 @@ int BPS_WAIT_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& 
 
     if (ctrl_seq.wait_step == kWaitBegin) {
         const std::optional<std::string> now = chr->GetNowMotionName();
-        PlaySeqFuncLog(fmt::format("WAIT_MOTION 0 {0} {1}:{2}\n", who, now.value_or(""), name));
+        bps::Log("WAIT_MOTION 0 {0} {1}:{2}\n", who, now.value_or(""), name);
         if (now == name) ctrl_seq.wait_step = kWaitPosition;
         if (!btl_ext_func::GetMotionKey(*chr, name)) StartCountdown(ctrl_seq, kMissingMotionWait);
     }
     if (ctrl_seq.wait_step == kWaitPosition) {
         const std::optional<std::string> now = chr->GetNowMotionName();
         const float p = chr->GetNowFrameWait();
-        PlaySeqFuncLog(fmt::format("WAIT_MOTION 1 {0} {1}:{2} / {3}:{4} / {5} / {6}:{7}:{8}:{9}\n", who,
-                                   now.value_or(""), name, p, pos, std::fabs(pos - p), pos < p,
-                                   std::fabs(pos - p) < kRatioNear, now.value_or("").empty(), now != name));
+        bps::Log("WAIT_MOTION 1 {0} {1}:{2} / {3}:{4} / {5} / {6}:{7}:{8}:{9}\n", who, now.value_or(""), name, p, pos,
+                 std::fabs(pos - p), pos < p, std::fabs(pos - p) < kRatioNear, now.value_or("").empty(), now != name);
         if (MotionReached(*chr, now, name, pos)) {
             ctrl_seq.wait_step = kWaitBegin;
             return BPS_RET_true;

@@ -226,9 +226,13 @@ int BPS_CHARA_MOTION_START(kxCScene& scene, int scene_id, std::span<const std::s
         if (const Ref<CCharacter2> object = scene.GetCharacter(scene_id)) ScaleChargeUp(scene, *object);
     }
 
-    std::string lines = fmt::format("BPS_CHARA_MOTION_START() : キャラモーションを開始 : scene = {0}\n\n", scene_id);
-    for (int i = 0; i < count; ++i) lines += fmt::format("\tmot_name[{0}] = {1}\n", i, list[static_cast<size_t>(i)]);
-    PlaySeqFuncLog(lines);
+    if (DebugDefs::BATTLE_PLAYSEQ_LOG_OUT) {
+        std::string lines =
+            fmt::format("BPS_CHARA_MOTION_START() : キャラモーションを開始 : scene = {0}\n\n", scene_id);
+        for (int i = 0; i < count; ++i)
+            lines += fmt::format("\tmot_name[{0}] = {1}\n", i, list[static_cast<size_t>(i)]);
+        PlaySeqFuncLog(lines);
+    }
     return 0;
 }
 
@@ -318,8 +322,8 @@ int BPS_MOTION_EFFECT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG
     scene.SetActive(SCNID::CHARA, id);
     chr->ResetMotion();
     chr->SetMotion(motion, static_cast<MTN>(mode));
-    PlaySeqFuncLog(fmt::format("\t{0}\n", object));
-    PlaySeqFuncLog(fmt::format("BPS_MOTION_EFFECT_FUNC : SetMotion() {0}\n", motion));
+    bps::Log("\t{0}\n", object);
+    bps::Log("BPS_MOTION_EFFECT_FUNC : SetMotion() {0}\n", motion);
     if (pose != 0) {
         Vec3 pos, rot;
         btl_ext_func::GetBtlPose(scene, pos, rot, pose);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "battle/core/bic_command.hpp"
+#include "battle/playseq/btl_playseq_func.hpp"
 #include "chara/motion_defs.hpp"
+#include "port/debug_defs.hpp"
 
 namespace kx {
 
@@ -46,6 +49,11 @@ const BTL_MOTION_PARAM* MotionParam(const BTL_CHARA_INFO& chara);
 float MotionFrames(const MOTION_KEY& key);
 /// Ends every character-motion list that drives that scene slot.
 void EndCharaMotion(int scene_id);
+/// The function set's debug line, formatted only while the play-sequence log is on.
+template <class... Args>
+void Log(fmt::format_string<Args...> format, Args&&... args) {
+    if (DebugDefs::BATTLE_PLAYSEQ_LOG_OUT) PlaySeqFuncLog(fmt::format(format, std::forward<Args>(args)...));
+}
 /// A count stored in a 16-bit parameter slot, clamped to what the slot holds.
 int16_t Param16(int value);
 

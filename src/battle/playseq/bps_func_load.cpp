@@ -191,7 +191,7 @@ SCN_TYPE ObjectType(int id) {
 void BuildCharacterObject(kxCScene& scene, BTL_PLAY_SEQ& seq, BTL_TMP_OBJ_INFO& inf) {
     CBtlPlaySeq& player = BtlPlaySeq();
     const int id = seq.seq_id;
-    PlaySeqFuncLog(fmt::format("btl_playseqfunc : BPS_LOAD_TMP_OBJ_RUN B : LoadFile = {0} \n", player.filepath));
+    bps::Log("btl_playseqfunc : BPS_LOAD_TMP_OBJ_RUN B : LoadFile = {0} \n", player.filepath);
     inf.tex_no = bps::Param16(btl_playseq::BTL_TMP_OBJ_EFF_TEXB_TOP_NO + player.tex_num++);
     mglib::mgGetTextureManager().DeleteBlock(inf.tex_no);
 
@@ -226,8 +226,8 @@ void BuildCharacterObject(kxCScene& scene, BTL_PLAY_SEQ& seq, BTL_TMP_OBJ_INFO& 
         scene.CopyChara(copy->scene_id, inf.scene_id, &player.read_stack);
         scene.SetType(SCNID::CHARA, copy->scene_id, id == BPS_LOAD_BLUR ? SCN_TYPE::EFFECT_REFRECT : SCN_TYPE::EFFECT);
         if (const Ref<CCharacter2> made = scene.GetCharacter(copy->scene_id)) GiveSounds(*made, false);
-        PlaySeqFuncLog(fmt::format("BPS_LOAD_TMP_OBJ_RUN() : ***Used Memory(Copy) : {0} K***\n",
-                                   (player.read_stack.GetUsed() - before) * kStackUnit / 1024));
+        bps::Log("BPS_LOAD_TMP_OBJ_RUN() : ***Used Memory(Copy) : {0} K***\n",
+                 (player.read_stack.GetUsed() - before) * kStackUnit / 1024);
     }
 }
 
@@ -257,7 +257,7 @@ void Build(kxCScene& scene, BTL_PLAY_SEQ& seq, BTL_TMP_OBJ_INFO& inf) {
         case BPS_LOAD_CAMERA_SCRIPT: {
             const FileBytePtr script = OwnCopy();
             btl_script2::ResetCameraScript(script);
-            PlaySeqFuncLog(fmt::format("BPS_LOAD_TMP_OBJ_RUN() : **Used Memory : {0} K**\n", player.size / 1024));
+            bps::Log("BPS_LOAD_TMP_OBJ_RUN() : **Used Memory : {0} K**\n", player.size / 1024);
             break;
         }
         case BPS_LOAD_EXT_SE:
@@ -309,9 +309,8 @@ int BPS_LOAD_TMP_OBJ_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG&
         case Decision::Load: break;
     }
     BPS_LOAD_TMP_OBJ_RUN(scene, *seq);
-    PlaySeqFuncLog(
-        fmt::format("BPS_LOAD_TMP_OBJ_FUNC() : オブジェクト裏読み登録\n\tscene_id = {0}, obj = \"{1}\", step = {2}  \n",
-                    ctrl_seq.act_scene_id, st_arg.sprm[0], seq->step));
+    bps::Log("BPS_LOAD_TMP_OBJ_FUNC() : オブジェクト裏読み登録\n\tscene_id = {0}, obj = \"{1}\", step = {2}  \n",
+             ctrl_seq.act_scene_id, st_arg.sprm[0], seq->step);
     return BPS_RET_true;
 }
 
@@ -352,8 +351,7 @@ int BPS_LOAD_TMP_OBJ_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
                 const FileBytePtr data{player.adr, player.filepath, player.size};
                 if (seq.seq_id == BPS_LOAD_MOT_INFO) {
                     inf->motinfo_id = RegisterMotionInfo(data);
-                    PlaySeqFuncLog(
-                        fmt::format("btl_playseqfunc : BPS_LOAD_TMP_OBJ_RUN A : LoadFile = {0} \n", player.filepath));
+                    bps::Log("btl_playseqfunc : BPS_LOAD_TMP_OBJ_RUN A : LoadFile = {0} \n", player.filepath);
                     inf->loading = BPS_LOAD_STAT::END;
                     seq.End();
                     return BPS_RET_true;

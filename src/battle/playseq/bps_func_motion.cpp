@@ -67,15 +67,15 @@ int BPS_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_ar
         chr->StepMotion(1.0f);
         chr->SetNowMotionRate(0.0f);
     } else {
-        PlaySeqFuncLog(fmt::format("BPS_MOTION_FUNC : Not First Mot SetMotion {0} : {1}\n", name,
-                                   static_cast<int>(chr->GetNowMotionStatus())));
+        bps::Log("BPS_MOTION_FUNC : Not First Mot SetMotion {0} : {1}\n", name,
+                 static_cast<int>(chr->GetNowMotionStatus()));
         // A later motion of the same action follows the one that plays.
         if (CSceneObjSeq* seq = actor->seq; seq && chr->CheckMotionNot())
             seq->SetMotion(name, static_cast<int>(kActionMotion), 1.0f);
         else if (seq)
             seq->NextMotion(name, static_cast<int>(kActionMotion), 1.0f);
     }
-    PlaySeqFuncLog(fmt::format("BPS_MOTION_FUNC : SetMotion() {0} : {1} : {2}\n", name, act, 0));
+    bps::Log("BPS_MOTION_FUNC : SetMotion() {0} : {1} : {2}\n", name, act, 0);
 
     // A motion list started earlier for this combatant no longer drives it.
     bps::EndCharaMotion(act);
@@ -139,10 +139,10 @@ int BPS_BACK_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg)
     seq->vec[0] = home;
     seq->iprm[0] = bps::Param16(count);
     ctrl_seq.end_base_mot = true;
-    PlaySeqFuncLog(fmt::format("BPS_BACK_FUNC() : 帰り移動シーケンスを起動しました。CHR {0} : {1} : {2:.2f} : {3} : "
-                               "{4:.2f} : 移動先 {5:.2f}, {6:.2f}, {7:.2f} : 移動フレーム数 {8}\n",
-                               act, walk.motionA, walk.a, walk.motionB, walk.b, home.x, home.y, home.z, count),
-                   0);
+    bps::Log(
+        "BPS_BACK_FUNC() : 帰り移動シーケンスを起動しました。CHR {0} : {1} : {2:.2f} : {3} : "
+        "{4:.2f} : 移動先 {5:.2f}, {6:.2f}, {7:.2f} : 移動フレーム数 {8}\n",
+        act, walk.motionA, walk.a, walk.motionB, walk.b, home.x, home.y, home.z, count);
     return BPS_RET_true;
 }
 
@@ -163,9 +163,7 @@ int BPS_IMPACT_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& /
     seq->step = 0;
     seq->cnt = 0;
     btl_script2::BtlScript2().NextCut();
-    PlaySeqFuncLog(fmt::format("BPS_IMPACT_FUNC() : interval = {0}, type = {1}, scene_id = {2}\n", interval, type,
-                               ctrl_seq.act_scene_id),
-                   0);
+    bps::Log("BPS_IMPACT_FUNC() : interval = {0}, type = {1}, scene_id = {2}\n", interval, type, ctrl_seq.act_scene_id);
     return BPS_RET_true;
 }
 
@@ -205,9 +203,7 @@ int BPS_PRELOAD_END_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& 
     seq->Rewind();
     actor->ResetSeq(scene);
     statics().bPreload = false;
-    PlaySeqFuncLog(fmt::format("BPS_PRELOAD_END() : 先読みシーケンス終了：制御シーケンスを再起動 {0}\n>>>>>>>>>>>>>>\n",
-                               seq->number),
-                   0);
+    bps::Log("BPS_PRELOAD_END() : 先読みシーケンス終了：制御シーケンスを再起動 {0}\n>>>>>>>>>>>>>>\n", seq->number);
     return BPS_RET_true;
 }
 
