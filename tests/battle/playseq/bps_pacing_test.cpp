@@ -74,6 +74,27 @@ TEST_F(Pacing, MotionWaitsThatCannotEndOnAMotionRunOutTheirCount) {
     EXPECT_EQ(Start(BPS_WAIT_MOTION_2), BPS_RET_false);
 }
 
+TEST_F(Pacing, AMotionWaitHoldsUntilItsMotionBeginsAndPassesItsPosition) {
+    CCharacter2& chr = Chara(0);
+    Motions(chr, {{"stand", 0, 30, 1}, {"attack", 0, 60, 2}});
+    chr.SetMotion("stand");
+    chr.StepMotion(1.0f);
+    const BIC_CODE wait = Code(BPS_WAIT_MOTION, {S("attack"), F(0.5f)});
+    // Not begun yet: the first form waits, the second goes on at once.
+    EXPECT_EQ(Start(wait), BPS_RET_WAIT);
+    EXPECT_EQ(ctrl.wait_step, 0);
+    EXPECT_EQ(Start(BPS_WAIT_MOTION_2, {S("attack"), F(0.5f)}), BPS_RET_true);
+
+    chr.SetMotion("attack", MTN::NO_INT);
+    chr.StepMotion(1.0f);
+    chr.SetNowMotionRate(0.3f);
+    EXPECT_EQ(Start(wait), BPS_RET_WAIT);
+    EXPECT_EQ(ctrl.wait_step, 1);
+    chr.SetNowMotionRate(0.495f);  // within 0.01 of the position
+    EXPECT_EQ(Start(wait), BPS_RET_true);
+    EXPECT_EQ(ctrl.wait_step, 0);
+}
+
 TEST_F(Pacing, AMotionWaitOnACharacterThatNeverComesEndsOnceNothingLoads) {
     // Scene 130 has no character. While a load may still bring one the wait holds.
     BTL_TMP_OBJ_INFO& loading = player.tmpobj[0];
