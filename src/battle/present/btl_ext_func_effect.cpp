@@ -314,3 +314,15 @@ int CheckDamageRot(int /*scene_id*/) {
 }
 
 }  // namespace kx::btl_ext_func
+
+namespace kx::kx_btleffect {
+
+void BuildPreBattleEffects(kxCScene& scene) {
+    btl_ext_func::BuildMonsterSpellEffect(scene);
+    btl_ext_func::BuildEffSpellmirror(scene);
+    btl_ext_func::BuildEffBadstatus(scene);
+    btl_ext_func::BuildEffShtAura(scene);
+    btl_ext_func::BuildHitEffect(scene);
+}
+
+}  // namespace kx::kx_btleffect

@@ -12,6 +12,7 @@
 #include "battle/core/btl_pcinfo.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_motion_param.hpp"
 #include "battle/present/sword_after_effect.hpp"
 #include "battle/ui/battle_damage_pop.hpp"
@@ -152,6 +153,7 @@ void BuildBattleEffect(kxCScene& /*scene*/, int piece, const FileBytePtr& pack) 
         BattleSpellBuild(s.stack, 0, pack);
         if (kxCScene* const main = MainScene()) BattleSpellEffectSetFlag(*main, false, -1);
     } else if (piece == 1) {
+        btl_ext_func::SetBtlHitTexture(pack, &s.stack);
         BuildDeadHitEffect(pack, s.stack, 0);
     } else if (piece == 2) {
         bool any = false;

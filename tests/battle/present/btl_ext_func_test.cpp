@@ -10,7 +10,9 @@
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
+#include "battle/playseq/vis_command.hpp"
 #include "battle/present/btl_ext_func.hpp"
+#include "battle/present/kx_hit_effect.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
 #include "battle/present/kx_status_effect_manager.hpp"
 #include "chara/character2.hpp"
@@ -350,6 +352,50 @@ TEST(BattleRandom, NeverReachesOne) {
         EXPECT_GE(r, 0.0f);
         EXPECT_LT(r, 1.0f);
     }
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+TEST_F(Combatants, HitsTakeTheSixteenCopiesRoundAndStartWhereTheBlowLands) {
+    KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
+    for (Ref<CCharacter2>& entry : info.chr_hiteffect) {
+        entry = MakeRef<CCharacter2>();
+        entry->Initialize(1);
+    }
+    info.flg_hiteffect.fill(false);
+    info.flg_hiteffect[0] = true;
+    info.draw_hiteff_flag = true;
+    InitBtlHitEffect();
+    Member(0);
+    Monster(0, 150);
+    Model(0, {0.0f, 0.0f, 0.0f}, 5.0f);
+    Model(128, {0.0f, 0.0f, 40.0f}, 10.0f);
+    ResistBtlHitEffect(scene, 0, 128, BTL_DMG_REACT::DMG);
+    EXPECT_FALSE(info.flg_hiteffect[1]) << "no player yet";
+
+    SetBtlHitTexture(BytePtr(ByteArray(16)), nullptr);
+    ASSERT_TRUE(KxHitEffect());
+    ResistBtlHitEffect(scene, 0, 128, BTL_DMG_REACT::DMG);
+    // On the target's surface, its width from its entry point toward the attacker.
+    EXPECT_EQ(info.chr_hiteffect[0]->GetPosition(), (Vec3{0.0f, 0.0f, 30.0f}));
+    EXPECT_TRUE(info.chr_hiteffect[0]->IsEnable());
+    for (int i = 1; i < 17; ++i) ResistBtlHitEffect(scene, 0, 128, BTL_DMG_REACT::DMG);
+    EXPECT_TRUE(info.flg_hiteffect[15]) << "each copy made when first used";
+    EXPECT_EQ(KxHitEffect()->NowEntryNo(), 1) << "the seventeenth hit took the oldest copy again";
+
+    info.draw_hiteff_flag = false;
+    Model(128, {0.0f, 0.0f, 4.0f}, 10.0f);
+    ResistBtlHitEffect(scene, 0, 128, BTL_DMG_REACT::DMG);
+    EXPECT_EQ(KxHitEffect()->NowEntryNo(), 1) << "hits are not drawn";
+    info.draw_hiteff_flag = true;
+    ResistBtlHitEffect(scene, 0, 128, BTL_DMG_REACT::DMG);
+    EXPECT_EQ(info.chr_hiteffect[1]->GetPosition(), (Vec3{0.0f, 0.0f, 0.0f})) << "overlapping: at the attacker";
+    InitBtlHitEffect();
+    EXPECT_FALSE(KxHitEffect());
 }
 
 }  // namespace

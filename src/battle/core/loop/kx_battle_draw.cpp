@@ -9,6 +9,9 @@
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_motion.hpp"
+#include "battle/present/kx_hit_effect.hpp"
+#include "battle/present/kx_sht_aura_effect_manager.hpp"
+#include "battle/present/kx_status_effect_manager.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
 #include "effect/script/effect_script_man.hpp"
@@ -230,6 +233,8 @@ void BattleLoopDraw() {
     RideThePlatform(scene);
     const Vec3 eye = camera->GetPos();
     DrawCombatants(scene, eye);
+    if (const Ref<CKxHitEffect>& hits = btl_ext_func::KxHitEffect()) hits->Draw();
+    btl_ext_func::DrawMonsterSpellEffect(scene);
     kx_btleffect::DrawBtlDeadEffect();
     kx_btleffect::BattleSpellEffcetDraw();
     kx_btleffect::DrawDeadHit();
@@ -249,6 +254,8 @@ void BattleLoopDraw() {
     if (const Link<CEffectScriptMan> effects = kx_main::GetKxFootEffect()) effects->Draw();
     if (info.quill != KX_QUILL_MODE::NONE) LeaveThePlatform(scene);
     scene.DrawWeather();
+    StatusInfoEffectMan().Draw(scene, nullptr);
+    ShtAuraEffectMan().Draw(scene, nullptr);
 
     DrawTargetCursor(scene);
     if (s.BtlMessDrawTiming == 0) DrawSceneMessageBtl(scene);

@@ -26,7 +26,9 @@
 #include "battle/present/btl_motion_param.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/build_monster.hpp"
+#include "battle/present/kx_hit_effect.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
+#include "battle/present/kx_status_effect_manager.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
@@ -338,10 +340,15 @@ int BattleLoopMain() {
     btl_motion::MapLightAnime().Step();
     kx_btleffect::SetCharaFlushStep();
     BTL_SWORD_EFFET::Update(scene);
+    if (const Ref<CKxHitEffect>& hits = btl_ext_func::KxHitEffect()) hits->Step();
     kx_btleffect::StepDeadHit();
     kx_btleffect::StepSwordEffect();
     kx_btleffect::StepCharaWing(scene);
+    StatusInfoEffectMan().Step(scene);
+    ShtAuraEffectMan().Step(scene);
+    btl_ext_func::StepMonsterSpellEffect(scene, rate);
     kx_btleffect::BattleSpellEffectStep();
+    btl_ext_func::StepBattleIdlingMotion(scene);
     s.target_select_rate += kHighlightStep;
     if (s.target_select_rate >= kPi) s.target_select_rate -= kPi;
     scene.StepWeather();
@@ -528,6 +535,9 @@ void common_battle_exit_func(kxCScene& scene) {
     kx_btleffect::InitializeSwordEffect();
     kx_btleffect::InitBtlDeadEffect(false);
     kx_btleffect::InitDeadHitEffect(false);
+    btl_ext_func::InitBtlHitEffect();
+    btl_ext_func::TermBattleIdlingMotion();
+    btl_ext_func::DeleteMonsterSpellEffect(scene);
     kx_btleffect::InitStatusEffect();
     kx_btleffect::InitDamageScore(nullptr);
     const auto drop = [&](auto& characters, auto& flags) {
@@ -544,6 +554,7 @@ void common_battle_exit_func(kxCScene& scene) {
     btl_strm::CloseBtlStream();
     btl_strm::DeleteBtlStream();
     ShtAuraEffectMan().Release();
+    StatusInfoEffectMan().Release();
     info.blur_func = false;
     loopState().m_delayEffectList.clear();
     scene.LoadReadStack();

@@ -24,7 +24,9 @@
 #include "battle/present/btl_motion_param.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/build_monster.hpp"
+#include "battle/present/kx_hit_effect.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
+#include "battle/present/kx_status_effect_manager.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
@@ -123,6 +125,9 @@ void PrepareParty(kxCScene& scene) {
         chara->SetFootSeNo(main_map ? main_map->GetDefFootID() : -1);
         chara->SetCharaAlpha(1.0f);
         scene.SetCharaConfig(chara.get());
+        CKXStatusEffectManager& effects = StatusInfoEffectMan();
+        effects.EnterEffectInfo(member);
+        effects.SetDrawFlagScene(member, true);
     }
 }
 
@@ -217,6 +222,7 @@ engine::Routine InitBattleLoop2() {
         mglib::mgGetTextureManager().DeleteBlock(block);
 
     ShtAuraEffectMan().Initialize();
+    StatusInfoEffectMan().Initialize();
     btl_motion::EzMosInitAll();
     info.BasicSndID = info.BasicBtlSndID = scene.GetSeBattleID();
     PrepareParty(scene);
@@ -282,6 +288,9 @@ engine::Routine InitBattleLoop2() {
     kx_btleffect::InitBtlDeadEffect(true);
     kx_btleffect::InitCharaWing();
     kx_btleffect::InitCharaFlushSeq();
+    btl_ext_func::InitBattleIdlingMotion(nullptr);
+    btl_ext_func::InitBtlHitEffect();
+    btl_ext_func::InitMonsterSpellEffect(nullptr);
     // The trails' texture "sweff" is not among the battle's textures, so no trail is made.
     kx_btleffect::InitializeSwordEffect();
     kx_btleffect::AssignSwordEffect(nullptr, nullptr);
@@ -542,6 +551,11 @@ void BattleInitDataLoadThread(kxCScene& scene) {
                 btl_ext_func::SetBaseMotion(scene, slot, MTN::NO_INT);
             }
             btlChrMan().SetCharaDrawSide(scene, 1, true);
+            btl_ext_func::SetInfoBattleIdlingMotion(scene);
+            for (const BTL_CHARA_INFO& chara : btlChrMan().battle_chara) {
+                if (chara.IsEnable() && StatusInfoEffectMan().EnterEffectInfo(chara.scene_id) == 0)
+                    StatusInfoEffectMan().SetDrawFlagScene(chara.scene_id, true);
+            }
             info.camera_zoom = false;
             info.target_check_rot = 0.0f;
             if (const Ref<CMap> map = scene.GetMainMap()) {
