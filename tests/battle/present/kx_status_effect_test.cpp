@@ -6,6 +6,7 @@
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/present/btl_ext_func.hpp"
 #include "battle/present/kx_status_effect_manager.hpp"
 #include "support/character_stage.hpp"
 
@@ -75,6 +76,30 @@ TEST_F(StatusEffectModels, AParalysisEffectIsScaledByTheWidthOfSceneCharacterZer
         // A flat scene character 0 counts as 1 wide.
         EXPECT_FLOAT_EQ(model->GetScale().x, scale) << w << " against " << w0;
     }
+}
+
+TEST_F(StatusEffectModels, SpellReflectionsTakeTheTwelveCopiesInTurn) {
+    KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
+    stage.Load("effect/eff_spellmirr.chr");
+    info.chr_spellmirror[0] = stage.cast.back();
+    info.flg_spellmirror.fill(false);
+    info.flg_spellmirror[0] = true;
+    for (size_t i = 1; i < info.chr_spellmirror.size(); ++i) {
+        info.chr_spellmirror[i] = MakeRef<CCharacter2>();
+        info.chr_spellmirror[i]->Initialize(1);
+    }
+    EXPECT_TRUE(btl_ext_func::SetEffSpellmirror(scene, 130, false));
+    EXPECT_TRUE(btl_ext_func::SetEffSpellmirror(scene, 130, false));
+    EXPECT_TRUE(info.flg_spellmirror[1]) << "a second reflection in the same frame takes a copy of its own";
+    EXPECT_FALSE(info.flg_spellmirror[2]);
+    EXPECT_TRUE(info.chr_spellmirror[1]->IsEnable());
+    EXPECT_TRUE(btl_ext_func::SetEffSpellmirror(scene, 130, true)) << "the sound alone takes no copy";
+    EXPECT_FALSE(info.flg_spellmirror[2]);
+    for (int i = 2; i < 12; ++i) btl_ext_func::SetEffSpellmirror(scene, 130, false);
+    info.chr_spellmirror[0]->Disable();
+    btl_ext_func::SetEffSpellmirror(scene, 130, false);
+    EXPECT_TRUE(info.chr_spellmirror[0]->IsEnable()) << "the thirteenth is copy 0 again";
+    EXPECT_FALSE(btl_ext_func::SetEffSpellmirror(scene, 131, false)) << "no character to stand before";
 }
 
 }  // namespace
