@@ -14,7 +14,10 @@
 
 namespace kx {
 
+class CBattleCharaMan;
 class CMonsterID;
+class CMonsterTeamData;
+class CMonsterTeamInfoEx;
 class CMonsterParam;
 class kxCScene;
 
@@ -77,6 +80,24 @@ void RestoreParty(kxCScene& scene);
 void SaveMonsterTeamAll();
 
 /// The width and height of the monster team's line-up.
+// The call of a team in the middle of a battle, in this order.
+/// Prepares the call of team `team_no` of the saved teams: its members, their data and extra data.
+void InitCallMonsterTeamInfo(int team_no, const CMonsterTeamData& team, const CMonsterTeamInfoEx& info_ex,
+                             const CMonsterID& monster_id);
+/// Leaves the guest prince out of the called team's records.
+void DeleteWendrelInfoForMonsterTeamInfo(CBattleCharaMan& chars);
+/// Copies the extra data into each called member's battle record.
+void BuildMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx& info_ex);
+/// Registers the called members as combatants.
+void SetMonsterTeamBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& monster_id,
+                                   const CMonsterParam& monster_param, int flag);
+/// Keeps the party's records while the team fights in their place.
+void SavePlayersInfoToMonsterTeamInfo(CBattleCharaMan& chars, int flag);
+/// Places the called members around the party's place.
+void PutMT(kxCScene& scene);
+/// Registers the party members again once the team has gone.
+void DeleteMonsterTeam_Re_RegistPlayersInfo(CBattleCharaMan& chars);
+
 float GetMonsterTeamWidth();
 float GetMonsterTeamHeight();
 

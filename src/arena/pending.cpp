@@ -35,6 +35,13 @@ void btl_monsterteam::RestoreParty(kxCScene&) { KX_PENDING(); }
 void btl_monsterteam::SaveMonsterTeamAll() { KX_PENDING(); }
 float btl_monsterteam::GetMonsterTeamWidth() { KX_PENDING(); return 0.0f; }
 float btl_monsterteam::GetMonsterTeamHeight() { KX_PENDING(); return 0.0f; }
+void btl_monsterteam::InitCallMonsterTeamInfo(int, const CMonsterTeamData&, const CMonsterTeamInfoEx&, const CMonsterID&) { KX_PENDING(); }
+void btl_monsterteam::DeleteWendrelInfoForMonsterTeamInfo(CBattleCharaMan&) { KX_PENDING(); }
+void btl_monsterteam::BuildMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx&) { KX_PENDING(); }
+void btl_monsterteam::SetMonsterTeamBattleCharaInfo(CBattleCharaMan&, const CMonsterID&, const CMonsterParam&, int) { KX_PENDING(); }
+void btl_monsterteam::SavePlayersInfoToMonsterTeamInfo(CBattleCharaMan&, int) { KX_PENDING(); }
+void btl_monsterteam::PutMT(kxCScene&) { KX_PENDING(); }
+void btl_monsterteam::DeleteMonsterTeam_Re_RegistPlayersInfo(CBattleCharaMan&) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

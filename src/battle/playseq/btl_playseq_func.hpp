@@ -20,6 +20,8 @@ namespace kx {
 class kxCScene;
 struct BTL_ACTION_TARGETINFO;
 class CCharacter2;
+class CMapParts;
+class CMapPiece;
 class mgCFrame;
 class mgCMemory;
 using mgCStack = mgCMemory;
@@ -405,7 +407,7 @@ int BPS_NONE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
 int BPS_CTRL_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq);
 
 // ---- Started by the battle itself ----
-/// Fades a character in or out over `frames`.
+/// Fades a character in (from 0 to 1) or out (from 1 to 0) over `frames` game frames.
 void SET_CHARA_FADE(kxCScene& scene, int scene_id, bool fade_in, int frames);
 
 // ---- Start and run handlers of the other steps: each group declares its own below. ----
@@ -512,6 +514,162 @@ int BPS_RESET_POSITION_ALL_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const S
 // ---- Of other steps, used by the handlers above ----
 /// Plays a unit's instructions for an action as an extension of the current one; 0 started, 1 refused.
 int BPS_EXT_CTRL_START(kxCScene& scene, const VIS_COMMAND_OBJ& vis, int chara_id, int act_id, int act_scene_id);
+
+// ---- The second group of start handlers ----
+
+// Extension control, sounds, the extra weapon and what is drawn.
+/// Plays sound 0 of a loaded bank once per play, `interval` game frames apart, the first at once. 0 started, 1 no
+/// free slot.
+int BPS_EACH_EXT_SE_START(std::string_view bank, int plays, int interval);
+int BPS_EXT_CTRL_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_EXT_CTRL2_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_BASIC_SE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_PLAY_EXT_SE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_SP_STOP_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_EACH_EXT_SE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CHANGE_WEAPON_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_DRAW_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_DRAW_OUTLINE_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_DRAW_SHADOW_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SKIP_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_NEXT_CUT2_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+// Skins, model swaps, background model reads, extra motions and coffins.
+/// Swaps a party member's skin for the temporary object of that type name. A shown member is hidden first and the
+/// call answers 2 (call again next frame); 0 when swapped or not a party member, 1 without the skin or character.
+int ChangeSkin(kxCScene& scene, int scene_id, std::string_view type_name, bool activate);
+/// Puts the next built copy of the unit at the scene id, its old models deleted first. 1 without a combatant or a
+/// built model (the place is then empty).
+int ChangeChara(kxCScene& scene, int scene_id, int unit_id);
+/// Hides the member and decides its skin change after a tension change: -1 none, 0 normal, 1 high tension, with the
+/// file in `file_name`.
+int GetChangeSkinName(kxCScene& scene, int member, std::string& file_name);
+int BPS_CHANGE_SKIN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_TENSION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_TENSION_BREAK_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_DRAW_WEAPON_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_LOADBG_CHARA_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_WAIT_LOADBG_CHARA_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CHANGE_CHARA_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_LOAD_CHARA_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_LOAD_PC_SKIN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_WAIT_PC_SKIN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_BUILD_PC_SKIN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_LOAD_PC_EXTMOT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_BUILD_PC_EXTMOT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_DEL_EXTMOT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_READBUFF_CLEAR_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_FREE_MONSTER_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_CHECK_COFFIN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_RECOVER_SWORD_MAT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_RECOVER_CHARA_MAT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+// Combinations, called friends, the monster team and the monster line.
+/// Lines the monsters up and starts their merge, of the first 8.
+void BPS_JELM_COMBINE_START(kxCScene& scene, std::span<int32_t> scene_ids, int count);
+int BPS_MT_COMBINE_FUNC_INTERNAL_MYTEAM(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MT_COMBINE_FUNC_INTERNAL_NORMAL(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_COMBINE_START_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_COMBINE_END_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_JELM_COMBINE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_JELM_COMBINE_WAIT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_JELM_COMBINE_END_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_CALL_FRIEND_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_CALL_FRIEND2_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_LOAD_FRIEND2_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_WAIT_LOAD_FRIEND2_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_CHANGE_PARAM_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MT_LOADBG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MT_LOADBG_WAIT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MT_PUT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MT_DELETE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MT_COMBINE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_RESET_PUT_MONSTER_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_REQCMR_RESET_PUT_MONSTER_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+// Impact players and their effect tables, the runner's switches, flags and the target counter.
+int BPS_IMPACT2_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_IMPACT3_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_IMPACT2_EFFECT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_IMPACT2_POS_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_IMPACT2_ROT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_DELAY_IMPACT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_REQ_IMPACT_CMR_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_IMPACT_QUAKE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_INDEX_IMPACT_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_INDEX_IMPACT_RESERVE_ADD(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_END_STAT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_TARGET_COUNT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_DAMAGE_STAT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CAMERA_STAT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SHORT_CUT_OFF_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_EFF_INDEX_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_DEAD_THROUGH_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_CANT_COMBO_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_HIT_SE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SPELLMIRROR_OFF_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MESS_SKIP_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_COM_CAM_SKIP_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_PRE_WIN_CAMERA_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_WAIT_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_QUILL_DAMAGE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SUICIDE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_DAMMY_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_WAIT_SPELL_MOT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SP_ATK_START_EFF_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+// Camera, quakes and fades.
+/// A character's alpha from `start` to `end` over `frames` game frames (0: at once). 1 without the character or a
+/// free slot.
+int SET_CHARA_FADE(kxCScene& scene, int scene_id, float start, float end, int frames, int fade_out);
+/// The scene ids of the combatant slots in use, alive and not fled, by slot; the others keep their value.
+void GetSceneIDAll(std::span<int, 32> scene_ids);
+int BPS_PLAY_CAMERA_OBJECT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_CAMERA_QUAKE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_CAMERA_QUAKE_FRAME_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_CAMERA_QUAKE_MOT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BTL_DISTANCE_EXT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CAM_RESET_POS_ALL_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CHARA_RESET_CAMERA_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_DEFAULT_PROJECTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_FADE_IN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_FADE_OUT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_FADE_IN_CMR_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_FADE_OUT_CMR_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CROSS_FADE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_FRAME_FADE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CHARA_FADE_IN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CHARA_FADE_OUT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CHARA_ALPHA_DIST_FADE_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+
+// Drawing switches, scaling, motions and moves by name, sounds, effect scripts and voices.
+/// Scales the object to (x, y, z) over `frames` game frames; at once for 0 or fewer. Nothing without a free slot.
+void SET_SCALING(kxCScene& scene, CCharacter2& chara, float x, float y, float z, int frames);
+void SET_SCALING(kxCScene& scene, CMapParts& parts, float x, float y, float z, int frames);
+void SET_SCALING(kxCScene& scene, CMapPiece& piece, float x, float y, float z, int frames);
+int BPS_DRAW_HITEFF_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_RESET_DA_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_DA_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_ACTIVE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_ACTIVE_AURA_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SHOW_FRAME_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SHOW_MAP_OBJ_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_DRAW_OFF_FRAME_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_TEX_ANIME_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SET_TEX_ANIME_FLAG_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_CHARA_BLUR_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SCALING_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_RESET_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MOTION_PLAY_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MOTION2_SKIP_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_MOVE4_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_PLAY_EXT_SE_SKIP_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_SP_PLAY_CURSE_BREAK_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_EACH_SP_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_PLAY_EFF_SPT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_VOICE_OPEN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
+int BPS_VOICE_PLAY_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg);
 
 // ---- Runners, impacts and starts ----
 

@@ -5,8 +5,6 @@
 namespace kx {
 
 // clang-format off
-void btl_playseqfunc::SET_CHARA_FADE(kxCScene&, int, bool, int) { KX_PENDING(); }
-int btl_playseqfunc::BPS_EXT_CTRL_START(kxCScene&, const VIS_COMMAND_OBJ&, int, int, int) { KX_PENDING(); return 1; }
 void btl_playseqfunc::PlaySeSkip(CCharacter2&, std::string_view, int) { KX_PENDING(); }
 // clang-format on
 

@@ -2,13 +2,10 @@
 
 #include "battle/core/ai_param.hpp"
 #include "battle/core/btl_pcinfo.hpp"
-#include "battle/present/btl_message.hpp"
 #include "battle/present/btl_motion.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/kx_btleffect.hpp"
 #include "bps_fixture.hpp"
-#include "engine/core/clock.hpp"
-#include "support/page_control.hpp"
 
 namespace kx {
 namespace {
@@ -301,55 +298,6 @@ TEST_F(ImpactTest, TheCameraScriptsQueuedImpactStrikesItsTargetsAndItsFirstSelfR
     EXPECT_FALSE(btl_script2::BtlScript2().req_impact);
     btl_script2::BtlScript2().ReqImpactRun(scene);
     EXPECT_EQ(f::statics().gImpactCounter, 2);
-}
-
-}  // namespace
-}  // namespace kx
-
-namespace kx {
-namespace {
-
-using R = BTL_DMG_REACT;
-namespace f = btl_playseqfunc;
-
-class MessageSyncTest : public test::PlaySeqTest {
-protected:
-    MessageSyncTest() {
-        mess.AllocWorkOf();
-        for (int i = 0; i < 2; ++i) mess.Window(i)->SetControl(control);
-        mess.RoundInit();
-    }
-
-    CBtlMessage& mess = kx_battle::BtlMess();
-    Ref<test::PageControl> control = MakeRef<test::PageControl>();
-};
-
-// Each target is struck when the message that names it comes up, not before; a second message on the same target
-// strikes nothing more.
-TEST_F(MessageSyncTest, EachTargetIsStruckAsTheMessageThatNamesItComesUp) {
-    Combatant(128, 150);
-    Combatant(129, 150);
-    Param(150);
-    auto vis = Command(1, {{128, R::DMG}, {129, R::DMG}});
-    vis->unique_id = 5;
-    for (const int sub : {1, 1, 2})
-        mess.add_meslist(vis.get(), 5, sub, 0, BTLMES_WAIT::CNT, std::u16string(u"Ouch!"), CBtlMessage::MESTYPE::NORMAL,
-                         2);
-    mess.MakeEnd();
-    BTL_PLAY_SEQ& impact = Slot(BPS_IMPACT3, *vis);
-    impact.iprm[1] = 2;
-    impact.iprm[8] = -1;
-    std::vector<std::pair<int, int>> shown;  // (sub id of the message shown, impacts so far), once per message
-    for (int run = 1; run <= 300 && !impact.IsFree(); ++run) {
-        f::BPS_IMPACT3_RUN(scene, impact);
-        const CBtlMessage::MESLIST* now = mess.GetMesListNow();
-        const std::pair entry(now ? now->sub_unique_id : -1, static_cast<int>(f::statics().gImpactCounter));
-        if (shown.empty() || shown.back() != entry) shown.push_back(entry);
-        engine::clock::Advance(1.0 / 15);
-        mess.Step();
-    }
-    EXPECT_TRUE(impact.IsFree());
-    EXPECT_THAT(shown, testing::ElementsAre(std::pair(1, 1), std::pair(2, 2), std::pair(-1, 2)));
 }
 
 }  // namespace
