@@ -1,10 +1,21 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/link.hpp"
 
 #include "battle/ui/battle_player_command.hpp"
 
+namespace engine {
+class UILabel;
+}
+
 namespace kx {
+
+class GUIWindow;
+struct ACTION_DATA;
 
 /// The logic behind the battle's command menus: the party's command records, what each choice writes, and the
 /// hand-over between rounds. The menu host owns the one process of a battle (`BattleGUIMenu::Process`).
@@ -64,6 +75,25 @@ public:
     /// The command that an action belongs to; an action that fits no rule defends.
     static BattleCommand GetBattleCommandFromActionID(int actionId);
 
+    // The action texts beside the members: a tactic's name, or the command, an arrow and the target.
+    /// Keeps the top menu's labels, one per party order, and fills those of the members present.
+    void SetActionTextUILabel(engine::Link<GUIWindow> window, std::vector<engine::Link<engine::UILabel>> labels);
+    void SetPlayerActionText(int order);
+    /// Builds and keeps the member's text; its label shows it, green when the command changed since last round,
+    /// white when not, and as it was when `colour` is false.
+    void MakeSetText(int order, const BattlePlayerCommand& record, bool colour);
+    /// The member's last built text.
+    const std::u16string& GetRecordAction(int order) const;
+    bool IsChangeCommandFromPrev(int order, const BattlePlayerCommand& record) const;
+    static std::u16string GetTargetText(const BattlePlayerCommand& record, std::u16string_view name,
+                                        const ACTION_DATA* action);
+    static std::u16string GetTargetMonsterName(int range, int groupId, int groupListId);
+    /// One monster's name, with its letter when asked and it has one; empty for a monster that is gone.
+    static std::u16string GetMonsterName(int groupId, int groupListId, bool withLetter);
+    /// The name of the group's first living monster, with the count of those left when asked; empty without one.
+    static std::u16string GetMonsterGroupName(int groupId, bool withCount);
+    static int GetMonsterGroupAliveNum(int groupId);
+
     void SetPartyMoves(BattleMenu menu) { partyMoves = menu; }
     BattleMenu GetPartyMoves() const { return partyMoves; }
     /// The member the command menu is on; the command menu keeps it here.
@@ -79,6 +109,9 @@ private:
     void SetTacticsCommand(int order);
 
     std::array<BattlePlayerCommand, BattlePlayerCommandManager::kOrders> _aPrevCommandData;
+    engine::Link<GUIWindow> actionTextWindow;
+    std::vector<engine::Link<engine::UILabel>> actionText;
+    std::array<std::u16string, BattlePlayerCommandManager::kOrders> recordAction;
     BattlePlayerCommandManager _playerCommandMngr;
 };
 

@@ -44,6 +44,9 @@ int16_t GetNthGroupListId(int groupId, int n);
 /// The command's name; the empty text for `None`, `End` and unknown values.
 std::u16string GetCommandString(BattleCommand command);
 
+/// The count of a group, after its name: empty below 2.
+std::u16string GetMonsterNumString(int count);
+
 // The vigour counter: how many more battles pay double experience and gold. It is kept in the save, 0 to 10.
 bool IsAtGenki();
 int GetGenkiCount();

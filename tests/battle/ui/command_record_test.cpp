@@ -6,14 +6,19 @@
 #include "battle/ai/action_def.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
+#include "battle/present/btl_mess.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_menu_process.hpp"
 #include "battle/ui/battle_utility.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/file.hpp"
 #include "support/party_ai_battle.hpp"
 #include "support/party_fixture.hpp"
+#include "text/desc/msg_utility.hpp"
+#include "text/lang/lang_func.hpp"
+#include "text/message_grammar.hpp"
 #include "ui/framework/gui_utility.hpp"
 
 namespace kx::test {
@@ -261,6 +266,101 @@ TEST_F(CommandRecord, LivingTargetsAndDefaultGroups) {
     EXPECT_TRUE(BattleUtility::IsLivingTargetMonster(4, -1, 0x100 | range(TARGET_RANGE::GROUP))) << "low 8 bits";
     EXPECT_FALSE(BattleUtility::IsLivingTargetMonster(4, 1, range(TARGET_RANGE::NONE)));
     EXPECT_FALSE(BattleUtility::IsLivingTargetMonster(4, 1, 6));
+}
+
+class ActionTexts : public CommandRecord {
+protected:
+    ActionTexts() {
+        lang_func::SetLanguageCode(LANG_USA, false);
+        kx_menu::KXCommandLoad(nullptr, 196, 11, 208);  // the common messages
+        file::ChangeDir("bin_ext/");
+        kx_battle_data::btlMonsterParam().Load(FileBytePtr());
+        kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
+        file::ChangeDir();
+        btl_mess::GetBtlCharaName(kMonster, name, 1);
+        message::CapSyori(name);
+    }
+    BTL_CHARA_INFO& Monster(GROUP_ID group, int place, int sub_id) {
+        BTL_CHARA_INFO& m = battle.Add(group, place, 5);
+        m.unit_id = m.first_unit_id = kMonster;
+        m.monster_sub_id = static_cast<int16_t>(sub_id);
+        return m;
+    }
+
+    static constexpr int kMonster = 101;  // the Downs' first monster
+    PartyAIBattle battle;
+    std::u16string name;
+};
+
+TEST_F(ActionTexts, TargetsAreNamedWithTheirLetterOrTheirCount) {
+    ASSERT_FALSE(name.empty());
+    Monster(GROUP_ID::MONSTERS1, 0, 1);
+    Monster(GROUP_ID::MONSTERS1, 1, 2);
+    for (int place = 0; place < 3; ++place) Monster(GROUP_ID::MONSTERS2, place, 0);
+
+    process().DecideMonster(0, C::Attack, 75, 2, 1);
+    process().MakeSetText(0, record(0, Stage::Inputing), true);
+    EXPECT_EQ(process().GetRecordAction(0), u"Attack\u25B6" + name + u" B");
+    EXPECT_EQ(BattleMenuProcess::GetTargetMonsterName(static_cast<int>(TARGET_RANGE::GROUP), 3, -1),
+              name + u" \u00D73");
+    EXPECT_EQ(BattleMenuProcess::GetTargetMonsterName(static_cast<int>(TARGET_RANGE::ALL), 3, -1), u"everyone");
+    kx_battle::btlChrMan().GetCharaInfoPtrGroupList(3, 2)->alive = false;
+    kx_battle::btlChrMan().GetCharaInfoPtrGroupList(3, 1)->alive = false;
+    EXPECT_EQ(BattleMenuProcess::GetMonsterGroupName(3, true), name) << "no count for the last one";
+
+    // A carried-over target that is gone is named by nothing.
+    EXPECT_EQ(BattleMenuProcess::GetMonsterName(5, 3, true), u"");
+    EXPECT_EQ(BattleMenuProcess::GetMonsterGroupName(5, true), u"");
+
+    ACTION_DATA heal;
+    heal.direction = TARGET_DIR::SIDE;
+    heal.range = TARGET_RANGE::ONE;
+    BattlePlayerCommand target;
+    target.targetGroupId = 0;
+    target.targetGroupListId = 1;
+    EXPECT_EQ(BattleMenuProcess::GetTargetText(target, u"Mend", &heal),
+              u"Mend\u25B6" + GUIUtility::GetNameByOrder(1).value_or(u"?"));
+    heal.range = TARGET_RANGE::ALL;
+    EXPECT_EQ(BattleMenuProcess::GetTargetText(target, u"Mend", &heal), u"Mend\u25B6everyone");
+    heal.direction = static_cast<TARGET_DIR>(5);
+    EXPECT_EQ(BattleMenuProcess::GetTargetText(target, u"Mend", &heal), u"");
+
+    // A tactic shows only its name.
+    process().MakeSetText(1, record(1, Stage::NotSet), true);
+    EXPECT_EQ(process().GetRecordAction(1), MsgUtility::GetBattleTacticsString(3).value_or(u"?"));
+}
+
+TEST_F(ActionTexts, ALabelTurnsGreenWhenTheCommandChanged) {
+    Monster(GROUP_ID::MONSTERS1, 0, 1);
+    Monster(GROUP_ID::MONSTERS1, 1, 2);
+    std::vector<Link<engine::UILabel>> labels;
+    for (int order = 0; order < 4; ++order) labels.push_back(engine::Object::Create("label")->Add<engine::UILabel>());
+    process().SetActionTextUILabel(nullptr, labels);
+    EXPECT_EQ(labels[1]->text(), process().GetRecordAction(1));
+
+    process().DecideMonster(0, C::Spell, 31, 2, 0);
+    process().DecideMonster(1, C::Guard, 0, -1, -1);
+    process().CopyInputingToDecide();
+    process().CommitPrevCommandData();
+
+    BattlePlayerCommand spell = process().GetDecideMoves(0);
+    EXPECT_FALSE(process().IsChangeCommandFromPrev(0, spell));
+    spell.targetGroupListId = 1;
+    EXPECT_TRUE(process().IsChangeCommandFromPrev(0, spell)) << "only the target changed";
+    process().MakeSetText(0, spell, true);
+    EXPECT_EQ(labels[0]->color, (Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    process().MakeSetText(0, process().GetDecideMoves(0), true);
+    EXPECT_EQ(labels[0]->color, engine::kWhite);
+
+    BattlePlayerCommand guard = process().GetDecideMoves(1);
+    guard.targetGroupId = 3;
+    EXPECT_FALSE(process().IsChangeCommandFromPrev(1, guard)) << "a defence has no target";
+
+    labels[2]->color = Color{1.0f, 0.0f, 0.0f, 1.0f};
+    process().DecideMonster(2, C::Store, 0, -1, -1);
+    process().MakeSetText(2, record(2, Stage::Inputing), false);
+    EXPECT_EQ(labels[2]->color, (Color{1.0f, 0.0f, 0.0f, 1.0f})) << "a member who cannot act keeps its colour";
+    EXPECT_EQ(labels[2]->text(), u"Psych up");
 }
 
 }  // namespace
