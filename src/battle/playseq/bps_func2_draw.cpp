@@ -21,6 +21,7 @@
 #include "effect/script/effect_script_man.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/map/map_piece.hpp"
+#include "port/file.hpp"
 #include "port/frame/mg_frame.hpp"
 #include "port/mg_calc.hpp"
 #include "sound/se/snd_mngr.hpp"
@@ -340,7 +341,7 @@ int BPS_PLAY_EFF_SPT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG&
 int BPS_VOICE_OPEN_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg) {
     std::string file;
     if (st_arg.arg_num == 2 && st_arg.iprm[0] == -1)
-        file = fmt::format("WAV\\BTL\\{0}", st_arg.sprm[0]);
+        file = file::conv_path(fmt::format("WAV\\BTL\\{0}", st_arg.sprm[0]));
     else
         btl_ext_func::GetBattleVoiceFileName(file, ctrl_seq.act_scene_id, st_arg.iprm[0]);
     btl_strm::OpenBtlStream(ctrl_seq.act_scene_id, file);

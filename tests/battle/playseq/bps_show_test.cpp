@@ -221,5 +221,13 @@ TEST_F(Show, MergingMonstersStandByTheirOffsetsAndAFriendsLoadKeepsToItsSlots) {
     EXPECT_EQ(Start(BPS_WAIT_LOAD_FRIEND2), BPS_RET_WAIT);
 }
 
+TEST_F(Show, AMonsterTeamCallNeedsTheFourthRecordThatCarriesItsNumber) {
+    Combatant(0, {0, 0, 0});
+    Targets({128, 129, 130});
+    EXPECT_EQ(Start(BPS_MT_LOADBG), BPS_RET_false);
+    EXPECT_EQ(BusySlots(), 0);
+    EXPECT_EQ(Start(BPS_MT_LOADBG_WAIT), BPS_RET_true);
+}
+
 }  // namespace
 }  // namespace kx::test
