@@ -1,6 +1,7 @@
 #include "battle/ui/battle_menu_process.hpp"
 
 #include "app/field/kx_main_save.hpp"
+#include "arena/btl_monsterteam.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/ai/action_def.hpp"
 #include "battle/ai/kx_player_ai.hpp"
@@ -46,7 +47,12 @@ void BattleMenuProcess::InitPlayerPartyInput() {
     for (int order = 0; order < kOrders; ++order) _aPrevCommandData[order] = BattlePlayerCommand(order);
 }
 
-void BattleMenuProcess::SetNextTurn() { SetPlayerMovesByBeforeTurnAction(); }
+void BattleMenuProcess::SetNextTurn() {
+    SetPlayerMovesByBeforeTurnAction();
+    // While the monster team fights, the party's texts are not shown.
+    if (btl_monsterteam::IsMonsterTeamEnable()) return;
+    for (int order = 0; order < kOrders; ++order) SetPlayerActionText(order);
+}
 
 void BattleMenuProcess::SetPlayerMovesByBeforeTurnAction() {
     for (int order = 0; order < kOrders; ++order) {
@@ -157,6 +163,7 @@ bool BattleMenuProcess::CheckChangeEquip(int equipKind) {
     const bool weaponChanged = record.command == BattleCommand::Attack && equipKind == 0;
     if (!skillForbidden && !weaponChanged) return false;
     SetTacticsCommand(order);
+    SetPlayerActionText(order);
     return true;
 }
 

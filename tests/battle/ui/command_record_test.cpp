@@ -361,6 +361,12 @@ TEST_F(ActionTexts, ALabelTurnsGreenWhenTheCommandChanged) {
     process().MakeSetText(2, record(2, Stage::Inputing), false);
     EXPECT_EQ(labels[2]->color, (Color{1.0f, 0.0f, 0.0f, 1.0f})) << "a member who cannot act keeps its colour";
     EXPECT_EQ(labels[2]->text(), u"Psych up");
+
+    // A new round shows each member's proposal.
+    labels[3]->set_text(u"stale");
+    process().SetNextTurn();
+    for (int order = 0; order < 4; ++order) EXPECT_EQ(labels[order]->text(), process().GetRecordAction(order));
+    EXPECT_EQ(labels[3]->text(), MsgUtility::GetBattleTacticsString(4).value_or(u"?"));
 }
 
 }  // namespace
