@@ -9,6 +9,7 @@
 namespace kx {
 class CKxSaveData;
 class kxCScene;
+struct KX_CHARA_POINT_LIGHT_INFO;
 }  // namespace kx
 
 namespace kx::kx_battle {
@@ -160,6 +161,9 @@ void DelayRotate(kxCScene& scene);
 void switchMalgrimBarrier(kxCScene& scene);
 /// The target scene ids of the next command that has an actor and an action, at most `size`; the count.
 int GetNextTargetList(std::span<int> list, int size);
+/// Where the monsters that carry a point light stand: their mean position drawn in by 3%, at twice their mean height.
+/// Copies the last such monster's light record; the number of monsters used, 0 (and a zero position) for none.
+int GetEnemyStayLightPosition(kxCScene& scene, Vec3& position, KX_CHARA_POINT_LIGHT_INFO& light);
 /// The delayed-turn slots; empty once the state machine has dropped them.
 std::vector<DELAY_EFFECT_INFO>& DelayEffectList();
 /// The proximity fade of a combatant: 0 within its body, rising over the next 5 units to 1.

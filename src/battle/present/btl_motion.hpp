@@ -162,9 +162,6 @@ inline int BtlEasySndTranslate(int /*port*/) { return 0; }
 /// The motion name that the latest status step chose; none before.
 const std::optional<std::string>& old_motion_name();
 
-/// Every combatant into its base motion 4.
-void ResetBaseMotionAll(kxCScene& scene);
-void SetBaseMotionAllStand(kxCScene& scene);
 }  // namespace btl_motion
 
 }  // namespace kx

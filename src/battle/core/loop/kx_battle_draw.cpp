@@ -9,6 +9,7 @@
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_motion.hpp"
+#include "battle/present/kx_btleffect.hpp"
 #include "battle/present/kx_hit_effect.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
 #include "battle/present/kx_status_effect_manager.hpp"
@@ -370,6 +371,31 @@ int GetNextTargetList(std::span<int> list, int size) {
         return n;
     }
     return 0;
+}
+
+int GetEnemyStayLightPosition(kxCScene& scene, Vec3& position, KX_CHARA_POINT_LIGHT_INFO& light) {
+    constexpr float kTowardsCentre = 0.97f;
+    Vec3 sum{};
+    float heights = 0.0f;
+    int count = 0;
+    for (const BTL_CHARA_INFO& chara : btlChrMan().battle_chara) {
+        if (chara.unit_id < 0 || chara.GetNowBaseMotType() == BTLBASE_MOT_DEAD || chara.IsSide() != 1) continue;
+        const KX_CHARA_POINT_LIGHT_INFO found = kx_btleffect::SearchBtlCharaPLightInfo(chara.unit_id);
+        const Ref<CCharacter2> model = scene.GetCharacter(chara.scene_id);
+        if (found.isNull() || !model) continue;
+        light = found;
+        sum += model->GetPosition();
+        heights += btl_ext_func::GetBtlChrHeight(scene, chara.scene_id);
+        ++count;
+    }
+    if (count == 0) {
+        position = Vec3{};
+        return 0;
+    }
+    const float n = static_cast<float>(count);
+    position = sum / n * kTowardsCentre;
+    position.y = 2.0f * heights / n;
+    return count;
 }
 
 }  // namespace kx::kx_battle

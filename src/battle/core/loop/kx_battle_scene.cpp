@@ -239,7 +239,7 @@ void RoundStart(kxCScene& scene) {
     if (info.round > 0 && !info.camera_cmd_skip_flg) {
         if (EventBattleNo() == kPossessionBattle) btl_script2::DecidePossessedMember(scene);
         RoundCamera(scene);
-        btl_motion::ResetBaseMotionAll(scene);
+        slots.ResetBaseMotionAll(scene);
         slots.SetCharaDrawSide(scene, 0, true);
         slots.SetCharaDrawSide(scene, 1, true);
     }
@@ -258,6 +258,7 @@ void RoundStart(kxCScene& scene) {
     if (info.round == 0) slots.UpdateGroupPoseInfo(info.field_trans, info.world_trans);
     if (info.clowd_parts) info.clowd_parts->SetEnable(false);
     btl_script2::BtlScript2().ReqImpactRun(scene);
+    btl_ext_func::ResetMonsterGuardMotion(scene);
     snd_mngr::sndInitPort(SND_PORT::ENEMY);
 }
 
@@ -480,7 +481,7 @@ void BattleEnd(kxCScene& scene) {
             break;
         case 2:
             if (IsNormal() && MonsterTeamOut()) {
-                btl_motion::SetBaseMotionAllStand(scene);
+                btlChrMan().SetBaseMotionAll(scene);
                 btl_monsterteam::RestoreParty(scene);
             }
             if (!IsNormal() || info.btl_myteam || !MonsterTeamOut()) {
