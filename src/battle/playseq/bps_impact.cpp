@@ -56,7 +56,7 @@ constexpr std::array<int64_t, 8> kChangeMotionStatus = {
 };
 // The death voices of successive heroes within one visual command come this many frames apart.
 constexpr std::array<int, 3> kDeathVoiceDelay = {0, 4, 8};
-constexpr int kDeathVoiceType = 1;
+constexpr int kDeathVoiceType = static_cast<int>(btl_ext_func::BTLVOICE::DYE);
 // A shadow-less dying faint of these units.
 constexpr std::array<int, 4> kFaintShadowOff = {267, 416, 427, 454};
 constexpr int kFaintShadowFrames = 14;

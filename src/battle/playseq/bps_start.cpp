@@ -221,6 +221,7 @@ int BPS_STREAM_PLAY(int scene_id, int voice_type, int delay) {
     seq->act_scene_id = scene_id;
     std::string file;
     btl_ext_func::GetBattleVoiceFileName(file, scene_id, voice_type);
+    PresentLog().Voice(scene_id, voice_type, delay);
     if (!file.empty()) btl_strm::PlayBtlStream(scene_id, file, delay);
     return 0;
 }

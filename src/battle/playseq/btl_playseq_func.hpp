@@ -741,12 +741,14 @@ struct PRESENT_LOG {
     std::vector<Entry> hit_points;  // a: scene slot, b: value, c: change, d: kind
     std::vector<Entry> quakes;      // f: amplitude, a: frames
     std::vector<Entry> blurs;       // a: strength
+    std::vector<Entry> voices;      // a: speaker's scene slot, b: voice kind, c: delay
 
     void Sound(int no) { Keep(sounds, {no}); }
     void Number(int scene_id, int value, int kind) { Keep(numbers, {scene_id, value, kind}); }
     void HitPoints(int scene_id, int value, int change, int kind) { Keep(hit_points, {scene_id, value, change, kind}); }
     void Quake(float amp, int frames) { Keep(quakes, {frames, 0, 0, 0, amp}); }
     void Blur(int level) { Keep(blurs, {level}); }
+    void Voice(int scene_id, int type, int delay) { Keep(voices, {scene_id, type, delay}); }
     void Clear() { *this = {}; }
 
 private:

@@ -147,6 +147,24 @@ TEST_F(ImpactTest, DeadThroughShowsADeathAsDamageButKeepsItsSounds) {
     EXPECT_EQ(player.SearchSeq(BPS_DEAD), 0) << "no death sequence";
 }
 
+// Fallen party members cry out with their death voice, 0, 4 and 8 frames apart by the impact count; the member in
+// slot 0 stays silent.
+TEST_F(ImpactTest, PartyDeathsPlayTheDeathVoiceWithDelaysCyclingByTheImpactCount) {
+    for (int slot : {0, 2, 3}) {
+        Combatant(slot, 1000 + slot);
+        Param(1000 + slot);
+    }
+    Combatant(128, 150);
+    Param(150);
+    auto vis = Command(128, {{1, R::DEAD}, {0, R::DEAD}, {2, R::DEAD}, {3, R::DEAD}});
+    for (int i = 0; i < 4; ++i) f::Impact(scene, 128, vis->target_info[i].get(), false);
+
+    std::vector<std::tuple<int, int, int>> voices;
+    for (const auto& e : f::PresentLog().voices) voices.emplace_back(e.a, e.b, e.c);
+    constexpr int kDeath = static_cast<int>(btl_ext_func::BTLVOICE::DYE);
+    EXPECT_THAT(voices, ElementsAre(std::tuple(1, kDeath, 0), std::tuple(2, kDeath, 8), std::tuple(3, kDeath, 0)));
+}
+
 TEST_F(ImpactTest, NothingHappensWithoutARecordACombatantOrMotionParameters) {
     Combatant(128, 150);
     auto vis = Command(1, {{128, R::DMG}, {140, R::DMG}});
