@@ -3,6 +3,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
+#include "battle/present/btl_motion_info.hpp"
 #include "battle/present/build_monster.hpp"
 #include "port/file_request.hpp"
 #include "support/character_stage.hpp"
@@ -50,6 +51,13 @@ protected:
 
 TEST_F(BuildMonsterTest, MonstersOfOneFileShareOneReadAndOneOriginAndEachGetsItsOwnCopy) {
     Models({{150, "doll.chr"}, {151, "doll.chr"}});
+    CBattleMotionInfoManager& motions = btl_motinfo::btlMotInfoMan();
+    motions.Init();
+    BTL_MOTION_INFO instructions;
+    instructions.id = 150;
+    instructions.command.emplace_back().id = 80;
+    instructions.com_num = 1;
+    motions.Set(instructions);
     Read(builder, 150);
     const int used = read_stack.GetUsed();
     EXPECT_GT(used, 0);
@@ -66,6 +74,10 @@ TEST_F(BuildMonsterTest, MonstersOfOneFileShareOneReadAndOneOriginAndEachGetsIts
     builder.Build(scene, 151, read_stack, false, true);
     EXPECT_EQ(builder.origin_num, 1);
     EXPECT_EQ(builder.cpy_num, 4);
+    const BTL_MOTION_INFO* copied = motions.Search(151, false);
+    ASSERT_NE(copied, nullptr) << "unit 151 has no instructions of its own: it takes those of its model's unit";
+    EXPECT_NE(copied, motions.Search(150, false));
+    ASSERT_NE(copied->Search(80), nullptr);
 
     std::vector<CCharacter2*> handed;
     for (const int unit : {150, 150, 150, 151}) {
