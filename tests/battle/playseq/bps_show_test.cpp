@@ -1,3 +1,5 @@
+#include "battle/present/btl_ext_func.hpp"
+#include "port/file_request.hpp"
 #include "start_handler_fixture.hpp"
 
 namespace kx::test {
@@ -227,6 +229,26 @@ TEST_F(Show, AMonsterTeamCallNeedsTheFourthRecordThatCarriesItsNumber) {
     EXPECT_EQ(Start(BPS_MT_LOADBG), BPS_RET_false);
     EXPECT_EQ(BusySlots(), 0);
     EXPECT_EQ(Start(BPS_MT_LOADBG_WAIT), BPS_RET_true);
+}
+
+TEST_F(Show, ASkinThatDoesNotFitWhatIsLeftOfTheReadMemoryIsSkipped) {
+    // At tension 0 with the high-tension bit set, member 0 goes back to its normal skin.
+    Combatant(0, {0, 0, 0}).charadata_bit |= BTL_CHARABIT_HIGHTENTION;
+    std::string file;
+    btl_ext_func::GetSkinFileName(0, "SKIN_NORMAL", file);
+    ASSERT_FALSE(file.empty());
+    engine.WriteFile(file, std::string(4096, 'x'));
+    for (const int units : {64, 1024}) {
+        SCOPED_TRACE(units);
+        ByteArray memory(static_cast<size_t>(units) * 16);
+        info.stack_read.SetBuffer(BytePtr(memory), units);
+        EXPECT_EQ(Start(BTL_LOAD_PC_SKIN), BPS_RET_true);
+        EXPECT_FALSE(scene.IsActive(SCNID::CHARA, 0));  // looked at, so hidden
+        EXPECT_EQ(file::GetReadBGFile(file) != nullptr, units == 1024);
+        EXPECT_EQ(info.stack_read.GetUsed(), units == 1024 ? 4096 / 16 + 1 : 0);
+        file::ClearReadBG();
+        info.stack_read.SetBuffer(nullptr, 0);
+    }
 }
 
 }  // namespace
