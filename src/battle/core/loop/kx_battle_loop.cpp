@@ -343,7 +343,9 @@ int BattleLoopMain() {
     if (const Ref<CKxHitEffect>& hits = btl_ext_func::KxHitEffect()) hits->Step();
     kx_btleffect::StepDeadHit();
     kx_btleffect::StepSwordEffect();
+    kx_mainchara::StepWhipCollision(scene);
     kx_btleffect::StepCharaWing(scene);
+    switchMalgrimBarrier(scene);
     StatusInfoEffectMan().Step(scene);
     ShtAuraEffectMan().Step(scene);
     btl_ext_func::StepMonsterSpellEffect(scene, rate);
