@@ -1,9 +1,11 @@
+#include "app/input/kx_cmdarg.hpp"
 #include "app/input/pad_control.hpp"
 #include "app/input/pad_def.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/map/kx_mapjump.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/normal_cmd.hpp"
@@ -79,6 +81,52 @@ TEST_F(FieldTactics, AnOrderChangeKeepingTheLivingLeaderLoadsNothingAndHandsOver
         EXPECT_EQ(fldcmd_tactics::TacticsPartyChangeCharaOrder()[1], 0);
     }
     EXPECT_EQ(test::TakeErrorText().find(".chr"), std::string::npos) << "no character pack was asked for";
+}
+
+TEST_F(FieldTactics, ASpellsEndClosesTheCommandForTheEscapeAndBringsTheSpellChoiceBackOtherwise) {
+    constexpr int kHeal = 53, kWhistle = 257, kEgress = 266;
+    constexpr int kSuccess = 1, kUnknown = 0;
+    struct Case {
+        int spell, result;
+        bool closes;
+        KX_CMDENDACT endact;
+    };
+    // The test field has no encounters, so the whistle calls nothing.
+    constexpr Case cases[] = {
+        {kHeal, kUnknown, false, KX_CMDENDACT_NONE},
+        {kWhistle, kSuccess, false, KX_CMDENDACT_NONE},
+        {kEgress, kSuccess, true, KX_CMDENDACT_EGRESS},
+    };
+    for (const Case& c : cases) {
+        kx_menu::GetCmdArgInfo().endact = KX_CMDENDACT_NONE;
+        ASSERT_TRUE(Driver().Drive(MENUEVID_NMLCMD_MAIN, true));
+        normal_cmd::SetSpellActionResult(c.spell, c.result);
+        keys().SetActiveKey("k_fld_spell_decide", true);
+        for (int frame = 0;
+             frame < 6 && keys().IsActiveKey("k_fld_spell_decide") && Driver().NowEventId() == MENUEVID_NMLCMD_MAIN;
+             ++frame)
+            Frame();
+        EXPECT_EQ(Driver().NowEventId() == MENUEVID_NMLCMD_RECOVER_WAIT, c.closes) << c.spell;
+        EXPECT_EQ(keys().IsActiveKey("k_fld_spell_sel"), !c.closes) << c.spell;
+        EXPECT_EQ(kx_menu::GetCmdArgInfo().endact, c.endact) << c.spell;
+        if (c.closes) EXPECT_EQ(kx_menu::GetCmdArgInfo().endvol[0], kx_mapjump::GetNowMapNo());
+        EXPECT_FALSE(fldcmd_tactics::successACTION_WHITLE()) << c.spell;
+    }
+}
+
+TEST_F(FieldTactics, CancellingATargetOrADestinationGoesBackToWhatOpenedIt) {
+    keys().SetActiveKey("k_field_spell_target", true);
+    Frame();
+    Frame({pad_def::BTN_CMD_CANCEL_2});
+    EXPECT_TRUE(keys().IsActiveKey("k_fld_spell_sel"));
+    for (const auto& [ability, back] :
+         {std::pair{fldcmd_tactics::kRecallAbility, "k_fld_spell_sel"}, std::pair{0, "k_fld_itemsel"}}) {
+        fldcmd_tactics::check_recall_ability(ability, ability ? 0 : 203);
+        keys().SetActiveKey("k_field_jumpto", true);
+        Frame();
+        Frame({pad_def::BTN_CMD_CANCEL_2});
+        EXPECT_TRUE(keys().IsActiveKey(back)) << ability;
+    }
 }
 
 }  // namespace

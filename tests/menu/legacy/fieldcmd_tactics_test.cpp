@@ -26,9 +26,9 @@ TEST(FieldCmdRecall, TheDestinationsAreTheOpenWarpMapsAndOnlyAFilledIndexChooses
     kx_main::SaveData().SetRecallFlag(flag, false);
     EXPECT_EQ(fldcmd_tactics::check_recall_ability(fldcmd_tactics::kRecallAbility, 0), 0) << "nothing opened yet";
     kx_main::SaveData().SetRecallFlag(flag, true);
-    EXPECT_EQ(fldcmd_tactics::check_recall_ability(0, 268), 1);
+    EXPECT_EQ(fldcmd_tactics::check_recall_ability(0, 203), 1);
     EXPECT_EQ(fldcmd_tactics::JumptoAbility(), 0);
-    EXPECT_EQ(fldcmd_tactics::JumptoItemNo(), 268);
+    EXPECT_EQ(fldcmd_tactics::JumptoItemNo(), 203);
     EXPECT_EQ(fldcmd_tactics::RecallJumpNo(), -1);
 
     for (const int index : {1, -1}) {
