@@ -6,6 +6,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "menu/legacy/fieldcmd/field_talk_mes.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/normal_cmd.hpp"
@@ -127,6 +128,17 @@ TEST_F(FieldTactics, CancellingATargetOrADestinationGoesBackToWhatOpenedIt) {
         Frame({pad_def::BTN_CMD_CANCEL_2});
         EXPECT_TRUE(keys().IsActiveKey(back)) << ability;
     }
+}
+
+TEST_F(FieldTactics, TheNoseForTreasureOpensItsMessageAndWaitsForItToBeRead) {
+    ASSERT_TRUE(fldcmd_tactics::IsSuccessSheifNose()) << "the test field streams nothing";
+    keys().SetActiveKey("k_fld_shief_nose", false);
+    Frame();
+    EXPECT_EQ(normal_cmd::LastTalkMessage(), 9010);
+    // Nothing reads the message here: the state keeps waiting and the command stays open.
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_TRUE(keys().IsActiveKey("k_fld_shief_nose"));
+    EXPECT_EQ(Driver().NowEventId(), MENUEVID_NMLCMD_MAIN);
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ int JumptoItemNo();
 /// Chooses entry `index` of the destination table. An index outside the filled entries, or an empty entry, chooses
 /// nothing and returns false.
 bool SelectRecallDestination(int index);
+/// The nose for treasure can tell what is left: the field is not streaming in.
+bool IsSuccessSheifNose();
 /// The unit whose spell the phone menu chose, or -1 when its order index is not 0 to 3.
 std::int32_t now_spellselected_charaid();
 

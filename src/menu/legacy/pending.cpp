@@ -32,8 +32,6 @@ int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_WAIT_INIT(MKEY_FUNC_ARG&, CMenuPart
 int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_WAIT_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_SEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_TARGET_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_SHIEF_NOSE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_SHIEF_NOSE_MES_NEXT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_JUMPTO_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_ON(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_OFF(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }

@@ -5,13 +5,17 @@
 #include "battle/present/btl_message.hpp"
 #include "event/kx_evboot.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "field/map/world/kx_fieldmap.hpp"
 #include "menu/legacy/fieldcmd/fieldcmd_util.hpp"
 #include "menu/legacy/fieldcmd/normal_cmd_state.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_mes.hpp"
 #include "menu/legacy/menu_parts.hpp"
+#include "menu/legacy/menuutil.hpp"
 #include "menu/legacy/normal_cmd.hpp"
 #include "save/kx_save_data.hpp"
+#include "sound/se/snd_mngr.hpp"
 
 namespace kx::fldcmd_tactics {
 namespace {
@@ -21,9 +25,14 @@ constexpr int kDecideMode = 1;  // the play data of one action chosen in the fie
 constexpr int kFaceCursorX = -14, kFaceCursorY = 18;
 constexpr float kGlide = 0.6f;
 
+constexpr int kNoseOpening = 9010, kNoseFailed = 9013;
+constexpr int kNoseRunning = 0, kNoseFailureShown = 10;
+constexpr int kNoseMessageSound = 2;
+
 struct DecideState {
     // The spell changed who leads the party: the controlled character is rebuilt before the command ends.
     bool FIELD_CMD_SPELL_NeedCharaBuild = false;
+    std::int16_t shief_nose_progress = kNoseRunning;
 };
 
 DecideState& state() { return engine::Immortal<DecideState>(); }
@@ -81,7 +90,50 @@ bool FinishSpell() {
     }
 }
 
+// Lays message `number` into the talk frame's message: afresh, or after what it shows with `append`.
+void NoseMessage(int number, bool okuri, bool append) {
+    CFIELD_CMN_TALKMES_INFO info;
+    info.Init(number);
+    info.SetOkuriFlag(okuri);
+    info.UpdateMess(normal_cmd::TalkMessage(), append);
+}
+
 }  // namespace
+
+bool IsSuccessSheifNose() { return !kx_fieldmap::IsFieldLoadBG(); }
+
+int _KEY_FIELD_SHIEF_NOSE_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager* group) {
+    state().shief_nose_progress = kNoseRunning;
+    if (CMenuPartsGroupManager* parts = Parts(group)) {
+        parts->SetVisibilityEx(MUID_CURSOR_FOLDER_TAB, false, -1);
+        parts->SetVisibilityEx(MUID_FRM_TALKFRM, true, -1);
+    }
+    NoseMessage(kNoseOpening, !IsSuccessSheifNose(), false);
+    return 1;
+}
+
+int _KEY_FIELD_SHIEF_NOSE_MES_NEXT(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* group) {
+    if (kx_menu::CheckFieldAnaState(false, kNoseMessageSound) != static_cast<int>(menu_mes::MES_CHKSTATE::END))
+        return 0;
+    DecideState& s = state();
+    if (s.shief_nose_progress == kNoseFailureShown) {
+        if (CMenuPartsGroupManager* parts = Parts(group)) {
+            parts->SetVisibilityEx(MUID_CURSOR_FOLDER_TAB, true, -1);
+            parts->SetVisibilityEx(MUID_FRM_TALKFRM, false, -1);
+        }
+        if (arg.pCtrlIF) arg.pCtrlIF->SetActiveKey("k_fld_spell_sel", false);
+    } else if (IsSuccessSheifNose()) {
+        // The return wait shows the count of what is left on the map.
+        normal_cmd::SetDrawCommandAfterActionMessage(normal_cmd::CMDAFTER_ACTIONMES_SHIEFNOSE);
+        kx_menu::GetMenuDriver()->Drive(MENUEVID_NMLCMD_RECOVER_NOUI_WAIT, true);
+        snd_mngr::sndSeAllStop(SND_PORT::SYS);
+    } else {
+        menuutil::MenuSePlay(menuutil::MENU_SE_OK);
+        NoseMessage(kNoseFailed, false, true);
+        s.shief_nose_progress = kNoseFailureShown;
+    }
+    return 1;
+}
 
 int _KEY_FIELD_CMD_SPELL_SEL_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) {
     normal_cmd::ReturnFieldMainKey();
