@@ -41,6 +41,61 @@ enum _FLDCURSOR_CTRLMODE : int {
 
 enum eFLD_YESNO_ID : int { FLD_YESNO_YES = 0, FLD_YESNO_NO = 1 };
 
+/// The phases of the console item command.
+enum class FIELD_ITEMMODE : int {
+    WHOSE = 0,
+    ITEMSEL = 1,
+    USETYPE = 2,
+    USE_TARGET = 3,
+    WATASU_TARGET = 4,
+    USED = 5,
+    WATASU_DOKONI = 6,
+    WATASUEXE = 7,
+    EQUIPEXE = 8,
+    TRUSH_CONFIRM = 9,
+    DOKOHE = 10,
+    ITEM_SEIRI = 11,
+    HUKURO_SEIRI = 12,
+    ITEM_NARABIKAE = 13,
+    NOT_HAVE = 14,
+    NOW_DEAD = 15,
+    NOW_CURSE = 16,
+    NOT_RENKIN = 17,
+    NOW_CURSE_2 = 18,
+    NOW_YAMABIKO = 19,
+    NOW_DEAD_HUKURO = 20,
+};
+
+/// The entries of the console tactics menu; `NUM` leaves the last one out, `NUM_true` counts it.
+enum class KX_FLDCMD_TACTICS : int {
+    MAIN = 0,
+    FILL = 1,
+    CHANGE_TACTICS = 2,
+    SWAP = 3,
+    EQUIP = 4,
+    CONFIG = 5,
+    BATTLE_SCORE = 6,
+    BATTLE_NOTE_RENKIN = 7,
+    MOSTEAM = 8,
+    NUM = 8,
+    DEBUG = 9,
+    NUM_true = 9,
+};
+
+enum eFLDTAC_MENU_LIST : int {
+    FLDTAC_FULL = 0,
+    FLDTAC_CHNGTAC = 1,
+    FLDTAC_CHNGORDER = 2,
+    FLDTAC_EQUIP = 3,
+    FLDTAC_SETTING = 4,
+    FLDTAC_HELP = 5,
+    FLDTAC_BATTLE_RECORD = 6,
+    FLDTAC_ALCHEMIST = 7,
+    FLDTAC_MONSTEAM = 8,
+    FLDTAC_DEBUG = 9,
+    FLDTAC_NUM = 10,
+};
+
 inline constexpr int KX_ITEMHUKURO_POS_NOSET = 0, KX_ITEMHUKURO_POS_SET = 1;
 
 /// The state that each column of "k_fld_main" opens, and that `ReturnFieldMainKey` with a mode goes back to. Two of
@@ -85,6 +140,22 @@ void SetDrawCommandAfterActionMessage(eCMDAFTER_ACTIONMES type);
 void SetDrawCommandAfterActionID(int id);
 void SetDrawCommandAfterMesUnitId(int unit);
 void SetSpellActionResult(int action_id, int result);
+
+// What the console menu kept for its own command data. These do nothing; the three questions answer 0.
+void RecoverHandItem();
+void setpos_maincategory_cursor();
+void UpdateDrawBaseFolderCursor();
+void UpdateDrawBaseFolderCursorPman();
+void InitItemPage();
+void CheckItemPage();
+void SetItemCtrl();
+void SetCursorItem();
+void EntryFieldCommandData();
+void ReturnMiscMenu();
+void MonsTeamArrangeDraw_E();
+int make_tuyosa_action_sts_mes();
+int Check_Range_Type();
+int CheckTacticsMesInfo();
 eCMDAFTER_ACTIONMES GetDrawCommandAfterActionMessage();
 
 /// Closes the message's window, when there is one, and has the field hub bring the field's display back.

@@ -293,6 +293,21 @@ void SetSpellActionResult(int action_id, int result) {
     state().spell_action_result = static_cast<kx_dat_def::RESERVED_RESULT_E>(result);
 }
 
+void RecoverHandItem() {}
+void setpos_maincategory_cursor() {}
+void UpdateDrawBaseFolderCursor() {}
+void UpdateDrawBaseFolderCursorPman() {}
+void InitItemPage() {}
+void CheckItemPage() {}
+void SetItemCtrl() {}
+void SetCursorItem() {}
+void EntryFieldCommandData() {}
+void ReturnMiscMenu() {}
+void MonsTeamArrangeDraw_E() {}
+int make_tuyosa_action_sts_mes() { return 0; }
+int Check_Range_Type() { return 0; }
+int CheckTacticsMesInfo() { return 0; }
+
 void make_battle_manager() {
     CBattleCharaMan& slots = kx_battle::btlChrMan();
     kx_battle::InitBtlPartyParam(&kx_main::SaveData(), slots);
