@@ -147,7 +147,6 @@ void StepEffectCharacters(kxCScene& scene, float rate) {
     for (size_t i = 0; i < info.chr_spellmirror.size(); ++i) {
         if (info.flg_spellmirror[i] && info.chr_spellmirror[i]) info.chr_spellmirror[i]->Step(rate);
     }
-    if (scene.IsActive(SCNID::CHARA, kMonsterSpellEffectSlot)) scene.StepChara(kMonsterSpellEffectSlot);
 }
 
 void StepMaps(kxCScene& scene) {
@@ -335,10 +334,14 @@ int BattleLoopMain() {
         StepCombatantCharacters(scene);
     }
     StepEffectCharacters(scene, rate);
+    btl_ext_func::StepMonsterSpellEffect(scene, rate);
+    if (scene.IsActive(SCNID::CHARA, kMonsterSpellEffectSlot)) scene.StepChara(kMonsterSpellEffectSlot);
     if (const Link<CEffectScriptMan> footsteps = kx_main::GetKxFootEffect()) footsteps->Step(rate);
     scene.EffectStep();
-    btl_motion::MapLightAnime().Step();
     kx_btleffect::SetCharaFlushStep();
+    btl_motion::MapLightAnime().Step();
+    s.target_select_rate += kHighlightStep;
+    if (s.target_select_rate >= kPi) s.target_select_rate -= kPi;
     BTL_SWORD_EFFET::Update(scene);
     if (const Ref<CKxHitEffect>& hits = btl_ext_func::KxHitEffect()) hits->Step();
     kx_btleffect::StepDeadHit();
@@ -348,12 +351,9 @@ int BattleLoopMain() {
     switchMalgrimBarrier(scene);
     StatusInfoEffectMan().Step(scene);
     ShtAuraEffectMan().Step(scene);
-    btl_ext_func::StepMonsterSpellEffect(scene, rate);
+    scene.StepWeather();
     kx_btleffect::BattleSpellEffectStep();
     btl_ext_func::StepBattleIdlingMotion(scene);
-    s.target_select_rate += kHighlightStep;
-    if (s.target_select_rate >= kPi) s.target_select_rate -= kPi;
-    scene.StepWeather();
     btl_strm::StepBtlStream();
     BtlMess().Step();
     kx_step::kxMessageStep(scene);
