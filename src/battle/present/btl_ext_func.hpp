@@ -297,8 +297,5 @@ void GetSkinFileName(int scene_id, std::string_view type_name, std::string& file
 /// The first placed part of that name in the scene's active maps; null when none has it.
 Ref<CMapParts> SearchBtlMapParts(kxCScene& scene, std::string_view parts_name);
 
-/// Every combatant without a target takes its default one.
-void SetDefaultTarget();
-
 }  // namespace btl_ext_func
 }  // namespace kx

@@ -13,7 +13,6 @@ namespace kx {
 // clang-format off
 // The battle's state machine waits on these: they answer "nothing runs, all done".
 void btl_script2::DecidePossessedMember(kxCScene&) { KX_PENDING(); }
-void btl_ext_func::SetDefaultTarget() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -20,6 +20,7 @@
 #include "battle/present/btl_ext_func.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_motion.hpp"
+#include "battle/present/btl_pc_extras.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/build_monster.hpp"
 #include "battle/ui/after_battle.hpp"
@@ -283,7 +284,7 @@ void CommandTurn(kxCScene& scene) {
     }
     if (info.init_data_load() != INIT_BTLDATA::END) return;
     CBattleCharaMan& slots = btlChrMan();
-    btl_ext_func::SetDefaultTarget();
+    btl_turnhead::CheckSetDefTarget();
     info.stack_read.Clear();
     btl_playdata::KXActionTable().Rewind();
     slots.CharaSyncObjSeqAll(scene);
