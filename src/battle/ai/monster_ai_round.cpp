@@ -68,6 +68,21 @@ void LogAI(std::string_view format, int action_id, float score) {
     kx_player_ai::AI_PRINTF(fmt::format(fmt::runtime(format), action_id, name, score));
 }
 
+/// A party member's record takes the action its tactics chose, aimed and sized as that action is, for one go.
+void TakeChosenAction(BTL_AI_PARAM& ai, const KX_AI_THINK_PARAM& best, const ACTION_DATA* action) {
+    ai.action_id = best.action_id;
+    ai.target_group_id = best.target_group_id;
+    ai.target_group_list_id = best.target_group_list_id;
+    ai.p_action_data = action;
+    if (action) {
+        ai.direction = action->direction;
+        ai.range = action->range;
+    }
+    ai.action_count = 0;
+    ai.action_count_max = 1;
+    ai.action_deny_metamorphose = false;
+}
+
 }  // namespace
 
 CMonsterAI::CMonsterAI() {
@@ -326,17 +341,7 @@ void CMonsterAI::_execPlayerAIReserve(BTL_CHARA_INFO* chara) {
     party_ai.SetArgs(nullptr, &m_head, &table);
     const KX_AI_THINK_PARAM best = party_ai.CalcReserveAct(chara);
     if (best.action_id < 1) return;
-    ai.action_id = best.action_id;
-    ai.target_group_id = best.target_group_id;
-    ai.target_group_list_id = best.target_group_list_id;
-    ai.p_action_data = getActionDataPtr(ai.action_id);
-    if (ai.p_action_data) {
-        ai.direction = ai.p_action_data->direction;
-        ai.range = ai.p_action_data->range;
-    }
-    ai.action_count = 0;
-    ai.action_count_max = 1;
-    ai.action_deny_metamorphose = false;
+    TakeChosenAction(ai, best, getActionDataPtr(best.action_id));
     LogAI("AI予約系行動確認：アクションID = {0}({1}) スコア = {2:F2}\n", ai.action_id, best.score);
 }
 
@@ -366,17 +371,7 @@ void CMonsterAI::_execPlayerAI(BTL_CHARA_INFO* chara) {
         }
         best.action_id = static_cast<ACTION_LIST_E>(fallback);
     }
-    ai.action_id = best.action_id;
-    ai.target_group_id = best.target_group_id;
-    ai.target_group_list_id = best.target_group_list_id;
-    ai.p_action_data = getActionDataPtr(ai.action_id);
-    if (ai.p_action_data) {
-        ai.direction = ai.p_action_data->direction;
-        ai.range = ai.p_action_data->range;
-    }
-    ai.action_count = 0;
-    ai.action_count_max = 1;
-    ai.action_deny_metamorphose = false;
+    TakeChosenAction(ai, best, getActionDataPtr(best.action_id));
     if (best.use_item_id != 0) {
         chara->sts_param.use_item_no = static_cast<int16_t>(best.use_item_id);
         chara->sts_param.use_item_who = static_cast<int16_t>(chara->unit_id - 1000);

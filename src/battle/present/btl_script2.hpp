@@ -230,8 +230,5 @@ void ResetCameraTransMatrix();
 int GetMatansy();
 void ScriptLog(std::string_view text);
 
-/// In the battle of the possessed member, whether that member takes part in the round.
-void DecidePossessedMember(kxCScene& scene);
-
 }  // namespace btl_script2
 }  // namespace kx

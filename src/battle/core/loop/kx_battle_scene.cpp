@@ -238,7 +238,9 @@ void RoundStart(kxCScene& scene) {
     kx_battle_cond::btlConditionMan().InitializeForBeginRound();
     slots.AdjustForBeginRound();
     if (info.round > 0 && !info.camera_cmd_skip_flg) {
-        if (EventBattleNo() == kPossessionBattle) btl_script2::DecidePossessedMember(scene);
+        // In the battle of the possessed member, the round's camera programme decides by script whether that member
+        // takes part; the monsters are placed again after it.
+        if (EventBattleNo() == kPossessionBattle) btl_script2::btlCamera2().put_monster_flg = true;
         RoundCamera(scene);
         slots.ResetBaseMotionAll(scene);
         slots.SetCharaDrawSide(scene, 0, true);
