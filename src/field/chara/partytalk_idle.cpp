@@ -14,8 +14,8 @@ namespace kx::partytalk {
 namespace {
 
 constexpr int kMembers = 4, kBarrow = 4, kHorse = 5, kWagon = 6;
-/// The logical pad key that the touch screen presses for a pick, and the kind of command that carries it.
-constexpr int kPickKey = 41, kTalkCommand = 3;
+/// The logical pad key that the touch screen presses for a pick.
+constexpr int kPickKey = FieldMenuCommand::BTN_PTALK_DECIDE;
 /// A member just picked stands this long once the talk is over.
 constexpr int kPickedStand = 120;
 constexpr float kIdleChangeStep = 0.05f;
@@ -136,13 +136,13 @@ int PartyTalkSelectCharacter(CScene& scene, int& deadEvent) {
 
     IdleState& s = idleState();
     if (!mloop::GetMainPadCtrl().Btn(kPickKey) && !s.ptt_auto_push) return -1;
-    FieldMenuCommand::Command command;
+    RecordMenuCommand command;
     FieldMenuCommand* stream = FieldMenuCommand::Get();
     if (stream) stream->GetCurrentCommand(command);
-    if (command.param.type != kTalkCommand) {
-        Debug::Assert(false, "not talk action?", command.param.type, ":", command.uniqueId);
+    if (command.param.type != MCParam::MCType::TalkAction) {
+        Debug::Assert(false, "not talk action?", static_cast<int>(command.param.type), ":", command.uniqueId);
     }
-    const int index = command.param.command_fromOrderIndex;
+    const int index = command.param.toTalkOrderIndex();
     Debug::Log("party talk cursor_no:", index);
     if (stream) stream->SendRemoveCommand(0);
     s.ptt_auto_push = false;

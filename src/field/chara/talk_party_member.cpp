@@ -49,9 +49,7 @@ using Status = TalkPartyMemberStatus;
 
 constexpr int kBarrow = 4, kHorse = 5, kWagon = 6;
 /// The field loop ends party talk on this logical pad key.
-constexpr int kCancelKey = 42;
-/// The command that asks for a member's remark: a talk command of the party-talk entry of the top menu.
-constexpr int kTalkCommandType = 3;
+constexpr int kCancelKey = FieldMenuCommand::BTN_PTALK_CANCEL;
 /// The code with which the screen leaves the field menu's back stack.
 constexpr int kBackCode = 6;
 
@@ -388,10 +386,10 @@ void TalkPartyMember::Begin2Proc() {
 void TalkPartyMember::RunTalkPartyMemberCmd() {
     if (FieldCharacterTab* tab = CharacterTab()) tab->SetOutCloseOutBackClose();
     if (FieldMenuCommand* stream = FieldMenuCommand::Get()) {
-        FieldMenuCommand::Command::Param param;
-        param.type = kTalkCommandType;
-        param.main = static_cast<int>(FieldMenuCommand::Main::TalkParty);
-        param.command_fromOrderIndex = targetIndex;
+        MCParam param{};
+        param.type = MCParam::MCType::TalkAction;
+        param.mainCmd = FieldMenuCommand::Main::TalkParty;
+        param.set_toTalkOrderIndex(targetIndex);
         stream->SendBtnCmdPTALKDECIDE(param);
         cNaviWin::navi_talk = cNaviWin::Talk::PartyMember;
     }

@@ -14,7 +14,6 @@
 #include "menu/field/tool_item_list_page.hpp"
 
 #include "menu/field/field_gui_menu.hpp"
-#include "menu/field/field_menu_command.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/shortcut_recall.hpp"
 #include "menu/field/strategy_skill_divide_up.hpp"
@@ -32,11 +31,6 @@ void FieldTool::SetEndMenuEventDrivenEnd() { KX_PENDING(); }
 void FieldTool::ToUseSkillSeedSecondHalf() { KX_PENDING(); }
 void FieldTool::DownScreenBrightness() { KX_PENDING(); }
 bool StrategySkillDivideUp::IsStatusReadyToUse() { KX_PENDING(); return true; }
-FieldMenuCommand* FieldMenuCommand::Get() { KX_PENDING(); return nullptr; }
-bool FieldMenuCommand::GetCurrentCommand(Command&) const { KX_PENDING(); return false; }
-void FieldMenuCommand::SendRemoveCommand(int) { KX_PENDING(); }
-void FieldMenuCommand::SetBtnCmd(int) { KX_PENDING(); }
-void FieldMenuCommand::SendBtnCmdPTALKDECIDE(const Command::Param&) { KX_PENDING(); }
 void FieldTopMenu::SetDisplayInExceptionalTalkMode(bool) { KX_PENDING(); }
 void ToolItemListPage::SetUserItemList(int, std::span<const PICKUP_ITEMINFO>) { KX_PENDING(); }
 std::any ToolItemListPage::GetPickUpItemData(int) const { KX_PENDING(); return {}; }
@@ -91,8 +85,6 @@ bool ShortcutRecall::CanUseRecallPlayer() { KX_PENDING(); return false; }
 bool ShortcutRecall::CanUseRecallOrvel() { KX_PENDING(); return false; }
 void ShortcutRecall::StartShortcutRecall() { KX_PENDING(); }
 bool ShortcutRecall::CheckRecallWindowStatus() { KX_PENDING(); return true; }
-void FieldMenuCommand::Init() { KX_PENDING(); }
-void FieldMenuCommand::Term() { KX_PENDING(); }
 void FieldMenuCursorRecordBuffer::CreateBuffer() { KX_PENDING(); }
 void FieldMenuCursorRecordBuffer::DestroyBuffer() { KX_PENDING(); }
 bool FieldCharacterTab::IsThereCloseOrBackClose() const { KX_PENDING(); return false; }

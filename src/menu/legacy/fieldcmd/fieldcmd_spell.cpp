@@ -57,9 +57,9 @@ bool& successACTION_WHITLE() { return state().successACTION_WHITLE; }
 
 std::int32_t now_spellselected_charaid() {
     FieldMenuCommand* menu = FieldMenuCommand::Get();
-    FieldMenuCommand::Command command;
+    RecordMenuCommand command;
     if (!menu || !menu->GetCurrentCommand(command)) return -1;
-    const unsigned order = static_cast<unsigned>(command.param.command_fromOrderIndex);
+    const unsigned order = static_cast<unsigned>(command.param.fromOrderIndex);
     return order < 4 ? GUIUtility::GetUnitIDByOrder(static_cast<int>(order)) : -1;
 }
 
