@@ -43,6 +43,9 @@ public:
 
     /// The tentative target of the member whose command is being entered; nothing for a missing combatant.
     static void EnemySetSelector(int groupId, int groupListId, int range);
+    /// Where a monster, its group (list id -1) or all monsters stand on the screen, in the interface's units round the
+    /// middle of the layout; the empty rectangle for none present.
+    static Rect GetMonsterScreenRectForGUI(int groupId, int groupListId, int range);
     /// The monster records' sizes are in half map units.
     static float BtlChrInfoMeterToMapMeter(float value) { return value * 2.0f; }
 
@@ -84,10 +87,5 @@ bool IsThereBackOrBackClose();
 namespace BattleMonsterName {
 void StartMenu();
 }  // namespace BattleMonsterName
-
-namespace ListAndCharaSelectWindow {
-/// The inventory position of the item chosen for a party order.
-int GetUseItemListIndex(int order);
-}  // namespace ListAndCharaSelectWindow
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include "battle/ui/after_battle.hpp"
 #include "battle/ui/battle_gui_main.hpp"
+#include "battle/ui/monster_target_select.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "ui/message/talk_msg_manager.hpp"
@@ -11,6 +12,7 @@ namespace kx {
 void BattleGUIMenu::Describe(engine::Class<BattleGUIMenu>& c) {
     c.Base<StateMenu>();
     c.Field("enableDebugSkillPointDebug", &BattleGUIMenu::enableDebugSkillPointDebug);
+    c.Field("enemySelectManager", &BattleGUIMenu::enemySelectManager);
 }
 
 BattleMenuProcess* BattleGUIMenu::Process() { return instance ? instance->m_process.get() : nullptr; }

@@ -7,6 +7,8 @@
 
 namespace kx {
 
+class EnemySelectManager;
+
 /// The battle menu's host: it owns the command input of the battle, carries the commands over from one round to the
 /// next and routes the device's back key to the battle's screens.
 class BattleGUIMenu : public StateMenu {
@@ -17,6 +19,8 @@ public:
     static Link<BattleGUIMenu> Get() { return instance; }
     /// The running battle's command input; null without a host.
     static BattleMenuProcess* Process();
+    /// The running battle's target choice; null without a host or one.
+    static Link<EnemySelectManager> EnemySelectMngr() { return instance ? instance->enemySelectManager : nullptr; }
     /// Puts the host on the device back key's stack, once.
     static void InitPhysicalButtonManager();
     static void TermPhysicalButtonManager();
@@ -33,6 +37,7 @@ public:
     bool enableDebugSkillPointDebug = false;
     bool enableUpdateGUI = false;
     bool setPhysicalButtonManager = false;
+    Link<EnemySelectManager> enemySelectManager;
 
 private:
     void OnCreate() override;

@@ -94,6 +94,12 @@ public:
     static std::u16string GetMonsterGroupName(int groupId, bool withCount);
     static int GetMonsterGroupAliveNum(int groupId);
 
+    /// A member's command is being entered.
+    bool IsProcessLive() const;
+    /// Marks the monster decision as started while a command menu is current.
+    void StartMonsterDeciding();
+    bool IsMonsterDeciding() const;
+
     void SetPartyMoves(BattleMenu menu) { partyMoves = menu; }
     BattleMenu GetPartyMoves() const { return partyMoves; }
     /// The member the command menu is on; the command menu keeps it here.

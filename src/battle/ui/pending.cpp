@@ -3,6 +3,7 @@
 #include "battle/ui/battle_damage_pop.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
+#include "battle/ui/battle_monster_name.hpp"
 #include "battle/ui/battle_tactics_list_page.hpp"
 #include "battle/ui/battle_utility.hpp"
 #include "battle/ui/battle_ux.hpp"
@@ -25,7 +26,12 @@ void AfterBattle::End() { KX_PENDING(); }
 // The battle's end waits on these screens: they have closed.
 bool AfterBattle::IsExit() { KX_PENDING(); return true; }
 bool AfterBattle::IsThereCloseButton() { KX_PENDING(); return false; }
-int ListAndCharaSelectWindow::GetUseItemListIndex(int) { KX_PENDING(); return -1; }
+Rect BattleGUIMain::GetMonsterScreenRectForGUI(int, int, int) { KX_PENDING(); return {}; }
+void BattleMonsterSelecter::StartMonsterSelect(int, int) { KX_PENDING(); }
+// Target taps wait on these: a command is being entered and no decision is under way.
+bool BattleMenuProcess::IsProcessLive() const { KX_PENDING(); return true; }
+void BattleMenuProcess::StartMonsterDeciding() { KX_PENDING(); }
+bool BattleMenuProcess::IsMonsterDeciding() const { KX_PENDING(); return false; }
 // clang-format on
 
 }  // namespace kx

@@ -1,11 +1,16 @@
 #include "battle/ui/register.hpp"
 
+#include "battle/ui/attack_target_select_window.hpp"
 #include "battle/ui/battle_damage_pop.hpp"
 #include "battle/ui/battle_gui_controller.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_input_event.hpp"
+#include "battle/ui/battle_monster_name.hpp"
 #include "battle/ui/battle_ux.hpp"
+#include "battle/ui/list_and_chara_select_window.hpp"
+#include "battle/ui/monster_select_window.hpp"
+#include "battle/ui/monster_target_select.hpp"
 #include "engine/scene/class.hpp"
 
 namespace kx {
@@ -17,6 +22,12 @@ void RegisterBattleUiClasses() {
     engine::RegisterClass<BattleGUIMain>("BattleGUIMain");
     engine::RegisterClass<BattleGUIMenu>("BattleGUIMenu");
     engine::RegisterClass<BattleInputEvent>("BattleInputEvent");
+    engine::RegisterClass<EnemySelectManager>("EnemySelectManager");
+    engine::RegisterClass<MonsterSelectWindow>("MonsterSelectWindow");
+    engine::RegisterClass<BattleMonsterSelecter>("BattleMonsterSelecter");
+    engine::RegisterClass<AttackTargetSelectWindow>("AttackTargetSelectWindow");
+    engine::RegisterClass<AttackHistory>("AttackHistory");
+    engine::RegisterClass<ListAndCharaSelectWindow>("ListAndCharaSelectWindow");
 }
 
 }  // namespace kx

@@ -18,6 +18,7 @@
 #include "battle/playseq/vis_command.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_utility.hpp"
+#include "battle/ui/list_and_chara_select_window.hpp"
 #include "chara/equip_man.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
@@ -281,7 +282,7 @@ void CommitSpellCommand(int /*order*/, const BattlePlayerCommand& command) {
 
 void CommitToolsCommand(int order, const BattlePlayerCommand& command) {
     CommitRecordAction(command, itemdata::GetActionBattleID(command.subject));
-    UseItem(order, command.subject, ListAndCharaSelectWindow::GetUseItemListIndex(order));
+    UseItem(order, command.subject, ListAndCharaSelectWindow::UseItemListIndexOf(order));
 }
 
 void CommitGuardCommand(int /*order*/) {

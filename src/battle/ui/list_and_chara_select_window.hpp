@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "battle/ui/battle_list_result.hpp"
+#include "ui/framework/color_changer.hpp"
+#include "ui/framework/gui_delay_window.hpp"
+
+namespace kx {
+
+class BattleListBase;
+class BattleListButtons;
+class BattleMagicList;
+class BattleNullList;
+class BattlePartySelect;
+class BattleSkillList;
+class BattleStrategyList;
+class BattleToolList;
+class PageCountManager;
+class UIAreaItemPanelRadioButton;
+
+/// The battle window that holds, for one member at a time, the list of the chosen command, its description, the
+/// action buttons, the party selector for one-member targets and the two monster-team buttons. It is made once for the
+/// command menu and never destroyed by sliding out. The one made last is the instance.
+class ListAndCharaSelectWindow : public GUIDelayWindow {
+public:
+    enum ListIndex {
+        // Child part lists.
+        Child02ItemList = 0,
+        Child03Desc = 1,
+        Child04UseButton = 2,
+        Child05CharSel = 3,
+        Child06Desc2 = 4,
+        // Item panels.
+        AreaItem02ItemListP0 = 0,
+        AreaItem02ItemListP1 = 1,
+        AreaItem05CharPict = 2,
+        // Paged lists and tweens.
+        ItemCircularList = 0,
+        TweenDelay = 0,
+        // Special tween players.
+        TweenSPDescAndButton = 0,
+        TweenSPNoItem = 1,
+        TweenSPPartySelect = 2,
+        TweenSPMonsterTeamSelect2 = 3,
+        TweenSPMonsterTeamSelect1 = 4,
+    };
+    enum Child02ItemListIndex {
+        TextLabel = 0,
+        TextTitle = 1,
+        TextNoItem = 2,
+        MoveTween = 0,
+        Title01Tween = 1,
+        NoneTween = 2,
+        NoItemTween = 3,
+        NextBackObj = 0,
+    };
+    enum Child04UseButtonIndex {
+        TextLabel2L = 1,
+        TextLabel2R = 2,
+        Button1Tween = 2,
+        Button2Tween = 3,
+        BtnInvoke = 0,
+        Btn2LInvoke = 1,
+        Btn2RInvoke = 2,
+    };
+    enum Child05CharSelIndex { MonsterTeamName1Label = 14, MonsterTeamName2Label = 15 };
+    static constexpr int kTeams = 2;
+
+    static void Describe(engine::Class<ListAndCharaSelectWindow>& c);
+    /// Null without one.
+    static Link<ListAndCharaSelectWindow> Instance() { return instance; }
+    /// The carry slot that the member at that party order will use an item from; -1 without a window.
+    static int UseItemListIndexOf(int order);
+    /// True when the action reaches one combatant.
+    static bool IsTargetRangeOne(int actionId);
+
+    // The choice.
+    BattleTactics GetUseTactics() const { return _result->UseStrategyId(); }
+    int GetUseMagic() const { return _result->UseMagicId(); }
+    int GetUseSkill() const { return _result->UseSkillId(); }
+    int16_t GetUseTool() const { return _result->UseItemId(); }
+    void GetUseTargetPlayer(int& groupId, int& groupListId) const {
+        groupId = _result->TargetGroupId();
+        groupListId = _result->TargetGroupListId();
+    }
+    int GetUseItemListIndex(int order) const { return _result->GetUseItemListIndex(order); }
+    const Ref<BattleListResult>& result() const { return _result; }
+
+private:
+    void OnCreate() override;
+    void OnDestroyInner() override;
+
+    Ref<BattleListResult> _result = MakeRef<BattleListResult>();
+
+    static inline Link<ListAndCharaSelectWindow> instance;
+};
+
+}  // namespace kx
