@@ -281,7 +281,7 @@ int BPS_SPELL_MOTION_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG&
     const BTL_MOTION_PARAM* param = kx_battle_data::btlActParam().GetBattleActionParam(actor->unit_id);
     if (key && param)
         delay = engine::ToInt(param->spell_timing * static_cast<float>(engine::ToInt(bps::MotionFrames(*key))));
-    const std::array<std::string, 1> effect{std::string(def_name[60])};
+    const std::array<std::string, 1> effect{std::string(def_name[static_cast<size_t>(MOT::SPELL_EFF)])};
     StartNames(scene, kSpellEffectObject, effect, delay);
     return BPS_RET_true;
 }

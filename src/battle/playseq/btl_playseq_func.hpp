@@ -339,6 +339,8 @@ inline constexpr std::array<std::string_view, 61> def_name{
     "アイテム",
     "攻撃２",
 };
+/// The `def_name` entries known by name.
+enum class MOT : int32_t { SPELL_EFF = 60 };
 
 /// Where the jelm combination moves each combining jelm, by jelm index, before turning by the battlefield's angle.
 struct JelmPos {
@@ -756,7 +758,8 @@ private:
 };
 PRESENT_LOG& PresentLog();
 
-/// Plays the sounds of the part of a motion that a skip passed over.
+/// Plays at once the one-shot sounds of `motion` whose keys lie within `offset` game frames before the position the
+/// character now stands at in it, as its own step would have played them. Nothing for a motion it lacks.
 void PlaySeSkip(CCharacter2& chara, std::string_view motion, int offset);
 
 // Run handlers.

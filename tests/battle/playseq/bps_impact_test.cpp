@@ -79,6 +79,17 @@ TEST_F(ImpactTest, ADeathHoldsTheTurnUntilItsDissolveEnds) {
     EXPECT_EQ(dying.GetNowBaseMotType(), BTLBASE_MOT_DEAD);
 }
 
+// A member's parameters are those of its weapon form: its death plays like a monster's, without the dissolve.
+TEST_F(ImpactTest, AFallenMemberPlaysItsDeath) {
+    BTL_CHARA_INFO& member = kx_battle::btlChrMan().battle_chara[0];
+    Command(128, {{1, R::DEAD}});
+    ASSERT_EQ(f::BPS_DEAD_START(1), 0);
+    player.Run(scene);
+    EXPECT_FALSE(member.IsAlive());
+    EXPECT_EQ(member.GetNowBaseMotType(), BTLBASE_MOT_DEAD);
+    EXPECT_TRUE(scene.GetCharacter(1)) << "a member is never deleted";
+}
+
 TEST_F(ImpactTest, TheHitSoundFollowsTheReactionTheGuardTheMetalAndTheBlade) {
     struct Case {
         const char* what;

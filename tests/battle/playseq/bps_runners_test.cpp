@@ -329,6 +329,39 @@ TEST_F(MotionListTest, AListEndsWithoutTouchingACharacterThatOtherCodeMoved) {
     EXPECT_EQ(doll->GetNowMotionName(), "bow");
 }
 
+// A skip starts the motion at the player's skip position and sounds at once what it passed over within 30 game
+// frames; "wave" sounds its footstep at the middle of its keys.
+TEST_F(MotionListTest, ASkippedStartSoundsWhatTheSkipPassedOver) {
+    doll->SetSoundID(kx_battle::btlMainInfo().BasicSndID);
+    struct Case {
+        float skip_to;
+        std::vector<int> sounds;
+    };
+    for (const Case& c : {Case{0.75f, {0}}, Case{0.25f, {}}}) {
+        btl_playseqfunc::PresentLog().Clear();
+        player.mot2_skip_flg = true;
+        player.skipstart_step = c.skip_to;
+        BTL_PLAY_SEQ& seq = List({"wave"});
+        btl_playseqfunc::BPS_CHARA_MOTION_RUN(scene, seq);
+        EXPECT_FALSE(player.mot2_skip_flg) << c.skip_to;
+        EXPECT_NEAR(doll->GetNowFrameWait(), c.skip_to, 0.01f);
+        EXPECT_EQ(Sounds(), c.sounds) << c.skip_to;
+        seq.End();
+    }
+}
+
+// Only the last stretch of the skip sounds: with no frames to reach back over, nothing; an unknown motion, nothing.
+TEST_F(MotionListTest, ASkipSoundsNothingFurtherBackThanItsReach) {
+    doll->SetMotion("wave", MTN::NO_LOOP | MTN::NO_INT);
+    doll->StepMotion(1.0f);
+    doll->SetNowMotionRate(0.75f);
+    btl_playseqfunc::PlaySeSkip(*doll, "wave", 0);
+    btl_playseqfunc::PlaySeSkip(*doll, "swim", 30);
+    EXPECT_TRUE(Sounds().empty());
+    btl_playseqfunc::PlaySeSkip(*doll, "wave", 30);
+    EXPECT_EQ(Sounds(), std::vector<int>{0});
+}
+
 TEST_F(MotionListTest, AnUnknownNameOrAMissingCharacterEndsTheList) {
     BTL_PLAY_SEQ& unknown = List({"swim"});
     EXPECT_EQ(Play(unknown), 1);
