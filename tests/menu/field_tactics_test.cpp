@@ -7,15 +7,27 @@
 #include "field/chara/camera_control.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "menu/legacy/fieldcmd/field_talk_mes.hpp"
+#include "menu/legacy/fldcmd_item.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_parts.hpp"
+#include "menu/legacy/menuutil.hpp"
 #include "menu/legacy/normal_cmd.hpp"
 #include "save/kx_save_data.hpp"
+#include "sound/front/kx_sound.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "sound/se/snd_port_info.hpp"
 #include "support/errors.hpp"
 #include "support/party_fixture.hpp"
+#include "support/test_sound.hpp"
 
 namespace kx {
 namespace {
+
+using test::kCoat;
+using test::kCursedBuckler;
+using test::kSpear;
+using test::kSword;
 
 // The tactics commands behind the phone's strategy screens, over the party tables of the tests.
 class FieldTactics : public test::PartyTest {
@@ -139,6 +151,157 @@ TEST_F(FieldTactics, TheNoseForTreasureOpensItsMessageAndWaitsForItToBeRead) {
     for (int frame = 0; frame < 10; ++frame) Frame();
     EXPECT_TRUE(keys().IsActiveKey("k_fld_shief_nose"));
     EXPECT_EQ(Driver().NowEventId(), MENUEVID_NMLCMD_MAIN);
+}
+
+// The phone's equipment screen: a member, then the five places in turn.
+class TacticsEquip : public FieldTactics {
+protected:
+    void Open(int order, int start) {
+        fldcmd_tactics::equipStartItem() = start;
+        keys().SetActiveKey("k_tac_equip_charasel", false);
+        Frame();
+        Cursor("k_tac_equip_charasel").pos = {0, static_cast<std::int16_t>(order)};
+        Frame({pad_def::BTN_CMD_OK_2});
+        EXPECT_EQ(Driver().NowEventId(), MENUEVID_TACTICS_EQUIP_ON);
+        WaitFor("k_tac_equip");
+    }
+    // A decision as the phone sends it: the list cell, the action, OK; then the frames until the keys come back.
+    void Decide(int action, int index = 0) {
+        Cursor("k_tac_equip").pos = {static_cast<std::int16_t>(index % 6), static_cast<std::int16_t>(index / 6)};
+        Cursor("k_tac_equip_wait").pos = {static_cast<std::int16_t>(action), 0};
+        Frame({pad_def::BTN_CMD_OK_2});
+    }
+    void WaitFor(std::string_view state, std::initializer_list<int> buttons = {}) {
+        for (int frame = 0; frame < 30 && !keys().IsActiveKeyReadyToUse(state); ++frame) Frame(buttons);
+        EXPECT_TRUE(keys().IsActiveKeyReadyToUse(state)) << state << ", not " << keys().GetActiveKeyName();
+    }
+    static int Place() { return fldcmd_tactics::_tac_equip_progress(); }
+    static int Plays(int sound) {
+        int plays = 0;
+        auto& queue = snd_mngr::GetSeInfo(kx_sound::GetSystemSndID(), sound)->m_MesCommand.messageQueue;
+        for (; queue.Oldest() != SndMessage::MES_NONE; queue.Take()) plays += queue.Oldest() == SndMessage::MES_PLAY;
+        return plays;
+    }
+};
+
+TEST_F(TacticsEquip, PassingEveryPlaceClosesTheDisplayBackOnTheMemberChoice) {
+    Open(1, EQUIP_ITEM_WEAPON);
+    for (int place = 1; place <= EQUIP_ITEM_NUM; ++place) {
+        Decide(fldcmd_tactics::kTacEquipActionThrough);
+        EXPECT_TRUE(keys().IsActiveKey("k_tac_equip_wait"));
+        Frame();
+        EXPECT_EQ(Place(), place);
+        if (place < EQUIP_ITEM_NUM) WaitFor("k_tac_equip");
+    }
+    EXPECT_EQ(Driver().NowEventId(), MENUEVID_TACTICS_EQUIP_OFF);
+    WaitFor("k_tac_equip_charasel");
+    EXPECT_EQ(Cursor("k_tac_equip_charasel").pos.y, 1);
+    Frame();
+    EXPECT_EQ(Driver().NowEventId(), MENUEVID_NMLCMD_MAIN);
+}
+
+TEST_F(TacticsEquip, CancelStepsBackToTheStartingPlaceAndThenCloses) {
+    Open(0, EQUIP_ITEM_DRESS);
+    EXPECT_EQ(Place(), EQUIP_ITEM_DRESS);
+    Decide(fldcmd_tactics::kTacEquipActionThrough);
+    WaitFor("k_tac_equip");
+    EXPECT_EQ(Place(), EQUIP_ITEM_SHIELD);
+    Frame({pad_def::BTN_CMD_CANCEL_2});
+    EXPECT_EQ(Place(), EQUIP_ITEM_DRESS);
+    EXPECT_TRUE(keys().IsActiveKey("k_tac_equip"));
+    Frame();
+    Frame({pad_def::BTN_CMD_CANCEL_2});
+    EXPECT_EQ(Driver().NowEventId(), MENUEVID_TACTICS_EQUIP_OFF);
+    WaitFor("k_tac_equip_charasel");
+    Frame({pad_def::BTN_CMD_CANCEL_2});
+    EXPECT_TRUE(keys().IsActiveKey("k_fld_main"));
+}
+
+TEST_F(TacticsEquip, EquippingRemovingAndCellsPastTheListGoThroughTheMembersOwnItems) {
+    party.GetItem(0, kSpear, 1);
+    Wear(0, kSword);
+    party.GetItem(0, kCoat, 1);
+    Open(0, EQUIP_ITEM_WEAPON);
+    ASSERT_EQ(fldcmd_item::g_PickUpListNum(), 2) << "the spear and the sword, in bag order";
+    const auto list = fldcmd_item::g_PickUpList();
+    const int spear = list[0].item_no == kSpear ? 0 : 1;
+    EXPECT_EQ(list[spear].item_no, kSpear);
+    EXPECT_EQ(fldcmd_tactics::get_nowselect_list_truepos(list[spear].list_pos), spear);
+    EXPECT_EQ(fldcmd_tactics::get_nowselect_list_truepos(9), -1);
+
+    Decide(fldcmd_tactics::kTacEquipActionEquip, spear);
+    WaitFor("k_tac_equip");
+    EXPECT_EQ(party.GetNowEquipNo(0, EQUIP_ITEM_WEAPON), kSpear);
+    EXPECT_EQ(Place(), EQUIP_ITEM_DRESS);
+    // A cell past the list reads no record: the place is emptied, as with an empty list.
+    Decide(fldcmd_tactics::kTacEquipActionEquip, 7);
+    WaitFor("k_tac_equip");
+    EXPECT_EQ(party.GetNowEquipNo(0, EQUIP_ITEM_DRESS), 0);
+    EXPECT_EQ(Place(), EQUIP_ITEM_SHIELD);
+    Frame({pad_def::BTN_CMD_CANCEL_2});
+    Frame();
+    Frame({pad_def::BTN_CMD_CANCEL_2});
+    Frame();
+    ASSERT_EQ(Place(), EQUIP_ITEM_WEAPON);
+    Decide(fldcmd_tactics::kTacEquipActionRemove, 0);
+    WaitFor("k_tac_equip");
+    EXPECT_EQ(party.GetNowEquipNo(0, EQUIP_ITEM_WEAPON), 0);
+    EXPECT_EQ(party.CountNumItemNo(0, kSpear), 1) << "removed, not lost";
+}
+
+TEST_F(TacticsEquip, TheSlotAlreadyWornIsTakenOffAndOnWithTheSoundTwiceAndNoFlyingIcon) {
+    test::StartSound();
+    Wear(0, kSword);
+    Open(0, EQUIP_ITEM_WEAPON);
+    ASSERT_EQ(fldcmd_item::g_PickUpListNum(), 1);
+    Plays(menuutil::MENU_SE_EQUIP_HARD);
+    Decide(fldcmd_tactics::kTacEquipActionEquip, 0);
+    EXPECT_EQ(Plays(menuutil::MENU_SE_EQUIP_HARD), 2);
+    EXPECT_FALSE(menu_base::GetMenuPartsMan()->IsDraw(MUID_FLD_ITEM_MOVEICON));
+    EXPECT_FALSE(menu_base::GetMenuPartsMan()->IsDraw(MUID_FLD_ITEM_MOVEICON_2));
+    WaitFor("k_tac_equip");
+    EXPECT_EQ(party.GetNowEquipNo(0, EQUIP_ITEM_WEAPON), kSword);
+    EXPECT_EQ(Place(), EQUIP_ITEM_DRESS);
+}
+
+TEST_F(TacticsEquip, ACursedShieldWornKeepsThePlaceAndANewOneIsToldAfterItIsOn) {
+    Wear(1, kCursedBuckler);
+    Open(1, EQUIP_ITEM_SHIELD);
+    Decide(fldcmd_tactics::kTacEquipActionRemove);
+    EXPECT_TRUE(fldcmd_tactics::IsAlreadyCursed());
+    EXPECT_EQ(fldcmd_tactics::tac_equip_wait_prog(), fldcmd_tactics::TACEQWAIT_CURSE);
+    WaitFor("k_tac_equip", {pad_def::BTN_MES_SKIP});
+    EXPECT_EQ(normal_cmd::LastTalkMessage(), 1233);
+    EXPECT_EQ(Place(), EQUIP_ITEM_SHIELD) << "the place does not advance";
+    EXPECT_EQ(party.GetNowEquipNo(1, EQUIP_ITEM_SHIELD), kCursedBuckler);
+
+    struct Case {
+        int member, message;
+    };
+    // The hero is not bound by the curse, but is told of it all the same.
+    for (const Case c : {Case{2, 1236}, Case{0, 1048}}) {
+        party.GetItem(c.member, kCursedBuckler, 1);
+        Driver().Drive(MENUEVID_NMLCMD_MAIN, true);
+        Open(c.member, EQUIP_ITEM_SHIELD);
+        Decide(fldcmd_tactics::kTacEquipActionEquip, 0);
+        EXPECT_EQ(party.GetNowEquipNo(c.member, EQUIP_ITEM_SHIELD), kCursedBuckler) << c.member;
+        EXPECT_EQ(fldcmd_tactics::tac_equip_wait_prog(), fldcmd_tactics::TACEQWAIT_CURSE) << c.member;
+        WaitFor("k_tac_equip", {pad_def::BTN_MES_SKIP});
+        EXPECT_EQ(normal_cmd::LastTalkMessage(), c.message);
+        EXPECT_EQ(Place(), EQUIP_ITEM_HAT) << c.member;
+    }
+}
+
+TEST_F(TacticsEquip, ARowOutsideThePartyOpensNothing) {
+    keys().SetActiveKey("k_tac_equip_charasel", false);
+    Frame();
+    EXPECT_EQ(Cursor("k_tac_equip_charasel").grid_wh.s1, 3) << "four members";
+    for (const std::int16_t row : {4, 7, -1}) {
+        Cursor("k_tac_equip_charasel").pos = {0, row};
+        Frame({pad_def::BTN_CMD_OK_2});
+        EXPECT_EQ(Driver().NowEventId(), MENUEVID_NMLCMD_MAIN) << row;
+        EXPECT_TRUE(keys().IsActiveKey("k_tac_equip_charasel")) << row;
+    }
 }
 
 }  // namespace

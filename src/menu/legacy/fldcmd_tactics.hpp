@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "save/party_item_data.hpp"
 #include "text/text_ops.hpp"
 
 #include "menu/legacy/menu_event_driven.hpp"
@@ -138,6 +139,61 @@ int convert_to_equiplist(int n);
 /// Sets the cursor limits for `count` records: `s0` the last column and `s1` the last row, for the cursor's row and
 /// column.
 void tac_equip_limmit_check(MKEY_CTRL_ENV& env, int count);
+/// The same for the records of the equipment list, `fldcmd_item::g_PickUpListNum`.
+void tac_equip_limmit_check(MKEY_CTRL_ENV& env);
+
+// The walk through a member's five equipment places. The phone's equipment screen makes "k_tac_equip_charasel"
+// active with the member's order index in its cursor row, writes the first place into `equipStartItem` and requests
+// OK; then for each decision it writes the list cell into "k_tac_equip" (x the index on the page, y the page of six)
+// and its action into the x of "k_tac_equip_wait" (3 equip, 4 remove, 6 pass), requests OK and waits until
+// "k_tac_equip" is ready again, when `_tac_equip_progress` names the place now edited.
+
+enum eTACEQUIP_WAIT_PROGRESS : int {
+    TACEQWAIT_LOADWAIT = 0,
+    TACEQWAIT_CURSE = 10,
+    TACEQWAIT_NOTEQUIP = 100,
+    TACEQWAIT_THROUGH = 200,
+};
+enum eTACEQ_CHANGE : int { TACEQ_FADEIN = 0, TACEQ_FADEOUT = 1, TACEQ_OFF = 2 };
+/// The actions of "k_tac_equip_wait", as the phone's equipment screen writes them.
+inline constexpr int kTacEquipActionEquip = 3, kTacEquipActionRemove = 4, kTacEquipActionThrough = 6;
+
+/// The place the phone screen starts at (an `EQUIP_ITEM`); 0 until it writes one.
+int& equipStartItem();
+/// The place being edited; 5 once all places are done.
+std::int8_t _tac_equip_progress();
+inline std::int8_t tac_equip_progress() { return _tac_equip_progress(); }
+/// The step of "k_tac_equip_wait".
+eTACEQUIP_WAIT_PROGRESS tac_equip_wait_prog();
+/// The place's present equipment was found cursed by the last decision, which then changed nothing.
+bool IsAlreadyCursed();
+
+/// The unit at the order index of the cursor row of "k_tac_equip_charasel"; -1 for a row outside the party.
+std::int32_t tac_equipchara_nowchara_id();
+/// The cursor to the face frame of order index `row`; the face highlight follows it.
+void tac_equipchara_cursor_position(int row, bool direct);
+/// x + 6y of "k_tac_equip": the list index that the phone's page and cell name.
+std::int32_t _get_now_select_pickupList();
+/// The list record at that index, or an empty record (no item, no slot) past the filled records.
+PICKUP_ITEMINFO get_nowselect_PickUpList();
+/// The first list record that shows bag slot `slot`, or -1.
+std::int32_t get_nowselect_list_truepos(int slot);
+/// Rebuilds the equipment list for the chosen member and `place`, and lays out its board.
+void _tacequip_enable_equip_list(int place);
+void setpos_tac_equip_cursor(int x, int y, bool direct);
+void SetupTacEquipChange(eTACEQ_CHANGE mode);
+/// Shows whether removing the place's item would change the parameter it is compared on.
+void UpdateDrawRemoveEquipItem();
+void UpdateDrawTacticsEquipSelChange();
+void SetTacEquipMoveItem(int cell, int item_no, int place);
+void SetTacRemoveMoveItem(int place, int item_no, int cell);
+void InitTacEquipMoveItem();
+void InitTacRemoveMoveItem();
+/// Rebuilds the list once per wait, for a place 0 to 4.
+void tacequip_update();
+/// Kept from the console: nothing calls these, and they do nothing.
+inline void ChangeTacticsEquipItem() {}
+int _EVM_FIELD_CMD_TACEQUIP_MOVEDISPLAY(MEVENT_DRIVEN_ARG env, bool fast);
 
 // Cursor offsets of the old settings page, for row `o`.
 constexpr int CURSOR_OFS_CONFIG_TVWIDE(int o) { return 106 * o - 42; }

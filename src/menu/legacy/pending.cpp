@@ -16,25 +16,9 @@
 namespace kx {
 
 // clang-format off
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIPCHARA_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_DONT_KEYINIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_DONT_SELKEY(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_DONT_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_DONT_CANCEL_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_WAIT_INIT(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_KEY_FIELD_CMD_TAC_EQUIP_WAIT_ALWAYS(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_SEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_TARGET_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_JUMPTO_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_ON(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
-int fldcmd_tactics::_EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_OFF(MEVENT_DRIVEN_ARG, bool) { KX_PENDING(); return 0; }
 int field_use_item::CheckFieldItemAction(kxCScene&) { KX_PENDING(); return 1; }
 void field_use_item::InitVarroMemo(int) { KX_PENDING(); }
 int field_use_item::VarroMemoLoop() { KX_PENDING(); return 1; }
