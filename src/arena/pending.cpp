@@ -5,6 +5,7 @@
 #include "arena/monster_team_info_ex.hpp"
 #include "arena/monster_tech.hpp"
 #include "arena/mos_team_arange.hpp"
+#include "arena/varro_memo_loop.hpp"
 
 namespace kx {
 
@@ -28,6 +29,8 @@ void CMonsterTeamInfoEx::Load(FileBytePtr) { KX_PENDING(); }
 const MONSTER_TEAM_INFO_EX* CMonsterTeamInfoEx::GetBattleMonsterTeamInfoEx(int) const { KX_PENDING(); return nullptr; }
 int MONSTER_TEAM_INFO_EX::GetSpecialItemID() const { KX_PENDING(); return 0; }
 void CMonsterTech::Initialize() { KX_PENDING(); }
+void VarroMemoLoop::Begin() { KX_PENDING(); }
+int VarroMemoLoop::Update() { KX_PENDING(); return 1; }
 void CMonsterTech::Load(FileBytePtr) { KX_PENDING(); }
 int btl_monsterteam::StepMonsterTeam() { KX_PENDING(); return 0; }
 void btl_monsterteam::DeleteMonsterTeam(kxCScene&) { KX_PENDING(); }

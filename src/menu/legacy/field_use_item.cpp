@@ -11,6 +11,8 @@
 #include "app/input/kx_cmdarg.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "app/scene/scene_sound.hpp"
+#include "arena/varro_memo_loop.hpp"
 #include "battle/action/analyze/kx_dat_def.hpp"
 #include "battle/present/btl_message.hpp"
 #include "chara/character2.hpp"
@@ -21,6 +23,9 @@
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "port/file.hpp"
+#include "port/file_request.hpp"
+#include "port/mg_memory.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/savedata.hpp"
@@ -123,6 +128,7 @@ struct State {
     int action_error_result = 0;     // RESERVED_RESULT_E, written by the item command
     SND_ID item_sp_id = SND_ID(-1);  // the call bell's loaded sound
     int varromemo = 0, varromomo_prog = 0;
+    std::optional<::kx::VarroMemoLoop> memoLoop;
     // Distance counters of the walking effects, for the life of the program.
     float total_hp = 0.0f, total_mp = 0.0f, total_mp_2 = 0.0f, zombi_mail = 0.0f, total_exp = 0.0f;
     std::uint8_t yamabiko_prog = 0;
@@ -141,6 +147,10 @@ constexpr int kBellUsedBit = 367;       // scenario bit: the call bell has been 
 constexpr int kDarknessLiftedBit = 35;  // save bit flag
 constexpr int kRecallClipBack = 16;
 constexpr int kBellSoundNo = 0;
+constexpr int kCallBell = 301;
+constexpr int kBellSoundFile = 259;  // the scene's special sound file
+constexpr int kUnitBytes = 16;
+enum BellLoad { kBellStart = 0, kBellSoundLoading = 1, kBellReady = 2 };
 
 // End codes.
 constexpr int kStay = 0, kClose = 1, kHolyWater = 2, kWorldMap = 4, kMemo = 10;
@@ -363,17 +373,82 @@ void ReadRecipeBook(const RecipeBook& book) {
 
 }  // namespace
 
+namespace {
+
+// The bell's sound file goes into the command memory, of which it takes what it needs.
+void StartBellRead() {
+    file::BreakReadBG();
+    file::StartReadBG();
+    const std::string path = kxCSceneSound::GetSeSpFile(kBellSoundFile);
+    state().now_item_load_fpath[0] = path;
+    mgCMemory* const stack = kx_menu::GetCmdEnvInfo().getStack();
+    const int bytes = file::GetFileSize(path);
+    // Without room the file is not read, and the bell then rings with no sound.
+    if (!stack || bytes <= 0 || bytes / kUnitBytes + 1 > stack->GetRemain()) return;
+    FileBytePtr at{stack->GetAddress(), path, bytes};
+    int size = 0;
+    if (file::LoadFileBG(path, at, size)) stack->Alloc(size / kUnitBytes + 1);
+}
+
+}  // namespace
+
 int StartFieldItemUse(kxCScene& /*scene*/, int item) {
     InitFieldItemUse();
     State& s = state();
     s.now_item_use_flag = true;
     s.now_item_use_no = item;
+    if (mgCMemory* stack = kx_menu::GetCmdEnvInfo().getStack()) stack->Clear();
+    if (item == kCallBell) StartBellRead();
     for (const RecipeBook& book : kRecipeBooks)
         if (book.item_no == item) ReadRecipeBook(book);
     return 0;
 }
 
 int& action_error_result() { return state().action_error_result; }
+
+int CheckFieldItemAction(kxCScene& /*scene*/) {
+    State& s = state();
+    if (!s.now_item_use_flag || s.now_item_use_no != kCallBell) return 1;
+    if (file::ReadBGSync()) return 0;
+    switch (s.now_item_use_prg) {
+        case kBellStart: {
+            const std::optional<std::string>& path = s.now_item_load_fpath[0];
+            const BG_READ_INFO* read = path ? file::GetReadBGFile(*path) : nullptr;
+            if (!read || read->adr.isNull()) {
+                // The file never came: the use goes on and the bell rings with no sound.
+                s.item_sp_id = snd_def::SND_ERROR;
+                s.now_item_use_prg = kBellReady;
+                return 1;
+            }
+            kx_sound::LoadSoundStart(SND_PORT::SP, read->adr);
+            s.now_item_use_prg = kBellSoundLoading;
+            return 0;
+        }
+        case kBellSoundLoading:
+            if (kx_sound::LoadSoundSync(false) != 0) return 0;
+            s.item_sp_id = kx_sound::GetLoadSoundID();
+            kx_sound::DeleteLoadSoundThread();
+            s.now_item_use_prg = kBellReady;
+            return 1;
+        default: return 1;
+    }
+}
+
+void InitVarroMemo(int number) {
+    State& s = state();
+    s.varromemo = number;
+    s.varromomo_prog = 0;
+    s.memoLoop.emplace();
+    s.memoLoop->Begin();
+}
+
+int VarroMemoLoop() {
+    State& s = state();
+    if (!s.memoLoop) return 1;  // no screen is open: nothing to wait for
+    const int result = s.memoLoop->Update();
+    if (result != 0) s.memoLoop.reset();
+    return result;
+}
 
 int EndFieldItemUse(kxCScene& scene) {
     State& s = state();

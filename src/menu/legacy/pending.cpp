@@ -19,9 +19,6 @@ namespace kx {
 int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_SEL_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_SPELL_TARGET_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
 int fldcmd_tactics::_KEY_FIELD_CMD_JUMPTO_OK_2(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) { KX_PENDING(); return 1; }
-int field_use_item::CheckFieldItemAction(kxCScene&) { KX_PENDING(); return 1; }
-void field_use_item::InitVarroMemo(int) { KX_PENDING(); }
-int field_use_item::VarroMemoLoop() { KX_PENDING(); return 1; }
 // clang-format on
 
 }  // namespace kx

@@ -176,5 +176,19 @@ TEST_F(FieldUseItem, ARecipeBookIsKeptWhileThereIsNoPot) {
     EXPECT_FALSE(kx_main::SaveData().RenkinData.CheckKnowRecipe(70));
 }
 
+TEST_F(FieldUseItem, ACallBellWhoseSoundFileIsMissingGoesOnAndRingsWithNothing) {
+    kxCScene& scene = mloop::GetMainScene();
+    EXPECT_EQ(field_use_item::CheckFieldItemAction(scene), 1) << "no use in progress";
+    field_use_item::StartFieldItemUse(scene, 120);
+    EXPECT_EQ(field_use_item::CheckFieldItemAction(scene), 1) << "only the bell loads anything";
+    field_use_item::StartFieldItemUse(scene, 301);
+    int calls = 1;
+    while (calls < 5 && field_use_item::CheckFieldItemAction(scene) == 0) ++calls;
+    EXPECT_EQ(calls, 1) << "the file never came: nothing to wait for";
+    EXPECT_EQ(field_use_item::CheckFieldItemAction(scene), 1);
+    EXPECT_EQ(field_use_item::EndFieldItemUse(scene), 1);
+    EXPECT_EQ(kx_menu::GetCmdArgInfo().endact, KX_CMDENDACT_VEXCAT);
+}
+
 }  // namespace
 }  // namespace kx
