@@ -375,9 +375,8 @@ int BPS_MT_COMBINE_FUNC_INTERNAL_MYTEAM(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq,
                 scene.SetStatus(SCNID::CHARA, actor, kPlacedStatus);
                 scene.SetType(SCNID::CHARA, actor, SCN_TYPE::MONSTER);
                 chr->SetMotion(kStand, MTN::NO_INT);
-                // Fades in over 20 game frames.
-                const float step =
-                    1.0f / (kTeamFadeFrames * std::max(1.0f, std::floor(GameDeltaFrame::MOTSPEED_ADJUSTRATE())));
+                // Fades in over 20 game frames, by the rate itself rather than its whole part.
+                const float step = 1.0f / (kTeamFadeFrames * GameDeltaFrame::MOTSPEED_ADJUSTRATE());
                 CObjectDrawFlag& draw = chr->GetDrawFlag();
                 draw.AlphaFadeFlag = true;
                 draw.DistClipFlag = false;
