@@ -238,6 +238,29 @@ TEST(TensionBuilders, AStepThatChangesNothingIsNotShown) {
     EXPECT_EQ(t.Shown(), std::vector<int>{ACCMULATE_5});
 }
 
+TEST(TensionBuilders, ATeamBoostTellsAMembersSuperHighTensionInAnEntryOfItsOwnAndSpillsOverOntoThoseAside) {
+    TensionParty t(TEAM_TENSION_BOOST);
+    t.Put(7, 160, 550);  // a member of the player's monster team
+    t.At(1).is_standby = true;
+    t.Raise(160, 2, 4);
+    t.Raise(1, 2, 4);
+    t.Build();
+    ASSERT_EQ(t.Shown(),
+              (std::vector<int>{TEAM_TENSION_BOOST, TENSION_SUPER_UP3_P, ONLY_MESSAGE, TENSION_SUPER_UP3_P}));
+    const std::vector<Ref<VIS_COMMAND_OBJ>> entries = t.Entries();
+    // The main record leaves the member's rise to the member's own entry.
+    ASSERT_EQ(entries[0]->target_idnum, 1);
+    EXPECT_TRUE(t.Record(*entries[0], 0).msg_info->hide_standard_msg);
+    EXPECT_EQ(entries[1]->act_scene_id, 160);
+    EXPECT_FALSE(t.Record(*entries[1], 0).msg_info->hide_standard_msg);
+    // The member standing aside at super high tension has a follow-up that is shown, not only told.
+    EXPECT_TRUE(entries[2]->is_okobore);
+    EXPECT_EQ(entries[3]->act_scene_id, 1);
+    EXPECT_FALSE(entries[3]->is_okobore);
+    EXPECT_TRUE(entries[3]->hide_action_msg);
+    EXPECT_TRUE(t.Record(*entries[3], 0).msg_info->hide_msg);
+}
+
 // The monster team's member 128 strikes monsters for the party standing aside.
 struct Team : Party {
     brsCAction& Hit(ACTION_LIST_E action, int target, int damage, int members, int per_member) {
