@@ -143,6 +143,66 @@ TEST(SpecialBuilders, ADanceThatHelpsNobodyShowsTheDancersOwnFailure) {
     EXPECT_FALSE(rec.msg_info->is_success);
 }
 
+TEST(SpecialBuilders, AMartyrShowsEachMemberHealedOrRevivedThenTheCastersEnd) {
+    Party t;
+    t.On(MARTYR, 1, brsACT_HEAL).GetHealResult()->SetOriginValue(20);
+    // A heal that the target sent back still shows as a heal.
+    t.On(MARTYR, 2, brsACT_FAILED).GetFailedResult()->SetFailedCause(BTL_TARGET_STAT::SPELLMIRROR);
+    t.On(MARTYR, 3, brsACT_REVIVAL);
+    brsCAction& end = t.On(MARTYR, 0, brsACT_DEATH);
+    end.SetCounterFlag(true);
+    end.GetDeathResult()->SetResult(true, 1.0f);
+    end.GetDeathResult()->SetZibakuFlag(true);
+    t.Build();
+    ASSERT_EQ(t.Shown(), (std::vector<int>{MARTYR, MARTYR_KAIFUKU, MARTYR_KAIFUKU, MARTYR_FUKKATSU, JIBAKU}));
+    const std::vector<Ref<VIS_COMMAND_OBJ>> entries = t.Entries();
+    EXPECT_EQ(entries[0]->target_idnum, 0);  // the caster's entry: room for its own failure only
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(entries[i]->act_scene_id, 0);  // made by the caster, not for the member
+        EXPECT_TRUE(entries[i]->hide_action_msg);
+        EXPECT_EQ(entries[i]->target_idnum, 1);
+    }
+    EXPECT_EQ(entries[4]->action_tagid_org, MARTYR);
+}
+
+TEST(SpecialBuilders, ASoundWaveStrikesTheOtherSideThenWorksOnItsOwn) {
+    Party t;
+    t.On(KAI_ONPA, 128, brsACT_ST_ONOFF);
+    t.On(KAI_ONPA, 1, brsACT_ST_ONOFF);
+    t.On(KAI_ONPA, 129, brsACT_ST_ONOFF);
+    t.Build();
+    ASSERT_EQ(t.Shown(), (std::vector<int>{KAI_ONPA, KAI_ONPA_NEXTSTEP}));
+    const std::vector<Ref<VIS_COMMAND_OBJ>> entries = t.Entries();
+    EXPECT_EQ(entries[0]->target_idnum, 2);
+    EXPECT_EQ(t.Record(*entries[0], 1).target_scene_id, 129);
+    EXPECT_EQ(entries[1]->target_idnum, 1);
+    EXPECT_EQ(t.Record(*entries[1], 0).target_scene_id, 1);
+    EXPECT_TRUE(entries[1]->hide_action_msg);
+    EXPECT_EQ(entries[1]->action_count_max, 1);
+}
+
+TEST(SpecialBuilders, AnIcyWaveTellsEachTensionItTookUnderTheWave) {
+    Party t;
+    t.Action(ITETSUKU_HADOU).effectType = ACTION_EFFECT_E::TENSION_SAGE;
+    for (const auto [scene, before] : {std::pair{1, 4}, std::pair{2, 2}, std::pair{129, 3}}) {
+        brsCAction& r = t.On(ITETSUKU_HADOU, scene, brsACT_TAME);
+        r.GetBeforeInfo().SetTame(before);
+        r.GetAfterInfo().SetTame(0);
+        r.GetTameResult()->SetOriginValue(-before);
+    }
+    t.Build();
+    const std::vector<Ref<VIS_COMMAND_OBJ>> entries = t.Entries();
+    ASSERT_EQ(t.Shown(), std::vector<int>{ITETSUKU_HADOU});  // the rest are only told
+    for (const auto [index, shown] : {std::pair{1, TENSION_SUPER_KAIJO2_P}, std::pair{2, TENSION_DOWN_P},
+                                      std::pair{3, TENSION_DOWN_M}}) {
+        SCOPED_TRACE(index);
+        const VIS_COMMAND_OBJ& told = *t.table.GetVISCOMMAND(index);
+        EXPECT_TRUE(told.IsFree());
+        EXPECT_EQ(told.action_tagid, shown);
+        EXPECT_EQ(told.msg_info_act.special_msg_unique_id, entries[0]->unique_id);
+    }
+}
+
 TEST(SpecialBuilders, ABanishShowsOnlyWhetherItWorked) {
     for (const bool worked : {true, false}) {
         Party t;
