@@ -27,7 +27,7 @@ struct BTL_VOICE_INFO {
     std::string_view str_cat;
 };
 
-struct BATTLE_VOICE_TABLE {
+struct _BATTLE_VOICE_TABLE {
     int16_t chara_id;
     BTL_VOICE_INFO voice_info;
     uint8_t voice_num;  // variants
@@ -45,7 +45,7 @@ constexpr std::array<BTL_VOICE_INFO, 7> _btlvoice_template{{
 }};
 
 /// Searched in order; a negative member ends it.
-constexpr std::array<BATTLE_VOICE_TABLE, 15> _btl_voice_table{{
+constexpr std::array<_BATTLE_VOICE_TABLE, 15> _btl_voice_table{{
     {1, _btlvoice_template[0], 6},
     {2, _btlvoice_template[0], 4},
     {3, _btlvoice_template[0], 4},
@@ -108,7 +108,7 @@ void ResetSeIdOffsetAll(kxCScene& scene) {
 }
 
 int GetBattleVoiceFileName(std::string& buff, int chara_id, int type) {
-    for (const BATTLE_VOICE_TABLE& row : _btl_voice_table) {
+    for (const _BATTLE_VOICE_TABLE& row : _btl_voice_table) {
         if (row.chara_id < 0) break;
         if (row.chara_id != chara_id || static_cast<int>(row.voice_info.voice_id) != type) continue;
         const int r = Conversion::rand();

@@ -24,21 +24,21 @@ constexpr int kKinds = static_cast<int>(BTL_MOT_NAME::NUM);
 using NameTable = std::array<std::string_view, kKinds>;
 
 // By `BTL_MOT_NAME`. The party's spell motion ends in a full-width two, the monsters' in an ASCII 2.
-constexpr NameTable kPlayerNames{
+constexpr NameTable mot_name_player{
     "戦闘立ち", "攻撃２",  "ダメージ", "死に", "避け", "",     "ガードB", "眠り",  "マヒ",          "弱り",
     "",         "ガードA", "",         "",     "",     "踊り", "笑い",    "転びL", "ガードBヒット", "ガードAヒット",
     "転び",     "ダメージ"};
-constexpr NameTable kGuestNames{"戦闘立ち", "戦闘立ち", "ダメージ", "戦闘立ち", "戦闘立ち", "戦闘立ち",
-                                "戦闘立ち", "戦闘立ち", "戦闘立ち", "どく",     "逃げ",     "戦闘立ち",
-                                "戦闘立ち", "戦闘立ち", "戦闘立ち", "戦闘立ち", "戦闘立ち", "戦闘立ち",
-                                "戦闘立ち", "戦闘立ち", "ダメージ", "ダメージ"};
-constexpr NameTable kMonsterNames{"立ち", "攻撃2", "ダメージ", "死に",   "避け",     "立ち",    "ガード", "眠りマヒ",
-                                  "立ち", "立ち",  "逃げ",     "ガード", "立ち2",    "立ち3",   "立ち4",  "立ち",
-                                  "立ち", "立ち",  "ガード",   "ガード", "ダメージ", "ダメージ"};
-constexpr NameTable kFaceTreeNames{"立ち", "攻撃2", "ダメージ", "死に",   "避け",     "立ち",     "ガード", "眠りマヒ",
-                                   "立ち", "立ち",  "逃げ",     "ガード", "立ち2",    "立ち3",    "立ち4",  "立ち",
-                                   "立ち", "立ち",  "ガード",   "ガード", "ダメージ", "ダメージ2"};
-constexpr NameTable kFaceTreeUraNames{
+constexpr NameTable mot_name_wendrel{"戦闘立ち", "戦闘立ち", "ダメージ", "戦闘立ち", "戦闘立ち", "戦闘立ち",
+                                     "戦闘立ち", "戦闘立ち", "戦闘立ち", "どく",     "逃げ",     "戦闘立ち",
+                                     "戦闘立ち", "戦闘立ち", "戦闘立ち", "戦闘立ち", "戦闘立ち", "戦闘立ち",
+                                     "戦闘立ち", "戦闘立ち", "ダメージ", "ダメージ"};
+constexpr NameTable mot_name_monster{"立ち", "攻撃2", "ダメージ", "死に",   "避け",     "立ち",    "ガード", "眠りマヒ",
+                                     "立ち", "立ち",  "逃げ",     "ガード", "立ち2",    "立ち3",   "立ち4",  "立ち",
+                                     "立ち", "立ち",  "ガード",   "ガード", "ダメージ", "ダメージ"};
+constexpr NameTable mot_name_facetree{
+    "立ち",   "攻撃2", "ダメージ", "死に",  "避け", "立ち", "ガード", "眠りマヒ", "立ち",   "立ち",     "逃げ",
+    "ガード", "立ち2", "立ち3",    "立ち4", "立ち", "立ち", "立ち",   "ガード",   "ガード", "ダメージ", "ダメージ2"};
+constexpr NameTable mot_name_facetree_ura{
     "立ち（裏）",   "攻撃2（裏）",    "ダメージ（裏）", "死に（裏）",     "避け（裏）", "立ち（裏）",
     "ガード（裏）", "眠りマヒ（裏）", "立ち（裏）",     "立ち（裏）",     "逃げ（裏）", "ガード（裏）",
     "立ち2（裏）",  "立ち3（裏）",    "立ち4（裏）",    "立ち（裏）",     "立ち（裏）", "立ち（裏）",
@@ -49,8 +49,8 @@ constexpr std::array kFaceTreeUraUnits{396, 397, 398, 873};
 constexpr int kGuestUnit = 901;
 
 /// Face texture animations by `BTLBASE_TEX_TYPE`.
-constexpr std::array<std::string_view, BTLBASE_TEX_TYPENUM> kFaceTextures{"デフォルト目パチ", "戦闘顔", "マヒ",
-                                                                          "デフォルト睡眠",   "踊り",   "笑い"};
+constexpr std::array<std::string_view, BTLBASE_TEX_TYPENUM> texanime_name_forBtlTexAnimeCtrl{
+    "デフォルト目パチ", "戦闘顔", "マヒ", "デフォルト睡眠", "踊り", "笑い"};
 
 /// The motion data that hold battle motions, searched in this order.
 constexpr std::array kMotionData{0, 3, 6, 10};
@@ -62,11 +62,11 @@ constexpr int kPartySlots = 4;
 bool Contains(std::span<const int> list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 const NameTable& TableOf(int unit_id) {
-    if (unit_id < 100 || unit_id > 999) return kPlayerNames;
-    if (Contains(kFaceTreeUnits, unit_id)) return kFaceTreeNames;
-    if (Contains(kFaceTreeUraUnits, unit_id)) return kFaceTreeUraNames;
-    if (unit_id == kGuestUnit) return kGuestNames;
-    return kMonsterNames;
+    if (unit_id < 100 || unit_id > 999) return mot_name_player;
+    if (Contains(kFaceTreeUnits, unit_id)) return mot_name_facetree;
+    if (Contains(kFaceTreeUraUnits, unit_id)) return mot_name_facetree_ura;
+    if (unit_id == kGuestUnit) return mot_name_wendrel;
+    return mot_name_monster;
 }
 
 // Weapon forms of the party: by member, the weapon kind and its form; a member's other kinds take its plain form.
@@ -262,9 +262,9 @@ void SetBaseMotionRoundStart(kxCScene& scene) {
 void BtlTexAnimeCtrl(CCharacter2& chr, int tex_type) {
     for (int i = 0; i < BTLBASE_TEX_TYPENUM; ++i) {
         if (i == tex_type) {
-            chr.TexAnimeOn(kFaceTextures[static_cast<size_t>(i)]);
+            chr.TexAnimeOn(texanime_name_forBtlTexAnimeCtrl[static_cast<size_t>(i)]);
         } else {
-            chr.TexAnimeOff(kFaceTextures[static_cast<size_t>(i)]);
+            chr.TexAnimeOff(texanime_name_forBtlTexAnimeCtrl[static_cast<size_t>(i)]);
         }
     }
 }

@@ -252,7 +252,7 @@ void GetBtlPose(kxCScene& scene, Vec3& pos, Vec3& rot, int id) {
         }
         case 9:
         case 13:
-            if (id == 13 && !target) return;
+            // Without the first target's record the centre still stands; only the facing is left zero.
             if (id == 9) {
                 pos = TargetGroupCentre(*cv);
             } else {

@@ -22,6 +22,7 @@
 #include "port/debug.hpp"
 #include "port/frame/mg_frame.hpp"
 #include "port/mg_calc.hpp"
+#include "port/mg_texture.hpp"
 #include "port/pack_file.hpp"
 #include "save/item_def.hpp"
 #include "save/kx_save_data.hpp"
@@ -474,7 +475,7 @@ void AssignSwordEffect(mgCStack* stack, Ref<mgCTexture> tex) {
         auto trail = MakeRef<CSWordAfterEffect>();
         trail->Initialize(*stack, 8, 8);
         const TrailRect& rect = kTrailRects[i];
-        trail->SetTexture(tex, rect.u, rect.v, rect.w, rect.h);
+        trail->SetTexture(tex->block, tex, rect.u, rect.v, rect.w, rect.h);
         s.sw_effect2[static_cast<size_t>(i)] = trail;
     }
 }

@@ -19,9 +19,9 @@ constexpr SW_RGBA kEdge1{96, 64, 48, 128}, kEdge2{64, 48, 32, 64}, kFull{};
 
 }  // namespace
 
-void CSWordAfterEffect::Initialize(mgCStack& /*stack*/, int points, int inter_points) {
-    points = std::max(points, 1);
-    inter_points = std::max(inter_points, 0);
+void CSWordAfterEffect::Initialize(mgCStack& /*mem*/, int max_num, int inter_num) {
+    const int points = std::max(max_num, 1);
+    const int inter_points = std::max(inter_num, 0);
     point.assign(static_cast<size_t>(points), Vec3{});
     point2.assign(static_cast<size_t>(points), Vec3{});
     out1.assign(static_cast<size_t>(points * inter_points * 2), Vec3{});
@@ -42,8 +42,8 @@ void CSWordAfterEffect::Initialize(mgCStack& /*stack*/, int points, int inter_po
     deray_time = 0;
 }
 
-void CSWordAfterEffect::SetTexture(Ref<mgCTexture> t, int u, int v, int w, int h) {
-    texture_block = t ? t->block : -1;
+void CSWordAfterEffect::SetTexture(int t_block, Ref<mgCTexture> t, int u, int v, int w, int h) {
+    texture_block = t_block;
     tex = std::move(t);
     tu = u;
     tv = v;
@@ -57,12 +57,12 @@ void CSWordAfterEffect::SetColor(int r1, int g1, int b1, int a1, int r2, int g2,
     color2 = {r2, g2, b2, a2};
 }
 
-void CSWordAfterEffect::StartEffect(Ref<mgCFrame> frame1, Ref<mgCFrame> frame2, int len, int frm_time, int delay) {
+void CSWordAfterEffect::StartEffect(Ref<mgCFrame> frm1, Ref<mgCFrame> frm2, int len, int frm_time, int deray) {
     frame_flag = true;
-    f1 = std::move(frame1);
-    f2 = std::move(frame2);
+    f1 = std::move(frm1);
+    f2 = std::move(frm2);
     point_len = len;
-    deray_time = delay;
+    deray_time = deray;
     total_point = 0;
     time_rate = 1.0f;
     // A fade of no frames ends at the first fading step.

@@ -29,14 +29,14 @@ struct SW_RECT {
 /// the colours and the texture rectangle are there for a band between the two curves.
 class CSWordAfterEffect {
 public:
-    /// Rings of `points` samples; curves of `inter_points` samples per segment.
-    void Initialize(mgCStack& stack, int points, int inter_points);
-    /// The texture, and both colours full.
-    void SetTexture(Ref<mgCTexture> tex, int u, int v, int w, int h);
+    /// Rings of `max_num` samples; curves of `inter_num` samples per segment. `mem` is not used.
+    void Initialize(mgCStack& mem, int max_num, int inter_num);
+    /// The texture of block `t_block` and its sub-rectangle, and both colours full.
+    void SetTexture(int t_block, Ref<mgCTexture> t, int u, int v, int w, int h);
     void SetColor(int r1, int g1, int b1, int a1, int r2, int g2, int b2, int a2);
     /// Starts recording between the two frames with an empty ring: `len` curve points at full strength, a fade of
-    /// `frm_time` frames after `delay` frames.
-    void StartEffect(Ref<mgCFrame> frame1, Ref<mgCFrame> frame2, int len, int frm_time, int delay);
+    /// `frm_time` frames after `deray` frames.
+    void StartEffect(Ref<mgCFrame> frm1, Ref<mgCFrame> frm2, int len, int frm_time, int deray);
     /// Once a frame: one sample, then the delay or the fade (not scaled by the frame rate).
     void Step();
     /// Writes one sample at the ring's cursor, which runs backwards.

@@ -16,6 +16,7 @@
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
 #include "battle/present/kx_status_effect_manager.hpp"
 #include "chara/character2.hpp"
+#include "port/mg_calc.hpp"
 
 namespace kx {
 namespace {
@@ -145,6 +146,30 @@ TEST_F(Combatants, PosesWithoutACommandOrOutsideTheTableStayZero) {
     kx_battle::btlMainInfo().field_angle = 1.0f;
     GetBtlPose(scene, pos, rot, 2);
     EXPECT_FLOAT_EQ(rot.y, 1.0f + 3.1415927f - 2.0f * 3.1415927f) << "the monsters face the party";
+}
+
+TEST_F(Combatants, TheTargetPoseStandsAtTheTargetsEvenWhenTheFirstHasGone) {
+    Monster(1, 150);
+    Model(129, {12.0f, 0.0f, 70.0f});
+    const auto vis = MakeRef<VIS_COMMAND_OBJ>();
+    for (const int id : {128, 129}) {
+        auto target = MakeRef<BTL_ACTION_TARGETINFO>();
+        target->target_scene_id = static_cast<int16_t>(id);
+        vis->target_info.push_back(target);
+    }
+    vis->target_idnum = 2;
+    kx_battle::btlMainInfo().vis_com_obj = vis;
+    kx_battle::btlMainInfo().field_angle = 0.5f;
+    Vec3 pos, rot;
+    GetBtlPose(scene, pos, rot, 13);
+    EXPECT_EQ(pos, (Vec3{12.0f, 0.0f, 70.0f})) << "the centre of the targets still there";
+    EXPECT_EQ(rot, Vec3{}) << "no record of the first target: no facing";
+
+    Monster(0, 150);
+    Model(128, {-12.0f, 0.0f, 70.0f});
+    GetBtlPose(scene, pos, rot, 13);
+    EXPECT_FLOAT_EQ(rot.y, mg_calc::mgAngleLimit(0.5f + 3.1415927f)) << "the monsters' facing";
+    kx_battle::btlMainInfo().vis_com_obj = nullptr;
 }
 
 TEST_F(Combatants, TheLineUpSortsLeftToRightAndKeepsTiesInOrder) {
