@@ -4,8 +4,14 @@
 #include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/ai/action_list.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
+#include "battle/core/monster_param.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "menu/field/field_menu_command.hpp"
 #include "menu/legacy/fieldcmd/field_talk_mes.hpp"
 #include "menu/legacy/fldcmd_item.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
@@ -13,6 +19,7 @@
 #include "menu/legacy/menu_parts.hpp"
 #include "menu/legacy/menuutil.hpp"
 #include "menu/legacy/normal_cmd.hpp"
+#include "port/file.hpp"
 #include "save/kx_save_data.hpp"
 #include "sound/front/kx_sound.hpp"
 #include "sound/se/snd_mngr.hpp"
@@ -302,6 +309,96 @@ TEST_F(TacticsEquip, ARowOutsideThePartyOpensNothing) {
         EXPECT_EQ(Driver().NowEventId(), MENUEVID_NMLCMD_MAIN) << row;
         EXPECT_TRUE(keys().IsActiveKey("k_tac_equip_charasel")) << row;
     }
+}
+
+// The phone's magic screen decides; the spell commands read its record, over the sample's action table.
+class FieldSpells : public FieldTactics {
+protected:
+    FieldSpells() {
+        file::ChangeDir("bin_ext/");
+        kx_battle_data::btlMonsterParam().Load(FileBytePtr());
+        kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
+        file::ChangeDir();
+        kx_mapinfo::kxLoadMapName();
+        kx_mapinfo::kxLoadMapInfo();
+        bridge.Init();
+        for (int cid = 0; cid < kCharaCount; ++cid) party.ParamData[cid].HP.now = 10;
+    }
+    ~FieldSpells() override { bridge.Term(); }
+    // The phone's record and its OK, in the state it waits in.
+    void Send(std::string_view state, int object, int from = 0, int to = 0) {
+        bridge.PopMenuCommand(0);
+        MCParam param{};
+        param.type = MCParam::MCType::Action;
+        param.mainCmd = MCParam::Main::Magic;
+        param.fromOrderIndex = from;
+        param.objectIndex = object;
+        param.toOrderIndex = to;
+        bridge.PushMenuCommand(param);
+        keys().SetActiveKey(state, false);
+        Frame();
+        Frame({pad_def::BTN_CMD_OK_2});
+    }
+    FieldMenuCommand bridge;
+};
+
+TEST_F(FieldSpells, TheSpellsAimChoosesWhereTheCommandGoes) {
+    using namespace action_list;
+    party.ParamData[0].MP.now = 0;
+    Send("k_fld_spell_sel", MEND);
+    EXPECT_TRUE(keys().IsActiveKey("k_fld_talk")) << "too little MP";
+    EXPECT_EQ(normal_cmd::field_cmn_messinfo().m_next_key, "k_fld_spell_sel");
+    EXPECT_EQ(normal_cmd::LastTalkMessage(), 1021);
+
+    party.ParamData[0].MP.now = 30;
+    struct Case {
+        int spell, from;
+        const char* state;
+    };
+    const Case cases[] = {
+        {MEND, 0, "k_field_spell_target"},   {HASTEN, 0, "k_fld_spell_decide"},
+        {CINDER, 0, "k_fld_spell_sel"},      {MEND, 4, "k_fld_spell_sel"},  // no caster at order 4
+        {SHIEF_NOSE, 0, "k_fld_shief_nose"},
+    };
+    for (const Case& c : cases) {
+        Driver().Drive(MENUEVID_NMLCMD_MAIN, true);
+        Send("k_fld_spell_sel", c.spell, c.from);
+        EXPECT_TRUE(keys().IsActiveKey(c.state)) << c.spell << " from " << c.from << ": " << keys().GetActiveKeyName();
+    }
+
+    // The target is a party position; one outside the party is no target.
+    for (const auto& [to, state] : {std::pair{7, "k_field_spell_target"}, std::pair{1, "k_fld_spell_decide"}}) {
+        Driver().Drive(MENUEVID_NMLCMD_MAIN, true);
+        Send("k_fld_spell_sel", MEND);
+        ASSERT_TRUE(keys().IsActiveKey("k_field_spell_target"));
+        Send("k_field_spell_target", MEND, 0, to);
+        EXPECT_TRUE(keys().IsActiveKey(state)) << to;
+    }
+    EXPECT_EQ(normal_cmd::spell_action_id(), MEND);
+}
+
+TEST_F(FieldSpells, RecallOffersTheOpenDestinationsAndOnlyAFilledIndexIsTaken) {
+    using namespace action_list;
+    const int town = kx_mapinfo::SearchMapNo("m01");
+    ASSERT_GE(town, 0);
+    for (int map = 0; map < 200; ++map)
+        if (const auto* info = kx_mapinfo::GetMapNameInfo(map))
+            kx_main::SaveData().SetRecallFlag(info->recall_flag_no, false);
+    Send("k_fld_spell_sel", RECALL);
+    EXPECT_TRUE(keys().IsActiveKey("k_fld_spell_sel")) << "nowhere to go: nothing happens";
+    kx_main::SaveData().SetRecallFlag(kx_mapinfo::GetMapNameInfo(town)->recall_flag_no, true);
+    Send("k_fld_spell_sel", RECALL);
+    ASSERT_TRUE(keys().IsActiveKey("k_field_jumpto"));
+    EXPECT_EQ(fldcmd_tactics::RecallMapNum(), 1);
+    for (const int index : {1, -1}) {
+        Send("k_field_jumpto", index);
+        EXPECT_TRUE(keys().IsActiveKey("k_field_jumpto")) << index;
+        EXPECT_EQ(fldcmd_tactics::RecallJumpNo(), -1) << index;
+    }
+    Send("k_field_jumpto", 0);
+    EXPECT_EQ(fldcmd_tactics::RecallJumpNo(), town);
+    EXPECT_TRUE(keys().IsActiveKey("k_fld_spell_decide"));
+    EXPECT_EQ(normal_cmd::spell_action_id(), RECALL);
 }
 
 }  // namespace

@@ -85,7 +85,45 @@ KX_FLDCMD_TAC_HANDLER(_KEY_FIELD_CMD_TAC_SETTING_SEL_KEYINIT);
 KX_FLDCMD_TAC_HANDLER(_KEY_FIELD_CMD_TAC_SETTING_SEL_SELKEY);
 KX_FLDCMD_TAC_HANDLER(_KEY_FIELD_CMD_TAC_SETTING_SEL_OK_2);
 KX_FLDCMD_TAC_HANDLER(_KEY_FIELD_CMD_TAC_SETTING_SEL_CANCEL_2);
+// The console's status view, misc menu, settings and help screens, whose work the phone's screens do now: nothing
+// binds these, and each handles nothing and returns 0.
+#define KX_FLDCMD_TAC_KEPT_SCREEN(word)                     \
+    KX_FLDCMD_TAC_HANDLER(_KEY_FIELD_CMD_##word##_KEYINIT); \
+    KX_FLDCMD_TAC_HANDLER(_KEY_FIELD_CMD_##word##_SELKEY);  \
+    KX_FLDCMD_TAC_HANDLER(_KEY_FIELD_CMD_##word##_OK_2);    \
+    KX_FLDCMD_TAC_HANDLER(_KEY_FIELD_CMD_##word##_CANCEL_2)
+KX_FLDCMD_TAC_KEPT_SCREEN(STSMAINSEL);
+KX_FLDCMD_TAC_KEPT_SCREEN(VIEWSTS_STSSELECT);
+KX_FLDCMD_TAC_KEPT_SCREEN(VIEWSTS_SPELLLIST);
+KX_FLDCMD_TAC_KEPT_SCREEN(MISCMAINSEL);
+KX_FLDCMD_TAC_KEPT_SCREEN(TAC_TVMODE);
+KX_FLDCMD_TAC_KEPT_SCREEN(TAC_SCREEN_POSITION);
+KX_FLDCMD_TAC_KEPT_SCREEN(TAC_SOUND_BGMVOL);
+KX_FLDCMD_TAC_KEPT_SCREEN(TAC_CAMERA);
+KX_FLDCMD_TAC_KEPT_SCREEN(TAC_HELP);
+#undef KX_FLDCMD_TAC_KEPT_SCREEN
 #undef KX_FLDCMD_TAC_HANDLER
+
+// What else the console's status view, settings, help and spell list kept; nothing calls these. The questions answer
+// 0 and the rest do nothing.
+inline int now_viewsts_charaid() { return 0; }
+inline int getpage_viewsts_spell_detailcheck() { return 0; }
+inline int GetCharaSkillsMessageGyou() { return 0; }
+inline int CheckMakeRecallNameLengthMax() { return 0; }
+inline void UpdateDrawStsCharaNormal() {}
+inline void UpdateDrawStsCharaSpell() {}
+inline void UpdateDrawStsCharaTokugi() {}
+inline void UpdateDrawStsCharaSkill() {}
+inline void UpdateDrawStsCharaPersonal() {}
+inline void viewsts_spelllist_update() {}
+inline void viewsts_tokugilist_update() {}
+inline void viewsts_skilllist_update() {}
+inline void setpos_viewsts_cusorpos() {}
+inline void set_tactics_help_underline() {}
+inline void set_tactics_help_filter() {}
+inline void UpdateDrawFieldCharaSpell() {}
+inline void UpdateDrawFieldCharaSpellComment() {}
+inline void AdjustRecallPageMark() {}
 
 // The events of the party change, the tactics help and the tactics equipment view.
 int _EVM_FIELD_CMD_TAC_PARTYCHANGE_WAIT(MEVENT_DRIVEN_ARG env, bool fast);
