@@ -114,7 +114,7 @@ TEST_F(TmpObjPlay, EffectsLoadOneAtATimeAndTheirCopiesShareTheFirstsTextures) {
         load.seq_id = BPS_LOAD_EFFECT;
         std::string file;
         GetLoadFileName(file, load, probe);
-        if (file.empty()) GTEST_SKIP() << "the loading steps cannot name their files yet";
+        ASSERT_FALSE(file.empty()) << "the loading steps name their files";
     }
     const BTL_PLAY_SEQ& ctrl_slot =
         Control({Code(BPS_LOAD_EFFECT, {S("fire"), I(3)}), Code(BPS_LOAD_EFFECT, {S("ice")}), Code(BPS_WAIT_LOAD),

@@ -18,8 +18,7 @@ protected:
 };
 
 TEST_F(ActionSteps, AWalkStopsShortOfTheTargetAndTakesTheStretchBetweenItsRatios) {
-    if (!btl_ext_func::GetMotionKey(Chara(0), "attack"))
-        GTEST_SKIP() << "the battle's motion keys are not readable yet";
+    ASSERT_TRUE(btl_ext_func::GetMotionKey(Chara(0), "attack"));
     // A 30-game-frame motion from 0.2 to 0.9: 21 game frames, 10 at 15 a second; 100 less a contact distance.
     ASSERT_EQ(Start(walk), BPS_RET_true);
     const BTL_PLAY_SEQ& move = Only(BPS_MOVE);
