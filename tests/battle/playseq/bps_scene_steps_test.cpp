@@ -209,5 +209,21 @@ TEST_F(SceneSteps, AGelMergeEndKeepsTheActorOnTheGroundAndAJoinedEndDeletesEvery
     EXPECT_FALSE(scene.GetCharacter(129));
 }
 
+TEST_F(SceneSteps, ATeamCombinationSpendsAFrameDeletingTheMonstersBeforeItReads) {
+    info.btl_myteam = true;
+    Combatant(0, {0, 0, 0});
+    Combatant(128, {0, 0, 100});
+    Combatant(129, {10, 0, 100});
+    ctrl.step = 0;
+    EXPECT_EQ(Start(BPS_MT_COMBINE, {I(300)}), BPS_RET_WAIT);
+    EXPECT_FALSE(scene.GetCharacter(128) || scene.GetCharacter(129));
+    EXPECT_EQ(ctrl.step, 0);
+    EXPECT_EQ(Start(BPS_MT_COMBINE, {I(300)}), BPS_RET_WAIT);
+    EXPECT_EQ(ctrl.step, 1);
+    // A monster without data cannot be read: the instruction ends, the step left where it was.
+    EXPECT_EQ(Start(BPS_MT_COMBINE, {I(300)}), BPS_RET_false);
+    EXPECT_EQ(ctrl.step, 1);
+}
+
 }  // namespace
 }  // namespace kx::test
