@@ -14,12 +14,23 @@
 #include "app/scene/scene_sound.hpp"
 #include "arena/varro_memo_loop.hpp"
 #include "battle/action/analyze/kx_dat_def.hpp"
+#include "battle/core/battle_chara_man.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "battle/core/round/btl_playdata.hpp"
 #include "battle/present/btl_message.hpp"
+#include "battle/ui/battle_utility.hpp"
 #include "chara/character2.hpp"
 #include "event/kx_evboot.hpp"
 #include "field/chara/ride_obj.hpp"
+#include "field/chara/villager/npcload.hpp"
+#include "field/chara/villager/villager_manager.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
+#include "field/map/xmap.hpp"
+#include "field/object/gimmick/func_point.hpp"
+#include "menu/legacy/fieldcmd/fldcmd_item_state.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -162,6 +173,20 @@ int EndReturnItem(kxCScene& scene) {
     arg.endvol[0] = fldcmd_tactics::RecallJumpNo();
     arg.endact = KX_CMDENDACT_RECALL;
     return kClose;
+}
+
+constexpr int kSkillSeedRaise = 3, kSpiritTension = 10;
+
+// The seed's target: the party position aimed at by the first member that used an item.
+int EndSkillSeed() {
+    btl_playdata::InitLvUpInfo();
+    for (int unit = 0; unit < kCharaCount; ++unit) {
+        const BTL_CHARA_INFO* info = kx_battle::btlChrMan().GetCharaInfoPtrScene(unit);
+        if (!info || info->sts_param.use_item_no <= 0) continue;
+        const int target = kx_main::SaveData().UserData.GetPartyOrder(info->ai_params.act_target_group_list_id[0]);
+        return target >= 0 && CheckSkillUpEnable(target) ? kSkillSeedRaise : kStay;
+    }
+    return kStay;
 }
 
 int EndCallBell(kxCScene& scene) {
@@ -392,16 +417,81 @@ void StartBellRead() {
 
 }  // namespace
 
-int StartFieldItemUse(kxCScene& /*scene*/, int item) {
+namespace {
+
+constexpr int kReserveType = 1;
+constexpr int kStoryEvent = 1001, kRiverEvent = 997, kHollowEvent = 1200;
+constexpr int kDoorSealedBit = 792;  // scenario bit: the door of t03 is open already
+constexpr float kDoorReach = 40.0f;
+
+int Reserve(int event) {
+    MAINCHECK_BOOTTASK& task = state().reserve_boottask;
+    task.type = static_cast<decltype(task.type)>(kReserveType);
+    task.main_val = event;
+    return 1;
+}
+
+// The one talked to: the villager's unique id, or -1 for nobody.
+int TalkPartner(kxCScene& scene) {
+    const int chara = npcload::CheckNPCTalkID2(scene, 0.0f);
+    return chara < 0 ? -1 : npcload::GetVillagerUniqueID(chara);
+}
+
+// The story items reserve their event where the story waits for them; anywhere else they do nothing.
+int StoryItem(kxCScene& scene, int item, std::string_view map, Vec3 at) {
+    const CScenario& story = kx_main::SaveData().Scenario;
+    switch (item) {
+        case 341:
+            if (story.GetProgress() == 2 && story.GetChapter(2) == 1 && TalkPartner(scene) == 101 && map == "m02i05" &&
+                scene.IsPlacedVillagerUniqueID(101))
+                return Reserve(kStoryEvent);
+            state().now_item_use_bit |= MENU_ITEMUSE_ALLOFF;
+            return 0;
+        case 346: {
+            const int chara = scene.GetVillagerMan().GetSceneCharaID(901);
+            if (kx_mapjump::GetNowMapNo() != 27 || chara <= 0 || npcload::CheckNPCTalkID2(scene, 0.0f) != chara)
+                return 0;
+            kx_main::SetDisableTimeStepCnt(2);
+            return Reserve(kRiverEvent);
+        }
+        case 351:
+        case 352: {
+            if (map != "x03") return 0;
+            const Ref<CFuncPoint> point = scene.SearchFuncPoint("event1000");
+            if (!point || point->type != FP_TYPE::EVENT) return 0;
+            std::optional<MapEventInfo> info;
+            float distance = 0.0f;
+            return xmap::CheckFuncEvent(point, at, 1, info, distance, 1.0f) ? Reserve(kStoryEvent) : 0;
+        }
+        case 353: {
+            if (map != "t03" || story.GetBitFlag(kDoorSealedBit)) return 0;
+            const Ref<CMap> main = scene.GetMainMap();
+            const Ref<CMapParts> door = main ? main->GetPlaceParts("p01_t03doa1") : nullptr;
+            return door && glm::distance(door->GetPosition(), at) < kDoorReach ? Reserve(kStoryEvent) : 0;
+        }
+        case 356:
+            return map == "d10i04" && TalkPartner(scene) >= 0 && scene.IsPlacedVillagerUniqueID(303)
+                       ? Reserve(kHollowEvent)
+                       : 0;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+int StartFieldItemUse(kxCScene& scene, int item) {
     InitFieldItemUse();
     State& s = state();
     s.now_item_use_flag = true;
     s.now_item_use_no = item;
     if (mgCMemory* stack = kx_menu::GetCmdEnvInfo().getStack()) stack->Clear();
+    const Ref<CCharacter2> player = scene.GetControlChara();
+    const Vec3 at = player ? player->GetPosition() : Vec3{};
+    const std::string map = kx_mapinfo::GetMapName(kx_mapjump::GetNowMapNo()).value_or("");
     if (item == kCallBell) StartBellRead();
     for (const RecipeBook& book : kRecipeBooks)
         if (book.item_no == item) ReadRecipeBook(book);
-    return 0;
+    return StoryItem(scene, item, map, at);
 }
 
 int& action_error_result() { return state().action_error_result; }
@@ -460,7 +550,12 @@ int EndFieldItemUse(kxCScene& scene) {
     }
     switch (s.now_item_use_no) {
         case 203:
-        case 277: return EndReturnItem(scene);
+        case 277:
+            if (fldcmd_item::state().demo_griffin_failer) return kStay;
+            return EndReturnItem(scene);
+        case 288:
+        case 329: return EndSkillSeed();
+        case 327: BattleUtility::SetGenkiCount(kSpiritTension); return kStay;
         case 278: MAIN_CTRL_INFO::SetFieldAction(F_ACTCNT_SEISUI); return kHolyWater;
         case 328: MAIN_CTRL_INFO::SetFieldAction(F_ACTCNT_SEISUI_SUPER); return kHolyWater;
         case 301: return EndCallBell(scene);
@@ -472,9 +567,10 @@ int EndFieldItemUse(kxCScene& scene) {
         case 360:
             if (CheckAnkokuTaijyuHa()) return kStay;
             kx_main::SaveData().SetBitFlag(kDarknessLiftedBit, true);
+            fldcmd_item::SetDriveWorldMapInfo(fldcmd_item::GUID_SUBI_ANKOKU_TAIJYU);
             return kWorldMap;
-        case 343:
-        case 357: return kWorldMap;
+        case 343: fldcmd_item::SetDriveWorldMapInfo(GUID_SUBI_NONE); return kWorldMap;
+        case 357: fldcmd_item::SetDriveWorldMapInfo(fldcmd_item::GUID_SUBI_HIKARI_KOURO); return kWorldMap;
         case 369:
         case 370:
         case 371: return kMemo;

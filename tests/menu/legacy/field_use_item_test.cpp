@@ -4,8 +4,10 @@
 #include "app/input/kx_cmdarg.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/ui/battle_utility.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "menu/legacy/field_use_item.hpp"
+#include "menu/legacy/fieldcmd/fldcmd_item_state.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/party_fixture.hpp"
@@ -188,6 +190,36 @@ TEST_F(FieldUseItem, ACallBellWhoseSoundFileIsMissingGoesOnAndRingsWithNothing) 
     EXPECT_EQ(field_use_item::CheckFieldItemAction(scene), 1);
     EXPECT_EQ(field_use_item::EndFieldItemUse(scene), 1);
     EXPECT_EQ(kx_menu::GetCmdArgInfo().endact, KX_CMDENDACT_VEXCAT);
+}
+
+TEST_F(FieldUseItem, StoryItemsAwayFromTheirPlaceReserveNothingAndTheMapsChooseTheirOverlay) {
+    kxCScene& scene = mloop::GetMainScene();
+    for (const int item : {341, 346, 351, 352, 353, 356}) {
+        EXPECT_EQ(field_use_item::StartFieldItemUse(scene, item), 0) << item;
+        EXPECT_EQ(field_use_item::ReservedBoot().type, MAINCHECK_BOOTTASK::TYPE_EMPTY) << item;
+        EXPECT_EQ(field_use_item::CheckUseFieldItemBit(field_use_item::MENU_ITEMUSE_ALLOFF), item == 341) << item;
+        field_use_item::EndFieldItemUse(scene);
+    }
+    struct Case {
+        int item, overlay;
+    };
+    for (const Case c : {Case{343, GUID_SUBI_NONE}, Case{357, fldcmd_item::GUID_SUBI_HIKARI_KOURO},
+                         Case{360, fldcmd_item::GUID_SUBI_ANKOKU_TAIJYU}}) {
+        fldcmd_item::state().drive_world_map_info = -1;
+        field_use_item::StartFieldItemUse(scene, c.item);
+        EXPECT_EQ(field_use_item::EndFieldItemUse(scene), 4) << c.item;
+        EXPECT_EQ(fldcmd_item::state().drive_world_map_info, c.overlay) << c.item;
+    }
+    field_use_item::StartFieldItemUse(scene, 327);
+    EXPECT_EQ(field_use_item::EndFieldItemUse(scene), 0);
+    EXPECT_EQ(BattleUtility::GetGenkiCount(), 10) << "the party's tension";
+
+    // A return item whose warp was the demonstration's failure leaves the menu open.
+    fldcmd_item::state().demo_griffin_failer = true;
+    field_use_item::StartFieldItemUse(scene, 277);
+    field_use_item::action_error_result() = 1;
+    EXPECT_EQ(field_use_item::EndFieldItemUse(scene), 0);
+    fldcmd_item::state().demo_griffin_failer = false;
 }
 
 }  // namespace
