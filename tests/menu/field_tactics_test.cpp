@@ -13,6 +13,7 @@
 #include "field/map/kx_mapjump.hpp"
 #include "menu/field/field_menu_command.hpp"
 #include "menu/legacy/fieldcmd/field_talk_mes.hpp"
+#include "menu/legacy/fieldcmd/normal_cmd_state.hpp"
 #include "menu/legacy/fldcmd_item.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -399,6 +400,22 @@ TEST_F(FieldSpells, RecallOffersTheOpenDestinationsAndOnlyAFilledIndexIsTaken) {
     EXPECT_EQ(fldcmd_tactics::RecallJumpNo(), town);
     EXPECT_TRUE(keys().IsActiveKey("k_fld_spell_decide"));
     EXPECT_EQ(normal_cmd::spell_action_id(), RECALL);
+}
+
+TEST_F(FieldSpells, TheExtractsSceneEndsEvenWithoutItsFilesAndTheStoryMovesOn) {
+    party.GetItem(0, 347, 2);
+    normal_cmd::state().usecmd_item_info.who = 0;
+    normal_cmd::state().usecmd_item_info.who_exe = 0;
+    ASSERT_TRUE(Driver().Drive(MENUEVID_ACTION_AFTER_USEITEM_TOKAGE_EKISU, true));
+    int frames = 0;
+    for (; frames < 60 && Driver().Step() != 1; ++frames)
+        mloop::GetMainPadCtrl().SetBtnRequest(pad_def::BTN_MES_SKIP, true),
+            mloop::GetMainPadCtrl().Update(mloop::GetMainGamePad());
+    EXPECT_LT(frames, 60) << "no file to wait for";
+    EXPECT_LT(party.IsHaveItem(347), 2);
+    EXPECT_EQ(kx_main::SaveData().Scenario.GetChapter(10), 9);
+    EXPECT_FALSE(mloop::GetMainScene().GetCharacter(160)) << "the effect character is gone";
+    test::TakeErrorText();
 }
 
 }  // namespace

@@ -15,10 +15,13 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/present/btl_message.hpp"
+#include "chara/character2.hpp"
 #include "chara/equip_man.hpp"
+#include "chara/motion_defs.hpp"
 #include "effect/scrn_effect.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "field/chara/partytalk.hpp"
+#include "field/chara/ship_ctrl2.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/object/gimmick/treasure_manager.hpp"
@@ -34,10 +37,12 @@
 #include "menu/legacy/menu_mes.hpp"
 #include "menu/legacy/menu_parts.hpp"
 #include "menu/legacy/menuutil.hpp"
+#include "port/file.hpp"
 #include "port/file_request.hpp"
 #include "port/mglib.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
+#include "save/user_param.hpp"
 #include "script/flag_shop.hpp"
 #include "script/script_func.hpp"
 #include "sound/front/kx_sound.hpp"
@@ -527,6 +532,96 @@ int _EVM_FIELD_CMD_ACTION_AFTER_MES(MEVENT_DRIVEN_ARG, bool fast) {
     return 0;
 }
 
+namespace {
+
+// The extract's scene: the leader drinks it, with the item's effect character beside it.
+enum ExtractStep : std::int8_t {
+    kExtractRead = 0,
+    kExtractBuild = 1,
+    kExtractPlaying = 2,
+    kExtractClear = 3,
+    kExtractMessages = 100,
+};
+constexpr int kExtractEffectChara = 160, kExtractEffectChara2 = 161;
+constexpr std::string_view kItemMotion = "アイテム", kStandMotion = "立ち";
+constexpr int kUnitBytes = 16;
+
+// Reads a file to the command memory's free rest, and takes what it needs of it; null when it is missing or does
+// not fit.
+FileBytePtr ReadToCommandMemory(const std::string& path, bool align64) {
+    mgCMemory* const stack = kx_menu::GetCmdEnvInfo().getStack();
+    if (!stack || path.empty()) return {};
+    if (align64) stack->stAlign64();
+    const int bytes = file::GetFileSize(path);
+    if (bytes <= 0 || bytes / kUnitBytes + 1 > stack->GetRemain()) return {};
+    FileBytePtr at{stack->GetAddress(), path, bytes};
+    int size = 0;
+    if (!file::LoadFileBG(path, at, size)) return {};
+    stack->Alloc(size / kUnitBytes + 1);
+    return at;
+}
+
+void StepExtractScene(State& s) {
+    kxCScene* const scene = Scene();
+    std::int8_t& step = s._prog_ACTION_AFTER_USEITEM_TOKAGE_EKISU;
+    const Ref<CCharacter2> leader = scene ? scene->GetControlChara() : nullptr;
+    switch (step) {
+        case kExtractRead: {
+            file::StartReadBG();
+            std::string motion;
+            kx_mainchara::GetEventMotionFile(user_param::GetPartyLiveTop(), motion);
+            s.extract_files[0] = ReadToCommandMemory(motion, false);
+            for (int i = 0; i < 2; ++i) {
+                std::string effect;
+                field_use_item::_make_itemeffect_path(kExtractItem, i == 1, effect);
+                s.extract_files[static_cast<std::size_t>(i) + 1] = ReadToCommandMemory(effect, true);
+            }
+            step = kExtractBuild;
+            return;
+        }
+        case kExtractBuild: {
+            if (file::ReadBGSync()) return;
+            mgCMemory* const stack = kx_menu::GetCmdEnvInfo().getStack();
+            if (scene && stack && !ship_ctrl2::IsShipCtrl_2()) {
+                if (leader && !s.extract_files[0].isNull()) {
+                    kx_mainchara::EasyLoadChrFile(*leader, s.extract_files[0], *stack, false);
+                    leader->SetMotion(kItemMotion, MTN::NO_LOOP | MTN::NO_INT);
+                }
+                if (!s.extract_files[1].isNull() &&
+                    scene->LoadChara(kExtractEffectChara, s.extract_files[1], std::string(mloop::chara_build_cfgname),
+                                     *stack, true) >= 0) {
+                    if (const Ref<CCharacter2> effect = scene->GetCharacter(kExtractEffectChara)) {
+                        scene->SetType(SCNID::CHARA, kExtractEffectChara, SCN_TYPE::EFFECT);
+                        effect->SetMotion(kItemMotion, MTN::NO_LOOP | MTN::NO_INT);
+                        if (leader) kx_mainchara::SyncChara3DData(leader.get(), effect.get());
+                    }
+                }
+            }
+            step = kExtractPlaying;
+            return;
+        }
+        case kExtractPlaying: {
+            const Ref<CCharacter2> effect = scene ? scene->GetCharacter(kExtractEffectChara) : nullptr;
+            if (effect && !effect->CheckMotionEnd()) return;
+            if (leader) leader->SetMotion(kStandMotion, MTN::NO_INT);
+            step = kExtractClear;
+            return;
+        }
+        case kExtractClear:
+            if (leader) kx_mainchara::DeleteExtCharaData(*leader, KX_MOTID_EVENT_GENERAL);
+            if (scene) {
+                scene->DeleteChara(kExtractEffectChara);
+                scene->DeleteChara(kExtractEffectChara2);
+            }
+            s.extract_files = {};
+            step = kExtractMessages;
+            return;
+        default: step = kExtractMessages; return;
+    }
+}
+
+}  // namespace
+
 int _EVM_FIELD_CMD_ACTION_AFTER_USEITEM_TOKAGE_EKISU(MEVENT_DRIVEN_ARG, bool fast) {
     State& s = state();
     if (fast) {
@@ -542,11 +637,14 @@ int _EVM_FIELD_CMD_ACTION_AFTER_USEITEM_TOKAGE_EKISU(MEVENT_DRIVEN_ARG, bool fas
         info->sts_param.use_item_who = s.usecmd_item_info.who_exe;
         info->sts_param.use_item_pos = s.usecmd_item_info.list_no;
         s._msg_exists = begin_playdata_make(1, 0);
-        // The item-use motion of the controlled character and its effect play on the field scene, which draws them.
-        s._prog_ACTION_AFTER_USEITEM_TOKAGE_EKISU = 100;
+        s._prog_ACTION_AFTER_USEITEM_TOKAGE_EKISU = kExtractRead;
         return 0;
     }
-    if (s._prog_ACTION_AFTER_USEITEM_TOKAGE_EKISU != 100 || !StepActionMessages()) return 0;
+    if (s._prog_ACTION_AFTER_USEITEM_TOKAGE_EKISU != kExtractMessages) {
+        StepExtractScene(s);
+        return 0;
+    }
+    if (!StepActionMessages()) return 0;
     CBtlMessage& mes = kx_battle::BtlMess();
     mes.RoundEnd(true);
     mes.SetDrawFlag(false);

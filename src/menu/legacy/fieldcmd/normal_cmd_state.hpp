@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "battle/action/analyze/kx_dat_def.hpp"
 #include "menu/legacy/fieldcmd/field_talk_mes.hpp"
 #include "menu/legacy/normal_cmd.hpp"
+#include "port/byte_ptr.hpp"
 #include "save/party_item_data.hpp"
 
 /// The state that the field command mode's files share.
@@ -41,6 +43,8 @@ struct State {
     std::int8_t _prog_SHIEF_NOSE = 0, yamabiko_prog = 0, yamabiko_ret = 0, _prog_ACTION_AFTER_MES = 0;
     std::int8_t _prog_ACTION_AFTER_USEITEM_TOKAGE_EKISU = 0, _prog_repel_effect = 0, _prog_shinobi_bashiri_effect = 0;
     std::int8_t progress_SENREKI = 0, _phase_ALCHEMISTS_CAULDRON = 0, _phase_MONSTEAM_HENSEI = 0;
+    // The extract's reads: the leader's event motions and the item's two effect characters.
+    std::array<FileBytePtr, 3> extract_files;
 };
 State& state();
 
