@@ -274,6 +274,13 @@ void ReserveEventBoot() {
     task.Initialize();
 }
 
+int _search_scenechara(kxCScene& scene) {
+    constexpr int kFirst = 96, kLast = 127;
+    for (int id = kFirst; id <= kLast; ++id)
+        if (!HasAny(scene.GetStatus(SCNID::CHARA, id), SCN_ST::ASSIGN)) return id;
+    return -1;
+}
+
 bool CheckAnkokuTaijyuHa() { return kx_main::SaveData().GetShortFlag(kDarknessFlag) > 3; }
 
 void _make_itemeffect_path(int item_no, bool blur, std::string& path) {

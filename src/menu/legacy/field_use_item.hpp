@@ -37,6 +37,12 @@ void VarroMemoDraw();
 inline constexpr int MENU_ITEMUSE_ALLOFF = 1;  // the legacy command menu is not drawn
 inline constexpr int MENU_ITEMUSE_EXTMOT = 2;  // an extra event motion was loaded for the controlled character
 
+inline constexpr int ITEM_ANZEN_SHOESE = 0;
+/// The first scene character slot of the items' effect characters.
+inline constexpr int FIELD_ITEM_CHARA_TOP = 160;
+/// The first scene character from 96 to 127 that holds nothing, or -1.
+int _search_scenechara(kxCScene& scene);
+
 /// Echo flute results of `IsYamabikoMeCheck`.
 inline constexpr int YAMABIKO_NONE = 0, YAMABIKO_FAINT = 1, YAMABIKO_STRONG = 2;
 
