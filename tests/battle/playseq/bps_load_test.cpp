@@ -1,3 +1,7 @@
+#include <cmath>
+
+#include "battle/present/btl_ext_func.hpp"
+#include "port/frame/mg_frame.hpp"
 #include "start_handler_fixture.hpp"
 
 namespace kx::test {
@@ -78,6 +82,55 @@ TEST_F(TmpObjLoads, HangingAnObjectNeedsTheObjectAndTheParent) {
     EXPECT_EQ(Start(BPS_EFF_REFERENCE, {S("fire"), S("null")}), BPS_RET_false);
     EXPECT_EQ(Start(BPS_EFF_REFERENCE), BPS_RET_false);
     EXPECT_EQ(Start(BPS_REFERENCE, {S("fire"), S("OFF"), S("")}), BPS_RET_false);
+}
+
+/// Two dolls: member 0, turned a quarter and standing off the origin, and an object in effect slot 166.
+class Hanging : public StartHandlerTest {
+protected:
+    Hanging() : StartHandlerTest({"chara"}) {
+        parent = &engine.Load("chara/doll.chr");
+        scene.AssignChara(0, engine.cast.back());
+        child = &engine.Load("chara/doll.chr");
+        scene.AssignChara(166, engine.cast.back());
+        Combatant(0, {10, 0, 20});
+        parent->SetRotation(Vec3(0.0f, kQuarter, 0.0f));
+    }
+    int Hang(std::string_view how) { return Start(BPS_REFERENCE, {S("SCENE_166"), S("CHR_ACT"), S(how)}); }
+
+    static constexpr float kQuarter = 1.5707964f;
+    CCharacter2* parent = nullptr;
+    CCharacter2* child = nullptr;
+};
+
+// Hung at the foot, the object stands a body length before it and turns with it; taken off, it stays where it was
+// seen, facing the way the parent's frame turned it.
+TEST_F(Hanging, AnObjectHungAtTheFootFollowsItAndStaysWhereItWasWhenTakenOff) {
+    ASSERT_EQ(Hang("REF_FOOT_F"), BPS_RET_true);
+    const float length = btl_ext_func::GetBtlChrLength(scene, 0);
+    EXPECT_EQ(child->GetPosition(), Vec3(0.0f, 0.0f, length));
+    EXPECT_EQ(child->GetRotation(), parent->GetRotation());
+    ASSERT_TRUE(child->GetFrame()->ReferenceEnable());
+
+    const Vec3 seen = child->GetFrame()->GetWorldPosition(Vec3(0.0f));
+    const Vec3 facing = child->GetFrame()->GetWorldDir(Vec3(0.0f, 0.0f, 1.0f));
+    EXPECT_NEAR(seen.x, 10.0f + length, 0.01f) << "a quarter turn carries the body length along x";
+    ASSERT_EQ(Start(BPS_REFERENCE, {S("SCENE_166"), S("OFF")}), BPS_RET_true);
+    EXPECT_FALSE(child->GetFrame()->ReferenceEnable());
+    const Vec3 now = child->GetPosition();
+    EXPECT_NEAR(glm::length(now - seen), 0.0f, 0.01f);
+    EXPECT_NEAR(child->GetRotation().y, std::atan2(facing.x, facing.z), 0.001f);
+    EXPECT_NEAR(glm::length(child->GetFrame()->GetWorldPosition(Vec3(0.0f)) - seen), 0.0f, 0.01f);
+}
+
+// "REF_CTR_F" sets the object half a body length before the parent at its centre's height; a frame name the
+// parent lacks hangs it on the root. Either way a parent that does not resolve refuses and leaves it free.
+TEST_F(Hanging, TheCentreKeywordAndUnknownFramesFallBackToTheRoot) {
+    ASSERT_EQ(Hang("REF_CTR_F"), BPS_RET_true);
+    EXPECT_NEAR(child->GetPosition().z, btl_ext_func::GetBtlChrLength(scene, 0) * 0.5f, 0.001f);
+    EXPECT_EQ(Hang("no_such_frame"), BPS_RET_true);
+    EXPECT_TRUE(child->GetFrame()->ReferenceEnable());
+    EXPECT_EQ(Start(BPS_REFERENCE, {S("SCENE_166"), S("SCENE_140"), S("REF_CTR")}), BPS_RET_false);
+    EXPECT_FALSE(child->GetFrame()->ReferenceEnable());
 }
 
 /// Loads from the effects of tests/content/playseq_loads, with the runner's two stacks laid out as for a command.
