@@ -7,15 +7,18 @@
 #include "battle/ai/action_def.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_chara_man.hpp"
+#include "battle/core/btl_pcinfo.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/playseq/vis_command.hpp"
 #include "battle/present/btl_ext_func.hpp"
+#include "battle/present/btl_pc_extras.hpp"
 #include "battle/present/kx_hit_effect.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
 #include "battle/present/kx_status_effect_manager.hpp"
 #include "chara/character2.hpp"
+#include "event/scene_status.hpp"
 #include "port/mg_calc.hpp"
 
 namespace kx {
@@ -262,6 +265,35 @@ TEST_F(Combatants, TheStatusChoosesTheBaseMotionAndFace) {
     EXPECT_EQ(CheckNowStatus(scene, 129, 0, 0, 1, 1, -1), 0) << "no combatant";
     CheckNowStatus(scene, 128, 0, 0, 0, 0, -1);
     EXPECT_EQ(slots.GetCharaInfoPtrScene(128)->GetNowBaseMotType(), BTLBASE_MOT_BASE) << "no maximum: not low";
+}
+
+TEST_F(Combatants, OnlyTheLivingOrThePartyAreShownUnlessForcedAndADownMemberCastsNoShadow) {
+    const auto shadowless = [&](int id) { return HasAny(scene.GetStatus(SCNID::CHARA, id), SCN_ST::SHADOW_OFF); };
+    BTL_CHARA_INFO& monster = Monster(0, 150);
+    const Ref<CCharacter2> model = Model(128);
+    monster.alive = false;
+    SetCharaDrawFlag(scene, 128, true, 0);
+    EXPECT_NE(model->GetDrawOffFlag() & 1u, 0u) << "a fallen monster stays hidden";
+    EXPECT_TRUE(shadowless(128));
+    EXPECT_FALSE(monster.draw);
+    SetCharaDrawFlag(scene, 128, true, 1);
+    EXPECT_EQ(model->GetDrawOffFlag() & 1u, 0u) << "forced";
+    EXPECT_FALSE(shadowless(128));
+    EXPECT_TRUE(monster.draw);
+
+    Member(0).alive = false;
+    Model(0);
+    CBtlPCInfo& extra = btl_pcinfo::btlPCInfo()[0];
+    extra.SetCoffinState(-1);
+    SetCharaDrawFlag(scene, 0, true, 0);
+    EXPECT_EQ(extra.GetCoffinState(), 0) << "a member is shown even when down";
+    EXPECT_TRUE(shadowless(0)) << "but it lies in its coffin";
+    SetCharaDrawFlag(scene, 0, false, 0);
+    EXPECT_EQ(extra.GetCoffinState(), -1);
+    extra.SetCoffinState(30);
+    SetCharaDrawFlag(scene, 0, true, 0);
+    EXPECT_FALSE(shadowless(0));
+    EXPECT_EQ(extra.GetCoffinState(), 30);
 }
 
 TEST(StatusChange, OnOffOrNone) {
