@@ -141,7 +141,12 @@ void MakeTalkText(CMessage* message, int number, bool append) {
 
 CMessage* TalkMessage() {
     const engine::Ref<CKXCommandManager>& manager = kx_menu::state().KxCommand;
-    return manager ? &manager->AnalyzeMes[0] : nullptr;
+    if (!manager) return nullptr;
+    // The talk window shows on the message window: its message moves there as soon as it is asked for, or the first
+    // message of a session would wait for a tap on a window that never opened.
+    CMessage* const message = &manager->AnalyzeMes[0];
+    CMenuPartsGroupManager::SetControlAssignMessCls(message);
+    return message;
 }
 
 void set_talkmess_info(const CFIELD_CMN_TALKMES_INFO& info) {
