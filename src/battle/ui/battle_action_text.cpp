@@ -4,6 +4,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/present/btl_mess.hpp"
+#include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_menu_process.hpp"
 #include "battle/ui/battle_utility.hpp"
@@ -186,6 +187,16 @@ const std::u16string& BattleMenuProcess::GetRecordAction(int order) const {
 
 void BattleMenuProcess::SetPlayerActionText(int order) {
     MakeSetText(order, GetValidPlayerMovesInputing(order), BattleGUIMain::CanAction(order));
+}
+
+void BattleMenuProcess::SetCurrentActionText(int order) {
+    BattleCommandMenu_V2* const menu = GetCommandMenu();
+    if (menu && menu->GetWindow()) menu->GetWindow()->SetCharacterCurrentActionText(GetRecordAction(order));
+}
+
+void BattleMenuProcess::ClearBalloonTacticsText() {
+    for (int order = 0; order < BattlePlayerCommandManager::kOrders; ++order) SetPlayerActionText(order);
+    SetCurrentActionText(0);
 }
 
 void BattleMenuProcess::SetActionTextUILabel(engine::Link<GUIWindow> window,

@@ -3,6 +3,7 @@
 #include "battle/ui/after_battle.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
+#include "battle/ui/battle_top_menu.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/class.hpp"
 #include "ui/message/message_window_manager.hpp"
@@ -36,13 +37,15 @@ void BattleGUIController::UpdateBase() {
     switch (requestNextStatus) {
         case Req::StartBattleGUI:
             if (const Link<BattleGUIMenu> menu = BattleGUIMenu::Get()) menu->EnableUpdateGUI(true);
-            BattleTopMenu_V2::PreLoad();
+            if (const auto top = BattleTopMenu_V2::Get()) top->PreLoad();
             break;
         case Req::EndBattleGUI:
-            BattleTopMenu_V2::UnloadForPreLoad();
+            if (const auto top = BattleTopMenu_V2::Get()) top->UnloadForPreLoad();
             if (const Link<BattleGUIMenu> menu = BattleGUIMenu::Get()) menu->EnableUpdateGUI(false);
             break;
-        case Req::StartBattleMenu: BattleTopMenu_V2::StartMenu(); break;
+        case Req::StartBattleMenu:
+            if (const auto top = BattleTopMenu_V2::Get()) top->StartMenu();
+            break;
         case Req::ReturnBattleMenuTop:
             if (const Link<BattleGUIMenu> menu = BattleGUIMenu::Get()) menu->SetNextTurn();
             break;

@@ -62,30 +62,13 @@ private:
     static inline Link<BattleGUIMain> _instance;
 };
 
-/// The battle's top menu.
-namespace BattleTopMenu_V2 {
-/// The player has decided at the top menu.
-bool IsDecideCommand();
-/// What was decided.
-BattleMenu DecideMenu();
-/// Loads the top menu's and the command menu's windows, and the arena team's in arena battles.
-void PreLoad();
-void UnloadForPreLoad();
-/// Opens the top menu.
-void StartMenu();
-/// Clears the decision.
-void SetNextTurn();
-}  // namespace BattleTopMenu_V2
-
-/// The command menu of the members.
-namespace BattleCommandMenu_V2 {
-/// The menu shows a back or back-and-close button.
-bool IsThereBackOrBackClose();
-}  // namespace BattleCommandMenu_V2
-
-/// The window of the monster groups' names.
+/// The flow of the window of the monster groups' names.
 namespace BattleMonsterName {
 void StartMenu();
+/// Puts the names of the living groups into the window.
+void SetWindowMonsterName();
+/// Slides the window in or out.
+void MoveWindow(bool sw);
 }  // namespace BattleMonsterName
 
 }  // namespace kx

@@ -1,8 +1,10 @@
 #include "battle/ui/battle_gui_menu.hpp"
 
 #include "battle/ui/after_battle.hpp"
+#include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/monster_target_select.hpp"
+#include "battle/ui/battle_top_menu.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "ui/message/talk_msg_manager.hpp"
@@ -25,6 +27,10 @@ void BattleGUIMenu::OnCreate() {
     m_process->InitPlayerPartyInput();
 }
 
+void BattleGUIMenu::OnUpdate() {
+    if (m_process) m_process->UpdateShowMonster();
+}
+
 void BattleGUIMenu::OnStart() {
     // The battle's message window speaks from the shop's talk set.
     TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
@@ -36,6 +42,7 @@ void BattleGUIMenu::OnDestroy() {
     if (setPhysicalButtonManager) engine::UICamera::PopInterface(this);
     setPhysicalButtonManager = false;
     m_process.reset();
+    enemySelectManager = nullptr;
     if (instance.get() == this) instance = nullptr;
 }
 
@@ -52,7 +59,7 @@ void BattleGUIMenu::TermPhysicalButtonManager() {
 }
 
 void BattleGUIMenu::SetNextTurn() {
-    BattleTopMenu_V2::SetNextTurn();
+    if (const auto top = BattleTopMenu_V2::Get()) top->SetNextTurn();
     if (m_process) m_process->SetNextTurn();
 }
 
@@ -61,7 +68,7 @@ void BattleGUIMenu::InitPlayerPartyInput() {
 }
 
 int BattleGUIMenu::BackKeyTarget() const {
-    if (BattleCommandMenu_V2::IsThereBackOrBackClose()) return 1;
+    if (const auto menu = BattleCommandMenu_V2::Get(); menu && menu->IsThereBackOrBackClose()) return 1;
     if (AfterBattle::IsThereCloseButton()) return 2;
     return 0;
 }

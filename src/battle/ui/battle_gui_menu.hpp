@@ -41,6 +41,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Carries out a monster decision that a tap made due, after the tap's own handling.
+    void OnUpdate() override;
     void OnStart() override;
     void OnDestroy() override;
 

@@ -7,9 +7,11 @@
 #include "battle/ai/kx_player_ai.hpp"
 #include "battle/core/battle_def.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
+#include "battle/ui/battle_top_menu.hpp"
 #include "battle/ui/battle_utility.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "save/player_grow.hpp"
 #include "ui/framework/gui_utility.hpp"
 
@@ -45,13 +47,16 @@ bool IsTacticToFallBackFrom(BattleTactics tactics) {
 void BattleMenuProcess::InitPlayerPartyInput() {
     _playerCommandMngr.Init();
     for (int order = 0; order < kOrders; ++order) _aPrevCommandData[order] = BattlePlayerCommand(order);
+    recordAction.fill({});
+    SetCurrentActionText(0);
 }
 
 void BattleMenuProcess::SetNextTurn() {
     SetPlayerMovesByBeforeTurnAction();
     // While the monster team fights, the party's texts are not shown.
-    if (btl_monsterteam::IsMonsterTeamEnable()) return;
-    for (int order = 0; order < kOrders; ++order) SetPlayerActionText(order);
+    if (!btl_monsterteam::IsMonsterTeamEnable()) ClearBalloonTacticsText();
+    if (const BattleTopMenu_V2* const top = GetTopMenu(); top && top->characterTab)
+        top->characterTab->DisableCharacterTab();
 }
 
 void BattleMenuProcess::SetPlayerMovesByBeforeTurnAction() {
@@ -164,6 +169,7 @@ bool BattleMenuProcess::CheckChangeEquip(int equipKind) {
     if (!skillForbidden && !weaponChanged) return false;
     SetTacticsCommand(order);
     SetPlayerActionText(order);
+    SetCurrentActionText(order);
     return true;
 }
 

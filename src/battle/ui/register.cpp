@@ -1,12 +1,15 @@
 #include "battle/ui/register.hpp"
 
 #include "battle/ui/attack_target_select_window.hpp"
+#include "battle/ui/battle_command_menu.hpp"
+#include "battle/ui/battle_command_routine.hpp"
 #include "battle/ui/battle_damage_pop.hpp"
 #include "battle/ui/battle_gui_controller.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_input_event.hpp"
 #include "battle/ui/battle_monster_name.hpp"
+#include "battle/ui/battle_top_menu.hpp"
 #include "battle/ui/battle_ux.hpp"
 #include "battle/ui/list_and_chara_select_window.hpp"
 #include "battle/ui/monster_select_window.hpp"
@@ -28,6 +31,18 @@ void RegisterBattleUiClasses() {
     engine::RegisterClass<AttackTargetSelectWindow>("AttackTargetSelectWindow");
     engine::RegisterClass<AttackHistory>("AttackHistory");
     engine::RegisterClass<ListAndCharaSelectWindow>("ListAndCharaSelectWindow");
+    engine::RegisterClass<BattleTopMenu_V2>("BattleTopMenu_V2");
+    engine::RegisterClass<BattleTopMenu_V2_Window>("BattleTopMenu_V2_Window");
+    engine::RegisterClass<BattleCommandMenu_V2>("BattleCommandMenu_V2");
+    engine::RegisterClass<BattleCommandMenu_V2_Window>("BattleCommandMenu_V2_Window");
+    engine::RegisterClass<BattleBackButtonWindow>("BattleBackButtonWindow");
+    engine::RegisterClass<BattleBackCloseButtonWindow>("BattleBackCloseButtonWindow");
+    engine::RegisterClass<BattleCloseButtonWindow>("BattleCloseButtonWindow");
+    engine::RegisterClass<BattleCharacterTabPlayerStatusWindow>("BattleCharacterTabPlayerStatusWindow");
+    engine::RegisterClass<BattleCommandMenuMagic>("BattleCommandMenuMagic");
+    engine::RegisterClass<BattleCommandMenuSkill>("BattleCommandMenuSkill");
+    engine::RegisterClass<BattleCommandMenuTool>("BattleCommandMenuTool");
+    engine::RegisterClass<BattleCommandMenuStrategy>("BattleCommandMenuStrategy");
 }
 
 }  // namespace kx

@@ -76,6 +76,13 @@ int MagicSpellUtility::CheckRecallDestination(int, int) { KX_PENDING(); return 0
 void CharacterTabWindow::SetColorFromOutside(bool, float) { KX_PENDING(); }
 void CharacterTabWindow::ShowChar(bool) { KX_PENDING(); }
 void CharacterTabWindow::ChangeTabKind(bool, bool) { KX_PENDING(); }
+void CharacterTabWindow::UpdateLvHpMp(int) { KX_PENDING(); }
+void CharacterTabWindow::InputEnabled(bool) { KX_PENDING(); }
+void CharacterTabWindow::EnableCharacterTab(int) { KX_PENDING(); }
+void CharacterTabWindow::DisableCharacterTab() { KX_PENDING(); }
+void CharacterTabWindow::ResetCharacterTabDefaultColor() { KX_PENDING(); }
+engine::Object* CharacterTabWindow::GetNameObject(int) const { KX_PENDING(); return nullptr; }
+void CharacterTabPlayerStatusWindow::UpdateDisp() { KX_PENDING(); }
 void FieldCharacterTab::SetInCloseOutBackClose() { KX_PENDING(); }
 void FieldCharacterTab::SetOutCloseOutBackClose() { KX_PENDING(); }
 void FieldMenuResidentCursorRecordBuffer::CreateBuffer() { KX_PENDING(); }

@@ -2,6 +2,7 @@
 
 #include "battle/core/ai_param.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_gui_controller.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
@@ -20,6 +21,7 @@ class BattleHost : public PartyTest {
 protected:
     BattleHost() {
         for (const int cid : {1, 2}) party.JoinPartyChara(cid);
+        test.LoadScene("ScreensOfABattle");
         test.LoadScene("BattleUx_V2");
     }
 
@@ -93,7 +95,7 @@ TEST_F(BattleHost, WhoCanActThisRound) {
 
 TEST_F(BattleHost, ATentativeTargetGoesToTheMemberBeingCommanded) {
     PartyAIBattle battle;
-    BattleGUIMenu::Process()->currentPlayerOrder = 1;
+    BattleCommandMenu_V2::Get()->targetPlayerOrder = 1;
     BattleGUIMain::EnemySetSelector(3, 1, 1);  // no combatant yet: nothing is written
 
     BTL_CHARA_INFO& member = battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(1), 20);

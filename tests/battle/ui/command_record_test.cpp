@@ -7,6 +7,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/present/btl_mess.hpp"
+#include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_menu_process.hpp"
 #include "battle/ui/battle_utility.hpp"
@@ -58,8 +59,11 @@ protected:
                                           PLAYER_AI_TYPE::NOSPELL};
         for (int order = 0; order < 4; ++order) GUIUtility::SetTacticsByOrder(order, tactics[order]);
         menuHost = engine::Object::Create("host")->Add<BattleGUIMenu>();
+        commandMenu = engine::Object::Create("commands")->Add<BattleCommandMenu_V2>();
     }
     Link<BattleGUIMenu> menuHost;
+    // The member being commanded is the command menu's.
+    Link<BattleCommandMenu_V2> commandMenu;
 
     BattleMenuProcess& process() { return *BattleGUIMenu::Process(); }
     BattlePlayerCommand& record(int order, Stage stage) { return process().CommandManager().GetCommand(order, stage); }
@@ -115,11 +119,11 @@ TEST_F(CommandRecord, FightingWithoutCommandsGivesEveryMemberItsTactic) {
 }
 
 TEST_F(CommandRecord, EnteredCommandsReachTheBattleAndTheRestActByTactics) {
-    process().currentPlayerOrder = 0;
+    commandMenu->targetPlayerOrder = 0;
     process().SetUseMagic(11, 2, 1);
-    process().currentPlayerOrder = 1;
+    commandMenu->targetPlayerOrder = 1;
     process().BattleCommandDefence();
-    process().currentPlayerOrder = 2;
+    commandMenu->targetPlayerOrder = 2;
     process().SetUseTool(0x1'8005, 0, 3);  // the item number is 16 bits
     process().CopyInputingToDecide();
     EXPECT_FALSE(record(0, Stage::Inputing).isSetted) << "input is reset once copied";
@@ -131,7 +135,7 @@ TEST_F(CommandRecord, EnteredCommandsReachTheBattleAndTheRestActByTactics) {
     EXPECT_EQ(Of(record(2, Stage::Decide)), (Fields{T::MeireiSasero, C::Tools, -32763, 0, 3, true}));
     EXPECT_EQ(Of(record(3, Stage::Decide)), (Fields{T::JyumonTukauna, C::Strategy, 4, -1, -1, true}));
 
-    process().currentPlayerOrder = 3;
+    commandMenu->targetPlayerOrder = 3;
     process().SetUseStrategy(T::TensionTamero);
     EXPECT_EQ(Of(process().GetValidPlayerMovesInputing(3)), (Fields{T::TensionTamero, C::Strategy, 5, -1, -1, true}));
     EXPECT_EQ(&process().GetValidPlayerMovesInputing(1), &record(1, Stage::Decide));
@@ -220,7 +224,7 @@ TEST_F(CommandRecord, ACarriedOverCommandThatCannotBeRepeatedFallsBackToATactic)
 }
 
 TEST_F(CommandRecord, ChangingTheWeaponTurnsAPlannedAttackIntoTheTactic) {
-    process().currentPlayerOrder = 1;
+    commandMenu->targetPlayerOrder = 1;
     process().DecideMonster(1, C::Attack, 75, 2, 0);
     EXPECT_FALSE(process().CheckChangeEquip(1)) << "armour leaves the attack";
     EXPECT_TRUE(process().CheckChangeEquip(0));

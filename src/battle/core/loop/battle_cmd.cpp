@@ -17,8 +17,10 @@
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/playseq/vis_command.hpp"
 #include "battle/ui/battle_gui_main.hpp"
-#include "battle/ui/battle_utility.hpp"
+#include "battle/ui/battle_gui_menu.hpp"
+#include "battle/ui/battle_top_menu.hpp"
 #include "battle/ui/list_and_chara_select_window.hpp"
+#include "battle/ui/battle_utility.hpp"
 #include "chara/equip_man.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
@@ -190,17 +192,34 @@ int SelectAction(CUserData& userData) {
     return order;
 }
 
+namespace {
+
+// A battle without its screens (they are not loaded, or a test runs the battle alone) goes on by the commands it was
+// given, and by the members' tactics.
+bool IsInputDecided() {
+    const auto top = BattleTopMenu_V2::Get();
+    return !top || top->IsDecideCommand;
+}
+
+BattleMenu DecidedMenu() {
+    if (const auto top = BattleTopMenu_V2::Get()) return top->DecideMenu();
+    const BattleMenuProcess* const process = BattleGUIMenu::Process();
+    return process ? process->GetPartyMoves() : BattleMenu::Battle;
+}
+
+}  // namespace
+
 int BtlCmdMain(CUserData& userData) {
     BattleGUIMain* const gui = BattleGUIMain::Instance();
     if (gui && !gui->IsCommandMenuStarted()) gui->CommandMenuStart();
     CKXCommandManager* const manager = Manager();
-    if (!manager || manager->IsNowCmdMove() || !BattleTopMenu_V2::IsDecideCommand()) return 0;
+    if (!manager || manager->IsNowCmdMove() || !IsInputDecided()) return 0;
     SetSelectMark();
     SelectAction(userData);
     const int present = user_param::CheckNowPartyExistNum();
     const bool failed = manager->BattleCommandNowChara >= present;
     int result = 0;
-    switch (BattleTopMenu_V2::DecideMenu()) {
+    switch (DecidedMenu()) {
         case BattleMenu::Battle:
             manager->BattleCommandNowChara = -1;
             kx_menu_sub::state().sel_monster_info.range = TARGET_RANGE::NONE;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/framework/state_battle_flow_base.hpp"
+
+namespace kx {
+
+class BattleCommandMenu_V2;
+class BattleMenuProcess;
+class ListAndCharaSelectWindow;
+
+/// What the command menu's list flows share, whatever their class.
+namespace battle_command_menu_base {
+BattleCommandMenu_V2* GetCommandMenu();
+ListAndCharaSelectWindow* GetListWindow();
+BattleMenuProcess* GetProcess();
+void MoveDescriptionWindow(bool on);
+void ChangePartySelectMode(bool on);
+void CloseList();
+/// Closes the list and goes back to the flow below with this code.
+void CloseListAndBack(int type);
+void Exit();
+}  // namespace battle_command_menu_base
+
+/// The base of the command menu's list flows (spells, skills, tactics, items): their way to the command menu, its
+/// list window and the command input, and how they close the list and leave.
+template <class TClass, class TStatus>
+class BattleCommandMenuBase : public StateBattleFlowBase<TClass, TStatus> {
+public:
+    static void Describe(engine::Class<BattleCommandMenuBase>& c) { c.template Base<StateBattleFlowBase<TClass, TStatus>>(); }
+
+    /// Null without one.
+    static BattleCommandMenu_V2* GetCommandMenu() { return battle_command_menu_base::GetCommandMenu(); }
+    static ListAndCharaSelectWindow* GetListWindow() { return battle_command_menu_base::GetListWindow(); }
+    static BattleMenuProcess* GetProcess() { return battle_command_menu_base::GetProcess(); }
+
+    /// Shows or hides the description of the current list.
+    void MoveDescriptionWindow(bool on) { battle_command_menu_base::MoveDescriptionWindow(on); }
+    /// The party selector in (on) or out, the description the other way, and the choice forgotten.
+    void ChangePartySelectMode(bool on) { battle_command_menu_base::ChangePartySelectMode(on); }
+    /// The list, the party selector and the description out, and the title's battle-command label hidden.
+    void CloseList() { battle_command_menu_base::CloseList(); }
+    /// Back to the flow below without a decision.
+    void CancelToBack() { battle_command_menu_base::CloseListAndBack(0); }
+    /// Back to the flow below as after a decision.
+    void DecideToBack() { battle_command_menu_base::CloseListAndBack(1); }
+    /// Leaves after a decision; the command's input ends after the flow below has been told.
+    void Exit() { battle_command_menu_base::Exit(); }
+};
+
+}  // namespace kx

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "battle/ui/battle_command_menu_base.hpp"
+
+namespace kx {
+
+class BattleCommandMenu_V2;
+class BattleCommandMenu_V2_Window;
+class CommonTitleScreen;
+
+enum class BattleCommandMenuMagicStatus { None, Idling, Init, Begin, WaitCommand, UseAndSelect, CharacterSelect, EnemySelect, End, Finish, Exit };
+enum class BattleCommandMenuSkillStatus {
+    None,
+    Idling,
+    Init,
+    Begin,
+    WaitCommand,
+    UseAndSelect,
+    CharacterSelect,
+    EnemySelect,
+    MonsterTeamSelect,
+    End,
+    Finish,
+    Exit
+};
+enum class BattleCommandMenuStrategyStatus { None, Idling, Init, Begin, WaitCommand, Use, End, Finish, Exit };
+enum class BattleCommandMenuToolStatus {
+    None,
+    Idling,
+    Init,
+    Begin,
+    WaitCommand,
+    Equip,
+    Unequip,
+    Use,
+    UseAndSelect,
+    CharacterSelect,
+    EnemySelect,
+    End,
+    Finish,
+    Exit
+};
+
+/// The spell list's flow: it records the chosen spell at once, or after a member or a monster has been chosen.
+class BattleCommandMenuMagic : public BattleCommandMenuBase<BattleCommandMenuMagic, BattleCommandMenuMagicStatus> {
+public:
+    static void Describe(engine::Class<BattleCommandMenuMagic>& c);
+
+    void StartMenu() override;
+    void Begin() override;
+    void End() override;
+    void BackButton() override;
+    void CloseButton() override {}
+
+    // The spell list calls one of these by the spell's direction and range.
+    void ToUseParty();
+    void ToUseNoTargetSelect();
+    void ToUseWithSelect();
+    void ToUseWithEnemySelect();
+    void DecidePartyCharacter();
+    void SetUseMagicToProcess(int groupId, int groupListId);
+
+    // The command input's callbacks.
+    void ActionMoveWindow(bool sw);
+    void AttackActionMoveWindow(bool sw);
+    void WhenDecide();
+    void WhenEndSetAction() { IsActionSetting = false; }
+
+    BattleCommandMenuMagicStatus Status() const { return currentStatus; }
+
+    /// A monster choice is under way.
+    bool IsActionSetting = false;
+
+protected:
+    void OnCreate() override;
+    void UpdateStatus() override;
+
+private:
+    void RecordWithListTarget();
+};
+
+/// The skill list's flow; besides the spell flow's ways it can choose a monster team to call.
+class BattleCommandMenuSkill : public BattleCommandMenuBase<BattleCommandMenuSkill, BattleCommandMenuSkillStatus> {
+public:
+    static void Describe(engine::Class<BattleCommandMenuSkill>& c);
+
+    void StartMenu() override;
+    void Begin() override;
+    void End() override;
+    void BackButton() override;
+    void CloseButton() override {}
+
+    void ToUseParty();
+    void ToUseNoTargetSelect();
+    void ToUseWithSelect();
+    void ToUseWithEnemySelect();
+    void ToUseWithMonsterTeamSelect();
+    void DecidePartyCharacter();
+    void SetUseAbilityToProcess(int groupId, int groupListId);
+    void ChangeMonsterTeamSelectMode(bool on);
+    void SetActionTextAndIcon();
+    /// A monster team's button was tapped twice.
+    void WhenClickTeamButton() { IsActionSetting = false; }
+
+    void ActionMoveWindow(bool sw);
+    void AttackActionMoveWindow(bool sw);
+    void WhenDecide();
+    void WhenEndSetAction() { IsActionSetting = false; }
+
+    BattleCommandMenuSkillStatus Status() const { return currentStatus; }
+
+    bool IsActionSetting = false;
+
+protected:
+    void OnCreate() override;
+    void UpdateStatus() override;
+
+private:
+    void RecordWithListTarget();
+};
+
+/// The item list's flow: using an item as the spell flow does, and equipping in the middle of the input.
+class BattleCommandMenuTool : public BattleCommandMenuBase<BattleCommandMenuTool, BattleCommandMenuToolStatus> {
+public:
+    static void Describe(engine::Class<BattleCommandMenuTool>& c);
+
+    void StartMenu() override;
+    void Begin() override;
+    void End() override;
+    void BackButton() override;
+    void CloseButton() override {}
+
+    void ToUseParty();
+    void ToUseWithSelect();
+    void ToUseWithEnemySelect();
+    void ToEquip() { SetNextStatus(BattleCommandMenuToolStatus::Equip); }
+    void ToUnequip() { SetNextStatus(BattleCommandMenuToolStatus::Unequip); }
+    void DecidePartyCharacter();
+    void SetUseToolToProcess(int groupId, int groupListId);
+
+    void ActionMoveWindow(bool sw);
+    void UseActionMoveWindow(bool sw);
+    void WhenEndSetAction() { IsActionSetting = false; }
+
+    BattleCommandMenuToolStatus Status() const { return currentStatus; }
+
+    bool IsActionSetting = false;
+
+protected:
+    void OnCreate() override;
+    void UpdateStatus() override;
+
+private:
+    void RecordWithListTarget();
+    /// After an equip or an unequip: stays while a curse message is pending.
+    void AfterEquip(bool unequip);
+};
+
+/// The tactics list's flow.
+class BattleCommandMenuStrategy
+    : public BattleCommandMenuBase<BattleCommandMenuStrategy, BattleCommandMenuStrategyStatus> {
+public:
+    static void Describe(engine::Class<BattleCommandMenuStrategy>& c);
+
+    void StartMenu() override;
+    void Begin() override;
+    void End() override;
+    void BackButton() override;
+    void CloseButton() override {}
+
+    /// The tactics list's decision.
+    void DecidePlayerStrategy();
+    void ActionMoveWindow(bool sw);
+    void WhenDecide();
+
+    BattleCommandMenuStrategyStatus Status() const { return currentStatus; }
+
+protected:
+    void OnCreate() override;
+    void UpdateStatus() override;
+};
+
+/// Moves the windows round the monster choice of a plain attack.
+class BattleCommandMenuAttackRoutine {
+public:
+    void AttackActionMoveWindow(bool sw);
+    /// A later member of the range can act.
+    void WhenAttackDecide();
+    void WhenAttackDecideLastPlayer();
+
+    static BattleCommandMenu_V2* GetCommandMenu();
+    static BattleCommandMenu_V2_Window* GetCommandMenuWindow();
+    static CommonTitleScreen* GetTitleScreen();
+};
+
+}  // namespace kx

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "app/app.hpp"
+#include "app/asset/asset_manager.hpp"
+#include "battle/ui/battle_command_menu.hpp"
+#include "battle/ui/battle_gui_controller.hpp"
+#include "battle/ui/battle_gui_main.hpp"
+#include "battle/ui/battle_gui_menu.hpp"
+#include "battle/ui/battle_top_menu.hpp"
+#include "engine/scene/frame.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "support/errors.hpp"
+#include "support/party_ai_battle.hpp"
+#include "support/party_fixture.hpp"
+#include "text/lang/lang_func.hpp"
+#include "ui/framework/gui_utility.hpp"
+
+namespace kx::test {
+namespace {
+
+using Stage = BattlePlayerCommandManager::InputMoves;
+using Top = BattleTopMenu_V2Status;
+using Commands = BattleCommandMenu_V2Status;
+using T = BattleTactics;
+using C = BattleCommand;
+
+/// The battle's interface scene as a battle brings it up, with a party of two who both stand in the battle.
+class BattleMenus : public PartyTest {
+protected:
+    BattleMenus() {
+        party.JoinPartyChara(1);
+        for (const int cid : {2, 3}) party.LeavePartyChara(cid);
+        lang_func::SetLanguageCode(LANG_USA, false);
+        kx_menu::KXCommandLoad(nullptr, 196, 11, 208);  // the common messages
+        GUIUtility::SetTacticsByOrder(0, PLAYER_AI_TYPE::GANGAN);
+        GUIUtility::SetTacticsByOrder(1, PLAYER_AI_TYPE::LIFE);
+        for (int order = 0; order < 2; ++order) battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(order), 20);
+        engine::frame::AddStep(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
+        test.LoadScene("ScreensOfABattle");
+        test.LoadScene("BattleUx_V2");
+        BattleGUIMenu::InitPhysicalButtonManager();
+    }
+
+    BattleTopMenu_V2& top() { return *BattleTopMenu_V2::Get(); }
+    BattleCommandMenu_V2& commands() { return *BattleCommandMenu_V2::Get(); }
+    BattleMenuProcess& process() { return *BattleGUIMenu::Process(); }
+    const BattlePlayerCommand& decided(int order) { return process().GetDecideMoves(order); }
+
+    /// The battle opens the round's input, as its command step does each frame until the menu has decided.
+    void OpenRound() {
+        BattleGUIMain::Instance()->GUIStart();
+        test.Step(1);
+        BattleGUIMain::Instance()->CommandMenuStart();
+        ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+        test.Step(kSlide);
+    }
+
+    static constexpr int kSlide = 12;  // frames for the slides to end
+
+    std::u16string ActionText(int order) {
+        const auto label = engine::scene::Find("Member" + std::to_string(order + 1) + "/Action");
+        return label ? label->Get<engine::UILabel>()->text() : u"(none)";
+    }
+
+    PartyAIBattle battle;
+};
+
+TEST_F(BattleMenus, TheTopMenuShowsThePartyAndFightDecidesTwoFramesOn) {
+    OpenRound();
+    engine::Object& window = *top().windowControl->windowInstance;
+    EXPECT_TRUE(window.Find("Member2")->active());
+    EXPECT_FALSE(window.Find("Member3")->active()) << "a party of two has two panels";
+    EXPECT_EQ(ActionText(0), u"Show no mercy");
+    EXPECT_EQ(ActionText(1), u"Watch my back");
+    EXPECT_FALSE(top().IsDecideCommand);
+    test.Screenshot("battle_top_menu");
+
+    test.TapOn("Fight");
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitingStartBattle; }, 3));
+    EXPECT_FALSE(top().IsDecideCommand);
+    test.Step(1);
+    EXPECT_EQ(top().Status(), Top::InBattle);
+    EXPECT_FALSE(top().IsDecideCommand);
+    test.Step(1);
+    EXPECT_TRUE(top().IsDecideCommand) << "set in InBattle, without waiting for a slide";
+    EXPECT_EQ(top().DecideMenu(), BattleMenu::Battle);
+    EXPECT_EQ(decided(0).operation, T::GanganIkouze);
+    EXPECT_EQ(decided(0).command, C::Strategy);
+    EXPECT_EQ(decided(1).subject, static_cast<int>(T::InochiDaijini));
+    EXPECT_TRUE(decided(1).isSetted);
+
+    // The next round starts afresh.
+    BattleGUIMain::Instance()->GoNextTurn();
+    test.Step(2);
+    EXPECT_FALSE(top().IsDecideCommand);
+    BattleGUIMain::Instance()->CommandMenuStart();
+    EXPECT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+}
+
+TEST_F(BattleMenus, EachMemberIsCommandedInTurnAndTheTopMenuComesBack) {
+    OpenRound();
+    test.TapOn("Member1");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::WaitCommand; }));
+    test.Step(kSlide);
+    EXPECT_EQ(top().Status(), Top::BattleCommandMenu);
+    EXPECT_EQ(commands().targetPlayerOrder, 0);
+    test.Screenshot("battle_command_menu");
+
+    test.TapOn("Defence");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::WaitCommand; }));
+    test.Step(kSlide);
+    EXPECT_EQ(commands().targetPlayerOrder, 1) << "defend is decided at once and the menu moves on";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << "the lock of the tap ends with the change of member";
+
+    // Back goes to the first member, whose entry stands until it is replaced.
+    test.Back();
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::WaitCommand; }));
+    test.Step(kSlide);
+    EXPECT_EQ(commands().targetPlayerOrder, 0);
+    test.TapOn("Charge");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().targetPlayerOrder == 1 && commands().Status() == Commands::WaitCommand; }));
+    test.Step(kSlide);
+
+    // The last member attacks; with nothing to choose between, the target is decided in the next update.
+    test.TapOn("Attack");
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+    test.Step(kSlide);
+    EXPECT_EQ(commands().Status(), Commands::End);
+    EXPECT_EQ(decided(0).command, C::Store);
+    EXPECT_EQ(decided(0).operation, T::MeireiSasero);
+    EXPECT_EQ(decided(1).command, C::Attack);
+    EXPECT_EQ(decided(1).subject, 75);
+    EXPECT_TRUE(decided(1).isSetted);
+    EXPECT_FALSE(process().GetPlayerMoves(1).isSetted) << "the inputs became decisions";
+    EXPECT_EQ(ActionText(0), u"Psych up");
+
+    test.TapOn("Fight");
+    ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }, 4));
+    EXPECT_EQ(decided(0).command, C::Store) << "fight keeps what was entered";
+}
+
+TEST_F(BattleMenus, BackOnTheFirstMemberEndsTheMenuWithWhatWasEntered) {
+    OpenRound();
+    test.TapOn("Member2");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::WaitCommand; }));
+    test.Step(kSlide);
+    EXPECT_EQ(commands().endPlayerOrder, 2) << "from the tapped member to the last";
+    EXPECT_TRUE(commands().IsThereBackOrBackClose());
+    EXPECT_FALSE(BattleGUIMenu::Get()->CanOpenQuitDialog());
+    test.Back();
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+    test.Step(kSlide);
+    EXPECT_FALSE(decided(1).isSetted);
+    EXPECT_FALSE(commands().IsThereBackOrBackClose());
+}
+
+TEST_F(BattleMenus, WithoutTheCommandButtonsATapOnAMemberComesStraightBack) {
+    commands().windowControl->windowPrefabFilename = "Battle/NoSuchCommands";
+    commands().windowControl->UpdateRealWindowPrefabFilename();
+    OpenRound();
+    test.TapOn("Member1");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::End; }));
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("Ux/Battle/NoSuchCommands"));
+}
+
+TEST_F(BattleMenus, WithoutItsWindowTheTopMenuLetsTheMembersActByTheirTactics) {
+    top().windowControl->windowPrefabFilename = "Battle/NoSuchMenu";
+    top().windowControl->UpdateRealWindowPrefabFilename();
+    BattleGUIMain::Instance()->GUIStart();
+    test.Step(1);
+    BattleGUIMain::Instance()->CommandMenuStart();
+    ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }));
+    EXPECT_EQ(top().DecideMenu(), BattleMenu::Battle);
+    EXPECT_EQ(decided(0).operation, T::GanganIkouze);
+    EXPECT_TRUE(decided(1).isSetted);
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("Ux/Battle/NoSuchMenu"));
+}
+
+}  // namespace
+}  // namespace kx::test
