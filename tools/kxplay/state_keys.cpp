@@ -9,6 +9,8 @@
 #include "battle/playseq/btl_play_seq.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_script2.hpp"
+#include "battle/ui/battle_command_menu.hpp"
+#include "battle/ui/battle_top_menu.hpp"
 #include "chara/character2.hpp"
 #include "effect/fade_in_out.hpp"
 #include "engine/host/device.hpp"
@@ -74,6 +76,18 @@ std::string BattleCamera(Argument) {
     return Text(battle ? btl_script2::btlCamera2().RunningProgram() : -1);
 }
 
+// The battle menus' states: the top menu's (4 while it waits for a tap) and the command menu's (10 while it waits
+// for a command); -1 without the menu.
+std::string BattleMenu(Argument) {
+    const auto top = BattleTopMenu_V2::Get();
+    return Text(top ? static_cast<int>(top->Status()) : -1);
+}
+
+std::string BattleCommands(Argument) {
+    const auto menu = BattleCommandMenu_V2::Get();
+    return Text(menu ? static_cast<int>(menu->Status()) : -1);
+}
+
 // The monster-side combatants that are alive.
 std::string Monsters(Argument) {
     int living = 0;
@@ -88,7 +102,14 @@ constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"battle", Battle},
     {"battle_camera", BattleCamera},
+    {"battle_commands", BattleCommands},
     {"battle_longest_turn", [](Argument) { return Text(btl_playseq::BtlPlaySeq().longest_turn_frames); }},
+    {"battle_member",
+     [](Argument) {
+         const auto menu = BattleCommandMenu_V2::Get();
+         return Text(menu ? menu->targetPlayerOrder : -1);
+     }},
+    {"battle_menu", BattleMenu},
     {"battle_message", BattleMessage},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
     {"dialog", Dialog},

@@ -112,7 +112,8 @@ void BattleCommandMenu_V2_Window::PlayStripTween(int index, bool forward, engine
 
 void BattleCommandMenu_V2_Window::MoveDelayPlayWindow(bool forward) {
     PlayStripTween(TweenSlideReset, true);
-    TweenPlayBase* const player = windowPrefabTag ? Item(windowPrefabTag->tweenSpecialPlayList, DelayPlay).get() : nullptr;
+    TweenPlayBase* const player =
+        windowPrefabTag ? Item(windowPrefabTag->tweenSpecialPlayList, DelayPlay).get() : nullptr;
     if (!player) return;
     forward ? player->PlayForward() : player->PlayReverse();
 }
@@ -120,7 +121,8 @@ void BattleCommandMenu_V2_Window::MoveDelayPlayWindow(bool forward) {
 void BattleCommandMenu_V2_Window::MoveDelayPlayWindow(bool forward, engine::Object* receiver, std::string_view method) {
     if (forward) return MoveDelayPlayWindow(true);
     PlayStripTween(TweenSlideReset, true);
-    TweenPlayBase* const base = windowPrefabTag ? Item(windowPrefabTag->tweenSpecialPlayList, DelayPlay).get() : nullptr;
+    TweenPlayBase* const base =
+        windowPrefabTag ? Item(windowPrefabTag->tweenSpecialPlayList, DelayPlay).get() : nullptr;
     auto* const player = dynamic_cast<TweenDelayPlay*>(base);
     if (!player || player->delayPlayTweenList.empty()) {
         // No slide to wait for: the receiver hears at once.
@@ -134,7 +136,8 @@ void BattleCommandMenu_V2_Window::MoveWindowFTL(bool forward) {
     PrefabChildTag* const strip = Child(ChildStrategy);
     if (engine::UITweener* const reset = strip ? Item(strip->tweenList, TweenSlideReset).get() : nullptr)
         reset->PlayImmediate(true);
-    if (engine::UITweener* const tween = windowPrefabTag ? Item(windowPrefabTag->tweenList, MoveTweenReset).get() : nullptr)
+    if (engine::UITweener* const tween =
+            windowPrefabTag ? Item(windowPrefabTag->tweenList, MoveTweenReset).get() : nullptr)
         tween->PlayImmediate(!forward);
 }
 
@@ -190,8 +193,7 @@ void BattleCharacterTabPlayerStatusWindow::LateUpdateInner() {
     }
 }
 
-bool BattleCharacterTabPlayerStatusWindow::GetDispStatusInfo(int charaId, MaybeText& text,
-                                                             std::string& spriteName) {
+bool BattleCharacterTabPlayerStatusWindow::GetDispStatusInfo(int charaId, MaybeText& text, std::string& spriteName) {
     return AbnormalStatusUtility::GetDisplayBattleInfo(charaId, text, spriteName);
 }
 
@@ -259,8 +261,8 @@ void BattleCommandMenu_V2::End() { StateBattleFlowBase::End(); }
 void BattleCommandMenu_V2::PreLoad() {
     for (GUIDelayWindow* const window :
          {static_cast<GUIDelayWindow*>(windowControl.get()), static_cast<GUIDelayWindow*>(backButtonWindow.get()),
-          static_cast<GUIDelayWindow*>(backCloseButtonWindow.get()), static_cast<GUIDelayWindow*>(listAndCharWindow.get()),
-          static_cast<GUIDelayWindow*>(screenTitleWindow.get())})
+          static_cast<GUIDelayWindow*>(backCloseButtonWindow.get()),
+          static_cast<GUIDelayWindow*>(listAndCharWindow.get()), static_cast<GUIDelayWindow*>(screenTitleWindow.get())})
         if (window) window->Load();
     if (monsterSelectWindow) monsterSelectWindow->Load();
 }
@@ -268,19 +270,18 @@ void BattleCommandMenu_V2::PreLoad() {
 void BattleCommandMenu_V2::UnloadForPreLoad() {
     for (GUIDelayWindow* const window :
          {static_cast<GUIDelayWindow*>(windowControl.get()), static_cast<GUIDelayWindow*>(backButtonWindow.get()),
-          static_cast<GUIDelayWindow*>(backCloseButtonWindow.get()), static_cast<GUIDelayWindow*>(listAndCharWindow.get()),
-          static_cast<GUIDelayWindow*>(screenTitleWindow.get())})
+          static_cast<GUIDelayWindow*>(backCloseButtonWindow.get()),
+          static_cast<GUIDelayWindow*>(listAndCharWindow.get()), static_cast<GUIDelayWindow*>(screenTitleWindow.get())})
         if (window) window->Unload();
     if (monsterSelectWindow) monsterSelectWindow->Unload();
 }
 
 bool BattleCommandMenu_V2::WindowsSettled() const {
-    for (const GUIDelayWindow* const window :
-         {static_cast<const GUIDelayWindow*>(windowControl.get()),
-          static_cast<const GUIDelayWindow*>(backButtonWindow.get()),
-          static_cast<const GUIDelayWindow*>(backCloseButtonWindow.get()),
-          static_cast<const GUIDelayWindow*>(listAndCharWindow.get()),
-          static_cast<const GUIDelayWindow*>(screenTitleWindow.get())})
+    for (const GUIDelayWindow* const window : {static_cast<const GUIDelayWindow*>(windowControl.get()),
+                                               static_cast<const GUIDelayWindow*>(backButtonWindow.get()),
+                                               static_cast<const GUIDelayWindow*>(backCloseButtonWindow.get()),
+                                               static_cast<const GUIDelayWindow*>(listAndCharWindow.get()),
+                                               static_cast<const GUIDelayWindow*>(screenTitleWindow.get())})
         if (!IsSettled(window)) return false;
     return !monsterSelectWindow || monsterSelectWindow->IsLoaded();
 }
@@ -315,10 +316,10 @@ void BattleCommandMenu_V2::UpdateStatus() {
                 SetNextStatus(Status::End);
                 break;
             }
-            for (GUIDelayWindow* const window :
-                 {static_cast<GUIDelayWindow*>(windowControl.get()), static_cast<GUIDelayWindow*>(backButtonWindow.get()),
-                  static_cast<GUIDelayWindow*>(backCloseButtonWindow.get()),
-                  static_cast<GUIDelayWindow*>(listAndCharWindow.get())})
+            for (GUIDelayWindow* const window : {static_cast<GUIDelayWindow*>(windowControl.get()),
+                                                 static_cast<GUIDelayWindow*>(backButtonWindow.get()),
+                                                 static_cast<GUIDelayWindow*>(backCloseButtonWindow.get()),
+                                                 static_cast<GUIDelayWindow*>(listAndCharWindow.get())})
                 CreateWhenLoaded(window);
             SetNextStatus(Status::Init2);
             break;
@@ -328,12 +329,11 @@ void BattleCommandMenu_V2::UpdateStatus() {
             SetNextStatus(Status::Begin);
             break;
         case Status::Begin: {
-            for (const GUIDelayWindow* const window :
-                 {static_cast<const GUIDelayWindow*>(windowControl.get()),
-                  static_cast<const GUIDelayWindow*>(backButtonWindow.get()),
-                  static_cast<const GUIDelayWindow*>(backCloseButtonWindow.get()),
-                  static_cast<const GUIDelayWindow*>(listAndCharWindow.get()),
-                  static_cast<const GUIDelayWindow*>(screenTitleWindow.get())})
+            for (const GUIDelayWindow* const window : {static_cast<const GUIDelayWindow*>(windowControl.get()),
+                                                       static_cast<const GUIDelayWindow*>(backButtonWindow.get()),
+                                                       static_cast<const GUIDelayWindow*>(backCloseButtonWindow.get()),
+                                                       static_cast<const GUIDelayWindow*>(listAndCharWindow.get()),
+                                                       static_cast<const GUIDelayWindow*>(screenTitleWindow.get())})
                 if (!IsAbsent(window) && !IsUp(window)) return ChangeNextStatus();
             if (monsterSelectWindow && !monsterSelectWindow->IsCreateWindow()) break;
             if (monsterSelectWindow) monsterSelectWindow->ClearHistory(targetPlayerOrder);
@@ -461,12 +461,12 @@ void BattleCommandMenu_V2::PressAttack() {
     SetCancelAreaActive(false);
     SetNextStatus(Status::Attack);
     BattleCommandMenuAttackRoutine* const routine = attackRoutine.get();
-    process->BattleCommandAttack({routine, &BattleCommandMenuAttackRoutine::AttackActionMoveWindow},
-                                 {this, &BattleCommandMenu_V2::WhenEndSetAction},
-                                 IsThereLaterActor()
-                                     ? BattleMenuProcess::DecideMethod(routine, &BattleCommandMenuAttackRoutine::WhenAttackDecide)
-                                     : BattleMenuProcess::DecideMethod(
-                                           routine, &BattleCommandMenuAttackRoutine::WhenAttackDecideLastPlayer));
+    process->BattleCommandAttack(
+        {routine, &BattleCommandMenuAttackRoutine::AttackActionMoveWindow},
+        {this, &BattleCommandMenu_V2::WhenEndSetAction},
+        IsThereLaterActor()
+            ? BattleMenuProcess::DecideMethod(routine, &BattleCommandMenuAttackRoutine::WhenAttackDecide)
+            : BattleMenuProcess::DecideMethod(routine, &BattleCommandMenuAttackRoutine::WhenAttackDecideLastPlayer));
 }
 
 void BattleCommandMenu_V2::StartListCommand(BattleCommandMenu_V2Status next) {
@@ -500,16 +500,16 @@ void BattleCommandMenu_V2::StartListCommand(BattleCommandMenu_V2Status next) {
             break;
         case Status::Magic: {
             BattleCommandMenuMagic* const flow = magicCommandMenu.get();
-            process->BattleCommandMagic({flow, &BattleCommandMenuMagic::ActionMoveWindow}, end,
-                                        last ? BattleMenuProcess::DecideMethod(flow, &BattleCommandMenuMagic::WhenDecide)
-                                             : nullptr);
+            process->BattleCommandMagic(
+                {flow, &BattleCommandMenuMagic::ActionMoveWindow}, end,
+                last ? BattleMenuProcess::DecideMethod(flow, &BattleCommandMenuMagic::WhenDecide) : nullptr);
             break;
         }
         case Status::Skill: {
             BattleCommandMenuSkill* const flow = skillCommandMenu.get();
-            process->BattleCommandSkill({flow, &BattleCommandMenuSkill::ActionMoveWindow}, end,
-                                        last ? BattleMenuProcess::DecideMethod(flow, &BattleCommandMenuSkill::WhenDecide)
-                                             : nullptr);
+            process->BattleCommandSkill(
+                {flow, &BattleCommandMenuSkill::ActionMoveWindow}, end,
+                last ? BattleMenuProcess::DecideMethod(flow, &BattleCommandMenuSkill::WhenDecide) : nullptr);
             break;
         }
         default: {
@@ -651,8 +651,8 @@ void BattleCommandMenu_V2::EndProcess() {
 }
 
 bool BattleCommandMenu_V2::IsThereBackOrBackClose() const {
-    for (GUIDelayWindow* const window :
-         {static_cast<GUIDelayWindow*>(backButtonWindow.get()), static_cast<GUIDelayWindow*>(backCloseButtonWindow.get())})
+    for (GUIDelayWindow* const window : {static_cast<GUIDelayWindow*>(backButtonWindow.get()),
+                                         static_cast<GUIDelayWindow*>(backCloseButtonWindow.get())})
         if (IsUp(window) && window->windowPrefabTag && !window->windowPrefabTag->tweenList.empty() &&
             window->GetMoveWindowFactor() >= 1.0f)
             return true;

@@ -26,7 +26,9 @@ void Exit();
 template <class TClass, class TStatus>
 class BattleCommandMenuBase : public StateBattleFlowBase<TClass, TStatus> {
 public:
-    static void Describe(engine::Class<BattleCommandMenuBase>& c) { c.template Base<StateBattleFlowBase<TClass, TStatus>>(); }
+    static void Describe(engine::Class<BattleCommandMenuBase>& c) {
+        c.template Base<StateBattleFlowBase<TClass, TStatus>>();
+    }
 
     /// Null without one.
     static BattleCommandMenu_V2* GetCommandMenu() { return battle_command_menu_base::GetCommandMenu(); }

@@ -314,7 +314,8 @@ void BattleCommandMenuSkill::ToUseWithMonsterTeamSelect() {
 
 void BattleCommandMenuSkill::SetActionTextAndIcon() {
     ListAndCharaSelectWindow* const list = List();
-    if (!IsUp(list) || !list->windowPrefabTag || !engine::HasIndex(list->windowPrefabTag->prefabChildList, kTeamCallChild))
+    if (!IsUp(list) || !list->windowPrefabTag ||
+        !engine::HasIndex(list->windowPrefabTag->prefabChildList, kTeamCallChild))
         return;
     const PrefabChildTag* const child = list->windowPrefabTag->prefabChildList[kTeamCallChild].get();
     if (!child) return;
@@ -326,7 +327,8 @@ void BattleCommandMenuSkill::SetActionTextAndIcon() {
     }
     const ACTION_DATA* const action = btl_act::bactGetActionData(skill);
     if (engine::HasIndex(child->spriteList, 0) && child->spriteList[0] && action)
-        child->spriteList[0]->spriteName = std::string(MagicSpellUtility::GetIconName(static_cast<int>(action->effectType)));
+        child->spriteList[0]->spriteName =
+            std::string(MagicSpellUtility::GetIconName(static_cast<int>(action->effectType)));
 }
 
 void BattleCommandMenuSkill::ChangeMonsterTeamSelectMode(bool on) {

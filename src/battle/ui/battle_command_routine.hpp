@@ -8,7 +8,19 @@ class BattleCommandMenu_V2;
 class BattleCommandMenu_V2_Window;
 class CommonTitleScreen;
 
-enum class BattleCommandMenuMagicStatus { None, Idling, Init, Begin, WaitCommand, UseAndSelect, CharacterSelect, EnemySelect, End, Finish, Exit };
+enum class BattleCommandMenuMagicStatus {
+    None,
+    Idling,
+    Init,
+    Begin,
+    WaitCommand,
+    UseAndSelect,
+    CharacterSelect,
+    EnemySelect,
+    End,
+    Finish,
+    Exit
+};
 enum class BattleCommandMenuSkillStatus {
     None,
     Idling,

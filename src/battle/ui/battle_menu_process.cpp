@@ -9,9 +9,9 @@
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_top_menu.hpp"
 #include "battle/ui/battle_utility.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
-#include "menu/field/field_character_tab.hpp"
 #include "save/player_grow.hpp"
 #include "ui/framework/gui_utility.hpp"
 

@@ -22,7 +22,7 @@ EnemySelectManager* Targets() { return BattleGUIMenu::EnemySelectMngr().get(); }
 
 /// Starts a list flow of the command menu, when it has one.
 template <class Flow>
-void StartFlow(Link<Flow> BattleCommandMenu_V2::* field) {
+void StartFlow(Link<Flow> BattleCommandMenu_V2::*field) {
     if (BattleCommandMenu_V2* const menu = BattleMenuProcess::GetCommandMenu(); menu && menu->*field)
         (menu->*field)->StartMenu();
 }

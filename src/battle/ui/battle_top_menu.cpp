@@ -51,9 +51,7 @@ void SlideOutMonsterNames() { BattleMonsterName::MoveWindow(false); }
 
 // ---- The window ----
 
-void BattleTopMenu_V2_Window::Describe(engine::Class<BattleTopMenu_V2_Window>& c) {
-    c.Base<GUIDelayWindow>();
-}
+void BattleTopMenu_V2_Window::Describe(engine::Class<BattleTopMenu_V2_Window>& c) { c.Base<GUIDelayWindow>(); }
 
 std::string_view BattleTopMenu_V2_Window::GetCharacterSymbolSpriteName(int order) {
     const int charaId = GUIUtility::IsPlayerIndex(order) ? kx_main::SaveData().UserData.GetPartyOrder(order) : -1;
@@ -178,7 +176,8 @@ void BattleTopMenu_V2_Window::SetDispByCanAction(int order) {
     std::vector<Link<engine::UIWidget>> widgets = characterChild[order]->object().GetAllInTree<engine::UIWidget>();
     // The symbol keeps its colours.
     std::erase_if(widgets, [&](const Link<engine::UIWidget>& w) { return w.get() == symbolSprite[order].get(); });
-    can ? changer.Revert(widgets) : changer.ChangeBrightness(widgets, ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
+    can ? changer.Revert(widgets)
+        : changer.ChangeBrightness(widgets, ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
     if (actionButtonCollider[order]) actionButtonCollider[order]->set_enabled(can);
 }
 
@@ -271,10 +270,9 @@ BattleMenu BattleTopMenu_V2::DecideMenu() const {
 int BattleTopMenu_V2::BackwardCharacterCount(int order) { return GUIUtility::GetCurrentPartyPlayerNum() - order - 1; }
 
 bool BattleTopMenu_V2::WindowsReady() const {
-    for (const GUIDelayWindow* const window :
-         {static_cast<const GUIDelayWindow*>(windowControl.get()),
-          static_cast<const GUIDelayWindow*>(characterTabStatus.get()),
-          static_cast<const GUIDelayWindow*>(characterTab.get())})
+    for (const GUIDelayWindow* const window : {static_cast<const GUIDelayWindow*>(windowControl.get()),
+                                               static_cast<const GUIDelayWindow*>(characterTabStatus.get()),
+                                               static_cast<const GUIDelayWindow*>(characterTab.get())})
         if (!IsAbsent(window) && !window->IsLoaded()) return false;
     return true;
 }

@@ -84,8 +84,8 @@ public:
     static constexpr std::array<std::string_view, kMembers> invokeMethodList{
         "PressChangeActionP1", "PressChangeActionP2", "PressChangeActionP3", "PressChangeActionP4"};
     /// By character id.
-    static constexpr std::array<std::string_view, kMembers> symbolName{
-        "_charaSymbol_Corin", "_charaSymbol_Brumo", "_charaSymbol_Tansy", "_charaSymbol_Orvel"};
+    static constexpr std::array<std::string_view, kMembers> symbolName{"_charaSymbol_Corin", "_charaSymbol_Brumo",
+                                                                       "_charaSymbol_Tansy", "_charaSymbol_Orvel"};
     /// The run button's caption: running away, or calling the monster team back.
     static constexpr int kRunCaption = 62060;
     static constexpr int kTeamBackCaption = 62064;

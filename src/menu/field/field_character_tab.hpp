@@ -35,9 +35,7 @@ public:
     /// Redraws the rows when the window exists.
     void UpdateDisp();
     /// What the row of that character shows; false for nothing.
-    virtual bool GetDispStatusInfo(int /*charaId*/, MaybeText& /*text*/, std::string& /*spriteName*/) {
-        return false;
-    }
+    virtual bool GetDispStatusInfo(int /*charaId*/, MaybeText& /*text*/, std::string& /*spriteName*/) { return false; }
 
     /// The tabs the rows belong to.
     Link<CharacterTabWindow> tabWindow;

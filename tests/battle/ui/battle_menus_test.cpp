@@ -121,7 +121,8 @@ TEST_F(BattleMenus, EachMemberIsCommandedInTurnAndTheTopMenuComesBack) {
     test.Step(kSlide);
     EXPECT_EQ(commands().targetPlayerOrder, 0);
     test.TapOn("Charge");
-    ASSERT_TRUE(test.StepUntil([&] { return commands().targetPlayerOrder == 1 && commands().Status() == Commands::WaitCommand; }));
+    ASSERT_TRUE(test.StepUntil(
+        [&] { return commands().targetPlayerOrder == 1 && commands().Status() == Commands::WaitCommand; }));
     test.Step(kSlide);
 
     // The last member attacks; with nothing to choose between, the target is decided in the next update.
