@@ -21,7 +21,7 @@ class BattleHost : public PartyTest {
 protected:
     BattleHost() {
         for (const int cid : {1, 2}) party.JoinPartyChara(cid);
-        test.LoadScene("ScreensOfABattle");
+        test.LoadScene("BattleScreens");
         test.LoadScene("BattleUx_V2");
     }
 

@@ -39,7 +39,7 @@ protected:
         GUIUtility::SetTacticsByOrder(1, PLAYER_AI_TYPE::LIFE);
         for (int order = 0; order < 2; ++order) battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(order), 20);
         engine::frame::AddStep(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
-        test.LoadScene("ScreensOfABattle");
+        test.LoadScene("BattleScreens");
         test.LoadScene("BattleUx_V2");
         BattleGUIMenu::InitPhysicalButtonManager();
     }

@@ -129,7 +129,8 @@ TEST_F(TargetChoice, TheChoicesAreCountedByTheReachOfTheAction) {
 }
 
 TEST_F(TargetChoice, AButtonPagesThroughItsGroupAndASecondTapDecides) {
-    BattleGUIMenu::Process()->CurrentCommandMenu = C::Attack;  // as the command menu keeps it
+    // The attack's input, as the command menu starts it.
+    BattleGUIMenu::Process()->BattleCommandAttack(nullptr, nullptr, nullptr);
     manager().StartEnemySelector(0, C::Attack);
     ASSERT_EQ(manager().GetTargetRange(), R::ONE);
     manager().SetInitialMonsterSelect(C::Attack);
