@@ -3,6 +3,7 @@
 #include "battle/core/btl_pcinfo.hpp"
 #include "battle/present/build_monster.hpp"
 #include "battle/present/kx_sht_aura_effect_manager.hpp"
+#include "port/file_request.hpp"
 #include "start_handler_fixture.hpp"
 
 namespace kx::test {
@@ -223,6 +224,40 @@ TEST_F(SceneSteps, ATeamCombinationSpendsAFrameDeletingTheMonstersBeforeItReads)
     // A monster without data cannot be read: the instruction ends, the step left where it was.
     EXPECT_EQ(Start(BPS_MT_COMBINE, {I(300)}), BPS_RET_false);
     EXPECT_EQ(ctrl.step, 1);
+}
+
+// Every start handler, given no arguments or arguments that name nothing, answers without harm, and so do the
+// steps it leaves running.
+TEST_F(SceneSteps, StepsGivenNothingOrNonsenseRefuseOrDoNothing) {
+    Combatant(0, {0, 0, 0});
+    Targets({});
+    // The battle's read memory, as a battle has it.
+    constexpr int kReadUnits = 65536;
+    ByteArray memory(static_cast<size_t>(kReadUnits) * 16);
+    info.stack_read.SetBuffer(BytePtr(memory), kReadUnits);
+    const std::vector<std::vector<BIC_ARG>> arg_sets = {
+        {}, {I(-1), I(-70000), F(-1.0f), S(""), S("")}, {S("nobody"), S("nobody"), S("nobody"), S("nobody"), I(99999)}};
+    const auto sweep = [&] {
+        for (int id = BPS_NONE; id < BPS_ID_NUM; ++id) {
+            // The control step's own start and the end of the turn are tested where they are built.
+            if (id == BPS_CTRL || id == BPS_END) continue;
+            for (const auto& args : arg_sets) {
+                SCOPED_TRACE(id);
+                ctrl.step = 0;
+                EXPECT_NO_THROW(Start(id, args));
+            }
+        }
+        for (int run = 0; run < 40; ++run) EXPECT_NO_THROW(player.Run(scene));
+    };
+    sweep();
+    // Again with a monster acting on two monsters and a member.
+    Combatant(128, {0, 0, 100});
+    Combatant(129, {10, 0, 100});
+    ctrl.act_scene_id = 128;
+    Targets({128, 129, 0});
+    sweep();
+    file::ClearReadBG();
+    info.stack_read.SetBuffer(nullptr, 0);
 }
 
 }  // namespace
