@@ -366,6 +366,43 @@ TEST(Auras, ASceneIdKeepsItsSlotAndAThirteenthFindsNone) {
     EXPECT_EQ(x, 0.0f) << "a path that begins with the name";
 }
 
+TEST_F(Combatants, AnAuraIsSizedAgainstSceneCharacterZeroAndSquareThirtiesKeepTheirWidth) {
+    KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
+    for (Ref<CCharacter2>& entry : info.chr_shtaura) {
+        entry = MakeRef<CCharacter2>();
+        entry->Initialize(1);
+    }
+    info.flg_shtaura.fill(false);
+    info.flg_shtaura[0] = true;
+    CKXShtAuraEffectManager auras;
+    auras.Initialize();
+    auras.SetEnable(130, true);
+    const Ref<CCharacter2> reference = Model(0);
+    const Ref<CCharacter2> chara = Model(130, {5.0f, 0.0f, 7.0f});
+    const Ref<CCharacter2>& aura = info.chr_shtaura[0];
+    struct Case {
+        float w0, h0, w, h, across, up;
+    };
+    for (const Case c : {Case{10.0f, 20.0f, 20.0f, 10.0f, 2.0f, 0.5f},
+                         {10.0f, 20.0f, 30.0f, 30.0f, 3.0f, 3.0f},
+                         {10.0f, 20.0f, 30.0f, 31.0f, 3.0f, 1.55f},
+                         {0.0f, 0.0f, 4.0f, 6.0f, 4.0f, 6.0f}}) {
+        reference->Width = c.w0;
+        reference->Height = c.h0;
+        chara->Width = c.w;
+        chara->Height = c.h;
+        auras.Step(scene);
+        EXPECT_FLOAT_EQ(aura->GetScale().x, c.across) << c.w << "x" << c.h << " against " << c.w0;
+        EXPECT_FLOAT_EQ(aura->GetScale().y, c.up) << c.w << "x" << c.h << " against " << c.h0;
+        EXPECT_EQ(aura->GetScale().z, aura->GetScale().x);
+    }
+    EXPECT_EQ(aura->GetPosition(), (Vec3{5.0f, 0.0f, 7.0f}));
+    chara->SetDrawOffFlag(1);
+    chara->Width = 50.0f;
+    auras.Step(scene);
+    EXPECT_FLOAT_EQ(aura->GetScale().x, 4.0f) << "a hidden character's aura is left as it was";
+}
+
 // ---- Files ----
 
 TEST(BattleFiles, VoicesAndSkins) {
