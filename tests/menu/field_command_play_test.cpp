@@ -50,13 +50,10 @@ TEST(FieldCommandsInTheField, TheHeroPassesTheSmockToTheBagAndTheLoopWalksOn) {
     kx_main::SetMainLoopMode(LM::LM_MENU_OPENWAIT);
     const auto ready = [](std::string_view state) { return [state] { return Keys().IsActiveKeyReadyToUse(state); }; };
     const auto active = [](std::string_view state) { return [state] { return Keys().IsActiveKey(state); }; };
-    // The phone's press, held until the field loop's pass that steps the commands has seen it.
+    // The phone's press: one request, then the frames until what it leads to.
     const auto press = [&](int key, const std::function<bool()>& done) {
-        for (int frame = 0; frame < 6 && !done(); ++frame) {
-            bridge.SetBtnCmd(key);
-            field.Step(1);
-        }
-        return done();
+        bridge.SetBtnCmd(key);
+        return field.StepUntil(done, 6);
     };
     ASSERT_TRUE(field.StepUntil(ready("k_fld_main"), 30));
     // The main event takes the keys from its second step on.
