@@ -8,11 +8,14 @@
 #include "app/input/pad_def.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "field/map/kx_mapjump.hpp"
 #include "menu/field/field_menu_command.hpp"
 #include "menu/legacy/fieldcmd/field_talk_mes.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/normal_cmd.hpp"
 #include "save/kx_save_data.hpp"
+#include "script/script_func.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "text/message.hpp"
@@ -24,6 +27,9 @@ namespace {
 
 constexpr int kLinenSmock = 119;
 constexpr int kHero = 0;
+// The programs of tests/content/interior_resume/m01i01.kxs: the town's door into the reeve's house, and a save for a
+// resume followed by the title.
+constexpr int kWayIn = 200, kSaveAndQuit = 530;
 
 CMenuPartsCtrlIF& Keys() { return *kx_menu::GetMenuCtrlIF(); }
 MKEY_CTRL_ENV& Cursor(std::string_view state) { return *Keys().GetEnvOrder(state); }
@@ -31,7 +37,7 @@ MKEY_CTRL_ENV& Cursor(std::string_view state) { return *Keys().GetEnvOrder(state
 // A new party in Larkmead hands the hero's smock to the bag through the field commands, driven as the phone's tools
 // screen drives them, and walks on with it there.
 TEST(FieldCommandsInTheField, TheHeroPassesTheSmockToTheBagAndTheLoopWalksOn) {
-    test::TestField field{"m01"};
+    test::TestField field{"m01", 0, {"interior_resume"}};
     field.Step(5);
     CUserData& party = kx_main::SaveData().UserData;
     ASSERT_EQ(party.GetNowEquipNo(kHero, EQUIP_ITEM_DRESS), kLinenSmock);
@@ -92,6 +98,25 @@ TEST(FieldCommandsInTheField, TheHeroPassesTheSmockToTheBagAndTheLoopWalksOn) {
     EXPECT_EQ(party.CountNumItemNo(4, kLinenSmock), 1);
     EXPECT_EQ(party.GetNowEquipNo(kHero, EQUIP_ITEM_DRESS), 0);
     bridge.Term();
+
+    // Saved inside the reeve's house and resumed from the title, the smock is still in the bag.
+    const auto walking = [] { return kx_main::GetMainCtrlMode() == CM::CM_PAD && !mloop::loopInterrupt; };
+    const auto run = [](int program) {
+        ASSERT_GT(ScriptFunc::RunEvent(program, *kx_main::GetActiveScene()), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    };
+    kx_main::GetActiveScene()->GetEventData().param.str = "m01i01";
+    run(kWayIn);
+    ASSERT_TRUE(field.StepUntil([&] { return kx_mapjump::NowInterior() == "m01i01" && walking(); }, 300));
+    run(kSaveAndQuit);
+    ASSERT_TRUE(field.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::TITLE; }, 120));
+    test::TakeErrorText();
+    ASSERT_TRUE(field.ResumeSavedJourney());
+    ASSERT_TRUE(field.StepUntil([&] { return kx_mapjump::NowInterior() == "m01i01" && walking(); }, 900));
+    CUserData& resumed = kx_main::SaveData().UserData;
+    EXPECT_EQ(resumed.CountNumItemNo(4, kLinenSmock), 1);
+    EXPECT_EQ(resumed.GetNowEquipNo(kHero, EQUIP_ITEM_DRESS), 0);
+    EXPECT_EQ(resumed.IsHaveItem(kLinenSmock), held);
     test::TakeErrorText();
 }
 
