@@ -143,7 +143,7 @@ CMessage* TalkMessage() {
     const engine::Ref<CKXCommandManager>& manager = kx_menu::state().KxCommand;
     if (!manager) return nullptr;
     // The talk window shows on the message window: its message moves there as soon as it is asked for, or the first
-    // message of a session would wait for a tap on a window that never opened.
+    // message after the commands open would wait for a tap on a window that never opened.
     CMessage* const message = &manager->AnalyzeMes[0];
     CMenuPartsGroupManager::SetControlAssignMessCls(message);
     return message;
