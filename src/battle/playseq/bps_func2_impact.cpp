@@ -20,6 +20,7 @@
 #include "battle/present/btl_motion_param.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "chara/character2.hpp"
+#include "debug/battle_debug.hpp"
 #include "engine/core/numbers.hpp"
 
 namespace kx::btl_playseqfunc {
@@ -262,11 +263,30 @@ int BPS_FLAG_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& /*ctrl_seq*/, const ST_ARG&
     return BPS_RET_true;
 }
 
-int BPS_WAIT_FLAG_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& /*ctrl_seq*/, const ST_ARG& st_arg) {
+namespace {
+
+// Only another running list can set a free flag. Once nothing runs but lists that wait on flags themselves, nothing
+// will ever set it.
+bool AnotherListCanSetAFlag(const BTL_PLAY_SEQ& self) {
+    for (const BTL_PLAY_SEQ& seq : BtlPlaySeq().seq_obj_list) {
+        if (&seq == &self || seq.IsFree()) continue;
+        if (seq.seq_id == BPS_CTRL && seq.bic_code.code == BPS_WAIT_FLAG) continue;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int BPS_WAIT_FLAG_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& st_arg) {
     const int n = st_arg.iprm[0];
     if (!HasStr(st_arg, 0) || n < 0 || n >= kFlagCount) return BPS_RET_false;
     const bool wanted = st_arg.sprm[0] == "ON";
-    return BtlPlaySeq().gflg[static_cast<size_t>(n)] == wanted ? BPS_RET_true : BPS_RET_WAIT;
+    if (BtlPlaySeq().gflg[static_cast<size_t>(n)] == wanted) return BPS_RET_true;
+    if (AnotherListCanSetAFlag(ctrl_seq)) return BPS_RET_WAIT;
+    BattleDebug::LogError(fmt::format("error : BPS_WAIT_FLAG : flag {0} can no longer become {1}: nothing else runs\n",
+                                      n, st_arg.sprm[0]));
+    return BPS_RET_true;
 }
 
 int BTL_QUILL_DAMAGE_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& /*ctrl_seq*/, const ST_ARG& /*st_arg*/) {

@@ -1,4 +1,5 @@
 #include "battle/present/btl_script2.hpp"
+#include "debug/battle_debug.hpp"
 #include "start_handler_fixture.hpp"
 
 namespace kx::test {
@@ -60,7 +61,18 @@ TEST_F(Switches, TheImpactQuakeTakesAWholeAmplitudeAndAnyOtherWordSwitchesItOff)
 
 TEST_F(Switches, FreeFlagsHoldAListUntilSetAndNumbersOutsideTheEightAreRefused) {
     EXPECT_EQ(Start(BPS_WAIT_FLAG, {S("OFF"), I(3)}), BPS_RET_true);  // never set
+    BattleDebug::TakeErrors();
+    // Nothing else runs, so nothing can set it: the wait gives up and says so.
+    EXPECT_EQ(Start(BPS_WAIT_FLAG, {S("ON"), I(3)}), BPS_RET_true);
+    EXPECT_EQ(BattleDebug::TakeErrors().size(), 1u);
+    // Another list that waits on a flag of its own cannot set it either; one that still runs can.
+    BTL_PLAY_SEQ& other = *player.GetSeq();
+    other.seq_id = BPS_CTRL;
+    other.bic_code.code = BPS_WAIT_FLAG;
+    EXPECT_EQ(Start(BPS_WAIT_FLAG, {S("ON"), I(3)}), BPS_RET_true);
+    other.bic_code.code = BPS_WAIT_FRAME;
     EXPECT_EQ(Start(BPS_WAIT_FLAG, {S("ON"), I(3)}), BPS_RET_WAIT);
+    other.Init();
     EXPECT_EQ(Start(BPS_FLAG, {S("ON"), I(3)}), BPS_RET_true);
     EXPECT_EQ(Start(BPS_WAIT_FLAG, {S("ON"), I(3)}), BPS_RET_true);
     for (const int n : {-1, 8}) {
