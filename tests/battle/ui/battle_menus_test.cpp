@@ -7,6 +7,10 @@
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_top_menu.hpp"
+#include "battle/ui/battle_utility.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
+#include "port/file.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -58,7 +62,7 @@ protected:
         test.Step(kSlide);
     }
 
-    static constexpr int kSlide = 12;  // frames for the slides to end
+    static constexpr int kSlide = 30;  // frames for the slides to end
 
     std::u16string ActionText(int order) {
         const auto label = engine::scene::Find("Member" + std::to_string(order + 1) + "/Action");
@@ -179,6 +183,74 @@ TEST_F(BattleMenus, WithoutItsWindowTheTopMenuLetsTheMembersActByTheirTactics) {
     EXPECT_EQ(decided(0).operation, T::GanganIkouze);
     EXPECT_TRUE(decided(1).isSetted);
     EXPECT_THAT(TakeErrorText(), testing::HasSubstr("Ux/Battle/NoSuchMenu"));
+}
+
+/// A round on a battle of one monster in the first group and two in the second.
+class BattleRound : public BattleMenus {
+protected:
+    BattleRound() {
+        file::ChangeDir("bin_ext/");
+        kx_battle_data::btlMonsterParam().Load(FileBytePtr());
+        kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
+        file::ChangeDir();
+        Monster(GROUP_ID::MONSTERS1, 0, 0);
+        Monster(GROUP_ID::MONSTERS2, 0, 1);
+        Monster(GROUP_ID::MONSTERS2, 1, 2);
+    }
+
+    void Monster(GROUP_ID group, int place, int subId) {
+        BTL_CHARA_INFO& monster = battle.Add(group, place, 5);
+        monster.unit_id = monster.first_unit_id = 101;  // the Downs' first monster
+        monster.monster_sub_id = static_cast<int16_t>(subId);
+    }
+
+    void TapAndSettle(std::string_view name) {
+        test.TapOn(name);
+        test.Step(kSlide);
+    }
+};
+
+TEST_F(BattleRound, TheHeroPagesToTheSecondMonsterOfAGroupAndTheCompanionDefends) {
+    BattleGUIMain& gui = *BattleGUIMain::Instance();
+    BattleGUIController& box = *BattleGUIController::Get();
+    gui.GUIStart();
+    gui.CommandMenuStart();
+    EXPECT_EQ(box.requestNextStatus, BattleGUIController::Req::StartBattleMenu) << "the box keeps the last post";
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+    test.Step(kSlide);
+
+    TapAndSettle("Member1");
+    ASSERT_EQ(commands().Status(), Commands::WaitCommand);
+    TapAndSettle("Attack");
+    ASSERT_EQ(commands().Status(), Commands::Attack) << "three monsters to choose from";
+    TapAndSettle("btn_mons02");         // the second group
+    TapAndSettle("LR_button02/Right");  // its second monster
+    TapAndSettle("btn_mons02");         // the second tap decides
+    ASSERT_EQ(commands().targetPlayerOrder, 1);
+    ASSERT_EQ(commands().Status(), Commands::WaitCommand);
+    TapAndSettle("Defence");
+    ASSERT_EQ(top().Status(), Top::WaitCommand);
+    test.TapOn("Fight");
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitingStartBattle; }, 3));
+    test.Step(1);
+    EXPECT_FALSE(top().IsDecideCommand);
+    test.Step(1);
+    ASSERT_TRUE(top().IsDecideCommand);
+    EXPECT_EQ(top().DecideMenu(), BattleMenu::Battle);
+    const int second = BattleUtility::GetNthGroupListId(3, 1);
+    const auto fields = [](const BattlePlayerCommand& r) {
+        return std::tuple(r.operation, r.command, r.subject, r.targetGroupId, static_cast<int>(r.targetGroupListId),
+                          r.isSetted);
+    };
+    EXPECT_EQ(fields(decided(0)), std::tuple(T::MeireiSasero, C::Attack, 75, 3, second, true));
+    EXPECT_EQ(fields(decided(1)), std::tuple(T::MeireiSasero, C::Guard, 0, -1, -1, true));
+
+    gui.GoNextTurn();
+    gui.GoNextTurn();
+    EXPECT_EQ(box.requestNextStatus, BattleGUIController::Req::ReturnBattleMenuTop);
+    box.UpdateBase();
+    gui.GoNextTurn();
+    EXPECT_FALSE(box.isReq) << "one hand-over a round";
 }
 
 }  // namespace
