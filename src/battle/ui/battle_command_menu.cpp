@@ -26,7 +26,12 @@ T Item(const std::vector<T>& list, int index) {
     return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : T();
 }
 
-bool IsAbsent(const GUIDelayWindow* window) { return !window || window->IsLoadFailed(); }
+/// The window is of no use: there is none, it names no template, or its template could not be read (which was
+/// reported).
+bool IsAbsent(const GUIDelayWindow* window) {
+    return !window || window->IsLoadFailed() ||
+           (window->GetRealWindowPrefabFilename().empty() && !window->windowPrefab);
+}
 bool IsUp(const GUIDelayWindow* window) { return window && window->IsCreateWindow && window->windowInstance; }
 bool IsSettled(const GUIDelayWindow* window) { return IsAbsent(window) || window->IsLoaded(); }
 

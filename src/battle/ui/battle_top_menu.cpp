@@ -34,8 +34,12 @@ void PlayTween(engine::UITweener* tween, bool forward) {
 
 bool IsArenaBattle() { return kx_battle::btlMainInfo().btl_mode == KX_BATTLE_MODE::ARENAROAD; }
 
-/// The window is of no use: it has no template, or its template could not be read (which was reported).
-bool IsAbsent(const GUIDelayWindow* window) { return !window || window->IsLoadFailed(); }
+/// The window is of no use: there is none, it names no template, or its template could not be read (which was
+/// reported).
+bool IsAbsent(const GUIDelayWindow* window) {
+    return !window || window->IsLoadFailed() ||
+           (window->GetRealWindowPrefabFilename().empty() && !window->windowPrefab);
+}
 
 bool IsUp(const GUIDelayWindow* window) { return window && window->IsCreateWindow && window->windowInstance; }
 

@@ -2,20 +2,25 @@
 
 #include "app/app.hpp"
 #include "app/asset/asset_manager.hpp"
+#include "battle/action/data/btl_act_data.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
+#include "battle/ui/attack_target_select_window.hpp"
 #include "battle/ui/battle_command_menu.hpp"
+#include "battle/ui/battle_command_routine.hpp"
 #include "battle/ui/battle_gui_controller.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_top_menu.hpp"
 #include "battle/ui/battle_utility.hpp"
-#include "battle/core/kx_battle.hpp"
-#include "battle/core/kx_battle_data.hpp"
-#include "port/file.hpp"
+#include "battle/ui/list_and_chara_select_window.hpp"
+#include "battle/ui/monster_select_window.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "port/file.hpp"
 #include "support/errors.hpp"
 #include "support/party_ai_battle.hpp"
 #include "support/party_fixture.hpp"
@@ -251,6 +256,58 @@ TEST_F(BattleRound, TheHeroPagesToTheSecondMonsterOfAGroupAndTheCompanionDefends
     box.UpdateBase();
     gui.GoNextTurn();
     EXPECT_FALSE(box.isReq) << "one hand-over a round";
+}
+
+TEST_F(BattleRound, ALoneMonsterIsAttackedAtOnceAndBackingOutOfAChoiceLeavesTheRecord) {
+    OpenRound();
+    TapAndSettle("Member1");
+    // The companion backs out of its target choice: its proposal stands.
+    TapAndSettle("Charge");
+    const BattlePlayerCommand before = process().GetValidPlayerMovesInputing(1);
+    TapAndSettle("Attack");
+    ASSERT_EQ(commands().Status(), Commands::Attack);
+    test.Back();
+    test.Step(kSlide);
+    EXPECT_EQ(commands().Status(), Commands::WaitCommand);
+    EXPECT_EQ(process().GetValidPlayerMovesInputing(1), before);
+    EXPECT_EQ(commands().targetPlayerOrder, 1);
+
+    // With one monster left the attack needs no choice: it is decided in the next update.
+    for (BTL_CHARA_INFO& c : kx_battle::btlChrMan().battle_chara)
+        if (c.IsSide() == 1 && c.group_id != GROUP_ID::MONSTERS1) c.alive = false;
+    test.TapOn("Attack");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::Attack; }, 3));
+    EXPECT_FALSE(MonsterSelectWindow::Instance()->targetSelectWindow->windowInstance &&
+                 MonsterSelectWindow::Instance()->targetSelectWindow->GetMoveWindowFactor() > 0.0f)
+        << "the target-select window stays away";
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+    EXPECT_EQ(decided(1).command, C::Attack);
+    EXPECT_EQ(decided(1).targetGroupId, 2);
+    EXPECT_EQ(decided(1).targetGroupListId, 0);
+}
+
+TEST_F(BattleRound, ASpellOnEveryMonsterIsAimedAtNoOneInParticular) {
+    int spell = -1;
+    for (int id = 1; id < 700 && spell < 0; ++id)
+        if (const ACTION_DATA* const data = btl_act::bactGetActionData(id);
+            data && data->actionType == ACTION_TYPE::SPELL && data->range == TARGET_RANGE::ALL &&
+            data->direction == TARGET_DIR::ENEMY)
+            spell = id;
+    ASSERT_GT(spell, 0);
+    const Link<ListAndCharaSelectWindow> list = engine::Object::Create("list")->Add<ListAndCharaSelectWindow>();
+    list->result()->UseMagicId(spell);
+    commands().listAndCharWindow = list;
+    OpenRound();
+    TapAndSettle("Member2");
+    TapAndSettle("Magic");
+    ASSERT_EQ(commands().Status(), Commands::Magic);
+    // The spell list calls this for a spell on the monsters.
+    BattleCommandMenuMagic::Get()->ToUseWithEnemySelect();
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+    const BattlePlayerCommand& record = decided(1);
+    EXPECT_EQ(
+        std::tuple(record.command, record.subject, record.targetGroupId, static_cast<int>(record.targetGroupListId)),
+        std::tuple(C::Spell, spell, -1, -1));
 }
 
 }  // namespace
