@@ -102,6 +102,34 @@ public:
     /// The item list, for its curse messages; null before the window is made.
     BattleToolList* ToolList() const;
 
+    // Opening a list for a party order.
+    void InitCharacterToolSelect(int order);
+    void InitCharacterMagicSelect(int order);
+    void InitCharacterSkillSelect(int order);
+    void InitStrategySelect(int order, BattleTactics nowTactics);
+    /// The list of the open command, or the empty one.
+    BattleListBase& GetCurrentList() const;
+    BattleCommand currentBattleCmd() const { return _currentBattleCmd; }
+
+    void MoveWindow(bool forward) override;
+    void MoveWhatWindow(bool forward);
+    void WhenListWindowMoveTrueFinished();
+    void WhenListWindowMoveFalseFinished();
+    /// Sliding out leaves the window as it is.
+    void TweenFinished() override {}
+    void ShowDescriptionWindow(bool forward);
+    void MovePartySelecterWindow(bool forward);
+    bool IsDispPartySelectWindow() const { return _isDispPartySelectWindow; }
+    void MoveMonsterTeamSelecterWindow(bool forward);
+    void SetEnableMonsterTeamButton(int index, bool enable);
+    void ResetMonsterTeamSelect();
+    bool IsDispMonsterTeamSelectWindow() const { return _isDispMonsterTeamSelectWindow; }
+    /// -1 for none.
+    int GetMonsterTeamButtonIndex() const;
+    /// Dims the faces of those who cannot be the action's target: the fallen, unless it revives.
+    void SetCharSelWindowIconEnabled(int actionId);
+    void SetDecidePartyMemberMethod(engine::Delegate<void()> d);
+
     // The choice.
     BattleTactics GetUseTactics() const { return _result->UseStrategyId(); }
     int GetUseMagic() const { return _result->UseMagicId(); }
@@ -113,12 +141,56 @@ public:
     }
     int GetUseItemListIndex(int order) const { return _result->GetUseItemListIndex(order); }
     const Ref<BattleListResult>& result() const { return _result; }
+    /// Forgets the choice, so that the lists' rows react again.
+    void ResetResult();
+
+    // The label services of the lists and the party selector.
+    void SetLabelTextListAndChara(engine::UILabel* label, int msgNo) { SetLabelText(label, msgNo); }
+    void SetTagStringListAndChara(engine::UILabel* label, int no, MaybeTextView str, bool reCreate) {
+        SetTagString(label, no, str, reCreate);
+    }
+    void SetTagValueListAndChara(engine::UILabel* label, int no, int val, bool reCreate) {
+        SetTagValue(label, no, val, reCreate);
+    }
+    void SetTagItemListAndChara(engine::UILabel* label, int no, int itemNo, bool reCreate) {
+        SetTagItem(label, no, itemNo, reCreate);
+    }
+
+    void SetUseButtonCollider(bool enable);
+    /// Only rows that hold an item are switched.
+    void SetItemListCollider(bool enable);
+    void SetTweenInListWindowEnabled(bool enable);
+
+    const std::vector<Link<PrefabChildTag>>& childTags() const { return _childTags; }
+    /// The item list, for its curse messages; null before the window is set up.
+    BattleToolList* ToolList() const { return _toolList.get(); }
+
+    Link<BattleToolList> _toolList;
+    Link<BattleMagicList> _magicList;
+    Link<BattleSkillList> _skillList;
+    Link<BattleStrategyList> _strategyList;
+    Link<BattleNullList> _nullList;
+    Link<BattleListButtons> _buttons;
+    Link<BattlePartySelect> _partySelect;
 
 private:
     void OnCreate() override;
+    void PostCreate() override;
     void OnDestroyInner() override;
 
+    /// Shows the list's object and opens it for the order.
+    void OpenList(BattleListBase& list, BattleCommand command, int order);
+    void PlaySpecial(int index, bool forward) const;
+
+    std::vector<Link<PrefabChildTag>> _childTags;
     Ref<BattleListResult> _result = MakeRef<BattleListResult>();
+    Link<PageCountManager> _pageCountMngr;
+    BattleCommand _currentBattleCmd = BattleCommand::None;
+    bool _isDispPartySelectWindow = false;
+    bool _isDispMonsterTeamSelectWindow = false;
+    Link<UIAreaItemPanelRadioButton> _areaItemPanelMonsterTeam;
+    std::array<Link<engine::Object>, kTeams> _aMonsterTeamButton;
+    std::array<ColorChanger, kTeams> _aColorChangerMonsterTeam;
 
     static inline Link<ListAndCharaSelectWindow> instance;
 };

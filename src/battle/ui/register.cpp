@@ -8,12 +8,17 @@
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_input_event.hpp"
+#include "battle/ui/battle_item_list.hpp"
+#include "battle/ui/battle_list_magic.hpp"
+#include "battle/ui/battle_list_skill.hpp"
+#include "battle/ui/battle_list_strategy.hpp"
 #include "battle/ui/battle_monster_name.hpp"
 #include "battle/ui/battle_top_menu.hpp"
 #include "battle/ui/battle_ux.hpp"
 #include "battle/ui/list_and_chara_select_window.hpp"
 #include "battle/ui/monster_select_window.hpp"
 #include "battle/ui/monster_target_select.hpp"
+#include "battle/ui/party_select.hpp"
 #include "engine/scene/class.hpp"
 
 namespace kx {
@@ -43,6 +48,13 @@ void RegisterBattleUiClasses() {
     engine::RegisterClass<BattleCommandMenuSkill>("BattleCommandMenuSkill");
     engine::RegisterClass<BattleCommandMenuTool>("BattleCommandMenuTool");
     engine::RegisterClass<BattleCommandMenuStrategy>("BattleCommandMenuStrategy");
+    engine::RegisterClass<BattleListButtons>("BattleListButtons");
+    engine::RegisterClass<BattleToolList>("BattleToolList");
+    engine::RegisterClass<BattleMagicList>("BattleMagicList");
+    engine::RegisterClass<BattleSkillList>("BattleSkillList");
+    engine::RegisterClass<BattleStrategyList>("BattleStrategyList");
+    engine::RegisterClass<BattleNullList>("BattleNullList");
+    engine::RegisterClass<BattlePartySelect>("BattlePartySelect");
 }
 
 }  // namespace kx

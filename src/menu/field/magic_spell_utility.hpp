@@ -23,6 +23,11 @@ constexpr std::string_view GetIconName(int effectType) {
 /// What an action of that listed cost takes from the member; 1000 when it takes all MP and there is none.
 inline int GetUseMp(int unit, int cost) { return kx_main::SaveData().UserData.GetUseMp(unit, cost, 1); }
 
+/// The member has that much MP.
+bool CheckUseMP(int unit, int cost);
+/// The member can cast the action: a cost of all MP needs some, another cost its amount, and an MP gift at least 1.
+bool CheckUseActionMP(int unit, int action);
+
 /// How many places the return spell offers. Neither argument is read.
 int CheckRecallDestination(int ability, int boot_item_no);
 

@@ -32,11 +32,6 @@ void FieldTool::ToUseSkillSeedSecondHalf() { KX_PENDING(); }
 void FieldTool::DownScreenBrightness() { KX_PENDING(); }
 bool StrategySkillDivideUp::IsStatusReadyToUse() { KX_PENDING(); return true; }
 void FieldTopMenu::SetDisplayInExceptionalTalkMode(bool) { KX_PENDING(); }
-void ToolItemListPage::SetUserItemList(int, std::span<const PICKUP_ITEMINFO>) { KX_PENDING(); }
-std::any ToolItemListPage::GetPickUpItemData(int) const { KX_PENDING(); return {}; }
-bool ToolItemListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
-bool ToolItemListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
-bool ToolItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
 void PartyBagListPage::SetNarrowDownItemData(std::span<const PARTYBAG_USER_ITEM_DATA>) { KX_PENDING(); }
 std::any PartyBagListPage::GetPartyBagNarrowDownItemData(int) const { KX_PENDING(); return {}; }
 bool PartyBagListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
@@ -45,16 +40,6 @@ bool PartyBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButto
 bool ItemForPassToBagListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
 bool ItemForPassToBagListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
 bool ItemForPassToBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
-void MagicSpellListPage::SetPlayerMagicList(int, std::span<const int>) { KX_PENDING(); }
-std::any MagicSpellListPage::GetPlayerMagicListData(int) const { KX_PENDING(); return {}; }
-bool MagicSpellListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
-bool MagicSpellListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
-bool MagicSpellListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
-void AbilityListPage::SetPlayerAbilityList(int, std::span<const int>) { KX_PENDING(); }
-std::any AbilityListPage::GetPlayerAbilityListData(int) const { KX_PENDING(); return {}; }
-bool AbilityListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
-bool AbilityListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
-bool AbilityListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
 std::any RecallDestinationListPage::GetRecallDestinationData(int) const { KX_PENDING(); return {}; }
 bool RecallDestinationListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
 bool RecallDestinationListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }

@@ -1,0 +1,155 @@
+#include "battle/ui/battle_list_magic.hpp"
+
+#include "battle/action/data/btl_act_data.hpp"
+#include "battle/ui/battle_command_routine.hpp"
+#include "battle/ui/list_and_chara_select_window.hpp"
+#include "battle/ui/party_select.hpp"
+#include "engine/scene/class.hpp"
+#include "menu/field/magic_spell_utility.hpp"
+#include "text/desc/description_msg.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/framework/list_utility.hpp"
+#include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
+
+namespace kx {
+namespace {
+
+int CurrentMp(int unit) {
+    int now = 0, max = 0;
+    GUIUtility::GetMpInfo(unit, now, max);
+    return now;
+}
+
+int CountEntries(const ListPageData* data) {
+    int count = 0;
+    for (int page = 0; data && page < data->totalPageNum(); ++page) {
+        const Ref<ListPageOne> one = data->GetPage(page);
+        for (int row = 0; one && row < one->totalDataNum; ++row)
+            if (const Ref<ListDataOne> entry = one->GetData(row); entry && entry->item_no > 0) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+void BattleMagicList::Describe(engine::Class<BattleMagicList>& c) {
+    c.Base<BattleListBase>();
+    c.Operation("ActiveItemItem", &BattleMagicList::ActiveItemItem);
+    c.Operation("TwiceTapItem", &BattleMagicList::TwiceTapItem);
+    c.Operation("PressButtonUse", &BattleMagicList::PressButtonUse);
+}
+
+void BattleMagicList::InitListItemArea(Link<BattlePartySelect> partySelect) {
+    _partySelect = std::move(partySelect);
+    InitRecords(_recordLastCursor, TYPE_BATTLE_MAGIC_ONEPERSON);
+    SetListItems(PlayerOrder);
+}
+
+void BattleMagicList::SetListItems(int order) {
+    const Ref<CursorRecordData> record = engine::At(_recordLastCursor, order);
+    SetCursorRecordData(record);
+    listPageData = ListUtility::ApplyMagicSpellList(ListUtility::MagicListType::Battle, order, ItemNumInPage);
+    if (!listPageData) listPageData = ListPageData::Create(1, std::max(ItemNumInPage, 1));
+    SetupCircularList(std::max(listPageData->totalPageNum(), 1), PageMax());
+    _itemListPage = MagicSpellNoTouchEmptyListPage();
+    PlaceCursor(_itemListPage, *record);
+    _itemListPage.SetPlayerMagicList(order, {});
+    ShowRecordPage(_itemListPage, *record, {this, &BattleMagicList::WhenNoItemPage});
+    ValidAreaItemNum = CountEntries(listPageData.get());
+}
+
+void BattleMagicList::WhenPageChange(bool /*forward*/, int physicalPage, int logicalPage) {
+    FillArrivingPage(_itemListPage, physicalPage, logicalPage, {this, &BattleMagicList::WhenNoItemPage});
+}
+
+void BattleMagicList::WhenNoItemPage(bool sw, int /*pageNo*/) {
+    if (!sw) return;
+    SetNoItemLabelText(BattleCommand::Spell);
+    if (areaItemPanel) areaItemPanel->ClearTouchInfo();
+}
+
+void BattleMagicList::ActiveItemItem() {
+    if (Result->IsDecide()) return;
+    BattleListBase::ActiveItemItem();
+    SetDescriptionText();
+    ShowWhat(false);
+    ShowDescriptionWindow(true);
+}
+
+void BattleMagicList::TwiceTapItem() {
+    if (Result->IsDecide() || !CanUse()) return;
+    PressLeftButton(_buttons);
+}
+
+int BattleMagicList::GetUseMp(int actionId) const {
+    const ACTION_DATA* const action = btl_act::bactGetActionData(actionId);
+    return MagicSpellUtility::GetUseMp(UnitID, action ? action->usedMP : 0);
+}
+
+bool BattleMagicList::MPIsNotEnough(int actionId) const { return CurrentMp(UnitID) < GetUseMp(actionId); }
+
+bool BattleMagicList::CanUse() {
+    const int action = itemListItem.GetListItemsOption();
+    if (action <= 0 || MPIsNotEnough(action)) return false;
+    return action != MPGIFT || CurrentMp(UnitID) >= 1;
+}
+
+void BattleMagicList::SetDescriptionText() {
+    if (!itemListItem.IsValidSelect()) return;
+    const int action = itemListItem.GetListItemsOption();
+    for (engine::UILabel* label : {GetDescriptionLabelList(), GetDescriptionLabelPartySelect()}) {
+        if (!label) continue;
+        const Ref<CMessage> mes = DescriptionMsg::AddLabel(*label);
+        if (MPIsNotEnough(action)) {
+            DescriptionMsg::SpellMpNotEnough(*mes, action, UnitID);
+        } else {
+            DescriptionMsg::Spell(*mes, action, UnitID);
+        }
+    }
+}
+
+void BattleMagicList::SetButtonStyle() {
+    if (!itemListItem.IsValidSelect() || !_buttons) return;
+    _buttons->ResetDisp();
+    _buttons->SetDecideButtonArrangement(BattleListButtons::Style::Button1);
+    _buttons->SetActive(true);
+    SetActionButton(0, 0, kButtonMessages + MSG_ID_USE, "PressButtonUse");
+    if (!CanUse()) _buttons->DisableDisp(BattleListButtons::_1);
+}
+
+void BattleMagicList::PressButtonUse() {
+    BindPanel(CurrentAreaItemPanel());
+    const int action = itemListItem.GetListItemsOption();
+    Result->UseMagicId(action);
+    const ACTION_DATA* const data = btl_act::bactGetActionData(action);
+    switch (data ? data->direction : TARGET_DIR::NONE) {
+        case TARGET_DIR::ENEMY: UseForEnemySide(); break;
+        case TARGET_DIR::SIDE: UseForAllySide(action); break;
+        case TARGET_DIR::ME: UseForMe(); break;
+        default: break;
+    }
+    Result->IsDecide(true);
+}
+
+void BattleMagicList::UseForMe() {
+    Result->TargetGroupId(static_cast<int>(GROUP_ID::HEROES));
+    Result->TargetGroupListId(PlayerOrder);
+    if (const Link<BattleCommandMenuMagic> menu = BattleCommandMenuMagic::Get()) menu->ToUseParty();
+}
+
+void BattleMagicList::UseForEnemySide() {
+    if (const Link<BattleCommandMenuMagic> menu = BattleCommandMenuMagic::Get()) menu->ToUseWithEnemySelect();
+}
+
+void BattleMagicList::UseForAllySide(int actionId) {
+    const Link<BattleCommandMenuMagic> menu = BattleCommandMenuMagic::Get();
+    if (ListAndCharaSelectWindow::IsTargetRangeOne(actionId)) {
+        if (_partySelect) _partySelect->SetAction(BattleCommand::Spell, actionId, 0);
+        if (menu) menu->ToUseWithSelect();
+    } else if (menu) {
+        menu->ToUseNoTargetSelect();
+    }
+}
+
+}  // namespace kx

@@ -1,0 +1,153 @@
+#include "battle/ui/battle_list_skill.hpp"
+
+#include "battle/action/data/btl_act_data.hpp"
+#include "battle/ui/battle_command_routine.hpp"
+#include "battle/ui/list_and_chara_select_window.hpp"
+#include "battle/ui/party_select.hpp"
+#include "engine/scene/class.hpp"
+#include "menu/field/magic_spell_utility.hpp"
+#include "save/player_grow.hpp"
+#include "text/desc/description_msg.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/framework/list_utility.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
+
+namespace kx {
+namespace {
+
+int CurrentMp(int unit) {
+    int now = 0, max = 0;
+    GUIUtility::GetMpInfo(unit, now, max);
+    return now;
+}
+
+}  // namespace
+
+void BattleSkillList::Describe(engine::Class<BattleSkillList>& c) {
+    c.Base<BattleListBase>();
+    c.Operation("ActiveItemItem", &BattleSkillList::ActiveItemItem);
+    c.Operation("TwiceTapItem", &BattleSkillList::TwiceTapItem);
+    c.Operation("PressButtonUse", &BattleSkillList::PressButtonUse);
+}
+
+void BattleSkillList::InitListItemArea(Link<BattlePartySelect> partySelect) {
+    _partySelect = std::move(partySelect);
+    InitRecords(_recordLastCursor, TYPE_BATTLE_SKILL_ONEPERSON);
+    SetListItems(PlayerOrder);
+}
+
+void BattleSkillList::SetListItems(int order) {
+    const Ref<CursorRecordData> record = engine::At(_recordLastCursor, order);
+    SetCursorRecordData(record);
+    listPageData = ListUtility::ApplySkillList(ListUtility::SkillListType::Battle, order, ItemNumInPage);
+    if (!listPageData) listPageData = ListPageData::Create(1, std::max(ItemNumInPage, 1));
+    SetupCircularList(std::max(listPageData->totalPageNum(), 1), PageMax());
+    _itemListPage = AbilityNoTouchEmptyListPage();
+    _itemListPage.SetPlayerAbilityList(order, {});
+    PlaceCursor(_itemListPage, *record);
+    ShowRecordPage(_itemListPage, *record, {this, &BattleSkillList::WhenNoItemPage});
+    const auto skills = GUIUtility::GetUsableSkillList(order, ACTION_RADIUS::BATTLE);
+    ValidAreaItemNum = skills ? engine::Count(*skills) : 0;
+}
+
+void BattleSkillList::WhenPageChange(bool /*forward*/, int physicalPage, int logicalPage) {
+    FillArrivingPage(_itemListPage, physicalPage, logicalPage, {this, &BattleSkillList::WhenNoItemPage});
+}
+
+void BattleSkillList::WhenNoItemPage(bool sw, int /*pageNo*/) {
+    if (!sw) return;
+    SetNoItemLabelText(BattleCommand::Ability);
+    if (areaItemPanel) areaItemPanel->ClearTouchInfo();
+}
+
+void BattleSkillList::ActiveItemItem() {
+    if (Result->IsDecide()) return;
+    BattleListBase::ActiveItemItem();
+    SetDescriptionText();
+    ShowWhat(false);
+    ShowDescriptionWindow(true);
+}
+
+void BattleSkillList::TwiceTapItem() {
+    if (Result->IsDecide() || !CanUse()) return;
+    PressLeftButton(_buttons);
+}
+
+int BattleSkillList::GetUseMp(int actionId) const {
+    const ACTION_DATA* const action = btl_act::bactGetActionData(actionId);
+    return MagicSpellUtility::GetUseMp(UnitID, action ? action->usedMP : 0);
+}
+
+bool BattleSkillList::MPIsNotEnough(int actionId) const { return CurrentMp(UnitID) < GetUseMp(actionId); }
+
+bool BattleSkillList::CheckEquip() const {
+    return player_grow::CheckEnableUseSkill(UnitID, itemListItem.GetListItemsOption()) == 0;
+}
+
+bool BattleSkillList::CanUse() {
+    const int action = itemListItem.GetListItemsOption();
+    return action > 0 && CheckEquip() && !MPIsNotEnough(action);
+}
+
+void BattleSkillList::SetDescriptionText() {
+    if (!itemListItem.IsValidSelect()) return;
+    const int action = itemListItem.GetListItemsOption();
+    for (engine::UILabel* label : {GetDescriptionLabelList(), GetDescriptionLabelPartySelect()}) {
+        if (!label) continue;
+        const Ref<CMessage> mes = DescriptionMsg::AddLabel(*label);
+        if (!CheckEquip()) {
+            DescriptionMsg::AbilityCatNotUse(*mes, action, UnitID);
+        } else if (MPIsNotEnough(action)) {
+            DescriptionMsg::AbilityMpNotEnough(*mes, action, UnitID);
+        } else {
+            DescriptionMsg::Ability(*mes, action, UnitID);
+        }
+    }
+}
+
+void BattleSkillList::SetButtonStyle() {
+    if (!itemListItem.IsValidSelect() || !_buttons) return;
+    _buttons->ResetDisp();
+    _buttons->SetDecideButtonArrangement(BattleListButtons::Style::Button1);
+    _buttons->SetActive(true);
+    SetActionButton(0, 0, kButtonMessages + MSG_ID_USE, "PressButtonUse");
+    if (!CanUse()) _buttons->DisableDisp(BattleListButtons::_1);
+}
+
+void BattleSkillList::PressButtonUse() {
+    BindPanel(CurrentAreaItemPanel());
+    const int action = itemListItem.GetListItemsOption();
+    Result->UseSkillId(action);
+    const ACTION_DATA* const data = btl_act::bactGetActionData(action);
+    switch (data ? data->direction : TARGET_DIR::NONE) {
+        case TARGET_DIR::ENEMY: UseForEnemySide(action); break;
+        case TARGET_DIR::SIDE: UseForAllySide(action); break;
+        case TARGET_DIR::ME: UseForMe(); break;
+        default: break;
+    }
+    Result->IsDecide(true);
+}
+
+void BattleSkillList::UseForMe() {
+    Result->TargetGroupId(static_cast<int>(GROUP_ID::HEROES));
+    Result->TargetGroupListId(PlayerOrder);
+    if (const Link<BattleCommandMenuSkill> menu = BattleCommandMenuSkill::Get()) menu->ToUseParty();
+}
+
+void BattleSkillList::UseForEnemySide(int actionId) {
+    const Link<BattleCommandMenuSkill> menu = BattleCommandMenuSkill::Get();
+    if (!menu) return;
+    actionId == TEAM_CALL ? menu->ToUseWithMonsterTeamSelect() : menu->ToUseWithEnemySelect();
+}
+
+void BattleSkillList::UseForAllySide(int actionId) {
+    const Link<BattleCommandMenuSkill> menu = BattleCommandMenuSkill::Get();
+    if (!ListAndCharaSelectWindow::IsTargetRangeOne(actionId)) {
+        if (menu) menu->ToUseNoTargetSelect();
+        return;
+    }
+    if (_partySelect) _partySelect->SetAction(BattleCommand::Ability, actionId, 0);
+    if (menu) menu->ToUseWithSelect();
+}
+
+}  // namespace kx

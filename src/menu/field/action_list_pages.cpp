@@ -1,0 +1,218 @@
+#include "menu/field/action_list_pages.hpp"
+
+#include "battle/action/data/btl_act_data.hpp"
+#include "menu/field/magic_spell_utility.hpp"
+#include "save/player_grow.hpp"
+#include "text/desc/msg_utility.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
+#include "ui/framework/ux_global_setting.hpp"
+
+namespace kx {
+namespace {
+
+constexpr int kAllMp = 254;  // a listed cost above this takes all that is left
+constexpr int kMpGift = 47;  // effect type
+
+int CurrentMp(int unit) {
+    int now = 0, max = 0;
+    GUIUtility::GetMpInfo(unit, now, max);
+    return now;
+}
+
+/// The row's label and icon, or null.
+struct Row {
+    Link<engine::UILabel> label;
+    Link<engine::UISprite> icon;
+    Link<UIRadioButton> button;
+};
+
+Row RowOf(UIAreaItemPanelRadioButton& area, ListItemTag& tag, int index) {
+    Row row;
+    row.label = tag.textList.empty() ? nullptr : tag.textList[AbstractGetSetListPage::Text_Name];
+    row.icon = tag.spriteList.empty() ? nullptr : tag.spriteList[AbstractGetSetListPage::Sprite_Icon];
+    row.button = area.GetRadioButtonInList(index);
+    return row;
+}
+
+void SetOption(UIAreaItemPanelRadioButton& area, int index, int opt, int place) {
+    if (engine::HasIndex(area.listItemsOpt, index)) area.listItemsOpt[static_cast<size_t>(index)] = opt;
+    if (engine::HasIndex(area.listItemsIndex, index)) area.listItemsIndex[static_cast<size_t>(index)] = place;
+}
+
+void Enable(UIAreaItemPanelRadioButton& area, int index, bool enable) {
+    if (engine::HasIndex(area.listItems, index)) area.DisableListbaseItem(index, enable);
+}
+
+template <class Entry>
+const Entry* EntryAt(const ListPageOne* page, int index) {
+    const Ref<ListDataOne> entry = page && index < page->totalDataNum ? page->GetData(index) : nullptr;
+    return dynamic_cast<const Entry*>(entry.get());
+}
+
+/// The action's MP cost and castability for the member.
+template <class Entry>
+bool FillAction(ListDataOne* original, const AbstractGetSetListPage::GetSourceData& getDat, int getDatIndex,
+                int currentIndex, int unit, bool needsEquipment) {
+    Entry* const entry = dynamic_cast<Entry*>(original);
+    if (!entry) return false;
+    const std::any source = getDat(getDatIndex);
+    const int* const action = std::any_cast<int>(&source);
+    if (!action) return false;
+    const ACTION_DATA* const data = btl_act::bactGetActionData(*action);
+    entry->item_no = *action;
+    entry->itemType = data ? static_cast<int>(data->effectType) : 0;
+    entry->optValue = *action;
+    entry->optIndex = currentIndex;
+    entry->adjustUsedMP = MagicSpellUtility::GetUseMp(unit, data ? data->usedMP : 0);
+    entry->useable = MagicSpellUtility::CheckUseActionMP(unit, *action) &&
+                     (!needsEquipment || AbilityUtility::CheckUseActionEquip(unit, *action));
+    return true;
+}
+
+void ClearAction(ListDataOne* original) {
+    if (!original) return;
+    original->item_no = -1;
+    original->itemType = 0;
+    original->optValue = -1;
+    original->optIndex = -1;
+}
+
+}  // namespace
+
+bool MagicSpellUtility::CheckUseMP(int unit, int cost) { return CurrentMp(unit) >= cost; }
+
+bool MagicSpellUtility::CheckUseActionMP(int unit, int action) {
+    const ACTION_DATA* const data = btl_act::bactGetActionData(action);
+    const int cost = GetUseMp(unit, data ? data->usedMP : 0);
+    const int have = CurrentMp(unit);
+    if (cost > kAllMp ? have == 0 : have < cost) return false;
+    if (data && static_cast<int>(data->effectType) == kMpGift && have == 0) return false;
+    return true;
+}
+
+bool AbilityUtility::CheckUseActionEquip(int unit, int action) {
+    return player_grow::CheckEnableUseSkill(unit, action) == 0;
+}
+
+// ---- Spells ----
+
+void MagicSpellListPage::SetPlayerMagicList(int charIndex, std::span<const int> actions) {
+    magicList.assign(actions.begin(), actions.end());
+    unit_id = GUIUtility::GetUnitIDByOrder(charIndex);
+    mHPColor = GUIUtility::GetHPColor(unit_id);
+}
+
+std::any MagicSpellListPage::GetPlayerMagicListData(int index) const {
+    if (!engine::HasIndex(magicList, index)) return {};
+    return magicList[static_cast<size_t>(index)];
+}
+
+bool MagicSpellListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
+                                        int currentIndex) {
+    return FillAction<ListMagicSpellOne>(orginalDat, getDat, getDatIndex, currentIndex, unit_id, false);
+}
+
+bool MagicSpellListPage::SetListDataNone(ListDataOne* orginalDat) {
+    ClearAction(orginalDat);
+    return true;
+}
+
+void MagicSpellListPage::SetUxWidgetColor(engine::UIWidget* widget, Color color) {
+    if (widget) widget->color = color;
+}
+
+bool MagicSpellListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
+                                                         const ListPageOne* dat, int dataIndex) {
+    const Row row = RowOf(setArea, listItemTag, dataIndex);
+    const ListMagicSpellOne* const entry = EntryAt<ListMagicSpellOne>(dat, dataIndex);
+    SetUxWidgetColor(row.label, mHPColor);
+    SetUxWidgetColor(row.icon, mHPColor);
+    if (!entry) {
+        if (row.label) row.label->set_text(u"");
+        if (row.icon) row.icon->object().set_active(false);
+        Enable(setArea, dataIndex, false);
+        return true;
+    }
+    SetOption(setArea, dataIndex, entry->optValue, entry->optIndex);
+    if (entry->item_no == -1) {
+        if (row.label) row.label->set_text(MsgUtility::MarkNone);
+        if (row.icon) row.icon->object().set_active(false);
+        Enable(setArea, dataIndex, canTouchEmptyToolItem);
+        return true;
+    }
+    if (row.label) row.label->set_text(MsgUtility::GetMagicName(entry->item_no).value_or(std::u16string()));
+    if (row.icon) {
+        row.icon->spriteName = MagicSpellUtility::GetIconName(entry->itemType);
+        row.icon->object().set_active(true);
+    }
+    const bool dead = mHPColor == UxGlobalSetting::COLOR_DEAD;
+    if (!entry->useable) {
+        if (mHPColor == UxGlobalSetting::COLOR_DEFAULT)
+            for (engine::UIWidget* widget : {static_cast<engine::UIWidget*>(row.label.get()),
+                                             static_cast<engine::UIWidget*>(row.icon.get())})
+                colorChanger.ChangeBrightness(widget, ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
+        if (row.button) row.button->SetSeTwiceTap(false, SystemSeCall::SY_OK, SystemSeCall::SY_NG);
+    } else if (row.button) {
+        row.button->SetSeTwiceTap(!dead, SystemSeCall::SY_OK, SystemSeCall::SY_NG);
+    }
+    Enable(setArea, dataIndex, true);
+    return true;
+}
+
+// ---- Skills ----
+
+void AbilityListPage::SetPlayerAbilityList(int charIndex, std::span<const int> actions) {
+    abilityList.assign(actions.begin(), actions.end());
+    unit_id = GUIUtility::GetUnitIDByOrder(charIndex);
+}
+
+std::any AbilityListPage::GetPlayerAbilityListData(int index) const {
+    if (!engine::HasIndex(abilityList, index)) return {};
+    return abilityList[static_cast<size_t>(index)];
+}
+
+bool AbilityListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
+                                     int currentIndex) {
+    return FillAction<ListAbilityOne>(orginalDat, getDat, getDatIndex, currentIndex, unit_id, true);
+}
+
+bool AbilityListPage::SetListDataNone(ListDataOne* orginalDat) {
+    ClearAction(orginalDat);
+    return true;
+}
+
+bool AbilityListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
+                                                      const ListPageOne* dat, int dataIndex) {
+    const Row row = RowOf(setArea, listItemTag, dataIndex);
+    const ListAbilityOne* const entry = EntryAt<ListAbilityOne>(dat, dataIndex);
+    const auto paint = [&](Color color) {
+        MagicSpellListPage::SetUxWidgetColor(row.label, color);
+        MagicSpellListPage::SetUxWidgetColor(row.icon, color);
+    };
+    paint(UxGlobalSetting::COLOR_VALID_USE);
+    if (!entry) {
+        if (row.label) row.label->set_text(u"");
+        if (row.icon) row.icon->object().set_active(false);
+        Enable(setArea, dataIndex, false);
+        return true;
+    }
+    SetOption(setArea, dataIndex, entry->optValue, entry->optIndex);
+    if (entry->item_no == -1) {
+        if (row.label) row.label->set_text(MsgUtility::MarkNone);
+        if (row.icon) row.icon->object().set_active(false);
+        Enable(setArea, dataIndex, canTouchEmptyToolItem);
+        return true;
+    }
+    if (row.label) row.label->set_text(MsgUtility::GetAbilityName(entry->item_no).value_or(std::u16string()));
+    if (row.icon) {
+        row.icon->spriteName = MagicSpellUtility::GetIconName(entry->itemType);
+        row.icon->object().set_active(true);
+    }
+    paint(entry->useable ? UxGlobalSetting::COLOR_VALID_USE : UxGlobalSetting::COLOR_INVALID_USE);
+    if (row.button) row.button->SetSeTwiceTap(entry->useable, SystemSeCall::SY_OK, SystemSeCall::SY_NG);
+    Enable(setArea, dataIndex, true);
+    return true;
+}
+
+}  // namespace kx
