@@ -37,9 +37,8 @@ void BattleListButtons::Init(Link<kx::PrefabTag> prefabTag, std::vector<Link<kx:
     for (int i = 0; i < Num; ++i) {
         UIButtonInvoke* const button = invoke(i);
         _colliders[static_cast<size_t>(i)] = button ? button->object().Get<engine::BoxCollider>() : nullptr;
-        _tweenColors[static_cast<size_t>(i)] = button ? button->object().GetInTree<engine::TweenColor>(
-                                                             engine::Search::InactiveToo)
-                                                       : nullptr;
+        _tweenColors[static_cast<size_t>(i)] =
+            button ? button->object().GetInTree<engine::TweenColor>(engine::Search::InactiveToo) : nullptr;
     }
     if (UIButtonInvoke* const left = invoke(W::Btn2LInvoke))
         if (const Link<UIRadioButton> radio = left->object().Get<UIRadioButton>()) radio->set_Value(true);

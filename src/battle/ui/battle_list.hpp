@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/ui/battle_list_result.hpp"
-#include "ui/framework/color_changer.hpp"
 #include "ui/framework/abstract_get_set_list_page.hpp"
+#include "ui/framework/color_changer.hpp"
 #include "ui/framework/list_window_base.hpp"
 #include "ui/framework/ui_common_specification03.hpp"
 

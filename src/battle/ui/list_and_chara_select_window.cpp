@@ -1,7 +1,7 @@
 #include "battle/ui/list_and_chara_select_window.hpp"
 
-#include "arena/user_monsteam.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "arena/user_monsteam.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/core/battle_cmd.hpp"
 #include "battle/core/battle_condition_manager.hpp"
@@ -102,10 +102,9 @@ void ListAndCharaSelectWindow::PostCreate() {
     _aMonsterTeamButton = {windowInstance->FindInTree("btnTeam01"), windowInstance->FindInTree("btnTeam02")};
     _aColorChangerMonsterTeam = {};
 
-    for (BattleListBase* listWindow : {static_cast<BattleListBase*>(_toolList.get()),
-                                       static_cast<BattleListBase*>(_magicList.get()),
-                                       static_cast<BattleListBase*>(_skillList.get()),
-                                       static_cast<BattleListBase*>(_strategyList.get())}) {
+    for (BattleListBase* listWindow :
+         {static_cast<BattleListBase*>(_toolList.get()), static_cast<BattleListBase*>(_magicList.get()),
+          static_cast<BattleListBase*>(_skillList.get()), static_cast<BattleListBase*>(_strategyList.get())}) {
         if (!listWindow) continue;
         listWindow->LabelWindow = Link<ListAndCharaSelectWindow>(this, lifeline());
         listWindow->object().set_active(false);
@@ -282,9 +281,9 @@ void ListAndCharaSelectWindow::SetDecidePartyMemberMethod(engine::Delegate<void(
 
 void ListAndCharaSelectWindow::ResetResult() {
     _result->IsDecide(false);
-    for (BattleListBase* list : {static_cast<BattleListBase*>(_toolList.get()),
-                                 static_cast<BattleListBase*>(_magicList.get()),
-                                 static_cast<BattleListBase*>(_skillList.get())})
+    for (BattleListBase* list :
+         {static_cast<BattleListBase*>(_toolList.get()), static_cast<BattleListBase*>(_magicList.get()),
+          static_cast<BattleListBase*>(_skillList.get())})
         if (list) list->ResetLastTouchListItem();
 }
 
@@ -304,8 +303,8 @@ void ListAndCharaSelectWindow::SetItemListCollider(bool enable) {
     const int panels = circular ? circular->totalPysicalPanelCount() : 0;
     const Ref<ListPageData> data = list.GetCurrentListPageData();
     for (int page = 0; page < panels; ++page) {
-        UIAreaItemPanelRadioButton* const panel = windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, page)
-                                                                  : nullptr;
+        UIAreaItemPanelRadioButton* const panel =
+            windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, page) : nullptr;
         const Ref<ListPageOne> one = data ? data->GetPage(page) : nullptr;
         if (!panel || !one) continue;
         for (int row = 0; row < static_cast<int>(panel->listItems.size()); ++row) {

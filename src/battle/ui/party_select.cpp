@@ -84,8 +84,8 @@ void PartySelect::xInit(Link<kx::PrefabTag> prefabTag, std::vector<Link<kx::Pref
         info.order = -1;
         info.valid = false;
     }
-    _areaItemPanel = _prefabTag ? Link<UIAreaItemPanelRadioButton>(Item(_prefabTag->areaItemPanelList, kCharPictAreaItem))
-                                : nullptr;
+    _areaItemPanel =
+        _prefabTag ? Link<UIAreaItemPanelRadioButton>(Item(_prefabTag->areaItemPanelList, kCharPictAreaItem)) : nullptr;
     if (_areaItemPanel) {
         _areaItemPanel->tapDecideAction = AreaItemTAPACTIVE::ONCE;
         _charSelecterAreaItem.SetUIAreaItemPanel(_areaItemPanel, 0);
@@ -141,7 +141,8 @@ void PartySelect::xSetCharSelWindowIconEnabled(int order, bool enable) {
     engine::Object* const face = FaceObject(icon);
     if (!face) return;
     OnePlayerInfo& info = _playerInfo[static_cast<size_t>(icon)];
-    const std::vector<Link<engine::UIWidget>> widgets = face->GetAllInTree<engine::UIWidget>(engine::Search::InactiveToo);
+    const std::vector<Link<engine::UIWidget>> widgets =
+        face->GetAllInTree<engine::UIWidget>(engine::Search::InactiveToo);
     if (enable) {
         info.colorChanger.Revert(widgets);
     } else {

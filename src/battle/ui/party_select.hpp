@@ -68,8 +68,8 @@ public:
     };
 
     /// By unit id.
-    static constexpr std::array<std::string_view, 4> BTN_FACE_NAME = {"btnFace_Corin", "btnFace_Brumo",
-                                                                       "btnFace_Tansy", "btnFace_Orvel"};
+    static constexpr std::array<std::string_view, 4> BTN_FACE_NAME = {"btnFace_Corin", "btnFace_Brumo", "btnFace_Tansy",
+                                                                      "btnFace_Orvel"};
     static constexpr int kFaces = 4;
 
     explicit PartySelect(engine::Component* owner);

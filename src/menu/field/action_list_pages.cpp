@@ -149,8 +149,8 @@ bool MagicSpellListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioBut
     const bool dead = mHPColor == UxGlobalSetting::COLOR_DEAD;
     if (!entry->useable) {
         if (mHPColor == UxGlobalSetting::COLOR_DEFAULT)
-            for (engine::UIWidget* widget : {static_cast<engine::UIWidget*>(row.label.get()),
-                                             static_cast<engine::UIWidget*>(row.icon.get())})
+            for (engine::UIWidget* widget :
+                 {static_cast<engine::UIWidget*>(row.label.get()), static_cast<engine::UIWidget*>(row.icon.get())})
                 colorChanger.ChangeBrightness(widget, ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
         if (row.button) row.button->SetSeTwiceTap(false, SystemSeCall::SY_OK, SystemSeCall::SY_NG);
     } else if (row.button) {

@@ -32,14 +32,12 @@ constexpr uint32_t kEmpoweredBit = 512;
 
 // The condition words that a cure shows, with their bit.
 constexpr std::pair<int, int> kCuredWords[] = {
-    {60030, PartySelectDisplayPattern::Dead},      {60032, PartySelectDisplayPattern::Poison},
+    {60030, PartySelectDisplayPattern::Dead},         {60032, PartySelectDisplayPattern::Poison},
     {60033, PartySelectDisplayPattern::DeadryPoison}, {60035, PartySelectDisplayPattern::Paralysis},
-    {60036, PartySelectDisplayPattern::Sleep},     {60034, PartySelectDisplayPattern::Confusion},
+    {60036, PartySelectDisplayPattern::Sleep},        {60034, PartySelectDisplayPattern::Confusion},
 };
 
-const BTL_CHARA_INFO* Combatant(int charId) {
-    return kx_battle::btlChrMan().GetCharaInfoPtrUnitId(1000 + charId);
-}
+const BTL_CHARA_INFO* Combatant(int charId) { return kx_battle::btlChrMan().GetCharaInfoPtrUnitId(1000 + charId); }
 
 }  // namespace
 

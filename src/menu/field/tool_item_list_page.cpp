@@ -66,7 +66,8 @@ bool ToolItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButto
     }
     if (label) label->set_text(MsgUtility::GetNameStringForItem(entry->item_no));
     if (icon) {
-        icon->spriteName = entry->equip ? ItemUtility::GetEquipIconName() : ItemUtility::GetIconNameByItemNo(entry->item_no);
+        icon->spriteName =
+            entry->equip ? ItemUtility::GetEquipIconName() : ItemUtility::GetIconNameByItemNo(entry->item_no);
         icon->object().set_active(true);
     }
     if (inPanel)

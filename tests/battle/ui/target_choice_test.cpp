@@ -10,6 +10,7 @@
 #include "battle/ui/attack_target_select_window.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_monster_name.hpp"
+#include "battle/ui/battle_screens_fixture.hpp"
 #include "battle/ui/list_and_chara_select_window.hpp"
 #include "battle/ui/monster_select_window.hpp"
 #include "battle/ui/monster_target_select.hpp"
@@ -28,28 +29,16 @@ namespace {
 using C = BattleCommand;
 using R = TARGET_RANGE;
 
-struct ScreenSize {
-    explicit ScreenSize(std::pair<int, int> size) { engine::screen::SetSize(size.first, size.second); }
-};
-
 /// The battle interface scene with its target choice loaded, over a battle of three monsters in the first group and
 /// two in the second.
 class TargetChoice : public ScreenSize, public PartyTest {
 protected:
-    explicit TargetChoice(std::pair<int, int> size = {engine::screen::kDefaultWidth, engine::screen::kDefaultHeight})
-        : ScreenSize(size) {
-        kx_menu::KXCommandLoad(nullptr, 196, 11, 208);  // the common messages
-        file::ChangeDir("bin_ext/");
-        kx_battle_data::btlMonsterParam().Load(FileBytePtr());
-        kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
-        file::ChangeDir();
+    explicit TargetChoice(std::pair<int, int> size = kLayoutSize) : ScreenSize(size) {
         for (const int cid : {1, 2}) party.JoinPartyChara(cid);
         battle.Add(GROUP_ID::HEROES, 0, 20);
         for (int place = 0; place < 3; ++place) Monster(GROUP_ID::MONSTERS1, place, place + 1);
         for (int place = 0; place < 2; ++place) Monster(GROUP_ID::MONSTERS2, place, place + 1);
-        engine::frame::AddStep(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
-        test.LoadScene("BattleScreens");
-        test.LoadScene("BattleUx_V2");
+        LoadBattleScreens(test);
         window = MonsterSelectWindow::Instance();
         window->Load();
         EXPECT_TRUE(test.StepUntil([&] { return window->IsLoaded(); }));
