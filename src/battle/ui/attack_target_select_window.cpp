@@ -51,6 +51,16 @@ void AttackTargetSelectWindow::Describe(engine::Class<AttackTargetSelectWindow>&
     c.Base<GUIDelayWindow>();
     c.Operation("WhenPressTrueGroupButton", &AttackTargetSelectWindow::WhenPressTrueGroupButton);
     c.Operation("WhenClickGroupButton", &AttackTargetSelectWindow::WhenClickGroupButton);
+    // After a page move of group 1 to 4, by name.
+    static constexpr const char* kMoves[] = {"WhenMoveBack01",    "WhenMoveForward01", "WhenMoveBack02",
+                                             "WhenMoveForward02", "WhenMoveBack03",    "WhenMoveForward03",
+                                             "WhenMoveBack04",    "WhenMoveForward04"};
+    for (int i = 0; i < 8; ++i) {
+        const int groupNo = i / 2;
+        c.Operation(kMoves[i], [groupNo](AttackTargetSelectWindow& window) {
+            window.ChangePage(groupNo, window.CurrentPanel(groupNo), window.CurrentPage(groupNo));
+        });
+    }
 }
 
 void AttackTargetSelectWindow::OnCreate() {

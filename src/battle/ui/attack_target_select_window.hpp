@@ -68,15 +68,14 @@ public:
     void SetTargetName(int groupNo);
 
     TARGET_RANGE targetRange() const { return _targetRange; }
+    /// The physical page of a group's list, and its logical page; 0 without one.
+    int CurrentPanel(int groupNo) const;
+    int CurrentPage(int groupNo) const;
     const OneGroupInfo& groupInfo(int groupNo) const { return engine::At(_groupInfo, groupNo); }
 
 private:
     void OnCreate() override;
     void PostCreate() override;
-
-    /// The physical page of a group's list; 0 without one.
-    int CurrentPanel(int groupNo) const;
-    int CurrentPage(int groupNo) const;
 
     std::array<OneGroupInfo, kGroups> _groupInfo{};
     std::array<float, kGroups> _btnPosY{};
