@@ -275,7 +275,7 @@ void ListAndCharaSelectWindow::SetCharSelWindowIconEnabled(int actionId) {
     }
 }
 
-void ListAndCharaSelectWindow::SetDecidePartyMemberMethod(engine::Delegate<void()> d) {
+void ListAndCharaSelectWindow::SetDecidePartyMemberMethod(DecidePartyMember d) {
     if (_partySelect) _partySelect->SetDecidePartyMemberMethod(std::move(d));
 }
 

@@ -69,6 +69,8 @@ public:
     };
     enum Child05CharSelIndex { MonsterTeamName1Label = 14, MonsterTeamName2Label = 15 };
     static constexpr int kTeams = 2;
+    /// Called when the party selector decides on a member.
+    using DecidePartyMember = engine::Delegate<void()>;
 
     static void Describe(engine::Class<ListAndCharaSelectWindow>& c);
     /// Null without one.
@@ -128,7 +130,7 @@ public:
     int GetMonsterTeamButtonIndex() const;
     /// Dims the faces of those who cannot be the action's target: the fallen, unless it revives.
     void SetCharSelWindowIconEnabled(int actionId);
-    void SetDecidePartyMemberMethod(engine::Delegate<void()> d);
+    void SetDecidePartyMemberMethod(DecidePartyMember d);
 
     // The choice.
     BattleTactics GetUseTactics() const { return _result->UseStrategyId(); }
