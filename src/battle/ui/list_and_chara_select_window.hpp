@@ -79,30 +79,6 @@ public:
     static int UseItemListIndexOf(int order);
     /// True when the action reaches one combatant.
     static bool IsTargetRangeOne(int actionId);
-    /// Called when the party selector decides on a member.
-    using DecidePartyMember = engine::Delegate<void()>;
-
-    // Open a list for a party order.
-    void InitCharacterToolSelect(int order);
-    void InitCharacterMagicSelect(int order);
-    void InitCharacterSkillSelect(int order);
-    void InitStrategySelect(int order, BattleTactics nowTactics);
-
-    void ShowDescriptionWindow(bool forward);
-    void MovePartySelecterWindow(bool forward);
-    void MoveMonsterTeamSelecterWindow(bool forward);
-    void ResetMonsterTeamSelect();
-    /// The selected button of the monster team's panel.
-    int GetMonsterTeamButtonIndex() const;
-    /// Dims the faces of the members that the action cannot be aimed at.
-    void SetCharSelWindowIconEnabled(int actionId);
-    void SetDecidePartyMemberMethod(DecidePartyMember method);
-    /// Forgets the decision and the lists' touched rows.
-    void ResetResult();
-    void SetUseButtonCollider(bool enable);
-    void SetItemListCollider(bool enable);
-    /// The item list, for its curse messages; null before the window is made.
-    BattleToolList* ToolList() const;
 
     // Opening a list for a party order.
     void InitCharacterToolSelect(int order);
