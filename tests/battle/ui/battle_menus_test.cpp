@@ -109,6 +109,16 @@ TEST_F(BattleMenus, TheTopMenuShowsThePartyAndFightDecidesTwoFramesOn) {
     EXPECT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
 }
 
+TEST_F(BattleMenus, RunningAwayIsDecidedOnceThePanelsHaveGone) {
+    OpenRound();
+    test.TapOn("Run");
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::Run; }, 4));
+    EXPECT_FALSE(top().IsDecideCommand) << "the panels are still sliding out";
+    ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }, kSlide));
+    EXPECT_EQ(top().DecideMenu(), BattleMenu::Escape);
+    EXPECT_EQ(decided(1).operation, T::InochiDaijini) << "the members' tactics are filled in";
+}
+
 TEST_F(BattleMenus, EachMemberIsCommandedInTurnAndTheTopMenuComesBack) {
     OpenRound();
     test.TapOn("Member1");
