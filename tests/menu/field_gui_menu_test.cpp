@@ -6,6 +6,8 @@
 #include "engine/scene/object.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_menu_cursor_record_buffer.hpp"
+#include "menu/field/field_menu_resident_cursor_record_buffer.hpp"
 #include "support/test_game.hpp"
 
 namespace kx {
@@ -121,6 +123,45 @@ TEST_F(MenuHost, ACloseWaitsForEveryScreenAndThenGivesTheFieldBack) {
     // The next opening starts afresh.
     menu->Open();
     EXPECT_EQ(menu->GetCurrentMenuName(), "");
+    EXPECT_TRUE(Close());
+}
+
+// The menu's store forgets with each close; the resident one keeps what it holds while the field runs.
+TEST_F(MenuHost, CursorRecordsLastAsLongAsTheirStore) {
+    using Store = FieldMenuCursorRecordBuffer;
+    FieldMenuResidentCursorRecordBuffer resident;
+    resident.CreateBuffer();
+    FieldMenuResidentCursorRecordBuffer second;
+    EXPECT_EQ(FieldMenuResidentCursorRecordBuffer::Get(), &resident) << "a second store does not replace the first";
+    ASSERT_TRUE(Store::Get());
+    EXPECT_FALSE(Store::Get()->GetCursorRecordData(Store::ActionCmd)) << "no tables while the menu is closed";
+
+    menu->Open();
+    const Ref<CursorRecordData> magic = Store::Get()->GetCursorRecordData(Store::MagicP2);
+    ASSERT_TRUE(magic);
+    EXPECT_FALSE(magic->IsSet());
+    EXPECT_FALSE(Store::Get()->GetTabedCursorRecordData(0)) << "the tabbed table is empty";
+    EXPECT_FALSE(Store::Get()->GetCursorRecordData(Store::CursorDataNUM));
+    ASSERT_TRUE(Store::Get()->GetRecordOfBattleMonsterListCursorRecordData(Store::MonsterListAll));
+    magic->Set(1, 4);
+    const auto bag = resident.GetToolPartyBagTabedCursorRecordData(FieldMenuResidentCursorRecordBuffer::ToolPartyBag);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->GetTab(), 0) << "a bag record starts on the first tab";
+    bag->SetTab(3);
+    EXPECT_FALSE(bag->IsSet()) << "the tab alone does not set it";
+    bag->Set(3, 2, 5);
+    ASSERT_TRUE(Close());
+
+    menu->Open();
+    for (int key = 0; key < Store::CursorDataNUM; ++key) {
+        const Ref<CursorRecordData> record = Store::Get()->GetCursorRecordData(key);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(std::tuple(record->IsSet(), record->GetPage(), record->GetCursor()), std::tuple(false, -1, -1))
+            << key;
+    }
+    EXPECT_EQ(std::tuple(bag->IsSet(), bag->GetTab(), bag->GetPage(), bag->GetCursor()), std::tuple(true, 3, 2, 5));
+    bag->Reset();
+    EXPECT_EQ(std::tuple(bag->IsSet(), bag->GetTab(), bag->GetPage()), std::tuple(false, 0, -1));
     EXPECT_TRUE(Close());
 }
 

@@ -4,8 +4,6 @@
 #include "menu/field/common_title_bar.hpp"
 #include "menu/field/equipment_list_pages.hpp"
 #include "menu/field/field_character_tab.hpp"
-#include "menu/field/field_menu_cursor_record_buffer.hpp"
-#include "menu/field/field_menu_resident_cursor_record_buffer.hpp"
 #include "menu/field/field_tool.hpp"
 #include "menu/field/field_ux.hpp"
 #include "menu/field/magic_spell_utility.hpp"
@@ -55,8 +53,6 @@ bool CharacterEquipableItemListPage::SetListDataOne(ListDataOne*, const GetSourc
 bool CharacterEquipableItemListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
 bool CharacterEquipableItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
 void PartyPlayerTargetSelector::ShowCharacterWindow(bool) { KX_PENDING(); }
-FieldMenuCursorRecordBuffer* FieldMenuCursorRecordBuffer::Get() { KX_PENDING(); return {}; }
-Ref<CursorRecordData> FieldMenuCursorRecordBuffer::GetCursorRecordData(int) const { KX_PENDING(); return {}; }
 int MagicSpellUtility::CheckRecallDestination(int, int) { KX_PENDING(); return 0; }
 void CharacterTabWindow::SetColorFromOutside(bool, float) { KX_PENDING(); }
 void CharacterTabWindow::ShowChar(bool) { KX_PENDING(); }
@@ -70,15 +66,10 @@ engine::Object* CharacterTabWindow::GetNameObject(int) const { KX_PENDING(); ret
 void CharacterTabPlayerStatusWindow::UpdateDisp() { KX_PENDING(); }
 void FieldCharacterTab::SetInCloseOutBackClose() { KX_PENDING(); }
 void FieldCharacterTab::SetOutCloseOutBackClose() { KX_PENDING(); }
-void FieldMenuResidentCursorRecordBuffer::CreateBuffer() { KX_PENDING(); }
-void FieldMenuResidentCursorRecordBuffer::DestroyBuffer() { KX_PENDING(); }
-void FieldMenuResidentCursorRecordBuffer::Dispose() { KX_PENDING(); }
 bool ShortcutRecall::CanUseRecallPlayer() { KX_PENDING(); return false; }
 bool ShortcutRecall::CanUseRecallOrvel() { KX_PENDING(); return false; }
 void ShortcutRecall::StartShortcutRecall() { KX_PENDING(); }
 bool ShortcutRecall::CheckRecallWindowStatus() { KX_PENDING(); return true; }
-void FieldMenuCursorRecordBuffer::CreateBuffer() { KX_PENDING(); }
-void FieldMenuCursorRecordBuffer::DestroyBuffer() { KX_PENDING(); }
 bool FieldCharacterTab::IsThereCloseOrBackClose() const { KX_PENDING(); return false; }
 bool FieldCharacterTab::CanOpenQuitDialog() const { KX_PENDING(); return false; }
 bool FieldGUIMenu::CanOpen() { KX_PENDING(); return false; }
@@ -86,8 +77,6 @@ void FieldTopMenu::StartMenu() { KX_PENDING(); }
 void FieldCharacterTab::Begin() { KX_PENDING(); }
 void CommonTitleBar::Begin() { KX_PENDING(); }
 void CommonOther::Begin() { KX_PENDING(); }
-FieldMenuCursorRecordBuffer::FieldMenuCursorRecordBuffer() { KX_PENDING(); }
-void FieldMenuCursorRecordBuffer::Dispose() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -89,6 +89,32 @@ public:
     SetStyle Style = SetStyle::None;
 };
 
+/// The party bag's tabbed lists: the tab starts at the first one, not at none, and changing the tab alone does not
+/// make the record set. `changeTab` says how the tab is to be chosen when the bag is shown again.
+class ToolPartyBagTabedCursorRecordData : public TabedCursorRecordData {
+public:
+    enum class TabSetStyle { None = 0, PageBack = 1, PageNext = 2, FollowLastSelectItem = 3 };
+
+    ToolPartyBagTabedCursorRecordData() { tabIndex = DEFAULT_TAB; }
+
+    void Reset() override {
+        TabedCursorRecordData::Reset();
+        tabIndex = DEFAULT_TAB;
+        changeTab = TabSetStyle::None;
+    }
+    void ResetTab() override { tabIndex = DEFAULT_TAB; }
+    void SetTab(int value) override { tabIndex = value; }
+
+    TabSetStyle changeTab = TabSetStyle::None;
+};
+
+/// The alchemy pot's recipe lists.
+class RecipeNoteCursorRecordData : public CursorSortRecordData {};
+/// The battle record's item list tabs.
+class RecordOfBattleItemListCursorRecordData : public CursorSortRecordData {};
+/// The battle record's monster lists.
+class RecordOfBattleMonsterListCursorRecordData : public CursorSortRecordData {};
+
 /// A window's keeper of the record in use. It never writes the record itself: its owner's callbacks do.
 class CursorRecordBase {
 public:
