@@ -2,6 +2,7 @@
 
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
@@ -18,6 +19,9 @@
 #include "engine/ui/ui_camera.hpp"
 #include "kxplay/player.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
 
@@ -89,6 +93,17 @@ std::string BattleCommands(Argument) {
 }
 
 // The monster-side combatants that are alive.
+// The field menu's screen on top of its back stack; empty while the menu is closed.
+std::string FieldMenu(Argument) {
+    const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu();
+    return menu && TouchGameUtility::fieldMenuOpened ? menu->GetCurrentMenuName() : "";
+}
+
+std::string FieldMenuCommandKey(Argument) {
+    const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu();
+    return Text(menu ? static_cast<int>(menu->GetMenuCommand()) : 0);
+}
+
 std::string Monsters(Argument) {
     int living = 0;
     for (const BTL_CHARA_INFO& chara : kx_battle::btlChrMan().battle_chara) {
@@ -123,7 +138,11 @@ constexpr StateKey kKeys[] = {
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
     {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
     {"loop", [](Argument) { return Text(mloop::GetNowLoopNo()); }},
+    {"key", [](Argument) { return kx_menu::GetMenuCtrlIF()->GetActiveKeyName(); }},
     {"map", [](Argument) { return mloop::GetMainScene().GetMainMapName().value_or(""); }},
+    {"menu", FieldMenu},
+    {"menu_command", FieldMenuCommandKey},
+    {"menu_opened", [](Argument) { return Text(TouchGameUtility::fieldMenuOpened); }},
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
     {"monsters", Monsters},
     {"music", Music},

@@ -1,72 +1,76 @@
 #pragma once
 
+#include "menu/field/character_tab_window.hpp"
 #include "menu/field/field_small_types.hpp"
-#include "ui/framework/gui_delay_window.hpp"
 #include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 
 using FieldCharacterTabStatus = FieldMenuPartStatus;
 
-/// The tabs of the party members.
-class CharacterTabWindow : public GUIDelayWindow {
-public:
-    void SetColorFromOutside(bool sw, float rate);
-    /// Slides the tabs in or out.
-    void ShowChar(bool on);
-    /// Whether the tabs take taps and look enabled; slides them in and fills them again.
-    void ChangeTabKind(bool input, bool enabled);
-    /// Refreshes the level, HP and MP of the tab at that party order.
-    void UpdateLvHpMp(int order);
-    /// Every tab's touch area.
-    void InputEnabled(bool on);
-    /// That party order's tab becomes enabled; every other one is disabled and darkened.
-    void EnableCharacterTab(int order);
-    void DisableCharacterTab();
-    /// Restores every colour that the tabs' colour changer changed.
-    void ResetCharacterTabDefaultColor();
-    /// The name label's object of the tab at that party order; null when the window does not exist.
-    engine::Object* GetNameObject(int order) const;
-};
-
-/// The status rows over the character tabs: a member's ailment, in place of its name and level.
-class CharacterTabPlayerStatusWindow : public GUIDelayWindow {
-public:
-    /// Redraws the rows when the window exists.
-    void UpdateDisp();
-    /// What the row of that character shows; false for nothing.
-    virtual bool GetDispStatusInfo(int /*charaId*/, MaybeText& /*text*/, std::string& /*spriteName*/) { return false; }
-
-    /// The tabs the rows belong to.
-    Link<CharacterTabWindow> tabWindow;
-    /// Redraws by itself every frame.
-    bool autoUpdate = true;
-};
-
-class FieldCharacterTabWindow : public CharacterTabWindow {};
-
+/// The field menu's party tabs with their status rows, the bag's tab, and the menu's close and back buttons. The
+/// menu host begins it with each opening; the screens move the two buttons as they go deeper and come back.
 class FieldCharacterTab : public StateFieldFlowBase<FieldCharacterTab, FieldCharacterTabStatus> {
 public:
-    Link<FieldCharacterTabWindow> characterTab;
-    /// The close button that the field's screens share.
-    Link<FieldCloseButtonWindow> closeBtn;
-    Link<FieldBackCloseButtonWindow> backCloseBtn;
+    /// From the fifth slid-out window on, the flow's panel goes off.
+    static constexpr int FinishWindowCount = 5;
 
-    /// Loads the tabs, the status rows, the two buttons and the bag's tab, and starts the flow.
+    static void Describe(engine::Class<FieldCharacterTab>& c);
+
+    /// Loads the status rows, the tabs, the two buttons and the bag's tab, and starts the flow.
     void Begin() override;
+    /// The same without the two buttons, for the shops and the church.
+    void BeginNoBtn();
+    void End() override;
+    void BackButton() override {}
+    void BringInBack(int) override {}
 
-    /// The close button slides in and the back-close button out.
+    /// Called by the windows' finish actions as each has slid out.
+    void MoveWindowAndDestroyFinish();
+
+    // The close and back buttons; nothing after BeginNoBtn.
+    void SetOutCloseInBackClose();
     void SetInCloseOutBackClose();
-    /// Both slide out.
     void SetOutCloseOutBackClose();
-
     /// Its close button or back button is fully in view.
     bool IsThereCloseOrBackClose() const;
-    /// Whether the back key may open the quit dialog now.
+    /// Whether the back key may open the quit dialog now: only while neither button is in view.
     bool CanOpenQuitDialog() const;
 
+    void RevertCharacterTabStatus(int position);
+    void RevertOnlyCharacterTabStatus(int position);
+    void RevertOnlyBagTabStatus();
+    void DisableAndDarknessCharacterTab();
+    void DisableAndDarknessOnlyCharacterTab();
+    void DisableAndDarknessOnlyBagTab();
+    /// The close button does what the back button does, until SetCloseButtonIsClose.
+    void SetCloseButtonIsBack();
+    void SetCloseButtonIsClose();
+
+    bool canMoveStart() const { return moveStart; }
+    void set_canMoveStart(bool move) { moveStart = move; }
+    FieldCharacterTabStatus Status() const { return currentStatus; }
+
+    Link<FieldCharacterTabPlayerStatusWindow> characterTabStatus;
+    Link<FieldCharacterTabWindow> characterTab;
+    Link<FieldBackCloseButtonWindow> backCloseBtn;
+    /// The close button that the field's screens share.
+    Link<FieldCloseButtonWindow> closeBtn;
+    Link<CharacterTabWindowBase> partyBag;
+    int finishCallCount = 0;
+    bool IsReady = false;
+    bool btnEnable = true;
+
 protected:
+    void OnCreate() override;
+    void UpdateStatus() override;
+    void Quit() override;
+    bool IsQuitEnd() override;
     FieldCharacterTabStatus GetStatusReadyToUse() override { return FieldCharacterTabStatus::WaitCommand; }
+
+private:
+    std::vector<GUIDelayWindow*> Windows() const;
+    bool moveStart = true;
 };
 
 }  // namespace kx

@@ -38,6 +38,11 @@ FieldGUIMenu::~FieldGUIMenu() = default;
 
 void FieldGUIMenu::OnStart() { cursorRecBuf = std::make_unique<FieldMenuCursorRecordBuffer>(); }
 
+// The pages cannot be shown, nor the menu closed again, without the parts on every page.
+bool FieldGUIMenu::CanOpen() {
+    return FieldTopMenu::Get() && FieldCharacterTab::Get() && CommonTitleBar::Get() && CommonOther::Get();
+}
+
 bool FieldGUIMenu::IsEndMenu() { return engine::Immortal<MenuState>().isEndMenu; }
 void FieldGUIMenu::set_IsEndMenu(bool end) { engine::Immortal<MenuState>().isEndMenu = end; }
 

@@ -7,6 +7,8 @@ class FieldTool {
 public:
     /// The running tool flow, or null.
     static FieldTool* Get();
+    /// Registers the screen with the menu host and begins it.
+    void StartMenu();
     /// The flow has begun the end of its menu event.
     bool IsEndMenuEventDrivenBegin() const;
     /// The item command begins a menu event: `unlock` lets the screen take input during it.

@@ -4,10 +4,16 @@
 #include "menu/field/auto_panel_window.hpp"
 #include "menu/field/button_panel_window.hpp"
 #include "menu/field/camera_lower_panel_window.hpp"
+#include "menu/field/character_tab_window.hpp"
+#include "menu/field/common_battery.hpp"
+#include "menu/field/common_other.hpp"
+#include "menu/field/common_title_bar.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_small_types.hpp"
+#include "menu/field/field_top_menu.hpp"
 #include "menu/field/field_ux.hpp"
 #include "menu/field/setting_virtual_pad.hpp"
 #include "menu/field/setting_virtual_pad_window.hpp"
@@ -28,11 +34,24 @@ void RegisterFieldMenu() {
     RegisterClass<AutoPanelWindow>("AutoPanelWindow");
     RegisterClass<ButtonPanelWindow>("ButtonPanelWindow");
     RegisterClass<CameraLowerPanelWindow>("CameraLowerPanelWindow");
+    RegisterClass<CharacterTabPlayerStatusWindow>("CharacterTabPlayerStatusWindow");
+    RegisterClass<CharacterTabWindow>("CharacterTabWindow");
+    RegisterClass<CharacterTabWindowBase>("CharacterTabWindowBase");
+    RegisterClass<CommonBattery>("CommonBattery");
+    RegisterClass<CommonCurrentTime>("CommonCurrentTime");
+    RegisterClass<CommonOther>("CommonOther");
+    RegisterClass<CommonTitleBar>("CommonTitleBar");
+    RegisterClass<FieldBackCloseButtonWindow>("FieldBackCloseButtonWindow");
+    RegisterClass<FieldCharacterTab>("FieldCharacterTab");
+    RegisterClass<FieldCharacterTabPlayerStatusWindow>("FieldCharacterTabPlayerStatusWindow");
+    RegisterClass<FieldCharacterTabWindow>("FieldCharacterTabWindow");
     RegisterClass<FieldCloseButtonWindow>("FieldCloseButtonWindow");
     RegisterClass<FieldController>("FieldController");
     RegisterClass<FieldGUIManager>("FieldGUIManager");
     RegisterClass<FieldGUIMenu>("FieldGUIMenu");
     RegisterClass<FieldInputEvent>("FieldInputEvent");
+    RegisterClass<FieldTopMenu>("FieldTopMenu");
+    RegisterClass<FieldTopMenuWindow>("FieldTopMenuWindow");
     RegisterClass<FieldUx>("FieldUx");
     RegisterClass<SettingVirtualPad>("SettingVirtualPad");
     RegisterClass<SettingVirtualPadWindow>("SettingVirtualPadWindow");
