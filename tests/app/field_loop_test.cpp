@@ -198,8 +198,8 @@ TEST_F(FieldLoop, VillagersStepOnlyWhileCharactersDo) {
     EXPECT_GT(frames(), before);
 }
 
-TEST_F(FieldLoop, TheMenuAndMapButtonsOpenNothingWhileTheirScreensCannotBeShown) {
-    for (const char* button : {"ButtonPanel(Clone)/Menu", "ButtonPanel(Clone)/Map"}) {
+TEST_F(FieldLoop, TheMapButtonOpensNothingWhileItsScreenCannotBeShown) {
+    for (const char* button : {"ButtonPanel(Clone)/Map"}) {
         field.TapOn(button);
         field.Step(3);
         EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK) << button;

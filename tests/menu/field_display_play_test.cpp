@@ -1,15 +1,27 @@
 #include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/field/main_draw_info.hpp"
+#include "app/input/touch_game_utility.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/host/device.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "facility/i_money_window.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "menu/field/button_panel_window.hpp"
+#include "menu/field/common_battery.hpp"
+#include "menu/field/common_other.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/field/field_menu_cursor_record_buffer.hpp"
+#include "menu/field/field_top_menu.hpp"
+#include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "ui/framework/common_windows.hpp"
@@ -20,27 +32,65 @@ namespace {
 using Btn = ButtonPanelWindow::BtnIndex;
 
 // The display over the real field loop, in the sample's town.
-TEST(FieldDisplayInTheField, AMenuTapLeavesThePlayerWalking) {
+// The menu button opens the first page over the town with the hero and Brumo; the close button gives the field back,
+// and an opening after that starts with cursor records that are not set.
+TEST(FieldDisplayInTheField, TheMenuButtonOpensTheMenuAndItsCloseGivesTheFieldBack) {
     test::TestField field{"m01"};
     field.Step(10);
     const Link<FieldGUIManager> hub = FieldGUIManager::Get();
     ASSERT_TRUE(hub);
-    EXPECT_TRUE(hub->IsControl());
-    EXPECT_TRUE(FieldGUIManager::GUIPad()->isShow);
-    const Link<ButtonPanelWindow> panel = FieldGUIManager::Controller()->ButtonPanel();
-    for (const Btn button : {Btn::Menu, Btn::Map, Btn::Mirror, Btn::Eye}) {
-        EXPECT_TRUE(panel->IsEnabled(button)) << static_cast<int>(button);
-    }
-    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu();
+    ASSERT_TRUE(menu);
+    kx_main::SaveData().UserData.set_Money(500);
+    const auto topReady = [] {
+        return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand;
+    };
 
     field.TapOn("ButtonPanel(Clone)/Menu");
-    field.Step(10);
-    EXPECT_TRUE(kx_main::IsWalkLoop());
-    EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
-    EXPECT_FALSE(hub->TryOpenMenu) << "the loop took the request up";
+    ASSERT_TRUE(field.StepUntil(topReady, 20)) << "ready within 20 frames";
+    EXPECT_TRUE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_MENU);
+    EXPECT_EQ(menu->GetCurrentMenuName(), "FieldTopMenu");
+    EXPECT_EQ(menu->GetMenuCommand(), FieldMenuCommand::Main::None);
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    const Link<FieldCharacterTab> tabs = FieldCharacterTab::Get();
+    ASSERT_TRUE(tabs && tabs->characterTab && tabs->characterTab->windowPrefabTag);
+    const auto& tabParts = tabs->characterTab->windowPrefabTag->prefabChildList;
+    ASSERT_EQ(tabParts.size(), 4u);
+    EXPECT_EQ(std::vector<bool>({tabParts[0]->object().active(), tabParts[1]->object().active(),
+                                 tabParts[2]->object().active(), tabParts[3]->object().active()}),
+              std::vector<bool>({true, true, false, false}));
+    const Link<CommonOther> corner = CommonOther::Get();
+    ASSERT_TRUE(corner && corner->moneyWindow && corner->currentTimeWindow);
+    EXPECT_EQ(corner->moneyWindow->GetDispMoney(), 500);
+    const engine::clock::Date now = engine::clock::Now();
+    EXPECT_EQ(std::pair(corner->currentTimeWindow->sHour, corner->currentTimeWindow->sMin),
+              std::pair(now.hour, now.minute));
+    EXPECT_FALSE(FieldTopMenu::Get()->windowControl->IsSuspendSaveButtonEnabled()) << "no suspend save in a town";
+    field.Step(10);
+    field.Screenshot("field_menu_top");
+
+    field.TapOn("Close_Btn(Clone)/Close");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+    field.Step(3);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_FALSE(kx_main::GetMainDrawInfo().CheckBit(MAIN_DRAW_INFO::MAIN_ALLDRAWOFF));
+    EXPECT_EQ(menu->GetMenuCommand(), FieldMenuCommand::Main::None);
+    EXPECT_TRUE(kx_main::IsWalkLoop());
     EXPECT_TRUE(FieldGUIManager::GUIPad()->isShow);
-    EXPECT_TRUE(FieldGUIManager::GUIPad()->enabled());
+
+    // Again, and out by the back key.
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    ASSERT_TRUE(field.StepUntil(topReady, 20));
+    const Ref<CursorRecordData> record =
+        FieldMenuCursorRecordBuffer::Get()->GetCursorRecordData(FieldMenuCursorRecordBuffer::ToolP1);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(std::tuple(record->IsSet(), record->GetPage(), record->GetCursor()), std::tuple(false, -1, -1));
+    field.Step(10);
+    field.Back();
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+    field.Step(3);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 
     // And walks: a drag up the pad moves the party.
     kxCScene& scene = *kx_main::GetActiveScene();

@@ -354,7 +354,7 @@ TEST(FieldDisplay, TheEyeButtonAloneLeavesTheBackKeyAlone) {
     EXPECT_FALSE(camctrl::stageControlEye);
 }
 
-TEST(FieldDisplay, AMenuTapIsRefusedAndLeavesThePlayerWalking) {
+TEST(FieldDisplay, AMenuTapOpensTheMenuAndItsCloseBringsThePadBack) {
     FieldDisplay display;
     display.Start();
     Hub& hub = display.hub();
@@ -362,10 +362,13 @@ TEST(FieldDisplay, AMenuTapIsRefusedAndLeavesThePlayerWalking) {
     display.game.TapOn("ButtonPanel(Clone)/Menu");
     EXPECT_TRUE(hub.TryOpenMenu);
     // The field loop takes the request up.
-    hub.OpenMenu();
+    EXPECT_TRUE(hub.OpenMenu());
     display.game.Step(3);
     EXPECT_FALSE(hub.TryOpenMenu);
-    EXPECT_FALSE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_TRUE(TouchGameUtility::fieldMenuOpened);
+    Hub::GUIMenu()->StartCloseMenu();
+    EXPECT_TRUE(display.game.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+    display.game.Step(3);
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     EXPECT_TRUE(Hub::GUIPad()->isShow);
     EXPECT_TRUE(Hub::GUIPad()->enabled());

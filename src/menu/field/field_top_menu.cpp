@@ -12,6 +12,7 @@
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_menu_command.hpp"
+#include "menu/field/field_suspend.hpp"
 #include "menu/field/field_tool.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_event_driven.hpp"
@@ -202,7 +203,12 @@ void FieldTopMenu::PressPartyTalk() {
     }
 }
 
-void FieldTopMenu::PressSuspended() {}
+void FieldTopMenu::PressSuspended() {
+    if (currentStatus != Status::WaitCommand || !FieldSuspend::Get()) return;
+    if (FieldCharacterTab* tabs = Tabs()) tabs->SetOutCloseOutBackClose();
+    if (const Link<FieldGUIMenu> menu = Host()) menu->SetMenuCommand(Main::Suspend);
+    SetNextStatus(Status::WaitSyncFlow);
+}
 
 void FieldTopMenu::SetDisplayInExceptionalTalkMode(bool on) {
     FieldCharacterTab* tabs = Tabs();
@@ -238,6 +244,12 @@ void FieldTopMenu::BranchFlow() {
             kx_main::GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_CHARASTEPOFF, false);
             partytalk::ReadyPartyTalk() = 0;
             if (bridge) bridge->SetBtnCmd(FieldMenuCommand::BTN_PARTYTALK_BOOT);
+            break;
+        case Main::Suspend:
+            if (const auto suspend = FieldSuspend::Get()) {
+                suspend->set_enableState(true);
+                suspend->StartMenu();
+            }
             break;
         default: break;
     }

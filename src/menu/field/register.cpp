@@ -13,6 +13,7 @@
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_small_types.hpp"
+#include "menu/field/field_suspend.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/field_ux.hpp"
 #include "menu/field/setting_virtual_pad.hpp"
@@ -50,6 +51,8 @@ void RegisterFieldMenu() {
     RegisterClass<FieldGUIManager>("FieldGUIManager");
     RegisterClass<FieldGUIMenu>("FieldGUIMenu");
     RegisterClass<FieldInputEvent>("FieldInputEvent");
+    RegisterClass<FieldReturnTitle>("FieldReturnTitle");
+    RegisterClass<FieldSuspend>("FieldSuspend");
     RegisterClass<FieldTopMenu>("FieldTopMenu");
     RegisterClass<FieldTopMenuWindow>("FieldTopMenuWindow");
     RegisterClass<FieldUx>("FieldUx");

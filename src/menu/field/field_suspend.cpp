@@ -1,0 +1,293 @@
+#include "menu/field/field_suspend.hpp"
+
+#include "app/field/kx_main.hpp"
+#include "app/field/main_draw_info.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "engine/core/clock.hpp"
+#include "menu/field/field_character_tab.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_event_driven.hpp"
+#include "save/save_common_process.hpp"
+#include "save/save_data_accessor.hpp"
+#include "sound/stream/snd_strm.hpp"
+#include "ui/framework/widget_fades.hpp"
+#include "ui/message/message_window_utility.hpp"
+#include "ui/message/talk_msg_manager.hpp"
+
+namespace kx {
+namespace {
+
+using Answer = MessageWindowUtility::InputResult;
+using Style = MessageWindowUtility::Style;
+
+void Ask(int msgNo, Style style = Style::MessageWithSelect2) {
+    MessageWindowUtility::Open(msgNo, style, MessageWindowUtility::Position::Upper, false, true);
+}
+
+void DriveMenuEvent(int id) {
+    if (CMenuEventDriven* driver = kx_menu::GetMenuDriver()) driver->Drive(id, true);
+}
+
+void StepEnvVolume(float& volume) {
+    volume = std::max(0.0f, volume - FieldSuspend::kEnvVolumeStep);
+    mloop::GetMainScene().SetEnvBGMVol(volume);
+}
+
+void GoToTitle() {
+    SaveCommonProcess::ReturnTitleScene();
+    DriveMenuEvent(MENUEVID_EXIT_FIELDMENU_IGNOREUI_WAIT);
+    kx_main::GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_ALLDRAWOFF, false);
+}
+
+void RegisterFlow(StateFlowBase* flow, BackMethod back, CloseMethod close, BringBackMethod bring) {
+    if (const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu()) {
+        menu->SetStateFlow(flow->object().name, flow, std::move(back), std::move(close), std::move(bring));
+    }
+}
+
+}  // namespace
+
+// The suspend save.
+
+void FieldSuspend::Describe(engine::Class<FieldSuspend>& c) {
+    c.Base<StateFieldFlowBase>();
+    c.Operation("MoveWindowAndDestroyFinish", &FieldSuspend::MoveWindowAndDestroyFinish);
+}
+
+void FieldSuspend::OnCreate() {
+    InitInstance(this);
+    currentStatus = FieldSuspendStatus::None;
+}
+
+void FieldSuspend::StartMenu() {
+    RegisterFlow(this, {this, &FieldSuspend::BackButton}, {this, &FieldSuspend::CloseButton},
+                 {this, &FieldSuspend::BringInBack});
+    Begin();
+}
+
+void FieldSuspend::Begin() {
+    StateFieldFlowBase::Begin();
+    DownScreenBrightness();
+    LockInputFieldFlow();
+    StartStatusFromInit();
+    EnableUIPanel(true);
+}
+
+void FieldSuspend::End() {
+    StateFieldFlowBase::End();
+    updateStatus = false;
+}
+
+void FieldSuspend::BackButtonInner() {
+    TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
+    ForceResetScreenBrightness();
+    UnlockInputFieldFlow();
+}
+
+void FieldSuspend::OnAnswer(FieldSuspendStatus yes, FieldSuspendStatus no) {
+    const Answer answer = MessageWindowUtility::GetInputResult();
+    if (answer != Answer::Yes && answer != Answer::No) return;
+    LockInputFieldFlow();
+    SetNextStatus(answer == Answer::Yes ? yes : no);
+}
+
+void FieldSuspend::UpdateStatus() {
+    using S = FieldSuspendStatus;
+    switch (currentStatus) {
+        case S::Init:
+            TalkMsgManager::Init(TalkMsgManager::PlaceID::Church);
+            SetNextStatus(S::Begin);
+            break;
+        case S::Begin: SetNextStatus(S::InitCheckSuspendSave); break;
+        case S::InitCheckSuspendSave:
+            UnlockInputFieldFlow();
+            Ask(MsgIsSuspendSave);
+            SetNextStatus(S::CheckSuspendSave);
+            break;
+        case S::CheckSuspendSave: OnAnswer(S::InitSuspendSave, S::ReturnFieldMenu); break;
+        case S::InitSuspendSave: {
+            startMsgTime = engine::clock::RealTime();
+            Ask(MsgNowSuspendSave, Style::Message);
+            const bool started = SaveCommonProcess::StartSave(eSaveCommonProcess::SuspendSlot, eAutoSaveType::None, -1,
+                                                              false, false, -1, std::nullopt);
+            SetNextStatus(started ? S::WaitSuspendSave : S::InitErrorSuspendSave);
+            break;
+        }
+        case S::WaitSuspendSave:
+            if (SaveCommonProcess::UpdateSave() != 0) break;
+            SetNextStatus(SaveCommonProcess::HasAnySaveError() ? S::InitErrorSuspendSave : S::TermSuspendSave);
+            break;
+        case S::TermSuspendSave:
+            if (engine::clock::RealTime() - startMsgTime >= MsgDispTime) {
+                SaveCommonProcess::EndSave();
+                SetNextStatus(S::InitWaitContinueCommand);
+            }
+            break;
+        case S::InitWaitContinueCommand:
+            UnlockInputFieldFlow();
+            Ask(MsgSuccessContinueGame);
+            SetNextStatus(S::WaitContinueCommand);
+            break;
+        case S::WaitContinueCommand:
+        case S::WaitContinueNoRetry: OnAnswer(S::ExitFieldSuspend, S::InitSuspendFade); break;
+        case S::ReturnFieldMenu:
+            BackButtonInner();
+            if (const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu()) menu->BackStateFlow();
+            SetNextStatus(S::WaitCommand);
+            break;
+        case S::ExitFieldSuspend:
+            BackButtonInner();
+            SetNextStatus(S::ExitFieldMenu);
+            break;
+        case S::ExitFieldMenu:
+            UnlockInputFieldFlow();
+            DriveMenuEvent(MENUEVID_NMLCMD_RECOVER_WAIT);
+            SetNextStatus(S::WaitCommand);
+            break;
+        case S::InitSuspendFade:
+            sceneEnvVol = 1.0f;
+            FadeBrightness::Start(BLACK_FADE_START, BLACK_FADE_END, BLACK_FADE_TIME, false);
+            snd_strm::VolFadeOut(mloop::GetMainScene(), kMusicFadeSeconds);
+            SetNextStatus(S::SuspendFade);
+            break;
+        case S::SuspendFade:
+            FadeBrightness::Update();
+            StepEnvVolume(sceneEnvVol);
+            if (!FadeBrightness::IsFading()) SetNextStatus(S::InitSuspendGameMsg);
+            break;
+        case S::InitSuspendGameMsg:
+            MessageWindowUtility::Revert(&FadeBrightness::colorChanger());
+            UnlockInputFieldFlow();
+            Ask(MsgEndGame, Style::MessageClick);
+            SetNextStatus(S::SuspendGameMsg);
+            break;
+        case S::SuspendGameMsg:
+            if (MessageWindowUtility::IsWindowClosed()) {
+                LockInputFieldFlow();
+                SetNextStatus(S::InitReturnTitle);
+            }
+            break;
+        case S::InitReturnTitle:
+            mloop::GetMainScene().FadeOut(0, 0.0f, 0.0f, 0.0f, true);
+            SetNextStatus(S::ReturnTitle);
+            break;
+        case S::ReturnTitle:
+            if (!mloop::GetMainScene().FadeCheck()) break;
+            FadeBrightness::Revert();
+            UnlockInputFieldFlow();
+            SetNextStatus(S::WaitCommand);
+            GoToTitle();
+            break;
+        case S::InitErrorSuspendSave:
+            UnlockInputFieldFlow();
+            Ask(MsgFailureRetrySuspendSave);
+            SetNextStatus(S::ErrorSuspendSave);
+            break;
+        case S::ErrorSuspendSave: OnAnswer(S::InitSuspendSave, S::InitWaitContinueNoRetry); break;
+        case S::InitWaitContinueNoRetry:
+            UnlockInputFieldFlow();
+            Ask(MsgFailureContinueGame);
+            SetNextStatus(S::WaitContinueNoRetry);
+            break;
+        case S::Finish: SetNextStatus(S::Exit); break;
+        case S::Exit:
+            if (!isRunFinishDelegate) RunFinishDelegate();
+            break;
+        default: break;
+    }
+    ChangeNextStatus();
+}
+
+// The return to the title.
+
+void FieldReturnTitle::Describe(engine::Class<FieldReturnTitle>& c) {
+    c.Base<StateFieldFlowBase>();
+    c.Operation("MoveWindowAndDestroyFinish", &FieldReturnTitle::MoveWindowAndDestroyFinish);
+}
+
+void FieldReturnTitle::OnCreate() {
+    InitInstance(this);
+    currentStatus = FieldReturnTitleStatus::None;
+}
+
+void FieldReturnTitle::StartMenu() {
+    RegisterFlow(this, {this, &FieldReturnTitle::BackButton}, {this, &FieldReturnTitle::CloseButton},
+                 {this, &FieldReturnTitle::BringInBack});
+    Begin();
+}
+
+void FieldReturnTitle::Begin() {
+    if (const auto tabs = FieldCharacterTab::Get()) tabs->SetOutCloseOutBackClose();
+    StateFieldFlowBase::Begin();
+    DownScreenBrightness();
+    LockInputFieldFlow();
+    StartStatusFromInit();
+    EnableUIPanel(true);
+}
+
+void FieldReturnTitle::End() {
+    StateFieldFlowBase::End();
+    updateStatus = false;
+}
+
+void FieldReturnTitle::BackButtonInner() {
+    TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
+    ForceResetScreenBrightness();
+    UnlockInputFieldFlow();
+    if (const auto tabs = FieldCharacterTab::Get()) tabs->SetOutCloseInBackClose();
+}
+
+void FieldReturnTitle::UpdateStatus() {
+    using S = FieldReturnTitleStatus;
+    switch (currentStatus) {
+        case S::Init:
+            TalkMsgManager::Init(TalkMsgManager::PlaceID::Church);
+            SetNextStatus(S::Begin);
+            break;
+        case S::Begin: SetNextStatus(S::InitWaitContinueCommand); break;
+        case S::InitWaitContinueCommand:
+            UnlockInputFieldFlow();
+            Ask(MsgIDReturnGameTitle);
+            SetNextStatus(S::WaitContinueCommand);
+            break;
+        case S::WaitContinueCommand: {
+            const Answer answer = MessageWindowUtility::GetInputResult();
+            if (answer != Answer::Yes && answer != Answer::No) break;
+            LockInputFieldFlow();
+            SetNextStatus(answer == Answer::Yes ? S::InitReturnTitle : S::ReturnFieldMenu);
+            break;
+        }
+        case S::ReturnFieldMenu:
+            BackButtonInner();
+            if (const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu()) menu->BackStateFlow();
+            SetNextStatus(S::End);
+            break;
+        case S::InitReturnTitle:
+            sceneEnvVol = 1.0f;
+            mloop::GetMainScene().FadeOut(kFadeFrames, 0.0f, 0.0f, 0.0f, true);
+            snd_strm::VolFadeOut(mloop::GetMainScene(), FieldSuspend::kMusicFadeSeconds);
+            SetNextStatus(S::ReturnTitle);
+            break;
+        case S::ReturnTitle:
+            StepEnvVolume(sceneEnvVol);
+            if (!mloop::GetMainScene().FadeCheck()) break;
+            SaveDataAccessor::ForNormal::delete_(eSaveCommonProcess::AutoSlot);
+            UnlockInputFieldFlow();
+            SetNextStatus(S::End);
+            GoToTitle();
+            ForceResetScreenBrightness();
+            break;
+        case S::End: SetNextStatus(S::Finish); break;
+        case S::Finish: SetNextStatus(S::Exit); break;
+        case S::Exit:
+            if (!isRunFinishDelegate) RunFinishDelegate();
+            break;
+        default: break;
+    }
+    ChangeNextStatus();
+}
+
+}  // namespace kx
