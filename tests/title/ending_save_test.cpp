@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "facility/church_pray_window.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "support/test_field.hpp"
 #include "ui/message/message_window_control.hpp"
 #include "ui/message/message_window_manager.hpp"
@@ -37,6 +38,13 @@ TEST(EndingSave, OpensTheChurchsLogsOverTheHiddenFieldAndAsksWhereToKeepTheTale)
     EXPECT_TRUE(words->IsOpened());
     EXPECT_NE(words->GetText().find(u"The tale is told."), std::u16string::npos);
     EXPECT_EQ(EndingSave::Step(), EndingSave::EndingSaveStep::Update) << "it waits for a log to be chosen";
+
+    // The field menu's close button, which the screen borrows, leaves without keeping the tale.
+    const Link<FieldCharacterTab> tabs = FieldCharacterTab::Get();
+    ASSERT_TRUE(tabs && tabs->closeBtn && tabs->closeBtn->IsCreateWindow);
+    field.TapOn("Close_Btn(Clone)/Close");
+    ASSERT_TRUE(field.StepUntil([] { return !Screen(); }, 60)) << "the screen goes";
+    EXPECT_FALSE(tabs->closeBtn->IsCreateWindow);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
+#include "save/save_data_accessor.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
 
@@ -104,6 +105,13 @@ std::string FieldMenuCommandKey(Argument) {
     return Text(menu ? static_cast<int>(menu->GetMenuCommand()) : 0);
 }
 
+// Whether a game slot holds a save: 0 to 2 the logs, 3 the suspend slot, 4 the auto slot.
+std::string Slot(Argument no) {
+    const int slot = Number(no);
+    if (slot < 0 || slot >= static_cast<int>(eSaveCommonProcess::AllSlotNum)) return "0";
+    return Text(SaveDataAccessor::ForNormal::exist(static_cast<eSaveCommonProcess>(slot)));
+}
+
 std::string Monsters(Argument) {
     int living = 0;
     for (const BTL_CHARA_INFO& chara : kx_battle::btlChrMan().battle_chara) {
@@ -147,6 +155,7 @@ constexpr StateKey kKeys[] = {
     {"monsters", Monsters},
     {"music", Music},
     {"quit", [](Argument) { return Text(engine::device::IsQuitting()); }},
+    {"slot:", Slot},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
     {"x", [](Argument) { return Text(HeroPosition().x); }},

@@ -112,6 +112,7 @@ void CharacterTabWindow::PostCreate() {
 }
 
 void CharacterTabWindow::BeforeSetLabelTextAuto() {
+    if (!LabelMsgDic()) return;
     for (int position = 0; position < kTabs; ++position) {
         const PrefabChildTag* tag = TabTag(position);
         if (engine::UILabel* name = tag ? Item(tag->textList, textName) : nullptr) {
@@ -156,9 +157,11 @@ void CharacterTabWindow::UpdateLvHpMp(int position) {
     const int charId = GUIUtility::GetUnitIDByOrder(position);
     if (!tag || !engine::HasIndex(lastUpdateParam, charId)) return;
     const CheckUpdateParam param = ReadParam(charId);
-    if (engine::UILabel* label = Item(tag->textList, textLVPoint)) SetTagValue(label, 0, param.level, true);
-    if (engine::UILabel* label = Item(tag->textList, textHPPoint)) SetTagValue(label, 1, param.hpNow, true);
-    if (engine::UILabel* label = Item(tag->textList, textMPPoint)) SetTagValue(label, 2, param.mpNow, true);
+    if (LabelMsgDic()) {
+        if (engine::UILabel* label = Item(tag->textList, textLVPoint)) SetTagValue(label, 0, param.level, true);
+        if (engine::UILabel* label = Item(tag->textList, textHPPoint)) SetTagValue(label, 1, param.hpNow, true);
+        if (engine::UILabel* label = Item(tag->textList, textMPPoint)) SetTagValue(label, 2, param.mpNow, true);
+    }
     const float hpRate = GUIUtility::CalcRate(param.hpNow, param.hpMax);
     if (engine::Object* bar = Item(tag->otherGameObjectList, otherObjHpBar)) {
         if (const auto slider = bar->Get<engine::UISlider>()) slider->set_sliderValue(hpRate);
