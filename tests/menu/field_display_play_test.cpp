@@ -20,8 +20,11 @@
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
+#include "menu/field/field_suspend.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "save/kx_save_data.hpp"
+#include "save/save_common_process.hpp"
+#include "save/save_data_accessor.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "ui/framework/common_windows.hpp"
@@ -101,6 +104,57 @@ TEST(FieldDisplayInTheField, TheMenuButtonOpensTheMenuAndItsCloseGivesTheFieldBa
     field.Step(15);
     field.Release();
     EXPECT_GT(glm::distance(scene.GetControlChara()->GetPosition(), before), 10.0f);
+    test::TakeErrorText();
+}
+
+// A first page whose stored object cannot be read is reported, and the menu closes again with nothing locked.
+TEST(FieldDisplayInTheField, AMenuWhoseFirstPageIsMissingClosesAgain) {
+    test::TestField field{"m01"};
+    field.Step(10);
+    const Link<FieldTopMenu> top = FieldTopMenu::Get();
+    ASSERT_TRUE(top && top->windowControl);
+    top->windowControl->windowPrefabFilename = "Field/Menu/NoSuchPage";
+    ASSERT_TRUE(top->windowControl->UpdateRealWindowPrefabFilename());
+
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    ASSERT_TRUE(field.StepUntil([] { return TouchGameUtility::fieldMenuOpened; }, 10));
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+    field.Step(3);
+    EXPECT_NE(test::TakeErrorText().find("NoSuchPage"), std::string::npos) << "reported";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_TRUE(kx_main::IsWalkLoop());
+    EXPECT_TRUE(FieldGUIManager::GUIPad()->isShow);
+}
+
+// The return to the title: no to its question gives the menu back; yes fades out, empties the auto slot alone and
+// goes to the title.
+TEST(FieldDisplayInTheField, TheReturnToTheTitleEmptiesOnlyTheAutoSlot) {
+    using Slot = eSaveCommonProcess;
+    test::TestField field{"m01"};
+    field.Step(10);
+    ASSERT_TRUE(SaveCommonProcess::StartSave(Slot::Slot02, 0, false, false, -1));
+    ASSERT_TRUE(SaveCommonProcess::StartSave(Slot::AutoSlot, eAutoSaveType::None, -1, false, false, -1, std::nullopt));
+    ASSERT_TRUE(SaveDataAccessor::ForNormal::exist(Slot::AutoSlot));
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    ASSERT_TRUE(field.StepUntil([] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 20));
+    const Link<FieldReturnTitle> flow = FieldReturnTitle::Get();
+    ASSERT_TRUE(flow);
+
+    flow->StartMenu();
+    ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == FieldReturnTitleStatus::WaitContinueCommand; }, 20));
+    field.Step(20);
+    field.TapOn("Right");
+    ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == FieldReturnTitleStatus::Exit; }, 20));
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "FieldTopMenu");
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    flow->StartMenu();
+    ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == FieldReturnTitleStatus::WaitContinueCommand; }, 20));
+    field.Step(20);
+    field.TapOn("Left");
+    ASSERT_TRUE(field.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::TITLE; }, 300)) << "the title";
+    EXPECT_FALSE(SaveDataAccessor::ForNormal::exist(Slot::AutoSlot));
+    EXPECT_TRUE(SaveDataAccessor::ForNormal::exist(Slot::Slot02));
     test::TakeErrorText();
 }
 
