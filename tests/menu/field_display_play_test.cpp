@@ -22,6 +22,7 @@
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
 #include "menu/field/field_suspend.hpp"
 #include "menu/field/field_top_menu.hpp"
+#include "menu/field/shortcut_recall.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
@@ -155,6 +156,31 @@ TEST(FieldDisplayInTheField, TheReturnToTheTitleEmptiesOnlyTheAutoSlot) {
     ASSERT_TRUE(field.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::TITLE; }, 300)) << "the title";
     EXPECT_FALSE(SaveDataAccessor::ForNormal::exist(Slot::AutoSlot));
     EXPECT_TRUE(SaveDataAccessor::ForNormal::exist(Slot::Slot02));
+    test::TakeErrorText();
+}
+
+// The Recall button with Orvel able to cast: without the spell screen in this build the shortcut leaves the player on
+// the first page, in view, with nothing locked.
+TEST(FieldDisplayInTheField, TheRecallShortcutEndsOnTheFirstPageWithNothingLocked) {
+    test::TestField field{"m01"};
+    field.Step(10);
+    CUserData& party = kx_main::SaveData().UserData;
+    party.JoinPartyChara(ShortcutRecall::kOrvel);
+    party.ParamData[ShortcutRecall::kOrvel].HP.now = party.ParamData[ShortcutRecall::kOrvel].HP.max = 30;
+    party.ParamData[ShortcutRecall::kOrvel].MP.now = party.ParamData[ShortcutRecall::kOrvel].MP.max = 12;
+    ASSERT_TRUE(ShortcutRecall::CanUseRecallOrvel());
+
+    FieldGUIManager::Get()->PressRecall();
+    ASSERT_TRUE(field.StepUntil([] { return TouchGameUtility::fieldMenuOpened; }, 10));
+    ASSERT_TRUE(field.StepUntil([] { return engine::UICamera::GetLockCount() == 0; }, 40));
+    field.Step(10);
+    const Link<FieldTopMenu> top = FieldTopMenu::Get();
+    EXPECT_EQ(top->Status(), FieldTopMenuStatus::WaitCommand);
+    EXPECT_TRUE(top->canMoveStart()) << "the pages slide in by themselves again";
+    EXPECT_GE(top->windowControl->GetMoveWindowFactor(), 1.0f) << "the first page is in view";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    FieldGUIManager::GUIMenu()->StartCloseMenu();
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
     test::TakeErrorText();
 }
 
