@@ -180,7 +180,7 @@ void BattleCommandMenu_V2_Window::PlayGroup(bool forward, GroupIndex group, std:
 // ---- The status rows over the character tab ----
 
 void BattleCharacterTabPlayerStatusWindow::Describe(engine::Class<BattleCharacterTabPlayerStatusWindow>& c) {
-    c.Base<GUIDelayWindow>();
+    c.Base<CharacterTabPlayerStatusWindow>();
 }
 
 void BattleCharacterTabPlayerStatusWindow::PostCreate() { autoUpdate = false; }

@@ -299,8 +299,12 @@ void BattleTopMenu_V2::InitStep() {
     CreateWhenLoaded(characterTabStatus.get());
     if (characterTab && !characterTab->IsCreateWindow && characterTab->IsLoaded() && !characterTab->IsLoadFailed()) {
         characterTab->CreateStart();
-        if (engine::Object* const parent = windowControl->CharacterTabLink(); parent && characterTab->windowInstance)
+        // The tabs ride on the panel, which slides them in and out; they rest where their own slide puts them.
+        if (engine::Object* const parent = windowControl->CharacterTabLink(); parent && characterTab->windowInstance) {
             characterTab->windowInstance->SetParent(parent);
+            if (characterTab->windowPrefabTag && !characterTab->windowPrefabTag->tweenList.empty())
+                characterTab->MoveWindowImmediate(true);
+        }
     }
     if (characterTabStatus) characterTabStatus->UpdateDisp();
     IsDecideCommand = false;
