@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "arena/team_organization.hpp"
 #include "arena/btl_monsterteam.hpp"
 #include "arena/monster_owner.hpp"
 #include "arena/monster_team_data.hpp"
@@ -45,6 +46,8 @@ void btl_monsterteam::SetMonsterTeamBattleCharaInfo(CBattleCharaMan&, const CMon
 void btl_monsterteam::SavePlayersInfoToMonsterTeamInfo(CBattleCharaMan&, int) { KX_PENDING(); }
 void btl_monsterteam::PutMT(kxCScene&) { KX_PENDING(); }
 void btl_monsterteam::DeleteMonsterTeam_Re_RegistPlayersInfo(CBattleCharaMan&) { KX_PENDING(); }
+TeamOrganization* TeamOrganization::Get() { KX_PENDING(); return nullptr; }
+void TeamOrganization::StartMenu() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

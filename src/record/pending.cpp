@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "record/field_record_of_battle.hpp"
 #include "record/btl_savedata.hpp"
 #include "record/mons_dic_data.hpp"
 #include "record/save_battle_data.hpp"
@@ -26,6 +27,8 @@ int CSaveBattleData::CountupMonstersItem(int, int) { KX_PENDING(); return 0; }
 void CSaveBattleData::AddBattleResult(const BTL_RESULTINFO&) { KX_PENDING(); }
 void CSaveBattleData::AddBtlScoreNum(int, int) { KX_PENDING(); }
 MONS_ZUKAN_INFO* mons_dic_data::GetMonsterZukanInfo(int) { KX_PENDING(); return nullptr; }
+FieldRecordOfBattle* FieldRecordOfBattle::Get() { KX_PENDING(); return nullptr; }
+void FieldRecordOfBattle::StartMenu() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

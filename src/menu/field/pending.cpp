@@ -1,4 +1,5 @@
 #include "engine/core/pending.hpp"
+#include "menu/field/strategy_equip.hpp"
 #include "menu/field/action_list_pages.hpp"
 #include "menu/field/equipment_list_pages.hpp"
 #include "menu/field/field_tool.hpp"
@@ -23,7 +24,6 @@ void FieldTool::SetStartMenuEventDrivenEnd() { KX_PENDING(); }
 void FieldTool::SetEndMenuEventDrivenEnd() { KX_PENDING(); }
 void FieldTool::ToUseSkillSeedSecondHalf() { KX_PENDING(); }
 void FieldTool::DownScreenBrightness() { KX_PENDING(); }
-bool StrategySkillDivideUp::IsStatusReadyToUse() { KX_PENDING(); return true; }
 void PartyBagListPage::SetNarrowDownItemData(std::span<const PARTYBAG_USER_ITEM_DATA>) { KX_PENDING(); }
 std::any PartyBagListPage::GetPartyBagNarrowDownItemData(int) const { KX_PENDING(); return {}; }
 bool PartyBagListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
@@ -48,6 +48,11 @@ bool CharacterEquipableItemListPage::SetListDataNone(ListDataOne*) { KX_PENDING(
 bool CharacterEquipableItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
 void PartyPlayerTargetSelector::ShowCharacterWindow(bool) { KX_PENDING(); }
 int MagicSpellUtility::CheckRecallDestination(int, int) { KX_PENDING(); return 0; }
+StrategyEquip* StrategyEquip::Get() { KX_PENDING(); return nullptr; }
+void StrategyEquip::StartMenu() { KX_PENDING(); }
+void StrategyEquip::End() { KX_PENDING(); }
+StrategyHPFull* StrategyHPFull::Get() { KX_PENDING(); return nullptr; }
+void StrategyHPFull::StartMenu() { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

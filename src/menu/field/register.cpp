@@ -17,6 +17,11 @@
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/field_ux.hpp"
 #include "menu/field/setting_virtual_pad.hpp"
+#include "menu/field/strategy/strategy_change.hpp"
+#include "menu/field/strategy/strategy_rearrangement.hpp"
+#include "menu/field/strategy/strategy_top.hpp"
+#include "menu/field/strategy_skill_divide_up.hpp"
+#include "menu/field/strategy_skill_divide_up_window.hpp"
 #include "menu/field/setting_virtual_pad_window.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
 
@@ -58,6 +63,18 @@ void RegisterFieldMenu() {
     RegisterClass<FieldUx>("FieldUx");
     RegisterClass<SettingVirtualPad>("SettingVirtualPad");
     RegisterClass<SettingVirtualPadWindow>("SettingVirtualPadWindow");
+    RegisterClass<StrategyChange>("StrategyChange");
+    RegisterClass<StrategyChangeTopWindow>("StrategyChangeTopWindow");
+    RegisterClass<StrategyChangeWindow>("StrategyChangeWindow");
+    RegisterClass<StrategyMessageWindow>("StrategyMessageWindow");
+    RegisterClass<StrategyRearrangement>("StrategyRearrangement");
+    RegisterClass<StrategyRearrangementWindow>("StrategyRearrangementWindow");
+    RegisterClass<StrategySkillDivideUp>("StrategySkillDivideUp");
+    RegisterClass<StrategySkillDivideUpSettingTabCtrl>("StrategySkillDivideUpSettingTabCtrl");
+    RegisterClass<StrategySkillDivideUpSettingWindow>("StrategySkillDivideUpSettingWindow");
+    RegisterClass<StrategySkillDivideUpWindow>("StrategySkillDivideUpWindow");
+    RegisterClass<StrategyTop>("StrategyTop");
+    RegisterClass<StrategyTopMenuWindow>("StrategyTopMenuWindow");
     RegisterClass<SubMenuPrefabs>("SubMenuPrefabs");
 }
 

@@ -131,7 +131,7 @@ int _EVM_FIELD_CMD_SKILL_SEED(MEVENT_DRIVEN_ARG, bool fast) {
     FieldTool* const tool = FieldTool::Get();
     switch (s._phase_SKILL_SEED) {
         case 0:
-            if (!StrategySkillDivideUp::IsStatusReadyToUse()) break;
+            if (const auto skill = StrategySkillDivideUp::Get(); skill && !skill->IsStatusReadyToUse()) break;
             MessageWindowUtility::Open(kSeedMessage, MessageWindowUtility::Style::MessageClick,
                                        MessageWindowUtility::Position::Upper, false, true);
             if (tool) {
