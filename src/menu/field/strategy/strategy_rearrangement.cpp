@@ -77,7 +77,7 @@ void Window::SetPartyPlayerStatus(int index) {
     if (engine::UISprite* face = At(row->spriteList, Face)) face->spriteName = std::string(SetUnitIDToFaceSpriteName(unit));
     const auto label = [row](int i) { return At(row->textList, i); };
     SetTagString(label(NAME), 0, pUserMan->GetName(unit), true);
-    SetTagValue(label(LV), 0, pUserMan->GetLevel(unit), true);
+    SetTagValue(label(LV), 0, pUserMan->GetLevel(unit, 1), true);
     SetTagValue(label(HPVALUE), 1, pUserMan->GetHp(unit), true);
     SetTagValue(label(HPMAX), 2, pUserMan->GetHpMax(unit), true);
     SetTagValue(label(MPVALUE), 3, pUserMan->GetMp(unit), true);

@@ -1,0 +1,170 @@
+#include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/field/field_top_menu.hpp"
+#include "menu/field/strategy/strategy_change.hpp"
+#include "menu/field/strategy/strategy_rearrangement.hpp"
+#include "menu/field/strategy/strategy_top.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/test_field.hpp"
+#include "ui/framework/gui_utility.hpp"
+
+namespace kx {
+namespace {
+
+using Top = StrategyTopStatus;
+
+CUserData& Party() { return kx_main::SaveData().UserData; }
+
+// The strategy page over the sample's town, reached from the first page of the menu by touch.
+struct Strategy : testing::Test {
+    Strategy() {
+        field.Step(10);
+        menu = FieldGUIManager::GUIMenu();
+    }
+    void OpenStrategy() {
+        field.TapOn("ButtonPanel(Clone)/Menu");
+        ASSERT_TRUE(field.StepUntil(
+            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
+            30));
+        field.Step(5);
+        field.TapOn("TopMenu(Clone)/Btn5");
+        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == Top::WaitCommand; }, 40));
+        field.Step(6);
+    }
+    void Tap(std::string_view path) { field.TapOn(path); }
+    bool Locks0() const { return engine::UICamera::GetLockCount() == 0; }
+
+    test::TestField field{"m01"};
+    Link<FieldGUIMenu> menu;
+};
+
+TEST_F(Strategy, TheFirstLayoutHasSixButtonsAndBackReturnsToTheFirstPage) {
+    OpenStrategy();
+    const auto top = StrategyTop::Get();
+    EXPECT_EQ(menu->GetCurrentMenuName(), "StrategyTop");
+    EXPECT_EQ(top->useButtonNum, 6);
+    EXPECT_EQ(top->windowControl->windowPrefabFilename, "Field/Strategy/StrategyTop_4ver");
+    EXPECT_TRUE(Locks0());
+    field.Screenshot("strategy_top");
+    // The record of battle is not in this build: its button is not heard, and the page stays usable.
+    Tap("StrategyTop_4ver(Clone)/Btn5");
+    field.Step(3);
+    EXPECT_EQ(top->Status(), Top::WaitCommand);
+    EXPECT_EQ(menu->GetMenuCommand(), FieldMenuCommand::Main::Tactics);
+    menu->CallBackButton();
+    ASSERT_TRUE(field.StepUntil(
+        [] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 30));
+    EXPECT_EQ(menu->GetCurrentMenuName(), "FieldTopMenu");
+    EXPECT_TRUE(Locks0());
+}
+
+TEST_F(Strategy, TheAddedButtonsChooseTheLayout) {
+    const auto top = StrategyTop::Get();
+    ASSERT_TRUE(top);
+    // Only the skill points are added while the pot and the monster team are locked.
+    EXPECT_EQ(top->GetUseStrategyTopMenuIndex(), 0);
+    EXPECT_EQ(top->useButtonNum, 6);
+    EXPECT_EQ(top->addButton[0], StrategyTopMenuWindow::Button::Skill);
+}
+
+TEST_F(Strategy, TacticsForEveryoneWriteOneTacticsForEachMember) {
+    Party().JoinPartyChara(3);
+    OpenStrategy();
+    Tap("StrategyTop_4ver(Clone)/Btn1");
+    const auto change = StrategyChange::Get();
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::WaitCommand; }, 40));
+    field.Step(6);
+    EXPECT_EQ(menu->GetCurrentMenuName(), "StrategyChange");
+    field.Screenshot("strategy_tactics_top");
+    Tap("StrategyChangeTop(Clone)/All");
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::ChangeOfAll; }, 10));
+    field.Step(6);
+    field.Screenshot("strategy_tactics_list");
+    // Row 2 of the list is LIFE; a second tap on it decides.
+    Tap("StrategyChange(Clone)/Tactics/Row2");
+    Tap("StrategyChange(Clone)/Tactics/Row2");
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::WaitCommand; }, 20));
+    for (int order = 0; order < GUIUtility::GetCurrentPartyPlayerNum(); ++order)
+        EXPECT_EQ(GUIUtility::GetTacticsByOrder(order), PLAYER_AI_TYPE::LIFE) << order;
+    EXPECT_EQ(GUIUtility::GetCurrentPartyPlayerNum(), 3);
+    EXPECT_TRUE(Locks0());
+    field.Step(6);
+
+    // One member: the present tactics cannot be chosen, and back writes nothing.
+    Tap("StrategyChangeTop(Clone)/Member2");
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::ChangeOfOne; }, 10));
+    const auto list = change->changeWindowControl;
+    EXPECT_EQ(list->disableBattleTacticsIndex, 2);
+    menu->CallBackButton();
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::WaitCommand; }, 20));
+    EXPECT_EQ(GUIUtility::GetTacticsByOrder(1), PLAYER_AI_TYPE::LIFE);
+    EXPECT_EQ(list->disableBattleTacticsIndex, StrategyChangeWindow::INVALID_INDEX) << "enabled again on leaving";
+    EXPECT_TRUE(Locks0()) << "the decision's lock is released on the way back too, and no lower than 0";
+}
+
+TEST_F(Strategy, TheOrderScreenSavesTheMembersInTheOrderTapped) {
+    Party().JoinPartyChara(3);
+    const std::array<int, 4> stored{0, 1, 2, 3};
+    Party().SetPartyLine(stored);
+    OpenStrategy();
+    Tap("StrategyTop_4ver(Clone)/Btn2");
+    const auto order = StrategyRearrangement::Get();
+    ASSERT_TRUE(field.StepUntil([&] { return order->Status() == StrategyRearrangementStatus::WaitCommand; }, 40));
+    field.Step(6);
+    const auto window = order->windowControl;
+    EXPECT_EQ(window->rearrangementNum, 3);
+    // Tansy (2) is away: the party is the hero, Brumo and Orvel, in rows 0 to 2.
+    Tap("StrategyRearrangement(Clone)/Row3");  // Orvel
+    field.Step(2);
+    field.Screenshot("strategy_order_half");
+    Tap("StrategyRearrangement(Clone)/Row1");  // the hero
+    field.Step(2);
+    // Taking back the hero's face, then placing him again.
+    order->RestoreRearrangementTarget(0);
+    field.Step(2);
+    EXPECT_EQ(window->decideOrderList, std::vector<int>{2});
+    Tap("StrategyRearrangement(Clone)/Row1");
+    field.Step(2);
+    EXPECT_EQ(window->decideOrderList, (std::vector<int>{2, 0}));
+    Tap("StrategyRearrangement(Clone)/Row2");  // Brumo
+    field.Step(2);
+    EXPECT_EQ(order->Status(), StrategyRearrangementStatus::EndRearrangement);
+    std::array<int, 4> line{};
+    Party().GetPartyLine(line);
+    EXPECT_EQ(line, (std::array<int, 4>{3, 0, 2, 1})) << "Tansy keeps her place";
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 90)) << "the party change closes";
+    field.Step(3);
+    EXPECT_TRUE(Locks0());
+}
+
+TEST_F(Strategy, BackOnTheOrderScreenUndoesThenLeaves) {
+    Party().JoinPartyChara(3);
+    OpenStrategy();
+    Tap("StrategyTop_4ver(Clone)/Btn2");
+    const auto order = StrategyRearrangement::Get();
+    ASSERT_TRUE(field.StepUntil([&] { return order->Status() == StrategyRearrangementStatus::WaitCommand; }, 40));
+    field.Step(6);
+    const auto window = order->windowControl;
+    order->SetRearrangementTarget(1);
+    order->SetRearrangementTarget(2);  // a second tap before the first is handled
+    field.Step(2);
+    EXPECT_EQ(window->decideOrderList, std::vector<int>{1});
+    order->SetRearrangementTarget(2);
+    field.Step(2);
+    menu->CallBackButton();
+    field.Step(2);
+    EXPECT_EQ(window->decideOrderList, std::vector<int>{1});
+    menu->CallBackButton();
+    field.Step(2);
+    EXPECT_TRUE(window->decideOrderList.empty());
+    menu->CallBackButton();
+    ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == Top::WaitCommand; }, 30));
+    EXPECT_EQ(menu->GetCurrentMenuName(), "StrategyTop");
+    EXPECT_TRUE(Locks0());
+}
+
+}  // namespace
+}  // namespace kx
