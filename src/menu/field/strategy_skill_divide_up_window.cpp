@@ -14,6 +14,7 @@
 #include "text/desc/msg_utility.hpp"
 #include "text/desc/description_msg.hpp"
 #include "text/message.hpp"
+#include "text/table/message_manager.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "app/input/game_input_manager.hpp"
 #include "engine/core/text.hpp"
@@ -329,7 +330,9 @@ void Setting::SetSkillList(int partyOrder, int line) {
         const Color color = row < stored ? engine::kWhite : row < edited ? kAddedColor : kAboveColor;
         const bool special = storm && row == SKILL_LIST_ITEM_NUM - 1 && edited < SkillUtility::SkillGetLevel;
         if (engine::UILabel* label = points ? At(points->textList, row) : nullptr) {
-            label->set_text(engine::ToUtf16(std::to_string(SkillUtility::GetNeedSkillPoint(partyOrder, record->skillId, row))));
+            // A level that the line does not have shows no points.
+            const int need = SkillUtility::GetNeedSkillPoint(partyOrder, record->skillId, row);
+            label->set_text(need < 0 ? u"" : engine::ToUtf16(std::to_string(need)));
             label->color = color;
         }
         if (engine::UILabel* label = numbers ? At(numbers->textList, row) : nullptr) label->color = color;
@@ -555,7 +558,8 @@ void StrategySkillDivideUpWindow::SetSkillEndBtnInvoke(engine::Component* target
 
 void StrategySkillDivideUpWindow::SetDivideUpBtnText(int labelIndex, int msgId) {
     if (_descTag)
-        if (engine::UILabel* label = At(_descTag->textList, labelIndex)) SetLabelText(label, msgId);
+        if (engine::UILabel* label = At(_descTag->textList, labelIndex))
+            label->set_text(MessageManager::GetCommonMsgBody(msgId).value_or(u""));
 }
 
 void StrategySkillDivideUpWindow::SetMoveEndPositionForBattleUI() {

@@ -7,6 +7,7 @@
 #include "menu/field/strategy/menu_parts.hpp"
 #include "text/desc/description_msg.hpp"
 #include "text/desc/description_tag.hpp"
+#include "text/table/message_manager.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/list_page_data.hpp"
 #include "ui/framework/tween_players.hpp"
@@ -181,7 +182,9 @@ void StrategyChangeWindow::SetDescriptionText() {
 
 void StrategyChangeWindow::SetButtonStyle() {
     if (descTag) {
-        if (engine::UILabel* caption = LabelAt(descTag.get(), ButtonLabel)) SetLabelText(caption, kDecideMessage);
+        // The description is no part of the window's tags, so its caption is written directly.
+        if (engine::UILabel* caption = LabelAt(descTag.get(), ButtonLabel))
+            caption->set_text(MessageManager::GetCommonMsgBody(kDecideMessage).value_or(u""));
         if (engine::HasIndex(descTag->setInvokeList, BtnInvoke0))
             UIButtonInvoke::SetInvokeParameter(descTag->setInvokeList[BtnInvoke0].get(), this, "DecideTactics", 0.0f);
     }

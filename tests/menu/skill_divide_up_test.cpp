@@ -1,0 +1,104 @@
+#include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/field/field_top_menu.hpp"
+#include "menu/field/strategy/strategy_top.hpp"
+#include "menu/field/strategy_skill_divide_up.hpp"
+#include "menu/field/strategy_skill_divide_up_window.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/skill_utility.hpp"
+#include "support/test_field.hpp"
+#include "ui/message/message_window_utility.hpp"
+
+namespace kx {
+namespace {
+
+using Status = StrategySkillDivideUpStatus;
+using Answer = MessageWindowUtility::InputResult;
+
+CUserData& Party() { return kx_main::SaveData().UserData; }
+
+// The hero at level 11 as shown, with 40 points in his first line and 10 to allot, on the skill point screen that
+// the strategy page opens over the town.
+struct SkillPointScreen : testing::Test {
+    SkillPointScreen() {
+        field.Step(10);
+        menu = FieldGUIManager::GUIMenu();
+        Party().GetUnitParamCharaID(0)->Level = 10;
+        Party().SetSkillParam(0, 0, 40);
+        Party().SetRemainSkillPoint(0, 10);
+    }
+    void Open() {
+        field.TapOn("ButtonPanel(Clone)/Menu");
+        ASSERT_TRUE(field.StepUntil(
+            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
+            30));
+        field.Step(5);
+        field.TapOn("TopMenu(Clone)/Btn5");
+        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
+        field.Step(6);
+        field.TapOn("StrategyTop_4ver(Clone)/Btn6");
+        flow = StrategySkillDivideUp::Get();
+        ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::WaitCommand; }, 40));
+        field.Step(6);
+        window = flow->_windowControl;
+        setting = window->SettingWindow();
+        ASSERT_TRUE(setting);
+    }
+    void Allot() {
+        flow->PressDivideUpButton();
+        field.Step(8);
+        ASSERT_EQ(flow->Status(), Status::DivideUpList);
+    }
+    /// Answers the open question as a tap on its button would.
+    void Answer(MessageWindowUtility::InputResult answer) {
+        answers = answer;
+        field.Step();
+    }
+    const SkillKindRecord& Line() const { return flow->Records()[0].records[0]; }
+
+    test::TestField field{"m01"};
+    Link<FieldGUIMenu> menu;
+    Link<StrategySkillDivideUp> flow;
+    Link<StrategySkillDivideUpWindow> window;
+    StrategySkillDivideUpSettingWindow* setting = nullptr;
+    MessageWindowUtility::InputResult answers = Answer::None;
+};
+
+TEST_F(SkillPointScreen, PlusStopsAtTheLimitAndMinusAtTheStoredPoints) {
+    Open();
+    EXPECT_EQ(SkillUtility::GetLimitSkillPoint(0), 47);
+    field.Screenshot("skill_points_lines");
+    Allot();
+    EXPECT_EQ(setting->SelectTabIndex(), 0);
+    for (int i = 0; i < 8; ++i) setting->PressArrowForwardButton();
+    EXPECT_EQ(Line().afterPoint, 47);
+    EXPECT_EQ(flow->Records()[0].afterSkillPoint, 3);
+    field.Step(4);
+    field.Screenshot("skill_points_setting");
+    for (int i = 0; i < 10; ++i) setting->PressArrowBackButton();
+    EXPECT_EQ(Line().afterPoint, 40);
+    EXPECT_EQ(flow->Records()[0].afterSkillPoint, 10);
+    // Back cancels the edits and goes back to the lines.
+    setting->PressArrowForwardButton();
+    menu->CallBackButton();
+    field.Step(2);
+    EXPECT_EQ(flow->Status(), Status::WaitCommand);
+    EXPECT_EQ(Line().afterPoint, 40);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// A line stored above its limit, as after a level drop: "+" makes no points.
+TEST_F(SkillPointScreen, ALineAboveItsLimitTakesNothingMore) {
+    Party().SetSkillParam(0, 0, 60);
+    Open();
+    Allot();
+    setting->PressArrowForwardButton();
+    EXPECT_EQ(Line().afterPoint, 60);
+    EXPECT_EQ(flow->Records()[0].afterSkillPoint, 10);
+}
+
+}  // namespace
+}  // namespace kx
