@@ -55,8 +55,7 @@ TEST_F(Strategy, TheFirstLayoutHasSixButtonsAndBackReturnsToTheFirstPage) {
     EXPECT_EQ(top->Status(), Top::WaitCommand);
     EXPECT_EQ(menu->GetMenuCommand(), FieldMenuCommand::Main::Tactics);
     menu->CallBackButton();
-    ASSERT_TRUE(field.StepUntil(
-        [] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 30));
+    ASSERT_TRUE(field.StepUntil([] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 30));
     EXPECT_EQ(menu->GetCurrentMenuName(), "FieldTopMenu");
     EXPECT_TRUE(Locks0());
 }

@@ -15,6 +15,7 @@
 #include "menu/field/field_suspend.hpp"
 #include "menu/field/field_tool.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
+#include "menu/field/strength/field_strength.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_event_driven.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
@@ -186,7 +187,9 @@ void FieldTopMenu::PressTool() {
 }
 
 void FieldTopMenu::PressMagic() {}
-void FieldTopMenu::PressStrength() {}
+void FieldTopMenu::PressStrength() {
+    if (currentStatus == Status::WaitCommand && FieldStrength::Get()) LeaveForEntry(static_cast<int>(Main::Status));
+}
 void FieldTopMenu::PressStrategy() {
     if (currentStatus == Status::WaitCommand && StrategyTop::Get()) LeaveForEntry(static_cast<int>(Main::Tactics));
 }
@@ -247,6 +250,12 @@ void FieldTopMenu::BranchFlow() {
             kx_main::GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_CHARASTEPOFF, false);
             partytalk::ReadyPartyTalk() = 0;
             if (bridge) bridge->SetBtnCmd(FieldMenuCommand::BTN_PARTYTALK_BOOT);
+            break;
+        case Main::Status:
+            if (const auto strength = FieldStrength::Get()) {
+                strength->set_enableState(true);
+                strength->StartMenu();
+            }
             break;
         case Main::Tactics:
             if (const auto strategy = StrategyTop::Get()) {

@@ -17,12 +17,13 @@
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/field_ux.hpp"
 #include "menu/field/setting_virtual_pad.hpp"
+#include "menu/field/setting_virtual_pad_window.hpp"
 #include "menu/field/strategy/strategy_change.hpp"
 #include "menu/field/strategy/strategy_rearrangement.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "menu/field/strategy_skill_divide_up.hpp"
 #include "menu/field/strategy_skill_divide_up_window.hpp"
-#include "menu/field/setting_virtual_pad_window.hpp"
+#include "menu/field/strength/field_strength.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
 
 namespace kx {
@@ -57,6 +58,10 @@ void RegisterFieldMenu() {
     RegisterClass<FieldGUIMenu>("FieldGUIMenu");
     RegisterClass<FieldInputEvent>("FieldInputEvent");
     RegisterClass<FieldReturnTitle>("FieldReturnTitle");
+    RegisterClass<FieldStrength>("FieldStrength");
+    RegisterClass<FieldStrengthButtonAll>("FieldStrengthButtonAll");
+    RegisterClass<FieldStrengthStatusAll>("FieldStrengthStatusAll");
+    RegisterClass<FieldStrengthStatusSingle>("FieldStrengthStatusSingle");
     RegisterClass<FieldSuspend>("FieldSuspend");
     RegisterClass<FieldTopMenu>("FieldTopMenu");
     RegisterClass<FieldTopMenuWindow>("FieldTopMenuWindow");

@@ -2,22 +2,22 @@
 
 #include <limits>
 
-#include "app/input/flick_area.hpp"
-#include "menu/field/button_utility.hpp"
-#include "save/skill_utility.hpp"
-#include "save/user_data.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/input/flick_area.hpp"
+#include "app/input/game_input_manager.hpp"
+#include "engine/core/text.hpp"
+#include "menu/field/button_utility.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/player_grow.hpp"
+#include "save/skill_utility.hpp"
+#include "save/user_data.hpp"
 #include "sound/front/system_se_call.hpp"
+#include "text/desc/description_msg.hpp"
 #include "text/desc/description_tag.hpp"
 #include "text/desc/msg_utility.hpp"
-#include "text/desc/description_msg.hpp"
 #include "text/message.hpp"
 #include "text/table/message_manager.hpp"
 #include "ui/framework/gui_utility.hpp"
-#include "app/input/game_input_manager.hpp"
-#include "engine/core/text.hpp"
 #include "ui/framework/page_count_manager.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ui_button_invoke.hpp"
@@ -30,14 +30,14 @@ namespace {
 using Setting = StrategySkillDivideUpSettingWindow;
 using Tabs = StrategySkillDivideUpSettingTabCtrl;
 
-constexpr int kPointTexts = 62330;     // + 0 stored, 1 added, 2 full; + 21 with the point mark
+constexpr int kPointTexts = 62330;  // + 0 stored, 1 added, 2 full; + 21 with the point mark
 constexpr int kPointMarkOffset = 21;
 constexpr int kNextLevelMissing = 62341, kLevelReached = 62342, kAllLevels = 62343, kAtLimit = 62344;
 constexpr int kFullPoints = 100;
 constexpr std::string_view kFrameGreen = "_windowMini_green", kFrame = "_windowMini_a";
 
 template <class T>
-T* At(const std::vector<Link<T>>& list, int index) {
+T* ItemAt(const std::vector<Link<T>>& list, int index) {
     return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
 }
 
@@ -51,7 +51,9 @@ std::u16string Compose(int msgId, std::initializer_list<int> values, std::u16str
     });
 }
 
-engine::Component* AnyComponent(engine::Object* target) { return target ? target->Get<engine::Component>().get() : nullptr; }
+engine::Component* AnyComponent(engine::Object* target) {
+    return target ? target->Get<engine::Component>().get() : nullptr;
+}
 
 }  // namespace
 
@@ -73,11 +75,12 @@ void Tabs::SetPrefabChildTag(PrefabChildTag* tag) {
     tagTaken = true;
     TabControl::SetPrefabChildTag(tag);
     for (int i = 0; i < TAB_NUM; ++i) {
-        _tabPosObjs[static_cast<size_t>(i)] = At(tag->positionList, i);
-        UIButtonInvoke::SetInvokeParameter(At(tag->setInvokeList, i), this, fmt::format("PressDeActive0{}", i + 1),
+        _tabPosObjs[static_cast<size_t>(i)] = ItemAt(tag->positionList, i);
+        UIButtonInvoke::SetInvokeParameter(ItemAt(tag->setInvokeList, i), this, fmt::format("PressDeActive0{}", i + 1),
                                            0.0f);
     }
-    for (int i = 0; i < PrefabChild_Num; ++i) _tabsetPrefabChildTag[static_cast<size_t>(i)] = At(tag->prefabChildList, i);
+    for (int i = 0; i < PrefabChild_Num; ++i)
+        _tabsetPrefabChildTag[static_cast<size_t>(i)] = ItemAt(tag->prefabChildList, i);
 }
 
 void Tabs::PressDeActiveCommon(int index) {
@@ -98,9 +101,9 @@ void Tabs::OnChangeSelectIndex() {
         for (int i = 0; i < TAB_NUM; ++i) {
             const bool on = i == selected;
             if (engine::Object* marker = _tabPosObjs[static_cast<size_t>(i)].get()) marker->set_active(on);
-            if (engine::Object* button = At(Tag->otherGameObjectList, OtherTabButon1 + i))
+            if (engine::Object* button = ItemAt(Tag->otherGameObjectList, OtherTabButon1 + i))
                 GUIUtility::SetEnableCollider(button, !on);
-            if (engine::UITweener* tween = At(Tag->tweenList, Tween_Tab01 + i)) {
+            if (engine::UITweener* tween = ItemAt(Tag->tweenList, Tween_Tab01 + i)) {
                 if (on) {
                     tween->Play(false);
                 } else {
@@ -116,7 +119,7 @@ void Tabs::OnChangeSelectIndex() {
 engine::UILabel* Tabs::TabLabelAt(int tab, int label) const {
     if (!engine::HasIndex(_tabsetPrefabChildTag, PrefabChild_Skill01 + tab)) return nullptr;
     const PrefabChildTag* child = _tabsetPrefabChildTag[static_cast<size_t>(PrefabChild_Skill01 + tab)].get();
-    return child ? At(child->textList, label) : nullptr;
+    return child ? ItemAt(child->textList, label) : nullptr;
 }
 
 void Tabs::SetSkillNameText(int tab, MaybeTextView text) {
@@ -145,13 +148,13 @@ void Setting::InitObject(engine::Object& layout) {
     _childTag = layout.Get<PrefabChildTag>();
     if (!_childTag) return;
     const auto wrap = [](engine::Object* obj) { return obj ? std::make_unique<ButtonUtility>(obj) : nullptr; };
-    _arrowForwardBtn = wrap(At(_childTag->otherGameObjectList, OtherGameObj_ArrowForward));
-    _arrowBackBtn = wrap(At(_childTag->otherGameObjectList, OtherGameObj_ArrowBack));
-    UIButtonInvoke* decide = At(_childTag->setInvokeList, Invoke_Btn03Red);
+    _arrowForwardBtn = wrap(ItemAt(_childTag->otherGameObjectList, OtherGameObj_ArrowForward));
+    _arrowBackBtn = wrap(ItemAt(_childTag->otherGameObjectList, OtherGameObj_ArrowBack));
+    UIButtonInvoke* decide = ItemAt(_childTag->setInvokeList, Invoke_Btn03Red);
     _decideBtn = wrap(decide ? &decide->object() : nullptr);
-    UIButtonInvoke::SetInvokeParameter(At(_childTag->setInvokeList, Invoke_BtnArrowBack), this,
+    UIButtonInvoke::SetInvokeParameter(ItemAt(_childTag->setInvokeList, Invoke_BtnArrowBack), this,
                                        "PressArrowBackButton", 0.0f);
-    UIButtonInvoke::SetInvokeParameter(At(_childTag->setInvokeList, Invoke_BtnArrowForward), this,
+    UIButtonInvoke::SetInvokeParameter(ItemAt(_childTag->setInvokeList, Invoke_BtnArrowForward), this,
                                        "PressArrowForwardButton", 0.0f);
     const auto repeat = [this](UIButtonInvoke* button, std::string_view method) {
         UIButtonLongPress* press = button ? button->object().Get<UIButtonLongPress>().get() : nullptr;
@@ -162,8 +165,8 @@ void Setting::InitObject(engine::Object& layout) {
         press->whenPressSec = 0.0f;
         press->countUpSec = std::numeric_limits<float>::max();
     };
-    repeat(At(_childTag->setInvokeList, Invoke_BtnArrowBack), "LongPressCountUpArrowBackButton");
-    repeat(At(_childTag->setInvokeList, Invoke_BtnArrowForward), "LongPressCountUpArrowForwardButton");
+    repeat(ItemAt(_childTag->setInvokeList, Invoke_BtnArrowBack), "LongPressCountUpArrowBackButton");
+    repeat(ItemAt(_childTag->setInvokeList, Invoke_BtnArrowForward), "LongPressCountUpArrowForwardButton");
     InitTab(layout);
     InitNextBackButton(layout);
 }
@@ -257,7 +260,8 @@ void Setting::OnCancel() {
 }
 
 void Setting::SetDecideBtnInvoke(engine::Component* target, std::string_view method) {
-    if (_childTag) UIButtonInvoke::SetInvokeParameter(At(_childTag->setInvokeList, Invoke_Btn03Red), target, method, 0.0f);
+    if (_childTag)
+        UIButtonInvoke::SetInvokeParameter(ItemAt(_childTag->setInvokeList, Invoke_Btn03Red), target, method, 0.0f);
 }
 
 void Setting::SetFlickArea(FlickArea* area) {
@@ -271,7 +275,7 @@ void Setting::WhenBackButton() {
 
 void Setting::WhenNextButton() { SetSelectTabIndex((_selectTabIndex + 1) % Tabs::TAB_NUM); }
 
-engine::UILabel* Setting::Label(int index) const { return _childTag ? At(_childTag->textList, index) : nullptr; }
+engine::UILabel* Setting::Label(int index) const { return _childTag ? ItemAt(_childTag->textList, index) : nullptr; }
 
 SkillKindRecord* Setting::Line(int line) const {
     return _skillRecord && engine::HasIndex(_skillRecord->records, line)
@@ -323,20 +327,20 @@ void Setting::SetSkillList(int partyOrder, int line) {
     const int stored = SkillUtility::GetGetSkillLevel(partyOrder, line);
     const bool storm = unit == 0 && (record->skillId == SKILL_ID_SWORD || record->skillId == SKILL_ID_BRAVE) &&
                        kx_main::SaveData().UserData.IsLearningSpell(unit, player_grow::kStormslushMask);
-    PrefabChildTag* names = At(_childTag->prefabChildList, PrefabChild_LabelSet_Name);
-    PrefabChildTag* numbers = At(_childTag->prefabChildList, PrefabChild_LabelSet_Num);
-    PrefabChildTag* points = At(_childTag->prefabChildList, PrefabChild_LabelSet_Point);
+    PrefabChildTag* names = ItemAt(_childTag->prefabChildList, PrefabChild_LabelSet_Name);
+    PrefabChildTag* numbers = ItemAt(_childTag->prefabChildList, PrefabChild_LabelSet_Num);
+    PrefabChildTag* points = ItemAt(_childTag->prefabChildList, PrefabChild_LabelSet_Point);
     for (int row = 0; row < SKILL_LIST_ITEM_NUM; ++row) {
         const Color color = row < stored ? engine::kWhite : row < edited ? kAddedColor : kAboveColor;
         const bool special = storm && row == SKILL_LIST_ITEM_NUM - 1 && edited < SkillUtility::SkillGetLevel;
-        if (engine::UILabel* label = points ? At(points->textList, row) : nullptr) {
+        if (engine::UILabel* label = points ? ItemAt(points->textList, row) : nullptr) {
             // A level that the line does not have shows no points.
             const int need = SkillUtility::GetNeedSkillPoint(partyOrder, record->skillId, row);
             label->set_text(need < 0 ? u"" : engine::ToUtf16(std::to_string(need)));
             label->color = color;
         }
-        if (engine::UILabel* label = numbers ? At(numbers->textList, row) : nullptr) label->color = color;
-        if (engine::UILabel* label = names ? At(names->textList, row) : nullptr) {
+        if (engine::UILabel* label = numbers ? ItemAt(numbers->textList, row) : nullptr) label->color = color;
+        if (engine::UILabel* label = names ? ItemAt(names->textList, row) : nullptr) {
             label->set_text(MsgUtility::GetSkillTypeNameForDivideUpList(unit, line, row + 1, special).value_or(u""));
             label->color = special ? engine::kWhite : color;
         }
@@ -370,8 +374,8 @@ void Setting::SetSkillKindForNextText(int line, bool sound) {
         highlight = false;
     }
     label->set_text(text);
-    if (engine::UITweener* tween = At(_childTag->tweenList, Tween_Scale_MassageWindow)) tween->Play(highlight);
-    if (engine::UISprite* frame = At(_childTag->spriteList, Sprite_WindowEx))
+    if (engine::UITweener* tween = ItemAt(_childTag->tweenList, Tween_Scale_MassageWindow)) tween->Play(highlight);
+    if (engine::UISprite* frame = ItemAt(_childTag->spriteList, Sprite_WindowEx))
         frame->spriteName = std::string(highlight ? kFrameGreen : kFrame);
 }
 
@@ -379,7 +383,8 @@ void Setting::SetTabLabel(int partyOrder) {
     if (!_tabCtrl || !_skillRecord) return;
     for (int line = 0; line < Tabs::TAB_NUM; ++line) {
         _tabCtrl->SetSkillNameText(line, MsgUtility::GetEasySkillKindName(partyOrder, line));
-        if (const SkillKindRecord* record = Line(line)) _tabCtrl->SetSkillKindPointText(line, GetPointText(*record, false));
+        if (const SkillKindRecord* record = Line(line))
+            _tabCtrl->SetSkillKindPointText(line, GetPointText(*record, false));
     }
 }
 
@@ -398,10 +403,12 @@ void StrategySkillDivideUpWindow::PostCreate() {
     _settingWindowObj = root.Find("IncreaseAndDecrease");
     _endBtnObj = root.Find("Skill_End_Btn");
     _win01Obj = root.Find("Skill(Clone)/win_01");
-    for (int i = 0; i < kSkillLineCount; ++i) _skillListObj[static_cast<size_t>(i)] = root.Find(fmt::format("skill_list_0{}", i + 1));
+    for (int i = 0; i < kSkillLineCount; ++i)
+        _skillListObj[static_cast<size_t>(i)] = root.Find(fmt::format("skill_list_0{}", i + 1));
     if (_endBtnObj) _endBtnObj->set_active(false);
     _settingWindow = _settingWindowObj ? _settingWindowObj->Get<StrategySkillDivideUpSettingWindow>() : nullptr;
-    if (_settingWindowObj && !_settingWindow) _settingWindow = _settingWindowObj->Add<StrategySkillDivideUpSettingWindow>();
+    if (_settingWindowObj && !_settingWindow)
+        _settingWindow = _settingWindowObj->Add<StrategySkillDivideUpSettingWindow>();
 }
 
 void StrategySkillDivideUpWindow::OnDestroyInner() {
@@ -419,14 +426,15 @@ SkillRecord* StrategySkillDivideUpWindow::Record() const {
 void StrategySkillDivideUpWindow::Init() {
     SetSkillInfomation();
     if (!windowPrefabTag) return;
-    _areaItemPanel = At(windowPrefabTag->areaItemPanelList, AreaItemPanel);
+    _areaItemPanel = ItemAt(windowPrefabTag->areaItemPanelList, AreaItemPanel);
     if (_areaItemPanel) {
         _areaItemPanel->twiceTapScriptWithMethodToInvoke = this;
         _areaItemPanel->twiceTapMethodToInvoke = "OnTwiceTapListItem";
         _descTag = _areaItemPanel->descriptionTag;
     }
     if (_descTag) {
-        if (engine::Object* endBtn = At(_descTag->otherGameObjectList, OtherGameObj_EndBtn)) endBtn->set_active(true);
+        if (engine::Object* endBtn = ItemAt(_descTag->otherGameObjectList, OtherGameObj_EndBtn))
+            endBtn->set_active(true);
     }
     MoveDescriptionWindow(true);
     if (_areaItemPanel) {
@@ -455,25 +463,27 @@ void StrategySkillDivideUpWindow::SetSkillInfomation() {
     SkillRecord* record = Record();
     if (!windowPrefabTag || !record) return;
     for (int line = 0; line < kSkillLineCount; ++line) {
-        ListItemTag* row = At(windowPrefabTag->listItemTagList, line);
+        ListItemTag* row = ItemAt(windowPrefabTag->listItemTagList, line);
         if (!row) continue;
         const SkillKindRecord& kind = record->records[static_cast<size_t>(line)];
-        if (engine::UISprite* icon = At(row->spriteList, Icon)) icon->spriteName = std::string(SkillUtility::GetIconName(kind.skillId));
-        if (engine::UILabel* name = At(row->textList, Name))
+        if (engine::UISprite* icon = ItemAt(row->spriteList, Icon))
+            icon->spriteName = std::string(SkillUtility::GetIconName(kind.skillId));
+        if (engine::UILabel* name = ItemAt(row->textList, Name))
             name->set_text(MsgUtility::GetSkillKindName(_targetPlayerIndex, line).value_or(u""));
-        if (engine::UILabel* points = At(row->textList, StarPoint)) points->set_text(GetSkillPointValueText(kind).value_or(u""));
+        if (engine::UILabel* points = ItemAt(row->textList, StarPoint))
+            points->set_text(GetSkillPointValueText(kind).value_or(u""));
     }
     SetPlayerName(GUIUtility::GetNameByOrder(_targetPlayerIndex));
     SetSkillPointInfo(record->afterSkillPoint);
 }
 
 void StrategySkillDivideUpWindow::SetPlayerName(MaybeTextView name) {
-    if (engine::UILabel* label = windowPrefabTag ? At(windowPrefabTag->textList, Text_NameLabel) : nullptr)
+    if (engine::UILabel* label = windowPrefabTag ? ItemAt(windowPrefabTag->textList, Text_NameLabel) : nullptr)
         label->set_text(name.value_or(u""));
 }
 
 void StrategySkillDivideUpWindow::SetSkillPointInfo(int points) {
-    if (engine::UILabel* label = windowPrefabTag ? At(windowPrefabTag->textList, Text_PointLabel) : nullptr)
+    if (engine::UILabel* label = windowPrefabTag ? ItemAt(windowPrefabTag->textList, Text_PointLabel) : nullptr)
         label->set_text(engine::ToUtf16(std::to_string(points)));
 }
 
@@ -544,7 +554,8 @@ void StrategySkillDivideUpWindow::OnTwiceTapListItem() {
 }
 
 void StrategySkillDivideUpWindow::SetDivideUpBtnInvoke(engine::Component* target, std::string_view method) {
-    if (_descTag) UIButtonInvoke::SetInvokeParameter(At(_descTag->setInvokeList, Invoke_DivideUpBtn), target, method, 0.0f);
+    if (_descTag)
+        UIButtonInvoke::SetInvokeParameter(ItemAt(_descTag->setInvokeList, Invoke_DivideUpBtn), target, method, 0.0f);
 }
 
 void StrategySkillDivideUpWindow::SetDecideBtnInvoke(engine::Object* target, std::string_view method) {
@@ -553,19 +564,20 @@ void StrategySkillDivideUpWindow::SetDecideBtnInvoke(engine::Object* target, std
 
 void StrategySkillDivideUpWindow::SetSkillEndBtnInvoke(engine::Component* target, std::string_view method) {
     if (windowPrefabTag)
-        UIButtonInvoke::SetInvokeParameter(At(windowPrefabTag->setInvokeList, Invoke_SkillEndBtn), target, method, 0.0f);
+        UIButtonInvoke::SetInvokeParameter(ItemAt(windowPrefabTag->setInvokeList, Invoke_SkillEndBtn), target, method,
+                                           0.0f);
 }
 
 void StrategySkillDivideUpWindow::SetDivideUpBtnText(int labelIndex, int msgId) {
     if (_descTag)
-        if (engine::UILabel* label = At(_descTag->textList, labelIndex))
+        if (engine::UILabel* label = ItemAt(_descTag->textList, labelIndex))
             label->set_text(MessageManager::GetCommonMsgBody(msgId).value_or(u""));
 }
 
 void StrategySkillDivideUpWindow::SetMoveEndPositionForBattleUI() {
     if (!windowPrefabTag) return;
     const auto move = [&](engine::Object* obj, int position) {
-        if (const engine::Object* place = At(windowPrefabTag->positionList, position); obj && place)
+        if (const engine::Object* place = ItemAt(windowPrefabTag->positionList, position); obj && place)
             obj->set_localPosition(place->localPosition());
     };
     move(_skillListWindowObj.get(), Position_ItemWindow);

@@ -22,7 +22,12 @@ class DescriptionTag;
 class StrategySkillDivideUpSettingTabCtrl : public TabControl {
 public:
     static constexpr int TAB_NUM = 5, SkillTabNum = 5;
-    enum PrefabChildIndex { PrefabChild_None0 = 0, PrefabChild_None2 = 2, PrefabChild_Skill01 = 3, PrefabChild_Num = 8 };
+    enum PrefabChildIndex {
+        PrefabChild_None0 = 0,
+        PrefabChild_None2 = 2,
+        PrefabChild_Skill01 = 3,
+        PrefabChild_Num = 8
+    };
     enum TabLabel { Text_SkillName = 0, Text_Value = 1 };
     enum TagIndex { Tween_Tab01 = 0, Invoke_DeActive01 = 0, Invoke_Num = 5, OtherTabButon1 = 1 };
 

@@ -133,7 +133,8 @@ void StrategyChangeWindow::SetItemList(int index) {
         const PLAYER_AI_TYPE current = GUIUtility::GetTacticsByOrder(index);
         if (const Ref<ListPageOne> page = listPageData->GetPage(0)) {
             for (int row = 0; row < page->totalDataNum; ++row)
-                if (const Ref<ListDataOne> entry = page->GetData(row); entry && entry->item_no == static_cast<int>(current))
+                if (const Ref<ListDataOne> entry = page->GetData(row);
+                    entry && entry->item_no == static_cast<int>(current))
                     entry->itemType = 1;
         }
     }
@@ -231,7 +232,8 @@ void StrategyChange::Describe(engine::Class<StrategyChange>& c) {
     c.Field("windowControl", &StrategyChange::windowControl);
     c.Field("changeWindowControl", &StrategyChange::changeWindowControl);
     for (int i = 0; i < kCharaCount; ++i)
-        c.Operation("PressChangeOfIndex" + std::to_string(i), [i](StrategyChange& flow) { flow.PressChangeOfIndex(i); });
+        c.Operation("PressChangeOfIndex" + std::to_string(i),
+                    [i](StrategyChange& flow) { flow.PressChangeOfIndex(i); });
     c.Operation("PressChangeOfAll", &StrategyChange::PressChangeOfAll);
     c.Operation("PressDecide", &StrategyChange::PressDecide);
 }
@@ -252,8 +254,8 @@ void StrategyChange::StartMenu() {
 void StrategyChange::Begin() {
     StateFieldFlowBase::Begin();
     LockInputFieldFlow();
-    for (GUIDelayWindow* window : {static_cast<GUIDelayWindow*>(windowControl.get()),
-                                   static_cast<GUIDelayWindow*>(changeWindowControl.get())}) {
+    for (GUIDelayWindow* window :
+         {static_cast<GUIDelayWindow*>(windowControl.get()), static_cast<GUIDelayWindow*>(changeWindowControl.get())}) {
         if (!window) continue;
         window->stateFlowBase = this;
         window->Load();
@@ -279,7 +281,8 @@ void StrategyChange::PressChangeOfAll() {
 
 void StrategyChange::PressDecide() {
     if (currentStatus != Status::ChangeOfOne && currentStatus != Status::ChangeOfAll) return;
-    const PLAYER_AI_TYPE tactics = changeWindowControl ? changeWindowControl->GetDecideTactics() : PLAYER_AI_TYPE::NULL_;
+    const PLAYER_AI_TYPE tactics =
+        changeWindowControl ? changeWindowControl->GetDecideTactics() : PLAYER_AI_TYPE::NULL_;
     if (changeWindowControl && changeWindowControl->changeMode == Mode::One) {
         GUIUtility::SetTacticsByOrder(targetPlayer, tactics);
     } else if (changeWindowControl && changeWindowControl->changeMode == Mode::All) {
@@ -302,8 +305,8 @@ void StrategyChange::BackButton() {
 }
 
 void StrategyChange::Quit() {
-    for (GUIDelayWindow* window : {static_cast<GUIDelayWindow*>(windowControl.get()),
-                                   static_cast<GUIDelayWindow*>(changeWindowControl.get())})
+    for (GUIDelayWindow* window :
+         {static_cast<GUIDelayWindow*>(windowControl.get()), static_cast<GUIDelayWindow*>(changeWindowControl.get())})
         if (window && window->IsCreateWindow) window->MoveWindowAndDestroy();
 }
 

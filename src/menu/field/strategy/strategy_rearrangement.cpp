@@ -22,7 +22,7 @@ void Erase(std::vector<int>& list, int value) { std::erase(list, value); }
 bool Contains(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
 template <class T>
-T* At(const std::vector<Link<T>>& list, int index) {
+T* ItemAt(const std::vector<Link<T>>& list, int index) {
     return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
 }
 
@@ -39,7 +39,7 @@ void ResetTabs(bool show) {
 
 engine::Object* Window::Row(int index) const {
     if (!windowPrefabTag) return nullptr;
-    PrefabChildTag* child = At(windowPrefabTag->prefabChildList, index);
+    PrefabChildTag* child = ItemAt(windowPrefabTag->prefabChildList, index);
     return child ? &child->object() : nullptr;
 }
 
@@ -50,8 +50,8 @@ void Window::Init() {
     SetFaceButtonObj(2, btnTansyObj);
     SetFaceButtonObj(3, btnOrvelObj);
     for (int slot = 0; slot < kSlots; ++slot)
-        btnPos[static_cast<size_t>(slot)] = windowPrefabTag ? At(windowPrefabTag->positionList, MiniPanel01Pos + slot)
-                                                            : nullptr;
+        btnPos[static_cast<size_t>(slot)] =
+            windowPrefabTag ? ItemAt(windowPrefabTag->positionList, MiniPanel01Pos + slot) : nullptr;
     SetRearrangementPartyStatus();
     InitFaceAfterSelection();
     radioButtonValidNum = rearrangementNum;
@@ -59,7 +59,7 @@ void Window::Init() {
 }
 
 void Window::SetFaceButtonObj(int unitId, int objectIndex) {
-    engine::Object* face = windowPrefabTag ? At(windowPrefabTag->otherGameObjectList, objectIndex) : nullptr;
+    engine::Object* face = windowPrefabTag ? ItemAt(windowPrefabTag->otherGameObjectList, objectIndex) : nullptr;
     restoreBtnObj[static_cast<size_t>(unitId)] = face;
     faceBtnInvoke[static_cast<size_t>(unitId)] = face ? face->Get<UIButtonInvoke>() : nullptr;
 }
@@ -71,11 +71,12 @@ void Window::SetRearrangementPartyStatus() {
 }
 
 void Window::SetPartyPlayerStatus(int index) {
-    PrefabChildTag* row = windowPrefabTag ? At(windowPrefabTag->prefabChildList, index) : nullptr;
+    PrefabChildTag* row = windowPrefabTag ? ItemAt(windowPrefabTag->prefabChildList, index) : nullptr;
     const int unit = GUIUtility::GetUnitIDByOrder(index);
     if (!row || !pUserMan || !IsCharaId(unit)) return;
-    if (engine::UISprite* face = At(row->spriteList, Face)) face->spriteName = std::string(SetUnitIDToFaceSpriteName(unit));
-    const auto label = [row](int i) { return At(row->textList, i); };
+    if (engine::UISprite* face = ItemAt(row->spriteList, Face))
+        face->spriteName = std::string(SetUnitIDToFaceSpriteName(unit));
+    const auto label = [row](int i) { return ItemAt(row->textList, i); };
     SetTagString(label(NAME), 0, pUserMan->GetName(unit), true);
     SetTagValue(label(LV), 0, pUserMan->GetLevel(unit, 1), true);
     SetTagValue(label(HPVALUE), 1, pUserMan->GetHp(unit), true);
@@ -99,7 +100,7 @@ void Window::InitListItemOrder() {
         currentOrderList.push_back(i);
     }
     for (int i = 0; i < kSlots; ++i) SetListItemPositionOutside(i);
-    engine::UILabel* none = windowPrefabTag ? At(windowPrefabTag->textList, NoLivesLabel) : nullptr;
+    engine::UILabel* none = windowPrefabTag ? ItemAt(windowPrefabTag->textList, NoLivesLabel) : nullptr;
     if (rearrangementNum < 2) {
         if (none) SetLabelText(none, kTooFewMessage);
         return;
@@ -119,7 +120,8 @@ std::string_view Window::SetUnitIDToFaceSpriteName(int unitId) const {
 
 void Window::ResetFaceAfterSelection(int unitId) {
     if (!engine::HasIndex(restoreBtnObj, unitId)) return;
-    if (engine::Object* face = restoreBtnObj[static_cast<size_t>(unitId)].get()) face->set_localPosition(outsidePosition);
+    if (engine::Object* face = restoreBtnObj[static_cast<size_t>(unitId)].get())
+        face->set_localPosition(outsidePosition);
 }
 
 void Window::SetFaceAfterSelection(int slot, int unitId, int index) {
@@ -137,14 +139,14 @@ void Window::SetListItemPositionOutside(int index) {
 
 void Window::SetListItemPositionByOrder(int position, int index) {
     engine::Object* row = Row(index);
-    const engine::Object* place = windowPrefabTag ? At(windowPrefabTag->positionList, Pos1 + position) : nullptr;
+    const engine::Object* place = windowPrefabTag ? ItemAt(windowPrefabTag->positionList, Pos1 + position) : nullptr;
     if (row && place) row->set_localPosition(place->localPosition());
 }
 
 void Window::SetCurrentNumber(int index) {
     if (!windowPrefabTag) return;
     for (int marker = 0; marker < kSlots; ++marker)
-        if (engine::Object* obj = At(windowPrefabTag->otherGameObjectList, MiniPanel1 + marker))
+        if (engine::Object* obj = ItemAt(windowPrefabTag->otherGameObjectList, MiniPanel1 + marker))
             obj->set_active(index >= 0 && index < radioButtonValidNum && marker == index);
 }
 

@@ -42,7 +42,17 @@ public:
         Child4 = 3,
         AfterSelectionAreaItem = 0,
     };
-    enum ChildIndex { MPMAX = 0, HPVALUE = 1, HPMAX = 2, MPVALUE = 3, NAME = 4, ATTACK = 5, DEFENCE = 6, LV = 7, Face = 0 };
+    enum ChildIndex {
+        MPMAX = 0,
+        HPVALUE = 1,
+        HPMAX = 2,
+        MPVALUE = 3,
+        NAME = 4,
+        ATTACK = 5,
+        DEFENCE = 6,
+        LV = 7,
+        Face = 0
+    };
     static constexpr int kSlots = 4;
     static constexpr int kTooFewMessage = 61678;
     static constexpr int INVALID_INDEX = -1;

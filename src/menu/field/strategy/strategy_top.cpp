@@ -27,7 +27,6 @@ using namespace menu_parts;
 // The screens that come back with these reset the tabs: the record of battle, the alchemy pot, the pad's settings.
 constexpr bool ResetsTabs(int type) { return type == 8 || type == 10 || type == 13; }
 
-
 std::vector<Link<engine::UIWidget>> SuspendButton() {
     const auto top = FieldTopMenu::Get();
     return top && top->windowControl && top->windowControl->IsCreateWindow

@@ -40,7 +40,7 @@ public:
 
     /// Caption messages by button.
     std::array<int, static_cast<int>(Button::Num)> buttonNameMsgId{61020, 61021, 61022, 61006,
-                                                                     61005, 61023, 61007, 61024};
+                                                                   61005, 61023, 61007, 61024};
 
 private:
     void BindSlot(int slot, int entry);

@@ -1,0 +1,93 @@
+#include "app/field/kx_main_save.hpp"
+#include "engine/core/text.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/field/field_top_menu.hpp"
+#include "menu/field/strength/field_strength.hpp"
+#include "menu/legacy/fldcmd_tactics.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/player_grow.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+using Status = FieldStrengthStatus;
+
+TEST(StrengthTime, PlayTimeShowsHoursAndMinutesUpTo999And59) {
+    const struct {
+        std::uint64_t seconds;
+        int hours, minutes;
+    } cases[] = {{0, 0, 0}, {3725, 1, 2}, {3'599'999, 999, 59}, {3'600'000, 999, 59}, {100'000'000, 999, 59}};
+    for (const auto& [seconds, hours, minutes] : cases)
+        EXPECT_EQ(FieldStrengthStatusAll::ShownTime(seconds), std::pair(hours, minutes)) << seconds;
+}
+
+// The strength screen over the sample's town, opened from the first page of the menu.
+struct Strength : testing::Test {
+    Strength() {
+        field.Step(10);
+        menu = FieldGUIManager::GUIMenu();
+    }
+    void Open() {
+        field.TapOn("ButtonPanel(Clone)/Menu");
+        ASSERT_TRUE(field.StepUntil(
+            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
+            30));
+        field.Step(5);
+        field.TapOn("TopMenu(Clone)/Btn3");
+        flow = FieldStrength::Get();
+        ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::Single; }, 40));
+        field.Step(6);
+    }
+
+    test::TestField field{"m01"};
+    Link<FieldGUIMenu> menu;
+    Link<FieldStrength> flow;
+};
+
+TEST_F(Strength, TheSingleViewShowsTheHeroAndTheAllViewThePartyOnce) {
+    Open();
+    EXPECT_EQ(flow->singleCharcterWindow->windowPrefabFilename, FieldStrength::kSingleLocalised)
+        << "the sample plays in English";
+    const auto single = flow->singleCharcterWindow;
+    EXPECT_EQ(single->targetPlayerIndex, 0);
+    const int level = kx_main::SaveData().UserData.GetLevel(0, 1);
+    const std::int64_t exp = kx_main::SaveData().UserData.GetUnitParamCharaID(0)->GetExp();
+    const std::int64_t next = std::max<std::int64_t>(player_grow::GetNextExp(0, level) - exp, 0);
+    EXPECT_EQ(single->p1L4->textList[FieldStrengthStatusSingle::NextExPointLabel]->text(),
+              engine::ToUtf16(std::to_string(next)));
+    field.Screenshot("strength_single");
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    field.TapOn("ButtonAll(Clone)/All");
+    ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::All; }, 40));
+    field.Step(6);
+    field.Screenshot("strength_all");
+    const auto all = flow->partyAllWindow;
+    EXPECT_TRUE(all->onePlayerStaus[1]->object().active());
+    EXPECT_FALSE(all->onePlayerStaus[2]->object().active()) << "a party of two hides the third part";
+    const Link<engine::Object> shown = all->windowInstance;
+
+    menu->CallBackButton();
+    field.Step(2);
+    EXPECT_EQ(flow->Status(), Status::Single);
+    field.TapOn("ButtonAll(Clone)/All");
+    ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::All; }, 40));
+    EXPECT_EQ(all->windowInstance, shown) << "the all view is made once";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    // A member of the all view goes back to the single view on that member.
+    flow->PressChangePersonalTo(1);
+    field.Step(2);
+    EXPECT_EQ(flow->Status(), Status::Single);
+    EXPECT_EQ(single->targetPlayerIndex, 1);
+    menu->CallBackButton();
+    ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::End; }, 30));
+    EXPECT_EQ(menu->GetCurrentMenuName(), "FieldTopMenu");
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+}  // namespace
+}  // namespace kx
