@@ -102,3 +102,4 @@ TEST_F(SkillPointScreen, ALineAboveItsLimitTakesNothingMore) {
 
 }  // namespace
 }  // namespace kx
+
