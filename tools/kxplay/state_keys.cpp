@@ -23,6 +23,7 @@
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "save/save_data_accessor.hpp"
+#include "save/kx_save_data.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
 
@@ -105,6 +106,20 @@ std::string FieldMenuCommandKey(Argument) {
     return Text(menu ? static_cast<int>(menu->GetMenuCommand()) : 0);
 }
 
+// The stored order of the four characters, members or not, such as "3,0,2,1".
+std::string PartyOrder(Argument) {
+    std::array<int, kCharaCount> line{};
+    kx_main::SaveData().UserData.GetPartyLine(line);
+    return fmt::format("{}", fmt::join(line, ","));
+}
+
+// The points in a skill line, as "character,line".
+std::string SkillLine(Argument which) {
+    const std::size_t comma = which.find(',');
+    if (comma == Argument::npos) throw StepFailed(fmt::format("'{}' is not a character and a line", which));
+    return Text(kx_main::SaveData().UserData.GetSkillParam(Number(which.substr(0, comma)), Number(which.substr(comma + 1))));
+}
+
 // Whether a game slot holds a save: 0 to 2 the logs, 3 the suspend slot, 4 the auto slot.
 std::string Slot(Argument no) {
     const int slot = Number(no);
@@ -156,7 +171,11 @@ constexpr StateKey kKeys[] = {
     {"music", Music},
     {"quit", [](Argument) { return Text(engine::device::IsQuitting()); }},
     {"slot:", Slot},
+    {"party_order", PartyOrder},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
+    {"skill_line:", SkillLine},
+    {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},
+    {"tactics:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetTactics(Number(id))); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
     {"x", [](Argument) { return Text(HeroPosition().x); }},
     {"y", [](Argument) { return Text(HeroPosition().y); }},
