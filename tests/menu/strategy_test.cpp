@@ -8,6 +8,7 @@
 #include "menu/field/strategy/strategy_rearrangement.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "save/kx_save_data.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "ui/framework/gui_utility.hpp"
 
@@ -58,6 +59,23 @@ TEST_F(Strategy, TheFirstLayoutHasSixButtonsAndBackReturnsToTheFirstPage) {
     ASSERT_TRUE(field.StepUntil([] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 30));
     EXPECT_EQ(menu->GetCurrentMenuName(), "FieldTopMenu");
     EXPECT_TRUE(Locks0());
+}
+
+// A layout that cannot be read is reported, and the page gives the menu back to the first page, unlocked.
+TEST_F(Strategy, APageWhoseLayoutFailsGoesBackToTheFirstPage) {
+    StrategyTop::Get()->menuFilenameTBL[0] = "Field/Strategy/NoSuchLayout";
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    ASSERT_TRUE(field.StepUntil(
+        [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 30));
+    field.Step(5);
+    field.TapOn("TopMenu(Clone)/Btn5");
+    ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == Top::End; }, 40));
+    field.Step(10);
+    EXPECT_EQ(menu->GetCurrentMenuName(), "FieldTopMenu");
+    EXPECT_TRUE(Locks0());
+    EXPECT_NE(test::TakeErrorText().find("NoSuchLayout"), std::string::npos);
+    field.TapOn("Close_Btn(Clone)/Close");
+    EXPECT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
 }
 
 TEST_F(Strategy, TheAddedButtonsChooseTheLayout) {
