@@ -1,11 +1,11 @@
 #include "engine/core/pending.hpp"
-#include "arena/team_organization.hpp"
 #include "arena/btl_monsterteam.hpp"
 #include "arena/monster_owner.hpp"
 #include "arena/monster_team_data.hpp"
 #include "arena/monster_team_info_ex.hpp"
 #include "arena/monster_tech.hpp"
 #include "arena/mos_team_arange.hpp"
+#include "arena/team_organization.hpp"
 #include "arena/varro_memo_loop.hpp"
 
 namespace kx {

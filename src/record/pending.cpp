@@ -1,6 +1,6 @@
 #include "engine/core/pending.hpp"
-#include "record/field_record_of_battle.hpp"
 #include "record/btl_savedata.hpp"
+#include "record/field_record_of_battle.hpp"
 #include "record/mons_dic_data.hpp"
 #include "record/save_battle_data.hpp"
 

@@ -102,4 +102,3 @@ TEST_F(SkillPointScreen, ALineAboveItsLimitTakesNothingMore) {
 
 }  // namespace
 }  // namespace kx
-

@@ -22,8 +22,8 @@
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
-#include "save/save_data_accessor.hpp"
 #include "save/kx_save_data.hpp"
+#include "save/save_data_accessor.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
 
@@ -117,7 +117,8 @@ std::string PartyOrder(Argument) {
 std::string SkillLine(Argument which) {
     const std::size_t comma = which.find(',');
     if (comma == Argument::npos) throw StepFailed(fmt::format("'{}' is not a character and a line", which));
-    return Text(kx_main::SaveData().UserData.GetSkillParam(Number(which.substr(0, comma)), Number(which.substr(comma + 1))));
+    return Text(
+        kx_main::SaveData().UserData.GetSkillParam(Number(which.substr(0, comma)), Number(which.substr(comma + 1))));
 }
 
 // Whether a game slot holds a save: 0 to 2 the logs, 3 the suspend slot, 4 the auto slot.

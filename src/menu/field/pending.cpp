@@ -1,5 +1,4 @@
 #include "engine/core/pending.hpp"
-#include "menu/field/strategy_equip.hpp"
 #include "menu/field/action_list_pages.hpp"
 #include "menu/field/equipment_list_pages.hpp"
 #include "menu/field/field_tool.hpp"
@@ -7,6 +6,7 @@
 #include "menu/field/magic_spell_utility.hpp"
 #include "menu/field/party_bag_list_pages.hpp"
 #include "menu/field/party_player_target_selector.hpp"
+#include "menu/field/strategy_equip.hpp"
 #include "menu/field/tool_item_list_page.hpp"
 
 #include "menu/field/strategy_skill_divide_up.hpp"

@@ -347,9 +347,8 @@ void StrategySkillDivideUp::UpdateStatus() {
             break;
         case Status::DivideUp:
             // A missing text still opens the question, which then has only its buttons.
-            MessageWindowUtility::Open(
-                btl_msg_act::GetBtlExtMessageText(BTLMES_ID_DIVIDE_UP_COMPLETE).value_or(u""),
-                MWU::MessageWithSelect2, kUpper);
+            MessageWindowUtility::Open(btl_msg_act::GetBtlExtMessageText(BTLMES_ID_DIVIDE_UP_COMPLETE).value_or(u""),
+                                       MWU::MessageWithSelect2, kUpper);
             MessageWindowUtility::FadeBg(false);
             if (_windowControl && _windowControl->windowInstance)
                 _tweenPauser.SetPause(_windowControl->windowInstance->GetAllInTree<engine::UITweener>(), true);
