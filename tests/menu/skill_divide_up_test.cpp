@@ -102,3 +102,50 @@ TEST_F(SkillPointScreen, ALineAboveItsLimitTakesNothingMore) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+struct SkillPointAnswers : SkillPointScreen {
+    void Answer(std::string_view button) {
+        field.Step(20);  // the question opens and shows its text
+        field.TapOn(fmt::format("MessageWindowSelect2(Clone)/{}", button));
+        field.Step(2);
+    }
+};
+
+// No to the confirmation keeps the edits in the setting window; Yes stores them, and No to going on closes the menu
+// once, with nothing left locked.
+TEST_F(SkillPointAnswers, TheConfirmationStoresTheLineAndNoToGoingOnClosesTheMenu) {
+    Open();
+    Allot();
+    for (int i = 0; i < 7; ++i) setting->PressArrowForwardButton();
+    flow->PressSkillEndButton();
+    field.Step(2);
+    EXPECT_EQ(flow->Status(), Status::FinalConfirmation);
+    Answer("Right");
+    EXPECT_EQ(flow->Status(), Status::DivideUpList);
+    EXPECT_EQ(Line().afterPoint, 47) << "the edits stay";
+    EXPECT_EQ(Party().GetSkillParam(0, 0), 40);
+
+    flow->PressSkillEndButton();
+    field.Step(2);
+    Answer("Left");
+    EXPECT_EQ(Party().GetSkillParam(0, 0), 47);
+    EXPECT_EQ(Party().GetRemainSkillPoint(0), 3);
+    // Any texts of what was learnt, then the question whether to go on.
+    ASSERT_TRUE(field.StepUntil(
+        [this] {
+            if (flow->Status() == Status::EndMessage) field.TapOn("MessageWindow(Clone)");
+            return flow->Status() == Status::AskContinue;
+        },
+        300));
+    Answer("Right");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 90));
+    field.Step(3);
+    EXPECT_NE(flow->Status(), Status::AskContinue) << "the answer is taken once";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+}  // namespace
+}  // namespace kx

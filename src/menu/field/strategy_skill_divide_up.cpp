@@ -265,10 +265,11 @@ void StrategySkillDivideUp::Confirm() {
     }
     SkillDivideUpCommon::SetSkillPoint(_targetPlayerIndex, record);
     SkillDivideUpCommon::CommitSkillRecord(_skillRecords);
-    if (skillUp) {
+    if (skillUp) _msgBuffSkillUp = SkillDivideUpCommon::GetSkillUpMessage(_targetPlayerIndex, record);
+    // A level reached that teaches nothing to tell goes straight on: a window without text would never finish.
+    if (skillUp && _msgBuffSkillUp.GetMessageNum() > 0) {
         MessageWindowUtility::Open(MWU::MessageClick, kUpper, true, true);
         MessageWindowUtility::SetTagString(0, GUIUtility::GetNameByOrder(_targetPlayerIndex));
-        _msgBuffSkillUp = SkillDivideUpCommon::GetSkillUpMessage(_targetPlayerIndex, record);
         SetNextStatus(Status::EndMessageSetting);
     } else {
         AskContinueQuestion();
@@ -347,8 +348,9 @@ void StrategySkillDivideUp::UpdateStatus() {
             break;
         case Status::DivideUp:
             // A missing text still opens the question, which then has only its buttons.
-            MessageWindowUtility::Open(btl_msg_act::GetBtlExtMessageText(BTLMES_ID_DIVIDE_UP_COMPLETE).value_or(u""),
-                                       MWU::MessageWithSelect2, kUpper);
+            MessageWindowUtility::Open(
+                btl_msg_act::GetBtlExtMessageText(BTLMES_ID_DIVIDE_UP_COMPLETE).value_or(u"EXPERIMENT"),
+                MWU::MessageWithSelect2, kUpper);
             MessageWindowUtility::FadeBg(false);
             if (_windowControl && _windowControl->windowInstance)
                 _tweenPauser.SetPause(_windowControl->windowInstance->GetAllInTree<engine::UITweener>(), true);
