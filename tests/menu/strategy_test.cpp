@@ -8,6 +8,7 @@
 #include "menu/field/strategy/strategy_rearrangement.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "save/kx_save_data.hpp"
+#include "save/save_def.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "ui/framework/gui_utility.hpp"
@@ -85,6 +86,27 @@ TEST_F(Strategy, TheAddedButtonsChooseTheLayout) {
     EXPECT_EQ(top->GetUseStrategyTopMenuIndex(), 0);
     EXPECT_EQ(top->useButtonNum, 6);
     EXPECT_EQ(top->addButton[0], StrategyTopMenuWindow::Button::Skill);
+}
+
+// The alchemy pot unlocked: seven buttons on the second layout, the eighth slot hidden, the pot's slot captioned; the
+// pot's screen is not in this build, so its button is not heard.
+TEST_F(Strategy, TheAlchemyPotAddsAButtonOnTheSecondLayout) {
+    kx_main::SaveData().SetShortFlag(save_def::kShortFlagAlchemyLevel, 1);
+    OpenStrategy();
+    const auto top = StrategyTop::Get();
+    EXPECT_EQ(top->useButtonNum, 7);
+    EXPECT_EQ(top->windowControl->windowPrefabFilename, "Field/Strategy/StrategyTop_6ver");
+    const auto& tag = *top->windowControl->windowPrefabTag;
+    EXPECT_EQ(tag.textList[6]->text(), u"Alchemy pot");
+    EXPECT_EQ(tag.setInvokeList[6]->methodToInvoke, "PressAlchemyPot");
+    EXPECT_EQ(tag.setInvokeList[8]->methodToInvoke, "PressReturnToTitle");
+    EXPECT_EQ(tag.setInvokeList[9]->methodToInvoke, "PressSettingVirtualPad");
+    EXPECT_EQ(tag.setInvokeList[7]->object().localScale().x, 0.0f) << "no eighth button";
+    field.Screenshot("strategy_top_7");
+    Tap("StrategyTop_6ver(Clone)/Btn7");
+    field.Step(3);
+    EXPECT_EQ(top->Status(), Top::WaitCommand);
+    EXPECT_TRUE(Locks0());
 }
 
 TEST_F(Strategy, TacticsForEveryoneWriteOneTacticsForEachMember) {
