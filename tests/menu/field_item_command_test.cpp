@@ -8,6 +8,7 @@
 #include "menu/legacy/fieldcmd/fldcmd_item_state.hpp"
 #include "menu/legacy/fieldcmd/normal_cmd_state.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_parts.hpp"
 #include "menu/legacy/normal_cmd.hpp"
 #include "save/kx_save_data.hpp"
 #include "sound/front/kx_sound.hpp"
@@ -135,6 +136,37 @@ TEST_F(FieldItems, TheSecondCommandStartsTheHandOverAndTheThirdEquips) {
     EXPECT_TRUE(keys().IsActiveKey("k_fld_itemcmd_equip"));
     EXPECT_TRUE(party.CheckEquipListNo(0, 0));
     EXPECT_EQ(Shown(), 1230);
+}
+
+TEST_F(FieldItems, TheHandOverCursorArrivesAtTheItemsCellAndTakesTheItem) {
+    // The menu cursor and the item in hand, as a screen with those parts enters them: the manager never plays a
+    // move, so the hand-over must not wait for one.
+    CMenuPartsGroupManager& parts = *menu_base::GetMenuPartsMan();
+    const MPARTS_PRIM_GROUP_DEF rows[] = {
+        {MUID_CURSOR_FOLDER_TAB, MUID_NONE, "", 1.0f, 0, 0, eMPRIMTYPE_::NONE, {}, 0},
+        {MUID_CURSOR_ITEM, MUID_NONE, "", 1.0f, 0, 0, eMPRIMTYPE_::NONE, {}, 0},
+    };
+    parts.SetIndexEntry(rows, MPTS_LAYER_EXT, false, true);
+    for (int slot = 0; slot < 5; ++slot) party.GetItem(0, kHerb, 1);
+    party.GetItem(0, kCoat, 1);
+    SelectItem(0, 5);
+    Command(2);
+    ASSERT_EQ(kx_menu::GetMenuDriver()->NowEventId(), MENUEVID_ITEMHANDINIT_ANIME);
+    for (int frame = 0; frame < 30 && !keys().IsActiveKey("k_fld_itemcmd_transfer"); ++frame) Frame();
+    EXPECT_TRUE(keys().IsActiveKey("k_fld_itemcmd_transfer"));
+    EXPECT_FALSE(parts.CheckMoving(MUID_CURSOR_FOLDER_TAB));
+    int x0 = 0, y0 = 0, x = 0, y = 0;
+    parts.GetGlobalPos(MUID_FRM_FLDITEM_BOARD, x0, y0);
+    parts.GetPos(MUID_CURSOR_FOLDER_TAB, x, y);
+    EXPECT_EQ(x, x0 + 48 + 2) << "slot 5 is column 1";
+    EXPECT_EQ(y, y0 + 48 + 30) << "and row 1";
+    parts.GetPos(MUID_CURSOR_ITEM, x, y);
+    EXPECT_EQ(x, 16);
+    EXPECT_EQ(y, 2);
+    int gx = 0, gy = 0, cx = 0, cy = 0;
+    parts.GetGlobalPosGroup(MUID_CURSOR_ITEM, gx, gy);
+    parts.GetGlobalPosGroup(MUID_CURSOR_FOLDER_TAB, cx, cy);
+    EXPECT_EQ(gx - cx, 16) << "the item hangs on the cursor";
 }
 
 TEST_F(FieldItems, ACursedShieldBindsTheOthersButNotTheHero) {

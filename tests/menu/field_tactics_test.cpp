@@ -208,6 +208,47 @@ TEST_F(TacticsEquip, PassingEveryPlaceClosesTheDisplayBackOnTheMemberChoice) {
     EXPECT_EQ(Driver().NowEventId(), MENUEVID_NMLCMD_MAIN);
 }
 
+TEST_F(TacticsEquip, TheChosenFaceArrivesSoTheDisplayOpensAndCloses) {
+    // The face frames, as the field's face table enters them: the manager never plays the chosen face's move to the
+    // top, so the display must not wait for it.
+    CMenuPartsGroupManager& parts = *menu_base::GetMenuPartsMan();
+    std::vector<MPARTS_PRIM_GROUP_DEF> rows;
+    for (int order = 0; order < kCharaCount; ++order)
+        rows.emplace_back(MUID_FRM_FLD_PARTYFACE_0 + order, MUID_NONE, "", 1.0f, 0, 120 * order, eMPRIMTYPE_::NONE,
+                          MPARTS_PRIM_ADDRESS{}, 0);
+    parts.SetIndexEntry(rows, MPTS_LAYER_EXT, false, true);
+    Open(1, EQUIP_ITEM_HAT);
+    EXPECT_FALSE(parts.CheckMoving(MUID_FRM_FLD_PARTYFACE_0 + 1));
+    int x = -1, y = -1;
+    parts.GetPos(MUID_FRM_FLD_PARTYFACE_0 + 1, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    for (int place = EQUIP_ITEM_ACCES; place <= EQUIP_ITEM_NUM; ++place) {
+        Decide(fldcmd_tactics::kTacEquipActionThrough);
+        Frame();
+        if (place < EQUIP_ITEM_NUM) WaitFor("k_tac_equip");
+    }
+    EXPECT_EQ(Driver().NowEventId(), MENUEVID_TACTICS_EQUIP_OFF);
+    WaitFor("k_tac_equip_charasel");
+}
+
+TEST_F(FieldTactics, AnOrderChangeDoesNotWaitForAFaceThatIsStillMoving) {
+    // Nothing plays a move of the parts manager, so a face given one would hold the order change for ever.
+    CMenuPartsGroupManager& parts = *menu_base::GetMenuPartsMan();
+    std::array<int, kCharaCount> line{};
+    party.GetNowPartyLine(line);
+    const int face = MUID_FLD_FACEDATA_0 + line[0];  // the first member's face data
+    const MPARTS_PRIM_GROUP_DEF rows[] = {
+        {MUID_FRM_FLD_PARTYFACE_0, MUID_NONE, "", 1.0f, 0, 0, eMPRIMTYPE_::NONE, {}, 0},
+        {face, MUID_NONE, "", 1.0f, 40, 40, eMPRIMTYPE_::NONE, {}, 0},
+    };
+    parts.SetIndexEntry(rows, MPTS_LAYER_EXT, false, true);
+    parts.SetNextPos(face, 80, 80, 0.5f, 0);
+    ASSERT_TRUE(parts.CheckMoving(face));
+    ASSERT_TRUE(Driver().Drive(MENUEVID_TAC_PARTYCHANGE_WAIT, true));
+    EXPECT_EQ(Driver().NowEventId(), MENUEVID_NMLCMD_RECOVER_WAIT);
+}
+
 TEST_F(TacticsEquip, CancelStepsBackToTheStartingPlaceAndThenCloses) {
     Open(0, EQUIP_ITEM_DRESS);
     EXPECT_EQ(Place(), EQUIP_ITEM_DRESS);

@@ -550,7 +550,8 @@ int _EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_ON(MEVENT_DRIVEN_ARG, bool fast) {
             return 0;
         case 1:
             if (group) {
-                if (group->CheckMoving(FaceFrame(chosen))) return 0;
+                // The parts manager never plays the face's move, so the face arrives here.
+                fieldcmd_util::EndMove(group, FaceFrame(chosen), 0, 0);
                 for (int order = 0; order < kCharaCount; ++order)
                     if (group->IsPalletChange(FaceFrame(order))) return 0;
                 group->SetVisibilityEx(MUID_FRM_FLD_NOW_EQUIPLIST, true);
@@ -601,7 +602,7 @@ int _EVM_FIELD_CMD_TAC_EQUIP_DISPLAY_OFF(MEVENT_DRIVEN_ARG, bool fast) {
             return 0;
         case 2:
             if (group) {
-                if (group->CheckMoving(FaceFrame(chosen))) return 0;
+                fieldcmd_util::EndMove(group, FaceFrame(chosen), 0, 0);
                 for (int order = 0; order < kCharaCount; ++order)
                     if (group->IsPalletChange(FaceFrame(order))) return 0;
             }

@@ -109,7 +109,11 @@ int _EVM_FIELD_CMD_TAC_PARTYCHANGE_WAIT(MEVENT_DRIVEN_ARG, bool fast) {
     }
     CMenuPartsGroupManager* const group = Parts();
     const int faceA = MUID_FLD_FACEDATA_0 + unitA, faceB = MUID_FLD_FACEDATA_0 + unitB;
-    if (group && ((unitA >= 0 && group->CheckMoving(faceA)) || (unitB >= 0 && group->CheckMoving(faceB)))) return 0;
+    // Nothing plays a face's move, so a face still moving is placed below instead of waited for.
+    if (group) {
+        if (unitA >= 0) group->ReleaseMoveInfo(faceA);
+        if (unitB >= 0) group->ReleaseMoveInfo(faceB);
+    }
     if (file::ReadBGSync()) return 0;
     if (!pack.isNull()) {
         kx_menu::change_control_chara_build(scene, pack);

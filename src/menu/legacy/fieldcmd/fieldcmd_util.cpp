@@ -109,4 +109,10 @@ void UpdateDrawTacticsPersonString() {
     }
 }
 
+void EndMove(CMenuPartsGroupManager* group, int id, int x, int y) {
+    if (!group || !group->CheckMoving(id)) return;
+    group->ReleaseMoveInfo(id);
+    group->SetPos(id, x, y);
+}
+
 }  // namespace kx::fieldcmd_util

@@ -48,6 +48,10 @@ void UpdateDrawPersonSts();
 void UpdateDrawPartyFaceActive(int party_pos);
 void UpdateDrawPartyFaceWindowAnime(bool flag);
 void UpdateDrawTacticsPersonString();
+/// The parts manager records a move but never plays it: a move ends only when it is dropped or its layer is released.
+/// A field command that waits for a move it started ends it here instead: the group takes the move's target (`x`,
+/// `y`, a local position) and the move is dropped. Nothing without a manager or a move.
+void EndMove(CMenuPartsGroupManager* group, int id, int x, int y);
 inline void GetDrawPartyFacePos(int& x, int& y, int /*mode*/, int /*party_id*/) { x = y = 0; }
 
 // Cursor offsets of the console settings screen, by row.

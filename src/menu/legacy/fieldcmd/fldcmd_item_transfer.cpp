@@ -194,6 +194,7 @@ int _EVM_FIELD_CMD_TRANSFER_ITEMHAND_ANIME(MEVENT_DRIVEN_ARG, bool fast) {
     if (parts) parts->GetGlobalPos(MUID_FRM_FLDITEM_BOARD, x0, y0);
     const int cell = Use().list_no % kMemberSlots;
     const int column = cell % ITEMBRD_YOKONUM, row = cell / ITEMBRD_YOKONUM;
+    const int cursor_x = x0 + kBoardCell * column + 2, cursor_y = y0 + kBoardCell * row + 30;
     switch (s._anime_prog) {
         case kStart:
             hukurocommand_onoff(false);
@@ -201,15 +202,15 @@ int _EVM_FIELD_CMD_TRANSFER_ITEMHAND_ANIME(MEVENT_DRIVEN_ARG, bool fast) {
             if (parts) {
                 parts->SetVisibilityEx(MUID_CURSOR_ITEM, true);
                 parts->SetPos(MUID_CURSOR_ITEM, x0 + kBoardCell * column + 36, y0 + kBoardCell * row + 26);
-                parts->SetNextPos(MUID_CURSOR_FOLDER_TAB, x0 + kBoardCell * column + 2, y0 + kBoardCell * row + 30,
-                                  0.4f, 0);
+                parts->SetNextPos(MUID_CURSOR_FOLDER_TAB, cursor_x, cursor_y, 0.4f, 0);
             }
             s._anime_movex = kHopSideStep;
             s._anime_movey_d = static_cast<float>(kHopRise);
             s._anime_prog = kCursorMoving;
             break;
         case kCursorMoving:
-            if (parts && parts->CheckMoving(MUID_CURSOR_FOLDER_TAB)) break;
+            // The parts manager never plays the move, so the cursor arrives here.
+            fieldcmd_util::EndMove(parts, MUID_CURSOR_FOLDER_TAB, cursor_x, cursor_y);
             s._anime_movey_cnt = kHopSteps;
             s._anime_prog = kHop;
             break;
