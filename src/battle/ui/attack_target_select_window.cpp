@@ -95,15 +95,19 @@ void AttackTargetSelectWindow::PostCreate() {
 }
 
 void AttackTargetSelectWindow::InitCircularList(int groupNo) {
-    if (!engine::HasIndex(_groupInfo, groupNo)) return;
-    UxCircularListManager* const list = _groupInfo[static_cast<size_t>(groupNo)].circularListManager;
-    if (!list) return;
     // The moves of groups 1 to 4 each report their own group.
     const auto changed = [this, groupNo](int, int, int physical, int logical) {
         ChangePage(groupNo, physical, logical);
     };
-    list->SetDelegateWhenMoveBack(changed);
-    list->SetDelegateWhenMoveForward(changed);
+    SetCircularListDelegate(groupNo, changed, changed);
+}
+
+void AttackTargetSelectWindow::SetCircularListDelegate(int groupNo, WhenChangePage back, WhenChangePage forward) {
+    if (!engine::HasIndex(_groupInfo, groupNo)) return;
+    UxCircularListManager* const list = _groupInfo[static_cast<size_t>(groupNo)].circularListManager;
+    if (!list) return;
+    list->SetDelegateWhenMoveBack(std::move(back));
+    list->SetDelegateWhenMoveForward(std::move(forward));
 }
 
 void AttackTargetSelectWindow::SetFlickAreaEnable(bool enable) {

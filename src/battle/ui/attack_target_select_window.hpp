@@ -7,6 +7,7 @@
 #include "battle/core/battle_def.hpp"
 #include "battle/ui/battle_player_command.hpp"
 #include "ui/framework/gui_delay_window.hpp"
+#include "ui/framework/ux_circular_list_manager.hpp"
 
 namespace kx {
 
@@ -45,6 +46,8 @@ public:
 
     void MoveWindow(bool sw) override;
     void InitCircularList(int groupNo);
+    /// The after-move callbacks of a group's paged list; a group outside 0 to 3 is ignored.
+    void SetCircularListDelegate(int groupNo, WhenChangePage back, WhenChangePage forward);
     void SetFlickAreaEnable(bool enable);
 
     // Driven through the monster select window.

@@ -335,9 +335,8 @@ void BattleToolList::SetDescriptionText() {
     const int item = SelectedItem();
     if (item <= 0) return;
     const int carry = GetIndexInAllPage();
-    for (engine::UILabel* label : {GetDescriptionLabelList(), GetDescriptionLabelPartySelect()}) {
-        if (!label) continue;
-        const Ref<CMessage> mes = DescriptionMsg::AddLabel(*label);
+    for (const Ref<CMessage>& mes : {GetDescriptionCMessageList(), GetDescriptionCMessagePartySelect()}) {
+        if (!mes) continue;
         if (itemdata::IsEquipWeaponItem(item) == 0) {
             DescriptionMsg::ItemPrecious(*mes, item);
         } else if (ItemUtility::IsEquip(UnitID, carry)) {

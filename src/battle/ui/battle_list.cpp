@@ -4,6 +4,7 @@
 #include "engine/scene/class.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "menu/legacy/menu_mes.hpp"
+#include "text/desc/description_msg.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/page_count_manager.hpp"
 #include "ui/framework/prefab_tag.hpp"
@@ -155,6 +156,16 @@ engine::UITweener* BattleListBase::ChildTween(int child, int index) const {
 engine::UILabel* BattleListBase::GetDescriptionLabelList() const { return ChildLabel(W::Child03Desc, 0); }
 
 engine::UILabel* BattleListBase::GetDescriptionLabelPartySelect() const { return ChildLabel(W::Child06Desc2, 0); }
+
+Ref<CMessage> BattleListBase::GetDescriptionCMessageList() const {
+    engine::UILabel* const label = GetDescriptionLabelList();
+    return label ? DescriptionMsg::AddLabel(*label) : nullptr;
+}
+
+Ref<CMessage> BattleListBase::GetDescriptionCMessagePartySelect() const {
+    engine::UILabel* const label = GetDescriptionLabelPartySelect();
+    return label ? DescriptionMsg::AddLabel(*label) : nullptr;
+}
 
 void BattleListBase::SetDescriptionArea() {
     engine::UILabel* const label = GetDescriptionLabelList();

@@ -15,6 +15,7 @@ class BoxCollider;
 
 namespace kx {
 
+class CMessage;
 class ListAndCharaSelectWindow;
 class PageCountManager;
 
@@ -73,6 +74,9 @@ public:
     int GetIndexInAllPage();
     engine::UILabel* GetDescriptionLabelList() const;
     engine::UILabel* GetDescriptionLabelPartySelect() const;
+    /// The message engines on the list's description and on the party selector's; null without the label.
+    Ref<CMessage> GetDescriptionCMessageList() const;
+    Ref<CMessage> GetDescriptionCMessagePartySelect() const;
     void SetDescriptionArea();
     void ShowDescriptionWindow(bool show) override;
     void ShowWhat(bool show) override;

@@ -98,9 +98,8 @@ bool BattleMagicList::CanUse() {
 void BattleMagicList::SetDescriptionText() {
     if (!itemListItem.IsValidSelect()) return;
     const int action = itemListItem.GetListItemsOption();
-    for (engine::UILabel* label : {GetDescriptionLabelList(), GetDescriptionLabelPartySelect()}) {
-        if (!label) continue;
-        const Ref<CMessage> mes = DescriptionMsg::AddLabel(*label);
+    for (const Ref<CMessage>& mes : {GetDescriptionCMessageList(), GetDescriptionCMessagePartySelect()}) {
+        if (!mes) continue;
         if (MPIsNotEnough(action)) {
             DescriptionMsg::SpellMpNotEnough(*mes, action, UnitID);
         } else {

@@ -92,9 +92,8 @@ bool BattleSkillList::CanUse() {
 void BattleSkillList::SetDescriptionText() {
     if (!itemListItem.IsValidSelect()) return;
     const int action = itemListItem.GetListItemsOption();
-    for (engine::UILabel* label : {GetDescriptionLabelList(), GetDescriptionLabelPartySelect()}) {
-        if (!label) continue;
-        const Ref<CMessage> mes = DescriptionMsg::AddLabel(*label);
+    for (const Ref<CMessage>& mes : {GetDescriptionCMessageList(), GetDescriptionCMessagePartySelect()}) {
+        if (!mes) continue;
         if (!CheckEquip()) {
             DescriptionMsg::AbilityCatNotUse(*mes, action, UnitID);
         } else if (MPIsNotEnough(action)) {

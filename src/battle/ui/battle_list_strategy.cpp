@@ -65,8 +65,8 @@ void BattleStrategyList::PressButtonChange() {
 void BattleStrategyList::SetDescriptionText() {
     if (!itemListItem.IsValidSelect()) return;
     const auto type = static_cast<PLAYER_AI_TYPE>(itemListItem.GetListItemsOption());
-    for (engine::UILabel* label : {GetDescriptionLabelList(), GetDescriptionLabelPartySelect()})
-        if (label) DescriptionMsg::Tactics(*DescriptionMsg::AddLabel(*label), type);
+    for (const Ref<CMessage>& mes : {GetDescriptionCMessageList(), GetDescriptionCMessagePartySelect()})
+        if (mes) DescriptionMsg::Tactics(*mes, type);
 }
 
 void BattleStrategyList::SetButtonStyle() {

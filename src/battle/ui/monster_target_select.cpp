@@ -3,6 +3,7 @@
 #include "app/input/game_input_manager.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/ui/battle_command_menu_base.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_input_event.hpp"
@@ -246,6 +247,8 @@ void EnemySelectManager::AdjustTouchRect(Rect& rect) {
 }
 
 BattleMenuProcess* EnemySelectManager::GetProcess() { return BattleGUIMenu::Process(); }
+
+BattleCommandMenu_V2* EnemySelectManager::GetCommandMenu() { return battle_command_menu_base::GetCommandMenu(); }
 
 ListAndCharaSelectWindow* EnemySelectManager::GetListWindow() {
     const Link<ListAndCharaSelectWindow> window = ListAndCharaSelectWindow::Instance();

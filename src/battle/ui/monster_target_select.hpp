@@ -11,6 +11,7 @@
 
 namespace kx {
 
+class BattleCommandMenu_V2;
 class BattleInputEvent;
 class BattleMenuProcess;
 class ListAndCharaSelectWindow;
@@ -72,6 +73,8 @@ public:
 
     /// Null outside the battle.
     static BattleMenuProcess* GetProcess();
+    /// The command menu; null outside the battle.
+    static BattleCommandMenu_V2* GetCommandMenu();
     /// The command menu's list window; null before it is made.
     static ListAndCharaSelectWindow* GetListWindow();
 
