@@ -15,6 +15,7 @@
 #include "battle/ui/battle_utility.hpp"
 #include "battle/ui/list_and_chara_select_window.hpp"
 #include "battle/ui/monster_select_window.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -107,6 +108,17 @@ TEST_F(BattleMenus, TheTopMenuShowsThePartyAndFightDecidesTwoFramesOn) {
     EXPECT_FALSE(top().IsDecideCommand);
     BattleGUIMain::Instance()->CommandMenuStart();
     EXPECT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+}
+
+TEST_F(BattleMenus, TheHelpLineComesAfterThreeSecondsOfWaitingAndGoesWithTheWait) {
+    OpenRound();
+    const float entered = top().startWaiting;
+    EXPECT_FALSE(top().showMessage);
+    ASSERT_TRUE(test.StepUntil([&] { return top().showMessage; }, 600));
+    EXPECT_GE(engine::clock::RealTime() - entered, top().waitingTime);
+    test.TapOn("Member1");
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::BattleCommandMenu; }, 4));
+    EXPECT_FALSE(top().showMessage) << "it goes as soon as the menu leaves its wait";
 }
 
 TEST_F(BattleMenus, RunningAwayIsDecidedOnceThePanelsHaveGone) {
