@@ -6,6 +6,9 @@
 #include "arena/monster_tech.hpp"
 #include "arena/mos_team_arange.hpp"
 #include "arena/team_organization.hpp"
+#include "arena/single_status_window.hpp"
+#include "arena/team_infomation.hpp"
+#include "arena/team_monster_window.hpp"
 #include "arena/varro_memo_loop.hpp"
 
 namespace kx {
@@ -48,6 +51,24 @@ void btl_monsterteam::PutMT(kxCScene&) { KX_PENDING(); }
 void btl_monsterteam::DeleteMonsterTeam_Re_RegistPlayersInfo(CBattleCharaMan&) { KX_PENDING(); }
 TeamOrganization* TeamOrganization::Get() { KX_PENDING(); return nullptr; }
 void TeamOrganization::StartMenu() { KX_PENDING(); }
+void TeamInfomation::LoadStockSortOrder() { KX_PENDING(); }
+std::optional<std::string> TeamInfomation::GetMonsterIconNameFromMonsterId(int) { KX_PENDING(); return {}; }
+void TeamMonsterWindow::SetTeamInfomation(std::shared_ptr<TeamInfomation>) { KX_PENDING(); }
+void TeamMonsterWindow::BeginSetting() { KX_PENDING(); }
+void TeamMonsterWindow::SetStockMonsterListDelegate(StockMonsterListDelegate) { KX_PENDING(); }
+void TeamMonsterWindow::SetSwitchedSortWindowMethod(SwitchedSortWindowDelegate) { KX_PENDING(); }
+void TeamMonsterWindow::SetListNameIsTeamMonster() { KX_PENDING(); }
+void TeamMonsterWindow::UpdateStockMonsterList(int, int, int) { KX_PENDING(); }
+void TeamMonsterWindow::SetCanSelectButtonAll(bool) { KX_PENDING(); }
+void TeamMonsterWindow::ShowSortWindow(bool) { KX_PENDING(); }
+void SingleStatusWindow::SetTeamInfomation(std::shared_ptr<TeamInfomation>) { KX_PENDING(); }
+void SingleStatusWindow::SetJoinMonster(int) { KX_PENDING(); }
+void SingleStatusWindow::ShowJoinMonster(bool) { KX_PENDING(); }
+void SingleStatusWindow::MoveJoinMonsterToTop(bool) { KX_PENDING(); }
+void SingleStatusWindow::SetFareWellMonster(int) { KX_PENDING(); }
+void SingleStatusWindow::ShowFareWellMonster(bool) { KX_PENDING(); }
+void SingleStatusWindow::MoveFareWellMonsterToCenter(int, bool) { KX_PENDING(); }
+int SingleStatusWindow::FareWellMonsterId() const { KX_PENDING(); return -1; }
 // clang-format on
 
 }  // namespace kx

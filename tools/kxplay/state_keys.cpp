@@ -26,6 +26,8 @@
 #include "save/save_data_accessor.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
+#include "ui/message/message_window_manager.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kxplay {
 namespace {
@@ -66,6 +68,14 @@ std::string BattleMessage(Argument) {
     const CBtlMessage& queue = kx_battle::BtlMess();
     const CBtlMessage::MESLIST* shown = queue.IsUsing() ? queue.GetMesListNow() : nullptr;
     return shown && shown->message ? engine::ToUtf8(*shown->message) : "";
+}
+
+// The shared message window's page as it is laid out; empty while it is closed.
+std::string MessageWindowText(Argument) {
+    if (!MessageWindowManager::IsMessageWindowUsable()) return "";
+    const auto control = MessageWindowUtility::Control();
+    if (!control || !control->IsOpened() || !control->WindowControl()) return "";
+    return engine::ToUtf8(control->WindowControl()->GetLabelText());
 }
 
 // The state of the battle's state machine; -1 outside a battle.
@@ -167,6 +177,7 @@ constexpr StateKey kKeys[] = {
     {"menu", FieldMenu},
     {"menu_command", FieldMenuCommandKey},
     {"menu_opened", [](Argument) { return Text(TouchGameUtility::fieldMenuOpened); }},
+    {"message_window", MessageWindowText},
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
     {"monsters", Monsters},
     {"music", Music},

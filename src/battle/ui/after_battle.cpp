@@ -4,8 +4,11 @@
 #include "save/skill_utility.hpp"
 #include "ui/framework/gui_utility.hpp"
 
-namespace kx::AfterBattle {
+namespace kx {
 namespace {
+
+using LvUpData = AfterBattle::LvUpData;
+using MessagePhase = AfterBattle::MessagePhase;
 
 bool IsOrder(int order) { return order >= 0 && order < 4; }
 
@@ -17,42 +20,44 @@ int SumOfSkillPoints(const LvUpData& data) {
 
 }  // namespace
 
-State& state() { return engine::Immortal<State>(); }
+AfterBattle::State& AfterBattle::state() { return engine::Immortal<State>(); }
 
-void Init() { state() = {}; }
+void AfterBattle::Init() { state() = {}; }
 
-void SetEscapePlayer(bool escaped) { state()._bEscapePlayer = escaped; }
+void AfterBattle::SetEscapePlayer(bool escaped) { state()._bEscapePlayer = escaped; }
 
-void AddMessageForAll(std::u16string_view text, bool sound_change) {
+void AfterBattle::AddMessageForAll(std::u16string_view text, bool sound_change) {
     state().m_bChangeSeMsgForAll.push_back(sound_change);
     state()._msgBufForAll.AddMessage(std::u16string(text));
 }
 
-void AddMessageGetExp(std::u16string_view text) { state()._msgBufGetExp.AddMessage(std::u16string(text)); }
+void AfterBattle::AddMessageGetExp(std::u16string_view text) { state()._msgBufGetExp.AddMessage(std::u16string(text)); }
 
-void AddLvUp(int order, const CUserData::LEVELUP_INFO& info) {
+void AfterBattle::AddLvUp(int order, const CUserData::LEVELUP_INFO& info) {
     if (!IsOrder(order)) return;
     LvUpData& data = state()._lvUpData[static_cast<size_t>(order)];
     ++data.count;
     data.infoList.push_back(info);
 }
 
-void SetLearnList(int order, std::span<const int> actions) {
+void AfterBattle::SetLearnList(int order, std::span<const int> actions) {
     if (!IsOrder(order)) return;
     std::vector<int>& list = state()._lvUpData[static_cast<size_t>(order)].learnList;
     list.insert(list.end(), actions.begin(), actions.end());
 }
 
-void AddMessageGenkiRest(std::u16string_view text) { state()._msgBufGenkiRest.AddMessage(std::u16string(text)); }
+void AfterBattle::AddMessageGenkiRest(std::u16string_view text) {
+    state()._msgBufGenkiRest.AddMessage(std::u16string(text));
+}
 
-void SetJoinMonster(int monster_id) {
+void AfterBattle::SetJoinMonster(int monster_id) {
     state()._monsterID = monster_id;
     state()._bJoinMonster = true;
 }
 
-void SetStartBGM() { state()._isStartBGM = true; }
+void AfterBattle::SetStartBGM() { state()._isStartBGM = true; }
 
-int NewSkillPoints(int order) {
+int AfterBattle::NewSkillPoints(int order) {
     if (!IsOrder(order)) return 0;
     const int unit = GUIUtility::GetUnitIDByOrder(order);
     if (unit < 0 || !field_use_item::CheckSkillUpEnable(unit)) return 0;
@@ -60,7 +65,7 @@ int NewSkillPoints(int order) {
     return std::clamp(SumOfSkillPoints(state()._lvUpData[static_cast<size_t>(order)]), 0, room);
 }
 
-void CheckLastMessagePhase(bool /*show_cursor*/) {
+void AfterBattle::CheckLastMessagePhase(bool /*show_cursor*/) {
     State& s = state();
     MessagePhase phase = MessagePhase::None;
     if (s._msgBufGenkiRest.GetMessageNum() > 0) {
@@ -86,6 +91,6 @@ void CheckLastMessagePhase(bool /*show_cursor*/) {
     s._lastMessagePhase = phase;
 }
 
-MessagePhase GetLastMessagePhase() { return state()._lastMessagePhase; }
+AfterBattle::MessagePhase AfterBattle::GetLastMessagePhase() { return state()._lastMessagePhase; }
 
-}  // namespace kx::AfterBattle
+}  // namespace kx

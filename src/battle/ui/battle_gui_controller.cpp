@@ -49,8 +49,12 @@ void BattleGUIController::UpdateBase() {
         case Req::ReturnBattleMenuTop:
             if (const Link<BattleGUIMenu> menu = BattleGUIMenu::Get()) menu->SetNextTurn();
             break;
-        case Req::StartSkillPointDivideUp: AfterBattle::StartMenu(); break;
-        case Req::EndSkillPointDivideUp: AfterBattle::End(); break;
+        case Req::StartSkillPointDivideUp:
+            if (const Link<AfterBattle> flow = AfterBattle::Get()) flow->StartMenu();
+            break;
+        case Req::EndSkillPointDivideUp:
+            if (const Link<AfterBattle> flow = AfterBattle::Get()) flow->End();
+            break;
         default: break;  // nothing to do, or never posted
     }
 }

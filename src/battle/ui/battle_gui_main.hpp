@@ -43,11 +43,19 @@ public:
 
     /// The tentative target of the member whose command is being entered; nothing for a missing combatant.
     static void EnemySetSelector(int groupId, int groupListId, int range);
-    /// Where a monster, its group (list id -1) or all monsters stand on the screen, in the interface's units round the
-    /// middle of the layout; the empty rectangle for none present.
-    static Rect GetMonsterScreenRectForGUI(int groupId, int groupListId, int range);
     /// The monster records' sizes are in half map units.
     static float BtlChrInfoMeterToMapMeter(float value) { return value * 2.0f; }
+
+    /// A game position as a point of the 2D base layout, x from the left and y from the bottom; z is the depth.
+    static Vec3 WorldPosToScreenPos(const engine::Camera& camera, Vec3 position);
+    /// The screen box of one combatant (centre and size, in the base layout): its width across, from its feet to the
+    /// top of its height and flight. The empty box for a combatant that is absent or has no model or camera.
+    static engine::Bounds GetCharacterBounds(int groupId, int groupListId);
+    /// The screen rectangle of a monster (range ONE), of its group's present monsters (GROUP) or of all monsters
+    /// (ALL), in the base layout; the empty rectangle at the origin for any other range and for nothing present.
+    static Rect GetMonsterScreenRect(int groupId, int groupListId, int range);
+    /// The same with the origin at the screen's centre.
+    static Rect GetMonsterScreenRectForGUI(int groupId, int groupListId, int range);
 
     Color selectBackColor;
     Link<BattleGUIController> bgc;
@@ -62,13 +70,5 @@ private:
     static inline Link<BattleGUIMain> _instance;
 };
 
-/// The flow of the window of the monster groups' names.
-namespace BattleMonsterName {
-void StartMenu();
-/// Puts the names of the living groups into the window.
-void SetWindowMonsterName();
-/// Slides the window in or out.
-void MoveWindow(bool sw);
-}  // namespace BattleMonsterName
 
 }  // namespace kx

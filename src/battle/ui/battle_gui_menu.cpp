@@ -1,5 +1,7 @@
 #include "battle/ui/battle_gui_menu.hpp"
 
+#include "battle/ui/battle_monster_name.hpp"
+
 #include "battle/ui/after_battle.hpp"
 #include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_gui_main.hpp"
@@ -34,7 +36,7 @@ void BattleGUIMenu::OnUpdate() {
 void BattleGUIMenu::OnStart() {
     // The battle's message window speaks from the shop's talk set.
     TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
-    BattleMonsterName::StartMenu();
+    if (const Link<BattleMonsterName> names = BattleMonsterName::Get()) names->StartMenu();
 }
 
 void BattleGUIMenu::OnDestroy() {

@@ -1,11 +1,107 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.hpp"
 #include "port/types.hpp"
+#include "ui/framework/gui_delay_window.hpp"
+#include "ui/framework/state_battle_flow_base.hpp"
 
 namespace kx {
 
 class PrefabTag;
+
+/// The names of the living monster groups over them, each followed by its count of living members, staggered so that
+/// neighbours do not overlap. The top menu fills and slides it each turn.
+class BattleMonsterNameWindow : public GUIDelayWindow {
+public:
+    /// The most groups shown.
+    static constexpr int MonsterWindowGroup = 4;
+    /// The two heights of the names, in the window's units.
+    static constexpr float UPPER_Y = 400.0f, LOWER_Y = 344.0f;
+    /// The label texts, one for each place in display order; each holds string tag 0 to 3 in turn.
+    static constexpr int kFirstNameMessage = 62040;
+
+    /// The window's parts; each has label 0, the name, and sprite 0, its frame.
+    enum PrefabChildListIndex {
+        Invalid = -1,
+        NameWindowCenter = 0,
+        NameWindowLeft,
+        NameWindowRight,
+        NameWindow41,
+        NameWindow42,
+        NameWindow43,
+        NameWindow44,
+        NameWindow41Left,
+        NameWindow44Right,
+    };
+
+    /// A group in display order with where it stands across.
+    struct XPosIndexPair {
+        int index = 0;
+        float xPos = 0.0f;
+    };
+
+    static void Describe(engine::Class<BattleMonsterNameWindow>& c) { c.Base<GUIDelayWindow>(); }
+
+    /// The part that shows the `groupNo`-th living group when `groupNum` groups live; Invalid for none.
+    static PrefabChildListIndex GetChildTag(int groupNum, int groupNo);
+    /// The name of a group as the window shows it, with the count when more than one lives; nothing, and a count
+    /// of 0, when the group has no combatant.
+    static std::optional<std::u16string> GetMonsterGroupDispName(int groupId, int& liveNum);
+
+    /// Names and places the living groups.
+    void SetWindowMonsterName();
+    void SetMonsterName();
+    void UpdatePosition();
+    /// The world position and the own scale of the part of a living monster group; zero and one for any other.
+    Vec3 GetPosition(int groupId) const;
+    Vec3 GetScale(int groupId) const;
+    void SetNameWindowActive(int groupNo, bool active);
+
+    /// Monster groups with a living member when the names were last set.
+    int groupNum = 0;
+
+protected:
+    void PostCreate() override { HideAll(); }
+
+private:
+    PrefabChildTag* Part(int groupNo) const;
+    void HideAll();
+    /// The living monster groups that have a name, in group order.
+    static std::vector<int> NamedGroups();
+};
+
+enum class BattleMonsterNameStatus { None, Idling, Init, Begin, Wait, End, Finish, Exit };
+
+/// Loads and builds the name window once when the battle's menu starts; the window then stays for the battle.
+class BattleMonsterName : public StateBattleFlowBase<BattleMonsterName, BattleMonsterNameStatus> {
+public:
+    static void Describe(engine::Class<BattleMonsterName>& c);
+
+    void StartMenu() override { Begin(); }
+    void Begin() override;
+    void End() override {}
+    void BackButton() override {}
+    void CloseButton() override {}
+    void BringInBack(int /*type*/) override {}
+    void MoveWindowAndDestroyFinish() { EnableUIPanel(false); }
+
+    BattleMonsterNameStatus Status() const { return currentStatus; }
+
+    /// Names and places the living groups in the window, once it is built; the top menu calls it each turn.
+    static void SetWindowMonsterName();
+    /// Slides the window in or out.
+    static void MoveWindow(bool sw);
+
+    Link<BattleMonsterNameWindow> windowControl;
+
+protected:
+    void OnCreate() override;
+    void UpdateStatus() override;
+    void OnDestroyInner() override;
+};
 
 /// The cursor over a monster that is being chosen as a target. Its part list holds one look per acting character.
 class BattleMonsterSelecter : public engine::Component {
@@ -16,6 +112,10 @@ public:
     void StartMonsterSelect(int groupId, int groupListId);
 
     Link<PrefabTag> prefabTag;
+
+private:
+    void OnCreate() override;
+    void SetCursorPosOnMonster(int groupId, int groupListId);
 };
 
 }  // namespace kx

@@ -8,6 +8,7 @@
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_menu_process.hpp"
+#include "battle/ui/battle_monster_name.hpp"
 #include "battle/ui/monster_team_window.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/scene/class.hpp"

@@ -16,16 +16,6 @@
 namespace kx {
 
 // clang-format off
-void BattleMonsterName::StartMenu() { KX_PENDING(); }
-void BattleMonsterName::SetWindowMonsterName() { KX_PENDING(); }
-void BattleMonsterName::MoveWindow(bool) { KX_PENDING(); }
-void AfterBattle::StartMenu() { KX_PENDING(); }
-void AfterBattle::End() { KX_PENDING(); }
-// The battle's end waits on these screens: they have closed.
-bool AfterBattle::IsExit() { KX_PENDING(); return true; }
-bool AfterBattle::IsThereCloseButton() { KX_PENDING(); return false; }
-Rect BattleGUIMain::GetMonsterScreenRectForGUI(int, int, int) { KX_PENDING(); return {}; }
-void BattleMonsterSelecter::StartMonsterSelect(int, int) { KX_PENDING(); }
 void BattleLoadWindow::UpdateWindow() { KX_PENDING(); }
 void BattleLoadWindow::MoveAll(bool) { KX_PENDING(); }
 // clang-format on

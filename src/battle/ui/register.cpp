@@ -1,5 +1,8 @@
 #include "battle/ui/register.hpp"
 
+#include "battle/ui/after_battle.hpp"
+#include "battle/ui/after_battle_join.hpp"
+#include "battle/ui/after_battle_level_up_window.hpp"
 #include "battle/ui/attack_target_select_window.hpp"
 #include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_command_routine.hpp"
@@ -24,6 +27,8 @@
 namespace kx {
 
 void RegisterBattleUiClasses() {
+    engine::RegisterClass<AfterBattle>("AfterBattle");
+    engine::RegisterClass<AfterBattleLevelUpWindow>("AfterBattleLevelUpWindow");
     engine::RegisterClass<BattleDamagePopRunner>("BattleDamagePopRunner");
     engine::RegisterClass<BattleUx>("BattleUx");
     engine::RegisterClass<BattleGUIController>("BattleGUIController");
@@ -32,6 +37,8 @@ void RegisterBattleUiClasses() {
     engine::RegisterClass<BattleInputEvent>("BattleInputEvent");
     engine::RegisterClass<EnemySelectManager>("EnemySelectManager");
     engine::RegisterClass<MonsterSelectWindow>("MonsterSelectWindow");
+    engine::RegisterClass<BattleMonsterName>("BattleMonsterName");
+    engine::RegisterClass<BattleMonsterNameWindow>("BattleMonsterNameWindow");
     engine::RegisterClass<BattleMonsterSelecter>("BattleMonsterSelecter");
     engine::RegisterClass<AttackTargetSelectWindow>("AttackTargetSelectWindow");
     engine::RegisterClass<AttackHistory>("AttackHistory");

@@ -10,6 +10,7 @@
 #include "menu/field/tool_item_list_page.hpp"
 
 #include "menu/field/strategy_skill_divide_up.hpp"
+#include "menu/field/strategy_skill_divide_up_window.hpp"
 
 namespace kx {
 

@@ -1,0 +1,285 @@
+#include "battle/ui/battle_monster_name.hpp"
+
+#include <algorithm>
+
+#include "app/input/touch_input_event_base.hpp"
+#include "battle/core/battle_chara_man.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "battle/present/btl_mess.hpp"
+#include "battle/ui/battle_gui_main.hpp"
+#include "battle/ui/battle_gui_menu.hpp"
+#include "battle/ui/battle_utility.hpp"
+#include "engine/scene/class.hpp"
+#include "port/debug.hpp"
+#include "text/font/text_utility.hpp"
+#include "text/lang/lang_func.hpp"
+#include "text/message_grammar.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/ux_resource.hpp"
+
+namespace kx {
+namespace {
+
+using Status = BattleMonsterNameStatus;
+using PartIndex = BattleMonsterNameWindow::PrefabChildListIndex;
+
+constexpr int kFirstMonsterGroup = 2, kLastMonsterGroup = 5, kGroupSlots = 8;
+constexpr float kHalfWidth = 320.0f;
+constexpr float kCursorRight = 16.0f, kCursorAbove = 32.0f;
+constexpr char16_t kIdeographicSpace = u'\u3000';
+
+bool Lives(int groupId) { return kx_battle::btlChrMan().GetAliveNumInGroup(groupId) > 0; }
+
+}  // namespace
+
+// ---- The window ----
+
+PartIndex BattleMonsterNameWindow::GetChildTag(int groupNum, int groupNo) {
+    static constexpr PartIndex kTable[4][4] = {
+        {PartIndex::NameWindowCenter, PartIndex::Invalid, PartIndex::Invalid, PartIndex::Invalid},
+        {PartIndex::NameWindowLeft, PartIndex::NameWindowRight, PartIndex::Invalid, PartIndex::Invalid},
+        {PartIndex::NameWindowLeft, PartIndex::NameWindowCenter, PartIndex::NameWindowRight, PartIndex::Invalid},
+        {PartIndex::NameWindow41, PartIndex::NameWindow42, PartIndex::NameWindow43, PartIndex::NameWindow44},
+    };
+    if (groupNum == 0) return PartIndex::Invalid;
+    if (groupNum < 1 || groupNum > MonsterWindowGroup) {
+        Debug::LogError("invalid groupNum: {0}", groupNum);
+        return PartIndex::Invalid;
+    }
+    if (groupNo < 0 || groupNo >= groupNum) {
+        Debug::LogError("invalid groupNo: {0}", groupNo);
+        return PartIndex::Invalid;
+    }
+    return kTable[groupNum - 1][groupNo];
+}
+
+std::optional<std::u16string> BattleMonsterNameWindow::GetMonsterGroupDispName(int groupId, int& liveNum) {
+    liveNum = 0;
+    CBattleCharaMan& slots = kx_battle::btlChrMan();
+    const BTL_CHARA_INFO* first = nullptr;
+    for (int slot = 0; slot < kGroupSlots && !first; ++slot) first = slots.GetCharaInfoPtrGroupList(groupId, slot);
+    if (!first) return std::nullopt;
+    std::u16string name;
+    btl_mess::GetBtlCharaName(first->unit_id, name, first->IsSide());
+    if (lang_func::GetLanguageCode() == LANG_USA) message::CapSyori(name);
+    liveNum = slots.GetAliveNumInGroup(groupId);
+    return name + BattleUtility::GetMonsterNumString(liveNum);
+}
+
+std::vector<int> BattleMonsterNameWindow::NamedGroups() {
+    std::vector<int> groups;
+    for (int group = kFirstMonsterGroup; group <= kLastMonsterGroup; ++group) {
+        int living = 0;
+        if (Lives(group) && GetMonsterGroupDispName(group, living)) groups.push_back(group);
+    }
+    return groups;
+}
+
+PrefabChildTag* BattleMonsterNameWindow::Part(int groupNo) const {
+    const PartIndex index = GetChildTag(groupNum, groupNo);
+    if (index == PartIndex::Invalid || !windowPrefabTag || !engine::HasIndex(windowPrefabTag->prefabChildList, index))
+        return nullptr;
+    return windowPrefabTag->prefabChildList[static_cast<size_t>(index)].get();
+}
+
+void BattleMonsterNameWindow::HideAll() {
+    if (!windowPrefabTag) return;
+    for (const Link<PrefabChildTag>& part : windowPrefabTag->prefabChildList)
+        if (part) part->object().set_active(false);
+}
+
+void BattleMonsterNameWindow::SetWindowMonsterName() {
+    groupNum = kx_battle::btlChrMan().GetEnemyGroup();
+    HideAll();
+    SetMonsterName();
+    UpdatePosition();
+}
+
+void BattleMonsterNameWindow::SetMonsterName() {
+    int groupNo = 0;
+    for (const int group : NamedGroups()) {
+        int living = 0;
+        const std::optional<std::u16string> name = GetMonsterGroupDispName(group, living);
+        PrefabChildTag* part = Part(groupNo);
+        if (part && !part->textList.empty() && part->textList[0]) {
+            part->object().set_active(true);
+            engine::UILabel* label = part->textList[0].get();
+            SetTagString(label, groupNo, name, false);
+            SetLabelText(label, kFirstNameMessage + groupNo);
+            if (!part->spriteList.empty() && part->spriteList[0]) {
+                engine::Object& frame = part->spriteList[0]->object();
+                const Vec3 scale = frame.localScale();
+                const float width = TextUtility::GetTextWidth(*label, label->text() + kIdeographicSpace);
+                frame.set_localScale({width, scale.y, scale.z});
+            }
+        }
+        ++groupNo;
+    }
+}
+
+void BattleMonsterNameWindow::UpdatePosition() {
+    struct Placed {
+        PrefabChildTag* part;
+        Vec3 at;
+        float width;
+    };
+    std::vector<Placed> placed;
+    std::vector<XPosIndexPair> order;
+    int groupNo = 0;
+    for (const int group : NamedGroups()) {
+        PrefabChildTag* part = Part(groupNo++);
+        if (!part) continue;
+        const float width =
+            part->spriteList.empty() || !part->spriteList[0] ? 0.0f : part->spriteList[0]->object().localScale().x;
+        const Rect rect = TouchInputEventBase::AdjustPos(
+            BattleGUIMain::GetMonsterScreenRectForGUI(group, -1, static_cast<int>(TARGET_RANGE::GROUP)), true);
+        float x = rect.center().x;
+        // Keep the frame on the screen.
+        if (x - width * 0.5f < -kHalfWidth) {
+            x = width * 0.5f - kHalfWidth;
+        } else if (x + width * 0.5f >= kHalfWidth) {
+            x = kHalfWidth - width * 0.5f;
+        }
+        order.push_back({engine::Count(placed), x});
+        placed.push_back({part, {x, UPPER_Y, part->object().localPosition().z}, width});
+    }
+
+    if (groupNum >= 3) {
+        // Neighbours across alternate low and high, the leftmost low. Less than a unit apart counts as the same x.
+        std::ranges::stable_sort(order, [](const XPosIndexPair& a, const XPosIndexPair& b) {
+            return static_cast<int>(a.xPos - b.xPos) < 0;
+        });
+        for (size_t i = 0; i < order.size(); ++i)
+            placed[static_cast<size_t>(order[i].index)].at.y = i % 2 == 0 ? LOWER_Y : UPPER_Y;
+    }
+    if (placed.size() == 2 && placed[0].at.x + placed[0].width * 0.5f >= placed[1].at.x - placed[1].width * 0.5f)
+        placed[0].at.y = LOWER_Y;
+    for (const Placed& each : placed) each.part->object().set_localPosition(each.at);
+}
+
+Vec3 BattleMonsterNameWindow::GetPosition(int groupId) const {
+    int groupNo = 0;
+    for (int group = kFirstMonsterGroup; group <= kLastMonsterGroup; ++group) {
+        if (!Lives(group)) continue;
+        if (group == groupId) {
+            const PrefabChildTag* part = Part(groupNo);
+            return part ? part->object().position() : Vec3{};
+        }
+        ++groupNo;
+    }
+    return {};
+}
+
+Vec3 BattleMonsterNameWindow::GetScale(int groupId) const {
+    int groupNo = 0;
+    for (int group = kFirstMonsterGroup; group <= kLastMonsterGroup; ++group) {
+        if (!Lives(group)) continue;
+        if (group == groupId) {
+            const PrefabChildTag* part = Part(groupNo);
+            return part ? part->object().localScale() : Vec3{1.0f};
+        }
+        ++groupNo;
+    }
+    return Vec3{1.0f};
+}
+
+void BattleMonsterNameWindow::SetNameWindowActive(int groupNo, bool active) {
+    if (PrefabChildTag* part = Part(groupNo)) part->object().set_active(active);
+}
+
+// ---- The flow ----
+
+void BattleMonsterName::Describe(engine::Class<BattleMonsterName>& c) {
+    c.Base<StateBattleFlowBase>();
+    c.Field("windowControl", &BattleMonsterName::windowControl);
+}
+
+void BattleMonsterName::OnCreate() {
+    InitInstance(this);
+    currentStatus = Status::None;
+}
+
+void BattleMonsterName::Begin() {
+    StateBattleFlowBase::Begin();
+    if (windowControl && UxResource::Instance) {
+        windowControl->stateFlowBase = this;
+        windowControl->Load();
+    }
+    StartStatusFromInit();
+    EnableUIPanel(true);
+}
+
+void BattleMonsterName::UpdateStatus() {
+    switch (currentStatus) {
+        case Status::Init:
+            // A window that cannot be read has been reported; the battle then goes on without the names.
+            if (!windowControl || !UxResource::Instance || windowControl->IsLoadFailed()) {
+                SetNextStatus(Status::Wait);
+            } else if (windowControl->IsLoaded()) {
+                if (!windowControl->IsCreateWindow) windowControl->CreateStart();
+                SetNextStatus(Status::Begin);
+            }
+            break;
+        case Status::Begin:
+            if (windowControl->windowInstance) SetNextStatus(Status::Wait);
+            break;
+        case Status::Wait: updateStatus = false; break;
+        default: break;
+    }
+    ChangeNextStatus();
+}
+
+void BattleMonsterName::SetWindowMonsterName() {
+    const Link<BattleMonsterName> flow = Get();
+    if (flow && flow->windowControl && flow->windowControl->windowInstance) flow->windowControl->SetWindowMonsterName();
+}
+
+void BattleMonsterName::MoveWindow(bool sw) {
+    const Link<BattleMonsterName> flow = Get();
+    if (flow && flow->windowControl && flow->windowControl->windowInstance) flow->windowControl->MoveWindow(sw);
+}
+
+void BattleMonsterName::OnDestroyInner() {
+    StateBattleFlowBase::OnDestroyInner();
+    if (UIDebug::IsMeasuresMemoryLeak()) windowControl = nullptr;
+}
+
+// ---- The cursor ----
+
+void BattleMonsterSelecter::OnCreate() {
+    prefabTag = object().Get<PrefabTag>();
+    if (!prefabTag) Debug::LogError("BattleMonsterSelecter: no PrefabTag on ", object().name);
+}
+
+void BattleMonsterSelecter::StartMonsterSelect(int groupId, int groupListId) {
+    SetCursorPosOnMonster(groupId, groupListId);
+}
+
+void BattleMonsterSelecter::SetCursorPosOnMonster(int groupId, int groupListId) {
+    const Rect rect = TouchInputEventBase::AdjustPos(
+        BattleGUIMain::GetMonsterScreenRectForGUI(groupId, groupListId, static_cast<int>(TARGET_RANGE::ONE)), true);
+    const float x = rect.center().x + kCursorRight;
+    float y = rect.center().y + rect.height * 0.5f + kCursorAbove;
+    const float z = object().localPosition().z;
+
+    // A monster drawn high puts the cursor below its group's name.
+    const Link<BattleMonsterName> names = BattleMonsterName::Get();
+    if (names && names->windowControl) {
+        const float ny = names->windowControl->GetPosition(groupId).y;
+        const float nh = names->windowControl->GetScale(groupId).y;
+        const engine::Object* parent = object().parent();
+        const float py = parent ? parent->position().y : 0.0f;
+        if (ny + nh * 0.5f < py + y - kCursorAbove) y = ny - nh * 0.5f - kCursorAbove - py;
+    }
+    object().set_localPosition({x, y, z});
+
+    const BattleMenuProcess* process = BattleGUIMenu::Process();
+    const int unit = GUIUtility::GetUnitIDByOrder(process ? process->GetCurrentPlayerOrder() : 0);
+    if (prefabTag && engine::HasIndex(prefabTag->tweenList, unit + 1)) {
+        if (engine::UITweener* look = prefabTag->tweenList[static_cast<size_t>(unit + 1)].get()) look->SetToEnd();
+    }
+}
+
+}  // namespace kx

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "battle/present/btl_msg_act.hpp"
+#include "battle/ui/after_battle.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "save/skill_utility.hpp"
+#include "ui/framework/gui_utility.hpp"
+
+#include "battle_ui_fixture.hpp"
+
+namespace kx::test {
+namespace {
+
+using Status = AfterBattleStatus;
+using Phase = AfterBattle::MessagePhase;
+
+/// The battle texts of the after-battle screens, each naming its number, so that a test can tell which one shows.
+constexpr std::string_view kTexts =
+    "ACT_EXT_MES_TEXT_NUM 12;\n"
+    "ACT_EXT_MES_TEXT 240, \"240 <ACTOR> <VALUE0>\";\n"
+    "ACT_EXT_MES_TEXT 241, \"241 <ACTOR> <VALUE0> <VALUE1>\";\n"
+    "ACT_EXT_MES_TEXT 244, \"244 <ACTOR>\";\n"
+    "ACT_EXT_MES_TEXT 245, \"245 <ACTOR> <VALUE>\";\n"
+    "ACT_EXT_MES_TEXT 246, \"246 <ACTOR>\";\n"
+    "ACT_EXT_MES_TEXT 247, \"247 <ACTOR>\";\n"
+    "ACT_EXT_MES_TEXT 253, \"253 <ACTOR>\";\n"
+    "ACT_EXT_MES_TEXT 260, \"260 <ACTOR>\";\n";
+
+CUserData::LEVELUP_INFO Level(int bp) {
+    CUserData::LEVELUP_INFO info;
+    info.bp = bp;
+    info.hpmp = {5, 2};
+    return info;
+}
+
+/// The after-battle flow in the booted game, with the battle texts above.
+class AfterBattleFlow : public BattleUiTest {
+protected:
+    AfterBattleFlow() {
+        const std::string texts(kTexts);
+        btl_msg_act::g_LoadActExtMesTextFile(FileBytePtr(BytePtr::FromText(texts), "ext.txt", int(texts.size())),
+                                             int(texts.size()));
+        AfterBattle::Init();
+    }
+    /// The flow alone, without any window.
+    void Bare() { flow = engine::Object::Create("AfterBattle")->Add<AfterBattle>(); }
+    /// The flow of the battle's interface scene, with its windows.
+    void InScene() {
+        game.LoadScene("BattleUx_V2");
+        flow = AfterBattle::Get();
+        ASSERT_TRUE(flow);
+    }
+    static std::string Label(std::string_view path) {
+        return engine::ToUtf8(engine::scene::Find(path)->Get<engine::UILabel>()->text());
+    }
+
+    /// The window's page once it has had time to show, empty while it is closed.
+    std::string Shown() {
+        game.Step(30);
+        return control().IsOpened() ? engine::ToUtf8(window().GetLabelText()) : "";
+    }
+    /// The next page, after a tap on the window.
+    std::string Next() {
+        game.Tap(At(0, -200));
+        return Shown();
+    }
+    void Answer(bool yes) { game.Tap(game.Locate(yes ? "Left" : "Right")); }
+    bool Cursor() { return window().IsSendingCursorDisp(); }
+    bool Reaches(Status status, int frames = 600) {
+        return game.StepUntil([&] { return flow->Status() == status; }, frames);
+    }
+
+    Link<AfterBattle> flow;
+};
+
+TEST_F(AfterBattleFlow, TwoLevelsNearTheCapShowTheirTextsInOrderAndNoKeepsThePointsUnallotted) {
+    const int hero = GUIUtility::GetUnitIDByOrder(0);
+    SkillUtility::SetRemainSkillPoint(hero, 497);
+    AfterBattle::AddMessageGetExp(u"The party gains 40 experience.");
+    AfterBattle::AddLvUp(0, Level(5));
+    AfterBattle::AddLvUp(0, Level(4));
+    AfterBattle::SetLearnList(0, std::array{53, 67});
+    AfterBattle::SetStartBGM();
+    AfterBattle::CheckLastMessagePhase(true);
+    ASSERT_EQ(AfterBattle::GetLastMessagePhase(), Phase::GetSkillPoint01);
+    const std::string name = engine::ToUtf8(GUIUtility::GetNameByOrder(0).value_or(u""));
+    const int level = party.GetLevel(hero) + 1;
+
+    Bare();
+    flow->StartMenu();
+    EXPECT_EQ(Shown(), "The party gains 40 experience.");
+    EXPECT_TRUE(Cursor()) << "more follows";
+    EXPECT_EQ(Next(), fmt::format("241 {} {} {}", name, level - 2, level)) << "one text for both levels";
+    EXPECT_EQ(Next(), "244 " + name);
+    EXPECT_EQ(Next(), "260 " + name);
+    EXPECT_EQ(Next(), "260 " + name) << "each learnt action";
+    EXPECT_EQ(Next(), fmt::format("245 {} 3", name)) << "500 - 497 of the 9 won";
+    EXPECT_FALSE(Cursor()) << "the last group closes with the sound";
+    EXPECT_EQ(flow->NewGetSkillPoint(), 3);
+    EXPECT_EQ(Next(), "246 " + name);
+    Answer(false);
+    ASSERT_TRUE(Reaches(Status::Exit));
+    EXPECT_EQ(SkillUtility::GetAllSkillPoint(hero), 500);
+    EXPECT_EQ(flow->Record(0).afterSkillPoint, 500) << "all kept unallotted";
+    EXPECT_TRUE(AfterBattle::IsExit());
+}
+
+TEST_F(AfterBattleFlow, AfterAnEscapeOnlyTheGenkiTextsShowAndTheBattlesLockIsReleased) {
+    engine::UICamera::LockInput("LoseOrEscape");
+    AfterBattle::SetEscapePlayer(true);
+    AfterBattle::AddMessageGetExp(u"never shown");
+    AfterBattle::AddMessageGenkiRest(u"The flask has 2 draughts left.");
+    AfterBattle::CheckLastMessagePhase(true);
+    Bare();
+    flow->StartMenu();
+    EXPECT_EQ(Shown(), "The flask has 2 draughts left.");
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_FALSE(Cursor());
+    Next();
+    EXPECT_TRUE(Reaches(Status::Exit));
+}
+
+TEST_F(AfterBattleFlow, WithNothingToTellTheFlowEndsAtOnce) {
+    AfterBattle::CheckLastMessagePhase(true);
+    Bare();
+    flow->StartMenu();
+    EXPECT_TRUE(Reaches(Status::Exit, 30)) << static_cast<int>(flow->Status());
+}
+
+TEST_F(AfterBattleFlow, TheLevelUpWindowSetsTheValuesBeforeTheBattlesLevelsBesideTheNewOnes) {
+    InScene();  // which forgets any earlier battle's results
+    CUserData::LEVELUP_INFO first = Level(0), second = Level(0);
+    first.param = {2, 0, 1, 0, 0};
+    second.param = {1, 0, 0, 0, 3};  // luck is not shown
+    AfterBattle::AddLvUp(0, first);
+    AfterBattle::AddLvUp(0, second);
+    AfterBattle::SetStartBGM();
+    AfterBattle::CheckLastMessagePhase(true);
+    flow->StartMenu();
+    ASSERT_TRUE(Reaches(Status::MessageLevelUp)) << static_cast<int>(flow->Status());
+    Next();  // past the level's text
+    ASSERT_TRUE(Reaches(Status::DispUpParam));
+    game.Step(10);
+
+    const int hero = GUIUtility::GetUnitIDByOrder(0);
+    const std::array<int, 6> params = {KX_PERSON_PARAM_HPMAX, KX_PERSON_PARAM_MPMAX,  KX_PERSON_PARAM_POWER,
+                                       KX_PERSON_PARAM_SPEED, KX_PERSON_PARAM_MAMORI, KX_PERSON_PARAM_WIZDOM};
+    const std::array<int, 6> gains = {10, 4, 3, 0, 1, 0};
+    for (int row = 0; row < 6; ++row) {
+        const int now = party.GetCharaParamOne(hero, params[static_cast<size_t>(row)], false);
+        EXPECT_EQ(Label(fmt::format("After/Value{}", row)), std::to_string(now)) << row;
+        EXPECT_EQ(Label(fmt::format("Before/Value{}", row)), std::to_string(now - gains[static_cast<size_t>(row)]));
+        const Color color = engine::scene::Find(fmt::format("After/Value{}", row))->Get<engine::UILabel>()->color;
+        EXPECT_EQ(color.r, gains[static_cast<size_t>(row)] ? 0.0f : 1.0f) << "green where it rose";
+    }
+    EXPECT_EQ(Label("Name/Label"), engine::ToUtf8(GUIUtility::GetNameByOrder(0).value_or(u"")) + " grows!");
+}
+
+}  // namespace
+}  // namespace kx::test

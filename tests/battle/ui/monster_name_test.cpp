@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "battle/ui/battle_monster_name.hpp"
+#include "battle/ui/battle_utility.hpp"
+#include "support/party_ai_battle.hpp"
+#include "ui/framework/prefab_tag.hpp"
+
+#include "battle_ui_fixture.hpp"
+
+namespace kx::test {
+namespace {
+
+using Part = BattleMonsterNameWindow::PrefabChildListIndex;
+
+TEST(MonsterNameParts, ThePartsFollowTheCountOfLivingGroups) {
+    const struct {
+        int groups;
+        std::vector<Part> parts;
+    } cases[] = {
+        {1, {Part::NameWindowCenter}},
+        {2, {Part::NameWindowLeft, Part::NameWindowRight}},
+        {3, {Part::NameWindowLeft, Part::NameWindowCenter, Part::NameWindowRight}},
+        {4, {Part::NameWindow41, Part::NameWindow42, Part::NameWindow43, Part::NameWindow44}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Part> parts;
+        for (int no = 0; no < c.groups; ++no) parts.push_back(BattleMonsterNameWindow::GetChildTag(c.groups, no));
+        EXPECT_EQ(parts, c.parts) << c.groups;
+        EXPECT_EQ(BattleMonsterNameWindow::GetChildTag(c.groups, c.groups), Part::Invalid);
+    }
+    EXPECT_EQ(BattleMonsterNameWindow::GetChildTag(0, 0), Part::Invalid);
+    EXPECT_EQ(BattleMonsterNameWindow::GetChildTag(5, 0), Part::Invalid);
+}
+
+/// The battle's interface scene with its name window built, over monsters without models, which all stand at the
+/// middle of the screen.
+class MonsterNames : public BattleUiTest {
+protected:
+    MonsterNames() {
+        game.LoadScene("BattleUx_V2");
+        flow = BattleMonsterName::Get();
+        EXPECT_TRUE(flow);
+        EXPECT_TRUE(game.StepUntil([&] { return flow->Status() == BattleMonsterNameStatus::Wait; }, 60));
+        window = flow->windowControl;
+    }
+    BTL_CHARA_INFO& Monster(int group, int slot, int hp = 10) {
+        return battle.Add(static_cast<GROUP_ID>(group), slot, hp);
+    }
+    PrefabChildTag& PartOf(Part part) { return *window->windowPrefabTag->prefabChildList[static_cast<size_t>(part)]; }
+    std::u16string Name(Part part) { return PartOf(part).textList[0]->text(); }
+    float Y(Part part) { return PartOf(part).object().localPosition().y; }
+
+    PartyAIBattle battle;
+    Link<BattleMonsterName> flow;
+    Link<BattleMonsterNameWindow> window;
+};
+
+TEST_F(MonsterNames, OneGroupIsNamedInTheCentreHighUpWithItsCountOfLiving) {
+    Monster(2, 0);
+    Monster(2, 1);
+    Monster(2, 2, 0);  // fallen: not counted
+    ASSERT_TRUE(window && window->windowInstance);
+    window->SetWindowMonsterName();
+    EXPECT_EQ(window->groupNum, 1);
+    EXPECT_TRUE(PartOf(Part::NameWindowCenter).object().active());
+    EXPECT_FALSE(PartOf(Part::NameWindowLeft).object().active());
+    EXPECT_EQ(Name(Part::NameWindowCenter), u"150" + BattleUtility::GetMonsterNumString(2));
+    EXPECT_EQ(Y(Part::NameWindowCenter), BattleMonsterNameWindow::UPPER_Y);
+    EXPECT_GT(PartOf(Part::NameWindowCenter).spriteList[0]->object().localScale().x, 0.0f) << "the frame fits the name";
+}
+
+TEST_F(MonsterNames, DeadGroupsAreSkippedAndNeighboursAreStaggered) {
+    Monster(2, 0);
+    Monster(3, 0, 0);  // a group of the fallen only
+    Monster(4, 0);
+    window->SetWindowMonsterName();
+    EXPECT_EQ(window->groupNum, 2);
+    EXPECT_EQ(Name(Part::NameWindowLeft), u"150") << "a group of one shows no count";
+    EXPECT_EQ(Y(Part::NameWindowLeft), BattleMonsterNameWindow::LOWER_Y) << "two frames on one spot overlap";
+    EXPECT_EQ(Y(Part::NameWindowRight), BattleMonsterNameWindow::UPPER_Y);
+
+    Monster(3, 1);
+    Monster(5, 0);
+    window->SetWindowMonsterName();
+    EXPECT_EQ(window->groupNum, 4);
+    std::vector<float> heights;
+    for (const Part part : {Part::NameWindow41, Part::NameWindow42, Part::NameWindow43, Part::NameWindow44})
+        heights.push_back(Y(part));
+    EXPECT_THAT(heights, testing::ElementsAre(344.0f, 400.0f, 344.0f, 400.0f)) << "alternating from the left";
+}
+
+}  // namespace
+}  // namespace kx::test
