@@ -16,8 +16,6 @@
 namespace kx {
 
 // clang-format off
-void BattleLoadWindow::UpdateWindow() { KX_PENDING(); }
-void BattleLoadWindow::MoveAll(bool) { KX_PENDING(); }
 // clang-format on
 
 }  // namespace kx

@@ -21,6 +21,7 @@
 #include "battle/ui/list_and_chara_select_window.hpp"
 #include "battle/ui/monster_select_window.hpp"
 #include "battle/ui/monster_target_select.hpp"
+#include "battle/ui/monster_team_window.hpp"
 #include "battle/ui/party_select.hpp"
 #include "engine/scene/class.hpp"
 
@@ -37,6 +38,7 @@ void RegisterBattleUiClasses() {
     engine::RegisterClass<BattleInputEvent>("BattleInputEvent");
     engine::RegisterClass<EnemySelectManager>("EnemySelectManager");
     engine::RegisterClass<MonsterSelectWindow>("MonsterSelectWindow");
+    engine::RegisterClass<BattleLoadWindow>("BattleLoadWindow");
     engine::RegisterClass<BattleMonsterName>("BattleMonsterName");
     engine::RegisterClass<BattleMonsterNameWindow>("BattleMonsterNameWindow");
     engine::RegisterClass<BattleMonsterSelecter>("BattleMonsterSelecter");
