@@ -13,6 +13,7 @@
 #include "engine/scene/class.hpp"
 #include "engine/ui/register.hpp"
 #include "engine/video/video_player.hpp"
+#include "facility/register.hpp"
 #include "field/chara/register.hpp"
 #include "field/map/register.hpp"
 #include "field/object/register.hpp"
@@ -46,6 +47,7 @@ void RegisterClasses() {
     engine::RegisterUi();
     RegisterUiFramework();
     RegisterMessageWindows();
+    RegisterFacilityClasses();
     RegisterFieldMenu();
     engine::RegisterAudio();
     engine::RegisterClass<engine::MeshCollider>("MeshCollider");

@@ -153,6 +153,7 @@ constexpr StateKey kKeys[] = {
     {"battle_camera", BattleCamera},
     {"battle_commands", BattleCommands},
     {"battle_longest_turn", [](Argument) { return Text(btl_playseq::BtlPlaySeq().longest_turn_frames); }},
+    {"bank", [](Argument) { return Text(kx_main::SaveData().UserData.BankMoney()); }},
     {"battle_member",
      [](Argument) {
          const auto menu = BattleCommandMenu_V2::Get();
