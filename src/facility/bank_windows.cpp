@@ -87,8 +87,21 @@ void iBankColculatorWindow::BeforeSetLabelTextAuto() {
         SetTagValue(label.get(), 0, mDispBankMoney, false);
 }
 
+// The amount labels are built from their number tags: the balance shows tag 0, the amount entered tag 1.
+void iBankColculatorWindow::ShowAmounts() {
+    if (const auto label = GetPrefabChildTextLabel(BankGold, GoldPoint)) {
+        SetTagValue(label.get(), 0, mDispBankMoney, false);
+        SetLabelText(label.get(), u"<val_1>");
+    }
+    if (const auto label = GetPrefabChildTextLabel(SetUpGold, GoldPoint)) {
+        SetTagValue(label.get(), 1, mDispMoney, false);
+        SetLabelText(label.get(), u"<val_2>");
+    }
+}
+
 void iBankColculatorWindow::Init(eBankMode mode) {
     mBankMode = mode;
+    ShowAmounts();
     GoldCheckUpdate();
     if (const auto label = GetPrefabChildTextLabel(SetUpGold, LabelName))
         SetLabelText(label.get(), mode == eBankMode::Withdraw ? kWithdrawCaption : kDepositCaption);
@@ -124,7 +137,7 @@ void iBankColculatorWindow::PressAllBtn() {
 
 void iBankColculatorWindow::SetDispMoney(int money) {
     mDispMoney = std::clamp(money, 0, LIMMIT_MONEY);
-    if (const auto label = GetPrefabChildTextLabel(SetUpGold, GoldPoint)) SetTagValue(label.get(), 1, mDispMoney, true);
+    ShowAmounts();
     GoldCheckUpdate();
 }
 

@@ -83,6 +83,8 @@ protected:
     void BeforeSetLabelTextAuto() override;
 
 private:
+    void ShowAmounts();
+
     eBankColculatorPressBtn pressBtn = eBankColculatorPressBtn::None;
     int mCarryMoney = 0;
     int mDispBankMoney = 0;
