@@ -128,7 +128,7 @@ TEST_F(Villagers, LarkmeadsTownsfolkCanBeTalkedToAndHaveTheirScripts) {
     mgCStack& stack = *field.scene.GetStack(field.scene.MainScnStackID);
     kx_mapjump::LoadBuildNPCMessage(field.scene, stack, "m01");
     npcload::LoadVillagerSceneData(file::LoadFile2(npcload::DispositionPath("m01")), field.scene, 1, 1, 0);
-    ASSERT_EQ(manager().GetVillagerNum(), 7);
+    ASSERT_EQ(manager().GetVillagerNum(), 8);
     npcload::LoadVillagerScript(field.scene, 1, stack);
     for (const auto& villager : manager().Villagers()) {
         EXPECT_EQ(villager->talk_enable, 1) << villager->vls_unique_id;
@@ -326,7 +326,7 @@ TEST(Larkmead, ItsTownsfolkComeOutWhenTheStoryHasBegun) {
     ASSERT_TRUE(field.StepUntil([&] {
         int built = 0;
         for (const auto& villager : scene.GetVillagerMan().Villagers()) built += villager->build_state;
-        return built == 7;
+        return built == 8;
     }));
     const Ref<CCharacter2> shopkeeper = scene.GetCharacter(npcload::GetSceneCharacterNo(101));
     ASSERT_TRUE(shopkeeper);
