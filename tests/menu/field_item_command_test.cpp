@@ -15,6 +15,7 @@
 #include "support/errors.hpp"
 #include "support/party_fixture.hpp"
 #include "text/message.hpp"
+#include "ui/message/message_window_control.hpp"
 
 namespace kx {
 namespace {
@@ -238,6 +239,31 @@ TEST_F(FieldItems, APassNamesItsKindAndAFullBagKeepsTheItem) {
     Frame();
     EXPECT_TRUE(keys().IsActiveKey("k_fld_itemsel")) << keys().GetActiveKeyName();
     EXPECT_EQ(items.GetItemListNo(1, 0), kSword);
+}
+
+// Declining goes back to the item list: the command state would otherwise ask the same question again at once.
+TEST_F(FieldItems, ADeclinedDiscardAsksNoMoreAndAnAcceptedOneThrowsTheItemAway) {
+    party.GetItem(0, kHerb, 1);
+    const auto ask = [&](int answer) {
+        SelectItem(0, 0);
+        Command(5);
+        ASSERT_TRUE(keys().IsActiveKey("k_fld_trush")) << keys().GetActiveKeyName();
+        EXPECT_EQ(Shown(), 1010);
+        Frame();  // the question is read and the choice opens
+        MessageWindowControl::LastSelectButton = answer;
+        Frame();
+        Frame();
+    };
+    ask(1);
+    EXPECT_TRUE(keys().IsActiveKey("k_fld_itemsel")) << keys().GetActiveKeyName();
+    Frame();
+    EXPECT_TRUE(keys().IsActiveKey("k_fld_itemsel")) << "asked again: " << keys().GetActiveKeyName();
+    EXPECT_EQ(items.GetItemListNo(0, 0), kHerb);
+
+    ask(0);
+    EXPECT_EQ(Shown(), 1011);
+    EXPECT_EQ(fldcmd_item::state().trush_progress, fldcmd_item::TRUSH_PROG_MESSAGE_MODEL_WAIT);
+    EXPECT_LE(items.GetItemListNo(0, 0), 0);
 }
 
 }  // namespace

@@ -101,10 +101,13 @@ void AskDiscard(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* group, CFIELD_CMN_TA
     normal_cmd::_KEY_FIELD_CMD_YESNO_KEYINIT(arg, group, false, MUID_CURSOR_FOLDER_TAB);
 }
 
+// A declined discard goes back to the item list: the command state would run the discard again at once and ask the
+// same question for ever.
 bool DeclinedDiscard(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* group) {
     if (normal_cmd::GetYesNoAnswer() != normal_cmd::FLD_YESNO_NO) return false;
     Show(group, MUID_FRM_TALKFRM, false);
-    arg.pCtrlIF->SetActiveKey("k_fld_itemcmd", false);
+    Show(group, MUID_CURSOR_FOLDER_TAB, true);
+    arg.pCtrlIF->SetActiveKey("k_fld_itemsel", false);
     return true;
 }
 
