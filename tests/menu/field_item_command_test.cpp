@@ -5,8 +5,10 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "field/chara/camera_control.hpp"
+#include "menu/legacy/field_use_item.hpp"
 #include "menu/legacy/fieldcmd/fldcmd_item_state.hpp"
 #include "menu/legacy/fieldcmd/normal_cmd_state.hpp"
+#include "menu/legacy/fldcmd_item.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_parts.hpp"
 #include "menu/legacy/normal_cmd.hpp"
@@ -264,6 +266,19 @@ TEST_F(FieldItems, ADeclinedDiscardAsksNoMoreAndAnAcceptedOneThrowsTheItemAway) 
     EXPECT_EQ(Shown(), 1011);
     EXPECT_EQ(fldcmd_item::state().trush_progress, fldcmd_item::TRUSH_PROG_MESSAGE_MODEL_WAIT);
     EXPECT_LE(items.GetItemListNo(0, 0), 0);
+}
+
+TEST_F(FieldItems, AReturnItemRefusedByTheSceneLeavesTheMenuOpen) {
+    kxCScene& scene = mloop::GetMainScene();
+    MKEY_FUNC_ARG arg(nullptr, &keys());
+    for (const bool forbidden : {true, false}) {
+        scene.SetRecallFlag(forbidden ? 1 : 0);
+        fldcmd_item::state().item_action_itemno = 203;
+        fldcmd_item::_KEY_FIELD_CMD_ITEMUSE_DECIDE_KEYINIT(arg, nullptr);
+        EXPECT_EQ(field_use_item::action_error_result(), forbidden ? 0 : 1) << forbidden;
+        EXPECT_EQ(field_use_item::EndFieldItemUse(scene), forbidden ? 0 : 1) << forbidden;
+    }
+    scene.SetRecallFlag(0);
 }
 
 }  // namespace

@@ -296,7 +296,8 @@ int _KEY_FIELD_CMD_ITEMUSE_DECIDE_KEYINIT(MKEY_FUNC_ARG& arg, CMenuPartsGroupMan
     } else if (Is(item, kReturnItems)) {
         field_use_item::action_error_result() = 1;
         int verdict = 0;
-        if (!kx_evboot::CheckRecallBoot(Scene(), KX_CMDENDACT_RECALL, fldcmd_tactics::RecallJumpNo(), true, verdict)) {
+        // The verdict stays in the scene's event data: the end of the use reads it to know whether the menu stays.
+        if (!kx_evboot::CheckRecallBoot(Scene(), KX_CMDENDACT_RECALL, fldcmd_tactics::RecallJumpNo(), false, verdict)) {
             if (verdict == kRecallRefusedHere) {
                 BTL_CHARA_INFO* const info = Combatant(use.who);
                 int action = item == 277 ? kGriffinRefused : kWingRefused;
