@@ -1,19 +1,30 @@
 #pragma once
 
+#include <vector>
+
 #include "menu/field/tool_item_list_page.hpp"
 
 namespace kx {
 
-/// The stacks in the bag.
+/// The stacks in the bag: name, count and the icon of the item's kind, six rows a page.
 class PartyBagListPage : public AbstractGetSetListPage {
 public:
+    static constexpr int NumPerPage = 6;
+    /// Places in a bag row's ListItemTag.
+    enum PartyBagTagIndex { Text_Name = 0, Text_Point = 1, Text_GPoint = 2, Sprite_Icon = 0 };
+
     void SetNarrowDownItemData(std::span<const PARTYBAG_USER_ITEM_DATA> orgBuf);
+    /// Empty outside the buffer.
     std::any GetPartyBagNarrowDownItemData(int index) const;
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;
     bool SetListDataNone(ListDataOne* orginalDat) override;
     bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                          const ListPageOne* dat, int dataIndex) override;
+    /// The first entry with the item, page by page; page and row -1 when there is none.
+    static bool SearchItemInList(int& pageNo, int& cursorNo, const ListPageData& dat, int itemNo);
+
+    std::vector<PARTYBAG_USER_ITEM_DATA> narrowDownItemBuf;
 };
 
 /// The slots of the member who is to receive an item.

@@ -25,14 +25,6 @@ void FieldTool::SetStartMenuEventDrivenEnd() { KX_PENDING(); }
 void FieldTool::SetEndMenuEventDrivenEnd() { KX_PENDING(); }
 void FieldTool::ToUseSkillSeedSecondHalf() { KX_PENDING(); }
 void FieldTool::DownScreenBrightness() { KX_PENDING(); }
-void PartyBagListPage::SetNarrowDownItemData(std::span<const PARTYBAG_USER_ITEM_DATA>) { KX_PENDING(); }
-std::any PartyBagListPage::GetPartyBagNarrowDownItemData(int) const { KX_PENDING(); return {}; }
-bool PartyBagListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
-bool PartyBagListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
-bool PartyBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
-bool ItemForPassToBagListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
-bool ItemForPassToBagListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
-bool ItemForPassToBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
 std::any RecallDestinationListPage::GetRecallDestinationData(int) const { KX_PENDING(); return {}; }
 bool RecallDestinationListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
 bool RecallDestinationListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
@@ -47,7 +39,6 @@ std::any CharacterEquipableItemListPage::GetPickUpItemData(int) const { KX_PENDI
 bool CharacterEquipableItemListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
 bool CharacterEquipableItemListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
 bool CharacterEquipableItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
-void PartyPlayerTargetSelector::ShowCharacterWindow(bool) { KX_PENDING(); }
 int MagicSpellUtility::CheckRecallDestination(int, int) { KX_PENDING(); return 0; }
 StrategyEquip* StrategyEquip::Get() { KX_PENDING(); return nullptr; }
 void StrategyEquip::StartMenu() { KX_PENDING(); }
