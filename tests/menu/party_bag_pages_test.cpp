@@ -4,6 +4,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "menu/field/party_bag_list_pages.hpp"
+#include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
 #include "save/item_utility.hpp"
 #include "support/party_fixture.hpp"
 #include "text/desc/msg_utility.hpp"
@@ -108,6 +109,49 @@ TEST_F(BagPages, TheBagAsPassDestinationIsOneRow) {
         EXPECT_FALSE(IconShown(row));
         EXPECT_EQ(panel->listItemsOpt[row], -1);
     }
+}
+
+TEST_F(BagPages, AMemberAsPassDestinationOffersOneFreeSlot) {
+    const std::array<int, kCharaCount> line = {0, 1, -1, -1};
+    party.SetPartyLine(line);
+    Wear(1, kCoat);
+    party.GetItem(1, kHerb, 1);
+    party.GetItem(1, kSword, 1);
+    ItemForPassListPage page;
+    page.SetUIAreaItemPanelFromListPageData(*panel, *ListUtility::ApplyItemListForPass(1, kRows), 0);
+    EXPECT_EQ(tags[0]->spriteList[0]->spriteName, ItemUtility::GetEquipIconName()) << "worn";
+    EXPECT_EQ(Text(1), MsgUtility::GetNameStringForItem(kHerb));
+    EXPECT_TRUE(Touchable(2));
+    EXPECT_EQ(Text(3), u"-");
+    EXPECT_FALSE(IconShown(3));
+    EXPECT_TRUE(Touchable(3)) << "the free slot is a destination";
+    for (int row = 4; row < kRows; ++row) {
+        EXPECT_EQ(Text(row), u"") << row;
+        EXPECT_FALSE(Touchable(row)) << row;
+    }
+
+    for (int i = 3; i < kRows; ++i) party.GetItem(1, kHerb, 1);
+    ItemForPassListPage full;
+    full.SetUIAreaItemPanelFromListPageData(*panel, *ListUtility::ApplyItemListForPass(1, kRows), 0);
+    for (int row = 0; row < kRows; ++row) EXPECT_NE(Text(row), u"-") << row;
+    EXPECT_TRUE(Touchable(11));
+}
+
+TEST(BagTabs, KindsAndTheWrapToTheNextValidTab) {
+    FieldToolCommonItemWindowsTabCtrl tabs;
+    tabs.Init();
+    EXPECT_EQ(tabs.TabNum, 5);
+    EXPECT_THAT(tabs.GetTabITEMTYPEInfo(2), testing::ElementsAre(ITEMTYPE_DRESS, ITEMTYPE_SHIELD, ITEMTYPE_HEAD));
+    EXPECT_TRUE(tabs.GetTabITEMTYPEInfo(5).empty());
+    EXPECT_EQ(tabs.GetValidTab(true, 0), -1) << "no tab is valid before InitTabInf";
+    tabs.InitTabInf();
+    const struct {
+        bool next;
+        int start, tab;
+    } cases[] = {{true, 4, 0}, {true, 1, 2}, {false, 0, 4}, {false, 3, 2}, {true, -1, 0}};
+    for (const auto& c : cases) EXPECT_EQ(tabs.GetValidTab(c.next, c.start), c.tab) << c.start;
+    tabs.tabInfList[0].Clear();
+    EXPECT_EQ(tabs.GetValidTab(true, 4), 1);
 }
 
 }  // namespace

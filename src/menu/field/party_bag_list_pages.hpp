@@ -27,8 +27,19 @@ public:
     std::vector<PARTYBAG_USER_ITEM_DATA> narrowDownItemBuf;
 };
 
-/// The slots of the member who is to receive an item.
-class ItemForPassListPage : public ToolItemListPage {};
+/// The slots of the member who is to receive an item: the carried items, then one free slot that takes a touch, and
+/// closed rows below it.
+class ItemForPassListPage : public ToolItemListPage {
+public:
+    bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
+                        int currentIndex) override;
+    /// The first entry cleared after the list was handed over is the free slot (item 0); later ones are -1.
+    bool SetListDataNone(ListDataOne* orginalDat) override;
+    bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
+                                         const ListPageOne* dat, int dataIndex) override;
+
+    bool setValidSpace = false;  ///< a free slot has been drawn as a destination
+};
 
 /// The bag as the one place to pass an item to.
 class ItemForPassToBagListPage : public AbstractGetSetListPage {

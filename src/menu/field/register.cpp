@@ -25,6 +25,7 @@
 #include "menu/field/strategy_skill_divide_up_window.hpp"
 #include "menu/field/strength/field_strength.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
+#include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
 
 namespace kx {
 
@@ -65,6 +66,7 @@ void RegisterFieldMenu() {
     RegisterClass<FieldSuspend>("FieldSuspend");
     RegisterClass<FieldTopMenu>("FieldTopMenu");
     RegisterClass<FieldTopMenuWindow>("FieldTopMenuWindow");
+    RegisterClass<FieldToolCommonItemWindowsTabCtrl>("FieldToolCommonItemWindowsTabCtrl");
     RegisterClass<FieldUx>("FieldUx");
     RegisterClass<SettingVirtualPad>("SettingVirtualPad");
     RegisterClass<SettingVirtualPadWindow>("SettingVirtualPadWindow");

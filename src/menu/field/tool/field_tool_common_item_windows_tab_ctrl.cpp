@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, FieldToolCommonItemWindowsTabCtrl::TAB_NU
 
 void FieldToolCommonItemWindowsTabCtrl::Describe(engine::Class<FieldToolCommonItemWindowsTabCtrl>& c) {
     for (int tab = 0; tab < TAB_NUM; ++tab) {
-        c.Operation(engine::At(kTabPresses, tab),
+        c.Operation(std::string(engine::At(kTabPresses, tab)),
                     [tab](FieldToolCommonItemWindowsTabCtrl& control) { control.PressDeActiveCommon(tab); });
     }
 }
