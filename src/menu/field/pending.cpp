@@ -17,6 +17,8 @@ namespace kx {
 // clang-format off
 FieldTool* FieldTool::Get() { KX_PENDING(); return nullptr; }
 void FieldTool::StartMenu() { KX_PENDING(); }
+void FieldTool::InvokeFieldTool(FieldMenuCommand::Sub) { KX_PENDING(); }
+void FieldTool::SettingActiveListTouch() { KX_PENDING(); }
 bool FieldTool::IsEndMenuEventDrivenBegin() const { KX_PENDING(); return true; }
 int FieldTool::GetCommonItemHukuroIndex(int, int) const { KX_PENDING(); return -1; }
 void FieldTool::SetStartMenuEventDrivenBegin(bool) { KX_PENDING(); }

@@ -25,7 +25,10 @@
 #include "menu/field/strategy_skill_divide_up_window.hpp"
 #include "menu/field/strength/field_strength.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
+#include "menu/field/tool/field_menu_party_select_window.hpp"
+#include "menu/field/tool/field_party_bag_window.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
+#include "menu/field/tool/field_tool_panel_top_window.hpp"
 
 namespace kx {
 
@@ -66,6 +69,9 @@ void RegisterFieldMenu() {
     RegisterClass<FieldSuspend>("FieldSuspend");
     RegisterClass<FieldTopMenu>("FieldTopMenu");
     RegisterClass<FieldTopMenuWindow>("FieldTopMenuWindow");
+    RegisterClass<FieldMenuPartySelectWindow>("FieldMenuPartySelectWindow");
+    RegisterClass<FieldPartyBagWindow>("FieldPartyBagWindow");
+    RegisterClass<FieldToolPanel_TopWindow>("FieldToolPanel_TopWindow");
     RegisterClass<FieldToolCommonItemWindowsTabCtrl>("FieldToolCommonItemWindowsTabCtrl");
     RegisterClass<FieldUx>("FieldUx");
     RegisterClass<SettingVirtualPad>("SettingVirtualPad");
