@@ -27,6 +27,7 @@
 #include "menu/field/sub_menu_prefabs.hpp"
 #include "menu/field/tool/field_menu_party_select_window.hpp"
 #include "menu/field/tool/field_party_bag_window.hpp"
+#include "menu/field/tool/field_tool_common_item_windows.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
 #include "menu/field/tool/field_tool_panel_top_window.hpp"
 
@@ -72,6 +73,7 @@ void RegisterFieldMenu() {
     RegisterClass<FieldMenuPartySelectWindow>("FieldMenuPartySelectWindow");
     RegisterClass<FieldPartyBagWindow>("FieldPartyBagWindow");
     RegisterClass<FieldToolPanel_TopWindow>("FieldToolPanel_TopWindow");
+    RegisterClass<FieldToolCommonItemWindows>("FieldToolCommonItemWindows");
     RegisterClass<FieldToolCommonItemWindowsTabCtrl>("FieldToolCommonItemWindowsTabCtrl");
     RegisterClass<FieldUx>("FieldUx");
     RegisterClass<SettingVirtualPad>("SettingVirtualPad");

@@ -64,7 +64,7 @@ void FieldToolPanel_TopWindow::Init() {
     CreateToolMethod();
     if (!windowPrefabTag) return;
     const Link<UIAreaItemPanelRadioButton> panel = Item(windowPrefabTag->areaItemPanelList, AreaItemItem);
-    InitItemList(Item(windowPrefabTag->circularList, ItemListCircular).get(), panel.get());
+    if (panel) InitItemList(Item(windowPrefabTag->circularList, ItemListCircular).get(), panel.get());
     ChangeCurrentUIAreaItemPanel(panel.get(), DescLabel);
     InitDisplayTagIndex();
     InitDisposeItemButton();
@@ -137,13 +137,13 @@ void FieldToolPanel_TopWindow::SetNoItemPage(bool empty, int /*page*/) {
         return;
     }
     label->color = UxGlobalSetting::GetFontColorByHpRate(HpRate());
-    SetTagValue(label.get(), 0, kNameTagBase + std::max(0, GUIUtility::GetUnitIDByOrder(targetPlayerIndex)), false);
+    SetTagItem(label.get(), 0, kNameTagBase + std::max(0, GUIUtility::GetUnitIDByOrder(targetPlayerIndex)), false);
     SetLabelText(label.get(), kEmptyMember);
     if (areaItemPanel) areaItemPanel->ClearTouchInfo();
 }
 
 void FieldToolPanel_TopWindow::BeforeSetLabelTextAuto() {
-    if (const Link<engine::UILabel> label = WindowLabel(EmptyLabel)) SetTagValue(label.get(), 0, kNameTagBase, false);
+    if (const Link<engine::UILabel> label = WindowLabel(EmptyLabel)) SetTagItem(label.get(), 0, kNameTagBase, false);
 }
 
 void FieldToolPanel_TopWindow::SetDescriptionTool() {
@@ -240,8 +240,7 @@ void FieldToolPanel_TopWindow::InitDisposeItemButton() {
         UIButtonInvoke::SetInvokeParameter(invoke.get(), this, "PressDisposeItem", 0.0f);
         disposeItemButtonObj = &invoke->object();
     }
-    enableDisposeItemButton = !enableDisposeItemButton;  // so that the setter below applies
-    set_EnableDisposeItemButton(true);
+    set_EnableDisposeItemButton(true);  // no change at set-up: the button keeps its stored visibility
 }
 
 void FieldToolPanel_TopWindow::PressDisposeItem() {

@@ -1,0 +1,252 @@
+#include "menu/field/tool/field_tool_common_item_windows.hpp"
+
+#include "app/field/kx_main_save.hpp"
+#include "engine/scene/class.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/ui/ui_tweener.hpp"
+#include "menu/field/field_menu_resident_cursor_record_buffer.hpp"
+#include "menu/field/field_tool.hpp"
+#include "menu/field/party_bag_list_pages.hpp"
+#include "menu/field/tool/field_menu_party_select_window.hpp"
+#include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
+#include "save/item_utility.hpp"
+#include "save/itemdata.hpp"
+#include "save/kx_save_data.hpp"
+#include "text/desc/description_msg.hpp"
+#include "text/desc/description_tag.hpp"
+#include "ui/framework/prefab_tag.hpp"
+
+namespace kx {
+namespace {
+
+constexpr int kBagOrder = 4;
+constexpr int kEmptyBagMessages = 61000;  // + the entry for the tab
+/// By tab + 1; the first is a bag with nothing in it at all.
+constexpr std::array<int, 6> kEmptyTabEntries{216, 218, 219, 220, 221, 222};
+
+template <class List>
+auto Item(const List& list, int index) -> typename List::value_type {
+    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
+}
+
+using TabSetStyle = ToolPartyBagTabedCursorRecordData::TabSetStyle;
+
+}  // namespace
+
+void FieldToolCommonItemWindows::Describe(engine::Class<FieldToolCommonItemWindows>& c) {
+    c.Base<CommonItemWindow>();
+    c.Operation("PressSortItem", &FieldToolCommonItemWindows::PressSortItem);
+}
+
+void FieldToolCommonItemWindows::InitCusrorRecord() {
+    cursorRecordList.InitCusrorRecord({this, &FieldToolCommonItemWindows::BackupCursorOnList}, {},
+                                      {this, &FieldToolCommonItemWindows::RestoreCursorAndActiveFirstButtonOnList});
+}
+
+void FieldToolCommonItemWindows::Init() {
+    InitCusrorRecord();
+    FieldMenuResidentCursorRecordBuffer* const resident = FieldMenuResidentCursorRecordBuffer::Get();
+    recordLastCursor =
+        resident ? resident->GetToolPartyBagTabedCursorRecordData(FieldMenuResidentCursorRecordBuffer::ToolPartyBag)
+                 : nullptr;
+    if (!recordLastCursor) recordLastCursor = MakeRef<ToolPartyBagTabedCursorRecordData>();
+    recordLastCursor->id = 0;
+    recordLastCursor->type = TYPE_TOOL_PARTYBAG;
+    ResetShowDescriptionInfo();
+    ResetShowButtonsInfo();
+    ResetShowCharacterInfo();
+    isPageNoItem = false;
+    ResetLastTouchListItem();
+    useButtonChild = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, Child04UseButton) : nullptr;
+    sortItemButtonObj = nullptr;
+    narrowDownItemBuf = ItemUtility::DimCreate<PARTYBAG_USER_ITEM_DATA>(kBagBufferSize);
+    InitFontColorByRate();
+    CreateToolMethod();
+    if (!windowPrefabTag) return;
+    const auto& panels = windowPrefabTag->areaItemPanelList;
+    // A stored object without its panels lists nothing, rather than stopping here.
+    std::vector<Link<UIAreaItemPanelRadioButton>> pages;
+    for (const int page : {AreaPanel6x1Page1, AreaPanel6x1Page2})
+        if (const auto panel = Item(panels, page)) pages.push_back(panel);
+    InitItemList(Item(windowPrefabTag->circularList, ItemListCircular).get(), pages);
+    ChangeCurrentUIAreaItemPanel(Item(panels, AreaPanel6x1Page1).get(), DescLabel);
+    InitDisplayTagIndex();
+    InitSortItemButton();
+    CreatePartyPlayerTargetSelector();
+    partyPlayerTargetSelector()->SetUseTargetButton(Item(windowPrefabTag->prefabChildList, Child05Characters).get(),
+                                                    this, nullptr, "ToUseMessage");
+    InitItemBagTab();
+    if (useButtonChild) SetButtonSettingTargetList(useButtonChild->textList, useButtonChild->setInvokeList);
+    if (circularManager) {
+        circularManager->SetDelegateWhenMoveBack({this, &FieldToolCommonItemWindows::SetPageBack});
+        circularManager->SetDelegateWhenMoveForward({this, &FieldToolCommonItemWindows::SetPageNext});
+        circularManager->SetDelegateWhenNoMoveBack({this, &FieldToolCommonItemWindows::SetTabBack});
+        circularManager->SetDelegateWhenNoMoveForward({this, &FieldToolCommonItemWindows::SetTabNext});
+    }
+    EnableActionCommandHistroy(
+        true,
+        resident ? resident->GetCursorRecordData(FieldMenuResidentCursorRecordBuffer::ActionCmdForToolBag) : nullptr);
+}
+
+void FieldToolCommonItemWindows::ChangeList(int opt) {
+    SetCursorRecordData(recordLastCursor);
+    const int tab = recordLastCursor && recordLastCursor->IsSet() ? recordLastCursor->GetTab() : 0;
+    const int safeTab = tab >= 0 && tab < FieldToolCommonItemWindowsTabCtrl::TAB_NUM ? tab : 0;
+    if (tabCtrl) {
+        tabCtrl->ChangeSelectTabMethod = {};
+        tabCtrl->set_SelectIndex(safeTab);
+        tabCtrl->ChangeSelectTabMethod = {this, &CommonItemWindow::CallBackChangeSelectTabIndex};
+    }
+    selectTabIndex = safeTab;
+    SetItemList(opt);
+    SettingItemPanelFirst();
+}
+
+void FieldToolCommonItemWindows::SetItemList(int /*opt*/) {
+    SetCursorRecordData(recordLastCursor);
+    const std::span<const ITEMTYPE> kinds =
+        tabCtrl ? tabCtrl->GetTabITEMTYPEInfo(selectTabIndex) : std::span<const ITEMTYPE>();
+    std::vector<ITEMTYPE> wanted(kinds.begin(), kinds.end());
+    if (wanted.empty()) wanted.push_back(ITEMTYPE_NONE);
+    listPageData = ListUtility::ApplyItemListForBag(narrowDownItemBuf, PartyBagListPage::NumPerPage, wanted);
+    if (circularManager) {
+        circularManager->SetLogicalPageNum(listPageData->totalPageNum());
+        circularManager->ResetPageManager();
+        circularManager->InitPageNum({this, &CommonItemWindow::SetDispSortItemButton},
+                                     PageCounter::PageNumberDisp::Text, [this] { return IsEnableDispPageChanger(); },
+                                     {this, &CommonItemWindow::PageCounterActiveObject});
+    }
+    PartyBagListPage page;
+    page.SetGUIWindow(this);
+    page.SetNarrowDownItemData(narrowDownItemBuf);
+    if (ToolPartyBagTabedCursorRecordData* const record = recordLastCursor.get()) {
+        if (record->IsSet() && record->changeTab == TabSetStyle::FollowLastSelectItem) {
+            int pageNo = 0, row = 0;
+            if (!PartyBagListPage::SearchItemInList(pageNo, row, *listPageData, lastSelectItem)) pageNo = row = 0;
+            record->Set(record->GetTab(), pageNo, row);
+        } else if (record->IsSet()) {
+            const int check = page.CheckCursorPosition(*listPageData, *record);
+            if (check != AbstractGetSetListPage::SUCCESS && !page.CorrectCursorPosition(check, *listPageData, *record))
+                record->Reset();
+        } else if (record->changeTab == TabSetStyle::PageBack) {
+            const int pages = listPageData->totalPageNum();
+            record->Set(record->GetTab(), pages - 1, pages > 0 ? 0 : -1);
+        } else {
+            page.DecideInitialCursorPosition(*listPageData, *record);
+        }
+        record->changeTab = TabSetStyle::None;
+    }
+    const Link<UIAreaItemPanelRadioButton> first =
+        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, AreaPanel6x1Page1) : nullptr;
+    ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);
+    itemListItem.SetUIAreaItemPanel(first.get());
+    const int pageNo = recordLastCursor && recordLastCursor->GetPage() >= 0 ? recordLastCursor->GetPage() : 0;
+    if (first) {
+        isPageNoItem = page.SetUIAreaItemPanelFromListPageData(
+            *first, *listPageData, pageNo, {this, &FieldToolCommonItemWindows::SetNoItemPageForBag});
+    }
+    if (recordLastCursor && first) RestoreCursor(recordLastCursor->GetCursor());
+    if (circularManager) circularManager->SetPageNum();
+    if (areaItemPanel) SetButtonStyle();
+    SetDescriptionText();
+    ResetFontColorByRate();
+    if (circularManager)
+        circularManager->RestartInitialPanel(circularManager->GetCircularPage(0).get(), std::max(0, pageNo));
+}
+
+void FieldToolCommonItemWindows::SetNoItemPageForBag(bool empty, int /*page*/) {
+    const Link<engine::UILabel> label = EmptyPageLabel();
+    if (!label) return;
+    if (!empty) {
+        label->set_text(u"");
+        return;
+    }
+    const int tab = kx_main::SaveData().UserData.CountNumChara(kBagOrder) > 0 ? selectTabIndex : -1;
+    // A tab beyond the table shows the whole bag's message.
+    const int entry = engine::HasIndex(kEmptyTabEntries, tab + 1) ? engine::At(kEmptyTabEntries, tab + 1)
+                                                                  : engine::At(kEmptyTabEntries, 0);
+    SetLabelText(label.get(), kEmptyBagMessages + entry);
+    if (areaItemPanel) areaItemPanel->ClearTouchInfo();
+}
+
+void FieldToolCommonItemWindows::SetSelectTabIndexInner() {
+    SetItemList(0);
+    if (isPageNoItem) {
+        SettingItemPanelDefault();
+        if (areaItemPanel) areaItemPanel->SetAllFalseColor();
+    } else if (IsTouchListItem()) {
+        SetButtonStyle();
+        ShowDescriptionWindow(true);
+        ShowCharacterWindow(false);
+        ShowButtonsWindow(true);
+        TakeOverLastIndex(true);
+    } else {
+        SettingItemPanelWhenTabChange();
+    }
+}
+
+void FieldToolCommonItemWindows::EnableList(bool sw) {
+    FieldToolWindowBase::EnableList(sw);
+    if (tabCtrl) tabCtrl->EnableTouchTab(sw);
+}
+
+void FieldToolCommonItemWindows::ActiveItemItem() {
+    FieldToolWindowBase::ActiveItemItem();
+    if (FieldTool* const tool = FieldTool::Get()) tool->SettingActiveListTouch();
+    SetDescriptionText();
+}
+
+void FieldToolCommonItemWindows::SetDescriptionText() {
+    SetDescriptionItemBag(descriptionText.get());
+    FieldTool* const tool = FieldTool::Get();
+    if (tool && tool->partySelect) {
+        tool->partySelect->DescriptionSetMethod(
+            [window = Link<FieldToolCommonItemWindows>(this)](engine::UILabel* label) {
+                if (window) window->SetDescriptionItemBag(label);
+            });
+    }
+}
+
+void FieldToolCommonItemWindows::SetDescriptionItemBag(engine::UILabel* label) {
+    if (!label) return;
+    const int item = GetSelectedCarryItemID();
+    const Ref<CMessage> mes = DescriptionMsg::AddLabel(*label);
+    if (itemdata::IsEnableEquipItem(item)) {
+        DescriptionMsg::ItemInBag(*mes, item);
+    } else {
+        DescriptionMsg::ItemPrecious(*mes, item);
+    }
+}
+
+int FieldToolCommonItemWindows::GetButtonStyle(std::vector<ButtonType>& setButtons) {
+    ToolMethod::Buttons buttons{};
+    const int count = toolMethod ? toolMethod->GetToolButtonStyle(kBagOrder, 0, buttons) : 0;
+    return CopyButtons(buttons, count, setButtons);
+}
+
+void FieldToolCommonItemWindows::SetButtonArrangement(int num) {
+    if (num < 1 || num > 3 || !useButtonChild) return;
+    for (int tween = Tween1Button; tween <= Tween3Buttons; ++tween)
+        if (const Link<engine::UITweener> t = Item(useButtonChild->tweenList, tween))
+            t->Play(tween - Tween1Button + 1 == num);
+}
+
+int FieldToolCommonItemWindows::GetButtonSettingIndex(int x, int y, int z) {
+    if (!engine::HasIndex(toolBtnSettingIndex, x) || y < 0 || y > 2 || z < 0 || z > 1) return 0;
+    return toolBtnSettingIndex[static_cast<size_t>(x)][static_cast<size_t>(y)][static_cast<size_t>(z)];
+}
+
+void FieldToolCommonItemWindows::PressSortItem() {
+    lastSelectItem = GetSelectedCarryItemID();
+    if (FieldTool* const tool = FieldTool::Get()) tool->InvokeFieldTool(FieldMenuCommand::Sub::Sort);
+}
+
+void FieldToolCommonItemWindows::RestoreCursorAndActiveFirstButtonOnList(int lastCursor) {
+    if (lastCursor < 0 || !areaItemPanel) return;
+    areaItemPanel->selectButtonIndex = lastCursor;
+    areaItemPanel->SetFirstActiveRadioButton(lastCursor);
+    areaItemPanel->activeFirstButton = areaItemPanel->GetRadioButtonInList(areaItemPanel->selectButtonIndex);
+    if (IsTouchListItem()) areaItemPanel->SetNowTouchButtonFromOutside(areaItemPanel->selectButtonIndex);
+}
+
+}  // namespace kx
