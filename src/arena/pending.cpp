@@ -5,10 +5,10 @@
 #include "arena/monster_team_info_ex.hpp"
 #include "arena/monster_tech.hpp"
 #include "arena/mos_team_arange.hpp"
-#include "arena/team_organization.hpp"
 #include "arena/single_status_window.hpp"
 #include "arena/team_infomation.hpp"
 #include "arena/team_monster_window.hpp"
+#include "arena/team_organization.hpp"
 #include "arena/varro_memo_loop.hpp"
 
 namespace kx {

@@ -70,5 +70,4 @@ private:
     static inline Link<BattleGUIMain> _instance;
 };
 
-
 }  // namespace kx
