@@ -20,7 +20,9 @@
 #include "battle/present/btl_message.hpp"
 #include "battle/ui/battle_utility.hpp"
 #include "chara/character2.hpp"
+#include "chara/motion_defs.hpp"
 #include "event/kx_evboot.hpp"
+#include "field/chara/kx_mainchara.hpp"
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/villager/villager_manager.hpp"
@@ -550,7 +552,11 @@ int VarroMemoLoop() {
 int EndFieldItemUse(kxCScene& scene) {
     State& s = state();
     s.now_item_use_flag = false;
-    s.now_item_use_bit &= ~MENU_ITEMUSE_EXTMOT;  // no item of the field loads an extra motion
+    if (CheckUseFieldItemBit(MENU_ITEMUSE_EXTMOT))
+        if (const Ref<CCharacter2> chara = scene.GetControlChara()) {
+            kx_mainchara::DeleteExtCharaData(*chara, KX_MOTID_EVENT_GENERAL);
+            s.now_item_use_bit &= ~MENU_ITEMUSE_EXTMOT;
+        }
     for (short& chara : s.now_item_use_chara_scene_no) {
         if (chara > 0) scene.DeleteChara(chara);
         chara = -1;
