@@ -61,6 +61,20 @@ TEST_F(Strength, TheSingleViewShowsTheHeroAndTheAllViewThePartyOnce) {
     field.Screenshot("strength_single");
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 
+    // The first page's skill lines carry their names, and their last row stays clear of the page counter below.
+    const auto& lines = single->p1L3->textList;
+    const std::u16string_view corinLines[] = {u"Swords", u"Spears", u"Boomerangs", u"Fisticuffs", u"Courage"};
+    for (int line = 0; line < 5; ++line)
+        EXPECT_EQ(lines[FieldStrengthStatusSingle::SKILL1NameLabel + line]->text(), corinLines[line]) << line;
+    const Link<engine::Object> window = single->windowInstance;
+    const auto height = [&](const engine::Object& part) {
+        return (window->inverseWorldMatrix() * engine::Vec4(part.position(), 1.0f)).y;
+    };
+    const Link<engine::Object> counter = window->FindInTree("Counter");
+    ASSERT_TRUE(counter);
+    const float lowestRow = height(lines[FieldStrengthStatusSingle::SKILL1PointLabel + 4]->object());
+    EXPECT_GT(lowestRow - 10, height(*counter) + 18) << "half a row and half the counter's frame apart";
+
     field.TapOn("ButtonAll(Clone)/All");
     ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::All; }, 40));
     field.Step(6);
@@ -68,6 +82,10 @@ TEST_F(Strength, TheSingleViewShowsTheHeroAndTheAllViewThePartyOnce) {
     const auto all = flow->partyAllWindow;
     EXPECT_TRUE(all->onePlayerStaus[1]->object().active());
     EXPECT_FALSE(all->onePlayerStaus[2]->object().active()) << "a party of two hides the third part";
+    const std::u16string_view brumoLines[] = {u"Axes", u"Clubs", u"Scythes", u"Fisticuffs", u"Kindness"};
+    for (int line = 0; line < 5; ++line)
+        EXPECT_EQ(all->onePlayerStaus[1]->textList[FieldStrengthStatusAll::Skill1Name + line]->text(), brumoLines[line])
+            << line;
     const Link<engine::Object> shown = all->windowInstance;
 
     menu->CallBackButton();
