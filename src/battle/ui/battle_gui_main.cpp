@@ -127,7 +127,7 @@ Vec3 BattleGUIMain::WorldPosToScreenPos(const engine::Camera& camera, Vec3 posit
 engine::Bounds BattleGUIMain::GetCharacterBounds(int groupId, int groupListId) {
     // A target carried over from a monster that has fled or vanished reaches here too: it has no box.
     const BTL_CHARA_INFO* chara = kx_battle::btlChrMan().GetCharaInfoPtrGroupList(groupId, groupListId);
-    if (!chara || chara->scene_id < 0) return {};
+    if (!CBattleCharaMan::IsValidCharaInfo(chara) || chara->scene_id < 0) return {};
     const Ref<CCharacter2> model = mloop::GetMainScene().GetCharacter(chara->scene_id);
     const Link<engine::Camera> camera =
         App::cameraManager ? App::cameraManager->GetStageCamera(CameraID::BATTLE) : nullptr;
@@ -152,7 +152,8 @@ engine::Bounds BattleGUIMain::GetCharacterBounds(int groupId, int groupListId) {
 
 Rect BattleGUIMain::GetMonsterScreenRect(int groupId, int groupListId, int range) {
     std::optional<engine::Bounds> box;
-    switch (static_cast<TARGET_RANGE>(range)) {
+    // Compared whole: a range beyond the enumeration must not wrap onto one of its values.
+    switch (range >= 0 && range <= 0xff ? static_cast<TARGET_RANGE>(range) : TARGET_RANGE::NONE) {
         case TARGET_RANGE::ONE: box = GetCharacterBounds(groupId, groupListId); break;
         case TARGET_RANGE::GROUP: GrowByGroup(box, groupId); break;
         case TARGET_RANGE::ALL:
