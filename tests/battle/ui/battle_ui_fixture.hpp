@@ -27,7 +27,7 @@ protected:
     /// From the layout to the test's pixels.
     static Vec2 At(float x, float y) { return {320.0f + x, 480.0f - y}; }
 
-    TestGame game{{"message", "party"}};
+    TestGame game{"message", "party"};
     CKxSaveData& root = kx_main::SaveData();
     CUserData& party = root.UserData;
 };
