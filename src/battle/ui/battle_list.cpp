@@ -1,8 +1,11 @@
 #include "battle/ui/battle_list.hpp"
 
+#include "battle/action/data/btl_act_data.hpp"
+
 #include "battle/ui/list_and_chara_select_window.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/ui/box_collider.hpp"
+#include "menu/field/magic_spell_utility.hpp"
 #include "menu/legacy/menu_mes.hpp"
 #include "text/desc/description_msg.hpp"
 #include "ui/framework/gui_utility.hpp"
@@ -317,6 +320,25 @@ void BattleListBase::FillArrivingPage(AbstractGetSetListPage& page, int physical
     BindPanel(panel);
     page.SetUIAreaItemPanelFromListPageData(*panel, *listPageData, logicalPage, std::move(blank));
     if (selected) UpdateCursorIndex(0);
+}
+
+int BattleListBase::CurrentMp(int unit) {
+    int now = 0, max = 0;
+    GUIUtility::GetMpInfo(unit, now, max);
+    return now;
+}
+
+int BattleListBase::GetUseMp(int actionId) const {
+    const ACTION_DATA* const action = btl_act::bactGetActionData(actionId);
+    return MagicSpellUtility::GetUseMp(UnitID, action ? action->usedMP : 0);
+}
+
+void BattleListBase::ActiveActionItem() {
+    if (Result->IsDecide()) return;
+    BattleListBase::ActiveItemItem();
+    SetDescriptionText();
+    ShowWhat(false);
+    ShowDescriptionWindow(true);
 }
 
 }  // namespace kx

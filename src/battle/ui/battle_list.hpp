@@ -115,6 +115,14 @@ public:
     UICommonSpecification03 commonSpec03;
 
 protected:
+    /// The MP the member now has.
+    static int CurrentMp(int unit);
+    /// What an action costs the member, after the member's own MP rules.
+    int GetUseMp(int actionId) const;
+    bool MPIsNotEnough(int actionId) const { return CurrentMp(UnitID) < GetUseMp(actionId); }
+    /// A row of a spell or skill list lights: its description shows in place of the prompt, unless the list has
+    /// decided.
+    void ActiveActionItem();
     /// Presses the button that a second tap on a row stands for, if there is one.
     void PressLeftButton(const BattleListButtons* buttons);
     /// Gives an action button its caption (a number from 60000) and the operation of this list that it calls.

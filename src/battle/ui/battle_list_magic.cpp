@@ -15,12 +15,6 @@
 namespace kx {
 namespace {
 
-int CurrentMp(int unit) {
-    int now = 0, max = 0;
-    GUIUtility::GetMpInfo(unit, now, max);
-    return now;
-}
-
 int CountEntries(const ListPageData* data) {
     int count = 0;
     for (int page = 0; data && page < data->totalPageNum(); ++page) {
@@ -69,25 +63,12 @@ void BattleMagicList::WhenNoItemPage(bool sw, int /*pageNo*/) {
     if (areaItemPanel) areaItemPanel->ClearTouchInfo();
 }
 
-void BattleMagicList::ActiveItemItem() {
-    if (Result->IsDecide()) return;
-    BattleListBase::ActiveItemItem();
-    SetDescriptionText();
-    ShowWhat(false);
-    ShowDescriptionWindow(true);
-}
+void BattleMagicList::ActiveItemItem() { ActiveActionItem(); }
 
 void BattleMagicList::TwiceTapItem() {
     if (Result->IsDecide() || !CanUse()) return;
     PressLeftButton(_buttons);
 }
-
-int BattleMagicList::GetUseMp(int actionId) const {
-    const ACTION_DATA* const action = btl_act::bactGetActionData(actionId);
-    return MagicSpellUtility::GetUseMp(UnitID, action ? action->usedMP : 0);
-}
-
-bool BattleMagicList::MPIsNotEnough(int actionId) const { return CurrentMp(UnitID) < GetUseMp(actionId); }
 
 bool BattleMagicList::CanUse() {
     const int action = itemListItem.GetListItemsOption();

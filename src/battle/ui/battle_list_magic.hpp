@@ -31,9 +31,7 @@ public:
     void UseForEnemySide();
     void UseForAllySide(int actionId);
     void SetDescriptionText() override;
-    bool MPIsNotEnough(int actionId) const;
     void SetButtonStyle() override;
-    int GetUseMp(int actionId) const;
     int PageMax() const override { return 2; }
 
 private:

@@ -13,16 +13,6 @@
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 
 namespace kx {
-namespace {
-
-int CurrentMp(int unit) {
-    int now = 0, max = 0;
-    GUIUtility::GetMpInfo(unit, now, max);
-    return now;
-}
-
-}  // namespace
-
 void BattleSkillList::Describe(engine::Class<BattleSkillList>& c) {
     c.Base<BattleListBase>();
     c.Operation("ActiveItemItem", &BattleSkillList::ActiveItemItem);
@@ -60,25 +50,12 @@ void BattleSkillList::WhenNoItemPage(bool sw, int /*pageNo*/) {
     if (areaItemPanel) areaItemPanel->ClearTouchInfo();
 }
 
-void BattleSkillList::ActiveItemItem() {
-    if (Result->IsDecide()) return;
-    BattleListBase::ActiveItemItem();
-    SetDescriptionText();
-    ShowWhat(false);
-    ShowDescriptionWindow(true);
-}
+void BattleSkillList::ActiveItemItem() { ActiveActionItem(); }
 
 void BattleSkillList::TwiceTapItem() {
     if (Result->IsDecide() || !CanUse()) return;
     PressLeftButton(_buttons);
 }
-
-int BattleSkillList::GetUseMp(int actionId) const {
-    const ACTION_DATA* const action = btl_act::bactGetActionData(actionId);
-    return MagicSpellUtility::GetUseMp(UnitID, action ? action->usedMP : 0);
-}
-
-bool BattleSkillList::MPIsNotEnough(int actionId) const { return CurrentMp(UnitID) < GetUseMp(actionId); }
 
 bool BattleSkillList::CheckEquip() const {
     return player_grow::CheckEnableUseSkill(UnitID, itemListItem.GetListItemsOption()) == 0;

@@ -34,9 +34,7 @@ public:
     bool CheckEquip() const;
     void UseForAllySide(int actionId);
     void SetDescriptionText() override;
-    bool MPIsNotEnough(int actionId) const;
     void SetButtonStyle() override;
-    int GetUseMp(int actionId) const;
     int PageMax() const override { return 2; }
 
 private:
