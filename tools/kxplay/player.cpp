@@ -98,6 +98,9 @@ void Player::Monkey(int frames) {
         }
         Step(m_random.Range(0, kLongestPause));
     }
+    // A back key near the end may have opened a question (the quit dialog on the field): the random player
+    // dismisses it as it would during its run, so that what follows finds the game as the player left it.
+    for (int tries = 0; device::OpenQuestion() && tries < 10; ++tries) Back();
 }
 
 void Player::Shot(const std::string& path) {
