@@ -15,6 +15,8 @@
 namespace kx {
 
 class AfterBattleLevelUpWindow;
+class BattleBackButtonWindow;
+class BattleBackCloseButtonWindow;
 class BattleCloseButtonWindow;
 class CCharacter2;
 class SingleStatusWindow;
@@ -184,6 +186,10 @@ public:
     Link<TeamMonsterWindow> _teamMonsterWindow;
     Link<SingleStatusWindow> _singleStatusWindow;
     Link<BattleCloseButtonWindow> _closeButtonWindow;
+
+    /// The command menu's back buttons, taken when the allotment first needs them.
+    Link<BattleBackButtonWindow> _backButtonWindow;
+    Link<BattleBackCloseButtonWindow> _backCloseButtonWindow;
 
     /// The joining monster's field model, null without one.
     Ref<CCharacter2> m_MonsChara;

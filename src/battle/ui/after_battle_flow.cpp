@@ -352,12 +352,23 @@ void AfterBattle::SkillDivideUpInit() {
         return;
     }
     Build(window);
+    if (!_backButtonWindow) {
+        if (const Link<BattleCommandMenu_V2> menu = BattleCommandMenu_V2::Get()) {
+            _backButtonWindow = menu->backButtonWindow;
+            _backCloseButtonWindow = menu->backCloseButtonWindow;
+        }
+    }
+    // The command menu may have let its template go by now.
+    if (BattleBackButtonWindow* back = _backButtonWindow.get(); back && !back->windowInstance && !Gone(back))
+        back->Load();
     SetNextStatus(Status::SkillDivideUpBegin);
 }
 
 void AfterBattle::SkillDivideUpBegin() {
     StrategySkillDivideUpWindow* window = _skillDivideUpWindow.get();
-    if (!Built(window) || !MessageWindowUtility::Control()) return;
+    BattleBackButtonWindow* back = _backButtonWindow.get();
+    if (back && !back->windowInstance) Build(back);
+    if (!Built(window) || !MessageWindowUtility::Control() || !Built(back)) return;
     if (window && window->windowInstance) {
         window->set_TargetPlayerIndex(_targetPlayerIndex);
         window->SetSkillRecords(_skillRecords);
@@ -368,6 +379,7 @@ void AfterBattle::SkillDivideUpBegin() {
         window->DisableRadioButton();
         window->SetUIAreaItemSelectEnable(false);
     }
+    if (back) back->set_enabled(false);
     SetNextStatus(Status::MessageDivideUp);
 }
 
@@ -474,6 +486,10 @@ void AfterBattle::OnReturnFromSettingWindow() {
         StrategySkillDivideUpSettingWindow* setting = window->SettingWindow();
         if (setting) setting->MoveWindow(false);
         if (const Link<engine::Object> list = window->GetSkillListWindowObj()) list->set_active(true);
+        if (BattleBackButtonWindow* back = _backButtonWindow.get()) {
+            if (back->windowInstance) back->MoveWindow(false);
+            back->set_enabled(false);
+        }
         window->MoveWindow(true);
         if (setting) window->set_SelectBtnIndex(setting->SelectTabIndex());
     }

@@ -3,10 +3,12 @@
 #include "battle/present/btl_msg_act.hpp"
 #include "battle/ui/after_battle.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "menu/field/strategy_skill_divide_up_window.hpp"
 #include "save/skill_utility.hpp"
 #include "ui/framework/gui_utility.hpp"
 
 #include "battle_ui_fixture.hpp"
+#include "support/errors.hpp"
 
 namespace kx::test {
 namespace {
@@ -47,6 +49,9 @@ protected:
     /// The flow of the battle's interface scene, with its windows.
     void InScene() {
         game.LoadScene("BattleUx_V2");
+        // The message window stays in the test's own root: put that where the scene's stands, over the screens.
+        const auto root = engine::scene::Find(MessageWindowManager::ROOT_NAME);
+        root->set_localPosition(engine::scene::Find("BattleUx_V2/MessageWindowRoot")->position());
         flow = AfterBattle::Get();
         ASSERT_TRUE(flow);
     }
@@ -68,6 +73,14 @@ protected:
     bool Cursor() { return window().IsSendingCursorDisp(); }
     bool Reaches(Status status, int frames = 600) {
         return game.StepUntil([&] { return flow->Status() == status; }, frames);
+    }
+    /// Taps the texts on until the flow is in `status`.
+    bool TapUntil(Status status) {
+        for (int page = 0; page < 20; ++page) {
+            if (Reaches(status, 30)) return true;
+            game.Tap(At(0, -200));
+        }
+        return false;
     }
 
     Link<AfterBattle> flow;
@@ -103,6 +116,66 @@ TEST_F(AfterBattleFlow, TwoLevelsNearTheCapShowTheirTextsInOrderAndNoKeepsThePoi
     EXPECT_EQ(SkillUtility::GetAllSkillPoint(hero), 500);
     EXPECT_EQ(flow->Record(0).afterSkillPoint, 500) << "all kept unallotted";
     EXPECT_TRUE(AfterBattle::IsExit());
+}
+
+/// A level-up with skill points, up to the offer to allot them.
+void LevelUpWithPoints(int bp) {
+    AfterBattle::AddMessageGetExp(u"The party gains 40 experience.");
+    AfterBattle::AddLvUp(0, Level(bp));
+    AfterBattle::SetStartBGM();
+    AfterBattle::CheckLastMessagePhase(true);
+}
+
+TEST_F(AfterBattleFlow, YesOpensTheAllotmentWhosePointsGoIntoTheLineAndTheFlowGoesOn) {
+    InScene();
+    const int hero = GUIUtility::GetUnitIDByOrder(0);
+    SkillUtility::SetRemainSkillPoint(hero, 0);
+    const int line = party.GetSkillParam(hero, 0);
+    LevelUpWithPoints(5);
+    flow->StartMenu();
+    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp)) << static_cast<int>(flow->Status());
+    game.Step(30);
+    Answer(true);
+    ASSERT_TRUE(Reaches(Status::DivideUpList)) << static_cast<int>(flow->Status());
+    game.Step(30);
+    // The first line is chosen: two points into it, one taken back, then decided.
+    game.TapOn("ArrowForward");
+    game.TapOn("ArrowForward");
+    game.TapOn("ArrowBack");
+    game.Step(5);
+    EXPECT_EQ(flow->Record(0).afterSkillPoint, 4);
+    game.TapOn("IncreaseAndDecrease/Decide");
+    EXPECT_EQ(Shown(), "253 " + engine::ToUtf8(GUIUtility::GetNameByOrder(0).value_or(u""))) << "points are left";
+    // No goes back to the setting window with the points as edited; Yes stores them.
+    Answer(false);
+    ASSERT_TRUE(Reaches(Status::WaitCommand));
+    EXPECT_EQ(party.GetSkillParam(hero, 0), line);
+    game.Step(30);
+    game.TapOn("IncreaseAndDecrease/Decide");
+    ASSERT_TRUE(Reaches(Status::FinalConfirmation));
+    game.Step(30);
+    Answer(true);
+    ASSERT_TRUE(TapUntil(Status::Exit)) << static_cast<int>(flow->Status());
+    EXPECT_EQ(party.GetSkillParam(hero, 0), line + 1);
+    EXPECT_EQ(SkillUtility::GetRemainSkillPoint(hero), 4);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << "every lock taken is released";
+    EXPECT_FALSE(engine::scene::Find("IncreaseAndDecrease")) << "the windows are gone";
+}
+
+TEST_F(AfterBattleFlow, AnAllotmentWindowThatFailsToLoadIsReportedAndYesKeepsThePointsForLater) {
+    InScene();
+    flow->_skillDivideUpWindow->windowPrefabFilename = "Field/Skill/NoSuchWindow";
+    flow->_skillDivideUpWindow->UpdateRealWindowPrefabFilename();
+    const int hero = GUIUtility::GetUnitIDByOrder(0);
+    SkillUtility::SetRemainSkillPoint(hero, 0);
+    LevelUpWithPoints(5);
+    flow->StartMenu();
+    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp)) << static_cast<int>(flow->Status());
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("NoSuchWindow"));
+    game.Step(30);
+    Answer(true);
+    ASSERT_TRUE(Reaches(Status::Exit)) << static_cast<int>(flow->Status());
+    EXPECT_EQ(SkillUtility::GetRemainSkillPoint(hero), 5);
 }
 
 TEST_F(AfterBattleFlow, AfterAnEscapeOnlyTheGenkiTextsShowAndTheBattlesLockIsReleased) {
