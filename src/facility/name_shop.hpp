@@ -18,4 +18,18 @@ struct sItemSet {
     void Set(int itemNo, int count, std::uint8_t place) { *this = {itemNo, count, place, enable}; }
 };
 
+/// Shows the field's party tab above a facility screen, at most once at a time, so that the screens' steps may ask
+/// for it again and again.
+class ShopCharTab {
+public:
+    /// True when it started the tab.
+    bool Open();
+    /// True when it ended the tab; a tab it did not start is left alone.
+    bool Close();
+    bool IsShown() const { return charTabFlg; }
+
+private:
+    bool charTabFlg = false;
+};
+
 }  // namespace kx::nameShop

@@ -1,6 +1,5 @@
 #include "engine/core/pending.hpp"
 #include "facility/church_pray_window.hpp"
-#include "facility/item_info.hpp"
 #include "facility/kx_church.hpp"
 #include "facility/kx_shop.hpp"
 #include "facility/shop_cmd.hpp"
@@ -10,8 +9,6 @@ namespace kx {
 // clang-format off
 void kx_church::ChurchMenuInit(const CHURCH_MENU_ARG&) { KX_PENDING(); }
 int kx_church::ChurchMenuKey(int, int) { KX_PENDING(); return 1; }
-void nameShop::sItemInfo::Init() { KX_PENDING(); }
-void nameShop::sItemInfo::Term() { KX_PENDING(); }
 void ChurchDelayWindow::Destroy() { KX_PENDING(); ShopDelayWindow::Destroy(); }
 void ChurchPrayWindow::Describe(engine::Class<ChurchPrayWindow>& c) { c.Base<ShopDelayWindow>(); }
 void ChurchPrayWindow::SetWritingOfAdventure() { KX_PENDING(); }

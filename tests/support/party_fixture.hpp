@@ -19,6 +19,7 @@ enum : int {
     kDrainRing = 249,
     kHerb = 261,
     kAntidote = 262,
+    kBead = 264,
     kChart = 343,
 };
 
