@@ -36,9 +36,10 @@ constexpr glm::ivec2 dmgNumTexUv[] = {{1, 128}, {0, 192}, {0, 256}, {0, 0}, {0, 
 constexpr glm::ivec2 dmgPopHukidashiTex[] = {{2, 320}, {108, 320}, {216, 320}, {324, 320}, {0, 408}, {108, 408}};
 constexpr glm::ivec2 kDigitCell{44, 64};
 constexpr glm::ivec2 kBalloonCell{108, 88};
-// The counters' labels by DMGDISP, and their digit strip.
+// The counters' labels by DMGDISP, each the cell from one texel below its origin to (u + 47, v + 36); and their
+// digit strip.
 constexpr glm::ivec2 dmgHpMpTex[] = {{464, 144}, {464, 380}};
-constexpr glm::ivec2 kLabelCell{47, 36};
+constexpr glm::ivec2 kLabelCell{47, 35};
 constexpr glm::ivec2 kCounterDigits{232, 416};
 constexpr glm::ivec2 kCounterDigitCell{28, 44};
 

@@ -69,6 +69,39 @@ TEST_F(DamagePop, ACounterWaitsCountsRestsAndFreesItsSlotAtTheFrameRate) {
     EXPECT_EQ(pop.hitpoint_sp[0].scene_id, -1);
 }
 
+TEST_F(DamagePop, ACounterDrawsItsLabelAndDigitsFromTheirCellsOfThePicture) {
+    struct Case {
+        DMGDISP type;
+        int value;
+        glm::ivec2 label;
+        std::vector<int> digits;
+    };
+    const Case cases[] = {{DMGDISP::HP, 85, {464, 144}, {8, 5}}, {DMGDISP::MP, 7, {464, 380}, {7}}};
+    FrameRate(30);
+    for (const Case& c : cases) {
+        pop.InitHitPointScore();
+        pop.KXHitPointScoreDraw(Vec3(0.0f), 1, c.value, 0, static_cast<int>(c.type));
+        std::vector<glm::ivec2> uv;
+        for (int frame = 0; frame < 100 && uv.empty(); ++frame) {
+            pop.StepHitPoints();
+            const Ref<mgCDrawPrim> prim = pop.DrawHitPoints();
+            ASSERT_NE(prim, nullptr);
+            for (const mg_dprim::sPrimList& entry : prim->pdata)
+                if (entry.cmd == mg_dprim::CMD_ITEXCOORD)
+                    uv.emplace_back(static_cast<int16_t>(entry.uidata[0]) / 16,
+                                    static_cast<int16_t>(entry.uidata[0] >> 16) / 16);
+        }
+        // Each quad's corners in turn: top left, top right, bottom right, bottom left.
+        std::vector<glm::ivec2> expected;
+        const auto cell = [&](glm::ivec2 lo, glm::ivec2 hi) {
+            expected.insert(expected.end(), {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}});
+        };
+        cell(c.label + glm::ivec2(0, 1), c.label + glm::ivec2(47, 36));
+        for (const int d : c.digits) cell({232 + 28 * d, 416}, {260 + 28 * d, 460});
+        EXPECT_EQ(uv, expected) << static_cast<int>(c.type);
+    }
+}
+
 TEST_F(DamagePop, ACounterRunsItsDelayInDrawnFramesAtSixty) {
     FrameRate(60);
     pop.KXHitPointScoreDraw(Vec3(0.0f), 0, 10, 10, 0);
