@@ -160,8 +160,22 @@ void BattleTopMenu_V2_Window::MoveOutWindowDelay(engine::Object* receiver, std::
         if (receiver && !method.empty()) receiver->Send(std::string(method));
         return;
     }
+    // The report rides on the slide that ends last among those that play: the entries of absent members are switched
+    // off, and with no delay above 0 the player names no last one, so its own choice could wait for ever.
+    engine::UITweener* last = nullptr;
+    float lastEnd = 0.0f;
+    for (const TweenDelayPlay::TweenList& entry : player->delayPlayTweenList) {
+        if (!entry.enable || !entry.tween) continue;
+        const float end = entry.delay + entry.tween->delay + entry.tween->duration;
+        if (!last || end >= lastEnd) last = entry.tween.get(), lastEnd = end;
+    }
     player->ResetTweenPlay();
-    player->PlayForward(TweenDelayPlay::DelayIndex::Max, receiver, method, true);
+    player->PlayForward(TweenDelayPlay::DelayIndex::Max, nullptr, {}, true);
+    if (!last) {
+        if (receiver && !method.empty()) receiver->Send(std::string(method));
+        return;
+    }
+    GUIWindow::SetTweenFinished(last, receiver, method);
 }
 
 void BattleTopMenu_V2_Window::SetButtonEnabled(engine::Object* button, engine::BoxCollider* collider,

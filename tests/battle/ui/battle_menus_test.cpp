@@ -27,6 +27,7 @@
 #include "support/party_fixture.hpp"
 #include "text/lang/lang_func.hpp"
 #include "ui/framework/gui_utility.hpp"
+#include "ui/framework/tween_players.hpp"
 
 namespace kx::test {
 namespace {
@@ -129,6 +130,25 @@ TEST_F(BattleMenus, RunningAwayIsDecidedOnceThePanelsHaveGone) {
     ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }, kSlide));
     EXPECT_EQ(top().DecideMenu(), BattleMenu::Escape);
     EXPECT_EQ(decided(1).operation, T::InochiDaijini) << "the members' tactics are filled in";
+}
+
+TEST_F(BattleMenus, RunningAwayEndsWhicheverOfThePanelsSlidesOutLast) {
+    // No delay above 0, or the longest on the panel of a member who is not there: the slide still reports.
+    const std::vector<std::vector<float>> cases = {{0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, {0.02f, 0.05f, 0.08f, 2.0f, 0.1f}};
+    OpenRound();
+    for (const auto& delays : cases) {
+        TweenDelayPlay& out = *top().windowControl->windowInstance->Find("Out")->Get<TweenDelayPlay>();
+        ASSERT_EQ(out.delayPlayTweenList.size(), delays.size());
+        for (size_t i = 0; i < delays.size(); ++i) out.delayPlayTweenList[i].delay = delays[i];
+        test.TapOn("Threaten");
+        ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }, kSlide)) << delays[3];
+        EXPECT_EQ(top().DecideMenu(), BattleMenu::Threaten);
+        BattleGUIMain::Instance()->GoNextTurn();
+        test.Step(2);
+        BattleGUIMain::Instance()->CommandMenuStart();
+        ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+        test.Step(kSlide);
+    }
 }
 
 TEST_F(BattleMenus, EachMemberIsCommandedInTurnAndTheTopMenuComesBack) {
