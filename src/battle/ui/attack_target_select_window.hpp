@@ -19,14 +19,35 @@ class UxCircularListManager;
 class AttackTargetSelectWindow : public GUIDelayWindow {
 public:
     enum ListIndex {
+        // labels
         Text_Label = 0,
+        // tweens
         Tween_Root = 0,
         Tween_LRButton01 = 1,
+        Tween_LRButton02 = 2,
+        Tween_LRButton03 = 3,
+        Tween_LRButton04 = 4,
+        // button invokes: the group buttons, then each group's left and right arrows
         Invoke_BtnMons01 = 0,
+        Invoke_BtnMons02 = 1,
+        Invoke_BtnMons03 = 2,
+        Invoke_BtnMons04 = 3,
         Invoke_BtnL01 = 4,
+        Invoke_BtnR01 = 5,
+        Invoke_BtnL02 = 6,
+        Invoke_BtnR02 = 7,
+        Invoke_BtnL03 = 8,
+        Invoke_BtnR03 = 9,
+        Invoke_BtnL04 = 10,
+        Invoke_BtnR04 = 11,
+        // child part lists
         Child_MonsterName = 0,
         Child_Win03 = 1,
         Child_BtnMons01 = 2,
+        Child_BtnMons02 = 3,
+        Child_BtnMons03 = 4,
+        Child_BtnMons04 = 5,
+        // item panels
         AreaItemPanel_Mine = 0,
     };
     enum Win03Index { Text_NoItem = 0, Sprite_Icon = 0 };
@@ -88,7 +109,8 @@ private:
 /// A marker above a monster with the faces of the members who chose it this turn, in party order without gaps.
 class AttackHistory : public engine::Component {
 public:
-    enum ListIndex { Position_01 = 0 };
+    /// Icon slots in display order.
+    enum ListIndex { Position_01 = 0, Position_02, Position_03, Position_04 };
     /// By unit id.
     enum OtherIndex { OtherGameObj_Corin = 0, OtherGameObj_Brumo, OtherGameObj_Tansy, OtherGameObj_Orvel };
     static constexpr int kFaces = 4;

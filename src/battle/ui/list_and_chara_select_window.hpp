@@ -67,7 +67,43 @@ public:
         Btn2LInvoke = 1,
         Btn2RInvoke = 2,
     };
-    enum Child05CharSelIndex { MonsterTeamName1Label = 14, MonsterTeamName2Label = 15 };
+    /// The party selector's child. Its slide tween is `MoveTween` 0, as in the list's child.
+    enum Child05CharSelIndex {
+        // labels
+        WhoLabel = 0,
+        ActionNameLabel = 1,
+        Hp1Label = 2,
+        Hp4Label = 5,
+        Name1Label = 6,
+        Name4Label = 9,
+        Point1Label = 10,
+        Point4Label = 13,
+        MonsterTeamName1Label = 14,
+        MonsterTeamName2Label = 15,
+        // sprites
+        SpriteItemIcon = 0,
+        // tweens
+        CharacterPictTween = 1,
+        TeamPictTween = 2,
+        BtnTeam2Tween = 3,
+        // child part lists
+        BadStatus = 0,
+        // positions, by party order
+        PosFace1 = 0,
+        PosFace4 = 3,
+        // button invokes
+        InvokeCorin = 0,
+        InvokeBrumo = 1,
+        InvokeTansy = 2,
+        InvokeOrvel = 3,
+        InvokeTeam1 = 4,
+        InvokeTeam2 = 5,
+        // other objects: the faces, which are found by their names
+        BtnCorin = 0,
+        BtnTansy = 1,
+        BtnOrvel = 2,
+        BtnBrumo = 3,
+    };
     static constexpr int kTeams = 2;
     /// Called when the party selector decides on a member.
     using DecidePartyMember = engine::Delegate<void()>;
