@@ -4,7 +4,11 @@
 #include "battle/ui/battle_damage_pop.hpp"
 #include "engine/core/clock.hpp"
 #include "port/mg_draw_prim.hpp"
+#include "sound/front/kx_sound.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "sound/se/snd_port_info.hpp"
 #include "support/test_engine.hpp"
+#include "support/test_sound.hpp"
 
 namespace kx::test {
 namespace {
@@ -24,31 +28,45 @@ protected:
         pop.StepHitPoints();
         pop.DrawHitPoints();
     }
+    /// The counter ticks asked for since the last call.
+    static int TakeTicks() {
+        int plays = 0;
+        auto& queue = snd_mngr::GetSeInfo(kx_sound::GetSystemSndID(), kTick)->m_MesCommand.messageQueue;
+        for (; queue.Oldest() != SndMessage::MES_NONE; queue.Take()) plays += queue.Oldest() == SndMessage::MES_PLAY;
+        return plays;
+    }
     void NumberFrame() {
         pop.StepDamage();
         pop.DrawDamage();
     }
 
+    static constexpr int kTick = 2;  // the system sound of a counter
     TestEngine test;
     BattleDamagePop pop;
 };
 
 TEST_F(DamagePop, ACounterWaitsCountsRestsAndFreesItsSlotAtTheFrameRate) {
+    test::StartSound();
     FrameRate(15);
     pop.KXHitPointScoreDraw(Vec3(0.0f), 2, 100, 35, static_cast<int>(DMGDISP::HP));
+    pop.KXHitPointScoreDraw(Vec3(0.0f), 5, 50, 20, static_cast<int>(DMGDISP::HP));  // ticks with the first
     const KX_HITPOINT_SPRITE& counter = pop.hitpoint_sp[0];
     EXPECT_EQ(counter.delay, 12) << "25 game frames at 15 drawn frames a second";
-    std::vector<int> shown;
+    std::vector<int> shown, ticks;
     int frames = 0;
     while (!pop.KXHitPointScoreCheckEnd() && frames < 100) {
         CounterFrame();
         shown.push_back(counter.val);
+        ticks.push_back(TakeTicks());
         ++frames;
     }
     const std::vector<int> waiting(12, 100);
     EXPECT_THAT(std::vector<int>(shown.begin(), shown.begin() + 12), testing::ContainerEq(waiting));
     EXPECT_THAT(std::vector<int>(shown.begin() + 12, shown.begin() + 24),
                 ElementsAre(97, 94, 91, 88, 85, 82, 79, 76, 73, 70, 67, 65));
+    std::vector<int> expectedTicks(static_cast<size_t>(frames), 0);
+    std::fill_n(expectedTicks.begin() + 12, 12, 1);
+    EXPECT_EQ(ticks, expectedTicks) << "one tick in each frame in which a counter moves, however many move";
     EXPECT_EQ(frames, 12 + 12 + GameDeltaFrame::TIMESPEED_ADJUSTRATE(20)) << "then it rests 20 game frames";
     EXPECT_EQ(counter.scene_id, 2) << "the character keeps its slot until the next round";
 
