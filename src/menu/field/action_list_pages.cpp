@@ -215,4 +215,48 @@ bool AbilityListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton
     return true;
 }
 
+// ---- Recall destinations ----
+
+std::any RecallDestinationListPage::GetRecallDestinationData(int index) const {
+    return MagicSpellUtility::GetRecallDestination(index);
+}
+
+bool RecallDestinationListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
+                                               int currentIndex) {
+    ListRecallDestinationOne* const entry = dynamic_cast<ListRecallDestinationOne*>(orginalDat);
+    if (!entry) return false;
+    const std::any source = getDat(getDatIndex);
+    const int* const map = std::any_cast<int>(&source);
+    entry->item_no = map ? *map : -1;
+    entry->optValue = 0;
+    entry->optIndex = currentIndex;
+    return true;
+}
+
+bool RecallDestinationListPage::SetListDataNone(ListDataOne* orginalDat) {
+    if (orginalDat) orginalDat->Init();
+    return true;
+}
+
+bool RecallDestinationListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
+                                                                ListItemTag& listItemTag, const ListPageOne* dat,
+                                                                int dataIndex) {
+    const Row row = RowOf(setArea, listItemTag, dataIndex);
+    const ListRecallDestinationOne* const entry = EntryAt<ListRecallDestinationOne>(dat, dataIndex);
+    if (!entry || entry->item_no <= 0) {
+        if (row.label) row.label->set_text(u"");
+        if (row.icon) row.icon->object().set_active(false);
+        Enable(setArea, dataIndex, false);
+        return true;
+    }
+    SetOption(setArea, dataIndex, entry->item_no, entry->optIndex);
+    if (row.label) row.label->set_text(MagicSpellUtility::GetRecallMapTitle(entry->item_no));
+    if (row.icon) {
+        row.icon->spriteName = MagicSpellUtility::GetRecallIconName(entry->item_no);
+        row.icon->object().set_active(true);
+    }
+    Enable(setArea, dataIndex, true);
+    return true;
+}
+
 }  // namespace kx

@@ -76,6 +76,8 @@ bool CheckUseActionEquip(int unit, int action);
 /// Where the return spell can lead.
 class RecallDestinationListPage : public AbstractGetSetListPage {
 public:
+    static constexpr int NumPerPage = 6;
+
     std::any GetRecallDestinationData(int index) const;
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;

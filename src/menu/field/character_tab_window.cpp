@@ -5,6 +5,9 @@
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_slider.hpp"
+#include "menu/field/field_tool.hpp"
+#include "menu/field/magic/field_magic.hpp"
+#include "menu/field/tool/field_menu_party_select_window.hpp"
 #include "port/debug.hpp"
 #include "save/kx_save_data.hpp"
 #include "ui/framework/draw_trigger_manager.hpp"
@@ -464,7 +467,19 @@ void CharacterTabPlayerStatusWindow::UpdateDisp() {
 
 void CharacterTabPlayerStatusWindow::UpdateInner() {
     if (!windowInstance || !windowPrefabTag || (tabWindow && !tabWindow->windowInstance)) return;
-    if (autoUpdate || (tabWindow && tabWindow->GetUpdateParam())) SetAbnormal();
+    const bool asked = tabWindow && tabWindow->GetUpdateParam();
+    // While a use-target window is up the rows follow only the full refreshes, not every frame.
+    if ((autoUpdate && !IsPartySelectUp()) || asked) SetAbnormal();
+}
+
+bool CharacterTabPlayerStatusWindow::IsPartySelectUp() {
+    const auto up = [](const FieldMenuPartySelectWindow* window) {
+        return window && window->IsCreateWindow && window->windowInstance && window->enabled();
+    };
+    const auto magic = FieldMagic::Get();
+    if (magic && up(magic->partySelect.get())) return true;
+    FieldTool* const tool = FieldTool::Get();
+    return tool && up(tool->partySelect.get());
 }
 
 void CharacterTabPlayerStatusWindow::SetAbnormal() {

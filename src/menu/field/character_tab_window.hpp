@@ -198,6 +198,8 @@ protected:
 
 private:
     void SetAbnormal();
+    /// The magic or the tools screen shows its use-target window.
+    static bool IsPartySelectUp();
 };
 
 class FieldCharacterTabPlayerStatusWindow : public CharacterTabPlayerStatusWindow {

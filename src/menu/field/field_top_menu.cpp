@@ -14,6 +14,7 @@
 #include "menu/field/field_menu_command.hpp"
 #include "menu/field/field_suspend.hpp"
 #include "menu/field/field_tool.hpp"
+#include "menu/field/magic/field_magic.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "menu/field/strength/field_strength.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -31,7 +32,7 @@ namespace {
 using Status = FieldTopMenuStatus;
 using Main = FieldMenuCommand::Main;
 constexpr std::string_view kMainKey = "k_fld_main";
-constexpr int kToolEntry = 1;
+constexpr int kToolEntry = 1, kMagicEntry = 2;
 
 Link<FieldGUIMenu> Host() { return FieldGUIManager::GUIMenu(); }
 
@@ -186,7 +187,9 @@ void FieldTopMenu::PressTool() {
     if (currentStatus == Status::WaitCommand && FieldTool::Get()) LeaveForEntry(static_cast<int>(Main::Tool));
 }
 
-void FieldTopMenu::PressMagic() {}
+void FieldTopMenu::PressMagic() {
+    if (currentStatus == Status::WaitCommand && FieldMagic::Get()) LeaveForEntry(static_cast<int>(Main::Magic));
+}
 void FieldTopMenu::PressStrength() {
     if (currentStatus == Status::WaitCommand && FieldStrength::Get()) LeaveForEntry(static_cast<int>(Main::Status));
 }
@@ -240,6 +243,14 @@ void FieldTopMenu::BranchFlow() {
         case Main::Tool:
             if (FieldTool* tool = FieldTool::Get()) tool->StartMenu();
             SetConsoleSelectMainMenu(kToolEntry);
+            if (bridge) bridge->SendBtnCmdOK2();
+            break;
+        case Main::Magic:
+            if (const auto magic = FieldMagic::Get()) {
+                magic->set_enableState(true);
+                magic->StartMenu();
+            }
+            SetConsoleSelectMainMenu(kMagicEntry);
             if (bridge) bridge->SendBtnCmdOK2();
             break;
         case Main::TalkParty:

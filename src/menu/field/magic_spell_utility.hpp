@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "app/field/kx_main_save.hpp"
@@ -28,7 +30,16 @@ bool CheckUseMP(int unit, int cost);
 /// The member can cast the action: a cost of all MP needs some, another cost its amount, and an MP gift at least 1.
 bool CheckUseActionMP(int unit, int action);
 
-/// How many places the return spell offers. Neither argument is read.
+/// How many places the return spell offers, as the command menu last prepared them. Neither argument is read.
 int CheckRecallDestination(int ability, int boot_item_no);
+/// The map number of the prepared destination at `index`; -1 outside the prepared ones.
+int GetRecallDestination(int index);
+
+/// The castle and cave marks of the destinations.
+inline constexpr std::array<std::string_view, 2> RECALL_DEST_ICON_SPRITE_NAME{"_iconCastle", "_iconCave"};
+/// The mark of a destination by its map's kind; empty for a kind that is no destination.
+std::string_view GetRecallIconName(int mapNo);
+/// The destination's title, as the list shows it; empty for a map without one.
+std::u16string GetRecallMapTitle(int mapNo);
 
 }  // namespace kx::MagicSpellUtility

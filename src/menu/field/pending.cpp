@@ -1,9 +1,7 @@
 #include "engine/core/pending.hpp"
-#include "menu/field/action_list_pages.hpp"
 #include "menu/field/equipment_list_pages.hpp"
 #include "menu/field/field_tool.hpp"
 #include "menu/field/field_ux.hpp"
-#include "menu/field/magic_spell_utility.hpp"
 #include "menu/field/party_bag_list_pages.hpp"
 #include "menu/field/party_player_target_selector.hpp"
 #include "menu/field/strategy_equip.hpp"
@@ -27,10 +25,6 @@ void FieldTool::SetStartMenuEventDrivenEnd() { KX_PENDING(); }
 void FieldTool::SetEndMenuEventDrivenEnd() { KX_PENDING(); }
 void FieldTool::ToUseSkillSeedSecondHalf() { KX_PENDING(); }
 void FieldTool::DownScreenBrightness() { KX_PENDING(); }
-std::any RecallDestinationListPage::GetRecallDestinationData(int) const { KX_PENDING(); return {}; }
-bool RecallDestinationListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
-bool RecallDestinationListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
-bool RecallDestinationListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
 void CharacterEquipmentList::SetUserItemList(int, std::span<const PICKUP_ITEMINFO>) { KX_PENDING(); }
 std::any CharacterEquipmentList::GetPickUpItemData(int) const { KX_PENDING(); return {}; }
 bool CharacterEquipmentList::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
@@ -41,7 +35,6 @@ std::any CharacterEquipableItemListPage::GetPickUpItemData(int) const { KX_PENDI
 bool CharacterEquipableItemListPage::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }
 bool CharacterEquipableItemListPage::SetListDataNone(ListDataOne*) { KX_PENDING(); return {}; }
 bool CharacterEquipableItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton&, ListItemTag&, const ListPageOne*, int) { KX_PENDING(); return {}; }
-int MagicSpellUtility::CheckRecallDestination(int, int) { KX_PENDING(); return 0; }
 StrategyEquip* StrategyEquip::Get() { KX_PENDING(); return nullptr; }
 void StrategyEquip::StartMenu() { KX_PENDING(); }
 void StrategyEquip::End() { KX_PENDING(); }

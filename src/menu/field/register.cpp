@@ -16,6 +16,9 @@
 #include "menu/field/field_suspend.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/field_ux.hpp"
+#include "menu/field/magic/field_magc_recall_window.hpp"
+#include "menu/field/magic/field_magic.hpp"
+#include "menu/field/magic/field_magic_top_window.hpp"
 #include "menu/field/setting_virtual_pad.hpp"
 #include "menu/field/setting_virtual_pad_window.hpp"
 #include "menu/field/strategy/strategy_change.hpp"
@@ -62,6 +65,9 @@ void RegisterFieldMenu() {
     RegisterClass<FieldGUIManager>("FieldGUIManager");
     RegisterClass<FieldGUIMenu>("FieldGUIMenu");
     RegisterClass<FieldInputEvent>("FieldInputEvent");
+    RegisterClass<FieldMagcRecallWindow>("FieldMagcRecallWindow");
+    RegisterClass<FieldMagic>("FieldMagic");
+    RegisterClass<FieldMagicTopWindow>("FieldMagicTopWindow");
     RegisterClass<FieldReturnTitle>("FieldReturnTitle");
     RegisterClass<FieldStrength>("FieldStrength");
     RegisterClass<FieldStrengthButtonAll>("FieldStrengthButtonAll");

@@ -2,9 +2,13 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "menu/field/action_list_pages.hpp"
 #include "menu/field/common_other.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_top_menu.hpp"
+#include "menu/field/magic/field_magc_recall_window.hpp"
+#include "menu/field/magic/field_magic.hpp"
+#include "menu/field/magic/field_magic_top_window.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/skill_utility.hpp"
 #include "ui/framework/gui_utility.hpp"
@@ -42,8 +46,8 @@ bool ShortcutRecall::CanUseRecallPlayer() {
 bool ShortcutRecall::CanUseRecallOrvel() { return CanCast(kOrvel) && Party().CheckCharaNowParty(kOrvel); }
 
 int ShortcutRecall::GetRecallIndexByMagicList(int partyOrderIndex) {
-    const int charId = GUIUtility::GetUnitIDByOrder(partyOrderIndex);
-    const auto list = GUIUtility::GetUsableMagicList(charId, ACTION_RADIUS::FIELD);
+    // The spell lists are kept by party position.
+    const auto list = GUIUtility::GetUsableMagicList(partyOrderIndex, ACTION_RADIUS::FIELD);
     if (!list) return 0;
     const auto found = std::find(list->begin(), list->end(), kRecallAction);
     return static_cast<int>(found - list->begin());
@@ -67,41 +71,77 @@ void ShortcutRecall::StartShortcutRecall() {
     }
 }
 
-void ShortcutRecall::Finish() {
+void ShortcutRecall::ShowPages() {
     HoldPages(false);
-    // The pages were held back: bring in what is built.
-    if (const auto top = FieldTopMenu::Get(); top && top->windowControl && top->windowControl->IsCreateWindow) {
-        top->windowControl->MoveWindow(true);
+    if (const auto tabs = FieldCharacterTab::Get();
+        tabs && tabs->characterTabStatus && tabs->characterTabStatus->IsCreateWindow) {
+        tabs->characterTabStatus->MoveWindow(true);
     }
-    if (const auto tabs = FieldCharacterTab::Get()) {
-        if (tabs->characterTab && tabs->characterTab->IsCreateWindow) tabs->characterTab->MoveWindow(true);
-        if (tabs->characterTabStatus && tabs->characterTabStatus->IsCreateWindow) {
-            tabs->characterTabStatus->MoveWindow(true);
-        }
-        tabs->SetInCloseOutBackClose();
-    }
-    if (const auto corner = CommonOther::Get()) corner->EnalbeAll(true);
+    if (const auto magic = FieldMagic::Get(); magic && magic->panelTop && magic->panelTop->IsCreateWindow)
+        magic->panelTop->MoveWindow(true);
+}
+
+void ShortcutRecall::Finish() {
+    if (const auto tabs = FieldCharacterTab::Get()) tabs->SetOutCloseInBackClose();
+    if (const auto magic = FieldMagic::Get()) magic->set_canMoveStart(true);
     engine::UICamera::UnlockInput(kLock);
     flowStatus = FlowStatus::End;
 }
 
 bool ShortcutRecall::CheckRecallWindowStatus() {
+    const auto magic = FieldMagic::Get();
     switch (flowStatus) {
         case FlowStatus::Start:
             HoldPages(true);
+            if (magic) magic->set_canMoveStart(false);
             flowStatus = FlowStatus::MagicInit;
             return false;
         case FlowStatus::MagicInit: {
             const auto top = FieldTopMenu::Get();
             if (!top || !top->windowControl || !top->windowControl->IsCreateWindow || !top->IsReady) return false;
-            // The spell screen is what leads on to the destinations; in a build without it the shortcut ends here,
-            // as it does after the Recall list, and leaves the player on the top page with nothing locked.
-            Finish();
+            if (!magic) {
+                // Without the spell screen there is nothing to walk to: the top page is given back unlocked.
+                ShowPages();
+                if (top->windowControl) top->windowControl->MoveWindow(true);
+                if (const auto tabs = FieldCharacterTab::Get()) {
+                    if (tabs->characterTab && tabs->characterTab->IsCreateWindow) tabs->characterTab->MoveWindow(true);
+                    tabs->SetInCloseOutBackClose();
+                }
+                if (const auto corner = CommonOther::Get()) corner->EnalbeAll(true);
+                engine::UICamera::UnlockInput(kLock);
+                flowStatus = FlowStatus::End;
+                return false;
+            }
+            magic->selectedTab = useCharacterIndex;
+            top->object().Send("PressMagic");
+            if (const auto tabs = FieldCharacterTab::Get()) tabs->SetOutCloseOutBackClose();
+            flowStatus = FlowStatus::RecallInit;
             return false;
         }
-        // Never reached without the spell screen; should one be left here, the shortcut still ends.
-        case FlowStatus::RecallInit:
+        case FlowStatus::RecallInit: {
+            if (!magic || !magic->panelTop || !magic->panelTop->IsCreateWindow || !magic->IsReady) return false;
+            // A Recall that is not on the caster's first page cannot be touched from here; the next step then
+            // finds the spell screen still waiting for a choice and ends the shortcut.
+            const int index = GetRecallIndexByMagicList(useCharacterIndex);
+            const auto list = GUIUtility::GetUsableMagicList(useCharacterIndex, ACTION_RADIUS::FIELD);
+            const int listed = list ? engine::Count(*list) : 0;
+            if (index < std::min(listed, MagicSpellListPage::fieldMagicListNumPerPage)) {
+                magic->panelTop->RestoreLastIndex(index);
+                magic->panelTop->object().Send("TwiceTapItem");
+            }
+            flowStatus = FlowStatus::ShowStart;
+            return false;
+        }
         case FlowStatus::ShowStart:
+            if (magic && magic->magicRecallWindow && magic->magicRecallWindow->IsCreateWindow) {
+                ShowPages();
+                flowStatus = FlowStatus::ShowEnd;
+            } else if (!magic || magic->Status() == FieldMagicStatus::WaitCommand) {
+                // The spell screen did not go on to Recall: no MP, no such spell, or nowhere to go.
+                ShowPages();
+                Finish();
+            }
+            return false;
         case FlowStatus::ShowEnd: Finish(); return false;
         case FlowStatus::End: return true;
     }

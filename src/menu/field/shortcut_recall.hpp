@@ -27,6 +27,9 @@ public:
     int useCharacterIndex = -1;
 
 private:
+    /// Lets the held pages slide in again and brings in the spell list.
+    void ShowPages();
+    /// Gives the menu back to the player.
     void Finish();
 };
 
