@@ -22,6 +22,8 @@
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
 #include "menu/field/field_suspend.hpp"
 #include "menu/field/field_top_menu.hpp"
+#include "menu/field/magic/field_magic.hpp"
+#include "menu/field/magic/field_magic_top_window.hpp"
 #include "menu/field/shortcut_recall.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_common_process.hpp"
@@ -29,6 +31,7 @@
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "ui/framework/common_windows.hpp"
+#include "ui/framework/gui_utility.hpp"
 
 namespace kx {
 namespace {
@@ -161,7 +164,8 @@ TEST(FieldDisplayInTheField, TheReturnToTheTitleEmptiesOnlyTheAutoSlot) {
 
 // The Recall button with Orvel able to cast: without the spell screen in this build the shortcut leaves the player on
 // the first page, in view, with nothing locked.
-TEST(FieldDisplayInTheField, TheRecallShortcutEndsOnTheFirstPageWithNothingLocked) {
+// Orvel may cast Recall by his figures, but he does not know it: the shortcut leaves the player on his spells.
+TEST(FieldDisplayInTheField, TheRecallShortcutWithoutRecallInTheListEndsOnTheSpellsWithNothingLocked) {
     test::TestField field{"m01"};
     field.Step(10);
     CUserData& party = kx_main::SaveData().UserData;
@@ -169,18 +173,27 @@ TEST(FieldDisplayInTheField, TheRecallShortcutEndsOnTheFirstPageWithNothingLocke
     party.ParamData[ShortcutRecall::kOrvel].HP.now = party.ParamData[ShortcutRecall::kOrvel].HP.max = 30;
     party.ParamData[ShortcutRecall::kOrvel].MP.now = party.ParamData[ShortcutRecall::kOrvel].MP.max = 12;
     ASSERT_TRUE(ShortcutRecall::CanUseRecallOrvel());
+    ASSERT_FALSE(ShortcutRecall::CanUseRecallPlayer());
+    const int orvel = GUIUtility::GetOrderByUnitID(ShortcutRecall::kOrvel);
+    const auto spells = GUIUtility::GetUsableMagicList(orvel, ACTION_RADIUS::FIELD);
+    ASSERT_TRUE(spells);
+    EXPECT_EQ(ShortcutRecall::GetRecallIndexByMagicList(orvel), engine::Count(*spells)) << "not in his list";
 
     FieldGUIManager::Get()->PressRecall();
     ASSERT_TRUE(field.StepUntil([] { return TouchGameUtility::fieldMenuOpened; }, 10));
+    ASSERT_TRUE(field.StepUntil([] { return FieldMagic::Get() && FieldMagic::Get()->IsReady; }, 60));
     ASSERT_TRUE(field.StepUntil([] { return engine::UICamera::GetLockCount() == 0; }, 40));
     field.Step(10);
-    const Link<FieldTopMenu> top = FieldTopMenu::Get();
-    EXPECT_EQ(top->Status(), FieldTopMenuStatus::WaitCommand);
-    EXPECT_TRUE(top->canMoveStart()) << "the pages slide in by themselves again";
-    EXPECT_GE(top->windowControl->GetMoveWindowFactor(), 1.0f) << "the first page is in view";
+    const Link<FieldMagic> magic = FieldMagic::Get();
+    EXPECT_EQ(magic->Status(), FieldMagicStatus::WaitCommand);
+    EXPECT_EQ(magic->selectedTab, orvel) << "Orvel's tab";
+    EXPECT_TRUE(magic->canMoveStart()) << "the pages slide in by themselves again";
+    EXPECT_GE(magic->panelTop->GetMoveWindowFactor(), 1.0f) << "his spells are in view";
+    EXPECT_TRUE(FieldTopMenu::Get()->canMoveStart());
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     FieldGUIManager::GUIMenu()->StartCloseMenu();
     ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     test::TakeErrorText();
 }
 

@@ -336,7 +336,12 @@ bool begin_playdata_make(int mode, int result) {
     btl_playdata::ChangeKXActionMode(static_cast<btl_playdata::ACT_PLAY_MODE>(mode), 0);
     btl_playdata::MakeKXActionTable(static_cast<kx_dat_def::RESERVED_RESULT_E>(result));
     const bool messages = mes.ResetOption();
-    if (messages) mes.Step();
+    // The first text is put up here: until one is, the list counts as read, and the steps that wait for the
+    // player's tap on it would wait for ever.
+    if (messages) {
+        mes.StepNext(1);
+        mes.Step();
+    }
     return messages;
 }
 

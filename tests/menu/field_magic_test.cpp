@@ -1,0 +1,243 @@
+#include "menu/field/magic/field_magic.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "field/map/kx_mapjump.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/field/field_top_menu.hpp"
+#include "menu/field/magic/field_magc_recall_window.hpp"
+#include "menu/field/magic/field_magic_top_window.hpp"
+#include "menu/field/magic_spell_utility.hpp"
+#include "menu/field/shortcut_recall.hpp"
+#include "menu/field/tool/field_menu_party_select_window.hpp"
+#include "menu/legacy/fldcmd_tactics.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/skill_utility.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
+#include "ui/framework/prefab_tag.hpp"
+
+namespace kx {
+namespace {
+
+using Status = FieldMagicStatus;
+constexpr int kHero = 0, kOrvel = 3;
+constexpr int kMend = 53, kMendCost = 2;
+constexpr int kLarkmead = 1;
+
+CUserData& Party() { return kx_main::SaveData().UserData; }
+
+void SetHpMp(int unit, int hp, int hpMax, int mp, int mpMax) {
+    Party().ParamData[unit].HP.max = hpMax;
+    Party().ParamData[unit].HP.now = hp;
+    Party().ParamData[unit].MP.max = mpMax;
+    Party().ParamData[unit].MP.now = mp;
+}
+
+/// The hero learns Recall from his courage line.
+void TeachHeroRecall() {
+    const int line = SkillUtility::GetSkillKindIndex(0, ShortcutRecall::kRecallAction);
+    ASSERT_GE(line, 0);
+    SkillUtility::SetSkillKindCurrentPoint(0, line, 8);
+    ASSERT_TRUE(ShortcutRecall::CanUseRecallPlayer());
+}
+
+// The spell screen over a map of the sample, opened from the first page of the menu. Orvel walks with the hero and
+// Brumo, as he will once he has joined in Larkmead.
+struct MagicScreen {
+    struct Shape {
+        Shape(int width, int height) { engine::screen::SetSize(width, height); }
+    } shape;
+    explicit MagicScreen(std::string map, int width = engine::screen::kDefaultWidth,
+                         int height = engine::screen::kDefaultHeight)
+        : shape(width, height), field(std::move(map)) {
+        field.Step(10);
+        Party().JoinPartyChara(kOrvel);
+        SetHpMp(kOrvel, 30, 30, 12, 12);
+    }
+    void Open() {
+        field.TapOn("ButtonPanel(Clone)/Menu");
+        ASSERT_TRUE(field.StepUntil(
+            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
+            30));
+        field.Step(5);
+        field.TapOn("TopMenu(Clone)/Btn2");
+        flow = FieldMagic::Get();
+        ASSERT_TRUE(flow);
+        ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::WaitCommand && flow->IsReady; }, 60));
+        field.Step(8);
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    }
+    /// Reads the battle texts of the result away until `done`.
+    bool ReadUntil(const std::function<bool()>& done) {
+        const Vec2 middle{engine::screen::Width() * 0.5f, engine::screen::Height() * 0.5f};
+        for (int frame = 0; frame < 600; ++frame) {
+            if (done()) return true;
+            if (frame % 8 == 0) field.Tap(middle);
+            field.Step();
+        }
+        return false;
+    }
+    /// The same until the screen waits for a choice again.
+    bool ReadResult() {
+        return ReadUntil([this] { return flow->Status() == Status::WaitCommand; });
+    }
+    void TapRow(int row) {
+        field.TapOn("MagicTop(Clone)/List/Page0/Items/Col" + std::to_string(row / 6) + "/Row" + std::to_string(row));
+    }
+
+    test::TestField field;
+    Link<FieldMagic> flow;
+};
+
+TEST(FieldMagic, AHealerMendsTheHeroFromTheMenuAndTheSpellStaysSelected) {
+    MagicScreen screen{"m01"};
+    SetHpMp(kHero, 5, 24, 0, 4);
+    screen.Open();
+    const Link<FieldMagicTopWindow> list = screen.flow->panelTop;
+    EXPECT_EQ(list->targetPlayerIndex, 0) << "the hero's tab comes first";
+
+    screen.field.TapOn("Chara3");
+    screen.field.Step(4);
+    ASSERT_EQ(list->targetPlayerIndex, 2) << "Orvel stands third";
+    screen.TapRow(0);
+    screen.field.Step(6);
+    EXPECT_TRUE(list->IsButtonEnable());
+    screen.TapRow(0);
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::UseMagicTargetSelect; }, 30));
+    EXPECT_EQ(screen.flow->useMagicId, kMend);
+    screen.field.Step(8);
+    EXPECT_EQ(kx_menu::GetMenuCtrlIF()->GetActiveKeyName(), "k_field_spell_target");
+
+    screen.field.TapOn("MagicTarget(Clone)/CharSel/Faces/btnFace_Corin");
+    ASSERT_TRUE(screen.ReadResult());
+    EXPECT_EQ(Party().ParamData[kOrvel].MP.now, 12 - kMendCost) << "the listed cost";
+    EXPECT_GT(Party().ParamData[kHero].HP.now, 5);
+    EXPECT_EQ(list->GetLastIndex(), 0) << "the entry stays selected";
+    EXPECT_EQ(list->targetPlayerIndex, 2);
+    screen.field.Step(4);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    // Back to the first page, and the menu closes with nothing locked.
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(
+        screen.field.StepUntil([] { return FieldGUIManager::GUIMenu()->GetCurrentMenuName() == "FieldTopMenu"; }, 30));
+    FieldGUIManager::GUIMenu()->StartCloseMenu();
+    ASSERT_TRUE(screen.field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+TEST(FieldMagic, ASpellTheCasterCannotPayIsDimmedAndItsUseButtonStaysOff) {
+    MagicScreen screen{"m01"};
+    SetHpMp(kOrvel, 30, 30, 1, 12);
+    screen.Open();
+    screen.field.TapOn("Chara3");
+    screen.field.Step(4);
+    screen.TapRow(0);
+    screen.field.Step(6);
+    const Link<FieldMagicTopWindow> list = screen.flow->panelTop;
+    EXPECT_FALSE(list->IsButtonEnable());
+    screen.TapRow(0);
+    screen.field.Step(4);
+    EXPECT_EQ(screen.flow->Status(), Status::WaitCommand) << "a double tap asks for nothing";
+}
+
+TEST(FieldMagic, RecallFromTheDownsListsLarkmeadAndTakesThePartyThere) {
+    MagicScreen screen{"k_14"};
+    kx_main::SaveData().SetRecallFlag(0, true);  // the party has been to Larkmead
+    TeachHeroRecall();
+    screen.Open();
+    screen.TapRow(0);
+    screen.field.Step(4);
+    screen.TapRow(0);
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::MagicRecall; }, 60));
+    screen.field.Step(8);
+    const Link<FieldMagcRecallWindow> recall = screen.flow->magicRecallWindow;
+    EXPECT_EQ(MagicSpellUtility::CheckRecallDestination(0, 0), 1);
+    EXPECT_EQ(MagicSpellUtility::GetRecallDestination(0), kLarkmead);
+    EXPECT_EQ(MagicSpellUtility::GetRecallDestination(1), -1);
+    const Link<engine::Object> row = recall->windowInstance->FindInTree("Row0");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetInTree<engine::UILabel>()->text(), u"Larkmead");
+    EXPECT_EQ(row->FindInTree("Icon")->Get<engine::UISprite>()->spriteName, "_iconCastle");
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    // Deciding with no row touched sends the first place.
+    EXPECT_EQ(recall->GetListIndex(), 0);
+    recall->PressDecide();
+    ASSERT_TRUE(screen.ReadUntil([] { return !TouchGameUtility::fieldMenuOpened; }));
+    ASSERT_TRUE(screen.field.StepUntil([] { return kx_mapjump::GetNowMapNo() == kLarkmead; }, 600));
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+TEST(FieldMagic, TheRecallShortcutOpensStraightOntoTheDestinations) {
+    MagicScreen screen{"k_14"};
+    kx_main::SaveData().SetRecallFlag(0, true);
+    TeachHeroRecall();
+    FieldGUIManager::Get()->PressRecall();
+    ASSERT_TRUE(screen.field.StepUntil([] { return TouchGameUtility::fieldMenuOpened; }, 10));
+    const auto magic = [] { return FieldMagic::Get(); };
+    ASSERT_TRUE(screen.field.StepUntil([&] { return magic() && magic()->Status() == Status::MagicRecall; }, 90));
+    ASSERT_TRUE(screen.field.StepUntil([] { return engine::UICamera::GetLockCount() == 0; }, 30));
+    EXPECT_EQ(magic()->selectedTab, 0);
+    EXPECT_TRUE(magic()->canMoveStart());
+    FieldGUIManager::GUIMenu()->StartCloseMenu();
+    ASSERT_TRUE(screen.field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// Screens at the three shapes of the play scripts: the list with a spell the caster cannot pay, darkened, and a
+// description; the use-target window; the destinations.
+struct MagicScreens : testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(MagicScreens, ListTargetAndDestinations) {
+    const auto [width, height] = GetParam();
+    MagicScreen screen{"k_14", width, height};
+    kx_main::SaveData().SetRecallFlag(0, true);
+    TeachHeroRecall();
+    SetHpMp(kOrvel, 30, 30, 1, 12);
+    screen.Open();
+    const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+    screen.field.TapOn("Chara3");
+    screen.field.Step(4);
+    screen.TapRow(0);
+    screen.field.Step(10);
+    screen.field.Screenshot("magic_list_" + shape);
+
+    SetHpMp(kOrvel, 30, 30, 12, 12);
+    screen.flow->panelTop->SetItemList(2);
+    screen.flow->panelTop->RestoreLastIndex(0);
+    screen.field.Step(2);
+    screen.flow->panelTop->PressUse();
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::UseMagicTargetSelect; }, 30));
+    screen.field.Step(10);
+    screen.field.Screenshot("magic_target_" + shape);
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::WaitCommand; }, 30));
+
+    screen.field.TapOn("Chara1");
+    screen.field.Step(4);
+    screen.TapRow(0);
+    screen.field.Step(4);
+    screen.TapRow(0);
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::MagicRecall; }, 60));
+    screen.field.Step(6);
+    screen.field.TapOn("MagicRecall(Clone)/List/Page0/Items/Row0");
+    screen.field.Step(10);
+    screen.field.Screenshot("magic_recall_" + shape);
+    EXPECT_EQ(screen.flow->magicRecallWindow->GetListIndex(), 0);
+    FieldGUIManager::GUIMenu()->StartCloseMenu();
+    ASSERT_TRUE(screen.field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MagicScreens,
+                         testing::Values(std::pair(640, 960), std::pair(1080, 2400), std::pair(1280, 720)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace kx
