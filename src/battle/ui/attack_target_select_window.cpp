@@ -36,6 +36,11 @@ T* Item(const std::vector<Link<T>>& list, int index) {
     return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
 }
 
+/// The group buttons' panel; null while the window is not made, or when its template could not be read.
+UIAreaItemPanelRadioButton* GroupPanel(const PrefabTag* tag) {
+    return tag ? Item(tag->areaItemPanelList, AttackTargetSelectWindow::AreaItemPanel_Mine) : nullptr;
+}
+
 void SetCollider(engine::Object* object, bool enable) {
     if (!object) return;
     if (const Link<engine::BoxCollider> box = object->Get<engine::BoxCollider>()) box->set_enabled(enable);
@@ -84,7 +89,7 @@ void AttackTargetSelectWindow::PostCreate() {
         InitCircularList(g);
     }
     SetFlickAreaEnable(false);
-    if (UIAreaItemPanelRadioButton* const panel = Item(windowPrefabTag->areaItemPanelList, AreaItemPanel_Mine)) {
+    if (UIAreaItemPanelRadioButton* const panel = GroupPanel(windowPrefabTag.get())) {
         panel->tapDecideAction = AreaItemTAPACTIVE::ONCE;
         panel->onOutAreaTouchDeactiveOnOnceMode = false;
         panel->activeScriptWithMethodToInvoke = Link<engine::Component>(this, lifeline());
@@ -119,7 +124,8 @@ void AttackTargetSelectWindow::SetFlickAreaEnable(bool enable) {
 }
 
 void AttackTargetSelectWindow::MoveWindow(bool sw) {
-    GUIDelayWindow::MoveWindow(sw);
+    // A window whose template could not be read (which was reported) has nothing to slide.
+    if (windowPrefabTag) GUIDelayWindow::MoveWindow(sw);
     SetFlickAreaEnable(sw);
 }
 
@@ -228,7 +234,7 @@ void AttackTargetSelectWindow::Reset() {
     if (first >= static_cast<int>(GROUP_ID::MONSTERS1)) {
         const int groupNo = first - static_cast<int>(GROUP_ID::MONSTERS1);
         SetSelectCursorIndex(groupNo, 0);
-        if (UIAreaItemPanelRadioButton* const panel = Item(windowPrefabTag->areaItemPanelList, AreaItemPanel_Mine))
+        if (UIAreaItemPanelRadioButton* const panel = GroupPanel(windowPrefabTag.get()))
             panel->SetSelectButton(groupNo, true, false);
     }
     int shown = 0;
@@ -260,13 +266,11 @@ void AttackTargetSelectWindow::SetSelectCursorIndex(int groupNo, int indexInGrou
     }
     if (manager) manager->SetMonsterFromOutside(groupId, groupListId);
     SetTargetName(groupNo);
-    if (UIAreaItemPanelRadioButton* const panel = Item(windowPrefabTag->areaItemPanelList, AreaItemPanel_Mine))
-        panel->Enable(groupNo);
+    if (UIAreaItemPanelRadioButton* const panel = GroupPanel(windowPrefabTag.get())) panel->Enable(groupNo);
 }
 
 void AttackTargetSelectWindow::WhenPressTrueGroupButton() {
-    UIAreaItemPanelRadioButton* const panel =
-        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, AreaItemPanel_Mine) : nullptr;
+    UIAreaItemPanelRadioButton* const panel = GroupPanel(windowPrefabTag.get());
     if (!panel) return;
     const int groupNo = panel->selectButtonIndex;
     if (!engine::HasIndex(_groupInfo, groupNo)) return;

@@ -328,6 +328,23 @@ TEST_F(BattleRound, ALoneMonsterIsAttackedAtOnceAndBackingOutOfAChoiceLeavesTheR
     EXPECT_EQ(decided(1).targetGroupListId, 0);
 }
 
+TEST_F(BattleRound, WithoutTheGroupButtonsAnAttackIsTakenBackToTheCommands) {
+    AttackTargetSelectWindow& buttons = *MonsterSelectWindow::Instance()->targetSelectWindow;
+    buttons.windowPrefabFilename = "Battle/NoSuchButtons";
+    buttons.UpdateRealWindowPrefabFilename();
+    OpenRound();
+    TapAndSettle("Member1");
+    TapAndSettle("Attack");
+    ASSERT_EQ(commands().Status(), Commands::Attack);
+    test.Back();
+    test.Step(kSlide);
+    EXPECT_EQ(commands().Status(), Commands::WaitCommand);
+    EXPECT_FALSE(process().GetValidPlayerMovesInputing(0).command == C::Attack) << "nothing was aimed at";
+    const std::string errors = TakeErrorText();
+    EXPECT_THAT(errors, testing::HasSubstr("Ux/Battle/NoSuchButtons"));
+    EXPECT_THAT(errors, testing::Not(testing::HasSubstr("null"))) << errors;
+}
+
 TEST_F(BattleRound, ASpellOnEveryMonsterIsAimedAtNoOneInParticular) {
     int spell = -1;
     for (int id = 1; id < 700 && spell < 0; ++id)
