@@ -2,6 +2,7 @@
 
 #include "app/game_delta_frame.hpp"
 #include "battle/ui/battle_damage_pop.hpp"
+#include "battle/ui/battle_screens_fixture.hpp"
 #include "engine/core/clock.hpp"
 #include "port/mg_draw_prim.hpp"
 #include "sound/front/kx_sound.hpp"
@@ -186,6 +187,39 @@ TEST_F(DamagePop, EveryKindOfNumberRunsToItsEnd) {
     }
 }
 
+TEST_F(DamagePop, EachKindDrawsItsBalloonAndDigitsFromItsCellsOfThePicture) {
+    struct Case {
+        HITSCORE kind;
+        glm::ivec2 digits, balloon;
+    };
+    const Case cases[] = {
+        {HITSCORE::DMG, {1, 128}, {2, 320}},       {HITSCORE::HEAL, {0, 192}, {108, 320}},
+        {HITSCORE::TENSION, {0, 256}, {216, 320}}, {HITSCORE::MPDMG, {0, 0}, {324, 320}},
+        {HITSCORE::MPHEAL, {0, 64}, {0, 408}},     {HITSCORE::COUNTER, {0, 0}, {108, 408}},
+    };
+    FrameRate(30);
+    for (const Case& c : cases) {
+        pop.ResetDamageScore();
+        pop.KXDamageScoreSet(Vec3(0.0f), 140, 3, static_cast<int>(c.kind));
+        std::vector<glm::ivec2> uv;
+        for (int frame = 0; frame < 5 && uv.empty(); ++frame) {
+            NumberFrame();
+            for (const mg_dprim::sPrimList& entry : pop.DrawDamage()->pdata)
+                if (entry.cmd == mg_dprim::CMD_ITEXCOORD)
+                    uv.emplace_back(static_cast<int16_t>(entry.uidata[0]) / 16,
+                                    static_cast<int16_t>(entry.uidata[0] >> 16) / 16);
+        }
+        std::vector<glm::ivec2> expected;
+        const auto cell = [&](glm::ivec2 lo, glm::ivec2 size) {
+            const glm::ivec2 hi = lo + size;
+            expected.insert(expected.end(), {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}});
+        };
+        cell(c.balloon, {108, 88});
+        cell(c.digits + glm::ivec2(44 * 3, 0), {44, 64});
+        EXPECT_EQ(uv, expected) << static_cast<int>(c.kind);
+    }
+}
+
 TEST_F(DamagePop, AnAnchorBeyondTheLeftEdgeDrawsAtItsMargin) {
     FrameRate(30);
     pop.KXDamageScoreSet(Vec3(-1.0e6f, 0.0f, 0.0f), 140, 8, static_cast<int>(HITSCORE::DMG));
@@ -207,6 +241,29 @@ TEST_F(DamagePop, AnAnchorBeyondTheLeftEdgeDrawsAtItsMargin) {
     const int anchor = engine::ToInt(0.08f * 4096.0f);
     EXPECT_GT(xs[1], xs[0]);
     EXPECT_NEAR((xs[0] + xs[1]) / 2, anchor, 32) << "the balloon is centred on its anchor";
+}
+
+/// A phone taller than the layout's band.
+class TallDamagePop : private ScreenSize, public DamagePop {
+protected:
+    TallDamagePop() : ScreenSize({640, 1280}) {}
+};
+
+TEST_F(TallDamagePop, NumbersKeepToTheCentredBandAndCountersDoNot) {
+    FrameRate(30);
+    pop.KXDamageScoreSet(Vec3(0.0f), 140, 8, static_cast<int>(HITSCORE::DMG));
+    pop.KXHitPointScoreDraw(Vec3(0.0f), 1, 10, 5, static_cast<int>(DMGDISP::HP));
+    const Ref<mgCDrawPrim> numbers = pop.DrawDamage();
+    const Ref<mgCDrawPrim> counters = pop.DrawHitPoints();
+    ASSERT_NE(numbers, nullptr);
+    ASSERT_NE(counters, nullptr);
+    ASSERT_TRUE(numbers->setflg.viewport);
+    // 1280 / 640 is 2: the band is 1.775 widths tall, in the middle.
+    EXPECT_FLOAT_EQ(numbers->viewPortRect.x, 0.0f);
+    EXPECT_NEAR(numbers->viewPortRect.y, 72.0f, 0.01f);
+    EXPECT_FLOAT_EQ(numbers->viewPortRect.width, 640.0f);
+    EXPECT_NEAR(numbers->viewPortRect.height, 1136.0f, 0.01f);
+    EXPECT_FALSE(counters->setflg.viewport);
 }
 
 }  // namespace
