@@ -169,6 +169,7 @@ void BattleTopMenu_V2_Window::MoveOutWindowDelay(engine::Object* receiver, std::
         const float end = entry.delay + entry.tween->delay + entry.tween->duration;
         if (!last || end >= lastEnd) last = entry.tween.get(), lastEnd = end;
     }
+    player->ResetTweenFinish();
     player->ResetTweenPlay();
     player->PlayForward(TweenDelayPlay::DelayIndex::Max, nullptr, {}, true);
     if (!last) {

@@ -35,7 +35,7 @@ int GetAttackActionID(int order) {
 
 bool IsLivingTargetMonster(int groupId, int groupListId, int range) {
     switch (range & 0xff) {
-        case static_cast<int>(TARGET_RANGE::NONE): Debug::Log("AttackTargetAttr is none."); return false;
+        case static_cast<int>(TARGET_RANGE::NONE): Debug::LogWarning("AttackTargetAttr is none."); return false;
         case static_cast<int>(TARGET_RANGE::ONE):
             return CBattleCharaMan::IsValidCharaInfo(
                 kx_battle::btlChrMan().GetCharaInfoPtrGroupList(groupId, groupListId));
