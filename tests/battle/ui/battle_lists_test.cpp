@@ -21,6 +21,8 @@
 #include "save/user_param.hpp"
 #include "support/party_ai_battle.hpp"
 #include "support/party_fixture.hpp"
+#include "text/table/sysmes.hpp"
+#include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 
@@ -127,12 +129,13 @@ TEST_F(BattleLists, AnItemUseRemembersItsCarrySlotAcrossPages) {
 }
 
 TEST_F(BattleLists, AMemberWithNothingToListIsNamedInTheEmptyList) {
+    sysmes::LoadSystemMes({});  // the characters' names among the item texts
     window->InitCharacterMagicSelect(OrderOf(2));
     EXPECT_EQ(window->GetCurrentList().ValidAreaItemNum, 0);
     const engine::UILabel& empty =
         *window->childTags()[ListAndCharaSelectWindow::Child02ItemList]->textList[ListAndCharaSelectWindow::TextNoItem];
     EXPECT_EQ(empty.messageId, 62150);
-    EXPECT_NE(empty.text().find(u"knows no spells"), std::u16string::npos);
+    EXPECT_EQ(empty.text(), GUIUtility::GetNameByUnitID(2).value_or(u"?") + u" knows no spells.");
     EXPECT_FALSE(window->childTags()[ListAndCharaSelectWindow::Child02ItemList]
                      ->otherGameObjectList[ListAndCharaSelectWindow::NextBackObj]
                      ->active());
