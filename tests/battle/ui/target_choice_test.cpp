@@ -17,6 +17,7 @@
 #include "engine/host/screen.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/file.hpp"
 #include "support/party_ai_battle.hpp"
@@ -131,6 +132,9 @@ TEST_F(TargetChoice, AButtonPagesThroughItsGroupAndASecondTapDecides) {
     EXPECT_EQ(window->selectGroupId(), GROUP_ID::MONSTERS1);
     EXPECT_EQ(window->selectGroupListId(), 0);
     EXPECT_EQ(ActiveCursors(), 1);
+    const Link<engine::Object> arrow = window->monsterSelecter[0]->object().FindInTree("Sprite");
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->Get<engine::UISprite>()) << "the cursor has a picture to show";
     EXPECT_EQ(manager().GetCurrentMonsterGroupID(), -1) << "nothing is chosen until the decision";
 
     // Button 1, its second monster.
