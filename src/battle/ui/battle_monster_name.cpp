@@ -32,6 +32,16 @@ constexpr char16_t kIdeographicSpace = u'\u3000';
 
 bool Lives(int groupId) { return kx_battle::btlChrMan().GetAliveNumInGroup(groupId) > 0; }
 
+/// Where monsters stand in the window's units. Across, the measure is already taken in the game's column, which the
+/// interface shares on a screen wider than the layout; fitting it to the viewport once more would draw it towards the
+/// middle. Only the height is fitted to the screen's ratio.
+Rect OnScreen(int groupId, int groupListId, TARGET_RANGE range) {
+    const Rect rect = BattleGUIMain::GetMonsterScreenRectForGUI(groupId, groupListId, static_cast<int>(range));
+    Rect fitted = TouchInputEventBase::AdjustPos(rect, true);
+    fitted.x = rect.x;
+    return fitted;
+}
+
 }  // namespace
 
 // ---- The window ----
@@ -133,8 +143,7 @@ void BattleMonsterNameWindow::UpdatePosition() {
         if (!part) continue;
         const float width =
             part->spriteList.empty() || !part->spriteList[0] ? 0.0f : part->spriteList[0]->object().localScale().x;
-        const Rect rect = TouchInputEventBase::AdjustPos(
-            BattleGUIMain::GetMonsterScreenRectForGUI(group, -1, static_cast<int>(TARGET_RANGE::GROUP)), true);
+        const Rect rect = OnScreen(group, -1, TARGET_RANGE::GROUP);
         float x = rect.center().x;
         // Keep the frame on the screen.
         if (x - width * 0.5f < -kHalfWidth) {
@@ -258,8 +267,7 @@ void BattleMonsterSelecter::StartMonsterSelect(int groupId, int groupListId) {
 }
 
 void BattleMonsterSelecter::SetCursorPosOnMonster(int groupId, int groupListId) {
-    const Rect rect = TouchInputEventBase::AdjustPos(
-        BattleGUIMain::GetMonsterScreenRectForGUI(groupId, groupListId, static_cast<int>(TARGET_RANGE::ONE)), true);
+    const Rect rect = OnScreen(groupId, groupListId, TARGET_RANGE::ONE);
     const float x = rect.center().x + kCursorRight;
     float y = rect.center().y + rect.height * 0.5f + kCursorAbove;
     const float z = object().localPosition().z;

@@ -9,7 +9,8 @@ namespace kx::test {
 /// battle's screens find them.
 class BattleUiTest : public testing::Test, private ScreenSize {
 protected:
-    BattleUiTest() : ScreenSize(engine::screen::kDefaultWidth, engine::screen::kDefaultHeight) {
+    explicit BattleUiTest(int width = engine::screen::kDefaultWidth, int height = engine::screen::kDefaultHeight)
+        : ScreenSize(width, height) {
         kx_menu::KXCommandLoad(nullptr, 0, 0, 0);
         EXPECT_TRUE(game.Finish(App::LoadResidentUI()));
         engine::Object::Create(std::string(MessageWindowManager::ROOT_NAME))->layer = engine::LayerByName("GUI");

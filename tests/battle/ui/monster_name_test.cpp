@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_monster_name.hpp"
 #include "battle/ui/battle_utility.hpp"
+#include "chara/character2.hpp"
+#include "engine/render/camera.hpp"
 #include "support/party_ai_battle.hpp"
 #include "ui/framework/prefab_tag.hpp"
 
@@ -36,7 +43,8 @@ TEST(MonsterNameParts, ThePartsFollowTheCountOfLivingGroups) {
 /// middle of the screen.
 class MonsterNames : public BattleUiTest {
 protected:
-    MonsterNames() {
+    explicit MonsterNames(int width = engine::screen::kDefaultWidth, int height = engine::screen::kDefaultHeight)
+        : BattleUiTest(width, height) {
         game.LoadScene("BattleUx_V2");
         flow = BattleMonsterName::Get();
         EXPECT_TRUE(flow);
@@ -87,6 +95,41 @@ TEST_F(MonsterNames, DeadGroupsAreSkippedAndNeighboursAreStaggered) {
     for (const Part part : {Part::NameWindow41, Part::NameWindow42, Part::NameWindow43, Part::NameWindow44})
         heights.push_back(Y(part));
     EXPECT_THAT(heights, testing::ElementsAre(344.0f, 400.0f, 344.0f, 400.0f)) << "alternating from the left";
+}
+
+/// A landscape window, where the interface and the battle share the middle column.
+class MonsterNamesWide : public MonsterNames {
+protected:
+    MonsterNamesWide() : MonsterNames(1280, 720) {}
+
+    /// A monster whose model stands that far across from the battle camera's line of sight.
+    void Standing(int group, float across) {
+        const BTL_CHARA_INFO& monster = Monster(group, 0);
+        const Ref<CCharacter2> model = MakeRef<CCharacter2>();
+        model->Initialize(1);
+        mloop::GetMainScene().AssignChara(monster.scene_id, model);
+        model->SetPosition({across, 0.0f, 200.0f});
+    }
+    static float Across(int group, int listId) {
+        const auto range = static_cast<int>(listId < 0 ? TARGET_RANGE::GROUP : TARGET_RANGE::ONE);
+        return BattleGUIMain::GetMonsterScreenRectForGUI(group, listId, range).center().x;
+    }
+};
+
+TEST_F(MonsterNamesWide, TheNamesAndTheCursorStandOverTheirMonsters) {
+    ASSERT_LT(App::cameraManager->menuCamera->viewport.width, 0.5f) << "the interface keeps to the column";
+    Standing(2, 30.0f);  // the camera looks back along the line: its left is the world's right
+    Standing(3, -30.0f);
+    ASSERT_LT(Across(2, -1), -40.0f);
+    ASSERT_GT(Across(3, -1), 40.0f);
+    window->SetWindowMonsterName();
+    EXPECT_NEAR(PartOf(Part::NameWindowLeft).object().localPosition().x, Across(2, -1), 0.5f);
+    EXPECT_NEAR(PartOf(Part::NameWindowRight).object().localPosition().x, Across(3, -1), 0.5f);
+
+    const auto cursor = engine::Object::Create("Cursor");
+    cursor->Add<PrefabTag>();
+    cursor->Add<BattleMonsterSelecter>()->StartMonsterSelect(3, 0);
+    EXPECT_NEAR(cursor->localPosition().x, Across(3, 0) + 16.0f, 0.5f) << "a little right of the monster's middle";
 }
 
 }  // namespace
