@@ -52,6 +52,8 @@ TEST(ActionMessageTables, TheSampleSpeaksEnglishInEveryEuropeanLanguage) {
     // The attack's own lines, and the general damage line of the effect for an action without lines of its own.
     EXPECT_TRUE(Found(75, 1, -1, S::ACT_P).starts_with(u"<Cap><ACTOR> <IF_ACTOR_SOLO>swings"));
     EXPECT_TRUE(Found(75, 1, -1, S::M_OK).starts_with(u"<Cap><DEF_ART_TARGET> <IF_TARGET_SOLO>takes"));
+    EXPECT_TRUE(Found(76, 1, -1, S::ACT_M).starts_with(u"<Cap><DEF_ART_ACTOR> <IF_ACTOR_SOLO>lunges"))
+        << "the monsters' own blow";
     EXPECT_TRUE(Found(9, 1, 0, S::M_OK).starts_with(u"<Cap><DEF_ART_TARGET>"));
     EXPECT_EQ(Found(75, 1, -1, S::TERM), u"(none)");
     EXPECT_TRUE(engine::TakeErrors().empty());
