@@ -356,7 +356,7 @@ void NextAction(kxCScene& scene) {
     const VIS_COMMAND_OBJ& command = *info.vis_com_obj;
     int unit = command.unit_id;
     if (unit >= 1000) unit = btl_ext_func::CheckPCUnitID(unit);
-    BtlMess().SetRegulation(command.unique_id, false);
+    BtlMess().SetRegulation(command.unique_id, true);  // so that the next step shows its first text
     kx_btleffect::ResetDamageScore();
     if (btl_motion::MotInfoMan().SearchActID(unit, static_cast<int>(command.action_tagid))) {
         kx_main::ChangeReadStreamingTiming(scene, KX_STRM_TIMING_MODE_DEF);

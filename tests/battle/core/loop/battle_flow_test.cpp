@@ -12,6 +12,7 @@
 #include "battle/core/loop/kx_battle_loop.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/playseq/vis_command.hpp"
+#include "battle/present/btl_message.hpp"
 #include "chara/character2.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/mg_draw_manager.hpp"
@@ -137,6 +138,26 @@ TEST_F(BattleFlow, AWonRoundEndsTheBattleAndTheNextStartsClean) {
     EXPECT_EQ(info.round, 0);
     EXPECT_FALSE(info.battle_exit);
     EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::NONE);
+}
+
+TEST_F(BattleFlow, ACommandsNarrationBeginsWithItsOwnFirstLine) {
+    StartBattle();
+    DecideRound(BTL_ROUND_RESULT::WIN);
+    for (int frame = 0; frame < 60 && info.progress != 30; ++frame) {
+        kx_battle::BattleLoopMain();
+        field.Step(1);
+    }
+    ASSERT_EQ(info.progress, 30);
+    // The round's narration as its builders leave it: the command's announcement, then what came of it.
+    CBtlMessage& narration = kx_battle::BtlMess();
+    narration.RoundInit();
+    for (const std::u16string_view text : {u"Wren swings at the hopper!", u"The hopper takes 4 damage!"})
+        narration.add_meslist(nullptr, 1, 0, 0, BTLMES_WAIT::CNT, std::u16string(text), CBtlMessage::MESTYPE::NORMAL,
+                              30);
+    narration.MakeEnd();
+    kx_battle::BattleLoopMain();
+    ASSERT_TRUE(narration.GetMesListNow() && narration.GetMesListNow()->message);
+    EXPECT_EQ(*narration.GetMesListNow()->message, u"Wren swings at the hopper!");
 }
 
 TEST_F(BattleFlow, ADefeatWaitsForTheGameOverCountAndTheFadeBeforeItLeaves) {
