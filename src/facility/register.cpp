@@ -2,6 +2,10 @@
 
 #include "engine/scene/class.hpp"
 #include "facility/bank_windows.hpp"
+#include "facility/church_pray_window.hpp"
+#include "facility/church_treat_window.hpp"
+#include "facility/church_ui.hpp"
+#include "facility/church_windows.hpp"
 #include "facility/i_bank_ui.hpp"
 
 namespace kx {
@@ -11,6 +15,14 @@ void RegisterFacilityClasses() {
     RegisterClass<iBankColculatorWindow>("iBankColculatorWindow");
     RegisterClass<iBankTopMenuWindow>("iBankTopMenuWindow");
     RegisterClass<iBankUI>("iBankUI");
+    RegisterClass<ChurchBackCloseBtnWindow>("ChurchBackCloseBtnWindow");
+    RegisterClass<ChurchCloseBtnWindow>("ChurchCloseBtnWindow");
+    RegisterClass<ChurchMoneyWindow>("ChurchMoneyWindow");
+    RegisterClass<ChurchTitleWindow>("ChurchTitleWindow");
+    RegisterClass<ChurchTopExpWindow>("ChurchTopExpWindow");
+    RegisterClass<ChurchTopMenuWindow>("ChurchTopMenuWindow");
+    RegisterClass<ChurchTreatWindow>("ChurchTreatWindow");
+    RegisterClass<ChurchUI>("ChurchUI");
 }
 
 }  // namespace kx

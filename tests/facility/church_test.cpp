@@ -1,0 +1,303 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "facility/church_ctrl_pray.hpp"
+#include "facility/church_ctrl_treat.hpp"
+#include "facility/church_pray_window.hpp"
+#include "facility/church_ui.hpp"
+#include "facility/church_windows.hpp"
+#include "facility/kx_church.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/save_common_process.hpp"
+#include "save/save_data_accessor.hpp"
+#include "support/test_field.hpp"
+#include "text/desc/msg_utility.hpp"
+#include "ui/message/message_window_control.hpp"
+#include "ui/message/message_window_manager.hpp"
+
+namespace kx::test {
+namespace {
+
+using Status = eChurchUIStatus;
+using Kind = ChurchTreatWindow::eTreatKind;
+using enum eSaveCommonProcess;
+using SaveDataAccessor::ForNormal::exist;
+
+Link<ChurchUI> Church() { return StateFlowBaseTemplate<ChurchUI, eChurchUIStatus>::Get(); }
+
+std::u16string Words() { return MessageWindowManager::Instance()->Controller()->GetText(); }
+bool Says(std::u16string_view text) { return Words().find(text) != std::u16string::npos; }
+
+/// Larkmead, with its chapel keeper's church opened by the command menu's church mode.
+class ChurchTest : public testing::Test {
+protected:
+    ChurchTest() {
+        if (!kx_menu::GetCmdEnvInfo().m_scene) kx_menu::GetCmdEnvInfo().m_scene = &scene;
+    }
+
+    void Open(int priest = 1) {
+        kx_menu::GetCmdArgInfo().initvol[0] = priest;
+        kx_church::ChurchMenuInit({});
+        ASSERT_TRUE(Church());
+        ASSERT_TRUE(StepTo(Status::CommandPreMessage));
+        field.Step(10);
+    }
+
+    /// Past the greeting, to the top menu.
+    void OpenTopMenu() {
+        Open();
+        Tap("MessageWindow(Clone)");
+        ASSERT_TRUE(StepTo(Status::CommandTopMenu));
+        field.Step(10);
+    }
+
+    bool StepTo(Status status, int frames = 600) {
+        return field.StepUntil([&] { return Church() && Church()->CurrentStatus() == status; }, frames);
+    }
+    bool StepToPray(ChurchCtrlPray::ePrayStatus status, int frames = 600) {
+        return field.StepUntil([&] { return Church() && Pray().Status() == status; }, frames);
+    }
+    ChurchCtrlPray& Pray() { return *church_ctrl_pray(); }
+    ChurchCtrlPray* church_ctrl_pray();
+
+    /// Taps an object once it is on the screen.
+    void Tap(std::string_view name) {
+        const bool shown = field.StepUntil(
+            [&] {
+                try {
+                    field.Locate(name);
+                    return true;
+                } catch (const std::exception&) {
+                    return false;
+                }
+            },
+            120);
+        if (!shown) field.Screenshot("church_missing");
+        field.TapOn(name);
+        field.Step(8);
+    }
+    /// Leaves with the keeper's farewell and waits until the screen has gone.
+    bool LeaveWithFarewell() {
+        if (!StepTo(Status::CommandLeaveChurchMessage)) return false;
+        EXPECT_TRUE(Says(u"Go gently"));
+        Tap("MessageWindow(Clone)");
+        return field.StepUntil([] { return !Church(); }, 300);
+    }
+
+    std::u16string Text(std::string_view path) {
+        const auto object = Church()->prayWindow->windowInstance->Find(path);
+        return object ? std::u16string(object->Get<engine::UILabel>()->text()) : u"(none)";
+    }
+
+    TestField field{"m01", 0, {"church"}};
+    kxCScene& scene = mloop::GetMainScene();
+    CKxSaveData& root = kx_main::SaveData();
+    CUserData& party = root.UserData;
+};
+
+ChurchCtrlPray* ChurchTest::church_ctrl_pray() { return Church()->PrayController(); }
+
+TEST(ChurchRules, PricesFollowTheLevelShown) {
+    const struct {
+        Kind kind;
+        int level, price;
+    } cases[] = {{Kind::Death, 1, 10},   {Kind::Death, 2, 10},    {Kind::Death, 5, 20},
+                 {Kind::Death, 20, 210}, {Kind::Death, 99, 4910}, {Kind::Poison, 1, 5},
+                 {Kind::Poison, 99, 5},  {Kind::Curse, 40, 1200}, {Kind::Curse, 1, 30}};
+    for (const auto& c : cases) EXPECT_EQ(ChurchCtrlTreat::CalcPayGold(c.kind, c.level), c.price) << c.level;
+    EXPECT_EQ(ChurchUI::PriestTypeOf(2), 2);
+    EXPECT_EQ(ChurchUI::PriestTypeOf(7), 1);
+    EXPECT_EQ(ChurchUI::PriestTypeOf(-1), 1);
+}
+
+// The greeting follows the time band, 6:00 to 18:00 being the day's; the device back key on the top menu leaves as
+// the close button does, and the field's display is hidden until the church has gone.
+TEST_F(ChurchTest, GreetsByTheHourAndLeavesByTheBackKey) {
+    const struct {
+        float hour;
+        std::u16string_view greeting;
+    } cases[] = {{17.98f, u"The bell rang by itself"}, {18.0f, u"A late hour"}, {5.98f, u"A late hour"}};
+    for (const auto& c : cases) {
+        scene.NowTime = c.hour;
+        Open();
+        EXPECT_TRUE(Says(c.greeting)) << c.hour;
+        EXPECT_EQ(Church()->MsgPriestID(), 1100);
+        Tap("MessageWindow(Clone)");
+        ASSERT_TRUE(StepTo(Status::CommandTopMenu));
+        EXPECT_EQ(FieldGUIManager::Get()->hideRequestTop(), FieldGUIManager::HideRequestPatturn::HideAll);
+        field.Back();
+        ASSERT_TRUE(LeaveWithFarewell()) << c.hour;
+        EXPECT_EQ(kx_church::ChurchMenuKey(0, 0), 1);
+        EXPECT_NE(FieldGUIManager::Get()->hideRequestTop(), FieldGUIManager::HideRequestPatturn::HideAll);
+    }
+}
+
+// A fallen member at party position 0, level 20: his revival costs 210, which 209 gold cannot pay, so his row takes
+// no touch; with 210 the keeper revives him, takes the gold, and the field's character becomes him.
+TEST_F(ChurchTest, RevivalIsPricedByLevelAndGivesTheFieldBackToTheLeader) {
+    const std::array<int, kCharaCount> line = {1, 0, -1, -1};
+    party.SetPartyLine(line);
+    ASSERT_EQ(party.GetPartyOrder(0), 1);
+    party.ParamData[1].Level = 19;
+    party.ParamData[1].HP.now = 0;
+    ASSERT_EQ(scene.GetControlCharaID(), 0);
+
+    party.set_Money(209);
+    OpenTopMenu();
+    Tap("Death");
+    ASSERT_TRUE(StepTo(Status::CommandTreatDeath));
+    field.Step(20);
+    const auto row = Church()->treatWindow->windowInstance->Find("Row1");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->FindInTree("Label_GPoint01")->Get<engine::UILabel>()->text(), u"210 G");
+    EXPECT_FALSE(row->Get<engine::BoxCollider>()->enabled()) << "209 gold cannot pay for it";
+    EXPECT_EQ(Church()
+                  ->treatWindow->windowInstance->Find("Row2")
+                  ->FindInTree("Label_GPoint02")
+                  ->Get<engine::UILabel>()
+                  ->text(),
+              u"No need");
+    field.Screenshot("church_treat");
+    Tap("Row1");
+    EXPECT_EQ(Church()->CurrentStatus(), Status::CommandTreatDeath) << "the touch is refused";
+    Tap("BackClose_Btn(Clone)/Close");
+    ASSERT_TRUE(LeaveWithFarewell());
+
+    party.set_Money(210);
+    OpenTopMenu();
+    Tap("Death");
+    ASSERT_TRUE(StepTo(Status::CommandTreatDeath));
+    field.Step(20);
+    Tap("Row1");
+    ASSERT_TRUE(field.StepUntil([] { return Says(u"210 G"); }, 60));
+    Tap("Left");
+    ASSERT_TRUE(field.StepUntil([] { return Says(u"ring"); }, 60));
+    ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900)) << "the jingle, the healing and the count of the purse";
+    EXPECT_GT(party.GetHpNowEasy(1), 0);
+    EXPECT_EQ(party.Money(), 0);
+    field.Step(5);
+    EXPECT_EQ(scene.GetControlCharaID(), 1) << "the revived leader walks the field";
+}
+
+// Praying into the second log writes slot 1 with the play time that the row of the journey showed, and only then are
+// the road saves gone.
+TEST_F(ChurchTest, PrayerWritesTheChosenLogAndThenDropsTheRoadSaves) {
+    root.Scenario.SetBitFlag(711, true);
+    ASSERT_TRUE(SaveCommonProcess::StartSave(AutoSlot, eAutoSaveType::MapJump, -1, false, false, -1, "m01"));
+    ASSERT_TRUE(exist(AutoSlot) && exist(ClearDataBackupSlot));
+    party.set_Money(321);
+
+    OpenTopMenu();
+    Tap("Pray");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateSelectPray));
+    field.Step(10);
+    field.Screenshot("church_pray_first");
+    Tap("MessageWindow(Clone)");
+    field.Screenshot("church_pray_ask");
+    Tap("Left");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateSelectSavefile));
+    field.Step(20);
+    field.Screenshot("church_pray_slots");
+    EXPECT_EQ(Text("WritingOfAdventure(Clone)/list02_pos/save_data02/btn_02/Label_1Name"), u"2：Empty log");
+    Tap("list02_pos/save_data02/btn_02/Touch");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateCheckOverWriting));
+    EXPECT_EQ(Pray().WriteId(), 1);
+    EXPECT_TRUE(Says(u"Write into log 2?"));
+    const std::u16string shownTime = Text("WritingOfAdventure(Clone)/list04_pos/save_data04/btn_02/Label_2Time");
+    Tap("Left");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateCheckContinueAfterWriting, 900));
+
+    CKxSaveData loaded;
+    ASSERT_TRUE(loaded.Load(Slot02));
+    EXPECT_EQ(loaded.UserData.Money(), 321);
+    EXPECT_EQ(Text("WritingOfAdventure(Clone)/list02_pos/save_data02/btn_02/Label_2Time"), shownTime);
+    EXPECT_EQ(MsgUtility::GetHourMinString(loaded.PlayTimeSec), shownTime);
+    EXPECT_FALSE(exist(Slot01) || exist(Slot03));
+    EXPECT_FALSE(exist(AutoSlot) || exist(ClearDataBackupSlot));
+    Tap("Left");
+    ASSERT_TRUE(LeaveWithFarewell());
+}
+
+// A write that fails says so, keeps the old log and the road saves, and offers the logs again; Close while the logs
+// are shown leaves at once and writes nothing.
+TEST_F(ChurchTest, AFailedPrayerLosesNothingAndCloseWritesNothing) {
+    party.set_Money(1);
+    ASSERT_TRUE(SaveCommonProcess::StartSave(Slot01, -1, false, false, -1));
+    root.Scenario.SetBitFlag(711, true);
+    ASSERT_TRUE(SaveCommonProcess::StartSave(AutoSlot, eAutoSaveType::MapJump, -1, false, false, -1, "m01"));
+    party.set_Money(2);
+
+    OpenTopMenu();
+    Tap("Pray");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateSelectPray));
+    Tap("MessageWindow(Clone)");
+    Tap("Left");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateSelectSavefile));
+    field.Step(20);
+    Tap("list01_pos/save_data01/btn_02/Touch");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateCheckOverWriting));
+    EXPECT_TRUE(Says(u"Write into log 1?"));
+
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit nearlyFull = {1000, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    Tap("Left");
+    const bool failed = StepToPray(ChurchCtrlPray::ePrayStatus::UpdateMissWritingMessage, 900);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(Says(u"would not take the ink"));
+    CKxSaveData loaded;
+    ASSERT_TRUE(loaded.Load(Slot01));
+    EXPECT_EQ(loaded.UserData.Money(), 1);
+    EXPECT_TRUE(exist(AutoSlot) && exist(ClearDataBackupSlot));
+
+    Tap("MessageWindow(Clone)");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateSelectSavefile));
+    field.Step(20);
+    Tap("BackClose_Btn(Clone)/Close");
+    ASSERT_TRUE(LeaveWithFarewell());
+    ASSERT_TRUE(loaded.Load(Slot01));
+    EXPECT_EQ(loaded.UserData.Money(), 1) << "nothing written";
+    EXPECT_TRUE(exist(AutoSlot));
+}
+
+// Declining to pray, to go on and then not declining to end: the adventure ends, the road save goes although nothing
+// was written, and the command menu is told to return to the title.
+TEST_F(ChurchTest, EndingTheAdventureDropsTheRoadSaveAndGoesToTheTitle) {
+    root.Scenario.SetBitFlag(711, true);
+    ASSERT_TRUE(SaveCommonProcess::StartSave(AutoSlot, eAutoSaveType::MapJump, -1, false, false, -1, "m01"));
+
+    OpenTopMenu();
+    Tap("Pray");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateSelectPray));
+    Tap("MessageWindow(Clone)");
+    Tap("Right");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateCheckContinueNoWriting));
+    Tap("MessageWindow(Clone)");
+    Tap("Right");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateCheckExitNoWriting));
+    Tap("MessageWindow(Clone)");
+    EXPECT_TRUE(Says(u"Shall your journey end"));
+    Tap("Left");
+    ASSERT_TRUE(StepTo(Status::CommandExitMessage));
+    Tap("MessageWindow(Clone)");
+    ASSERT_TRUE(StepTo(Status::CommandReturnTitleMessage, 300)) << "after the fade to black";
+    EXPECT_FALSE(exist(AutoSlot));
+    EXPECT_EQ(kx_menu::GetCmdArgInfo().endact, KX_CMDENDACT_GOTO_TITLE);
+    Tap("MessageWindow(Clone)");
+    ASSERT_TRUE(field.StepUntil([] { return !Church(); }, 300));
+    EXPECT_FALSE(exist(Slot01) || exist(Slot02) || exist(Slot03));
+}
+
+}  // namespace
+}  // namespace kx::test
