@@ -45,7 +45,7 @@ protected:
 
     void Open(int priest = 1) {
         kx_menu::GetCmdArgInfo().initvol[0] = priest;
-        kx_church::ChurchMenuInit({});
+        ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_CHURCH)));
         ASSERT_TRUE(Church());
         ASSERT_TRUE(StepTo(Status::CommandPreMessage));
         field.Step(10);
