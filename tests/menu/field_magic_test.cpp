@@ -14,6 +14,8 @@
 #include "menu/field/shortcut_recall.hpp"
 #include "menu/field/tool/field_menu_party_select_window.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/skill_utility.hpp"
 #include "support/errors.hpp"
@@ -165,6 +167,14 @@ TEST(FieldMagic, RecallFromTheDownsListsLarkmeadAndTakesThePartyThere) {
     EXPECT_EQ(row->FindInTree("Icon")->Get<engine::UISprite>()->spriteName, "_iconCastle");
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 
+    // The marks go by the map's kind, but for two caves that are always caves.
+    const struct {
+        int map;
+        std::string_view icon;
+    } marks[] = {{kLarkmead, "_iconCastle"}, {12, "_iconCave"}, {201, "_iconCave"}, {119, "_iconCave"}};
+    for (const auto& [map, icon] : marks) EXPECT_EQ(MagicSpellUtility::GetRecallIconName(map), icon) << map;
+    EXPECT_EQ(MagicSpellUtility::GetRecallMapTitle(12), u"Drippling Hollow");
+
     // Deciding with no row touched sends the first place.
     EXPECT_EQ(recall->GetListIndex(), 0);
     recall->PressDecide();
@@ -187,6 +197,49 @@ TEST(FieldMagic, TheRecallShortcutOpensStraightOntoTheDestinations) {
     FieldGUIManager::GUIMenu()->StartCloseMenu();
     ASSERT_TRUE(screen.field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// A layout that cannot be read is reported once, and the screen gives the menu back rather than wait for it: the
+// list's to the first page, the destinations' to the spells.
+TEST(FieldMagic, AWindowThatCannotBeReadGivesTheMenuBackUnlocked) {
+    {
+        MagicScreen screen{"m01"};
+        const Link<FieldMagic> flow = FieldMagic::Get();
+        flow->panelTop->windowPrefabFilename = "Field/Magic/NoSuchList";
+        flow->panelTop->UpdateRealWindowPrefabFilename();
+        screen.field.TapOn("ButtonPanel(Clone)/Menu");
+        ASSERT_TRUE(screen.field.StepUntil(
+            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
+            30));
+        screen.field.Step(5);
+        screen.field.TapOn("TopMenu(Clone)/Btn2");
+        ASSERT_TRUE(screen.field.StepUntil([&] { return flow->Status() == Status::Exit; }, 60));
+        screen.field.Step(10);
+        EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "FieldTopMenu");
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+        EXPECT_NE(test::TakeErrorText().find("NoSuchList"), std::string::npos);
+        FieldGUIManager::GUIMenu()->StartCloseMenu();
+        ASSERT_TRUE(screen.field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    }
+}
+
+TEST(FieldMagic, DestinationsThatCannotBeReadGiveTheSpellsBack) {
+    MagicScreen screen{"k_14"};
+    kx_main::SaveData().SetRecallFlag(0, true);
+    TeachHeroRecall();
+    FieldMagic::Get()->magicRecallWindow->windowPrefabFilename = "Field/Magic/NoSuchPlaces";
+    FieldMagic::Get()->magicRecallWindow->UpdateRealWindowPrefabFilename();
+    screen.Open();
+    screen.TapRow(0);
+    screen.field.Step(4);
+    screen.TapRow(0);
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::LoadMagicRecall; }, 60));
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::WaitCommand; }, 60));
+    screen.field.Step(10);
+    EXPECT_EQ(kx_menu::GetMenuCtrlIF()->GetActiveKeyName(), "k_fld_spell_sel");
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_NE(test::TakeErrorText().find("NoSuchPlaces"), std::string::npos);
 }
 
 // Screens at the three shapes of the play scripts: the list with a spell the caster cannot pay, darkened, and a
