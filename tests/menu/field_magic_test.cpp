@@ -5,6 +5,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_top_menu.hpp"
@@ -20,6 +21,7 @@
 #include "save/skill_utility.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
 
 namespace kx {
@@ -130,6 +132,28 @@ TEST(FieldMagic, AHealerMendsTheHeroFromTheMenuAndTheSpellStaysSelected) {
     FieldGUIManager::GUIMenu()->StartCloseMenu();
     ASSERT_TRUE(screen.field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// While the use-target window is up the status rows over the tabs follow only the full refreshes, not each frame.
+TEST(FieldMagic, TheStatusRowsWaitForAFullRefreshWhileTheTargetWindowIsUp) {
+    MagicScreen screen{"m01"};
+    screen.Open();
+    screen.field.TapOn("Chara3");
+    screen.field.Step(4);
+    screen.TapRow(0);
+    screen.field.Step(4);
+    screen.TapRow(0);
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::UseMagicTargetSelect; }, 30));
+    screen.field.Step(6);
+    const auto rows = FieldCharacterTab::Get()->characterTabStatus;
+    const auto heroRow = [&] { return rows->windowPrefabTag->prefabChildList[0]->object().active(); };
+    ASSERT_FALSE(heroRow());
+    Party().ParamData[kHero].HP.now = 0;
+    screen.field.Step(3);
+    EXPECT_FALSE(heroRow()) << "no redraw of its own";
+    FieldCharacterTab::Get()->characterTab->SetUpdatePram();
+    screen.field.Step(3);
+    EXPECT_TRUE(heroRow()) << "the full refresh shows the fallen hero's word";
 }
 
 TEST(FieldMagic, ASpellTheCasterCannotPayIsDimmedAndItsUseButtonStaysOff) {

@@ -199,6 +199,8 @@ void CharacterTabWindow::UpdateInner() {
     }
     if (std::exchange(isParamUpdate, false)) {
         for (int position = 0; position < kTabs; ++position) UpdateLvHpMp(position);
+        // The rows may have stepped earlier in this frame, before the refresh was asked for.
+        if (_statusWindow) _statusWindow->UpdateDisp();
     }
 }
 
