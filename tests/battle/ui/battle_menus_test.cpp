@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "app/asset/asset_manager.hpp"
 #include "battle/action/data/btl_act_data.hpp"
+#include "battle/core/battle_cmd.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/ui/attack_target_select_window.hpp"
@@ -25,9 +26,12 @@
 #include "support/errors.hpp"
 #include "support/party_ai_battle.hpp"
 #include "support/party_fixture.hpp"
+#include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
 #include "ui/framework/gui_utility.hpp"
+#include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/tween_players.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
 
 namespace kx::test {
 namespace {
@@ -343,6 +347,36 @@ TEST_F(BattleRound, WithoutTheGroupButtonsAnAttackIsTakenBackToTheCommands) {
     const std::string errors = TakeErrorText();
     EXPECT_THAT(errors, testing::HasSubstr("Ux/Battle/NoSuchButtons"));
     EXPECT_THAT(errors, testing::Not(testing::HasSubstr("null"))) << errors;
+}
+
+TEST_F(BattleRound, TheTeamCallRecordsTheSkillAndTheTeamThatWasChosen) {
+    constexpr int kTeamCall = 269;
+    // The button that was chosen, and the team that is called: no choice counts as the first team.
+    for (const auto& [button, team] : {std::pair(1, 1), std::pair(-1, 0)}) {
+        OpenRound();
+        TapAndSettle("Member2");
+        TapAndSettle("Special");
+        ASSERT_EQ(commands().Status(), Commands::Skill);
+        commands().listAndCharWindow->result()->UseSkillId(kTeamCall);
+        // The skill list calls this for the team call.
+        BattleCommandMenuSkill& skills = *BattleCommandMenuSkill::Get();
+        skills.ToUseWithMonsterTeamSelect();
+        const PrefabChildTag& faces = *commands().listAndCharWindow->windowPrefabTag->prefabChildList[3];
+        EXPECT_EQ(faces.textList[1]->text(), MsgUtility::GetActionName(kTeamCall).value_or(u"") + u": which team?");
+        test.Step(kSlide);
+        EXPECT_EQ(commands().Status(), Commands::Skill) << "the team buttons wait for a choice";
+
+        auto& panel = *engine::scene::Find("TeamPict")->Get<UIAreaItemPanelRadioButton>();
+        panel.selectButtonIndex = button;
+        skills.WhenClickTeamButton();
+        ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+        EXPECT_EQ(battle_cmd::KXCmdBattleMan().NowCallTeam(), team) << button;
+        EXPECT_EQ(decided(1).command, C::Ability);
+        EXPECT_EQ(decided(1).subject, kTeamCall);
+        battle_cmd::KXCmdBattleMan().CancelCallTeam();
+        BattleGUIMain::Instance()->GoNextTurn();
+        test.Step(2);
+    }
 }
 
 TEST_F(BattleRound, ASpellOnEveryMonsterIsAimedAtNoOneInParticular) {
