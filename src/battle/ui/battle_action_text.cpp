@@ -1,6 +1,8 @@
+#include "app/field/kx_main_save.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/ai/action_def.hpp"
 #include "battle/core/battle_chara_man.hpp"
+#include "battle/core/battle_cmd.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/present/btl_mess.hpp"
@@ -11,6 +13,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "port/utility.hpp"
 #include "save/itemdata.hpp"
+#include "save/kx_save_data.hpp"
 #include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message_grammar.hpp"
@@ -44,6 +47,11 @@ std::u16string Capitalised(std::u16string text) {
 }
 
 std::u16string MemberName(int order) { return GUIUtility::GetNameByOrder(order).value_or(u""); }
+
+/// The monster team that a call brings in, by its stored name.
+std::u16string CalledTeamName() {
+    return kx_main::SaveData().MonsterTeam.GetTeamNamePtr(battle_cmd::KXCmdBattleMan().NowCallTeam());
+}
 
 }  // namespace
 
@@ -156,7 +164,7 @@ void BattleMenuProcess::MakeSetText(int order, const BattlePlayerCommand& record
             case BattleCommand::Ability: {
                 const std::u16string name = MsgUtility::GetActionName(record.subject).value_or(u"");
                 text = record.subject == kTeamCall
-                           ? name + std::u16string(MsgUtility::MarkRArrow)
+                           ? name + std::u16string(MsgUtility::MarkRArrow) + CalledTeamName()
                            : GetTargetText(record, name, btl_act::bactGetActionData(record.subject));
                 break;
             }

@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "app/field/kx_main_save.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/ai/action_def.hpp"
+#include "battle/core/battle_cmd.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/present/btl_mess.hpp"
@@ -15,6 +17,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/file.hpp"
+#include "save/kx_save_data.hpp"
 #include "support/party_ai_battle.hpp"
 #include "support/party_fixture.hpp"
 #include "text/desc/msg_utility.hpp"
@@ -328,6 +331,13 @@ TEST_F(ActionTexts, TargetsAreNamedWithTheirLetterOrTheirCount) {
     EXPECT_EQ(BattleMenuProcess::GetTargetText(target, u"Mend", &heal), u"Mend\u25B6everyone");
     heal.direction = static_cast<TARGET_DIR>(5);
     EXPECT_EQ(BattleMenuProcess::GetTargetText(target, u"Mend", &heal), u"");
+
+    // The call of the monster team names the team that comes.
+    kx_main::SaveData().MonsterTeam.SetTeamName(1, u"Downs Runners");
+    battle_cmd::KXCmdBattleMan().NowCallingTeam(1);
+    process().DecideMonster(2, C::Ability, 269, -1, -1);
+    process().MakeSetText(2, record(2, Stage::Inputing), true);
+    EXPECT_EQ(process().GetRecordAction(2), MsgUtility::GetActionName(269).value_or(u"") + u"\u25B6Downs Runners");
 
     // A tactic shows only its name.
     process().MakeSetText(1, record(1, Stage::NotSet), true);
