@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/core/battle_cmd.hpp"
 #include "battle/core/battle_condition_manager.hpp"
@@ -234,9 +235,8 @@ void BattleToolList::EquipOrUnequip(bool equip) {
         kx_mainchara::GetEquipListMan().LoadCheck(*scene, unit, *kx_menu::GetCmdEnvInfo().getStack(), true, false);
 }
 
-void BattleToolList::PlayCurseSound() {
-    if (kxCScene* const scene = Scene()) kx_sound::CurseMePlay(*scene);
-}
+// The curse jingle stands in for the main scene's music, which is there whether or not a field loop runs.
+void BattleToolList::PlayCurseSound() { kx_sound::CurseMePlay(mloop::GetMainScene()); }
 
 void BattleToolList::SetCurseMessage(int unitId, bool equip, int itemNo) {
     _curseMsgNo = !equip ? kCurseHolds : unitId == kHeroUnit ? kCurseOnHero : kCurseOnOther;
@@ -249,13 +249,9 @@ void BattleToolList::SetCurseMessage(int unitId, bool equip, int itemNo) {
 
 void BattleToolList::DisplayCurseMessage() {
     if (!_isCurse || _isDispCurseEnd) return;
-    kxCScene* const scene = Scene();
-    if (scene && kx_sound::CurseSePlayNow(*scene)) return;
-    if (scene) {
-        kx_sound::CurseMeEnd(*scene);
-    } else {
-        kx_sound::CurseMeInit();
-    }
+    kxCScene& scene = mloop::GetMainScene();
+    if (kx_sound::CurseSePlayNow(scene)) return;
+    kx_sound::CurseMeEnd(scene);
     MessageWindowUtility::Open(_curseMsgNo, MessageWindowUtility::Style::MessageClick,
                                MessageWindowUtility::Position::Upper, false, true);
     MessageWindowUtility::SetCloseDelegate([this, alive = Link<BattleToolList>(this, lifeline())] {
