@@ -6,6 +6,7 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
 #include "battle/present/btl_message.hpp"
@@ -123,6 +124,13 @@ std::string PartyOrder(Argument) {
     return fmt::format("{}", fmt::join(line, ","));
 }
 
+// A character's experience, which the save keeps; a character id outside the party's four is refused.
+std::string Experience(Argument id) {
+    const KX_PERSON_STATUS_PARAM* member = kx_main::SaveData().UserData.GetUnitParamCharaID(Number(id));
+    if (!member) throw StepFailed(fmt::format("'{}' is not a character", id));
+    return Text(member->GetExp());
+}
+
 // The points in a skill line, as "character,line".
 std::string SkillLine(Argument which) {
     const std::size_t comma = which.find(',');
@@ -161,11 +169,13 @@ constexpr StateKey kKeys[] = {
      }},
     {"battle_menu", BattleMenu},
     {"battle_message", BattleMessage},
+    {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
     {"dialog", Dialog},
     {"control", Control},
     {"encounter", [](Argument) { return Text(kx_battle::EncountMonsters().NextEncountDistance); }},
     {"event", [](Argument) { return Text(ScriptFunc::Runner().RunningEvent()); }},
+    {"experience:", Experience},
     {"fade", Fade},
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
