@@ -8,7 +8,7 @@ namespace kx {
 namespace {
 
 // The sample's meadow on the Downs is its encounter tile: walking the road counts nothing, walking the long grass
-// counts down, and the pass in which the countdown runs out starts a random battle there.
+// counts down, and the pass in which the countdown runs out starts a random battle there, with the meadow's party.
 TEST(Meadow, OnlyTheLongGrassCountsDownAndTheBattleStartsInThePassThatRunsOut) {
     test::TestField field{"k_14"};
     field.Step(5);
@@ -25,14 +25,11 @@ TEST(Meadow, OnlyTheLongGrassCountsDownAndTheBattleStartsInThePassThatRunsOut) {
     field.Play("walk-to -3000 -1200 300");
     EXPECT_EQ(kx_battle::Encount_TileNo(), 2701) << "the battle of the meadow's tile was decided";
     EXPECT_GE(encounters.NextEncountDistance, 5.0f) << "a new countdown at the battle's start";
+    // Two hoppers in one group, then a crow in its own.
     const ENCOUNT_MONSTER_LIST& party = CEncountMonsters::getMonsterList();
-    int hoppers = 0;
-    for (int i = 0; i < party.groupCount; ++i) {
-        EXPECT_EQ(party.info[i].monsterID, 101);
-        hoppers += party.info[i].monsterCount;
-    }
-    EXPECT_GE(hoppers, 1);
-    EXPECT_LE(hoppers, 3);
+    ASSERT_EQ(party.groupCount, 2);
+    EXPECT_EQ(std::pair(int{party.info[0].monsterID}, int{party.info[0].monsterCount}), std::pair(101, 2));
+    EXPECT_EQ(std::pair(int{party.info[1].monsterID}, int{party.info[1].monsterCount}), std::pair(102, 1));
     test::TakeErrorText();  // the battle screens are not there yet
 }
 
