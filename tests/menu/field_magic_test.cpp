@@ -103,6 +103,10 @@ TEST(FieldMagic, AHealerMendsTheHeroFromTheMenuAndTheSpellStaysSelected) {
     screen.Open();
     const Link<FieldMagicTopWindow> list = screen.flow->panelTop;
     EXPECT_EQ(list->targetPlayerIndex, 0) << "the hero's tab comes first";
+    EXPECT_EQ(list->windowPrefabTag->textList[FieldMagicTopWindow::EmptyLabel]->text(),
+              u"Hero knows no spell to cast here.")
+        << "he has learnt none yet";
+    screen.field.Screenshot("magic_empty");
 
     screen.field.TapOn("Chara3");
     screen.field.Step(4);
