@@ -269,6 +269,7 @@ void FieldMagic::PreMagicRecallProc() {
     if (FieldCharacterTab* tabs = Tabs()) tabs->DisableAndDarknessCharacterTab();
     FieldMagcRecallWindow& window = *magicRecallWindow;
     window.set_enabled(true);
+    window.SetEnable(true);  // a refused Recall left it dimmed
     window.SetDecideRecallDelegate({this, &FieldMagic::DecideRecall});
     window.Init();
     window.ChangeList(selectedTab);
