@@ -1,6 +1,5 @@
 #include "engine/core/pending.hpp"
 #include "menu/field/equipment_list_pages.hpp"
-#include "menu/field/field_tool.hpp"
 #include "menu/field/field_ux.hpp"
 #include "menu/field/party_bag_list_pages.hpp"
 #include "menu/field/party_player_target_selector.hpp"
@@ -13,18 +12,6 @@
 namespace kx {
 
 // clang-format off
-FieldTool* FieldTool::Get() { KX_PENDING(); return nullptr; }
-void FieldTool::StartMenu() { KX_PENDING(); }
-void FieldTool::InvokeFieldTool(FieldMenuCommand::Sub) { KX_PENDING(); }
-void FieldTool::SettingActiveListTouch() { KX_PENDING(); }
-bool FieldTool::IsEndMenuEventDrivenBegin() const { KX_PENDING(); return true; }
-int FieldTool::GetCommonItemHukuroIndex(int, int) const { KX_PENDING(); return -1; }
-void FieldTool::SetStartMenuEventDrivenBegin(bool) { KX_PENDING(); }
-void FieldTool::SetStartMenuMapEventDrivenBegin() { KX_PENDING(); }
-void FieldTool::SetStartMenuEventDrivenEnd() { KX_PENDING(); }
-void FieldTool::SetEndMenuEventDrivenEnd() { KX_PENDING(); }
-void FieldTool::ToUseSkillSeedSecondHalf() { KX_PENDING(); }
-void FieldTool::DownScreenBrightness() { KX_PENDING(); }
 void CharacterEquipmentList::SetUserItemList(int, std::span<const PICKUP_ITEMINFO>) { KX_PENDING(); }
 std::any CharacterEquipmentList::GetPickUpItemData(int) const { KX_PENDING(); return {}; }
 bool CharacterEquipmentList::SetListDataOne(ListDataOne*, const GetSourceData&, int, int) { KX_PENDING(); return {}; }

@@ -14,6 +14,7 @@
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "menu/field/field_suspend.hpp"
+#include "menu/field/field_tool.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/field_ux.hpp"
 #include "menu/field/magic/field_magc_recall_window.hpp"
@@ -30,6 +31,7 @@
 #include "menu/field/sub_menu_prefabs.hpp"
 #include "menu/field/tool/field_menu_party_select_window.hpp"
 #include "menu/field/tool/field_party_bag_window.hpp"
+#include "menu/field/tool/field_tool_chara_select_window.hpp"
 #include "menu/field/tool/field_tool_common_item_windows.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
 #include "menu/field/tool/field_tool_panel_top_window.hpp"
@@ -78,6 +80,8 @@ void RegisterFieldMenu() {
     RegisterClass<FieldTopMenuWindow>("FieldTopMenuWindow");
     RegisterClass<FieldMenuPartySelectWindow>("FieldMenuPartySelectWindow");
     RegisterClass<FieldPartyBagWindow>("FieldPartyBagWindow");
+    RegisterClass<FieldTool>("FieldTool");
+    RegisterClass<FieldToolCharaSelectWindow>("FieldToolCharaSelectWindow");
     RegisterClass<FieldToolPanel_TopWindow>("FieldToolPanel_TopWindow");
     RegisterClass<FieldToolCommonItemWindows>("FieldToolCommonItemWindows");
     RegisterClass<FieldToolCommonItemWindowsTabCtrl>("FieldToolCommonItemWindowsTabCtrl");

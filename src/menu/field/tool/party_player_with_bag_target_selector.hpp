@@ -18,7 +18,7 @@ using SelectCharacterSelector = engine::Delegate<void(int)>;
 /// The row of four member faces and the bag face of the pass window and of the shop's character choice. The faces are
 /// the tag part's invokes 0 to 4: party orders 0 to 3, then the bag. It remembers the last chosen face in the cursor
 /// record that its owner gives it.
-class PartyPlayerWithBagTargetSelector : public IUICursorRecordList {
+class PartyPlayerWithBagTargetSelector final : public IUICursorRecordList {
 public:
     enum ListIndex { BtnInvoke1 = 0, BtnInvoke2 = 1, BtnInvoke3 = 2, BtnInvoke4 = 3, BtnInvoke5 = 4 };
     static constexpr int kBagFace = 4;

@@ -13,6 +13,7 @@
 #include "sound/front/kx_sound.hpp"
 #include "text/message.hpp"
 #include "ui/message/message_window_control.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kx {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kTalkFrame = MUID_FRM_TALKFRM;
 constexpr int kYesNoFrame = MUID_FRM_FLD_YESNO_WINDOW;
 constexpr int kYesNoList = MUID_FLD_YESNO_WINDOW_FONT;
 constexpr int kYesNoCursorX = -33, kYesNoCursorY = -2;
+constexpr int kYesNoCaptions[] = {60400, 60401};  // common messages
 
 normal_cmd::State& st() { return normal_cmd::state(); }
 
@@ -282,12 +284,17 @@ int _KEY_FIELD_CMD_YESNO_ALWAYS(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* grou
         if (group)
             group->SyncPositionMes(kYesNoList, st()._yesno_init_position, st().field_yesno_cursor_id, kYesNoCursorX,
                                    kYesNoCursorY);
+        // On the phone the question is answered by the message window's own two buttons, which it shows once the
+        // question has been read; without them nothing could answer it.
+        MessageWindowUtility::ChangeStyle(MessageWindow::Style::MessageWithSelect2);
+        MessageWindowUtility::SetButtonString(MessageWindow::Style::MessageWithSelect2, kYesNoCaptions);
         return 0;
     }
     const int button = MessageWindowControl::LastSelectButton;
     if (button == MessageWindowControl::INVALID_SELECT_BUTTON) return 0;
     st()._yesno_answer = button == 0 ? FLD_YESNO_YES : FLD_YESNO_NO;
     SetOnOffYesNoFrame(group, false);
+    MessageWindowUtility::ChangeStyle(MessageWindow::Style::MessageClick);
     return 1;
 }
 

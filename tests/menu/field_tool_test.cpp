@@ -1,0 +1,194 @@
+#include "menu/field/field_tool.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "battle/present/btl_message.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/field/field_top_menu.hpp"
+#include "menu/field/tool/field_tool_chara_select_window.hpp"
+#include "menu/field/tool/field_tool_common_item_windows.hpp"
+#include "menu/field/tool/field_tool_panel_top_window.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_parts_ctrl_if.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/message/message_window_utility.hpp"
+
+namespace kx {
+namespace {
+
+using Status = FieldToolStatus;
+using Sub = FieldMenuCommand::Sub;
+
+constexpr int kMarshMint = 261, kLampOil = 310, kChart = 343;
+
+CUserData& Party() { return kx_main::SaveData().UserData; }
+
+/// The items that a holder (a character id, or 4 for the bag) carries, in order.
+std::vector<int> Carried(int holder) {
+    std::vector<int> items;
+    for (int slot = 0; slot < 480; ++slot) {
+        const int item = Party().PartyItemData.GetItemListNo(holder, slot);
+        if (item <= 0) break;
+        items.push_back(item);
+    }
+    return items;
+}
+
+// The tools screen over the sample's town, reached from the first page of the menu by touch.
+struct FieldToolTest : testing::Test {
+    FieldToolTest() { field.Step(10); }
+
+    void OpenTools() {
+        field.TapOn("ButtonPanel(Clone)/Menu");
+        ASSERT_TRUE(field.StepUntil(
+            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
+            30));
+        field.Step(5);
+        field.TapOn("TopMenu(Clone)/Btn1");
+        ASSERT_TRUE(WaitFor(Status::WaitCommand, 60));
+        field.Step(6);
+    }
+    bool WaitFor(Status status, int frames) {
+        return field.StepUntil([status] { return FieldTool::Get() && FieldTool::Get()->Status() == status; }, frames);
+    }
+    bool Locks0() const { return engine::UICamera::GetLockCount() == 0; }
+    /// Taps the command menu's messages away until the screen waits for the player again.
+    bool Settle(int frames = 600) {
+        int frame = 0;
+        return field.StepUntil(
+            [this, &frame] {
+                if (++frame % 8 == 0 && !MessageWindowUtility::IsWindowClosed()) field.Tap({320, 500});
+                const auto tool = FieldTool::Get();
+                return tool->Status() == Status::WaitCommand && tool->LatestAction() == Sub::None && Locks0();
+            },
+            frames);
+    }
+    /// The row of the bag window's page that shows the item, or -1.
+    int BagRow(int item) const {
+        const auto& panels = FieldTool::Get()->commonItem->windowPrefabTag->areaItemPanelList;
+        const auto& rows = panels.front()->listItemsOpt;
+        const auto at = std::ranges::find(rows, item);
+        return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
+    }
+    void TapBagRow(int item) {
+        const int row = BagRow(item);
+        ASSERT_GE(row, 0) << item;
+        field.TapOn(fmt::format("ToolBag(Clone)/ItemList/List/Page0/Items/Row{}", row));
+        field.Step(4);
+    }
+    void Answer(std::string_view buttons, std::string_view button) {
+        field.Step(20);  // the question opens and shows its text
+        field.TapOn(fmt::format("MessageWindowSelect{}(Clone)/{}", buttons, button));
+        field.Step(2);
+    }
+    std::string Key() const { return kx_menu::GetMenuCtrlIF()->GetActiveKeyName(); }
+
+    test::TestField field{"m01"};
+};
+
+TEST_F(FieldToolTest, OpensOnTheFirstMemberAndGoesBackToTheTopPage) {
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "kx::FieldTool");
+    EXPECT_EQ(tool->SelectedTab(), 0);
+    EXPECT_EQ(tool->LatestAction(), Sub::None);
+    EXPECT_EQ(Key(), "k_fld_itemsel");
+    EXPECT_TRUE(Locks0());
+    field.Screenshot("tools_member");
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(WaitFor(Status::Exit, 60));
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "FieldTopMenu");
+    EXPECT_TRUE(Locks0());
+}
+
+// The sample's opening bag: the chart, a marsh mint and a flask of lamp oil. The oil goes to the hero's first free
+// slot, the bag is sorted by name, and the mint is used on Brumo through the use-target window.
+TEST_F(FieldToolTest, PassSortAndUseFromTheBag) {
+    Party().PartyItemData.SeiriHukuro(HUKURO_SEIRI_CATEGORY);
+    for (const int item : {kMarshMint, kLampOil}) Party().GetItem(4, item, 1);
+    ASSERT_EQ(Carried(4), (std::vector{kChart, kMarshMint, kLampOil}));
+    const std::vector<int> heroItems = Carried(0);
+    ASSERT_EQ(heroItems.size(), 2u);
+    Party().ParamData[1].HP.now = 1;
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    field.TapOn("Top_Left_bag(Clone)/Bag");
+    field.Step(10);
+    EXPECT_EQ(tool->SelectedTab(), 4);
+    EXPECT_EQ(Key(), "k_fld_itemsel");
+    field.Screenshot("tools_bag");
+
+    // Pass: the hero's list shows his two items, the one free slot as "-" that takes a touch, and nine closed rows.
+    TapBagRow(kLampOil);
+    field.TapOn("ToolBag(Clone)/UseButton/Two/Right");
+    ASSERT_TRUE(WaitFor(Status::Pass, 30));
+    field.Step(10);
+    const auto pass = tool->characterSelect;
+    EXPECT_EQ(pass->GetToCharIndex(), 0);
+    const auto& slots = pass->windowPrefabTag->areaItemPanelList.front();
+    EXPECT_EQ(slots->listItemsOpt[0], heroItems[0]);
+    EXPECT_EQ(slots->listItemsOpt[1], heroItems[1]);
+    EXPECT_EQ(slots->listItemsOpt[2], 0);
+    EXPECT_EQ(pass->GetToItemIndex(), 2) << "the cursor starts on the free slot";
+    EXPECT_EQ(pass->buttonText->text(), u"Hand over");
+    const auto label = [&](int row) {
+        return slots->listItems[static_cast<size_t>(row)]
+            ->object()
+            .GetInTree<engine::UILabel>(engine::Search::InactiveToo)
+            ->text();
+    };
+    EXPECT_EQ(label(2), u"-");
+    EXPECT_EQ(label(3), u"");
+    int closed = 0;
+    for (int row = 0; row < 12; ++row) closed += slots->GetControlIsEnabled(*slots->listItems[size_t(row)]) ? 0 : 1;
+    EXPECT_EQ(closed, 9);
+    field.Screenshot("tools_pass_member");
+    field.TapOn("ToolPass(Clone)/Faces/Bag");
+    field.Step(6);
+    EXPECT_EQ(pass->buttonText->text(), u"Put in the bag");
+    field.Screenshot("tools_pass_bag");
+    field.TapOn("ToolPass(Clone)/Faces/Face0");
+    field.Step(6);
+    field.TapOn("ToolPass(Clone)/Desc/Decide");
+    ASSERT_TRUE(Settle()) << static_cast<int>(tool->Status()) << " " << Key();
+    EXPECT_EQ(Carried(0), (std::vector{heroItems[0], heroItems[1], kLampOil}));
+    EXPECT_EQ(Carried(4), (std::vector{kChart, kMarshMint}));
+
+    // Sort by name: the question's centre button, then the command menu's own yes.
+    field.TapOn("ToolBag(Clone)/ItemList/Sort");
+    ASSERT_TRUE(WaitFor(Status::DispMessageSelect3, 10));
+    field.Step(20);
+    field.Screenshot("tools_sort_question");
+    field.TapOn("MessageWindowSelect3(Clone)/Center");
+    ASSERT_TRUE(field.StepUntil([] { return FieldTool::Get()->Status() == Status::SortEnd; }, 30));
+    Answer("2", "Left");
+    ASSERT_TRUE(Settle());
+    CPartyItemData sorted = Party().PartyItemData;
+    sorted.SeiriHukuro(HUKURO_SEIRI_NAME);
+    std::vector<int> byName;
+    for (int slot = 0; sorted.GetItemListNo(4, slot) > 0; ++slot) byName.push_back(sorted.GetItemListNo(4, slot));
+    EXPECT_EQ(Carried(4), byName);
+
+    // Use: the mint on Brumo, chosen in the use-target window.
+    field.TapOn("Top_Left_bag(Clone)/Bag");
+    field.Step(6);
+    TapBagRow(kMarshMint);
+    field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+    ASSERT_TRUE(WaitFor(Status::UseCmdTargetSelect, 60));
+    field.Step(12);
+    field.Screenshot("tools_use_target");
+    field.TapOn("ToolUseTarget(Clone)/CharSel/Faces/btnFace_Brumo");
+    ASSERT_TRUE(Settle()) << static_cast<int>(tool->Status()) << " " << Key();
+    EXPECT_EQ(Carried(4), (std::vector{kChart})) << "the mint is used up";
+    EXPECT_GT(Party().GetHp(1), 1);
+    EXPECT_EQ(tool->LatestAction(), Sub::None);
+    EXPECT_TRUE(Locks0());
+    EXPECT_EQ(test::TakeErrorText(), "");
+}
+
+}  // namespace
+}  // namespace kx
