@@ -50,7 +50,7 @@ struct FieldToolTest : testing::Test {
         field.Step(5);
         field.TapOn("TopMenu(Clone)/Btn1");
         ASSERT_TRUE(WaitFor(Status::WaitCommand, 60));
-        field.Step(6);
+        field.Step(20);  // the window slides in
     }
     bool WaitFor(Status status, int frames) {
         return field.StepUntil([status] { return FieldTool::Get() && FieldTool::Get()->Status() == status; }, frames);
@@ -103,6 +103,61 @@ TEST_F(FieldToolTest, OpensOnTheFirstMemberAndGoesBackToTheTopPage) {
     ASSERT_TRUE(WaitFor(Status::Exit, 60));
     EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "FieldTopMenu");
     EXPECT_TRUE(Locks0());
+}
+
+// Windows whose layouts cannot be read are reported, and nothing is left waiting or locked: without the item
+// windows the screen gives the menu back to the first page; without the pass window the pass ends as if backed
+// out of.
+TEST_F(FieldToolTest, AWindowThatCannotBeReadLeavesNothingLocked) {
+    const auto tool = FieldTool::Get();
+    tool->panelTop->windowPrefabFilename = "Field/Tool/NoSuchMember";
+    tool->panelTop->UpdateRealWindowPrefabFilename();
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    ASSERT_TRUE(field.StepUntil(
+        [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 30));
+    field.Step(5);
+    field.TapOn("TopMenu(Clone)/Btn1");
+    ASSERT_TRUE(WaitFor(Status::Exit, 60));
+    field.Step(10);
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "FieldTopMenu");
+    EXPECT_TRUE(Locks0());
+    EXPECT_NE(test::TakeErrorText().find("NoSuchMember"), std::string::npos);
+}
+
+TEST_F(FieldToolTest, APassWindowThatCannotBeReadEndsThePass) {
+    const auto tool = FieldTool::Get();
+    tool->characterSelect->windowPrefabFilename = "Field/Tool/NoSuchPass";
+    tool->characterSelect->UpdateRealWindowPrefabFilename();
+    OpenTools();
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row0");
+    field.Step(4);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Three/Right");  // a worn item: use, take off, hand over
+    ASSERT_TRUE(field.StepUntil([&] { return tool->Status() == Status::PassLoad; }, 10));
+    ASSERT_TRUE(field.StepUntil([&] { return tool->Status() == Status::WaitCommand; }, 60))
+        << static_cast<int>(tool->Status());
+    field.Step(4);
+    EXPECT_EQ(tool->LatestAction(), Sub::None);
+    EXPECT_TRUE(Locks0());
+    EXPECT_NE(test::TakeErrorText().find("NoSuchPass"), std::string::npos);
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    EXPECT_TRUE(WaitFor(Status::Exit, 60));
+}
+
+// A use that the command menu turns down (a blade has no use in the field) ends at the list, and the screen takes
+// the next operation.
+TEST_F(FieldToolTest, AUseThatIsTurnedDownEndsAtTheList) {
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        field.TapOn("ToolMember(Clone)/List/Page0/Items/Row0");
+        field.Step(4);
+        field.TapOn("ToolMember(Clone)/Desc/Buttons/Three/Left");
+        ASSERT_TRUE(Settle(120)) << static_cast<int>(tool->Status()) << " " << Key();
+        field.Step(15);  // the list slides in again
+    }
+    EXPECT_EQ(Key(), "k_fld_itemsel");
+    EXPECT_EQ(tool->LatestAction(), Sub::None);
 }
 
 // The sample's opening bag: the chart, a marsh mint and a flask of lamp oil. The oil goes to the hero's first free

@@ -80,6 +80,8 @@ public:
     static constexpr int kEchoFlute = 364;
     static constexpr int kWorldMapLight = 357;
     static constexpr int kBagTab = 4;
+    /// A confirmed use that leaves the command menu at its item list for longer than this was turned down.
+    static constexpr int kUseRefusedFrames = 8;
 
     static void Describe(engine::Class<FieldTool>& c);
 
@@ -152,6 +154,10 @@ public:
     SyncOpenStartedDelegate syncOpenStartedDelegate;
     int optionUsingMagic = 0;
     HUKURO_SEIRI selectedSortCategory = HUKURO_SEIRI_CATEGORY;
+    /// The command menu has left its item list since the use was confirmed.
+    bool useLeftItemSel = false;
+    /// Frames that the use has waited with the command menu still at its item list.
+    int useWaitFrames = 0;
 
 protected:
     void OnCreate() override;

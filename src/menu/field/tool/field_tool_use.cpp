@@ -70,12 +70,29 @@ void FieldTool::RunUseCmd() {
         StopListAnimation();
     }
     ResetMenuEventDriven();
+    useLeftItemSel = false;
+    useWaitFrames = 0;
     SetNextStatus(Status::WaitUseCmd);
 }
 
 void FieldTool::WaitUseCmd() {
     const std::string_view key = ActiveKeyName();
-    if (key == "k_fld_itemcmd") {
+    if (key == "k_fld_itemsel") {
+        // The command menu turned the use down (an item with no use in the field, a member too weak to use it, an
+        // empty row) and is back at its list: the use ends there, rather than leave the screen locked for ever.
+        const bool refused = useLeftItemSel || ++useWaitFrames > kUseRefusedFrames;
+        if (refused && IsReady(key)) {
+            if (currentWindow) currentWindow->EnableActionCommandRadioButton(true);
+            ActionEndMessageFlow(true);
+            SetNextStatus(Status::SyncWaitCommand);
+        }
+        return;
+    }
+    useLeftItemSel = true;
+    if (key == "k_fld_item_main") {
+        // A member too weak to use the item was told so, and the command menu went back to the member choice.
+        if (IsReady(key)) kx_menu::GetMenuCtrlIF()->SetActiveKey("k_fld_itemsel", false);
+    } else if (key == "k_fld_itemcmd") {
         if (!DrivesEvent(MENUEVID_YAMABIKO_HUE)) return;
         // The flute's message runs in the command menu; the use ends when its item list is back, as every other use
         // does, rather than leaving the screen waiting for an operation that is no longer running.
