@@ -146,6 +146,19 @@ std::string Slot(Argument no) {
     return Text(SaveDataAccessor::ForNormal::exist(static_cast<eSaveCommonProcess>(slot)));
 }
 
+// The items that a holder carries, in their order: a character id, or 4 for the bag.
+std::string Carried(Argument holder) {
+    const int id = Number(holder);
+    if (id < 0 || id > 4) throw StepFailed(fmt::format("'{}' is no character and not the bag", holder));
+    CPartyItemData& items = kx_main::SaveData().UserData.PartyItemData;
+    std::string list;
+    for (int slot = 0; const int item = items.GetItemListNo(id, slot); ++slot) {
+        if (item <= 0) break;
+        list += (list.empty() ? "" : ",") + Text(item);
+    }
+    return list;
+}
+
 std::string Monsters(Argument) {
     int living = 0;
     for (const BTL_CHARA_INFO& chara : kx_battle::btlChrMan().battle_chara) {
@@ -171,6 +184,7 @@ constexpr StateKey kKeys[] = {
     {"battle_message", BattleMessage},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
+    {"carried:", Carried},
     {"dialog", Dialog},
     {"control", Control},
     {"encounter", [](Argument) { return Text(kx_battle::EncountMonsters().NextEncountDistance); }},
@@ -180,6 +194,7 @@ constexpr StateKey kKeys[] = {
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
     {"hour", [](Argument) { return Text(mloop::GetMainScene().GetTime()); }},
+    {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
     {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
     {"loop", [](Argument) { return Text(mloop::GetNowLoopNo()); }},

@@ -35,6 +35,7 @@
 #include "menu/field/tool/field_tool_common_item_windows.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
 #include "menu/field/tool/field_tool_panel_top_window.hpp"
+#include "menu/field/tool/field_tool_pass_character_select.hpp"
 
 namespace kx {
 
@@ -82,6 +83,7 @@ void RegisterFieldMenu() {
     RegisterClass<FieldPartyBagWindow>("FieldPartyBagWindow");
     RegisterClass<FieldTool>("FieldTool");
     RegisterClass<FieldToolCharaSelectWindow>("FieldToolCharaSelectWindow");
+    RegisterClass<FieldToolPassCharacterSelect>("FieldToolPassCharacterSelect");
     RegisterClass<FieldToolPanel_TopWindow>("FieldToolPanel_TopWindow");
     RegisterClass<FieldToolCommonItemWindows>("FieldToolCommonItemWindows");
     RegisterClass<FieldToolCommonItemWindowsTabCtrl>("FieldToolCommonItemWindowsTabCtrl");
@@ -99,6 +101,7 @@ void RegisterFieldMenu() {
     RegisterClass<StrategySkillDivideUpSettingWindow>("StrategySkillDivideUpSettingWindow");
     RegisterClass<StrategySkillDivideUpWindow>("StrategySkillDivideUpWindow");
     RegisterClass<StrategyTop>("StrategyTop");
+    RegisterClass<SelectTargetPartyWithBag>("SelectTargetPartyWithBag");
     RegisterClass<StrategyTopMenuWindow>("StrategyTopMenuWindow");
     RegisterClass<SubMenuPrefabs>("SubMenuPrefabs");
 }

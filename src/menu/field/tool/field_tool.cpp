@@ -410,7 +410,9 @@ void FieldTool::BranchFlow() {
 }
 
 void FieldTool::SettingActiveListTouch() {
-    if (!currentWindow) return;
+    // Only the player's touch, while the screen waits for one: a row that the list turns on by itself while an
+    // operation ends must not take the screen out of the statuses that end it and unlock its input.
+    if (!currentWindow || currentStatus != Status::WaitCommand) return;
     currentWindow->ShowDescriptionWindow(true);
     currentWindow->ShowCharacterWindow(false);
     currentWindow->ShowButtonsWindow(true);
