@@ -10,6 +10,7 @@
 #include "menu/field/tool/field_tool_common_item_windows.hpp"
 #include "menu/field/tool/field_tool_panel_top_window.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_event_driven.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
@@ -158,6 +159,33 @@ TEST_F(FieldToolTest, AUseThatIsTurnedDownEndsAtTheList) {
     }
     EXPECT_EQ(Key(), "k_fld_itemsel");
     EXPECT_EQ(tool->LatestAction(), Sub::None);
+}
+
+// The echo flute's message runs in the command menu while it stays at the item command; when the menu is back at
+// its item list the use ends as every use does, and the screen takes the next operation. (The sample has no flute:
+// the command menu is put where the flute leaves it.)
+TEST_F(FieldToolTest, AfterTheEchoFluteTheScreenTakesTheNextOperation) {
+    Party().GetItem(0, kLampOil, 1);
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    CMenuPartsCtrlIF& keys = *kx_menu::GetMenuCtrlIF();
+    CMenuEventDriven& driver = *kx_menu::GetMenuDriver();
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row2");
+    field.Step(4);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Left");
+    ASSERT_TRUE(WaitFor(Status::WaitUseCmd, 30));
+    keys.SetActiveKey("k_fld_itemcmd", false);
+    driver.Drive(MENUEVID_YAMABIKO_HUE, true);
+    ASSERT_TRUE(WaitFor(Status::UseCmd, 10)) << static_cast<int>(tool->Status());
+    EXPECT_EQ(tool->LatestAction(), Sub::Use) << "the use is not over while the flute plays";
+    driver.Drive(MENUEVID_NMLCMD_MAIN, true);
+    keys.SetActiveKey("k_fld_itemsel", false);
+    ASSERT_TRUE(Settle(60)) << static_cast<int>(tool->Status()) << " " << Key();
+    EXPECT_EQ(tool->LatestAction(), Sub::None);
+    field.Step(15);
+    field.TapOn("Top_Left_bag(Clone)/Bag");
+    field.Step(10);
+    EXPECT_EQ(tool->SelectedTab(), 4) << "a tab is heard again";
 }
 
 // The sample's opening bag: the chart, a marsh mint and a flask of lamp oil. The oil goes to the hero's first free
