@@ -14,9 +14,12 @@ public:
 
     static void Describe(engine::Class<BattleInputEvent>&) {}
 
-    /// Both report no monster: -1, -1 and false.
+    /// Both report no monster, -1 and -1; a press answers false and a touch the invalid monster.
     bool JudgePressMonster(int& groupId, int& groupListId) const;
-    bool JudgeTouchMonster(int& groupId, int& groupListId) const { return JudgePressMonster(groupId, groupListId); }
+    int JudgeTouchMonster(int& groupId, int& groupListId) const {
+        JudgePressMonster(groupId, groupListId);
+        return SELECT_MONSTER_INVALID;
+    }
 
     /// The target choice that took this receiver, in its first frame.
     Link<EnemySelectManager> enemySelectManager;

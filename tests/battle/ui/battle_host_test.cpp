@@ -38,9 +38,13 @@ TEST_F(BattleHost, TheSceneBringsTheHostTogether) {
     EXPECT_TRUE(BattleUx::IsValid());
 
     int group = 0, place = 0;
-    EXPECT_FALSE(engine::Object::Create("input")->Add<BattleInputEvent>()->JudgeTouchMonster(group, place));
+    const Link<BattleInputEvent> input = engine::Object::Create("input")->Add<BattleInputEvent>();
+    EXPECT_EQ(input->JudgeTouchMonster(group, place), BattleInputEvent::SELECT_MONSTER_INVALID);
     EXPECT_EQ(group, -1) << "a touch on a monster in the scene selects nothing";
     EXPECT_EQ(place, -1);
+    group = place = 0;
+    EXPECT_FALSE(input->JudgePressMonster(group, place));
+    EXPECT_EQ(std::pair(group, place), std::pair(-1, -1));
 }
 
 TEST_F(BattleHost, TheBoxKeepsTheLastRequestAndEachIsPostedOnceARound) {
