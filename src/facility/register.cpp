@@ -7,6 +7,7 @@
 #include "facility/church_ui.hpp"
 #include "facility/church_windows.hpp"
 #include "facility/i_bank_ui.hpp"
+#include "facility/i_inn_ui.hpp"
 
 namespace kx {
 
@@ -15,6 +16,8 @@ void RegisterFacilityClasses() {
     RegisterClass<iBankColculatorWindow>("iBankColculatorWindow");
     RegisterClass<iBankTopMenuWindow>("iBankTopMenuWindow");
     RegisterClass<iBankUI>("iBankUI");
+    RegisterClass<iInnTopMenu>("iInnTopMenu");
+    RegisterClass<iInnUI>("iInnUI");
     RegisterClass<ChurchBackCloseBtnWindow>("ChurchBackCloseBtnWindow");
     RegisterClass<ChurchCloseBtnWindow>("ChurchCloseBtnWindow");
     RegisterClass<ChurchMoneyWindow>("ChurchMoneyWindow");
