@@ -115,6 +115,27 @@ TEST_F(BattleMenus, TheTopMenuShowsThePartyAndFightDecidesTwoFramesOn) {
     EXPECT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
 }
 
+TEST_F(BattleMenus, APartyOfThreeHasThreePanelsAndItsHelpLineUnderTheThird) {
+    party.JoinPartyChara(2);
+    battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(2), 20);
+    OpenRound();
+    engine::Object& window = *top().windowControl->windowInstance;
+    EXPECT_TRUE(window.Find("Member3")->active());
+    EXPECT_FALSE(window.Find("Member4")->active());
+    EXPECT_EQ(window.Find("Help")->position(), window.Find("Help3")->position());
+    for (const char* player : {"In", "Out"}) {
+        const auto& entries = window.Find(player)->Get<TweenDelayPlay>()->delayPlayTweenList;
+        EXPECT_TRUE(entries[2].enable) << player;
+        EXPECT_FALSE(entries[3].enable) << player << ": the fourth place does not slide";
+        EXPECT_TRUE(entries[4].enable) << player << ": the fight button does";
+    }
+    // The last member's panel opens the command menu for that member alone.
+    test.TapOn("Member3");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::WaitCommand; }));
+    EXPECT_EQ(top().playerNum, 1);
+    EXPECT_EQ(commands().endPlayerOrder, 3);
+}
+
 TEST_F(BattleMenus, TheHelpLineComesAfterThreeSecondsOfWaitingAndGoesWithTheWait) {
     OpenRound();
     const float entered = top().startWaiting;
