@@ -19,6 +19,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -217,6 +218,25 @@ TEST_F(BattleMenus, EachMemberIsCommandedInTurnAndTheTopMenuComesBack) {
     test.TapOn("Fight");
     ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }, 4));
     EXPECT_EQ(decided(0).command, C::Store) << "fight keeps what was entered";
+}
+
+TEST_F(BattleMenus, AFallenMemberIsSkippedAndTheCommandBeforeItEndsTheMenu) {
+    BTL_CHARA_INFO& fallen = *kx_battle::btlChrMan().GetCharaInfoPtrUnitId(1000 + party.GetPartyOrder(1));
+    fallen.sts_param.hp[1] = 0;
+    fallen.alive = false;
+    OpenRound();
+    engine::Object& window = *top().windowControl->windowInstance;
+    EXPECT_FALSE(window.Find("Member2")->Get<engine::BoxCollider>()->enabled()) << "its panel takes no tap";
+    EXPECT_TRUE(window.Find("Member1")->Get<engine::BoxCollider>()->enabled());
+    test.TapOn("Member1");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::WaitCommand; }));
+    test.Step(kSlide);
+    EXPECT_EQ(commands().endPlayerOrder, 2);
+    test.TapOn("Defence");
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+    EXPECT_EQ(decided(0).command, C::Guard) << "no one after it can act: the menu ends with the choice";
+    EXPECT_EQ(commands().Status(), Commands::End);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
 TEST_F(BattleMenus, BackOnTheFirstMemberEndsTheMenuWithWhatWasEntered) {
