@@ -20,6 +20,7 @@
 #include "save/save_data_accessor.hpp"
 #include "support/test_field.hpp"
 #include "text/desc/msg_utility.hpp"
+#include "ui/framework/ux_global_setting.hpp"
 #include "ui/message/message_window_control.hpp"
 #include "ui/message/message_window_manager.hpp"
 
@@ -187,6 +188,52 @@ TEST_F(ChurchTest, RevivalIsPricedByLevelAndGivesTheFieldBackToTheLeader) {
     EXPECT_EQ(scene.GetControlCharaID(), 1) << "the revived leader walks the field";
 }
 
+// The experience panel and the lists follow each member's state: a member grown as far as can be says so, and a
+// fallen one is drawn in the dead colour; the poisoned are touched in the poison list, even when fallen, while a
+// living poisoned member cannot be revived. Curing costs 5 and clears the poison.
+TEST_F(ChurchTest, TheListsFollowWhatAilsEachMember) {
+    party.ParamData[1].Level = 98;
+    party.ParamData[1].HP.now = 0;
+    party.SetStatusInfo(0, ChurchTreatWindow::kPoisonBits, true);
+    party.SetStatusInfo(1, ChurchTreatWindow::kPoisonBits, true);
+    party.set_Money(5000);  // his revival at level 99 costs 4910
+    OpenTopMenu();
+    const auto panel = Church()->topExpWindow->windowInstance->FindInTree("Church_Top2(Clone)");
+    ASSERT_TRUE(panel);
+    const auto row = [&](int n) { return panel->Find(fmt::format("win_12_{}", n)); };
+    EXPECT_EQ(row(2)->FindInTree("Label")->Get<engine::UILabel>()->text(), u"Grown as\nfar as can be");
+    EXPECT_EQ(row(2)->FindInTree("Label")->Get<engine::UILabel>()->color, UxGlobalSetting::COLOR_DEAD);
+    EXPECT_FALSE(row(3)->active() || row(4)->active()) << "a party of two";
+
+    const auto status = [&](int n) {
+        const auto entry = Church()->treatWindow->windowInstance->Find(fmt::format("Row{}", n));
+        return std::pair{std::u16string(entry->FindInTree("Label_Dead")->Get<engine::UILabel>()->text()),
+                         entry->Get<engine::BoxCollider>()->enabled()};
+    };
+    Tap("Death");
+    ASSERT_TRUE(StepTo(Status::CommandTreatDeath));
+    field.Step(20);
+    EXPECT_EQ(status(1), std::pair(std::u16string(u"Poisoned"), false)) << "the living cannot be revived";
+    EXPECT_EQ(status(2), std::pair(std::u16string(u"Fallen"), true));
+    Tap("BackClose_Btn(Clone)/Back");
+    Tap("MessageWindow(Clone)");
+    ASSERT_TRUE(StepTo(Status::CommandTopMenu));
+    field.Step(10);
+
+    Tap("Poison");
+    ASSERT_TRUE(StepTo(Status::CommandTreatPoison));
+    field.Step(20);
+    EXPECT_EQ(status(1), std::pair(std::u16string(u"Poisoned"), true));
+    EXPECT_EQ(status(2), std::pair(std::u16string(u"Poisoned"), true)) << "fallen, and poisoned";
+    Tap("Row1");
+    ASSERT_TRUE(field.StepUntil([] { return Says(u"5 G"); }, 60));
+    Tap("Left");
+    ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900));
+    EXPECT_FALSE(party.CheckStatusInfo(0, ChurchTreatWindow::kPoisonBits));
+    EXPECT_TRUE(party.CheckStatusInfo(1, ChurchTreatWindow::kPoisonBits));
+    EXPECT_EQ(party.Money(), 4995);
+}
+
 // Praying into the second log writes slot 1 with the play time that the row of the journey showed, and only then are
 // the road saves gone.
 TEST_F(ChurchTest, PrayerWritesTheChosenLogAndThenDropsTheRoadSaves) {
@@ -194,6 +241,7 @@ TEST_F(ChurchTest, PrayerWritesTheChosenLogAndThenDropsTheRoadSaves) {
     ASSERT_TRUE(SaveCommonProcess::StartSave(AutoSlot, eAutoSaveType::MapJump, -1, false, false, -1, "m01"));
     ASSERT_TRUE(exist(AutoSlot) && exist(ClearDataBackupSlot));
     party.set_Money(321);
+    root.Scenario.SetBitFlag(601, true);  // a cleared game, never yet saved so
 
     OpenTopMenu();
     Tap("Pray");
@@ -207,6 +255,14 @@ TEST_F(ChurchTest, PrayerWritesTheChosenLogAndThenDropsTheRoadSaves) {
     field.Step(20);
     field.Screenshot("church_pray_slots");
     EXPECT_EQ(Text("WritingOfAdventure(Clone)/list02_pos/save_data02/btn_02/Label_1Name"), u"2：Empty log");
+    EXPECT_TRUE(Text("WritingOfAdventure(Clone)/list04_pos/save_data04/btn_02/Label_1Name").ends_with(u"★"));
+    // The back key answers No to the question before writing, and the logs are offered again.
+    Tap("list02_pos/save_data02/btn_02/Touch");
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateCheckOverWriting));
+    field.Step(10);
+    field.Back();
+    ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateSelectSavefile));
+    field.Step(20);
     Tap("list02_pos/save_data02/btn_02/Touch");
     ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateCheckOverWriting));
     EXPECT_EQ(Pray().WriteId(), 1);
