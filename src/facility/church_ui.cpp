@@ -415,6 +415,8 @@ void ChurchUI::UpdateStatus() {
                 hub->HideRequest(Hide::Talk);
             }
             if (App::captureUx) App::captureUx->Disable();
+            if (const auto panels = FieldUIPanelManager::Get())
+                panels->EnableFieldPanel(FieldUIPanelManager::FieldPanelIndex::Panel_BackClose, false);
             engine::UICamera::PopInterface(this);
             updateStatus = false;
             object().Destroy();
