@@ -252,6 +252,20 @@ TEST(FieldMagic, AWindowThatCannotBeReadGivesTheMenuBackUnlocked) {
     }
 }
 
+TEST(FieldMagic, TheRecallShortcutEndsUnlockedWhenTheSpellsCannotBeRead) {
+    MagicScreen screen{"k_14"};
+    TeachHeroRecall();
+    FieldMagic::Get()->panelTop->windowPrefabFilename = "Field/Magic/NoSuchList";
+    FieldMagic::Get()->panelTop->UpdateRealWindowPrefabFilename();
+    FieldGUIManager::Get()->PressRecall();
+    ASSERT_TRUE(screen.field.StepUntil([] { return TouchGameUtility::fieldMenuOpened; }, 10));
+    ASSERT_TRUE(screen.field.StepUntil([] { return FieldMagic::Get()->Status() == Status::Exit; }, 90));
+    ASSERT_TRUE(screen.field.StepUntil([] { return engine::UICamera::GetLockCount() == 0; }, 30));
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "FieldTopMenu");
+    EXPECT_TRUE(FieldTopMenu::Get()->canMoveStart());
+    EXPECT_NE(test::TakeErrorText().find("NoSuchList"), std::string::npos);
+}
+
 TEST(FieldMagic, DestinationsThatCannotBeReadGiveTheSpellsBack) {
     MagicScreen screen{"k_14"};
     kx_main::SaveData().SetRecallFlag(0, true);

@@ -34,6 +34,14 @@ void HoldPages(bool hold) {
     if (const auto top = FieldTopMenu::Get()) top->set_canMoveStart(!hold);
 }
 
+// Once the top menu has started the spell screen, a screen at its end has left without showing itself.
+bool IsSpellScreenGone(const FieldMagic& magic) {
+    const auto top = FieldTopMenu::Get();
+    if (!top || top->Status() != FieldTopMenuStatus::WaitCommand) return false;
+    const FieldMagicStatus status = magic.Status();
+    return status == FieldMagicStatus::End || status == FieldMagicStatus::Finish || status == FieldMagicStatus::Exit;
+}
+
 }  // namespace
 
 bool ShortcutRecall::CanUseRecallPlayer() {
@@ -119,6 +127,14 @@ bool ShortcutRecall::CheckRecallWindowStatus() {
             return false;
         }
         case FlowStatus::RecallInit: {
+            if (magic && IsSpellScreenGone(*magic)) {
+                // The spell screen could not come up and gave the menu back to its first page.
+                HoldPages(false);
+                magic->set_canMoveStart(true);
+                engine::UICamera::UnlockInput(kLock);
+                flowStatus = FlowStatus::End;
+                return false;
+            }
             if (!magic || !magic->panelTop || !magic->panelTop->IsCreateWindow || !magic->IsReady) return false;
             // A Recall that is not on the caster's first page cannot be touched from here; the next step then
             // finds the spell screen still waiting for a choice and ends the shortcut.
