@@ -2,13 +2,18 @@
 
 #include "battle/present/btl_msg_act.hpp"
 #include "battle/ui/after_battle.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/scene/frame.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/strategy_skill_divide_up_window.hpp"
 #include "save/skill_utility.hpp"
+#include "sound/front/kx_sound.hpp"
 #include "ui/framework/gui_utility.hpp"
 
 #include "battle_ui_fixture.hpp"
 #include "support/errors.hpp"
+#include "support/test_sound.hpp"
+#include "support/tone_bank.hpp"
 
 namespace kx::test {
 namespace {
@@ -176,6 +181,22 @@ TEST_F(AfterBattleFlow, AnAllotmentWindowThatFailsToLoadIsReportedAndYesKeepsThe
     Answer(true);
     ASSERT_TRUE(Reaches(Status::Exit)) << static_cast<int>(flow->Status());
     EXPECT_EQ(SkillUtility::GetRemainSkillPoint(hero), 5);
+}
+
+TEST_F(AfterBattleFlow, TheLevelUpJingleIsCutOffAfterItsTimeAndTheMessagesGoOnHalfASecondLater) {
+    // A level-up jingle far longer than its time, in the real jingle slot.
+    const int jingle = AfterBattle::kLevelUpJingle;
+    game.WriteFile(fmt::format("wav/bgm/BG_{:03}.android.abk.bytes", jingle), ToneBank(6.0f));
+    StartSound();
+    engine::frame::AddStep(engine::frame::Phase::Begin, [] { StepSound(); });
+    LevelUpWithPoints(0);
+    Bare();
+    flow->StartMenu();
+    ASSERT_TRUE(TapUntil(Status::LevelUpMePlay));
+    const float start = engine::clock::RealTime();
+    EXPECT_TRUE(kx_sound::IsNowPlayingStreamingMe());
+    ASSERT_TRUE(Reaches(Status::MessageLevelUp, 600));
+    EXPECT_NEAR(engine::clock::RealTime() - start, AfterBattle::LVUP_ME_WAIT + 0.5f, 0.2f);
 }
 
 TEST_F(AfterBattleFlow, AfterAnEscapeOnlyTheGenkiTextsShowAndTheBattlesLockIsReleased) {
