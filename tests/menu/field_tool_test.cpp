@@ -188,6 +188,21 @@ TEST_F(FieldToolTest, AfterTheEchoFluteTheScreenTakesTheNextOperation) {
     EXPECT_EQ(tool->SelectedTab(), 4) << "a tab is heard again";
 }
 
+// Every new game's bag holds the chart. While the world map is not in this build, using it ends at the list and
+// leaves nothing locked.
+TEST_F(FieldToolTest, UsingTheChartEndsAtTheList) {
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    field.TapOn("Top_Left_bag(Clone)/Bag");
+    field.Step(10);
+    field.TapOn("ToolBag(Clone)/ItemList/Tabs/Tab4");
+    field.Step(20);
+    TapBagRow(kChart);
+    field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+    ASSERT_TRUE(Settle(300)) << static_cast<int>(tool->Status()) << " " << Key();
+    EXPECT_EQ(Carried(4), (std::vector{kChart}));
+}
+
 // The sample's opening bag: the chart, a marsh mint and a flask of lamp oil. The oil goes to the hero's first free
 // slot, the bag is sorted by name, and the mint is used on Brumo through the use-target window.
 TEST_F(FieldToolTest, PassSortAndUseFromTheBag) {

@@ -123,6 +123,15 @@ public:
     void EnableFieldToolUI();
     void EnableDisplayFieldTool(bool show);
     void SetMessageWindowOpenStartedDelegate(SyncOpenStartedDelegate step) { syncOpenStartedDelegate = step; }
+    /// Opens the shared message window with the texts, page cursor off and closing by itself, and takes the close
+    /// buttons away; one text opens at the upper position.
+    void StartMessage(std::span<const int> msgNos, MessageWindow::Style style, MessageWindow::Position position);
+    void StartMessage(int msgNo, MessageWindow::Style style);
+    void EndMessage();
+    void AddMessage(int msgNo);
+    void AddMessage(std::span<const int> msgNos);
+    /// Nothing: the screen writes the command menu's cursors afresh for each operation.
+    static void ResetSetConsoleData() {}
 
     /// The bag slot that entry `index` of page `page` of the bag list shows, or -1 for no such entry.
     int GetCommonItemHukuroIndex(int page, int index) const;
@@ -195,9 +204,6 @@ private:
     void DestroyWindows();
     /// A window that cannot be shown has been reported: the operation ends as if backed out of.
     void AbandonOperation();
-    // The message window.
-    void StartMessage(int msgNo, MessageWindow::Style style);
-    void EndMessage();
     void DispMessageSelect(MessageSelectProcess& process);
 
     // Using an item (field_tool_use.cpp).

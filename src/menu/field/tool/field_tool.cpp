@@ -463,12 +463,21 @@ void FieldTool::TapCharacterTab(UIRadioButton& button) {
 
 // The message window.
 
-void FieldTool::StartMessage(int msgNo, MessageWindow::Style style) {
-    MessageWindowUtility::Open(msgNo, style, MessageWindow::Position::Upper, false, true);
+void FieldTool::StartMessage(std::span<const int> msgNos, MessageWindow::Style style,
+                             MessageWindow::Position position) {
+    MessageWindowUtility::Open(msgNos, style, position, false, true);
     HideCloseButtons();
 }
 
+void FieldTool::StartMessage(int msgNo, MessageWindow::Style style) {
+    StartMessage(std::span<const int>(&msgNo, 1), style, MessageWindow::Position::Upper);
+}
+
 void FieldTool::EndMessage() { MessageWindowUtility::Close(); }
+
+void FieldTool::AddMessage(int msgNo) { MessageWindowUtility::AddMessage(msgNo); }
+
+void FieldTool::AddMessage(std::span<const int> msgNos) { MessageWindowUtility::AddMessage(msgNos); }
 
 void FieldTool::DispMessageSelect(MessageSelectProcess& process) {
     if (MessageWindowUtility::GetInputResult() == MessageWindowUtility::InputResult::None) return;

@@ -234,7 +234,9 @@ void FieldTool::BackFromUseTarget() {
 }
 
 void FieldTool::DriveEvent() {
-    if (!startMenuEventEnd) return;
+    // An event that has finished without its screen ever coming up (the world map, while the chart has no map
+    // screen to open) ends here as well, rather than leave the tools screen waiting locked for that screen.
+    if (!startMenuEventEnd && !endMenuEventEnd) return;
     UnlockInputFieldFlow();
     SetNextStatus(Status::DriveEventEnd);
 }
