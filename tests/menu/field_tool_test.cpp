@@ -2,7 +2,10 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "battle/present/btl_message.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_top_menu.hpp"
@@ -203,6 +206,31 @@ TEST_F(FieldToolTest, UsingTheChartEndsAtTheList) {
     EXPECT_EQ(Carried(4), (std::vector{kChart}));
 }
 
+// A pass within one member: the passed slot is closed and the cursor starts on the member's free slot. A tab tapped
+// while the pass window is up changes nothing; backing out sends nothing.
+TEST_F(FieldToolTest, PassingWithinAMemberClosesTheItemsOwnSlot) {
+    Party().GetItem(0, kLampOil, 1);
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row2");
+    field.Step(4);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Right");
+    ASSERT_TRUE(WaitFor(Status::Pass, 30));
+    field.Step(20);
+    const auto pass = tool->characterSelect;
+    const auto& slots = pass->windowPrefabTag->areaItemPanelList.front();
+    EXPECT_FALSE(slots->GetControlIsEnabled(*slots->listItems[2])) << "the oil's own slot";
+    EXPECT_EQ(pass->GetToItemIndex(), 3);
+    tool->TapCharacterTab(*FieldCharacterTab::Get()->characterTab->partyStatusImgBtn[1]);
+    EXPECT_EQ(tool->SelectedTab(), 0);
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(WaitFor(Status::WaitCommand, 10));
+    EXPECT_EQ(tool->LatestAction(), Sub::None);
+    EXPECT_EQ(Key(), "k_fld_itemsel");
+    EXPECT_EQ(Carried(0).back(), kLampOil);
+    EXPECT_TRUE(Locks0());
+}
+
 // The sample's opening bag: the chart, a marsh mint and a flask of lamp oil. The oil goes to the hero's first free
 // slot, the bag is sorted by name, and the mint is used on Brumo through the use-target window.
 TEST_F(FieldToolTest, PassSortAndUseFromTheBag) {
@@ -279,6 +307,13 @@ TEST_F(FieldToolTest, PassSortAndUseFromTheBag) {
     ASSERT_TRUE(WaitFor(Status::UseCmdTargetSelect, 60));
     field.Step(12);
     field.Screenshot("tools_use_target");
+    const auto faceLabel = [](std::string_view part) {
+        const auto label =
+            engine::scene::Find(fmt::format("ToolUseTarget(Clone)/CharSel/Faces/btnFace_Brumo/{}", part));
+        return label ? label->Get<engine::UILabel>()->text() : u"?";
+    };
+    EXPECT_EQ(faceLabel("Hp"), u"HP") << "the healing pattern names HP";
+    EXPECT_EQ(faceLabel("Point"), u"1/37");
     field.TapOn("ToolUseTarget(Clone)/CharSel/Faces/btnFace_Brumo");
     ASSERT_TRUE(Settle()) << static_cast<int>(tool->Status()) << " " << Key();
     EXPECT_EQ(Carried(4), (std::vector{kChart})) << "the mint is used up";
