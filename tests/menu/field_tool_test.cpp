@@ -229,6 +229,19 @@ TEST_F(FieldToolTest, PassingWithinAMemberClosesTheItemsOwnSlot) {
     EXPECT_EQ(Key(), "k_fld_itemsel");
     EXPECT_EQ(Carried(0).back(), kLampOil);
     EXPECT_TRUE(Locks0());
+
+    // A later pass of this opening starts on the destination chosen last.
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Right");
+    ASSERT_TRUE(WaitFor(Status::Pass, 30));
+    field.Step(20);
+    field.TapOn("ToolPass(Clone)/Faces/Bag");
+    field.Step(6);
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(WaitFor(Status::WaitCommand, 10));
+    field.Step(20);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Right");
+    ASSERT_TRUE(WaitFor(Status::Pass, 30));
+    EXPECT_EQ(pass->GetToCharIndex(), 4);
 }
 
 // The sample's opening bag: the chart, a marsh mint and a flask of lamp oil. The oil goes to the hero's first free
