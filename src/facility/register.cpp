@@ -8,6 +8,9 @@
 #include "facility/church_windows.hpp"
 #include "facility/i_bank_ui.hpp"
 #include "facility/i_inn_ui.hpp"
+#include "facility/i_shop_ui.hpp"
+#include "facility/item_buy_sell_windows.hpp"
+#include "facility/shop_small_windows.hpp"
 
 namespace kx {
 
@@ -26,6 +29,15 @@ void RegisterFacilityClasses() {
     RegisterClass<ChurchTopMenuWindow>("ChurchTopMenuWindow");
     RegisterClass<ChurchTreatWindow>("ChurchTreatWindow");
     RegisterClass<ChurchUI>("ChurchUI");
+    RegisterClass<iShopUI>("iShopUI");
+    RegisterClass<iTopMenuWindow>("iTopMenuWindow");
+    RegisterClass<iTitleWindow>("iTitleWindow");
+    RegisterClass<iItemBuyWindow>("iItemBuyWindow");
+    RegisterClass<iItemSellWindow>("iItemSellWindow");
+    RegisterClass<iItemSellBagWindow>("iItemSellBagWindow");
+    RegisterClass<iPartyItemStatusWindow>("iPartyItemStatusWindow");
+    RegisterClass<iIncDecWindow>("iIncDecWindow");
+    RegisterClass<iCharaSelectWindow>("iCharaSelectWindow");
 }
 
 }  // namespace kx

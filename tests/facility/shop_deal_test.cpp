@@ -1,0 +1,90 @@
+#include "facility/ctrl_buy.hpp"
+#include "facility/ctrl_sell.hpp"
+#include "facility/item_info.hpp"
+#include "facility/kx_shop.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "support/party_fixture.hpp"
+
+namespace kx::test {
+namespace {
+
+/// A gold shop at a bargain of 150, open as the shop command leaves it.
+class ShopDeal : public PartyTest {
+protected:
+    ShopDeal() {
+        kx_menu::state().menu_info.mode = KX_CMD_SHOP;
+        auto shop = engine::MakeRef<kx_shop::SHOP_LIST_DATA>();
+        shop->bargain = 150;
+        kx_shop::shop_menu_info().pShop_list = shop;
+        nameShop::sItemInfo::Init();
+    }
+
+    CtrlBuy buy{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+};
+
+TEST_F(ShopDeal, TheCountStopsWhereTheGoldDoes) {
+    party.set_Money(50);
+    EXPECT_EQ(buy.GetItemMoney(kAntidote, 1), 22) << "15 at 150 %, the fraction dropped";
+    EXPECT_TRUE(buy.CheckIncEnable(kAntidote, 1, 9)) << "two cost 44";
+    EXPECT_FALSE(buy.CheckIncEnable(kAntidote, 2, 9)) << "three would cost 66";
+    EXPECT_FALSE(buy.CheckDecEnable(kAntidote, 1));
+    party.set_Money(99'999'999);
+    EXPECT_FALSE(buy.CheckIncEnable(kAntidote, 9, 9)) << "nine at most";
+}
+
+TEST_F(ShopDeal, APurchaseChargesOnlyForWhatWasPlaced) {
+    party.set_Money(1000);
+    party.GetItem(0, kHerb, 10);
+    const shop_deal::Placed split = shop_deal::Purchase(0, kAntidote, 5, 22, false);
+    EXPECT_EQ(split.toReceiver, 2) << "a member holds twelve";
+    EXPECT_EQ(split.toBag, 3);
+    EXPECT_EQ(party.CountNumItemNo(0, kAntidote), 2);
+    EXPECT_EQ(party.CountNumItemNo(kBagHolder, kAntidote), 3);
+    EXPECT_EQ(party.Money(), 1000 - 5 * 22);
+
+    party.GetItem(kBagHolder, kBead, 997);
+    const shop_deal::Placed full = shop_deal::Purchase(kBagHolder, kBead, 5, 45, false);
+    EXPECT_EQ(full.total(), 2) << "a stack holds 999";
+    EXPECT_EQ(party.CountNumItemNo(kBagHolder, kBead), 999);
+    EXPECT_EQ(party.Money(), 1000 - 110 - 2 * 45);
+}
+
+TEST_F(ShopDeal, APriceBeyondIntegersIsComputedWhole) {
+    EXPECT_EQ(shop_deal::Price(9, 400'000'000), std::int64_t{3'600'000'000});
+    EXPECT_EQ(buy.GetItemMoney(kAntidote, -3), 0);
+}
+
+TEST_F(ShopDeal, EachUnitSoldIsPricedAsTheNextOfItsMarket) {
+    party.AddSellItemCount(kBead, 9);
+    party.GetItem(kBagHolder, kBead, 5);
+    party.set_Money(100);
+    EXPECT_EQ(shop_deal::SalePrice(kBead, 3, 9), 14 + 6 + 6) << "the 10th at 70 %, the 11th and 12th at 30 %";
+    EXPECT_EQ(shop_deal::Sell(kBagHolder, kBead, 3, ShopListItemOne::kNotWorn, 9), 3);
+    EXPECT_EQ(party.Money(), 126);
+    EXPECT_EQ(party.GetSellItemCount(kBead), 12);
+    EXPECT_EQ(party.CountNumItemNo(kBagHolder, kBead), 2);
+
+    EXPECT_FALSE(shop_deal::SaleFits(99'999'990, 10)) << "the sale is refused, not clamped";
+    EXPECT_TRUE(shop_deal::SaleFits(99'999'989, 10));
+}
+
+TEST_F(ShopDeal, ASalePaysForWhatLeftTheParty) {
+    party.set_Money(0);
+    party.GetItem(kBagHolder, kBead, 2);
+    EXPECT_EQ(shop_deal::Sell(kBagHolder, kBead, 5, ShopListItemOne::kNotWorn, 0), 2) << "only two were there";
+    EXPECT_EQ(party.Money(), 40);
+    EXPECT_EQ(party.GetSellItemCount(kBead), 2);
+}
+
+TEST_F(ShopDeal, AWornItemIsTakenOffBeforeItIsSold) {
+    party.set_Money(0);
+    Wear(0, kSword);
+    party.GetItem(0, kSword, 1);
+    EXPECT_EQ(shop_deal::Sell(0, kSword, 1, EQUIP_ITEM_WEAPON, 0), 1);
+    EXPECT_EQ(party.CountNumItemNo(0, kSword), 1);
+    EXPECT_EQ(party.GetNowEquipNo(0, EQUIP_ITEM_WEAPON), 0) << "what was worn went, the spare stays";
+    EXPECT_EQ(party.Money(), 100);
+}
+
+}  // namespace
+}  // namespace kx::test
