@@ -138,6 +138,7 @@ public:
     void TermPhysicalButtonManager();
     /// Creates a loaded window that is not created yet.
     static bool SafeCreateStart(GUIDelayWindow* window);
+    eShopUIStatus GetStatus() const { return currentStatus; }
 
     Link<iTopMenuWindow> topMenu;
     Link<iMoneyWindow> moneyWindow;

@@ -106,10 +106,9 @@ int iItemBuyWindow::abSetItemPage(std::span<nameShop::sItemSet> table, int page)
         if (row && row->id != 0) {
             nameShop::sItemInfo::GetInfo(row->id);
             if (name) name->set_text(nameShop::sItemInfo::info().itemName);
-            if (gold) {
-                SetTagValue(gold.get(), 0, PriceOf(*row), false);
-                SetLabelText(gold.get(), ShopUtility::IsShopMode() ? kShopPrice : kCasinoPrice);
-            }
+            if (gold)
+                ShopUtility::SetNumberText(*this, *gold, ShopUtility::IsShopMode() ? kShopPrice : kCasinoPrice, 0,
+                                           PriceOf(*row));
             if (icon) {
                 icon->spriteName = nameShop::sItemInfo::info().iconName;
                 icon->object().set_active(true);
@@ -118,10 +117,7 @@ int iItemBuyWindow::abSetItemPage(std::span<nameShop::sItemSet> table, int page)
             ++filled;
         } else {
             if (name) name->set_text(u"");
-            if (gold) {
-                SetLabelText(gold.get(), -1);
-                gold->set_text(u"");
-            }
+            if (gold) ShopUtility::SetNullMoneyText(*this, *gold);
             if (icon) icon->object().set_active(false);
         }
     }
@@ -781,7 +777,8 @@ void iPartyItemStatusWindow::SetPartyItemInfoItem(int row, int item) {
     const int held = nameShop::sItemInfo::GetPartyItemNum(unit, item);
     if (held > 0) {
         EnablePartyItemInfoTween(row, Number);
-        if (const Link<engine::UILabel> point = RowLabelOf(row, Point)) SetTagValue(point.get(), 0, held, true);
+        if (const Link<engine::UILabel> point = RowLabelOf(row, Point))
+            ShopUtility::SetNumberText(*this, *point, kHeldCount, 0, held);
     } else {
         EnablePartyItemInfoTween(row, Nothing_);
         if (const Link<engine::UILabel> label = RowLabelOf(row, Nothing)) SetLabelText(label.get(), kNoneHeld);
@@ -830,7 +827,7 @@ void iPartyItemStatusWindow::SetBagItemInfo(int item) {
     const Link<engine::UILabel> count = bag ? Item(bag->textList, 1) : nullptr;
     if (!count) return;
     if (item == 0) return count->set_text(u"");
-    SetTagValue(count.get(), 0, nameShop::sItemInfo::GetPartyItemNum(kBagHolder, item), true);
+    ShopUtility::SetNumberText(*this, *count, kHeldCount, 0, nameShop::sItemInfo::GetPartyItemNum(kBagHolder, item));
 }
 
 void iPartyItemStatusWindow::SetPartyItemInfo(int item) {

@@ -178,7 +178,7 @@ public:
         EquipNow = 5,
         NUM = 6
     };
-    static constexpr int kNotWearable = 63044, kHeldNotWorn = 63045, kNoneHeld = 63046;
+    static constexpr int kNotWearable = 63044, kHeldNotWorn = 63045, kNoneHeld = 63046, kHeldCount = 60144;
 
     static void Describe(engine::Class<iPartyItemStatusWindow>& c) { c.Base<ShopDelayWindow>(); }
 

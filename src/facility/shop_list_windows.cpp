@@ -7,6 +7,7 @@
 #include "facility/shop_sell_pages.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "text/desc/msg_utility.hpp"
+#include "text/label/label_msg_dictionary.hpp"
 #include "ui/framework/color_changer.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
@@ -40,7 +41,14 @@ bool IsShopMode() {
     return mode == KX_CMD_SHOP || mode == KX_CMD_SHOP2;
 }
 
+void SetNumberText(GUIWindow& window, engine::UILabel& label, int message, int tag, int value) {
+    if (window.LabelMsgDic() && !window.LabelMsgDic()->GetMessage(label)) window.LabelMsgDic()->AddLabel(label);
+    window.SetLabelText(&label, message);
+    window.SetTagValue(&label, tag, value, true);
+}
+
 void SetNullMoneyText(GUIWindow& window, engine::UILabel& label) {
+    if (window.LabelMsgDic() && !window.LabelMsgDic()->GetMessage(label)) window.LabelMsgDic()->AddLabel(label);
     window.SetLabelText(&label, kNoPriceMessage);
     label.set_text(u"");
 }

@@ -37,6 +37,8 @@ namespace ShopUtility {
 bool IsShopMode();
 /// The text of a line that has no price.
 void SetNullMoneyText(GUIWindow& window, engine::UILabel& label);
+/// A common message with one number in its tag `tag`, in a label that the window's own lists need not hold.
+void SetNumberText(GUIWindow& window, engine::UILabel& label, int message, int tag, int value);
 }  // namespace ShopUtility
 
 /// The goods list's base: lines of touch-area panels on a circular list of pages, filled from a goods table, and a

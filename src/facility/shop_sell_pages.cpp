@@ -8,6 +8,7 @@
 #include "save/item_utility.hpp"
 #include "save/user_param.hpp"
 #include "text/desc/msg_utility.hpp"
+#include "text/label/label_msg_dictionary.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ux_circular_list_manager.hpp"
@@ -48,17 +49,19 @@ void ShowIcon(const Link<engine::UISprite>& icon, std::string_view name) {
 void SetNumber(const Link<GUIWindow>& window, const Link<engine::UILabel>& label, int message, int value) {
     if (!label) return;
     if (!window) return label->set_text(engine::ToUtf16(std::to_string(value)));
-    window->SetTagValue(label.get(), 0, value, false);
-    window->SetLabelText(label.get(), message);
+    ShopUtility::SetNumberText(*window, *label, message, 0, value);
 }
 
 void SetMessage(const Link<GUIWindow>& window, const Link<engine::UILabel>& label, int message) {
-    if (label && window) window->SetLabelText(label.get(), message);
+    if (!label || !window) return;
+    if (window->LabelMsgDic() && !window->LabelMsgDic()->GetMessage(*label)) window->LabelMsgDic()->AddLabel(*label);
+    window->SetLabelText(label.get(), message);
 }
 
 void Clear(const Link<GUIWindow>& window, const Link<engine::UILabel>& label) {
     if (!label) return;
-    if (window) window->SetLabelText(label.get(), -1);
+    if (window && window->LabelMsgDic() && window->LabelMsgDic()->GetMessage(*label))
+        window->SetLabelText(label.get(), -1);
     label->set_text(u"");
 }
 

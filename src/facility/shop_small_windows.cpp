@@ -77,6 +77,7 @@ bool iIncDecWindow::Open(int item, int most) {
     if (opened) {
         selectItem = item;
         curNum = 1;
+        shownNum = shownMoney = -1;
         maxNum = most;
         nameShop::sItemInfo::GetInfo(item);
         SetLabelText(Name, nameShop::sItemInfo::info().itemName);
@@ -130,15 +131,20 @@ void iIncDecWindow::SetArrowEnable() {
 void iIncDecWindow::SetLabelTextMoney() {
     const Link<engine::UILabel> gold = LabelOf(GoldPoint);
     if (!gold) return;
-    SetTagValue(gold.get(), 1, getMoneyDelegate ? getMoneyDelegate(selectItem, curNum) : 0, false);
-    SetLabelText(gold.get(), ShopUtility::IsShopMode() ? kShopPriceMessage : kCasinoPriceMessage);
+    const int money = getMoneyDelegate ? getMoneyDelegate(selectItem, curNum) : 0;
+    if (money == shownMoney && curNum == shownNum) return;
+    shownMoney = money;
+    ShopUtility::SetNumberText(*this, *gold, ShopUtility::IsShopMode() ? kShopPriceMessage : kCasinoPriceMessage, 1,
+                               money);
 }
 
 void iIncDecWindow::UpdateInner() {
     ShopDelayWindow::UpdateInner();
     if (!IsCreateWindow || !windowPrefabTag || !IsOpen()) return;
-    if (const Link<engine::UILabel> number = LabelOf(NumberPoint)) SetTagValue(number.get(), 0, curNum, true);
     SetLabelTextMoney();
+    if (const Link<engine::UILabel> number = LabelOf(NumberPoint); number && curNum != shownNum)
+        number->set_text(engine::ToUtf16(std::to_string(curNum)));
+    shownNum = curNum;
 }
 
 // Who takes it.

@@ -60,6 +60,7 @@ private:
     Link<engine::UILabel> LabelOf(int index) const;
 
     int selectItem = 0, curNum = 1, maxNum = 1;
+    int shownNum = -1, shownMoney = -1;  // what the labels last showed
     bool pressDecideBtn = false;
     CheckInc checkIncDelegate;
     CheckDec checkDecDelegate;

@@ -18,6 +18,7 @@
 #include "engine/host/device.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "facility/i_shop_ui.hpp"
 #include "kxplay/player.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
@@ -167,6 +168,12 @@ std::string Monsters(Argument) {
     return Text(living);
 }
 
+// The shop screen's status, -1 while none is open.
+std::string ShopStatus(Argument) {
+    const Link<iShopUI> shop = iShopUI::Get();
+    return Text(shop ? static_cast<int>(shop->GetStatus()) : -1);
+}
+
 // docs/playing.md lists these.
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
@@ -211,6 +218,7 @@ constexpr StateKey kKeys[] = {
     {"slot:", Slot},
     {"party_order", PartyOrder},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
+    {"shop", ShopStatus},
     {"skill_line:", SkillLine},
     {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},
     {"tactics:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetTactics(Number(id))); }},

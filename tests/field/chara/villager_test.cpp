@@ -128,7 +128,7 @@ TEST_F(Villagers, LarkmeadsTownsfolkCanBeTalkedToAndHaveTheirScripts) {
     mgCStack& stack = *field.scene.GetStack(field.scene.MainScnStackID);
     kx_mapjump::LoadBuildNPCMessage(field.scene, stack, "m01");
     npcload::LoadVillagerSceneData(file::LoadFile2(npcload::DispositionPath("m01")), field.scene, 1, 1, 0);
-    ASSERT_EQ(manager().GetVillagerNum(), 9);
+    ASSERT_EQ(manager().GetVillagerNum(), 10);
     npcload::LoadVillagerScript(field.scene, 1, stack);
     for (const auto& villager : manager().Villagers()) {
         EXPECT_EQ(villager->talk_enable, 1) << villager->vls_unique_id;
@@ -326,7 +326,7 @@ TEST(Larkmead, ItsTownsfolkComeOutWhenTheStoryHasBegun) {
     ASSERT_TRUE(field.StepUntil([&] {
         int built = 0;
         for (const auto& villager : scene.GetVillagerMan().Villagers()) built += villager->build_state;
-        // Nine stand in the town; the eight nearest are built, and the last waits until the hero comes near.
+        // Ten stand in the town; the eight nearest are built, and the others wait until the hero comes near.
         return built == 8;
     }));
     const Ref<CCharacter2> shopkeeper = scene.GetCharacter(npcload::GetSceneCharacterNo(101));
