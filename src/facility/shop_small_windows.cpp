@@ -21,12 +21,6 @@
 namespace kx {
 namespace {
 
-/// The face row, owned by the window alone.
-class ShopFaceSelector final : public PartyPlayerWithBagTargetSelector {
-public:
-    using PartyPlayerWithBagTargetSelector::PartyPlayerWithBagTargetSelector;
-};
-
 template <class List>
 auto Item(const List& list, int index) -> typename List::value_type {
     return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
@@ -213,7 +207,7 @@ void iCharaSelectWindow::InitPartySelector() {
 }
 
 void iCharaSelectWindow::CreatePartyPlayerWithBagTargetSelector() {
-    if (!selector && windowPrefabTag) selector = MakeRef<ShopFaceSelector>(windowPrefabTag.get());
+    if (!selector && windowPrefabTag) selector = MakeRef<PartyPlayerWithBagTargetSelector>(windowPrefabTag.get());
 }
 
 void iCharaSelectWindow::InitPartySelectAreaItem() {
