@@ -80,9 +80,18 @@ public:
     enum class MessagePhase : int {
         None = 0,
         GetExp = 1,
-        ParamUp01 = 2,  // + party order
+        ParamUp01 = 2,  // by party order
+        ParamUp02,
+        ParamUp03,
+        ParamUp04,
         LearnMagic01 = 6,
+        LearnMagic02,
+        LearnMagic03,
+        LearnMagic04,
         GetSkillPoint01 = 10,
+        GetSkillPoint02,
+        GetSkillPoint03,
+        GetSkillPoint04,
         GetGoldAndItem = 14,
         JoinMonster = 15,
         GenkiRest = 16,

@@ -46,7 +46,15 @@ bool IsTacticToFallBackFrom(BattleTactics tactics) {
 
 void BattleMenuProcess::InitPlayerPartyInput() {
     _playerCommandMngr.Init();
+    InitPrevCommandData();
+    InitRecordActionText();
+}
+
+void BattleMenuProcess::InitPrevCommandData() {
     for (int order = 0; order < kOrders; ++order) _aPrevCommandData[order] = BattlePlayerCommand(order);
+}
+
+void BattleMenuProcess::InitRecordActionText() {
     recordAction.fill({});
     SetCurrentActionText(0);
 }

@@ -240,6 +240,10 @@ public:
 private:
     /// The member's tactic, as a set tactics command.
     void SetTacticsCommand(int order);
+    /// Each member's last fought command, reset with its tactic.
+    void InitPrevCommandData();
+    /// The four texts empty, and the first member's shown in the command menu.
+    void InitRecordActionText();
 
     /// Makes the sub-process of the command and starts it for the current member.
     template <class Process>

@@ -76,8 +76,7 @@ TEST_F(AfterBattleData, TheLastMessageGroup) {
     EXPECT_EQ(AfterBattle::GetLastMessagePhase(), Phase::LearnMagic01);
     AfterBattle::AddLvUp(1, Level(4));
     AfterBattle::CheckLastMessagePhase(true);
-    EXPECT_EQ(static_cast<int>(AfterBattle::GetLastMessagePhase()), static_cast<int>(Phase::GetSkillPoint01) + 1)
-        << "a later member's group comes after";
+    EXPECT_EQ(AfterBattle::GetLastMessagePhase(), Phase::GetSkillPoint02) << "a later member's group comes after";
 
     AfterBattle::AddMessageForAll(u"The party finds 30 gold.", false);
     AfterBattle::CheckLastMessagePhase(true);
