@@ -167,6 +167,37 @@ TEST_F(AfterBattleFlow, YesOpensTheAllotmentWhosePointsGoIntoTheLineAndTheFlowGo
     EXPECT_FALSE(engine::scene::Find("IncreaseAndDecrease")) << "the windows are gone";
 }
 
+TEST_F(AfterBattleFlow, AfterTheHerosNoTheCompanionIsOfferedTheSameWindowsForHisOwnLines) {
+    InScene();
+    const int hero = GUIUtility::GetUnitIDByOrder(0), companion = GUIUtility::GetUnitIDByOrder(1);
+    for (const int unit : {hero, companion}) SkillUtility::SetRemainSkillPoint(unit, 0);
+    const int line = party.GetSkillParam(companion, 0);
+    AfterBattle::AddMessageGetExp(u"The party gains 40 experience.");
+    for (const int order : {0, 1}) AfterBattle::AddLvUp(order, Level(5));
+    AfterBattle::SetStartBGM();
+    AfterBattle::CheckLastMessagePhase(true);
+    flow->StartMenu();
+    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp));
+    game.Step(30);
+    Answer(false);
+    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp));
+    EXPECT_EQ(flow->TargetPlayerIndex(), 1);
+    game.Step(30);
+    Answer(true);
+    ASSERT_TRUE(Reaches(Status::DivideUpList));
+    EXPECT_EQ(flow->_skillDivideUpWindow->SettingWindow()->TargetPlayerIndex(), 1);
+    game.Step(30);
+    game.TapOn("ArrowForward");
+    game.TapOn("IncreaseAndDecrease/Decide");
+    ASSERT_TRUE(Reaches(Status::FinalConfirmation));
+    game.Step(30);
+    Answer(true);
+    ASSERT_TRUE(TapUntil(Status::Exit)) << static_cast<int>(flow->Status());
+    EXPECT_EQ(party.GetSkillParam(companion, 0), line + 1);
+    EXPECT_EQ(SkillUtility::GetRemainSkillPoint(companion), 4);
+    EXPECT_EQ(SkillUtility::GetRemainSkillPoint(hero), 5) << "the hero's kept for later";
+}
+
 TEST_F(AfterBattleFlow, AnAllotmentWindowThatFailsToLoadIsReportedAndYesKeepsThePointsForLater) {
     InScene();
     flow->_skillDivideUpWindow->windowPrefabFilename = "Field/Skill/NoSuchWindow";
