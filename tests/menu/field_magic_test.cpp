@@ -1,7 +1,10 @@
 #include "menu/field/magic/field_magic.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "field/map/kx_mapjump.hpp"
@@ -209,6 +212,39 @@ TEST(FieldMagic, RecallFromTheDownsListsLarkmeadAndTakesThePartyThere) {
     ASSERT_TRUE(screen.ReadUntil([] { return !TouchGameUtility::fieldMenuOpened; }));
     ASSERT_TRUE(screen.field.StepUntil([] { return kx_mapjump::GetNowMapNo() == kLarkmead; }, 600));
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// Where the field forbids it, the command menu refuses the warp: its text is read, and the spells come back with the
+// destinations slid away; a second cast brings them up again, ready for a touch.
+TEST(FieldMagic, ARefusedRecallTellsWhyAndGivesTheSpellsBack) {
+    MagicScreen screen{"k_14"};
+    kx_main::SaveData().SetRecallFlag(0, true);
+    TeachHeroRecall();
+    mloop::GetMainScene().SetRecallFlag(1);  // as an event that holds the party here does
+    screen.Open();
+    const auto cast = [&] {
+        screen.TapRow(0);
+        screen.field.Step(4);
+        screen.TapRow(0);
+        return screen.field.StepUntil([&] { return screen.flow->Status() == Status::MagicRecall; }, 60);
+    };
+    ASSERT_TRUE(cast());
+    screen.field.Step(6);
+    screen.flow->magicRecallWindow->PressDecide();
+    ASSERT_TRUE(screen.ReadResult());
+    EXPECT_TRUE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_TRUE(
+        screen.field.StepUntil([&] { return screen.flow->magicRecallWindow->GetMoveWindowFactor() <= 0.0f; }, 30))
+        << "the destinations slide away";
+    EXPECT_EQ(kx_menu::GetMenuCtrlIF()->GetActiveKeyName(), "k_fld_spell_sel");
+    EXPECT_EQ(kx_mapjump::GetNowMapNo(), 27) << "still on the Downs";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    ASSERT_TRUE(cast());
+    screen.field.Step(8);
+    const Link<engine::Object> row = screen.flow->magicRecallWindow->windowInstance->FindInTree("Row0");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->Get<engine::BoxCollider>()->enabled()) << "not left dimmed and shut by the refusal";
 }
 
 TEST(FieldMagic, TheRecallShortcutOpensStraightOntoTheDestinations) {

@@ -204,7 +204,7 @@ void FieldMagic::UseMagicProc() {
         case REPEL:
         case SINOBIBASIRI:
             LeaveForResult();
-            SetNextStatus(Status::SyncDeside);
+            EnterSyncDeside();
             return;
         case RECALL: ToMagicRecall(); return;
         default:
@@ -300,7 +300,7 @@ void FieldMagic::ToDecideMagicRecallLocation() {
     magicRecallWindow->SetEnable(false);
     magicRecallWindow->StopAnimation(false);
     latestAction = Status::End;
-    SetNextStatus(Status::SyncDeside);
+    EnterSyncDeside();
 }
 
 void FieldMagic::ReturnFromRecall() {
@@ -317,8 +317,18 @@ void FieldMagic::ReturnFromRecall() {
 
 // ---- The result ----
 
+void FieldMagic::EnterSyncDeside() {
+    const CMenuPartsCtrlIF* const control = kx_menu::GetMenuCtrlIF();
+    syncFromKey = control ? control->GetActiveKeyName() : std::string();
+    SetNextStatus(Status::SyncDeside);
+}
+
 void FieldMagic::SyncDesideProc() {
-    if (!IsKeyReady(kDecideKey)) return;
+    // A result without texts can pass through the decision's key state between two of this screen's frames; the
+    // command menu is then back at the spells from where the decision was sent, and its result stands.
+    const CMenuPartsCtrlIF* const control = kx_menu::GetMenuCtrlIF();
+    const bool returned = control && control->GetActiveKeyName() != syncFromKey && IsKeyReady(kSpellKey);
+    if (!IsKeyReady(kDecideKey) && !returned) return;
     const int action = EngineAction();
     const int result = EngineResult();
     switch (action) {

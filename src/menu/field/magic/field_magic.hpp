@@ -103,6 +103,8 @@ private:
     void BeginProc();
     void UseMagicProc();
     void PreMagicRecallProc();
+    /// Waits for the result of the decision just sent, from the command menu's key state at this moment.
+    void EnterSyncDeside();
     void SyncDesideProc();
     void SyncDesideMessageProc();
     void DispMessageProc();
@@ -119,6 +121,7 @@ private:
     void DropRecallWindow();
 
     bool moveStart = true;
+    std::string syncFromKey;  ///< the command menu's key state when the decision was sent
 };
 
 }  // namespace kx
