@@ -122,6 +122,9 @@ TEST(FieldMagic, AHealerMendsTheHeroFromTheMenuAndTheSpellStaysSelected) {
     EXPECT_EQ(screen.flow->useMagicId, kMend);
     screen.field.Step(8);
     EXPECT_EQ(kx_menu::GetMenuCtrlIF()->GetActiveKeyName(), "k_field_spell_target");
+    screen.flow->TapCharacterTab(*FieldCharacterTab::Get()->characterTab->partyStatusImgBtn[0]);
+    EXPECT_EQ(list->targetPlayerIndex, 2) << "the caster cannot change while a spell is being confirmed";
+    EXPECT_EQ(screen.flow->selectedTab, 2);
 
     screen.field.TapOn("MagicTarget(Clone)/CharSel/Faces/btnFace_Corin");
     ASSERT_TRUE(screen.ReadResult());
