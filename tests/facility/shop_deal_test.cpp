@@ -2,6 +2,7 @@
 #include "facility/ctrl_sell.hpp"
 #include "facility/item_info.hpp"
 #include "facility/kx_shop.hpp"
+#include "facility/shop_sell_pages.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "support/party_fixture.hpp"
 
@@ -84,6 +85,42 @@ TEST_F(ShopDeal, AWornItemIsTakenOffBeforeItIsSold) {
     EXPECT_EQ(party.CountNumItemNo(0, kSword), 1);
     EXPECT_EQ(party.GetNowEquipNo(0, EQUIP_ITEM_WEAPON), 0) << "what was worn went, the spare stays";
     EXPECT_EQ(party.Money(), 100);
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+TEST_F(ShopDeal, AMembersSellListPutsWhatIsWornFirstAndMergesTheRest) {
+    party.GetItem(0, kHerb, 1);
+    Wear(0, kCoat);
+    party.GetItem(0, kAntidote, 1);
+    Wear(0, kSword);
+    party.GetItem(0, kHerb, 1);
+    party.GetItem(0, kSword, 1);
+    std::vector<Ref<ShopListItemOne>> rows = ShopListItemOne::DimCreate(ShopListUtility::kRowBuffer);
+    ShopListUtility lists;
+    const Ref<ListPageData> pages = lists.ApplyItemList(rows, 6, 0);
+    ASSERT_EQ(pages->totalPageNum(), 1);
+    const struct {
+        int item, count, place;
+    } expected[] = {
+        {kSword, 1, EQUIP_ITEM_WEAPON},         {kCoat, 1, EQUIP_ITEM_DRESS},
+        {kHerb, 2, ShopListItemOne::kNotWorn},  {kAntidote, 1, ShopListItemOne::kNotWorn},
+        {kSword, 1, ShopListItemOne::kNotWorn},
+    };
+    const Ref<ListPageOne> page = pages->GetPage(0);
+    ASSERT_EQ(page->totalDataNum, engine::Count(expected));
+    for (int row = 0; row < engine::Count(expected); ++row) {
+        const auto entry = page->GetData(row).As<ShopListItemOne>();
+        ASSERT_TRUE(entry) << row;
+        EXPECT_EQ(entry->item_no, expected[row].item) << row;
+        EXPECT_EQ(entry->num, expected[row].count) << row;
+        EXPECT_EQ(entry->equip, expected[row].place) << row;
+    }
+    EXPECT_EQ(lists.ApplyItemList(rows, 6, 1)->totalPageNum(), 0) << "a member with nothing has no page";
 }
 
 }  // namespace
