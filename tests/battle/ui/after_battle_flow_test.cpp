@@ -281,5 +281,30 @@ TEST_F(AfterBattleFlow, TheLevelUpWindowSetsTheValuesBeforeTheBattlesLevelsBesid
     EXPECT_EQ(Label("Name/Label"), engine::ToUtf8(GUIUtility::GetNameByOrder(0).value_or(u"")) + " grows!");
 }
 
+TEST_F(AfterBattleFlow, TheAllotmentLeavesTheScreenBeforeTheGoldIsTold) {
+    InScene();
+    SkillUtility::SetRemainSkillPoint(GUIUtility::GetUnitIDByOrder(0), 0);
+    AfterBattle::AddMessageForAll(u"The party picks up 11 gold coins.", false);
+    LevelUpWithPoints(5);
+    flow->StartMenu();
+    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp)) << static_cast<int>(flow->Status());
+    game.Step(30);
+    Answer(true);
+    ASSERT_TRUE(Reaches(Status::DivideUpList)) << static_cast<int>(flow->Status());
+    game.Step(30);
+    game.TapOn("IncreaseAndDecrease/Decide");
+    ASSERT_TRUE(Reaches(Status::FinalConfirmation));
+    game.Step(30);
+    Answer(true);
+    ASSERT_TRUE(TapUntil(Status::GetGoldAndItem)) << static_cast<int>(flow->Status());
+    game.Step(30);
+    // The lines slide away one way and the setting window on them the other: it must still end beyond the screen.
+    for (const std::string_view part : {"IncreaseAndDecrease", "SkillDivideUp(Clone)"}) {
+        const Link<engine::Object> window = engine::scene::Find(part);
+        ASSERT_TRUE(window) << part;
+        EXPECT_GE(std::abs(window->position().x), 640.0f) << part;
+    }
+}
+
 }  // namespace
 }  // namespace kx::test
