@@ -5,6 +5,8 @@
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/field/main_draw_info.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "facility/church_pray_window.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -36,6 +38,9 @@ struct State {
 State& state() { return engine::Immortal<State>(); }
 
 void ShowField(bool show) {
+    // The ending leaves the field faded out, and a faded scene takes no touch: the screen hides the field instead, so
+    // that its logs show and can be chosen.
+    if (!show) mloop::GetMainScene().ResetFade();
     if (App::cameraManager) App::cameraManager->StageCameraEnable(CameraID::MAIN, show);
     kx_main::GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_ALLDRAWOFF, !show);
     if (const auto hub = FieldGUIManager::Get()) {

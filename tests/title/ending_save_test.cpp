@@ -3,10 +3,14 @@
 #include "app/app_camera_manager.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/main_draw_info.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "facility/church_pray_window.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "save/save_data_accessor.hpp"
 #include "support/test_field.hpp"
 #include "ui/message/message_window_control.hpp"
 #include "ui/message/message_window_manager.hpp"
@@ -45,6 +49,49 @@ TEST(EndingSave, OpensTheChurchsLogsOverTheHiddenFieldAndAsksWhereToKeepTheTale)
     field.TapOn("Close_Btn(Clone)/Close");
     ASSERT_TRUE(field.StepUntil([] { return !Screen(); }, 60)) << "the screen goes";
     EXPECT_FALSE(tabs->closeBtn->IsCreateWindow);
+}
+
+/// Over the field as the ending leaves it, faded out: a log chosen, the question before writing answered yes, the
+/// jingle, the write and the church's word; the screen goes, the key function answers that it is done, and the log
+/// holds the game.
+TEST(EndingSave, KeepsTheTaleInTheChosenLogAndEnds) {
+    TestField field{"m01"};
+    mloop::GetMainScene().FadeOut(0, 0.0f, 0.0f, 0.0f, false);
+    field.Step(2);
+    ASSERT_TRUE(engine::UICamera::IsFadeBlockInput());
+    int done = 0;
+    const auto key = [&done] {
+        if (!done) done = EndingSave::EndingSaveKey(0, 0);
+    };
+    const auto at = [&](eEndingSaveUIStatus status) {
+        return field.StepUntil(
+            [&] {
+                key();
+                return Screen() && Screen()->CurrentStatus() == status;
+            },
+            600);
+    };
+    key();
+    ASSERT_TRUE(at(eEndingSaveUIStatus::UpdtSelectData));
+    field.Step(10);
+    field.TapOn("list02_pos/save_data02/btn_02/Touch");
+    ASSERT_TRUE(at(eEndingSaveUIStatus::UpdtCheckOverWriting)) << "the question before writing";
+    field.Step(20);
+    field.TapOn("Left");
+    ASSERT_TRUE(at(eEndingSaveUIStatus::UpdtWrote)) << "the jingle and the write";
+    field.Step(20);
+    field.TapOn("MessageWindow(Clone)");
+    ASSERT_TRUE(field.StepUntil(
+        [&] {
+            key();
+            return done != 0;
+        },
+        300))
+        << "the key function ends once the screen has gone";
+    EXPECT_FALSE(Screen());
+    EXPECT_FALSE(engine::UICamera::IsFadeBlockInput());
+    EXPECT_EQ(EndingSave::Step(), EndingSave::EndingSaveStep::Init);
+    EXPECT_TRUE(SaveDataAccessor::ForNormal::exist(eSaveCommonProcess{1})) << "the second log";
 }
 
 }  // namespace

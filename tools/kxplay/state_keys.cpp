@@ -125,6 +125,18 @@ std::string PartyOrder(Argument) {
     return fmt::format("{}", fmt::join(line, ","));
 }
 
+// The members present, by id in the party's order, such as `0,1,2`.
+std::string Party(Argument) {
+    std::array<int, kCharaCount> line;
+    line.fill(-1);
+    kx_main::SaveData().UserData.GetNowPartyLine(line);
+    std::vector<int> members;
+    for (const int id : line) {
+        if (id >= 0) members.push_back(id);
+    }
+    return fmt::format("{}", fmt::join(members, ","));
+}
+
 // A character's experience, which the save keeps; a character id outside the party's four is refused.
 std::string Experience(Argument id) {
     const KX_PERSON_STATUS_PARAM* member = kx_main::SaveData().UserData.GetUnitParamCharaID(Number(id));
@@ -216,6 +228,7 @@ constexpr StateKey kKeys[] = {
     {"music", Music},
     {"quit", [](Argument) { return Text(engine::device::IsQuitting()); }},
     {"slot:", Slot},
+    {"party", Party},
     {"party_order", PartyOrder},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
     {"shop", ShopStatus},
