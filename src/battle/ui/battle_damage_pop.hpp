@@ -31,9 +31,11 @@ struct KX_SPRITE_BASE {
     Vec4 wpos{0.0f, 0.0f, 0.0f, 1.0f};  // game units
     Vec4 pos{0.0f};                     // 0..1 of the screen, y up
     int step = 0;
+    /// How many checks a freshly set record stays hidden for.
+    static constexpr int INVISIBLE_COUNT = 1;
 
     /// False in the first call after a pop starts, true from the second on.
-    bool isVisible() { return step++ > 0; }
+    bool isVisible() { return step++ >= INVISIBLE_COUNT; }
     /// Only in the frame after the first draw attempt: projects `wpos` once, `offset` raising it in 256ths of the
     /// screen's height.
     void updateScreenPos(float offset);

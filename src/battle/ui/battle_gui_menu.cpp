@@ -22,7 +22,7 @@ void BattleGUIMenu::Describe(engine::Class<BattleGUIMenu>& c) {
 BattleMenuProcess* BattleGUIMenu::Process() { return instance ? instance->m_process.get() : nullptr; }
 
 void BattleGUIMenu::OnCreate() {
-    m_process = std::make_unique<BattleMenuProcess>();
+    m_process = std::make_unique<BattleMenuProcess>(enemySelectManager);
     if (!instance) instance = Link<BattleGUIMenu>(this, lifeline());
     InitFlowParam();
     setPhysicalButtonManager = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/delegate.hpp"
@@ -18,6 +19,7 @@ namespace kx {
 
 class BattleCommandMenu_V2;
 class BattleMenuProcess;
+class EnemySelectManager;
 class BattleTopMenu_V2;
 class GUIWindow;
 struct ACTION_DATA;
@@ -100,6 +102,10 @@ class BattleMenuProcess {
 public:
     using InputMoves = BattlePlayerCommandManager::InputMoves;
     static constexpr int COMMAND_MSG_NO_OFFSET = 62100;
+
+    /// `targets` is the battle's monster target selection, which the menu host holds.
+    explicit BattleMenuProcess(engine::Link<EnemySelectManager> targets = nullptr)
+        : _enemySelectManager(std::move(targets)) {}
 
     /// Resets every record, and last round's commands, with the members' tactics.
     void InitPlayerPartyInput();
@@ -255,6 +261,7 @@ private:
     engine::Ref<BattleMenuMagicProcess> _magicProcess;
     engine::Ref<BattleMenuAbilityProcess> _abilityProcess;
     engine::Ref<BattleMenuStrategyProcess> _strategyProcess;
+    engine::Link<EnemySelectManager> _enemySelectManager;
     std::array<BattlePlayerCommand, BattlePlayerCommandManager::kOrders> _aPrevCommandData;
     engine::Link<GUIWindow> actionTextWindow;
     std::vector<engine::Link<engine::UILabel>> actionText;

@@ -18,8 +18,6 @@ ListAndCharaSelectWindow* ListWindow() {
     return menu ? menu->GetListWindow() : nullptr;
 }
 
-EnemySelectManager* Targets() { return BattleGUIMenu::EnemySelectMngr().get(); }
-
 /// Starts a list flow of the command menu, when it has one.
 template <class Flow>
 void StartFlow(Link<Flow> BattleCommandMenu_V2::*field) {
@@ -199,7 +197,7 @@ void BattleMenuProcess::ClearPlayerMoves() {
 // ---- Monster targets ----
 
 int BattleMenuProcess::StartSelectMonster(BattleCommand command) {
-    EnemySelectManager* const targets = Targets();
+    EnemySelectManager* const targets = _enemySelectManager.get();
     const int count = targets ? targets->StartEnemySelector(GetCurrentPlayerOrder(), command) : 0;
     if (targets) targets->SetInitialMonsterSelect(command);
     if (BattleCommandMenu_V2* const menu = GetCommandMenu()) menu->StartMonsterSelect();
@@ -211,7 +209,7 @@ bool BattleMenuProcess::CheckStartSelectMonster() {
     // One choice or none: the target-select window's own first choice decides it in the next update.
     int groupId = -1, groupListId = -1;
     TARGET_RANGE range = TARGET_RANGE::NONE;
-    if (EnemySelectManager* const targets = Targets()) {
+    if (EnemySelectManager* const targets = _enemySelectManager.get()) {
         if (const Link<UITwiceTapMonster> item = targets->GetTwiceTapMonster()) {
             groupId = static_cast<int>(item->MonsterGroupId);
             groupListId = item->MonsterGroupListId;
@@ -245,7 +243,7 @@ void BattleMenuProcess::DecideSelectMonster() {
         default: break;
     }
     EndSelectMonster(true);
-    const EnemySelectManager* const targets = Targets();
+    const EnemySelectManager* const targets = _enemySelectManager.get();
     DecideMonster(order, CurrentCommandMenu, subject, targets ? targets->GetCurrentMonsterGroupID() : -1,
                   targets ? targets->GetCurrentMonsterGroupListID() : -1);
     CallEndDelegate();
