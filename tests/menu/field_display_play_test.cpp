@@ -128,6 +128,16 @@ TEST(FieldDisplayInTheField, AMenuWhoseFirstPageIsMissingClosesAgain) {
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     EXPECT_TRUE(kx_main::IsWalkLoop());
     EXPECT_TRUE(FieldGUIManager::GUIPad()->isShow);
+
+    // Again: the failure is known at once now, while the tabs and the corner are still loading.
+    field.Step(10);
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    ASSERT_TRUE(field.StepUntil([] { return TouchGameUtility::fieldMenuOpened; }, 10));
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+    field.Step(3);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_TRUE(kx_main::IsWalkLoop());
+    test::TakeErrorText();
 }
 
 // The return to the title: no to its question gives the menu back; yes fades out, empties the auto slot alone and
@@ -194,6 +204,83 @@ TEST(FieldDisplayInTheField, TheRecallShortcutWithoutRecallInTheListEndsOnTheSpe
     FieldGUIManager::GUIMenu()->StartCloseMenu();
     ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    test::TakeErrorText();
+}
+
+// The Recall button over a menu whose first page cannot be read: the menu closes again, and the shortcut that was to
+// walk it lets go of its lock instead of waiting for a page that never comes.
+TEST(FieldDisplayInTheField, TheRecallShortcutOverAMissingFirstPageLeavesNothingLocked) {
+    test::TestField field{"m01"};
+    field.Step(10);
+    CUserData& party = kx_main::SaveData().UserData;
+    party.JoinPartyChara(ShortcutRecall::kOrvel);
+    party.ParamData[ShortcutRecall::kOrvel].HP.now = party.ParamData[ShortcutRecall::kOrvel].HP.max = 30;
+    party.ParamData[ShortcutRecall::kOrvel].MP.now = party.ParamData[ShortcutRecall::kOrvel].MP.max = 12;
+    const Link<FieldTopMenu> top = FieldTopMenu::Get();
+    ASSERT_TRUE(top && top->windowControl);
+    top->windowControl->windowPrefabFilename = "Field/Menu/NoSuchPage";
+    ASSERT_TRUE(top->windowControl->UpdateRealWindowPrefabFilename());
+
+    FieldGUIManager::Get()->PressRecall();
+    ASSERT_TRUE(field.StepUntil([] { return TouchGameUtility::fieldMenuOpened; }, 10));
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
+    field.Step(5);
+    EXPECT_NE(test::TakeErrorText().find("NoSuchPage"), std::string::npos) << "reported";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_TRUE(top->canMoveStart()) << "the first page slides in by itself at the next opening";
+    EXPECT_TRUE(kx_main::IsWalkLoop());
+}
+
+// The suspend save: a save folder that cannot be written gives 520, whose yes tries again; the saving notice then
+// stays three seconds of real time before 510. No to 510 fades the scene and its ambient sound, which is silent after
+// 40 updates, and the game ends on 512 and goes to the title.
+TEST(FieldDisplayInTheField, TheSuspendSaveMayBeTriedAgainAndEndsTheGameOnNo) {
+    using S = FieldSuspendStatus;
+    using Slot = eSaveCommonProcess;
+    test::TestField field{"m01"};
+    field.Step(10);
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    ASSERT_TRUE(field.StepUntil([] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 20));
+    const Link<FieldSuspend> flow = FieldSuspend::Get();
+    ASSERT_TRUE(flow);
+    const auto reach = [&](S status, int frames = 60) {
+        return field.StepUntil([&] { return flow->Status() == status; }, frames);
+    };
+
+    field.SetSaveFolderBroken(true);
+    flow->StartMenu();
+    ASSERT_TRUE(reach(S::CheckSuspendSave));
+    field.Step(20);
+    field.TapOn("Left");
+    ASSERT_TRUE(reach(S::ErrorSuspendSave)) << "520";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << "waiting for the answer";
+    field.SetSaveFolderBroken(false);
+    field.Step(20);
+    field.TapOn("Left");
+    ASSERT_TRUE(reach(S::TermSuspendSave));
+    const float noticeOpened = flow->startMsgTime;
+    ASSERT_TRUE(reach(S::WaitContinueCommand, 300)) << "510";
+    EXPECT_GE(engine::clock::RealTime() - noticeOpened, FieldSuspend::MsgDispTime);
+    EXPECT_LT(engine::clock::RealTime() - noticeOpened, FieldSuspend::MsgDispTime + 0.1f);
+    EXPECT_TRUE(SaveDataAccessor::ForNormal::exist(Slot::SuspendSlot));
+    EXPECT_FALSE(SaveDataAccessor::ForNormal::exist(Slot::AutoSlot));
+
+    field.Step(20);
+    field.TapOn("Right");
+    ASSERT_TRUE(reach(S::SuspendFade, 5));
+    const float fadeStarted = engine::clock::RealTime();
+    ASSERT_TRUE(reach(S::SuspendGameMsg, 120)) << "512 after the fade";
+    EXPECT_NEAR(engine::clock::RealTime() - fadeStarted, FieldSuspend::BLACK_FADE_TIME, 0.15f);
+    // The ambient sound goes on fading under the message until it is silent.
+    field.StepUntil([&] { return flow->sceneEnvVol <= 0.03f; }, 60);
+    EXPECT_GT(flow->sceneEnvVol, 0.0f) << "after 39 updates";
+    field.Step();
+    EXPECT_EQ(flow->sceneEnvVol, 0.0f) << "after 40 updates";
+    field.Step(5);
+    EXPECT_EQ(flow->Status(), S::SuspendGameMsg) << "512 waits for its tap";
+    field.Tap({engine::screen::Width() * 0.5f, engine::screen::Height() * 0.5f});
+    ASSERT_TRUE(field.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::TITLE; }, 300)) << "the title";
+    EXPECT_TRUE(SaveDataAccessor::ForNormal::exist(Slot::SuspendSlot));
     test::TakeErrorText();
 }
 

@@ -33,6 +33,8 @@ void DriveMenuEvent(int id) {
 
 void StepEnvVolume(float& volume) {
     volume = std::max(0.0f, volume - FieldSuspend::kEnvVolumeStep);
+    // Forty steps of a float 0.025 leave a trace above 0: the fortieth is silence.
+    if (volume < FieldSuspend::kEnvVolumeStep * 0.5f) volume = 0.0f;
     mloop::GetMainScene().SetEnvBGMVol(volume);
 }
 
@@ -96,6 +98,10 @@ void FieldSuspend::OnAnswer(FieldSuspendStatus yes, FieldSuspendStatus no) {
 
 void FieldSuspend::UpdateStatus() {
     using S = FieldSuspendStatus;
+    // The brightness fade is shorter than the forty updates that silence the ambient sound at our frame rate, so the
+    // sound goes on fading under the closing message.
+    if (currentStatus >= S::InitSuspendGameMsg && currentStatus <= S::ReturnTitle && sceneEnvVol > 0.0f)
+        StepEnvVolume(sceneEnvVol);
     switch (currentStatus) {
         case S::Init:
             TalkMsgManager::Init(TalkMsgManager::PlaceID::Church);

@@ -288,11 +288,14 @@ void FieldTopMenu::BranchFlow() {
 void FieldTopMenu::UpdateStatus() {
     switch (currentStatus) {
         case Status::Init:
-            // A page whose layout cannot be read has been reported: the menu closes rather than wait for it.
+            // A page whose layout cannot be read has been reported: the menu closes rather than wait for it, once
+            // the tabs and the corner have come up, as a close cannot take down windows still loading.
             if (!windowControl || windowControl->IsLoadFailed()) {
+                const Link<FieldGUIMenu> menu = Host();
+                if (menu && !menu->IsReadyToUseFieldMenuSubParts()) break;
                 UnlockInputFieldFlow();
                 SetNextStatus(Status::WaitCommand);
-                if (const Link<FieldGUIMenu> menu = Host()) menu->StartCloseButtonDelegate();
+                if (menu) menu->StartCloseButtonDelegate();
             } else if (windowControl->IsLoaded()) {
                 if (!windowControl->IsCreateWindow) windowControl->CreateStart();
                 SetNextStatus(Status::Begin);

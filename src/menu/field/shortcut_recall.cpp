@@ -1,6 +1,7 @@
 #include "menu/field/shortcut_recall.hpp"
 
 #include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/action_list_pages.hpp"
 #include "menu/field/common_other.hpp"
@@ -98,6 +99,15 @@ void ShortcutRecall::Finish() {
 
 bool ShortcutRecall::CheckRecallWindowStatus() {
     const auto magic = FieldMagic::Get();
+    if (flowStatus != FlowStatus::End && !TouchGameUtility::fieldMenuOpened) {
+        // The menu was refused or has closed (a page that could not be read, say): nothing is left to walk, and a
+        // shortcut kept waiting would take over the player's next opening.
+        HoldPages(false);
+        if (magic) magic->set_canMoveStart(true);
+        engine::UICamera::UnlockInput(kLock);
+        flowStatus = FlowStatus::End;
+        return true;
+    }
     switch (flowStatus) {
         case FlowStatus::Start:
             HoldPages(true);
