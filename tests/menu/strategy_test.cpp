@@ -1,5 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
@@ -177,6 +179,7 @@ TEST_F(Strategy, TheOrderScreenSavesTheMembersInTheOrderTapped) {
     ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 90)) << "the party change closes";
     field.Step(3);
     EXPECT_TRUE(Locks0());
+    EXPECT_EQ(mloop::GetMainScene().GetControlCharaID(), 3) << "Orvel leads in the field";
 }
 
 TEST_F(Strategy, BackOnTheOrderScreenUndoesThenLeaves) {
