@@ -148,6 +148,7 @@ TEST_F(Strategy, TacticsForEveryoneWriteOneTacticsForEachMember) {
 
 TEST_F(Strategy, TheOrderScreenSavesTheMembersInTheOrderTapped) {
     Party().JoinPartyChara(3);
+    Party().ParamData[3].HP.now = Party().ParamData[3].HP.max = 30;
     const std::array<int, 4> stored{0, 1, 2, 3};
     Party().SetPartyLine(stored);
     OpenStrategy();

@@ -172,7 +172,8 @@ bool IsCheckPartyTalkEnable();
 bool IsNeedLoad_change_control_chara(kxCScene* scene);
 void Load_change_control_chara(kxCScene& scene);
 bool IsLoading_change_control_chara();
-/// Refuses on the ship and under Barrow's control; the `_build` form does not check those.
+/// Refuses on the ship and under Barrow's control; the `_build` form does not check those, and exchanges also
+/// without a pack of extra motions.
 void change_control_chara(kxCScene* scene, const FileBytePtr& ext_read_buff);
 void change_control_chara_build(kxCScene* scene, const FileBytePtr& ext_read_buff);
 /// The controlled character, and the ride creature, stand, except in the bird's-eye view.

@@ -88,7 +88,7 @@ void change_control_chara(kxCScene* scene, const FileBytePtr& ext_read_buff) {
 }
 
 void change_control_chara_build(kxCScene* scene, const FileBytePtr& ext_read_buff) {
-    if (scene && !ext_read_buff.isNull()) Exchange(*scene, ext_read_buff);
+    if (scene) Exchange(*scene, ext_read_buff);
 }
 
 void MenuDefaultMotion(kxCScene& scene) {

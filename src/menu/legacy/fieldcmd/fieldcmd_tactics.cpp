@@ -115,7 +115,8 @@ int _EVM_FIELD_CMD_TAC_PARTYCHANGE_WAIT(MEVENT_DRIVEN_ARG, bool fast) {
         if (unitB >= 0) group->ReleaseMoveInfo(faceB);
     }
     if (file::ReadBGSync()) return 0;
-    if (!pack.isNull()) {
+    // A new leader without extra field motions in the data still takes over, with his common ones.
+    if (!pack.isNull() || kx_menu::IsNeedLoad_change_control_chara(scene)) {
         kx_menu::change_control_chara_build(scene, pack);
         pack = {};
     }
