@@ -231,32 +231,52 @@ TEST(FieldDisplayInTheField, TheRecallShortcutOverAMissingFirstPageLeavesNothing
     EXPECT_TRUE(kx_main::IsWalkLoop());
 }
 
-// The suspend save: a save folder that cannot be written gives 520, whose yes tries again; the saving notice then
-// stays three seconds of real time before 510. No to 510 fades the scene and its ambient sound, which is silent after
-// 40 updates, and the game ends on 512 and goes to the title.
+// The suspend save. A save folder that cannot be written gives 520, whose yes tries again and whose no gives 521; yes
+// to that plays on. Then a save that works: the saving notice stays three seconds of real time before 510, and no to
+// 510 fades the scene and its ambient sound, which is silent after 40 updates; the game ends on 512 and goes to the
+// title.
 TEST(FieldDisplayInTheField, TheSuspendSaveMayBeTriedAgainAndEndsTheGameOnNo) {
     using S = FieldSuspendStatus;
     using Slot = eSaveCommonProcess;
     test::TestField field{"m01"};
     field.Step(10);
-    field.TapOn("ButtonPanel(Clone)/Menu");
-    ASSERT_TRUE(field.StepUntil([] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 20));
     const Link<FieldSuspend> flow = FieldSuspend::Get();
     ASSERT_TRUE(flow);
     const auto reach = [&](S status, int frames = 60) {
         return field.StepUntil([&] { return flow->Status() == status; }, frames);
     };
+    const auto answer = [&](std::string_view button) {
+        field.Step(20);
+        field.TapOn(button);
+    };
+    const auto ask = [&] {
+        field.TapOn("ButtonPanel(Clone)/Menu");
+        ASSERT_TRUE(
+            field.StepUntil([] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 20));
+        flow->StartMenu();
+        ASSERT_TRUE(reach(S::CheckSuspendSave));
+    };
 
     field.SetSaveFolderBroken(true);
-    flow->StartMenu();
-    ASSERT_TRUE(reach(S::CheckSuspendSave));
-    field.Step(20);
-    field.TapOn("Left");
+    ask();
+    answer("Left");
     ASSERT_TRUE(reach(S::ErrorSuspendSave)) << "520";
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << "waiting for the answer";
+    answer("Left");
+    ASSERT_TRUE(reach(S::InitSuspendSave, 5)) << "tried again";
+    ASSERT_TRUE(reach(S::ErrorSuspendSave)) << "520 again";
+    answer("Right");
+    ASSERT_TRUE(reach(S::WaitContinueNoRetry)) << "521";
+    answer("Left");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60)) << "plays on";
+    field.Step(5);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_FALSE(SaveDataAccessor::ForNormal::exist(Slot::SuspendSlot));
+
     field.SetSaveFolderBroken(false);
-    field.Step(20);
-    field.TapOn("Left");
+    field.Step(10);
+    ask();
+    answer("Left");
     ASSERT_TRUE(reach(S::TermSuspendSave));
     const float noticeOpened = flow->startMsgTime;
     ASSERT_TRUE(reach(S::WaitContinueCommand, 300)) << "510";
@@ -265,8 +285,7 @@ TEST(FieldDisplayInTheField, TheSuspendSaveMayBeTriedAgainAndEndsTheGameOnNo) {
     EXPECT_TRUE(SaveDataAccessor::ForNormal::exist(Slot::SuspendSlot));
     EXPECT_FALSE(SaveDataAccessor::ForNormal::exist(Slot::AutoSlot));
 
-    field.Step(20);
-    field.TapOn("Right");
+    answer("Right");
     ASSERT_TRUE(reach(S::SuspendFade, 5));
     const float fadeStarted = engine::clock::RealTime();
     ASSERT_TRUE(reach(S::SuspendGameMsg, 120)) << "512 after the fade";
