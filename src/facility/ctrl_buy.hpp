@@ -26,6 +26,9 @@ struct Placed {
     int toReceiver = 0, toBag = 0;
     int total() const { return toReceiver + toBag; }
 };
+/// Whether a goods line can be bought: the party has the price, and the price is no payment to the party, as a
+/// negative bargain would make it.
+inline bool CanAfford(int money, int price) { return price >= 0 && money >= price; }
 /// `count` units at `unitPrice`, without overflow.
 std::int64_t Price(int count, int unitPrice);
 /// Gives `count` of the item to `receiver`, a character id or the bag, and what it cannot take to the bag; then takes

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_tweener.hpp"
+#include "facility/ctrl_buy.hpp"
 #include "facility/item_info.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
 #include "menu/legacy/menu_mes.hpp"
@@ -134,10 +135,7 @@ int iItemBuyWindow::abSetEnableItemPage(int page) {
         const int index = line + page * lines;
         nameShop::sItemSet* row = engine::HasIndex(pItemTbl, index) ? &pItemTbl[static_cast<size_t>(index)] : nullptr;
         const bool present = row && row->id != 0;
-        // A goods line whose price is below nothing would pay the party for buying: it is never offered.
-        const int price = present ? PriceOf(*row) : 0;
-        const bool dear = present && money < price;
-        const bool bright = present && !dear && price >= 0;
+        const bool bright = present && shop_deal::CanAfford(money, PriceOf(*row));
         const bool touch = present;
         SetEnableListLine(*panel, line, bright, touch);
         if (row) row->enable = bright;
@@ -174,7 +172,7 @@ void iItemBuyWindow::TwiceTapRadioButton() {
     const int index = GetSelectedIndex();
     const nameShop::sItemSet* row = engine::HasIndex(pItemTbl, index) ? &pItemTbl[static_cast<size_t>(index)] : nullptr;
     if (!row || row->id == 0 || !row->enable) return;
-    if (Money() >= PriceOf(*row)) {
+    if (shop_deal::CanAfford(Money(), PriceOf(*row))) {
         pressBuyBtn = true;
         EnableBuyButton(false);
     }

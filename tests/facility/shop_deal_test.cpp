@@ -50,6 +50,15 @@ TEST_F(ShopDeal, APurchaseChargesOnlyForWhatWasPlaced) {
     EXPECT_EQ(party.Money(), 1000 - 110 - 2 * 45);
 }
 
+TEST_F(ShopDeal, AGoodsLineIsBoughtWithTheGoldForItAndNeverForLessThanNothing) {
+    const struct {
+        int money, price;
+        bool buyable;
+    } cases[] = {{100, 120, false}, {100, 100, true}, {0, 0, true}, {100, -5, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(shop_deal::CanAfford(c.money, c.price), c.buyable) << c.money << " " << c.price;
+}
+
 TEST_F(ShopDeal, APriceBeyondIntegersIsComputedWhole) {
     EXPECT_EQ(shop_deal::Price(9, 400'000'000), std::int64_t{3'600'000'000});
     EXPECT_EQ(buy.GetItemMoney(kAntidote, -3), 0);
