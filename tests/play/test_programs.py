@@ -44,6 +44,11 @@ class ProgramTest(unittest.TestCase):
             ("until gold = 0", 2, "run.play:1: unknown comparison '='"),
             ("repeat 2\nwait 1", 2, "repeat without end"),
             ("include run.play", 2, "nested too deeply"),
+            ("if quit == 0\nwait 1", 2, "if without end"),
+            ("while quit == 0 3\nwait 1\nend", 1, r'run.play:1: quit == "0" still holds after 3 passes'),
+            # A block runs only while its condition holds, and a step that fails in it names its own line.
+            ("if quit == 1\nexpect quit == 1\nend\nwhile quit == 1\nend\nif quit == 0\nexpect gold < 0\nend", 1,
+             r'run.play:7: expected gold < "0"'),
         ]
         for script, status, message in cases:
             with self.subTest(script):

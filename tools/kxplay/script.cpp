@@ -14,6 +14,7 @@ using engine::Error;
 using Action = std::function<void(Player&)>;
 
 constexpr int kDeepestNesting = 32;
+constexpr int kMostPasses = 10'000;  // of a `while` that names no limit: nothing loops for ever
 
 // The words of a line. One with blanks is written in double quotes.
 class Words {
@@ -45,13 +46,24 @@ private:
     std::istringstream m_line;
 };
 
+// `KEY OP VALUE`, as `expect`, `until`, `if` and `while` read it.
+struct Condition {
+    std::string key, op, value;
+
+    explicit Condition(Words& words) : key(words.Text()), op(words.Text()), value(words.Text()) {
+        CheckCondition(key, op);
+    }
+    bool Holds() const { return Compare(ReadState(key), op, value); }
+    std::string Failure() const {
+        return fmt::format("expected {} {} \"{}\", but it is \"{}\"", key, op, value, ReadState(key));
+    }
+};
+
 Action Await(Words& words, bool patient) {
-    const std::string key = words.Text(), op = words.Text(), value = words.Text();
-    CheckCondition(key, op);
+    const Condition condition(words);
     const int frames = patient ? words.Patience() : 0;
     return [=](Player& player) {
-        if (player.StepUntil([&] { return Compare(ReadState(key), op, value); }, frames)) return;
-        throw StepFailed(fmt::format("expected {} {} \"{}\", but it is \"{}\"", key, op, value, ReadState(key)));
+        if (!player.StepUntil([&] { return condition.Holds(); }, frames)) throw StepFailed(condition.Failure());
     };
 }
 
@@ -98,7 +110,7 @@ public:
 
     Script ParseAll(int depth) {
         try {
-            return ParseBlock(depth, false);
+            return ParseBlock(depth, {});
         } catch (const Error& error) {
             throw Error(Where() + error.what());
         }
@@ -107,7 +119,8 @@ public:
 private:
     std::string Where() const { return fmt::format("{}:{}: ", m_file.string(), m_line); }
 
-    Script ParseBlock(int depth, bool inRepeat) {
+    // `opener` is the step whose block this is, empty for the whole script.
+    Script ParseBlock(int depth, std::string_view opener) {
         if (depth > kDeepestNesting) throw Error("nested too deeply");
         Script block;
         for (std::string line; std::getline(m_text, line);) {
@@ -115,19 +128,38 @@ private:
             Words words(line);
             if (words.AtEnd()) continue;
             const std::string verb = words.Text();
-            if (verb == "end" && inRepeat) return block;
+            if (verb == "end" && !opener.empty()) return block;
             block.m_steps.push_back(ParseStep(verb, words, depth));
             if (!words.AtEnd()) throw Error(fmt::format("unexpected '{}'", words.Text()));
         }
-        if (inRepeat) throw Error("repeat without end");
+        if (!opener.empty()) throw Error(fmt::format("{} without end", opener));
         return block;
     }
 
     Action ParseStep(const std::string& verb, Words& words, int depth) {
         if (verb == "repeat") {
             const int count = words.Count();
-            return [count, body = ParseBlock(depth + 1, true)](Player& player) {
+            return [count, body = ParseBlock(depth + 1, "repeat")](Player& player) {
                 for (int i = 0; i < count; ++i) body.Run(player);
+            };
+        }
+        if (verb == "if") {
+            const Condition condition(words);
+            return [condition, body = ParseBlock(depth + 1, "if")](Player& player) {
+                if (condition.Holds()) body.Run(player);
+            };
+        }
+        if (verb == "while") {
+            const Condition condition(words);
+            const int most = words.AtEnd() ? kMostPasses : words.Count();
+            return [where = Where(), condition, most, body = ParseBlock(depth + 1, "while")](Player& player) {
+                for (int pass = 0; condition.Holds(); ++pass) {
+                    if (pass == most) {
+                        throw StepFailed(fmt::format("{}{} {} \"{}\" still holds after {} passes", where, condition.key,
+                                                     condition.op, condition.value, most));
+                    }
+                    body.Run(player);
+                }
             };
         }
         if (verb == "include") {
