@@ -46,3 +46,11 @@ class AudioTest(unittest.TestCase):
             "{kind: movie, size: [16, 16], shots: [{color: [1, 0, 0], seconds: 0.2}]}",
         ]:
             self.assertEqual(build_bytes(source), build_bytes(source))
+
+    def test_a_voice_has_a_bank_for_each_name_and_a_name_is_its_number(self):
+        source = '{kind: voice, names: ["99990200", "99990201"], tracks: [{instrument: {}, notes: c}]}'
+        outputs = build_outputs(source, "snd2/voices/cries.yaml")
+        for name in ["99990200", "99990201"]:
+            self.assertEqual(outputs[f"wav/btl/{name}.android.abk.bytes"][:4], b"KXSB")
+        with self.assertRaisesRegex(ContentError, "^test.yaml:1: a voice's name is its number, not 'cry'"):
+            build_bytes("{kind: voice, names: cry, tracks: [{instrument: {}, notes: c}]}")

@@ -163,7 +163,9 @@ void FieldGUIManager::InitControl() {
             Debug::Assert(_joyWindow && _joyWindow->IsCreateWindow);
             if (!_joy && _joyWindow) _joy = _joyWindow->Pad();
             if (_joy && _joy->IsReadyVirtualPad()) {
-                _joy->BlockInput(true);
+                // The pad waits for the control to start, unless it started while the screens were still being
+                // built, as it does when a lost battle hands the party to the defeat event: then it stays free.
+                _joy->BlockInput(!_isControl);
                 _initControlStep = InitControlStep::LoadEnd;
             }
             break;

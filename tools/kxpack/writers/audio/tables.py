@@ -8,6 +8,8 @@ from .bank import BANK_SUFFIX, ENTRY_KEYS, pack_bank
 
 _EFFECT_FOLDER = "snd2/SEData"
 _MUSIC_FOLDER = "wav/bgm"
+_VOICE_FOLDER = "wav/btl"
+_FIRST_VOICE_LINE = 1000  # voices are found by name; their lines are numbered after every piece of music
 _STATIONED = ("SY_000", "BS_999", "FG_000")
 _REDIRECTABLE = ("FG", "BS", "EV", "SY", "SP")
 _DEFAULT_VOLUME = 100
@@ -60,15 +62,33 @@ def write_music(node, ctx):
         ctx.emit(f"{_MUSIC_FOLDER}/BG_{number.int(0, 999):03}{BANK_SUFFIX}", bank)
 
 
+@writer("voice")
+def write_voice(node, ctx):
+    node.only(*ENTRY_KEYS, "names", "volume")
+    for name in node["names"].one_or_many():
+        text = name.str()
+        if not text.isdigit():
+            name.fail(f"a voice's name is its number, not '{text}'")
+        ctx.emit(f"{_VOICE_FOLDER}/{text}{BANK_SUFFIX}", pack_bank(text, node))
+
+
 @writer("music_table")
 def write_music_table(node, ctx):
+    node.only("pieces", "voices")
     pieces = {}
-    for file in ctx.glob(node.only("pieces")["pieces"]):
+    for file in ctx.glob(node["pieces"]):
         for piece in ctx.load(file).one_or_many():
             for number in piece["numbers"].one_or_many():
                 if pieces.setdefault(number.int(0, 999), piece) is not piece:
                     number.fail(f"a second piece with number {number.int()}")
     rows = [_entry(number, f"BG_{number:03}.mwv", pieces[number]) for number in sorted(pieces)]
+    voices = {}
+    for file in ctx.glob(node["voices"]) if "voices" in node else []:
+        for voice in ctx.load(file).one_or_many():
+            for name in voice["names"].one_or_many():
+                if voices.setdefault(name.str(), voice) is not voice:
+                    name.fail(f"a second voice named {name.str()}")
+    rows += [_entry(_FIRST_VOICE_LINE + i, f"{name}.mwv", voices[name]) for i, name in enumerate(sorted(voices))]
     return _lines([*rows, ["END"]]).encode()
 
 
