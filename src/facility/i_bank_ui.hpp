@@ -69,6 +69,7 @@ public:
     static void Describe(engine::Class<iBankUI>& c);
 
     eBankMode BankMode() const { return mBankMode; }
+    eBankUIStatus CurrentStatus() const { return currentStatus; }
     std::string GetBankMoneyStr() const;
     void OnClickPhysicalBackButton() override;
     bool CanOpenQuitDialog() override;

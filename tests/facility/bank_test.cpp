@@ -3,8 +3,12 @@
 #include "app/field/kx_main_save.hpp"
 #include "facility/bank_windows.hpp"
 #include "facility/ctrl_colculator.hpp"
+#include "facility/i_bank_ui.hpp"
+#include "facility/kx_shop.hpp"
+#include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/test_engine.hpp"
+#include "support/test_field.hpp"
 
 namespace kx::test {
 namespace {
@@ -57,6 +61,91 @@ TEST(Bank, GoldPlusBalanceNeverChangesOverManyVisits) {
             ASSERT_LE(party.BankMoney(), kMost);
         }
     }
+}
+
+using Status = eBankUIStatus;
+
+Link<iBankUI> Bank() { return StateFlowBaseTemplate<iBankUI, eBankUIStatus>::Get(); }
+
+/// Larkmead's money-changer, opened by the command menu's bank mode, on a later visit.
+class BankScreen : public testing::Test {
+protected:
+    BankScreen() { kx_main::SaveData().SetShortFlag(iBankUI::kVisitedFlag, 1); }
+
+    void Open() {
+        ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_BANK)));
+        EXPECT_EQ(kx_shop::KXBankKey(0, 0), 0) << "opens the screen";
+        ASSERT_TRUE(Bank());
+        field.Step();
+        EXPECT_EQ(kx_shop::KXBankKey(0, 0), 0) << "and waits for it";
+    }
+    bool StepTo(Status status, int frames = 600) {
+        return field.StepUntil([&] { return Bank() && Bank()->CurrentStatus() == status; }, frames);
+    }
+    /// Taps the message window until `done`.
+    bool TapWordsUntil(const std::function<bool()>& done) {
+        for (int tap = 0; tap < 8; ++tap) {
+            if (field.StepUntil(done, 40)) return true;
+            field.Tap({320.0f, 480.0f});
+        }
+        return field.StepUntil(done, 40);
+    }
+    /// The calculator is up and waits for its keys.
+    bool Calculating() {
+        return TapWordsUntil([] {
+            const auto bank = Bank();
+            return bank && bank->colculatorWindow->IsOpen() && !bank->colculatorWindow->IsMove();
+        });
+    }
+    void Tap(std::string_view name) {
+        field.TapOn(name);
+        field.Step(8);
+    }
+    bool Gone() {
+        return TapWordsUntil([] { return !Bank(); }) && kx_shop::KXBankKey(0, 0) == 1;
+    }
+
+    TestField field{"m01", 0, {"church"}};
+    CUserData& party = kx_main::SaveData().UserData;
+};
+
+// All puts in what the bank has room for, 199 of 500 beside 99,999,800; all of a balance of 5,000 will not go into a
+// purse of 99,999,000, so the refusal is said, the amount is asked again, and nothing moves.
+TEST_F(BankScreen, AllGivesWhatFitsAndWhatWillNotFitIsAskedAgain) {
+    party.set_Money(500);
+    party.set_BankMoney(99'999'800);
+    Open();
+    ASSERT_TRUE(TapWordsUntil([] { return Bank()->CurrentStatus() == Status::UpdateTopMenu; }));
+    field.Step(20);
+    Tap("Deposit");
+    ASSERT_TRUE(Calculating());
+    Tap("All");
+    EXPECT_EQ(Bank()->colculatorWindow->GetDispMoney(), 199);
+    Tap("Fix");
+    ASSERT_TRUE(Gone());
+    EXPECT_EQ(party.Money(), 301);
+    EXPECT_EQ(party.BankMoney(), 99'999'999);
+
+    party.set_Money(99'999'000);
+    party.set_BankMoney(5'000);
+    Open();
+    ASSERT_TRUE(TapWordsUntil([] { return Bank()->CurrentStatus() == Status::UpdateTopMenu; }));
+    field.Step(20);
+    Tap("Withdraw");
+    ASSERT_TRUE(Calculating());
+    Tap("All");
+    EXPECT_EQ(Bank()->colculatorWindow->GetDispMoney(), 5'000);
+    Tap("Fix");
+    ASSERT_TRUE(field.StepUntil([] { return Bank()->mMsgNo == std::vector<int>{11034, 11030}; }, 60));
+    ASSERT_TRUE(Calculating()) << "the amount is asked again";
+    EXPECT_EQ(Bank()->colculatorWindow->GetDispMoney(), 0);
+    EXPECT_EQ(party.Money(), 99'999'000);
+    EXPECT_EQ(party.BankMoney(), 5'000);
+    Tap("BackClose_Btn(Clone)/Close");
+    ASSERT_TRUE(field.StepUntil([] { return Bank()->mMsgNo == std::vector<int>{11033, 11010}; }, 60));
+    ASSERT_TRUE(Gone());
+    EXPECT_EQ(party.Money(), 99'999'000);
+    EXPECT_EQ(party.BankMoney(), 5'000);
 }
 
 }  // namespace
