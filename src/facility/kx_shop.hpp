@@ -245,4 +245,15 @@ int GetItemShopSellMoney(int item_no, int ordinal);
 /// Finds the open shop's goods and its message block.
 void ShopSettingModeInit();
 
+// Console remnants: the console shop's key states and its list routines, which the touch screens replaced.
+inline void StaticInit() {}
+inline int _KEY_SHOP_CMD_MAIN_INIT() { return 0; }
+inline int _KEY_SHOP_CMD_SELL_ITEM_SELKOSU_OK_2() { return 0; }
+inline int ShopUpdateBuyItemList(kx_shop::SHOPLIST_UPDATEINFO* /*info*/) { return 0; }
+
 }  // namespace kx::shop_cmd_func
+
+/// The console shop's tables; nothing is left in them.
+namespace kx::shop_cmd_data {
+inline void StaticInit() {}
+}  // namespace kx::shop_cmd_data
