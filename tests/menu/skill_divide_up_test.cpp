@@ -1,5 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "battle/present/btl_msg_act.hpp"
+#include "engine/core/text.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
@@ -10,6 +12,8 @@
 #include "save/kx_save_data.hpp"
 #include "save/skill_utility.hpp"
 #include "support/test_field.hpp"
+#include "ui/message/message_window.hpp"
+#include "ui/message/message_window_control.hpp"
 #include "ui/message/message_window_utility.hpp"
 
 namespace kx {
@@ -144,6 +148,64 @@ TEST_F(SkillPointAnswers, TheConfirmationStoresTheLineAndNoToGoingOnClosesTheMen
     ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 90));
     field.Step(3);
     EXPECT_NE(flow->Status(), Status::AskContinue) << "the answer is taken once";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// The question is the table's text; without that text it opens blank, with its two buttons, and still ends.
+TEST_F(SkillPointAnswers, TheConfirmationAsksInItsOwnWordsOrBlank) {
+    Open();
+    Allot();
+    setting->PressArrowForwardButton();
+    flow->PressSkillEndButton();
+    field.Step(20);
+    const auto asked = [] { return MessageWindowUtility::Control()->WindowControl()->GetLabelText(); };
+    EXPECT_EQ(asked(), u"Keep these skill points where they are?");
+    Answer("Right");
+    ASSERT_EQ(flow->Status(), Status::DivideUpList);
+
+    btl_msg_act::g_InitBtlActionExtMessageText();
+    flow->PressSkillEndButton();
+    field.Step(20);
+    EXPECT_EQ(flow->Status(), Status::FinalConfirmation);
+    EXPECT_EQ(asked(), u" ");
+    Answer("Right");
+    EXPECT_EQ(flow->Status(), Status::DivideUpList);
+    EXPECT_EQ(Line().afterPoint, 41);
+}
+
+// A line filled to its last level at once: the texts of what was learnt come ten at a time, and a level whose text
+// the tables lack (the sample has none yet) is left out rather than shown as a page that never finishes.
+TEST_F(SkillPointAnswers, LearntSkillsAreToldTenTextsAtATimeAndMissingOnesLeftOut) {
+    Party().GetUnitParamCharaID(0)->Level = 98;  // shown 99: the line may take 100
+    Party().SetSkillParam(0, 0, 0);
+    Party().SetRemainSkillPoint(0, 100);
+    Open();
+    Allot();
+    for (int i = 0; i < 100; ++i) setting->PressArrowForwardButton();
+    ASSERT_EQ(Line().afterPoint, 100);
+    flow->PressSkillEndButton();
+    field.Step(2);
+    Answer("Left");
+    std::vector<int> batches;
+    bool counted = false;
+    int frame = 0;
+    ASSERT_TRUE(field.StepUntil(
+        [&] {
+            if (flow->Status() == Status::EndMessage) {
+                if (!counted) batches.push_back(MessageWindowUtility::GetRemainingMessage() + 1);
+                counted = true;
+                if (++frame % 10 == 0) field.TapOn("MessageWindow(Clone)");
+            } else {
+                counted = false;
+            }
+            return flow->Status() == Status::AskContinue;
+        },
+        3000));
+    for (const int batch : batches) EXPECT_LE(batch, StrategySkillDivideUp::NUM_SET_MESSAGE);
+    EXPECT_EQ(Party().GetSkillParam(0, 0), 100);
+    EXPECT_EQ(Party().GetRemainSkillPoint(0), 0);
+    Answer("Left");
+    ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::WaitCommand; }, 30));
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "engine/core/text.hpp"
+#include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
@@ -8,6 +9,7 @@
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/player_grow.hpp"
+#include "save/user_data.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -61,6 +63,27 @@ TEST_F(Strength, TheSingleViewShowsTheHeroAndTheAllViewThePartyOnce) {
     field.Screenshot("strength_single");
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 
+    // The figures of the first page: which parameter each row shows, and whether worn items and lines add to it.
+    CUserData& party = kx_main::SaveData().UserData;
+    const struct {
+        int label, param;
+        bool additions;
+    } figures[] = {{0, KX_PERSON_PARAM_POWER, false},  {1, KX_PERSON_PARAM_SPEED, true},
+                   {2, KX_PERSON_PARAM_MAMORI, false}, {3, KX_PERSON_PARAM_WIZDOM, true},
+                   {4, KX_PERSON_PARAM_POWER, true},   {5, KX_PERSON_PARAM_MAMORI, true}};
+    for (const auto& [label, param, additions] : figures)
+        EXPECT_EQ(single->p1L2->textList[label]->text(),
+                  engine::ToUtf16(std::to_string(party.GetCharaParamOne(0, param, additions))))
+            << "S" << label + 1;
+    EXPECT_NE(party.GetCharaParamOne(0, KX_PERSON_PARAM_POWER, true),
+              party.GetCharaParamOne(0, KX_PERSON_PARAM_POWER, false))
+        << "the hero's blade adds to his strength, so the rows tell the two readings apart";
+    EXPECT_EQ(single->p1L2->textList[6]->text(), engine::ToUtf16(std::to_string(party.GetHpMax(0))));
+    EXPECT_EQ(single->p1L2->textList[7]->text(), engine::ToUtf16(std::to_string(party.GetMpMax(0))));
+    // The next level is counted from the shown level: at level 1 the hero needs 14 in all.
+    ASSERT_EQ(level, 1);
+    EXPECT_EQ(player_grow::GetNextExp(0, level), 14);
+
     // The first page's skill lines carry their names, and their last row stays clear of the page counter below.
     const auto& lines = single->p1L3->textList;
     const std::u16string_view corinLines[] = {u"Swords", u"Spears", u"Boomerangs", u"Fisticuffs", u"Courage"};
@@ -80,6 +103,12 @@ TEST_F(Strength, TheSingleViewShowsTheHeroAndTheAllViewThePartyOnce) {
     field.Step(6);
     field.Screenshot("strength_all");
     const auto all = flow->partyAllWindow;
+    // The English layout moves the members' parts: "GSOUnit_Set" stands at the end of its position tween.
+    const Link<engine::Object> units = all->windowInstance->FindInTree("GSOUnit_Set");
+    ASSERT_TRUE(units);
+    const Link<engine::TweenPosition> unitsMove = units->Get<engine::TweenPosition>();
+    ASSERT_TRUE(unitsMove);
+    EXPECT_EQ(units->localPosition(), unitsMove->to);
     EXPECT_TRUE(all->onePlayerStaus[1]->object().active());
     EXPECT_FALSE(all->onePlayerStaus[2]->object().active()) << "a party of two hides the third part";
     const std::u16string_view brumoLines[] = {u"Axes", u"Clubs", u"Scythes", u"Fisticuffs", u"Kindness"};

@@ -265,7 +265,14 @@ void StrategySkillDivideUp::Confirm() {
     }
     SkillDivideUpCommon::SetSkillPoint(_targetPlayerIndex, record);
     SkillDivideUpCommon::CommitSkillRecord(_skillRecords);
-    if (skillUp) _msgBuffSkillUp = SkillDivideUpCommon::GetSkillUpMessage(_targetPlayerIndex, record);
+    _msgBuffSkillUp.Clear();
+    if (skillUp) {
+        // The message window never finishes drawing an empty page: a text that the tables lack is left out.
+        MessageBuffer texts = SkillDivideUpCommon::GetSkillUpMessage(_targetPlayerIndex, record);
+        while (texts.GetMessageNum() > 0)
+            if (std::u16string text = texts.ReceiveMessage(); !text.empty())
+                _msgBuffSkillUp.AddMessage(std::move(text));
+    }
     // A level reached that teaches nothing to tell goes straight on: a window without text would never finish.
     if (skillUp && _msgBuffSkillUp.GetMessageNum() > 0) {
         MessageWindowUtility::Open(MWU::MessageClick, kUpper, true, true);
@@ -347,10 +354,10 @@ void StrategySkillDivideUp::UpdateStatus() {
             }
             break;
         case Status::DivideUp:
-            // A missing text still opens the question, which then has only its buttons.
-            MessageWindowUtility::Open(
-                btl_msg_act::GetBtlExtMessageText(BTLMES_ID_DIVIDE_UP_COMPLETE).value_or(u"EXPERIMENT"),
-                MWU::MessageWithSelect2, kUpper);
+            // A missing text still opens the question, blank but with its buttons: the window opens only on a page
+            // that has something on it.
+            MessageWindowUtility::Open(btl_msg_act::GetBtlExtMessageText(BTLMES_ID_DIVIDE_UP_COMPLETE).value_or(u" "),
+                                       MWU::MessageWithSelect2, kUpper);
             MessageWindowUtility::FadeBg(false);
             if (_windowControl && _windowControl->windowInstance)
                 _tweenPauser.SetPause(_windowControl->windowInstance->GetAllInTree<engine::UITweener>(), true);
