@@ -173,9 +173,9 @@ TEST_F(SkillPointAnswers, TheConfirmationAsksInItsOwnWordsOrBlank) {
     EXPECT_EQ(Line().afterPoint, 41);
 }
 
-// A line filled to its last level at once: the texts of what was learnt come ten at a time, and a level whose text
+// A line filled to its last level at once: any texts of what was learnt come ten at a time, and a level whose text
 // the tables lack (the sample has none yet) is left out rather than shown as a page that never finishes.
-TEST_F(SkillPointAnswers, LearntSkillsAreToldTenTextsAtATimeAndMissingOnesLeftOut) {
+TEST_F(SkillPointAnswers, FillingALineToItsLastLevelShowsNoEmptyPage) {
     Party().GetUnitParamCharaID(0)->Level = 98;  // shown 99: the line may take 100
     Party().SetSkillParam(0, 0, 0);
     Party().SetRemainSkillPoint(0, 100);
