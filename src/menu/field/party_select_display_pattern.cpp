@@ -129,12 +129,17 @@ void PartySelectDisplayPattern::SwitchMsgID(int order, int charId, int actionId)
             break;
         case DisplayPattern::Seed: {
             m_msgValueId = kValue;
-            const auto stat = [&](int index) { return param ? param->st_param[static_cast<size_t>(index)] : 0; };
+            // Strength and resilience as they stand, agility and wisdom with what lines and worn items add.
+            const auto stat = [&](int index, bool additions) {
+                return unit >= 0 ? kx_main::SaveData().UserData.GetCharaParamOne(unit, index, additions) : 0;
+            };
             switch (actionId) {
-                case kSeedPower: m_msgTypeNameId = kStrength, m_msgValueNow = stat(0); break;
-                case kSeedStamina: m_msgTypeNameId = kStamina, m_msgValueNow = stat(1); break;
-                case kSeedSpeed: m_msgTypeNameId = kAgility, m_msgValueNow = stat(2); break;
-                case kSeedIq: m_msgTypeNameId = kWisdom, m_msgValueNow = stat(3); break;
+                case kSeedPower: m_msgTypeNameId = kStrength, m_msgValueNow = stat(KX_PERSON_PARAM_POWER, false); break;
+                case kSeedStamina:
+                    m_msgTypeNameId = kStamina, m_msgValueNow = stat(KX_PERSON_PARAM_MAMORI, false);
+                    break;
+                case kSeedSpeed: m_msgTypeNameId = kAgility, m_msgValueNow = stat(KX_PERSON_PARAM_SPEED, true); break;
+                case kSeedIq: m_msgTypeNameId = kWisdom, m_msgValueNow = stat(KX_PERSON_PARAM_WIZDOM, true); break;
                 default: break;
             }
             break;

@@ -46,6 +46,7 @@ public:
 
     DisplayPattern displayPattern() const { return m_displayPattern; }
     int cureStatus() const { return m_cureStatus; }
+    int msgTypeNameId() const { return m_msgTypeNameId; }
     int charValueNow() const { return m_msgValueNow; }
     int charValueMax() const { return m_msgValueMax; }
 
