@@ -2,6 +2,7 @@
 #include "app/input/touch_game_utility.hpp"
 #include "battle/present/btl_msg_act.hpp"
 #include "engine/core/text.hpp"
+#include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
@@ -12,6 +13,8 @@
 #include "save/kx_save_data.hpp"
 #include "save/skill_utility.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
+#include "ui/framework/ui_radio_button.hpp"
 #include "ui/message/message_window.hpp"
 #include "ui/message/message_window_control.hpp"
 #include "ui/message/message_window_utility.hpp"
@@ -92,6 +95,26 @@ TEST_F(SkillPointScreen, PlusStopsAtTheLimitAndMinusAtTheStoredPoints) {
     EXPECT_EQ(flow->Status(), Status::WaitCommand);
     EXPECT_EQ(Line().afterPoint, 40);
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// After a skill seed the screen opens with the selected line and the allot button held still under the seed's
+// explanation; reading it lets both blink again. The sample's rows do not blink: the test gives them a colour tween.
+TEST_F(SkillPointScreen, TheBlinkingHeldForASeedRunsAgainAfterItsExplanation) {
+    Open();
+    const Link<UIRadioButton> row = window->_areaItemPanel->GetRadioButtonInList(window->SelectBtnIndex());
+    ASSERT_TRUE(row && row->target);
+    row->targetTweenColor = row->object().Add<engine::TweenColor>();
+    const Link<engine::Object> allot = window->windowInstance->FindInTree("Allot");
+    ASSERT_TRUE(allot);
+    const Link<engine::TweenColor> allotBlink = allot->Add<engine::TweenColor>();
+
+    window->PauseAnim();
+    EXPECT_FALSE(row->targetTweenColor->enabled());
+    EXPECT_FALSE(allotBlink->enabled());
+    EXPECT_EQ(row->target->color, row->trueColor.to) << "held at the row's on look";
+    flow->RestartAnimation();
+    EXPECT_TRUE(row->targetTweenColor->enabled());
+    EXPECT_TRUE(allotBlink->enabled());
 }
 
 // A line stored above its limit, as after a level drop: "+" makes no points.

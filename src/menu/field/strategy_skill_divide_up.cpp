@@ -67,6 +67,10 @@ void StrategySkillDivideUp::Begin() {
 
 void StrategySkillDivideUp::End() { StateFieldFlowBase::End(); }
 
+void StrategySkillDivideUp::RestartAnimation() {
+    if (_windowControl && _windowControl->IsCreateWindow) _windowControl->RestartAnim();
+}
+
 Ref<CursorRecordData> StrategySkillDivideUp::Cursor(int partyOrder) const {
     return engine::HasIndex(_recordLastCursor, partyOrder) ? _recordLastCursor[static_cast<size_t>(partyOrder)]
                                                            : nullptr;

@@ -57,8 +57,8 @@ public:
     void WhenCharacterTabPressTrue(UIRadioButton& button);
     void WhenClickCharacterTab(int partyOrder);
 
-    /// Lets the window's tweens run again after a skill seed's explanation was read.
-    void RestartAnimation() { _tweenPauser.Revert(); }
+    /// Lets the window's blinking run again after a skill seed's explanation was read.
+    void RestartAnimation();
     StrategySkillDivideUpStatus Status() const { return currentStatus; }
     int TargetPlayerIndex() const { return _targetPlayerIndex; }
     std::span<const SkillRecord> Records() const { return _skillRecords; }

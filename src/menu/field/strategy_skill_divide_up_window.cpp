@@ -6,6 +6,7 @@
 #include "app/input/flick_area.hpp"
 #include "app/input/game_input_manager.hpp"
 #include "engine/core/text.hpp"
+#include "engine/ui/tweens.hpp"
 #include "menu/field/button_utility.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/player_grow.hpp"
@@ -534,12 +535,25 @@ void StrategySkillDivideUpWindow::SetUIAreaItemSelectEnable(bool enable) {
     if (_areaItemPanel) _areaItemPanel->ListSelectEnable(enable);
 }
 
-void StrategySkillDivideUpWindow::PauseAnim() {
+void StrategySkillDivideUpWindow::SetBlinking(bool running) {
     if (!_areaItemPanel) return;
-    _areaItemPanel->SetTrueColor(_areaItemPanel->selectButtonIndex);
+    if (const Link<UIRadioButton> row = _areaItemPanel->GetRadioButtonInList(_areaItemPanel->selectButtonIndex)) {
+        if (!running) _areaItemPanel->SetTrueColor(_areaItemPanel->selectButtonIndex);
+        if (row->targetTweenColor) {
+            row->targetTweenColor->set_enabled(running);
+            // Held at the row's "on" look.
+            if (!running && row->target) row->SetColor(row->trueColor.to);
+        }
+    }
+    if (_descTag && engine::HasIndex(_descTag->setInvokeList, Invoke_DivideUpBtn))
+        if (UIButtonInvoke* button = _descTag->setInvokeList[Invoke_DivideUpBtn].get())
+            for (const Link<engine::TweenColor>& tween : button->object().GetAllInTree<engine::TweenColor>())
+                if (tween) tween->set_enabled(running);
 }
 
-void StrategySkillDivideUpWindow::RestartAnim() {}
+void StrategySkillDivideUpWindow::PauseAnim() { SetBlinking(false); }
+
+void StrategySkillDivideUpWindow::RestartAnim() { SetBlinking(true); }
 
 void StrategySkillDivideUpWindow::MoveDescriptionTween(bool show) {
     if (_descTag && !_descTag->tweenList.empty())

@@ -187,6 +187,7 @@ public:
     void ResetEndUIAreaItemPanel() { ResetDisableRadioButton(); }
     void ResetUIAreaItemPanelSetting() {}
     void SetUIAreaItemSelectEnable(bool enable);
+    /// Holds the selected row at its "on" look and stops the allot button's blinking; `RestartAnim` lets both run.
     void PauseAnim();
     void RestartAnim();
     void MoveDescriptionWindow(bool show);
@@ -224,6 +225,7 @@ protected:
 
 private:
     void MoveDescriptionTween(bool show);
+    void SetBlinking(bool running);
 };
 
 }  // namespace kx
