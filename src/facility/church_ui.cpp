@@ -226,6 +226,14 @@ void ChurchUI::UpdateStatus() {
                 if (window && !window->IsLoaded() && !window->IsLoadFailed()) loaded = false;
             }
             if (!loaded) break;
+            // A church short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
+            for (GUIDelayWindow* window : windows()) {
+                if (window && window->IsLoadFailed()) loaded = false;
+            }
+            if (!loaded) {
+                Go(Status::Close);
+                break;
+            }
             for (GUIDelayWindow* window : windows()) {
                 if (window && window->IsLoaded() && !window->IsCreateWindow) window->CreateStart();
             }

@@ -25,6 +25,11 @@ bool AllLoaded(const Windows&... windows) {
     return ((!windows || windows->IsLoaded() || windows->IsLoadFailed()) && ...);
 }
 
+template <class... Windows>
+bool AnyLoadFailed(const Windows&... windows) {
+    return ((windows && windows->IsLoadFailed()) || ...);
+}
+
 }  // namespace
 
 void iBankUI::Describe(engine::Class<iBankUI>& c) {
@@ -93,6 +98,11 @@ void iBankUI::UpdateStatus() {
             break;
         case Status::Create:
             if (!AllLoaded(topMenu, moneyWindow, colculatorWindow, closeBtn, backCloseBtn)) break;
+            // A bank short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
+            if (AnyLoadFailed(topMenu, moneyWindow, colculatorWindow, closeBtn, backCloseBtn)) {
+                go(Status::Close);
+                break;
+            }
             for (GUIDelayWindow* window : std::initializer_list<GUIDelayWindow*>{
                      topMenu.get(), moneyWindow.get(), colculatorWindow.get(), closeBtn.get(), backCloseBtn.get()}) {
                 if (window && window->IsLoaded() && !window->IsCreateWindow) window->CreateStart();

@@ -149,6 +149,14 @@ void iInnUI::UpdateStatus() {
                 if (window && !window->IsLoaded() && !window->IsLoadFailed()) loaded = false;
             }
             if (!loaded) break;
+            // An inn short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
+            for (GUIDelayWindow* window : windows()) {
+                if (window && window->IsLoadFailed()) loaded = false;
+            }
+            if (!loaded) {
+                Go(Status::Close);
+                break;
+            }
             for (GUIDelayWindow* window : windows()) {
                 if (window && window->IsLoaded() && !window->IsCreateWindow) window->CreateStart();
             }

@@ -7,6 +7,7 @@
 #include "facility/kx_shop.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
+#include "support/errors.hpp"
 #include "support/test_engine.hpp"
 #include "support/test_field.hpp"
 
@@ -146,6 +147,21 @@ TEST_F(BankScreen, AllGivesWhatFitsAndWhatWillNotFitIsAskedAgain) {
     ASSERT_TRUE(Gone());
     EXPECT_EQ(party.Money(), 99'999'000);
     EXPECT_EQ(party.BankMoney(), 5'000);
+}
+
+// A window whose stored object cannot be read closes the bank at once, and the bank's mode with it.
+TEST_F(BankScreen, AWindowThatCannotBeReadClosesTheBank) {
+    party.set_Money(500);
+    ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_BANK)));
+    EXPECT_EQ(kx_shop::KXBankKey(0, 0), 0);
+    ASSERT_TRUE(Bank());
+    Bank()->colculatorWindow->windowPrefabFilename = "BankCoin/NoSuchCalculator";
+    Bank()->colculatorWindow->UpdateRealWindowPrefabFilename();
+    // The command menu's key step, as each frame calls it.
+    ASSERT_TRUE(field.StepUntil([] { return kx_shop::KXBankKey(0, 0) == 1; }, 120));
+    EXPECT_FALSE(Bank());
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("NoSuchCalculator"));
+    EXPECT_EQ(party.Money(), 500);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "save/kx_save_data.hpp"
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "text/desc/msg_utility.hpp"
 #include "ui/framework/ux_global_setting.hpp"
@@ -353,6 +354,17 @@ TEST_F(ChurchTest, EndingTheAdventureDropsTheRoadSaveAndGoesToTheTitle) {
     Tap("MessageWindow(Clone)");
     ASSERT_TRUE(field.StepUntil([] { return !Church(); }, 300));
     EXPECT_FALSE(exist(Slot01) || exist(Slot02) || exist(Slot03));
+}
+
+// A window whose stored object cannot be read closes the church at once, and the church's mode with it.
+TEST_F(ChurchTest, AWindowThatCannotBeReadClosesTheChurch) {
+    ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_CHURCH)));
+    ASSERT_TRUE(Church());
+    Church()->topMenuWindow->windowPrefabFilename = "Church/NoSuchMenu";
+    Church()->topMenuWindow->UpdateRealWindowPrefabFilename();
+    ASSERT_TRUE(field.StepUntil([] { return kx_church::ChurchMenuKey(0, 0) == 1; }, 120));
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("NoSuchMenu"));
+    EXPECT_NE(FieldGUIManager::Get()->hideRequestTop(), FieldGUIManager::HideRequestPatturn::HideAll);
 }
 
 }  // namespace

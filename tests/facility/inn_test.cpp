@@ -6,6 +6,7 @@
 #include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "sound/front/gui_sound.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "ui/message/message_window_control.hpp"
 #include "ui/message/message_window_manager.hpp"
@@ -152,6 +153,21 @@ TEST_F(InnTest, WithoutTheGoldOrAnHonestPriceNothingIsPaid) {
         EXPECT_EQ(party.Money(), 23) << inn;
         EXPECT_EQ(kx_shop::KXCommandINNKey(0, 0), 1);
     }
+}
+
+// A window whose stored object cannot be read closes the inn at once, and the inn's mode with it; nothing is paid.
+TEST_F(InnTest, AWindowThatCannotBeReadClosesTheInn) {
+    party.set_Money(100);
+    kx_menu::GetCmdArgInfo().initvol[0] = 2;
+    ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_INN)));
+    EXPECT_EQ(kx_shop::KXCommandINNKey(0, 0), 0);
+    ASSERT_TRUE(Inn());
+    Inn()->topMenu->windowPrefabFilename = "Field/Inn/NoSuchMenu";
+    Inn()->topMenu->UpdateRealWindowPrefabFilename();
+    ASSERT_TRUE(field.StepUntil([] { return kx_shop::KXCommandINNKey(0, 0) == 1; }, 120));
+    EXPECT_FALSE(Inn());
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("NoSuchMenu"));
+    EXPECT_EQ(party.Money(), 100);
 }
 
 }  // namespace
