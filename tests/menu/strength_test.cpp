@@ -11,6 +11,7 @@
 #include "save/player_grow.hpp"
 #include "save/user_data.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/ux_global_setting.hpp"
 
 namespace kx {
 namespace {
@@ -83,6 +84,22 @@ TEST_F(Strength, TheSingleViewShowsTheHeroAndTheAllViewThePartyOnce) {
     // The next level is counted from the shown level: at level 1 the hero needs 14 in all.
     ASSERT_EQ(level, 1);
     EXPECT_EQ(player_grow::GetNextExp(0, level), 14);
+
+    // A member near the end of his strength is shown in the colour of his HP on every page, titles included.
+    CUserData& user = kx_main::SaveData().UserData;
+    const int hpBefore = user.ParamData[0].HP.now;
+    for (const auto& [hp, colour] : {std::pair{0, UxGlobalSetting::COLOR_DEAD},
+                                     std::pair{std::max(1, user.GetHpMax(0) / 20), UxGlobalSetting::COLOR_DANGER}}) {
+        user.ParamData[0].HP.now = hp;
+        single->ChangeList(0);
+        for (const auto* tag :
+             {single->p1L1.get(), single->p1L2.get(), single->p4L1.get(),
+              single->windowPrefabTag->prefabChildList[FieldStrengthStatusSingle::Page2TitleUp].get()})
+            for (const auto& label : tag->textList) EXPECT_EQ(label->color, colour) << hp;
+        for (const auto& sprite : single->p1L1->spriteList) EXPECT_EQ(sprite->color, colour) << hp;
+    }
+    user.ParamData[0].HP.now = hpBefore;
+    single->ChangeList(0);
 
     // The first page's skill lines carry their names, and their last row stays clear of the page counter below.
     const auto& lines = single->p1L3->textList;
