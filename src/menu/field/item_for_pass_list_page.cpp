@@ -42,11 +42,6 @@ bool ItemForPassListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioBu
         dat && dataIndex >= 0 && dataIndex < dat->dataPerPage() ? dat->GetData(dataIndex) : nullptr;
     const ListItemOne* const entry = dynamic_cast<const ListItemOne*>(data.get());
     const bool inPanel = engine::HasIndex(setArea.listItems, dataIndex);
-    const auto space = [&](bool valid) {
-        if (label) label->set_text(valid ? std::u16string(MsgUtility::MarkNone) : u"");
-        if (icon) icon->object().set_active(false);
-        if (inPanel) setArea.DisableListbaseItem(dataIndex, valid && canTouchEmptyToolItem);
-    };
     if (entry) {
         if (engine::HasIndex(setArea.listItemsOpt, dataIndex))
             setArea.listItemsOpt[static_cast<size_t>(dataIndex)] = entry->item_no;
@@ -63,12 +58,16 @@ bool ItemForPassListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioBu
             return true;
         }
         if (entry->item_no < 0) {
-            space(false);
+            SetInvalidSpace(setArea, listItemTag, dataIndex);
             return true;
         }
     }
     // A free slot: only the first one drawn is a destination.
-    space(!setValidSpace);
+    if (setValidSpace) {
+        SetInvalidSpace(setArea, listItemTag, dataIndex);
+    } else {
+        SetValidSpace(setArea, listItemTag, dataIndex);
+    }
     setValidSpace = true;
     return true;
 }

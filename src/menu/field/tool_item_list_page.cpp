@@ -38,20 +38,40 @@ bool ToolItemListPage::SetListDataNone(ListDataOne* orginalDat) {
     return true;
 }
 
+namespace {
+
+Link<engine::UILabel> NameOf(const ListItemTag& tag) {
+    return tag.textList.empty() ? nullptr : tag.textList[AbstractGetSetListPage::Text_Name];
+}
+
+Link<engine::UISprite> IconOf(const ListItemTag& tag) {
+    return tag.spriteList.empty() ? nullptr : tag.spriteList[AbstractGetSetListPage::Sprite_Icon];
+}
+
+void Space(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag, int dataIndex, bool dash, bool touch) {
+    if (const Link<engine::UILabel> label = NameOf(listItemTag))
+        label->set_text(dash ? std::u16string(MsgUtility::MarkNone) : u"");
+    if (const Link<engine::UISprite> icon = IconOf(listItemTag)) icon->object().set_active(false);
+    if (engine::HasIndex(setArea.listItems, dataIndex)) setArea.DisableListbaseItem(dataIndex, touch);
+}
+
+}  // namespace
+
+void ToolItemListPage::SetValidSpace(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
+                                     int dataIndex) const {
+    Space(setArea, listItemTag, dataIndex, true, canTouchEmptyToolItem);
+}
+
+void ToolItemListPage::SetInvalidSpace(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag, int dataIndex) {
+    Space(setArea, listItemTag, dataIndex, false, false);
+}
+
 bool ToolItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                                        const ListPageOne* dat, int dataIndex) {
-    const Link<engine::UILabel> label = listItemTag.textList.empty() ? nullptr : listItemTag.textList[Text_Name];
-    const Link<engine::UISprite> icon = listItemTag.spriteList.empty() ? nullptr : listItemTag.spriteList[Sprite_Icon];
     const Ref<ListDataOne> data = dat && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
     const ListItemOne* const entry = dynamic_cast<const ListItemOne*>(data.get());
-    const bool inPanel = engine::HasIndex(setArea.listItems, dataIndex);
-    const auto enable = [&](bool on) {
-        if (inPanel) setArea.DisableListbaseItem(dataIndex, on);
-    };
     if (!entry || entry->item_no < 0) {
-        if (label) label->set_text(u"");
-        if (icon) icon->object().set_active(false);
-        enable(false);
+        SetInvalidSpace(setArea, listItemTag, dataIndex);
         return true;
     }
     if (engine::HasIndex(setArea.listItemsOpt, dataIndex))
@@ -59,21 +79,21 @@ bool ToolItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButto
     if (engine::HasIndex(setArea.listItemsIndex, dataIndex))
         setArea.listItemsIndex[static_cast<size_t>(dataIndex)] = entry->optIndex;
     if (entry->item_no == 0) {
-        if (label) label->set_text(MsgUtility::MarkNone);
-        if (icon) icon->object().set_active(false);
-        enable(canTouchEmptyToolItem);
+        SetValidSpace(setArea, listItemTag, dataIndex);
         return true;
     }
-    if (label) label->set_text(MsgUtility::GetNameStringForItem(entry->item_no));
-    if (icon) {
+    if (const Link<engine::UILabel> label = NameOf(listItemTag))
+        label->set_text(MsgUtility::GetNameStringForItem(entry->item_no));
+    if (const Link<engine::UISprite> icon = IconOf(listItemTag)) {
         icon->spriteName =
             entry->equip ? ItemUtility::GetEquipIconName() : ItemUtility::GetIconNameByItemNo(entry->item_no);
         icon->object().set_active(true);
     }
-    if (inPanel)
+    if (engine::HasIndex(setArea.listItems, dataIndex)) {
         if (const Link<UIRadioButton> row = setArea.listItems[static_cast<size_t>(dataIndex)])
             row->SetSeTwiceTap(true, SystemSeCall::SY_OK, SystemSeCall::SY_NG);
-    enable(true);
+        setArea.DisableListbaseItem(dataIndex, true);
+    }
     return true;
 }
 

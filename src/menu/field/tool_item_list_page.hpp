@@ -22,6 +22,11 @@ public:
     /// The first item that is not worn on page 0, or row 0 when all are.
     bool DecideInitialCursorPosition(const ListPageData& dat, CursorRecordData& cursorDat) override;
 
+    /// An empty slot: a dash, no icon, and a touch only when empty slots take one.
+    void SetValidSpace(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag, int dataIndex) const;
+    /// A row with nothing to show: no text, no icon, no touch.
+    static void SetInvalidSpace(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag, int dataIndex);
+
     std::vector<PICKUP_ITEMINFO> userlist;
     bool setInvalidData = false;
     bool canTouchEmptyToolItem = true;
