@@ -20,6 +20,7 @@
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
+#include "menu/legacy/normal_cmd.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/skill_utility.hpp"
 #include "support/errors.hpp"
@@ -371,6 +372,62 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MagicScreens,
                          testing::Values(std::pair(640, 960), std::pair(1080, 2400), std::pair(1280, 720)),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+struct UntargetedSpell {
+    std::string_view map;
+    int action;
+    bool closes;
+    bool texts = true;
+};
+
+struct UntargetedSpells : testing::TestWithParam<UntargetedSpell> {};
+
+// Spells that need no target go straight to their result. On the Downs, escape fails and the whistle calls nothing:
+// both come back to the spells; repel and the sneak end the menu. With texts or without (a result without texts
+// passes the decision between two frames), nothing is left waiting or locked.
+TEST_P(UntargetedSpells, EndOrComeBack) {
+    const UntargetedSpell c = GetParam();
+    MagicScreen screen{std::string(c.map)};
+    screen.Open();
+    screen.TapRow(0);
+    screen.field.Step(4);
+    screen.flow->useMagicId = c.action;
+    screen.flow->ToUseMagic();
+    screen.field.Step();
+    std::string trail;
+    const bool ended = screen.ReadUntil([&] {
+        const std::string now = std::to_string(static_cast<int>(screen.flow ? screen.flow->Status() : Status::None)) +
+                                ":" + kx_menu::GetMenuCtrlIF()->GetActiveKeyName() + " ";
+        if (!trail.ends_with(now)) trail += now;
+        if (!c.texts && kx_menu::GetMenuCtrlIF()->GetActiveKeyName() == FieldMagic::kDecideKey)
+            normal_cmd::msg_exists() = false;
+        return !TouchGameUtility::fieldMenuOpened || screen.flow->Status() == Status::WaitCommand;
+    });
+    ASSERT_TRUE(ended) << trail;
+    screen.field.Step(30);
+    EXPECT_EQ(!TouchGameUtility::fieldMenuOpened, c.closes) << trail;
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spells, UntargetedSpells,
+                         testing::Values(UntargetedSpell{"k_14", FieldMagic::EGRESS, false},
+                                         UntargetedSpell{"k_14", FieldMagic::REPEL, true},
+                                         UntargetedSpell{"k_14", FieldMagic::REPEL, true, false},
+                                         UntargetedSpell{"k_14", FieldMagic::SINOBIBASIRI, true, false},
+                                         UntargetedSpell{"k_14", FieldMagic::WHITLE, false},
+                                         UntargetedSpell{"k_14", FieldMagic::WHITLE, false, false},
+                                         UntargetedSpell{"k_14", FieldMagic::EGRESS, false, false},
+                                         UntargetedSpell{"k_14", FieldMagic::SINOBIBASIRI, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.map) + "_" + std::to_string(info.param.action) +
+                                    (info.param.texts ? "" : "_silent");
                          });
 
 }  // namespace
