@@ -1,6 +1,8 @@
 #include "menu/field/field_tool.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "battle/present/btl_message.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -12,6 +14,8 @@
 #include "menu/field/tool/field_tool_chara_select_window.hpp"
 #include "menu/field/tool/field_tool_common_item_windows.hpp"
 #include "menu/field/tool/field_tool_panel_top_window.hpp"
+#include "menu/legacy/field_use_item.hpp"
+#include "menu/legacy/fldcmd_item.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_event_driven.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
@@ -189,6 +193,20 @@ TEST_F(FieldToolTest, AfterTheEchoFluteTheScreenTakesTheNextOperation) {
     field.TapOn("Top_Left_bag(Clone)/Bag");
     field.Step(10);
     EXPECT_EQ(tool->SelectedTab(), 4) << "a tab is heard again";
+}
+
+// An item that opens a screen of its own (a memo, a skill seed) holds one more lock on input until that screen is
+// up; a lock that someone else holds at that moment stays held.
+TEST_F(FieldToolTest, AnItemEventTakesOneLockAndLeavesOthersAlone) {
+    OpenTools();
+    engine::UICamera::LockInput("Other");
+    ASSERT_EQ(engine::UICamera::GetLockCount(), 1);
+    constexpr int kMemo = 369;
+    ASSERT_EQ(field_use_item::StartFieldItemUse(mloop::GetMainScene(), kMemo), 0);
+    MKEY_FUNC_ARG arg(nullptr, kx_menu::GetMenuCtrlIF());
+    fldcmd_item::_KEY_FIELD_CMD_ITEMUSE_DECIDE_ALWAYS(arg, nullptr);
+    EXPECT_TRUE(FieldTool::Get()->IsStartMenuEventDrivenBegin());
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 2);
 }
 
 // Every new game's bag holds the chart. While the world map is not in this build, using it ends at the list and

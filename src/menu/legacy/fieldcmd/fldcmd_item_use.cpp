@@ -368,7 +368,7 @@ int _KEY_FIELD_CMD_ITEMUSE_DECIDE_ALWAYS(MKEY_FUNC_ARG& arg, CMenuPartsGroupMana
             driver.Drive(MENUEVID_NMLCMD_RECOVER_NOUI_WAIT, true);
             break;
         case 3:
-            if (FieldTool* tool = FieldTool::Get()) tool->SetStartMenuEventDrivenBegin(true);
+            if (FieldTool* tool = FieldTool::Get()) tool->SetStartMenuEventDrivenBegin(false);
             driver.Drive(MENUEVID_SKILL_SEED, true);
             return 1;
         case 4:
@@ -377,7 +377,7 @@ int _KEY_FIELD_CMD_ITEMUSE_DECIDE_ALWAYS(MKEY_FUNC_ARG& arg, CMenuPartsGroupMana
             driver.Drive(MENUEVID_WORLD_MAP, true);
             return 1;
         case 10:
-            if (FieldTool* tool = FieldTool::Get()) tool->SetStartMenuEventDrivenBegin(true);
+            if (FieldTool* tool = FieldTool::Get()) tool->SetStartMenuEventDrivenBegin(false);
             driver.Drive(MENUEVID_VARRO_MEMO, true);
             break;
         default: break;
