@@ -47,6 +47,7 @@
 namespace kx::kx_main {
 namespace {
 
+constexpr int kGuiSetUpFrames = 120;  // at most, so that a field interface that never finishes is not waited for
 constexpr int EV_BTL_BOSS_FATS = 9012, EV_BTL_BOSS_KAIRYU = 9013, EV_BTL_BTLLOAD_VS_MYTEAM = 9124;
 constexpr int EV_BTL_TRESURE_00 = 9200, EV_BTL_TRESURE_02 = 9202, kFieldBattleMapsEnd = 9299;
 constexpr int kKairyuTile = 2902, kKairyuFallbackTile = 2910;
@@ -346,7 +347,14 @@ engine::Routine BattleFrame(kxCScene& scene) {
     App::LoadGUIScene(App::GUIScene::Field);
     while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
     if (!BattleEndCrossFade()) {
-        if (const Link<FieldGUIManager> ui = FieldGUIManager::Get()) ui->StartControl();
+        // The field's interface blocks its pad once while it sets itself up: control starts after that, or the pad
+        // would stay blocked (an event battle starts it here, with no cross fade to wait out first).
+        Link<FieldGUIManager> ui = FieldGUIManager::Get();
+        for (int frame = 0; ui && !ui->IsInitControl() && frame < kGuiSetUpFrames; ++frame) {
+            co_yield engine::nextFrame;
+            ui = FieldGUIManager::Get();
+        }
+        if (ui) ui->StartControl();
     }
     file::ClearReadBG();
     CollectNow();
