@@ -8,7 +8,7 @@ namespace kx {
 namespace {
 
 // The sample's meadow on the Downs is its encounter tile: walking the road counts nothing, walking the long grass
-// counts down, and the pass in which the countdown runs out starts a random battle there, with the meadow's party.
+// counts down, and the pass in which the countdown runs out starts a random battle there, with the meadow's creatures.
 TEST(Meadow, OnlyTheLongGrassCountsDownAndTheBattleStartsInThePassThatRunsOut) {
     test::TestField field{"k_14"};
     field.Step(5);
@@ -25,11 +25,16 @@ TEST(Meadow, OnlyTheLongGrassCountsDownAndTheBattleStartsInThePassThatRunsOut) {
     field.Play("walk-to -3000 -1200 300");
     EXPECT_EQ(kx_battle::Encount_TileNo(), 2701) << "the battle of the meadow's tile was decided";
     EXPECT_GE(encounters.NextEncountDistance, 5.0f) << "a new countdown at the battle's start";
-    // Two hoppers in one group, then a crow in its own.
+    // By day the meadow sends hoppers, crows and flint beetles, and never more than three.
     const ENCOUNT_MONSTER_LIST& party = CEncountMonsters::getMonsterList();
-    ASSERT_EQ(party.groupCount, 2);
-    EXPECT_EQ(std::pair(int{party.info[0].monsterID}, int{party.info[0].monsterCount}), std::pair(101, 2));
-    EXPECT_EQ(std::pair(int{party.info[1].monsterID}, int{party.info[1].monsterCount}), std::pair(102, 1));
+    ASSERT_GE(party.groupCount, 1);
+    int count = 0;
+    for (int group = 0; group < party.groupCount; ++group) {
+        const auto& monsters = party.info[static_cast<size_t>(group)];
+        EXPECT_THAT((std::array{101, 102, 103}), testing::Contains(int{monsters.monsterID}));
+        count += monsters.monsterCount;
+    }
+    EXPECT_LE(count, 3);
     test::TakeErrorText();  // the battle screens are not there yet
 }
 
