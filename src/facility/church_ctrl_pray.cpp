@@ -64,7 +64,7 @@ eChurchUIStatus ChurchCtrlPray::Update() {
         case S::Init:
             if (pPrayWindow) pPrayWindow->Close(ChurchPrayWindow::PRAY_SPECIAL_OPEN_CLOSE);
             SlideBackClose(false);
-            MessageWindowUtility::FadeBg(false, pColorChanger);
+            MessageWindowUtility::FadeBg(true, pColorChanger);
             Go(S::InitSelectPray);
             break;
         case S::InitSelectPray:
@@ -84,7 +84,8 @@ eChurchUIStatus ChurchCtrlPray::Update() {
             break;
         case S::TermSelectPray: Go(S::InitSelectSavefile); break;
         case S::InitSelectSavefile:
-            MessageWindowUtility::FadeBg(true, pColorChanger);
+            // All but the question and the logs is dimmed while a log is chosen.
+            MessageWindowUtility::FadeBg(false, pColorChanger);
             Open(base + kChooseLog, plain, false);
             if (pPrayWindow) {
                 pPrayWindow->Open(ChurchPrayWindow::PRAY_SPECIAL_OPEN_CLOSE);

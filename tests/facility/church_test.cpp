@@ -255,6 +255,14 @@ TEST_F(ChurchTest, PrayerWritesTheChosenLogAndThenDropsTheRoadSaves) {
     ASSERT_TRUE(StepToPray(ChurchCtrlPray::ePrayStatus::UpdateSelectSavefile));
     field.Step(20);
     field.Screenshot("church_pray_slots");
+    // While a log is chosen the rest of the screen is dimmed, and the logs and their buttons are not.
+    const auto value = [](const engine::Color& c) { return std::max({c.r, c.g, c.b}); };
+    EXPECT_FLOAT_EQ(value(Church()->titleWindow->windowPrefabTag->textList.front()->color),
+                    ColorChangerSettings::DEFAULT_DARKNESS_RATE());
+    const auto rowName = Church()->prayWindow->windowInstance->Find(
+        "WritingOfAdventure(Clone)/list02_pos/save_data02/btn_02/Label_1Name");
+    ASSERT_TRUE(rowName);
+    EXPECT_FLOAT_EQ(value(rowName->Get<engine::UILabel>()->color), 1.0f);
     EXPECT_EQ(Text("WritingOfAdventure(Clone)/list02_pos/save_data02/btn_02/Label_1Name"), u"2：Empty log");
     EXPECT_TRUE(Text("WritingOfAdventure(Clone)/list04_pos/save_data04/btn_02/Label_1Name").ends_with(u"★"));
     // The back key answers No to the question before writing, and the logs are offered again.
