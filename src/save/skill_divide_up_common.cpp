@@ -88,6 +88,13 @@ void SetSkillPoint(int playerIndex, const SkillRecord& record) {
     SkillUtility::SetRemainSkillPointByOrder(playerIndex, record.afterSkillPoint);
 }
 
+MessageBuffer WithoutEmptyPages(MessageBuffer messages) {
+    MessageBuffer kept;
+    while (messages.GetMessageNum() > 0)
+        if (std::u16string text = messages.ReceiveMessage(); !text.empty()) kept.AddMessage(std::move(text));
+    return kept;
+}
+
 MessageBuffer GetSkillUpMessage(int partyOrder, const SkillRecord& record) {
     const int unit = GetPartyCharaID(partyOrder);
     MessageBuffer messages;

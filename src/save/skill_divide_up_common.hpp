@@ -56,6 +56,9 @@ void SetSkillPoint(int playerIndex, const SkillRecord& record);
 /// The messages for the levels reached since the record was filled. Also teaches the hero the two spells that the top
 /// levels of the sword and courage lines bring.
 MessageBuffer GetSkillUpMessage(int partyOrder, const SkillRecord& record);
+/// The texts that have words, in their order: the message window never finishes drawing an empty page, and the
+/// tables may lack a level's text.
+MessageBuffer WithoutEmptyPages(MessageBuffer messages);
 void LearnStormslush(int unitId, MessageBuffer& msgBuf);
 void LearnStormbreak(int unitId, MessageBuffer& msgBuf);
 

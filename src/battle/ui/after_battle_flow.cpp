@@ -429,10 +429,13 @@ void AfterBattle::FinalConfirmation() {
         _msgWinWrapper.Close(true);
         SetNextStatus(Status::PreCommand);
     } else if (answer == Result::Yes) {
+        _msgBuffSkillUp.Clear();
         if (CommitSkillPoint(_targetPlayerIndex)) {
+            _msgBuffSkillUp = SkillDivideUpCommon::WithoutEmptyPages(SkillDivideUpCommon::GetSkillUpMessage(
+                _targetPlayerIndex, _skillRecords[static_cast<size_t>(_targetPlayerIndex)]));
+        }
+        if (_msgBuffSkillUp.GetMessageNum() > 0) {
             MessageWindowUtility::Open(Style::MessageClick, MessageWindowUtility::Position::MiddleLower, false, true);
-            _msgBuffSkillUp = SkillDivideUpCommon::GetSkillUpMessage(
-                _targetPlayerIndex, _skillRecords[static_cast<size_t>(_targetPlayerIndex)]);
             MessageWindowUtility::SetTagString(0, GUIUtility::GetNameByOrder(_targetPlayerIndex));
             SetNextStatus(Status::EndMessageSetting);
         } else {

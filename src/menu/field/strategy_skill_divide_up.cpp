@@ -270,13 +270,9 @@ void StrategySkillDivideUp::Confirm() {
     SkillDivideUpCommon::SetSkillPoint(_targetPlayerIndex, record);
     SkillDivideUpCommon::CommitSkillRecord(_skillRecords);
     _msgBuffSkillUp.Clear();
-    if (skillUp) {
-        // The message window never finishes drawing an empty page: a text that the tables lack is left out.
-        MessageBuffer texts = SkillDivideUpCommon::GetSkillUpMessage(_targetPlayerIndex, record);
-        while (texts.GetMessageNum() > 0)
-            if (std::u16string text = texts.ReceiveMessage(); !text.empty())
-                _msgBuffSkillUp.AddMessage(std::move(text));
-    }
+    if (skillUp)
+        _msgBuffSkillUp =
+            SkillDivideUpCommon::WithoutEmptyPages(SkillDivideUpCommon::GetSkillUpMessage(_targetPlayerIndex, record));
     // A level reached that teaches nothing to tell goes straight on: a window without text would never finish.
     if (skillUp && _msgBuffSkillUp.GetMessageNum() > 0) {
         MessageWindowUtility::Open(MWU::MessageClick, kUpper, true, true);

@@ -167,6 +167,35 @@ TEST_F(AfterBattleFlow, YesOpensTheAllotmentWhosePointsGoIntoTheLineAndTheFlowGo
     EXPECT_FALSE(engine::scene::Find("IncreaseAndDecrease")) << "the windows are gone";
 }
 
+TEST_F(AfterBattleFlow, AnAllotmentThatReachesALevelWithoutItsTextsShowsNoEmptyPage) {
+    InScene();
+    const int hero = GUIUtility::GetUnitIDByOrder(0);
+    SkillUtility::SetRemainSkillPoint(hero, 0);
+    LevelUpWithPoints(20);
+    flow->StartMenu();
+    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp)) << static_cast<int>(flow->Status());
+    game.Step(30);
+    Answer(true);
+    ASSERT_TRUE(Reaches(Status::DivideUpList)) << static_cast<int>(flow->Status());
+    game.Step(30);
+    // Every point into the first line: it reaches its next levels, whose texts these tables lack.
+    const int before = SkillDivideUpCommon::GetSkillLevel(0, flow->Record(0).records[0]);
+    for (int tap = 0; tap < 20; ++tap) game.TapOn("ArrowForward");
+    game.Step(5);
+    ASSERT_GT(SkillDivideUpCommon::GetSkillLevel(0, flow->Record(0).records[0]), before);
+    game.TapOn("IncreaseAndDecrease/Decide");
+    ASSERT_TRUE(Reaches(Status::FinalConfirmation));
+    game.Step(30);
+    Answer(true);
+    // Whatever the flow tells of the levels reached, it tells in words, and then it ends.
+    for (int page = 0; page < 20 && !Reaches(Status::Exit, 30); ++page) {
+        if (flow->Status() == Status::EndMessage) EXPECT_NE(Shown(), "") << "page " << page;
+        game.Tap(At(0, -200));
+    }
+    ASSERT_TRUE(Reaches(Status::Exit)) << static_cast<int>(flow->Status());
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
 TEST_F(AfterBattleFlow, AfterTheHerosNoTheCompanionIsOfferedTheSameWindowsForHisOwnLines) {
     InScene();
     const int hero = GUIUtility::GetUnitIDByOrder(0), companion = GUIUtility::GetUnitIDByOrder(1);
