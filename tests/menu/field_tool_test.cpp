@@ -209,6 +209,17 @@ TEST_F(FieldToolTest, AnItemEventTakesOneLockAndLeavesOthersAlone) {
     EXPECT_EQ(engine::UICamera::GetLockCount(), 2);
 }
 
+// A memo's event tells the tools screen when it has finished, as the chart's and the seed's do: the screen waits for
+// that word after a memo, and a memo screen that never comes up (none is in this build) must not leave it waiting.
+TEST_F(FieldToolTest, AMemosEventSaysWhenItHasFinished) {
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    kx_menu::GetMenuDriver()->Drive(MENUEVID_VARRO_MEMO, true);
+    ASSERT_TRUE(field.StepUntil([] { return kx_menu::GetMenuDriver()->NowEventId() != MENUEVID_VARRO_MEMO; }, 30));
+    EXPECT_TRUE(tool->IsEndMenuEventDrivenEnd());
+    EXPECT_EQ(Key(), "k_fld_itemsel");
+}
+
 // Every new game's bag holds the chart. While the world map is not in this build, using it ends at the list and
 // leaves nothing locked.
 TEST_F(FieldToolTest, UsingTheChartEndsAtTheList) {

@@ -72,7 +72,11 @@ int _EVM_FIELD_CMD_VARRO_MEMO(MEVENT_DRIVEN_ARG, bool fast) {
         field_use_item::InitVarroMemo(GetItemCmdActionItemNo() - kFirstMemo);
         return 0;
     }
-    if (field_use_item::VarroMemoLoop() != 0) BackToItems();
+    if (field_use_item::VarroMemoLoop() != 0) {
+        // The tools screen waits for this word, also when the memo's screen never came up.
+        if (FieldTool* tool = FieldTool::Get()) tool->SetEndMenuEventDrivenEnd();
+        BackToItems();
+    }
     return 0;
 }
 
