@@ -39,7 +39,21 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+struct Baseline {
+    double megabytes = 0.0;
+    int objects = 0;
+};
+
+Baseline& baseline() {
+    static Baseline mark;
+    return mark;
+}
+
 }  // namespace
+
+void MarkBaseline() { baseline() = {ResidentMegabytes(), engine::scene::ObjectCount()}; }
+double GrowthMegabytes() { return ResidentMegabytes() - baseline().megabytes; }
+int GrowthObjects() { return engine::scene::ObjectCount() - baseline().objects; }
 
 std::string MakeReport(const Player& player) {
     const Json report = {

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "kxplay/report.hpp"
 #include "kxplay/state.hpp"
 
 namespace kxplay {
@@ -92,6 +93,7 @@ Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "expect") return Await(words, false);
     if (verb == "until") return Await(words, true);
     if (verb == "shot") return [path = words.Text()](Player& player) { player.Shot(path); };
+    if (verb == "baseline") return [](Player&) { MarkBaseline(); };
     if (verb == "monkey") return [frames = words.Count()](Player& player) { player.Monkey(frames); };
     throw Error(fmt::format("unknown step '{}'", verb));
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "facility/i_shop_ui.hpp"
 #include "kxplay/player.hpp"
+#include "kxplay/report.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -38,6 +39,13 @@ using namespace kx;
 using Argument = std::string_view;
 
 std::string Text(float number) { return fmt::to_string(number); }
+
+// Since the last `baseline` step: "mb" what the process holds beyond it, "objects" the objects alive beyond it.
+std::string Growth(Argument what) {
+    if (what == "mb") return fmt::to_string(GrowthMegabytes());
+    if (what == "objects") return fmt::to_string(GrowthObjects());
+    throw StepFailed(fmt::format("growth:{} is neither growth:mb nor growth:objects", what));
+}
 std::string Text(auto number) { return fmt::to_string(static_cast<std::int64_t>(number)); }
 
 int Number(Argument text) {
@@ -213,6 +221,7 @@ constexpr StateKey kKeys[] = {
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
     {"hour", [](Argument) { return Text(mloop::GetMainScene().GetTime()); }},
+    {"growth:", Growth},
     {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
     {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
