@@ -31,7 +31,7 @@ protected:
         return false;
     }
 
-    TestGame game{{"message", "party"}};
+    TestGame game{"message", "party"};
     CUserData& party = kx_main::SaveData().UserData;
 };
 
