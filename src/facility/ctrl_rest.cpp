@@ -123,7 +123,8 @@ void CtrlRest::Recover() {
     const int music = inn_music::ChooseAfterNight(scene, current);
     if (music == current) {
         scene.SetActiveBgmStatus(saved);
-        scene.CloseStreamBGM(eSTRM_SYNC_MODE::STRM_SYNC_WAIT);
+        // The record stays: the stream opens again from it.
+        scene.CloseStreamBGM(eSTRM_SYNC_MODE::STRM_SYNC_WAIT, true);
         scene.OpenStreamBGMByBGM_INFO(false);
         scene.SyncStreamBGM(eSTRM_SYNC_MODE::STRM_SYNC_WAIT);
     } else {

@@ -95,6 +95,9 @@ TEST_F(InnTest, AStayTakesThePriceForTheLivingAndTheWakingThanks) {
     party.ParamData[2].HP.now = 0;
     party.ParamData[0].HP.now = 1;
     scene.NowTime = 19.0f;
+    constexpr int kTownMusic = 20;
+    scene.LoadBGMPackTrue(kTownMusic, {}, false);
+    scene.PlayBGM(0, -1);
     Open(2);
     ASSERT_TRUE(StepTo(Status::UpdateBegin));
     EXPECT_EQ(Inn()->InnMoneyAll(), 24);
@@ -125,6 +128,8 @@ TEST_F(InnTest, AStayTakesThePriceForTheLivingAndTheWakingThanks) {
     ASSERT_TRUE(TapWordsUntil(Status::Destroy));
     ASSERT_TRUE(Gone());
     EXPECT_EQ(party.Money(), 76);
+    EXPECT_TRUE(scene.IsBgmPlaying) << "the town's music comes back with the morning";
+    EXPECT_EQ(scene.GetBgmNo(), kTownMusic);
 }
 
 // Too little gold is said and nothing is paid; an inn without a record, or whose price would pay the party, only says
