@@ -8,6 +8,8 @@
 #include "menu/field/common_battery.hpp"
 #include "menu/field/common_other.hpp"
 #include "menu/field/common_title_bar.hpp"
+#include "menu/field/equip/strategy_equip.hpp"
+#include "menu/field/equip/strategy_hp_full.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -93,6 +95,10 @@ void RegisterFieldMenu() {
     RegisterClass<StrategyChange>("StrategyChange");
     RegisterClass<StrategyChangeTopWindow>("StrategyChangeTopWindow");
     RegisterClass<StrategyChangeWindow>("StrategyChangeWindow");
+    RegisterClass<StrategyEquip>("StrategyEquip");
+    RegisterClass<StrategyEquipTopWindow>("StrategyEquipTopWindow");
+    RegisterClass<StrategyEquipWindow>("StrategyEquipWindow");
+    RegisterClass<StrategyHPFull>("StrategyHPFull");
     RegisterClass<StrategyMessageWindow>("StrategyMessageWindow");
     RegisterClass<StrategyRearrangement>("StrategyRearrangement");
     RegisterClass<StrategyRearrangementWindow>("StrategyRearrangementWindow");

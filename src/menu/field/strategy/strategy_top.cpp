@@ -3,13 +3,14 @@
 #include "alchemy/field_alchemy_pot.hpp"
 #include "arena/team_organization.hpp"
 #include "arena/user_monsteam.hpp"
+#include "menu/field/equip/strategy_equip.hpp"
+#include "menu/field/equip/strategy_hp_full.hpp"
 #include "menu/field/field_suspend.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/setting_virtual_pad.hpp"
 #include "menu/field/strategy/menu_parts.hpp"
 #include "menu/field/strategy/strategy_change.hpp"
 #include "menu/field/strategy/strategy_rearrangement.hpp"
-#include "menu/field/strategy_equip.hpp"
 #include "menu/field/strategy_skill_divide_up.hpp"
 #include "menu/legacy/normal_cmd.hpp"
 #include "record/field_record_of_battle.hpp"
@@ -192,7 +193,7 @@ void StrategyTop::BringInBack(int type) {
     if (currentStatus == Status::Skill) {
         if (const auto skill = StrategySkillDivideUp::Get()) skill->End();
     } else if (currentStatus == Status::Equip) {
-        if (StrategyEquip* equip = StrategyEquip::Get()) equip->End();
+        if (const auto equip = StrategyEquip::Get()) equip->End();
     } else if (currentStatus == Status::Change) {
         if (const auto change = StrategyChange::Get()) change->End();
     }
@@ -226,18 +227,18 @@ void StrategyTop::PressRearrangement() {
 }
 
 void StrategyTop::PressEquip() {
-    StrategyEquip* equip = StrategyEquip::Get();
+    const auto equip = StrategyEquip::Get();
     if (!IsWaiting() || !equip) return;
     SlideOut();
     if (FieldCharacterTab* tabs = Tabs()) tabs->SetOutCloseInBackClose();
-    StartFlow(equip);
+    StartFlow(equip.get());
     SetNextStatus(Status::Equip);
 }
 
 void StrategyTop::PressHPFull() {
-    StrategyHPFull* heal = StrategyHPFull::Get();
+    const auto heal = StrategyHPFull::Get();
     if (!IsWaiting() || !heal) return;
-    StartFlow(heal);
+    StartFlow(heal.get());
 }
 
 void StrategyTop::PressRecord() {
