@@ -102,5 +102,111 @@ TEST_F(StrategyEquipScreen, TheHeroWearsTheOtterCharmFromHisAccessoryRow) {
     EXPECT_TRUE(Locks0());
 }
 
+// A place with nothing to wear shows its message and the pass-over button; passing goes on to the next place, back
+// goes to the place before, and back at the first place returns to the five places.
+TEST_F(StrategyEquipScreen, AnEmptyPlaceIsPassedOverAndBackStepsBackThroughThePlaces) {
+    OpenEquipment();
+    const auto flow = StrategyEquip::Get();
+    const auto list = flow->equipWindowControl;
+    const auto emptyText = [&] { return engine::At(list->windowPrefabTag->textList, 0)->text(); };
+    StartAt(EQUIP_ITEM_SHIELD);
+    EXPECT_TRUE(list->isPageNoItem) << "the hero carries no shield";
+    EXPECT_EQ(emptyText(), u"Nothing to carry as a shield.");
+    field.Screenshot("equip_empty");
+    field.TapOn("StrategyEquip(Clone)/PassOver/Button");
+    ASSERT_TRUE(field.StepUntil([&] { return flow->selectItemType == EQUIP_ITEM_HAT; }, 60));
+    ASSERT_TRUE(WaitFor(Equip::WaitCommand, 30));
+    EXPECT_EQ(emptyText(), u"Nothing to wear on the head.");
+    EXPECT_TRUE(Locks0());
+
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(field.StepUntil([&] { return flow->selectItemType == EQUIP_ITEM_SHIELD; }, 60));
+    ASSERT_TRUE(WaitFor(Equip::WaitCommand, 30));
+    EXPECT_TRUE(Locks0());
+
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(WaitFor(Equip::WaitCommandTop, 60)) << "the place it started at";
+    EXPECT_EQ(ActiveKey(), "k_tac_equip_charasel");
+    EXPECT_EQ(Party().GetNowEquipNo(0, EQUIP_ITEM_SHIELD), 0);
+    EXPECT_TRUE(Locks0());
+
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "StrategyTop");
+    EXPECT_EQ(ActiveKey(), "k_fld_main");
+    EXPECT_TRUE(Locks0());
+}
+
+// Another member's tab refills the places; a member who carries nothing sees the panel with their name; a tab tapped
+// while a place is being changed is not heard.
+TEST_F(StrategyEquipScreen, TheTabsChooseTheMemberOnlyWhileThePlacesShow) {
+    Party().PartyItemData.InitItemList(1);
+    OpenEquipment();
+    const auto flow = StrategyEquip::Get();
+    const auto top = flow->windowControl;
+    UIRadioButton probe;
+    probe.set_Data(1);
+    flow->TapCharacterTab(probe);
+    field.Step(4);
+    EXPECT_EQ(flow->selectedTab, 1);
+    EXPECT_EQ(top->targetPlayerIndex, 1);
+    EXPECT_EQ(top->GetEquipableItemNum(1), 0);
+    EXPECT_EQ(engine::At(top->windowPrefabTag->textList, StrategyEquipTopWindow::TextLabelNoItem)->text(),
+              u"Brumo has nothing to change into.");
+    EXPECT_EQ(top->windowInstance->Find("NoItem")->localScale().x, 1.0f);
+    EXPECT_EQ(top->windowInstance->Find("Body")->localScale().x, 0.0f) << "no places and no button";
+    field.Screenshot("equip_nothing");
+
+    probe.set_Data(0);
+    flow->TapCharacterTab(probe);
+    field.Step(4);
+    EXPECT_EQ(top->windowInstance->Find("Body")->localScale().x, 1.0f);
+    StartAt(EQUIP_ITEM_WEAPON);
+    probe.set_Data(1);
+    flow->TapCharacterTab(probe);
+    EXPECT_EQ(flow->selectedTab, 0);
+    EXPECT_EQ(flow->equipWindowControl->targetPlayerIndex, 0);
+}
+
+// A layout that cannot be read is reported, and the screen gives the menu back to the strategy page, unlocked.
+TEST_F(StrategyEquipScreen, AScreenWhoseLayoutFailsGoesBackToTheStrategyPage) {
+    const auto list = StrategyEquip::Get()->equipWindowControl;
+    list->windowPrefabFilename = "Field/Strategy/NoSuchEquipment";
+    list->UpdateRealWindowPrefabFilename();
+    OpenStrategy();
+    field.TapOn("StrategyTop_4ver(Clone)/Btn3");
+    ASSERT_TRUE(WaitFor(Equip::End, 60));
+    ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "StrategyTop");
+    EXPECT_TRUE(Locks0());
+    EXPECT_NE(test::TakeErrorText().find("NoSuchEquipment"), std::string::npos);
+}
+
+// The full heal leaves the strategy page up; the command menu heals and comes back to its main key, and the back
+// and close button is in again.
+TEST_F(StrategyEquipScreen, TheFullHealReturnsToTheMainKeyWithTheBackButtonIn) {
+    Party().JoinPartyChara(3);
+    Party().AddHp(0, 3 - Party().GetHp(0));
+    OpenStrategy();
+    const auto heal = StrategyHPFull::Get();
+    field.TapOn("StrategyTop_4ver(Clone)/Btn4");
+    EXPECT_FALSE(FieldCharacterTab::Get()->IsThereCloseOrBackClose()) << "neither close button during the heal";
+    // The command menu's messages are read by touch.
+    for (int frame = 0; frame < 900 && heal->Status() != StrategyHPFullStatus::Exit; ++frame) {
+        if (frame == 12) field.Screenshot("full_heal");
+        TouchGameUtility::messageWindowOpened ? field.Tap({320.0f, 300.0f}) : field.Step();
+    }
+    ASSERT_EQ(heal->Status(), StrategyHPFullStatus::Exit);
+    EXPECT_EQ(ActiveKey(), "k_fld_main");
+    EXPECT_GT(Party().GetHp(0), 3);
+    EXPECT_EQ(StrategyTop::Get()->Status(), StrategyTopStatus::WaitCommand);
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "StrategyTop");
+    field.Step(20);
+    EXPECT_TRUE(FieldCharacterTab::Get()->IsThereCloseOrBackClose());
+    EXPECT_EQ(FieldCharacterTab::Get()->characterTab->LastShown(0).hpNow, Party().GetHp(0)) << "the tabs redrawn";
+    EXPECT_TRUE(Locks0());
+    field.Screenshot("full_heal_done");
+}
+
 }  // namespace
 }  // namespace kx
