@@ -77,7 +77,10 @@ TEST_F(Flows, AMenuStacksItsScreensAndWaitsForThemToQuit) {
 
 TEST_F(Flows, DimmingIsCountedAndItsEndRedrawsTheStatus) {
     int redraws = 0;
-    root->Add<DrawTriggerManager>()->AddDelegate([&](int) { ++redraws; }, DrawTrg::Type::CharStatus, 0, 0);
+    // The resident screens carry one; the first made is the one that is asked.
+    const Link<DrawTriggerManager> triggers =
+        DrawTriggerManager::Get() ? DrawTriggerManager::Get() : root->Add<DrawTriggerManager>();
+    triggers->AddDelegate([&](int) { ++redraws; }, DrawTrg::Type::CharStatus, 0, 0);
     const auto screen = root->Add<Screen>();
     for (const bool dim : {false, true, true, false}) screen->ChangeScreenBrightness(dim);
     EXPECT_EQ(redraws, 0);

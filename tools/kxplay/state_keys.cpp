@@ -160,6 +160,15 @@ std::string SkillLine(Argument which) {
         kx_main::SaveData().UserData.GetSkillParam(Number(which.substr(0, comma)), Number(which.substr(comma + 1))));
 }
 
+// The item that a character wears in a place, as "character,place" (0 weapon, 1 body, 2 shield, 3 head, 4 accessory);
+// 0 when the place is empty.
+std::string Worn(Argument which) {
+    const std::size_t comma = which.find(',');
+    if (comma == Argument::npos) throw StepFailed(fmt::format("'{}' is not a character and a place", which));
+    return Text(
+        kx_main::SaveData().UserData.GetNowEquipNo(Number(which.substr(0, comma)), Number(which.substr(comma + 1))));
+}
+
 // Whether a game slot holds a save: 0 to 2 the logs, 3 the suspend slot, 4 the auto slot.
 std::string Slot(Argument no) {
     const int slot = Number(no);
@@ -225,6 +234,7 @@ constexpr StateKey kKeys[] = {
     {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
     {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
+    {"level:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetLevel(Number(id), 1)); }},
     {"loop", [](Argument) { return Text(mloop::GetNowLoopNo()); }},
     {"key", [](Argument) { return kx_menu::GetMenuCtrlIF()->GetActiveKeyName(); }},
     {"map", [](Argument) { return mloop::GetMainScene().GetMainMapName().value_or(""); }},
@@ -234,6 +244,7 @@ constexpr StateKey kKeys[] = {
     {"message_window", MessageWindowText},
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
     {"monsters", Monsters},
+    {"mp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetMp(Number(id))); }},
     {"music", Music},
     {"quit", [](Argument) { return Text(engine::device::IsQuitting()); }},
     {"slot:", Slot},
@@ -245,6 +256,7 @@ constexpr StateKey kKeys[] = {
     {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},
     {"tactics:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetTactics(Number(id))); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
+    {"worn:", Worn},
     {"x", [](Argument) { return Text(HeroPosition().x); }},
     {"y", [](Argument) { return Text(HeroPosition().y); }},
     {"z", [](Argument) { return Text(HeroPosition().z); }},

@@ -1,8 +1,0 @@
-#include "engine/core/pending.hpp"
-
-namespace kx {
-
-// clang-format off
-// clang-format on
-
-}  // namespace kx
