@@ -183,29 +183,39 @@ TEST_F(StrategyEquipScreen, AScreenWhoseLayoutFailsGoesBackToTheStrategyPage) {
 }
 
 // The full heal leaves the strategy page up; the command menu heals and comes back to its main key, and the back
-// and close button is in again.
+// and close button is in again. A second heal runs the same way.
 TEST_F(StrategyEquipScreen, TheFullHealReturnsToTheMainKeyWithTheBackButtonIn) {
     Party().JoinPartyChara(3);
-    Party().AddHp(0, 3 - Party().GetHp(0));
     OpenStrategy();
     const auto heal = StrategyHPFull::Get();
-    field.TapOn("StrategyTop_4ver(Clone)/Btn4");
-    EXPECT_FALSE(FieldCharacterTab::Get()->IsThereCloseOrBackClose()) << "neither close button during the heal";
-    // The command menu's messages are read by touch.
-    for (int frame = 0; frame < 900 && heal->Status() != StrategyHPFullStatus::Exit; ++frame) {
-        if (frame == 12) field.Screenshot("full_heal");
-        TouchGameUtility::messageWindowOpened ? field.Tap({320.0f, 300.0f}) : field.Step();
+    const auto tabs = FieldCharacterTab::Get();
+    const auto moved = [](const auto& window) { return window->GetMoveWindowFactor(); };
+    for (const int round : {1, 2}) {
+        Party().AddHp(0, 3 - Party().GetHp(0));
+        field.TapOn("StrategyTop_4ver(Clone)/Btn4");
+        field.Step(2);
+        EXPECT_FALSE(tabs->IsThereCloseOrBackClose()) << "neither close button during the heal";
+        // The command menu's messages are read by touch.
+        for (int frame = 0; frame < 900 && heal->Status() != StrategyHPFullStatus::Exit; ++frame) {
+            if (frame == 3 && round == 1) field.Screenshot("full_heal");
+            TouchGameUtility::messageWindowOpened ? field.Tap({320.0f, 300.0f}) : field.Step();
+        }
+        ASSERT_EQ(heal->Status(), StrategyHPFullStatus::Exit);
+        EXPECT_EQ(ActiveKey(), "k_fld_main");
+        EXPECT_GT(Party().GetHp(0), 3) << "round " << round;
+        EXPECT_EQ(StrategyTop::Get()->Status(), StrategyTopStatus::WaitCommand);
+        EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "StrategyTop");
+        field.Step(20);
+        EXPECT_EQ(moved(tabs->backCloseBtn), 1.0f) << "the back and close button in";
+        EXPECT_LT(moved(tabs->closeBtn), 1.0f) << "the close button alone out";
+        EXPECT_EQ(tabs->characterTab->LastShown(0).hpNow, Party().GetHp(0)) << "the tabs redrawn";
+        EXPECT_TRUE(Locks0());
     }
-    ASSERT_EQ(heal->Status(), StrategyHPFullStatus::Exit);
-    EXPECT_EQ(ActiveKey(), "k_fld_main");
-    EXPECT_GT(Party().GetHp(0), 3);
-    EXPECT_EQ(StrategyTop::Get()->Status(), StrategyTopStatus::WaitCommand);
-    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "StrategyTop");
-    field.Step(20);
-    EXPECT_TRUE(FieldCharacterTab::Get()->IsThereCloseOrBackClose());
-    EXPECT_EQ(FieldCharacterTab::Get()->characterTab->LastShown(0).hpNow, Party().GetHp(0)) << "the tabs redrawn";
-    EXPECT_TRUE(Locks0());
     field.Screenshot("full_heal_done");
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(field.StepUntil(
+        [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 40));
+    EXPECT_TRUE(Locks0());
 }
 
 }  // namespace
