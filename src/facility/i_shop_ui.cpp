@@ -48,6 +48,10 @@ bool AllMade(Windows*... windows) {
     return (Made(windows) && ...);
 }
 template <class... Windows>
+bool AnyFailed(Windows*... windows) {
+    return ((windows && windows->IsLoadFailed()) || ...);
+}
+template <class... Windows>
 void LoadAll(Windows*... windows) {
     ((windows ? windows->Load() : void()), ...);
 }
@@ -141,6 +145,14 @@ void iShopUI::CloseAll() {
     CloseIf(incDecWindow);
 }
 
+void iShopUI::CloseShortOfAWindow() {
+    // A shop short of a window cannot be used, and its windows could never open: it closes, and its mode ends, rather
+    // than stand there with the field hidden. The lock that its branch took is released, as the greeting or the branch
+    // would have done.
+    UnlockInputFieldFlow();
+    SetNextStatus(Status::Close);
+}
+
 int iShopUI::Message(int shopOffset, int casinoOffset) const {
     return CurrentMode() == Mode::Shop ? kx_shop::shop_menu_info().mes_offset + shopOffset
                                        : kCasinoMessages + casinoOffset;
@@ -168,6 +180,11 @@ void iShopUI::UpdateStatus() {
             if (!AllReady(topMenu.get(), moneyWindow.get(), partyItemStatus.get(), closeBtn.get(), backBtn.get(),
                           backCloseBtn.get()))
                 break;
+            if (AnyFailed(topMenu.get(), moneyWindow.get(), partyItemStatus.get(), closeBtn.get(), backBtn.get(),
+                          backCloseBtn.get())) {
+                CloseShortOfAWindow();
+                break;
+            }
             CreateAll(topMenu.get(), moneyWindow.get(), partyItemStatus.get(), closeBtn.get(), backBtn.get(),
                       backCloseBtn.get());
             if (mode == Mode::Shop) {
@@ -223,6 +240,10 @@ void iShopUI::UpdateStatus() {
         case Status::CreateBuy:
         case Status::CreateCasinoExchange:
             if (!AllReady(buyWindow.get(), charaSelectWindow.get(), titleWindow.get(), incDecWindow.get())) break;
+            if (AnyFailed(buyWindow.get(), charaSelectWindow.get(), titleWindow.get(), incDecWindow.get())) {
+                CloseShortOfAWindow();
+                break;
+            }
             CreateAll(buyWindow.get(), charaSelectWindow.get(), titleWindow.get(), incDecWindow.get());
             go(currentStatus == Status::CreateBuy ? Status::InitBuy : Status::InitCasinoExchange);
             break;
@@ -264,6 +285,11 @@ void iShopUI::UpdateStatus() {
             if (!AllReady(sellWindow.get(), sellBagWindow.get(), charaSelectWindow.get(), titleWindow.get(),
                           incDecWindow.get()))
                 break;
+            if (AnyFailed(sellWindow.get(), sellBagWindow.get(), charaSelectWindow.get(), titleWindow.get(),
+                          incDecWindow.get())) {
+                CloseShortOfAWindow();
+                break;
+            }
             CreateAll(sellWindow.get(), sellBagWindow.get(), charaSelectWindow.get(), titleWindow.get(),
                       incDecWindow.get());
             go(Status::InitSell);

@@ -139,6 +139,7 @@ public:
     /// Creates a loaded window that is not created yet.
     static bool SafeCreateStart(GUIDelayWindow* window);
     eShopUIStatus GetStatus() const { return currentStatus; }
+    const CtrlBuy& buyController() const { return *ctrlBuy; }
 
     Link<iTopMenuWindow> topMenu;
     Link<iMoneyWindow> moneyWindow;
@@ -162,6 +163,7 @@ protected:
 private:
     std::vector<GUIDelayWindow*> AllWindows() const;
     void CloseAll();
+    void CloseShortOfAWindow();
     /// The greeting's message: the shop's block, or the exchange's.
     int Message(int shopOffset, int casinoOffset) const;
 

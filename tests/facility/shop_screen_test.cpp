@@ -1,0 +1,129 @@
+#include "app/field/kx_main_save.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "facility/ctrl_buy.hpp"
+#include "facility/i_shop_ui.hpp"
+#include "facility/item_buy_sell_windows.hpp"
+#include "facility/shop_cmd.hpp"
+#include "facility/shop_small_windows.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
+#include "ui/message/message_window.hpp"
+#include "ui/message/message_window_manager.hpp"
+
+namespace kx::test {
+namespace {
+
+using Status = eShopUIStatus;
+using Buy = CtrlBuy::eBuyStatus;
+
+constexpr int kMint = 261, kLampOil = 119;  // the mint is on the goods' second page, at 8 gold
+
+Link<iShopUI> Shop() { return iShopUI::Get(); }
+
+/// Wenna's shop in Larkmead, opened by the command menu's shop mode, with the hero carrying ten things.
+class ShopScreen : public testing::Test {
+protected:
+    ShopScreen() {
+        party.set_Money(500);
+        while (party.CountNumChara(0) < 10) party.GetItem(0, kLampOil, 1);
+    }
+
+    /// `first` runs once the screen is there, before it loads its windows.
+    void Open(const std::function<void()>& first = {}) {
+        kx_menu::GetCmdArgInfo().initvol[0] = 1;
+        ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_SHOP)));
+        ASSERT_TRUE(field.StepUntil(
+            [] {
+                shop_cmd::KXShopKey2(0, 0);
+                return static_cast<bool>(Shop());
+            },
+            60));
+        if (first) first();
+        ASSERT_TRUE(field.StepUntil(
+            [] {
+                shop_cmd::KXShopKey2(0, 0);  // the command menu's key step, as each frame calls it
+                return Shop() && Shop()->GetStatus() == Status::CommandTopMenu;
+            },
+            300));
+        field.Step(30);
+    }
+    Buy BuyStep() const { return Shop()->buyController().status(); }
+    bool StepTo(Buy step) {
+        return field.StepUntil([&] { return BuyStep() == step; }, 120);
+    }
+    static bool PageCursorShown() { return MessageWindowManager::Instance()->WindowControl()->IsSendingCursorDisp(); }
+
+    /// From the goods list: `count` sprigs of mint for the hero, up to the box that hands them over.
+    void BuyMintForTheHero(int count) {
+        field.Play("tap-on Page1/Items/Row0\nwait 10\ntap-on Use/Buy");
+        ASSERT_TRUE(StepTo(Buy::UpdateSelectNum));
+        field.Step(20);
+        for (int more = 1; more < count; ++more) field.Play("tap-on Up\nwait 5");
+        field.Play("tap-on Decide\nwait 30\ntap-on Left\nwait 30\ntap 320 500\nwait 30\ntap-on Give");
+        ASSERT_TRUE(StepTo(Buy::MsgToUser));
+        field.Step(60);  // the words are written out
+    }
+
+    TestField field{"m01"};
+    CUserData& party = kx_main::SaveData().UserData;
+};
+
+// The goods turn by their page buttons alone: a flick over the list leaves it where it is.
+TEST_F(ShopScreen, TheGoodsDoNotTurnAtAFlick) {
+    Open();
+    field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30");
+    ASSERT_EQ(BuyStep(), Buy::UpdateSelectItem);
+    // A quick swipe leftwards that begins and ends over the lines.
+    const engine::Vec2 row = field.Locate("Page0/Items/Row2");
+    field.Press(row + engine::Vec2(120.0f, 0.0f));
+    field.Move(row - engine::Vec2(120.0f, 0.0f));
+    field.Release();
+    field.Step(30);
+    EXPECT_EQ(Shop()->buyWindow->curPage(), 0);
+    field.Play("tap-on Pages/Forward\nwait 30");
+    EXPECT_EQ(Shop()->buyWindow->curPage(), 1) << "the page button turns it";
+}
+
+// Ten things carried and five sprigs bought: two go to the hero, whose box then waits with its page cursor for the
+// bag's, and three to the bag; all five are paid for. Two more for a hero with room for them: no cursor, no bag.
+TEST_F(ShopScreen, WhatTheCarrierCannotTakeGoesToTheBagAfterHisBox) {
+    Open();
+    field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30\ntap-on Pages/Forward\nwait 30");
+    BuyMintForTheHero(5);
+    EXPECT_TRUE(PageCursorShown()) << "another box follows";
+    field.Play("tap 320 500\nwait 30");
+    ASSERT_TRUE(StepTo(Buy::IntoBag));
+    EXPECT_EQ(party.CountNumItemNo(0, kMint), 2);
+    EXPECT_EQ(party.CountNumItemNo(kBagHolder, kMint), 3);
+    EXPECT_EQ(party.Money(), 500 - 5 * 8);
+
+    field.Play("tap 320 500\nwait 30\ntap 320 500\nwait 30");
+    ASSERT_TRUE(StepTo(Buy::UpdateSelectItem));
+    party.PartyItemData.DeleteItem(0, kMint, 2);
+    BuyMintForTheHero(2);
+    EXPECT_FALSE(PageCursorShown());
+    field.Play("tap 320 500\nwait 30");
+    ASSERT_TRUE(StepTo(Buy::MsgHokanimo));
+    EXPECT_EQ(party.CountNumItemNo(0, kMint), 2);
+    EXPECT_EQ(party.CountNumItemNo(kBagHolder, kMint), 3);
+    EXPECT_EQ(party.Money(), 500 - 7 * 8);
+}
+
+// A window whose stored object cannot be read, here the title of the goods, closes the shop when its branch is chosen,
+// with the input open again, rather than leave the field hidden behind a screen that cannot go on.
+TEST_F(ShopScreen, AWindowThatCannotBeReadClosesTheShop) {
+    Open([] {
+        Shop()->titleWindow->windowPrefabFilename = "Field/Shop/NoSuchTitle";
+        Shop()->titleWindow->UpdateRealWindowPrefabFilename();
+    });
+    field.Play("tap-on Buy");
+    ASSERT_TRUE(field.StepUntil([] { return !Shop(); }, 120));
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("NoSuchTitle"));
+    EXPECT_EQ(party.Money(), 500);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+}  // namespace
+}  // namespace kx::test
