@@ -1,5 +1,6 @@
 #include "facility/shop_list_windows.hpp"
 
+#include "app/input/flick_area.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -85,6 +86,11 @@ void ShopListDelayWindow::bsInitList() {
     pageNum = engine::Count(windowPrefabTag->areaItemPanelList);
     const UIAreaItemPanelRadioButton* first = GetUIAreaItemPanelRadioButton(0);
     lineNum = first ? std::max(engine::Count(first->listItems), 1) : kDefaultLines;
+    // Pages turn by the page buttons only, which also move the selection and the description with them.
+    if (const Link<FlickArea> flick = cclrList->object().Get<FlickArea>()) {
+        Debug::LogWarning("Disable Flick Area:", object().name);
+        flick->disableUseFlick = true;
+    }
 }
 
 int ShopListDelayWindow::curPage() const { return cclrList ? cclrList->currentPanelIndex() : 0; }
