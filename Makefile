@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.hpp')
 # $(call compile,PRESET,TARGETS)
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run build test sanitize bench fuzz format check-format packages
+.PHONY: run build test sanitize bench balance fuzz format check-format packages
 
 run: build
 	build/release/kx $(ARGS)
@@ -26,6 +26,10 @@ sanitize: packages
 bench: packages
 	$(call compile,release,kx_bench)
 	build/release/kx_bench $(ARGS)
+
+balance: packages
+	$(call compile,release,kxbalance data)
+	build/release/kxbalance $(ARGS)
 
 fuzz: packages
 	$(call compile,fuzz,fuzzers)

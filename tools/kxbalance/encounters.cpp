@@ -1,0 +1,33 @@
+#include "kxbalance/encounters.hpp"
+
+namespace kxbalance {
+namespace {
+
+constexpr int kHero = 0, kBrumo = 1, kTansy = 2, kOrvel = 3;
+constexpr float kDay = 10.0f, kNight = 21.0f;
+
+// The party that sets out: the hero at the level of a new game, Brumo and Tansy at the levels at which they join.
+// Tansy joins at the south gate, before the first step on the Downs; Orvel at the mouth of the hollow. The straight
+// path crosses no encounter tile before the hollow, so the hero comes to the meadow, the ferry road and the hollow
+// as he left the town, and to the sluice house with at most a battle or two on the wet stones behind him. The way
+// home crosses the Downs by night after the Gorgeroot's battle, whose experience brings the hero and Brumo a level.
+const std::vector<Member> kOutward = {{kHero, 1}, {kBrumo, 2}, {kTansy, 4}};
+const std::vector<Member> kHollow = {{kHero, 1}, {kBrumo, 2}, {kTansy, 4}, {kOrvel, 6}};
+const std::vector<Member> kHomeward = {{kHero, 3}, {kBrumo, 3}, {kTansy, 4}, {kOrvel, 6}};
+
+const Encounter kEncounters[] = {
+    {"meadow by day", 2701, kDay, kOutward},
+    {"ferry road by day", 2702, kDay, kOutward},
+    {"meadow by night", 2701, kNight, kOutward},
+    {"ferry road by night", 2702, kNight, kOutward},
+    {"wet stones", 1201, kNight, kHollow},
+    {"Gorgeroot", 9020, kNight, kHollow},
+    {"Gorgeroot, half HP and MP", 9020, kNight, kHollow, 0.5f},
+    {"meadow by night, home", 2701, kNight, kHomeward},
+};
+
+}  // namespace
+
+std::span<const Encounter> SampleEncounters() { return kEncounters; }
+
+}  // namespace kxbalance
