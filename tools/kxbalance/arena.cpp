@@ -113,6 +113,7 @@ Outcome Arena::Finish(const Encounter& encounter, bool decided, int rounds) {
         const BTL_CHARA_INFO* const chara = slots.GetCharaInfoPtrScene(member.cid);
         if (!chara) continue;
         outcome.hp += std::max(chara->GetHp(), 0);
+        outcome.fallen += chara->GetHp() <= 0;
         outcome.hpMax += chara->GetHpMax();
         outcome.mp += std::max(chara->GetMp(), 0);
         outcome.mpMax += chara->GetMpMax();

@@ -13,6 +13,8 @@ struct Outcome {
     int hp = 0, hpMax = 0;
     int mp = 0, mpMax = 0;
     int experience = 0;
+    /// Members with no HP left at the end.
+    int fallen = 0;
 };
 
 /// Fights battles with the game's own round: the monsters of an encounter tile as its tables choose them, the party

@@ -12,10 +12,13 @@ constexpr float kDay = 10.0f, kNight = 21.0f;
 // as he left the town, and to the sluice house with at most a battle or two on the wet stones behind him. The way
 // home crosses the Downs by night after the Gorgeroot's battle, whose experience brings the hero and Brumo a level.
 const std::vector<Member> kOutward = {{kHero, 1}, {kBrumo, 2}, {kTansy, 4}};
+// Nothing keeps the hero and Brumo in the town before the reeve sends them out, and Tansy with them.
+const std::vector<Member> kEarly = {{kHero, 1}, {kBrumo, 2}};
 const std::vector<Member> kHollow = {{kHero, 1}, {kBrumo, 2}, {kTansy, 4}, {kOrvel, 6}};
 const std::vector<Member> kHomeward = {{kHero, 3}, {kBrumo, 3}, {kTansy, 4}, {kOrvel, 6}};
 
 const Encounter kEncounters[] = {
+    {"meadow by day, before Tansy", 2701, kDay, kEarly},
     {"meadow by day", 2701, kDay, kOutward},
     {"ferry road by day", 2702, kDay, kOutward},
     {"meadow by night", 2701, kNight, kOutward},

@@ -25,11 +25,12 @@ public:
     float WorstHp() const;
     float WorstMp() const;
     float MeanExperience() const;
+    float MeanFallen() const;
 
 private:
     const Encounter* m_encounter;
     int m_battles = 0, m_wins = 0;
-    long m_rounds = 0, m_experience = 0;
+    long m_rounds = 0, m_experience = 0, m_fallen = 0;
     double m_hp = 0.0, m_mp = 0.0;
     float m_worstHp = 100.0f, m_worstMp = 100.0f;
 };
