@@ -105,6 +105,7 @@ bool Arena::PlayRound() {
 
 Outcome Arena::Finish(const Encounter& encounter, bool decided, int rounds) {
     Outcome outcome;
+    outcome.over = decided;
     outcome.won = decided && kx_battle::BtlResult().GetResultCode() == BTL_ROUND_RESULT::WIN;
     outcome.rounds = rounds;
     outcome.experience = kx_battle::BtlResult().GetResult().exp;

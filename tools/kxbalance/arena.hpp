@@ -9,6 +9,8 @@ namespace kxbalance {
 /// How one battle came out. HP and MP are the party's sums at the end, the fallen counting 0.
 struct Outcome {
     bool won = false;
+    /// False for a battle still going after the most rounds.
+    bool over = true;
     int rounds = 0;
     int hp = 0, hpMax = 0;
     int mp = 0, mpMax = 0;

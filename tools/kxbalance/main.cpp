@@ -45,11 +45,19 @@ int Run(Options options) {
         if (!options.only.empty() && encounter.name.find(options.only) == std::string_view::npos) continue;
         Tally& tally = tallies.emplace_back(encounter);
         for (int seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
-            tally.Add(arena.Fight(encounter, seed));
+            tally.Add(arena.Fight(encounter, seed), seed);
         }
     }
     fmt::print("{}", FormatTable(tallies));
-    const bool clean = engine::ReportedErrors().empty();
+    // A battle that nobody can end is a fault of the data, whatever the rest of the table says.
+    bool clean = engine::ReportedErrors().empty();
+    for (const Tally& tally : tallies) {
+        if (tally.endless() == 0) continue;
+        fmt::print(stderr,
+                   "kxbalance: {} of the battles of the {} are not over after {} rounds, the first with seed {}\n",
+                   tally.endless(), tally.encounter().name, Arena::kMostRounds, tally.endlessSeed());
+        clean = false;
+    }
     player.host().Shutdown();
     if (tallies.empty()) {
         fmt::print(stderr, "kxbalance: no encounter's name contains \"{}\"\n", options.only);

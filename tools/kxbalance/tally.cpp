@@ -17,8 +17,9 @@ std::string Levels(const Encounter& encounter) {
 
 }  // namespace
 
-void Tally::Add(const Outcome& outcome) {
+void Tally::Add(const Outcome& outcome, int seed) {
     ++m_battles;
+    if (!outcome.over && m_endless++ == 0) m_endlessSeed = seed;
     m_wins += outcome.won;
     m_rounds += outcome.rounds;
     m_fallen += outcome.fallen;
