@@ -543,7 +543,11 @@ void common_battle_exit_func(kxCScene& scene) {
     kx_btleffect::InitStatusEffect();
     kx_btleffect::InitDamageScore(nullptr);
     const auto drop = [&](auto& characters, auto& flags) {
-        for (Ref<CCharacter2>& chara : characters) chara = nullptr;
+        for (Ref<CCharacter2>& chara : characters) {
+            // Each entry, the loaded model and its copies alike, has its own stage object under the scene root.
+            if (chara) chara->DeleteChara();
+            chara = nullptr;
+        }
         flags.fill(false);
     };
     drop(info.chr_spellmirror, info.flg_spellmirror);
