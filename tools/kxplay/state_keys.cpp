@@ -3,6 +3,7 @@
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
@@ -19,6 +20,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "facility/i_shop_ui.hpp"
+#include "field/chara/kx_ctrl.hpp"
 #include "kxplay/player.hpp"
 #include "kxplay/report.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -248,6 +250,11 @@ constexpr StateKey kKeys[] = {
     {"music", Music},
     {"quit", [](Argument) { return Text(engine::device::IsQuitting()); }},
     {"slot:", Slot},
+    {"pad",
+     [](Argument) {
+         const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
+         return Text(pad && pad->object().activeInScene() && pad->isShow);
+     }},
     {"party", Party},
     {"party_order", PartyOrder},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
@@ -256,6 +263,7 @@ constexpr StateKey kKeys[] = {
     {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},
     {"tactics:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetTactics(Number(id))); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
+    {"view", [](Argument) { return Text(kx_ctrl::KxGetViewMode()); }},
     {"worn:", Worn},
     {"x", [](Argument) { return Text(HeroPosition().x); }},
     {"y", [](Argument) { return Text(HeroPosition().y); }},
