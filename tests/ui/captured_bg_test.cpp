@@ -1,0 +1,65 @@
+#include "app/app.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "support/test_field.hpp"
+#include "ui/framework/captured_bg_ux.hpp"
+
+namespace kx::test {
+namespace {
+
+/// The mean difference of two screens, per channel, in the column from `left` to `right` pixels.
+float MeanDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, int left,
+                     int right) {
+    if (a.size() != b.size() || a.empty()) return 255.0f;
+    const int height = static_cast<int>(a.size() / 4) / width;
+    double sum = 0.0;
+    long count = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = left; x < right; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                const auto at = static_cast<size_t>((y * width + x) * 4 + channel);
+                sum += std::abs(static_cast<int>(a[at]) - static_cast<int>(b[at]));
+                ++count;
+            }
+        }
+    }
+    return static_cast<float>(sum / static_cast<double>(count));
+}
+
+struct Shape {
+    int width, height;
+    int left, right;  // the 2:3 column, in pixels
+};
+
+// The still behind a menu is the picture that was on the screen, in the same place and at the same size, on every
+// shape of screen.
+struct CapturedStill : testing::TestWithParam<Shape> {};
+
+TEST_P(CapturedStill, LiesWhereTheLiveFieldWas) {
+    const Shape shape = GetParam();
+    engine::screen::SetSize(shape.width, shape.height);
+    TestField field{"m01"};
+    ASSERT_TRUE(engine::screen::SetRasterising(true));
+    field.Step(60);  // the camera has settled behind the hero
+    const std::vector<std::uint8_t> live = engine::screen::ReadPixels();
+    ASSERT_TRUE(App::captureUx);
+    App::captureUx->Enable();
+    field.Step(4);
+    const std::vector<std::uint8_t> still = engine::screen::ReadPixels();
+    EXPECT_LT(MeanDifference(live, still, shape.width, shape.left, shape.right), 6.0f);
+    const std::string name = fmt::format("captured_still_{}x{}", shape.width, shape.height);
+    field.Screenshot(name);
+    App::captureUx->Disable();
+    field.Step(6);
+    EXPECT_FALSE(App::captureUx->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CapturedStill,
+                         testing::Values(Shape{640, 960, 0, 640}, Shape{1080, 2400, 0, 1080},
+                                         Shape{1280, 720, 400, 880}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace kx::test
