@@ -2,7 +2,6 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "chara/equip_man.hpp"
-#include "engine/core/clock.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "facility/i_money_window.hpp"
 #include "facility/i_shop_ui.hpp"
@@ -10,6 +9,7 @@
 #include "facility/item_info.hpp"
 #include "facility/kx_shop.hpp"
 #include "facility/shop_small_windows.hpp"
+#include "facility/shop_steps.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_mes.hpp"
@@ -22,6 +22,9 @@
 
 namespace kx {
 namespace {
+
+using shop_steps::CloseIf;
+using shop_steps::OpenIf;
 
 using Status = CtrlBuy::eBuyStatus;
 using shop_talk::Line;
@@ -36,15 +39,6 @@ constexpr std::uint32_t kAllRows = 255, kNoRows = 0;
 constexpr int kItemNameBase = 10000;  // an item's name number
 
 CUserData& Party() { return kx_main::SaveData().UserData; }
-
-template <class Window>
-void CloseIf(const Link<Window>& window) {
-    if (window) window->Close();
-}
-template <class Window>
-void OpenIf(const Link<Window>& window) {
-    if (window) window->Open();
-}
 
 }  // namespace
 
@@ -157,12 +151,7 @@ bool CtrlBuy::CanOpenQuitDialog() const {
 }
 
 bool CtrlBuy::Talk(Line line, const talk::Box& box, const std::function<void()>& first) {
-    if (meStep == eStep::Init) {
-        mMsgNo = talk::Number(line);
-        if (first) first();
-        meStep = eStep::Update;
-    }
-    return talk::Run(mMsgNo, box);
+    return talk::Say(meStep, mMsgNo, line, box, first);
 }
 
 void CtrlBuy::SetMemberName(int tag) const {
@@ -532,17 +521,11 @@ bool CtrlBuy::Run() {
             Next(Status::InitFin);
             return true;
         case Status::InitFin:
-            if (pMoneyWindow) {
-                beforeMoney = pMoneyWindow->GetDispMoney();
-                pMoneyWindow->InitDispCount(beforeMoney, engine::clock::RealTime(), 0.0f);
-            }
+            beforeMoney = shop_steps::StartMoneyCount(pMoneyWindow.get());
             Next(Status::UpdateFin);
             return true;
         case Status::UpdateFin:
-            if (pMoneyWindow) {
-                pMoneyWindow->UpdateDispCount();
-                if (!pMoneyWindow->IsFinishedDispCount()) return false;
-            }
+            if (!shop_steps::MoneyCounted(pMoneyWindow.get())) return false;
             Next(Status::TermFin);
             return true;
         case Status::TermFin: Next(Status::MsgHokanimo); return true;

@@ -1,7 +1,6 @@
 #include "facility/ctrl_sell.hpp"
 
 #include "app/field/kx_main_save.hpp"
-#include "engine/core/clock.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "facility/i_money_window.hpp"
 #include "facility/i_shop_ui.hpp"
@@ -9,6 +8,7 @@
 #include "facility/item_info.hpp"
 #include "facility/kx_shop.hpp"
 #include "facility/shop_small_windows.hpp"
+#include "facility/shop_steps.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/tool/field_party_bag_window.hpp"
 #include "save/kx_save_data.hpp"
@@ -19,6 +19,9 @@
 namespace kx {
 namespace {
 
+using shop_steps::CloseIf;
+using shop_steps::OpenIf;
+
 using Status = CtrlSell::eSellStatus;
 using shop_talk::Line;
 namespace talk = shop_talk;
@@ -28,15 +31,6 @@ constexpr Line kBought{48, 48}, kOver{50, 50}, kOther{52, 52};
 constexpr int kMostGold = 99'999'998;  // from one more gold on, nothing more can be sold
 
 CUserData& Party() { return kx_main::SaveData().UserData; }
-
-template <class Window>
-void CloseIf(const Link<Window>& window) {
-    if (window) window->Close();
-}
-template <class Window>
-void OpenIf(const Link<Window>& window) {
-    if (window) window->Open();
-}
 
 }  // namespace
 
@@ -199,12 +193,7 @@ bool CtrlSell::CanOpenQuitDialog() const {
 }
 
 bool CtrlSell::Talk(Line line, const talk::Box& box, const std::function<void()>& first) {
-    if (meStep == eStep::Init) {
-        mMsgNo = talk::Number(line);
-        if (first) first();
-        meStep = eStep::Update;
-    }
-    return talk::Run(mMsgNo, box);
+    return talk::Say(meStep, mMsgNo, line, box, first);
 }
 
 int CtrlSell::Update() {
@@ -406,17 +395,11 @@ bool CtrlSell::Run() {
             return true;
         }
         case Status::InitFin:
-            if (pMoneyWindow) {
-                beforeMoney = pMoneyWindow->GetDispMoney();
-                pMoneyWindow->InitDispCount(beforeMoney, engine::clock::RealTime(), 0.0f);
-            }
+            beforeMoney = shop_steps::StartMoneyCount(pMoneyWindow.get());
             Next(Status::UpdateFin);
             return true;
         case Status::UpdateFin:
-            if (pMoneyWindow) {
-                pMoneyWindow->UpdateDispCount();
-                if (!pMoneyWindow->IsFinishedDispCount()) return false;
-            }
+            if (!shop_steps::MoneyCounted(pMoneyWindow.get())) return false;
             Next(Status::TermFin);
             return true;
         case Status::TermFin:

@@ -10,6 +10,7 @@
 #include "facility/item_buy_sell_windows.hpp"
 #include "facility/kx_shop.hpp"
 #include "facility/shop_small_windows.hpp"
+#include "facility/shop_steps.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
@@ -19,6 +20,8 @@
 
 namespace kx {
 namespace {
+
+using shop_steps::CloseIf;
 
 using Status = eShopUIStatus;
 using Style = MessageWindow::Style;
@@ -58,11 +61,6 @@ void LoadAll(Windows*... windows) {
 template <class... Windows>
 void CreateAll(Windows*... windows) {
     (iShopUI::SafeCreateStart(windows), ...);
-}
-
-template <class Window>
-void CloseIf(const Link<Window>& window) {
-    if (window) window->Close();
 }
 
 }  // namespace

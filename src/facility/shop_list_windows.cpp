@@ -71,6 +71,22 @@ void SetShopListLine(ColorChanger& colors, UIAreaItemPanelRadioButton& panel, in
     button->SetSeTwiceTap(bright, SystemSeCall::SY_OK, SystemSeCall::SY_NG);
 }
 
+void SetShopListBrightness(ColorChanger& colors, engine::Object& target, bool enable) {
+    for (engine::UIWidget* widget : target.GetAllInTree<engine::UIWidget>()) {
+        colors.ChangeBrightness(widget, enable ? 1.0f : ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
+    }
+}
+
+bool RestartShopListBlink(UIAreaItemPanelRadioButton* panel) {
+    if (!panel || panel->listItems.empty()) return false;
+    for (const Link<UIRadioButton>& button : panel->listItems) {
+        if (!button) continue;
+        if (button->targetTweenColor) button->targetTweenColor->set_enabled(true);
+        button->SetColor(engine::kWhite);
+    }
+    return true;
+}
+
 // The goods list.
 
 void ShopListDelayWindow::Describe(engine::Class<ShopListDelayWindow>& c) {
@@ -230,9 +246,7 @@ bool ShopListDelayWindow2::Slide(bool open, int move_no) {
 }
 
 void ShopListDelayWindow2::EnableObjectColor(engine::Object& target, bool enable) {
-    for (engine::UIWidget* widget : target.GetAllInTree<engine::UIWidget>()) {
-        colorChanger.ChangeBrightness(widget, enable ? 1.0f : ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
-    }
+    SetShopListBrightness(colorChanger, target, enable);
 }
 
 void ShopListDelayWindow2::EnableObjectCollider(engine::Object& target, bool enable) {
@@ -261,15 +275,7 @@ void ShopListDelayWindow2::SetEnable(bool enable) {
     abEnableObjectOther(enable);
 }
 
-bool ShopListDelayWindow2::RestartCursorBlinkAll() {
-    if (!areaItemPanel || areaItemPanel->listItems.empty()) return false;
-    for (const Link<UIRadioButton>& button : areaItemPanel->listItems) {
-        if (!button) continue;
-        if (button->targetTweenColor) button->targetTweenColor->set_enabled(true);
-        button->SetColor(engine::kWhite);
-    }
-    return true;
-}
+bool ShopListDelayWindow2::RestartCursorBlinkAll() { return RestartShopListBlink(areaItemPanel.get()); }
 
 void ShopListDelayWindow2::SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch) {
     SetShopListLine(colorChanger, panel, line, bright, touch);

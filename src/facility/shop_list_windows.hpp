@@ -140,5 +140,9 @@ private:
 
 /// Lights a line: dim or bright, touchable or not, and the sound of a second tap on it.
 void SetShopListLine(ColorChanger& colors, UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch);
+/// Every widget under `target` at full brightness, or dimmed, keeping hue, saturation and alpha.
+void SetShopListBrightness(ColorChanger& colors, engine::Object& target, bool enable);
+/// Every line of the panel blinks again from white; false without a line.
+bool RestartShopListBlink(UIAreaItemPanelRadioButton* panel);
 
 }  // namespace kx

@@ -258,9 +258,7 @@ bool ShopSellBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioBu
 // The bag window's companion.
 
 void PartyBagShopInner::EnableObjectColor(engine::Object& target, bool enable) {
-    for (engine::UIWidget* widget : target.GetAllInTree<engine::UIWidget>()) {
-        colorChanger.ChangeBrightness(widget, enable ? 1.0f : ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
-    }
+    SetShopListBrightness(colorChanger, target, enable);
 }
 
 void PartyBagShopInner::EnableObjectCollider(engine::Object& target, bool enable) {
@@ -287,14 +285,7 @@ void PartyBagShopInner::SetEnable(bool enable) {
 }
 
 bool PartyBagShopInner::RestartCursorBlinkAll() {
-    UIAreaItemPanelRadioButton* const panel = itemListItem ? itemListItem->areaItemPanel.get() : nullptr;
-    if (!panel || panel->listItems.empty()) return false;
-    for (const Link<UIRadioButton>& button : panel->listItems) {
-        if (!button) continue;
-        if (button->targetTweenColor) button->targetTweenColor->set_enabled(true);
-        button->SetColor(engine::kWhite);
-    }
-    return true;
+    return RestartShopListBlink(itemListItem ? itemListItem->areaItemPanel.get() : nullptr);
 }
 
 void PartyBagShopInner::SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "ui/message/message_window.hpp"
@@ -31,6 +32,17 @@ inline constexpr Box kMore{.pageCursor = true, .closeSe = false};  ///< another 
 
 /// One frame of the box; true once it has finished.
 bool Run(int message, const Box& box);
+/// One pass of a controller's message step, whose sub-step `step` and message number `msgNo` it keeps: the first pass
+/// chooses the line's number and runs `first`, which sets the tags; every pass runs the box. True once it has finished.
+template <class Step>
+bool Say(Step& step, int& msgNo, Line line, const Box& box, const std::function<void()>& first) {
+    if (step == Step::Init) {
+        msgNo = Number(line);
+        if (first) first();
+        step = Step::Update;
+    }
+    return Run(msgNo, box);
+}
 bool Run(std::span<const int> messages, const Box& box);
 /// The answer of the last box.
 inline bool Yes() { return MessageWindowUtility::GetMessageBoxResult() == MessageWindowUtility::InputResult::Yes; }
