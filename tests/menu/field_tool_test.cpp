@@ -220,6 +220,25 @@ TEST_F(FieldToolTest, AMemosEventSaysWhenItHasFinished) {
     EXPECT_EQ(Key(), "k_fld_itemsel");
 }
 
+// A bag tab without items says so, with neither page number nor its frame; a tab with items numbers its page.
+TEST_F(FieldToolTest, AnEmptyBagTabShowsNoPageCounter) {
+    OpenTools();
+    field.TapOn("Top_Left_bag(Clone)/Bag");
+    field.Step(10);
+    const auto shown = [](std::string_view part) {
+        const Link<engine::Object> object =
+            engine::scene::Find(fmt::format("ToolBag(Clone)/ItemList/Counter/{}", part));
+        return object && object->activeInScene();
+    };
+    for (const auto& [tab, items] : {std::pair{"Tab1", false}, std::pair{"Tab4", true}}) {
+        SCOPED_TRACE(tab);
+        field.TapOn(fmt::format("ToolBag(Clone)/ItemList/Tabs/{}", tab));
+        field.Step(20);
+        EXPECT_EQ(shown("Frame"), items);
+        EXPECT_EQ(shown("Number"), items);
+    }
+}
+
 // Every new game's bag holds the chart. While the world map is not in this build, using it ends at the list and
 // leaves nothing locked.
 TEST_F(FieldToolTest, UsingTheChartEndsAtTheList) {

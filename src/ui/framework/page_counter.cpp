@@ -81,6 +81,8 @@ void PageCounter::SetActiveObject(int totalIndex, int initIndex) {
     }
     if (dispPageNumLabel) dispPageNumLabel->object().set_active(isText);
     if (dispPagePointParent) dispPagePointParent->set_active(isMark);
+    // The frame holds the number or the marks: with neither, as on a list without pages, it would be an empty box.
+    if (dispPageFrame) dispPageFrame->object().set_active(isText || isMark);
     controlOtherFunc(isOther, totalIndex, initIndex);
 }
 

@@ -458,7 +458,7 @@ void FieldMagic::BackButton() {
             if (bridge) bridge->SendBtnCmdCancel2();
             if (panelTop) panelTop->MoveWindowImmediate(true);
             Slide(partySelect.get(), false);
-            SettingUseToHow();
+            SettingWhoeToUse();
             if (panelTop) {
                 panelTop->SetEnable(true, false);
                 panelTop->SetButtonStyle();

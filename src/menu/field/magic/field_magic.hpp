@@ -116,6 +116,8 @@ private:
     void SendDecision(int objectIndex, int toOrderIndex);
     void LeaveForResult();
     void SettingUseToHow();
+    /// Back from the member choice: the same layout as back from the use.
+    void SettingWhoeToUse() { SettingUseToHow(); }
     bool IsKeyReady(std::string_view key);
     bool RecallShown() const;
     void DropRecallWindow();

@@ -32,8 +32,10 @@ public:
         AreaItemFace = 1,
         ItemListCircular = 0,
     };
-    /// Parts of the description child.
-    enum DescIndex { DescLabel = 0, BtnNameLabel = 1, BtnInvoke = 0, BtnMoveTween = 0 };
+    /// Parts of the description child: the passed item's description.
+    enum DescIndex { DescLabel = 0 };
+    /// Parts of the description child that belong to the decide button.
+    enum DescTagIndex { BtnNameLabel = 1, BtnInvoke = 0, BtnMoveTween = 0 };
     /// Parts of the destination-list child: the list's place for the bag and for a member, and the list itself.
     enum ListItemChildIndex { ListPosBag = 0, ListPosMember = 1, TargetList = 0 };
 
