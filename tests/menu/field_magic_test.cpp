@@ -4,8 +4,10 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "menu/field/field_character_tab.hpp"
@@ -135,6 +137,16 @@ TEST(FieldMagic, AHealerMendsTheHeroFromTheMenuAndTheSpellStaysSelected) {
     EXPECT_EQ(list->targetPlayerIndex, 2);
     screen.field.Step(4);
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    const auto tabValue = [](std::string_view path) {
+        const Link<engine::Object> label = engine::scene::Find(path);
+        return label ? label->Get<engine::UILabel>()->text() : u"?";
+    };
+    const auto number = [](int value) {
+        const std::string text = std::to_string(value);
+        return std::u16string(text.begin(), text.end());
+    };
+    EXPECT_EQ(tabValue("Chara1/HP/Value"), number(Party().ParamData[kHero].HP.now)) << "the tabs follow";
+    EXPECT_EQ(tabValue("Chara3/MP/Value"), number(12 - kMendCost));
 
     // Back to the first page, and the menu closes with nothing locked.
     FieldGUIManager::GUIMenu()->CallBackButton();
