@@ -26,6 +26,7 @@
 #include "menu/field/magic/field_magic_top_window.hpp"
 #include "menu/field/shortcut_recall.hpp"
 #include "save/kx_save_data.hpp"
+#include "save/player_grow.hpp"
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
 #include "support/errors.hpp"
@@ -174,14 +175,19 @@ TEST(FieldDisplayInTheField, TheReturnToTheTitleEmptiesOnlyTheAutoSlot) {
 
 // The Recall button with Orvel able to cast: without the spell screen in this build the shortcut leaves the player on
 // the first page, in view, with nothing locked.
-// Orvel may cast Recall by his figures, but he does not know it: the shortcut leaves the player on his spells.
+// Orvel may cast Recall by his figures, but here he has not learnt it: the shortcut leaves the player on his spells.
 TEST(FieldDisplayInTheField, TheRecallShortcutWithoutRecallInTheListEndsOnTheSpellsWithNothingLocked) {
     test::TestField field{"m01"};
     field.Step(10);
     CUserData& party = kx_main::SaveData().UserData;
     party.JoinPartyChara(ShortcutRecall::kOrvel);
-    party.ParamData[ShortcutRecall::kOrvel].HP.now = party.ParamData[ShortcutRecall::kOrvel].HP.max = 30;
-    party.ParamData[ShortcutRecall::kOrvel].MP.now = party.ParamData[ShortcutRecall::kOrvel].MP.max = 12;
+    KX_PERSON_STATUS_PARAM& orvelParam = party.ParamData[ShortcutRecall::kOrvel];
+    orvelParam.HP.now = orvelParam.HP.max = 30;
+    orvelParam.MP.now = orvelParam.MP.max = 12;
+    for (const USER_ACTTBL_MAGIC_INFO& spell : player_grow::GetSpellTable(ShortcutRecall::kOrvel)) {
+        if (spell.action_tag_id == ShortcutRecall::kRecallAction)
+            orvelParam.SetMagicBit(orvelParam.GetMagicBit() & ~KX_PERSON_STATUS_PARAM::MagicMask(spell.bit_no), false);
+    }
     ASSERT_TRUE(ShortcutRecall::CanUseRecallOrvel());
     ASSERT_FALSE(ShortcutRecall::CanUseRecallPlayer());
     const int orvel = GUIUtility::GetOrderByUnitID(ShortcutRecall::kOrvel);
