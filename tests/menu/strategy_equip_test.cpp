@@ -15,7 +15,9 @@
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kx {
 namespace {
@@ -100,6 +102,59 @@ TEST_F(StrategyEquipScreen, TheHeroWearsTheOtterCharmFromHisAccessoryRow) {
     EXPECT_EQ(ActiveKey(), "k_tac_equip_charasel");
     EXPECT_EQ(TopRowName(4), u"otter charm");
     EXPECT_TRUE(Locks0());
+}
+
+// The leaden band is cursed. Putting it on tells so in a message, which the player reads with the input open once;
+// once read, the places go on. Brumo cannot take it off again (the hero could): the refusal is a message of the same
+// kind, and the screen stays at the accessory place, able to take the next decision.
+TEST_F(StrategyEquipScreen, TheCursedBandIsReadAboutOnceAndCannotBeTakenOff) {
+    constexpr int kLeadenBand = 245;
+    const int brumo = GUIUtility::GetUnitIDByOrder(1);
+    Party().PartyItemData.GetItem(brumo, kLeadenBand);
+    OpenEquipment();
+    const auto flow = StrategyEquip::Get();
+    UIRadioButton tab;
+    tab.set_Data(1);
+    flow->TapCharacterTab(tab);
+    field.Step(4);
+    // Returns whether the input was open while the message stood, and keeps what it said.
+    std::u16string said;
+    const auto readMessage = [&] {
+        EXPECT_TRUE(field.StepUntil([] { return TouchGameUtility::messageWindowOpened; }, 300));
+        field.Step(10);
+        const bool open = Locks0();
+        said = MessageWindowUtility::Control()->WindowControl()->GetLabelText();
+        for (int frame = 0; frame < 300 && TouchGameUtility::messageWindowOpened; ++frame)
+            frame % 10 == 0 ? field.Tap({320.0f, 300.0f}) : field.Step();
+        EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+        return open;
+    };
+    const auto takeFirstRow = [&] {
+        field.TapOn("StrategyEquip(Clone)/List/Page0/Items/Row0");
+        field.Step(4);
+        field.TapOn("StrategyEquip(Clone)/Description/Buttons/Two/Left");
+    };
+
+    StartAt(EQUIP_ITEM_ACCES);
+    takeFirstRow();
+    EXPECT_TRUE(readMessage());
+    EXPECT_TRUE(said.starts_with(u"leaden band closes tight")) << "the item is named";
+    ASSERT_TRUE(WaitFor(Equip::WaitCommandTop, 200)) << "the accessory is the last place";
+    EXPECT_EQ(Party().GetNowEquipNo(brumo, EQUIP_ITEM_ACCES), kLeadenBand);
+    EXPECT_FALSE(flow->lockOnceFlag);
+    EXPECT_TRUE(Locks0());
+    field.Step(10);
+
+    StartAt(EQUIP_ITEM_ACCES);
+    takeFirstRow();
+    EXPECT_TRUE(readMessage());
+    EXPECT_EQ(said, u"leaden band is cursed and will not come off!");
+    ASSERT_TRUE(WaitFor(Equip::WaitCommand, 200)) << "a cursed place is not passed";
+    EXPECT_EQ(flow->selectItemType, EQUIP_ITEM_ACCES);
+    EXPECT_EQ(ActiveKey(), "k_tac_equip");
+    EXPECT_EQ(Party().GetNowEquipNo(brumo, EQUIP_ITEM_ACCES), kLeadenBand);
+    EXPECT_TRUE(Locks0());
+    field.Screenshot("equip_cursed");
 }
 
 // A place with nothing to wear shows its message and the pass-over button; passing goes on to the next place, back

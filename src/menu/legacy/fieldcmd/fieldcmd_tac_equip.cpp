@@ -98,7 +98,9 @@ int CellY(int cell) { return kCell * (cell % kBoardRows); }
 void StartCurseMessage(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* group, int message, int item_no) {
     CFIELD_CMN_TALKMES_INFO info;
     info.SetMesNo(message);
+    // The texts name the item by its string slot, as the battle's do.
     info.SetGameItemNo(0, item_no);
+    info.SetGameItemString(0, item_no);
     // No next state: the wait below takes the keys back itself once the message has been read.
     normal_cmd::SetCurseMesInitPosition(info, "", false, nullptr);
     normal_cmd::_KEY_FIELD_CMD_CURSEME_INIT(arg, group);
@@ -466,6 +468,7 @@ int _KEY_FIELD_CMD_TAC_EQUIP_WAIT_INIT(MKEY_FUNC_ARG& arg, CMenuPartsGroupManage
             info.SetMesNo(kCannotWear);
             info.SetCharaNameScene(1, member);
             info.SetGameItemNo(0, decided.item_no);
+            info.SetGameItemString(0, decided.item_no);
             normal_cmd::set_talkmess_info(info);
             normal_cmd::_KEY_FIELD_CMD_TALKMESS_KEYINIT(arg, group);
             s.tac_equip_wait_prog = TACEQWAIT_NOTEQUIP;
