@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.hpp')
 # $(call compile,PRESET,TARGETS)
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run build test sanitize bench balance fuzz format check-format packages
+.PHONY: run build test sanitize bench balance fuzz damaged-data format check-format packages
 
 run: build
 	build/release/kx $(ARGS)
@@ -34,6 +34,11 @@ balance: packages
 fuzz: packages
 	$(call compile,fuzz,fuzzers)
 	tools/run-fuzzers build/fuzz $(FUZZ_SECONDS) $(JOBS)
+
+# Every file of the data folder removed and cut in half in turn, under the errand of tests/play/test_damaged_data.py.
+damaged-data: packages
+	$(call compile,release,kxplay data)
+	cd tests/play && KX_BUILD=$(CURDIR)/build/release KX_DAMAGE_FILES=all KX_DAMAGE_JOBS=$(JOBS) python3 -m unittest test_damaged_data
 
 format: packages
 	@clang-format-16 -i $(SOURCES)

@@ -1,10 +1,13 @@
-"""A new game on a data folder with one file removed or cut in half.
+"""A short errand on a data folder with one file removed or cut in half.
 
+The errand is a new game, the field menu, a shop and a battle, so that the files a battle and a menu read are read.
 The game either goes on or stops with a report that names the file; it never crashes or hangs. The files are a seeded
 sample of the data folder, and the seed is printed. The environment chooses another sample or every file:
 
     KX_DAMAGE_SEED=7 KX_DAMAGE_FILES=40 python3 -m unittest test_damaged_data
     KX_DAMAGE_FILES=all KX_DAMAGE_JOBS=3 python3 -m unittest test_damaged_data
+
+`make damaged-data` builds the game and plays every file so.
 """
 
 import json
@@ -19,12 +22,12 @@ from pathlib import Path
 
 BUILD = Path(os.environ["KX_BUILD"])
 DATA = BUILD / "data"
-SCRIPT = Path(__file__).resolve().parent / "new_game.play"
+SCRIPT = Path(__file__).resolve().parent / "_battle_menu_shop.play"
 
 SEED = int(os.environ.get("KX_DAMAGE_SEED", "1"))
-FILES = os.environ.get("KX_DAMAGE_FILES", "10")
-JOBS = int(os.environ.get("KX_DAMAGE_JOBS", "1"))
-TIME_OUT = 300  # seconds; a new game takes a few, or a minute under the sanitizers
+FILES = os.environ.get("KX_DAMAGE_FILES", "8")
+JOBS = int(os.environ.get("KX_DAMAGE_JOBS", "2"))
+TIME_OUT = 300  # seconds; the errand takes about fifteen, or a few minutes under the sanitizers
 
 CRASH_SIGNS = ("Sanitizer", "runtime error:")
 
@@ -57,8 +60,14 @@ def sample():
     return sorted(random.Random(SEED).sample(files, min(int(FILES), len(files))))
 
 
+def headless(folder):
+    """No window, and saves in the folder."""
+    environment = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL" not in key}
+    return environment | {"XDG_DATA_HOME": str(folder)}
+
+
 def play_damaged(name, damage, folder):
-    """What became of a new game on the data with that file damaged, and what is wrong with that, if anything.
+    """What became of the errand on the data with that file damaged, and what is wrong with that, if anything.
 
     A game that goes on may well play otherwise than the script expects, as when a map falls back on the default event
     script; that is no fault as long as nothing was reported. A game that reports an error must name the file in it.
@@ -66,13 +75,12 @@ def play_damaged(name, damage, folder):
     data = folder / "data"
     shutil.copytree(DATA, data, copy_function=link_or_copy)
     DAMAGES[damage](data / name)
-    environment = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL" not in key}
     report = folder / "report.json"
     try:
         result = subprocess.run(
             [BUILD / "kxplay", "--data", data, "--report", report, SCRIPT],
             cwd=folder,
-            env=environment | {"XDG_DATA_HOME": str(folder)},
+            env=headless(folder),
             capture_output=True,
             text=True,
             errors="replace",
@@ -98,6 +106,20 @@ def play_damaged(name, damage, folder):
 
 
 class DamagedDataTest(unittest.TestCase):
+    def test_the_errand_plays_through_on_whole_data(self):
+        # Else every damaged run would pass as one that played otherwise.
+        with tempfile.TemporaryDirectory(dir=BUILD) as temp:
+            result = subprocess.run(
+                [BUILD / "kxplay", "--data", DATA, SCRIPT],
+                cwd=temp,
+                env=headless(temp),
+                capture_output=True,
+                text=True,
+                errors="replace",
+                timeout=TIME_OUT,
+            )
+        self.assertEqual(result.returncode, 0, result.stderr)
+
     def test_a_damaged_file_is_named_and_never_crashes_the_game(self):
         files = sample()
         print(f"\n{len(files)} files of {DATA}, seed {SEED} (KX_DAMAGE_SEED, KX_DAMAGE_FILES)", flush=True)
