@@ -25,6 +25,7 @@ FileBytePtr Request(std::string_view name) {
 void ReportRefused(std::string_view name) { engine::ReportError(name, "the sound bank was refused"); }
 
 std::span<const std::uint8_t> Bytes(const FileBytePtr& file) {
+    if (file.isNull()) return {};  // a table that is missing reads as empty
     return file.SpanUpTo(file.filesize > 0 ? file.filesize : file.remain());
 }
 

@@ -168,5 +168,22 @@ TEST(SoundPlacement, VolumeAndPanFollowTheListener) {
     EXPECT_NEAR(sndGetVolPan({-900, 0, 150}, {900, 0, 150}, 100, 200).vol, 0.5f, 1e-5f);
 }
 
+// A stationed list cut short names a sound that its pack lacks; the report names the list as well as the pack.
+class CutStationedListTest : public SoundTest {
+protected:
+    CutStationedListTest() {
+        engine.WriteFile("snd2/fg/FG_000.snd", "0\t\t\t*\t\t0\t0\t\tsoundless\t100\n1\t\t\t*\t\t1\t0\t\tFG_00");
+        test::StartSound();
+    }
+};
+
+TEST_F(CutStationedListTest, TheReportNamesTheListAndThePack) {
+    Frames(3);
+    const std::string errors = test::TakeErrorText();
+    EXPECT_THAT(errors, testing::HasSubstr("snd2/SEData/FG_000.pac"));
+    EXPECT_THAT(errors, testing::HasSubstr("the sound FG_00 of "));
+    EXPECT_THAT(errors, testing::HasSubstr("snd2/fg/FG_000.snd"));
+}
+
 }  // namespace
 }  // namespace kx

@@ -59,6 +59,8 @@ TEST(SoundTables, TheMapSoundIndex) {
     kx_sound::LoadSndFileInfo(BytePtr::FromText(tooMany));
     EXPECT_TRUE(kx_sound::SearchSndDataID(576));
     EXPECT_FALSE(kx_sound::SearchSndDataID(577));
+    kx_sound::LoadSndFileInfo(FileBytePtr());
+    EXPECT_FALSE(kx_sound::SearchSndDataID(1)) << "a missing index holds no sets";
 }
 
 TEST(SoundTables, MixLevels) {

@@ -49,8 +49,10 @@ void RegisterAll(StationedSe& bank) {
             bank.seLoaded = true;
         } else {
             DebugDefs::SoundLogWarning("SEのロードに失敗しました。");
-            engine::ReportError(bank.m_BytePtr ? bank.m_BytePtr.filepath : bank.packFileName,
-                                "a sound of the pack is missing or was refused");
+            // A damaged list names a sound that the pack does not have, so both are named.
+            engine::ReportError(
+                bank.m_BytePtr ? bank.m_BytePtr.filepath : bank.packFileName,
+                fmt::format("the sound {} of {} is missing from the pack or was refused", se.name, bank.listPath));
         }
     }
     bank.m_BytePtr = {};
@@ -66,6 +68,7 @@ void LoadStationedSE(const FileBytePtr& list, StationedSeBank& banks) {
     StationedSe bank;
     for (const sndSeInfo& se : sndPortInfo::LoadAudioCfgTxt(list)) bank.seInfo.push_back({.name = se.name});
     bank.packFileName = file::GetBaseName(list.filepath);
+    bank.listPath = list.filepath;
     if (DebugDefs::SoundUseAssetBundle) {
         bank.packFileName += sound_file::kNativeBundleMark;
         bank.m_Accessor =

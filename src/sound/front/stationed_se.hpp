@@ -22,6 +22,8 @@ struct StationedSe {
     /// At least one of the sounds is registered.
     bool seLoaded = false;
     std::string packFileName;
+    /// The effect list that names the sounds, for what is reported.
+    std::string listPath;
 };
 
 /// The stationed banks. The one instance is `kx_sound::stationedSeBank()`.
