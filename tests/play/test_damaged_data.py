@@ -120,6 +120,22 @@ class DamagedDataTest(unittest.TestCase):
             )
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_damages_that_once_stuck_the_game_or_hid_the_file(self):
+        # Without the battle's extra texts the question after a level-up had no window and could not be answered; a
+        # stationed effect list cut short was reported under its pack's name only.
+        cases = [
+            ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),
+            ("snd2/fg/FG_000.snd", "cut in half", "stopped"),
+        ]
+        with tempfile.TemporaryDirectory(dir=BUILD) as temp:
+            for number, (name, damage, expected) in enumerate(cases):
+                with self.subTest(file=name, damage=damage):
+                    folder = Path(temp) / str(number)
+                    folder.mkdir()
+                    outcome, fault = play_damaged(name, damage, folder)
+                    self.assertIsNone(fault)
+                    self.assertTrue(outcome.startswith(expected), outcome)
+
     def test_a_damaged_file_is_named_and_never_crashes_the_game(self):
         files = sample()
         print(f"\n{len(files)} files of {DATA}, seed {SEED} (KX_DAMAGE_SEED, KX_DAMAGE_FILES)", flush=True)
