@@ -1,5 +1,6 @@
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/bic_command.hpp"
+#include "battle/core/kx_battle.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
 #include "support/test_engine.hpp"
 
@@ -9,6 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kx;
     static const test::TestEngine test;
     static kxCScene scene;
+    // The read stack that a battle sets up before any play sequence runs; the load steps read into it.
+    static const bool battle =
+        (kx_battle::btlMainInfo().stack_read.SetBuffer(kx_battle::BATTLE_READ_BUFFER_SIZE), true);
+    static_cast<void>(battle);
     if (size < 1) return 0;
     BytePtr p(ByteArray(data + 1, data + size));
     BIC_COMMAND command;
