@@ -122,10 +122,15 @@ class DamagedDataTest(unittest.TestCase):
 
     def test_damages_that_once_stuck_the_game_or_hid_the_file(self):
         # Without the battle's extra texts the question after a level-up had no window and could not be answered; a
-        # stationed effect list cut short was reported under its pack's name only.
+        # stationed effect list cut short was reported under its pack's name only; without the action data a battle
+        # stood still in silence; without the field's base pack or world table the way onto the Downs was refused
+        # without naming either.
         cases = [
             ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),
             ("snd2/fg/FG_000.snd", "cut in half", "stopped"),
+            ("bin_ext/btl_action_def_18.bin", "removed", "stopped"),
+            ("map/f01/basedata2.pak", "removed", "stopped"),
+            ("map/f01/worldinfo4.bin", "removed", "stopped"),
         ]
         with tempfile.TemporaryDirectory(dir=BUILD) as temp:
             for number, (name, damage, expected) in enumerate(cases):

@@ -33,7 +33,10 @@ const Record* FindById(const std::vector<Record>& table, Id Record::*field, int 
 void CMonsterAI::Load(FileBytePtr buffer, CMonsterParam& monsterParam) {
     m_pMonsterParam = &monsterParam;
     int size = 0;
-    if (!file::LoadFileLocal(kActionFileName, buffer.byteptr(), size)) return;
+    if (!file::LoadFileLocal(kActionFileName, buffer.byteptr(), size)) {
+        // Without it no action has a record: a battle cannot go on.
+        return engine::ReportError(file::GetDevFullPath(kActionFileName), "the action data is missing");
+    }
     BuildTables(buffer.PeekBytePtr(size), size, file::return_filepath());
 }
 

@@ -65,7 +65,11 @@ bool HasBundle(const std::string& path) { return PathManager::IsExist(file::GetD
 // Gives the area's pack, or else says what is wrong.
 std::optional<std::string> LoadAreaPack(FIELD_AREA id, MAPBG world, FileBytePtr& pack) {
     const WORLD_AREA_INFO* area = field_info::GetWorldAreaDataInfo(id);
-    if (!area) return fmt::format("the world's table has no area {}", static_cast<int>(id));
+    if (!area) {
+        // Most often the table itself is missing or refused, so it is named.
+        return fmt::format("the world's table {} has no area {}",
+                           GetFieldDataPath(field_info::kWorldTableFile, MAPBG::FIELD), static_cast<int>(id));
+    }
     const std::string path = GetFieldDataPath(area->pack_name, world);
     pack = file::LoadFile2(path);
     if (!pack) return path + " is missing";
@@ -176,12 +180,14 @@ std::optional<std::string> WhyNotEnterable(MAPBG world, std::string_view block) 
     if (!engine::HasIndex(kWorlds, world)) return "there is no such world";
     FIELD_AREA area = engine::At(kWorlds, world).area;
     if (world == MAPBG::FIELD) {
-        const FileBytePtr text =
-            LoadMemoryMapText(world, file::LoadFile2(GetFieldDataPath(FIELD_BASE_DATAFILE, world)));
+        const std::string basePath = GetFieldDataPath(FIELD_BASE_DATAFILE, world);
+        const FileBytePtr base = file::LoadFile2(basePath);
+        if (!base) return basePath + " is missing";
+        const FileBytePtr text = LoadMemoryMapText(world, base);
         const field_sub::MemoryMap table =
             field_sub::ParseMemoryMap(text, text.filesize).value_or(field_sub::MemoryMap());
         const auto found = std::ranges::find(table, GetFieldCord(block), &FLDMEM_MAPTABLE::field_cord);
-        if (found == table.end()) return fmt::format("the field has no block \"{}\"", block);
+        if (found == table.end()) return fmt::format("the field of {} has no block \"{}\"", basePath, block);
         area = (*found)->area_type;
         const std::string path = GetFieldDataPath((*found)->block_name, world);
         if (file::GetFileSize(path + ".pak") == 0) return path + ".pak is missing";

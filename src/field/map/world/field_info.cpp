@@ -55,7 +55,7 @@ void LoadWorldBaseInfo() {
         return file::LoadFile2(kx_fieldmap::GetFieldDataPath(name, MAPBG::FIELD));
     };
     tables() = {};
-    for (BytePtr& record : CountedRecords(load("worldinfo4.bin"), WORLD_AREA_INFO::kSize)) {
+    for (BytePtr& record : CountedRecords(load(kWorldTableFile), WORLD_AREA_INFO::kSize)) {
         tables().areas.emplace_back().Load(record);
     }
     if (const FileBytePtr packs = load("fbgpack.bin"); !CountedRecords(packs, kPackEntryBytes).empty()) {

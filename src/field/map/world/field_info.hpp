@@ -29,6 +29,9 @@ struct WORLD_AREA_INFO {
 /// The table of world areas.
 namespace field_info {
 
+/// The areas of the worlds, in the field's folder.
+inline constexpr std::string_view kWorldTableFile = "worldinfo4.bin";
+
 /// The records of a file that has their number in a header of 16 bytes. A number that the file cannot hold is
 /// reported, and gives none.
 std::vector<BytePtr> CountedRecords(const FileBytePtr& file, int recordSize);
