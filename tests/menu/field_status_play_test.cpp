@@ -38,7 +38,7 @@ TEST(FieldStatusInTheField, TheDownsArrivalEventEntersAndPlacesTheStatusPanes) {
     kxCScene& scene = *kx_main::GetActiveScene();
     field.Step(5);
     EXPECT_FALSE(kx_mes::IsMessPlayerParam()) << "not in the town";
-    ASSERT_GT(ScriptFunc::RunEvent(101, scene), 0);  // the south gate
+    ASSERT_GT(ScriptFunc::RunEvent(104, scene), 0);  // the south gate
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
     ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowMapName() == "k_14" && !mloop::loopInterrupt; }, 600));
     ASSERT_EQ(kx_mapjump::GetNowMapNo(), 27);
