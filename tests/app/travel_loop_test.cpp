@@ -14,6 +14,7 @@
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/chara/ship_ctrl2_steps.hpp"
+#include "field/chara/villager/npcload.hpp"
 #include "field/chara/worldview_2.hpp"
 #include "field/map/kx_main_mapjump.hpp"
 #include "field/map/kx_mapinfo.hpp"
@@ -186,9 +187,12 @@ TEST_F(TravelLoop, TheHeronFliesInSteersByTheStickAndComesDownAtALandingUnderIts
     field.Screenshot("heron_flight");
 
     ASSERT_NO_FATAL_FAILURE(LandUnderTheMark("bird_map_m01"));
+    ASSERT_TRUE(field.StepUntil([] { return worldview_2::IsBirdJumpProg() == 10; }, 30));
+    EXPECT_TRUE(npcload::GetVillScriptPause()) << "the villagers stand still while the heron leaves";
     ASSERT_TRUE(field.StepUntil(
         [] { return kx_mapjump::NowMapName() == "m01" && kx_main::GetMainCtrlMode() == CM::CM_PAD; }, 900));
     EXPECT_FALSE(worldview_2::IsBird_2());
+    EXPECT_FALSE(npcload::GetVillScriptPause()) << "and the town's go about their business";
     field.Step(30);
     EXPECT_EQ(scene.FadeInOut->GetFadeColor().a, 0) << "the town's arrival event brings the picture back";
     field.Screenshot("heron_landed");
@@ -223,6 +227,7 @@ TEST_F(TravelLoop, TheHeronComesDownOnTheDownsAndThePartyWalksOnInTheLight) {
         900));
     field.Step(30);
     field.Screenshot("heron_on_the_downs");
+    EXPECT_FALSE(npcload::GetVillScriptPause());
     // The leaving fade went out to black: the Downs' arrival event must bring the field back, or the stick does
     // nothing.
     EXPECT_FALSE(engine::UICamera::IsFadeBlockInput()) << "out of the dark";

@@ -10,6 +10,7 @@
 #include "engine/core/text.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
+#include "field/chara/villager/npcload.hpp"
 #include "field/chara/worldview_2.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
@@ -176,7 +177,7 @@ int BirdJumpLoop(kxCScene& scene) {
     f.jump_prog = 10;
     f.in_out = 1;
     kx_main::PauseMainFunc(scene);
-    scene.PauseVillagerSciprt(true);
+    npcload::SetVillScriptPause(true);
     if (s.bird_funcname.starts_with(kFlowerPlain)) {
         const CScenario& story = kx_main::SaveData().Scenario;
         if (story.GetProgress() > 0 && story.GetChapter(kFlowerChapter) == kFlowerValue) scene.BgmLoadCancel();
