@@ -45,6 +45,14 @@ Vec2 FirstWindowSize() {
     return glm::min(ScreenSize(), Vec2(fitted.width, fitted.height));
 }
 
+// A full-screen window opens as large as the display: with no window manager to honour the request, SDL leaves it at
+// the size it was opened with.
+Vec2 FullScreenSize() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return FirstWindowSize();
+    return Vec2(bounds.w, bounds.h);
+}
+
 void StartVideo() {
     // A finger must not also arrive as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -97,7 +105,7 @@ device::Answer Show(const device::Question& question) {
 
 DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
     StartVideo();
-    const Vec2 size = FirstWindowSize();
+    const Vec2 size = fullscreen ? FullScreenSize() : FirstWindowSize();
     OpenGlWindow(title, ToInt(size.x), ToInt(size.y),
                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     SDL_StopTextInput();
