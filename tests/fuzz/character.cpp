@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     chara.DeleteData(0);
     for (const auto& each : std::exchange(stage.cast, {})) each->DeleteChara();
+    // The engine frees what was destroyed over the next frames. An input that leaves memory behind makes the fuzzer
+    // run it again and search the whole heap for leaks, which costs far more than the input itself.
+    stage.Frames(2, false);
 
     std::array<LoadChrInfo::PresetInfo, 8> presets;
     int count = engine::Count(presets);

@@ -15,6 +15,8 @@ public:
     static RunningList& Get() { return Immortal<RunningList>(); }
 
     void Add(T& component) {
+        // Without rasterising nothing visits the list, so it also sheds what stopped whenever it grows.
+        DropStopped();
         const auto place = std::lower_bound(m_entries.begin(), m_entries.end(), component.serial(),
                                             [](const Entry& entry, int serial) { return entry.serial < serial; });
         if (place == m_entries.end() || place->serial != component.serial()) {
@@ -25,15 +27,23 @@ public:
     /// `visit` must not enable a component of the class.
     template <class Visit>
     void ForEach(Visit&& visit) {
-        std::erase_if(m_entries, [](const Entry& entry) { return !entry.component || !entry.component->running(); });
+        DropStopped();
         for (const Entry& entry : m_entries) visit(*entry.component);
     }
+
+    /// The entries held, those that stopped since the last visit included.
+    std::size_t held() const { return m_entries.size(); }
 
 private:
     struct Entry {
         int serial;
         Link<T> component;
     };
+
+    void DropStopped() {
+        std::erase_if(m_entries, [](const Entry& entry) { return !entry.component || !entry.component->running(); });
+    }
+
     std::vector<Entry> m_entries;
 };
 
