@@ -1,3 +1,4 @@
+#include "engine/core/random.hpp"
 #include "script/script_ext_function_table.hpp"
 
 namespace kx {
@@ -10,7 +11,14 @@ struct Argument {
     Argument(double number) : value(static_cast<float>(number)) {}
     float value;
     bool isVariable = false;
+    bool isInt = false;
 };
+
+Argument Int(int value) {
+    Argument argument(value);
+    argument.isInt = true;
+    return argument;
+}
 
 Argument Var(double value = 99) {
     Argument argument(value);
@@ -22,7 +30,9 @@ Argument Var(double value = 99) {
 std::vector<float> Call(int code, const std::vector<Argument>& arguments) {
     const int count = engine::Count(arguments);
     ScriptStack stack(2 * count + 1);
-    for (const Argument& argument : arguments) stack.PushFloat(argument.value);
+    for (const Argument& argument : arguments) {
+        argument.isInt ? stack.PushInt(engine::ToInt(argument.value)) : stack.PushFloat(argument.value);
+    }
     for (int i = 0; i < count; ++i) arguments[i].isVariable ? stack.PushStackIdx(i) : stack.PushStack(stack.Ref(i));
     int retry = 0;
     EXPECT_TRUE(ScriptFunction(Code()).Function(code, stack.CloneVal(count), count, retry, nullptr));
@@ -53,6 +63,19 @@ TEST(MathCommands, EachFormGivesItsResult) {
     };
     for (const auto& [code, arguments, expected] : cases) {
         EXPECT_THAT(Call(code, arguments), testing::Pointwise(testing::FloatNear(1e-4f), expected)) << code;
+    }
+}
+
+// A float bound is drawn from 0 to the bound, both included; an int bound from 0 up to but not including it.
+TEST(MathCommands, ARandomNumberMayReachAFloatBoundButNotAnIntOne) {
+    constexpr std::uint32_t kSeedThatDrawsTheTop = 22771378;  // its first draw is the generator's highest value
+    engine::Random::Shared().Seed(kSeedThatDrawsTheTop);
+    EXPECT_THAT(Call(Code::GET_RAND, {2.5, Var()}), testing::ElementsAre(2.5f));
+    for (int draw = 0; draw < 200; ++draw) {
+        EXPECT_THAT(Call(Code::GET_RAND, {Int(1), Var()}), testing::ElementsAre(0.0f));
+        EXPECT_THAT(Call(Code::GET_RAND, {Int(0), Var()}), testing::ElementsAre(0.0f));
+        EXPECT_THAT(Call(Code::GET_RAND, {1.0, Var()}),
+                    testing::Each(testing::AllOf(testing::Ge(0.0f), testing::Le(1.0f))));
     }
 }
 
