@@ -15,13 +15,11 @@ public:
     static RunningList& Get() { return Immortal<RunningList>(); }
 
     void Add(T& component) {
-        // Without rasterising nothing visits the list, so it also sheds what stopped whenever it grows.
+        const int serial = component.serial();
+        if (const auto place = Place(serial); place != m_entries.end() && place->serial == serial) return;
+        // Without rasterising nothing visits the list, so it also sheds what stopped whenever it takes a new entry.
         DropStopped();
-        const auto place = std::lower_bound(m_entries.begin(), m_entries.end(), component.serial(),
-                                            [](const Entry& entry, int serial) { return entry.serial < serial; });
-        if (place == m_entries.end() || place->serial != component.serial()) {
-            m_entries.insert(place, {component.serial(), &component});
-        }
+        m_entries.insert(Place(serial), {serial, &component});
     }
 
     /// `visit` must not enable a component of the class.
@@ -39,6 +37,12 @@ private:
         int serial;
         Link<T> component;
     };
+
+    /// Where the entry of that serial is or would go.
+    auto Place(int serial) {
+        return std::lower_bound(m_entries.begin(), m_entries.end(), serial,
+                                [](const Entry& entry, int each) { return entry.serial < each; });
+    }
 
     void DropStopped() {
         std::erase_if(m_entries, [](const Entry& entry) { return !entry.component || !entry.component->running(); });
