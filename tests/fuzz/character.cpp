@@ -2,6 +2,8 @@
 #include "app/asset/asset_manager.hpp"
 #include "chara/info_scan.hpp"
 #include "chara/tpa_builder.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/running_list.hpp"
 #include "support/character_stage.hpp"
 
 // The input serves as a pack's info text, motion-event text and face text at once, and then as the pack itself.
@@ -23,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     chara.DeleteData(0);
     for (const auto& each : std::exchange(stage.cast, {})) each->DeleteChara();
-    // The engine frees what was destroyed over the next frames. An input that leaves memory behind makes the fuzzer
-    // run it again and search the whole heap for leaks, which costs far more than the input itself.
+    // The engine frees what was destroyed over the next frames, and the renderers' list lets go of them when a drawn
+    // frame visits it. An input that leaves memory behind makes the fuzzer run it again and search the whole heap for
+    // leaks, which costs far more than the input itself.
     stage.Frames(2, false);
+    engine::RunningList<engine::Renderer>::Get().ForEach([](engine::Renderer&) {});
 
     std::array<LoadChrInfo::PresetInfo, 8> presets;
     int count = engine::Count(presets);

@@ -16,10 +16,15 @@ public:
 
     void Add(T& component) {
         const int serial = component.serial();
-        if (const auto place = Place(serial); place != m_entries.end() && place->serial == serial) return;
-        // Without rasterising nothing visits the list, so it also sheds what stopped whenever it takes a new entry.
-        DropStopped();
-        m_entries.insert(Place(serial), {serial, &component});
+        auto place = Place(serial);
+        if (place != m_entries.end() && place->serial == serial) return;
+        // Without rasterising nothing visits the list, so it also sheds what stopped each time it has doubled.
+        if (m_entries.size() >= m_pruneAt) {
+            DropStopped();
+            m_pruneAt = std::max(kFirstPrune, 2 * m_entries.size());
+            place = Place(serial);
+        }
+        m_entries.insert(place, {serial, &component});
     }
 
     /// `visit` must not enable a component of the class.
@@ -33,6 +38,8 @@ public:
     std::size_t held() const { return m_entries.size(); }
 
 private:
+    static constexpr std::size_t kFirstPrune = 64;
+
     struct Entry {
         int serial;
         Link<T> component;
@@ -49,6 +56,7 @@ private:
     }
 
     std::vector<Entry> m_entries;
+    std::size_t m_pruneAt = kFirstPrune;
 };
 
 }  // namespace engine

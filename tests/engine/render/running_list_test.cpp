@@ -22,9 +22,9 @@ TEST(RunningList, WhatStoppedLeavesAlsoWithoutAVisit) {
         if (number % 2) parts.back()->on = false;
         if (number % 10 == 9) parts.erase(parts.begin(), parts.end() - 1);
     }
+    EXPECT_LE(list.held(), 200u) << "the stopped ones leave as the list grows";
     Part last(1000);
     list.Add(last);
-    EXPECT_EQ(list.held(), 1u);
     std::vector<int> visited;
     list.ForEach([&](const Part& part) { visited.push_back(part.number); });
     EXPECT_THAT(visited, testing::ElementsAre(1000));
