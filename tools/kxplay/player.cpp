@@ -5,6 +5,7 @@
 #include "engine/host/device.hpp"
 #include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
+#include "kxplay/report.hpp"
 
 namespace kxplay {
 
@@ -21,6 +22,7 @@ void Player::Step(int frames) {
         const Clock::time_point start = Clock::now();
         m_host.StepFrame();
         m_frameCosts.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+        NoteFrame(m_frameCosts.back());
         if (failsOnErrors && !engine::ReportedErrors().empty()) throw StepFailed(engine::ReportedErrors().front());
     }
 }

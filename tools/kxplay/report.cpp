@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/field/kx_main.hpp"
+#include "battle/ui/battle_top_menu.hpp"
 #include "engine/scene/scene.hpp"
 #include "kxplay/state.hpp"
 
@@ -49,7 +51,60 @@ Baseline& baseline() {
     return mark;
 }
 
+// The frames of battles: those from an encounter up to the first command the battle waits for, and the rest.
+struct BattleFrames {
+    // The battle running now.
+    bool inBattle = false;
+    bool commanded = false;
+    float startMs = 0.0f;
+    int startFrames = 0;
+    // Over all battles so far.
+    std::vector<float> startCosts;
+    int mostStartFrames = 0;
+    float worstStartFrame = 0.0f;
+    std::vector<float> playCosts;
+};
+
+BattleFrames& battleFrames() {
+    static BattleFrames frames;
+    return frames;
+}
+
+Json BattleStart(const BattleFrames& frames) {
+    return {{"battles", frames.startCosts.size()},
+            {"ms", Statistics(frames.startCosts)},
+            {"most_frames", frames.mostStartFrames},
+            {"worst_frame_ms", frames.worstStartFrame}};
+}
+
 }  // namespace
+
+void NoteFrame(float milliseconds) {
+    BattleFrames& frames = battleFrames();
+    if (!kx::kx_main::IsBattleMode(true)) {
+        frames.inBattle = false;
+        return;
+    }
+    if (!frames.inBattle) {
+        frames.inBattle = true;
+        frames.commanded = false;
+        frames.startMs = 0.0f;
+        frames.startFrames = 0;
+    }
+    if (frames.commanded) {
+        frames.playCosts.push_back(milliseconds);
+        return;
+    }
+    frames.startMs += milliseconds;
+    ++frames.startFrames;
+    frames.worstStartFrame = std::max(frames.worstStartFrame, milliseconds);
+    const auto top = kx::BattleTopMenu_V2::Get();
+    if (top && top->Status() == kx::BattleTopMenu_V2Status::WaitCommand) {
+        frames.commanded = true;
+        frames.startCosts.push_back(frames.startMs);
+        frames.mostStartFrames = std::max(frames.mostStartFrames, frames.startFrames);
+    }
+}
 
 void MarkBaseline() { baseline() = {ResidentMegabytes(), engine::scene::ObjectCount()}; }
 double GrowthMegabytes() { return ResidentMegabytes() - baseline().megabytes; }
@@ -59,6 +114,8 @@ std::string MakeReport(const Player& player) {
     const Json report = {
         {"frames", player.frameCosts().size()},
         {"frame_ms", Statistics(player.frameCosts())},
+        {"battle_frame_ms", Statistics(battleFrames().playCosts)},
+        {"battle_start", BattleStart(battleFrames())},
         {"peak_rss_mb", PeakMegabytes()},
         {"rss_mb", ResidentMegabytes()},
         {"objects", engine::scene::ObjectCount()},

@@ -9,6 +9,9 @@ namespace kxplay {
 /// The run so far as JSON (docs/playing.md).
 std::string MakeReport(const Player& player);
 
+/// Counts a frame that cost `milliseconds` towards the battle figures of the report.
+void NoteFrame(float milliseconds);
+
 /// What the process holds now and the objects alive now become the baseline of the growth below.
 void MarkBaseline();
 /// Megabytes held and objects alive beyond the baseline (beyond start-up before the first mark); negative when fewer.
