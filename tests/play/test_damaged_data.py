@@ -123,7 +123,8 @@ class DamagedDataTest(unittest.TestCase):
     def test_damages_that_once_stuck_the_game_or_hid_the_file(self):
         # Without the battle's extra texts the question after a level-up had no window and could not be answered; a
         # stationed effect list cut short was reported under its pack's name only; without the action data a battle
-        # stood still in silence; without the field's base pack or world table the way onto the Downs was refused
+        # stood still in silence, and once that was reported it went on round after round with no action (it ends as
+        # a flight now, BattleFlow.WithoutTheActionData...); without the field's base pack or world table the way onto the Downs was refused
         # without naming either.
         cases = [
             ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),

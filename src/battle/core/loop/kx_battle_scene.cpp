@@ -233,6 +233,15 @@ void AppearanceMessage(kxCScene& scene) {
 
 void RoundStart(kxCScene& scene) {
     KX_BATTLE_INFO& info = btlMainInfo();
+    if (monsterAI().getActionDataCount() == 0) {
+        // Without the action data no command has a record, so every round would go by without an action and the
+        // battle would never end. Its load has named the file; the party leaves as from a flight.
+        BtlMess().RoundInit();
+        btl_playdata::_battle_finish_result(btlChrMan(), BTL_ROUND_RESULT::ESCAPE);
+        BtlMess().MakeEnd();
+        info.progress = 60;
+        return;
+    }
     CBattleCharaMan& slots = btlChrMan();
     UpdateSpecialBattleRecordForBeginRound();
     kx_battle_cond::btlConditionMan().InitializeForBeginRound();

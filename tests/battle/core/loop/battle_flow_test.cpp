@@ -140,6 +140,23 @@ TEST_F(BattleFlow, AWonRoundEndsTheBattleAndTheNextStartsClean) {
     EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::NONE);
 }
 
+TEST_F(BattleFlow, WithoutTheActionDataTheBattleEndsAsAFlightInsteadOfRoundsWithoutEnd) {
+    StartBattle();
+    kx_battle::monsterAI().ClearTables();  // as when the file is missing: its load reported it and read nothing
+    DecideRound(BTL_ROUND_RESULT::NONE);
+    int ended = 0, rounds = 0;
+    for (int frame = 0; frame < 900 && ended == 0; ++frame) {
+        const int before = info.progress;
+        ended = kx_battle::BattleLoopMain();
+        kx_battle::BattleLoopDraw();
+        if (before != 20 && info.progress == 20) ++rounds;
+        if (ended == 0) field.Step(1);
+    }
+    ASSERT_EQ(ended, 1);
+    EXPECT_LE(rounds, 1);
+    EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::ESCAPE);
+}
+
 TEST_F(BattleFlow, ACommandsNarrationBeginsWithItsOwnFirstLine) {
     StartBattle();
     DecideRound(BTL_ROUND_RESULT::WIN);
