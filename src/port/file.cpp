@@ -1,12 +1,24 @@
 #include "port/file.hpp"
 
 #include "app/asset/pack_bundles.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/host/files.hpp"
 #include "port/debug.hpp"
 #include "port/file_cache.hpp"
 #include "port/mgfs.hpp"
 
 namespace kx::file {
+namespace {
+
+// A reader hands over a place of a fixed size, such as the top of a memory stack; a larger file is refused by name
+// rather than written past it.
+bool RefuseTooLarge(std::string_view path, int length, const BytePtr& place) {
+    engine::ReportError(path, fmt::format("it holds {} bytes, more than the {} its reader has room for", length,
+                                          std::max(place.remain(), 0)));
+    return false;
+}
+
+}  // namespace
 
 std::string& return_filepath() { return engine::Immortal<std::string, struct ReturnPathTag>(); }
 
@@ -15,6 +27,7 @@ bool LoadFile2(std::string_view name, BytePtr& ptr, int& size) {
     const FILE_CACHE* entry = SearchFileCache(name);
     if (!entry) return LoadFileLocal(name, ptr, size);
     const std::span<uint8_t> cached = entry->file_adr.Span(entry->file_size);
+    if (ptr && !ptr.Has(entry->file_size)) return RefuseTooLarge(entry->file_adr.filepath, entry->file_size, ptr);
     if (!ptr) ptr = BytePtr::New(entry->file_size);
     ptr.Write(cached);
     size = entry->file_size;
@@ -51,6 +64,7 @@ bool loadFileSync(std::string_view name, BytePtr& ptr, int& size) {
     std::optional<ByteArray> data = ReadAllBytes(return_filepath());
     if (!data) return false;
     const int length = static_cast<int>(data->size());
+    if (ptr && !ptr.Has(length)) return RefuseTooLarge(return_filepath(), length, ptr);
     if (ptr) {
         ptr.Write(*data);
     } else {

@@ -30,8 +30,9 @@ std::string GetDevFullPath(std::string_view name);
 /// The full path of the asset bundle that goes with a data name.
 std::string GetDevAssetPath(std::string_view name);
 
-/// Loads a file, from the cache when it holds that exact name. The bytes are copied to the cursor's position, and the
-/// call throws when they do not fit there; a null cursor gets a fresh array. On failure the cursor stays, with size 0.
+/// Loads a file, from the cache when it holds that exact name. The bytes are copied to the cursor's position; a file
+/// that does not fit there is reported with its path and not read. A null cursor gets a fresh array. On failure the
+/// cursor stays, with size 0.
 bool LoadFile2(std::string_view name, BytePtr& ptr, int& size);
 /// The same, also setting the cursor's path and size.
 bool LoadFile2(std::string_view name, FileBytePtr& ptr);

@@ -88,9 +88,22 @@ TEST_F(Files, ALoadGoesToTheCursorOrNowhere) {
     EXPECT_EQ(buffer[-1], 0);
     EXPECT_EQ(buffer[2999], 'a');
 
-    BytePtr small = BytePtr::New(2999);
-    EXPECT_THROW(file::LoadFile2("a.bin", small, size), engine::RangeError);
-    EXPECT_EQ(small[0], 0);
+    // A place too small, as the top of a full memory stack: the file is refused by its name, not written past it.
+    for (const bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "from the cache" : "from the package");
+        if (cached) {
+            file::InitFileCache(BytePtr::New(16), file::FILE_CACHE_TOP, 16);
+            ASSERT_TRUE(
+                file::EntryFileCache("a.bin", {BytePtr::FromText(std::string(3000, 'c')), "a.bin", 3000}, 3000));
+        }
+        BytePtr small = BytePtr::New(2999);
+        EXPECT_FALSE(file::LoadFile2("a.bin", small, size));
+        EXPECT_EQ(size, 0);
+        EXPECT_EQ(small[0], 0);
+        EXPECT_THAT(engine::TakeErrors(),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("a.bin"), testing::HasSubstr("3000 bytes"),
+                                                        testing::HasSubstr("2999"))));
+    }
 }
 
 TEST_F(Files, EmptyFilesAndNamesThatLeaveThePackageAreMissing) {

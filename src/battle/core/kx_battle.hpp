@@ -59,6 +59,9 @@ std::string GetBtCommonFilename();
 /// bestiary's entry its reading-order key when `update_mons_dic_info`. 1 when the text was read, else 0.
 int LoadMonsterName(FileBytePtr read_buff, bool update_monster_param, bool update_mons_dic_info, std::string_view dir);
 
+/// Whether a file of `size` bytes fits in the rest of the battle's read stack, taken as `Alloc64` takes it. A file that
+/// does not is reported with its path, and the caller leaves it unread.
+bool FitsReadStack(std::string_view name, int size);
 /// How many frames the battle holds its background reads back.
 void SetBattleReadBGWaitCount(int count);
 /// A marker of the memory log, which writes nothing.

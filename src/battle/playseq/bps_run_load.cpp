@@ -22,6 +22,7 @@
 #include "chara/character2.hpp"
 #include "event/sequence/scene_obj_seq.hpp"
 #include "field/chara/kx_mainchara.hpp"
+#include "port/file.hpp"
 #include "port/file_request.hpp"
 #include "port/mg_calc.hpp"
 #include "port/mglib.hpp"
@@ -169,7 +170,7 @@ int BPS_MT_LOADBG_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
             info.stack_read.Clear();
             file::StartReadBG();
             for (const std::string& path : {pack_path, blur_path}) {
-                if (path.empty()) continue;
+                if (path.empty() || !kx_battle::FitsReadStack(path, file::GetFileSize(path))) continue;
                 FileBytePtr at(info.stack_read.GetAddress());
                 int size = 0;
                 if (file::LoadFileBG(path, at, size)) {

@@ -180,8 +180,9 @@ int EndTest(kxCScene& scene) {
             if (!extras[static_cast<size_t>(member)].GetDelSkinFlag()) continue;
             std::string file;
             btl_ext_func::GetSkinFileName(member, "SKIN_NORMAL", file);
-            const int units = GetFileSize(file) / 16 + 1;
-            FileBytePtr target{info.stack_read.Alloc64(units), file, 0};
+            const int size = GetFileSize(file);
+            if (!FitsReadStack(file, size)) continue;
+            FileBytePtr target{info.stack_read.Alloc64(size / 16 + 1), file, 0};
             file::LoadFileBG(file, target);
         }
         btl_monsterteam::DeleteMonsterTeam(scene);

@@ -596,8 +596,9 @@ void BattleEnd(kxCScene& scene) {
                 if (!SkinToReload(member)) continue;
                 btl_pcinfo::btlPCInfo()[static_cast<size_t>(member)].ChangeWeapon(1);
                 const std::string file = CostumeFile(member);
-                const int units = GetFileSize(file) / 16 + 1;
-                FileBytePtr target{info.stack_read.Alloc64(units), file, 0};
+                const int size = GetFileSize(file);
+                if (!FitsReadStack(file, size)) continue;
+                FileBytePtr target{info.stack_read.Alloc64(size / 16 + 1), file, 0};
                 file::LoadFileBG(file, target);
             }
             s.preend_prog = 21;

@@ -90,7 +90,7 @@ FileBytePtr ReadFile(std::string_view name) {
 void QueueRead(std::string_view name) {
     mgCStack& stack = btlMainInfo().stack_read;
     const int size = GetFileSize(name);
-    if (size <= 0) return;
+    if (size <= 0 || !FitsReadStack(name, size)) return;
     FileBytePtr target{stack.GetAddress(), std::string(name), 0};
     if (!file::LoadFileBG(name, target)) return;
     stack.Alloc64(size / 16 + 1);
@@ -193,6 +193,16 @@ void DecideBattleIn(kxCScene& scene) {
 }
 
 }  // namespace
+
+bool FitsReadStack(std::string_view name, int size) {
+    const mgCStack& stack = btlMainInfo().stack_read;
+    const int units = mg_memory::algn64_size(size / mg_memory::MG_STACK_SIZE + 1);
+    if (size >= 0 && units <= stack.GetRemain()) return true;
+    engine::ReportError(file::GetDevFullPath(name),
+                        fmt::format("it holds {} bytes, more than the {} left of the battle's read memory", size,
+                                    std::max(stack.GetRemain(), 0) * mg_memory::MG_STACK_SIZE));
+    return false;
+}
 
 engine::Routine InitBattleLoop2() {
     kxCScene* const scene_ptr = Scene();

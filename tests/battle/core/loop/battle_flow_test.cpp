@@ -157,6 +157,21 @@ TEST_F(BattleFlow, WithoutTheActionDataTheBattleEndsAsAFlightInsteadOfRoundsWith
     EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::ESCAPE);
 }
 
+TEST_F(BattleFlow, AFileLargerThanTheReadMemoryIsRefusedByItsNameAndTheBattleGoesOn) {
+    constexpr int kReadBytes = kx_battle::BATTLE_READ_BUFFER_SIZE * 16;
+    field.WriteFile("chara/c001_bt1.chr", std::string(kReadBytes + 1, '\0'));  // the hero's battle pack
+    StartBattle();
+    EXPECT_THAT(engine::TakeErrors(), testing::Contains(testing::HasSubstr("chara/c001_bt1.chr: it holds")));
+
+    // At the margin: the stack takes whole blocks of 64 units, so the last block's room goes to no file.
+    info.stack_read.Clear();
+    info.stack_read.Alloc64(info.stack_read.GetRemain() - 64);
+    EXPECT_TRUE(kx_battle::FitsReadStack("a.bin", 64 * 16 - 1));
+    EXPECT_FALSE(kx_battle::FitsReadStack("a.bin", 64 * 16));
+    EXPECT_THAT(engine::TakeErrors(), ElementsAre(testing::EndsWith("a.bin: it holds 1024 bytes, more than the 1024 "
+                                                                    "left of the battle's read memory")));
+}
+
 TEST_F(BattleFlow, ACommandsNarrationBeginsWithItsOwnFirstLine) {
     StartBattle();
     DecideRound(BTL_ROUND_RESULT::WIN);
