@@ -1,22 +1,28 @@
 #include "chara/wind_param.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/prog_libparam.hpp"
+#include "port/file_cache.hpp"
 #include "support/test_engine.hpp"
 
 // The same bytes stand for the map table, the battle maps' table, the map effects' list and the camera and wind
-// tables, laid over the sample's; then every map that was read is asked what the field asks of it.
+// tables, in place of the sample's; then every map that was read is asked what the field asks of it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kx;
-    static auto& test = *new test::TestEngine;
-    const std::span bytes(data, size);
-    for (const char* name :
-         {"map/map10_1.cfg", "map/btl_map0.cfg", "map/meff.lst", "bin/mapinfo3.bin", "bin/mapwind.bin"}) {
-        test.WriteFile(name, bytes);
+    [[maybe_unused]] static const auto* engine = new test::TestEngine;  // the sample mounted, the engine set up
+    // These loads ask the file cache first, so the bytes stand there, in memory. An empty input leaves the sample's.
+    const FileBytePtr bytes(BytePtr(ByteArray(data, data + size)), "fuzz input", static_cast<int>(size));
+    file::InitFileCache(BytePtr::New(16), file::FILE_CACHE_TOP, 16);
+    if (size > 0) {
+        for (const char* name :
+             {"map/map10_1.cfg", "map/btl_map0.cfg", "map/meff.lst", "bin/mapinfo3.bin", "bin/mapwind.bin"}) {
+            file::EntryFileCache(name, bytes, bytes.filesize);
+        }
     }
     kx_mapinfo::kxLoadMapName();
     kx_mapinfo::kxLoadMapInfo();
     kx_mapinfo::InitMapUseEffect();
     kx_mapinfo::LoadMapUseEffectTable();
+    file::DeleteFileCache();
 
     for (int map = -1; map <= kx_mapinfo::MapNameNum(); ++map) {
         const std::optional<std::string> name = kx_mapinfo::GetMapName(map);

@@ -1,20 +1,26 @@
+#include "port/file_cache.hpp"
 #include "save/item_def.hpp"
 #include "save/itemdata.hpp"
 #include "save/player_grow.hpp"
 #include "support/test_engine.hpp"
 
-// The same bytes stand for the item table, its two texts and the four growth files, laid over the sample's. A growth
+// The same bytes stand for the item table, its two texts and the four growth files, in place of the sample's. A growth
 // file is read only at its own size, so each seed is one of them; every query then answers from what was read.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kx;
-    static auto& test = *new test::TestEngine;
+    [[maybe_unused]] static const auto* engine = new test::TestEngine;  // the sample mounted, the engine set up
     constexpr int kBufferSize = 1 << 20;
     if (size > kBufferSize) return 0;
-    const std::span bytes(data, size);
-    for (const char* name :
-         {itemfile::ITEM_DATAFILE_NAME, "itemstr1_1.lst", "itemsrt_1.txt", player_grow::EXP_LIST_FILE,
-          player_grow::PARAM_LIST_FILE, player_grow::MAGIC_LIST_FILE, player_grow::SKILL_LIST_FILE}) {
-        test.WriteFile(std::string(itemfile::kFolder) + name, bytes);
+    // Every load of these tables asks the file cache first, so the bytes stand there, in memory, under the names that
+    // the loads ask for from their folder. An empty input leaves the sample's files.
+    const FileBytePtr bytes(BytePtr(ByteArray(data, data + size)), "fuzz input", static_cast<int>(size));
+    file::InitFileCache(BytePtr::New(16), file::FILE_CACHE_TOP, 16);
+    if (size > 0) {
+        for (const char* name :
+             {itemfile::ITEM_DATAFILE_NAME, "itemstr1_1.lst", "itemsrt_1.txt", player_grow::EXP_LIST_FILE,
+              player_grow::PARAM_LIST_FILE, player_grow::MAGIC_LIST_FILE, player_grow::SKILL_LIST_FILE}) {
+            file::EntryFileCache(name, bytes, bytes.filesize);
+        }
     }
     // The base data load reads these files into the first megabyte of its buffer, one after the other.
     static const BytePtr buffer = BytePtr::New(kBufferSize);
@@ -22,7 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     player_grow::LoadPlayerGrowParamData(buffer);
     itemdata::LoadAnalyzeItemString(buffer);
 
-    for (int index = -1; index <= itemdata::GetItemListNum(); ++index) {
+    // Each query looks its item up from the start of the list, so asking about every record of a long list would take
+    // the square of its length: the first records, the last and those just outside stand for the rest.
+    constexpr int kQueriedRecords = 48;
+    const int records = itemdata::GetItemListNum();
+    for (int index = -1; index <= records; ++index) {
+        if (index == kQueriedRecords && records > kQueriedRecords + 1) index = records - 1;
         const ITEM_LIST_INFO* record = itemdata::GetItemListInfoIndex(index);
         const int item = record ? record->unique_no : index;
         std::u16string text;
@@ -45,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     itemdata::GetItemNoBySeitonID(3, 0);
+    file::DeleteFileCache();
 
     player_grow::SkillList granted{};
     for (int chara = -1; chara <= kCharaCount; ++chara) {
