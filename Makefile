@@ -38,7 +38,8 @@ fuzz: packages
 # Every file of the data folder removed and cut in half in turn, under the errand of tests/play/test_damaged_data.py.
 damaged-data: packages
 	$(call compile,release,kxplay data)
-	cd tests/play && KX_BUILD=$(CURDIR)/build/release KX_DAMAGE_FILES=all KX_DAMAGE_JOBS=$(JOBS) python3 -m unittest test_damaged_data
+	cd tests/play && KX_BUILD=$(CURDIR)/build/release KX_DAMAGE_FILES=$(or $(FILES),all) KX_DAMAGE_JOBS=$(JOBS) \
+		KX_DAMAGE_SCRIPT=$(or $(PLAY),_battle_menu_shop.play) python3 -m unittest test_damaged_data
 
 format: packages
 	@clang-format-16 -i $(SOURCES)

@@ -2,12 +2,14 @@
 
 The errand is a new game, the field menu, a shop and a battle, so that the files a battle and a menu read are read.
 The game either goes on or stops with a report that names the file; it never crashes or hangs. The files are a seeded
-sample of the data folder, and the seed is printed. The environment chooses another sample or every file:
+sample of the data folder, and the seed is printed. The environment chooses another sample, every file, the files of
+a list (a file of names, one a line, after "@") or another play of this folder, which reaches other files:
 
     KX_DAMAGE_SEED=7 KX_DAMAGE_FILES=40 python3 -m unittest test_damaged_data
     KX_DAMAGE_FILES=all KX_DAMAGE_JOBS=3 python3 -m unittest test_damaged_data
+    KX_DAMAGE_SCRIPT=church.play KX_DAMAGE_FILES=@church.files python3 -m unittest test_damaged_data
 
-`make damaged-data` builds the game and plays every file so.
+`make damaged-data` builds the game and plays every file so; `PLAY=` and `FILES=` choose the play and the files.
 """
 
 import json
@@ -22,12 +24,15 @@ from pathlib import Path
 
 BUILD = Path(os.environ["KX_BUILD"])
 DATA = BUILD / "data"
-SCRIPT = Path(__file__).resolve().parent / "_battle_menu_shop.play"
+PLAYS = Path(__file__).resolve().parent
+ERRAND = PLAYS / "_battle_menu_shop.play"
+SCRIPT = PLAYS / os.environ.get("KX_DAMAGE_SCRIPT", ERRAND.name)
 
 SEED = int(os.environ.get("KX_DAMAGE_SEED", "1"))
 FILES = os.environ.get("KX_DAMAGE_FILES", "8")
 JOBS = int(os.environ.get("KX_DAMAGE_JOBS", "2"))
-TIME_OUT = 300  # seconds; the errand takes about fifteen, or a few minutes under the sanitizers
+# Seconds; the errand takes about fifteen, or a few minutes under the sanitizers. A longer play needs more.
+TIME_OUT = int(os.environ.get("KX_DAMAGE_TIME_OUT", "300"))
 
 CRASH_SIGNS = ("Sanitizer", "runtime error:")
 
@@ -57,6 +62,9 @@ def sample():
     files = sorted(path.relative_to(DATA).as_posix() for path in DATA.rglob("*") if path.is_file())
     if FILES == "all":
         return files
+    if FILES.startswith("@"):
+        listed = Path(FILES[1:]).read_text().split()
+        return sorted(name for name in listed if name in files)
     return sorted(random.Random(SEED).sample(files, min(int(FILES), len(files))))
 
 
@@ -66,7 +74,7 @@ def headless(folder):
     return environment | {"XDG_DATA_HOME": str(folder)}
 
 
-def play_damaged(name, damage, folder):
+def play_damaged(name, damage, folder, script=SCRIPT):
     """What became of the errand on the data with that file damaged, and what is wrong with that, if anything.
 
     A game that goes on may well play otherwise than the script expects, as when a map falls back on the default event
@@ -78,7 +86,7 @@ def play_damaged(name, damage, folder):
     report = folder / "report.json"
     try:
         result = subprocess.run(
-            [BUILD / "kxplay", "--data", data, "--report", report, SCRIPT],
+            [BUILD / "kxplay", "--data", data, "--report", report, script],
             cwd=folder,
             env=headless(folder),
             capture_output=True,
@@ -138,7 +146,7 @@ class DamagedDataTest(unittest.TestCase):
                 with self.subTest(file=name, damage=damage):
                     folder = Path(temp) / str(number)
                     folder.mkdir()
-                    outcome, fault = play_damaged(name, damage, folder)
+                    outcome, fault = play_damaged(name, damage, folder, ERRAND)
                     self.assertIsNone(fault)
                     self.assertTrue(outcome.startswith(expected), outcome)
 
