@@ -4,6 +4,7 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/present/btl_message.hpp"
+#include "engine/core/text.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -15,13 +16,16 @@
 #include "menu/field/tool/field_tool_common_item_windows.hpp"
 #include "menu/field/tool/field_tool_panel_top_window.hpp"
 #include "menu/legacy/field_use_item.hpp"
+#include "menu/legacy/fieldcmd/field_talk_mes.hpp"
 #include "menu/legacy/fldcmd_item.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_event_driven.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
+#include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "text/message.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/message/message_window_utility.hpp"
 
@@ -382,6 +386,93 @@ TEST_F(FieldToolTest, PassSortAndUseFromTheBag) {
     EXPECT_EQ(tool->LatestAction(), Sub::None);
     EXPECT_TRUE(Locks0());
     EXPECT_EQ(test::TakeErrorText(), "");
+}
+
+// The talk window's texts name the items that they are about: the leaden band that Brumo can neither take off nor
+// hand on, the coat handed to him from the bag that he is asked to put on, the hero's blade taken off.
+TEST_F(FieldToolTest, TheMessagesNameTheirItems) {
+    constexpr int kLeadenBand = 245, kOilskin = 123;
+    const auto said = [this] {
+        const auto text = [] { return MessageWindowUtility::Control()->WindowControl()->GetLabelText(); };
+        EXPECT_TRUE(field.StepUntil([&] { return !MessageWindowUtility::IsWindowClosed() && !text().empty(); }, 300));
+        field.Step(30);  // the whole text is out
+        std::string said = engine::ToUtf8(text());
+        std::ranges::replace(said, '\n', ' ');
+        return said;
+    };
+    Party().GetItem(1, kLeadenBand, 1);
+    const std::vector<int> brumo = Carried(1);
+    const int band = static_cast<int>(std::ranges::find(brumo, kLeadenBand) - brumo.begin());
+    ASSERT_GE(Party().EquipItem(1, band), 0);
+    Party().GetItem(4, kOilskin, 1);
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    // Brumo's page, then the band's row, then a button: a second touch on a row that is chosen already would decide.
+    const auto takeBand = [&](std::string_view button) {
+        tool->TapCharacterTab(*FieldCharacterTab::Get()->characterTab->partyStatusImgBtn[1]);
+        field.Step(20);
+        field.TapOn(fmt::format("ToolMember(Clone)/List/Page0/Items/Row{}", band));
+        field.Step(6);
+        field.TapOn(fmt::format("ToolMember(Clone)/Desc/Buttons/Three/{}", button));
+    };
+    takeBand("Center");
+    EXPECT_EQ(said(), "The leaden band is cursed and will not come off!") << "taken off";
+    ASSERT_TRUE(Settle());
+    takeBand("Right");
+    ASSERT_TRUE(WaitFor(Status::Pass, 30));
+    field.Step(20);
+    field.TapOn("ToolPass(Clone)/Faces/Bag");
+    field.Step(6);
+    field.TapOn("ToolPass(Clone)/Desc/Decide");
+    EXPECT_EQ(said(), "The leaden band is cursed and will not come off!") << "put in the bag";
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Carried(1), brumo);
+
+    field.TapOn("Top_Left_bag(Clone)/Bag");
+    field.Step(10);
+    for (int tab = 0; tab < 5 && BagRow(kOilskin) < 0; ++tab) {
+        field.TapOn(fmt::format("ToolBag(Clone)/ItemList/Tabs/Tab{}", tab));
+        field.Step(20);
+    }
+    TapBagRow(kOilskin);
+    field.TapOn("ToolBag(Clone)/UseButton/Two/Right");
+    ASSERT_TRUE(WaitFor(Status::Pass, 30));
+    field.Step(10);
+    field.TapOn("ToolPass(Clone)/Faces/Face1");
+    field.Step(6);
+    field.TapOn("ToolPass(Clone)/Desc/Decide");
+    EXPECT_EQ(said(), "Brumo takes the oilskin coat out of the bag.");
+    field.Tap({320, 500});
+    EXPECT_EQ(said(), "Shall Brumo put on the oilskin coat now?");
+    field.TapOn("MessageWindowSelect2(Clone)/Left");
+    EXPECT_EQ(said(), "Brumo puts on the oilskin coat.");
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Party().GetNowEquipNo(1, EQUIP_ITEM_DRESS), kOilskin);
+
+    tool->TapCharacterTab(*FieldCharacterTab::Get()->characterTab->partyStatusImgBtn[0]);
+    field.Step(20);
+    const int blade = Party().GetNowEquipNo(0, EQUIP_ITEM_WEAPON);
+    ASSERT_EQ(Carried(0).front(), blade);
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row0");
+    field.Step(6);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Three/Center");
+    std::u16string name;
+    itemdata::GetItemNameString(blade, name);
+    EXPECT_EQ(said(), fmt::format("Hero takes off the {}.", engine::ToUtf8(name)));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Locks0());
+}
+
+// Every message that a pass, a change of equipment or a discard can show has its text: a missing one would leave
+// the talk window empty.
+TEST_F(FieldToolTest, EveryMessageOfTheItemCommandsHasItsText) {
+    OpenTools();
+    CMessage* const talk = normal_cmd::TalkMessage();
+    ASSERT_NE(talk, nullptr);
+    std::vector<int> numbers = {1010, 1011, 1012, 1013, 1034, 1047, 1048, 1240, 1250};
+    for (int number = 1200; number <= 1215; ++number) numbers.push_back(number);
+    for (int number = 1230; number <= 1238; ++number) numbers.push_back(number);
+    for (const int number : numbers) EXPECT_TRUE(talk->CheckMesNo(number)) << number;
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ TEST_F(StrategyEquipScreen, TheCursedBandIsReadAboutOnceAndCannotBeTakenOff) {
         field.Step(10);
         const bool open = Locks0();
         said = MessageWindowUtility::Control()->WindowControl()->GetLabelText();
+        std::ranges::replace(said, u'\n', u' ');
         for (int frame = 0; frame < 300 && TouchGameUtility::messageWindowOpened; ++frame)
             frame % 10 == 0 ? field.Tap({320.0f, 300.0f}) : field.Step();
         EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
@@ -138,7 +139,7 @@ TEST_F(StrategyEquipScreen, TheCursedBandIsReadAboutOnceAndCannotBeTakenOff) {
     StartAt(EQUIP_ITEM_ACCES);
     takeFirstRow();
     EXPECT_TRUE(readMessage());
-    EXPECT_TRUE(said.starts_with(u"leaden band closes tight")) << "the item is named";
+    EXPECT_TRUE(said.starts_with(u"The leaden band closes tight")) << "the item is named";
     ASSERT_TRUE(WaitFor(Equip::WaitCommandTop, 200)) << "the accessory is the last place";
     EXPECT_EQ(Party().GetNowEquipNo(brumo, EQUIP_ITEM_ACCES), kLeadenBand);
     EXPECT_FALSE(flow->lockOnceFlag);
@@ -148,7 +149,7 @@ TEST_F(StrategyEquipScreen, TheCursedBandIsReadAboutOnceAndCannotBeTakenOff) {
     StartAt(EQUIP_ITEM_ACCES);
     takeFirstRow();
     EXPECT_TRUE(readMessage());
-    EXPECT_EQ(said, u"leaden band is cursed and will not come off!");
+    EXPECT_EQ(said, u"The leaden band is cursed and will not come off!");
     ASSERT_TRUE(WaitFor(Equip::WaitCommand, 200)) << "a cursed place is not passed";
     EXPECT_EQ(flow->selectItemType, EQUIP_ITEM_ACCES);
     EXPECT_EQ(ActiveKey(), "k_tac_equip");

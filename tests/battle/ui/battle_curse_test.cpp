@@ -89,7 +89,7 @@ TEST_F(BattleCurse, TheHeroHearsTheCurseThatCannotHoldHimAndIsBackAtHisCommands)
     TapAndSettle("Member1");
     ChangeFirstItem();
     EXPECT_TRUE(HeardThenShown()) << "the message waits for the sound";
-    EXPECT_THAT(Message(), testing::StartsWith("A chill runs from " + Buckler())) << "1048";
+    EXPECT_THAT(Message(), testing::StartsWith("A chill runs from the " + Buckler())) << "1048";
     EXPECT_TRUE(result().IsDecide());
     CloseMessage();
     EXPECT_EQ(commands().Status(), Commands::WaitCommand) << "the list closed";
@@ -114,7 +114,7 @@ TEST_F(BattleCurse, TansyIsHeldByTheCurseAndCannotTakeTheBucklerOffAgain) {
     // Taking it off: the worn buckler is named and stays, and the list stays open for another choice.
     ChangeFirstItem();
     EXPECT_TRUE(HeardThenShown());
-    EXPECT_THAT(Message(), testing::StartsWith(Buckler() + " is cursed and will not come off")) << "1233";
+    EXPECT_THAT(Message(), testing::StartsWith("The " + Buckler() + " is cursed and will not come off")) << "1233";
     CloseMessage();
     EXPECT_EQ(commands().Status(), Commands::Tool) << "the list is still open";
     EXPECT_EQ(BattleCommandMenuTool::Get()->Status(), Tool::WaitCommand);

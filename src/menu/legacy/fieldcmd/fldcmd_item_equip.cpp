@@ -67,8 +67,8 @@ void StartJingle() {
 CFIELD_CMN_TALKMES_INFO ChangeMessage(int item) {
     CFIELD_CMN_TALKMES_INFO info;
     info.SetCharaNameScene(2, Use().who);
-    info.SetGameItemNo(0, item);
-    info.SetGameItemNo(1, User().GetNowEquipNo(Use().who, user_param::equip_type_convert2(item)));
+    NameItem(info, 0, item);
+    NameItem(info, 1, User().GetNowEquipNo(Use().who, user_param::equip_type_convert2(item)));
     return info;
 }
 
@@ -82,8 +82,8 @@ void ShowMessage(const CFIELD_CMN_TALKMES_INFO& info, CMenuPartsGroupManager* gr
 void ShowCurseMessage(CMenuPartsGroupManager* group, bool page_feed) {
     CFIELD_CMN_TALKMES_INFO info;
     info.SetMesNo(kx_sound::GetCurseMeValue(0));
-    info.SetGameItemNo(0, kx_sound::GetCurseMeValue(1));
-    info.SetGameItemNo(1, kx_sound::GetCurseMeValue(1));
+    NameItem(info, 0, kx_sound::GetCurseMeValue(1));
+    NameItem(info, 1, kx_sound::GetCurseMeValue(1));
     info.SetOkuriFlag(page_feed);
     ShowMessage(info, group);
 }
@@ -294,7 +294,7 @@ int _KEY_FIELD_CMD_REMOVE_ALWAYS(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* gro
         if (!JingleOver()) return 1;
         CFIELD_CMN_TALKMES_INFO info;
         info.SetMesNo(kx_sound::GetCurseMeValue(0));
-        info.SetGameItemNo(1, kx_sound::GetCurseMeValue(1));
+        NameItem(info, 1, kx_sound::GetCurseMeValue(1));
         ShowMessage(info, group);
         return 1;
     }
@@ -329,7 +329,7 @@ int _KEY_FIELD_CMD_TRUSH_ALWAYS(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* grou
             } else if (itemdata::IsCheckItemBit(s.trush_item_no, itemdata::ITEMBIT_URIGATAI)) {
                 CFIELD_CMN_TALKMES_INFO info;
                 info.SetMesNo(kValuableQuestion, true);
-                info.SetGameItemNo(0, s.trush_item_no);
+                NameItem(info, 0, s.trush_item_no);
                 AskDiscard(arg, group, info);
                 s.trush_progress = TRUSH_PROG_YESNO_URIGATAI;
             } else {
@@ -350,7 +350,7 @@ int _KEY_FIELD_CMD_TRUSH_ALWAYS(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* grou
             if (!JingleOver()) return 1;
             CFIELD_CMN_TALKMES_INFO info;
             info.SetMesNo(kCursedDiscard, true);
-            info.SetGameItemNo(0, s.trush_item_no);
+            NameItem(info, 0, s.trush_item_no);
             normal_cmd::SetTalkFunc(info, "k_fld_itemsel", false, normal_cmd::_TALKMES_RETKEY_FLDMAIN, true);
             return 1;
         }

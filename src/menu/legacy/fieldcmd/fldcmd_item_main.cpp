@@ -95,6 +95,11 @@ int hukuroseiri_type() { return CursorY("k_fld_item_hukuroseiri_select"); }
 
 void hukurocommand_onoff(bool flag) { Show(menu_base::GetMenuPartsMan(), MUID_FRM_FLD_CMN_WINDOW, flag); }
 
+void NameItem(CFIELD_CMN_TALKMES_INFO& message, int slot, int item_no) {
+    message.SetGameItemNo(slot, item_no);
+    message.SetGameItemString(slot, item_no);
+}
+
 void GermanItemWordTranslation(CFIELD_CMN_TALKMES_INFO& message, int /*slot*/, int item_no) {
     if (lang_func::GetLanguageCode() != LANG_GER) return;
     message.SetStrPtr(0, lang_func::GetSystemWordItem(item_no, {lang_func::WordForm::kDefinite, 1, 3}));

@@ -86,6 +86,9 @@ int convert_Hukuro_position(int page, int index);
 int now_selected_itemsel_itemno();
 int hukuroseiri_type();
 void hukurocommand_onoff(bool flag);
+/// Item slot `slot` and text slot `slot` both name the item: the field commands' texts read an item's name from the
+/// text slot of the same number.
+void NameItem(CFIELD_CMN_TALKMES_INFO& message, int slot, int item_no);
 /// In German, text slot 0 of the message takes the item's word with its article, in the accusative.
 void GermanItemWordTranslation(CFIELD_CMN_TALKMES_INFO& message, int slot, int item_no);
 void SetDriveWorldMapInfo(int overlay);

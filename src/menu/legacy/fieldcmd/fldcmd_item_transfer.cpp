@@ -75,7 +75,7 @@ CFIELD_CMN_TALKMES_INFO PassMessage(int source, int item, int destination, int d
     info.SetCharaNameScene(0, source);
     info.SetGameItemNo(3, item);
     info.SetCharaNameScene(1, destination);
-    info.SetGameItemNo(4, destination_item);
+    NameItem(info, 4, destination_item);
     info.SetCharaNameScene(2, user_param::GetPartyLiveTop());
     info.SetStrPtr(0, lang_func::MakeItemWordString_SGL(item, source));
     GermanItemWordTranslation(info, 0, item);
@@ -84,9 +84,14 @@ CFIELD_CMN_TALKMES_INFO PassMessage(int source, int item, int destination, int d
 
 int NoReturn(CMenuPartsGroupManager*) { return 1; }
 
+// The question names the receiver and the passed item itself: the window takes every slot from it.
 void AppendYesNo(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* group, int message) {
+    const int receiver = Dest().who_exe, item = state().Watashita_item_no;
     CFIELD_CMN_TALKMES_INFO info;
     info.SetMesNo(message, true);
+    info.SetCharaNameScene(2, receiver);
+    info.SetStrPtr(0, lang_func::MakeItemWordString_SGL(item, receiver));
+    GermanItemWordTranslation(info, 0, item);
     normal_cmd::SetYesNoInitPosition(normal_cmd::FLD_YESNO_NO, info, nullptr);
     normal_cmd::_KEY_FIELD_CMD_YESNO_KEYINIT(arg, group, true, MUID_CURSOR_FOLDER_TAB);
 }
@@ -94,8 +99,8 @@ void AppendYesNo(MKEY_FUNC_ARG& arg, CMenuPartsGroupManager* group, int message)
 void CurseMessage(int message, int item, int second_item) {
     CFIELD_CMN_TALKMES_INFO info;
     info.SetMesNo(message, true);
-    info.SetGameItemNo(0, item);
-    info.SetGameItemNo(1, second_item);
+    NameItem(info, 0, item);
+    NameItem(info, 1, second_item);
     normal_cmd::SetCurseMesInitPosition(info, "", false, nullptr);
     if (kxCScene* scene = Scene()) kx_sound::CurseMePlay(*scene);
 }
@@ -123,7 +128,7 @@ void WearPassed(MKEY_FUNC_ARG&, CMenuPartsGroupManager*) {
     StartModelCheck(receiver);
     CFIELD_CMN_TALKMES_INFO info;
     info.SetCharaNameScene(2, receiver);
-    info.SetGameItemNo(0, s.Watashita_item_no);
+    NameItem(info, 0, s.Watashita_item_no);
     if (itemdata::IsCheckItemBit(s.Watashita_item_no, itemdata::ITEMBIT_CURSE)) {
         info.SetMesNo(menu_mes::GetCurseMesNo(receiver), true);
         normal_cmd::SetCurseMesInitPosition(info, "", false, nullptr);
@@ -267,8 +272,8 @@ int _KEY_FIELD_CMD_ITEM_TRANSFER_CHARASEL_OK_2(MKEY_FUNC_ARG& arg, CMenuPartsGro
         Show(group, MUID_CURSOR_FOLDER_TAB, false);
         CFIELD_CMN_TALKMES_INFO info;
         info.SetMesNo(kCursedSource);
-        info.SetGameItemNo(0, item);
-        info.SetGameItemNo(1, item);
+        NameItem(info, 0, item);
+        NameItem(info, 1, item);
         normal_cmd::SetCurseMesInitPosition(info, "k_fld_itemsel", false, NoReturn);
         arg.pCtrlIF->SetActiveKey("k_fld_curse_mes", true);
         return 1;

@@ -64,7 +64,7 @@ void Tell(int message, int name_chara, int item, std::string_view next, C_KEY_FI
     CFIELD_CMN_TALKMES_INFO info;
     info.SetMesNo(message);
     info.SetCharaNameScene(0, name_chara);
-    info.SetGameItemNo(1, item);
+    NameItem(info, 1, item);
     normal_cmd::SetTalkFunc(info, next, false, back, true);
 }
 
