@@ -463,6 +463,37 @@ TEST_F(FieldToolTest, TheMessagesNameTheirItems) {
     EXPECT_TRUE(Locks0());
 }
 
+// A message at the top of the screen stands below the party's tabs while they show, so that it hides neither their
+// hit points nor half of itself; with the menu closed it is back at its own place, a quarter down the screen.
+TEST_F(FieldToolTest, AMessageAtTheTopStandsBelowThePartyTabs) {
+    const auto window = [] { return MessageWindowUtility::Control()->WindowControl(); };
+    const auto frameTop = [&] { return window()->GetMessageWindowPosition().y + MessageWindow::FRAME_SIZE.y / 2; };
+    OpenTools();
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row0");
+    field.Step(6);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Three/Center");  // the hero takes off his blade
+    ASSERT_TRUE(field.StepUntil([] { return !MessageWindowUtility::IsWindowClosed(); }, 120));
+    field.Step(10);
+    const std::optional<engine::Bounds> tabs = FieldCharacterTab::Get()->TabsBounds();
+    ASSERT_TRUE(tabs);
+    const float tabsBottom = window()->anchorObject->parent()->ToLocal(tabs->min()).y;
+    EXPECT_LE(frameTop(), tabsBottom);
+    EXPECT_GT(frameTop(), tabsBottom - 20.0f) << "just below them";
+    field.Screenshot("tools_message_below_tabs");
+    ASSERT_TRUE(Settle());
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(WaitFor(Status::Exit, 60));
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(field.StepUntil([] { return !FieldCharacterTab::Get()->TabsBounds(); }, 120)) << "the menu closes";
+
+    MessageWindowUtility::Open(MaybeTextView(u"The brook is dry."), MessageWindow::Style::Message,
+                               MessageWindow::Position::Upper);
+    field.Step(5);
+    EXPECT_EQ(window()->GetMessageWindowPosition().y,
+              MessageWindow::GetPosFromPosition(MessageWindow::Position::Upper).y);
+    MessageWindowUtility::Close();
+}
+
 // Every message that a pass, a change of equipment or a discard can show has its text: a missing one would leave
 // the talk window empty.
 TEST_F(FieldToolTest, EveryMessageOfTheItemCommandsHasItsText) {

@@ -173,6 +173,21 @@ bool FieldCharacterTab::CanOpenQuitDialog() const {
     return !close && !closeLayout && !back && !backLayout;
 }
 
+std::optional<engine::Bounds> FieldCharacterTab::TabsBounds() const {
+    std::optional<engine::Bounds> covered;
+    for (const GUIDelayWindow* window :
+         {static_cast<const GUIDelayWindow*>(characterTab.get()), static_cast<const GUIDelayWindow*>(partyBag.get())}) {
+        if (!Exists(window)) continue;
+        for (const auto& box : window->windowInstance->GetAllInTree<engine::BoxCollider>()) {
+            const engine::Bounds tab = box->bounds();
+            covered = covered ? engine::Bounds::FromMinMax(glm::min(covered->min(), tab.min()),
+                                                           glm::max(covered->max(), tab.max()))
+                              : tab;
+        }
+    }
+    return covered;
+}
+
 void FieldCharacterTab::RevertCharacterTabStatus(int position) {
     RevertOnlyCharacterTabStatus(position);
     RevertOnlyBagTabStatus();

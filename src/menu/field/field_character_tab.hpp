@@ -47,6 +47,9 @@ public:
     void SetCloseButtonIsBack();
     void SetCloseButtonIsClose();
 
+    /// The box that the party's tabs and the bag's tab cover now, in world space; nothing while none is built.
+    std::optional<engine::Bounds> TabsBounds() const;
+
     bool canMoveStart() const { return moveStart; }
     void set_canMoveStart(bool move) { moveStart = move; }
     FieldCharacterTabStatus Status() const { return currentStatus; }

@@ -1,6 +1,7 @@
 #include "ui/message/message_window.hpp"
 
 #include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "port/debug.hpp"
 #include "sound/front/kx_sound.hpp"
 #include "sound/front/system_se_call.hpp"
@@ -15,6 +16,22 @@ using engine::UICamera;
 
 constexpr std::array<int, 2> kYesNoCaptions = {60400, 60401};
 constexpr Vec2 kHalfScreen{320.0f, 480.0f};
+
+constexpr float kClearOfTabs = 6.0f;  // layout units between the party's tabs and a window below them
+
+// A window that would cut across the party's tabs, while a menu or a shop shows them, stands just below them
+// instead: it hides neither their hit points nor half of itself.
+Vec3 BelowPartyTabs(const engine::Object& anchor, Vec3 position) {
+    const auto tabs = FieldCharacterTab::Get();
+    const std::optional<engine::Bounds> shown = tabs ? tabs->TabsBounds() : std::nullopt;
+    const auto parent = anchor.parent();
+    if (!shown || !parent) return position;
+    const float half = MessageWindow::FRAME_SIZE.y * 0.5f;
+    const float tabsTop = parent->ToLocal(shown->max()).y, tabsBottom = parent->ToLocal(shown->min()).y;
+    if (position.y + half <= tabsBottom || position.y - half >= tabsTop) return position;
+    position.y = tabsBottom - kClearOfTabs - half;
+    return position;
+}
 
 bool IsJapanese() { return lang_func::GetLanguageCode() == LANG_NIPPON; }
 
@@ -182,7 +199,7 @@ void MessageWindow::ChoiceSEPlay(int se) {
 // Positions.
 
 void MessageWindow::SetMessageWindowPosition(Vec3 position) {
-    anchorObject->set_localPosition(position);
+    anchorObject->set_localPosition(BelowPartyTabs(*anchorObject, position));
     isOutOfScreen = false;
     SetUpCollider();
 }
