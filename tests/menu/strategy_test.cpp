@@ -2,7 +2,9 @@
 #include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_top_menu.hpp"
@@ -124,6 +126,13 @@ TEST_F(Strategy, TacticsForEveryoneWriteOneTacticsForEachMember) {
     ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::ChangeOfAll; }, 10));
     field.Step(6);
     field.Screenshot("strategy_tactics_list");
+    // Each row is a tactic's name, the sixth too, whose name would otherwise be the first one's description.
+    const auto row = [](int r) {
+        const auto label = engine::scene::Find(fmt::format("StrategyChange(Clone)/Tactics/Row{}/Label", r));
+        return label ? label->Get<engine::UILabel>()->text() : u"?";
+    };
+    EXPECT_EQ(row(0), u"Show no mercy");
+    EXPECT_EQ(row(5), u"Follow orders");
     // Row 2 of the list is LIFE; a second tap on it decides.
     Tap("StrategyChange(Clone)/Tactics/Row2");
     Tap("StrategyChange(Clone)/Tactics/Row2");

@@ -4,7 +4,6 @@
 #include "engine/scene/object.hpp"
 #include "sound/front/system_se_call.hpp"
 #include "text/desc/msg_utility.hpp"
-#include "text/table/message_manager.hpp"
 #include "ui/framework/list_page_data.hpp"
 #include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
@@ -13,7 +12,6 @@
 namespace kx {
 namespace {
 
-constexpr int kTacticsNames = 61600;  // + the tactic's value
 constexpr const char* kTacticsIcon = "_iconMagic_attack";
 
 }  // namespace
@@ -58,8 +56,7 @@ bool BattleTacticsListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadio
     }
     if (entry) {
         const auto tactics = BattleUtility::ConvertTacticsType(static_cast<PLAYER_AI_TYPE>(entry->item_no));
-        if (label)
-            label->set_text(MessageManager::GetCommonMsgBody(kTacticsNames + static_cast<int>(tactics)).value_or(u""));
+        if (label) label->set_text(MsgUtility::GetBattleTacticsString(static_cast<int>(tactics)).value_or(u""));
         if (icon) {
             icon->spriteName = kTacticsIcon;
             icon->object().set_active(true);

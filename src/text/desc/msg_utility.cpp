@@ -40,6 +40,8 @@ constexpr std::pair<int, int> kWeaponNeededMessages[] = {
 };
 
 constexpr int kTacticsNames = 61600, kTacticsDescriptions = 61605;
+// The sixth tactic, following orders, would take its name from the first tactic's description: it has its own.
+constexpr int kFollowOrders = 6, kFollowOrdersName = 61612;
 
 /// The hero's row serves for an empty position.
 int SkillRowAt(int order) {
@@ -109,7 +111,9 @@ MaybeText GetBattleTacticsDescpriton(PLAYER_AI_TYPE type) {
     return GetBattleTacticsDescpriton(static_cast<int>(BattleUtility::ConvertTacticsType(type)));
 }
 
-MaybeText GetBattleTacticsString(int tactic) { return GetCommonMsgBody(kTacticsNames + tactic); }
+MaybeText GetBattleTacticsString(int tactic) {
+    return GetCommonMsgBody(tactic == kFollowOrders ? kFollowOrdersName : kTacticsNames + tactic);
+}
 
 MaybeText GetBattleTacticsString(PLAYER_AI_TYPE type) {
     return GetBattleTacticsString(static_cast<int>(BattleUtility::ConvertTacticsType(type)));
