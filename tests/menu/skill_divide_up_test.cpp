@@ -2,8 +2,10 @@
 #include "app/input/touch_game_utility.hpp"
 #include "battle/present/btl_msg_act.hpp"
 #include "engine/core/text.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_top_menu.hpp"
@@ -80,6 +82,14 @@ TEST_F(SkillPointScreen, PlusStopsAtTheLimitAndMinusAtTheStoredPoints) {
     field.Screenshot("skill_points_lines");
     Allot();
     EXPECT_EQ(setting->SelectTabIndex(), 0);
+    // The table names what each level of the line gives; a level that the line lacks names nothing.
+    const auto level = [](int row) {
+        const auto label = engine::scene::Find(fmt::format("IncreaseAndDecrease/Names/L{}", row));
+        return label ? label->Get<engine::UILabel>()->text() : u"?";
+    };
+    EXPECT_EQ(level(0), u"Attack +5");
+    EXPECT_EQ(level(1), u"Torch Cut");
+    EXPECT_EQ(level(3), u"");
     for (int i = 0; i < 8; ++i) setting->PressArrowForwardButton();
     EXPECT_EQ(Line().afterPoint, 47);
     EXPECT_EQ(flow->Records()[0].afterSkillPoint, 3);
