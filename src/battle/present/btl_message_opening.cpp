@@ -65,6 +65,9 @@ std::u16string GroupName(int unit_id, int members, int article_when_plural, int 
 }  // namespace
 
 void CBtlMessage::ResetForOpening() {
+    // The building is over and nothing is shown yet: the first step shows the first line. Left on the last line built,
+    // the step would take that line as shown and pass over it.
+    list_now = nullptr;
     m_play_state = MESPLAY::NOT;
     battle_wait = 0;
     m_now_window_mode = m_use_mode == BTLMES_MODE::NORMAL ? BTLMES_WIN::WINMODE : BTLMES_WIN::NOWIN;

@@ -338,6 +338,13 @@ TEST_F(BattleText, MonstersAppearGroupByGroupAndTheFirstStrikeCountsThemAll) {
     ASSERT_TRUE(entries[0].next);
     EXPECT_EQ(entries[0].next->message, u"the mudlings are caught napping");
     EXPECT_EQ(queue.GetPlayState(), CBtlMessage::MESPLAY::NOT);
+    // The battle's first step shows the appearance, and the next one the first strike.
+    queue.StepNext();
+    ASSERT_TRUE(queue.GetMesListNow());
+    EXPECT_EQ(queue.GetMesListNow()->message, u"mudlings appear\na mudling appears");
+    queue.StepNext();
+    ASSERT_TRUE(queue.GetMesListNow());
+    EXPECT_EQ(queue.GetMesListNow()->message, u"the mudlings are caught napping");
 
     place(3, 2);
     place(4, 3);
