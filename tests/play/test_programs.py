@@ -49,6 +49,10 @@ class ProgramTest(unittest.TestCase):
             # A block runs only while its condition holds, and a step that fails in it names its own line.
             ("if quit == 1\nexpect quit == 1\nend\nwhile quit == 1\nend\nif quit == 0\nexpect gold < 0\nend", 1,
              r'run.play:7: expected gold < "0"'),
+            # A remembered value stands in for a value by its name.
+            ("remember q quit\nwait 1\nexpect quit != $q", 1, r'run.play:3: expected quit != "0", but it is "0"'),
+            ("wait 1\nexpect quit == $never", 1, "run.play:2: nothing is remembered as never"),
+            ("remember q glod", 2, "run.play:1: unknown key 'glod'"),
         ]
         for script, status, message in cases:
             with self.subTest(script):

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/field/kx_main.hpp"
+#include "battle/playseq/btl_play_seq.hpp"
 #include "battle/ui/battle_top_menu.hpp"
 #include "engine/scene/scene.hpp"
 #include "kxplay/state.hpp"
@@ -63,6 +64,8 @@ struct BattleFrames {
     int mostStartFrames = 0;
     float worstStartFrame = 0.0f;
     std::vector<float> playCosts;
+    // Where each battle's visual commands begin in the list of those played.
+    std::vector<std::size_t> firstTurns;
 };
 
 BattleFrames& battleFrames() {
@@ -77,7 +80,27 @@ Json BattleStart(const BattleFrames& frames) {
             {"worst_frame_ms", frames.worstStartFrame}};
 }
 
+// Each visual command played, with the battle it was played in (the first battle is 1): the actor's unit, the action,
+// and whether a control sequence or a simple motion played it.
+Json BattleTurns(const BattleFrames& frames) {
+    Json turns = Json::array();
+    const auto& played = kx::btl_playseq::BtlPlaySeq().played_turns;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const auto battle = std::upper_bound(frames.firstTurns.begin(), frames.firstTurns.end(), i);
+        turns.push_back({{"battle", battle - frames.firstTurns.begin()},
+                         {"unit", played[i].unit},
+                         {"action", played[i].action},
+                         {"played_by", played[i].sequence ? "sequence" : "simple motion"}});
+    }
+    return turns;
+}
+
 }  // namespace
+
+std::size_t FirstTurnOfLastBattle() {
+    const auto& starts = battleFrames().firstTurns;
+    return starts.empty() ? 0 : starts.back();
+}
 
 void NoteFrame(float milliseconds) {
     BattleFrames& frames = battleFrames();
@@ -90,6 +113,7 @@ void NoteFrame(float milliseconds) {
         frames.commanded = false;
         frames.startMs = 0.0f;
         frames.startFrames = 0;
+        frames.firstTurns.push_back(kx::btl_playseq::BtlPlaySeq().played_turns.size());
     }
     if (frames.commanded) {
         frames.playCosts.push_back(milliseconds);
@@ -116,6 +140,7 @@ std::string MakeReport(const Player& player) {
         {"frame_ms", Statistics(player.frameCosts())},
         {"battle_frame_ms", Statistics(battleFrames().playCosts)},
         {"battle_start", BattleStart(battleFrames())},
+        {"battle_turns", BattleTurns(battleFrames())},
         {"peak_rss_mb", PeakMegabytes()},
         {"rss_mb", ResidentMegabytes()},
         {"objects", engine::scene::ObjectCount()},

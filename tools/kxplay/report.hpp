@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "kxplay/player.hpp"
@@ -11,6 +12,9 @@ std::string MakeReport(const Player& player);
 
 /// Counts a frame that cost `milliseconds` towards the battle figures of the report.
 void NoteFrame(float milliseconds);
+
+/// Where the battle on show, or the last one, begins in the battles' list of played visual commands.
+std::size_t FirstTurnOfLastBattle();
 
 /// What the process holds now and the objects alive now become the baseline of the growth below.
 void MarkBaseline();

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <sstream>
 
 #include "kxplay/report.hpp"
@@ -47,18 +48,38 @@ private:
     std::istringstream m_line;
 };
 
-// `KEY OP VALUE`, as `expect`, `until`, `if` and `while` read it.
+// The values that `remember` kept, by name.
+std::map<std::string, std::string>& remembered() {
+    static std::map<std::string, std::string> values;
+    return values;
+}
+
+// `KEY OP VALUE`, as `expect`, `until`, `if` and `while` read it. A VALUE of `$NAME` is what `remember NAME` kept.
 struct Condition {
     std::string key, op, value;
 
     explicit Condition(Words& words) : key(words.Text()), op(words.Text()), value(words.Text()) {
         CheckCondition(key, op);
     }
-    bool Holds() const { return Compare(ReadState(key), op, value); }
+    bool Holds() const { return Compare(ReadState(key), op, Value()); }
     std::string Failure() const {
-        return fmt::format("expected {} {} \"{}\", but it is \"{}\"", key, op, value, ReadState(key));
+        return fmt::format("expected {} {} \"{}\", but it is \"{}\"", key, op, Value(), ReadState(key));
+    }
+
+private:
+    std::string Value() const {
+        if (!value.starts_with('$')) return value;
+        const auto kept = remembered().find(value.substr(1));
+        if (kept == remembered().end()) throw StepFailed(fmt::format("nothing is remembered as {}", value.substr(1)));
+        return kept->second;
     }
 };
+
+Action Remember(Words& words) {
+    std::string name = words.Text(), key = words.Text();
+    CheckCondition(key, "==");
+    return [name, key](Player&) { remembered()[name] = ReadState(key); };
+}
 
 Action Await(Words& words, bool patient) {
     const Condition condition(words);
@@ -93,6 +114,7 @@ Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "expect") return Await(words, false);
     if (verb == "until") return Await(words, true);
     if (verb == "shot") return [path = words.Text()](Player& player) { player.Shot(path); };
+    if (verb == "remember") return Remember(words);
     if (verb == "baseline") return [](Player&) { MarkBaseline(); };
     if (verb == "monkey") return [frames = words.Count()](Player& player) { player.Monkey(frames); };
     throw Error(fmt::format("unknown step '{}'", verb));

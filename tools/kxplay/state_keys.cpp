@@ -6,7 +6,10 @@
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/ai/kx_player_ai.hpp"
+#include "battle/ai/player_ai_param.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/chara/btl_chrinfo.hpp"
 #include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
@@ -199,6 +202,41 @@ std::string Monsters(Argument) {
     return Text(living);
 }
 
+// The HP of character C's combatant in the battle on show; -1 outside a battle and for one who is not in it.
+std::string BattleHp(Argument id) {
+    const int unit = btl_chrinfo::BTL_USER_UNIT_ID + Number(id);
+    if (kx_main::MainLoopMode() != LM::LM_KX_BATTLE) return "-1";
+    for (const BTL_CHARA_INFO& chara : kx_battle::btlChrMan().battle_chara) {
+        if (CBattleCharaMan::IsValidCharaInfo(&chara) && chara.unit_id == unit) return Text(chara.GetHp());
+    }
+    return "-1";
+}
+
+// The actions of the visual commands that character C's turns played in the battle on show, or in the last one.
+std::string BattleActions(Argument id) {
+    const int unit = btl_chrinfo::BTL_USER_UNIT_ID + Number(id);
+    const auto& played = btl_playseq::BtlPlaySeq().played_turns;
+    std::vector<int> actions;
+    for (std::size_t i = FirstTurnOfLastBattle(); i < played.size(); ++i) {
+        if (played[i].unit == unit) actions.push_back(played[i].action);
+    }
+    return fmt::format("{}", fmt::join(actions, ","));
+}
+
+// The commands that the party AI gave member C in the battle on show, or in the last one, oldest first.
+std::string TacticsHistory(Argument id) {
+    const int member = Number(id);
+    const auto& history = kx_player_ai::PlayerAIParam().AICommandHistory;
+    if (member < 0 || member >= static_cast<int>(history.size())) return "";
+    return fmt::format("{}", fmt::join(history[static_cast<std::size_t>(member)], ","));
+}
+
+// The motion that the scene's character N plays; empty when the scene has no character N.
+std::string Motion(Argument id) {
+    const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
+    return chara ? chara->GetNowMotionName().value_or("") : "";
+}
+
 // The shop screen's status, -1 while none is open.
 std::string ShopStatus(Argument) {
     const Link<iShopUI> shop = iShopUI::Get();
@@ -209,6 +247,7 @@ std::string ShopStatus(Argument) {
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"battle", Battle},
+    {"battle_actions:", BattleActions},
     {"battle_camera", BattleCamera},
     {"battle_commands", BattleCommands},
     {"battle_longest_turn", [](Argument) { return Text(btl_playseq::BtlPlaySeq().longest_turn_frames); }},
@@ -220,6 +259,7 @@ constexpr StateKey kKeys[] = {
      }},
     {"battle_menu", BattleMenu},
     {"battle_message", BattleMessage},
+    {"battle_hp:", BattleHp},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
     {"carried:", Carried},
@@ -244,6 +284,7 @@ constexpr StateKey kKeys[] = {
     {"menu_command", FieldMenuCommandKey},
     {"menu_opened", [](Argument) { return Text(TouchGameUtility::fieldMenuOpened); }},
     {"message_window", MessageWindowText},
+    {"motion:", Motion},
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
     {"monsters", Monsters},
     {"mp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetMp(Number(id))); }},
@@ -261,6 +302,7 @@ constexpr StateKey kKeys[] = {
     {"shop", ShopStatus},
     {"skill_line:", SkillLine},
     {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},
+    {"tactics_history:", TacticsHistory},
     {"tactics:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetTactics(Number(id))); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
     {"view", [](Argument) { return Text(kx_ctrl::KxGetViewMode()); }},

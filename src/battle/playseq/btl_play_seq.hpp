@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/core/bic_command.hpp"
 #include "battle/playseq/btl_playseq_func.hpp"
@@ -172,6 +173,15 @@ public:
     /// since the program started (for headless checks; nothing in the battle reads them).
     int32_t turn_frames = 0;
     int32_t longest_turn_frames = 0;
+    /// A visual command that a battle played: the actor's unit id, its action, and whether the actor's control sequence
+    /// played it or a simple motion did.
+    struct PlayedTurn {
+        int32_t unit = -1;
+        int32_t action = -1;
+        bool sequence = false;
+    };
+    /// Every visual command played since the program started, oldest first (for headless checks, like the two above).
+    std::vector<PlayedTurn> played_turns;
 
     CBtlPlaySeq();
 

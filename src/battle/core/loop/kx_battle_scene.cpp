@@ -371,6 +371,8 @@ void NextAction(kxCScene& scene) {
         kx_main::ChangeReadStreamingTiming(scene, KX_STRM_TIMING_MODE_DEF);
         btl_script2::BtlScript2().SetAutoReadCheck(true);
         btl_playseq::BtlPlaySeq().Start(scene, *info.vis_com_obj);
+        btl_playseq::BtlPlaySeq().played_turns.push_back(
+            {command.unit_id, static_cast<int32_t>(command.action_tagid), true});
         btl_script2::BtlScript2().RequestMessStep();
         info.progress = 31;
         return;
@@ -389,6 +391,7 @@ void NextAction(kxCScene& scene) {
         return;
     }
     btlChrMan().ResetAngle(scene, next->act_scene_id);
+    btl_playseq::BtlPlaySeq().played_turns.push_back({next->unit_id, static_cast<int32_t>(next->action_tagid), false});
     btl_motion::EZMOS_SEQ_ARG arg;
     arg.seq = btl_motion::EzMosGetSeq();
     arg.visobj = next;
