@@ -6,7 +6,7 @@ Timings and memory differ from run to run; everything else in a report must not.
 import json
 import sys
 
-DETERMINED = ["frames", "objects", "errors", "pending", "state", "state_hash"]
+DETERMINED = ["frames", "objects", "errors", "pending", "battle_turns", "state", "state_hash"]
 
 
 def main(first, *others):
