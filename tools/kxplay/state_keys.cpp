@@ -15,6 +15,7 @@
 #include "battle/playseq/btl_play_seq.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_script2.hpp"
+#include "battle/present/kx_btleffect.hpp"
 #include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_top_menu.hpp"
 #include "chara/character2.hpp"
@@ -231,6 +232,21 @@ std::string TacticsHistory(Argument id) {
     return fmt::format("{}", fmt::join(history[static_cast<std::size_t>(member)], ","));
 }
 
+// The colour that a battle's flash bound to scene character N adds, as "r,g,b"; empty when none is bound to it.
+std::string Flash(Argument id) {
+    const int scene = Number(id);
+    const CHARA_FLUSH* flash = scene >= 0 ? kx_btleffect::GetCharaFlushSeq(scene) : nullptr;
+    return flash ? fmt::format("{},{},{}", flash->r, flash->g, flash->b) : "";
+}
+
+// Where the scene's character N stands, as "x,y,z" in game units; empty when the scene has no character N.
+std::string Place(Argument id) {
+    const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
+    if (!chara) return "";
+    const Vec3 at = chara->GetPosition();
+    return fmt::format("{},{},{}", Text(at.x), Text(at.y), Text(at.z));
+}
+
 // The motion that the scene's character N plays; empty when the scene has no character N.
 std::string Motion(Argument id) {
     const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
@@ -269,6 +285,7 @@ constexpr StateKey kKeys[] = {
     {"event", [](Argument) { return Text(ScriptFunc::Runner().RunningEvent()); }},
     {"experience:", Experience},
     {"fade", Fade},
+    {"flash:", Flash},
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
     {"hour", [](Argument) { return Text(mloop::GetMainScene().GetTime()); }},
@@ -297,6 +314,7 @@ constexpr StateKey kKeys[] = {
          return Text(pad && pad->object().activeInScene() && pad->isShow);
      }},
     {"party", Party},
+    {"place:", Place},
     {"party_order", PartyOrder},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
     {"shop", ShopStatus},
