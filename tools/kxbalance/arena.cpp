@@ -8,6 +8,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/present/btl_message.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 #include "menu/legacy/kx_menu_sub.hpp"
 #include "port/c_runtime.hpp"
 #include "save/kx_save_data.hpp"
@@ -46,9 +47,9 @@ void Arena::SetUpParty(const Encounter& encounter) {
     for (const Member& member : encounter.party) {
         user_param::PlayerLevelUp(member.cid, member.level);
         KX_PERSON_STATUS_PARAM& record = party.ParamData[static_cast<size_t>(member.cid)];
-        const auto share = [&](int most) { return std::max(1, engine::ToInt<int>(most * encounter.health)); };
-        record.SetHp(share(party.GetHpMax(member.cid)), party.GetHpMaxDiff(member.cid));
-        record.SetMp(share(party.GetMpMax(member.cid)), party.GetMpMaxDiff(member.cid));
+        const auto share = [](int most, float part) { return std::max(1, engine::ToInt<int>(most * part)); };
+        record.SetHp(share(party.GetHpMax(member.cid), encounter.hp), party.GetHpMaxDiff(member.cid));
+        record.SetMp(share(party.GetMpMax(member.cid), encounter.mp), party.GetMpMaxDiff(member.cid));
     }
 }
 
@@ -62,6 +63,11 @@ void Arena::StartBattle(const Encounter& encounter) {
     slots.Initialize();
     kx_battle::monsterAI().endBattle();
     kx_battle::SetOrderEncount(-1, nullptr);
+    if (encounter.event) {
+        kx_ctrl_ext::RunKxEventBattle({.tile_no = encounter.tile});
+    } else {
+        kx_ctrl_ext::InitKxEventBattle();
+    }
     kx_battle::SetEncountInfo(encounter.tile, encounter.hour);
     battle_cmd::KXCmdBattleMan().Initialize();
     kx_battle::BtlResult().Initialize();

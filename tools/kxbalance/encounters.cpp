@@ -5,6 +5,8 @@ namespace {
 
 constexpr int kHero = 0, kBrumo = 1, kTansy = 2, kOrvel = 3;
 constexpr float kDay = 10.0f, kNight = 21.0f;
+// The sluice house's battle, which its door starts (content/sample/map/d02/d02.kxs).
+constexpr int kGorgeroot = 9020;
 
 // The party that sets out: the hero at the level of a new game, Brumo and Tansy at the levels at which they join.
 // Tansy joins at the south gate, before the first step on the Downs; Orvel at the mouth of the hollow. The straight
@@ -22,10 +24,12 @@ const Encounter kEncounters[] = {
     {"meadow by day", 2701, kDay, kOutward},
     {"ferry road by day", 2702, kDay, kOutward},
     {"meadow by night", 2701, kNight, kOutward},
+    {"meadow by night, half the MP", 2701, kNight, kOutward, 1.0f, 0.5f},
     {"ferry road by night", 2702, kNight, kOutward},
     {"wet stones", 1201, kNight, kHollow},
-    {"Gorgeroot", 9020, kNight, kHollow},
-    {"Gorgeroot, half HP and MP", 9020, kNight, kHollow, 0.5f},
+    {"Gorgeroot", kGorgeroot, kNight, kHollow, 1.0f, 1.0f, true},
+    {"Gorgeroot, half the MP", kGorgeroot, kNight, kHollow, 1.0f, 0.5f, true},
+    {"Gorgeroot, half HP and MP", kGorgeroot, kNight, kHollow, 0.5f, 0.5f, true},
     {"meadow by night, home", 2701, kNight, kHomeward},
 };
 

@@ -14,13 +14,16 @@ struct Member {
 };
 
 /// A battle of the sample as the straight path meets it: the encounter tile (or event battle), the hour, and the
-/// party in its order, at full health unless `health` says what share of it they come with.
+/// party in its order, with full HP and MP unless `hp` and `mp` say what share of them they come with. An event
+/// battle is fought as the story starts it: its monsters come whole, nobody strikes first, and the party's tactics
+/// know it for one.
 struct Encounter {
     std::string_view name;
     int tile;
     float hour;
     std::vector<Member> party;
-    float health = 1.0f;
+    float hp = 1.0f, mp = 1.0f;
+    bool event = false;
 };
 
 /// The sample's encounters, in the order in which the adventure reaches them.
