@@ -51,7 +51,9 @@ public:
         r.GetAfterInfo().SetHP(target->GetHp(), target->GetHpMax());
         switch (order.p_action_data->effectType) {
             case ACTION_EFFECT_E::DAMAGE: {
-                const int dealt = std::min(actor->sts_param.power[1], target->GetHp());
+                const auto power = power_of.find(order.action_id);
+                const int strength = power != power_of.end() ? power->second : actor->sts_param.power[1];
+                const int dealt = std::min(strength, target->GetHp());
                 r.InitData(brsACT_DAMAGE);
                 r.GetDamageResult()->SetOriginValue(dealt);
                 r.GetAfterInfo().SetHP(target->GetHp() - dealt, target->GetHpMax());
@@ -69,6 +71,8 @@ public:
     }
     int trials = 0;
     std::map<int, int> tried;
+    /// Damage that an action does, where it is not the actor's attack.
+    std::map<int, int> power_of;
     /// An action whose blows land twice on their target.
     int twice_on = -1;
 };
@@ -128,6 +132,40 @@ TEST_F(SampleTactics, BalanceStrikesWhatItCanFellWhenNobodyIsHurt) {
     EXPECT_EQ(best.target_group_id, GROUP_ID::MONSTERS2);
     EXPECT_EQ(best.dmg, 25);
     EXPECT_EQ(best.score, 125.0f);
+}
+
+TEST_F(SampleTactics, BalanceCastsWhereASpellDoesMoreThanABlowForWhatItsMpIsWorth) {
+    ASSERT_TRUE(playerai_data::LoadAIFile({}));
+    table.action_id[table.action_num++] = A::CINDER;  // 2 MP
+    ai.power_of[A::CINDER] = 36;                      // the hero's blow does 30
+    BTL_CHARA_INFO& monster = battle.Add(GROUP_ID::MONSTERS1, 0, 100);
+    struct Case {
+        int mp, monster_hp;
+        bool story_battle;
+        A chosen;
+        const char* why;
+    };
+    const Case cases[] = {
+        {20, 100, false, A::CINDER, "36 less 2 beats 30"},
+        {12, 100, false, A::CINDER, "at 12 of 20 MP each counts 5/3: 36 less 3.3"},
+        {10, 100, false, A::ATTACK, "half the MP is kept off the road's battles"},
+        {10, 100, true, A::CINDER, "but not in a battle that the story sets: 36 less 4"},
+        {3, 100, true, A::ATTACK, "at 3 MP the spell's 2 count 13.3"},
+        {20, 25, false, A::ATTACK, "the blow fells it as well, for nothing"},
+        {20, 33, false, A::CINDER, "only the spell fells it"},
+    };
+    for (const Case& c : cases) {
+        hero->sts_param.mp[1] = c.mp;
+        monster.sts_param.hp = {c.monster_hp, c.monster_hp};
+        if (c.story_battle) {
+            kx_ctrl_ext::RunKxEventBattle({.tile_no = 9020});
+        } else {
+            kx_ctrl_ext::InitKxEventBattle();
+        }
+        const KX_AI_THINK_PARAM& best = Decide(hero);
+        EXPECT_EQ(best.action_id, c.chosen) << c.why;
+        EXPECT_EQ(best.target_group_id, GROUP_ID::MONSTERS1) << c.why;
+    }
 }
 
 TEST_F(SampleTactics, TensionChargesFirst) {
