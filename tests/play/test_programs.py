@@ -35,6 +35,17 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(state_hash("7"), first)
         self.assertNotEqual(state_hash("8"), first)
 
+    def test_the_random_player_counts_its_frames_and_stops_once_its_condition_no_longer_holds(self):
+        def frames(script):
+            result = self.play(script, "--report", "report.json")
+            self.assertEqual(result.returncode, 0, result.stderr)
+            return json.loads((self.folder / "report.json").read_text())["frames"]
+
+        self.assertEqual(frames("monkey 40 while quit == 1\nexpect monkey_frames == 0"), 0)
+        self.assertGreaterEqual(frames("monkey 40 while quit == 0\nmonkey 30\nexpect monkey_frames >= 70"), 70)
+        # The count goes on during a step, so a step can stop itself by it, after the tap or drag under way.
+        self.assertLess(frames("monkey 600 while monkey_frames < 100\nexpect monkey_frames >= 100"), 150)
+
     def test_kxplay_tells_a_failed_step_from_a_bad_script(self):
         cases = [
             ("wait 1\nexpect quit == 1", 1, r'run.play:2: expected quit == "1", but it is "0"\nat frame 1:.* scene='),
@@ -45,6 +56,7 @@ class ProgramTest(unittest.TestCase):
             ("repeat 2\nwait 1", 2, "repeat without end"),
             ("include run.play", 2, "nested too deeply"),
             ("if quit == 0\nwait 1", 2, "if without end"),
+            ("monkey 5 until quit == 1", 2, "run.play:1: monkey FRAMES takes only a while KEY OP VALUE after it"),
             ("while quit == 0 3\nwait 1\nend", 1, r'run.play:1: quit == "0" still holds after 3 passes'),
             # A block runs only while its condition holds, and a step that fails in it names its own line.
             ("if quit == 1\nexpect quit == 1\nend\nwhile quit == 1\nend\nif quit == 0\nexpect gold < 0\nend", 1,

@@ -13,6 +13,15 @@ namespace device = engine::device;
 namespace input = engine::input;
 namespace screen = engine::screen;
 
+namespace {
+int monkeyFramesBefore = 0;             // of the random player's finished steps
+std::optional<int> monkeyRunningSince;  // the frame at which its running step began
+}  // namespace
+
+int MonkeyFrames() {
+    return monkeyFramesBefore + (monkeyRunningSince ? engine::clock::FrameCount() - *monkeyRunningSince : 0);
+}
+
 Player::Player(int seed) : m_host(seed), m_random(seed) {}
 
 void Player::Step(int frames) {
@@ -77,14 +86,16 @@ void Player::Answer(bool positive) {
 
 Vec2 Player::RandomPoint() { return Vec2{m_random.Range(0, screen::Width()), m_random.Range(0, screen::Height())}; }
 
-void Player::Monkey(int frames) {
+void Player::Monkey(int frames, const std::function<bool()>& keepOn) {
     constexpr int kBackPercent = 5;
     constexpr int kDragPercent = 30;
     constexpr int kMostDragLegs = 4;
     constexpr int kLongestPause = 6;  // frames
 
-    const int end = engine::clock::FrameCount() + frames;
-    while (engine::clock::FrameCount() < end) {
+    const int start = engine::clock::FrameCount();
+    const int end = start + frames;
+    monkeyRunningSince = start;
+    while (engine::clock::FrameCount() < end && (!keepOn || keepOn())) {
         const int roll = m_random.Range(0, 100);
         if (roll < kBackPercent || device::OpenQuestion()) {
             Back();
@@ -103,6 +114,8 @@ void Player::Monkey(int frames) {
     // A back key near the end may have opened a question (the quit dialog on the field): the random player
     // dismisses it as it would during its run, so that what follows finds the game as the player left it.
     for (int tries = 0; device::OpenQuestion() && tries < 10; ++tries) Back();
+    monkeyFramesBefore += engine::clock::FrameCount() - start;
+    monkeyRunningSince.reset();
 }
 
 void Player::Shot(const std::string& path) {

@@ -51,8 +51,9 @@ public:
     /// start event `eventNo` would, and steps until the player walks there.
     void StartField(const std::string& mapName, int eventNo = 0, int frames = kPatience);
 
-    /// Random taps, drags and back keys. It declines to quit.
-    void Monkey(int frames);
+    /// Random taps, drags and back keys. It declines to quit. With `keepOn` it stops early, before a tap or a drag,
+    /// once that no longer holds.
+    void Monkey(int frames, const std::function<bool()>& keepOn = {});
 
     /// Draws the next frame for real and saves it as a PNG.
     void Shot(const std::string& path);
@@ -72,5 +73,11 @@ private:
     engine::Random m_random;
     std::vector<float> m_frameCosts;
 };
+
+/// The frames that the random player has played so far in this run, over all its steps.
+int MonkeyFrames();
+
+/// Whether an active object, by name or path, is where `Player::Locate` finds it: on the screen.
+bool IsOnScreen(std::string_view name);
 
 }  // namespace kxplay

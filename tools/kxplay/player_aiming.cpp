@@ -48,17 +48,29 @@ Vec2 StickFor(Vec3 way) {
            std::clamp(glm::length(way) / kSlowingDistance, kLeastDeflection, 1.0f);
 }
 
+// Where the middle of an object's touch box, or the object itself, is on the screen; none when it lies off it.
+std::optional<Vec2> PointOnScreen(const engine::Object& object) {
+    const auto box = object.GetInTree<engine::BoxCollider>();
+    const auto point = ScreenPointOf(object, box ? box->bounds().center : object.position());
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::screen::Width()),
+                              static_cast<float>(engine::screen::Height())};
+    if (!point || !screen.Contains(*point)) return std::nullopt;
+    return point;
+}
+
 }  // namespace
 
 Vec2 Player::Locate(std::string_view name) const {
     const auto object = engine::scene::Find(name);
     if (!object) throw StepFailed(fmt::format("no active object is named '{}'", name));
-    const auto box = object->GetInTree<engine::BoxCollider>();
-    const auto point = ScreenPointOf(*object, box ? box->bounds().center : object->position());
-    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::screen::Width()),
-                              static_cast<float>(engine::screen::Height())};
-    if (!point || !screen.Contains(*point)) throw StepFailed(fmt::format("'{}' is not on the screen", name));
+    const auto point = PointOnScreen(*object);
+    if (!point) throw StepFailed(fmt::format("'{}' is not on the screen", name));
     return Flipped(*point);
+}
+
+bool IsOnScreen(std::string_view name) {
+    const auto object = engine::scene::Find(name);
+    return object && PointOnScreen(*object);
 }
 
 void Player::WalkTo(float x, float z, int frames) {

@@ -100,6 +100,14 @@ Action WalkTo(Words& words) {
     return [place, frames = words.Patience()](Player& player) { player.WalkTo(place.x, place.y, frames); };
 }
 
+Action Monkey(Words& words) {
+    const int frames = words.Count();
+    if (words.AtEnd()) return [frames](Player& player) { player.Monkey(frames); };
+    if (words.Text() != "while") throw Error("monkey FRAMES takes only a while KEY OP VALUE after it");
+    const Condition condition(words);
+    return [frames, condition](Player& player) { player.Monkey(frames, [&] { return condition.Holds(); }); };
+}
+
 Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "wait") return [frames = words.Count()](Player& player) { player.Step(frames); };
     if (verb == "tap") return [point = words.Point()](Player& player) { player.Tap(point); };
@@ -116,7 +124,7 @@ Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "shot") return [path = words.Text()](Player& player) { player.Shot(path); };
     if (verb == "remember") return Remember(words);
     if (verb == "baseline") return [](Player&) { MarkBaseline(); };
-    if (verb == "monkey") return [frames = words.Count()](Player& player) { player.Monkey(frames); };
+    if (verb == "monkey") return Monkey(words);
     throw Error(fmt::format("unknown step '{}'", verb));
 }
 
