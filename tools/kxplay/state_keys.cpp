@@ -30,7 +30,9 @@
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_parts.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
+#include "menu/legacy/parts/menu_parts_group_manager.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_data_accessor.hpp"
 #include "script/event_script.hpp"
@@ -247,6 +249,15 @@ std::string Place(Argument id) {
     return fmt::format("{},{},{}", Text(at.x), Text(at.y), Text(at.z));
 }
 
+// Where the menu parts' group of that id stands, and whether it is drawn, as "x,y,drawn"; empty without the parts.
+std::string MenuPart(Argument id) {
+    const CMenuPartsGroupManager* parts = menu_base::GetMenuPartsMan();
+    if (!parts) return "";
+    int x = 0, y = 0;
+    parts->GetPos(Number(id), x, y);
+    return fmt::format("{},{},{}", x, y, parts->IsDraw(Number(id)) ? 1 : 0);
+}
+
 // The motion that the scene's character N plays; empty when the scene has no character N.
 std::string Motion(Argument id) {
     const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
@@ -298,6 +309,7 @@ constexpr StateKey kKeys[] = {
     {"key", [](Argument) { return kx_menu::GetMenuCtrlIF()->GetActiveKeyName(); }},
     {"map", [](Argument) { return mloop::GetMainScene().GetMainMapName().value_or(""); }},
     {"menu", FieldMenu},
+    {"menu_part:", MenuPart},
     {"menu_command", FieldMenuCommandKey},
     {"menu_opened", [](Argument) { return Text(TouchGameUtility::fieldMenuOpened); }},
     {"message_window", MessageWindowText},
