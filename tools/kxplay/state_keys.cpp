@@ -290,6 +290,7 @@ constexpr StateKey kKeys[] = {
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
     {"carried:", Carried},
+    {"death_effects", [](Argument) { return Text(kx_btleffect::IsDrawDeadEffect()); }},
     {"dialog", Dialog},
     {"control", Control},
     {"encounter", [](Argument) { return Text(kx_battle::EncountMonsters().NextEncountDistance); }},
