@@ -1,5 +1,12 @@
 #include "engine/asset/bundle.hpp"
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "engine/asset/zip_archive.hpp"
 #include "engine/host/files.hpp"
 
@@ -8,6 +15,9 @@ namespace {
 
 constexpr std::string_view kExtension = ".stage3d";
 constexpr int kMaxReferenceDepth = 32;
+// With the main thread, three of the four heroes' models that the field and each battle ask for in one frame are
+// unpacked at once. Each worker keeps a heap of its own, some 6 MB.
+constexpr unsigned kMostWorkers = 2;
 
 AssetFinder FinderOf(AssetSource& source) {
     return [&source](std::string_view reference, AssetTest fits) { return source.FindAsset(reference, fits); };
@@ -30,6 +40,7 @@ Ref<Asset> LoadScene(AssetSource& source) { return StoredScene::Load(source.json
 struct State {
     std::map<std::string, AssetLoadFunction, std::less<>> loaders{
         {"text", LoadText}, {"object", LoadObject}, {"scene", LoadScene}};
+    std::map<std::string, AssetPrepareFunction, std::less<>> preparers;
     std::vector<Link<Bundle>> loaded;
     // Null while it loads, so that a circle of references fails, and after a failure.
     std::map<std::string, Ref<Bundle>, std::less<>> resources;
@@ -46,17 +57,120 @@ Ref<Asset> FindResource(std::string_view reference, AssetTest fits) {
     return bundle->mainAsset() && fits(*bundle->mainAsset()) ? bundle->mainAsset() : nullptr;
 }
 
+/// The threads that run preparations. Each job has bytes of its own and touches nothing else, so the queue is all
+/// that they share. They live as long as the process.
+class Workers {
+public:
+    Workers() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
+        for (unsigned i = 0; i < count; ++i) std::thread([this] { Run(); }).detach();
+    }
+
+    void Post(std::function<void()> job) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    [[noreturn]] void Run() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return !m_jobs.empty(); });
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+};
+
 }  // namespace
+
+/// A bundle file as read when it was asked for, with its entries' preparations under way, by their place in the
+/// manifest. Anything wrong with the file prepares nothing: the load finds it and says so.
+class BundlePreparation {
+public:
+    explicit BundlePreparation(std::string_view path) : m_archive(files::Read(path)) {
+        if (!m_archive) return;
+        try {
+            const ZipArchive archive(*m_archive);
+            const auto text = archive.Read("manifest.json");
+            const Stored manifest = Stored::Parse({reinterpret_cast<const char*>(text.data()), text.size()});
+            const auto& preparers = Immortal<State>().preparers;
+            int place = 0;
+            for (const Stored& each : manifest["objects"].Items()) {
+                const auto prepare = preparers.find(each["type"].AsText());
+                if (prepare != preparers.end()) {
+                    auto job = std::make_shared<Job>(
+                        [prepare = prepare->second, file = archive.Read(each["file"].AsText())]() mutable {
+                            return prepare(std::move(file));
+                        });
+                    m_prepared.emplace(place, job);
+                    Immortal<Workers>().Post([job] { job->Run(); });
+                }
+                ++place;
+            }
+        } catch (const std::exception&) {
+            m_prepared.clear();  // a job still running finishes for nobody
+        }
+    }
+
+    /// Whether `archive` is the file that was prepared.
+    bool Prepared(std::span<const std::uint8_t> archive) const {
+        return m_archive && std::ranges::equal(*m_archive, archive);
+    }
+
+    /// The entry's preparation, run here if no worker has begun it yet, else waited for. Empty if it has none or it
+    /// failed.
+    std::any Take(int place) {
+        const auto found = m_prepared.find(place);
+        if (found == m_prepared.end()) return {};
+        const std::shared_ptr<Job> job = std::move(found->second);
+        m_prepared.erase(found);
+        job->Run();
+        try {
+            return job->result.get();
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+private:
+    /// Run by whichever comes first, a worker or the load.
+    struct Job {
+        explicit Job(std::function<std::any()> work) : task(std::move(work)), result(task.get_future()) {}
+        void Run() {
+            if (!begun.exchange(true)) task();
+        }
+
+        std::atomic<bool> begun = false;
+        std::packaged_task<std::any()> task;
+        std::future<std::any> result;
+    };
+
+    std::optional<std::vector<std::uint8_t>> m_archive;
+    std::map<int, std::shared_ptr<Job>> m_prepared;
+};
 
 /// Loads the entries in the manifest's order, and earlier when another refers to one.
 class BundleReader final : AssetSource {
 public:
-    explicit BundleReader(std::span<const std::uint8_t> archive) : m_archive(archive) {}
+    BundleReader(std::span<const std::uint8_t> archive, BundlePreparation* prepared)
+        : m_archive(archive), m_prepared(prepared) {}
 
     Ref<Bundle> ReadAll() {
         const auto text = m_archive.Read("manifest.json");
         const Stored manifest = Stored::Parse({reinterpret_cast<const char*>(text.data()), text.size()});
-        for (Stored& each : manifest["objects"].Items()) m_entries.push_back({std::move(each)});
+        for (Stored& each : manifest["objects"].Items()) m_entries.push_back({std::move(each), Count(m_entries)});
         // Stored objects may name what other loaders add, such as a model's clips.
         for (const bool objects : {false, true}) {
             for (Entry& each : m_entries) {
@@ -74,6 +188,7 @@ public:
 private:
     struct Entry {
         Stored stored;
+        int place = 0;  // in the manifest
         bool begun = false;
         Ref<Asset> asset;
 
@@ -100,6 +215,7 @@ private:
     const Stored& entry() const override { return m_open.back()->stored; }
     std::vector<std::uint8_t> Read(std::string_view file) override { return m_archive.Read(file); }
     void Add(Ref<Asset> asset) override { m_bundle->m_assets.push_back(std::move(asset)); }
+    std::any TakePrepared() override { return m_prepared ? m_prepared->Take(m_open.back()->place) : std::any(); }
 
     Ref<Asset> FindAsset(std::string_view reference, AssetTest fits) override {
         Ref<Asset> found;
@@ -126,6 +242,7 @@ private:
     }
 
     ZipArchive m_archive;
+    BundlePreparation* m_prepared;  // or null
     Ref<Bundle> m_bundle = MakeRef<Bundle>();
     std::vector<Entry> m_entries;
     std::vector<const Entry*> m_open;  // those being loaded, innermost last
@@ -136,20 +253,33 @@ Stored AssetSource::json() {
     return Stored::Parse({reinterpret_cast<const char*>(text.data()), text.size()});
 }
 
-Ref<Bundle> Bundle::Load(std::string_view path) {
-    const auto archive = files::Read(path);
-    if (archive) return Load(path, *archive);
-    ReportError(path, "the bundle is missing");
-    return nullptr;
-}
+namespace {
 
-Ref<Bundle> Bundle::Load(std::string_view path, std::span<const std::uint8_t> archive) {
+Ref<Bundle> LoadArchive(std::string_view path, std::span<const std::uint8_t> archive, BundlePreparation* prepared) {
     Ref<Bundle> bundle;
-    Guarded(path, [&] { bundle = BundleReader(archive).ReadAll(); });
+    Guarded(path, [&] { bundle = BundleReader(archive, prepared).ReadAll(); });
     auto& loaded = Immortal<State>().loaded;
     std::erase(loaded, nullptr);
     if (bundle) loaded.emplace_back(bundle);
     return bundle;
+}
+
+Ref<Bundle> LoadFile(std::string_view path, BundlePreparation* prepared) {
+    const auto archive = files::Read(path);
+    if (!archive) {
+        ReportError(path, "the bundle is missing");
+        return nullptr;
+    }
+    // A file changed since it was asked for is loaded as it is now.
+    return LoadArchive(path, *archive, prepared && prepared->Prepared(*archive) ? prepared : nullptr);
+}
+
+}  // namespace
+
+Ref<Bundle> Bundle::Load(std::string_view path) { return LoadFile(path, nullptr); }
+
+Ref<Bundle> Bundle::Load(std::string_view path, std::span<const std::uint8_t> archive) {
+    return LoadArchive(path, archive, nullptr);
 }
 
 Link<Object> Bundle::mainObject() const {
@@ -172,12 +302,18 @@ void Bundle::Unload(bool withObjects) {
     m_main = nullptr;
 }
 
-BundleRequest::BundleRequest(std::string path) : m_path(std::move(path)), m_frame(clock::FrameCount()) {}
+BundleRequest::BundleRequest(std::string path)
+    : m_path(std::move(path)),
+      m_frame(clock::FrameCount()),
+      m_preparation(std::make_shared<BundlePreparation>(m_path)) {}
 
 bool BundleRequest::done() const { return clock::FrameCount() != m_frame; }
 
 Ref<Bundle> BundleRequest::bundle() {
-    if (done() && !m_result) m_result = Bundle::Load(m_path);
+    if (done() && !m_result) {
+        m_result = LoadFile(m_path, m_preparation.get());
+        m_preparation.reset();
+    }
     return m_result.value_or(nullptr);
 }
 
@@ -202,8 +338,14 @@ Ref<StoredScene> FindScene(std::string_view name) {
     return scene;
 }
 
-void RegisterAssetType(std::string type, AssetLoadFunction load) {
-    Immortal<State>().loaders[std::move(type)] = std::move(load);
+void RegisterAssetType(std::string type, AssetLoadFunction load, AssetPrepareFunction prepare) {
+    State& state = Immortal<State>();
+    if (prepare) {
+        state.preparers[type] = std::move(prepare);
+    } else {
+        state.preparers.erase(type);
+    }
+    state.loaders[std::move(type)] = std::move(load);
 }
 
 }  // namespace engine

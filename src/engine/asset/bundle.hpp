@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,7 +54,11 @@ private:
     Ref<Asset> m_main;
 };
 
+class BundlePreparation;
+
 /// A load that is done from the frame after the one that asked for it. Dropping the request cancels it.
+/// The request reads the file at once and has worker threads decode what they can of it meanwhile (see
+/// RegisterAssetType): the bundle is the same as Bundle::Load's, and is had in the same frame, only sooner.
 class BundleRequest {
 public:
     explicit BundleRequest(std::string path);
@@ -64,6 +70,7 @@ public:
 private:
     std::string m_path;
     int m_frame;
+    std::shared_ptr<BundlePreparation> m_preparation;  // until the load
     std::optional<Ref<Bundle>> m_result;
 };
 
@@ -88,6 +95,9 @@ public:
     virtual std::vector<std::uint8_t> Read(std::string_view file) = 0;
     /// Puts a further named asset into the bundle.
     virtual void Add(Ref<Asset> asset) = 0;
+    /// What the type's preparation made of the entry's file ahead of the load, once; empty if there was none, or it
+    /// failed, in which case the loader meets the failure itself.
+    virtual std::any TakePrepared() = 0;
 
     const std::string& name() const { return entry()["name"].AsText(); }
     /// The entry's own file.
@@ -106,7 +116,12 @@ protected:
 /// The result is given the entry's name.
 using AssetLoadFunction = std::function<Ref<Asset>(AssetSource&)>;
 
-/// Makes a manifest `type` known.
-void RegisterAssetType(std::string type, AssetLoadFunction load);
+/// The first part of a load, from the entry's own file alone: it runs on a worker thread, so it may touch nothing
+/// else of the engine or the game (no files, no registries, no objects). Throws on failure.
+using AssetPrepareFunction = std::function<std::any(std::vector<std::uint8_t> file)>;
+
+/// Makes a manifest `type` known. A type with a `prepare` has it run ahead for the bundles of a BundleRequest, and
+/// its loader finds the result with AssetSource::TakePrepared.
+void RegisterAssetType(std::string type, AssetLoadFunction load, AssetPrepareFunction prepare = {});
 
 }  // namespace engine

@@ -100,6 +100,10 @@ std::string gltf::NameOf(const std::string& name, std::string_view kind, std::si
 
 Model Model::Read(std::span<const std::uint8_t> bytes, const FileReader& readOther) {
     GltfFile file(bytes, readOther);
+    return Read(file);
+}
+
+Model Model::Read(GltfFile& file) {
     const tinygltf::Scene& scene = GltfFile::At(file->scenes, std::max(file->defaultScene, 0), "scene");
     Model model{
         .textures = gltf::ReadTextures(file), .clips = gltf::ReadClips(file), .extras = scene.extras_json_string};

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class GltfFile;
+
 /// A glTF file, checked and turned into engine space. See docs/formats/model.md.
 struct Model {
     struct Node {
@@ -26,6 +28,8 @@ struct Model {
 
     /// Reads binary or text glTF 2.0. Throws Error, saying what is wrong with it.
     static Model Read(std::span<const std::uint8_t> file, const FileReader& readOther);
+    /// The same from a file already parsed, which this uses up.
+    static Model Read(GltfFile& file);
 
     std::vector<Node> nodes;  // in pre-order
     std::vector<Ref<Texture>> textures;

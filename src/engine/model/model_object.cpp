@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/asset/bundle.hpp"
+#include "engine/model/gltf_file.hpp"
 
 namespace engine {
 namespace {
@@ -82,15 +83,30 @@ private:
     std::map<std::string, Ref<Asset>, std::less<>> m_assets;
 };
 
+// Parsing the glTF is most of a model's load. A file that names other files of the bundle is left to the load,
+// which can read them.
+std::any PrepareModel(std::vector<std::uint8_t> file) {
+    bool namesOthers = false;
+    auto parsed = std::make_shared<GltfFile>(file, [&](const std::string&) -> std::optional<std::vector<std::uint8_t>> {
+        namesOthers = true;
+        return std::nullopt;
+    });
+    if (namesOthers) throw Error("the model names other files");
+    return parsed;
+}
+
 Ref<Asset> LoadModel(AssetSource& source) {
+    std::any prepared = source.TakePrepared();
+    auto* const parsed = std::any_cast<std::shared_ptr<GltfFile>>(&prepared);
     const Model model =
-        Model::Read(source.bytes(), [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-            try {
-                return source.Read(name);
-            } catch (const Error&) {
-                return std::nullopt;
-            }
-        });
+        parsed ? Model::Read(**parsed)
+               : Model::Read(source.bytes(), [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+                     try {
+                         return source.Read(name);
+                     } catch (const Error&) {
+                         return std::nullopt;
+                     }
+                 });
     for (const Ref<Texture>& texture : model.textures) source.Add(texture);
     for (const Ref<Material>& material : model.materials) source.Add(material);
     for (const Ref<AnimationClip>& clip : model.clips) source.Add(clip);
@@ -120,6 +136,6 @@ Ref<StoredObject> MakeStoredObject(const Model& model, const std::string& rootNa
     return stored;
 }
 
-void RegisterModels() { RegisterAssetType("model", LoadModel); }
+void RegisterModels() { RegisterAssetType("model", LoadModel, PrepareModel); }
 
 }  // namespace engine

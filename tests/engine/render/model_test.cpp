@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animation.hpp"
+#include "engine/asset/stored_object.hpp"
+#include "engine/render/texture.hpp"
 #include "stage.hpp"
 #include "support/errors.hpp"
 #include "support/zip.hpp"
@@ -100,6 +102,65 @@ TEST_F(Models, BrokenForeignFilesAreRefused) {
     ExpectRefusal(LoadMember("model", R"({"extras":)" + std::string(100'000, '[')), "nested too deeply");
     ExpectRefusal(LoadMember("texture", Foreign("BoxTextured-glTF/CesiumLogoFlat.png").substr(0, 200)),
                   "broken picture");
+}
+
+// A requested bundle is read at once and its pictures and models are unpacked on worker threads until the load: it is
+// the bundle that a load gives, a model that names other files of its bundle included; a file changed since the
+// request is loaded as it is then, and a broken one is reported as a load reports it.
+TEST_F(Models, ARequestedBundleIsTheBundleThatALoadGives) {
+    const char* const manifest = R"({"main": "box", "objects": [
+        {"name": "box", "type": "model", "file": "box.glb"}, {"name": "split", "type": "model", "file": "split.gltf"},
+        {"name": "logo", "type": "texture", "file": "logo.png"}]})";
+    const auto write = [&](const std::string& logo) {
+        test.WriteFile("asked.stage3d",
+                       kx::test::MakeZip({{"manifest.json", manifest},
+                                          {"box.glb", Foreign("BoxTextured-glTF-Binary/BoxTextured.glb")},
+                                          {"split.gltf", Foreign("BoxTextured-glTF/BoxTextured.gltf")},
+                                          {"BoxTextured0.bin", Foreign("BoxTextured-glTF/BoxTextured0.bin")},
+                                          {"CesiumLogoFlat.png", Foreign("BoxTextured-glTF/CesiumLogoFlat.png")},
+                                          {"logo.png", logo}}));
+    };
+    // Each asset's name and kind, with a texture's pixels and a template's objects.
+    const auto contents = [](const Ref<Bundle>& bundle) {
+        std::string text;
+        for (const auto& asset : bundle->All<Asset>()) {
+            const Asset& each = *asset;
+            text += fmt::format("{} {}", each.name, typeid(each).name());
+            if (const auto texture = asset.As<Texture>()) {
+                const auto pixels = texture->image().pixels();
+                text += fmt::format(
+                    " {}x{} {}", texture->width(), texture->height(),
+                    std::hash<std::string_view>()({reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()}));
+            }
+            if (const auto stored = asset.As<StoredObject>()) {
+                for (const auto& object : stored->root()->Tree()) text += " " + object->name;
+            }
+            text += "\n";
+        }
+        return text;
+    };
+    const std::string logo = Foreign("BoxTextured-glTF/CesiumLogoFlat.png");
+    write(logo);
+    const Ref<Bundle> loaded = Bundle::Load("asked.stage3d");
+    BundleRequest request("asked.stage3d");
+    test.Step();
+    ASSERT_TRUE(loaded && request.bundle());
+    EXPECT_EQ(contents(request.bundle()), contents(loaded));
+    EXPECT_THAT(contents(loaded), HasSubstr("logo")) << "the texture is there to compare";
+
+    BundleRequest changed("asked.stage3d");
+    const auto red = Image(2, 2, Pixel::From(kRed)).EncodePng();
+    write({red.begin(), red.end()});
+    test.Step();
+    ASSERT_TRUE(changed.bundle());
+    EXPECT_EQ(changed.bundle()->Find<Texture>("logo")->width(), 2);
+
+    write(logo.substr(0, 200));
+    BundleRequest broken("asked.stage3d");
+    test.Step();
+    EXPECT_FALSE(broken.bundle());
+    EXPECT_THAT(kx::test::TakeErrorText(),
+                testing::AllOf(HasSubstr("asked.stage3d"), HasSubstr("logo"), HasSubstr("broken picture")));
 }
 
 TEST_F(Models, NumbersOutOfRangeAreRefused) {
