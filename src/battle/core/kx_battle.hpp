@@ -62,6 +62,8 @@ int LoadMonsterName(FileBytePtr read_buff, bool update_monster_param, bool updat
 /// Whether a file of `size` bytes fits in the rest of the battle's read stack, taken as `Alloc64` takes it. A file that
 /// does not is reported with its path, and the caller leaves it unread.
 bool FitsReadStack(std::string_view name, int size);
+/// The same for another stack that the battle reads files into.
+bool FitsReadStack(const mgCStack& stack, std::string_view name, int size);
 /// How many frames the battle holds its background reads back.
 void SetBattleReadBGWaitCount(int count);
 /// A marker of the memory log, which writes nothing.

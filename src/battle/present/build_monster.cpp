@@ -61,7 +61,7 @@ bool SameFile(int a, int b, bool blur) {
 
 void QueueRead(const std::string& path, mgCStack& read_stack) {
     const int size = file::GetFileSize(path);
-    if (size <= 0) return;
+    if (size <= 0 || !kx_battle::FitsReadStack(read_stack, path, size)) return;
     FileBytePtr target{read_stack.GetAddress(), path, 0};
     if (!file::LoadFileBG(path, target)) return;
     read_stack.Alloc64(size / 16 + 1);

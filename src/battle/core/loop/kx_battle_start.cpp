@@ -194,8 +194,9 @@ void DecideBattleIn(kxCScene& scene) {
 
 }  // namespace
 
-bool FitsReadStack(std::string_view name, int size) {
-    const mgCStack& stack = btlMainInfo().stack_read;
+bool FitsReadStack(std::string_view name, int size) { return FitsReadStack(btlMainInfo().stack_read, name, size); }
+
+bool FitsReadStack(const mgCStack& stack, std::string_view name, int size) {
     const int units = mg_memory::algn64_size(size / mg_memory::MG_STACK_SIZE + 1);
     if (size >= 0 && units <= stack.GetRemain()) return true;
     engine::ReportError(file::GetDevFullPath(name),

@@ -159,9 +159,12 @@ TEST_F(BattleFlow, WithoutTheActionDataTheBattleEndsAsAFlightInsteadOfRoundsWith
 
 TEST_F(BattleFlow, AFileLargerThanTheReadMemoryIsRefusedByItsNameAndTheBattleGoesOn) {
     constexpr int kReadBytes = kx_battle::BATTLE_READ_BUFFER_SIZE * 16;
-    field.WriteFile("chara/c001_bt1.chr", std::string(kReadBytes + 1, '\0'));  // the hero's battle pack
+    // The hero's battle pack and the monster's model, both read into the battle's read memory.
+    for (const char* name : {"chara/c001_bt1.chr", "chara/mon101.chr"})
+        field.WriteFile(name, std::string(kReadBytes + 1, '\0'));
     StartBattle();
-    EXPECT_THAT(engine::TakeErrors(), testing::Contains(testing::HasSubstr("chara/c001_bt1.chr: it holds")));
+    EXPECT_THAT(engine::TakeErrors(), testing::IsSupersetOf({testing::HasSubstr("chara/c001_bt1.chr: it holds"),
+                                                             testing::HasSubstr("chara/mon101.chr: it holds")}));
 
     // At the margin: the stack takes whole blocks of 64 units, so the last block's room goes to no file.
     info.stack_read.Clear();
