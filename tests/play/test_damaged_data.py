@@ -55,7 +55,15 @@ def cut_in_half(file):
     file.write_bytes(kept)
 
 
+def grow(file):
+    """Past the 1.7 MB of memory that a battle reads its files into."""
+    kept = file.read_bytes()
+    file.unlink()
+    file.write_bytes(kept + bytes(2 << 20))
+
+
 DAMAGES = {"removed": remove, "cut in half": cut_in_half}
+MORE_DAMAGES = DAMAGES | {"grown": grow}
 
 
 def sample():
@@ -82,7 +90,7 @@ def play_damaged(name, damage, folder, script=SCRIPT):
     """
     data = folder / "data"
     shutil.copytree(DATA, data, copy_function=link_or_copy)
-    DAMAGES[damage](data / name)
+    MORE_DAMAGES[damage](data / name)
     report = folder / "report.json"
     try:
         result = subprocess.run(
@@ -132,14 +140,15 @@ class DamagedDataTest(unittest.TestCase):
         # Without the battle's extra texts the question after a level-up had no window and could not be answered; a
         # stationed effect list cut short was reported under its pack's name only; without the action data a battle
         # stood still in silence, and once that was reported it went on round after round with no action (it ends as
-        # a flight now, BattleFlow.WithoutTheActionData...); without the field's base pack or world table the way onto the Downs was refused
-        # without naming either.
+        # a flight now); without the field's base pack or world table the way onto the Downs was refused without
+        # naming either; a battle's file larger than its read memory threw in the middle of the battle.
         cases = [
             ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),
             ("snd2/fg/FG_000.snd", "cut in half", "stopped"),
             ("bin_ext/btl_action_def_18.bin", "removed", "stopped"),
             ("map/f01/basedata2.pak", "removed", "stopped"),
             ("map/f01/worldinfo4.bin", "removed", "stopped"),
+            ("chara/c001_bt1.chr", "grown", "stopped"),
         ]
         with tempfile.TemporaryDirectory(dir=BUILD) as temp:
             for number, (name, damage, expected) in enumerate(cases):
