@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "app/app.hpp"
@@ -12,6 +14,7 @@
 #include "battle/ui/battle_gui_controller.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
+#include "battle/ui/battle_monster_name.hpp"
 #include "battle/ui/battle_top_menu.hpp"
 #include "battle/ui/battle_utility.hpp"
 #include "battle/ui/list_and_chara_select_window.hpp"
@@ -29,6 +32,7 @@
 #include "support/party_fixture.hpp"
 #include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
+#include "ui/framework/common_windows.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/tween_players.hpp"
@@ -442,6 +446,61 @@ TEST_F(BattleRound, ASpellOnEveryMonsterIsAimedAtNoOneInParticular) {
     EXPECT_EQ(
         std::tuple(record.command, record.subject, record.targetGroupId, static_cast<int>(record.targetGroupListId)),
         std::tuple(C::Spell, spell, -1, -1));
+}
+
+/// Where a frame of the screens stands: frames take their size as their scale, about their middle.
+Rect FrameRect(const engine::Object& frame) {
+    const Vec3 at = frame.position(), size = frame.worldScale();
+    return {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y};
+}
+
+bool Meet(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
+
+TEST_F(BattleRound, TheMonstersNamesKeepClearOfThePartysTabsAndOfTheHeading) {
+    for (const int cid : {2, 3}) {
+        party.JoinPartyChara(cid);
+        battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(cid), 20);
+    }
+    Monster(GROUP_ID::MONSTERS3, 0, 0);  // three groups: the names stand at both heights
+    OpenRound();
+
+    const auto tabs = [&] {
+        std::vector<Rect> rects;
+        engine::Object& window = *top().characterTab->windowInstance;
+        for (int tab = 1; tab <= 4; ++tab) {
+            const engine::Object* const background = window.Find("Chara" + std::to_string(tab) + "/Background");
+            if (background && background->activeInScene()) rects.push_back(FrameRect(*background));
+        }
+        return rects;
+    };
+    const auto names = [&] {
+        std::vector<Rect> rects;
+        for (const auto& part : BattleMonsterName::Get()->windowControl->windowPrefabTag->prefabChildList)
+            if (part && part->object().activeInScene()) rects.push_back(FrameRect(part->spriteList[0]->object()));
+        return rects;
+    };
+    const auto heights = [&] {
+        std::set<float> ys;
+        for (const auto& part : BattleMonsterName::Get()->windowControl->windowPrefabTag->prefabChildList)
+            if (part && part->object().activeInScene()) ys.insert(part->object().localPosition().y);
+        return ys;
+    };
+    ASSERT_EQ(tabs().size(), 4u);
+    ASSERT_EQ(names().size(), 3u);
+    EXPECT_EQ(heights().size(), 2u);
+    for (const Rect& name : names())
+        for (const Rect& tab : tabs()) EXPECT_FALSE(Meet(name, tab)) << "a name over a tab at the round's start";
+
+    // The target choice brings the heading in over the tabs; the names stay where they were.
+    TapAndSettle("Member1");
+    TapAndSettle("Attack");
+    ASSERT_EQ(commands().Status(), Commands::Attack);
+    const engine::Object* const heading = commands().GetTitleScreen()->windowInstance->Find("Title/Frame");
+    ASSERT_TRUE(heading);
+    for (const Rect& name : names()) {
+        EXPECT_FALSE(Meet(name, FrameRect(*heading))) << "a name under the heading";
+        for (const Rect& tab : tabs()) EXPECT_FALSE(Meet(name, tab)) << "a name over a tab in the target choice";
+    }
 }
 
 }  // namespace
