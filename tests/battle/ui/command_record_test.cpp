@@ -70,6 +70,13 @@ protected:
 
     BattleMenuProcess& process() { return *BattleGUIMenu::Process(); }
     BattlePlayerCommand& record(int order, Stage stage) { return process().CommandManager().GetCommand(order, stage); }
+    /// The sample's action table, with the monsters it comes with.
+    static void LoadActions() {
+        file::ChangeDir("bin_ext/");
+        kx_battle_data::btlMonsterParam().Load(FileBytePtr());
+        kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
+        file::ChangeDir();
+    }
 };
 
 TEST_F(CommandRecord, TacticsConvertBothWaysAndUnknownValuesFollowOrders) {
@@ -191,10 +198,7 @@ TEST_F(CommandRecord, TheActionOfARecordAndTheCommandOfAnAction) {
 }
 
 TEST_F(CommandRecord, ActionTypesComeBeforeTheFixedActions) {
-    file::ChangeDir("bin_ext/");
-    kx_battle_data::btlMonsterParam().Load(FileBytePtr());
-    kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
-    file::ChangeDir();
+    LoadActions();
     std::map<ACTION_TYPE, int> first;
     for (int id = 1; id < 700; ++id)
         if (const ACTION_DATA* data = btl_act::bactGetActionData(id); data && id != 78 && id != 262)
@@ -224,6 +228,21 @@ TEST_F(CommandRecord, ACarriedOverCommandThatCannotBeRepeatedFallsBackToATactic)
     // A member that acted by its tactic keeps it, and remembers it.
     EXPECT_EQ(Of(record(3, Stage::Inputing)), (Fields{T::JyumonTukauna, C::Strategy, 4, -1, -1, true}));
     EXPECT_EQ(record(3, Stage::Inputing).last_op, T::JyumonTukauna);
+}
+
+TEST_F(CommandRecord, APsychUpCarriedIntoTheNextRoundIsAPsychUpAgain) {
+    LoadActions();
+    PartyAIBattle battle;
+    battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(1), 20);
+    battle.Add(GROUP_ID::MONSTERS1, 0, 5);
+    process().DecideMonster(1, C::Store, 0, -1, -1);
+    process().CopyInputingToDecide();
+    process().FillNoInputMoves();
+    process().SetNextTurn();
+    // Not a skill aimed at no one in particular, which would name the action with an arrow and mark every monster.
+    const BattlePlayerCommand& next = record(1, Stage::Inputing);
+    EXPECT_EQ(next.operation, T::MeireiSasero);
+    EXPECT_EQ(next.command, C::Store);
 }
 
 TEST_F(CommandRecord, ChangingTheWeaponTurnsAPlannedAttackIntoTheTactic) {
