@@ -299,6 +299,7 @@ constexpr StateKey kKeys[] = {
     {"fade", Fade},
     {"flash:", Flash},
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().GetBitFlag(Number(no))); }},
+    {"story:", [](Argument no) { return Text(kx_main::SaveData().Scenario.GetBitFlag(Number(no))); }},
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
     {"hour", [](Argument) { return Text(mloop::GetMainScene().GetTime()); }},
     {"growth:", Growth},
