@@ -47,6 +47,14 @@ using Commands = BattleCommandMenu_V2Status;
 using T = BattleTactics;
 using C = BattleCommand;
 
+/// Where a frame of the screens stands: frames take their size as their scale, about their middle.
+Rect FrameRect(const engine::Object& frame) {
+    const Vec3 at = frame.position(), size = frame.worldScale();
+    return {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y};
+}
+
+bool Meet(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
+
 /// The battle's interface scene as a battle brings it up, with a party of two who both stand in the battle.
 class BattleMenus : public PartyTest {
 protected:
@@ -448,13 +456,22 @@ TEST_F(BattleRound, ASpellOnEveryMonsterIsAimedAtNoOneInParticular) {
         std::tuple(C::Spell, spell, -1, -1));
 }
 
-/// Where a frame of the screens stands: frames take their size as their scale, about their middle.
-Rect FrameRect(const engine::Object& frame) {
-    const Vec3 at = frame.position(), size = frame.worldScale();
-    return {at.x - size.x * 0.5f, at.y - size.y * 0.5f, size.x, size.y};
-}
+TEST_F(BattleMenus, AFallenMembersConditionLiesOverItsOwnTabAlone) {
+    BTL_CHARA_INFO& hero = *kx_battle::btlChrMan().GetCharaInfoPtrScene(party.GetPartyOrder(0));
+    hero.sts_param.hp[1] = 0;
+    hero.alive = false;
+    OpenRound();
+    top().characterTabStatus->UpdateDisp();
+    test.Step(2);  // the rows follow the tabs' names after the frame's updates
 
-bool Meet(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
+    engine::Object& tabs = *top().characterTab->windowInstance;
+    engine::Object* const box = top().characterTabStatus->windowInstance->Find("Row1/Box");
+    ASSERT_TRUE(box && box->activeInScene()) << "the hero's condition shows";
+    const Rect condition = FrameRect(*box), own = FrameRect(*tabs.Find("Chara1/Background"));
+    EXPECT_GE(condition.x, own.x);
+    EXPECT_LE(condition.xMax(), own.xMax()) << "not into the next member's tab";
+    EXPECT_FALSE(Meet(condition, FrameRect(*tabs.Find("Chara2/Background"))));
+}
 
 TEST_F(BattleRound, TheMonstersNamesKeepClearOfThePartysTabsAndOfTheHeading) {
     for (const int cid : {2, 3}) {
