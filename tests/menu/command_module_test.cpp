@@ -4,6 +4,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "facility/kx_shop.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/map/kx_mapjump.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_parts.hpp"
@@ -150,6 +151,16 @@ TEST(CommandModule, TheEndingSaveRecordsTheClosingFiguresOncePerSave) {
     save.PlayTimeSec = 10;
     ASSERT_TRUE(menu.Open(KX_CMD_ENDING_SAVE));
     EXPECT_EQ(save.ShortFlag, flags);
+    kx_menu::KXCommandExit();
+    test::TakeErrorText();
+}
+
+TEST(CommandModule, TheEndingSaveKeepsTheMapWhereTheStoryEndedWhenTheDataHasNoEndingMap) {
+    CommandMenu menu;
+    kx_mapjump::SetMainMapNo(1);
+    kx_mapjump::SetSubMapNo(2);
+    ASSERT_TRUE(menu.Open(KX_CMD_ENDING_SAVE));
+    EXPECT_EQ(kx_mapjump::GetNowMapNo(), 1) << "the town, not the inside it was in, nor no map at all";
     kx_menu::KXCommandExit();
     test::TakeErrorText();
 }

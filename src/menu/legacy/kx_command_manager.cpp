@@ -210,7 +210,8 @@ void RecordClosingStatistics(CKxSaveData& save) {
 }
 
 void EndingSaveSetUp(CKXCommandManager& m) {
-    kx_mapjump::SetMainMapNo(kx_mapinfo::SearchMapNo(kEndingMap));
+    // Data without the ending's own map keeps the map where the story ended: a log saved on no map names no place.
+    if (const int ending = kx_mapinfo::SearchMapNo(kEndingMap); ending >= 0) kx_mapjump::SetMainMapNo(ending);
     kx_mapjump::SetSubMapNo(-1);
     KX_FUNCINIT_ARG arg;
     arg.mes = {&m.CommandMes, &m.ListMes1, &m.AnalyzeMes[0], &m.ListMes2};
