@@ -14,8 +14,10 @@
 #include "battle/present/btl_script2_table.hpp"
 #include "chara/character2.hpp"
 #include "effect/fade_in_out.hpp"
+#include "effect/screen_effect_fade_color.hpp"
 #include "event/sequence/scene_obj_seq.hpp"
 #include "field/chara/follow_camera.hpp"
+#include "field/map/kx_scene_func.hpp"
 #include "script/script_event_object_handle.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "support/errors.hpp"
@@ -149,11 +151,15 @@ TEST_F(BattleScript, APreparationCarriesOutTheQueuedRequestsAndStartsTheProgramm
     r.RequestMessStep();
     r.RequestBaseRotation(128);
     for (int i = 0; i < 40; ++i) r.RequestBaseMotion(129);  // the 33rd and later are dropped
+    ScreenEffectFadeColor::LoadingIconFlag = false;
     r.RunScript(scene, 10, true);
 
     ExpectNear(scene.GetCharacter(128)->GetRotation(), Vec3(0.0f, -2.6415927f, 0.0f), "the monster side's facing");
     EXPECT_EQ(scene.GetFadeInOut(), -1);
     EXPECT_EQ(scene.FadeInOut->GetFadeColor(), Color(255.0f, 0.0f, 0.0f, scene.FadeInOut->GetFadeColor().a));
+    EXPECT_FLOAT_EQ(scene.FadeInOut->fade_step, 128.0f / static_cast<float>(10 * kx_scene::getSceneFadeRate()))
+        << "a fade over 10 frames";
+    EXPECT_TRUE(ScreenEffectFadeColor::LoadingIconFlag) << "with the loading icon";
     EXPECT_EQ(r.fade_type, CBtlScript2::BTL_CMR_FADE::NONE);
     EXPECT_FALSE(r.mess_step_flg);
     EXPECT_EQ(r.req_base_num, 0);
