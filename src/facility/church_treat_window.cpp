@@ -2,6 +2,7 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/tweens.hpp"
+#include "menu/legacy/menu_mes.hpp"
 #include "port/debug.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/user_param.hpp"
@@ -148,6 +149,12 @@ void ChurchTreatWindow::SetTreatList(const std::array<int, 4>& prices, eTreatKin
         if (const auto face = RowPart(row, "face_01")) {
             if (const auto sprite = face->Get<engine::UISprite>())
                 sprite->spriteName = std::string(FACE_SPRITE_NAME[static_cast<std::size_t>(chara)]);
+        }
+        if (const auto name = RowPart(row, NAME_LABEL)) {
+            if (const auto label = name->Get<engine::UILabel>()) {
+                SetLabelText(label.get(), kNameMessage);
+                SetTagItem(label.get(), 0, menu_mes::GetKXCharacterNameID(chara), true);
+            }
         }
         const bool needs = CheckStatusAndSetWindow(chara, kind, row);
         SetGoldString(prices[static_cast<std::size_t>(row)], row, needs);

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view STATUS_LABEL = "Label_Dead";
     static constexpr std::string_view STATUS_SPRITE = "_statusWindow_Dead";
     static constexpr std::string_view ABNORMAL_SPRITE = "_statusWindow_Abnormale";
+    /// The member's name: common message kNameMessage with item tag 0 naming the character.
+    static constexpr std::string_view NAME_LABEL = "Label_Name";
+    static constexpr int kNameMessage = 65077;
     /// By character id.
     static constexpr std::array<std::string_view, 4> FACE_SPRITE_NAME = {"_tabCorinFace", "_tabBrumoFace",
                                                                          "_tabTansyFace", "_tabOrvelFace"};

@@ -150,6 +150,7 @@ TEST_F(ChurchTest, RevivalIsPricedByLevelAndGivesTheFieldBackToTheLeader) {
     ASSERT_EQ(party.GetPartyOrder(0), 1);
     party.ParamData[1].Level = 19;
     party.ParamData[1].HP.now = 0;
+    party.set_PlayerName(u"Wilmot");
     ASSERT_EQ(scene.GetControlCharaID(), 0);
 
     party.set_Money(209);
@@ -161,6 +162,16 @@ TEST_F(ChurchTest, RevivalIsPricedByLevelAndGivesTheFieldBackToTheLeader) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->FindInTree("Label_GPoint01")->Get<engine::UILabel>()->text(), u"210 G");
     EXPECT_FALSE(row->Get<engine::BoxCollider>()->enabled()) << "209 gold cannot pay for it";
+    // Each row names the member at its place in the line, not the character of that number.
+    const auto name = [&](int n) {
+        return std::u16string(Church()
+                                  ->treatWindow->windowInstance->Find(fmt::format("Row{}", n))
+                                  ->FindInTree(ChurchTreatWindow::NAME_LABEL)
+                                  ->Get<engine::UILabel>()
+                                  ->text());
+    };
+    EXPECT_EQ(name(1), u"Brumo");
+    EXPECT_EQ(name(2), u"Wilmot");
     EXPECT_EQ(Church()
                   ->treatWindow->windowInstance->Find("Row2")
                   ->FindInTree("Label_GPoint02")
