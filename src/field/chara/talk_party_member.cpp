@@ -24,6 +24,7 @@
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_menu_command.hpp"
 #include "menu/field/field_ux.hpp"
+#include "menu/field/strategy/menu_parts.hpp"
 #include "port/c_runtime.hpp"
 #include "port/const_def.hpp"
 #include "port/conversion.hpp"
@@ -247,10 +248,7 @@ bool TalkPartyMember::IsRunningTalkControl() { return cNaviWin::navi_action == 1
 bool TalkPartyMember::IsReadyConsoleFlow() { return partytalk::ReadyPartyTalk() != 0; }
 
 void TalkPartyMember::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu()) {
-        menu->SetStateFlow(std::string(object().name), this, {this, &TalkPartyMember::BackButton},
-                           {this, &TalkPartyMember::CloseButton}, {this, &TalkPartyMember::BringInBack});
-    }
+    menu_parts::RegisterFlow(*this, object().name);
     Begin();
 }
 

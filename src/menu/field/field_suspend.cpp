@@ -8,6 +8,7 @@
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
+#include "menu/field/strategy/menu_parts.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_event_driven.hpp"
 #include "save/save_common_process.hpp"
@@ -44,12 +45,6 @@ void GoToTitle() {
     kx_main::GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_ALLDRAWOFF, false);
 }
 
-void RegisterFlow(StateFlowBase* flow, BackMethod back, CloseMethod close, BringBackMethod bring) {
-    if (const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu()) {
-        menu->SetStateFlow(flow->object().name, flow, std::move(back), std::move(close), std::move(bring));
-    }
-}
-
 }  // namespace
 
 // The suspend save.
@@ -65,8 +60,7 @@ void FieldSuspend::OnCreate() {
 }
 
 void FieldSuspend::StartMenu() {
-    RegisterFlow(this, {this, &FieldSuspend::BackButton}, {this, &FieldSuspend::CloseButton},
-                 {this, &FieldSuspend::BringInBack});
+    menu_parts::RegisterFlow(*this, object().name);
     Begin();
 }
 
@@ -220,8 +214,7 @@ void FieldReturnTitle::OnCreate() {
 }
 
 void FieldReturnTitle::StartMenu() {
-    RegisterFlow(this, {this, &FieldReturnTitle::BackButton}, {this, &FieldReturnTitle::CloseButton},
-                 {this, &FieldReturnTitle::BringInBack});
+    menu_parts::RegisterFlow(*this, object().name);
     Begin();
 }
 

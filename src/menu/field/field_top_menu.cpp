@@ -15,6 +15,7 @@
 #include "menu/field/field_suspend.hpp"
 #include "menu/field/field_tool.hpp"
 #include "menu/field/magic/field_magic.hpp"
+#include "menu/field/strategy/menu_parts.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "menu/field/strength/field_strength.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -103,10 +104,7 @@ void FieldTopMenu::OnCreate() {
 
 void FieldTopMenu::StartMenu() {
     TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
-    if (const Link<FieldGUIMenu> menu = Host()) {
-        menu->SetStateFlow(object().name, this, {this, &FieldTopMenu::BackButton}, {this, &FieldTopMenu::CloseButton},
-                           {this, &FieldTopMenu::BringInBack});
-    }
+    menu_parts::RegisterFlow(*this, object().name);
     Begin();
 }
 
@@ -114,10 +112,7 @@ void FieldTopMenu::Begin() {
     StateFieldFlowBase::Begin();
     LockInputFieldFlow();
     IsReady = false;
-    if (windowControl) {
-        windowControl->stateFlowBase = this;
-        windowControl->Load();
-    }
+    menu_parts::LoadWindows(*this, {windowControl.get()});
     StartStatusFromInit();
     kx_battle::BtlMess().ApplyEnforcePosition(true);
     EnableUIPanel(true);

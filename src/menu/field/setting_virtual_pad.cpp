@@ -5,6 +5,7 @@
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/setting_virtual_pad_window.hpp"
+#include "menu/field/strategy/menu_parts.hpp"
 #include "menu/legacy/menu_event_driven.hpp"
 #include "ui/message/message_window_utility.hpp"
 
@@ -28,20 +29,14 @@ void SettingVirtualPad::OnCreate() {
 }
 
 void SettingVirtualPad::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu()) {
-        menu->SetStateFlow(std::string(kFlowName), this, {this, &SettingVirtualPad::BackButton},
-                           {this, &SettingVirtualPad::CloseButton}, {this, &SettingVirtualPad::BringInBack});
-    }
+    menu_parts::RegisterFlow(*this, std::string(kFlowName));
     Begin();
 }
 
 void SettingVirtualPad::Begin() {
     StateFieldFlowBase::Begin();
     LockInputFieldFlow();
-    if (windowControl) {
-        windowControl->stateFlowBase = this;
-        windowControl->Load();
-    }
+    menu_parts::LoadWindows(*this, {windowControl.get()});
     StartStatusFromInit();
     EnableUIPanel(true);
 }

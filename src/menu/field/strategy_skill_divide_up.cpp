@@ -36,20 +36,14 @@ void StrategySkillDivideUp::OnCreate() {
 }
 
 void StrategySkillDivideUp::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = Host()) {
-        menu->SetStateFlow(std::string(object().name), this, {this, &StrategySkillDivideUp::BackButton},
-                           {this, &StrategySkillDivideUp::CloseButton}, {this, &StrategySkillDivideUp::BringInBack});
-    }
+    RegisterFlow(*this, object().name);
     Begin();
 }
 
 void StrategySkillDivideUp::Begin() {
     StateFieldFlowBase::Begin();
     LockInputFieldFlow();
-    if (_windowControl) {
-        _windowControl->stateFlowBase = this;
-        _windowControl->Load();
-    }
+    LoadWindows(*this, {_windowControl.get()});
     FieldMenuCursorRecordBuffer* buffer = FieldMenuCursorRecordBuffer::Get();
     for (int i = 0; i < kCharaCount; ++i) {
         Ref<CursorRecordData> record =

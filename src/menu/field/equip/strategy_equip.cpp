@@ -46,22 +46,14 @@ void StrategyEquip::OnCreate() {
 }
 
 void StrategyEquip::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = Host()) {
-        menu->SetStateFlow(std::string(object().name), this, {this, &StrategyEquip::BackButton},
-                           {this, &StrategyEquip::CloseButton}, {this, &StrategyEquip::BringInBack});
-    }
+    RegisterFlow(*this, object().name);
     Begin();
 }
 
 void StrategyEquip::Begin() {
     StateFieldFlowBase::Begin();
     LockInputFieldFlow();
-    for (GUIDelayWindow* window :
-         {static_cast<GUIDelayWindow*>(windowControl.get()), static_cast<GUIDelayWindow*>(equipWindowControl.get())}) {
-        if (!window) continue;
-        window->stateFlowBase = this;
-        window->Load();
-    }
+    LoadWindows(*this, {windowControl.get(), equipWindowControl.get()});
     StartStatusFromInit();
     EnableUIPanel(true);
 }

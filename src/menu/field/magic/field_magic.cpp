@@ -69,10 +69,7 @@ void FieldMagic::OnCreate() {
 }
 
 void FieldMagic::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = Host()) {
-        menu->SetStateFlow("kx::FieldMagic", this, {this, &FieldMagic::BackButton}, {this, &FieldMagic::CloseButton},
-                           {this, &FieldMagic::BringInBack});
-    }
+    RegisterFlow(*this, "kx::FieldMagic");
     Begin();
 }
 
@@ -80,12 +77,7 @@ void FieldMagic::Begin() {
     StateFieldFlowBase::Begin();
     LockInputFieldFlow();
     IsReady = false;
-    for (GUIDelayWindow* window :
-         {static_cast<GUIDelayWindow*>(panelTop.get()), static_cast<GUIDelayWindow*>(partySelect.get())}) {
-        if (!window) continue;
-        window->stateFlowBase = this;
-        window->Load();
-    }
+    LoadWindows(*this, {panelTop.get(), partySelect.get()});
     StartStatusFromInit();
     EnableUIPanel(true);
 }

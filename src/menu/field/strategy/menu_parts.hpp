@@ -6,6 +6,7 @@
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
+#include "ui/framework/gui_delay_window.hpp"
 
 namespace kx::menu_parts {
 
@@ -33,6 +34,26 @@ inline void TitleBar(int msgId) {
 /// The time, battery and gold in the corner.
 inline void ShowCorner(bool show) {
     if (const auto corner = CommonOther::Get()) corner->EnalbeAll(show);
+}
+
+/// Puts a screen's flow on top of the menu's back stack under `name`, with its own back, close and bring-in-back
+/// handlers. Nothing happens while the field's interface is down.
+template <class Flow>
+void RegisterFlow(Flow& flow, std::string name) {
+    if (const Link<FieldGUIMenu> menu = Host()) {
+        menu->SetStateFlow(std::move(name), &flow, {&flow, &Flow::BackButton}, {&flow, &Flow::CloseButton},
+                           {&flow, &Flow::BringInBack});
+    }
+}
+
+/// Starts loading a screen's windows, in this order; each tells the flow when its slide has ended. A window that is
+/// not there is passed over.
+inline void LoadWindows(StateFlowBase& flow, std::initializer_list<GUIDelayWindow*> windows) {
+    for (GUIDelayWindow* window : windows) {
+        if (!window) continue;
+        window->stateFlowBase = &flow;
+        window->Load();
+    }
 }
 
 /// Starts another screen of the menu: enabled first, if it is not.

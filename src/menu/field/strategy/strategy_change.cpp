@@ -244,22 +244,14 @@ void StrategyChange::OnCreate() {
 }
 
 void StrategyChange::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = Host()) {
-        menu->SetStateFlow(std::string(object().name), this, {this, &StrategyChange::BackButton},
-                           {this, &StrategyChange::CloseButton}, {this, &StrategyChange::BringInBack});
-    }
+    RegisterFlow(*this, object().name);
     Begin();
 }
 
 void StrategyChange::Begin() {
     StateFieldFlowBase::Begin();
     LockInputFieldFlow();
-    for (GUIDelayWindow* window :
-         {static_cast<GUIDelayWindow*>(windowControl.get()), static_cast<GUIDelayWindow*>(changeWindowControl.get())}) {
-        if (!window) continue;
-        window->stateFlowBase = this;
-        window->Load();
-    }
+    LoadWindows(*this, {windowControl.get(), changeWindowControl.get()});
     StartStatusFromInit();
     EnableUIPanel(true);
 }

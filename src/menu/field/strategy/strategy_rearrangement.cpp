@@ -223,20 +223,14 @@ void StrategyRearrangement::OnCreate() {
 }
 
 void StrategyRearrangement::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = Host()) {
-        menu->SetStateFlow(std::string(object().name), this, {this, &StrategyRearrangement::BackButton},
-                           {this, &StrategyRearrangement::CloseButton}, {this, &StrategyRearrangement::BringInBack});
-    }
+    RegisterFlow(*this, object().name);
     Begin();
 }
 
 void StrategyRearrangement::Begin() {
     StateFieldFlowBase::Begin();
     LockInputFieldFlow();
-    if (windowControl) {
-        windowControl->stateFlowBase = this;
-        windowControl->Load();
-    }
+    LoadWindows(*this, {windowControl.get()});
     targetDeleteValue = targetRestoreValue = INVALID_INDEX;
     StartStatusFromInit();
     EnableUIPanel(true);

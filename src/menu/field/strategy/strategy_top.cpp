@@ -107,10 +107,7 @@ void StrategyTop::OnCreate() {
 }
 
 void StrategyTop::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = Host()) {
-        menu->SetStateFlow(std::string(object().name), this, {this, &StrategyTop::BackButton},
-                           {this, &StrategyTop::CloseButton}, {this, &StrategyTop::BringInBack});
-    }
+    RegisterFlow(*this, object().name);
     DecideStrategyTopMenu();
     Begin();
 }
@@ -118,10 +115,7 @@ void StrategyTop::StartMenu() {
 void StrategyTop::Begin() {
     StateFieldFlowBase::Begin();
     LockInputFieldFlow();
-    if (windowControl) {
-        windowControl->stateFlowBase = this;
-        windowControl->Load();
-    }
+    LoadWindows(*this, {windowControl.get()});
     StartStatusFromInit();
     EnableUIPanel(true);
 }

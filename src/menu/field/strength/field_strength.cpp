@@ -46,10 +46,7 @@ void FieldStrength::OnCreate() {
 }
 
 void FieldStrength::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = Host()) {
-        menu->SetStateFlow("kx::FieldStrength", this, {this, &FieldStrength::BackButton},
-                           {this, &FieldStrength::CloseButton}, {this, &FieldStrength::BringInBack});
-    }
+    RegisterFlow(*this, "kx::FieldStrength");
     Begin();
 }
 
@@ -63,12 +60,7 @@ void FieldStrength::Begin() {
         singleCharcterWindow->windowPrefabFilename = std::string(kSingleLocalised);
         singleCharcterWindow->UpdateRealWindowPrefabFilename();
     }
-    for (GUIDelayWindow* window : {static_cast<GUIDelayWindow*>(singleCharcterWindow.get()),
-                                   static_cast<GUIDelayWindow*>(buttonAllWindow.get())}) {
-        if (!window) continue;
-        window->stateFlowBase = this;
-        window->Load();
-    }
+    LoadWindows(*this, {singleCharcterWindow.get(), buttonAllWindow.get()});
     StartStatusFromInit();
     EnableUIPanel(true);
 }

@@ -82,10 +82,7 @@ void FieldTool::OnCreate() {
 }
 
 void FieldTool::StartMenu() {
-    if (const Link<FieldGUIMenu> menu = Host()) {
-        menu->SetStateFlow("kx::FieldTool", this, {this, &FieldTool::BackButton}, {this, &FieldTool::CloseButton},
-                           {this, &FieldTool::BringInBack});
-    }
+    RegisterFlow(*this, "kx::FieldTool");
     Begin();
 }
 
@@ -95,13 +92,7 @@ void FieldTool::Begin() {
     LockInputFieldFlow();
     usedItemNo = 0;
     StateFieldFlowBase::Begin();
-    for (GUIDelayWindow* window :
-         {static_cast<GUIDelayWindow*>(commonItem.get()), static_cast<GUIDelayWindow*>(panelTop.get()),
-          static_cast<GUIDelayWindow*>(partySelect.get())}) {
-        if (!window) continue;
-        window->stateFlowBase = this;
-        window->Load();
-    }
+    LoadWindows(*this, {commonItem.get(), panelTop.get(), partySelect.get()});
     StartStatusFromInit();
     EnableUIPanel(true);
 }
