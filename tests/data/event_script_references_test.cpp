@@ -1,8 +1,9 @@
 // Every reference that the game's compiled event and villager scripts make by a constant resolves: the map that a jump
 // goes to and the program that starts there, the programs that a save resumes with or that are queued, the field's
 // messages that windows show, the music, system sound effects and movies that play, the items that are given or
-// counted, and the saved flags and counters. A command runs only when its event comes, and the game then shows a
-// wrong number as an empty window, silence or a jump that goes nowhere.
+// counted, the saved flags and counters, and the party talk tables that a map names with every text that their lines
+// name. A command runs only when its event comes, and the game then shows a wrong number as an empty window, silence or
+// a jump that goes nowhere.
 #include <gmock/gmock.h>
 
 #include "data/script_flow.hpp"
@@ -24,6 +25,7 @@
 #include "support/test_scripts.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/table/message_manager.hpp"
+#include "text/talk/talk_mas_id_manager.hpp"
 #include "title/movie/movie_control.hpp"
 
 namespace kx {
@@ -34,6 +36,8 @@ using Codes = ScriptExtFunctionTable;
 using test::Call;
 using test::ScriptFlow;
 using test::Value;
+
+constexpr int kPartyTalkers = 4;  // Brumo, Tansy, Orvel and Barrow
 
 MessageTable FieldMessages() {
     FileBytePtr file;
@@ -75,6 +79,28 @@ public:
     }
     static bool IsMovie(std::string_view name) { return engine::files::Exists(MovieControl::GetMovieName(name)); }
     static bool IsItem(int number) { return itemdata::GetItemListInfo(number) != nullptr; }
+    /// What the party talk files of that name lack: the table of lines, its texts, or a text that a line names. The
+    /// sample's maps talk in chapters 0 and 1, at time 0.
+    static std::optional<std::string> PartyTalkFault(const std::string& name) {
+        const std::string base = "event/ptt/" + name;
+        FileBytePtr lines, texts;
+        if (!file::LoadFile2(base + ".cfg", lines)) return fmt::format("there is no {}.cfg", base);
+        if (!lang_func::LoadFile2_Lang(base + ".bin", texts)) return fmt::format("there are no texts {}.bin", base);
+        const MessageTable table = MessageManager::SetBuff(texts.PeekBytePtr(texts.filesize));
+        CTalkMasIdManager talk;
+        talk.Load(lines.PeekBytePtr(lines.filesize), lines.filesize);
+        for (int member = 1; member <= kPartyTalkers; ++member) {
+            for (int chapter = 0; chapter <= 1; ++chapter) {
+                for (int count = 0;; ++count) {
+                    const MES_CODE* code = talk.pGetMessageCode(member, chapter, 0, count);
+                    if (!code) break;
+                    if (code->type == MES_CODE::CODE_INT && !CMsgString::Find(table, code->code))
+                        return fmt::format("{}.bin has no text {} for member {}", base, code->code, member);
+                }
+            }
+        }
+        return std::nullopt;
+    }
 
 private:
     MessageTable m_messages;
@@ -166,6 +192,7 @@ private:
             case Codes::GET_FLAG: return InRange(command, at(0), kFlags, "flags");
             case Codes::SET_CNT:
             case Codes::GET_CNT: return InRange(command, at(0), kCounters, "counters");
+            case Codes::PTT_ACTIVE_FNAME: return PartyTalk(command, at(0));
             default: return;
         }
     }
@@ -197,6 +224,12 @@ private:
     void Item(int command, const Value& item) {
         if (const auto number = Number(item); number && !Names::IsItem(*number))
             Fault(command, fmt::format("there is no item {}", *number));
+    }
+
+    void PartyTalk(int command, const Value& name) {
+        if (name.kind != Value::Kind::Text) return;
+        ++m_checked;
+        if (const std::optional<std::string> fault = Names::PartyTalkFault(name.text)) Fault(command, *fault);
     }
 
     void InRange(int command, const Value& index, int count, std::string_view what) {
@@ -291,11 +324,13 @@ TEST(EventScriptReferences, EveryScriptOfTheGameNamesOnlyWhatIsThere) {
     }
     for (const std::string& path : villagers) checked += CheckVillagerPack(path, names, faults);
     EXPECT_THAT(faults, testing::IsEmpty());
+    // The open field's table, which the game names itself by the story's progress; the sample's is always the first.
+    EXPECT_EQ(Names::PartyTalkFault("pt_field01"), std::nullopt);
     EXPECT_GT(checked, 50) << "references looked up";
 }
 
 TEST(EventScriptReferences, EachKindOfReferenceIsCheckedThroughTheScriptsOwnFunctions) {
-    test::TestEngine test;
+    test::TestEngine test{"script"};
     Names names;
     std::vector<std::string> faults;
     CheckMapScript("references", test::TestScript("references"), names, faults);
@@ -312,7 +347,10 @@ TEST(EventScriptReferences, EachKindOfReferenceIsCheckedThroughTheScriptsOwnFunc
                             EndsWith("program 100: _LOAD_MOVIE: there is no mv/NOWHERE.webm"),
                             EndsWith("program 100: _ADD_ITEM: there is no item 9999"),
                             EndsWith("program 100: _SET_FLAG: the saved game has 2048 flags, not 5000"),
-                            EndsWith("program 100: _GET_CNT: the saved game has 128 counters, not -1")));
+                            EndsWith("program 100: _GET_CNT: the saved game has 128 counters, not -1"),
+                            EndsWith("program 100: _PTT_ACTIVE_FNAME: there is no event/ptt/pt_nowhere.cfg"),
+                            EndsWith("program 100: _PTT_ACTIVE_FNAME: event/ptt/pt_torn.bin has no text 1001 for "
+                                     "member 1")));
 }
 
 }  // namespace
