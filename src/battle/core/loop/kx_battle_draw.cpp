@@ -61,8 +61,10 @@ void DrawMapsAndSky(kxCScene& scene, Ref<mgLightInfo>& pushed) {
     LoopState& s = loopState();
     mgCDrawManager& draw = mglib::mgGetDrawManager();
     pushed = draw.PushLightInfo(draw.GetLightInfo(), true);
+    // The battleground is the main map while a battle runs, and it is lit by its own light sets: the streamed
+    // field's blended lighting belongs to the field the party walked in, and inside a dungeon it is not there at all.
     CMapLightingInfo light;
-    scene.GetFieldLighting(light);
+    if (const Ref<CMap> map = scene.GetMainMap()) map->GetLightInfo(light);
     float rate_b = 1.0f;
     ScaleBattleLight(light, btl_motion::MapLightAnime().GetLightRate(), info.bl_alpha, rate_b);
     if (const Ref<mgLightInfo> lights = draw.GetLightInfo()) {

@@ -14,8 +14,11 @@
 #include "battle/playseq/vis_command.hpp"
 #include "battle/present/btl_message.hpp"
 #include "chara/character2.hpp"
+#include "field/map/map.hpp"
+#include "field/map/map_lighting_info.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/mg_draw_manager.hpp"
+#include "port/mg_light.hpp"
 #include "port/mg_texture.hpp"
 #include "port/mglib.hpp"
 #include "save/user_data.hpp"
@@ -233,6 +236,25 @@ TEST_F(BattleFlow, ACombatantFadesOutWithinHalfItsWidthAndLength) {
     EXPECT_FLOAT_EQ(r, 8.0f);
     EXPECT_EQ(kx_battle::ProximityFade(7.0f, r, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(kx_battle::ProximityFade(10.5f, r, 0.0f), 0.5f);
+}
+
+// The town is no streamed field, so it has no field light maps: a battle lit by the field's blended lighting drew its
+// battleground black.
+TEST_F(BattleFlow, TheBattlegroundIsLitByItsOwnLightSetsOutsideTheStreamedField) {
+    StartBattle();
+    kxCScene& scene = *kx_main::GetActiveScene();
+    const Ref<CMap> ground = scene.GetMainMap();
+    ASSERT_TRUE(ground);
+    CMapLightingInfo own;
+    ground->GetLightInfo(own);
+    ASSERT_GT(own.ambient.r + own.ambient.g + own.ambient.b, 0.0f);
+
+    kx_battle::BattleLoopDraw();
+    const Ref<mgLightInfo> lights = mglib::mgGetDrawManager().GetLightInfo();
+    ASSERT_TRUE(lights);
+    EXPECT_FLOAT_EQ(lights->ambient.r, own.ambient.r);
+    EXPECT_FLOAT_EQ(lights->ambient.g, own.ambient.g);
+    EXPECT_FLOAT_EQ(lights->ambient.b, own.ambient.b);
 }
 
 TEST_F(BattleFlow, APartyMemberWhoseModelWentWhileTheMonsterTeamFoughtIsDressedAgain) {
