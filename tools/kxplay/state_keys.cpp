@@ -25,6 +25,9 @@
 #include "engine/ui/ui_camera.hpp"
 #include "facility/i_shop_ui.hpp"
 #include "field/chara/kx_ctrl.hpp"
+#include "field/chara/navi_win.hpp"
+#include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
 #include "kxplay/player.hpp"
 #include "kxplay/report.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -34,9 +37,11 @@
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "menu/legacy/parts/menu_parts_group_manager.hpp"
 #include "save/kx_save_data.hpp"
+#include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
 #include "ui/message/message_window_manager.hpp"
 #include "ui/message/message_window_utility.hpp"
 
@@ -258,6 +263,38 @@ std::string MenuPart(Argument id) {
     return fmt::format("{},{},{}", x, y, parts->IsDraw(Number(id)) ? 1 : 0);
 }
 
+std::string WholeUnits(Vec3 at) {
+    const auto whole = [](float v) { return engine::RoundToInt(v); };
+    return fmt::format("{},{},{}", whole(at.x), whole(at.y), whole(at.z));
+}
+
+// What a navigator balloon hangs over: an event point by its name, a map part by its place's name, a villager as
+// "npc:" and its character number.
+std::string BalloonOwner(const cNaviWin::sNaviInfo& info) {
+    if (info.kind == cNaviWin::eNaviKind::NPC) return fmt::format("npc:{}", info.npc_id);
+    if (info.obj_type == cNaviWin::eNaviObj::MAPEVENT) return info.edata ? info.edata->GetFuncName().value_or("") : "";
+    return info.mparts ? info.mparts->GetName() : "";
+}
+
+// The navigator's balloons on show, in slot order, as "owner@x,y,z" of the spot each hangs over, joined by ";".
+std::string Balloons(Argument) {
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    std::vector<std::string> shown;
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
+        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons || !balloons->IsDisplay(n)) continue;
+        shown.push_back(BalloonOwner(slot.info) + "@" + WholeUnits(slot.info.pos));
+    }
+    return fmt::format("{}", fmt::join(shown, ";"));
+}
+
+// Where the main map's part of that place name stands, as "x,y,z" in whole game units; empty when there is none.
+std::string Part(Argument name) {
+    const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
+    const Ref<CMapParts> part = map ? map->GetPlaceParts(name) : nullptr;
+    return part ? WholeUnits(part->GetPosition()) : "";
+}
+
 // The motion that the scene's character N plays; empty when the scene has no character N.
 std::string Motion(Argument id) {
     const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
@@ -278,6 +315,7 @@ constexpr StateKey kKeys[] = {
     {"battle_camera", BattleCamera},
     {"battle_commands", BattleCommands},
     {"battle_longest_turn", [](Argument) { return Text(btl_playseq::BtlPlaySeq().longest_turn_frames); }},
+    {"balloons", Balloons},
     {"bank", [](Argument) { return Text(kx_main::SaveData().UserData.BankMoney()); }},
     {"battle_member",
      [](Argument) {
@@ -328,6 +366,7 @@ constexpr StateKey kKeys[] = {
          const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
          return Text(pad && pad->object().activeInScene() && pad->isShow);
      }},
+    {"part:", Part},
     {"party", Party},
     {"place:", Place},
     {"party_order", PartyOrder},
@@ -336,6 +375,7 @@ constexpr StateKey kKeys[] = {
     {"shown:", [](Argument name) { return Text(IsOnScreen(name)); }},
     {"skill_line:", SkillLine},
     {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},
+    {"suspend_allowed", [](Argument) { return Text(SaveCommonProcess::IsThisPlaceCanSuspendSave()); }},
     {"tactics_history:", TacticsHistory},
     {"tactics:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetTactics(Number(id))); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
