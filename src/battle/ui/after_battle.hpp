@@ -230,6 +230,9 @@ private:
     void Finish();
     void OnReturnFromMessageWindow();
     void OnReturnFromSettingWindow();
+    /// Slides the command menu's back button in over the setting window, or out; the device's back key goes to the
+    /// screen while it is in.
+    void ShowBackButton(bool show);
     /// Applies the skill levels that the record's points reach and stores it; true when a line reached a new level.
     bool CommitSkillPoint(int order);
     bool CursorUnlessLast(MessagePhase phase) const { return state()._lastMessagePhase != phase; }

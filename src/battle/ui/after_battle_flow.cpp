@@ -136,7 +136,9 @@ void AfterBattle::BringInBack(int /*type*/) {
 void AfterBattle::BackButton() {
     if (currentStatus == Status::SelectMonster) {
         if (_teamMonsterWindow) _teamMonsterWindow->ShowSortWindow(false);
-    } else if (currentStatus == Status::DivideUpList) {
+    } else if (currentStatus == Status::DivideUpList || currentStatus == Status::WaitCommand) {
+        // The setting window is on top in both (in the second after a No to the final question): the back key drops
+        // its edits and asks again whether to put the points to use now, which a No keeps for later.
         if (_skillDivideUpWindow && _skillDivideUpWindow->SettingWindow())
             _skillDivideUpWindow->SettingWindow()->OnCancel();
         OnReturnFromSettingWindow();
@@ -191,6 +193,7 @@ void AfterBattle::UpdateStatus() {
         case Status::WaitMessageDivideUp: WaitMessageDivideUp(); break;
         case Status::PreCommand:
             OnReturnFromMessageWindow();
+            ShowBackButton(true);
             SetNextStatus(Status::WaitCommand);
             break;
         case Status::DivideUp:
@@ -410,12 +413,14 @@ void AfterBattle::WaitMessageDivideUp() {
         setting.set_TargetPlayerIndex(_targetPlayerIndex);
         setting.SetSelectTabIndex(std::max(window->SelectBtnIndex(), 0));
         setting.MoveWindow(true);
+        ShowBackButton(true);
         _msgWinWrapper.Close(true);
         SetNextStatus(Status::DivideUpList);
     }
 }
 
 void AfterBattle::PressSkillEndButton() {
+    ShowBackButton(false);
     engine::UICamera::LockInput(kSkillEndLock);
     MessageWindowUtility::FadeBgWithRevert(false);
     NoColliderInput::LockInput();
@@ -489,14 +494,20 @@ void AfterBattle::OnReturnFromSettingWindow() {
         StrategySkillDivideUpSettingWindow* setting = window->SettingWindow();
         if (setting) setting->MoveWindow(false);
         if (const Link<engine::Object> list = window->GetSkillListWindowObj()) list->set_active(true);
-        if (BattleBackButtonWindow* back = _backButtonWindow.get()) {
-            if (back->windowInstance) back->MoveWindow(false);
-            back->set_enabled(false);
-        }
         window->MoveWindow(true);
         if (setting) window->set_SelectBtnIndex(setting->SelectTabIndex());
     }
-    SetNextStatus(Status::WaitCommand);
+    ShowBackButton(false);
+    // The line list takes no touch after a battle, so the screen goes back to the offer rather than waiting on it.
+    SetNextStatus(Status::MessageDivideUp);
+}
+
+void AfterBattle::ShowBackButton(bool show) {
+    BattleBackButtonWindow* back = _backButtonWindow.get();
+    if (!back) return;
+    if (show) back->set_enabled(true);
+    if (back->windowInstance) back->MoveWindow(show);
+    if (!show) back->set_enabled(false);
 }
 
 bool AfterBattle::CommitSkillPoint(int order) {

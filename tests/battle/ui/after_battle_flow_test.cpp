@@ -2,7 +2,9 @@
 
 #include "battle/present/btl_msg_act.hpp"
 #include "battle/ui/after_battle.hpp"
+#include "battle/ui/battle_gui_menu.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/host/device.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/strategy_skill_divide_up_window.hpp"
@@ -165,6 +167,50 @@ TEST_F(AfterBattleFlow, YesOpensTheAllotmentWhosePointsGoIntoTheLineAndTheFlowGo
     EXPECT_EQ(SkillUtility::GetRemainSkillPoint(hero), 4);
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << "every lock taken is released";
     EXPECT_FALSE(engine::scene::Find("IncreaseAndDecrease")) << "the windows are gone";
+}
+
+TEST_F(AfterBattleFlow, TheBackKeyOnTheSettingWindowDropsItsEditsAndAsksAgainWithoutTheQuitDialog) {
+    InScene();
+    BattleGUIMenu::InitPhysicalButtonManager();
+    const int hero = GUIUtility::GetUnitIDByOrder(0);
+    SkillUtility::SetRemainSkillPoint(hero, 0);
+    const int line = party.GetSkillParam(hero, 0);
+    LevelUpWithPoints(5);
+    flow->StartMenu();
+    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp)) << static_cast<int>(flow->Status());
+    const std::string offer = Shown();
+    const auto backToTheOffer = [&](std::string_view where) {
+        game.TapOn("ArrowForward");
+        game.Step(5);
+        EXPECT_EQ(flow->Record(0).afterSkillPoint, 4) << where;
+        game.Back();
+        EXPECT_FALSE(engine::device::OpenQuestion()) << where << ": the key is the screen's";
+        ASSERT_TRUE(Reaches(Status::WaitMessageDivideUp)) << where << ": " << static_cast<int>(flow->Status());
+        EXPECT_EQ(Shown(), offer) << where;
+        EXPECT_EQ(flow->Record(0).afterSkillPoint, 5) << where << ": the point goes back";
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << where;
+    };
+    // Straight from the offer's Yes.
+    Answer(true);
+    ASSERT_TRUE(Reaches(Status::DivideUpList));
+    game.Step(30);
+    backToTheOffer("on the setting window");
+    // And after a No to the final question, which leaves the setting window on top.
+    Answer(true);
+    ASSERT_TRUE(Reaches(Status::DivideUpList));
+    game.Step(30);
+    game.TapOn("IncreaseAndDecrease/Decide");
+    game.Step(30);
+    Answer(false);
+    ASSERT_TRUE(Reaches(Status::WaitCommand));
+    game.Step(30);
+    backToTheOffer("after a No to the final question");
+    // No keeps every point for later, and the screens go on to their end.
+    Answer(false);
+    ASSERT_TRUE(TapUntil(Status::Exit)) << static_cast<int>(flow->Status());
+    EXPECT_EQ(party.GetSkillParam(hero, 0), line);
+    EXPECT_EQ(SkillUtility::GetRemainSkillPoint(hero), 5);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
 TEST_F(AfterBattleFlow, AnAllotmentThatReachesALevelWithoutItsTextsShowsNoEmptyPage) {
