@@ -13,6 +13,30 @@ namespace {
 
 using namespace engine;
 
+TEST(TextLayout, KeepsAWordOfOneLetterWithTheWordBesideIt) {
+    const struct {
+        std::u16string_view text;
+        float width;
+        std::u16string_view wrapped;
+    } cases[] = {
+        // The letter that tells two monsters of a kind apart goes down with the name, and "a" with its noun.
+        {u"Attack\u25b6Tussock Hopper A", 21, u"Attack\u25b6Tussock\nHopper A"},
+        {u"Brumo attacks a Barrow Crow", 16, u"Brumo attacks\na Barrow Crow"},
+        {u"big crow [ff0000]B[=]", 8, u"big\ncrow [ff0000]B[=]"},
+        {u"one a two b", 7, u"one\na two b"},
+        // Where no earlier space can take the break, the letter stays.
+        {u"A swings", 6, u"A\nswings"},
+        {u"crow A", 4, u"crow\nA"},
+        // Words of two letters, and a figure, are not held back.
+        {u"Crow is on", 9, u"Crow is\non"},
+        {u"Crow of 2", 7, u"Crow of\n2"},
+    };
+    for (const auto& [text, width, wrapped] : cases) {
+        EXPECT_EQ(ToUtf8(text_layout::Wrap(text, width, true, [](char32_t) { return 1.0f; })), ToUtf8(wrapped))
+            << ToUtf8(text);
+    }
+}
+
 TEST(TextLayout, WrapsAtSpacesAndBetweenKanjiAndGivesCodesNoWidth) {
     const struct {
         std::u16string_view text, wrapped;

@@ -1,6 +1,7 @@
 #include "engine/ui/text_layout.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::text_layout {
 namespace {
@@ -42,6 +43,28 @@ bool CanBreakBetween(char32_t before, char32_t after) {
            kNeverLast.find(before) == kNeverLast.npos;
 }
 
+/// Letters of the scripts that are written with spaces, where a word of one letter ("a", or the "B" that tells two
+/// monsters of a kind apart) reads as part of the word beside it.
+bool IsLetter(char32_t c) {
+    const bool latin =
+        (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+    const bool greekOrCyrillic = c >= 0x370 && c <= 0x4FF;
+    return latin || greekOrCyrillic;
+}
+
+/// Whether the text up to its first line feed is a word of one letter, with nothing but spaces round it.
+bool IsLoneLetter(std::u16string_view text, bool markup) {
+    int letters = 0;
+    while (!text.empty() && text.front() != u'\n') {
+        const Token token = ReadToken(text, markup);
+        if (token.kind == Token::Kind::Character && token.character != U' ') {
+            if (++letters > 1 || !IsLetter(token.character)) return false;
+        }
+        text.remove_prefix(token.length);
+    }
+    return letters == 1;
+}
+
 /// Where the first line of a text ends and where the next begins; a dropped space or a line feed lies between.
 struct LineBreak {
     size_t end = 0;
@@ -49,8 +72,9 @@ struct LineBreak {
 };
 
 std::optional<LineBreak> FindBreak(std::u16string_view text, float width, bool markup, const AdvanceFunc& advance) {
-    std::optional<LineBreak> best;
+    std::optional<LineBreak> best, beforeBest;
     std::optional<char32_t> previous;
+    int wordLength = 0;  // characters since the last space
     float used = 0.0f;
     for (size_t at = 0; at < text.size();) {
         const Token token = ReadToken(text.substr(at), markup);
@@ -59,12 +83,24 @@ std::optional<LineBreak> FindBreak(std::u16string_view text, float width, bool m
             used += advance(token.character);
             if (previous) {  // every line takes at least one character
                 if (token.character == U' ') {
-                    best = LineBreak{at, at + 1};
+                    // A word of one letter does not end a line while an earlier space can: it goes down with the
+                    // word after it.
+                    const bool afterLoneLetter = wordLength == 1 && IsLetter(*previous);
+                    if (!afterLoneLetter || !best) beforeBest = std::exchange(best, LineBreak{at, at + 1});
                 } else if (previous != U' ' && CanBreakBetween(*previous, token.character)) {
-                    best = LineBreak{at, at};
+                    beforeBest = std::exchange(best, LineBreak{at, at});
                 }
-                if (used > width + kWidthSlack) return best.value_or(LineBreak{at, at});
+                if (used > width + kWidthSlack) {
+                    if (!best) return LineBreak{at, at};
+                    // Nor does one stand alone on the last line: the word before it goes down with it, if the two
+                    // fit on a line.
+                    if (beforeBest && IsLoneLetter(text.substr(best->next), markup) &&
+                        LineWidth(text.substr(beforeBest->next), markup, advance) <= width + kWidthSlack)
+                        return beforeBest;
+                    return best;
+                }
             }
+            wordLength = token.character == U' ' ? 0 : wordLength + 1;
             previous = token.character;
         }
         at += token.length;

@@ -35,7 +35,8 @@ float LineWidth(std::u16string_view text, bool markup, const AdvanceFunc& advanc
 Vec2 Measure(std::u16string_view text, bool markup, const AdvanceFunc& advance);
 
 /// `text` with line feeds wherever a line would be wider than `width`: in place of a space, beside a Chinese or
-/// Japanese character, or inside a word that is wider than a whole line.
+/// Japanese character, or inside a word that is wider than a whole line. A word of one letter neither ends a line nor
+/// stands alone on the last one while an earlier space of the line can take the break instead.
 std::u16string Wrap(std::u16string_view text, float width, bool markup, const AdvanceFunc& advance);
 
 /// `text` without a colour code that its end cuts short, as happens while a message is typed out.

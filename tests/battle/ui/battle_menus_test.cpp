@@ -32,6 +32,7 @@
 #include "support/party_fixture.hpp"
 #include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
+#include "text/message_resources.hpp"
 #include "ui/framework/common_windows.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
@@ -315,6 +316,8 @@ protected:
 };
 
 TEST_F(BattleRound, TheHeroPagesToTheSecondMonsterOfAGroupAndTheCompanionDefends) {
+    mgCMemory stack;
+    mloop::LoadWordArticlePack(&stack, {});  // the monsters' names
     BattleGUIMain& gui = *BattleGUIMain::Instance();
     BattleGUIController& box = *BattleGUIController::Get();
     gui.GUIStart();
@@ -334,6 +337,10 @@ TEST_F(BattleRound, TheHeroPagesToTheSecondMonsterOfAGroupAndTheCompanionDefends
     ASSERT_EQ(commands().Status(), Commands::WaitCommand);
     TapAndSettle("Defence");
     ASSERT_EQ(top().Status(), Top::WaitCommand);
+    // The hero's panel is too narrow for the whole of his command: the letter that tells the monster from the other
+    // goes down with their name.
+    const auto action = engine::scene::Find("Member1/Action")->Get<engine::UILabel>();
+    EXPECT_EQ(engine::ToUtf8(action->processedText()), "Attack\u25B6Tussock\nHopper B");
     test.TapOn("Fight");
     ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitingStartBattle; }, 3));
     test.Step(1);
