@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/input/flick_tab.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/input/virtual_pad_window.hpp"
@@ -7,6 +8,7 @@
 #include "engine/host/device.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -492,6 +494,47 @@ TEST(FieldDisplay, EndingControlHidesEverythingAndTearingDownForgetsTheRoot) {
     EXPECT_FALSE(FieldUx::Validate);
     EXPECT_FALSE(Hub::Get());
     EXPECT_FALSE(Hub::GUIPad());
+}
+
+TEST(FieldDisplay, TheFlickTabShowsOnlyItsTabUntilItSlidesOutTheShortcutsThatItCarries) {
+    FieldDisplay display;
+    display.Start();
+    ButtonPanelWindow& panel = display.panel();
+    // The tab as it comes up when the journey has the shortcut to hand: the part shown and the shortcut laid out.
+    panel.GetFlickTabPrefabChildTag()->object().set_active(true);
+    FlickTab tab;
+    tab.Init();
+    const Link<engine::Object> recall = panel.GetOtherGameObjectList(Btn::Vovav);
+    recall->set_active(true);
+    ASSERT_TRUE(tab.SetDispIcon(Btn::Vovav, FlickTab::Pos1));
+    const Link<engine::Object> strip = engine::scene::Find("FlickTab/Part/Slide1/Slide2/Slide3/Frame");
+    ASSERT_TRUE(strip);
+
+    const float edge = static_cast<float>(engine::screen::kDefaultWidth);
+    const auto screenX = [](const engine::Object& object, float dx) {
+        return engine::UICamera::ScreenPointOf(object.position() + Vec3(dx, 0.0f, 0.0f), object.layer).value().x;
+    };
+    const auto stripLeft = [&] { return screenX(*strip, -strip->worldScale().x / 2.0f); };
+    EXPECT_GE(stripLeft(), edge) << "closed, nothing of the strip is on the screen";
+    EXPECT_GE(screenX(*recall, -42.0f), edge) << "nor the shortcut on it";
+
+    tab.MoveWindow(true, 1, true);
+    const float recallX = screenX(*recall, 0.0f);
+    EXPECT_LT(screenX(*recall, 42.0f), screenX(*panel.GetFlickTabPrefabChildTag()->otherGameObjectList[0], -24.0f))
+        << "the shortcut stands clear of the tab";
+    EXPECT_LT(stripLeft(), screenX(*recall, -42.0f));
+    const float oneLeft = stripLeft();
+    const auto hit =
+        engine::UICamera::Raycast({recallX, engine::UICamera::ScreenPointOf(recall->position(), recall->layer)->y});
+    EXPECT_EQ(hit.get(), recall->Get<engine::BoxCollider>().get()) << "a touch on the shortcut is the shortcut's";
+
+    tab.MoveWindow(false, 0, true);
+    EXPECT_GE(stripLeft(), edge);
+    EXPECT_GE(screenX(*recall, -42.0f), edge);
+    tab.MoveWindow(true, 2, true);
+    EXPECT_LT(stripLeft(), oneLeft - 60.0f) << "a strip for two stands further out";
+    tab.MoveWindow(false, 0, true);
+    EXPECT_GE(stripLeft(), edge);
 }
 
 TEST(FieldDisplay, ScreenshotsOnARoundAndATallPhone) {
