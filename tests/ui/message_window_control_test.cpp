@@ -76,6 +76,32 @@ TEST_F(MessageWindowControlTest, TheCloseCallbackRunsOnceAndMaySetTheNext) {
     EXPECT_EQ(second, 0);
 }
 
+TEST_F(MessageWindowControlTest, ALaidOutTextFitsTheWindowsLinesAsItWasBroken) {
+    // The battle's narration and the field's talk lay their texts out at the window's own width: the window's label
+    // must not break a line that the layout let stand.
+    CMessage mes;
+    mes.InitAll();
+    mes.SetControl(MessageWindowManager::Instance()->Controller());
+    mes.Preset(0);  // a framed talk window, four lines at most
+    const engine::UILabel& label = *window().TextLabel();
+    std::u16string filler;
+    for (int words = 0; words < 16; ++words) {  // up to four lines, which the window takes
+        const std::u16string text = filler + u"A swings at Tussock Hopper A, and a Barrow Crow takes fright at it!";
+        filler += words % 2 ? u"a " : u"Brumo ";
+        mes.MakeMesWin(text);
+        for (int frame = 0; frame < 3; ++frame) {
+            mes.Step();
+            mes.Draw();
+            game.Step();
+        }
+        const std::u16string shown = label.text();
+        ASSERT_EQ(std::ranges::count(shown, u' ') + std::ranges::count(shown, u'\n'), std::ranges::count(text, u' '))
+            << "the whole text is on show, every blank either kept or broken: " << engine::ToUtf8(shown);
+        EXPECT_EQ(engine::ToUtf8(label.processedText()), engine::ToUtf8(shown));
+        for (const auto line : engine::Split(shown, u'\n')) EXPECT_LE(mes.PreMesMake2_GetStrWidth(line), 560.0f);
+    }
+}
+
 TEST_F(MessageWindowControlTest, CountsAndLocksStayInRange) {
     window().SetMessageString(u"Twenty-five characters...");
     window().set_DrawCount(10);
