@@ -313,6 +313,9 @@ Ref<CCharacter2> CBuildMonster::BuildModel(int unit_id, mgCStack& model_stack, b
         chr = Build(unit_id, model_stack, path, 0, direct);
         if (!chr) {
             Debug::AssertMsg(false, "build monster failed : " + path);
+            // The battle goes on without the picture, so the player and the log must learn which file it lacks.
+            engine::ReportError(path, blur ? "the monster's afterimage was not read; it is not drawn"
+                                           : "the monster's model was not read; the monster is not drawn");
             return nullptr;
         }
     }

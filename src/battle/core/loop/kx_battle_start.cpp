@@ -413,6 +413,9 @@ void BuildMemberPacks(kxCScene& scene, int member) {
     if (member < 0 || member >= kPartySlots) return;
     if (!scene.GetCharacter(member)) return;
     const std::string pack_name = BattlePackName(member);
+    // The battle goes on, the member standing still through every action, so the file it lacks must be told.
+    if (ReadFile(pack_name).isNull())
+        engine::ReportError(pack_name, "the hero's battle pack was not read; the hero fights without its motions");
     BuildExtMotionBG(scene, info.stack_extmot[static_cast<size_t>(member)], member, pack_name, true, false);
     BuildBlade(scene, ReadFile(pack_name), member);
     const FileBytePtr common = ReadFile(kCommonPack);

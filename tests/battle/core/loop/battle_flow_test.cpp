@@ -178,6 +178,14 @@ TEST_F(BattleFlow, AFileLargerThanTheReadMemoryIsRefusedByItsNameAndTheBattleGoe
                                                                     "left of the battle's read memory")));
 }
 
+TEST_F(BattleFlow, AMissingHeroPackOrMonsterModelIsNamedAndTheBattleGoesOn) {
+    for (const char* name : {"chara/c001_bt1.chr", "chara/mon101.chr"}) field.WriteFile(name, "");  // read as absent
+    StartBattle();
+    EXPECT_THAT(engine::TakeErrors(), testing::UnorderedElementsAre(testing::StartsWith("chara/c001_bt1.chr: "),
+                                                                    testing::StartsWith("chara/mon101.chr: ")));
+    EXPECT_FALSE(kx_main::GetActiveScene()->GetCharacter(128)) << "the monster is not drawn";
+}
+
 TEST_F(BattleFlow, ACommandsNarrationBeginsWithItsOwnFirstLine) {
     StartBattle();
     DecideRound(BTL_ROUND_RESULT::WIN);
