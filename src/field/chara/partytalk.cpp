@@ -448,9 +448,18 @@ engine::Routine StartPartyTalk(Link<kxCScene> scene) {
     const std::array<Vec3, PTY_POS_NUM> places = Places(table, StagingFrame(s.party_talk_angle, position));
     const Link<mgCStack> stack = scene->GetStack(s.PartyStackID);
 
-    const BG_READ_INFO* packRead = file::GetReadBGFile(0);
-    if (!packRead) co_return;
-    const FileBytePtr pack = packRead->GetFileBytePtr();
+    // Every request ends within the call that made it. The party is staged without what is missing, and says nothing
+    // of what the missing files hold; where no map has named its talk, it has no table to miss.
+    const TalkFiles files = Files();
+    const bool named = GameShow() || !Talks().GetActiveFileName().empty();
+    for (const std::string& name : {files.pack, files.table, files.ids}) {
+        if ((named || name == files.pack) && !file::GetReadBGFile(name))
+            engine::ReportError(name, "party talk goes on without it");
+    }
+    if (!file::GetReadBGFile(0)) co_return;
+    // By name: a pack that was not read leaves its slot to the next file, which is no pack.
+    const BG_READ_INFO* packRead = file::GetReadBGFile(files.pack);
+    const FileBytePtr pack = packRead ? packRead->GetFileBytePtr() : FileBytePtr{};
     const bool needHorse = HorseMap() || Sailing();
     if (pack && stack) {
         const FileBytePtr barrow = file::GetPackFile(pack, kBarrowFile);

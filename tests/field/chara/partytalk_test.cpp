@@ -209,6 +209,18 @@ TEST_F(PartyTalkStaging, StagesTheCompanionsBeforeThePlayerAndTearsItAllDownAgai
     EXPECT_NE(Chara(kTansy)->GetNowMotionName(), "会話") << "the talk motions are gone";
 }
 
+TEST_F(PartyTalkStaging, AMissingPackIsNamedAndThePartyIsStagedWithTheWordsThatWereRead) {
+    game.WriteFile("chara/kx_ptalk2_1.pak", "");  // reads as a file that is not there
+    Stage();
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::StartsWith("chara/kx_ptalk2_1.pak: ")))
+        << "the talk table, read after it, is no pack";
+    EXPECT_TRUE(IsPartyTalkMode());
+    EXPECT_EQ(ScriptFunc::GetPartyTalkMesMan().GetMessageCode(kTansy, 0, 0, 1), 2001);
+    EXPECT_TRUE(scene.GetMessage(7)->CheckMesNo(2001));
+    EXPECT_FALSE(scene.GetMessage(6)->CheckMesNo(200)) << "the story so far is in the pack";
+    EndPartyTalk(scene);
+}
+
 TEST_F(PartyTalkStaging, OnTheRoadBarrowDrivesTheWagonAndOnHisOwnMapsHeStandsAlone) {
     kx_mapjump::SetMainMapNo(kHorseRoad);
     Stage();
@@ -268,10 +280,13 @@ TEST_F(PartyTalkStaging, TheFieldsTalkFollowsTheStoryAndTheStagingNeedsAPlayerAn
     pttSetFieldTalkFileName();
     EXPECT_EQ(talk.GetActiveFileName(), "pt_town") << "other maps keep theirs";
 
-    // Nothing was read: the staging stops at once.
+    // Nothing was read: the staging stops at once, and says which files it lacked.
     file::StartReadBG();
     EXPECT_TRUE(game.Finish(StartPartyTalk(&scene), 2));
     EXPECT_FALSE(IsPartyTalkMode());
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::StartsWith("chara/kx_ptalk2_1.pak: "),
+                                                           testing::StartsWith("event/ptt/pt_town_1.bin: "),
+                                                           testing::StartsWith("event/ptt/pt_town.cfg: ")));
 
     SetPartyTalkEnable(0);
     EXPECT_FALSE(GetPartyTalkEnable());
