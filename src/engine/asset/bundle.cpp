@@ -42,15 +42,35 @@ struct State {
         {"text", LoadText}, {"object", LoadObject}, {"scene", LoadScene}};
     std::map<std::string, AssetPrepareFunction, std::less<>> preparers;
     std::vector<Link<Bundle>> loaded;
-    // Null while it loads, so that a circle of references fails, and after a failure.
+    // Those loaded from files, by FileKey, so that a file's pictures are held once whoever asks for them.
+    std::map<std::string, std::weak_ptr<Bundle>, std::less<>> fromFiles;
+    // By FileKey. Null while it loads, so that a circle of references fails, and after a failure.
     std::map<std::string, Ref<Bundle>, std::less<>> resources;
 };
+
+/// The same for every spelling of a file's path.
+std::string FileKey(std::string_view path) { return files::PackageName(path).value_or(std::string(path)); }
+
+/// The bundle of that file that is loaded now and whole, or null.
+Ref<Bundle> LoadedFrom(const std::string& key) {
+    const auto& fromFiles = Immortal<State>().fromFiles;
+    const auto found = fromFiles.find(key);
+    const Ref<Bundle> bundle = found != fromFiles.end() ? Ref<Bundle>(found->second.lock()) : nullptr;
+    return bundle && !bundle->unloaded() ? bundle : nullptr;
+}
 
 Ref<Asset> FindResource(std::string_view reference, AssetTest fits) {
     if (reference.starts_with('/')) reference.remove_prefix(1);
     const std::string_view path = reference.substr(0, reference.find(':'));
-    const auto [slot, isNew] = Immortal<State>().resources.try_emplace(std::string(path));
-    if (isNew) slot->second = Bundle::Load(fmt::format("{}{}", path, kExtension));
+    const std::string file = fmt::format("{}{}", path, kExtension);
+    const std::string key = FileKey(file);
+    const auto [slot, isNew] = Immortal<State>().resources.try_emplace(key);
+    if (isNew) {
+        Ref<Bundle> bundle = LoadedFrom(key);
+        if (!bundle) bundle = Bundle::Load(file);
+        if (bundle) bundle->MakeResident();
+        slot->second = std::move(bundle);
+    }
     const Ref<Bundle> bundle = slot->second;
     if (!bundle) return nullptr;
     if (path.size() < reference.size()) return bundle->Find(reference.substr(path.size() + 1), fits);
@@ -265,13 +285,22 @@ Ref<Bundle> LoadArchive(std::string_view path, std::span<const std::uint8_t> arc
 }
 
 Ref<Bundle> LoadFile(std::string_view path, BundlePreparation* prepared) {
+    State& state = Immortal<State>();
+    const std::string key = FileKey(path);
+    // A resource stays loaded, so a load of its file is the resource.
+    if (const auto resource = state.resources.find(key); resource != state.resources.end() && resource->second)
+        return resource->second;
     const auto archive = files::Read(path);
     if (!archive) {
         ReportError(path, "the bundle is missing");
         return nullptr;
     }
     // A file changed since it was asked for is loaded as it is now.
-    return LoadArchive(path, *archive, prepared && prepared->Prepared(*archive) ? prepared : nullptr);
+    const Ref<Bundle> bundle =
+        LoadArchive(path, *archive, prepared && prepared->Prepared(*archive) ? prepared : nullptr);
+    std::erase_if(state.fromFiles, [](const auto& entry) { return entry.second.expired(); });
+    if (bundle) state.fromFiles[key] = bundle.shared();
+    return bundle;
 }
 
 }  // namespace
@@ -295,6 +324,8 @@ Ref<Asset> Bundle::Find(std::string_view name, AssetTest fits) const {
 }
 
 void Bundle::Unload(bool withObjects) {
+    if (m_resident) return;
+    m_unloaded = true;
     if (withObjects) {
         for (const auto& stored : All<StoredObject>()) stored->Release();
     }
@@ -334,7 +365,10 @@ Ref<StoredScene> FindScene(std::string_view name) {
     const auto scene = bundle->Find<StoredScene>(name);
     if (!scene) ReportError(path, "the bundle does not hold that scene");
     // The scene may link to templates of its bundle.
-    if (!bundle->All<StoredObject>().empty()) Immortal<State>().resources[path] = bundle;
+    if (!bundle->All<StoredObject>().empty()) {
+        bundle->MakeResident();
+        Immortal<State>().resources[FileKey(path)] = bundle;
+    }
     return scene;
 }
 

@@ -16,8 +16,8 @@ namespace engine {
 /// The named, typed assets of one ".stage3d" file (docs/formats/stored-objects.md).
 class Bundle : public Linkable {
 public:
-    /// Loads the file at a path of engine::files now. Null, with a report that names the path, if the file is missing
-    /// or anything in it is broken.
+    /// Loads the file at a path of engine::files now; the file of a resident bundle gives that bundle. Null, with a
+    /// report that names the path, if the file is missing or anything in it is broken.
     static Ref<Bundle> Load(std::string_view path);
     /// The same from memory; `path` only names it in reports.
     static Ref<Bundle> Load(std::string_view path, std::span<const std::uint8_t> archive);
@@ -44,14 +44,21 @@ public:
     }
 
     /// Empties the bundle. `withObjects` also destroys its templates under whoever holds them. Copies in the scene,
-    /// and the assets that they use, always stay.
+    /// and the assets that they use, always stay. A resident bundle stays whole.
     void Unload(bool withObjects);
+    bool unloaded() const { return m_unloaded; }
+
+    /// Held for the life of the process, as the resources are (LoadResource): whoever else loaded its file shares it,
+    /// and an Unload by one of them would take it from the rest.
+    void MakeResident() { m_resident = true; }
 
 private:
     friend class BundleReader;
 
     std::vector<Ref<Asset>> m_assets;
     Ref<Asset> m_main;
+    bool m_resident = false;
+    bool m_unloaded = false;
 };
 
 class BundlePreparation;
@@ -75,7 +82,8 @@ private:
 };
 
 /// An asset that stays for the life of the process, by a reference such as "Ux/Theme" (that bundle's main asset) or
-/// "Ux/Theme:cursor". Null, with a report, if there is none of that class.
+/// "Ux/Theme:cursor". Its bundle is the one loaded from that file already, if there is one, made resident. Null, with
+/// a report, if there is none of that class.
 Ref<Asset> LoadResource(std::string_view reference, AssetTest fits);
 
 template <class T>

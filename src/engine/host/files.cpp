@@ -40,14 +40,18 @@ std::optional<std::string> Confined(std::string_view path) {
     return normal.string();
 }
 
-std::optional<std::string> InPackage(std::string_view path) {
+std::optional<std::string> Relative(std::string_view path) {
     if (const auto marker = path.find(kAssetsMarker); marker != std::string_view::npos) {
         path.remove_prefix(marker + kAssetsMarker.size());
         if (path.starts_with(kDataFolder)) path.remove_prefix(kDataFolder.size());
     } else if (path.starts_with('/')) {
         return std::nullopt;
     }
-    const auto relative = Confined(path);
+    return Confined(path);
+}
+
+std::optional<std::string> InPackage(std::string_view path) {
+    const auto relative = Relative(path);
     if (!relative || !PHYSFS_isInit()) return std::nullopt;
     return kMountPoint + *relative;
 }
@@ -112,6 +116,8 @@ bool PutInPlace(const fs::path& target) {
 std::string DataPath() { return std::string(kPackagePath) + (state().expansionMounted ? ".obb" : ""); }
 
 std::string PersistentPath() { return std::string(kPersistentPath); }
+
+std::optional<std::string> PackageName(std::string_view path) { return Relative(path); }
 
 bool Exists(std::string_view path) { return Size(path).has_value(); }
 

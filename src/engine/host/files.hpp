@@ -26,6 +26,9 @@ std::string DataPath();
 /// The virtual path of the persistent folder, without a closing slash.
 std::string PersistentPath();
 
+/// What every spelling of a package file's path comes to ("map/e01.pak"); none for a path outside the package.
+std::optional<std::string> PackageName(std::string_view path);
+
 /// True for a regular file.
 bool Exists(std::string_view path);
 std::optional<std::uint64_t> Size(std::string_view path);

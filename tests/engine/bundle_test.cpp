@@ -1,0 +1,51 @@
+#include "engine/asset/bundle.hpp"
+
+#include "engine/host/files.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/texture.hpp"
+#include "support/test_engine.hpp"
+#include "support/zip.hpp"
+
+namespace engine {
+namespace {
+
+/// A bundle of one picture, written into the package.
+void WritePictures(kx::test::TestEngine& test, const std::string& path) {
+    const auto png = Image(4, 4, Pixel::From(Color{1, 0, 0, 1})).EncodePng();
+    const char* const manifest = R"({"main": "picture", "objects": [
+        {"name": "picture", "type": "texture", "file": "picture.png"}]})";
+    test.WriteFile(path, kx::test::MakeZip({{"manifest.json", manifest}, {"picture.png", {png.begin(), png.end()}}}));
+}
+
+// Screens refer to a shared picture by its file while the game loads the same file on its own request: both are one
+// load, whichever comes first, and the request's release leaves the picture to the screens.
+TEST(Bundles, AResourceAndALoadOfItsFileAreOneBundle) {
+    kx::test::TestEngine test;
+    WritePictures(test, "Shared/first.stage3d");
+    WritePictures(test, "Shared/second.stage3d");
+
+    BundleRequest request(files::DataPath() + "!/assets/Data/Shared/first.stage3d");
+    test.Step();
+    const Ref<Bundle> requested = request.bundle();
+    ASSERT_TRUE(requested);
+    const Ref<Texture> picture = LoadResource<Texture>("Shared/first:picture");
+    EXPECT_EQ(picture, requested->Find<Texture>("picture")) << "the resource took up the loaded bundle";
+    requested->Unload(true);
+    EXPECT_EQ(requested->Find<Texture>("picture"), picture) << "a resident bundle stays whole";
+    EXPECT_EQ(LoadResource<Texture>("/Shared/first:picture"), picture);
+
+    const Ref<Texture> resource = LoadResource<Texture>("Shared/second:picture");
+    ASSERT_TRUE(resource);
+    EXPECT_EQ(Bundle::Load("Shared/second.stage3d")->Find<Texture>("picture"), resource);
+    BundleRequest later(files::DataPath() + "!/assets/Data/Shared/second.stage3d");
+    test.Step();
+    ASSERT_TRUE(later.bundle());
+    EXPECT_EQ(later.bundle()->Find<Texture>("picture"), resource);
+
+    // A file that no resource holds is loaded anew each time.
+    WritePictures(test, "Shared/third.stage3d");
+    EXPECT_NE(Bundle::Load("Shared/third.stage3d"), Bundle::Load("Shared/third.stage3d"));
+}
+
+}  // namespace
+}  // namespace engine
