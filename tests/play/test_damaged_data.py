@@ -141,7 +141,9 @@ class DamagedDataTest(unittest.TestCase):
         # stationed effect list cut short was reported under its pack's name only; without the action data a battle
         # stood still in silence, and once that was reported it went on round after round with no action (it ends as
         # a flight now); without the field's base pack or world table the way onto the Downs was refused without
-        # naming either; a battle's file larger than its read memory threw in the middle of the battle.
+        # naming either; a battle's file larger than its read memory threw in the middle of the battle; without a
+        # monster's model or the hero's battle pack the battle went on in silence, the monster undrawn and the hero
+        # without motions.
         cases = [
             ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),
             ("snd2/fg/FG_000.snd", "cut in half", "stopped"),
@@ -149,13 +151,16 @@ class DamagedDataTest(unittest.TestCase):
             ("map/f01/basedata2.pak", "removed", "stopped"),
             ("map/f01/worldinfo4.bin", "removed", "stopped"),
             ("chara/c001_bt1.chr", "grown", "stopped"),
+            ("chara/mon101.chr", "removed", "stopped"),
+            ("chara/c001_bt1.chr", "removed", "stopped"),
         ]
-        with tempfile.TemporaryDirectory(dir=BUILD) as temp:
-            for number, (name, damage, expected) in enumerate(cases):
+        with tempfile.TemporaryDirectory(dir=BUILD) as temp, ThreadPoolExecutor(JOBS) as pool:
+            folders = [Path(temp) / str(number) for number in range(len(cases))]
+            for folder in folders:
+                folder.mkdir()
+            results = pool.map(lambda case, folder: play_damaged(case[0], case[1], folder, ERRAND), cases, folders)
+            for (name, damage, expected), (outcome, fault) in zip(cases, results):
                 with self.subTest(file=name, damage=damage):
-                    folder = Path(temp) / str(number)
-                    folder.mkdir()
-                    outcome, fault = play_damaged(name, damage, folder, ERRAND)
                     self.assertIsNone(fault)
                     self.assertTrue(outcome.startswith(expected), outcome)
 
