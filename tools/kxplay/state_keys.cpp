@@ -231,6 +231,20 @@ std::string BattleActions(Argument id) {
     return fmt::format("{}", fmt::join(actions, ","));
 }
 
+// How many turns of all the battles since start-up unit U played action A, as "unit,action": U a character id (0 to 3)
+// for a member of the party, or a monster's unit (100 and above) for every monster of that kind.
+std::string Played(Argument which) {
+    constexpr int kFirstMonsterUnit = 100;
+    const std::size_t comma = which.find(',');
+    if (comma == Argument::npos) throw StepFailed(fmt::format("'{}' is not a unit and an action", which));
+    const int id = Number(which.substr(0, comma));
+    const int unit = id >= kFirstMonsterUnit ? id : btl_chrinfo::BTL_USER_UNIT_ID + id;
+    const int action = Number(which.substr(comma + 1));
+    const auto& played = btl_playseq::BtlPlaySeq().played_turns;
+    return Text(
+        std::ranges::count_if(played, [&](const auto& turn) { return turn.unit == unit && turn.action == action; }));
+}
+
 // The commands that the party AI gave member C in the battle on show, or in the last one, oldest first.
 std::string TacticsHistory(Argument id) {
     const int member = Number(id);
@@ -369,6 +383,7 @@ constexpr StateKey kKeys[] = {
     {"part:", Part},
     {"party", Party},
     {"place:", Place},
+    {"played:", Played},
     {"party_order", PartyOrder},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
     {"shop", ShopStatus},
