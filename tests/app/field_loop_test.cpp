@@ -265,5 +265,18 @@ TEST_F(FieldLoop, TheTopPanelHidesWhileAPotIsTakenUp) {
     EXPECT_TRUE(topPanelHidden()) << "still, use " << cNaviWin::navi_use;
 }
 
+// The tests of a binary may run one after another in one process, each booting the game again: a field start then
+// waits for the field of its own boot, not the one that the game booted before was still walking.
+TEST(FieldStart, ASecondBootInOneProcessWalksTheFieldItStartedRatherThanTheOldOne) {
+    {
+        test::TestField first{"m01"};
+        kx_main::GetActiveScene()->CountBtlIn(1);  // as after a battle
+        first.Step(5);
+    }
+    test::TestField second{"m01"};
+    EXPECT_TRUE(kx_main::GetActiveScene()->IsBootBtlInNormal()) << "entering the map afresh counts no battle yet";
+    EXPECT_TRUE(kx_main::IsWalkLoop());
+}
+
 }  // namespace
 }  // namespace kx

@@ -11,10 +11,15 @@ void Player::StartField(const std::string& mapName, int eventNo, int frames) {
     arg.MapName = mapName;
     arg.EventNo = eventNo;
     kx::mloop::BootLoopNo = kx::KXLOOP::MAIN;
-    const bool walking = StepUntil(
-        [] { return kx::mloop::GetNowLoopNo() == kx::KXLOOP::MAIN && !kx::mloop::boot && kx::kx_main::IsWalkLoop(); },
-        frames);
-    if (!walking) throw StepFailed("the field game did not start on " + mapName);
+    // A game booted earlier in the same process (one test after another) may still be walking its own field, which
+    // would pass for this one: only the field that this boot's loop switcher starts counts.
+    const auto switcherStarted = [] { return kx::mloop::boot; };
+    const auto walking = [] {
+        return kx::mloop::GetNowLoopNo() == kx::KXLOOP::MAIN && !kx::mloop::boot && kx::kx_main::IsWalkLoop();
+    };
+    if (!StepUntil(switcherStarted, frames) || !StepUntil(walking, frames)) {
+        throw StepFailed("the field game did not start on " + mapName);
+    }
 }
 
 }  // namespace kxplay
