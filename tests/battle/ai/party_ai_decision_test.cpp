@@ -249,6 +249,56 @@ TEST_F(SampleTactics, TheRealTrialsMendAndStrikeAndChangeNothing) {
     EXPECT_EQ(state(), healthy);
 }
 
+// A sprig of marsh mint heals as much as Mend and costs no MP, so a score that counts only MP would always spend the
+// bag first. Both tactics that mend cast while MP is to spare and save the herb; short of MP they use the herb.
+TEST_F(SampleTactics, MendingCastsWhileMpIsToSpareAndOtherwiseSpendsAHerb) {
+    ASSERT_TRUE(playerai_data::LoadAIFile({}));
+    constexpr int16_t kMarshMint = 261;
+    battle.Add(GROUP_ID::MONSTERS1, 0, 100);
+    struct Case {
+        PLAYER_AI_TYPE tactic;
+        int mp;
+        bool herb;
+        bool story_battle;
+        A chosen;
+        const char* why;
+    };
+    const Case cases[] = {
+        {PLAYER_AI_TYPE::BALANCE, 20, true, false, A::MEND, "a full purse of MP: the spell"},
+        {PLAYER_AI_TYPE::BALANCE, 11, true, false, A::MEND, "still more than half"},
+        {PLAYER_AI_TYPE::BALANCE, 10, true, false, A::YAKUSOU, "half the MP is kept: the herb"},
+        {PLAYER_AI_TYPE::BALANCE, 10, false, false, A::MEND, "without a herb, the spell all the same"},
+        {PLAYER_AI_TYPE::BALANCE, 10, true, true, A::MEND, "a battle that the story sets is no place to save MP"},
+        {PLAYER_AI_TYPE::BALANCE, 1, true, true, A::YAKUSOU, "too little MP to cast"},
+        {PLAYER_AI_TYPE::LIFE, 20, true, false, A::MEND, "the life-first tactic casts as well"},
+        {PLAYER_AI_TYPE::LIFE, 6, true, false, A::YAKUSOU, "and saves its last MP"},
+    };
+    for (const Case& c : cases) {
+        table.action_num = 4;
+        if (c.herb) {
+            table.action_id[4] = A::YAKUSOU;
+            table.use_item_no[4] = kMarshMint;
+            table.use_have_item_no[4] = 1;
+            table.action_num = 5;
+        }
+        hero->ai_params.playerAIType = c.tactic;
+        hero->sts_param.mp[1] = c.mp;
+        brumo->sts_param.hp[1] = 20;
+        if (c.story_battle) {
+            kx_ctrl_ext::RunKxEventBattle({.tile_no = 9020});
+        } else {
+            kx_ctrl_ext::InitKxEventBattle();
+        }
+        CPlayerAI2 real;
+        real.m_pMonsterAI = &checks;
+        real.SetArgs(nullptr, battle.head(), &table);
+        const KX_AI_THINK_PARAM best = real.CalcBestAct2(hero);
+        EXPECT_EQ(best.action_id, c.chosen) << c.why;
+        EXPECT_EQ(best.target_group_list_id, 1) << c.why;
+        EXPECT_EQ(best.use_item_id, c.chosen == A::YAKUSOU ? kMarshMint : 0) << c.why;
+    }
+}
+
 TEST_F(SampleTactics, InTheBarrierBattleTheWholePartyRaisesTheSceptre) {
     ASSERT_TRUE(playerai_data::LoadAIFile({}));
     BTL_CHARA_INFO& tansy = battle.Add(GROUP_ID::HEROES, 2, 50);
