@@ -531,6 +531,15 @@ TEST(FieldDisplay, TheFlickTabShowsOnlyItsTabUntilItSlidesOutTheShortcutsThatItC
     tab.MoveWindow(false, 0, true);
     EXPECT_GE(stripLeft(), edge);
     EXPECT_GE(screenX(*recall, -42.0f), edge);
+    // The panel's input lock takes the tab's own button, not a shortcut on its strip.
+    const Link<engine::BoxCollider> tabBox = engine::scene::Find("FlickTab/Part/Tab")->Get<engine::BoxCollider>();
+    ASSERT_TRUE(tabBox->enabled());
+    panel.set_InputLock(true);
+    EXPECT_FALSE(tabBox->enabled());
+    EXPECT_FALSE(recall->Get<engine::BoxCollider>()->enabled());
+    panel.set_InputLock(false);
+    EXPECT_TRUE(tabBox->enabled());
+    EXPECT_TRUE(recall->Get<engine::BoxCollider>()->enabled());
     tab.MoveWindow(true, 2, true);
     EXPECT_LT(stripLeft(), oneLeft - 60.0f) << "a strip for two stands further out";
     tab.MoveWindow(false, 0, true);
