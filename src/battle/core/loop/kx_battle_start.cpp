@@ -86,6 +86,12 @@ FileBytePtr ReadFile(std::string_view name) {
     return read && read->read_size > 0 ? read->GetFileBytePtr() : FileBytePtr{};
 }
 
+// A file that a build step needs and was not read: the step builds nothing of it and the battle goes on without it,
+// which the player and the log are told.
+void TellUnread(std::string_view name) {
+    if (ReadFile(name).isNull()) engine::ReportError(name, "it was not read; the battle goes on without what it holds");
+}
+
 // Reads of one step go back to back into the read stack.
 void QueueRead(std::string_view name) {
     mgCStack& stack = btlMainInfo().stack_read;
@@ -615,6 +621,7 @@ void BattleInitDataLoadThread(kxCScene& scene) {
             break;
         case INIT_BTLDATA::DEFMOT_BUILD:
             if (kx_main::kxReadBGSync()) break;
+            TellUnread(btl_motinfo::GetDefMotInfoPackFilePath());
             btl_motion::MotInfoMan().BuildDefMotInfo(ReadFile(btl_motinfo::GetDefMotInfoPackFilePath()));
             info.set_init_data_load(INIT_BTLDATA::SPLMHO_LOAD);
             break;
@@ -625,6 +632,7 @@ void BattleInitDataLoadThread(kxCScene& scene) {
             break;
         case INIT_BTLDATA::SPLMHO_BUILD:
             if (kx_main::kxReadBGSync()) break;
+            for (const char* name : kPreBattleEffects) TellUnread(name);
             BuildEffectInPreBattle(scene);
             info.set_init_data_load(INIT_BTLDATA::BTLEFF_LOAD);
             break;
@@ -635,6 +643,7 @@ void BattleInitDataLoadThread(kxCScene& scene) {
             break;
         case INIT_BTLDATA::BTLEFF_BUILD:
             if (kx_main::kxReadBGSync()) break;
+            if (info.buildCounter == 0) TellUnread(kBattleEffectPack);
             if (BuildBattleEffectInPreBattle(scene) == 0) break;
             kx_menuwin::SetChrStatusWindow();
             info.set_init_data_load(INIT_BTLDATA::E201_B_MSG_LOAD);

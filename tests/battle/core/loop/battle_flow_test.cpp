@@ -13,6 +13,7 @@
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/playseq/vis_command.hpp"
 #include "battle/present/btl_message.hpp"
+#include "battle/present/btl_motion_info.hpp"
 #include "chara/character2.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_lighting_info.hpp"
@@ -178,11 +179,15 @@ TEST_F(BattleFlow, AFileLargerThanTheReadMemoryIsRefusedByItsNameAndTheBattleGoe
                                                                     "left of the battle's read memory")));
 }
 
-TEST_F(BattleFlow, AMissingHeroPackOrMonsterModelIsNamedAndTheBattleGoesOn) {
-    for (const char* name : {"chara/c001_bt1.chr", "chara/mon101.chr"}) field.WriteFile(name, "");  // read as absent
+TEST_F(BattleFlow, AFileThatTheBattleCouldNotReadIsNamedAndTheBattleGoesOn) {
+    // The hero's battle pack, the monster's model, the default motions and the effects of the steps after them.
+    const std::string names[] = {"chara/c001_bt1.chr", "chara/mon101.chr", btl_motinfo::GetDefMotInfoPackFilePath(),
+                                 "effect/ts_hit.chr", "chara/btleff2.chr"};
+    for (const std::string& name : names) field.WriteFile(name, "");  // reads as a file that is not there
     StartBattle();
-    EXPECT_THAT(engine::TakeErrors(), testing::UnorderedElementsAre(testing::StartsWith("chara/c001_bt1.chr: "),
-                                                                    testing::StartsWith("chara/mon101.chr: ")));
+    std::vector<testing::Matcher<std::string>> named;
+    for (const std::string& name : names) named.push_back(testing::StartsWith(name + ": "));
+    EXPECT_THAT(engine::TakeErrors(), testing::UnorderedElementsAreArray(named));
     EXPECT_FALSE(kx_main::GetActiveScene()->GetCharacter(128)) << "the monster is not drawn";
 }
 
