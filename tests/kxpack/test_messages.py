@@ -27,3 +27,33 @@ class MessagesTest(unittest.TestCase):
         ):
             with self.subTest(source), self.assertRaises(ContentError):
                 build_bytes(source)
+
+
+class SampleActionDescriptionsTest(unittest.TestCase):
+    def test_every_spell_and_skill_of_the_heroes_is_described(self):
+        import yaml
+        from kxpack.inputs import PROJECT
+        from kxpack.writers.battle_names import ACTIONS
+
+        sample = PROJECT / "content" / "sample"
+        load = lambda path: yaml.safe_load(path.read_text(encoding="utf-8"))
+        described = {}
+        for path in sorted((sample / "_text" / "actions").glob("*.yaml")):
+            described.update(load(path))
+
+        wanted = {}
+        for name, record in load(sample / "bin_ext" / "actions.yaml")["actions"].items():
+            if isinstance(record, dict) and record.get("type") in ("spell", "skill"):
+                wanted[ACTIONS.index(name)] = name
+        heroes = load(sample / "bin_ext" / "heroes.yaml")
+        shared = lambda value: heroes["$vars"][value[1:]] if isinstance(value, str) else value
+        for hero, record in heroes.items():
+            if not isinstance(record, dict) or "menus" not in record:
+                continue
+            learnt = [entry for line in record["skills"].values() for entry in shared(line)] + record["spells"]
+            numbers = [entry["action"] for entry in learnt] + [n for menu in record["menus"].values() for n in menu]
+            # The skill lines' own bonuses (2000 and up) are named by the lines, not described as actions.
+            wanted.update({number: hero for number in numbers if number < 2000})
+
+        missing = {number: who for number, who in wanted.items() if not str(described.get(number) or "").strip()}
+        self.assertEqual(missing, {}, "spells and skills with no description")
