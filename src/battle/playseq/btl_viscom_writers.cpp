@@ -55,12 +55,13 @@ void MarkDamageAction(const ActionParam& ap) {
 }
 
 // Heal and magic-point heal share their shape: a value below 1 shows nothing.
+// What the target gained, not what the action offered: a heal on one who lacks nothing shows nothing.
 void WriteHeal(ActionParam& ap, const brsCValue& v, int before, ACTION_EFFECT_E effect, R reaction) {
     BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
     t.msg_info->default_effect = effect;
     t.result_point = before;
-    t.add_point = v.GetValue();
-    if (v.GetValue() < 1) {
+    t.add_point = v.GetResultValue();
+    if (v.GetResultValue() < 1) {
         t.reaction = R::NO_REACT;
         t.add_point = 0;
         Fail(t);
@@ -228,8 +229,8 @@ void btl_viscom::SetVisAction_MPDamage(ActionResultSum&, ActionParam& ap, brsCAc
     BTL_ACTION_TARGETINFO& t = *ap.pVisTarget;
     t.msg_info->default_effect = ACTION_EFFECT_E::MP_SUB;
     t.result_point = r->GetBeforeInfo().GetMP();
-    t.add_point = v.GetValue();
-    if (v.GetValue() < 1) {
+    t.add_point = v.GetResultValue();  // what the target lost: none from one who has none
+    if (v.GetResultValue() < 1) {
         t.reaction = R::NO_REACT;
         t.add_point = 0;
         Fail(t);

@@ -150,28 +150,35 @@ TEST(ResultWriters, AHitLooksAheadForItsCountersMetamorphosisAndPutsTheCursorBac
 }
 
 TEST(ResultWriters, HealsAndMagicPointChangesBelowOneShowNothing) {
+    // `value` is what the analysis offered and `applied` what the target took: a herb offers its HP to one who lacks
+    // none, and a drain its MP to one who has none.
     struct Case {
-        int type, value, cause_item;
+        int type, value, applied, cause_item;
         R reaction;
         int add_point, result_point, msg_special_id;
         bool success, effect_zero;
     };
     for (const Case& c : {
-             Case{brsACT_HEAL, 0, 0, R::NO_REACT, 0, 30, 0, false, false},
-             Case{brsACT_HEAL, 7, 0, R::HEAL, 7, 30, 0, true, false},
-             Case{brsACT_MP_DMG, 0, 0, R::NO_REACT, 0, 8, 0, false, true},
-             Case{brsACT_MP_DMG, 3, 141, R::MP_DAMAGE, 3, 8, 10, true, false},
-             Case{brsACT_MP_HEAL, 4, 0, R::MP_HEAL, 4, 8, 0, true, false},
+             Case{brsACT_HEAL, 0, 0, 0, R::NO_REACT, 0, 30, 0, false, false},
+             Case{brsACT_HEAL, 7, 7, 0, R::HEAL, 7, 30, 0, true, false},
+             Case{brsACT_HEAL, 36, 0, 0, R::NO_REACT, 0, 30, 0, false, false},
+             Case{brsACT_HEAL, 36, 5, 0, R::HEAL, 5, 30, 0, true, false},
+             Case{brsACT_MP_DMG, 0, 0, 0, R::NO_REACT, 0, 8, 0, false, true},
+             Case{brsACT_MP_DMG, 3, 3, 141, R::MP_DAMAGE, 3, 8, 10, true, false},
+             Case{brsACT_MP_DMG, 3, 0, 0, R::NO_REACT, 0, 8, 0, false, true},
+             Case{brsACT_MP_HEAL, 4, 4, 0, R::MP_HEAL, 4, 8, 0, true, false},
+             Case{brsACT_MP_HEAL, 4, 0, 0, R::NO_REACT, 0, 8, 0, false, false},
          }) {
         Hit hit;
         brsCAction& r = hit.Result(c.type);
         r.SetCauseItemNo(c.cause_item);
         static_cast<brsCValue*>(r.GetResult())->SetOriginValue(c.value);
+        static_cast<brsCValue*>(r.GetResult())->SetResultValue(c.applied);
         ActionParam ap = hit.Take(r);
         btl_viscom::SetVisAction_Heal(hit.sum, ap, &r);
         btl_viscom::SetVisAction_MPDamage(hit.sum, ap, &r);
         btl_viscom::SetVisAction_MPHeal(hit.sum, ap, &r);
-        EXPECT_EQ(hit.target->reaction, c.reaction) << c.type << " " << c.value;
+        EXPECT_EQ(hit.target->reaction, c.reaction) << c.type << " " << c.value << " " << c.applied;
         EXPECT_EQ(hit.target->add_point, c.add_point) << c.type;
         EXPECT_EQ(hit.target->result_point, c.result_point) << c.type;
         EXPECT_EQ(hit.target->msg_special_id, c.msg_special_id) << c.type;
