@@ -70,14 +70,12 @@ void RegistBattleCharaInfo(std::span<BTL_CHARA_INFO> slots, const CMonsterID& mo
 /// Writes a team member's battle state back into the monster team.
 void SaveMonsterTeamMemberInfo(BTL_CHARA_INFO& chara, bool flag);
 void SaveMonsterTeamMemberInfoDirect(BTL_CHARA_INFO& chara, bool flag);
-/// One round of the team's time; negative once its time is up.
-int StepMonsterTeam();
-/// Takes the team off the battlefield.
-void DeleteMonsterTeam(kxCScene& scene);
-/// Brings the party back into the combatant slots after the team fought.
-void RestoreParty(kxCScene& scene);
-/// Writes every team member's battle state back into the monster team.
-void SaveMonsterTeamAll();
+/// Counts one round of the team's time down; negative once its time is up.
+int MonsterTeamStep();
+/// Writes the members' state back into the monster team and takes the team off the battlefield.
+void DeleteMonsterTeam(kxCScene& scene, CBattleCharaMan& chars);
+/// After an arena battle: writes the state of every member of the arena team back into the monster team.
+void SaveMonsterTeamMemberInfoDirectAll(CBattleCharaMan& chars);
 
 /// The width and height of the monster team's line-up.
 // The call of a team in the middle of a battle, in this order.

@@ -36,10 +36,9 @@ void CMonsterTech::Initialize() { KX_PENDING(); }
 void VarroMemoLoop::Begin() { KX_PENDING(); }
 int VarroMemoLoop::Update() { KX_PENDING(); return 1; }
 void CMonsterTech::Load(FileBytePtr) { KX_PENDING(); }
-int btl_monsterteam::StepMonsterTeam() { KX_PENDING(); return 0; }
-void btl_monsterteam::DeleteMonsterTeam(kxCScene&) { KX_PENDING(); }
-void btl_monsterteam::RestoreParty(kxCScene&) { KX_PENDING(); }
-void btl_monsterteam::SaveMonsterTeamAll() { KX_PENDING(); }
+int btl_monsterteam::MonsterTeamStep() { KX_PENDING(); return 0; }
+void btl_monsterteam::DeleteMonsterTeam(kxCScene&, CBattleCharaMan&) { KX_PENDING(); }
+void btl_monsterteam::SaveMonsterTeamMemberInfoDirectAll(CBattleCharaMan&) { KX_PENDING(); }
 float btl_monsterteam::GetMonsterTeamWidth() { KX_PENDING(); return 0.0f; }
 float btl_monsterteam::GetMonsterTeamHeight() { KX_PENDING(); return 0.0f; }
 void btl_monsterteam::InitCallMonsterTeamInfo(int, const CMonsterTeamData&, const CMonsterTeamInfoEx&, const CMonsterID&) { KX_PENDING(); }

@@ -309,7 +309,7 @@ int BPS_MT_PUT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& /*ctrl_seq*/, const ST_ARG& /
 int BPS_MT_DELETE_FUNC(kxCScene& scene, BTL_PLAY_SEQ& /*ctrl_seq*/, const ST_ARG& /*st_arg*/) {
     CBattleCharaMan& chars = kx_battle::btlChrMan();
     chars.AdjustForBeginRound();
-    btl_monsterteam::DeleteMonsterTeam(scene);
+    btl_monsterteam::DeleteMonsterTeam(scene, chars);
     btl_monsterteam::DeleteMonsterTeam_Re_RegistPlayersInfo(chars);
     chars.CharaSyncObjSeqAll(scene);
     for (int member = 0; member < kPartyScenes; ++member) {

@@ -185,7 +185,7 @@ int EndTest(kxCScene& scene) {
             FileBytePtr target{info.stack_read.Alloc64(size / 16 + 1), file, 0};
             file::LoadFileBG(file, target);
         }
-        btl_monsterteam::DeleteMonsterTeam(scene);
+        btl_monsterteam::DeleteMonsterTeam(scene, btlChrMan());
         info.load_skin_exit_btlRoad = true;
     }
     if (!info.load_skin_exit_btlRoad || kx_main::kxReadBGSync()) return 0;
@@ -457,7 +457,7 @@ void BattleLoopExit() {
             scene.DeleteChara(slot);
         mglib::mgGetTextureManager().DeleteBlock(kMonsterSpellBlock);
         scene.DeleteChara(kMonsterSpellEffectSlot);
-        btl_monsterteam::DeleteMonsterTeam(scene);
+        btl_monsterteam::DeleteMonsterTeam(scene, btlChrMan());
         kx_menu::KXCommandExit();
 
         const int top = user_param::GetPartyLiveTop();

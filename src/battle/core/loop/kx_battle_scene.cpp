@@ -454,7 +454,7 @@ void AfterAction(kxCScene& scene) {
         const BTL_ROUND_RESULT result = RefreshEndInfo();
         if (Decided(result)) {
             info.progress = 60;
-        } else if (!IsNormal() || !MonsterTeamOut() || btl_monsterteam::StepMonsterTeam() >= 0) {
+        } else if (!IsNormal() || !MonsterTeamOut() || btl_monsterteam::MonsterTeamStep() >= 0) {
             info.progress = 22;
             ++info.round;
         } else {
@@ -497,7 +497,7 @@ void BattleEnd(kxCScene& scene) {
         case 2:
             if (IsNormal() && MonsterTeamOut()) {
                 btlChrMan().SetBaseMotionAll(scene);
-                btl_monsterteam::RestoreParty(scene);
+                btl_monsterteam::DeleteMonsterTeam_Re_RegistPlayersInfo(btlChrMan());
             }
             if (!IsNormal() || info.btl_myteam || !MonsterTeamOut()) {
                 s.preend_prog = IsNormal() ? 10 : 12;
@@ -608,7 +608,7 @@ void BattleEnd(kxCScene& scene) {
             break;
         case 21:
             if (btl_playseq::BtlPlaySeq().SearchSeq(kCharaFadeInSeq) > 0 || kx_main::kxReadBGSync()) break;
-            btl_monsterteam::DeleteMonsterTeam(scene);
+            btl_monsterteam::DeleteMonsterTeam(scene, btlChrMan());
             for (int member = 0; member < kPartySlots; ++member) scene.ResetActive(SCNID::CHARA, member);
             s.preend_prog = 22;
             break;
@@ -663,9 +663,10 @@ void AfterBattle_(kxCScene& scene) {
             if (result != BTL_ROUND_RESULT::ESCAPE) btl_motion::EzMosInitAll();
             info.stack_read.Clear();
             if (result != BTL_ROUND_RESULT::ESCAPE) {
-                if (result == BTL_ROUND_RESULT::LOSE && !IsNormal()) btl_monsterteam::DeleteMonsterTeam(scene);
+                if (result == BTL_ROUND_RESULT::LOSE && !IsNormal())
+                    btl_monsterteam::DeleteMonsterTeam(scene, btlChrMan());
                 if (result == BTL_ROUND_RESULT::WIN && IsNormal() && MonsterTeamOut()) {
-                    btl_monsterteam::DeleteMonsterTeam(scene);
+                    btl_monsterteam::DeleteMonsterTeam(scene, btlChrMan());
                     for (int member = 0; member < kPartySlots; ++member) {
                         const BTL_CHARA_INFO* const chara = Combatant(member);
                         if (!chara || chara->GetHp() <= 0) continue;
@@ -686,10 +687,11 @@ void AfterBattle_(kxCScene& scene) {
                     for (int slot = kNpcFirst; slot <= kNpcSteppedLast; ++slot)
                         btl_ext_func::SetBaseMotion(scene, slot, MTN::NO_INT);
                     btl_script2::BtlScript2().RunScript(scene, kCameraDraw, 1);
-                    btl_monsterteam::SaveMonsterTeamAll();
+                    btl_monsterteam::SaveMonsterTeamMemberInfoDirectAll(btlChrMan());
                 }
             }
-            if (CBattleConditionManager::BattleLoadInMyParty()) btl_monsterteam::SaveMonsterTeamAll();
+            if (CBattleConditionManager::BattleLoadInMyParty())
+                btl_monsterteam::SaveMonsterTeamMemberInfoDirectAll(btlChrMan());
             CheckBattlePartyLine(&scene, {info.stack_read.GetAddress(), {}, 0}, 1);
             if (result == BTL_ROUND_RESULT::WIN) {
                 if (info.win_motion_flg) btl_playseqfunc::SetWinMotion(scene);
