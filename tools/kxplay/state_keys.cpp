@@ -2,6 +2,7 @@
 
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/field/kx_main_weather.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/mloop.hpp"
@@ -385,6 +386,7 @@ constexpr StateKey kKeys[] = {
     {"place:", Place},
     {"played:", Played},
     {"party_order", PartyOrder},
+    {"rain", [](Argument) { return Text(kx_main::RainEffect().weather_level > 0); }},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
     {"shop", ShopStatus},
     {"shown:", [](Argument name) { return Text(IsOnScreen(name)); }},
