@@ -401,9 +401,9 @@ struct UntargetedSpell {
 
 struct UntargetedSpells : testing::TestWithParam<UntargetedSpell> {};
 
-// Spells that need no target go straight to their result. On the Downs, escape fails and the whistle calls nothing:
-// both come back to the spells; repel and the sneak end the menu. With texts or without (a result without texts
-// passes the decision between two frames), nothing is left waiting or locked.
+// Spells that need no target go straight to their result. On the Downs escape fails, and in the town, where nothing
+// roams, the whistle calls nothing: both come back to the spells; repel and the sneak end the menu. With texts or
+// without (a result without texts passes the decision between two frames), nothing is left waiting or locked.
 TEST_P(UntargetedSpells, EndOrComeBack) {
     const UntargetedSpell c = GetParam();
     MagicScreen screen{std::string(c.map)};
@@ -433,8 +433,8 @@ INSTANTIATE_TEST_SUITE_P(Spells, UntargetedSpells,
                                          UntargetedSpell{"k_14", FieldMagic::REPEL, true},
                                          UntargetedSpell{"k_14", FieldMagic::REPEL, true, false},
                                          UntargetedSpell{"k_14", FieldMagic::SINOBIBASIRI, true, false},
-                                         UntargetedSpell{"k_14", FieldMagic::WHITLE, false},
-                                         UntargetedSpell{"k_14", FieldMagic::WHITLE, false, false},
+                                         UntargetedSpell{"m01", FieldMagic::WHITLE, false},
+                                         UntargetedSpell{"m01", FieldMagic::WHITLE, false, false},
                                          UntargetedSpell{"k_14", FieldMagic::EGRESS, false, false},
                                          UntargetedSpell{"k_14", FieldMagic::SINOBIBASIRI, true}),
                          [](const auto& info) {

@@ -10,9 +10,9 @@ constexpr int kGorgeroot = 9020;
 
 // The party that sets out: the hero at the level of a new game, Brumo and Tansy at the levels at which they join.
 // Tansy joins at the south gate, before the first step on the Downs; Orvel at the mouth of the hollow. The straight
-// path crosses no encounter tile before the hollow, so the hero comes to the meadow, the ferry road and the hollow
-// as he left the town, and to the sluice house with at most a battle or two on the wet stones behind him. The way
-// home crosses the Downs by night after the Gorgeroot's battle, whose experience brings the hero and Brumo a level.
+// path crosses no tile where battles come before the hollow, so the hero comes to the meadow, the ferry road and the
+// hollow as he left the town, and to the sluice house with at most a battle or two on the wet stones behind him. The
+// way home crosses the Downs by night after the Gorgeroot's battle, whose experience brings the hero and Brumo a level.
 const std::vector<Member> kOutward = {{kHero, 1}, {kBrumo, 2}, {kTansy, 4}};
 // Nothing keeps the hero and Brumo in the town before the reeve sends them out, and Tansy with them.
 const std::vector<Member> kEarly = {{kHero, 1}, {kBrumo, 2}};
