@@ -97,7 +97,7 @@ TEST_F(MonsterTables, TheSamplesTablesLoad) {
     EXPECT_EQ(models.GetData(120)->szCHRFileName, "mon120.chr");
     EXPECT_EQ(models.GetData(120)->szBlurFileName, "");
     EXPECT_EQ(models.GetWidth(120), 22);
-    EXPECT_EQ(models.GetFly(102), 10);
+    EXPECT_EQ(models.GetFly(104), 8);
     int copy = -1;
     EXPECT_EQ(models.GetUseMemorySize(120, copy), 128);
     EXPECT_EQ(copy, 64);
