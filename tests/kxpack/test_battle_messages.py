@@ -70,3 +70,18 @@ class BattleMessages(unittest.TestCase):
             "<ENDIF_TARGET_MFN><ELSE_ACTOR_NOT_SOLO>d<ENDIF_ACTOR_SOLO>"
             "<IF_R_VOWEL_IN_ACTOR>x<ELSE_NOT_R_VOWEL_IN_ACTOR>y<ENDIF_R_VOWEL_IN_ACTOR>'}}"
         )
+
+
+class SampleNarration(unittest.TestCase):
+    def test_no_line_names_the_ground_since_every_battleground_reads_them(self):
+        import re
+
+        import yaml
+        from kxpack.inputs import PROJECT
+
+        source = PROJECT / "content" / "sample" / "bin_ext" / "battle_texts_1.yaml"
+        grounds = re.compile(r"\b(grass|Downs|road|meadow|hollow|stones?)\b", re.IGNORECASE)
+        for table in yaml.safe_load(source.read_text(encoding="utf-8"))["$do"]:
+            for number, text in table["texts"].items():
+                with self.subTest(table=table["of"], number=number):
+                    self.assertIsNone(grounds.search(str(text)), text)

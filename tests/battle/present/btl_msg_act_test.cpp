@@ -48,7 +48,7 @@ TEST(ActionMessageTables, TheSampleSpeaksEnglishInEveryEuropeanLanguage) {
 
     const MaybeText appears = btl_msg_act::GetBtlExtMessageText(btlmes_id::APPEAR_MONSTER);
     ASSERT_TRUE(appears);
-    EXPECT_TRUE(appears->starts_with(u"<Cap><INDEF_ART_TARGET> <IF_TARGET_SOLO>steps")) << engine::ToUtf8(*appears);
+    EXPECT_TRUE(appears->starts_with(u"<Cap><INDEF_ART_TARGET> <IF_TARGET_SOLO>comes")) << engine::ToUtf8(*appears);
     // The attack's own lines, and the general damage line of the effect for an action without lines of its own.
     EXPECT_TRUE(Found(75, 1, -1, S::ACT_P).starts_with(u"<Cap><ACTOR> <IF_ACTOR_SOLO>swings"));
     EXPECT_TRUE(Found(75, 1, -1, S::M_OK).starts_with(u"<Cap><DEF_ART_TARGET> <IF_TARGET_SOLO>takes"));
