@@ -4,6 +4,7 @@
 #include "app/field/kx_main_pass.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "arena/btl_monsterteam.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/btl_pcinfo.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
@@ -15,6 +16,7 @@
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_motion_info.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/pending.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_lighting_info.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -283,6 +285,58 @@ TEST_F(BattleFlow, APartyMemberWhoseModelWentWhileTheMonsterTeamFoughtIsDressedA
     ASSERT_EQ(kx_battle::loopState().preend_prog, 12);
     EXPECT_FALSE(hero.GetDelSkinFlag()) << "the costume was read and put on";
     EXPECT_TRUE(kx_main::GetActiveScene()->IsActive(SCNID::CHARA, 0));
+}
+
+/// How often the battle asked for each of the monster team's operations that are not built yet, since it was made.
+class TeamCalls {
+public:
+    int operator()(const std::string& operation) const {
+        return Count(engine::PendingCalls(), operation) - Count(m_before, operation);
+    }
+
+private:
+    static int Count(const std::map<std::string, int>& calls, const std::string& operation) {
+        const auto found = calls.find("btl_monsterteam::" + operation);
+        return found == calls.end() ? 0 : found->second;
+    }
+    std::map<std::string, int> m_before = engine::PendingCalls();
+};
+
+TEST_F(BattleFlow, ACalledTeamCountsItsRoundsAndAtTheEndGivesThePartyBackAndLeaves) {
+    StartBattle();
+    BTL_MONSTERTEAM_INFO& team = btl_monsterteam::GetMTInfo();
+    team.team_id = 0;
+    team.unit_num = 1;
+    team.rest_turn = 2;
+    team.allowed_turn = 3;
+    const TeamCalls calls;
+    // A round that leaves the battle undecided counts the team's time down; while that count is still to come,
+    // the battle goes on into the next round.
+    VIS_COMMAND& table = btl_playdata::KXActionTable();
+    table.Initialize();
+    table.Rewind();
+    ASSERT_TRUE(table.IsEndData());
+    kx_battle::BtlResult().SetResultCode(BTL_ROUND_RESULT::NONE);
+    info.progress = 32;
+    const int round = info.round;
+    kx_battle::BattleLoopMain();
+    EXPECT_EQ(calls("MonsterTeamStep"), 1);
+    EXPECT_EQ(info.progress, 22);
+    EXPECT_EQ(info.round, round + 1);
+    // At the battle's end the party comes back into the combatant slots before the team is taken off.
+    info.progress = 39;
+    kx_battle::loopState().preend_prog = 2;
+    kx_battle::BattleLoopMain();
+    EXPECT_EQ(calls("DeleteMonsterTeam_Re_RegistPlayersInfo"), 1);
+    EXPECT_EQ(calls("DeleteMonsterTeam"), 0);
+    EXPECT_EQ(kx_battle::loopState().preend_prog, 20);
+    for (int frame = 0; frame < 300 && kx_battle::loopState().preend_prog != 12; ++frame) {
+        kx_battle::BattleLoopMain();
+        field.Step(1);
+    }
+    ASSERT_EQ(kx_battle::loopState().preend_prog, 12);
+    EXPECT_EQ(calls("DeleteMonsterTeam"), 1);
+    EXPECT_EQ(calls("SaveMonsterTeamMemberInfoDirectAll"), 0) << "no arena team fought";
 }
 
 bool HasTextureBlock(int block) {
