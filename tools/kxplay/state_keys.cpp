@@ -27,6 +27,8 @@
 #include "facility/i_shop_ui.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/navi_win.hpp"
+#include "field/chara/villager/accompanied_npc.hpp"
+#include "field/chara/villager/villager_manager.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
 #include "kxplay/player.hpp"
@@ -322,6 +324,32 @@ std::string ShopStatus(Argument) {
     return Text(shop ? static_cast<int>(shop->GetStatus()) : -1);
 }
 
+// The unique ids of the guests that walk with the party in the main scene, joined by ",": empty when none does.
+std::string Guests(Argument) {
+    const kxCScene& scene = mloop::GetMainScene();
+    std::vector<int> ids;
+    for (int no = 0; no < scene.GetPartyNPCNum(); ++no) ids.push_back(scene.GetPartyNPCID(no));
+    return fmt::format("{}", fmt::join(ids, ","));
+}
+
+// How far the first guest stands from the controlled character, in game units along the ground; -1 while no
+// guest has been built in the scene.
+std::string GuestDistance(Argument) {
+    kxCScene& scene = mloop::GetMainScene();
+    if (scene.GetPartyNPCNum() < 1) return "-1";
+    const auto guest = scene.GetCharacter(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(0)));
+    const auto hero = scene.GetControlChara();
+    if (!guest || !hero) return "-1";
+    const Vec3 gap = guest->GetPosition() - hero->GetPosition();
+    return Text(std::sqrt(gap.x * gap.x + gap.z * gap.z));
+}
+
+// The unique id of the guest whose face the companion's talk button shows, -1 while the button is away or absent.
+std::string CompanionButton(Argument) {
+    const AccompaniedNPC* flow = AccompaniedNPC::Get();
+    return Text(flow && flow->IsVisibleNPCTalkButton() ? flow->visibleNpcId : -1);
+}
+
 // docs/playing.md lists these.
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
@@ -343,6 +371,7 @@ constexpr StateKey kKeys[] = {
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
     {"carried:", Carried},
+    {"companion", CompanionButton},
     {"death_effects", [](Argument) { return Text(kx_btleffect::IsDrawDeadEffect()); }},
     {"dialog", Dialog},
     {"control", Control},
@@ -356,6 +385,8 @@ constexpr StateKey kKeys[] = {
     {"gold", [](Argument) { return Text(kx_main::SaveData().UserData.Money()); }},
     {"hour", [](Argument) { return Text(mloop::GetMainScene().GetTime()); }},
     {"growth:", Growth},
+    {"guests", Guests},
+    {"guest_distance", GuestDistance},
     {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
     {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
