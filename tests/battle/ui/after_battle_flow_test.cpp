@@ -89,6 +89,8 @@ protected:
         }
         return false;
     }
+    /// A level-up that brings the leader, who had none, five skill points, up to the offer to allot them.
+    bool ToTheOfferOfFivePoints();
 
     Link<AfterBattle> flow;
 };
@@ -133,14 +135,18 @@ void LevelUpWithPoints(int bp) {
     AfterBattle::CheckLastMessagePhase(true);
 }
 
+bool AfterBattleFlow::ToTheOfferOfFivePoints() {
+    SkillUtility::SetRemainSkillPoint(GUIUtility::GetUnitIDByOrder(0), 0);
+    LevelUpWithPoints(5);
+    flow->StartMenu();
+    return TapUntil(Status::WaitMessageDivideUp);
+}
+
 TEST_F(AfterBattleFlow, YesOpensTheAllotmentWhosePointsGoIntoTheLineAndTheFlowGoesOn) {
     InScene();
     const int hero = GUIUtility::GetUnitIDByOrder(0);
-    SkillUtility::SetRemainSkillPoint(hero, 0);
     const int line = party.GetSkillParam(hero, 0);
-    LevelUpWithPoints(5);
-    flow->StartMenu();
-    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp)) << static_cast<int>(flow->Status());
+    ASSERT_TRUE(ToTheOfferOfFivePoints()) << static_cast<int>(flow->Status());
     game.Step(30);
     Answer(true);
     ASSERT_TRUE(Reaches(Status::DivideUpList)) << static_cast<int>(flow->Status());
@@ -173,11 +179,8 @@ TEST_F(AfterBattleFlow, TheBackKeyOnTheSettingWindowDropsItsEditsAndAsksAgainWit
     InScene();
     BattleGUIMenu::InitPhysicalButtonManager();
     const int hero = GUIUtility::GetUnitIDByOrder(0);
-    SkillUtility::SetRemainSkillPoint(hero, 0);
     const int line = party.GetSkillParam(hero, 0);
-    LevelUpWithPoints(5);
-    flow->StartMenu();
-    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp)) << static_cast<int>(flow->Status());
+    ASSERT_TRUE(ToTheOfferOfFivePoints()) << static_cast<int>(flow->Status());
     const std::string offer = Shown();
     const auto backToTheOffer = [&](std::string_view where) {
         game.TapOn("ArrowForward");
@@ -278,10 +281,7 @@ TEST_F(AfterBattleFlow, AnAllotmentWindowThatFailsToLoadIsReportedAndYesKeepsThe
     flow->_skillDivideUpWindow->windowPrefabFilename = "Field/Skill/NoSuchWindow";
     flow->_skillDivideUpWindow->UpdateRealWindowPrefabFilename();
     const int hero = GUIUtility::GetUnitIDByOrder(0);
-    SkillUtility::SetRemainSkillPoint(hero, 0);
-    LevelUpWithPoints(5);
-    flow->StartMenu();
-    ASSERT_TRUE(TapUntil(Status::WaitMessageDivideUp)) << static_cast<int>(flow->Status());
+    ASSERT_TRUE(ToTheOfferOfFivePoints()) << static_cast<int>(flow->Status());
     EXPECT_THAT(TakeErrorText(), testing::HasSubstr("NoSuchWindow"));
     game.Step(30);
     Answer(true);
