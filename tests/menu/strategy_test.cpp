@@ -155,6 +155,65 @@ TEST_F(Strategy, TacticsForEveryoneWriteOneTacticsForEachMember) {
     EXPECT_TRUE(Locks0()) << "the decision's lock is released on the way back too, and no lower than 0";
 }
 
+// The tactics list takes a lock for each decision that it hands over. A decision that comes when none is awaited, from
+// the list as it slides away after back or from a second tap before the first is taken up, gives it back at once and
+// writes nothing; presses on the top window after one was taken up, or after the screen has ended, take none.
+TEST_F(Strategy, TacticsDecisionsThatComeTooLateLeaveNoLock) {
+    OpenStrategy();
+    Tap("StrategyTop_4ver(Clone)/Btn1");
+    const auto change = StrategyChange::Get();
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::WaitCommand; }, 40));
+    field.Step(6);
+    const auto list = change->changeWindowControl;
+    const PLAYER_AI_TYPE before = GUIUtility::GetTacticsByOrder(1);
+
+    // Back in the list, then a tap on its decide button as it slides away: two frames after back the top window has
+    // begun again, and the button is still under the finger.
+    Tap("StrategyChangeTop(Clone)/Member2");
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::ChangeOfOne; }, 10));
+    field.Step(6);
+    menu->CallBackButton();
+    field.Step(2);
+    Tap("StrategyChange(Clone)/Description/Decide");
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::WaitCommand; }, 20));
+    field.Step(2);
+    EXPECT_TRUE(Locks0()) << "a late decision gives its lock back";
+    EXPECT_EQ(GUIUtility::GetTacticsByOrder(1), before);
+    EXPECT_EQ(change->Status(), StrategyChangeStatus::WaitCommand);
+
+    // Two decisions in one frame: the first is written, the second gives its lock back.
+    Tap("StrategyChangeTop(Clone)/Member2");
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::ChangeOfOne; }, 10));
+    field.Step(6);
+    list->DecideTactics();
+    list->DecideTactics();
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::WaitCommand; }, 20));
+    EXPECT_NE(GUIUtility::GetTacticsByOrder(1), before);
+    EXPECT_TRUE(Locks0());
+
+    // Two presses in one frame, and back under them: only the first is taken up.
+    change->PressChangeOfIndex(0);
+    change->PressChangeOfAll();
+    change->BackButton();
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::ChangeOfOne; }, 10));
+    EXPECT_EQ(change->targetPlayer, 0);
+    EXPECT_EQ(list->changeMode, StrategyChangeWindow::Mode::One);
+    EXPECT_TRUE(Locks0());
+    EXPECT_EQ(menu->GetCurrentMenuName(), "StrategyChange");
+
+    // Back to the strategy page, and a press on the top window as it slides away: the screen has ended and stays so.
+    menu->CallBackButton();
+    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::WaitCommand; }, 20));
+    field.Step(6);
+    menu->CallBackButton();
+    Tap("StrategyChangeTop(Clone)/Member1");
+    ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == Top::WaitCommand; }, 30));
+    field.Step(2);
+    EXPECT_EQ(menu->GetCurrentMenuName(), "StrategyTop");
+    EXPECT_EQ(change->Status(), StrategyChangeStatus::WaitCommand);
+    EXPECT_TRUE(Locks0());
+}
+
 TEST_F(Strategy, TheOrderScreenSavesTheMembersInTheOrderTapped) {
     Party().JoinPartyChara(3);
     Party().ParamData[3].HP.now = Party().ParamData[3].HP.max = 30;

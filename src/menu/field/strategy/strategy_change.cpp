@@ -258,21 +258,31 @@ void StrategyChange::Begin() {
 
 void StrategyChange::End() { StateFieldFlowBase::End(); }
 
+bool StrategyChange::Awaits(StrategyChangeStatus status) const {
+    return updateStatus && currentStatus == status && nextStatus == noneStatus;
+}
+
 void StrategyChange::PressChangeOfIndex(int index) {
-    if (currentStatus != Status::WaitCommand || index < 0 || index >= GUIUtility::GetCurrentPartyPlayerNum()) return;
+    if (!Awaits(Status::WaitCommand) || index < 0 || index >= GUIUtility::GetCurrentPartyPlayerNum()) return;
     LockInputFieldFlow();
     targetPlayer = index;
     SetNextStatus(Status::BeginChangeOfOne);
 }
 
 void StrategyChange::PressChangeOfAll() {
-    if (currentStatus != Status::WaitCommand) return;
+    if (!Awaits(Status::WaitCommand)) return;
     LockInputFieldFlow();
     SetNextStatus(Status::BeginChangeOfAll);
 }
 
 void StrategyChange::PressDecide() {
-    if (currentStatus != Status::ChangeOfOne && currentStatus != Status::ChangeOfAll) return;
+    // The tactics window stays touchable while it slides away, and a second tap may come before the first is taken
+    // up: a decision that comes when none is awaited gives back the lock that the window took for it at once, as
+    // nothing later would.
+    if (!Awaits(Status::ChangeOfOne) && !Awaits(Status::ChangeOfAll)) {
+        engine::UICamera::UnlockInput(StrategyChangeWindow::kDecideLock);
+        return;
+    }
     const PLAYER_AI_TYPE tactics =
         changeWindowControl ? changeWindowControl->GetDecideTactics() : PLAYER_AI_TYPE::NULL_;
     if (changeWindowControl && changeWindowControl->changeMode == Mode::One) {
@@ -285,6 +295,8 @@ void StrategyChange::PressDecide() {
 }
 
 void StrategyChange::BackButton() {
+    // A press taken up in this frame already has its way; leaving under it would keep the lock that it took.
+    if (!updateStatus || nextStatus != noneStatus) return;
     switch (currentStatus) {
         case Status::WaitCommand:
             if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindowAndDisablePanel(false);
