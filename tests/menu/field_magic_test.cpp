@@ -179,6 +179,47 @@ TEST(FieldMagic, TheStatusRowsWaitForAFullRefreshWhileTheTargetWindowIsUp) {
     EXPECT_TRUE(heroRow()) << "the full refresh shows the fallen hero's word";
 }
 
+// A member without spells empties the whole window, not only the list: the last caster's description and use
+// button go with his list. Back on his tab his spell is chosen again.
+TEST(FieldMagic, AMemberWithoutSpellsTakesTheDescriptionAndTheUseButtonAway) {
+    MagicScreen screen{"m01"};
+    screen.Open();
+    const Link<FieldMagicTopWindow> list = screen.flow->panelTop;
+    const auto description = [] {
+        return engine::scene::Find("MagicTop(Clone)/Desc/Label")->Get<engine::UILabel>()->text();
+    };
+    screen.field.TapOn("Chara3");
+    screen.field.Step(4);
+    screen.TapRow(0);
+    screen.field.Step(6);
+    ASSERT_TRUE(list->IsButtonEnable());
+    ASSERT_NE(description(), u"");
+
+    screen.field.TapOn("Chara1");
+    screen.field.Step(10);
+    ASSERT_EQ(list->targetPlayerIndex, 0);
+    EXPECT_EQ(list->windowPrefabTag->textList[FieldMagicTopWindow::EmptyLabel]->text(),
+              u"Hero knows no spell to cast here.");
+    EXPECT_EQ(description(), u"");
+    EXPECT_FALSE(list->lastShowDescription);
+    EXPECT_FALSE(list->lastShowButtons);
+    EXPECT_FALSE(list->IsButtonEnable());
+    EXPECT_EQ(list->GetLastIndex(), -1) << "nothing is chosen";
+    screen.field.Screenshot("magic_no_spell_after_a_choice");
+    screen.TapRow(0);
+    screen.field.Step(4);
+    screen.TapRow(0);
+    screen.field.Step(4);
+    EXPECT_EQ(screen.flow->Status(), Status::WaitCommand) << "an empty page casts nothing";
+
+    screen.field.TapOn("Chara3");
+    screen.field.Step(6);
+    EXPECT_EQ(list->GetLastIndex(), 0);
+    EXPECT_TRUE(list->lastShowDescription);
+    EXPECT_TRUE(list->IsButtonEnable());
+    EXPECT_NE(description(), u"");
+}
+
 TEST(FieldMagic, ASpellTheCasterCannotPayIsDimmedAndItsUseButtonStaysOff) {
     MagicScreen screen{"m01"};
     SetHpMp(kOrvel, 30, 30, 1, 12);

@@ -94,7 +94,24 @@ void FieldMagicTopWindow::Init() {
 
 void FieldMagicTopWindow::ChangeList(int charIndex) {
     SetItemList(charIndex);
-    if (mIsListFirstActive) RestoreLastIndex(GetLastIndex());
+    if (!mIsListFirstActive) return;
+    const int last = GetLastIndex();
+    if (SpellAt(last)) {
+        RestoreLastIndex(last);
+        return;
+    }
+    // The new member has no spell where the last one was chosen: the old description and use button go with the
+    // old list, and the window asks for a spell again.
+    if (areaItemPanel) areaItemPanel->ResetNowTouchButtonFromOutside(true);
+    if (descriptionText) descriptionText->set_text(u"");
+    SettingItemPanelDefault();
+    SetButtonStyle();
+}
+
+bool FieldMagicTopWindow::SpellAt(int index) const {
+    if (index < 0 || !circularManager) return false;
+    const Ref<ListDataOne> entry = GetListDataOne(circularManager->currentPanelIndex(), index);
+    return entry && entry->item_no > 0;
 }
 
 void FieldMagicTopWindow::SetItemList(int charIndex) {

@@ -77,6 +77,8 @@ private:
     Link<UIButtonInvoke> UseButton() const;
     /// The selected row's spell entry on the shown page, or null.
     const ListMagicSpellOne* SelectedSpell() const;
+    /// Whether the shown page holds a spell at that entry.
+    bool SpellAt(int index) const;
     int Unit() const;
 };
 
