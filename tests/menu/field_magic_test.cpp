@@ -220,6 +220,52 @@ TEST(FieldMagic, AMemberWithoutSpellsTakesTheDescriptionAndTheUseButtonAway) {
     EXPECT_NE(description(), u"");
 }
 
+// A spell is cast by a second tap on the chosen entry. Backing out of the use-target window keeps the spell chosen
+// with its use button, but the next tap on it is a first tap again; and after a cast a single tap on another spell
+// only chooses it.
+TEST(FieldMagic, BackOutOfTheTargetOrACastLeavesNoSpellOneTapFromUse) {
+    MagicScreen screen{"m01"};
+    kx_main::SaveData().SetRecallFlag(0, true);
+    SetHpMp(kHero, 5, 24, 0, 4);
+    screen.Open();
+    const Link<FieldMagicTopWindow> list = screen.flow->panelTop;
+    const auto key = [] { return kx_menu::GetMenuCtrlIF()->GetActiveKeyName(); };
+    screen.field.TapOn("Chara3");
+    screen.field.Step(4);
+    screen.TapRow(0);
+    screen.field.Step(4);
+    screen.TapRow(0);
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::UseMagicTargetSelect; }, 30));
+    screen.field.Step(8);
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::WaitCommand; }, 30));
+    screen.field.Step(10);
+    EXPECT_EQ(list->GetLastIndex(), 0) << "still chosen";
+    EXPECT_TRUE(list->IsButtonEnable());
+
+    screen.TapRow(0);
+    screen.field.Step(12);
+    EXPECT_EQ(screen.flow->Status(), Status::WaitCommand);
+    EXPECT_EQ(key(), "k_fld_spell_sel");
+    screen.TapRow(0);
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::UseMagicTargetSelect; }, 30))
+        << "the second tap casts";
+    screen.field.Step(8);
+    screen.field.TapOn("MagicTarget(Clone)/CharSel/Faces/btnFace_Corin");
+    ASSERT_TRUE(screen.ReadResult());
+    screen.field.Step(10);
+    ASSERT_EQ(list->GetLastIndex(), 0);
+    ASSERT_EQ(list->windowPrefabTag->areaItemPanelList[0]->listItemsOpt[1], FieldMagic::RECALL);
+
+    screen.TapRow(1);
+    screen.field.Step(12);
+    EXPECT_EQ(screen.flow->Status(), Status::WaitCommand) << "Recall is only chosen";
+    EXPECT_EQ(key(), "k_fld_spell_sel");
+    EXPECT_EQ(list->GetLastIndex(), 1);
+    screen.TapRow(1);
+    EXPECT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::MagicRecall; }, 60));
+}
+
 TEST(FieldMagic, ASpellTheCasterCannotPayIsDimmedAndItsUseButtonStaysOff) {
     MagicScreen screen{"m01"};
     SetHpMp(kOrvel, 30, 30, 1, 12);

@@ -388,6 +388,38 @@ TEST_F(FieldToolTest, PassSortAndUseFromTheBag) {
     EXPECT_EQ(test::TakeErrorText(), "");
 }
 
+// An item is used by its use button or by a second tap on it. Backing out of the use-target window keeps the item
+// chosen with its buttons, but the next tap on it is a first tap again, not a use.
+TEST_F(FieldToolTest, BackOutOfTheUseTargetLeavesTheItemTwoTapsFromUse) {
+    Party().GetItem(4, kMarshMint, 1);
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    field.TapOn("Top_Left_bag(Clone)/Bag");
+    field.Step(6);
+    TapBagRow(kMarshMint);
+    field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+    ASSERT_TRUE(WaitFor(Status::UseCmdTargetSelect, 60));
+    field.Step(12);
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(WaitFor(Status::WaitCommand, 60));
+    field.Step(10);
+    EXPECT_EQ(Key(), "k_fld_itemsel");
+    field.Screenshot("tools_back_from_use_target");
+
+    TapBagRow(kMarshMint);
+    field.Step(20);
+    EXPECT_EQ(tool->Status(), Status::WaitCommand);
+    EXPECT_EQ(tool->LatestAction(), Sub::None);
+    EXPECT_EQ(Key(), "k_fld_itemsel");
+    TapBagRow(kMarshMint);
+    EXPECT_TRUE(WaitFor(Status::UseCmdTargetSelect, 60)) << "the second tap uses it";
+    field.Step(12);
+    FieldGUIManager::GUIMenu()->CallBackButton();
+    ASSERT_TRUE(WaitFor(Status::WaitCommand, 60));
+    EXPECT_EQ(Carried(4), (std::vector{kChart, kMarshMint}));
+    EXPECT_TRUE(Locks0());
+}
+
 // The talk window's texts name the items that they are about: the leaden band that Brumo can neither take off nor
 // hand on, the coat handed to him from the bag that he is asked to put on, the hero's blade taken off.
 TEST_F(FieldToolTest, TheMessagesNameTheirItems) {

@@ -69,6 +69,11 @@ void ListWindowBase::TwichInfoClear() {
     if (areaItemPanel) areaItemPanel->ResetNowTouchButtonFromOutside(false);
 }
 
+void ListWindowBase::ForgetFirstTap() {
+    if (areaItemPanel && areaItemPanel->selectButtonIndex >= 0)
+        areaItemPanel->SetSelectButton(areaItemPanel->selectButtonIndex, false, true);
+}
+
 void ListWindowBase::ActiveItemItem() {
     SetButtonStyle();
     BackupCursor(GetCurrentPageNo(), GetCurrentSelectIndex());

@@ -70,6 +70,9 @@ public:
     virtual void SetOnTriggerOnceTapAction(OnActiveDelegate dlg) { areaItemPanel->SetOnceTapDelegate(dlg); }
     virtual void SetOnTriggerTwiceTapAction(OnActiveDelegate dlg) { areaItemPanel->SetTwiceTapDelegate(dlg); }
     void TwichInfoClear();
+    /// The chosen entry stays chosen and lit, but the next tap on it is a first tap again: stepping back out of what
+    /// it led to must not leave it one tap away from being used once more.
+    void ForgetFirstTap();
     /// A tap on an entry.
     virtual void ActiveItemItem();
     /// A second tap, which presses the selected action button.

@@ -302,6 +302,7 @@ void FieldMagic::ReturnFromRecall() {
     if (FieldCharacterTab* tabs = Tabs()) tabs->RevertCharacterTabStatus(selectedTab);
     if (panelTop) {
         panelTop->TwichInfoClear();
+        panelTop->ForgetFirstTap();
         panelTop->SetEnable(true, false);
         panelTop->SetButtonStyle();
     }
@@ -428,6 +429,7 @@ void FieldMagic::SettingUseToHow() {
         panelTop->ShowCharacterWindow(false);
         panelTop->ShowButtonsWindow(true);
         panelTop->TwichInfoClear();
+        panelTop->ForgetFirstTap();
     }
     if (FieldCharacterTab* tabs = Tabs()) tabs->RevertCharacterTabStatus(selectedTab);
 }

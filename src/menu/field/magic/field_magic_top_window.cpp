@@ -210,7 +210,7 @@ int FieldMagicTopWindow::GetLastIndex() const {
 
 void FieldMagicTopWindow::RestoreLastIndex(int index) {
     if (index == INVALID_INDEX || !areaItemPanel || !listPageData || listPageData->totalPageNum() < 1) return;
-    areaItemPanel->SetSelectButton(index, true, false);
+    areaItemPanel->SetSelectButton(index);
     areaItemPanel->selectButtonIndex = index;
     ActiveItemItem();
     areaItemPanel->SetFirstActiveRadioButton(index);

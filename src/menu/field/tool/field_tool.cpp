@@ -325,6 +325,7 @@ void FieldTool::SettingUseToHow() {
     currentWindow->ShowButtonsWindow(true);
     RevertTabs();
     currentWindow->TwichInfoClear();
+    currentWindow->ForgetFirstTap();
 }
 
 void FieldTool::ActionEndMessageFlow(bool forceTakeOver) {

@@ -225,6 +225,7 @@ void FieldTool::SettingPassToHow() {
     if (currentWindow) {
         currentWindow->EnableList(true);
         currentWindow->ResetListDecision();
+        currentWindow->ForgetFirstTap();
         currentWindow->EnableActionCommandRadioButton(true);
     }
     if (Created(characterSelect.get())) characterSelect->MoveWindow(false);

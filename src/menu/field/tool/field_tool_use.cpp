@@ -227,7 +227,10 @@ void FieldTool::BackFromUseTarget() {
         currentWindow->ShowButtonsWindow(true);
     }
     RevertTabs();
-    if (currentWindow) currentWindow->TwichInfoClear();
+    if (currentWindow) {
+        currentWindow->TwichInfoClear();
+        currentWindow->ForgetFirstTap();
+    }
     SendCancel();
     latestAction = Sub::None;
     SetNextStatus(Status::SyncWaitCommand);
@@ -408,6 +411,7 @@ void FieldTool::BackFromMagicRecall() {
     if (currentWindow) {
         currentWindow->EnableActionCommandRadioButton(true);
         currentWindow->ResetListDecision();
+        currentWindow->ForgetFirstTap();
         currentWindow->MoveWindowImmediate(true);
     }
     if (Created(magicRecallWindow.get())) magicRecallWindow->MoveWindow(false);
