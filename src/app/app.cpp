@@ -114,6 +114,8 @@ void App::CreateSystemObjects() {
 void App::OnDestroy() {
     if (--instanceCount > 0) return;
     instance = nullptr;
+    // The resident screens live under this object and are released with it, so a later application loads them again.
+    isLoadResidentUIEnd = false;
     engine::Camera::AfterAnyScene() -= &DrawPrimitives;
 }
 

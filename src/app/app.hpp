@@ -73,7 +73,7 @@ public:
     static bool isLoadedGUI();
     /// The UI scene could not be loaded, or it has loaded without a root: nothing more will come of it.
     static bool isFailedGUI();
-    /// Loads the resident UI objects, once in the life of the process.
+    /// Loads the resident UI objects, once in the life of the application object that holds them.
     static engine::Routine LoadResidentUI();
 
     /// Replaces the engine scene after this frame, unless it is the active one.

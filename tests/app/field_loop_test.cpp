@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/app.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_pass.hpp"
 #include "app/field/kx_main_save.hpp"
@@ -18,10 +19,13 @@
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_ux.hpp"
 #include "port/records.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/ux_resident_resource.hpp"
+#include "ui/message/message_window_manager.hpp"
 
 namespace kx {
 namespace {
@@ -276,6 +280,17 @@ TEST(FieldStart, ASecondBootInOneProcessWalksTheFieldItStartedRatherThanTheOldOn
     test::TestField second{"m01"};
     EXPECT_TRUE(kx_main::GetActiveScene()->IsBootBtlInNormal()) << "entering the map afresh counts no battle yet";
     EXPECT_TRUE(kx_main::IsWalkLoop());
+}
+
+// The screens that stay loaded go with the application that loaded them; a second boot loads them again, so that its
+// field makes its message window and its interface root takes over.
+TEST(FieldStart, ASecondBootInOneProcessBuildsItsOwnFieldInterface) {
+    { test::TestField first{"m01"}; }
+    test::TestField second{"m01"};
+    EXPECT_TRUE(second.StepUntil([] { return App::isLoadedGUI(); }, 120)) << "the field interface is set up";
+    EXPECT_TRUE(UxResidentResource::IsLoaded);
+    EXPECT_TRUE(MessageWindowManager::IsMessageWindowUsable());
+    EXPECT_TRUE(App::GUIRoot.As<FieldUx>());
 }
 
 }  // namespace
