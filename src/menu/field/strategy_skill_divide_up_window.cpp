@@ -401,7 +401,7 @@ void StrategySkillDivideUpWindow::PostCreate() {
     engine::Object& root = *windowInstance;
     _skillListWindowObj = root.Find("ItemWindow");
     _descriptionWindowObj = root.Find("Panel_Description");
-    _settingWindowObj = root.Find("IncreaseAndDecrease");
+    _settingWindowObj = root.FindInTree("IncreaseAndDecrease");
     _endBtnObj = root.Find("Skill_End_Btn");
     _win01Obj = root.Find("Skill(Clone)/win_01");
     for (int i = 0; i < kSkillLineCount; ++i)

@@ -6,6 +6,8 @@
 #include "engine/core/clock.hpp"
 #include "engine/host/device.hpp"
 #include "engine/scene/frame.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/strategy_skill_divide_up_window.hpp"
 #include "save/skill_utility.hpp"
@@ -379,6 +381,55 @@ TEST_F(AfterBattleFlow, TheAllotmentLeavesTheScreenBeforeTheGoldIsTold) {
         ASSERT_TRUE(window) << part;
         EXPECT_GE(std::abs(window->position().x), 640.0f) << part;
     }
+}
+
+/// Where an object's touch box, or else its picture (a frame's scale is its size), lies on the screen.
+engine::Rect OnScreen(std::string_view name) {
+    const Link<engine::Object> object = engine::scene::Find(name);
+    if (!object) {
+        ADD_FAILURE() << "no " << name;
+        return {};
+    }
+    const Link<engine::BoxCollider> box = object->Get<engine::BoxCollider>();
+    const engine::Bounds world =
+        box ? box->bounds() : engine::Bounds{{}, Vec3(1.0f)}.Transformed(object->worldMatrix());
+    const auto low = engine::UICamera::ScreenPointOf(world.min(), object->layer);
+    const auto high = engine::UICamera::ScreenPointOf(world.max(), object->layer);
+    if (!low || !high) {
+        ADD_FAILURE() << name << " is seen by no input camera";
+        return {};
+    }
+    return {low->x, low->y, high->x - low->x, high->y - low->y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x && inner.xMax() <= outer.xMax() && inner.y >= outer.y && inner.yMax() <= outer.yMax();
+}
+
+// The question whether to allot the points now is asked over the lines: its Yes and No leave all five in view. Yes
+// brings the setting window over the frame, whose header keeps the points as they were, and it stays on the screen.
+TEST_F(AfterBattleFlow, TheOffersYesAndNoLeaveEveryLineInViewAndTheSettingWindowCoversTheFrame) {
+    InScene();
+    ASSERT_TRUE(ToTheOfferOfFivePoints()) << static_cast<int>(flow->Status());
+    game.Step(30);
+    const engine::Rect screen{0.0f, 0.0f, static_cast<float>(engine::screen::Width()),
+                              static_cast<float>(engine::screen::Height())};
+    for (int line = 1; line <= 5; ++line) {
+        const std::string row = fmt::format("skill_list_0{}", line);
+        EXPECT_TRUE(Inside(OnScreen(row), screen)) << row;
+        for (const std::string_view button : {"Left", "Right"})
+            EXPECT_FALSE(Overlap(OnScreen(row), OnScreen(button))) << row << " under " << button;
+    }
+    Answer(true);
+    ASSERT_TRUE(Reaches(Status::DivideUpList)) << static_cast<int>(flow->Status());
+    game.Step(30);
+    const engine::Rect setting = OnScreen("IncreaseAndDecrease/Frame");
+    EXPECT_TRUE(Inside(OnScreen("win_01/Frame"), setting));
+    EXPECT_TRUE(Inside(setting, screen));
 }
 
 }  // namespace
