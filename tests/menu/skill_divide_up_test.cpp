@@ -15,6 +15,8 @@
 #include "save/kx_save_data.hpp"
 #include "save/skill_utility.hpp"
 #include "support/test_field.hpp"
+#include "text/desc/msg_utility.hpp"
+#include "text/font/text_utility.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ui_radio_button.hpp"
 #include "ui/message/message_window.hpp"
@@ -135,6 +137,31 @@ TEST_F(SkillPointScreen, ALineAboveItsLimitTakesNothingMore) {
     setting->PressArrowForwardButton();
     EXPECT_EQ(Line().afterPoint, 60);
     EXPECT_EQ(flow->Records()[0].afterSkillPoint, 10);
+}
+
+// Each tab heads a line with its short name: the longest of every hero's, at the larger size that a tab's name takes
+// while another tab is chosen, stays clear of the tab's edges.
+TEST_F(SkillPointScreen, EveryHerosShortLineNamesFitInsideTheTabs) {
+    constexpr float kEdge = 6.0f;  // the tab picture's border, in layout units
+    for (int cid = 1; cid < kCharaCount; ++cid) Party().JoinPartyChara(cid);
+    Open();
+    Allot();
+    for (int tab = 1; tab <= 5; ++tab) {
+        const Link<engine::Object> name = engine::scene::Find(fmt::format("Tab{}/Name", tab));
+        const Link<engine::Object> frame = engine::scene::Find(fmt::format("Tab{}/Frame", tab));
+        ASSERT_TRUE(name && frame) << tab;
+        const engine::UILabel& label = *name->Get<engine::UILabel>();
+        const Link<engine::TweenScale> grows = name->Get<engine::TweenScale>();
+        ASSERT_TRUE(grows);
+        const float larger = std::max(grows->from.x, grows->to.x) / name->localScale().x;
+        for (int order = 0; order < kCharaCount; ++order) {
+            for (int line = 0; line < 5; ++line) {
+                const std::u16string text = MsgUtility::GetEasySkillKindName(order, line).value_or(u"");
+                EXPECT_LE(TextUtility::GetTextWidth(label, text) * larger, frame->localScale().x - 2.0f * kEdge)
+                    << engine::ToUtf8(text) << " in tab " << tab;
+            }
+        }
+    }
 }
 
 }  // namespace
