@@ -150,6 +150,32 @@ TEST_F(BattleMenus, APartyOfThreeHasThreePanelsAndItsHelpLineUnderTheThird) {
     EXPECT_EQ(commands().endPlayerOrder, 3);
 }
 
+// With all four the panels fill the left column, and the help line goes to the foot of the screen: one line that
+// meets no panel and no button, and never stands above the panels, over the party on the battlefield.
+TEST_F(BattleMenus, APartyOfFourHasItsHelpLineOnOneLineBelowThePanelsAndTheButtons) {
+    for (const int order : {2, 3}) {
+        party.JoinPartyChara(order);
+        battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(order), 20);
+    }
+    OpenRound();
+    ASSERT_TRUE(test.StepUntil([&] { return top().showMessage; }, 600));
+    test.Step(kSlide);
+    engine::Object& window = *top().windowControl->windowInstance;
+    const engine::UILabel& help = *window.Find("Help")->Get<engine::UILabel>();
+    const float size = help.object().worldScale().y;
+    const Vec2 printed = help.PrintedSize(help.processedText()) * size;
+    EXPECT_LT(printed.y, 1.5f * size) << "one line";
+    const Vec3 at = help.object().position();
+    const Rect line{at.x, at.y - printed.y * 0.5f, printed.x, printed.y};
+    EXPECT_TRUE(line.x >= -320.0f && line.xMax() <= 320.0f && line.y >= -480.0f && line.yMax() <= 480.0f);
+    EXPECT_LT(line.yMax(), FrameRect(*window.Find("Member1/Frame")).yMax()) << "above the panels";
+    for (const char* part : {"Member1", "Member2", "Member3", "Member4", "Fight", "Run", "Threaten"}) {
+        const std::string frame =
+            std::string(part) + (std::string_view(part).starts_with("Member") ? "/Frame" : "/Background");
+        EXPECT_FALSE(Meet(line, FrameRect(*window.Find(frame)))) << part;
+    }
+}
+
 TEST_F(BattleMenus, TheHelpLineComesAfterThreeSecondsOfWaitingAndGoesWithTheWait) {
     OpenRound();
     const float entered = top().startWaiting;
