@@ -11,6 +11,7 @@
 #include "engine/host/device.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_buttons.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "online/device_apis.hpp"
@@ -252,6 +253,56 @@ TEST(FieldPad, TheCentreLightsAgainForABalloonStillOfferedAfterAFade) {
     EXPECT_EQ(engine::UICamera::GetSystemBlockStatus(),
               1 << static_cast<int>(engine::UICamera::SystemBlock::TouchBalloon))
         << "the door's balloon is pressed";
+    test::TakeErrorText();
+}
+
+// The centre lights where a tap there would do something, with the same face as a lever held down; its light pulses,
+// so that a walk which began on the lever and ended at a door does not look as if the lever were still held.
+TEST(FieldPad, TheLitCentrePulsesAndTheLeverLetGoIsNoLongerHeld) {
+    constexpr int kNoStartEvent = 9'999;
+    test::TestField field{"m01", kNoStartEvent};
+    const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
+    ASSERT_TRUE(pad);
+    const Link<VirtualPadCenterButton> centre = pad->object().GetInTree<VirtualPadCenterButton>();
+    ASSERT_TRUE(centre);
+    const Link<engine::UIImageButton> lever = centre->object().Get<engine::UIImageButton>();
+    ASSERT_TRUE(lever);
+    const auto look = [&](VirtualPadCenterButton::ListIndex index) { return centre->object().child(index); };
+    const auto sprite = [&](VirtualPadCenterButton::ListIndex index) {
+        return look(index)->GetInTree<engine::UISprite>(engine::Search::InactiveToo);
+    };
+    using enum VirtualPadCenterButton::AnimeState;
+
+    kx_main::GetActiveScene()->GetControlChara()->SetPosition({0.0f, 0.0f, -192.0f});
+    field.Step(10);
+    field.WalkTo(0.0f, -241.0f, 120);
+    field.Step(10);
+    ASSERT_EQ(centre->lastState, Flashing) << "the reeve's door offers itself";
+
+    const auto point = engine::UICamera::ScreenPointOf(pad->object().position(), pad->object().layer);
+    ASSERT_TRUE(point);
+    const Vec2 middle(point->x, static_cast<float>(engine::screen::Height()) - point->y);
+    field.Press(middle);
+    field.Move(middle + Vec2(0.0f, -30.0f));
+    field.Step(2);
+    EXPECT_EQ(sprite(VirtualPadCenterButton::NormalSpr)->spriteName, lever->pressedSprite) << "held";
+    EXPECT_FALSE(look(VirtualPadCenterButton::LightSpr)->activeInScene()) << "held, it does not pulse";
+    field.Release();
+    field.Step(10);
+    EXPECT_FALSE(pad->isOperating);
+    EXPECT_EQ(sprite(VirtualPadCenterButton::NormalSpr)->spriteName, lever->normalSprite) << "let go";
+
+    ASSERT_EQ(centre->lastState, Flashing) << "the door is still there";
+    ASSERT_TRUE(look(VirtualPadCenterButton::LightSpr)->activeInScene());
+    float dimmest = 1.0f, brightest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        field.Step();
+        const float alpha = sprite(VirtualPadCenterButton::LightSpr)->alpha();
+        dimmest = std::min(dimmest, alpha);
+        brightest = std::max(brightest, alpha);
+    }
+    EXPECT_LT(dimmest, 0.4f);
+    EXPECT_GT(brightest, 0.9f);
     test::TakeErrorText();
 }
 
