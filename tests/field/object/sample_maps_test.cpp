@@ -1,6 +1,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "field/map/map.hpp"
+#include "field/map/map_lighting_info.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/object/collision/collision_attr.hpp"
 #include "field/object/geometry/usk.hpp"
@@ -170,6 +171,22 @@ TEST_F(SampleMaps, TheRopeBridgeCarriesAWalkerAcross) {
         bridge.OnChara(walker, &scene);
         EXPECT_TRUE(walker[0].on) << z;
     }
+}
+
+// A battle is lit as the field it was met in: the Downs' battleground once had the morning's light at every hour.
+TEST_F(SampleMaps, TheOpenBattlegroundTakesTheLightOfTheHour) {
+    Enter("b01z01");
+    const Ref<CMap> ground = scene.GetMainMap();
+    const auto brightness = [&](float hour) {
+        scene.UpDateMapInfo(hour);
+        CMapLightingInfo light;
+        ground->GetLightInfo(light);
+        return light.ambient.r + light.ambient.g + light.ambient.b;
+    };
+    const float noon = brightness(12.0f), evening = brightness(18.5f), night = brightness(22.0f);
+    EXPECT_EQ(ground->GetNowTimeBand(), 2);
+    EXPECT_LT(night, evening);
+    EXPECT_LT(evening, noon);
 }
 
 }  // namespace
