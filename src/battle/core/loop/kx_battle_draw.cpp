@@ -190,6 +190,8 @@ float BodyRadius(kxCScene& scene, int scene_id) {
     return (btl_ext_func::GetBtlChrWidth(scene, scene_id) + btl_ext_func::GetBtlChrLength(scene, scene_id)) * 0.5f;
 }
 
+Vec3 EyePoint(const mgCCamera& camera) { return Vec3(camera.GetTransMatrix() * Vec4(camera.NowPos, 1.0f)); }
+
 float ProximityFade(float d, float r, float c) {
     if (d - r - c < 0.0f) return 0.0f;
     if (d - (r + 5.0f) - c < 0.0f) return (d - r - c) / 5.0f;
@@ -234,7 +236,7 @@ void BattleLoopDraw() {
     mglib::mgGetDrawManager().PopLightInfo(pushed);
 
     RideThePlatform(scene);
-    const Vec3 eye = camera->GetPos();
+    const Vec3 eye = EyePoint(*camera);
     DrawCombatants(scene, eye);
     if (const Ref<CKxHitEffect>& hits = btl_ext_func::KxHitEffect()) hits->Draw();
     btl_ext_func::DrawMonsterSpellEffect(scene);

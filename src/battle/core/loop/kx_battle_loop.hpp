@@ -11,6 +11,7 @@
 
 namespace kx {
 class CMap;
+class mgCCamera;
 struct CMapLightingInfo;
 struct BTL_CHARA_INFO;
 }  // namespace kx
@@ -98,6 +99,9 @@ void ScaleBattleLight(CMapLightingInfo& light, float rate, float bl_alpha, float
 
 /// The body of a combatant for the fade close to the eye: half the sum of its battle width and length.
 float BodyRadius(kxCScene& scene, int scene_id);
+/// Where the picture is taken from, in the world, as the combatants stand: the camera's position moved through its
+/// matrix, which a battle camera script sets to the battle field's frame.
+Vec3 EyePoint(const mgCCamera& camera);
 
 /// Gives a frame of the character's model that draw attribute; nothing when it has no such frame.
 void SetFrameDrawAttr(CCharacter2& chara, std::string_view frame, int attr);

@@ -17,6 +17,7 @@
 #include "battle/present/btl_motion_info.hpp"
 #include "chara/character2.hpp"
 #include "engine/core/pending.hpp"
+#include "field/chara/camera_control.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_lighting_info.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -251,6 +252,23 @@ TEST_F(BattleFlow, ACombatantFadesOutWithinHalfItsWidthAndLength) {
     EXPECT_FLOAT_EQ(r, 8.0f);
     EXPECT_EQ(kx_battle::ProximityFade(7.0f, r, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(kx_battle::ProximityFade(10.5f, r, 0.0f), 0.5f);
+}
+
+// The camera scripts place the camera in the battle field's frame. The fade close to the eye measured from that
+// position as if it were the world's, so that a member standing where the camera stood in the field's frame faded
+// out of the victory's picture.
+TEST_F(BattleFlow, TheEyeIsWhereTheCameraStandsInTheWorld) {
+    StartBattle();
+    const Ref<CCameraControl> camera = kx_main::GetActiveScene()->GetActiveCamera();
+    const Ref<CCharacter2> monster = kx_main::GetActiveScene()->GetCharacter(128);
+    ASSERT_TRUE(camera && monster);
+    // The battle field's frame, as a camera script's base frame puts it under the camera: turned by the field's angle
+    // about the battleground's centre. Alone on its row the monster stands 100 ahead of that centre.
+    camera->SetTransMatrix(Vec3(0.0f), Vec3(0.0f, info.field_angle, 0.0f), Vec3(1.0f));
+    camera->NowPos = Vec3(0.0f, 0.0f, 100.0f);
+    const Vec3 eye = kx_battle::EyePoint(*camera);
+    EXPECT_NEAR(glm::length(eye - monster->GetPosition()), 0.0f, 0.01f);
+    EXPECT_GT(glm::length(camera->NowPos - monster->GetPosition()), 1.0f) << "the field is turned";
 }
 
 // The town is no streamed field, so it has no field light maps: a battle lit by the field's blended lighting drew its
