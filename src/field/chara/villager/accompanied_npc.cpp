@@ -62,9 +62,11 @@ void AccompaniedNPCButtonWindow::ClearToggleStatus() {
     if (radioBtn) radioBtn->set_Value(false);
 }
 
+// The touch area is the button's, which the window's root holds or carries below it.
 void AccompaniedNPCButtonWindow::EnableCollider(bool on) {
     if (!windowInstance) return;
-    if (const auto collider = windowInstance->Get<engine::BoxCollider>()) collider->set_enabled(on);
+    const auto collider = windowInstance->GetInTree<engine::BoxCollider>(engine::Search::InactiveToo);
+    if (collider) collider->set_enabled(on);
 }
 
 void AccompaniedNPCButtonWindow::SetVisible(bool visible) {

@@ -25,6 +25,7 @@ public:
     /// Nothing for a guest that the table lacks.
     void SetButtonFace(int npcId);
     void ClearToggleStatus();
+    /// Switches the button's touch area; nothing before the window is built.
     void EnableCollider(bool on);
     bool IsVisible() const { return visibleBtn; }
     bool IsEnableMove() const { return visibleBtn; }
