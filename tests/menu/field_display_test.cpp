@@ -28,6 +28,7 @@
 #include "text/table/message_manager.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
 #include "ui/framework/common_windows.hpp"
+#include "ui/framework/prefab_tag.hpp"
 #include "ui/message/balloon/balloon_manager.hpp"
 #include "ui/message/message_window_manager.hpp"
 
@@ -544,6 +545,56 @@ TEST(FieldDisplay, TheFlickTabShowsOnlyItsTabUntilItSlidesOutTheShortcutsThatItC
     EXPECT_LT(stripLeft(), oneLeft - 60.0f) << "a strip for two stands further out";
     tab.MoveWindow(false, 0, true);
     EXPECT_GE(stripLeft(), edge);
+}
+
+// For the other hand the tab stands at the left edge, its pictures turned to face the screen, and its strip slides
+// the shortcuts in from the left the right way round. The mirror button's next two layouts put it back.
+TEST(FieldDisplay, InTheMirroredLayoutTheFlickTabStandsAtTheLeftEdgeTheRightWayRound) {
+    FieldDisplay display(2);
+    display.Start();
+    ButtonPanelWindow& panel = display.panel();
+    const Link<PrefabChildTag> part = panel.GetFlickTabPrefabChildTag();
+    part->object().set_active(true);
+    FlickTab tab;
+    tab.Init();
+    const Link<engine::Object> recall = panel.GetOtherGameObjectList(Btn::Vovav);
+    recall->set_active(true);
+    ASSERT_TRUE(tab.SetDispIcon(Btn::Vovav, FlickTab::Pos1));
+    const Link<engine::Object> edge = part->otherGameObjectList[0];
+    const Link<engine::Object> strip = engine::scene::Find("FlickTab/Part/Slide1/Slide2/Slide3/Frame");
+    const Link<engine::Object> tabTouch = engine::scene::Find("FlickTab/Part/Tab");
+    ASSERT_TRUE(strip && tabTouch);
+    const auto screenAt = [](const engine::Object& object, float dx = 0.0f) {
+        return engine::UICamera::ScreenPointOf(object.position() + Vec3(dx, 0.0f, 0.0f), object.layer).value();
+    };
+    const auto hit = [](Vec2 point) { return engine::UICamera::Raycast(point); };
+    const float middle = static_cast<float>(engine::screen::kDefaultWidth) / 2.0f;
+    display.game.Step();
+
+    EXPECT_LT(screenAt(*edge).x, middle) << "the tab stands at the left edge";
+    EXPECT_LT(edge->worldScale().x, 0.0f) << "its mark points into the screen";
+    EXPECT_EQ(hit(screenAt(*edge)).get(), tabTouch->Get<engine::BoxCollider>().get()) << "and takes the tap there";
+    EXPECT_LE(screenAt(*recall, 42.0f).x, 0.0f) << "closed, the shortcut waits beyond the left edge";
+    display.game.Screenshot("flick_tab_mirrored_closed");
+
+    tab.MoveWindow(true, 1, true);
+    display.game.Step();
+    EXPECT_GT(screenAt(*recall, -42.0f).x, screenAt(*edge, 24.0f).x) << "the shortcut stands out beside the tab";
+    EXPECT_GT(recall->worldScale().x, 0.0f) << "its icon is not back to front";
+    EXPECT_LT(strip->worldScale().x, 0.0f) << "the strip's rounded end leads";
+    EXPECT_EQ(hit(screenAt(*recall)).get(), recall->Get<engine::BoxCollider>().get());
+    display.game.Screenshot("flick_tab_mirrored_open");
+    tab.MoveWindow(false, 0, true);
+
+    for (int tap = 0; tap < 2; ++tap) {
+        display.game.TapOn("ButtonPanel(Clone)/Mirror");
+        display.game.Step();
+    }
+    ASSERT_EQ(kx_main::SaveData().UiOption.ControlPanel, 0);
+    EXPECT_GT(screenAt(*edge).x, middle);
+    EXPECT_GT(edge->worldScale().x, 0.0f);
+    EXPECT_GT(strip->worldScale().x, 0.0f);
+    EXPECT_EQ(hit(screenAt(*edge)).get(), tabTouch->Get<engine::BoxCollider>().get());
 }
 
 TEST(FieldDisplay, ScreenshotsOnARoundAndATallPhone) {

@@ -524,8 +524,13 @@ void ButtonPanelWindow::MirrorBgMain() {
 
 void ButtonPanelWindow::MirrorFlickTab() {
     const auto part = GetFlickTabPrefabChildTag();
-    if (const auto tab = GetOtherGameObjectList(Btn::FlickTab)) TouchGUICommon::ScaleMirror(*tab);
     if (!part) return;
+    // What turns round is the tab's own pictures, which the part lists as its other objects: the edge with its mark,
+    // and the strip. The flick tab object holds the whole part, shortcuts and all, so turning it would put every
+    // mirrored place below the part back where it was and draw the shortcuts back to front.
+    for (const auto& picture : part->otherGameObjectList) {
+        if (picture) TouchGUICommon::ScaleMirror(*picture);
+    }
     for (const auto& below : part->object().Tree()) {
         if (below.get() != &part->object()) TouchGUICommon::TransformMirror(*below);
     }
