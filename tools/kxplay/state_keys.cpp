@@ -5,6 +5,7 @@
 #include "app/field/kx_main_weather.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
+#include "app/loading_icon.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/ai/kx_player_ai.hpp"
@@ -379,6 +380,7 @@ constexpr StateKey kKeys[] = {
     {"event", [](Argument) { return Text(ScriptFunc::Runner().RunningEvent()); }},
     {"experience:", Experience},
     {"fade", Fade},
+    {"loading_icon", [](Argument) { return Text(LoadingIcon::IsRender()); }},
     {"flash:", Flash},
     {"flag:", [](Argument no) { return Text(kx_main::SaveData().GetBitFlag(Number(no))); }},
     {"story:", [](Argument no) { return Text(kx_main::SaveData().Scenario.GetBitFlag(Number(no))); }},
