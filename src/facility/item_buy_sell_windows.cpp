@@ -27,6 +27,9 @@ namespace {
 constexpr int kShopPrice = 60138, kCasinoPrice = 60150;
 constexpr int kShopBuyCaption = 60311, kCasinoBuyCaption = 60306;
 constexpr int kPanelPage0 = 0, kPanelPage1 = 1;
+// The texts of the worn-now line of a member's row, written again each time that their tags change: a label that
+// shows no message number keeps only the text that it was last given.
+constexpr std::u16string_view kWornParamText = u"<string_2>", kWornValueText = u"<string_3>";
 
 template <class List>
 auto Item(const List& list, int index) -> typename List::value_type {
@@ -809,11 +812,16 @@ void iPartyItemStatusWindow::SetPartyItemInfoEquip(int row, int item) {
         }
     } else if (canWear && nameShop::sItemInfo::IsPartyEquip(unit, item)) {
         EnablePartyItemInfoTween(row, EquipNow);
-        if (const auto label = RowLabelOf(row, AttackNow)) SetTagString(label.get(), 1, param, true);
-        if (const auto label = RowLabelOf(row, AfterPointNow))
+        if (const auto label = RowLabelOf(row, AttackNow)) {
+            SetTagString(label.get(), 1, param, false);
+            SetLabelText(label.get(), kWornParamText);
+        }
+        if (const auto label = RowLabelOf(row, AfterPointNow)) {
             SetTagString(label.get(), 2,
                          engine::ToUtf16(std::to_string(kind >= 0 ? party.GetCharaParamOne(unit, kind, true) : 0)),
-                         true);
+                         false);
+            SetLabelText(label.get(), kWornValueText);
+        }
     } else {
         EnablePartyItemInfoTween(row, Nothing_);
         if (const Link<engine::UILabel> label = RowLabelOf(row, Nothing)) SetLabelText(label.get(), kHeldNotWorn);

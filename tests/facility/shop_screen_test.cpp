@@ -111,6 +111,28 @@ TEST_F(ShopScreen, WhatTheCarrierCannotTakeGoesToTheBagAfterHisBox) {
     EXPECT_EQ(party.Money(), 500 - 7 * 8);
 }
 
+// Beside the goods, the hero's row says what he wears now in the words and numbers of the line that offers him
+// something else to wear in its place: the smock on his back shows the same parameter and value as the hat's "before".
+TEST_F(ShopScreen, TheRowOfAMemberWearingTheGoodsShowsItsValueInWords) {
+    Open();
+    field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30");
+    const auto heroRow = [&](std::string_view path) {
+        const Link<engine::Object> label = Shop()->partyItemStatus->windowInstance->FindInTree("Win08_1")->Find(path);
+        return label ? std::u16string(label->Get<engine::UILabel>()->text()) : u"(none)";
+    };
+    field.Play("tap-on Page0/Items/Row4\nwait 10");  // the rush hat
+    const std::u16string param = heroRow("Equip/Attack"), before = heroRow("Equip/Before");
+    ASSERT_FALSE(param.empty());
+    ASSERT_FALSE(before.empty());
+    field.Play("tap-on Page0/Items/Row3\nwait 10");  // the linen smock that he wears
+    EXPECT_EQ(heroRow("EquipNow/Attack"), param);
+    EXPECT_EQ(heroRow("EquipNow/Point"), before);
+    // And again after another line, as the tags are written anew each time.
+    field.Play("tap-on Page0/Items/Row4\nwait 10\ntap-on Page0/Items/Row3\nwait 10");
+    EXPECT_EQ(heroRow("EquipNow/Attack"), param);
+    EXPECT_EQ(heroRow("EquipNow/Point"), before);
+}
+
 // A window whose stored object cannot be read, here the title of the goods, closes the shop when its branch is chosen,
 // with the input open again, rather than leave the field hidden behind a screen that cannot go on.
 TEST_F(ShopScreen, AWindowThatCannotBeReadClosesTheShop) {
