@@ -35,7 +35,6 @@ struct FieldDisplay {
         kx_menu::KXCommandLoad(nullptr, 0, 0, 0);
         // The boot presets the save data, so the layout is given again afterwards.
         kx_main::SaveData().UiOption.ControlPanel = layout;
-        App::isLoadResidentUIEnd = false;  // a case of a table may boot a second game
         EXPECT_TRUE(game.Finish(App::LoadResidentUI()));
         engine::scene::Load("KXMain");
         game.Step();
