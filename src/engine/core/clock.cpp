@@ -1,5 +1,7 @@
 #include "engine/core/clock.hpp"
 
+#include "engine/core/clock_restart.hpp"
+
 #include <chrono>
 
 namespace engine::clock {
@@ -23,6 +25,8 @@ struct State {
 constinit State state;
 
 }  // namespace
+
+void Restart() { state = {}; }
 
 void Advance(double realSeconds) {
     state.realDeltaTime = static_cast<float>(realSeconds);

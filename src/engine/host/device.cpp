@@ -35,6 +35,7 @@ void OpenWebAddress(std::string address) { state().webAddresses.push_back(std::m
 std::vector<std::string> TakeWebAddresses() { return std::exchange(state().webAddresses, {}); }
 
 void Quit() { state().quitting = true; }
+void Restart() { state() = {.facts = std::move(state().facts)}; }
 bool IsQuitting() { return state().quitting; }
 
 }  // namespace engine::device

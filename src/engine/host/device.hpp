@@ -58,4 +58,7 @@ std::vector<std::string> TakeWebAddresses();
 void Quit();
 bool IsQuitting();
 
+/// Forgets the open question, the web addresses and a quit, but not the facts: the start of a host's run.
+void Restart();
+
 }  // namespace engine::device

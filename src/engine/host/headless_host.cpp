@@ -1,5 +1,9 @@
 #include "engine/host/headless_host.hpp"
 
+#include "engine/core/clock_restart.hpp"
+#include "engine/host/device.hpp"
+#include "engine/host/input.hpp"
+
 namespace engine {
 namespace {
 
@@ -8,6 +12,10 @@ constexpr std::int64_t kFirstDate = 1'577'880'000;  // 2020-01-01 12:00
 }  // namespace
 
 HeadlessHost::HeadlessHost(int seed) {
+    // A run begins with the host, also when a program runs one after another.
+    clock::Restart();
+    device::Restart();
+    input::Restart();
     Random::Shared().Seed(seed);
     clock::SetDate(kFirstDate + seed);
 }

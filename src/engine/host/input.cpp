@@ -87,6 +87,8 @@ void SetKey(Key key, bool held) {
     state().queue.push_back({held ? Event::Type::KeyDown : Event::Type::KeyUp, static_cast<int>(key)});
 }
 
+void Restart() { state() = {}; }
+
 void BeginFrame() {
     State& s = state();
     s.changed.clear();

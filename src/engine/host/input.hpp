@@ -38,5 +38,7 @@ void MoveTouch(int id, Vec2 position);
 void ReleaseTouch(int id);
 void SetKey(Key key, bool held);
 void BeginFrame();
+/// Forgets every touch, held key and queued event, and turns multi-touch on: the start of a host's run.
+void Restart();
 
 }  // namespace engine::input

@@ -3,6 +3,7 @@
 #include "engine/host/device.hpp"
 #include "engine/host/expansion.hpp"
 #include "engine/host/files.hpp"
+#include "engine/host/headless_host.hpp"
 #include "engine/host/input.hpp"
 #include "engine/host/launch.hpp"
 #include "support/test_engine.hpp"
@@ -72,6 +73,29 @@ TEST(Input, EventsWithinOneFrameAreSpreadSoThatNoneIsLost) {
         EXPECT_EQ(input::Touches()[0].delta.x, phase == Moved ? 4.0f : 0.0f);
         EXPECT_EQ(input::WasKeyReleased(input::Key::Escape), frame++ == 1);
     }
+}
+
+TEST(HeadlessHost, ASecondOneStartsItsRunAfresh) {
+    {
+        HeadlessHost first;
+        clock::SetTimeScale(0.5f);
+        input::PressTouch(0, {10, 10});
+        input::SetKey(input::Key::Escape, true);
+        first.StepFrame();
+        device::Ask({});
+        device::Quit();
+        first.Shutdown();
+    }
+    HeadlessHost second;
+    EXPECT_EQ(clock::FrameCount(), 0);
+    EXPECT_EQ(clock::Time(), 0.0f);
+    EXPECT_EQ(clock::TimeScale(), 1.0f);
+    EXPECT_FALSE(device::IsQuitting());
+    EXPECT_FALSE(device::OpenQuestion());
+    second.StepFrame();
+    EXPECT_EQ(input::TouchCount(), 0);
+    EXPECT_FALSE(input::IsKeyHeld(input::Key::Escape));
+    EXPECT_EQ(clock::FrameCount(), 1);
 }
 
 TEST(Launch, ALanguageWithoutTextsBecomesEnglish) {
