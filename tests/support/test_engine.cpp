@@ -5,16 +5,13 @@
 #include "app/register_classes.hpp"
 #include "engine/host/files.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "kxplay/script.hpp"
 
 namespace kx::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Mount(const fs::path& folder) {
-    if (!engine::files::Mount(folder)) throw engine::Error("no data in " + folder.string());
-}
 
 }  // namespace
 
@@ -24,16 +21,26 @@ fs::path BuildFolder() {
     return folder;
 }
 
+void TestEngine::Mount(const fs::path& folder) {
+    if (!engine::files::Mount(folder)) throw engine::Error("no data in " + folder.string());
+    m_mounted.push_back(folder);
+}
+
 TestEngine::TestEngine(std::initializer_list<std::string_view> sets) {
     Mount(BuildFolder() / "data");
     for (const std::string_view set : sets) Mount(BuildFolder() / "test-data" / set);
     fs::create_directory(m_temp.path() / "package");
     Mount(m_temp.path() / "package");
     SetSaveFolderBroken(false);
+    engine::UICamera::Restart();
     RegisterClasses();
 }
 
-TestEngine::~TestEngine() { host().Shutdown(); }
+TestEngine::~TestEngine() {
+    host().Shutdown();
+    // What this engine laid over the package goes with it, so that an engine made after it sees only its own sets.
+    for (const fs::path& folder : m_mounted) engine::files::Unmount(folder);
+}
 
 void TestEngine::WriteFile(std::string_view path, std::string_view contents) {
     const fs::path file = m_temp.path() / "package" / path;

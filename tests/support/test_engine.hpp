@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "kxplay/player.hpp"
 #include "kxplay/temp_folder.hpp"
@@ -44,7 +45,10 @@ public:
     void Screenshot(std::string_view name);
 
 private:
+    void Mount(const std::filesystem::path& folder);
+
     kxplay::TempFolder m_temp;
+    std::vector<std::filesystem::path> m_mounted;
 };
 
 }  // namespace kx::test

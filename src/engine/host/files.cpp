@@ -201,6 +201,10 @@ bool MountExpansion(const fs::path& archive) {
     return true;
 }
 
+bool Unmount(const fs::path& folderOrArchive) {
+    return PHYSFS_isInit() && PHYSFS_unmount(folderOrArchive.c_str()) != 0;
+}
+
 bool SetPersistentFolder(const fs::path& folder) {
     state().persistentFolder = folder;
     std::error_code error;

@@ -73,6 +73,16 @@ void UICamera::OnCreate() {
     if (!pbManager() && hooks().makePhysicalButtons) state().pbManager = hooks().makePhysicalButtons();
 }
 
+void UICamera::Restart() {
+    state() = {.hooks = std::move(state().hooks)};
+    fallThrough = genericEventHandler = nullptr;
+    reportHover = isBlockInputLog = isSafeUnlockMode = false;
+    lastTouchPosition = {};
+    currentTouchID = -1;
+    inputLockCount = systemBlockStatus = countNotify = inputCount = 0;
+    safeUnlockSec = 0.0f;
+}
+
 void UICamera::OnEnable() { RunningList<UICamera>::Get().Add(*this); }
 
 void UICamera::Dispatch() {

@@ -118,6 +118,10 @@ public:
     static Link<Object> PopInterface(Component* target);
     static UIPhysicalButtons* pbManager();
 
+    /// Forgets the locks, the blocks, the touches, the back key's handlers and the settings above, but keeps the game's
+    /// hooks: the start of a run, for a program that runs one after another.
+    static void Restart();
+
 private:
     friend class UITouchRouter;
 
