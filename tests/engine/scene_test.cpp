@@ -52,6 +52,12 @@ class Hooked : public Probe {
     void OnDestroy() override { Note("destroy"); }
 };
 
+/// The log starts empty: the objects of the case before may have noted their destruction after it.
+class Scene : public testing::Test {
+protected:
+    Scene() { Log().clear(); }
+};
+
 Ref<Bundle> BundleOf(std::string_view type, std::string json) {
     RegisterClass<Probe>("Probe");
     RegisterClass<Hooked>("Hooked");
@@ -63,7 +69,7 @@ Ref<Bundle> BundleOf(std::string_view type, std::string json) {
                         kx::test::MakeZip({{"manifest.json", manifest}, {"it.json", json}, {"part.json", part}}));
 }
 
-TEST(Scene, ALoadDestroysTheOldBeforeItCreatesTheNewAndHooksRunInOrder) {
+TEST_F(Scene, ALoadDestroysTheOldBeforeItCreatesTheNewAndHooksRunInOrder) {
     const auto bundle = BundleOf("scene", R"({"objects": [
         {"name": "a", "components": [{"class": "Hooked", "partner": "/b"}]},
         {"name": "b", "components": [{"class": "Hooked"}]},
@@ -88,7 +94,7 @@ TEST(Scene, ALoadDestroysTheOldBeforeItCreatesTheNewAndHooksRunInOrder) {
     EXPECT_EQ(scene::ObjectCount(), 4);
 }
 
-TEST(Scene, DestructionWaitsForThePhaseToEndAndSkipsTheLateUpdate) {
+TEST_F(Scene, DestructionWaitsForThePhaseToEndAndSkipsTheLateUpdate) {
     const auto object = Object::Create("x");
     const auto component = Object::Create("y", object)->Add<Hooked>();
     object->Destroy();
@@ -99,7 +105,7 @@ TEST(Scene, DestructionWaitsForThePhaseToEndAndSkipsTheLateUpdate) {
     EXPECT_EQ(scene::ObjectCount(), 0);
 }
 
-TEST(Scene, ACopyLinksIntoItselfAndKeepsLinksThatLeadOutside) {
+TEST_F(Scene, ACopyLinksIntoItselfAndKeepsLinksThatLeadOutside) {
     const auto bundle = BundleOf("object", R"({"name": "root", "layer": "GUI",
         "components": [{"class": "Hooked", "partner": "id:x", "slots": [{"target": "part/inner"}, null, {"target": {"stored": "part"}}]}],
         "children": [{"from": "part", "edits": {"inner": {"id": "x", "components": [{"class": "Probe", "edit": true, "tint": "#ff0000"}]}}}]})");
@@ -122,7 +128,7 @@ TEST(Scene, ACopyLinksIntoItselfAndKeepsLinksThatLeadOutside) {
     EXPECT_EQ(copy->Instantiate(inner)->Tree().size(), 3u);
 }
 
-TEST(Scene, ABrokenStoredObjectIsRefusedWithItsPath) {
+TEST_F(Scene, ABrokenStoredObjectIsRefusedWithItsPath) {
     std::string deep;
     for (int i = 0; i < 10'000; ++i) deep += R"({"children": [)";
     const std::pair<std::string, const char*> cases[] = {
@@ -145,7 +151,7 @@ TEST(Scene, ABrokenStoredObjectIsRefusedWithItsPath) {
     EXPECT_THAT(TakeErrorText(), HasSubstr("absent.stage3d"));
 }
 
-TEST(Scene, MessagesPickTheirOverloadAndReachDisabledAndInheritingComponents) {
+TEST_F(Scene, MessagesPickTheirOverloadAndReachDisabledAndInheritingComponents) {
     const auto parent = Object::Create("p");
     const auto probe = parent->Add<Probe>();
     const auto child = Object::Create("c", parent);
@@ -165,7 +171,7 @@ TEST(Scene, MessagesPickTheirOverloadAndReachDisabledAndInheritingComponents) {
     EXPECT_THAT(TakeErrorText(), HasSubstr("does not fit"));
 }
 
-TEST(Scene, RoutinesEndWithDeactivationAndDelayedCallsDoNot) {
+TEST_F(Scene, RoutinesEndWithDeactivationAndDelayedCallsDoNot) {
     const auto object = Object::Create("o");
     const auto probe = object->Add<Probe>();
     probe->Call("Tick");
@@ -180,7 +186,7 @@ TEST(Scene, RoutinesEndWithDeactivationAndDelayedCallsDoNot) {
     EXPECT_EQ(TakeLog(), "o.ping2");
 }
 
-TEST(Scene, AnExceptionInAHookIsReportedOnceAndTheFrameGoesOn) {
+TEST_F(Scene, AnExceptionInAHookIsReportedOnceAndTheFrameGoesOn) {
     struct Faulty : Component {
         void OnUpdate() override { Link<Object>()->Destroy(); }
     };
@@ -192,7 +198,7 @@ TEST(Scene, AnExceptionInAHookIsReportedOnceAndTheFrameGoesOn) {
     EXPECT_THAT(TakeLog(), testing::EndsWith("good.update good.late good.update good.late"));
 }
 
-TEST(Scene, WorldTransformsFollowTheirParentsAndSurviveReparenting) {
+TEST_F(Scene, WorldTransformsFollowTheirParentsAndSurviveReparenting) {
     const auto parent = Object::Create("parent");
     const auto child = Object::Create("child", parent);
     child->set_localPosition({0, 0, 1});

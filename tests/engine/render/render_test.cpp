@@ -147,10 +147,11 @@ TEST_F(Rendering, CallbacksRunWithoutRasterisingAndMayThrowOrDestroy) {
     AddSquare({9, 0, 2}, kRed)->onWillRender += [&](Camera&) { log += "unseen "; };
     camera->onPreRender += [&](Camera&) { log += "before "; };
     camera->onPostRender += [&](Camera&) { log += "after"; };
+    const auto framebuffer = screen::Framebuffer();  // an earlier drawing in this process may have made a context
     test.Step();
     EXPECT_EQ(log, "first seen before after");
     EXPECT_THAT(kx::test::TakeErrorText(), testing::HasSubstr("broken hook"));
-    EXPECT_EQ(screen::Framebuffer(), 0u) << "no context was made";
+    EXPECT_EQ(screen::Framebuffer(), framebuffer) << "no context was made";
 }
 
 TEST_F(Rendering, OwnMaterialsAreCopiesThatACloneDoesNotShare) {

@@ -3,6 +3,7 @@
 #include "engine/asset/bundle.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/fog.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderer.hpp"
 #include "support/test_engine.hpp"
@@ -12,6 +13,8 @@ namespace engine {
 /// A camera at the origin that looks along +z at 100 pixels a unit, before black.
 class Stage : public testing::Test {
 protected:
+    Stage() { Fog::Global() = {}; }  // a case may have set one
+
     static constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 
     static Link<Camera> AddCamera() {
