@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 
 #include "app/app_camera_manager.hpp"
+#include "app/field/kx_main.hpp"
 #include "app/game_delta_frame.hpp"
 #include "app/latest_update_engine.hpp"
 #include "app/loading_icon.hpp"
@@ -64,7 +65,17 @@ Routine NoteInit(InitLoopArg& arg) {
     return {};
 }
 
-TEST(LoopSwitcher, AnEndCodeHandsOverToTheNextLoop) {
+/// The loops that a case puts in the slots, and its log, go with the case.
+class LoopSwitcher : public testing::Test {
+protected:
+    LoopSwitcher() { g_log.clear(); }
+    ~LoopSwitcher() override {
+        mloop::SetLoop(KXLOOP::DUMMY_LOOP, {}, {}, {});
+        mloop::SetLoop(KXLOOP::MAIN, kx_main::kxMainInit, kx_main::kxMainLoop, kx_main::kxMainExit);
+    }
+};
+
+TEST_F(LoopSwitcher, AnEndCodeHandsOverToTheNextLoop) {
     mloop::SetLoop(KXLOOP::DUMMY_LOOP, NoteInit, WaitThenLeave, SlowExit);
     mloop::SetLoop(KXLOOP::MAIN, NoteInit, {}, {});
     StageMain::LandingTrigger = true;
@@ -83,7 +94,7 @@ Routine Throwing() {
     co_return;
 }
 
-TEST(LoopSwitcher, SurvivesAnEmptySlotAndAThrowingPass) {
+TEST_F(LoopSwitcher, SurvivesAnEmptySlotAndAThrowingPass) {
     mloop::SetLoop(KXLOOP::DUMMY_LOOP, {}, Throwing, {});
     TestGame game;
     game.Step();

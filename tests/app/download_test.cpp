@@ -16,6 +16,11 @@ protected:
         engine::expansion::settings() = {.used = true, .source = source.path(), .storage = test.saveFolder()};
         BootGame();
     }
+    // The device and the expansion as they were before, for the cases that come after.
+    ~DownloadScreen() override {
+        engine::expansion::settings() = {};
+        engine::device::facts() = facts;
+    }
 
     void Offer() {
         copy_file(test::BuildFolder() / "test-data/host/host/expansion.zip", source.path() / "main.1.kx.obb");
@@ -35,6 +40,7 @@ protected:
         test.TapOn(button);
     }
 
+    const engine::device::Facts facts = engine::device::facts();
     test::TestEngine test{"quit_dialog"};
     kxplay::TempFolder source;
 };

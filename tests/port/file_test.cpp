@@ -12,9 +12,17 @@
 namespace kx {
 namespace {
 
+/// The file layer as the game starts it: no current folder, no open files, no cache and no requests.
 class Files : public testing::Test {
 protected:
-    Files() { test.WriteFile("a.bin", std::string(3000, 'a')); }
+    Files() {
+        test.WriteFile("a.bin", std::string(3000, 'a'));
+        file::SetCurrentDir();
+        mgfs::ExitFileSystem();
+        mgfs::InitFileSystem();
+        file::DeleteFileCache();
+        file::InitReadBG();
+    }
 
     test::TestEngine test{"port"};
 };

@@ -15,6 +15,7 @@ class Growth : public PartyTest {
 protected:
     // Actions below 100 are spells, the others abilities; all are for battle.
     Growth() {
+        kx_battle::monsterAI().m_pActionData.clear();
         for (int action = 0; action <= kLastActionRecord; ++action) {
             kx_battle::monsterAI().m_pActionData.push_back(
                 {.actionType = action < 100 ? ACTION_TYPE::SPELL : ACTION_TYPE::SKILL,

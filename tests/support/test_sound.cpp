@@ -1,6 +1,7 @@
 #include "support/test_sound.hpp"
 
 #include "app/app.hpp"
+#include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "sound/front/kx_sound.hpp"
 #include "sound/front/stationed_se.hpp"
@@ -12,6 +13,7 @@
 namespace kx::test {
 
 void StartSound() {
+    kx_main::SystemSaveData().Initialize();  // the options of a first start
     App::soundPlace = engine::Object::Create("SoundPlace");
     game_stream::InitLibStream();
     kx_sound::SoundPluginInit();

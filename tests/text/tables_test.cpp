@@ -21,6 +21,15 @@ void Feed(std::string_view text, auto load) { load(BytePtr::FromText(text), engi
 
 TEST(Language, FollowsTheDeviceAndFallsBackToEnglishFiles) {
     test::TestEngine test{"text"};
+    // The device's language and the game's go back to what they were, for the cases that come after.
+    struct Restore {
+        std::string locale = engine::device::facts().locale;
+        eKX_LANG_CODE code = lang_func::GetLanguageCode();
+        ~Restore() {
+            engine::device::facts().locale = locale;
+            lang_func::SetLanguageCode(static_cast<int>(code), false);
+        }
+    } restore;
     const std::pair<const char*, int> cases[] = {{"ja_JP", 1}, {"de_DE", 1}, {"ko_KR", 9},
                                                  {"zh_HK", 8}, {"zh", 7},    {"fr_FR", 3}};
     for (const auto& [locale, code] : cases) {
