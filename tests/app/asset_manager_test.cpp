@@ -64,6 +64,7 @@ TEST_F(Assets, RemovingAGroupAlsoStopsItsDownloads) {
     EXPECT_TRUE(held->isLoaded() && door->isLoaded());
     EXPECT_FALSE(downloading->isLoaded() || queued->isLoaded());
     EXPECT_TRUE(downloading->isDone() && queued->isDone());
+    manager.PopGroup();
 }
 
 TEST_F(Assets, APacksListIsAwaitedAndLockedEvenWhenABundleIsMissing) {

@@ -44,6 +44,7 @@ void Record(ScriptCall& call) {
 class EventCommands : public testing::Test {
 protected:
     EventCommands() {
+        recorded.clear();  // what a case before this one left unread
         test::StartSound();
         std::vector<FUNCCONVTABLE> rows = Code().GetConvTable();
         rows.push_back(KX_COMMAND_ROW(Code, TEST, Record));

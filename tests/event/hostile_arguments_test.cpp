@@ -4,6 +4,7 @@
 
 #include "app/scene/kx_scene.hpp"
 #include "event/vill_event.hpp"
+#include "port/file.hpp"
 #include "script/event_script.hpp"
 #include "script/script_ext_function_table.hpp"
 #include "script/script_func.hpp"
@@ -37,6 +38,8 @@ protected:
         villager.chara_id = 0;
         villager.set_scene(&scene);
     }
+    // The folder command is among those called: the cases after this one load from the package's top again.
+    ~HostileArguments() override { file::SetCurrentDir(); }
 
     /// What the command did: "" when it returned, else the kind of failure.
     std::string Call(int code, const std::vector<Argument>& arguments, ScriptContext* context) {

@@ -29,8 +29,14 @@ Bytes& Shop(Bytes& b, std::int16_t id, std::int8_t talk, std::int16_t bargain,
     return b.Zeros(2 * (kx_shop::SHOP_LIST_ITEMNUM - static_cast<int>(goods.size())));
 }
 
+/// Tables as a fresh start has them: forgetting the shops leaves the prizes, so those are emptied here.
 class ShopTables : public PartyTest {
 protected:
+    ShopTables() {
+        kx_shop::InitShopDataFile();
+        kx_shop::tables().btlload_prize_header = {};
+    }
+
     void Load(const Bytes& shops, const Bytes& inns, const Bytes& casino, const Bytes& prizes) {
         test.WriteFile("bin_ext/shoplist1.bin", shops.data);
         test.WriteFile("bin_ext/innlist1.bin", inns.data);

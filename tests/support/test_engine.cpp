@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "app/app.hpp"
+#include "app/asset/asset_manager.hpp"
 #include "app/register_classes.hpp"
 #include "engine/host/files.hpp"
 #include "engine/scene/scene.hpp"
@@ -38,6 +40,8 @@ TestEngine::TestEngine(std::initializer_list<std::string_view> sets) {
 
 TestEngine::~TestEngine() {
     host().Shutdown();
+    // The game's loaders outlive the objects that they loaded, which are gone now.
+    App::assetManager().Reset();
     // What this engine laid over the package goes with it, so that an engine made after it sees only its own sets.
     for (const fs::path& folder : m_mounted) engine::files::Unmount(folder);
 }
