@@ -266,6 +266,23 @@ TEST(FieldMagic, BackOutOfTheTargetOrACastLeavesNoSpellOneTapFromUse) {
     EXPECT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::MagicRecall; }, 60));
 }
 
+// The description's lines, however long, end before the use button beside them.
+TEST(FieldMagic, TheDescriptionEndsBeforeTheUseButton) {
+    MagicScreen screen{"m01"};
+    screen.Open();
+    screen.field.TapOn("Chara3");
+    screen.field.Step(4);
+    screen.TapRow(0);
+    screen.field.Step(10);
+    const Link<engine::UILabel> label = engine::scene::Find("MagicTop(Clone)/Desc/Label")->Get<engine::UILabel>();
+    const Link<engine::Object> use = engine::scene::Find("MagicTop(Clone)/Desc/Buttons/Use");
+    ASSERT_TRUE(label && use);
+    ASSERT_GT(label->lineWidth(), 0);
+    const float lineEnd = label->object().position().x + static_cast<float>(label->lineWidth());
+    const float useStart = use->position().x - use->Get<engine::BoxCollider>()->size.x / 2.0f;
+    EXPECT_LT(lineEnd, useStart);
+}
+
 TEST(FieldMagic, ASpellTheCasterCannotPayIsDimmedAndItsUseButtonStaysOff) {
     MagicScreen screen{"m01"};
     SetHpMp(kOrvel, 30, 30, 1, 12);
