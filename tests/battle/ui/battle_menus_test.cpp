@@ -489,6 +489,14 @@ TEST_F(BattleRound, ASpellOnEveryMonsterIsAimedAtNoOneInParticular) {
         std::tuple(C::Spell, spell, -1, -1));
 }
 
+// A member's mark on the monster he chose was drawn over the description of the spell that the next member touched.
+TEST_F(BattleMenus, TheMembersMarksOnTheMonstersLieUnderTheListsAndTheirDescriptions) {
+    const engine::Object* const marks = engine::scene::Find("TargetPanel/Histories");
+    const engine::Object* const lists = engine::scene::Find("ListPanel/ListAndChara");
+    ASSERT_TRUE(marks && lists);
+    EXPECT_GT(marks->position().z, lists->position().z) << "the lower z is drawn on top";
+}
+
 TEST_F(BattleMenus, AFallenMembersConditionLiesOverItsOwnTabAlone) {
     BTL_CHARA_INFO& hero = *kx_battle::btlChrMan().GetCharaInfoPtrScene(party.GetPartyOrder(0));
     hero.sts_param.hp[1] = 0;
