@@ -181,8 +181,10 @@ engine::Bounds GetCharacterBounds(kxCScene& scene, int unitId, Vec3& balloon, bo
     riding = false;
     const Ref<CCharacter2> chara = scene.GetCharacter(unitId);
     if (!chara) return {};
-    const float grow = IsBarrowUnitID(unitId) ? 4.0f : 2.0f;
-    const float w = grow * chara->GetWidth(), h = grow * chara->GetHeight();
+    // A character's body size is stored in game units, the member's own width and height, so it is taken as it
+    // stands: doubled, or Barrow's doubled twice, it put the balloons a whole member's height over the heads and off
+    // the top of the screen.
+    const float w = chara->GetWidth(), h = chara->GetHeight();
     Vec3 at = chara->GetPosition();
     if (IsBarrowUnitID(unitId) && (kx_mapinfo::IsHorseLoad(kx_mapjump::GetNowMapNo()) || ship_ctrl2::IsShipCtrl_2()) &&
         partytalk::IsHorseExist() && !partytalk::IsBarrowOnly()) {

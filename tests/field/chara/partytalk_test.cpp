@@ -17,16 +17,21 @@
 #include "field/chara/navi_win.hpp"
 #include "field/chara/talk_party_member.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "port/const_def.hpp"
+#include "port/conversion.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
 #include "port/frame/mg_frame.hpp"
 #include "port/pack_file.hpp"
+#include "port/utility.hpp"
 #include "script/script_func.hpp"
 #include "support/collision.hpp"
 #include "support/map_scene.hpp"
 #include "support/test_field.hpp"
 #include "text/message.hpp"
 #include "text/talk/party_talk_mes_manager.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
 
 namespace kx {
 namespace {
@@ -339,8 +344,8 @@ TEST_F(PartyTalkScreen, PutsATouchAreaOverEachTalkerAndSendsATouchAsATalk) {
     EXPECT_THAT(members, testing::ElementsAre(std::pair(-1, -1), std::pair(1, kBrumo), std::pair(2, kTansy),
                                               std::pair(-1, -1), std::pair(-1, -1), std::pair(-1, -1)));
     EXPECT_THAT(flow->edataPT[2].charaPos,
-                IsNear(Chara(kTansy)->GetPosition() + Vec3(0, 2 * Chara(kTansy)->GetHeight() - 30, 0), 1e-3f))
-        << "the balloon goes 30 below the top of the doubled height";
+                IsNear(Chara(kTansy)->GetPosition() + Vec3(0, Chara(kTansy)->GetHeight() - 30, 0), 1e-3f))
+        << "the balloon goes 30 below the top of the member";
     EXPECT_FALSE(Touchable(0));
     EXPECT_TRUE(Touchable(1) && Touchable(2));
     EXPECT_FALSE(Touchable(3));
@@ -385,7 +390,7 @@ TEST_F(PartyTalkScreen, BarrowOnTheWagonIsTouchedAllRoundIt) {
     EXPECT_TRUE(riding);
     EXPECT_EQ(rect, (Rect{-230, -100, 500, 400}));
     const Vec3 seat = Chara(kWagon)->GetFrame("isu")->GetWorldPosition0();
-    EXPECT_THAT(balloon, IsNear(seat + Vec3(0, 4 * Chara(kBarrow)->GetHeight() - 11, 0), 1e-3f));
+    EXPECT_THAT(balloon, IsNear(seat + Vec3(0, Chara(kBarrow)->GetHeight() - 11, 0), 1e-3f));
 
     // A companion gets the fixed width of his unit and the height that the party camera sees.
     const engine::Bounds brumo = TalkPartyMemberBounds::GetCharacterBounds(scene, kBrumo, balloon, riding);
@@ -457,6 +462,56 @@ TEST(PartyTalkInTheField, TheMembersBalloonsDrawOverThePartysPicture) {
     ASSERT_TRUE(balloons && balloons->running());
     EXPECT_GT(balloons->depth, App::cameraManager->mainDrawCamera->depth) << "over the picture of the world";
     EXPECT_LT(balloons->depth, App::cameraManager->menuCamera->depth) << "under the interface";
+    partytalk::EndPartyTalk(scene);
+    field.Step(2);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// Each member who may talk gets a balloon on the screen, at the top of his head as the party camera sees him.
+TEST(PartyTalkInTheField, EachTalkersBalloonStandsOnHisHeadInThePicture) {
+    test::TestField field{"m01", 0, {"party_talk"}};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    for (const int id : {1, 2, 3}) kx_main::SaveData().UserData.JoinPartyChara(id);
+    field.Step(20);
+    ASSERT_TRUE(partytalk::CheckPartyTalk(scene));
+    partytalk::PreLoadPartyTalk(scene);
+    ASSERT_TRUE(field.StepUntil([] { return !file::ReadBGSync(); }));
+    ASSERT_TRUE(field.Finish(partytalk::StartPartyTalk(&scene), 200));
+    const Link<TalkPartyMember> flow = engine::scene::FindFirst<TalkPartyMember>();
+    ASSERT_TRUE(flow);
+    flow->StartMenu();
+    partytalk::ReadyPartyTalk() = 1;
+    cNaviWin::navi_action = 1;
+    ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == TalkPartyMemberStatus::WaitCommand; }, 120));
+    field.Step(3);
+
+    const Link<TalkBalloonControl> balloons = FieldGUIManager::GUIBalloon();
+    const Link<engine::Camera> camera = App::cameraManager->GetStageCamera(CameraID::PARTY);
+    ASSERT_TRUE(balloons && camera);
+    const Vec2 half = Vec2(ConstDef::GetFixedScreenWidth(), ConstDef::GetFixedScreenHeight()) * 0.5f;
+    std::vector<int> shown;
+    for (int slot = 0; slot < cNaviWin::NAVIWIN_MAX; ++slot) {
+        const cNaviWin::sNaviWinInfo& window = cNaviWin::state().NaviWinInfo[slot];
+        if (window.status != cNaviWin::eNaviStatus::BALLOON) continue;
+        const Ref<CCharacter2> member = scene.GetCharacter(window.info.npc_id);
+        ASSERT_TRUE(member);
+        shown.push_back(window.info.npc_id);
+        const Vec3 feet = member->GetPosition();
+        const Vec3 head = Utility::WorldToTouchGUIForDownResolution(
+            *camera, Conversion::KX3ToStagePos(feet + Vec3(0, member->GetHeight(), 0)));
+        const Vec3 foot = Utility::WorldToTouchGUIForDownResolution(*camera, Conversion::KX3ToStagePos(feet));
+        const Vec3 at = balloons->GetPosition(slot);
+        SCOPED_TRACE(window.info.npc_id);
+        EXPECT_LT(std::abs(at.x), half.x) << "on the screen";
+        EXPECT_LT(std::abs(at.y), half.y) << "on the screen";
+        EXPECT_NEAR(at.y, head.y, 0.1f * std::abs(head.y - foot.y)) << "at the top of the member, not a height over";
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAre(1, 2, 3));
     partytalk::EndPartyTalk(scene);
     field.Step(2);
 }
