@@ -1,4 +1,5 @@
 #include "engine/host/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/active_animation.hpp"
 #include "engine/ui/ui_buttons.hpp"
 #include "engine/ui/ui_checkbox.hpp"
@@ -23,6 +24,26 @@ TEST_F(Input, TheNearerOfTwoBoxesWinsAndAMissFallsThrough) {
     EXPECT_EQ(Probe::Take(),
               "near:OnPress+ near:OnPress- near:OnClick far:OnPress+ far:OnPress- far:OnClick "
               "Root:OnPress+ Root:OnPress- Root:OnClick");
+}
+
+// The topmost camera answers first, unless another is given a place of its own among the input cameras.
+TEST_F(Input, ACameraDrawnUnderAnotherAnswersFirstAtItsInputDepth) {
+    AddBox("screen", {0, 0, 0});
+    const auto under = Object::Create("Under")->Add<Camera>();
+    under->depth = -100.0f;
+    under->cullingMask = MaskOf(LayerByName("TalkBalloon"));
+    under->orthographic = true;
+    under->orthographicSize = 480.0f;
+    under->nearClip = -2000.0f;
+    under->farClip = 2000.0f;
+    const auto input = under->object().Add<UICamera>();
+    const auto own = AddBox("own", {0, 0, 0}, &under->object());
+    own->layer = LayerByName("TalkBalloon");
+    test.Step();
+    test.Tap(At(0, 0));
+    input->inputDepth = 1000.0f;
+    test.Tap(At(0, 0));
+    EXPECT_EQ(Probe::Take(), "screen:OnPress+ screen:OnPress- screen:OnClick own:OnPress+ own:OnPress- own:OnClick");
 }
 
 TEST_F(Input, GesturesArriveInOrderWithTwoTouchesAtOnce) {

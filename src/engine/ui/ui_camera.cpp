@@ -22,15 +22,21 @@ struct State {
 
 State& state() { return Immortal<State>(); }
 
-/// The running cameras that have a running input camera, the topmost first.
+/// The running cameras that have a running input camera, in the order in which they are asked: the topmost first.
 std::vector<const Camera*> ViewCameras() {
-    std::vector<const Camera*> cameras;
+    struct Asked {
+        const Camera* camera;
+        float depth;
+    };
+    std::vector<Asked> asked;
     RunningList<UICamera>::Get().ForEach([&](const UICamera& input) {
         const Camera* camera = input.object().Get<Camera>();
-        if (camera && camera->running()) cameras.push_back(camera);
+        if (camera && camera->running()) asked.push_back({camera, input.inputDepth.value_or(camera->depth)});
     });
-    std::ranges::sort(cameras, std::greater(),
-                      [](const Camera* each) { return std::pair(each->depth, each->serial()); });
+    std::ranges::sort(asked, std::greater(),
+                      [](const Asked& each) { return std::pair(each.depth, each.camera->serial()); });
+    std::vector<const Camera*> cameras;
+    for (const Asked& each : asked) cameras.push_back(each.camera);
     return cameras;
 }
 

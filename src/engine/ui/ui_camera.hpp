@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/ui/ray_hit_object_info.hpp"
 #include "engine/ui/ui_touch.hpp"
@@ -51,6 +52,10 @@ public:
     static constexpr float kDoubleClickSec = 0.4f;
 
     static GameHooks& hooks();
+
+    /// Where this camera is asked among the input cameras, when not at its camera's depth: a camera that is drawn
+    /// under another one may still take the touches on what it shows before that one does.
+    std::optional<float> inputDepth;
 
     /// The frame's input phase.
     static void Dispatch();

@@ -69,6 +69,10 @@ void FieldUx::PrepareBalloonCamera() {
     if (!camera) return;
     camera->orthographicSize = ConstDef::GetScreenHeight() * 0.5f;
     AppCameraManager::SetViewportForBlackBelt(*camera);
+    // Party talk draws the balloons under the interface, just over the party's picture. Their taps are still asked for
+    // first: the interface's touch areas over the members are invisible, and one of a member in front would otherwise
+    // take the tap on the balloon of the member behind him.
+    if (const auto input = camera->object().Get<engine::UICamera>()) input->inputDepth = camera->depth;
     if (const auto balloons = BalloonManager::Get()) {
         engine::Object& target = balloons->object();
         const float scale = camera->orthographicSize / kBaseOrthographicSize;

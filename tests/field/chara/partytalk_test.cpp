@@ -11,6 +11,8 @@
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_mainchara.hpp"
@@ -31,7 +33,9 @@
 #include "support/test_field.hpp"
 #include "text/message.hpp"
 #include "text/talk/party_talk_mes_manager.hpp"
+#include "ui/message/balloon/balloon_manager.hpp"
 #include "ui/message/balloon/talk_balloon_control.hpp"
+#include "ui/message/balloon/talk_balloon_window.hpp"
 
 namespace kx {
 namespace {
@@ -512,6 +516,104 @@ TEST(PartyTalkInTheField, EachTalkersBalloonStandsOnHisHeadInThePicture) {
         EXPECT_NEAR(at.y, head.y, 0.1f * std::abs(head.y - foot.y)) << "at the top of the member, not a height over";
     }
     EXPECT_THAT(shown, testing::UnorderedElementsAre(1, 2, 3));
+    partytalk::EndPartyTalk(scene);
+    field.Step(2);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// The talk list's index of the member over whom a balloon's slot stands.
+int ListIndexOf(const cNaviWin::sNaviWinInfo& window) {
+    for (const TalkPartyMember::EData& member : TalkPartyMember::Get()->edataPT) {
+        if (member.charaID == window.info.npc_id) return member.charIndex;
+    }
+    return -1;
+}
+
+// Which member a touch at a screen point (the engine's, from the lower left) reaches: the list index of the balloon or
+// the touch area that answers it, or -1 when it is neither, such as the field's catcher of taps anywhere.
+int MemberAt(Vec2 point, const TalkPartyMemberCollider& areas) {
+    const Link<engine::BoxCollider> hit = engine::UICamera::Raycast(point);
+    if (!hit) return -1;
+    for (int index = 0; index < partytalk::PARTY_TALK_PARTY_NUM; ++index) {
+        const Link<PartyMemberTouchInput> area = areas.Touch(index);
+        if (area && &area->object() == &hit->object()) return index;
+    }
+    for (int slot = 0; slot < cNaviWin::NAVIWIN_MAX; ++slot) {
+        for (int look = 0; look < 4; ++look) {
+            const Link<TalkBalloonWindow> window = BalloonManager::Get()->Window(slot, look);
+            if (window && window->balloonCollider == hit) return ListIndexOf(cNaviWin::state().NaviWinInfo[slot]);
+        }
+    }
+    return -1;
+}
+
+std::optional<Vec2> ScreenPointOf(const engine::BoxCollider& box) {
+    return engine::UICamera::ScreenPointOf(box.bounds().center, box.object().layer);
+}
+
+// A tap on a member's balloon or in the middle of his touch area is his, though the balloons draw under the
+// interface and the catcher of taps anywhere lies over the whole screen; only a tap beside them all goes to the
+// catcher.
+TEST(PartyTalkInTheField, ATapOnAMembersBalloonOrInTheMiddleOfHisTouchAreaIsHis) {
+    test::TestField field{"m01", 0, {"party_talk"}};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    for (const int id : {1, 2, 3}) kx_main::SaveData().UserData.JoinPartyChara(id);
+    field.Step(20);
+    ASSERT_TRUE(partytalk::CheckPartyTalk(scene));
+    partytalk::PreLoadPartyTalk(scene);
+    ASSERT_TRUE(field.StepUntil([] { return !file::ReadBGSync(); }));
+    ASSERT_TRUE(field.Finish(partytalk::StartPartyTalk(&scene), 200));
+    const Link<TalkPartyMember> flow = engine::scene::FindFirst<TalkPartyMember>();
+    ASSERT_TRUE(flow);
+    flow->StartMenu();
+    partytalk::ReadyPartyTalk() = 1;
+    cNaviWin::navi_action = 1;
+    ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == TalkPartyMemberStatus::WaitCommand; }, 120));
+    field.Step(10);
+    ASSERT_TRUE(flow->partyMemberCollider);
+    const TalkPartyMemberCollider& areas = *flow->partyMemberCollider;
+    ASSERT_TRUE(FieldGUIManager::GUIAnyTouch() && FieldGUIManager::GUIAnyTouch()->object().Get<engine::BoxCollider>());
+    EXPECT_TRUE(FieldGUIManager::GUIAnyTouch()->object().Get<engine::BoxCollider>()->running())
+        << "the catcher of taps anywhere is armed while the balloons show";
+
+    std::vector<int> balloons;
+    int lastSlot = -1;
+    for (int slot = 0; slot < cNaviWin::NAVIWIN_MAX; ++slot) {
+        const cNaviWin::sNaviWinInfo& window = cNaviWin::state().NaviWinInfo[slot];
+        if (window.status != cNaviWin::eNaviStatus::BALLOON) continue;
+        const Link<engine::BoxCollider> box =
+            BalloonManager::Get()->Window(slot, BalloonManager::TalkNormal)->balloonCollider;
+        ASSERT_TRUE(box);
+        const auto point = ScreenPointOf(*box);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(MemberAt(*point, areas), ListIndexOf(window)) << "on the balloon of slot " << slot;
+        balloons.push_back(ListIndexOf(window));
+        lastSlot = slot;
+    }
+    EXPECT_THAT(balloons, testing::UnorderedElementsAre(1, 2, 3));
+    for (const int index : {1, 2, 3}) {
+        const Link<engine::BoxCollider> box = areas.Touch(index)->object().Get<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        const auto point = ScreenPointOf(*box);
+        ASSERT_TRUE(point);
+        EXPECT_EQ(MemberAt(*point, areas), index) << "in the middle of the touch area of " << index;
+    }
+    EXPECT_EQ(engine::UICamera::Raycast({2.0f, 2.0f}),
+              FieldGUIManager::GUIAnyTouch()->object().Get<engine::BoxCollider>())
+        << "a tap beside them goes to the catcher, which presses the nearest balloon";
+
+    // A real tap on the last balloon talks to its member.
+    const auto point =
+        ScreenPointOf(*BalloonManager::Get()->Window(lastSlot, BalloonManager::TalkNormal)->balloonCollider);
+    ASSERT_TRUE(point);
+    field.Tap({point->x, static_cast<float>(engine::screen::Height()) - point->y});
+    ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == TalkPartyMemberStatus::TalkingPartyMemberEnd; }, 30));
+    EXPECT_EQ(flow->TargetIndex(), balloons.back());
     partytalk::EndPartyTalk(scene);
     field.Step(2);
 }
