@@ -8,6 +8,7 @@
 #include "app/game_delta_frame.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "app/latest_update_engine.hpp"
+#include "app/loading_icon.hpp"
 #include "app/resource_unloader.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "app/sound_services.hpp"
@@ -116,6 +117,8 @@ void App::OnDestroy() {
     instance = nullptr;
     // The resident screens live under this object and are released with it, so a later application loads them again.
     isLoadResidentUIEnd = false;
+    // So does a loading icon that it showed, which would hold a later application's back key off.
+    LoadingIcon::IsDisp = false;
     engine::Camera::AfterAnyScene() -= &DrawPrimitives;
 }
 

@@ -16,11 +16,8 @@ protected:
         engine::expansion::settings() = {.used = true, .source = source.path(), .storage = test.saveFolder()};
         BootGame();
     }
-    // The device and the expansion as they were before, for the cases that come after.
-    ~DownloadScreen() override {
-        engine::expansion::settings() = {};
-        engine::device::facts() = facts;
-    }
+    // The device as it was before, for the cases that come after.
+    ~DownloadScreen() override { engine::device::facts() = facts; }
 
     void Offer() {
         copy_file(test::BuildFolder() / "test-data/host/host/expansion.zip", source.path() / "main.1.kx.obb");

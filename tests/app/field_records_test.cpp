@@ -50,6 +50,7 @@ TEST(WalkedDistance, EachStepOf56LowersTheCountersThatRun) {
 }
 
 TEST(WalkedDistance, OutOfRangeCountersReadZeroAndKeepTheRest) {
+    Counters().Initialize();  // as a new game has them
     Counters().set_Seisui(7);
     EXPECT_EQ(MAIN_CTRL_INFO::field_jyumon_count(2), 7);
     EXPECT_EQ(MAIN_CTRL_INFO::field_jyumon_count(4), 0);

@@ -134,6 +134,11 @@ void Step() {
 
 const Status& status() { return state().status; }
 
+void Restart() {
+    state() = {};
+    files::UnmountExpansions();
+}
+
 bool Mount() {
     const fs::path main = PathOf(File::Main), patch = PathOf(File::Patch);
     return !main.empty() && files::MountExpansion(main) && (patch.empty() || files::MountExpansion(patch));

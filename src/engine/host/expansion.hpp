@@ -49,4 +49,7 @@ const Status& status();
 
 bool Mount();
 
+/// Forgets the settings and any fetch, and takes the expansion off the package: the start of a host's run.
+void Restart();
+
 }  // namespace engine::expansion

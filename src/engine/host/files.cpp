@@ -26,6 +26,7 @@ constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 31;
 
 struct State {
     fs::path persistentFolder;
+    std::vector<fs::path> expansions;
     bool expansionMounted = false;
 };
 
@@ -197,8 +198,14 @@ bool Mount(const fs::path& folderOrArchive) {
 
 bool MountExpansion(const fs::path& archive) {
     if (!Mount(archive)) return false;
+    state().expansions.push_back(archive);
     state().expansionMounted = true;
     return true;
+}
+
+void UnmountExpansions() {
+    for (const fs::path& archive : std::exchange(state().expansions, {})) Unmount(archive);
+    state().expansionMounted = false;
 }
 
 bool Unmount(const fs::path& folderOrArchive) {

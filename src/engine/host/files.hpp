@@ -79,6 +79,8 @@ bool Remove(std::string_view path);
 /// Lays a folder or a ZIP archive over the package; what is mounted later wins.
 bool Mount(const std::filesystem::path& folderOrArchive);
 bool MountExpansion(const std::filesystem::path& archive);
+/// Takes every expansion file off the package again; DataPath() loses its ".obb".
+void UnmountExpansions();
 /// Takes a folder or archive off the package again. False when it was not mounted.
 bool Unmount(const std::filesystem::path& folderOrArchive);
 /// Creates the folder if need be. False when it cannot be written, though it is used all the same.

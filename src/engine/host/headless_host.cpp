@@ -2,6 +2,7 @@
 
 #include "engine/core/clock_restart.hpp"
 #include "engine/host/device.hpp"
+#include "engine/host/expansion.hpp"
 #include "engine/host/input.hpp"
 
 namespace engine {
@@ -16,6 +17,7 @@ HeadlessHost::HeadlessHost(int seed) {
     clock::Restart();
     device::Restart();
     input::Restart();
+    expansion::Restart();
     Random::Shared().Seed(seed);
     clock::SetDate(kFirstDate + seed);
 }

@@ -84,6 +84,7 @@ TEST(HeadlessHost, ASecondOneStartsItsRunAfresh) {
         first.StepFrame();
         device::Ask({});
         device::Quit();
+        expansion::settings().used = true;
         first.Shutdown();
     }
     HeadlessHost second;
@@ -92,6 +93,7 @@ TEST(HeadlessHost, ASecondOneStartsItsRunAfresh) {
     EXPECT_EQ(clock::TimeScale(), 1.0f);
     EXPECT_FALSE(device::IsQuitting());
     EXPECT_FALSE(device::OpenQuestion());
+    EXPECT_FALSE(expansion::settings().used);
     second.StepFrame();
     EXPECT_EQ(input::TouchCount(), 0);
     EXPECT_FALSE(input::IsKeyHeld(input::Key::Escape));
