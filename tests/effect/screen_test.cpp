@@ -79,7 +79,7 @@ class Screen : public testing::Test {
 protected:
     Screen() {
         engine::screen::SetRasterising(true);
-        engine::frame::AddStep(engine::frame::Phase::PreRender, [this] {
+        test::TestEngine::EveryFrame(engine::frame::Phase::PreRender, [this] {
             fade.FadeStep();
             transition.Step();
             fade.Draw();

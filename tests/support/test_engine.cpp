@@ -1,6 +1,8 @@
 #include "support/test_engine.hpp"
 
 #include <fstream>
+#include <map>
+#include <vector>
 
 #include "app/app.hpp"
 #include "app/asset/asset_manager.hpp"
@@ -15,7 +17,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Phase = engine::frame::Phase;
+
+// The steps of the living test engine, by phase; each phase runs them from one step of its own.
+std::map<Phase, std::vector<std::function<void()>>>& Steps() {
+    return engine::Immortal<std::map<Phase, std::vector<std::function<void()>>>, struct StepsTag>();
+}
+
 }  // namespace
+
+void TestEngine::EveryFrame(Phase phase, std::function<void()> step) {
+    auto [steps, added] = Steps().try_emplace(phase);
+    if (added) {
+        engine::frame::AddStep(phase, [phase] {
+            // By index: a step may add another.
+            for (std::size_t i = 0; i < Steps()[phase].size(); ++i) Steps()[phase][i]();
+        });
+    }
+    steps->second.push_back(std::move(step));
+}
 
 fs::path BuildFolder() {
     fs::path folder = fs::read_symlink("/proc/self/exe");
@@ -40,6 +60,7 @@ TestEngine::TestEngine(std::initializer_list<std::string_view> sets) {
 
 TestEngine::~TestEngine() {
     host().Shutdown();
+    for (auto& [phase, steps] : Steps()) steps.clear();
     // The game's loaders outlive the objects that they loaded, which are gone now.
     App::assetManager().Reset();
     // What this engine laid over the package goes with it, so that an engine made after it sees only its own sets.

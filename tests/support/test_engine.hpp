@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/frame.hpp"
 #include "kxplay/player.hpp"
 #include "kxplay/temp_folder.hpp"
 
@@ -43,6 +45,10 @@ public:
     void Play(std::string_view script);
     /// Draws the next frame into build/<preset>/shots/<name>.png.
     void Screenshot(std::string_view name);
+
+    /// Runs `step` in a phase of every frame for as long as this engine lives. The engine's own steps stay for the
+    /// process, so a case that hung its work there would leave it, and what it captured, to the cases after it.
+    static void EveryFrame(engine::frame::Phase phase, std::function<void()> step);
 
 private:
     void Mount(const std::filesystem::path& folder);

@@ -31,7 +31,8 @@ void Probe::Note(std::string_view message) {
 
 UiTest::UiTest() {
     engine::RegisterClass<Probe>("Probe");
-    engine::frame::AddStep(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
+    Probe::Take();  // the notes of the objects of a case before, which went after it
+    TestEngine::EveryFrame(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
     test.LoadScene("Screens");
     root = engine::scene::Find("Root");
 }

@@ -296,7 +296,7 @@ TEST_F(AfterBattleFlow, TheLevelUpJingleIsCutOffAfterItsTimeAndTheMessagesGoOnHa
     const int jingle = AfterBattle::kLevelUpJingle;
     game.WriteFile(fmt::format("wav/bgm/BG_{:03}.android.abk.bytes", jingle), ToneBank(6.0f));
     StartSound();
-    engine::frame::AddStep(engine::frame::Phase::Begin, [] { StepSound(); });
+    TestEngine::EveryFrame(engine::frame::Phase::Begin, [] { StepSound(); });
     LevelUpWithPoints(0);
     Bare();
     flow->StartMenu();

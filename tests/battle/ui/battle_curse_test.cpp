@@ -35,7 +35,7 @@ protected:
         for (int order = 0; order < 3; ++order) battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(order), 20);
         for (const int cid : {0, kTansy}) party.GetItem(cid, kCursedBuckler, 1);
         kx_menu::KXCommandLoad(nullptr, 196, 11, 208);  // the common messages
-        engine::frame::AddStep(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
+        TestEngine::EveryFrame(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
         game.LoadScene("BattleScreens");
         game.LoadScene("BattleUx_V2");
         // The message window stays in the test's own root: put that where the scene's stands, over the screens.

@@ -67,7 +67,7 @@ protected:
         GUIUtility::SetTacticsByOrder(0, PLAYER_AI_TYPE::GANGAN);
         GUIUtility::SetTacticsByOrder(1, PLAYER_AI_TYPE::LIFE);
         for (int order = 0; order < 2; ++order) battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(order), 20);
-        engine::frame::AddStep(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
+        TestEngine::EveryFrame(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
         test.LoadScene("BattleScreens");
         test.LoadScene("BattleUx_V2");
         BattleGUIMenu::InitPhysicalButtonManager();

@@ -30,7 +30,7 @@ inline void LoadBattleScreens(TestEngine& test) {
     kx_battle_data::btlMonsterParam().Load(FileBytePtr());
     kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
     file::ChangeDir();
-    engine::frame::AddStep(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
+    TestEngine::EveryFrame(engine::frame::Phase::Begin, [] { App::assetManager().Update(); });
     test.LoadScene("BattleScreens");
     Utility::CalcUseScreenRect();
     Utility::SetViewportUIForBlackBelt(*engine::scene::Find("Camera")->Get<engine::Camera>());
