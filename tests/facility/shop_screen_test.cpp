@@ -3,12 +3,14 @@
 #include "facility/ctrl_buy.hpp"
 #include "facility/i_shop_ui.hpp"
 #include "facility/item_buy_sell_windows.hpp"
+#include "facility/item_info.hpp"
 #include "facility/shop_cmd.hpp"
 #include "facility/shop_small_windows.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/gui_utility.hpp"
 #include "ui/message/message_window.hpp"
 #include "ui/message/message_window_manager.hpp"
 
@@ -19,6 +21,7 @@ using Status = eShopUIStatus;
 using Buy = CtrlBuy::eBuyStatus;
 
 constexpr int kMint = 261, kLampOil = 119;  // the mint is on the goods' second page, at 8 gold
+constexpr int kRushHat = 188;               // the fifth of the goods, at 15 gold
 
 Link<iShopUI> Shop() { return iShopUI::Get(); }
 
@@ -131,6 +134,21 @@ TEST_F(ShopScreen, TheRowOfAMemberWearingTheGoodsShowsItsValueInWords) {
     field.Play("tap-on Page0/Items/Row4\nwait 10\ntap-on Page0/Items/Row3\nwait 10");
     EXPECT_EQ(heroRow("EquipNow/Attack"), param);
     EXPECT_EQ(heroRow("EquipNow/Point"), before);
+}
+
+// A hat bought for the hero and put on at once: the keeper's words after it name him, and he wears it.
+TEST_F(ShopScreen, GoodsPutOnAtOnceAreWornAndTheWordsNameTheWearer) {
+    Open();
+    field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30\ntap-on Page0/Items/Row4\nwait 10\ntap-on Use/Buy\nwait 30");
+    // Its price, the question whether to have it, who carries it, and whether he puts it on now.
+    field.Play("tap 320 500\nwait 30\ntap-on Left\nwait 30\ntap 320 500\nwait 30\ntap-on Give\nwait 30\ntap-on Left");
+    ASSERT_TRUE(StepTo(Buy::MsgEquipped));
+    field.Step(60);
+    const std::u16string hero = GUIUtility::GetNameByUnitID(0).value_or(u"");
+    ASSERT_FALSE(hero.empty());
+    EXPECT_EQ(MessageWindowManager::Instance()->WindowControl()->GetLabelText(), hero + u" put on the rush hat.");
+    EXPECT_TRUE(nameShop::sItemInfo::IsPartyEquip(0, kRushHat));
+    EXPECT_EQ(party.Money(), 500 - 15);
 }
 
 // A window whose stored object cannot be read, here the title of the goods, closes the shop when its branch is chosen,
