@@ -30,6 +30,7 @@ std::ostream& operator<<(std::ostream& out, const Place& place) {
 // record whose second-check number a test chooses.
 class SecondChecks : public testing::Test {
 protected:
+    SecondChecks() { kx_battle::btlChrMan().Initialize(); }
     BTL_CHARA_INFO& Add(G group, int slot, int unit, int hp, int max_hp = 90) {
         BTL_CHARA_INFO& chara = kx_battle::btlChrMan().GetCharaInfoPtr()[added.size()];
         chara.unit_id = chara.first_unit_id = unit;
@@ -116,7 +117,17 @@ protected:
         ASSERT_TRUE(kinds.BuildTable(file, kSize, "kinds"));
         ai.m_pMonsterParam = &kinds;
     }
-    ~SecondChecks() override { ai.m_pMonsterParam = nullptr; }
+    ~SecondChecks() override {
+        ai.m_pMonsterParam = nullptr;
+        // The queues run through this fixture's nodes: leave them empty, as a round begins them.
+        ai.m_head = {};
+        ai.m_tail = {};
+        ai.m_head.next = ai.m_head.nextQueue = &ai.m_tail;
+        ai.m_tail.prev = ai.m_tail.prevQueue = &ai.m_head;
+        ai.m_tail.priority = ai.m_tail.priorityQueue = 0xFFFF;
+        ai.m_pCurrent = &ai.m_head;
+        kx_battle::btlChrMan().Initialize();  // and the slots hold its action record
+    }
 
     /// Empties the slots that a call filled.
     void ForgetCalled() {
