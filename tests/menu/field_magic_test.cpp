@@ -98,6 +98,15 @@ struct MagicScreen {
     void TapRow(int row) {
         field.TapOn("MagicTop(Clone)/List/Page0/Items/Col" + std::to_string(row / 6) + "/Row" + std::to_string(row));
     }
+    /// Orvel's tab, his first spell chosen and used: the window that asks on whom is up.
+    void AskWhomOrvelsFirstSpellIsFor() {
+        field.TapOn("Chara3");
+        field.Step(4);
+        TapRow(0);
+        field.Step(4);
+        TapRow(0);
+        ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::UseMagicTargetSelect; }, 30));
+    }
 
     test::TestField field;
     Link<FieldMagic> flow;
@@ -161,12 +170,7 @@ TEST(FieldMagic, AHealerMendsTheHeroFromTheMenuAndTheSpellStaysSelected) {
 TEST(FieldMagic, TheStatusRowsWaitForAFullRefreshWhileTheTargetWindowIsUp) {
     MagicScreen screen{"m01"};
     screen.Open();
-    screen.field.TapOn("Chara3");
-    screen.field.Step(4);
-    screen.TapRow(0);
-    screen.field.Step(4);
-    screen.TapRow(0);
-    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::UseMagicTargetSelect; }, 30));
+    ASSERT_NO_FATAL_FAILURE(screen.AskWhomOrvelsFirstSpellIsFor());
     screen.field.Step(6);
     const auto rows = FieldCharacterTab::Get()->characterTabStatus;
     const auto heroRow = [&] { return rows->windowPrefabTag->prefabChildList[0]->object().active(); };
@@ -230,12 +234,7 @@ TEST(FieldMagic, BackOutOfTheTargetOrACastLeavesNoSpellOneTapFromUse) {
     screen.Open();
     const Link<FieldMagicTopWindow> list = screen.flow->panelTop;
     const auto key = [] { return kx_menu::GetMenuCtrlIF()->GetActiveKeyName(); };
-    screen.field.TapOn("Chara3");
-    screen.field.Step(4);
-    screen.TapRow(0);
-    screen.field.Step(4);
-    screen.TapRow(0);
-    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::UseMagicTargetSelect; }, 30));
+    ASSERT_NO_FATAL_FAILURE(screen.AskWhomOrvelsFirstSpellIsFor());
     screen.field.Step(8);
     FieldGUIManager::GUIMenu()->CallBackButton();
     ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::WaitCommand; }, 30));

@@ -64,6 +64,15 @@ struct FieldToolTest : testing::Test {
         ASSERT_TRUE(WaitFor(Status::WaitCommand, 60));
         field.Step(20);  // the window slides in
     }
+    /// The bag's tab, its marsh mint chosen and its use button tapped: the window that asks on whom is up.
+    void AskWhomTheBagsMintIsFor() {
+        field.TapOn("Top_Left_bag(Clone)/Bag");
+        field.Step(6);
+        TapBagRow(kMarshMint);
+        field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+        ASSERT_TRUE(WaitFor(Status::UseCmdTargetSelect, 60));
+        field.Step(12);
+    }
     bool WaitFor(Status status, int frames) {
         return field.StepUntil([status] { return FieldTool::Get() && FieldTool::Get()->Status() == status; }, frames);
     }
@@ -365,12 +374,7 @@ TEST_F(FieldToolTest, PassSortAndUseFromTheBag) {
     EXPECT_EQ(Carried(4), byName);
 
     // Use: the mint on Brumo, chosen in the use-target window.
-    field.TapOn("Top_Left_bag(Clone)/Bag");
-    field.Step(6);
-    TapBagRow(kMarshMint);
-    field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
-    ASSERT_TRUE(WaitFor(Status::UseCmdTargetSelect, 60));
-    field.Step(12);
+    ASSERT_NO_FATAL_FAILURE(AskWhomTheBagsMintIsFor());
     field.Screenshot("tools_use_target");
     const auto faceLabel = [](std::string_view part) {
         const auto label =
@@ -394,12 +398,7 @@ TEST_F(FieldToolTest, BackOutOfTheUseTargetLeavesTheItemTwoTapsFromUse) {
     Party().GetItem(4, kMarshMint, 1);
     OpenTools();
     const auto tool = FieldTool::Get();
-    field.TapOn("Top_Left_bag(Clone)/Bag");
-    field.Step(6);
-    TapBagRow(kMarshMint);
-    field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
-    ASSERT_TRUE(WaitFor(Status::UseCmdTargetSelect, 60));
-    field.Step(12);
+    ASSERT_NO_FATAL_FAILURE(AskWhomTheBagsMintIsFor());
     FieldGUIManager::GUIMenu()->CallBackButton();
     ASSERT_TRUE(WaitFor(Status::WaitCommand, 60));
     field.Step(10);

@@ -41,6 +41,15 @@ struct Strategy : testing::Test {
         field.Step(6);
     }
     void Tap(std::string_view path) { field.TapOn(path); }
+    /// The strategy page's button `button` tapped, and its screen up and waiting.
+    template <class Screen, class ScreenStatus>
+    void OpenPage(int button, ScreenStatus waiting) {
+        Tap("StrategyTop_4ver(Clone)/Btn" + std::to_string(button));
+        const auto screen = Screen::Get();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(field.StepUntil([&] { return screen->Status() == waiting; }, 40));
+        field.Step(6);
+    }
     bool Locks0() const { return engine::UICamera::GetLockCount() == 0; }
 
     test::TestField field{"m01"};
@@ -116,10 +125,8 @@ TEST_F(Strategy, TheAlchemyPotAddsAButtonOnTheSecondLayout) {
 TEST_F(Strategy, TacticsForEveryoneWriteOneTacticsForEachMember) {
     Party().JoinPartyChara(3);
     OpenStrategy();
-    Tap("StrategyTop_4ver(Clone)/Btn1");
+    ASSERT_NO_FATAL_FAILURE(OpenPage<StrategyChange>(1, StrategyChangeStatus::WaitCommand));
     const auto change = StrategyChange::Get();
-    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::WaitCommand; }, 40));
-    field.Step(6);
     EXPECT_EQ(menu->GetCurrentMenuName(), "StrategyChange");
     field.Screenshot("strategy_tactics_top");
     Tap("StrategyChangeTop(Clone)/All");
@@ -160,10 +167,8 @@ TEST_F(Strategy, TacticsForEveryoneWriteOneTacticsForEachMember) {
 // writes nothing; presses on the top window after one was taken up, or after the screen has ended, take none.
 TEST_F(Strategy, TacticsDecisionsThatComeTooLateLeaveNoLock) {
     OpenStrategy();
-    Tap("StrategyTop_4ver(Clone)/Btn1");
+    ASSERT_NO_FATAL_FAILURE(OpenPage<StrategyChange>(1, StrategyChangeStatus::WaitCommand));
     const auto change = StrategyChange::Get();
-    ASSERT_TRUE(field.StepUntil([&] { return change->Status() == StrategyChangeStatus::WaitCommand; }, 40));
-    field.Step(6);
     const auto list = change->changeWindowControl;
     const PLAYER_AI_TYPE before = GUIUtility::GetTacticsByOrder(1);
 
@@ -220,10 +225,8 @@ TEST_F(Strategy, TheOrderScreenSavesTheMembersInTheOrderTapped) {
     const std::array<int, 4> stored{0, 1, 2, 3};
     Party().SetPartyLine(stored);
     OpenStrategy();
-    Tap("StrategyTop_4ver(Clone)/Btn2");
+    ASSERT_NO_FATAL_FAILURE(OpenPage<StrategyRearrangement>(2, StrategyRearrangementStatus::WaitCommand));
     const auto order = StrategyRearrangement::Get();
-    ASSERT_TRUE(field.StepUntil([&] { return order->Status() == StrategyRearrangementStatus::WaitCommand; }, 40));
-    field.Step(6);
     const auto window = order->windowControl;
     EXPECT_EQ(window->rearrangementNum, 3);
     // Tansy (2) is away: the party is the hero, Brumo and Orvel, in rows 0 to 2.
@@ -254,10 +257,8 @@ TEST_F(Strategy, TheOrderScreenSavesTheMembersInTheOrderTapped) {
 TEST_F(Strategy, BackOnTheOrderScreenUndoesThenLeaves) {
     Party().JoinPartyChara(3);
     OpenStrategy();
-    Tap("StrategyTop_4ver(Clone)/Btn2");
+    ASSERT_NO_FATAL_FAILURE(OpenPage<StrategyRearrangement>(2, StrategyRearrangementStatus::WaitCommand));
     const auto order = StrategyRearrangement::Get();
-    ASSERT_TRUE(field.StepUntil([&] { return order->Status() == StrategyRearrangementStatus::WaitCommand; }, 40));
-    field.Step(6);
     const auto window = order->windowControl;
     order->SetRearrangementTarget(1);
     order->SetRearrangementTarget(2);  // a second tap before the first is handled

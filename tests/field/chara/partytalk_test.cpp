@@ -445,9 +445,8 @@ TEST(PartyTalkInTheField, ThePartyStandsBeforeTheStillOfTheTown) {
 namespace kx {
 namespace {
 
-// The members' balloons come through the balloon camera, which party talk puts over the party camera's picture.
-TEST(PartyTalkInTheField, TheMembersBalloonsDrawOverThePartysPicture) {
-    test::TestField field{"m01", 0, {"party_talk"}};
+// Party talk in Larkmead with the three companions, its screen up and waiting for a tap.
+void OpenTheTalkScreen(test::TestField& field, Link<TalkPartyMember>& flow) {
     kxCScene& scene = *kx_main::GetActiveScene();
     for (const int id : {1, 2, 3}) kx_main::SaveData().UserData.JoinPartyChara(id);
     field.Step(20);
@@ -455,13 +454,20 @@ TEST(PartyTalkInTheField, TheMembersBalloonsDrawOverThePartysPicture) {
     partytalk::PreLoadPartyTalk(scene);
     ASSERT_TRUE(field.StepUntil([] { return !file::ReadBGSync(); }));
     ASSERT_TRUE(field.Finish(partytalk::StartPartyTalk(&scene), 200));
-
-    const Link<TalkPartyMember> flow = engine::scene::FindFirst<TalkPartyMember>();
+    flow = engine::scene::FindFirst<TalkPartyMember>();
     ASSERT_TRUE(flow);
     flow->StartMenu();
     partytalk::ReadyPartyTalk() = 1;
     cNaviWin::navi_action = 1;
     ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == TalkPartyMemberStatus::WaitCommand; }, 120));
+}
+
+// The members' balloons come through the balloon camera, which party talk puts over the party camera's picture.
+TEST(PartyTalkInTheField, TheMembersBalloonsDrawOverThePartysPicture) {
+    test::TestField field{"m01", 0, {"party_talk"}};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    Link<TalkPartyMember> flow;
+    ASSERT_NO_FATAL_FAILURE(OpenTheTalkScreen(field, flow));
     const Link<engine::Camera> balloons = engine::scene::Find("BalloonCamera")->Get<engine::Camera>();
     ASSERT_TRUE(balloons && balloons->running());
     EXPECT_GT(balloons->depth, App::cameraManager->mainDrawCamera->depth) << "over the picture of the world";
@@ -480,18 +486,8 @@ namespace {
 TEST(PartyTalkInTheField, EachTalkersBalloonStandsOnHisHeadInThePicture) {
     test::TestField field{"m01", 0, {"party_talk"}};
     kxCScene& scene = *kx_main::GetActiveScene();
-    for (const int id : {1, 2, 3}) kx_main::SaveData().UserData.JoinPartyChara(id);
-    field.Step(20);
-    ASSERT_TRUE(partytalk::CheckPartyTalk(scene));
-    partytalk::PreLoadPartyTalk(scene);
-    ASSERT_TRUE(field.StepUntil([] { return !file::ReadBGSync(); }));
-    ASSERT_TRUE(field.Finish(partytalk::StartPartyTalk(&scene), 200));
-    const Link<TalkPartyMember> flow = engine::scene::FindFirst<TalkPartyMember>();
-    ASSERT_TRUE(flow);
-    flow->StartMenu();
-    partytalk::ReadyPartyTalk() = 1;
-    cNaviWin::navi_action = 1;
-    ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == TalkPartyMemberStatus::WaitCommand; }, 120));
+    Link<TalkPartyMember> flow;
+    ASSERT_NO_FATAL_FAILURE(OpenTheTalkScreen(field, flow));
     field.Step(3);
 
     const Link<TalkBalloonControl> balloons = FieldGUIManager::GUIBalloon();
@@ -562,18 +558,8 @@ std::optional<Vec2> ScreenPointOf(const engine::BoxCollider& box) {
 TEST(PartyTalkInTheField, ATapOnAMembersBalloonOrInTheMiddleOfHisTouchAreaIsHis) {
     test::TestField field{"m01", 0, {"party_talk"}};
     kxCScene& scene = *kx_main::GetActiveScene();
-    for (const int id : {1, 2, 3}) kx_main::SaveData().UserData.JoinPartyChara(id);
-    field.Step(20);
-    ASSERT_TRUE(partytalk::CheckPartyTalk(scene));
-    partytalk::PreLoadPartyTalk(scene);
-    ASSERT_TRUE(field.StepUntil([] { return !file::ReadBGSync(); }));
-    ASSERT_TRUE(field.Finish(partytalk::StartPartyTalk(&scene), 200));
-    const Link<TalkPartyMember> flow = engine::scene::FindFirst<TalkPartyMember>();
-    ASSERT_TRUE(flow);
-    flow->StartMenu();
-    partytalk::ReadyPartyTalk() = 1;
-    cNaviWin::navi_action = 1;
-    ASSERT_TRUE(field.StepUntil([&] { return flow->Status() == TalkPartyMemberStatus::WaitCommand; }, 120));
+    Link<TalkPartyMember> flow;
+    ASSERT_NO_FATAL_FAILURE(OpenTheTalkScreen(field, flow));
     field.Step(10);
     ASSERT_TRUE(flow->partyMemberCollider);
     const TalkPartyMemberCollider& areas = *flow->partyMemberCollider;
