@@ -414,12 +414,6 @@ TEST_F(PartyTalkScreen, BarrowOnTheWagonIsTouchedAllRoundIt) {
     EXPECT_EQ(flow->Status(), TalkPartyMemberStatus::WaitCommand);
 }
 
-}  // namespace
-}  // namespace kx
-
-namespace kx {
-namespace {
-
 TEST(PartyTalkInTheField, ThePartyStandsBeforeTheStillOfTheTown) {
     test::TestField field{"m01", 0, {"party_talk"}};
     kxCScene& scene = *kx_main::GetActiveScene();
@@ -438,12 +432,6 @@ TEST(PartyTalkInTheField, ThePartyStandsBeforeTheStillOfTheTown) {
     partytalk::EndPartyTalk(scene);
     field.Step(2);
 }
-
-}  // namespace
-}  // namespace kx
-
-namespace kx {
-namespace {
 
 // Party talk in Larkmead with the three companions, its screen up and waiting for a tap.
 void OpenTheTalkScreen(test::TestField& field, Link<TalkPartyMember>& flow) {
@@ -475,12 +463,6 @@ TEST(PartyTalkInTheField, TheMembersBalloonsDrawOverThePartysPicture) {
     partytalk::EndPartyTalk(scene);
     field.Step(2);
 }
-
-}  // namespace
-}  // namespace kx
-
-namespace kx {
-namespace {
 
 // Each member who may talk gets a balloon on the screen, at the top of his head as the party camera sees him.
 TEST(PartyTalkInTheField, EachTalkersBalloonStandsOnHisHeadInThePicture) {
@@ -515,12 +497,6 @@ TEST(PartyTalkInTheField, EachTalkersBalloonStandsOnHisHeadInThePicture) {
     partytalk::EndPartyTalk(scene);
     field.Step(2);
 }
-
-}  // namespace
-}  // namespace kx
-
-namespace kx {
-namespace {
 
 // The talk list's index of the member over whom a balloon's slot stands.
 int ListIndexOf(const cNaviWin::sNaviWinInfo& window) {
