@@ -1,5 +1,7 @@
 #include "kxplay/state_keys.hpp"
 
+#include "kxplay/state_values.hpp"
+
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/field/kx_main_weather.hpp"
@@ -55,19 +57,11 @@ namespace {
 using namespace kx;
 using Argument = std::string_view;
 
-std::string Text(float number) { return fmt::to_string(number); }
-
 // Since the last `baseline` step: "mb" what the process holds beyond it, "objects" the objects alive beyond it.
 std::string Growth(Argument what) {
     if (what == "mb") return fmt::to_string(GrowthMegabytes());
     if (what == "objects") return fmt::to_string(GrowthObjects());
     throw StepFailed(fmt::format("growth:{} is neither growth:mb nor growth:objects", what));
-}
-std::string Text(auto number) { return fmt::to_string(static_cast<std::int64_t>(number)); }
-
-int Number(Argument text) {
-    if (const auto number = engine::ParseInt(text)) return *number;
-    throw StepFailed(fmt::format("'{}' is not a number", text));
 }
 
 Vec3 HeroPosition() {
@@ -438,6 +432,17 @@ constexpr StateKey kKeys[] = {
 
 }  // namespace
 
-std::span<const StateKey> StateKeys() { return kKeys; }
+std::span<const StateKey> StateKeys() {
+    static const std::vector<StateKey> all = [] {
+        std::vector<StateKey> keys(std::begin(kKeys), std::end(kKeys));
+        for (const auto area :
+             {AlchemyKeys, ArenaKeys, RecordKeys, CasinoKeys, MapScreenKeys, OnlineKeys, DebugKeys, LockKeys}) {
+            const std::span<const StateKey> more = area();
+            keys.insert(keys.end(), more.begin(), more.end());
+        }
+        return keys;
+    }();
+    return all;
+}
 
 }  // namespace kxplay

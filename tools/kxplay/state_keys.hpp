@@ -13,6 +13,17 @@ struct StateKey {
     std::string (*read)(std::string_view argument);
 };
 
+/// Every key, the general ones first and then each area's, in the order below.
 std::span<const StateKey> StateKeys();
+
+// Each area of the game lists its own keys in a file of its own (state_keys_AREA.cpp).
+std::span<const StateKey> AlchemyKeys();
+std::span<const StateKey> ArenaKeys();
+std::span<const StateKey> RecordKeys();
+std::span<const StateKey> CasinoKeys();
+std::span<const StateKey> MapScreenKeys();
+std::span<const StateKey> OnlineKeys();
+std::span<const StateKey> DebugKeys();
+std::span<const StateKey> LockKeys();
 
 }  // namespace kxplay

@@ -1,0 +1,7 @@
+#include "kxplay/state_keys.hpp"
+
+namespace kxplay {
+
+std::span<const StateKey> ArenaKeys() { return {}; }
+
+}  // namespace kxplay
