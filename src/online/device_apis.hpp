@@ -50,7 +50,4 @@ inline void HelloW() {}
 
 }  // namespace LanguageSettingAPI
 
-/// Stands for the campaign service.
-struct ZOLTMarketEx {};
-
 }  // namespace kx

@@ -1,9 +1,15 @@
 #include "online/register.hpp"
 
+#include "online/cloud/cloud_wrapper.hpp"
 #include "online/communication_window.hpp"
+#include "online/present/campaign_wrapper.hpp"
 
 namespace kx {
 
-void RegisterOnlineClasses() { engine::RegisterClass<CommunicationWindow>("CommunicationWindow"); }
+void RegisterOnlineClasses() {
+    engine::RegisterClass<CommunicationWindow>("CommunicationWindow");
+    engine::RegisterClass<CloudWrapper>("CloudWrapper");
+    engine::RegisterClass<CCampaignWrapper>("CCampaignWrapper");
+}
 
 }  // namespace kx

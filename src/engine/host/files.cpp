@@ -112,6 +112,59 @@ bool PutInPlace(const fs::path& target) {
     return true;
 }
 
+// The journal of a replacement of several files: the names of the targets, one a line, in the order in which they
+// are put in place. It exists only while every one of their partials is whole on the disk.
+constexpr char kJournalName[] = "replace.journal";
+
+fs::path JournalPath() { return state().persistentFolder / kJournalName; }
+
+bool ReadsBack(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> read(bytes.size() + 1);
+    file.read(read.data(), static_cast<std::streamsize>(read.size()));
+    return static_cast<std::size_t>(file.gcount()) == bytes.size() &&
+           std::equal(bytes.begin(), bytes.end(), read.begin(),
+                      [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
+}
+
+bool WriteJournal(const std::vector<fs::path>& targets) {
+    std::string names;
+    for (const fs::path& target : targets) names += target.lexically_relative(state().persistentFolder).string() + "\n";
+    const fs::path journal = JournalPath();
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(names.data());
+    if (!WriteSynced(PartialOf(journal), std::span(begin, names.size()))) {
+        unlink(PartialOf(journal).c_str());
+        return false;
+    }
+    return PutInPlace(journal);
+}
+
+void RemoveJournal() {
+    unlink(JournalPath().c_str());
+    SyncFolder(state().persistentFolder);
+}
+
+// Puts in place what an interrupted journal still lists, then forgets it; without a journal, what was written out
+// for a replacement that never began is removed.
+void FinishReplacement() {
+    const fs::path folder = state().persistentFolder;
+    std::ifstream journal(JournalPath());
+    if (journal) {
+        for (std::string name; std::getline(journal, name);) {
+            const auto relative = Confined(name);
+            if (!relative || relative->empty()) continue;
+            const fs::path target = folder / *relative;
+            if (fs::exists(PartialOf(target))) PutInPlace(target);
+        }
+        journal.close();
+        RemoveJournal();
+    }
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".partial" && entry.is_regular_file(error)) unlink(entry.path().c_str());
+    }
+}
+
 }  // namespace
 
 std::string DataPath() { return std::string(kPackagePath) + (state().expansionMounted ? ".obb" : ""); }
@@ -173,15 +226,35 @@ std::vector<std::string> List(std::string_view folder) {
 
 bool Replace(std::string_view path, std::span<const std::uint8_t> bytes) { return Replace({{path, bytes}}); }
 
-bool Replace(std::initializer_list<Replacement> files) {
+bool Replace(std::initializer_list<Replacement> files) { return Replace(std::span(files.begin(), files.size())); }
+
+bool Replace(std::span<const Replacement> files) {
     std::vector<fs::path> targets;
     const auto writeOut = [&](const Replacement& file) {
         const auto real = InPersistentFolder(file.path);
-        return real && WriteSynced(PartialOf(targets.emplace_back(*real)), file.bytes);
+        return real && WriteSynced(PartialOf(targets.emplace_back(*real)), file.bytes) &&
+               ReadsBack(PartialOf(targets.back()), file.bytes);
     };
-    if (std::ranges::all_of(files, writeOut) && std::ranges::all_of(targets, PutInPlace)) return true;
-    for (const fs::path& target : targets) unlink(PartialOf(target).c_str());
-    return false;
+    const auto dropPartials = [&] {
+        for (const fs::path& target : targets) unlink(PartialOf(target).c_str());
+    };
+    if (!std::ranges::all_of(files, writeOut)) {
+        dropPartials();
+        return false;
+    }
+    if (targets.size() == 1) {
+        if (PutInPlace(targets.front())) return true;
+        dropPartials();
+        return false;
+    }
+    // From here on the journal holds: whatever happens, the next start puts the rest in place.
+    if (!WriteJournal(targets)) {
+        dropPartials();
+        return false;
+    }
+    const bool placed = std::ranges::all_of(targets, PutInPlace);
+    if (placed) RemoveJournal();
+    return placed;
 }
 
 bool Remove(std::string_view path) {
@@ -216,7 +289,9 @@ bool SetPersistentFolder(const fs::path& folder) {
     state().persistentFolder = folder;
     std::error_code error;
     fs::create_directories(folder, error);
-    return !error && access(folder.c_str(), W_OK | X_OK) == 0;
+    const bool usable = !error && access(folder.c_str(), W_OK | X_OK) == 0;
+    if (usable) FinishReplacement();
+    return usable;
 }
 
 const fs::path& PersistentFolder() { return state().persistentFolder; }

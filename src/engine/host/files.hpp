@@ -67,9 +67,11 @@ struct Replacement {
     std::string_view path;
     std::span<const std::uint8_t> bytes;
 };
-/// The same for several files. All are written out before the first is put in place, so that a full disk changes none
-/// of them; a crash can leave only the earlier ones replaced.
+/// The same for several files, all or none: each is written out, synced and read back before the first is put in
+/// place, under a journal that lists them. After a failure none has changed; after a crash the next
+/// SetPersistentFolder finishes the journal, so that all of them hold their new bytes.
 bool Replace(std::initializer_list<Replacement> files);
+bool Replace(std::span<const Replacement> files);
 
 /// True when the file of the persistent folder was there and is now gone.
 bool Remove(std::string_view path);
@@ -83,7 +85,8 @@ bool MountExpansion(const std::filesystem::path& archive);
 void UnmountExpansions();
 /// Takes a folder or archive off the package again. False when it was not mounted.
 bool Unmount(const std::filesystem::path& folderOrArchive);
-/// Creates the folder if need be. False when it cannot be written, though it is used all the same.
+/// Creates the folder if need be. False when it cannot be written, though it is used all the same. It finishes a
+/// replacement that a crash interrupted, and removes what was written out for one that had not yet begun.
 bool SetPersistentFolder(const std::filesystem::path& folder);
 const std::filesystem::path& PersistentFolder();
 
