@@ -1,7 +1,6 @@
 #include "engine/core/pending.hpp"
 
 #include "app/download/store_downloader.hpp"
-#include "online/cloud/services_drive.hpp"
 #include "online/ctrl_communication.hpp"
 #include "online/kx_portal_utility.hpp"
 
@@ -15,7 +14,6 @@ int CtrlCommunication::Update() { KX_PENDING(); return 29; }
 void CtrlCommunication::Term() { KX_PENDING(); }
 void CtrlCommunication::OnClickPhysicalBackButton() { KX_PENDING(); }
 bool CtrlCommunication::CanOpenQuitDialog() { KX_PENDING(); return false; }
-std::unique_ptr<CloudDrive> MakeServicesDrive() { KX_PENDING(); return nullptr; }
 bool KXPortalUtility::CallApp() { KX_PENDING(); return true; }
 void KXPortalUtility::CallStore() { KX_PENDING(); }
 void KX3RuntimePermission::CheckPermissionGetAccounts() { KX_PENDING(); }

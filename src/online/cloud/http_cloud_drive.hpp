@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/net/http.hpp"
+#include "online/cloud/cloud_drive.hpp"
+
+namespace kx {
+
+/// The cloud drive over HTTP, speaking the protocol of docs/formats/cloud-drive.md. The sign-in's token lives in
+/// memory only. The sign-in, folder, listing and download requests are tried at most twice more after a failed
+/// connection or a server error, after pauses of 15 and 30 frames; an upload is tried once.
+class HttpCloudDrive : public CloudDrive {
+public:
+    /// `address` as "http://127.0.0.1:8000", without a closing slash. An empty address fails every request.
+    HttpCloudDrive(std::string address, engine::net::Bounds bounds);
+
+    void SetClientId(std::string clientId) override { m_clientId = std::move(clientId); }
+    bool HasSignIn() const override { return m_token.has_value(); }
+    engine::Routine SignIn(CloudDriveAnswer<bool> reply) override;
+    engine::Routine SignOut(CloudDriveAnswer<bool> reply) override;
+    engine::Routine AppDataFolder(CloudDriveAnswer<std::string> reply) override;
+    engine::Routine List(std::string folder, CloudDriveAnswer<std::vector<CloudDriveFile>> reply) override;
+    engine::Routine Download(std::string fileId, CloudDriveAnswer<std::vector<std::uint8_t>> reply) override;
+    engine::Routine Upload(std::string folder, std::string title, std::string contentType,
+                           std::vector<std::uint8_t> bytes, CloudDriveAnswer<CloudDriveFile> reply) override;
+
+    static constexpr int kAttempts = 3;
+    static constexpr int kPauseFrames[kAttempts - 1] = {15, 30};
+
+private:
+    engine::net::Request MakeRequest(std::string method, std::string path) const;
+    /// Sends the request, again after a failed connection or a 5xx answer while attempts are left.
+    engine::Routine Send(engine::net::Request request, int attempts, engine::Ref<engine::net::Response> response);
+
+    std::string m_address;
+    engine::net::Bounds m_bounds;
+    std::string m_clientId;
+    std::optional<std::string> m_token;
+};
+
+}  // namespace kx
