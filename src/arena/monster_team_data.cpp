@@ -1,5 +1,6 @@
 #include "arena/monster_team_data.hpp"
 
+#include "arena/monster_tech.hpp"
 #include "text/lang/lang_func.hpp"
 
 namespace kx {
@@ -176,6 +177,12 @@ void CMonsterTeamData::Step(float dist) {
     for (Member& member : StockTeamMate) {
         if (member.IsExist() && !member.IsDead() && member.mp < user_monsteam::MONSTER_TEAM_MP_FULL) ++member.mp;
     }
+}
+
+std::optional<std::u16string> CMonsterTeamData::GetTeamCaption(int team_id) {
+    std::array<int, kTeamSize> ids{};
+    const int count = GetPartyInfo(team_id, ids);
+    return mons_tech::MonsterTech().GetTeamCaption(ids, count);
 }
 
 }  // namespace kx

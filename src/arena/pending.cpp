@@ -24,18 +24,8 @@ int nameregi::KxNameRegistKey(int, int) { KX_PENDING(); return 1; }
 void btl_monsterteam::RegistBattleCharaInfo(std::span<BTL_CHARA_INFO>, const CMonsterID&, const CMonsterParam&, int, int, int, int, int) { KX_PENDING(); }
 void btl_monsterteam::SaveMonsterTeamMemberInfo(BTL_CHARA_INFO&, bool) { KX_PENDING(); }
 void btl_monsterteam::SaveMonsterTeamMemberInfoDirect(BTL_CHARA_INFO&, bool) { KX_PENDING(); }
-MONSTER_OWNER_DATA CMonsterOwner::GetData(int, int) const { KX_PENDING(); return {}; }
-MONSTER_OWNER_LANGEXTEND CMonsterOwner::GetDataLang(int, int) const { KX_PENDING(); return {}; }
-std::optional<std::u16string> CMonsterTeamData::GetTeamCaption(int) { KX_PENDING(); return {}; }
-const MONSTER_TECH_DATA* CMonsterTech::DecideTeamTechAction(std::span<BTL_CHARA_INFO*>, int&, int) { KX_PENDING(); return nullptr; }
-void CMonsterOwner::Load(FileBytePtr) { KX_PENDING(); }
-void CMonsterTeamInfoEx::Load(FileBytePtr) { KX_PENDING(); }
-const MONSTER_TEAM_INFO_EX* CMonsterTeamInfoEx::GetBattleMonsterTeamInfoEx(int) const { KX_PENDING(); return nullptr; }
-int MONSTER_TEAM_INFO_EX::GetSpecialItemID() const { KX_PENDING(); return 0; }
-void CMonsterTech::Initialize() { KX_PENDING(); }
 void VarroMemoLoop::Begin() { KX_PENDING(); }
 int VarroMemoLoop::Update() { KX_PENDING(); return 1; }
-void CMonsterTech::Load(FileBytePtr) { KX_PENDING(); }
 int btl_monsterteam::MonsterTeamStep() { KX_PENDING(); return 0; }
 void btl_monsterteam::DeleteMonsterTeam(kxCScene&, CBattleCharaMan&) { KX_PENDING(); }
 void btl_monsterteam::SaveMonsterTeamMemberInfoDirectAll(CBattleCharaMan&) { KX_PENDING(); }

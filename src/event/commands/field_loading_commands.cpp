@@ -250,7 +250,7 @@ void _LOAD_OWNER(ScriptCall& call) {
     const auto [info, chara] = call.Read<std::string, int>();
     const MONSTER_OWNER_DATA owner = kx_battle_data::btlMonsterOwner().GetData(rank, order);
     const VILLAGER_DATA_STR& model =
-        call.Require(npcload::GetVillageModelTableInfo(owner.obj_id), " no model[{}]", owner.obj_id);
+        call.Require(npcload::GetVillageModelTableInfo(owner.object_id), " no model[{}]", owner.object_id);
     if (!ReadyFileRead(model.path, call.retry)) return;
     const FileBytePtr pack = GetLoadBGBuff(model.path);
     if (pack.isNull()) call.Fail(" GetLoadBGBuff() fail fpath={}", model.path);
