@@ -9,8 +9,11 @@ find_library(KX_TINYGLTF tinygltf REQUIRED)
 pkg_check_modules(KX_PLATFORM REQUIRED IMPORTED_TARGET
     sdl2 egl glesv2 freetype2 physfs stb bullet libmd libavcodec libavformat libavutil libswresample libswscale libcurl)
 
+pkg_check_modules(KX_IMGUI REQUIRED IMPORTED_TARGET imgui)
+
 add_library(kx_platform INTERFACE)
 target_link_libraries(kx_platform INTERFACE PkgConfig::KX_PLATFORM ${KX_TINYGLTF})
+target_link_libraries(kx_platform INTERFACE PkgConfig::KX_IMGUI)
 
 add_library(kx_common INTERFACE)
 target_include_directories(kx_common INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -4,9 +4,11 @@
 #include "battle/core/loop/follow_transform.hpp"
 #include "battle/ui/register.hpp"
 #include "chara/register.hpp"
+#include "debug/register.hpp"
 #include "effect/register.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/gui/gui.hpp"
 #include "engine/model/model_object.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/render/register.hpp"
@@ -42,6 +44,7 @@ void RegisterClasses() {
     RegisterFieldCharaClasses();
     RegisterFieldObjects();
     engine::RegisterRendering();
+    engine::gui::Register();
     engine::RegisterModels();
     engine::Animation::Register();
     engine::RegisterUi();
@@ -56,6 +59,7 @@ void RegisterClasses() {
     RegisterTextClasses();
     RegisterOnlineClasses();
     RegisterTitleClasses();
+    RegisterDebugClasses();
     RegisterApp();
 }
 

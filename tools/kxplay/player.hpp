@@ -41,8 +41,10 @@ public:
     /// Presses a button of the open native dialog.
     void Answer(bool positive);
 
-    /// Where an active object, by name or path, is on the screen: the middle of its touch box, if it has one.
+    /// Where an active object, by name or path, is on the screen: the middle of its touch box, if it has one. A name
+    /// "gui:LABEL" is the middle of the immediate-mode button of that label in the last interface pass.
     Vec2 Locate(std::string_view name) const;
+    static constexpr std::string_view kGuiPrefix = "gui:";
     void TapOn(std::string_view name) { Tap(Locate(name)); }
     /// Steers the on-screen pad in a straight line to a place, in game units.
     void WalkTo(float x, float z, int frames = kPatience);
@@ -50,6 +52,8 @@ public:
     /// Before the first frame: starts the field game on a map instead of the title, as a continued game with the
     /// start event `eventNo` would, and steps until the player walks there.
     void StartField(const std::string& mapName, int eventNo = 0, int frames = kPatience);
+    /// Before the first frame: boots into the debug menu's loop instead of the title, and steps until its scene runs.
+    void StartDebug(int frames = kPatience);
 
     /// Random taps, drags and back keys. It declines to quit. With `keepOn` it stops early, before a tap or a drag,
     /// once that no longer holds.

@@ -5,6 +5,7 @@
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/gui/gui.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -61,6 +62,11 @@ std::optional<Vec2> PointOnScreen(const engine::Object& object) {
 }  // namespace
 
 Vec2 Player::Locate(std::string_view name) const {
+    if (name.starts_with(kGuiPrefix)) {
+        const auto button = engine::gui::FindButton(name.substr(kGuiPrefix.size()));
+        if (!button) throw StepFailed(fmt::format("the interface drew no button '{}'", name.substr(kGuiPrefix.size())));
+        return button->center();
+    }
     const auto object = engine::scene::Find(name);
     if (!object) throw StepFailed(fmt::format("no active object is named '{}'", name));
     const auto point = PointOnScreen(*object);

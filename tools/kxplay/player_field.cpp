@@ -1,6 +1,8 @@
 // The Player's shortcut into the field game.
 #include "app/field/kx_main.hpp"
 #include "app/mloop.hpp"
+#include "debug/dbgloop.hpp"
+#include "engine/scene/scene.hpp"
 #include "kxplay/player.hpp"
 
 namespace kxplay {
@@ -19,6 +21,19 @@ void Player::StartField(const std::string& mapName, int eventNo, int frames) {
     };
     if (!StepUntil(switcherStarted, frames) || !StepUntil(walking, frames)) {
         throw StepFailed("the field game did not start on " + mapName);
+    }
+}
+
+void Player::StartDebug(int frames) {
+    kx::mloop::GetNowInitArg().Initialize();
+    kx::mloop::BootLoopNo = kx::KXLOOP::DBG_MENU;
+    const auto switcherStarted = [] { return kx::mloop::boot; };
+    const auto inMenu = [] {
+        return kx::mloop::GetNowLoopNo() == kx::KXLOOP::DBG_MENU && !kx::mloop::boot &&
+               engine::scene::ActiveName() == kx::dbgloop::kSceneName;
+    };
+    if (!StepUntil(switcherStarted, frames) || !StepUntil(inMenu, frames)) {
+        throw StepFailed("the debug menu did not start");
     }
 }
 

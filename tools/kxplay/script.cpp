@@ -119,6 +119,7 @@ Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "tap-on") return [name = words.Text()](Player& player) { player.TapOn(name); };
     if (verb == "walk-to") return WalkTo(words);
     if (verb == "field") return [map = words.Text()](Player& player) { player.StartField(map); };
+    if (verb == "debug") return [](Player& player) { player.StartDebug(); };
     if (verb == "expect") return Await(words, false);
     if (verb == "until") return Await(words, true);
     if (verb == "shot") return [path = words.Text()](Player& player) { player.Shot(path); };

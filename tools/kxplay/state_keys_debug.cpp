@@ -1,7 +1,27 @@
+#include "engine/gui/gui.hpp"
 #include "kxplay/state_keys.hpp"
 
 namespace kxplay {
 
-std::span<const StateKey> DebugKeys() { return {}; }
+namespace {
+
+// The labels of the immediate-mode buttons of the last interface pass, joined by ";".
+std::string GuiButtons(std::string_view) {
+    std::string labels;
+    for (const engine::gui::Control& control : engine::gui::LastPass()) {
+        if (control.kind != engine::gui::Kind::Button && control.kind != engine::gui::Kind::RepeatButton) continue;
+        if (!labels.empty()) labels += ';';
+        labels += control.text;
+    }
+    return labels;
+}
+
+constexpr StateKey kKeys[] = {
+    {"gui", GuiButtons},
+};
+
+}  // namespace
+
+std::span<const StateKey> DebugKeys() { return kKeys; }
 
 }  // namespace kxplay

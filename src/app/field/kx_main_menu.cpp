@@ -12,6 +12,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/place_mons.hpp"
 #include "chara/character2.hpp"
+#include "debug/battle_debug.hpp"
 #include "event/kx_evboot.hpp"
 #include "event/scene_event_data.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -171,6 +172,7 @@ void MenuEnd(kxCScene& scene, Pass pass) {
     if (normal_cmd::spell_action_id() == WHITLE && fldcmd_tactics::successACTION_WHITLE()) {
         fldcmd_tactics::successACTION_WHITLE() = false;
         menu.endact = KX_CMDENDACT_BATTLE;
+        BattleDebug::ClearOrderParameter();
         btl_cmn::RandomEncount();
     }
     const int first = menu.endvol[0];

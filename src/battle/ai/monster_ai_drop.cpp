@@ -165,24 +165,25 @@ void CMonsterAI::recoverGroupControl(BTL_CHARA_INFO* chara, int action_no) {
 
 void CMonsterAI::printCharacterList() {
     if (!DebugDefs::BATTLE_LOG_OUT) return;
-    std::string text = fmt::format("round {}\n", m_cRound);
+    BattleDebugString text;
+    text.Add(fmt::format("round {}\n", m_cRound));
     const auto& slots = kx_battle::btlChrMan().battle_chara;
     for (size_t i = 0; i < slots.size(); ++i) {
         const BTL_CHARA_INFO& c = slots[i];
-        text += fmt::format(
+        text.Add(fmt::format(
             "{:2} scene {} unit {}/{}/{} sub {} form {} group {}:{} action {} x{} id {} hp {}/{} round {}-{}{}{}\n", i,
             c.scene_id, c.unit_id, c.first_unit_id, c.begin_unit_id, c.monster_sub_id, c.metamorphose_unit_id,
             static_cast<int>(c.group_id), c.group_list_id, c.ai_params.action_id, c.ai_params.action_count,
             c.identification, c.GetHp(), c.GetHpMax(), c.appear_round, c.dead_round, c.extinction ? " gone" : "",
-            c.is_standby ? " standing by" : "");
+            c.is_standby ? " standing by" : ""));
     }
     for (const ACTION_CHAR_LIST* n = m_head.next; n && n->pCharInfo; n = n->next) {
-        text += fmt::format("acting {} {}\n", n->pCharInfo->scene_id, n->priority);
+        text.Add(fmt::format("acting {} {}\n", n->pCharInfo->scene_id, n->priority));
     }
     for (const ACTION_CHAR_LIST* n = m_head.nextQueue; n && n->pCharInfo; n = n->nextQueue) {
-        text += fmt::format("formation {} {}\n", n->pCharInfo->scene_id, n->priorityQueue);
+        text.Add(fmt::format("formation {} {}\n", n->pCharInfo->scene_id, n->priorityQueue));
     }
-    BattleDebug::Log(text);
+    text.Print();
 }
 
 void CMonsterAI::printCharacterList2() {

@@ -46,7 +46,7 @@ bool EventEncount();
 bool RandomEncount();
 /// Starts a battle with a monster of the field that touched the party, with its monster list.
 bool ScoutEncount(const ENCOUNT_MONSTER_LIST& mons_list);
-/// Told at the end of the battle start; nothing to do.
+/// Told at the end of the battle start: disarms a developer's battle request.
 void PostEncount();
 /// The battle map becomes "b01z01".
 void InitSymbolEncount();

@@ -162,6 +162,8 @@ void DesktopHost::Handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_s) input::SetKey(input::Key::S, event.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_RIGHT) input::SetMouseButton(1, true);
+            if (event.button.button == SDL_BUTTON_MIDDLE) input::SetMouseButton(2, true);
             if (event.button.button != SDL_BUTTON_LEFT || FreeTouchId() != kMouseTouch) break;
             m_mouseDown = true;
             input::PressTouch(kMouseTouch, WindowToScreen({event.button.x, event.button.y}));
@@ -170,6 +172,8 @@ void DesktopHost::Handle(const SDL_Event& event) {
             if (m_mouseDown) input::MoveTouch(kMouseTouch, WindowToScreen({event.motion.x, event.motion.y}));
             break;
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_RIGHT) input::SetMouseButton(1, false);
+            if (event.button.button == SDL_BUTTON_MIDDLE) input::SetMouseButton(2, false);
             if (event.button.button == SDL_BUTTON_LEFT && std::exchange(m_mouseDown, false))
                 input::ReleaseTouch(kMouseTouch);
             break;

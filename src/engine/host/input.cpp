@@ -76,6 +76,38 @@ bool IsKeyHeld(Key key) { return state().held.contains(key); }
 bool WasKeyPressed(Key key) { return state().changed.contains(key) && IsKeyHeld(key); }
 bool WasKeyReleased(Key key) { return state().changed.contains(key) && !IsKeyHeld(key); }
 
+namespace {
+// Buttons 1 and 2 travel as keys of their own, past every real key code.
+constexpr int kFirstButtonKey = 0x10000;
+constexpr int kMouseTouch = 0;
+
+const Touch* MouseTouch() {
+    const auto& touches = state().touches;
+    const auto touch = std::find_if(touches.begin(), touches.end(), [](const Touch& t) { return t.id == kMouseTouch; });
+    return touch == touches.end() ? nullptr : &*touch;
+}
+Key ButtonKey(int button) { return static_cast<Key>(kFirstButtonKey + button); }
+bool IsSecondary(int button) { return button == 1 || button == 2; }
+}  // namespace
+
+bool IsMouseButtonHeld(int button) {
+    if (button == 0) return MouseTouch() && MouseTouch()->phase != TouchPhase::Ended;
+    return IsSecondary(button) && IsKeyHeld(ButtonKey(button));
+}
+bool WasMouseButtonPressed(int button) {
+    if (button == 0) return MouseTouch() && MouseTouch()->phase == TouchPhase::Began;
+    return IsSecondary(button) && WasKeyPressed(ButtonKey(button));
+}
+bool WasMouseButtonReleased(int button) {
+    if (button == 0) return MouseTouch() && MouseTouch()->phase == TouchPhase::Ended;
+    return IsSecondary(button) && WasKeyReleased(ButtonKey(button));
+}
+bool IsAnyKeyHeld() { return !state().held.empty() || !state().touches.empty(); }
+
+void SetMouseButton(int button, bool held) {
+    if (IsSecondary(button)) SetKey(ButtonKey(button), held);
+}
+
 bool IsMultiTouchEnabled() { return state().multiTouch; }
 void SetMultiTouchEnabled(bool enabled) { state().multiTouch = enabled; }
 

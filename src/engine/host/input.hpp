@@ -28,6 +28,14 @@ bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
 bool WasKeyReleased(Key key);
 
+/// Mouse buttons 0 (primary), 1 (secondary) and 2 (middle). The primary one is touch 0, which the mouse gives; the
+/// other two come only from a desktop mouse. Any other number is never held.
+bool IsMouseButtonHeld(int button);
+bool WasMouseButtonPressed(int button);
+bool WasMouseButtonReleased(int button);
+/// Any key or mouse button held, or any touch on the screen.
+bool IsAnyKeyHeld();
+
 /// While off, a touch that begins during another is ignored. On at first.
 bool IsMultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
@@ -37,6 +45,8 @@ void PressTouch(int id, Vec2 position);
 void MoveTouch(int id, Vec2 position);
 void ReleaseTouch(int id);
 void SetKey(Key key, bool held);
+/// For buttons 1 and 2.
+void SetMouseButton(int button, bool held);
 void BeginFrame();
 /// Forgets every touch, held key and queued event, and turns multi-touch on: the start of a host's run.
 void Restart();

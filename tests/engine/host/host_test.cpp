@@ -75,6 +75,31 @@ TEST(Input, EventsWithinOneFrameAreSpreadSoThatNoneIsLost) {
     }
 }
 
+// The primary button is the mouse's touch; the other two come from the host alone.
+TEST(Input, MouseButtonsFollowTheirTouchOrTheHost) {
+    input::Restart();
+    input::PressTouch(0, {3, 3});
+    input::SetMouseButton(1, true);
+    input::SetMouseButton(5, true);
+    input::BeginFrame();
+    EXPECT_TRUE(input::WasMouseButtonPressed(0) && input::IsMouseButtonHeld(0));
+    EXPECT_TRUE(input::WasMouseButtonPressed(1) && input::IsMouseButtonHeld(1));
+    EXPECT_FALSE(input::IsMouseButtonHeld(2) || input::IsMouseButtonHeld(5));
+    input::ReleaseTouch(0);
+    input::SetMouseButton(1, false);
+    input::BeginFrame();
+    EXPECT_TRUE(input::WasMouseButtonReleased(0) && input::WasMouseButtonReleased(1));
+    EXPECT_FALSE(input::IsMouseButtonHeld(0) || input::IsMouseButtonHeld(1));
+    EXPECT_TRUE(input::IsAnyKeyHeld()) << "the ending touch is still on the screen in its last frame";
+    input::BeginFrame();
+    EXPECT_FALSE(input::IsAnyKeyHeld());
+    input::PressTouch(1, {3, 3});
+    input::BeginFrame();
+    EXPECT_FALSE(input::IsMouseButtonHeld(0)) << "a second finger is no mouse";
+    EXPECT_TRUE(input::IsAnyKeyHeld());
+    input::Restart();
+}
+
 TEST(HeadlessHost, ASecondOneStartsItsRunAfresh) {
     {
         HeadlessHost first;

@@ -2,6 +2,7 @@
 
 #include "arena/btl_monsterteam.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "debug/battle_debug.hpp"
 #include "engine/core/ref.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
@@ -73,7 +74,7 @@ bool EventEncount() {
 
 bool RandomEncount() {
     if (Refuses()) return false;
-    Start(ENCOUNT_TYPE::RANDOM, state().sEncountTileNo, FIRST_ATTACK::NONE, FieldBattleMap());
+    Start(ENCOUNT_TYPE::RANDOM, state().sEncountTileNo, BattleDebug::settings().FirstAttackNormal, FieldBattleMap());
     kx_battle::SetOrderEncount(-1, nullptr);
     return true;
 }
@@ -85,7 +86,11 @@ bool ScoutEncount(const ENCOUNT_MONSTER_LIST& mons_list) {
     return true;
 }
 
-void PostEncount() {}
+void PostEncount() {
+    // A developer's battle, once started, is disarmed.
+    BattleDebug::Settings& order = BattleDebug::settings();
+    order.StartBattle = order.EasyEncount = order.OrderEncount = false;
+}
 
 void InitSymbolEncount() { state().sBattleMapNo = kx_mapinfo::SearchMapNo(kSymbolBattleMap); }
 

@@ -9,6 +9,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/core/kx_encounter.hpp"
+#include "debug/battle_debug.hpp"
 #include "engine/core/numbers.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "port/c_runtime.hpp"
@@ -182,6 +183,12 @@ void CEncountMonsters::executeEncountProcess() {
         AdjustEncountMonstersInRange(list);
     }
     CEncountGroup::release();
+    // A developer's order replaces the drawn monsters once.
+    BattleDebug::Settings& order = BattleDebug::settings();
+    if (order.OrderBattleSelFlag) {
+        order.OrderBattleSelFlag = false;
+        if (order.MonsterNo[0] > BattleDebug::MONS_ID_INVALID) BattleDebug::SettingBattleMonster(list);
+    }
 }
 
 bool CEncountMonsters::AdjustEncountMonstersInRange(ENCOUNT_MONSTER_LIST& monster_list) const {

@@ -1,0 +1,25 @@
+#include "debug/register.hpp"
+
+#include "debug/capture_screen.hpp"
+#include "debug/debug_menu.hpp"
+#include "debug/meters.hpp"
+#include "debug/ux_script.hpp"
+#include "debug/vconsole_pad.hpp"
+#include "engine/scene/class.hpp"
+
+namespace kx {
+
+void RegisterDebugClasses() {
+    engine::RegisterClass<DebugMenu>("DebugMenu");
+    engine::RegisterClass<DebugBack>("DebugBack");
+    engine::RegisterClass<TestChangeScene>("TestChangeScene");
+    engine::RegisterClass<UxScript>("UxScript");
+    engine::RegisterClass<CaptureScreen>("CaptureScreen");
+    engine::RegisterClass<CaptureInfo>("CaptureInfo");
+    engine::RegisterClass<VConsolePad>("VConsolePad");
+    engine::RegisterClass<PerformanceMeter>("PerformanceMeter");
+    engine::RegisterClass<StopWatchDisplay>("StopWatchDisplay");
+    engine::RegisterClass<DrawTouchInput>("DrawTouchInput");
+}
+
+}  // namespace kx

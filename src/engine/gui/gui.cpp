@@ -1,0 +1,257 @@
+#include "engine/gui/gui.hpp"
+
+#include <imgui.h>
+
+#include "engine/core/ref.hpp"
+#include "engine/host/input.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/render/immediate.hpp"
+#include "engine/scene/frame.hpp"
+
+namespace engine::gui {
+namespace {
+
+constexpr const char* kShader = "Hidden/DebugGui";
+constexpr float kLeastFrame = 1.0f / 60.0f;
+constexpr float kFontPixels = 13.0f;  // the interface's own font
+
+struct State {
+    bool made = false;
+    std::vector<Link<Drawer>> drawers;
+    std::vector<Control> controls, drawing;
+    Color color = kWhite;
+    Mat4 matrix{1.0f};
+    float fontScale = 1.0f;
+    int serial = 0;
+    Ref<Texture> font;
+    Ref<Material> material;
+};
+
+State& state() { return Immortal<State>(); }
+
+ImU32 ToIm(Color c) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}); }
+
+void MakeContext() {
+    State& s = state();
+    if (std::exchange(s.made, true)) return;
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowPadding = {0.0f, 0.0f};
+    style.WindowBorderSize = 0.0f;
+}
+
+/// The touch that began first stands for the mouse.
+void FeedInput() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(screen::Width()), static_cast<float>(screen::Height())};
+    io.DeltaTime = std::max(clock::RealDeltaTime(), kLeastFrame);
+    const auto touches = input::Touches();
+    if (touches.empty()) {
+        io.MousePos = {-FLT_MAX, -FLT_MAX};
+        io.MouseDown[0] = false;
+        return;
+    }
+    const input::Touch& touch = touches.front();
+    io.MousePos = {touch.position.x, io.DisplaySize.y - touch.position.y};
+    io.MouseDown[0] = touch.phase != input::TouchPhase::Ended;
+}
+
+Rect Placed(Rect rect) {
+    const Mat4& m = state().matrix;
+    const Vec4 low = m * Vec4(rect.x, rect.y, 0.0f, 1.0f);
+    const Vec4 high = m * Vec4(rect.xMax(), rect.yMax(), 0.0f, 1.0f);
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+Rect Record(Kind kind, Rect rect, std::string_view text) {
+    const Rect placed = Placed(rect);
+    state().drawing.push_back({kind, std::string(text), placed});
+    ImGui::SetCursorScreenPos({placed.x, placed.y});
+    return placed;
+}
+
+void PushLook() {
+    State& s = state();
+    ImGui::PushID(s.serial++);
+    ImGui::PushStyleColor(ImGuiCol_Text, ToIm(s.color));
+    ImGui::SetWindowFontScale(s.fontScale * std::abs(s.matrix[1][1]));
+}
+
+void PopLook() {
+    ImGui::PopStyleColor();
+    ImGui::PopID();
+}
+
+void TextIn(Rect rect, std::string_view text, float alignX) {
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, rect.width);
+    const ImVec2 at{rect.x + std::max(0.0f, (rect.width - size.x) * alignX), rect.y};
+    list.PushClipRect({rect.x, rect.y}, {rect.xMax(), rect.yMax()}, true);
+    list.AddText(nullptr, 0.0f, at, ToIm(state().color), text.data(), text.data() + text.size(), rect.width);
+    list.PopClipRect();
+}
+
+void Draw(const ImDrawData& data) {
+    State& s = state();
+    if (!s.material) {
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        Image image(width, height);
+        // The atlas runs from the top down, an image from the bottom up.
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const unsigned char* p = pixels + (static_cast<size_t>(y) * width + x) * 4;
+                image.At(x, height - 1 - y) = {p[0], p[1], p[2], p[3]};
+            }
+        }
+        s.font = MakeRef<Texture>(std::move(image));
+        s.material = Material::Create(kShader);
+        s.material->set_mainTexture(s.font);
+    }
+    const float width = data.DisplaySize.x, height = data.DisplaySize.y;
+    if (width <= 0.0f || height <= 0.0f) return;
+    immediate::SetMaterial(s.material);
+    immediate::PushMatrix();
+    immediate::LoadOrtho();
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        immediate::Begin(immediate::Mode::Triangles);
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.UserCallback) continue;
+            for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+                const ImDrawVert& v = list.VtxBuffer[static_cast<int>(
+                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
+                const ImVec4 c = ImGui::ColorConvertU32ToFloat4(v.col);
+                immediate::Color({c.x, c.y, c.z, c.w});
+                immediate::TexCoord({v.uv.x, 1.0f - v.uv.y});
+                immediate::Vertex({v.pos.x / width, 1.0f - v.pos.y / height, 0.0f});
+            }
+        }
+        immediate::End();
+    }
+    immediate::PopMatrix();
+}
+
+}  // namespace
+
+Drawer::Drawer() { state().drawers.emplace_back(this); }
+
+void Box(Rect rect, std::string_view text) {
+    const Rect placed = Record(Kind::Box, rect, text);
+    PushLook();
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    list.AddRectFilled({placed.x, placed.y}, {placed.xMax(), placed.yMax()}, IM_COL32(0, 0, 0, 160), 3.0f);
+    list.AddRect({placed.x, placed.y}, {placed.xMax(), placed.yMax()}, IM_COL32(255, 255, 255, 96), 3.0f);
+    TextIn(placed, text, 0.5f);
+    PopLook();
+}
+
+void Label(Rect rect, std::string_view text) {
+    const Rect placed = Record(Kind::Label, rect, text);
+    PushLook();
+    TextIn(placed, text, 0.0f);
+    PopLook();
+}
+
+bool Button(Rect rect, std::string_view text) {
+    const Rect placed = Record(Kind::Button, rect, text);
+    PushLook();
+    const std::string label(text);
+    const bool pressed = ImGui::Button(label.c_str(), {placed.width, placed.height});
+    PopLook();
+    return pressed;
+}
+
+bool RepeatButton(Rect rect, std::string_view text) {
+    const Rect placed = Record(Kind::RepeatButton, rect, text);
+    PushLook();
+    const std::string label(text);
+    ImGui::Button(label.c_str(), {placed.width, placed.height});
+    const bool held = ImGui::IsItemActive() && ImGui::GetIO().MouseDown[0];
+    PopLook();
+    return held;
+}
+
+std::string TextField(Rect rect, std::string_view text) {
+    Box(rect, {});
+    state().drawing.back().kind = Kind::TextField;
+    state().drawing.back().text = std::string(text);
+    PushLook();
+    TextIn(Placed(rect), text, 0.0f);
+    PopLook();
+    return std::string(text);
+}
+
+std::string TextArea(Rect rect, std::string_view text) {
+    std::string shown = TextField(rect, text);
+    state().drawing.back().kind = Kind::TextArea;
+    return shown;
+}
+
+Color color() { return state().color; }
+void set_color(Color c) { state().color = c; }
+const Mat4& matrix() { return state().matrix; }
+void set_matrix(const Mat4& m) { state().matrix = m; }
+void set_fontSize(int pixels) { state().fontScale = pixels > 0 ? static_cast<float>(pixels) / kFontPixels : 1.0f; }
+
+const std::vector<Control>& LastPass() { return state().controls; }
+
+std::optional<Rect> FindButton(std::string_view text) {
+    for (const Control& control : state().controls) {
+        if ((control.kind == Kind::Button || control.kind == Kind::RepeatButton) && control.text == text) {
+            return control.rect;
+        }
+    }
+    return std::nullopt;
+}
+
+void RunPass() {
+    State& s = state();
+    std::erase_if(s.drawers, [](const Link<Drawer>& d) { return !d; });
+    std::vector<Link<Drawer>> running;
+    for (const Link<Drawer>& d : s.drawers) {
+        if (d->running()) running.push_back(d);
+    }
+    s.drawing.clear();
+    if (running.empty()) {
+        s.controls.clear();
+        return;
+    }
+    std::stable_sort(running.begin(), running.end(),
+                     [](const Link<Drawer>& a, const Link<Drawer>& b) { return a->depth > b->depth; });
+
+    MakeContext();
+    FeedInput();
+    ImGui::NewFrame();
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos({0.0f, 0.0f});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("##gui", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoScrollWithMouse);
+    s.serial = 0;
+    for (const Link<Drawer>& d : running) {
+        if (!d) continue;
+        s.color = kWhite;
+        s.matrix = Mat4(1.0f);
+        s.fontScale = 1.0f;
+        Guarded("an interface pass", [&] { d->OnGui(); });
+    }
+    ImGui::End();
+    ImGui::Render();
+    s.controls = std::move(s.drawing);
+    s.drawing.clear();
+    if (screen::IsRasterising()) Draw(*ImGui::GetDrawData());
+}
+
+void Register() { frame::AddStep(frame::Phase::Render, RunPass); }
+
+}  // namespace engine::gui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+
+/// The immediate-mode interface of the developers' screens. A `gui::Drawer` draws its controls in `OnGui`, which runs
+/// once a frame after the cameras have drawn; a control's rectangle is in screen pixels from the top left. A button
+/// answers true in the frame in which a touch that began on it ends on it; a repeat button in every frame in which it
+/// is held. The pass runs undrawn too, so that its controls can be read and pressed without a display.
+namespace engine::gui {
+
+class Drawer : public Component {
+public:
+    Drawer();
+
+    /// Drawers of a higher depth draw first, so that a lower one lies over them.
+    int depth = 0;
+
+private:
+    friend void RunPass();
+    virtual void OnGui() = 0;
+};
+
+enum class Kind { Box, Label, Button, RepeatButton, TextField, TextArea };
+
+/// A control as drawn in the last pass, where the matrix has put it.
+struct Control {
+    Kind kind;
+    std::string text;
+    Rect rect;
+};
+
+void Box(Rect rect, std::string_view text);
+void Label(Rect rect, std::string_view text);
+bool Button(Rect rect, std::string_view text);
+bool RepeatButton(Rect rect, std::string_view text);
+/// Shows the text; the keyboard does not edit it, so it comes back as it was given.
+std::string TextField(Rect rect, std::string_view text);
+std::string TextArea(Rect rect, std::string_view text);
+
+/// The tint of the following controls; white at the start of each drawer.
+Color color();
+void set_color(Color color);
+/// The transform of the following rectangles, translation and scale; the identity at the start of each drawer.
+const Mat4& matrix();
+void set_matrix(const Mat4& matrix);
+/// In pixels; 0 for the interface's own size. The start of each drawer resets it.
+void set_fontSize(int pixels);
+
+/// The controls of the last pass, in the order in which they were drawn.
+const std::vector<Control>& LastPass();
+/// The button or repeat button of the last pass with this text; none without one.
+std::optional<Rect> FindButton(std::string_view text);
+
+/// Runs the pass of every running drawer. The frame calls it after the cameras, once `Register` has hung it there.
+void RunPass();
+void Register();
+
+}  // namespace engine::gui

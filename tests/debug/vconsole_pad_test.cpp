@@ -1,0 +1,76 @@
+#include "debug/vconsole_pad.hpp"
+
+#include "engine/scene/class.hpp"
+#include "engine/scene/object.hpp"
+#include "field/chara/camera_control.hpp"
+
+namespace kx {
+namespace {
+
+constexpr std::array<bool, 4> kNone{};
+constexpr std::array<bool, 4> kFirst{true, false, false, false};
+constexpr std::array<bool, 4> kCamLeft{false, false, true, false};
+
+engine::Link<VConsolePad> MakePad() {
+    engine::RegisterClass<VConsolePad>("VConsolePad");
+    return engine::Object::Create("pad")->Add<VConsolePad>();
+}
+
+TEST(VConsolePad, DrawsOnlyWithItsSwitchInTheFieldsScene) {
+    EXPECT_FALSE(VConsolePad::Gate(false, "KXMain"));
+    EXPECT_FALSE(VConsolePad::Gate(true, "KXTitle"));
+    EXPECT_TRUE(VConsolePad::Gate(true, "KXMain"));
+}
+
+TEST(VConsolePad, LaysItsButtonsOutFromTheirCentres) {
+    const auto pad = MakePad();
+    EXPECT_EQ(VConsolePad::Get(), pad);
+    // UP about (-160, -50), 64 x 64: the converted centre is (160, 530), and y takes half the height on top.
+    EXPECT_EQ(pad->padLeftBtn()[0].view, (engine::Rect{128.0f, 562.0f, 64.0f, 64.0f}));
+    EXPECT_EQ(pad->camCtrlBtn()[2].view, (engine::Rect{76.0f, 832.0f, 128.0f, 64.0f}));
+    EXPECT_EQ(pad->camCtrlBtn()[0].text, "CAM\nUP");
+    pad->object().DestroyNow();
+}
+
+TEST(VConsolePad, ADirectionLastsAsLongAsItsButtonIsHeld) {
+    const auto pad = MakePad();
+    for (int frame = 0; frame < 3; ++frame) {
+        pad->Frame(kFirst, kNone);
+        EXPECT_EQ(pad->direction(), engine::Vec2(0.0f, 1.0f));
+    }
+    pad->Frame(kNone, kNone);
+    EXPECT_EQ(pad->direction(), engine::Vec2(0.0f));
+    EXPECT_TRUE(pad->isAnyMove);
+    // Of two held buttons the later in the table wins.
+    pad->Frame({true, false, false, true}, kNone);
+    EXPECT_EQ(pad->direction(), engine::Vec2(1.0f, 0.0f));
+    pad->object().DestroyNow();
+}
+
+TEST(VConsolePad, TheCameraOffsetGrowsWhileHeldAndFadesAfterSixIdleFrames) {
+    const auto pad = MakePad();
+    for (int frame = 0; frame < 3; ++frame) pad->Frame(kNone, kCamLeft);
+    EXPECT_FLOAT_EQ(pad->totalCam().x, 1.35f);
+    EXPECT_EQ(pad->totalCam().y, 0.0f);
+    EXPECT_TRUE(pad->hEnable() && !pad->vEnable());
+    EXPECT_FLOAT_EQ(camctrl::stageControl.roth, 1.35f * pad->moveScale() * 100.0f * -0.2f);
+    EXPECT_EQ(camctrl::stageControl.rotv, 0.0f);
+
+    pad->Frame(kNone, kNone);
+    EXPECT_FALSE(pad->hEnable());
+    for (int idle = 2; idle <= 6; ++idle) pad->Frame(kNone, kNone);
+    EXPECT_FLOAT_EQ(pad->totalCam().x, 1.35f) << "six idle frames keep the offset";
+    pad->Frame(kNone, kNone);
+    EXPECT_EQ(pad->totalCam(), engine::Vec2(0.0f)) << "the seventh drops it";
+
+    pad->Frame(kNone, {true, false, true, false});
+    EXPECT_TRUE(pad->hEnable() && pad->vEnable());
+    EXPECT_FLOAT_EQ(pad->totalCam().x, 0.45f);
+    EXPECT_FLOAT_EQ(pad->totalCam().y, -0.25f);
+    camctrl::stageControl.Clear();
+    pad->object().DestroyNow();
+    EXPECT_FALSE(VConsolePad::Get());
+}
+
+}  // namespace
+}  // namespace kx
