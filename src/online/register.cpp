@@ -1,5 +1,6 @@
 #include "online/register.hpp"
 
+#include "online/bridge/kx_portal_utility.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
 #include "online/communication_window.hpp"
 #include "online/present/campaign_wrapper.hpp"
@@ -10,6 +11,7 @@ void RegisterOnlineClasses() {
     engine::RegisterClass<CommunicationWindow>("CommunicationWindow");
     engine::RegisterClass<CloudWrapper>("CloudWrapper");
     engine::RegisterClass<CCampaignWrapper>("CCampaignWrapper");
+    engine::RegisterClass<PrivacyPolicy>("PrivacyPolicy");
 }
 
 }  // namespace kx

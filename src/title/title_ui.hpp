@@ -77,6 +77,8 @@ public:
     eTitleUIStatus CurrentStatus() const { return currentStatus; }
     /// The opening's player, while there is one.
     CMovie* Movie() const { return mCmovie.get(); }
+    /// The communication screen's controller, which lives as long as this.
+    const CtrlCommunication& Communication() const { return *mCtrlCommunication; }
 
     // The windows, set by the stored object.
     Link<iTitleTopWindow> mTopMenu;

@@ -4,9 +4,10 @@
 #include "engine/host/device.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "online/alphabet_input_window.hpp"
+#include "online/bridge/kx_portal_utility.hpp"
 #include "online/communication_window.hpp"
 #include "online/ctrl_communication.hpp"
-#include "online/kx_portal_utility.hpp"
+#include "online/services_settings.hpp"
 #include "sound/front/volume_settings_window.hpp"
 #include "text/lang/lang_func.hpp"
 #include "title/movie/cmovie.hpp"
@@ -30,7 +31,6 @@ using Style = MessageWindow::Style;
 constexpr int kResumeButton = 0, kContinueButton = 1, kAutoSaveButton = 2;
 constexpr int kFinFadeFrames = 22;
 /// The maker's page of cautions.
-constexpr std::string_view kAttentionPage = "https://www.example.com/lanterns/attention.html";
 constexpr std::string_view kPortalLock = "KXPortal", kAttentionLock = "Attention";
 
 Link<MessageWindow> OpenMessageWindow() {
@@ -204,7 +204,7 @@ void iTitleUI::StepSubScreens() {
             Go(Status::UpdateAttention);
             break;
         case Status::UpdateAttention:
-            engine::device::OpenWebAddress(std::string(kAttentionPage));
+            engine::device::OpenWebAddress(LoadServicesSettings().attentionPage);
             nxtTitleStatus = Status::InitTopMenu;
             Go(Status::TermAttention);
             break;

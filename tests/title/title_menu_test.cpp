@@ -2,8 +2,10 @@
 #include "app/init_loop_arg.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "engine/host/device.hpp"
+#include "engine/host/files.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_data_accessor.hpp"
 #include "save/system_save_data.hpp"
@@ -89,22 +91,33 @@ TEST_F(TitleTest, AnUntouchedTitlePlaysTheOpeningAgainWithoutTheLogos) {
 /// The buttons whose screens live outside the game, or are still to come, each lead back to a usable top menu.
 TEST_F(TitleTest, TheBackupPortalCautionsAndNoticesButtonsComeBackToTheMenu) {
     ReachTopMenu();
-    for (const char* button : {"Menu/Communication", "Menu/Portal", "Menu/Attention", "Menu/Notices"}) {
+    const std::pair<std::string_view, std::string_view> buttons[] = {
+        {"Menu/Communication", ""},
+        {"Menu/Portal", "web/hollowbell.html"},  // no portal app here: its page in the store
+        {"Menu/Attention", "web/cautions.html"},
+        {"Menu/Notices", ""},
+    };
+    for (const auto& [button, page] : buttons) {
         game.TapOn(button);
         game.Step(20);
-        if (std::string_view(button) == "Menu/Notices") {
+        if (button == "Menu/Notices") {
             EXPECT_EQ(Status(), eTitleUIStatus::UpdateLicense);
             game.TapOn("Close");
+        } else if (button == "Menu/Communication") {
+            EXPECT_EQ(Status(), eTitleUIStatus::UpdateCommunication);
+            game.Step(20);  // the back button slides in
+            game.TapOn("Back_Btn(Clone)");
         }
         EXPECT_TRUE(ReachStatus(eTitleUIStatus::UpdateTopMenu, 60)) << button;
         game.Step(10);
         EXPECT_TRUE(Touchable("Menu/Continue")) << "after " << button;
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << button;
         const std::vector<std::string> opened = engine::device::TakeWebAddresses();
-        if (std::string_view(button) == "Menu/Attention") {
-            ASSERT_EQ(opened.size(), 1u) << "the cautions page opens once in the browser";
-            EXPECT_TRUE(opened[0].starts_with("https://")) << opened[0];
-        } else {
+        if (page.empty()) {
             EXPECT_TRUE(opened.empty()) << button;
+        } else {
+            EXPECT_THAT(opened, testing::ElementsAre(page)) << "a page shipped with the game opens once";
+            EXPECT_TRUE(engine::files::Exists(page)) << page;
         }
     }
 }

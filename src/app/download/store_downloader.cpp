@@ -62,6 +62,16 @@ void KX3RuntimePermission::ShowAppQuitDialog(std::string_view, std::string objec
     ShowNotice("The game needs to write to storage, and will now close.", std::move(objectName), std::move(callback));
 }
 
+void KX3RuntimePermission::CheckPermissionGetAccounts() {}
+bool KX3RuntimePermission::IsPermissionGrantedGetAccounts() { return device::facts().accountsPermitted; }
+bool KX3RuntimePermission::IsCannotRequestPermissionGetAccounts() { return !device::facts().permissionCanBeAsked; }
+
+void KX3RuntimePermission::ShowCannotUseCloudSaveDialog(std::string_view, std::string objectName,
+                                                        std::string callback) {
+    ShowNotice("Allow the game to use the device's accounts in its settings, to back your logs up.",
+               std::move(objectName), std::move(callback));
+}
+
 void KX3RuntimePermission::ShowCannotWriteStorageDialog(std::string_view, std::string objectName,
                                                         std::string callback) {
     ShowNotice("Allow the game to write to storage in the device's settings, then start it again.",

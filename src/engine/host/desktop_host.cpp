@@ -116,9 +116,25 @@ DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
     RefreshFacts();
 }
 
+namespace {
+
+// An address with a scheme goes to the browser as it is; any other names a page of the package, which opens when the
+// package is a folder.
+void OpenWeb(const std::string& address) {
+    if (address.find("://") != std::string::npos) {
+        SDL_OpenURL(address.c_str());
+    } else if (const auto page = files::RealPath(address)) {
+        SDL_OpenURL(("file://" + page->string()).c_str());
+    } else {
+        ReportError(address, "the page is not a file of its own, so the browser cannot open it");
+    }
+}
+
+}  // namespace
+
 double DesktopHost::AwaitFrame() {
     if (device::OpenQuestion()) device::GiveAnswer(Show(*device::OpenQuestion()));
-    for (const std::string& address : device::TakeWebAddresses()) SDL_OpenURL(address.c_str());
+    for (const std::string& address : device::TakeWebAddresses()) OpenWeb(address);
 
     // A late frame moves the schedule instead of being made up for.
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetInterval()));

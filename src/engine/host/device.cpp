@@ -11,6 +11,7 @@ struct State {
     Facts facts;
     std::optional<Question> question;
     std::vector<std::string> webAddresses;
+    std::vector<std::string> webAddressesOpened;
     bool quitting = false;
 };
 
@@ -31,8 +32,12 @@ void GiveAnswer(Answer answer) {
     if (question && question->onAnswer) question->onAnswer(answer);
 }
 
-void OpenWebAddress(std::string address) { state().webAddresses.push_back(std::move(address)); }
+void OpenWebAddress(std::string address) {
+    state().webAddressesOpened.push_back(address);
+    state().webAddresses.push_back(std::move(address));
+}
 std::vector<std::string> TakeWebAddresses() { return std::exchange(state().webAddresses, {}); }
+const std::vector<std::string>& WebAddressesOpened() { return state().webAddressesOpened; }
 
 void Quit() { state().quitting = true; }
 void Restart() { state() = {.facts = std::move(state().facts)}; }

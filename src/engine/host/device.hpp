@@ -33,6 +33,7 @@ struct Facts {
     int depthBits = 24;
     std::string glExtensions;
     bool storagePermitted = true;
+    bool accountsPermitted = true;  // to read the device's accounts, which the cloud backup asks
     bool permissionCanBeAsked = true;
 };
 
@@ -53,6 +54,8 @@ void GiveAnswer(Answer answer);
 void OpenWebAddress(std::string address);
 /// The addresses asked for since the last call, oldest first: the host's side, and a test's.
 std::vector<std::string> TakeWebAddresses();
+/// Every address asked for since start-up, oldest first, whether or not the host has taken it.
+const std::vector<std::string>& WebAddressesOpened();
 
 /// The program ends after this frame.
 void Quit();

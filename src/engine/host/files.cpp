@@ -175,6 +175,16 @@ std::optional<std::string> PackageName(std::string_view path) { return Relative(
 
 bool Exists(std::string_view path) { return Size(path).has_value(); }
 
+std::optional<fs::path> RealPath(std::string_view path) {
+    const auto name = InPackage(path);
+    const char* const folder = name && Exists(path) ? PHYSFS_getRealDir(name->c_str()) : nullptr;
+    if (!folder) return std::nullopt;
+    std::error_code error;
+    const fs::path real = fs::path(folder) / *Relative(path);
+    if (!fs::is_regular_file(real, error)) return std::nullopt;
+    return real;
+}
+
 std::optional<std::uint64_t> Size(std::string_view path) {
     if (const auto real = InPersistentFolder(path)) {
         std::error_code error;

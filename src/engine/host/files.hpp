@@ -31,6 +31,8 @@ std::optional<std::string> PackageName(std::string_view path);
 
 /// True for a regular file.
 bool Exists(std::string_view path);
+/// The file of the machine that holds a package file, when the package there is a folder; none inside an archive.
+std::optional<std::filesystem::path> RealPath(std::string_view path);
 std::optional<std::uint64_t> Size(std::string_view path);
 std::optional<Bytes> Read(std::string_view path);
 std::optional<std::string> ReadText(std::string_view path);
