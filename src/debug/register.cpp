@@ -3,6 +3,8 @@
 #include "debug/capture_screen.hpp"
 #include "debug/debug_menu.hpp"
 #include "debug/meters.hpp"
+#include "debug/scenes/campaign_test.hpp"
+#include "debug/scenes/test_cloud.hpp"
 #include "debug/ux_script.hpp"
 #include "debug/vconsole_pad.hpp"
 #include "engine/scene/class.hpp"
@@ -20,6 +22,8 @@ void RegisterDebugClasses() {
     engine::RegisterClass<PerformanceMeter>("PerformanceMeter");
     engine::RegisterClass<StopWatchDisplay>("StopWatchDisplay");
     engine::RegisterClass<DrawTouchInput>("DrawTouchInput");
+    engine::RegisterClass<TestCloud>("TestCloud");
+    engine::RegisterClass<CampaignTest>("CampaignTest");
 }
 
 }  // namespace kx

@@ -16,8 +16,20 @@ std::string GuiButtons(std::string_view) {
     return labels;
 }
 
+// The texts of the labels, boxes and text fields of the last interface pass, joined by ";".
+std::string GuiTexts(std::string_view) {
+    std::string texts;
+    for (const engine::gui::Control& control : engine::gui::LastPass()) {
+        if (control.kind == engine::gui::Kind::Button || control.kind == engine::gui::Kind::RepeatButton) continue;
+        if (!texts.empty()) texts += ';';
+        texts += control.text;
+    }
+    return texts;
+}
+
 constexpr StateKey kKeys[] = {
     {"gui", GuiButtons},
+    {"gui_text", GuiTexts},
 };
 
 }  // namespace

@@ -89,6 +89,8 @@ void PopLook() {
 }
 
 void TextIn(Rect rect, std::string_view text, float alignX) {
+    // The interface reads a null start as a text to its terminator.
+    if (text.empty()) return;
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, rect.width);
     const ImVec2 at{rect.x + std::max(0.0f, (rect.width - size.x) * alignX), rect.y};

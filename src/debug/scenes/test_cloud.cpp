@@ -1,0 +1,52 @@
+#include "debug/scenes/test_cloud.hpp"
+
+#include "engine/host/screen.hpp"
+#include "engine/scene/class.hpp"
+#include "engine/scene/object.hpp"
+#include "online/cloud/cloud_wrapper.hpp"
+
+namespace kx {
+
+void TestCloud::Describe(engine::Class<TestCloud>& /*c*/) {}
+
+void TestCloud::Start(void (CloudWrapper::*request)(), const char* status) {
+    mStatusText = status;
+    ((*mCloudWrapper).*request)();
+    mWait = true;
+}
+
+void TestCloud::OnGui() {
+    const float w = static_cast<float>(engine::screen::Width()), h = static_cast<float>(engine::screen::Height());
+    engine::gui::set_fontSize(engine::ToInt(h * FontSizeMult));
+    engine::gui::Label({20.0f, 20.0f, w, h * 0.25f}, mStatusText);
+    if (!mCloudWrapper) {
+        if (engine::gui::Button({w / 8.0f, h / 3.0f, 3.0f * w / 4.0f, h / 3.0f}, "CLOUD")) {
+            mCloudWrapper = object().Add<CloudWrapper>();
+        }
+        return;
+    }
+    if (mWait) {
+        if (mCloudWrapper->isBusy()) return;
+        mWait = false;
+        if (mCloudWrapper->result() == CloudWrapper::eResult::ERROR) mStatusText = "Error";
+        if (mCloudWrapper->result() == CloudWrapper::eResult::SUCCESS) mStatusText = "Success";
+    }
+    if (mCloudWrapper->authenticated()) {
+        if (engine::gui::Button({w / 8.0f, h / 7.0f, 3.0f * w / 4.0f, h / 7.0f}, "CLOUD LOAD")) {
+            Start(&CloudWrapper::Load, "Loading...");
+        } else if (engine::gui::Button({w / 8.0f, 3.0f * h / 7.0f, 3.0f * w / 4.0f, h / 7.0f}, "CLOUD SAVE")) {
+            Start(&CloudWrapper::Save, "Saveing...");
+        } else if (engine::gui::Button({w / 8.0f, 5.0f * h / 7.0f, 3.0f * w / 4.0f, h / 7.0f}, "SIGN OUT")) {
+            Start(&CloudWrapper::SignOut, "SignOut...");
+        }
+        return;
+    }
+    if (engine::gui::Button({w / 4.0f, h / 5.0f, w / 2.0f, h / 5.0f}, "SIGN IN")) {
+        Start(&CloudWrapper::SignIn, "SignIn...");
+    } else if (engine::gui::Button({w / 4.0f, 3.0f * h / 5.0f, w / 2.0f, h / 5.0f}, "RETURN")) {
+        mCloudWrapper->Destroy();
+        mCloudWrapper = nullptr;
+    }
+}
+
+}  // namespace kx
