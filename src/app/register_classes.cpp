@@ -3,6 +3,7 @@
 #include "app/register.hpp"
 #include "battle/core/loop/follow_transform.hpp"
 #include "battle/ui/register.hpp"
+#include "casino/register.hpp"
 #include "chara/register.hpp"
 #include "debug/register.hpp"
 #include "effect/register.hpp"
@@ -51,6 +52,7 @@ void RegisterClasses() {
     RegisterUiFramework();
     RegisterMessageWindows();
     RegisterFacilityClasses();
+    RegisterCasinoClasses();
     RegisterFieldMenu();
     engine::RegisterAudio();
     engine::RegisterClass<engine::MeshCollider>("MeshCollider");

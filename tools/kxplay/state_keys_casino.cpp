@@ -1,7 +1,30 @@
+#include "app/field/kx_main_save.hpp"
+#include "engine/core/text.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "kxplay/state_keys.hpp"
+#include "kxplay/state_values.hpp"
+#include "save/kx_save_data.hpp"
 
 namespace kxplay {
+namespace {
 
-std::span<const StateKey> CasinoKeys() { return {}; }
+using Argument = std::string_view;
+
+// What the label of that name or path shows, as it is drawn; empty when there is none.
+std::string LabelText(Argument name) {
+    const auto object = engine::scene::Find(name);
+    const auto label = object ? object->Get<engine::UILabel>() : nullptr;
+    return label ? engine::ToUtf8(label->processedText()) : std::string();
+}
+
+constexpr StateKey kKeys[] = {
+    {"coins", [](Argument) { return Text(kx::kx_main::SaveData().CasinoData.Coin()); }},
+    {"text:", LabelText},
+};
+
+}  // namespace
+
+std::span<const StateKey> CasinoKeys() { return kKeys; }
 
 }  // namespace kxplay

@@ -8,6 +8,7 @@
 #include "arena/mos_team_arange.hpp"
 #include "casino/casino.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/errors.hpp"
 #include "facility/kx_church.hpp"
 #include "facility/kx_shop.hpp"
 #include "facility/shop_cmd.hpp"
@@ -231,10 +232,16 @@ engine::Routine CasinoSetUp(KX_CMD mode) {
     kx_main::BeginLoadingThread(kCasinoLoadingFrames);
     const auto kind = static_cast<casino::CSL>(mode - 15);
     constexpr std::array kScenes = {App::GUIScene::Slot, App::GUIScene::Roulette, App::GUIScene::Bingo};
+    constexpr std::string_view kSceneNames[] = {"Slot", "Roulette", "Bingo"};
     menuutil::KxSetMenuKeyCtrlEnv(1);
     casino::InitCasinoGame(kind, {InitValue(0), InitValue(1)});
     App::LoadGUIScene(kScenes[mode - CASINO_SLOT]);
-    while (!App::isLoadedGUI()) co_yield engine::nextFrame;
+    while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
+    // A game whose scene cannot be set up is closed at once: the casino mode fades out and the event goes on.
+    if (!App::isLoadedGUI()) {
+        engine::ReportError(kSceneNames[mode - CASINO_SLOT], "the casino scene could not be set up; the game ends");
+        casino::RequestClose();
+    }
     mloop::GetMainScene().FadeIn(kCasinoFadeInFrames);
     kx_main::EndLoadingThread();
 }

@@ -1,0 +1,135 @@
+#include "casino/coin_colculator_window.hpp"
+
+#include "app/field/kx_main_save.hpp"
+#include "casino/i_coin_ui.hpp"
+#include "engine/ui/ui_buttons.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/user_param.hpp"
+#include "text/lang/lang_func.hpp"
+#include "ui/framework/tween_players.hpp"
+
+namespace kx {
+namespace {
+
+template <class List>
+auto Entry(const List& list, int index) -> typename List::value_type {
+    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
+}
+
+constexpr const char* kDigitMethods[] = {"Press0Btn", "Press1Btn", "Press2Btn", "Press3Btn", "Press4Btn",
+                                         "Press5Btn", "Press6Btn", "Press7Btn", "Press8Btn", "Press9Btn"};
+constexpr int kDigits = 10;
+constexpr int kMostTyped = 9'999'999;  // a further digit would make nine
+
+}  // namespace
+
+void iCoinColculatorWindow::Describe(engine::Class<iCoinColculatorWindow>& c) {
+    c.Base<ShopDelayWindow>();
+    for (int digit = 0; digit < kDigits; ++digit)
+        c.Operation(kDigitMethods[digit], [digit](iCoinColculatorWindow& w) { w.PressDigit(digit); });
+    c.Operation("PressBackBtn", &iCoinColculatorWindow::PressBackBtn);
+    c.Operation("PressClearBtn", &iCoinColculatorWindow::PressClearBtn);
+    c.Operation("PressMaxBtn", &iCoinColculatorWindow::PressMaxBtn);
+    c.Operation("PressFixBtn", &iCoinColculatorWindow::PressFixBtn);
+}
+
+void iCoinColculatorWindow::OnCreate() {
+    ShopDelayWindow::OnCreate();
+    mDispCoinNow = kx_main::SaveData().CasinoData.Coin();
+    mCarryMoney = user_param::GetPartyMoney();
+}
+
+void iCoinColculatorWindow::PostCreate() {
+    ShopDelayWindow::PostCreate();
+    for (int digit = 0; digit < kDigits; ++digit) {
+        UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), btn_0 + digit).get(), this, kDigitMethods[digit],
+                                           0.0f);
+    }
+    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), BackBtn).get(), this, "PressBackBtn", 0.0f);
+    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), ClearBtn).get(), this, "PressClearBtn", 0.0f);
+    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), MaxBtn).get(), this, "PressMaxBtn", 0.0f);
+    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), FixBtn).get(), this, "PressFixBtn", 0.0f);
+}
+
+Link<engine::UILabel> iCoinColculatorWindow::GetPrefabChildTextLabel(eChild child, int label) const {
+    if (!windowPrefabTag) return nullptr;
+    const auto part = Entry(GetPrefabChildList(), child);
+    return part ? Entry(part->textList, label) : nullptr;
+}
+
+void iCoinColculatorWindow::BeforeSetLabelTextAuto() {
+    if (const auto label = GetPrefabChildTextLabel(CoinNow, GoldPoint))
+        SetTagValue(label.get(), 0, mDispCoinNow, false);
+}
+
+// The labels are built from their number tags: the coins held show tag 0, the price tag 1, the number typed tag 2.
+void iCoinColculatorWindow::ShowAmounts() {
+    if (const auto label = GetPrefabChildTextLabel(CoinNow, GoldPoint)) {
+        SetTagValue(label.get(), 0, mDispCoinNow, false);
+        SetLabelText(label.get(), u"<val_1>");
+    }
+    if (const auto label = GetPrefabChildTextLabel(PayMoney, GoldPoint)) {
+        SetTagValue(label.get(), 1, mDispPayMoney, false);
+        SetLabelText(label.get(), u"<val_2>");
+    }
+    if (const auto label = GetPrefabChildTextLabel(CoinBuy, GoldPoint)) {
+        SetTagValue(label.get(), 2, mDispCoinBuy, false);
+        SetLabelText(label.get(), u"<val_3>");
+    }
+}
+
+void iCoinColculatorWindow::Init() {
+    ShowAmounts();
+    ButtonUpdate();
+    const auto code = lang_func::GetLanguageCode();
+    if (code == LANG_KAN || code == LANG_HAN) {
+        if (const auto tween = windowPrefabTag ? Entry(windowPrefabTag->tweenSpecialPlayList, CalculatorCoin) : nullptr)
+            tween->PlayForward();
+    }
+}
+
+bool iCoinColculatorWindow::Open(int move_no) {
+    pressBtn = eCoinColculatorPressBtn::None;
+    return ShopDelayWindow::Open(move_no);
+}
+
+bool iCoinColculatorWindow::Close(int move_no) {
+    pressBtn = eCoinColculatorPressBtn::None;
+    return ShopDelayWindow::Close(move_no);
+}
+
+void iCoinColculatorWindow::PressDigit(int digit) {
+    if (mDispCoinBuy <= kMostTyped) SetDispCoinBuy(mDispCoinBuy * 10 + digit);
+}
+
+void iCoinColculatorWindow::PressMaxBtn() { SetDispCoinBuy(mCarryMoney / iCoinUI::COIN_PRICE); }
+
+void iCoinColculatorWindow::SetDispCoinBuy(int value) {
+    // Eight digits at most, so the price stays below 2,000,000,000 gold.
+    mDispCoinBuy = std::clamp(value, 0, CASINO_COIN_MAX);
+    mDispPayMoney = mDispCoinBuy * iCoinUI::COIN_PRICE;
+    ShowAmounts();
+    ButtonUpdate();
+}
+
+void iCoinColculatorWindow::ButtonUpdate() {
+    const auto button = [&](int index) { return windowPrefabTag ? Entry(GetInvokeList(), index) : nullptr; };
+    for (const int index : {BackBtn, ClearBtn}) {
+        if (const auto b = button(index)) EnableObject(b->object(), IsMinusOn());
+    }
+    if (const auto fix = button(FixBtn)) EnableObject(fix->object(), IsFixOn());
+    for (int index = btn_0; index <= btn_9; ++index) {
+        const auto b = button(index);
+        if (const auto sound = b ? b->object().Get<engine::UIButtonSound>() : nullptr)
+            sound->seId = IsNumOn() ? kDigitSe : kFullSe;
+    }
+    pressBtn = eCoinColculatorPressBtn::None;
+}
+
+bool iCoinColculatorWindow::IsOverCoin() const { return std::int64_t{mDispCoinNow} + mDispCoinBuy > CASINO_COIN_MAX; }
+
+bool iCoinColculatorWindow::IsFixOn() const {
+    return mDispCoinBuy < 100'000'000 && std::int64_t{mCarryMoney} >= std::int64_t{mDispCoinBuy} * iCoinUI::COIN_PRICE;
+}
+
+}  // namespace kx

@@ -1,0 +1,16 @@
+#include "casino/register.hpp"
+
+#include "casino/casino_common.hpp"
+#include "casino/i_coin_ui.hpp"
+#include "engine/scene/class.hpp"
+
+namespace kx {
+
+void RegisterCasinoClasses() {
+    using engine::RegisterClass;
+    RegisterClass<CasinoCommonData>("CasinoCommonData");
+    RegisterClass<iCoinColculatorWindow>("iCoinColculatorWindow");
+    RegisterClass<iCoinUI>("iCoinUI");
+}
+
+}  // namespace kx
