@@ -1,5 +1,6 @@
 #include "online/register.hpp"
 
+#include "online/alphabet_input_window.hpp"
 #include "online/bridge/kx_portal_utility.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
 #include "online/communication_window.hpp"
@@ -12,6 +13,7 @@ void RegisterOnlineClasses() {
     engine::RegisterClass<CloudWrapper>("CloudWrapper");
     engine::RegisterClass<CCampaignWrapper>("CCampaignWrapper");
     engine::RegisterClass<PrivacyPolicy>("PrivacyPolicy");
+    engine::RegisterClass<AlphabetInputWindow>("AlphabetInputWindow");
 }
 
 }  // namespace kx
