@@ -4,6 +4,7 @@
 #include "debug/debug_menu.hpp"
 #include "debug/meters.hpp"
 #include "debug/scenes/campaign_test.hpp"
+#include "debug/scenes/field_test_scenes.hpp"
 #include "debug/scenes/test_cloud.hpp"
 #include "debug/ux_script.hpp"
 #include "debug/vconsole_pad.hpp"
@@ -24,6 +25,11 @@ void RegisterDebugClasses() {
     engine::RegisterClass<DrawTouchInput>("DrawTouchInput");
     engine::RegisterClass<TestCloud>("TestCloud");
     engine::RegisterClass<CampaignTest>("CampaignTest");
+    engine::RegisterClass<SkyFade>("SkyFade");
+    engine::RegisterClass<ToggleReflection>("ToggleReflection");
+    engine::RegisterClass<ControlPlayer>("ControlPlayer");
+    engine::RegisterClass<_916PreviewCam>("_916PreviewCam");
+    engine::RegisterClass<TestTouch>("TestTouch");
 }
 
 }  // namespace kx
