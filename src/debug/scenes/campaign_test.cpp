@@ -52,6 +52,7 @@ void CampaignTest::OnCreate() {
     selectCampaign = -1;
     errorCode = Campaign_Error::CAMPAIGN_ERROR_NONE;
     authResult.clear();
+    mCampaignItem.LoadSaveData();
 }
 
 void CampaignTest::Fail() {
@@ -119,6 +120,17 @@ void CampaignTest::OnUpdate() {
             errorCode = mClient->GetError();
             state = State::STATE_GET_AUTHRESULT;
             break;
+        case State::STATE_START_SYSTEM_SAVE:
+            // A failed write is tried again in the next frame.
+            if (mCampaignItem.SaveGetCode(campaignCode, authResult)) state = State::STATE_SELECT_SAVEDATA;
+            break;
+        case State::STATE_START_SAVE:
+            if (mCampaignItem.AddItemAndSave(authResult, saveSlot, campaignCode)) {
+                state = State::STATE_FINISH_SAVE;
+            } else {
+                Fail();
+            }
+            break;
         default: break;
     }
 }
@@ -158,6 +170,20 @@ void CampaignTest::OnGui() {
         }
     }
     if (state == State::STATE_GET_AUTHRESULT) engine::gui::Box(row(420.0f), authResult);
+    if (state == State::STATE_SELECT_SAVEDATA) {
+        for (int slot = 0; slot < CCampaignItem::kSlots; ++slot) {
+            const bool loaded = mCampaignItem.IsLoadSuccess(slot);
+            const bool used = loaded && mCampaignItem.IsUsedCodeSave(slot, campaignCode);
+            const char* note = !loaded ? "(load failed)" : used ? "(Already Saved)" : "";
+            if (engine::gui::Button(row(320.0f + kRow * static_cast<float>(slot)),
+                                    fmt::format("Save Slot {}{}", slot, note)) &&
+                loaded && !used) {
+                saveSlot = slot;
+                state = State::STATE_START_SAVE;
+            }
+        }
+        engine::gui::Box(row(460.0f), "item : " + authResult);
+    }
 }
 
 }  // namespace kx

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gui/gui.hpp"
+#include "online/present/campaign_item.hpp"
 #include "online/present/campaign_wrapper.hpp"
 
 namespace kx {
@@ -11,7 +12,8 @@ namespace kx {
 /// Works the campaign client by hand: fetches the campaign list, a distribution campaign's code, or checks a typed
 /// code of an authentication campaign, and shows the state, the error and the result. Its client is a campaign
 /// client on the same object, given a plug-in object for the services' campaign host; the desktop has none, so each
-/// request then fails with error 6.
+/// request then fails with error 6. No control leads on from a checked code to saving it, so the saving steps run
+/// only when a test sets the state.
 class CampaignTest : public engine::gui::Drawer {
 public:
     enum class State {
@@ -39,6 +41,7 @@ public:
     std::string campaignCode;
     std::string authResult;
     int selectCampaign = -1;
+    int saveSlot = 0;
     Campaign_Error errorCode = Campaign_Error::CAMPAIGN_ERROR_NONE;
     std::optional<CampaignInfo> campaignInfo;
 
@@ -52,6 +55,7 @@ private:
     std::string CampaignText(const CampaignInfoData& campaign) const;
 
     engine::Link<CCampaignWrapper> mClient;
+    CCampaignItem mCampaignItem;
 };
 
 }  // namespace kx
