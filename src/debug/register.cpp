@@ -1,6 +1,7 @@
 #include "debug/register.hpp"
 
 #include "debug/capture_screen.hpp"
+#include "debug/debug_components.hpp"
 #include "debug/debug_menu.hpp"
 #include "debug/meters.hpp"
 #include "debug/scenes/campaign_test.hpp"
@@ -30,6 +31,14 @@ void RegisterDebugClasses() {
     engine::RegisterClass<ControlPlayer>("ControlPlayer");
     engine::RegisterClass<_916PreviewCam>("_916PreviewCam");
     engine::RegisterClass<TestTouch>("TestTouch");
+    engine::RegisterClass<DebugSettings>("DebugSettings");
+    engine::RegisterClass<DebugDestroyTarget>("DebugDestroyTarget");
+    engine::RegisterClass<DebugLowMemoryReciever>("DebugLowMemoryReciever");
+    engine::RegisterClass<DebugDirectChangeDebug>("DebugDirectChangeDebug");
+    engine::RegisterClass<DummyMemGetter>("DummyMemGetter");
+    engine::RegisterClass<StressProvide>("StressProvide");
+    engine::RegisterClass<ParameterViewer>("ParameterViewer");
+    engine::RegisterClass<ParameterViewerSetter>("ParameterViewerSetter");
 }
 
 }  // namespace kx
