@@ -1,6 +1,7 @@
 #include "casino/register.hpp"
 
 #include "casino/casino_common.hpp"
+#include "casino/casino_ux.hpp"
 #include "casino/i_coin_ui.hpp"
 #include "engine/scene/class.hpp"
 
@@ -9,6 +10,7 @@ namespace kx {
 void RegisterCasinoClasses() {
     using engine::RegisterClass;
     RegisterClass<CasinoCommonData>("CasinoCommonData");
+    RegisterClass<CasinoUx>("CasinoUx");
     RegisterClass<iCoinColculatorWindow>("iCoinColculatorWindow");
     RegisterClass<iCoinUI>("iCoinUI");
 }

@@ -6,11 +6,13 @@
 #include "app/scene/kx_scene.hpp"
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
+#include "casino/casino_ux.hpp"
 #include "engine/render/camera.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/ux_resource.hpp"
 
 namespace kx::test {
 namespace {
@@ -96,6 +98,71 @@ TEST(CasinoCoins, APayoutEarnsItsFanfare) {
         int coins, fanfare;
     } cases[] = {{0, -1}, {1, 58}, {499, 58}, {500, 59}, {9'999, 59}, {10'000, 60}, {99'999'999, 60}};
     for (const auto& c : cases) EXPECT_EQ(FanfareForPayout(c.coins), c.fanfare) << c.coins;
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+/// The test town, whose programs 500 to 502 open the slot, the roulette and the bingo.
+class CasinoScene : public testing::Test {
+protected:
+    void Open(int program) {
+        kxCScene& scene = *kx_main::GetActiveScene();
+        ASSERT_GT(ScriptFunc::RunEvent(program, scene), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        ASSERT_TRUE(field.StepUntil([] { return kx_main::MainLoopMode() == LM::LM_KX_CASINO; }, 60));
+    }
+    bool BackOnTheField() {
+        return field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600) &&
+               kx_main::MainLoopMode() == LM::LM_WALK;
+    }
+
+    TestField field{"m01", 0, {"casino_root"}};
+};
+
+// The root loads its stored object under itself, gives the main camera the slot's set-up and then reports the set-up
+// ended; the close request then fades out and the field's scene tears the root down, the camera back as it was.
+TEST_F(CasinoScene, TheRootSetsUpAndGoesWithTheGame) {
+    AppCameraManager& cameras = *App::cameraManager;
+    Open(500);
+    ASSERT_TRUE(field.StepUntil([] { return CasinoUx::Instance() && CasinoUx::Instance()->IsSetupEnd(); }, 300));
+    EXPECT_TRUE(App::isLoadedGUI());
+    EXPECT_TRUE(CasinoUx::Validate);
+    const auto root = CasinoUx::Instance()->rootPrefab();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->parent(), &CasinoUx::Instance()->object());
+    EXPECT_TRUE(cameras.mainCamera->orthographic) << "the slot's camera";
+    CasinoUx::Instance()->CreateRootPrefab();
+    EXPECT_EQ(CasinoUx::Instance()->object().childCount(), 2) << "made once, beside its window root";
+    field.Step(5);
+    EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_KX_CASINO) << "the game runs until it asks to close";
+
+    casino::RequestClose();
+    ASSERT_TRUE(BackOnTheField());
+    EXPECT_FALSE(CasinoUx::Instance());
+    EXPECT_FALSE(CasinoUx::Validate);
+    EXPECT_FALSE(cameras.mainCamera->orthographic);
+    EXPECT_FALSE(UxResource::Instance->IsExistFile(CasinoUx::ROOT_PREFAB_PATH[0])) << "its load given back";
+}
+
+// A root that names no game, or whose parts are not in the package, says so and closes the game.
+TEST_F(CasinoScene, ARootThatCannotBeSetUpClosesTheGame) {
+    const struct {
+        int program;
+        const char* report;
+    } cases[] = {{501, "invalid kind: 7"}, {502, "could not be loaded"}};
+    for (const auto& c : cases) {
+        kx_main::SaveData().SetShortFlag(kAfterTheGame, 0);
+        Open(c.program);
+        ASSERT_TRUE(BackOnTheField()) << c.program;
+        EXPECT_FALSE(casino::IsRunCasinoGame());
+        EXPECT_THAT(TakeErrorText(), testing::HasSubstr(c.report));
+        field.Step(3);
+        EXPECT_FALSE(CasinoUx::Instance()) << c.program;
+    }
 }
 
 }  // namespace
