@@ -5,6 +5,7 @@
 #include "debug/debug_menu.hpp"
 #include "debug/meters.hpp"
 #include "debug/scenes/campaign_test.hpp"
+#include "debug/scenes/drawing_test_scenes.hpp"
 #include "debug/scenes/field_test_scenes.hpp"
 #include "debug/scenes/test_cloud.hpp"
 #include "debug/ux_script.hpp"
@@ -31,6 +32,9 @@ void RegisterDebugClasses() {
     engine::RegisterClass<ControlPlayer>("ControlPlayer");
     engine::RegisterClass<_916PreviewCam>("_916PreviewCam");
     engine::RegisterClass<TestTouch>("TestTouch");
+    engine::RegisterClass<SeaStressTest>("SeaStressTest");
+    engine::RegisterClass<drawGlTest>("drawGlTest");
+    engine::RegisterClass<MeshSampleCreator>("MeshSampleCreator");
     engine::RegisterClass<DebugSettings>("DebugSettings");
     engine::RegisterClass<DebugDestroyTarget>("DebugDestroyTarget");
     engine::RegisterClass<DebugLowMemoryReciever>("DebugLowMemoryReciever");
