@@ -2,6 +2,7 @@
 
 #include "casino/casino_common.hpp"
 #include "casino/casino_ux.hpp"
+#include "casino/coin_counter.hpp"
 #include "casino/i_coin_ui.hpp"
 #include "engine/scene/class.hpp"
 
@@ -11,6 +12,7 @@ void RegisterCasinoClasses() {
     using engine::RegisterClass;
     RegisterClass<CasinoCommonData>("CasinoCommonData");
     RegisterClass<CasinoUx>("CasinoUx");
+    RegisterClass<CoinCounter>("CoinCounter");
     RegisterClass<iCoinColculatorWindow>("iCoinColculatorWindow");
     RegisterClass<iCoinUI>("iCoinUI");
 }

@@ -1,9 +1,13 @@
 #include "casino/bingo_card.hpp"
+#include "casino/coin_counter.hpp"
 #include "casino/coin_drums.hpp"
 #include "casino/scripted_random.hpp"
 #include "casino/slot_reel.hpp"
 #include "casino/slot_rules.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/scene/scene.hpp"
 #include "support/errors.hpp"
+#include "support/test_engine.hpp"
 
 namespace kx::test {
 namespace {
@@ -219,6 +223,37 @@ TEST(CoinDrums, TheWholeNumberCountsUpToAWin) {
     EXPECT_EQ(drums.casino_coin_old, 25.0f);
     EXPECT_EQ(drums.casino_coin_keta1[0], 5.0f);
     EXPECT_EQ(drums.casino_coin_keta1[1], 2.0f);
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// The display's eight drums stand in a row, units first, and turn 36 degrees a digit about their x axis.
+TEST(BetDisplay, TurnsEachDrumToItsDigit) {
+    TestEngine test{"casino_root"};
+    test.LoadScene("Counter");
+    const auto display = engine::scene::Find("Display");
+    ASSERT_TRUE(display);
+    CoinCounter& counter = *display->Get<CoinCounter>();
+    for (int i = 0; i < CoinCounter::MAX_NUMBER_NUM; ++i) {
+        ASSERT_TRUE(counter.counter(i)) << i;
+        EXPECT_NEAR(counter.counter(i)->localPosition().x, -240.0f * static_cast<float>(i), 1e-3f);
+    }
+    counter.AddCasinoBetCoin(12, 0, 0);
+    EXPECT_FALSE(counter.IsAllStop());
+    test.Step();
+    EXPECT_TRUE(counter.IsAllStop()) << "a change over no frames shows in the next";
+    EXPECT_EQ(counter.slot_bet_coin(), 12);
+    const auto shows = [&](int digit, float degrees) {
+        const Quat want = engine::FromEuler({degrees, 180.0f, 0.0f});
+        return std::abs(glm::dot(counter.counter(digit)->localRotation(), want)) > 0.9999f;
+    };
+    EXPECT_TRUE(shows(0, 72.0f));
+    EXPECT_TRUE(shows(1, 36.0f));
+    EXPECT_TRUE(shows(2, 0.0f));
 }
 
 }  // namespace

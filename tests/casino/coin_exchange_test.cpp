@@ -20,7 +20,7 @@ constexpr int kCap = 99'999'999;
 Link<iCoinUI> Counter() { return StateFlowBaseTemplate<iCoinUI, eCoinUIStatus>::Get(); }
 
 /// The coin counter, opened by the command menu's coin mode as an event does.
-class CoinCounter : public testing::Test {
+class CoinExchange : public testing::Test {
 protected:
     void Open() {
         ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_CASINO_COIN)));
@@ -75,7 +75,7 @@ protected:
 };
 
 // Max types what the gold buys; the confirmation names the coins and their price, and a yes makes the exchange.
-TEST_F(CoinCounter, MaxBuysWhatTheGoldCovers) {
+TEST_F(CoinExchange, MaxBuysWhatTheGoldCovers) {
     party.set_Money(1'000);
     coins.set_Coin(7);
     Open();
@@ -95,7 +95,7 @@ TEST_F(CoinCounter, MaxBuysWhatTheGoldCovers) {
 }
 
 // A number that would pass the cap is offered only as the coins that still fit, at their own price.
-TEST_F(CoinCounter, WhatWouldPassTheCapIsCutToWhatFits) {
+TEST_F(CoinExchange, WhatWouldPassTheCapIsCutToWhatFits) {
     party.set_Money(6'000);
     coins.set_Coin(99'999'990);
     Open();
@@ -110,7 +110,7 @@ TEST_F(CoinCounter, WhatWouldPassTheCapIsCutToWhatFits) {
 }
 
 // Eight digits at most: a ninth adds nothing and the keys click their full sound until a digit is taken back.
-TEST_F(CoinCounter, TypingStopsAtEightDigits) {
+TEST_F(CoinExchange, TypingStopsAtEightDigits) {
     party.set_Money(500);
     Open();
     ASSERT_TRUE(Calculating());
@@ -127,7 +127,7 @@ TEST_F(CoinCounter, TypingStopsAtEightDigits) {
 }
 
 // A no clears the number and brings the calculator back; the close button then says goodbye and nothing changes.
-TEST_F(CoinCounter, NoAsksAgainAndCloseBuysNothing) {
+TEST_F(CoinExchange, NoAsksAgainAndCloseBuysNothing) {
     party.set_Money(500);
     coins.set_Coin(3);
     Open();
@@ -147,7 +147,7 @@ TEST_F(CoinCounter, NoAsksAgainAndCloseBuysNothing) {
 }
 
 // With the coins at the cap the counter greets, says so and closes without its calculator.
-TEST_F(CoinCounter, AtTheCapItOnlySaysSo) {
+TEST_F(CoinExchange, AtTheCapItOnlySaysSo) {
     party.set_Money(500);
     coins.set_Coin(kCap);
     Open();
