@@ -28,6 +28,8 @@ void RegisterDebugClasses() {
     engine::RegisterClass<TestCloud>("TestCloud");
     engine::RegisterClass<CampaignTest>("CampaignTest");
     engine::RegisterClass<SkyFade>("SkyFade");
+    engine::RegisterClass<TestPopDamage>("TestPopDamage");
+    engine::RegisterClass<SetCharacterAlpha>("SetCharacterAlpha");
     engine::RegisterClass<ToggleReflection>("ToggleReflection");
     engine::RegisterClass<ControlPlayer>("ControlPlayer");
     engine::RegisterClass<_916PreviewCam>("_916PreviewCam");

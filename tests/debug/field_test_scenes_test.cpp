@@ -1,5 +1,7 @@
 #include "debug/scenes/field_test_scenes.hpp"
 
+#include "battle/ui/battle_damage_pop.hpp"
+
 #include "engine/host/input.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/class.hpp"
@@ -56,6 +58,30 @@ TEST(ToggleReflection, FlipsOnAClickAndInEveryFrameOfAHeldTouch) {
     EXPECT_EQ(toggle->toggle, false) << "the release frame still has the touch";
     mirror->DestroyNow();
     toggle->object().DestroyNow();
+}
+
+TEST(TestPopDamage, PopsSixNumbersAtAClickAndClearsThemAtTheMiddleButton) {
+    test::TestEngine test;
+    engine::RegisterClass<TestPopDamage>("TestPopDamage");
+    const auto runner = engine::Object::Create("pops")->Add<BattleDamagePopRunner>();
+    runner->pop = MakeRef<BattleDamagePop>();
+    runner->set_enabled(false);  // the numbers are counted here, not drawn
+    const auto tester = engine::Object::Create("tester")->Add<TestPopDamage>();
+    tester->dmgPopManager = runner;
+    test.Step();
+    test.Tap({10, 10});
+    EXPECT_EQ(runner->pop->getDamageSpCnt(), 6);
+    EXPECT_EQ(runner->pop->damage_sp[0].val, 987);
+    engine::input::SetMouseButton(2, true);
+    test.Step();
+    engine::input::SetMouseButton(2, false);
+    test.Step();
+    EXPECT_EQ(runner->pop->getDamageSpCnt(), 0);
+    tester->dmgPopManager = nullptr;
+    test.Tap({10, 10});
+    EXPECT_EQ(runner->pop->getDamageSpCnt(), 0) << "nothing without the runner";
+    runner->object().DestroyNow();
+    tester->object().DestroyNow();
 }
 
 TEST(TestTouch, PrintsFiveSlotsWhateverTheCount) {

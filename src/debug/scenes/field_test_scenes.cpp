@@ -4,6 +4,7 @@
 #include "app/app_camera_manager.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/ui/battle_damage_pop.hpp"
 #include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/physics/physics.hpp"
@@ -35,6 +36,40 @@ void SetDrawn(const engine::Link<engine::Object>& object, bool drawn) {
 }
 
 }  // namespace
+
+void TestPopDamage::Describe(engine::Class<TestPopDamage>& c) {
+    c.Field("dmgPopManager", &TestPopDamage::dmgPopManager);
+    c.Field("textPos", &TestPopDamage::textPos);
+}
+
+void TestPopDamage::OnCreate() { engine::clock::SetTargetFrameRate(30); }
+
+void TestPopDamage::OnUpdate() {
+    if (!dmgPopManager || !dmgPopManager->pop) return;
+    BattleDamagePop& pop = *dmgPopManager->pop;
+    if (engine::input::WasMouseButtonPressed(0)) {
+        static constexpr std::pair<HITSCORE, engine::Vec2> kPops[] = {
+            {HITSCORE::DMG, {0.2f, 0.2f}},   {HITSCORE::HEAL, {0.7f, 0.2f}},   {HITSCORE::TENSION, {0.2f, 0.5f}},
+            {HITSCORE::MPDMG, {0.7f, 0.5f}}, {HITSCORE::MPHEAL, {0.2f, 0.8f}}, {HITSCORE::COUNTER, {0.7f, 0.8f}},
+        };
+        for (const auto& [kind, at] : kPops)
+            pop.KXDamageScoreSet({at.x, at.y, 0.0f}, 0, kValue, static_cast<int>(kind));
+    }
+    if (engine::input::WasMouseButtonPressed(1)) {
+        pop.KXHitPointScoreDraw({textPos.x, textPos.y, 0.0f}, 0, 876, 289, static_cast<int>(DMGDISP::HP));
+    }
+    if (engine::input::WasMouseButtonPressed(2)) pop.ResetDamageScore();
+}
+
+void SetCharacterAlpha::Describe(engine::Class<SetCharacterAlpha>& /*c*/) {}
+
+void SetCharacterAlpha::OnUpdate() {
+    const auto touches = engine::input::Touches();
+    const auto mouse = std::find_if(touches.begin(), touches.end(), [](const auto& t) { return t.id == 0; });
+    if (mouse == touches.end()) return;  // the mouse is only known while its button is down
+    alpha = mouse->position.x / static_cast<float>(engine::screen::Width());
+    for (const auto& renderer : object().GetAllInTree<engine::Renderer>()) SetAlpha(*renderer, alpha);
+}
 
 void SkyFade::Describe(engine::Class<SkyFade>& c) { c.Operation("setSelectedSky", &SkyFade::setSelectedSky); }
 

@@ -9,6 +9,33 @@
 /// off, a free test character on the ground, a 16:9 preview of the game's camera and a read-out of the touches.
 namespace kx {
 
+class BattleDamagePopRunner;
+
+/// The battle's damage numbers and HP counter by hand: the primary button pops six numbers of each kind, the secondary
+/// a counter, the middle one clears them; nothing without the numbers' runner.
+class TestPopDamage : public engine::Component {
+public:
+    static void Describe(engine::Class<TestPopDamage>& c);
+    static constexpr int kValue = 987;
+    engine::Link<BattleDamagePopRunner> dmgPopManager;
+    engine::Vec2 textPos{0.5f, 0.8f};
+    int DispPopType = 1;  // not read
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+};
+
+/// Makes every material below it as transparent as the mouse is far across the screen.
+class SetCharacterAlpha : public engine::Component {
+public:
+    static void Describe(engine::Class<SetCharacterAlpha>& c);
+    float alpha = 0.5f;
+
+private:
+    void OnUpdate() override;
+};
+
 /// Cross-fades four sky domes, the descendants named "sky0" to "sky3"; a click chooses the next. A missing sky is
 /// stepped over.
 class SkyFade : public engine::Component {
