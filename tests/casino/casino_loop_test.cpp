@@ -8,6 +8,8 @@
 #include "casino/casino_common.hpp"
 #include "casino/casino_ux.hpp"
 #include "engine/render/camera.hpp"
+#include "kxplay/state.hpp"
+#include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
@@ -163,6 +165,40 @@ TEST_F(CasinoScene, ARootThatCannotBeSetUpClosesTheGame) {
         field.Step(3);
         EXPECT_FALSE(CasinoUx::Instance()) << c.program;
     }
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// No fanfare leaves the music alone; a fanfare pauses it, and once the jingle and the few calls of grace after it are
+// over the music comes back and the fanfare's flag goes down.
+TEST(CasinoFanfare, PausesTheMusicOnlyForAJingle) {
+    TestField field{"m01"};
+    kxCScene& scene = mloop::GetMainScene();
+    kx_menu::GetCmdEnvInfo().m_scene = &scene;
+    field.Step(30);
+    const bool playing = scene.IsBgmPlaying;
+    CasinoCommon::InitMe();
+    CasinoCommon::PlayMe(CasinoMeCall::DUMMY);
+    EXPECT_FALSE(CasinoMeCall::mePlayed);
+    EXPECT_EQ(scene.IsBgmPlaying, playing);
+
+    CasinoCommon::PlayMe(CasinoMeCall::CASINO_FANFARE_MID);
+    EXPECT_TRUE(CasinoMeCall::mePlayed);
+    EXPECT_FALSE(CasinoCommon::IsMePlayEnd());
+    int frames = 0;
+    while (CasinoMeCall::mePlayed && frames < 900) {
+        CasinoCommon::Update();
+        field.Step();
+        ++frames;
+    }
+    EXPECT_FALSE(CasinoMeCall::mePlayed);
+    EXPECT_GE(frames, 10) << "not before the grace after the jingle";
+    EXPECT_TRUE(CasinoCommon::IsMePlayEnd());
+    EXPECT_EQ(kxplay::ReadState("locks"), "0") << "the jingle's block on input is lifted";
 }
 
 }  // namespace
