@@ -1,5 +1,10 @@
 #include "online/communication_window.hpp"
 
+#include "save/field_save_info.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/save_data_accessor.hpp"
+#include "text/desc/msg_utility.hpp"
+#include "ui/framework/gui_utility.hpp"
 #include "ui/framework/tween_players.hpp"
 
 namespace kx {
@@ -72,6 +77,195 @@ void CommunicationWindow::Init() {
     }
     for (const auto& [index, method] : kCommonButtons) Bind(*common, index, method);
     if (const auto select = GetTagSelectDataWindow()) Bind(*select, kInvokeSelectDecide, "PressSelectDecide");
+    m_listEnableSaveSlot.clear();
+    for (int slot = 0; slot < 3; ++slot) {
+        if (SaveDataAccessor::ForNormal::exist(eSaveCommonProcess{slot})) m_listEnableSaveSlot.push_back(slot);
+    }
+    ResetSelectSaveDataIndex();
+}
+
+void CommunicationWindow::OnDestroyInner() {
+    m_listDispCode.clear();
+    m_listGetItem.clear();
+    m_listEnableSaveSlot.clear();
+    ShopDelayWindow::OnDestroyInner();
+}
+
+Link<PrefabChildTag> CommunicationWindow::GetTagContents() const {
+    const auto list = GetTagCodeDisplayWindow();
+    return list ? Entry(list->prefabChildList, Child_Contents) : nullptr;
+}
+
+Link<PrefabChildTag> CommunicationWindow::GetTagClipScroll() const {
+    const auto contents = GetTagContents();
+    return contents ? Entry(contents->prefabChildList, Child_ClipScroll) : nullptr;
+}
+
+Link<PrefabChildTag> CommunicationWindow::GetTagSlideBar() const {
+    const auto contents = GetTagContents();
+    return contents ? Entry(contents->prefabChildList, Child_SlideBar) : nullptr;
+}
+
+Link<PrefabChildTag> CommunicationWindow::GetTagItemList() const {
+    const auto select = GetTagSelectDataWindow();
+    return select ? Entry(select->prefabChildList, Child_ItemList) : nullptr;
+}
+
+void CommunicationWindow::AddDispCode(DispCodeInfo info) {
+    if (!info.campaignTitle || !info.campaignInfo || !info.campaignCode) return;
+    if (GetNumDispCode() < DISP_CODE_MAX) m_listDispCode.push_back(std::move(info));
+}
+
+void CommunicationWindow::ClearContentsCodeDisplayWindow() {
+    const auto rows = GetTagClipScroll();
+    if (!rows) return;
+    for (int row = 0; row < DISP_CODE_MAX; ++row) {
+        for (const int text : {Text_Label01 + row, Text_Title01 + row, Text_Ex01 + row}) {
+            if (const auto label = Entry(rows->textList, text)) label->set_text(std::string_view());
+        }
+        if (const auto button = Entry(rows->setInvokeList, Invoke_Btn01 + row)) button->object().set_active(false);
+    }
+}
+
+void CommunicationWindow::SetContentsCodeDisplayWindow() {
+    if (const auto bar = GetTagSlideBar()) bar->object().set_active(true);
+    ClearContentsCodeDisplayWindow();
+    const auto rows = GetTagClipScroll();
+    if (!rows) return;
+    for (int row = 0; row < GetNumDispCode(); ++row) {
+        const DispCodeInfo& info = m_listDispCode[row];
+        const std::pair<int, const std::optional<std::string>*> texts[] = {{Text_Title01 + row, &info.campaignTitle},
+                                                                           {Text_Ex01 + row, &info.campaignInfo},
+                                                                           {Text_Label01 + row, &info.campaignCode}};
+        for (const auto& [index, text] : texts) {
+            if (const auto label = Entry(rows->textList, index)) label->set_text(**text);
+        }
+        if (const auto button = Entry(rows->setInvokeList, Invoke_Btn01 + row)) button->object().set_active(true);
+    }
+}
+
+void CommunicationWindow::AddGetItem(ItemInfo item) {
+    if (GetNumGetItem() < GET_ITEM_MAX) m_listGetItem.push_back(item);
+}
+
+void CommunicationWindow::ClearItemListSelectDataWindow() {
+    const auto list = GetTagItemList();
+    if (!list) return;
+    for (int row = 0; row < GET_ITEM_MAX; ++row) {
+        for (const int text : {Text_Name01 + row, Text_Value01 + row, Text_X01 + row}) {
+            if (const auto label = Entry(list->textList, text)) label->set_text(std::string_view());
+        }
+        if (const auto point = Entry(list->otherGameObjectList, row)) point->set_active(false);
+    }
+}
+
+void CommunicationWindow::SetItemListSelectDataWindow() {
+    ClearItemListSelectDataWindow();
+    const auto select = GetTagSelectDataWindow();
+    if (const auto message = select ? Entry(select->textList, Text_SelectMessage) : nullptr)
+        SetLabelText(message.get(), 65323);
+    const auto list = GetTagItemList();
+    if (list) {
+        for (int row = 0; row < GetNumGetItem(); ++row) {
+            if (const auto name = Entry(list->textList, Text_Name01 + row)) {
+                SetTagItem(name.get(), 0, m_listGetItem[row].id + 10000, false);
+                SetLabelText(name.get(), 65360);
+            }
+            if (const auto value = Entry(list->textList, Text_Value01 + row)) {
+                SetTagValue(value.get(), 0, m_listGetItem[row].num, false);
+                SetLabelText(value.get(), 65361);
+            }
+            if (const auto x = Entry(list->textList, Text_X01 + row)) SetLabelText(x.get(), 60505);
+            if (const auto point = Entry(list->otherGameObjectList, row)) point->set_active(true);
+        }
+    }
+    if (!select) return;
+    const int count = GetNumGetItem();
+    if (count == 1) {
+        if (const auto layout = Entry(select->tweenSpecialPlayList, TweenSpecial_SetItemNum10)) layout->PlayReverse();
+    } else if (count >= 2) {
+        if (const auto layout = Entry(select->tweenSpecialPlayList, TweenSpecial_SetItemNum02 + count - 2))
+            layout->PlayForward();
+    }
+}
+
+void CommunicationWindow::ResetSelectSaveDataIndex() {
+    m_currentSaveSlotIndex = 0;
+    m_currentPageIndex = 0;
+    if (!m_listEnableSaveSlot.empty()) SetSaveDataInfo(m_listEnableSaveSlot.front(), 0);
+}
+
+bool CommunicationWindow::SetSaveDataInfo(int slot, int page) {
+    const auto select = GetTagSelectDataWindow();
+    const auto pageTag = select ? Entry(select->prefabChildList, Child_SaveData1 + std::clamp(page, 0, 1)) : nullptr;
+    const auto text = [&](int index) { return pageTag ? Entry(pageTag->textList, index) : nullptr; };
+    for (const int index : {Text_Name, Text_Time, Text_Place}) {
+        if (const auto label = text(index)) label->set_text(std::string_view());
+    }
+    if (slot < 0 || slot > 2 || !SaveDataAccessor::ForNormal::exist(eSaveCommonProcess{slot})) return false;
+    const auto root = std::make_unique<CKxSaveData>();
+    if (!root->Load(eSaveCommonProcess{slot})) return false;
+    if (const auto name = text(Text_Name)) {
+        std::u16string hero = root->UserData.PlayerName().value_or(u"");
+        if (root->FileAttr == 1) hero += u"\u2605";
+        SetTagValue(name.get(), 0, slot + 1, false);
+        SetTagString(name.get(), 0, hero, false);
+        SetLabelText(name.get(), 65331);
+    }
+    if (const auto time = text(Text_Time)) {
+        SetTagString(time.get(), 1, MsgUtility::GetHourMinString(root->PlayTimeSec), false);
+        SetLabelText(time.get(), 65332);
+    }
+    if (const auto place = text(Text_Place)) {
+        SetTagString(place.get(), 2, FieldSaveInfo::GetSaveMapName(root->SaveMapNo), false);
+        SetLabelText(place.get(), 65333);
+    }
+    return true;
+}
+
+void CommunicationWindow::WhenChangeSelectSaveSlot(int, int, int physicalPage, int logicalPage) {
+    m_currentSaveSlotIndex = logicalPage;
+    m_currentPageIndex = physicalPage;
+    SetSaveDataInfo(GetCurrentSaveSlot(), physicalPage);
+}
+
+int CommunicationWindow::GetCurrentSaveSlot() const {
+    return engine::HasIndex(m_listEnableSaveSlot, m_currentSaveSlotIndex) ? m_listEnableSaveSlot[m_currentSaveSlotIndex]
+                                                                          : -1;
+}
+
+void CommunicationWindow::SetEnabledSelectDataDecideButton(bool enable) {
+    const auto select = GetTagSelectDataWindow();
+    if (const auto button = select ? Entry(select->setInvokeList, Invoke_SelectBtnDecide) : nullptr)
+        EnableObject(button->object(), enable);
+}
+
+void CommunicationWindow::SetEnabledSelectSubMessage(bool enable) {
+    const auto select = GetTagSelectDataWindow();
+    if (const auto label = select ? Entry(select->textList, Text_SubMessage) : nullptr)
+        label->object().set_active(enable);
+}
+
+void CommunicationWindow::SetEnabledSelectArrowButton(bool enable) {
+    const auto select = GetTagSelectDataWindow();
+    PlayTween(select ? Entry(select->tweenList, Tween_BtnNextBack).get() : nullptr, !enable);
+}
+
+void CommunicationWindow::SetEnabledInputDecideButton(bool enable) {
+    const auto input = GetTagCodeInputWindow();
+    if (const auto button = input ? Entry(input->setInvokeList, kInvokeInputDecide) : nullptr)
+        EnableObject(button->object(), enable);
+}
+
+void CommunicationWindow::SetFocusCodeInputField(bool focus) {
+    m_isFocusCodeInputField = focus;
+    const auto input = GetTagCodeInputWindow();
+    constexpr int kTweenFrameAll = 4;
+    PlayTween(input ? Entry(input->tweenList, kTweenFrameAll).get() : nullptr, !focus);
+}
+
+void CommunicationWindow::SetDispBG(bool show) {
+    if (const auto background = Entry(windowPrefabTag->otherGameObjectList, 0)) background->set_active(show);
 }
 
 void CommunicationWindow::Bind(const PrefabTagBase& tag, int index, std::string_view method) {

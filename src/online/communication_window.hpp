@@ -70,6 +70,38 @@ public:
         Invoke_BtnCloudLoad = 9,
     };
 
+    // The code list's rows, the received items and their rows.
+    static constexpr int DISP_CODE_MAX = 20;
+    static constexpr int DISP_CODE_NUM = 3;
+    static constexpr int GET_ITEM_MAX = 10;
+    struct DispCodeInfo {
+        std::optional<std::string> campaignTitle;
+        std::optional<std::string> campaignInfo;
+        std::optional<std::string> campaignCode;
+    };
+    struct ItemInfo {
+        int id = 0;
+        int num = 0;
+    };
+    // Places in the code list's and the save-slot choice's lists.
+    enum eCodeDisplayListIndex { Child_Contents = 0 };
+    enum eContentsListIndex { Child_ClipScroll = 0, Child_SlideBar = 1 };
+    enum eClipScrollListIndex { Text_Label01 = 0, Text_Title01 = 20, Text_Ex01 = 40, Invoke_Btn01 = 0 };
+    enum eSelectDataListIndex {
+        Text_SelectMessage = 0,
+        Text_SelectBtnDecide = 1,
+        Text_SubMessage = 2,
+        Tween_BtnNextBack = 0,
+        Invoke_SelectBtnDecide = 0,
+        Child_SaveData1 = 0,
+        Child_SaveData2 = 1,
+        Child_ItemList = 2,
+        TweenSpecial_SetItemNum02 = 0,
+        TweenSpecial_SetItemNum10 = 8,
+    };
+    enum eSaveDataListIndex { Text_Name = 0, Text_Time = 1, Text_Place = 2 };
+    enum eItemListListIndex { Text_Name01 = 0, Text_Value01 = 10, Text_X01 = 20 };
+
     static void Describe(engine::Class<CommunicationWindow>& c);
 
     /// Binds the buttons; may run many times.
@@ -115,13 +147,56 @@ public:
     /// Which code field was tapped last, 0 to 3.
     int GetLastTappedFrameCodeInput() const { return m_lastTappedInputBase; }
 
+    Link<PrefabChildTag> GetTagContents() const;
+    Link<PrefabChildTag> GetTagClipScroll() const;
+    Link<PrefabChildTag> GetTagSlideBar() const;
+    Link<PrefabChildTag> GetTagItemList() const;
+
+    /// Drops an entry with a text missing, and any beyond 20.
+    void AddDispCode(DispCodeInfo info);
+    void ClearDispCode() { m_listDispCode.clear(); }
+    int GetNumDispCode() const { return static_cast<int>(m_listDispCode.size()); }
+    void SetContentsCodeDisplayWindow();
+    void ClearContentsCodeDisplayWindow();
+    /// Drops any beyond 10.
+    void AddGetItem(ItemInfo item);
+    void ClearGetItem() { m_listGetItem.clear(); }
+    int GetNumGetItem() const { return static_cast<int>(m_listGetItem.size()); }
+    const std::vector<ItemInfo>& GetItems() const { return m_listGetItem; }
+    void SetItemListSelectDataWindow();
+    void ClearItemListSelectDataWindow();
+
+    // The save-slot choice: the logs 0 to 2 that hold a game, as Init found them.
+    void ResetSelectSaveDataIndex();
+    /// Fills a slot page; false, with the page cleared, for a log that holds no game or cannot be read.
+    bool SetSaveDataInfo(int slot, int page);
+    void WhenChangeSelectSaveSlot(int current, int count, int physicalPage, int logicalPage);
+    /// The log on show; -1 when none holds a game.
+    int GetCurrentSaveSlot() const;
+    int GetNumEnableSabeSlot() const { return static_cast<int>(m_listEnableSaveSlot.size()); }
+    void SetEnabledSelectDataDecideButton(bool enable);
+    void SetEnabledSelectSubMessage(bool enable);
+    void SetEnabledSelectArrowButton(bool enable);
+    void SetEnabledInputDecideButton(bool enable);
+    void SetFocusCodeInputField(bool focus);
+    bool IsFocusCodeInputField() const { return m_isFocusCodeInputField; }
+    void SetDispBG(bool show);
+
 private:
     void PlayWindowTween(int index, bool forward) const;
     void PlayTween(engine::UITweener* tween, bool forward) const;
     void Bind(const PrefabTagBase& tag, int index, std::string_view method);
 
+    void OnDestroyInner() override;
+
     ePressBtn m_pressBtn = ePressBtn::None;
     int m_lastTappedInputBase = 0;
+    std::vector<DispCodeInfo> m_listDispCode;
+    std::vector<ItemInfo> m_listGetItem;
+    std::vector<int> m_listEnableSaveSlot;
+    int m_currentSaveSlotIndex = 0;
+    int m_currentPageIndex = 0;
+    bool m_isFocusCodeInputField = false;
 };
 
 }  // namespace kx

@@ -5,6 +5,8 @@
 #include "engine/ui/ui_camera.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
 #include "online/communication_window.hpp"
+#include "online/present/campaign_item.hpp"
+#include "online/present/code_input.hpp"
 #include "port/debug.hpp"
 #include "save/system_save_data.hpp"
 #include "sound/front/kx_sound.hpp"

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "online/present/campaign_wrapper.hpp"
 #include "port/types.hpp"
 
 namespace kx {
 
 class AlphabetInputWindow;
+class CCampaignItem;
 class CloudWrapper;
+class CodeInput;
 class CommunicationWindow;
 class iBackBtnWindow;
 
@@ -108,6 +112,7 @@ public:
     static int ResultMessage(eResultType type);
 
     CtrlCommunication(Link<CommunicationWindow> window, Link<iBackBtnWindow> backBtn);
+    ~CtrlCommunication();
 
     void SetAlphabetInputWindow(Link<AlphabetInputWindow> window);
     void Init();
@@ -120,6 +125,15 @@ public:
     bool CanOpenQuitDialog() const;
     int StatusTerm() const;
     bool IsCanUseICloud() const { return true; }
+    /// Whether the system save data's present codes have a free place.
+    static bool IsCanAddCode();
+
+    /// The present codes' branch, which no state of the screen leads to: the game creates none of its collaborators.
+    /// A test gives them and starts the machine at the campaign list (TopWaitInit), after Init.
+    void EnterPresentCodes(Link<CCampaignWrapper> campaign, std::unique_ptr<CCampaignItem> item,
+                           std::unique_ptr<CodeInput> codeInput);
+    /// What the keyboard's done key calls: commits the code shown, unless one stands, and goes to its check.
+    void SubmitCode();
 
     eStatus status() const { return m_currentStatus; }
     eResultType resultType() const { return m_resultType; }
@@ -152,6 +166,21 @@ private:
     bool StatusResultUpdate();
     /// The states of the present codes, which no state of the cloud menu leads to.
     bool RunPresentState(eStatus status);
+    bool StatusTopWaitGetCampaign();
+    bool StatusTopInit();
+    bool StatusTopUpdate();
+    bool StatusGetCodeWaitGetCodeStart();
+    bool StatusGetCodeWaitGetCode();
+    bool StatusInputCodeInit();
+    bool StatusAttestationWaitCheckSaveData();
+    bool StatusAttestationWaitGetResult();
+    bool StatusAttestationWaitTerm();
+    bool StatusSelectDataUpdate();
+    bool StatusWriteDataWaitInit();
+    bool StatusRetryInit();
+    bool StatusYesNo(eStatus yes, eStatus no, eStatus term);
+    void ShowWait(int message);
+    std::string Code() const;
 
     Link<CommunicationWindow> m_communicationWindow;
     Link<iBackBtnWindow> m_backBtnWindow;
@@ -162,6 +191,16 @@ private:
     eResultType m_resultType = eResultType::None;
     eRetryType m_retryType = eRetryType::None;
     int m_chosenSlot = 0;  // the log that a present went to
+
+    Link<CCampaignWrapper> m_campaignWrapper;
+    std::unique_ptr<CCampaignItem> m_campaignItem;
+    std::unique_ptr<CodeInput> m_codeInput;
+    CampaignInfo m_campaignInfo;
+    int m_currentInfoIndex = 0;
+    std::string m_itemInfo;
+    bool m_bErrorGetCode = false;
+    bool m_bCanConnectServer = false;
+    bool m_bInitAlphabetInput = false;
 };
 
 }  // namespace kx

@@ -5,12 +5,18 @@
 #include "online/cloud/cloud_wrapper.hpp"
 #include "online/communication_window.hpp"
 #include "online/ctrl_communication.hpp"
+#include "online/present/campaign_item.hpp"
+#include "online/present/campaign_wrapper.hpp"
+#include "online/present/code_input.hpp"
+#include "save/itemdata.hpp"
+#include "save/kx_save_data.hpp"
 #include "save/save_data_accessor.hpp"
 #include "save/storage_accessor.hpp"
 #include "save/system_save_data.hpp"
 #include "sound/front/kx_sound.hpp"
 #include "sound/se/snd_def.hpp"
 #include "sound/se/snd_mngr.hpp"
+#include "support/fake_zolt_market_ex.hpp"
 #include "support/memory_cloud_drive.hpp"
 #include "title/title_fixture.hpp"
 
@@ -54,10 +60,16 @@ protected:
         EXPECT_TRUE(Reach(Step::ResultUpdate));
         EXPECT_TRUE(Screen().CanOpenQuitDialog());
         EXPECT_FALSE(Screen().cloudWrapper()->isBusy()) << "the result shows once the sign-out has ended";
-        const std::string words = kxplay::ReadState("text:Common/Message");
+        const std::string words = Words();
         Tap("Confirm/OK");
         EXPECT_TRUE(Reach(Step::CloudMenuUpdate));
         EXPECT_FALSE(Screen().CanOpenQuitDialog());
+        return words;
+    }
+    /// The common window's words, its lines as one.
+    static std::string Words() {
+        std::string words = kxplay::ReadState("text:Common/Message");
+        std::ranges::replace(words, '\n', ' ');
         return words;
     }
     void Leave() {
@@ -131,6 +143,129 @@ TEST_F(CommunicationTest, ARestoredSystemSaveTakesEffectAtOnce) {
     EXPECT_EQ(kx_main::SystemSaveData().SoundOption.BgmVol, 2);
     EXPECT_EQ(snd_mngr::sndGetDefPortVol(SND_PORT::BGM), backedUpVolume);
     Leave();
+}
+
+/// The present codes' branch, entered by the test with a plug-in in the process, logs 1 and 2 holding games.
+class PresentCodeTest : public CommunicationTest {
+protected:
+    PresentCodeTest() {
+        kx_main::SystemSaveData().Initialize();
+        EXPECT_TRUE(SaveDataAccessor::create());
+        for (const auto slot : {eSaveCommonProcess::Slot01, eSaveCommonProcess::Slot02}) {
+            CKxSaveData log;
+            log.Initialize();
+            log.UserData.set_PlayerName(u"Corin");
+            EXPECT_TRUE(SaveDataAccessor::ForNormal::save(slot, log, nullptr));
+        }
+        const std::string present = std::to_string(kItem);
+        plugin->presents["ABCD000000000001"] = "{item:" + present + ",num:2}";
+        plugin->presents["WXYZ000000000001"] = "{item:" + present + ",num:1}";
+    }
+    CommunicationWindow& Window() { return *TitleTest::Screen()->mCommunicationWindow; }
+    CtrlCommunication& Controller() { return const_cast<CtrlCommunication&>(Screen()); }
+
+    /// From the cloud menu into the codes' top menu, then to code entry.
+    void EnterCode(const std::string& code) {
+        auto campaign = Window().object().GetOrAdd<CCampaignWrapper>();
+        campaign->SetPlugin(std::make_unique<FakeZOLTMarketEx>(plugin));
+        auto input = std::make_unique<CodeInput>();
+        input->SetInput(data);
+        Controller().EnterPresentCodes(campaign, std::make_unique<CCampaignItem>(), std::move(input));
+        ASSERT_TRUE(Reach(Step::TopUpdate));
+        Window().PressCommonTopInput();
+        ASSERT_TRUE(Reach(Step::InputCodeUpdate));
+        data->set_text(code);
+        Controller().SubmitCode();
+    }
+    /// The words of the result, after an OK that leads back to the cloud menu.
+    std::string Result() {
+        EXPECT_TRUE(Reach(Step::ResultUpdate));
+        const std::string words = Words();
+        Window().PressCommonOK();
+        EXPECT_TRUE(Reach(Step::CloudMenuUpdate));
+        return words;
+    }
+    /// Picks the log at that place of the choice and says yes.
+    bool Give(int place) {
+        if (!Reach(Step::SelectDataUpdate)) return false;
+        Window().WhenChangeSelectSaveSlot(0, 2, place, place);
+        game.Step();
+        Window().PressSelectDecide();
+        if (!Reach(Step::SelectDataCheckUpdate, 5)) return false;
+        Window().PressCommonYes();
+        return true;
+    }
+    int BagCount(int slot) {
+        CKxSaveData log;
+        EXPECT_TRUE(log.Load(eSaveCommonProcess{slot}));
+        return log.UserData.CountNumItemNo(kBagHolder, kItem);
+    }
+
+    // The sample's first item.
+    const int kItem = [] {
+        int item = 1;
+        while (!itemdata::IsExistItem(item) && item < 1000) ++item;
+        return item;
+    }();
+
+    std::shared_ptr<FakeCampaignState> plugin = std::make_shared<FakeCampaignState>();
+    engine::Ref<AlphabetInputData> data = engine::MakeRef<AlphabetInputData>();
+};
+
+TEST_F(PresentCodeTest, ACodeIsCheckedOnceAndGivenToEachLogOnce) {
+    Open();
+    EnterCode("ABCD000000000001");
+    ASSERT_TRUE(Give(1));
+    EXPECT_THAT(Result(), testing::HasSubstr("adventure log 2"));
+    EXPECT_EQ(BagCount(1), 2);
+    EXPECT_EQ(BagCount(0), 0);
+    CKxSaveData log2;
+    ASSERT_TRUE(log2.Load(eSaveCommonProcess::Slot02));
+    EXPECT_EQ(log2.UsedPresentCode.Code[0], 1);
+    EXPECT_EQ(plugin->calls["StartAuthCode"], 1);
+
+    EnterCode("ABCD000000000001");
+    EXPECT_FALSE(Give(1)) << "log 2 has had it";
+    EXPECT_EQ(plugin->calls["StartAuthCode"], 1) << "no server is asked again";
+    ASSERT_TRUE(Give(0));
+    EXPECT_THAT(Result(), testing::HasSubstr("adventure log 1"));
+    EXPECT_EQ(BagCount(0), 2);
+
+    EnterCode("ABCD000000000001");
+    EXPECT_THAT(Result(), testing::HasSubstr("Every adventure log has had this"));
+}
+
+TEST_F(PresentCodeTest, AnotherCodeOfACampaignAndAServerErrorAreRefused) {
+    Open();
+    EnterCode("ABCD000000000001");
+    ASSERT_TRUE(Give(0));
+    Result();
+    EnterCode("ABCD000000000002");
+    ASSERT_TRUE(Reach(Step::RetryUpdate));
+    EXPECT_THAT(Words(), testing::HasSubstr("Type it again?"));
+    EXPECT_TRUE(Screen().CanOpenQuitDialog());
+    Window().PressCommonNo();
+    ASSERT_TRUE(Reach(Step::TopUpdate));
+    EXPECT_EQ(plugin->calls["StartAuthCode"], 1);
+
+    plugin->error = 1;
+    Window().PressCommonTopInput();
+    ASSERT_TRUE(Reach(Step::InputCodeUpdate));
+    data->set_text("WXYZ000000000001");
+    Controller().SubmitCode();
+    EXPECT_THAT(Result(), testing::HasSubstr("resting just now"));
+    EXPECT_EQ(BagCount(1), 0);
+    Leave();
+}
+
+TEST_F(PresentCodeTest, WithoutAPluginTheCampaignListFailsAsMemoryShortage) {
+    CCampaignWrapper& client = *engine::Object::Create("Client")->Add<CCampaignWrapper>();
+    client.Init();
+    EXPECT_FALSE(client.StartGetCampaignInfo());
+    EXPECT_TRUE(client.IsEndGetCampaignInfo());
+    EXPECT_FALSE(client.GetCampaignInfo());
+    EXPECT_EQ(client.GetError(), Campaign_Error::CAMPAIGN_ERROR_MEMORY_SHORTAGE);
+    EXPECT_STREQ(CampaignErrorName(client.GetError()), "CAMPAIGN_ERROR_MEMORY_SHORTAGE");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-#include "engine/core/text.hpp"
 #include "engine/host/device.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
-#include "engine/ui/ui_label.hpp"
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
@@ -33,12 +31,6 @@ std::string Cloud(Argument) {
     return Text(static_cast<int>(cloud->state())) + "," + Text(static_cast<int>(cloud->result()));
 }
 
-std::string LabelText(Argument name) {
-    const auto object = engine::scene::Find(name);
-    const auto label = object ? object->Get<engine::UILabel>() : nullptr;
-    return label ? engine::ToUtf8(label->text()) : "";
-}
-
 std::string Web(Argument) {
     std::string joined;
     for (const std::string& address : engine::device::WebAddressesOpened()) {
@@ -50,7 +42,6 @@ std::string Web(Argument) {
 constexpr StateKey kKeys[] = {
     {"communication", CommunicationStatus},
     {"cloud", Cloud},
-    {"text:", LabelText},
     {"web", Web},
 };
 
