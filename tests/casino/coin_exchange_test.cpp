@@ -107,6 +107,7 @@ TEST_F(CoinExchange, WhatWouldPassTheCapIsCutToWhatFits) {
     ASSERT_TRUE(Gone());
     EXPECT_EQ(coins.Coin(), kCap);
     EXPECT_EQ(party.Money(), 5'820);
+    EXPECT_EQ(kxplay::ReadState("locks"), "0");
 }
 
 // Eight digits at most: a ninth adds nothing and the keys click their full sound until a digit is taken back.
@@ -156,6 +157,7 @@ TEST_F(CoinExchange, AtTheCapItOnlySaysSo) {
     ASSERT_TRUE(Gone());
     EXPECT_EQ(party.Money(), 500);
     EXPECT_EQ(coins.Coin(), kCap);
+    EXPECT_EQ(kxplay::ReadState("locks"), "0");
 }
 
 }  // namespace
