@@ -12,6 +12,7 @@
 #include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
+#include "sound/se/snd_mngr.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "ui/framework/ux_resource.hpp"
@@ -199,6 +200,32 @@ TEST(CasinoFanfare, PausesTheMusicOnlyForAJingle) {
     EXPECT_GE(frames, 10) << "not before the grace after the jingle";
     EXPECT_TRUE(CasinoCommon::IsMePlayEnd());
     EXPECT_EQ(kxplay::ReadState("locks"), "0") << "the jingle's block on input is lifted";
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+// A game's bank, as each game names and loads its own.
+struct SomeGameSe : CasinoSeCall {
+    static void Init(std::string name) {
+        sndFileName = std::move(name);
+        SndLoad();
+    }
+};
+
+// The bank's id is shared by the three games: a game whose bank is missing, or one after the banks were freed, plays
+// nothing rather than the effects of another game's freed bank.
+TEST(CasinoSounds, AMissingOrFreedBankLeavesNoId) {
+    TestField field{"m01"};
+    CasinoSeCall::sndId = snd_mngr::CreateID(SND_PORT::ENEMY, 2);
+    SomeGameSe::Init("EN_999");
+    EXPECT_EQ(CasinoSeCall::sndId, SND_ID{});
+    CasinoSeCall::sndId = snd_mngr::CreateID(SND_PORT::ENEMY, 2);
+    CasinoSeCall::Clear();
+    EXPECT_EQ(CasinoSeCall::sndId, SND_ID{});
 }
 
 }  // namespace
