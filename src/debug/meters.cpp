@@ -1,5 +1,7 @@
 #include "debug/meters.hpp"
 
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/class.hpp"
 
@@ -23,6 +25,17 @@ void PerformanceMeter::Describe(engine::Class<PerformanceMeter>& c) {
 void PerformanceMeter::OnGui() {
     engine::gui::set_color(textColor);
     engine::gui::Label(kMeterRect, m_counter.Text());
+}
+
+void PerformanceCounterNoText::Describe(engine::Class<PerformanceCounterNoText>& c) {
+    c.Field("updateInterval", &PerformanceCounterNoText::updateInterval);
+    c.Field("minMaxSpfRecordTime", &PerformanceCounterNoText::minMaxSpfRecordTime);
+    c.Field("minmaxVisible", &PerformanceCounterNoText::minmaxVisible);
+    c.Field("memoryVisible", &PerformanceCounterNoText::memoryVisible);
+}
+
+bool PerformanceCounterNoText::IsBlackLine() {
+    return App::cameraManager && AppCameraManager::GetBlackBeltWidth() > 0.0f;
 }
 
 void StopWatchDisplay::Describe(engine::Class<StopWatchDisplay>& c) {

@@ -30,6 +30,28 @@ private:
     PerformanceCounter::Counter m_counter;
 };
 
+/// The same meter without a display: the reading stays in its counter.
+class PerformanceCounterNoText : public engine::Component {
+public:
+    static void Describe(engine::Class<PerformanceCounterNoText>& c);
+
+    float updateInterval = PerformanceCounter::Counter::kDefaultInterval;
+    float minMaxSpfRecordTime = 10.0f;
+    bool minmaxVisible = true;
+    bool memoryVisible = true;
+
+    const PerformanceCounter::Counter& counter() const { return m_counter; }
+    void Visible(bool visible) { set_enabled(visible); }
+    /// The screen has black borders.
+    static bool IsBlackLine();
+
+private:
+    void OnStart() override { m_counter.Start(minMaxSpfRecordTime, updateInterval); }
+    void OnUpdate() override { m_counter.Update(minmaxVisible, memoryVisible); }
+
+    PerformanceCounter::Counter m_counter;
+};
+
 /// A stopwatch in a line of text; started and stopped by its operations.
 class StopWatchDisplay : public engine::gui::Drawer {
 public:

@@ -23,9 +23,11 @@ void RegisterDebugClasses() {
     engine::RegisterClass<CaptureInfo>("CaptureInfo");
     engine::RegisterClass<VConsolePad>("VConsolePad");
     engine::RegisterClass<PerformanceMeter>("PerformanceMeter");
+    engine::RegisterClass<PerformanceCounterNoText>("PerformanceCounterNoText");
     engine::RegisterClass<StopWatchDisplay>("StopWatchDisplay");
     engine::RegisterClass<DrawTouchInput>("DrawTouchInput");
     engine::RegisterClass<TestCloud>("TestCloud");
+    engine::RegisterClass<TestGPDownload>("TestGPDownload");
     engine::RegisterClass<CampaignTest>("CampaignTest");
     engine::RegisterClass<SkyFade>("SkyFade");
     engine::RegisterClass<TestPopDamage>("TestPopDamage");

@@ -1,8 +1,11 @@
 #include "debug/scenes/test_cloud.hpp"
 
+#include "app/download/store_downloader.hpp"
+#include "debug/dbgloop.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/scene/scene.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
 
 namespace kx {
@@ -46,6 +49,38 @@ void TestCloud::OnGui() {
     } else if (engine::gui::Button({w / 4.0f, 3.0f * h / 5.0f, w / 2.0f, h / 5.0f}, "RETURN")) {
         mCloudWrapper->Destroy();
         mCloudWrapper = nullptr;
+    }
+}
+
+}  // namespace kx
+
+namespace kx {
+
+namespace {
+constexpr float kLabelHeight = 20.0f;
+}  // namespace
+
+void TestGPDownload::Describe(engine::Class<TestGPDownload>& /*c*/) {}
+
+void TestGPDownload::LoadMenu() {
+    mLoading = true;
+    engine::scene::Load(dbgloop::kSceneName);
+}
+
+void TestGPDownload::OnStart() {
+    mUseObb = StoreDownloader::IsUseObb();
+    if (!mUseObb) LoadMenu();
+}
+
+void TestGPDownload::OnGui() {
+    const float width = static_cast<float>(engine::screen::Width()) - 10.0f;
+    if (mLoading) {
+        engine::gui::Label({10.0f, 10.0f, width, kLabelHeight}, "Loading...");
+    } else if (!mUseObb || mGPDownloaded) {
+        LoadMenu();
+    } else {
+        // The store's download service is the phone's alone.
+        engine::gui::Label({10.0f, 10.0f, width, kLabelHeight}, "Use StoreDownloader only on Android device!");
     }
 }
 

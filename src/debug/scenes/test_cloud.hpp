@@ -31,3 +31,23 @@ private:
 };
 
 }  // namespace kx
+
+namespace kx {
+
+/// The expansion file's download, then the debug menu. A build that uses no expansion file, as the desktop's, goes
+/// straight on to the menu; the download itself needs the device's store, which only the phone has.
+class TestGPDownload : public engine::gui::Drawer {
+public:
+    static void Describe(engine::Class<TestGPDownload>& c);
+    bool mUseObb = false;
+    bool mLoading = false;
+    bool mGPDownloading = false;
+    bool mGPDownloaded = false;
+
+private:
+    void OnStart() override;
+    void OnGui() override;
+    void LoadMenu();
+};
+
+}  // namespace kx
