@@ -7,6 +7,7 @@
 #include "debug/scenes/campaign_test.hpp"
 #include "debug/scenes/drawing_test_scenes.hpp"
 #include "debug/scenes/field_test_scenes.hpp"
+#include "debug/scenes/interface_test_scenes.hpp"
 #include "debug/scenes/test_cloud.hpp"
 #include "debug/ux_script.hpp"
 #include "debug/vconsole_pad.hpp"
@@ -37,6 +38,12 @@ void RegisterDebugClasses() {
     engine::RegisterClass<_916PreviewCam>("_916PreviewCam");
     engine::RegisterClass<TestTouch>("TestTouch");
     engine::RegisterClass<SeaStressTest>("SeaStressTest");
+    engine::RegisterClass<FontReplaceTest>("FontReplaceTest");
+    engine::RegisterClass<UIFontTest>("UIFontTest");
+    engine::RegisterClass<ButtonController>("ButtonController");
+    engine::RegisterClass<PrefabAnalyze>("PrefabAnalyze");
+    engine::RegisterClass<TestMarkData>("TestMarkData");
+    engine::RegisterClass<TestByteCode>("TestByteCode");
     engine::RegisterClass<drawGlTest>("drawGlTest");
     engine::RegisterClass<MeshSampleCreator>("MeshSampleCreator");
     engine::RegisterClass<DebugSettings>("DebugSettings");
