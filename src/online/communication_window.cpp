@@ -1,5 +1,6 @@
 #include "online/communication_window.hpp"
 
+#include "port/debug.hpp"
 #include "save/field_save_info.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_data_accessor.hpp"
@@ -202,7 +203,17 @@ bool CommunicationWindow::SetSaveDataInfo(int slot, int page) {
     for (const int index : {Text_Name, Text_Time, Text_Place}) {
         if (const auto label = text(index)) label->set_text(std::string_view());
     }
-    if (slot < 0 || slot > 2 || !SaveDataAccessor::ForNormal::exist(eSaveCommonProcess{slot})) return false;
+    // The four members' faces wait outside the page, without levels.
+    const auto faces = pageTag ? Entry(pageTag->prefabChildList, 0) : nullptr;
+    constexpr Vec3 kAway = {700.0f, -600.0f, 0.0f};
+    for (int cid = 0; faces && cid < 4; ++cid) {
+        if (const auto icon = Entry(faces->otherGameObjectList, cid)) icon->set_localPosition(kAway);
+        if (const auto level = Entry(faces->textList, cid)) level->set_text(std::string_view());
+    }
+    if (slot < 0 || slot > 2 || !SaveDataAccessor::ForNormal::exist(eSaveCommonProcess{slot})) {
+        UIDebug::Log("CommunicationWindow.SetSaveDataInfo():InvalidSaveSlot:", slot);
+        return false;
+    }
     const auto root = std::make_unique<CKxSaveData>();
     if (!root->Load(eSaveCommonProcess{slot})) return false;
     if (const auto name = text(Text_Name)) {
@@ -219,6 +230,23 @@ bool CommunicationWindow::SetSaveDataInfo(int slot, int page) {
     if (const auto place = text(Text_Place)) {
         SetTagString(place.get(), 2, FieldSaveInfo::GetSaveMapName(root->SaveMapNo), false);
         SetLabelText(place.get(), 65333);
+    }
+    std::array<int, kCharaCount> line;
+    line.fill(-1);
+    root->UserData.GetNowPartyLine(line);
+    // Before the party first gathers (story flag 21 without 2), only the hero's face shows.
+    const bool heroAlone = root->Scenario.GetBitFlag(21) && !root->Scenario.GetBitFlag(2);
+    for (int place = 0; faces && place < kCharaCount; ++place) {
+        const int cid = line[place];
+        if (cid < 0 || cid > 3) break;
+        const auto icon = Entry(faces->otherGameObjectList, cid);
+        const auto marker = Entry(faces->positionList, place);
+        if (icon && marker) icon->set_localPosition(marker->localPosition());
+        if (const auto level = Entry(faces->textList, cid)) {
+            SetTagValue(level.get(), cid + 1, root->UserData.GetLevel(cid, 1), false);
+            SetLabelText(level.get(), 65334 + cid);
+        }
+        if (heroAlone) break;
     }
     return true;
 }

@@ -258,6 +258,28 @@ TEST_F(PresentCodeTest, AnotherCodeOfACampaignAndAServerErrorAreRefused) {
     Leave();
 }
 
+TEST_F(PresentCodeTest, TheWindowKeepsTwentyCodesTenItemsAndTheLogsThatHoldGames) {
+    Open();
+    CommunicationWindow& window = Window();
+    EXPECT_EQ(window.GetNumEnableSabeSlot(), 2);
+    EXPECT_EQ(window.GetCurrentSaveSlot(), 0);
+    window.WhenChangeSelectSaveSlot(0, 2, 1, 1);
+    EXPECT_EQ(window.GetCurrentSaveSlot(), 1);
+    window.WhenChangeSelectSaveSlot(0, 2, 0, 5);
+    EXPECT_EQ(window.GetCurrentSaveSlot(), -1) << "a page past the logs";
+
+    window.AddDispCode({"Spring", std::nullopt, "ABCD000000000001"});
+    EXPECT_EQ(window.GetNumDispCode(), 0) << "an entry with a text missing";
+    for (int code = 0; code < 21; ++code)
+        window.AddDispCode({"Spring", "A lantern", "ABCD00000000000" + std::to_string(code % 10)});
+    EXPECT_EQ(window.GetNumDispCode(), CommunicationWindow::DISP_CODE_MAX);
+    for (int item = 0; item < 11; ++item) window.AddGetItem({kItem, 1});
+    EXPECT_EQ(window.GetNumGetItem(), CommunicationWindow::GET_ITEM_MAX);
+    window.SetContentsCodeDisplayWindow();
+    window.SetItemListSelectDataWindow();
+    Leave();
+}
+
 TEST_F(PresentCodeTest, WithoutAPluginTheCampaignListFailsAsMemoryShortage) {
     CCampaignWrapper& client = *engine::Object::Create("Client")->Add<CCampaignWrapper>();
     client.Init();
