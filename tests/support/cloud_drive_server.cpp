@@ -55,8 +55,10 @@ std::string CloudDriveServer::Command(std::string_view line, std::vector<std::st
     }
 }
 
-void CloudDriveServer::Fault(std::string_view name, int count) {
-    Command("fault " + std::string(name) + (count > 0 ? " " + std::to_string(count) : ""));
+void CloudDriveServer::Fault(std::string_view name, int count, std::string_view path) {
+    std::string line = "fault " + std::string(name) + " " + std::to_string(count);
+    if (!path.empty()) line += " " + std::string(path);
+    Command(line);
 }
 
 std::vector<std::string> CloudDriveServer::Log() {

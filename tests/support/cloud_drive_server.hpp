@@ -18,9 +18,9 @@ public:
     int port() const { return m_port; }
     /// "http://127.0.0.1:PORT".
     std::string address() const;
-    /// The next `count` requests (all, for 0) meet the fault: "silent", "slow", "cut", "500", "refuse-token"; "none"
-    /// ends it.
-    void Fault(std::string_view name, int count = 0);
+    /// The next `count` requests (all, for 0) whose path begins with `path` (any, when empty) meet the fault:
+    /// "silent", "slow", "cut", "500", "refuse-token"; "none" ends it.
+    void Fault(std::string_view name, int count = 0, std::string_view path = {});
     /// Every request so far, as "METHOD PATH".
     std::vector<std::string> Log();
     /// The services settings that name this server, with the bounds in seconds.

@@ -4,9 +4,11 @@
 It prints "port N" once it listens on 127.0.0.1:N (port 0 lets the system choose), then reads commands, one a line, on
 its standard input, and answers each with "ok":
 
-    fault NAME [COUNT]   the next COUNT requests (all, without a count) meet the fault: silent (never answered), slow
-                         (answered after --slow seconds), cut (half the body behind a full length), 500 (a server
-                         error) or refuse-token (sign-in refused); "fault none" ends a fault
+    fault NAME [COUNT [PATH]]
+                         the next COUNT requests (all, for none or 0) whose path begins with PATH (any path, without
+                         one) meet the fault: silent (never answered), slow (answered after --slow seconds), cut (half
+                         the body behind a full length), 500 (a server error) or refuse-token (sign-in refused);
+                         "fault none" ends a fault
     log                  prints each request so far as "METHOD PATH", then "end"
 
 It stops when its standard input closes, or after --lifetime seconds (120) in any case. Files are kept in memory.
@@ -33,12 +35,13 @@ class Drive:
         self.log = []
         self.fault = None
         self.fault_count = None
+        self.fault_path = ""
         self.slow_seconds = slow_seconds
         self.stopping = threading.Event()
 
-    def take_fault(self):
+    def take_fault(self, path):
         with self.lock:
-            fault = self.fault
+            fault = self.fault if path.startswith(self.fault_path) else None
             if fault and self.fault_count is not None:
                 self.fault_count -= 1
                 if self.fault_count <= 0:
@@ -83,7 +86,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         body = self.rfile.read(length) if length > 0 else b""
         with drive.lock:
             drive.log.append(f"{self.command} {url.path}")
-        fault = drive.take_fault()
+        fault = drive.take_fault(url.path)
         if fault == "silent":
             drive.stopping.wait(60)
             self.close_connection = True
@@ -161,7 +164,9 @@ def main():
             if words[:1] == ["fault"] and len(words) >= 2:
                 with drive.lock:
                     drive.fault = None if words[1] == "none" else words[1]
-                    drive.fault_count = int(words[2]) if len(words) > 2 else None
+                    count = int(words[2]) if len(words) > 2 else 0
+                    drive.fault_count = count if count > 0 else None
+                    drive.fault_path = words[3] if len(words) > 3 else ""
             elif words == ["log"]:
                 with drive.lock:
                     for entry in drive.log:

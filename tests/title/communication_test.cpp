@@ -16,6 +16,7 @@
 #include "sound/front/kx_sound.hpp"
 #include "sound/se/snd_def.hpp"
 #include "sound/se/snd_mngr.hpp"
+#include "support/cloud_drive_server.hpp"
 #include "support/fake_zolt_market_ex.hpp"
 #include "support/memory_cloud_drive.hpp"
 #include "title/title_fixture.hpp"
@@ -142,6 +143,91 @@ TEST_F(CommunicationTest, ARestoredSystemSaveTakesEffectAtOnce) {
     EXPECT_THAT(Request("Cloud/Load"), testing::HasSubstr("The backup is back"));
     EXPECT_EQ(kx_main::SystemSaveData().SoundOption.BgmVol, 2);
     EXPECT_EQ(snd_mngr::sndGetDefPortVol(SND_PORT::BGM), backedUpVolume);
+    Leave();
+}
+
+/// The same screen on the drive of the services settings, against the loopback server, with bounds of a second.
+class CommunicationOverHttpTest : public CommunicationTest {
+protected:
+    CommunicationOverHttpTest() {
+        CloudWrapper::SetDriveFactory({});
+        game.WriteFile("System/services.json", server.Settings(1, 1, 1));
+    }
+    /// The seven files of a backup.
+    static std::vector<std::optional<std::vector<std::uint8_t>>> Logs() {
+        std::vector<std::optional<std::vector<std::uint8_t>>> files;
+        for (int id = 0; id < 7; ++id)
+            files.push_back(engine::files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId{id})));
+        return files;
+    }
+    /// As Request, with the request bounded by the clock rather than by frames.
+    std::string RequestInTime(std::string_view button) {
+        Tap(button);
+        EXPECT_TRUE(game.StepUntil([&] {
+            return ScreenStatus() == Step::CloudSaveCheckUpdate || ScreenStatus() == Step::CloudLoadCheckUpdate;
+        }));
+        Tap("Choice/Yes");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(game.StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                return ScreenStatus() == Step::ResultUpdate ||
+                       std::chrono::steady_clock::now() - start > std::chrono::seconds(20);
+            },
+            100000));
+        EXPECT_EQ(ScreenStatus(), Step::ResultUpdate) << "a request ends within its bounds";
+        const std::string words = Words();
+        Tap("Confirm/OK");
+        EXPECT_TRUE(Reach(Step::CloudMenuUpdate));
+        return words;
+    }
+
+    CloudDriveServer server;
+};
+
+TEST_F(CommunicationOverHttpTest, EachFaultOfTheDriveShowsTheFailureAndLeavesTheLogs) {
+    ASSERT_TRUE(SaveDataAccessor::create());
+    Open();
+    ASSERT_THAT(RequestInTime("Cloud/Save"), testing::HasSubstr("The backup is made"));
+    // The logs now differ from the backup's, so that a restore that went wrong would show.
+    CKxSaveData log;
+    log.Initialize();
+    log.SaveMapNo = 8;
+    ASSERT_TRUE(SaveDataAccessor::ForNormal::save(eSaveCommonProcess::Slot01, log, nullptr));
+    const auto before = Logs();
+
+    struct Case {
+        const char* button;
+        const char* fault;
+        const char* path;  // the request that meets it
+        const char* words;
+    };
+    constexpr const char* kNotMade = "The backup could not be made: no backup service answered";
+    constexpr const char* kNotBack = "The backup could not be brought back";
+    constexpr Case kCases[] = {
+        {"Cloud/Save", "silent", "/files", kNotMade}, {"Cloud/Save", "slow", "/files", kNotMade},
+        {"Cloud/Save", "cut", "/files", kNotMade},    {"Cloud/Save", "500", "/files", kNotMade},
+        {"Cloud/Save", "refuse-token", "", kNotMade}, {"Cloud/Load", "silent", "/files/", kNotBack},
+        {"Cloud/Load", "slow", "/files/", kNotBack},  {"Cloud/Load", "cut", "/files/", kNotBack},
+        {"Cloud/Load", "500", "/files/", kNotBack},   {"Cloud/Load", "refuse-token", "", kNotBack},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.fault);
+        const auto met = server.Log().size();
+        server.Fault(c.fault, 0, c.path);
+        EXPECT_THAT(RequestInTime(c.button), testing::HasSubstr(c.words));
+        server.Fault("none");
+        const auto log = server.Log();
+        const std::string target = std::string(c.path).empty() ? "POST /token" : std::string(c.path);
+        EXPECT_TRUE(std::any_of(log.begin() + static_cast<std::ptrdiff_t>(met), log.end(),
+                                [&](const std::string& line) { return line.find(target) != std::string::npos; }))
+            << "the fault met its request";
+        EXPECT_TRUE(Logs() == before);
+        EXPECT_FALSE(Screen().cloudWrapper()->authenticated()) << "signed out, or never signed in";
+    }
+    // The uploads whose answers were lost reached the drive all the same, with these logs.
+    EXPECT_THAT(RequestInTime("Cloud/Load"), testing::HasSubstr("The backup is back"));
+    EXPECT_TRUE(Logs() == before);
     Leave();
 }
 
