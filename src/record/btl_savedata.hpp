@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 /// The limits of the battle record.
 namespace kx::btl_savedata {
@@ -29,15 +33,54 @@ constexpr int DEFEAT_UNIT_TYPE_MAX = 8;
 constexpr int BTLSV_FLG_INT = 0;
 constexpr int BTLSV_FLG_SHT = 1;
 
-/// Notes a point of the story that one of the record's figures counts from.
-void BtlScoreFlgChng(int type);
+/// The kinds of counter that a story period keeps.
+enum SENREKI_SPFUNCTYPE { NONE = 0, ESCAPE = 1, ZENMETSU = 2, OIHARAI = 3, ENCOUNT = 4 };
+
+/// The points of the story that `BtlScoreFlgChng` notes.
+enum BTLDAT { BTLDAT_RESET_PERSON_DEADCNT = 0, BTLDAT_PLAYTIME_BEGIN_C19 = 1 };
+
+/// Which short check value counts a kind for a story period.
+struct SENREKI_SPECIAL_FUNC_INFO {
+    int big_flag = 0;  // the period; below 0 ends the table
+    int type = 0;      // a SENREKI_SPFUNCTYPE
+    int flag_no = 0;   // the short check value
+
+    constexpr SENREKI_SPECIAL_FUNC_INFO() = default;
+    constexpr SENREKI_SPECIAL_FUNC_INFO(int flag, int tp, int fNo) : big_flag(flag), type(tp), flag_no(fNo) {}
+};
+
+/// The period counters, in table order, closed by the end mark (-1, -1, -1).
+extern const std::array<SENREKI_SPECIAL_FUNC_INFO, 28> g_SENREKI_SPECIAL_FUNC_INFO;
+
+/// trunc(child / (mother + 10) x 100) in single precision, clamped to 0 to 200.
+int getTensionPerformance(int mother, float child);
+
+/// The story period, 0 to 28, of story progress `prog` at chapter step `chap`; reads the active game's scenario
+/// counters 20 to 22 and its bit flag 72.
+int GetSenrekiBigFlag(int prog, int chap);
 /// The story period that the counters of the current chapter count into.
 int GetSenrekiBigFlagAuto();
-/// Raises the counters of a kind for a story period.
+/// Raises, within 0 to 10,000, every period counter of that period and kind. Nothing for a period below 0.
 void AddBtlFlg(int big_flag, int type, int add);
-/// Group 0 stores into the record's integer check values 0 to 15, group 1 into its short ones 0 to 63.
-void SetBtlFlag(int group, int number, int value);
-/// Group 4 stores into the record's reserve values 0 to 15.
-void SetDummyBtlFlag(int group, int number, int value);
+
+// The record's four arrays of values, in the active game. A selector or a slot out of range changes nothing and
+// reads as -1.
+/// Type 0 stores into the integer check values 0 to 15, type 1 into the short ones 0 to 63.
+void SetBtlFlag(int type, int no, int val);
+int GetBtlFlag(int type, int no);
+/// Type 4 stores into the spare values 0 to 14.
+void SetDummyBtlFlag(int type, int no, int val);
+int GetDummyBtlFlag(int type, int no);
+/// The touch values 0 to 15.
+void SetTouchBtlFlag(int no, int val);
+int GetTouchBtlFlag(int no);
+
+/// Notes a point of the story (a BTLDAT) that one of the record's figures counts from; others do nothing.
+void BtlScoreFlgChng(int type);
+
+/// Debug: adds to the counter of table entry `select`, within 0 to 10,000; nothing at or past the end mark.
+void CtrlDebugBtlFlag(int select, int add);
+/// Debug: no text.
+std::optional<std::string> GetDebugBtlFlagString(std::string_view src, int page, int active);
 
 }  // namespace kx::btl_savedata

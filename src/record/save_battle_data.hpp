@@ -71,55 +71,90 @@ struct BTL_SCORE_TENSION {
 };
 
 /// What the party of one saved game has done in battle, and how far it has walked.
+///
+/// Every counter is clamped to its range, so nothing here fails. A monster is found by its unit id through the
+/// battle's monster table; a unit without a bestiary number counts in record 0.
 class CSaveBattleData {
 public:
-    /// The party's tension limit: 4 once the party has charged 90 tension levels, else 3.
-    int GetTensionLimmit() const { return btl_tension.mother > 89 ? 4 : 3; }
+    void Initialize() { *this = {}; }
+    void CopyTo(CSaveBattleData& other) const;
+
+    /// The record of the monster's bestiary number; null when the number lies outside the records.
+    SAVE_MONSTER_DATA* GetMonsterData(int unit_id);
+    const SAVE_MONSTER_DATA* GetMonsterData(int unit_id) const;
+
+    /// Encounters, 0 to 999,999; the new count.
+    int AddEncountNum(int add);
+    int GetEncountNum() const { return m_battle_encount_num; }
+    /// Gold won in battle, added as unsigned, which stops at 99,999,999; the new total.
+    uint32_t AddBattleMoney(int addVal);
+    std::uint32_t GetBattleMoney() const { return m_battle_get_money; }
+    /// Monsters defeated in all, 0 to 999,999; the new total.
+    int AddKillNum(int addVal);
+    /// That monster's defeats, 0 to 99,999; nothing when it has no record. Returns 0.
+    int AddKillNum(int unit_id, int addVal);
+    /// One more defeat, in all and of that monster.
+    void IncrementKillNum(int unit_id);
+    int GetKillNum() const { return m_battle_kill_total_num; }
+    /// Critical hits and first strikes, which stop at 999,999 but have no lower bound.
+    void AddKaishinNum(int an);
+    void AddFirstAttackNum(int an);
+    int GetKaishinNum() const { return m_battle_kaishin_num; }
+    int GetFirstAttackNum() const { return m_battle_first_attack_num; }
+    /// Threaten actions, 0 to 999,999; the new count (0 reads it).
+    int AddOdokasitaNum(int addVal);
+    /// Monsters that took a threat in any way.
+    int GetOdokasitaMonsterNum() const;
+    /// Monsters that fought on after a threat.
+    int GetOdokashiFailNum() const { return odokasu_btl_num; }
+    int GetOdokashitaTotal() const { return m_battle_oiharatta_num; }
+    int GetViectoryNum() const { return m_battle_victory_num; }
+    int GetHusensyouNum() const { return m_battle_husensyou_num; }
+    int GetAllDeadNum() const { return m_battle_all_dead_num; }
+    int GetEscapeNum() const { return m_battle_escape_num; }
+
+    /// Counts an item taken from that monster in the slot of its drop list; the slot's new count, or 0 when the
+    /// item is neither of the monster's drops or the monster has no record.
+    int CountupMonstersItem(int unit_id, int item_id);
+    /// 1 when `dmg` beats the highest damage recorded, which `set` then replaces with it.
+    int CheckMaxPerformance(int unit_id, int dmg, int set);
+    const DMG_PERFORMANCE& GetDmgPerformance() const { return dmg_performance; }
+
+    void ResetDeadCount() { dead_count.fill(0); }
     /// Counts a death of party member 0-3; the count stops below 2,147,483,647.
     void AddDeadCount(int member) {
         if (member >= 0 && member < static_cast<int>(dead_count.size()) && dead_count[member] < 2'147'483'646) {
             ++dead_count[member];
         }
     }
+    /// Knock-outs of the member at battle position 0 to 3; 0 for any other position.
+    int GetDeadCount(int chara) const;
 
-    /// Adds to a battle score counter; counter 0 takes the experience of defeated metal monsters.
-    void AddBtlScoreNum(int counter, int amount);
-    void Initialize() { *this = {}; }
-    void CopyTo(CSaveBattleData& other) const;
+    /// The tension record: power rates added up (0 to 100,000), levels charged and levels left at battles' ends.
+    /// A power rate that is not a number adds nothing.
+    void AddTensionChild(float addVal);
+    void AddTensionMother(int addVal);
+    void AddTensionSuka(int addVal);
+    /// The party's tension limit: 4 once the party has charged 90 tension levels, else 3.
+    int GetTensionLimmit() const { return btl_tension.mother >= 90 ? 4 : 3; }
+    /// How well the party spends its tension, 0 to 200.
+    int GetTensionPerformance() const;
+    /// Fills the tension record and returns the tension performance.
+    float GetTensionInfo(BTL_SCORE_TENSION& tension) const;
 
     /// Adds the distance walked in one frame.
     void Step(float dist);
     /// 1: in kilometres; 2: in tenths of one; otherwise in game units.
     float GetFieldWalkDistance(int gettype) const;
 
-    /// Gold won in battle, which stops at 99,999,999; the new total.
-    uint32_t AddBattleMoney(int addVal);
-    /// Threaten actions, 0 to 999,999; the new count (0 reads it).
-    int AddOdokasitaNum(int addVal);
-    /// 1 when `dmg` beats the highest damage recorded, which `set` then replaces with it.
-    int CheckMaxPerformance(int unit_id, int dmg, int set);
-    /// The tension record: power rates added up (0 to 100,000), levels charged and levels left at battles' ends.
-    void AddTensionChild(float addVal);
-    void AddTensionMother(int addVal);
-    void AddTensionSuka(int addVal);
-    /// Counts an item taken from that monster in its record.
-    int CountupMonstersItem(int unit_id, int item_id);
-    /// Counts the end of a battle.
+    /// Adds to a battle score counter; counter 0 takes the experience of defeated metal monsters (0 to
+    /// 2,147,483,647), the others do not exist.
+    void AddBtlScoreNum(int type, int addVal);
+    /// 0 for a counter that does not exist.
+    uint32_t GetBtlScoreNum(int type) const { return type == 0 ? metal_exp : 0; }
+
+    /// Counts the end of a battle that was not an arena bout.
     void AddBattleResult(const BTL_RESULTINFO& info);
-    /// Counts encounters, clamped to 0 ... 999,999.
-    void AddEncountNum(int add);
-    int GetEncountNum() const;
-    std::uint32_t GetBattleMoney() const;
-    int GetKillNum() const;
-    int GetViectoryNum() const;
-    int GetAllDeadNum() const;
-    int GetEscapeNum() const;
-    DMG_PERFORMANCE GetDmgPerformance() const;
-    /// Knock-outs of the member at battle position 0 to 3.
-    int GetDeadCount(int chara) const;
-    /// Fills the tension record and returns the tension value.
-    float GetTensionInfo(BTL_SCORE_TENSION& tension) const;
-    int GetBtlScoreNum(int kind) const;
 
     static void Stored(auto& c) {
         c.Name("CSaveBattleData");

@@ -1,7 +1,54 @@
+#include "app/field/kx_main_save.hpp"
+#include "battle/core/data/btl_result_list.hpp"
+#include "battle/core/kx_battle.hpp"
 #include "kxplay/state_keys.hpp"
+#include "kxplay/state_values.hpp"
+#include "record/save_battle_data.hpp"
 
 namespace kxplay {
 
-std::span<const StateKey> RecordKeys() { return {}; }
+namespace {
+
+using Argument = std::string_view;
+using kx::CSaveBattleData;
+
+const CSaveBattleData& Record() { return kx::kx_main::SaveData().BattleData; }
+
+std::string Counter(Argument name) {
+    const CSaveBattleData& record = Record();
+    if (name == "encounters") return Text(record.GetEncountNum());
+    if (name == "kills") return Text(record.GetKillNum());
+    if (name == "victories") return Text(record.GetViectoryNum());
+    if (name == "escapes") return Text(record.GetEscapeNum());
+    if (name == "wipeouts") return Text(record.GetAllDeadNum());
+    if (name == "criticals") return Text(record.GetKaishinNum());
+    if (name == "first_strikes") return Text(record.GetFirstAttackNum());
+    if (name == "gold_won") return Text(record.GetBattleMoney());
+    if (name == "walked") return Text(engine::ToInt(record.GetFieldWalkDistance(2)));
+    if (name == "damage") return fmt::format("{},{}", record.GetDmgPerformance().id, record.GetDmgPerformance().max);
+    throw kxplay::StepFailed(fmt::format("the battle record has no counter '{}'", name));
+}
+
+const kx::SAVE_MONSTER_DATA& BookRecord(Argument book) {
+    const int no = Number(book);
+    if (!engine::HasIndex(Record().m_monster_data, no)) throw StepFailed(fmt::format("no bestiary record {}", no));
+    return Record().m_monster_data[no];
+}
+
+constexpr StateKey kKeys[] = {
+    {"record:", Counter},
+    {"kills:", [](Argument book) { return Text(BookRecord(book).kill_num); }},
+    {"drops:",
+     [](Argument book) {
+         const auto& drops = BookRecord(book).get_item_num;
+         return fmt::format("{},{}", drops[0], drops[1]);
+     }},
+    {"battle_gold", [](Argument) { return Text(kx::kx_battle::BtlResult().GetResult().gold); }},
+    {"area:", [](Argument area) { return Text(kx::kx_main::SaveData().CheckEncountArea(Number(area))); }},
+};
+
+}  // namespace
+
+std::span<const StateKey> RecordKeys() { return kKeys; }
 
 }  // namespace kxplay
