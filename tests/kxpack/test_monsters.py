@@ -51,11 +51,33 @@ class MonsterTables(unittest.TestCase):
         self.assertEqual(params[208 + 275], 0)
         self.assertEqual(struct.unpack_from("<2H", params, 208 + 276), (0, 1))
         models = files["bin/btl_monster_id_6.bin"]
-        self.assertEqual(len(models), 64 + 128)
+        # Empty records after the newt's own let the bestiary, one unit from 100 up per record, reach unit 120.
+        self.assertEqual(struct.unpack_from("<i", models, 32)[0], 21)
+        self.assertEqual(len(models), 64 + 21 * 128)
+        self.assertEqual(models[64 + 128:], bytes(20 * 128))
         self.assertEqual(models[96:106], b"mon120.chr")
         self.assertEqual(struct.unpack_from("<2ih", models, 64 + 96), (22, 10, 120))
         self.assertEqual(files["bin/mons_mem.txt"], b"120\t9\t8\nEND\n")
         self.assertEqual(files["bin_ext/monster_name_1.txt"].decode("utf-8-sig"), 'MN 120, "Drip Newt", 0;\n')
+
+    def test_the_bestiary_list_follows_the_monsters(self):
+        crow = dict(_NEWT, unit=102, name="Barrow Crow", book=2, family="bird", reading=1, topic="Caws.")
+        files = build_outputs(monsters(lambda s: s["monsters"][0].update(book=3, family="water", reading=2), crow),
+                              "bin_ext/monsters")
+        listed = files["bin_ext/slay_monster_list_3.bin"]
+        self.assertEqual(len(listed), 80 + 2 * 224)
+        self.assertEqual(struct.unpack_from("<i", listed, 32)[0], 2)
+        self.assertEqual(struct.unpack_from("<4hi", listed, 80), (120, 3, 6, 2, 0))
+        self.assertEqual(struct.unpack_from("<4h", listed, 80 + 224), (102, 2, 2, 1))
+        self.assertEqual(listed[80 + 224 + 32:80 + 224 + 38], b"Caws.\0")
+
+    def test_habitats_land_at_their_offsets(self):
+        source = {"kind": "monster_habitat", "areas": [{"code": 27, "area": 1}, {"code": 12, "area": 21}],
+                  "habitats": [{"code": 27, "units": [101, 102]}], "event_tiles": [{"tile": 9020, "code": 12}]}
+        data = build_outputs(json.dumps(source))["out"]
+        self.assertEqual(struct.unpack_from("<6I", data, 32), (2, 64, 2, 72, 1, 76))
+        self.assertEqual(struct.unpack_from("<4H4B2H", data, 64), (27, 101, 27, 102, 27, 1, 12, 21, 9020, 12))
+        self.assertEqual(len(data), 80)
 
     def test_mistakes_are_reported_where_they_stand(self):
         def rates(key, value):
@@ -77,6 +99,13 @@ class MonsterTables(unittest.TestCase):
              "the parameter file takes 98792 bytes"),
             (json.dumps({"kind": "battle_events", "battles": [{"battle": 9004, "units": [{"unit": 120, "at": [0, 0, 0]}] * 40}]}),
              "1024"),
+            (monsters(None, dict(_NEWT, unit=130, name="Long", topic="x" * 193)), "193 bytes in UTF-8"),
+            (monsters(None, dict(_NEWT, unit=130, name="Far", book=512)), "outside 0..511"),
+            (json.dumps({"kind": "monster_habitat", "areas": [{"code": 27, "area": 1}],
+                         "habitats": [{"code": 12, "units": [120]}]}), "test.yaml:1: area code 12 has no map area"),
+            (json.dumps({"kind": "monster_habitat", "areas": [{"code": 27, "area": 43}]}), "outside 0..42"),
+            (json.dumps({"kind": "monster_habitat", "event_tiles": [{"tile": 9020, "code": 12}] * 2}),
+             "a second record for tile 9020"),
             (json.dumps({"kind": "spell_colours", "colours": [{"action": 1, "colour": "#ffffff"}] * 2}),
              "a second colour for action 1"),
         ]:

@@ -13,6 +13,9 @@ from .pack import text_field, version_header
 _FIRST_UNIT, _LAST_UNIT = 100, 999
 _PARAM_HEADER, _PARAM_RECORD, _RATE_TABLE, _MODEL_RECORD = 80, 128, 408, 128
 _PARAM_FILE, _MODEL_FILE, _MEMORY_FILE = "btl_monster_param_10.bin", "btl_monster_id_6.bin", "mons_mem.txt"
+_LIST_FILE, _LIST_HEADER, _LIST_ENTRY, _TOPIC_BYTES = "slay_monster_list_3.bin", 80, 224, 192
+_LAST_BOOK = 511  # the battle record keeps 512 monster records, one per bestiary number
+_FIRST_UNIT_BEYOND_BOOK = 500  # the bestiary visits the units from 100 up, one per model record
 _NAME_FILE = "monster_name_1.txt"  # the English copy, which every language without its own falls back on
 _MOST_MEMORY_LINES = 700
 _PARAM_FILE_BELOW, _MODEL_FILE_BELOW = 98304, 81920  # the game's read buffers for the two files
@@ -32,7 +35,7 @@ _RESISTANCES = [
 _MONSTER_KEYS = (
     *"unit number book family kinds level hp mp agility attack defence exp gold drops sure_drop resist".split(),
     *"tension_defence start_status intelligence pattern actions group_actions turn aim recovery evasion threat".split(),
-    *"name reading model".split(),
+    *"name reading topic model".split(),
 )
 _RATE_KEYS = (
     *"item_rates recovery_hp threats step_out_rates action_patterns recover_status target_weights".split(),
@@ -135,7 +138,7 @@ def _param_record(monster):
         _FAMILIES.index(monster.get("family", "unknown").choice(_FAMILIES)),
         kinds,
         monster["level"].int(1, 255),
-        monster.get("book", 0).int(0, 65535),
+        monster.get("book", 0).int(0, _LAST_BOOK),
         *numbers,
     )
     data += _drops(monster.get("drops"))
@@ -183,6 +186,27 @@ def _name_line(monster):
     return f'MN {monster["unit"].int()}, "{name}", {monster.get("reading", 0).int(0, 65535)};'
 
 
+def _list_entry(monster):
+    """The bestiary's entry of a monster: its unit, bestiary number, family, reading key and description."""
+    topic = monster.get("topic", "")
+    text = topic.str().encode("utf-8")
+    if len(text) > _TOPIC_BYTES:
+        topic.fail(f"a description takes {len(text)} bytes in UTF-8, and its field has {_TOPIC_BYTES}")
+    family = _FAMILIES.index(monster.get("family", "unknown").choice(_FAMILIES))
+    entry = struct.pack("<4hi20x", monster["unit"].int(), monster.get("book", 0).int(0, _LAST_BOOK), family,
+                        monster.get("reading", 0).int(0, 32767), 0)
+    return entry + text.ljust(_TOPIC_BYTES, b"\0")
+
+
+def _padding_models(monsters):
+    """Empty model records after the monsters' own, so that the bestiary, which visits one unit from 100 up per model
+    record, reaches the highest unit below 500."""
+    units = [monster["unit"].int() for monster in monsters if monster["unit"].int() < _FIRST_UNIT_BEYOND_BOOK]
+    with_models = sum(1 for monster in monsters if monster.get("model"))
+    wanted = max(units, default=_FIRST_UNIT - 1) - _FIRST_UNIT + 1
+    return bytes(_MODEL_RECORD * max(wanted - with_models, 0)), max(wanted, with_models)
+
+
 @writer("monsters")
 def write_monsters(node, ctx):
     """The parameter file with its rate table and the name text into this folder; models and memory into bin/."""
@@ -203,7 +227,11 @@ def write_monsters(node, ctx):
     param_file += struct.pack("<4i", len(monsters), _PARAM_HEADER, 1, table_offset) + params + rates
 
     models = [(monster, monster["model"]) for monster in monsters if monster.get("model")]
-    model_file = header + struct.pack("<i28x", len(models)) + b"".join(_model_record(*pair) for pair in models)
+    padding, model_count = _padding_models(monsters)
+    model_file = header + struct.pack("<i28x", model_count) + b"".join(_model_record(*pair) for pair in models)
+    model_file += padding
+    list_file = header + struct.pack("<i12x", len(monsters)) + text_field(node.get("version", "1.00"), 32)
+    list_file += b"".join(map(_list_entry, monsters))
     for data, below, what in ((param_file, _PARAM_FILE_BELOW, "parameter"), (model_file, _MODEL_FILE_BELOW, "model")):
         if len(data) >= below:
             node["monsters"].fail(f"the {what} file takes {len(data)} bytes, and the game reads less than {below}")
@@ -216,9 +244,48 @@ def write_monsters(node, ctx):
 
     folder = posixpath.dirname(ctx.path)
     ctx.emit(posixpath.join(folder, _PARAM_FILE), param_file)
+    ctx.emit(posixpath.join(folder, _LIST_FILE), list_file)
     ctx.emit(posixpath.join(folder, _NAME_FILE), ("\n".join(map(_name_line, monsters)) + "\n").encode("utf-8-sig"))
     ctx.emit(posixpath.join("bin", _MODEL_FILE), model_file)
     ctx.emit(posixpath.join("bin", _MEMORY_FILE), ("\n".join(memory + ["END"]) + "\n").encode("ascii"))
+
+
+@writer("monster_habitat")
+def write_monster_habitat(node, ctx):
+    """Where the monsters live: the habitat records, the map area of each area code, and the event tiles' codes."""
+    node.only("version", "created", "areas", "habitats", "event_tiles")
+    areas, codes = [], set()
+    for area in node.get("areas", []).list():
+        area.only("code", "area")
+        code = area["code"].int(0, 255)
+        codes.add(code)
+        areas.append(struct.pack("<2B", code, area["area"].int(0, 42)))
+    habitats = []
+    for habitat in node.get("habitats", []).list():
+        habitat.only("code", "units")
+        code = habitat["code"].int(0, 65535)
+        if code not in codes:
+            habitat["code"].fail(f"area code {code} has no map area among `areas`, so its monsters would show nowhere")
+        for unit in habitat["units"].list(1):
+            habitats.append(struct.pack("<2H", code, unit.int(_FIRST_UNIT, _LAST_UNIT)))
+    tiles, seen = [], set()
+    for tile in node.get("event_tiles", []).list():
+        tile.only("tile", "code")
+        number = tile["tile"].int(0, 65535)
+        if number in seen:
+            tile["tile"].fail(f"a second record for tile {number}; only the first would be used")
+        seen.add(number)
+        tiles.append(struct.pack("<2H", number, tile["code"].int(0, 65535)))
+    offset = 64
+    header = version_header(node)
+    data = b""
+    for records in (habitats, areas, tiles):
+        header += struct.pack("<2I", len(records), offset + len(data))
+        data += b"".join(records)
+    data = header + bytes(8) + data
+    if len(data) >= 4096:
+        node.fail(f"the habitat table takes {len(data)} bytes, and the game reads less than 4096")
+    return data
 
 
 @writer("battle_events")

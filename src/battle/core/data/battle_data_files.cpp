@@ -90,7 +90,7 @@ void _btMONS_NAME(SPI_STACK stack) {
         }
     }
     if (names().update_mons_dic_info_flag) {
-        if (MONS_ZUKAN_INFO* entry = mons_dic_data::GetMonsterZukanInfo(unit)) entry->sort_id_aiueo = key;
+        if (MONC_DIC_LISTINFO* entry = mons_dic_data::GetMonsterZukanInfo(unit)) entry->sort_id_aiueo = key;
     }
 }
 
