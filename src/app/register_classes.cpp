@@ -23,6 +23,7 @@
 #include "menu/field/register.hpp"
 #include "online/register.hpp"
 #include "port/register.hpp"
+#include "record/register.hpp"
 #include "sound/register.hpp"
 #include "text/register.hpp"
 #include "title/register.hpp"
@@ -54,6 +55,7 @@ void RegisterClasses() {
     RegisterFacilityClasses();
     RegisterCasinoClasses();
     RegisterFieldMenu();
+    RegisterRecordClasses();
     engine::RegisterAudio();
     engine::RegisterClass<engine::MeshCollider>("MeshCollider");
     engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");

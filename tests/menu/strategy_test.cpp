@@ -64,11 +64,6 @@ TEST_F(Strategy, TheFirstLayoutHasSixButtonsAndBackReturnsToTheFirstPage) {
     EXPECT_EQ(top->windowControl->windowPrefabFilename, "Field/Strategy/StrategyTop_4ver");
     EXPECT_TRUE(Locks0());
     field.Screenshot("strategy_top");
-    // The record of battle is not in this build: its button is not heard, and the page stays usable.
-    Tap("StrategyTop_4ver(Clone)/Btn5");
-    field.Step(3);
-    EXPECT_EQ(top->Status(), Top::WaitCommand);
-    EXPECT_EQ(menu->GetMenuCommand(), FieldMenuCommand::Main::Tactics);
     menu->CallBackButton();
     ASSERT_TRUE(field.StepUntil([] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 30));
     EXPECT_EQ(menu->GetCurrentMenuName(), "FieldTopMenu");

@@ -236,13 +236,13 @@ void StrategyTop::PressHPFull() {
 }
 
 void StrategyTop::PressRecord() {
-    FieldRecordOfBattle* record = FieldRecordOfBattle::Get();
+    const auto record = FieldRecordOfBattle::Get();
     if (!IsWaiting() || !record) return;
     SlideOut();
     if (FieldCharacterTab* tabs = Tabs()) tabs->SetOutCloseOutBackClose();
     ShowCorner(false);
     SetMenuCommand(Main::Record);
-    StartFlow(record);
+    StartFlow(record.get());
 }
 
 void StrategyTop::PressSkill() {

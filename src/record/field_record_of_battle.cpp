@@ -1,0 +1,64 @@
+#include "record/field_record_of_battle.hpp"
+
+#include "menu/field/strategy/menu_parts.hpp"
+#include "menu/field/sub_menu_prefabs.hpp"
+#include "ui/framework/gui_utility.hpp"
+
+namespace kx {
+
+namespace {
+using Status = FieldRecordOfBattleStatus;
+constexpr int kBackToMenu = 8;  // what the strategy page is told when the record gives it back
+}  // namespace
+
+void FieldRecordOfBattle::Describe(engine::Class<FieldRecordOfBattle>& c) { c.Base<StateFieldFlowBase>(); }
+
+void FieldRecordOfBattle::OnCreate() {
+    InitInstance(this);
+    currentStatus = Status::None;
+}
+
+void FieldRecordOfBattle::StartMenu() {
+    menu_parts::RegisterFlow(*this, "kx::FieldRecordOfBattle");
+    Begin();
+}
+
+void FieldRecordOfBattle::Begin() {
+    StateFieldFlowBase::Begin();
+    pressBtn = PressCommonButton::None;
+    StartStatusFromInit();
+    EnableUIPanel(true);
+}
+
+void FieldRecordOfBattle::End() {
+    StateFieldFlowBase::End();
+    updateStatus = false;
+}
+
+void FieldRecordOfBattle::UpdateStatus() {
+    switch (currentStatus) {
+        case Status::Init:
+            if (const auto table = SubMenuPrefabs::Instance; table && table->recordOfBattleRoot) {
+                GUIUtility::CreatePrefabUI(table->recordOfBattleRoot.get(), table->recordOfBattlePrefabPath, {}, false);
+            }
+            SetNextStatus(Status::Begin);
+            break;
+        case Status::Begin: SetNextStatus(Status::WaitCommand); break;
+        case Status::Finish: SetNextStatus(Status::Exit); break;
+        case Status::Exit: RunFinishDelegate(); break;
+        default: break;
+    }
+    ChangeNextStatus();
+}
+
+void FieldRecordOfBattle::BackToMenu() {
+    UIDebug::Log("PressBack:", static_cast<int>(currentStatus));
+    if (const Link<FieldGUIMenu> menu = menu_parts::Host()) menu->BackStateFlow(kBackToMenu, false);
+}
+
+void FieldRecordOfBattle::CloseToField() {
+    StateFieldFlowBase::CloseButton();
+    if (const Link<FieldGUIMenu> menu = menu_parts::Host()) menu->EventCloseDelegate();
+}
+
+}  // namespace kx

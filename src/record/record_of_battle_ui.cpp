@@ -1,0 +1,215 @@
+#include "record/record_of_battle_ui.hpp"
+
+#include "engine/core/errors.hpp"
+#include "menu/field/strategy/menu_parts.hpp"
+#include "record/field_record_of_battle.hpp"
+#include "record/record_of_battle_top_window.hpp"
+#include "ui/framework/back_ground_ui.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/framework/prefab_tag.hpp"
+
+namespace kx {
+
+namespace {
+
+using Status = RecordOfBattleUI::Status;
+using Exit = RecordOfBattleUI::Exit;
+
+bool Created(const GUIDelayWindow* window) { return window && window->IsCreateWindow && window->windowPrefabTag; }
+
+// Loading ends either way: loaded, or refused (a missing stored object, or no window at all).
+bool Loaded(const GUIDelayWindow* window) { return window && window->IsLoaded(); }
+bool LoadFailed(const GUIDelayWindow* window) { return !window || window->IsLoadFailed(); }
+
+void ShowTitleBar(bool show) {
+    const auto bar = CommonTitleBar::Get();
+    if (IUICommonSpecification01* title = bar ? bar->GetBar() : nullptr; title && bar->titleBar->IsCreateWindow)
+        title->EnableCommonTitleBar(show);
+}
+
+Link<FieldRecordOfBattle> Flow() { return FieldRecordOfBattle::Get(); }
+
+void SlideBackClose(FieldBackCloseButtonWindow* buttons, bool in) {
+    if (buttons && buttons->IsCreateWindow) buttons->MoveWindow(in);
+}
+
+}  // namespace
+
+RecordOfBattleUI::RecordOfBattleUI() = default;
+RecordOfBattleUI::~RecordOfBattleUI() = default;
+
+void RecordOfBattleUI::Describe(engine::Class<RecordOfBattleUI>& c) {
+    c.Base<StateFlowBase>();
+    c.Field("topWindow", &RecordOfBattleUI::topWindow);
+    c.Field("itemListWindow", &RecordOfBattleUI::itemListWindow);
+    c.Field("monsterListWindow", &RecordOfBattleUI::monsterListWindow);
+    c.Field("monsterListTopWindow", &RecordOfBattleUI::monsterListTopWindow);
+    c.Field("monsterDetailWindow", &RecordOfBattleUI::monsterDetailWindow);
+    c.Field("habitatListWindow", &RecordOfBattleUI::habitatListWindow);
+    c.Field("lineageListWindow", &RecordOfBattleUI::lineageListWindow);
+    c.Field("recipeNoteWindow", &RecordOfBattleUI::recipeNoteWindow);
+    c.Field("recordOfBattle3dCamera", &RecordOfBattleUI::recordOfBattle3dCamera);
+    c.Field("monsterModel", &RecordOfBattleUI::monsterModel);
+}
+
+Link<engine::Object> RecordOfBattleUI::FindObject(engine::Object& root, std::string_view path) {
+    UIDebug::Log("Search of ", path, " is started.");
+    Link<engine::Object> found = root.Find(path);
+    if (found)
+        UIDebug::Log("Search of ", path, " is success.");
+    else
+        engine::ReportError(root.name, fmt::format("the record of battle finds no part '{}'", path));
+    return found;
+}
+
+void RecordOfBattleUI::OnCreate() {
+    InitInstance(this);
+    if (FieldCharacterTab* tabs = menu_parts::Tabs()) {
+        ctrlCharTab = tabs;
+        charTab = tabs->characterTab;
+        bagTab = tabs->partyBag;
+        backCloseBtn = tabs->backCloseBtn;
+    }
+    ctrlTop = std::make_unique<CtrlRecordOfBattleTop>(topWindow.get(), backCloseBtn.get());
+}
+
+void RecordOfBattleUI::OnStart() {
+    if (charTab && charTab->IsCreateWindow) charTab->MoveWindow(false);
+    if (bagTab && bagTab->IsCreateWindow) bagTab->MoveWindow(false);
+    FieldGUIMenu::set_IsEndMenu(false);
+    nextNextStatus = Status::None;
+    currentStatus = Status::Init;
+    updateStatus = true;
+    if (BackGroundUI::Instance()) BackGroundUI::set_MoveSyncFlg(true);
+}
+
+void RecordOfBattleUI::OnDestroyInner() { ctrlTop.reset(); }
+
+void RecordOfBattleUI::Fail(std::string_view what) {
+    engine::ReportError(object().name, fmt::format("the record of battle cannot show {}, and closes", what));
+    SetRecordOfBattleUIExit(Exit::Field);
+    Go(Status::Close);
+}
+
+void RecordOfBattleUI::EnableCommonButtons() {
+    const Link<FieldRecordOfBattle> flow = Flow();
+    if (backCloseBtn && backCloseBtn->IsCreateWindow && backCloseBtn->windowInstance)
+        GUIUtility::EnableObjectCollider(*backCloseBtn->windowInstance,
+                                         !flow || flow->PressBtn() == PressCommonButton::None);
+}
+
+void RecordOfBattleUI::UpdateStatus() {
+    switch (currentStatus) {
+        case Status::Init: Go(Status::Load); break;
+        case Status::Load:
+            if (topWindow) topWindow->Load();
+            if (recordOfBattle3dCamera) recordOfBattle3dCamera->Load();
+            Go(Status::Create);
+            break;
+        case Status::Create: StatusFuncCreate(); break;
+        case Status::PostLoad:
+            topWindow->Init();
+            Go(Status::InitTop);
+            break;
+        case Status::InitTop: StatusFuncInitTop(); break;
+        case Status::UpdateTop: StatusFuncUpdateTop(); break;
+        case Status::TermTop:
+            ctrlTop->TermCommand();
+            Go(nextNextStatus);
+            break;
+        // The item list, the monster list and the recipe note have no windows in this screen's stored object.
+        case Status::LoadItemList: Fail("the item list"); break;
+        case Status::LoadMonsterList: Fail("the monster list"); break;
+        case Status::LoadRecipeNote: Fail("the recipe note"); break;
+        case Status::Close: StatusFuncClose(); break;
+        case Status::Destroy: StatusFuncDestroy(); break;
+        case Status::Term: StatusFuncTerm(); return;
+        default: break;
+    }
+    EnableCommonButtons();
+    ChangeNextStatus();
+}
+
+void RecordOfBattleUI::StatusFuncCreate() {
+    if (LoadFailed(topWindow.get())) return Fail("its record page");
+    if (recordOfBattle3dCamera && recordOfBattle3dCamera->IsLoadFailed()) return Fail("the monster model's camera");
+    if (!Loaded(topWindow.get()) || (recordOfBattle3dCamera && !recordOfBattle3dCamera->IsLoaded())) return;
+    if (!topWindow->IsCreateWindow) topWindow->CreateStart();
+    if (recordOfBattle3dCamera) {
+        if (!recordOfBattle3dCamera->IsCreateWindow) recordOfBattle3dCamera->CreateStart();
+        recordOfBattle3dCamera->Init();
+        recordOfBattle3dCamera->object().set_active(false);
+    }
+    Go(Status::PostLoad);
+}
+
+void RecordOfBattleUI::StatusFuncInitTop() {
+    ctrlTop->InitCommand();
+    ShowTitleBar(false);
+    if (BackGroundUI::Instance() && topWindow->windowInstance) {
+        BackGroundUI::set_BackGroundUITransformSync(topWindow->windowInstance.get());
+        BackGroundUI::MoveSync();
+        BackGroundUI::DispStart(true, BackGroundUI::DEFAULT_PREFAB_PATH);
+    }
+    SlideBackClose(backCloseBtn.get(), true);
+    topWindow->Open();
+    if (Created(itemListWindow.get())) itemListWindow->Close();
+    if (Created(monsterListTopWindow.get())) monsterListTopWindow->Close();
+    Go(Status::UpdateTop);
+}
+
+void RecordOfBattleUI::StatusFuncUpdateTop() {
+    if (BackGroundUI::Instance() && BackGroundUI::MoveSyncFlg() && !topWindow->IsMove())
+        BackGroundUI::set_MoveSyncFlg(false);
+    nextNextStatus = static_cast<Status>(ctrlTop->UpdateCommand());
+    if (nextNextStatus != Status::None) Go(Status::TermTop);
+}
+
+void RecordOfBattleUI::StatusFuncClose() {
+    if (BackGroundUI::Instance() && Created(topWindow.get())) {
+        BackGroundUI::set_MoveSyncFlg(true);
+        BackGroundUI::set_BackGroundUITransformSync(topWindow->windowInstance.get());
+        BackGroundUI::MoveSync();
+    }
+    SlideBackClose(backCloseBtn.get(), false);
+    if (Created(topWindow.get())) topWindow->Close();
+    for (RecordOfBattleListWindowBase* page :
+         {itemListWindow.get(), monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(),
+          monsterListTopWindow.get(), monsterDetailWindow.get()}) {
+        if (Created(page)) page->Close();
+    }
+    if (Created(recipeNoteWindow.get())) recipeNoteWindow->MoveWindowImmediate(false);
+    Go(Status::Destroy);
+}
+
+void RecordOfBattleUI::StatusFuncDestroy() {
+    const std::array<RecordOfBattleListWindowBase*, 7> pages = {
+        topWindow.get(),         itemListWindow.get(),       monsterListWindow.get(),  habitatListWindow.get(),
+        lineageListWindow.get(), monsterListTopWindow.get(), monsterDetailWindow.get()};
+    for (RecordOfBattleListWindowBase* page : pages)
+        if (Created(page) && page->IsMove()) return;
+    if (Created(recordOfBattle3dCamera.get())) recordOfBattle3dCamera->TweenFinished();
+    for (RecordOfBattleListWindowBase* page : pages)
+        if (page) page->Destroy();
+    if (Created(recipeNoteWindow.get())) recipeNoteWindow->TweenFinished();
+    Go(Status::Term);
+}
+
+void RecordOfBattleUI::StatusFuncTerm() {
+    updateStatus = false;
+    if (BackGroundUI::Instance()) BackGroundUI::DispEnd();
+    FieldGUIMenu::set_IsEndMenu(true);
+    if (const Link<FieldRecordOfBattle> flow = Flow()) {
+        switch (recordOfBattlePotUIExit) {
+            case Exit::Field: flow->CloseToField(); break;
+            case Exit::FieldTopMenu:
+                ShowTitleBar(true);
+                flow->BackToMenu();
+                break;
+            case Exit::None: break;
+        }
+    }
+    object().Destroy();
+}
+
+}  // namespace kx

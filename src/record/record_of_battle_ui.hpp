@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ui/framework/state_flow_base.hpp"
+
+namespace kx {
+
+class CtrlRecordOfBattleTop;
+class FieldBackCloseButtonWindow;
+class FieldCharacterTab;
+class FieldCharacterTabWindow;
+class CharacterTabWindowBase;
+class GUIDelayWindow;
+class RecordOfBattleListWindowBase;
+class RecordOfBattleTopWindow;
+
+namespace nsRecordOfBattle {
+
+enum class eRecordOfBattleUIStatus : int {
+    None = 0,
+    Init,
+    Load,
+    Create,
+    PostLoad,
+    InitTop,
+    UpdateTop,
+    TermTop,
+    LoadItemList,
+    CreateItemList,
+    InitItemList,
+    UpdateItemList,
+    TermItemList,
+    LoadMonsterList,
+    CreateMonsterList,
+    InitMonsterList,
+    UpdateMonsterList,
+    TermMonsterList,
+    LoadRecipeNote,
+    CreateRecipeNote,
+    InitRecipeNote,
+    UpdateRecipeNote,
+    TermRecipeNote,
+    FadeOutStartField,
+    FadeOutStepField,
+    FadeOutEndField,
+    FadeInStartRecipeNote,
+    FadeInStepRecipeNote,
+    FadeInEndRecipeNote,
+    FadeOutStartRecipeNote,
+    FadeOutStepRecipeNote,
+    FadeOutEndRecipeNote,
+    FadeInStartField,
+    FadeInStepField,
+    FadeInEndField,
+    Close,
+    Destroy,
+    Term,
+};
+
+/// How the screen is left: the whole field menu, or back to the page that opened it.
+enum class RecordOfBattleUIExit { None = 0, Field = 1, FieldTopMenu = 2 };
+
+}  // namespace nsRecordOfBattle
+
+/// The record of battle: the screen made from its stored object under the field menu, which owns its page windows
+/// and controllers and runs them as one state machine from loading to its own destruction.
+///
+/// A window whose stored object does not load, or that the stored object does not carry, ends the screen toward the
+/// field with a report, so that the menu is never left open on a blank screen.
+class RecordOfBattleUI : public StateFlowBaseTemplate<RecordOfBattleUI, nsRecordOfBattle::eRecordOfBattleUIStatus> {
+public:
+    using Status = nsRecordOfBattle::eRecordOfBattleUIStatus;
+    using Exit = nsRecordOfBattle::RecordOfBattleUIExit;
+
+    static void Describe(engine::Class<RecordOfBattleUI>& c);
+    RecordOfBattleUI();
+    ~RecordOfBattleUI() override;
+
+    static void SetRecordOfBattleUIExit(Exit exit) { recordOfBattlePotUIExit = exit; }
+    static Exit RecordOfBattleUIExitValue() { return recordOfBattlePotUIExit; }
+    /// The child of `root` at the slash-separated `path`, or null, which is reported.
+    static Link<engine::Object> FindObject(engine::Object& root, std::string_view path);
+
+    Status CurrentStatus() const { return currentStatus; }
+
+    Link<RecordOfBattleTopWindow> topWindow;
+    Link<RecordOfBattleListWindowBase> itemListWindow;
+    Link<RecordOfBattleListWindowBase> monsterListWindow;
+    Link<RecordOfBattleListWindowBase> monsterListTopWindow;
+    Link<RecordOfBattleListWindowBase> monsterDetailWindow;
+    Link<RecordOfBattleListWindowBase> habitatListWindow;
+    Link<RecordOfBattleListWindowBase> lineageListWindow;
+    Link<GUIDelayWindow> recipeNoteWindow;
+    Link<GUIDelayWindow> recordOfBattle3dCamera;
+    Link<engine::Object> monsterModel;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void UpdateStatus() override;
+    void OnDestroyInner() override;
+
+private:
+    void Go(Status next) { SetNextStatus(next); }
+    /// Ends toward the field, naming what could not be shown.
+    void Fail(std::string_view what);
+    void StatusFuncCreate();
+    void StatusFuncInitTop();
+    void StatusFuncUpdateTop();
+    void StatusFuncClose();
+    void StatusFuncDestroy();
+    void StatusFuncTerm();
+    void EnableCommonButtons();
+
+    static inline Exit recordOfBattlePotUIExit = Exit::None;  // kept from one opening to the next
+
+    Link<FieldCharacterTab> ctrlCharTab;
+    Link<FieldCharacterTabWindow> charTab;
+    Link<CharacterTabWindowBase> bagTab;
+    Link<FieldBackCloseButtonWindow> backCloseBtn;
+    std::unique_ptr<CtrlRecordOfBattleTop> ctrlTop;
+    Status nextNextStatus = Status::None;
+};
+
+}  // namespace kx

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "ui/framework/color_changer.hpp"
+#include "ui/framework/gui_delay_window.hpp"
+
+namespace engine {
+class BoxCollider;
+}
+
+namespace kx {
+
+class PrefabChildTag;
+
+/// One window's slide and the saved state of its touch colliders.
+class RecordOfBattleWindowUtility {
+public:
+    GUIDelayWindow* Window() const { return window; }
+    void set_Window(GUIDelayWindow* w) { window = w; }
+    bool IsMove() const { return moveFlg; }
+    bool IsOpen() const { return openFlg; }
+    void MoveFinishCallback() { moveFlg = false; }
+    void set_Open(bool open) { openFlg = open; }
+    void set_Move(bool move) { moveFlg = move; }
+
+    /// Ends the window's instance at once and makes its finish calls; nothing for a window not created.
+    void Destroy();
+    void SetActivity(bool active);
+    /// Dims the widgets under `go`, or gives them their colours back.
+    void EnableObjectColor(engine::Object& go, bool enb);
+    /// Records every touch collider under `go` with its state, then sets them all to `enb`.
+    void EnableObjectCollider(engine::Object& go, bool enb);
+    /// Gives the recorded colliders that still exist their recorded states; the record stays.
+    void RevertObjectCollider();
+    void ClearColliderListInfo();
+    /// Whether every touch collider under `go` is enabled (true when there is none).
+    static bool IsEnableObjetCollider(engine::Object& go);
+    void EnableObject(engine::Object& go, bool enb);
+
+private:
+    GUIDelayWindow* window = nullptr;  // the owner, which outlives this
+    bool openFlg = false;
+    bool moveFlg = false;
+    ColorChanger colorChanger;
+    std::vector<Link<engine::BoxCollider>> boxcol_list;
+    std::vector<bool> enabled_list;
+};
+
+/// The base of the record screen's page windows: a delayed window that slides in and out by its first tween and
+/// locks its touch areas while a press waits for its controller.
+class RecordOfBattleListWindowBase : public GUIDelayWindow {
+public:
+    static void Describe(engine::Class<RecordOfBattleListWindowBase>& c);
+
+    void Init() override;
+    void Dispose() override;
+    bool IsMove() const { return windowUtility.IsMove(); }
+    bool IsOpen() const { return windowUtility.IsOpen(); }
+    /// False when the window is already so.
+    virtual bool Open();
+    virtual bool Close();
+    void MoveFinishCallback() { windowUtility.MoveFinishCallback(); }
+    void Destroy() { windowUtility.Destroy(); }
+    RecordOfBattleWindowUtility& WindowUtility() { return windowUtility; }
+
+    /// Null when the window is not created or the tag has no such part.
+    PrefabChildTag* GetPrefabChild(int index) const;
+    engine::UILabel* GetText(const PrefabChildTag& tag, int index) const;
+
+protected:
+    RecordOfBattleWindowUtility windowUtility;
+
+private:
+    bool Slide(bool open);
+};
+
+}  // namespace kx

@@ -1,0 +1,18 @@
+#include "record/register.hpp"
+
+#include "engine/scene/class.hpp"
+#include "record/field_record_of_battle.hpp"
+#include "record/record_of_battle_top_window.hpp"
+#include "record/record_of_battle_ui.hpp"
+
+namespace kx {
+
+void RegisterRecordClasses() {
+    using engine::RegisterClass;
+    RegisterClass<FieldRecordOfBattle>("FieldRecordOfBattle");
+    RegisterClass<RecordOfBattleUI>("RecordOfBattleUI");
+    RegisterClass<RecordOfBattleListWindowBase>("RecordOfBattleListWindowBase");
+    RegisterClass<RecordOfBattleTopWindow>("RecordOfBattleTopWindow");
+}
+
+}  // namespace kx

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kx {
+
+void RegisterRecordClasses();
+
+}  // namespace kx

@@ -1,0 +1,109 @@
+#include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
+#include "menu/field/field_top_menu.hpp"
+#include "menu/field/strategy/strategy_top.hpp"
+#include "record/field_record_of_battle.hpp"
+#include "record/record_of_battle_top_window.hpp"
+#include "record/record_of_battle_ui.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+using UIStatus = RecordOfBattleUI::Status;
+
+constexpr std::string_view kLines =
+    "RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage0{}/"
+    "Label_Set_Point0{}/{}";
+
+// The record page over the sample's town, opened from the strategy page by touch.
+struct RecordPage : testing::Test {
+    RecordPage() { field.Step(10); }
+
+    void Open() {
+        field.TapOn("ButtonPanel(Clone)/Menu");
+        ASSERT_TRUE(field.StepUntil(
+            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
+            30));
+        field.Step(5);
+        field.TapOn("TopMenu(Clone)/Btn5");
+        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
+        field.Step(6);
+        field.TapOn("StrategyTop_4ver(Clone)/Btn5");
+        ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
+        field.Step(20);
+    }
+    static Link<RecordOfBattleUI> Screen() { return RecordOfBattleUI::Get(); }
+    static std::u16string Line(std::string_view name, int page = 1) {
+        const auto label = engine::scene::Find(fmt::format(kLines, page, page, name));
+        return label ? label->Get<engine::UILabel>()->processedText() : u"?";
+    }
+    static bool Locks0() { return engine::UICamera::GetLockCount() == 0; }
+
+    test::TestField field{"m01"};
+    CKxSaveData& save = kx_main::SaveData();
+};
+
+TEST_F(RecordPage, ShowsTheRecordsLinesAtTheirLimits) {
+    save.PlayTimeSec = 59;
+    save.BattleData.field_walk_dist = 12'345'678.0f;
+    save.BattleData.AddEncountNum(2'000'000);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "kx::FieldRecordOfBattle");
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetMenuCommand(), FieldMenuCommand::Main::Record);
+    field.Screenshot("record_page");
+    EXPECT_EQ(Line("PlayTime"), u"Time played: 0 h 00 min");
+    EXPECT_EQ(Line("Distance"), u"Distance walked: 617.2 km");
+    EXPECT_EQ(Line("Encounters"), u"Battles fought: 999999");
+    EXPECT_EQ(Line("Damage"), u"Hardest blow: none yet") << "no damage recorded";
+    // Before the first clear the page buttons stay out of view and the second page hidden.
+    const auto pager = engine::scene::Find("RecordOfBattleTop(Clone)/Clip/ButtonsChange");
+    ASSERT_TRUE(pager);
+    EXPECT_LT(pager->localPosition().y, -800.0f);
+    EXPECT_TRUE(Locks0());
+}
+
+TEST_F(RecordPage, TheClearOpensThePageOfTheFirstClear) {
+    save.Scenario.SetBitFlag(RecordOfBattleTopWindow::kClearFlag, true);
+    save.BattleData.dmy[7] = 41;  // the highest damage at the clear, and its monster
+    save.BattleData.dmy[8] = 102;
+    save.BattleData.flag_chk_val_i[10] = 3'600'000;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    field.Step(20);
+    const auto pager = engine::scene::Find("RecordOfBattleTop(Clone)/Clip/ButtonsChange");
+    EXPECT_GT(pager->localPosition().y, -400.0f);
+    field.TapOn("RecordOfBattleTop(Clone)/Clip/ButtonsChange/Forward");
+    field.Step(5);
+    EXPECT_EQ(Line("PlayTime", 2), u"Time played: 999 h 59 min");
+    EXPECT_EQ(Line("Damage", 2), u"Hardest blow: 41 to a Barrow Crow");
+    field.Screenshot("record_page_cleared");
+}
+
+TEST_F(RecordPage, BackGoesToTheStrategyPageAndCloseToTheField) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // A second press while the first waits for the page is not taken.
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    field.TapOn("BackClose_Btn(Clone)/Close");
+    ASSERT_TRUE(field.StepUntil([] { return !Screen(); }, 90));
+    field.Step(20);
+    EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "StrategyTop");
+    EXPECT_TRUE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_TRUE(Locks0());
+
+    field.TapOn("StrategyTop_4ver(Clone)/Btn5");
+    ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
+    EXPECT_EQ(FieldRecordOfBattle::Get()->PressBtn(), PressCommonButton::None);
+    field.Step(20);
+    field.TapOn("BackClose_Btn(Clone)/Close");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 120));
+    EXPECT_FALSE(Screen());
+    EXPECT_TRUE(Locks0());
+}
+
+}  // namespace
+}  // namespace kx
