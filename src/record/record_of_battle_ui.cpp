@@ -70,10 +70,10 @@ void RecordOfBattleUI::OnCreate() {
         bagTab = tabs->partyBag;
         backCloseBtn = tabs->backCloseBtn;
     }
-    ctrlTop = std::make_unique<CtrlRecordOfBattleTop>(topWindow.get(), backCloseBtn.get());
 }
 
 void RecordOfBattleUI::OnStart() {
+    ctrlTop = std::make_unique<CtrlRecordOfBattleTop>(topWindow.get(), backCloseBtn.get());
     if (charTab && charTab->IsCreateWindow) charTab->MoveWindow(false);
     if (bagTab && bagTab->IsCreateWindow) bagTab->MoveWindow(false);
     FieldGUIMenu::set_IsEndMenu(false);
@@ -199,6 +199,9 @@ void RecordOfBattleUI::StatusFuncTerm() {
     updateStatus = false;
     if (BackGroundUI::Instance()) BackGroundUI::DispEnd();
     FieldGUIMenu::set_IsEndMenu(true);
+    // The common buttons go back to the page below with their colliders.
+    if (const Link<FieldRecordOfBattle> flow = Flow()) flow->set_PressBtn(PressCommonButton::None);
+    EnableCommonButtons();
     if (const Link<FieldRecordOfBattle> flow = Flow()) {
         switch (recordOfBattlePotUIExit) {
             case Exit::Field: flow->CloseToField(); break;
