@@ -10,6 +10,7 @@
 #include "record/field_record_of_battle.hpp"
 #include "record/record_of_battle_top_window.hpp"
 #include "record/record_of_battle_ui.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -103,6 +104,24 @@ TEST_F(RecordPage, BackGoesToTheStrategyPageAndCloseToTheField) {
     ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 120));
     EXPECT_FALSE(Screen());
     EXPECT_TRUE(Locks0());
+}
+
+// A record page whose stored object cannot be read ends the screen toward the field, with a report, rather than leaving
+// the menu open on a blank screen.
+TEST_F(RecordPage, APageThatCannotLoadClosesTheMenu) {
+    field.WriteFile("Ux/Field/RecordOfBattle/RecordOfBattleTop.stage3d", "not a bundle");
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    ASSERT_TRUE(field.StepUntil(
+        [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 30));
+    field.Step(5);
+    field.TapOn("TopMenu(Clone)/Btn5");
+    ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
+    field.Step(6);
+    field.TapOn("StrategyTop_4ver(Clone)/Btn5");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 150));
+    EXPECT_FALSE(Screen());
+    EXPECT_TRUE(Locks0());
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("cannot show its record page"));
 }
 
 }  // namespace

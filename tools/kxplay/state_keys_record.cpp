@@ -1,8 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
-#include "engine/scene/scene.hpp"
-#include "engine/ui/ui_label.hpp"
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
 #include "record/record_of_battle_ui.hpp"
@@ -43,16 +41,8 @@ std::string RecordScreen(Argument) {
     return Text(screen ? static_cast<int>(screen->CurrentStatus()) : -1);
 }
 
-// What a label shows, found by its path as a tap finds its target.
-std::string LabelText(Argument path) {
-    const auto found = engine::scene::Find(path);
-    const auto label = found ? found->Get<engine::UILabel>() : nullptr;
-    return label ? engine::ToUtf8(label->processedText()) : std::string();
-}
-
 constexpr StateKey kKeys[] = {
     {"record_screen", RecordScreen},
-    {"text:", LabelText},
     {"record:", Counter},
     {"kills:", [](Argument book) { return Text(BookRecord(book).kill_num); }},
     {"drops:",
