@@ -7,7 +7,9 @@
 #include "debug/scenes/campaign_test.hpp"
 #include "debug/scenes/drawing_test_scenes.hpp"
 #include "debug/scenes/field_test_scenes.hpp"
+#include "debug/scenes/generic_test_classes.hpp"
 #include "debug/scenes/interface_test_scenes.hpp"
+#include "debug/scenes/status_effect_test.hpp"
 #include "debug/scenes/test_cloud.hpp"
 #include "debug/ux_script.hpp"
 #include "debug/vconsole_pad.hpp"
@@ -37,6 +39,17 @@ void RegisterDebugClasses() {
     engine::RegisterClass<ControlPlayer>("ControlPlayer");
     engine::RegisterClass<_916PreviewCam>("_916PreviewCam");
     engine::RegisterClass<TestTouch>("TestTouch");
+    engine::RegisterClass<TestStrangeStatus>("TestStrangeStatus");
+    engine::RegisterClass<TestEffectCreate>("TestEffectCreate");
+    engine::RegisterClass<TestEffectManager>("TestEffectManager");
+    engine::RegisterClass<TestTouchPlaySound>("TestTouchPlaySound");
+    engine::RegisterClass<gbase01>("gbase01");
+    engine::RegisterClass<gbase03>("gbase03");
+    engine::RegisterClass<callDllTest>("callDllTest");
+    engine::RegisterClass<AddTestObject>("AddTestObject");
+    engine::RegisterClass<PriorityTest>("PriorityTest");
+    engine::RegisterClass<HelloAgain>("HelloAgain");
+    engine::RegisterClass<CallMethodScript>("CallMethodScript");
     engine::RegisterClass<SeaStressTest>("SeaStressTest");
     engine::RegisterClass<FontReplaceTest>("FontReplaceTest");
     engine::RegisterClass<UIFontTest>("UIFontTest");

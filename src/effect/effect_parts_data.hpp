@@ -25,6 +25,8 @@ public:
     void Step();
     /// Into the active target.
     void Draw() const;
+    /// NONE while the record is free.
+    STATUS_EFF type() const { return m_type; }
 
     std::array<STATUS_EFFECT_PARAM, 12> m_param;
     bool m_drawflag = false;
