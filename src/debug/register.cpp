@@ -55,6 +55,10 @@ void RegisterDebugClasses() {
     engine::RegisterClass<UIFontTest>("UIFontTest");
     engine::RegisterClass<ButtonController>("ButtonController");
     engine::RegisterClass<PrefabAnalyze>("PrefabAnalyze");
+    engine::RegisterClass<UIInputTester>("UIInputTester");
+    engine::RegisterClass<UIRadioButtonTestControl>("UIRadioButtonTestControl");
+    engine::RegisterClass<CapturedWidgetTest>("CapturedWidgetTest");
+    engine::RegisterClass<GenerateSpriteTest>("GenerateSpriteTest");
     engine::RegisterClass<TestMarkData>("TestMarkData");
     engine::RegisterClass<TestByteCode>("TestByteCode");
     engine::RegisterClass<drawGlTest>("drawGlTest");

@@ -2,14 +2,22 @@
 
 #include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_font.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_texture.hpp"
+#include "engine/ui/ui_tools.hpp"
+#include "online/present/code_input.hpp"
 #include "port/debug.hpp"
 #include "script/byte_code_constants.hpp"
+#include "ui/framework/ui_radio_button.hpp"
+#include "ui/framework/ux_resource.hpp"
 
 namespace kx {
 
@@ -145,5 +153,154 @@ void TestMarkData::OnStart() {
 }
 
 void TestByteCode::OnStart() { Debug::Log(ByteCodeConstants::RArrow); }
+
+}  // namespace kx
+
+namespace kx {
+
+void UIInputTester::Describe(engine::Class<UIInputTester>& c) {
+    c.Field("result01", &UIInputTester::result01);
+    c.Field("result02", &UIInputTester::result02);
+    c.Field("result03", &UIInputTester::result03);
+    c.Field("result04", &UIInputTester::result04);
+}
+
+UIInputTester::UIInputTester() = default;
+UIInputTester::~UIInputTester() = default;
+
+void UIInputTester::OnStart() {
+    Debug::Log("UIInputTester : Start");
+    _codeInput = std::make_unique<CodeInput>();
+    _codeInput->SetLabel(result01, result02, result03, result04);
+}
+
+void UIInputTester::OnGui() {
+    if (!_codeInput) return;
+    if (engine::gui::Button({0.0f, 0.0f, 200.0f, 100.0f}, "開く")) {
+        Debug::Log("UIInputTester : Open");
+        _codeInput->Open();
+        _isFill = _isCommit = false;
+    }
+    if (engine::gui::Button({200.0f, 0.0f, 200.0f, 100.0f}, "閉じる")) {
+        Debug::Log("UIInputTester : Close");
+        _codeInput->Close();
+    }
+}
+
+void UIInputTester::OnUpdate() {
+    if (!_codeInput) return;
+    _codeInput->UpdateLabel();
+    if (!_isFill && _codeInput->IsFillCode()) {
+        Debug::Log("UIInputTester : Code Is Fill");
+        _isFill = true;
+    } else if (!_codeInput->IsFillCode()) {
+        _isCommit = _isFill = false;
+    }
+    if (!_isCommit && _codeInput->IsCommit()) {
+        Debug::Log("UIInputTester : Commit Code[ ", _codeInput->GetCodeText(), " ]");
+        _isCommit = true;
+    }
+}
+
+void UIRadioButtonTestControl::Describe(engine::Class<UIRadioButtonTestControl>& c) {
+    c.Field("toChange", &UIRadioButtonTestControl::toChange);
+    c.Field("toDisable", &UIRadioButtonTestControl::toDisable);
+    c.Field("radBtn", &UIRadioButtonTestControl::radBtn);
+}
+
+void UIRadioButtonTestControl::OnUpdate() {
+    if (!toChange) return;
+    if (radBtn) {
+        if (toDisable) {
+            radBtn->set_controlIsEnabled(false);
+            radBtn->DisableMe();
+        } else {
+            radBtn->set_controlIsEnabled(true);
+            radBtn->SetButtonState();
+        }
+    }
+    toChange = false;
+}
+
+void CapturedWidgetTest::OnCreate() {
+    _step = Step::Prepare;
+    const auto paint = [](std::string_view path, engine::Color color) {
+        const auto renderer = TestCommon::FindComponent<engine::MeshRenderer>(path);
+        for (const Ref<engine::Material>& material : renderer->materials()) {
+            if (material) material->set_color(color);
+        }
+    };
+    paint(kCube, {0.0f, 1.0f, 0.0f, 1.0f});
+    paint(kSphere, {0.0f, 0.0f, 1.0f, 1.0f});
+    _mainCamera = TestCommon::FindComponent<engine::Camera>(kCamera);
+    _capturedTexture = TestCommon::FindComponent<engine::UITexture>(kWidget);
+    _capturedTexture->set_enabled(false);
+}
+
+void CapturedWidgetTest::OnLateUpdate() {
+    switch (_step) {
+        case Step::Prepare: return StepPrepare();
+        case Step::Capture: return StepCapture();
+        case Step::Idle: return;
+    }
+}
+
+void CapturedWidgetTest::StepPrepare() {
+    if (!_mainCamera || !_capturedTexture) return;
+    const auto target = engine::MakeRef<engine::RenderTexture>(engine::screen::Width(), engine::screen::Height(), 24);
+    _capturedTexture->texture = target;
+    _mainCamera->set_enabled(true);
+    _mainCamera->targetTexture = target;
+    _capturedTexture->MakePixelPerfect();
+    _capturedTexture->set_enabled(true);
+    _step = Step::Capture;
+}
+
+void CapturedWidgetTest::StepCapture() {
+    if (_mainCamera) {
+        _mainCamera->targetTexture = nullptr;
+        _mainCamera->set_enabled(false);
+    }
+    if (const auto camera = engine::scene::Find("Main Camera")) camera->set_active(false);
+    _step = Step::Idle;
+}
+
+void GenerateSpriteTest::Describe(engine::Class<GenerateSpriteTest>& c) {
+    c.Field("_means", &GenerateSpriteTest::_means);
+    c.Field("_atlas", &GenerateSpriteTest::_atlas);
+    c.Field("_atlasPath", &GenerateSpriteTest::_atlasPath);
+    c.Field("_spriteName", &GenerateSpriteTest::_spriteName);
+}
+
+void GenerateSpriteTest::OnStart() {
+    switch (_means) {
+        case Means::UseLoadAtlas_UxTools: LoadAtlas(_atlasPath), UxGenerate(); break;
+        case Means::UseLoadAtlas_Manual: LoadAtlas(_atlasPath), ManualGenerate(); break;
+        case Means::SetAtlasByInspector: ManualGenerate(); break;
+        default: break;
+    }
+}
+
+void GenerateSpriteTest::ManualGenerate() {
+    const auto child = engine::ui_tools::AddChild(object(), "Sprite");
+    _sprite = child->Add<engine::UISprite>();
+    _sprite->atlas = _atlas;
+    _sprite->spriteName = _spriteName;
+    _sprite->MakePixelPerfect();
+}
+
+void GenerateSpriteTest::LoadAtlas(std::string_view path) {
+    if (!UxResource::Instance) return;
+    // Loaded at once, so that the atlas is there for this start.
+    UxResource::Instance->Load(UxResource::LoadType::Resource, path);
+    if (const auto prefab = UxResource::Instance->GetPrefabResource(path)) {
+        if (const auto atlas = prefab->Get<engine::UIAtlas>()) _atlas = atlas;
+    }
+}
+
+void GenerateSpriteTest::UxGenerate() {
+    _sprite = engine::ui_tools::AddSprite(object(), _atlas, _spriteName);
+    if (_sprite) _sprite->MakePixelPerfect();
+}
 
 }  // namespace kx

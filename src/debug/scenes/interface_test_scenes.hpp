@@ -1,14 +1,20 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/gui/gui.hpp"
 
 namespace engine {
+class Camera;
+class RenderTexture;
+class UIAtlas;
 class UIFont;
 class UILabel;
+class UISprite;
+class UITexture;
 }  // namespace engine
 
 /// Test scenes of the phone interface and of text: font replacement, text drawn three ways, a button that toggles
@@ -52,6 +58,84 @@ public:
 private:
     void OnUpdate() override;
     void OnGui() override;
+};
+
+class CodeInput;
+
+/// The present-code entry without a keyboard's data: buttons open and close it, and its full and committed codes are
+/// noted once each.
+class UIInputTester : public engine::gui::Drawer {
+public:
+    static void Describe(engine::Class<UIInputTester>& c);
+    UIInputTester();
+    ~UIInputTester() override;
+
+    engine::Link<engine::UILabel> result01, result02, result03, result04;
+    bool _isFill = false, _isCommit = false;
+    CodeInput& codeInput() { return *_codeInput; }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnGui() override;
+
+    std::unique_ptr<CodeInput> _codeInput;
+};
+
+class UIRadioButton;
+
+/// Disables or enables a radio button once each time it is asked to.
+class UIRadioButtonTestControl : public engine::Component {
+public:
+    static void Describe(engine::Class<UIRadioButtonTestControl>& c);
+    bool toChange = false, toDisable = false;
+    engine::Link<UIRadioButton> radBtn;
+
+private:
+    void OnUpdate() override;
+};
+
+/// Renders "GameObject/Main Camera" once into a texture that "Panel/CapturedTexture" keeps showing.
+class CapturedWidgetTest : public engine::Component {
+public:
+    enum class Step { Prepare = 0, Capture = 1, Idle = 2 };
+    static void Describe(engine::Class<CapturedWidgetTest>&) {}
+    static constexpr const char* kCamera = "GameObject/Main Camera";
+    static constexpr const char* kCube = "GameObject/Main Camera/Cube";
+    static constexpr const char* kSphere = "GameObject/Main Camera/Sphere";
+    static constexpr const char* kWidget = "Panel/CapturedTexture";
+
+    engine::Link<engine::Camera> _mainCamera;
+    engine::Link<engine::UITexture> _capturedTexture;
+    Step _step = Step::Prepare;
+
+    void StepPrepare();
+    void StepCapture();
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+};
+
+/// A sprite of an atlas, made by hand or by the toolkit; the atlas is the scene's, or loaded by its path.
+class GenerateSpriteTest : public engine::Component {
+public:
+    enum class Means { SetAtlasByInspector = 0, UseLoadAtlas_Manual = 1, UseLoadAtlas_UxTools = 2 };
+    static void Describe(engine::Class<GenerateSpriteTest>& c);
+
+    Means _means = Means::SetAtlasByInspector;
+    engine::Link<engine::UIAtlas> _atlas;
+    std::string _atlasPath = "Ux/Texture/GUIMap/navi_c01 Atlas";
+    std::string _spriteName = "c01_navi0";
+    engine::Link<engine::UISprite> _sprite;
+
+    void ManualGenerate();
+    /// Leaves `_atlas` as it was when nothing loads one at that path.
+    void LoadAtlas(std::string_view path);
+    void UxGenerate();
+
+private:
+    void OnStart() override;
 };
 
 /// A button whose press and release its label tells, and whose release toggles an "ON"/"OFF" label and plays the
