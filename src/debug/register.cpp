@@ -62,6 +62,11 @@ void RegisterDebugClasses() {
     engine::RegisterClass<TestMarkData>("TestMarkData");
     engine::RegisterClass<TestByteCode>("TestByteCode");
     engine::RegisterClass<drawGlTest>("drawGlTest");
+    engine::RegisterClass<SeaTextureScroll>("SeaTextureScroll");
+    engine::RegisterClass<SeaStressTest1>("SeaStressTest1");
+    engine::RegisterClass<drawDamageMeshTest>("drawDamageMeshTest");
+    engine::RegisterClass<TestListShader>("TestListShader");
+    engine::RegisterClass<TestShaders>("TestShaders");
     engine::RegisterClass<MeshSampleCreator>("MeshSampleCreator");
     engine::RegisterClass<DebugSettings>("DebugSettings");
     engine::RegisterClass<DebugDestroyTarget>("DebugDestroyTarget");

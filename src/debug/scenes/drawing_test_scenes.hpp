@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/gui/gui.hpp"
@@ -8,6 +9,9 @@
 namespace engine {
 class Material;
 class Mesh;
+class RenderTexture;
+class Shader;
+class Texture;
 }  // namespace engine
 
 /// Test scenes of drawing techniques: a sea texture scrolled by its offset, a quad drawn vertex by vertex, and a small
@@ -27,6 +31,73 @@ public:
 
 private:
     void OnUpdate() override;
+};
+
+/// Scrolls the sea by drawing a scrolled copy of it into a texture that the sea shows: the material named
+/// "SeaTextureScroll (Instance)" draws the copy into the texture of the last one named "noIcon (Instance)". The one
+/// scroll test gives the texture to that material alone; the stress test to every sea material below it.
+class SeaTextureScroll : public engine::Component {
+public:
+    static void Describe(engine::Class<SeaTextureScroll>& c);
+    static constexpr const char* kSea = "noIcon (Instance)";
+    static constexpr const char* kDrawer = "SeaTextureScroll (Instance)";
+
+    bool animating = true;
+    float anim_speed = 0.1f;
+    float anim_frac = 0.0f;
+    engine::Ref<engine::Texture> water_tex;  // not read
+    engine::Ref<engine::RenderTexture> dst_tex;
+    engine::Ref<engine::Material> src_mat;
+
+protected:
+    /// Whether every sea material below it shows the copy, or only the last.
+    virtual bool EverySea() const { return false; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+};
+
+class SeaStressTest1 : public SeaTextureScroll {
+public:
+    static void Describe(engine::Class<SeaStressTest1>& c);
+
+protected:
+    bool EverySea() const override { return true; }
+};
+
+/// Draws a mesh at its object's place in every frame, with no renderer of its own.
+class drawDamageMeshTest : public engine::Component {
+public:
+    static void Describe(engine::Class<drawDamageMeshTest>& c);
+    engine::Ref<engine::Mesh> aMesh;
+    engine::Ref<engine::Material> aMaterial;
+
+private:
+    void OnUpdate() override;
+};
+
+/// A stored list of shaders.
+class TestListShader : public engine::Component {
+public:
+    struct ShaderAsset {
+        static void Describe(engine::Class<ShaderAsset>& c);
+        engine::Ref<engine::Shader> shader;
+        int count = 0;  // not read
+    };
+    static void Describe(engine::Class<TestListShader>& c);
+
+    std::optional<std::vector<ShaderAsset>> shaderAssets;
+    /// The shaders of the records that have one, in record order; none without a list.
+    std::optional<std::vector<engine::Ref<engine::Shader>>> ToArray() const;
+};
+
+/// Shaders set in the scene, which nothing reads.
+class TestShaders : public engine::Component {
+public:
+    static void Describe(engine::Class<TestShaders>& c);
+    std::vector<engine::Ref<engine::Shader>> shaders;
 };
 
 /// One textured quad over the viewport, its texture coordinates shifted by `m_uvOffset`, drawn after the cameras.
