@@ -1,0 +1,54 @@
+import struct
+import unittest
+
+from kxpack.node import ContentError
+from kxpack.testing import build_bytes
+
+ITEMS = "items: [{number: 1, name: cutter, class: sword}, {number: 310, name: oil, class: material}]\n"
+
+
+def recipes(body, items=""):
+    return build_bytes(f"kind: recipes\n{items}recipes:\n{body}")
+
+
+class RecipeTable(unittest.TestCase):
+    def test_the_layout(self):
+        data = recipes("  - {no: 7, result: 244, materials: [311, 310], walk: 10, hints: [2, 2, 1],"
+                       " hint_texts: [0, 0, 8]}\n  - {no: 9, materials: [312, 310, 1], hints: [1, 2, 1, 2],"
+                       " hint_texts: [7, 0, 8, 0]}\n")
+        self.assertEqual(len(data), 36 + 2 * 40)
+        self.assertEqual(struct.unpack_from("<i", data, 32), (2,))
+        self.assertEqual(struct.unpack_from("<h3hii8x4h4h", data, 36), (244, 311, 310, 0, 10, 7, 2, 2, 1, 0, 0, 0, 8, 0))
+        self.assertEqual(struct.unpack_from("<h3hii8x4h4h", data, 76), (0, 312, 310, 1, 0, 9, 1, 2, 1, 2, 7, 0, 8, 0))
+
+    def test_mistakes_are_reported_at_their_line(self):
+        cases = [
+            ("  - {no: 7, result: 4, materials: [1, 310]}\n  - {no: 7, result: 5, materials: [1, 1]}\n", "",
+             ":4: a second recipe 7, after line 3"),
+            ("  - {no: 0, result: 4, materials: [1, 310]}\n", "", "0 is outside 1"),
+            ("  - {no: 1, result: 4, materials: [310]}\n", "", "at least 2"),
+            ("  - {no: 1, result: 4, materials: [1, 2, 3, 4]}\n", "", "at most 3"),
+            ("  - {no: 1, result: 4, materials: [1, 0]}\n", "", "0 is outside 1"),
+            ("  - {no: 1, result: 999, materials: [1, 310]}\n", "", "999"),
+            ("  - {no: 1, result: 4, materials: [1, 310], walk: -1}\n", "", "-1"),
+            ("  - {no: 1, result: 4, materials: [1, 310], hints: [2, 2]}\n", "", "one hint level"),
+            ("  - {no: 1, result: 4, materials: [1, 310], hints: [3, 0, 0]}\n", "", "3 is outside 0..2"),
+            ("  - {no: 1, result: 4, materials: [1, 310], hints: [1, 0, 0]}\n", "", "needs one"),
+            ("  - {no: 1, result: 1, materials: [1, 311]}\n", ITEMS, "item 311 is not in the item table"),
+            ("  - {no: 1, result: 4, materials: [1, 310], colour: red}\n", "", "unknown key 'colour'"),
+        ]
+        for body, items, message in cases:
+            with self.subTest(body=body), self.assertRaises(ContentError) as caught:
+                recipes(body, items)
+            self.assertIn(message, str(caught.exception))
+            self.assertRegex(str(caught.exception), r":\d+: ")
+
+    def test_the_table_holds_what_the_save_record_can(self):
+        body = "".join(f"  - {{no: {no}, result: 4, materials: [1, 310]}}\n" for no in range(1, 386))
+        with self.assertRaises(ContentError) as caught:
+            recipes(body)
+        self.assertIn("at most 384", str(caught.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
