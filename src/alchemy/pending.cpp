@@ -1,11 +1,13 @@
 #include "engine/core/pending.hpp"
-#include "alchemy/field_alchemy_pot.hpp"
+#include "alchemy/ctrl_alchemy_pot_mix.hpp"
 
 namespace kx {
 
 // clang-format off
-FieldAlchemyPot* FieldAlchemyPot::Get() { KX_PENDING(); return nullptr; }
-void FieldAlchemyPot::StartMenu() { KX_PENDING(); }
+void CtrlAlchemyPotRecipe::InitCommand() { KX_PENDING(); }
+eAlchemyPotUIStatus CtrlAlchemyPotRecipe::UpdateCommand() { KX_PENDING(); return eAlchemyPotUIStatus::InitTop; }
+void CtrlAlchemyPotFree::InitCommand() { KX_PENDING(); }
+eAlchemyPotUIStatus CtrlAlchemyPotFree::UpdateCommand() { KX_PENDING(); return eAlchemyPotUIStatus::InitTop; }
 // clang-format on
 
 }  // namespace kx

@@ -1,5 +1,6 @@
 #include "app/register_classes.hpp"
 
+#include "alchemy/register.hpp"
 #include "app/register.hpp"
 #include "battle/core/loop/follow_transform.hpp"
 #include "battle/ui/register.hpp"
@@ -54,6 +55,7 @@ void RegisterClasses() {
     RegisterMessageWindows();
     RegisterFacilityClasses();
     RegisterCasinoClasses();
+    RegisterAlchemyClasses();
     RegisterFieldMenu();
     RegisterRecordClasses();
     engine::RegisterAudio();

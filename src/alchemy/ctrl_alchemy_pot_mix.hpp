@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "alchemy/alchemy_pot_ui.hpp"
+
+namespace kx {
+
+struct KX_RECIPE_INFO;
+
+/// What a successful mix does to the save, which both mixing controllers share.
+namespace alchemy_mix {
+
+enum class AlchemyAfterMessageType { None, FirstGetAndMake, FirstGet, FirstMake, Else };
+
+inline constexpr int kFirstResultFlag = 68;  // a bit flag: the first mix of the whole game has come out
+inline constexpr int kMadeScenarioFlag = 237;
+inline constexpr int kMostOfOneItem = 999;
+
+/// Which messages follow a mix; decided before the result is given. The first success of the game sets bit flag 68.
+AlchemyAfterMessageType DecideMessage(const KX_RECIPE_INFO& recipe);
+/// Takes `count` of each material from the bag (twice for one that the recipe needs twice) and gives `count` of the
+/// result.
+void IncDecItemByAlchemy(const KX_RECIPE_INFO& recipe, int count);
+/// The recipe becomes made and known, and the story remembers that a mix was made.
+void CompleteRecipe(const KX_RECIPE_INFO& recipe);
+/// The messages after a mix of that type, in order.
+std::vector<int> AfterMessages(AlchemyAfterMessageType type);
+/// How many of `count` mixes the bag has room for once their materials have left it: at most 999 of the result,
+/// and a free place for it when the bag has none yet.
+int BagRoomFor(const KX_RECIPE_INFO& recipe, int count);
+
+}  // namespace alchemy_mix
+
+/// The recipe note's controller: it browses the known recipes and mixes a chosen one.
+class CtrlAlchemyPotRecipe {
+public:
+    enum class RecipeEntrance { None, Default, Free, RecordOfBattle };
+    static constexpr int ALCHEMY_NUM_MIN = 1;
+
+    void SetEntrance(RecipeEntrance entrance) { recipeEntrance = entrance; }
+    void InitCommand();
+    /// 0 while it runs; else the screen's next status.
+    eAlchemyPotUIStatus UpdateCommand();
+
+    /// Per material place: -1 empty, 0 not wholly known, else how many the holder has.
+    static void GetMaterialNum(std::array<int, 3>& counts, int holder, const KX_RECIPE_INFO& recipe);
+    static void GetMaterialNumInBag(std::array<int, 3>& counts, const KX_RECIPE_INFO& recipe);
+    /// Folds a repeated material into its first place: `needed` is then how many of it one mix takes, and its bag
+    /// count moves with it.
+    static void GetMaterialNumEachKind(std::array<int, 3>& needed, std::array<int, 3>& counts,
+                                       const KX_RECIPE_INFO& recipe);
+    /// The most mixes that the bag allows: 0 when a material is missing or not wholly known, and never more than the
+    /// bag can take of the result.
+    static int GetAlchemyNumMax(const KX_RECIPE_INFO& recipe);
+    /// 2 the pot is too small, 1 a material is not wholly known, 0 the bag lacks materials.
+    static int GetCantCreateReason(const KX_RECIPE_INFO& recipe);
+    /// The result has been owned and is wholly known.
+    static bool IsKnownTargetItem(const KX_RECIPE_INFO& recipe);
+    /// Within 1 and the most, for whichever way it moves.
+    void AddAlchemyNum(int n);
+
+    int alchemyNum = ALCHEMY_NUM_MIN;
+    int alchemyNumMax = 0;
+
+private:
+    RecipeEntrance recipeEntrance = RecipeEntrance::None;
+};
+
+/// The free mixing controller: items from the bag into the pot, by touch. The pot's contents are shared with the
+/// bag page, which marks what is in it.
+class CtrlAlchemyPotFree {
+public:
+    static constexpr int MATERIAL_NUM_MIN = 0, MATERIAL_NUM_PRE_LVUP = 2, MATERIAL_NUM_POST_LVUP = 3;
+    static constexpr int MATERIAL_BUF_SIZE = 3;
+    static constexpr int kCandidates = 184;
+
+    void InitCommand();
+    /// 0 while it runs; else the screen's next status.
+    eAlchemyPotUIStatus UpdateCommand();
+
+    /// How many places hold the item: of `buffer` when given, else of the pot within its capacity.
+    static int GetExistItemNumInAlchemyPot(int item_no, const std::array<std::int16_t, 3>* buffer = nullptr);
+    static bool IsExistItemInAlchemyPot(int item_no) { return GetExistItemNumInAlchemyPot(item_no) > 0; }
+    static const std::array<std::int16_t, 3>& MaterialBuf() { return pot().materialBuf; }
+    static int MaterialNum() { return pot().materialNum; }
+    static int MaterialNumMax() { return pot().materialNumMax; }
+    static void SetMaterialNumMax(int max) { pot().materialNumMax = max; }
+
+    bool IsExistFreeSpaceInAlchemyPot() const { return pot().materialNum < pot().materialNumMax; }
+    bool IsEmptyInAlchemyPot() const { return pot().materialNum == 0; }
+    /// Room in the pot, and fewer of the item in it than the bag holds.
+    bool CanPutIn(int item_no) const;
+    void PutInMaterial(int item_no);
+    bool CanRemoveAt(int slot) const;
+    /// The items behind the slot move up.
+    void RemoveMaterialAt(int slot);
+    void Resetmaterial();
+    /// The known recipes that the pot's items could still become, kept in table order: none whose every part is
+    /// unknown, nor one with an item of the pot in a place that the player does not wholly know.
+    int GetCandidateRecipe(std::array<int, kCandidates>& list) const;
+
+private:
+    struct Pot {
+        std::array<std::int16_t, 3> materialBuf{};
+        int materialNum = 0;
+        int materialNumMax = MATERIAL_NUM_PRE_LVUP;
+    };
+    static Pot& pot();
+};
+
+}  // namespace kx

@@ -1,0 +1,49 @@
+#include "alchemy/alchemy_pot_ui.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/save_def.hpp"
+#include "support/test_field.hpp"
+
+namespace kx::test {
+namespace {
+
+constexpr std::string_view kOpenPot =
+    "tap-on Menu\nwait 30\ntap-on TopMenu(Clone)/Btn5\nwait 30\ntap-on StrategyTop_6ver(Clone)/Btn7\n"
+    "until menu == \"FieldAlchemyPot\" 60\n";
+// Taps through the messages until the top menu is up.
+constexpr std::string_view kToTop = "while alchemy != 18 60\n  wait 20\n  tap 320 500\nend\nwait 20\n";
+constexpr std::string_view kClose =
+    "wait 60\ntap 564 904\nwhile alchemy != -1 60\n  wait 20\n  tap 320 500\nend\n"
+    "until menu_opened == 0 300\nwait 30\nexpect locks == 0\n";
+
+void SetPot(int level) {
+    kx_main::SaveData().SetShortFlag(save_def::kShortFlagAlchemyLevel, static_cast<std::int16_t>(level));
+}
+
+TEST(PotScreen, TheBigPotIsAnnouncedOnceAtItsFirstOpening) {
+    TestField field{"m01"};
+    SetPot(2);
+    kx_main::SaveData().SetBitFlag(AlchemyPotUI::kFirstNonEncountFlag, true);
+    field.Play(kOpenPot);
+    for (const std::string_view words : {"grown", "three things at once", "Recipes that want"}) {
+        field.Play(fmt::format("until message_window contains \"{}\" 300\nwait 20\ntap 320 500\nwait 10", words));
+    }
+    field.Play(kToTop);
+    EXPECT_EQ(kx_main::SaveData().GetShortFlag(AlchemyPotUI::kPotLvUpShown), 1);
+    field.Play(kClose);
+    field.Play(kOpenPot);
+    field.Play("until alchemy == 18 300\nexpect message_window == \"\"");
+    field.Play(kClose);
+}
+
+TEST(PotScreen, WhereMonstersProwlThePotNeverGreets) {
+    TestField field{"k_14"};  // the Downs
+    SetPot(1);
+    field.Play(kOpenPot);
+    field.Play("until alchemy == 18 300\nexpect message_window == \"\"");
+    EXPECT_FALSE(kx_main::SaveData().GetBitFlag(AlchemyPotUI::kFirstNonEncountFlag));
+    field.Play(kClose);
+}
+
+}  // namespace
+}  // namespace kx::test
