@@ -158,6 +158,11 @@ void AlchemyPotUI::OnStart() {
 }
 
 void AlchemyPotUI::OnDestroyInner() {
+    // Ended with its scene, before its own end: the presses that it would have taken lock nothing any more.
+    if (updateStatus) {
+        ReleaseEveryLock();
+        FlickArea::AlchemyFlickMode = false;
+    }
     topWindow = nullptr;
     backCloseBtn = nullptr;
     ctrlCharTab = nullptr;

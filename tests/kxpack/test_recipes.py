@@ -21,6 +21,20 @@ class RecipeTable(unittest.TestCase):
         self.assertEqual(struct.unpack_from("<h3hii8x4h4h", data, 36), (244, 311, 310, 0, 10, 7, 2, 2, 1, 0, 0, 0, 8, 0))
         self.assertEqual(struct.unpack_from("<h3hii8x4h4h", data, 76), (0, 312, 310, 1, 0, 9, 1, 2, 1, 2, 7, 0, 8, 0))
 
+    def test_records_keep_their_order_and_a_repeated_number_says_so(self):
+        data = recipes("  - {no: 6, materials: [261, 262]}\n  - {no: 7, result: 244, materials: [311, 310]}\n"
+                       "  - {no: 8, result: 189, materials: [312, 312]}\n"
+                       "  - {no: 9, result: 4, materials: [312, 310, 1]}\n"
+                       "  - {no: 7, result: 268, materials: [261, 261], repeats: true}\n")
+        self.assertEqual(struct.unpack_from("<i", data, 32), (5,))
+        rows = [struct.unpack_from("<h3hi", data, 36 + 40 * i)[:4] + struct.unpack_from("<i", data, 48 + 40 * i)
+                for i in range(5)]
+        self.assertEqual(rows, [(0, 261, 262, 0, 6), (244, 311, 310, 0, 7), (189, 312, 312, 0, 8),
+                                (4, 312, 310, 1, 9), (268, 261, 261, 0, 7)])
+        with self.assertRaises(ContentError) as caught:
+            recipes("  - {no: 6, result: 4, materials: [1, 310], repeats: true}\n")
+        self.assertIn(":3: recipe 6 repeats none before it", str(caught.exception))
+
     def test_mistakes_are_reported_at_their_line(self):
         cases = [
             ("  - {no: 7, result: 4, materials: [1, 310]}\n  - {no: 7, result: 5, materials: [1, 1]}\n", "",

@@ -9,7 +9,7 @@ from .pack import version_header
 _MOST_RECIPES = 384  # the places of the save record
 _HINT_LEVELS = 2  # 0 hides the part, 1 shows its hint text, 2 its name
 _I16, _I32 = 32767, 2**31 - 1
-_KEYS = ("no", "result", "materials", "walk", "hints", "hint_texts")
+_KEYS = ("no", "result", "materials", "walk", "hints", "hint_texts", "repeats")
 
 
 def _known(node):
@@ -53,8 +53,12 @@ def write_recipes(node, ctx):
     recipes, seen = node["recipes"].list(0, _MOST_RECIPES), {}
     for recipe in recipes:
         number = recipe["no"].int()
-        if number in seen:
-            recipe["no"].fail(f"a second recipe {number}, after line {seen[number]}: the game finds only the first")
-        seen[number] = recipe.line
+        repeats = recipe.get("repeats", False).bool()
+        if number in seen and not repeats:
+            recipe["no"].fail(f"a second recipe {number}, after line {seen[number]}: the game finds only the first"
+                              " by its number (say 'repeats: true' if that is meant)")
+        if number not in seen and repeats:
+            recipe["no"].fail(f"recipe {number} repeats none before it")
+        seen.setdefault(number, recipe.line)
     body = b"".join(_recipe(recipe, item) for recipe in recipes)
     return version_header(node) + struct.pack("<i", len(recipes)) + body
