@@ -31,6 +31,8 @@ void RegisterDebugClasses() {
     engine::RegisterClass<DrawTouchInput>("DrawTouchInput");
     engine::RegisterClass<TestCloud>("TestCloud");
     engine::RegisterClass<TestGPDownload>("TestGPDownload");
+    engine::RegisterClass<TestObb>("TestObb");
+    engine::RegisterClass<LoadAssetsC>("LoadAssetsC");
     engine::RegisterClass<CampaignTest>("CampaignTest");
     engine::RegisterClass<SkyFade>("SkyFade");
     engine::RegisterClass<TestPopDamage>("TestPopDamage");

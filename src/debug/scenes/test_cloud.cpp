@@ -1,7 +1,11 @@
 #include "debug/scenes/test_cloud.hpp"
 
+#include "app/asset/asset_accessor.hpp"
+#include "app/asset/asset_manager.hpp"
+#include "app/asset/path_manager.hpp"
 #include "app/download/store_downloader.hpp"
 #include "debug/dbgloop.hpp"
+#include "engine/host/files.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
@@ -82,6 +86,29 @@ void TestGPDownload::OnGui() {
         // The store's download service is the phone's alone.
         engine::gui::Label({10.0f, 10.0f, width, kLabelHeight}, "Use StoreDownloader only on Android device!");
     }
+}
+
+std::string TestObb::ExistsLine() {
+    return std::string("EXISTS = ") + (engine::files::Exists(engine::files::DataPath()) ? "TRUE" : "FALSE");
+}
+
+void TestObb::OnGui() {
+    const float width = static_cast<float>(engine::screen::Width()) - 10.0f;
+    engine::gui::Label({10.0f, 20.0f, width, 20.0f}, engine::files::DataPath());
+    engine::gui::Label({10.0f, 40.0f, width, 20.0f}, ExistsLine());
+    if (engine::gui::Button({10.0f, 60.0f, 100.0f, 100.0f}, "Mount")) StoreDownloader::MountObb();
+}
+
+LoadAssetsC::LoadAssetsC() = default;
+LoadAssetsC::~LoadAssetsC() = default;
+
+void LoadAssetsC::OnStart() { manager = std::make_unique<AssetManager>(); }
+
+void LoadAssetsC::OnUpdate() {
+    if (manager) manager->Update();
+    if (!accessor || !accessor->isLoaded()) return;
+    engine::scene::Load(kScene, engine::scene::LoadMode::Additive);
+    set_enabled(false);
 }
 
 }  // namespace kx

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/gui/gui.hpp"
 
 namespace kx {
 
+class AssetAccessor;
+class AssetManager;
 class CloudWrapper;
 
 /// Drives the cloud backup by hand: a cloud component is added on request, then signed in, backed up, restored and
@@ -48,6 +51,35 @@ private:
     void OnStart() override;
     void OnGui() override;
     void LoadMenu();
+};
+
+/// The app's data path, whether a file lies there, and a button that mounts the expansion file.
+class TestObb : public engine::gui::Drawer {
+public:
+    static void Describe(engine::Class<TestObb>&) {}
+    /// "EXISTS = TRUE" or "EXISTS = FALSE".
+    static std::string ExistsLine();
+
+private:
+    void OnGui() override;
+};
+
+/// Steps an asset manager of its own, and loads the scene "d09test" on top once its asset has arrived; nothing gives it
+/// an asset to wait for.
+class LoadAssetsC : public engine::Component {
+public:
+    static void Describe(engine::Class<LoadAssetsC>&) {}
+    static constexpr const char* kScene = "d09test";
+    LoadAssetsC();
+    ~LoadAssetsC() override;
+
+    engine::Ref<AssetAccessor> accessor;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    std::unique_ptr<AssetManager> manager;
 };
 
 }  // namespace kx
