@@ -2,11 +2,20 @@
 
 #include "engine/host/files.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
 #include "port/debug.hpp"
 
 namespace kx {
+
+void CaptureLayer::Describe(engine::Class<CaptureLayer>& c) {
+    c.Field("bgRenderer", &CaptureLayer::bgRenderer);
+    c.Field("targetCamera", &CaptureLayer::targetCamera);
+    c.Field("capture3DFlag", &CaptureLayer::capture3DFlag);
+    c.Field("diactiveObjects", &CaptureLayer::diactiveObjects);
+}
 
 namespace {
 

@@ -8,6 +8,11 @@
 #include "engine/gui/gui.hpp"
 #include "engine/render/image.hpp"
 
+namespace engine {
+class Camera;
+class MeshRenderer;
+}  // namespace engine
+
 /// Development tools that record the screen to numbered pictures, and move objects aside for a capture.
 namespace kx {
 
@@ -75,6 +80,22 @@ private:
 
     std::vector<int> m_captureLayer;
     std::vector<engine::Vec3> m_tempPos;
+};
+
+/// Capture settings that a scene may hold; nothing reads them.
+class CaptureLayer : public engine::Component {
+public:
+    static void Describe(engine::Class<CaptureLayer>& c);
+    engine::Link<engine::MeshRenderer> bgRenderer;
+    engine::Link<engine::Camera> targetCamera;
+    bool capture3DFlag = false;
+    std::vector<engine::Link<engine::Object>> diactiveObjects;
+};
+
+/// A marker; it does nothing.
+class AutoLog : public engine::Component {
+public:
+    static void Describe(engine::Class<AutoLog>&) {}
 };
 
 /// The queue of an automatic screenshot: named tasks, first in first out. Taking the pictures does nothing here.

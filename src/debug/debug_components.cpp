@@ -1,5 +1,7 @@
 #include "debug/debug_components.hpp"
 
+#include "engine/ui/ui_font.hpp"
+
 #include <chrono>
 #include <thread>
 
@@ -11,6 +13,14 @@
 #include "field/map/i_stage_map.hpp"
 
 namespace kx {
+
+void DebugFont::Style::Describe(engine::Class<Style>& c) {
+    c.Field("fontSize", &Style::fontSize);
+    c.Field("color", &Style::color);
+    c.Field("font", &Style::font);
+}
+
+void DebugFont::Describe(engine::Class<DebugFont>& c) { c.Field("DefaultStyle", &DebugFont::DefaultStyle); }
 
 namespace {
 constexpr const char* kOverlaidScene = "B";

@@ -5,8 +5,36 @@
 
 #include "engine/gui/gui.hpp"
 
+namespace engine {
+class UIFont;
+}  // namespace engine
+
 /// The small components that developers put into test scenes.
 namespace kx {
+
+/// The text style that debug screens may take, held by the live component.
+class DebugFont : public engine::Component {
+public:
+    struct Style {
+        static void Describe(engine::Class<Style>& c);
+        int fontSize = 0;  // pixels; 0 for the interface's own
+        engine::Color color = engine::kWhite;
+        engine::Link<engine::UIFont> font;
+    };
+    static void Describe(engine::Class<DebugFont>& c);
+    static constexpr engine::Vec3 BETTER_SCALE{2.2f, 2.2f, 1.0f};
+    static inline engine::Link<DebugFont> Instance;
+
+    Style DefaultStyle;
+    const engine::Link<engine::UIFont>& Font() const { return DefaultStyle.font; }
+    static engine::Vec3 GetBetterScale() { return BETTER_SCALE; }
+
+private:
+    void OnCreate() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance.get() == this) Instance = nullptr;
+    }
+};
 
 /// Sets the engine's frame rate when it is created.
 class DebugSettings : public engine::Component {

@@ -24,6 +24,8 @@ void RegisterDebugClasses() {
     engine::RegisterClass<UxScript>("UxScript");
     engine::RegisterClass<CaptureScreen>("CaptureScreen");
     engine::RegisterClass<CaptureInfo>("CaptureInfo");
+    engine::RegisterClass<CaptureLayer>("CaptureLayer");
+    engine::RegisterClass<AutoLog>("AutoLog");
     engine::RegisterClass<VConsolePad>("VConsolePad");
     engine::RegisterClass<PerformanceMeter>("PerformanceMeter");
     engine::RegisterClass<PerformanceCounterNoText>("PerformanceCounterNoText");
@@ -71,6 +73,7 @@ void RegisterDebugClasses() {
     engine::RegisterClass<TestShaders>("TestShaders");
     engine::RegisterClass<MeshSampleCreator>("MeshSampleCreator");
     engine::RegisterClass<DebugSettings>("DebugSettings");
+    engine::RegisterClass<DebugFont>("DebugFont");
     engine::RegisterClass<DebugDestroyTarget>("DebugDestroyTarget");
     engine::RegisterClass<DebugLowMemoryReciever>("DebugLowMemoryReciever");
     engine::RegisterClass<DebugDirectChangeDebug>("DebugDirectChangeDebug");

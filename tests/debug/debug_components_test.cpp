@@ -8,6 +8,17 @@
 namespace kx {
 namespace {
 
+TEST(DebugFont, IsTheInstanceWhileItLives) {
+    test::TestEngine test;
+    engine::RegisterClass<DebugFont>("DebugFont");
+    EXPECT_FALSE(DebugFont::Instance);
+    const auto first = engine::Object::Create("font")->Add<DebugFont>();
+    EXPECT_EQ(DebugFont::Instance, first);
+    EXPECT_EQ(DebugFont::GetBetterScale(), engine::Vec3(2.2f, 2.2f, 1.0f));
+    first->object().DestroyNow();
+    EXPECT_FALSE(DebugFont::Instance);
+}
+
 TEST(ParameterViewer, EveryObjectBelowTheRootsGetsOneMarker) {
     test::TestEngine test;
     engine::RegisterClass<ParameterViewer>("ParameterViewer");
