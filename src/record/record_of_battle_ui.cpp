@@ -2,7 +2,9 @@
 
 #include "engine/core/errors.hpp"
 #include "menu/field/strategy/menu_parts.hpp"
+#include "record/ctrl_record_of_battle_monster_list.hpp"
 #include "record/field_record_of_battle.hpp"
+#include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_top_window.hpp"
 #include "ui/framework/back_ground_ui.hpp"
 #include "ui/framework/gui_utility.hpp"
@@ -74,6 +76,8 @@ void RecordOfBattleUI::OnCreate() {
 
 void RecordOfBattleUI::OnStart() {
     ctrlTop = std::make_unique<CtrlRecordOfBattleTop>(topWindow.get(), backCloseBtn.get());
+    ctrlMonsterList = std::make_unique<CtrlRecordOfBattleMonsterList>(monsterListWindow.get(),
+                                                                      monsterListTopWindow.get(), backCloseBtn.get());
     if (charTab && charTab->IsCreateWindow) charTab->MoveWindow(false);
     if (bagTab && bagTab->IsCreateWindow) bagTab->MoveWindow(false);
     FieldGUIMenu::set_IsEndMenu(false);
@@ -83,7 +87,10 @@ void RecordOfBattleUI::OnStart() {
     if (BackGroundUI::Instance()) BackGroundUI::set_MoveSyncFlg(true);
 }
 
-void RecordOfBattleUI::OnDestroyInner() { ctrlTop.reset(); }
+void RecordOfBattleUI::OnDestroyInner() {
+    ctrlTop.reset();
+    ctrlMonsterList.reset();
+}
 
 void RecordOfBattleUI::Fail(std::string_view what) {
     engine::ReportError(object().name, fmt::format("the record of battle cannot show {}, and closes", what));
@@ -117,9 +124,19 @@ void RecordOfBattleUI::UpdateStatus() {
             ctrlTop->TermCommand();
             Go(nextNextStatus);
             break;
-        // The item list, the monster list and the recipe note have no windows in this screen's stored object.
+        // The item list and the recipe note have no windows in this screen's stored object.
         case Status::LoadItemList: Fail("the item list"); break;
-        case Status::LoadMonsterList: Fail("the monster list"); break;
+        case Status::LoadMonsterList: StatusFuncLoadMonsterList(); break;
+        case Status::CreateMonsterList: StatusFuncCreateMonsterList(); break;
+        case Status::InitMonsterList: StatusFuncInitMonsterList(); break;
+        case Status::UpdateMonsterList:
+            nextNextStatus = static_cast<Status>(ctrlMonsterList->UpdateCommand());
+            if (nextNextStatus != Status::None) Go(Status::TermMonsterList);
+            break;
+        case Status::TermMonsterList:
+            ctrlMonsterList->TermCommand();
+            Go(nextNextStatus);
+            break;
         case Status::LoadRecipeNote: Fail("the recipe note"); break;
         case Status::Close: StatusFuncClose(); break;
         case Status::Destroy: StatusFuncDestroy(); break;
@@ -141,6 +158,35 @@ void RecordOfBattleUI::StatusFuncCreate() {
         recordOfBattle3dCamera->object().set_active(false);
     }
     Go(Status::PostLoad);
+}
+
+void RecordOfBattleUI::StatusFuncLoadMonsterList() {
+    if (!monsterListWindow || !monsterListTopWindow) return Fail("the monster list");
+    monsterListWindow->Load();
+    monsterListTopWindow->Load();
+    Go(Status::CreateMonsterList);
+}
+
+void RecordOfBattleUI::StatusFuncCreateMonsterList() {
+    if (LoadFailed(monsterListWindow.get()) || LoadFailed(monsterListTopWindow.get())) return Fail("the monster list");
+    if (!Loaded(monsterListWindow.get()) || !Loaded(monsterListTopWindow.get())) return;
+    if (!monsterListWindow->IsCreateWindow) monsterListWindow->CreateStart();
+    if (!monsterListTopWindow->IsCreateWindow) monsterListTopWindow->CreateStart();
+    Go(Status::InitMonsterList);
+}
+
+void RecordOfBattleUI::StatusFuncInitMonsterList() {
+    if (!Created(monsterListWindow.get()) || !Created(monsterListTopWindow.get())) {
+        // A window that is made but carries no tag will never be ready.
+        if (monsterListWindow->IsCreateWindow && monsterListTopWindow->IsCreateWindow) Fail("the monster list");
+        return;
+    }
+    monsterListWindow->Init();
+    monsterListTopWindow->Init();
+    topWindow->Close();
+    monsterListTopWindow->Open();
+    ctrlMonsterList->InitCommand();
+    Go(Status::UpdateMonsterList);
 }
 
 void RecordOfBattleUI::StatusFuncInitTop() {
@@ -174,7 +220,7 @@ void RecordOfBattleUI::StatusFuncClose() {
     SlideBackClose(backCloseBtn.get(), false);
     if (Created(topWindow.get())) topWindow->Close();
     for (RecordOfBattleListWindowBase* page :
-         {itemListWindow.get(), monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(),
+         std::initializer_list<RecordOfBattleListWindowBase*>{itemListWindow.get(), monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(),
           monsterListTopWindow.get(), monsterDetailWindow.get()}) {
         if (Created(page)) page->Close();
     }

@@ -7,6 +7,7 @@
 
 namespace kx {
 
+class CtrlRecordOfBattleMonsterList;
 class CtrlRecordOfBattleTop;
 class FieldBackCloseButtonWindow;
 class FieldCharacterTab;
@@ -14,6 +15,8 @@ class FieldCharacterTabWindow;
 class CharacterTabWindowBase;
 class GUIDelayWindow;
 class RecordOfBattleListWindowBase;
+class RecordOfBattleMonsterListTopWindow;
+class RecordOfBattleMonsterListWindow;
 class RecordOfBattleTopWindow;
 
 namespace nsRecordOfBattle {
@@ -84,11 +87,12 @@ public:
     static Link<engine::Object> FindObject(engine::Object& root, std::string_view path);
 
     Status CurrentStatus() const { return currentStatus; }
+    const CtrlRecordOfBattleMonsterList* MonsterListController() const { return ctrlMonsterList.get(); }
 
     Link<RecordOfBattleTopWindow> topWindow;
     Link<RecordOfBattleListWindowBase> itemListWindow;
-    Link<RecordOfBattleListWindowBase> monsterListWindow;
-    Link<RecordOfBattleListWindowBase> monsterListTopWindow;
+    Link<RecordOfBattleMonsterListWindow> monsterListWindow;
+    Link<RecordOfBattleMonsterListTopWindow> monsterListTopWindow;
     Link<RecordOfBattleListWindowBase> monsterDetailWindow;
     Link<RecordOfBattleListWindowBase> habitatListWindow;
     Link<RecordOfBattleListWindowBase> lineageListWindow;
@@ -113,6 +117,9 @@ private:
     void StatusFuncDestroy();
     void StatusFuncTerm();
     void EnableCommonButtons();
+    void StatusFuncLoadMonsterList();
+    void StatusFuncCreateMonsterList();
+    void StatusFuncInitMonsterList();
 
     static inline Exit recordOfBattlePotUIExit = Exit::None;  // kept from one opening to the next
 
@@ -121,6 +128,7 @@ private:
     Link<CharacterTabWindowBase> bagTab;
     Link<FieldBackCloseButtonWindow> backCloseBtn;
     std::unique_ptr<CtrlRecordOfBattleTop> ctrlTop;
+    std::unique_ptr<CtrlRecordOfBattleMonsterList> ctrlMonsterList;
     Status nextNextStatus = Status::None;
 };
 

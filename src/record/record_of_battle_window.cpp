@@ -1,6 +1,12 @@
 #include "record/record_of_battle_window.hpp"
 
+#include "app/input/flick_area.hpp"
 #include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_tweener.hpp"
+#include "record/field_record_of_battle.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
+#include "ui/framework/ui_radio_button.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
@@ -56,7 +62,7 @@ void RecordOfBattleWindowUtility::EnableObject(engine::Object& go, bool enb) {
 }
 
 void RecordOfBattleListWindowBase::Describe(engine::Class<RecordOfBattleListWindowBase>& c) {
-    c.Base<GUIDelayWindow>();
+    c.Base<ListWindowBase>();
     c.Operation("MoveFinishCallback", &RecordOfBattleListWindowBase::MoveFinishCallback);
 }
 
@@ -67,7 +73,59 @@ void RecordOfBattleListWindowBase::Init() {
 
 void RecordOfBattleListWindowBase::Dispose() {
     windowUtility.ClearColliderListInfo();
-    GUIDelayWindow::Dispose();
+    ListWindowBase::Dispose();
+}
+
+void RecordOfBattleListWindowBase::InitItemList(UxCircularListManager* targetListManager,
+                                                std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel) {
+    InitCircularManager(targetListManager);
+    ListWindowBase::InitItemList(targetListManager, targetAreaItemPanel);
+}
+
+void RecordOfBattleListWindowBase::SetEnableListLine(UIAreaItemPanelRadioButton& area, int line, bool enb_col,
+                                                     bool enb_inv) {
+    const Link<UIRadioButton> button = area.GetRadioButtonInList(line);
+    if (!button) return;
+    windowUtility.EnableObjectColor(button->object(), enb_col);
+    for (const auto& collider : button->object().GetAllInTree<engine::BoxCollider>(engine::Search::InactiveToo))
+        collider->set_enabled(enb_inv);
+}
+
+bool RecordOfBattleListWindowBase::RestartCursorBlinkAll() {
+    if (!areaItemPanel) return false;
+    bool found = false;
+    for (const Link<UIRadioButton>& line : areaItemPanel->listItems) {
+        if (!line) continue;
+        found = true;
+        if (const auto tween = line->object().Get<engine::UITweener>()) tween->set_enabled(true);
+        for (engine::UIWidget* widget : line->object().GetAllInTree<engine::UIWidget>()) widget->color = engine::kWhite;
+    }
+    return found;
+}
+
+void RecordOfBattleListWindowBase::SetEnable(bool enb) {
+    if (windowInstance) windowUtility.EnableObject(*windowInstance, enb);
+}
+
+void RecordOfBattleListWindowBase::SetListFlickAreaEnable(bool enb) {
+    const auto flick = circularManager ? circularManager->object().Get<FlickArea>() : nullptr;
+    if (!flick) return;
+    flick->disableUseFlick = !enb;
+    if (const auto collider = flick->object().Get<engine::BoxCollider>()) collider->set_enabled(enb);
+}
+
+void RecordOfBattleListWindowBase::ResetDispBtnStyle() {
+    ShowDescriptionWindow(false);
+    ResetLastTouchListItem();
+}
+
+void RecordOfBattleListWindowBase::ApplyPress(bool passes) {
+    if (passes) {
+        if (const Link<FieldRecordOfBattle> flow = FieldRecordOfBattle::Get()) flow->set_PressBtn(PressCommonButton::None);
+        windowUtility.RevertObjectCollider();
+    } else if (windowInstance) {
+        windowUtility.EnableObjectCollider(*windowInstance, false);
+    }
 }
 
 bool RecordOfBattleListWindowBase::Open() { return Slide(true); }

@@ -5,6 +5,7 @@
 
 #include "ui/framework/color_changer.hpp"
 #include "ui/framework/gui_delay_window.hpp"
+#include "ui/framework/list_window_base.hpp"
 
 namespace engine {
 class BoxCollider;
@@ -48,9 +49,9 @@ private:
     std::vector<bool> enabled_list;
 };
 
-/// The base of the record screen's page windows: a delayed window that slides in and out by its first tween and
-/// locks its touch areas while a press waits for its controller.
-class RecordOfBattleListWindowBase : public GUIDelayWindow {
+/// The base of the record screen's page windows: a list window that slides in and out by its first tween and locks
+/// its touch areas while a press waits for its controller.
+class RecordOfBattleListWindowBase : public ListWindowBase {
 public:
     static void Describe(engine::Class<RecordOfBattleListWindowBase>& c);
 
@@ -64,6 +65,27 @@ public:
     void MoveFinishCallback() { windowUtility.MoveFinishCallback(); }
     void Destroy() { windowUtility.Destroy(); }
     RecordOfBattleWindowUtility& WindowUtility() { return windowUtility; }
+
+    /// Binds the list and the panels, each of whose taps calls this window; the first panel is current.
+    void InitItemList(UxCircularListManager* targetListManager,
+                      std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel) override;
+    void InitCircularManager(UxCircularListManager* targetListManager) { circularManager = targetListManager; }
+    void ActiveItemItem() override { ListWindowBase::ActiveItemItem(); }
+    void TwiceTapItem() override {}
+    /// Restores or dims the line's widgets and switches its touch colliders.
+    void SetEnableListLine(UIAreaItemPanelRadioButton& area, int line, bool enb_col, bool enb_inv);
+    /// Lights the cursor of every line of the current panel again; false without a panel or a line.
+    bool RestartCursorBlinkAll();
+    void EnableObject(engine::Object& go, bool enb) { windowUtility.EnableObject(go, enb); }
+    static bool IsEnableObjetCollider(engine::Object& go) { return RecordOfBattleWindowUtility::IsEnableObjetCollider(go); }
+    void SetEnable(bool enb);
+    /// Allows flicks on the list, and its flick collider; nothing without a list that has a flick area.
+    void SetListFlickAreaEnable(bool enb);
+    /// Hides the list's description and forgets the last touched line.
+    void ResetDispBtnStyle();
+    /// The press rule of the list windows: a press that passes gives the colliders back and clears the common
+    /// press; any other locks every collider of the window until the controller has answered.
+    void ApplyPress(bool passes);
 
     /// Null when the window is not created or the tag has no such part.
     PrefabChildTag* GetPrefabChild(int index) const;

@@ -3,6 +3,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
+#include "record/ctrl_record_of_battle_monster_list.hpp"
 #include "record/record_of_battle_ui.hpp"
 #include "record/save_battle_data.hpp"
 
@@ -41,8 +42,17 @@ std::string RecordScreen(Argument) {
     return Text(screen ? static_cast<int>(screen->CurrentStatus()) : -1);
 }
 
+std::string MonsterListState(Argument) {
+    const auto screen = kx::RecordOfBattleUI::Get();
+    const auto* const list = screen ? screen->MonsterListController() : nullptr;
+    return Text(list && screen->CurrentStatus() == kx::RecordOfBattleUI::Status::UpdateMonsterList
+                    ? static_cast<int>(list->CurrentStatus())
+                    : -1);
+}
+
 constexpr StateKey kKeys[] = {
     {"record_screen", RecordScreen},
+    {"monster_list", MonsterListState},
     {"record:", Counter},
     {"kills:", [](Argument book) { return Text(BookRecord(book).kill_num); }},
     {"drops:",

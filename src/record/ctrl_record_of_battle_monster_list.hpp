@@ -1,0 +1,95 @@
+#pragma once
+
+#include "record/record_of_battle_list_pages.hpp"
+#include "record/record_of_battle_ui.hpp"
+
+namespace kx {
+
+class FieldBackCloseButtonWindow;
+class RecordOfBattleMonsterListTopWindow;
+class RecordOfBattleMonsterListWindow;
+
+namespace nsRecordOfBattle {
+
+enum class eRecordOfBattleMonsterListStatus : int {
+    None = 0,
+    InitComplete,
+    UpdateComplete,
+    TermComplete,
+    InitCategorySelect,
+    UpdateCategorySelect,
+    TermCategorySelect,
+    InitMonsterSelectAll,
+    InitMonsterSelect,
+    UpdateMonsterSelect,
+    TermMonsterSelect,
+    InitHabitatSelect,
+    UpdateHabitatSelect,
+    TermHabitatSelect,
+    InitLineageSelect,
+    UpdateLineageSelect,
+    TermLineageSelect,
+    InitViewDetailPage,
+    UpdateViewDetailPage,
+    TermViewDetailPage,
+    InitSort,
+    UpdateSort,
+    TermSort,
+    Term,
+};
+
+}  // namespace nsRecordOfBattle
+
+/// The monster part of the record of battle: the choice of a category, the monster list with its sort dialog, as
+/// one state machine that the screen steps once a frame while the monster list is its page.
+class CtrlRecordOfBattleMonsterList {
+public:
+    using Status = nsRecordOfBattle::eRecordOfBattleMonsterListStatus;
+    using UIStatus = nsRecordOfBattle::eRecordOfBattleUIStatus;
+
+    static constexpr int MSG_ID_SORT_HEAD = 1270;
+    static constexpr int kSortedByNumberMsg = 1273, kSortedByNameMsg = 1274;
+    static constexpr int MSG_ID_SUBTITLE_ALL_MONSTER = 737;
+    static constexpr int kCommonMsgBase = 61000;
+    static constexpr int kByNameBtn = 60404, kByNumberBtn = 60405, kCancelBtn = 60402;
+
+    CtrlRecordOfBattleMonsterList(RecordOfBattleMonsterListWindow* monsterList,
+                                  RecordOfBattleMonsterListTopWindow* topWindow, FieldBackCloseButtonWindow* backClose);
+
+    void InitCommand();
+    /// 0 to stay, else the screen status to go to.
+    int UpdateCommand();
+    void TermCommand();
+    UIStatus Term() const { return termStatus; }
+
+    void SetupAllMonsterDispList();
+    int GetMonsKillNum() const;
+    /// How many of the display list's first `max` entries have been defeated; 0 below 1.
+    static int CountMonsKill(int max);
+    Status CurrentStatus() const { return monsterListStatus; }
+
+private:
+    void Go(Status next) { monsterListStatus = next; }
+    void StepInitCategorySelect();
+    void StepUpdateCategorySelect();
+    void StepInitMonsterSelect();
+    void StepUpdateMonsterSelect();
+    void StepInitSort();
+    void StepUpdateSort();
+    void SlideBackClose(bool in);
+
+    Link<RecordOfBattleMonsterListWindow> pMonsterListWindow;
+    Link<RecordOfBattleMonsterListTopWindow> pMonsterListTopWindow;
+    Link<FieldBackCloseButtonWindow> pBackCloseBtn;
+    Status monsterListStatus = Status::None;
+    Status nextStatus = Status::None;
+    UIStatus termStatus = UIStatus::None;
+    Status monsterListBackStatus = Status::None;
+    int allMonsKillNum = -1;
+    int monsSelectKillNum = -1;
+    int subTitleMsgId = 0;
+    int sortResultMsg = 0;  // the message that says how the list is now sorted, while it shows
+    bool sortResultShown = false;
+};
+
+}  // namespace kx

@@ -1,0 +1,103 @@
+#include "record/record_of_battle_list_pages.hpp"
+
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "record/mons_dic.hpp"
+#include "text/desc/msg_utility.hpp"
+#include "text/lang/lang_func.hpp"
+#include "text/message_grammar.hpp"
+#include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
+
+namespace kx {
+
+namespace {
+
+constexpr int kLangEnglish = 1;
+
+void SetOption(UIAreaItemPanelRadioButton& area, int index, int opt, int place) {
+    if (engine::HasIndex(area.listItemsOpt, index)) area.listItemsOpt[static_cast<size_t>(index)] = opt;
+    if (engine::HasIndex(area.listItemsIndex, index)) area.listItemsIndex[static_cast<size_t>(index)] = place;
+}
+
+}  // namespace
+
+std::any RecordOfBattleGetSetMonsterListPage::GetBagItemData(int index) const {
+    if (!pItemBuf || !engine::HasIndex(*pItemBuf, index)) return {};
+    return (*pItemBuf)[static_cast<size_t>(index)];
+}
+
+bool RecordOfBattleGetSetMonsterListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat,
+                                                         int getDatIndex, int currentIndex) {
+    auto* const entry = dynamic_cast<RecordOfBattleMonsterListData*>(orginalDat);
+    if (!entry) return false;
+    const std::any source = getDat(getDatIndex);
+    const auto* const from = std::any_cast<Ref<RecordOfBattleMonsterListData>>(&source);
+    if (!from || !*from) return false;
+    entry->item_no = (*from)->item_no;
+    entry->itemType = (*from)->item_no;
+    entry->optValue = (*from)->optValue;
+    entry->optIndex = currentIndex;
+    return true;
+}
+
+bool RecordOfBattleGetSetMonsterListPage::SetListDataNone(ListDataOne* orginalDat) {
+    if (orginalDat) orginalDat->Init();
+    return true;
+}
+
+bool RecordOfBattleGetSetMonsterListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
+                                                                          ListItemTag& listItemTag,
+                                                                          const ListPageOne* dat, int dataIndex) {
+    const Ref<ListDataOne> data = dat && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
+    const auto* const entry = dynamic_cast<const RecordOfBattleMonsterListData*>(data.get());
+    if (entry) SetOption(setArea, dataIndex, entry->item_no, entry->optIndex);
+    engine::UILabel* const label = listItemTag.textList.empty() ? nullptr : listItemTag.textList.front().get();
+    engine::UISprite* const icon = listItemTag.spriteList.empty() ? nullptr : listItemTag.spriteList.front().get();
+    setArea.tapDecideAction = AreaItemTAPACTIVE::TWICE;
+
+    const CSudueMonsterList* const list = mons_dic::SudueMonsterList();
+    const int shown = list ? std::clamp(list->mDispNum, 0, engine::Count(list->mpDispList)) : 0;
+    if (!entry || entry->optIndex < 0 || entry->item_no < 0 || entry->item_no >= shown) {
+        if (label) label->set_text(u"");
+        if (icon) icon->object().set_active(false);
+        if (engine::HasIndex(setArea.listItems, dataIndex)) setArea.DisableListbaseItem(dataIndex, false);
+        return true;
+    }
+    const SUBDUE_MONSTER_LIST& monster = list->mpDispList[static_cast<size_t>(entry->item_no)];
+    std::u16string text;
+    if (monster.kill < 1) {
+        text = MsgUtility::GetInvalidListItemString().value_or(u"");
+    } else {
+        text = monster.mons_name;
+        if (lang_func::GetLanguageCode() == kLangEnglish) message::CapSyori(text);
+    }
+    if (label) label->set_text(text);
+    if (icon) {
+        icon->spriteName = kMonsterIcon;
+        icon->object().set_active(true);
+    }
+    if (engine::HasIndex(setArea.listItems, dataIndex)) setArea.DisableListbaseItem(dataIndex, true);
+    return true;
+}
+
+bool RecordOfBattleGetSetMonsterListPage::SearchItemInList(int& existpage, int& existindex, const ListPageData& dat,
+                                                           int monsID) {
+    for (int page = 0; page < dat.totalPageNum(); ++page) {
+        const Ref<ListPageOne> one = dat.GetPage(page);
+        if (!one) continue;
+        for (int line = 0; line < one->totalDataNum; ++line) {
+            const Ref<ListDataOne> data = one->GetData(line);
+            const auto* const entry = dynamic_cast<const RecordOfBattleMonsterListData*>(data.get());
+            if (entry && entry->optIndex >= 0 && entry->optValue == monsID) {
+                existpage = page;
+                existindex = line;
+                return true;
+            }
+        }
+    }
+    existpage = existindex = -1;
+    return false;
+}
+
+}  // namespace kx
