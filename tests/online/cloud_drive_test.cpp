@@ -91,6 +91,15 @@ TEST_F(CloudOverHttp, FailedRequestsAreTriedThriceAndUploadsOnce) {
     EXPECT_EQ(Run(&CloudWrapper::Save), eResult::ERROR);
     EXPECT_EQ(Count("POST /files"), 1);
     server.Fault("none");
+    ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);
+    server.Fault("500", 0, "/files");  // the listing
+    EXPECT_EQ(Run(&CloudWrapper::Load), eResult::ERROR);
+    EXPECT_EQ(Count("GET /files"), 3);
+    server.Fault("500", 0, "/files/");  // the download
+    EXPECT_EQ(Run(&CloudWrapper::Load), eResult::ERROR);
+    server.Fault("none");
+    const auto log = server.Log();
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("GET /files/"); }), 3);
     ASSERT_EQ(Run(&CloudWrapper::SignOut), eResult::SUCCESS);
     server.Fault("refuse-token");
     EXPECT_EQ(Run(&CloudWrapper::SignIn), eResult::ERROR);
