@@ -4,6 +4,8 @@
 #include "casino/casino_ux.hpp"
 #include "casino/coin_counter.hpp"
 #include "casino/i_coin_ui.hpp"
+#include "casino/slot_controller.hpp"
+#include "casino/slot_parts.hpp"
 #include "engine/scene/class.hpp"
 
 namespace kx {
@@ -13,6 +15,12 @@ void RegisterCasinoClasses() {
     RegisterClass<CasinoCommonData>("CasinoCommonData");
     RegisterClass<CasinoUx>("CasinoUx");
     RegisterClass<CoinCounter>("CoinCounter");
+    RegisterClass<DrumController>("DrumController");
+    RegisterClass<LightController>("LightController");
+    RegisterClass<SlotController>("SlotController");
+    RegisterClass<SlotMesh>("SlotMesh");
+    RegisterClass<SlotMessage>("SlotMessage");
+    RegisterClass<SlotUI>("SlotUI");
     RegisterClass<iCoinColculatorWindow>("iCoinColculatorWindow");
     RegisterClass<iCoinUI>("iCoinUI");
 }

@@ -61,7 +61,7 @@ TEST(CasinoLoop, ACloseFadesOutBeforeTheGameEnds) {
 // A game whose scene cannot be set up ends with a report instead of keeping the loading display up: the casino mode
 // fades out, the field comes back and the event that opened the game goes on.
 TEST(CasinoLoop, AGameWhoseSceneDoesNotLoadEndsWithAReport) {
-    TestField field{"m01", 0, {"casino_loop"}};
+    TestField field{"m01", 0, {"casino_loop", "casino_broken"}};
     kxCScene& scene = *kx_main::GetActiveScene();
     ASSERT_GT(ScriptFunc::RunEvent(500, scene), 0);
     kx_main::SetMainCtrlMode(CM::CM_EVENT);

@@ -1,6 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
+#include "casino/slot_controller.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -20,10 +21,24 @@ std::string LabelText(Argument name) {
     return label ? engine::ToUtf8(label->processedText()) : std::string();
 }
 
+// The state of the running game's machine, -1 when none runs.
+std::string MachineState(Argument) {
+    if (const auto slot = kx::SlotController::Instance()) return Text(static_cast<int>(slot->GetState()));
+    return Text(-1);
+}
+
+// The coins on the table of the running game: the slot's lines bet.
+std::string TableBet(Argument) {
+    if (const auto slot = kx::SlotController::Instance()) return Text(slot->GetBetCoin());
+    return Text(0);
+}
+
 constexpr StateKey kKeys[] = {
     {"coins", [](Argument) { return Text(kx::kx_main::SaveData().CasinoData.Coin()); }},
     {"casino", [](Argument) { return Text(static_cast<int>(kx::casino::CasinoGame())); }},
     {"casino_coins", [](Argument) { return Text(kx::CasinoCommon::Coin()); }},
+    {"casino_state", MachineState},
+    {"casino_bet", TableBet},
     {"casino_balance", [](Argument) { return Text(kx::casino::Balance()); }},
     {"text:", LabelText},
 };

@@ -1,0 +1,164 @@
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "casino/casino.hpp"
+#include "casino/casino_common.hpp"
+#include "casino/coin_counter.hpp"
+#include "casino/scripted_random.hpp"
+#include "casino/slot_controller.hpp"
+#include "casino/slot_parts.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/scene/scene.hpp"
+#include "kxplay/state.hpp"
+#include "save/kx_save_data.hpp"
+#include "script/script_func.hpp"
+#include "support/test_field.hpp"
+
+namespace kx::test {
+namespace {
+
+using State = SlotController::State;
+
+constexpr int kAfterTheGame = 62;  // the short flag that the test town's event sets once the game is over
+constexpr int kFaces = 21;
+
+/// The slot of type 0 in the test town, opened by its event, with the reels' stops pinned: the first three stand the
+/// reels when the machine is built, the next three per spin.
+class SlotGame : public testing::Test {
+protected:
+    void Open(int coins, std::deque<int> stops) {
+        random->Give({0, kFaces}, std::move(stops));
+        kx_main::SaveData().CasinoData.set_Coin(coins);
+        kxCScene& scene = *kx_main::GetActiveScene();
+        ASSERT_GT(ScriptFunc::RunEvent(500, scene), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        ASSERT_TRUE(field.StepUntil([] { return SlotController::Instance() != nullptr; }, 300));
+        machine = SlotController::Instance();
+    }
+    bool Reach(State state, int frames = 600) {
+        return field.StepUntil([&] { return machine && machine->GetState() == state; }, frames);
+    }
+    void Bet(int lines) {
+        for (int i = 0; i < lines; ++i) {
+            field.TapOn("Buttons/Up");
+            field.Step();
+        }
+    }
+    void Leave() {
+        field.TapOn("Close");
+        ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+        EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
+    }
+    static int Saved() { return kx_main::SaveData().CasinoData.Coin(); }
+
+    TestField field{"m01", 0, {"casino_loop"}};
+    ScriptedRandom* random = new ScriptedRandom;
+    PinnedRandom pinned{random};
+    Link<SlotController> machine;
+};
+
+// Stops 2, 14, 2 show three 2s on the centre line and 1, 1 on the upper one: 20 + 5 at a coin a line, the small
+// fanfare. The reels stop in turn, the first not before a second and a half, and the saved coins take the bets and the
+// payout only once the fanfare is over.
+TEST_F(SlotGame, ASpinPaysItsLinesAfterTheFanfare) {
+    Open(100, {5, 5, 5, 2, 14, 2});
+    ASSERT_TRUE(Reach(State::BET));
+    Bet(6);
+    EXPECT_EQ(machine->GetBetCoin(), 5) << "five lines at most";
+    EXPECT_EQ(CasinoCommon::Coin(), 95);
+    EXPECT_EQ(Saved(), 100) << "a bet is not written until the spin ends";
+    ASSERT_TRUE(machine->_coinCounter);
+    ASSERT_TRUE(field.StepUntil([&] { return machine->_coinCounter->IsAllStop(); }, 30));
+    EXPECT_EQ(machine->_coinCounter->slot_bet_coin(), 5);
+
+    field.TapOn("Buttons/Start");
+    ASSERT_TRUE(Reach(State::DRUM_ROT, 5));
+    const float start = engine::clock::RealTime();
+    std::vector<DrumController*> reels;
+    for (const char* name : {"Drum1", "Drum2", "Drum3"}) {
+        const auto reel = engine::scene::Find(name);
+        ASSERT_TRUE(reel && reel->Get<DrumController>()) << name;
+        reels.push_back(reel->Get<DrumController>().get());
+    }
+    const auto close = machine->_closeBtn;
+    ASSERT_TRUE(close);
+    float firstAsked = -1.0f;
+    std::vector<int> stopOrder;
+    while (machine->GetState() == State::DRUM_ROT && engine::clock::RealTime() - start < 30.0f) {
+        field.Step();
+        if (firstAsked < 0.0f && reels[0]->stop_request_flg()) firstAsked = engine::clock::RealTime() - start;
+        for (int reel = 0; reel < 3; ++reel) {
+            if (machine->IsDrumFinished(reel) && std::ranges::find(stopOrder, reel) == stopOrder.end())
+                stopOrder.push_back(reel);
+        }
+        EXPECT_FALSE(close->active()) << "no leaving while the reels turn";
+    }
+    EXPECT_GE(firstAsked, 1.5f);
+    EXPECT_LE(firstAsked, 1.9f);
+    EXPECT_EQ(stopOrder, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(reels[0]->hiti(), 2);
+    EXPECT_EQ(reels[1]->hiti(), 14);
+    EXPECT_EQ(reels[2]->hiti(), 2);
+
+    ASSERT_TRUE(Reach(State::AFTER_EFF, 5));
+    EXPECT_EQ(machine->paycoin(), 25);
+    int fanfare = 0;
+    machine->FindWinnersBet(fanfare);
+    EXPECT_EQ(61 - fanfare, CasinoMeCall::CASINO_FANFARE_SML);
+    EXPECT_TRUE(CasinoMeCall::mePlayed);
+    field.Step(10);
+    EXPECT_EQ(Saved(), 100) << "still playing the fanfare";
+    ASSERT_TRUE(field.StepUntil([] { return !CasinoMeCall::mePlayed; }, 900));
+    ASSERT_TRUE(Reach(State::BET));
+    EXPECT_EQ(Saved(), 120);
+    EXPECT_EQ(machine->GetBetCoin(), 5) << "the next game repeats the bet";
+    EXPECT_EQ(CasinoCommon::Coin(), 115);
+
+    // Leaving gives the repeated bet back, unspent.
+    Leave();
+    EXPECT_EQ(Saved(), 120);
+    EXPECT_EQ(CasinoCommon::Coin(), 120);
+    EXPECT_EQ(casino::Balance(), 0);
+    EXPECT_EQ(kxplay::ReadState("locks"), "0");
+}
+
+// A losing spin leaves 3 coins of 8: the next game repeats only the lines that they pay, from the first, and the up
+// button cannot bet a line that no coin pays.
+TEST_F(SlotGame, TheRepeatedBetIsCutToTheCoins) {
+    Open(8, {0, 0, 0, 1, 0, 0});
+    ASSERT_TRUE(Reach(State::BET));
+    Bet(5);
+    field.TapOn("Buttons/Start");
+    ASSERT_TRUE(Reach(State::AFTER_EFF, 900));
+    EXPECT_EQ(machine->paycoin(), 0);
+    ASSERT_TRUE(Reach(State::BET, 200));
+    EXPECT_EQ(Saved(), 3);
+    EXPECT_EQ(machine->GetBetNum(), 3);
+    EXPECT_EQ(CasinoCommon::Coin(), 0);
+    auto* lamps = machine->_lightController.get();
+    for (int line = 0; line < 5; ++line) EXPECT_EQ(lamps->IsLineLightOn(line), line < 3) << line;
+    Bet(1);
+    EXPECT_EQ(machine->GetBetNum(), 3);
+    field.TapOn("Buttons/Down");
+    field.Step();
+    EXPECT_EQ(machine->GetBetNum(), 2) << "the last line goes back";
+    EXPECT_EQ(CasinoCommon::Coin(), 1);
+    Leave();
+    EXPECT_EQ(Saved(), 3);
+    EXPECT_EQ(CasinoCommon::Coin(), 3);
+    EXPECT_EQ(casino::Balance(), 0);
+}
+
+// Without the coins of one line the machine says so, and any touch leaves it.
+TEST_F(SlotGame, WithoutCoinsATouchLeaves) {
+    Open(0, {});
+    ASSERT_TRUE(Reach(State::NOT_HAVE_ENOUGH_COIN));
+    field.Step(5);
+    field.Tap({320, 600});
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+    EXPECT_EQ(Saved(), 0);
+    EXPECT_EQ(kxplay::ReadState("locks"), "0");
+}
+
+}  // namespace
+}  // namespace kx::test
