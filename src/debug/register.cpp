@@ -34,6 +34,8 @@ void RegisterDebugClasses() {
     engine::RegisterClass<TestCloud>("TestCloud");
     engine::RegisterClass<TestGPDownload>("TestGPDownload");
     engine::RegisterClass<TestObb>("TestObb");
+    engine::RegisterClass<ApkTest>("ApkTest");
+    engine::RegisterClass<WwwTest>("WwwTest");
     engine::RegisterClass<LoadAssetsC>("LoadAssetsC");
     engine::RegisterClass<CampaignTest>("CampaignTest");
     engine::RegisterClass<SkyFade>("SkyFade");

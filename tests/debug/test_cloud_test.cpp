@@ -1,5 +1,7 @@
 #include "debug/scenes/test_cloud.hpp"
 
+#include "app/asset/path_manager.hpp"
+#include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
 #include "save/save_data_accessor.hpp"
@@ -57,6 +59,44 @@ TEST_F(CloudScreen, AFailedSignInShowsError) {
     Press("CLOUD");
     EXPECT_EQ(Press("SIGN IN"), "Error");
     EXPECT_FALSE(engine::gui::FindButton("CLOUD SAVE")) << "still signed out";
+}
+
+TEST(PackageReads, ShowTheBytesThatTheFileHasAndSayWhenItIsMissing) {
+    TestEngine test;
+    engine::RegisterClass<ApkTest>("ApkTest");
+    engine::RegisterClass<WwwTest>("WwwTest");
+    const std::uint8_t bytes[] = {0xAB, 0x01, 0x02};
+    test.WriteFile("chara/short.chr", std::span(bytes).first(1));
+    test.WriteFile("event/text/empty.pac", std::span(bytes).first(0));
+    test.WriteFile("event/text/three.pac", bytes);
+    const std::string common = PathManager::GetDataCommonPath();
+    struct Case {
+        const char* file;
+        const char* ending;
+        int seq;
+    };
+    for (const Case& c :
+         {Case{"chara/short.chr", "\n\nLoad Success!\nAB", 999}, Case{"chara/none.chr", "\nData is Null!!", 210}}) {
+        const auto read = engine::Object::Create("apk")->Add<ApkTest>();
+        read->m_fileName = c.file;
+        test.Step(3);
+        EXPECT_EQ(read->m_seq, c.seq) << c.file;
+        EXPECT_TRUE(read->m_testMess.starts_with(common + c.file)) << read->m_testMess;
+        EXPECT_TRUE(read->m_testMess.ends_with(c.ending)) << read->m_testMess;
+        read->object().DestroyNow();
+    }
+    for (const Case& c :
+         {Case{"event/text/three.pac", "File Size = 3\nAB 01 02 \n----------\nFile Load Success!!\n", 999},
+          Case{"event/text/empty.pac", "File Size = 0\n", 999},
+          Case{"event/text/none.pac", "File Size = 0\nno file at ", 999}}) {
+        const auto read = engine::Object::Create("www")->Add<WwwTest>();
+        read->m_fileName = c.file;
+        test.Step(2);
+        EXPECT_EQ(read->m_testSeq, 999);
+        EXPECT_THAT(read->m_testMess, testing::HasSubstr(c.ending)) << c.file;
+        EXPECT_TRUE(read->m_testMess.starts_with("jar:file://" + common)) << read->m_testMess;
+        read->object().DestroyNow();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
+#include "port/mgfs.hpp"
 
 namespace kx {
 
@@ -110,5 +111,89 @@ void LoadAssetsC::OnUpdate() {
     engine::scene::Load(kScene, engine::scene::LoadMode::Additive);
     set_enabled(false);
 }
+
+namespace {
+
+constexpr std::string_view kPackageScheme = "jar:file://";
+
+/// A package address read as the engine reads it; the error text is empty when it was read.
+std::pair<std::optional<std::vector<std::uint8_t>>, std::string> ReadAddress(const std::string& address) {
+    auto bytes = engine::files::Read(address);
+    if (bytes) return {std::move(bytes), {}};
+    return {std::nullopt, "no file at " + address};
+}
+
+/// The first `count` bytes, or those there are, in upper-case hexadecimal, each followed by `between`.
+std::string Hex(std::span<const std::uint8_t> bytes, std::size_t count, std::string_view between) {
+    std::string text;
+    for (std::size_t i = 0; i < std::min(count, bytes.size()); ++i) text += fmt::format("{:02X}{}", bytes[i], between);
+    return text;
+}
+
+}  // namespace
+
+void ApkTest::Describe(engine::Class<ApkTest>& c) {
+    c.Field("m_textColor", &ApkTest::m_textColor);
+    c.Field("m_fileName", &ApkTest::m_fileName);
+}
+
+void ApkTest::OnStart() {
+    m_seq = 200;
+    m_testMess = engine::files::DataPath();
+    mgfs::InitFileSystem();
+}
+
+void ApkTest::OnUpdate() {
+    const std::string path = PathManager::GetDataCommonPath() + m_fileName;
+    switch (m_seq) {
+        case 200:
+            m_testMess = path;
+            std::tie(m_www, m_wwwError) = ReadAddress(std::string(kPackageScheme) + path);
+            m_testMess = path + "\nLoad Start!";
+            m_seq = 210;
+            return;
+        case 210:
+            // The read has finished by now: a package file is read at once.
+            m_testMess = path + "\n" + m_wwwError;
+            if (!m_www) {
+                m_testMess += "\nData is Null!!";
+                return;
+            }
+            m_testMess += "\nLoad Success!\n" + Hex(*m_www, 2, "");
+            m_seq = 999;
+            return;
+        default: return;
+    }
+}
+
+void ApkTest::OnGui() {
+    engine::gui::set_color(m_textColor);
+    engine::gui::Label({0.0f, 0.0f, 300.0f, 100.0f}, m_testMess);
+}
+
+void WwwTest::Describe(engine::Class<WwwTest>& c) { c.Field("m_fileName", &WwwTest::m_fileName); }
+
+void WwwTest::OnStart() {
+    m_prePath = kPackageScheme;
+    m_assetPath = PathManager::GetDataCommonPath();
+    m_testSeq = 0;
+}
+
+void WwwTest::OnUpdate() {
+    if (m_testSeq != 0) return;
+    const std::string address = m_prePath + m_assetPath + m_fileName;
+    m_testMess = address + "\n";
+    const auto [bytes, error] = ReadAddress(address);
+    const std::size_t size = bytes ? bytes->size() : 0;
+    m_testMess += fmt::format("----------\nFile Size = {}\n", size);
+    if (size < 1) {
+        m_testMess += error;
+    } else {
+        m_testMess += Hex(*bytes, 4, " ") + "\n----------\nFile Load Success!!\n";
+    }
+    m_testSeq = 999;
+}
+
+void WwwTest::OnGui() { engine::gui::Label({0.0f, 0.0f, 400.0f, 400.0f}, m_testMess); }
 
 }  // namespace kx

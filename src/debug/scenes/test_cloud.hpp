@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gui/gui.hpp"
 
@@ -51,6 +53,40 @@ private:
     void OnStart() override;
     void OnGui() override;
     void LoadMenu();
+};
+
+/// Reads a character pack out of the package in steps, showing its path, the outcome and its first two bytes.
+class ApkTest : public engine::gui::Drawer {
+public:
+    static void Describe(engine::Class<ApkTest>& c);
+    engine::Color m_textColor = engine::kWhite;
+    std::string m_testMess;
+    int m_seq = 200;
+    std::string m_fileName = "chara/a_ku.chr";
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnGui() override;
+
+    std::optional<std::vector<std::uint8_t>> m_www;  // the finished read
+    std::string m_wwwError;
+};
+
+/// Reads an event text pack out of the package within one frame, and shows its size and first four bytes.
+class WwwTest : public engine::gui::Drawer {
+public:
+    static void Describe(engine::Class<WwwTest>& c);
+    int m_testSeq = 0;
+    std::string m_fileName = "event/text/vtalk_2.pac";
+    std::string m_prePath;
+    std::string m_assetPath;
+    std::string m_testMess;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnGui() override;
 };
 
 /// The app's data path, whether a file lies there, and a button that mounts the expansion file.
