@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/errors.hpp"
 #include "engine/host/files.hpp"
 
 namespace kx {
@@ -14,8 +15,9 @@ void Take(const nlohmann::json& group, const char* key, std::string& into) {
 }
 
 void Take(const nlohmann::json& group, const char* key, float& into) {
-    if (const auto found = group.find(key); found != group.end() && found->is_number() && *found > 0) {
-        into = found->get<float>();
+    if (const auto found = group.find(key); found != group.end() && found->is_number()) {
+        const double seconds = found->get<double>();
+        if (seconds > 0.0 && seconds <= ServicesSettings::kLongestBound) into = static_cast<float>(seconds);
     }
 }
 
@@ -31,7 +33,10 @@ ServicesSettings LoadServicesSettings() {
     ServicesSettings settings;
     const auto text = engine::files::ReadText(kSettingsFile);
     const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!json.is_object()) return settings;
+    if (!json.is_object()) {
+        if (text) engine::ReportError(kSettingsFile, "it is not a JSON object");
+        return settings;
+    }
     const auto& cloud = Group(json, "cloud");
     Take(cloud, "address", settings.cloudAddress);
     Take(cloud, "client_id", settings.cloudClientId);

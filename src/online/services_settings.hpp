@@ -7,6 +7,9 @@ namespace kx {
 /// The outside services and pages of the build, from "System/services.json". Missing or wrong fields keep these
 /// defaults, which reach no service: the drive's address is empty, and the pages are those shipped with the game.
 struct ServicesSettings {
+    /// No request's bound is longer, whatever the file says.
+    static constexpr float kLongestBound = 600.0f;
+
     std::string cloudAddress;
     std::string cloudClientId;
     float connectSeconds = 5.0f;
@@ -20,7 +23,8 @@ struct ServicesSettings {
     std::string portalScheme;
 };
 
-/// Read afresh at each call, so that a test's overlay takes effect.
+/// Read afresh at each call, so that a test's overlay takes effect. A file that is not a JSON object is reported, with
+/// its name, and gives the defaults; a bound outside 0 to `kLongestBound` seconds keeps its default.
 ServicesSettings LoadServicesSettings();
 
 }  // namespace kx
