@@ -4,6 +4,7 @@
 #include "menu/field/strategy/menu_parts.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 #include "record/field_record_of_battle.hpp"
+#include "record/record_of_battle_item_list_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_top_window.hpp"
 #include "ui/framework/back_ground_ui.hpp"
@@ -76,6 +77,7 @@ void RecordOfBattleUI::OnCreate() {
 
 void RecordOfBattleUI::OnStart() {
     ctrlTop = std::make_unique<CtrlRecordOfBattleTop>(topWindow.get(), backCloseBtn.get());
+    ctrlItemList = std::make_unique<CtrlRecordOfBattleItemList>(itemListWindow.get(), backCloseBtn.get());
     ctrlMonsterList = std::make_unique<CtrlRecordOfBattleMonsterList>(monsterListWindow.get(),
                                                                       monsterListTopWindow.get(), backCloseBtn.get());
     if (charTab && charTab->IsCreateWindow) charTab->MoveWindow(false);
@@ -89,6 +91,7 @@ void RecordOfBattleUI::OnStart() {
 
 void RecordOfBattleUI::OnDestroyInner() {
     ctrlTop.reset();
+    ctrlItemList.reset();
     ctrlMonsterList.reset();
 }
 
@@ -124,8 +127,18 @@ void RecordOfBattleUI::UpdateStatus() {
             ctrlTop->TermCommand();
             Go(nextNextStatus);
             break;
-        // The item list and the recipe note have no windows in this screen's stored object.
-        case Status::LoadItemList: Fail("the item list"); break;
+        case Status::LoadItemList: StatusFuncLoadItemList(); break;
+        case Status::CreateItemList: StatusFuncCreateItemList(); break;
+        case Status::InitItemList: StatusFuncInitItemList(); break;
+        case Status::UpdateItemList:
+            nextNextStatus = static_cast<Status>(ctrlItemList->UpdateCommand());
+            if (nextNextStatus != Status::None) Go(Status::TermItemList);
+            break;
+        case Status::TermItemList:
+            ctrlItemList->TermCommand();
+            Go(nextNextStatus);
+            break;
+        // The recipe note has no window in this screen's stored object.
         case Status::LoadMonsterList: StatusFuncLoadMonsterList(); break;
         case Status::CreateMonsterList: StatusFuncCreateMonsterList(); break;
         case Status::InitMonsterList: StatusFuncInitMonsterList(); break;
@@ -158,6 +171,30 @@ void RecordOfBattleUI::StatusFuncCreate() {
         recordOfBattle3dCamera->object().set_active(false);
     }
     Go(Status::PostLoad);
+}
+
+void RecordOfBattleUI::StatusFuncLoadItemList() {
+    if (!itemListWindow) return Fail("the item list");
+    itemListWindow->Load();
+    Go(Status::CreateItemList);
+}
+
+void RecordOfBattleUI::StatusFuncCreateItemList() {
+    if (LoadFailed(itemListWindow.get())) return Fail("the item list");
+    if (!Loaded(itemListWindow.get())) return;
+    if (!itemListWindow->IsCreateWindow) itemListWindow->CreateStart();
+    Go(Status::InitItemList);
+}
+
+void RecordOfBattleUI::StatusFuncInitItemList() {
+    if (!Created(itemListWindow.get())) {
+        if (itemListWindow->IsCreateWindow) Fail("the item list");  // made, but with no tag it never will be ready
+        return;
+    }
+    itemListWindow->Init();
+    topWindow->Close();
+    ctrlItemList->InitCommand();
+    Go(Status::UpdateItemList);
 }
 
 void RecordOfBattleUI::StatusFuncLoadMonsterList() {

@@ -7,6 +7,7 @@
 
 namespace kx {
 
+class CtrlRecordOfBattleItemList;
 class CtrlRecordOfBattleMonsterList;
 class CtrlRecordOfBattleTop;
 class FieldBackCloseButtonWindow;
@@ -14,6 +15,7 @@ class FieldCharacterTab;
 class FieldCharacterTabWindow;
 class CharacterTabWindowBase;
 class GUIDelayWindow;
+class RecordOfBattleItemListWindow;
 class RecordOfBattleListWindowBase;
 class RecordOfBattleMonsterListTopWindow;
 class RecordOfBattleMonsterListWindow;
@@ -88,9 +90,10 @@ public:
 
     Status CurrentStatus() const { return currentStatus; }
     const CtrlRecordOfBattleMonsterList* MonsterListController() const { return ctrlMonsterList.get(); }
+    const CtrlRecordOfBattleItemList* ItemListController() const { return ctrlItemList.get(); }
 
     Link<RecordOfBattleTopWindow> topWindow;
-    Link<RecordOfBattleListWindowBase> itemListWindow;
+    Link<RecordOfBattleItemListWindow> itemListWindow;
     Link<RecordOfBattleMonsterListWindow> monsterListWindow;
     Link<RecordOfBattleMonsterListTopWindow> monsterListTopWindow;
     Link<RecordOfBattleListWindowBase> monsterDetailWindow;
@@ -117,6 +120,9 @@ private:
     void StatusFuncDestroy();
     void StatusFuncTerm();
     void EnableCommonButtons();
+    void StatusFuncLoadItemList();
+    void StatusFuncCreateItemList();
+    void StatusFuncInitItemList();
     void StatusFuncLoadMonsterList();
     void StatusFuncCreateMonsterList();
     void StatusFuncInitMonsterList();
@@ -128,6 +134,7 @@ private:
     Link<CharacterTabWindowBase> bagTab;
     Link<FieldBackCloseButtonWindow> backCloseBtn;
     std::unique_ptr<CtrlRecordOfBattleTop> ctrlTop;
+    std::unique_ptr<CtrlRecordOfBattleItemList> ctrlItemList;
     std::unique_ptr<CtrlRecordOfBattleMonsterList> ctrlMonsterList;
     Status nextNextStatus = Status::None;
 };

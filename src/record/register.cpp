@@ -2,6 +2,7 @@
 
 #include "engine/scene/class.hpp"
 #include "record/field_record_of_battle.hpp"
+#include "record/record_of_battle_item_list_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_top_window.hpp"
 #include "record/record_of_battle_ui.hpp"
@@ -14,6 +15,7 @@ void RegisterRecordClasses() {
     RegisterClass<RecordOfBattleUI>("RecordOfBattleUI");
     RegisterClass<RecordOfBattleListWindowBase>("RecordOfBattleListWindowBase");
     RegisterClass<RecordOfBattleTopWindow>("RecordOfBattleTopWindow");
+    RegisterClass<RecordOfBattleItemListWindow>("RecordOfBattleItemListWindow");
     RegisterClass<RecordOfBattleMonsterListTopWindow>("RecordOfBattleMonsterListTopWindow");
     RegisterClass<RecordOfBattleMonsterListWindow>("RecordOfBattleMonsterListWindow");
 }
