@@ -23,6 +23,7 @@
 #include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_top_menu.hpp"
 #include "chara/character2.hpp"
+#include "chara/stage_character.hpp"
 #include "effect/fade_in_out.hpp"
 #include "engine/host/device.hpp"
 #include "engine/scene/scene.hpp"
@@ -313,6 +314,13 @@ std::string Motion(Argument id) {
     return chara ? chara->GetNowMotionName().value_or("") : "";
 }
 
+// The bundle of the body that the scene's character N wears, such as "chara/c002_skin1.stage3d"; empty when it has none.
+std::string Body(Argument id) {
+    const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
+    return chara && chara->stageCharacter && chara->stageCharacter->modelObject ? chara->stageCharacter->skinFilePath
+                                                                                : "";
+}
+
 // The shop screen's status, -1 while none is open.
 std::string ShopStatus(Argument) {
     const Link<iShopUI> shop = iShopUI::Get();
@@ -396,6 +404,7 @@ constexpr StateKey kKeys[] = {
     {"menu_opened", [](Argument) { return Text(TouchGameUtility::fieldMenuOpened); }},
     {"message_window", MessageWindowText},
     {"motion:", Motion},
+    {"body:", Body},
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
     {"monkey_frames", [](Argument) { return Text(MonkeyFrames()); }},
     {"monsters", Monsters},

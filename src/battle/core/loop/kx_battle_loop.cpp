@@ -395,8 +395,10 @@ int BeginMainCharaExtLoad() {
     LoopState& s = loopState();
     if (s.Battle_ExtMot_LoadPhase != 1) return 0;
     file::StartReadBG();
-    if (const std::optional<std::string> name = kx_mainchara::LoadControlCharaPack2_name(s.Battle_NewPartyTop))
-        file::LoadFileBG(*name, s.Battle_ExtMot_ReadAdr);
+    const std::optional<std::string> name = kx_mainchara::LoadControlCharaPack2_name(s.Battle_NewPartyTop);
+    // A leader without a field pack of his own reads nothing: the buffer still holds what the battle read into it,
+    // and building that would dress him in the battle's own models.
+    if (!name || !file::LoadFileBG(*name, s.Battle_ExtMot_ReadAdr)) s.Battle_ExtMot_ReadAdr = {};
     s.Battle_ExtMot_LoadPhase = 2;
     return 1;
 }
