@@ -1,6 +1,9 @@
 #include "alchemy/alchemy_pot_ui.hpp"
 
+#include "alchemy/alchemy_mix_sequence.hpp"
 #include "alchemy/alchemy_pot_common.hpp"
+#include "alchemy/alchemy_pot_pieces.hpp"
+#include "alchemy/alchemy_pot_recipe_window.hpp"
 #include "alchemy/alchemy_window_base.hpp"
 #include "alchemy/ctrl_alchemy_pot_mix.hpp"
 #include "alchemy/ctrl_alchemy_pot_top.hpp"
@@ -68,6 +71,13 @@ AlchemyPotUI::Statics& AlchemyPotUI::statics() { return engine::Immortal<Statics
 void AlchemyPotUI::Describe(engine::Class<AlchemyPotUI>& c) {
     c.Base<StateFlowBase>();
     c.Field("topWindow", &AlchemyPotUI::topWindow);
+    c.Field("recipeWindow", &AlchemyPotUI::recipeWindow);
+    c.Field("alchemyPot", &AlchemyPotUI::alchemyPot);
+    c.Field("backGround", &AlchemyPotUI::backGround);
+    c.Field("openSteam", &AlchemyPotUI::openSteam);
+    c.Field("rapSteam", &AlchemyPotUI::rapSteam);
+    c.Field("alchemyPot3dCamera", &AlchemyPotUI::alchemyPot3dCamera);
+    c.Field("alchemyPotItem", &AlchemyPotUI::alchemyPotItem);
 }
 
 void AlchemyPotUI::SetAlchemyEnableVersion() {
@@ -141,7 +151,8 @@ void AlchemyPotUI::OnCreate() {
     ctrlCharTab = FieldCharacterTab::Get();
     if (ctrlCharTab) backCloseBtn = ctrlCharTab->backCloseBtn;
     ctrlTop = std::make_unique<CtrlAlchemyPotTop>(topWindow, backCloseBtn);
-    ctrlRecipe = std::make_unique<CtrlAlchemyPotRecipe>();
+    ctrlRecipe = std::make_unique<CtrlAlchemyPotRecipe>(
+        recipeWindow, AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
     ctrlFree = std::make_unique<CtrlAlchemyPotFree>();
     SetAlchemyEnableVersion();
 }
@@ -164,6 +175,13 @@ void AlchemyPotUI::OnDestroyInner() {
         FlickArea::AlchemyFlickMode = false;
     }
     topWindow = nullptr;
+    recipeWindow = nullptr;
+    alchemyPot = nullptr;
+    backGround = nullptr;
+    openSteam = nullptr;
+    rapSteam = nullptr;
+    alchemyPot3dCamera = nullptr;
+    alchemyPotItem = nullptr;
     backCloseBtn = nullptr;
     ctrlCharTab = nullptr;
     ctrlTop.reset();
@@ -186,7 +204,26 @@ void AlchemyPotUI::ReleaseEveryLock() {
     while (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput(object().name);
 }
 
-bool AlchemyPotUI::WindowsMoving() const { return topWindow && topWindow->IsMove(); }
+bool AlchemyPotUI::WindowsMoving() const {
+    return (topWindow && topWindow->IsMove()) || (recipeWindow && recipeWindow->IsMove()) ||
+           (alchemyPotItem && alchemyPotItem->IsMove());
+}
+
+std::vector<AlchemyWindowBase*> AlchemyPotUI::Pieces() const {
+    std::vector<AlchemyWindowBase*> pieces;
+    for (AlchemyWindowBase* piece :
+         std::initializer_list<AlchemyWindowBase*>{alchemyPot.get(), backGround.get(), openSteam.get(), rapSteam.get(),
+                                                   alchemyPot3dCamera.get(), alchemyPotItem.get()}) {
+        if (piece) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+void AlchemyPotUI::GiveUp(std::string_view what) {
+    engine::ReportError(object().name, fmt::format("the pot's {} cannot be made", what));
+    SetAlchemyPotUIExit(Exit::FieldTopMenu);
+    SetNextStatus(Status::Close);
+}
 
 eAlchemyPotUIStatus AlchemyPotUI::LevelCheck() {
     CKxSaveData& save = kx_main::SaveData();
@@ -227,9 +264,14 @@ void AlchemyPotUI::Step() {
             go(Status::Load);
             break;
         case Status::Load:
+            if (alchemyPot) AlchemyPotCommon{}.SetVisualAlchemyPot(*alchemyPot);
             if (topWindow) {
                 topWindow->stateFlowBase = this;
                 topWindow->Load();
+            }
+            for (AlchemyWindowBase* piece : Pieces()) {
+                piece->stateFlowBase = this;
+                piece->Load();
             }
             go(Status::InitStartFadeOut);
             break;
@@ -254,6 +296,19 @@ void AlchemyPotUI::Step() {
                 break;
             }
             if (!topWindow->IsCreateWindow) topWindow->CreateStart();
+            {
+                bool waiting = false;
+                for (AlchemyWindowBase* piece : Pieces()) {
+                    waiting |= !piece->IsLoaded() && !piece->IsLoadFailed();
+                    // A piece that cannot be read was reported; the pot goes on without it.
+                    if (piece->IsLoaded() && !piece->IsCreateWindow) {
+                        piece->CreateStart();
+                        if (piece->windowInstance) piece->Init();
+                    }
+                }
+                if (waiting) break;
+            }
+            if (alchemyPot3dCamera) alchemyPot3dCamera->SetActive(true);
             go(Status::PostLoad);
             break;
         case Status::PostLoad: go(Status::InitStartFadeIn); break;
@@ -294,7 +349,9 @@ void AlchemyPotUI::Step() {
                 topWindow->Open();
             }
             SlideBackClose(true);
+            if (recipeWindow) recipeWindow->Close();
             if (!isPotOpened) {
+                if (alchemyPot) alchemyPot->AnimPlayer().Play(AlchemyPot::Open, false);
                 snd_mngr::sndSePlay(statics().sndId, kLidOpenSound);
                 isPotOpened = true;
             }
@@ -309,9 +366,24 @@ void AlchemyPotUI::Step() {
             ctrlTop->TermCommand();
             go(nextNextStatus);
             break;
-        case Status::LoadRecipeAlchemy: go(Status::CreateRecipeAlchemy); break;
-        case Status::CreateRecipeAlchemy: go(Status::InitRecipeAlchemy); break;
+        case Status::LoadRecipeAlchemy:
+            if (recipeWindow) {
+                recipeWindow->stateFlowBase = this;
+                recipeWindow->Load();
+            }
+            go(Status::CreateRecipeAlchemy);
+            break;
+        case Status::CreateRecipeAlchemy:
+            if (recipeWindow && !recipeWindow->IsLoaded() && !recipeWindow->IsLoadFailed()) break;
+            if (!recipeWindow || recipeWindow->IsLoadFailed()) {
+                GiveUp("recipe note");
+                break;
+            }
+            if (!recipeWindow->IsCreateWindow) recipeWindow->CreateStart();
+            go(Status::InitRecipeAlchemy);
+            break;
         case Status::InitRecipeAlchemy:
+            if (!(recipeWindow->IsCreateWindow && recipeWindow->windowInstance)) break;
             SlideTabs(false);
             if (topWindow) topWindow->Close();
             SlideBackClose(true);
@@ -350,6 +422,7 @@ void AlchemyPotUI::Step() {
                 topWindow->ClearPress();
                 topWindow->Close();
             }
+            if (recipeWindow) recipeWindow->Close();
             SlideBackClose(false);
             SlideTabs(false);
             if (ctrlCharTab) ctrlCharTab->RevertOnlyCharacterTabStatus(-1);
@@ -374,7 +447,12 @@ void AlchemyPotUI::Step() {
         case Status::Destroy:
             if (WindowsMoving()) break;
             if (topWindow && topWindow->IsCreateWindow) topWindow->Destroy();
+            if (recipeWindow && recipeWindow->IsCreateWindow) recipeWindow->Destroy();
+            for (AlchemyWindowBase* piece : Pieces()) {
+                if (piece->IsCreateWindow) piece->Destroy();
+            }
             if (topWindow && topWindow->IsCreateWindow) break;
+            if (recipeWindow && recipeWindow->IsCreateWindow) break;
             go(Status::InitEndFadeIn);
             break;
         case Status::InitEndFadeIn:

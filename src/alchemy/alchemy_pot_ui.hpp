@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "port/types.hpp"
 #include "sound/se/snd_def.hpp"
@@ -11,7 +12,15 @@
 
 namespace kx {
 
+class AlchemyPot;
+class AlchemyPot3dCamera;
+class AlchemyPotBackGround;
+class AlchemyPotEffectOpenSteam;
+class AlchemyPotEffectRapSteam;
+class AlchemyPotItem;
+class AlchemyPotRecipeWindow;
 class AlchemyPotTopWindow;
+class AlchemyWindowBase;
 class CtrlAlchemyPotFree;
 class CtrlAlchemyPotRecipe;
 class CtrlAlchemyPotTop;
@@ -127,6 +136,13 @@ public:
     eAlchemyPotUIStatus CurrentStatus() const { return currentStatus; }
 
     Link<AlchemyPotTopWindow> topWindow;
+    Link<AlchemyPotRecipeWindow> recipeWindow;
+    Link<AlchemyPot> alchemyPot;
+    Link<AlchemyPotBackGround> backGround;
+    Link<AlchemyPotEffectOpenSteam> openSteam;
+    Link<AlchemyPotEffectRapSteam> rapSteam;
+    Link<AlchemyPot3dCamera> alchemyPot3dCamera;
+    Link<AlchemyPotItem> alchemyPotItem;
     Link<FieldBackCloseButtonWindow> backCloseBtn;
 
 protected:
@@ -152,6 +168,10 @@ private:
     eAlchemyPotUIStatus FirstVisitCheck();
     eAlchemyPotUIStatus LevelCheck();
     bool WindowsMoving() const;
+    /// The pot scene's pieces that the stored object has, each once.
+    std::vector<AlchemyWindowBase*> Pieces() const;
+    /// A window that cannot be made: the screen says so, fades back and closes rather than wait.
+    void GiveUp(std::string_view what);
 
     Link<FieldCharacterTab> ctrlCharTab;
     std::unique_ptr<CtrlAlchemyPotTop> ctrlTop;

@@ -39,6 +39,9 @@ AlchemyAfterMessageType DecideMessage(const KX_RECIPE_INFO& recipe) {
 
 void IncDecItemByAlchemy(const KX_RECIPE_INFO& recipe, int count) {
     CUserData& party = Party();
+    // Mixes whose result the bag could not take keep their materials.
+    count = BagRoomFor(recipe, count);
+    if (count <= 0) return;
     for (const std::int16_t material : recipe.material) {
         if (material > 0) party.PartyItemData.DeleteItem(kBagHolder, material, count);
     }

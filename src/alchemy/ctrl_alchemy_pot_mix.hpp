@@ -2,12 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "alchemy/alchemy_pot_ui.hpp"
 
 namespace kx {
 
+class AlchemyMixSequence;
+class AlchemyPotRecipeWindow;
+struct AlchemyPotScenePieces;
+class CMessage;
 struct KX_RECIPE_INFO;
 
 /// What a successful mix does to the save, which both mixing controllers share.
@@ -22,7 +28,7 @@ inline constexpr int kMostOfOneItem = 999;
 /// Which messages follow a mix; decided before the result is given. The first success of the game sets bit flag 68.
 AlchemyAfterMessageType DecideMessage(const KX_RECIPE_INFO& recipe);
 /// Takes `count` of each material from the bag (twice for one that the recipe needs twice) and gives `count` of the
-/// result.
+/// result; only as many mixes as the bag has room for the result of, so that nothing is taken for nothing.
 void IncDecItemByAlchemy(const KX_RECIPE_INFO& recipe, int count);
 /// The recipe becomes made and known, and the story remembers that a mix was made.
 void CompleteRecipe(const KX_RECIPE_INFO& recipe);
@@ -38,12 +44,54 @@ int BagRoomFor(const KX_RECIPE_INFO& recipe, int count);
 class CtrlAlchemyPotRecipe {
 public:
     enum class RecipeEntrance { None, Default, Free, RecordOfBattle };
+    enum class eAlchemyPotRecipeStatus {
+        None,
+        InitFirstMessage,
+        UpdateFirstMessage,
+        TermFirstMessage,
+        InitCategorySelect,
+        UpdateCategorySelect,
+        TermCategorySelect,
+        InitRecipeSelect,
+        UpdateRecipeSelect,
+        TermRecipeSelect,
+        InitSort,
+        UpdateSort,
+        TermSort,
+        InitAlchemyNumSelect,
+        UpdateAlchemyNumSelect,
+        TermAlchemyNumSelect,
+        InitCheckAlchemy,
+        UpdateCheckAlchemy,
+        TermCheckAlchemy,
+        InitAlchemyAnimation,
+        UpdateAlchemyAnimation,
+        TermAlchemyAnimation,
+        InitAfterMessage,
+        UpdateAfterMessage,
+        TermAfterMessage,
+        InitAlchemyCameraReverse,
+        UpdateAlchemyCameraReverse,
+        TermAlchemyCameraReverse,
+        InitCheckContinue,
+        UpdateCheckContinue,
+        TermCheckContinue,
+        Term,
+    };
     static constexpr int ALCHEMY_NUM_MIN = 1;
+    static constexpr int MSG_ID_ITEM_CATEGORY_HEAD = 940;
+    static constexpr std::string_view kLockName = "kx.CtrlAlchemyPotRecipe";
+
+    CtrlAlchemyPotRecipe();
+    CtrlAlchemyPotRecipe(Link<AlchemyPotRecipeWindow> recipe_window, AlchemyPotScenePieces pieces);
+    ~CtrlAlchemyPotRecipe();
 
     void SetEntrance(RecipeEntrance entrance) { recipeEntrance = entrance; }
     void InitCommand();
     /// 0 while it runs; else the screen's next status.
     eAlchemyPotUIStatus UpdateCommand();
+    bool IsEndRecipeFromFree() const { return isEndRecipeFromFree; }
+    eAlchemyPotRecipeStatus Status() const { return recipeStatus; }
 
     /// Per material place: -1 empty, 0 not wholly known, else how many the holder has.
     static void GetMaterialNum(std::array<int, 3>& counts, int holder, const KX_RECIPE_INFO& recipe);
@@ -64,9 +112,37 @@ public:
 
     int alchemyNum = ALCHEMY_NUM_MIN;
     int alchemyNumMax = 0;
+    bool alchemyBtnEnable = false;
 
 private:
+    using St = eAlchemyPotRecipeStatus;
+
+    void Step();
+    void Go(St next) { recipeStatus = next; }
+    void UpdateCategorySelect();
+    void UpdateRecipeSelect();
+    void UpdateAlchemyNumSelect();
+    void SelectRecipe();
+    void ResetSelectedRecipe();
+    void SetNumSelectWindow();
+    void SetDescription(const KX_RECIPE_INFO& recipe);
+    void DisplayDisabledAlchemyMessage();
+    void EndFromFree();
+
+    Link<AlchemyPotRecipeWindow> pRecipeWindow;
+    std::unique_ptr<AlchemyMixSequence> mix;
+    Ref<CMessage> description;
+    St recipeStatus = St::None;
+    St nextStatus = St::None;
+    eAlchemyPotUIStatus termStatus = eAlchemyPotUIStatus::None;
+    std::array<int, 3> materialNumInBag{};
+    std::u16string alchemyItemName;
+    Color alchemyItemColor{1.0f, 1.0f, 1.0f, 1.0f};
+    std::array<std::u16string, 3> materialName;
+    std::array<Color, 3> materialColor{};
+    bool usedThreeMaterial = false;
     RecipeEntrance recipeEntrance = RecipeEntrance::None;
+    bool isEndRecipeFromFree = false;
 };
 
 /// The free mixing controller: items from the bag into the pot, by touch. The pot's contents are shared with the

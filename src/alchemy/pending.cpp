@@ -4,8 +4,6 @@
 namespace kx {
 
 // clang-format off
-void CtrlAlchemyPotRecipe::InitCommand() { KX_PENDING(); }
-eAlchemyPotUIStatus CtrlAlchemyPotRecipe::UpdateCommand() { KX_PENDING(); return eAlchemyPotUIStatus::InitTop; }
 void CtrlAlchemyPotFree::InitCommand() { KX_PENDING(); }
 eAlchemyPotUIStatus CtrlAlchemyPotFree::UpdateCommand() { KX_PENDING(); return eAlchemyPotUIStatus::InitTop; }
 // clang-format on

@@ -1,5 +1,7 @@
 #include "alchemy/register.hpp"
 
+#include "alchemy/alchemy_pot_pieces.hpp"
+#include "alchemy/alchemy_pot_recipe_window.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
 #include "alchemy/alchemy_window_base.hpp"
 #include "alchemy/field_alchemy_pot.hpp"
@@ -11,6 +13,14 @@ void RegisterAlchemyClasses() {
     using engine::RegisterClass;
     RegisterClass<AlchemyPotUI>("AlchemyPotUI");
     RegisterClass<AlchemyPotTopWindow>("AlchemyPotTopWindow");
+    RegisterClass<AlchemyPotRecipeWindow>("AlchemyPotRecipeWindow");
+    RegisterClass<AlchemyPotPiece>("AlchemyPotPiece");
+    RegisterClass<AlchemyPot>("AlchemyPot");
+    RegisterClass<AlchemyPot3dCamera>("AlchemyPot3dCamera");
+    RegisterClass<AlchemyPotEffectOpenSteam>("AlchemyPotEffectOpenSteam");
+    RegisterClass<AlchemyPotEffectRapSteam>("AlchemyPotEffectRapSteam");
+    RegisterClass<AlchemyPotBackGround>("AlchemyPotBackGround");
+    RegisterClass<AlchemyPotItem>("AlchemyPotItem");
     RegisterClass<FieldAlchemyPot>("FieldAlchemyPot");
 }
 

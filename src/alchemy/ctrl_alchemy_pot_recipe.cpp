@@ -1,0 +1,487 @@
+#include "alchemy/alchemy_mix_sequence.hpp"
+#include "alchemy/alchemy_pot_pieces.hpp"
+#include "alchemy/alchemy_pot_recipe_window.hpp"
+#include "alchemy/ctrl_alchemy_pot_mix.hpp"
+#include "alchemy/field_alchemy_pot.hpp"
+#include "alchemy/item_collection.hpp"
+#include "alchemy/recipe_cmd.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_character_tab.hpp"
+#include "menu/legacy/normal_cmd.hpp"
+#include "save/itemdata.hpp"
+#include "text/desc/description_msg.hpp"
+#include "text/desc/msg_utility.hpp"
+#include "text/lang/lang_func.hpp"
+#include "text/table/message_manager.hpp"
+#include "ui/message/message_window_utility.hpp"
+
+namespace kx {
+namespace {
+
+using UIStatus = eAlchemyPotUIStatus;
+using Press = AlchemyPotRecipeWindow::RecipePressBtn;
+using FlowPress = FieldAlchemyPot::PressCommonButton;
+using Entrance = CtrlAlchemyPotRecipe::RecipeEntrance;
+using MessageWindowUtility::InputResult;
+using Style = MessageWindow::Style;
+using Position = MessageWindow::Position;
+using Reason = DescriptionMsg::AlchemyPot_CantCreateReason;
+
+constexpr int kFirstMessage = 859, kCheckMessage = 860, kContinueMessage = 861, kDisabledMessage = 1009;
+constexpr int kSortMessage = 1272, kSortedByNumber = 1277, kSortedByName = 1278;
+constexpr int kCategoryTitles = 61940;
+constexpr int kByName = 60404, kByNumber = 60405, kCancel = 60402;
+
+void SlideBackClose(bool in) {
+    if (const auto tab = FieldCharacterTab::Get()) in ? tab->SetOutCloseInBackClose() : tab->SetOutCloseOutBackClose();
+}
+
+void ReleaseEveryLock() {
+    while (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput(CtrlAlchemyPotRecipe::kLockName);
+}
+
+void ReleaseOneLock() {
+    if (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput(CtrlAlchemyPotRecipe::kLockName);
+}
+
+FlowPress FlowButton() {
+    const FieldAlchemyPot* flow = FieldAlchemyPot::Get();
+    return flow ? flow->PressBtn() : FlowPress::None;
+}
+
+void OpenMessage(int number, Style style = Style::MessageClick) {
+    MessageWindowUtility::ClearMessage();
+    MessageWindowUtility::Open(number, style, Position::Upper, false, true);
+}
+
+bool TwoButtonSort() {
+    const eKX_LANG_CODE code = lang_func::GetLanguageCode();
+    return code == LANG_KAN || code == LANG_HAN;
+}
+
+}  // namespace
+
+CtrlAlchemyPotRecipe::CtrlAlchemyPotRecipe(Link<AlchemyPotRecipeWindow> recipe_window, AlchemyPotScenePieces pieces)
+    : pRecipeWindow(std::move(recipe_window)), mix(std::make_unique<AlchemyMixSequence>(std::move(pieces))) {}
+
+CtrlAlchemyPotRecipe::CtrlAlchemyPotRecipe() = default;
+CtrlAlchemyPotRecipe::~CtrlAlchemyPotRecipe() = default;
+
+void CtrlAlchemyPotRecipe::InitCommand() {
+    item_collection::RecipeCmd().Initialize();
+    if (recipeEntrance != Entrance::Free && pRecipeWindow) pRecipeWindow->Open();
+    SlideBackClose(true);
+    switch (recipeEntrance) {
+        case Entrance::Default:
+        case Entrance::RecordOfBattle:
+            if (pRecipeWindow) pRecipeWindow->SetDisplayMode(false);
+            Go(St::InitFirstMessage);
+            break;
+        case Entrance::Free:
+            if (pRecipeWindow) pRecipeWindow->SetDisplayMode(true);
+            isEndRecipeFromFree = false;
+            Go(St::InitCategorySelect);
+            break;
+        default: break;
+    }
+    nextStatus = St::None;
+    if (!mix) mix = std::make_unique<AlchemyMixSequence>();
+}
+
+eAlchemyPotUIStatus CtrlAlchemyPotRecipe::UpdateCommand() {
+    UIStatus result = UIStatus::None;
+    if (FlowButton() == FlowPress::Close) {
+        AlchemyPotUI::SetAlchemyPotUIExit(AlchemyPotUI::AlchemyPotUIExit::Field);
+        result = UIStatus::Close;
+    }
+    Step();
+    if (recipeStatus == St::Term) result = termStatus;
+    return result;
+}
+
+void CtrlAlchemyPotRecipe::Step() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    switch (recipeStatus) {
+        case St::InitFirstMessage:
+            if (window) {
+                window->Open();
+                window->CloseCategories();
+            }
+            SlideBackClose(false);
+            OpenMessage(kFirstMessage);
+            Go(St::UpdateFirstMessage);
+            break;
+        case St::UpdateFirstMessage:
+            if (MessageWindowUtility::GetInputResult() == InputResult::Window) Go(St::InitCategorySelect);
+            break;
+        case St::TermFirstMessage: Go(nextStatus); break;
+        case St::InitCategorySelect:
+            if (window) {
+                window->Open();
+                window->OpenCategories();
+            }
+            SlideBackClose(true);
+            Go(St::UpdateCategorySelect);
+            break;
+        case St::UpdateCategorySelect: UpdateCategorySelect(); break;
+        case St::TermCategorySelect:
+            ReleaseEveryLock();
+            ResetSelectedRecipe();
+            alchemyBtnEnable = false;
+            Go(nextStatus);
+            break;
+        case St::InitRecipeSelect:
+            if (window) {
+                window->OpenAlchemyBtn(recipeEntrance == Entrance::Free);
+                window->SetAlchemyBtnEnable(alchemyBtnEnable || recipeEntrance == Entrance::Free);
+            }
+            alchemyNum = ALCHEMY_NUM_MIN;
+            Go(St::UpdateRecipeSelect);
+            break;
+        case St::UpdateRecipeSelect: UpdateRecipeSelect(); break;
+        case St::TermRecipeSelect:
+            ReleaseOneLock();
+            if (window) window->CloseAlchemyBtn();
+            Go(nextStatus);
+            break;
+        case St::InitSort:
+            SlideBackClose(false);
+            if (TwoButtonSort()) {
+                static constexpr int kCaptions[] = {kByNumber, kCancel};
+                MessageWindowUtility::SetButtonString(Style::MessageWithSelect2, kCaptions);
+                OpenMessage(kSortMessage, Style::MessageWithSelect2);
+            } else {
+                static constexpr int kCaptions[] = {kByName, kByNumber, kCancel};
+                MessageWindowUtility::SetButtonString(Style::MessageWithSelect3, kCaptions);
+                OpenMessage(kSortMessage, Style::MessageWithSelect3);
+            }
+            Go(St::UpdateSort);
+            break;
+        case St::UpdateSort:
+            switch (MessageWindowUtility::GetInputResult()) {
+                case InputResult::Window:
+                case InputResult::No:
+                case InputResult::RightOfSelect3:
+                    if (window) window->SortedItem();
+                    Go(St::TermSort);
+                    nextStatus = St::InitRecipeSelect;
+                    break;
+                case InputResult::Yes:
+                case InputResult::LeftOfSelect3:
+                    OpenMessage(kSortedByNumber);
+                    item_collection::RecipeCmd().m_sort = C_LISTMENU::MSORT::ID;
+                    item_collection::RecipeCmd().AlchemySortWithId();
+                    break;
+                case InputResult::CenterOfSelect3:
+                    OpenMessage(kSortedByName);
+                    item_collection::RecipeCmd().m_sort = C_LISTMENU::MSORT::READ;
+                    item_collection::RecipeCmd().AlchemySortWithRead();
+                    break;
+                default: break;
+            }
+            break;
+        case St::TermSort:
+            SlideBackClose(true);
+            if (window && window->PressBtn() == Press::ActivateRadioBtn) SelectRecipe();
+            Go(nextStatus);
+            break;
+        case St::InitAlchemyNumSelect:
+            SlideBackClose(true);
+            materialNumInBag = {};
+            GetMaterialNumInBag(materialNumInBag, window ? window->SelectedRecipeInfo() : KX_RECIPE_INFO{});
+            if (window) window->OpenNumSelectWindow();
+            SetNumSelectWindow();
+            Go(St::UpdateAlchemyNumSelect);
+            break;
+        case St::UpdateAlchemyNumSelect: UpdateAlchemyNumSelect(); break;
+        case St::TermAlchemyNumSelect:
+            ReleaseEveryLock();
+            if (nextStatus == St::InitCheckAlchemy) SlideBackClose(false);
+            Go(nextStatus);
+            break;
+        case St::InitCheckAlchemy: {
+            MessageWindowUtility::SetTagString(0, alchemyItemName);
+            MessageWindowUtility::SetTagValue(0, alchemyNum);
+            if (lang_func::GetLanguageCode() != LANG_NIPPON && window)
+                MessageWindowUtility::SetGameItemNo(0, window->SelectedRecipeInfo().item);
+            OpenMessage(kCheckMessage, Style::MessageWithSelect2);
+            Go(St::UpdateCheckAlchemy);
+            break;
+        }
+        case St::UpdateCheckAlchemy:
+            switch (MessageWindowUtility::GetInputResult()) {
+                case InputResult::No: Go(St::InitAlchemyNumSelect); break;
+                case InputResult::Yes:
+                    Go(St::TermCheckAlchemy);
+                    nextStatus = St::InitAlchemyAnimation;
+                    break;
+                default: break;
+            }
+            break;
+        case St::TermCheckAlchemy: Go(nextStatus); break;
+        case St::InitAlchemyAnimation:
+            if (window) {
+                window->CloseNumSelectWindow();
+                window->Close();
+            }
+            mix->Start(AlchemyMixSequence::Mode::Recipe, window ? &window->SelectedRecipeInfo() : nullptr, alchemyNum);
+            Go(St::UpdateAlchemyAnimation);
+            break;
+        case St::UpdateAlchemyAnimation:
+            // A recipe mix cannot fail; without a recipe there is nothing to wait for.
+            if (!mix->Recipe() || mix->Update() != AlchemyMixSequence::Outcome::Running) Go(St::TermAlchemyAnimation);
+            break;
+        case St::TermAlchemyAnimation:
+            mix->Exchange();
+            Go(St::InitAfterMessage);
+            break;
+        case St::InitAfterMessage: Go(St::UpdateAfterMessage); break;
+        case St::UpdateAfterMessage:
+            if (!mix->UpdateAfterMessage()) break;
+            mix->HideItem();
+            Go(St::TermAfterMessage);
+            nextStatus = St::InitAlchemyCameraReverse;
+            break;
+        case St::TermAfterMessage: Go(nextStatus); break;
+        case St::InitAlchemyCameraReverse:
+            mix->StartCameraReverse();
+            Go(St::UpdateAlchemyCameraReverse);
+            break;
+        case St::UpdateAlchemyCameraReverse:
+            if (mix->IsCameraReversing()) break;
+            Go(St::TermAlchemyCameraReverse);
+            nextStatus = St::InitCheckContinue;
+            break;
+        case St::TermAlchemyCameraReverse:
+            ResetSelectedRecipe();
+            Go(nextStatus);
+            break;
+        case St::InitCheckContinue:
+            OpenMessage(kContinueMessage, Style::MessageWithSelect2);
+            Go(St::UpdateCheckContinue);
+            break;
+        case St::UpdateCheckContinue:
+            switch (MessageWindowUtility::GetInputResult()) {
+                case InputResult::Yes:
+                    Go(St::TermCheckContinue);
+                    nextStatus = St::InitFirstMessage;
+                    break;
+                case InputResult::No:
+                    AlchemyPotUI::SetAlchemyPotUIExit(AlchemyPotUI::AlchemyPotUIExit::Field);
+                    termStatus = UIStatus::Close;
+                    Go(St::TermCheckContinue);
+                    nextStatus = St::Term;
+                    break;
+                default: break;
+            }
+            break;
+        case St::TermCheckContinue: Go(nextStatus); break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::UpdateCategorySelect() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    const FlowPress flow = FlowButton();
+    if (flow == FlowPress::Close) {
+        AlchemyPotUI::SetAlchemyPotUIExit(AlchemyPotUI::AlchemyPotUIExit::Field);
+        termStatus = UIStatus::Close;
+        Go(St::Term);
+        return;
+    }
+    if (flow == FlowPress::Back) {
+        termStatus = UIStatus::InitTop;
+        Go(St::Term);
+        return;
+    }
+    int listType = 0;
+    if (recipeEntrance == Entrance::Free) {
+        listType = item_collection::RECIPE_NOT;
+        if (window) window->set_SelectedCategory(AlchemyPotRecipeWindow::kCategories);
+    } else {
+        const Press press = window ? window->PressBtn() : Press::None;
+        if (press == Press::None) return;
+        listType = static_cast<int>(press);
+        // Only the kinds' buttons choose a list; any other press is dropped and the choice goes on.
+        if (listType < 0 || listType >= AlchemyPotRecipeWindow::kCategories) {
+            window->set_PressBtn(Press::None);
+            return;
+        }
+        const bool record = recipeEntrance == Entrance::RecordOfBattle;
+        if (record) AlchemyPotUI::SetAlchemyEnableVersion();
+        window->set_SelectedCategory(record ? listType + AlchemyPotRecipeWindow::kCategories + 1 : listType);
+    }
+    item_collection::RecipeCmd()._get_recipe_list(listType);
+    if (window) {
+        window->SetSubTitleWindow(MessageManager::GetCommonMsgBody(kCategoryTitles + listType).value_or(u""));
+        window->OpenRecipeList(recipeEntrance == Entrance::Free);
+        window->CloseNumSelectWindow();
+    }
+    Go(St::TermCategorySelect);
+    nextStatus = St::InitRecipeSelect;
+}
+
+void CtrlAlchemyPotRecipe::UpdateRecipeSelect() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    if (FlowButton() == FlowPress::Back) {
+        ReleaseOneLock();
+        if (window) window->ResetListTouch();
+        if (recipeEntrance == Entrance::Free) {
+            EndFromFree();
+            return;
+        }
+        if (window) window->CloseAlchemyBtn();
+        Go(St::InitCategorySelect);
+        return;
+    }
+    if (!window) return;
+    switch (window->PressBtn()) {
+        case Press::ActivateRadioBtn:
+            window->set_PressBtn(Press::None);
+            SelectRecipe();
+            break;
+        case Press::Alchemy:
+            window->set_PressBtn(Press::None);
+            if (normal_cmd::IsDisableRenkin()) {
+                DisplayDisabledAlchemyMessage();
+                ReleaseOneLock();
+                window->SetAlchemyBtnEnable(alchemyBtnEnable);
+                break;
+            }
+            if (!alchemyBtnEnable) {
+                ReleaseOneLock();
+                window->SetAlchemyBtnEnable(false);
+                break;
+            }
+            Go(St::TermRecipeSelect);
+            nextStatus = St::InitAlchemyNumSelect;
+            break;
+        case Press::Sort:
+            window->set_PressBtn(Press::None);
+            Go(St::TermRecipeSelect);
+            nextStatus = St::InitSort;
+            break;
+        case Press::Display:
+            if (recipeEntrance != Entrance::Free) break;
+            window->set_PressBtn(Press::None);
+            ReleaseOneLock();
+            EndFromFree();
+            break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::EndFromFree() {
+    ResetSelectedRecipe();
+    if (pRecipeWindow) {
+        pRecipeWindow->CloseAlchemyBtn();
+        pRecipeWindow->CloseRecipeList();
+        pRecipeWindow->Close();
+    }
+    SlideBackClose(false);
+    Go(St::None);
+    isEndRecipeFromFree = true;
+}
+
+void CtrlAlchemyPotRecipe::UpdateAlchemyNumSelect() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    const Press press = window ? window->PressBtn() : Press::None;
+    if (window) {
+        window->SetIncBtnEnable(alchemyNum != alchemyNumMax && press != Press::DecideNum);
+        window->SetDecBtnEnable(alchemyNum != ALCHEMY_NUM_MIN && press != Press::DecideNum);
+    }
+    if (FlowButton() == FlowPress::Back) {
+        if (window) window->CloseNumSelectWindow();
+        Go(St::TermAlchemyNumSelect);
+        nextStatus = St::InitRecipeSelect;
+        return;
+    }
+    switch (press) {
+        case Press::IncNum:
+            AddAlchemyNum(1);
+            SetNumSelectWindow();
+            break;
+        case Press::DecNum:
+            AddAlchemyNum(-1);
+            SetNumSelectWindow();
+            break;
+        case Press::DecideNum:
+            window->set_PressBtn(Press::None);
+            Go(St::TermAlchemyNumSelect);
+            nextStatus = St::InitCheckAlchemy;
+            break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::SelectRecipe() {
+    if (!pRecipeWindow) return;
+    const KX_RECIPE_INFO& recipe = pRecipeWindow->SelectedRecipeInfo();
+    alchemyNumMax = GetAlchemyNumMax(recipe);
+    alchemyBtnEnable = alchemyNumMax > 0 && AlchemyPotUI::GetAlchemyEnableBelowVersion1(recipe);
+    pRecipeWindow->SetAlchemyBtnEnable(alchemyBtnEnable || recipeEntrance == Entrance::Free);
+    usedThreeMaterial = recipe.material[2] > 0;
+    AlchemyPotUI::GetRecipeResultName(alchemyItemName, recipe);
+    AlchemyPotUI::GetRecipeResultColor(alchemyItemColor, recipe);
+    AlchemyPotUI::GetRecipeMaterialName(materialName, recipe);
+    AlchemyPotUI::GetRecipeMaterialColor(materialColor, recipe);
+    SetDescription(recipe);
+    pRecipeWindow->SetRecipeFormula(alchemyItemName, alchemyItemColor, materialName, materialColor);
+}
+
+void CtrlAlchemyPotRecipe::SetDescription(const KX_RECIPE_INFO& recipe) {
+    const Link<engine::UILabel> label = pRecipeWindow ? pRecipeWindow->GetDescriptionLabel() : nullptr;
+    if (!label) return;
+    pRecipeWindow->SetDescription(u"", u"");
+    description = DescriptionMsg::AddLabel(*label);
+    CMessage& mes = *description;
+    const bool known = IsKnownTargetItem(recipe);
+    if (alchemyBtnEnable) {
+        if (!known)
+            DescriptionMsg::AlchemyPot(mes, recipe.item);
+        else if (itemdata::IsEnableEquipItem(recipe.item))
+            DescriptionMsg::ItemInAlchemyPot(mes, recipe.item);
+        else
+            DescriptionMsg::ItemPreciousAlchemyPot(mes, recipe.item);
+        return;
+    }
+    const auto reason = static_cast<Reason>(GetCantCreateReason(recipe));
+    if (known)
+        DescriptionMsg::AlchemyPot(mes, recipe.item, reason);
+    else
+        DescriptionMsg::AlchemyPot(mes, reason);
+}
+
+void CtrlAlchemyPotRecipe::ResetSelectedRecipe() {
+    alchemyItemName.clear();
+    alchemyItemColor = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        materialName[i].clear();
+        materialColor[i] = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    }
+    description = nullptr;
+    if (pRecipeWindow) pRecipeWindow->ResetRecipeFormula();
+}
+
+void CtrlAlchemyPotRecipe::SetNumSelectWindow() {
+    if (!pRecipeWindow) return;
+    const KX_RECIPE_INFO& recipe = pRecipeWindow->SelectedRecipeInfo();
+    std::array<int, 3> needed{}, counts = materialNumInBag;
+    GetMaterialNumEachKind(needed, counts, recipe);
+    std::array<std::u16string, 3> names;
+    for (int i = 0; i < 3; ++i)
+        names[i] = recipe.material[i] > 0 ? MsgUtility::GetNameStringForItem(recipe.material[i]) : std::u16string();
+    pRecipeWindow->SetNumSelectWindow(alchemyNum, counts, needed, names);
+}
+
+void CtrlAlchemyPotRecipe::DisplayDisabledAlchemyMessage() {
+    OpenMessage(kDisabledMessage);
+    MessageWindowUtility::FadeBgWithRevert(false);
+    SlideBackClose(false);
+    MessageWindowUtility::SetCloseDelegate([] {
+        MessageWindowUtility::FadeBgWithRevert(true);
+        SlideBackClose(true);
+    });
+}
+
+}  // namespace kx
