@@ -390,6 +390,9 @@ void BattleTopMenu_V2::UpdateStatus() {
                 windowControl->MoveWindowDelay(true);
                 windowControl->MoveRunWindow(true);
                 windowControl->MoveSurpriseWindow(true);
+                // The command menu took the members' levels, HP and MP away as it closed: the round's screen shows
+                // them until the round's input ends.
+                windowControl->MoveCharacterTab(true);
             }
             SetNextStatus(Status::WaitingTopMenu2);
             break;
