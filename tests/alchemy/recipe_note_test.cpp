@@ -1,0 +1,116 @@
+#include "alchemy/alchemy_mix_sequence.hpp"
+#include "alchemy/alchemy_pot_ui.hpp"
+#include "alchemy/renkin_data.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
+#include "kxplay/state.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/party_def.hpp"
+#include "save/save_def.hpp"
+#include "sound/stream/game_stream.hpp"
+#include "sound/stream/strm_manager.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
+
+namespace kx::test {
+namespace {
+
+constexpr int kIron = 312;
+constexpr std::string_view kNote = "AlchemyPotRecipe(Clone)/";
+
+/// The pot in Larkmead with Tobin's three recipes, its greeting and the big pot's news already heard, up to the note's
+/// kinds.
+class RecipeNote : public testing::Test {
+protected:
+    RecipeNote() {
+        CKxSaveData& save = kx_main::SaveData();
+        save.SetShortFlag(save_def::kShortFlagAlchemyLevel, 1);
+        save.SetBitFlag(AlchemyPotUI::kFirstNonEncountFlag, true);
+        save.SetShortFlag(AlchemyPotUI::kPotLvUpShown, 1);
+        for (const int no : {1, 2, 3}) save.RenkinData.KnowRecipe(no, 1);
+    }
+
+    void OpenNote() {
+        field.Play(
+            "tap-on Menu\nwait 30\ntap-on TopMenu(Clone)/Btn5\nwait 30\ntap-on StrategyTop_6ver(Clone)/Btn7\n"
+            "until alchemy == 18 300\nwait 20\ntap-on AlchemyPotTop(Clone)/Recipe\n");
+    }
+    void ToKinds() { field.Play("until message_window contains \"Which recipe\" 200\nwait 10\ntap 320 500\nwait 30"); }
+    /// Taps a part of the note and lets it answer.
+    void Tap(std::string_view part, int frames = 20) {
+        field.Play(fmt::format("tap-on {}{}\nwait {}", kNote, part, frames));
+    }
+    std::string Text(std::string_view part) { return kxplay::ReadState(fmt::format("text:{}{}", kNote, part)); }
+
+    TestField field{"m01"};
+};
+
+TEST_F(RecipeNote, TheNumberOfMixesGoesNoFurtherThanTheBagAllows) {
+    kx_main::SaveData().UserData.GetItem(kBagHolder, kIron, 5);  // two helms' worth, and one lump over
+    OpenNote();
+    ToKinds();
+    Tap("Categories/All");
+    Tap("List/Row1");
+    EXPECT_EQ(Text("Detail/Finish"), "kettle helm");
+    Tap("List/Row1", 30);
+    EXPECT_EQ(Text("Number/Count/Label"), "1");
+    const std::pair<std::string_view, std::string_view> presses[] = {
+        {"Number/More", "2"}, {"Number/More", "2"}, {"Number/Fewer", "1"}, {"Number/Fewer", "1"}};
+    for (const auto& [button, count] : presses) {
+        Tap(button, 10);
+        EXPECT_EQ(Text("Number/Count/Label"), count) << button;
+    }
+    EXPECT_EQ(Text("Number/Line0/Have"), "5");
+    EXPECT_EQ(Text("Number/Line0/Use"), "x2") << "the iron shows once, twice for each helm";
+    EXPECT_EQ(Text("Number/Line1/Name"), "");
+}
+
+TEST_F(RecipeNote, ARecipeThatCannotBeMadeSaysWhy) {
+    const struct {
+        int level;
+        std::string_view row, reason;
+    } cases[] = {
+        {1, "List/Row0", "will not go into the pot"},  // the sabre wants three things
+        {2, "List/Row0", "not known yet"},             // the big pot takes it, but one part is only hinted
+        {2, "List/Row2", "missing"},                   // the amber bead: known, but the bag lacks it
+    };
+    for (const auto& c : cases) {
+        kx_main::SaveData().SetShortFlag(save_def::kShortFlagAlchemyLevel, static_cast<std::int16_t>(c.level));
+        OpenNote();
+        ToKinds();
+        Tap("Categories/All");
+        Tap(c.row);
+        EXPECT_THAT(Text("Detail/Description1"), testing::HasSubstr(c.reason)) << c.row << " at level " << c.level;
+        field.Play("tap 564 904\nuntil alchemy == -1 300\nuntil menu_opened == 0 300\nwait 30\nexpect locks == 0");
+    }
+}
+
+TEST_F(RecipeNote, WhereThePotMayNotBeUsedTheMixIsRefusedAndTheChoiceStays) {
+    kx_main::SaveData().UserData.GetItem(kBagHolder, kIron, 2);
+    OpenNote();
+    ToKinds();
+    Tap("Categories/All");
+    Tap("List/Row1");
+    kx_main::SaveData().SetBitFlag(save_def::SVBIT_FLG_KINSHI_RENKIN, true);
+    Tap("Detail/Mix", 30);
+    EXPECT_THAT(kxplay::ReadState("message_window"), testing::HasSubstr("quiet place"));
+    field.Play("wait 10\ntap 320 500\nwait 30\nexpect locks == 0");
+    EXPECT_EQ(Text("Detail/Finish"), "kettle helm");
+    EXPECT_EQ(kx_main::SaveData().UserData.CountNumItemNo(kBagHolder, kIron), 2);
+    // Back goes to the kinds, back again to the top menu, and back once more to the Strategy page.
+    field.Play(
+        "tap 75 904\nwait 30\ntap 75 904\nuntil alchemy == 18 300\nwait 20\ntap 75 904\nuntil alchemy == -1 300");
+    field.Play("wait 30\nexpect menu == \"StrategyTop\"\nexpect locks == 0");
+    EXPECT_EQ(mloop::GetStrmManager().GetStrmHdl(AlchemyMixSequence::kPotMusicSlot), game_stream::STRM_HDL_ERR)
+        << "the pot's music slot has no stream";
+}
+
+TEST_F(RecipeNote, ANoteThatCannotBeReadClosesThePotWithAReport) {
+    field.WriteFile("Ux/Renkin/AlchemyPotRecipe.stage3d", std::string_view("cut in half"));
+    OpenNote();
+    field.Play("until alchemy == -1 300\nwait 30\nexpect menu == \"StrategyTop\"\nexpect locks == 0");
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("AlchemyPotRecipe"));
+}
+
+}  // namespace
+}  // namespace kx::test
