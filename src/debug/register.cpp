@@ -4,6 +4,7 @@
 #include "debug/debug_components.hpp"
 #include "debug/debug_menu.hpp"
 #include "debug/meters.hpp"
+#include "debug/mobile_keyboard.hpp"
 #include "debug/scenes/campaign_test.hpp"
 #include "debug/scenes/drawing_test_scenes.hpp"
 #include "debug/scenes/field_test_scenes.hpp"
@@ -27,6 +28,7 @@ void RegisterDebugClasses() {
     engine::RegisterClass<CaptureLayer>("CaptureLayer");
     engine::RegisterClass<AutoLog>("AutoLog");
     engine::RegisterClass<VConsolePad>("VConsolePad");
+    engine::RegisterClass<MobileKeyboardTester>("MobileKeyboardTester");
     engine::RegisterClass<PerformanceMeter>("PerformanceMeter");
     engine::RegisterClass<PerformanceCounterNoText>("PerformanceCounterNoText");
     engine::RegisterClass<StopWatchDisplay>("StopWatchDisplay");

@@ -10,6 +10,7 @@
 #include "engine/host/files.hpp"
 #include "engine/host/gl_window.hpp"
 #include "engine/host/input.hpp"
+#include "engine/host/keyboard.hpp"
 #include "engine/host/screen.hpp"
 
 namespace engine {
@@ -176,7 +177,10 @@ void DesktopHost::Handle(const SDL_Event& event) {
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) input::SetKey(input::Key::Escape, event.type == SDL_KEYDOWN);
             if (event.key.keysym.sym == SDLK_s) input::SetKey(input::Key::S, event.type == SDL_KEYDOWN);
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) keyboard::Backspace();
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_RETURN) keyboard::Submit();
             break;
+        case SDL_TEXTINPUT: keyboard::Type(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_RIGHT) input::SetMouseButton(1, true);
             if (event.button.button == SDL_BUTTON_MIDDLE) input::SetMouseButton(2, true);
