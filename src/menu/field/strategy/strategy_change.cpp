@@ -43,6 +43,8 @@ void StrategyChangeTopWindow::SetPartyBattleTactics() {
     for (int order = 0; order < members && order < kCharaCount; ++order) {
         if (engine::UILabel* label = LabelAt(windowPrefabTag.get(), LabelTactics1 + order))
             SetLabelText(label, GUIUtility::GetTacticsStringByOrder(order));
+        if (engine::UILabel* name = LabelAt(windowPrefabTag.get(), LabelName1 + order))
+            SetLabelText(name, GUIUtility::GetNameByOrder(order));
     }
 }
 

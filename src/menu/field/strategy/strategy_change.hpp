@@ -18,6 +18,8 @@ public:
         LabelTactics3 = 2,
         LabelTactics4 = 3,
         LabelBulkChange = 4,
+        /// Each row's member, by party order, after the five above.
+        LabelName1 = 5,
         MoveTween = 0,
         SPTweenNum1 = 0,
         SPTweenNum2 = 1,
