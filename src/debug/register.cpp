@@ -36,6 +36,8 @@ void RegisterDebugClasses() {
     engine::RegisterClass<TestCloud>("TestCloud");
     engine::RegisterClass<TestGPDownload>("TestGPDownload");
     engine::RegisterClass<TestObb>("TestObb");
+    engine::RegisterClass<AssetBundleDownloader>("AssetBundleDownloader");
+    engine::RegisterClass<TouchMapLoad>("TouchMapLoad");
     engine::RegisterClass<ApkTest>("ApkTest");
     engine::RegisterClass<WwwTest>("WwwTest");
     engine::RegisterClass<LoadAssetsC>("LoadAssetsC");

@@ -3,10 +3,12 @@
 #include "app/asset/path_manager.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/scene/scene.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
 #include "save/save_data_accessor.hpp"
 #include "support/memory_cloud_drive.hpp"
 #include "support/party_fixture.hpp"
+#include "support/zip.hpp"
 
 namespace kx::test {
 namespace {
@@ -97,6 +99,43 @@ TEST(PackageReads, ShowTheBytesThatTheFileHasAndSayWhenItIsMissing) {
         EXPECT_TRUE(read->m_testMess.starts_with("jar:file://" + common)) << read->m_testMess;
         read->object().DestroyNow();
     }
+}
+
+TEST(AssetBundleDownloader, PlacesOneSetOfCopiesHoweverOftenAllAssetsIsPressed) {
+    TestEngine test;
+    engine::RegisterClass<AssetBundleDownloader>("AssetBundleDownloader");
+    const std::string manifest =
+        R"({"main": "Tree", "objects": [{"name": "Tree", "type": "object", "file": "Tree.json"},
+                                     {"name": "Stone", "type": "object", "file": "Stone.json"}]})";
+    test.WriteFile("_Testing/trees.stage3d", MakeZip({{"manifest.json", manifest},
+                                                      {"Tree.json", R"({"name": "Tree"})"},
+                                                      {"Stone.json", R"({"name": "Stone"})"}}));
+    const auto screen = engine::Object::Create("downloader")->Add<AssetBundleDownloader>();
+    test.Step();
+    EXPECT_TRUE(screen->m_assetBundleURL.starts_with("file://"));
+    EXPECT_TRUE(screen->m_assetBundleURL.ends_with("_Testing/SceneryAssetBuilder/pinetree4.stage3d"));
+    screen->m_assetBundleURL = "file://_Testing/trees.stage3d";
+    test.TapOn("gui:Download");
+    test.Step(2);
+    ASSERT_TRUE(screen->m_assetBundleObjects);
+    EXPECT_EQ(screen->m_assetBundleObjects->size(), 2u);
+    EXPECT_THAT(engine::gui::LastPass(),
+                testing::Contains(testing::Field(&engine::gui::Control::text, "main asset type: object name: Tree")));
+    for (int press = 0; press < 2; ++press) {
+        test.TapOn("gui:All Assets");
+        test.Step();
+    }
+    ASSERT_EQ(screen->m_instantiatedObjects.size(), 2u) << "each press clears the copies before";
+    EXPECT_EQ(screen->m_instantiatedObjects.front()->name, "Stone(Clone)") << "newest first";
+    test.TapOn("gui:Clear Assets");
+    EXPECT_TRUE(screen->m_instantiatedObjects.empty());
+    EXPECT_FALSE(engine::scene::Find("Tree(Clone)"));
+
+    screen->m_assetBundleURL = "file://_Testing/none.stage3d";
+    test.TapOn("gui:Download");
+    test.Step(2);
+    EXPECT_FALSE(screen->m_assetBundle) << "an address that names no file gives no bundle";
+    screen->object().DestroyNow();
 }
 
 }  // namespace

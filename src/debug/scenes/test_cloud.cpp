@@ -5,12 +5,18 @@
 #include "app/asset/path_manager.hpp"
 #include "app/download/store_downloader.hpp"
 #include "debug/dbgloop.hpp"
+#include "engine/asset/bundle.hpp"
 #include "engine/host/files.hpp"
+#include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_tools.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
+#include "port/debug.hpp"
 #include "port/mgfs.hpp"
 
 namespace kx {
@@ -195,5 +201,140 @@ void WwwTest::OnUpdate() {
 }
 
 void WwwTest::OnGui() { engine::gui::Label({0.0f, 0.0f, 400.0f, 400.0f}, m_testMess); }
+
+namespace {
+
+std::string TypeName(const engine::Asset& asset) {
+    if (dynamic_cast<const engine::StoredObject*>(&asset)) return "object";
+    if (dynamic_cast<const engine::Material*>(&asset)) return "material";
+    if (dynamic_cast<const engine::Texture*>(&asset)) return "texture";
+    if (dynamic_cast<const engine::Mesh*>(&asset)) return "mesh";
+    return "asset";
+}
+
+/// A file address ("file://" and a path of the engine's files) read at once; none when it names no file.
+std::optional<std::vector<std::uint8_t>> ReadFileAddress(std::string_view address) {
+    constexpr std::string_view kScheme = "file://";
+    if (address.starts_with(kScheme)) address.remove_prefix(kScheme.size());
+    return engine::files::Read(address);
+}
+
+}  // namespace
+
+void AssetBundleDownloader::Describe(engine::Class<AssetBundleDownloader>& c) {
+    c.Field("m_assetBundleURL", &AssetBundleDownloader::m_assetBundleURL);
+}
+
+void AssetBundleDownloader::OnEnable() {
+    m_www.reset();
+    m_requested = false;
+    m_assetBundle = nullptr;
+    m_assetBundleObjects.reset();
+    m_assetBundleURL = "file://" + engine::files::DataPath() + "_Testing/SceneryAssetBuilder/pinetree4.stage3d";
+    m_instantiatedObjects.clear();
+}
+
+void AssetBundleDownloader::Download() {
+    m_www = ReadFileAddress(m_assetBundleURL);
+    m_requested = true;
+}
+
+void AssetBundleDownloader::OnUpdate() {
+    if (!m_requested) return;
+    // A read of a file has finished by the frame after it was asked for.
+    m_requested = false;
+    m_assetBundle = m_www ? engine::Bundle::Load(m_assetBundleURL, *m_www) : nullptr;
+    m_www.reset();
+    if (m_assetBundle) m_assetBundleObjects = m_assetBundle->All();
+}
+
+void AssetBundleDownloader::ClearInstantiatedObjects() {
+    for (const engine::Link<engine::Object>& copy : m_instantiatedObjects) {
+        if (copy) copy->DestroyNow();
+    }
+    m_instantiatedObjects.clear();
+}
+
+void AssetBundleDownloader::Place(const engine::Ref<engine::Asset>& asset) {
+    const auto stored = asset.As<engine::StoredObject>();
+    if (!stored || !stored->root()) return;
+    if (auto copy = engine::ui_tools::AddChild(nullptr, stored->root().get(), false))
+        m_instantiatedObjects.insert(m_instantiatedObjects.begin(), std::move(copy));
+}
+
+void AssetBundleDownloader::OnGui() {
+    engine::gui::Label({0.0f, 0.0f, 150.0f, 20.0f}, "Asset Download URL:");
+    m_assetBundleURL = engine::gui::TextArea({155.0f, 0.0f, 600.0f, 20.0f}, m_assetBundleURL);
+    if (!m_requested && engine::gui::Button({0.0f, 25.0f, 100.0f, 20.0f}, "Download")) {
+        ClearInstantiatedObjects();
+        Download();
+    }
+    if (m_assetBundleObjects) {
+        if (engine::gui::Button({0.0f, 50.0f, 100.0f, 20.0f}, "All Assets")) {
+            ClearInstantiatedObjects();
+            for (const auto& asset : *m_assetBundleObjects) Place(asset);
+        }
+        float y = 50.0f;
+        for (const auto& asset : *m_assetBundleObjects) {
+            if (engine::gui::Button({155.0f, y, 400.0f, 20.0f},
+                                    fmt::format("type: {} name: {}", TypeName(*asset), asset->name))) {
+                ClearInstantiatedObjects();
+                Place(asset);
+            }
+            y += 25.0f;
+        }
+    }
+    if (m_assetBundle) {
+        if (engine::gui::Button({0.0f, 75.0f, 100.0f, 20.0f}, "Main Asset")) {
+            ClearInstantiatedObjects();
+            Place(m_assetBundle->mainAsset());
+        }
+        const auto main = m_assetBundle->mainAsset();
+        engine::gui::Label({155.0f, 25.0f, 400.0f, 20.0f},
+                           main ? fmt::format("main asset type: {} name: {}", TypeName(*main), main->name)
+                                : std::string("main asset type:  name: "));
+    }
+    if (engine::gui::Button({0.0f, 100.0f, 100.0f, 20.0f}, "Clear Assets")) ClearInstantiatedObjects();
+}
+
+void TouchMapLoad::OnStart() {
+    bundleName = "A00_field.stage3d";
+    m_assetBundleURL = "file://" + engine::files::DataPath() + "/StreamingAssetsStandalone/Map/" + bundleName;
+    Debug::Log("test ", m_assetBundleURL);
+    m_instantiatedObjects.clear();
+    m_www = ReadFileAddress(m_assetBundleURL);
+}
+
+void TouchMapLoad::OnUpdate() {
+    switch (loadStep) {
+        case LOAD_STEP::GOAL: loadStep = LOAD_STEP::NONE; return;
+        case LOAD_STEP::WAIT: {
+            // The map object is had at once, so the wait ends in its first frame.
+            Debug::Log("Progress 1");
+            const auto stored = m_assetBundleObjects.As<engine::StoredObject>();
+            if (stored && stored->root()) engine::ui_tools::AddChild(nullptr, stored->root().get(), false);
+            Debug::Log("AssetBundle Load Clear");
+            loadStep = LOAD_STEP::GOAL;
+            return;
+        }
+        case LOAD_STEP::NONE: {
+            if (!engine::input::IsAnyKeyHeld() && engine::input::TouchCount() == 0) return;
+            // A bundle that is not there leaves nothing to load.
+            if (m_www) m_bundle = engine::Bundle::Load(m_assetBundleURL, *std::exchange(m_www, std::nullopt));
+            if (!m_bundle) return;
+            if (m_bundle->Find(bundleName)) {
+                Debug::Log("naindatte -> ", bundleName);
+                return;
+            }
+            Debug::Log("Bundle Name -> ", bundleName);
+            m_assetBundleObjects = m_bundle->Find<engine::StoredObject>(kMapObject);
+            if (!m_assetBundleObjects) return;
+            Debug::Log("Touch Success. AssetLoadStart 0");
+            loadStep = LOAD_STEP::WAIT;
+            return;
+        }
+        case LOAD_STEP::START: return;
+    }
+}
 
 }  // namespace kx

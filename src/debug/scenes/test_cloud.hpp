@@ -7,6 +7,11 @@
 
 #include "engine/gui/gui.hpp"
 
+namespace engine {
+class Asset;
+class Bundle;
+}  // namespace engine
+
 namespace kx {
 
 class AssetAccessor;
@@ -87,6 +92,53 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnGui() override;
+};
+
+/// Reads a bundle from an address typed on screen, and places copies of the stored objects that it holds.
+class AssetBundleDownloader : public engine::gui::Drawer {
+public:
+    static void Describe(engine::Class<AssetBundleDownloader>& c);
+    // Its buttons cover the test screens' back button, which is therefore drawn, and answers, first.
+    AssetBundleDownloader() { depth = -1; }
+    std::string m_assetBundleURL;
+    engine::Ref<engine::Bundle> m_assetBundle;
+    std::optional<std::vector<engine::Ref<engine::Asset>>> m_assetBundleObjects;
+    std::vector<engine::Link<engine::Object>> m_instantiatedObjects;  // newest first
+
+    /// Starts reading the bundle at `m_assetBundleURL`.
+    void Download();
+    void ClearInstantiatedObjects();
+    /// A copy of a stored object, at the front of the copies; nothing for another kind of asset.
+    void Place(const engine::Ref<engine::Asset>& asset);
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnGui() override;
+
+    std::optional<std::vector<std::uint8_t>> m_www;  // a finished read, until it is taken
+    bool m_requested = false;
+};
+
+/// Loads the object "Map" of a field map's bundle, and places it, at a key held or a touch.
+class TouchMapLoad : public engine::Component {
+public:
+    enum class LOAD_STEP { NONE = 0, START = 1, WAIT = 2, GOAL = 3 };
+    static void Describe(engine::Class<TouchMapLoad>&) {}
+    static constexpr const char* kMapObject = "Map";
+
+    std::string m_assetBundleURL;
+    std::string bundleName = "A00_field.stage3d";
+    LOAD_STEP loadStep = LOAD_STEP::NONE;
+    engine::Ref<engine::Asset> m_assetBundleObjects;
+    std::vector<engine::Link<engine::Object>> m_instantiatedObjects;  // not filled
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+
+    std::optional<std::vector<std::uint8_t>> m_www;
+    engine::Ref<engine::Bundle> m_bundle;
 };
 
 /// The app's data path, whether a file lies there, and a button that mounts the expansion file.
