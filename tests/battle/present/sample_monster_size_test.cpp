@@ -59,6 +59,7 @@ TEST_F(SampleMonsterSizes, TheirRecordsReachTheTopsOfTheirModels) {
     for (int index = 0; index < records.GetDataNum(); ++index) {
         const MONSTER_DATA* record = records.GetArrayData(index);
         ASSERT_TRUE(record);
+        if (record->unique_id == 0) continue;  // an empty record that only keeps the bestiary's count of units
         const engine::Bounds drawn = Drawn(record->szCHRFileName);
         const float top = drawn.max().y;
         const float cursorTop = 2.0f * static_cast<float>(record->height + record->fly_height);

@@ -128,7 +128,7 @@ TEST_F(Villagers, LarkmeadsTownsfolkCanBeTalkedToAndHaveTheirScripts) {
     mgCStack& stack = *field.scene.GetStack(field.scene.MainScnStackID);
     kx_mapjump::LoadBuildNPCMessage(field.scene, stack, "m01");
     npcload::LoadVillagerSceneData(file::LoadFile2(npcload::DispositionPath("m01")), field.scene, 1, 1, 0);
-    ASSERT_EQ(manager().GetVillagerNum(), 10);
+    ASSERT_EQ(manager().GetVillagerNum(), 12);
     npcload::LoadVillagerScript(field.scene, 1, stack);
     for (const auto& villager : manager().Villagers()) {
         EXPECT_EQ(villager->talk_enable, 1) << villager->vls_unique_id;
@@ -326,13 +326,15 @@ TEST(Larkmead, ItsTownsfolkComeOutWhenTheStoryHasBegun) {
     ASSERT_TRUE(field.StepUntil([&] {
         int built = 0;
         for (const auto& villager : scene.GetVillagerMan().Villagers()) built += villager->build_state;
-        // Ten stand in the town; the eight nearest are built, and the others wait until the hero comes near.
+        // Twelve stand in the town; the eight nearest are built, and the others wait until the hero comes near.
         return built == 8;
     }));
-    const Ref<CCharacter2> shopkeeper = scene.GetCharacter(npcload::GetSceneCharacterNo(101));
-    ASSERT_TRUE(shopkeeper);
-    EXPECT_THAT(shopkeeper->GetPosition(), test::IsNear(Vec3(236, 0, -10), 2.0f));
-    EXPECT_EQ(shopkeeper->GetNpcTalkEnable(), 1);
+    // Meg at the inn's door is near the gate; the shopkeeper across the square is not yet.
+    const Ref<CCharacter2> innkeeper = scene.GetCharacter(npcload::GetSceneCharacterNo(109));
+    ASSERT_TRUE(innkeeper);
+    EXPECT_THAT(innkeeper->GetPosition(), test::IsNear(Vec3(-215, 0, -20), 2.0f));
+    EXPECT_EQ(innkeeper->GetNpcTalkEnable(), 1);
+    EXPECT_FALSE(scene.GetVillagerMan().GetVillagerInfoUniqueID(101)->build_state);
     field.Screenshot("larkmead_townsfolk");
     test::TakeErrorText();
 }
