@@ -62,6 +62,7 @@ void RegisterDebugClasses() {
     engine::RegisterClass<CallMethodScript>("CallMethodScript");
     engine::RegisterClass<SeaStressTest>("SeaStressTest");
     engine::RegisterClass<FontReplaceTest>("FontReplaceTest");
+    engine::RegisterClass<LocalizationTest>("LocalizationTest");
     engine::RegisterClass<UIFontTest>("UIFontTest");
     engine::RegisterClass<ButtonController>("ButtonController");
     engine::RegisterClass<PrefabAnalyze>("PrefabAnalyze");

@@ -7,10 +7,13 @@
 #include "engine/scene/object.hpp"
 #include "engine/ui/ui_font.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_localize_params.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_texture.hpp"
 #include "support/errors.hpp"
 #include "support/test_engine.hpp"
+#include "text/lang/lang_func.hpp"
+#include "ui/framework/ui_button_invoke.hpp"
 #include "ui/framework/ui_radio_button.hpp"
 
 namespace kx {
@@ -140,6 +143,30 @@ TEST(UIRadioButtonTestControl, DisablesAndEnablesTheButtonOncePerRequest) {
     }
     control->object().DestroyNow();
     button->object().DestroyNow();
+}
+
+TEST(LocalizationTest, TheButtonGoesOnToTheNextLanguageAndFromTheLastToTheFirst) {
+    test::TestEngine test;
+    engine::RegisterClass<LocalizationTest>("LocalizationTest");
+    const auto root = engine::Object::Create("UI Root (2D)");
+    const auto panel = engine::Object::Create(
+        "Panel", engine::Object::Create("Anchor", engine::Object::Create("Camera", root.get()).get()).get());
+    const auto button = engine::Object::Create("Button", panel.get())->Add<UIButtonInvoke>();
+    const auto cycle = engine::Object::Create("languages")->Add<LocalizationTest>();
+    const auto& languages = xglobal::LANG_TRIGRAPH;
+    struct Case {
+        std::string current, next;
+    };
+    for (const Case& c :
+         {Case{std::string(languages[0]), std::string(languages[1])},
+          Case{std::string(languages.back()), std::string(languages[0])}, Case{"none", std::string(languages[0])}}) {
+        engine::UICurrentLanguage() = c.current;
+        button->OnClick();
+        test.Step();
+        EXPECT_EQ(engine::UICurrentLanguage(), c.next) << c.current;
+    }
+    cycle->object().DestroyNow();
+    root->DestroyNow();
 }
 
 }  // namespace

@@ -10,12 +10,16 @@
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_font.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_localize_params.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_texture.hpp"
 #include "engine/ui/ui_tools.hpp"
 #include "online/present/code_input.hpp"
 #include "port/debug.hpp"
 #include "script/byte_code_constants.hpp"
+#include "text/font/touch_gui_localization.hpp"
+#include "text/lang/lang_func.hpp"
+#include "ui/framework/ui_button_invoke.hpp"
 #include "ui/framework/ui_radio_button.hpp"
 #include "ui/framework/ux_resource.hpp"
 
@@ -48,6 +52,24 @@ void FontReplaceTest::OnUpdate() {
 
 void FontReplaceTest::OnDestroy() {
     if (_originalFont) _originalFont->replacement = nullptr;
+}
+
+void LocalizationTest::Describe(engine::Class<LocalizationTest>& c) {
+    c.Operation("OnButtonClick", &LocalizationTest::OnButtonClick);
+}
+
+void LocalizationTest::OnCreate() {
+    const auto button = TestCommon::FindComponent<UIButtonInvoke>(kButtonPath);
+    UIButtonInvoke::SetInvokeParameter(button.get(), this, "OnButtonClick", 0.0f);
+}
+
+void LocalizationTest::OnButtonClick() {
+    const auto& languages = xglobal::LANG_TRIGRAPH;
+    // An empty list has no language to go on to.
+    if (languages.empty()) return;
+    const auto current = std::ranges::find(languages, engine::UICurrentLanguage());
+    const int index = current == languages.end() ? -1 : static_cast<int>(current - languages.begin());
+    TouchGUILocalization::ChangeLanguage((index + 1) % static_cast<int>(languages.size()));
 }
 
 void UIFontTest::Describe(engine::Class<UIFontTest>& c) {

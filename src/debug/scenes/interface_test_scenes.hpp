@@ -45,6 +45,18 @@ private:
     void OnDestroy() override;
 };
 
+/// Cycles the screens' language at each click of the button "UI Root (2D)/Camera/Anchor/Panel/Button": the one after
+/// the current in the toolkit's list, the first after the last or when the current is none of them.
+class LocalizationTest : public engine::Component {
+public:
+    static void Describe(engine::Class<LocalizationTest>& c);
+    static constexpr const char* kButtonPath = "UI Root (2D)/Camera/Anchor/Panel/Button";
+    void OnButtonClick();
+
+private:
+    void OnCreate() override;
+};
+
 /// A text shown as an interface label over the whole screen, or by the label on its object.
 class UIFontTest : public engine::gui::Drawer {
 public:
