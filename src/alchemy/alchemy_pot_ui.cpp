@@ -2,6 +2,7 @@
 
 #include "alchemy/alchemy_mix_sequence.hpp"
 #include "alchemy/alchemy_pot_common.hpp"
+#include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_pieces.hpp"
 #include "alchemy/alchemy_pot_recipe_window.hpp"
 #include "alchemy/alchemy_window_base.hpp"
@@ -72,6 +73,7 @@ void AlchemyPotUI::Describe(engine::Class<AlchemyPotUI>& c) {
     c.Base<StateFlowBase>();
     c.Field("topWindow", &AlchemyPotUI::topWindow);
     c.Field("recipeWindow", &AlchemyPotUI::recipeWindow);
+    c.Field("freeWindow", &AlchemyPotUI::freeWindow);
     c.Field("alchemyPot", &AlchemyPotUI::alchemyPot);
     c.Field("backGround", &AlchemyPotUI::backGround);
     c.Field("openSteam", &AlchemyPotUI::openSteam);
@@ -153,7 +155,8 @@ void AlchemyPotUI::OnCreate() {
     ctrlTop = std::make_unique<CtrlAlchemyPotTop>(topWindow, backCloseBtn);
     ctrlRecipe = std::make_unique<CtrlAlchemyPotRecipe>(
         recipeWindow, AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
-    ctrlFree = std::make_unique<CtrlAlchemyPotFree>();
+    ctrlFree = std::make_unique<CtrlAlchemyPotFree>(
+        freeWindow, AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
     SetAlchemyEnableVersion();
 }
 
@@ -176,6 +179,7 @@ void AlchemyPotUI::OnDestroyInner() {
     }
     topWindow = nullptr;
     recipeWindow = nullptr;
+    freeWindow = nullptr;
     alchemyPot = nullptr;
     backGround = nullptr;
     openSteam = nullptr;
@@ -206,7 +210,7 @@ void AlchemyPotUI::ReleaseEveryLock() {
 
 bool AlchemyPotUI::WindowsMoving() const {
     return (topWindow && topWindow->IsMove()) || (recipeWindow && recipeWindow->IsMove()) ||
-           (alchemyPotItem && alchemyPotItem->IsMove());
+           (freeWindow && freeWindow->IsMove()) || (alchemyPotItem && alchemyPotItem->IsMove());
 }
 
 std::vector<AlchemyWindowBase*> AlchemyPotUI::Pieces() const {
@@ -396,10 +400,29 @@ void AlchemyPotUI::Step() {
             if (nextNextStatus != Status::None) go(Status::TermRecipeAlchemy);
             break;
         case Status::TermRecipeAlchemy: go(nextNextStatus); break;
-        case Status::LoadFreeAlchemy: go(Status::CreateFreeAlchemy); break;
-        case Status::CreateFreeAlchemy: go(Status::InitFreeAlchemy); break;
+        case Status::LoadFreeAlchemy:
+            if (freeWindow) {
+                freeWindow->stateFlowBase = this;
+                freeWindow->Load();
+            }
+            go(Status::CreateFreeAlchemy);
+            break;
+        case Status::CreateFreeAlchemy:
+            if (freeWindow && !freeWindow->IsLoaded() && !freeWindow->IsLoadFailed()) break;
+            if (!freeWindow || freeWindow->IsLoadFailed()) {
+                GiveUp("free mixing");
+                break;
+            }
+            if (!freeWindow->IsCreateWindow) freeWindow->CreateStart();
+            go(Status::InitFreeAlchemy);
+            break;
         case Status::InitFreeAlchemy:
-            if (topWindow) topWindow->Close();
+            if (!(freeWindow->IsCreateWindow && freeWindow->windowInstance)) break;
+            if (topWindow) {
+                topWindow->ClearPress();
+                topWindow->Close();
+            }
+            if (recipeWindow) recipeWindow->Close();
             SlideBackClose(true);
             ctrlFree->InitCommand();
             go(Status::UpdateFreeAlchemy);
@@ -423,6 +446,7 @@ void AlchemyPotUI::Step() {
                 topWindow->Close();
             }
             if (recipeWindow) recipeWindow->Close();
+            if (freeWindow) freeWindow->Close();
             SlideBackClose(false);
             SlideTabs(false);
             if (ctrlCharTab) ctrlCharTab->RevertOnlyCharacterTabStatus(-1);
@@ -448,11 +472,13 @@ void AlchemyPotUI::Step() {
             if (WindowsMoving()) break;
             if (topWindow && topWindow->IsCreateWindow) topWindow->Destroy();
             if (recipeWindow && recipeWindow->IsCreateWindow) recipeWindow->Destroy();
+            if (freeWindow && freeWindow->IsCreateWindow) freeWindow->Destroy();
             for (AlchemyWindowBase* piece : Pieces()) {
                 if (piece->IsCreateWindow) piece->Destroy();
             }
             if (topWindow && topWindow->IsCreateWindow) break;
             if (recipeWindow && recipeWindow->IsCreateWindow) break;
+            if (freeWindow && freeWindow->IsCreateWindow) break;
             go(Status::InitEndFadeIn);
             break;
         case Status::InitEndFadeIn:

@@ -18,6 +18,7 @@ class AlchemyPotBackGround;
 class AlchemyPotEffectOpenSteam;
 class AlchemyPotEffectRapSteam;
 class AlchemyPotItem;
+class AlchemyPotFreeWindow;
 class AlchemyPotRecipeWindow;
 class AlchemyPotTopWindow;
 class AlchemyWindowBase;
@@ -137,6 +138,7 @@ public:
 
     Link<AlchemyPotTopWindow> topWindow;
     Link<AlchemyPotRecipeWindow> recipeWindow;
+    Link<AlchemyPotFreeWindow> freeWindow;
     Link<AlchemyPot> alchemyPot;
     Link<AlchemyPotBackGround> backGround;
     Link<AlchemyPotEffectOpenSteam> openSteam;

@@ -11,6 +11,7 @@
 namespace kx {
 
 class AlchemyMixSequence;
+class AlchemyPotFreeWindow;
 class AlchemyPotRecipeWindow;
 struct AlchemyPotScenePieces;
 class CMessage;
@@ -152,6 +153,45 @@ public:
     static constexpr int MATERIAL_NUM_MIN = 0, MATERIAL_NUM_PRE_LVUP = 2, MATERIAL_NUM_POST_LVUP = 3;
     static constexpr int MATERIAL_BUF_SIZE = 3;
     static constexpr int kCandidates = 184;
+    static constexpr std::string_view kCheckLock = "UpdateCheckAlchemy";
+    enum class eAlchemyPotFreeStatus {
+        None,
+        InitFreeStartMessage,
+        UpdateFreeStartMessage,
+        TermFreeStartMessage,
+        InitMaterialSelect,
+        UpdateMaterialSelect,
+        TermMaterialSelect,
+        InitCandidateSelect,
+        UpdateCandidateSelect,
+        TermCandidateSelect,
+        InitUnfinishedRecipeNote,
+        UpdateUnfinishedRecipeNote,
+        TermUnfinishedRecipeNote,
+        InitSort,
+        UpdateSort,
+        TermSort,
+        InitCheckAlchemy,
+        UpdateCheckAlchemy,
+        TermCheckAlchemy,
+        InitAlchemyAnimation,
+        UpdateAlchemyAnimation,
+        TermAlchemyAnimation,
+        InitAfterMessage,
+        UpdateAfterMessage,
+        TermAfterMessage,
+        InitAlchemyCameraReverse,
+        UpdateAlchemyCameraReverse,
+        TermAlchemyCameraReverse,
+        InitCheckContinue,
+        UpdateCheckContinue,
+        TermCheckContinue,
+        Term,
+    };
+
+    CtrlAlchemyPotFree();
+    CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window, AlchemyPotScenePieces pieces);
+    ~CtrlAlchemyPotFree();
 
     void InitCommand();
     /// 0 while it runs; else the screen's next status.
@@ -177,8 +217,29 @@ public:
     /// The known recipes that the pot's items could still become, kept in table order: none whose every part is
     /// unknown, nor one with an item of the pot in a place that the player does not wholly know.
     int GetCandidateRecipe(std::array<int, kCandidates>& list) const;
+    /// The pot's names, what they would make, and the mix button: on with two things or more, unless the bag could
+    /// not take the one result.
+    void SetLabelAlchemyPotInWindow();
+    /// The text of what the pot's things make; false and the empty text with fewer than two or no recipe.
+    bool GetAlchemyItemString(std::u16string& name) const;
+    eAlchemyPotFreeStatus Status() const { return freeStatus; }
+    int MissCount() const;
 
 private:
+    using St = eAlchemyPotFreeStatus;
+
+    void Step();
+    void Go(St next) { freeStatus = next; }
+    void UpdateMaterialSelect();
+    void Refresh();
+
+    Link<AlchemyPotFreeWindow> pFreeWindow;
+    std::unique_ptr<AlchemyMixSequence> mix;
+    St freeStatus = St::None;
+    St nextStatus = St::None;
+    eAlchemyPotUIStatus termStatus = eAlchemyPotUIStatus::None;
+    bool needUnlockInputForUpdateCheckAlchemy = false;
+
     struct Pot {
         std::array<std::int16_t, 3> materialBuf{};
         int materialNum = 0;

@@ -1,5 +1,6 @@
 #include "alchemy/register.hpp"
 
+#include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_pieces.hpp"
 #include "alchemy/alchemy_pot_recipe_window.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
@@ -14,6 +15,7 @@ void RegisterAlchemyClasses() {
     RegisterClass<AlchemyPotUI>("AlchemyPotUI");
     RegisterClass<AlchemyPotTopWindow>("AlchemyPotTopWindow");
     RegisterClass<AlchemyPotRecipeWindow>("AlchemyPotRecipeWindow");
+    RegisterClass<AlchemyPotFreeWindow>("AlchemyPotFreeWindow");
     RegisterClass<AlchemyPotPiece>("AlchemyPotPiece");
     RegisterClass<AlchemyPot>("AlchemyPot");
     RegisterClass<AlchemyPot3dCamera>("AlchemyPot3dCamera");

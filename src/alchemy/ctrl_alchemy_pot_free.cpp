@@ -1,0 +1,289 @@
+#include "alchemy/alchemy_mix_sequence.hpp"
+#include "alchemy/alchemy_pot_free_window.hpp"
+#include "alchemy/alchemy_pot_pieces.hpp"
+#include "alchemy/ctrl_alchemy_pot_mix.hpp"
+#include "alchemy/field_alchemy_pot.hpp"
+#include "alchemy/renkin_data.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_character_tab.hpp"
+#include "save/kx_save_data.hpp"
+#include "text/desc/msg_utility.hpp"
+#include "ui/message/message_window_utility.hpp"
+
+namespace kx {
+namespace {
+
+using UIStatus = eAlchemyPotUIStatus;
+using Press = AlchemyPotFreeWindow::FreePressBtn;
+using FlowPress = FieldAlchemyPot::PressCommonButton;
+using MessageWindowUtility::InputResult;
+using Style = MessageWindow::Style;
+using Position = MessageWindow::Position;
+
+constexpr int kStartMessage = 810, kCheckTwo = 811, kCheckThree = 812, kContinueMessage = 861;
+
+void SlideBackClose(bool in) {
+    if (const auto tab = FieldCharacterTab::Get()) in ? tab->SetOutCloseInBackClose() : tab->SetOutCloseOutBackClose();
+}
+
+void ReleaseEveryLock() {
+    while (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput("kx.CtrlAlchemyPotFree");
+}
+
+void ReleaseOneLock(std::string_view name = "kx.CtrlAlchemyPotFree") {
+    if (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput(name);
+}
+
+FlowPress FlowButton() {
+    const FieldAlchemyPot* flow = FieldAlchemyPot::Get();
+    return flow ? flow->PressBtn() : FlowPress::None;
+}
+
+void OpenMessage(int number, Style style = Style::MessageClick) {
+    MessageWindowUtility::ClearMessage();
+    MessageWindowUtility::Open(number, style, Position::Upper, false, true);
+}
+
+/// The recipe that the pot's things make, or null.
+const KX_RECIPE_INFO* CreationOf(const std::array<std::int16_t, 3>& buffer, int count) {
+    const Ref<CRenkinRecipeInfo>& table = kx_renkin::RenkinRecipeInfo();
+    if (!table || count < 2) return nullptr;
+    return table->GetCreationItem({buffer[0], buffer[1], buffer[2]}, count);
+}
+
+}  // namespace
+
+CtrlAlchemyPotFree::CtrlAlchemyPotFree() = default;
+
+CtrlAlchemyPotFree::CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window, AlchemyPotScenePieces pieces)
+    : pFreeWindow(std::move(free_window)), mix(std::make_unique<AlchemyMixSequence>(std::move(pieces))) {
+    Resetmaterial();
+}
+
+CtrlAlchemyPotFree::~CtrlAlchemyPotFree() = default;
+
+int CtrlAlchemyPotFree::MissCount() const { return mix ? mix->missCnt : 0; }
+
+void CtrlAlchemyPotFree::InitCommand() {
+    if (!mix) mix = std::make_unique<AlchemyMixSequence>();
+    if (pFreeWindow) pFreeWindow->Close();
+    SlideBackClose(false);
+    const bool big = AlchemyPotUI::Version() >= 2;
+    if (pFreeWindow) pFreeWindow->SetAlchemyPotInWindow(big);
+    SetMaterialNumMax(big ? MATERIAL_NUM_POST_LVUP : MATERIAL_NUM_PRE_LVUP);
+    mix->msgCnt = 0;
+    mix->msgChanged = true;
+    Go(St::InitFreeStartMessage);
+    nextStatus = St::None;
+}
+
+eAlchemyPotUIStatus CtrlAlchemyPotFree::UpdateCommand() {
+    if (FlowButton() == FlowPress::Close) {
+        if (pFreeWindow) pFreeWindow->ClearTelop();
+        AlchemyPotUI::SetAlchemyPotUIExit(AlchemyPotUI::AlchemyPotUIExit::Field);
+        return UIStatus::Close;
+    }
+    Step();
+    return freeStatus == St::Term ? termStatus : UIStatus::None;
+}
+
+bool CtrlAlchemyPotFree::GetAlchemyItemString(std::u16string& name) const {
+    name.clear();
+    const KX_RECIPE_INFO* recipe = CreationOf(pot().materialBuf, pot().materialNum);
+    if (!recipe) return false;
+    const CRenkinData& record = kx_main::SaveData().RenkinData;
+    if (record.IsCompleteRenkin(recipe->no))
+        name = MsgUtility::GetNameStringForItem(recipe->item);
+    else if (record.CheckKnowRecipe(recipe->no))
+        kx_renkin::GetRenkinRecipeString(name, recipe->hint_id[0], recipe->item, recipe->hint_level[0]);
+    else
+        name = MsgUtility::GetInvalidListItemString().value_or(u"");
+    return true;
+}
+
+void CtrlAlchemyPotFree::SetLabelAlchemyPotInWindow() {
+    if (!pFreeWindow) return;
+    std::array<std::u16string, 3> names;
+    for (int slot = 0; slot < MATERIAL_BUF_SIZE; ++slot) {
+        const int item_no = pot().materialBuf[slot];
+        if (item_no > 0) names[slot] = MsgUtility::GetNameStringForItem(item_no);
+    }
+    std::u16string result;
+    GetAlchemyItemString(result);
+    pFreeWindow->SetLabelAlchemyPotInWindow(names, result, pot().materialNum);
+    // A result that the bag could not take would cost the materials for nothing: the mix stays off.
+    const KX_RECIPE_INFO* recipe = CreationOf(pot().materialBuf, pot().materialNum);
+    pFreeWindow->SetEnableAlchemyBtn(pot().materialNum >= 2 && (!recipe || alchemy_mix::BagRoomFor(*recipe, 1) >= 1));
+}
+
+void CtrlAlchemyPotFree::Refresh() {
+    if (pFreeWindow) pFreeWindow->ChangeList();
+    SetLabelAlchemyPotInWindow();
+}
+
+void CtrlAlchemyPotFree::Step() {
+    AlchemyPotFreeWindow* window = pFreeWindow.get();
+    switch (freeStatus) {
+        case St::InitFreeStartMessage:
+            OpenMessage(kStartMessage);
+            Go(St::UpdateFreeStartMessage);
+            break;
+        case St::UpdateFreeStartMessage:
+            if (MessageWindowUtility::GetInputResult() != InputResult::Window) break;
+            Go(St::TermFreeStartMessage);
+            nextStatus = St::InitMaterialSelect;
+            break;
+        case St::TermFreeStartMessage: Go(nextStatus); break;
+        case St::InitMaterialSelect:
+            if (needUnlockInputForUpdateCheckAlchemy) {
+                ReleaseOneLock(kCheckLock);
+                needUnlockInputForUpdateCheckAlchemy = false;
+            }
+            if (window) window->Open();
+            SlideBackClose(true);
+            Refresh();
+            Go(St::UpdateMaterialSelect);
+            break;
+        case St::UpdateMaterialSelect: UpdateMaterialSelect(); break;
+        case St::TermMaterialSelect:
+            ReleaseEveryLock();
+            SlideBackClose(false);
+            Go(nextStatus);
+            break;
+        case St::InitCheckAlchemy: {
+            SlideBackClose(false);
+            if (window) window->SetEnable(false);
+            for (int slot = 0; slot < pot().materialNum; ++slot)
+                MessageWindowUtility::SetGameItemNo(slot, pot().materialBuf[slot]);
+            OpenMessage(pot().materialNum >= 3 ? kCheckThree : kCheckTwo, Style::MessageWithSelect2);
+            needUnlockInputForUpdateCheckAlchemy = false;
+            Go(St::UpdateCheckAlchemy);
+            break;
+        }
+        case St::UpdateCheckAlchemy: {
+            const InputResult answer = MessageWindowUtility::GetInputResult();
+            if (answer != InputResult::Yes && answer != InputResult::No) break;
+            engine::UICamera::LockInput(kCheckLock);
+            if (answer == InputResult::No) {
+                needUnlockInputForUpdateCheckAlchemy = true;
+                nextStatus = St::InitMaterialSelect;
+            } else {
+                nextStatus = St::InitAlchemyAnimation;
+            }
+            if (window) window->SetEnable(true);
+            Go(St::TermCheckAlchemy);
+            break;
+        }
+        case St::TermCheckAlchemy: Go(nextStatus); break;
+        case St::InitAlchemyAnimation:
+            ReleaseOneLock(kCheckLock);
+            if (window) window->Close();
+            mix->Start(AlchemyMixSequence::Mode::Free, CreationOf(pot().materialBuf, pot().materialNum), 1);
+            Go(St::UpdateAlchemyAnimation);
+            break;
+        case St::UpdateAlchemyAnimation:
+            switch (mix->Update()) {
+                case AlchemyMixSequence::Outcome::Made:
+                    Go(St::TermAlchemyAnimation);
+                    nextStatus = St::InitAfterMessage;
+                    break;
+                case AlchemyMixSequence::Outcome::Failed:
+                    Go(St::TermAlchemyAnimation);
+                    nextStatus = St::InitAlchemyCameraReverse;
+                    break;
+                default: break;
+            }
+            break;
+        case St::TermAlchemyAnimation:
+            if (window) window->ChangeList();
+            Go(nextStatus);
+            break;
+        case St::InitAfterMessage: Go(St::UpdateAfterMessage); break;
+        case St::UpdateAfterMessage:
+            if (!mix->UpdateAfterMessage()) break;
+            mix->HideItem();
+            Resetmaterial();
+            SetLabelAlchemyPotInWindow();
+            Go(St::TermAfterMessage);
+            nextStatus = St::InitAlchemyCameraReverse;
+            break;
+        case St::TermAfterMessage: Go(nextStatus); break;
+        case St::InitAlchemyCameraReverse:
+            mix->StartCameraReverse();
+            Go(St::UpdateAlchemyCameraReverse);
+            break;
+        case St::UpdateAlchemyCameraReverse:
+            if (mix->IsCameraReversing()) break;
+            Resetmaterial();
+            Refresh();
+            Go(St::TermAlchemyCameraReverse);
+            nextStatus = mix->missCnt > 0 ? St::InitFreeStartMessage : St::InitCheckContinue;
+            break;
+        case St::TermAlchemyCameraReverse: Go(nextStatus); break;
+        case St::InitCheckContinue:
+            OpenMessage(kContinueMessage, Style::MessageWithSelect2);
+            Go(St::UpdateCheckContinue);
+            break;
+        case St::UpdateCheckContinue:
+            switch (MessageWindowUtility::GetInputResult()) {
+                case InputResult::Yes:
+                    Go(St::TermCheckContinue);
+                    nextStatus = St::InitFreeStartMessage;
+                    break;
+                case InputResult::No:
+                    AlchemyPotUI::SetAlchemyPotUIExit(AlchemyPotUI::AlchemyPotUIExit::Field);
+                    termStatus = UIStatus::Close;
+                    Go(St::TermCheckContinue);
+                    nextStatus = St::Term;
+                    break;
+                default: break;
+            }
+            break;
+        case St::TermCheckContinue: Go(nextStatus); break;
+        case St::Term:
+            if (window) window->ClearTelop();
+            break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::UpdateMaterialSelect() {
+    AlchemyPotFreeWindow* window = pFreeWindow.get();
+    const int item_no = window ? window->GetItemCursorOn() : 0;
+    if (FlowButton() == FlowPress::Back) {
+        if (IsEmptyInAlchemyPot()) {
+            termStatus = UIStatus::InitTop;
+            Go(St::Term);
+            return;
+        }
+        ReleaseOneLock();
+        RemoveMaterialAt(pot().materialNum - 1);
+        Refresh();
+        return;
+    }
+    if (!window) return;
+    const Press press = window->PressBtn();
+    switch (press) {
+        case Press::ActivateRadioBtn:
+            window->set_PressBtn(Press::None);
+            PutInMaterial(item_no);
+            Refresh();
+            break;
+        case Press::Material1:
+        case Press::Material2:
+        case Press::Material3:
+            window->set_PressBtn(Press::None);
+            RemoveMaterialAt(static_cast<int>(press) - static_cast<int>(Press::Material1));
+            Refresh();
+            break;
+        case Press::Alchemy:
+            window->set_PressBtn(Press::None);
+            Go(St::TermMaterialSelect);
+            nextStatus = St::InitCheckAlchemy;
+            break;
+        default: break;
+    }
+}
+
+}  // namespace kx

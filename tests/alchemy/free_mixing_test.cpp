@@ -1,0 +1,99 @@
+#include "alchemy/alchemy_pot_ui.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "kxplay/state.hpp"
+#include "save/kx_save_data.hpp"
+#include "save/party_def.hpp"
+#include "save/save_def.hpp"
+#include "support/test_field.hpp"
+
+namespace kx::test {
+namespace {
+
+constexpr int kMint = 261, kPearl = 311;
+
+/// Free mixing in Larkmead at the small pot, with a sprig of mint and a river pearl in the bag, which make nothing.
+class FreeMixing : public testing::Test {
+protected:
+    FreeMixing() {
+        CKxSaveData& save = kx_main::SaveData();
+        save.SetShortFlag(save_def::kShortFlagAlchemyLevel, 1);
+        save.SetBitFlag(AlchemyPotUI::kFirstNonEncountFlag, true);
+        save.UserData.GetItem(kBagHolder, kMint, 1);
+        save.UserData.GetItem(kBagHolder, kPearl, 1);
+        field.Play(
+            "tap-on Menu\nwait 30\ntap-on TopMenu(Clone)/Btn5\nwait 30\ntap-on StrategyTop_6ver(Clone)/Btn7\n"
+            "until alchemy == 18 300\nwait 20\ntap-on AlchemyPotTop(Clone)/Free\n");
+    }
+
+    /// Taps the bag's row of that thing twice, which puts it into the pot.
+    void PutIn(std::string_view name) {
+        for (int row = 0; row < 10; ++row) {
+            const std::string place = fmt::format("AlchemyPotFree(Clone)/Bag/Row{}", row);
+            if (kxplay::ReadState(fmt::format("text:{}/Label", place)).starts_with(name)) {
+                field.Play(fmt::format("tap-on {0}\nwait 10\ntap-on {0}\nwait 10", place));
+                return;
+            }
+        }
+        ADD_FAILURE() << name << " is not in the bag";
+    }
+
+    /// From the start message: both things in, the mix, yes, and every message to the next start message.
+    std::vector<std::string> MissOnce() {
+        field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
+        PutIn("marsh mint");
+        PutIn("river pearl");
+        field.Play(
+            "tap-on AlchemyPotFree(Clone)/Pot/Mix\nuntil message_window contains \"Put \" 100\nwait 30\n"
+            "tap-on \"MessageWindowSelect2(Clone)/Left\"\nwait 30");
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 60 * 20; frame += 10) {
+            const std::string text = kxplay::ReadState("message_window");
+            if (text.find("Tap a thing") != std::string::npos) break;
+            if (!text.empty() && (shown.empty() || shown.back() != text)) {
+                shown.push_back(text);
+                field.Play("wait 10\ntap 320 500");
+            } else {
+                field.Play("wait 10");
+            }
+        }
+        return shown;
+    }
+
+    int InBag(int item) const { return kx_main::SaveData().UserData.CountNumItemNo(kBagHolder, item); }
+
+    TestField field{"m01"};
+};
+
+TEST_F(FreeMixing, AMixOfNothingTakesNothingAndStartsAgain) {
+    const std::vector<std::string> first = MissOnce();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_THAT(first[0], testing::HasSubstr("grey steam"));
+    EXPECT_THAT(first[1], testing::HasSubstr("Those two"));
+    EXPECT_EQ(InBag(kMint), 1);
+    EXPECT_EQ(InBag(kPearl), 1);
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place0/Label"), "") << "the pot is empty again";
+
+    const std::vector<std::string> second = MissOnce();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_THAT(second[0], testing::HasSubstr("steam again"));
+    EXPECT_EQ(InBag(kMint), 1);
+    field.Play(
+        "wait 10\ntap 320 500\nwait 30\ntap 564 904\nuntil alchemy == -1 300\nuntil menu_opened == 0 300\nwait "
+        "30\nexpect locks == 0");
+}
+
+TEST_F(FreeMixing, BackTakesOutTheLastThingAndLeavesAnEmptyPot) {
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
+    PutIn("ferryman's chart");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place0/Label"), "") << "no recipe wants it";
+    PutIn("marsh mint");
+    PutIn("river pearl");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place1/Label"), "river pearl");
+    field.Play("tap 75 904\nwait 20");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place0/Label"), "marsh mint");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place1/Label"), "");
+    field.Play("tap 75 904\nwait 20\ntap 75 904\nuntil alchemy == 18 300\nwait 10\nexpect locks == 0");
+}
+
+}  // namespace
+}  // namespace kx::test
