@@ -243,9 +243,15 @@ void iItemBuyWindow::TurnPage(bool forward) {
     if (!cclrList) return;
     forward ? cclrList->MoveForward() : cclrList->MoveBack();
     SetSelectedIndex(0);
-    CloseDescriptWindow(false);
+    // The new page's first line is the chosen one now: it is described, shown beside the party and bought as a
+    // touched line is, so that nothing of the good chosen on the page before stays on show.
     const int first = cclrList->currentPanelIndex() * lineNum;
-    if (engine::HasIndex(pItemTbl, first)) DispItemComment(pItemTbl[static_cast<size_t>(first)].id);
+    if (!engine::HasIndex(pItemTbl, first)) return;
+    const nameShop::sItemSet& row = pItemTbl[static_cast<size_t>(first)];
+    DispItemComment(row.id);
+    if (pPartyItemWindow) pPartyItemWindow->SetPartyItemInfo(row.id);
+    OpenDescriptWindow();
+    EnableBuyButton(row.enable);
 }
 
 // A member's sell list.
