@@ -1,8 +1,10 @@
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 
+#include "battle/core/kx_battle_data.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "record/field_record_of_battle.hpp"
 #include "record/mons_dic.hpp"
+#include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "text/lang/lang_func.hpp"
 #include "ui/message/message_window_utility.hpp"
@@ -29,16 +31,22 @@ void ClearCommonPress() {
 }  // namespace
 
 CtrlRecordOfBattleMonsterList::CtrlRecordOfBattleMonsterList(RecordOfBattleMonsterListWindow* monsterList,
+                                                             RecordOfBattleHabitatListWindow* habitatList,
+                                                             RecordOfBattleLineageListWindow* lineageList,
                                                              RecordOfBattleMonsterListTopWindow* topWindow,
                                                              FieldBackCloseButtonWindow* backClose)
-    : pMonsterListWindow(monsterList), pMonsterListTopWindow(topWindow), pBackCloseBtn(backClose) {}
+    : pMonsterListWindow(monsterList),
+      pHabitatListWindow(habitatList),
+      pLineageListWindow(lineageList),
+      pMonsterListTopWindow(topWindow),
+      pBackCloseBtn(backClose) {}
 
 void CtrlRecordOfBattleMonsterList::InitCommand() {
     if (pMonsterListTopWindow) {
         pMonsterListTopWindow->Open();
         pMonsterListTopWindow->TweenKillKindsLabel(true);
         const CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
-        pMonsterListTopWindow->TweenHabitatBtn(!(bestiary && bestiary->mUseWorldMap));
+        pMonsterListTopWindow->TweenHabitatBtn(bestiary && bestiary->mUseWorldMap);
     }
     monsterListBackStatus = Status::None;
     // The completion event is shown by the bestiary's own reward message; the list opens on its categories.
@@ -64,15 +72,40 @@ int CtrlRecordOfBattleMonsterList::GetMonsKillNum() const {
     return bestiary ? CountMonsKill(bestiary->mDispNum) : 0;
 }
 
-void CtrlRecordOfBattleMonsterList::SetupAllMonsterDispList() {
+template <class Keep>
+int CtrlRecordOfBattleMonsterList::EntryDispList(Keep keep) {
     CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
-    if (!bestiary) return;
+    if (!bestiary) return 0;
     bestiary->CreateSortList(pMonsterListWindow ? pMonsterListWindow->SortType() : 0);
-    const int sorted = std::clamp(bestiary->mSortNum, 0, std::min(engine::Count(bestiary->mpSortList), kMaxPicked));
-    std::vector<SUBDUE_MONSTER_LIST> picked(bestiary->mpSortList.begin(), bestiary->mpSortList.begin() + sorted);
+    const int sorted = std::clamp(bestiary->mSortNum, 0, engine::Count(bestiary->mpSortList));
+    std::vector<SUBDUE_MONSTER_LIST> picked;
+    for (int i = 0; i < sorted && engine::Count(picked) < kMaxPicked; ++i)
+        if (keep(bestiary->mpSortList[static_cast<size_t>(i)])) picked.push_back(bestiary->mpSortList[static_cast<size_t>(i)]);
     mons_dic::EntryMonsterSelect(*bestiary, picked, engine::Count(picked));
     monsSelectKillNum = GetMonsKillNum();
-    allMonsKillNum = monsSelectKillNum;
+    return monsSelectKillNum;
+}
+
+void CtrlRecordOfBattleMonsterList::SetupAllMonsterDispList() {
+    allMonsKillNum = EntryDispList([](const SUBDUE_MONSTER_LIST&) { return true; });
+}
+
+void CtrlRecordOfBattleMonsterList::SetupHabitatMonsterDispList() {
+    const int area = pHabitatListWindow ? pHabitatListWindow->GetAreaCode(pHabitatListWindow->GetSelectIndex()) : 0;
+    if (CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList()) bestiary->mMapCurPos = area;
+    std::vector<int16_t> units(kMaxPicked, -1);
+    const int found = std::clamp(kx_battle_data::btlMonsterHabitat().GetHabitatByArea(area, units, kMaxPicked), 0,
+                                 kMaxPicked);
+    units.resize(static_cast<size_t>(found));
+    habitatMonsKillNum = EntryDispList([&units](const SUBDUE_MONSTER_LIST& monster) {
+        return std::ranges::find(units, monster.unique_id) != units.end();
+    });
+}
+
+void CtrlRecordOfBattleMonsterList::SetupLineageMonsterDispList() {
+    const int family = mons_dic::GetMonsterType(pLineageListWindow ? pLineageListWindow->GetSelectIndex() : 0);
+    lineageMonsKillNum =
+        EntryDispList([family](const SUBDUE_MONSTER_LIST& monster) { return monster.inherited == family; });
 }
 
 void CtrlRecordOfBattleMonsterList::SlideBackClose(bool in) {
@@ -104,6 +137,18 @@ int CtrlRecordOfBattleMonsterList::UpdateCommand() {
         case Status::InitMonsterSelect: StepInitMonsterSelect(); break;
         case Status::UpdateMonsterSelect: StepUpdateMonsterSelect(); break;
         case Status::TermMonsterSelect: Go(nextStatus); break;
+        case Status::InitHabitatSelect: StepInitHabitatSelect(); break;
+        case Status::UpdateHabitatSelect: StepUpdateHabitatSelect(); break;
+        case Status::TermHabitatSelect:
+            monsterListBackStatus = Status::InitHabitatSelect;
+            Go(nextStatus);
+            break;
+        case Status::InitLineageSelect: StepInitLineageSelect(); break;
+        case Status::UpdateLineageSelect: StepUpdateLineageSelect(); break;
+        case Status::TermLineageSelect:
+            monsterListBackStatus = Status::InitLineageSelect;
+            Go(nextStatus);
+            break;
         case Status::InitSort: StepInitSort(); break;
         case Status::UpdateSort: StepUpdateSort(); break;
         case Status::TermSort:
@@ -121,6 +166,14 @@ void CtrlRecordOfBattleMonsterList::StepInitCategorySelect() {
     if (pMonsterListWindow) {
         pMonsterListWindow->Close();
         pMonsterListWindow->ResetDispBtnStyle();
+    }
+    if (pLineageListWindow) {
+        pLineageListWindow->Close();
+        pLineageListWindow->ResetDispBtnStyle();
+    }
+    if (pHabitatListWindow) {
+        pHabitatListWindow->Close();
+        pHabitatListWindow->ResetDispBtnStyle();
     }
     if (pMonsterListTopWindow) pMonsterListTopWindow->OpenTopBtn();
     if (pMonsterListTopWindow) pMonsterListTopWindow->TweenKillKindsLabel(false);
@@ -146,9 +199,14 @@ void CtrlRecordOfBattleMonsterList::StepUpdateCategorySelect() {
                 nextStatus = Status::InitMonsterSelectAll;
                 leave = true;
                 break;
-            // The habitat and lineage lists are not part of this screen: their presses are let go.
             case Press::Habitat:
-            case Press::Lineage: pMonsterListTopWindow->set_PressBtn(Press::None); break;
+                nextStatus = Status::InitHabitatSelect;
+                leave = true;
+                break;
+            case Press::Lineage:
+                nextStatus = Status::InitLineageSelect;
+                leave = true;
+                break;
             default: break;
         }
     }
@@ -166,6 +224,8 @@ void CtrlRecordOfBattleMonsterList::StepInitMonsterSelect() {
         pMonsterListTopWindow->ActiveTitleLabel(true);
         pMonsterListTopWindow->CloseTopBtn();
     }
+    if (pLineageListWindow) pLineageListWindow->Close();
+    if (pHabitatListWindow) pHabitatListWindow->Close();
     Go(Status::UpdateMonsterSelect);
 }
 
@@ -187,6 +247,90 @@ void CtrlRecordOfBattleMonsterList::StepUpdateMonsterSelect() {
         case Press::Sort: Go(Status::InitSort); break;
         default: break;
     }
+}
+
+void CtrlRecordOfBattleMonsterList::StepInitHabitatSelect() {
+    if (pHabitatListWindow) {
+        pHabitatListWindow->SetSubTitleLabel();
+        pHabitatListWindow->Open();
+        pHabitatListWindow->SetHabitatList();
+        pHabitatListWindow->SetHomeListIcon();
+        pHabitatListWindow->SetActiveArea();
+    }
+    if (pMonsterListTopWindow) {
+        pMonsterListTopWindow->TweenKillKindsLabel(true);
+        pMonsterListTopWindow->CloseTopBtn();
+    }
+    if (pMonsterListWindow) pMonsterListWindow->Close();
+    Go(Status::UpdateHabitatSelect);
+}
+
+void CtrlRecordOfBattleMonsterList::StepUpdateHabitatSelect() {
+    if (CommonPress() == PressCommonButton::Back) {
+        ClearCommonPress();
+        nextStatus = Status::InitCategorySelect;
+        Go(Status::TermHabitatSelect);
+        return;
+    }
+    if (!pHabitatListWindow) return;
+    switch (pHabitatListWindow->PressBtn()) {
+        case Press::Select:
+            pHabitatListWindow->set_PressBtn(Press::None);
+            pHabitatListWindow->SetActiveArea();
+            break;
+        case Press::Disp: {
+            SetupHabitatMonsterDispList();
+            const int line = pHabitatListWindow->GetSelectIndex();
+            subTitleMsgId = kAreaNameHead + pHabitatListWindow->GetAreaId(line);
+            if (pMonsterListWindow) {
+                pMonsterListWindow->set_RecordCursorCategory(line + RecordOfBattleMonsterListWindow::kCategoryHabitatFirst);
+                pMonsterListWindow->SetSubTitleLabel(subTitleMsgId);
+                pMonsterListWindow->SetMonsterList();
+            }
+            nextStatus = Status::InitMonsterSelect;
+            Go(Status::TermHabitatSelect);
+            break;
+        }
+        default: break;
+    }
+}
+
+void CtrlRecordOfBattleMonsterList::StepInitLineageSelect() {
+    if (pLineageListWindow) {
+        pLineageListWindow->SetSubTitleLabel();
+        pLineageListWindow->SetLineageList();
+    }
+    if (pMonsterListWindow) pMonsterListWindow->Close();
+    if (pMonsterListTopWindow) pMonsterListTopWindow->CloseTopBtn();
+    if (pLineageListWindow) pLineageListWindow->Open();
+    if (pMonsterListTopWindow) {
+        pMonsterListTopWindow->TweenKillKindsLabel(false);
+        pMonsterListTopWindow->SetKillKindsNum(allMonsKillNum);
+        pMonsterListTopWindow->ActiveTitleLabel(true);
+    }
+    Go(Status::UpdateLineageSelect);
+}
+
+void CtrlRecordOfBattleMonsterList::StepUpdateLineageSelect() {
+    if (CommonPress() == PressCommonButton::Back) {
+        ClearCommonPress();
+        nextStatus = Status::InitCategorySelect;
+        Go(Status::TermLineageSelect);
+        return;
+    }
+    if (!pLineageListWindow) return;
+    if (pLineageListWindow->PressBtn() == Press::Select) pLineageListWindow->set_PressBtn(Press::None);
+    if (pLineageListWindow->PressBtn() != Press::Disp) return;
+    SetupLineageMonsterDispList();
+    const int line = std::clamp(pLineageListWindow->GetSelectIndex(), 0, RecordOfBattleLineageListWindow::ITEM_NUM_PER_PAGE - 1);
+    subTitleMsgId = kFamilyNameHead + mons_dic::GetMonsterType(line);
+    if (pMonsterListWindow) {
+        pMonsterListWindow->set_RecordCursorCategory(line);
+        pMonsterListWindow->SetSubTitleLabel(subTitleMsgId);
+        pMonsterListWindow->SetMonsterList();
+    }
+    nextStatus = Status::InitMonsterSelect;
+    Go(Status::TermLineageSelect);
 }
 
 void CtrlRecordOfBattleMonsterList::StepInitSort() {
@@ -242,7 +386,12 @@ void CtrlRecordOfBattleMonsterList::StepUpdateSort() {
         pMonsterListWindow->set_SortType(sort);
         pMonsterListWindow->SortedItem();
     }
-    SetupAllMonsterDispList();
+    if (monsterListBackStatus == Status::InitLineageSelect)
+        SetupLineageMonsterDispList();
+    else if (monsterListBackStatus == Status::InitHabitatSelect)
+        SetupHabitatMonsterDispList();
+    else
+        SetupAllMonsterDispList();
     if (pMonsterListWindow) pMonsterListWindow->SetMonsterList();
     MessageWindowUtility::Open(sortResultMsg, Style::MessageClick, MessageWindowUtility::Position::Upper, false, true);
 }

@@ -6,6 +6,8 @@
 namespace kx {
 
 class FieldBackCloseButtonWindow;
+class RecordOfBattleHabitatListWindow;
+class RecordOfBattleLineageListWindow;
 class RecordOfBattleMonsterListTopWindow;
 class RecordOfBattleMonsterListWindow;
 
@@ -40,8 +42,9 @@ enum class eRecordOfBattleMonsterListStatus : int {
 
 }  // namespace nsRecordOfBattle
 
-/// The monster part of the record of battle: the choice of a category, the monster list with its sort dialog, as
-/// one state machine that the screen steps once a frame while the monster list is its page.
+/// The monster part of the record of battle: the choice of a category, the habitat and lineage lists, the monster
+/// list with its sort dialog, as one state machine that the screen steps once a frame while the monster list is its
+/// page.
 class CtrlRecordOfBattleMonsterList {
 public:
     using Status = nsRecordOfBattle::eRecordOfBattleMonsterListStatus;
@@ -50,10 +53,15 @@ public:
     static constexpr int MSG_ID_SORT_HEAD = 1270;
     static constexpr int kSortedByNumberMsg = 1273, kSortedByNameMsg = 1274;
     static constexpr int MSG_ID_SUBTITLE_ALL_MONSTER = 737;
+    static constexpr int MSG_ID_SUBTITLE_HABITAT = 738;
+    static constexpr int MSG_ID_SUBTITLE_LINEAGE = 739;
+    static constexpr int kAreaNameHead = 61770, kFamilyNameHead = 61820;
     static constexpr int kCommonMsgBase = 61000;
     static constexpr int kByNameBtn = 60404, kByNumberBtn = 60405, kCancelBtn = 60402;
 
     CtrlRecordOfBattleMonsterList(RecordOfBattleMonsterListWindow* monsterList,
+                                  RecordOfBattleHabitatListWindow* habitatList,
+                                  RecordOfBattleLineageListWindow* lineageList,
                                   RecordOfBattleMonsterListTopWindow* topWindow, FieldBackCloseButtonWindow* backClose);
 
     void InitCommand();
@@ -63,6 +71,8 @@ public:
     UIStatus Term() const { return termStatus; }
 
     void SetupAllMonsterDispList();
+    void SetupHabitatMonsterDispList();
+    void SetupLineageMonsterDispList();
     int GetMonsKillNum() const;
     /// How many of the display list's first `max` entries have been defeated; 0 below 1.
     static int CountMonsKill(int max);
@@ -73,12 +83,21 @@ private:
     void StepInitCategorySelect();
     void StepUpdateCategorySelect();
     void StepInitMonsterSelect();
+    void StepInitHabitatSelect();
+    void StepUpdateHabitatSelect();
+    void StepInitLineageSelect();
+    void StepUpdateLineageSelect();
+    /// Picks from the sorted list those that `keep` accepts into the display list, and counts their defeats.
+    template <class Keep>
+    int EntryDispList(Keep keep);
     void StepUpdateMonsterSelect();
     void StepInitSort();
     void StepUpdateSort();
     void SlideBackClose(bool in);
 
     Link<RecordOfBattleMonsterListWindow> pMonsterListWindow;
+    Link<RecordOfBattleHabitatListWindow> pHabitatListWindow;
+    Link<RecordOfBattleLineageListWindow> pLineageListWindow;
     Link<RecordOfBattleMonsterListTopWindow> pMonsterListTopWindow;
     Link<FieldBackCloseButtonWindow> pBackCloseBtn;
     Status monsterListStatus = Status::None;
@@ -86,6 +105,8 @@ private:
     UIStatus termStatus = UIStatus::None;
     Status monsterListBackStatus = Status::None;
     int allMonsKillNum = -1;
+    int lineageMonsKillNum = -1;
+    int habitatMonsKillNum = -1;
     int monsSelectKillNum = -1;
     int subTitleMsgId = 0;
     int sortResultMsg = 0;  // the message that says how the list is now sorted, while it shows

@@ -100,12 +100,12 @@ void RecordOfBattleMonsterListTopWindow::OpenTopBtn() {
     // Only one row stands in view: the other stays away.
     if (TweenPlayBase* other = SpecialTween(rowShown == BTN_MOVE3 ? BTN_MOVE2 : BTN_MOVE3)) other->PlayForwardImmediate();
     if (TweenPlayBase* row = SpecialTween(rowShown)) row->PlayReverse();
-    pressBtn = Press::None;
+    set_PressBtn(Press::None);
 }
 
 void RecordOfBattleMonsterListTopWindow::CloseTopBtn() {
     if (TweenPlayBase* row = SpecialTween(rowShown)) row->PlayForward();
-    pressBtn = Press::None;
+    set_PressBtn(Press::None);
 }
 
 void RecordOfBattleMonsterListTopWindow::PressAllMonsterBtn() {

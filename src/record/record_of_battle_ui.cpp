@@ -4,6 +4,7 @@
 #include "menu/field/strategy/menu_parts.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 #include "record/field_record_of_battle.hpp"
+#include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_item_list_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_top_window.hpp"
@@ -78,8 +79,9 @@ void RecordOfBattleUI::OnCreate() {
 void RecordOfBattleUI::OnStart() {
     ctrlTop = std::make_unique<CtrlRecordOfBattleTop>(topWindow.get(), backCloseBtn.get());
     ctrlItemList = std::make_unique<CtrlRecordOfBattleItemList>(itemListWindow.get(), backCloseBtn.get());
-    ctrlMonsterList = std::make_unique<CtrlRecordOfBattleMonsterList>(monsterListWindow.get(),
-                                                                      monsterListTopWindow.get(), backCloseBtn.get());
+    ctrlMonsterList = std::make_unique<CtrlRecordOfBattleMonsterList>(
+        monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(), monsterListTopWindow.get(),
+        backCloseBtn.get());
     if (charTab && charTab->IsCreateWindow) charTab->MoveWindow(false);
     if (bagTab && bagTab->IsCreateWindow) bagTab->MoveWindow(false);
     FieldGUIMenu::set_IsEndMenu(false);
@@ -197,29 +199,42 @@ void RecordOfBattleUI::StatusFuncInitItemList() {
     Go(Status::UpdateItemList);
 }
 
+std::array<GUIDelayWindow*, 5> RecordOfBattleUI::MonsterWindows() const {
+    return {monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(), monsterListTopWindow.get(),
+            monsterDetailWindow.get()};
+}
+
 void RecordOfBattleUI::StatusFuncLoadMonsterList() {
-    if (!monsterListWindow || !monsterListTopWindow) return Fail("the monster list");
-    monsterListWindow->Load();
-    monsterListTopWindow->Load();
+    // The detail page is not part of this screen; the other four are needed.
+    const auto windows = MonsterWindows();
+    for (int i = 0; i < 4; ++i)
+        if (!windows[static_cast<size_t>(i)]) return Fail("the monster list");
+    for (GUIDelayWindow* window : windows)
+        if (window) window->Load();
     Go(Status::CreateMonsterList);
 }
 
 void RecordOfBattleUI::StatusFuncCreateMonsterList() {
-    if (LoadFailed(monsterListWindow.get()) || LoadFailed(monsterListTopWindow.get())) return Fail("the monster list");
-    if (!Loaded(monsterListWindow.get()) || !Loaded(monsterListTopWindow.get())) return;
-    if (!monsterListWindow->IsCreateWindow) monsterListWindow->CreateStart();
-    if (!monsterListTopWindow->IsCreateWindow) monsterListTopWindow->CreateStart();
+    const auto windows = MonsterWindows();
+    for (GUIDelayWindow* window : windows)
+        if (window && LoadFailed(window)) return Fail("the monster list");
+    for (GUIDelayWindow* window : windows)
+        if (window && !Loaded(window)) return;
+    for (GUIDelayWindow* window : windows)
+        if (window && !window->IsCreateWindow) window->CreateStart();
     Go(Status::InitMonsterList);
 }
 
 void RecordOfBattleUI::StatusFuncInitMonsterList() {
-    if (!Created(monsterListWindow.get()) || !Created(monsterListTopWindow.get())) {
+    const auto windows = MonsterWindows();
+    for (GUIDelayWindow* window : windows) {
+        if (!window || Created(window)) continue;
         // A window that is made but carries no tag will never be ready.
-        if (monsterListWindow->IsCreateWindow && monsterListTopWindow->IsCreateWindow) Fail("the monster list");
+        if (window->IsCreateWindow) Fail("the monster list");
         return;
     }
-    monsterListWindow->Init();
-    monsterListTopWindow->Init();
+    for (GUIDelayWindow* window : windows)
+        if (window) window->Init();
     topWindow->Close();
     monsterListTopWindow->Open();
     ctrlMonsterList->InitCommand();

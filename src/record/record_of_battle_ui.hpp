@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -15,7 +16,9 @@ class FieldCharacterTab;
 class FieldCharacterTabWindow;
 class CharacterTabWindowBase;
 class GUIDelayWindow;
+class RecordOfBattleHabitatListWindow;
 class RecordOfBattleItemListWindow;
+class RecordOfBattleLineageListWindow;
 class RecordOfBattleListWindowBase;
 class RecordOfBattleMonsterListTopWindow;
 class RecordOfBattleMonsterListWindow;
@@ -97,8 +100,8 @@ public:
     Link<RecordOfBattleMonsterListWindow> monsterListWindow;
     Link<RecordOfBattleMonsterListTopWindow> monsterListTopWindow;
     Link<RecordOfBattleListWindowBase> monsterDetailWindow;
-    Link<RecordOfBattleListWindowBase> habitatListWindow;
-    Link<RecordOfBattleListWindowBase> lineageListWindow;
+    Link<RecordOfBattleHabitatListWindow> habitatListWindow;
+    Link<RecordOfBattleLineageListWindow> lineageListWindow;
     Link<GUIDelayWindow> recipeNoteWindow;
     Link<GUIDelayWindow> recordOfBattle3dCamera;
     Link<engine::Object> monsterModel;
@@ -123,6 +126,7 @@ private:
     void StatusFuncLoadItemList();
     void StatusFuncCreateItemList();
     void StatusFuncInitItemList();
+    std::array<GUIDelayWindow*, 5> MonsterWindows() const;
     void StatusFuncLoadMonsterList();
     void StatusFuncCreateMonsterList();
     void StatusFuncInitMonsterList();

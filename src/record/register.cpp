@@ -2,6 +2,7 @@
 
 #include "engine/scene/class.hpp"
 #include "record/field_record_of_battle.hpp"
+#include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_item_list_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_top_window.hpp"
@@ -16,6 +17,8 @@ void RegisterRecordClasses() {
     RegisterClass<RecordOfBattleListWindowBase>("RecordOfBattleListWindowBase");
     RegisterClass<RecordOfBattleTopWindow>("RecordOfBattleTopWindow");
     RegisterClass<RecordOfBattleItemListWindow>("RecordOfBattleItemListWindow");
+    RegisterClass<RecordOfBattleHabitatListWindow>("RecordOfBattleHabitatListWindow");
+    RegisterClass<RecordOfBattleLineageListWindow>("RecordOfBattleLineageListWindow");
     RegisterClass<RecordOfBattleMonsterListTopWindow>("RecordOfBattleMonsterListTopWindow");
     RegisterClass<RecordOfBattleMonsterListWindow>("RecordOfBattleMonsterListWindow");
 }

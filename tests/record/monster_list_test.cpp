@@ -7,7 +7,10 @@
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "record/mons_dic.hpp"
+#include "record/record_of_battle_habitat_list_window.hpp"
+#include "save/bit_flags.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_ui.hpp"
 #include "support/test_field.hpp"
@@ -20,6 +23,9 @@ using ListStatus = CtrlRecordOfBattleMonsterList::Status;
 
 constexpr std::string_view kList = "RecordOfBattleMonsterList(Clone)";
 constexpr std::string_view kTop = "RecordOfBattleMonsterListTop(Clone)";
+constexpr std::string_view kHabitat = "RecordOfBattleHabitatList(Clone)";
+constexpr std::string_view kLineage = "RecordOfBattleLineageList(Clone)";
+constexpr int kChart = 343;
 
 // The monster list over the sample's town, reached from the strategy page and the record page by touch.
 struct MonsterList : testing::Test {
@@ -83,6 +89,21 @@ struct MonsterList : testing::Test {
         return button && RecordOfBattleListWindowBase::IsEnableObjetCollider(*button);
     }
     static bool Locks0() { return engine::UICamera::GetLockCount() == 0; }
+    static float Scale(std::string_view path) {
+        const auto object = engine::scene::Find(path);
+        return object ? object->localScale().x : -1.0f;
+    }
+    static std::string Icon(std::string_view path) {
+        const auto object = engine::scene::Find(path);
+        const auto sprite = object ? object->Get<engine::UISprite>() : nullptr;
+        return sprite && object->active() ? sprite->spriteName : "";
+    }
+    static bool Lit(int position) {
+        const auto glow = engine::scene::Find(fmt::format("{}/Clip/Map/Mark{}/Glow", kHabitat, position));
+        const auto tween = glow ? glow->Get<engine::UITweener>() : nullptr;
+        return tween && tween->enabled();
+    }
+    void Visit(int area) { control_bitflag(save.MapFlag.area_cord, area, true); }
     void Defeat(int book, int kills = 1) { save.BattleData.m_monster_data[book].kill_num = kills; }
 
     test::TestField field{"m01"};
@@ -172,6 +193,87 @@ TEST_F(MonsterList, PagesOfTwelveWithBlankLinesAfterTheLast) {
     for (int line = 1; line < 12; ++line) EXPECT_EQ(page(2)->GetData(line)->optIndex, -1) << line;
     // Nothing selected on page 0 reads as the first entry.
     EXPECT_EQ(Window()->GetSelectIndex(), 0);
+}
+
+TEST_F(MonsterList, WithoutTheChartTheRowHasNoHabitats) {
+    save.UserData.DeleteItem(kChart, 99);
+    ASSERT_NO_FATAL_FAILURE(OpenCategories());
+    const auto row2 = engine::scene::Find(fmt::format("{}/Clip/Row2", kTop));
+    const auto row3 = engine::scene::Find(fmt::format("{}/Clip/Row3", kTop));
+    ASSERT_TRUE(row2 && row3);
+    EXPECT_NEAR(row2->localPosition().x, 0.0f, 1.0f) << "the row without the habitats";
+    EXPECT_GT(row3->localPosition().x, 600.0f);
+}
+
+TEST_F(MonsterList, HabitatsAreListedByAreaWithTheirMarksAndTheChosenOneLit) {
+    Visit(9);
+    Visit(37);
+    ASSERT_NO_FATAL_FAILURE(OpenCategories());
+    EXPECT_GT(Scale(fmt::format("{}/Clip/Row3/Habitat", kTop)), 0.99f) << "the chart shows the habitat button";
+    field.TapOn(fmt::format("{}/Clip/Row3/Habitat", kTop));
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateHabitatSelect));
+    field.Step(20);
+    field.Screenshot("record_habitats");
+    const auto line = [](int row) { return fmt::format("{}/Clip/List/Page0/Items/Row{}", kHabitat, row); };
+    EXPECT_EQ(Text(line(0) + "/Label"), u"Larkmead's fields");
+    EXPECT_EQ(Text(line(1) + "/Label"), u"Tillby Marsh") << "area 9 is named by its place, 17";
+    EXPECT_EQ(Icon(line(1) + "/Icon"), "_iconCastle");
+    EXPECT_EQ(Text(line(2) + "/Label"), u"The Drowned Mine") << "area 37: 61807";
+    EXPECT_EQ(Icon(line(2) + "/Icon"), "_iconCave");
+    EXPECT_EQ(Text(line(3) + "/Label"), u"");
+    // Marks: the opening area's, area 9's at place 17, and the mark of the places off the map.
+    for (const int shown : {0, 17, 36}) EXPECT_GT(Scale(fmt::format("{}/Clip/Map/Mark{}", kHabitat, shown)), 0.99f);
+    for (const int hidden : {1, 2, 16, 35}) EXPECT_LT(Scale(fmt::format("{}/Clip/Map/Mark{}", kHabitat, hidden)), 0.01f);
+    EXPECT_TRUE(Lit(0));
+
+    // The area off the map lights the off-map mark alone.
+    field.TapOn(line(2));
+    field.Step(6);
+    EXPECT_TRUE(Lit(36));
+    EXPECT_FALSE(Lit(0));
+    EXPECT_FALSE(Lit(17));
+
+    // The opening area's monsters: nobody lives in Larkmead's fields, so its list is empty, and the sort button goes.
+    field.TapOn(line(0));
+    field.Step(6);
+    field.TapOn(fmt::format("{}/Panel_Discription/btn_01blink", kHabitat));
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateMonsterSelect));
+    field.Step(20);
+    EXPECT_EQ(Text(fmt::format("{}/Clip/MiniTitle/Label_MiniTitle", kList)), u"Larkmead's fields");
+    EXPECT_EQ(Window()->RecordCursorCategory(), 14);
+    EXPECT_EQ(mons_dic::SudueMonsterList()->mDispNum, 0);
+    // Back returns to the habitats, and back again to the categories.
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateHabitatSelect));
+    field.Step(10);
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateCategorySelect));
+    EXPECT_TRUE(Locks0());
+}
+
+TEST_F(MonsterList, TheFamiliesHideTheUnknownAndOpenTheirMonsters) {
+    Defeat(4);  // the Flint Beetle, an insect
+    ASSERT_NO_FATAL_FAILURE(OpenCategories());
+    field.TapOn(fmt::format("{}/Clip/Row3/Lineage", kTop));
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateLineageSelect));
+    field.Step(20);
+    field.Screenshot("record_lineages");
+    const auto line = [](int row) { return fmt::format("{}/Clip/List/Page0/Items/Row{}/Label", kLineage, row); };
+    EXPECT_EQ(Text(line(0)), u"Blorps");
+    EXPECT_EQ(Text(line(1)), u"Beasts") << "family 7 stands second";
+    EXPECT_EQ(Text(line(13)), u"") << "the unknown family waits for its key monster";
+    field.TapOn(fmt::format("{}/Clip/List/Page0/Items/Row3", kLineage));
+    field.Step(6);
+    field.TapOn(fmt::format("{}/Clip/List/Page0/Items/Row3", kLineage));
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateMonsterSelect));
+    field.Step(20);
+    EXPECT_EQ(Text(fmt::format("{}/Clip/MiniTitle/Label_MiniTitle", kList)), u"Insects");
+    EXPECT_EQ(Window()->RecordCursorCategory(), 3);
+    const CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
+    ASSERT_EQ(bestiary->mDispNum, 1);
+    EXPECT_EQ(bestiary->mpDispList[0].unique_id, 103);
+    EXPECT_EQ(Line(0), u"Flint Beetle");
+    EXPECT_TRUE(Locks0());
 }
 
 }  // namespace
