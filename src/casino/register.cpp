@@ -1,5 +1,7 @@
 #include "casino/register.hpp"
 
+#include "casino/bingo_machine.hpp"
+#include "casino/bingo_parts.hpp"
 #include "casino/casino_common.hpp"
 #include "casino/casino_ux.hpp"
 #include "casino/coin_counter.hpp"
@@ -12,6 +14,10 @@ namespace kx {
 
 void RegisterCasinoClasses() {
     using engine::RegisterClass;
+    RegisterClass<BingoGelbo>("BingoGelbo");
+    RegisterClass<BingoMachine>("BingoMachine");
+    RegisterClass<BingoMessage>("BingoMessage");
+    RegisterClass<BingoUI>("BingoUI");
     RegisterClass<CasinoCommonData>("CasinoCommonData");
     RegisterClass<CasinoUx>("CasinoUx");
     RegisterClass<CoinCounter>("CoinCounter");

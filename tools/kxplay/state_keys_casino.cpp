@@ -1,4 +1,5 @@
 #include "app/field/kx_main_save.hpp"
+#include "casino/bingo_machine.hpp"
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
 #include "casino/slot_controller.hpp"
@@ -24,12 +25,14 @@ std::string LabelText(Argument name) {
 // The state of the running game's machine, -1 when none runs.
 std::string MachineState(Argument) {
     if (const auto slot = kx::SlotController::Instance()) return Text(static_cast<int>(slot->GetState()));
+    if (const auto bingo = kx::BingoMachine::Instance()) return Text(static_cast<int>(bingo->GetState()));
     return Text(-1);
 }
 
-// The coins on the table of the running game: the slot's lines bet.
+// The coins on the table of the running game: the slot's lines bet, the bingo's bet.
 std::string TableBet(Argument) {
     if (const auto slot = kx::SlotController::Instance()) return Text(slot->GetBetCoin());
+    if (const auto bingo = kx::BingoMachine::Instance()) return Text(bingo->bet());
     return Text(0);
 }
 

@@ -1,0 +1,110 @@
+#include "casino/bingo_machine.hpp"
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "casino/bingo_parts.hpp"
+#include "casino/casino.hpp"
+#include "casino/casino_common.hpp"
+#include "casino/scripted_random.hpp"
+#include "engine/core/clock.hpp"
+#include "kxplay/state.hpp"
+#include "save/kx_save_data.hpp"
+#include "script/script_func.hpp"
+#include "support/test_field.hpp"
+
+namespace kx::test {
+namespace {
+
+using State = BingoMachine::State;
+
+constexpr int kAfterTheGame = 62;  // the short flag that the test town's event sets once the game is over
+
+/// The bingo of table type 0 in the test town, opened by its event. The card is not shuffled, so that column c holds
+/// 5c + 1 to 5c + 5 from the top (the centre column 11, 12, 13, 14), and the balls come in the order given: the ten
+/// draws of the round first, then the drum's six, then any number round and round.
+class BingoGame : public testing::Test {
+protected:
+    void Open(int coins, std::deque<int> draws) {
+        for (int round = 0; round < 300; ++round) {
+            for (int n = 1; n <= 24; ++n) draws.push_back(n);
+        }
+        random->Give({1, 25}, std::move(draws)).Give({0, 5}, {});
+        kx_main::SaveData().CasinoData.set_Coin(coins);
+        kxCScene& scene = *kx_main::GetActiveScene();
+        ASSERT_GT(ScriptFunc::RunEvent(502, scene), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        ASSERT_TRUE(field.StepUntil([] { return BingoMachine::Instance() != nullptr; }, 300));
+        machine = BingoMachine::Instance();
+        ASSERT_TRUE(Reach(State::TAKINGBETS));
+    }
+    bool Reach(State state, int frames = 1200) {
+        return field.StepUntil([&] { return machine && machine->GetState() == state; }, frames);
+    }
+    void Tap(const char* button, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            field.TapOn(button);
+            field.Step();
+        }
+    }
+    void Leave() {
+        field.TapOn("Close");
+        ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+        EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
+        EXPECT_EQ(CasinoCommon::Coin(), Saved());
+        EXPECT_EQ(casino::Balance(), 0);
+        EXPECT_EQ(kxplay::ReadState("locks"), "0");
+    }
+    static int Saved() { return kx_main::SaveData().CasinoData.Coin(); }
+
+    TestField field{"m01", 0, {"casino_loop"}};
+    ScriptedRandom* random = new ScriptedRandom;
+    PinnedRandom pinned{random};
+    Link<BingoMachine> machine;
+};
+
+// 3, 8, 17 and 22 fill the middle row round the free centre on the fourth ball: a bet of 5 wins 5 x 1 line x 400,
+// and the saved coins take the prize less the bet at once. The remaining draws are skipped.
+TEST_F(BingoGame, ABingoOnTheFourthBallPays400Times) {
+    Open(100, {3, 8, 17, 22, 1, 2, 4, 5, 6, 7});
+    Tap("Plus");
+    EXPECT_EQ(machine->bet(), 5);
+    EXPECT_EQ(Saved(), 100) << "the bet stays with the coins until the round ends";
+    Tap("Start");
+    ASSERT_TRUE(Reach(State::DUNKLEFT));
+    ASSERT_TRUE(
+        field.StepUntil([&] { return machine->lottery_cnt() == 3 && machine->GetState() == State::DUNKLEFT; }, 3000));
+    EXPECT_EQ(Saved(), 2095);
+    EXPECT_EQ(CasinoCommon::Coin(), 2095);
+    EXPECT_TRUE(CasinoMeCall::mePlayed) << "the fanfare of a 2,000-coin prize";
+    ASSERT_TRUE(Reach(State::WONBINGO, 600));
+    EXPECT_EQ(machine->lottery_cnt(), 3) << "no further ball is fetched";
+    ASSERT_TRUE(Reach(State::TAKINGBETS, 1200));
+    EXPECT_EQ(machine->bet(), 5) << "the bet stands for the next round";
+    Leave();
+    EXPECT_EQ(Saved(), 2095);
+}
+
+// Ten balls without a line: the bet is taken 2 seconds after the lost message. The 7 coins left then lower the bet of
+// 10 to 7; minus brings it to 2, and plus may take it back to 7.
+TEST_F(BingoGame, ARoundWithoutALineTakesTheBet) {
+    Open(17, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
+    Tap("Plus", 2);
+    Tap("Start");
+    ASSERT_TRUE(Reach(State::LOSTBINGO, 6000));
+    EXPECT_EQ(machine->lottery_cnt(), 10);
+    const float lost = engine::clock::RealTime();
+    EXPECT_EQ(Saved(), 17);
+    ASSERT_TRUE(Reach(State::TAKINGBETS, 300));
+    EXPECT_GE(engine::clock::RealTime() - lost, 2.0f);
+    EXPECT_EQ(Saved(), 7);
+    EXPECT_EQ(machine->bet(), 7);
+    Tap("Minus");
+    EXPECT_EQ(machine->bet(), 2);
+    Tap("Plus");
+    EXPECT_EQ(machine->bet(), 7);
+    Leave();
+    EXPECT_EQ(Saved(), 7);
+}
+
+}  // namespace
+}  // namespace kx::test
