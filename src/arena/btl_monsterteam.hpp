@@ -29,6 +29,8 @@ struct BTL_MONSTERTEAM_INFO : CppClass {
 
     int32_t team_id = -1;  // 0 or 1, -1 none
     int32_t unit_num = 0;
+    /// The members' monsters, packed from position 0; -1 for an empty position. Their stock records are looked up
+    /// by these ids whenever their state is written back, since the stock moves as monsters leave it.
     std::array<int32_t, kMembers> unique_id{-1, -1, -1};
     std::array<int32_t, kMembers> scene_id{-1, -1, -1};
     std::array<int32_t, kMembers> scene_id_blur{-1, -1, -1};
@@ -47,14 +49,19 @@ struct BTL_MONSTERTEAM_INFO : CppClass {
     std::array<BTL_CHARA_INFO, kParty> pc_inf;
     bool player_deleted = false;
     std::array<int32_t, kParty> pc_scene_id{-1, -1, -1, -1};
-    std::array<MONSTER_TEAM_INFO_EX, kMembers> ext_inf;
-    std::array<user_monsteam::MONSTER_TEAM_MEMBER_INFO, kMembers> mem_inf;
+    std::array<std::optional<MONSTER_TEAM_INFO_EX>, kMembers> ext_inf;
 };
 
 /// Puts a monster team on the battlefield and takes it off again.
 namespace btl_monsterteam {
 
+constexpr int SCN_ID_MONSTER_TEAM_TOP = 160;  // members use 160 to 162
+constexpr int SCN_ID_MONSTER_TEAM_NUM = 3;
+constexpr int TEXB_MONSTER_TEAM_TOP = 259;
+
 BTL_MONSTERTEAM_INFO& GetMTInfo();
+/// Forgets the team of the last battle; every battle starts so.
+int InitMonsterTeamInfo();
 /// Whether a monster team fights for the party: always in an arena battle, else while a called team has rounds left
 /// and members.
 bool IsMonsterTeamEnable();
@@ -62,14 +69,22 @@ bool IsMonsterTeamEnable();
 bool MonsterTeamFirstTurn();
 /// After a team action that combines the members: three rounds again, counted into the rounds granted.
 void MonsterTeamResetTurnForGattai();
-/// Fills a free combatant slot with the team member of that unit; `type` 1 in the arena bout where the party fights
-/// its own team.
-void RegistBattleCharaInfo(std::span<BTL_CHARA_INFO> slots, const CMonsterID& monster_id,
-                           const CMonsterParam& monster_param, int unit_id, int scene_id, int group_id,
-                           int group_list_id, int type);
-/// Writes a team member's battle state back into the monster team.
-void SaveMonsterTeamMemberInfo(BTL_CHARA_INFO& chara, bool flag);
-void SaveMonsterTeamMemberInfoDirect(BTL_CHARA_INFO& chara, bool flag);
+int GetCurrentTeamID();
+const std::optional<std::u16string>& GetCurrentTeamCaption();
+
+/// The battle parameters of a team-capable monster at the party leader's level, with the bonus codes applied;
+/// none without its extension record.
+std::optional<BTL_MONSTER_BASIC_STS> GetMonsterTeamUnitParam(int unique_id, std::span<const int32_t, 6> combi_bonus,
+                                                             int typ);
+/// Fills a free combatant slot with a team-capable monster, on either side; `typ` is a `TEAM_MONS_TYPE_E`. Null,
+/// and nothing registered, without a free slot, a parameter record or an extension record.
+BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& monster_id,
+                                      const CMonsterParam& monster_param, int unique_id, int scene_id, int group_id,
+                                      int group_list_id, int typ);
+/// Writes a team member's battle state back into its stock record; with `delete_info` it also frees the slot.
+void SaveMonsterTeamMemberInfo(BTL_CHARA_INFO& chara, bool delete_info);
+/// The same by the combatant's unit, for any stocked monster.
+void SaveMonsterTeamMemberInfoDirect(BTL_CHARA_INFO& chara, bool delete_info);
 /// Counts one round of the team's time down; negative once its time is up.
 int MonsterTeamStep();
 /// Writes the members' state back into the monster team and takes the team off the battlefield.
@@ -77,25 +92,31 @@ void DeleteMonsterTeam(kxCScene& scene, CBattleCharaMan& chars);
 /// After an arena battle: writes the state of every member of the arena team back into the monster team.
 void SaveMonsterTeamMemberInfoDirectAll(CBattleCharaMan& chars);
 
-/// The width and height of the monster team's line-up.
-// The call of a team in the middle of a battle, in this order.
-/// Prepares the call of team `team_no` of the saved teams: its members, their data and extra data.
-void InitCallMonsterTeamInfo(int team_no, const CMonsterTeamData& team, const CMonsterTeamInfoEx& info_ex,
-                             const CMonsterID& monster_id);
-/// Leaves the guest prince out of the called team's records.
+// The call of a team, in this order.
+/// Prepares the call of team `team_no` of the saved teams: its members, extent, caption and bonus. A member without
+/// its extension or parameter record is left out (reported), and the rest close up.
+int InitCallMonsterTeamInfo(int team_no, CMonsterTeamData& team, const CMonsterTeamInfoEx& info_ex,
+                            const CMonsterID& monster_id);
+/// Leaves the guest prince out of the battle while a team is called.
 void DeleteWendrelInfoForMonsterTeamInfo(CBattleCharaMan& chars);
-/// Copies the extra data into each called member's battle record.
+/// Takes the members' extension records and grants the team its rounds.
 void BuildMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx& info_ex);
-/// Registers the called members as combatants.
+/// Registers the members as combatants beside the party, with their saved magic points and deaths.
 void SetMonsterTeamBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& monster_id,
-                                   const CMonsterParam& monster_param, int flag);
-/// Keeps the party's records while the team fights in their place.
-void SavePlayersInfoToMonsterTeamInfo(CBattleCharaMan& chars, int flag);
-/// Places the called members around the party's place.
+                                   const CMonsterParam& monster_param, int delete_player);
+/// Sets the party aside: taken out of the slots (an arena team fights alone), or standing by.
+void SavePlayersInfoToMonsterTeamInfo(CBattleCharaMan& chars, int delete_player);
+/// Starts reading the members' models into `read_stack`, each file once; a file that does not fit is not read.
+void LoadMonsterTeam(mgCStack& read_stack, const CMonsterID& monster_id);
+/// Builds the members' scene characters from the files that `LoadMonsterTeam` read; a member without its file is
+/// not built.
+void BuildMonsterTeam(kxCScene& scene, mgCStack& stack, const CMonsterID& monster_id);
+/// Places the members on the battle map's frames, or on a line before the party's place.
 void PutMT(kxCScene& scene);
 /// Registers the party members again once the team has gone.
 void DeleteMonsterTeam_Re_RegistPlayersInfo(CBattleCharaMan& chars);
 
+/// The extent of the team's line-up, for the battle cameras.
 float GetMonsterTeamWidth();
 float GetMonsterTeamHeight();
 

@@ -21,23 +21,8 @@ int mos_team_arange::MonsTeamRankKey(int, int) { KX_PENDING(); return 1; }
 bool mos_team_arange::CheckInitPlaceMonster(int, int) { KX_PENDING(); return true; }
 void nameregi::KxNameRegistInit(mgCMemory*, std::u16string, int, int) { KX_PENDING(); }
 int nameregi::KxNameRegistKey(int, int) { KX_PENDING(); return 1; }
-void btl_monsterteam::RegistBattleCharaInfo(std::span<BTL_CHARA_INFO>, const CMonsterID&, const CMonsterParam&, int, int, int, int, int) { KX_PENDING(); }
-void btl_monsterteam::SaveMonsterTeamMemberInfo(BTL_CHARA_INFO&, bool) { KX_PENDING(); }
-void btl_monsterteam::SaveMonsterTeamMemberInfoDirect(BTL_CHARA_INFO&, bool) { KX_PENDING(); }
 void VarroMemoLoop::Begin() { KX_PENDING(); }
 int VarroMemoLoop::Update() { KX_PENDING(); return 1; }
-int btl_monsterteam::MonsterTeamStep() { KX_PENDING(); return 0; }
-void btl_monsterteam::DeleteMonsterTeam(kxCScene&, CBattleCharaMan&) { KX_PENDING(); }
-void btl_monsterteam::SaveMonsterTeamMemberInfoDirectAll(CBattleCharaMan&) { KX_PENDING(); }
-float btl_monsterteam::GetMonsterTeamWidth() { KX_PENDING(); return 0.0f; }
-float btl_monsterteam::GetMonsterTeamHeight() { KX_PENDING(); return 0.0f; }
-void btl_monsterteam::InitCallMonsterTeamInfo(int, const CMonsterTeamData&, const CMonsterTeamInfoEx&, const CMonsterID&) { KX_PENDING(); }
-void btl_monsterteam::DeleteWendrelInfoForMonsterTeamInfo(CBattleCharaMan&) { KX_PENDING(); }
-void btl_monsterteam::BuildMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx&) { KX_PENDING(); }
-void btl_monsterteam::SetMonsterTeamBattleCharaInfo(CBattleCharaMan&, const CMonsterID&, const CMonsterParam&, int) { KX_PENDING(); }
-void btl_monsterteam::SavePlayersInfoToMonsterTeamInfo(CBattleCharaMan&, int) { KX_PENDING(); }
-void btl_monsterteam::PutMT(kxCScene&) { KX_PENDING(); }
-void btl_monsterteam::DeleteMonsterTeam_Re_RegistPlayersInfo(CBattleCharaMan&) { KX_PENDING(); }
 TeamOrganization* TeamOrganization::Get() { KX_PENDING(); return nullptr; }
 void TeamOrganization::StartMenu() { KX_PENDING(); }
 void TeamInfomation::LoadStockSortOrder() { KX_PENDING(); }

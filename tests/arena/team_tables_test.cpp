@@ -110,9 +110,9 @@ TEST_F(TeamTables, TheSamplesTablesLoad) {
     EXPECT_TRUE(mossback->IsClub());
     const CMonsterTech& techniques = mons_tech::MonsterTech();
     const std::array ids{510, 511, 512};
-    EXPECT_EQ(Utf8(techniques.GetTeamCaption(ids, 3)), "The Lantern Hedge");
+    EXPECT_EQ(Utf8(techniques.GetTeamCaption(ids, 3)), "The Lantern Bog");
     ASSERT_TRUE(techniques.GetData(1));
-    EXPECT_EQ(engine::ToUtf8(techniques.GetData(1)->tech_name), "Hedge and Lamp");
+    EXPECT_EQ(engine::ToUtf8(techniques.GetData(1)->tech_name), "Moss and Lamp");
     EXPECT_EQ(techniques.GetRoundCount(ids, 3), 4) << "1.2 + 0.7 + 1.0 rounded up, and the pair's round";
 }
 

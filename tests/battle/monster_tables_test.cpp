@@ -79,7 +79,7 @@ protected:
 TEST_F(MonsterTables, TheSamplesTablesLoad) {
     kx_battle_data::LoadEnemyDataFile(BytePtr::New(1 << 17));
     const CMonsterParam& sample = kx_battle_data::btlMonsterParam();
-    ASSERT_EQ(sample.GetMonsterNum(), 8);
+    ASSERT_EQ(sample.GetMonsterNum(), 12);
     EXPECT_EQ(engine::ToUtf8(sample.GetMonsterParam(120)->name), "Drip Newt");
     EXPECT_EQ(sample.GetMonsterParam(120)->level, 3);
     EXPECT_EQ(sample.GetMonsterParam(120)->aAction[0], 75);
@@ -101,7 +101,7 @@ TEST_F(MonsterTables, TheSamplesTablesLoad) {
     int copy = -1;
     EXPECT_EQ(models.GetUseMemorySize(120, copy), 128);
     EXPECT_EQ(copy, 64);
-    EXPECT_EQ(models.GetUseMemoryNum(), 8);
+    EXPECT_EQ(models.GetUseMemoryNum(), 12);
     EXPECT_EQ(kx_battle_data::btlSplColor().GetLightColor(1), (std::array<uint8_t, 4>{255, 122, 48, 255}));
     // The sluice house's battle places its three monsters.
     ASSERT_EQ(kx_battle_data::btlEventInfo().num(), 1);

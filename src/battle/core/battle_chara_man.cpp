@@ -315,10 +315,10 @@ BTL_CHARA_INFO* CBattleCharaMan::MakeCharaInfoForMonster(int unit_id, int group_
     if (category == UNIT_CATEGORY::MONSTER_EX) {
         const int type =
             CBattleConditionManager::IsInBattleLoad() && CBattleConditionManager::BattleLoadInMyParty() ? 1 : 0;
-        btl_monsterteam::RegistBattleCharaInfo(battle_chara, kx_battle_data::btlMonsterID(),
-                                               kx_battle_data::btlMonsterParam(), unit_id, scene_id, group_id,
-                                               group_list_id, type);
-        return c;
+        // The team monster takes a slot of its own choosing, and that slot is the one it stands in.
+        return btl_monsterteam::RegistBattleCharaInfo(*this, kx_battle_data::btlMonsterID(),
+                                                      kx_battle_data::btlMonsterParam(), unit_id, scene_id, group_id,
+                                                      group_list_id, type);
     }
     const BTL_MONSTER_PARAM* param = kx_battle_data::btlMonsterParam().GetMonsterParam(unit_id);
     if (!param) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/ref.hpp"
 #include "port/kx3_transform.hpp"
@@ -19,6 +20,9 @@ enum class BTL_ROUND_RESULT : int32_t;
 
 /// The bird-platform rig that the party rides in some battles: off, riding, or following the platform's nodes.
 enum class KX_QUILL_MODE : int32_t { NONE = 0, ON = 1, REF = 2 };
+
+/// Whether the battle map gives the party and a monster team fixed placement frames.
+enum class KX_ZOZERI_MODE : int32_t { NONE = 0, ON = 1, REF = 2 };
 
 /// `ARENAROAD`: an arena battle fought by the player's monster team.
 enum class KX_BATTLE_MODE : int32_t { NORMAL = 0, ARENAROAD = 1 };
@@ -123,6 +127,9 @@ struct KX_BATTLE_INFO {
     SND_ID snd_se_id, BasicSndID, BasicBtlSndID, SpellSndID;
     bool draw_outline_flag = true, draw_shadow_flag = true, draw_hiteff_flag = true, draw_range_flag = false;
     KX_QUILL_MODE quill = KX_QUILL_MODE::NONE;
+    KX_ZOZERI_MODE zozeri = KX_ZOZERI_MODE::NONE;
+    /// The battle map's placement frames by number, while `zozeri` is not `NONE`.
+    std::vector<KX3Transform> zozeri_frame;
     Ref<CMapParts> quill_parts;
     Ref<CMapPiece> quill_piece;
     /// "PC1" to "PC4", "PC1-1" to "PC4-1" and "PC_CTR" of the platform.

@@ -7,6 +7,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/field/kx_step.hpp"
 #include "app/mloop.hpp"
+#include "arena/btl_monsterteam.hpp"
 #include "battle/core/battle_cmd.hpp"
 #include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/btl_cmn.hpp"
@@ -280,6 +281,14 @@ engine::Routine InitBattleLoop2() {
     kx_battle_cond::btlConditionMan().InitializeForBeginBattle();
     monsterAI().ResetTeamTechCount();
     PrepareSpecialBattleRecordForBeginBattle();
+    if (info.btl_mode == KX_BATTLE_MODE::ARENAROAD) {
+        // The arena team stands in the slots beside the party until its models are built and the party leaves.
+        btl_monsterteam::InitCallMonsterTeamInfo(
+            kx_ctrl_ext::GetRunEventBtlInfo().val[0], kx_main::SaveData().MonsterTeam,
+            kx_battle_data::btlMonsterTeamInfoEx(), kx_battle_data::btlMonsterID());
+        btl_monsterteam::SetMonsterTeamBattleCharaInfo(slots, kx_battle_data::btlMonsterID(),
+                                                       kx_battle_data::btlMonsterParam(), 1);
+    }
     AssignBattleMonster();
     AssignBattleNPC();
 
@@ -361,6 +370,7 @@ engine::Routine InitBattleLoop2() {
     btl_motion::MotInfoMan().Init();
     btl_playseq::BtlPlaySeq().Init();
     btl_putmons::btlPutMons().Init();
+    btl_monsterteam::InitMonsterTeamInfo();
     info.stack_cmn_eff.Init();
     info.stack_cmn_eff.SetBuffer(info.stack_main.Alloc(1), 1);
     btl_pcinfo::InitBtlPCInfo(&info.stack_monster);
@@ -593,6 +603,11 @@ void BattleInitDataLoadThread(kxCScene& scene) {
             if (normal) {
                 App::assetManager().PushGroup(AssetGroup::BattleIni);
                 StartLoadBgPcExtMot(scene);
+            } else {
+                btl_monsterteam::InitCallMonsterTeamInfo(
+                    kx_ctrl_ext::GetRunEventBtlInfo().val[0], kx_main::SaveData().MonsterTeam,
+                    kx_battle_data::btlMonsterTeamInfoEx(), kx_battle_data::btlMonsterID());
+                btl_monsterteam::LoadMonsterTeam(info.stack_read, kx_battle_data::btlMonsterID());
             }
             btlChrMan().ResetBasePosCmdAll(scene, true);
             info.set_init_data_load(INIT_BTLDATA::PCMOT_BUILD);
@@ -610,6 +625,16 @@ void BattleInitDataLoadThread(kxCScene& scene) {
                     break;
                 }
                 App::assetManager().PopGroup();
+            } else {
+                // The arena team takes the party's place for the whole battle.
+                CBattleCharaMan& slots = btlChrMan();
+                btl_monsterteam::BuildMonsterTeam(scene, info.stack_extmotall, kx_battle_data::btlMonsterID());
+                btl_monsterteam::BuildMonsterTeamUnitInfoEx(kx_battle_data::btlMonsterTeamInfoEx());
+                slots.CharaSyncObjSeqAll(scene);
+                btl_monsterteam::PutMT(scene);
+                btl_monsterteam::SavePlayersInfoToMonsterTeamInfo(slots, 1);
+                slots.UpdateAngleAll(scene);
+                slots.SetCharaDrawSide(scene, 0, true);
             }
             info.set_init_data_load(INIT_BTLDATA::DEFMOT_LOAD);
             break;

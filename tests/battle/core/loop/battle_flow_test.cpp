@@ -305,21 +305,6 @@ TEST_F(BattleFlow, APartyMemberWhoseModelWentWhileTheMonsterTeamFoughtIsDressedA
     EXPECT_TRUE(kx_main::GetActiveScene()->IsActive(SCNID::CHARA, 0));
 }
 
-/// How often the battle asked for each of the monster team's operations that are not built yet, since it was made.
-class TeamCalls {
-public:
-    int operator()(const std::string& operation) const {
-        return Count(engine::PendingCalls(), operation) - Count(m_before, operation);
-    }
-
-private:
-    static int Count(const std::map<std::string, int>& calls, const std::string& operation) {
-        const auto found = calls.find("btl_monsterteam::" + operation);
-        return found == calls.end() ? 0 : found->second;
-    }
-    std::map<std::string, int> m_before = engine::PendingCalls();
-};
-
 TEST_F(BattleFlow, ACalledTeamCountsItsRoundsAndAtTheEndGivesThePartyBackAndLeaves) {
     StartBattle();
     BTL_MONSTERTEAM_INFO& team = btl_monsterteam::GetMTInfo();
@@ -327,7 +312,6 @@ TEST_F(BattleFlow, ACalledTeamCountsItsRoundsAndAtTheEndGivesThePartyBackAndLeav
     team.unit_num = 1;
     team.rest_turn = 2;
     team.allowed_turn = 3;
-    const TeamCalls calls;
     // A round that leaves the battle undecided counts the team's time down; while that count is still to come,
     // the battle goes on into the next round.
     VIS_COMMAND& table = btl_playdata::KXActionTable();
@@ -338,23 +322,30 @@ TEST_F(BattleFlow, ACalledTeamCountsItsRoundsAndAtTheEndGivesThePartyBackAndLeav
     info.progress = 32;
     const int round = info.round;
     kx_battle::BattleLoopMain();
-    EXPECT_EQ(calls("MonsterTeamStep"), 1);
+    EXPECT_EQ(team.rest_turn, 1);
     EXPECT_EQ(info.progress, 22);
     EXPECT_EQ(info.round, round + 1);
     // At the battle's end the party comes back into the combatant slots before the team is taken off.
+    BTL_CHARA_INFO* leader = kx_battle::btlChrMan().GetCharaInfoPtrScene(0);
+    ASSERT_TRUE(leader);
+    leader->is_standby = true;
+    team.pc_num = 1;
+    team.pc_scene_id[0] = 0;
+    team.player_deleted = false;
     info.progress = 39;
     kx_battle::loopState().preend_prog = 2;
     kx_battle::BattleLoopMain();
-    EXPECT_EQ(calls("DeleteMonsterTeam_Re_RegistPlayersInfo"), 1);
-    EXPECT_EQ(calls("DeleteMonsterTeam"), 0);
+    EXPECT_FALSE(leader->is_standby) << "the party member stands by no more";
+    EXPECT_EQ(team.pc_num, 0);
+    EXPECT_EQ(team.unit_num, 1) << "the team is still there";
     EXPECT_EQ(kx_battle::loopState().preend_prog, 20);
     for (int frame = 0; frame < 300 && kx_battle::loopState().preend_prog != 12; ++frame) {
         kx_battle::BattleLoopMain();
         field.Step(1);
     }
     ASSERT_EQ(kx_battle::loopState().preend_prog, 12);
-    EXPECT_EQ(calls("DeleteMonsterTeam"), 1);
-    EXPECT_EQ(calls("SaveMonsterTeamMemberInfoDirectAll"), 0) << "no arena team fought";
+    EXPECT_EQ(team.unit_num, 0) << "the team has left";
+    EXPECT_EQ(team.rest_turn, -1);
 }
 
 bool HasTextureBlock(int block) {
