@@ -2,6 +2,7 @@
 
 #include "alchemy/register.hpp"
 #include "app/register.hpp"
+#include "arena/register.hpp"
 #include "battle/core/loop/follow_transform.hpp"
 #include "battle/ui/register.hpp"
 #include "casino/register.hpp"
@@ -54,6 +55,7 @@ void RegisterClasses() {
     RegisterUiFramework();
     RegisterMessageWindows();
     RegisterFacilityClasses();
+    RegisterArenaClasses();
     RegisterCasinoClasses();
     RegisterAlchemyClasses();
     RegisterFieldMenu();

@@ -14,13 +14,6 @@
 namespace kx {
 
 // clang-format off
-void mos_team_arange::MonsTeamInitArg() { KX_PENDING(); }
-void mos_team_arange::MonsTeamRankInit(mgCMemory*) { KX_PENDING(); }
-int mos_team_arange::MonsTeamJoinKey(int, int) { KX_PENDING(); return 1; }
-int mos_team_arange::MonsTeamRankKey(int, int) { KX_PENDING(); return 1; }
-bool mos_team_arange::CheckInitPlaceMonster(int, int) { KX_PENDING(); return true; }
-void nameregi::KxNameRegistInit(mgCMemory*, std::u16string, int, int) { KX_PENDING(); }
-int nameregi::KxNameRegistKey(int, int) { KX_PENDING(); return 1; }
 void VarroMemoLoop::Begin() { KX_PENDING(); }
 int VarroMemoLoop::Update() { KX_PENDING(); return 1; }
 TeamOrganization* TeamOrganization::Get() { KX_PENDING(); return nullptr; }

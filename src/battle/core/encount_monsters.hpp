@@ -213,6 +213,8 @@ public:
     const ENCOUNT_TILE* GetTopTileInfo() const;
     /// Null outside the special-party records.
     const ENCOUNT_SPECIAL_PARTY_INFO* GetSpecialPartyInfo(int index) const;
+    /// The same, to change: the arena puts the party's own team into a special party.
+    ENCOUNT_SPECIAL_PARTY_INFO* GetSpecialPartyInfo(int index);
     /// Null without a step table.
     const ENCOUNT_TABLE_INFO* EncountTableInfo() const;
     const ENCOUNT_TILE_HEADER* GetHeader() const { return m_pHeader ? &*m_pHeader : nullptr; }

@@ -202,6 +202,10 @@ const ENCOUNT_SPECIAL_PARTY_INFO* CEncountMonsters::GetSpecialPartyInfo(int inde
     return engine::HasIndex(parties, index) ? &parties[static_cast<size_t>(index)] : nullptr;
 }
 
+ENCOUNT_SPECIAL_PARTY_INFO* CEncountMonsters::GetSpecialPartyInfo(int index) {
+    return const_cast<ENCOUNT_SPECIAL_PARTY_INFO*>(std::as_const(*this).GetSpecialPartyInfo(index));
+}
+
 const ENCOUNT_TABLE_INFO* CEncountMonsters::EncountTableInfo() const {
     return m_pDataPtr[0].m_pTable ? &*m_pDataPtr[0].m_pTable : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "app/field/kx_draw.hpp"
 #include "app/field/kx_main.hpp"
+#include "arena/mos_team_arange.hpp"
 #include "battle/core/btl_pcinfo.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/loop/follow_transform.hpp"
@@ -263,6 +264,7 @@ void BattleLoopDraw() {
     ShtAuraEffectMan().Draw(scene, nullptr);
 
     DrawTargetCursor(scene);
+    mos_team_arange::DrawTeamJoinMonster(scene);
     if (s.BtlMessDrawTiming == 0) DrawSceneMessageBtl(scene);
     if (!info.menu_off && info.mode == BTL_MODE::NORMAL) kx_menu::KXCommandDraw();
     scene.FadeDraw();

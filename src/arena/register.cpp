@@ -1,0 +1,17 @@
+#include "arena/register.hpp"
+
+#include "arena/battle_load_name_regi_ui.hpp"
+#include "arena/battle_load_reception_ui.hpp"
+#include "engine/scene/class.hpp"
+
+namespace kx {
+
+void RegisterArenaClasses() {
+    using engine::RegisterClass;
+    RegisterClass<iBattleLoadReceptionUI>("iBattleLoadReceptionUI");
+    RegisterClass<iReceptionMenuWindow>("iReceptionMenuWindow");
+    RegisterClass<iRankListWindow>("iRankListWindow");
+    RegisterClass<iBattleLoadNameRegiUI>("iBattleLoadNameRegiUI");
+}
+
+}  // namespace kx
