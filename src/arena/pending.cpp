@@ -18,8 +18,6 @@ void VarroMemoLoop::Begin() { KX_PENDING(); }
 int VarroMemoLoop::Update() { KX_PENDING(); return 1; }
 TeamOrganization* TeamOrganization::Get() { KX_PENDING(); return nullptr; }
 void TeamOrganization::StartMenu() { KX_PENDING(); }
-void TeamInfomation::LoadStockSortOrder() { KX_PENDING(); }
-std::optional<std::string> TeamInfomation::GetMonsterIconNameFromMonsterId(int) { KX_PENDING(); return {}; }
 void TeamMonsterWindow::SetTeamInfomation(std::shared_ptr<TeamInfomation>) { KX_PENDING(); }
 void TeamMonsterWindow::BeginSetting() { KX_PENDING(); }
 void TeamMonsterWindow::SetStockMonsterListDelegate(StockMonsterListDelegate) { KX_PENDING(); }

@@ -1,10 +1,11 @@
 #include "arena/monster_owner.hpp"
 #include "arena/monster_team_info_ex.hpp"
 #include "arena/monster_tech.hpp"
+#include "arena/team_infomation.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "engine/core/text.hpp"
 
-// The owner, team-monster and technique tables each read the same bytes as their own file, and the texts as their
+// The owner, team-monster, technique and sort-key tables each read the same bytes as their own file, and the texts as their
 // texts: whatever the counts and offsets say, they read inside them, and every query answers from what was read.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kx;
@@ -43,5 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         techs.GetTeamCaption(needs, 3);
     }
     techs.GetTeamTech(ids, 3);
+
+    TeamInfomation sort_keys;
+    sort_keys.BuildStockSortOrder(bytes, length, "s.bin");
+    StockMonsterSortData row;
+    for (const int id : ids) sort_keys.GetStockMonsterSortData(row, id);
     return 0;
 }
