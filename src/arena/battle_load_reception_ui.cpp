@@ -400,9 +400,8 @@ void iBattleLoadReceptionUI::OnStart() {
 }
 
 bool iBattleLoadReceptionUI::RunMessage(bool question, bool play_close_se) {
-    return MessageWindowUtility::MessageBox(mMsgNo, false, Style::MessageClick,
-                                            question ? Style::MessageWithSelect2 : Style::None,
-                                            MessageWindow::Position::Upper, false, true, play_close_se);
+    return MessageWindowUtility::MessageBox(mMsgNo, false, question ? Style::MessageWithSelect2 : Style::MessageClick,
+                                            Style::None, MessageWindow::Position::Upper, false, true, play_close_se);
 }
 
 std::array<GUIDelayWindow*, 4> iBattleLoadReceptionUI::Windows() const {
