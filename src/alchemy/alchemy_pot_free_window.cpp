@@ -44,6 +44,8 @@ void AlchemyPotFreeWindow::Describe(engine::Class<AlchemyPotFreeWindow>& c) {
     c.Operation("PressMaterial2", [](AlchemyPotFreeWindow& w) { w.PressMaterial(1); });
     c.Operation("PressMaterial3", [](AlchemyPotFreeWindow& w) { w.PressMaterial(2); });
     c.Operation("PressAlchemyBtn", &AlchemyPotFreeWindow::PressAlchemyBtn);
+    c.Operation("PressUnfinishedBtn", &AlchemyPotFreeWindow::PressUnfinishedBtn);
+    c.Operation("PressSortItem", &AlchemyPotFreeWindow::PressSortItem);
     c.Operation("PressPageBack", &AlchemyPotFreeWindow::PressPageBack);
     c.Operation("PressPageForward", &AlchemyPotFreeWindow::PressPageForward);
 }
@@ -60,6 +62,8 @@ void AlchemyPotFreeWindow::PostCreate() {
     bind(InvokePageForward, "PressPageForward");
     for (int slot = 0; slot < 3; ++slot) bind(InvokeMaterial1 + slot, kMaterialMethods[slot]);
     bind(InvokeAlchemy, "PressAlchemyBtn");
+    bind(InvokeUnfinished, "PressUnfinishedBtn");
+    bind(InvokeSort, "PressSortItem");
 }
 
 void AlchemyPotFreeWindow::SetText(int index, std::u16string_view text, const Color* color) {
@@ -138,8 +142,10 @@ void AlchemyPotFreeWindow::PressMaterial(int slot) {
     pressBtn = static_cast<FreePressBtn>(static_cast<int>(FreePressBtn::Material1) + slot);
 }
 
-void AlchemyPotFreeWindow::PressAlchemyBtn() {
-    pressBtn = FreePressBtn::Alchemy;
+void AlchemyPotFreeWindow::PressAlchemyBtn() { PressLocked(FreePressBtn::Alchemy); }
+
+void AlchemyPotFreeWindow::PressLocked(FreePressBtn press) {
+    pressBtn = press;
     engine::UICamera::LockInput(kLockName);
 }
 

@@ -23,7 +23,15 @@ public:
         Sort,
         Alchemy
     };
-    enum eInvoke { InvokeRow = 0, InvokePageBack = 10, InvokePageForward, InvokeMaterial1, InvokeAlchemy = 15 };
+    enum eInvoke {
+        InvokeRow = 0,
+        InvokePageBack = 10,
+        InvokePageForward,
+        InvokeMaterial1,
+        InvokeAlchemy = 15,
+        InvokeUnfinished,
+        InvokeSort
+    };
     enum eText { RowText = 0, PageText = 10, MaterialText, ResultText = 14, TelopText };
     static constexpr int ITEM_NUM_PAR_PAGE = 10;
     static constexpr std::string_view kLockName = "kx.AlchemyPotFreeWindow";
@@ -52,6 +60,8 @@ public:
     void PressRow(int row);
     void PressMaterial(int slot);
     void PressAlchemyBtn();
+    void PressUnfinishedBtn() { PressLocked(FreePressBtn::Unfinished); }
+    void PressSortItem() { PressLocked(FreePressBtn::Sort); }
     void PressPageBack() { ShowPage(page - 1); }
     void PressPageForward() { ShowPage(page + 1); }
 
@@ -60,6 +70,7 @@ protected:
 
 private:
     void ShowPage(int wanted);
+    void PressLocked(FreePressBtn press);
     void SetText(int index, std::u16string_view text, const Color* color = nullptr);
 
     FreePressBtn pressBtn = FreePressBtn::None;

@@ -155,8 +155,10 @@ void AlchemyPotUI::OnCreate() {
     ctrlTop = std::make_unique<CtrlAlchemyPotTop>(topWindow, backCloseBtn);
     ctrlRecipe = std::make_unique<CtrlAlchemyPotRecipe>(
         recipeWindow, AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
+    ctrlRecipe->SetFreeWindow(freeWindow);
     ctrlFree = std::make_unique<CtrlAlchemyPotFree>(
-        freeWindow, AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
+        freeWindow, ctrlRecipe.get(),
+        AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
     SetAlchemyEnableVersion();
 }
 
@@ -401,23 +403,28 @@ void AlchemyPotUI::Step() {
             break;
         case Status::TermRecipeAlchemy: go(nextNextStatus); break;
         case Status::LoadFreeAlchemy:
-            if (freeWindow) {
-                freeWindow->stateFlowBase = this;
-                freeWindow->Load();
+            for (GUIDelayWindow* window :
+                 std::initializer_list<GUIDelayWindow*>{freeWindow.get(), recipeWindow.get()}) {
+                if (!window) continue;
+                window->stateFlowBase = this;
+                window->Load();
             }
             go(Status::CreateFreeAlchemy);
             break;
         case Status::CreateFreeAlchemy:
             if (freeWindow && !freeWindow->IsLoaded() && !freeWindow->IsLoadFailed()) break;
-            if (!freeWindow || freeWindow->IsLoadFailed()) {
+            if (recipeWindow && !recipeWindow->IsLoaded() && !recipeWindow->IsLoadFailed()) break;
+            if (!freeWindow || freeWindow->IsLoadFailed() || !recipeWindow || recipeWindow->IsLoadFailed()) {
                 GiveUp("free mixing");
                 break;
             }
             if (!freeWindow->IsCreateWindow) freeWindow->CreateStart();
+            if (!recipeWindow->IsCreateWindow) recipeWindow->CreateStart();
             go(Status::InitFreeAlchemy);
             break;
         case Status::InitFreeAlchemy:
             if (!(freeWindow->IsCreateWindow && freeWindow->windowInstance)) break;
+            if (!(recipeWindow->IsCreateWindow && recipeWindow->windowInstance)) break;
             if (topWindow) {
                 topWindow->ClearPress();
                 topWindow->Close();

@@ -7,8 +7,11 @@
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_character_tab.hpp"
+#include "save/item_utility.hpp"
 #include "save/kx_save_data.hpp"
+#include "save/party_item_data.hpp"
 #include "text/desc/msg_utility.hpp"
+#include "text/lang/lang_func.hpp"
 #include "ui/message/message_window_utility.hpp"
 
 namespace kx {
@@ -22,6 +25,13 @@ using Style = MessageWindow::Style;
 using Position = MessageWindow::Position;
 
 constexpr int kStartMessage = 810, kCheckTwo = 811, kCheckThree = 812, kContinueMessage = 861;
+constexpr int kSortMessage = 1260, kSortedByKind = 1261, kSortedByName = 1262;
+constexpr int kByName = 60404, kByKind = 60403, kCancel = 60402;
+
+bool TwoButtonSort() {
+    const eKX_LANG_CODE code = lang_func::GetLanguageCode();
+    return code == LANG_KAN || code == LANG_HAN;
+}
 
 void SlideBackClose(bool in) {
     if (const auto tab = FieldCharacterTab::Get()) in ? tab->SetOutCloseInBackClose() : tab->SetOutCloseOutBackClose();
@@ -56,8 +66,11 @@ const KX_RECIPE_INFO* CreationOf(const std::array<std::int16_t, 3>& buffer, int 
 
 CtrlAlchemyPotFree::CtrlAlchemyPotFree() = default;
 
-CtrlAlchemyPotFree::CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window, AlchemyPotScenePieces pieces)
-    : pFreeWindow(std::move(free_window)), mix(std::make_unique<AlchemyMixSequence>(std::move(pieces))) {
+CtrlAlchemyPotFree::CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window, CtrlAlchemyPotRecipe* recipe,
+                                       AlchemyPotScenePieces pieces)
+    : pFreeWindow(std::move(free_window)),
+      pCtrlRecipe(recipe),
+      mix(std::make_unique<AlchemyMixSequence>(std::move(pieces))) {
     Resetmaterial();
 }
 
@@ -149,6 +162,66 @@ void CtrlAlchemyPotFree::Step() {
         case St::TermMaterialSelect:
             ReleaseEveryLock();
             SlideBackClose(false);
+            Go(nextStatus);
+            break;
+        case St::InitUnfinishedRecipeNote:
+            if (!pCtrlRecipe) {
+                Go(St::InitMaterialSelect);
+                break;
+            }
+            pCtrlRecipe->SetEntrance(CtrlAlchemyPotRecipe::RecipeEntrance::Free);
+            pCtrlRecipe->InitCommand();
+            Go(St::UpdateUnfinishedRecipeNote);
+            break;
+        case St::UpdateUnfinishedRecipeNote:
+            pCtrlRecipe->UpdateCommand();
+            if (!pCtrlRecipe->IsEndRecipeFromFree()) break;
+            if (window) window->Open();
+            Go(St::TermUnfinishedRecipeNote);
+            nextStatus = St::InitMaterialSelect;
+            break;
+        case St::TermUnfinishedRecipeNote: Go(nextStatus); break;
+        case St::InitSort:
+            if (TwoButtonSort()) {
+                static constexpr int kCaptions[] = {kByKind, kCancel};
+                MessageWindowUtility::SetButtonString(Style::MessageWithSelect2, kCaptions);
+                OpenMessage(kSortMessage, Style::MessageWithSelect2);
+            } else {
+                static constexpr int kCaptions[] = {kByName, kByKind, kCancel};
+                MessageWindowUtility::SetButtonString(Style::MessageWithSelect3, kCaptions);
+                OpenMessage(kSortMessage, Style::MessageWithSelect3);
+            }
+            if (window) {
+                window->ClearTelop();
+                window->SetEnable(false);
+            }
+            SlideBackClose(false);
+            Go(St::UpdateSort);
+            break;
+        case St::UpdateSort:
+            switch (MessageWindowUtility::GetInputResult()) {
+                case InputResult::Window:
+                case InputResult::No:
+                case InputResult::RightOfSelect3:
+                    Go(St::TermSort);
+                    nextStatus = St::InitMaterialSelect;
+                    break;
+                case InputResult::Yes:
+                case InputResult::LeftOfSelect3:
+                    OpenMessage(kSortedByKind);
+                    ItemUtility::HUKURO_SEIRI_EXE(HUKURO_SEIRI_CATEGORY);
+                    break;
+                case InputResult::CenterOfSelect3:
+                    OpenMessage(kSortedByName);
+                    ItemUtility::HUKURO_SEIRI_EXE(HUKURO_SEIRI_NAME);
+                    break;
+                default: break;
+            }
+            break;
+        case St::TermSort:
+            if (window) window->SetEnable(true);
+            SlideBackClose(true);
+            Refresh();
             Go(nextStatus);
             break;
         case St::InitCheckAlchemy: {
@@ -281,6 +354,17 @@ void CtrlAlchemyPotFree::UpdateMaterialSelect() {
             window->set_PressBtn(Press::None);
             Go(St::TermMaterialSelect);
             nextStatus = St::InitCheckAlchemy;
+            break;
+        case Press::Unfinished:
+            window->set_PressBtn(Press::None);
+            window->Close();
+            Go(St::TermMaterialSelect);
+            nextStatus = St::InitUnfinishedRecipeNote;
+            break;
+        case Press::Sort:
+            window->set_PressBtn(Press::None);
+            Go(St::TermMaterialSelect);
+            nextStatus = St::InitSort;
             break;
         default: break;
     }

@@ -92,6 +92,8 @@ public:
     /// 0 while it runs; else the screen's next status.
     eAlchemyPotUIStatus UpdateCommand();
     bool IsEndRecipeFromFree() const { return isEndRecipeFromFree; }
+    /// The free window, whose telop takes a chosen formula in the note opened from free mixing.
+    void SetFreeWindow(Link<AlchemyPotFreeWindow> window) { pFreeWindow = std::move(window); }
     eAlchemyPotRecipeStatus Status() const { return recipeStatus; }
 
     /// Per material place: -1 empty, 0 not wholly known, else how many the holder has.
@@ -129,8 +131,11 @@ private:
     void SetDescription(const KX_RECIPE_INFO& recipe);
     void DisplayDisabledAlchemyMessage();
     void EndFromFree();
+    /// The result, " = ", and the materials joined by " + ".
+    std::u16string Formula() const;
 
     Link<AlchemyPotRecipeWindow> pRecipeWindow;
+    Link<AlchemyPotFreeWindow> pFreeWindow;
     std::unique_ptr<AlchemyMixSequence> mix;
     Ref<CMessage> description;
     St recipeStatus = St::None;
@@ -190,7 +195,8 @@ public:
     };
 
     CtrlAlchemyPotFree();
-    CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window, AlchemyPotScenePieces pieces);
+    CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window, CtrlAlchemyPotRecipe* recipe,
+                       AlchemyPotScenePieces pieces);
     ~CtrlAlchemyPotFree();
 
     void InitCommand();
@@ -234,6 +240,7 @@ private:
     void Refresh();
 
     Link<AlchemyPotFreeWindow> pFreeWindow;
+    CtrlAlchemyPotRecipe* pCtrlRecipe = nullptr;  // the screen's, which outlives this
     std::unique_ptr<AlchemyMixSequence> mix;
     St freeStatus = St::None;
     St nextStatus = St::None;

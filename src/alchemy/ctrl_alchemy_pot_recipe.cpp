@@ -1,4 +1,5 @@
 #include "alchemy/alchemy_mix_sequence.hpp"
+#include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_pieces.hpp"
 #include "alchemy/alchemy_pot_recipe_window.hpp"
 #include "alchemy/ctrl_alchemy_pot_mix.hpp"
@@ -365,10 +366,17 @@ void CtrlAlchemyPotRecipe::UpdateRecipeSelect() {
             if (recipeEntrance != Entrance::Free) break;
             window->set_PressBtn(Press::None);
             ReleaseOneLock();
+            if (pFreeWindow) pFreeWindow->SetTelop(Formula());
             EndFromFree();
             break;
         default: break;
     }
+}
+
+std::u16string CtrlAlchemyPotRecipe::Formula() const {
+    std::u16string text = alchemyItemName + u" = " + materialName[0] + u" + " + materialName[1];
+    if (usedThreeMaterial) text += u" + " + materialName[2];
+    return text;
 }
 
 void CtrlAlchemyPotRecipe::EndFromFree() {

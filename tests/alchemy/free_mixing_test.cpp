@@ -95,5 +95,32 @@ TEST_F(FreeMixing, BackTakesOutTheLastThingAndLeavesAnEmptyPot) {
     field.Play("tap 75 904\nwait 20\ntap 75 904\nuntil alchemy == 18 300\nwait 10\nexpect locks == 0");
 }
 
+TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag) {
+    CKxSaveData& save = kx_main::SaveData();
+    for (const int no : {1, 2}) save.RenkinData.KnowRecipe(no, 1);
+    save.RenkinData.CompleteRenkin(2, 1);  // the kettle helm is made: only the amber bead is left to make
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
+    field.Play("tap-on AlchemyPotFree(Clone)/Bag/Unfinished\nwait 40");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotRecipe(Clone)/List/Row0/Label"), "amber bead");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotRecipe(Clone)/List/Row1/Label"), "");
+    field.Play(
+        "tap-on AlchemyPotRecipe(Clone)/List/Row0\nwait 20\ntap-on AlchemyPotRecipe(Clone)/Detail/Mix\nwait 40\n"
+        "expect locks == 0");
+    std::string telop = kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Telop");
+    std::ranges::replace(telop, '\n', ' ');  // as the label wraps it
+    EXPECT_EQ(telop, "amber bead = lamp oil + river pearl");
+
+    // Sorting by name puts the chart, the mint and the pearl in that order, and nothing leaves the bag.
+    field.Play("tap-on AlchemyPotFree(Clone)/Bag/Sort\nuntil message_window contains \"sorted\" 100\nwait 30\n"
+               "tap-on \"MessageWindowSelect3(Clone)/Center\"\nwait 30\ntap 320 500\nwait 40\nexpect locks == 0");
+    EXPECT_EQ(InBag(kMint), 1);
+    EXPECT_EQ(InBag(kPearl), 1);
+    std::vector<std::string> rows;
+    for (int row = 0; row < 3; ++row)
+        rows.push_back(kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/Bag/Row{}/Label", row)));
+    EXPECT_THAT(rows, testing::ElementsAre(testing::StartsWith("ferryman's chart"), testing::StartsWith("marsh mint"),
+                                           testing::StartsWith("river pearl")));
+}
+
 }  // namespace
 }  // namespace kx::test
