@@ -195,8 +195,12 @@ void BingoMachine::Localise() {
 void BingoMachine::Setup() {
     BingoSeCall::Init();
     CasinoCommon::InitMe();
-    if (const auto root = engine::scene::Find("MessageWindowRoot")) {
+    // The message window goes to the layer of the machine's own window camera; a scene without that camera leaves it
+    // where the interface's camera draws it, so that the full-coins question can still be seen and answered.
+    const auto root = engine::scene::Find("MessageWindowRoot");
+    if (root && _messageWindowCamera) {
         _messageWindowInitialLayer = root->layer;
+        _messageWindowMoved = true;
         root->SetLayerOfTree(0);
     }
     engine::UICamera::PushInterface(this);
@@ -247,7 +251,8 @@ void BingoMachine::CloseBingo() {
     if (std::exchange(_closed, true)) return;
     if (_bingoUI) _bingoUI->SetButtonsColliderEnabled(false);
     engine::UICamera::PopInterface(this);
-    if (const auto root = engine::scene::Find("MessageWindowRoot")) root->SetLayerOfTree(_messageWindowInitialLayer);
+    const auto root = engine::scene::Find("MessageWindowRoot");
+    if (root && std::exchange(_messageWindowMoved, false)) root->SetLayerOfTree(_messageWindowInitialLayer);
     casino::RequestClose();
 }
 

@@ -134,6 +134,7 @@ private:
     float _updateHatTiming = 0.0f;
     int _hatLightOnIndex = 0;
     int _messageWindowInitialLayer = 0;
+    bool _messageWindowMoved = false;
     bool _closed = false;
 };
 

@@ -106,5 +106,21 @@ TEST_F(BingoGame, ARoundWithoutALineTakesTheBet) {
     EXPECT_EQ(Saved(), 7);
 }
 
+// A prize that would pass the cap is cut at it, and the machine asks whether to play on; yes takes bets again.
+TEST_F(BingoGame, AtTheCapThePrizeIsCutAndTheMachineAsks) {
+    Open(99'999'990, {3, 8, 17, 22, 1, 2, 4, 5, 6, 7});
+    Tap("Plus");
+    Tap("Start");
+    ASSERT_TRUE(Reach(State::COIN_MAXOVER, 6000));
+    EXPECT_EQ(Saved(), 99'999'999);
+    EXPECT_EQ(casino::Balance(), 0) << "the payout counted is what the cap let in";
+    ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300))
+        << "the question shows, to be answered";
+    field.TapOn("Left");
+    ASSERT_TRUE(Reach(State::TAKINGBETS, 300));
+    Leave();
+    EXPECT_EQ(Saved(), 99'999'999);
+}
+
 }  // namespace
 }  // namespace kx::test
