@@ -1,7 +1,12 @@
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 
 #include "battle/core/kx_battle_data.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_small_types.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "sound/front/gui_sound.hpp"
 #include "record/field_record_of_battle.hpp"
 #include "record/mons_dic.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
@@ -18,6 +23,12 @@ using Answer = MessageWindowUtility::InputResult;
 using Style = MessageWindowUtility::Style;
 
 constexpr int kMaxPicked = 512;
+constexpr std::string_view kLockName = "CtrlRecordOfBattleMonsterList";
+
+kxCScene& Scene() {
+    kxCScene* const scene = kx_menu::GetCmdEnvInfo().GetScene();
+    return scene ? *scene : mloop::GetMainScene();
+}
 
 PressCommonButton CommonPress() {
     const Link<FieldRecordOfBattle> flow = FieldRecordOfBattle::Get();
@@ -49,12 +60,16 @@ void CtrlRecordOfBattleMonsterList::InitCommand() {
         pMonsterListTopWindow->TweenHabitatBtn(bestiary && bestiary->mUseWorldMap);
     }
     monsterListBackStatus = Status::None;
-    // The completion event is shown by the bestiary's own reward message; the list opens on its categories.
-    monsterListStatus = Status::InitCategorySelect;
+    const CSudueMonsterList* const list = mons_dic::SudueMonsterList();
+    monsterListStatus = list && list->mOperation == CSudueMonsterList::OPERATION_EVENT ? Status::InitComplete
+                                                                                      : Status::InitCategorySelect;
     nextStatus = Status::None;
 }
 
-void CtrlRecordOfBattleMonsterList::TermCommand() {}
+void CtrlRecordOfBattleMonsterList::TermCommand() {
+    if (jingleLock) engine::UICamera::UnlockInput(kLockName);
+    jingleLock = false;
+}
 
 int CtrlRecordOfBattleMonsterList::CountMonsKill(int max) {
     if (max < 1) return 0;
@@ -118,6 +133,20 @@ int CtrlRecordOfBattleMonsterList::UpdateCommand() {
         return static_cast<int>(UIStatus::Close);
     }
     switch (monsterListStatus) {
+        case Status::InitComplete:
+            StepInitCategorySelect();
+            MessageWindowUtility::Open(kCompleteMsg1, Style::MessageClick, MessageWindowUtility::Position::Upper, true,
+                                       true);
+            MessageWindowUtility::FadeBgWithRevert(false);
+            if (CSudueMonsterList* const list = mons_dic::SudueMonsterList())
+                list->mEventMsgProgress = CSudueMonsterList::EVENT_MSG_1_WRITE;
+            Go(Status::UpdateComplete);
+            break;
+        case Status::UpdateComplete: StepUpdateComplete(); break;
+        case Status::TermComplete:
+            MessageWindowUtility::FadeBgWithRevert(true);
+            Go(nextStatus);
+            break;
         case Status::InitCategorySelect: StepInitCategorySelect(); break;
         case Status::UpdateCategorySelect: StepUpdateCategorySelect(); break;
         case Status::TermCategorySelect:
@@ -160,6 +189,47 @@ int CtrlRecordOfBattleMonsterList::UpdateCommand() {
         default: break;
     }
     return 0;
+}
+
+void CtrlRecordOfBattleMonsterList::StepUpdateComplete() {
+    CSudueMonsterList* const list = mons_dic::SudueMonsterList();
+    if (!list) {
+        nextStatus = Status::UpdateCategorySelect;
+        Go(Status::TermComplete);
+        return;
+    }
+    int& progress = list->mEventMsgProgress;
+    using Msg = CSudueMonsterList;
+    if (!GUISound::MonitorMe() && (progress == Msg::EVENT_MSG_1_ME || progress == Msg::EVENT_MSG_2_ME)) {
+        const bool first = progress == Msg::EVENT_MSG_1_ME;
+        progress = first ? Msg::EVENT_MSG_1_BUTTON : Msg::EVENT_MSG_2_BUTTON;
+        MessageWindowUtility::AddMessage(first ? kCompleteMsg2 : kCompleteMsg3);
+        Scene().InitSeMe();
+        Scene().PlayBGM(0, -1);
+        if (jingleLock) engine::UICamera::UnlockInput(kLockName);
+        jingleLock = false;
+    }
+    if (!MessageWindowUtility::IsWindowClosed() &&
+        (progress == Msg::EVENT_MSG_1_WRITE || progress == Msg::EVENT_MSG_2_WRITE)) {
+        const bool first = progress == Msg::EVENT_MSG_1_WRITE;
+        progress = first ? Msg::EVENT_MSG_1_ME : Msg::EVENT_MSG_2_ME;
+        Scene().StopBGM();
+        Scene().StopEnvBGM();
+        GUISound::PlayMe(first ? kCompleteJingle1 : kCompleteJingle2, true);
+        engine::UICamera::LockInput(kLockName);
+        jingleLock = true;
+    }
+    if (MessageWindowUtility::GetInputResult() == Answer::Window) {
+        if (progress == Msg::EVENT_MSG_1_BUTTON) {
+            progress = Msg::EVENT_MSG_2_WRITE;
+        } else if (progress == Msg::EVENT_MSG_2_BUTTON) {
+            progress = Msg::EVENT_MSG_3_BUTTON;
+        } else if (progress == Msg::EVENT_MSG_3_BUTTON) {
+            progress = Msg::EVENT_MSG_END;
+            nextStatus = Status::UpdateCategorySelect;
+            Go(Status::TermComplete);
+        }
+    }
 }
 
 void CtrlRecordOfBattleMonsterList::StepInitCategorySelect() {

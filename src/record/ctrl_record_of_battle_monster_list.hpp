@@ -57,6 +57,9 @@ public:
     static constexpr int MSG_ID_SUBTITLE_LINEAGE = 739;
     static constexpr int kAreaNameHead = 61770, kFamilyNameHead = 61820;
     static constexpr int kCommonMsgBase = 61000;
+    static constexpr int MSG_ID_COMPLETE_OFFSET = 1200;
+    static constexpr int kCompleteMsg1 = 1280, kCompleteMsg2 = 1281, kCompleteMsg3 = 1282;
+    static constexpr int kCompleteJingle1 = 60, kCompleteJingle2 = 56;
     static constexpr int kByNameBtn = 60404, kByNumberBtn = 60405, kCancelBtn = 60402;
 
     CtrlRecordOfBattleMonsterList(RecordOfBattleMonsterListWindow* monsterList,
@@ -81,6 +84,8 @@ public:
 private:
     void Go(Status next) { monsterListStatus = next; }
     void StepInitCategorySelect();
+    /// The celebration of a bestiary completed for the first time, a frame at a time.
+    void StepUpdateComplete();
     void StepUpdateCategorySelect();
     void StepInitMonsterSelect();
     void StepInitHabitatSelect();
@@ -111,6 +116,7 @@ private:
     int subTitleMsgId = 0;
     int sortResultMsg = 0;  // the message that says how the list is now sorted, while it shows
     bool sortResultShown = false;
+    bool jingleLock = false;  // the input lock taken while a jingle of the completion plays
 };
 
 }  // namespace kx

@@ -276,5 +276,35 @@ TEST_F(MonsterList, TheFamiliesHideTheUnknownAndOpenTheirMonsters) {
     EXPECT_TRUE(Locks0());
 }
 
+TEST_F(MonsterList, TheFirstLookAtACompleteBestiaryCelebratesItOnce) {
+    for (int book = 1; book <= 8; ++book) Defeat(book);
+    ASSERT_FALSE(save.Scenario.GetBitFlag(mons_dic::FLAG_GOSPELRING));
+    ASSERT_NO_FATAL_FAILURE(OpenRecordPage());
+    field.TapOn("RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_monster");
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateComplete));
+    EXPECT_TRUE(save.Scenario.GetBitFlag(mons_dic::FLAG_GOSPELRING));
+    EXPECT_EQ(save.UserData.CountNumItemNo(4, mons_dic::kCompletionItem), 1);
+    // Each message waits for its jingle and then for a touch.
+    for (int touch = 0; touch < 6 && !WaitFor(ListStatus::UpdateCategorySelect, 1); ++touch) {
+        field.StepUntil([] { return engine::UICamera::GetLockCount() == 0; }, 600);
+        field.Step(10);
+        field.TapOn("MessageWindow(Clone)");
+        field.Step(10);
+    }
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateCategorySelect, 60));
+    EXPECT_EQ(mons_dic::SudueMonsterList()->mEventMsgProgress, CSudueMonsterList::EVENT_MSG_END);
+    field.Step(30);
+    EXPECT_TRUE(Locks0());
+    EXPECT_GT(Scale(fmt::format("{}/Clip/MonsterList_Top/Star", kTop)), 0.99f) << "the star of a complete bestiary";
+
+    // Once only: the list opens on its categories the next time.
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
+    field.Step(20);
+    field.TapOn("RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_monster");
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateCategorySelect));
+    EXPECT_EQ(save.UserData.CountNumItemNo(4, mons_dic::kCompletionItem), 1);
+}
+
 }  // namespace
 }  // namespace kx
