@@ -46,6 +46,7 @@ void AlchemyPotFreeWindow::Describe(engine::Class<AlchemyPotFreeWindow>& c) {
     c.Operation("PressAlchemyBtn", &AlchemyPotFreeWindow::PressAlchemyBtn);
     c.Operation("PressUnfinishedBtn", &AlchemyPotFreeWindow::PressUnfinishedBtn);
     c.Operation("PressSortItem", &AlchemyPotFreeWindow::PressSortItem);
+    c.Operation("PressCandidateBtn", &AlchemyPotFreeWindow::PressCandidateBtn);
     c.Operation("PressPageBack", &AlchemyPotFreeWindow::PressPageBack);
     c.Operation("PressPageForward", &AlchemyPotFreeWindow::PressPageForward);
 }
@@ -64,6 +65,7 @@ void AlchemyPotFreeWindow::PostCreate() {
     bind(InvokeAlchemy, "PressAlchemyBtn");
     bind(InvokeUnfinished, "PressUnfinishedBtn");
     bind(InvokeSort, "PressSortItem");
+    bind(InvokeCandidate, "PressCandidateBtn");
 }
 
 void AlchemyPotFreeWindow::SetText(int index, std::u16string_view text, const Color* color) {
@@ -164,6 +166,10 @@ void AlchemyPotFreeWindow::SetLabelAlchemyPotInWindow(const std::array<std::u16s
 
 void AlchemyPotFreeWindow::SetEnableAlchemyBtn(bool enable) {
     if (const auto invoke = GetInvoke(InvokeAlchemy)) EnableObject(invoke->object(), enable);
+}
+
+void AlchemyPotFreeWindow::SetEnableCandidateBtn(bool enable) {
+    if (const auto invoke = GetInvoke(InvokeCandidate)) EnableObject(invoke->object(), enable);
 }
 
 void AlchemyPotFreeWindow::SetTelop(std::u16string_view text) { SetText(TelopText, text); }

@@ -30,7 +30,8 @@ public:
         InvokeMaterial1,
         InvokeAlchemy = 15,
         InvokeUnfinished,
-        InvokeSort
+        InvokeSort,
+        InvokeCandidate
     };
     enum eText { RowText = 0, PageText = 10, MaterialText, ResultText = 14, TelopText };
     static constexpr int ITEM_NUM_PAR_PAGE = 10;
@@ -62,6 +63,8 @@ public:
     void PressAlchemyBtn();
     void PressUnfinishedBtn() { PressLocked(FreePressBtn::Unfinished); }
     void PressSortItem() { PressLocked(FreePressBtn::Sort); }
+    void PressCandidateBtn() { PressLocked(FreePressBtn::Candidate); }
+    void SetEnableCandidateBtn(bool enable);
     void PressPageBack() { ShowPage(page - 1); }
     void PressPageForward() { ShowPage(page + 1); }
 

@@ -1,6 +1,7 @@
 #include "alchemy/alchemy_pot_ui.hpp"
 
 #include "alchemy/alchemy_mix_sequence.hpp"
+#include "alchemy/alchemy_pot_candidate_window.hpp"
 #include "alchemy/alchemy_pot_common.hpp"
 #include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_pieces.hpp"
@@ -74,6 +75,7 @@ void AlchemyPotUI::Describe(engine::Class<AlchemyPotUI>& c) {
     c.Field("topWindow", &AlchemyPotUI::topWindow);
     c.Field("recipeWindow", &AlchemyPotUI::recipeWindow);
     c.Field("freeWindow", &AlchemyPotUI::freeWindow);
+    c.Field("candidateWindow", &AlchemyPotUI::candidateWindow);
     c.Field("alchemyPot", &AlchemyPotUI::alchemyPot);
     c.Field("backGround", &AlchemyPotUI::backGround);
     c.Field("openSteam", &AlchemyPotUI::openSteam);
@@ -157,7 +159,7 @@ void AlchemyPotUI::OnCreate() {
         recipeWindow, AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
     ctrlRecipe->SetFreeWindow(freeWindow);
     ctrlFree = std::make_unique<CtrlAlchemyPotFree>(
-        freeWindow, ctrlRecipe.get(),
+        freeWindow, candidateWindow, ctrlRecipe.get(),
         AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
     SetAlchemyEnableVersion();
 }
@@ -182,6 +184,7 @@ void AlchemyPotUI::OnDestroyInner() {
     topWindow = nullptr;
     recipeWindow = nullptr;
     freeWindow = nullptr;
+    candidateWindow = nullptr;
     alchemyPot = nullptr;
     backGround = nullptr;
     openSteam = nullptr;
@@ -212,7 +215,8 @@ void AlchemyPotUI::ReleaseEveryLock() {
 
 bool AlchemyPotUI::WindowsMoving() const {
     return (topWindow && topWindow->IsMove()) || (recipeWindow && recipeWindow->IsMove()) ||
-           (freeWindow && freeWindow->IsMove()) || (alchemyPotItem && alchemyPotItem->IsMove());
+           (freeWindow && freeWindow->IsMove()) || (candidateWindow && candidateWindow->IsMove()) ||
+           (alchemyPotItem && alchemyPotItem->IsMove());
 }
 
 std::vector<AlchemyWindowBase*> AlchemyPotUI::Pieces() const {
@@ -404,7 +408,7 @@ void AlchemyPotUI::Step() {
         case Status::TermRecipeAlchemy: go(nextNextStatus); break;
         case Status::LoadFreeAlchemy:
             for (GUIDelayWindow* window :
-                 std::initializer_list<GUIDelayWindow*>{freeWindow.get(), recipeWindow.get()}) {
+                 std::initializer_list<GUIDelayWindow*>{freeWindow.get(), recipeWindow.get(), candidateWindow.get()}) {
                 if (!window) continue;
                 window->stateFlowBase = this;
                 window->Load();
@@ -418,8 +422,12 @@ void AlchemyPotUI::Step() {
                 GiveUp("free mixing");
                 break;
             }
+            if (candidateWindow && !candidateWindow->IsLoaded() && !candidateWindow->IsLoadFailed()) break;
             if (!freeWindow->IsCreateWindow) freeWindow->CreateStart();
             if (!recipeWindow->IsCreateWindow) recipeWindow->CreateStart();
+            // Without its candidates free mixing goes on; the failure was reported.
+            if (candidateWindow && candidateWindow->IsLoaded() && !candidateWindow->IsCreateWindow)
+                candidateWindow->CreateStart();
             go(Status::InitFreeAlchemy);
             break;
         case Status::InitFreeAlchemy:
@@ -454,6 +462,7 @@ void AlchemyPotUI::Step() {
             }
             if (recipeWindow) recipeWindow->Close();
             if (freeWindow) freeWindow->Close();
+            if (candidateWindow) candidateWindow->Close();
             SlideBackClose(false);
             SlideTabs(false);
             if (ctrlCharTab) ctrlCharTab->RevertOnlyCharacterTabStatus(-1);
@@ -480,12 +489,14 @@ void AlchemyPotUI::Step() {
             if (topWindow && topWindow->IsCreateWindow) topWindow->Destroy();
             if (recipeWindow && recipeWindow->IsCreateWindow) recipeWindow->Destroy();
             if (freeWindow && freeWindow->IsCreateWindow) freeWindow->Destroy();
+            if (candidateWindow && candidateWindow->IsCreateWindow) candidateWindow->Destroy();
             for (AlchemyWindowBase* piece : Pieces()) {
                 if (piece->IsCreateWindow) piece->Destroy();
             }
             if (topWindow && topWindow->IsCreateWindow) break;
             if (recipeWindow && recipeWindow->IsCreateWindow) break;
             if (freeWindow && freeWindow->IsCreateWindow) break;
+            if (candidateWindow && candidateWindow->IsCreateWindow) break;
             go(Status::InitEndFadeIn);
             break;
         case Status::InitEndFadeIn:

@@ -18,6 +18,7 @@ class AlchemyPotBackGround;
 class AlchemyPotEffectOpenSteam;
 class AlchemyPotEffectRapSteam;
 class AlchemyPotItem;
+class AlchemyPotCandidateWindow;
 class AlchemyPotFreeWindow;
 class AlchemyPotRecipeWindow;
 class AlchemyPotTopWindow;
@@ -139,6 +140,7 @@ public:
     Link<AlchemyPotTopWindow> topWindow;
     Link<AlchemyPotRecipeWindow> recipeWindow;
     Link<AlchemyPotFreeWindow> freeWindow;
+    Link<AlchemyPotCandidateWindow> candidateWindow;
     Link<AlchemyPot> alchemyPot;
     Link<AlchemyPotBackGround> backGround;
     Link<AlchemyPotEffectOpenSteam> openSteam;

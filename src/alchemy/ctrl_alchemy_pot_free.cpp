@@ -1,4 +1,5 @@
 #include "alchemy/alchemy_mix_sequence.hpp"
+#include "alchemy/alchemy_pot_candidate_window.hpp"
 #include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_pieces.hpp"
 #include "alchemy/ctrl_alchemy_pot_mix.hpp"
@@ -66,9 +67,11 @@ const KX_RECIPE_INFO* CreationOf(const std::array<std::int16_t, 3>& buffer, int 
 
 CtrlAlchemyPotFree::CtrlAlchemyPotFree() = default;
 
-CtrlAlchemyPotFree::CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window, CtrlAlchemyPotRecipe* recipe,
+CtrlAlchemyPotFree::CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window,
+                                       Link<AlchemyPotCandidateWindow> candidate_window, CtrlAlchemyPotRecipe* recipe,
                                        AlchemyPotScenePieces pieces)
     : pFreeWindow(std::move(free_window)),
+      pCandidateWindow(std::move(candidate_window)),
       pCtrlRecipe(recipe),
       mix(std::make_unique<AlchemyMixSequence>(std::move(pieces))) {
     Resetmaterial();
@@ -128,6 +131,8 @@ void CtrlAlchemyPotFree::SetLabelAlchemyPotInWindow() {
     // A result that the bag could not take would cost the materials for nothing: the mix stays off.
     const KX_RECIPE_INFO* recipe = CreationOf(pot().materialBuf, pot().materialNum);
     pFreeWindow->SetEnableAlchemyBtn(pot().materialNum >= 2 && (!recipe || alchemy_mix::BagRoomFor(*recipe, 1) >= 1));
+    candidateNum = GetCandidateRecipe(candidateRecipeNo);
+    pFreeWindow->SetEnableCandidateBtn(!IsEmptyInAlchemyPot() && IsExistFreeSpaceInAlchemyPot() && candidateNum > 0);
 }
 
 void CtrlAlchemyPotFree::Refresh() {
@@ -161,6 +166,53 @@ void CtrlAlchemyPotFree::Step() {
         case St::UpdateMaterialSelect: UpdateMaterialSelect(); break;
         case St::TermMaterialSelect:
             ReleaseEveryLock();
+            SlideBackClose(false);
+            Go(nextStatus);
+            break;
+        case St::InitCandidateSelect: {
+            candidateNum = GetCandidateRecipe(candidateRecipeNo);
+            std::u16string inPot;
+            for (int slot = 0; slot < pot().materialNum; ++slot) {
+                if (slot > 0) inPot += u" + ";
+                inPot += MsgUtility::GetNameStringForItem(pot().materialBuf[slot]);
+            }
+            if (pCandidateWindow) {
+                pCandidateWindow->SetCandidates(std::span(candidateRecipeNo).first(candidateNum), inPot);
+                pCandidateWindow->Open();
+            }
+            SlideBackClose(true);
+            Go(St::UpdateCandidateSelect);
+            break;
+        }
+        case St::UpdateCandidateSelect: {
+            if (FlowButton() == FlowPress::Back) {
+                ReleaseOneLock();
+                if (pCandidateWindow) pCandidateWindow->Close();
+                Go(St::InitMaterialSelect);
+                break;
+            }
+            if (!pCandidateWindow || pCandidateWindow->PressBtn() != AlchemyPotCandidateWindow::PressBtnType::Decide)
+                break;
+            pCandidateWindow->set_PressBtn(AlchemyPotCandidateWindow::PressBtnType::None);
+            // Only a candidate that the list holds refills the pot.
+            const int chosen = pCandidateWindow->SelectedIndex();
+            const Ref<CRenkinRecipeInfo>& table = kx_renkin::RenkinRecipeInfo();
+            int position = -1;
+            const KX_RECIPE_INFO* recipe = table && chosen >= 0 && chosen < candidateNum
+                                               ? table->GetRecipeInfo(candidateRecipeNo[chosen], position)
+                                               : nullptr;
+            if (!recipe) break;
+            Resetmaterial();
+            for (const std::int16_t material : recipe->material) {
+                if (material > 0) PutInMaterial(material);
+            }
+            pCandidateWindow->Close();
+            Go(St::TermCandidateSelect);
+            nextStatus = St::InitMaterialSelect;
+            break;
+        }
+        case St::TermCandidateSelect:
+            ReleaseOneLock();
             SlideBackClose(false);
             Go(nextStatus);
             break;
@@ -354,6 +406,12 @@ void CtrlAlchemyPotFree::UpdateMaterialSelect() {
             window->set_PressBtn(Press::None);
             Go(St::TermMaterialSelect);
             nextStatus = St::InitCheckAlchemy;
+            break;
+        case Press::Candidate:
+            window->set_PressBtn(Press::None);
+            window->Close();
+            Go(St::TermMaterialSelect);
+            nextStatus = St::InitCandidateSelect;
             break;
         case Press::Unfinished:
             window->set_PressBtn(Press::None);

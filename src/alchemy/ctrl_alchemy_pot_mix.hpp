@@ -11,6 +11,7 @@
 namespace kx {
 
 class AlchemyMixSequence;
+class AlchemyPotCandidateWindow;
 class AlchemyPotFreeWindow;
 class AlchemyPotRecipeWindow;
 struct AlchemyPotScenePieces;
@@ -195,8 +196,8 @@ public:
     };
 
     CtrlAlchemyPotFree();
-    CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window, CtrlAlchemyPotRecipe* recipe,
-                       AlchemyPotScenePieces pieces);
+    CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window, Link<AlchemyPotCandidateWindow> candidate_window,
+                       CtrlAlchemyPotRecipe* recipe, AlchemyPotScenePieces pieces);
     ~CtrlAlchemyPotFree();
 
     void InitCommand();
@@ -240,6 +241,9 @@ private:
     void Refresh();
 
     Link<AlchemyPotFreeWindow> pFreeWindow;
+    Link<AlchemyPotCandidateWindow> pCandidateWindow;
+    std::array<int, kCandidates> candidateRecipeNo{};
+    int candidateNum = 0;
     CtrlAlchemyPotRecipe* pCtrlRecipe = nullptr;  // the screen's, which outlives this
     std::unique_ptr<AlchemyMixSequence> mix;
     St freeStatus = St::None;

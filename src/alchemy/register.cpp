@@ -1,5 +1,6 @@
 #include "alchemy/register.hpp"
 
+#include "alchemy/alchemy_pot_candidate_window.hpp"
 #include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_pieces.hpp"
 #include "alchemy/alchemy_pot_recipe_window.hpp"
@@ -16,6 +17,7 @@ void RegisterAlchemyClasses() {
     RegisterClass<AlchemyPotTopWindow>("AlchemyPotTopWindow");
     RegisterClass<AlchemyPotRecipeWindow>("AlchemyPotRecipeWindow");
     RegisterClass<AlchemyPotFreeWindow>("AlchemyPotFreeWindow");
+    RegisterClass<AlchemyPotCandidateWindow>("AlchemyPotCandidateWindow");
     RegisterClass<AlchemyPotPiece>("AlchemyPotPiece");
     RegisterClass<AlchemyPot>("AlchemyPot");
     RegisterClass<AlchemyPot3dCamera>("AlchemyPot3dCamera");
