@@ -8,7 +8,7 @@
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/world/field_info.hpp"
 #include "field/object/gimmick/room_key_manager.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "port/debug.hpp"
 #include "port/file.hpp"
 #include "port/file_cache.hpp"

@@ -39,7 +39,7 @@
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/map/x05map.hpp"
 #include "field/object/collision/move.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/conversion.hpp"

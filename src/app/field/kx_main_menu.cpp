@@ -31,7 +31,7 @@
 #include "field/map/x05map.hpp"
 #include "field/object/gimmick/throw_obj_manager.hpp"
 #include "mapscreen/gui_map.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -108,13 +108,15 @@ bool WishedMenu(kxCScene& scene, FieldGUIManager& ui, bool menu_end, bool old_vi
         return ui.OpenMenu();
     }
     if (allowed && ui.TryOpenMap) {
-        const int navi = guidmap::IsEnableOpenNaviMap(kx_mapjump::GetNowMapNo());
-        if (navi == 1 || (navi == 2 && guidmap::CheckOpenNaviMap())) {
+        // The main map: an interior opens the map of its town.
+        const int main = kx_mapjump::GetMainMapNo();
+        const int navi = guidmap::IsEnableOpenNaviMap(main);
+        if (navi == 1 || (navi == 2 && guidmap::CheckOpenNaviMap(main))) {
             ui.OpenMap(GUIMapMode::TownAndDungeon, GUIMapEntrance::Field);
             mode = KX_CMD_AREA_MAP;
             return true;
         }
-        if (navi < 1 && guidmap::CheckOpenFieldMap()) {
+        if (navi < 1 && guidmap::CheckOpenFieldMap(main)) {
             ui.OpenMap(GUIMapMode::World, GUIMapEntrance::Field);
             mode = KX_CMD_WORLD_MAP;
             return true;

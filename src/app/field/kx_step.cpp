@@ -19,7 +19,7 @@
 #include "field/object/gimmick/obj_anime.hpp"
 #include "field/object/gimmick/taru.hpp"
 #include "field/object/gimmick/throw_obj_manager.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "port/mglib.hpp"
 #include "script/script_func.hpp"
 #include "text/legacy/kx_mes.hpp"

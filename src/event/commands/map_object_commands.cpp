@@ -24,7 +24,7 @@
 #include "field/object/gimmick/taru.hpp"
 #include "field/object/gimmick/throw_obj_manager.hpp"
 #include "field/object/gimmick/treasure_manager.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "port/conversion.hpp"
 #include "port/debug.hpp"

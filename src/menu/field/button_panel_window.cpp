@@ -20,7 +20,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "event/kx_evboot.hpp"
 #include "field/chara/ride_obj.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "mapscreen/mini_map.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/shortcut_recall.hpp"

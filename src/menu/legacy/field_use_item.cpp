@@ -580,10 +580,10 @@ int EndFieldItemUse(kxCScene& scene) {
         case 360:
             if (CheckAnkokuTaijyuHa()) return kStay;
             kx_main::SaveData().SetBitFlag(kDarknessLiftedBit, true);
-            fldcmd_item::SetDriveWorldMapInfo(fldcmd_item::GUID_SUBI_ANKOKU_TAIJYU);
+            fldcmd_item::SetDriveWorldMapInfo(GUID_SUBI_ANKOKU_TAIJYU);
             return kWorldMap;
         case 343: fldcmd_item::SetDriveWorldMapInfo(GUID_SUBI_NONE); return kWorldMap;
-        case 357: fldcmd_item::SetDriveWorldMapInfo(fldcmd_item::GUID_SUBI_HIKARI_KOURO); return kWorldMap;
+        case 357: fldcmd_item::SetDriveWorldMapInfo(GUID_SUBI_HIKARI_KOURO); return kWorldMap;
         case 369:
         case 370:
         case 371: return kMemo;

@@ -15,7 +15,7 @@
 #include "field/chara/worldview_2.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "menu/legacy/field_use_item.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menu_mes.hpp"

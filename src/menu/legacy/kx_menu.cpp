@@ -27,7 +27,7 @@
 #include "field/chara/villager/npcload.hpp"
 #include "field/map/world/block_data.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "menu/legacy/field_use_item.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu_sub.hpp"
@@ -139,7 +139,7 @@ void ReadMenuPack() {
     TakeMessages(pack, "shopmes1.mes", state().cmd_shoptalk_message_data);
     if (const FileBytePtr places = file::GetPackFile(pack, "wld2dpos.bin"))
         guidmap::p_world_position_info_header() =
-            engine::MakeRef<WORLDPOS_INFO_HEADER>(places.PeekBytePtr(places.filesize));
+            engine::MakeRef<WORLDPOS_INFO_HEADER>(places.PeekBytePtr(places.filesize), places.filepath);
     const FileBytePtr commands = file::GetPackFile(pack, "cmd_graph.txt");
     state().p_field_command_txtdata = menu_mes::LoadIDMessageText(commands, commands.filesize);
 }

@@ -10,7 +10,7 @@
 #include "field/chara/worldview_2.hpp"
 #include "field/map/world/parts_flags.hpp"
 #include "field/object/gimmick/func_point.hpp"
-#include "mapscreen/bird_view_info.hpp"
+#include "mapscreen/guide/bird_view_info.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "save/kx_save_data.hpp"
 

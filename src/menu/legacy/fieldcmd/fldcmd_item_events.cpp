@@ -10,7 +10,7 @@
 #include "field/map/map.hpp"
 #include "field/map/world/field_ship.hpp"
 #include "mapscreen/gui_map.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "menu/field/field_tool.hpp"
 #include "menu/field/strategy_skill_divide_up.hpp"
 #include "menu/legacy/field_use_item.hpp"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "battle/action/analyze/kx_dat_def.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "menu/legacy/fieldcmd/field_talk_mes.hpp"
 #include "menu/legacy/fldcmd_item.hpp"
 
@@ -32,7 +32,6 @@ enum eTRANSFERITEM_EXEMODE : int {
     TRNSITEM_EXE_CHECK_FIELD = 14,
     TRNSITEM_EXE_CURSE_NOTTRNS_MEPLAYING = 20,
 };
-enum GUID_SUBI_ITEM : int { GUID_SUBI_HIKARI_KOURO = 1, GUID_SUBI_ANKOKU_TAIJYU = 2 };
 
 inline constexpr int kBag = 4;
 inline constexpr int kMemberSlots = 12;

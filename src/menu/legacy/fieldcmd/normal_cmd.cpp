@@ -25,7 +25,7 @@
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/object/gimmick/treasure_manager.hpp"
-#include "mapscreen/guidmap.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/field_use_item.hpp"
 #include "menu/legacy/fieldcmd/fieldcmd_util.hpp"
