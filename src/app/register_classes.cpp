@@ -22,6 +22,7 @@
 #include "field/chara/register.hpp"
 #include "field/map/register.hpp"
 #include "field/object/register.hpp"
+#include "mapscreen/register.hpp"
 #include "menu/field/register.hpp"
 #include "online/register.hpp"
 #include "port/register.hpp"
@@ -60,6 +61,7 @@ void RegisterClasses() {
     RegisterAlchemyClasses();
     RegisterFieldMenu();
     RegisterRecordClasses();
+    RegisterMapScreenClasses();
     engine::RegisterAudio();
     engine::RegisterClass<engine::MeshCollider>("MeshCollider");
     engine::RegisterClass<engine::VideoPlayer>("VideoPlayer");

@@ -5,7 +5,6 @@
 namespace kx {
 
 // clang-format off
-void GUIMap::Create(GUIMapMode, GUIMapEntrance, FadeFuncion, FadeFuncion) { KX_PENDING(); }
 void MiniMap::Init(PrefabChildTag&) { KX_PENDING(); }
 bool MiniMap::Update() { KX_PENDING(); return true; }
 void MiniMap::Close() { KX_PENDING(); }

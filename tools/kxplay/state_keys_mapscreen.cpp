@@ -1,7 +1,31 @@
+#include "app/input/touch_game_utility.hpp"
 #include "kxplay/state_keys.hpp"
+#include "kxplay/state_values.hpp"
+#include "mapscreen/gui_map.hpp"
+#include "mapscreen/gui_map_detail.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 
 namespace kxplay {
+namespace {
 
-std::span<const StateKey> MapScreenKeys() { return {}; }
+using namespace kx;
+using Argument = std::string_view;
+
+/// The open detail's status; −1 while no map screen is open.
+std::string MapScreenStatus(Argument) {
+    const Link<GUIMap> screen = GUIMap::Get();
+    const Link<GUIMapDetailBase> detail = screen && screen->mapCommon ? screen->mapCommon->mapDetail : nullptr;
+    return Text(detail ? detail->Status() : -1);
+}
+
+constexpr StateKey kKeys[] = {
+    {"map_mode", [](Argument) { return Text(static_cast<int>(guidmap::GetKXMapMode())); }},
+    {"map_window", [](Argument) { return Text(TouchGameUtility::mapWindowOpened ? 1 : 0); }},
+    {"mapscreen", MapScreenStatus},
+};
+
+}  // namespace
+
+std::span<const StateKey> MapScreenKeys() { return kKeys; }
 
 }  // namespace kxplay

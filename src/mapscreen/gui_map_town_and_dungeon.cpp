@@ -1,0 +1,292 @@
+#include "mapscreen/gui_map_town_and_dungeon.hpp"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "engine/scene/class.hpp"
+#include "engine/ui/tweens.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "mapscreen/guide/guidmap.hpp"
+#include "menu/field/field_small_types.hpp"
+#include "port/debug.hpp"
+#include "ui/framework/back_ground_ui.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/ux_resource.hpp"
+#include "ui/framework/widget_fades.hpp"
+
+namespace kx {
+namespace {
+
+/// Frames that the screen waits for a read or an atlas that nothing else asked for, before it shows no picture.
+constexpr int kReadPatience = 90;
+constexpr float kRadToDeg = 57.29578f;
+
+float Heading(float radians) { return radians * kRadToDeg - 180.0f; }
+
+void Turn(engine::Object& marker, float radians) { marker.set_localEuler(Vec3(0.0f, 0.0f, Heading(radians))); }
+
+/// Places an object at a point of the UI's own space, keeping its depth.
+void PlaceAbsolute(engine::Object& object, float x, float y) {
+    const Vec3 at = object.position();
+    object.set_position(Vec3(x, y, at.z));
+}
+
+std::string AtlasPath(const std::string& texture) { return UxResource::ReplacePath(texture + "Atlas"); }
+
+}  // namespace
+
+Link<PrefabChildTag> GUIMapTownAndDungeonWindow::child_map() const {
+    return windowPrefabTag && engine::HasIndex(windowPrefabTag->prefabChildList, Child_map)
+               ? windowPrefabTag->prefabChildList[Child_map]
+               : nullptr;
+}
+
+void GUIMapTownAndDungeonWindow::SetTitle(int tween, MaybeTextView title) {
+    const Link<PrefabChildTag> part = child_map();
+    if (!part) return;
+    if (engine::HasIndex(part->tweenList, tween) && part->tweenList[tween]) part->tweenList[tween]->PlayImmediate(true);
+    if (!engine::HasIndex(part->textList, LabelName) || !part->textList[LabelName]) return;
+    engine::UILabel* const label = part->textList[LabelName].get();
+    SetLabelText(label, kTitleMessage);
+    SetTagString(label, 0, title, true);
+}
+
+void GUIMapTownAndDungeon::Describe(engine::Class<GUIMapTownAndDungeon>& c) {
+    c.Base<GUIMapDetailBase>();
+    c.Field("windowControl", &GUIMapTownAndDungeon::windowControl);
+}
+
+GUIDelayWindow* GUIMapTownAndDungeon::OwnWindow() const { return windowControl.get(); }
+
+void GUIMapTownAndDungeon::OnInit(GUIMapWindow* mapTopWindow, FieldCloseButtonWindow* closeBtn) {
+    GUIMapDetailBase::OnInit(mapTopWindow, closeBtn);
+    readPatience = 0;
+}
+
+void GUIMapTownAndDungeon::ToggleCurrentStatus(Status a, Status b) {
+    if (status == static_cast<int>(a)) {
+        status = static_cast<int>(b);
+    } else if (status == static_cast<int>(b)) {
+        status = static_cast<int>(a);
+    }
+}
+
+Vec2 GUIMapTownAndDungeon::ProjectTownPoint(Vec3 point) {
+    const TOWNMAP_INFO& town = guidmap::GetTownMapInfo();
+    if (town.TownDebugFov <= 0.0f || town.TownCamPos == town.TownCamRef) return Vec2(0.0f);
+    const Mat4 projection = glm::perspective(glm::radians(town.TownDebugFov), 1.3333334f, 1.0f, 5000.0f);
+    const Mat4 view = glm::lookAt(town.TownCamPos * 20.0f, town.TownCamRef * 20.0f, Vec3(0.0f, 1.0f, 0.0f));
+    const Vec4 clip = projection * view * Vec4(point, 1.0f);
+    if (clip.w == 0.0f) return Vec2(0.0f);
+    return Vec2(clip.x / clip.w, clip.y / clip.w);
+}
+
+// Reads what the mini map would have read, when it has not, and asks for the picture.
+bool GUIMapTownAndDungeon::LoadStep() {
+    const KXMAP mode = guidmap::GetKXMapMode();
+    if (mode != KXMAP_TOWN && mode != KXMAP_DUNGEON) return true;
+    const bool patient = ++readPatience < kReadPatience;
+    std::string texture, pack, picture;
+    guidmap::GetLoadFileName(texture, pack, guidmap::GetGuidMapInfo());
+    const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+    const bool read = mode == KXMAP_DUNGEON
+                          ? guidmap::ReadNaviInfo(pack, player ? player->GetPosition() : Vec3(0.0f), texture, picture)
+                          : guidmap::ReadTownInfo(pack);
+    if (!read) {
+        if (patient) return false;
+        engine::ReportError(pack, "the map's navigation text could not be read; the map shows no picture");
+        return true;
+    }
+    const Link<UxResource> resources = UxResource::Instance;
+    if (!resources) return true;
+    const std::string atlas = AtlasPath(texture);
+    if (!resources->IsExistFile(atlas)) {
+        resources->Load(atlas);
+        ownAtlas = atlas;
+    }
+    if (resources->IsLoaded(atlas) || resources->IsFailed(atlas)) return true;
+    return !patient;
+}
+
+Link<engine::Object> GUIMapTownAndDungeon::Icon(std::string_view name) const {
+    const Link<engine::Object> icons = map ? map->Find("icon") : nullptr;
+    return icons ? icons->Find(name) : nullptr;
+}
+
+void GUIMapTownAndDungeon::PostCreateStep() {
+    FindMapTop();
+    townAndDungeonMap = windowControl ? windowControl->windowInstance : nullptr;
+    map = townAndDungeonMap ? townAndDungeonMap->Find("map") : nullptr;
+    mapSprite = map ? map->Find("Sprite_map") : nullptr;
+
+    kxCScene& scene = mloop::GetMainScene();
+    const Ref<CCharacter2> player = scene.GetControlChara();
+    Debug::AssertMsg(player != nullptr, "player not exist!");
+    playerPos = player ? player->GetPosition() : Vec3(0.0f);
+    playerRot = player ? player->GetRotation() : Vec3(0.0f);
+
+    guidmap::GetLoadFileName(textureName, iconFileName, guidmap::GetGuidMapInfo());
+    guidmap::InitGuidMapReadBg(iconFileName);
+    const KXMAP mode = guidmap::GetKXMapMode();
+    const Link<GUIMap> screen = Screen();
+    if (mode == KXMAP_DUNGEON) {
+        std::string picture;
+        guidmap::ReadNaviInfo(iconFileName, playerPos, textureName, picture);
+        if (screen) screen->FieldOff();
+        PlaceDungeonMarkers();
+    } else if (mode == KXMAP_TOWN) {
+        guidmap::ReadTownInfo(iconFileName);
+        if (screen) screen->FieldOff();
+        PlaceTownMarks();
+    }
+    guidmap::ReadTitleInfo();
+    const std::optional<std::string>& title = guidmap::DngTitleInfo().DisplayName;
+    const MaybeText shown = title ? MaybeText(engine::ToUtf16(*title)) : std::nullopt;
+    if (windowControl) {
+        if (mode == KXMAP_DUNGEON) windowControl->SetDungeonMapTitle(shown);
+        if (mode == KXMAP_TOWN) windowControl->SetTownMapTitle(shown);
+    }
+
+    textureName += "Atlas";
+    const std::string atlasPath = UxResource::ReplacePath(textureName);
+    const Link<UxResource> resources = UxResource::Instance;
+    if (map && resources && resources->IsLoaded(atlasPath)) {
+        const Link<engine::Object> atlas = GUIUtility::CreatePrefabUI(map.get(), atlasPath);
+        const Link<engine::UIAtlas> sheet = atlas ? atlas->Get<engine::UIAtlas>() : nullptr;
+        if (const Link<engine::UISprite> sprite = mapSprite ? mapSprite->Get<engine::UISprite>() : nullptr) {
+            sprite->atlas = sheet;
+            sprite->spriteName.clear();
+        }
+    }
+
+    if (mode == KXMAP_DUNGEON) PlaceDungeonCursor();
+    if (mode == KXMAP_TOWN) PlaceTownCursor();
+    SetActive(plusButton, true);
+    SetActive(minusButton, true);
+    SetActive(switchButton, false);
+    // The menus' background, where the scene has one.
+    if (BackGroundUI::Instance()) {
+        BackGroundUI::DispStart(true, BackGroundUI::DEFAULT_PREFAB_PATH);
+        BackGroundUI::SetSolidColor(0.0f, 0.0f, 0.0f, 1.0f);
+    }
+    if (pCloseBtn) {
+        const Vec3 at = pCloseBtn->object().localPosition();
+        pCloseBtn->object().set_localPosition(Vec3(at.x, at.y, -10.0f));
+    }
+}
+
+void GUIMapTownAndDungeon::PlaceDungeonMarkers() {
+    const DNGMAP_BASEINFO* image = guidmap::GetNowActiveDngBaseInfo(playerPos);
+    const Link<engine::Object> icons = map ? map->Find("icon") : nullptr;
+    if (!image || !image->tex_name || !icons) return;
+    const int count = static_cast<int>(guidmap::DngMapjumpInfoNum());
+    for (int i = 0; i < count; ++i) {
+        const DNG_MAPJUMP_INFO* marker = guidmap::GetDngMapjumpInfo(i);
+        if (!marker || marker->tex_name != *image->tex_name) continue;
+        const std::optional<std::string> kind = guidmap::GetDngMapjumpCurStr(marker->id);
+        const Link<engine::Object> shape = kind ? icons->Find(*kind) : nullptr;
+        if (!shape) continue;
+        const float w = static_cast<float>(guidmap::GetDngMapjumpCursor(marker->id, 4));
+        const float h = static_cast<float>(guidmap::GetDngMapjumpCursor(marker->id, 5));
+        const Link<engine::Object> copy = shape->Instantiate(icons.get());
+        copy->set_active(true);
+        copy->set_localPosition(Vec3((w * 0.5f + static_cast<float>(marker->pos[0] - 256)) * 1.25f,
+                                     MAP_ORIGIN_OFFSET_Y - (h * 0.5f + static_cast<float>(marker->pos[1] - 224)),
+                                     shape->localPosition().z));
+    }
+}
+
+void GUIMapTownAndDungeon::PlaceTownMarks() {
+    const Link<engine::Object> icons = map ? map->Find("icon") : nullptr;
+    if (!icons) return;
+    for (int i = 0; i < guidmap::GetTownMarkNum(); ++i) {
+        const TOWN_MARK_INFO* mark = guidmap::GetTownMarkInfo(i);
+        const TOWN_NAVI_MARKINFO* kind = mark ? guidmap::GetTownNaviMarkInfo(mark->id) : nullptr;
+        const Link<engine::Object> shape = kind && kind->name ? icons->Find(*kind->name) : nullptr;
+        if (!shape) continue;
+        const Link<engine::Object> copy = shape->Instantiate(icons.get());
+        copy->set_active(true);
+        copy->set_localPosition(Vec3(
+            (static_cast<float>(kind->tex[2]) * 0.5f + static_cast<float>(mark->xy[0])) * 1.25f,
+            (static_cast<float>(kind->tex[3]) * 0.5f + static_cast<float>(mark->xy[1])) * -1.13f + MAP_ORIGIN_OFFSET_Y,
+            shape->localPosition().z));
+        const Vec3 scale = shape->localScale();
+        copy->set_localScale(Vec3(scale.x * 1.2f, scale.y * 1.2f, scale.z));
+    }
+}
+
+void GUIMapTownAndDungeon::PlaceDungeonCursor() {
+    const DNGMAP_BASEINFO* image = guidmap::GetNowActiveDngBaseInfo(playerPos);
+    const Link<engine::Object> cursor = Icon("icon_cursor");
+    if (!image || !cursor) return;
+    guidmap::SetActiveHosei(playerPos, playerRot);
+    const float a = (playerPos.x - image->center_offset[0]) * image->scale[0];
+    const float c = (playerPos.z - image->center_offset[1]) * image->scale[1];
+    const float r = guidmap::DngCurRotOffset();
+    // Each axis turns with itself only, as the pictures were drawn for.
+    PlaceAbsolute(*cursor, (a * std::cos(r) - a * std::sin(r)) * 1.25f,
+                  (MAP_ORIGIN_OFFSET_Y - (c * std::sin(r) + c * std::cos(r))) * 0.99609375f);
+    Turn(*cursor, playerRot.y + r);
+}
+
+void GUIMapTownAndDungeon::PlaceTownCursor() {
+    const TOWNMAP_INFO& town = guidmap::GetTownMapInfo();
+    const bool interior = town.Interior != 0;
+    const Link<engine::Object> star = Icon("icon_star"), arrow = Icon("icon_cursor");
+    SetActive(star, interior);
+    SetActive(arrow, !interior);
+    const Link<engine::Object> marker = interior ? star : arrow;
+    if (!marker) return;
+    const Vec2 ndc = ProjectTownPoint(interior ? guidmap::InteriorPos() : playerPos);
+    PlaceAbsolute(*marker, ndc.x * -320.0f, ndc.y * 255.0f + MAP_ORIGIN_OFFSET_Y);
+    if (interior) {
+        marker->set_localEuler(Vec3(0.0f));
+    } else {
+        Turn(*marker, playerRot.y + town.MapNorthRot + town.TownDbgRot.y);
+    }
+}
+
+void GUIMapTownAndDungeon::OnSwitchIconVisible() {
+    const Link<engine::Object> icons = map ? map->Find("icon") : nullptr;
+    if (icons) icons->set_active(!icons->active());
+    ToggleLabel(iconButton ? iconButton->Find("Label").get() : nullptr, 61100, 61101);
+}
+
+void GUIMapTownAndDungeon::OnClose() {
+    const bool interior = guidmap::GetTownMapInfo().Interior != 0;
+    const Link<engine::Object> marker = Icon(interior ? "icon_star" : "icon_cursor");
+    const Link<engine::Object> glow = marker ? marker->Find(interior ? "map_star" : "map_cursor") : nullptr;
+    if (const Link<engine::TweenColor> tween = glow ? glow->Get<engine::TweenColor>() : nullptr)
+        tween->set_enabled(false);
+    status = CloseFadeOutStatus();
+}
+
+void GUIMapTownAndDungeon::PostCloseFadeOutStep() {
+    if (BackGroundUI::Instance()) BackGroundUI::DispEnd();
+    DestroyMapTop();
+    if (windowControl) {
+        windowControl->DestroyImmediateWindow();
+        windowControl->IsCreateWindow = false;
+    }
+    map = mapSprite = townAndDungeonMap = nullptr;
+}
+
+void GUIMapTownAndDungeon::EveryStep() { FadeTweenColor::CheckNonUsedObject(); }
+
+void GUIMapTownAndDungeon::OnDestroyInner() {
+    windowControl = nullptr;
+    map = mapSprite = townAndDungeonMap = nullptr;
+    guiMap = guiMapWindow = mapTop = plusButton = minusButton = switchButton = iconButton = slideBar = nullptr;
+}
+
+void GUIMapTownAndDungeon::OnDestroy() {
+    // An atlas that this screen asked for goes with it; the mini map keeps its own.
+    if (!ownAtlas.empty() && UxResource::Instance) UxResource::Instance->Unload(ownAtlas);
+    ownAtlas.clear();
+    OnDestroyInner();
+}
+
+}  // namespace kx

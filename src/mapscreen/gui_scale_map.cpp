@@ -1,0 +1,69 @@
+#include "mapscreen/gui_scale_map.hpp"
+
+#include "engine/scene/class.hpp"
+#include "port/debug.hpp"
+
+namespace kx {
+
+void GUIScaleMapSlideButton::Describe(engine::Class<GUIScaleMapSlideButton>& c) {
+    c.Field("slideBar", &GUIScaleMapSlideButton::slideBar);
+    c.Operation("OnDrag", &GUIScaleMapSlideButton::OnDrag);
+}
+
+void GUIScaleMapSlideButton::OnCreate() {
+    mSlideLeft = mSlideRight = 0.0f;
+    slideButtonPosDefault = object().localPosition();
+}
+
+void GUIScaleMapSlideButton::OnStart() {
+    Debug::AssertMsg(slideBar != nullptr, "slideBar not exist!");
+    if (!slideBar) return;
+    const float d = (slideBar->object().localScale().x - object().localScale().x) * 0.5f;
+    mSlideLeft = -d;
+    mSlideRight = d;
+}
+
+void GUIScaleMapSlideButton::OnDrag(Vec2 delta) {
+    Vec3 at = object().localPosition();
+    at.x -= delta.x;
+    if (at.x > mSlideRight) {
+        at.x = mSlideRight;
+    } else if (at.x < mSlideLeft) {
+        at.x = mSlideLeft;
+    }
+    object().set_localPosition(at);
+}
+
+float GUIScaleMapSlideButton::GetSlideButtonPos() const { return object().localPosition().x; }
+
+void GUIScaleMapSlideButton::InitSlideButtonPos() { object().set_localPosition(slideButtonPosDefault); }
+
+void GUIScaleMapSlider::Describe(engine::Class<GUIScaleMapSlider>& c) {
+    c.Field("slideButton", &GUIScaleMapSlider::slideButton);
+}
+
+void GUIScaleMapSlider::InitSlidePos() {
+    Debug::AssertMsg(slideButton != nullptr, "slideButton not exist!");
+    if (slideButton) slideButton->InitSlideButtonPos();
+}
+
+float GUIScaleMapSlider::GetSlidePos() const {
+    Debug::AssertMsg(slideButton != nullptr, "slideButton not exist!");
+    return slideButton ? slideButton->GetSlideButtonPos() : 0.0f;
+}
+
+void GUIScaleMapTapCllider::Describe(engine::Class<GUIScaleMapTapCllider>& c) {
+    c.Operation("OnDoubleClick", &GUIScaleMapTapCllider::OnDoubleClick);
+}
+
+void GUIScaleMapTapCllider::OnCreate() {
+    if (const Link<engine::Object> parent = object().parent()) mPlusMinus = parent->Find("btn_PlusMinus");
+}
+
+void GUIScaleMapTapCllider::OnDoubleClick() {
+    if (!mPlusMinus || !mPlusMinus->activeInScene()) return;
+    mPlusMinus->Send("OnPress", false);
+    mPlusMinus->Send("OnClick");
+}
+
+}  // namespace kx

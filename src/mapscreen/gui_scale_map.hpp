@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/object.hpp"
+#include "port/types.hpp"
+
+namespace kx {
+
+class GUIScaleMapSlideBar;
+
+/// The zoom bar's track; its local x scale is the track's length.
+class GUIScaleMapSlideBar : public engine::Component {
+public:
+    static void Describe(engine::Class<GUIScaleMapSlideBar>&) {}
+};
+
+/// The button that slides along the track while the map is zoomed.
+class GUIScaleMapSlideButton : public engine::Component {
+public:
+    static void Describe(engine::Class<GUIScaleMapSlideButton>& c);
+
+    /// Moves by −delta.x along the button's own axis, within the track.
+    void OnDrag(Vec2 delta);
+    float GetSlideButtonPos() const;
+    void InitSlideButtonPos();
+    float SlideLeft() const { return mSlideLeft; }
+    float SlideRight() const { return mSlideRight; }
+
+    Link<GUIScaleMapSlideBar> slideBar;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override { slideBar = nullptr; }
+
+    float mSlideLeft = 0.0f, mSlideRight = 0.0f;
+    Vec3 slideButtonPosDefault{0.0f};
+};
+
+/// On "slide_bar": where the zoomed map stands sideways.
+class GUIScaleMapSlider : public engine::Component {
+public:
+    static void Describe(engine::Class<GUIScaleMapSlider>& c);
+
+    void InitSlidePos();
+    float GetSlidePos() const;
+
+    Link<GUIScaleMapSlideButton> slideButton;
+
+private:
+    void OnDestroy() override { slideButton = nullptr; }
+};
+
+/// On the map area's collider: a double tap presses the zoom toggle, when that is shown.
+class GUIScaleMapTapCllider : public engine::Component {
+public:
+    static void Describe(engine::Class<GUIScaleMapTapCllider>& c);
+
+    void OnDoubleClick();
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override { mPlusMinus = nullptr; }
+
+    Link<engine::Object> mPlusMinus;
+};
+
+}  // namespace kx

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "mapscreen/guide/guidmap.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+kxCScene& Scene() { return mloop::GetMainScene(); }
+
+/// A read waits while the field's own loads run, as the mini map's does a frame at a time.
+bool ReadWithin(test::TestField& field, const std::function<bool()>& read) {
+    for (int frame = 0; frame < 120; ++frame) {
+        if (read()) return true;
+        field.Step(1);
+    }
+    return false;
+}
+
+KXMAP DecideFor(kxCScene& scene, int boot_mode = -1) {
+    guidmap::InitGuidMapEach(scene, boot_mode, GUID_SUBI_NONE);
+    return guidmap::GetKXMapMode();
+}
+
+TEST(GuideMapModes, EachSampleMapGetsItsKindOfMap) {
+    for (const auto [map, mode] : {std::pair{"m01", KXMAP_TOWN}, {"d02", KXMAP_DUNGEON}, {"e01", KXMAP_NOMAP}}) {
+        SCOPED_TRACE(map);
+        test::TestField field{map};
+        EXPECT_EQ(DecideFor(Scene()), mode);
+    }
+}
+
+TEST(GuideMapModes, TheDownsShowTheWorldMapWithThePlayerOnIt) {
+    test::TestField field{"k_14"};
+    EXPECT_EQ(DecideFor(Scene()), KXMAP_FIELD);
+    EXPECT_EQ(guidmap::GetKXActiveMap(), 1);
+    EXPECT_EQ(guidmap::GetSaveWorldPointNum(), 2);
+    EXPECT_EQ(guidmap::check_nomap(KXMAP_FIELD), 0) << "a new game carries the chart";
+}
+
+TEST(GuideMapModes, TheChartShowsTheWorldMapEvenInTown) {
+    test::TestField field{"m01"};
+    EXPECT_EQ(DecideFor(Scene(), 0), KXMAP_FIELD);
+    EXPECT_EQ(guidmap::GetKXActiveMap(), 1);
+    Vec3 at = Scene().GetControlChara()->GetPosition();
+    int interior = 0;
+    guidmap::SetSpecificPlayerPos(at, interior);
+    EXPECT_EQ(interior, 1);
+    EXPECT_EQ(at.x, 0.0f);
+    EXPECT_EQ(at.z, 450.0f) << "the star stands at Larkmead's world place";
+}
+
+TEST(GuideMapModes, AHollowWithoutItsFlagEntryHasNoMap) {
+    test::TestField field{"d02", 0, {"navigation_no_flag"}};
+    EXPECT_EQ(DecideFor(Scene()), KXMAP_DUNGEON_NOMAP);
+}
+
+TEST(GuideMapTexts, LarkmeadsText) {
+    test::TestField field{"m01"};
+    DecideFor(Scene());
+    std::string texture, pack;
+    guidmap::GetLoadFileName(texture, pack, guidmap::GetGuidMapInfo());
+    EXPECT_EQ(texture, "Texture/GUIMap/navi_m01");
+    EXPECT_EQ(pack, "menu/navi_frm/m01_navi.pak");
+    guidmap::InitGuidMapReadBg(pack);
+    ASSERT_TRUE(ReadWithin(field, [&] { return guidmap::ReadTownInfo(pack); }));
+    const TOWNMAP_INFO& town = guidmap::GetTownMapInfo();
+    EXPECT_EQ(town.ResetProj, 1) << "the reeve's house's line names another map";
+    EXPECT_EQ(town.Interior, 0);
+    EXPECT_FLOAT_EQ(town.TownDebugFov, 50.0f);
+    EXPECT_EQ(guidmap::GetTownMarkNum(), 5);
+    guidmap::ReadTitleInfo();
+    EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "Larkmead");
+    EXPECT_EQ(guidmap::DngTitleInfo().x, 26);
+}
+
+TEST(GuideMapTexts, TheHollowsFloorsChooseTheirPicturesAndTitles) {
+    test::TestField field{"d02"};
+    DecideFor(Scene());
+    std::string texture, pack, picture;
+    guidmap::GetLoadFileName(texture, pack, guidmap::GetGuidMapInfo());
+    EXPECT_EQ(pack, "map/d02/d02.nav");
+    guidmap::InitGuidMapReadBg(pack);
+    const Ref<CCharacter2> player = Scene().GetControlChara();
+    const std::string bare = texture;
+    ASSERT_TRUE(ReadWithin(field, [&] {
+        texture = bare;
+        return guidmap::ReadNaviInfo(pack, player->GetPosition(), texture, picture);
+    }));
+    EXPECT_EQ(picture, "d02naviline1");
+    EXPECT_EQ(texture, "Texture/GUIMap/navi_d021");
+    EXPECT_EQ(guidmap::DngMapjumpInfoNum(), 3.0f);
+    guidmap::ReadTitleInfo();
+    EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "Drippling Hollow");
+
+    player->SetPosition({60.0f, 80.0f, -440.0f});  // on the keeper's ledge
+    EXPECT_EQ(guidmap::get_underfoot_colpoly(&Scene()), 1100);
+    guidmap::GetLoadFileName(texture, pack, guidmap::GetGuidMapInfo());
+    ASSERT_TRUE(guidmap::ReadNaviInfo(pack, player->GetPosition(), texture, picture));
+    EXPECT_EQ(picture, "d02naviline2");
+    EXPECT_EQ(texture, "Texture/GUIMap/navi_d022");
+    guidmap::ReadTitleInfo();
+    EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "The Keeper's Ledge");
+}
+
+}  // namespace
+}  // namespace kx
