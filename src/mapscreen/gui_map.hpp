@@ -76,6 +76,8 @@ public:
     bool CanOpenQuitDialog() override { return false; }
 
     GUIMapStatus CurrentStatus() const { return currentStatus; }
+    /// A screen has been made and starts in the next frame: the map is as good as open.
+    static bool IsStarting() { return Get() && Get()->currentStatus == GUIMapStatus::None; }
     GUIMapEntrance MapEntrance() const { return mapEntrance; }
 
     Link<GUIMapCommon> mapCommon;

@@ -178,7 +178,8 @@ void InitGuidMap(kxCScene& scene, mgCMemory*, int, int boot_mode, GUID_SUBI sub_
     GUIMap::Create(GUIMap::gMapMode, GUIMap::gMapEntrance, std::move(open), std::move(close));
 }
 
-bool GuidMapKey(int) { return !TouchGameUtility::mapWindowOpened; }
+// A screen made in this frame holds the field from its start in the next; until then the map counts as open.
+bool GuidMapKey(int) { return !TouchGameUtility::mapWindowOpened && !GUIMap::IsStarting(); }
 
 void GuidMapDraw() {
     if (state().KXMapMode != KXMAP_NOMAP) return;

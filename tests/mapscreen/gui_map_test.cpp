@@ -1,0 +1,104 @@
+#include "mapscreen/gui_map.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
+#include "app/input/touch_game_utility.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "mapscreen/gui_map_detail.hpp"
+#include "mapscreen/guide/guidmap.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+int DetailStatus() {
+    const Link<GUIMap> screen = GUIMap::Get();
+    const Link<GUIMapDetailBase> detail = screen && screen->mapCommon ? screen->mapCommon->mapDetail : nullptr;
+    return detail ? detail->Status() : -1;
+}
+
+Vec3 PositionOf(std::string_view name) {
+    const Link<GUIMap> screen = GUIMap::Get();
+    const Link<engine::Object> found = screen ? screen->object().FindInTree(name) : nullptr;
+    return found ? found->position() : Vec3(-99999.0f);
+}
+
+bool MainCameraOn() {
+    const Link<engine::Camera> camera =
+        App::cameraManager ? App::cameraManager->GetStageCamera(CameraID::MAIN) : nullptr;
+    return AppCameraManager::GetEnable(camera.get());
+}
+
+// Every status and the field's state, frame by frame, from the tap to the end.
+struct Frame {
+    int status;
+    bool window, cameraOn;
+    int locks;
+};
+
+TEST(MapScreen, ADownsOpeningRunsItsSequenceIdlesInTheLocalViewAndGivesEverythingBack) {
+    test::TestField field{"k_14"};
+    mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, 300.0f});
+    field.Step(2);
+    std::vector<Frame> frames;
+    test::TestEngine::EveryFrame(engine::frame::Phase::End, [&] {
+        frames.push_back(
+            {DetailStatus(), TouchGameUtility::mapWindowOpened, MainCameraOn(), engine::UICamera::GetLockCount()});
+    });
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+    std::vector<int> statuses;
+    for (const Frame& f : frames)
+        if (f.status > 0 && (statuses.empty() || statuses.back() != f.status)) statuses.push_back(f.status);
+    EXPECT_EQ(statuses, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15}));
+    EXPECT_EQ(guidmap::GetKXMapMode(), KXMAP_FIELD);
+    EXPECT_FALSE(MainCameraOn()) << "the field is switched off under the map";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    EXPECT_EQ(Vec2(PositionOf("Sprite (c03)")), Vec2(-480.0f, 432.0f));
+    EXPECT_EQ(Vec2(PositionOf("Sprite (b02)")), Vec2(-1248.0f, 1104.0f));
+    const Link<engine::Object> world = GUIMap::Get()->object().FindInTree("small_wmap");
+    ASSERT_TRUE(world);
+    const Vec3 cursor = world->FindInTree("icon_cursor")->position();
+    EXPECT_FLOAT_EQ(cursor.x, -5.0f);
+    EXPECT_NEAR(cursor.y, 56.884f, 1e-3f);
+    EXPECT_FALSE(guidmap::GuidMapKey(0));
+
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10");
+    EXPECT_TRUE(guidmap::GuidMapKey(0));
+    EXPECT_TRUE(MainCameraOn());
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_FALSE(GUIMap::Get());
+    // The field is off exactly while the screen holds it.
+    for (const Frame& f : frames) {
+        if (!f.window) EXPECT_TRUE(f.cameraOn);
+    }
+}
+
+TEST(MapScreen, TheBackKeyWaitsForTheIdleMap) {
+    test::TestField field{"m01"};
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 2 60");
+    field.Back();
+    field.Play("until mapscreen == 13 300\nwait 5");
+    EXPECT_EQ(DetailStatus(), 13) << "a back key during the opening fade is ignored";
+    EXPECT_EQ(guidmap::GetKXMapMode(), KXMAP_TOWN);
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+}
+
+TEST(MapScreen, WithoutItsStoredObjectTheMapCommandEndsAtOnce) {
+    test::TestField field{"m01", 0, {"map_screen_missing"}};
+    field.Play(
+        "tap-on ButtonPanel(Clone)/DirectMap\nwait 90\nexpect map_window == 0\nexpect mapscreen == -1\n"
+        "expect locks == 0\nexpect control == 1");
+    EXPECT_TRUE(guidmap::GuidMapKey(0));
+}
+
+}  // namespace
+}  // namespace kx
