@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "mapscreen/guide/guidmap.hpp"
+#include "save/kx_save_data.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -104,6 +106,24 @@ TEST(GuideMapTexts, TheHollowsFloorsChooseTheirPicturesAndTitles) {
     EXPECT_EQ(texture, "Texture/GUIMap/navi_d022");
     guidmap::ReadTitleInfo();
     EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "The Keeper's Ledge");
+}
+
+TEST(GuideMapDarkBody, OnTheRouteItFollowsTheDogAndAtAPlaceItStaysPut) {
+    test::TestField field{"k_14"};
+    guidmap::InitGuidMapEach(Scene(), 0, GUID_SUBI_ANKOKU_TAIJYU);
+    ASSERT_TRUE(guidmap::IsAnkokuTaijyu());
+    guidmap::IsBlackDogPosChange();
+    guidmap::StepBlackDog();
+    EXPECT_TRUE(guidmap::IsBlackDogPosChange()) << "on its route the marker moves with the dog";
+
+    kx_main::SaveData().SetShortFlag(28, 2);
+    for (int i = 0; i < 30; ++i) guidmap::StepBlackDog();
+    EXPECT_FALSE(guidmap::IsBlackDogPosChange());
+    Vec3 all(7.0f), big(7.0f);
+    EXPECT_EQ(guidmap::GetAnkokuTaijyuPos(all, big), 2);
+    kx_main::SaveData().SetShortFlag(28, 9);
+    EXPECT_EQ(guidmap::GetAnkokuTaijyuPos(all, big), 9);
+    EXPECT_EQ(Vec2(all), Vec2(0.0f)) << "a place beyond the three stands at the origin";
 }
 
 }  // namespace
