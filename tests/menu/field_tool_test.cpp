@@ -263,6 +263,9 @@ TEST_F(FieldToolTest, UsingTheChartEndsAtTheList) {
     field.Step(20);
     TapBagRow(kChart);
     field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+    // The chart opens the world map, which holds the use until the back key closes it in its idle view.
+    field.Play("until mapscreen == 15 300");
+    field.Back();
     ASSERT_TRUE(Settle(300)) << static_cast<int>(tool->Status()) << " " << Key();
     EXPECT_EQ(Carried(4), (std::vector{kChart}));
 }

@@ -4,6 +4,7 @@
 #include "mapscreen/gui_map.hpp"
 #include "mapscreen/gui_map_detail.hpp"
 #include "mapscreen/guide/guidmap.hpp"
+#include "mapscreen/mini_map.hpp"
 
 namespace kxplay {
 namespace {
@@ -18,7 +19,20 @@ std::string MapScreenStatus(Argument) {
     return Text(detail ? detail->Status() : -1);
 }
 
+/// The mini map's status; −1 without one.
+std::string MiniMapStatus(Argument) {
+    const MiniMap* const mini = MiniMap::Current();
+    return Text(mini ? static_cast<int>(mini->Status()) : -1);
+}
+
+std::string MiniMapAtlas(Argument) {
+    const MiniMap* const mini = MiniMap::Current();
+    return mini ? mini->TextureName() : std::string();
+}
+
 constexpr StateKey kKeys[] = {
+    {"minimap", MiniMapStatus},
+    {"minimap_atlas", MiniMapAtlas},
     {"map_mode", [](Argument) { return Text(static_cast<int>(guidmap::GetKXMapMode())); }},
     {"map_window", [](Argument) { return Text(TouchGameUtility::mapWindowOpened ? 1 : 0); }},
     {"mapscreen", MapScreenStatus},

@@ -193,8 +193,8 @@ inline constexpr int DNG_MAPJUMP_KIND_NUM = 20;
 /// The world map's item, the ferryman's chart.
 inline constexpr int kWorldMapItem = 343;
 
-/// The mini map of the field's display is open.
-inline bool isMiniMapOpen = false;
+/// The mini map of the field's display is open; the button panel opens it on its creation while this is set.
+inline bool isMiniMapOpen = true;
 
 /// From the menu pack; null when that has none.
 inline Ref<WORLDPOS_INFO_HEADER>& p_world_position_info_header() {

@@ -1,0 +1,138 @@
+#include "mapscreen/mini_map.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_widget.hpp"
+#include "mapscreen/guide/guidmap.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+Link<engine::Object> DirectMapPart(const char* path) {
+    const Link<engine::Object> button = engine::scene::Find("ButtonPanel(Clone)/DirectMap");
+    return button ? button->Find(path) : nullptr;
+}
+
+bool MapButtonEnabled() {
+    const Link<engine::Object> button = engine::scene::Find("ButtonPanel(Clone)/DirectMap");
+    const Link<engine::BoxCollider> box = button ? button->Get<engine::BoxCollider>() : nullptr;
+    return box && box->enabled();
+}
+
+bool NoMapShown() {
+    const Link<engine::Object> noMap = DirectMapPart("MiniMap/Clip/NoMap");
+    const Link<engine::UIWidget> widget = noMap ? noMap->Get<engine::UIWidget>() : nullptr;
+    return widget && widget->color.a > 0.99f;
+}
+
+int IconCopies() { return MiniMap::Current() ? static_cast<int>(MiniMap::Current()->IconCopies().size()) : -1; }
+
+Vec3 IconCopy(std::string_view name) {
+    for (const MapSprite& icon : MiniMap::Current()->IconCopies()) {
+        if (icon.game_object && icon.game_object->name == name) return icon.game_object->localPosition();
+    }
+    return Vec3(-99999.0f);
+}
+
+constexpr std::string_view kSettled = "until minimap == 6 300\nexpect locks == 0";
+// The hollow greets the party with a message, under which the display is hidden.
+constexpr std::string_view kHollowGreeting = "until event == 100 60\nwait 40\ntap 320 500\nuntil control == 1 300";
+
+// Each place of the sample's road: which picture the mini map loads, how many icons it lays out, and whether a tap
+// on it may open the full map.
+TEST(MiniMap, EachPlaceOfTheRoadGetsItsPictureIconsAndButton) {
+    struct Case {
+        const char* map;
+        Vec3 at;
+        const char* atlas;
+        int icons;
+        bool button;
+    };
+    const Case cases[] = {
+        {"e01", {0.0f, 0.0f, 0.0f}, "", 0, false},
+        {"m01", {0.0f, 0.0f, 200.0f}, "Ux/Texture/GUIMap/navi_m01Atlas", 5, true},
+        {"k_14", {0.0f, 0.0f, 300.0f}, "Ux/Texture/GUIMap/mini_mapAtlas", 2, true},
+        {"d02", {0.0f, 0.0f, 200.0f}, "Ux/Texture/GUIMap/navi_d021Atlas", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        test::TestField field{c.map};
+        if (std::string_view(c.map) == "d02") field.Play(kHollowGreeting);
+        mloop::GetMainScene().GetControlChara()->SetPosition(c.at);
+        field.Play(kSettled);
+        EXPECT_EQ(MiniMap::Current()->TextureName(), c.atlas);
+        EXPECT_EQ(IconCopies(), c.icons);
+        EXPECT_EQ(MapButtonEnabled(), c.button);
+        EXPECT_EQ(NoMapShown(), std::string_view(c.atlas).empty());
+        EXPECT_TRUE(guidmap::isMiniMapOpen);
+    }
+}
+
+// On the Downs the picture and the sea move under the arrow, and each place stands at its guide position.
+TEST(MiniMap, OnTheDownsThePictureTheSeaAndThePlacesFollowThePlayer) {
+    test::TestField field{"k_14"};
+    mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, 300.0f});
+    field.Play(kSettled);
+    const Vec3 picture = DirectMapPart("MiniMap/Clip/Picture")->localPosition();
+    EXPECT_NEAR(picture.x, -847.321f, 1e-3f);
+    EXPECT_NEAR(picture.y, 446.872f, 1e-3f);
+    const Vec3 sea = DirectMapPart("MiniMap/Clip/Sea")->localPosition();
+    EXPECT_NEAR(sea.x, -1135.713f, 1e-3f);
+    EXPECT_NEAR(sea.y, 135.595f, 1e-3f);
+    // Larkmead is not yet visited, so its icon is grey: its base is (847.321, -448.397), just south of the player.
+    const Vec3 larkmead = IconCopy("point_mapGraym01");
+    EXPECT_NEAR(larkmead.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(larkmead.y, -1.525f, 1e-3f);
+    EXPECT_NE(IconCopy("point_mapGrayd02").x, -99999.0f) << "the hollow is grey until visited";
+}
+
+// Without the chart the full map cannot open on the Downs, and the mini map darkens.
+TEST(MiniMap, WithoutTheChartTheDownsMapButtonIsOff) {
+    test::TestField field{"k_14"};
+    CUserData& user = kx_main::SaveData().UserData;
+    while (user.IsHaveItem(guidmap::kWorldMapItem) > 0) user.DeleteItem(guidmap::kWorldMapItem, 1);
+    field.Play(kSettled);
+    EXPECT_FALSE(MapButtonEnabled());
+    EXPECT_EQ(MiniMap::Current()->TextureName(), "Ux/Texture/GUIMap/mini_mapAtlas");
+}
+
+// The hollow's ledge is a floor of its own: the mini map starts over with the ledge's picture and its markers.
+TEST(MiniMap, ClimbingToTheLedgeChangesThePicture) {
+    test::TestField field{"d02"};
+    field.Play(kHollowGreeting);
+    const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+    player->SetPosition({0.0f, 0.0f, 200.0f});
+    field.Play(kSettled);
+    EXPECT_EQ(MiniMap::Current()->TextureName(), "Ux/Texture/GUIMap/navi_d021Atlas");
+    player->SetPosition({60.0f, 80.0f, -440.0f});
+    field.Play("until minimap_atlas == \"Ux/Texture/GUIMap/navi_d022Atlas\" 300\nuntil minimap == 6 60");
+    EXPECT_GE(IconCopies(), 1);
+}
+
+// A picture that cannot be loaded shows the no-map display once reported, and leaves no lock held, also the one the
+// magnifier's press takes.
+TEST(MiniMap, AnUnreadablePictureShowsNoMapAndGivesTheLockBack) {
+    test::TestField field{"m01", 0, {"minimap_atlas_broken"}};
+    field.Play("until minimap == 6 300");
+    EXPECT_TRUE(NoMapShown());
+    EXPECT_FALSE(MapButtonEnabled());
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_NE(test::TakeErrorText().find("navi_m01Atlas"), std::string::npos);
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap/MiniMap/Close\nwait 20\ntap-on ButtonPanel(Clone)/Map\nwait 60");
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_TRUE(NoMapShown());
+    test::TakeErrorText();
+}
+
+}  // namespace
+}  // namespace kx
