@@ -156,10 +156,9 @@ void GUIMapTownAndDungeon::PostCreateStep() {
     if (map && resources && resources->IsLoaded(atlasPath)) {
         const Link<engine::Object> atlas = GUIUtility::CreatePrefabUI(map.get(), atlasPath);
         const Link<engine::UIAtlas> sheet = atlas ? atlas->Get<engine::UIAtlas>() : nullptr;
-        if (const Link<engine::UISprite> sprite = mapSprite ? mapSprite->Get<engine::UISprite>() : nullptr) {
+        // The stored sprite names the map's picture in the atlas.
+        if (const Link<engine::UISprite> sprite = mapSprite ? mapSprite->Get<engine::UISprite>() : nullptr)
             sprite->atlas = sheet;
-            sprite->spriteName.clear();
-        }
     }
 
     if (mode == KXMAP_DUNGEON) PlaceDungeonCursor();

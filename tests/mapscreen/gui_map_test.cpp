@@ -9,7 +9,9 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "mapscreen/gui_map_detail.hpp"
 #include "mapscreen/guide/guidmap.hpp"
 #include "support/test_field.hpp"
@@ -98,6 +100,71 @@ TEST(MapScreen, WithoutItsStoredObjectTheMapCommandEndsAtOnce) {
         "tap-on ButtonPanel(Clone)/DirectMap\nwait 90\nexpect map_window == 0\nexpect mapscreen == -1\n"
         "expect locks == 0\nexpect control == 1");
     EXPECT_TRUE(guidmap::GuidMapKey(0));
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+Link<engine::Object> InScreen(std::string_view path) {
+    const Link<GUIMap> screen = GUIMap::Get();
+    return screen ? screen->object().FindInTree(path) : nullptr;
+}
+
+std::string LabelOf(std::string_view path) {
+    const Link<engine::Object> object = InScreen(path);
+    const Link<engine::UILabel> label = object ? object->Get<engine::UILabel>() : nullptr;
+    return label ? engine::ToUtf8(label->processedText()) : std::string();
+}
+
+// The Downs' world map: the switch cross-fades to the world view behind a lock that the fade gives back, plus zooms
+// and brings the bar, whose knob stops at the track's ends, minus puts the map back where it was, and a double tap on
+// the map toggles the zoom only in the world view.
+TEST(MapScreen, TheWorldMapSwitchesViewsAndZoomsByButtonsBarAndDoubleTap) {
+    test::TestField field{"k_14"};
+    mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, 300.0f});
+    field.Play("until minimap == 6 300\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+    EXPECT_EQ(LabelOf("Label_blue"), "World map");
+    field.Play("tap 320 500\ntap 320 500\nwait 10\nexpect mapscreen == 15");  // no zoom in the local view
+
+    field.Play("tap-on btn_04blue\nwait 1\nexpect mapscreen == 13\nexpect locks > 0\nuntil locks == 0 40");
+    EXPECT_EQ(LabelOf("Label_blue"), "Local map");
+    const Link<engine::Object> map = InScreen("small_wmap");
+    ASSERT_TRUE(map);
+    const Vec3 before = map->localPosition();
+
+    field.Play("tap-on btn_Plus\nuntil mapscreen == 14 30\nwait 20");
+    const Link<engine::Object> knob = engine::scene::Find("slide_bar/Button");
+    ASSERT_TRUE(knob);
+    const Vec3 knobAt = knob->position();
+    const Vec2 screen(knobAt.x + 320.0f, 480.0f - knobAt.y);
+    field.Play(fmt::format("press {} {}\nmove {} {}\nmove {} {}\nrelease\nwait 2", screen.x, screen.y, screen.x - 200,
+                           screen.y, screen.x - 600, screen.y));
+    EXPECT_FLOAT_EQ(knob->localPosition().x, 122.0f) << "a drag beyond the track leaves the knob at its end";
+    field.Step(2);
+    EXPECT_NE(map->localPosition().x, before.x) << "the zoomed map follows the knob";
+
+    field.Play("tap-on btn_Minus\nuntil mapscreen == 13 30\nwait 20");
+    EXPECT_EQ(map->localPosition(), before);
+
+    field.Play("tap 320 500\ntap 320 500\nuntil mapscreen == 14 30\nwait 20\nexpect locks == 0");
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+}
+
+// Once the mini map is closed in Larkmead, the Downs' map button still opens the world map, with the field off under it.
+TEST(MapScreen, AfterTheMiniMapIsClosedTheModeFollowsTheMap) {
+    test::TestField field{"m01"};
+    field.Play("until minimap == 6 300\ntap-on ButtonPanel(Clone)/DirectMap/MiniMap/Close\nwait 20\nexpect minimap == 0");
+    EXPECT_FALSE(guidmap::isMiniMapOpen);
+    field.Play("walk-to 0 600 600\nuntil map == \"k_14\" 600\nuntil control == 1 300\nwait 20");
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300\nexpect map_mode == 0");
+    EXPECT_FALSE(MainCameraOn()) << "the field is off under the world map";
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+    EXPECT_TRUE(MainCameraOn());
 }
 
 }  // namespace
