@@ -67,7 +67,9 @@ void LoadingIcon::Draw(engine::Camera& camera) {
     if (fade.r == 0.0f && fade.g == 0.0f && fade.b == 0.0f) UrgeSaving::Draw(camera);
 
     const Vec2 screen{ConstDef::GetScreenWidth(), ConstDef::GetScreenHeight()};
-    const float half = DrawSize * std::max(screen.x / ConstDef::BaseScreenWidth, screen.y / ConstDef::BaseScreenHeight);
+    // It grows with the interface, which is fitted into the screen: by the smaller ratio, or a landscape window would
+    // draw it by its width, three times the size of everything beside it.
+    const float half = DrawSize * std::min(screen.x / ConstDef::BaseScreenWidth, screen.y / ConstDef::BaseScreenHeight);
     const Rect area = Utility::viewportUIForBlackBelt();
     const Vec2 centre = Vec2(area.xMax() - kMargin.x, area.y + kMargin.y) * screen + Vec2(-half, half);
     const float u = half * std::sin(glm::radians(_angle)), v = half * std::cos(glm::radians(_angle));
