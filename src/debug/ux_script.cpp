@@ -81,4 +81,10 @@ void UxScript::OnCreate() {
     m_runner.Init();
 }
 
+void UxScript::OnDestroy() {
+    Debug::Log("Destroy:UxScript");
+    // The runner goes with the component: nothing of its script runs after this.
+    m_runner = UxDebugScriptRunner();
+}
+
 }  // namespace kx

@@ -84,6 +84,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override { m_runner.Update(); }
+    void OnDestroy() override;
 
     UxDebugScriptRunner m_runner;
 };

@@ -255,6 +255,7 @@ void CommunicationWindow::WhenChangeSelectSaveSlot(int, int, int physicalPage, i
     m_currentSaveSlotIndex = logicalPage;
     m_currentPageIndex = physicalPage;
     SetSaveDataInfo(GetCurrentSaveSlot(), physicalPage);
+    UIDebug::Log("ChangeSelectSaveSlot:", GetCurrentSaveSlot());
 }
 
 int CommunicationWindow::GetCurrentSaveSlot() const {

@@ -97,6 +97,10 @@ TEST_F(BackupFile, ARefusedRestoreWritesNothing) {
     const std::size_t secondEntry = 8 + 8 + fresh[0].size();
     const std::pair<const char*, Bytes> cases[] = {
         {"newer version", with([](Bytes& b) { CloudWrapper::SetArray(1001, b, 0); })},
+        {"newer version, cut inside the count", with([](Bytes& b) {
+             CloudWrapper::SetArray(1001, b, 0);
+             b.resize(6);
+         })},
         {"negative length", with([](Bytes& b) { CloudWrapper::SetArray(-8, b, 12); })},
         {"length past the end", with([&](Bytes& b) { CloudWrapper::SetArray(int(b.size()), b, secondEntry + 4); })},
         {"six entries", with([](Bytes& b) { CloudWrapper::SetArray(6, b, 4); })},
@@ -109,6 +113,7 @@ TEST_F(BackupFile, ARefusedRestoreWritesNothing) {
         {"a second id 0 for id 1", with([&](Bytes& b) { CloudWrapper::SetArray(0, b, secondEntry); })},
     };
     const eResult expected[] = {eResult::ERROR_VERSION,
+                                eResult::ERROR_VERSION,
                                 eResult::ERROR,
                                 eResult::ERROR,
                                 eResult::ERROR_LOAD_BROKE,

@@ -125,7 +125,8 @@ bool CloudWrapper::CheckEntries(const Entries& entries) {
 
 CloudWrapper::eResult CloudWrapper::MakeLoadArray(std::span<const std::uint8_t> bytes) {
     const auto version = GetVersion();
-    if (!version || bytes.size() < FILES_HEADER_SIZE) return eResult::ERROR;
+    // The version comes first: a newer backup is refused as such even when too short to hold its count.
+    if (!version || bytes.size() < FILES_HEADER_VERSION_OFFSET + FILES_HEADER_VERSION_SIZE) return eResult::ERROR;
     if (GetInt(bytes, FILES_HEADER_VERSION_OFFSET) > *version) return eResult::ERROR_VERSION;
     const auto entries = ReadEntries(bytes);
     if (!entries) return eResult::ERROR;

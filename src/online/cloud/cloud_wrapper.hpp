@@ -85,8 +85,9 @@ public:
     /// Checks a downloaded backup whole, and only then puts all seven files in place together: after a failure, or a
     /// kill at any moment, the next start finds all seven old files or all seven new ones.
     static eResult MakeLoadArray(std::span<const std::uint8_t> bytes);
-    /// The entries of a backup, each bounded by the bytes left; none for a backup that runs past its end, has a
-    /// negative length or a count below 0. Ids outside 0 to 6 are stepped over, and a later entry of an id wins.
+    /// The entries of a backup, each bounded by the bytes left; none for a backup that runs past its end or has a
+    /// negative length. A count below 1 gives no entries. Ids outside 0 to 6 are stepped over, and a later entry of
+    /// an id wins.
     static std::optional<Entries> ReadEntries(std::span<const std::uint8_t> bytes);
     /// True when all seven local files exist and pass the save files' check. Reading them is enough.
     static bool CheckFile();
