@@ -1,5 +1,6 @@
 #include "alchemy/alchemy_mix_sequence.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
+#include "alchemy/kx_renkin.hpp"
 #include "alchemy/renkin_data.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
@@ -103,6 +104,48 @@ TEST_F(RecipeNote, WhereThePotMayNotBeUsedTheMixIsRefusedAndTheChoiceStays) {
     field.Play("wait 30\nexpect menu == \"StrategyTop\"\nexpect locks == 0");
     EXPECT_EQ(mloop::GetStrmManager().GetStrmHdl(AlchemyMixSequence::kPotMusicSlot), game_stream::STRM_HDL_ERR)
         << "the pot's music slot has no stream";
+}
+
+TEST_F(RecipeNote, RecipesOfWhichNothingIsKnownAreLeftOutAndTheRowsCloseUp) {
+    kx_main::SaveData().RenkinData.KnowRecipe(4, 1);  // the otter charm: every part hidden
+    OpenNote();
+    ToKinds();
+    Tap("Categories/All");
+    for (const auto& [row, name] : {std::pair{"List/Row0/Label", "a keen edge"},
+                                    {"List/Row1/Label", "kettle helm"},
+                                    {"List/Row2/Label", "amber bead"},
+                                    {"List/Row3/Label", ""}})
+        EXPECT_EQ(Text(row), name) << row;
+    EXPECT_EQ(Text("List/Page"), "") << "one page";
+}
+
+TEST_F(RecipeNote, ElevenRecipesMakeTwoPages) {
+    // Eleven amber beads of as many numbers, every part shown.
+    std::vector<std::uint8_t> file(32, 0);
+    const auto put = [&file]<class T>(T value) {
+        for (std::size_t i = 0; i < sizeof value; ++i) file.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    put(std::int32_t{11});
+    for (int no = 1; no <= 11; ++no) {
+        for (const int value : {244, 310, 311, 0}) put(static_cast<std::int16_t>(value));
+        put(std::int32_t{10});
+        put(static_cast<std::int32_t>(no));
+        put(std::int64_t{0});
+        for (const int level : {2, 2, 2, 0}) put(static_cast<std::int16_t>(level));
+        put(std::int64_t{0});
+    }
+    field.WriteFile("bin_ext/renkin_recipe5_touch.bin", file);
+    kx_renkin::LoadRenkinRecipeInfo(FileBytePtr(BytePtr::New(1 << 16)));
+    for (int no = 1; no <= 11; ++no) kx_main::SaveData().RenkinData.KnowRecipe(no, 1);
+    OpenNote();
+    ToKinds();
+    Tap("Categories/All");
+    EXPECT_EQ(Text("List/Page"), "1/2");
+    EXPECT_EQ(Text("List/Row9/Label"), "amber bead");
+    Tap("List/PageForward");
+    EXPECT_EQ(Text("List/Page"), "2/2");
+    EXPECT_EQ(Text("List/Row0/Label"), "amber bead");
+    EXPECT_EQ(Text("List/Row1/Label"), "");
 }
 
 TEST_F(RecipeNote, ANoteThatCannotBeReadClosesThePotWithAReport) {
