@@ -119,6 +119,20 @@ TEST(MiniMap, ClimbingToTheLedgeChangesThePicture) {
     EXPECT_GE(IconCopies(), 1);
 }
 
+// The magnifier reopens a closed mini map, holding input under its lock until Larkmead's picture is set up again.
+TEST(MiniMap, TheMagnifierHoldsInputUntilThePictureIsUp) {
+    test::TestField field{"m01"};
+    field.Play(kSettled);
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap/MiniMap/Close\nwait 20\nexpect minimap == 0");
+    EXPECT_EQ(MiniMap::Current()->TextureName(), "Ux/Texture/GUIMap/navi_m01Atlas") << "kept loaded until the next map";
+    field.TapOn("ButtonPanel(Clone)/Map");
+    EXPECT_TRUE(MiniMap::Current()->IsLockInputOnPressMap());
+    EXPECT_GT(engine::UICamera::GetLockCount(), 0);
+    field.Play(kSettled);
+    EXPECT_FALSE(MiniMap::Current()->IsLockInputOnPressMap());
+    EXPECT_EQ(IconCopies(), 5);
+}
+
 // A picture that cannot be loaded shows the no-map display once reported, and leaves no lock held, also the one the
 // magnifier's press takes.
 TEST(MiniMap, AnUnreadablePictureShowsNoMapAndGivesTheLockBack) {
