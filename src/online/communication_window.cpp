@@ -1,5 +1,6 @@
 #include "online/communication_window.hpp"
 
+#include "engine/ui/ui_draggable_panel.hpp"
 #include "port/debug.hpp"
 #include "save/field_save_info.hpp"
 #include "save/kx_save_data.hpp"
@@ -7,6 +8,7 @@
 #include "text/desc/msg_utility.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/tween_players.hpp"
+#include "ui/framework/ux_circular_list_manager.hpp"
 
 namespace kx {
 namespace {
@@ -77,15 +79,29 @@ void CommunicationWindow::Init() {
         Bind(*input, kInvokeInputDecide, "PressInputDecide");
     }
     for (const auto& [index, method] : kCommonButtons) Bind(*common, index, method);
-    if (const auto select = GetTagSelectDataWindow()) Bind(*select, kInvokeSelectDecide, "PressSelectDecide");
+    const auto select = GetTagSelectDataWindow();
+    if (select) Bind(*select, kInvokeSelectDecide, "PressSelectDecide");
+    const auto contents = GetTagContents();
+    m_dispCodeDraggablePanel =
+        contents ? contents->object().GetInTree<engine::UIDraggablePanel>(engine::Search::InactiveToo) : nullptr;
     m_listEnableSaveSlot.clear();
     for (int slot = 0; slot < 3; ++slot) {
         if (SaveDataAccessor::ForNormal::exist(eSaveCommonProcess{slot})) m_listEnableSaveSlot.push_back(slot);
+    }
+    // One page of the choice for each log that holds a game; turning a page tells which log is on show.
+    m_saveDataCircularListManager =
+        select ? select->object().GetInTree<UxCircularListManager>(engine::Search::InactiveToo) : nullptr;
+    if (m_saveDataCircularListManager) {
+        m_saveDataCircularListManager->SetLogicalPageNum(GetNumEnableSabeSlot());
+        m_saveDataCircularListManager->SetDelegateWhenMoveForward({this, &CommunicationWindow::WhenChangeSelectSaveSlot});
+        m_saveDataCircularListManager->SetDelegateWhenMoveBack({this, &CommunicationWindow::WhenChangeSelectSaveSlot});
     }
     ResetSelectSaveDataIndex();
 }
 
 void CommunicationWindow::OnDestroyInner() {
+    m_dispCodeDraggablePanel = nullptr;
+    m_saveDataCircularListManager = nullptr;
     m_listDispCode.clear();
     m_listGetItem.clear();
     m_listEnableSaveSlot.clear();
@@ -143,6 +159,7 @@ void CommunicationWindow::SetContentsCodeDisplayWindow() {
         }
         if (const auto button = Entry(rows->setInvokeList, Invoke_Btn01 + row)) button->object().set_active(true);
     }
+    if (m_dispCodeDraggablePanel) m_dispCodeDraggablePanel->ResetPosition();
 }
 
 void CommunicationWindow::AddGetItem(ItemInfo item) {
@@ -193,6 +210,10 @@ void CommunicationWindow::SetItemListSelectDataWindow() {
 void CommunicationWindow::ResetSelectSaveDataIndex() {
     m_currentSaveSlotIndex = 0;
     m_currentPageIndex = 0;
+    if (m_saveDataCircularListManager) {
+        m_saveDataCircularListManager->ResetPageManager();
+        m_saveDataCircularListManager->RestartInitialPanel();
+    }
     if (!m_listEnableSaveSlot.empty()) SetSaveDataInfo(m_listEnableSaveSlot.front(), 0);
 }
 

@@ -2,7 +2,13 @@
 
 #include "facility/shop_delay_window.hpp"
 
+namespace engine {
+class UIDraggablePanel;
+}
+
 namespace kx {
+
+class UxCircularListManager;
 
 /// The window of the communication screen. The title also uses its common sub-window, a message over OK, yes and no
 /// buttons, a waiting display or the menu buttons, for its own notices. A button press stays until a reader clears it.
@@ -197,6 +203,9 @@ private:
     int m_currentSaveSlotIndex = 0;
     int m_currentPageIndex = 0;
     bool m_isFocusCodeInputField = false;
+    // The paged list of the log choice, which reports the log on show, and the scroll panel of the code rows.
+    Link<UxCircularListManager> m_saveDataCircularListManager;
+    Link<engine::UIDraggablePanel> m_dispCodeDraggablePanel;
 };
 
 }  // namespace kx

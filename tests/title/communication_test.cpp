@@ -1,5 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "engine/host/files.hpp"
+#include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "kxplay/state.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
@@ -20,6 +21,8 @@
 #include "support/fake_zolt_market_ex.hpp"
 #include "support/memory_cloud_drive.hpp"
 #include "title/title_fixture.hpp"
+#include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/ux_circular_list_manager.hpp"
 
 namespace kx::test {
 namespace {
@@ -363,6 +366,36 @@ TEST_F(PresentCodeTest, TheWindowKeepsTwentyCodesTenItemsAndTheLogsThatHoldGames
     EXPECT_EQ(window.GetNumGetItem(), CommunicationWindow::GET_ITEM_MAX);
     window.SetContentsCodeDisplayWindow();
     window.SetItemListSelectDataWindow();
+    Leave();
+}
+
+TEST_F(PresentCodeTest, TurningAPageOfTheLogChoiceShowsTheNextLogThatHoldsAGame) {
+    Open();
+    CommunicationWindow& window = Window();
+    // A choice of three panels, as a window that carries the log choice holds it.
+    const auto select = engine::Object::Create("SelectData", window.windowInstance.get());
+    const auto tag = select->Add<PrefabChildTag>();
+    const auto list = engine::Object::Create("List", select.get())->Add<UxCircularListManager>();
+    for (int page = 0; page < 3; ++page) {
+        const auto panel = engine::Object::Create(fmt::format("Page{}", page), &list->object())->Add<UxCircularPage>();
+        panel->index = page;
+        for (auto& slide : panel->tweenPageMove) slide = panel->object().Add<engine::TweenPosition>();
+    }
+    window.windowPrefabTag->prefabChildList.resize(CommunicationWindow::Child_SelectDataWindow + 1);
+    window.windowPrefabTag->prefabChildList[CommunicationWindow::Child_SelectDataWindow] = tag;
+    game.Step();
+
+    window.Init();
+    EXPECT_EQ(list->totalPanelCount(), 2) << "a page for each of logs 1 and 2";
+    EXPECT_EQ(window.GetCurrentSaveSlot(), 0);
+    EXPECT_TRUE(list->MoveForward(false));
+    EXPECT_EQ(window.GetCurrentSaveSlot(), 1);
+    EXPECT_TRUE(list->MoveBack(false));
+    EXPECT_EQ(window.GetCurrentSaveSlot(), 0);
+    EXPECT_TRUE(list->MoveForward(false));
+    window.Init();
+    EXPECT_EQ(window.GetCurrentSaveSlot(), 0) << "each opening starts on the first log";
+    EXPECT_EQ(list->currentPanelIndex(), 0);
     Leave();
 }
 
