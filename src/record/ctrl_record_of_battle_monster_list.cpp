@@ -10,6 +10,7 @@
 #include "record/field_record_of_battle.hpp"
 #include "record/mons_dic.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
+#include "record/record_of_battle_monster_detail_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "text/lang/lang_func.hpp"
 #include "ui/message/message_window_utility.hpp"
@@ -45,11 +46,13 @@ CtrlRecordOfBattleMonsterList::CtrlRecordOfBattleMonsterList(RecordOfBattleMonst
                                                              RecordOfBattleHabitatListWindow* habitatList,
                                                              RecordOfBattleLineageListWindow* lineageList,
                                                              RecordOfBattleMonsterListTopWindow* topWindow,
+                                                             RecordOfBattleMonsterDetailWindow* detailWindow,
                                                              FieldBackCloseButtonWindow* backClose)
     : pMonsterListWindow(monsterList),
       pHabitatListWindow(habitatList),
       pLineageListWindow(lineageList),
       pMonsterListTopWindow(topWindow),
+      pMonsterDetailWindow(detailWindow),
       pBackCloseBtn(backClose) {}
 
 void CtrlRecordOfBattleMonsterList::InitCommand() {
@@ -60,6 +63,7 @@ void CtrlRecordOfBattleMonsterList::InitCommand() {
         pMonsterListTopWindow->TweenHabitatBtn(bestiary && bestiary->mUseWorldMap);
     }
     monsterListBackStatus = Status::None;
+    putMons = -1;
     const CSudueMonsterList* const list = mons_dic::SudueMonsterList();
     monsterListStatus = list && list->mOperation == CSudueMonsterList::OPERATION_EVENT ? Status::InitComplete
                                                                                       : Status::InitCategorySelect;
@@ -178,6 +182,9 @@ int CtrlRecordOfBattleMonsterList::UpdateCommand() {
             monsterListBackStatus = Status::InitLineageSelect;
             Go(nextStatus);
             break;
+        case Status::InitViewDetailPage: StepInitViewDetailPage(); break;
+        case Status::UpdateViewDetailPage: StepDisplay(); break;
+        case Status::TermViewDetailPage: Go(nextStatus); break;
         case Status::InitSort: StepInitSort(); break;
         case Status::UpdateSort: StepUpdateSort(); break;
         case Status::TermSort:
@@ -312,10 +319,73 @@ void CtrlRecordOfBattleMonsterList::StepUpdateMonsterSelect() {
             pMonsterListWindow->set_PressBtn(Press::None);
             pMonsterListWindow->UpdateDispBtnState();
             break;
-        // The detail page is not part of this screen: the details press is let go.
-        case Press::Disp: pMonsterListWindow->set_PressBtn(Press::None); break;
+        case Press::Disp:
+            if (!pMonsterDetailWindow) {
+                pMonsterListWindow->set_PressBtn(Press::None);
+                break;
+            }
+            pMonsterListWindow->Close();
+            putMons = pMonsterListWindow->GetSelectIndex();
+            pMonsterDetailWindow->SetPageNum(CountMonsKill(putMons), monsSelectKillNum);
+            Go(Status::InitViewDetailPage);
+            break;
         case Press::Sort: Go(Status::InitSort); break;
         default: break;
+    }
+}
+
+void CtrlRecordOfBattleMonsterList::StepInitViewDetailPage() {
+    if (pMonsterDetailWindow) {
+        pMonsterDetailWindow->ResetDetailDispInfo();
+        pMonsterDetailWindow->SetDetailDispInfo(putMons);
+        pMonsterDetailWindow->Open();
+        pMonsterDetailWindow->set_PressBtn(Press::None);
+    }
+    if (pMonsterListTopWindow) {
+        pMonsterListTopWindow->TweenKillKindsLabel(true);
+        pMonsterListTopWindow->ActiveTitleLabel(false);
+    }
+    if (pMonsterDetailWindow) pMonsterDetailWindow->SetSubTitleLabel(subTitleMsgId);
+    if (pMonsterListWindow) pMonsterListWindow->set_PressBtn(Press::None);
+    Go(Status::UpdateViewDetailPage);
+}
+
+void CtrlRecordOfBattleMonsterList::StepDisplay() {
+    if (!pMonsterDetailWindow) return;
+    RecordOfBattleMonsterDetailWindow& page = *pMonsterDetailWindow;
+    if (CommonPress() == PressCommonButton::Back) {
+        ClearCommonPress();
+        page.Close();
+        if (pMonsterListWindow) pMonsterListWindow->ChangePageAndIndex(putMons);
+        nextStatus = Status::InitMonsterSelect;
+        Go(Status::TermViewDetailPage);
+        return;
+    }
+    const CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
+    const int shown = bestiary ? std::clamp(bestiary->mDispNum, 0, engine::Count(bestiary->mpDispList)) : 0;
+    const Press press = page.PressBtn();
+    if ((press == Press::PageBack || press == Press::PageForward) && shown > 0) {
+        page.set_PressBtn(Press::None);
+        const int step = press == Press::PageBack ? -1 : 1;
+        // The page is reached only from a defeated monster, so the walk ends at the latest where it began.
+        for (int tried = 0; tried < shown; ++tried) {
+            putMons = ((putMons + step) % shown + shown) % shown;
+            if (bestiary->mpDispList[static_cast<size_t>(putMons)].kill >= 1) break;
+        }
+        page.SetPageNum(CountMonsKill(putMons), monsSelectKillNum);
+        Go(Status::InitViewDetailPage);
+        return;
+    }
+    // The turning model is not part of this page: its presses are let go.
+    if (press == Press::Motion || press == Press::RotateLeft || press == Press::RotateRight)
+        page.set_PressBtn(Press::None);
+    if ((press == Press::NormalItem || press == Press::RareItem) && putMons >= 0 && putMons < shown) {
+        page.set_PressBtn(Press::None);
+        const SUBDUE_MONSTER_LIST& e = bestiary->mpDispList[static_cast<size_t>(putMons)];
+        const bool second = press == Press::RareItem ||
+                            RecordOfBattleMonsterDetailWindow::GetItemGetState(putMons) ==
+                                RecordOfBattleMonsterDetailWindow::ItemGetState::Rare;
+        page.SetItemDiscription(e.item[second ? 1 : 0]);
     }
 }
 

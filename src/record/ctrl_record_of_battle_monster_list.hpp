@@ -8,6 +8,7 @@ namespace kx {
 class FieldBackCloseButtonWindow;
 class RecordOfBattleHabitatListWindow;
 class RecordOfBattleLineageListWindow;
+class RecordOfBattleMonsterDetailWindow;
 class RecordOfBattleMonsterListTopWindow;
 class RecordOfBattleMonsterListWindow;
 
@@ -65,7 +66,8 @@ public:
     CtrlRecordOfBattleMonsterList(RecordOfBattleMonsterListWindow* monsterList,
                                   RecordOfBattleHabitatListWindow* habitatList,
                                   RecordOfBattleLineageListWindow* lineageList,
-                                  RecordOfBattleMonsterListTopWindow* topWindow, FieldBackCloseButtonWindow* backClose);
+                                  RecordOfBattleMonsterListTopWindow* topWindow,
+                                  RecordOfBattleMonsterDetailWindow* detailWindow, FieldBackCloseButtonWindow* backClose);
 
     void InitCommand();
     /// 0 to stay, else the screen status to go to.
@@ -80,6 +82,7 @@ public:
     /// How many of the display list's first `max` entries have been defeated; 0 below 1.
     static int CountMonsKill(int max);
     Status CurrentStatus() const { return monsterListStatus; }
+    int PutMons() const { return putMons; }
 
 private:
     void Go(Status next) { monsterListStatus = next; }
@@ -88,6 +91,9 @@ private:
     void StepUpdateComplete();
     void StepUpdateCategorySelect();
     void StepInitMonsterSelect();
+    void StepInitViewDetailPage();
+    /// The detail page's presses, every frame it is shown.
+    void StepDisplay();
     void StepInitHabitatSelect();
     void StepUpdateHabitatSelect();
     void StepInitLineageSelect();
@@ -104,6 +110,7 @@ private:
     Link<RecordOfBattleHabitatListWindow> pHabitatListWindow;
     Link<RecordOfBattleLineageListWindow> pLineageListWindow;
     Link<RecordOfBattleMonsterListTopWindow> pMonsterListTopWindow;
+    Link<RecordOfBattleMonsterDetailWindow> pMonsterDetailWindow;
     Link<FieldBackCloseButtonWindow> pBackCloseBtn;
     Status monsterListStatus = Status::None;
     Status nextStatus = Status::None;
@@ -113,6 +120,7 @@ private:
     int lineageMonsKillNum = -1;
     int habitatMonsKillNum = -1;
     int monsSelectKillNum = -1;
+    int putMons = -1;  // the display-list entry on the detail page
     int subTitleMsgId = 0;
     int sortResultMsg = 0;  // the message that says how the list is now sorted, while it shows
     bool sortResultShown = false;

@@ -6,6 +6,7 @@
 #include "record/field_record_of_battle.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_item_list_window.hpp"
+#include "record/record_of_battle_monster_detail_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_top_window.hpp"
 #include "ui/framework/back_ground_ui.hpp"
@@ -81,7 +82,7 @@ void RecordOfBattleUI::OnStart() {
     ctrlItemList = std::make_unique<CtrlRecordOfBattleItemList>(itemListWindow.get(), backCloseBtn.get());
     ctrlMonsterList = std::make_unique<CtrlRecordOfBattleMonsterList>(
         monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(), monsterListTopWindow.get(),
-        backCloseBtn.get());
+        monsterDetailWindow.get(), backCloseBtn.get());
     if (charTab && charTab->IsCreateWindow) charTab->MoveWindow(false);
     if (bagTab && bagTab->IsCreateWindow) bagTab->MoveWindow(false);
     FieldGUIMenu::set_IsEndMenu(false);
@@ -205,10 +206,9 @@ std::array<GUIDelayWindow*, 5> RecordOfBattleUI::MonsterWindows() const {
 }
 
 void RecordOfBattleUI::StatusFuncLoadMonsterList() {
-    // The detail page is not part of this screen; the other four are needed.
     const auto windows = MonsterWindows();
-    for (int i = 0; i < 4; ++i)
-        if (!windows[static_cast<size_t>(i)]) return Fail("the monster list");
+    for (GUIDelayWindow* window : windows)
+        if (!window) return Fail("the monster list");
     for (GUIDelayWindow* window : windows)
         if (window) window->Load();
     Go(Status::CreateMonsterList);

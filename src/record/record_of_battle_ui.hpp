@@ -20,6 +20,7 @@ class RecordOfBattleHabitatListWindow;
 class RecordOfBattleItemListWindow;
 class RecordOfBattleLineageListWindow;
 class RecordOfBattleListWindowBase;
+class RecordOfBattleMonsterDetailWindow;
 class RecordOfBattleMonsterListTopWindow;
 class RecordOfBattleMonsterListWindow;
 class RecordOfBattleTopWindow;
@@ -99,7 +100,7 @@ public:
     Link<RecordOfBattleItemListWindow> itemListWindow;
     Link<RecordOfBattleMonsterListWindow> monsterListWindow;
     Link<RecordOfBattleMonsterListTopWindow> monsterListTopWindow;
-    Link<RecordOfBattleListWindowBase> monsterDetailWindow;
+    Link<RecordOfBattleMonsterDetailWindow> monsterDetailWindow;
     Link<RecordOfBattleHabitatListWindow> habitatListWindow;
     Link<RecordOfBattleLineageListWindow> lineageListWindow;
     Link<GUIDelayWindow> recipeNoteWindow;

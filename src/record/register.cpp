@@ -4,6 +4,7 @@
 #include "record/field_record_of_battle.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_item_list_window.hpp"
+#include "record/record_of_battle_monster_detail_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_top_window.hpp"
 #include "record/record_of_battle_ui.hpp"
@@ -19,6 +20,7 @@ void RegisterRecordClasses() {
     RegisterClass<RecordOfBattleItemListWindow>("RecordOfBattleItemListWindow");
     RegisterClass<RecordOfBattleHabitatListWindow>("RecordOfBattleHabitatListWindow");
     RegisterClass<RecordOfBattleLineageListWindow>("RecordOfBattleLineageListWindow");
+    RegisterClass<RecordOfBattleMonsterDetailWindow>("RecordOfBattleMonsterDetailWindow");
     RegisterClass<RecordOfBattleMonsterListTopWindow>("RecordOfBattleMonsterListTopWindow");
     RegisterClass<RecordOfBattleMonsterListWindow>("RecordOfBattleMonsterListWindow");
 }

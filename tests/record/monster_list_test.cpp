@@ -10,6 +10,7 @@
 #include "engine/ui/ui_sprite.hpp"
 #include "record/mons_dic.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
+#include "record/record_of_battle_monster_detail_window.hpp"
 #include "save/bit_flags.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_ui.hpp"
@@ -273,6 +274,52 @@ TEST_F(MonsterList, TheFamiliesHideTheUnknownAndOpenTheirMonsters) {
     ASSERT_EQ(bestiary->mDispNum, 1);
     EXPECT_EQ(bestiary->mpDispList[0].unique_id, 103);
     EXPECT_EQ(Line(0), u"Flint Beetle");
+    EXPECT_TRUE(Locks0());
+}
+
+TEST_F(MonsterList, TheDetailsOfADefeatedMonsterAndTheTurnToTheNextDefeated) {
+    Defeat(1, 2);  // the Tussock Hopper, first by number, its normal drop taken twice
+    save.BattleData.m_monster_data[1].get_item_num[0] = 2;
+    Defeat(8);  // the Gorgeroot, eighth
+    Visit(1);   // the Downs
+    ASSERT_NO_FATAL_FAILURE(OpenAllMonsters());
+    field.TapOn(fmt::format("{}/Panel_CharaList_mons/Panel_Discription/btn_01blink", kList));
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateViewDetailPage));
+    field.Step(20);
+    field.Screenshot("record_monster_detail");
+    const auto* const ctrl = Screen()->MonsterListController();
+    RecordOfBattleMonsterDetailWindow* const page = Screen()->monsterDetailWindow.get();
+    using L = RecordOfBattleMonsterDetailWindow;
+    const auto label = [page](int index) { return page->Label(index) ? page->Label(index)->processedText() : u"?"; };
+    EXPECT_EQ(ctrl->PutMons(), 0);
+    EXPECT_EQ(label(L::TITLE), u"No. 1  Tussock Hopper");
+    EXPECT_EQ(label(L::SERIES), u"Family: Plants");
+    EXPECT_EQ(label(L::KILL), u"Defeated: 2");
+    EXPECT_EQ(L::GetItemGetState(0), L::ItemGetState::Normal);
+    EXPECT_EQ(label(L::NORMAL_ITEM_NUM), u"x2");
+    EXPECT_NE(label(L::NORMAL_ITEM), u"");
+    EXPECT_EQ(label(L::HABITAT1), u"The Downs");
+    EXPECT_EQ(label(L::HABITAT2), u"");
+    EXPECT_EQ(label(L::MINI_TITLE), u"All monsters");
+
+    // Forward skips the six undefeated to the eighth, which is the second of two defeated; then round to the first.
+    page->set_PressBtn(L::Press::PageForward);
+    ASSERT_TRUE(field.StepUntil([ctrl] { return ctrl->PutMons() == 7; }, 10));
+    field.Step(5);
+    EXPECT_EQ(label(L::TITLE), u"No. 8  Gorgeroot");
+    EXPECT_EQ(L::GetItemGetState(7), L::ItemGetState::Unknown);
+    EXPECT_EQ(label(L::NORMAL_ITEM), u"-----");
+    page->set_PressBtn(L::Press::PageForward);
+    ASSERT_TRUE(field.StepUntil([ctrl] { return ctrl->PutMons() == 0; }, 10));
+    field.Step(5);
+    page->set_PressBtn(L::Press::PageBack);
+    ASSERT_TRUE(field.StepUntil([ctrl] { return ctrl->PutMons() == 7; }, 10));
+
+    // Back to the list, on the monster shown.
+    field.Step(5);
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateMonsterSelect));
+    EXPECT_EQ(Window()->GetSelectIndex(), 7);
     EXPECT_TRUE(Locks0());
 }
 
