@@ -1,5 +1,7 @@
 #include "debug/capture_screen.hpp"
 
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
@@ -21,20 +23,30 @@ namespace {
 
 constexpr engine::Vec3 kOutOfView{10000.0f, 10000.0f, 0.0f};
 
-/// The screen as an image, or none when nothing is drawn.
-std::optional<engine::Image> Grab() {
+/// A part of the screen as an image, or none when nothing is drawn or the part lies outside the screen.
+std::optional<engine::Image> Grab(const engine::Rect& part) {
     const std::vector<std::uint8_t> rows = engine::screen::ReadPixels();
     const int width = engine::screen::Width(), height = engine::screen::Height();
     if (rows.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return std::nullopt;
-    engine::Image image(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    const int left = std::clamp(static_cast<int>(std::lround(part.x)), 0, width);
+    const int bottom = std::clamp(static_cast<int>(std::lround(part.y)), 0, height);
+    const int right = std::clamp(static_cast<int>(std::lround(part.x + part.width)), left, width);
+    const int top = std::clamp(static_cast<int>(std::lround(part.y + part.height)), bottom, height);
+    if (right == left || top == bottom) return std::nullopt;
+    engine::Image image(right - left, top - bottom);
+    // The rows come from the bottom up.
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
             const std::uint8_t* p =
                 &rows[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-            image.At(x, height - 1 - y) = {p[0], p[1], p[2], 255};
+            image.At(x - left, top - 1 - y) = {p[0], p[1], p[2], 255};
         }
     }
     return image;
+}
+
+engine::Rect WholeScreen() {
+    return {0.0f, 0.0f, static_cast<float>(engine::screen::Width()), static_cast<float>(engine::screen::Height())};
 }
 
 /// A folder below the persistent folder, with a closing slash; empty for the folder itself.
@@ -68,6 +80,8 @@ void CaptureScreen::OnEnable() {
 
 void CaptureScreen::StartCapture() {
     capturing = true;
+    const bool eventCamera = App::cameraManager && App::cameraManager->eventCamera;
+    screenRect = eventCamera ? App::cameraManager->eventCamera->pixelRect() : WholeScreen();
     if (mode == 0 && (captureNum < 1 || captureNum > kMostKept)) {
         Debug::Log("Mode:0の場合はNum:1以上の値を設定してください");
         capturing = false;
@@ -102,7 +116,8 @@ void CaptureScreen::OnGui() {
 void CaptureScreen::Take() {
     // A frame that is not drawn, as most headless ones, has no picture to take.
     if (mode < 0 || mode > 3 || !engine::screen::IsRasterising()) return;
-    std::optional<engine::Image> image = Grab();
+    const bool part = mode != 3 && screenRect.width > 0.0f && screenRect.height > 0.0f;
+    std::optional<engine::Image> image = Grab(part ? screenRect : WholeScreen());
     if (!image) {
         m_failed.push_back(PictureName(screenshotCount));
         engine::ReportError("CaptureScreen", "nothing is drawn to capture");

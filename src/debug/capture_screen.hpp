@@ -41,6 +41,9 @@ public:
     int mode = 3;
     bool startOnActive = false;
     int captureInterval = 0;
+    /// The part of the screen that is captured, in pixels from the lower left: the event camera's, or the whole
+    /// screen without one. Modes 0 to 2 take this part; mode 3 takes the screen.
+    engine::Rect screenRect;
 
     /// The frame's step after the cameras, without the picture: whether a picture is taken in this frame.
     bool Tick();

@@ -1,7 +1,10 @@
 #include "debug/capture_screen.hpp"
 
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
 #include "support/test_engine.hpp"
@@ -63,6 +66,33 @@ TEST(CaptureScreen, WritesNumberedPicturesOfTheDrawnScreen) {
         EXPECT_THAT(capture->failedWrites(), testing::IsEmpty());
         engine::screen::SetRasterising(false);
         capture->object().DestroyNow();
+    }
+}
+
+// Within black borders only the event camera's part of the screen is a picture; mode 3 takes the whole screen.
+TEST(CaptureScreen, TakesTheEventCamerasPartOfTheScreen) {
+    for (const int mode : {2, 3}) {
+        test::TestEngine engine;
+        ASSERT_TRUE(engine::screen::SetRasterising(true));
+        const auto cameras = engine::Object::Create("cameras")->Add<AppCameraManager>();
+        App::cameraManager = cameras;
+        cameras->eventCamera = engine::Object::Create("event")->Add<engine::Camera>();
+        cameras->eventCamera->viewport = {0.25f, 0.0f, 0.5f, 1.0f};
+        const auto capture = engine::Object::Create("capture")->Add<CaptureScreen>();
+        capture->mode = mode;
+        capture->captureNum = 1;
+        capture->StartCapture();
+        engine.Step(2);
+        const auto png = engine::files::Read(capture->PictureName(0));
+        ASSERT_TRUE(png && png->size() > 24) << "mode " << mode;
+        const auto big = [&](std::size_t at) {
+            return (*png)[at] << 24 | (*png)[at + 1] << 16 | (*png)[at + 2] << 8 | (*png)[at + 3];
+        };
+        const int width = engine::screen::Width();
+        EXPECT_EQ(big(16), mode == 2 ? width / 2 : width) << "mode " << mode;
+        EXPECT_EQ(big(20), engine::screen::Height()) << "mode " << mode;
+        App::cameraManager = nullptr;
+        engine::screen::SetRasterising(false);
     }
 }
 
