@@ -181,6 +181,8 @@ void Single::SetPage3(int order) {
     };
     fill(p3L1.get(), skills, kBattleSkills);
     fill(p3L2.get(), field, kFieldSpells);
+    // Among the skills the field's spells are a second list: without any, its heading would stand over nothing.
+    if (PrefabChildTag* heading = Child(Page3TitleDown)) heading->object().set_active(!field.empty());
 }
 
 void Single::SetPage4(int /*order*/) {
