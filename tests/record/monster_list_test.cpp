@@ -301,12 +301,16 @@ TEST_F(MonsterList, TheDetailsOfADefeatedMonsterAndTheTurnToTheNextDefeated) {
     EXPECT_EQ(label(L::HABITAT1), u"The Downs");
     EXPECT_EQ(label(L::HABITAT2), u"");
     EXPECT_EQ(label(L::MINI_TITLE), u"All monsters");
+    // The counter tells the monster's place among the defeated of the list: first of two.
+    const auto counter = [] { return Text("RecordOfBattleMonsterDetail(Clone)/Clip/Counter/Number"); };
+    EXPECT_EQ(counter(), u"1/2");
 
     // Forward skips the six undefeated to the eighth, which is the second of two defeated; then round to the first.
     page->set_PressBtn(L::Press::PageForward);
     ASSERT_TRUE(field.StepUntil([ctrl] { return ctrl->PutMons() == 7; }, 10));
     field.Step(5);
     EXPECT_EQ(label(L::TITLE), u"No. 8  Gorgeroot");
+    EXPECT_EQ(counter(), u"2/2");
     EXPECT_EQ(L::GetItemGetState(7), L::ItemGetState::Unknown);
     EXPECT_EQ(label(L::NORMAL_ITEM), u"-----");
     page->set_PressBtn(L::Press::PageForward);
