@@ -83,10 +83,16 @@ TEST_F(FreeMixing, AMixOfNothingTakesNothingAndStartsAgain) {
 }
 
 TEST_F(FreeMixing, BackTakesOutTheLastThingAndLeavesAnEmptyPot) {
+    kx_main::SaveData().UserData.GetItem(kBagHolder, kMint, 2);
     field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
     PutIn("ferryman's chart");
     EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place0/Label"), "") << "no recipe wants it";
     PutIn("marsh mint");
+    bool shown = false;
+    for (int row = 0; row < 10; ++row) {
+        shown |= kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/Bag/Row{}/Label", row)) == "marsh mint  2";
+    }
+    EXPECT_TRUE(shown) << "three in the bag, one in the pot: two left";
     PutIn("river pearl");
     EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place1/Label"), "river pearl");
     field.Play("tap 75 904\nwait 20");
@@ -111,8 +117,9 @@ TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag)
     EXPECT_EQ(telop, "amber bead = lamp oil + river pearl");
 
     // Sorting by name puts the chart, the mint and the pearl in that order, and nothing leaves the bag.
-    field.Play("tap-on AlchemyPotFree(Clone)/Bag/Sort\nuntil message_window contains \"sorted\" 100\nwait 30\n"
-               "tap-on \"MessageWindowSelect3(Clone)/Center\"\nwait 30\ntap 320 500\nwait 40\nexpect locks == 0");
+    field.Play(
+        "tap-on AlchemyPotFree(Clone)/Bag/Sort\nuntil message_window contains \"sorted\" 100\nwait 30\n"
+        "tap-on \"MessageWindowSelect3(Clone)/Center\"\nwait 30\ntap 320 500\nwait 40\nexpect locks == 0");
     EXPECT_EQ(InBag(kMint), 1);
     EXPECT_EQ(InBag(kPearl), 1);
     std::vector<std::string> rows;
