@@ -178,6 +178,27 @@ TEST_F(BackupFile, AWriteThatFailsOnTheFourthFileLeavesAllSevenOld) {
     EXPECT_FALSE(Files() == before);
 }
 
+// A file that cannot be put in place, in the restore and again at the next start, keeps the journal and its part
+// until a start can put it there: forgetting them would leave the other six new beside an old one.
+TEST_F(BackupFile, AFileThatCannotBePutInPlaceWaitsForALaterStart) {
+    const Bytes backup = BackupWithMap(70);
+    const Snapshot backedUp = Files();
+    BackupWithMap(71);
+    const std::filesystem::path blocked = test.saveFolder() / "savedata2.bin";
+    ASSERT_TRUE(std::filesystem::remove(blocked));
+    ASSERT_TRUE(std::filesystem::create_directory(blocked));  // no file can be renamed onto a folder
+
+    EXPECT_EQ(CloudWrapper::MakeLoadArray(backup), eResult::ERROR);
+    files::SetPersistentFolder(test.saveFolder());  // a start while the folder is still in the way
+    EXPECT_TRUE(std::filesystem::exists(test.saveFolder() / "replace.journal"));
+    EXPECT_TRUE(std::filesystem::exists(test.saveFolder() / "savedata2.bin.partial"));
+
+    ASSERT_TRUE(std::filesystem::remove(blocked));
+    files::SetPersistentFolder(test.saveFolder());
+    EXPECT_TRUE(Files() == backedUp);
+    EXPECT_THAT(files::List(files::PersistentPath()), testing::SizeIs(7)) << "no journal or partial stays";
+}
+
 TEST_F(BackupFile, ARestoreKilledAtAnyMomentLeavesSevenOldOrSevenNewFiles) {
     const Bytes first = BackupWithMap(60);
     const Snapshot firstFiles = Files();

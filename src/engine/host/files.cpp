@@ -145,18 +145,21 @@ void RemoveJournal() {
 }
 
 // Puts in place what an interrupted journal still lists, then forgets it; without a journal, what was written out
-// for a replacement that never began is removed.
+// for a replacement that never began is removed. A file that still cannot be put in place keeps the journal and the
+// partials for the next start, for forgetting them would leave the files of two moments.
 void FinishReplacement() {
     const fs::path folder = state().persistentFolder;
     std::ifstream journal(JournalPath());
     if (journal) {
+        bool placed = true;
         for (std::string name; std::getline(journal, name);) {
             const auto relative = Confined(name);
             if (!relative || relative->empty()) continue;
             const fs::path target = folder / *relative;
-            if (fs::exists(PartialOf(target))) PutInPlace(target);
+            if (fs::exists(PartialOf(target)) && !PutInPlace(target)) placed = false;
         }
         journal.close();
+        if (!placed) return;
         RemoveJournal();
     }
     std::error_code error;
