@@ -26,14 +26,6 @@ void TeamMonsterWindow::SetListNameIsTeamMonster() { KX_PENDING(); }
 void TeamMonsterWindow::UpdateStockMonsterList(int, int, int) { KX_PENDING(); }
 void TeamMonsterWindow::SetCanSelectButtonAll(bool) { KX_PENDING(); }
 void TeamMonsterWindow::ShowSortWindow(bool) { KX_PENDING(); }
-void SingleStatusWindow::SetTeamInfomation(std::shared_ptr<TeamInfomation>) { KX_PENDING(); }
-void SingleStatusWindow::SetJoinMonster(int) { KX_PENDING(); }
-void SingleStatusWindow::ShowJoinMonster(bool) { KX_PENDING(); }
-void SingleStatusWindow::MoveJoinMonsterToTop(bool) { KX_PENDING(); }
-void SingleStatusWindow::SetFareWellMonster(int) { KX_PENDING(); }
-void SingleStatusWindow::ShowFareWellMonster(bool) { KX_PENDING(); }
-void SingleStatusWindow::MoveFareWellMonsterToCenter(int, bool) { KX_PENDING(); }
-int SingleStatusWindow::FareWellMonsterId() const { KX_PENDING(); return -1; }
 // clang-format on
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include "arena/battle_load_name_regi_ui.hpp"
 #include "arena/battle_load_reception_ui.hpp"
+#include "arena/single_status_window.hpp"
 #include "engine/scene/class.hpp"
 
 namespace kx {
@@ -12,6 +13,7 @@ void RegisterArenaClasses() {
     RegisterClass<iReceptionMenuWindow>("iReceptionMenuWindow");
     RegisterClass<iRankListWindow>("iRankListWindow");
     RegisterClass<iBattleLoadNameRegiUI>("iBattleLoadNameRegiUI");
+    RegisterClass<SingleStatusWindow>("SingleStatusWindow");
 }
 
 }  // namespace kx

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "app/field/kx_main_save.hpp"
+#include "app/input/kx_cmdarg.hpp"
+#include "arena/battle_load_reception_ui.hpp"
+#include "arena/monster_team_data.hpp"
+#include "arena/mos_team_arange.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/legacy/kx_menu.hpp"
+#include "port/file.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
+
+namespace kx::test {
+namespace {
+
+using testing::ElementsAre;
+using Status = eBLRUIStatus;
+using RankStatus = CtrlRankList::eRankListStatus;
+using namespace mos_team_arange;
+
+Link<iBattleLoadReceptionUI> Reception() {
+    return StateFlowBaseTemplate<iBattleLoadReceptionUI, eBLRUIStatus>::Get();
+}
+
+/// Larkmead's ring with the arena master's three in team 0 and 500 gold, the reception opened by the arena command as
+/// Hollis's talk opens it.
+class ReceptionScreen : public testing::Test {
+protected:
+    ReceptionScreen() {
+        for (const int id : {510, 511, 512}) stock.AddStock(id);
+        party.set_Money(500);
+        arg = {};
+        // The ring's encounter tables, which its hall loads with the battles it allows.
+        kx_battle::LoadBattleDataFile(file::LoadFile2("chara/battle.pac"));
+    }
+
+    void Open() {
+        ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_KAKUTOUJYO)));
+        EXPECT_EQ(MonsTeamRankKey(0, 0), 0) << "opens the screen";
+        ASSERT_TRUE(field.StepUntil([] { return Reception(); }, 10));
+        EXPECT_EQ(MonsTeamRankKey(0, 0), 0) << "and waits for it";
+    }
+    /// The message now shown, once it is.
+    bool Says(int number) {
+        return field.StepUntil([&] { return Reception() && Reception()->MessageNumbers() == std::vector<int>{number}; },
+                               120);
+    }
+    /// Taps the message window until `done`.
+    bool TapUntil(const std::function<bool()>& done) {
+        for (int tap = 0; tap < 8; ++tap) {
+            if (field.StepUntil(done, 30)) return true;
+            field.Tap({320.0f, 480.0f});
+        }
+        return field.StepUntil(done, 30);
+    }
+    void Answer(bool yes) {
+        field.Step(30);
+        field.TapOn(yes ? "Left" : "Right");
+    }
+    bool InRankList() {
+        return TapUntil([] { return Reception() && Reception()->RankList().CurrentStatus() == RankStatus::UpdateMain; });
+    }
+    /// The command ends with the screen gone, and its locks given back.
+    bool Gone() {
+        const bool gone = TapUntil([] { return !Reception(); }) &&
+                          field.StepUntil([] { return MonsTeamRankKey(0, 0) == 1; }, 10);
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+        return gone;
+    }
+
+    TestField field{"m01"};
+    CMonsterTeamData& stock = kx_main::SaveData().MonsterTeam;
+    CUserData& party = kx_main::SaveData().UserData;
+    KX_CMDARG& arg = kx_menu::GetCmdArgInfo();
+};
+
+// No rank won: the greeting, the lowest rank offered, the list with only G open and chosen, its fee paid, and the
+// three bouts recorded for the event.
+TEST_F(ReceptionScreen, TheFirstVisitOffersRankGAndRecordsItsBouts) {
+    Open();
+    ASSERT_TRUE(Says(17000));
+    ASSERT_TRUE(TapUntil([&] { return Reception()->MessageNumbers() == std::vector<int>{17010}; }));
+    Answer(true);
+    ASSERT_TRUE(InRankList());
+    EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtn(), BL_RANK_G);
+    for (int row = 0; row < BL_RANK_NUM; ++row) EXPECT_EQ(iRankListWindow::IsOpenRow(row), row == BL_RANK_G) << row;
+    field.Step(20);
+    field.TapOn("Fix");
+    ASSERT_TRUE(Says(17150));
+    Answer(true);
+    ASSERT_TRUE(Gone());
+    EXPECT_EQ(party.Money(), 400);
+    EXPECT_EQ(arg.endact, KX_CMDENDACT_BTLLOAD_ENEMY);
+    EXPECT_THAT(std::span(arg.endvol).first(4), ElementsAre(0, 0, arg.endvol[2], 9100));
+    EXPECT_GT(arg.endvol[4], 0) << "the first bout's opponents";
+}
+
+// Short of the fee: asked to choose another, No says goodbye and records nothing; No to the first question too.
+TEST_F(ReceptionScreen, GoldShortAndNoRecordNothing) {
+    party.set_Money(50);
+    Open();
+    ASSERT_TRUE(TapUntil([&] { return Reception()->MessageNumbers() == std::vector<int>{17010}; }));
+    Answer(true);
+    ASSERT_TRUE(InRankList());
+    field.Step(20);
+    field.TapOn("Fix");
+    ASSERT_TRUE(Says(17150));
+    Answer(true);
+    ASSERT_TRUE(Says(17160));
+    Answer(false);
+    ASSERT_TRUE(Says(17161));
+    ASSERT_TRUE(Gone());
+    EXPECT_EQ(party.Money(), 50);
+    EXPECT_EQ(arg.endact, KX_CMDENDACT_NONE);
+
+    Open();
+    ASSERT_TRUE(TapUntil([&] { return Reception()->MessageNumbers() == std::vector<int>{17010}; }));
+    Answer(false);
+    ASSERT_TRUE(Says(17021));
+    ASSERT_TRUE(Gone());
+    EXPECT_EQ(arg.endact, KX_CMDENDACT_NONE);
+}
+
+// Once rank F is won the greeting leads to the two-button menu, whose close says goodbye; with S won every message is
+// the second set's.
+TEST_F(ReceptionScreen, WithRankFWonTheMenuComesAndWithSWonTheSecondSet) {
+    kx_main::SaveData().Scenario.SetBitFlag(176, true);
+    Open();
+    ASSERT_TRUE(Says(17000));
+    ASSERT_TRUE(TapUntil([] { return Reception()->CurrentStatus() == Status::UpdateMenuSelect; }));
+    field.Step(20);
+    field.TapOn("Close");
+    ASSERT_TRUE(Says(17011));
+    ASSERT_TRUE(Gone());
+    EXPECT_EQ(arg.endact, KX_CMDENDACT_NONE);
+
+    for (int bit = 175; bit <= 182; ++bit) kx_main::SaveData().Scenario.SetBitFlag(bit, true);
+    Open();
+    ASSERT_TRUE(Says(17500));
+}
+
+// A rank list whose stored object has no radio panel cannot fix a rank: the list stays.
+TEST_F(ReceptionScreen, ARankListWithoutItsPanelRefusesTheFix) {
+    Open();
+    ASSERT_TRUE(TapUntil([&] { return Reception()->MessageNumbers() == std::vector<int>{17010}; }));
+    Answer(true);
+    ASSERT_TRUE(InRankList());
+    Reception()->rankListWindow->windowPrefabTag->areaItemPanelList.clear();
+    EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtn(), -1);
+    Reception()->rankListWindow->PressFixBtn();
+    field.Step(10);
+    EXPECT_EQ(Reception()->RankList().CurrentStatus(), RankStatus::UpdateMain);
+    EXPECT_EQ(party.Money(), 500);
+}
+
+}  // namespace
+}  // namespace kx::test
