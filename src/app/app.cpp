@@ -195,7 +195,12 @@ void App::OnLateUpdate() {
 
 void App::LoadGUIScene(GUIScene scene) {
     if (scene == instance->guiScene) return;
+    // Nothing of the field or the battle goes on holding input into the title or out of a battle.
+    const char* leaving = scene == GUIScene::Title                 ? "the title came up"
+                          : instance->guiScene == GUIScene::Battle ? "the battle ended"
+                                                                   : nullptr;
     DestroyGUI();
+    if (leaving) engine::UICamera::ReleaseLeftLocks(leaving);
     instance->guiScene = scene;
     if (scene == GUIScene::Battle) {
         while (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput("App:LoadGUIScene");

@@ -1,6 +1,7 @@
 #include "engine/scene/component.hpp"
 
 #include "engine/scene/object.hpp"
+#include "engine/scene/running_step.hpp"
 #include "engine/scene/scheduler.hpp"
 
 namespace engine {
@@ -36,6 +37,7 @@ void Component::StopAllRoutines() {
 bool Component::Call(std::string_view operation, const Argument& argument) {
     const auto overloads = m_class->FindOperation(operation);
     if (overloads.empty()) return false;
+    const StepScope scope(*this, operation);
     try {
         // An overload that takes the argument goes before one that ignores it.
         for (const bool withArgument : {true, false}) {
@@ -63,7 +65,7 @@ bool Component::HasDelayedCall(std::string_view operation) const {
 void Component::Refresh() {
     if (m_life == Life::Dormant && m_object->activeInScene()) {
         m_life = Life::Creating;
-        RunHook(&Component::OnCreate);
+        RunHook(&Component::OnCreate, "OnCreate");
         if (m_life == Life::Creating) m_life = Life::Created;
     }
     if (m_life != Life::Created) return;
@@ -73,18 +75,19 @@ void Component::Refresh() {
     if (running == m_running) return;
     m_running = running;
     if (running) Scheduler::Get().Enlist(*this);
-    RunHook(running ? &Component::OnEnable : &Component::OnDisable);
+    RunHook(running ? &Component::OnEnable : &Component::OnDisable, running ? "OnEnable" : "OnDisable");
 }
 
 void Component::Retire() {
     const Life life = std::exchange(m_life, Life::Destroyed);
     if (life == Life::Dormant || life == Life::Destroyed) return;
     StopAllRoutines();
-    if (std::exchange(m_running, false)) RunHook(&Component::OnDisable);
-    RunHook(&Component::OnDestroy);
+    if (std::exchange(m_running, false)) RunHook(&Component::OnDisable, "OnDisable");
+    RunHook(&Component::OnDestroy, "OnDestroy");
 }
 
-void Component::RunHook(void (Component::*hook)()) {
+void Component::RunHook(void (Component::*hook)(), std::string_view name) {
+    const StepScope scope(*this, name);
     try {
         (this->*hook)();
     } catch (const std::exception& error) {

@@ -91,7 +91,8 @@ private:
     void Refresh();
     /// Runs the closing hooks.
     void Retire();
-    void RunHook(void (Component::*hook)());
+    /// `name` is the hook's, for RunningStep.
+    void RunHook(void (Component::*hook)(), std::string_view name);
 
     Object* m_object = nullptr;
     const ClassInfo* m_class = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/scene/scheduler.hpp"
 
+#include "engine/scene/running_step.hpp"
+
 namespace engine {
 
 void ReportFailure(const Component& component, const std::exception& error) {
@@ -26,12 +28,12 @@ void Scheduler::RunStarts() {
         SortByOrder(batch);
         for (const auto& component : batch) {
             if (!component || !component->m_running || std::exchange(component->m_started, true)) continue;
-            component->RunHook(&Component::OnStart);
+            component->RunHook(&Component::OnStart, "OnStart");
         }
     }
 }
 
-void Scheduler::RunList(Component::FrameHook which, void (Component::*hook)()) {
+void Scheduler::RunList(Component::FrameHook which, void (Component::*hook)(), std::string_view name) {
     auto& [members, joining] = m_lists[which];
     if (!joining.empty()) {
         members.insert(members.end(), joining.begin(), joining.end());
@@ -39,7 +41,7 @@ void Scheduler::RunList(Component::FrameHook which, void (Component::*hook)()) {
         SortByOrder(members);
     }
     for (const auto& component : members) {
-        if (component && component->m_running && component->m_started) component->RunHook(hook);
+        if (component && component->m_running && component->m_started) component->RunHook(hook, name);
     }
     std::erase_if(members, [which](const Link<Component>& component) {
         if (!component) return true;
@@ -59,6 +61,7 @@ void Scheduler::StepRoutine(std::size_t index) {
     // The step may start routines, which moves the entries.
     const Component& owner = *m_routines[index].owner;
     Routine routine = m_routines[index].routine;
+    const StepScope scope(owner, "a routine");
     try {
         if (routine.Step()) return;
     } catch (const std::exception& error) {

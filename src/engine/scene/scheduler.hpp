@@ -23,8 +23,8 @@ public:
     /// Puts a component that has begun to run on the lists of the frame.
     void Enlist(Component& component);
     void RunStarts();
-    void RunUpdates() { RunList(Component::kUpdate, &Component::OnUpdate); }
-    void RunLateUpdates() { RunList(Component::kLateUpdate, &Component::OnLateUpdate); }
+    void RunUpdates() { RunList(Component::kUpdate, &Component::OnUpdate, "OnUpdate"); }
+    void RunLateUpdates() { RunList(Component::kLateUpdate, &Component::OnLateUpdate, "OnLateUpdate"); }
 
     void StartRoutine(Component& owner, Routine routine);
     /// All of the owner's for null.
@@ -69,7 +69,7 @@ private:
     };
 
     static void SortByOrder(std::vector<Link<Component>>& components);
-    void RunList(Component::FrameHook which, void (Component::*hook)());
+    void RunList(Component::FrameHook which, void (Component::*hook)(), std::string_view name);
     void StepRoutine(std::size_t index);
     static void Release(RunningRoutine& entry);
 

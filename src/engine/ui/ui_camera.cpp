@@ -3,6 +3,7 @@
 #include "engine/host/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/running_list.hpp"
+#include "engine/scene/running_step.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_touch_router.hpp"
@@ -18,6 +19,7 @@ struct State {
     std::unique_ptr<UIPhysicalButtons> pbManager;
     RayHitObjectInfo rayHit;
     UITouchRouter router;
+    std::vector<UICamera::LockHolder> holders;
 };
 
 State& state() { return Immortal<State>(); }
@@ -153,16 +155,51 @@ void UICamera::LogBlock(std::string_view line) {
     if (isBlockInputLog && hooks().log) hooks().log(line);
 }
 
+std::string UICamera::LockHolder::Describe() const {
+    std::string line = keyword;
+    if (!holder.empty()) line += fmt::format(", by {}{} in {}", holder, object ? "" : " (destroyed)", step);
+    return line + fmt::format(" at frame {}", frame);
+}
+
 void UICamera::LockInput(std::string_view debugKeyword) {
     ++inputLockCount;
+    const RunningStep& running = RunningStep::Current();
+    LockHolder taken{.keyword = std::string(OrNull(debugKeyword)), .frame = clock::FrameCount()};
+    if (running.component) {
+        const Object& object = running.component->object();
+        taken.holder = fmt::format("{} ({})", object.path(), running.component->classInfo().name());
+        taken.step = std::string(running.step);
+        taken.object = const_cast<Object*>(&object);
+    }
+    state().holders.push_back(std::move(taken));
     LogBlock(fmt::format("{}.LockInput [{}] {}", kClassName, OrNull(debugKeyword), inputLockCount));
 }
 
 int UICamera::UnlockInput(std::string_view debugKeyword) {
     inputLockCount = std::max(inputLockCount - 1, 0);
-    if (inputLockCount == 0) SetSafeUnlockMode(false);
+    auto& holders = state().holders;
+    if (inputLockCount == 0) {
+        SetSafeUnlockMode(false);
+        holders.clear();
+    } else if (!holders.empty()) {
+        const auto same =
+            std::ranges::find(holders.rbegin(), holders.rend(), OrNull(debugKeyword), &LockHolder::keyword);
+        holders.erase(same == holders.rend() ? holders.end() - 1 : std::prev(same.base()));
+    }
     LogBlock(fmt::format("{}.UnlockInput [{}] {}", kClassName, OrNull(debugKeyword), inputLockCount));
     return inputLockCount;
+}
+
+const std::vector<UICamera::LockHolder>& UICamera::LockHolders() { return state().holders; }
+
+int UICamera::ReleaseLeftLocks(std::string_view occasion) {
+    const int left = inputLockCount;
+    for (const LockHolder& holder : std::exchange(state().holders, {})) {
+        ReportError(kClassName, fmt::format("an input lock was still held when {}: {}", occasion, holder.Describe()));
+    }
+    inputLockCount = 0;
+    SetSafeUnlockMode(false);
+    return left;
 }
 
 void UICamera::SetSafeUnlockMode(bool enable) {

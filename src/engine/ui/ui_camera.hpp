@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/ray_hit_object_info.hpp"
 #include "engine/ui/ui_touch.hpp"
@@ -94,10 +96,27 @@ public:
 
     static inline bool isBlockInputLog = false;
 
+    /// Who took a lock that is still held. A record exists only while its lock is held.
+    struct LockHolder {
+        std::string keyword;  ///< what the taker called the lock
+        std::string holder;   ///< "path (Class)" of the component whose step took it; empty outside any step
+        std::string step;     ///< that step: a hook, an operation or "a routine"
+        int frame = 0;
+        Link<Object> object;  ///< the holder's object; null once it is destroyed
+
+        /// "keyword, by path (Class) in step at frame N", with "(destroyed)" after a holder that is gone.
+        std::string Describe() const;
+    };
+
     static void LockInput(std::string_view debugKeyword);
-    /// Returns the locks that are left.
+    /// Returns the locks that are left. Forgets the latest holder of that keyword, or else the latest holder.
     static int UnlockInput(std::string_view debugKeyword);
     static int GetLockCount() { return inputLockCount; }
+    /// One for each lock held, oldest first.
+    static const std::vector<LockHolder>& LockHolders();
+    /// Gives back every lock still held: what was left behind when `occasion` came ("the title came up"). Each is
+    /// reported once in the error log with its holder. Returns how many there were.
+    static int ReleaseLeftLocks(std::string_view occasion);
 
     /// A second from now, starts to release one lock a frame until none is left.
     static void SetSafeUnlockMode(bool enable);
