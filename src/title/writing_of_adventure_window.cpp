@@ -130,6 +130,7 @@ void iTitleWritingOfAdventureWindow::SetUpdateSaveDataInfoOne(const CKxSaveData*
 
 bool iTitleWritingOfAdventureWindow::Open(int move_no) {
     pressBtn = eAdventurePressBtn::None;
+    GiveBackPressLock();
     if (!ShopDelayWindow::Open(move_no)) return false;
     OpenCloseTweenPlay(true);
     return true;
@@ -139,8 +140,17 @@ bool iTitleWritingOfAdventureWindow::Close(int move_no) {
     pressBtn = eAdventurePressBtn::None;
     if (!ShopDelayWindow::Close(move_no)) return false;
     OpenCloseTweenPlay(false);
-    engine::UICamera::UnlockInput(kTypeName);
+    GiveBackPressLock();
     return true;
+}
+
+void iTitleWritingOfAdventureWindow::GiveBackPressLock() {
+    if (std::exchange(mHoldsPressLock, false)) engine::UICamera::UnlockInput(kTypeName);
+}
+
+void iTitleWritingOfAdventureWindow::OnDestroyInner() {
+    GiveBackPressLock();
+    ShopDelayWindow::OnDestroyInner();
 }
 
 void iTitleWritingOfAdventureWindow::OpenCloseTweenPlay(bool forward) {
@@ -159,7 +169,10 @@ void iTitleWritingOfAdventureWindow::OpenCloseTweenPlay(bool forward) {
 }
 
 void iTitleWritingOfAdventureWindow::Press(eAdventurePressBtn button) {
-    engine::UICamera::LockInput(kTypeName);
+    // The buttons of a window that slides out still take touches: such a press is no choice, and nothing would be
+    // left to give its lock back.
+    if (!IsOpen()) return;
+    if (!std::exchange(mHoldsPressLock, true)) engine::UICamera::LockInput(kTypeName);
     pressBtn = button;
 }
 

@@ -81,13 +81,20 @@ public:
     void MoveCreateDeleteBtn(bool enable);
     void SetEnableDeleteButton(bool enable);
 
+protected:
+    void OnDestroyInner() override;
+
 private:
     void Press(eAdventurePressBtn button);
+    /// A press holds one input lock until its choice is dealt with: the window closes, opens for a new choice
+    /// (a selection started over keeps it open) or goes.
+    void GiveBackPressLock();
     void SetSlotLine(int slot, int line);
     Link<PrefabChildTag> Line(int line) const;
 
     eDispMode meDispMode = eDispMode::Load;
     eAdventurePressBtn pressBtn = eAdventurePressBtn::None;
+    bool mHoldsPressLock = false;
 };
 
 }  // namespace kx
