@@ -578,6 +578,15 @@ void CBtlMessage::KeyInput() {
     if (list_now && list_now->auto_scroll && list_now->next) key_input = true;
 }
 
+void CBtlMessage::CloseLeftWindow() {
+    const engine::Link<MessageWindowManager> manager = MessageWindowManager::Instance();
+    const auto control = manager ? manager->Controller() : nullptr;
+    if (!control) return;
+    for (const auto& window : m_mes) {
+        if (window && control->Owner().get() == window.get()) window->CloseMesWin();
+    }
+}
+
 void CBtlMessage::OkuriCursorSwitch(bool on, int window) {
     CMessage* w = Window(window);
     if (!w) return;

@@ -229,6 +229,9 @@ public:
     void Step();
     void Draw();
     void KeyInput();
+    /// Closes the narration that the round left on the message window, when its last text asked to close at the end:
+    /// the command turn reads no tap on it, and one would hold the window's lock until the next round spoke.
+    void CloseLeftWindow();
     void KeyInput(bool pressed) {
         if (pressed) key_input = true;
     }

@@ -1,5 +1,6 @@
 #include "battle/ui/battle_gui_controller.hpp"
 
+#include "battle/present/btl_message.hpp"
 #include "battle/ui/after_battle.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
@@ -44,6 +45,7 @@ void BattleGUIController::UpdateBase() {
             if (const Link<BattleGUIMenu> menu = BattleGUIMenu::Get()) menu->EnableUpdateGUI(false);
             break;
         case Req::StartBattleMenu:
+            kx_battle::BtlMess().CloseLeftWindow();
             if (const auto top = BattleTopMenu_V2::Get()) top->StartMenu();
             break;
         case Req::ReturnBattleMenuTop:
