@@ -7,7 +7,7 @@ SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.hpp')
 # $(call compile,PRESET,TARGETS)
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run build test sanitize bench balance fuzz damaged-data format check-format packages
+.PHONY: run build test sanitize bench balance fuzz monkey damaged-data format check-format packages
 
 run: build
 	build/release/kx $(ARGS)
@@ -34,6 +34,12 @@ balance: packages
 fuzz: packages
 	$(call compile,fuzz,fuzzers)
 	tools/run-fuzzers build/fuzz $(FUZZ_SECONDS) $(JOBS)
+
+# The three random players once for each seed, a line per run: make monkey SEEDS=11-30
+SEEDS ?= 11-30
+monkey: packages
+	$(call compile,release,kxplay data)
+	tools/run-monkey build/release $(SEEDS) $(JOBS)
 
 # Every file of the data folder removed and cut in half in turn, under the errand of tests/play/test_damaged_data.py.
 damaged-data: packages

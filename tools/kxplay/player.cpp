@@ -97,7 +97,9 @@ void Player::Monkey(int frames, const std::function<bool()>& keepOn) {
     monkeyRunningSince = start;
     while (engine::clock::FrameCount() < end && (!keepOn || keepOn())) {
         const int roll = m_random.Range(0, 100);
-        if (roll < kBackPercent || device::OpenQuestion()) {
+        if (device::OpenQuestion() && roll % 2 == 0) {
+            Answer(false);  // the quit dialog's No; a back key below cancels it
+        } else if (roll < kBackPercent || device::OpenQuestion()) {
             Back();
         } else if (roll < kBackPercent + kDragPercent) {
             Press(RandomPoint());
