@@ -11,9 +11,11 @@ FileBytePtr LoadTable(std::string_view name) {
     return table;
 }
 
-FileBytePtr Request(std::string_view name) {
+FileBytePtr Request(std::string_view name, std::string_view listedIn) {
     if (!file::LoadFileBG(name)) {
-        engine::ReportError(name, "the sound file could not be read");
+        engine::ReportError(name, listedIn.empty()
+                                      ? std::string("the sound file could not be read")
+                                      : fmt::format("the sound file that {} lists could not be read", listedIn));
         return {};
     }
     FileBytePtr data = file::GetReadBGFile(name)->GetFileBytePtr();

@@ -13,8 +13,9 @@ inline constexpr std::string_view kNativeBundleMark = "_n";
 
 /// A table or list in a buffer of its own size; the null cursor when it is missing.
 FileBytePtr LoadTable(std::string_view name);
-/// A file through the request table, whose slot is given back at once; the null cursor when that fails.
-FileBytePtr Request(std::string_view name);
+/// A file through the request table, whose slot is given back at once; the null cursor when that fails. A file that
+/// some list names is reported with that list, since a list cut short names files that were never there.
+FileBytePtr Request(std::string_view name, std::string_view listedIn = {});
 void ReportRefused(std::string_view name);
 
 /// The file's own bytes, although it may lie in a pack or a reused buffer. Without a size, all up to the array's end.

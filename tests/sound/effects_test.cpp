@@ -168,6 +168,15 @@ TEST(SoundPlacement, VolumeAndPanFollowTheListener) {
     EXPECT_NEAR(sndGetVolPan({-900, 0, 150}, {900, 0, 150}, 100, 200).vol, 0.5f, 1e-5f);
 }
 
+TEST_F(EffectsTest, AListCutShortIsNamedWithTheSoundItNamesWrongly) {
+    engine.WriteFile("snd2/event/EV_002.snd", "0\t\t\t\t\t0\t\t\tsecond.wav\t100\n1\t\t\t\t\t1\t\t\tsec");
+    test::TakeErrorText();
+    EXPECT_NE(sndLoadSound("EV_002"), snd_def::SND_ERROR);
+    const std::string errors = test::TakeErrorText();
+    EXPECT_THAT(errors, testing::HasSubstr("snd2/SEData/sec.android.abk.bytes"));
+    EXPECT_THAT(errors, testing::HasSubstr("snd2/event/EV_002.snd"));
+}
+
 // A stationed list cut short names a sound that its pack lacks; the report names the list as well as the pack.
 class CutStationedListTest : public SoundTest {
 protected:

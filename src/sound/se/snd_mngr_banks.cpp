@@ -33,13 +33,14 @@ bool RequestBundle(sndSeInfo& se, std::string_view name) {
 }
 
 /// For an effect that does not belong to a stationed pack.
-bool RequestData(sndSeInfo& se) {
+bool RequestData(sndSeInfo& se, std::string_view list) {
     if (DebugDefs::SoundNotUsePlugin) return RequestBundle(se, se.name);
     if (DebugDefs::SoundUseAssetBundle) {
         return BorrowStationedSe(se, se.name) || RequestBundle(se, sound_file::NativeBundleName(se.name));
     }
     if (BorrowStationedSe(se, sound_file::StationedName(se.name))) return true;
-    se.m_BytePtr = sound_file::Request(fmt::format("{}{}", sound_file::kEffectFolder, sound_file::BankName(se.name)));
+    se.m_BytePtr =
+        sound_file::Request(fmt::format("{}{}", sound_file::kEffectFolder, sound_file::BankName(se.name)), list);
     return !se.m_BytePtr.isNull();
 }
 
@@ -66,7 +67,7 @@ SND_ID sndLoadSound(SND_PORT port, const FileBytePtr& pack) {
     info->LoadSeInfoTxt(bankNo, sound_file::Text(pack));
     for (sndSeInfo& se : bank->SeInfo) {
         if (se.name.empty() || se.name == SND_DUMMY_SE_NAME) continue;
-        if (IsStationed(*bank) || RequestData(se)) se.m_MesCommand.RequestOpen();
+        if (IsStationed(*bank) || RequestData(se, pack.filepath)) se.m_MesCommand.RequestOpen();
     }
     return CreateID(port, bankNo);
 }
