@@ -93,7 +93,8 @@ void CommunicationWindow::Init() {
         select ? select->object().GetInTree<UxCircularListManager>(engine::Search::InactiveToo) : nullptr;
     if (m_saveDataCircularListManager) {
         m_saveDataCircularListManager->SetLogicalPageNum(GetNumEnableSabeSlot());
-        m_saveDataCircularListManager->SetDelegateWhenMoveForward({this, &CommunicationWindow::WhenChangeSelectSaveSlot});
+        m_saveDataCircularListManager->SetDelegateWhenMoveForward(
+            {this, &CommunicationWindow::WhenChangeSelectSaveSlot});
         m_saveDataCircularListManager->SetDelegateWhenMoveBack({this, &CommunicationWindow::WhenChangeSelectSaveSlot});
     }
     ResetSelectSaveDataIndex();

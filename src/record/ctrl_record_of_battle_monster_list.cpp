@@ -1,17 +1,17 @@
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 
-#include "battle/core/kx_battle_data.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "menu/legacy/kx_menu.hpp"
-#include "sound/front/gui_sound.hpp"
 #include "record/field_record_of_battle.hpp"
 #include "record/mons_dic.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_monster_detail_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
+#include "sound/front/gui_sound.hpp"
 #include "text/lang/lang_func.hpp"
 #include "ui/message/message_window_utility.hpp"
 
@@ -66,7 +66,7 @@ void CtrlRecordOfBattleMonsterList::InitCommand() {
     putMons = -1;
     const CSudueMonsterList* const list = mons_dic::SudueMonsterList();
     monsterListStatus = list && list->mOperation == CSudueMonsterList::OPERATION_EVENT ? Status::InitComplete
-                                                                                      : Status::InitCategorySelect;
+                                                                                       : Status::InitCategorySelect;
     nextStatus = Status::None;
 }
 
@@ -99,7 +99,8 @@ int CtrlRecordOfBattleMonsterList::EntryDispList(Keep keep) {
     const int sorted = std::clamp(bestiary->mSortNum, 0, engine::Count(bestiary->mpSortList));
     std::vector<SUBDUE_MONSTER_LIST> picked;
     for (int i = 0; i < sorted && engine::Count(picked) < kMaxPicked; ++i)
-        if (keep(bestiary->mpSortList[static_cast<size_t>(i)])) picked.push_back(bestiary->mpSortList[static_cast<size_t>(i)]);
+        if (keep(bestiary->mpSortList[static_cast<size_t>(i)]))
+            picked.push_back(bestiary->mpSortList[static_cast<size_t>(i)]);
     mons_dic::EntryMonsterSelect(*bestiary, picked, engine::Count(picked));
     monsSelectKillNum = GetMonsKillNum();
     return monsSelectKillNum;
@@ -113,8 +114,8 @@ void CtrlRecordOfBattleMonsterList::SetupHabitatMonsterDispList() {
     const int area = pHabitatListWindow ? pHabitatListWindow->GetAreaCode(pHabitatListWindow->GetSelectIndex()) : 0;
     if (CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList()) bestiary->mMapCurPos = area;
     std::vector<int16_t> units(kMaxPicked, -1);
-    const int found = std::clamp(kx_battle_data::btlMonsterHabitat().GetHabitatByArea(area, units, kMaxPicked), 0,
-                                 kMaxPicked);
+    const int found =
+        std::clamp(kx_battle_data::btlMonsterHabitat().GetHabitatByArea(area, units, kMaxPicked), 0, kMaxPicked);
     units.resize(static_cast<size_t>(found));
     habitatMonsKillNum = EntryDispList([&units](const SUBDUE_MONSTER_LIST& monster) {
         return std::ranges::find(units, monster.unique_id) != units.end();
@@ -382,9 +383,8 @@ void CtrlRecordOfBattleMonsterList::StepDisplay() {
     if ((press == Press::NormalItem || press == Press::RareItem) && putMons >= 0 && putMons < shown) {
         page.set_PressBtn(Press::None);
         const SUBDUE_MONSTER_LIST& e = bestiary->mpDispList[static_cast<size_t>(putMons)];
-        const bool second = press == Press::RareItem ||
-                            RecordOfBattleMonsterDetailWindow::GetItemGetState(putMons) ==
-                                RecordOfBattleMonsterDetailWindow::ItemGetState::Rare;
+        const bool second = press == Press::RareItem || RecordOfBattleMonsterDetailWindow::GetItemGetState(putMons) ==
+                                                            RecordOfBattleMonsterDetailWindow::ItemGetState::Rare;
         page.SetItemDiscription(e.item[second ? 1 : 0]);
     }
 }
@@ -423,7 +423,8 @@ void CtrlRecordOfBattleMonsterList::StepUpdateHabitatSelect() {
             const int line = pHabitatListWindow->GetSelectIndex();
             subTitleMsgId = kAreaNameHead + pHabitatListWindow->GetAreaId(line);
             if (pMonsterListWindow) {
-                pMonsterListWindow->set_RecordCursorCategory(line + RecordOfBattleMonsterListWindow::kCategoryHabitatFirst);
+                pMonsterListWindow->set_RecordCursorCategory(line +
+                                                             RecordOfBattleMonsterListWindow::kCategoryHabitatFirst);
                 pMonsterListWindow->SetSubTitleLabel(subTitleMsgId);
                 pMonsterListWindow->SetMonsterList();
             }
@@ -462,7 +463,8 @@ void CtrlRecordOfBattleMonsterList::StepUpdateLineageSelect() {
     if (pLineageListWindow->PressBtn() == Press::Select) pLineageListWindow->set_PressBtn(Press::None);
     if (pLineageListWindow->PressBtn() != Press::Disp) return;
     SetupLineageMonsterDispList();
-    const int line = std::clamp(pLineageListWindow->GetSelectIndex(), 0, RecordOfBattleLineageListWindow::ITEM_NUM_PER_PAGE - 1);
+    const int line =
+        std::clamp(pLineageListWindow->GetSelectIndex(), 0, RecordOfBattleLineageListWindow::ITEM_NUM_PER_PAGE - 1);
     subTitleMsgId = kFamilyNameHead + mons_dic::GetMonsterType(line);
     if (pMonsterListWindow) {
         pMonsterListWindow->set_RecordCursorCategory(line);

@@ -67,7 +67,8 @@ public:
                                   RecordOfBattleHabitatListWindow* habitatList,
                                   RecordOfBattleLineageListWindow* lineageList,
                                   RecordOfBattleMonsterListTopWindow* topWindow,
-                                  RecordOfBattleMonsterDetailWindow* detailWindow, FieldBackCloseButtonWindow* backClose);
+                                  RecordOfBattleMonsterDetailWindow* detailWindow,
+                                  FieldBackCloseButtonWindow* backClose);
 
     void InitCommand();
     /// 0 to stay, else the screen status to go to.

@@ -227,7 +227,8 @@ void RecordOfBattleHabitatListWindow::Init() {
     }
     InitCusrorRecord();
     const FieldMenuCursorRecordBuffer* const buffer = FieldMenuCursorRecordBuffer::Get();
-    recordLastCursor = buffer ? buffer->GetCursorRecordData(FieldMenuCursorRecordBuffer::RecordOfBattleHabitat) : nullptr;
+    recordLastCursor =
+        buffer ? buffer->GetCursorRecordData(FieldMenuCursorRecordBuffer::RecordOfBattleHabitat) : nullptr;
     if (!recordLastCursor) recordLastCursor = MakeRef<CursorRecordData>();
     recordLastCursor->id = 0;
     recordLastCursor->type = 0;
@@ -336,7 +337,8 @@ void RecordOfBattleHabitatListWindow::SetHomeListIcon() {
 void RecordOfBattleHabitatListWindow::StopHighlight(int position) {
     const PrefabChildTag* const map = MapTag();
     if (!map || !engine::HasIndex(map->tweenSpecialPlayList, position)) return;
-    if (auto* const group = dynamic_cast<TweenDelayPlay*>(map->tweenSpecialPlayList[static_cast<size_t>(position)].get()))
+    if (auto* const group =
+            dynamic_cast<TweenDelayPlay*>(map->tweenSpecialPlayList[static_cast<size_t>(position)].get()))
         group->ResetAndStopAllTween();
     else
         UIDebug::Log("Element is not \"TweenDelayPlay\"!");
@@ -398,8 +400,9 @@ void RecordOfBattleHabitatListWindow::ActiveItemItem() {
 }
 
 void RecordOfBattleHabitatListWindow::InitCusrorRecord() {
-    cursorRecordList.InitCusrorRecord({this, &RecordOfBattleHabitatListWindow::BackupCursorOnList}, {},
-                                      {this, &RecordOfBattleHabitatListWindow::RestoreCursorAndActiveFirstButtonOnList});
+    cursorRecordList.InitCusrorRecord(
+        {this, &RecordOfBattleHabitatListWindow::BackupCursorOnList}, {},
+        {this, &RecordOfBattleHabitatListWindow::RestoreCursorAndActiveFirstButtonOnList});
 }
 
 void RecordOfBattleHabitatListWindow::RestoreCursorAndActiveFirstButtonOnList(int lastCursor) {
@@ -448,7 +451,8 @@ void RecordOfBattleLineageListWindow::Init() {
     }
     ListWindowBase::InitCusrorRecord();
     const FieldMenuCursorRecordBuffer* const buffer = FieldMenuCursorRecordBuffer::Get();
-    recordLastCursor = buffer ? buffer->GetCursorRecordData(FieldMenuCursorRecordBuffer::RecordOfBattleLineage) : nullptr;
+    recordLastCursor =
+        buffer ? buffer->GetCursorRecordData(FieldMenuCursorRecordBuffer::RecordOfBattleLineage) : nullptr;
     if (!recordLastCursor) recordLastCursor = MakeRef<CursorRecordData>();
     recordLastCursor->id = 0;
     recordLastCursor->type = 0;

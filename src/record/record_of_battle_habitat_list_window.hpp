@@ -23,8 +23,8 @@ public:
 
 /// Where an area stands on the habitat map, and the offset of its name among the common messages from 61770.
 inline constexpr std::array<int, 43> habitat_msg_console_to_touch_conv_tbl = {
-    0,  2,  4,  6,  9,  11, 13, 14, 15, 17, 19, 21, 23, 25, 26, 32, 27, 28, 30, 33, 34, 1,
-    3,  5,  7,  10, 29, 24, 18, 20, 22, 35, 31, 12, 8,  16, 36, 37, 38, 39, 40, 41, 42};
+    0, 2, 4, 6,  9,  11, 13, 14, 15, 17, 19, 21, 23, 25, 26, 32, 27, 28, 30, 33, 34, 1,
+    3, 5, 7, 10, 29, 24, 18, 20, 22, 35, 31, 12, 8,  16, 36, 37, 38, 39, 40, 41, 42};
 
 /// Draws the habitat list's lines: each visited area's name and mark.
 class RecordOfBattleGetSetHabitatListPage : public AbstractGetSetListPage {

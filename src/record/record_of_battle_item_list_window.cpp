@@ -254,8 +254,8 @@ void RecordOfBattleItemListWindow::PlayStar(int tween, bool forward) {
 void RecordOfBattleItemListWindow::EnableDispCompletionStar() {
     CITEM_COLLECTION& collection = Collection();
     for (int c = 0; c < kCategories; ++c) {
-        const bool complete = collection.p_collected_num[static_cast<size_t>(c)] ==
-                              collection.p_collected_total[static_cast<size_t>(c)];
+        const bool complete =
+            collection.p_collected_num[static_cast<size_t>(c)] == collection.p_collected_total[static_cast<size_t>(c)];
         collection.p_colleted_complete[static_cast<size_t>(c)] = complete;
         PlayStar(c + COMPLETE_STAR_TWEEN_HEAD, complete);
     }
@@ -315,8 +315,8 @@ void RecordOfBattleItemListWindow::SetItemCollecttionList() {
     isNoItemCategory = n == 0;
     ItemCollectionListData.assign(static_cast<size_t>(n), 0);
     int total = 0;
-    const int got = item_collection::get_collectred_list(type, ItemCollectionListData, total,
-                                                         static_cast<int>(collection.m_sort));
+    const int got =
+        item_collection::get_collectred_list(type, ItemCollectionListData, total, static_cast<int>(collection.m_sort));
     ItemCollectionListData.resize(static_cast<size_t>(std::clamp(got, 0, n)));
 
     if (areaItemPanel) areaItemPanel->Reset();

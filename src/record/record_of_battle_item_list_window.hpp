@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "menu/legacy/fieldcmd/c_listmenu.hpp"
-#include "text/text_ops.hpp"
 #include "record/record_of_battle_window.hpp"
+#include "text/text_ops.hpp"
 #include "ui/framework/abstract_get_set_list_page.hpp"
 #include "ui/framework/list_data_one.hpp"
 

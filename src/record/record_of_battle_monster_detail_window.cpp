@@ -13,6 +13,7 @@
 #include "save/kx_save_data.hpp"
 #include "sound/front/system_se_call.hpp"
 #include "text/desc/description_msg.hpp"
+#include "text/desc/description_tag.hpp"
 #include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message_grammar.hpp"
@@ -22,7 +23,6 @@
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ux_circular_list_manager.hpp"
 #include "ui/framework/ux_circular_page.hpp"
-#include "text/desc/description_tag.hpp"
 
 namespace kx {
 
@@ -77,7 +77,8 @@ void RecordOfBattleMonsterDetailWindow::Init() {
         UIAreaItemPanelRadioButton* const panel = Panel(i);
         if (!panel) continue;
         panel->activeScriptWithMethodToInvoke = this;
-        panel->activeMethodToInvoke = i % PANEL_NUM_PER_PAGE == PANEL_NORMAL ? "PressNormalItemBtn" : "PressRareItemBtn";
+        panel->activeMethodToInvoke =
+            i % PANEL_NUM_PER_PAGE == PANEL_NORMAL ? "PressNormalItemBtn" : "PressRareItemBtn";
         panel->soundOnTwiceTap = SystemSeCall::SY_CONSOLE_OK;
         panel->twiceTapScriptWithMethodToInvoke = this;
         panel->twiceTapMethodToInvoke = "CloseItemDiscription";
@@ -130,7 +131,8 @@ void RecordOfBattleMonsterDetailWindow::Clear(int label) {
 }
 
 void RecordOfBattleMonsterDetailWindow::ResetDetailDispInfo() {
-    for (const int label : {TITLE, EXP, MONEY, KILL, NORMAL_ITEM, NORMAL_ITEM_NUM, RARE_ITEM, RARE_ITEM_NUM}) Clear(label);
+    for (const int label : {TITLE, EXP, MONEY, KILL, NORMAL_ITEM, NORMAL_ITEM_NUM, RARE_ITEM, RARE_ITEM_NUM})
+        Clear(label);
     TweenRareItemLabel(false, 0);
     for (const int label : {HABITAT1, HABITAT2, HABITAT3, EX_KNOWLEDGE}) Clear(label);
 }
@@ -161,7 +163,8 @@ void RecordOfBattleMonsterDetailWindow::SetDetailDispInfo(int index) {
         if (lang_func::GetLanguageCode() == LANG_USA) message::CapSyori(name);
         SetTagString(title, 0, name, true);
     }
-    if (engine::UILabel* series = Authored(SERIES)) SetTagString(series, 0, CommonText(kFamilyNameHead + e->inherited), true);
+    if (engine::UILabel* series = Authored(SERIES))
+        SetTagString(series, 0, CommonText(kFamilyNameHead + e->inherited), true);
     if (engine::UILabel* exp = Authored(EXP)) SetTagValue(exp, 0, e->exp, true);
     if (engine::UILabel* money = Authored(MONEY)) SetTagValue(money, 0, e->money, true);
     if (engine::UILabel* kill = Authored(KILL)) SetTagValue(kill, 0, e->kill, true);
@@ -186,8 +189,8 @@ void RecordOfBattleMonsterDetailWindow::SetDetailDispInfo(int index) {
 
     CSudueMonsterList* const list = mons_dic::SudueMonsterList();
     std::array<int16_t, kMaxAreas> areas{};
-    const int found =
-        std::clamp(kx_battle_data::btlMonsterHabitat().GetHabitatByMonster(e->unique_id, areas, kMaxAreas), 0, kMaxAreas);
+    const int found = std::clamp(
+        kx_battle_data::btlMonsterHabitat().GetHabitatByMonster(e->unique_id, areas, kMaxAreas), 0, kMaxAreas);
     if (list) {
         list->mArea = areas;
         list->mAreaNum = static_cast<int16_t>(found);

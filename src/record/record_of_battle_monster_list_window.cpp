@@ -59,7 +59,8 @@ void RecordOfBattleMonsterListTopWindow::Init() {
             titleLabel = RecordOfBattleUI::FindObject(*labelSet, titleLabelRelativePath);
             killKindsLabel = RecordOfBattleUI::FindObject(*labelSet, killKindsLabelRelativePath);
         }
-        if (killKindsLabel) killKindsNumLabel = RecordOfBattleUI::FindObject(*killKindsLabel, killKindsNumLabelRelativePath);
+        if (killKindsLabel)
+            killKindsNumLabel = RecordOfBattleUI::FindObject(*killKindsLabel, killKindsNumLabelRelativePath);
     }
     pressBtn = Press::None;
 }
@@ -98,7 +99,8 @@ void RecordOfBattleMonsterListTopWindow::PlayTween(int index, bool forward) {
 void RecordOfBattleMonsterListTopWindow::OpenTopBtn() {
     rowShown = WorldMap() ? BTN_MOVE3 : BTN_MOVE2;
     // Only one row stands in view: the other stays away.
-    if (TweenPlayBase* other = SpecialTween(rowShown == BTN_MOVE3 ? BTN_MOVE2 : BTN_MOVE3)) other->PlayForwardImmediate();
+    if (TweenPlayBase* other = SpecialTween(rowShown == BTN_MOVE3 ? BTN_MOVE2 : BTN_MOVE3))
+        other->PlayForwardImmediate();
     if (TweenPlayBase* row = SpecialTween(rowShown)) row->PlayReverse();
     set_PressBtn(Press::None);
 }
@@ -315,8 +317,7 @@ int RecordOfBattleMonsterListWindow::GetSelectIndex() const {
 void RecordOfBattleMonsterListWindow::UpdateDispBtnState() {
     const CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
     const int index = GetSelectIndex();
-    EnableDispBtn(index >= 0 && index < Shown(bestiary) &&
-                  bestiary->mpDispList[static_cast<size_t>(index)].kill >= 1);
+    EnableDispBtn(index >= 0 && index < Shown(bestiary) && bestiary->mpDispList[static_cast<size_t>(index)].kill >= 1);
 }
 
 void RecordOfBattleMonsterListWindow::EnableDispBtn(bool enabled) {
@@ -327,7 +328,8 @@ void RecordOfBattleMonsterListWindow::EnableDispBtn(bool enabled) {
 void RecordOfBattleMonsterListWindow::PressSortItem() {
     UIDebug::Log("PressSortItem");
     const int index = GetSelectIndex();
-    if (engine::HasIndex(monsterListData, index)) lastSelectItem = monsterListData[static_cast<size_t>(index)]->optValue;
+    if (engine::HasIndex(monsterListData, index))
+        lastSelectItem = monsterListData[static_cast<size_t>(index)]->optValue;
     set_PressBtn(Press::Sort);
 }
 
@@ -355,7 +357,8 @@ void RecordOfBattleMonsterListWindow::ChangePage(int monsterNo) {
     const int page = std::max(0, monsterNo) / ITEM_NUM_PER_PAGE;
     if (areaItemPanel) DrawPage(*areaItemPanel, page, false);
     if (circularManager)
-        if (const auto current = circularManager->CurrentPanel()) circularManager->RestartInitialPanel(current.get(), page);
+        if (const auto current = circularManager->CurrentPanel())
+            circularManager->RestartInitialPanel(current.get(), page);
 }
 
 void RecordOfBattleMonsterListWindow::ChangeIndex(int monsterNo) {
@@ -401,8 +404,9 @@ void RecordOfBattleMonsterListWindow::OnNoKillMonster(bool sw, int) {
 }
 
 void RecordOfBattleMonsterListWindow::InitCusrorRecord() {
-    cursorRecordList.InitCusrorRecord({this, &RecordOfBattleMonsterListWindow::BackupCursorOnList}, {},
-                                      {this, &RecordOfBattleMonsterListWindow::RestoreCursorAndActiveFirstButtonOnList});
+    cursorRecordList.InitCusrorRecord(
+        {this, &RecordOfBattleMonsterListWindow::BackupCursorOnList}, {},
+        {this, &RecordOfBattleMonsterListWindow::RestoreCursorAndActiveFirstButtonOnList});
 }
 
 void RecordOfBattleMonsterListWindow::RestoreCursorAndActiveFirstButtonOnList(int lastCursor) {
@@ -415,7 +419,8 @@ void RecordOfBattleMonsterListWindow::RestoreCursorAndActiveFirstButtonOnList(in
 
 void RecordOfBattleMonsterListWindow::SetSubTitleLabel(int msgId) {
     subTitleMsgId = msgId;
-    if (engine::UILabel* label = subTitle ? subTitle->Get<engine::UILabel>().get() : nullptr) SetLabelText(label, msgId);
+    if (engine::UILabel* label = subTitle ? subTitle->Get<engine::UILabel>().get() : nullptr)
+        SetLabelText(label, msgId);
 }
 
 }  // namespace kx

@@ -271,9 +271,9 @@ void RecordOfBattleUI::StatusFuncClose() {
     }
     SlideBackClose(backCloseBtn.get(), false);
     if (Created(topWindow.get())) topWindow->Close();
-    for (RecordOfBattleListWindowBase* page :
-         std::initializer_list<RecordOfBattleListWindowBase*>{itemListWindow.get(), monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(),
-          monsterListTopWindow.get(), monsterDetailWindow.get()}) {
+    for (RecordOfBattleListWindowBase* page : std::initializer_list<RecordOfBattleListWindowBase*>{
+             itemListWindow.get(), monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(),
+             monsterListTopWindow.get(), monsterDetailWindow.get()}) {
         if (Created(page)) page->Close();
     }
     if (Created(recipeNoteWindow.get())) recipeNoteWindow->MoveWindowImmediate(false);

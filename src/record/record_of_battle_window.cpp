@@ -4,12 +4,12 @@
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_tweener.hpp"
-#include "record/field_record_of_battle.hpp"
-#include "ui/framework/ui_area_item_panel_radio_button.hpp"
-#include "ui/framework/ui_radio_button.hpp"
 #include "engine/ui/ui_widget.hpp"
+#include "record/field_record_of_battle.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
+#include "ui/framework/ui_radio_button.hpp"
 
 namespace kx {
 
@@ -121,7 +121,8 @@ void RecordOfBattleListWindowBase::ResetDispBtnStyle() {
 
 void RecordOfBattleListWindowBase::ApplyPress(bool passes) {
     if (passes) {
-        if (const Link<FieldRecordOfBattle> flow = FieldRecordOfBattle::Get()) flow->set_PressBtn(PressCommonButton::None);
+        if (const Link<FieldRecordOfBattle> flow = FieldRecordOfBattle::Get())
+            flow->set_PressBtn(PressCommonButton::None);
         windowUtility.RevertObjectCollider();
     } else if (windowInstance) {
         windowUtility.EnableObjectCollider(*windowInstance, false);

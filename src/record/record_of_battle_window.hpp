@@ -77,7 +77,9 @@ public:
     /// Lights the cursor of every line of the current panel again; false without a panel or a line.
     bool RestartCursorBlinkAll();
     void EnableObject(engine::Object& go, bool enb) { windowUtility.EnableObject(go, enb); }
-    static bool IsEnableObjetCollider(engine::Object& go) { return RecordOfBattleWindowUtility::IsEnableObjetCollider(go); }
+    static bool IsEnableObjetCollider(engine::Object& go) {
+        return RecordOfBattleWindowUtility::IsEnableObjetCollider(go);
+    }
     void SetEnable(bool enb);
     /// Allows flicks on the list, and its flick collider; nothing without a list that has a flick area.
     void SetListFlickAreaEnable(bool enb);

@@ -112,15 +112,9 @@ TEST_F(BackupFile, ARefusedRestoreWritesNothing) {
          })},
         {"a second id 0 for id 1", with([&](Bytes& b) { CloudWrapper::SetArray(0, b, secondEntry); })},
     };
-    const eResult expected[] = {eResult::ERROR_VERSION,
-                                eResult::ERROR_VERSION,
-                                eResult::ERROR,
-                                eResult::ERROR,
-                                eResult::ERROR_LOAD_BROKE,
-                                eResult::ERROR,
-                                eResult::ERROR,
-                                eResult::ERROR_LOAD_BROKE,
-                                eResult::ERROR_LOAD_BROKE,
+    const eResult expected[] = {eResult::ERROR_VERSION,   eResult::ERROR_VERSION,    eResult::ERROR,
+                                eResult::ERROR,           eResult::ERROR_LOAD_BROKE, eResult::ERROR,
+                                eResult::ERROR,           eResult::ERROR_LOAD_BROKE, eResult::ERROR_LOAD_BROKE,
                                 eResult::ERROR_LOAD_BROKE};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(CloudWrapper::MakeLoadArray(cases[i].second), expected[i]) << cases[i].first;

@@ -9,8 +9,8 @@
 #include "menu/legacy/fieldcmd/fieldcmd_util.hpp"
 #include "record/record_of_battle_item_list_window.hpp"
 #include "record/record_of_battle_ui.hpp"
-#include "save/itemdata.hpp"
 #include "save/item_def.hpp"
+#include "save/itemdata.hpp"
 #include "save/user_data.hpp"
 #include "support/test_field.hpp"
 

@@ -4,16 +4,16 @@
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
-#include "engine/ui/ui_sprite.hpp"
 #include "record/mons_dic.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_monster_detail_window.hpp"
-#include "save/bit_flags.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_ui.hpp"
+#include "save/bit_flags.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -68,9 +68,7 @@ struct MonsterList : testing::Test {
             frames);
     }
     static Link<RecordOfBattleUI> Screen() { return RecordOfBattleUI::Get(); }
-    static RecordOfBattleMonsterListWindow* Window() {
-        return Screen() ? Screen()->monsterListWindow.get() : nullptr;
-    }
+    static RecordOfBattleMonsterListWindow* Window() { return Screen() ? Screen()->monsterListWindow.get() : nullptr; }
     static std::u16string Text(std::string_view path) {
         const auto object = engine::scene::Find(path);
         const auto label = object ? object->Get<engine::UILabel>() : nullptr;
@@ -86,7 +84,8 @@ struct MonsterList : testing::Test {
         return u"?";
     }
     static bool DetailsLit() {
-        const auto button = engine::scene::Find(fmt::format("{}/Panel_CharaList_mons/Panel_Discription/btn_01blink", kList));
+        const auto button =
+            engine::scene::Find(fmt::format("{}/Panel_CharaList_mons/Panel_Discription/btn_01blink", kList));
         return button && RecordOfBattleListWindowBase::IsEnableObjetCollider(*button);
     }
     static bool Locks0() { return engine::UICamera::GetLockCount() == 0; }
@@ -224,7 +223,8 @@ TEST_F(MonsterList, HabitatsAreListedByAreaWithTheirMarksAndTheChosenOneLit) {
     EXPECT_EQ(Text(line(3) + "/Label"), u"");
     // Marks: the opening area's, area 9's at place 17, and the mark of the places off the map.
     for (const int shown : {0, 17, 36}) EXPECT_GT(Scale(fmt::format("{}/Clip/Map/Mark{}", kHabitat, shown)), 0.99f);
-    for (const int hidden : {1, 2, 16, 35}) EXPECT_LT(Scale(fmt::format("{}/Clip/Map/Mark{}", kHabitat, hidden)), 0.01f);
+    for (const int hidden : {1, 2, 16, 35})
+        EXPECT_LT(Scale(fmt::format("{}/Clip/Map/Mark{}", kHabitat, hidden)), 0.01f);
     EXPECT_TRUE(Lit(0));
 
     // The area off the map lights the off-map mark alone.
