@@ -6,6 +6,7 @@
 #include "casino/casino_ux.hpp"
 #include "casino/coin_counter.hpp"
 #include "casino/i_coin_ui.hpp"
+#include "casino/roulette_table.hpp"
 #include "casino/slot_controller.hpp"
 #include "casino/slot_parts.hpp"
 #include "engine/scene/class.hpp"
@@ -14,6 +15,9 @@ namespace kx {
 
 void RegisterCasinoClasses() {
     using engine::RegisterClass;
+    RegisterClass<BetCoverage>("BetCoverage");
+    RegisterClass<BetManager>("BetManager");
+    RegisterClass<BetToken>("BetToken");
     RegisterClass<BingoGelbo>("BingoGelbo");
     RegisterClass<BingoMachine>("BingoMachine");
     RegisterClass<BingoMessage>("BingoMessage");
@@ -23,6 +27,10 @@ void RegisterCasinoClasses() {
     RegisterClass<CoinCounter>("CoinCounter");
     RegisterClass<DrumController>("DrumController");
     RegisterClass<LightController>("LightController");
+    RegisterClass<CoinSet>("CoinSet");
+    RegisterClass<RouletteBall>("RouletteBall");
+    RegisterClass<RouletteTable>("RouletteTable");
+    RegisterClass<RouletteWheel>("RouletteWheel");
     RegisterClass<SlotController>("SlotController");
     RegisterClass<SlotMesh>("SlotMesh");
     RegisterClass<SlotMessage>("SlotMessage");

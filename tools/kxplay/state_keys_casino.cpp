@@ -2,6 +2,7 @@
 #include "casino/bingo_machine.hpp"
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
+#include "casino/roulette_table.hpp"
 #include "casino/slot_controller.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/scene.hpp"
@@ -26,13 +27,15 @@ std::string LabelText(Argument name) {
 std::string MachineState(Argument) {
     if (const auto slot = kx::SlotController::Instance()) return Text(static_cast<int>(slot->GetState()));
     if (const auto bingo = kx::BingoMachine::Instance()) return Text(static_cast<int>(bingo->GetState()));
+    if (const auto table = kx::RouletteTable::Instance()) return Text(static_cast<int>(table->GetState()));
     return Text(-1);
 }
 
-// The coins on the table of the running game: the slot's lines bet, the bingo's bet.
+// The coins on the table of the running game: the slot's lines bet, the roulette's total, the bingo's bet.
 std::string TableBet(Argument) {
     if (const auto slot = kx::SlotController::Instance()) return Text(slot->GetBetCoin());
     if (const auto bingo = kx::BingoMachine::Instance()) return Text(bingo->bet());
+    if (const auto table = kx::RouletteTable::Instance()) return Text(table->total_bet());
     return Text(0);
 }
 

@@ -1,0 +1,581 @@
+#include "casino/roulette_table.hpp"
+
+#include "app/app_camera_manager.hpp"
+#include "casino/casino.hpp"
+#include "casino/casino_ux.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/host/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_widget.hpp"
+#include "port/debug.hpp"
+#include "text/message.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/message/message_window_utility.hpp"
+
+namespace kx {
+namespace {
+
+using Style = MessageWindow::Style;
+using Result = MessageWindowUtility::InputResult;
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr Vec3 kAway{99999.0f, 99999.0f, 0.0f}, kAwayZ{99999.0f, 99999.0f, -6.0f};
+constexpr float kFarOff = 9999.0f;
+
+// The table's messages.
+constexpr int kPleaseBet = 63800, kGuideBet = 63808, kGuideCancel = 63814, kAskSpin = 63815, kWin = 63816,
+              kLost = 63817, kCoinsFull = 63818, kGuideAmount = 63820;
+
+}  // namespace
+
+void RouletteTable::Describe(engine::Class<RouletteTable>& c) {
+    c.Field("_tableCamera", &RouletteTable::_tableCamera);
+    c.Field("_wheel", &RouletteTable::_wheel);
+    c.Field("_betManager", &RouletteTable::_betManager);
+    c.Field("_betCoverage", &RouletteTable::_betCoverage);
+    c.Field("_coinSet", &RouletteTable::_coinSet);
+    c.Field("_betWindow", &RouletteTable::_betWindow);
+    c.Field("_betCoinWindow", &RouletteTable::_betCoinWindow);
+    c.Field("_buttonPlaceBet", &RouletteTable::_buttonPlaceBet);
+    c.Field("_deleteBetToken", &RouletteTable::_deleteBetToken);
+    c.Field("_closeBtn", &RouletteTable::_closeBtn);
+    c.Field("_startBtn", &RouletteTable::_startBtn);
+    c.Field("_betBtn", &RouletteTable::_betBtn);
+    c.Field("_resetBtn", &RouletteTable::_resetBtn);
+    c.Field("_betMinusBtn", &RouletteTable::_betMinusBtn);
+    c.Field("_betPlusBtn", &RouletteTable::_betPlusBtn);
+    c.Field("_totalBetLabel", &RouletteTable::_totalBetLabel);
+    c.Field("_magnitudeLabel", &RouletteTable::_magnitudeLabel);
+    c.Field("_coinLabel", &RouletteTable::_coinLabel);
+    c.Field("_currentBetLabel", &RouletteTable::_currentBetLabel);
+    c.Field("_guideLabel", &RouletteTable::_guideLabel);
+    c.Field("_messageLabel", &RouletteTable::_messageLabel);
+    c.Field("_messageWindow", &RouletteTable::_messageWindow);
+    c.Field("_startSprite", &RouletteTable::_startSprite);
+    c.Field("_winMarker", &RouletteTable::_winMarker);
+    c.Operation("BetButton", &RouletteTable::BetButton);
+    c.Operation("PlaceBetButton", &RouletteTable::PlaceBetButton);
+    c.Operation("MinusButton", &RouletteTable::MinusButton);
+    c.Operation("PlusButton", &RouletteTable::PlusButton);
+    c.Operation("EnterButton", &RouletteTable::EnterButton);
+    c.Operation("BackToBet", &RouletteTable::BackToBet);
+    c.Operation("ResetButton", &RouletteTable::ResetButton);
+    c.Operation("StartButton", &RouletteTable::StartButton);
+    c.Operation("DeleteBetButton", &RouletteTable::DeleteBetButton);
+    c.Operation("CancelDeleteBetButton", &RouletteTable::CancelDeleteBetButton);
+    c.Operation("CloseRoulette", &RouletteTable::CloseRoulette);
+}
+
+void RouletteTable::OnCreate() {
+    _instance = Link<RouletteTable>(this, lifeline());
+    CasinoCommon::set_Coin(CasinoCommon::GetInitCoinNum());
+    RouletteSeCall::ResetCounts();
+}
+
+void RouletteTable::OnDestroy() {
+    CasinoSeCall::Clear();
+    if (_instance.get() == this) _instance = nullptr;
+}
+
+void RouletteTable::OnStart() {
+    const auto home = [](const Link<engine::Object>& o) { return o ? o->localPosition() : Vec3{}; };
+    _closeHome = home(_closeBtn);
+    _betHome = home(_betBtn);
+    _startHome = home(_startBtn);
+    _deleteHome = home(_deleteBetToken);
+    for (const auto& label : {_totalBetLabel, _magnitudeLabel, _coinLabel, _currentBetLabel, _guideLabel, _messageLabel})
+        if (label) _labelMsgDic.AddLabel(*label);
+    SetButton(_startBtn, false);
+    SetButton(_resetBtn, false);
+    SetButton(_betBtn, false);
+    set_total_bet(0);
+    if (_messageWindow) _messageWindow->set_active(false);
+    if (_betWindow) _betWindow->set_active(false);
+    if (_betCoinWindow) _betCoinWindow->set_active(false);
+    if (_startSprite) _startSprite->set_active(false);
+    Reset();
+}
+
+void RouletteTable::Setup() {
+    if (_wheel) _wheel->SetActive(false);
+    RouletteSeCall::Init();
+    CasinoCommon::InitMe();
+    engine::UICamera::PushInterface(this);
+    _setup = true;
+}
+
+void RouletteTable::SetState(State state) {
+    _state = state;
+    _state_frame = 0;
+}
+
+void RouletteTable::SetActive(bool active) {
+    if (_tableCamera) _tableCamera->set_active(active);
+    if (active) Reset();
+}
+
+void RouletteTable::StartWheel() {
+    SetActive(false);
+    if (_wheel) _wheel->SetActive(true);
+}
+
+void RouletteTable::FinishWheel() {
+    SetActive(true);
+    if (_wheel) _wheel->SetActive(false);
+}
+
+void RouletteTable::EndStartAnimation() {
+    if (_startSprite) _startSprite->set_active(false);
+    SetState(State::SPINNINGWHEEL);
+    StartWheel();
+}
+
+void RouletteTable::SetLabel(const Link<engine::UILabel>& label, int value) {
+    if (label) label->set_text(std::to_string(value));
+}
+
+void RouletteTable::set_total_bet(int total) {
+    _total_bet = total;
+    SetLabel(_totalBetLabel, total);
+}
+void RouletteTable::set_current_bet_value(int value) {
+    _current_bet_value = value;
+    SetLabel(_currentBetLabel, value);
+}
+void RouletteTable::set_magunitude(int odds) {
+    _magunitude = odds;
+    SetLabel(_magnitudeLabel, odds);
+}
+void RouletteTable::set_display_coins(int coins) {
+    _display_coins = coins;
+    SetLabel(_coinLabel, coins);
+}
+
+void RouletteTable::SetButton(const Link<engine::Object>& button, bool enabled) {
+    if (!button) return;
+    for (const auto& widget : button->GetAllInTree<engine::UIWidget>(engine::Search::InactiveToo))
+        widget->color = enabled ? engine::kWhite : kGrey;
+    GUIUtility::EnableObjectCollider(*button, enabled);
+}
+
+void RouletteTable::SetButtonPlaceBetDisp(bool disp) {
+    if (!_buttonPlaceBet) return;
+    if (disp) return _buttonPlaceBet->set_localPosition(_placeBetHome);
+    if (_buttonPlaceBet->localPosition() != kAwayZ) _placeBetHome = _buttonPlaceBet->localPosition();
+    _buttonPlaceBet->set_localPosition(kAwayZ);
+}
+
+void RouletteTable::Move(const Link<engine::Object>& object, Vec3 local) {
+    if (object) object->set_localPosition(local);
+}
+
+void RouletteTable::SetGuideLabel(int type) {
+    if (type < 0 || type > 3) return UIDebug::Log("invalid type: " + std::to_string(type));
+    if (!_guideLabel) return;
+    constexpr int kGuides[] = {0, kGuideBet, kGuideCancel, kGuideAmount};
+    if (type == 0) {
+        _labelMsgDic.SetText(*_guideLabel, MaybeTextView(u""));
+        _guideLabel->set_text(std::u16string_view());
+    } else {
+        _labelMsgDic.SetText(*_guideLabel, kGuides[type]);
+    }
+}
+
+void RouletteTable::ShowMessage(int msgNo, int value) {
+    if (_messageWindow) _messageWindow->set_active(true);
+    if (!_messageLabel) return;
+    if (value >= 0) {
+        _labelMsgDic.SetUseReplaceTag(*_messageLabel, true);
+        if (const auto message = _labelMsgDic.GetMessage(*_messageLabel)) message->SetValue(0, value);
+    }
+    _labelMsgDic.SetText(*_messageLabel, msgNo);
+}
+
+void RouletteTable::CloseMessage() {
+    if (_messageWindow) _messageWindow->set_active(false);
+}
+
+void RouletteTable::Reset() {
+    Move(_betBtn, _betHome);
+    Move(_startBtn, _startHome);
+    SetButtonPlaceBetDisp(false);
+    if (_betWindow) _betWindow->set_active(false);
+    if (_betCoinWindow) _betCoinWindow->set_active(false);
+    Move(_deleteBetToken, _deleteHome);
+    Move(_closeBtn, _closeHome);
+    if (_startSprite) _startSprite->set_active(false);
+    SetGuideLabel(static_cast<int>(_total_bet < 1 ? GuideLabelType::None : GuideLabelType::CancelBet));
+    SetButton(_startBtn, _total_bet > 0);
+    SetButton(_resetBtn, _total_bet > 0);
+    set_magunitude(0);
+    set_display_coins(CasinoCommon::Coin());
+}
+
+void RouletteTable::AddBet(int bet) {
+    set_current_bet_value(_current_bet_value + bet);
+    set_total_bet(_total_bet + bet);
+    set_display_coins(_display_coins - bet);
+    UpdateBetButtonsEnabled();
+}
+
+void RouletteTable::CollectCoins(int bet) {
+    CasinoCommon::set_Coin(CasinoCommon::Coin() + bet);
+    casino::AddBet(-bet);
+    set_total_bet(_total_bet - bet);
+    set_display_coins(CasinoCommon::Coin());
+}
+
+void RouletteTable::UpdateBetButtonsEnabled() {
+    SetButton(_betMinusBtn, _current_bet_value > 1);
+    SetButton(_betPlusBtn,
+              _current_bet_value < BET_MAX && _current_bet_value - _betTokenValueSave < CasinoCommon::Coin());
+}
+
+void RouletteTable::DisableAllButtons() {
+    if (_closeBtn) _closeBtn->set_position(kAway);
+    for (const auto& button : {_betBtn, _betMinusBtn, _betPlusBtn, _startBtn, _resetBtn}) SetButton(button, false);
+}
+
+void RouletteTable::NotHaveEnoughCoin() {
+    ShowMessage(63713);
+    SetButton(_startBtn, false);
+    SetButton(_betBtn, false);
+    SetState(State::NOT_HAVE_ENOUGH_COIN);
+}
+
+void RouletteTable::CloseRoulette() {
+    if (std::exchange(_closed, true)) return;
+    DisableAllButtons();
+    // Coins lying on the board were never written to the saved game; the working count takes them back too.
+    if (_state != State::SHOWINGNUMBER && _total_bet > 0) CollectCoins(_total_bet);
+    if (_setup) engine::UICamera::PopInterface(this);
+    casino::RequestClose();
+}
+
+bool RouletteTable::WinMarkerShown() const {
+    return _winMarker && _winMarker->localPosition().x != 700.0f && _state == State::SHOWINGNUMBER;
+}
+
+void RouletteTable::BlinkWinningCell() {
+    if (!_winMarker) return;
+    if ((_state_frame / 8) % 2 == 0 && _state == State::SHOWINGNUMBER && _betCoverage) {
+        const auto& cell = roulette_layout::TableRects()[static_cast<std::size_t>(
+            std::clamp(_winning_number, 0, roulette_layout::NUMBER_NUM - 1))];
+        _winMarker->set_position(_betCoverage->object().position() + Vec3(cell.x, cell.y, -12.0f));
+        _winMarker->set_localScale({cell.w, cell.h, 1.0f});
+    } else {
+        _winMarker->set_localPosition({700.0f, 0.0f, 0.0f});
+    }
+}
+
+bool RouletteTable::Touched() const {
+    return engine::input::TouchCount() > 0 || engine::input::WasMouseButtonPressed(0);
+}
+
+void RouletteTable::OnUpdate() {
+    CasinoCommon::Update();
+    Step();
+    ++_state_frame;
+}
+
+void RouletteTable::Step() {
+    const float now = engine::clock::RealTime();
+    switch (_state) {
+        case State::PREPARE: {
+            if (!_wheel) _wheel = RouletteWheel::Instance();
+            const auto root = CasinoUx::Instance();
+            if (!root || !root->IsSetupEnd() || !_wheel || !_wheel->IsStarted()) break;
+            Setup();
+            if (CasinoCommon::Coin() < PLAYABLE_COIN_MIN) {
+                NotHaveEnoughCoin();
+            } else {
+                ShowMessage(kPleaseBet);
+                if (_closeBtn) _closeBtn->set_position(kAway);
+                SetState(State::PLEASE_BET);
+            }
+            break;
+        }
+        case State::PLEASE_BET:
+            if (_state_frame > 0 && Touched()) {
+                Move(_closeBtn, _closeHome);
+                CloseMessage();
+                SetState(State::BEGIN);
+            }
+            break;
+        case State::BEGIN:
+            if (_closeBtn && _closeBtn->localPosition() != _closeHome && _currentBetToken < 0) Move(_closeBtn, _closeHome);
+            SetButton(_betBtn, CasinoCommon::Coin() > 0);
+            if (_total_bet <= 0 && CasinoCommon::Coin() <= 0) NotHaveEnoughCoin();
+            break;
+        case State::NOT_HAVE_ENOUGH_COIN:
+            if (_state_frame > 0 && Touched()) CloseRoulette();
+            break;
+        case State::START_MESSAGE: {
+            const std::u16string text = CasinoCommon::GetText(kAskSpin);
+            // The box darkens nothing of its own: the table's tinted cells come back only by a revert.
+            if (!MessageWindowUtility::MessageBox(MaybeTextView(text), false, Style::MessageWithSelect2, Style::None,
+                                                  MessageWindow::Position::Upper, false, true, true))
+                break;
+            MessageWindowUtility::FadeBgWithRevert(true);
+            const auto answer = MessageWindowUtility::GetMessageBoxResult();
+            if (answer == Result::No) {
+                SetButton(_startBtn, true);
+                SetButton(_resetBtn, true);
+                Move(_closeBtn, _closeHome);
+                SetState(State::BEGIN);
+            } else if (answer == Result::Yes) {
+                if (_betCoverage) _betCoverage->UpdateCoverage(kFarOff, kFarOff, false);
+                Move(_deleteBetToken, _deleteHome);
+                if (_startSprite) _startSprite->set_active(true);
+                _time = now;
+                RouletteSeCall::Play(RouletteSeCall::ROU_ROLL_START);
+                SetState(State::START_ANIMATION);
+            } else {
+                UIDebug::Log("RouletteTable: no answer to the spin question");
+            }
+            break;
+        }
+        case State::START_ANIMATION:
+            if (now - _time >= kStartAnimationSeconds) EndStartAnimation();
+            break;
+        case State::SHOWINGNUMBER:
+            if (_state_frame == 0) {
+                _time = now;
+                _ShowingNumberStep = 0;
+                set_total_bet(0);
+                SetGuideLabel(0);
+                SetButton(_startBtn, false);
+                SetButton(_resetBtn, false);
+                if (_closeBtn) _closeBtn->set_position(kAway);
+            }
+            if (_ShowingNumberStep == 0 && now - _time >= kPayDelay) {
+                int payout = 0;
+                if (_betManager) {
+                    _betManager->TestBestsForWin(_winning_number);
+                    payout = _betManager->GetWinCoins();
+                }
+                CasinoCommon::set_Coin(CasinoCommon::Coin() + payout);
+                casino::AddPayout(payout);
+                CasinoCommon::SetCoinNumToSaveData();
+                if (payout < 1) {
+                    ShowMessage(kLost);
+                } else {
+                    ShowMessage(kWin, payout);
+                    CasinoCommon::PlayMe(FanfareForPayout(payout));
+                }
+                _ShowingNumberStep = 1;
+            } else if (_ShowingNumberStep == 1) {
+                if (now - _time >= kReturnDelay && (_display_coins == CasinoCommon::Coin() || Touched())) {
+                    set_display_coins(CasinoCommon::Coin());
+                    CloseMessage();
+                    _ShowingNumberStep = 2;
+                    if (CasinoCommon::HasCoinFull()) {
+                        SetState(State::COIN_MAXOVER);
+                    } else {
+                        Reset();
+                        if (_betManager) _betManager->Reset();
+                        SetState(State::BEGIN);
+                    }
+                } else if (_display_coins != CasinoCommon::Coin()) {
+                    set_display_coins(_display_coins + (_display_coins < CasinoCommon::Coin() ? 1 : -1));
+                }
+            }
+            BlinkWinningCell();
+            break;
+        case State::COIN_MAXOVER: {
+            const std::u16string text = CasinoCommon::GetText(kCoinsFull);
+            if (!MessageWindowUtility::MessageBox(MaybeTextView(text), false, Style::MessageWithSelect2, Style::None,
+                                                  MessageWindow::Position::Upper, false, true, true))
+                break;
+            const auto answer = MessageWindowUtility::GetMessageBoxResult();
+            if (answer == Result::No) {
+                CloseRoulette();
+                SetState(State::CLOSE);
+            } else if (answer == Result::Yes) {
+                Reset();
+                if (_betManager) _betManager->Reset();
+                SetState(State::BEGIN);
+            }
+            break;
+        }
+        case State::PLACINGBET:
+        case State::SET_BETCOIN:
+        case State::SPINNINGWHEEL:
+        case State::CLOSE: break;
+    }
+    if (_state != State::SHOWINGNUMBER && _winMarker) _winMarker->set_localPosition({700.0f, 0.0f, 0.0f});
+}
+
+// Buttons.
+
+void RouletteTable::BetButton() {
+    if (_state != State::BEGIN) return;
+    SetState(State::PLACINGBET);
+    Move(_betBtn, kAway);
+    Move(_startBtn, kAway);
+    if (_betCoinWindow) _betCoinWindow->set_active(true);
+    if (_coinSet) _coinSet->Reset();
+    Move(_deleteBetToken, _deleteHome);
+    _currentBetToken = -1;
+    if (_closeBtn) _closeBtn->set_position(kAway);
+    set_current_bet_value(0);
+    SetButton(_resetBtn, false);
+    SetGuideLabel(static_cast<int>(GuideLabelType::Bet));
+}
+
+void RouletteTable::PlaceBetButton() {
+    Move(_deleteBetToken, _deleteHome);
+    if (_state != State::PLACINGBET || !_betCoverage || !_betCoverage->validPosition) return;
+    if (_betWindow) _betWindow->set_active(true);
+    _betCoverage->StartTileTweenColor();
+    if (_betCoinWindow) _betCoinWindow->set_active(false);
+    SetGuideLabel(static_cast<int>(GuideLabelType::SelectBetCoin));
+    SetButtonPlaceBetDisp(false);
+    const Vec2 marker = _betCoverage->markerPosition;
+    const int token = _betManager ? _betManager->GetBetToken(marker.x, marker.y) : -1;
+    if (token < 0) {
+        _betTokenValueSave = 0;
+        AddBet(std::min(CasinoCommon::Coin(), std::max(1, _beforeBetValue)));
+    } else {
+        _betTokenValueSave = _betManager->TokenValue(token);
+        set_current_bet_value(_betTokenValueSave);
+    }
+    if (_coinSet) _coinSet->SetBetNum(_current_bet_value);
+    UpdateBetButtonsEnabled();
+    SetState(State::SET_BETCOIN);
+}
+
+void RouletteTable::MinusButton() {
+    if (_state != State::SET_BETCOIN) return;
+    const int d = _current_bet_value - 1;
+    if (d == 0) return;
+    AddBet(d > 0 ? -1 : -d);
+    if (_coinSet) _coinSet->SetBetNum(_current_bet_value);
+}
+
+void RouletteTable::PlusButton() {
+    if (_state != State::SET_BETCOIN) return;
+    const int up = _current_bet_value < BET_MAX ? BET_STEP : BET_MAX - _current_bet_value;
+    if (up == 0 || _display_coins - up < 0) return;
+    AddBet(up);
+    if (_coinSet) _coinSet->SetBetNum(_current_bet_value);
+}
+
+void RouletteTable::EnterButton() {
+    if (_state != State::SET_BETCOIN || CasinoCommon::Coin() < _current_bet_value - _betTokenValueSave) return;
+    const int taken = _current_bet_value - _betTokenValueSave;
+    CasinoCommon::set_Coin(CasinoCommon::Coin() - taken);
+    casino::AddBet(taken);
+    _beforeBetValue = _current_bet_value;
+    if (_betManager && _betCoverage)
+        _betManager->SetBet(_betCoverage->markerPosition.x, _betCoverage->markerPosition.y, _current_bet_value,
+                            _betCoverage->betOdds);
+    RouletteSeCall::Play(RouletteSeCall::ROU_COIN_UP);
+    if (_betCoverage) _betCoverage->StopTileTweenColor();
+    if (_coinSet) _coinSet->Reset();
+    if (_betCoverage) _betCoverage->validPosition = false;
+    Reset();
+    SetState(State::BEGIN);
+}
+
+void RouletteTable::BackToBet() {
+    if (_state == State::SET_BETCOIN) {
+        if (_betCoinWindow) _betCoinWindow->set_active(true);
+        if (_betWindow) _betWindow->set_active(false);
+        set_total_bet(_total_bet + _betTokenValueSave - _current_bet_value);
+        set_display_coins(CasinoCommon::Coin());
+        if (_coinSet) _coinSet->SetBetNum(_betTokenValueSave);
+        set_current_bet_value(0);
+        SetButtonPlaceBetDisp(true);
+        if (_betCoverage) _betCoverage->StopTileTweenColor();
+        SetGuideLabel(static_cast<int>(GuideLabelType::Bet));
+        SetState(State::PLACINGBET);
+    } else if (_state == State::PLACINGBET) {
+        if (_coinSet) _coinSet->Reset();
+        if (_betCoverage) _betCoverage->validPosition = false;
+        Reset();
+        SetState(State::BEGIN);
+    } else {
+        UIDebug::Log("invalid state: " + std::to_string(static_cast<int>(_state)));
+    }
+}
+
+void RouletteTable::ResetButton() {
+    if (_state != State::BEGIN) return;
+    if (_betManager) _betManager->Reset();
+    CollectCoins(_total_bet);
+    SetButton(_startBtn, false);
+    SetButton(_resetBtn, false);
+    SetGuideLabel(0);
+}
+
+void RouletteTable::StartButton() {
+    if (_state != State::BEGIN || _total_bet <= 0) return UIDebug::Log("RouletteTable: nothing to spin for");
+    DisableAllButtons();
+    MessageWindowUtility::FadeBgWithRevert(false);
+    RouletteSeCall::Play(RouletteSeCall::ROU_START);
+    MessageWindowUtility::SetOpenSelectorSe(-1);
+    SetState(State::START_MESSAGE);
+}
+
+void RouletteTable::PressToken(int token) {
+    if (!_betManager || !_betCoverage || token < 0) return;
+    const Vec3 board = _betCoverage->object().position();
+    const Vec2 at = _betManager->TokenPosition(token);
+    const Vec3 r = board + Vec3(398.0f, 524.0f, 0.0f), p = board + Vec3(at, 0.0f);
+    const Vec2 d = p.x < r.x - 240.0f ? Vec2(80.0f, 0.0f)
+                   : p.x > r.x + 170.0f ? Vec2(-80.0f, 0.0f)
+                   : p.y < r.y          ? Vec2(0.0f, 50.0f)
+                                        : Vec2(0.0f, -50.0f);
+    _currentBetToken = token;
+    if (_deleteBetToken) _deleteBetToken->set_position({p.x + d.x, p.y + d.y, -140.0f});
+    SetButton(_startBtn, false);
+    SetButton(_resetBtn, false);
+    _betCoverage->UpdateCoverage(at.x, at.y, false);
+}
+
+void RouletteTable::DispDeleteBetButton(int token) { PressToken(token); }
+
+void RouletteTable::DeleteBetButton() {
+    if (_currentBetToken < 0 || !_betManager) return UIDebug::Log("RouletteTable: no token to take back");
+    const int value = _betManager->TokenValue(_currentBetToken);
+    CasinoCommon::set_Coin(CasinoCommon::Coin() + value);
+    casino::AddBet(-value);
+    set_total_bet(_total_bet - value);
+    set_display_coins(CasinoCommon::Coin());
+    if (_total_bet < 1) {
+        SetButton(_resetBtn, false);
+        SetButton(_startBtn, false);
+        SetGuideLabel(0);
+    }
+    _betManager->RemoveBet(_currentBetToken);
+    RouletteSeCall::Play(RouletteSeCall::ROU_COIN_DOWN);
+    _currentBetToken = -1;
+    ReturnFromDeleteBetButton();
+}
+
+void RouletteTable::CancelDeleteBetButton() {
+    if (_currentBetToken < 0) return UIDebug::Log("RouletteTable: no token to take back");
+    _currentBetToken = -1;
+    ReturnFromDeleteBetButton();
+}
+
+void RouletteTable::ReturnFromDeleteBetButton() {
+    Move(_deleteBetToken, _deleteHome);
+    if (_betCoverage) _betCoverage->UpdateCoverage(kFarOff, kFarOff, false);
+    SetButton(_startBtn, _total_bet > 0);
+    SetButton(_resetBtn, _total_bet > 0);
+}
+
+void RouletteTable::OnClickPhysicalBackButton() {
+    if (_state == State::PLACINGBET || _state == State::SET_BETCOIN) return BackToBet();
+    if (CanOpenQuitDialog() == false) CloseRoulette();
+}
+
+bool RouletteTable::CanOpenQuitDialog() {
+    if (_state == State::PLACINGBET || _state == State::SET_BETCOIN) return false;
+    return !(_closeBtn && _closeBtn->localPosition() == _closeHome);
+}
+
+}  // namespace kx
