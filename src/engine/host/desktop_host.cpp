@@ -3,7 +3,11 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "engine/host/device.hpp"
@@ -119,23 +123,51 @@ DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
 
 namespace {
 
-// An address with a scheme goes to the browser as it is; any other names a page of the package, which opens when the
-// package is a folder.
-void OpenWeb(const std::string& address) {
-    if (address.find("://") != std::string::npos) {
-        SDL_OpenURL(address.c_str());
-    } else if (const auto page = files::RealPath(address)) {
-        SDL_OpenURL(("file://" + page->string()).c_str());
-    } else {
-        ReportError(address, "the page is not a file of its own, so the browser cannot open it");
+// On Linux the browser is started through xdg-open, detached, so a missing opener would go unseen: look for it first.
+bool HasBrowserOpener() {
+#ifdef __linux__
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (true) {
+        const auto colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        if (!folder.empty() && ::access((std::filesystem::path(folder) / "xdg-open").c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) return false;
+        rest.remove_prefix(colon + 1);
     }
+#else
+    return true;
+#endif
 }
 
 }  // namespace
 
+// A browser that cannot be started (none installed, or its opener failed) is reported with the address, so that a
+// button which opens a page never fails without a word.
+bool OpenInBrowser(const std::string& address) {
+    std::string url = address;
+    if (address.find("://") == std::string::npos) {
+        const auto page = files::RealPath(address);
+        if (!page) {
+            ReportError(address, "the page is not a file of its own, so the browser cannot open it");
+            return false;
+        }
+        url = "file://" + page->string();
+    }
+    if (!HasBrowserOpener()) {
+        ReportError(address, "no browser opened the page: there is no xdg-open to start one");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        ReportError(address, fmt::format("no browser opened the page: {}", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
 double DesktopHost::AwaitFrame() {
     if (device::OpenQuestion()) device::GiveAnswer(Show(*device::OpenQuestion()));
-    for (const std::string& address : device::TakeWebAddresses()) OpenWeb(address);
+    for (const std::string& address : device::TakeWebAddresses()) OpenInBrowser(address);
 
     // A late frame moves the schedule instead of being made up for.
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetInterval()));

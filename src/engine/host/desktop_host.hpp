@@ -10,6 +10,10 @@ union SDL_Event;
 
 namespace engine {
 
+/// Opens an address with a scheme in the browser as it is; any other names a page of the package, which opens when the
+/// package is a folder. False, with the error reported, when no browser took it.
+bool OpenInBrowser(const std::string& address);
+
 /// The host of a real window. The mouse is touch 0. The game pauses while the window is minimised, and every object
 /// is told so with "OnApplicationPause" (true, then false).
 class DesktopHost : public Host {

@@ -1,11 +1,13 @@
 #include <fstream>
 
+#include "engine/host/desktop_host.hpp"
 #include "engine/host/device.hpp"
 #include "engine/host/expansion.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/headless_host.hpp"
 #include "engine/host/input.hpp"
 #include "engine/host/launch.hpp"
+#include "support/errors.hpp"
 #include "support/test_engine.hpp"
 
 namespace engine {
@@ -98,6 +100,19 @@ TEST(Input, MouseButtonsFollowTheirTouchOrTheHost) {
     EXPECT_FALSE(input::IsMouseButtonHeld(0)) << "a second finger is no mouse";
     EXPECT_TRUE(input::IsAnyKeyHeld());
     input::Restart();
+}
+
+// With no browser to start, a page button must say so rather than do nothing.
+TEST(Browser, APageThatNoBrowserOpensIsReportedWithItsAddress) {
+    TestEngine test{"host"};
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", "/nonexistent", 1);
+    for (const std::string& address : {"host/word.txt", "host/missing.html", "file:///nonexistent/page.html"}) {
+        engine::TakeErrors();
+        EXPECT_FALSE(OpenInBrowser(address)) << address;
+        EXPECT_THAT(kx::test::TakeErrorText(), testing::HasSubstr(address + ": ")) << address;
+    }
+    ::setenv("PATH", path.c_str(), 1);
 }
 
 TEST(HeadlessHost, ASecondOneStartsItsRunAfresh) {
