@@ -91,15 +91,22 @@ TEST_F(Gauge, OnlyANewBarCountRedrawsUntilTheGaugeIsHidden) {
     EXPECT_EQ(LitBars(), 4);
 }
 
-TEST(CommonCurrentTime, ShowsHoursAndMinutesOnTheDayClock) {
-    test::TestEngine engine;
-    const auto clock = engine::Object::Create("Time")->Add<CommonCurrentTime>();
+// Gives the clock a window of its own, as the menu builds one each time it opens; returns its label.
+Link<engine::UILabel> GiveWindow(CommonCurrentTime& clock) {
     const auto instance = engine::Object::Create("Instance");
     const auto tag = instance->Add<PrefabTag>();
     const auto label = engine::Object::Create("Label", instance.get())->Add<engine::UILabel>();
+    label->set_text(std::string_view("00:00"));
     tag->textList.push_back(label);
-    clock->windowInstance = instance;
-    clock->windowPrefabTag = tag;
+    clock.windowInstance = instance;
+    clock.windowPrefabTag = tag;
+    return label;
+}
+
+TEST(CommonCurrentTime, ShowsHoursAndMinutesOnTheDayClock) {
+    test::TestEngine engine;
+    const auto clock = engine::Object::Create("Time")->Add<CommonCurrentTime>();
+    const auto label = GiveWindow(*clock);
     struct Case {
         std::int64_t seconds;
         std::u16string_view shown;
@@ -110,6 +117,19 @@ TEST(CommonCurrentTime, ShowsHoursAndMinutesOnTheDayClock) {
         engine::clock::SetDate(c.seconds);
         clock->UpdateCurrentTime();
         EXPECT_EQ(label->text(), c.shown);
+    }
+}
+
+// The menu closed and opened again within one minute: its new window must not keep the prefab's 00:00.
+TEST(CommonCurrentTime, AWindowBuiltAgainInTheSameMinuteShowsTheTime) {
+    test::TestEngine engine;
+    const auto clock = engine::Object::Create("Time")->Add<CommonCurrentTime>();
+    engine::clock::SetDate(17 * 3600 + 28 * 60);
+    for (int opening = 0; opening < 2; ++opening) {
+        const auto label = GiveWindow(*clock);
+        clock->IsCreateWindow = true;
+        clock->PostWindowCreate();
+        EXPECT_EQ(label->text(), u"17:28") << "opening " << opening;
     }
 }
 

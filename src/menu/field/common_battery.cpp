@@ -144,6 +144,8 @@ void CommonCurrentTime::UpdateCurrentTime() {
 }
 
 void CommonCurrentTime::PostCreate() {
+    // A window built anew has the prefab's label, whatever minute the last one showed.
+    sHour = sMin = -1;
     dispInScreen = true;
     UpdateCurrentTime();
     EnableImmediate(false);
