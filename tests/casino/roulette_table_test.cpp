@@ -65,8 +65,8 @@ protected:
 };
 
 // A bet leaves the working coins when it is entered; editing a token of 50 to 20 gives 30 back, and backing out of
-// the amount window puts the total and the shown coins back as they were. Leaving gives back what lies on the board;
-// the saved coins never moved.
+// the amount window puts the total and the shown coins back as they were, and a token taken back returns its coins.
+// Leaving gives back what lies on the board; the saved coins never moved.
 TEST_F(RouletteGame, BetsAreTakenAtEnterAndGivenBackWhenEditedOrLeft) {
     Open(100);
     Choose(kCell14);
@@ -93,6 +93,15 @@ TEST_F(RouletteGame, BetsAreTakenAtEnterAndGivenBackWhenEditedOrLeft) {
     EXPECT_EQ(table->display_coins(), 80);
     table->BackToBet();
     ASSERT_EQ(table->GetState(), State::BEGIN);
+
+    // A token pressed and taken back gives its coins back.
+    Bet(kZero, 5);
+    EXPECT_EQ(CasinoCommon::Coin(), 75);
+    table->PressToken(1);
+    table->DeleteBetButton();
+    EXPECT_EQ(CasinoCommon::Coin(), 80);
+    EXPECT_EQ(table->total_bet(), 20);
+    EXPECT_EQ(table->_betManager->count(), 1);
 
     EXPECT_EQ(Saved(), 100);
     Leave();
