@@ -48,6 +48,7 @@
 #include "save/save_data_accessor.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
+#include "sound/stream/strm_manager.hpp"
 #include "ui/message/balloon/talk_balloon_control.hpp"
 #include "ui/message/message_window_manager.hpp"
 #include "ui/message/message_window_utility.hpp"
@@ -70,7 +71,28 @@ Vec3 HeroPosition() {
     return hero ? hero->GetPosition() : Vec3();
 }
 
-std::string Music(Argument) { return Text(mloop::GetMainScene().IsBgmPlaying ? mloop::GetMainScene().GetBgmNo() : -1); }
+// The number of the music on a stream slot of its own, as a screen plays one over the silenced field; -1 for none.
+int MusicOfASlot() {
+    constexpr std::string_view kFolder = "wav/bgm/BG_", kSuffix = ".mwv";
+    const CStrmManager& streams = mloop::GetStrmManager();
+    for (int slot = 0; slot < CStrmManager::STRMMAN_NUM; ++slot) {
+        const Ref<CStrmObj> stream = streams.pGetStrm(slot);
+        // The jingles' slot opens files of the same folder, but a jingle is no music.
+        if (slot == STRM_HDL_ID_ME || !stream || stream->GetStatus() != STRM_STAT::PLAY || !stream->OpenFile())
+            continue;
+        const std::string_view file = *stream->OpenFile();
+        if (!file.starts_with(kFolder) || !file.ends_with(kSuffix)) continue;
+        const auto number =
+            engine::ParseInt(file.substr(kFolder.size(), file.size() - kFolder.size() - kSuffix.size()));
+        if (number && *number >= 0) return *number;
+    }
+    return -1;
+}
+
+std::string Music(Argument) {
+    kxCScene& scene = mloop::GetMainScene();
+    return Text(scene.IsBgmPlaying ? scene.GetBgmNo() : MusicOfASlot());
+}
 
 // The field game's control mode, once the field's display has handed the player the controls: 0 on the title, and while
 // a map is still being built, when the mode is already set but nothing can move yet.

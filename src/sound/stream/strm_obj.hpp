@@ -29,6 +29,8 @@ public:
     int Open(std::string_view name, bool loop);
     void Close();
     eSTRM_FILE_STATE CompareFile(std::optional<std::string_view> cmp) const;
+    /// The file last opened; none after a close.
+    const std::optional<std::string>& OpenFile() const { return m_open_file; }
 
     /// With a delay of 1 or more nothing starts: the object reads BUSY, and its owner calls Play2 when it is time.
     void Play(float vol, int delay_time);
