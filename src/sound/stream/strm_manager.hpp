@@ -69,6 +69,7 @@ public:
     int GetNowVoiceLevel(int id) const;
     int GetRestFrame(int id) const;
     void SetReadTiming(int id, float ratio);
+    /// A stream plays its bank whole and keeps no read buffer, so the record keeps what it held (0 of 0 when new).
     void GetStreamInfo(int /*id*/, STRM_CHKINFO& /*info*/) const {}
     bool DrawDebugInfo(int id, int /*no*/, int /*x*/, int /*y*/) const { return static_cast<bool>(pGetStrm(id)); }
 

@@ -67,6 +67,7 @@ public:
     void SetReadTiming(float ratio);
     void ReloadStrmData(eSTRM_SYNC_MODE wait);
     void SetWorkBit(int bit, bool flag);
+    /// A stream plays its bank whole and keeps no read buffer, so the record keeps what it held (0 of 0 when new).
     void GetStreamInfo(STRM_CHKINFO& /*info*/) const {}
     bool DrawDebugInfo(int /*id*/, int /*x*/, int /*y*/) const { return true; }
 
