@@ -21,32 +21,32 @@
 namespace kx {
 namespace {
 
-constexpr int kSortHeaderSize = 16;  // the row count and three ignored values
+constexpr int kSortHeaderSize = 16;        // the row count and three ignored values
 constexpr int kFirstGroupMessage = 61820;  // + the monster's bestiary group
 constexpr int kFirstRankMessage = 64060;   // + the highest rank won, 0 for none
 constexpr int kNoTechniqueMessage = 64069;
 constexpr int kFirstRankBit = 175, kLastRankBit = 182;
-constexpr int kCountsSpellBit = 512;  // of the leader: the team's rounds and calls are shown
+constexpr int kCountsSpellBit = 512;                        // of the leader: the team's rounds and calls are shown
 constexpr int kFirstTeamCalls = 40, kSecondTeamCalls = 42;  // short flags
 constexpr int kMostCalls = 9999;
 constexpr int kMonsterSide = 1;
 
 // Picture k is "_Face", k + 1 in two digits and a monster's word; picture 27 repeats 26, so no name carries 28.
 constexpr std::array<const char*, TeamInfomation::kFaceSpriteCount> kFaceSprites = {
-    "_Face01Gelbo",      "_Face02MetalGelbo", "_Face03Burrowkin",  "_Face04Thistlecat", "_Face05Pondgulper",
-    "_Face06Mirebat",    "_Face07Hedgeboar",  "_Face08Lampmoth",   "_Face09Mossback",   "_Face10Wickwing",
-    "_Face11Pebblenose", "_Face12Cinderwing", "_Face13Dunehare",   "_Face14Reedsnake",  "_Face15Glowcap",
-    "_Face16Stonejaw",   "_Face17Frostling",  "_Face18Emberfox",   "_Face19Bramblekin", "_Face20Tidecrab",
-    "_Face21Ashmole",    "_Face22Quillback",  "_Face23Duskowl",    "_Face24Marshlight", "_Face25Cragram",
-    "_Face26Hollowtree", "_Face27Colossus",   "_Face27Colossus",   "_Face29Oneeye",     "_Face30Saltwyrm",
-    "_Face31Cloudkite",  "_Face32Rustbeetle", "_Face33Gravelworm", "_Face34Sunhopper",  "_Face35Mudpuppet",
-    "_Face36Thornhound", "_Face37Fogwisp",    "_Face38Irontusk",   "_Face39Barrowking", "_Face40Ripplefin",
-    "_Face41Shalecrow",  "_Face42Candlewick", "_Face43Bogstrider", "_Face44Pinecone",   "_Face45Wolfmoss",
-    "_Face46Cinderpig",  "_Face47Brinebat",   "_Face48Hailstag",   "_Face49Lichenlord", "_Face50Tallowman",
-    "_Face51Skyfin",     "_Face52Rootgnaw",   "_Face53Chalkdrake", "_Face54Moorwight",  "_Face55Flintback",
-    "_Face56Sedgecat",   "_Face57Gloamling",  "_Face58Heathbear",  "_Face59Coppercoil", "_Face60Mistmare",
-    "_Face61Cobblegolem", "_Face62Starnewt",  "_Face63Furrowfiend", "_Face64Wraithwing", "_Face65Ironpike",
-    "_Face66Dewdrake",   "_Face67Knotroot",   "_Face68Gildenhorn", "_Face69Sleetling",  "_Face70Runeward",
+    "_Face01Gelbo",       "_Face02MetalGelbo",   "_Face03Burrowkin",   "_Face04Thistlecat", "_Face05Pondgulper",
+    "_Face06Mirebat",     "_Face07Hedgeboar",    "_Face08Lampmoth",    "_Face09Mossback",   "_Face10Wickwing",
+    "_Face11Pebblenose",  "_Face12Cinderwing",   "_Face13Dunehare",    "_Face14Reedsnake",  "_Face15Glowcap",
+    "_Face16Stonejaw",    "_Face17Frostling",    "_Face18Emberfox",    "_Face19Bramblekin", "_Face20Tidecrab",
+    "_Face21Ashmole",     "_Face22Quillback",    "_Face23Duskowl",     "_Face24Marshlight", "_Face25Cragram",
+    "_Face26Hollowtree",  "_Face27Colossus",     "_Face27Colossus",    "_Face29Oneeye",     "_Face30Saltwyrm",
+    "_Face31Cloudkite",   "_Face32Rustbeetle",   "_Face33Gravelworm",  "_Face34Sunhopper",  "_Face35Mudpuppet",
+    "_Face36Thornhound",  "_Face37Fogwisp",      "_Face38Irontusk",    "_Face39Barrowking", "_Face40Ripplefin",
+    "_Face41Shalecrow",   "_Face42Candlewick",   "_Face43Bogstrider",  "_Face44Pinecone",   "_Face45Wolfmoss",
+    "_Face46Cinderpig",   "_Face47Brinebat",     "_Face48Hailstag",    "_Face49Lichenlord", "_Face50Tallowman",
+    "_Face51Skyfin",      "_Face52Rootgnaw",     "_Face53Chalkdrake",  "_Face54Moorwight",  "_Face55Flintback",
+    "_Face56Sedgecat",    "_Face57Gloamling",    "_Face58Heathbear",   "_Face59Coppercoil", "_Face60Mistmare",
+    "_Face61Cobblegolem", "_Face62Starnewt",     "_Face63Furrowfiend", "_Face64Wraithwing", "_Face65Ironpike",
+    "_Face66Dewdrake",    "_Face67Knotroot",     "_Face68Gildenhorn",  "_Face69Sleetling",  "_Face70Runeward",
     "_Face71Stormcaller", "_Face72IkariNoMazin",
 };
 
@@ -214,7 +214,8 @@ const StockMonsterProfile* TeamInfomation::GetStockMonsterProfile(int index) {
 
 const StockMonsterProfile* TeamInfomation::GetStockMonsterProfileFromId(int monster_id) {
     if (!_stockMonsterList) LoadStockMonsterList();
-    const auto found = std::ranges::find_if(*_stockMonsterList, [&](const auto& p) { return p.monsterId() == monster_id; });
+    const auto found =
+        std::ranges::find_if(*_stockMonsterList, [&](const auto& p) { return p.monsterId() == monster_id; });
     return found != _stockMonsterList->end() ? &*found : nullptr;
 }
 
@@ -269,8 +270,9 @@ void TeamInfomation::SortStockMonsterList(SortCategory category) {
     }
     if (!_stockMonsterList) _stockMonsterList.emplace();
     for (StockMonsterProfile& profile : *_stockMonsterList) profile.SetCompareValueGetter(compare);
-    std::ranges::stable_sort(*_stockMonsterList,
-                             [](const StockMonsterProfile& a, const StockMonsterProfile& b) { return a.CompareTo(b) < 0; });
+    std::ranges::stable_sort(*_stockMonsterList, [](const StockMonsterProfile& a, const StockMonsterProfile& b) {
+        return a.CompareTo(b) < 0;
+    });
     StockMonsterProfile::set_sortCategoryProperty(category);
 }
 
@@ -288,8 +290,7 @@ int TeamInfomation::NoTreatStockMonster(int team_id) {
     const MonsterTeamProfile team = GetMonsterTeamProfile(team_id);
     for (const int id : {team.firstMonsterId, team.secondMonsterId, team.thirdMonsterId}) {
         if (id <= 0) continue;
-        const auto found =
-            std::ranges::find_if(*_stockMonsterList, [&](const auto& p) { return p.monsterId() == id; });
+        const auto found = std::ranges::find_if(*_stockMonsterList, [&](const auto& p) { return p.monsterId() == id; });
         if (found != _stockMonsterList->end()) _stockMonsterList->erase(found);
     }
     return StockMonsterCount();

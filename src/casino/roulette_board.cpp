@@ -357,7 +357,7 @@ void RouletteWheel::SetLight(const std::string& path, bool active) {
 
 void RouletteWheel::SetNumberActive(int number, bool active) {
     if (engine::HasIndex(_lit, number)) _lit[static_cast<std::size_t>(number)] = active;
-    const char* colour = number == 0                   ? "/roulette01:g/"
+    const char* colour = number == 0                      ? "/roulette01:g/"
                          : roulette_layout::IsRed(number) ? "/roulette01:red/"
                                                           : "/roulette01:black/";
     SetLight(std::string(ROULETTE_PATH) + colour + "roulette01:r_" + std::to_string(number) + "__v0", active);

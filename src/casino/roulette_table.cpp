@@ -84,7 +84,8 @@ void RouletteTable::OnStart() {
     _betHome = home(_betBtn);
     _startHome = home(_startBtn);
     _deleteHome = home(_deleteBetToken);
-    for (const auto& label : {_totalBetLabel, _magnitudeLabel, _coinLabel, _currentBetLabel, _guideLabel, _messageLabel})
+    for (const auto& label :
+         {_totalBetLabel, _magnitudeLabel, _coinLabel, _currentBetLabel, _guideLabel, _messageLabel})
         if (label) _labelMsgDic.AddLabel(*label);
     SetButton(_startBtn, false);
     SetButton(_resetBtn, false);
@@ -304,7 +305,8 @@ void RouletteTable::Step() {
             }
             break;
         case State::BEGIN:
-            if (_closeBtn && _closeBtn->localPosition() != _closeHome && _currentBetToken < 0) Move(_closeBtn, _closeHome);
+            if (_closeBtn && _closeBtn->localPosition() != _closeHome && _currentBetToken < 0)
+                Move(_closeBtn, _closeHome);
             SetButton(_betBtn, CasinoCommon::Coin() > 0);
             if (_total_bet <= 0 && CasinoCommon::Coin() <= 0) NotHaveEnoughCoin();
             break;
@@ -524,7 +526,7 @@ void RouletteTable::PressToken(int token) {
     const Vec3 board = _betCoverage->object().position();
     const Vec2 at = _betManager->TokenPosition(token);
     const Vec3 r = board + Vec3(398.0f, 524.0f, 0.0f), p = board + Vec3(at, 0.0f);
-    const Vec2 d = p.x < r.x - 240.0f ? Vec2(80.0f, 0.0f)
+    const Vec2 d = p.x < r.x - 240.0f   ? Vec2(80.0f, 0.0f)
                    : p.x > r.x + 170.0f ? Vec2(-80.0f, 0.0f)
                    : p.y < r.y          ? Vec2(0.0f, 50.0f)
                                         : Vec2(0.0f, -50.0f);

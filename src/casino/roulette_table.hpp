@@ -156,9 +156,8 @@ public:
     static constexpr int NUMBER_NUM = 28;
     static constexpr float NUM_IN_HEIGHT = 0.59f, NUM_IN_RADIUS = 2.35f, NUMBER_ROT = 0.22439948f,
                            NUMBER_ROT_HALF = 0.11219974f, kTurn = 0.05609987f;
-    static constexpr std::array<int, NUMBER_NUM> RouletteNumber = {25, 20, 9,  13, 23, 17, 1, 8, 16, 26,
-                                                                   7,  15, 27, 0,  21, 4,  14, 24, 5, 11,
-                                                                   19, 2,  12, 22, 3,  10, 18, 6};
+    static constexpr std::array<int, NUMBER_NUM> RouletteNumber = {25, 20, 9,  13, 23, 17, 1,  8, 16, 26, 7, 15, 27, 0,
+                                                                   21, 4,  14, 24, 5,  11, 19, 2, 12, 22, 3, 10, 18, 6};
     static constexpr const char* ROULETTE_PATH =
         "roulette01/roulette01:null32_1/roulette01:roulett01/roulette01:null34";
     static constexpr const char* KAKEBAN_PATH = "dai/dai:null3/dai:dai1/dai:line2/dai:kakeban";

@@ -23,8 +23,8 @@
 #include "save/kx_save_data.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
-#include "ui/framework/ux_resource.hpp"
 #include "ui/framework/ui_button_invoke.hpp"
+#include "ui/framework/ux_resource.hpp"
 
 namespace kx {
 namespace {
@@ -122,7 +122,8 @@ void MiniMap::Init(PrefabChildTag& directMap) {
             mpIconShip = MapSprite(WorldObject(Obj_icon_ShipSmall));
             mpIconAnkoku = MapSprite(WorldObject(Obj_icon_ankokutaizyuB));
             mpIconHikariKouro = MapSprite(WorldObject(Obj_icon_lightRouteB));
-            for (const int kind : {Obj_point_mapBlue, Obj_point_mapRed, Obj_point_mapGray}) Show(WorldObject(kind), false);
+            for (const int kind : {Obj_point_mapBlue, Obj_point_mapRed, Obj_point_mapGray})
+                Show(WorldObject(kind), false);
         }
         if (engine::UITweener* const sea = PartTween(Tween_PositionSeaMap)) mpObjSeaMap = &sea->object();
         Show(mpLocus, false);
@@ -488,7 +489,9 @@ void MiniMap::CreateShipIcon() {
     if (!ship_ctrl2::IsShipCtrl_2() && !kx_mapinfo::IsCheckFieldShip(mDispMapNo)) {
         Vec3 all, big;
         mIsShip = guidmap::GetShipPos(all, big);
-        if (mIsShip) mIconShipPos = Vec3(big.x * MINI_MAP_SCALE_X + ICON_OFFSET_X, big.y * -MINI_MAP_SCALE_Y + ICON_OFFSET_Y, 0.0f);
+        if (mIsShip)
+            mIconShipPos =
+                Vec3(big.x * MINI_MAP_SCALE_X + ICON_OFFSET_X, big.y * -MINI_MAP_SCALE_Y + ICON_OFFSET_Y, 0.0f);
     }
     if (!mIsShip) Show(mpIconShip.game_object, false);
 }
@@ -500,7 +503,8 @@ void MiniMap::CreateHikariKouroIcon() {
     Jump(WorldTween(Tween_icon_lightRouteB), mIsHikariKouro);
     if (icon) {
         const Vec3 at = icon->localPosition();
-        mIconHikariKouroPos = Vec3(at.x + ICON_OFFSET_X - MINIMAP_OFFSET_X, at.y + ICON_OFFSET_Y - MINIMAP_OFFSET_Y, at.z);
+        mIconHikariKouroPos =
+            Vec3(at.x + ICON_OFFSET_X - MINIMAP_OFFSET_X, at.y + ICON_OFFSET_Y - MINIMAP_OFFSET_Y, at.z);
     }
     Show(icon, mIsHikariKouro);
 }

@@ -76,8 +76,8 @@ public:
     };
 
     static constexpr float FIELD_MAP_SIZE_X = 1530.0f, FIELD_MAP_SIZE_Y = 1139.0f;
-    static constexpr float MINIMAP_RATE_X = 0.013660714f;  // 1530 / 112000
-    static constexpr float MINIMAP_RATE_Z = 0.011864583f;  // 1139 / 96000
+    static constexpr float MINIMAP_RATE_X = 0.013660714f;   // 1530 / 112000
+    static constexpr float MINIMAP_RATE_Z = 0.011864583f;   // 1139 / 96000
     static constexpr float MINI_MAP_SCALE_X = 0.42689732f;  // 1530 / 3584: guide pixels to picture units
     static constexpr float MINI_MAP_SCALE_Y = 0.4237351f;   // 1139 / 2688
     static constexpr float MAP_RATE_X = 0.032f, MAP_RATE_Z = 0.028f;

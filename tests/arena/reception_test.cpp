@@ -21,9 +21,7 @@ using Status = eBLRUIStatus;
 using RankStatus = CtrlRankList::eRankListStatus;
 using namespace mos_team_arange;
 
-Link<iBattleLoadReceptionUI> Reception() {
-    return StateFlowBaseTemplate<iBattleLoadReceptionUI, eBLRUIStatus>::Get();
-}
+Link<iBattleLoadReceptionUI> Reception() { return StateFlowBaseTemplate<iBattleLoadReceptionUI, eBLRUIStatus>::Get(); }
 
 /// Larkmead's ring with the arena master's three in team 0 and 500 gold, the reception opened by the arena command as
 /// Hollis's talk opens it.
@@ -61,12 +59,13 @@ protected:
         field.TapOn(yes ? "Left" : "Right");
     }
     bool InRankList() {
-        return TapUntil([] { return Reception() && Reception()->RankList().CurrentStatus() == RankStatus::UpdateMain; });
+        return TapUntil(
+            [] { return Reception() && Reception()->RankList().CurrentStatus() == RankStatus::UpdateMain; });
     }
     /// The command ends with the screen gone, and its locks given back.
     bool Gone() {
-        const bool gone = TapUntil([] { return !Reception(); }) &&
-                          field.StepUntil([] { return MonsTeamRankKey(0, 0) == 1; }, 10);
+        const bool gone =
+            TapUntil([] { return !Reception(); }) && field.StepUntil([] { return MonsTeamRankKey(0, 0) == 1; }, 10);
         EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
         return gone;
     }

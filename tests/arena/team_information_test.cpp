@@ -5,11 +5,11 @@
 #include "arena/team_infomation.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "engine/core/text.hpp"
+#include "port/mg_memory.hpp"
+#include "port/pack_file.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_engine.hpp"
-#include "port/mg_memory.hpp"
-#include "port/pack_file.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message_resources.hpp"
 #include "text/table/message_manager.hpp"
@@ -53,7 +53,8 @@ protected:
 
     std::vector<int> Order() {
         std::vector<int> ids;
-        for (int i = 0; const StockMonsterProfile* p = info.GetStockMonsterProfile(i); ++i) ids.push_back(p->monsterId());
+        for (int i = 0; const StockMonsterProfile* p = info.GetStockMonsterProfile(i); ++i)
+            ids.push_back(p->monsterId());
         return ids;
     }
 

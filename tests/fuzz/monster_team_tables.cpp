@@ -5,8 +5,8 @@
 #include "battle/core/kx_battle_data.hpp"
 #include "engine/core/text.hpp"
 
-// The owner, team-monster, technique and sort-key tables each read the same bytes as their own file, and the texts as their
-// texts: whatever the counts and offsets say, they read inside them, and every query answers from what was read.
+// The owner, team-monster, technique and sort-key tables each read the same bytes as their own file, and the texts as
+// their texts: whatever the counts and offsets say, they read inside them, and every query answers from what was read.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kx;
     const BytePtr bytes(ByteArray(data, data + size));

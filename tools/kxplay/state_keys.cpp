@@ -336,7 +336,8 @@ std::string Motion(Argument id) {
     return chara ? chara->GetNowMotionName().value_or("") : "";
 }
 
-// The bundle of the body that the scene's character N wears, such as "chara/c002_skin1.stage3d"; empty when it has none.
+// The bundle of the body that the scene's character N wears, such as "chara/c002_skin1.stage3d"; empty when it has
+// none.
 std::string Body(Argument id) {
     const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
     return chara && chara->stageCharacter && chara->stageCharacter->modelObject ? chara->stageCharacter->skinFilePath

@@ -203,8 +203,8 @@ TEST_F(FieldUseItem, StoryItemsAwayFromTheirPlaceReserveNothingAndTheMapsChooseT
     struct Case {
         int item, overlay;
     };
-    for (const Case c : {Case{343, GUID_SUBI_NONE}, Case{357, GUID_SUBI_HIKARI_KOURO},
-                         Case{360, GUID_SUBI_ANKOKU_TAIJYU}}) {
+    for (const Case c :
+         {Case{343, GUID_SUBI_NONE}, Case{357, GUID_SUBI_HIKARI_KOURO}, Case{360, GUID_SUBI_ANKOKU_TAIJYU}}) {
         fldcmd_item::state().drive_world_map_info = -1;
         field_use_item::StartFieldItemUse(scene, c.item);
         EXPECT_EQ(field_use_item::EndFieldItemUse(scene), 4) << c.item;
