@@ -259,7 +259,18 @@ eAlchemyPotUIStatus AlchemyPotUI::FirstVisitCheck() {
 void AlchemyPotUI::UpdateStatus() {
     Step();
     MessageWindowUtility::CloseSECheck();
-    if (FieldAlchemyPot* flow = FieldAlchemyPot::Get()) flow->set_PressBtn(FieldAlchemyPot::PressCommonButton::None);
+    if (FieldAlchemyPot* flow = FieldAlchemyPot::Get()) {
+        // A back or close press that no step of this frame took goes now, and so must the lock it took, or a
+        // press at a moment when the pot does not listen would leave the whole screen deaf.
+        if (flow->PressBtn() != FieldAlchemyPot::PressCommonButton::None) {
+            const auto& holders = engine::UICamera::LockHolders();
+            const std::string& keyword = flow->object().name;
+            if (std::ranges::find(holders, keyword, &engine::UICamera::LockHolder::keyword) != holders.end()) {
+                engine::UICamera::UnlockInput(keyword);
+            }
+        }
+        flow->set_PressBtn(FieldAlchemyPot::PressCommonButton::None);
+    }
     ChangeNextStatus();
 }
 
