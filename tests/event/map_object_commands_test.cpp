@@ -9,6 +9,7 @@
 #include "field/map/map_parts.hpp"
 #include "field/map/map_piece.hpp"
 #include "field/object/gimmick/treasure_manager.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/event_script.hpp"
 #include "script/script_ext_function_table.hpp"
@@ -125,6 +126,18 @@ TEST_F(MapObjectCommands, StatuePositionsAreKept) {
     EXPECT_THAT(Floats(Code::T03_ZOU_POS, {1, 6}, 3), ElementsAre(0.0f, 0.0f, 0.0f));
     ASSERT_TRUE(Call(Code::T03_ZOU_POS, {0, 6, 1.0f, 2.0f, 3.0f}));
     EXPECT_THAT(Floats(Code::T03_ZOU_POS, {1, 6}, 3), ElementsAre(1.0f, 2.0f, 3.0f));
+}
+
+TEST_F(MapObjectCommands, TheBlackDogGivesItsLegThenItsPlace) {
+    // Halfway along the second leg, which runs west at z = -12000.
+    guidmap::InitBlackDog();
+    for (int i = 0; i < 450; ++i) guidmap::StepBlackDog();
+    const std::vector<ScriptStackData> out = test::CommandResults(Code::GET_BLKDOG_POS, {}, 4);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].GetInt(), 1);
+    EXPECT_THAT((std::vector<float>{out[1].GetFloat(), out[2].GetFloat(), out[3].GetFloat()}),
+                ElementsAre(-8000.0f, 4400.0f, -12000.0f));
+    guidmap::InitBlackDog();
 }
 
 TEST_F(MapObjectCommands, RaysAndMovesMeetTheMap) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
+#include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -12,8 +15,11 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_widget.hpp"
 #include "mapscreen/gui_map_detail.hpp"
 #include "mapscreen/guide/guidmap.hpp"
+#include "save/kx_save_data.hpp"
+#include "menu/field/field_gui_manager.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -40,9 +46,14 @@ bool MainCameraOn() {
 // Every status and the field's state, frame by frame, from the tap to the end.
 struct Frame {
     int status;
-    bool window, cameraOn;
+    bool window, cameraOn, hideAll;
     int locks;
 };
+
+bool HudHiddenByTheMap() {
+    const auto hub = FieldGUIManager::Get();
+    return hub && hub->GetHideRequestTop() == FieldGUIManager::HideRequestPatturn::HideAll;
+}
 
 TEST(MapScreen, ADownsOpeningRunsItsSequenceIdlesInTheLocalViewAndGivesEverythingBack) {
     test::TestField field{"k_14"};
@@ -50,8 +61,8 @@ TEST(MapScreen, ADownsOpeningRunsItsSequenceIdlesInTheLocalViewAndGivesEverythin
     field.Step(2);
     std::vector<Frame> frames;
     test::TestEngine::EveryFrame(engine::frame::Phase::End, [&] {
-        frames.push_back(
-            {DetailStatus(), TouchGameUtility::mapWindowOpened, MainCameraOn(), engine::UICamera::GetLockCount()});
+        frames.push_back({DetailStatus(), TouchGameUtility::mapWindowOpened, MainCameraOn(), HudHiddenByTheMap(),
+                          engine::UICamera::GetLockCount()});
     });
     field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
     std::vector<int> statuses;
@@ -77,10 +88,17 @@ TEST(MapScreen, ADownsOpeningRunsItsSequenceIdlesInTheLocalViewAndGivesEverythin
     EXPECT_TRUE(MainCameraOn());
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     EXPECT_FALSE(GUIMap::Get());
-    // The field is off exactly while the screen holds it.
+    // The flag and the hidden display last as long as the screen; the field is off from the report after the
+    // opening fade-out (status 3, so from 4 on) to the one after the closing fade-out (status 18).
+    bool opened = false;
     for (const Frame& f : frames) {
-        if (!f.window) EXPECT_TRUE(f.cameraOn);
+        opened = opened || f.window;
+        if (f.status > 0) EXPECT_TRUE(f.window) << "status " << f.status;
+        EXPECT_EQ(f.hideAll, f.window) << "status " << f.status;
+        EXPECT_EQ(f.cameraOn, !(f.status >= 4 && f.status <= 18)) << "status " << f.status;
     }
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(frames.back().window);
 }
 
 TEST(MapScreen, TheBackKeyWaitsForTheIdleMap) {
@@ -167,6 +185,64 @@ TEST(MapScreen, AfterTheMiniMapIsClosedTheModeFollowsTheMap) {
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
     EXPECT_TRUE(MainCameraOn());
+}
+
+
+bool AllSpritesOn(std::string_view layer, std::string_view marker) {
+    const Link<engine::Object> icons = InScreen(layer);
+    const Link<engine::Object> found = icons ? icons->FindInTree(marker) : nullptr;
+    if (!found) return false;
+    const auto sprites = found->GetAllInTree<engine::UIWidget>();
+    return !sprites.empty() && std::ranges::all_of(sprites, [](const auto& s) { return s->enabled(); });
+}
+
+bool AnySpriteOn(std::string_view layer, std::string_view marker) {
+    const Link<engine::Object> icons = InScreen(layer);
+    const Link<engine::Object> found = icons ? icons->FindInTree(marker) : nullptr;
+    if (!found) return true;
+    return std::ranges::any_of(found->GetAllInTree<engine::UIWidget>(), [](const auto& s) { return s->enabled(); });
+}
+
+// Larkmead's marker, on both views, lights once the town is visited; a marker of no world point keeps its stored
+// look. The world cursor stays on the map however far the player stands from the island.
+TEST(MapScreen, PlaceMarkersFollowTheVisitsAndTheWorldCursorStaysOnTheMap) {
+    test::TestField field{"k_14"};
+    kx_main::SaveData().VisitMap(1, false);
+    mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, 300.0f});
+    field.Step(2);
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+    for (const char* layer : {"small_wmap", "big_wmap"}) {
+        EXPECT_FALSE(AnySpriteOn(layer, "point_mapBlue_01Dunmere")) << layer << ": not visited yet";
+    }
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10");
+
+    kx_main::SaveData().VisitMap(1, true);
+    // Far east and south of the island, read by the screen as it lays itself out.
+    const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+    bool moved = false;
+    test::TestEngine::EveryFrame(engine::frame::Phase::End, [&] {
+        if (!moved && DetailStatus() == 8) {
+            player->SetPosition({60000.0f, 0.0f, 50000.0f});
+            moved = true;
+        }
+    });
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+    ASSERT_TRUE(moved);
+    for (const char* layer : {"small_wmap", "big_wmap"}) {
+        EXPECT_TRUE(AllSpritesOn(layer, "point_mapBlue_01Dunmere")) << layer << ": visited";
+        EXPECT_FALSE(AnySpriteOn(layer, "point_mapBlue_02Calder")) << layer << ": no world point, as stored";
+    }
+    const Link<engine::Object> world = InScreen("small_wmap");
+    ASSERT_TRUE(world);
+    const Vec3 cursor = world->FindInTree("icon_cursor")->position();
+    EXPECT_FLOAT_EQ(cursor.x, 282.5f);
+    EXPECT_FLOAT_EQ(cursor.y, -232.23215f + 38.0f);
+
+    player->SetPosition({0.0f, 0.0f, 300.0f});
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+    kx_main::SaveData().VisitMap(1, false);
 }
 
 }  // namespace
