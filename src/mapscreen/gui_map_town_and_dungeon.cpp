@@ -1,7 +1,5 @@
 #include "mapscreen/gui_map_town_and_dungeon.hpp"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
@@ -74,14 +72,17 @@ void GUIMapTownAndDungeon::ToggleCurrentStatus(Status a, Status b) {
     }
 }
 
+// The town's camera is one of the scene's: it looks along its own +z, with +x to the right of the picture, and draws
+// at 4:3 whatever the screen. The point is taken in game units as it stands.
 Vec2 GUIMapTownAndDungeon::ProjectTownPoint(Vec3 point) {
     const TOWNMAP_INFO& town = guidmap::GetTownMapInfo();
     if (town.TownDebugFov <= 0.0f || town.TownCamPos == town.TownCamRef) return Vec2(0.0f);
-    const Mat4 projection = glm::perspective(glm::radians(town.TownDebugFov), 1.3333334f, 1.0f, 5000.0f);
-    const Mat4 view = glm::lookAt(town.TownCamPos * 20.0f, town.TownCamRef * 20.0f, Vec3(0.0f, 1.0f, 0.0f));
-    const Vec4 clip = projection * view * Vec4(point, 1.0f);
-    if (clip.w == 0.0f) return Vec2(0.0f);
-    return Vec2(clip.x / clip.w, clip.y / clip.w);
+    const Vec3 eye = town.TownCamPos * 20.0f;
+    const Quat facing = engine::LookRotation(town.TownCamRef * 20.0f - eye);
+    const Vec3 local = glm::conjugate(facing) * (point - eye);
+    const float halfHeight = local.z * std::tan(glm::radians(town.TownDebugFov) * 0.5f);
+    if (halfHeight == 0.0f) return Vec2(0.0f);
+    return Vec2(local.x / (halfHeight * 1.3333334f), local.y / halfHeight);
 }
 
 // Reads what the mini map would have read, when it has not, and asks for the picture.

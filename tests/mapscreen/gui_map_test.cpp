@@ -17,9 +17,10 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "mapscreen/gui_map_detail.hpp"
+#include "mapscreen/gui_map_town_and_dungeon.hpp"
 #include "mapscreen/guide/guidmap.hpp"
-#include "save/kx_save_data.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "save/kx_save_data.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -187,7 +188,6 @@ TEST(MapScreen, AfterTheMiniMapIsClosedTheModeFollowsTheMap) {
     EXPECT_TRUE(MainCameraOn());
 }
 
-
 bool AllSpritesOn(std::string_view layer, std::string_view marker) {
     const Link<engine::Object> icons = InScreen(layer);
     const Link<engine::Object> found = icons ? icons->FindInTree(marker) : nullptr;
@@ -243,6 +243,55 @@ TEST(MapScreen, PlaceMarkersFollowTheVisitsAndTheWorldCursorStaysOnTheMap) {
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
     kx_main::SaveData().VisitMap(1, false);
+}
+
+// The town's projection is what a scene camera standing where the text says would see, drawn at 4:3 whatever the
+// screen: the same height on the picture, and the same share of the width once the aspects are allowed for.
+TEST(MapScreen, TheTownProjectionIsTheSceneCamerasAtFourThirds) {
+    test::TestEngine engine;
+    struct Case {
+        const char* text;
+        Vec3 point;
+    };
+    const std::vector<Case> cases{
+        {"CAMPOS 0,60,1;\nCAMREF 0,0,0;\nCAMPROJ 50;\n", {-300.0f, 0.0f, -20.0f}},
+        {"CAMPOS 0,60,1;\nCAMREF 0,0,0;\nCAMPROJ 50;\n", {215.0f, 10.0f, 235.0f}},
+        {"CAMPOS 12,30,-25;\nCAMREF 2,0,4;\nCAMPROJ 40;\n", {150.0f, 0.0f, -90.0f}},
+    };
+    const Link<engine::Object> lens = engine::Object::Create("town lens");
+    const Link<engine::Camera> camera = lens->Add<engine::Camera>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        guidmap::Init();
+        guidmap::LoadTownNavimapInfo(c.text);
+        const TOWNMAP_INFO& town = guidmap::GetTownMapInfo();
+        camera->fieldOfView = town.TownDebugFov;
+        camera->nearClip = 1.0f;
+        camera->farClip = 5000.0f;
+        lens->set_position(town.TownCamPos * 20.0f);
+        lens->LookAt(town.TownCamRef * 20.0f);
+        const Vec2 seen = Vec2(camera->WorldToViewportPoint(c.point)) * 2.0f - 1.0f;
+        const Vec2 projected = GUIMapTownAndDungeon::ProjectTownPoint(c.point);
+        EXPECT_NEAR(projected.y, seen.y, 1e-4f);
+        EXPECT_NEAR(projected.x * 1.3333334f, seen.x * camera->aspect(), 1e-4f);
+    }
+    lens->Destroy();
+}
+
+// Standing by Larkmead's inn, the town map shows the player at the inn's mark, west of the square as the world map
+// has the west.
+TEST(MapScreen, LarkmeadsMapShowsThePlayerByTheInnsMark) {
+    test::TestField field{"m01"};
+    mloop::GetMainScene().GetControlChara()->SetPosition({-300.0f, 0.0f, 20.0f});
+    field.Step(2);
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
+    const Link<engine::Object> cursor = InScreen("icon_cursor"), inn = InScreen("inn(Clone)");
+    ASSERT_TRUE(cursor && inn);
+    EXPECT_LT(cursor->position().x, 0.0f);
+    EXPECT_NEAR(cursor->position().x, inn->position().x, 12.0f);
+    EXPECT_NEAR(cursor->position().y, inn->position().y, 30.0f);
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }
 
 }  // namespace
