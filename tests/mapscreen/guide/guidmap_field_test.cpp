@@ -108,6 +108,28 @@ TEST(GuideMapTexts, TheHollowsFloorsChooseTheirPicturesAndTitles) {
     EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "The Keeper's Ledge");
 }
 
+// A title line with the number 0 names a picture with or without the 0; a short line names nothing.
+TEST(GuideMapTexts, ATitleOfNumberZeroMatchesBothNames) {
+    test::TestField field{"d02"};
+    DecideFor(Scene());
+    std::string texture, pack;
+    guidmap::GetLoadFileName(texture, pack, guidmap::GetGuidMapInfo());
+    struct Case {
+        const char* picture;
+        const char* titles;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"zznaviline", "TL \"zz\",1,\"One\";\nTL \"zz\",0,\"Bare\";\n", "Bare"},
+                          Case{"zznaviline0", "TL \"zz\",0,\"Zero\";\n", "Zero"},
+                          Case{"zznaviline1", "TL \"zz\",1,\"One\";\nTL \"zz\",0,\"Bare\";\n", "One"},
+                          Case{"zznaviline", "TL \"zz\",0;\n", "One"}}) {
+        SCOPED_TRACE(c.picture);
+        guidmap::LoadDngNavimapInfo(fmt::format("DMAP \"{}\",1,1,0,0;\n", c.picture));
+        guidmap::LoadDngNaviTitle(c.titles);
+        EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, c.shown);
+    }
+}
+
 TEST(GuideMapDarkBody, OnTheRouteItFollowsTheDogAndAtAPlaceItStaysPut) {
     test::TestField field{"k_14"};
     guidmap::InitGuidMapEach(Scene(), 0, GUID_SUBI_ANKOKU_TAIJYU);
