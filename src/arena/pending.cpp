@@ -9,13 +9,10 @@
 #include "arena/team_infomation.hpp"
 #include "arena/team_monster_window.hpp"
 #include "arena/team_organization.hpp"
-#include "arena/varro_memo_loop.hpp"
 
 namespace kx {
 
 // clang-format off
-void VarroMemoLoop::Begin() { KX_PENDING(); }
-int VarroMemoLoop::Update() { KX_PENDING(); return 1; }
 TeamOrganization* TeamOrganization::Get() { KX_PENDING(); return nullptr; }
 void TeamOrganization::StartMenu() { KX_PENDING(); }
 void TeamMonsterWindow::SetTeamInfomation(std::shared_ptr<TeamInfomation>) { KX_PENDING(); }

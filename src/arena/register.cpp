@@ -3,6 +3,7 @@
 #include "arena/battle_load_name_regi_ui.hpp"
 #include "arena/battle_load_reception_ui.hpp"
 #include "arena/single_status_window.hpp"
+#include "arena/varro_memo.hpp"
 #include "engine/scene/class.hpp"
 
 namespace kx {
@@ -14,6 +15,8 @@ void RegisterArenaClasses() {
     RegisterClass<iRankListWindow>("iRankListWindow");
     RegisterClass<iBattleLoadNameRegiUI>("iBattleLoadNameRegiUI");
     RegisterClass<SingleStatusWindow>("SingleStatusWindow");
+    RegisterClass<VarroMemo>("VarroMemo");
+    RegisterClass<VarroMemoWindow>("VarroMemoWindow");
 }
 
 }  // namespace kx

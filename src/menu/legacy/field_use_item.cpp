@@ -544,10 +544,12 @@ void InitVarroMemo(int number) {
 int VarroMemoLoop() {
     State& s = state();
     if (!s.memoLoop) return 1;  // no screen is open: nothing to wait for
-    const int result = s.memoLoop->Update();
-    if (result != 0) s.memoLoop.reset();
-    return result;
+    if (!s.memoLoop->Update()) return 0;
+    s.memoLoop.reset();
+    return 1;
 }
+
+int VarroMemoNumber() { return state().varromemo; }
 
 int EndFieldItemUse(kxCScene& scene) {
     State& s = state();

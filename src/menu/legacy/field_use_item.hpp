@@ -76,5 +76,7 @@ int YamabikoType();
 void InitVarroMemo(int number);
 /// Steps the memo screen: not 0 once it has closed.
 int VarroMemoLoop();
+/// The memo being read: 0 to 2.
+int VarroMemoNumber();
 
 }  // namespace kx::field_use_item

@@ -77,6 +77,12 @@ void FieldTool::RunUseCmd() {
 
 void FieldTool::WaitUseCmd() {
     const std::string_view key = ActiveKeyName();
+    if (usedItemNo >= kFirstMemo && usedItemNo <= kLastMemo && DrivesEvent(MENUEVID_VARRO_MEMO)) {
+        // The memo's card comes up over the list while the command menu is back at its item list: the use goes on
+        // until the memo's event ends, rather than end there as a use turned down.
+        SetNextStatus(Status::UseCmd);
+        return;
+    }
     if (key == "k_fld_itemsel") {
         // The command menu turned the use down (an item with no use in the field, a member too weak to use it, an
         // empty row) and is back at its list: the use ends there, rather than leave the screen locked for ever.
@@ -178,7 +184,8 @@ void FieldTool::SyncUseCmdStart(int) {
 }
 
 void FieldTool::UseCmd() {
-    if (IsItemSelReady()) {
+    const bool memo = usedItemNo >= kFirstMemo && usedItemNo <= kLastMemo && DrivesEvent(MENUEVID_VARRO_MEMO);
+    if (!memo && IsItemSelReady()) {
         if (currentWindow) currentWindow->EnableActionCommandRadioButton(true);
         if (std::exchange(useTargetSelectWindow, false)) {
             if (currentWindow) currentWindow->MoveWindowImmediate(true);

@@ -377,7 +377,8 @@ int _KEY_FIELD_CMD_ITEMUSE_DECIDE_ALWAYS(MKEY_FUNC_ARG& arg, CMenuPartsGroupMana
             driver.Drive(MENUEVID_WORLD_MAP, true);
             return 1;
         case 10:
-            if (FieldTool* tool = FieldTool::Get()) tool->SetStartMenuEventDrivenBegin(false);
+            // The tools screen holds one lock for the memo's event, which it gives back once the card is up.
+            if (FieldTool* tool = FieldTool::Get()) tool->SetStartMenuEventDrivenBegin(true);
             driver.Drive(MENUEVID_VARRO_MEMO, true);
             break;
         default: break;
