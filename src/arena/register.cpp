@@ -3,6 +3,7 @@
 #include "arena/battle_load_name_regi_ui.hpp"
 #include "arena/battle_load_reception_ui.hpp"
 #include "arena/single_status_window.hpp"
+#include "arena/team_monster_window.hpp"
 #include "arena/varro_memo.hpp"
 #include "engine/scene/class.hpp"
 
@@ -15,6 +16,7 @@ void RegisterArenaClasses() {
     RegisterClass<iRankListWindow>("iRankListWindow");
     RegisterClass<iBattleLoadNameRegiUI>("iBattleLoadNameRegiUI");
     RegisterClass<SingleStatusWindow>("SingleStatusWindow");
+    RegisterClass<TeamMonsterWindow>("TeamMonsterWindow");
     RegisterClass<VarroMemo>("VarroMemo");
     RegisterClass<VarroMemoWindow>("VarroMemoWindow");
 }

@@ -149,7 +149,7 @@ void AfterBattle::MessageSelectMonster() {
         return;
     }
     _teamMonsterWindow->SetListNameIsTeamMonster();
-    _teamMonsterWindow->UpdateStockMonsterList(1, 0, 1);
+    _teamMonsterWindow->UpdateStockMonsterList(true, false, true);
     _teamMonsterWindow->SetCanSelectButtonAll(false);
     _teamMonsterWindow->SetSwitchedSortWindowMethod({this, &AfterBattle::SwitchedSortWindow});
     _teamMonsterWindow->MoveWindow(true);
