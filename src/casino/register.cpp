@@ -28,7 +28,10 @@ void RegisterCasinoClasses() {
     RegisterClass<DrumController>("DrumController");
     RegisterClass<LightController>("LightController");
     RegisterClass<CoinSet>("CoinSet");
+    RegisterClass<Roulette>("Roulette");
     RegisterClass<RouletteBall>("RouletteBall");
+    RegisterClass<RouletteMachine>("RouletteMachine");
+    RegisterClass<RouletteMessageWindow>("RouletteMessageWindow");
     RegisterClass<RouletteTable>("RouletteTable");
     RegisterClass<RouletteWheel>("RouletteWheel");
     RegisterClass<SlotController>("SlotController");

@@ -6,12 +6,19 @@
 #include "engine/core/clock.hpp"
 #include "engine/host/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/ui_buttons.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_tweener.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "port/debug.hpp"
+#include "text/lang/lang_func.hpp"
 #include "text/message.hpp"
 #include "ui/framework/gui_utility.hpp"
+#include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/tween_players.hpp"
+#include "ui/framework/ui_button_invoke.hpp"
 #include "ui/message/message_window_utility.hpp"
 
 namespace kx {
@@ -20,17 +27,44 @@ namespace {
 using Style = MessageWindow::Style;
 using Result = MessageWindowUtility::InputResult;
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr Vec3 kWinMarkerAway{700.0f, 0.0f, 0.0f};
 constexpr Vec3 kAway{99999.0f, 99999.0f, 0.0f}, kAwayZ{99999.0f, 99999.0f, -6.0f};
 constexpr float kFarOff = 9999.0f;
 
 // The table's messages.
-constexpr int kPleaseBet = 63800, kGuideBet = 63808, kGuideCancel = 63814, kAskSpin = 63815, kWin = 63816,
-              kLost = 63817, kCoinsFull = 63818, kGuideAmount = 63820;
+constexpr int kGuideBet = 63808, kGuideCancel = 63814, kAskSpin = 63815, kCoinsFull = 63818, kGuideAmount = 63820;
+
+template <class List>
+auto Entry(const List& list, int index) -> typename List::value_type {
+    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
+}
+
+struct StartPictures {
+    const char* sprite;  ///< null: the stored names stand
+    const char* normal;
+    const char* pressed;
+};
+
+StartPictures StartPicturesFor(eKX_LANG_CODE code) {
+    switch (code) {
+        case LANG_JPN:
+        case LANG_NIPPON: return {"_start_jpn", "_roulette_start_jpn", "_roulette_start_a_jpn"};
+        case LANG_USA: return {"_start_usa", "_roulette_start_usa", "_roulette_start_a_usa"};
+        case LANG_FRA: return {"_start_fre", "_roulette_start_fre", "_roulette_start_a_fre"};
+        case LANG_KAN: return {"_start_kan", "_roulette_start_jpn", "_roulette_start_a_jpn"};
+        case LANG_HAN: return {"_start_han", "_roulette_start_jpn", "_roulette_start_a_jpn"};
+        case LANG_KOR: return {"_start_kor", "_roulette_start_jpn", "_roulette_start_a_jpn"};
+        default: return {nullptr, nullptr, nullptr};
+    }
+}
 
 }  // namespace
 
 void RouletteTable::Describe(engine::Class<RouletteTable>& c) {
     c.Field("_tableCamera", &RouletteTable::_tableCamera);
+    c.Field("_roulette", &RouletteTable::_roulette);
+    c.Field("_messageWindow", &RouletteTable::_messageWindow);
+    c.Field("_machine", &RouletteTable::_machine);
     c.Field("_wheel", &RouletteTable::_wheel);
     c.Field("_betManager", &RouletteTable::_betManager);
     c.Field("_betCoverage", &RouletteTable::_betCoverage);
@@ -50,10 +84,6 @@ void RouletteTable::Describe(engine::Class<RouletteTable>& c) {
     c.Field("_coinLabel", &RouletteTable::_coinLabel);
     c.Field("_currentBetLabel", &RouletteTable::_currentBetLabel);
     c.Field("_guideLabel", &RouletteTable::_guideLabel);
-    c.Field("_messageLabel", &RouletteTable::_messageLabel);
-    c.Field("_messageWindow", &RouletteTable::_messageWindow);
-    c.Field("_startSprite", &RouletteTable::_startSprite);
-    c.Field("_winMarker", &RouletteTable::_winMarker);
     c.Operation("BetButton", &RouletteTable::BetButton);
     c.Operation("PlaceBetButton", &RouletteTable::PlaceBetButton);
     c.Operation("MinusButton", &RouletteTable::MinusButton);
@@ -65,12 +95,16 @@ void RouletteTable::Describe(engine::Class<RouletteTable>& c) {
     c.Operation("DeleteBetButton", &RouletteTable::DeleteBetButton);
     c.Operation("CancelDeleteBetButton", &RouletteTable::CancelDeleteBetButton);
     c.Operation("CloseRoulette", &RouletteTable::CloseRoulette);
+    c.Operation("EndStartAnimation", &RouletteTable::EndStartAnimation);
 }
 
 void RouletteTable::OnCreate() {
     _instance = Link<RouletteTable>(this, lifeline());
     CasinoCommon::set_Coin(CasinoCommon::GetInitCoinNum());
     RouletteSeCall::ResetCounts();
+    if (_tableCamera)
+        if (const auto camera = _tableCamera->Get<engine::Camera>())
+            AppCameraManager::SetViewportUIForBlackBelt(*camera);
 }
 
 void RouletteTable::OnDestroy() {
@@ -84,26 +118,67 @@ void RouletteTable::OnStart() {
     _betHome = home(_betBtn);
     _startHome = home(_startBtn);
     _deleteHome = home(_deleteBetToken);
-    for (const auto& label :
-         {_totalBetLabel, _magnitudeLabel, _coinLabel, _currentBetLabel, _guideLabel, _messageLabel})
-        if (label) _labelMsgDic.AddLabel(*label);
-    SetButton(_startBtn, false);
-    SetButton(_resetBtn, false);
-    SetButton(_betBtn, false);
+    const auto wrap = [](const Link<engine::Object>& button, std::optional<ButtonUtility>& util) {
+        if (button) util.emplace(*button);
+    };
+    wrap(_startBtn, _startBtnUtil);
+    wrap(_resetBtn, _resetBtnUtil);
+    wrap(_betBtn, _betBtnUtil);
+    wrap(_betMinusBtn, _betMinusBtnUtil);
+    wrap(_betPlusBtn, _betPlusBtnUtil);
+    const auto countSe = [this](const Link<engine::Object>& button, bool (RouletteTable::*test)() const) {
+        if (const auto repeat = button ? button->Get<UIRepeatButton>() : nullptr)
+            repeat->IsPlayCountSeFunc = [this, test] { return (this->*test)(); };
+    };
+    countSe(_betMinusBtn, &RouletteTable::IsPlayMinusBetCoinSe);
+    countSe(_betPlusBtn, &RouletteTable::IsPlayPlusBetCoinSe);
+    SetButton(_startBtnUtil, _startBtnColorChanger, false);
+    SetButton(_resetBtnUtil, _resetBtnColorChanger, false);
+    SetButton(_betBtnUtil, _betBtnColorChanger, false);
     set_total_bet(0);
-    if (_messageWindow) _messageWindow->set_active(false);
-    if (_betWindow) _betWindow->set_active(false);
-    if (_betCoinWindow) _betCoinWindow->set_active(false);
-    if (_startSprite) _startSprite->set_active(false);
+    for (const auto& button : {_buttonPlaceBet, _deleteBetToken}) {
+        const auto tag = button ? button->GetInTree<PrefabChildTag>(engine::Search::InactiveToo) : nullptr;
+        if (!tag) continue;
+        for (const auto& label : tag->textList) {
+            if (!label) continue;
+            _labelMsgDic.AddLabel(*label);
+            _labelMsgDic.SetTextAuto(*label);
+        }
+    }
+    for (const auto& label : {_totalBetLabel, _magnitudeLabel, _coinLabel, _currentBetLabel, _guideLabel})
+        if (label) _labelMsgDic.AddLabel(*label);
     Reset();
 }
 
 void RouletteTable::Setup() {
     if (_wheel) _wheel->SetActive(false);
-    RouletteSeCall::Init();
-    CasinoCommon::InitMe();
+    SetupLanguage();
+    SetupSound();
     engine::UICamera::PushInterface(this);
     _setup = true;
+}
+
+void RouletteTable::SetupSound() {
+    RouletteSeCall::Init();
+    CasinoCommon::InitMe();
+}
+
+void RouletteTable::SetupLanguage() {
+    const StartPictures pictures = StartPicturesFor(lang_func::GetLanguageCode());
+    if (pictures.sprite) {
+        const auto gelbo = _roulette ? _roulette->GetTagKingGelbo() : nullptr;
+        if (const auto sprite = gelbo ? Entry(gelbo->spriteList, Roulette::Sprite_Start) : nullptr)
+            sprite->spriteName = pictures.sprite;
+        const auto buttons =
+            _startBtn ? _startBtn->GetAll<engine::UIImageButton>() : std::vector<Link<engine::UIImageButton>>();
+        if (buttons.size() >= 2) {
+            engine::UIImageButton& picture = *buttons[1];
+            picture.normalSprite = pictures.normal;
+            picture.hoverSprite = picture.pressedSprite = pictures.pressed;
+            picture.SetNormalSprite();
+        }
+    }
+    if (_roulette) _roulette->SetLocalizeSet();
 }
 
 void RouletteTable::SetState(State state) {
@@ -127,10 +202,25 @@ void RouletteTable::FinishWheel() {
 }
 
 void RouletteTable::EndStartAnimation() {
-    if (_startSprite) _startSprite->set_active(false);
+    // Each tween of the animation reports its end; the first one moves the table on.
+    if (_state != State::START_ANIMATION) return;
     SetState(State::SPINNINGWHEEL);
     StartWheel();
 }
+
+void RouletteTable::SetCloseBtnActivate(bool active) {
+    if (!_closeBtn) return;
+    if (active) return _closeBtn->set_localPosition(_closeHome);
+    _closeBtn->set_position(kAway);
+}
+
+void RouletteTable::SetBetCoinWindowActive(bool active) {
+    const auto tag = _betCoinWindow ? _betCoinWindow->Get<PrefabChildTag>() : nullptr;
+    if (const auto inner = tag ? Entry(tag->otherGameObjectList, InnerWindow) : nullptr) inner->set_active(active);
+}
+
+bool RouletteTable::IsPlayMinusBetCoinSe() const { return _betMinusBtnUtil && _betMinusBtnUtil->IsEnabled; }
+bool RouletteTable::IsPlayPlusBetCoinSe() const { return _betPlusBtnUtil && _betPlusBtnUtil->IsEnabled; }
 
 void RouletteTable::SetLabel(const Link<engine::UILabel>& label, int value) {
     if (label) label->set_text(std::to_string(value));
@@ -153,18 +243,38 @@ void RouletteTable::set_display_coins(int coins) {
     SetLabel(_coinLabel, coins);
 }
 
-void RouletteTable::SetButton(const Link<engine::Object>& button, bool enabled) {
-    if (!button) return;
-    for (const auto& widget : button->GetAllInTree<engine::UIWidget>(engine::Search::InactiveToo))
-        widget->color = enabled ? engine::kWhite : kGrey;
-    GUIUtility::EnableObjectCollider(*button, enabled);
+void RouletteTable::SetButton(std::optional<ButtonUtility>& util, ColorChanger& changer, bool enabled) {
+    if (util) util->SetEnable(enabled, &changer);
+}
+
+// The tint lies under the darkening of a disabled button: while the button is dark, the tint is what comes back.
+void RouletteTable::TintResetButton(Color color) {
+    if (!_resetBtnUtil) return;
+    auto& parts = _resetBtnUtil->Components();
+    for (engine::UIWidget* widget : {static_cast<engine::UIWidget*>(parts.BgSprite().get()),
+                                     static_cast<engine::UIWidget*>(parts.Label().get())}) {
+        if (!widget) continue;
+        if (_resetBtnColorChanger.RegisteredWidgetColor(widget)) {
+            _resetBtnColorChanger.RewriteRegisteredWidgetColor(widget, color);
+        } else {
+            widget->color = color;
+        }
+    }
 }
 
 void RouletteTable::SetButtonPlaceBetDisp(bool disp) {
     if (!_buttonPlaceBet) return;
-    if (disp) return _buttonPlaceBet->set_localPosition(_placeBetHome);
-    if (_buttonPlaceBet->localPosition() != kAwayZ) _placeBetHome = _buttonPlaceBet->localPosition();
+    if (disp) return _buttonPlaceBet->set_localPosition(_buttonPlaceBetPosStore);
+    if (_buttonPlaceBet->localPosition() != kAwayZ) _buttonPlaceBetPosStore = _buttonPlaceBet->localPosition();
     _buttonPlaceBet->set_localPosition(kAwayZ);
+}
+
+void RouletteTable::SlideWindow(const Link<engine::Object>& window, bool in) {
+    if (const auto tween = window ? window->Get<engine::UITweener>() : nullptr) tween->Play(in);
+}
+
+void RouletteTable::ResetWindow(const Link<engine::Object>& window) {
+    if (const auto tween = window ? window->Get<engine::UITweener>() : nullptr) tween->PlayImmediate(false);
 }
 
 void RouletteTable::Move(const Link<engine::Object>& object, Vec3 local) {
@@ -183,32 +293,21 @@ void RouletteTable::SetGuideLabel(int type) {
     }
 }
 
-void RouletteTable::ShowMessage(int msgNo, int value) {
-    if (_messageWindow) _messageWindow->set_active(true);
-    if (!_messageLabel) return;
-    if (value >= 0) {
-        _labelMsgDic.SetUseReplaceTag(*_messageLabel, true);
-        if (const auto message = _labelMsgDic.GetMessage(*_messageLabel)) message->SetValue(0, value);
-    }
-    _labelMsgDic.SetText(*_messageLabel, msgNo);
-}
-
-void RouletteTable::CloseMessage() {
-    if (_messageWindow) _messageWindow->set_active(false);
-}
-
 void RouletteTable::Reset() {
     Move(_betBtn, _betHome);
     Move(_startBtn, _startHome);
     SetButtonPlaceBetDisp(false);
-    if (_betWindow) _betWindow->set_active(false);
-    if (_betCoinWindow) _betCoinWindow->set_active(false);
+    ResetWindow(_betWindow);
+    ResetWindow(_betCoinWindow);
     Move(_deleteBetToken, _deleteHome);
     Move(_closeBtn, _closeHome);
-    if (_startSprite) _startSprite->set_active(false);
+    if (_roulette) {
+        for (const int index : {Roulette::Tween_StartKingGelbo02, Roulette::Tween_StartKingGelbo01})
+            if (const auto tween = _roulette->Tween(index)) tween->PlayImmediate(false);
+    }
     SetGuideLabel(static_cast<int>(_total_bet < 1 ? GuideLabelType::None : GuideLabelType::CancelBet));
-    SetButton(_startBtn, _total_bet > 0);
-    SetButton(_resetBtn, _total_bet > 0);
+    SetButton(_startBtnUtil, _startBtnColorChanger, _total_bet > 0);
+    SetButton(_resetBtnUtil, _resetBtnColorChanger, _total_bet > 0);
     set_magunitude(0);
     set_display_coins(CasinoCommon::Coin());
 }
@@ -228,20 +327,24 @@ void RouletteTable::CollectCoins(int bet) {
 }
 
 void RouletteTable::UpdateBetButtonsEnabled() {
-    SetButton(_betMinusBtn, _current_bet_value > 1);
-    SetButton(_betPlusBtn,
+    SetButton(_betMinusBtnUtil, _betMinusBtnColorChanger, _current_bet_value > 1);
+    SetButton(_betPlusBtnUtil, _betPlusBtnColorChanger,
               _current_bet_value < BET_MAX && _current_bet_value - _betTokenValueSave < CasinoCommon::Coin());
 }
 
 void RouletteTable::DisableAllButtons() {
-    if (_closeBtn) _closeBtn->set_position(kAway);
-    for (const auto& button : {_betBtn, _betMinusBtn, _betPlusBtn, _startBtn, _resetBtn}) SetButton(button, false);
+    SetCloseBtnActivate(false);
+    SetButton(_betBtnUtil, _betBtnColorChanger, false);
+    SetButton(_betMinusBtnUtil, _betMinusBtnColorChanger, false);
+    SetButton(_betPlusBtnUtil, _betPlusBtnColorChanger, false);
+    SetButton(_startBtnUtil, _startBtnColorChanger, false);
+    SetButton(_resetBtnUtil, _resetBtnColorChanger, false);
 }
 
 void RouletteTable::NotHaveEnoughCoin() {
-    ShowMessage(63713);
-    SetButton(_startBtn, false);
-    SetButton(_betBtn, false);
+    if (_messageWindow) _messageWindow->SetNotHaveEnoughCoinMessage();
+    SetButton(_startBtnUtil, _startBtnColorChanger, false);
+    SetButton(_betBtnUtil, _betBtnColorChanger, false);
     SetState(State::NOT_HAVE_ENOUGH_COIN);
 }
 
@@ -254,19 +357,25 @@ void RouletteTable::CloseRoulette() {
     casino::RequestClose();
 }
 
+Link<engine::Object> RouletteTable::WinMarker() const {
+    return _roulette ? _roulette->Other(Roulette::Other_ChoicePink) : nullptr;
+}
+
 bool RouletteTable::WinMarkerShown() const {
-    return _winMarker && _winMarker->localPosition().x != 700.0f && _state == State::SHOWINGNUMBER;
+    const auto marker = WinMarker();
+    return marker && marker->localPosition() != kWinMarkerAway && _state == State::SHOWINGNUMBER;
 }
 
 void RouletteTable::BlinkWinningCell() {
-    if (!_winMarker) return;
+    const auto marker = WinMarker();
+    if (!marker) return;
     if ((_state_frame / 8) % 2 == 0 && _state == State::SHOWINGNUMBER && _betCoverage) {
         const auto& cell = roulette_layout::TableRects()[static_cast<std::size_t>(
             std::clamp(_winning_number, 0, roulette_layout::NUMBER_NUM - 1))];
-        _winMarker->set_position(_betCoverage->object().position() + Vec3(cell.x, cell.y, -12.0f));
-        _winMarker->set_localScale({cell.w, cell.h, 1.0f});
+        marker->set_position(_betCoverage->object().position() + Vec3(cell.x, cell.y, -12.0f));
+        marker->set_localScale({cell.w, cell.h, 1.0f});
     } else {
-        _winMarker->set_localPosition({700.0f, 0.0f, 0.0f});
+        marker->set_localPosition(kWinMarkerAway);
     }
 }
 
@@ -287,27 +396,27 @@ void RouletteTable::Step() {
             if (!_wheel) _wheel = RouletteWheel::Instance();
             const auto root = CasinoUx::Instance();
             if (!root || !root->IsSetupEnd() || !_wheel || !_wheel->IsStarted()) break;
+            if (_messageWindow && !_messageWindow->IsAlready()) break;
             Setup();
             if (CasinoCommon::Coin() < PLAYABLE_COIN_MIN) {
                 NotHaveEnoughCoin();
             } else {
-                ShowMessage(kPleaseBet);
-                if (_closeBtn) _closeBtn->set_position(kAway);
+                if (_messageWindow) _messageWindow->SetPleaseBetMessage();
+                SetCloseBtnActivate(false);
                 SetState(State::PLEASE_BET);
             }
             break;
         }
         case State::PLEASE_BET:
             if (_state_frame > 0 && Touched()) {
-                Move(_closeBtn, _closeHome);
-                CloseMessage();
+                SetCloseBtnActivate(true);
+                if (_messageWindow) _messageWindow->Close();
                 SetState(State::BEGIN);
             }
             break;
         case State::BEGIN:
-            if (_closeBtn && _closeBtn->localPosition() != _closeHome && _currentBetToken < 0)
-                Move(_closeBtn, _closeHome);
-            SetButton(_betBtn, CasinoCommon::Coin() > 0);
+            if (_currentBetToken < 0) SetCloseBtnActivate(true);
+            SetButton(_betBtnUtil, _betBtnColorChanger, CasinoCommon::Coin() > 0);
             if (_total_bet <= 0 && CasinoCommon::Coin() <= 0) NotHaveEnoughCoin();
             break;
         case State::NOT_HAVE_ENOUGH_COIN:
@@ -315,21 +424,22 @@ void RouletteTable::Step() {
             break;
         case State::START_MESSAGE: {
             const std::u16string text = CasinoCommon::GetText(kAskSpin);
-            // The box darkens nothing of its own: the table's tinted cells come back only by a revert.
-            if (!MessageWindowUtility::MessageBox(MaybeTextView(text), false, Style::MessageWithSelect2, Style::None,
+            if (!MessageWindowUtility::MessageBox(MaybeTextView(text), true, Style::MessageWithSelect2, Style::None,
                                                   MessageWindow::Position::Upper, false, true, true))
                 break;
-            MessageWindowUtility::FadeBgWithRevert(true);
+            MessageWindowUtility::FadeBg(true);
             const auto answer = MessageWindowUtility::GetMessageBoxResult();
             if (answer == Result::No) {
-                SetButton(_startBtn, true);
-                SetButton(_resetBtn, true);
-                Move(_closeBtn, _closeHome);
+                SetButton(_startBtnUtil, _startBtnColorChanger, true);
+                SetButton(_resetBtnUtil, _resetBtnColorChanger, true);
                 SetState(State::BEGIN);
             } else if (answer == Result::Yes) {
                 if (_betCoverage) _betCoverage->UpdateCoverage(kFarOff, kFarOff, false);
                 Move(_deleteBetToken, _deleteHome);
-                if (_startSprite) _startSprite->set_active(true);
+                if (const auto play =
+                        _roulette ? Entry(_roulette->_prefabTag->tweenSpecialPlayList, Roulette::TweenSP_StartKingGelbo)
+                                  : nullptr)
+                    play->goPlay = true;
                 _time = now;
                 RouletteSeCall::Play(RouletteSeCall::ROU_ROLL_START);
                 SetState(State::START_ANIMATION);
@@ -339,7 +449,10 @@ void RouletteTable::Step() {
             break;
         }
         case State::START_ANIMATION:
-            if (now - _time >= kStartAnimationSeconds) EndStartAnimation();
+            if (now - _time >= kStartAnimationLimit) {
+                UIDebug::Log("RouletteTable: the start animation did not end");
+                EndStartAnimation();
+            }
             break;
         case State::SHOWINGNUMBER:
             if (_state_frame == 0) {
@@ -347,9 +460,8 @@ void RouletteTable::Step() {
                 _ShowingNumberStep = 0;
                 set_total_bet(0);
                 SetGuideLabel(0);
-                SetButton(_startBtn, false);
-                SetButton(_resetBtn, false);
-                if (_closeBtn) _closeBtn->set_position(kAway);
+                SetButton(_startBtnUtil, _startBtnColorChanger, false);
+                SetButton(_resetBtnUtil, _resetBtnColorChanger, false);
             }
             if (_ShowingNumberStep == 0 && now - _time >= kPayDelay) {
                 int payout = 0;
@@ -361,16 +473,16 @@ void RouletteTable::Step() {
                 casino::AddPayout(payout);
                 CasinoCommon::SetCoinNumToSaveData();
                 if (payout < 1) {
-                    ShowMessage(kLost);
+                    if (_messageWindow) _messageWindow->SetLostMessage();
                 } else {
-                    ShowMessage(kWin, payout);
+                    if (_messageWindow) _messageWindow->SetCongratulationsMessage(payout);
                     CasinoCommon::PlayMe(FanfareForPayout(payout));
                 }
                 _ShowingNumberStep = 1;
             } else if (_ShowingNumberStep == 1) {
                 if (now - _time >= kReturnDelay && (_display_coins == CasinoCommon::Coin() || Touched())) {
                     set_display_coins(CasinoCommon::Coin());
-                    CloseMessage();
+                    if (_messageWindow) _messageWindow->Close();
                     _ShowingNumberStep = 2;
                     if (CasinoCommon::HasCoinFull()) {
                         SetState(State::COIN_MAXOVER);
@@ -406,7 +518,8 @@ void RouletteTable::Step() {
         case State::SPINNINGWHEEL:
         case State::CLOSE: break;
     }
-    if (_state != State::SHOWINGNUMBER && _winMarker) _winMarker->set_localPosition({700.0f, 0.0f, 0.0f});
+    if (const auto marker = _state != State::SHOWINGNUMBER ? WinMarker() : nullptr)
+        marker->set_localPosition(kWinMarkerAway);
 }
 
 // Buttons.
@@ -416,22 +529,23 @@ void RouletteTable::BetButton() {
     SetState(State::PLACINGBET);
     Move(_betBtn, kAway);
     Move(_startBtn, kAway);
-    if (_betCoinWindow) _betCoinWindow->set_active(true);
+    SlideWindow(_betCoinWindow, true);
     if (_coinSet) _coinSet->Reset();
     Move(_deleteBetToken, _deleteHome);
     _currentBetToken = -1;
-    if (_closeBtn) _closeBtn->set_position(kAway);
+    SetCloseBtnActivate(false);
     set_current_bet_value(0);
-    SetButton(_resetBtn, false);
+    TintResetButton(kGrey);
+    SetButton(_resetBtnUtil, _resetBtnColorChanger, false);
     SetGuideLabel(static_cast<int>(GuideLabelType::Bet));
 }
 
 void RouletteTable::PlaceBetButton() {
     Move(_deleteBetToken, _deleteHome);
     if (_state != State::PLACINGBET || !_betCoverage || !_betCoverage->validPosition) return;
-    if (_betWindow) _betWindow->set_active(true);
+    SlideWindow(_betWindow, true);
     _betCoverage->StartTileTweenColor();
-    if (_betCoinWindow) _betCoinWindow->set_active(false);
+    SetBetCoinWindowActive(false);
     SetGuideLabel(static_cast<int>(GuideLabelType::SelectBetCoin));
     SetButtonPlaceBetDisp(false);
     const Vec2 marker = _betCoverage->markerPosition;
@@ -475,16 +589,18 @@ void RouletteTable::EnterButton() {
                             _betCoverage->betOdds);
     RouletteSeCall::Play(RouletteSeCall::ROU_COIN_UP);
     if (_betCoverage) _betCoverage->StopTileTweenColor();
+    SetBetCoinWindowActive(true);
     if (_coinSet) _coinSet->Reset();
     if (_betCoverage) _betCoverage->validPosition = false;
     Reset();
     SetState(State::BEGIN);
+    TintResetButton(engine::kWhite);
 }
 
 void RouletteTable::BackToBet() {
     if (_state == State::SET_BETCOIN) {
-        if (_betCoinWindow) _betCoinWindow->set_active(true);
-        if (_betWindow) _betWindow->set_active(false);
+        SetBetCoinWindowActive(true);
+        ResetWindow(_betWindow);
         set_total_bet(_total_bet + _betTokenValueSave - _current_bet_value);
         set_display_coins(CasinoCommon::Coin());
         if (_coinSet) _coinSet->SetBetNum(_betTokenValueSave);
@@ -507,15 +623,15 @@ void RouletteTable::ResetButton() {
     if (_state != State::BEGIN) return;
     if (_betManager) _betManager->Reset();
     CollectCoins(_total_bet);
-    SetButton(_startBtn, false);
-    SetButton(_resetBtn, false);
+    SetButton(_startBtnUtil, _startBtnColorChanger, false);
+    SetButton(_resetBtnUtil, _resetBtnColorChanger, false);
     SetGuideLabel(0);
 }
 
 void RouletteTable::StartButton() {
     if (_state != State::BEGIN || _total_bet <= 0) return UIDebug::Log("RouletteTable: nothing to spin for");
     DisableAllButtons();
-    MessageWindowUtility::FadeBgWithRevert(false);
+    MessageWindowUtility::FadeBg(false);
     RouletteSeCall::Play(RouletteSeCall::ROU_START);
     MessageWindowUtility::SetOpenSelectorSe(-1);
     SetState(State::START_MESSAGE);
@@ -530,14 +646,16 @@ void RouletteTable::PressToken(int token) {
                    : p.x > r.x + 170.0f ? Vec2(-80.0f, 0.0f)
                    : p.y < r.y          ? Vec2(0.0f, 50.0f)
                                         : Vec2(0.0f, -50.0f);
-    _currentBetToken = token;
-    if (_deleteBetToken) _deleteBetToken->set_position({p.x + d.x, p.y + d.y, -140.0f});
-    SetButton(_startBtn, false);
-    SetButton(_resetBtn, false);
+    DispDeleteBetButton(token, p.x + d.x, p.y + d.y, -140.0f);
     _betCoverage->UpdateCoverage(at.x, at.y, false);
 }
 
-void RouletteTable::DispDeleteBetButton(int token) { PressToken(token); }
+void RouletteTable::DispDeleteBetButton(int token, float x, float y, float z) {
+    _currentBetToken = token;
+    if (_deleteBetToken) _deleteBetToken->set_position({x, y, z});
+    SetButton(_startBtnUtil, _startBtnColorChanger, false);
+    SetButton(_resetBtnUtil, _resetBtnColorChanger, false);
+}
 
 void RouletteTable::DeleteBetButton() {
     if (_currentBetToken < 0 || !_betManager) return UIDebug::Log("RouletteTable: no token to take back");
@@ -547,8 +665,8 @@ void RouletteTable::DeleteBetButton() {
     set_total_bet(_total_bet - value);
     set_display_coins(CasinoCommon::Coin());
     if (_total_bet < 1) {
-        SetButton(_resetBtn, false);
-        SetButton(_startBtn, false);
+        SetButton(_resetBtnUtil, _resetBtnColorChanger, false);
+        SetButton(_startBtnUtil, _startBtnColorChanger, false);
         SetGuideLabel(0);
     }
     _betManager->RemoveBet(_currentBetToken);
@@ -566,8 +684,8 @@ void RouletteTable::CancelDeleteBetButton() {
 void RouletteTable::ReturnFromDeleteBetButton() {
     Move(_deleteBetToken, _deleteHome);
     if (_betCoverage) _betCoverage->UpdateCoverage(kFarOff, kFarOff, false);
-    SetButton(_startBtn, _total_bet > 0);
-    SetButton(_resetBtn, _total_bet > 0);
+    SetButton(_startBtnUtil, _startBtnColorChanger, _total_bet > 0);
+    SetButton(_resetBtnUtil, _resetBtnColorChanger, _total_bet > 0);
 }
 
 void RouletteTable::OnClickPhysicalBackButton() {

@@ -7,7 +7,9 @@
 #include "casino/casino_common.hpp"
 #include "casino/roulette_bets.hpp"
 #include "casino/roulette_layout.hpp"
+#include "casino/roulette_parts.hpp"
 #include "engine/scene/component.hpp"
+#include "menu/field/button_utility.hpp"
 #include "port/types.hpp"
 #include "text/label/label_msg_dictionary.hpp"
 
@@ -246,8 +248,12 @@ public:
         CLOSE = 11,
     };
     enum class GuideLabelType { None = 0, Bet = 1, CancelBet = 2, SelectBetCoin = 3 };
+    /// The other objects of the coin window's part list.
+    enum BetCoinWindow_ListIndex { CoinSetObject = 0, InnerWindow = 1 };
     static constexpr int PLAYABLE_COIN_MIN = 1, BET_MIN = 1, BET_MAX = 500, BET_STEP = 1;
-    static constexpr float kPayDelay = 3.0f, kReturnDelay = 6.0f, kStartAnimationSeconds = 1.0f;
+    static constexpr float kPayDelay = 3.0f, kReturnDelay = 6.0f;
+    /// A start animation that has not ended by then, or that the table lacks, ends at once.
+    static constexpr float kStartAnimationLimit = 5.0f;
 
     static void Describe(engine::Class<RouletteTable>& c);
     static Link<RouletteTable> Instance() { return _instance; }
@@ -260,14 +266,22 @@ public:
     void StartWheel();
     void FinishWheel();
     void EndStartAnimation();
+    void SetCloseBtnActivate(bool active);
     void SetGuideLabel(int type);
     void SetButtonPlaceBetDisp(bool disp);
+    void SetBetCoinWindowActive(bool active);
+    bool IsPlayMinusBetCoinSe() const;
+    bool IsPlayPlusBetCoinSe() const;
+    void SetupLanguage();
+    void SetupSound();
 
     int total_bet() const { return _total_bet; }
     int current_bet_value() const { return _current_bet_value; }
     int display_coins() const { return _display_coins; }
     int magunitude() const { return _magunitude; }
     void set_magunitude(int odds);
+    int beforeBetValue() const { return _beforeBetValue; }
+    void set_beforeBetValue(int value) { _beforeBetValue = value; }
     int winning_number() const { return _winning_number; }
     void set_winning_number(int number) { _winning_number = number; }
     /// The pink marker over the winning cell is on the board.
@@ -282,8 +296,8 @@ public:
     void BackToBet();
     void ResetButton();
     void StartButton();
-    /// Shows the delete button beside token `token`.
-    void DispDeleteBetButton(int token);
+    /// Shows the delete button for token `token` at that world position.
+    void DispDeleteBetButton(int token, float x, float y, float z);
     void DeleteBetButton();
     void CancelDeleteBetButton();
     void CloseRoulette();
@@ -294,14 +308,16 @@ public:
     bool CanOpenQuitDialog() override;
 
     Link<engine::Object> _tableCamera;
+    Link<Roulette> _roulette;
+    Link<RouletteMessageWindow> _messageWindow;
+    Link<RouletteMachine> _machine;
     Link<RouletteWheel> _wheel;
     Link<BetManager> _betManager;
     Link<BetCoverage> _betCoverage;
     Link<CoinSet> _coinSet;
     Link<engine::Object> _betWindow, _betCoinWindow, _buttonPlaceBet, _deleteBetToken;
     Link<engine::Object> _closeBtn, _startBtn, _betBtn, _resetBtn, _betMinusBtn, _betPlusBtn;
-    Link<engine::UILabel> _totalBetLabel, _magnitudeLabel, _coinLabel, _currentBetLabel, _guideLabel, _messageLabel;
-    Link<engine::Object> _messageWindow, _startSprite, _winMarker;
+    Link<engine::UILabel> _totalBetLabel, _magnitudeLabel, _coinLabel, _currentBetLabel, _guideLabel;
 
 private:
     void OnCreate() override;
@@ -321,12 +337,14 @@ private:
     void set_current_bet_value(int value);
     void set_display_coins(int coins);
     void SetLabel(const Link<engine::UILabel>& label, int value);
-    void SetButton(const Link<engine::Object>& button, bool enabled);
+    void SetButton(std::optional<ButtonUtility>& util, ColorChanger& changer, bool enabled);
+    void TintResetButton(Color color);
     void Move(const Link<engine::Object>& object, Vec3 local);
-    void ShowMessage(int msgNo, int value = -1);
-    void CloseMessage();
+    void SlideWindow(const Link<engine::Object>& window, bool in);
+    void ResetWindow(const Link<engine::Object>& window);
     void BlinkWinningCell();
     bool Touched() const;
+    Link<engine::Object> WinMarker() const;
 
     static inline Link<RouletteTable> _instance;
     State _state = State::PREPARE;
@@ -337,7 +355,11 @@ private:
         _display_coins = 0, _winning_number = 0;
     int _currentBetToken = -1;
     bool _closed = false, _setup = false;
-    Vec3 _closeHome{}, _betHome{}, _startHome{}, _deleteHome{}, _placeBetHome{};
+    Vec3 _buttonPlaceBetPosStore{};
+    Vec3 _closeHome{}, _betHome{}, _startHome{}, _deleteHome{};  // where the stored table lays them
+    std::optional<ButtonUtility> _startBtnUtil, _resetBtnUtil, _betBtnUtil, _betMinusBtnUtil, _betPlusBtnUtil;
+    ColorChanger _startBtnColorChanger, _resetBtnColorChanger, _betBtnColorChanger, _betMinusBtnColorChanger,
+        _betPlusBtnColorChanger;
     LabelMsgDictionary _labelMsgDic;
 };
 

@@ -165,5 +165,37 @@ TEST_F(MessageWindowControlTest, DimmingSparesTheMessageWindow) {
     EXPECT_EQ(other->color.r, 1.0f);
 }
 
+TEST_F(MessageWindowControlTest, BrighteningBackGivesEachWidgetItsOwnColour) {
+    MessageWindowUtility::Open(kOnePage, Style::MessageClick, Position::Lower);
+    game.Step(2);
+    const auto sprite = [&](const char* name, Color color) {
+        const auto widget = engine::Object::Create(name, uiRoot.get())->Add<engine::UISprite>();
+        widget->color = color;
+        return widget;
+    };
+    const Color red{0.75f, 0.125f, 0.165f, 1.0f}, grey{0.5f, 0.5f, 0.5f, 1.0f}, ink{0.11f, 0.11f, 0.13f, 1.0f};
+    const auto cell = sprite("RedCell", red), button = sprite("GreyButton", grey), later = sprite("Later", ink);
+    const auto recoloured = sprite("Recoloured", grey);
+
+    MessageWindowUtility::FadeBg(false);
+    MessageWindowUtility::FadeBg(false);  // a message box darkens again what its screen has darkened
+    EXPECT_NEAR(cell->color.r, 0.7f, 1e-5f);
+    recoloured->color = engine::kWhite;  // the screen enables a button while the message is up
+    const auto fresh = sprite("Fresh", ink);
+    MessageWindowUtility::FadeBg(true);
+
+    const auto near = [](Color a, Color b) {
+        return glm::all(glm::lessThan(glm::abs(a.vector() - b.vector()), Vec4(1e-5f)));
+    };
+    EXPECT_TRUE(near(cell->color, red)) << "not washed out to full value";
+    EXPECT_TRUE(near(button->color, grey)) << "not turned white";
+    EXPECT_TRUE(near(later->color, ink));
+    EXPECT_TRUE(near(recoloured->color, engine::kWhite)) << "a colour set while dim stands";
+    EXPECT_TRUE(near(fresh->color, ink)) << "what was never darkened is left alone";
+    MessageWindowUtility::FadeBg(false);
+    MessageWindowUtility::FadeBg(true);
+    EXPECT_TRUE(near(recoloured->color, engine::kWhite));
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -53,6 +53,8 @@ public:
 
     /// Changes what Revert will restore. Nothing for a widget that is not changed.
     void RewriteRegisteredWidgetColor(const engine::UIWidget* widget, Color color);
+    /// The colour the widget had before its first change; null when it is not changed.
+    const Color* RegisteredWidgetColor(const engine::UIWidget* widget) { return _originalColorDic.Find(widget); }
 
 private:
     OriginalValues<engine::UIWidget, Color> _originalColorDic;

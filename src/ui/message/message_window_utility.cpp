@@ -422,8 +422,27 @@ void FadeBg(bool fsw, ColorChanger* cc) { FadeBg(fsw, {}, cc); }
 void FadeBg(bool fsw, ColorChanger::Widgets extra, ColorChanger* cc) {
     std::vector<Link<engine::UIWidget>> spared = WindowWidgets();
     spared.insert(spared.end(), extra.begin(), extra.end());
-    const float rate = fsw ? 1.0f : ColorChangerSettings::DEFAULT_DARKNESS_RATE();
-    Changer(cc).ChangeBrightnessAutoSearchExclude(spared, rate, false);
+    ColorChanger& changer = Changer(cc);
+    const float rate = ColorChangerSettings::DEFAULT_DARKNESS_RATE();
+    // Colours go through HSV and back, so a colour dimmed twice may differ from one dimmed once in its last bits.
+    const auto stillDimmed = [rate](const engine::UIWidget& widget, Color before) {
+        const Color dimmed = ColorChanger::GetChangeBrightnessColor(before, rate, false);
+        return glm::all(glm::lessThanEqual(glm::abs(widget.color.vector() - dimmed.vector()), Vec4(1.0f / 512.0f)));
+    };
+    // Full brightness is each widget's own colour: setting the value to 1 would wash a dark cell out to its hue at
+    // full strength and a grey one to white. So brightening back gives a dimmed widget the colour it had before; one
+    // that the screen recoloured while it was dim keeps its new colour, and one never dimmed is left as it is.
+    for (engine::UIWidget* widget : FindAllExcept<engine::UIWidget>(spared)) {
+        const Color* before = changer.RegisteredWidgetColor(widget);
+        if (fsw) {
+            if (!before) continue;
+            if (!stillDimmed(*widget, *before)) changer.RewriteRegisteredWidgetColor(widget, widget->color);
+            changer.Revert(widget);
+        } else {
+            if (before && !stillDimmed(*widget, *before)) changer.RewriteRegisteredWidgetColor(widget, widget->color);
+            changer.ChangeBrightness(widget, rate, false);
+        }
+    }
 }
 
 void FadeBgWithRevert(bool fsw, ColorChanger* cc) {
