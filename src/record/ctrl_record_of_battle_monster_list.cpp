@@ -1,18 +1,23 @@
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 
 #include "app/mloop.hpp"
+#include "app/resource_unloader.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/kx_battle_data.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "record/field_record_of_battle.hpp"
 #include "record/mons_dic.hpp"
+#include "record/record_of_battle_3d_camera.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_monster_detail_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
+#include "record/record_of_battle_monster_model.hpp"
 #include "sound/front/gui_sound.hpp"
 #include "text/lang/lang_func.hpp"
+#include "ui/framework/ux_camera_2d_control.hpp"
 #include "ui/message/message_window_utility.hpp"
 
 namespace kx {
@@ -42,18 +47,19 @@ void ClearCommonPress() {
 
 }  // namespace
 
-CtrlRecordOfBattleMonsterList::CtrlRecordOfBattleMonsterList(RecordOfBattleMonsterListWindow* monsterList,
-                                                             RecordOfBattleHabitatListWindow* habitatList,
-                                                             RecordOfBattleLineageListWindow* lineageList,
-                                                             RecordOfBattleMonsterListTopWindow* topWindow,
-                                                             RecordOfBattleMonsterDetailWindow* detailWindow,
-                                                             FieldBackCloseButtonWindow* backClose)
+CtrlRecordOfBattleMonsterList::CtrlRecordOfBattleMonsterList(
+    RecordOfBattleMonsterListWindow* monsterList, RecordOfBattleHabitatListWindow* habitatList,
+    RecordOfBattleLineageListWindow* lineageList, RecordOfBattleMonsterListTopWindow* topWindow,
+    RecordOfBattleMonsterDetailWindow* detailWindow, FieldBackCloseButtonWindow* backClose,
+    RecordOfBattleMonsterModel* model, RecordOfBattle3dCamera* modelCamera)
     : pMonsterListWindow(monsterList),
       pHabitatListWindow(habitatList),
       pLineageListWindow(lineageList),
       pMonsterListTopWindow(topWindow),
       pMonsterDetailWindow(detailWindow),
-      pBackCloseBtn(backClose) {}
+      pBackCloseBtn(backClose),
+      pRecordOfBattlePot3dCamera(modelCamera),
+      pMonsterModel(model) {}
 
 void CtrlRecordOfBattleMonsterList::InitCommand() {
     if (pMonsterListTopWindow) {
@@ -63,16 +69,50 @@ void CtrlRecordOfBattleMonsterList::InitCommand() {
         pMonsterListTopWindow->TweenHabitatBtn(bestiary && bestiary->mUseWorldMap);
     }
     monsterListBackStatus = Status::None;
+    lastCameraDepth = -1.0f;
     putMons = -1;
     const CSudueMonsterList* const list = mons_dic::SudueMonsterList();
     monsterListStatus = list && list->mOperation == CSudueMonsterList::OPERATION_EVENT ? Status::InitComplete
                                                                                        : Status::InitCategorySelect;
     nextStatus = Status::None;
+    if (pMonsterModel) pMonsterModel->Init();
 }
 
 void CtrlRecordOfBattleMonsterList::TermCommand() {
     if (jingleLock) engine::UICamera::UnlockInput(kLockName);
     jingleLock = false;
+    if (pMonsterModel) pMonsterModel->Destroy();
+    ResourceUnloader::CallDirect();
+}
+
+float CtrlRecordOfBattleMonsterList::RotateLimit(float rot) const {
+    const int unit = pMonsterModel ? pMonsterModel->uniqueId() : 0;
+    if (std::ranges::find(kRotationLimitedUnits, unit) == kRotationLimitedUnits.end()) return rot;
+    return std::clamp(rot, -SPECIFIC_ROTATION_LIMIT, SPECIFIC_ROTATION_LIMIT);
+}
+
+void CtrlRecordOfBattleMonsterList::RemoveModel() {
+    if (pMonsterModel) pMonsterModel->Remove();
+}
+
+void CtrlRecordOfBattleMonsterList::StepModel() {
+    if (!pMonsterModel) return;
+    using Step = RecordOfBattleMonsterModel::CreationStep;
+    switch (pMonsterModel->GetCreationStep()) {
+        case Step::NONE: {
+            const CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
+            const int shown = bestiary ? std::clamp(bestiary->mDispNum, 0, engine::Count(bestiary->mpDispList)) : 0;
+            if (putMons < 0 || putMons >= shown) return;
+            const int unit = bestiary->mpDispList[static_cast<size_t>(putMons)].unique_id;
+            const MONSTER_DATA* const record = kx_battle_data::btlMonsterID().GetData(unit);
+            pMonsterModel->Entry(std::string(kModelFolder) + (record ? record->szCHRFileName : std::string()), unit);
+            break;
+        }
+        case Step::INITED: pMonsterModel->LoadAsync(); break;
+        case Step::LOAD: pMonsterModel->WaitLoad(); break;
+        case Step::LOADED: pMonsterModel->Create(); break;
+        default: break;
+    }
 }
 
 int CtrlRecordOfBattleMonsterList::CountMonsKill(int max) {
@@ -184,8 +224,19 @@ int CtrlRecordOfBattleMonsterList::UpdateCommand() {
             Go(nextStatus);
             break;
         case Status::InitViewDetailPage: StepInitViewDetailPage(); break;
-        case Status::UpdateViewDetailPage: StepDisplay(); break;
-        case Status::TermViewDetailPage: Go(nextStatus); break;
+        case Status::UpdateViewDetailPage:
+            StepModel();
+            StepDisplay();
+            break;
+        case Status::TermViewDetailPage:
+            if (pRecordOfBattlePot3dCamera) {
+                pRecordOfBattlePot3dCamera->SetCameraDepth(lastCameraDepth);
+                // The page's camera has no sky to clear to: it is off until the page comes again.
+                pRecordOfBattlePot3dCamera->SetCameraClearFlags(engine::ClearMode::SolidColor);
+                pRecordOfBattlePot3dCamera->SetActive(false);
+            }
+            Go(nextStatus);
+            break;
         case Status::InitSort: StepInitSort(); break;
         case Status::UpdateSort: StepUpdateSort(); break;
         case Status::TermSort:
@@ -327,6 +378,9 @@ void CtrlRecordOfBattleMonsterList::StepUpdateMonsterSelect() {
             }
             pMonsterListWindow->Close();
             putMons = pMonsterListWindow->GetSelectIndex();
+            if (CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
+                bestiary && putMons >= 0 && putMons < std::min(bestiary->mDispNum, engine::Count(bestiary->mpDispList)))
+                bestiary->mNowLoadModelID = bestiary->mpDispList[static_cast<size_t>(putMons)].unique_id;
             pMonsterDetailWindow->SetPageNum(CountMonsKill(putMons), monsSelectKillNum);
             Go(Status::InitViewDetailPage);
             break;
@@ -347,6 +401,13 @@ void CtrlRecordOfBattleMonsterList::StepInitViewDetailPage() {
         pMonsterListTopWindow->ActiveTitleLabel(false);
     }
     if (pMonsterDetailWindow) pMonsterDetailWindow->SetSubTitleLabel(subTitleMsgId);
+    if (pRecordOfBattlePot3dCamera) {
+        pRecordOfBattlePot3dCamera->SetActive(true);
+        pRecordOfBattlePot3dCamera->SetCameraClearFlags(engine::ClearMode::DepthOnly);
+        lastCameraDepth = pRecordOfBattlePot3dCamera->GetCameraDepth();
+        const Link<engine::Camera> ui = UxCamera2DControl::GetCamera();
+        pRecordOfBattlePot3dCamera->SetCameraDepth((ui ? ui->depth : 0.0f) + 1.0f);
+    }
     if (pMonsterListWindow) pMonsterListWindow->set_PressBtn(Press::None);
     Go(Status::UpdateViewDetailPage);
 }
@@ -356,10 +417,12 @@ void CtrlRecordOfBattleMonsterList::StepDisplay() {
     RecordOfBattleMonsterDetailWindow& page = *pMonsterDetailWindow;
     if (CommonPress() == PressCommonButton::Back) {
         ClearCommonPress();
+        RemoveModel();
         page.Close();
         if (pMonsterListWindow) pMonsterListWindow->ChangePageAndIndex(putMons);
         nextStatus = Status::InitMonsterSelect;
         Go(Status::TermViewDetailPage);
+        ResourceUnloader::CallDirect();
         return;
     }
     const CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
@@ -367,6 +430,7 @@ void CtrlRecordOfBattleMonsterList::StepDisplay() {
     const Press press = page.PressBtn();
     if ((press == Press::PageBack || press == Press::PageForward) && shown > 0) {
         page.set_PressBtn(Press::None);
+        RemoveModel();
         const int step = press == Press::PageBack ? -1 : 1;
         // The page is reached only from a defeated monster, so the walk ends at the latest where it began.
         for (int tried = 0; tried < shown; ++tried) {
@@ -375,11 +439,18 @@ void CtrlRecordOfBattleMonsterList::StepDisplay() {
         }
         page.SetPageNum(CountMonsKill(putMons), monsSelectKillNum);
         Go(Status::InitViewDetailPage);
+        ResourceUnloader::CallDirect();
         return;
     }
-    // The turning model is not part of this page: its presses are let go.
-    if (press == Press::Motion || press == Press::RotateLeft || press == Press::RotateRight)
+    if (press == Press::Motion) {
         page.set_PressBtn(Press::None);
+        if (pMonsterModel) pMonsterModel->Play();
+    }
+    if (press == Press::RotateLeft || press == Press::RotateRight) {
+        page.set_PressBtn(Press::None);
+        const float turn = press == Press::RotateLeft ? ROTATION_UNIT : -ROTATION_UNIT;
+        if (pMonsterModel) pMonsterModel->SetRotateY(RotateLimit(pMonsterModel->GetRotateY() + turn));
+    }
     if ((press == Press::NormalItem || press == Press::RareItem) && putMons >= 0 && putMons < shown) {
         page.set_PressBtn(Press::None);
         const SUBDUE_MONSTER_LIST& e = bestiary->mpDispList[static_cast<size_t>(putMons)];

@@ -6,6 +6,8 @@
 namespace kx {
 
 class FieldBackCloseButtonWindow;
+class RecordOfBattle3dCamera;
+class RecordOfBattleMonsterModel;
 class RecordOfBattleHabitatListWindow;
 class RecordOfBattleLineageListWindow;
 class RecordOfBattleMonsterDetailWindow;
@@ -62,13 +64,18 @@ public:
     static constexpr int kCompleteMsg1 = 1280, kCompleteMsg2 = 1281, kCompleteMsg3 = 1282;
     static constexpr int kCompleteJingle1 = 60, kCompleteJingle2 = 56;
     static constexpr int kByNameBtn = 60404, kByNumberBtn = 60405, kCancelBtn = 60402;
+    static constexpr float ROTATION_UNIT = 5.625f;           // degrees a press of a rotate button turns
+    static constexpr float SPECIFIC_ROTATION_LIMIT = 90.0f;  // the turn of the two models that may not face away
+    static constexpr std::array<int, 2> kRotationLimitedUnits = {266, 439};
+    static constexpr std::string_view kModelFolder = "chara/";
 
     CtrlRecordOfBattleMonsterList(RecordOfBattleMonsterListWindow* monsterList,
                                   RecordOfBattleHabitatListWindow* habitatList,
                                   RecordOfBattleLineageListWindow* lineageList,
                                   RecordOfBattleMonsterListTopWindow* topWindow,
                                   RecordOfBattleMonsterDetailWindow* detailWindow,
-                                  FieldBackCloseButtonWindow* backClose);
+                                  FieldBackCloseButtonWindow* backClose, RecordOfBattleMonsterModel* model,
+                                  RecordOfBattle3dCamera* modelCamera);
 
     void InitCommand();
     /// 0 to stay, else the screen status to go to.
@@ -82,6 +89,9 @@ public:
     int GetMonsKillNum() const;
     /// How many of the display list's first `max` entries have been defeated; 0 below 1.
     static int CountMonsKill(int max);
+    /// `rot`, within -90 to 90 degrees for the two models that may not face away.
+    float RotateLimit(float rot) const;
+    int GetPutMonsPage() const { return CountMonsKill(putMons); }
     Status CurrentStatus() const { return monsterListStatus; }
     int PutMons() const { return putMons; }
 
@@ -95,6 +105,9 @@ private:
     void StepInitViewDetailPage();
     /// The detail page's presses, every frame it is shown.
     void StepDisplay();
+    /// Loads and makes the model of the monster shown, a step a frame.
+    void StepModel();
+    void RemoveModel();
     void StepInitHabitatSelect();
     void StepUpdateHabitatSelect();
     void StepInitLineageSelect();
@@ -113,6 +126,9 @@ private:
     Link<RecordOfBattleMonsterListTopWindow> pMonsterListTopWindow;
     Link<RecordOfBattleMonsterDetailWindow> pMonsterDetailWindow;
     Link<FieldBackCloseButtonWindow> pBackCloseBtn;
+    Link<RecordOfBattle3dCamera> pRecordOfBattlePot3dCamera;
+    Link<RecordOfBattleMonsterModel> pMonsterModel;
+    float lastCameraDepth = -1.0f;
     Status monsterListStatus = Status::None;
     Status nextStatus = Status::None;
     UIStatus termStatus = UIStatus::None;

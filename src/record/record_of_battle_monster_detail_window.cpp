@@ -21,6 +21,8 @@
 #include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/tween_players.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
+#include "ui/framework/ui_button_invoke.hpp"
+#include "ui/framework/ui_button_long_press.hpp"
 #include "ui/framework/ux_circular_list_manager.hpp"
 #include "ui/framework/ux_circular_page.hpp"
 
@@ -65,6 +67,23 @@ void RecordOfBattleMonsterDetailWindow::Init() {
         circularManager->SetDelegateWhenMoveForward({this, &RecordOfBattleMonsterDetailWindow::OnMoveForward});
         circularManager->SetPhysicalPageNum(NUM);
     }
+    // Held, a rotate button presses itself about every frame until it is let go.
+    const auto repeat = [this](int button, std::string_view method) {
+        if (!windowPrefabTag || !engine::HasIndex(windowPrefabTag->setInvokeList, button)) return;
+        const Link<UIButtonInvoke>& invoke = windowPrefabTag->setInvokeList[static_cast<size_t>(button)];
+        UIButtonLongPress* const press = invoke ? invoke->object().Get<UIButtonLongPress>().get() : nullptr;
+        if (!press) return;
+        press->countUpSec = std::numeric_limits<float>::max();
+        press->intervalSec = kRotateRepeatSec;
+        press->countUpMono = this;
+        press->countUpInvoke = std::string(method);
+        press->countDelay = 0.0f;
+    };
+    for (const auto& [button, method] : {std::pair{BTN_ROT_R01, "PressRotateRightBtn"},
+                                         {BTN_ROT_L01, "PressRotateLeftBtn"},
+                                         {BTN_ROT_R02, "PressRotateRightBtn"},
+                                         {BTN_ROT_L02, "PressRotateLeftBtn"}})
+        repeat(button, method);
     for (int page = 0; page < NUM; ++page) {
         const PrefabChildTag* const set = LabelSet(page);
         for (int label = 0; label < LABEL_NUM; ++label) {

@@ -36,6 +36,16 @@ public:
         HABITAT3 = 12,
         MINI_TITLE = 17,
         LABEL_NUM = 20,
+        MONS_COLLIDER_01 = 0,
+        COLI1_01 = 1,
+        COLI2_01 = 2,
+        MONS_COLLIDER_02 = 3,
+        COLI1_02 = 4,
+        COLI2_02 = 5,
+        BTN_ROT_L01 = 6,
+        BTN_ROT_R01 = 7,
+        BTN_ROT_L02 = 8,
+        BTN_ROT_R02 = 9,
         PANEL_NORMAL = 0,
         PANEL_RARE = 1,
         PANEL_NUM_PER_PAGE = 2,
@@ -47,6 +57,7 @@ public:
     static constexpr int kFamilyNameHead = 61820;
     static constexpr int kAutoNormalKills = 20;
     static constexpr int kMaxAreas = 32;
+    static constexpr float kRotateRepeatSec = 0.01f;
 
     static void Describe(engine::Class<RecordOfBattleMonsterDetailWindow>& c);
 

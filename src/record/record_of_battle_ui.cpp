@@ -4,10 +4,12 @@
 #include "menu/field/strategy/menu_parts.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 #include "record/field_record_of_battle.hpp"
+#include "record/record_of_battle_3d_camera.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_item_list_window.hpp"
 #include "record/record_of_battle_monster_detail_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
+#include "record/record_of_battle_monster_model.hpp"
 #include "record/record_of_battle_top_window.hpp"
 #include "ui/framework/back_ground_ui.hpp"
 #include "ui/framework/gui_utility.hpp"
@@ -82,7 +84,7 @@ void RecordOfBattleUI::OnStart() {
     ctrlItemList = std::make_unique<CtrlRecordOfBattleItemList>(itemListWindow.get(), backCloseBtn.get());
     ctrlMonsterList = std::make_unique<CtrlRecordOfBattleMonsterList>(
         monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(), monsterListTopWindow.get(),
-        monsterDetailWindow.get(), backCloseBtn.get());
+        monsterDetailWindow.get(), backCloseBtn.get(), monsterModel.get(), recordOfBattle3dCamera.get());
     if (charTab && charTab->IsCreateWindow) charTab->MoveWindow(false);
     if (bagTab && bagTab->IsCreateWindow) bagTab->MoveWindow(false);
     FieldGUIMenu::set_IsEndMenu(false);
@@ -171,7 +173,7 @@ void RecordOfBattleUI::StatusFuncCreate() {
     if (recordOfBattle3dCamera) {
         if (!recordOfBattle3dCamera->IsCreateWindow) recordOfBattle3dCamera->CreateStart();
         recordOfBattle3dCamera->Init();
-        recordOfBattle3dCamera->object().set_active(false);
+        recordOfBattle3dCamera->SetActive(false);
     }
     Go(Status::PostLoad);
 }
@@ -286,7 +288,7 @@ void RecordOfBattleUI::StatusFuncDestroy() {
         lineageListWindow.get(), monsterListTopWindow.get(), monsterDetailWindow.get()};
     for (RecordOfBattleListWindowBase* page : pages)
         if (Created(page) && page->IsMove()) return;
-    if (Created(recordOfBattle3dCamera.get())) recordOfBattle3dCamera->TweenFinished();
+    if (recordOfBattle3dCamera) recordOfBattle3dCamera->Destroy();
     for (RecordOfBattleListWindowBase* page : pages)
         if (page) page->Destroy();
     if (Created(recipeNoteWindow.get())) recipeNoteWindow->TweenFinished();

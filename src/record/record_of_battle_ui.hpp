@@ -24,6 +24,8 @@ class RecordOfBattleMonsterDetailWindow;
 class RecordOfBattleMonsterListTopWindow;
 class RecordOfBattleMonsterListWindow;
 class RecordOfBattleTopWindow;
+class RecordOfBattle3dCamera;
+class RecordOfBattleMonsterModel;
 
 namespace nsRecordOfBattle {
 
@@ -104,8 +106,8 @@ public:
     Link<RecordOfBattleHabitatListWindow> habitatListWindow;
     Link<RecordOfBattleLineageListWindow> lineageListWindow;
     Link<GUIDelayWindow> recipeNoteWindow;
-    Link<GUIDelayWindow> recordOfBattle3dCamera;
-    Link<engine::Object> monsterModel;
+    Link<RecordOfBattle3dCamera> recordOfBattle3dCamera;
+    Link<RecordOfBattleMonsterModel> monsterModel;
 
 protected:
     void OnCreate() override;

@@ -61,6 +61,24 @@ void RecordOfBattleWindowUtility::EnableObject(engine::Object& go, bool enb) {
     EnableObjectCollider(go, enb);
 }
 
+void RecordOfBattleWindowBase::Describe(engine::Class<RecordOfBattleWindowBase>& c) {
+    c.Base<GUIDelayWindow>();
+    c.Operation("MoveFinishCallback", &RecordOfBattleWindowBase::MoveFinishCallback);
+}
+
+void RecordOfBattleWindowBase::Init() {
+    GUIDelayWindow::Init();
+    windowUtility.set_Window(this);
+}
+
+void RecordOfBattleWindowBase::Dispose() {
+    windowUtility.ClearColliderListInfo();
+    GUIDelayWindow::Dispose();
+}
+
+bool RecordOfBattleWindowBase::Open() { return windowUtility.Slide(true, 0); }
+bool RecordOfBattleWindowBase::Close() { return windowUtility.Slide(false, 0); }
+
 void RecordOfBattleListWindowBase::Describe(engine::Class<RecordOfBattleListWindowBase>& c) {
     c.Base<ListWindowBase>();
     c.Operation("MoveFinishCallback", &RecordOfBattleListWindowBase::MoveFinishCallback);
@@ -133,10 +151,15 @@ bool RecordOfBattleListWindowBase::Open() { return Slide(true); }
 bool RecordOfBattleListWindowBase::Close() { return Slide(false); }
 
 bool RecordOfBattleListWindowBase::Slide(bool open) {
-    if (windowUtility.IsOpen() == open) return false;
-    windowUtility.set_Move(true);
-    PlayTagTween(ListIndexMoveTween, open, &object(), "MoveFinishCallback");
-    windowUtility.set_Open(open);
+    if (!windowUtility.Window()) windowUtility.set_Window(this);  // a page may close before it was ever shown
+    return windowUtility.Slide(open, ListIndexMoveTween);
+}
+
+bool RecordOfBattleWindowUtility::Slide(bool open, int) {
+    if (!window || openFlg == open) return false;
+    moveFlg = true;
+    window->MoveWindowAndFinished(open, &window->object(), "MoveFinishCallback");
+    openFlg = open;
     return true;
 }
 

@@ -26,6 +26,11 @@ public:
     void set_Open(bool open) { openFlg = open; }
     void set_Move(bool move) { moveFlg = move; }
 
+    /// Plays the window's move tween forward to open it or backward to close it, and hears when it ends; false when
+    /// the window is already so. Every window of the screen slides by its tween 0, the only `move_no` given.
+    bool Slide(bool open, int move_no);
+    bool Open(int move_no) { return Slide(true, move_no); }
+    bool Close(int move_no) { return Slide(false, move_no); }
     /// Ends the window's instance at once and makes its finish calls; nothing for a window not created.
     void Destroy();
     void SetActivity(bool active);
@@ -47,6 +52,26 @@ private:
     ColorChanger colorChanger;
     std::vector<Link<engine::BoxCollider>> boxcol_list;
     std::vector<bool> enabled_list;
+};
+
+/// A window of the record screen that is no list: it slides in and out by its first tween.
+class RecordOfBattleWindowBase : public GUIDelayWindow {
+public:
+    static void Describe(engine::Class<RecordOfBattleWindowBase>& c);
+
+    void Init() override;
+    void Dispose() override;
+    bool IsMove() const { return windowUtility.IsMove(); }
+    bool IsOpen() const { return windowUtility.IsOpen(); }
+    /// False when the window is already so.
+    virtual bool Open();
+    virtual bool Close();
+    void MoveFinishCallback() { windowUtility.MoveFinishCallback(); }
+    void Destroy() { windowUtility.Destroy(); }
+    RecordOfBattleWindowUtility& WindowUtility() { return windowUtility; }
+
+protected:
+    RecordOfBattleWindowUtility windowUtility;
 };
 
 /// The base of the record screen's page windows: a list window that slides in and out by its first tween and locks

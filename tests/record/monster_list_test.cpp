@@ -1,5 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -9,12 +11,16 @@
 #include "menu/field/strategy/strategy_top.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 #include "record/mons_dic.hpp"
+#include "record/record_of_battle_3d_camera.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_monster_detail_window.hpp"
 #include "record/record_of_battle_monster_list_window.hpp"
+#include "record/record_of_battle_monster_model.hpp"
 #include "record/record_of_battle_ui.hpp"
 #include "save/bit_flags.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/ux_camera_2d_control.hpp"
 
 namespace kx {
 namespace {
@@ -325,6 +331,97 @@ TEST_F(MonsterList, TheDetailsOfADefeatedMonsterAndTheTurnToTheNextDefeated) {
     ASSERT_TRUE(WaitFor(ListStatus::UpdateMonsterSelect));
     EXPECT_EQ(Window()->GetSelectIndex(), 7);
     EXPECT_TRUE(Locks0());
+}
+
+TEST_F(MonsterList, TheDetailPagesModelStandsOnTheStageTurnsOnlyStandingAndGoesWithThePage) {
+    Defeat(1, 2);
+    Defeat(8);
+    ASSERT_NO_FATAL_FAILURE(OpenAllMonsters());
+    RecordOfBattleMonsterModel* const model = Screen()->monsterModel.get();
+    RecordOfBattle3dCamera* const camera = Screen()->recordOfBattle3dCamera.get();
+    ASSERT_TRUE(model && camera && camera->Camera());
+    EXPECT_FALSE(camera->Camera()->object().activeInScene()) << "the stage's camera is off until the page shows";
+    field.TapOn(fmt::format("{}/Panel_CharaList_mons/Panel_Discription/btn_01blink", kList));
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateViewDetailPage));
+    EXPECT_TRUE(camera->Camera()->object().activeInScene());
+    EXPECT_EQ(camera->Camera()->clearMode, engine::ClearMode::DepthOnly);
+    EXPECT_EQ(camera->GetCameraDepth(), UxCamera2DControl::GetCamera()->depth + 1.0f);
+
+    // Made, it waits two updates out of view with its motion already running, then stands on the ground.
+    using Step = RecordOfBattleMonsterModel::CreationStep;
+    ASSERT_TRUE(field.StepUntil([model] { return model->CreationStepValue() >= 8; }, 30));
+    EXPECT_GT(model->object().localPosition().y, 1000.0f);
+    EXPECT_EQ(model->CurrentMotion(), "立ち");
+    const int waited = model->CreationStepValue() - static_cast<int>(Step::ADJUST);
+    field.Step(waited);
+    EXPECT_EQ(model->GetCreationStep(), Step::CREATED);
+    EXPECT_LT(model->object().localPosition().y, 1000.0f);
+    ASSERT_TRUE(model->Instance());
+    EXPECT_EQ(model->uniqueId(), 101);
+    for (const auto& renderer : model->Instance()->GetAllInTree<engine::Renderer>()) {
+        EXPECT_EQ(renderer->object().layer, RecordOfBattleMonsterModel::kLayer);
+        for (const auto& material : renderer->materials()) EXPECT_GE(material->renderQueue(), 12000);
+    }
+    ASSERT_TRUE(model->Ground().m_GameObj);
+    EXPECT_EQ(model->Ground().m_GameObj->layer, RecordOfBattleMonsterModel::kLayer);
+    EXPECT_NEAR(model->Ground().m_GameObj->localPosition().y, model->DefaultPosition.y - 0.02f, 1e-5f);
+
+    // Each press of a rotate button turns it a step while it stands; the motion button's second motion is its
+    // attack, which turns it back, and a rotate press then keeps it so.
+    RecordOfBattleMonsterDetailWindow* const page = Screen()->monsterDetailWindow.get();
+    using Press = RecordOfBattleMonsterDetailWindow::Press;
+    for (int i = 0; i < 3; ++i) {
+        page->set_PressBtn(Press::RotateLeft);
+        field.Step(1);
+    }
+    EXPECT_NEAR(model->GetRotateY(), 3 * 5.625f, 0.01f);
+    page->set_PressBtn(Press::RotateRight);
+    field.Step(1);
+    EXPECT_NEAR(model->GetRotateY(), 2 * 5.625f, 0.01f);
+    page->set_PressBtn(Press::Motion);
+    field.Step(1);
+    EXPECT_EQ(model->CurrentMotion(), "立ち");
+    page->set_PressBtn(Press::Motion);
+    field.Step(1);
+    EXPECT_EQ(model->CurrentMotion(), "攻撃2");
+    EXPECT_NEAR(model->GetRotateY(), 0.0f, 0.01f);
+    page->set_PressBtn(Press::RotateLeft);
+    field.Step(1);
+    EXPECT_NEAR(model->GetRotateY(), 0.0f, 0.01f);
+    ASSERT_TRUE(field.StepUntil([model] { return model->CurrentMotion() == "立ち"; }, 120)) << "back to standing";
+
+    // The next defeated monster brings its own model; back to the list lets it go and puts the camera away.
+    page->set_PressBtn(Press::PageForward);
+    ASSERT_TRUE(
+        field.StepUntil([model] { return model->uniqueId() == 130 && model->GetCreationStep() == Step::CREATED; }, 60));
+    field.Step(10);
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateMonsterSelect));
+    EXPECT_EQ(model->GetCreationStep(), Step::NONE);
+    EXPECT_FALSE(model->Instance());
+    EXPECT_FALSE(camera->Camera()->object().activeInScene());
+    EXPECT_EQ(camera->Camera()->clearMode, engine::ClearMode::SolidColor);
+    EXPECT_TRUE(Locks0());
+}
+
+TEST_F(MonsterList, AModelWhoseBundleIsMissingLeavesThePageWithoutOne) {
+    Defeat(1);
+    ASSERT_NO_FATAL_FAILURE(OpenAllMonsters());
+    RecordOfBattleMonsterModel* const model = Screen()->monsterModel.get();
+    model->Entry("chara/nobody.chr", 101);
+    model->LoadAsync();
+    ASSERT_TRUE(field.StepUntil([model] { return model->CheckLoaded(); }, 10)) << "a missing bundle ends its load";
+    model->WaitLoad();
+    ASSERT_EQ(model->GetCreationStep(), RecordOfBattleMonsterModel::CreationStep::LOADED);
+    model->Create();
+    field.Step(2);
+    EXPECT_EQ(model->GetCreationStep(), RecordOfBattleMonsterModel::CreationStep::CREATED);
+    EXPECT_FALSE(model->Instance());
+    model->Play();
+    model->SetRotateY(30.0f);
+    field.Step(1);
+    EXPECT_EQ(model->CurrentMotion(), "");
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("chara/nobody.stage3d: the bundle is missing"));
 }
 
 TEST_F(MonsterList, TheFirstLookAtACompleteBestiaryCelebratesItOnce) {

@@ -4,6 +4,7 @@
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
+#include "record/record_of_battle_monster_model.hpp"
 #include "record/record_of_battle_ui.hpp"
 #include "record/save_battle_data.hpp"
 
@@ -50,7 +51,17 @@ std::string MonsterListState(Argument) {
                     : -1);
 }
 
+// The detail page's monster: its unit, creation step, motion and turn in whole degrees; what the page shows of it.
+std::string RecordModel(Argument) {
+    const auto screen = kx::RecordOfBattleUI::Get();
+    const kx::RecordOfBattleMonsterModel* const model = screen ? screen->monsterModel.get() : nullptr;
+    if (!model) return "none";
+    return fmt::format("{},{},{},{}", model->uniqueId(), model->CreationStepValue(), model->CurrentMotion(),
+                       engine::RoundToInt(model->GetRotateY()));
+}
+
 constexpr StateKey kKeys[] = {
+    {"record_model", RecordModel},
     {"record_screen", RecordScreen},
     {"monster_list", MonsterListState},
     {"record:", Counter},
