@@ -15,10 +15,12 @@
 #include "kxplay/state.hpp"
 #include "menu/field/field_tool.hpp"
 #include "menu/field/field_top_menu.hpp"
+#include "menu/field/strategy/strategy_top.hpp"
 #include "menu/field/strength/field_strength.hpp"
 #include "menu/field/tool/field_tool_common_item_windows.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "record/record_of_battle_ui.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_common_process.hpp"
 #include "support/test_field.hpp"
@@ -291,6 +293,52 @@ void FindAShopRecord(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kx_shop::GetShopDataList(1));
 }
 BENCHMARK(FindAShopRecord)->Unit(benchmark::kMicrosecond);
+
+bool StrategyPageReady() {
+    return StrategyTop::Get() && StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand;
+}
+
+bool RecordPageReady() {
+    const auto screen = RecordOfBattleUI::Get();
+    return screen && screen->CurrentStatus() == RecordOfBattleUI::Status::UpdateTop;
+}
+
+// Budget: 20 frames and 30 milliseconds of processor time from the tap on the strategy page's record button to the
+// record page taking presses, and no frame of it over 25 milliseconds.
+void OpenTheRecordOfBattle(benchmark::State& state) {
+    TownMenu& town = TownMenu::Get();
+    int frames = 0;
+    double worst = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!town.Leave() || !town.Enter("Btn5", StrategyPageReady)) return state.SkipWithError("no strategy page");
+        state.ResumeTiming();
+        town.field.TapOn("StrategyTop_4ver(Clone)/Btn5");
+        for (frames = 2; !RecordPageReady(); ++frames) {
+            if (frames >= 60) return state.SkipWithError("the record page did not open");
+            const auto start = Clock::now();
+            town.field.Step();
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+    state.counters["frames"] = frames;
+    state.counters["worst_frame_ms"] = worst;
+    town.Leave();
+}
+BENCHMARK(OpenTheRecordOfBattle)->Unit(benchmark::kMillisecond);
+
+// Budget: the field menu's 0.5 milliseconds on average for a frame of the record page at rest.
+void RecordFrameAtRest(benchmark::State& state) {
+    TownMenu& town = TownMenu::Get();
+    if (!town.Leave() || !town.Enter("Btn5", StrategyPageReady)) return state.SkipWithError("no strategy page");
+    town.field.TapOn("StrategyTop_4ver(Clone)/Btn5");
+    if (!town.field.StepUntil(RecordPageReady, 60)) return state.SkipWithError("the record page did not open");
+    town.field.Step(30);
+    for (auto _ : state) town.field.Step();
+    if (!RecordPageReady()) state.SkipWithError("the record page was left");
+    town.Leave();
+}
+BENCHMARK(RecordFrameAtRest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kx

@@ -33,11 +33,6 @@ constexpr const char* kMonsterIcon = "_iconMonster";
 
 bool PassesListPress(Press value) { return value == Press::None || value == Press::Select; }
 
-void SetOption(UIAreaItemPanelRadioButton& area, int index, int opt, int place) {
-    if (engine::HasIndex(area.listItemsOpt, index)) area.listItemsOpt[static_cast<size_t>(index)] = opt;
-    if (engine::HasIndex(area.listItemsIndex, index)) area.listItemsIndex[static_cast<size_t>(index)] = place;
-}
-
 void Enable(UIAreaItemPanelRadioButton& area, int index, bool enable) {
     if (engine::HasIndex(area.listItems, index)) area.DisableListbaseItem(index, enable);
 }
@@ -76,52 +71,16 @@ const Entry* EntryAt(const ListPageOne* page, int index) {
     return dynamic_cast<const Entry*>(data.get());
 }
 
-template <class Entry>
-bool CopyEntry(ListDataOne* target, const AbstractGetSetListPage::GetSourceData& getDat, int getDatIndex,
-               int currentIndex) {
-    auto* const entry = dynamic_cast<Entry*>(target);
-    if (!entry) return false;
-    const std::any source = getDat(getDatIndex);
-    const auto* const from = std::any_cast<Ref<Entry>>(&source);
-    if (!from || !*from) return false;
-    entry->item_no = entry->itemType = entry->optValue = (*from)->item_no;
-    entry->optIndex = currentIndex;
-    return true;
-}
-
-template <class Entry>
-std::any Element(const std::vector<Ref<Entry>>* buffer, int index) {
-    if (!buffer || !engine::HasIndex(*buffer, index)) return {};
-    return (*buffer)[static_cast<size_t>(index)];
-}
-
-// The cursor record checked against the pages, corrected, or placed at its start.
-void PlaceCursor(AbstractGetSetListPage& source, const ListPageData& pages, CursorRecordData* record) {
-    if (!record) return;
-    if (!record->IsSet()) {
-        source.DecideInitialCursorPosition(pages, *record);
-        return;
-    }
-    const int check = source.CheckCursorPosition(pages, *record);
-    if (check == AbstractGetSetListPage::SUCCESS) return;
-    UIDebug::Log("CusorData is invald.");
-    if (!source.CorrectCursorPosition(check, pages, *record)) record->Reset();
-}
-
 }  // namespace
 
 // The habitat page source.
 
-std::any RecordOfBattleGetSetHabitatListPage::GetBagItemData(int index) const { return Element(pItemBuf, index); }
-
 bool RecordOfBattleGetSetHabitatListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat,
                                                          int getDatIndex, int currentIndex) {
-    return CopyEntry<RecordOfBattleHabitatListData>(orginalDat, getDat, getDatIndex, currentIndex);
-}
-
-bool RecordOfBattleGetSetHabitatListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    return true;
+    return CopyLine(orginalDat, getDat, getDatIndex, currentIndex,
+                    [](RecordOfBattleHabitatListData& line, const RecordOfBattleHabitatListData& from) {
+                        line.item_no = line.itemType = line.optValue = from.item_no;
+                    });
 }
 
 int RecordOfBattleGetSetHabitatListPage::Position(int areaNo) {
@@ -138,7 +97,7 @@ bool RecordOfBattleGetSetHabitatListPage::SetUIRadioButtonFromListDataOne(UIArea
                                                                           ListItemTag& listItemTag,
                                                                           const ListPageOne* dat, int dataIndex) {
     const auto* const entry = EntryAt<RecordOfBattleHabitatListData>(dat, dataIndex);
-    if (entry) SetOption(setArea, dataIndex, entry->item_no, entry->optIndex);
+    if (entry) SetRecordListLineOption(setArea, dataIndex, entry->item_no, entry->optIndex);
     setArea.tapDecideAction = AreaItemTAPACTIVE::TWICE;
     const Row row = RowOf(listItemTag);
     if (!entry || entry->optIndex < 0) {
@@ -152,16 +111,12 @@ bool RecordOfBattleGetSetHabitatListPage::SetUIRadioButtonFromListDataOne(UIArea
 
 // The lineage page source.
 
-std::any RecordOfBattleGetSetLineageListPage::GetBagItemData(int index) const { return Element(pItemBuf, index); }
-
 bool RecordOfBattleGetSetLineageListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat,
                                                          int getDatIndex, int currentIndex) {
-    return CopyEntry<RecordOfBattleLineageListData>(orginalDat, getDat, getDatIndex, currentIndex);
-}
-
-bool RecordOfBattleGetSetLineageListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    return true;
+    return CopyLine(orginalDat, getDat, getDatIndex, currentIndex,
+                    [](RecordOfBattleLineageListData& line, const RecordOfBattleLineageListData& from) {
+                        line.item_no = line.itemType = line.optValue = from.item_no;
+                    });
 }
 
 bool RecordOfBattleGetSetLineageListPage::IsKillVaskulV2() {
@@ -175,7 +130,7 @@ bool RecordOfBattleGetSetLineageListPage::SetUIRadioButtonFromListDataOne(UIArea
                                                                           ListItemTag& listItemTag,
                                                                           const ListPageOne* dat, int dataIndex) {
     const auto* const entry = EntryAt<RecordOfBattleLineageListData>(dat, dataIndex);
-    if (entry) SetOption(setArea, dataIndex, entry->item_no, entry->optIndex);
+    if (entry) SetRecordListLineOption(setArea, dataIndex, entry->item_no, entry->optIndex);
     setArea.tapDecideAction = AreaItemTAPACTIVE::TWICE;
     const Row row = RowOf(listItemTag);
     if (!entry || entry->optIndex < 0) {
@@ -195,11 +150,6 @@ bool RecordOfBattleGetSetLineageListPage::SetUIRadioButtonFromListDataOne(UIArea
 void RecordOfBattleHabitatListWindow::Describe(engine::Class<RecordOfBattleHabitatListWindow>& c) {
     c.Base<RecordOfBattleListWindowBase>();
     c.Operation("PressDispBtn", &RecordOfBattleHabitatListWindow::PressDispBtn);
-}
-
-UIAreaItemPanelRadioButton* RecordOfBattleHabitatListWindow::Panel(int index) const {
-    if (!windowPrefabTag || !engine::HasIndex(windowPrefabTag->areaItemPanelList, index)) return nullptr;
-    return windowPrefabTag->areaItemPanelList[static_cast<size_t>(index)].get();
 }
 
 PrefabChildTag* RecordOfBattleHabitatListWindow::MapTag() const {
@@ -249,15 +199,9 @@ void RecordOfBattleHabitatListWindow::set_PressBtn(Press value) {
     pressBtn = value;
 }
 
-void RecordOfBattleHabitatListWindow::OpenHabitatList() {
-    if (windowPrefabTag && !windowPrefabTag->tweenSpecialPlayList.empty())
-        if (TweenPlayBase* move = windowPrefabTag->tweenSpecialPlayList.front().get()) move->PlayForward();
-}
+void RecordOfBattleHabitatListWindow::OpenHabitatList() { PlaySpecialTween(HABITAT_LIST_MOVE, true); }
 
-void RecordOfBattleHabitatListWindow::CloseHabitatList() {
-    if (windowPrefabTag && !windowPrefabTag->tweenSpecialPlayList.empty())
-        if (TweenPlayBase* move = windowPrefabTag->tweenSpecialPlayList.front().get()) move->PlayReverse();
-}
+void RecordOfBattleHabitatListWindow::CloseHabitatList() { PlaySpecialTween(HABITAT_LIST_MOVE, false); }
 
 bool RecordOfBattleHabitatListWindow::Open() {
     set_PressBtn(Press::None);
@@ -292,31 +236,11 @@ void RecordOfBattleHabitatListWindow::SetHabitatList() {
         habitatListData.push_back(entry);
     }
     dispNum = engine::Count(habitatListData);
-    const int pages = (dispNum + ITEM_NUM_PER_PAGE - 1) / ITEM_NUM_PER_PAGE;
-    listPageData = ListPageData::Create(pages, ITEM_NUM_PER_PAGE, {&RecordOfBattleHabitatListData::Create});
-    RecordOfBattleGetSetHabitatListPage filler;
-    filler.SetGUIWindow(this);
-    filler.SetItemData(&habitatListData);
-    filler.SetListPageData(*listPageData, {&filler, &RecordOfBattleGetSetHabitatListPage::GetBagItemData}, dispNum);
-    if (circularManager) {
-        circularManager->SetLogicalPageNum(pages);
-        circularManager->ResetPageManager();
-        circularManager->InitPageNum({}, PageCounter::PageNumberDisp::Text);
-    }
+    BuildPages<RecordOfBattleGetSetHabitatListPage>(habitatListData, dispNum, ITEM_NUM_PER_PAGE);
     RecordOfBattleGetSetHabitatListPage cursor;
     cursor.SetGUIWindow(this);
     PlaceCursor(cursor, *listPageData, recordLastCursor.get());
-    const int page = std::max(0, recordLastCursor->GetPage());
-    if (areaItemPanel) DrawPage(*areaItemPanel, page, true);
-    RestoreCursor(recordLastCursor->GetCursor());
-    if (circularManager) {
-        circularManager->SetPageNum();
-        if (const auto current = circularManager->CurrentPanel())
-            circularManager->RestartInitialPanel(current.get(), page);
-        else if (const auto first = circularManager->GetCircularPage(0))
-            circularManager->RestartInitialPanel(first.get(), page);
-    }
-    windowUtility.ClearColliderListInfo();
+    ShowPagesFromRecord(recordLastCursor.get());
 }
 
 void RecordOfBattleHabitatListWindow::SetHomeListIcon() {
@@ -366,32 +290,19 @@ void RecordOfBattleHabitatListWindow::SetActiveArea() {
 }
 
 void RecordOfBattleHabitatListWindow::OnChangePage(int, int, int setPhysicalPageIndex, int currentLogicalPageIndex) {
-    const int selected = areaItemPanel ? areaItemPanel->selectButtonIndex : -1;
-    UIAreaItemPanelRadioButton* const panel = Panel(setPhysicalPageIndex);
+    bool selected = false;
+    UIAreaItemPanelRadioButton* const panel = TurnToPage(setPhysicalPageIndex, currentLogicalPageIndex, selected);
     if (!panel) return;
-    areaItemPanel = panel;
-    itemListItem.SetUIAreaItemPanel(panel);
-    DrawPage(*panel, currentLogicalPageIndex, false);
-    if (selected != -1) {
-        panel->selectButtonIndex = 0;
-        panel->SetFirstActiveRadioButton(0);
-        panel->activeFirstButton = nullptr;
-        if (IsTouchListItem()) panel->SetTouchButtonOnEnable(panel->GetRadioButtonInList(0).get());
+    if (selected) {
+        SelectFirstLine(*panel);
         ActiveItemItem();
     }
     SetActiveArea();
 }
 
-void RecordOfBattleHabitatListWindow::OnNoHabitatDat(bool sw, int) {
-    if (sw && areaItemPanel) areaItemPanel->ClearTouchInfo();
-}
+void RecordOfBattleHabitatListWindow::OnNoHabitatDat(bool sw, int) { ClearTouchOnBlankPage(sw); }
 
-int RecordOfBattleHabitatListWindow::GetSelectIndex() const {
-    const int page = circularManager ? circularManager->currentPanelIndex() : 0;
-    const int line = areaItemPanel ? areaItemPanel->selectButtonIndex : -1;
-    const int index = page * ITEM_NUM_PER_PAGE + line;
-    return index == -1 ? 0 : index;
-}
+int RecordOfBattleHabitatListWindow::GetSelectIndex() const { return SelectIndexOf(ITEM_NUM_PER_PAGE); }
 
 void RecordOfBattleHabitatListWindow::ActiveItemItem() {
     set_PressBtn(Press::Select);
@@ -406,11 +317,7 @@ void RecordOfBattleHabitatListWindow::InitCusrorRecord() {
 }
 
 void RecordOfBattleHabitatListWindow::RestoreCursorAndActiveFirstButtonOnList(int lastCursor) {
-    if (lastCursor < 0 || !areaItemPanel) return;
-    areaItemPanel->selectButtonIndex = lastCursor;
-    areaItemPanel->SetFirstActiveRadioButton(lastCursor);
-    areaItemPanel->activeFirstButton = areaItemPanel->GetRadioButtonInList(lastCursor);
-    if (IsTouchListItem()) areaItemPanel->SetTouchButtonOnEnable(areaItemPanel->activeFirstButton.get());
+    RestoreCursorOnLine(lastCursor, true);
 }
 
 void RecordOfBattleHabitatListWindow::SetSubTitleLabel() {
@@ -431,11 +338,6 @@ int RecordOfBattleHabitatListWindow::GetAreaId(int selected) const {
 void RecordOfBattleLineageListWindow::Describe(engine::Class<RecordOfBattleLineageListWindow>& c) {
     c.Base<RecordOfBattleListWindowBase>();
     c.Operation("PressDispBtn", &RecordOfBattleLineageListWindow::PressDispBtn);
-}
-
-UIAreaItemPanelRadioButton* RecordOfBattleLineageListWindow::Panel(int index) const {
-    if (!windowPrefabTag || !engine::HasIndex(windowPrefabTag->areaItemPanelList, index)) return nullptr;
-    return windowPrefabTag->areaItemPanelList[static_cast<size_t>(index)].get();
 }
 
 void RecordOfBattleLineageListWindow::Init() {
@@ -472,15 +374,13 @@ void RecordOfBattleLineageListWindow::set_PressBtn(Press value) {
 }
 
 bool RecordOfBattleLineageListWindow::Open() {
-    if (windowPrefabTag && !windowPrefabTag->tweenSpecialPlayList.empty())
-        if (TweenPlayBase* move = windowPrefabTag->tweenSpecialPlayList.front().get()) move->PlayForward();
+    PlaySpecialTween(LINEAGE_LIST_MOVE, true);
     set_PressBtn(Press::None);
     return true;
 }
 
 bool RecordOfBattleLineageListWindow::Close() {
-    if (windowPrefabTag && !windowPrefabTag->tweenSpecialPlayList.empty())
-        if (TweenPlayBase* move = windowPrefabTag->tweenSpecialPlayList.front().get()) move->PlayReverse();
+    PlaySpecialTween(LINEAGE_LIST_MOVE, false);
     set_PressBtn(Press::None);
     return true;
 }
@@ -494,17 +394,7 @@ void RecordOfBattleLineageListWindow::SetLineageList() {
         entry->item_no = line;
         lineageListData.push_back(entry);
     }
-    listPageData = ListPageData::Create(1, ITEM_NUM_PER_PAGE, {&RecordOfBattleLineageListData::Create});
-    RecordOfBattleGetSetLineageListPage filler;
-    filler.SetGUIWindow(this);
-    filler.SetItemData(&lineageListData);
-    filler.SetListPageData(*listPageData, {&filler, &RecordOfBattleGetSetLineageListPage::GetBagItemData},
-                           ITEM_NUM_PER_PAGE);
-    if (circularManager) {
-        circularManager->SetLogicalPageNum(1);
-        circularManager->ResetPageManager();
-        circularManager->InitPageNum({}, PageCounter::PageNumberDisp::Text);
-    }
+    BuildPages<RecordOfBattleGetSetLineageListPage>(lineageListData, ITEM_NUM_PER_PAGE, ITEM_NUM_PER_PAGE);
     RecordOfBattleGetSetLineageListPage cursor;
     cursor.SetGUIWindow(this);
     PlaceCursor(cursor, *listPageData, recordLastCursor.get());
@@ -526,12 +416,7 @@ void RecordOfBattleLineageListWindow::SetLineageList() {
     windowUtility.ClearColliderListInfo();
 }
 
-int RecordOfBattleLineageListWindow::GetSelectIndex() const {
-    const int page = circularManager ? circularManager->currentPanelIndex() : 0;
-    const int line = areaItemPanel ? areaItemPanel->selectButtonIndex : -1;
-    const int index = page * ITEM_NUM_PER_PAGE + line;
-    return index == -1 ? 0 : index;
-}
+int RecordOfBattleLineageListWindow::GetSelectIndex() const { return SelectIndexOf(ITEM_NUM_PER_PAGE); }
 
 void RecordOfBattleLineageListWindow::ActiveItemItem() {
     set_PressBtn(Press::Select);

@@ -27,43 +27,31 @@ inline constexpr std::array<int, 43> habitat_msg_console_to_touch_conv_tbl = {
     3, 5, 7, 10, 29, 24, 18, 20, 22, 35, 31, 12, 8,  16, 36, 37, 38, 39, 40, 41, 42};
 
 /// Draws the habitat list's lines: each visited area's name and mark.
-class RecordOfBattleGetSetHabitatListPage : public AbstractGetSetListPage {
+class RecordOfBattleGetSetHabitatListPage : public RecordOfBattleGetSetListPage<RecordOfBattleHabitatListData> {
 public:
     static constexpr int MSG_ID_HABITAT_HEAD = 770;
 
-    void SetItemData(const std::vector<Ref<RecordOfBattleHabitatListData>>* orgBuf) { pItemBuf = orgBuf; }
-    std::any GetBagItemData(int index) const;
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;
-    bool SetListDataNone(ListDataOne* orginalDat) override;
     bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                          const ListPageOne* dat, int dataIndex) override;
     /// The castle for areas 0 to 15 and 18, the cave for the others.
     static std::string_view GetMapIconName(int areaNo);
     /// The area's position on the map and its name's offset; the area itself outside the table.
     static int Position(int areaNo);
-
-private:
-    const std::vector<Ref<RecordOfBattleHabitatListData>>* pItemBuf = nullptr;  // the window's, which outlives this
 };
 
 /// Draws the lineage list's lines: the families, the hidden one only once its key monster has been defeated.
-class RecordOfBattleGetSetLineageListPage : public AbstractGetSetListPage {
+class RecordOfBattleGetSetLineageListPage : public RecordOfBattleGetSetListPage<RecordOfBattleLineageListData> {
 public:
     static constexpr int MSG_ID_LINEAGE_HEAD = 820;
 
-    void SetItemData(const std::vector<Ref<RecordOfBattleLineageListData>>* orgBuf) { pItemBuf = orgBuf; }
-    std::any GetBagItemData(int index) const;
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;
-    bool SetListDataNone(ListDataOne* orginalDat) override;
     bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                          const ListPageOne* dat, int dataIndex) override;
     /// Whether the key monster of the hidden family has been defeated.
     static bool IsKillVaskulV2();
-
-private:
-    const std::vector<Ref<RecordOfBattleLineageListData>>* pItemBuf = nullptr;  // the window's, which outlives this
 };
 
 /// The areas where the party has fought, four a page, beside the map with their marks and the selected one lit.
@@ -106,9 +94,8 @@ public:
     int GetAreaId(int selected) const;
 
 private:
-    UIAreaItemPanelRadioButton* Panel(int index) const;
     PrefabChildTag* MapTag() const;
-    void DrawPage(UIAreaItemPanelRadioButton& panel, int page, bool blankHandler);
+    void DrawPage(UIAreaItemPanelRadioButton& panel, int page, bool blankHandler) override;
     void StopHighlight(int position);
 
     static inline int dispNum = 0;
@@ -145,8 +132,6 @@ public:
     void SetSubTitleLabel();
 
 private:
-    UIAreaItemPanelRadioButton* Panel(int index) const;
-
     Ref<CursorRecordData> recordLastCursor;
     std::vector<Ref<RecordOfBattleLineageListData>> lineageListData;
     Press pressBtn = Press::None;

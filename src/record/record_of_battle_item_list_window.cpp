@@ -41,37 +41,17 @@ constexpr int kTwoLabelNumber = 9, kTwoLabelWord = 18;
 
 CITEM_COLLECTION& Collection() { return item_collection::item_c_mode(); }
 
-void SetOption(UIAreaItemPanelRadioButton& area, int index, int opt, int place) {
-    if (engine::HasIndex(area.listItemsOpt, index)) area.listItemsOpt[static_cast<size_t>(index)] = opt;
-    if (engine::HasIndex(area.listItemsIndex, index)) area.listItemsIndex[static_cast<size_t>(index)] = place;
-}
-
 }  // namespace
 
 // The page source.
 
-std::any RecordOfBattleGetSetItemListPage::GetBagItemData(int index) const {
-    if (!pItemBuf || !engine::HasIndex(*pItemBuf, index)) return {};
-    return (*pItemBuf)[static_cast<size_t>(index)];
-}
-
 bool RecordOfBattleGetSetItemListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat,
                                                       int getDatIndex, int currentIndex) {
-    auto* const entry = dynamic_cast<RecordOfBattleItemListData*>(orginalDat);
-    if (!entry) return false;
-    const std::any source = getDat(getDatIndex);
-    const auto* const from = std::any_cast<Ref<RecordOfBattleItemListData>>(&source);
-    if (!from || !*from) return false;
-    entry->item_no = (*from)->item_no;
-    entry->itemType = static_cast<int>(itemdata::GetItemType(entry->item_no));
-    entry->optValue = entry->item_no;
-    entry->optIndex = currentIndex;
-    return true;
-}
-
-bool RecordOfBattleGetSetItemListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    return true;
+    return CopyLine(orginalDat, getDat, getDatIndex, currentIndex,
+                    [](RecordOfBattleItemListData& line, const RecordOfBattleItemListData& from) {
+                        line.item_no = line.optValue = from.item_no;
+                        line.itemType = static_cast<int>(itemdata::GetItemType(line.item_no));
+                    });
 }
 
 bool RecordOfBattleGetSetItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
@@ -91,7 +71,7 @@ bool RecordOfBattleGetSetItemListPage::SetUIRadioButtonFromListDataOne(UIAreaIte
         if (engine::HasIndex(setArea.listItems, dataIndex)) setArea.DisableListbaseItem(dataIndex, false);
         return true;
     }
-    SetOption(setArea, dataIndex, entry->item_no, entry->optIndex);
+    SetRecordListLineOption(setArea, dataIndex, entry->item_no, entry->optIndex);
     if (label) label->set_text(MsgUtility::GetNameStringForItem(entry->item_no));
     if (icon) {
         icon->spriteName = std::string(ItemUtility::GetIconNameByItemNo(entry->item_no));
@@ -132,11 +112,6 @@ void RecordOfBattleItemListWindow::Describe(engine::Class<RecordOfBattleItemList
     c.Operation("PressImportantBtn", &RecordOfBattleItemListWindow::PressImportantBtn);
     c.Operation("PressSortBtn", &RecordOfBattleItemListWindow::PressSortBtn);
     c.Operation("PressSortItem", &RecordOfBattleItemListWindow::PressSortItem);
-}
-
-UIAreaItemPanelRadioButton* RecordOfBattleItemListWindow::Panel(int index) const {
-    if (!windowPrefabTag || !engine::HasIndex(windowPrefabTag->areaItemPanelList, index)) return nullptr;
-    return windowPrefabTag->areaItemPanelList[static_cast<size_t>(index)].get();
 }
 
 PrefabChildTag* RecordOfBattleItemListWindow::CountLabels() const {
@@ -331,51 +306,17 @@ void RecordOfBattleItemListWindow::SetItemCollecttionList() {
             second && engine::HasIndex(second->tweenList, kNoItemTween))
             if (engine::UITweener* note = second->tweenList[kNoItemTween].get()) note->Play(isNoItemCategory);
 
-    const int count = engine::Count(itemListData);
-    const int pages = (count + ITEM_NUM_PAR_PAGE - 1) / ITEM_NUM_PAR_PAGE;
-    listPageData = ListPageData::Create(pages, ITEM_NUM_PAR_PAGE, {&RecordOfBattleItemListData::Create});
-    RecordOfBattleGetSetItemListPage filler;
-    filler.SetGUIWindow(this);
-    filler.SetItemData(&itemListData);
-    filler.SetListPageData(*listPageData, {&filler, &RecordOfBattleGetSetItemListPage::GetBagItemData}, count);
-    if (circularManager) {
-        circularManager->SetLogicalPageNum(pages);
-        circularManager->ResetPageManager();
-        circularManager->InitPageNum({this, &RecordOfBattleItemListWindow::SetDispSortItemButton},
-                                     PageCounter::PageNumberDisp::Text);
-    }
+    BuildPages<RecordOfBattleGetSetItemListPage>(itemListData, engine::Count(itemListData), ITEM_NUM_PAR_PAGE,
+                                                 {this, &RecordOfBattleItemListWindow::SetDispSortItemButton});
 
     RecordOfBattleGetSetItemListPage cursor;
     cursor.SetGUIWindow(this);
-    auto* const sorted = dynamic_cast<RecordOfBattleItemListCursorRecordData*>(record.get());
-    if (record && record->IsSet()) {
-        if (sorted && sorted->Style == CursorSortRecordData::SetStyle::FollowLastSelectItem) {
-            int page = 0, line = 0;
-            if (!RecordOfBattleGetSetItemListPage::SearchItemInList(page, line, *listPageData, lastSelectItem))
-                page = line = 0;
-            record->Set(page, line);
-        } else {
-            const int check = cursor.CheckCursorPosition(*listPageData, *record);
-            if (check != AbstractGetSetListPage::SUCCESS &&
-                !cursor.CorrectCursorPosition(check, *listPageData, *record))
-                record->Reset();
-        }
-        if (sorted) sorted->Style = CursorSortRecordData::SetStyle::None;
-    } else if (record) {
-        cursor.DecideInitialCursorPosition(*listPageData, *record);
-    }
-
-    const int page = record ? std::max(0, record->GetPage()) : 0;
-    if (areaItemPanel) DrawPage(*areaItemPanel, page, true);
-    if (record) RestoreCursor(record->GetCursor());
-    if (circularManager) {
-        circularManager->SetPageNum();
-        if (const auto current = circularManager->CurrentPanel())
-            circularManager->RestartInitialPanel(current.get(), page);
-        else if (const auto first = circularManager->GetCircularPage(0))
-            circularManager->RestartInitialPanel(first.get(), page);
-    }
-    windowUtility.ClearColliderListInfo();
+    PlaceCursor(cursor, *listPageData, record.get(),
+                dynamic_cast<RecordOfBattleItemListCursorRecordData*>(record.get()), [this](int& page, int& line) {
+                    return RecordOfBattleGetSetItemListPage::SearchItemInList(page, line, *listPageData,
+                                                                              lastSelectItem);
+                });
+    ShowPagesFromRecord(record.get());
     describedItem = -1;
 }
 
@@ -405,15 +346,9 @@ void RecordOfBattleItemListWindow::CloseItemDesctiption() {
     ShowDescriptionWindow(false);
 }
 
-void RecordOfBattleItemListWindow::OpenItemList() {
-    if (windowPrefabTag && engine::HasIndex(windowPrefabTag->tweenSpecialPlayList, ITEM_LIST_MOVE))
-        if (TweenPlayBase* move = windowPrefabTag->tweenSpecialPlayList[ITEM_LIST_MOVE].get()) move->PlayForward();
-}
+void RecordOfBattleItemListWindow::OpenItemList() { PlaySpecialTween(ITEM_LIST_MOVE, true); }
 
-void RecordOfBattleItemListWindow::CloseItemList() {
-    if (windowPrefabTag && engine::HasIndex(windowPrefabTag->tweenSpecialPlayList, ITEM_LIST_MOVE))
-        if (TweenPlayBase* move = windowPrefabTag->tweenSpecialPlayList[ITEM_LIST_MOVE].get()) move->PlayReverse();
-}
+void RecordOfBattleItemListWindow::CloseItemList() { PlaySpecialTween(ITEM_LIST_MOVE, false); }
 
 void RecordOfBattleItemListWindow::OnChangePage(int, int, int setPhysicalPageIndex, int currentLogicalPageIndex) {
     const bool selected = areaItemPanel && areaItemPanel->selectButtonIndex != -1;
@@ -470,10 +405,7 @@ void RecordOfBattleItemListWindow::InitCusrorRecord() {
 }
 
 void RecordOfBattleItemListWindow::RestoreCursorAndActiveFirstButtonOnList(int lastCursor) {
-    if (lastCursor < 0 || !areaItemPanel) return;
-    areaItemPanel->selectButtonIndex = lastCursor;
-    areaItemPanel->SetFirstActiveRadioButton(lastCursor);
-    areaItemPanel->activeFirstButton = areaItemPanel->GetRadioButtonInList(lastCursor);
+    RestoreCursorOnLine(lastCursor, false);
 }
 
 // The controller.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menu/legacy/fieldcmd/c_listmenu.hpp"
+#include "record/record_of_battle_list_pages.hpp"
 #include "record/record_of_battle_window.hpp"
 #include "text/text_ops.hpp"
 #include "ui/framework/abstract_get_set_list_page.hpp"
@@ -40,20 +41,14 @@ public:
 };
 
 /// Draws the item list's lines: the item's icon and name.
-class RecordOfBattleGetSetItemListPage : public AbstractGetSetListPage {
+class RecordOfBattleGetSetItemListPage : public RecordOfBattleGetSetListPage<RecordOfBattleItemListData> {
 public:
-    void SetItemData(const std::vector<Ref<RecordOfBattleItemListData>>* orgBuf) { pItemBuf = orgBuf; }
-    std::any GetBagItemData(int index) const;
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;
-    bool SetListDataNone(ListDataOne* orginalDat) override;
     bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                          const ListPageOne* dat, int dataIndex) override;
     /// The first page and line of the item; -1, -1 and false without one.
     static bool SearchItemInList(int& existpage, int& existindex, const ListPageData& dat, int itemID);
-
-private:
-    const std::vector<Ref<RecordOfBattleItemListData>>* pItemBuf = nullptr;  // the window's, which outlives this
 };
 
 /// The items ever obtained: the eight categories with their counts and stars, and the list of the chosen one,
@@ -131,11 +126,10 @@ public:
     const std::vector<int>& ItemCollectionList() const { return ItemCollectionListData; }
 
 private:
-    UIAreaItemPanelRadioButton* Panel(int index) const;
     PrefabChildTag* CountLabels() const;
     engine::UILabel* CountLabel(int index) const;
     void PlayStar(int tween, bool forward);
-    void DrawPage(UIAreaItemPanelRadioButton& panel, int page, bool blankHandler);
+    void DrawPage(UIAreaItemPanelRadioButton& panel, int page, bool blankHandler) override;
 
     Press pressBtn = Press::None;
     bool enableSortItemButton = true;

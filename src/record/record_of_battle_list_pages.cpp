@@ -15,35 +15,20 @@ namespace {
 
 constexpr int kLangEnglish = 1;
 
-void SetOption(UIAreaItemPanelRadioButton& area, int index, int opt, int place) {
+}  // namespace
+
+void SetRecordListLineOption(UIAreaItemPanelRadioButton& area, int index, int opt, int place) {
     if (engine::HasIndex(area.listItemsOpt, index)) area.listItemsOpt[static_cast<size_t>(index)] = opt;
     if (engine::HasIndex(area.listItemsIndex, index)) area.listItemsIndex[static_cast<size_t>(index)] = place;
 }
 
-}  // namespace
-
-std::any RecordOfBattleGetSetMonsterListPage::GetBagItemData(int index) const {
-    if (!pItemBuf || !engine::HasIndex(*pItemBuf, index)) return {};
-    return (*pItemBuf)[static_cast<size_t>(index)];
-}
-
 bool RecordOfBattleGetSetMonsterListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat,
                                                          int getDatIndex, int currentIndex) {
-    auto* const entry = dynamic_cast<RecordOfBattleMonsterListData*>(orginalDat);
-    if (!entry) return false;
-    const std::any source = getDat(getDatIndex);
-    const auto* const from = std::any_cast<Ref<RecordOfBattleMonsterListData>>(&source);
-    if (!from || !*from) return false;
-    entry->item_no = (*from)->item_no;
-    entry->itemType = (*from)->item_no;
-    entry->optValue = (*from)->optValue;
-    entry->optIndex = currentIndex;
-    return true;
-}
-
-bool RecordOfBattleGetSetMonsterListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    return true;
+    return CopyLine(orginalDat, getDat, getDatIndex, currentIndex,
+                    [](RecordOfBattleMonsterListData& line, const RecordOfBattleMonsterListData& from) {
+                        line.item_no = line.itemType = from.item_no;
+                        line.optValue = from.optValue;
+                    });
 }
 
 bool RecordOfBattleGetSetMonsterListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
@@ -51,7 +36,7 @@ bool RecordOfBattleGetSetMonsterListPage::SetUIRadioButtonFromListDataOne(UIArea
                                                                           const ListPageOne* dat, int dataIndex) {
     const Ref<ListDataOne> data = dat && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
     const auto* const entry = dynamic_cast<const RecordOfBattleMonsterListData*>(data.get());
-    if (entry) SetOption(setArea, dataIndex, entry->item_no, entry->optIndex);
+    if (entry) SetRecordListLineOption(setArea, dataIndex, entry->item_no, entry->optIndex);
     engine::UILabel* const label = listItemTag.textList.empty() ? nullptr : listItemTag.textList.front().get();
     engine::UISprite* const icon = listItemTag.spriteList.empty() ? nullptr : listItemTag.spriteList.front().get();
     setArea.tapDecideAction = AreaItemTAPACTIVE::TWICE;

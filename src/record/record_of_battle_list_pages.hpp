@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <vector>
 
 #include "ui/framework/abstract_get_set_list_page.hpp"
@@ -7,6 +8,8 @@
 #include "ui/framework/list_data_one.hpp"
 
 namespace kx {
+
+class UIAreaItemPanelRadioButton;
 
 namespace nsRecordOfBattle {
 
@@ -30,6 +33,44 @@ enum class MonsterListPressBtnc : int {
 
 }  // namespace nsRecordOfBattle
 
+/// Sets the option and the list place of line `index` of a panel, where the panel has them.
+void SetRecordListLineOption(UIAreaItemPanelRadioButton& area, int index, int opt, int place);
+
+/// What every page source of the record's lists shares: it reads the window's lines of `Data`, fills a page's line
+/// from one of them, and empties a line that has none.
+template <class Data>
+class RecordOfBattleGetSetListPage : public AbstractGetSetListPage {
+public:
+    void SetItemData(const std::vector<Ref<Data>>* orgBuf) { pItemBuf = orgBuf; }
+    /// The window's line at `index`, or nothing.
+    std::any GetBagItemData(int index) const {
+        if (!pItemBuf || !engine::HasIndex(*pItemBuf, index)) return {};
+        return (*pItemBuf)[static_cast<size_t>(index)];
+    }
+    bool SetListDataNone(ListDataOne* orginalDat) override {
+        if (orginalDat) orginalDat->Init();
+        return true;
+    }
+
+protected:
+    /// Fills the page's line from the window's line that `getDat` gives, by `fill` (line, window's line), and
+    /// gives it its place `currentIndex`. False when either is missing or of another kind.
+    template <class Fill>
+    static bool CopyLine(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex, int currentIndex,
+                         Fill fill) {
+        auto* const entry = dynamic_cast<Data*>(orginalDat);
+        if (!entry) return false;
+        const std::any source = getDat(getDatIndex);
+        const auto* const from = std::any_cast<Ref<Data>>(&source);
+        if (!from || !*from) return false;
+        fill(*entry, **from);
+        entry->optIndex = currentIndex;
+        return true;
+    }
+
+    const std::vector<Ref<Data>>* pItemBuf = nullptr;  // the window's, which outlives this
+};
+
 /// A line of the monster list: its place in the display list and the monster's unit.
 class RecordOfBattleMonsterListData : public ListDataKind<RecordOfBattleMonsterListData> {
 public:
@@ -37,24 +78,16 @@ public:
 };
 
 /// Draws the bestiary's display list into the monster list's lines.
-class RecordOfBattleGetSetMonsterListPage : public AbstractGetSetListPage {
+class RecordOfBattleGetSetMonsterListPage : public RecordOfBattleGetSetListPage<RecordOfBattleMonsterListData> {
 public:
     static constexpr const char* kMonsterIcon = "_iconMonster";
 
-    void SetItemData(const std::vector<Ref<RecordOfBattleMonsterListData>>* orgBuf) { pItemBuf = orgBuf; }
-    /// The window's record at `index`, or nothing.
-    std::any GetBagItemData(int index) const;
-
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;
-    bool SetListDataNone(ListDataOne* orginalDat) override;
     bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                          const ListPageOne* dat, int dataIndex) override;
     /// The first page and line, from the first, whose monster has the unit `monsID`; -1, -1 and false without one.
     static bool SearchItemInList(int& existpage, int& existindex, const ListPageData& dat, int monsID);
-
-private:
-    const std::vector<Ref<RecordOfBattleMonsterListData>>* pItemBuf = nullptr;  // the window's, which outlives this
 };
 
 }  // namespace kx

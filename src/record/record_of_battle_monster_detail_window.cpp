@@ -53,11 +53,6 @@ void RecordOfBattleMonsterDetailWindow::Describe(engine::Class<RecordOfBattleMon
     c.Operation("CloseItemDiscription", &RecordOfBattleMonsterDetailWindow::CloseItemDiscription);
 }
 
-UIAreaItemPanelRadioButton* RecordOfBattleMonsterDetailWindow::Panel(int index) const {
-    if (!windowPrefabTag || !engine::HasIndex(windowPrefabTag->areaItemPanelList, index)) return nullptr;
-    return windowPrefabTag->areaItemPanelList[static_cast<size_t>(index)].get();
-}
-
 void RecordOfBattleMonsterDetailWindow::Init() {
     RecordOfBattleListWindowBase::Init();
     if (windowPrefabTag && engine::HasIndex(windowPrefabTag->circularList, CIRCULAR_MANAGER_INDEX))
@@ -110,16 +105,12 @@ void RecordOfBattleMonsterDetailWindow::Dispose() {
 }
 
 bool RecordOfBattleMonsterDetailWindow::Open() {
-    if (windowPrefabTag && engine::HasIndex(windowPrefabTag->tweenSpecialPlayList, MONSTER_DETAIL_PAGE_MOVE))
-        if (TweenPlayBase* move = windowPrefabTag->tweenSpecialPlayList[MONSTER_DETAIL_PAGE_MOVE].get())
-            move->PlayForward();
+    PlaySpecialTween(MONSTER_DETAIL_PAGE_MOVE, true);
     return true;
 }
 
 bool RecordOfBattleMonsterDetailWindow::Close() {
-    if (windowPrefabTag && engine::HasIndex(windowPrefabTag->tweenSpecialPlayList, MONSTER_DETAIL_PAGE_MOVE))
-        if (TweenPlayBase* move = windowPrefabTag->tweenSpecialPlayList[MONSTER_DETAIL_PAGE_MOVE].get())
-            move->PlayReverse();
+    PlaySpecialTween(MONSTER_DETAIL_PAGE_MOVE, false);
     CloseItemDiscription();
     return true;
 }

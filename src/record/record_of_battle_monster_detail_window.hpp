@@ -91,7 +91,6 @@ public:
 private:
     int PageInView() const;
     PrefabChildTag* LabelSet(int page) const;
-    UIAreaItemPanelRadioButton* Panel(int index) const;
     void SetItemGetStateLabel(int line, int itemNum, std::u16string_view name);
     void Clear(int label);
     /// Gives the label in view the message that its stored object names, before its tags are filled.

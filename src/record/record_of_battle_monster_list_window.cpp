@@ -156,11 +156,6 @@ void RecordOfBattleMonsterListWindow::Describe(engine::Class<RecordOfBattleMonst
     c.Operation("PressSortItem", &RecordOfBattleMonsterListWindow::PressSortItem);
 }
 
-UIAreaItemPanelRadioButton* RecordOfBattleMonsterListWindow::Panel(int index) const {
-    if (!windowPrefabTag || !engine::HasIndex(windowPrefabTag->areaItemPanelList, index)) return nullptr;
-    return windowPrefabTag->areaItemPanelList[static_cast<size_t>(index)].get();
-}
-
 void RecordOfBattleMonsterListWindow::Init() {
     RecordOfBattleListWindowBase::Init();
     if (windowInstance) {
@@ -255,64 +250,20 @@ void RecordOfBattleMonsterListWindow::SetMonsterList() {
         entry->optValue = bestiary->mpDispList[static_cast<size_t>(i)].unique_id;
         monsterListData.push_back(entry);
     }
-    const int pages = (n + ITEM_NUM_PER_PAGE - 1) / ITEM_NUM_PER_PAGE;
-    listPageData = ListPageData::Create(pages, ITEM_NUM_PER_PAGE, {&RecordOfBattleMonsterListData::Create});
-    RecordOfBattleGetSetMonsterListPage filler;
-    filler.SetGUIWindow(this);
-    filler.SetItemData(&monsterListData);
-    filler.SetListPageData(*listPageData, {&filler, &RecordOfBattleGetSetMonsterListPage::GetBagItemData}, n);
-
-    if (circularManager) {
-        circularManager->SetLogicalPageNum(pages);
-        circularManager->ResetPageManager();
-        circularManager->InitPageNum({this, &RecordOfBattleMonsterListWindow::SetDispSortItemButton},
-                                     PageCounter::PageNumberDisp::Text);
-    }
+    BuildPages<RecordOfBattleGetSetMonsterListPage>(monsterListData, n, ITEM_NUM_PER_PAGE,
+                                                    {this, &RecordOfBattleMonsterListWindow::SetDispSortItemButton});
 
     RecordOfBattleGetSetMonsterListPage cursor;
     cursor.SetGUIWindow(this);
-    auto* const sorted = dynamic_cast<RecordOfBattleMonsterListCursorRecordData*>(record.get());
-    if (record && record->IsSet() && sorted && sorted->Style == CursorSortRecordData::SetStyle::FollowLastSelectItem) {
-        int page = 0, line = 0;
-        if (!RecordOfBattleGetSetMonsterListPage::SearchItemInList(page, line, *listPageData, lastSelectItem)) {
-            UIDebug::Log("SearchItemInList:not found.");
-            page = line = 0;
-        }
-        record->Set(page, line);
-        UIDebug::Log("->Page", page, ":", line);
-    } else if (record && record->IsSet()) {
-        const int check = cursor.CheckCursorPosition(*listPageData, *record);
-        if (check != AbstractGetSetListPage::SUCCESS) {
-            UIDebug::Log("CusorData is invald.");
-            record->Dump();
-            if (!cursor.CorrectCursorPosition(check, *listPageData, *record)) record->Reset();
-            record->Dump();
-        }
-    } else if (record) {
-        cursor.DecideInitialCursorPosition(*listPageData, *record);
-        record->Dump();
-    }
-    if (sorted) sorted->Style = CursorSortRecordData::SetStyle::None;
-
-    const int page = record ? std::max(0, record->GetPage()) : 0;
-    if (areaItemPanel) DrawPage(*areaItemPanel, page, true);
-    if (record) RestoreCursor(record->GetCursor());
-    if (circularManager) {
-        circularManager->SetPageNum();
-        if (const auto current = circularManager->CurrentPanel())
-            circularManager->RestartInitialPanel(current.get(), page);
-        else if (const auto first = circularManager->GetCircularPage(0))
-            circularManager->RestartInitialPanel(first.get(), page);
-    }
-    windowUtility.ClearColliderListInfo();
+    PlaceCursor(cursor, *listPageData, record.get(),
+                dynamic_cast<RecordOfBattleMonsterListCursorRecordData*>(record.get()), [this](int& page, int& line) {
+                    return RecordOfBattleGetSetMonsterListPage::SearchItemInList(page, line, *listPageData,
+                                                                                 lastSelectItem);
+                });
+    ShowPagesFromRecord(record.get());
 }
 
-int RecordOfBattleMonsterListWindow::GetSelectIndex() const {
-    const int page = circularManager ? circularManager->currentPanelIndex() : 0;
-    const int line = areaItemPanel ? areaItemPanel->selectButtonIndex : -1;
-    const int index = page * ITEM_NUM_PER_PAGE + line;
-    return index == -1 ? 0 : index;
-}
+int RecordOfBattleMonsterListWindow::GetSelectIndex() const { return SelectIndexOf(ITEM_NUM_PER_PAGE); }
 
 void RecordOfBattleMonsterListWindow::UpdateDispBtnState() {
     const CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
@@ -384,24 +335,14 @@ void RecordOfBattleMonsterListWindow::set_EnableSortItemButton(bool value) {
 void RecordOfBattleMonsterListWindow::SetDispSortItemButton(bool sw, int, int) { set_EnableSortItemButton(sw); }
 
 void RecordOfBattleMonsterListWindow::OnChangePage(int, int, int setPhysicalPageIndex, int currentLogicalPageIndex) {
-    const int selected = areaItemPanel ? areaItemPanel->selectButtonIndex : -1;
-    UIAreaItemPanelRadioButton* const panel = Panel(setPhysicalPageIndex);
+    bool selected = false;
+    UIAreaItemPanelRadioButton* const panel = TurnToPage(setPhysicalPageIndex, currentLogicalPageIndex, selected);
     if (!panel) return;
-    areaItemPanel = panel;
-    itemListItem.SetUIAreaItemPanel(panel);
-    DrawPage(*panel, currentLogicalPageIndex, false);
-    if (selected != -1) {
-        panel->selectButtonIndex = 0;
-        panel->SetFirstActiveRadioButton(0);
-        panel->activeFirstButton = nullptr;
-        if (IsTouchListItem()) panel->SetTouchButtonOnEnable(panel->GetRadioButtonInList(0).get());
-    }
+    if (selected) SelectFirstLine(*panel);
     UpdateDispBtnState();
 }
 
-void RecordOfBattleMonsterListWindow::OnNoKillMonster(bool sw, int) {
-    if (sw && areaItemPanel) areaItemPanel->ClearTouchInfo();
-}
+void RecordOfBattleMonsterListWindow::OnNoKillMonster(bool sw, int) { ClearTouchOnBlankPage(sw); }
 
 void RecordOfBattleMonsterListWindow::InitCusrorRecord() {
     cursorRecordList.InitCusrorRecord(
@@ -410,11 +351,7 @@ void RecordOfBattleMonsterListWindow::InitCusrorRecord() {
 }
 
 void RecordOfBattleMonsterListWindow::RestoreCursorAndActiveFirstButtonOnList(int lastCursor) {
-    if (lastCursor < 0 || !areaItemPanel) return;
-    areaItemPanel->selectButtonIndex = lastCursor;
-    areaItemPanel->SetFirstActiveRadioButton(lastCursor);
-    areaItemPanel->activeFirstButton = areaItemPanel->GetRadioButtonInList(lastCursor);
-    if (IsTouchListItem()) areaItemPanel->SetTouchButtonOnEnable(areaItemPanel->activeFirstButton.get());
+    RestoreCursorOnLine(lastCursor, true);
 }
 
 void RecordOfBattleMonsterListWindow::SetSubTitleLabel(int msgId) {

@@ -117,8 +117,7 @@ public:
     const std::vector<Ref<RecordOfBattleMonsterListData>>& MonsterListData() const { return monsterListData; }
 
 private:
-    UIAreaItemPanelRadioButton* Panel(int index) const;
-    void DrawPage(UIAreaItemPanelRadioButton& panel, int page, bool blankHandler);
+    void DrawPage(UIAreaItemPanelRadioButton& panel, int page, bool blankHandler) override;
 
     Press pressBtn = Press::None;
     std::vector<Ref<RecordOfBattleMonsterListData>> monsterListData;

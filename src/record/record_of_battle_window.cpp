@@ -8,8 +8,10 @@
 #include "record/field_record_of_battle.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/tween_players.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ui_radio_button.hpp"
+#include "ui/framework/ux_circular_list_manager.hpp"
 
 namespace kx {
 
@@ -161,6 +163,94 @@ bool RecordOfBattleWindowUtility::Slide(bool open, int) {
     window->MoveWindowAndFinished(open, &window->object(), "MoveFinishCallback");
     openFlg = open;
     return true;
+}
+
+UIAreaItemPanelRadioButton* RecordOfBattleListWindowBase::Panel(int index) const {
+    if (!windowPrefabTag || !engine::HasIndex(windowPrefabTag->areaItemPanelList, index)) return nullptr;
+    return windowPrefabTag->areaItemPanelList[static_cast<size_t>(index)].get();
+}
+
+void RecordOfBattleListWindowBase::PlaySpecialTween(int index, bool forward) {
+    if (!windowPrefabTag || !engine::HasIndex(windowPrefabTag->tweenSpecialPlayList, index)) return;
+    TweenPlayBase* const tween = windowPrefabTag->tweenSpecialPlayList[static_cast<size_t>(index)].get();
+    if (!tween) return;
+    if (forward)
+        tween->PlayForward();
+    else
+        tween->PlayReverse();
+}
+
+int RecordOfBattleListWindowBase::SelectIndexOf(int perPage) const {
+    const int page = circularManager ? circularManager->currentPanelIndex() : 0;
+    const int line = areaItemPanel ? areaItemPanel->selectButtonIndex : -1;
+    const int index = page * perPage + line;
+    return index == -1 ? 0 : index;
+}
+
+void RecordOfBattleListWindowBase::ClearTouchOnBlankPage(bool sw) {
+    if (sw && areaItemPanel) areaItemPanel->ClearTouchInfo();
+}
+
+UIAreaItemPanelRadioButton* RecordOfBattleListWindowBase::TurnToPage(int physical, int logical, bool& selected) {
+    selected = areaItemPanel && areaItemPanel->selectButtonIndex != -1;
+    UIAreaItemPanelRadioButton* const panel = Panel(physical);
+    if (!panel) return nullptr;
+    areaItemPanel = panel;
+    itemListItem.SetUIAreaItemPanel(panel);
+    DrawPage(*panel, logical, false);
+    return panel;
+}
+
+void RecordOfBattleListWindowBase::RestoreCursorOnLine(int lastCursor, bool touch) {
+    if (lastCursor < 0 || !areaItemPanel) return;
+    areaItemPanel->selectButtonIndex = lastCursor;
+    areaItemPanel->SetFirstActiveRadioButton(lastCursor);
+    areaItemPanel->activeFirstButton = areaItemPanel->GetRadioButtonInList(lastCursor);
+    if (touch && IsTouchListItem()) areaItemPanel->SetTouchButtonOnEnable(areaItemPanel->activeFirstButton.get());
+}
+
+void RecordOfBattleListWindowBase::PlaceCursor(AbstractGetSetListPage& source, const ListPageData& pages,
+                                               CursorRecordData* record, CursorSortRecordData* sorted,
+                                               const std::function<bool(int& page, int& line)>& findLast) {
+    const bool follow = sorted && sorted->Style == CursorSortRecordData::SetStyle::FollowLastSelectItem;
+    if (sorted) sorted->Style = CursorSortRecordData::SetStyle::None;
+    if (!record) return;
+    if (!record->IsSet()) {
+        source.DecideInitialCursorPosition(pages, *record);
+        return;
+    }
+    if (follow && findLast) {
+        int page = 0, line = 0;
+        if (!findLast(page, line)) page = line = 0;
+        record->Set(page, line);
+        return;
+    }
+    const int check = source.CheckCursorPosition(pages, *record);
+    if (check == AbstractGetSetListPage::SUCCESS) return;
+    UIDebug::Log("CusorData is invald.");
+    if (!source.CorrectCursorPosition(check, pages, *record)) record->Reset();
+}
+
+int RecordOfBattleListWindowBase::ShowPagesFromRecord(const CursorRecordData* record) {
+    const int page = record ? std::max(0, record->GetPage()) : 0;
+    if (areaItemPanel) DrawPage(*areaItemPanel, page, true);
+    if (record) RestoreCursor(record->GetCursor());
+    if (circularManager) {
+        circularManager->SetPageNum();
+        if (const auto current = circularManager->CurrentPanel())
+            circularManager->RestartInitialPanel(current.get(), page);
+        else if (const auto first = circularManager->GetCircularPage(0))
+            circularManager->RestartInitialPanel(first.get(), page);
+    }
+    windowUtility.ClearColliderListInfo();
+    return page;
+}
+
+void RecordOfBattleListWindowBase::SelectFirstLine(UIAreaItemPanelRadioButton& panel) {
+    panel.selectButtonIndex = 0;
+    panel.SetFirstActiveRadioButton(0);
+    panel.activeFirstButton = nullptr;
+    if (IsTouchListItem()) panel.SetTouchButtonOnEnable(panel.GetRadioButtonInList(0).get());
 }
 
 PrefabChildTag* RecordOfBattleListWindowBase::GetPrefabChild(int index) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
+#include "ui/framework/abstract_get_set_list_page.hpp"
 #include "ui/framework/color_changer.hpp"
 #include "ui/framework/gui_delay_window.hpp"
+#include "ui/framework/list_page_data.hpp"
 #include "ui/framework/list_window_base.hpp"
 
 namespace engine {
@@ -116,9 +119,55 @@ public:
 
     /// Null when the window is not created or the tag has no such part.
     PrefabChildTag* GetPrefabChild(int index) const;
+    /// Area item panel `index` of the tag, or null.
+    UIAreaItemPanelRadioButton* Panel(int index) const;
     engine::UILabel* GetText(const PrefabChildTag& tag, int index) const;
 
 protected:
+    /// Plays the tag's special tween `index` forward or backward; nothing without one.
+    void PlaySpecialTween(int index, bool forward);
+    /// The selected line's place in the whole list of pages of `perPage` lines: 0 with no line selected on page 0,
+    /// and on a later page the line before its first.
+    int SelectIndexOf(int perPage) const;
+    /// A blank page coming up clears the touched line.
+    void ClearTouchOnBlankPage(bool sw);
+    /// Draws logical page `page` on `panel`; with `blankHandler` a page without lines clears the touched one.
+    virtual void DrawPage(UIAreaItemPanelRadioButton&, int, bool) {}
+    /// The turn of the page: panel `physical` becomes the current one and shows logical page `logical`. Null without
+    /// that panel. `selected` tells whether a line was selected before.
+    UIAreaItemPanelRadioButton* TurnToPage(int physical, int logical, bool& selected);
+    /// Puts the cursor back on line `lastCursor` of the current panel, as its first active line; with `touch` the line
+    /// is also touched where the list takes touches. Nothing below 0.
+    void RestoreCursorOnLine(int lastCursor, bool touch);
+    /// Builds the pages of `perPage` lines from the window's first `count` lines through the page source `Page`, and
+    /// gives the page manager their number; `counter` hears of each page shown. Returns the number of pages.
+    template <class Page, class Data>
+    int BuildPages(const std::vector<Ref<Data>>& lines, int count, int perPage,
+                   PageCounter::ControlOtherDelegate counter = {}) {
+        const int pages = (count + perPage - 1) / perPage;
+        listPageData = ListPageData::Create(pages, perPage, {&Data::Create});
+        Page filler;
+        filler.SetGUIWindow(this);
+        filler.SetItemData(&lines);
+        filler.SetListPageData(*listPageData, {&filler, &Page::GetBagItemData}, count);
+        if (circularManager) {
+            circularManager->SetLogicalPageNum(pages);
+            circularManager->ResetPageManager();
+            circularManager->InitPageNum(counter, PageCounter::PageNumberDisp::Text);
+        }
+        return pages;
+    }
+    /// Where the cursor goes in pages just built. After a sort that asked to follow the last selected item, onto
+    /// that item, which `findLast` (page, line) finds, or else the first place; otherwise the record's place, corrected
+    /// into the pages or forgotten; a record not yet set starts at the first place. The sort's request is used up.
+    static void PlaceCursor(AbstractGetSetListPage& source, const ListPageData& pages, CursorRecordData* record,
+                            CursorSortRecordData* sorted = nullptr,
+                            const std::function<bool(int& page, int& line)>& findLast = {});
+    /// Shows the pages just built from the record's page on, with the cursor on its line; returns that page.
+    int ShowPagesFromRecord(const CursorRecordData* record);
+    /// After a turn with a line selected: the first line of the new page is, and is touched where the list is.
+    void SelectFirstLine(UIAreaItemPanelRadioButton& panel);
+
     RecordOfBattleWindowUtility windowUtility;
 
 private:

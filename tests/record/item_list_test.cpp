@@ -9,35 +9,22 @@
 #include "menu/legacy/fieldcmd/fieldcmd_util.hpp"
 #include "record/record_of_battle_item_list_window.hpp"
 #include "record/record_of_battle_ui.hpp"
+#include "record_screen.hpp"
 #include "save/item_def.hpp"
 #include "save/itemdata.hpp"
 #include "save/user_data.hpp"
-#include "support/test_field.hpp"
 
 namespace kx {
 namespace {
 
-using UIStatus = RecordOfBattleUI::Status;
 using ListStatus = CtrlRecordOfBattleItemList::Status;
 
 constexpr std::string_view kWindow = "RecordOfBattleItemList(Clone)";
 
-// The item list over the sample's town, reached from the strategy page and the record page by touch.
-struct ItemList : testing::Test {
-    ItemList() { field.Step(10); }
-
+// The item list, reached from the record page by touch.
+struct ItemList : test::RecordScreen {
     void OpenCategories() {
-        field.TapOn("ButtonPanel(Clone)/Menu");
-        ASSERT_TRUE(field.StepUntil(
-            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
-            30));
-        field.Step(5);
-        field.TapOn("TopMenu(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
-        field.Step(6);
-        field.TapOn("StrategyTop_4ver(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
-        field.Step(20);
+        ASSERT_NO_FATAL_FAILURE(OpenRecordPage());
         field.TapOn("RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_items");
         ASSERT_TRUE(WaitFor(ListStatus::UpdateCategorySelect));
         field.Step(20);
@@ -48,22 +35,10 @@ struct ItemList : testing::Test {
         field.Step(20);
     }
     bool WaitFor(ListStatus status, int frames = 80) {
-        return field.StepUntil(
-            [status] {
-                const auto screen = Screen();
-                const auto* const ctrl = screen ? screen->ItemListController() : nullptr;
-                return screen && screen->CurrentStatus() == UIStatus::UpdateItemList && ctrl &&
-                       ctrl->CurrentStatus() == status;
-            },
-            frames);
+        return WaitForPage(UIStatus::UpdateItemList, &RecordOfBattleUI::ItemListController, status, frames);
     }
-    static Link<RecordOfBattleUI> Screen() { return RecordOfBattleUI::Get(); }
     static RecordOfBattleItemListWindow* Window() { return Screen() ? Screen()->itemListWindow.get() : nullptr; }
-    static std::u16string Text(std::string_view path) {
-        const auto object = engine::scene::Find(fmt::format("{}/{}", kWindow, path));
-        const auto label = object ? object->Get<engine::UILabel>() : nullptr;
-        return label ? label->processedText() : u"?";
-    }
+    static std::u16string Text(std::string_view path) { return LabelText(fmt::format("{}/{}", kWindow, path)); }
     static float StarScale(std::string_view path) {
         const auto star = engine::scene::Find(fmt::format("{}/ItemList_Top/Label_Set/{}", kWindow, path));
         return star ? star->localScale().x : -1.0f;
@@ -86,9 +61,6 @@ struct ItemList : testing::Test {
         item_collection::get_collectred_list(type, nullptr, total, 0);
         return total;
     }
-    static bool Locks0() { return engine::UICamera::GetLockCount() == 0; }
-
-    test::TestField field{"m01"};
 };
 
 TEST_F(ItemList, TwelveItemsFillOnePageAndAThirteenthMakesTwo) {

@@ -17,15 +17,14 @@
 #include "record/record_of_battle_monster_list_window.hpp"
 #include "record/record_of_battle_monster_model.hpp"
 #include "record/record_of_battle_ui.hpp"
+#include "record_screen.hpp"
 #include "save/bit_flags.hpp"
 #include "support/errors.hpp"
-#include "support/test_field.hpp"
 #include "ui/framework/ux_camera_2d_control.hpp"
 
 namespace kx {
 namespace {
 
-using UIStatus = RecordOfBattleUI::Status;
 using ListStatus = CtrlRecordOfBattleMonsterList::Status;
 
 constexpr std::string_view kList = "RecordOfBattleMonsterList(Clone)";
@@ -34,23 +33,8 @@ constexpr std::string_view kHabitat = "RecordOfBattleHabitatList(Clone)";
 constexpr std::string_view kLineage = "RecordOfBattleLineageList(Clone)";
 constexpr int kChart = 343;
 
-// The monster list over the sample's town, reached from the strategy page and the record page by touch.
-struct MonsterList : testing::Test {
-    MonsterList() { field.Step(10); }
-
-    void OpenRecordPage() {
-        field.TapOn("ButtonPanel(Clone)/Menu");
-        ASSERT_TRUE(field.StepUntil(
-            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
-            30));
-        field.Step(5);
-        field.TapOn("TopMenu(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
-        field.Step(6);
-        field.TapOn("StrategyTop_4ver(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
-        field.Step(20);
-    }
+// The monster list, reached from the record page by touch.
+struct MonsterList : test::RecordScreen {
     void OpenCategories() {
         ASSERT_NO_FATAL_FAILURE(OpenRecordPage());
         field.TapOn("RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_monster");
@@ -64,22 +48,10 @@ struct MonsterList : testing::Test {
         field.Step(20);
     }
     bool WaitFor(ListStatus status, int frames = 80) {
-        return field.StepUntil(
-            [status] {
-                const auto screen = Screen();
-                const auto* const ctrl = screen ? screen->MonsterListController() : nullptr;
-                return screen && screen->CurrentStatus() == UIStatus::UpdateMonsterList && ctrl &&
-                       ctrl->CurrentStatus() == status;
-            },
-            frames);
+        return WaitForPage(UIStatus::UpdateMonsterList, &RecordOfBattleUI::MonsterListController, status, frames);
     }
-    static Link<RecordOfBattleUI> Screen() { return RecordOfBattleUI::Get(); }
     static RecordOfBattleMonsterListWindow* Window() { return Screen() ? Screen()->monsterListWindow.get() : nullptr; }
-    static std::u16string Text(std::string_view path) {
-        const auto object = engine::scene::Find(path);
-        const auto label = object ? object->Get<engine::UILabel>() : nullptr;
-        return label ? label->processedText() : u"?";
-    }
+    static std::u16string Text(std::string_view path) { return LabelText(path); }
     // The text of line `row` of the panel on show.
     static std::u16string Line(int row) {
         for (int page = 0; page < 3; ++page) {
@@ -94,7 +66,6 @@ struct MonsterList : testing::Test {
             engine::scene::Find(fmt::format("{}/Panel_CharaList_mons/Panel_Discription/btn_01blink", kList));
         return button && RecordOfBattleListWindowBase::IsEnableObjetCollider(*button);
     }
-    static bool Locks0() { return engine::UICamera::GetLockCount() == 0; }
     static float Scale(std::string_view path) {
         const auto object = engine::scene::Find(path);
         return object ? object->localScale().x : -1.0f;
@@ -111,9 +82,6 @@ struct MonsterList : testing::Test {
     }
     void Visit(int area) { control_bitflag(save.MapFlag.area_cord, area, true); }
     void Defeat(int book, int kills = 1) { save.BattleData.m_monster_data[book].kill_num = kills; }
-
-    test::TestField field{"m01"};
-    CKxSaveData& save = kx_main::SaveData();
 };
 
 TEST_F(MonsterList, ListsTheSamplesMonstersWithTheUndefeatedDarkAndGoesBackStepByStep) {

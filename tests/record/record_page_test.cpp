@@ -10,44 +10,23 @@
 #include "record/field_record_of_battle.hpp"
 #include "record/record_of_battle_top_window.hpp"
 #include "record/record_of_battle_ui.hpp"
+#include "record_screen.hpp"
 #include "support/errors.hpp"
-#include "support/test_field.hpp"
 
 namespace kx {
 namespace {
-
-using UIStatus = RecordOfBattleUI::Status;
 
 constexpr std::string_view kLines =
     "RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage0{}/"
     "Label_Set_Point0{}/{}";
 
-// The record page over the sample's town, opened from the strategy page by touch.
-struct RecordPage : testing::Test {
-    RecordPage() { field.Step(10); }
-
-    void Open() {
-        field.TapOn("ButtonPanel(Clone)/Menu");
-        ASSERT_TRUE(field.StepUntil(
-            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
-            30));
-        field.Step(5);
-        field.TapOn("TopMenu(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
-        field.Step(6);
-        field.TapOn("StrategyTop_4ver(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
-        field.Step(20);
-    }
-    static Link<RecordOfBattleUI> Screen() { return RecordOfBattleUI::Get(); }
+// The record page, opened from the strategy page by touch.
+struct RecordPage : test::RecordScreen {
+    void Open() { OpenRecordPage(); }
     static std::u16string Line(std::string_view name, int page = 1) {
         const auto label = engine::scene::Find(fmt::format(kLines, page, page, name));
         return label ? label->Get<engine::UILabel>()->processedText() : u"?";
     }
-    static bool Locks0() { return engine::UICamera::GetLockCount() == 0; }
-
-    test::TestField field{"m01"};
-    CKxSaveData& save = kx_main::SaveData();
 };
 
 TEST_F(RecordPage, ShowsTheRecordsLinesAtTheirLimits) {
