@@ -223,12 +223,15 @@ TEST_F(FieldToolTest, AnItemEventTakesOneLockAndLeavesOthersAlone) {
 }
 
 // A memo's event tells the tools screen when it has finished, as the chart's and the seed's do: the screen waits for
-// that word after a memo, and a memo screen that never comes up (none is in this build) must not leave it waiting.
+// that word after a memo, while the memo's card stands, and hears it once the card is put away.
 TEST_F(FieldToolTest, AMemosEventSaysWhenItHasFinished) {
     OpenTools();
     const auto tool = FieldTool::Get();
     kx_menu::GetMenuDriver()->Drive(MENUEVID_VARRO_MEMO, true);
-    ASSERT_TRUE(field.StepUntil([] { return kx_menu::GetMenuDriver()->NowEventId() != MENUEVID_VARRO_MEMO; }, 30));
+    field.Step(60);
+    EXPECT_EQ(kx_menu::GetMenuDriver()->NowEventId(), MENUEVID_VARRO_MEMO) << "the card stands until it is put away";
+    field.TapOn("VarroMemoCard(Clone)/Screen");
+    ASSERT_TRUE(field.StepUntil([] { return kx_menu::GetMenuDriver()->NowEventId() != MENUEVID_VARRO_MEMO; }, 60));
     EXPECT_TRUE(tool->IsEndMenuEventDrivenEnd());
     EXPECT_EQ(Key(), "k_fld_itemsel");
 }
