@@ -223,6 +223,12 @@ void CBtlMessage::make_action_faction_damage(BTL_MESMAKE_ARGINFO& arg) {
                effect != ACTION_EFFECT_E::SOKUSHI && t.msg_info->is_success;
     };
 
+    const auto failed_extra = [](const BTL_ACTION_TARGETINFO& t) {
+        const ACTION_EFFECT_E effect = t.msg_info->default_effect;
+        return static_cast<int>(effect) > 0 && effect != ACTION_EFFECT_E::DAMAGE &&
+               effect != ACTION_EFFECT_E::SOKUSHI && !t.msg_info->is_success;
+    };
+
     for (int i = 0; i < count; ++i) {
         BTL_ACTION_TARGETINFO& t = *list[static_cast<size_t>(i)];
         const TARGET_MSG_INFO& msg = *t.msg_info;
@@ -348,7 +354,9 @@ void CBtlMessage::make_action_faction_damage(BTL_MESMAKE_ARGINFO& arg) {
 
         bool changed = false;
         if (IsNoDamage(t.reaction) || (t.reaction == R::NO_REACT && t.react_status == 0)) {
-            if (per_target) {
+            // A blow's extra effect that did not take (a bite's sleep) is no miss of the blow: telling it with the
+            // damage's miss text would contradict the damage line just said.
+            if (per_target && !(t.reaction == R::NO_REACT && failed_extra(t))) {
                 make_action_faction_damage_INTERNAL_MAKE_DAMAE_MISS_MESSAGE(arg, t, action_id, base_id, tally.barrier,
                                                                             field, last, changed, miss_said);
             }

@@ -227,6 +227,39 @@ TEST_F(DamageNarration, AHerosCriticalKillIsAnnouncedBeforeTheJoinedDamageAndDef
     EXPECT_EQ(t.msg_cnt_n, 1);
 }
 
+TEST_F(DamageNarration, ABlowsSleepThatDidNotTakeAddsNoMissToTheDamage) {
+    // A bite that hurts and may put to sleep: the status writer leaves a second record on the same monster.
+    entry->target_info[0]->reaction = BTL_DMG_REACT::DMG;
+    entry->target_info[0]->add_point = 5;
+    entry->target_info.push_back(MakeRef<BTL_ACTION_TARGETINFO>());
+    entry->target_idnum = 2;
+    BTL_ACTION_TARGETINFO& sleep = *entry->target_info[1];
+    sleep.sub_unique_id = 2;
+    sleep.p_chara_info = &monster;
+    sleep.target_unit_id = 120;
+    sleep.target_scene_id = 128;
+    sleep.reaction = BTL_DMG_REACT::NO_REACT;
+    sleep.msg_info->default_effect = ACTION_EFFECT_E::NEMURI;
+    sleep.msg_info->is_success = false;
+    queue.make_action_faction_damage(arg);
+    const auto entries = queue.Entries();
+    ASSERT_TRUE(entries[0].message);
+    EXPECT_TRUE(entries[0].message->ends_with(u"takes 5 damage!")) << engine::ToUtf8(*entries[0].message);
+    EXPECT_EQ(entries[0].next, nullptr) << engine::ToUtf8(entries[0].next->message.value_or(u""));
+
+    // A record of no effect of its own, as a covering that fails leaves it, is still the blow's miss.
+    queue.RoundInit();
+    entry->target_info.resize(1);
+    entry->target_idnum = 1;
+    entry->target_info[0]->reaction = BTL_DMG_REACT::NO_REACT;
+    entry->target_info[0]->msg_info->default_effect = {};
+    entry->target_info[0]->msg_info->is_success = false;
+    queue.make_action_faction_damage(arg);
+    ASSERT_TRUE(queue.Entries()[0].message);
+    EXPECT_TRUE(queue.Entries()[0].message->starts_with(u"The blow goes wide"))
+        << engine::ToUtf8(*queue.Entries()[0].message);
+}
+
 TEST_F(DamageNarration, AMonstersCriticalIsNotAnnouncedAndAMissIsToldPerTarget) {
     entry->unit_id = 120;
     entry->p_chara_info = &monster;
