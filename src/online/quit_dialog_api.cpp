@@ -2,6 +2,7 @@
 
 #include "engine/host/device.hpp"
 #include "engine/scene/scene.hpp"
+#include "online/quit_dialog_editor.hpp"
 #include "port/debug.hpp"
 
 namespace kx::QuitDialogAPI {
@@ -23,6 +24,7 @@ struct State {
     engine::device::Question question;
     bool registered = false;
     int lastId = 0;
+    int windowId = -1;  // the dialog asked in the game's own window, -1 for none
 };
 
 State& state() { return engine::Immortal<State>(); }
@@ -30,6 +32,28 @@ State& state() { return engine::Immortal<State>(); }
 void SendAnswer(int id, Answer answer) {
     if (const auto target = state().sendTargetObject)
         target->Send(engine::At(kAnswerMessages, answer), std::to_string(id));
+}
+
+// The same question in the game's own window, which answers the target with an id of its own.
+int AskInTheWindow() {
+    const engine::device::Question& question = state().question;
+    QuitDialogEditor::Create();
+    QuitDialogEditor::SetLabel(question.title, question.message, question.positive, question.negative);
+    QuitDialogEditor::SetTargetObject(state().sendTargetObject.get());
+    return state().windowId = QuitDialogEditor::OpenQuitDialog();
+}
+
+void Store(int id, Callback delFunc) {
+    if (!windowIDHash().emplace(id, std::move(delFunc)).second) {
+        throw engine::Error(fmt::format("quit dialog {} is open already", id));
+    }
+}
+
+// The platform could not show dialog `id`: its callback waits on the window's dialog instead.
+void MoveToTheWindow(int id) {
+    auto open = windowIDHash().extract(id);
+    if (!open) return;
+    Store(AskInTheWindow(), std::move(open.mapped()));
 }
 
 }  // namespace
@@ -56,15 +80,25 @@ void SetLabel(std::string title, std::string message, std::string decide, std::s
 }
 
 int OpenQuitDialog(Callback delFunc) {
+    if (!engine::device::facts().dialogsShown) {
+        const int id = AskInTheWindow();
+        Store(id, std::move(delFunc));
+        return id;
+    }
     const int id = ++state().lastId;
     state().question.onAnswer = [id](Answer answer) { SendAnswer(id, answer); };
+    state().question.onUnshown = [id] { MoveToTheWindow(id); };
     engine::device::Ask(state().question);
-    windowIDHash()[id] = std::move(delFunc);
+    Store(id, std::move(delFunc));
     return id;
 }
 
 void CloseQuitDialog(int id) {
-    if (id == state().lastId) engine::device::Dismiss();
+    if (id == state().windowId) {
+        QuitDialogEditor::CloseQuitDialog(id);
+    } else if (id == state().lastId) {
+        engine::device::Dismiss();
+    }
     SendAnswer(id, Answer::Cancel);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/host/device.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "support/errors.hpp"
 #include "support/test_game.hpp"
@@ -121,6 +122,29 @@ TEST(App, QuitsInTheSixthStepOfItsRoutine) {
     EXPECT_FALSE(engine::device::IsQuitting());
     game.Step();
     EXPECT_TRUE(engine::device::IsQuitting());
+}
+
+// A machine without the fonts or the helper that the platform's box needs: the question comes up in the game's window.
+TEST(App, AsksInItsOwnWindowWhenThePlatformsDialogCannotBeShown) {
+    TestGame game;
+    struct Restore {
+        ~Restore() { engine::device::facts().dialogsShown = true; }
+    } restore;
+    game.Play("wait 1\nback\nuntil dialog == \"Exit Confirmation\" 2");
+    engine::device::CannotShow("no fonts");
+    EXPECT_THAT(engine::TakeErrors(), ElementsAre(HasSubstr("cannot be shown (no fonts)")));
+    game.Play("wait 1\nexpect gui == \"Yes;No\"\nexpect gui_text contains \"Do you really want to quit\"");
+    EXPECT_EQ(engine::device::OpenQuestion(), std::nullopt);
+    EXPECT_TRUE(engine::UICamera::IsSystemBlockInput()) << "the game's own touches wait for the answer";
+    game.Play("tap-on gui:No\nwait 3\nexpect gui == \"\"");
+    EXPECT_FALSE(engine::UICamera::IsSystemBlockInput());
+
+    // From now on the window asks straight away. The release of the back key that asked is no answer; a second one
+    // cancels, and nothing more is reported.
+    game.Play("back\nwait 3\nexpect gui == \"Yes;No\"\nexpect dialog == \"Exit Confirmation\"\nback\nwait 3");
+    EXPECT_FALSE(engine::UICamera::IsSystemBlockInput());
+    game.Play("back\nwait 3\ntap-on gui:Yes\nuntil active:quitCamera == 1 4");
+    EXPECT_THAT(engine::TakeErrors(), testing::IsEmpty());
 }
 
 TEST(Cameras, FollowTheScenesActiveCameraBeforeTheLastUpdaters) {

@@ -43,6 +43,7 @@
 #include "menu/legacy/menu_parts.hpp"
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "menu/legacy/parts/menu_parts_group_manager.hpp"
+#include "online/quit_dialog_editor.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
@@ -105,7 +106,10 @@ std::string Control(Argument) {
 // How far the screen is faded over, from 0 (the picture is clear) to 128 (covered).
 std::string Fade(Argument) { return Text(mloop::GetMainScene().FadeInOut->GetFadeColor().a); }
 
-std::string Dialog(Argument) { return engine::device::OpenQuestion() ? engine::device::OpenQuestion()->title : ""; }
+std::string Dialog(Argument) {
+    if (engine::device::OpenQuestion()) return engine::device::OpenQuestion()->title;
+    return kx::QuitDialogEditor::openDialog ? kx::QuitDialogEditor::labelTitle : "";
+}
 
 // The battle narration's text on show, as queued (before the message window lays it out); empty when none shows.
 std::string BattleMessage(Argument) {

@@ -203,6 +203,13 @@ const Mat4& matrix() { return state().matrix; }
 void set_matrix(const Mat4& m) { state().matrix = m; }
 void set_fontSize(int pixels) { state().fontScale = pixels > 0 ? static_cast<float>(pixels) / kFontPixels : 1.0f; }
 
+float TextWidth(std::string_view text) {
+    if (text.empty()) return 0.0f;
+    return ImGui::GetFont()
+        ->CalcTextSizeA(kFontPixels * state().fontScale, FLT_MAX, 0.0f, text.data(), text.data() + text.size())
+        .x;
+}
+
 const std::vector<Control>& LastPass() { return state().controls; }
 
 std::optional<Rect> FindButton(std::string_view text) {

@@ -50,6 +50,9 @@ void set_matrix(const Mat4& matrix);
 /// In pixels; 0 for the interface's own size. The start of each drawer resets it.
 void set_fontSize(int pixels);
 
+/// How wide the text is drawn on one line at the font size set, before the matrix: only inside a drawer's pass.
+float TextWidth(std::string_view text);
+
 /// The controls of the last pass, in the order in which they were drawn.
 const std::vector<Control>& LastPass();
 /// The button or repeat button of the last pass with this text; none without one.

@@ -86,8 +86,8 @@ std::int64_t LocalSeconds() {
     return now + local.tm_gmtoff;
 }
 
-// Blocks until the player has answered.
-device::Answer Show(const device::Question& question) {
+// Blocks until the player has answered; none when the box cannot be shown.
+std::optional<device::Answer> Show(const device::Question& question) {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(device::Answer::Positive),
          question.positive.c_str()},
@@ -102,8 +102,8 @@ device::Answer Show(const device::Question& question) {
                                  buttons,
                                  nullptr};
     int pressed = -1;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed >= 0 ? static_cast<device::Answer>(pressed)
-                                                                   : device::Answer::Cancel;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) return std::nullopt;
+    return pressed >= 0 ? static_cast<device::Answer>(pressed) : device::Answer::Cancel;
 }
 
 }  // namespace
@@ -166,7 +166,13 @@ bool OpenInBrowser(const std::string& address) {
 }
 
 double DesktopHost::AwaitFrame() {
-    if (device::OpenQuestion()) device::GiveAnswer(Show(*device::OpenQuestion()));
+    if (device::OpenQuestion()) {
+        if (const auto answer = Show(*device::OpenQuestion())) {
+            device::GiveAnswer(*answer);
+        } else {
+            device::CannotShow(SDL_GetError());
+        }
+    }
     for (const std::string& address : device::TakeWebAddresses()) OpenInBrowser(address);
 
     // A late frame moves the schedule instead of being made up for.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/errors.hpp"
 #include "engine/core/ref.hpp"
 
 namespace engine::device {
@@ -30,6 +31,20 @@ const std::optional<Question>& OpenQuestion() { return state().question; }
 void GiveAnswer(Answer answer) {
     const auto question = std::exchange(state().question, std::nullopt);
     if (question && question->onAnswer) question->onAnswer(answer);
+}
+
+void CannotShow(std::string_view why) {
+    if (std::exchange(facts().dialogsShown, false)) {
+        ReportError("the platform's dialog",
+                    fmt::format("it cannot be shown ({}); the game asks in its own window", why));
+    }
+    const auto question = std::exchange(state().question, std::nullopt);
+    if (!question) return;
+    if (question->onUnshown) {
+        question->onUnshown();
+    } else if (question->onAnswer) {
+        question->onAnswer(Answer::Cancel);
+    }
 }
 
 void OpenWebAddress(std::string address) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// What the game asks of the machine that it runs on.
@@ -23,6 +24,8 @@ struct Question {
     std::string positive;
     std::string negative;
     std::function<void(Answer)> onAnswer;
+    /// Called in place of an answer when the platform cannot show the dialog; without it the answer is Cancel.
+    std::function<void()> onUnshown;
 };
 
 /// The desktop host keeps these true to the machine; without one they stay as a test sets them.
@@ -35,6 +38,7 @@ struct Facts {
     bool storagePermitted = true;
     bool accountsPermitted = true;  // to read the device's accounts, which the cloud backup asks
     bool permissionCanBeAsked = true;
+    bool dialogsShown = true;  // false once the platform failed to show its dialog
 };
 
 Facts& facts();
@@ -49,6 +53,9 @@ void Dismiss();
 /// The host's side, and a test's.
 const std::optional<Question>& OpenQuestion();
 void GiveAnswer(Answer answer);
+/// The host's side when its dialog failed: the open question is closed unanswered, the failure is reported once and
+/// the facts no longer promise a dialog of the platform's own.
+void CannotShow(std::string_view why);
 
 /// Opens a web address in the machine's browser between two frames. Without a desktop host it is only kept.
 void OpenWebAddress(std::string address);
