@@ -174,16 +174,19 @@ void iInnUI::UpdateStatus() {
             MessageWindowUtility::SetTagValue(0, innMoneyAll);
             Go(Status::UpdateBegin);
             break;
-        case Status::UpdateBegin:
+        case Status::UpdateBegin: {
+            // The box is polled first: before its first poll it still holds the answer of the box before it (the
+            // door's talk), which would put the buttons up under a greeting not yet read.
+            const bool ended = RunMessage(static_cast<int>(Style::Message));
             if (MessageWindowUtility::IsMessageClick(1)) {
                 // The first tap holds for some frames; the purse is set up once.
                 if (Created(moneyWindow.get()) && !moneyWindow->IsOpen()) moneyWindow->Open();
                 if (Created(topMenu.get())) topMenu->Open(timeBand);
                 charTab.Open();
             }
-            if (!RunMessage(static_cast<int>(Style::Message))) break;
-            Go(Status::TermBegin);
+            if (ended) Go(Status::TermBegin);
             break;
+        }
         case Status::TermBegin: Go(Status::InitTopMenu); break;
         case Status::InitTopMenu:
             if (Created(moneyWindow.get())) {
