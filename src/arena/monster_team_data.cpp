@@ -160,7 +160,21 @@ std::u16string CMonsterTeamData::GetTeamNamePtr(int team_id) const {
 }
 
 std::u16string CMonsterTeamData::GetTeamName(int team_id) const {
-    return lang_func::ConvertNameLang(GetTeamNamePtr(team_id));
+    if (team_id < 0 || team_id >= kTeamCount) return {};
+    std::u16string& shown = user_monsteam::gMtName()[static_cast<size_t>(team_id)];
+    shown = lang_func::ConvertNameLang(GetTeamNamePtr(team_id));
+    return shown;
+}
+
+int CMonsterTeamData::GetTeamName(std::span<std::u16string> /*buff*/) const {
+    const int teams = user_monsteam::now_enable_teamnum();
+    for (int team = 0; team < teams; ++team) GetTeamName(team);
+    return teams;
+}
+
+int CMonsterTeamData::GetTeamNameOne(int team_id, std::u16string* buff) const {
+    if (buff) GetTeamName(team_id);
+    return 0;
 }
 
 void CMonsterTeamData::Heal() {

@@ -62,8 +62,12 @@ public:
     void SetTeamName(int team_id, const std::u16string& name);
     /// As stored.
     std::u16string GetTeamNamePtr(int team_id) const;
-    /// As shown.
+    /// As shown; also kept as the team's entry of user_monsteam::gMtName.
     std::u16string GetTeamName(int team_id) const;
+    /// Refreshes the shown name of every unlocked team and returns their number; `buff` is not written.
+    int GetTeamName(std::span<std::u16string> buff) const;
+    /// Refreshes the team's shown name when `buff` is given; always 0. `buff` is not written.
+    int GetTeamNameOne(int team_id, std::u16string* buff) const;
 
     void Heal();
     /// The living regain a magic point for every 60 units walked, at most one a call.

@@ -18,7 +18,7 @@ namespace {
 using SortCategory = StockMonsterProfile::SortCategory;
 
 template <class List>
-auto* At(const List& list, int index) {
+auto* Item(const List& list, int index) {
     return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
 }
 
@@ -42,11 +42,11 @@ void TeamMonsterWindow::Describe(engine::Class<TeamMonsterWindow>& c) {
 }
 
 PrefabChildTag* TeamMonsterWindow::GetChild(int index) const {
-    return windowPrefabTag ? At(windowPrefabTag->prefabChildList, ChildStock01 + index) : nullptr;
+    return windowPrefabTag ? Item(windowPrefabTag->prefabChildList, ChildStock01 + index) : nullptr;
 }
 
 engine::UILabel* TeamMonsterWindow::WindowLabel(int index) const {
-    return windowPrefabTag ? At(windowPrefabTag->textList, index) : nullptr;
+    return windowPrefabTag ? Item(windowPrefabTag->textList, index) : nullptr;
 }
 
 const StockMonsterProfile* TeamMonsterWindow::ProfileAt(int index) const {
@@ -60,13 +60,13 @@ void TeamMonsterWindow::PostCreate() {
     for (int k = 0; k < kEntryCount; ++k) {
         PrefabChildTag* entry = GetChild(k);
         if (!entry) continue;
-        if (engine::UITweener* check = At(entry->tweenList, TweenCheck)) {
+        if (engine::UITweener* check = Item(entry->tweenList, TweenCheck)) {
             check->PlayImmediate(true);
             _checkMarkSprite[static_cast<size_t>(k)] =
                 check->object().GetInTree<engine::UISprite>(engine::Search::InactiveToo);
         }
         if (UIButtonInvoke* button =
-                windowPrefabTag ? At(windowPrefabTag->setInvokeList, ButtonMonster01 + k) : nullptr)
+                windowPrefabTag ? Item(windowPrefabTag->setInvokeList, ButtonMonster01 + k) : nullptr)
             _selectedStateCheckBox[static_cast<size_t>(k)] = button->object().Get<engine::UICheckbox>();
     }
     StockMonsterProfile::set_sortCategoryProperty(SortCategory::Default);
@@ -75,8 +75,8 @@ void TeamMonsterWindow::PostCreate() {
 
 void TeamMonsterWindow::Init() {
     if (!windowPrefabTag) return;
-    UxCircularListManager* list = At(windowPrefabTag->circularList, CircularList);
-    UIAreaItemPanelRadioButton* sort = At(windowPrefabTag->areaItemPanelList, AreaItemPanel);
+    UxCircularListManager* list = Item(windowPrefabTag->circularList, CircularList);
+    UIAreaItemPanelRadioButton* sort = Item(windowPrefabTag->areaItemPanelList, AreaItemPanel);
     circularManager = list;
     InitItemList(list, sort);
     ChangeCurrentUIAreaItemPanel(sort, Label);
@@ -103,15 +103,15 @@ void TeamMonsterWindow::BeginSetting() {
         _teamInfo->SortStockMonsterList(StockMonsterProfile::sortCategoryProperty());
     }
     if (!windowPrefabTag) return;
-    if (UIButtonInvoke* sort = At(windowPrefabTag->setInvokeList, ButtonSort))
+    if (UIButtonInvoke* sort = Item(windowPrefabTag->setInvokeList, ButtonSort))
         UIButtonInvoke::SetInvokeParameter(sort, this, "PressSortButton", 0.0f);
     if (descTag)
-        if (UIButtonInvoke* decide = At(descTag->setInvokeList, ButtonDecide))
+        if (UIButtonInvoke* decide = Item(descTag->setInvokeList, ButtonDecide))
             UIButtonInvoke::SetInvokeParameter(decide, this, "PressDecideButton", 0.0f);
     static constexpr std::string_view kPress[] = {"PressStockList0", "PressStockList1", "PressStockList2",
                                                   "PressStockList3"};
     for (int k = 0; k < kEntryCount; ++k)
-        if (UIButtonInvoke* button = At(windowPrefabTag->setInvokeList, ButtonMonster01 + k))
+        if (UIButtonInvoke* button = Item(windowPrefabTag->setInvokeList, ButtonMonster01 + k))
             UIButtonInvoke::SetInvokeParameter(button, this, kPress[k % _perPageNum], 0.0f);
 }
 
@@ -178,9 +178,9 @@ void TeamMonsterWindow::SetShowButton() {
 void TeamMonsterWindow::SetShowNoExist(bool isExist) {
     if (!windowPrefabTag) return;
     for (const int tween : {TweenNoMonster, TweenClip})
-        if (engine::UITweener* play = At(windowPrefabTag->tweenList, tween)) play->Play(isExist);
+        if (engine::UITweener* play = Item(windowPrefabTag->tweenList, tween)) play->Play(isExist);
     if (engine::UILabel* sort = WindowLabel(LabelSort)) sort->object().set_active(!isExist);
-    if (UIButtonInvoke* sort = At(windowPrefabTag->setInvokeList, ButtonSort)) sort->object().set_active(!isExist);
+    if (UIButtonInvoke* sort = Item(windowPrefabTag->setInvokeList, ButtonSort)) sort->object().set_active(!isExist);
 }
 
 void TeamMonsterWindow::SetOneOfListLabel(int index) {
@@ -188,7 +188,7 @@ void TeamMonsterWindow::SetOneOfListLabel(int index) {
     PrefabChildTag* entry = GetChild(index);
     if (!profile || !_teamInfo || !entry) return;
     const int id = profile->monsterId();
-    if (engine::UISprite* face = At(entry->spriteList, 0))
+    if (engine::UISprite* face = Item(entry->spriteList, 0))
         face->spriteName = TeamInfomation::GetMonsterIconNameFromMonsterId(id).value_or("");
     const Color color = profile->hp == 0 ? UxGlobalSetting::COLOR_DEAD : UxGlobalSetting::COLOR_DEFAULT;
     for (const Link<engine::UILabel>& label : entry->textList)
@@ -197,11 +197,11 @@ void TeamMonsterWindow::SetOneOfListLabel(int index) {
     const StockMonsterProfile shown = _teamInfo->GetMonsterProfile(id, !isOrganizeWindow);
     const std::u16string* strings[] = {&shown.name, &shown.tribeName, &shown.groupName};
     for (int tag = 0; tag < 3; ++tag)
-        if (engine::UILabel* label = At(entry->textList, LabelName + tag))
+        if (engine::UILabel* label = Item(entry->textList, LabelName + tag))
             SetTagString(label, tag, *strings[tag], true);
     const int values[] = {shown.hp, shown.mp, shown.attack, shown.defence, shown.speed};
     for (int tag = 0; tag < 5; ++tag)
-        if (engine::UILabel* label = At(entry->textList, LabelHp + tag)) SetTagValue(label, tag, values[tag], true);
+        if (engine::UILabel* label = Item(entry->textList, LabelHp + tag)) SetTagValue(label, tag, values[tag], true);
 }
 
 bool TeamMonsterWindow::IsMarked(int index) const {
@@ -267,16 +267,16 @@ void TeamMonsterWindow::ShowSortWindow(bool isShow) {
         if (areaItemPanel) areaItemPanel->Reset();
         RestoreCursorOnList(_lastSortCursor);
     } else if (descTag) {
-        if (engine::UITweener* tween = At(descTag->tweenList, Tween)) tween->PlayImmediate(false);
+        if (engine::UITweener* tween = Item(descTag->tweenList, Tween)) tween->PlayImmediate(false);
     }
-    engine::UITweener* window = windowPrefabTag ? At(windowPrefabTag->tweenList, TweenSortWindow) : nullptr;
+    engine::UITweener* window = windowPrefabTag ? Item(windowPrefabTag->tweenList, TweenSortWindow) : nullptr;
     if (window) window->Play(isShow);
     _isShowSortWindow = isShow;
     engine::Object* target = _hideColliderObject ? _hideColliderObject.get() : windowInstance.get();
     if (isShow) {
         if (target) GUIUtility::EnableObjectCollider(*target, false);
         if (window) GUIUtility::EnableObjectCollider(window->object(), true);
-        if (UIButtonInvoke* sort = windowPrefabTag ? At(windowPrefabTag->setInvokeList, ButtonSort) : nullptr)
+        if (UIButtonInvoke* sort = windowPrefabTag ? Item(windowPrefabTag->setInvokeList, ButtonSort) : nullptr)
             GUIUtility::EnableObjectCollider(sort->object(), true);
     } else if (target) {
         GUIUtility::EnableObjectCollider(*target, true);

@@ -1,8 +1,30 @@
 #include "arena/user_monsteam.hpp"
 
+#include <optional>
+
 #include "app/field/kx_main_save.hpp"
 
 namespace kx::user_monsteam {
+namespace {
+
+struct State {
+    std::array<std::u16string, DEF_MONSTEAM_NUM> names;
+    std::optional<BATTLE_MONSTER_TEAM_INFO> btlMonsterTeamInfo;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+BATTLE_MONSTER_TEAM_INFO* GetMonsterTeamInfo() {
+    auto& shared = state().btlMonsterTeamInfo;
+    return shared ? &*shared : nullptr;
+}
+
+std::array<std::u16string, DEF_MONSTEAM_NUM>& gMtName() { return state().names; }
 
 using namespace save_def;
 

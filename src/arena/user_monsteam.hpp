@@ -43,6 +43,17 @@ struct MONSTER_TEAM_MEMBER_INFO {
     }
 };
 
+/// The team that a battle calls, by its members' ids. The shared one stays absent: the battle keeps its own.
+struct BATTLE_MONSTER_TEAM_INFO {
+    std::array<int32_t, DEF_MONSTEAM_PARTY_MEMNUM> unique_id{};
+    int16_t team_id = 0;
+};
+/// Null: nothing fills it.
+BATTLE_MONSTER_TEAM_INFO* GetMonsterTeamInfo();
+
+/// The last shown name of each team, as CMonsterTeamData::GetTeamName leaves it.
+std::array<std::u16string, DEF_MONSTEAM_NUM>& gMtName();
+
 bool _get_scenario_bit(int elem_no);
 MONS_STORY_PROG CheckMonsterTeamProgress();
 int now_enable_stocknum();
