@@ -400,7 +400,10 @@ void TeamOrganization::BGSyncSetting() {
 }
 
 void TeamOrganization::BGSyncRelease() {
-    if (BackGroundUI::Instance()) BackGroundUI::set_MoveSyncFlg(false);
+    if (!BackGroundUI::Instance()) return;
+    BackGroundUI::set_MoveSyncFlg(false);
+    // Left where the window it followed slid to, it would leave part of the screen bare.
+    BackGroundUI::ResetLocalPosition();
 }
 
 void TeamOrganization::Exit(bool isClose) {
