@@ -43,7 +43,8 @@ KX_RECIPE_INFO ReadRecipe(BytePtr& p) {
 Ref<CRenkinRecipeInfo> ReadTable(const BytePtr& file, const std::string& path) {
     auto table = engine::MakeRef<CRenkinRecipeInfo>();
     if (!file.Has(kHeaderSize)) {
-        if (file) engine::ReportError(path, "the file is too short for its header");
+        // The pot still opens, but it knows no recipe and takes no material.
+        engine::ReportError(path, file ? "the file is too short for its header" : "there is no recipe table");
         return table;
     }
     BytePtr p = file;
@@ -161,7 +162,6 @@ int LoadRenkinRecipeInfo(const FileBytePtr& buffer) {
         path = read.filepath;
         bytes = read.PeekBytePtr(std::min(read.filesize, read.remain()));
     }
-    // Without the file the pot still opens, with no recipe and no material.
     Debug::AssertMsg(static_cast<bool>(bytes), "recipe data file is not exist!");
     s.recipes = ReadTable(bytes, path);
 

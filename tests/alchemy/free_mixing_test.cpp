@@ -1,9 +1,13 @@
 #include "alchemy/alchemy_pot_ui.hpp"
+#include "alchemy/kx_renkin.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/party_def.hpp"
 #include "save/save_def.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 
 namespace kx::test {
@@ -14,7 +18,11 @@ constexpr int kMint = 261, kPearl = 311;
 /// Free mixing in Larkmead at the small pot, with a sprig of mint and a river pearl in the bag, which make nothing.
 class FreeMixing : public testing::Test {
 protected:
-    FreeMixing() {
+    explicit FreeMixing(bool withoutRecipes = false) {
+        if (withoutRecipes) {
+            field.WriteFile("bin_ext/renkin_recipe5_touch.bin", std::string_view{});
+            kx_renkin::LoadRenkinRecipeInfo(FileBytePtr(BytePtr::New(1 << 16)));
+        }
         CKxSaveData& save = kx_main::SaveData();
         save.SetShortFlag(save_def::kShortFlagAlchemyLevel, 1);
         save.SetBitFlag(AlchemyPotUI::kFirstNonEncountFlag, true);
@@ -59,10 +67,39 @@ protected:
         return shown;
     }
 
+    /// The colour of a bag row's label.
+    static Color RowColor(int row) {
+        const Link<engine::Object> label =
+            engine::scene::Find(fmt::format("AlchemyPotFree(Clone)/Bag/Row{}/Label", row));
+        const auto widget = label ? label->Get<engine::UILabel>() : nullptr;
+        return widget ? widget->color : Color{};
+    }
+
     int InBag(int item) const { return kx_main::SaveData().UserData.CountNumItemNo(kBagHolder, item); }
 
     TestField field{"m01"};
 };
+
+class FreeMixingWithoutRecipes : public FreeMixing {
+protected:
+    FreeMixingWithoutRecipes() : FreeMixing(true) {}
+};
+
+TEST_F(FreeMixingWithoutRecipes, ThePotOpensAndTakesNothingFromTheBag) {
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("renkin_recipe5_touch.bin"));
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
+    int rows = 0;
+    for (int row = 0; row < 10; ++row) {
+        if (kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/Bag/Row{}/Label", row)).empty()) continue;
+        ++rows;
+        const Color color = RowColor(row);
+        EXPECT_LT(std::max({color.r, color.g, color.b}), 0.75f) << "row " << row << " is grey";
+    }
+    EXPECT_GE(rows, 2) << "the mint and the pearl at least";
+    PutIn("marsh mint");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place0/Label"), "") << "nothing goes in";
+    field.Play("tap 564 904\nuntil alchemy == -1 300\nuntil menu_opened == 0 300\nwait 30\nexpect locks == 0");
+}
 
 TEST_F(FreeMixing, AMixOfNothingTakesNothingAndStartsAgain) {
     const std::vector<std::string> first = MissOnce();

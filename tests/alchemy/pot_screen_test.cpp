@@ -1,7 +1,12 @@
 #include "alchemy/alchemy_pot_ui.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
+#include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_def.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "sound/se/snd_port_info.hpp"
+#include "sound/stream/strm_manager.hpp"
 #include "support/test_field.hpp"
 
 namespace kx::test {
@@ -34,6 +39,29 @@ TEST(PotScreen, TheBigPotIsAnnouncedOnceAtItsFirstOpening) {
     field.Play(kOpenPot);
     field.Play("until alchemy == 18 300\nexpect message_window == \"\"");
     field.Play(kClose);
+}
+
+/// How many effects the pot's sound port holds.
+int PotSounds() {
+    sndPortInfo* port = snd_mngr::GetPortInfo(SND_PORT::SP);
+    int sounds = 0;
+    for (int bank = 0; port && port->GetBankInfo(bank); ++bank) sounds += port->GetBankInfo(bank)->SeNum();
+    return sounds;
+}
+
+TEST(PotScreen, ThePotsSoundsAndMusicLiveOnlyWhileItIsOpen) {
+    TestField field{"m01"};
+    SetPot(1);
+    const std::string townMusic = kxplay::ReadState("music");
+    field.Play(kOpenPot);
+    field.Play(kToTop);
+    field.Play("expect music == 18");
+    EXPECT_GT(PotSounds(), 0) << "the lid's sounds are loaded";
+    EXPECT_GE(mloop::GetStrmManager().GetStrmHdl(5), 0) << "the pot's music has a stream of its own";
+    field.Play(kClose);
+    EXPECT_EQ(PotSounds(), 0) << "the bank is given back";
+    EXPECT_LT(mloop::GetStrmManager().GetStrmHdl(5), 0) << "and the stream";
+    EXPECT_EQ(kxplay::ReadState("music"), townMusic);
 }
 
 TEST(PotScreen, WhereMonstersProwlThePotNeverGreets) {

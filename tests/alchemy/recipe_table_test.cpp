@@ -140,6 +140,7 @@ TEST_F(RecipeTable, LoadOnlyTheWholeRecordsOfTheFile) {
 TEST_F(RecipeTable, WithoutTheFileThereIsATableWithoutRecipes) {
     test.WriteFile("bin_ext/renkin_recipe5_touch.bin", std::string_view{});
     Reload();
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("renkin_recipe5_touch.bin")) << "the loss is reported";
     ASSERT_TRUE(kx_renkin::RenkinRecipeInfo());
     EXPECT_EQ(kx_renkin::RenkinRecipeInfo()->Count(), 0);
     SetLevel(2);
