@@ -1,3 +1,4 @@
+#include "alchemy/alchemy_ctrl_common.hpp"
 #include "alchemy/alchemy_mix_sequence.hpp"
 #include "alchemy/alchemy_pot_candidate_window.hpp"
 #include "alchemy/alchemy_pot_free_window.hpp"
@@ -23,38 +24,17 @@ using Press = AlchemyPotFreeWindow::FreePressBtn;
 using FlowPress = FieldAlchemyPot::PressCommonButton;
 using MessageWindowUtility::InputResult;
 using Style = MessageWindow::Style;
-using Position = MessageWindow::Position;
+using alchemy_ctrl::FlowButton;
+using alchemy_ctrl::OpenMessage;
+using alchemy_ctrl::SlideBackClose;
 
-constexpr int kStartMessage = 810, kCheckTwo = 811, kCheckThree = 812, kContinueMessage = 861;
+constexpr int kStartMessage = 810, kCheckTwo = 811, kCheckThree = 812;
 constexpr int kSortMessage = 1260, kSortedByKind = 1261, kSortedByName = 1262;
-constexpr int kByName = 60404, kByKind = 60403, kCancel = 60402;
+constexpr int kByKind = 60403;
+constexpr std::string_view kLockName = "kx.CtrlAlchemyPotFree";
 
-bool TwoButtonSort() {
-    const eKX_LANG_CODE code = lang_func::GetLanguageCode();
-    return code == LANG_KAN || code == LANG_HAN;
-}
-
-void SlideBackClose(bool in) {
-    if (const auto tab = FieldCharacterTab::Get()) in ? tab->SetOutCloseInBackClose() : tab->SetOutCloseOutBackClose();
-}
-
-void ReleaseEveryLock() {
-    while (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput("kx.CtrlAlchemyPotFree");
-}
-
-void ReleaseOneLock(std::string_view name = "kx.CtrlAlchemyPotFree") {
-    if (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput(name);
-}
-
-FlowPress FlowButton() {
-    const FieldAlchemyPot* flow = FieldAlchemyPot::Get();
-    return flow ? flow->PressBtn() : FlowPress::None;
-}
-
-void OpenMessage(int number, Style style = Style::MessageClick) {
-    MessageWindowUtility::ClearMessage();
-    MessageWindowUtility::Open(number, style, Position::Upper, false, true);
-}
+void ReleaseEveryLock() { alchemy_ctrl::ReleaseLock(kLockName, true); }
+void ReleaseOneLock(std::string_view name = kLockName) { alchemy_ctrl::ReleaseLock(name); }
 
 /// The recipe that the pot's things make, or null.
 const KX_RECIPE_INFO* CreationOf(const std::array<std::int16_t, 3>& buffer, int count) {
@@ -234,15 +214,7 @@ void CtrlAlchemyPotFree::Step() {
             break;
         case St::TermUnfinishedRecipeNote: Go(nextStatus); break;
         case St::InitSort:
-            if (TwoButtonSort()) {
-                static constexpr int kCaptions[] = {kByKind, kCancel};
-                MessageWindowUtility::SetButtonString(Style::MessageWithSelect2, kCaptions);
-                OpenMessage(kSortMessage, Style::MessageWithSelect2);
-            } else {
-                static constexpr int kCaptions[] = {kByName, kByKind, kCancel};
-                MessageWindowUtility::SetButtonString(Style::MessageWithSelect3, kCaptions);
-                OpenMessage(kSortMessage, Style::MessageWithSelect3);
-            }
+            alchemy_ctrl::OpenSortQuestion(kSortMessage, kByKind);
             if (window) {
                 window->ClearTelop();
                 window->SetEnable(false);
@@ -251,19 +223,16 @@ void CtrlAlchemyPotFree::Step() {
             Go(St::UpdateSort);
             break;
         case St::UpdateSort:
-            switch (MessageWindowUtility::GetInputResult()) {
-                case InputResult::Window:
-                case InputResult::No:
-                case InputResult::RightOfSelect3:
+            switch (alchemy_ctrl::GetSortAnswer()) {
+                case alchemy_ctrl::SortAnswer::Cancel:
                     Go(St::TermSort);
                     nextStatus = St::InitMaterialSelect;
                     break;
-                case InputResult::Yes:
-                case InputResult::LeftOfSelect3:
+                case alchemy_ctrl::SortAnswer::Left:
                     OpenMessage(kSortedByKind);
                     ItemUtility::HUKURO_SEIRI_EXE(HUKURO_SEIRI_CATEGORY);
                     break;
-                case InputResult::CenterOfSelect3:
+                case alchemy_ctrl::SortAnswer::Centre:
                     OpenMessage(kSortedByName);
                     ItemUtility::HUKURO_SEIRI_EXE(HUKURO_SEIRI_NAME);
                     break;
@@ -347,22 +316,14 @@ void CtrlAlchemyPotFree::Step() {
             break;
         case St::TermAlchemyCameraReverse: Go(nextStatus); break;
         case St::InitCheckContinue:
-            OpenMessage(kContinueMessage, Style::MessageWithSelect2);
+            alchemy_ctrl::OpenContinueQuestion();
             Go(St::UpdateCheckContinue);
             break;
         case St::UpdateCheckContinue:
-            switch (MessageWindowUtility::GetInputResult()) {
-                case InputResult::Yes:
-                    Go(St::TermCheckContinue);
-                    nextStatus = St::InitFreeStartMessage;
-                    break;
-                case InputResult::No:
-                    AlchemyPotUI::SetAlchemyPotUIExit(AlchemyPotUI::AlchemyPotUIExit::Field);
-                    termStatus = UIStatus::Close;
-                    Go(St::TermCheckContinue);
-                    nextStatus = St::Term;
-                    break;
-                default: break;
+            if (const std::optional<bool> again = alchemy_ctrl::GetContinueAnswer()) {
+                if (!*again) termStatus = UIStatus::Close;
+                Go(St::TermCheckContinue);
+                nextStatus = *again ? St::InitFreeStartMessage : St::Term;
             }
             break;
         case St::TermCheckContinue: Go(nextStatus); break;

@@ -1,3 +1,4 @@
+#include "alchemy/alchemy_ctrl_common.hpp"
 #include "alchemy/alchemy_mix_sequence.hpp"
 #include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_pieces.hpp"
@@ -25,40 +26,18 @@ using FlowPress = FieldAlchemyPot::PressCommonButton;
 using Entrance = CtrlAlchemyPotRecipe::RecipeEntrance;
 using MessageWindowUtility::InputResult;
 using Style = MessageWindow::Style;
-using Position = MessageWindow::Position;
+using alchemy_ctrl::FlowButton;
+using alchemy_ctrl::OpenMessage;
+using alchemy_ctrl::SlideBackClose;
 using Reason = DescriptionMsg::AlchemyPot_CantCreateReason;
 
-constexpr int kFirstMessage = 859, kCheckMessage = 860, kContinueMessage = 861, kDisabledMessage = 1009;
+constexpr int kFirstMessage = 859, kCheckMessage = 860, kDisabledMessage = 1009;
 constexpr int kSortMessage = 1272, kSortedByNumber = 1277, kSortedByName = 1278;
 constexpr int kCategoryTitles = 61940;
-constexpr int kByName = 60404, kByNumber = 60405, kCancel = 60402;
+constexpr int kByNumber = 60405;
 
-void SlideBackClose(bool in) {
-    if (const auto tab = FieldCharacterTab::Get()) in ? tab->SetOutCloseInBackClose() : tab->SetOutCloseOutBackClose();
-}
-
-void ReleaseEveryLock() {
-    while (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput(CtrlAlchemyPotRecipe::kLockName);
-}
-
-void ReleaseOneLock() {
-    if (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput(CtrlAlchemyPotRecipe::kLockName);
-}
-
-FlowPress FlowButton() {
-    const FieldAlchemyPot* flow = FieldAlchemyPot::Get();
-    return flow ? flow->PressBtn() : FlowPress::None;
-}
-
-void OpenMessage(int number, Style style = Style::MessageClick) {
-    MessageWindowUtility::ClearMessage();
-    MessageWindowUtility::Open(number, style, Position::Upper, false, true);
-}
-
-bool TwoButtonSort() {
-    const eKX_LANG_CODE code = lang_func::GetLanguageCode();
-    return code == LANG_KAN || code == LANG_HAN;
-}
+void ReleaseEveryLock() { alchemy_ctrl::ReleaseLock(CtrlAlchemyPotRecipe::kLockName, true); }
+void ReleaseOneLock() { alchemy_ctrl::ReleaseLock(CtrlAlchemyPotRecipe::kLockName); }
 
 }  // namespace
 
@@ -147,33 +126,22 @@ void CtrlAlchemyPotRecipe::Step() {
             break;
         case St::InitSort:
             SlideBackClose(false);
-            if (TwoButtonSort()) {
-                static constexpr int kCaptions[] = {kByNumber, kCancel};
-                MessageWindowUtility::SetButtonString(Style::MessageWithSelect2, kCaptions);
-                OpenMessage(kSortMessage, Style::MessageWithSelect2);
-            } else {
-                static constexpr int kCaptions[] = {kByName, kByNumber, kCancel};
-                MessageWindowUtility::SetButtonString(Style::MessageWithSelect3, kCaptions);
-                OpenMessage(kSortMessage, Style::MessageWithSelect3);
-            }
+            alchemy_ctrl::OpenSortQuestion(kSortMessage, kByNumber);
             Go(St::UpdateSort);
             break;
         case St::UpdateSort:
-            switch (MessageWindowUtility::GetInputResult()) {
-                case InputResult::Window:
-                case InputResult::No:
-                case InputResult::RightOfSelect3:
+            switch (alchemy_ctrl::GetSortAnswer()) {
+                case alchemy_ctrl::SortAnswer::Cancel:
                     if (window) window->SortedItem();
                     Go(St::TermSort);
                     nextStatus = St::InitRecipeSelect;
                     break;
-                case InputResult::Yes:
-                case InputResult::LeftOfSelect3:
+                case alchemy_ctrl::SortAnswer::Left:
                     OpenMessage(kSortedByNumber);
                     item_collection::RecipeCmd().m_sort = C_LISTMENU::MSORT::ID;
                     item_collection::RecipeCmd().AlchemySortWithId();
                     break;
-                case InputResult::CenterOfSelect3:
+                case alchemy_ctrl::SortAnswer::Centre:
                     OpenMessage(kSortedByName);
                     item_collection::RecipeCmd().m_sort = C_LISTMENU::MSORT::READ;
                     item_collection::RecipeCmd().AlchemySortWithRead();
@@ -258,22 +226,14 @@ void CtrlAlchemyPotRecipe::Step() {
             Go(nextStatus);
             break;
         case St::InitCheckContinue:
-            OpenMessage(kContinueMessage, Style::MessageWithSelect2);
+            alchemy_ctrl::OpenContinueQuestion();
             Go(St::UpdateCheckContinue);
             break;
         case St::UpdateCheckContinue:
-            switch (MessageWindowUtility::GetInputResult()) {
-                case InputResult::Yes:
-                    Go(St::TermCheckContinue);
-                    nextStatus = St::InitFirstMessage;
-                    break;
-                case InputResult::No:
-                    AlchemyPotUI::SetAlchemyPotUIExit(AlchemyPotUI::AlchemyPotUIExit::Field);
-                    termStatus = UIStatus::Close;
-                    Go(St::TermCheckContinue);
-                    nextStatus = St::Term;
-                    break;
-                default: break;
+            if (const std::optional<bool> again = alchemy_ctrl::GetContinueAnswer()) {
+                if (!*again) termStatus = UIStatus::Close;
+                Go(St::TermCheckContinue);
+                nextStatus = *again ? St::InitFirstMessage : St::Term;
             }
             break;
         case St::TermCheckContinue: Go(nextStatus); break;
