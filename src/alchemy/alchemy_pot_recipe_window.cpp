@@ -19,7 +19,7 @@ using Knowledge = AlchemyPotUI::RecipeKnowledge;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr Color kChosen{0.0f, 1.0f, 1.0f, 1.0f};
-constexpr int kDisplayCaption = 60308, kAlchemyCaption = 61955, kNoRecipeText = 61922;
+constexpr int kDisplayCaption = 60308, kAlchemyCaption = 61955;
 
 constexpr std::array<std::string_view, AlchemyPotRecipeWindow::kCategories> kCategoryMethods = {
     "PressAllBtn",    "PressUnfinishedBtn", "PressWeaponBtn",    "PressArmorBtn",
@@ -214,7 +214,9 @@ void AlchemyPotRecipeWindow::OpenRecipeList(bool free_entry) {
         }
         recipeSetTbl.push_back({recipe->no});
     }
-    SetText(NoRecipe, recipeSetTbl.empty() ? MessageManager::GetCommonMsgBody(kNoRecipeText).value_or(u"") : u"");
+    // The stored object words the note without recipes.
+    if (windowPrefabTag && engine::HasIndex(GetTextList(), NoRecipe) && GetTextList()[NoRecipe])
+        GetTextList()[NoRecipe]->object().set_active(recipeSetTbl.empty());
     selectedRow = -1;
     selectedRecipeInfo = {};
     ShowPage(0);

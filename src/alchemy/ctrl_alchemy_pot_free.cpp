@@ -139,6 +139,10 @@ void CtrlAlchemyPotFree::Step() {
                 needUnlockInputForUpdateCheckAlchemy = false;
             }
             if (window) window->Open();
+            if (pCandidateWindow) {
+                pCandidateWindow->Close();
+                pCandidateWindow->CloseDecideWindow();
+            }
             SlideBackClose(true);
             Refresh();
             Go(St::UpdateMaterialSelect);
@@ -151,14 +155,16 @@ void CtrlAlchemyPotFree::Step() {
             break;
         case St::InitCandidateSelect: {
             candidateNum = GetCandidateRecipe(candidateRecipeNo);
-            std::u16string inPot;
-            for (int slot = 0; slot < pot().materialNum; ++slot) {
-                if (slot > 0) inPot += u" + ";
-                inPot += MsgUtility::GetNameStringForItem(pot().materialBuf[slot]);
-            }
             if (pCandidateWindow) {
-                pCandidateWindow->SetCandidates(std::span(candidateRecipeNo).first(candidateNum), inPot);
-                pCandidateWindow->Open();
+                AlchemyPotCandidateWindow& candidates = *pCandidateWindow;
+                candidates.SetDraggablePanel(candidateNum);
+                candidates.ResetRadioBtnInfo();
+                std::array<std::u16string, MATERIAL_BUF_SIZE> names;
+                for (int slot = 0; slot < pot().materialNum; ++slot)
+                    names[slot] = MsgUtility::GetNameStringForItem(pot().materialBuf[slot]);
+                candidates.SetAlchemyPotInWindow(names, pot().materialNum);
+                for (int row = 0; row < candidates.DrawCandidateNum(); ++row) SetCandidateRecipe(row, row);
+                candidates.Open();
             }
             SlideBackClose(true);
             Go(St::UpdateCandidateSelect);
@@ -171,28 +177,35 @@ void CtrlAlchemyPotFree::Step() {
                 Go(St::InitMaterialSelect);
                 break;
             }
-            if (!pCandidateWindow || pCandidateWindow->PressBtn() != AlchemyPotCandidateWindow::PressBtnType::Decide)
-                break;
-            pCandidateWindow->set_PressBtn(AlchemyPotCandidateWindow::PressBtnType::None);
-            // Only a candidate that the list holds refills the pot.
-            const int chosen = pCandidateWindow->SelectedIndex();
+            if (!pCandidateWindow) break;
+            AlchemyPotCandidateWindow& candidates = *pCandidateWindow;
+            candidates.UpdateItem([this] { OnUpScrollCandidate(); }, [this] { OnDownScrollCandidate(); });
+            if (candidates.IsPressedCandidate()) candidates.OpenDecideWindow();
+            if (candidates.PressBtn() != AlchemyPotCandidateWindow::CandidatePressBtn::Decide) break;
+            candidates.set_PressBtn(AlchemyPotCandidateWindow::CandidatePressBtn::None);
+            // Only a candidate that the list holds refills the pot: the spare rows carry indexes beyond it.
+            const int chosen = candidates.SelectCandidateRecipeIndex();
             const Ref<CRenkinRecipeInfo>& table = kx_renkin::RenkinRecipeInfo();
             int position = -1;
             const KX_RECIPE_INFO* recipe = table && chosen >= 0 && chosen < candidateNum
                                                ? table->GetRecipeInfo(candidateRecipeNo[chosen], position)
                                                : nullptr;
-            if (!recipe) break;
+            if (!recipe) {
+                ReleaseOneLock(AlchemyPotCandidateWindow::kLockName);
+                break;
+            }
             Resetmaterial();
             for (const std::int16_t material : recipe->material) {
                 if (material > 0) PutInMaterial(material);
             }
-            pCandidateWindow->Close();
+            candidates.CloseDecideWindow();
+            candidates.Close();
             Go(St::TermCandidateSelect);
             nextStatus = St::InitMaterialSelect;
             break;
         }
         case St::TermCandidateSelect:
-            ReleaseOneLock();
+            ReleaseOneLock(AlchemyPotCandidateWindow::kLockName);
             SlideBackClose(false);
             Go(nextStatus);
             break;
@@ -332,6 +345,38 @@ void CtrlAlchemyPotFree::Step() {
             break;
         default: break;
     }
+}
+
+void CtrlAlchemyPotFree::SetCandidateRecipe(int row, int index) {
+    const Ref<CRenkinRecipeInfo>& table = kx_renkin::RenkinRecipeInfo();
+    if (!pCandidateWindow || !table || index < 0 || index >= candidateNum) return;
+    int position = -1;
+    const KX_RECIPE_INFO* recipe = table->GetRecipeInfo(candidateRecipeNo[index], position);
+    if (!recipe) return;
+    pCandidateWindow->SetCandidateRecipeEnable(row, true);
+    std::array<std::u16string, 3> names;
+    std::array<Color, 3> colors;
+    std::u16string result;
+    Color resultColor;
+    AlchemyPotUI::GetRecipeMaterialName(names, *recipe);
+    AlchemyPotUI::GetRecipeMaterialColor(colors, *recipe);
+    AlchemyPotUI::GetRecipeResultName(result, *recipe);
+    AlchemyPotUI::GetRecipeResultColor(resultColor, *recipe);
+    bool enable = AlchemyPotUI::GetAlchemyEnableBelowVersion1(*recipe);
+    for (int k = 0; k < 3; ++k) enable &= recipe->material[k] <= 0 || colors[k] == Color{1.0f, 1.0f, 1.0f, 1.0f};
+    pCandidateWindow->SetCandidateRecipe(row, pot().materialNum, pot().materialBuf, recipe->material[0],
+                                         recipe->material[1], recipe->material[2], names, colors, result, resultColor);
+    pCandidateWindow->SetCandidateRecipeEnable(row, enable);
+}
+
+void CtrlAlchemyPotFree::OnUpScrollCandidate() {
+    if (pCandidateWindow) SetCandidateRecipe(pCandidateWindow->DownItemIndex(), pCandidateWindow->ScrollItemNum() - 1);
+}
+
+void CtrlAlchemyPotFree::OnDownScrollCandidate() {
+    if (pCandidateWindow)
+        SetCandidateRecipe(pCandidateWindow->UpItemIndex(),
+                           pCandidateWindow->ScrollItemNum() + AlchemyPotCandidateWindow::INIT_LIST_ITEM_NUM);
 }
 
 void CtrlAlchemyPotFree::UpdateMaterialSelect() {

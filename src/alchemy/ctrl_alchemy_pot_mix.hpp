@@ -231,6 +231,11 @@ public:
     bool GetAlchemyItemString(std::u16string& name) const;
     eAlchemyPotFreeStatus Status() const { return freeStatus; }
     int MissCount() const;
+    /// Row `row` of the candidate window shows candidate `index`; nothing for an index that the list lacks.
+    void SetCandidateRecipe(int row, int index);
+    /// The candidate window's callbacks: the row that comes in at the bottom or at the top is refilled.
+    void OnUpScrollCandidate();
+    void OnDownScrollCandidate();
 
 private:
     using St = eAlchemyPotFreeStatus;

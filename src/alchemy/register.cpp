@@ -18,6 +18,7 @@ void RegisterAlchemyClasses() {
     RegisterClass<AlchemyPotRecipeWindow>("AlchemyPotRecipeWindow");
     RegisterClass<AlchemyPotFreeWindow>("AlchemyPotFreeWindow");
     RegisterClass<AlchemyPotCandidateWindow>("AlchemyPotCandidateWindow");
+    RegisterClass<AlchemyPotCandidateCollision>("AlchemyPotCandidateCollision");
     RegisterClass<AlchemyPotPiece>("AlchemyPotPiece");
     RegisterClass<AlchemyPot>("AlchemyPot");
     RegisterClass<AlchemyPot3dCamera>("AlchemyPot3dCamera");
