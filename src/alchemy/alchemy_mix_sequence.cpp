@@ -40,6 +40,13 @@ void OpenMessage(int number, bool page_cursor) {
 
 }  // namespace
 
+void AlchemyPotScenePieces::EnableColor(bool enable) const {
+    using Type = AlchemyWindowBase::ColorChangeType;
+    if (pot && pot->windowInstance) pot->EnableObjectColor(*pot->windowInstance, enable, Type::Renderer);
+    if (background && background->windowInstance)
+        background->EnableObjectColor(*background->windowInstance, enable, Type::Renderer);
+}
+
 AlchemyMixSequence::AlchemyMixSequence(AlchemyPotScenePieces pieces) : pieces(std::move(pieces)) {
     timeSecBeg = timeSecCur = Now();
 }

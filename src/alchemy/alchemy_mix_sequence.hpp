@@ -12,6 +12,7 @@ class AlchemyPot3dCamera;
 class AlchemyPotEffectOpenSteam;
 class AlchemyPotEffectRapSteam;
 class AlchemyPotItem;
+class AlchemyPotBackGround;
 
 /// The pieces of the pot scene that a mix plays; any of them may be missing, and is then skipped.
 struct AlchemyPotScenePieces {
@@ -20,6 +21,10 @@ struct AlchemyPotScenePieces {
     Link<AlchemyPotEffectOpenSteam> openSteam;
     Link<AlchemyPotEffectRapSteam> rapSteam;
     Link<AlchemyPotItem> item;
+    Link<AlchemyPotBackGround> background;
+
+    /// Darkens the pot and its background by their renderers' tint, or brings their colours back.
+    void EnableColor(bool enable) const;
 };
 
 /// The mix that both mixing modes end with: the camera zooms in, the lid shuts, the pot rattles, and either the lid
@@ -38,6 +43,7 @@ public:
     static constexpr int kPotMusicSlot = 5;
 
     explicit AlchemyMixSequence(AlchemyPotScenePieces pieces = {});
+    const AlchemyPotScenePieces& Pieces() const { return pieces; }
 
     /// Starts at step 0. `recipe` null is a free mix that matches none.
     void Start(Mode mode, const KX_RECIPE_INFO* recipe, int count);

@@ -99,6 +99,8 @@ bool AlchemyPotCandidateWindow::Open(int move_no) {
     isPressedCandidate = false;
     selectCandidateRecipeIndex = -1;
     is_first_click = false;
+    // Nothing to decide until a row is tapped.
+    if (const auto decide = GetInvoke(kDecideInvoke)) EnableObject(decide->object(), false);
     return opened;
 }
 

@@ -5,6 +5,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_tweener.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/party_def.hpp"
 #include "save/party_item_data.hpp"
@@ -172,6 +173,27 @@ void AlchemyPotFreeWindow::SetEnableCandidateBtn(bool enable) {
     if (const auto invoke = GetInvoke(InvokeCandidate)) EnableObject(invoke->object(), enable);
 }
 
-void AlchemyPotFreeWindow::SetTelop(std::u16string_view text) { SetText(TelopText, text); }
+void AlchemyPotFreeWindow::SetTelop(std::u16string_view text) {
+    const Link<engine::UILabel> label =
+        windowPrefabTag && engine::HasIndex(GetTextList(), TelopText) ? GetTextList()[TelopText] : nullptr;
+    if (!label) return;
+    const std::u16string shown(text);  // the text may be lastTelopString itself
+    lastTelopString = label->text();
+    label->set_text(shown);
+    if (const auto tween = label->object().Get<engine::UITweener>()) tween->Reset();
+    if (!PlayTelop(true)) {
+        const Vec3 at = label->object().localPosition();
+        label->object().set_localPosition({0.0f, at.y, at.z});
+    }
+}
+
+bool AlchemyPotFreeWindow::PlayTelop(bool play) {
+    const Link<engine::UILabel> label =
+        windowPrefabTag && engine::HasIndex(GetTextList(), TelopText) ? GetTextList()[TelopText] : nullptr;
+    if (!label) return false;
+    const bool scroll = play && engine::Count(label->text()) > kTelopStillLength;
+    if (const auto tween = label->object().Get<engine::UITweener>()) tween->set_enabled(scroll);
+    return scroll;
+}
 
 }  // namespace kx

@@ -55,8 +55,15 @@ public:
     void SetAlchemyPotInWindow(bool three);
     void SetLabelAlchemyPotInWindow(const std::array<std::u16string, 3>& names, std::u16string_view result, int count);
     void SetEnableAlchemyBtn(bool enable);
+    /// The line at the top of the pot, which scrolls when it is longer than 36 characters; it stands still and
+    /// centred otherwise.
     void SetTelop(std::u16string_view text);
     void ClearTelop() { SetTelop(u""); }
+    /// Scrolls or stops the line; true when it scrolls.
+    bool PlayTelop(bool play);
+    /// What the line showed before the last SetTelop.
+    const std::u16string& LastTelopString() const { return lastTelopString; }
+    static constexpr int kTelopStillLength = 36;
 
     void PressRow(int row);
     void PressMaterial(int slot);
@@ -81,6 +88,7 @@ private:
     int page = 0;
     int selectedRow = -1;
     bool threePlaces = false;
+    std::u16string lastTelopString;
 };
 
 }  // namespace kx

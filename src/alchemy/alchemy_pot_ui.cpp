@@ -156,11 +156,12 @@ void AlchemyPotUI::OnCreate() {
     if (ctrlCharTab) backCloseBtn = ctrlCharTab->backCloseBtn;
     ctrlTop = std::make_unique<CtrlAlchemyPotTop>(topWindow, backCloseBtn);
     ctrlRecipe = std::make_unique<CtrlAlchemyPotRecipe>(
-        recipeWindow, AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
+        recipeWindow,
+        AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem, backGround});
     ctrlRecipe->SetFreeWindow(freeWindow);
     ctrlFree = std::make_unique<CtrlAlchemyPotFree>(
         freeWindow, candidateWindow, ctrlRecipe.get(),
-        AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem});
+        AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem, backGround});
     SetAlchemyEnableVersion();
 }
 

@@ -24,6 +24,16 @@ void AlchemyWindowBase::SetActivity(bool active) { object().set_active(active); 
 
 void AlchemyWindowBase::EnableObjectColor(engine::Object& target, bool enable, ColorChangeType type) {
     if (type == ColorChangeType::Widget) EnableObjectColor2d(target, enable);
+    if (type == ColorChangeType::Renderer) EnableObjectColor3d(target, enable);
+}
+
+void AlchemyWindowBase::EnableObjectColor3d(engine::Object& target, bool enable) {
+    for (engine::Renderer* renderer : target.GetAllInTree<engine::Renderer>()) {
+        if (enable)
+            colorChanger3d.Revert(renderer);
+        else
+            colorChanger3d.ChangeBrightness(renderer, ColorChangerSettings::DEFAULT_DARKNESS_RATE());
+    }
 }
 
 void AlchemyWindowBase::EnableObjectColor2d(engine::Object& target, bool enable) {
@@ -46,6 +56,7 @@ void AlchemyWindowBase::EnableObject(engine::Object& target, bool enable) {
 
 void AlchemyWindowBase::Dispose() {
     colorChanger = {};
+    colorChanger3d = {};
     GUIDelayWindow::Dispose();
 }
 

@@ -48,6 +48,8 @@ public:
 
     void EnableObjectColor(engine::Object& target, bool enable, ColorChangeType type);
     void EnableObjectColor2d(engine::Object& target, bool enable);
+    /// The same for the mesh renderers under the object, by their tint.
+    void EnableObjectColor3d(engine::Object& target, bool enable);
     static void EnableObjectCollider(engine::Object& target, bool enable);
     void EnableObject(engine::Object& target, bool enable);
 
@@ -57,6 +59,7 @@ protected:
     bool openFlg = false;
     bool moveFlg = false;
     ColorChanger colorChanger;
+    ColorChanger3d colorChanger3d;
 
 private:
     bool Slide(bool open, int move_no);

@@ -7,6 +7,7 @@
 #include "alchemy/field_alchemy_pot.hpp"
 #include "alchemy/renkin_data.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/input/game_input_manager.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "save/item_utility.hpp"
@@ -57,7 +58,12 @@ CtrlAlchemyPotFree::CtrlAlchemyPotFree(Link<AlchemyPotFreeWindow> free_window,
     Resetmaterial();
 }
 
-CtrlAlchemyPotFree::~CtrlAlchemyPotFree() = default;
+CtrlAlchemyPotFree::~CtrlAlchemyPotFree() { ReleaseNoColliderInput(); }
+
+void CtrlAlchemyPotFree::ReleaseNoColliderInput() {
+    if (!std::exchange(noColliderInputLocked, false)) return;
+    NoColliderInput::UnlockInput();
+}
 
 int CtrlAlchemyPotFree::MissCount() const { return mix ? mix->missCnt : 0; }
 
@@ -233,6 +239,7 @@ void CtrlAlchemyPotFree::Step() {
                 window->SetEnable(false);
             }
             SlideBackClose(false);
+            mix->Pieces().EnableColor(false);
             Go(St::UpdateSort);
             break;
         case St::UpdateSort:
@@ -253,14 +260,25 @@ void CtrlAlchemyPotFree::Step() {
             }
             break;
         case St::TermSort:
-            if (window) window->SetEnable(true);
+            if (window) {
+                window->SetEnable(true);
+                window->SetTelop(window->LastTelopString());
+            }
+            mix->Pieces().EnableColor(true);
             SlideBackClose(true);
             Refresh();
             Go(nextStatus);
             break;
         case St::InitCheckAlchemy: {
             SlideBackClose(false);
-            if (window) window->SetEnable(false);
+            if (window) {
+                window->PlayTelop(false);
+                window->SetEnable(false);
+            }
+            // Nothing but the question may take a touch until it is answered.
+            if (!noColliderInputLocked) NoColliderInput::LockInput();
+            noColliderInputLocked = true;
+            mix->Pieces().EnableColor(false);
             for (int slot = 0; slot < pot().materialNum; ++slot)
                 MessageWindowUtility::SetGameItemNo(slot, pot().materialBuf[slot]);
             OpenMessage(pot().materialNum >= 3 ? kCheckThree : kCheckTwo, Style::MessageWithSelect2);
@@ -274,6 +292,7 @@ void CtrlAlchemyPotFree::Step() {
             engine::UICamera::LockInput(kCheckLock);
             if (answer == InputResult::No) {
                 needUnlockInputForUpdateCheckAlchemy = true;
+                if (window) window->PlayTelop(true);
                 nextStatus = St::InitMaterialSelect;
             } else {
                 nextStatus = St::InitAlchemyAnimation;
@@ -282,7 +301,11 @@ void CtrlAlchemyPotFree::Step() {
             Go(St::TermCheckAlchemy);
             break;
         }
-        case St::TermCheckAlchemy: Go(nextStatus); break;
+        case St::TermCheckAlchemy:
+            mix->Pieces().EnableColor(true);
+            ReleaseNoColliderInput();
+            Go(nextStatus);
+            break;
         case St::InitAlchemyAnimation:
             ReleaseOneLock(kCheckLock);
             if (window) window->Close();

@@ -244,6 +244,8 @@ private:
     void Go(St next) { freeStatus = next; }
     void UpdateMaterialSelect();
     void Refresh();
+    /// Gives back the lock on touches without colliders that the mix question took, if it is still held.
+    void ReleaseNoColliderInput();
 
     Link<AlchemyPotFreeWindow> pFreeWindow;
     Link<AlchemyPotCandidateWindow> pCandidateWindow;
@@ -255,6 +257,7 @@ private:
     St nextStatus = St::None;
     eAlchemyPotUIStatus termStatus = eAlchemyPotUIStatus::None;
     bool needUnlockInputForUpdateCheckAlchemy = false;
+    bool noColliderInputLocked = false;
 
     struct Pot {
         std::array<std::int16_t, 3> materialBuf{};

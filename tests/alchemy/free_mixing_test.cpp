@@ -1,8 +1,10 @@
+#include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
 #include "alchemy/kx_renkin.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_tweener.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/party_def.hpp"
@@ -149,14 +151,28 @@ TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag)
     field.Play(
         "tap-on AlchemyPotRecipe(Clone)/List/Row0\nwait 20\ntap-on AlchemyPotRecipe(Clone)/Detail/Mix\nwait 40\n"
         "expect locks == 0");
-    std::string telop = kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Telop");
+    std::string telop = kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/TelopBox/Telop");
     std::ranges::replace(telop, '\n', ' ');  // as the label wraps it
     EXPECT_EQ(telop, "amber bead = lamp oil + river pearl");
+    // 35 characters stand still, and 36; a longer line scrolls, and the sort gives it back.
+    AlchemyPotFreeWindow& window = *AlchemyPotUI::Get()->freeWindow;
+    const auto scrolls = [] {
+        const Link<engine::Object> label = engine::scene::Find("AlchemyPotFree(Clone)/Pot/TelopBox/Telop");
+        return label->Get<engine::UITweener>()->enabled();
+    };
+    EXPECT_FALSE(scrolls());
+    window.SetTelop(u"tidewater sabre = reed cutter + lamp");
+    EXPECT_FALSE(scrolls()) << "36";
+    window.SetTelop(u"tidewater sabre = reed cutter + lamp o");
+    EXPECT_TRUE(scrolls());
 
     // Sorting by name puts the chart, the mint and the pearl in that order, and nothing leaves the bag.
     field.Play(
         "tap-on AlchemyPotFree(Clone)/Bag/Sort\nuntil message_window contains \"sorted\" 100\nwait 30\n"
         "tap-on \"MessageWindowSelect3(Clone)/Center\"\nwait 30\ntap 320 500\nwait 40\nexpect locks == 0");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/TelopBox/Telop"),
+              "tidewater sabre = reed cutter + lamp o");
+    EXPECT_TRUE(scrolls());
     EXPECT_EQ(InBag(kMint), 1);
     EXPECT_EQ(InBag(kPearl), 1);
     std::vector<std::string> rows;
