@@ -3,6 +3,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "casino/i_coin_ui.hpp"
 #include "engine/ui/ui_buttons.hpp"
+#include "facility/calculator_keypad.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/user_param.hpp"
 #include "text/lang/lang_func.hpp"
@@ -16,17 +17,15 @@ auto Entry(const List& list, int index) -> typename List::value_type {
     return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
 }
 
-constexpr const char* kDigitMethods[] = {"Press0Btn", "Press1Btn", "Press2Btn", "Press3Btn", "Press4Btn",
-                                         "Press5Btn", "Press6Btn", "Press7Btn", "Press8Btn", "Press9Btn"};
-constexpr int kDigits = 10;
+using Keys = iCoinColculatorWindow;
+constexpr CalculatorKeypad kKeypad{Keys::BackBtn, Keys::ClearBtn, Keys::btn_0, Keys::MaxBtn, Keys::FixBtn};
 constexpr int kMostTyped = 9'999'999;  // a further digit would make nine
 
 }  // namespace
 
 void iCoinColculatorWindow::Describe(engine::Class<iCoinColculatorWindow>& c) {
     c.Base<ShopDelayWindow>();
-    for (int digit = 0; digit < kDigits; ++digit)
-        c.Operation(kDigitMethods[digit], [digit](iCoinColculatorWindow& w) { w.PressDigit(digit); });
+    CalculatorKeypad::DescribeDigits(c);
     c.Operation("PressBackBtn", &iCoinColculatorWindow::PressBackBtn);
     c.Operation("PressClearBtn", &iCoinColculatorWindow::PressClearBtn);
     c.Operation("PressMaxBtn", &iCoinColculatorWindow::PressMaxBtn);
@@ -41,20 +40,11 @@ void iCoinColculatorWindow::OnCreate() {
 
 void iCoinColculatorWindow::PostCreate() {
     ShopDelayWindow::PostCreate();
-    for (int digit = 0; digit < kDigits; ++digit) {
-        UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), btn_0 + digit).get(), this, kDigitMethods[digit],
-                                           0.0f);
-    }
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), BackBtn).get(), this, "PressBackBtn", 0.0f);
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), ClearBtn).get(), this, "PressClearBtn", 0.0f);
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), MaxBtn).get(), this, "PressMaxBtn", 0.0f);
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), FixBtn).get(), this, "PressFixBtn", 0.0f);
+    kKeypad.Bind(*this, "PressMaxBtn");
 }
 
 Link<engine::UILabel> iCoinColculatorWindow::GetPrefabChildTextLabel(eChild child, int label) const {
-    if (!windowPrefabTag) return nullptr;
-    const auto part = Entry(GetPrefabChildList(), child);
-    return part ? Entry(part->textList, label) : nullptr;
+    return CalculatorKeypad::ChildLabel(*this, child, label);
 }
 
 void iCoinColculatorWindow::BeforeSetLabelTextAuto() {
@@ -113,16 +103,7 @@ void iCoinColculatorWindow::SetDispCoinBuy(int value) {
 }
 
 void iCoinColculatorWindow::ButtonUpdate() {
-    const auto button = [&](int index) { return windowPrefabTag ? Entry(GetInvokeList(), index) : nullptr; };
-    for (const int index : {BackBtn, ClearBtn}) {
-        if (const auto b = button(index)) EnableObject(b->object(), IsMinusOn());
-    }
-    if (const auto fix = button(FixBtn)) EnableObject(fix->object(), IsFixOn());
-    for (int index = btn_0; index <= btn_9; ++index) {
-        const auto b = button(index);
-        if (const auto sound = b ? b->object().Get<engine::UIButtonSound>() : nullptr)
-            sound->seId = IsNumOn() ? kDigitSe : kFullSe;
-    }
+    kKeypad.Update(*this, IsMinusOn(), IsFixOn(), IsNumOn() ? kDigitSe : kFullSe);
     pressBtn = eCoinColculatorPressBtn::None;
 }
 

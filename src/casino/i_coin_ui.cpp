@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "facility/delay_window_set.hpp"
 #include "facility/i_money_window.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/menu_mes.hpp"
@@ -22,16 +23,6 @@ using Hide = FieldGUIManager::HideRequestPatturn;
 
 int Held() { return kx_main::SaveData().CasinoData.Coin(); }
 int Message(int offset) { return iCoinUI::kBase + offset; }
-
-template <class... Windows>
-bool AllLoaded(const Windows&... windows) {
-    return ((!windows || windows->IsLoaded() || windows->IsLoadFailed()) && ...);
-}
-
-template <class... Windows>
-bool AnyLoadFailed(const Windows&... windows) {
-    return ((windows && windows->IsLoadFailed()) || ...);
-}
 
 }  // namespace
 
@@ -77,6 +68,7 @@ bool iCoinUI::WindowsMoving() const {
 
 void iCoinUI::UpdateStatus() {
     const auto go = [&](Status next) { SetNextStatus(next); };
+    const DelayWindowSet windows{moneyWindow.get(), closeBtn.get(), colculatorWindow.get()};
     switch (currentStatus) {
         case Status::Init:
             engine::UICamera::PushInterface(this);
@@ -84,23 +76,17 @@ void iCoinUI::UpdateStatus() {
             go(Status::Load);
             break;
         case Status::Load:
-            for (GUIDelayWindow* window :
-                 std::initializer_list<GUIDelayWindow*>{moneyWindow.get(), closeBtn.get(), colculatorWindow.get()}) {
-                if (window) window->Load();
-            }
+            windows.Load();
             go(Status::Create);
             break;
         case Status::Create:
-            if (!AllLoaded(moneyWindow, closeBtn, colculatorWindow)) break;
+            if (!windows.AllLoaded()) break;
             // A counter short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
-            if (AnyLoadFailed(moneyWindow, closeBtn, colculatorWindow)) {
+            if (windows.AnyLoadFailed()) {
                 go(Status::Close);
                 break;
             }
-            for (GUIDelayWindow* window :
-                 std::initializer_list<GUIDelayWindow*>{moneyWindow.get(), closeBtn.get(), colculatorWindow.get()}) {
-                if (window && window->IsLoaded() && !window->IsCreateWindow) window->CreateStart();
-            }
+            windows.CreateLoaded();
             go(Status::InitBegin);
             break;
         case Status::InitBegin:
@@ -140,10 +126,7 @@ void iCoinUI::UpdateStatus() {
             break;
         case Status::Destroy:
             if (WindowsMoving()) break;
-            for (GUIDelayWindow* window :
-                 std::initializer_list<GUIDelayWindow*>{closeBtn.get(), colculatorWindow.get(), moneyWindow.get()}) {
-                if (window && window->IsCreateWindow) window->TweenFinished();
-            }
+            DelayWindowSet{closeBtn.get(), colculatorWindow.get(), moneyWindow.get()}.FinishCreated();
             go(Status::Term);
             break;
         case Status::Term:

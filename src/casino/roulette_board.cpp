@@ -357,22 +357,20 @@ void RouletteWheel::SetLight(const std::string& path, bool active) {
 
 void RouletteWheel::SetNumberActive(int number, bool active) {
     if (engine::HasIndex(_lit, number)) _lit[static_cast<std::size_t>(number)] = active;
-    const char* colour = number == 0                      ? "/roulette01:g/"
-                         : roulette_layout::IsRed(number) ? "/roulette01:red/"
-                                                          : "/roulette01:black/";
-    SetLight(std::string(ROULETTE_PATH) + colour + "roulette01:r_" + std::to_string(number) + "__v0", active);
+    const char* colour = number == 0 ? ROULETTE_G : roulette_layout::IsRed(number) ? ROULETTE_R : ROULETTE_B;
+    SetLight(std::string(ROULETTE_PATH) + "/" + colour + "/" + ROULETTE_NUM + std::to_string(number) + "__v0", active);
 }
 
 void RouletteWheel::SetKakebanActive(int number, bool active) {
-    SetLight(std::string(KAKEBAN_PATH) + (number == 0 ? "/dai:light01/dai:k_" : "/dai:light03/dai:k_") +
-                 std::to_string(number) + "_1__v0",
-             active);
+    SetLight(
+        std::string(KAKEBAN_PATH) + "/" + (number == 0 ? KAKEBAN_L01 : KAKEBAN_L03) + std::to_string(number) + "_1__v0",
+        active);
 }
 
 void RouletteWheel::SetWinNumActive(int number, bool active) {
-    SetLight(std::string(KAKEBAN_PATH) + (number == 0 ? "/dai:light01/dai:k_" : "/dai:light03/dai:k_") +
-                 std::to_string(number) + "__v0",
-             active);
+    SetLight(
+        std::string(KAKEBAN_PATH) + "/" + (number == 0 ? KAKEBAN_L01 : KAKEBAN_L03) + std::to_string(number) + "__v0",
+        active);
 }
 
 bool RouletteWheel::IsLit(int number) const {

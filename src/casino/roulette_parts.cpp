@@ -142,7 +142,7 @@ void RouletteMessageWindow::SetBehindDarkness(bool dark) {
     if (!dark) return _colorChanger.Revert();
     const auto own = _messageWindow ? _messageWindow->GetAllInTree<engine::UIWidget>(engine::Search::InactiveToo)
                                     : std::vector<Link<engine::UIWidget>>();
-    _colorChanger.ChangeBrightnessAutoSearchExclude(own, ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
+    _colorChanger.ChangeBrightnessAutoSearchExclude(own, ColorChangerSettings::DEFAULT_DARKNESS_RATE(), true);
 }
 
 }  // namespace kx

@@ -108,6 +108,8 @@ void RouletteTable::OnCreate() {
 }
 
 void RouletteTable::OnDestroy() {
+    // A scene that ends under the table takes its back-key handler with it.
+    if (_setup && !_closed) engine::UICamera::PopInterface(this);
     CasinoSeCall::Clear();
     if (_instance.get() == this) _instance = nullptr;
 }
@@ -469,8 +471,10 @@ void RouletteTable::Step() {
                     _betManager->TestBestsForWin(_winning_number);
                     payout = _betManager->GetWinCoins();
                 }
-                CasinoCommon::set_Coin(CasinoCommon::Coin() + payout);
-                casino::AddPayout(payout);
+                // A payout past the cap is cut at it: what the count takes is what was paid.
+                const int before = CasinoCommon::Coin();
+                CasinoCommon::set_Coin(before + payout);
+                casino::AddPayout(CasinoCommon::Coin() - before);
                 CasinoCommon::SetCoinNumToSaveData();
                 if (payout < 1) {
                     if (_messageWindow) _messageWindow->SetLostMessage();

@@ -163,6 +163,13 @@ public:
     static constexpr const char* ROULETTE_PATH =
         "roulette01/roulette01:null32_1/roulette01:roulett01/roulette01:null34";
     static constexpr const char* KAKEBAN_PATH = "dai/dai:null3/dai:dai1/dai:line2/dai:kakeban";
+    /// The groups of the wheel's red, green and black number lights, and the start of a light's name.
+    static constexpr const char *ROULETTE_R = "roulette01:red", *ROULETTE_G = "roulette01:g",
+                                *ROULETTE_B = "roulette01:black", *ROULETTE_NUM = "roulette01:r_";
+    /// The board's light groups of 0 and of 1 to 27, with the start of a light's name.
+    static constexpr const char *KAKEBAN_L01 = "dai:light01/dai:k_", *KAKEBAN_L03 = "dai:light03/dai:k_";
+    /// Declared bounds of the pocket count; the pockets are indexed 0 to 27.
+    static constexpr int NUMBER_MIN = 1, NUMBER_MAX = 28;
 
     static void Describe(engine::Class<RouletteWheel>& c);
     static Link<RouletteWheel> Instance() { return _instance; }
@@ -184,6 +191,7 @@ public:
     /// The objects of the wheel view, shown only while it is.
     Link<engine::Object> _wheelCamera;
     float RouletteRot = 0.0f;
+    int RouletteStep = 0;  ///< not used
 
 private:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_buttons.hpp"
+#include "facility/calculator_keypad.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/user_param.hpp"
 #include "text/lang/lang_func.hpp"
@@ -15,9 +16,8 @@ auto Entry(const List& list, int index) -> typename List::value_type {
     return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
 }
 
-constexpr const char* kDigitMethods[] = {"Press0Btn", "Press1Btn", "Press2Btn", "Press3Btn", "Press4Btn",
-                                         "Press5Btn", "Press6Btn", "Press7Btn", "Press8Btn", "Press9Btn"};
-constexpr int kDigits = 10;
+using Keys = iBankColculatorWindow;
+constexpr CalculatorKeypad kKeypad{Keys::BackBtn, Keys::ClearBtn, Keys::btn_0, Keys::AllBtn, Keys::FixBtn};
 
 }  // namespace
 
@@ -49,8 +49,7 @@ void iBankTopMenuWindow::PostCreate() {
 
 void iBankColculatorWindow::Describe(engine::Class<iBankColculatorWindow>& c) {
     c.Base<ShopDelayWindow>();
-    for (int digit = 0; digit < kDigits; ++digit)
-        c.Operation(kDigitMethods[digit], [digit](iBankColculatorWindow& w) { w.PressDigit(digit); });
+    CalculatorKeypad::DescribeDigits(c);
     c.Operation("PressBackBtn", &iBankColculatorWindow::PressBackBtn);
     c.Operation("PressClearBtn", &iBankColculatorWindow::PressClearBtn);
     c.Operation("PressAllBtn", &iBankColculatorWindow::PressAllBtn);
@@ -66,20 +65,11 @@ void iBankColculatorWindow::OnCreate() {
 
 void iBankColculatorWindow::PostCreate() {
     ShopDelayWindow::PostCreate();
-    for (int digit = 0; digit < kDigits; ++digit) {
-        UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), btn_0 + digit).get(), this, kDigitMethods[digit],
-                                           0.0f);
-    }
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), BackBtn).get(), this, "PressBackBtn", 0.0f);
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), ClearBtn).get(), this, "PressClearBtn", 0.0f);
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), AllBtn).get(), this, "PressAllBtn", 0.0f);
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), FixBtn).get(), this, "PressFixBtn", 0.0f);
+    kKeypad.Bind(*this, "PressAllBtn");
 }
 
 Link<engine::UILabel> iBankColculatorWindow::GetPrefabChildTextLabel(eChild child, eChildGoldText label) const {
-    if (!windowPrefabTag) return nullptr;
-    const auto part = Entry(GetPrefabChildList(), child);
-    return part ? Entry(part->textList, label) : nullptr;
+    return CalculatorKeypad::ChildLabel(*this, child, label);
 }
 
 void iBankColculatorWindow::BeforeSetLabelTextAuto() {
@@ -142,16 +132,7 @@ void iBankColculatorWindow::SetDispMoney(int money) {
 }
 
 void iBankColculatorWindow::GoldCheckUpdate() {
-    const auto button = [&](int index) { return windowPrefabTag ? Entry(GetInvokeList(), index) : nullptr; };
-    for (const int index : {ClearBtn, BackBtn}) {
-        if (const auto b = button(index)) EnableObject(b->object(), mDispMoney > 0);
-    }
-    if (const auto fix = button(FixBtn)) EnableObject(fix->object(), IsFixOn());
-    for (int index = btn_0; index <= btn_9; ++index) {
-        const auto b = button(index);
-        if (const auto sound = b ? b->object().Get<engine::UIButtonSound>() : nullptr)
-            sound->seId = IsNumOn() ? kDigitSe : kFullSe;
-    }
+    kKeypad.Update(*this, mDispMoney > 0, IsFixOn(), IsNumOn() ? kDigitSe : kFullSe);
     pressBtn = eBankColculatorPressBtn::None;
 }
 

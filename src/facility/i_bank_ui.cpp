@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "facility/delay_window_set.hpp"
 #include "facility/i_money_window.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "save/kx_save_data.hpp"
@@ -19,16 +20,6 @@ using Style = MessageWindow::Style;
 using Hide = FieldGUIManager::HideRequestPatturn;
 
 CUserData& Party() { return kx_main::SaveData().UserData; }
-
-template <class... Windows>
-bool AllLoaded(const Windows&... windows) {
-    return ((!windows || windows->IsLoaded() || windows->IsLoadFailed()) && ...);
-}
-
-template <class... Windows>
-bool AnyLoadFailed(const Windows&... windows) {
-    return ((windows && windows->IsLoadFailed()) || ...);
-}
 
 }  // namespace
 
@@ -83,6 +74,8 @@ bool iBankUI::WindowsMoving() const {
 
 void iBankUI::UpdateStatus() {
     const auto go = [&](Status next) { SetNextStatus(next); };
+    const DelayWindowSet windows{topMenu.get(), moneyWindow.get(), colculatorWindow.get(), closeBtn.get(),
+                                 backCloseBtn.get()};
     switch (currentStatus) {
         case Status::Init:
             InitPhysicalButtonManager();
@@ -90,23 +83,17 @@ void iBankUI::UpdateStatus() {
             go(Status::Load);
             break;
         case Status::Load:
-            for (GUIDelayWindow* window : std::initializer_list<GUIDelayWindow*>{
-                     topMenu.get(), moneyWindow.get(), colculatorWindow.get(), closeBtn.get(), backCloseBtn.get()}) {
-                if (window) window->Load();
-            }
+            windows.Load();
             go(Status::Create);
             break;
         case Status::Create:
-            if (!AllLoaded(topMenu, moneyWindow, colculatorWindow, closeBtn, backCloseBtn)) break;
+            if (!windows.AllLoaded()) break;
             // A bank short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
-            if (AnyLoadFailed(topMenu, moneyWindow, colculatorWindow, closeBtn, backCloseBtn)) {
+            if (windows.AnyLoadFailed()) {
                 go(Status::Close);
                 break;
             }
-            for (GUIDelayWindow* window : std::initializer_list<GUIDelayWindow*>{
-                     topMenu.get(), moneyWindow.get(), colculatorWindow.get(), closeBtn.get(), backCloseBtn.get()}) {
-                if (window && window->IsLoaded() && !window->IsCreateWindow) window->CreateStart();
-            }
+            windows.CreateLoaded();
             go(Status::InitBegin);
             break;
         case Status::InitBegin:
@@ -214,10 +201,8 @@ void iBankUI::UpdateStatus() {
             break;
         case Status::Destroy:
             if (WindowsMoving()) break;
-            for (GUIDelayWindow* window : std::initializer_list<GUIDelayWindow*>{
-                     closeBtn.get(), topMenu.get(), moneyWindow.get(), colculatorWindow.get(), backCloseBtn.get()}) {
-                if (window && window->IsCreateWindow) window->TweenFinished();
-            }
+            DelayWindowSet{closeBtn.get(), topMenu.get(), moneyWindow.get(), colculatorWindow.get(), backCloseBtn.get()}
+                .FinishCreated();
             go(Status::Term);
             break;
         case Status::Term:

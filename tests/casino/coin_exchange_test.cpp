@@ -9,6 +9,7 @@
 #include "save/kx_save_data.hpp"
 #include "support/test_field.hpp"
 #include "text/message.hpp"
+#include "ui/framework/facility_button_windows.hpp"
 #include "ui/message/message_window_utility.hpp"
 
 namespace kx::test {
@@ -118,11 +119,11 @@ TEST_F(CoinExchange, TypingStopsAtEightDigits) {
     EXPECT_FALSE(Calculator().IsFixOn() && Calculator().IsMinusOn());
     Type("123456789");
     EXPECT_EQ(Calculator().GetDispCoinBuy(), 12'345'678);
-    EXPECT_EQ(DigitSound(), iCoinColculatorWindow::kFullSe);
+    EXPECT_EQ(DigitSound(), 43);
     EXPECT_FALSE(Calculator().IsFixOn()) << "500 gold does not cover it";
     Tap("Back");
     EXPECT_EQ(Calculator().GetDispCoinBuy(), 1'234'567);
-    EXPECT_EQ(DigitSound(), iCoinColculatorWindow::kDigitSe);
+    EXPECT_EQ(DigitSound(), 41);
     Tap("Clear");
     EXPECT_EQ(Calculator().GetDispCoinBuy(), 0);
 }
@@ -139,6 +140,7 @@ TEST_F(CoinExchange, NoAsksAgainAndCloseBuysNothing) {
     ASSERT_TRUE(field.StepUntil([this] { return Calculator().IsOpen() && !Calculator().IsMove(); }, 60));
     EXPECT_EQ(Calculator().GetDispCoinBuy(), 0);
     EXPECT_TRUE(Counter()->moneyWindow->IsOpen());
+    EXPECT_TRUE(Counter()->closeBtn->IsOpen());
     Tap("Close_Btn(Clone)/Close");
     ASSERT_TRUE(field.StepUntil([] { return Counter()->mMsgNo == std::vector<int>{12002}; }, 60));
     ASSERT_TRUE(Gone());
@@ -154,7 +156,14 @@ TEST_F(CoinExchange, AtTheCapItOnlySaysSo) {
     Open();
     ASSERT_TRUE(field.StepUntil([] { return Counter()->CurrentStatus() == Status::MsgFull; }, 120));
     EXPECT_EQ(Counter()->mMsgNo, (std::vector<int>{12000, 12014}));
-    ASSERT_TRUE(Gone());
+    bool calculated = false;
+    ASSERT_TRUE(TapWordsUntil([&] {
+        const auto ui = Counter();
+        calculated = calculated || (ui && ui->colculatorWindow && ui->colculatorWindow->IsOpen());
+        return !ui;
+    }));
+    EXPECT_FALSE(calculated) << "the calculator never opens";
+    EXPECT_EQ(kx_shop::CasinoCoinSellKey(0, 0), 1);
     EXPECT_EQ(party.Money(), 500);
     EXPECT_EQ(coins.Coin(), kCap);
     EXPECT_EQ(kxplay::ReadState("locks"), "0");

@@ -1,12 +1,17 @@
 #include "casino/roulette_table.hpp"
+
+#include <chrono>
+
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
+#include "casino/roulette_layout.hpp"
 #include "casino/scripted_random.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
@@ -18,7 +23,7 @@ namespace {
 using State = RouletteTable::State;
 
 constexpr int kAfterTheGame = 62;  // the short flag that the test town's event sets once the game is over
-constexpr Vec2 kCell14{398.0f, 524.0f}, kZero{398.0f, 843.0f}, kColumnOf1{251.33f, 202.0f};
+constexpr Vec2 kCell14{398.0f, 524.0f}, kZero{398.0f, 843.0f}, kColumnOf1{251.33f, 202.0f}, kCell1{251.33f, 788.89f};
 
 /// The roulette in the test town, opened by its event, taking bets.
 class RouletteGame : public testing::Test {
@@ -180,6 +185,152 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     ASSERT_TRUE(Reach(State::BEGIN, 900));
     Leave();
     EXPECT_EQ(casino::Balance(), 0);
+}
+
+// The amount buttons stop at their bounds: minus at 1, plus at 500 or when no shown coin is left; each is disabled,
+// and its count sound silent, exactly when it would do nothing. A new bet starts at the last one entered, or at the
+// coins when fewer are left.
+TEST_F(RouletteGame, TheAmountStopsAtItsBoundsAndStartsAtTheLastBet) {
+    Open(600);
+    Choose(kCell14);
+    table->MinusButton();
+    EXPECT_EQ(table->current_bet_value(), 1);
+    EXPECT_FALSE(table->IsPlayMinusBetCoinSe());
+    table->PlusButton();
+    EXPECT_TRUE(table->IsPlayMinusBetCoinSe());
+    table->MinusButton();
+    EXPECT_EQ(table->current_bet_value(), 1);
+    EXPECT_FALSE(table->IsPlayMinusBetCoinSe()) << "at 2, minus lowers to 1 and disables itself";
+    while (table->current_bet_value() < 499) table->PlusButton();
+    EXPECT_TRUE(table->IsPlayPlusBetCoinSe());
+    table->PlusButton();
+    table->PlusButton();
+    EXPECT_EQ(table->current_bet_value(), 500);
+    EXPECT_EQ(table->display_coins(), 100);
+    EXPECT_FALSE(table->IsPlayPlusBetCoinSe());
+    while (table->current_bet_value() > 30) table->MinusButton();
+    table->EnterButton();
+    Choose(kZero);
+    EXPECT_EQ(table->current_bet_value(), 30) << "the last bet entered";
+    table->BackToBet();
+    table->BackToBet();
+
+    Bet(kColumnOf1, 500);
+    Bet(kZero, 69);  // one coin left
+    EXPECT_EQ(CasinoCommon::Coin(), 1);
+    Choose(kCell1);
+    EXPECT_EQ(table->current_bet_value(), 1) << "no more than the coins left";
+    EXPECT_EQ(table->display_coins(), 0);
+    table->PlusButton();
+    EXPECT_EQ(table->current_bet_value(), 1) << "nothing shown is left to add";
+    EXPECT_FALSE(table->IsPlayPlusBetCoinSe());
+}
+
+// The please-bet line darkens the table behind its window, and the spin question darkens it again; each gives every
+// cell and button back its own colour, the red of a cell as it was and a disabled button as grey as before.
+TEST_F(RouletteGame, TheTablesColoursComeBackAfterItsMessages) {
+    kx_main::SaveData().CasinoData.set_Coin(10);
+    kxCScene& scene = *kx_main::GetActiveScene();
+    ASSERT_GT(ScriptFunc::RunEvent(501, scene), 0);
+    kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
+    table = RouletteTable::Instance();
+    const auto colour = [](const char* name) {
+        const auto object = engine::scene::Find(name);
+        const auto widget = object ? object->Get<engine::UIWidget>() : nullptr;
+        return widget ? widget->color : engine::kClear;
+    };
+    const Color red = Color::FromBytes(0xc0, 0x20, 0x2a), ink = Color::FromBytes(0x1c, 0x1c, 0x22);
+    const auto near = [](Color a, Color b) {
+        return glm::all(glm::lessThan(glm::abs(a.vector() - b.vector()), Vec4(1.0f / 256.0f)));
+    };
+    ASSERT_TRUE(Reach(State::PLEASE_BET, 300));
+    EXPECT_LT(colour("Cell1").r, red.r * 0.75f) << "dimmed behind the please-bet line";
+    EXPECT_LT(colour("Cell2").b, ink.b) << "a dark cell darkens too";
+    field.TapOn("Felt");
+    ASSERT_TRUE(Reach(State::BEGIN, 30));
+    EXPECT_TRUE(near(colour("Cell1"), red));
+    EXPECT_TRUE(near(colour("Cell2"), ink));
+
+    Bet(kCell14, 2);
+    table->StartButton();
+    ASSERT_TRUE(Reach(State::START_MESSAGE, 5));
+    ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300));
+    EXPECT_LT(colour("Cell1").r, red.r * 0.75f);
+    field.TapOn("Right");
+    ASSERT_TRUE(Reach(State::BEGIN, 100));
+    field.Step(2);
+    EXPECT_TRUE(near(colour("Cell1"), red)) << "not washed out";
+    EXPECT_TRUE(near(colour("Cell2"), ink)) << "not washed out";
+    EXPECT_TRUE(near(colour("Table/Spin/Background"), engine::kWhite)) << "enabled again by the no";
+    EXPECT_EQ(table->total_bet(), 2);
+    Leave();
+}
+
+// A payout that fills the coins asks whether to go on; a no leaves the game with the coins at the cap, saved.
+TEST_F(RouletteGame, AFullCountAsksToGoOnAndNoLeaves) {
+    Open(99'999'990);
+    Bet(kZero, 5);
+    table->set_winning_number(0);
+    table->SetState(State::SHOWINGNUMBER);  // as the ball does when it has settled
+    ASSERT_TRUE(Reach(State::COIN_MAXOVER, 400));
+    EXPECT_EQ(Saved(), 99'999'999) << "the payout is cut at the cap";
+    ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Right") == "1"; }, 300));
+    field.TapOn("Right");
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+    EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
+    EXPECT_EQ(Saved(), 99'999'999);
+    EXPECT_EQ(kxplay::ReadState("locks"), "0");
+}
+
+// A yes to the same question goes on at the table with the board cleared.
+TEST_F(RouletteGame, AFullCountAndYesGoesOnAtTheTable) {
+    Open(99'999'990);
+    Bet(kZero, 5);
+    table->set_winning_number(0);
+    table->SetState(State::SHOWINGNUMBER);
+    ASSERT_TRUE(Reach(State::COIN_MAXOVER, 400));
+    ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300));
+    field.TapOn("Left");
+    ASSERT_TRUE(Reach(State::BEGIN, 100));
+    EXPECT_EQ(table->_betManager->count(), 0);
+    EXPECT_EQ(table->total_bet(), 0);
+    EXPECT_EQ(table->display_coins(), 99'999'999);
+    field.Step(30);  // the question's window closes, taking touches until it has gone
+    Leave();
+    EXPECT_EQ(casino::Balance(), 0);
+}
+
+// Speed: showing the wheel tests every pocket against every token, and with a hundred tokens on the board that stays
+// within 10 ms; one coverage test without its tiles within 0.05 ms. The best of a few runs is taken, since the machine
+// is shared.
+TEST_F(RouletteGame, AHundredTokensLightTheWheelQuickly) {
+    Open(1000);
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 10; ++column)
+            table->_betManager->SetBet(110.0f + 50.0f * column, 250.0f + 60.0f * row, 1, 1);
+    ASSERT_EQ(table->_betManager->count(), 100);
+    const auto wheel = RouletteWheel::Instance();
+    ASSERT_TRUE(wheel);
+    using Clock = std::chrono::steady_clock;
+    const auto best = [](int runs, const std::function<void()>& work) {
+        double fastest = 1e9;
+        for (int run = 0; run < runs; ++run) {
+            const auto start = Clock::now();
+            work();
+            fastest = std::min(fastest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        return fastest;
+    };
+    EXPECT_LT(best(5, [&] { wheel->SetActive(true); }), 10.0);
+    wheel->SetActive(false);
+    int covered = 0;
+    const double thousand = best(5, [&] {
+        for (int i = 0; i < 1000; ++i)
+            covered += roulette_layout::Cover({100.0f + 0.4f * i, 300.0f + 0.5f * i}).Count();
+    });
+    EXPECT_LT(thousand / 1000.0, 0.05);
+    EXPECT_GT(covered, 0);
 }
 
 }  // namespace

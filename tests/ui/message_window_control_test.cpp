@@ -179,7 +179,8 @@ TEST_F(MessageWindowControlTest, BrighteningBackGivesEachWidgetItsOwnColour) {
 
     MessageWindowUtility::FadeBg(false);
     MessageWindowUtility::FadeBg(false);  // a message box darkens again what its screen has darkened
-    EXPECT_NEAR(cell->color.r, 0.7f, 1e-5f);
+    EXPECT_NEAR(cell->color.r, 0.75f * 0.7f, 1e-5f) << "dimmed once, by the rate";
+    EXPECT_LT(later->color.b, ink.b) << "a dark widget darkens too";
     recoloured->color = engine::kWhite;  // the screen enables a button while the message is up
     const auto fresh = sprite("Fresh", ink);
     MessageWindowUtility::FadeBg(true);

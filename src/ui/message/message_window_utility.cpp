@@ -424,23 +424,23 @@ void FadeBg(bool fsw, ColorChanger::Widgets extra, ColorChanger* cc) {
     spared.insert(spared.end(), extra.begin(), extra.end());
     ColorChanger& changer = Changer(cc);
     const float rate = ColorChangerSettings::DEFAULT_DARKNESS_RATE();
-    // Colours go through HSV and back, so a colour dimmed twice may differ from one dimmed once in its last bits.
+    // Colours go through HSV and back, so a comparison allows for the last bits.
     const auto stillDimmed = [rate](const engine::UIWidget& widget, Color before) {
-        const Color dimmed = ColorChanger::GetChangeBrightnessColor(before, rate, false);
+        const Color dimmed = ColorChanger::GetChangeBrightnessColor(before, rate, true);
         return glm::all(glm::lessThanEqual(glm::abs(widget.color.vector() - dimmed.vector()), Vec4(1.0f / 512.0f)));
     };
-    // Full brightness is each widget's own colour: setting the value to 1 would wash a dark cell out to its hue at
-    // full strength and a grey one to white. So brightening back gives a dimmed widget the colour it had before; one
-    // that the screen recoloured while it was dim keeps its new colour, and one never dimmed is left as it is.
+    // Each widget is dimmed to the rate of its own brightness, and brightened back to the colour it had: a value set
+    // to the rate outright would lighten a dark cell, and a value set to 1 would wash it out to its hue at full
+    // strength and a grey button to white. A widget dims once however often the screen is darkened, and one that the
+    // screen recolours while it is dim keeps its new colour.
     for (engine::UIWidget* widget : FindAllExcept<engine::UIWidget>(spared)) {
         const Color* before = changer.RegisteredWidgetColor(widget);
+        const bool recoloured = before && !stillDimmed(*widget, *before);
+        if (recoloured) changer.RewriteRegisteredWidgetColor(widget, widget->color);
         if (fsw) {
-            if (!before) continue;
-            if (!stillDimmed(*widget, *before)) changer.RewriteRegisteredWidgetColor(widget, widget->color);
             changer.Revert(widget);
-        } else {
-            if (before && !stillDimmed(*widget, *before)) changer.RewriteRegisteredWidgetColor(widget, widget->color);
-            changer.ChangeBrightness(widget, rate, false);
+        } else if (!before || recoloured) {
+            changer.ChangeBrightness(widget, rate, true);
         }
     }
 }

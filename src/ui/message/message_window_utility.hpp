@@ -108,7 +108,8 @@ InputResult GetMessageBoxResult();
 /// The last box's last poll had an answer, and it was touch number `count`.
 bool IsMessageClick(int count);
 
-// Darkening. `fsw` true brightens back. A null changer is the utility's own.
+// Darkening. `fsw` false dims every widget but the message window's by the darkness rate; true gives back the colours
+// dimmed. A null changer is the utility's own.
 
 void FadeBg(bool fsw, ColorChanger* cc = nullptr);
 /// Also spares `extra`.

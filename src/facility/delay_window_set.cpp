@@ -1,0 +1,33 @@
+#include "facility/delay_window_set.hpp"
+
+#include "ui/framework/gui_delay_window.hpp"
+
+namespace kx {
+
+void DelayWindowSet::Load() const {
+    for (GUIDelayWindow* window : m_windows)
+        if (window) window->Load();
+}
+
+bool DelayWindowSet::AllLoaded() const {
+    return std::ranges::all_of(m_windows, [](const GUIDelayWindow* window) {
+        return !window || window->IsLoaded() || window->IsLoadFailed();
+    });
+}
+
+bool DelayWindowSet::AnyLoadFailed() const {
+    return std::ranges::any_of(m_windows,
+                               [](const GUIDelayWindow* window) { return window && window->IsLoadFailed(); });
+}
+
+void DelayWindowSet::CreateLoaded() const {
+    for (GUIDelayWindow* window : m_windows)
+        if (window && window->IsLoaded() && !window->IsCreateWindow) window->CreateStart();
+}
+
+void DelayWindowSet::FinishCreated() const {
+    for (GUIDelayWindow* window : m_windows)
+        if (window && window->IsCreateWindow) window->TweenFinished();
+}
+
+}  // namespace kx
