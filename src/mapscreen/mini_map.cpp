@@ -158,7 +158,7 @@ bool MiniMap::Update() {
 
 void MiniMap::Close() {
     ClearAtlas();
-    guidmap::isMiniMapOpen = false;
+    guidmap::isMiniMapOpen() = false;
     mStatus = eStatus::None;
 }
 
@@ -325,7 +325,7 @@ bool MiniMap::StepChangeMapUpdate() {
 
 // Back at once after a change of map; the first map after the mini map was closed plays its opening.
 void MiniMap::BringIn() {
-    if (guidmap::isMiniMapOpen) {
+    if (guidmap::isMiniMapOpen()) {
         ResetAndJump(PartTween(Tween_PositionFast), false);
         return;
     }
@@ -333,7 +333,7 @@ void MiniMap::BringIn() {
         root->Reset();
         root->Play(true);
     }
-    guidmap::isMiniMapOpen = true;
+    guidmap::isMiniMapOpen() = true;
 }
 
 bool MiniMap::StepPosUpdate() {

@@ -179,7 +179,7 @@ TEST(MapScreen, AfterTheMiniMapIsClosedTheModeFollowsTheMap) {
     test::TestField field{"m01"};
     field.Play(
         "until minimap == 6 300\ntap-on ButtonPanel(Clone)/DirectMap/MiniMap/Close\nwait 20\nexpect minimap == 0");
-    EXPECT_FALSE(guidmap::isMiniMapOpen);
+    EXPECT_FALSE(guidmap::isMiniMapOpen());
     field.Play("walk-to 0 600 600\nuntil map == \"k_14\" 600\nuntil control == 1 300\nwait 20");
     field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300\nexpect map_mode == 0");
     EXPECT_FALSE(MainCameraOn()) << "the field is off under the world map";

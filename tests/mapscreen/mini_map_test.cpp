@@ -74,7 +74,7 @@ TEST(MiniMap, EachPlaceOfTheRoadGetsItsPictureIconsAndButton) {
         EXPECT_EQ(IconCopies(), c.icons);
         EXPECT_EQ(MapButtonEnabled(), c.button);
         EXPECT_EQ(NoMapShown(), std::string_view(c.atlas).empty());
-        EXPECT_TRUE(guidmap::isMiniMapOpen);
+        EXPECT_TRUE(guidmap::isMiniMapOpen());
     }
 }
 

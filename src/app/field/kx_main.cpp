@@ -17,6 +17,7 @@
 #include "field/chara/worldview_2.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/map/x05map.hpp"
+#include "mapscreen/guide/guidmap.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/file_cache.hpp"
 #include "port/file_request.hpp"
@@ -69,6 +70,7 @@ void init_kx_main() {
     SaveData().Initialize();
     kx_sound::InitAllSound();
     mloop::GetMainScene().InitSnd(0);
+    guidmap::StartGameRun();
     savedata::SaveDataCtrl(FixSaveData(), SVCTRL_PRESET::BEGIN);
     mloop::DebugInfo().CtrlAlwaysFlag(eDBG_VIEW_AL::DBGFLG, false);
 }

@@ -97,6 +97,10 @@ void FindActiveHosei() {
 
 }  // namespace
 
+bool& isMiniMapOpen() { return state().isMiniMapOpen; }
+
+void StartGameRun() { state().isMiniMapOpen = true; }
+
 void Init() {
     State& s = state();
     s.pGuidMapInfo.reset();

@@ -193,8 +193,11 @@ inline constexpr int DNG_MAPJUMP_KIND_NUM = 20;
 /// The world map's item, the ferryman's chart.
 inline constexpr int kWorldMapItem = 343;
 
-/// The mini map of the field's display is open; the button panel opens it on its creation while this is set.
-inline bool isMiniMapOpen = true;
+/// The mini map of the field's display is open; the button panel opens it on its creation while this is set. It
+/// lasts for the run of the game: `StartGameRun` sets it, and only the mini map's own close clears it.
+bool& isMiniMapOpen();
+/// Begins what the guide map keeps for the whole run of the game, as the game's start has it.
+void StartGameRun();
 
 /// From the menu pack; null when that has none.
 inline Ref<WORLDPOS_INFO_HEADER>& p_world_position_info_header() {

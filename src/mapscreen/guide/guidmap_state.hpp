@@ -44,6 +44,9 @@ struct State {
     std::optional<DNGMAP_BASEINFO> p_dngtitle_info;
 
     int BlackDogIndex = 0;
+
+    /// For the run of the game; `Init` leaves it.
+    bool isMiniMapOpen = true;
 };
 
 inline State& state() { return engine::Immortal<State>(); }

@@ -195,7 +195,7 @@ void ButtonPanelWindow::PostCreate() {
     mapBtnObj = GetOtherGameObjectList(Btn::Map);
     directMapObj = ChildObject(childDirectMap);
     helpBtnObj = GetOtherGameObjectList(Btn::Help);
-    if (guidmap::isMiniMapOpen) {
+    if (guidmap::isMiniMapOpen()) {
         OpenMiniMap();
     } else {
         PressCloseDirectMap();
@@ -473,7 +473,7 @@ void ButtonPanelWindow::PressCloseDirectMap() {
         return part && engine::HasIndex(part->tweenList, index) ? part->tweenList[index].get() : nullptr;
     };
     if (engine::UITweener* const root = partTween(Tween_Root)) root->Reset();
-    if (guidmap::isMiniMapOpen) {
+    if (guidmap::isMiniMapOpen()) {
         PlayTween(partTween(Tween_PositionFast), true);
         PlayTween(Tween(btnMapTween), false);
         if (miniMap) miniMap->Close();
