@@ -8,6 +8,7 @@
 #include "mapscreen/gui_scale_map.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "text/table/message_manager.hpp"
+#include "ui/framework/gui_utility.hpp"
 #include "ui/framework/ui_button_invoke.hpp"
 
 namespace kx {
@@ -167,8 +168,16 @@ GUIMapUpdateRetCmd GUIMapDetailBase::OnUpdateDetail() {
             default: break;
         }
     }
+    ShowZoomLimit();
     EveryStep();
     return ret;
+}
+
+void GUIMapDetailBase::ShowZoomLimit() {
+    if (status != kUpdateSmallMap && status != kUpdateBigMap) return;
+    if (std::exchange(zoomShownFor, status) == status) return;
+    if (plusButton) GUIUtility::EnableObjectColor(*plusButton, status == kUpdateSmallMap);
+    if (minusButton) GUIUtility::EnableObjectColor(*minusButton, status == kUpdateBigMap);
 }
 
 void GUIMapDetailBase::FindMapTop() {

@@ -126,8 +126,12 @@ protected:
 private:
     /// Statuses relative to closing.
     int Closing(int step) const { return CloseFadeOutStatus() + step; }
+    /// Dims the zoom button that has nothing left to do at this size: plus while zoomed, minus while not.
+    void ShowZoomLimit();
+
     bool failedLoad = false;
     int fadeWait = 0;
+    int zoomShownFor = 0;
 };
 
 }  // namespace kx

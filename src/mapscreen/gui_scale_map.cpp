@@ -1,6 +1,7 @@
 #include "mapscreen/gui_scale_map.hpp"
 
 #include "engine/scene/class.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "port/debug.hpp"
 
 namespace kx {
@@ -23,9 +24,18 @@ void GUIScaleMapSlideButton::OnStart() {
     mSlideRight = d;
 }
 
+// The toolkit reports the drag in screen pixels; the button follows the finger in its track's own units, so that it
+// stays under the finger at any screen size.
 void GUIScaleMapSlideButton::OnDrag(Vec2 delta) {
     Vec3 at = object().localPosition();
-    at.x -= delta.x;
+    const Link<engine::Object> track = object().parent();
+    const auto to = engine::UICamera::WorldPointOf(engine::UICamera::lastTouchPosition, object().layer);
+    const auto from = engine::UICamera::WorldPointOf(engine::UICamera::lastTouchPosition - delta, object().layer);
+    if (track && to && from) {
+        at.x += track->ToLocal(*to).x - track->ToLocal(*from).x;
+    } else {
+        at.x += delta.x;
+    }
     if (at.x > mSlideRight) {
         at.x = mSlideRight;
     } else if (at.x < mSlideLeft) {

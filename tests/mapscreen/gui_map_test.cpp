@@ -159,9 +159,11 @@ TEST(MapScreen, TheWorldMapSwitchesViewsAndZoomsByButtonsBarAndDoubleTap) {
     ASSERT_TRUE(knob);
     const Vec3 knobAt = knob->position();
     const Vec2 screen(knobAt.x + 320.0f, 480.0f - knobAt.y);
-    field.Play(fmt::format("press {} {}\nmove {} {}\nmove {} {}\nrelease\nwait 2", screen.x, screen.y, screen.x - 200,
-                           screen.y, screen.x - 600, screen.y));
-    EXPECT_FLOAT_EQ(knob->localPosition().x, 122.0f) << "a drag beyond the track leaves the knob at its end";
+    const float knobStart = knob->localPosition().x;
+    field.Play(fmt::format("press {} {}\nmove {} {}", screen.x, screen.y, screen.x - 30, screen.y));
+    EXPECT_NEAR(knob->localPosition().x, knobStart - 30.0f, 0.01f) << "the knob stays under the finger";
+    field.Play(fmt::format("move {} {}\nrelease\nwait 2", screen.x - 600, screen.y));
+    EXPECT_FLOAT_EQ(knob->localPosition().x, -122.0f) << "a drag beyond the track leaves the knob at its end";
     field.Step(2);
     EXPECT_NE(map->localPosition().x, before.x) << "the zoomed map follows the knob";
 

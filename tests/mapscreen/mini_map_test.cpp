@@ -123,7 +123,10 @@ TEST(MiniMap, ClimbingToTheLedgeChangesThePicture) {
 TEST(MiniMap, TheMagnifierHoldsInputUntilThePictureIsUp) {
     test::TestField field{"m01"};
     field.Play(kSettled);
+    const Link<engine::Object> magnifier = engine::scene::Find("ButtonPanel(Clone)/Map");
+    EXPECT_EQ(magnifier->localScale().x, 0.0f) << "the open mini map takes the magnifier's place";
     field.Play("tap-on ButtonPanel(Clone)/DirectMap/MiniMap/Close\nwait 20\nexpect minimap == 0");
+    EXPECT_EQ(magnifier->localScale().x, 1.0f);
     EXPECT_EQ(MiniMap::Current()->TextureName(), "Ux/Texture/GUIMap/navi_m01Atlas") << "kept loaded until the next map";
     field.TapOn("ButtonPanel(Clone)/Map");
     EXPECT_TRUE(MiniMap::Current()->IsLockInputOnPressMap());
@@ -131,6 +134,21 @@ TEST(MiniMap, TheMagnifierHoldsInputUntilThePictureIsUp) {
     field.Play(kSettled);
     EXPECT_FALSE(MiniMap::Current()->IsLockInputOnPressMap());
     EXPECT_EQ(IconCopies(), 5);
+}
+
+// Larkmead's marks lie on the picture where the player would stand on them: standing by the well, its mark is just
+// north of the arrow.
+TEST(MiniMap, InTownAMarkLiesOnThePictureWhereItsPlaceIs) {
+    test::TestField field{"m01"};
+    mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, 60.0f});
+    field.Play(kSettled);
+    const Link<engine::Object> arrow = DirectMapPart("MiniMap/Clip/Arrow");
+    const Link<engine::Object> well = DirectMapPart("MiniMap/Clip/TandGmap/icon/ido(Clone)");
+    ASSERT_TRUE(arrow && well);
+    const Vec3 off = well->position() - arrow->position();
+    EXPECT_NEAR(off.x, 0.0f, 6.0f);
+    EXPECT_GT(off.y, 10.0f);
+    EXPECT_LT(off.y, 40.0f);
 }
 
 // A picture that cannot be loaded shows the no-map display once reported, and leaves no lock held, also the one the

@@ -463,7 +463,15 @@ void ButtonPanelWindow::PressMap() {
 }
 
 void ButtonPanelWindow::OpenMiniMap() {
-    PlayTween(Tween(btnMapTween), true);
+    // The magnifier shrinks away while the mini map is open; one hidden now, as at the panel's creation, comes back
+    // already shrunk.
+    if (engine::UITweener* const magnifier = Tween(btnMapTween)) {
+        if (magnifier->object().activeInScene()) {
+            magnifier->Play(true);
+        } else {
+            magnifier->SetToEnd();
+        }
+    }
     if (const auto part = DirectMapTag(); part && miniMap) miniMap->Init(*part);
 }
 

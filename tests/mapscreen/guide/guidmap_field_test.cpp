@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "field/map/kx_mapinfo.hpp"
+#include "field/map/kx_mapjump.hpp"
 #include "mapscreen/guide/guidmap.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/test_field.hpp"
@@ -79,6 +84,23 @@ TEST(GuideMapTexts, LarkmeadsText) {
     EXPECT_EQ(guidmap::DngTitleInfo().x, 26);
 }
 
+// Read in the Reeve's House, a room entered from Larkmead, the town's own text puts the player at the house.
+TEST(GuideMapTexts, ReadInTheReevesHouseTheTownsTextStandsThePlayerAtTheHouse) {
+    test::TestField field{"m01"};
+    kx_mapjump::SetSubMapNo(2);
+    EXPECT_EQ(DecideFor(Scene()), KXMAP_TOWN) << "the room is seen on its town's map";
+    std::string texture, pack;
+    guidmap::GetLoadFileName(texture, pack, guidmap::GetGuidMapInfo());
+    EXPECT_EQ(pack, "menu/navi_frm/m01_navi.pak");
+    guidmap::InitGuidMapReadBg(pack);
+    const bool read = ReadWithin(field, [&] { return guidmap::ReadTownInfo(pack); });
+    kx_mapjump::SetSubMapNo(0);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(guidmap::GetTownMapInfo().Interior, 1);
+    EXPECT_EQ(guidmap::GetTownMapInfo().ResetProj, 2);
+    EXPECT_EQ(guidmap::InteriorPos(), Vec3(0.0f, 0.0f, -310.0f));
+}
+
 TEST(GuideMapTexts, TheHollowsFloorsChooseTheirPicturesAndTitles) {
     test::TestField field{"d02"};
     DecideFor(Scene());
@@ -146,6 +168,45 @@ TEST(GuideMapDarkBody, OnTheRouteItFollowsTheDogAndAtAPlaceItStaysPut) {
     kx_main::SaveData().SetShortFlag(28, 9);
     EXPECT_EQ(guidmap::GetAnkokuTaijyuPos(all, big), 9);
     EXPECT_EQ(Vec2(all), Vec2(0.0f)) << "a place beyond the three stands at the origin";
+}
+
+// Its second place is the far shore "x01", which the sample lacks: a map table and a world record give it one.
+TEST(GuideMapDarkBody, AtItsSecondPlaceItStandsAtTheFarShoresRecord) {
+    test::TestField field{"k_14"};
+    std::ifstream in(test::BuildFolder() / "data/map/map10_1.cfg", std::ios::binary);
+    const std::string names{std::istreambuf_iterator<char>(in), {}};
+    constexpr std::string_view kEmpty = "M \"\",\"\",\"\",0,0,0;";
+    const std::size_t at = names.find(kEmpty, names.find(kEmpty) + 1);  // an unused map number
+    ASSERT_NE(at, std::string::npos);
+    std::string withShore = names;
+    withShore.replace(at, kEmpty.size(), "M \"x01\",\"\",\"The Far Shore\",0,2,5,1,0,0,0,2,-1,0,0,\"\",\"\",1;");
+    field.WriteFile("map/map10_1.cfg", withShore);
+    kx_mapinfo::kxLoadMapName();
+    const int shore = kx_mapinfo::SearchMapNo("x01");
+    ASSERT_GT(shore, 0);
+    const Ref<WORLDPOS_INFO_HEADER> sample = guidmap::p_world_position_info_header();
+    auto places = engine::MakeRef<WORLDPOS_INFO_HEADER>(BytePtr());
+    places->data = sample->data;
+    places->data.push_back({shore, {8000.0f, -2000.0f}, 0, 0});
+    places->num = static_cast<std::int32_t>(places->data.size());
+    guidmap::p_world_position_info_header() = places;
+
+    guidmap::InitGuidMapEach(Scene(), 0, GUID_SUBI_ANKOKU_TAIJYU);
+    kx_main::SaveData().SetShortFlag(28, 2);
+    guidmap::IsBlackDogPosChange();
+    guidmap::StepBlackDog();
+    EXPECT_FALSE(guidmap::IsBlackDogPosChange()) << "at a place it does not follow the dog";
+    Vec3 all(7.0f), big(7.0f);
+    EXPECT_EQ(guidmap::GetAnkokuTaijyuPos(all, big), 2);
+    EXPECT_EQ(all.x, static_cast<float>(engine::ToInt(guidmap::CONV_FLDtoGUIDMAP_X(8000.0f))));
+    EXPECT_EQ(all.y, static_cast<float>(engine::ToInt(guidmap::CONV_FLDtoGUIDMAP_Y(-2000.0f))));
+    std::array<std::int32_t, 2> guide{};
+    guidmap::convert_guid_pos(Vec3(8000.0f, 0.0f, -2000.0f), guide, 1);
+    EXPECT_EQ(Vec2(big), Vec2(static_cast<float>(guide[0]), static_cast<float>(guide[1])));
+
+    guidmap::p_world_position_info_header() = sample;
+    field.WriteFile("map/map10_1.cfg", names);
+    kx_mapinfo::kxLoadMapName();
 }
 
 }  // namespace
