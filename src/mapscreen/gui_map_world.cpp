@@ -6,10 +6,12 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/core/numbers.hpp"
+#include "engine/core/text.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/map/kx_mapinfo.hpp"
@@ -140,6 +142,20 @@ Link<engine::Object> GUIMapWorld::Layer(bool local, std::string_view name) const
     return icons ? icons->Find(name) : nullptr;
 }
 
+// The banner names the field under the player: the sea when sailing it, else the world field, also when the map was
+// opened away from it.
+void GUIMapWorld::ShowFieldName() {
+    const Link<engine::Object> banner = worldMap ? worldMap->FindInTree("Banner") : nullptr;
+    const Link<engine::Object> text = banner ? banner->FindInTree("Label") : nullptr;
+    const Link<engine::UILabel> label = text ? text->Get<engine::UILabel>() : nullptr;
+    if (!label) return;
+    const int here = kx_mapjump::GetMainMapNo();
+    const std::optional<std::string> name =
+        kx_mapinfo::GetMapTitle(guidmap::CheckOpenFieldMap(here) ? here : kx_mapinfo::FIELD_MAP_NO);
+    banner->set_active(name.has_value());
+    label->set_text(engine::ToUtf16(name.value_or("")));
+}
+
 void GUIMapWorld::PostCreateStep() {
     FindMapTop();
     worldMap = windowControl ? windowControl->windowInstance : nullptr;
@@ -164,6 +180,7 @@ void GUIMapWorld::PostCreateStep() {
         if (const Link<UIButtonInvoke> invoke = switchButton->Get<UIButtonInvoke>())
             UIButtonInvoke::SetInvokeParameter(invoke.get(), this, "OnExchangeWorldLocal", 0.0f);
     }
+    ShowFieldName();
 
     const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
     playerPos = player ? player->GetPosition() : Vec3(0.0f);

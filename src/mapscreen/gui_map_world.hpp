@@ -66,6 +66,7 @@ protected:
     GUIDelayWindow* OwnWindow() const override;
     void PostOpenFadeOutStep() override { CallOpenFadeOutDelegate(); }
     void PostCreateStep() override;
+    void ShowFieldName();
     void PostCloseFadeOutStep() override;
     void EveryStep() override;
     engine::Object* ZoomTarget() const override { return smallMap.get(); }
