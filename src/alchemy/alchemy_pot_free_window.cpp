@@ -173,6 +173,11 @@ void AlchemyPotFreeWindow::SetEnableCandidateBtn(bool enable) {
     if (const auto invoke = GetInvoke(InvokeCandidate)) EnableObject(invoke->object(), enable);
 }
 
+void AlchemyPotFreeWindow::SetCandidateBtn(int count, int most) {
+    pressBtn = FreePressBtn::None;
+    SetEnableCandidateBtn(count != 0 && count != most);
+}
+
 void AlchemyPotFreeWindow::SetTelop(std::u16string_view text) {
     const Link<engine::UILabel> label =
         windowPrefabTag && engine::HasIndex(GetTextList(), TelopText) ? GetTextList()[TelopText] : nullptr;

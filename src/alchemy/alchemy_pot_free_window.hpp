@@ -72,6 +72,8 @@ public:
     void PressSortItem() { PressLocked(FreePressBtn::Sort); }
     void PressCandidateBtn() { PressLocked(FreePressBtn::Candidate); }
     void SetEnableCandidateBtn(bool enable);
+    /// The candidates are offered while the pot is neither empty nor full.
+    void SetCandidateBtn(int count, int most);
     void PressPageBack() { ShowPage(page - 1); }
     void PressPageForward() { ShowPage(page + 1); }
 

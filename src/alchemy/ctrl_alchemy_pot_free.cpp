@@ -117,8 +117,9 @@ void CtrlAlchemyPotFree::SetLabelAlchemyPotInWindow() {
     // A result that the bag could not take would cost the materials for nothing: the mix stays off.
     const KX_RECIPE_INFO* recipe = CreationOf(pot().materialBuf, pot().materialNum);
     pFreeWindow->SetEnableAlchemyBtn(pot().materialNum >= 2 && (!recipe || alchemy_mix::BagRoomFor(*recipe, 1) >= 1));
+    pFreeWindow->SetCandidateBtn(pot().materialNum, pot().materialNumMax);
     candidateNum = GetCandidateRecipe(candidateRecipeNo);
-    pFreeWindow->SetEnableCandidateBtn(!IsEmptyInAlchemyPot() && IsExistFreeSpaceInAlchemyPot() && candidateNum > 0);
+    if (candidateNum == 0) pFreeWindow->SetEnableCandidateBtn(false);
 }
 
 void CtrlAlchemyPotFree::Refresh() {

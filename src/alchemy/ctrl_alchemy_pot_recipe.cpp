@@ -10,6 +10,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/legacy/normal_cmd.hpp"
+#include "port/debug.hpp"
 #include "save/itemdata.hpp"
 #include "text/desc/description_msg.hpp"
 #include "text/desc/msg_utility.hpp"
@@ -265,6 +266,7 @@ void CtrlAlchemyPotRecipe::UpdateCategorySelect() {
         listType = static_cast<int>(press);
         // Only the kinds' buttons choose a list; any other press is dropped and the choice goes on.
         if (listType < 0 || listType >= AlchemyPotRecipeWindow::kCategories) {
+            Debug::LogError("no category of the recipe specified by the button!");
             window->set_PressBtn(Press::None);
             return;
         }

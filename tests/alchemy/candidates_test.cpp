@@ -3,6 +3,7 @@
 #include "alchemy/kx_renkin.hpp"
 #include "alchemy/renkin_data.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_draggable_panel.hpp"
 #include "kxplay/state.hpp"
@@ -126,6 +127,23 @@ TEST_F(Candidates, BackReturnsToThePotAsItWas) {
     EXPECT_EQ(Window().SelectCandidateRecipeIndex(), -1);
     field.Play("tap 75 904\nwait 40\nexpect locks == 0");
     EXPECT_EQ(Text("AlchemyPotFree(Clone)/Pot/Place0/Label"), "bog iron");
+}
+
+/// A tall phone: the rows are still found where the taps land.
+struct TallScreen {
+    TallScreen() { engine::screen::SetSize(720, 1600); }
+};
+
+class TallCandidates : public TallScreen, public Candidates {
+protected:
+    TallCandidates() : Candidates(false, true) {}
+};
+
+TEST_F(TallCandidates, ATapFindsItsRow) {
+    PutIn("river pearl");
+    OpenCandidates();
+    field.Play(fmt::format("tap-on {}Row0/Frame\nwait 6", kRows));
+    EXPECT_EQ(Window().SelectCandidateRecipeIndex(), 0);
 }
 
 class EightCandidates : public Candidates {
