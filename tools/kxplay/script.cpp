@@ -195,6 +195,19 @@ private:
                 }
             };
         }
+        if (verb == "within") {
+            const int frames = words.Count();
+            return [where = Where(), frames, body = ParseBlock(depth + 1, "within")](Player& player) {
+                const size_t start = player.frameCosts().size();
+                body.Run(player);
+                const int taken = static_cast<int>(player.frameCosts().size() - start);
+                if (taken > frames) {
+                    throw StepFailed(
+                        fmt::format("{}the steps inside took {} frames, more than {}", where, taken, frames));
+                }
+                player.Step(frames - taken);
+            };
+        }
         if (verb == "include") {
             const fs::path file = m_file.parent_path() / words.Text();
             return Located(
