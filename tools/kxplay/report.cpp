@@ -130,6 +130,53 @@ void NoteFrame(float milliseconds) {
     }
 }
 
+namespace {
+
+struct Mark {
+    std::string name;
+    std::size_t frame = 0;
+};
+
+std::vector<Mark>& marks() {
+    static std::vector<Mark> all;
+    return all;
+}
+
+// Each mark with the frames since the one before it (since the start for the first), their cost together and the
+// worst of them.
+Json Marks(const std::vector<float>& costs) {
+    Json list = Json::array();
+    std::size_t from = 0;
+    for (const Mark& mark : marks()) {
+        const std::size_t to = std::min(mark.frame, costs.size());
+        const auto first = costs.begin() + static_cast<std::ptrdiff_t>(std::min(from, to));
+        const auto last = costs.begin() + static_cast<std::ptrdiff_t>(to);
+        list.push_back({{"name", mark.name},
+                        {"frame", mark.frame},
+                        {"frames", to - std::min(from, to)},
+                        {"ms", std::accumulate(first, last, 0.0)},
+                        {"worst_frame_ms", first == last ? 0.0f : *std::max_element(first, last)}});
+        from = mark.frame;
+    }
+    return list;
+}
+
+// The ten costliest frames by their number (the first is 1), the costliest first.
+Json SlowestFrames(const std::vector<float>& costs) {
+    std::vector<std::size_t> order(costs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    const std::size_t kept = std::min<std::size_t>(10, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept), order.end(),
+                      [&](std::size_t a, std::size_t b) { return costs[a] > costs[b]; });
+    Json list = Json::array();
+    for (std::size_t i = 0; i < kept; ++i) list.push_back({{"frame", order[i] + 1}, {"ms", costs[order[i]]}});
+    return list;
+}
+
+}  // namespace
+
+void AddMark(std::string name, std::size_t frame) { marks().push_back({std::move(name), frame}); }
+
 void MarkBaseline() { baseline() = {ResidentMegabytes(), engine::scene::ObjectCount()}; }
 double GrowthMegabytes() { return ResidentMegabytes() - baseline().megabytes; }
 int GrowthObjects() { return engine::scene::ObjectCount() - baseline().objects; }
@@ -138,6 +185,8 @@ std::string MakeReport(const Player& player) {
     const Json report = {
         {"frames", player.frameCosts().size()},
         {"frame_ms", Statistics(player.frameCosts())},
+        {"slowest_frames", SlowestFrames(player.frameCosts())},
+        {"marks", Marks(player.frameCosts())},
         {"battle_frame_ms", Statistics(battleFrames().playCosts)},
         {"battle_start", BattleStart(battleFrames())},
         {"battle_turns", BattleTurns(battleFrames())},

@@ -22,4 +22,7 @@ void MarkBaseline();
 double GrowthMegabytes();
 int GrowthObjects();
 
+/// Names the frame count now, for the report's marks: the frames since the mark before and what they cost.
+void AddMark(std::string name, std::size_t frame);
+
 }  // namespace kxplay

@@ -125,6 +125,7 @@ Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "shot") return [path = words.Text()](Player& player) { player.Shot(path); };
     if (verb == "remember") return Remember(words);
     if (verb == "baseline") return [](Player&) { MarkBaseline(); };
+    if (verb == "mark") return [name = words.Text()](Player& player) { AddMark(name, player.frameCosts().size()); };
     if (verb == "monkey") return Monkey(words);
     throw Error(fmt::format("unknown step '{}'", verb));
 }
