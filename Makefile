@@ -45,7 +45,7 @@ monkey: packages
 damaged-data: packages
 	$(call compile,release,kxplay data)
 	cd tests/play && KX_BUILD=$(CURDIR)/build/release KX_DAMAGE_FILES=$(or $(FILES),all) KX_DAMAGE_JOBS=$(JOBS) \
-		KX_DAMAGE_SCRIPT=$(or $(PLAY),_battle_menu_shop.play) python3 -m unittest test_damaged_data
+		KX_DAMAGE_SCRIPT=$(or $(PLAY),_errand.play) python3 -m unittest test_damaged_data
 
 format: packages
 	@clang-format-16 -i $(SOURCES)

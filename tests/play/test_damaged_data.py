@@ -1,6 +1,7 @@
-"""A short errand on a data folder with one file removed or cut in half.
+"""An errand on a data folder with one file removed or cut in half.
 
-The errand is a new game, the field menu, a shop and a battle, so that the files a battle and a menu read are read.
+The errand is a new game, the field menu, a shop and a battle, then the world map, the record of battle, the alchemy
+pot, a spin of the slot machine and the ring's bouts, so that the files that each of them reads are read.
 The game either goes on or stops with a report that names the file; it never crashes or hangs. The files are a seeded
 sample of the data folder, and the seed is printed. The environment chooses another sample, every file, the files of
 a list (a file of names, one a line, after "@") or another play of this folder, which reaches other files:
@@ -25,13 +26,15 @@ from pathlib import Path
 BUILD = Path(os.environ["KX_BUILD"])
 DATA = BUILD / "data"
 PLAYS = Path(__file__).resolve().parent
-ERRAND = PLAYS / "_battle_menu_shop.play"
+ERRAND = PLAYS / "_errand.play"
+# Its first part, which the damages that were once faults are played on.
+SHORT_ERRAND = PLAYS / "_battle_menu_shop.play"
 SCRIPT = PLAYS / os.environ.get("KX_DAMAGE_SCRIPT", ERRAND.name)
 
 SEED = int(os.environ.get("KX_DAMAGE_SEED", "1"))
 FILES = os.environ.get("KX_DAMAGE_FILES", "8")
 JOBS = int(os.environ.get("KX_DAMAGE_JOBS", "2"))
-# Seconds; the errand takes about fifteen, or a few minutes under the sanitizers. A longer play needs more.
+# Seconds; the errand takes about half a minute, or several under the sanitizers. A longer play needs more.
 TIME_OUT = int(os.environ.get("KX_DAMAGE_TIME_OUT", "300"))
 
 CRASH_SIGNS = ("Sanitizer", "runtime error:")
@@ -158,7 +161,7 @@ class DamagedDataTest(unittest.TestCase):
             folders = [Path(temp) / str(number) for number in range(len(cases))]
             for folder in folders:
                 folder.mkdir()
-            results = pool.map(lambda case, folder: play_damaged(case[0], case[1], folder, ERRAND), cases, folders)
+            results = pool.map(lambda case, folder: play_damaged(case[0], case[1], folder, SHORT_ERRAND), cases, folders)
             for (name, damage, expected), (outcome, fault) in zip(cases, results):
                 with self.subTest(file=name, damage=damage):
                     self.assertIsNone(fault)
