@@ -21,6 +21,8 @@ public:
     enum ListIndex {
         CHILD_BUTTONCHANGE = 0,
         CHILD_LABELSETHEAD = 1,
+        CHILD_LABELSET01 = 1,
+        CHILD_LABELSET02 = 2,
         TITLE = 0,
         SERIES = 1,
         EX_KNOWLEDGE = 2,
@@ -34,7 +36,11 @@ public:
         HABITAT1 = 10,
         HABITAT2 = 11,
         HABITAT3 = 12,
+        SUBJUGATION1 = 13,
+        SUBJUGATION4 = 16,
         MINI_TITLE = 17,
+        KNOWLEDGE = 18,
+        MAIN_HABITAT = 19,
         LABEL_NUM = 20,
         MONS_COLLIDER_01 = 0,
         COLI1_01 = 1,
@@ -84,6 +90,9 @@ public:
     void OnMoveBack(int current, int num, int setPhysicalPageIndex, int currentLogicalPageIndex);
     void OnMoveForward(int current, int num, int setPhysicalPageIndex, int currentLogicalPageIndex);
     void CloseItemDiscription();
+    /// The page's own way in and out, which nothing calls: the page move forward or back.
+    void OpenDetailPage() { PlaySpecialTween(MONSTER_DETAIL_PAGE_MOVE, true); }
+    void CloseDetailPage() { PlaySpecialTween(MONSTER_DETAIL_PAGE_MOVE, false); }
     void ChangeNowItemDescriptionPanel(int nextPanelIndex);
     /// The label of the label set in view, or null.
     engine::UILabel* Label(int index) const;

@@ -257,8 +257,14 @@ void RecordOfBattleMonsterListWindow::SetMonsterList() {
     cursor.SetGUIWindow(this);
     PlaceCursor(cursor, *listPageData, record.get(),
                 dynamic_cast<RecordOfBattleMonsterListCursorRecordData*>(record.get()), [this](int& page, int& line) {
-                    return RecordOfBattleGetSetMonsterListPage::SearchItemInList(page, line, *listPageData,
-                                                                                 lastSelectItem);
+                    const bool found = RecordOfBattleGetSetMonsterListPage::SearchItemInList(page, line, *listPageData,
+                                                                                             lastSelectItem);
+                    if (!found) {
+                        UIDebug::Log("SearchItemInList:not found.");
+                        page = line = 0;
+                    }
+                    UIDebug::Log("->Page", page, ":", line);
+                    return true;
                 });
     ShowPagesFromRecord(record.get());
 }

@@ -1,5 +1,6 @@
 #include "record/record_of_battle_ui.hpp"
 
+#include "alchemy/alchemy_pot_ui.hpp"
 #include "engine/core/errors.hpp"
 #include "menu/field/strategy/menu_parts.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
@@ -57,6 +58,14 @@ void RecordOfBattleUI::Describe(engine::Class<RecordOfBattleUI>& c) {
     c.Field("recipeNoteWindow", &RecordOfBattleUI::recipeNoteWindow);
     c.Field("recordOfBattle3dCamera", &RecordOfBattleUI::recordOfBattle3dCamera);
     c.Field("monsterModel", &RecordOfBattleUI::monsterModel);
+}
+
+RecordOfBattleUI::Status RecordOfBattleUI::GetNextStatusFromRecipeStatus(eAlchemyPotUIStatus status) {
+    switch (status) {
+        case eAlchemyPotUIStatus::Close: SetRecordOfBattleUIExit(Exit::Field); return Status::Close;
+        case eAlchemyPotUIStatus::InitTop: return Status::InitTop;
+        default: return Status::None;
+    }
 }
 
 Link<engine::Object> RecordOfBattleUI::FindObject(engine::Object& root, std::string_view path) {

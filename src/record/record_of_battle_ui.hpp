@@ -8,6 +8,7 @@
 
 namespace kx {
 
+enum class eAlchemyPotUIStatus;
 class CtrlRecordOfBattleItemList;
 class CtrlRecordOfBattleMonsterList;
 class CtrlRecordOfBattleTop;
@@ -91,6 +92,9 @@ public:
 
     static void SetRecordOfBattleUIExit(Exit exit) { recordOfBattlePotUIExit = exit; }
     static Exit RecordOfBattleUIExitValue() { return recordOfBattlePotUIExit; }
+    /// Where the recipe note's end leads: its close leaves for the field, its back returns to the record page; any
+    /// other answer leads nowhere.
+    static Status GetNextStatusFromRecipeStatus(eAlchemyPotUIStatus status);
     /// The child of `root` at the slash-separated `path`, or null, which is reported.
     static Link<engine::Object> FindObject(engine::Object& root, std::string_view path);
 

@@ -1,3 +1,4 @@
+#include "alchemy/alchemy_pot_ui.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "engine/scene/scene.hpp"
@@ -101,6 +102,17 @@ TEST_F(RecordPage, APageThatCannotLoadClosesTheMenu) {
     EXPECT_FALSE(Screen());
     EXPECT_TRUE(Locks0());
     EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("cannot show its record page"));
+}
+
+TEST(RecordOfBattleRecipeNote, ItsCloseLeavesForTheFieldItsBackReturnsAndNothingElseLeads) {
+    using UIStatus = RecordOfBattleUI::Status;
+    using Exit = RecordOfBattleUI::Exit;
+    RecordOfBattleUI::SetRecordOfBattleUIExit(Exit::FieldTopMenu);
+    EXPECT_EQ(RecordOfBattleUI::GetNextStatusFromRecipeStatus(eAlchemyPotUIStatus::InitTop), UIStatus::InitTop);
+    EXPECT_EQ(RecordOfBattleUI::GetNextStatusFromRecipeStatus(eAlchemyPotUIStatus::UpdateTop), UIStatus::None);
+    EXPECT_EQ(RecordOfBattleUI::RecordOfBattleUIExitValue(), Exit::FieldTopMenu);
+    EXPECT_EQ(RecordOfBattleUI::GetNextStatusFromRecipeStatus(eAlchemyPotUIStatus::Close), UIStatus::Close);
+    EXPECT_EQ(RecordOfBattleUI::RecordOfBattleUIExitValue(), Exit::Field);
 }
 
 }  // namespace
