@@ -79,7 +79,9 @@ TEST_F(Mixing, TheBagDecidesHowManyCanBeMade) {
     CtrlAlchemyPotRecipe recipe;
     recipe.alchemyNumMax = CtrlAlchemyPotRecipe::GetAlchemyNumMax(bead);
     EXPECT_EQ(recipe.alchemyNumMax, 2);
-    const struct { int step, number; } steps[] = {{1, 2}, {1, 2}, {-1, 1}, {-1, 1}};
+    const struct {
+        int step, number;
+    } steps[] = {{1, 2}, {1, 2}, {-1, 1}, {-1, 1}};
     for (const auto& s : steps) {
         recipe.AddAlchemyNum(s.step);
         EXPECT_EQ(recipe.alchemyNum, s.number);
