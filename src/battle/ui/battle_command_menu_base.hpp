@@ -19,6 +19,10 @@ void CloseList();
 /// Closes the list and goes back to the flow below with this code.
 void CloseListAndBack(int type);
 void Exit();
+/// The member that the list's party selector holds, or -1 and -1.
+void GetListTarget(int& groupId, int& groupListId);
+/// The monster that the monster choice holds, or -1 and -1.
+void GetMonsterTarget(int& groupId, int& groupListId);
 }  // namespace battle_command_menu_base
 
 /// The base of the command menu's list flows (spells, skills, tactics, items): their way to the command menu, its
@@ -47,6 +51,57 @@ public:
     void DecideToBack() { battle_command_menu_base::CloseListAndBack(1); }
     /// Leaves after a decision; the command's input ends after the flow below has been told.
     void Exit() { battle_command_menu_base::Exit(); }
+
+protected:
+    /// A flow's way to write the chosen command, with its target, to the command process.
+    using RecordMethod = void (TClass::*)(int groupId, int groupListId);
+
+    /// The start that every list flow makes: its status machine from Init and its panels shown.
+    void BeginListFlow() {
+        StateBattleFlowBase<TClass, TStatus>::Begin();
+        this->StartStatusFromInit();
+        this->EnableUIPanel(true);
+    }
+
+    /// The steps that every list flow's status machine shares: Init goes to Begin, Finish to Exit, and Exit runs the
+    /// finish delegate once; any other status waits.
+    void UpdateSharedStatus() {
+        switch (this->currentStatus) {
+            case TStatus::Init: this->SetNextStatus(TStatus::Begin); break;
+            case TStatus::Finish: this->SetNextStatus(TStatus::Exit); break;
+            case TStatus::Exit:
+                if (!this->isRunFinishDelegate) this->RunFinishDelegate();
+                break;
+            default: break;
+        }
+    }
+
+    /// Writes the command on the member that the party selector holds, and leaves.
+    void RecordWithListTarget(RecordMethod record) {
+        int groupId = -1, groupListId = -1;
+        battle_command_menu_base::GetListTarget(groupId, groupListId);
+        (Self().*record)(groupId, groupListId);
+        Exit();
+    }
+
+    /// Waits out the monster choice; then writes the command on the chosen monster, leaves and ends the flow.
+    void RecordWhenMonsterChosen(RecordMethod record) {
+        if (Self().IsActionSetting) return;
+        int groupId = -1, groupListId = -1;
+        battle_command_menu_base::GetMonsterTarget(groupId, groupListId);
+        (Self().*record)(groupId, groupListId);
+        Exit();
+        this->SetNextStatus(TStatus::End);
+    }
+
+    /// From the choice of a member (or of a monster, once the process has taken it back) back to the list.
+    void BackToList() {
+        ChangePartySelectMode(false);
+        this->SetNextStatus(TStatus::WaitCommand);
+    }
+
+private:
+    TClass& Self() { return static_cast<TClass&>(*this); }
 };
 
 }  // namespace kx

@@ -45,17 +45,6 @@ void HideBattleCommandLabel() {
         menu->GetTitleScreen()->EnableBattleCommandLabel(false);
 }
 
-void ListTarget(int& groupId, int& groupListId) {
-    groupId = groupListId = -1;
-    if (const ListAndCharaSelectWindow* const list = List()) list->GetUseTargetPlayer(groupId, groupListId);
-}
-
-void EnemyTarget(int& groupId, int& groupListId) {
-    const Link<EnemySelectManager> targets = BattleGUIMenu::EnemySelectMngr();
-    groupId = targets ? targets->GetCurrentMonsterGroupID() : -1;
-    groupListId = targets ? targets->GetCurrentMonsterGroupListID() : -1;
-}
-
 /// The monster choice window in (sw) or out, the list the other way.
 void SwapListAndMonsterSelect(bool sw, engine::Object* receiver = nullptr, std::string_view method = {}) {
     BattleCommandMenu_V2* const menu = Menu();
@@ -127,6 +116,17 @@ void Exit() {
     if (process) process->EndProcess();
 }
 
+void GetListTarget(int& groupId, int& groupListId) {
+    groupId = groupListId = -1;
+    if (const ListAndCharaSelectWindow* const list = List()) list->GetUseTargetPlayer(groupId, groupListId);
+}
+
+void GetMonsterTarget(int& groupId, int& groupListId) {
+    const Link<EnemySelectManager> targets = BattleGUIMenu::EnemySelectMngr();
+    groupId = targets ? targets->GetCurrentMonsterGroupID() : -1;
+    groupListId = targets ? targets->GetCurrentMonsterGroupListID() : -1;
+}
+
 }  // namespace battle_command_menu_base
 
 // ---- Spells ----
@@ -152,11 +152,7 @@ void BattleCommandMenuMagic::StartMenu() {
     Begin();
 }
 
-void BattleCommandMenuMagic::Begin() {
-    BattleCommandMenuBase::Begin();
-    StartStatusFromInit();
-    EnableUIPanel(true);
-}
+void BattleCommandMenuMagic::Begin() { BeginListFlow(); }
 
 void BattleCommandMenuMagic::End() { BattleCommandMenuBase::End(); }
 
@@ -166,16 +162,13 @@ void BattleCommandMenuMagic::SetUseMagicToProcess(int groupId, int groupListId) 
     if (process && list) process->SetUseMagic(list->GetUseMagic(), groupId, groupListId);
 }
 
-void BattleCommandMenuMagic::RecordWithListTarget() {
-    int groupId = -1, groupListId = -1;
-    ListTarget(groupId, groupListId);
-    SetUseMagicToProcess(groupId, groupListId);
-    Exit();
+void BattleCommandMenuMagic::ToUseParty() { RecordWithListTarget(&BattleCommandMenuMagic::SetUseMagicToProcess); }
+void BattleCommandMenuMagic::ToUseNoTargetSelect() {
+    RecordWithListTarget(&BattleCommandMenuMagic::SetUseMagicToProcess);
 }
-
-void BattleCommandMenuMagic::ToUseParty() { RecordWithListTarget(); }
-void BattleCommandMenuMagic::ToUseNoTargetSelect() { RecordWithListTarget(); }
-void BattleCommandMenuMagic::DecidePartyCharacter() { RecordWithListTarget(); }
+void BattleCommandMenuMagic::DecidePartyCharacter() {
+    RecordWithListTarget(&BattleCommandMenuMagic::SetUseMagicToProcess);
+}
 
 void BattleCommandMenuMagic::ToUseWithSelect() {
     ChangePartySelectMode(true);
@@ -199,27 +192,13 @@ void BattleCommandMenuMagic::WhenDecide() { HideBattleCommandLabel(); }
 void BattleCommandMenuMagic::UpdateStatus() {
     using S = BattleCommandMenuMagicStatus;
     switch (currentStatus) {
-        case S::Init: SetNextStatus(S::Begin); break;
         case S::Begin:
             if (ListAndCharaSelectWindow* const list = List())
                 list->SetDecidePartyMemberMethod({this, &BattleCommandMenuMagic::DecidePartyCharacter});
             SetNextStatus(S::WaitCommand);
             break;
-        case S::EnemySelect:
-            if (IsActionSetting) break;
-            {
-                int groupId = -1, groupListId = -1;
-                EnemyTarget(groupId, groupListId);
-                SetUseMagicToProcess(groupId, groupListId);
-            }
-            Exit();
-            SetNextStatus(S::End);
-            break;
-        case S::Finish: SetNextStatus(S::Exit); break;
-        case S::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        case S::EnemySelect: RecordWhenMonsterChosen(&BattleCommandMenuMagic::SetUseMagicToProcess); break;
+        default: UpdateSharedStatus(); break;
     }
     ChangeNextStatus();
 }
@@ -232,10 +211,7 @@ void BattleCommandMenuMagic::BackButton() {
             if (BattleMenuProcess* const process = GetProcess()) process->BackBattleCommandMagicAttack();
             IsActionSetting = false;
             [[fallthrough]];
-        case S::CharacterSelect:
-            ChangePartySelectMode(false);
-            SetNextStatus(S::WaitCommand);
-            break;
+        case S::CharacterSelect: BackToList(); break;
         default: break;
     }
 }
@@ -265,11 +241,7 @@ void BattleCommandMenuSkill::StartMenu() {
     Begin();
 }
 
-void BattleCommandMenuSkill::Begin() {
-    BattleCommandMenuBase::Begin();
-    StartStatusFromInit();
-    EnableUIPanel(true);
-}
+void BattleCommandMenuSkill::Begin() { BeginListFlow(); }
 
 void BattleCommandMenuSkill::End() { BattleCommandMenuBase::End(); }
 
@@ -279,16 +251,13 @@ void BattleCommandMenuSkill::SetUseAbilityToProcess(int groupId, int groupListId
     if (process && list) process->SetUseSkill(list->GetUseSkill(), groupId, groupListId);
 }
 
-void BattleCommandMenuSkill::RecordWithListTarget() {
-    int groupId = -1, groupListId = -1;
-    ListTarget(groupId, groupListId);
-    SetUseAbilityToProcess(groupId, groupListId);
-    Exit();
+void BattleCommandMenuSkill::ToUseParty() { RecordWithListTarget(&BattleCommandMenuSkill::SetUseAbilityToProcess); }
+void BattleCommandMenuSkill::ToUseNoTargetSelect() {
+    RecordWithListTarget(&BattleCommandMenuSkill::SetUseAbilityToProcess);
 }
-
-void BattleCommandMenuSkill::ToUseParty() { RecordWithListTarget(); }
-void BattleCommandMenuSkill::ToUseNoTargetSelect() { RecordWithListTarget(); }
-void BattleCommandMenuSkill::DecidePartyCharacter() { RecordWithListTarget(); }
+void BattleCommandMenuSkill::DecidePartyCharacter() {
+    RecordWithListTarget(&BattleCommandMenuSkill::SetUseAbilityToProcess);
+}
 
 void BattleCommandMenuSkill::ToUseWithSelect() {
     ChangePartySelectMode(true);
@@ -346,22 +315,12 @@ void BattleCommandMenuSkill::WhenDecide() { HideBattleCommandLabel(); }
 void BattleCommandMenuSkill::UpdateStatus() {
     using S = BattleCommandMenuSkillStatus;
     switch (currentStatus) {
-        case S::Init: SetNextStatus(S::Begin); break;
         case S::Begin:
             if (ListAndCharaSelectWindow* const list = List())
                 list->SetDecidePartyMemberMethod({this, &BattleCommandMenuSkill::DecidePartyCharacter});
             SetNextStatus(S::WaitCommand);
             break;
-        case S::EnemySelect:
-            if (IsActionSetting) break;
-            {
-                int groupId = -1, groupListId = -1;
-                EnemyTarget(groupId, groupListId);
-                SetUseAbilityToProcess(groupId, groupListId);
-            }
-            Exit();
-            SetNextStatus(S::End);
-            break;
+        case S::EnemySelect: RecordWhenMonsterChosen(&BattleCommandMenuSkill::SetUseAbilityToProcess); break;
         case S::MonsterTeamSelect: {
             if (IsActionSetting) break;
             ListAndCharaSelectWindow* const list = List();
@@ -373,7 +332,7 @@ void BattleCommandMenuSkill::UpdateStatus() {
             }
             battle_cmd::KXCmdBattleMan().NowCallingTeam(team);
             int groupId = -1, groupListId = -1;
-            EnemyTarget(groupId, groupListId);
+            battle_command_menu_base::GetMonsterTarget(groupId, groupListId);
             SetUseAbilityToProcess(groupId, groupListId);
             if (IsUp(list)) {
                 list->MoveMonsterTeamSelecterWindow(false);
@@ -383,11 +342,7 @@ void BattleCommandMenuSkill::UpdateStatus() {
             SetNextStatus(S::End);
             break;
         }
-        case S::Finish: SetNextStatus(S::Exit); break;
-        case S::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateSharedStatus(); break;
     }
     ChangeNextStatus();
 }
@@ -400,10 +355,7 @@ void BattleCommandMenuSkill::BackButton() {
             if (BattleMenuProcess* const process = GetProcess()) process->BackBattleCommandSkillAttack();
             IsActionSetting = false;
             [[fallthrough]];
-        case S::CharacterSelect:
-            ChangePartySelectMode(false);
-            SetNextStatus(S::WaitCommand);
-            break;
+        case S::CharacterSelect: BackToList(); break;
         case S::MonsterTeamSelect:
             IsActionSetting = false;
             ChangeMonsterTeamSelectMode(false);
@@ -437,11 +389,7 @@ void BattleCommandMenuTool::StartMenu() {
     Begin();
 }
 
-void BattleCommandMenuTool::Begin() {
-    BattleCommandMenuBase::Begin();
-    StartStatusFromInit();
-    EnableUIPanel(true);
-}
+void BattleCommandMenuTool::Begin() { BeginListFlow(); }
 
 void BattleCommandMenuTool::End() { BattleCommandMenuBase::End(); }
 
@@ -451,15 +399,10 @@ void BattleCommandMenuTool::SetUseToolToProcess(int groupId, int groupListId) {
     if (process && list) process->SetUseTool(list->GetUseTool(), groupId, groupListId);
 }
 
-void BattleCommandMenuTool::RecordWithListTarget() {
-    int groupId = -1, groupListId = -1;
-    ListTarget(groupId, groupListId);
-    SetUseToolToProcess(groupId, groupListId);
-    Exit();
+void BattleCommandMenuTool::ToUseParty() { RecordWithListTarget(&BattleCommandMenuTool::SetUseToolToProcess); }
+void BattleCommandMenuTool::DecidePartyCharacter() {
+    RecordWithListTarget(&BattleCommandMenuTool::SetUseToolToProcess);
 }
-
-void BattleCommandMenuTool::ToUseParty() { RecordWithListTarget(); }
-void BattleCommandMenuTool::DecidePartyCharacter() { RecordWithListTarget(); }
 
 void BattleCommandMenuTool::ToUseWithSelect() {
     ChangePartySelectMode(true);
@@ -499,7 +442,6 @@ void BattleCommandMenuTool::AfterEquip(bool unequip) {
 void BattleCommandMenuTool::UpdateStatus() {
     using S = BattleCommandMenuToolStatus;
     switch (currentStatus) {
-        case S::Init: SetNextStatus(S::Begin); break;
         case S::Begin:
             if (ListAndCharaSelectWindow* const list = List())
                 list->SetDecidePartyMemberMethod({this, &BattleCommandMenuTool::DecidePartyCharacter});
@@ -507,21 +449,8 @@ void BattleCommandMenuTool::UpdateStatus() {
             break;
         case S::Equip: AfterEquip(false); break;
         case S::Unequip: AfterEquip(true); break;
-        case S::EnemySelect:
-            if (IsActionSetting) break;
-            {
-                int groupId = -1, groupListId = -1;
-                EnemyTarget(groupId, groupListId);
-                SetUseToolToProcess(groupId, groupListId);
-            }
-            Exit();
-            SetNextStatus(S::End);
-            break;
-        case S::Finish: SetNextStatus(S::Exit); break;
-        case S::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        case S::EnemySelect: RecordWhenMonsterChosen(&BattleCommandMenuTool::SetUseToolToProcess); break;
+        default: UpdateSharedStatus(); break;
     }
     ChangeNextStatus();
 }
@@ -534,10 +463,7 @@ void BattleCommandMenuTool::BackButton() {
             if (BattleMenuProcess* const process = GetProcess()) process->BackBattleCommandToolUse();
             IsActionSetting = false;
             [[fallthrough]];
-        case S::CharacterSelect:
-            ChangePartySelectMode(false);
-            SetNextStatus(S::WaitCommand);
-            break;
+        case S::CharacterSelect: BackToList(); break;
         default: break;
     }
 }
@@ -562,11 +488,7 @@ void BattleCommandMenuStrategy::StartMenu() {
     Begin();
 }
 
-void BattleCommandMenuStrategy::Begin() {
-    BattleCommandMenuBase::Begin();
-    StartStatusFromInit();
-    EnableUIPanel(true);
-}
+void BattleCommandMenuStrategy::Begin() { BeginListFlow(); }
 
 void BattleCommandMenuStrategy::End() { BattleCommandMenuBase::End(); }
 
@@ -583,16 +505,11 @@ void BattleCommandMenuStrategy::WhenDecide() { HideBattleCommandLabel(); }
 void BattleCommandMenuStrategy::UpdateStatus() {
     using S = BattleCommandMenuStrategyStatus;
     switch (currentStatus) {
-        case S::Init: SetNextStatus(S::Begin); break;
         case S::Begin:
             Debug::Log("BattleCommandMenuStrategy Start!");
             SetNextStatus(S::WaitCommand);
             break;
-        case S::Finish: SetNextStatus(S::Exit); break;
-        case S::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateSharedStatus(); break;
     }
     ChangeNextStatus();
 }

@@ -86,9 +86,6 @@ public:
 protected:
     void OnCreate() override;
     void UpdateStatus() override;
-
-private:
-    void RecordWithListTarget();
 };
 
 /// The skill list's flow; besides the spell flow's ways it can choose a monster team to call.
@@ -126,9 +123,6 @@ public:
 protected:
     void OnCreate() override;
     void UpdateStatus() override;
-
-private:
-    void RecordWithListTarget();
 };
 
 /// The item list's flow: using an item as the spell flow does, and equipping in the middle of the input.
@@ -163,7 +157,6 @@ protected:
     void UpdateStatus() override;
 
 private:
-    void RecordWithListTarget();
     /// After an equip or an unequip: stays while a curse message is pending.
     void AfterEquip(bool unequip);
 };

@@ -277,6 +277,15 @@ void BattleListBase::SetActionButton(int labelIndex, int invokeIndex, int messag
         UIButtonInvoke::SetInvokeParameter(invoke, this, method, 0.0f);
 }
 
+void BattleListBase::SetUseButtonStyle(BattleListButtons* buttons, bool canUse) {
+    if (!buttons) return;
+    buttons->ResetDisp();
+    buttons->SetDecideButtonArrangement(BattleListButtons::Style::Button1);
+    buttons->SetActive(true);
+    SetActionButton(0, 0, kButtonMessages + MSG_ID_USE, "PressButtonUse");
+    if (!canUse) buttons->DisableDisp(BattleListButtons::_1);
+}
+
 void BattleListBase::InitRecords(std::array<Ref<CursorRecordData>, 4>& records, int type) {
     for (int order = 0; order < static_cast<int>(records.size()); ++order) {
         Ref<CursorRecordData>& record = records[static_cast<size_t>(order)];

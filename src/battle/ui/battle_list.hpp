@@ -127,6 +127,9 @@ protected:
     void PressLeftButton(const BattleListButtons* buttons);
     /// Gives an action button its caption (a number from 60000) and the operation of this list that it calls.
     void SetActionButton(int labelIndex, int invokeIndex, int message, std::string_view method);
+    /// The one "Use" button of a selected spell or skill row, calling PressButtonUse, greyed when the row cannot be
+    /// used.
+    void SetUseButtonStyle(BattleListButtons* buttons, bool canUse);
     engine::UILabel* ChildLabel(int child, int index) const;
     engine::UITweener* ChildTween(int child, int index) const;
     /// The party order's cursor records of this list, made on first use.

@@ -82,12 +82,7 @@ void BattleSkillList::SetDescriptionText() {
 }
 
 void BattleSkillList::SetButtonStyle() {
-    if (!itemListItem.IsValidSelect() || !_buttons) return;
-    _buttons->ResetDisp();
-    _buttons->SetDecideButtonArrangement(BattleListButtons::Style::Button1);
-    _buttons->SetActive(true);
-    SetActionButton(0, 0, kButtonMessages + MSG_ID_USE, "PressButtonUse");
-    if (!CanUse()) _buttons->DisableDisp(BattleListButtons::_1);
+    if (itemListItem.IsValidSelect() && _buttons) SetUseButtonStyle(_buttons.get(), CanUse());
 }
 
 void BattleSkillList::PressButtonUse() {
