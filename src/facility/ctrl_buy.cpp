@@ -163,11 +163,7 @@ int CtrlBuy::Update() {
     if (pBackCloseBtn && pBackCloseBtn->IsPressCloseBtn()) Next(Status::ReturnField);
     while (Run()) {
     }
-    switch (buyStatus) {
-        case Status::ReturnTopMenu: return static_cast<int>(eShopUIStatus::MsgElse);
-        case Status::ReturnField: return static_cast<int>(eShopUIStatus::InitFin);
-        default: return -1;
-    }
+    return shop_steps::ScreenStatusAfter(buyStatus);
 }
 
 bool CtrlBuy::Run() {
@@ -255,25 +251,22 @@ bool CtrlBuy::Run() {
             OpenIf(pBackBtn);
             Next(Status::UpdateSelectNum);
             return true;
-        case Status::UpdateSelectNum:
-            if (pBackBtn && pBackBtn->IsPressBackBtn()) {
-                lock();
+        case Status::UpdateSelectNum: {
+            const shop_steps::Quantity answer = shop_steps::QuantityAnswer(pBackBtn.get(), pIncDecWindow.get());
+            if (answer == shop_steps::Quantity::Waiting) return false;
+            lock();
+            if (answer == shop_steps::Quantity::Back) {
                 CloseIf(pIncDecWindow);
                 nextBuyStatus = Status::InitSelectItem;
-            } else if (pIncDecWindow && pIncDecWindow->IsPressDecideBtn()) {
-                lock();
-                nextBuyStatus = Status::MsgConfirmGoldItem;
             } else {
-                return false;
+                nextBuyStatus = Status::MsgConfirmGoldItem;
             }
             Next(Status::TermSelectNum);
             return true;
+        }
         case Status::TermSelectNum:
             unlock();
-            if (pIncDecWindow) {
-                pIncDecWindow->SetEnable(false);
-                selectNum = pIncDecWindow->SelectNum();
-            }
+            selectNum = shop_steps::TakeQuantity(pIncDecWindow.get(), selectNum);
             Next(nextBuyStatus);
             return true;
         case Status::MsgConfirmGoldEquip: {

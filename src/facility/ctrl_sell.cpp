@@ -200,11 +200,7 @@ int CtrlSell::Update() {
     if (pBackCloseBtn && pBackCloseBtn->IsPressCloseBtn()) Next(Status::ReturnField);
     while (Run()) {
     }
-    switch (sellStatus) {
-        case Status::ReturnTopMenu: return static_cast<int>(eShopUIStatus::MsgElse);
-        case Status::ReturnField: return static_cast<int>(eShopUIStatus::InitFin);
-        default: return -1;
-    }
+    return shop_steps::ScreenStatusAfter(sellStatus);
 }
 
 bool CtrlSell::Run() {
@@ -297,25 +293,22 @@ bool CtrlSell::Run() {
             if (pFiledCharTab) pFiledCharTab->DisableAndDarknessCharacterTab();
             Next(Status::UpdateSelectNum);
             return true;
-        case Status::UpdateSelectNum:
-            if (pBackBtn && pBackBtn->IsPressBackBtn()) {
-                lock();
+        case Status::UpdateSelectNum: {
+            const shop_steps::Quantity answer = shop_steps::QuantityAnswer(pBackBtn.get(), pIncDecWindow.get());
+            if (answer == shop_steps::Quantity::Waiting) return false;
+            lock();
+            if (answer == shop_steps::Quantity::Back) {
                 isChangeList = false;
                 nextSellStatus = Status::InitSelectItem;
-            } else if (pIncDecWindow && pIncDecWindow->IsPressDecideBtn()) {
-                lock();
-                nextSellStatus = Status::InitValuable;
             } else {
-                return false;
+                nextSellStatus = Status::InitValuable;
             }
             Next(Status::TermSelectNum);
             return true;
+        }
         case Status::TermSelectNum:
             unlock();
-            if (pIncDecWindow) {
-                pIncDecWindow->SetEnable(false);
-                selectNum = pIncDecWindow->SelectNum();
-            }
+            selectNum = shop_steps::TakeQuantity(pIncDecWindow.get(), selectNum);
             Next(nextSellStatus);
             return true;
         case Status::InitValuable:
