@@ -9,6 +9,8 @@
 #include "facility/church_ctrl_treat.hpp"
 #include "facility/church_pray_window.hpp"
 #include "facility/church_windows.hpp"
+#include "facility/delay_window_set.hpp"
+#include "facility/facility_windows.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -185,9 +187,8 @@ void ChurchUI::StepTreat(Status command, Status term) {
 void ChurchUI::UpdateStatus() {
     using Kind = ChurchTreatWindow::eTreatKind;
     const auto windows = [&] {
-        return std::array<GUIDelayWindow*, 8>{topMenuWindow.get(), topExpWindow.get(), moneyWindow.get(),
-                                              titleWindow.get(),   prayWindow.get(),   treatWindow.get(),
-                                              backCloseBtn.get(),  closeBtn.get()};
+        return DelayWindowSet{topMenuWindow.get(), topExpWindow.get(), moneyWindow.get(),  titleWindow.get(),
+                              prayWindow.get(),    treatWindow.get(),  backCloseBtn.get(), closeBtn.get()};
     };
     const auto beginTreat = [&](int title, Kind kind, Status command) {
         if (titleWindow) titleWindow->Open(title);
@@ -215,28 +216,17 @@ void ChurchUI::UpdateStatus() {
             Go(Status::Load);
             break;
         case Status::Load:
-            for (GUIDelayWindow* window : windows()) {
-                if (window) window->Load();
-            }
+            windows().Load();
             Go(Status::Create);
             break;
         case Status::Create: {
-            bool loaded = true;
-            for (GUIDelayWindow* window : windows()) {
-                if (window && !window->IsLoaded() && !window->IsLoadFailed()) loaded = false;
-            }
-            if (!loaded) break;
+            if (!windows().AllLoaded()) break;
             // A church short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
-            for (GUIDelayWindow* window : windows()) {
-                if (window && window->IsLoadFailed()) loaded = false;
-            }
-            if (!loaded) {
+            if (windows().AnyLoadFailed()) {
                 Go(Status::Close);
                 break;
             }
-            for (GUIDelayWindow* window : windows()) {
-                if (window && window->IsLoaded() && !window->IsCreateWindow) window->CreateStart();
-            }
+            windows().CreateLoaded();
             BindButton(backCloseBtn.get(), FieldBackCloseButtonWindow::INVOKEINF_BACK, this, "PressBackBtn");
             BindButton(backCloseBtn.get(), FieldBackCloseButtonWindow::INVOKEINF_CLOSE, this, "PressCloseBtn");
             BindButton(closeBtn.get(), FieldCloseButtonWindow::INVOKEINF_CLOSE, this, "PressCloseBtn");
@@ -412,16 +402,11 @@ void ChurchUI::UpdateStatus() {
             break;
         case Status::Destroy:
             if (AnyWindowMoving()) break;
-            for (GUIDelayWindow* window : windows()) {
-                if (window && window->IsCreateWindow) window->TweenFinished();
-            }
+            windows().FinishCreated();
             Go(Status::Term);
             break;
         case Status::Term:
-            if (const auto hub = FieldGUIManager::Get()) {
-                hub->RestoreRequest(Hide::HideAll);
-                hub->HideRequest(Hide::Talk);
-            }
+            facility_windows::RestoreField();
             if (App::captureUx) App::captureUx->Disable();
             if (const auto panels = FieldUIPanelManager::Get())
                 panels->EnableFieldPanel(FieldUIPanelManager::FieldPanelIndex::Panel_BackClose, false);

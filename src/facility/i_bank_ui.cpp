@@ -4,6 +4,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "facility/delay_window_set.hpp"
+#include "facility/facility_windows.hpp"
 #include "facility/i_money_window.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "save/kx_save_data.hpp"
@@ -206,14 +207,7 @@ void iBankUI::UpdateStatus() {
             go(Status::Term);
             break;
         case Status::Term:
-            if (const auto hub = FieldGUIManager::Get()) {
-                hub->RestoreRequest(Hide::HideAll);
-                hub->HideRequest(Hide::Talk);
-            }
-            updateStatus = false;
-            object().Destroy();
-            if (App::captureUx) App::captureUx->Disable();
-            TalkMsgManager::Exit();
+            facility_windows::CloseTalkScreen(*this);
             TermPhysicalButtonManager();
             break;
         case Status::None: break;

@@ -6,6 +6,8 @@
 #include "app/scene/kx_scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "event/scene_status.hpp"
+#include "facility/delay_window_set.hpp"
+#include "facility/facility_windows.hpp"
 #include "facility/i_money_window.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -124,9 +126,7 @@ void iInnUI::CloseWindows() {
 }
 
 void iInnUI::UpdateStatus() {
-    const auto windows = [&] {
-        return std::array<GUIDelayWindow*, 3>{topMenu.get(), moneyWindow.get(), closeBtn.get()};
-    };
+    const auto windows = [&] { return DelayWindowSet{topMenu.get(), moneyWindow.get(), closeBtn.get()}; };
     switch (currentStatus) {
         case Status::Init:
             InitPhysicalButtonManager();
@@ -138,31 +138,19 @@ void iInnUI::UpdateStatus() {
                 Go(Status::InitMePlay);
                 break;
             }
-            for (GUIDelayWindow* window : windows()) {
-                if (window) window->Load();
-            }
+            windows().Load();
             Go(Status::Create);
             break;
-        case Status::Create: {
-            bool loaded = true;
-            for (GUIDelayWindow* window : windows()) {
-                if (window && !window->IsLoaded() && !window->IsLoadFailed()) loaded = false;
-            }
-            if (!loaded) break;
+        case Status::Create:
+            if (!windows().AllLoaded()) break;
             // An inn short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
-            for (GUIDelayWindow* window : windows()) {
-                if (window && window->IsLoadFailed()) loaded = false;
-            }
-            if (!loaded) {
+            if (windows().AnyLoadFailed()) {
                 Go(Status::Close);
                 break;
             }
-            for (GUIDelayWindow* window : windows()) {
-                if (window && window->IsLoaded() && !window->IsCreateWindow) window->CreateStart();
-            }
+            windows().CreateLoaded();
             Go(Status::InitBegin);
             break;
-        }
         case Status::InitBegin:
             if (!innData || innData->GetGold() < 0) {
                 mMsgNo = {BYE};
@@ -292,20 +280,11 @@ void iInnUI::UpdateStatus() {
             if ((closeBtn && closeBtn->IsMove()) || (topMenu && topMenu->IsMove()) ||
                 (moneyWindow && moneyWindow->IsMove()))
                 break;
-            for (GUIDelayWindow* window : windows()) {
-                if (window && window->IsCreateWindow) window->TweenFinished();
-            }
+            windows().FinishCreated();
             Go(Status::Term);
             break;
         case Status::Term:
-            if (const auto hub = FieldGUIManager::Get()) {
-                hub->RestoreRequest(Hide::HideAll);
-                hub->HideRequest(Hide::Talk);
-            }
-            updateStatus = false;
-            object().Destroy();
-            if (App::captureUx) App::captureUx->Disable();
-            TalkMsgManager::Exit();
+            facility_windows::CloseTalkScreen(*this);
             TermPhysicalButtonManager();
             break;
         case Status::None: break;
