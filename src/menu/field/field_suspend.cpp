@@ -47,6 +47,67 @@ void GoToTitle() {
 
 }  // namespace
 
+/// The steps that the suspend save and the return to the title share: both ask through the message window over a
+/// darkened menu, with input locked between the questions.
+struct FieldQuitSteps {
+    template <class Flow>
+    static void Begin(Flow& flow) {
+        flow.StateFieldFlowBase<Flow, decltype(flow.currentStatus)>::Begin();
+        flow.DownScreenBrightness();
+        flow.LockInputFieldFlow();
+        flow.StartStatusFromInit();
+        flow.EnableUIPanel(true);
+    }
+
+    template <class Flow>
+    static void End(Flow& flow) {
+        flow.StateFieldFlowBase<Flow, decltype(flow.currentStatus)>::End();
+        flow.updateStatus = false;
+    }
+
+    /// Back to the field menu: its talk and its brightness as they were, and input free.
+    template <class Flow>
+    static void BackToMenu(Flow& flow) {
+        TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
+        flow.ForceResetScreenBrightness();
+        flow.UnlockInputFieldFlow();
+    }
+
+    /// Asks a yes or no with input free, and waits for the answer in `wait`.
+    template <class Flow, class Status>
+    static void Question(Flow& flow, int msgNo, Status wait) {
+        flow.UnlockInputFieldFlow();
+        Ask(msgNo);
+        flow.SetNextStatus(wait);
+    }
+
+    /// An answer of the two-choice window moves on with input locked; none yet waits.
+    template <class Flow, class Status>
+    static void OnAnswer(Flow& flow, Status yes, Status no) {
+        const Answer answer = MessageWindowUtility::GetInputResult();
+        if (answer != Answer::Yes && answer != Answer::No) return;
+        flow.LockInputFieldFlow();
+        flow.SetNextStatus(answer == Answer::Yes ? yes : no);
+    }
+
+    /// The steps at either end of both: the church's talk at the start; at the end the finish delegate, run once.
+    template <class Flow>
+    static void UpdateShared(Flow& flow) {
+        using S = decltype(flow.currentStatus);
+        switch (flow.currentStatus) {
+            case S::Init:
+                TalkMsgManager::Init(TalkMsgManager::PlaceID::Church);
+                flow.SetNextStatus(S::Begin);
+                break;
+            case S::Finish: flow.SetNextStatus(S::Exit); break;
+            case S::Exit:
+                if (!flow.isRunFinishDelegate) flow.RunFinishDelegate();
+                break;
+            default: break;
+        }
+    }
+};
+
 // The suspend save.
 
 void FieldSuspend::Describe(engine::Class<FieldSuspend>& c) {
@@ -64,31 +125,11 @@ void FieldSuspend::StartMenu() {
     Begin();
 }
 
-void FieldSuspend::Begin() {
-    StateFieldFlowBase::Begin();
-    DownScreenBrightness();
-    LockInputFieldFlow();
-    StartStatusFromInit();
-    EnableUIPanel(true);
-}
+void FieldSuspend::Begin() { FieldQuitSteps::Begin(*this); }
+void FieldSuspend::End() { FieldQuitSteps::End(*this); }
+void FieldSuspend::BackButtonInner() { FieldQuitSteps::BackToMenu(*this); }
 
-void FieldSuspend::End() {
-    StateFieldFlowBase::End();
-    updateStatus = false;
-}
-
-void FieldSuspend::BackButtonInner() {
-    TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
-    ForceResetScreenBrightness();
-    UnlockInputFieldFlow();
-}
-
-void FieldSuspend::OnAnswer(FieldSuspendStatus yes, FieldSuspendStatus no) {
-    const Answer answer = MessageWindowUtility::GetInputResult();
-    if (answer != Answer::Yes && answer != Answer::No) return;
-    LockInputFieldFlow();
-    SetNextStatus(answer == Answer::Yes ? yes : no);
-}
+void FieldSuspend::OnAnswer(FieldSuspendStatus yes, FieldSuspendStatus no) { FieldQuitSteps::OnAnswer(*this, yes, no); }
 
 void FieldSuspend::UpdateStatus() {
     using S = FieldSuspendStatus;
@@ -97,16 +138,8 @@ void FieldSuspend::UpdateStatus() {
     if (currentStatus >= S::InitSuspendGameMsg && currentStatus <= S::ReturnTitle && sceneEnvVol > 0.0f)
         StepEnvVolume(sceneEnvVol);
     switch (currentStatus) {
-        case S::Init:
-            TalkMsgManager::Init(TalkMsgManager::PlaceID::Church);
-            SetNextStatus(S::Begin);
-            break;
         case S::Begin: SetNextStatus(S::InitCheckSuspendSave); break;
-        case S::InitCheckSuspendSave:
-            UnlockInputFieldFlow();
-            Ask(MsgIsSuspendSave);
-            SetNextStatus(S::CheckSuspendSave);
-            break;
+        case S::InitCheckSuspendSave: FieldQuitSteps::Question(*this, MsgIsSuspendSave, S::CheckSuspendSave); break;
         case S::CheckSuspendSave: OnAnswer(S::InitSuspendSave, S::ReturnFieldMenu); break;
         case S::InitSuspendSave: {
             startMsgTime = engine::clock::RealTime();
@@ -127,9 +160,7 @@ void FieldSuspend::UpdateStatus() {
             }
             break;
         case S::InitWaitContinueCommand:
-            UnlockInputFieldFlow();
-            Ask(MsgSuccessContinueGame);
-            SetNextStatus(S::WaitContinueCommand);
+            FieldQuitSteps::Question(*this, MsgSuccessContinueGame, S::WaitContinueCommand);
             break;
         case S::WaitContinueCommand:
         case S::WaitContinueNoRetry: OnAnswer(S::ExitFieldSuspend, S::InitSuspendFade); break;
@@ -182,21 +213,13 @@ void FieldSuspend::UpdateStatus() {
             GoToTitle();
             break;
         case S::InitErrorSuspendSave:
-            UnlockInputFieldFlow();
-            Ask(MsgFailureRetrySuspendSave);
-            SetNextStatus(S::ErrorSuspendSave);
+            FieldQuitSteps::Question(*this, MsgFailureRetrySuspendSave, S::ErrorSuspendSave);
             break;
         case S::ErrorSuspendSave: OnAnswer(S::InitSuspendSave, S::InitWaitContinueNoRetry); break;
         case S::InitWaitContinueNoRetry:
-            UnlockInputFieldFlow();
-            Ask(MsgFailureContinueGame);
-            SetNextStatus(S::WaitContinueNoRetry);
+            FieldQuitSteps::Question(*this, MsgFailureContinueGame, S::WaitContinueNoRetry);
             break;
-        case S::Finish: SetNextStatus(S::Exit); break;
-        case S::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: FieldQuitSteps::UpdateShared(*this); break;
     }
     ChangeNextStatus();
 }
@@ -220,45 +243,24 @@ void FieldReturnTitle::StartMenu() {
 
 void FieldReturnTitle::Begin() {
     if (const auto tabs = FieldCharacterTab::Get()) tabs->SetOutCloseOutBackClose();
-    StateFieldFlowBase::Begin();
-    DownScreenBrightness();
-    LockInputFieldFlow();
-    StartStatusFromInit();
-    EnableUIPanel(true);
+    FieldQuitSteps::Begin(*this);
 }
 
-void FieldReturnTitle::End() {
-    StateFieldFlowBase::End();
-    updateStatus = false;
-}
+void FieldReturnTitle::End() { FieldQuitSteps::End(*this); }
 
 void FieldReturnTitle::BackButtonInner() {
-    TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
-    ForceResetScreenBrightness();
-    UnlockInputFieldFlow();
+    FieldQuitSteps::BackToMenu(*this);
     if (const auto tabs = FieldCharacterTab::Get()) tabs->SetOutCloseInBackClose();
 }
 
 void FieldReturnTitle::UpdateStatus() {
     using S = FieldReturnTitleStatus;
     switch (currentStatus) {
-        case S::Init:
-            TalkMsgManager::Init(TalkMsgManager::PlaceID::Church);
-            SetNextStatus(S::Begin);
-            break;
         case S::Begin: SetNextStatus(S::InitWaitContinueCommand); break;
         case S::InitWaitContinueCommand:
-            UnlockInputFieldFlow();
-            Ask(MsgIDReturnGameTitle);
-            SetNextStatus(S::WaitContinueCommand);
+            FieldQuitSteps::Question(*this, MsgIDReturnGameTitle, S::WaitContinueCommand);
             break;
-        case S::WaitContinueCommand: {
-            const Answer answer = MessageWindowUtility::GetInputResult();
-            if (answer != Answer::Yes && answer != Answer::No) break;
-            LockInputFieldFlow();
-            SetNextStatus(answer == Answer::Yes ? S::InitReturnTitle : S::ReturnFieldMenu);
-            break;
-        }
+        case S::WaitContinueCommand: FieldQuitSteps::OnAnswer(*this, S::InitReturnTitle, S::ReturnFieldMenu); break;
         case S::ReturnFieldMenu:
             BackButtonInner();
             if (const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu()) menu->BackStateFlow();
@@ -280,11 +282,7 @@ void FieldReturnTitle::UpdateStatus() {
             ForceResetScreenBrightness();
             break;
         case S::End: SetNextStatus(S::Finish); break;
-        case S::Finish: SetNextStatus(S::Exit); break;
-        case S::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: FieldQuitSteps::UpdateShared(*this); break;
     }
     ChangeNextStatus();
 }

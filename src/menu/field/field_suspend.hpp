@@ -4,6 +4,8 @@
 
 namespace kx {
 
+struct FieldQuitSteps;
+
 enum class FieldSuspendStatus {
     None = 0,
     Idling = 1,
@@ -66,6 +68,8 @@ protected:
     void Quit() override {}
 
 private:
+    friend FieldQuitSteps;
+
     void BackButtonInner();
     /// An answer of a two-choice window moves on with input locked; none yet waits.
     void OnAnswer(FieldSuspendStatus yes, FieldSuspendStatus no);
@@ -113,6 +117,8 @@ protected:
     void Quit() override {}
 
 private:
+    friend FieldQuitSteps;
+
     void BackButtonInner();
 };
 
