@@ -65,6 +65,45 @@ void Clear(const Link<GUIWindow>& window, const Link<engine::UILabel>& label) {
     label->set_text(u"");
 }
 
+/// Fills a sell row with its item's name, price, count and mark, or clears it and takes it out of touch. A member's
+/// worn item has the equipment mark, and a cursed one says it cannot be taken off in place of its price. The page
+/// names the places of the row's parts.
+template <class Page>
+void ShowSellRow(const Link<GUIWindow>& guiWindow, UIAreaItemPanelRadioButton& setArea, const ListItemTag& listItemTag,
+                 const ListPageOne* dat, int dataIndex, bool member) {
+    const Link<engine::UILabel> name = LabelAt(listItemTag, Page::Text_Name),
+                                price = LabelAt(listItemTag, Page::Text_Price),
+                                count = LabelAt(listItemTag, Page::Text_Count);
+    const Link<engine::UISprite> icon = SpriteAt(listItemTag, Page::Sprite_Icon);
+    const Ref<ListDataOne> data = dat && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
+    const auto* const row = dynamic_cast<const ShopListItemOne*>(data.get());
+    if (row) {
+        StoreRow(setArea, dataIndex, row->item_no, row->optIndex);
+        nameShop::sItemInfo::GetInfo(row->item_no, true);
+    }
+    if (row && row->item_no != 0) {
+        const auto& info = nameShop::sItemInfo::info();
+        const bool worn = member && row->equip != ShopListItemOne::kNotWorn;
+        if (name) name->set_text(info.itemName);
+        if (info.IsImportant) {
+            SetMessage(guiWindow, price, kImportantMessage);
+        } else if (info.IsCurse && worn) {
+            SetMessage(guiWindow, price, kCursedMessage);
+        } else {
+            SetNumber(guiWindow, price, kPriceMessage, info.sellMoney);
+        }
+        SetNumber(guiWindow, count, kCountMessage, row->num);
+        ShowIcon(icon, worn ? ItemUtility::GetEquipIconName() : std::string_view(info.iconName));
+        EnableRow(setArea, dataIndex, true);
+    } else {
+        if (name) name->set_text(u"");
+        Clear(guiWindow, count);
+        if (price && guiWindow) ShopUtility::SetNullMoneyText(*guiWindow, *price);
+        ShowIcon(icon, {});
+        EnableRow(setArea, dataIndex, false);
+    }
+}
+
 Ref<ListPageData> MakePages(int total, int numPerPage) {
     return ListPageData::Create(ListUtility::GetNeedPage(total, numPerPage), numPerPage, ShopListItemOne::Create);
 }
@@ -158,36 +197,7 @@ bool ShopSellListPage::SetListDataNone(ListDataOne* orginalDat) {
 
 bool ShopSellListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                                        const ListPageOne* dat, int dataIndex) {
-    const Link<engine::UILabel> name = LabelAt(listItemTag, Text_Name), price = LabelAt(listItemTag, Text_Price),
-                                count = LabelAt(listItemTag, Text_Count);
-    const Link<engine::UISprite> icon = SpriteAt(listItemTag, Sprite_Icon);
-    const Ref<ListDataOne> data = dat && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
-    const auto* const row = dynamic_cast<const ShopListItemOne*>(data.get());
-    if (row) {
-        StoreRow(setArea, dataIndex, row->item_no, row->optIndex);
-        nameShop::sItemInfo::GetInfo(row->item_no, true);
-    }
-    if (row && row->item_no != 0) {
-        const auto& info = nameShop::sItemInfo::info();
-        if (name) name->set_text(info.itemName);
-        if (info.IsImportant) {
-            SetMessage(guiWindow, price, kImportantMessage);
-        } else if (info.IsCurse && row->equip != ShopListItemOne::kNotWorn) {
-            SetMessage(guiWindow, price, kCursedMessage);
-        } else {
-            SetNumber(guiWindow, price, kPriceMessage, info.sellMoney);
-        }
-        SetNumber(guiWindow, count, kCountMessage, row->num);
-        ShowIcon(icon, row->equip != ShopListItemOne::kNotWorn ? ItemUtility::GetEquipIconName()
-                                                               : std::string_view(info.iconName));
-        EnableRow(setArea, dataIndex, true);
-    } else {
-        if (name) name->set_text(u"");
-        Clear(guiWindow, count);
-        if (price && guiWindow) ShopUtility::SetNullMoneyText(*guiWindow, *price);
-        ShowIcon(icon, {});
-        EnableRow(setArea, dataIndex, false);
-    }
+    ShowSellRow<ShopSellListPage>(guiWindow, setArea, listItemTag, dat, dataIndex, true);
     for (const Link<engine::UILabel>& label : listItemTag.textList) {
         if (label) label->color = mHPColor;
     }
@@ -225,33 +235,7 @@ bool ShopSellBagListPage::SetListDataNone(ListDataOne* orginalDat) {
 
 bool ShopSellBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                                           const ListPageOne* dat, int dataIndex) {
-    const Link<engine::UILabel> name = LabelAt(listItemTag, Text_Name), count = LabelAt(listItemTag, Text_Count),
-                                price = LabelAt(listItemTag, Text_Price);
-    const Link<engine::UISprite> icon = SpriteAt(listItemTag, Sprite_Icon);
-    const Ref<ListDataOne> data = dat && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
-    const auto* const row = dynamic_cast<const ShopListItemOne*>(data.get());
-    if (row) {
-        StoreRow(setArea, dataIndex, row->item_no, row->optIndex);
-        nameShop::sItemInfo::GetInfo(row->item_no, true);
-    }
-    if (row && row->item_no != 0) {
-        const auto& info = nameShop::sItemInfo::info();
-        if (name) name->set_text(info.itemName);
-        if (info.IsImportant) {
-            SetMessage(guiWindow, price, kImportantMessage);
-        } else {
-            SetNumber(guiWindow, price, kPriceMessage, info.sellMoney);
-        }
-        SetNumber(guiWindow, count, kCountMessage, row->num);
-        ShowIcon(icon, info.iconName);
-        EnableRow(setArea, dataIndex, true);
-    } else {
-        if (name) name->set_text(u"");
-        Clear(guiWindow, count);
-        if (price && guiWindow) ShopUtility::SetNullMoneyText(*guiWindow, *price);
-        ShowIcon(icon, {});
-        EnableRow(setArea, dataIndex, false);
-    }
+    ShowSellRow<ShopSellBagListPage>(guiWindow, setArea, listItemTag, dat, dataIndex, false);
     return true;
 }
 
