@@ -70,6 +70,33 @@ bool FillAction(ListDataOne* original, const AbstractGetSetListPage::GetSourceDa
     return true;
 }
 
+/// What the spell and skill rows share: a row without an entry is blank and out of touch, and the "none" entry shows
+/// its mark and may be touched only where the page allows. False for those; otherwise the row names the action, shows
+/// its mark and is left for the page to colour.
+template <class Entry, class Name>
+bool ShowActionRow(UIAreaItemPanelRadioButton& area, const Row& row, const Entry* entry, int index, bool touchEmpty,
+                   Name name) {
+    if (!entry) {
+        if (row.label) row.label->set_text(u"");
+        if (row.icon) row.icon->object().set_active(false);
+        Enable(area, index, false);
+        return false;
+    }
+    SetOption(area, index, entry->optValue, entry->optIndex);
+    if (entry->item_no == -1) {
+        if (row.label) row.label->set_text(MsgUtility::MarkNone);
+        if (row.icon) row.icon->object().set_active(false);
+        Enable(area, index, touchEmpty);
+        return false;
+    }
+    if (row.label) row.label->set_text(name(entry->item_no).value_or(std::u16string()));
+    if (row.icon) {
+        row.icon->spriteName = MagicSpellUtility::GetIconName(entry->itemType);
+        row.icon->object().set_active(true);
+    }
+    return true;
+}
+
 void ClearAction(ListDataOne* original) {
     if (!original) return;
     original->item_no = -1;
@@ -128,24 +155,9 @@ bool MagicSpellListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioBut
     const ListMagicSpellOne* const entry = EntryAt<ListMagicSpellOne>(dat, dataIndex);
     SetUxWidgetColor(row.label, mHPColor);
     SetUxWidgetColor(row.icon, mHPColor);
-    if (!entry) {
-        if (row.label) row.label->set_text(u"");
-        if (row.icon) row.icon->object().set_active(false);
-        Enable(setArea, dataIndex, false);
+    if (!ShowActionRow(setArea, row, entry, dataIndex, canTouchEmptyToolItem,
+                       [](int action) { return MsgUtility::GetMagicName(action); }))
         return true;
-    }
-    SetOption(setArea, dataIndex, entry->optValue, entry->optIndex);
-    if (entry->item_no == -1) {
-        if (row.label) row.label->set_text(MsgUtility::MarkNone);
-        if (row.icon) row.icon->object().set_active(false);
-        Enable(setArea, dataIndex, canTouchEmptyToolItem);
-        return true;
-    }
-    if (row.label) row.label->set_text(MsgUtility::GetMagicName(entry->item_no).value_or(std::u16string()));
-    if (row.icon) {
-        row.icon->spriteName = MagicSpellUtility::GetIconName(entry->itemType);
-        row.icon->object().set_active(true);
-    }
     const bool dead = mHPColor == UxGlobalSetting::COLOR_DEAD;
     if (!entry->useable) {
         if (mHPColor == UxGlobalSetting::COLOR_DEFAULT)
@@ -191,24 +203,9 @@ bool AbilityListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton
         MagicSpellListPage::SetUxWidgetColor(row.icon, color);
     };
     paint(UxGlobalSetting::COLOR_VALID_USE);
-    if (!entry) {
-        if (row.label) row.label->set_text(u"");
-        if (row.icon) row.icon->object().set_active(false);
-        Enable(setArea, dataIndex, false);
+    if (!ShowActionRow(setArea, row, entry, dataIndex, canTouchEmptyToolItem,
+                       [](int action) { return MsgUtility::GetAbilityName(action); }))
         return true;
-    }
-    SetOption(setArea, dataIndex, entry->optValue, entry->optIndex);
-    if (entry->item_no == -1) {
-        if (row.label) row.label->set_text(MsgUtility::MarkNone);
-        if (row.icon) row.icon->object().set_active(false);
-        Enable(setArea, dataIndex, canTouchEmptyToolItem);
-        return true;
-    }
-    if (row.label) row.label->set_text(MsgUtility::GetAbilityName(entry->item_no).value_or(std::u16string()));
-    if (row.icon) {
-        row.icon->spriteName = MagicSpellUtility::GetIconName(entry->itemType);
-        row.icon->object().set_active(true);
-    }
     paint(entry->useable ? UxGlobalSetting::COLOR_VALID_USE : UxGlobalSetting::COLOR_INVALID_USE);
     if (row.button) row.button->SetSeTwiceTap(entry->useable, SystemSeCall::SY_OK, SystemSeCall::SY_NG);
     Enable(setArea, dataIndex, true);
