@@ -1,9 +1,11 @@
+#include "app/field/kx_main_save.hpp"
 #include "facility/ctrl_buy.hpp"
 #include "facility/ctrl_sell.hpp"
 #include "facility/item_info.hpp"
 #include "facility/kx_shop.hpp"
 #include "facility/shop_sell_pages.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "save/kx_save_data.hpp"
 #include "support/party_fixture.hpp"
 
 namespace kx::test {
@@ -48,6 +50,25 @@ TEST_F(ShopDeal, APurchaseChargesOnlyForWhatWasPlaced) {
     EXPECT_EQ(full.total(), 2) << "a stack holds 999";
     EXPECT_EQ(party.CountNumItemNo(kBagHolder, kBead), 999);
     EXPECT_EQ(party.Money(), 1000 - 110 - 2 * 45);
+}
+
+TEST_F(ShopDeal, ThePrizeExchangeCountsAndChargesCoinsAlone) {
+    kx_shop::LoadShopDataFile(
+        FileBytePtr(BytePtr::New(1 << 16)));  // the sample's counter: 261 for 10 coins, 243 for 300
+    kx_menu::state().menu_info.mode = KX_CMD_CASINO_SHOP;
+    CASINO_SAVE_DATA& casino = kx_main::SaveData().CasinoData;
+    casino.set_Coin(35);
+    party.set_Money(5);
+    buy.Init(1);
+    ASSERT_EQ(buy.goods()[0].id, 261);
+    EXPECT_EQ(buy.goods()[0].num, 10);
+    EXPECT_EQ(buy.goods()[1].id, 243);
+    EXPECT_EQ(buy.GetItemMoney(261, 3), 30) << "the counter's price, with no bargain";
+    EXPECT_TRUE(buy.CheckIncEnable(261, 2, 9)) << "three cost 30 coins; the gold does not count";
+    EXPECT_FALSE(buy.CheckIncEnable(261, 3, 9)) << "four would cost 40";
+    EXPECT_EQ(shop_deal::Purchase(kBagHolder, 261, 3, 10, true).total(), 3);
+    EXPECT_EQ(casino.Coin(), 5);
+    EXPECT_EQ(party.Money(), 5);
 }
 
 TEST_F(ShopDeal, AGoodsLineIsBoughtWithTheGoldForItAndNeverForLessThanNothing) {

@@ -201,5 +201,24 @@ TEST(SpellLists, BattleLayoutsKeepTableCellsAndViewLayoutsPack) {
     EXPECT_EQ(list.GetNowSelActID(0, 2), 0);
 }
 
+TEST(SpellLists, ABattleSpellsCellFollowsItsPlaceInTheTableAcrossAGap) {
+    test::TestEngine engine;
+    P_ACTLIST_TABLE& table = player_grow::UserBaseParam().GetHeader().disp_table.table[0];
+    table.btl_magic_act = {};
+    const std::array<std::int16_t, 8> spells = {101, 102, 103, 104, 105, 106, 0, 107};
+    std::ranges::copy(spells, table.btl_magic_act.begin());
+    MAGIC_LIST_INFO list;
+    list.scene_id = 0;
+    list.list_num = 0;
+    for (const std::int16_t spell : spells)
+        if (spell > 0) list.list_tbl[list.list_num++] = spell;
+    list.SortList(ACTLIST_SORT::BTLMAGIC, false);
+    // Down the first column, then the second; past the gap the table's eighth place is the second page's second cell.
+    const std::array<std::int16_t, 9> cells = {101, 104, 102, 105, 103, 106, 0, 0, 107};
+    EXPECT_TRUE(std::ranges::equal(std::span(list.list_tbl_sort).first(cells.size()), cells));
+    EXPECT_EQ(list.sort_list_num, 7);
+    EXPECT_EQ(list.sort_list_totalnum, 9);
+}
+
 }  // namespace
 }  // namespace kx

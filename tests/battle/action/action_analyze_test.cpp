@@ -333,6 +333,23 @@ TEST_F(Resolution, GatheringToTheTopIsAChanceOnlyOnceTheStoryFlagIsSet) {
     }
 }
 
+TEST_F(Resolution, AJudgementLeavesTheChanceAsAFraction) {
+    LoadActionEffects(
+        "ACTION_EFFECT_NUM 1;\nACTION_EFFECT 75;\nJUDGMENT \"0.25\";\nSUCCESS "
+        "\"ダメージ一定(30);\";\nACTION_EFFECT_END;\n",
+        stack);
+    Action(ACTION_LIST_E::ATTACK).effectType = ACTION_EFFECT_E::DAMAGE;
+    // A quarter comes off on a draw up to a quarter and on no higher one.
+    for (const auto [draw, hp] : {std::pair{0.25f, 470}, std::pair{0.26f, 500}, std::pair{0.0f, 470}}) {
+        BTL_CHARA_INFO& monster = Monster(0);
+        FixedDraw source(draw);
+        analyser.SetRand(source);
+        Aim(ACTION_LIST_E::ATTACK);
+        EXPECT_EQ(Analyse(), CBtlActionAnalyze::NO_ERROR);
+        EXPECT_EQ(monster.GetHp(), hp) << draw;
+    }
+}
+
 TEST_F(Resolution, HeldBackDamageWaitsForALaterMemberOfTheTechnique) {
     LoadActionEffects(
         "ACTION_EFFECT_NUM 2;\n"

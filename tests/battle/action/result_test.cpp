@@ -85,6 +85,24 @@ TEST(Results, EffectiveOnlyWhenACountedValueChanged) {
     EXPECT_TRUE(action.IsEffectiveAction());
 }
 
+TEST(Results, AChangeOfAnyCountedValueIsEffective) {
+    using T = brsCTargetInfo;
+    constexpr int32_t T::*kCounted[] = {
+        &T::m_HP,     &T::m_MaxHPOrg,  &T::m_MaxHP,  &T::m_MP,        &T::m_MaxMPOrg, &T::m_MaxMP,
+        &T::m_DefPts, &T::m_AgiPtsOrg, &T::m_AgiPts, &T::m_WisPtsOrg, &T::m_WisPts,   &T::m_StrPtsOrg,
+        &T::m_StrPts, &T::m_StaPtsOrg, &T::m_StaPts, &T::m_Tame,
+    };
+    for (size_t i = 0; i < std::size(kCounted); ++i) {
+        brsCAction action;
+        action.GetAfterInfo().*kCounted[i] = 1;
+        EXPECT_TRUE(action.CheckEffective()) << "field " << i;
+    }
+    // A status bit above the first 32 counts too.
+    brsCAction action;
+    action.GetAfterInfo().SetStatus(int64_t{1} << 40);
+    EXPECT_TRUE(action.CheckEffective());
+}
+
 TEST(Results, ListCursorWalksInOrderOfCreation) {
     brsCActionResult list;
     for (int call = 1; call <= 3; ++call) list.NewAction().SetActId_CallNum(ACTION_LIST_E::ATTACK, call);

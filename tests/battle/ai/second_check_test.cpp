@@ -297,6 +297,36 @@ TEST_F(SecondChecks, ChoosersFallBackToTheActorAndToTheOnlyMarkedGroup) {
     }
 }
 
+TEST_F(SecondChecks, RandomChoosersReachEveryMarkedCandidateAndNoOther) {
+    BTL_CHARA_INFO& actor = Monster(G::MONSTERS1, 0, 90);
+    Monster(G::MONSTERS3, 0, 90);
+    Monster(G::MONSTERS3, 1, 90);
+    Hero(0, 50);
+    Hero(1, 0);
+    Hero(2, 50);
+    Add(G::NPC, 0, 950, 40);
+    const auto draws = [&](D direction, void (CMonsterAI::*choose)()) {
+        std::vector<Place> seen;
+        Conversion::srand(3);
+        for (int i = 0; i < 60; ++i) {
+            MarkFor(actor, direction);
+            ai._eraseDeadTargetSide();
+            (ai.*choose)();
+            if (std::ranges::find(seen, Target(actor)) == seen.end()) seen.push_back(Target(actor));
+        }
+        std::ranges::sort(seen, {}, [](const Place& p) { return std::pair{static_cast<int>(p.group), p.slot}; });
+        return seen;
+    };
+    EXPECT_EQ(draws(D::ENEMY, &CMonsterAI::_chooseRandomChar),
+              (std::vector<Place>{{G::HEROES, 0}, {G::HEROES, 2}, {G::NPC, 0}}));
+    EXPECT_EQ(draws(D::ENEMY, &CMonsterAI::_chooseRandomGroup), (std::vector<Place>{{G::HEROES, 0}, {G::NPC, 0}}));
+    // The monsters' side: the empty group between is passed over.
+    EXPECT_EQ(draws(D::SIDE, &CMonsterAI::_chooseRandomChar),
+              (std::vector<Place>{{G::MONSTERS1, 0}, {G::MONSTERS3, 0}, {G::MONSTERS3, 1}}));
+    EXPECT_EQ(draws(D::SIDE, &CMonsterAI::_chooseRandomGroup),
+              (std::vector<Place>{{G::MONSTERS1, 0}, {G::MONSTERS3, 0}}));
+}
+
 TEST_F(SecondChecks, TheDamageEstimateOfAPlainAttack) {
     struct Case {
         int power, defence, damage;
