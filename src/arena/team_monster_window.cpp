@@ -97,7 +97,8 @@ void TeamMonsterWindow::Dispose() {
 }
 
 void TeamMonsterWindow::BeginSetting() {
-    _defalutParent = windowInstance && windowInstance->parent() ? windowInstance->parent() : nullptr;
+    if (!_defalutParent)
+        _defalutParent = windowInstance && windowInstance->parent() ? windowInstance->parent() : nullptr;
     if (_teamInfo) {
         _stockNum = _teamInfo->LoadStockMonsterList();
         _teamInfo->SortStockMonsterList(StockMonsterProfile::sortCategoryProperty());
