@@ -152,6 +152,16 @@ void AlchemyPotFreeWindow::PressLocked(FreePressBtn press) {
     engine::UICamera::LockInput(kLockName);
 }
 
+void AlchemyPotFreeWindow::DropPress() {
+    const FreePressBtn press = std::exchange(pressBtn, FreePressBtn::None);
+    if (press != FreePressBtn::Alchemy && press != FreePressBtn::Unfinished && press != FreePressBtn::Sort &&
+        press != FreePressBtn::Candidate)
+        return;
+    const auto& holders = engine::UICamera::LockHolders();
+    if (std::ranges::find(holders, kLockName, &engine::UICamera::LockHolder::keyword) != holders.end())
+        engine::UICamera::UnlockInput(kLockName);
+}
+
 void AlchemyPotFreeWindow::SetAlchemyPotInWindow(bool three) {
     threePlaces = three;
     if (const auto invoke = GetInvoke(InvokeMaterial1 + 2)) invoke->object().set_active(three);

@@ -45,6 +45,8 @@ public:
     bool Close(int move_no) override;
     FreePressBtn PressBtn() const { return pressBtn; }
     void set_PressBtn(FreePressBtn press) { pressBtn = press; }
+    // Forgets a press that nobody will take, giving back the lock that a button's press took.
+    void DropPress();
 
     /// Reads the bag again: each thing once, greyed when the pot may not take it, with what is left of it beside the
     /// pot's (in cyan when some of it is in the pot).

@@ -272,6 +272,9 @@ void AlchemyPotUI::UpdateStatus() {
         }
         flow->set_PressBtn(FieldAlchemyPot::PressCommonButton::None);
     }
+    // The free window stays touchable while it slides away: a press of one of its buttons once free mixing is over
+    // is heard by nobody, and its lock goes with it.
+    if (freeWindow && currentStatus != Status::UpdateFreeAlchemy) freeWindow->DropPress();
     ChangeNextStatus();
 }
 

@@ -83,9 +83,16 @@ void RecordOfBattleMonsterDetailWindow::Init() {
         const PrefabChildTag* const set = LabelSet(page);
         for (int label = 0; label < LABEL_NUM; ++label) {
             const engine::UILabel* const text = set ? GetText(*set, label) : nullptr;
-            authoredMessage[static_cast<size_t>(page)][static_cast<size_t>(label)] = text ? text->messageId : -1;
+            // The list is made again at each entry, over labels that an earlier visit may have cleared: a cleared
+            // label keeps the message it was authored with.
+            int& authored = authoredMessage[static_cast<size_t>(page)][static_cast<size_t>(label)];
+            if (!text)
+                authored = -1;
+            else if (text->messageId >= 0 || !authoredTaken)
+                authored = text->messageId;
         }
     }
+    authoredTaken = true;
     areaItemPanel = Panel(0);
     for (int i = 0; windowPrefabTag && i < engine::Count(windowPrefabTag->areaItemPanelList); ++i) {
         UIAreaItemPanelRadioButton* const panel = Panel(i);

@@ -108,6 +108,7 @@ private:
     Press pressBtn = Press::None;
     Ref<CMessage> descriptionMsg;
     std::array<std::array<int, LABEL_NUM>, NUM> authoredMessage{};  // of each page's labels, as the page was made
+    bool authoredTaken = false;                                     // once the labels' authored messages are known
 };
 
 }  // namespace kx

@@ -140,6 +140,15 @@ TEST_F(FreeMixing, BackTakesOutTheLastThingAndLeavesAnEmptyPot) {
     field.Play("tap 75 904\nwait 20\ntap 75 904\nuntil alchemy == 18 300\nwait 10\nexpect locks == 0");
 }
 
+// The free window is still touchable as it slides away: a press on one of its buttons after free mixing has ended is
+// heard by nobody, and the lock it took must not stay and leave the pot's top deaf.
+TEST_F(FreeMixing, APressOnTheFreeWindowAfterFreeMixingLeavesNoLock) {
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
+    field.Play("tap 75 904\nuntil alchemy == 18 300");
+    AlchemyPotUI::Get()->freeWindow->PressUnfinishedBtn();
+    field.Play("wait 5\nexpect locks == 0\nwait 20\ntap-on AlchemyPotTop(Clone)/Free\nuntil alchemy == 28 300");
+}
+
 TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag) {
     CKxSaveData& save = kx_main::SaveData();
     for (const int no : {1, 2}) save.RenkinData.KnowRecipe(no, 1);

@@ -301,6 +301,39 @@ TEST_F(MonsterList, TheDetailsOfADefeatedMonsterAndTheTurnToTheNextDefeated) {
     EXPECT_TRUE(Locks0());
 }
 
+// A count line cleared on one visit to the details is a count line again on the next: the list is made anew each
+// time it is entered, and the page's labels must keep what they were authored with.
+TEST_F(MonsterList, ACountClearedOnOneVisitIsShownOnTheNext) {
+    Defeat(1);  // the Tussock Hopper, nothing taken: its count lines are cleared
+    ASSERT_NO_FATAL_FAILURE(OpenAllMonsters());
+    const auto details = [this] {
+        field.TapOn(fmt::format("{}/Panel_CharaList_mons/Panel_Discription/btn_01blink", kList));
+        return WaitFor(ListStatus::UpdateViewDetailPage);
+    };
+    ASSERT_TRUE(details());
+    field.Step(20);
+    for (int back = 0; back < 2; ++back) {
+        field.TapOn("BackClose_Btn(Clone)/Back");
+        field.Step(30);
+    }
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
+    field.Step(20);
+    save.BattleData.m_monster_data[1].get_item_num[0] = 2;
+    field.TapOn("RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_monster");
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateCategorySelect));
+    field.Step(20);
+    field.TapOn(fmt::format("{}/Clip/Row3/AllMonsters", kTop));
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateMonsterSelect));
+    field.Step(20);
+    ASSERT_TRUE(details());
+    field.Step(20);
+    using L = RecordOfBattleMonsterDetailWindow;
+    const L* const page = Screen()->monsterDetailWindow.get();
+    ASSERT_TRUE(page->Label(L::NORMAL_ITEM_NUM));
+    EXPECT_EQ(page->Label(L::NORMAL_ITEM_NUM)->processedText(), u"x2");
+}
+
 TEST_F(MonsterList, TheDetailPagesModelStandsOnTheStageTurnsOnlyStandingAndGoesWithThePage) {
     Defeat(1, 2);
     Defeat(8);
