@@ -43,6 +43,12 @@ void ReleaseLock(std::string_view name, bool every) {
     } while (every);
 }
 
+void ReleaseLockIfHeld(std::string_view name) {
+    const auto& holders = engine::UICamera::LockHolders();
+    if (std::ranges::find(holders, name, &engine::UICamera::LockHolder::keyword) != holders.end())
+        engine::UICamera::UnlockInput(name);
+}
+
 void OpenSortQuestion(int message, int leftCaption) {
     if (TwoButtonSort()) {
         const int captions[] = {leftCaption, kCancel};

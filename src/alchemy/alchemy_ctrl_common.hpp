@@ -19,6 +19,8 @@ FieldAlchemyPot::PressCommonButton FlowButton();
 void OpenMessage(int number, MessageWindow::Style style = MessageWindow::Style::MessageClick);
 /// Gives back the UI input lock under that name: one, or every one that is held.
 void ReleaseLock(std::string_view name, bool every = false);
+/// Gives back one lock that `name` holds, and none when it holds none.
+void ReleaseLockIfHeld(std::string_view name);
 
 /// The sort question: two answers (the left sort and cancel) in Korean, else three, the sort by name in the centre.
 void OpenSortQuestion(int message, int leftCaption);

@@ -1,5 +1,6 @@
 #include "alchemy/alchemy_pot_free_window.hpp"
 
+#include "alchemy/alchemy_ctrl_common.hpp"
 #include "alchemy/ctrl_alchemy_pot_mix.hpp"
 #include "alchemy/kx_renkin.hpp"
 #include "app/field/kx_main_save.hpp"
@@ -157,9 +158,7 @@ void AlchemyPotFreeWindow::DropPress() {
     if (press != FreePressBtn::Alchemy && press != FreePressBtn::Unfinished && press != FreePressBtn::Sort &&
         press != FreePressBtn::Candidate)
         return;
-    const auto& holders = engine::UICamera::LockHolders();
-    if (std::ranges::find(holders, kLockName, &engine::UICamera::LockHolder::keyword) != holders.end())
-        engine::UICamera::UnlockInput(kLockName);
+    alchemy_ctrl::ReleaseLockIfHeld(kLockName);
 }
 
 void AlchemyPotFreeWindow::SetAlchemyPotInWindow(bool three) {

@@ -1,5 +1,6 @@
 #include "alchemy/alchemy_pot_ui.hpp"
 
+#include "alchemy/alchemy_ctrl_common.hpp"
 #include "alchemy/alchemy_mix_sequence.hpp"
 #include "alchemy/alchemy_pot_candidate_window.hpp"
 #include "alchemy/alchemy_pot_common.hpp"
@@ -263,13 +264,8 @@ void AlchemyPotUI::UpdateStatus() {
     if (FieldAlchemyPot* flow = FieldAlchemyPot::Get()) {
         // A back or close press that no step of this frame took goes now, and so must the lock it took, or a
         // press at a moment when the pot does not listen would leave the whole screen deaf.
-        if (flow->PressBtn() != FieldAlchemyPot::PressCommonButton::None) {
-            const auto& holders = engine::UICamera::LockHolders();
-            const std::string& keyword = flow->object().name;
-            if (std::ranges::find(holders, keyword, &engine::UICamera::LockHolder::keyword) != holders.end()) {
-                engine::UICamera::UnlockInput(keyword);
-            }
-        }
+        if (flow->PressBtn() != FieldAlchemyPot::PressCommonButton::None)
+            alchemy_ctrl::ReleaseLockIfHeld(flow->object().name);
         flow->set_PressBtn(FieldAlchemyPot::PressCommonButton::None);
     }
     // The free window stays touchable while it slides away: a press of one of its buttons once free mixing is over

@@ -68,32 +68,12 @@ void RecordOfBattleWindowBase::Describe(engine::Class<RecordOfBattleWindowBase>&
     c.Operation("MoveFinishCallback", &RecordOfBattleWindowBase::MoveFinishCallback);
 }
 
-void RecordOfBattleWindowBase::Init() {
-    GUIDelayWindow::Init();
-    windowUtility.set_Window(this);
-}
-
-void RecordOfBattleWindowBase::Dispose() {
-    windowUtility.ClearColliderListInfo();
-    GUIDelayWindow::Dispose();
-}
-
 bool RecordOfBattleWindowBase::Open() { return windowUtility.Slide(true, 0); }
 bool RecordOfBattleWindowBase::Close() { return windowUtility.Slide(false, 0); }
 
 void RecordOfBattleListWindowBase::Describe(engine::Class<RecordOfBattleListWindowBase>& c) {
     c.Base<ListWindowBase>();
     c.Operation("MoveFinishCallback", &RecordOfBattleListWindowBase::MoveFinishCallback);
-}
-
-void RecordOfBattleListWindowBase::Init() {
-    GUIDelayWindow::Init();
-    windowUtility.set_Window(this);
-}
-
-void RecordOfBattleListWindowBase::Dispose() {
-    windowUtility.ClearColliderListInfo();
-    ListWindowBase::Dispose();
 }
 
 void RecordOfBattleListWindowBase::InitItemList(UxCircularListManager* targetListManager,

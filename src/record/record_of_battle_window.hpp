@@ -57,18 +57,21 @@ private:
     std::vector<bool> enabled_list;
 };
 
-/// A window of the record screen that is no list: it slides in and out by its first tween.
-class RecordOfBattleWindowBase : public GUIDelayWindow {
+/// What every window of the record screen, list or not, has of its utility: the slide's state and end, the colliders
+/// it remembers, and its destruction.
+template <class Window>
+class RecordOfBattleUtilityWindow : public Window {
 public:
-    static void Describe(engine::Class<RecordOfBattleWindowBase>& c);
-
-    void Init() override;
-    void Dispose() override;
+    void Init() override {
+        GUIDelayWindow::Init();
+        windowUtility.set_Window(this);
+    }
+    void Dispose() override {
+        windowUtility.ClearColliderListInfo();
+        Window::Dispose();
+    }
     bool IsMove() const { return windowUtility.IsMove(); }
     bool IsOpen() const { return windowUtility.IsOpen(); }
-    /// False when the window is already so.
-    virtual bool Open();
-    virtual bool Close();
     void MoveFinishCallback() { windowUtility.MoveFinishCallback(); }
     void Destroy() { windowUtility.Destroy(); }
     RecordOfBattleWindowUtility& WindowUtility() { return windowUtility; }
@@ -77,22 +80,25 @@ protected:
     RecordOfBattleWindowUtility windowUtility;
 };
 
-/// The base of the record screen's page windows: a list window that slides in and out by its first tween and locks
-/// its touch areas while a press waits for its controller.
-class RecordOfBattleListWindowBase : public ListWindowBase {
+/// A window of the record screen that is no list: it slides in and out by its first tween.
+class RecordOfBattleWindowBase : public RecordOfBattleUtilityWindow<GUIDelayWindow> {
 public:
-    static void Describe(engine::Class<RecordOfBattleListWindowBase>& c);
+    static void Describe(engine::Class<RecordOfBattleWindowBase>& c);
 
-    void Init() override;
-    void Dispose() override;
-    bool IsMove() const { return windowUtility.IsMove(); }
-    bool IsOpen() const { return windowUtility.IsOpen(); }
     /// False when the window is already so.
     virtual bool Open();
     virtual bool Close();
-    void MoveFinishCallback() { windowUtility.MoveFinishCallback(); }
-    void Destroy() { windowUtility.Destroy(); }
-    RecordOfBattleWindowUtility& WindowUtility() { return windowUtility; }
+};
+
+/// The base of the record screen's page windows: a list window that slides in and out by its first tween and locks
+/// its touch areas while a press waits for its controller.
+class RecordOfBattleListWindowBase : public RecordOfBattleUtilityWindow<ListWindowBase> {
+public:
+    static void Describe(engine::Class<RecordOfBattleListWindowBase>& c);
+
+    /// False when the window is already so.
+    virtual bool Open();
+    virtual bool Close();
 
     /// Binds the list and the panels, each of whose taps calls this window; the first panel is current.
     void InitItemList(UxCircularListManager* targetListManager,
@@ -167,8 +173,6 @@ protected:
     int ShowPagesFromRecord(const CursorRecordData* record);
     /// After a turn with a line selected: the first line of the new page is, and is touched where the list is.
     void SelectFirstLine(UIAreaItemPanelRadioButton& panel);
-
-    RecordOfBattleWindowUtility windowUtility;
 
 private:
     bool Slide(bool open);

@@ -5,7 +5,7 @@
 #include "casino/bingo_parts.hpp"
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
-#include "casino/scripted_random.hpp"
+#include "casino/casino_game.hpp"
 #include "engine/core/clock.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
@@ -17,22 +17,17 @@ namespace {
 
 using State = BingoMachine::State;
 
-constexpr int kAfterTheGame = 62;  // the short flag that the test town's event sets once the game is over
-
 /// The bingo of table type 0 in the test town, opened by its event. The card is not shuffled, so that column c holds
 /// 5c + 1 to 5c + 5 from the top (the centre column 11, 12, 13, 14), and the balls come in the order given: the ten
 /// draws of the round first, then the drum's six, then any number round and round.
-class BingoGame : public testing::Test {
+class BingoGame : public CasinoGame {
 protected:
     void Open(int coins, std::deque<int> draws) {
         for (int round = 0; round < 300; ++round) {
             for (int n = 1; n <= 24; ++n) draws.push_back(n);
         }
         random->Give({1, 25}, std::move(draws)).Give({0, 5}, {});
-        kx_main::SaveData().CasinoData.set_Coin(coins);
-        kxCScene& scene = *kx_main::GetActiveScene();
-        ASSERT_GT(ScriptFunc::RunEvent(502, scene), 0);
-        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        ASSERT_NO_FATAL_FAILURE(StartGame(502, coins));
         ASSERT_TRUE(field.StepUntil([] { return BingoMachine::Instance() != nullptr; }, 300));
         machine = BingoMachine::Instance();
         ASSERT_TRUE(Reach(State::TAKINGBETS));
@@ -47,18 +42,11 @@ protected:
         }
     }
     void Leave() {
-        field.TapOn("Close");
-        ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
-        EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
+        ASSERT_NO_FATAL_FAILURE(CasinoGame::Leave());
         EXPECT_EQ(CasinoCommon::Coin(), Saved());
         EXPECT_EQ(casino::Balance(), 0);
         EXPECT_EQ(kxplay::ReadState("locks"), "0");
     }
-    static int Saved() { return kx_main::SaveData().CasinoData.Coin(); }
-
-    TestField field{"m01", 0, {"casino_loop"}};
-    ScriptedRandom* random = new ScriptedRandom;
-    PinnedRandom pinned{random};
     Link<BingoMachine> machine;
 };
 

@@ -7,8 +7,8 @@
 #include "app/scene/kx_scene.hpp"
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
+#include "casino/casino_game.hpp"
 #include "casino/roulette_layout.hpp"
-#include "casino/scripted_random.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -22,17 +22,13 @@ namespace {
 
 using State = RouletteTable::State;
 
-constexpr int kAfterTheGame = 62;  // the short flag that the test town's event sets once the game is over
 constexpr Vec2 kCell14{398.0f, 524.0f}, kZero{398.0f, 843.0f}, kColumnOf1{251.33f, 202.0f}, kCell1{251.33f, 788.89f};
 
 /// The roulette in the test town, opened by its event, taking bets.
-class RouletteGame : public testing::Test {
+class RouletteGame : public CasinoGame {
 protected:
     void Open(int coins) {
-        kx_main::SaveData().CasinoData.set_Coin(coins);
-        kxCScene& scene = *kx_main::GetActiveScene();
-        ASSERT_GT(ScriptFunc::RunEvent(501, scene), 0);
-        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        ASSERT_NO_FATAL_FAILURE(StartGame(501, coins));
         ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
         table = RouletteTable::Instance();
         ASSERT_TRUE(Reach(State::PLEASE_BET, 300));
@@ -56,16 +52,6 @@ protected:
         table->EnterButton();
         ASSERT_EQ(table->GetState(), State::BEGIN);
     }
-    void Leave() {
-        field.TapOn("Close");
-        ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
-        EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
-    }
-    static int Saved() { return kx_main::SaveData().CasinoData.Coin(); }
-
-    TestField field{"m01", 0, {"casino_loop"}};
-    ScriptedRandom* random = new ScriptedRandom;
-    PinnedRandom pinned{random};
     Link<RouletteTable> table;
 };
 

@@ -3,8 +3,8 @@
 #include "app/scene/kx_scene.hpp"
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
+#include "casino/casino_game.hpp"
 #include "casino/coin_counter.hpp"
-#include "casino/scripted_random.hpp"
 #include "casino/slot_controller.hpp"
 #include "casino/slot_parts.hpp"
 #include "engine/core/clock.hpp"
@@ -19,19 +19,15 @@ namespace {
 
 using State = SlotController::State;
 
-constexpr int kAfterTheGame = 62;  // the short flag that the test town's event sets once the game is over
 constexpr int kFaces = 21;
 
 /// The slot of type 0 in the test town, opened by its event, with the reels' stops pinned: the first three stand the
 /// reels when the machine is built, the next three per spin.
-class SlotGame : public testing::Test {
+class SlotGame : public CasinoGame {
 protected:
     void Open(int coins, std::deque<int> stops) {
         random->Give({0, kFaces}, std::move(stops));
-        kx_main::SaveData().CasinoData.set_Coin(coins);
-        kxCScene& scene = *kx_main::GetActiveScene();
-        ASSERT_GT(ScriptFunc::RunEvent(500, scene), 0);
-        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        ASSERT_NO_FATAL_FAILURE(StartGame(500, coins));
         ASSERT_TRUE(field.StepUntil([] { return SlotController::Instance() != nullptr; }, 300));
         machine = SlotController::Instance();
     }
@@ -44,16 +40,6 @@ protected:
             field.Step();
         }
     }
-    void Leave() {
-        field.TapOn("Close");
-        ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
-        EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
-    }
-    static int Saved() { return kx_main::SaveData().CasinoData.Coin(); }
-
-    TestField field{"m01", 0, {"casino_loop"}};
-    ScriptedRandom* random = new ScriptedRandom;
-    PinnedRandom pinned{random};
     Link<SlotController> machine;
 };
 

@@ -14,6 +14,7 @@
 #include "menu/field/strategy_skill_divide_up_window.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/skill_utility.hpp"
+#include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 #include "text/desc/msg_utility.hpp"
 #include "text/font/text_utility.hpp"
@@ -42,14 +43,7 @@ struct SkillPointScreen : testing::Test {
         Party().SetRemainSkillPoint(0, 10);
     }
     void Open() {
-        field.TapOn("ButtonPanel(Clone)/Menu");
-        ASSERT_TRUE(field.StepUntil(
-            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
-            30));
-        field.Step(5);
-        field.TapOn("TopMenu(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
-        field.Step(6);
+        ASSERT_NO_FATAL_FAILURE(OpenStrategyPage(field));
         field.TapOn("StrategyTop_4ver(Clone)/Btn6");
         flow = StrategySkillDivideUp::Get();
         ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::WaitCommand; }, 40));

@@ -14,6 +14,7 @@
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
+#include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
@@ -32,16 +33,7 @@ std::string ActiveKey() { return kx_menu::GetMenuCtrlIF()->GetActiveKeyName(); }
 struct StrategyEquipScreen : testing::Test {
     StrategyEquipScreen() { field.Step(10); }
 
-    void OpenStrategy() {
-        field.TapOn("ButtonPanel(Clone)/Menu");
-        ASSERT_TRUE(field.StepUntil(
-            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
-            30));
-        field.Step(5);
-        field.TapOn("TopMenu(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
-        field.Step(6);
-    }
+    void OpenStrategy() { ASSERT_NO_FATAL_FAILURE(OpenStrategyPage(field)); }
     void OpenEquipment() {
         OpenStrategy();
         field.TapOn("StrategyTop_4ver(Clone)/Btn3");

@@ -14,6 +14,7 @@
 #include "save/kx_save_data.hpp"
 #include "save/save_def.hpp"
 #include "support/errors.hpp"
+#include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 #include "ui/framework/gui_utility.hpp"
 
@@ -30,16 +31,7 @@ struct Strategy : testing::Test {
         field.Step(10);
         menu = FieldGUIManager::GUIMenu();
     }
-    void OpenStrategy() {
-        field.TapOn("ButtonPanel(Clone)/Menu");
-        ASSERT_TRUE(field.StepUntil(
-            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
-            30));
-        field.Step(5);
-        field.TapOn("TopMenu(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == Top::WaitCommand; }, 40));
-        field.Step(6);
-    }
+    void OpenStrategy() { ASSERT_NO_FATAL_FAILURE(OpenStrategyPage(field)); }
     void Tap(std::string_view path) { field.TapOn(path); }
     /// The strategy page's button `button` tapped, and its screen up and waiting.
     template <class Screen, class ScreenStatus>

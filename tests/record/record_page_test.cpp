@@ -90,13 +90,7 @@ TEST_F(RecordPage, BackGoesToTheStrategyPageAndCloseToTheField) {
 // the menu open on a blank screen.
 TEST_F(RecordPage, APageThatCannotLoadClosesTheMenu) {
     field.WriteFile("Ux/Field/RecordOfBattle/RecordOfBattleTop.stage3d", "not a bundle");
-    field.TapOn("ButtonPanel(Clone)/Menu");
-    ASSERT_TRUE(field.StepUntil(
-        [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 30));
-    field.Step(5);
-    field.TapOn("TopMenu(Clone)/Btn5");
-    ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
-    field.Step(6);
+    ASSERT_NO_FATAL_FAILURE(OpenStrategyPage(field));
     field.TapOn("StrategyTop_4ver(Clone)/Btn5");
     ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 150));
     EXPECT_FALSE(Screen());

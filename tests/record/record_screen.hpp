@@ -7,6 +7,7 @@
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "record/record_of_battle_ui.hpp"
+#include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 
 namespace kx::test {
@@ -19,14 +20,7 @@ struct RecordScreen : testing::Test {
 
     // Menu, Strategy, Battle record, and the record page settled.
     void OpenRecordPage() {
-        field.TapOn("ButtonPanel(Clone)/Menu");
-        ASSERT_TRUE(field.StepUntil(
-            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
-            30));
-        field.Step(5);
-        field.TapOn("TopMenu(Clone)/Btn5");
-        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
-        field.Step(6);
+        ASSERT_NO_FATAL_FAILURE(OpenStrategyPage(field));
         field.TapOn("StrategyTop_4ver(Clone)/Btn5");
         ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
         field.Step(20);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "casino/scripted_random.hpp"
+#include "save/kx_save_data.hpp"
+#include "script/script_func.hpp"
+#include "support/test_field.hpp"
+
+namespace kx::test {
+
+/// One of the casino's games in the test town, opened by an event of its own with a scripted source of chance.
+class CasinoGame : public testing::Test {
+protected:
+    static constexpr int kAfterTheGame = 62;  // the short flag that the test town's event sets once the game is over
+
+    /// Gives the player `coins` and runs the game's event `program`.
+    void StartGame(int program, int coins) {
+        kx_main::SaveData().CasinoData.set_Coin(coins);
+        kxCScene& scene = *kx_main::GetActiveScene();
+        ASSERT_GT(ScriptFunc::RunEvent(program, scene), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    }
+    /// The close button, until the event has ended the game and the party walks again.
+    void Leave() {
+        field.TapOn("Close");
+        ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+        EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
+    }
+    static int Saved() { return kx_main::SaveData().CasinoData.Coin(); }
+
+    TestField field{"m01", 0, {"casino_loop"}};
+    ScriptedRandom* random = new ScriptedRandom;
+    PinnedRandom pinned{random};
+};
+
+}  // namespace kx::test
