@@ -377,4 +377,9 @@ Link<engine::UILabel> AlchemyPotRecipeWindow::GetDescriptionLabel() const {
 
 void AlchemyPotRecipeWindow::SetSubTitleWindow(std::u16string_view text) { SetText(SubTitle, text); }
 
+void AlchemyPotRecipeWindow::SetTitleColor(const Color& color) {
+    SetTextColor(Title, color);
+    SetTextColor(SubTitle, color);
+}
+
 }  // namespace kx

@@ -109,6 +109,8 @@ public:
     void SetIncBtnEnable(bool enable);
     void SetDecBtnEnable(bool enable);
     void SetSubTitleWindow(std::u16string_view text);
+    /// Both title labels; they are written in ink on the note's paper.
+    void SetTitleColor(const Color& color);
     /// Re-reads the rows in the list command's present order and keeps the chosen recipe chosen.
     void SortedItem();
     /// Chooses the row of the page at `row`; a row beyond the listed ones chooses nothing.

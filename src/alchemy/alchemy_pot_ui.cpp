@@ -521,7 +521,12 @@ void AlchemyPotUI::Step() {
         case Status::TermEndFadeIn: go(Status::Term); break;
         case Status::Term:
             FlickArea::AlchemyFlickMode = false;
-            if (BackGroundUI::Instance()) BackGroundUI::DispEnd();
+            if (BackGroundUI::Instance()) {
+                // The candidate list took the backdrop along; the next screen finds it back in its place.
+                BackGroundUI::set_MoveSyncFlg(false);
+                BackGroundUI::ResetLocalPosition();
+                BackGroundUI::DispEnd();
+            }
             if (ctrlCharTab && ctrlCharTab->characterTabStatus) ctrlCharTab->characterTabStatus->AutoUpdate(true);
             FieldGUIMenu::set_IsEndMenu(true);
             updateStatus = false;

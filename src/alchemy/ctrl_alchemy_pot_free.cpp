@@ -15,6 +15,7 @@
 #include "save/party_item_data.hpp"
 #include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
+#include "ui/framework/back_ground_ui.hpp"
 #include "ui/message/message_window_utility.hpp"
 
 namespace kx {
@@ -171,6 +172,18 @@ void CtrlAlchemyPotFree::Step() {
                     names[slot] = MsgUtility::GetNameStringForItem(pot().materialBuf[slot]);
                 candidates.SetAlchemyPotInWindow(names, pot().materialNum);
                 for (int row = 0; row < candidates.DrawCandidateNum(); ++row) SetCandidateRecipe(row, row);
+                // The menu's backdrop rides with the list, in and out, so that the pot shows around it only.
+                if (BackGroundUI::Instance() && candidates.windowInstance) {
+                    BackGroundUI::set_BackGroundUITransformSync(candidates.windowInstance.get());
+                    BackGroundUI::set_MoveSyncFlg(true);
+                    BackGroundUI::MoveSync();
+                    BackGroundUI::DispStart(true, BackGroundUI::DEFAULT_PREFAB_PATH);
+                    // A backdrop shown for the first time forgets what it followed while it got ready.
+                    if (!BackGroundUI::BackGroundUITransformSync()) {
+                        BackGroundUI::set_BackGroundUITransformSync(candidates.windowInstance.get());
+                        BackGroundUI::MoveSync();
+                    }
+                }
                 candidates.Open();
             }
             SlideBackClose(true);

@@ -36,6 +36,7 @@ constexpr int kFirstMessage = 859, kCheckMessage = 860, kDisabledMessage = 1009;
 constexpr int kSortMessage = 1272, kSortedByNumber = 1277, kSortedByName = 1278;
 constexpr int kCategoryTitles = 61940;
 constexpr int kByNumber = 60405;
+constexpr Color kTitleInk{0.0f, 0.0f, 0.0f, 1.0f};
 
 void ReleaseEveryLock() { alchemy_ctrl::ReleaseLock(CtrlAlchemyPotRecipe::kLockName, true); }
 void ReleaseOneLock() { alchemy_ctrl::ReleaseLock(CtrlAlchemyPotRecipe::kLockName); }
@@ -87,6 +88,7 @@ void CtrlAlchemyPotRecipe::Step() {
             if (window) {
                 window->Open();
                 window->CloseCategories();
+                window->SetTitleColor(kTitleInk);
             }
             SlideBackClose(false);
             OpenMessage(kFirstMessage);
@@ -127,13 +129,17 @@ void CtrlAlchemyPotRecipe::Step() {
             break;
         case St::InitSort:
             SlideBackClose(false);
+            if (window) window->SetTitleColor(kTitleInk);
             alchemy_ctrl::OpenSortQuestion(kSortMessage, kByNumber);
             Go(St::UpdateSort);
             break;
         case St::UpdateSort:
             switch (alchemy_ctrl::GetSortAnswer()) {
                 case alchemy_ctrl::SortAnswer::Cancel:
-                    if (window) window->SortedItem();
+                    if (window) {
+                        window->SortedItem();
+                        window->SetTitleColor(kTitleInk);
+                    }
                     Go(St::TermSort);
                     nextStatus = St::InitRecipeSelect;
                     break;
@@ -170,6 +176,7 @@ void CtrlAlchemyPotRecipe::Step() {
             Go(nextStatus);
             break;
         case St::InitCheckAlchemy: {
+            if (window) window->SetTitleColor(kTitleInk);
             MessageWindowUtility::SetTagString(0, alchemyItemName);
             MessageWindowUtility::SetTagValue(0, alchemyNum);
             if (lang_func::GetLanguageCode() != LANG_NIPPON && window)
