@@ -75,6 +75,10 @@ void BingoMachine::Describe(engine::Class<BingoMachine>& c) {
     c.Operation("CloseBingo", &BingoMachine::CloseBingo);
 }
 
+long long BingoMachine::GetPayoutCoin(int bet) const {
+    return _bingoUI ? bingo_rules::Payout(bet, _bingoUI->GetBingoNum(), _lottery_cnt) : 0;
+}
+
 int BingoMachine::bet_max() const {
     const int most = bingo_rules::BetMax(_bingo_type);
     if (most == 0) Debug::AssertMsg(false, "invalid bingo_type: ", _bingo_type);
@@ -520,7 +524,7 @@ void BingoMachine::Step() {
             }
             if (_bingoUI && _bingoUI->GetBingoNum() > 0) {
                 _bingoUI->GetReachNum();
-                const long long payout = bingo_rules::Payout(_bet, _bingoUI->GetBingoNum(), _lottery_cnt);
+                const long long payout = GetPayoutCoin(_bet);
                 const int prize = static_cast<int>(std::min<long long>(payout, savedata::CASINO_COIN_MAX));
                 if (_message) _message->SetCongratulationsMessage(prize);
                 const int before = Coins();

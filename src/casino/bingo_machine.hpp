@@ -68,6 +68,8 @@ public:
     int lottery_cnt() const { return _lottery_cnt; }
     /// 100 on table type 0, 300 on type 1; 0, with a report, on any other.
     int bet_max() const;
+    /// What a bet of `bet` wins on the card as it stands: bet × completed lines × the draw's factor.
+    long long GetPayoutCoin(int bet) const;
     int bet() const { return _bet; }
     const CBallDrawInfo& ball(int slot) const { return _ballDrawInfo[static_cast<std::size_t>(slot)]; }
 

@@ -176,12 +176,12 @@ void BingoUI::InitBingoTiles() {
     FlipTile(0);
 }
 
-void BingoUI::FlipTile(int number) {
-    UIDebug::Log(fmt::format("FlipTile {}", number));
-    card.Flip(number);
+void BingoUI::FlipTile(int _Number) {
+    UIDebug::Log(fmt::format("FlipTile {}", _Number));
+    card.Flip(_Number);
     for (int t = 0; t < BingoCard::kTiles; ++t) {
         BingoTile& tile = bingoTiles[static_cast<std::size_t>(t)];
-        if (tile.number != number) continue;
+        if (tile.number != _Number) continue;
         tile.hit_flg = true;
         if (!tile.flipped_tile && tile.main_tile) {
             const Vec3 at = tile.main_tile->position() - Vec3(0.0f, 0.0f, 1.0f);
@@ -214,11 +214,11 @@ void BingoUI::MedicCardFlash(int t) {
     UIDebug::Log(fmt::format("MedicCardFlash: {}", t));
 }
 
-void BingoUI::StartShowHitNumber(int number) {
-    UIDebug::Log(fmt::format("StartShowHitNumber {}", number));
+void BingoUI::StartShowHitNumber(int _HitNumber) {
+    UIDebug::Log(fmt::format("StartShowHitNumber {}", _HitNumber));
     if (!hitNumber) return;
     if (const auto tag = hitNumber->Get<PrefabTag>()) {
-        const int tween = ((number - 1) % 5 + 5) % 5;
+        const int tween = ((_HitNumber - 1) % 5 + 5) % 5;
         if (engine::HasIndex(tag->tweenList, tween)) {
             if (const auto& t = tag->tweenList[static_cast<std::size_t>(tween)]) {
                 t->Reset();
@@ -229,14 +229,14 @@ void BingoUI::StartShowHitNumber(int number) {
     if (const auto animation = hitNumber->Get<engine::Animation>()) animation->Play();
     if (engine::UISprite* sprite = Sprite(hitNumberNum)) {
         sprite->color = engine::kWhite;
-        sprite->spriteName = fmt::format("bng{:02}", number);
+        sprite->spriteName = fmt::format("bng{:02}", _HitNumber);
     }
 }
 
-void BingoUI::EndShowHitNumber(int number) {
+void BingoUI::EndShowHitNumber(int _HitNumber) {
     if (!hitNumber) return;
     if (const auto tag = hitNumber->Get<PrefabTag>()) {
-        const int tween = ((number - 1) % 5 + 5) % 5;
+        const int tween = ((_HitNumber - 1) % 5 + 5) % 5;
         if (engine::HasIndex(tag->tweenList, tween)) {
             if (const auto& t = tag->tweenList[static_cast<std::size_t>(tween)]) t->Play(false);
         }
@@ -244,12 +244,13 @@ void BingoUI::EndShowHitNumber(int number) {
     if (engine::UISprite* sprite = Sprite(hitNumberNum)) sprite->color = kClear;
 }
 
-void BingoUI::CreateHistoryTile(int index, int number) {
-    if (!engine::HasIndex(historyTiles, index)) return;
-    UIDebug::Log(fmt::format("CreateHistoryTile {} {}", index, number));
-    auto& slot = historyTiles[static_cast<std::size_t>(index)];
+void BingoUI::CreateHistoryTile(int _Index, int _Number) {
+    if (!engine::HasIndex(historyTiles, _Index)) return;
+    UIDebug::Log(fmt::format("CreateHistoryTile {} {}", _Index, _Number));
+    auto& slot = historyTiles[static_cast<std::size_t>(_Index)];
     if (slot) slot->Destroy();
-    slot = Make(TilePrefab(number), {kHistoryX, kHistoryY - kHistoryStep * static_cast<float>(index), kHistoryZ}, true);
+    slot =
+        Make(TilePrefab(_Number), {kHistoryX, kHistoryY - kHistoryStep * static_cast<float>(_Index), kHistoryZ}, true);
 }
 
 void BingoUI::ClearHistoryTiles() {

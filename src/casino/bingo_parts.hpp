@@ -71,18 +71,30 @@ public:
         bool hit_flg = false;
         Link<engine::Object> main_tile, flipped_tile, glow_tile;
     };
+    /// The card panel's labels in its part list.
+    enum eListIndex {
+        Text_Label01 = 0,
+        Text_Label02 = 1,
+        Text_LabelPoint01 = 2,
+        Text_LabelPoint02 = 3,
+        Text_Start = 4,
+        Text_Down = 5,
+        Text_Up = 6,
+        Text_Label03 = 7,
+        Text_Bet = 8,
+    };
 
     static void Describe(engine::Class<BingoUI>& c);
 
     /// A new card, each column shuffled.
     void InitBingoTiles();
-    void FlipTile(int number);
+    void FlipTile(int _Number);
     int GetBingoNum() const { return card.GetBingoNum(); }
     /// Lines one mark or less from complete; their marked tiles glow.
     int GetReachNum();
-    void StartShowHitNumber(int number);
-    void EndShowHitNumber(int number);
-    void CreateHistoryTile(int index, int number);
+    void StartShowHitNumber(int _HitNumber);
+    void EndShowHitNumber(int _HitNumber);
+    void CreateHistoryTile(int _Index, int _Number);
     void ClearHistoryTiles();
     void ClearBingoTiles();
     void SetButtonsEnabledFromBetValue(int bet);

@@ -19,6 +19,8 @@ namespace kx {
 namespace {
 
 constexpr float kJingleDelay = 0.8f;  // seconds between the music's fade and the jingle
+// No enemy sounds while a game runs, so the games' banks borrow the enemies' port.
+constexpr SND_PORT SND_PORT_ENEMY = SND_PORT::ENEMY;
 
 kxCScene* CommandScene() { return kx_menu::GetCmdEnvInfo().GetScene(); }
 
@@ -41,11 +43,11 @@ bool CasinoCommon::IsMePlayEnd() { return !kx_sound::IsNowPlayingStreamingMe(-1)
 void CasinoSeCall::SndLoad() {
     // Without its bank a game plays nothing, rather than the effects of a bank that another game loaded and freed.
     const FileBytePtr bank = file::LoadFile2("snd2/mon/" + sndFileName + ".snd");
-    sndId = bank ? snd_mngr::sndLoadSound(SND_PORT::ENEMY, bank) : SND_ID{};
+    sndId = bank ? snd_mngr::sndLoadSound(SND_PORT_ENEMY, bank) : SND_ID{};
 }
 
 void CasinoSeCall::Clear() {
-    snd_mngr::sndDeletePort(SND_PORT::ENEMY);
+    snd_mngr::sndDeletePort(SND_PORT_ENEMY);
     sndId = SND_ID{};
 }
 

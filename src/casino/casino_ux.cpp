@@ -79,11 +79,9 @@ engine::Routine CasinoUx::Begin() {
             }
         }
     }
-    const std::string_view root = ROOT_PREFAB_PATH[static_cast<std::size_t>(_kind)];
-    Resources()->Load(root);
-    _rootLoaded = true;
-    while (!Arrived(root)) co_yield engine::nextFrame;
-    if (Resources()->IsFailed(root)) {
+    LoadRootPrefab();
+    while (!IsRootPrefabLoaded()) co_yield engine::nextFrame;
+    if (Resources()->IsFailed(ROOT_PREFAB_PATH[static_cast<std::size_t>(_kind)])) {
         Fail("the game's interface could not be loaded");
         co_return;
     }
@@ -93,6 +91,26 @@ engine::Routine CasinoUx::Begin() {
     if (BackGroundUI::Instance()) BackGroundUI::DispStart(true);
     PrepareCamera();
     _setupEnd = true;
+}
+
+void CasinoUx::LoadRootPrefab() {
+    if (_rootLoaded || !ValidKind() || !Resources()) return;
+    Resources()->Load(ROOT_PREFAB_PATH[static_cast<std::size_t>(_kind)]);
+    _rootLoaded = true;
+}
+
+void CasinoUx::UnloadRootPrefab() {
+    if (std::exchange(_rootLoaded, false) && Resources() && ValidKind())
+        Resources()->Unload(ROOT_PREFAB_PATH[static_cast<std::size_t>(_kind)]);
+}
+
+bool CasinoUx::IsRootPrefabLoaded() const {
+    return ValidKind() && Arrived(ROOT_PREFAB_PATH[static_cast<std::size_t>(_kind)]);
+}
+
+void CasinoUx::DestroyRootPrefab() {
+    if (_rootPrefabObj) _rootPrefabObj->Destroy();
+    _rootPrefabObj = nullptr;
 }
 
 void CasinoUx::CreateRootPrefab() {
@@ -132,10 +150,8 @@ void CasinoUx::Destroy() {
     if (const auto messages = MessageWindowManager::Instance()) messages->ResetWindowPosOnHierarchy();
     if (const auto background = BackGroundUI::Instance()) background->object().DestroyNow();
     CleanupCamera();
-    if (_rootPrefabObj) _rootPrefabObj->Destroy();
-    _rootPrefabObj = nullptr;
-    if (std::exchange(_rootLoaded, false) && Resources() && ValidKind())
-        Resources()->Unload(ROOT_PREFAB_PATH[static_cast<std::size_t>(_kind)]);
+    DestroyRootPrefab();
+    UnloadRootPrefab();
     Validate = false;
     object().Destroy();
 }

@@ -40,8 +40,16 @@ public:
     /// Once per game: the paths of the bingo's language pictures, for the language in use (none for most).
     static std::array<std::string_view, 2> LanguageTextures();
 
+    /// Asks for the game's stored root object; one reference a call.
+    void LoadRootPrefab();
+    /// Gives back the reference that `LoadRootPrefab` took; nothing when it took none.
+    void UnloadRootPrefab();
+    /// The stored root object has arrived, loaded or refused.
+    bool IsRootPrefabLoaded() const;
     /// Creates the root object from its loaded template, unless it exists.
     void CreateRootPrefab();
+    /// Destroys the root object, when there is one, and forgets it.
+    void DestroyRootPrefab();
 
 private:
     void OnCreate() override;

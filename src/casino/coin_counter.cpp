@@ -30,6 +30,8 @@ void CoinCounter::OnStart() {
         drum->set_localEuler({0.0f, 180.0f, 0.0f});
         counters[static_cast<std::size_t>(i)] = drum;
     }
+    m_drums.casino_add.fill(0.0f);
+    m_drums.casino_add_step.fill(0.0f);
     object().set_localPosition(kPlace);
     object().set_localScale({kScale, kScale, kScale});
 }

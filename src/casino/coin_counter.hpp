@@ -16,9 +16,9 @@ public:
 
     static void Describe(engine::Class<CoinCounter>& c);
 
-    /// Changes the number shown by `add` over `cnt` frames, each digit rolling on its own (type 0) or the whole number
-    /// counting (type 1). The bet changes at once.
-    void AddCasinoBetCoin(int add, int cnt, int type) { m_drums.AddCasinoBetCoin(add, cnt, type); }
+    /// Changes the number shown by `_Add` over `_Cnt` frames, each digit rolling on its own (`_Type` 0) or the whole
+    /// number counting (`_Type` 1). The bet changes at once.
+    void AddCasinoBetCoin(int _Add, int _Cnt, int _Type) { m_drums.AddCasinoBetCoin(_Add, _Cnt, _Type); }
     bool IsAllStop() const { return m_drums.IsAllStop(); }
     /// The coins bet, as the drums show them once they stand.
     int slot_bet_coin() const { return m_drums.slot_bet_coin; }

@@ -22,7 +22,8 @@ int Power(int i) {
 
 }  // namespace
 
-void CoinDrums::AddCasinoBetCoin(int add, int cnt, int type) {
+void CoinDrums::AddCasinoBetCoin(int _Add, int _Cnt, int _Type) {
+    const int add = _Add, cnt = _Cnt, type = _Type;
     const int before = slot_bet_coin, after = before + add;
     const float steps = static_cast<float>(cnt);
     casino_coin_old = static_cast<float>(before);

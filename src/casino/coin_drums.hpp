@@ -12,8 +12,9 @@ class CoinDrums {
 public:
     static constexpr int MAX_NUMBER_NUM = 8;
 
-    /// Changes the number by `add` over `cnt` steps; the bet it stands for changes at once.
-    void AddCasinoBetCoin(int add, int cnt, int type);
+    /// Changes the number by `_Add` over `_Cnt` steps, rolling each digit (`_Type` 0) or counting the whole number
+    /// (`_Type` 1); the bet it stands for changes at once.
+    void AddCasinoBetCoin(int _Add, int _Cnt, int _Type);
     /// One frame of the roll.
     void Step();
     bool IsAllStop() const { return casino_coin_end == casino_coin_old; }
@@ -23,6 +24,8 @@ public:
     int casino_coin_drum_roll_type = 0;
     std::array<float, MAX_NUMBER_NUM> casino_coin_add2{}, casino_coin_keta1{}, casino_coin_keta2{};
     std::array<bool, MAX_NUMBER_NUM> casino_coin_stop{};
+    /// Kept for the stored layout of the display; cleared when the drums are made and read by nothing.
+    std::array<float, MAX_NUMBER_NUM> casino_add{}, casino_add_step{};
 };
 
 }  // namespace kx

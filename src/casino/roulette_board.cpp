@@ -16,6 +16,7 @@
 #include "port/debug.hpp"
 #include "port/mg_calc.hpp"
 #include "sound/se/snd_mngr.hpp"
+#include "ui/framework/prefab_tag.hpp"
 
 namespace kx {
 namespace {
@@ -59,7 +60,7 @@ int BetCoverage::UpdateCoverage(float x, float y, bool playMoveSe) {
     coin_bets = cover.numbers;
     markerPosition = cover.marker;
     validPosition = cover.valid();
-    const auto& cells = roulette_layout::TableRects();
+    const auto& cells = roulette_layout::tableRects();
     for (int i = 0; i < roulette_layout::NUMBER_NUM; ++i) {
         if (coin_bets[static_cast<std::size_t>(i)]) AddTile(cells[static_cast<std::size_t>(i)]);
     }
@@ -216,6 +217,12 @@ void CoinSet::KeepHome() {
 }
 
 void CoinSet::OnStart() {
+    // A coin laid out with a part list names its picture and number there.
+    if (const auto tag = object().GetInTree<PrefabChildTag>()) {
+        if (!_coinSprite && engine::HasIndex(tag->spriteList, Sprite_Coin) && tag->spriteList[Sprite_Coin])
+            _coinSprite = &tag->spriteList[Sprite_Coin]->object();
+        if (!_coinLabel && engine::HasIndex(tag->textList, Text_Coin)) _coinLabel = tag->textList[Text_Coin];
+    }
     KeepHome();
     if (const auto sprite = _coinSprite ? _coinSprite->GetInTree<engine::UISprite>() : nullptr)
         sprite->spriteName = "_coinGold";

@@ -23,7 +23,7 @@ int CellOf(float fraction, int count) {
     return std::clamp(engine::ToInt(fraction * static_cast<float>(count)), 0, count - 1);
 }
 
-Vec2 Centre(int cell) { return {TableRects()[cell].x, TableRects()[cell].y}; }
+Vec2 Centre(int cell) { return {tableRects()[cell].x, tableRects()[cell].y}; }
 
 std::array<Rect, kCellCount> BuildCells() {
     std::array<Rect, kCellCount> cells{};
@@ -47,7 +47,8 @@ std::array<Rect, kCellCount> BuildCells() {
     return cells;
 }
 
-void Add(Coverage& out, int number) {
+// Flags a number; an index outside 0 to 27 is ignored.
+void SetCheckedCoinBets(Coverage& out, int number) {
     if (number >= 0 && number < NUMBER_NUM) out.numbers[static_cast<std::size_t>(number)] = true;
 }
 
@@ -63,72 +64,77 @@ Vec2 MeanCentre(const Coverage& out) {
     return count ? sum / static_cast<float>(count) : sum;
 }
 
-void CoverNumbers(Coverage& out, Vec2 p) {
+void UpdateCoverageInZeroRect(Coverage& out) {
+    SetCheckedCoinBets(out, 0);
+    out.marker = {zeroRect.x, zeroRect.y};
+}
+
+void UpdateCoverageInNumberRect(Coverage& out, Vec2 p) {
     const float u = U(p, numberRect), v = V(p, numberRect);
     const int c = CellOf(u, 3), r = CellOf(v, 9);
     const float a = u * 3.0f - static_cast<float>(c), d = v * 9.0f - static_cast<float>(r);
     const int k = c + 3 * r;  // the cell holds number k + 1
     const bool left = a < kNear && c > 0, right = a > 1.0f - kNear && c < 2;
     const auto line = [&](int middle) {
-        Add(out, middle);
-        if (left) Add(out, middle - 1);
-        if (right) Add(out, middle + 1);
+        SetCheckedCoinBets(out, middle);
+        if (left) SetCheckedCoinBets(out, middle - 1);
+        if (right) SetCheckedCoinBets(out, middle + 1);
     };
     if (d < kNear && r > 0) line(k - 2);
     line(k + 1);
     if (d > 1.0f - kNear && r <= 7) line(k + 4);
     out.marker = MeanCentre(out);
     if (r == 0 && d < kNear) {
-        Add(out, 0);
+        SetCheckedCoinBets(out, 0);
         out.marker.y = (out.marker.y + kZeroY) / 2.0f;
     }
 }
 
-void CoverRows(Coverage& out, Vec2 p) {
+void UpdateCoverageInRowRect(Coverage& out, Vec2 p) {
     const float v = V(p, rowRect);
     if (p.x < rowRect.x) {
         const int t = CellOf(v, 3);
-        for (int n = 9 * t + 1; n <= 9 * t + 9; ++n) Add(out, n);
+        for (int n = 9 * t + 1; n <= 9 * t + 9; ++n) SetCheckedCoinBets(out, n);
         out.marker = Centre(28 + t) - Vec2(2.0f, 0.0f);
         return;
     }
     const int r = CellOf(v, 9);
     const float d = v * 9.0f - static_cast<float>(r);
     const auto street = [&](int row) {
-        for (int n = 3 * row + 1; n <= 3 * row + 3; ++n) Add(out, n);
+        for (int n = 3 * row + 1; n <= 3 * row + 3; ++n) SetCheckedCoinBets(out, n);
     };
     street(r);
     const bool withZero = d < kNear && r == 0;
-    if (withZero) Add(out, 0);
+    if (withZero) SetCheckedCoinBets(out, 0);
     if (d < kNear && r > 0) street(r - 1);
     if (d > 1.0f - kNear && r <= 7) street(r + 1);
     out.marker = withZero ? kTopStreetWithZero : Vec2(kGridLeft, MeanCentre(out).y);
     out.marker.x -= out.Count() == 3 ? 1.0f : 6.0f;
 }
 
-void CoverColumn(Coverage& out, Vec2 p) {
+void UpdateCoverageInColumnRect(Coverage& out, Vec2 p) {
     const int c = CellOf(U(p, columnRect), 3);
-    for (int n = c + 1; n <= 27; n += 3) Add(out, n);
+    for (int n = c + 1; n <= 27; n += 3) SetCheckedCoinBets(out, n);
     out.marker = Centre(31 + c);
 }
 
-void CoverOutside(Coverage& out, Vec2 p) {
+void UpdateCoverageInOddsRect(Coverage& out, Vec2 p) {
     const int q = CellOf(V(p, oddsRect), 4);
     for (int n = 1; n <= 27; ++n) {
         const bool take = q == 0 ? n % 2 == 0 : q == 1 ? IsRed(n) : q == 2 ? !IsRed(n) : n % 2 == 1;
-        if (take) Add(out, n);
+        if (take) SetCheckedCoinBets(out, n);
     }
     out.marker = Centre(34 + q);
 }
 
 }  // namespace
 
-const std::array<Rect, kCellCount>& TableRects() {
+const std::array<Rect, kCellCount>& tableRects() {
     static const std::array<Rect, kCellCount> cells = BuildCells();
     return cells;
 }
 
-bool IsInsideRect(Vec2 p, Rect r) {
+bool isInsideRect(Vec2 p, Rect r) {
     return p.x >= r.x - r.w / 2.0f && p.x <= r.x + r.w / 2.0f && p.y >= r.y - r.h / 2.0f && p.y <= r.y + r.h / 2.0f;
 }
 
@@ -142,17 +148,16 @@ bool Coverage::Covers(int number) const {
 Coverage Cover(Vec2 p, Vec2 lastMarker) {
     Coverage out;
     out.marker = lastMarker;
-    if (IsInsideRect(p, zeroRect)) {
-        Add(out, 0);
-        out.marker = {zeroRect.x, zeroRect.y};
-    } else if (IsInsideRect(p, rowRect)) {
-        CoverRows(out, p);
-    } else if (IsInsideRect(p, columnRect)) {
-        CoverColumn(out, p);
-    } else if (IsInsideRect(p, oddsRect)) {
-        CoverOutside(out, p);
-    } else if (IsInsideRect(p, numberRect)) {
-        CoverNumbers(out, p);
+    if (isInsideRect(p, zeroRect)) {
+        UpdateCoverageInZeroRect(out);
+    } else if (isInsideRect(p, rowRect)) {
+        UpdateCoverageInRowRect(out, p);
+    } else if (isInsideRect(p, columnRect)) {
+        UpdateCoverageInColumnRect(out, p);
+    } else if (isInsideRect(p, oddsRect)) {
+        UpdateCoverageInOddsRect(out, p);
+    } else if (isInsideRect(p, numberRect)) {
+        UpdateCoverageInNumberRect(out, p);
     }
     return out;
 }

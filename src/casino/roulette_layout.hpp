@@ -24,10 +24,10 @@ inline constexpr Rect oddsRect{58.0f, 524.0f, 80.0f, 596.0f};
 
 /// The cells: 0 the zero strip, 1 to 27 the numbers, 28 to 30 the thirds, 31 to 33 the columns, 34 to 37 even, red,
 /// black and odd.
-const std::array<Rect, kCellCount>& TableRects();
+const std::array<Rect, kCellCount>& tableRects();
 
 /// Edges included.
-bool IsInsideRect(Vec2 point, Rect rect);
+bool isInsideRect(Vec2 point, Rect rect);
 bool IsRed(int number);
 
 /// What a coin at a point covers.

@@ -372,7 +372,7 @@ void RouletteTable::BlinkWinningCell() {
     const auto marker = WinMarker();
     if (!marker) return;
     if ((_state_frame / 8) % 2 == 0 && _state == State::SHOWINGNUMBER && _betCoverage) {
-        const auto& cell = roulette_layout::TableRects()[static_cast<std::size_t>(
+        const auto& cell = roulette_layout::tableRects()[static_cast<std::size_t>(
             std::clamp(_winning_number, 0, roulette_layout::NUMBER_NUM - 1))];
         marker->set_position(_betCoverage->object().position() + Vec3(cell.x, cell.y, -12.0f));
         marker->set_localScale({cell.w, cell.h, 1.0f});
@@ -480,7 +480,6 @@ void RouletteTable::Step() {
                     if (_messageWindow) _messageWindow->SetLostMessage();
                 } else {
                     if (_messageWindow) _messageWindow->SetCongratulationsMessage(payout);
-                    CasinoCommon::PlayMe(FanfareForPayout(payout));
                 }
                 _ShowingNumberStep = 1;
             } else if (_ShowingNumberStep == 1) {
@@ -502,8 +501,9 @@ void RouletteTable::Step() {
             BlinkWinningCell();
             break;
         case State::COIN_MAXOVER: {
+            // The box dims the table behind the question itself and brightens it again when answered.
             const std::u16string text = CasinoCommon::GetText(kCoinsFull);
-            if (!MessageWindowUtility::MessageBox(MaybeTextView(text), false, Style::MessageWithSelect2, Style::None,
+            if (!MessageWindowUtility::MessageBox(MaybeTextView(text), true, Style::MessageWithSelect2, Style::None,
                                                   MessageWindow::Position::Upper, false, true, true))
                 break;
             const auto answer = MessageWindowUtility::GetMessageBoxResult();

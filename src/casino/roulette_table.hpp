@@ -124,6 +124,8 @@ public:
     static constexpr float PLACE_BET_BUTTON_X_OFFSET = 150.0f, PLACE_BET_BUTTON_Y_OFFSET = 100.0f,
                            PLACE_BET_BUTTON_LEFT_LIMIT = 500.0f, PLACE_BET_BUTTON_RIGHT_LIMIT = 960.0f,
                            PLACE_BET_BUTTON_TOP_LIMIT = -3495.0f, PLACE_BET_BUTTON_BOTTOM_LIMIT = -4050.0f;
+    /// The coin's parts in its part list, when it has one: its number, its picture and its tween.
+    enum ListIndex { Text_Coin = 0, Sprite_Coin = 0, Tween_Coin = 0 };
 
     static void Describe(engine::Class<CoinSet>& c);
 

@@ -50,6 +50,7 @@ void SlotController::OnStart() {
     constexpr const char* kReels[] = {"Drum1", "Drum2", "Drum3"};
     for (int i = 0; i < 3; ++i) {
         const auto reel = engine::scene::Find(kReels[i]);
+        _drums[static_cast<std::size_t>(i)] = reel;
         const auto controller = reel ? reel->Get<DrumController>() : nullptr;
         _drumControllers[static_cast<std::size_t>(i)] = controller;
         if (controller) controller->CreateDrum(i, _machine_type);
@@ -64,9 +65,13 @@ void SlotController::OnStart() {
     }
 }
 
-void SlotController::Setup() {
+void SlotController::SetupCamera() {
     if (const auto camera = _uiCamera ? _uiCamera->Get<engine::Camera>() : nullptr)
         AppCameraManager::SetViewportUIForBlackBelt(*camera);
+}
+
+void SlotController::Setup() {
+    SetupCamera();
     SlotSeCall::Init();
     CasinoCommon::InitMe();
     if (_slotUI) {

@@ -83,6 +83,8 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
     void Setup();
+    /// Fits the machine's interface camera inside the black borders.
+    void SetupCamera();
     void CasinoSlotControl();
     void PlayRollSound();
     bool CloseShown() const;
@@ -97,6 +99,7 @@ private:
     int _machine_type = 0;
     bool bWin = false;
     int _paycoin = 0;
+    std::array<Link<engine::Object>, 3> _drums;  ///< "Drum1" to "Drum3"
     std::array<Link<DrumController>, 3> _drumControllers;
     Link<engine::Object> slotMesh;
     int _bet_ratio = 1;

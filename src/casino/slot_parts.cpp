@@ -221,8 +221,9 @@ void SlotUI::OnStart() {
 void SlotUI::SetSprite() {
     if (!_prefabTag) return UIDebug::Log("SlotUI:NotFoundPrefabTag");
     const auto& children = _prefabTag->prefabChildList;
-    const auto child = children.empty() ? nullptr : children.front();
-    const auto sprite = child && !child->spriteList.empty() ? child->spriteList.front() : nullptr;
+    const auto child = children.size() > Child_SlotCoin ? children[Child_SlotCoin] : nullptr;
+    const auto sprite =
+        child && child->spriteList.size() > Sprite_SlotCoin ? child->spriteList[Sprite_SlotCoin] : nullptr;
     if (!sprite) return;
     switch (lang_func::GetLanguageCode()) {
         case LANG_JPN:

@@ -100,6 +100,24 @@ private:
 /// The slot's buttons (up, down, start) and its coin sprite.
 class SlotUI : public engine::Component {
 public:
+    /// The screen's part list: its child list and its labels.
+    enum eListIndex {
+        Child_SlotCoin = 0,
+        Text_Label01 = 0,
+        Text_Label02 = 1,
+        Text_LabelPoint01 = 2,
+        Text_LabelPoint02 = 3,
+        Text_None = 4,
+        Text_Start = 5,
+        Text_Down = 6,
+        Text_Up = 7,
+        Text_None2 = 8,
+        Text_Bet = 9,
+        Text_Label03 = 10,
+    };
+    /// The coin's child list.
+    enum eChildListIndex { Sprite_SlotCoin = 0 };
+
     static void Describe(engine::Class<SlotUI>& c);
 
     void SetSprite();

@@ -12,7 +12,7 @@ constexpr MachineType kTypes[kMachineTypes] = {{1, 0}, {1, 1}, {1, 0}, {1, 1}, {
                                                {1, 0}, {1, 1}, {1, 0}, {1, 1}, {100, 4}, {10, 2}, {10, 3}, {10, 2}};
 
 // The pictures of faces 0 to 20 of reels 0, 1 and 2 ("Drum1" to "Drum3") of each machine type.
-constexpr std::string_view kStrips[kMachineTypes][DRUM_NUM] = {
+constexpr std::string_view pict_indices[kMachineTypes][DRUM_NUM] = {
     {"652143124231326221247", "625324143234532142317", "632512431231243121347"},  // type 0
     {"211154126324613412537", "231412324121523212617", "134213421361741253237"},  // type 1
     {"534212341521312314167", "524212321242324212367", "531431721326421351367"},  // type 2
@@ -47,7 +47,7 @@ MachineType TypeOf(int type) { return kTypes[CheckedType(type)]; }
 
 int Picture(int type, int reel, int face) {
     const int wrapped = ((face % DRUM_FACE_NUM) + DRUM_FACE_NUM) % DRUM_FACE_NUM;
-    return kStrips[CheckedType(type)][std::clamp(reel, 0, DRUM_NUM - 1)][static_cast<std::size_t>(wrapped)] - '0';
+    return pict_indices[CheckedType(type)][std::clamp(reel, 0, DRUM_NUM - 1)][static_cast<std::size_t>(wrapped)] - '0';
 }
 
 Win FindWinners(int type, const std::array<int, DRUM_NUM>& stops, std::span<const int, LINE_NUM> lineBets, int betNum) {

@@ -21,7 +21,7 @@ std::vector<int> Range(int first, int last, int step = 1) {
 }
 
 TEST(RouletteBoard, CellsLieWhereTheBoardDrawsThem) {
-    const auto& cells = TableRects();
+    const auto& cells = tableRects();
     const struct {
         int cell;
         float x, y, w, h;

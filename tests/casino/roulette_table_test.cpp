@@ -261,7 +261,12 @@ TEST_F(RouletteGame, AFullCountAsksToGoOnAndNoLeaves) {
     table->SetState(State::SHOWINGNUMBER);  // as the ball does when it has settled
     ASSERT_TRUE(Reach(State::COIN_MAXOVER, 400));
     EXPECT_EQ(Saved(), 99'999'999) << "the payout is cut at the cap";
+    EXPECT_FALSE(CasinoMeCall::mePlayed) << "the wheel's payout has no fanfare";
     ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Right") == "1"; }, 300));
+    const auto object = engine::scene::Find("Cell1");
+    const auto cell = object ? object->Get<engine::UIWidget>() : nullptr;
+    ASSERT_TRUE(cell);
+    EXPECT_LT(cell->color.r, Color::FromBytes(0xc0, 0x20, 0x2a).r * 0.75f) << "the table is dimmed behind the question";
     field.TapOn("Right");
     ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
     EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
