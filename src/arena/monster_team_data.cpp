@@ -50,7 +50,12 @@ int CMonsterTeamData::DelStock(int mos_id) {
     for (int team = 0; team < kTeamCount; ++team) {
         if (DelTeamMate(team, mos_id) != 0) PackTeamMate(team);
     }
-    std::ranges::fill(std::ranges::remove(UnlockedStock(), mos_id, &Member::id), Member{});
+    // The teams hold ids as 16 bits, and so does this search: ids stay below 32,768.
+    const auto stock = UnlockedStock();
+    const auto leaver = std::ranges::find_if(
+        stock, [&](const Member& member) { return static_cast<int16_t>(member.id) == static_cast<int16_t>(mos_id); });
+    std::shift_left(leaver, stock.end(), 1);
+    stock.back() = Member{};
     return 1;
 }
 

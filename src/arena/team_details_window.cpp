@@ -90,6 +90,8 @@ void TeamDetailsWindow::BeginSetting() {
     if (circularManager) {
         circularManager->SetDelegateWhenMoveForward({this, &TeamDetailsWindow::SetPageOne});
         circularManager->SetDelegateWhenMoveBack({this, &TeamDetailsWindow::SetPageOne});
+        // A window kept from an opening left on the second team's page would show that team while editing the first.
+        if (circularManager->currentPanelIndex() > 0) circularManager->RestartInitialPanelImmediate();
     }
     _teamId = 0;
 }
@@ -210,47 +212,52 @@ void TeamDetailsWindow::HideOrganizeScreen() {
 }
 
 void TeamDetailsWindow::HideShowingAll() {
+    bool willReport = false;
     if (isShowDetail) {
-        PlayTweenDetail(false, false);
+        willReport = PlayTweenDetail(false, false);
         isShowDetail = false;
     } else if (!isShowOrganize) {
         return;
     }
     if (isShowOrganize) {
-        PlayTweenOrganize(false, false);
+        willReport = PlayTweenOrganize(false, false) || willReport;
         isShowOrganize = false;
     }
-    IsMove = true;
+    // A slide that is not there never reports its end, and the screen's closing would wait for it for ever.
+    IsMove = willReport;
 }
 
-void TeamDetailsWindow::PlayTweenDetail(bool isStart, bool reverse) {
+bool TeamDetailsWindow::PlayTweenDetail(bool isStart, bool reverse) {
     const int page = GetCurrentPageNo();
     const int special = engine::HasIndex(kPageTweens, page)
                             ? (isStart ? kPageTweens[page].detailStart : kPageTweens[page].detailEnd)
                             : SpecialDetail01Start;
-    PlayTweenSpecial(special, isStart, reverse);
+    return PlayTweenSpecial(special, isStart, reverse);
 }
 
-void TeamDetailsWindow::PlayTweenOrganize(bool isStart, bool reverse) {
+bool TeamDetailsWindow::PlayTweenOrganize(bool isStart, bool reverse) {
     const int page = GetCurrentPageNo();
     const int special = !engine::HasIndex(kPageTweens, page) ? SpecialDetail01Start
                         : isStart                            ? kPageTweens[page].toOrganize
                                                              : SpecialOrganizeEnd;
-    PlayTweenSpecial(special, isStart, reverse);
+    return PlayTweenSpecial(special, isStart, reverse);
 }
 
-void TeamDetailsWindow::PlayTweenSpecial(int index, bool isStart, bool reverse) {
-    if (!windowPrefabTag) return;
+bool TeamDetailsWindow::PlayTweenSpecial(int index, bool isStart, bool reverse) {
+    if (!windowPrefabTag) return false;
     if (engine::UITweener* buttons = Item(windowPrefabTag->tweenList, TweenBtnNextBack))
         buttons->object().set_active(enablePageChange);
     auto* play = dynamic_cast<TweenDelayPlay*>(Item(windowPrefabTag->tweenSpecialPlayList, index));
-    if (!play) return;
-    if (!isStart)
+    if (!play) return false;
+    if (!isStart) {
         play->PlayReverse(TweenDelayPlay::DelayIndex::Max, &object(), "MoveFinishCallback");
-    else if (reverse)
+        return std::ranges::any_of(play->delayPlayTweenList, [](const auto& entry) { return bool(entry.tween); });
+    }
+    if (reverse)
         play->PlayReverse();
     else
         play->PlayForward();
+    return false;
 }
 
 void TeamDetailsWindow::MoveFinishCallback() {
@@ -360,13 +367,10 @@ void TeamDetailsWindow::SetMonsterFaceAndName(int slot, int monsterId, bool show
         const bool next = !shown && slot == _selectTeamFrameIndex && _stockNum > 0;
         frame->spriteName = std::string(next ? kMiniFrameNext : kMiniFrame);
     }
-    if (engine::UILabel* label = Item(panel->textList, 0)) {
-        if (shown) {
-            SetLabelText(label, MaybeText(name));
-        } else {
-            SetLabelText(label, kEmptySlotMessage + slot);
-        }
-    }
+    // The label's own text holds the slot's string tag: the name, or what the empty place is called.
+    if (engine::UILabel* label = Item(panel->textList, 0))
+        SetTagString(label, slot,
+                     shown ? name : MessageManager::GetCommonMsgBody(kEmptySlotMessage + slot).value_or(u""), true);
     if (engine::UITweener* tween = Item(panel->tweenList, 0)) tween->Play(shown);
 }
 

@@ -111,9 +111,10 @@ public:
     /// Packs the edit and writes it to the saved team.
     void CommitTeamMember();
 
-    void PlayTweenDetail(bool isStart, bool reverse);
-    void PlayTweenOrganize(bool isStart, bool reverse);
-    void PlayTweenSpecial(int index, bool isStart, bool reverse);
+    // Each is true when the slide will report its end to MoveFinishCallback.
+    bool PlayTweenDetail(bool isStart, bool reverse);
+    bool PlayTweenOrganize(bool isStart, bool reverse);
+    bool PlayTweenSpecial(int index, bool isStart, bool reverse);
     void MoveFinishCallback();
 
     engine::Object* GetTeamMonsterTransForm() const;

@@ -160,7 +160,10 @@ void VarroMemo::UpdateStatus() {
         case Status::Finish:
             FinishProc();
             SetNextStatus(Status::Exit);
-            break;
+            // FinishProc has ended the frame updates, so the exit is taken now rather than on a frame that never
+            // comes.
+            ChangeNextStatus();
+            [[fallthrough]];
         case Status::Exit:
             if (!isRunFinishDelegate) RunFinishDelegate();
             break;

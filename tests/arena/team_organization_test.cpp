@@ -81,6 +81,14 @@ TEST_F(TeamEdit, TheEndPacksTheEditAndAnEditStartedAgainBeginsFromTheSavedTeam) 
     EXPECT_THAT(Saved(), ElementsAre(0, 0, 0)) << "an edit may empty the team";
 }
 
+// The screen's closing waits for IsMove: a window without its slides must not promise one.
+TEST_F(TeamEdit, ClosingWithoutSlidesLeavesNothingToWaitFor) {
+    window->ShowDetailScreen();
+    window->HideShowingAll();
+    EXPECT_FALSE(window->IsShowDetail());
+    EXPECT_FALSE(window->IsMove);
+}
+
 // Any memo other than the second and third shows the first.
 TEST(VarroMemoCard, MemoNumbersChooseTheirPictureAndTexts) {
     struct Case {
@@ -109,6 +117,19 @@ TEST(VarroMemoLoopTest, AMemoThatNeverAppearsEndsOnceWithItsLockGivenBack) {
     EXPECT_LT(frames, 20);
     EXPECT_EQ(engine::UICamera::GetLockCount(), locks);
     EXPECT_THAT(test::TakeErrorText(), HasSubstr("did not appear"));
+}
+
+// The flow stops its frame updates as it finishes; its exit step must still run, and once.
+TEST(VarroMemoFlow, AFinishedMemoRunsItsExitHandlerOnce) {
+    test::TestEngine engine;
+    const Link<VarroMemo> flow = engine::Object::Create("VarroMemoUI")->Add<VarroMemo>();
+    int exits = 0;
+    flow->SetExitDelegate([&] { ++exits; });
+    flow->StartMenu();  // no card: it finishes at once
+    engine.Step(5);
+    EXPECT_TRUE(flow->IsStatusExit());
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(flow->updateStatus);
 }
 
 // A loop dropped half-way, as when its scene goes, takes its lock with it.

@@ -122,6 +122,70 @@ TEST_F(Records, TheMonsterStockStaysDenseAndGrowsWithTheStory) {
     EXPECT_EQ(team.GetNowMemberNum(), 3);
 }
 
+TEST_F(Records, TheTopRankAloneOpensEveryPlaceAndTheSecondTeam) {
+    CMonsterTeamData& team = root.MonsterTeam;
+    root.Scenario.SetBitFlag(save_def::SCN_BITFLG_BTLLOAD_VICTORY_B, true);
+    EXPECT_EQ(user_monsteam::now_enable_stocknum(), 12);
+    EXPECT_EQ(user_monsteam::now_enable_teamnum(), 2);
+    for (int monster = 11; monster <= 22; ++monster) EXPECT_EQ(team.AddStock(monster), monster <= 16 ? 2 : 1);
+    EXPECT_EQ(team.CheckTeamMate(14), 2) << "the fourth goes to the second team";
+    EXPECT_EQ(team.AddStock(23), 0) << "twelve and no more";
+}
+
+// A team's id is 16 bits wide: the search that lets a monster go reads the stock's ids the same way.
+TEST_F(Records, LettingGoFindsTheLeaverByItsSixteenBitId) {
+    CMonsterTeamData& team = root.MonsterTeam;
+    constexpr int kWide = 65536 + 4464;
+    team.AddStock(4464);
+    team.AddStock(kWide);
+    EXPECT_EQ(team.DelStock(kWide), 1);
+    EXPECT_EQ(team.GetTeamMateInfoTable(0)->id, kWide) << "the first id that reads as 4464 went";
+    EXPECT_EQ(team.GetNowMemberNum(), 1);
+    EXPECT_EQ(team.DelStock(4464), 0);
+}
+
+TEST_F(Records, ATeamCanBeCalledWhileOneMemberLives) {
+    CMonsterTeamData& team = root.MonsterTeam;
+    EXPECT_FALSE(team.EnableCallTeam(0)) << "an empty team";
+    for (const int monster : {11, 12, 13}) team.AddStock(monster);
+    for (const int monster : {11, 12}) team.GetTeamMateInfo(monster)->Dead();
+    EXPECT_TRUE(team.EnableCallTeam(0));
+    team.GetTeamMateInfo(13)->Dead();
+    EXPECT_FALSE(team.EnableCallTeam(0)) << "all three dead";
+
+    team.Heal();
+    for (const int monster : {11, 12, 13}) {
+        EXPECT_FALSE(team.IsStatus(monster)) << "the dead are healed too";
+        EXPECT_EQ(team.GetTeamMateInfo(monster)->mp, user_monsteam::MONSTER_TEAM_MP_FULL);
+    }
+    EXPECT_EQ(team.StockTeamMate[3].id, 0) << "an empty place stays empty";
+    EXPECT_TRUE(team.EnableCallTeam(0));
+}
+
+// The walked distance is kept for the whole process: this test is its only user here.
+TEST_F(Records, WalkingGivesTheLivingOnePointForEachSixtyUnits) {
+    CMonsterTeamData& team = root.MonsterTeam;
+    for (const int monster : {11, 12, 13}) team.AddStock(monster);
+    team.GetTeamMateInfo(11)->mp = 10;
+    team.GetTeamMateInfo(12)->mp = 10;
+    team.GetTeamMateInfo(12)->Dead();
+    const auto mp = [&] {
+        return std::vector<int>{team.GetTeamMateInfo(11)->mp, team.GetTeamMateInfo(12)->mp,
+                                team.GetTeamMateInfo(13)->mp};
+    };
+    team.Step(59.0f);
+    EXPECT_THAT(mp(), ElementsAre(10, 10, 255));
+    team.Step(2.0f);
+    EXPECT_THAT(mp(), ElementsAre(11, 10, 255)) << "the dead gain nothing, and 255 is the ceiling";
+    team.Step(200.0f);
+    EXPECT_THAT(mp(), ElementsAre(12, 10, 255)) << "one point a step, however long";
+    team.Step(0.0f);
+    team.Step(0.0f);
+    EXPECT_THAT(mp(), ElementsAre(14, 10, 255)) << "the 141 units left give their points on later steps";
+    team.Step(0.0f);
+    EXPECT_THAT(mp(), ElementsAre(14, 10, 255)) << "21 units are not enough";
+}
+
 TEST(SampleParty, EveryHeroCanWearTheStartingEquipment) {
     TestEngine test;
     LoadPartyTables();

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "app/field/kx_main_save.hpp"
+#include "arena/monster_team_data.hpp"
+#include "arena/team_details_window.hpp"
+#include "arena/team_monster_window.hpp"
+#include "arena/team_organization.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "menu/field/strategy/strategy_top.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/errors.hpp"
+#include "support/strategy_page.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Screen = TeamOrganizationStatus;
+
+// The organisation screen over the sample's town, opened from the strategy page by touch.
+class OrganizationScreen : public testing::Test {
+protected:
+    OrganizationScreen() {
+        field.Step(10);
+        save.Scenario.SetBitFlag(save_def::SCN_BITFLG_MONSTEAM_ON, true);
+    }
+
+    void Stock(std::initializer_list<int> ids) {
+        for (const int id : ids) save.MonsterTeam.AddStock(id);
+    }
+
+    static TeamOrganization& Flow() { return *TeamOrganization::Get(); }
+
+    // Until the screen waits on `screen`, and its slides have settled.
+    void WaitFor(Screen screen) {
+        ASSERT_TRUE(field.StepUntil(
+            [&] {
+                return TeamOrganization::Get() && Flow().Status() == Screen::WaitCommand &&
+                       Flow().CurrentScreen() == screen;
+            },
+            90));
+        field.Step(30);
+    }
+
+    void Open() {
+        ASSERT_NO_FATAL_FAILURE(test::OpenStrategyPage(field));
+        field.TapOn("StrategyTop_6ver(Clone)/Btn7");
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+    }
+
+    void Tap(std::string_view path, int frames = 30) {
+        field.TapOn(path);
+        field.Step(frames);
+    }
+
+    static const engine::UILabel* Text(std::string_view path) {
+        const auto object = engine::scene::Find(path);
+        const auto label = object ? object->Get<engine::UILabel>() : nullptr;
+        if (!label) ADD_FAILURE() << "no label " << path;
+        static const engine::UILabel none;
+        return label ? label.get() : &none;
+    }
+
+    test::TestField field{"m01"};
+    CKxSaveData& save = kx_main::SaveData();
+};
+
+// Left on the second team's page, the kept details window comes back on the first team, which an edit then changes.
+TEST_F(OrganizationScreen, TheDetailsOpenAgainOnTheFirstTeam) {
+    save.Scenario.SetBitFlag(save_def::SCN_BITFLG_BTLLOAD_VICTORY_B, true);  // two teams
+    Stock({510, 511, 512, 513});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap("TeamOrganizeTop(Clone)/Teams");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    Tap("TeamDetails(Clone)/Pager/Counter/Forward");
+    ASSERT_EQ(Flow()._detailsWindow->teamId(), 1);
+
+    field.Back();
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+    field.Back();
+    ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 60));
+    field.Step(30);
+    field.TapOn("StrategyTop_6ver(Clone)/Btn7");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+    Tap("TeamOrganizeTop(Clone)/Teams");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    const Link<TeamDetailsWindow> details = Flow()._detailsWindow;
+    EXPECT_EQ(details->GetCurrentPageNo(), 0);
+    EXPECT_EQ(details->teamId(), 0);
+    EXPECT_EQ(Text("TeamDetails(Clone)/List/Page0/Details/Member1/Content/Kind")->processedText(), u"Mire Toad")
+        << "the species";
+    Tap("TeamDetails(Clone)/Info/EditStart");
+    EXPECT_THAT(details->TeamMember(), ElementsAre(510, 511, 512));
+
+    // Each place's label keeps its own text, whose tag takes the member's name or what the empty place is called.
+    const engine::UILabel* first = Text("Organize/Places/Mini0/Name");
+    const engine::UILabel* second = Text("Organize/Places/Mini1/Name");
+    EXPECT_EQ(first->processedText(), u"Mossback");
+    Tap("TeamDetails(Clone)/Organize/Places/Mini1/Touch");
+    EXPECT_EQ(second->processedText(), u"Second place");
+    EXPECT_EQ(first->messageId, 64160);
+    EXPECT_EQ(second->messageId, 64161);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// On the edit and on the farewell list, back first closes an open sort window, and only that.
+TEST_F(OrganizationScreen, BackWithTheSortWindowOpenClosesOnlyIt) {
+    Stock({510, 511, 512});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Link<TeamMonsterWindow> list = Flow()._monsterWindow;
+    Tap("TeamOrganizeTop(Clone)/Teams");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    Tap("TeamDetails(Clone)/Info/EditStart");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Organize));
+    for (const Screen screen : {Screen::Organize, Screen::FareWell}) {
+        Tap("TeamMonster(Clone)/Footer/SortButton");
+        ASSERT_TRUE(list->IsShowSortWindow()) << static_cast<int>(screen);
+        field.Back();
+        field.Step(30);
+        EXPECT_FALSE(list->IsShowSortWindow()) << static_cast<int>(screen);
+        EXPECT_EQ(Flow().CurrentScreen(), screen);
+        if (screen == Screen::FareWell) break;
+        // Out to the top and on to the farewell list, whose notice a tap puts away.
+        field.Back();
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+        field.Back();
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+        Tap("TeamOrganizeTop(Clone)/FareWell", 40);
+        field.Tap({320, 500});
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::FareWell));
+    }
+    EXPECT_EQ(save.MonsterTeam.GetNowMemberNum(), 3);
+}
+
+// Four entries a page: the fifth monster stands alone on the second page, and once it has gone the first page comes.
+TEST_F(OrganizationScreen, AFarewellThatEmptiesTheLastPageShowsThePageBefore) {
+    save.Scenario.SetBitFlag(save_def::SCN_BITFLG_BTLLOAD_VICTORY_G, true);  // six places
+    // The fifth is no team monster: with no sort row it lists last, and its missing records are reported.
+    constexpr int kStranger = 101;
+    Stock({510, 511, 512, 513, kStranger});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Link<TeamMonsterWindow> list = Flow()._monsterWindow;
+    Tap("TeamOrganizeTop(Clone)/FareWell", 40);
+    field.Tap({320, 500});
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::FareWell));
+    Tap("TeamMonster(Clone)/Footer/Counter/Forward");
+    ASSERT_EQ(list->GetCurrentPageNo(), 1);
+    Tap("TeamMonster(Clone)/List/Page1/Entry4");
+    field.TapOn("Left");  // yes, let it go
+    field.Step(60);
+    EXPECT_FALSE(save.MonsterTeam.CheckStock(kStranger));
+    EXPECT_EQ(list->GetCurrentPageNo(), 0);
+    EXPECT_THAT(test::TakeErrorText(), HasSubstr("101"));
+}
+
+}  // namespace
+}  // namespace kx
