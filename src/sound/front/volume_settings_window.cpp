@@ -10,6 +10,9 @@ namespace {
 using enum VolumeSettingsWindow::ePressBtn;
 
 constexpr int kMusicSwitch = 1, kEffectsSwitch = 5;
+// The switches' labels, by their place in the window's labels, and the words they show.
+constexpr int kMusicSwitchLabel = 2, kEffectsSwitchLabel = 4;
+constexpr int kSwitchOnMessage = 65196, kSwitchOffMessage = 65200;
 constexpr int kGaugeCells = 5;
 constexpr int kMusicOnTweens = 1, kEffectsOnTweens = 6, kMusicOffTweens = 11, kEffectsOffTweens = 16;
 
@@ -55,6 +58,14 @@ void VolumeSettingsWindow::RefrectPressOnDisp() {
     const SvSoundOption& option = kx_main::SystemSaveData().SoundOption;
     ToggleBtnImage(kMusicSwitch, option.BgmSw);
     ToggleBtnImage(kEffectsSwitch, option.SeSw);
+    // A switch says what it is set to, not only by its picture.
+    for (const auto [label, sw] :
+         {std::pair(kMusicSwitchLabel, option.BgmSw), std::pair(kEffectsSwitchLabel, option.SeSw)}) {
+        const auto text = GetText(label);
+        if (!text) continue;
+        text->messageId = sw == 1 ? kSwitchOnMessage : kSwitchOffMessage;
+        ReCreateText(text.get());
+    }
 }
 
 void VolumeSettingsWindow::RefrectVolumeDisp() {
