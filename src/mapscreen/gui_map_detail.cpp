@@ -1,5 +1,6 @@
 #include "mapscreen/gui_map_detail.hpp"
 
+#include "app/game_delta_frame.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "engine/scene/class.hpp"
@@ -18,6 +19,11 @@ using Cmd = GUIMapUpdateRetCmd;
 
 /// A fade that nothing steps still ends the wait after this many frames.
 constexpr int kFadePatience = GUIMapDetailBase::FADE_FRAME_COUNT * 4 + 30;
+
+// The fades are counted in game frames, 30 a second, and the screen fade steps once an engine frame: at the fixed
+// 15 frames a second an unconverted count fades for twice as long, and the map's opening and closing sat in the
+// black for seconds.
+int FadeFrames() { return std::max(1, GameDeltaFrame::TIMESPEED_ADJUSTRATE2(GUIMapDetailBase::FADE_FRAME_COUNT)); }
 
 // Steps of the sequence, counted from its first status and from its first closing status.
 enum Open {
@@ -44,6 +50,10 @@ enum Close {
 };
 
 kxCScene& Scene() { return mloop::GetMainScene(); }
+
+// Half the height of the map's area between the title and the zoom buttons, in the screen's units; a zoomed map is
+// cut off there.
+constexpr float kMapAreaHalfHeight = 300.0f;
 
 template <class Tween>
 Tween* TweenOf(engine::Object* object) {
@@ -81,7 +91,7 @@ GUIMapUpdateRetCmd GUIMapDetailBase::OnUpdateDetail() {
     if (status >= kOpenFadeOut && status <= kPostOpenFadeIn) {
         switch (status) {
             case kOpenFadeOut:
-                Scene().FadeOut(FADE_FRAME_COUNT, 0.0f, 0.0f, 0.0f, true);
+                Scene().FadeOut(FadeFrames(), 0.0f, 0.0f, 0.0f, true);
                 waited = 0;
                 status = kWaitOpenFadeOut;
                 ret = Cmd::OpenFadeOut;
@@ -125,7 +135,7 @@ GUIMapUpdateRetCmd GUIMapDetailBase::OnUpdateDetail() {
                 status = kOpenFadeIn;
                 break;
             case kOpenFadeIn:
-                Scene().FadeIn(FADE_FRAME_COUNT);
+                Scene().FadeIn(FadeFrames());
                 waited = 0;
                 status = kWaitOpenFadeIn;
                 break;
@@ -140,7 +150,7 @@ GUIMapUpdateRetCmd GUIMapDetailBase::OnUpdateDetail() {
     } else if (closing >= kCloseFadeOut && closing <= kPostCloseFadeIn) {
         switch (closing) {
             case kCloseFadeOut:
-                Scene().FadeOut(FADE_FRAME_COUNT, 0.0f, 0.0f, 0.0f, true);
+                Scene().FadeOut(FadeFrames(), 0.0f, 0.0f, 0.0f, true);
                 waited = 0;
                 status = Closing(kWaitCloseFadeOut);
                 ret = Cmd::CloseFadeOut;
@@ -154,7 +164,7 @@ GUIMapUpdateRetCmd GUIMapDetailBase::OnUpdateDetail() {
                 ret = Cmd::PostCloseFadeOut;
                 break;
             case kCloseFadeIn:
-                Scene().FadeIn(FADE_FRAME_COUNT);
+                Scene().FadeIn(FadeFrames());
                 waited = 0;
                 status = Closing(kWaitCloseFadeIn);
                 break;
@@ -195,6 +205,9 @@ void GUIMapDetailBase::FindMapTop() {
         if (const Link<UIButtonInvoke> invoke = button ? button->Get<UIButtonInvoke>() : nullptr)
             UIButtonInvoke::SetInvokeParameter(invoke.get(), this, method, 0.0f);
     };
+    if (const Link<engine::Object> area = mapTop->FindInTree("MapArea"))
+        if (const Link<GUIScaleMapTapCllider> collider = area->Get<GUIScaleMapTapCllider>())
+            collider->dragTarget = this;
     bind("btn_02", "OnSwitchIconVisible");
     bind("btn_Plus", "OnPlus");
     bind("btn_Minus", "OnMinus");
@@ -263,6 +276,33 @@ void GUIMapDetailBase::SetSlideBar() {
             slider->InitSlidePos();
         if (tween) tween->Play(true);
     }
+}
+
+void GUIMapDetailBase::DragMap(Vec3 fromWorld, Vec3 toWorld) {
+    engine::Object* const map = ZoomTarget();
+    if (status != kUpdateBigMap || !map) return;
+    const Link<engine::Object> area = map->parent();
+    const Vec3 step = area ? area->ToLocal(toWorld) - area->ToLocal(fromWorld) : toWorld - fromWorld;
+    Vec3 at = map->localPosition();
+    // The picture's top and bottom in the map's own units, and the map's heights that keep them past the area's.
+    float low = -kMapAreaHalfHeight, high = kMapAreaHalfHeight;
+    if (engine::Object* const picture = ZoomPicture()) {
+        float centre = picture->localPosition().y;
+        for (Link<engine::Object> up = picture->parent(); up && up.get() != map; up = up->parent())
+            centre += up->localPosition().y;
+        low = centre - picture->localScale().y * 0.5f;
+        high = centre + picture->localScale().y * 0.5f;
+    }
+    const float scale = map->localScale().y;
+    float lowest = kMapAreaHalfHeight - scale * high, highest = -kMapAreaHalfHeight - scale * low;
+    if (lowest > highest) lowest = highest = mapPosDefault.y;
+    at.y = std::clamp(at.y + step.y, lowest, highest);
+    map->set_localPosition(at);
+    const Link<GUIScaleMapSlider> slider = slideBar ? slideBar->Get<GUIScaleMapSlider>() : nullptr;
+    const float across = map->localScale().x * MAP_SLIDE_CORRECT;
+    if (slider && slider->slideButton && across != 0.0f)
+        slider->slideButton->SetSlideButtonPos(-(at.x + step.x) / across);
+    SlideMap();
 }
 
 void GUIMapDetailBase::SlideMap() {

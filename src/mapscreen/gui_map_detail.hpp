@@ -82,6 +82,9 @@ public:
 
     void OnPlus();
     void OnMinus();
+    /// While zoomed, moves the map by a finger's move between two world points: up and down by itself, as far as its
+    /// picture still fills the map's area, and sideways through the zoom bar's button, which the map follows.
+    void DragMap(Vec3 fromWorld, Vec3 toWorld);
     /// The status as a number; both details' enumerations agree up to UpdateBigMap.
     int Status() const { return status; }
 
@@ -104,6 +107,8 @@ protected:
     virtual void EveryStep() {}
     /// The object that zooms, and the zoom bar.
     virtual engine::Object* ZoomTarget() const = 0;
+    /// The picture that a zoomed map is dragged over, a child of the zoom target.
+    virtual engine::Object* ZoomPicture() const { return nullptr; }
 
     void ScaleMap();
     void SetSlideBar();

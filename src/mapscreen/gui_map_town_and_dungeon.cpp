@@ -3,8 +3,10 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/text.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/ui/tweens.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "mapscreen/guide/guidmap.hpp"
 #include "menu/field/field_small_types.hpp"
@@ -120,7 +122,7 @@ Link<engine::Object> GUIMapTownAndDungeon::Icon(std::string_view name) const {
 void GUIMapTownAndDungeon::PostCreateStep() {
     FindMapTop();
     townAndDungeonMap = windowControl ? windowControl->windowInstance : nullptr;
-    map = townAndDungeonMap ? townAndDungeonMap->Find("map") : nullptr;
+    map = townAndDungeonMap ? townAndDungeonMap->Find("Clip/map") : nullptr;
     mapSprite = map ? map->Find("Sprite_map") : nullptr;
 
     kxCScene& scene = mloop::GetMainScene();
@@ -215,6 +217,12 @@ void GUIMapTownAndDungeon::PlaceTownMarks() {
             shape->localPosition().z));
         const Vec3 scale = shape->localScale();
         copy->set_localScale(Vec3(scale.x * 1.2f, scale.y * 1.2f, scale.z));
+        if (mark->name.empty()) continue;
+        const Link<engine::Object> name = copy->Find("Name");
+        if (const Link<engine::UILabel> label = name ? name->Get<engine::UILabel>() : nullptr) {
+            label->set_text(engine::ToUtf16(mark->name));
+            name->set_active(true);
+        }
     }
 }
 

@@ -49,6 +49,7 @@ protected:
     void PostCloseFadeOutStep() override;
     void EveryStep() override;
     engine::Object* ZoomTarget() const override { return map.get(); }
+    engine::Object* ZoomPicture() const override { return mapSprite.get(); }
 
 private:
     void OnDestroy() override;

@@ -103,6 +103,10 @@ void GUIMapWorld::Describe(engine::Class<GUIMapWorld>& c) {
     c.Operation("OnExchangeWorldLocal", &GUIMapWorld::OnExchangeWorldLocal);
 }
 
+engine::Object* GUIMapWorld::ZoomPicture() const {
+    return smallMapPanel ? smallMapPanel->Find("Picture").get() : nullptr;
+}
+
 GUIDelayWindow* GUIMapWorld::OwnWindow() const { return windowControl.get(); }
 
 bool GUIMapWorld::IsThereCloseButton() {

@@ -70,6 +70,7 @@ protected:
     void PostCloseFadeOutStep() override;
     void EveryStep() override;
     engine::Object* ZoomTarget() const override { return smallMap.get(); }
+    engine::Object* ZoomPicture() const override;
 
 private:
     void OnDestroy() override { OnDestroyInner(); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/class.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "mapscreen/gui_map_detail.hpp"
 #include "port/debug.hpp"
 
 namespace kx {
@@ -36,10 +37,17 @@ void GUIScaleMapSlideButton::OnDrag(Vec2 delta) {
     } else {
         at.x += delta.x;
     }
-    if (at.x > mSlideRight) {
+    SetSlideButtonPos(at.x);
+}
+
+void GUIScaleMapSlideButton::SetSlideButtonPos(float x) {
+    Vec3 at = object().localPosition();
+    if (x > mSlideRight) {
         at.x = mSlideRight;
-    } else if (at.x < mSlideLeft) {
+    } else if (x < mSlideLeft) {
         at.x = mSlideLeft;
+    } else {
+        at.x = x;
     }
     object().set_localPosition(at);
 }
@@ -64,6 +72,15 @@ float GUIScaleMapSlider::GetSlidePos() const {
 
 void GUIScaleMapTapCllider::Describe(engine::Class<GUIScaleMapTapCllider>& c) {
     c.Operation("OnDoubleClick", &GUIScaleMapTapCllider::OnDoubleClick);
+    c.Operation("OnDrag", &GUIScaleMapTapCllider::OnDrag);
+}
+
+void GUIScaleMapTapCllider::OnDrag(Vec2 delta) {
+    if (!dragTarget) return;
+    const int layer = object().layer;
+    const auto to = engine::UICamera::WorldPointOf(engine::UICamera::lastTouchPosition, layer);
+    const auto from = engine::UICamera::WorldPointOf(engine::UICamera::lastTouchPosition - delta, layer);
+    if (to && from) dragTarget->DragMap(*from, *to);
 }
 
 void GUIScaleMapTapCllider::OnCreate() {

@@ -5,6 +5,7 @@
 
 namespace kx {
 
+class GUIMapDetailBase;
 class GUIScaleMapSlideBar;
 
 /// The zoom bar's track; its local x scale is the track's length.
@@ -21,6 +22,8 @@ public:
     /// Moves by −delta.x along the button's own axis, within the track.
     void OnDrag(Vec2 delta);
     float GetSlideButtonPos() const;
+    /// Puts the button at that local x, within the track.
+    void SetSlideButtonPos(float x);
     void InitSlideButtonPos();
     float SlideLeft() const { return mSlideLeft; }
     float SlideRight() const { return mSlideRight; }
@@ -56,10 +59,18 @@ public:
     static void Describe(engine::Class<GUIScaleMapTapCllider>& c);
 
     void OnDoubleClick();
+    /// Moves the zoomed map of `dragTarget` with the finger; nothing while the map is not zoomed.
+    void OnDrag(Vec2 delta);
+
+    /// The detail whose map a drag moves: the one that bound the map top's buttons.
+    Link<GUIMapDetailBase> dragTarget;
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { mPlusMinus = nullptr; }
+    void OnDestroy() override {
+        mPlusMinus = nullptr;
+        dragTarget = nullptr;
+    }
 
     Link<engine::Object> mPlusMinus;
 };

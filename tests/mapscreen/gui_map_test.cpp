@@ -15,6 +15,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "mapscreen/gui_map_detail.hpp"
 #include "mapscreen/gui_map_town_and_dungeon.hpp"
@@ -70,6 +71,10 @@ TEST(MapScreen, ADownsOpeningRunsItsSequenceIdlesInTheLocalViewAndGivesEverythin
     for (const Frame& f : frames)
         if (f.status > 0 && (statuses.empty() || statuses.back() != f.status)) statuses.push_back(f.status);
     EXPECT_EQ(statuses, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15}));
+    // Each fade lasts its 8 game frames, 30 to the second: 4 of the engine's 15 a second, not 8.
+    const auto framesIn = [&](int status) { return std::ranges::count(frames, status, &Frame::status); };
+    EXPECT_LE(framesIn(2), 5);
+    EXPECT_LE(framesIn(11), 5);
     EXPECT_EQ(guidmap::GetKXMapMode(), KXMAP_FIELD);
     EXPECT_FALSE(MainCameraOn()) << "the field is switched off under the map";
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
@@ -292,6 +297,51 @@ TEST(MapScreen, LarkmeadsMapShowsThePlayerByTheInnsMark) {
     EXPECT_LT(cursor->position().x, 0.0f);
     EXPECT_NEAR(cursor->position().x, inn->position().x, 12.0f);
     EXPECT_NEAR(cursor->position().y, inn->position().y, 30.0f);
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+}
+
+std::vector<std::string> LabelsIn(std::string_view name) {
+    const Link<engine::Object> found = InScreen(name);
+    std::vector<std::string> texts;
+    if (found)
+        for (const auto& label : found->GetAllInTree<engine::UILabel>())
+            if (label->object().activeInScene()) texts.push_back(engine::ToUtf8(label->text()));
+    return texts;
+}
+
+// Larkmead's map names its houses under their marks. Zoomed, it stays within its area below the title, and a drag
+// moves it: up and down by itself until the picture's edge reaches the area's, sideways with the zoom bar's knob.
+TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
+    test::TestField field{"m01"};
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
+    const std::vector<std::string> names = LabelsIn("icon");
+    for (const char* house : {"The Sleeping Ox", "Ring hall", "Tobin the tinker", "Reeve's House"})
+        EXPECT_NE(std::ranges::find(names, house), names.end()) << house;
+
+    const Link<engine::Object> map = InScreen("map"), title = InScreen("Title");
+    ASSERT_TRUE(map && title);
+    const auto area = engine::UIPanel::ClipOf(*map->Find("Sprite_map"));
+    ASSERT_TRUE(area);
+    EXPECT_LT(area->yMax(), title->position().y) << "the title's band is outside the map's area";
+
+    field.Play("tap-on btn_Plus\nuntil mapscreen == 14 30\nwait 20");
+    const Vec3 before = map->localPosition();
+    field.Play("press 320 480\nmove 320 500\nmove 320 560\nwait 2");
+    EXPECT_LT(map->localPosition().y, before.y) << "the map follows the finger down";
+    field.Play("move 320 1900\nrelease\nwait 2");
+    EXPECT_FLOAT_EQ(map->localPosition().y, 300.0f - 2.0f * 291.0f) << "no further than the picture's top";
+    field.Play("press 320 480\nmove 300 480\nmove 220 480\nrelease\nwait 2");
+    const Link<engine::Object> knob = engine::scene::Find("slide_bar/Button");
+    ASSERT_TRUE(knob);
+    EXPECT_GT(knob->localPosition().x, 0.0f) << "the knob goes the other way";
+    EXPECT_NEAR(map->localPosition().x, knob->localPosition().x * -2.2f, 0.01f);
+    EXPECT_LT(map->localPosition().x, -50.0f);
+
+    field.Play("tap-on btn_Minus\nuntil mapscreen == 13 30\nwait 20");
+    EXPECT_EQ(map->localPosition(), before) << "back where it was before the zoom";
+    field.Play("press 320 480\nmove 320 560\nrelease\nwait 2");
+    EXPECT_EQ(map->localPosition(), before) << "unzoomed, the map stays put";
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }

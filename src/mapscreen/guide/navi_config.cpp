@@ -98,6 +98,8 @@ void TownMark(SPI_STACK stack, int argc) {
     if (IsNumber(stack + 1)) {
         if (argc < 3) return;
         mark.xy = {spiGetStackInt(stack + 1) - 256, spiGetStackInt(stack + 2) - 224};
+        // A mark at a place may name the house too, which the town map writes under it.
+        if (argc >= 4) mark.name = spiGetStackString(stack + 3);
     } else {
         mark.name = spiGetStackString(stack + 1);
     }

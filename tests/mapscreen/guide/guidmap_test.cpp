@@ -144,13 +144,17 @@ TEST(GuideMapTexts, TownLines) {
              EXPECT_EQ(town.ResetProj, 1);
              EXPECT_EQ(town.Interior, 0);
          }},
-        {"MARK \"inn\",\"The Sleeping Ox\";MARK \"bar\",300,200;MARK \"nothing\",1,1;",
+        // A mark at a place may carry the house's name as well.
+        {"MARK \"inn\",\"The Sleeping Ox\";MARK \"bar\",300,200;MARK \"nothing\",1,1;MARK \"item\",10,20,\"Shop\";",
          [&] {
-             ASSERT_EQ(guidmap::GetTownMarkNum(), 2);
+             ASSERT_EQ(guidmap::GetTownMarkNum(), 3);
              EXPECT_EQ(guidmap::GetTownMarkInfo(0)->name, "The Sleeping Ox");
              EXPECT_EQ(guidmap::GetTownMarkInfo(0)->xy, (std::array<std::int32_t, 2>{0, 0}));
              EXPECT_EQ(guidmap::GetTownMarkInfo(1)->id, 4);
              EXPECT_EQ(guidmap::GetTownMarkInfo(1)->xy, (std::array<std::int32_t, 2>{44, -24}));
+             EXPECT_EQ(guidmap::GetTownMarkInfo(1)->name, "");
+             EXPECT_EQ(guidmap::GetTownMarkInfo(2)->name, "Shop");
+             EXPECT_EQ(guidmap::GetTownMarkInfo(2)->xy, (std::array<std::int32_t, 2>{-246, -204}));
          }},
         // A short line reads nothing of the line before it.
         {"MARK \"inn\",1,2;MARK \"ido\";MARK \"ido\",5;", [&] { EXPECT_EQ(guidmap::GetTownMarkNum(), 1); }},
