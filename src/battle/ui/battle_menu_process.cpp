@@ -70,6 +70,16 @@ void BattleMenuProcess::SetNextTurn() {
 void BattleMenuProcess::SetPlayerMovesByBeforeTurnAction() {
     for (int order = 0; order < kOrders; ++order) {
         BattlePlayerCommand& record = _playerCommandMngr.GetCommand(order, InputMoves::Decide);
+        // A member told nothing last turn (the party tried to run) has nothing to repeat: it is proposed nothing, as
+        // in the first turn, rather than the defence that an action of none would stand for.
+        const bool nothingToRepeat =
+            record.operation == BattleTactics::MeireiSasero && record.command == BattleCommand::None;
+        if (nothingToRepeat) {
+            record.isSetted = false;
+            record.Copy(_playerCommandMngr.GetCommand(order, InputMoves::Inputing));
+            record.Copy(_playerCommandMngr.GetCommand(order, InputMoves::NotSet));
+            continue;
+        }
         if (record.operation == BattleTactics::MeireiSasero) {
             int action = GetActionIDFromPlayerMoves(order, record);
             GROUP_ID group = static_cast<GROUP_ID>(record.targetGroupId);

@@ -230,6 +230,24 @@ TEST_F(CommandRecord, ACarriedOverCommandThatCannotBeRepeatedFallsBackToATactic)
     EXPECT_EQ(record(3, Stage::Inputing).last_op, T::JyumonTukauna);
 }
 
+TEST_F(CommandRecord, AfterATurnWithoutCommandsAMemberWhoFollowsOrdersIsProposedNothing) {
+    // The party tried to run in the first turn: nobody was told anything, and nothing was decided.
+    LoadActions();
+    PartyAIBattle battle;
+    battle.Add(GROUP_ID::HEROES, party.GetPartyOrder(2), 20);
+    battle.Add(GROUP_ID::MONSTERS1, 0, 5);
+    process().SetNextTurn();
+    // Not the defence that a command of none would turn into; the member who follows orders is asked again.
+    EXPECT_EQ(Of(record(2, Stage::Inputing)), (Fields{T::MeireiSasero, C::None, 0, -1, -1, false}));
+    EXPECT_EQ(Of(record(2, Stage::NotSet)), (Fields{T::MeireiSasero, C::None, 0, -1, -1, false}));
+    EXPECT_EQ(process().GetRecordAction(2), u"");
+    // The others keep their tactics.
+    EXPECT_EQ(Of(record(1, Stage::Inputing)), (Fields{T::InochiDaijini, C::None, 0, -1, -1, true}));
+    // When the turn is fought, the member acts as in a first turn left alone.
+    process().FillNoInputMoves();
+    EXPECT_EQ(Of(record(2, Stage::Decide)), (Fields{T::MeireiSasero, C::Strategy, 6, -1, -1, true}));
+}
+
 TEST_F(CommandRecord, APsychUpCarriedIntoTheNextRoundIsAPsychUpAgain) {
     LoadActions();
     PartyAIBattle battle;
