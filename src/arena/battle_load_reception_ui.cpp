@@ -166,6 +166,14 @@ int iRankListWindow::GetPressRadioBtn() const {
     return panel ? panel->selectBtnIndex() : -1;
 }
 
+std::u16string iRankListWindow::GetPressRadioBtnLabelName() const {
+    const UIAreaItemPanelRadioButton* panel = Panel();
+    const int row = panel ? panel->selectBtnIndex() : -1;
+    if (!panel || !engine::HasIndex(panel->listItems, row) || !panel->listItems[static_cast<size_t>(row)]) return {};
+    const Link<ListItemTag> tag = panel->listItems[static_cast<size_t>(row)]->object().Get<ListItemTag>();
+    return tag && !tag->textList.empty() && tag->textList[0] ? tag->textList[0]->text() : std::u16string();
+}
+
 // The rank list's steps.
 
 void CtrlRankList::Init() {

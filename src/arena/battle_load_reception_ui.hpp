@@ -103,6 +103,8 @@ public:
     eRankListPressBtn PressBtn() const { return pressBtn; }
     /// The selected row, -1 without the panel.
     int GetPressRadioBtn() const;
+    /// What the selected row's first label says; empty without the panel.
+    std::u16string GetPressRadioBtnLabelName() const;
     /// The row a fresh list selects: the first whose lower neighbour is won, else G.
     static int DefaultRow();
     /// Row `row` can be chosen.

@@ -140,6 +140,11 @@ float GetMonsterTeamHeight() { return GetMTInfo().team_height; }
 
 int MonsterTeamStep() { return --GetMTInfo().rest_turn; }
 
+const MONSTER_TEAM_INFO_EX* SearchMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx& /*buf*/, int /*id*/) {
+    Debug::AssertMsg(false, "未使用との予測が外れた！？");
+    return nullptr;
+}
+
 // Parameters and registration.
 
 std::optional<BTL_MONSTER_BASIC_STS> GetMonsterTeamUnitParam(int unique_id, std::span<const int32_t, 6> combi_bonus,
@@ -159,11 +164,11 @@ std::optional<BTL_MONSTER_BASIC_STS> GetMonsterTeamUnitParam(int unique_id, std:
     return p;
 }
 
-BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& monster_id,
-                                      const CMonsterParam& monster_param, int unique_id, int scene_id, int group_id,
+BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& btl_mons_id,
+                                      const CMonsterParam& btl_mons_prm, int unique_id, int scene_id, int group_id,
                                       int group_list_id, int typ) {
     BTL_CHARA_INFO* c = chars.GetFreeCharaInfo(-1, -1);
-    const BTL_MONSTER_PARAM* param = monster_param.GetMonsterParam(unique_id);
+    const BTL_MONSTER_PARAM* param = btl_mons_prm.GetMonsterParam(unique_id);
     if (!c || !param) {
         if (!param) ReportMissing(unique_id, "parameter record");
         return nullptr;
@@ -192,7 +197,7 @@ BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& 
     c->scene_id = static_cast<int16_t>(scene_id);
     c->group_id = static_cast<GROUP_ID>(group_id);
     c->group_list_id = static_cast<int16_t>(group_list_id);
-    c->mons_dat = monster_id.GetData(unique_id);
+    c->mons_dat = btl_mons_id.GetData(unique_id);
     c->act_param = kx_battle_data::btlActParam().GetBattleActionParam(unique_id);
     c->charadata_bit = 0;
     c->extinction = c->is_standby = c->had_been_dead = false;
@@ -227,17 +232,17 @@ BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& 
 
 // Calling the team.
 
-int InitCallMonsterTeamInfo(int team_no, CMonsterTeamData& team, const CMonsterTeamInfoEx& info_ex,
-                            const CMonsterID& monster_id) {
+int InitCallMonsterTeamInfo(int team_id, CMonsterTeamData& team_dat, const CMonsterTeamInfoEx& ex_dat,
+                            const CMonsterID& monster_dat) {
     BTL_MONSTERTEAM_INFO& info = GetMTInfo();
-    info.team_id = team_no;
+    info.team_id = team_id;
     std::array<int, CMonsterTeamData::kTeamSize> ids{};
-    const int count = std::clamp(team.GetPartyInfo(team_no, ids), 0, CMonsterTeamData::kTeamSize);
+    const int count = std::clamp(team_dat.GetPartyInfo(team_id, ids), 0, CMonsterTeamData::kTeamSize);
     // A member that could not be registered is left out here, so that the rest close up and fight.
     std::array<int, CMonsterTeamData::kTeamSize> members{};
     int n = 0;
     for (const int id : std::span(ids).first(static_cast<size_t>(count))) {
-        if (!info_ex.GetBattleMonsterTeamInfoEx(id)) {
+        if (!ex_dat.GetBattleMonsterTeamInfoEx(id)) {
             ReportMissing(id, "extension record");
         } else if (!kx_battle_data::btlMonsterParam().GetMonsterParam(id)) {
             ReportMissing(id, "parameter record");
@@ -252,7 +257,7 @@ int InitCallMonsterTeamInfo(int team_no, CMonsterTeamData& team, const CMonsterT
         info.unique_id[static_cast<size_t>(p)] = used ? members[static_cast<size_t>(p)] : -1;
         info.scene_id[static_cast<size_t>(p)] = used ? SCN_ID_MONSTER_TEAM_TOP + p : -1;
         if (!used) continue;
-        if (const MONSTER_DATA* data = monster_id.GetData(members[static_cast<size_t>(p)])) {
+        if (const MONSTER_DATA* data = monster_dat.GetData(members[static_cast<size_t>(p)])) {
             width = std::max(width, static_cast<float>(data->width));
             height = std::max(height, static_cast<float>(data->height));
         }
@@ -276,12 +281,13 @@ void DeleteWendrelInfoForMonsterTeamInfo(CBattleCharaMan& chars) {
     }
 }
 
-void BuildMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx& info_ex) {
+void BuildMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx& btl_monster_team_info_ex) {
     BTL_MONSTERTEAM_INFO& info = GetMTInfo();
     const int n = Members();
     for (int p = 0; p < BTL_MONSTERTEAM_INFO::kMembers; ++p) {
         const MONSTER_TEAM_INFO_EX* ex =
-            p < n ? info_ex.GetBattleMonsterTeamInfoEx(info.unique_id[static_cast<size_t>(p)]) : nullptr;
+            p < n ? btl_monster_team_info_ex.GetBattleMonsterTeamInfoEx(info.unique_id[static_cast<size_t>(p)])
+                  : nullptr;
         info.ext_inf[static_cast<size_t>(p)] = ex ? std::optional(*ex) : std::nullopt;
     }
     std::array<int, BTL_MONSTERTEAM_INFO::kMembers> ids{};
@@ -290,14 +296,14 @@ void BuildMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx& info_ex) {
     Debug::Log("btl_monsterteam : MonsterTeamTurn = ", info.rest_turn, "\n");
 }
 
-void SetMonsterTeamBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& monster_id,
-                                   const CMonsterParam& monster_param, int /*delete_player*/) {
+void SetMonsterTeamBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& btl_mons_id,
+                                   const CMonsterParam& btl_mons_prm, int /*delete_player*/) {
     BTL_MONSTERTEAM_INFO& info = GetMTInfo();
     battle_cmd::KXCmdBattleMan().NowCallingTeam(info.team_id);
     for (int p = 0; p < Members(); ++p) {
         const int unit = info.unique_id[static_cast<size_t>(p)];
         BTL_CHARA_INFO* c =
-            RegistBattleCharaInfo(chars, monster_id, monster_param, unit, info.scene_id[static_cast<size_t>(p)],
+            RegistBattleCharaInfo(chars, btl_mons_id, btl_mons_prm, unit, info.scene_id[static_cast<size_t>(p)],
                                   static_cast<int>(GROUP_ID::NPC), p, TEAM_MONS_TYPE_FRIEND);
         const Member* saved = Stock().GetTeamMateInfo(unit);
         if (!c || !saved) continue;

@@ -78,8 +78,8 @@ std::optional<BTL_MONSTER_BASIC_STS> GetMonsterTeamUnitParam(int unique_id, std:
                                                              int typ);
 /// Fills a free combatant slot with a team-capable monster, on either side; `typ` is a `TEAM_MONS_TYPE_E`. Null,
 /// and nothing registered, without a free slot, a parameter record or an extension record.
-BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& monster_id,
-                                      const CMonsterParam& monster_param, int unique_id, int scene_id, int group_id,
+BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& btl_mons_id,
+                                      const CMonsterParam& btl_mons_prm, int unique_id, int scene_id, int group_id,
                                       int group_list_id, int typ);
 /// Writes a team member's battle state back into its stock record; with `delete_info` it also frees the slot.
 void SaveMonsterTeamMemberInfo(BTL_CHARA_INFO& chara, bool delete_info);
@@ -93,17 +93,17 @@ void DeleteMonsterTeam(kxCScene& scene, CBattleCharaMan& chars);
 void SaveMonsterTeamMemberInfoDirectAll(CBattleCharaMan& chars);
 
 // The call of a team, in this order.
-/// Prepares the call of team `team_no` of the saved teams: its members, extent, caption and bonus. A member without
-/// its extension or parameter record is left out (reported), and the rest close up.
-int InitCallMonsterTeamInfo(int team_no, CMonsterTeamData& team, const CMonsterTeamInfoEx& info_ex,
-                            const CMonsterID& monster_id);
+/// Prepares the call of team `team_id` of the saved teams `team_dat`: its members, extent, caption and bonus. A member
+/// without its extension or parameter record is left out (reported), and the rest close up.
+int InitCallMonsterTeamInfo(int team_id, CMonsterTeamData& team_dat, const CMonsterTeamInfoEx& ex_dat,
+                            const CMonsterID& monster_dat);
 /// Leaves the guest prince out of the battle while a team is called.
 void DeleteWendrelInfoForMonsterTeamInfo(CBattleCharaMan& chars);
 /// Takes the members' extension records and grants the team its rounds.
-void BuildMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx& info_ex);
+void BuildMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx& btl_monster_team_info_ex);
 /// Registers the members as combatants beside the party, with their saved magic points and deaths.
-void SetMonsterTeamBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& monster_id,
-                                   const CMonsterParam& monster_param, int delete_player);
+void SetMonsterTeamBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& btl_mons_id,
+                                   const CMonsterParam& btl_mons_prm, int delete_player);
 /// Sets the party aside: taken out of the slots (an arena team fights alone), or standing by.
 void SavePlayersInfoToMonsterTeamInfo(CBattleCharaMan& chars, int delete_player);
 /// Starts reading the members' models into `read_stack`, each file once; a file that does not fit is not read.
@@ -115,6 +115,9 @@ void BuildMonsterTeam(kxCScene& scene, mgCStack& stack, const CMonsterID& monste
 void PutMT(kxCScene& scene);
 /// Registers the party members again once the team has gone.
 void DeleteMonsterTeam_Re_RegistPlayersInfo(CBattleCharaMan& chars);
+
+/// Nothing calls it, and it finds nothing.
+const MONSTER_TEAM_INFO_EX* SearchMonsterTeamUnitInfoEx(const CMonsterTeamInfoEx& buf, int id);
 
 /// The extent of the team's line-up, for the battle cameras.
 float GetMonsterTeamWidth();

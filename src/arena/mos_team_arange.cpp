@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "app/field/kx_main_save.hpp"
 #include "app/input/kx_cmdarg.hpp"
@@ -28,7 +29,8 @@ struct INIT_PARTYMONS_DATA {
 };
 
 /// The three story monsters that join once each while the monster team's story is at its first step.
-constexpr std::array<INIT_PARTYMONS_DATA, 3> init_party_mons3{{{500, 163}, {556, 164}, {559, 165}}};
+constexpr std::array<INIT_PARTYMONS_DATA, 3> init_party_mons3{
+    {{MONSTER_GELBO_ACE_GELBO, 163}, {MONSTER_GHOSTARMOUR_SOLITARY, 164}, {MONSTER_SQUIDLING_TIDDLER, 165}}};
 
 constexpr int kJoinCharaScene = 40;  // the joining monster's scene character
 constexpr int kBoutsPerRank = 3;
@@ -38,6 +40,10 @@ constexpr int kFirstOpponentValue = 4;  // end values 4 to 12: the opponents of 
 constexpr int kAppearFrames = 2;
 
 struct State {
+    // The console menu's stack, join state and arena table: none, and never made.
+    std::unique_ptr<mgCStack> mons_arrange_stack;
+    std::optional<MOS_TEAM_JOININFO> mos_jinfo;
+    std::optional<MOSTEAM_BTL_ENEMY_HEAD> p_mosteam_btlload_head;
     int progress = 0;
     int waited = 0;
 };
@@ -66,6 +72,17 @@ bool CheckInitPlaceMonster(int mons_id, int type) {
     }
     return type == 0 && scenario.GetBitFlag(entry->scn_flag_id);
 }
+
+const std::array<MOSJOIN_STORY_INFO, 2>& mos_join_data_table() {
+    using enum MOS_JOINCMD;
+    static const std::array<MOSJOIN_STORY_INFO, 2> table{{{1, {YES, NO}}, {2, {VIEW_STS, YES, NO}}}};
+    return table;
+}
+
+void MonsTeamJoinInit(mgCMemory* /*stack*/, int /*mons_id*/) {}
+void mons_team_info_new(mgCMemory* /*stack*/) {}
+void MakeTalkMes(CMessage* /*mes*/, int /*mons_id*/, int /*mes_no*/) {}
+void make_partymonster_namelist(CMessage* /*mes*/) {}
 
 void MonsTeamInitArg() {}
 void MonsTeamRankInit(mgCMemory* /*stack*/) {}

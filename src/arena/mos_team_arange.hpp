@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/core/data/event_battle_info.hpp"
 
+#include "port/types.hpp"
+
 namespace kx {
+class CCharacter2;
+class CMessage;
 class kxCScene;
 class mgCMemory;
 }  // namespace kx
@@ -37,6 +42,50 @@ constexpr int BTLLOAD_MES_NO_SCLEAR = 17500;
 /// Entry fees in gold by rank, S first.
 constexpr std::array<int16_t, BL_RANK_NUM> btl_money_tbl{1000, 1000, 700, 500, 400, 300, 200, 100};
 constexpr int EV_BTL_BTLLOAD_FIRST = EV_BTL_BTLLOAD_G_1;  // the tiles of rank r: 9100 + 3 * (7 - r) + bout
+/// Where each rank's letter stands in the alphabet, S first.
+constexpr std::array<int32_t, BL_RANK_NUM> btlload_alphabet_table{18, 0, 1, 2, 3, 4, 5, 6};
+
+/// The story's three monsters that join once each, by their ids in the battle monster tables.
+enum MONSTER_E : int32_t {
+    MONSTER_GELBO_ACE_GELBO = 500,
+    MONSTER_GHOSTARMOUR_SOLITARY = 556,
+    MONSTER_SQUIDLING_TIDDLER = 559,
+};
+
+// The console's menu for a joining monster and its arena table. The phone's screens do this work: these are kept as
+// they were, and nothing reads them.
+enum class MOS_STORY_JOIN : int32_t { SEND = 0, SKAUT = 1 };
+enum class MOS_JOINCMD : int32_t { YES = 0, NO = 1, VIEW_STS = 2 };
+
+struct MOSJOIN_STORY_INFO {
+    int32_t sel_max = 0;  // the highest choice
+    std::vector<MOS_JOINCMD> cmd_data = std::vector<MOS_JOINCMD>(3);
+};
+
+struct MOS_TEAM_JOININFO {
+    int16_t mos_id = 0;
+    int16_t progress = 0;
+    int16_t story_flg = 0;
+    int16_t join_in = 0;
+    const MOSJOIN_STORY_INFO* p_story_info = nullptr;  // an entry of the static join table
+    Ref<CCharacter2> m_MonsChara;
+    int16_t mons_cnt = 0;
+};
+
+struct MOSTEAM_BTL_ENEMY {
+    std::array<int16_t, 3> mos_id{};
+    int16_t dmy_s = 0;
+    std::array<int32_t, 2> dmy_i{};
+};
+
+struct MOSTEAM_BTL_ENEMY_HEAD {
+    int32_t num = 0;
+    std::array<int32_t, 3> dmy_i{};
+    std::vector<MOSTEAM_BTL_ENEMY> data = std::vector<MOSTEAM_BTL_ENEMY>(1);
+};
+
+/// The join menu's choices, by MOS_STORY_JOIN: let it go (yes, no), or scout it (its values, yes, no).
+const std::array<MOSJOIN_STORY_INFO, 2>& mos_join_data_table();
 
 /// Rank `rank` is won; a rank outside the list reads the flag of its distance from G.
 bool IsVictory(int rank);
@@ -62,13 +111,20 @@ void DecideMyTeamBtl(int sel_myteam);
 void DrawTeamJoinMonster(kxCScene& scene);
 std::optional<std::u16string> GetMonsTeamString(int id);
 
+// The console's join menu and talk, which do nothing.
+void MonsTeamJoinInit(mgCMemory* stack, int mons_id);
+void mons_team_info_new(mgCMemory* stack);
+void MakeTalkMes(CMessage* mes, int mons_id, int mes_no);
+void make_partymonster_namelist(CMessage* mes);
+
 }  // namespace kx::mos_team_arange
 
 /// The registration of a name in the command menu.
 namespace kx::nameregi {
 
-/// Starts registering `name`, at most `input_len` characters and `input_lenmaxb` bytes.
-void KxNameRegistInit(mgCMemory* argstack, std::u16string name, int input_len, int input_lenmaxb);
+/// Starts registering `p_str`, at most `input_len` characters and `input_lenmaxb` bytes; the screen itself keeps to its
+/// own bounds, so none of these is read.
+void KxNameRegistInit(mgCMemory* argstack, std::u16string p_str, int input_len, int input_lenmaxb);
 /// 0 while it runs, 2 when a name was registered, 1 when it was closed without one (end value 0 is then 1).
 int KxNameRegistKey(int skey, int pkey);
 

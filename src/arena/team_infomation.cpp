@@ -310,8 +310,8 @@ std::optional<std::string> TeamInfomation::GetMonsterIconNameFromMonsterId(int m
     return std::nullopt;
 }
 
-std::string TeamInfomation::GetMonsterSpriteName(int picture_id) {
-    return engine::HasIndex(kFaceSprites, picture_id) ? kFaceSprites[static_cast<size_t>(picture_id)] : "";
+std::string TeamInfomation::GetMonsterSpriteName(int iconId) {
+    return engine::HasIndex(kFaceSprites, iconId) ? kFaceSprites[static_cast<size_t>(iconId)] : "";
 }
 
 }  // namespace kx

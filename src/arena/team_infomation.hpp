@@ -131,7 +131,7 @@ public:
     /// The face's sprite name; none for a monster without a face.
     static std::optional<std::string> GetMonsterIconNameFromMonsterId(int monster_id);
     /// Empty outside the table.
-    static std::string GetMonsterSpriteName(int picture_id);
+    static std::string GetMonsterSpriteName(int iconId);
 
 private:
     std::optional<std::vector<StockMonsterProfile>> _stockMonsterList;

@@ -85,6 +85,7 @@ TEST_F(ReceptionScreen, TheFirstVisitOffersRankGAndRecordsItsBouts) {
     Answer(true);
     ASSERT_TRUE(InRankList());
     EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtn(), BL_RANK_G);
+    EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtnLabelName(), u"Rank G   100 G");
     for (int row = 0; row < BL_RANK_NUM; ++row) EXPECT_EQ(iRankListWindow::IsOpenRow(row), row == BL_RANK_G) << row;
     field.Step(20);
     field.TapOn("Fix");
@@ -149,6 +150,7 @@ TEST_F(ReceptionScreen, ARankListWithoutItsPanelRefusesTheFix) {
     ASSERT_TRUE(InRankList());
     Reception()->rankListWindow->windowPrefabTag->areaItemPanelList.clear();
     EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtn(), -1);
+    EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtnLabelName(), u"");
     Reception()->rankListWindow->PressFixBtn();
     field.Step(10);
     EXPECT_EQ(Reception()->RankList().CurrentStatus(), RankStatus::UpdateMain);
