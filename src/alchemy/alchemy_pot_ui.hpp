@@ -109,6 +109,8 @@ public:
     static void SetAlchemyPotUIExit(AlchemyPotUIExit exit) { statics().exit = exit; }
     static AlchemyPotUIExit GetAlchemyPotUIExit() { return statics().exit; }
     static SND_ID SndId() { return statics().sndId; }
+    /// The pot's sound bank, which the record of battle loads itself when it shows the recipe note.
+    static SND_ID& SndIdForLoad() { return statics().sndId; }
     static int Version() { return static_cast<int>(statics().version); }
     static void SetAlchemyEnableVersion();
 

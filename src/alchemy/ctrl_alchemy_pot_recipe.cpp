@@ -11,6 +11,7 @@
 #include "menu/field/field_character_tab.hpp"
 #include "menu/legacy/normal_cmd.hpp"
 #include "port/debug.hpp"
+#include "record/field_record_of_battle.hpp"
 #include "save/itemdata.hpp"
 #include "text/desc/description_msg.hpp"
 #include "text/desc/msg_utility.hpp"
@@ -27,7 +28,6 @@ using FlowPress = FieldAlchemyPot::PressCommonButton;
 using Entrance = CtrlAlchemyPotRecipe::RecipeEntrance;
 using MessageWindowUtility::InputResult;
 using Style = MessageWindow::Style;
-using alchemy_ctrl::FlowButton;
 using alchemy_ctrl::OpenMessage;
 using alchemy_ctrl::SlideBackClose;
 using Reason = DescriptionMsg::AlchemyPot_CantCreateReason;
@@ -40,6 +40,23 @@ constexpr Color kTitleInk{0.0f, 0.0f, 0.0f, 1.0f};
 
 void ReleaseEveryLock() { alchemy_ctrl::ReleaseLock(CtrlAlchemyPotRecipe::kLockName, true); }
 void ReleaseOneLock() { alchemy_ctrl::ReleaseLock(CtrlAlchemyPotRecipe::kLockName); }
+
+// The note opened from the record of battle hears that screen's back and close buttons, not the pot's.
+FlowPress GetPressFlowCtrlBtn(Entrance entrance) {
+    if (entrance != Entrance::RecordOfBattle) return alchemy_ctrl::FlowButton();
+    const Link<FieldRecordOfBattle> flow = FieldRecordOfBattle::Get();
+    switch (flow ? flow->PressBtn() : PressCommonButton::None) {
+        case PressCommonButton::Back: return FlowPress::Back;
+        case PressCommonButton::Close: return FlowPress::Close;
+        default: return FlowPress::None;
+    }
+}
+
+// The record of battle keeps a press until someone takes it; the pot forgets its own every frame.
+void ConsumeRecordPress(Entrance entrance) {
+    if (entrance != Entrance::RecordOfBattle) return;
+    if (const Link<FieldRecordOfBattle> flow = FieldRecordOfBattle::Get()) flow->set_PressBtn(PressCommonButton::None);
+}
 
 }  // namespace
 
@@ -68,16 +85,21 @@ void CtrlAlchemyPotRecipe::InitCommand() {
     }
     nextStatus = St::None;
     if (!mix) mix = std::make_unique<AlchemyMixSequence>();
+    // Nothing is touched before the first message is up.
+    if (recipeEntrance == Entrance::RecordOfBattle) engine::UICamera::LockInput(kLockName);
 }
 
 eAlchemyPotUIStatus CtrlAlchemyPotRecipe::UpdateCommand() {
     UIStatus result = UIStatus::None;
-    if (FlowButton() == FlowPress::Close) {
+    if (GetPressFlowCtrlBtn(recipeEntrance) == FlowPress::Close) {
         AlchemyPotUI::SetAlchemyPotUIExit(AlchemyPotUI::AlchemyPotUIExit::Field);
         result = UIStatus::Close;
     }
     Step();
-    if (recipeStatus == St::Term) result = termStatus;
+    if (recipeStatus == St::Term) {
+        ConsumeRecordPress(recipeEntrance);
+        result = termStatus;
+    }
     return result;
 }
 
@@ -92,6 +114,7 @@ void CtrlAlchemyPotRecipe::Step() {
             }
             SlideBackClose(false);
             OpenMessage(kFirstMessage);
+            if (recipeEntrance == Entrance::RecordOfBattle) ReleaseOneLock();
             Go(St::UpdateFirstMessage);
             break;
         case St::UpdateFirstMessage:
@@ -251,7 +274,7 @@ void CtrlAlchemyPotRecipe::Step() {
 
 void CtrlAlchemyPotRecipe::UpdateCategorySelect() {
     AlchemyPotRecipeWindow* window = pRecipeWindow.get();
-    const FlowPress flow = FlowButton();
+    const FlowPress flow = GetPressFlowCtrlBtn(recipeEntrance);
     if (flow == FlowPress::Close) {
         AlchemyPotUI::SetAlchemyPotUIExit(AlchemyPotUI::AlchemyPotUIExit::Field);
         termStatus = UIStatus::Close;
@@ -293,8 +316,9 @@ void CtrlAlchemyPotRecipe::UpdateCategorySelect() {
 
 void CtrlAlchemyPotRecipe::UpdateRecipeSelect() {
     AlchemyPotRecipeWindow* window = pRecipeWindow.get();
-    if (FlowButton() == FlowPress::Back) {
+    if (GetPressFlowCtrlBtn(recipeEntrance) == FlowPress::Back) {
         ReleaseOneLock();
+        ConsumeRecordPress(recipeEntrance);
         if (window) window->ResetListTouch();
         if (recipeEntrance == Entrance::Free) {
             EndFromFree();
@@ -367,7 +391,8 @@ void CtrlAlchemyPotRecipe::UpdateAlchemyNumSelect() {
         window->SetIncBtnEnable(alchemyNum != alchemyNumMax && press != Press::DecideNum);
         window->SetDecBtnEnable(alchemyNum != ALCHEMY_NUM_MIN && press != Press::DecideNum);
     }
-    if (FlowButton() == FlowPress::Back) {
+    if (GetPressFlowCtrlBtn(recipeEntrance) == FlowPress::Back) {
+        ConsumeRecordPress(recipeEntrance);
         if (window) window->CloseNumSelectWindow();
         Go(St::TermAlchemyNumSelect);
         nextStatus = St::InitRecipeSelect;

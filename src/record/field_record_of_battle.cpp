@@ -1,5 +1,7 @@
 #include "record/field_record_of_battle.hpp"
 
+#include "engine/core/errors.hpp"
+#include "menu/field/field_gui_menu.hpp"
 #include "menu/field/strategy/menu_parts.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
 #include "ui/framework/gui_utility.hpp"
@@ -37,12 +39,24 @@ void FieldRecordOfBattle::End() {
 
 void FieldRecordOfBattle::UpdateStatus() {
     switch (currentStatus) {
-        case Status::Init:
-            if (const auto table = SubMenuPrefabs::Instance; table && table->recordOfBattleRoot) {
-                GUIUtility::CreatePrefabUI(table->recordOfBattleRoot.get(), table->recordOfBattlePrefabPath, {}, false);
+        case Status::Init: {
+            const auto table = SubMenuPrefabs::Instance;
+            const Link<engine::Object> screen =
+                table && table->recordOfBattleRoot
+                    ? GUIUtility::CreatePrefabUI(table->recordOfBattleRoot.get(), table->recordOfBattlePrefabPath, {},
+                                                 false)
+                    : nullptr;
+            // Without its screen nothing would ever end the wait below: the menu closes toward the field instead.
+            if (!screen) {
+                engine::ReportError(object().name, "the record of battle's screen cannot be made; the menu closes");
+                FieldGUIMenu::set_IsEndMenu(true);
+                CloseToField();
+                SetNextStatus(Status::End);
+                break;
             }
             SetNextStatus(Status::Begin);
             break;
+        }
         case Status::Begin: SetNextStatus(Status::WaitCommand); break;
         case Status::Finish: SetNextStatus(Status::Exit); break;
         case Status::Exit: RunFinishDelegate(); break;

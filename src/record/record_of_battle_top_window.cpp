@@ -228,12 +228,17 @@ void RecordOfBattleTopWindow::SetRecordDmgPerformance(int page) {
     SetTagValue(label, 0, damage, true);
 }
 
+namespace {
+// The cases of the word table, in its order.
+enum eWORD_INFO_KAKU_GER { WIK_SYUKAKU = 0 };
+}  // namespace
+
 std::u16string RecordOfBattleTopWindow::GetDefeatMonsterName(int mos_id) {
     std::u16string name;
     btl_mess::GetBtlCharaName(mos_id, name, static_cast<int>(GROUP_ABSID::MONSTER));
     if (name.empty()) return {};
     if (!lang_func::SearchHashWordInfo(name)) return name;
-    return lang_func::GetSystemWord(name, {.article = 0, .number = 1, .caseIndex = 0}).value_or(name);
+    return lang_func::GetSystemWord(name, {.article = 0, .number = 1, .caseIndex = WIK_SYUKAKU}).value_or(name);
 }
 
 CtrlRecordOfBattleTop::CtrlRecordOfBattleTop(RecordOfBattleTopWindow* topWindow,

@@ -1,7 +1,15 @@
 #include "record/record_of_battle_ui.hpp"
 
+#include "alchemy/alchemy_mix_sequence.hpp"
+#include "alchemy/alchemy_pot_common.hpp"
+#include "alchemy/alchemy_pot_pieces.hpp"
+#include "alchemy/alchemy_pot_recipe_window.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
+#include "alchemy/ctrl_alchemy_pot_mix.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "engine/core/errors.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "menu/field/strategy/menu_parts.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 #include "record/field_record_of_battle.hpp"
@@ -28,6 +36,17 @@ bool Created(const GUIDelayWindow* window) { return window && window->IsCreateWi
 // Loading ends either way: loaded, or refused (a missing stored object, or no window at all).
 bool Loaded(const GUIDelayWindow* window) { return window && window->IsLoaded(); }
 bool LoadFailed(const GUIDelayWindow* window) { return !window || window->IsLoadFailed(); }
+// A window is made in the frame its creation is asked for, or never.
+bool Made(const GUIDelayWindow* window) { return window && window->IsCreateWindow && window->windowInstance; }
+
+// Gives back every lock that `name` holds.
+void ReleaseEveryLockOf(std::string_view name) {
+    const auto held = [name] {
+        const auto& holders = engine::UICamera::LockHolders();
+        return std::ranges::find(holders, name, &engine::UICamera::LockHolder::keyword) != holders.end();
+    };
+    while (held()) engine::UICamera::UnlockInput(name);
+}
 
 void ShowTitleBar(bool show) {
     const auto bar = CommonTitleBar::Get();
@@ -56,6 +75,12 @@ void RecordOfBattleUI::Describe(engine::Class<RecordOfBattleUI>& c) {
     c.Field("habitatListWindow", &RecordOfBattleUI::habitatListWindow);
     c.Field("lineageListWindow", &RecordOfBattleUI::lineageListWindow);
     c.Field("recipeNoteWindow", &RecordOfBattleUI::recipeNoteWindow);
+    c.Field("alchemyPot", &RecordOfBattleUI::alchemyPot);
+    c.Field("backGround", &RecordOfBattleUI::backGround);
+    c.Field("openSteam", &RecordOfBattleUI::openSteam);
+    c.Field("rapSteam", &RecordOfBattleUI::rapSteam);
+    c.Field("alchemyPotItem", &RecordOfBattleUI::alchemyPotItem);
+    c.Field("alchemyPot3dCamera", &RecordOfBattleUI::alchemyPot3dCamera);
     c.Field("recordOfBattle3dCamera", &RecordOfBattleUI::recordOfBattle3dCamera);
     c.Field("monsterModel", &RecordOfBattleUI::monsterModel);
 }
@@ -94,6 +119,9 @@ void RecordOfBattleUI::OnStart() {
     ctrlMonsterList = std::make_unique<CtrlRecordOfBattleMonsterList>(
         monsterListWindow.get(), habitatListWindow.get(), lineageListWindow.get(), monsterListTopWindow.get(),
         monsterDetailWindow.get(), backCloseBtn.get(), monsterModel.get(), recordOfBattle3dCamera.get());
+    ctrlRecipeNote = std::make_unique<CtrlAlchemyPotRecipe>(
+        recipeNoteWindow,
+        AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem, backGround});
     if (charTab && charTab->IsCreateWindow) charTab->MoveWindow(false);
     if (bagTab && bagTab->IsCreateWindow) bagTab->MoveWindow(false);
     FieldGUIMenu::set_IsEndMenu(false);
@@ -104,6 +132,9 @@ void RecordOfBattleUI::OnStart() {
 }
 
 void RecordOfBattleUI::OnDestroyInner() {
+    // Ended with its scene before its own end: what its fades and the recipe note took is given back.
+    if (updateStatus) ReleaseHeldLocks(true);
+    ctrlRecipeNote.reset();
     ctrlTop.reset();
     ctrlItemList.reset();
     ctrlMonsterList.reset();
@@ -152,7 +183,6 @@ void RecordOfBattleUI::UpdateStatus() {
             ctrlItemList->TermCommand();
             Go(nextNextStatus);
             break;
-        // The recipe note has no window in this screen's stored object.
         case Status::LoadMonsterList: StatusFuncLoadMonsterList(); break;
         case Status::CreateMonsterList: StatusFuncCreateMonsterList(); break;
         case Status::InitMonsterList: StatusFuncInitMonsterList(); break;
@@ -164,7 +194,40 @@ void RecordOfBattleUI::UpdateStatus() {
             ctrlMonsterList->TermCommand();
             Go(nextNextStatus);
             break;
-        case Status::LoadRecipeNote: Fail("the recipe note"); break;
+        case Status::LoadRecipeNote: StatusFuncLoadRecipeNote(); break;
+        case Status::FadeOutStartField: StatusFuncFadeOutStartField(); break;
+        case Status::FadeOutStepField:
+            if (mloop::GetMainScene().FadeStep() != 0) break;
+            AlchemyPotCommon{}.StopStream();
+            Go(Status::FadeOutEndField);
+            break;
+        case Status::FadeOutEndField: Go(Status::CreateRecipeNote); break;
+        case Status::CreateRecipeNote: StatusFuncCreateRecipeNote(); break;
+        case Status::InitRecipeNote: StatusFuncInitRecipeNote(); break;
+        case Status::FadeInStartRecipeNote:
+            AlchemyPotCommon{}.FadeInAlchemyPot();
+            Go(Status::FadeInStepRecipeNote);
+            break;
+        case Status::FadeInStepRecipeNote: AfterFade(Status::FadeInEndRecipeNote); break;
+        case Status::FadeInEndRecipeNote:
+            Go(Status::UpdateRecipeNote);
+            engine::UICamera::UnlockInput(object().name);
+            break;
+        case Status::UpdateRecipeNote: StatusFuncUpdateRecipeNote(); break;
+        case Status::FadeOutStartRecipeNote:
+            engine::UICamera::LockInput(object().name);
+            AlchemyPotCommon{}.FadeOutAlchemyPot();
+            Go(Status::FadeOutStepRecipeNote);
+            break;
+        case Status::FadeOutStepRecipeNote: AfterFade(Status::FadeOutEndRecipeNote); break;
+        case Status::FadeOutEndRecipeNote: Go(Status::TermRecipeNote); break;
+        case Status::TermRecipeNote: StatusFuncTermRecipeNote(); break;
+        case Status::FadeInStartField: StatusFuncFadeInStartField(); break;
+        case Status::FadeInStepField: AfterFade(Status::FadeInEndField); break;
+        case Status::FadeInEndField:
+            Go(nextNextStatus);
+            engine::UICamera::UnlockInput(object().name);
+            break;
         case Status::Close: StatusFuncClose(); break;
         case Status::Destroy: StatusFuncDestroy(); break;
         case Status::Term: StatusFuncTerm(); return;
@@ -201,10 +264,8 @@ void RecordOfBattleUI::StatusFuncCreateItemList() {
 }
 
 void RecordOfBattleUI::StatusFuncInitItemList() {
-    if (!Created(itemListWindow.get())) {
-        if (itemListWindow->IsCreateWindow) Fail("the item list");  // made, but with no tag it never will be ready
-        return;
-    }
+    // Its creation was asked for in the last frame: a window not made, or made without its tag, never will be.
+    if (!Created(itemListWindow.get())) return Fail("the item list");
     itemListWindow->Init();
     topWindow->Close();
     ctrlItemList->InitCommand();
@@ -238,12 +299,9 @@ void RecordOfBattleUI::StatusFuncCreateMonsterList() {
 
 void RecordOfBattleUI::StatusFuncInitMonsterList() {
     const auto windows = MonsterWindows();
-    for (GUIDelayWindow* window : windows) {
-        if (!window || Created(window)) continue;
-        // A window that is made but carries no tag will never be ready.
-        if (window->IsCreateWindow) Fail("the monster list");
-        return;
-    }
+    // Their creation was asked for in the last frame: a window not made, or made without its tag, never will be.
+    for (GUIDelayWindow* window : windows)
+        if (!Created(window)) return Fail("the monster list");
     for (GUIDelayWindow* window : windows)
         if (window) window->Init();
     topWindow->Close();
@@ -287,7 +345,10 @@ void RecordOfBattleUI::StatusFuncClose() {
              monsterListTopWindow.get(), monsterDetailWindow.get()}) {
         if (Created(page)) page->Close();
     }
-    if (Created(recipeNoteWindow.get())) recipeNoteWindow->MoveWindowImmediate(false);
+    if (Created(recipeNoteWindow.get())) {
+        recipeNoteWindow->MoveWindowImmediate(false);
+        recipeNoteWindow->Close(0);
+    }
     Go(Status::Destroy);
 }
 
@@ -297,10 +358,16 @@ void RecordOfBattleUI::StatusFuncDestroy() {
         lineageListWindow.get(), monsterListTopWindow.get(), monsterDetailWindow.get()};
     for (RecordOfBattleListWindowBase* page : pages)
         if (Created(page) && page->IsMove()) return;
+    if (Created(recipeNoteWindow.get()) && recipeNoteWindow->IsMove()) return;
+    if (alchemyPot3dCamera && alchemyPot3dCamera->IsCreateWindow) alchemyPot3dCamera->Destroy();
     if (recordOfBattle3dCamera) recordOfBattle3dCamera->Destroy();
+    for (AlchemyWindowBase* piece : std::initializer_list<AlchemyWindowBase*>{
+             backGround.get(), alchemyPot.get(), alchemyPotItem.get(), openSteam.get(), rapSteam.get()}) {
+        if (piece && piece->IsCreateWindow) piece->Destroy();
+    }
     for (RecordOfBattleListWindowBase* page : pages)
         if (page) page->Destroy();
-    if (Created(recipeNoteWindow.get())) recipeNoteWindow->TweenFinished();
+    if (recipeNoteWindow && recipeNoteWindow->IsCreateWindow) recipeNoteWindow->Destroy();
     Go(Status::Term);
 }
 
@@ -322,6 +389,117 @@ void RecordOfBattleUI::StatusFuncTerm() {
         }
     }
     object().Destroy();
+}
+
+}  // namespace kx
+
+namespace kx {
+
+std::vector<AlchemyWindowBase*> RecordOfBattleUI::RecipePieces() const {
+    std::vector<AlchemyWindowBase*> pieces;
+    for (AlchemyWindowBase* piece :
+         std::initializer_list<AlchemyWindowBase*>{alchemyPot.get(), alchemyPotItem.get(), openSteam.get(),
+                                                   rapSteam.get(), backGround.get(), alchemyPot3dCamera.get()}) {
+        if (piece) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+void RecordOfBattleUI::StatusFuncLoadRecipeNote() {
+    if (!recipeNoteWindow) return Fail("the recipe note");
+    if (alchemyPot) AlchemyPotCommon{}.SetVisualAlchemyPot(*alchemyPot);
+    recipeNoteWindow->Load();
+    for (AlchemyWindowBase* piece : RecipePieces()) piece->Load();
+    Go(Status::FadeOutStartField);
+}
+
+void RecordOfBattleUI::StatusFuncFadeOutStartField() {
+    engine::UICamera::LockInput(object().name);
+    AlchemyPotCommon{}.FadeOutField(AlchemyPotUI::SndIdForLoad());
+    Go(Status::FadeOutStepField);
+}
+
+void RecordOfBattleUI::AfterFade(Status next) {
+    if (mloop::GetMainScene().FadeStep() == 0) Go(next);
+}
+
+void RecordOfBattleUI::FailFaded(std::string_view what) {
+    engine::ReportError(object().name, fmt::format("the record of battle cannot show {}, and closes", what));
+    SetRecordOfBattleUIExit(Exit::Field);
+    nextNextStatus = Status::Close;
+    Go(Status::FadeInStartField);
+}
+
+void RecordOfBattleUI::StatusFuncCreateRecipeNote() {
+    if (recipeNoteWindow->IsLoadFailed()) return FailFaded("the recipe note");
+    if (!recipeNoteWindow->IsLoaded()) return;
+    // A piece of the pot that cannot be read has been reported; the note goes on without it.
+    for (AlchemyWindowBase* piece : RecipePieces())
+        if (!piece->IsLoaded() && !piece->IsLoadFailed()) return;
+    if (!recipeNoteWindow->IsCreateWindow) recipeNoteWindow->CreateStart();
+    for (AlchemyWindowBase* piece : RecipePieces())
+        if (piece->IsLoaded() && !piece->IsCreateWindow) piece->CreateStart();
+    Go(Status::InitRecipeNote);
+}
+
+void RecordOfBattleUI::StatusFuncInitRecipeNote() {
+    // Their creation was asked for in the last frame: a note not made now never will be.
+    if (!Created(recipeNoteWindow.get())) return FailFaded("the recipe note");
+    recipeNoteWindow->MoveWindowImmediate(true);
+    recipeNoteWindow->Init();
+    for (AlchemyWindowBase* piece :
+         {static_cast<AlchemyWindowBase*>(alchemyPot.get()), static_cast<AlchemyWindowBase*>(openSteam.get()),
+          static_cast<AlchemyWindowBase*>(rapSteam.get()), static_cast<AlchemyWindowBase*>(alchemyPotItem.get()),
+          static_cast<AlchemyWindowBase*>(alchemyPot3dCamera.get())}) {
+        if (Made(piece)) piece->Init();
+    }
+    topWindow->Close();
+    ShowPotScene(true);
+    ctrlRecipeNote->SetEntrance(CtrlAlchemyPotRecipe::RecipeEntrance::RecordOfBattle);
+    ctrlRecipeNote->InitCommand();
+    Go(Status::FadeInStartRecipeNote);
+}
+
+void RecordOfBattleUI::ShowPotScene(bool show) {
+    if (Made(alchemyPot3dCamera.get())) alchemyPot3dCamera->SetActive(show);
+    if (Made(alchemyPot.get())) alchemyPot->SetActivity(show);
+    if (Made(backGround.get())) backGround->SetActivity(show);
+}
+
+void RecordOfBattleUI::StatusFuncUpdateRecipeNote() {
+    const eAlchemyPotUIStatus result = ctrlRecipeNote->UpdateCommand();
+    if (result == eAlchemyPotUIStatus::None) return;
+    nextNextStatus = GetNextStatusFromRecipeStatus(result);
+    // The note ends only by close or back; anything else leads back to the record page rather than nowhere.
+    if (nextNextStatus == Status::None) nextNextStatus = Status::InitTop;
+    Go(Status::FadeOutStartRecipeNote);
+}
+
+void RecordOfBattleUI::StatusFuncTermRecipeNote() {
+    // A press on the note in the frame it ended is heard by nobody now, and gives back what it took.
+    ReleaseHeldLocks(false);
+    topWindow->Open();
+    ShowPotScene(false);
+    Go(Status::FadeInStartField);
+}
+
+void RecordOfBattleUI::StatusFuncFadeInStartField() {
+    AlchemyPotCommon{}.FadeInField();
+    if (Created(recipeNoteWindow.get())) recipeNoteWindow->MoveWindowImmediate(false);
+    if (nextNextStatus == Status::InitTop) {
+        topWindow->WindowUtility().PlaceAtOnce(true);
+    } else if (nextNextStatus == Status::Close) {
+        topWindow->WindowUtility().PlaceAtOnce(false);
+        if (backCloseBtn && backCloseBtn->IsCreateWindow) backCloseBtn->MoveWindowImmediate(false);
+        if (BackGroundUI::Instance()) BackGroundUI::DispEnd();
+    }
+    Go(Status::FadeInStepField);
+}
+
+void RecordOfBattleUI::ReleaseHeldLocks(bool own) {
+    ReleaseEveryLockOf(CtrlAlchemyPotRecipe::kLockName);
+    ReleaseEveryLockOf(AlchemyPotRecipeWindow::kLockName);
+    if (own) ReleaseEveryLockOf(object().name);
 }
 
 }  // namespace kx

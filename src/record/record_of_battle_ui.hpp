@@ -3,12 +3,22 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "ui/framework/state_flow_base.hpp"
 
 namespace kx {
 
 enum class eAlchemyPotUIStatus;
+class AlchemyPot;
+class AlchemyPot3dCamera;
+class AlchemyPotBackGround;
+class AlchemyPotEffectOpenSteam;
+class AlchemyPotEffectRapSteam;
+class AlchemyPotItem;
+class AlchemyPotRecipeWindow;
+class AlchemyWindowBase;
+class CtrlAlchemyPotRecipe;
 class CtrlRecordOfBattleItemList;
 class CtrlRecordOfBattleMonsterList;
 class CtrlRecordOfBattleTop;
@@ -81,6 +91,9 @@ enum class RecordOfBattleUIExit { None = 0, Field = 1, FieldTopMenu = 2 };
 ///
 /// A window whose stored object does not load, or that the stored object does not carry, ends the screen toward the
 /// field with a report, so that the menu is never left open on a blank screen.
+///
+/// The recipe note is the pot's own note and controller, shown here between a fade of the field and one of the pot;
+/// input stays locked under this object's name from each fade-out to the end of the fade-in that follows it.
 class RecordOfBattleUI : public StateFlowBaseTemplate<RecordOfBattleUI, nsRecordOfBattle::eRecordOfBattleUIStatus> {
 public:
     using Status = nsRecordOfBattle::eRecordOfBattleUIStatus;
@@ -109,7 +122,13 @@ public:
     Link<RecordOfBattleMonsterDetailWindow> monsterDetailWindow;
     Link<RecordOfBattleHabitatListWindow> habitatListWindow;
     Link<RecordOfBattleLineageListWindow> lineageListWindow;
-    Link<GUIDelayWindow> recipeNoteWindow;
+    Link<AlchemyPotRecipeWindow> recipeNoteWindow;
+    Link<AlchemyPot> alchemyPot;
+    Link<AlchemyPotBackGround> backGround;
+    Link<AlchemyPotEffectOpenSteam> openSteam;
+    Link<AlchemyPotEffectRapSteam> rapSteam;
+    Link<AlchemyPotItem> alchemyPotItem;
+    Link<AlchemyPot3dCamera> alchemyPot3dCamera;
     Link<RecordOfBattle3dCamera> recordOfBattle3dCamera;
     Link<RecordOfBattleMonsterModel> monsterModel;
 
@@ -137,6 +156,23 @@ private:
     void StatusFuncLoadMonsterList();
     void StatusFuncCreateMonsterList();
     void StatusFuncInitMonsterList();
+    /// The pot's pieces that the stored object carries, in the order they are loaded.
+    std::vector<AlchemyWindowBase*> RecipePieces() const;
+    void StatusFuncLoadRecipeNote();
+    void StatusFuncFadeOutStartField();
+    void StatusFuncCreateRecipeNote();
+    void StatusFuncInitRecipeNote();
+    void StatusFuncUpdateRecipeNote();
+    void StatusFuncTermRecipeNote();
+    void StatusFuncFadeInStartField();
+    /// Goes on once the main scene's fade is over.
+    void AfterFade(Status next);
+    /// The pot's camera, model and background shown or hidden together.
+    void ShowPotScene(bool show);
+    /// A recipe note that cannot be shown once the field has faded: the field fades back in and the screen closes.
+    void FailFaded(std::string_view what);
+    /// Gives back every input lock still held under the names of this screen and of the recipe note.
+    void ReleaseHeldLocks(bool own);
 
     static inline Exit recordOfBattlePotUIExit = Exit::None;  // kept from one opening to the next
 
@@ -147,6 +183,7 @@ private:
     std::unique_ptr<CtrlRecordOfBattleTop> ctrlTop;
     std::unique_ptr<CtrlRecordOfBattleItemList> ctrlItemList;
     std::unique_ptr<CtrlRecordOfBattleMonsterList> ctrlMonsterList;
+    std::unique_ptr<CtrlAlchemyPotRecipe> ctrlRecipeNote;
     Status nextNextStatus = Status::None;
 };
 

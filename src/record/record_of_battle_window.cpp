@@ -6,12 +6,17 @@
 #include "engine/ui/ui_tweener.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "record/field_record_of_battle.hpp"
+#include "script/script_assert_exception.hpp"
+#include "text/legacy/kx_mes.hpp"
+#include "text/message.hpp"
+#include "text/table/message_manager.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/tween_players.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ui_radio_button.hpp"
 #include "ui/framework/ux_circular_list_manager.hpp"
+#include "ui/message/temp_message_control.hpp"
 
 namespace kx {
 
@@ -80,6 +85,19 @@ void RecordOfBattleListWindowBase::InitItemList(UxCircularListManager* targetLis
                                                 std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel) {
     InitCircularManager(targetListManager);
     ListWindowBase::InitItemList(targetListManager, targetAreaItemPanel);
+    // The panels are bound once more, as a list utility of the record's own.
+    InitListItem(targetAreaItemPanel);
+}
+
+void RecordOfBattleListWindowBase::InitListItem(std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel) {
+    itemListItem = {};
+    for (const auto& panel : targetAreaItemPanel) {
+        itemListItem.SetUIAreaItemPanel(panel);
+        itemListItem.SetActiveInvoke(this, "ActiveItemItem");
+        itemListItem.SetTwiceTapInvoke(this, "TwiceTapItem");
+        itemListItem.SetFirstActiveItem();
+    }
+    if (!targetAreaItemPanel.empty()) itemListItem.SetUIAreaItemPanel(targetAreaItemPanel.front());
 }
 
 void RecordOfBattleListWindowBase::SetEnableListLine(UIAreaItemPanelRadioButton& area, int line, bool enb_col,
@@ -137,12 +155,81 @@ bool RecordOfBattleListWindowBase::Slide(bool open) {
     return windowUtility.Slide(open, ListIndexMoveTween);
 }
 
-bool RecordOfBattleWindowUtility::Slide(bool open, int) {
+bool RecordOfBattleWindowUtility::Slide(bool open, int move_no) {
     if (!window || openFlg == open) return false;
     moveFlg = true;
-    window->MoveWindowAndFinished(open, &window->object(), "MoveFinishCallback");
+    MoveWindowAndFinished(open, &window->object(), "MoveFinishCallback", move_no);
     openFlg = open;
     return true;
+}
+
+void RecordOfBattleWindowUtility::MoveWindowAndFinished(bool sw, engine::Object* callTarget,
+                                                        std::string_view callMethod, int twn_list_id) {
+    const Link<engine::UITweener> tween = GetTween(twn_list_id);
+    GUIWindow::SetTweenFinished(tween.get(), callTarget, callMethod);
+    tween->Play(sw);
+}
+
+void RecordOfBattleWindowUtility::PlaceAtOnce(bool open) {
+    if (window && window->IsCreateWindow && window->windowPrefabTag) window->MoveWindowImmediate(open);
+    openFlg = open;
+    moveFlg = false;
+}
+
+void RecordOfBattleWindowUtility::SetEnable(bool enb) {
+    if (window && window->windowInstance) EnableObject(*window->windowInstance, enb);
+}
+
+std::u16string RecordOfBattleWindowUtility::ParseTag(std::u16string_view text) {
+    if (text.empty()) return {};
+    const auto control = engine::MakeRef<TempMessageControl>();
+    const auto mes = kx_mes::CreateCMes(MessageManager::GetCommonMsg(), control);
+    try {
+        mes->MakeMesWin(MaybeTextView(text));
+    } catch (const ScriptAssertException&) {
+        return std::u16string(text);  // a tag that the engine refuses leaves the text as it stands
+    }
+    std::u16string joined;
+    for (const std::u16string& page : control->Text) joined += page;
+    return joined;
+}
+
+const PrefabTag& RecordOfBattleWindowUtility::Tag() const {
+    if (!window || !window->windowPrefabTag) throw engine::RangeError("the record window has no tag");
+    return *window->windowPrefabTag;
+}
+
+const std::vector<Link<engine::UITweener>>& RecordOfBattleWindowUtility::GetTweenList() const {
+    return Tag().tweenList;
+}
+Link<engine::UITweener> RecordOfBattleWindowUtility::GetTween(int lno) const { return engine::At(GetTweenList(), lno); }
+const std::vector<Link<UIAreaItemPanelRadioButton>>& RecordOfBattleWindowUtility::GetAreaPanelList() const {
+    return Tag().areaItemPanelList;
+}
+Link<UIAreaItemPanelRadioButton> RecordOfBattleWindowUtility::GetAreaPanel(int lno) const {
+    return engine::At(GetAreaPanelList(), lno);
+}
+const std::vector<Link<UIButtonInvoke>>& RecordOfBattleWindowUtility::GetInvokeList() const {
+    return Tag().setInvokeList;
+}
+Link<UIButtonInvoke> RecordOfBattleWindowUtility::GetInvoke(int lno) const { return engine::At(GetInvokeList(), lno); }
+const std::vector<Link<engine::UILabel>>& RecordOfBattleWindowUtility::GetTextList() const { return Tag().textList; }
+Link<engine::UILabel> RecordOfBattleWindowUtility::GetText(int lno) const { return engine::At(GetTextList(), lno); }
+const std::vector<Link<PrefabChildTag>>& RecordOfBattleWindowUtility::GetPrefabChildList() const {
+    return Tag().prefabChildList;
+}
+Link<PrefabChildTag> RecordOfBattleWindowUtility::GetPrefabChild(int lno) const {
+    return engine::At(GetPrefabChildList(), lno);
+}
+const std::vector<Link<engine::Object>>& RecordOfBattleWindowUtility::GetOtherGameObjectList() const {
+    return Tag().otherGameObjectList;
+}
+Link<engine::Object> RecordOfBattleWindowUtility::GetOtherGameObject(int lno) const {
+    return engine::At(GetOtherGameObjectList(), lno);
+}
+Link<DescriptionTag> RecordOfBattleWindowUtility::GetDescriptionTag(int lno) const {
+    const Link<UIAreaItemPanelRadioButton> panel = GetAreaPanel(lno);
+    return panel ? panel->descriptionTag : nullptr;
 }
 
 UIAreaItemPanelRadioButton* RecordOfBattleListWindowBase::Panel(int index) const {

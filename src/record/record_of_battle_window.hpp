@@ -16,7 +16,10 @@ class BoxCollider;
 
 namespace kx {
 
+class DescriptionTag;
 class PrefabChildTag;
+class UIButtonInvoke;
+class UIAreaItemPanelRadioButton;
 
 /// One window's slide and the saved state of its touch colliders.
 class RecordOfBattleWindowUtility {
@@ -34,6 +37,11 @@ public:
     bool Slide(bool open, int move_no);
     bool Open(int move_no) { return Slide(true, move_no); }
     bool Close(int move_no) { return Slide(false, move_no); }
+    /// Names `callMethod` of `callTarget` as what hears the end of the tag's tween `twn_list_id`, and plays that
+    /// tween forward (`sw`) or backward. Throws RangeError for a tween the tag lacks.
+    void MoveWindowAndFinished(bool sw, engine::Object* callTarget, std::string_view callMethod, int twn_list_id);
+    /// Puts the window in view, or out of it, at once: no slide is left running.
+    void PlaceAtOnce(bool open);
     /// Ends the window's instance at once and makes its finish calls; nothing for a window not created.
     void Destroy();
     void SetActivity(bool active);
@@ -47,8 +55,29 @@ public:
     /// Whether every touch collider under `go` is enabled (true when there is none).
     static bool IsEnableObjetCollider(engine::Object& go);
     void EnableObject(engine::Object& go, bool enb);
+    void SetEnable(bool enb);
+    /// The text with its message tags replaced, as a message window would show it.
+    static std::u16string ParseTag(std::u16string_view text);
+
+    // The lists of the window's tag, whole or one element; an index outside a list throws RangeError.
+    const std::vector<Link<engine::UITweener>>& GetTweenList() const;
+    Link<engine::UITweener> GetTween(int lno) const;
+    const std::vector<Link<UIAreaItemPanelRadioButton>>& GetAreaPanelList() const;
+    Link<UIAreaItemPanelRadioButton> GetAreaPanel(int lno) const;
+    const std::vector<Link<UIButtonInvoke>>& GetInvokeList() const;
+    Link<UIButtonInvoke> GetInvoke(int lno) const;
+    const std::vector<Link<engine::UILabel>>& GetTextList() const;
+    Link<engine::UILabel> GetText(int lno) const;
+    const std::vector<Link<PrefabChildTag>>& GetPrefabChildList() const;
+    Link<PrefabChildTag> GetPrefabChild(int lno) const;
+    const std::vector<Link<engine::Object>>& GetOtherGameObjectList() const;
+    Link<engine::Object> GetOtherGameObject(int lno) const;
+    /// The description tag of area item panel `lno`.
+    Link<DescriptionTag> GetDescriptionTag(int lno) const;
 
 private:
+    const PrefabTag& Tag() const;
+
     GUIDelayWindow* window = nullptr;  // the owner, which outlives this
     bool openFlg = false;
     bool moveFlg = false;
@@ -104,6 +133,8 @@ public:
     void InitItemList(UxCircularListManager* targetListManager,
                       std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel) override;
     void InitCircularManager(UxCircularListManager* targetListManager) { circularManager = targetListManager; }
+    /// Binds the panels afresh, each of whose taps calls this window; the first panel is current.
+    void InitListItem(std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel);
     void ActiveItemItem() override { ListWindowBase::ActiveItemItem(); }
     void TwiceTapItem() override {}
     /// Restores or dims the line's widgets and switches its touch colliders.
