@@ -21,8 +21,12 @@ auto Entry(const List& list, int index) -> typename List::value_type {
 struct FaceParts {
     int face, levelLabel, replaceValue;
 };
+using Window = iTitleWritingOfAdventureWindow;
 // By character id: the hero Corin, Brumo, Tansy, Orvel.
-constexpr FaceParts kFaceParts[] = {{0, 1, 1}, {3, 7, 4}, {1, 3, 2}, {2, 5, 3}};
+constexpr FaceParts kFaceParts[] = {{Window::Other_Corin, Window::Text_Label_Corin_point, 1},
+                                    {Window::Other_Brumo, Window::Text_Label_Brumo_point, 4},
+                                    {Window::Other_Tansy, Window::Text_Label_Tansy_point, 2},
+                                    {Window::Other_Orvel, Window::Text_Label_Orvel_point, 3}};
 const Vec3 kFaceAway(700.0f, 0.0f, 0.0f);
 
 constexpr int kFlagJoined = 2, kFlagNewLog = 21, kCreatedInTitleFlagSkipPlace = 1;
@@ -109,7 +113,7 @@ void iTitleWritingOfAdventureWindow::SetUpdateSaveDataInfoOne(const CKxSaveData*
             if (place_ == kCreatedInTitleFlagSkipPlace && onlyHero) continue;
             const FaceParts& parts = engine::At(kFaceParts, chara);
             const auto face = Entry(faces->otherGameObjectList, parts.face);
-            const auto at = Entry(faces->positionList, place_);
+            const auto at = Entry(faces->positionList, Position_01_pos + place_);
             if (face && at) face->set_localPosition(at->localPosition());
             if (const auto level = Entry(faces->textList, parts.levelLabel)) {
                 SetTagValue(level.get(), parts.replaceValue, data->UserData.GetLevel(chara, kLevelForDisplay), true);
@@ -206,7 +210,7 @@ void iTitleWritingOfAdventureWindow::MoveCreateDeleteBtn(bool enable) {
 }
 
 void iTitleWritingOfAdventureWindow::SetEnableDeleteButton(bool enable) {
-    if (const auto button = Entry(GetInvokeList(), Invoke_btn_02R)) EnableObject(button->object(), enable);
+    if (const auto button = Entry(GetInvokeList(), btn_02R)) EnableObject(button->object(), enable);
 }
 
 }  // namespace kx

@@ -26,36 +26,33 @@ void Settle(Link<engine::TransformTween>& tween) {
     tween = {};
 }
 
-}  // namespace
-
-void NameTab::Piece::Take(Link<engine::Object> source) {
+/// Takes the bar or the tab: its object, its sprite and the height it was made with.
+void Take(Link<engine::Object> source, Link<engine::Object>& object, Link<engine::UISprite>& sprite, float& height) {
     object = source;
     sprite = object->Get<engine::UISprite>();
-    defaultHeight = object->localScale().y;
+    height = object->localScale().y;
 }
 
-void NameTab::Piece::Resize(float width) {
-    if (width > 0.0f) object->set_localScale({width, defaultHeight, 1.0f});
-    object->set_active(width > 0.0f);
+void Fit(engine::Object& object, float width, float height) {
+    if (width > 0.0f) object.set_localScale({width, height, 1.0f});
+    object.set_active(width > 0.0f);
 }
 
-void NameTab::Piece::Shake(float width, Vec2 from) {
-    const Vec3 size(std::max(width, 0.0f), defaultHeight, 1.0f);
-    const Vec3 position = object->localPosition();
-    tweenScale = object->Add<engine::TweenScale>();
-    tweenPosition = object->Add<engine::TweenPosition>();
-    Swing(*tweenScale, size * Vec3(kShakeScale, kShakeScale, 1.0f), size);
-    Swing(*tweenPosition, Vec3(from, position.z), position);
+void Shake(engine::Object& object, float width, float height, Vec2 from, Link<engine::TransformTween>& scale,
+           Link<engine::TransformTween>& position) {
+    const Vec3 size(std::max(width, 0.0f), height, 1.0f);
+    const Vec3 at = object.localPosition();
+    scale = object.Add<engine::TweenScale>();
+    position = object.Add<engine::TweenPosition>();
+    Swing(*scale, size * Vec3(kShakeScale, kShakeScale, 1.0f), size);
+    Swing(*position, Vec3(from, at.z), at);
 }
 
-void NameTab::Piece::ResetShake() {
-    Settle(tweenScale);
-    Settle(tweenPosition);
-}
+}  // namespace
 
 void NameTab::Init(const PrefabChildTag& tag) {
-    m_bar.Take(engine::At(tag.otherGameObjectList, BarObject));
-    m_tab.Take(engine::At(tag.otherGameObjectList, TabObject));
+    Take(engine::At(tag.otherGameObjectList, BarObject), _barObj, _barSprite, _defaultBarHeight);
+    Take(engine::At(tag.otherGameObjectList, TabObject), _nameTabObj, _nameTabSprite, _defaultNameTabHeight);
     _nameLabel = engine::At(tag.textList, Text_Name);
     Resize();
 }
@@ -67,27 +64,28 @@ void NameTab::SetName(std::u16string_view name) {
 }
 
 void NameTab::SetActive(bool active) {
-    m_bar.object->set_active(active);
-    m_tab.object->set_active(active);
+    _barObj->set_active(active);
+    _nameTabObj->set_active(active);
     _nameLabel->object().set_active(active);
 }
 
 void NameTab::SetDispLabel(bool disp) {
-    m_bar.sprite->set_enabled(disp);
-    m_tab.sprite->set_enabled(disp);
+    _barSprite->set_enabled(disp);
+    _nameTabSprite->set_enabled(disp);
 }
 
 void NameTab::ShakeNameTab(const PrefabChildTag& ctag) {
-    m_bar.object = engine::At(ctag.otherGameObjectList, BarObject);
-    m_tab.object = engine::At(ctag.otherGameObjectList, TabObject);
+    _barObj = engine::At(ctag.otherGameObjectList, BarObject);
+    _nameTabObj = engine::At(ctag.otherGameObjectList, TabObject);
     const float width = NameWidth();
-    m_bar.Shake(FRAME_WIDTH - width, kBarShakeFrom);
-    m_tab.Shake(width, kTabShakeFrom);
+    Shake(*_barObj, FRAME_WIDTH - width, _defaultBarHeight, kBarShakeFrom, _barTweenScale, _barTweenPosition);
+    Shake(*_nameTabObj, width, _defaultNameTabHeight, kTabShakeFrom, _ntabTweenScale, _ntabTweenPosition);
 }
 
 void NameTab::ResetShakeNameTab() {
-    m_bar.ResetShake();
-    m_tab.ResetShake();
+    for (Link<engine::TransformTween>* tween :
+         {&_barTweenScale, &_barTweenPosition, &_ntabTweenScale, &_ntabTweenPosition})
+        Settle(*tween);
 }
 
 float NameTab::NameWidth() const {
@@ -97,8 +95,8 @@ float NameTab::NameWidth() const {
 
 void NameTab::Resize() {
     const float width = NameWidth();
-    m_bar.Resize(FRAME_WIDTH - width);
-    m_tab.Resize(width);
+    Fit(*_barObj, FRAME_WIDTH - width, _defaultBarHeight);
+    Fit(*_nameTabObj, width, _defaultNameTabHeight);
 }
 
 }  // namespace kx

@@ -25,24 +25,17 @@ public:
     void ResetShakeNameTab();
 
 private:
-    /// The bar or the tab.
-    struct Piece {
-        void Take(Link<engine::Object> source);
-        void Resize(float width);
-        void Shake(float width, Vec2 from);
-        void ResetShake();
-
-        Link<engine::Object> object;
-        Link<engine::UISprite> sprite;
-        float defaultHeight = 0.0f;
-        Link<engine::TransformTween> tweenScale, tweenPosition;
-    };
-
     float NameWidth() const;
     void Resize();
 
-    Piece m_bar, m_tab;
+    Link<PrefabChildTag> _tag;  // not used
+    Link<engine::Object> _barObj, _nameTabObj;
+    Link<engine::UISprite> _barSprite, _nameTabSprite;
     Link<engine::UILabel> _nameLabel;
+    /// The vertical scales that the bar and the tab had when taken.
+    float _defaultBarHeight = 0.0f, _defaultNameTabHeight = 0.0f;
+    /// The shake's tweens, none while no shake runs.
+    Link<engine::TransformTween> _barTweenScale, _barTweenPosition, _ntabTweenScale, _ntabTweenPosition;
 };
 
 }  // namespace kx
