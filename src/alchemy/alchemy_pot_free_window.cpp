@@ -1,156 +1,319 @@
 #include "alchemy/alchemy_pot_free_window.hpp"
 
 #include "alchemy/alchemy_ctrl_common.hpp"
+#include "alchemy/alchemy_pot_list_window_base.hpp"
 #include "alchemy/ctrl_alchemy_pot_mix.hpp"
 #include "alchemy/kx_renkin.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "engine/scene/class.hpp"
+#include "engine/scene/object.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_tweener.hpp"
+#include "menu/field/field_menu_cursor_record_buffer.hpp"
+#include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
+#include "menu/field/tool/party_bag_alchemy_pot_free_inner.hpp"
+#include "save/item_utility.hpp"
+#include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/party_def.hpp"
-#include "save/party_item_data.hpp"
 #include "text/desc/msg_utility.hpp"
+#include "text/label/label_msg_dictionary.hpp"
+#include "ui/framework/gui_utility.hpp"
+#include "ui/framework/list_page_data.hpp"
+#include "ui/framework/list_utility.hpp"
+#include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/tween_players.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ui_button_invoke.hpp"
+#include "ui/framework/ux_circular_list_manager.hpp"
 
 namespace kx {
 namespace {
 
 using Press = AlchemyPotFreeWindow::FreePressBtn;
+using TabSetStyle = ToolPartyBagTabedCursorRecordData::TabSetStyle;
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr Color kCyan{0.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kChosen{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr int kListPanels[] = {0, 1};
 
-constexpr std::array<std::string_view, AlchemyPotFreeWindow::ITEM_NUM_PAR_PAGE> kRowMethods = {
-    "PressRow0", "PressRow1", "PressRow2", "PressRow3", "PressRow4",
-    "PressRow5", "PressRow6", "PressRow7", "PressRow8", "PressRow9"};
-constexpr std::array<std::string_view, 3> kMaterialMethods = {"PressMaterial1", "PressMaterial2", "PressMaterial3"};
+template <class List>
+auto Entry(const List& list, int index) -> typename List::value_type {
+    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
+}
+
+void SetLabel(const Link<engine::UILabel>& label, std::u16string_view text) {
+    if (label) label->set_text(std::u16string(text));
+}
+
+void Colour(const Link<engine::UILabel>& label, const Color& color) {
+    if (label) label->color = color;
+}
+
+void ScaleLabel(const Link<engine::UILabel>& label, float scale) {
+    if (label) label->object().set_localScale({scale, scale, 1.0f});
+}
 
 }  // namespace
 
+// A line of the bag.
+
+std::any AlchemyPotFreeGetSetListPage::GetBagItemData(int index) const {
+    if (!engine::HasIndex(pItemBuf, index)) return {};
+    return pItemBuf[static_cast<size_t>(index)];
+}
+
+bool AlchemyPotFreeGetSetListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
+                                                  int currentIndex) {
+    AlchemyPotBagItemData* const row = dynamic_cast<AlchemyPotBagItemData*>(orginalDat);
+    if (!row) return false;
+    const std::any source = getDat(getDatIndex);
+    const AlchemyPotBagItemData* const item = std::any_cast<AlchemyPotBagItemData>(&source);
+    if (!item) return false;
+    row->item_no = item->item_no;
+    row->optValue = item->item_no;
+    row->itemType = static_cast<int>(itemdata::GetItemType(item->item_no));
+    row->optIndex = currentIndex;
+    row->item_num = item->item_num;
+    return true;
+}
+
+bool AlchemyPotFreeGetSetListPage::SetListDataNone(ListDataOne* orginalDat) {
+    if (orginalDat) orginalDat->Init();
+    return true;
+}
+
+bool AlchemyPotFreeGetSetListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
+                                                                   ListItemTag& listItemTag, const ListPageOne* dat,
+                                                                   int dataIndex) {
+    setArea.tapDecideAction = AreaItemTAPACTIVE::ONCE;
+    const Link<engine::UILabel> name = Entry(listItemTag.textList, Text_Name);
+    const Link<engine::UILabel> count = Entry(listItemTag.textList, Text_Count);
+    const Link<engine::UISprite> icon = Entry(listItemTag.spriteList, Sprite_Icon);
+    const Ref<ListDataOne> entry =
+        dat && dataIndex >= 0 && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
+    const AlchemyPotBagItemData* const row = dynamic_cast<const AlchemyPotBagItemData*>(entry.get());
+    if (row) {
+        if (engine::HasIndex(setArea.listItemsOpt, dataIndex))
+            setArea.listItemsOpt[static_cast<size_t>(dataIndex)] = row->item_no;
+        if (engine::HasIndex(setArea.listItemsIndex, dataIndex))
+            setArea.listItemsIndex[static_cast<size_t>(dataIndex)] = row->optIndex;
+    }
+    const bool lined = engine::HasIndex(setArea.listItems, dataIndex);
+    if (!row || row->item_no == 0) {
+        SetLabel(name, u"");
+        SetLabel(count, u"");
+        if (icon) icon->object().set_active(false);
+        if (lined) setArea.DisableListbaseItem(dataIndex, false);
+        return true;
+    }
+    const int inPot = CtrlAlchemyPotFree::GetExistItemNumInAlchemyPot(row->item_no);
+    const bool allowed = kx_renkin::IsCheckEnableRecipeItem(row->item_no) != 0;
+    const Color& color = CtrlAlchemyPotFree::IsExistItemInAlchemyPot(row->item_no) ? kCyan : allowed ? kWhite : kGrey;
+    SetLabel(name, MsgUtility::GetNameStringForItem(row->item_no));
+    Colour(name, color);
+    Colour(count, color);
+    if (lined) setArea.DisableListbaseItem(dataIndex, allowed);
+    // Each count label's text holds the tag of its own line's place on the page.
+    if (count && guiWindow && guiWindow->LabelMsgDic() && count->messageId >= 0) {
+        if (!guiWindow->LabelMsgDic()->GetMessage(*count)) guiWindow->LabelMsgDic()->AddLabel(*count);
+        guiWindow->SetLabelText(count.get(), count->messageId);
+        guiWindow->SetTagValue(count.get(), dataIndex, row->item_num - inPot, true);
+    } else if (count) {
+        count->set_text(engine::ToUtf16(fmt::format("{}", row->item_num - inPot)));
+    }
+    if (icon) {
+        icon->spriteName = std::string(ItemUtility::GetIconNameByItemNo(row->item_no));
+        icon->object().set_active(true);
+    }
+    return true;
+}
+
+bool AlchemyPotFreeGetSetListPage::SearchItemInList(int& page, int& row, const ListPageData& dat, int item) {
+    for (int p = 0; p < dat.totalPageNum(); ++p) {
+        const Ref<ListPageOne> one = dat.GetPage(p);
+        if (!one) continue;
+        for (int r = 0; r < one->totalDataNum; ++r) {
+            const Ref<ListDataOne> entry = one->GetData(r);
+            if (entry && dynamic_cast<const AlchemyPotBagItemData*>(entry.get()) && entry->item_no == item) {
+                page = p;
+                row = r;
+                return true;
+            }
+        }
+    }
+    page = row = -1;
+    return false;
+}
+
+// The bag window as a pot window.
+
+void AlchemyPotFreePartyBagWindow::Describe(engine::Class<AlchemyPotFreePartyBagWindow>& c) {
+    c.Base<CommonItemWindow>();
+    c.Operation("MoveFinishCallback", &AlchemyPotFreePartyBagWindow::MoveFinishCallback);
+    c.Operation("ActiveItemItem", &AlchemyPotFreePartyBagWindow::ActiveItemItem);
+}
+
+AlchemyPotFreePartyBagWindow::AlchemyPotFreePartyBagWindow() = default;
+AlchemyPotFreePartyBagWindow::~AlchemyPotFreePartyBagWindow() = default;
+
+void AlchemyPotFreePartyBagWindow::SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool colorEnable,
+                                                     bool touchEnable) {
+    if (inner) inner->SetEnableListLine(panel, line, colorEnable, touchEnable);
+}
+
+bool AlchemyPotFreePartyBagWindow::RestartCursorBlinkAll() { return inner && inner->RestartCursorBlinkAll(); }
+
+void AlchemyPotFreePartyBagWindow::EnableObject(engine::Object& target, bool enable) {
+    if (inner) inner->EnableObject(target, enable);
+}
+
+void AlchemyPotFreePartyBagWindow::SetEnable(bool enable) {
+    if (inner) inner->SetEnable(enable);
+}
+
+void AlchemyPotFreePartyBagWindow::SetListFlickAreaEnable(bool enable) {
+    if (inner) inner->SetListFlickAreaEnable(enable);
+}
+
+void AlchemyPotFreePartyBagWindow::InitItemList(UxCircularListManager* targetListManager,
+                                                std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel) {
+    ListWindowBase::InitItemList(targetListManager, std::span<const Link<UIAreaItemPanelRadioButton>>());
+    utility = {};
+    InitListItem(targetAreaItemPanel);
+}
+
+void AlchemyPotFreePartyBagWindow::InitListItem(std::span<const Link<UIAreaItemPanelRadioButton>> panels) {
+    alchemy_list::InitListItem(itemListItem, *this, panels);
+}
+
+void AlchemyPotFreePartyBagWindow::CreateInner() {
+    inner = std::make_unique<PartyBagAlchemyPotFreeInner>(this, &windowUtility, circularManager.get(), &itemListItem);
+}
+
+void AlchemyPotFreePartyBagWindow::Dispose() {
+    windowUtility = {};
+    inner.reset();
+    CommonItemWindow::Dispose();
+}
+
+// Free mixing's window.
+
 void AlchemyPotFreeWindow::Describe(engine::Class<AlchemyPotFreeWindow>& c) {
-    c.Base<AlchemyWindowBase>();
-    c.Operation("PressRow0", [](AlchemyPotFreeWindow& w) { w.PressRow(0); });
-    c.Operation("PressRow1", [](AlchemyPotFreeWindow& w) { w.PressRow(1); });
-    c.Operation("PressRow2", [](AlchemyPotFreeWindow& w) { w.PressRow(2); });
-    c.Operation("PressRow3", [](AlchemyPotFreeWindow& w) { w.PressRow(3); });
-    c.Operation("PressRow4", [](AlchemyPotFreeWindow& w) { w.PressRow(4); });
-    c.Operation("PressRow5", [](AlchemyPotFreeWindow& w) { w.PressRow(5); });
-    c.Operation("PressRow6", [](AlchemyPotFreeWindow& w) { w.PressRow(6); });
-    c.Operation("PressRow7", [](AlchemyPotFreeWindow& w) { w.PressRow(7); });
-    c.Operation("PressRow8", [](AlchemyPotFreeWindow& w) { w.PressRow(8); });
-    c.Operation("PressRow9", [](AlchemyPotFreeWindow& w) { w.PressRow(9); });
-    c.Operation("PressMaterial1", [](AlchemyPotFreeWindow& w) { w.PressMaterial(0); });
-    c.Operation("PressMaterial2", [](AlchemyPotFreeWindow& w) { w.PressMaterial(1); });
-    c.Operation("PressMaterial3", [](AlchemyPotFreeWindow& w) { w.PressMaterial(2); });
+    c.Base<AlchemyPotFreePartyBagWindow>();
+    c.Operation("TwiceTapItem", &AlchemyPotFreeWindow::TwiceTapItem);
+    c.Operation("PressPutInBtn", &AlchemyPotFreeWindow::PressPutInBtn);
+    c.Operation("PressRemoveBtn", &AlchemyPotFreeWindow::PressRemoveBtn);
+    c.Operation("PressMaterial1Btn", &AlchemyPotFreeWindow::PressMaterial1Btn);
+    c.Operation("PressMaterial2Btn", &AlchemyPotFreeWindow::PressMaterial2Btn);
+    c.Operation("PressMaterial3Btn", &AlchemyPotFreeWindow::PressMaterial3Btn);
     c.Operation("PressAlchemyBtn", &AlchemyPotFreeWindow::PressAlchemyBtn);
     c.Operation("PressUnfinishedBtn", &AlchemyPotFreeWindow::PressUnfinishedBtn);
-    c.Operation("PressSortItem", &AlchemyPotFreeWindow::PressSortItem);
     c.Operation("PressCandidateBtn", &AlchemyPotFreeWindow::PressCandidateBtn);
-    c.Operation("PressPageBack", &AlchemyPotFreeWindow::PressPageBack);
-    c.Operation("PressPageForward", &AlchemyPotFreeWindow::PressPageForward);
+    c.Operation("PressSortBtn", &AlchemyPotFreeWindow::PressSortBtn);
+    c.Operation("PressSortItem", &AlchemyPotFreeWindow::PressSortItem);
+}
+
+Link<PrefabChildTag> AlchemyPotFreeWindow::FormulaChild(int index) const {
+    return formula ? Entry(formula->prefabChildList, index) : nullptr;
+}
+Link<engine::UILabel> AlchemyPotFreeWindow::FormulaText(int index) const { return Entry(textListAlchemyPotIn, index); }
+Link<engine::UITweener> AlchemyPotFreeWindow::FormulaTween(int index) const {
+    return formula ? Entry(formula->tweenList, index) : nullptr;
+}
+Link<UIButtonInvoke> AlchemyPotFreeWindow::FormulaInvoke(int index) const {
+    return formula ? Entry(formula->setInvokeList, index) : nullptr;
+}
+Link<engine::UILabel> AlchemyPotFreeWindow::TelopLabel() const { return telop ? Entry(telop->textList, 0) : nullptr; }
+Link<engine::UITweener> AlchemyPotFreeWindow::TelopTween() const {
+    return telop ? Entry(telop->tweenList, 0) : nullptr;
 }
 
 void AlchemyPotFreeWindow::PostCreate() {
-    AlchemyWindowBase::PostCreate();
-    const auto& invokes = GetInvokeList();
-    const auto bind = [&](int index, std::string_view method) {
-        if (engine::HasIndex(invokes, index))
-            UIButtonInvoke::SetInvokeParameter(invokes[index].get(), this, method, 0.0f);
+    AlchemyPotFreePartyBagWindow::PostCreate();
+    const auto bind = [this](const Link<UIButtonInvoke>& invoke, std::string_view method) {
+        if (invoke) UIButtonInvoke::SetInvokeParameter(invoke.get(), this, method, 0.0f);
     };
-    for (int row = 0; row < ITEM_NUM_PAR_PAGE; ++row) bind(InvokeRow + row, kRowMethods[row]);
-    bind(InvokePageBack, "PressPageBack");
-    bind(InvokePageForward, "PressPageForward");
-    for (int slot = 0; slot < 3; ++slot) bind(InvokeMaterial1 + slot, kMaterialMethods[slot]);
-    bind(InvokeAlchemy, "PressAlchemyBtn");
-    bind(InvokeUnfinished, "PressUnfinishedBtn");
-    bind(InvokeSort, "PressSortItem");
-    bind(InvokeCandidate, "PressCandidateBtn");
+    telop = windowPrefabTag ? Entry(windowPrefabTag->prefabChildList, Telop) : nullptr;
+    formula = windowPrefabTag ? Entry(windowPrefabTag->prefabChildList, Formula) : nullptr;
+    textListAlchemyPotIn = formula ? formula->textList : std::vector<Link<engine::UILabel>>();
+    bind(FormulaInvoke(BtnRenkin), "PressAlchemyBtn");
+    bind(FormulaInvoke(IconRenkin), "PressAlchemyBtn");
+    bind(FormulaInvoke(List01), "PressMaterial1Btn");
+    bind(FormulaInvoke(List02), "PressMaterial2Btn");
+    bind(FormulaInvoke(List03Invoke), "PressMaterial3Btn");
+    bind(FormulaInvoke(BtnRenkinCandidate), "PressCandidateBtn");
+    if (windowPrefabTag) bind(Entry(windowPrefabTag->setInvokeList, kUnfinishedInvoke), "PressUnfinishedBtn");
+    Init();
 }
 
-void AlchemyPotFreeWindow::SetText(int index, std::u16string_view text, const Color* color) {
-    if (!windowPrefabTag || !engine::HasIndex(GetTextList(), index) || !GetTextList()[index]) return;
-    GetTextList()[index]->set_text(text);
-    if (color) GetTextList()[index]->color = *color;
+void AlchemyPotFreeWindow::InitCusrorRecord() {
+    cursorRecordList.InitCusrorRecord({this, &AlchemyPotFreeWindow::BackupCursorOnList}, {},
+                                      {this, &AlchemyPotFreeWindow::RestoreCursorAndActiveFirstButtonOnList});
+}
+
+void AlchemyPotFreeWindow::Init() {
+    AlchemyPotFreePartyBagWindow::Init();
+    isPageNoItem = false;
+    InitCusrorRecord();
+    FieldMenuCursorRecordBuffer* const buffer = FieldMenuCursorRecordBuffer::Get();
+    recordLastCursor =
+        buffer ? buffer->GetToolPartyBagTabedCursorRecordData(FieldMenuCursorRecordBuffer::FreeAlchemyBag) : nullptr;
+    if (!recordLastCursor) recordLastCursor = MakeRef<ToolPartyBagTabedCursorRecordData>();
+    recordLastCursor->id = 0;
+    recordLastCursor->type = 0;
+    mItemBuf.assign(kItemBufferSize, AlchemyPotBagItemData());
+    if (!windowPrefabTag) return;
+    std::vector<Link<UIAreaItemPanelRadioButton>> panels;
+    for (const int panel : kListPanels)
+        if (const auto found = Entry(windowPrefabTag->areaItemPanelList, panel)) panels.push_back(found);
+    InitItemList(Entry(windowPrefabTag->circularList, 0).get(), panels);
+    ChangeCurrentUIAreaItemPanel(panels.empty() ? nullptr : panels.front().get(), DescLabel);
+    InitSortItemButton();
+    InitItemBagTab();
+    if (circularManager) {
+        circularManager->SetDelegateWhenMoveBack({this, &CommonItemWindow::SetPageBack});
+        circularManager->SetDelegateWhenMoveForward({this, &CommonItemWindow::SetPageNext});
+        circularManager->SetDelegateWhenNoMoveBack({this, &CommonItemWindow::SetTabBack});
+        circularManager->SetDelegateWhenNoMoveForward({this, &CommonItemWindow::SetTabNext});
+    }
+    lastTelopString.clear();
+    CreateInner();
+    SetCursorRecordData(recordLastCursor);
+    const int tab = recordLastCursor->IsSet() ? recordLastCursor->GetTab() : 0;
+    const int safeTab = tab >= 0 && tab < FieldToolCommonItemWindowsTabCtrl::TAB_NUM ? tab : 0;
+    if (tabCtrl) {
+        tabCtrl->ChangeSelectTabMethod = {};
+        tabCtrl->set_SelectIndex(safeTab);
+        tabCtrl->ChangeSelectTabMethod = {this, &AlchemyPotFreeWindow::CallBackChangeSelectTabIndex};
+    }
+    selectTabIndex = safeTab;
+    ChangeList(CHANGE_LIST_ARG_DUMMY);
 }
 
 bool AlchemyPotFreeWindow::Open(int move_no) {
     pressBtn = FreePressBtn::None;
-    if (windowInstance) EnableObjectCollider(*windowInstance, true);
-    return AlchemyWindowBase::Open(move_no);
+    if (windowInstance) AlchemyPotWindowUtility::EnableObjectCollider(*windowInstance, true);
+    return windowUtility.Open(move_no);
 }
 
 bool AlchemyPotFreeWindow::Close(int move_no) {
     pressBtn = FreePressBtn::None;
-    return AlchemyWindowBase::Close(move_no);
+    return windowUtility.Close(move_no);
 }
-
-void AlchemyPotFreeWindow::ChangeList() {
-    items.clear();
-    for (const USER_ITEM_DATA& place : kx_main::SaveData().UserData.PartyItemData.Bag()) {
-        if (place.item_no > 0 && std::ranges::find(items, place.item_no) == items.end()) items.push_back(place.item_no);
-    }
-    ShowPage(page);
-}
-
-void AlchemyPotFreeWindow::ShowPage(int wanted) {
-    const int rows = engine::Count(items);
-    const int pages = rows / ITEM_NUM_PAR_PAGE + (rows % ITEM_NUM_PAR_PAGE != 0 ? 1 : 0);
-    if (std::clamp(wanted, 0, std::max(pages - 1, 0)) != page) selectedRow = -1;
-    page = std::clamp(wanted, 0, std::max(pages - 1, 0));
-    const CUserData& party = kx_main::SaveData().UserData;
-    for (int row = 0; row < ITEM_NUM_PAR_PAGE; ++row) {
-        const int index = page * ITEM_NUM_PAR_PAGE + row;
-        const bool shown = engine::HasIndex(items, index);
-        if (const auto invoke = GetInvoke(InvokeRow + row)) {
-            invoke->object().set_active(shown);
-            EnableObjectCollider(invoke->object(), shown);
-        }
-        if (!shown) {
-            SetText(RowText + row, u"");
-            continue;
-        }
-        const int item_no = items[index];
-        const int inPot = CtrlAlchemyPotFree::GetExistItemNumInAlchemyPot(item_no);
-        const int left = party.CountNumItemNo(kBagHolder, item_no) - inPot;
-        const bool allowed = kx_renkin::IsCheckEnableRecipeItem(item_no) != 0;
-        const Color& color = row == selectedRow ? kChosen : !allowed ? kGrey : inPot > 0 ? kCyan : kWhite;
-        const std::u16string text =
-            MsgUtility::GetNameStringForItem(item_no) + u"  " + engine::ToUtf16(fmt::format("{}", std::max(left, 0)));
-        SetText(RowText + row, text, &color);
-    }
-    SetText(PageText, pages > 1 ? engine::ToUtf16(fmt::format("{}/{}", page + 1, pages)) : std::u16string());
-}
-
-int AlchemyPotFreeWindow::GetItemCursorOn() const {
-    const int index = page * ITEM_NUM_PAR_PAGE + selectedRow;
-    return selectedRow >= 0 && engine::HasIndex(items, index) ? items[index] : 0;
-}
-
-void AlchemyPotFreeWindow::PressRow(int row) {
-    const int index = page * ITEM_NUM_PAR_PAGE + row;
-    if (!engine::HasIndex(items, index)) return;
-    // The first tap chooses the thing; a second on it asks the pot to take it, if the pot may.
-    if (row == selectedRow) {
-        if (!kx_renkin::IsCheckEnableRecipeItem(items[index])) return;
-        pressBtn = FreePressBtn::ActivateRadioBtn;
-        return;
-    }
-    selectedRow = row;
-    ShowPage(page);
-}
-
-void AlchemyPotFreeWindow::PressMaterial(int slot) {
-    pressBtn = static_cast<FreePressBtn>(static_cast<int>(FreePressBtn::Material1) + slot);
-}
-
-void AlchemyPotFreeWindow::PressAlchemyBtn() { PressLocked(FreePressBtn::Alchemy); }
 
 void AlchemyPotFreeWindow::PressLocked(FreePressBtn press) {
     pressBtn = press;
+    if (windowInstance) AlchemyPotWindowUtility::EnableObjectCollider(*windowInstance, false);
     engine::UICamera::LockInput(kLockName);
+}
+
+void AlchemyPotFreeWindow::PressSortItem() {
+    lastSelectItem = GetItemCursorOn();
+    PressLocked(FreePressBtn::Sort);
 }
 
 void AlchemyPotFreeWindow::DropPress() {
@@ -158,28 +321,194 @@ void AlchemyPotFreeWindow::DropPress() {
     if (press != FreePressBtn::Alchemy && press != FreePressBtn::Unfinished && press != FreePressBtn::Sort &&
         press != FreePressBtn::Candidate)
         return;
+    // Its touch areas stay off: the window is closing, and opening gives them back.
     alchemy_ctrl::ReleaseLockIfHeld(kLockName);
 }
 
-void AlchemyPotFreeWindow::SetAlchemyPotInWindow(bool three) {
-    threePlaces = three;
-    if (const auto invoke = GetInvoke(InvokeMaterial1 + 2)) invoke->object().set_active(three);
+void AlchemyPotFreeWindow::TwiceTapItem() { pressBtn = FreePressBtn::ActivateRadioBtn; }
+
+void AlchemyPotFreeWindow::ChangeList(int /*opt*/) {
+    itemListItem.Reset();
+    SettingItemPanelDefault();
+    if (windowPrefabTag) {
+        const Link<UIAreaItemPanelRadioButton> first = Entry(windowPrefabTag->areaItemPanelList, kListPanels[0]);
+        ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);
+        itemListItem.SetUIAreaItemPanel(first.get());
+    }
+    SetItemList(kBagHolder);
+}
+
+void AlchemyPotFreeWindow::SetItemList(int charIndex) {
+    // The free window lists the bag only.
+    if (GUIUtility::IsPlayerIndex(charIndex) || !recordLastCursor) return;
+    SetCursorRecordData(recordLastCursor);
+    const std::span<const ITEMTYPE> kinds =
+        tabCtrl ? tabCtrl->GetTabITEMTYPEInfo(selectTabIndex) : std::span<const ITEMTYPE>();
+    const bool narrowed = !kinds.empty() && kinds.front() != ITEMTYPE_NONE;
+    std::vector<PARTYBAG_USER_ITEM_DATA> bag = ItemUtility::DimCreate<PARTYBAG_USER_ITEM_DATA>(kItemBufferSize);
+    const int count = ItemUtility::HUKURO_SHIBORIKOMI_EXE(bag, narrowed ? std::optional(kinds) : std::nullopt);
+    mItemBuf.resize(kItemBufferSize);
+    for (int i = 0; i < kItemBufferSize; ++i) {
+        AlchemyPotBagItemData& row = mItemBuf[static_cast<size_t>(i)];
+        row = AlchemyPotBagItemData();
+        if (!engine::HasIndex(bag, i)) continue;
+        row.item_no = bag[static_cast<size_t>(i)].item_no;
+        row.item_num = bag[static_cast<size_t>(i)].num;
+    }
+    AlchemyPotFreeGetSetListPage page;
+    page.SetGUIWindow(this);
+    page.SetItemData(mItemBuf);
+    listPageData = ListPageData::Create(ListUtility::GetNeedPage(count, ITEM_NUM_PAR_PAGE), ITEM_NUM_PAR_PAGE,
+                                        &AlchemyPotBagItemData::Create);
+    page.SetListPageData(*listPageData, {&page, &AlchemyPotFreeGetSetListPage::GetBagItemData}, count);
+    if (circularManager) {
+        circularManager->SetLogicalPageNum(listPageData->totalPageNum());
+        circularManager->ResetPageManager();
+        circularManager->InitPageNum({this, &CommonItemWindow::SetDispSortItemButton},
+                                     PageCounter::PageNumberDisp::Text, [this] { return IsEnableDispPageChanger(); },
+                                     {this, &CommonItemWindow::PageCounterActiveObject});
+    }
+    ToolPartyBagTabedCursorRecordData& record = *recordLastCursor;
+    if (record.IsSet() && record.changeTab == TabSetStyle::FollowLastSelectItem) {
+        int pageNo = 0, row = 0;
+        if (!AlchemyPotFreeGetSetListPage::SearchItemInList(pageNo, row, *listPageData, lastSelectItem))
+            pageNo = row = 0;
+        record.Set(record.GetTab(), pageNo, row);
+    } else if (record.IsSet()) {
+        const int check = page.CheckCursorPosition(*listPageData, record);
+        if (check != AbstractGetSetListPage::SUCCESS && !page.CorrectCursorPosition(check, *listPageData, record))
+            record.Reset();
+    } else if (record.changeTab == TabSetStyle::PageBack) {
+        // Flicked back from the next tab: its last page.
+        const int pages = listPageData->totalPageNum();
+        record.Set(record.GetTab(), pages - 1, pages > 0 ? 0 : -1);
+    } else {
+        page.DecideInitialCursorPosition(*listPageData, record);
+    }
+    record.changeTab = TabSetStyle::None;
+    const Link<UIAreaItemPanelRadioButton> first =
+        windowPrefabTag ? Entry(windowPrefabTag->areaItemPanelList, kListPanels[0]) : nullptr;
+    ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);
+    itemListItem.SetUIAreaItemPanel(first.get());
+    const int pageNo = std::max(record.GetPage(), 0);
+    if (first) {
+        isPageNoItem = page.SetUIAreaItemPanelFromListPageData(*first, *listPageData, pageNo,
+                                                               {this, &AlchemyPotFreeWindow::SetNoItemPageForBag});
+        if (record.GetCursor() >= 0) RestoreCursor(record.GetCursor());
+    }
+    if (circularManager) {
+        circularManager->SetPageNum();
+        circularManager->RestartInitialPanel(circularManager->GetCircularPage(0).get(), pageNo);
+    }
+    BackupCursor(pageNo, GetCurrentSelectIndex());
+    formula = windowPrefabTag ? Entry(windowPrefabTag->prefabChildList, Formula) : nullptr;
+    textListAlchemyPotIn = formula ? formula->textList : std::vector<Link<engine::UILabel>>();
+}
+
+void AlchemyPotFreeWindow::SetNoItemPageForBag(bool show, int /*page*/) {
+    const Link<engine::UILabel> label = EmptyPageLabel();
+    if (!label) return;
+    if (!show) return label->set_text(u"");
+    const int tab = kx_main::SaveData().UserData.CountNumChara(kBagHolder) > 0 ? selectTabIndex : -1;
+    SetLabelText(label.get(), MsgUtility::GetMsgIDPartyBagIsEmpty(tab));
+    if (areaItemPanel) areaItemPanel->ClearTouchInfo();
+}
+
+void AlchemyPotFreeWindow::CallBackChangeSelectTabIndex(int tab) { set_SelectTabIndex(tab); }
+
+void AlchemyPotFreeWindow::SetSelectTabIndexInner() {
+    if (selectTabIndex == Important && areaItemPanel) areaItemPanel->ClearTouchInfo();
+    ChangeList(CHANGE_LIST_ARG_DUMMY);
+    if (isPageNoItem && areaItemPanel) areaItemPanel->SetAllFalseColor();
+}
+
+void AlchemyPotFreeWindow::SetPageOne(int current, int num, int setPhysicalPageIndex, int currentLogicalPageIndex) {
+    SetPageOneBag(current, num, setPhysicalPageIndex, currentLogicalPageIndex);
+}
+
+void AlchemyPotFreeWindow::SetPageOneBag(int /*current*/, int /*num*/, int setPhysicalPageIndex,
+                                         int currentLogicalPageIndex) {
+    const bool wasSelected = areaItemPanel && areaItemPanel->selectButtonIndex >= 0;
+    const Link<UIAreaItemPanelRadioButton> panel =
+        windowPrefabTag ? Entry(windowPrefabTag->areaItemPanelList, setPhysicalPageIndex) : nullptr;
+    if (!panel || !listPageData) return;
+    ChangeCurrentUIAreaItemPanel(panel.get(), DescLabel);
+    itemListItem.SetUIAreaItemPanel(panel.get());
+    AlchemyPotFreeGetSetListPage page;
+    page.SetGUIWindow(this);
+    page.SetItemData(mItemBuf);
+    page.SetUIAreaItemPanelFromListPageData(*panel, *listPageData, currentLogicalPageIndex);
+    if (wasSelected) {
+        panel->selectButtonIndex = 0;
+        panel->SetFirstActiveRadioButton(0);
+        panel->activeFirstButton = nullptr;
+    }
+    BackupCursor(currentLogicalPageIndex, GetCurrentSelectIndex());
+}
+
+void AlchemyPotFreeWindow::RestoreCursorAndActiveFirstButtonOnList(int row) {
+    if (row < 0 || !areaItemPanel) return;
+    areaItemPanel->selectButtonIndex = row;
+    areaItemPanel->SetFirstActiveRadioButton(row);
+    areaItemPanel->activeFirstButton = areaItemPanel->GetRadioButtonInList(row);
+}
+
+int AlchemyPotFreeWindow::GetItemCursorOn() const {
+    if (!circularManager || !areaItemPanel) return 0;
+    const int index = circularManager->currentPanelIndex() * ITEM_NUM_PAR_PAGE + areaItemPanel->selectButtonIndex;
+    if (areaItemPanel->selectButtonIndex < 0 || index < 0 || !engine::HasIndex(mItemBuf, index)) return 0;
+    return mItemBuf[static_cast<size_t>(index)].item_no;
+}
+
+void AlchemyPotFreeWindow::SetAlchemyPotInWindow(bool levelUp) {
+    pressBtn = FreePressBtn::None;
+    if (const auto tween = FormulaTween(List03Tween)) tween->Play(levelUp);
+    if (levelUp && windowPrefabTag) {
+        if (const auto special = Entry(windowPrefabTag->tweenSpecialPlayList, Position_List1List2))
+            special->PlayForward();
+    }
+}
+
+void AlchemyPotFreeWindow::LightAlchemyPotInLabel(bool light, int place) {
+    const Link<engine::UITweener> tween = FormulaTween(LightBgMaterial1 + place);
+    if (!tween) return;
+    if (light) {
+        tween->style = engine::UITweener::Style::PingPong;
+        tween->Play(true);
+    } else {
+        tween->set_enabled(false);
+    }
 }
 
 void AlchemyPotFreeWindow::SetLabelAlchemyPotInWindow(const std::array<std::u16string, 3>& names,
                                                       std::u16string_view result, int count) {
     pressBtn = FreePressBtn::None;
-    for (int slot = 0; slot < 3; ++slot) SetText(MaterialText + slot, names[slot]);
-    SetText(ResultText, count >= 2 ? result : std::u16string_view{});
-    ShowPage(page);
+    for (int place = 0; place < 3; ++place) {
+        const Link<engine::UILabel> label = FormulaText(Material1 + place);
+        SetLabel(label, names[static_cast<size_t>(place)]);
+        ScaleLabel(label, NORMAL_LABEL_SCALE);
+        if (place == count) {
+            LightAlchemyPotInLabel(true, place);
+            continue;
+        }
+        LightAlchemyPotInLabel(false, place);
+        const bool empty = !label || label->text().empty();
+        if (const auto tween = FormulaTween((empty ? NormalBgMaterial1 : CyanBgMaterial1) + place)) tween->Play(true);
+    }
+    const Link<engine::UILabel> finish = FormulaText(Finish);
+    SetLabel(finish, result);
+    Colour(finish, kCyan);
+    ScaleLabel(finish, SMALL_LAVEL_SCALE);
 }
 
-void AlchemyPotFreeWindow::SetEnableAlchemyBtn(bool enable) {
-    if (const auto invoke = GetInvoke(InvokeAlchemy)) EnableObject(invoke->object(), enable);
-}
-
-void AlchemyPotFreeWindow::SetEnableCandidateBtn(bool enable) {
-    if (const auto invoke = GetInvoke(InvokeCandidate)) EnableObject(invoke->object(), enable);
+void AlchemyPotFreeWindow::LightCursor(bool enable, int count) {
+    if (enable) {
+        if (const Ref<CursorRecordData> record = GetLastCursorRecordData()) RestoreCursor(record->GetCursor());
+    } else if (areaItemPanel) {
+        if (areaItemPanel->selectButtonIndex < 0) areaItemPanel->selectButtonIndex = 0;
+        areaItemPanel->ClearTouchInfo();
+    }
+    if (count >= 0 && count <= 2) LightAlchemyPotInLabel(enable, count);
 }
 
 void AlchemyPotFreeWindow::SetCandidateBtn(int count, int most) {
@@ -187,26 +516,39 @@ void AlchemyPotFreeWindow::SetCandidateBtn(int count, int most) {
     SetEnableCandidateBtn(count != 0 && count != most);
 }
 
+void AlchemyPotFreeWindow::SetEnableCandidateBtn(bool enable) {
+    if (const auto child = FormulaChild(AlchemyCandidateBtn)) GUIUtility::EnableObject(child->object(), enable);
+}
+
+void AlchemyPotFreeWindow::SetEnableAlchemyBtn(bool enable) {
+    if (const auto child = FormulaChild(AlchemyBtn)) GUIUtility::EnableObject(child->object(), enable);
+    pressBtn = FreePressBtn::None;
+}
+
+void AlchemyPotFreeWindow::SetLabelAlchemyPotInWindowPos(bool show) {
+    if (const auto tween = FormulaTween(EqualSetTween)) tween->Play(show);
+}
+
 void AlchemyPotFreeWindow::SetTelop(std::u16string_view text) {
-    const Link<engine::UILabel> label =
-        windowPrefabTag && engine::HasIndex(GetTextList(), TelopText) ? GetTextList()[TelopText] : nullptr;
+    const Link<engine::UILabel> label = TelopLabel();
     if (!label) return;
     const std::u16string shown(text);  // the text may be lastTelopString itself
     lastTelopString = label->text();
     label->set_text(shown);
-    if (const auto tween = label->object().Get<engine::UITweener>()) tween->Reset();
-    if (!PlayTelop(true)) {
-        const Vec3 at = label->object().localPosition();
-        label->object().set_localPosition({0.0f, at.y, at.z});
+    const Link<engine::UITweener> tween = TelopTween();
+    if (tween) tween->Reset();
+    if (!PlayTelop(true) && tween) {
+        engine::Object& moved = tween->object();
+        const Vec3 at = moved.localPosition();
+        moved.set_localPosition({0.0f, at.y, at.z});
     }
 }
 
 bool AlchemyPotFreeWindow::PlayTelop(bool play) {
-    const Link<engine::UILabel> label =
-        windowPrefabTag && engine::HasIndex(GetTextList(), TelopText) ? GetTextList()[TelopText] : nullptr;
+    const Link<engine::UILabel> label = TelopLabel();
     if (!label) return false;
     const bool scroll = play && engine::Count(label->text()) > kTelopStillLength;
-    if (const auto tween = label->object().Get<engine::UITweener>()) tween->set_enabled(scroll);
+    if (const Link<engine::UITweener> tween = TelopTween()) tween->set_enabled(scroll);
     return scroll;
 }
 

@@ -16,6 +16,7 @@ namespace kx {
 class AlchemyPotAnimationPlayer {
 public:
     Link<engine::Animation>& Anim() { return anim; }
+    std::span<const std::string_view> AnimationName() const { return animationName; }
     void set_AnimationName(std::span<const std::string_view> names) { animationName = names; }
 
     /// Loops the clip, or plays it once.
@@ -90,6 +91,12 @@ public:
 
     static void Describe(engine::Class<AlchemyPotEffectRapSteam>& c);
     void Init() override;
+};
+
+/// Marks the root of the pot scene's pieces in the stored object; it does nothing.
+class AlchemyPotHierarchy : public engine::Component {
+public:
+    static void Describe(engine::Class<AlchemyPotHierarchy>& /*c*/) {}
 };
 
 class AlchemyPotBackGround : public AlchemyPotPiece {

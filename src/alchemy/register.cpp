@@ -2,6 +2,7 @@
 
 #include "alchemy/alchemy_pot_candidate_window.hpp"
 #include "alchemy/alchemy_pot_free_window.hpp"
+#include "alchemy/alchemy_pot_list_window_base.hpp"
 #include "alchemy/alchemy_pot_pieces.hpp"
 #include "alchemy/alchemy_pot_recipe_window.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
@@ -16,7 +17,11 @@ void RegisterAlchemyClasses() {
     RegisterClass<AlchemyPotUI>("AlchemyPotUI");
     RegisterClass<AlchemyPotTopWindow>("AlchemyPotTopWindow");
     RegisterClass<AlchemyPotRecipeWindow>("AlchemyPotRecipeWindow");
+    RegisterClass<AlchemyPotFreePartyBagWindow>("AlchemyPotFreePartyBagWindow");
     RegisterClass<AlchemyPotFreeWindow>("AlchemyPotFreeWindow");
+    RegisterClass<AlchemyPotListWindowBase>("AlchemyPotListWindowBase");
+    RegisterClass<AlchemyPotCharTabWindow>("AlchemyPotCharTabWindow");
+    RegisterClass<AlchemyPotHierarchy>("AlchemyPotHierarchy");
     RegisterClass<AlchemyPotCandidateWindow>("AlchemyPotCandidateWindow");
     RegisterClass<AlchemyPotCandidateCollision>("AlchemyPotCandidateCollision");
     RegisterClass<AlchemyPotPiece>("AlchemyPotPiece");

@@ -1,5 +1,7 @@
 #include "alchemy/alchemy_pot_candidate_window.hpp"
+#include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
+#include "alchemy/ctrl_alchemy_pot_mix.hpp"
 #include "alchemy/kx_renkin.hpp"
 #include "alchemy/renkin_data.hpp"
 #include "app/field/kx_main_save.hpp"
@@ -67,17 +69,22 @@ protected:
     }
 
     void PutIn(std::string_view name) {
-        for (int row = 0; row < 10; ++row) {
-            const std::string place = fmt::format("AlchemyPotFree(Clone)/Bag/Row{}", row);
+        for (int row = 0; row < AlchemyPotFreeWindow::ITEM_NUM_PAR_PAGE; ++row) {
+            const std::string place = fmt::format("AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}", row);
             if (Text(place + "/Label").starts_with(name)) {
-                field.Play(fmt::format("tap-on {0}\nwait 10\ntap-on {0}\nwait 10", place));
+                // A line that the cursor is on already goes in at the first tap.
+                const int before = CtrlAlchemyPotFree::MaterialNum();
+                field.Play(fmt::format("tap-on {0}\nwait 10", place));
+                if (CtrlAlchemyPotFree::MaterialNum() == before) field.Play(fmt::format("tap-on {0}\nwait 10", place));
                 return;
             }
         }
         ADD_FAILURE() << name << " is not in the bag";
     }
 
-    void OpenCandidates() { field.Play("tap-on AlchemyPotFree(Clone)/Pot/Candidates\nwait 40"); }
+    void OpenCandidates() {
+        field.Play("tap-on AlchemyPotFree(Clone)/Formula/AlchemyCandidateBtn/BtnRenkinCandidate\nwait 40");
+    }
     void TapRow(int row) { field.Play(fmt::format("tap 320 {}\nwait 6", RowY(row))); }
 
     static AlchemyPotCandidateWindow& Window() { return *AlchemyPotUI::Get()->candidateWindow; }
@@ -99,7 +106,7 @@ TEST_F(Candidates, ARecipeWhoseMaterialTheBagLacksIsShownButCannotBeChosen) {
     TapRow(0);
     EXPECT_EQ(Window().SelectCandidateRecipeIndex(), -1) << "no river pearl in the bag: the row is dimmed";
     field.Play("tap 75 904\nwait 40\nexpect locks == 0");
-    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Pot/Place0/Label"), "lamp oil");
+    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "lamp oil");
 }
 
 class CandidatesWithAPearl : public Candidates {
@@ -114,8 +121,8 @@ TEST_F(CandidatesWithAPearl, AChosenCandidateFillsThePot) {
     EXPECT_EQ(Window().SelectCandidateRecipeIndex(), 0);
     TapRow(0);
     field.Play("wait 40\nexpect locks == 0");
-    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Pot/Place0/Label"), "lamp oil") << "the recipe's order";
-    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Pot/Place1/Label"), "river pearl");
+    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "lamp oil") << "the recipe's order";
+    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List02/Label"), "river pearl");
 }
 
 TEST_F(Candidates, BackReturnsToThePotAsItWas) {
@@ -126,7 +133,7 @@ TEST_F(Candidates, BackReturnsToThePotAsItWas) {
     TapRow(1);  // below the only row: nothing is chosen
     EXPECT_EQ(Window().SelectCandidateRecipeIndex(), -1);
     field.Play("tap 75 904\nwait 40\nexpect locks == 0");
-    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Pot/Place0/Label"), "bog iron");
+    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "bog iron");
 }
 
 /// A tall phone: the rows are still found where the taps land.
@@ -192,13 +199,13 @@ TEST_F(EightCandidates, AFirstTapChoosesAndASecondOnTheSameRowDecides) {
     EXPECT_TRUE(Window().IsPressedCandidate());
     TapRow(1);
     EXPECT_EQ(Window().SelectCandidateRecipeIndex(), 1) << "another row is only chosen";
-    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Pot/Place0/Label"), "lamp oil");
-    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Pot/Place1/Label"), "");
+    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "lamp oil");
+    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List02/Label"), "");
     TapRow(1);  // decided: candidate 1 is recipe 2, lamp oil and bitter cress
     field.Play("wait 40\nexpect locks == 0");
     EXPECT_FALSE(Window().IsOpen());
-    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Pot/Place0/Label"), "lamp oil");
-    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Pot/Place1/Label"), "bitter cress");
+    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "lamp oil");
+    EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List02/Label"), "bitter cress");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "alchemy/alchemy_pot_free_window.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
+#include "alchemy/ctrl_alchemy_pot_mix.hpp"
 #include "alchemy/kx_renkin.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "engine/scene/scene.hpp"
@@ -37,10 +38,13 @@ protected:
 
     /// Taps the bag's row of that thing twice, which puts it into the pot.
     void PutIn(std::string_view name) {
-        for (int row = 0; row < 10; ++row) {
-            const std::string place = fmt::format("AlchemyPotFree(Clone)/Bag/Row{}", row);
+        for (int row = 0; row < AlchemyPotFreeWindow::ITEM_NUM_PAR_PAGE; ++row) {
+            const std::string place = fmt::format("AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}", row);
             if (kxplay::ReadState(fmt::format("text:{}/Label", place)).starts_with(name)) {
-                field.Play(fmt::format("tap-on {0}\nwait 10\ntap-on {0}\nwait 10", place));
+                // A line that the cursor is on already goes in at the first tap.
+                const int before = CtrlAlchemyPotFree::MaterialNum();
+                field.Play(fmt::format("tap-on {0}\nwait 10", place));
+                if (CtrlAlchemyPotFree::MaterialNum() == before) field.Play(fmt::format("tap-on {0}\nwait 10", place));
                 return;
             }
         }
@@ -53,7 +57,8 @@ protected:
         PutIn("marsh mint");
         PutIn("river pearl");
         field.Play(
-            "tap-on AlchemyPotFree(Clone)/Pot/Mix\nuntil message_window contains \"Put \" 100\nwait 30\n"
+            "tap-on AlchemyPotFree(Clone)/Formula/AlchemyBtn/BtnRenkin\nuntil message_window contains \"Put \" "
+            "100\nwait 30\n"
             "tap-on \"MessageWindowSelect2(Clone)/Left\"\nwait 30");
         std::vector<std::string> shown;
         for (int frame = 0; frame < 60 * 20; frame += 10) {
@@ -72,7 +77,7 @@ protected:
     /// The colour of a bag row's label.
     static Color RowColor(int row) {
         const Link<engine::Object> label =
-            engine::scene::Find(fmt::format("AlchemyPotFree(Clone)/Bag/Row{}/Label", row));
+            engine::scene::Find(fmt::format("AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}/Label", row));
         const auto widget = label ? label->Get<engine::UILabel>() : nullptr;
         return widget ? widget->color : Color{};
     }
@@ -91,15 +96,17 @@ TEST_F(FreeMixingWithoutRecipes, ThePotOpensAndTakesNothingFromTheBag) {
     EXPECT_THAT(TakeErrorText(), testing::HasSubstr("renkin_recipe5_touch.bin"));
     field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
     int rows = 0;
-    for (int row = 0; row < 10; ++row) {
-        if (kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/Bag/Row{}/Label", row)).empty()) continue;
+    for (int row = 0; row < AlchemyPotFreeWindow::ITEM_NUM_PAR_PAGE; ++row) {
+        if (kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}/Label", row))
+                .empty())
+            continue;
         ++rows;
         const Color color = RowColor(row);
         EXPECT_LT(std::max({color.r, color.g, color.b}), 0.75f) << "row " << row << " is grey";
     }
     EXPECT_GE(rows, 2) << "the mint and the pearl at least";
     PutIn("marsh mint");
-    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place0/Label"), "") << "nothing goes in";
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "") << "nothing goes in";
     field.Play("tap 564 904\nuntil alchemy == -1 300\nuntil menu_opened == 0 300\nwait 30\nexpect locks == 0");
 }
 
@@ -110,7 +117,8 @@ TEST_F(FreeMixing, AMixOfNothingTakesNothingAndStartsAgain) {
     EXPECT_THAT(first[1], testing::HasSubstr("Those two"));
     EXPECT_EQ(InBag(kMint), 1);
     EXPECT_EQ(InBag(kPearl), 1);
-    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place0/Label"), "") << "the pot is empty again";
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "")
+        << "the pot is empty again";
 
     const std::vector<std::string> second = MissOnce();
     ASSERT_EQ(second.size(), 1u);
@@ -124,19 +132,26 @@ TEST_F(FreeMixing, AMixOfNothingTakesNothingAndStartsAgain) {
 TEST_F(FreeMixing, BackTakesOutTheLastThingAndLeavesAnEmptyPot) {
     kx_main::SaveData().UserData.GetItem(kBagHolder, kMint, 2);
     field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
+    // The chart is kept on the tab of important things.
+    field.Play("tap-on AlchemyPotFree(Clone)/ItemList/Tabs/Tab4\nwait 20");
     PutIn("ferryman's chart");
-    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place0/Label"), "") << "no recipe wants it";
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "") << "no recipe wants it";
+    field.Play("tap-on AlchemyPotFree(Clone)/ItemList/Tabs/Tab0\nwait 20");
     PutIn("marsh mint");
     bool shown = false;
-    for (int row = 0; row < 10; ++row) {
-        shown |= kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/Bag/Row{}/Label", row)) == "marsh mint  2";
+    for (int row = 0; row < AlchemyPotFreeWindow::ITEM_NUM_PAR_PAGE; ++row) {
+        const std::string line = fmt::format("text:AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}/", row);
+        if (kxplay::ReadState(line + "Label") != "marsh mint") continue;
+        shown = true;
+        EXPECT_EQ(kxplay::ReadState(line + "Count"), "×2") << "three in the bag, one in the pot: two left";
+        EXPECT_EQ(RowColor(row), (Color{0.0f, 1.0f, 1.0f, 1.0f})) << "cyan, as some of it is in the pot";
     }
-    EXPECT_TRUE(shown) << "three in the bag, one in the pot: two left";
+    EXPECT_TRUE(shown);
     PutIn("river pearl");
-    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place1/Label"), "river pearl");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/Places/List02/Label"), "river pearl");
     field.Play("tap 75 904\nwait 20");
-    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place0/Label"), "marsh mint");
-    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/Place1/Label"), "");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "marsh mint");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/Places/List02/Label"), "");
     field.Play("tap 75 904\nwait 20\ntap 75 904\nuntil alchemy == 18 300\nwait 10\nexpect locks == 0");
 }
 
@@ -154,19 +169,19 @@ TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag)
     for (const int no : {1, 2}) save.RenkinData.KnowRecipe(no, 1);
     save.RenkinData.CompleteRenkin(2, 1);  // the kettle helm is made: only the amber bead is left to make
     field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
-    field.Play("tap-on AlchemyPotFree(Clone)/Bag/Unfinished\nwait 40");
+    field.Play("tap-on AlchemyPotFree(Clone)/ItemList/Unfinished\nwait 40");
     EXPECT_EQ(kxplay::ReadState("text:AlchemyPotRecipe(Clone)/List/Row0/Label"), "amber bead");
     EXPECT_EQ(kxplay::ReadState("text:AlchemyPotRecipe(Clone)/List/Row1/Label"), "");
     field.Play(
         "tap-on AlchemyPotRecipe(Clone)/List/Row0\nwait 20\ntap-on AlchemyPotRecipe(Clone)/Detail/Mix\nwait 40\n"
         "expect locks == 0");
-    std::string telop = kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/TelopBox/Telop");
+    std::string telop = kxplay::ReadState("text:AlchemyPotFree(Clone)/Telop/Label");
     std::ranges::replace(telop, '\n', ' ');  // as the label wraps it
     EXPECT_EQ(telop, "amber bead = lamp oil + river pearl");
     // 35 characters stand still, and 36; a longer line scrolls, and the sort gives it back.
     AlchemyPotFreeWindow& window = *AlchemyPotUI::Get()->freeWindow;
     const auto scrolls = [] {
-        const Link<engine::Object> label = engine::scene::Find("AlchemyPotFree(Clone)/Pot/TelopBox/Telop");
+        const Link<engine::Object> label = engine::scene::Find("AlchemyPotFree(Clone)/Telop/Label");
         return label->Get<engine::UITweener>()->enabled();
     };
     EXPECT_FALSE(scrolls());
@@ -175,20 +190,20 @@ TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag)
     window.SetTelop(u"tidewater sabre = reed cutter + lamp o");
     EXPECT_TRUE(scrolls());
 
-    // Sorting by name puts the chart, the mint and the pearl in that order, and nothing leaves the bag.
+    // Sorting by name puts the mint before the pearl (the chart is on the tab of important things), and nothing
+    // leaves the bag.
     field.Play(
-        "tap-on AlchemyPotFree(Clone)/Bag/Sort\nuntil message_window contains \"sorted\" 100\nwait 30\n"
+        "tap-on AlchemyPotFree(Clone)/ItemList/Sort\nuntil message_window contains \"sorted\" 100\nwait 30\n"
         "tap-on \"MessageWindowSelect3(Clone)/Center\"\nwait 30\ntap 320 500\nwait 40\nexpect locks == 0");
-    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Pot/TelopBox/Telop"),
-              "tidewater sabre = reed cutter + lamp o");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Telop/Label"), "tidewater sabre = reed cutter + lamp o");
     EXPECT_TRUE(scrolls());
     EXPECT_EQ(InBag(kMint), 1);
     EXPECT_EQ(InBag(kPearl), 1);
     std::vector<std::string> rows;
-    for (int row = 0; row < 3; ++row)
-        rows.push_back(kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/Bag/Row{}/Label", row)));
-    EXPECT_THAT(rows, testing::ElementsAre(testing::StartsWith("ferryman's chart"), testing::StartsWith("marsh mint"),
-                                           testing::StartsWith("river pearl")));
+    for (int row = 0; row < 2; ++row)
+        rows.push_back(
+            kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}/Label", row)));
+    EXPECT_THAT(rows, testing::ElementsAre("marsh mint", "river pearl"));
 }
 
 }  // namespace
