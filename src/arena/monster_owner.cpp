@@ -54,12 +54,12 @@ void CMonsterOwner::BuildTable(const BytePtr& bytes, int size, std::string_view 
         return;
     }
     BytePtr p = file;
-    m_Header.VersionInfo.Load(p);
-    m_Header.cDataCount = p.GetUInt32();
-    m_Header.data = btl_table::ReadRecords<MONSTER_OWNER_DATA>(file, m_Header.cDataCount, MONSTER_OWNER_HEADER::kSize,
-                                                               path, "opponents");
-    for (const MONSTER_OWNER_DATA& record : m_Header.data) {
-        m_LangData.push_back({record.id, record.owner_name, record.team_caption, record.team_name});
+    m_pHeader.VersionInfo.Load(p);
+    m_pHeader.cDataCount = p.GetUInt32();
+    m_pHeader.data = btl_table::ReadRecords<MONSTER_OWNER_DATA>(file, m_pHeader.cDataCount, MONSTER_OWNER_HEADER::kSize,
+                                                                path, "opponents");
+    for (const MONSTER_OWNER_DATA& record : m_pHeader.data) {
+        m_pLangData.push_back({record.id, record.owner_name, record.team_caption, record.team_name});
     }
     m_Loaded = true;
 }
@@ -75,20 +75,20 @@ void CMonsterOwner::ApplyOwnerInfoText(std::u16string_view text) {
     TextDataAnalyzer::AtMarkIndexFormat elements;
     elements.Exec(text);
     // One element for each record, in record order; an element beyond the records has none to fill.
-    const int count = std::min(elements.GetElementNum(), static_cast<int>(m_LangData.size()));
+    const int count = std::min(elements.GetElementNum(), static_cast<int>(m_pLangData.size()));
     for (int n = 0; n < count; ++n) {
         const auto& lines = elements.GetElement(n)->lines;
-        MONSTER_OWNER_LANGEXTEND& entry = m_LangData[static_cast<size_t>(n)];
+        MONSTER_OWNER_LANGEXTEND& entry = m_pLangData[static_cast<size_t>(n)];
         MaybeText* const fields[] = {&entry.owner_name, &entry.team_caption, &entry.team_name};
         for (size_t line = 0; line < std::size(fields) && line < lines.size(); ++line) *fields[line] = lines[line];
     }
 }
 
 const MONSTER_OWNER_DATA* CMonsterOwner::Find(int rank_id, int battle_order) const {
-    const auto found = std::ranges::find_if(m_Header.data, [&](const MONSTER_OWNER_DATA& each) {
+    const auto found = std::ranges::find_if(m_pHeader.data, [&](const MONSTER_OWNER_DATA& each) {
         return each.rank_id == rank_id && each.battle_order == battle_order;
     });
-    return found != m_Header.data.end() ? &*found : nullptr;
+    return found != m_pHeader.data.end() ? &*found : nullptr;
 }
 
 MONSTER_OWNER_DATA CMonsterOwner::GetData(int rank_id, int battle_order) const {
@@ -100,8 +100,8 @@ MONSTER_OWNER_LANGEXTEND CMonsterOwner::GetDataLang(int rank_id, int battle_orde
     const MONSTER_OWNER_DATA* record = Find(rank_id, battle_order);
     if (!record || record->isNull()) return MONSTER_OWNER_LANGEXTEND::Null;
     const auto found =
-        std::ranges::find_if(m_LangData, [&](const MONSTER_OWNER_LANGEXTEND& each) { return each.id == record->id; });
-    return found != m_LangData.end() ? *found : MONSTER_OWNER_LANGEXTEND::Null;
+        std::ranges::find_if(m_pLangData, [&](const MONSTER_OWNER_LANGEXTEND& each) { return each.id == record->id; });
+    return found != m_pLangData.end() ? *found : MONSTER_OWNER_LANGEXTEND::Null;
 }
 
 }  // namespace kx

@@ -64,10 +64,10 @@ public:
     /// The same from a text already read.
     void ApplyOwnerInfoText(std::u16string_view text);
 
-    const MONSTER_OWNER_HEADER& GetHeader() const { return m_Header; }
+    const MONSTER_OWNER_HEADER& GetHeader() const { return m_pHeader; }
     /// Null before loading.
-    const CVersionInfo* GetVersionInfo() const { return m_Loaded ? &m_Header.VersionInfo : nullptr; }
-    const std::vector<MONSTER_OWNER_DATA>& GetData() const { return m_Header.data; }
+    const CVersionInfo* GetVersionInfo() const { return m_Loaded ? &m_pHeader.VersionInfo : nullptr; }
+    const std::vector<MONSTER_OWNER_DATA>& GetData() const { return m_pHeader.data; }
     /// The first record with that rank and order; `MONSTER_OWNER_DATA::Null` when there is none.
     MONSTER_OWNER_DATA GetData(int rank_id, int battle_order) const;
     /// The texts of that record; `MONSTER_OWNER_LANGEXTEND::Null` when there is none.
@@ -76,8 +76,8 @@ public:
 private:
     const MONSTER_OWNER_DATA* Find(int rank_id, int battle_order) const;
 
-    MONSTER_OWNER_HEADER m_Header;
-    std::vector<MONSTER_OWNER_LANGEXTEND> m_LangData;
+    MONSTER_OWNER_HEADER m_pHeader;
+    std::vector<MONSTER_OWNER_LANGEXTEND> m_pLangData;
     bool m_Loaded = false;
 };
 

@@ -76,16 +76,16 @@ void CMonsterTech::BuildTable(const BytePtr& bytes, int size, std::string_view p
         return;
     }
     BytePtr p = file;
-    m_Header.VersionInfo.Load(p);
-    for (uint32_t* field : {&m_Header.data_num, &m_Header.data_offset, &m_Header.support_member_id_num,
-                            &m_Header.support_member_id_offset}) {
+    m_pHeader.VersionInfo.Load(p);
+    for (uint32_t* field : {&m_pHeader.data_num, &m_pHeader.data_offset, &m_pHeader.support_member_id_num,
+                            &m_pHeader.support_member_id_offset}) {
         *field = p.GetUInt32();
     }
-    m_Header.data = btl_table::ReadRecords<MONSTER_TECH_DATA>(file, m_Header.data_num, m_Header.data_offset, path,
-                                                              "team techniques");
+    m_pHeader.data = btl_table::ReadRecords<MONSTER_TECH_DATA>(file, m_pHeader.data_num, m_pHeader.data_offset, path,
+                                                               "team techniques");
     for (const SupportId& each : btl_table::ReadRecords<SupportId>(
-             file, m_Header.support_member_id_num, m_Header.support_member_id_offset, path, "support members")) {
-        m_Header.suportMemberId.push_back(each.id);
+             file, m_pHeader.support_member_id_num, m_pHeader.support_member_id_offset, path, "support members")) {
+        m_pHeader.suportMemberId.push_back(each.id);
     }
 }
 
@@ -101,20 +101,20 @@ void CMonsterTech::ApplyTechInfoText(std::u16string_view text) {
     elements.Exec(text);
     for (int n = 0; n < elements.GetElementNum(); ++n) {
         const auto& element = *elements.GetElement(n);
-        const auto tech = std::ranges::find(m_Header.data, element.index, &MONSTER_TECH_DATA::tech_id);
-        if (tech == m_Header.data.end()) continue;
+        const auto tech = std::ranges::find(m_pHeader.data, element.index, &MONSTER_TECH_DATA::tech_id);
+        if (tech == m_pHeader.data.end()) continue;
         if (!element.lines.empty()) tech->tech_name = element.lines[0];
         if (element.lines.size() > 1) tech->team_caption = element.lines[1];
     }
 }
 
 const MONSTER_TECH_DATA* CMonsterTech::GetData(int tech_id) const {
-    const auto found = std::ranges::find(m_Header.data, tech_id, &MONSTER_TECH_DATA::tech_id);
-    return found != m_Header.data.end() ? &*found : nullptr;
+    const auto found = std::ranges::find(m_pHeader.data, tech_id, &MONSTER_TECH_DATA::tech_id);
+    return found != m_pHeader.data.end() ? &*found : nullptr;
 }
 
 int CMonsterTech::GetSupportMemberID(int idx) const {
-    return engine::HasIndex(m_Header.suportMemberId, idx) ? m_Header.suportMemberId[static_cast<size_t>(idx)] : -1;
+    return engine::HasIndex(m_pHeader.suportMemberId, idx) ? m_pHeader.suportMemberId[static_cast<size_t>(idx)] : -1;
 }
 
 bool CMonsterTech::Assign(int id, std::span<int> working, std::span<int, TM_MEMBERS_NUM> assigned, int& k) const {
@@ -159,7 +159,7 @@ int CMonsterTech::IsMatchTeamMember(const MONSTER_TECH_DATA* tech, std::span<con
 
 const MONSTER_TECH_DATA* CMonsterTech::GetTeamTech(std::span<const int> member_id_list, int member_num) const {
     std::array<int, TM_MEMBERS_NUM> scratch{};
-    for (const MONSTER_TECH_DATA& tech : m_Header.data) {
+    for (const MONSTER_TECH_DATA& tech : m_pHeader.data) {
         if (Members(member_id_list, member_num) < tech.member_num) continue;
         if (IsMatchTeamMember(&tech, member_id_list, member_num, scratch, false) > 0) return &tech;
     }
@@ -169,7 +169,7 @@ const MONSTER_TECH_DATA* CMonsterTech::GetTeamTech(std::span<const int> member_i
 std::optional<std::u16string> CMonsterTech::GetTeamCaption(std::span<const int> member_id_list, int member_num) const {
     if (member_id_list.empty() || member_num <= 0) return std::nullopt;
     std::array<int, TM_MEMBERS_NUM> scratch{};
-    for (const MONSTER_TECH_DATA& tech : m_Header.data) {
+    for (const MONSTER_TECH_DATA& tech : m_pHeader.data) {
         if (tech.team_caption.empty()) continue;
         if (IsMatchTeamMember(&tech, member_id_list, member_num, scratch, false) > 0) return tech.team_caption;
     }
@@ -181,7 +181,7 @@ bool CMonsterTech::GetCombiBonus(std::span<const int> member_id_list, int member
     if (member_id_list.empty() || member_num < 1) return false;
     bool raised = false;
     std::array<int, TM_MEMBERS_NUM> scratch{};
-    for (const MONSTER_TECH_DATA& tech : m_Header.data) {
+    for (const MONSTER_TECH_DATA& tech : m_pHeader.data) {
         if (Members(member_id_list, member_num) < tech.member_num) continue;
         bool higher = false;
         for (size_t i = 0; i < combi_bonus.size(); ++i) higher = higher || tech.combi_bonus[i] > combi_bonus[i];
@@ -235,7 +235,7 @@ const MONSTER_TECH_DATA* CMonsterTech::DecideTeamTechAction(std::span<BTL_CHARA_
         return found != members.end() ? *found : nullptr;
     };
 
-    for (const MONSTER_TECH_DATA& tech : m_Header.data) {
+    for (const MONSTER_TECH_DATA& tech : m_pHeader.data) {
         if (n < tech.member_num || tech.action_id == 0) continue;
         const ACTION_DATA* action = kx_battle::monsterAI().getActionDataPtr(tech.action_id);
         if (!action) continue;

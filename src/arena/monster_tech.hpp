@@ -97,7 +97,7 @@ public:
     void ApplyTechInfoText(std::u16string_view text);
 
     const CVersionInfo* GetVersionInfo() const { return nullptr; }
-    const std::vector<MONSTER_TECH_DATA>& GetTechniques() const { return m_Header.data; }
+    const std::vector<MONSTER_TECH_DATA>& GetTechniques() const { return m_pHeader.data; }
     /// The first technique with that id, or null.
     const MONSTER_TECH_DATA* GetData(int tech_id) const;
     /// -1 outside the list.
@@ -128,7 +128,7 @@ public:
 private:
     bool Assign(int id, std::span<int> working, std::span<int, mons_tech::TM_MEMBERS_NUM> assigned, int& k) const;
 
-    MONSTER_TECH_HEADER m_Header;
+    MONSTER_TECH_HEADER m_pHeader;
 };
 
 namespace mons_tech {

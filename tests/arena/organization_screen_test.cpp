@@ -3,6 +3,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "arena/monster_team_data.hpp"
 #include "arena/team_details_window.hpp"
+#include "arena/team_infomation.hpp"
 #include "arena/team_monster_window.hpp"
 #include "arena/team_organization.hpp"
 #include "engine/scene/scene.hpp"
@@ -13,6 +14,7 @@
 #include "support/errors.hpp"
 #include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
+#include "text/lang/lang_func.hpp"
 
 namespace kx {
 namespace {
@@ -155,6 +157,23 @@ TEST_F(OrganizationScreen, AFarewellThatEmptiesTheLastPageShowsThePageBefore) {
     EXPECT_FALSE(save.MonsterTeam.CheckStock(kStranger));
     EXPECT_EQ(list->GetCurrentPageNo(), 0);
     EXPECT_THAT(test::TakeErrorText(), HasSubstr("101"));
+}
+
+// The Chinese languages have no order by reading: their own list window's first order is by number.
+TEST_F(OrganizationScreen, InChineseTheFirstOrderIsByNumber) {
+    lang_func::SetLanguageCode(7, false);
+    Stock({510, 511, 512});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(Flow()._monsterWindow->windowPrefabFilename, "BattleCommon/TeamMonster_china");
+    Tap("TeamOrganizeTop(Clone)/FareWell", 40);
+    field.Tap({320, 500});
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::FareWell));
+    Tap("TeamMonster_china(Clone)/Footer/SortButton");
+    EXPECT_FALSE(engine::scene::Find("TeamMonster_china(Clone)/Sort/Items/Row7")) << "seven orders";
+    Tap("TeamMonster_china(Clone)/Sort/Items/Row0");
+    Tap("TeamMonster_china(Clone)/Sort/Desc/Decide");
+    EXPECT_EQ(StockMonsterProfile::sortCategoryProperty(), StockMonsterProfile::SortCategory::Id);
+    EXPECT_EQ(Text("TeamMonster_china(Clone)/Sort/Items/Row0/Label")->processedText(), u"By number");
 }
 
 }  // namespace
