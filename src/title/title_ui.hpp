@@ -108,6 +108,8 @@ private:
     void StepMovieAndTitle();
     void StepTopMenu();
     void StepSubScreens();
+    /// True once a page that could not be opened has been told, at once when there is none.
+    bool TellUnopenedPage();
     void StepLeaving();
     bool AnyButtonWindowBusy() const;
     void RefreshSaveExistence();

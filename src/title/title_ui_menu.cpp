@@ -196,8 +196,8 @@ void iTitleUI::StepSubScreens() {
             Go(Status::TermKXPortal);
             break;
         case Status::TermKXPortal:
-            engine::UICamera::UnlockInput(kPortalLock);
-            Go(nxtTitleStatus);
+            if (meStep == eTitleStep::Init) engine::UICamera::UnlockInput(kPortalLock);
+            if (TellUnopenedPage()) Go(nxtTitleStatus);
             break;
         case Status::InitAttention:
             engine::UICamera::LockInput(kAttentionLock);
@@ -209,11 +209,27 @@ void iTitleUI::StepSubScreens() {
             Go(Status::TermAttention);
             break;
         case Status::TermAttention:
-            engine::UICamera::UnlockInput(kAttentionLock);
-            Go(nxtTitleStatus);
+            if (meStep == eTitleStep::Init) engine::UICamera::UnlockInput(kAttentionLock);
+            if (TellUnopenedPage()) Go(nxtTitleStatus);
             break;
         default: break;
     }
+}
+
+// The host tries the page between two frames. A page that no browser opened is told, so that the button does not seem
+// to do nothing; the host has reported why.
+bool iTitleUI::TellUnopenedPage() {
+    if (meStep == eTitleStep::Init) {
+        if (engine::device::WebAddressPending()) return false;
+        if (!engine::device::TakeUnopened()) return true;
+        meStep = eTitleStep::Update;
+        mMsgNo = TitleMessageNo(eMES_NO::PAGE_NOT_OPENED);
+    }
+    if (!MessageWindowUtility::MessageBox(mMsgNo, false, Style::MessageClick, Style::None,
+                                          MessageWindow::Position::Upper, false, true, true))
+        return false;
+    meStep = eTitleStep::Init;
+    return true;
 }
 
 void iTitleUI::StepLeaving() {

@@ -98,6 +98,7 @@ TEST_F(TitleTest, TheBackupPortalCautionsAndNoticesButtonsComeBackToTheMenu) {
         {"Menu/Notices", ""},
     };
     for (const auto& [button, page] : buttons) {
+        const size_t before = engine::device::WebAddressesOpened().size();
         game.TapOn(button);
         game.Step(20);
         if (button == "Menu/Notices") {
@@ -112,7 +113,8 @@ TEST_F(TitleTest, TheBackupPortalCautionsAndNoticesButtonsComeBackToTheMenu) {
         game.Step(10);
         EXPECT_TRUE(Touchable("Menu/Continue")) << "after " << button;
         EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << button;
-        const std::vector<std::string> opened = engine::device::TakeWebAddresses();
+        const std::vector<std::string> opened(engine::device::WebAddressesOpened().begin() + before,
+                                              engine::device::WebAddressesOpened().end());
         if (page.empty()) {
             EXPECT_TRUE(opened.empty()) << button;
         } else {
@@ -120,6 +122,28 @@ TEST_F(TitleTest, TheBackupPortalCautionsAndNoticesButtonsComeBackToTheMenu) {
             EXPECT_TRUE(engine::files::Exists(page)) << page;
         }
     }
+}
+
+/// A page that no browser opens is told once, and the top menu answers again after it.
+TEST_F(TitleTest, APageThatNoBrowserOpensIsToldAndTheMenuComesBack) {
+    ReachTopMenu();
+    for (const std::string_view button : {"Menu/Attention", "Menu/Portal"}) {
+        game.TapOn(button);
+        // The host's side: it takes the address between two frames and finds no browser.
+        ASSERT_TRUE(game.StepUntil([] { return engine::device::WebAddressPending(); }, 30)) << button;
+        engine::device::TakeWebAddresses();
+        engine::device::CannotOpen();
+        game.Step(30);
+        const auto control = MessageWindowManager::Instance()->Controller();
+        EXPECT_EQ(engine::ToUtf8(control->GetText()), "No browser could be started to show the\npage.") << button;
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << "the message takes its tap";
+        game.TapOn("MessageWindow(Clone)");
+        EXPECT_TRUE(ReachStatus(eTitleUIStatus::UpdateTopMenu, 60)) << button;
+        game.Step(10);
+        EXPECT_TRUE(Touchable("Menu/Continue")) << "after " << button;
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << button;
+    }
+    EXPECT_FALSE(engine::device::TakeUnopened()) << "each failure is told once";
 }
 
 /// The opening's music lasts longer than the title waits for it.

@@ -173,7 +173,9 @@ double DesktopHost::AwaitFrame() {
             device::CannotShow(SDL_GetError());
         }
     }
-    for (const std::string& address : device::TakeWebAddresses()) OpenInBrowser(address);
+    for (const std::string& address : device::TakeWebAddresses()) {
+        if (!OpenInBrowser(address)) device::CannotOpen();
+    }
 
     // A late frame moves the schedule instead of being made up for.
     const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(TargetInterval()));

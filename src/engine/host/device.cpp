@@ -13,6 +13,7 @@ struct State {
     std::optional<Question> question;
     std::vector<std::string> webAddresses;
     std::vector<std::string> webAddressesOpened;
+    bool unopened = false;
     bool quitting = false;
 };
 
@@ -52,7 +53,10 @@ void OpenWebAddress(std::string address) {
     state().webAddresses.push_back(std::move(address));
 }
 std::vector<std::string> TakeWebAddresses() { return std::exchange(state().webAddresses, {}); }
+bool WebAddressPending() { return !state().webAddresses.empty(); }
 const std::vector<std::string>& WebAddressesOpened() { return state().webAddressesOpened; }
+void CannotOpen() { state().unopened = true; }
+bool TakeUnopened() { return std::exchange(state().unopened, false); }
 
 void Quit() { state().quitting = true; }
 void Restart() { state() = {.facts = std::move(state().facts)}; }

@@ -59,10 +59,16 @@ void CannotShow(std::string_view why);
 
 /// Opens a web address in the machine's browser between two frames. Without a desktop host it is only kept.
 void OpenWebAddress(std::string address);
-/// The addresses asked for since the last call, oldest first: the host's side, and a test's.
+/// The addresses asked for since the last call, oldest first: the host's side.
 std::vector<std::string> TakeWebAddresses();
+/// Whether an address asked for waits for the host still.
+bool WebAddressPending();
 /// Every address asked for since start-up, oldest first, whether or not the host has taken it.
 const std::vector<std::string>& WebAddressesOpened();
+/// The host's side when no browser opened an address it took.
+void CannotOpen();
+/// Whether an address could not be opened since the last call: the game's side, to tell the player.
+bool TakeUnopened();
 
 /// The program ends after this frame.
 void Quit();

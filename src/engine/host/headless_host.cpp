@@ -22,6 +22,10 @@ HeadlessHost::HeadlessHost(int seed) {
     clock::SetDate(kFirstDate + seed);
 }
 
-double HeadlessHost::AwaitFrame() { return m_frameSeconds > 0.0 ? m_frameSeconds : TargetInterval(); }
+double HeadlessHost::AwaitFrame() {
+    // No browser here: an address is only kept among those opened.
+    device::TakeWebAddresses();
+    return m_frameSeconds > 0.0 ? m_frameSeconds : TargetInterval();
+}
 
 }  // namespace engine
