@@ -118,13 +118,21 @@ public:
         Incomplete
     };
     enum FreeFormulaTweenList {
-        Dummy1 = 0,  // to Dummy3
-        EqualSetTween = 3,
+        Dummy1 = 0,
+        Dummy2,
+        Dummy3,
+        EqualSetTween,
         List03Tween,
-        NormalBgMaterial1,  // to 3
-        CyanBgMaterial1 = NormalBgMaterial1 + 3,
-        LightBgMaterial1 = CyanBgMaterial1 + 3,
-        tab = LightBgMaterial1 + 3
+        NormalBgMaterial1,
+        NormalBgMaterial2,
+        NormalBgMaterial3,
+        CyanBgMaterial1,
+        CyanBgMaterial2,
+        CyanBgMaterial3,
+        LightBgMaterial1,
+        LightBgMaterial2,
+        LightBgMaterial3,
+        tab
     };
     enum FreeFormulaInvokeList { BtnRenkin = 0, IconRenkin, List02, List03Invoke, List01, BtnRenkinCandidate };
     enum FreeSpecialTween { IndexMaterialList = 0, DescriptionWidndowOpen = 0, Position_List1List2 = 2 };

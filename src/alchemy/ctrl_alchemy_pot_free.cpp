@@ -163,6 +163,7 @@ void CtrlAlchemyPotFree::Step() {
             break;
         case St::InitCandidateSelect: {
             candidateNum = GetCandidateRecipe(candidateRecipeNo);
+            if (window) window->SetListFlickAreaEnable(false);
             if (pCandidateWindow) {
                 AlchemyPotCandidateWindow& candidates = *pCandidateWindow;
                 candidates.SetDraggablePanel(candidateNum);
@@ -226,6 +227,7 @@ void CtrlAlchemyPotFree::Step() {
         }
         case St::TermCandidateSelect:
             ReleaseOneLock(AlchemyPotCandidateWindow::kLockName);
+            if (window) window->SetListFlickAreaEnable(true);
             SlideBackClose(false);
             Go(nextStatus);
             break;
@@ -236,6 +238,7 @@ void CtrlAlchemyPotFree::Step() {
             }
             pCtrlRecipe->SetEntrance(CtrlAlchemyPotRecipe::RecipeEntrance::Free);
             pCtrlRecipe->InitCommand();
+            if (window) window->SetListFlickAreaEnable(false);
             Go(St::UpdateUnfinishedRecipeNote);
             break;
         case St::UpdateUnfinishedRecipeNote:
@@ -245,12 +248,17 @@ void CtrlAlchemyPotFree::Step() {
             Go(St::TermUnfinishedRecipeNote);
             nextStatus = St::InitMaterialSelect;
             break;
-        case St::TermUnfinishedRecipeNote: Go(nextStatus); break;
+        case St::TermUnfinishedRecipeNote:
+            if (window) window->SetListFlickAreaEnable(true);
+            Go(nextStatus);
+            break;
         case St::InitSort:
             alchemy_ctrl::OpenSortQuestion(kSortMessage, kByKind);
             if (window) {
                 window->ClearTelop();
+                window->LightCursor(false, pot().materialNum);
                 window->SetEnable(false);
+                window->SetListFlickAreaEnable(false);
             }
             SlideBackClose(false);
             mix->Pieces().EnableColor(false);
@@ -277,6 +285,8 @@ void CtrlAlchemyPotFree::Step() {
             if (window) {
                 window->SetEnable(true);
                 window->SetTelop(window->LastTelopString());
+                window->LightCursor(true, pot().materialNum);
+                window->SetListFlickAreaEnable(true);
             }
             mix->Pieces().EnableColor(true);
             SlideBackClose(true);
@@ -288,6 +298,7 @@ void CtrlAlchemyPotFree::Step() {
             if (window) {
                 window->PlayTelop(false);
                 window->SetEnable(false);
+                window->LightCursor(false, pot().materialNum);
             }
             // Nothing but the question may take a touch until it is answered.
             if (!noColliderInputLocked) NoColliderInput::LockInput();
@@ -316,6 +327,7 @@ void CtrlAlchemyPotFree::Step() {
             break;
         }
         case St::TermCheckAlchemy:
+            if (window) window->LightCursor(true, pot().materialNum);
             mix->Pieces().EnableColor(true);
             ReleaseNoColliderInput();
             Go(nextStatus);
