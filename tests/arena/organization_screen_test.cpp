@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
 #include "arena/monster_team_data.hpp"
 #include "arena/team_details_window.hpp"
 #include "arena/team_infomation.hpp"
@@ -157,6 +158,18 @@ TEST_F(OrganizationScreen, AFarewellThatEmptiesTheLastPageShowsThePageBefore) {
     EXPECT_FALSE(save.MonsterTeam.CheckStock(kStranger));
     EXPECT_EQ(list->GetCurrentPageNo(), 0);
     EXPECT_THAT(test::TakeErrorText(), HasSubstr("101"));
+}
+
+// The close button slides every window out, waits for the slides and closes the whole menu.
+TEST_F(OrganizationScreen, CloseSlidesTheWindowsOutAndLeavesTheMenu) {
+    Stock({510, 511, 512});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap("TeamOrganizeTop(Clone)/Teams");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    field.TapOn("BackClose_Btn(Clone)/Close");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 150));
+    EXPECT_FALSE(Flow()._detailsWindow->IsMove);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
 // The Chinese languages have no order by reading: their own list window's first order is by number.
