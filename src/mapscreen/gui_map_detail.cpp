@@ -82,6 +82,11 @@ Link<GUIMap> GUIMapDetailBase::Screen() const {
     return parent ? parent->Get<GUIMap>() : nullptr;
 }
 
+Link<engine::Object> GUIMapDetailBase::WindowPart(const Link<engine::Object>& instance, std::string_view name) {
+    if (!instance) return nullptr;
+    return instance->name == name ? instance : instance->FindInTree(name);
+}
+
 GUIMapUpdateRetCmd GUIMapDetailBase::OnUpdateDetail() {
     int& waited = fadeWait;
     Cmd ret = Cmd::None;

@@ -123,6 +123,8 @@ protected:
     void DestroyMapTop();
     /// The parent object's map screen.
     Link<GUIMap> Screen() const;
+    /// The object of that name: the window's instance itself, or one below it.
+    static Link<engine::Object> WindowPart(const Link<engine::Object>& instance, std::string_view name);
 
     int status = 0;
     GUIMapWindow* pMapTopWindow = nullptr;

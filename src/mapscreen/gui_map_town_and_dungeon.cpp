@@ -4,7 +4,9 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/class.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -74,17 +76,30 @@ void GUIMapTownAndDungeon::ToggleCurrentStatus(Status a, Status b) {
     }
 }
 
-// The town's camera is one of the scene's: it looks along its own +z, with +x to the right of the picture, and draws
-// at 4:3 whatever the screen. The point is taken in game units as it stands.
-Vec2 GUIMapTownAndDungeon::ProjectTownPoint(Vec3 point) {
+// The town's camera is one of the scene's, placed and aimed as the town's text says: it looks along its own +z, with
+// +x to the right of the picture, and draws at 4:3 whatever the screen. The point is taken in game units as it stands.
+Vec2 GUIMapTownAndDungeon::ProjectTownPoint(Vec3 point, engine::Camera* camera) {
     const TOWNMAP_INFO& town = guidmap::GetTownMapInfo();
     if (town.TownDebugFov <= 0.0f || town.TownCamPos == town.TownCamRef) return Vec2(0.0f);
-    const Vec3 eye = town.TownCamPos * 20.0f;
-    const Quat facing = engine::LookRotation(town.TownCamRef * 20.0f - eye);
+    const Vec3 eye = town.TownCamPos * 20.0f, target = town.TownCamRef * 20.0f;
+    Quat facing = engine::LookRotation(target - eye);
+    if (camera) {
+        camera->fieldOfView = town.TownDebugFov;
+        camera->nearClip = 1.0f;
+        camera->farClip = 5000.0f;
+        camera->object().set_position(eye);
+        camera->object().LookAt(target);
+        facing = camera->object().rotation();
+    }
     const Vec3 local = glm::conjugate(facing) * (point - eye);
     const float halfHeight = local.z * std::tan(glm::radians(town.TownDebugFov) * 0.5f);
     if (halfHeight == 0.0f) return Vec2(0.0f);
     return Vec2(local.x / (halfHeight * 1.3333334f), local.y / halfHeight);
+}
+
+Link<engine::Camera> GUIMapTownAndDungeon::FindConvCamera() {
+    const Link<engine::Object> holder = engine::scene::Find(kConvCameraPath.substr(1));
+    return holder ? holder->Get<engine::Camera>() : nullptr;
 }
 
 // Reads what the mini map would have read, when it has not, and asks for the picture.
@@ -121,7 +136,7 @@ Link<engine::Object> GUIMapTownAndDungeon::Icon(std::string_view name) const {
 
 void GUIMapTownAndDungeon::PostCreateStep() {
     FindMapTop();
-    townAndDungeonMap = windowControl ? windowControl->windowInstance : nullptr;
+    townAndDungeonMap = WindowPart(windowControl ? windowControl->windowInstance : nullptr, "T&D_Map(Clone)");
     map = townAndDungeonMap ? townAndDungeonMap->Find("Clip/map") : nullptr;
     mapSprite = map ? map->Find("Sprite_map") : nullptr;
 
@@ -248,7 +263,8 @@ void GUIMapTownAndDungeon::PlaceTownCursor() {
     SetActive(arrow, !interior);
     const Link<engine::Object> marker = interior ? star : arrow;
     if (!marker) return;
-    const Vec2 ndc = ProjectTownPoint(interior ? guidmap::InteriorPos() : playerPos);
+    if (!convCamera) convCamera = FindConvCamera();
+    const Vec2 ndc = ProjectTownPoint(interior ? guidmap::InteriorPos() : playerPos, convCamera.get());
     PlaceAbsolute(*marker, ndc.x * -320.0f, ndc.y * 255.0f + MAP_ORIGIN_OFFSET_Y);
     if (interior) {
         marker->set_localEuler(Vec3(0.0f));
@@ -272,7 +288,7 @@ void GUIMapTownAndDungeon::OnClose() {
     status = CloseFadeOutStatus();
 }
 
-void GUIMapTownAndDungeon::PostCloseFadeOutStep() {
+void GUIMapTownAndDungeon::ResetMapDrawItem() {
     if (BackGroundUI::Instance()) BackGroundUI::DispEnd();
     DestroyMapTop();
     if (windowControl) {

@@ -2,6 +2,10 @@
 
 #include "mapscreen/gui_map_detail.hpp"
 
+namespace engine {
+class Camera;
+}
+
 namespace kx {
 
 /// The town and dungeon map's window: its first child part is the map, with the title label and the title tweens.
@@ -40,18 +44,25 @@ public:
     static inline Vec3 playerPos{0.0f}, playerRot{0.0f};
 
     /// Where a town's point lands on the screen through the town's projecting camera, the screen's centre at 0.
-    static Vec2 ProjectTownPoint(Vec3 point);
+    static Vec2 ProjectTownPoint(Vec3 point, engine::Camera* camera = nullptr);
+    /// The scene object whose camera projects the town maps.
+    static constexpr std::string_view kConvCameraPath = "/FieldUx/ConvMapPosCamera";
+    /// Its camera, or null outside the field.
+    static Link<engine::Camera> FindConvCamera();
 
 protected:
     GUIDelayWindow* OwnWindow() const override;
     bool LoadStep() override;
     void PostCreateStep() override;
-    void PostCloseFadeOutStep() override;
+    void PostCloseFadeOutStep() override { ResetMapDrawItem(); }
+    /// Takes the screen down: the background, the map top and the map window with its picture and mark copies.
+    void ResetMapDrawItem();
     void EveryStep() override;
     engine::Object* ZoomTarget() const override { return map.get(); }
     engine::Object* ZoomPicture() const override { return mapSprite.get(); }
 
 private:
+    void OnStart() override { convCamera = FindConvCamera(); }
     void OnDestroy() override;
     void PlaceDungeonMarkers();
     void PlaceTownMarks();
@@ -60,6 +71,8 @@ private:
     Link<engine::Object> Icon(std::string_view name) const;
 
     Link<engine::Object> townAndDungeonMap, map, mapSprite;
+    /// The town's projecting camera, taken when the screen starts.
+    Link<engine::Camera> convCamera;
     /// The atlas that this screen asked for itself, because nothing had loaded it.
     std::string ownAtlas;
     int readPatience = 0;

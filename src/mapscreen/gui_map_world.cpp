@@ -164,7 +164,7 @@ void GUIMapWorld::ShowFieldName() {
 
 void GUIMapWorld::PostCreateStep() {
     FindMapTop();
-    worldMap = windowControl ? windowControl->windowInstance : nullptr;
+    worldMap = WindowPart(windowControl ? windowControl->windowInstance : nullptr, "World_Map(Clone)");
     if (worldMap) {
         bigMap = worldMap->Find("big_wmap");
         smallMap = worldMap->Find("small_wmap");
@@ -188,9 +188,7 @@ void GUIMapWorld::PostCreateStep() {
     }
     ShowFieldName();
 
-    const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
-    playerPos = player ? player->GetPosition() : Vec3(0.0f);
-    playerRot = player ? player->GetRotation() : Vec3(0.0f);
+    GetPlayerInfo();
     guidmap::SetSpecificPlayerPos(playerPos, interior);
     const Link<engine::Object> firstTile = bigMapAll ? bigMapAll->Find("Sprite (a00)") : nullptr;
     localMapSize =
@@ -203,6 +201,12 @@ void GUIMapWorld::PostCreateStep() {
                     kSwitchMessageLocal);
         ExchangeMapDrawItem();
     }
+}
+
+void GUIMapWorld::GetPlayerInfo() {
+    const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+    playerPos = player ? player->GetPosition() : Vec3(0.0f);
+    playerRot = player ? player->GetRotation() : Vec3(0.0f);
 }
 
 void GUIMapWorld::LocalTileInfo() {
@@ -231,7 +235,8 @@ void GUIMapWorld::SetMapDrawItem() {
                 const int column = MapTexPutIndex[0] + j, row = MapTexPutIndex[1] + i;
                 Link<engine::Object> tile;
                 if (column >= 0 && column < MAP_INDEX_NUM && row >= 0 && row < MAP_CODE_NUM)
-                    tile = bigMapAll->Find(fmt::format("Sprite ({}{:02})", static_cast<char>('a' + row), column));
+                    tile =
+                        bigMapAll->Find(fmt::format("Sprite ({}{:02})", static_cast<char>(MAP_CODE_MIN + row), column));
                 if (!tile && sea) {
                     tile = sea->Instantiate(bigMapAll.get());
                     tile->ResetLocalTransform();
@@ -453,6 +458,11 @@ void GUIMapWorld::ResetLocalMapPos() {
 }
 
 void GUIMapWorld::PostCloseFadeOutStep() {
+    ResetMapDrawItem();
+    CallCloseFadeOutDelegate();
+}
+
+void GUIMapWorld::ResetMapDrawItem() {
     if (BackGroundUI::Instance()) BackGroundUI::DispEnd();
     SetActive(plusButton, true);
     SetActive(minusButton, true);
@@ -468,7 +478,6 @@ void GUIMapWorld::PostCloseFadeOutStep() {
         capturedBgUx = nullptr;
     }
     worldMap = bigMap = bigMapAll = smallMap = bigMapPanel = bigMapIcon = smallMapPanel = smallMapIcon = nullptr;
-    CallCloseFadeOutDelegate();
 }
 
 void GUIMapWorld::OnDestroyInner() {

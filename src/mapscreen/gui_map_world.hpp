@@ -28,13 +28,20 @@ public:
     static constexpr float WORLD_MAP_RATE_X = 1.25f, WORLD_MAP_RATE_Y = 1.1383928f;
     static constexpr float WORLD_MAP_OFFSET_Y = 38.0f;
     static constexpr float localMapScale = 1.5f;
+    /// The world field: 28 × 22 blocks of 4000 units, 200 metres at 20 units a metre.
+    static constexpr float WORLD_OBJECT_BLOCK_SIZE = 4000.0f;
+    static constexpr int WORLD_OBJECT_BLOCK_NUM_X = 28, WORLD_OBJECT_BLOCK_NUM_Z = 22;
+    static constexpr float WORLD_OBJECT_SCALE_X = WORLD_OBJECT_BLOCK_SIZE * WORLD_OBJECT_BLOCK_NUM_X;  // 112000
+    static constexpr float WORLD_OBJECT_SCALE_Z = WORLD_OBJECT_BLOCK_SIZE * WORLD_OBJECT_BLOCK_NUM_Z;  // 88000
+    /// The local tiles: rows lettered from 'a', and columns.
+    static constexpr char MAP_CODE_MIN = 'a';
     static constexpr int MAP_CODE_NUM = 6, MAP_INDEX_NUM = 7, AROUND_MAP_NUM = 1;
     static const std::array<MapIconName, TandD_MAP_ICON_MAX> MapIconNameTBL;
 
     static void Describe(engine::Class<GUIMapWorld>& c);
 
-    static float CONV_FLDtoGUIDMAP_X(float x) { return x / 112000.0f * 488.0f - 4.0f; }
-    static float CONV_FLDtoGUIDMAP_Y(float z) { return z / 88000.0f * 414.0f - 18.0f; }
+    static float CONV_FLDtoGUIDMAP_X(float x) { return x / WORLD_OBJECT_SCALE_X * 488.0f - 4.0f; }
+    static float CONV_FLDtoGUIDMAP_Y(float z) { return z / WORLD_OBJECT_SCALE_Z * 414.0f - 18.0f; }
 
     void OnInit(GUIMapWindow* mapTopWindow, FieldCloseButtonWindow* closeBtn) override;
     bool IsThereCloseButton() override;
@@ -72,6 +79,10 @@ protected:
     void PostCreateStep() override;
     void ShowFieldName();
     void PostCloseFadeOutStep() override;
+    /// Takes the screen down: the background, the map top, the world map window and the captured picture.
+    void ResetMapDrawItem();
+    /// The controlled character's position and rotation into `playerPos` and `playerRot`.
+    void GetPlayerInfo();
     void EveryStep() override;
     engine::Object* ZoomTarget() const override {
         return status == static_cast<int>(Status::UpdateLocalMap) ? bigMap.get() : smallMap.get();

@@ -61,7 +61,7 @@ void ResetAndJump(engine::UITweener* tween, bool toEnd) {
     tween->PlayImmediate(toEnd);
 }
 
-engine::UIAtlas::Sprite* FirstSprite(const Link<engine::Object>& atlasCopy) {
+engine::UIAtlas::Sprite* AtlasFirstSprite(const Link<engine::Object>& atlasCopy) {
     const Link<engine::UIAtlas> atlas = atlasCopy ? atlasCopy->Get<engine::UIAtlas>() : nullptr;
     return atlas ? atlas->GetSprite({}) : nullptr;
 }
@@ -69,6 +69,8 @@ engine::UIAtlas::Sprite* FirstSprite(const Link<engine::Object>& atlasCopy) {
 Ref<CCharacter2> ControlledCharacter() { return mloop::GetMainScene().GetControlChara(); }
 
 }  // namespace
+
+engine::UIAtlas::Sprite* MiniMap::mpAtlasSprite() const { return AtlasFirstSprite(mCloneAsset); }
 
 MiniMap::MiniMap() { CurrentMiniMap() = this; }
 
@@ -95,15 +97,16 @@ Link<engine::Object> MiniMap::WorldObject(int index) const {
 
 // ---- Called by the panel ----
 
-void MiniMap::Init(PrefabChildTag& directMap) {
+void MiniMap::Init(PrefabChildTag& child_tag) {
     if (!mIsInit) {
-        mpChildTagDirectMap = &directMap;
-        const auto other = [&directMap](int index) -> Link<engine::Object> {
-            return engine::HasIndex(directMap.otherGameObjectList, index) ? directMap.otherGameObjectList[index]
+        mpChildTagDirectMap = &child_tag;
+        mConvCamera = GUIMapTownAndDungeon::FindConvCamera();
+        const auto other = [&child_tag](int index) -> Link<engine::Object> {
+            return engine::HasIndex(child_tag.otherGameObjectList, index) ? child_tag.otherGameObjectList[index]
                                                                           : nullptr;
         };
-        const auto child = [&directMap](int index) -> Link<PrefabChildTag> {
-            return engine::HasIndex(directMap.prefabChildList, index) ? directMap.prefabChildList[index] : nullptr;
+        const auto child = [&child_tag](int index) -> Link<PrefabChildTag> {
+            return engine::HasIndex(child_tag.prefabChildList, index) ? child_tag.prefabChildList[index] : nullptr;
         };
         mpObjMiniMap = other(Obj_MiniMap);
         mpSpriteMap = mpObjMiniMap ? mpObjMiniMap->Get<engine::UISprite>() : nullptr;
@@ -127,8 +130,8 @@ void MiniMap::Init(PrefabChildTag& directMap) {
         }
         if (engine::UITweener* const sea = PartTween(Tween_PositionSeaMap)) mpObjSeaMap = &sea->object();
         Show(mpLocus, false);
-        if (engine::HasIndex(directMap.setInvokeList, Invoke_btnMapAll) && directMap.setInvokeList[Invoke_btnMapAll])
-            mpBtnMapAllCollider = directMap.setInvokeList[Invoke_btnMapAll]->object().Get<engine::BoxCollider>();
+        if (engine::HasIndex(child_tag.setInvokeList, Invoke_btnMapAll) && child_tag.setInvokeList[Invoke_btnMapAll])
+            mpBtnMapAllCollider = child_tag.setInvokeList[Invoke_btnMapAll]->object().Get<engine::BoxCollider>();
         const float z = mpObjMiniMap ? mpObjMiniMap->localScale().z : 1.0f;
         mMiniMapDefaultScale = Vec3(FIELD_MAP_SIZE_X, FIELD_MAP_SIZE_Y, z);
         guidmap::Init();
@@ -414,7 +417,7 @@ void MiniMap::ChangeAtlas(const std::string& name) {
         mpSpriteMap->spriteName.clear();
         mpSpriteMap->MakePixelPerfect();
     }
-    if (const engine::UIAtlas::Sprite* const first = FirstSprite(mCloneAsset)) mRectOuter = first->outer;
+    if (const engine::UIAtlas::Sprite* const first = mpAtlasSprite()) mRectOuter = first->outer;
     const KXMAP mode = guidmap::GetKXMapMode();
     if (IsField(mode) || IsNoMap(mode)) {
         UIDebug::Log("ChangeAtlas() localScale=", mpObjMiniMap->localScale().x, ", ", mpObjMiniMap->localScale().y);
@@ -429,7 +432,7 @@ void MiniMap::ChangeAtlas(const std::string& name) {
 }
 
 void MiniMap::WriteRect() {
-    if (engine::UIAtlas::Sprite* const first = FirstSprite(mCloneAsset)) first->outer = mRectOuter;
+    if (engine::UIAtlas::Sprite* const first = mpAtlasSprite()) first->outer = mRectOuter;
 }
 
 // ---- Icons ----
@@ -588,7 +591,9 @@ void MiniMap::PlaceTownCursor() {
     const TOWNMAP_INFO& town = guidmap::GetTownMapInfo();
     const bool interior = town.Interior != 0;
     // The screen point from the centre, as a share of half the screen, is the same at any screen size.
-    const Vec2 ndc = GUIMapTownAndDungeon::ProjectTownPoint(interior ? guidmap::InteriorPos() : mPlayerPos);
+    if (!mConvCamera) mConvCamera = GUIMapTownAndDungeon::FindConvCamera();
+    const Vec2 ndc =
+        GUIMapTownAndDungeon::ProjectTownPoint(interior ? guidmap::InteriorPos() : mPlayerPos, mConvCamera.get());
     const float x = ndc.x * (TOWN_DUNGEON_MAP_SIZE_X * -0.5f) + TOWN_OFFSET_X;
     const float y = ndc.y * (TOWN_MAP_SIZE_Y * 0.5f) + TOWN_OFFSET_Y;
     mRectOuter.x = (x + ICON_OFFSET_X) * 0.5f;

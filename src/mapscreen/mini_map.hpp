@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/scene/object.hpp"
+#include "engine/ui/ui_atlas.hpp"
 #include "port/types.hpp"
 
 namespace engine {
 class BoxCollider;
+class Camera;
 class UITweener;
 class UISprite;
 }  // namespace engine
@@ -100,7 +102,7 @@ public:
     MiniMap& operator=(const MiniMap&) = delete;
 
     /// Starts over from the current map; the first call also takes the part's objects and resets the guide map.
-    void Init(PrefabChildTag& directMap);
+    void Init(PrefabChildTag& child_tag);
     /// One step; true only once terminated, which nothing asks for.
     bool Update();
     /// Takes the picture off and marks the mini map closed.
@@ -166,7 +168,10 @@ private:
     Link<engine::Object> mpObjSeaMap;
 
     Link<engine::Object> mCloneAsset;
-    /// The copy's first sprite entry is found again through mCloneAsset, never kept across frames.
+    /// The atlas copy's first sprite entry, the picture; found again through mCloneAsset each time, never kept.
+    engine::UIAtlas::Sprite* mpAtlasSprite() const;
+    /// The town maps' projecting camera of the field's interface.
+    Link<engine::Camera> mConvCamera;
     Rect mRectOuter{};
     Vec3 mMiniMapDefaultScale{FIELD_MAP_SIZE_X, FIELD_MAP_SIZE_Y, 1.0f};
 

@@ -308,6 +308,12 @@ TEST(MapScreen, LarkmeadsMapShowsThePlayerByTheInnsMark) {
     EXPECT_LT(cursor->position().x, 0.0f);
     EXPECT_NEAR(cursor->position().x, inn->position().x, 12.0f);
     EXPECT_NEAR(cursor->position().y, inn->position().y, 30.0f);
+    // The projection is the field interface's camera, placed by the town's text, drawing nothing itself.
+    const Link<engine::Camera> lens = GUIMapTownAndDungeon::FindConvCamera();
+    ASSERT_TRUE(lens);
+    EXPECT_EQ(lens->object().position(), guidmap::GetTownMapInfo().TownCamPos * 20.0f);
+    EXPECT_FLOAT_EQ(lens->fieldOfView, 50.0f);
+    EXPECT_EQ(lens->cullingMask, 0);
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }

@@ -28,7 +28,7 @@ constexpr int TOWNTITLE_X = 26, TOWNTITLE_Y = 30;
 constexpr int DNGTITLE_X = 16, DNGTITLE_Y = 18;
 constexpr int kQuessarFoot = 1000;
 
-const std::array<TOWN_NAVI_MARKINFO, 9>& NaviMarkTable() {
+const std::array<TOWN_NAVI_MARKINFO, 9>& navimark_table() {
     static const std::array<TOWN_NAVI_MARKINFO, 9> table{{{"inn", {0, 0, 41, 32}},
                                                           {"charge", {0, 32, 32, 32}},
                                                           {"guard", {32, 32, 32, 32}},
@@ -41,12 +41,13 @@ const std::array<TOWN_NAVI_MARKINFO, 9>& NaviMarkTable() {
     return table;
 }
 
-constexpr std::array<const char*, DNG_MAPJUMP_KIND_NUM> kMarkerNames{
-    "up",      "down",    "right", "left", "u_kai",  "d_kai",  "up_s",   "down_s", "right_s",  "left_s",
-    "u_kai_s", "d_kai_s", "ue_l",  "ue_r", "sita_l", "sita_r", "ue_l_b", "ue_r_b", "sita_l_b", "sita_r_b"};
+// The marker kinds' names, which the map screens' templates bear too, and their terminator.
+constexpr std::array<const char*, DNG_MAPJUMP_KIND_NUM + 1> dng_mapjump_cur_str{
+    "up",      "down", "right", "left",   "u_kai",  "d_kai",  "up_s",   "down_s",   "right_s",  "left_s", "u_kai_s",
+    "d_kai_s", "ue_l", "ue_r",  "sita_l", "sita_r", "ue_l_b", "ue_r_b", "sita_l_b", "sita_r_b", nullptr};
 
 // Per kind: the icon's x, y, width and height in the icon texture, then the drawn width and height.
-constexpr std::array<std::array<std::int16_t, 6>, DNG_MAPJUMP_KIND_NUM> kMarkerCursor{{
+constexpr std::array<std::array<std::int16_t, 6>, DNG_MAPJUMP_KIND_NUM> dng_mapjump_cursor{{
     {0, 0, 24, 24, 20, 22},    {24, 0, 24, 24, 20, 22},   {0, 24, 24, 24, 20, 22},  {24, 24, 24, 24, 20, 22},
     {48, 0, 32, 32, 30, 32},   {80, 0, 32, 32, 30, 32},   {112, 0, 16, 16, 13, 15}, {112, 16, 16, 16, 13, 15},
     {112, 48, 16, 16, 13, 15}, {112, 32, 16, 16, 13, 15}, {48, 32, 24, 24, 22, 24}, {72, 32, 24, 24, 22, 24},
@@ -68,7 +69,7 @@ bool is_enable_navimap_proj() { return state().TownMapInfo.ResetProj != 1; }
 
 Vec3 ReadVector(const SPI_STACK& stack) { return strinput::spiGetStackVector(stack); }
 
-void TownSubMap(SPI_STACK stack, int argc) {
+void _TOWN_SUBMAP(SPI_STACK stack, int argc) {
     State& s = state();
     if (argc < 4 || stack.s().empty()) return;
     s.TownMapInfo.ResetProj = 1;
@@ -81,13 +82,13 @@ void TownSubMap(SPI_STACK stack, int argc) {
     s.TownMapInfo.ResetProj = 2;
 }
 
-void TownMark(SPI_STACK stack, int argc) {
+void _TOWN_MARK(SPI_STACK stack, int argc) {
     State& s = state();
     if (argc < 2 || s.TownMarkNum >= TOWN_MARK_NUM || !engine::HasIndex(s.pTownMark, s.TownMarkNum)) return;
     const std::string kind = spiGetStackString(stack);
     int id = -1;
-    for (int row = 0; NaviMarkTable()[row].name; ++row) {
-        if (*NaviMarkTable()[row].name == kind) {
+    for (int row = 0; navimark_table()[row].name; ++row) {
+        if (*navimark_table()[row].name == kind) {
             id = row;
             break;
         }
@@ -106,7 +107,7 @@ void TownMark(SPI_STACK stack, int argc) {
     s.pTownMark[s.TownMarkNum++] = std::move(mark);
 }
 
-void TownFoot(SPI_STACK stack, int argc) {
+void _TOWN_SP_FOOT(SPI_STACK stack, int argc) {
     State& s = state();
     if (argc < 5) return;
     if (spiGetStackString(stack) != CurrentMapName() || spiGetStackInt(stack + 1) != s.guidmap_now_foot_id) return;
@@ -116,7 +117,7 @@ void TownFoot(SPI_STACK stack, int argc) {
     if (GUIDMAP_INFO* info = GetGuidMapInfo()) info->guid_chr_pos = at;
 }
 
-void TownNorth(SPI_STACK stack, int argc) {
+void _TOWN_NORTH(SPI_STACK stack, int argc) {
     if (argc < 1) return;
     TOWNMAP_INFO& town = state().TownMapInfo;
     if (stack.type() == SPI::INT) {
@@ -126,7 +127,7 @@ void TownNorth(SPI_STACK stack, int argc) {
     }
 }
 
-void TownCompass(SPI_STACK stack, int argc) {
+void _TOWN_SETMAT(SPI_STACK stack, int argc) {
     if (argc < 4) return;
     TOWNMAP_INFO& town = state().TownMapInfo;
     const int mode = spiGetStackInt(stack);
@@ -143,57 +144,58 @@ void TownProjection(SPI_STACK stack, int argc, auto apply, int least) {
     if (argc >= least && is_enable_navimap_proj()) apply(state().TownMapInfo, stack, argc);
 }
 
-const std::vector<SPI_TAG_PARAM>& TownTags() {
+void _TOWN_SCALE(SPI_STACK stack, int argc) {
+    TownProjection(
+        stack, argc, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownDbgScale = spiGetStackFloat(a); }, 1);
+}
+
+void _TOWN_POS(SPI_STACK stack, int argc) {
+    TownProjection(
+        stack, argc, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownDbgPos = ReadVector(a); }, 3);
+}
+
+void _TOWN_ROT(SPI_STACK stack, int argc) {
+    TownProjection(
+        stack, argc, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownDbgRot = ReadVector(a); }, 3);
+}
+
+void _TOWN_CAMPOS(SPI_STACK stack, int argc) {
+    TownProjection(
+        stack, argc, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownCamPos = ReadVector(a); }, 3);
+}
+
+void _TOWN_CAMREF(SPI_STACK stack, int argc) {
+    TownProjection(
+        stack, argc, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownCamRef = ReadVector(a); }, 3);
+}
+
+void _TOWN_CAMPROJ(SPI_STACK stack, int argc) {
+    TownProjection(
+        stack, argc,
+        [](TOWNMAP_INFO& t, SPI_STACK a, int count) {
+            float fov = spiGetStackFloat(a);
+            // The picture is a little wider than the screen it was drawn for.
+            if (count >= 2) fov = 2.0f * std::atan(std::tan(fov * kDegToRad / 2.0f) * 1.0714285f) / kDegToRad;
+            t.TownDebugFov = fov;
+        },
+        1);
+}
+
+// Read by older texts and without effect.
+void _TOWN_CUR_SC(SPI_STACK, int) {}
+void _TOWN_CHNG_MAP(SPI_STACK, int) {}
+
+const std::vector<SPI_TAG_PARAM>& spi_tag_LoadTownNavimapInfo() {
     static const std::vector<SPI_TAG_PARAM> tags{
-        {"SCALE",
-         [](SPI_STACK st, int n) {
-             TownProjection(
-                 st, n, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownDbgScale = spiGetStackFloat(a); }, 1);
-         }},
-        {"POS",
-         [](SPI_STACK st, int n) {
-             TownProjection(
-                 st, n, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownDbgPos = ReadVector(a); }, 3);
-         }},
-        {"ROT",
-         [](SPI_STACK st, int n) {
-             TownProjection(
-                 st, n, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownDbgRot = ReadVector(a); }, 3);
-         }},
-        {"CAMPOS",
-         [](SPI_STACK st, int n) {
-             TownProjection(
-                 st, n, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownCamPos = ReadVector(a); }, 3);
-         }},
-        {"CAMREF",
-         [](SPI_STACK st, int n) {
-             TownProjection(
-                 st, n, [](TOWNMAP_INFO& t, SPI_STACK a, int) { t.TownCamRef = ReadVector(a); }, 3);
-         }},
-        {"CAMPROJ",
-         [](SPI_STACK st, int n) {
-             TownProjection(
-                 st, n,
-                 [](TOWNMAP_INFO& t, SPI_STACK a, int count) {
-                     float fov = spiGetStackFloat(a);
-                     // The picture is a little wider than the screen it was drawn for.
-                     if (count >= 2) fov = 2.0f * std::atan(std::tan(fov * kDegToRad / 2.0f) * 1.0714285f) / kDegToRad;
-                     t.TownDebugFov = fov;
-                 },
-                 1);
-         }},
-        {"MAP", TownSubMap},
-        {"MARK", TownMark},
-        {"FT", TownFoot},
-        {"NORTH", TownNorth},
-        {"CMP", TownCompass},
-        {"CUR_SC", [](SPI_STACK) {}},
-        {"CHNG_MAP", [](SPI_STACK) {}},
+        {"SCALE", _TOWN_SCALE},       {"POS", _TOWN_POS},         {"ROT", _TOWN_ROT},    {"CAMPOS", _TOWN_CAMPOS},
+        {"CAMREF", _TOWN_CAMREF},     {"CAMPROJ", _TOWN_CAMPROJ}, {"MAP", _TOWN_SUBMAP}, {"MARK", _TOWN_MARK},
+        {"FT", _TOWN_SP_FOOT},        {"NORTH", _TOWN_NORTH},     {"CMP", _TOWN_SETMAT}, {"CUR_SC", _TOWN_CUR_SC},
+        {"CHNG_MAP", _TOWN_CHNG_MAP},
     };
     return tags;
 }
 
-void DungeonImage(SPI_STACK stack, int argc) {
+void _NAVIMAP_DNG_INFO(SPI_STACK stack, int argc) {
     State& s = state();
     if (argc < 4) return;
     const bool scaled = IsNumber(stack + 1);
@@ -229,7 +231,7 @@ DNGMAP_BASEINFO* OpenImage() {
                : nullptr;
 }
 
-void DungeonBorder(SPI_STACK stack, int argc) {
+void _NAVIMAP_DNG_BORDER(SPI_STACK stack, int argc) {
     DNGMAP_BASEINFO* image = OpenImage();
     if (argc < 6 || !image) return;
     image->in_xyz_min = ReadVector(stack);
@@ -237,14 +239,14 @@ void DungeonBorder(SPI_STACK stack, int argc) {
     ++image->in_xyz_flag;
 }
 
-void DungeonFoot(SPI_STACK stack, int argc) {
+void _NAVIMAP_SP_FOOT(SPI_STACK stack, int argc) {
     DNGMAP_BASEINFO* image = OpenImage();
     if (argc < 1 || !image) return;
     image->foot_no = spiGetStackInt(stack);
     image->foot_flag = true;
 }
 
-void DungeonMarker(SPI_STACK stack, int argc) {
+void _NAVIMAP_DNG_JUMP_INFO(SPI_STACK stack, int argc) {
     State& s = state();
     if (argc < 4 || s.dng_mapjump_info_num >= DNG_MAPJUMP_INFO_NUM ||
         !engine::HasIndex(s.dng_mapjump_info, s.dng_mapjump_info_num))
@@ -255,30 +257,34 @@ void DungeonMarker(SPI_STACK stack, int argc) {
         if (kind < 0 || kind >= DNG_MAPJUMP_KIND_NUM) return;
     } else {
         const std::string name = spiGetStackString(stack + 1);
-        const auto found = std::ranges::find(kMarkerNames, name);
-        kind = found == kMarkerNames.end() ? 0 : static_cast<int>(found - kMarkerNames.begin());
+        kind = 0;
+        for (int row = 0; dng_mapjump_cur_str[row]; ++row) {
+            if (name == dng_mapjump_cur_str[row]) {
+                kind = row;
+                break;
+            }
+        }
     }
     s.dng_mapjump_info[s.dng_mapjump_info_num++] = {
         spiGetStackString(stack), kind, {spiGetStackInt(stack + 2), spiGetStackInt(stack + 3)}};
 }
 
-const std::vector<SPI_TAG_PARAM>& DungeonTags() {
+// Read by older texts and without effect.
+void _NAVIMAP_CURS(SPI_STACK, int) {}
+
+void _NAVIMAP_ROT(SPI_STACK stack, int argc) {
+    if (argc >= 1) state().dng_cur_rot_offset = mg_calc::mgAngleLimit(spiGetStackFloat(stack) / 180.0f * 3.1415927f);
+}
+
+const std::vector<SPI_TAG_PARAM>& spi_tag_LoadDngNavimapInfo() {
     static const std::vector<SPI_TAG_PARAM> tags{
-        {"DMAP", DungeonImage},
-        {"BORDER", DungeonBorder},
-        {"FT", DungeonFoot},
-        {"MARK", DungeonMarker},
-        {"CUR", [](SPI_STACK) {}},
-        {"ROT",
-         [](SPI_STACK stack, int argc) {
-             if (argc >= 1)
-                 state().dng_cur_rot_offset = mg_calc::mgAngleLimit(spiGetStackFloat(stack) / 180.0f * 3.1415927f);
-         }},
+        {"DMAP", _NAVIMAP_DNG_INFO},      {"BORDER", _NAVIMAP_DNG_BORDER}, {"FT", _NAVIMAP_SP_FOOT},
+        {"MARK", _NAVIMAP_DNG_JUMP_INFO}, {"CUR", _NAVIMAP_CURS},          {"ROT", _NAVIMAP_ROT},
     };
     return tags;
 }
 
-void DungeonTitle(SPI_STACK stack, int argc) {
+void _NAVITITLE(SPI_STACK stack, int argc) {
     State& s = state();
     const GUIDMAP_INFO* info = GetGuidMapInfo();
     if (argc < 3 || s.KXMapMode != KXMAP_DUNGEON || !info || info->KXNowMapName.empty()) return;
@@ -293,7 +299,7 @@ void DungeonTitle(SPI_STACK stack, int argc) {
                         static_cast<std::int16_t>(argc >= 5 ? spiGetStackInt(stack + 4) : DNGTITLE_Y), text};
 }
 
-void TownTitle(SPI_STACK stack, int argc) {
+void _NAVITITLE_TOWN(SPI_STACK stack, int argc) {
     State& s = state();
     const GUIDMAP_INFO* info = GetGuidMapInfo();
     if (argc < 2 || s.KXMapMode != KXMAP_TOWN || !info || info->KXNowMapNameTop.empty()) return;
@@ -301,6 +307,11 @@ void TownTitle(SPI_STACK stack, int argc) {
     s.dng_title_info = {static_cast<std::int16_t>(argc >= 3 ? spiGetStackInt(stack + 2) : TOWNTITLE_X),
                         static_cast<std::int16_t>(argc >= 4 ? spiGetStackInt(stack + 3) : TOWNTITLE_Y),
                         spiGetStackString(stack + 1)};
+}
+
+const std::vector<SPI_TAG_PARAM>& spi_tag_LoadDngNaviTitle() {
+    static const std::vector<SPI_TAG_PARAM> tags{{"TL", _NAVITITLE}, {"TL_M", _NAVITITLE_TOWN}};
+    return tags;
 }
 
 /// A pack requested by `InitGuidMapReadBg`, once its read has ended; null while it runs or before it was requested.
@@ -320,33 +331,10 @@ void EnsureDungeonRecords() {
     if (s.dng_mapjump_info.empty()) s.dng_mapjump_info.resize(DNG_MAPJUMP_INFO_NUM);
 }
 
-}  // namespace
-
-void GetMapName(std::string& allName, std::string& topName, int mapNo) {
-    allName = kx_mapinfo::GetMapName(mapNo).value_or(std::string());
-    topName = allName.substr(0, std::min<std::size_t>(3, allName.size()));
-}
-
-void GetLoadFileName(std::string& textureName, std::string& iconFileName, GUIDMAP_INFO* info) {
-    Debug::Assert(info != nullptr);
+// The towns whose picture or text changes with the story or with where in the town the player stands.
+void GetLoadFileSpecific(std::string& textureName, std::string& iconFileName, const std::string& allName,
+                         const std::string& topName) {
     State& s = state();
-    const int m = kx_mapjump::GetNowMapNo();
-    std::string allName, topName;
-    GetMapName(allName, topName, m);
-    UIDebug::Log("GetLoadFileName() mapNo=", m, ", allName=", allName, ", topName=", topName);
-    if (info) {
-        info->KXNowMapName = allName;
-        info->KXNowMapNameTop = topName;
-    }
-    std::string base = topName;
-    if (IsEnableOpenNaviMap(m) == 2) {
-        iconFileName = kx_mapinfo::GetMapPath(allName) + ".nav";
-        base = allName;
-    } else {
-        iconFileName = "menu/navi_frm/" + topName + "_navi.pak";
-    }
-    textureName = "Texture/GUIMap/navi_" + base;
-    if (s.KXMapMode != KXMAP_TOWN) return;
 
     const CScenario& story = kx_main::SaveData().Scenario;
     if (allName == "m09i08") {
@@ -384,6 +372,35 @@ void GetLoadFileName(std::string& textureName, std::string& iconFileName, GUIDMA
         textureName += "a";
     }
     if (topName == "x01" && story.GetChapter(16) == 7) iconFileName = "menu/navi_frm/x01_2_navi.pak";
+}
+
+}  // namespace
+
+void GetMapName(std::string& allName, std::string& topName, int mapNo) {
+    allName = kx_mapinfo::GetMapName(mapNo).value_or(std::string());
+    topName = allName.substr(0, std::min<std::size_t>(3, allName.size()));
+}
+
+void GetLoadFileName(std::string& textureName, std::string& iconFileName, GUIDMAP_INFO* info) {
+    Debug::Assert(info != nullptr);
+    State& s = state();
+    const int m = kx_mapjump::GetNowMapNo();
+    std::string allName, topName;
+    GetMapName(allName, topName, m);
+    UIDebug::Log("GetLoadFileName() mapNo=", m, ", allName=", allName, ", topName=", topName);
+    if (info) {
+        info->KXNowMapName = allName;
+        info->KXNowMapNameTop = topName;
+    }
+    std::string base = topName;
+    if (IsEnableOpenNaviMap(m) == 2) {
+        iconFileName = kx_mapinfo::GetMapPath(allName) + ".nav";
+        base = allName;
+    } else {
+        iconFileName = "menu/navi_frm/" + topName + "_navi.pak";
+    }
+    textureName = "Texture/GUIMap/navi_" + base;
+    if (s.KXMapMode == KXMAP_TOWN) GetLoadFileSpecific(textureName, iconFileName, allName, topName);
 }
 
 bool InitGuidMapReadBg(const std::string& pac_file_name) {
@@ -453,7 +470,7 @@ void LoadDngNavimapInfo(std::string_view text) {
     s.dng_mapjump_info_num = 0;
     s.dngmap_base_info_num = 0;
     for (DNGMAP_BASEINFO& image : s.dngmap_baseinfo) image.tex_name.reset();
-    CScriptInterpreter::Analysis(text, DungeonTags());
+    CScriptInterpreter::Analysis(text, spi_tag_LoadDngNavimapInfo());
 }
 
 void LoadTownNavimapInfo(std::string_view text) {
@@ -463,7 +480,7 @@ void LoadTownNavimapInfo(std::string_view text) {
     s.TownMapInfo.Interior = 0;
     s.TownMapInfo.ResetProj = 0;
     s.TownMarkNum = 0;
-    CScriptInterpreter::Analysis(text, TownTags());
+    CScriptInterpreter::Analysis(text, spi_tag_LoadTownNavimapInfo());
 }
 
 void LoadDngNaviTitle(std::string_view text) {
@@ -473,7 +490,7 @@ void LoadDngNaviTitle(std::string_view text) {
     Debug::AssertMsg(player != nullptr, "player not exist!");
     const DNGMAP_BASEINFO* image = GetNowActiveDngBaseInfo(player ? player->GetPosition() : Vec3(0.0f));
     s.p_dngtitle_info = image ? std::optional<DNGMAP_BASEINFO>(*image) : std::nullopt;
-    CScriptInterpreter::Analysis(text, {{"TL", DungeonTitle}, {"TL_M", TownTitle}});
+    CScriptInterpreter::Analysis(text, spi_tag_LoadDngNaviTitle());
 }
 
 const DNGMAP_BASEINFO* GetNowActiveDngBaseInfo(Vec3 pos) {
@@ -528,7 +545,7 @@ const TOWN_MARK_INFO* GetTownMarkInfo(int index) {
 
 const TOWN_NAVI_MARKINFO* GetTownNaviMarkInfo(int town_mark_id) {
     // The terminator has no name, so it is no kind.
-    return town_mark_id >= 0 && town_mark_id < 8 ? &NaviMarkTable()[town_mark_id] : nullptr;
+    return town_mark_id >= 0 && town_mark_id < 8 ? &navimark_table()[town_mark_id] : nullptr;
 }
 
 const DNG_MAPJUMP_INFO* GetDngMapjumpInfo(int index) {
@@ -539,13 +556,13 @@ const DNG_MAPJUMP_INFO* GetDngMapjumpInfo(int index) {
 }
 
 int GetDngMapjumpCursor(int id, int index) {
-    if (!engine::HasIndex(kMarkerCursor, id) || index < 0 || index >= GetLengthToDngMapjumpCursor()) return 0;
-    return kMarkerCursor[id][index];
+    if (!engine::HasIndex(dng_mapjump_cursor, id) || index < 0 || index >= GetLengthToDngMapjumpCursor()) return 0;
+    return dng_mapjump_cursor[id][index];
 }
 
 std::optional<std::string> GetDngMapjumpCurStr(int id) {
-    if (!engine::HasIndex(kMarkerNames, id)) return std::nullopt;
-    return kMarkerNames[id];
+    if (id < 0 || id >= DNG_MAPJUMP_KIND_NUM) return std::nullopt;
+    return dng_mapjump_cur_str[id];
 }
 
 }  // namespace kx::guidmap
