@@ -59,6 +59,7 @@ float Limit(float a) { return mg_calc::mgAngleLimit(a); }
 }  // namespace
 
 void BingoMachine::Describe(engine::Class<BingoMachine>& c) {
+    c.Operation("OnClickPhysicalBackButton", &BingoMachine::OnClickPhysicalBackButton);
     c.Field("ballPrefabs", &BingoMachine::ballPrefabs);
     c.Field("hat_light_prefab", &BingoMachine::hat_light_prefab);
     c.Field("hat_lights", &BingoMachine::hat_lights);

@@ -6,6 +6,7 @@
 #include "engine/core/errors.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui_tools.hpp"
+#include "port/mglib.hpp"
 #include "text/lang/lang_func.hpp"
 #include "ui/framework/back_ground_ui.hpp"
 #include "ui/framework/ux_resource.hpp"
@@ -44,6 +45,7 @@ void CasinoUx::OnCreate() {
 }
 
 void CasinoUx::OnDestroy() {
+    if (std::exchange(_fogSaved, false)) mglib::mgFogEnable(_fogWas);
     Validate = false;
     if (_instance.get() == this) _instance = nullptr;
 }
@@ -122,6 +124,11 @@ void CasinoUx::CreateRootPrefab() {
 }
 
 void CasinoUx::PrepareCamera() {
+    // The games are seen close up in a room of their own: the field's fog, which lies over all that is drawn, would
+    // wash them out, so it stays off until the game ends.
+    if (!_fogSaved) _fogWas = mglib::mgGetFogEnable();
+    _fogSaved = true;
+    mglib::mgFogEnable(false);
     if (!App::cameraManager) return;
     if (ValidKind()) {
         App::cameraManager->SetCasinoCamera(static_cast<AppCameraManager::CasinoGame>(_kind + 1));
@@ -133,6 +140,7 @@ void CasinoUx::PrepareCamera() {
 }
 
 void CasinoUx::CleanupCamera() {
+    if (std::exchange(_fogSaved, false)) mglib::mgFogEnable(_fogWas);
     if (!App::cameraManager) return;
     if (const auto camera = App::cameraManager->menuBgCamera) camera->object().set_active(false);
     App::cameraManager->RestoreCasinoCamera();

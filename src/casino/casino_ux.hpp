@@ -67,6 +67,7 @@ private:
     int _kind = 0;
     Link<engine::Object> _rootPrefabObj;
     bool _setupEnd = false, _failed = false, _texturesLoaded = false, _rootLoaded = false;
+    bool _fogSaved = false, _fogWas = false;  ///< the field's fog, put back when the game ends
 };
 
 }  // namespace kx

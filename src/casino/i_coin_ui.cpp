@@ -27,6 +27,7 @@ int Message(int offset) { return iCoinUI::kBase + offset; }
 }  // namespace
 
 void iCoinUI::Describe(engine::Class<iCoinUI>& c) {
+    c.Operation("OnClickPhysicalBackButton", &iCoinUI::OnClickPhysicalBackButton);
     c.Base<StateFlowBase>();
     c.Field("closeBtn", &iCoinUI::closeBtn);
     c.Field("moneyWindow", &iCoinUI::moneyWindow);

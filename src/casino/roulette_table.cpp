@@ -61,6 +61,7 @@ StartPictures StartPicturesFor(eKX_LANG_CODE code) {
 }  // namespace
 
 void RouletteTable::Describe(engine::Class<RouletteTable>& c) {
+    c.Operation("OnClickPhysicalBackButton", &RouletteTable::OnClickPhysicalBackButton);
     c.Field("_tableCamera", &RouletteTable::_tableCamera);
     c.Field("_roulette", &RouletteTable::_roulette);
     c.Field("_messageWindow", &RouletteTable::_messageWindow);

@@ -23,6 +23,7 @@ constexpr int kRollOnce = 8, kRollNone = 0, kRollBack = 5, kCountUp = 15;  // fr
 }  // namespace
 
 void SlotController::Describe(engine::Class<SlotController>& c) {
+    c.Operation("OnClickPhysicalBackButton", &SlotController::OnClickPhysicalBackButton);
     c.Field("_uiCamera", &SlotController::_uiCamera);
     c.Field("_slotUI", &SlotController::_slotUI);
     c.Field("_message", &SlotController::_message);

@@ -41,8 +41,8 @@ protected:
             field.Step();
         }
     }
-    void Leave() {
-        ASSERT_NO_FATAL_FAILURE(CasinoGame::Leave());
+    void Leave(bool byBackKey = false) {
+        ASSERT_NO_FATAL_FAILURE(CasinoGame::Leave(byBackKey));
         EXPECT_EQ(CasinoCommon::Coin(), Saved());
         EXPECT_EQ(casino::Balance(), 0);
         EXPECT_EQ(kxplay::ReadState("locks"), "0");
@@ -90,7 +90,7 @@ TEST_F(BingoGame, ARoundWithoutALineTakesTheBet) {
     EXPECT_EQ(machine->bet(), 2);
     Tap("Plus");
     EXPECT_EQ(machine->bet(), 7);
-    Leave();
+    Leave(true);
     EXPECT_EQ(Saved(), 7);
 }
 

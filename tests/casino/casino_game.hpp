@@ -24,9 +24,13 @@ protected:
         ASSERT_GT(ScriptFunc::RunEvent(program, scene), 0);
         kx_main::SetMainCtrlMode(CM::CM_EVENT);
     }
-    /// The close button, until the event has ended the game and the party walks again.
-    void Leave() {
-        field.TapOn("Close");
+    /// The close button, or the back key, until the event has ended the game and the party walks again.
+    void Leave(bool byBackKey = false) {
+        if (byBackKey) {
+            field.Play("back");
+        } else {
+            field.TapOn("Close");
+        }
         ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
         EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
     }

@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "kxplay/state.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "port/mglib.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "sound/se/snd_mngr.hpp"
@@ -130,8 +131,10 @@ protected:
 // ended; the close request then fades out and the field's scene tears the root down, the camera back as it was.
 TEST_F(CasinoScene, TheRootSetsUpAndGoesWithTheGame) {
     AppCameraManager& cameras = *App::cameraManager;
+    mglib::mgFogEnable(true);  // as a foggy field leaves it
     Open(500);
     ASSERT_TRUE(field.StepUntil([] { return CasinoUx::Instance() && CasinoUx::Instance()->IsSetupEnd(); }, 300));
+    EXPECT_FALSE(mglib::mgGetFogEnable()) << "the field's fog does not wash the game out";
     EXPECT_TRUE(App::isLoadedGUI());
     EXPECT_TRUE(CasinoUx::Validate);
     const auto root = CasinoUx::Instance()->rootPrefab();
@@ -148,6 +151,7 @@ TEST_F(CasinoScene, TheRootSetsUpAndGoesWithTheGame) {
     EXPECT_FALSE(CasinoUx::Instance());
     EXPECT_FALSE(CasinoUx::Validate);
     EXPECT_FALSE(cameras.mainCamera->orthographic);
+    EXPECT_TRUE(mglib::mgGetFogEnable()) << "the fog comes back with the field";
     EXPECT_FALSE(UxResource::Instance->IsExistFile(CasinoUx::ROOT_PREFAB_PATH[0])) << "its load given back";
 }
 

@@ -288,7 +288,7 @@ TEST_F(RouletteGame, AFullCountAndYesGoesOnAtTheTable) {
     EXPECT_EQ(table->total_bet(), 0);
     EXPECT_EQ(table->display_coins(), 99'999'999);
     field.Step(30);  // the question's window closes, taking touches until it has gone
-    Leave();
+    Leave(true);
     EXPECT_EQ(casino::Balance(), 0);
 }
 

@@ -129,7 +129,7 @@ TEST_F(SlotGame, TheRepeatedBetIsCutToTheCoins) {
     field.Step();
     EXPECT_EQ(machine->GetBetNum(), 2) << "the last line goes back";
     EXPECT_EQ(CasinoCommon::Coin(), 1);
-    Leave();
+    Leave(true);  // the back key, while the close button shows
     EXPECT_EQ(Saved(), 3);
     EXPECT_EQ(CasinoCommon::Coin(), 3);
     EXPECT_EQ(casino::Balance(), 0);
