@@ -34,6 +34,7 @@ void RegisterCasinoClasses() {
     RegisterClass<RouletteMessageWindow>("RouletteMessageWindow");
     RegisterClass<RouletteTable>("RouletteTable");
     RegisterClass<RouletteWheel>("RouletteWheel");
+    RegisterClass<WheelCamera>("WheelCamera");
     RegisterClass<SlotController>("SlotController");
     RegisterClass<SlotMesh>("SlotMesh");
     RegisterClass<SlotMessage>("SlotMessage");

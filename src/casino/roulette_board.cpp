@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/app_camera_manager.hpp"
 #include "app/input/touch_input_event_base.hpp"
 #include "casino/casino_random.hpp"
 #include "casino/roulette_table.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/host/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -107,6 +110,34 @@ void BetCoverage::StopTileTweenColor() {
 
 void BetToken::Describe(engine::Class<BetToken>& c) { c.Operation("OnPress", &BetToken::OnPress); }
 
+void BetToken::OnCreate() {
+    _coinSprite = object().GetInTree<engine::UISprite>();
+    if (!_coinSprite) UIDebug::Log("BetToken: no coin sprite");
+}
+
+void BetToken::ChangeCoinColor(int bet) {
+    if (bet <= 0) return UIDebug::Log("invalid bet value: " + std::to_string(bet));
+    if (_coinSprite) _coinSprite->spriteName = std::string(CoinSpriteFor(bet));
+}
+
+void BetToken::Flip() {
+    velocity = {casino::Random().Float(-10.0f, 10.0f), 20.0f, 0.0f};
+    _flipping = true;
+    dangle = casino::Random().Float(-10.0f, 10.0f);
+}
+
+void BetToken::OnUpdate() {
+    // The coin's picture is made at unit size.
+    if (_coinSprite) _coinSprite->object().set_localScale({140.0f, 120.0f, 1.0f});
+    if (!_flipping) return;
+    velocity += gravity;
+    object().set_localPosition(object().localPosition() + velocity);
+    phase += 0.4f;
+    object().set_localScale(Vec3(1.0f, std::cos(phase), 1.0f) * 0.3f);
+    angle += dangle;
+    object().set_localEuler({0.0f, 0.0f, angle});
+}
+
 void BetToken::OnPress(bool pressed) {
     UIDebug::Log("BetToken::OnPress");
     const auto table = RouletteTable::Instance();
@@ -120,47 +151,46 @@ void BetManager::Describe(engine::Class<BetManager>& c) {
 }
 
 void BetManager::Reset() {
-    for (const auto& token : tokens) {
-        if (token) token->Destroy();
+    for (const auto& token : betTokenList) {
+        if (token) token->object().Destroy();
     }
-    tokens.clear();
-    tokens.shrink_to_fit();
-    flights.clear();
+    betTokenList.clear();
+    betTokenList.shrink_to_fit();
     bets.Reset();
 }
 
 void BetManager::SetBet(float x, float y, int bet, int odds) {
     const bool added = bets.Find({x, y}) < 0;
     const int index = bets.SetBet({x, y}, bet, odds);
-    if (bet <= 0) UIDebug::Log("invalid bet value: " + std::to_string(bet));
     if (added) {
-        Link<engine::Object> token;
-        if (betPrefab && board) token = engine::ui_tools::AddChild(board.get(), betPrefab.get(), true);
-        if (token) token->set_localPosition({x, y, kTokenZ});
-        tokens.push_back(token);
-        flights.push_back({});
+        Link<BetToken> token;
+        if (betPrefab && board) {
+            if (const auto coin = engine::ui_tools::AddChild(board.get(), betPrefab.get(), true)) {
+                token = coin->Get<BetToken>();
+                if (!token) UIDebug::Log("BetManager: the token has no BetToken");
+                coin->set_localPosition({x, y, kTokenZ});
+            }
+        }
+        betTokenList.push_back(token);
     }
-    const auto& token = tokens[static_cast<std::size_t>(index)];
+    const auto& token = betTokenList[static_cast<std::size_t>(index)];
     if (!token) return;
-    if (const auto sprite = token->GetInTree<engine::UISprite>(); sprite && bet > 0)
-        sprite->spriteName = std::string(CoinSpriteFor(bet));
-    if (const auto label = token->GetInTree<engine::UILabel>()) label->set_text(std::to_string(bet));
+    token->set_betValue(bet);
+    if (const auto label = token->object().GetInTree<engine::UILabel>()) label->set_text(std::to_string(bet));
+    token->set_betOdds(odds);
 }
 
 void BetManager::RemoveBet(int token) {
-    if (!engine::HasIndex(tokens, token)) return;
-    if (const auto coin = tokens[static_cast<std::size_t>(token)]) coin->Destroy();
-    tokens.erase(tokens.begin() + token);
-    flights.erase(flights.begin() + token);
+    if (!engine::HasIndex(betTokenList, token)) return;
+    if (const auto coin = betTokenList[static_cast<std::size_t>(token)]) coin->object().Destroy();
+    betTokenList.erase(betTokenList.begin() + token);
     bets.Remove(token);
 }
 
 void BetManager::TestBestsForWin(int number) {
     if (!bets.Settle(number)) return;
-    for (std::size_t i = 0; i < flights.size(); ++i) {
-        if (!bets.bets()[i].lost) continue;
-        flights[i].velocity = {casino::Random().Float(-10.0f, 10.0f), 20.0f, 0.0f};
-        flights[i].dangle = casino::Random().Float(-10.0f, 10.0f);
+    for (std::size_t i = 0; i < betTokenList.size(); ++i) {
+        if (bets.bets()[i].lost && betTokenList[i]) betTokenList[i]->Flip();
     }
     RouletteSeCall::Play(RouletteSeCall::ROU_COIN_LOST);
 }
@@ -174,9 +204,10 @@ int BetManager::TokenValue(int token) const {
 }
 
 int BetManager::IndexOf(const engine::Object& coin) const {
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
+    for (std::size_t i = 0; i < betTokenList.size(); ++i) {
+        if (!betTokenList[i]) continue;
         for (const engine::Object* o = &coin; o; o = o->parent().get()) {
-            if (tokens[i].get() == o) return static_cast<int>(i);
+            if (&betTokenList[i]->object() == o) return static_cast<int>(i);
         }
     }
     return -1;
@@ -184,21 +215,6 @@ int BetManager::IndexOf(const engine::Object& coin) const {
 
 bool BetManager::Flying(int token) const {
     return engine::HasIndex(bets.bets(), token) && bets.bets()[static_cast<std::size_t>(token)].lost;
-}
-
-void BetManager::OnUpdate() {
-    constexpr Vec3 gravity{0.0f, -1.5f, 0.0f};
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const auto& token = tokens[i];
-        if (!token || !bets.bets()[i].lost) continue;
-        Flight& f = flights[i];
-        f.velocity += gravity;
-        token->set_localPosition(token->localPosition() + f.velocity);
-        f.phase += 0.4f;
-        token->set_localScale(Vec3(1.0f, std::cos(f.phase), 1.0f) * 0.3f);
-        f.angle += f.dangle;
-        token->set_localEuler({0.0f, 0.0f, f.angle});
-    }
 }
 
 // The gold coin.
@@ -317,10 +333,24 @@ void RouletteWheel::Describe(engine::Class<RouletteWheel>& c) {
 
 void RouletteWheel::OnCreate() {
     _instance = Link<RouletteWheel>(this, lifeline());
-    if (_wheelCamera) _wheelCamera->set_active(false);
+    SetCameraEnabled(false);
+}
+
+void RouletteWheel::Setup() {
+    SetCameraEnabled(false);
+    if (_wheelCamera) AppCameraManager::SetViewportForBlackBelt(*_wheelCamera);
+}
+
+void RouletteWheel::SetCameraEnabled(bool enable) {
+    if (_wheelCamera) _wheelCamera->set_enabled(enable);
+}
+
+void RouletteWheel::Reset() {
+    if (const auto glide = _wheelCamera ? _wheelCamera->object().Get<WheelCamera>() : nullptr) glide->Reset();
 }
 
 void RouletteWheel::OnStart() {
+    Reset();
     // The view opens with no number lit until the bets say otherwise.
     for (const int n : RouletteNumber) {
         SetNumberActive(n, false);
@@ -387,6 +417,7 @@ bool RouletteWheel::IsLit(int number) const {
 void RouletteWheel::SetActive(bool active) {
     if (_wheel) _wheel->set_active(active);
     if (active) {
+        Reset();
         const auto table = RouletteTable::Instance();
         const auto bets = table ? table->_betManager : nullptr;
         for (int i = 0; i < NUMBER_NUM; ++i) {
@@ -397,7 +428,7 @@ void RouletteWheel::SetActive(bool active) {
             SetWinNumActive(n, false);
         }
     }
-    if (_wheelCamera) _wheelCamera->set_active(active);
+    SetCameraEnabled(active);
     if (_ball) _ball->set_Action(active);
 }
 
@@ -405,6 +436,31 @@ void RouletteWheel::OnUpdate() {
     if (!_wheel || !_wheel->active()) return;
     RouletteRot = mg_calc::mgAngleLimit(RouletteRot - kTurn);
     _wheel->set_localEuler({0.0f, RouletteRot * 57.29578f, 0.0f});
+}
+
+// The wheel camera.
+
+void WheelCamera::Describe(engine::Class<WheelCamera>& c) { c.Field("lerp_time", &WheelCamera::lerp_time); }
+
+void WheelCamera::OnStart() {
+    startTransform = engine::scene::Find("CameraStart");
+    endTransform = engine::scene::Find("CameraEnd");
+    if (startTransform) {
+        object().set_position(startTransform->position());
+        object().set_rotation(startTransform->rotation());
+    }
+    startTime = engine::clock::Time();
+    _action = false;
+}
+
+void WheelCamera::Reset() { startTime = engine::clock::Time(); }
+
+void WheelCamera::OnUpdate() {
+    if (!_action || !startTransform || !endTransform) return;
+    const float t = std::clamp((engine::clock::Time() - startTime) / lerp_time, 0.0f, 1.0f);
+    const float a = (1.0f - std::cos(glm::pi<float>() * t)) / 2.0f;
+    object().set_position(glm::mix(startTransform->position(), endTransform->position(), a));
+    object().set_rotation(glm::slerp(startTransform->rotation(), endTransform->rotation(), a));
 }
 
 // The ball.

@@ -154,7 +154,10 @@ void RouletteTable::OnStart() {
 }
 
 void RouletteTable::Setup() {
-    if (_wheel) _wheel->SetActive(false);
+    if (_wheel) {
+        _wheel->Setup();
+        _wheel->SetActive(false);
+    }
     SetupLanguage();
     SetupSound();
     engine::UICamera::PushInterface(this);
@@ -247,7 +250,18 @@ void RouletteTable::set_display_coins(int coins) {
 }
 
 void RouletteTable::SetButton(std::optional<ButtonUtility>& util, ColorChanger& changer, bool enabled) {
-    if (util) util->SetEnable(enabled, &changer);
+    if (!util) return;
+    util->SetEnable(enabled, &changer);
+    // The spin button is a picture in the language shown, over its background: it darkens with it.
+    if (&util != &_startBtnUtil || !_startBtn) return;
+    const auto tag = _startBtn->Get<PrefabChildTag>();
+    engine::UIWidget* const picture = tag && !tag->spriteList.empty() ? tag->spriteList.front().get() : nullptr;
+    if (!picture) return;
+    if (enabled) {
+        changer.Revert(picture);
+    } else {
+        changer.ChangeBrightness(picture, ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
+    }
 }
 
 // The tint lies under the darkening of a disabled button: while the button is dark, the tint is what comes back.

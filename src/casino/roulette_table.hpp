@@ -14,6 +14,7 @@
 #include "text/label/label_msg_dictionary.hpp"
 
 namespace engine {
+class Camera;
 class UILabel;
 class UISprite;
 }  // namespace engine
@@ -73,11 +74,39 @@ private:
     void AddTile(roulette_layout::Rect rect);
 };
 
-/// A token's coin: a press on it offers to take the bet back.
+/// One bet's coin on the board, coloured by its value: a press on it offers to take the bet back, and once it has lost
+/// it jumps off the board, flipping and rolling, until the board is cleared.
 class BetToken : public engine::Component {
 public:
+    static constexpr Vec3 gravity{0.0f, -1.5f, 0.0f};  ///< added to the velocity every frame of the flight
+
     static void Describe(engine::Class<BetToken>& c);
     void OnPress(bool pressed);
+    /// Names the coin's sprite by the value; a value below 1 leaves it and is reported.
+    void ChangeCoinColor(int bet);
+    /// Starts the flight of a losing coin.
+    void Flip();
+
+    int betValue() const { return _betValue; }
+    void set_betValue(int value) {
+        _betValue = value;
+        ChangeCoinColor(value);
+    }
+    int betOdds() const { return _betOdds; }
+    void set_betOdds(int odds) { _betOdds = odds; }
+    bool flipping() const { return _flipping; }
+    void set_flipping(bool flipping) { _flipping = flipping; }
+
+    Vec3 velocity{};  ///< board units a frame, while flying
+    float phase = 0.0f, angle = 0.0f, dangle = 0.0f;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Link<engine::UISprite> _coinSprite;
+    int _betValue = 0, _betOdds = 1;
+    bool _flipping = false;
 };
 
 /// The bets on the board: one token a position, with its coins and odds, drawn as a coin that flies off when it loses.
@@ -106,16 +135,11 @@ public:
     /// The board the tokens lie on.
     Link<engine::Object> board;
 
-private:
-    struct Flight {
-        Vec3 velocity{};
-        float phase = 0.0f, angle = 0.0f, dangle = 0.0f;
-    };
-    void OnUpdate() override;
+    /// The tokens on the board, in the order they were first placed.
+    std::vector<Link<BetToken>> betTokenList;
 
+private:
     RouletteBets bets;
-    std::vector<Link<engine::Object>> tokens;
-    std::vector<Flight> flights;
 };
 
 /// The gold coin that the player drags onto the board; on release the place-bet button comes up beside it.
@@ -176,7 +200,12 @@ public:
     static void Describe(engine::Class<RouletteWheel>& c);
     static Link<RouletteWheel> Instance() { return _instance; }
 
+    /// Once, by the table: the camera off and fitted inside the black borders.
+    void Setup();
     void SetActive(bool active);
+    void SetCameraEnabled(bool enable);
+    /// The wheel camera back at the start of its glide.
+    void Reset();
     bool IsStarted() const { return _isStarted; }
     /// Pocket `index` in wheel units.
     Vec3 getNumberPos(int index) const;
@@ -190,8 +219,8 @@ public:
 
     Link<engine::Object> _wheel;
     Link<RouletteBall> _ball;
-    /// The objects of the wheel view, shown only while it is.
-    Link<engine::Object> _wheelCamera;
+    /// The camera of the wheel view, which draws only while the view is shown.
+    Link<engine::Camera> _wheelCamera;
     float RouletteRot = 0.0f;
     int RouletteStep = 0;  ///< not used
 
@@ -205,6 +234,27 @@ private:
     static inline Link<RouletteWheel> _instance;
     bool _isStarted = false;
     std::array<bool, NUMBER_NUM> _lit{};
+};
+
+/// The wheel camera: it can glide from the pose of "CameraStart" to that of "CameraEnd" over `lerp_time` seconds of
+/// game time, easing in and out. It stands at the start pose until something sets `Action`.
+class WheelCamera : public engine::Component {
+public:
+    static void Describe(engine::Class<WheelCamera>& c);
+
+    /// The glide begins again now.
+    void Reset();
+    bool Action() const { return _action; }
+    void set_Action(bool action) { _action = action; }
+
+    Link<engine::Object> startTransform, endTransform;
+    float lerp_time = 8.0f;
+    float startTime = 0.0f;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    bool _action = false;
 };
 
 /// The ball: it runs round the rim, spirals in, bounces at the pockets' edge and drops into the nearest pocket.

@@ -10,6 +10,7 @@
 #include "casino/casino_game.hpp"
 #include "casino/roulette_layout.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "kxplay/state.hpp"
@@ -173,6 +174,38 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     EXPECT_EQ(casino::Balance(), 0);
 }
 
+// The wheel's camera draws only while the wheel is shown, and stands at its start pose: nothing in the game sets its
+// glide going, which once set eases from the start pose to the end pose over eight seconds.
+TEST_F(RouletteGame, TheWheelCameraShowsOnlyTheWheelAndGlidesOnlyWhenSet) {
+    Open(10);
+    const auto wheel = RouletteWheel::Instance();
+    ASSERT_TRUE(wheel && wheel->_wheelCamera);
+    engine::Camera& camera = *wheel->_wheelCamera;
+    EXPECT_FALSE(camera.enabled());
+    Bet(kCell14, 1);
+    table->StartWheel();
+    wheel->_ball->set_Action(false);  // the ball stays still, so that only the camera moves
+    EXPECT_TRUE(camera.enabled());
+    const Vec3 start = engine::scene::Find("CameraStart")->position(),
+               end = engine::scene::Find("CameraEnd")->position();
+    field.Step(30);
+    EXPECT_EQ(camera.object().position(), start) << "nothing sets the glide going";
+
+    WheelCamera& glide = *camera.object().Get<WheelCamera>();
+    glide.Reset();
+    glide.set_Action(true);
+    ASSERT_TRUE(field.StepUntil([&] { return engine::clock::Time() - glide.startTime >= 4.0f; }, 600));
+    field.Step();
+    const Vec3 halfway = glm::mix(start, end, 0.5f);
+    EXPECT_LT(glm::length(camera.object().position() - halfway), glm::length(end - start) * 0.05f);
+    ASSERT_TRUE(field.StepUntil([&] { return engine::clock::Time() - glide.startTime >= 8.5f; }, 600));
+    EXPECT_LT(glm::length(camera.object().position() - end), 1e-3f);
+    glide.set_Action(false);
+    table->FinishWheel();
+    EXPECT_FALSE(camera.enabled());
+    Leave();
+}
+
 // The amount buttons stop at their bounds: minus at 1, plus at 500 or when no shown coin is left; each is disabled,
 // and its count sound silent, exactly when it would do nothing. A new bet starts at the last one entered, or at the
 // coins when fewer are left.
@@ -237,6 +270,7 @@ TEST_F(RouletteGame, TheTablesColoursComeBackAfterItsMessages) {
     ASSERT_TRUE(Reach(State::BEGIN, 30));
     EXPECT_TRUE(near(colour("Cell1"), red));
     EXPECT_TRUE(near(colour("Cell2"), ink));
+    EXPECT_LT(colour("Table/Spin/Picture").r, 0.75f) << "the disabled spin button's picture darkens with it";
 
     Bet(kCell14, 2);
     table->StartButton();
@@ -249,6 +283,7 @@ TEST_F(RouletteGame, TheTablesColoursComeBackAfterItsMessages) {
     EXPECT_TRUE(near(colour("Cell1"), red)) << "not washed out";
     EXPECT_TRUE(near(colour("Cell2"), ink)) << "not washed out";
     EXPECT_TRUE(near(colour("Table/Spin/Background"), engine::kWhite)) << "enabled again by the no";
+    EXPECT_TRUE(near(colour("Table/Spin/Picture"), engine::kWhite));
     EXPECT_EQ(table->total_bet(), 2);
     Leave();
 }
