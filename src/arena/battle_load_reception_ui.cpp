@@ -1,5 +1,9 @@
 #include "arena/battle_load_reception_ui.hpp"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "arena/monster_team_data.hpp"
@@ -256,7 +260,7 @@ bool CtrlRankList::Step() {
             return false;
         case Status::UpdateMain:
             if (close && close->IsPressCloseBtn()) {
-                engine::UICamera::LockInput(std::string(LOCK_NAME));
+                piBLRUI.TakeLock(LOCK_NAME);
                 closeList();
                 mCancelMessage = iBattleLoadReceptionUI::CANCEL_RANK_F_A;
                 mNextStatus = Status::CancelMessage;
@@ -272,7 +276,7 @@ bool CtrlRankList::Step() {
                 list->Open();
                 return false;
             }
-            engine::UICamera::LockInput(std::string(LOCK_NAME));
+            piBLRUI.TakeLock(LOCK_NAME);
             mSelectButton = list->GetPressRadioBtn();
             if (iBattleLoadReceptionUI::IsVictory(mSelectButton)) {
                 mNextStatus = Status::WinFinishedMessage;
@@ -285,7 +289,7 @@ bool CtrlRankList::Step() {
             mStatus = Status::TermMain;
             return false;
         case Status::TermMain:
-            engine::UICamera::UnlockInput(std::string(LOCK_NAME));
+            piBLRUI.GiveLock(LOCK_NAME);
             if (Created(list)) list->SetEnable(false);
             if (Created(close)) close->Close();
             mStatus = mNextStatus;
@@ -391,6 +395,41 @@ void iBattleLoadReceptionUI::InitPhysicalButtonManager() { engine::UICamera::Pus
 void iBattleLoadReceptionUI::TermPhysicalButtonManager() { engine::UICamera::PopInterface(this); }
 
 void iBattleLoadReceptionUI::Go(Status next) { SetNextStatus(next); }
+
+void iBattleLoadReceptionUI::TakeLock(std::string_view name) {
+    engine::UICamera::LockInput(name);
+    heldLocks.emplace_back(name);
+}
+
+void iBattleLoadReceptionUI::GiveLock(std::string_view name) {
+    const auto held = std::ranges::find(heldLocks, name);
+    if (held == heldLocks.end()) return;
+    heldLocks.erase(held);
+    engine::UICamera::UnlockInput(name);
+}
+
+void iBattleLoadReceptionUI::LockInputFieldFlow() {
+    if (std::exchange(flowLocked, true)) return;
+    StateFieldFlowBase::LockInputFieldFlow();
+}
+
+void iBattleLoadReceptionUI::UnlockInputFieldFlow() {
+    if (!std::exchange(flowLocked, false)) return;
+    StateFieldFlowBase::UnlockInputFieldFlow();
+}
+
+void iBattleLoadReceptionUI::OnDestroyInner() {
+    StateFieldFlowBase::OnDestroyInner();
+    if (!updateStatus) return;
+    // Gone with its scene before its own end: what it took of the field is given back.
+    UnlockInputFieldFlow();
+    while (!heldLocks.empty()) GiveLock(std::string(heldLocks.back()));
+    ctrlRanlList.ColorChangeDarkness(false);
+    if (const auto hub = FieldGUIManager::Get()) hub->RestoreRequest(Hide::HideAll);
+    if (App::captureUx) App::captureUx->Disable();
+    TalkMsgManager::Exit();
+    End();
+}
 
 void iBattleLoadReceptionUI::OnCreate() {
     InitInstance(this);
@@ -523,12 +562,12 @@ void iBattleLoadReceptionUI::UpdateStatus() {
             } else {
                 break;
             }
-            engine::UICamera::LockInput(object().name);
+            TakeLock(object().name);
             Go(Status::TermMenuSelect);
             break;
         }
         case Status::TermMenuSelect:
-            engine::UICamera::UnlockInput(object().name);
+            GiveLock(object().name);
             if (Created(menuWindow.get())) menuWindow->Close();
             if (Created(closeBtn.get())) closeBtn->Close();
             MessageWindowUtility::Close(true);
@@ -550,7 +589,7 @@ void iBattleLoadReceptionUI::UpdateStatus() {
             } else {
                 break;
             }
-            engine::UICamera::LockInput(object().name);
+            TakeLock(object().name);
             Go(Status::TermMenuSelect);
             break;
         }

@@ -225,6 +225,10 @@ public:
     /// A box of the message set, in the upper position; false until it has ended.
     bool RunMessage(bool question, bool play_close_se = true);
     const CtrlRankList& RankList() const { return ctrlRanlList; }
+    /// Input locks that the screen and its rank list take and give back by name; what is still held when the screen
+    /// goes with its scene is given back then.
+    void TakeLock(std::string_view name);
+    void GiveLock(std::string_view name);
 
     Link<iCloseBtnWindow> closeBtn;
     Link<iMoneyWindow> moneyWindow;
@@ -235,6 +239,9 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void UpdateStatus() override;
+    void OnDestroyInner() override;
+    void LockInputFieldFlow() override;
+    void UnlockInputFieldFlow() override;
 
 private:
     using Status = eBLRUIStatus;
@@ -251,6 +258,8 @@ private:
     int mTeamId = 0;
     int mMsgBaseNo = 0;
     std::vector<int> mMsgNo;
+    bool flowLocked = false;
+    std::vector<std::string> heldLocks;
 };
 
 }  // namespace kx

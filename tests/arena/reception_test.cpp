@@ -157,5 +157,28 @@ TEST_F(ReceptionScreen, ARankListWithoutItsPanelRefusesTheFix) {
     EXPECT_EQ(party.Money(), 500);
 }
 
+// A reception that goes with its scene before its own end gives back the input it held and lets the command end.
+TEST_F(ReceptionScreen, GoneBeforeItsEndItGivesBackItsLocks) {
+    Open();
+    ASSERT_TRUE(field.StepUntil([] { return engine::UICamera::GetLockCount() > 0; }, 10) && Reception())
+        << "holds the field's input while its windows come";
+    Reception()->object().Destroy();
+    field.Step(2);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_EQ(MonsTeamRankKey(0, 0), 1);
+
+    Open();
+    ASSERT_TRUE(TapUntil([&] { return Reception()->MessageNumbers() == std::vector<int>{17010}; }));
+    Answer(true);
+    ASSERT_TRUE(InRankList());
+    field.Step(20);
+    field.TapOn("Fix");
+    ASSERT_TRUE(field.StepUntil([] { return engine::UICamera::GetLockCount() > 0; }, 5)) << "the rank list's own lock";
+    Reception()->object().Destroy();
+    field.Step(2);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_EQ(test::TakeErrorText(), "");
+}
+
 }  // namespace
 }  // namespace kx::test
