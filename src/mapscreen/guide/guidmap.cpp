@@ -1,5 +1,6 @@
 #include "mapscreen/guide/guidmap.hpp"
 
+#include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/field_area.hpp"
 #include "app/input/kx_cmdarg.hpp"
@@ -24,10 +25,14 @@
 #include "menu/field/field_tool.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "menu/legacy/menu_mes.hpp"
 #include "port/debug.hpp"
 #include "port/mg_calc.hpp"
 #include "save/kx_save_data.hpp"
 #include "sound/front/kx_sound.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "text/legacy/kx_mes_window.hpp"
+#include "text/message_resources.hpp"
 
 namespace kx::guidmap {
 namespace {
@@ -43,10 +48,15 @@ constexpr int kS50i02Flag = 88;
 constexpr std::array<std::array<float, 2>, 4> kS50i02Places{
     {{-36742.0f, 18800.0f}, {-33200.0f, 23200.0f}, {-28800.0f, 21200.0f}, {-34798.0f, 26610.0f}}};
 
-const std::array<MAPHOSEI_INFO, 2>& HoseiTable() {
+const std::array<MAPHOSEI_INFO, 2>& hosei_table() {
     static const std::array<MAPHOSEI_INFO, 2> table{{{"c03i17", 0.6422812f}, {std::nullopt, 0.0f}}};
     return table;
 }
+
+// The map event: its message, the frames its sound is given before the message may end, and the page sounds.
+constexpr int kMapEventMessage = 9040, kMapEventSoundFrames = 120, kMapEventKeySounds = 2;
+/// The special sound port, which the map event's sound pack is loaded into.
+constexpr SND_PORT SND_PORT_SP = SND_PORT::SP;
 
 constexpr std::array<MOVE_ICON_DATA, 5> kShipPlaces{
     {{-10912.3f, 7719.2f}, {12365.8f, -4523.9f}, {36096.0f, -16945.0f}, {13869.1f, -25014.2f}, {32087.3f, -2894.1f}}};
@@ -86,7 +96,7 @@ void FindActiveHosei() {
     s.pActiveHosei = nullptr;
     s.ActiveHoseiMat = Mat4(1.0f);
     const int now = kx_mapjump::GetNowMapNo();
-    for (const MAPHOSEI_INFO& entry : HoseiTable()) {
+    for (const MAPHOSEI_INFO& entry : hosei_table()) {
         if (!entry.map_name) break;
         if (kx_mapinfo::SearchMapNo(*entry.map_name) != now) continue;
         s.pActiveHosei = &entry;
@@ -186,11 +196,60 @@ void InitGuidMap(kxCScene& scene, mgCMemory*, int, int boot_mode, GUID_SUBI sub_
 bool GuidMapKey(int) { return !TouchGameUtility::mapWindowOpened && !GUIMap::IsStarting(); }
 
 void GuidMapDraw() {
-    if (state().KXMapMode != KXMAP_NOMAP) return;
+    if (state().KXMapMode == KXMAP_NOMAP) draw_nomap();
+}
+
+void draw_nomap() {
     if (const engine::Ref<CKXCommandManager>& command = kx_menu::state().KxCommand) command->AnalyzeMes[0].DrawMes();
 }
 
 void guid_reset_cam() { state().chng_camera = 0; }
+
+void ExitGuidMap() {
+    mloop::SetFontNaviMapMode(false);
+    mloop::InitFontTexSet(1);
+}
+
+bool _guidmap_fieldKey() { return false; }
+bool _guidmap_townKey() { return false; }
+bool _guidmap_dngKey() { return false; }
+bool _guidmap_nomapKey() { return false; }
+
+int _guidMap_event_key() {
+    GUIDMAP_INFO* const info = GetGuidMapInfo();
+    if (!info) return 1;
+    kxCScene& scene = state().KXMapScene ? *state().KXMapScene : mloop::GetMainScene();
+    switch (info->EventProg) {
+        case 0: return 1;
+        case 1:
+            info->EventMes = engine::MakeRef<CKXMes>();
+            // A data set without the message still has its sound and its end.
+            menu_mes::MakeMesWinIfPresent(*info->EventMes, kMapEventMessage);
+            scene.StopBGM();
+            scene.InitSeMe();
+            if (!info->EventSpAdr.isNull() &&
+                scene.LoadSeMePack(info->EventSpAdr, kx_main::GetSndTempStack(1), SND_PORT_SP))
+                snd_mngr::sndSePlay(scene.GetSeMeID(), 0);
+            info->EventSeTime = kMapEventSoundFrames;
+            info->EventProg = 2;
+            return 0;
+        case 2:
+            if (info->EventSeTime > 0) {
+                --info->EventSeTime;
+                return 0;
+            }
+            if (info->EventMes && menu_mes::CheckMessageState(info->EventMes.get(), false, kMapEventKeySounds) !=
+                                      menu_mes::MES_CHKSTATE::END)
+                return 0;
+            scene.LoadReverb();
+            scene.InitSeMe();
+            scene.PlayBGM(scene.GetBgmNo(), -1);
+            info->EventMes = nullptr;
+            info->EventProg = 0;
+            return 1;
+        default: return 0;
+    }
+}
 
 eInitState GetInitState() { return state().meInitState; }
 

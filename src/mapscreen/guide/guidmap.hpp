@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.hpp"
 #include "port/byte_ptr.hpp"
+#include "sound/se/snd_def.hpp"
 
 namespace kx {
 
+class CKXMes;
 class kxCScene;
 class mgCMemory;
 
@@ -81,6 +84,12 @@ struct GUIDMAP_INFO {
     Vec3 black_dog_p{0.0f};
     /// The language path of "menu/title.cfg".
     std::string TitleInfoCFG;
+    /// The map-event step (guidmap::_guidMap_event_key): where it stands, the frames its sound still plays, its
+    /// message window, and the sound pack that it plays. The pack's id is kept by nothing.
+    std::int32_t EventProg = 0, EventSeTime = 0;
+    engine::Ref<CKXMes> EventMes;
+    FileBytePtr EventSpAdr;
+    SND_ID EventSPID = snd_def::SND_ERROR;
 
     static int CONV_NAVI_WIDE(bool o) { return o ? 384 : 512; }
     static int KidoStep() { return 0; }
@@ -235,6 +244,18 @@ bool GuidMapKey(int keys);
 void GuidMapDraw();
 /// Sets the map screen's camera back.
 void guid_reset_cam();
+/// Draws the first message of the command menu, the notice of a place without a map.
+void draw_nomap();
+/// Leaves the navigation map's font mode and clears its font textures.
+void ExitGuidMap();
+/// The map's key handlers by mode, which take no key: each answers false.
+bool _guidmap_fieldKey();
+bool _guidmap_townKey();
+bool _guidmap_dngKey();
+bool _guidmap_nomapKey();
+/// One step of the map event, which shows message 9040 over a sound of its own: 1 once it has ended (or when it was
+/// never started, `EventProg` 0), else 0.
+int _guidMap_event_key();
 eInitState GetInitState();
 
 // ---- Open checks, by map number ----

@@ -209,5 +209,30 @@ TEST(GuideMapDarkBody, AtItsSecondPlaceItStandsAtTheFarShoresRecord) {
     kx_mapinfo::kxLoadMapName();
 }
 
+// The map event, once something starts it, shows its message over its sound and lets the message end only after
+// the sound's 120 frames; never started, it has ended at once.
+TEST(GuideMapEvent, TheMessageWaitsForTheSoundsFrames) {
+    test::TestField field{"m01"};
+    DecideFor(Scene());
+    GUIDMAP_INFO* info = guidmap::GetGuidMapInfo();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(guidmap::_guidMap_event_key(), 1);
+    info->EventProg = 1;
+    EXPECT_EQ(guidmap::_guidMap_event_key(), 0);
+    EXPECT_EQ(info->EventProg, 2);
+    EXPECT_TRUE(info->EventMes);
+    for (int frame = 0; frame < 120; ++frame) ASSERT_EQ(guidmap::_guidMap_event_key(), 0) << frame;
+    EXPECT_EQ(info->EventSeTime, 0);
+    int calls = 0;
+    while (guidmap::_guidMap_event_key() == 0 && calls < 300) {
+        field.Step(1);
+        field.TapOn("AnyTouch");
+        ++calls;
+    }
+    EXPECT_LT(calls, 300) << "the message ends once its pages are read";
+    EXPECT_EQ(info->EventProg, 0);
+    EXPECT_FALSE(info->EventMes);
+}
+
 }  // namespace
 }  // namespace kx
