@@ -1,3 +1,4 @@
+#include "alchemy/alchemy_pot_recipe_window.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
@@ -8,10 +9,13 @@
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
+#include "menu/field/sub_menu_prefabs.hpp"
 #include "record/field_record_of_battle.hpp"
 #include "record/record_of_battle_top_window.hpp"
 #include "record/record_of_battle_ui.hpp"
+#include "record/record_of_battle_window.hpp"
 #include "record_screen.hpp"
+#include "save/save_def.hpp"
 #include "support/errors.hpp"
 
 namespace kx {
@@ -96,6 +100,88 @@ TEST_F(RecordPage, APageThatCannotLoadClosesTheMenu) {
     EXPECT_FALSE(Screen());
     EXPECT_TRUE(Locks0());
     EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("cannot show its record page"));
+}
+
+// The screen's own stored object not made: the menu closes toward the field with a report, rather than waiting for a
+// screen that will never come.
+TEST_F(RecordPage, AScreenThatCannotBeMadeClosesTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(OpenStrategyPage(field));
+    SubMenuPrefabs::Instance->recordOfBattlePrefabPath = "Ux/Field/RecordOfBattle/NoSuchScreen";
+    field.TapOn("StrategyTop_4ver(Clone)/Btn5");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 150));
+    EXPECT_FALSE(Screen());
+    EXPECT_TRUE(Locks0());
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("record of battle's screen cannot be made"));
+}
+
+// The pot given and its recipes known: the record page's recipe note is the pot's own note.
+struct RecordRecipeNote : RecordPage {
+    RecordRecipeNote() {
+        save.SetShortFlag(save_def::kShortFlagAlchemyLevel, 1);
+        for (const int no : {1, 2, 3}) save.RenkinData.KnowRecipe(no, 1);
+    }
+    void OpenRecordPageWithPot() {
+        ASSERT_NO_FATAL_FAILURE(OpenStrategyPage(field));
+        field.TapOn("StrategyTop_6ver(Clone)/Btn5");
+        ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
+        field.Step(20);
+    }
+    // From the record page to the note's kinds, past its first message.
+    void OpenNote() {
+        field.Play(
+            "tap-on RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_02_3\n"
+            "until record_screen == 21 300\nuntil message_window contains \"Which recipe\" 200\nwait 10\n"
+            "tap 320 500\nwait 30");
+    }
+    static bool TopAtRest() {
+        const auto top = Screen()->topWindow;
+        return top->IsOpen() && !top->IsMove();
+    }
+};
+
+TEST_F(RecordRecipeNote, BackReturnsToTheRecordPageAtOnceAndCloseLeavesForTheField) {
+    ASSERT_NO_FATAL_FAILURE(OpenRecordPageWithPot());
+    field.Play("remember town music");
+    ASSERT_NO_FATAL_FAILURE(OpenNote());
+    const auto note = Screen()->recipeNoteWindow;
+    ASSERT_TRUE(note && note->IsCreateWindow);
+    field.Play("until music == 18 60");  // the pot's own tune
+    field.TapOn("AlchemyPotRecipe(Clone)/Categories/All");
+    field.Step(20);
+    EXPECT_EQ(note->SelectedCategory(), AlchemyPotRecipeWindow::kCategories + 1) << "the record's own kinds";
+    EXPECT_EQ(LabelText("AlchemyPotRecipe(Clone)/List/Row1/Label"), u"kettle helm");
+
+    // Back from the list to the kinds, back again to the record page, shown at once once the field is back.
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    field.Step(20);
+    EXPECT_EQ(Screen()->CurrentStatus(), UIStatus::UpdateRecipeNote);
+    EXPECT_EQ(FieldRecordOfBattle::Get()->PressBtn(), PressCommonButton::None) << "the note took the press";
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(field.StepUntil([] { return Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 300));
+    EXPECT_TRUE(TopAtRest());
+    EXPECT_TRUE(Locks0());
+    EXPECT_TRUE(note->IsCreateWindow) << "the note stays made for the next visit";
+    field.Play("until music == $town 120");
+
+    // Again, and close in the note: the pot fades back to the field and the whole menu goes.
+    ASSERT_NO_FATAL_FAILURE(OpenNote());
+    field.TapOn("BackClose_Btn(Clone)/Close");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 300));
+    EXPECT_FALSE(Screen());
+    EXPECT_TRUE(Locks0());
+    EXPECT_EQ(RecordOfBattleUI::RecordOfBattleUIExitValue(), RecordOfBattleUI::Exit::Field);
+}
+
+// A note whose stored object cannot be read: the field fades back in and the menu closes with a report, with no lock
+// left behind.
+TEST_F(RecordRecipeNote, ANoteThatCannotLoadFadesBackAndClosesTheMenu) {
+    field.WriteFile("Ux/Renkin/AlchemyPotRecipe.stage3d", "not a bundle");
+    ASSERT_NO_FATAL_FAILURE(OpenRecordPageWithPot());
+    field.TapOn("RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_02_3");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 300));
+    EXPECT_FALSE(Screen());
+    EXPECT_TRUE(Locks0());
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("cannot show the recipe note"));
 }
 
 TEST(RecordOfBattleRecipeNote, ItsCloseLeavesForTheFieldItsBackReturnsAndNothingElseLeads) {
