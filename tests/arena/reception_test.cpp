@@ -2,6 +2,7 @@
 
 #include "app/field/kx_main_save.hpp"
 #include "app/input/kx_cmdarg.hpp"
+#include "arena/battle_load_name_regi_ui.hpp"
 #include "arena/battle_load_reception_ui.hpp"
 #include "arena/monster_team_data.hpp"
 #include "arena/mos_team_arange.hpp"
@@ -12,6 +13,9 @@
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "text/table/message_manager.hpp"
+#include "ui/message/i_name_input_window.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kx::test {
 namespace {
@@ -178,6 +182,72 @@ TEST_F(ReceptionScreen, GoneBeforeItsEndItGivesBackItsLocks) {
     field.Step(2);
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     EXPECT_EQ(test::TakeErrorText(), "");
+}
+
+Link<iBattleLoadNameRegiUI> NameRegi() { return StateFlowBaseTemplate<iBattleLoadNameRegiUI, eBLNRUIStatus>::Get(); }
+
+/// Only `word` among the names that are refused.
+void RefuseOnly(std::string_view word) {
+    const std::string text = std::string(word) + '\0';
+    std::string file = {
+        1, 0, 8, 0, static_cast<char>(50000 & 0xFF), static_cast<char>(50000 >> 8), static_cast<char>(text.size()), 0};
+    MessageManager::SetCommonMsgBuff(BytePtr::FromText(file + text));
+}
+
+// The team's name on the letter keys: a refused name is quoted and kept for another try, the close button names
+// nothing, and a decided name is the team's.
+TEST(NameRegistration, ARefusedNameIsKeptAndOnlyADecidedOneNamesTheTeam) {
+    RefuseOnly("AB");  // kept over the field's own messages
+    TestField field{"m01"};
+    CMonsterTeamData& stock = kx_main::SaveData().MonsterTeam;
+    const std::u16string before = stock.GetTeamName(0);
+    KX_CMDARG& arg = kx_menu::GetCmdArgInfo();
+    arg = {};
+    const auto open = [&] {
+        nameregi::KxNameRegistInit(nullptr, u"", 18, 32);
+        EXPECT_EQ(nameregi::KxNameRegistKey(0, 0), 0);
+        return field.StepUntil(
+            [] {
+                nameregi::KxNameRegistKey(0, 0);
+                return NameRegi() && NameRegi()->CurrentStatus() == eBLNRUIStatus::UpdateInput;
+            },
+            60);
+    };
+    const auto type = [&](int second_key) {
+        field.Step(20);
+        field.TapOn("Alphabet/Keys/Key0");
+        field.TapOn(fmt::format("Alphabet/Keys/Key{}", second_key));
+        field.Step(5);
+        field.TapOn("Decide");
+    };
+    const auto ends = [&](int result) {
+        return field.StepUntil([&] { return nameregi::KxNameRegistKey(0, 0) == result; }, 120);
+    };
+
+    ASSERT_TRUE(open());
+    type(1);
+    ASSERT_TRUE(field.StepUntil(
+        [] { return NameRegi() && NameRegi()->CurrentStatus() == eBLNRUIStatus::UpdateProhibitWord; }, 30));
+    field.Step(30);
+    const auto control = MessageWindowUtility::Control();
+    ASSERT_TRUE(control && control->WindowControl());
+    EXPECT_NE(engine::ToUtf8(control->WindowControl()->GetLabelText()).find("AB"), std::string::npos);
+    field.Tap({320.0f, 500.0f});
+    ASSERT_TRUE(
+        field.StepUntil([] { return NameRegi() && NameRegi()->CurrentStatus() == eBLNRUIStatus::UpdateInput; }, 60));
+    EXPECT_EQ(NameRegi()->mNameInputWindow->GetName(), u"AB") << "the text stays";
+    field.Step(20);
+    field.TapOn("Close");
+    ASSERT_TRUE(ends(1));
+    EXPECT_EQ(arg.endvol[0], 1);
+    EXPECT_EQ(stock.GetTeamName(0), before);
+
+    ASSERT_TRUE(open());
+    type(2);
+    ASSERT_TRUE(ends(2));
+    EXPECT_EQ(arg.endvol[0], 0);
+    EXPECT_EQ(stock.GetTeamName(0), u"AC");
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
 }  // namespace

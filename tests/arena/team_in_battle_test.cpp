@@ -139,6 +139,21 @@ TEST_F(TeamInBattle, MembersStandOnALineOrTheirFrames) {
     scene.GetCharacter(161)->SetPosition(Vec3(7.0f, 0.0f, 7.0f));
     team::PutMT(scene);
     EXPECT_EQ(scene.GetCharacter(161)->GetPosition(), Vec3(7.0f, 0.0f, 7.0f));
+
+    // Three members take frames 0, 8 and 3.
+    std::vector<Link<engine::Object>> nodes;
+    for (int frame = 0; frame < 9; ++frame) {
+        nodes.push_back(engine::Object::Create(fmt::format("frame{}", frame)));
+        info.zozeri_frame.push_back({nodes.back()});
+        info.zozeri_frame.back().set_position(Vec3(10.0f * static_cast<float>(frame), 0.0f, -50.0f));
+    }
+    team::PutMT(scene);
+    for (const auto [p, frame] : {std::pair{0, 0}, {1, 8}, {2, 3}}) {
+        EXPECT_EQ(scene.GetCharacter(160 + p)->GetPosition(), info.zozeri_frame[static_cast<size_t>(frame)].position())
+            << p;
+    }
+    info.zozeri_frame.clear();
+    for (const Link<engine::Object>& node : nodes) node->Destroy();
     info.zozeri = KX_ZOZERI_MODE::NONE;
 }
 
