@@ -60,10 +60,19 @@ constexpr int idx_for_PutMT[3][3] = {{8, -1, -1}, {4, 7, -1}, {0, 8, 3}};
 /// The monsters already reported for a missing record, so that each is reported once.
 std::set<int>& Reported() { return engine::Immortal<std::set<int>>(); }
 
-void ReportMissing(int unit, std::string_view what) {
+/// Reports, against the table that lacks it, a member's missing record.
+void ReportMissing(int unit, std::string_view what, std::string_view table) {
     if (!Reported().insert(unit).second) return;
-    engine::ReportError(file::GetDevFullPath(std::string("bin_ext/") + CMonsterTeamInfoEx::kFileName),
+    engine::ReportError(file::GetDevFullPath(table),
                         fmt::format("monster {} has no {}, so it cannot fight in a team", unit, what));
+}
+
+void ReportNoExtension(int unit) {
+    ReportMissing(unit, "extension record", std::string("bin_ext/") + CMonsterTeamInfoEx::kFileName);
+}
+
+void ReportNoParameters(int unit) {
+    ReportMissing(unit, "parameter record", std::string("bin_ext/") + CMonsterParam::kFileName);
 }
 
 CMonsterTeamData& Stock() { return kx_main::SaveData().MonsterTeam; }
@@ -170,7 +179,7 @@ BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& 
     BTL_CHARA_INFO* c = chars.GetFreeCharaInfo(-1, -1);
     const BTL_MONSTER_PARAM* param = btl_mons_prm.GetMonsterParam(unique_id);
     if (!c || !param) {
-        if (!param) ReportMissing(unique_id, "parameter record");
+        if (!param) ReportNoParameters(unique_id);
         return nullptr;
     }
     std::array<int32_t, BTL_MONSTERTEAM_INFO::kCombiBonus> bonus{};
@@ -188,7 +197,7 @@ BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& 
     }
     const std::optional<BTL_MONSTER_BASIC_STS> p = GetMonsterTeamUnitParam(unique_id, bonus, typ);
     if (!p) {
-        ReportMissing(unique_id, "extension record");
+        ReportNoExtension(unique_id);
         return nullptr;
     }
 
@@ -243,9 +252,9 @@ int InitCallMonsterTeamInfo(int team_id, CMonsterTeamData& team_dat, const CMons
     int n = 0;
     for (const int id : std::span(ids).first(static_cast<size_t>(count))) {
         if (!ex_dat.GetBattleMonsterTeamInfoEx(id)) {
-            ReportMissing(id, "extension record");
+            ReportNoExtension(id);
         } else if (!kx_battle_data::btlMonsterParam().GetMonsterParam(id)) {
-            ReportMissing(id, "parameter record");
+            ReportNoParameters(id);
         } else {
             members[static_cast<size_t>(n++)] = id;
         }

@@ -201,6 +201,34 @@ TEST_F(TeamInBattle, AnArenaTeamTakesThePartysPlaceAndWritesItsStateBack) {
     kx_ctrl_ext::InitKxEventBattle();
 }
 
+// A member with its extension record but no parameter record is left out too, reported against the table it lacks.
+TEST_F(TeamInBattle, AMemberWithoutItsParametersIsReportedAgainstTheirTable) {
+    constexpr int kUnknown = 598;
+    {
+        ByteArray file(36);
+        const int16_t count = 2;
+        std::memcpy(&file[32], &count, 2);
+        for (const int16_t id : {int16_t{kMossback}, int16_t{kUnknown}}) {
+            ByteArray record(64);
+            std::memcpy(&record[0], &id, 2);
+            file.insert(file.end(), record.begin(), record.end());
+        }
+        kx_battle_data::btlMonsterTeamInfoEx().BuildTable(BytePtr(ByteArray(file)), static_cast<int>(file.size()),
+                                                          "t.bin");
+    }
+    stock.DelStock(kWickwing);
+    stock.DelStock(kPebblenose);
+    stock.AddStock(kUnknown);
+    stock.AddTeamMate(0, kUnknown, -1);
+    Call();
+    const std::string errors = test::TakeErrorText();
+    EXPECT_THAT(errors, HasSubstr("btl_monster_param_10.bin"));
+    EXPECT_THAT(errors, HasSubstr("monster 598 has no parameter record"));
+    EXPECT_EQ(team::GetMTInfo().unit_num, 1);
+    ASSERT_TRUE(Member(0));
+    EXPECT_EQ(Member(0)->unit_id, kMossback);
+}
+
 TEST_F(TeamInBattle, TheTeamsWidthIsTwiceItsWidestMemberForEachMemberAndAFifthMore) {
     ByteArray file(64);
     const int32_t count = 2;
