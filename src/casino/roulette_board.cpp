@@ -25,6 +25,7 @@ namespace kx {
 namespace {
 
 constexpr float kTokenZ = -15.0f, kTileZ = -10.0f;
+constexpr float kTokenScale = 0.3f;  // a token lies at the size its flight starts from
 constexpr Vec3 kFar{99999.0f, 99999.0f, -140.0f};
 std::array<int, 11> g_playCounts{};
 
@@ -169,6 +170,7 @@ void BetManager::SetBet(float x, float y, int bet, int odds) {
                 token = coin->Get<BetToken>();
                 if (!token) UIDebug::Log("BetManager: the token has no BetToken");
                 coin->set_localPosition({x, y, kTokenZ});
+                coin->set_localScale(Vec3(kTokenScale));
             }
         }
         betTokenList.push_back(token);
@@ -392,22 +394,28 @@ void RouletteWheel::SetLight(const std::string& path, bool active) {
     light->set_active(active);
 }
 
+namespace {
+
+// The group of a number's light on the wheel, by its colour, and of its light on the board.
+const char* WheelLightGroup(int number) {
+    return number == 0 ? "/roulette01:g/" : roulette_layout::IsRed(number) ? "/roulette01:red/" : "/roulette01:black/";
+}
+const char* BoardLightGroup(int number) { return number == 0 ? "/dai:light01/dai:k_" : "/dai:light03/dai:k_"; }
+
+}  // namespace
+
 void RouletteWheel::SetNumberActive(int number, bool active) {
     if (engine::HasIndex(_lit, number)) _lit[static_cast<std::size_t>(number)] = active;
-    const char* colour = number == 0 ? ROULETTE_G : roulette_layout::IsRed(number) ? ROULETTE_R : ROULETTE_B;
-    SetLight(std::string(ROULETTE_PATH) + "/" + colour + "/" + ROULETTE_NUM + std::to_string(number) + "__v0", active);
+    SetLight(std::string(ROULETTE_PATH) + WheelLightGroup(number) + ROULETTE_NUM + std::to_string(number) + "__v0",
+             active);
 }
 
 void RouletteWheel::SetKakebanActive(int number, bool active) {
-    SetLight(
-        std::string(KAKEBAN_PATH) + "/" + (number == 0 ? KAKEBAN_L01 : KAKEBAN_L03) + std::to_string(number) + "_1__v0",
-        active);
+    SetLight(std::string(KAKEBAN_PATH) + BoardLightGroup(number) + std::to_string(number) + "_1__v0", active);
 }
 
 void RouletteWheel::SetWinNumActive(int number, bool active) {
-    SetLight(
-        std::string(KAKEBAN_PATH) + "/" + (number == 0 ? KAKEBAN_L01 : KAKEBAN_L03) + std::to_string(number) + "__v0",
-        active);
+    SetLight(std::string(KAKEBAN_PATH) + BoardLightGroup(number) + std::to_string(number) + "__v0", active);
 }
 
 bool RouletteWheel::IsLit(int number) const {
