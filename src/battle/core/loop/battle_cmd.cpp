@@ -394,12 +394,17 @@ bool CheckMalgrimBattleKekkai() {
 
 bool IsPrayActionCondition(int item) { return CheckMalgrimBattleKekkai() && item == kPrayerStaff; }
 
+namespace {
+// The combatant of the member at that place in the party, who carries the item. The menus name a member by character
+// id, which is not a combatant's unit id.
+BTL_CHARA_INFO* ItemHolder(int order) { return kx_battle::btlChrMan().GetPartyCharaInfoPtrByOrder(order); }
+}  // namespace
+
 void UseItem(int order, int item, int list_index) {
     State& s = state();
     BTL_CHARA_INFO* const chara = s.pSelectChr;
     if (!chara) return;
-    BTL_CHARA_INFO* const holder =
-        kx_battle::btlChrMan().GetPartyCharaInfoPtrByUnit(GUIUtility::GetUnitIDByOrder(order));
+    BTL_CHARA_INFO* const holder = ItemHolder(order);
     if (static_cast<int>(itemdata::GetItemType2(item)) == kCheeseType) {
         UseCheese(order, item, list_index);
         return;
@@ -428,8 +433,7 @@ void UseCheese(int order, int item, int list_index) {
     if (chara->scene_id == 0 && conditions.CanConsumeCheese(1)) {
         conditions.ReserveConsumeCheese(action, 1);
         SetAction(*chara, action);
-        BTL_CHARA_INFO* const holder =
-            kx_battle::btlChrMan().GetPartyCharaInfoPtrByUnit(GUIUtility::GetUnitIDByOrder(order));
+        BTL_CHARA_INFO* const holder = ItemHolder(order);
         if (holder) {
             holder->sts_param.use_item_no = static_cast<int16_t>(item);
             holder->sts_param.use_item_who = static_cast<int16_t>(chara->scene_id);
