@@ -5,6 +5,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_tweener.hpp"
+#include "engine/ui/ui_widget.hpp"
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "menu/legacy/fieldcmd/fieldcmd_util.hpp"
@@ -234,6 +235,14 @@ void RecordOfBattleItemListWindow::EnableDispCompletionStar() {
         collection.p_colleted_complete[static_cast<size_t>(c)] = complete;
         PlayStar(c + COMPLETE_STAR_TWEEN_HEAD, complete);
     }
+}
+
+void RecordOfBattleItemListWindow::ChangeLabelColorBlack() {
+    PrefabChildTag* const first = GetPrefabChild(0);
+    if (!first) return;
+    ColorChanger darkener;  // nothing gives these colours back
+    for (engine::UIWidget* widget : first->object().GetAllInTree<engine::UIWidget>())
+        darkener.ChangeBrightness(widget, 0.0f, false);
 }
 
 void RecordOfBattleItemListWindow::EnableDispCompletionStarSelect(int category_select) {

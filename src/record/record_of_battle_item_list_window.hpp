@@ -17,6 +17,21 @@ class FieldBackCloseButtonWindow;
 
 namespace nsRecordOfBattle {
 
+/// The item list controller's steps.
+enum class eRecordOfBattleItemListStatus : int {
+    None = 0,
+    InitCategorySelect,
+    UpdateCategorySelect,
+    TermCategorySelect,
+    InitItemVeiw,
+    UpdateItemVeiw,
+    TermItemVeiw,
+    InitSort,
+    UpdateSort,
+    TermSort,
+    Term,
+};
+
 /// The item list's buttons; 0 to 7 are also its categories and the collection's item kinds.
 enum class ItemListPressBtnc : int {
     All = 0,
@@ -86,6 +101,8 @@ public:
     static bool IsUseTwoLabelForDispNum();
     void EnableDispCompletionStar();
     void EnableDispCompletionStarSelect(int category_select);
+    /// Every widget of the tag's first child part turned black.
+    void ChangeLabelColorBlack();
     void SetSelectCategory(MaybeTextView category_subjection_select, int msg_id, int category_num_select);
     void SetSubTitleWindow(MaybeTextView sub_title, int msg_id);
     static void SetListType(int type);
@@ -152,19 +169,7 @@ private:
 /// The item list's controller.
 class CtrlRecordOfBattleItemList {
 public:
-    enum class Status : int {
-        None = 0,
-        InitCategorySelect,
-        UpdateCategorySelect,
-        TermCategorySelect,
-        InitItemVeiw,
-        UpdateItemVeiw,
-        TermItemVeiw,
-        InitSort,
-        UpdateSort,
-        TermSort,
-        Term,
-    };
+    using Status = nsRecordOfBattle::eRecordOfBattleItemListStatus;
     static constexpr int MSG_ID_ITEM_CATEGORY_HEAD = 841;
     static constexpr int MSG_ID_ITEM_CATEGORY_STRIP = 2;
     static constexpr int kCommonMsgBase = 61000;

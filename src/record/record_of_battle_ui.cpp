@@ -154,87 +154,133 @@ void RecordOfBattleUI::EnableCommonButtons() {
 }
 
 void RecordOfBattleUI::UpdateStatus() {
-    switch (currentStatus) {
-        case Status::Init: Go(Status::Load); break;
-        case Status::Load:
-            if (topWindow) topWindow->Load();
-            if (recordOfBattle3dCamera) recordOfBattle3dCamera->Load();
-            Go(Status::Create);
-            break;
-        case Status::Create: StatusFuncCreate(); break;
-        case Status::PostLoad:
-            topWindow->Init();
-            Go(Status::InitTop);
-            break;
-        case Status::InitTop: StatusFuncInitTop(); break;
-        case Status::UpdateTop: StatusFuncUpdateTop(); break;
-        case Status::TermTop:
-            ctrlTop->TermCommand();
-            Go(nextNextStatus);
-            break;
-        case Status::LoadItemList: StatusFuncLoadItemList(); break;
-        case Status::CreateItemList: StatusFuncCreateItemList(); break;
-        case Status::InitItemList: StatusFuncInitItemList(); break;
-        case Status::UpdateItemList:
-            nextNextStatus = static_cast<Status>(ctrlItemList->UpdateCommand());
-            if (nextNextStatus != Status::None) Go(Status::TermItemList);
-            break;
-        case Status::TermItemList:
-            ctrlItemList->TermCommand();
-            Go(nextNextStatus);
-            break;
-        case Status::LoadMonsterList: StatusFuncLoadMonsterList(); break;
-        case Status::CreateMonsterList: StatusFuncCreateMonsterList(); break;
-        case Status::InitMonsterList: StatusFuncInitMonsterList(); break;
-        case Status::UpdateMonsterList:
-            nextNextStatus = static_cast<Status>(ctrlMonsterList->UpdateCommand());
-            if (nextNextStatus != Status::None) Go(Status::TermMonsterList);
-            break;
-        case Status::TermMonsterList:
-            ctrlMonsterList->TermCommand();
-            Go(nextNextStatus);
-            break;
-        case Status::LoadRecipeNote: StatusFuncLoadRecipeNote(); break;
-        case Status::FadeOutStartField: StatusFuncFadeOutStartField(); break;
-        case Status::FadeOutStepField:
-            if (mloop::GetMainScene().FadeStep() != 0) break;
-            AlchemyPotCommon{}.StopStream();
-            Go(Status::FadeOutEndField);
-            break;
-        case Status::FadeOutEndField: Go(Status::CreateRecipeNote); break;
-        case Status::CreateRecipeNote: StatusFuncCreateRecipeNote(); break;
-        case Status::InitRecipeNote: StatusFuncInitRecipeNote(); break;
-        case Status::FadeInStartRecipeNote:
-            AlchemyPotCommon{}.FadeInAlchemyPot();
-            Go(Status::FadeInStepRecipeNote);
-            break;
-        case Status::FadeInStepRecipeNote: AfterFade(Status::FadeInEndRecipeNote); break;
-        case Status::FadeInEndRecipeNote:
-            Go(Status::UpdateRecipeNote);
-            engine::UICamera::UnlockInput(object().name);
-            break;
-        case Status::UpdateRecipeNote: StatusFuncUpdateRecipeNote(); break;
-        case Status::FadeOutStartRecipeNote:
-            engine::UICamera::LockInput(object().name);
-            AlchemyPotCommon{}.FadeOutAlchemyPot();
-            Go(Status::FadeOutStepRecipeNote);
-            break;
-        case Status::FadeOutStepRecipeNote: AfterFade(Status::FadeOutEndRecipeNote); break;
-        case Status::FadeOutEndRecipeNote: Go(Status::TermRecipeNote); break;
-        case Status::TermRecipeNote: StatusFuncTermRecipeNote(); break;
-        case Status::FadeInStartField: StatusFuncFadeInStartField(); break;
-        case Status::FadeInStepField: AfterFade(Status::FadeInEndField); break;
-        case Status::FadeInEndField:
-            Go(nextNextStatus);
-            engine::UICamera::UnlockInput(object().name);
-            break;
-        case Status::Close: StatusFuncClose(); break;
-        case Status::Destroy: StatusFuncDestroy(); break;
-        case Status::Term: StatusFuncTerm(); return;
-        default: break;
-    }
+    const Status status = currentStatus;
+    if (const StatusFunc func = StatusFuncOf(status)) (this->*func)();
+    if (status == Status::Term) return;  // the screen has gone
     EnableCommonButtons();
     ChangeNextStatus();
+}
+
+RecordOfBattleUI::StatusFunc RecordOfBattleUI::StatusFuncOf(Status status) {
+    // One a status, in the order of the statuses; None runs nothing.
+    static constexpr StatusFunc kStatusFuncs[] = {
+        nullptr,
+        &RecordOfBattleUI::StatusFuncInit,
+        &RecordOfBattleUI::StatusFuncLoad,
+        &RecordOfBattleUI::StatusFuncCreate,
+        &RecordOfBattleUI::StatusFuncPostLoad,
+        &RecordOfBattleUI::StatusFuncInitTop,
+        &RecordOfBattleUI::StatusFuncUpdateTop,
+        &RecordOfBattleUI::StatusFuncTermTop,
+        &RecordOfBattleUI::StatusFuncLoadItemList,
+        &RecordOfBattleUI::StatusFuncCreateItemList,
+        &RecordOfBattleUI::StatusFuncInitItemList,
+        &RecordOfBattleUI::StatusFuncUpdateItemList,
+        &RecordOfBattleUI::StatusFuncTermItemList,
+        &RecordOfBattleUI::StatusFuncLoadMonsterList,
+        &RecordOfBattleUI::StatusFuncCreateMonsterList,
+        &RecordOfBattleUI::StatusFuncInitMonsterList,
+        &RecordOfBattleUI::StatusFuncUpdateMonsterList,
+        &RecordOfBattleUI::StatusFuncTermMonsterList,
+        &RecordOfBattleUI::StatusFuncLoadRecipeNote,
+        &RecordOfBattleUI::StatusFuncCreateRecipeNote,
+        &RecordOfBattleUI::StatusFuncInitRecipeNote,
+        &RecordOfBattleUI::StatusFuncUpdateRecipeNote,
+        &RecordOfBattleUI::StatusFuncTermRecipeNote,
+        &RecordOfBattleUI::StatusFuncFadeOutStartField,
+        &RecordOfBattleUI::StatusFuncFadeOutStepField,
+        &RecordOfBattleUI::StatusFuncFadeOutEndField,
+        &RecordOfBattleUI::StatusFuncFadeInStartRecipeNote,
+        &RecordOfBattleUI::StatusFuncFadeInStepRecipeNote,
+        &RecordOfBattleUI::StatusFuncFadeInEndRecipeNote,
+        &RecordOfBattleUI::StatusFuncFadeOutStartRecipeNote,
+        &RecordOfBattleUI::StatusFuncFadeOutStepRecipeNote,
+        &RecordOfBattleUI::StatusFuncFadeOutEndRecipeNote,
+        &RecordOfBattleUI::StatusFuncFadeInStartField,
+        &RecordOfBattleUI::StatusFuncFadeInStepField,
+        &RecordOfBattleUI::StatusFuncFadeInEndField,
+        &RecordOfBattleUI::StatusFuncClose,
+        &RecordOfBattleUI::StatusFuncDestroy,
+        &RecordOfBattleUI::StatusFuncTerm,
+    };
+    static_assert(std::size(kStatusFuncs) == static_cast<size_t>(Status::Term) + 1);
+    const int index = static_cast<int>(status);
+    return engine::HasIndex(kStatusFuncs, index) ? kStatusFuncs[static_cast<size_t>(index)] : nullptr;
+}
+
+void RecordOfBattleUI::StatusFuncInit() { Go(Status::Load); }
+
+void RecordOfBattleUI::StatusFuncLoad() {
+    if (topWindow) topWindow->Load();
+    if (recordOfBattle3dCamera) recordOfBattle3dCamera->Load();
+    Go(Status::Create);
+}
+
+void RecordOfBattleUI::StatusFuncPostLoad() {
+    topWindow->Init();
+    Go(Status::InitTop);
+}
+
+void RecordOfBattleUI::StatusFuncTermTop() {
+    ctrlTop->TermCommand();
+    Go(nextNextStatus);
+}
+
+void RecordOfBattleUI::StatusFuncUpdateItemList() {
+    nextNextStatus = static_cast<Status>(ctrlItemList->UpdateCommand());
+    if (nextNextStatus != Status::None) Go(Status::TermItemList);
+}
+
+void RecordOfBattleUI::StatusFuncTermItemList() {
+    ctrlItemList->TermCommand();
+    Go(nextNextStatus);
+}
+
+void RecordOfBattleUI::StatusFuncUpdateMonsterList() {
+    nextNextStatus = static_cast<Status>(ctrlMonsterList->UpdateCommand());
+    if (nextNextStatus != Status::None) Go(Status::TermMonsterList);
+}
+
+void RecordOfBattleUI::StatusFuncTermMonsterList() {
+    ctrlMonsterList->TermCommand();
+    Go(nextNextStatus);
+}
+
+void RecordOfBattleUI::StatusFuncFadeOutStepField() {
+    if (mloop::GetMainScene().FadeStep() != 0) return;
+    AlchemyPotCommon{}.StopStream();
+    Go(Status::FadeOutEndField);
+}
+
+void RecordOfBattleUI::StatusFuncFadeOutEndField() { Go(Status::CreateRecipeNote); }
+
+void RecordOfBattleUI::StatusFuncFadeInStartRecipeNote() {
+    AlchemyPotCommon{}.FadeInAlchemyPot();
+    Go(Status::FadeInStepRecipeNote);
+}
+
+void RecordOfBattleUI::StatusFuncFadeInStepRecipeNote() { AfterFade(Status::FadeInEndRecipeNote); }
+
+void RecordOfBattleUI::StatusFuncFadeInEndRecipeNote() {
+    Go(Status::UpdateRecipeNote);
+    engine::UICamera::UnlockInput(object().name);
+}
+
+void RecordOfBattleUI::StatusFuncFadeOutStartRecipeNote() {
+    engine::UICamera::LockInput(object().name);
+    AlchemyPotCommon{}.FadeOutAlchemyPot();
+    Go(Status::FadeOutStepRecipeNote);
+}
+
+void RecordOfBattleUI::StatusFuncFadeOutStepRecipeNote() { AfterFade(Status::FadeOutEndRecipeNote); }
+
+void RecordOfBattleUI::StatusFuncFadeOutEndRecipeNote() { Go(Status::TermRecipeNote); }
+
+void RecordOfBattleUI::StatusFuncFadeInStepField() { AfterFade(Status::FadeInEndField); }
+
+void RecordOfBattleUI::StatusFuncFadeInEndField() {
+    Go(nextNextStatus);
+    engine::UICamera::UnlockInput(object().name);
 }
 
 void RecordOfBattleUI::StatusFuncCreate() {

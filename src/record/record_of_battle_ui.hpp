@@ -142,7 +142,28 @@ private:
     void Go(Status next) { SetNextStatus(next); }
     /// Ends toward the field, naming what could not be shown.
     void Fail(std::string_view what);
+    using StatusFunc = void (RecordOfBattleUI::*)();
+    /// What runs while `status` is current; null for None.
+    static StatusFunc StatusFuncOf(Status status);
+    void StatusFuncInit();
+    void StatusFuncLoad();
     void StatusFuncCreate();
+    void StatusFuncPostLoad();
+    void StatusFuncTermTop();
+    void StatusFuncUpdateItemList();
+    void StatusFuncTermItemList();
+    void StatusFuncUpdateMonsterList();
+    void StatusFuncTermMonsterList();
+    void StatusFuncFadeOutStepField();
+    void StatusFuncFadeOutEndField();
+    void StatusFuncFadeInStartRecipeNote();
+    void StatusFuncFadeInStepRecipeNote();
+    void StatusFuncFadeInEndRecipeNote();
+    void StatusFuncFadeOutStartRecipeNote();
+    void StatusFuncFadeOutStepRecipeNote();
+    void StatusFuncFadeOutEndRecipeNote();
+    void StatusFuncFadeInStepField();
+    void StatusFuncFadeInEndField();
     void StatusFuncInitTop();
     void StatusFuncUpdateTop();
     void StatusFuncClose();
