@@ -29,7 +29,8 @@ constexpr int kMenuAnimCount = 20;
 constexpr int kCompletionJingle = 60;
 constexpr const char* kMenuLightMap = "map/m01/m01.map";
 
-const std::array<MONSTER_WING_INFO2, mons_dic::ENEMY_WING_INFO_NUM> kWings = {{
+// The winged units and how their wings swing, in radians.
+const std::array<MONSTER_WING_INFO2, mons_dic::ENEMY_WING_INFO_NUM> enemy_wing_info2 = {{
     {147, 0, kPi / 3, kPi / 9},
     {153, 1, 2 * kPi / 9, kPi / 14},
     {244, 1, 2 * kPi / 9, kPi / 14},
@@ -241,11 +242,11 @@ void InitMonsterZukan(int tex_block, int /*tex_num*/) {
 }
 
 void ReadMotionList(CSudueMonsterList& list, const BytePtr& text, int size) {
-    CScriptInterpreter::Analysis(text, size,
-                                 {
-                                     {"MOT_NUM", [&](SPI_STACK st) { _MOT_NUM(list, st); }},
-                                     {"MOT_INFO", [&](SPI_STACK st, int n) { _MOT_INFO(list, st, n); }},
-                                 });
+    const SPI_TAG_PARAM sml_mot_info[] = {
+        {"MOT_NUM", [&](SPI_STACK st) { _MOT_NUM(list, st); }},
+        {"MOT_INFO", [&](SPI_STACK st, int n) { _MOT_INFO(list, st, n); }},
+    };
+    CScriptInterpreter::Analysis(text, size, sml_mot_info);
 }
 
 int EntryMonsterSelect(CSudueMonsterList& SML, const std::vector<SUBDUE_MONSTER_LIST>& base_list, int base_num) {
@@ -315,12 +316,34 @@ char GetCharFromStr(std::string_view str, int idx, int size) {
 }
 
 const MONSTER_WING_INFO2* SearchEnemyWingInfo2(int unit_id) {
-    const auto found = std::ranges::find(kWings, unit_id, [](const auto& w) { return int{w.unit_id}; });
-    return found == kWings.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(enemy_wing_info2, unit_id, [](const auto& w) { return int{w.unit_id}; });
+    return found == enemy_wing_info2.end() ? nullptr : &*found;
 }
 
 int StepMonsterZukan(int, int) { return 0; }
 void DrawMonsterZukan() {}
+void SetLoadBGFile() {}
+void smlDescriptionMake() {}
+void smlCancelAll() {}
+void smlDrawKindSymbol() {}
+void ConvertStringNumber() {}
+void PrimDrawRectApp() {}
+void smlDebugInit() {}
+void smlDebugDraw() {}
+int smlStepSortSelect() { return 0; }
+int smlStepMonsterSelect() { return 0; }
+int smlStepDisplay() { return 0; }
+int smlStepMapSelect() { return 0; }
+int smlStepTypeSelect() { return 0; }
+int smlStepEvent() { return 0; }
+int smlDrawSortSelect() { return 0; }
+int smlDrawMonsterSelect() { return 0; }
+int smlDrawDisplay() { return 0; }
+int smlDrawMapSelect() { return 0; }
+int smlDrawTypeSelect() { return 0; }
+int smlDrawEvent() { return 0; }
+int smlDummy() { return 0; }
+int DrawAriaMapParts() { return 0; }
 
 }  // namespace mons_dic
 

@@ -49,6 +49,14 @@ struct MONSTER_WING_INFO2 {
 
 /// The bestiary built from the saved game: every listed monster with its figures, sorted and cut into pages, the
 /// habitats visited, the motions and the memo texts.
+// Places and boxes of the console's drawing.
+struct MONSTER_DIC_DRAW_POS {
+    int x = 0, y = 0;
+};
+struct MONSTER_DIC_DRAW_RECT {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 class CSudueMonsterList {
 public:
     enum SORT { SORT_ID_SEQUENCE = 0, SORT_JPN_SYLLABRY = 1 };
@@ -75,6 +83,18 @@ public:
         EVENT_MSG_3_BUTTON,
         EVENT_MSG_END,
     };
+    // The console's background and icon loads, kept for their numbers.
+    enum LOADBG {
+        LOADBG_WAITING = 0,
+        LOADBG_LOAD_WAIT,
+        LOADBG_LOAD,
+        LOADBG_DELETE,
+        LOADBG_BUILD,
+        LOADBG_JUST_ENTRY,
+        LOADBG_JUST_LOAD,
+        LOADBG_ERROR,
+    };
+    enum DISP_ICON_LOAD { DISP_ICON_LOAD_NONE = 0, DISP_ICON_LOAD_ENTRY, DISP_ICON_LOAD_WAIT, DISP_ICON_LOAD_DRAW };
     enum DISP_MODE { DISP_MODE_MOTION = 0, DISP_MODE_ITEM_SEL = 1, DISP_MODE_ITEM_DISP = 2 };
     enum MAP_SEL { MAP_SEL_MAIN = 0, MAP_SEL_SUB = 1 };
 
@@ -188,9 +208,33 @@ const MONSTER_WING_INFO2* SearchEnemyWingInfo2(int unit_id);
 /// The family order of the list positions.
 const std::array<int, 14>& select_type_table();
 
-// The console's screen steps and drawing, which the phone does not use.
+// The console's screen steps and drawing, which the phone does not use: each does nothing, and those that answer
+// answer 0.
+using SML_FUNC = int (*)();
 int StepMonsterZukan(int skey, int pkey);
 void DrawMonsterZukan();
+void SetLoadBGFile();
+void smlDescriptionMake();
+void smlCancelAll();
+void smlDrawKindSymbol();
+void ConvertStringNumber();
+void PrimDrawRectApp();
+void smlDebugInit();
+void smlDebugDraw();
+int smlStepSortSelect();
+int smlStepMonsterSelect();
+int smlStepDisplay();
+int smlStepMapSelect();
+int smlStepTypeSelect();
+int smlStepEvent();
+int smlDrawSortSelect();
+int smlDrawMonsterSelect();
+int smlDrawDisplay();
+int smlDrawMapSelect();
+int smlDrawTypeSelect();
+int smlDrawEvent();
+int smlDummy();
+int DrawAriaMapParts();
 
 }  // namespace mons_dic
 
