@@ -45,6 +45,14 @@ void iBattleLoadNameRegiUI::OnStart() {
     TalkMsgManager::Init(TalkMsgManager::PlaceID::Church);
 }
 
+void iBattleLoadNameRegiUI::OnDestroyInner() {
+    StateFlowBaseTemplate::OnDestroyInner();
+    if (!updateStatus) return;
+    // Gone with its scene before its own end: the talk set goes with it, and the return code stays 0.
+    updateStatus = false;
+    TalkMsgManager::Exit();
+}
+
 void iBattleLoadNameRegiUI::SetReturnCord(int code) {
     if (const auto hub = FieldGUIManager::Get()) hub->ReturnCord = code;
 }

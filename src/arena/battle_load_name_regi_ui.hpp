@@ -50,6 +50,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void UpdateStatus() override;
+    void OnDestroyInner() override;
 
 private:
     enum class eStep { Init, Update, Term };

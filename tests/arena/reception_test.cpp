@@ -16,6 +16,7 @@
 #include "text/table/message_manager.hpp"
 #include "ui/message/i_name_input_window.hpp"
 #include "ui/message/message_window_utility.hpp"
+#include "ui/message/talk_msg_manager.hpp"
 
 namespace kx::test {
 namespace {
@@ -248,6 +249,36 @@ TEST(NameRegistration, ARefusedNameIsKeptAndOnlyADecidedOneNamesTheTeam) {
     EXPECT_EQ(arg.endvol[0], 0);
     EXPECT_EQ(stock.GetTeamName(0), u"AC");
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// A name entry that goes with its scene while a decide press holds the input gives the input and its talk set back,
+// and the command ends without a name.
+TEST(NameRegistration, GoneBeforeItsEndItGivesBackTheInputAndEndsWithoutAName) {
+    TestField field{"m01"};
+    CMonsterTeamData& stock = kx_main::SaveData().MonsterTeam;
+    const std::u16string before = stock.GetTeamName(0);
+    KX_CMDARG& arg = kx_menu::GetCmdArgInfo();
+    arg = {};
+    nameregi::KxNameRegistInit(nullptr, u"", 18, 32);
+    ASSERT_TRUE(field.StepUntil(
+        [] {
+            nameregi::KxNameRegistKey(0, 0);
+            return NameRegi() && NameRegi()->CurrentStatus() == eBLNRUIStatus::UpdateInput;
+        },
+        60));
+    field.Step(20);
+    field.TapOn("Alphabet/Keys/Key0");
+    iNameInputWindow& input = *NameRegi()->mNameInputWindow;
+    input.PressDesideBtn();
+    ASSERT_GT(engine::UICamera::GetLockCount(), 0) << "the decide press holds the input";
+    NameRegi()->object().DestroyNow();
+    field.Step(2);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_FALSE(TalkMsgManager::GetMsgData()) << "no talk set stays selected";
+    EXPECT_TRUE(field.StepUntil([] { return nameregi::KxNameRegistKey(0, 0) == 1; }, 5));
+    EXPECT_EQ(arg.endvol[0], 1);
+    EXPECT_EQ(stock.GetTeamName(0), before);
+    EXPECT_EQ(test::TakeErrorText(), "");
 }
 
 }  // namespace

@@ -242,6 +242,11 @@ void iNameInputWindow::SetEnable(bool enable) {
     if (!enable) ReleaseInput();
 }
 
+void iNameInputWindow::OnDestroyInner() {
+    ReleaseInput();
+    ShopDelayWindow::OnDestroyInner();
+}
+
 void iNameInputWindow::ReleaseInput() {
     // Only the lock that a decide press took; another owner's is not this window's to release.
     if (std::exchange(m_holdsInput, false)) engine::UICamera::UnlockInput(LOCK_NAME);

@@ -88,6 +88,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// A window that goes while a decide press holds the input lets go of it.
+    void OnDestroyInner() override;
 
 private:
     PrefabChildTag* Child(int index) const;
