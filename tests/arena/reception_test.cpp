@@ -147,6 +147,40 @@ TEST_F(ReceptionScreen, WithRankFWonTheMenuComesAndWithSWonTheSecondSet) {
     ASSERT_TRUE(Says(17500));
 }
 
+// With rank F won and B not, the bouts go with team 0 and no team is asked for, on the list that opens on rank E; the
+// own-team match asks whether the party is ready, then records team 0 for the party to fight.
+TEST_F(ReceptionScreen, WithFWonTheBoutsGoWithTeamZeroAndTheOwnTeamMatchIsRecorded) {
+    kx_main::SaveData().Scenario.SetBitFlag(175, true);
+    kx_main::SaveData().Scenario.SetBitFlag(176, true);
+    const auto menu = [&] {
+        Open();
+        ASSERT_TRUE(TapUntil([] { return Reception()->CurrentStatus() == Status::UpdateMenuSelect; }));
+        EXPECT_EQ(Reception()->MessageNumbers(), std::vector<int>{17020});
+        field.Step(20);
+    };
+    ASSERT_NO_FATAL_FAILURE(menu());
+    field.TapOn("ReceptionMenu(Clone)/High");
+    ASSERT_TRUE(InRankList());
+    EXPECT_EQ(Reception()->TeamId(), 0);
+    EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtn(), BL_RANK_E) << "the next rank to challenge";
+    for (int row = 0; row < BL_RANK_NUM; ++row) EXPECT_EQ(iRankListWindow::IsOpenRow(row), row >= BL_RANK_E) << row;
+    field.Step(20);
+    field.TapOn("Close");
+    ASSERT_TRUE(Says(17021));
+    ASSERT_TRUE(Gone());
+    EXPECT_EQ(arg.endact, KX_CMDENDACT_NONE);
+
+    ASSERT_NO_FATAL_FAILURE(menu());
+    field.TapOn("ReceptionMenu(Clone)/Low");
+    ASSERT_TRUE(Says(17110));
+    Answer(true);
+    ASSERT_TRUE(Says(17112));
+    ASSERT_TRUE(Gone());
+    EXPECT_EQ(arg.endact, KX_CMDENDACT_BTLLOAD_MYTEAM);
+    EXPECT_EQ(arg.endvol[0], 0);
+    EXPECT_EQ(party.Money(), 500) << "the own-team match is free";
+}
+
 // A rank list whose stored object has no radio panel cannot fix a rank: the list stays.
 TEST_F(ReceptionScreen, ARankListWithoutItsPanelRefusesTheFix) {
     Open();
