@@ -1,8 +1,13 @@
 #include "battle/ui/battle_monster_name.hpp"
 
 #include <algorithm>
+#include <limits>
 
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "app/input/touch_input_event_base.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/kx_battle.hpp"
@@ -10,7 +15,10 @@
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
 #include "battle/ui/battle_utility.hpp"
+#include "chara/character2.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/class.hpp"
+#include "port/conversion.hpp"
 #include "port/debug.hpp"
 #include "text/font/text_utility.hpp"
 #include "text/lang/lang_func.hpp"
@@ -28,6 +36,8 @@ using PartIndex = BattleMonsterNameWindow::PrefabChildListIndex;
 constexpr int kFirstMonsterGroup = 2, kLastMonsterGroup = 5, kGroupSlots = 8;
 constexpr float kHalfWidth = 320.0f;
 constexpr float kCursorRight = 16.0f, kCursorAbove = 32.0f;
+// Between the name frames only: the lower z lies on top.
+constexpr float kNearerStep = 0.01f;
 constexpr char16_t kIdeographicSpace = u'\u3000';
 
 bool Lives(int groupId) { return kx_battle::btlChrMan().GetAliveNumInGroup(groupId) > 0; }
@@ -40,6 +50,25 @@ Rect OnScreen(int groupId, int groupListId, TARGET_RANGE range) {
     Rect fitted = TouchInputEventBase::AdjustPos(rect, true);
     fitted.x = rect.x;
     return fitted;
+}
+
+/// How far the nearest living member of a group stands from the battle camera; as far as can be without a camera or
+/// a model.
+float Distance(int groupId) {
+    const Link<engine::Camera> camera =
+        App::cameraManager ? App::cameraManager->GetStageCamera(CameraID::BATTLE) : nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    if (!camera) return nearest;
+    CBattleCharaMan& slots = kx_battle::btlChrMan();
+    for (int slot = 0; slot < kGroupSlots; ++slot) {
+        const BTL_CHARA_INFO* const chara = slots.GetCharaInfoPtrGroupList(groupId, slot);
+        if (!CBattleCharaMan::IsValidCharaInfo(chara) || chara->scene_id < 0) continue;
+        const Ref<CCharacter2> model = mloop::GetMainScene().GetCharacter(chara->scene_id);
+        if (!model) continue;
+        const Vec3 at = Conversion::KX3ToStagePos(model->GetPosition());
+        nearest = std::min(nearest, glm::length(at - camera->object().position()));
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -94,6 +123,15 @@ PrefabChildTag* BattleMonsterNameWindow::Part(int groupNo) const {
     return windowPrefabTag->prefabChildList[static_cast<size_t>(index)].get();
 }
 
+void BattleMonsterNameWindow::PostCreate() {
+    m_builtZ.clear();
+    if (windowPrefabTag) {
+        for (const Link<PrefabChildTag>& part : windowPrefabTag->prefabChildList)
+            m_builtZ.push_back(part ? part->object().localPosition().z : 0.0f);
+    }
+    HideAll();
+}
+
 void BattleMonsterNameWindow::HideAll() {
     if (!windowPrefabTag) return;
     for (const Link<PrefabChildTag>& part : windowPrefabTag->prefabChildList)
@@ -134,13 +172,17 @@ void BattleMonsterNameWindow::UpdatePosition() {
         PrefabChildTag* part;
         Vec3 at;
         float width;
+        float distance;  // from the battle camera
     };
     std::vector<Placed> placed;
     std::vector<XPosIndexPair> order;
     int groupNo = 0;
     for (const int group : NamedGroups()) {
+        const PartIndex index = GetChildTag(groupNum, groupNo);
         PrefabChildTag* part = Part(groupNo++);
         if (!part) continue;
+        const float builtZ =
+            engine::HasIndex(m_builtZ, index) ? m_builtZ[static_cast<size_t>(index)] : part->object().localPosition().z;
         const float width =
             part->spriteList.empty() || !part->spriteList[0] ? 0.0f : part->spriteList[0]->object().localScale().x;
         const Rect rect = OnScreen(group, -1, TARGET_RANGE::GROUP);
@@ -152,7 +194,7 @@ void BattleMonsterNameWindow::UpdatePosition() {
             x = kHalfWidth - width * 0.5f;
         }
         order.push_back({engine::Count(placed), x});
-        placed.push_back({part, {x, UPPER_Y, part->object().localPosition().z}, width});
+        placed.push_back({part, {x, UPPER_Y, builtZ}, width, Distance(group)});
     }
 
     if (groupNum >= 3) {
@@ -165,6 +207,13 @@ void BattleMonsterNameWindow::UpdatePosition() {
     }
     if (placed.size() == 2 && placed[0].at.x + placed[0].width * 0.5f >= placed[1].at.x - placed[1].width * 0.5f)
         placed[0].at.y = LOWER_Y;
+    // Frames of one height may still overlap where groups crowd together; the name of the nearer group then lies over
+    // the farther one's, so that it reads whole.
+    for (Placed& each : placed) {
+        const auto nearer =
+            std::ranges::count_if(placed, [&](const Placed& other) { return other.distance < each.distance; });
+        each.at.z -= kNearerStep * static_cast<float>(engine::Count(placed) - 1 - nearer);
+    }
     for (const Placed& each : placed) each.part->object().set_localPosition(each.at);
 }
 

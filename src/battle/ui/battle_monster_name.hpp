@@ -64,11 +64,13 @@ public:
     int groupNum = 0;
 
 protected:
-    void PostCreate() override { HideAll(); }
+    void PostCreate() override;
 
 private:
     PrefabChildTag* Part(int groupNo) const;
     void HideAll();
+    /// Each part's depth as built, from which the layout sets the nearer names over the farther ones.
+    std::vector<float> m_builtZ;
     /// The living monster groups that have a name, in group order.
     static std::vector<int> NamedGroups();
 };

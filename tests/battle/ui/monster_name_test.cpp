@@ -102,13 +102,13 @@ class MonsterNamesWide : public MonsterNames {
 protected:
     MonsterNamesWide() : MonsterNames(1280, 720) {}
 
-    /// A monster whose model stands that far across from the battle camera's line of sight.
-    void Standing(int group, float across) {
+    /// A monster whose model stands that far across from the battle camera's line of sight, and that far along it.
+    void Standing(int group, float across, float along = 200.0f) {
         const BTL_CHARA_INFO& monster = Monster(group, 0);
         const Ref<CCharacter2> model = MakeRef<CCharacter2>();
         model->Initialize(1);
         mloop::GetMainScene().AssignChara(monster.scene_id, model);
-        model->SetPosition({across, 0.0f, 200.0f});
+        model->SetPosition({across, 0.0f, along});
     }
     static float Across(int group, int listId) {
         const auto range = static_cast<int>(listId < 0 ? TARGET_RANGE::GROUP : TARGET_RANGE::ONE);
@@ -130,6 +130,24 @@ TEST_F(MonsterNamesWide, TheNamesAndTheCursorStandOverTheirMonsters) {
     cursor->Add<PrefabTag>();
     cursor->Add<BattleMonsterSelecter>()->StartMonsterSelect(3, 0);
     EXPECT_NEAR(cursor->localPosition().x, Across(3, 0) + 16.0f, 0.5f) << "a little right of the monster's middle";
+}
+
+TEST_F(MonsterNamesWide, WhereNamesCrowdTheNearerGroupsNameLiesOnTop) {
+    // Four groups close together, the third the nearest and the first the farthest.
+    Standing(2, 24.0f, 320.0f);
+    Standing(3, 8.0f, 220.0f);
+    Standing(4, -8.0f, 120.0f);
+    Standing(5, -24.0f, 220.0f);
+    const auto z = [&](Part part) { return PartOf(part).object().localPosition().z; };
+    for (int turn = 0; turn < 2; ++turn) {  // laid out again each turn, from where the parts were built
+        window->SetWindowMonsterName();
+        ASSERT_EQ(window->groupNum, 4);
+        EXPECT_LT(z(Part::NameWindow43), z(Part::NameWindow42)) << "the lower z is drawn over the higher";
+        EXPECT_LT(z(Part::NameWindow43), z(Part::NameWindow44));
+        EXPECT_LT(z(Part::NameWindow42), z(Part::NameWindow41));
+        EXPECT_LT(z(Part::NameWindow44), z(Part::NameWindow41));
+        EXPECT_GT(z(Part::NameWindow41), -0.05f) << "no more than the names' own order";
+    }
 }
 
 }  // namespace
