@@ -122,6 +122,11 @@ TEST_F(CommunicationTest, TheBackKeyOnAQuestionAnswersNoAndTheBackButtonLeaves) 
             return ScreenStatus() == Step::CloudSaveCheckUpdate || ScreenStatus() == Step::CloudLoadCheckUpdate;
         }));
         EXPECT_FALSE(Screen().CanOpenQuitDialog());
+        // A backup carries every save of the device, and bringing one back replaces them all: the question says so.
+        game.Step(15);
+        const std::string question = Words();
+        for (const char* kept : {"adventure logs", "stopped journey", "save on the road", "settings"})
+            EXPECT_THAT(question, testing::HasSubstr(kept)) << button;
         game.Back();
         EXPECT_TRUE(Reach(Step::CloudMenuUpdate)) << button;
     }
