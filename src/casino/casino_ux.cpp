@@ -132,6 +132,14 @@ void CasinoUx::PrepareCamera() {
     if (!App::cameraManager) return;
     if (ValidKind()) {
         App::cameraManager->SetCasinoCamera(static_cast<AppCameraManager::CasinoGame>(_kind + 1));
+        // The slot's machine is drawn with the interface, over a back of its own: the main camera's picture, which
+        // the slot's set-up leaves on, would show the last frame of the field wherever the screen is taller than
+        // the interface.
+        if (_kind == static_cast<int>(Kind::Slot) && !_mainDrawHidden) {
+            _mainDrawHidden = true;
+            _mainDrawWas = AppCameraManager::GetEnable(App::cameraManager->mainDrawCamera.get());
+            AppCameraManager::SetEnable(App::cameraManager->mainDrawCamera.get(), false);
+        }
     } else {
         // Saves the settings for the restore and changes no camera.
         App::cameraManager->SetCasinoCamera(static_cast<AppCameraManager::CasinoGame>(0));
@@ -142,6 +150,8 @@ void CasinoUx::PrepareCamera() {
 void CasinoUx::CleanupCamera() {
     if (std::exchange(_fogSaved, false)) mglib::mgFogEnable(_fogWas);
     if (!App::cameraManager) return;
+    if (std::exchange(_mainDrawHidden, false))
+        AppCameraManager::SetEnable(App::cameraManager->mainDrawCamera.get(), _mainDrawWas);
     if (const auto camera = App::cameraManager->menuBgCamera) camera->object().set_active(false);
     App::cameraManager->RestoreCasinoCamera();
 }

@@ -67,7 +67,8 @@ private:
     int _kind = 0;
     Link<engine::Object> _rootPrefabObj;
     bool _setupEnd = false, _failed = false, _texturesLoaded = false, _rootLoaded = false;
-    bool _fogSaved = false, _fogWas = false;  ///< the field's fog, put back when the game ends
+    bool _fogSaved = false, _fogWas = false;             ///< the field's fog, put back when the game ends
+    bool _mainDrawHidden = false, _mainDrawWas = false;  ///< the main camera's picture, hidden behind the slot
 };
 
 }  // namespace kx
