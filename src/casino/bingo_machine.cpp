@@ -24,6 +24,7 @@
 #include "engine/ui/ui_tweener.hpp"
 #include "port/debug.hpp"
 #include "port/mg_calc.hpp"
+#include "port/utility.hpp"
 #include "save/savedata.hpp"
 #include "text/lang/lang_func.hpp"
 #include "ui/framework/prefab_tag.hpp"
@@ -115,7 +116,9 @@ void BingoMachine::OnCreate() {
         AppCameraManager::SetViewportUIForBlackBelt(*_orthoCamera);
         _orthoCamera->orthographicSize = static_cast<float>(kOrthoSize);
     }
-    if (_persCamera) AppCameraManager::SetViewportForBlackBelt(*_persCamera);
+    // The machine is laid out beside the card and under the message bar: on a screen taller than the interface it
+    // is drawn in the interface's band (on other screens the two are one), or its crane would rise behind the bar.
+    if (_persCamera) _persCamera->viewport = Utility::viewportUIForBlackBelt();
     if (_messageWindowCamera) AppCameraManager::SetViewportUIForBlackBelt(*_messageWindowCamera);
 }
 
@@ -456,7 +459,11 @@ void BingoMachine::Step() {
                 SetState(State::TAKINGBETS);
             } else {
                 if (_message) _message->SetNotHaveEnoughCoinMessage();
-                if (_bingoUI) _bingoUI->SetButtonsColliderEnabled(false);
+                // Buttons that take no touch look it, rather than white from the last round's card.
+                if (_bingoUI) {
+                    _bingoUI->SetButtonsColliderEnabled(false);
+                    _bingoUI->DisableButtons();
+                }
                 SetState(State::NOT_HAVE_ENOUGH_COIN);
             }
             break;

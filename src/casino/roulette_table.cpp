@@ -30,6 +30,7 @@ constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr Vec3 kWinMarkerAway{700.0f, 0.0f, 0.0f};
 constexpr Vec3 kAway{99999.0f, 99999.0f, 0.0f}, kAwayZ{99999.0f, 99999.0f, -6.0f};
 constexpr float kFarOff = 9999.0f;
+constexpr std::u16string_view kNoOdds = u"\u2013";
 
 // The table's messages.
 constexpr int kGuideBet = 63808, kGuideCancel = 63814, kAskSpin = 63815, kCoinsFull = 63818, kGuideAmount = 63820;
@@ -242,7 +243,9 @@ void RouletteTable::set_current_bet_value(int value) {
 }
 void RouletteTable::set_magunitude(int odds) {
     _magunitude = odds;
-    SetLabel(_magnitudeLabel, odds);
+    // Where the coin covers nothing there are no odds to read: a dash, rather than a payout of nothing.
+    if (odds > 0) return SetLabel(_magnitudeLabel, odds);
+    if (_magnitudeLabel) _magnitudeLabel->set_text(kNoOdds);
 }
 void RouletteTable::set_display_coins(int coins) {
     _display_coins = coins;
@@ -420,6 +423,10 @@ void RouletteTable::Step() {
             } else {
                 if (_messageWindow) _messageWindow->SetPleaseBetMessage();
                 SetCloseBtnActivate(false);
+                // The touch that sends the message away may be meant for the bet button: it already takes it,
+                // though it stays dim with the rest of the table until the message has gone.
+                if (const auto box = _betBtnUtil ? _betBtnUtil->Components().BoxCollider() : nullptr)
+                    box->set_enabled(CasinoCommon::Coin() > 0);
                 SetState(State::PLEASE_BET);
             }
             break;

@@ -7,6 +7,8 @@
 #include "casino/casino_common.hpp"
 #include "casino/casino_game.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
@@ -92,6 +94,25 @@ TEST_F(BingoGame, ARoundWithoutALineTakesTheBet) {
     EXPECT_EQ(machine->bet(), 7);
     Leave(true);
     EXPECT_EQ(Saved(), 7);
+}
+
+// A lost round that leaves fewer than 5 coins says so with the buttons grey, as they take no touch; a touch leaves.
+TEST_F(BingoGame, TooFewCoinsLeftGreyTheButtonsAndATouchLeaves) {
+    Open(7, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
+    Tap("Plus");
+    Tap("Start");
+    ASSERT_TRUE(Reach(State::NOT_HAVE_ENOUGH_COIN, 6000));
+    EXPECT_EQ(Saved(), 2);
+    for (const char* name : {"Plus", "Minus", "Start"}) {
+        const auto button = engine::scene::Find(name);
+        const auto sprite = button ? button->GetInTree<engine::UISprite>() : nullptr;
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_LT(sprite->color.r, 0.75f) << name;
+    }
+    field.Play("tap 320 500");
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+    EXPECT_EQ(Saved(), 2);
+    EXPECT_EQ(casino::Balance(), 0);
 }
 
 // A prize that would pass the cap is cut at it, and the machine asks whether to play on; yes takes bets again.

@@ -288,6 +288,26 @@ TEST_F(RouletteGame, TheTablesColoursComeBackAfterItsMessages) {
     Leave();
 }
 
+// The touch that sends the please-bet line away may be on the bet button, which then takes it; the odds read as a
+// dash wherever the coin covers nothing.
+TEST_F(RouletteGame, TheBetButtonTakesTheTouchThatEndsThePleaseBetLine) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(501, 10));
+    ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
+    table = RouletteTable::Instance();
+    ASSERT_TRUE(Reach(State::PLEASE_BET, 300));
+    field.Step();
+    field.TapOn("Bet");
+    ASSERT_TRUE(Reach(State::PLACINGBET, 5));
+    EXPECT_EQ(kxplay::ReadState("text:Odds"), "\u2013");
+    table->_betCoverage->UpdateCoverage(kCell14.x, kCell14.y, true);
+    EXPECT_EQ(kxplay::ReadState("text:Odds"), "28");
+    table->PlaceBetButton();
+    table->EnterButton();
+    ASSERT_EQ(table->GetState(), State::BEGIN);
+    EXPECT_EQ(kxplay::ReadState("text:Odds"), "\u2013") << "the table's home layout covers nothing";
+    Leave();
+}
+
 // A payout that fills the coins asks whether to go on; a no leaves the game with the coins at the cap, saved.
 TEST_F(RouletteGame, AFullCountAsksToGoOnAndNoLeaves) {
     Open(99'999'990);
