@@ -95,13 +95,13 @@ TEST_F(ItemList, CountsStarsSortingAndTheWayBack) {
     ASSERT_NO_FATAL_FAILURE(OpenCategories());
     field.Screenshot("record_item_categories");
     // English counts take two labels: the number, and the word for one or for more.
-    EXPECT_EQ(Text("ItemList_Top/Label_Set/Count6"), engine::ToUtf16(std::to_string(tools)));
-    EXPECT_EQ(Text("ItemList_Top/Label_Set/Word6"), u"items");
-    EXPECT_EQ(Text("ItemList_Top/Label_Set/Count4"), u"1");
-    EXPECT_EQ(Text("ItemList_Top/Label_Set/Word4"), u"item");
-    EXPECT_EQ(Text("ItemList_Top/Label_Set/Num4"), u" ");
-    EXPECT_GT(StarScale("Star6"), 0.99f) << "every tool found";
-    EXPECT_LT(StarScale("Star3"), 0.01f) << "no shield found";
+    EXPECT_EQ(Text("ItemList_Top/Label_Set/Cats/Count6"), engine::ToUtf16(std::to_string(tools)));
+    EXPECT_EQ(Text("ItemList_Top/Label_Set/Cats/Word6"), u"items");
+    EXPECT_EQ(Text("ItemList_Top/Label_Set/Cats/Count4"), u"1");
+    EXPECT_EQ(Text("ItemList_Top/Label_Set/Cats/Word4"), u"item");
+    EXPECT_EQ(Text("ItemList_Top/Label_Set/Cats/Num4"), u" ");
+    EXPECT_GT(StarScale("Cats/Star6"), 0.99f) << "every tool found";
+    EXPECT_LT(StarScale("Cats/Star3"), 0.01f) << "no shield found";
 
     ASSERT_NO_FATAL_FAILURE(Choose(item_collection::ITEM));
     field.Screenshot("record_item_list");
