@@ -28,6 +28,7 @@
 #include "engine/host/device.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_widget.hpp"
 #include "facility/i_shop_ui.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/navi_win.hpp"
@@ -381,6 +382,17 @@ std::string CompanionButton(Argument) {
 }
 
 // docs/playing.md lists these.
+// How bright the widget of that name or path is drawn, its brightest colour channel to two places: 1 as built, lower
+// while a screen dims what stands behind its question; -1 when there is no such widget.
+std::string Tint(Argument name) {
+    const auto object = engine::scene::Find(name);
+    const auto widget = object ? object->Get<engine::UIWidget>() : nullptr;
+    if (!widget) return Text(-1);
+    const Vec4 colour = widget->color.vector();
+    const float brightest = std::max({colour.r, colour.g, colour.b});
+    return Text(static_cast<float>(engine::RoundToInt(brightest * 100.0f)) / 100.0f);
+}
+
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"battle", Battle},
@@ -457,6 +469,7 @@ constexpr StateKey kKeys[] = {
     {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},
     {"suspend_allowed", [](Argument) { return Text(SaveCommonProcess::IsThisPlaceCanSuspendSave()); }},
     {"tactics_history:", TacticsHistory},
+    {"tint:", Tint},
     {"tactics:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetTactics(Number(id))); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
     {"view", [](Argument) { return Text(kx_ctrl::KxGetViewMode()); }},
