@@ -144,7 +144,11 @@ engine::UILabel* RecordOfBattleMonsterDetailWindow::Authored(int label) {
 }
 
 void RecordOfBattleMonsterDetailWindow::Clear(int label) {
-    if (engine::UILabel* text = Label(label)) SetLabelText(text, u"");
+    if (engine::UILabel* text = Label(label)) {
+        SetLabelText(text, u"");
+        // Laying out no text leaves the label as it was: an untaken drop would keep its authored "x0".
+        text->set_text(u"");
+    }
 }
 
 void RecordOfBattleMonsterDetailWindow::ResetDetailDispInfo() {

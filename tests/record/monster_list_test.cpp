@@ -287,6 +287,7 @@ TEST_F(MonsterList, TheDetailsOfADefeatedMonsterAndTheTurnToTheNextDefeated) {
     EXPECT_EQ(counter(), u"2/2");
     EXPECT_EQ(L::GetItemGetState(7), L::ItemGetState::Unknown);
     EXPECT_EQ(label(L::NORMAL_ITEM), u"-----");
+    EXPECT_EQ(label(L::NORMAL_ITEM_NUM), u"") << "nothing taken shows no count";
     page->set_PressBtn(L::Press::PageForward);
     ASSERT_TRUE(field.StepUntil([ctrl] { return ctrl->PutMons() == 0; }, 10));
     field.Step(5);
