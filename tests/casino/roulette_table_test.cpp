@@ -174,6 +174,32 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     EXPECT_EQ(casino::Balance(), 0);
 }
 
+// A touch while the ball still rolls hurries it: it leaves the rim at once and comes to rest in well under the two
+// and a half seconds it would roll alone, and its pocket's number is the one the table takes.
+TEST_F(RouletteGame, ATouchWhileTheBallRollsHurriesItToItsPocket) {
+    random->Give({0, 100}, {50, 0, 50, 0, 50, 0, 50, 0, 50, 0}).Give({0, 3}, {0});
+    Open(10);
+    Bet(kColumnOf1, 2);
+    table->StartButton();
+    ASSERT_TRUE(Reach(State::START_MESSAGE, 5));
+    ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300));
+    field.TapOn("Left");
+    ASSERT_TRUE(Reach(State::SPINNINGWHEEL, 200));
+    RouletteBall& ball = *RouletteWheel::Instance()->_ball;
+    ASSERT_TRUE(field.StepUntil([&] { return ball.step() == RouletteBall::ROULETTE_BALL::ROT; }, 10));
+    const float rolled = engine::clock::RealTime();
+    field.Play("tap 320 500");
+    EXPECT_TRUE(ball.hurried());
+    ASSERT_TRUE(field.StepUntil([&] { return ball.step() == RouletteBall::ROULETTE_BALL::ROT_END; }, 300));
+    EXPECT_LT(engine::clock::RealTime() - rolled, 2.5f);
+    const int pocket = ball.number();
+    ASSERT_TRUE(Reach(State::SHOWINGNUMBER, 600));
+    EXPECT_EQ(table->winning_number(), RouletteWheel::GetRouletteNumber(pocket));
+    ASSERT_TRUE(Reach(State::BEGIN, 900));
+    Leave();
+    EXPECT_EQ(casino::Balance(), 0);
+}
+
 // The wheel's camera draws only while the wheel is shown, and stands at its start pose: nothing in the game sets its
 // glide going, which once set eases from the start pose to the end pose over eight seconds.
 TEST_F(RouletteGame, TheWheelCameraShowsOnlyTheWheelAndGlidesOnlyWhenSet) {
