@@ -21,6 +21,10 @@ constexpr Rect kMessageRect{38.0f, 435.0f, 564.0f, 68.0f};
 constexpr Rect kPositiveRect{38.0f, 520.0f, 266.0f, 70.0f};
 constexpr Rect kNegativeRect{309.0f, 520.0f, 266.0f, 70.0f};
 
+// The question stands alone: what lies behind is darkened, and the box itself hides it.
+constexpr engine::Color kBehindShade{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr engine::Color kBoxShade{0.05f, 0.14f, 0.18f, 1.0f};
+
 constexpr const char* kAnswerMessages[] = {"OnCancel", "OnPositive", "OnNegative"};  // by InputType
 constexpr const char* kAnswerLogs[] = {"cancel ", "yes ", "no "};
 
@@ -120,7 +124,11 @@ void QuitDialogEditor::ControlInput() {
 
 void QuitDialogEditor::DrawDialog() {
     inputEnable = buttonCnt < 1;
+    gui::set_matrix(engine::Mat4(1.0f));
+    gui::Shade({0.0f, 0.0f, static_cast<float>(engine::screen::Width()), static_cast<float>(engine::screen::Height())},
+               kBehindShade);
     FitLayout();
+    gui::Shade(kBoxRect, kBoxShade);
     gui::set_fontSize(labelStyleState.fontSize);
     gui::set_color(labelStyleState.color);
     gui::Box(kBoxRect, {});

@@ -155,6 +155,11 @@ void Box(Rect rect, std::string_view text) {
     PopLook();
 }
 
+void Shade(Rect rect, Color color) {
+    const Rect placed = Placed(rect);
+    ImGui::GetWindowDrawList()->AddRectFilled({placed.x, placed.y}, {placed.xMax(), placed.yMax()}, ToIm(color));
+}
+
 void Label(Rect rect, std::string_view text) {
     const Rect placed = Record(Kind::Label, rect, text);
     PushLook();

@@ -34,6 +34,9 @@ struct Control {
 };
 
 void Box(Rect rect, std::string_view text);
+/// Fills the rectangle with a flat colour, under what follows. It is no control: it takes no touch, and the last pass
+/// does not list it.
+void Shade(Rect rect, Color color);
 void Label(Rect rect, std::string_view text);
 bool Button(Rect rect, std::string_view text);
 bool RepeatButton(Rect rect, std::string_view text);
