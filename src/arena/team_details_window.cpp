@@ -129,21 +129,15 @@ void TeamDetailsWindow::SetTeamProfileLabel() {
         SetTagString(weapon, 1, team.specialWeapon, true);
     // Only a hero who has learnt to read them sees the counts.
     const bool counts = kx_main::SaveData().UserData.IsLearningSpell(0, kShowsCountsSpell);
-    engine::UILabel* turns = Item(info->textList, LabelNumOfTurn);
-    engine::UILabel* calls = Item(info->textList, LabelNumOfCall);
-    if (counts) {
-        if (turns) {
-            ReCreateText(turns);
-            SetTagValue(turns, 0, team.numOfBattleTurn, true);
-        }
-        if (calls) {
-            ReCreateText(calls);
-            SetTagValue(calls, 1, team.numOfBattleCall, true);
-        }
-    } else {
-        if (turns) SetLabelText(turns, MaybeText(u""));
-        if (calls) SetLabelText(calls, MaybeText(u""));
-    }
+    const auto count = [&](engine::UILabel* label, int& message, int tag, int value) {
+        if (!label) return;
+        if (label->messageId >= 0) message = label->messageId;
+        if (!counts) return SetLabelText(label, MaybeText(u""));
+        if (message >= 0) SetLabelText(label, message);
+        SetTagValue(label, tag, value, true);
+    };
+    count(Item(info->textList, LabelNumOfTurn), turnsMessage, 0, team.numOfBattleTurn);
+    count(Item(info->textList, LabelNumOfCall), callsMessage, 1, team.numOfBattleCall);
 }
 
 void TeamDetailsWindow::SetTeamMemberLabel() {

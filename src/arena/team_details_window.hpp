@@ -157,6 +157,8 @@ private:
     std::vector<int> _teamMember;
     int _selectTeamFrameIndex = -1;
     int selectMemberNum = 0;
+    /// The turn and call labels' own texts, kept while the labels stand empty so that the counts can come back.
+    int turnsMessage = -1, callsMessage = -1;
 };
 
 }  // namespace kx

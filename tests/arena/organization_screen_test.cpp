@@ -189,5 +189,31 @@ TEST_F(OrganizationScreen, InChineseTheFirstOrderIsByNumber) {
     EXPECT_EQ(Text("TeamMonster_china(Clone)/Sort/Items/Row0/Label")->processedText(), u"By number");
 }
 
+// The team's rounds and calls show only once the hero has learnt to read them; learnt while the screen was left
+// standing, they show at its next opening.
+TEST_F(OrganizationScreen, TheCountsShowOnceTheHeroCanReadThem) {
+    Stock({510, 511, 512});
+    save.UserData.ParamData[0].magic_bit &= ~uint64_t{512};
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap("TeamOrganizeTop(Clone)/Teams");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    EXPECT_EQ(Text("TeamDetails(Clone)/Info/Turns")->processedText(), u"");
+    EXPECT_EQ(Text("TeamDetails(Clone)/Info/Calls")->processedText(), u"");
+    field.Back();
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+    field.Back();
+    ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 60));
+    field.Step(30);
+
+    save.UserData.LearnSpell(0, 512);
+    save.SetShortFlag(40, 2);
+    field.TapOn("StrategyTop_6ver(Clone)/Btn7");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+    Tap("TeamOrganizeTop(Clone)/Teams");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    EXPECT_THAT(engine::ToUtf8(Text("TeamDetails(Clone)/Info/Turns")->processedText()), HasSubstr("4"));
+    EXPECT_THAT(engine::ToUtf8(Text("TeamDetails(Clone)/Info/Calls")->processedText()), HasSubstr("2"));
+}
+
 }  // namespace
 }  // namespace kx

@@ -63,7 +63,11 @@ void LabelMsgDictionary::SetText(UILabel& label, int messageId) {
     Show(GetMessage(label).get(), label, messageId, messageId);
 }
 
-void LabelMsgDictionary::SetText(UILabel& label, MaybeTextView text) { Show(GetMessage(label).get(), label, -1, text); }
+void LabelMsgDictionary::SetText(UILabel& label, MaybeTextView text) {
+    Show(GetMessage(label).get(), label, -1, text);
+    // A message of no characters lays out no page, so the label would go on showing its last text.
+    if (text && text->empty()) label.set_text(u"");
+}
 
 void LabelMsgDictionary::SetTextAuto(UILabel& label) {
     if (label.messageId >= 0) SetText(label, label.messageId);
