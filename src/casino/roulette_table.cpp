@@ -4,6 +4,7 @@
 #include "casino/casino.hpp"
 #include "casino/casino_ux.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/host/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui_buttons.hpp"
@@ -415,8 +416,16 @@ void RouletteTable::Step() {
         case State::PREPARE: {
             if (!_wheel) _wheel = RouletteWheel::Instance();
             const auto root = CasinoUx::Instance();
-            if (!root || !root->IsSetupEnd() || !_wheel || !_wheel->IsStarted()) break;
-            if (_messageWindow && !_messageWindow->IsAlready()) break;
+            if (!root || !root->IsSetupEnd()) break;
+            if (!_screenUpAt) _screenUpAt = now;
+            if (!_wheel || !_wheel->IsStarted() || (_messageWindow && !_messageWindow->IsAlready())) {
+                // A scene without its wheel or message window would keep the table waiting for ever.
+                if (now - *_screenUpAt < kPartsReadyLimit) break;
+                engine::ReportError(object().name, "the roulette's wheel or message window never became ready");
+                CloseRoulette();
+                SetState(State::CLOSE);
+                break;
+            }
             Setup();
             if (CasinoCommon::Coin() < PLAYABLE_COIN_MIN) {
                 NotHaveEnoughCoin();

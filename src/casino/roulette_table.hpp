@@ -319,6 +319,8 @@ public:
     static constexpr float kPayDelay = 3.0f, kReturnDelay = 6.0f;
     /// A start animation that has not ended by then, or that the table lacks, ends at once.
     static constexpr float kStartAnimationLimit = 5.0f;
+    /// Seconds that the wheel and the message window have, once the screen is up, to be ready.
+    static constexpr float kPartsReadyLimit = 5.0f;
 
     static void Describe(engine::Class<RouletteTable>& c);
     static Link<RouletteTable> Instance() { return _instance; }
@@ -420,6 +422,7 @@ private:
         _display_coins = 0, _winning_number = 0;
     int _currentBetToken = -1;
     bool _closed = false, _setup = false;
+    std::optional<float> _screenUpAt;  ///< when the screen root was first seen ready
     Vec3 _buttonPlaceBetPosStore{};
     Vec3 _closeHome{}, _betHome{}, _startHome{}, _deleteHome{};  // where the stored table lays them
     std::optional<ButtonUtility> _startBtnUtil, _resetBtnUtil, _betBtnUtil, _betMinusBtnUtil, _betPlusBtnUtil;

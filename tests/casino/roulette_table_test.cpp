@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <gmock/gmock.h>
+
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -16,6 +18,7 @@
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 
 namespace kx::test {
@@ -332,6 +335,18 @@ TEST_F(RouletteGame, TheBetButtonTakesTheTouchThatEndsThePleaseBetLine) {
     ASSERT_EQ(table->GetState(), State::BEGIN);
     EXPECT_EQ(kxplay::ReadState("text:Odds"), "\u2013") << "the table's home layout covers nothing";
     Leave();
+}
+
+// A scene whose wheel never comes would keep the table waiting for ever: it gives up with a report and the game
+// ends, the coins as they were.
+TEST_F(RouletteGame, ATableWithoutItsWheelEndsTheGameWithAReport) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(501, 10));
+    ASSERT_TRUE(field.StepUntil([] { return RouletteWheel::Instance() != nullptr; }, 300));
+    RouletteWheel::Instance()->object().DestroyNow();
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("wheel"));
+    EXPECT_EQ(Saved(), 10);
+    EXPECT_EQ(kxplay::ReadState("locks"), "0");
 }
 
 // A payout that fills the coins asks whether to go on; a no leaves the game with the coins at the cap, saved.
