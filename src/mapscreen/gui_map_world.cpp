@@ -166,8 +166,8 @@ void GUIMapWorld::PostCreateStep() {
     FindMapTop();
     worldMap = WindowPart(windowControl ? windowControl->windowInstance : nullptr, "World_Map(Clone)");
     if (worldMap) {
-        bigMap = worldMap->Find("big_wmap");
-        smallMap = worldMap->Find("small_wmap");
+        bigMap = worldMap->Find("Clip/big_wmap");
+        smallMap = worldMap->Find("Clip/small_wmap");
         mapAlphaFadeCapture = worldMap->Find("FadeAlpha_pos");
     }
     bigMapPanel = bigMap ? bigMap->Find("change_panel") : nullptr;
