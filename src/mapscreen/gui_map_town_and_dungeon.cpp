@@ -25,6 +25,9 @@ namespace {
 /// Frames that the screen waits for a read or an atlas that nothing else asked for, before it shows no picture.
 constexpr int kReadPatience = 90;
 constexpr float kRadToDeg = 57.29578f;
+/// A dungeon picture's 448 rows stand one screen unit each, as its markers and the cursor are placed; a town's are
+/// stretched to the height of the stored sprite, as its marks are (×1.13).
+constexpr float kDungeonPictureHeight = 448.0f;
 
 float Heading(float radians) { return radians * kRadToDeg - 180.0f; }
 
@@ -177,6 +180,10 @@ void GUIMapTownAndDungeon::PostCreateStep() {
         // The stored sprite names the map's picture in the atlas.
         if (const Link<engine::UISprite> sprite = mapSprite ? mapSprite->Get<engine::UISprite>() : nullptr)
             sprite->atlas = sheet;
+    }
+    if (mode == KXMAP_DUNGEON && mapSprite) {
+        const Vec3 size = mapSprite->localScale();
+        mapSprite->set_localScale(Vec3(size.x, kDungeonPictureHeight, size.z));
     }
 
     if (mode == KXMAP_DUNGEON) PlaceDungeonCursor();

@@ -342,6 +342,12 @@ TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
     ASSERT_TRUE(area);
     EXPECT_LT(area->yMax(), title->position().y) << "the title's band is outside the map's area";
 
+    // Behind the map the menus' background clears to black and draws nothing, also on the game's first opening.
+    const Link<engine::Camera> background = App::cameraManager->menuBgCamera;
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->clearMode, engine::ClearMode::SolidColor);
+    EXPECT_EQ(background->cullingMask, 0u);
+
     field.Play("tap-on btn_Plus\nuntil mapscreen == 14 30\nwait 20");
     const Vec3 before = map->localPosition();
     field.Play("press 320 480\nmove 320 500\nmove 320 560\nwait 2");
@@ -359,6 +365,33 @@ TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
     EXPECT_EQ(map->localPosition(), before) << "back where it was before the zoom";
     field.Play("press 320 480\nmove 320 560\nrelease\nwait 2");
     EXPECT_EQ(map->localPosition(), before) << "unzoomed, the map stays put";
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+}
+
+// A dungeon picture is laid one unit a pixel upwards, as its markers and the cursor are placed: the ladder's foot and
+// the way out stand on the rows of the picture that their texts give, and the player's arrow on the row of his place.
+TEST(MapScreen, TheHollowsMarkersAndArrowLieOnThePictureWhereTheirPlacesAre) {
+    test::TestField field{"d02"};
+    field.Play("until event == 100 60\nwait 40\ntap 320 500\nuntil control == 1 300\nuntil minimap == 6 300");
+    const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+    player->SetPosition({0.0f, 0.0f, 215.0f});
+    field.Play("wait 5\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
+    const Link<GUIMap> screen = GUIMap::Get();
+    const Link<engine::Object> picture = screen ? screen->object().FindInTree("Sprite_map") : nullptr;
+    ASSERT_TRUE(picture);
+    // The picture's row r of its 448, on the screen.
+    const float top = picture->position().y + picture->localScale().y * 0.5f;
+    const float perRow = picture->localScale().y / 448.0f;
+    const auto rowAt = [&](float y) { return (top - y) / perRow; };
+    struct Case {
+        const char* name;
+        float row;  // the marker's centre: its text's top plus half its drawn height
+    };
+    for (const Case c : {Case{"u_kai(Clone)", 20.0f + 16.0f}, Case{"up(Clone)", 415.0f + 11.0f}})
+        EXPECT_NEAR(rowAt(PositionOf(c.name).y), c.row, 1.0f) << c.name;
+    // The hall's picture is centred on z 55 at half a pixel a unit.
+    EXPECT_NEAR(rowAt(PositionOf("icon_cursor").y), 224.0f + (215.0f - 55.0f) * 0.5f, 1.5f);
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }

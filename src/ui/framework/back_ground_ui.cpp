@@ -35,7 +35,17 @@ engine::Routine BackGroundUI::Start() {
             co_yield engine::nextFrame;
         }
     }
-    Prepare(true, DEFAULT_PREFAB_PATH);
+    if (!_prepareEnd) {
+        Prepare(true, DEFAULT_PREFAB_PATH);
+        co_return;
+    }
+    // A screen showed the background while its pictures were still loading: its camera stays as that screen set it,
+    // and only a picture that was not there yet is made now.
+    if (!_atlas) {
+        const auto prefab = UxResource::Instance->GetPrefabResource(DEFAULT_PREFAB_PATH);
+        SetAtlasInfo(prefab ? prefab->Get<engine::UIAtlas>() : nullptr, {0.0f, 0.0f, kSize.x, kSize.y});
+        if (_atlas) GenerateSprite();
+    }
 }
 
 void BackGroundUI::DispStart(bool isDefault, std::string_view prefabPath) {
