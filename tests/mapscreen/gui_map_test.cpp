@@ -17,6 +17,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_widget.hpp"
+#include "field/chara/camera_control.hpp"
 #include "mapscreen/gui_map_detail.hpp"
 #include "mapscreen/gui_map_town_and_dungeon.hpp"
 #include "mapscreen/guide/guidmap.hpp"
@@ -394,6 +395,45 @@ TEST(MapScreen, TheHollowsMarkersAndArrowLieOnThePictureWhereTheirPlacesAre) {
     EXPECT_NEAR(rowAt(PositionOf("icon_cursor").y), 224.0f + (215.0f - 55.0f) * 0.5f, 1.5f);
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+}
+
+// Which way an arrow points on the screen: its sprite points up when unturned.
+Vec2 Pointing(const engine::Object& arrow) {
+    const Vec3 up = arrow.rotation() * Vec3(0.0f, 1.0f, 0.0f);
+    return glm::normalize(Vec2(up.x, up.y));
+}
+
+// The maps have east to the right and north up: a hero walking west, east or north, whichever way the camera looks,
+// has both arrows, the mini map's and the town map's, pointing that way.
+TEST(MapScreen, TheArrowsPointWhereTheHeroWalks) {
+    test::TestField field{"m01"};
+    field.Play("until minimap == 6 300");
+    const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+    const Vec3 start = player->GetPosition();
+    struct Case {
+        const char* way;
+        float dx, dz;  // a step of the walk, in game units
+        Vec2 onScreen;
+        float cameraYaw;
+    };
+    for (const Case c :
+         {Case{"west", -80.0f, 0.0f, {-1.0f, 0.0f}, 1.5708f}, Case{"east", 80.0f, 0.0f, {1.0f, 0.0f}, -1.5708f},
+          Case{"north", 0.0f, -80.0f, {0.0f, 1.0f}, 3.1416f}}) {
+        SCOPED_TRACE(c.way);
+        player->SetPosition(start);
+        mloop::GetMainScene().GetActiveCamera()->SetRotate(c.cameraYaw);
+        field.Play(fmt::format("wait 5\nwalk-to {} {}\nwait 2", start.x + c.dx, start.z + c.dz));
+        const Link<engine::Object> mini = engine::scene::Find("ButtonPanel(Clone)/DirectMap/MiniMap/Clip/Arrow");
+        ASSERT_TRUE(mini);
+        EXPECT_GT(glm::dot(Pointing(*mini), c.onScreen), 0.9f) << "the mini map's arrow";
+        field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
+        const Link<GUIMap> screen = GUIMap::Get();
+        const Link<engine::Object> arrow = screen ? screen->object().FindInTree("icon_cursor") : nullptr;
+        ASSERT_TRUE(arrow);
+        EXPECT_GT(glm::dot(Pointing(*arrow), c.onScreen), 0.9f) << "the town map's arrow";
+        field.Back();
+        field.Play("until map_window == 0 300\nuntil mapscreen == -1 30\nwait 10");
+    }
 }
 
 }  // namespace
