@@ -3,12 +3,29 @@
 #include "alchemy/alchemy_pot_ui.hpp"
 #include "alchemy/item_collection.hpp"
 #include "alchemy/recipe_cmd.hpp"
+#include "app/input/flick_area.hpp"
+#include "engine/scene/class.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_tweener.hpp"
+#include "menu/field/field_menu_cursor_record_buffer.hpp"
+#include "save/item_utility.hpp"
+#include "save/itemdata.hpp"
+#include "text/lang/lang_func.hpp"
 #include "text/table/message_manager.hpp"
+#include "ui/framework/list_page_data.hpp"
+#include "ui/framework/list_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
+#include "ui/framework/tween_players.hpp"
+#include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ui_button_invoke.hpp"
+#include "ui/framework/ui_button_long_press.hpp"
+#include "ui/framework/ui_radio_button.hpp"
+#include "ui/framework/ux_circular_list_manager.hpp"
 
 namespace kx {
 namespace {
@@ -18,17 +35,45 @@ using Knowledge = AlchemyPotUI::RecipeKnowledge;
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
-constexpr Color kChosen{0.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kCyan{0.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kDisplayCaption = 60308, kAlchemyCaption = 61955;
+constexpr int kSeOk = 41, kSeNg = 43;
 
 constexpr std::array<std::string_view, AlchemyPotRecipeWindow::kCategories> kCategoryMethods = {
     "PressAllBtn",    "PressUnfinishedBtn", "PressWeaponBtn",    "PressArmorBtn",
     "PressShieldBtn", "PressHelmBtn",       "PressAccessoryBtn", "PressItemBtn"};
-constexpr std::array<std::string_view, AlchemyPotRecipeWindow::ITEM_NUM_PAR_PAGE> kRowMethods = {
-    "PressRow0", "PressRow1", "PressRow2", "PressRow3", "PressRow4",
-    "PressRow5", "PressRow6", "PressRow7", "PressRow8", "PressRow9"};
 
-/// The rows can be made: the pot allows the recipe and every material is known and in the bag.
+template <class List>
+auto Entry(const List& list, int index) -> typename List::value_type {
+    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
+}
+
+void SetLabel(const Link<engine::UILabel>& label, std::u16string_view text) {
+    if (label) label->set_text(std::u16string(text));
+}
+
+void Colour(const Link<engine::UILabel>& label, const Color& color) {
+    if (label) label->color = color;
+}
+
+void Show(const Link<engine::UILabel>& label, bool show) {
+    if (label) label->object().set_active(show);
+}
+
+void PlayTween(const Link<engine::UITweener>& tween, bool forward) {
+    if (tween) tween->Play(forward);
+}
+
+std::u16string Decimal(int value) { return engine::ToUtf16(fmt::format("{}", value)); }
+
+bool WhollyUnknown(const KX_RECIPE_INFO& recipe) {
+    for (int index = 0; index <= AlchemyPotUI::MATERIAL_INDEX_MAX; ++index) {
+        if (AlchemyPotUI::IsKnowRecipeInfo(recipe, index) != Knowledge::No) return false;
+    }
+    return true;
+}
+
+/// The pot allows the recipe and every material is known and in the bag.
 bool CanBeMade(const KX_RECIPE_INFO& recipe) {
     if (!AlchemyPotUI::GetAlchemyEnableBelowVersion1(recipe)) return false;
     std::array<Color, 3> colors;
@@ -39,25 +84,113 @@ bool CanBeMade(const KX_RECIPE_INFO& recipe) {
     return true;
 }
 
-bool WhollyUnknown(const KX_RECIPE_INFO& recipe) {
-    for (int index = 0; index <= AlchemyPotUI::MATERIAL_INDEX_MAX; ++index) {
-        if (AlchemyPotUI::IsKnowRecipeInfo(recipe, index) != Knowledge::No) return false;
-    }
-    return true;
+const KX_RECIPE_INFO* RecipeAt(int position) {
+    RENKIN_RECIPE_INFO* saved = nullptr;
+    const KX_RECIPE_INFO* recipe = nullptr;
+    if (item_collection::RecipeCmd()._get_recipe_info(position, saved, recipe) < 0) return nullptr;
+    return recipe;
 }
 
 }  // namespace
 
-void AlchemyPotRecipeWindow::Describe(engine::Class<AlchemyPotRecipeWindow>& c) {
-    c.Base<AlchemyWindowBase>();
-    for (std::size_t i = 0; i < kCategoryMethods.size(); ++i) {
-        static constexpr void (AlchemyPotRecipeWindow::*kPresses[])() = {
-            &AlchemyPotRecipeWindow::PressAllBtn,       &AlchemyPotRecipeWindow::PressUnfinishedBtn,
-            &AlchemyPotRecipeWindow::PressWeaponBtn,    &AlchemyPotRecipeWindow::PressArmorBtn,
-            &AlchemyPotRecipeWindow::PressShieldBtn,    &AlchemyPotRecipeWindow::PressHelmBtn,
-            &AlchemyPotRecipeWindow::PressAccessoryBtn, &AlchemyPotRecipeWindow::PressItemBtn};
-        c.Operation(std::string(kCategoryMethods[i]), kPresses[i]);
+// A line of the note.
+
+std::any AlchemyPotRecipeGetSetListPage::GetBagItemData(int index) const {
+    if (!engine::HasIndex(pItemBuf, index)) return {};
+    return pItemBuf[static_cast<size_t>(index)];
+}
+
+bool AlchemyPotRecipeGetSetListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat,
+                                                    int getDatIndex, int currentIndex) {
+    AlchemyPotRecipeItemData* const row = dynamic_cast<AlchemyPotRecipeItemData*>(orginalDat);
+    if (!row) return false;
+    const std::any source = getDat(getDatIndex);
+    const PARTYBAG_USER_ITEM_DATA* const entry = std::any_cast<PARTYBAG_USER_ITEM_DATA>(&source);
+    if (!entry) return false;
+    const int position = entry->item_no;
+    const KX_RECIPE_INFO* const recipe = RecipeAt(position);
+    row->item_no = recipe ? recipe->item : 0;
+    row->itemType = recipe ? static_cast<int>(itemdata::GetItemType(recipe->item)) : 0;
+    row->optValue = position;
+    row->optIndex = currentIndex;
+    return true;
+}
+
+bool AlchemyPotRecipeGetSetListPage::SetListDataNone(ListDataOne* orginalDat) {
+    if (orginalDat) orginalDat->Init();
+    return true;
+}
+
+bool AlchemyPotRecipeGetSetListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
+                                                                     ListItemTag& listItemTag, const ListPageOne* dat,
+                                                                     int dataIndex) {
+    const Link<engine::UILabel> name = Entry(listItemTag.textList, 0);
+    const Link<engine::UISprite> icon = Entry(listItemTag.spriteList, 0);
+    const Ref<ListDataOne> entry =
+        dat && dataIndex >= 0 && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
+    const AlchemyPotRecipeItemData* const row = dynamic_cast<const AlchemyPotRecipeItemData*>(entry.get());
+    if (row) {
+        if (engine::HasIndex(setArea.listItemsOpt, dataIndex))
+            setArea.listItemsOpt[static_cast<size_t>(dataIndex)] = row->item_no;
+        if (engine::HasIndex(setArea.listItemsIndex, dataIndex))
+            setArea.listItemsIndex[static_cast<size_t>(dataIndex)] = row->optIndex;
     }
+    const bool lined = engine::HasIndex(setArea.listItems, dataIndex);
+    const KX_RECIPE_INFO* const recipe = row && row->item_no != 0 ? RecipeAt(row->optValue) : nullptr;
+    if (!recipe) {
+        SetLabel(name, u"");
+        if (icon) icon->object().set_active(false);
+        if (lined) setArea.DisableListbaseItem(dataIndex, false);
+        return true;
+    }
+    std::u16string text;
+    AlchemyPotUI::GetRecipeResultName(text, *recipe);
+    Color color;
+    AlchemyPotUI::GetRecipeResultColor(color, *recipe);
+    const bool makable = CanBeMade(*recipe);
+    if (lined) {
+        if (const Link<UIRadioButton>& button = setArea.listItems[static_cast<size_t>(dataIndex)])
+            button->SetSeTwiceTap(makable, kSeOk, kSeNg);
+    }
+    SetLabel(name, text);
+    Colour(name, makable ? color : kGrey);
+    if (lined) setArea.DisableListbaseItem(dataIndex, true);
+    if (icon) {
+        icon->spriteName = std::string(ItemUtility::GetIconNameByItemNo(recipe->item));
+        icon->object().set_active(true);
+    }
+    return true;
+}
+
+bool AlchemyPotRecipeGetSetListPage::SearchItemInList(int& page, int& row, const ListPageData& dat, int item) {
+    for (int p = 0; p < dat.totalPageNum(); ++p) {
+        const Ref<ListPageOne> one = dat.GetPage(p);
+        if (!one) continue;
+        for (int r = 0; r < one->totalDataNum; ++r) {
+            const Ref<ListDataOne> entry = one->GetData(r);
+            if (entry && dynamic_cast<const AlchemyPotRecipeItemData*>(entry.get()) && entry->item_no == item) {
+                page = p;
+                row = r;
+                return true;
+            }
+        }
+    }
+    page = row = -1;
+    return false;
+}
+
+// The window.
+
+void AlchemyPotRecipeWindow::Describe(engine::Class<AlchemyPotRecipeWindow>& c) {
+    c.Base<AlchemyPotListWindowBase>();
+    c.Operation("PressAllBtn", &AlchemyPotRecipeWindow::PressAllBtn);
+    c.Operation("PressUnfinishedBtn", &AlchemyPotRecipeWindow::PressUnfinishedBtn);
+    c.Operation("PressWeaponBtn", &AlchemyPotRecipeWindow::PressWeaponBtn);
+    c.Operation("PressArmorBtn", &AlchemyPotRecipeWindow::PressArmorBtn);
+    c.Operation("PressShieldBtn", &AlchemyPotRecipeWindow::PressShieldBtn);
+    c.Operation("PressHelmBtn", &AlchemyPotRecipeWindow::PressHelmBtn);
+    c.Operation("PressAccessoryBtn", &AlchemyPotRecipeWindow::PressAccessoryBtn);
+    c.Operation("PressItemBtn", &AlchemyPotRecipeWindow::PressItemBtn);
     c.Operation("PressAlchemyBtn", &AlchemyPotRecipeWindow::PressAlchemyBtn);
     c.Operation("PressSortBtn", &AlchemyPotRecipeWindow::PressSortBtn);
     c.Operation("PressSortItem", &AlchemyPotRecipeWindow::PressSortItem);
@@ -66,79 +199,184 @@ void AlchemyPotRecipeWindow::Describe(engine::Class<AlchemyPotRecipeWindow>& c) 
     c.Operation("LongPressCountUpArrowForwardButton", &AlchemyPotRecipeWindow::PressIncNumBtn);
     c.Operation("LongPressCountUpArrowBackButton", &AlchemyPotRecipeWindow::PressDecNumBtn);
     c.Operation("PressDecideNumBtn", &AlchemyPotRecipeWindow::PressDecideNumBtn);
-    c.Operation("PressPageBack", &AlchemyPotRecipeWindow::PressPageBack);
-    c.Operation("PressPageForward", &AlchemyPotRecipeWindow::PressPageForward);
-    c.Operation("PressRow0", [](AlchemyPotRecipeWindow& w) { w.PressRow(0); });
-    c.Operation("PressRow1", [](AlchemyPotRecipeWindow& w) { w.PressRow(1); });
-    c.Operation("PressRow2", [](AlchemyPotRecipeWindow& w) { w.PressRow(2); });
-    c.Operation("PressRow3", [](AlchemyPotRecipeWindow& w) { w.PressRow(3); });
-    c.Operation("PressRow4", [](AlchemyPotRecipeWindow& w) { w.PressRow(4); });
-    c.Operation("PressRow5", [](AlchemyPotRecipeWindow& w) { w.PressRow(5); });
-    c.Operation("PressRow6", [](AlchemyPotRecipeWindow& w) { w.PressRow(6); });
-    c.Operation("PressRow7", [](AlchemyPotRecipeWindow& w) { w.PressRow(7); });
-    c.Operation("PressRow8", [](AlchemyPotRecipeWindow& w) { w.PressRow(8); });
-    c.Operation("PressRow9", [](AlchemyPotRecipeWindow& w) { w.PressRow(9); });
+    c.Operation("PressDisplayBtn", &AlchemyPotRecipeWindow::PressDisplayBtn);
+    c.Operation("ActiveItemItem", &AlchemyPotRecipeWindow::ActiveItemItem);
+    c.Operation("TwiceTapItem", &AlchemyPotRecipeWindow::TwiceTapItem);
+}
+
+Link<PrefabChildTag> AlchemyPotRecipeWindow::Child(int index) const {
+    return windowPrefabTag ? Entry(windowPrefabTag->prefabChildList, index) : nullptr;
+}
+
+Link<PrefabChildTag> AlchemyPotRecipeWindow::CharListChild(int index) const {
+    return charListItem ? Entry(charListItem->prefabChildList, index) : nullptr;
+}
+
+Link<PrefabChildTag> AlchemyPotRecipeWindow::IncDecChild(int index) const {
+    return incDecWindow ? Entry(incDecWindow->prefabChildList, index) : nullptr;
+}
+
+UIAreaItemPanelRadioButton* AlchemyPotRecipeWindow::Panel(int index) const {
+    return windowPrefabTag ? Entry(windowPrefabTag->areaItemPanelList, index).get() : nullptr;
+}
+
+Link<engine::UILabel> AlchemyPotRecipeWindow::IncDecLabel(int index) const { return Entry(incDecTextList, index); }
+
+Link<engine::UITweener> AlchemyPotRecipeWindow::AlchemyBtnTween() const {
+    const Link<PrefabChildTag> button = CharListChild(AlchemyBtn);
+    return button ? Entry(button->tweenList, 0) : nullptr;
+}
+
+Ref<CursorRecordData> AlchemyPotRecipeWindow::CategoryRecord() const {
+    return engine::HasIndex(recordLastCursor, selectedCategory) ? recordLastCursor[selectedCategory] : nullptr;
 }
 
 void AlchemyPotRecipeWindow::PostCreate() {
-    AlchemyWindowBase::PostCreate();
-    const auto& invokes = GetInvokeList();
+    AlchemyPotListWindowBase::PostCreate();
+    const auto& invokes = windowPrefabTag ? windowPrefabTag->setInvokeList : std::vector<Link<UIButtonInvoke>>();
     const auto bind = [&](int index, std::string_view method) {
-        if (engine::HasIndex(invokes, index))
-            UIButtonInvoke::SetInvokeParameter(invokes[index].get(), this, method, 0.0f);
+        if (const auto invoke = Entry(invokes, index))
+            UIButtonInvoke::SetInvokeParameter(invoke.get(), this, method, 0.0f);
     };
     for (int i = 0; i < kCategories; ++i) bind(InvokeCategory + i, kCategoryMethods[i]);
-    bind(InvokePageBack, "PressPageBack");
-    bind(InvokePageForward, "PressPageForward");
     bind(InvokeRenkinBtn, "PressAlchemyBtn");
-    bind(InvokeIncNum, "PressIncNumBtn");
-    bind(InvokeDecNum, "PressDecNumBtn");
-    bind(InvokeDecideNum, "PressDecideNumBtn");
-    bind(InvokeSort, "PressSortItem");
-    for (int row = 0; row < ITEM_NUM_PAR_PAGE; ++row) bind(InvokeRow + row, kRowMethods[row]);
+    bind(kInvokeIncNum, "PressIncNumBtn");
+    bind(kInvokeDecNum, "PressDecNumBtn");
+    bind(kInvokeDecideNum, "PressDecideNumBtn");
+    Init();
+}
+
+void AlchemyPotRecipeWindow::Init() {
+    AlchemyPotListWindowBase::Init();
+    if (lang_func::GetLanguageCode() != LANG_NIPPON) {
+        IsNipponEdition = false;
+        descTweenIndex = Win04Localize;
+    }
+    recipeNoteTop = Child(RecipeNoteTop);
+    charListItem = Child(CharListItem);
+    description = CharListChild(Description);
+    finishedItem = CharListChild(FinishedItem);
+    incDecWindow = description ? Entry(description->prefabChildList, IncDecWindow) : nullptr;
+    incDecLabelSet = IncDecChild(LabelSet);
+    titleTextList = recipeNoteTop ? recipeNoteTop->textList : std::vector<Link<engine::UILabel>>();
+    descriptionTextList = description ? description->textList : std::vector<Link<engine::UILabel>>();
+    finishedItemTextList = finishedItem ? finishedItem->textList : std::vector<Link<engine::UILabel>>();
+    incDecTextList = incDecLabelSet ? incDecLabelSet->textList : std::vector<Link<engine::UILabel>>();
+    descriptionTweenList = description ? description->tweenList : std::vector<Link<engine::UITweener>>();
+    const Link<PrefabChildTag> button = CharListChild(AlchemyBtn);
+    alchemyBtn = button ? Link<engine::Object>(&button->object()) : nullptr;
+    const Link<PrefabChildTag> forward = IncDecChild(ArrowFoward), back = IncDecChild(ArrowBack);
+    incBtn = forward ? Link<engine::Object>(&forward->object()) : nullptr;
+    decBtn = back ? Link<engine::Object>(&back->object()) : nullptr;
+    if (!IsNipponEdition) PlaySpecialTween(IndexNumSelect, true);
+
+    // The arrows count on while held, every 0.08 s of real time, from the first moment and without end.
+    const auto hold = [this](const Link<engine::Object>& arrow, std::string_view method) {
+        const Link<UIButtonLongPress> press =
+            arrow ? arrow->GetInTree<UIButtonLongPress>(engine::Search::InactiveToo) : nullptr;
+        if (!press) return;
+        press->countUpMono = this;
+        press->countUpInvoke = std::string(method);
+        press->intervalSec = kArrowRepeatSeconds;
+        press->countUpSec = std::numeric_limits<float>::max();
+        press->countDelay = 0.0f;
+    };
+    hold(decBtn, "LongPressCountUpArrowBackButton");
+    hold(incBtn, "LongPressCountUpArrowForwardButton");
+
+    const Ref<CRenkinRecipeInfo>& table = kx_renkin::RenkinRecipeInfo();
+    mItemBuf = ItemUtility::DimCreate<PARTYBAG_USER_ITEM_DATA>(table ? std::max(table->Count(), 0) : 0);
+
+    std::vector<Link<UIAreaItemPanelRadioButton>> panels;
+    for (int i = 0; i < kPanels; ++i)
+        if (UIAreaItemPanelRadioButton* panel = Panel(i)) panels.push_back(panel);
+    InitItemList(windowPrefabTag ? Entry(windowPrefabTag->circularList, 0).get() : nullptr, panels);
+    ChangeCurrentUIAreaItemPanel(Panel(0), -1);
+    InitCusrorRecord();
+
+    const FieldMenuCursorRecordBuffer* const buffer = FieldMenuCursorRecordBuffer::Get();
+    for (int key = 0; key < kCursorRecords; ++key) {
+        Ref<RecipeNoteCursorRecordData>& record = recordLastCursor[static_cast<size_t>(key)];
+        record = buffer ? buffer->GetRecipeNoteCursorRecordData(key) : nullptr;
+        if (!record) record = MakeRef<RecipeNoteCursorRecordData>();
+        record->id = 0;
+        record->type = 0;
+    }
     selectedCategory = -1;
-    for (const ePart part : {Categories, List, Detail, NumSelect}) ShowPart(part, false);
+
+    if (circularManager) {
+        circularManager->SetDelegateWhenMoveBack({this, &AlchemyPotRecipeWindow::SetPageOneBag});
+        circularManager->SetDelegateWhenMoveForward({this, &AlchemyPotRecipeWindow::SetPageOneBag});
+        circularManager->SetPhysicalPageNum(kPanels);
+        if (const auto flick = circularManager->object().Get<FlickArea>()) flick->SetFlickAreaUpdate(true);
+    }
+    InitSortItemButton();
 }
 
-Link<engine::Object> AlchemyPotRecipeWindow::Part(ePart part) const {
-    if (!windowPrefabTag) return nullptr;
-    return engine::HasIndex(GetOtherGameObjectList(), part) ? GetOtherGameObjectList()[part] : nullptr;
+void AlchemyPotRecipeWindow::Dispose() {
+    titleTextList.clear();
+    descriptionTextList.clear();
+    finishedItemTextList.clear();
+    incDecTextList.clear();
+    descriptionTweenList.clear();
+    recipeNoteTop = charListItem = description = incDecWindow = incDecLabelSet = finishedItem = nullptr;
+    alchemyBtn = incBtn = decBtn = sortItemButtonObj = nullptr;
+    AlchemyPotListWindowBase::Dispose();
 }
 
-void AlchemyPotRecipeWindow::ShowPart(ePart part, bool show) {
-    if (const auto object = Part(part)) object->set_active(show);
+void AlchemyPotRecipeWindow::InitCusrorRecord() {
+    cursorRecordList.InitCusrorRecord({this, &AlchemyPotRecipeWindow::BackupCursorOnList}, {},
+                                      {this, &AlchemyPotRecipeWindow::RestoreCursorAndActiveFirstButtonOnList});
 }
 
-void AlchemyPotRecipeWindow::SetText(int index, std::u16string_view text) {
-    if (!windowPrefabTag || !engine::HasIndex(GetTextList(), index) || !GetTextList()[index]) return;
-    GetTextList()[index]->set_text(text);
+void AlchemyPotRecipeWindow::InitSortItemButton() {
+    const Link<UIButtonInvoke> sort = windowPrefabTag ? Entry(windowPrefabTag->setInvokeList, InvokeSort) : nullptr;
+    if (sort) UIButtonInvoke::SetInvokeParameter(sort.get(), this, "PressSortItem", 0.0f);
+    sortItemButtonObj = sort ? Link<engine::Object>(&sort->object()) : nullptr;
+    enableSortItemButton = false;
+    set_EnableSortItemButton(true);
+    lastSelectItem = 0;
 }
 
-void AlchemyPotRecipeWindow::SetTextColor(int index, const Color& color) {
-    if (!windowPrefabTag || !engine::HasIndex(GetTextList(), index) || !GetTextList()[index]) return;
-    GetTextList()[index]->color = color;
+void AlchemyPotRecipeWindow::PlaySpecialTween(int index, bool forward) {
+    TweenPlayBase* const tween = windowPrefabTag ? Entry(windowPrefabTag->tweenSpecialPlayList, index).get() : nullptr;
+    if (!tween) return;
+    if (forward)
+        tween->PlayForward();
+    else
+        tween->PlayReverse();
+}
+
+void AlchemyPotRecipeWindow::SetCategoriesTouch(bool enable) {
+    const Link<UIButtonInvoke> first =
+        windowPrefabTag ? Entry(windowPrefabTag->setInvokeList, InvokeCategory) : nullptr;
+    if (first && first->object().parent())
+        AlchemyPotWindowUtility::EnableObjectCollider(*first->object().parent(), enable);
 }
 
 bool AlchemyPotRecipeWindow::Open(int move_no) {
     pressBtn = RecipePressBtn::None;
-    if (windowInstance) EnableObjectCollider(*windowInstance, true);
-    return AlchemyWindowBase::Open(move_no);
+    const Link<UIButtonInvoke> first =
+        windowPrefabTag ? Entry(windowPrefabTag->setInvokeList, InvokeCategory) : nullptr;
+    if (first && first->object().parent()) first->object().parent()->set_active(true);
+    if (windowInstance) AlchemyPotWindowUtility::EnableObjectCollider(*windowInstance, true);
+    return windowUtility.Open(move_no);
 }
 
 bool AlchemyPotRecipeWindow::Close(int move_no) {
     pressBtn = RecipePressBtn::None;
-    return AlchemyWindowBase::Close(move_no);
+    return windowUtility.Close(move_no);
 }
 
 void AlchemyPotRecipeWindow::PressCategory(RecipePressBtn press) {
     pressBtn = press;
-    if (const auto categories = Part(Categories)) EnableObjectCollider(*categories, false);
+    SetCategoriesTouch(false);
     engine::UICamera::LockInput(kLockName);
 }
 
 void AlchemyPotRecipeWindow::PressAlchemyBtn() {
     pressBtn = isDisplay ? RecipePressBtn::Display : RecipePressBtn::Alchemy;
-    if (const auto invoke = GetInvoke(InvokeRenkinBtn)) EnableObjectCollider(invoke->object(), false);
+    if (alchemyBtn) AlchemyPotWindowUtility::EnableObjectCollider(*alchemyBtn, false);
     engine::UICamera::LockInput(kLockName);
 }
 
@@ -148,238 +386,373 @@ void AlchemyPotRecipeWindow::PressSortBtn() {
 }
 
 void AlchemyPotRecipeWindow::PressSortItem() {
-    lastSelectNo = selectedRecipeInfo.no;
+    lastSelectItem = selectedRecipeInfo.item;
     PressSortBtn();
 }
 
 void AlchemyPotRecipeWindow::PressDecideNumBtn() {
     pressBtn = RecipePressBtn::DecideNum;
-    if (const auto number = Part(NumSelect)) EnableObjectCollider(*number, false);
+    if (description) AlchemyPotWindowUtility::EnableObjectCollider(description->object(), false);
     engine::UICamera::LockInput(kLockName);
 }
 
-void AlchemyPotRecipeWindow::PressRow(int row) {
-    // A second tap on the chosen row is the alchemy button's, while that takes touches.
-    if (row == selectedRow && alchemyBtnFlg) {
-        const auto invoke = GetInvoke(InvokeRenkinBtn);
-        const auto area =
-            invoke ? invoke->object().GetInTree<engine::BoxCollider>(engine::Search::InactiveToo) : nullptr;
-        if (!area || area->enabled()) {
-            pressBtn = isDisplay ? RecipePressBtn::Display : RecipePressBtn::Alchemy;
-            engine::UICamera::LockInput(kLockName);
-            return;
-        }
-    }
-    ActiveRecipeBtn(row);
-}
-
-void AlchemyPotRecipeWindow::OpenCategories() {
-    pressBtn = RecipePressBtn::None;
-    ShowPart(Categories, true);
-    if (const auto categories = Part(Categories)) EnableObjectCollider(*categories, true);
-    ShowPart(List, false);
-    ShowPart(Detail, false);
-    ShowPart(NumSelect, false);
-    numWinFlg = false;
-    alchemyBtnFlg = false;
-}
-
-void AlchemyPotRecipeWindow::CloseCategories() {
-    pressBtn = RecipePressBtn::None;
-    for (const ePart part : {Categories, List, Detail, NumSelect}) ShowPart(part, false);
-    numWinFlg = false;
-    alchemyBtnFlg = false;
-}
-
-int AlchemyPotRecipeWindow::PageCount() const {
-    const int rows = engine::Count(recipeSetTbl);
-    return rows / ITEM_NUM_PAR_PAGE + (rows % ITEM_NUM_PAR_PAGE != 0 ? 1 : 0);
+void AlchemyPotRecipeWindow::PressDisplayBtn() {
+    pressBtn = RecipePressBtn::Display;
+    engine::UICamera::LockInput(kLockName);
 }
 
 void AlchemyPotRecipeWindow::OpenRecipeList(bool free_entry) {
     pressBtn = RecipePressBtn::None;
-    (void)free_entry;  // the list stands where the kinds stood, whichever way it was opened
-    ShowPart(Categories, false);
-    ShowPart(List, true);
+    if (windowInstance) AlchemyPotWindowUtility::EnableObjectCollider(*windowInstance, true);
+    SetCategoriesTouch(false);
+    const Link<UIButtonInvoke> first =
+        windowPrefabTag ? Entry(windowPrefabTag->setInvokeList, InvokeCategory) : nullptr;
+    if (first && first->object().parent()) first->object().parent()->set_active(!free_entry);
+    PlaySpecialTween(RecipeListOpen, true);
+
     CRecipeCmd& command = item_collection::RecipeCmd();
+    const int n = std::clamp(command.p_listnum, 0, engine::Count(command.recipe_comparable));
     recipeSetTbl.clear();
     noKnowledeAllNum = 0;
-    for (int i = 0; i < command.p_listnum && i < engine::Count(command.recipe_comparable); ++i) {
-        RENKIN_RECIPE_INFO* saved = nullptr;
-        const KX_RECIPE_INFO* recipe = nullptr;
-        if (command._get_recipe_info(command.recipe_comparable[i].recipe_index, saved, recipe) < 0 || !recipe ||
-            WhollyUnknown(*recipe)) {
+    if (n == 0) {
+        PlaySpecialTween(NoRecipeMsgOpen, true);
+        ChangeList(0);
+        return;
+    }
+    if (windowPrefabTag) {
+        if (TweenPlayBase* none = Entry(windowPrefabTag->tweenSpecialPlayList, NoRecipeMsgOpen).get())
+            none->PlayReverseImmediate();
+    }
+    recipeSetTbl.reserve(command.recipe_comparable.size());
+    for (int i = 0; i < n; ++i) {
+        const int position = command.recipe_comparable[static_cast<size_t>(i)].recipe_index;
+        const KX_RECIPE_INFO* const recipe = RecipeAt(position);
+        if (!recipe || WhollyUnknown(*recipe)) {
             ++noKnowledeAllNum;
             continue;
         }
+        const int row = i - noKnowledeAllNum;
+        if (engine::HasIndex(mItemBuf, row))
+            mItemBuf[static_cast<size_t>(row)].item_no = static_cast<int16_t>(position);
         recipeSetTbl.push_back({recipe->no});
     }
-    // The stored object words the note without recipes.
-    if (windowPrefabTag && engine::HasIndex(GetTextList(), NoRecipe) && GetTextList()[NoRecipe])
-        GetTextList()[NoRecipe]->object().set_active(recipeSetTbl.empty());
-    selectedRow = -1;
-    selectedRecipeInfo = {};
-    ShowPage(0);
-}
-
-void AlchemyPotRecipeWindow::ShowPage(int wanted) {
-    const int pages = PageCount();
-    page = pages == 0 ? 0 : std::clamp(wanted, 0, pages - 1);
-    const Ref<CRenkinRecipeInfo>& table = kx_renkin::RenkinRecipeInfo();
-    for (int row = 0; row < ITEM_NUM_PAR_PAGE; ++row) {
-        const int index = page * ITEM_NUM_PAR_PAGE + row;
-        int position = -1;
-        const KX_RECIPE_INFO* recipe = table && engine::HasIndex(recipeSetTbl, index)
-                                           ? table->GetRecipeInfo(recipeSetTbl[index].recipe_no, position)
-                                           : nullptr;
-        if (const auto invoke = GetInvoke(InvokeRow + row)) {
-            invoke->object().set_active(recipe != nullptr);
-            EnableObjectCollider(invoke->object(), recipe != nullptr);
-        }
-        if (!recipe) {
-            SetText(RowText + row, u"");
-            continue;
-        }
-        std::u16string name;
-        AlchemyPotUI::GetRecipeResultName(name, *recipe);
-        Color color;
-        AlchemyPotUI::GetRecipeResultColor(color, *recipe);
-        SetText(RowText + row, name);
-        SetTextColor(RowText + row, row == selectedRow ? kChosen : CanBeMade(*recipe) ? color : kGrey);
-    }
-    SetText(PageText, pages > 1 ? engine::ToUtf16(fmt::format("{}/{}", page + 1, pages)) : std::u16string());
+    ChangeList(4);
+    CloseDescriptWindow(false);
 }
 
 void AlchemyPotRecipeWindow::CloseRecipeList() {
     pressBtn = RecipePressBtn::None;
-    ShowPart(List, false);
-    ShowPart(Detail, false);
+    PlaySpecialTween(RecipeListOpen, false);
+    PlaySpecialTween(NoRecipeMsgOpen, false);
+    CloseDescriptWindow(false);
 }
 
-void AlchemyPotRecipeWindow::ActiveRecipeBtn(int row) {
-    const int index = page * ITEM_NUM_PAR_PAGE + std::max(row, 0);
-    const Ref<CRenkinRecipeInfo>& table = kx_renkin::RenkinRecipeInfo();
-    int position = -1;
-    const KX_RECIPE_INFO* recipe = table && row >= 0 && row < ITEM_NUM_PAR_PAGE && engine::HasIndex(recipeSetTbl, index)
-                                       ? table->GetRecipeInfo(recipeSetTbl[index].recipe_no, position)
-                                       : nullptr;
-    if (!recipe) return;
-    selectedRow = row;
-    selectedRecipeInfo = *recipe;
-    ShowPart(Detail, true);
-    ShowPage(page);
-    pressBtn = RecipePressBtn::ActivateRadioBtn;
+void AlchemyPotRecipeWindow::ChangeList(int /*opt*/) {
+    itemListItem.Reset();
+    ChangeCurrentUIAreaItemPanel(Panel(0), -1);
+    itemListItem.SetUIAreaItemPanel(Panel(0));
+    SetItemList(0);
 }
 
-void AlchemyPotRecipeWindow::SortedItem() {
-    const int keep = lastSelectNo != 0 ? lastSelectNo : selectedRecipeInfo.no;
-    OpenRecipeList(isDisplay);
-    lastSelectNo = 0;
-    for (int i = 0; i < engine::Count(recipeSetTbl); ++i) {
-        if (recipeSetTbl[i].recipe_no != keep) continue;
-        ShowPage(i / ITEM_NUM_PAR_PAGE);
-        ActiveRecipeBtn(i % ITEM_NUM_PAR_PAGE);
-        return;
+int AlchemyPotRecipeWindow::ApplyItemList(std::span<const PARTYBAG_USER_ITEM_DATA> buffer, int per_page) {
+    const int rows = std::clamp(engine::Count(recipeSetTbl), 0, engine::Count(buffer));
+    listPageData =
+        ListPageData::Create(ListUtility::GetNeedPage(rows, per_page), per_page, &AlchemyPotRecipeItemData::Create);
+    AlchemyPotRecipeGetSetListPage page;
+    page.SetGUIWindow(this);
+    page.SetItemData(buffer);
+    page.SetListPageData(*listPageData, {&page, &AlchemyPotRecipeGetSetListPage::GetBagItemData}, rows);
+    return rows;
+}
+
+void AlchemyPotRecipeWindow::SetItemList(int /*opt*/) {
+    SettingItemPanelDefault();
+    const Ref<CursorRecordData> record = CategoryRecord();
+    if (record) SetCursorRecordData(record);
+    ApplyItemList(mItemBuf, ITEM_NUM_PAR_PAGE);
+    if (circularManager) {
+        circularManager->SetLogicalPageNum(listPageData->totalPageNum());
+        circularManager->ResetPageManager();
+        circularManager->InitPageNum({this, &AlchemyPotRecipeWindow::SetDispSortItemButton},
+                                     PageCounter::PageNumberDisp::Text);
+    }
+    AlchemyPotRecipeGetSetListPage page;
+    page.SetGUIWindow(this);
+    page.SetItemData(mItemBuf);
+    if (record) {
+        auto* const sorted = dynamic_cast<CursorSortRecordData*>(record.get());
+        const bool follow = sorted && sorted->Style == CursorSortRecordData::SetStyle::FollowLastSelectItem;
+        if (record->IsSet() && follow) {
+            int pageNo = 0, row = 0;
+            if (!AlchemyPotRecipeGetSetListPage::SearchItemInList(pageNo, row, *listPageData, lastSelectItem))
+                pageNo = row = 0;
+            record->Set(pageNo, row);
+        } else if (record->IsSet()) {
+            const int check = page.CheckCursorPosition(*listPageData, *record);
+            if (check != AbstractGetSetListPage::SUCCESS && !page.CorrectCursorPosition(check, *listPageData, *record))
+                record->Reset();
+        } else {
+            page.DecideInitialCursorPosition(*listPageData, *record);
+        }
+        if (sorted) sorted->Style = CursorSortRecordData::SetStyle::None;
+    }
+    const int pageNo = record ? std::max(record->GetPage(), 0) : 0;
+    if (UIAreaItemPanelRadioButton* first = Panel(0)) {
+        page.SetUIAreaItemPanelFromListPageData(*first, *listPageData, pageNo);
+        if (record && record->GetCursor() >= 0) RestoreCursor(record->GetCursor());
+    }
+    if (circularManager) {
+        circularManager->SetPageNum();
+        if (const auto initial = circularManager->GetCircularPage(0))
+            circularManager->RestartInitialPanel(initial.get(), pageNo);
     }
 }
 
+void AlchemyPotRecipeWindow::ActiveItemItem() {
+    ListWindowBase::ActiveItemItem();
+    ActiveRecipeBtn();
+}
+
+void AlchemyPotRecipeWindow::TwiceTapItem() {
+    if (!alchemyBtn) return;
+    const Link<engine::BoxCollider> area = alchemyBtn->GetInTree<engine::BoxCollider>(engine::Search::InactiveToo);
+    if (area && area->enabled()) PressAlchemyBtn();
+}
+
+void AlchemyPotRecipeWindow::ActiveRecipeBtn() {
+    ChangeDescriptionWindow(isDisplay);
+    OpenDescriptWindow();
+    const int page = circularManager ? std::max(circularManager->currentPanelIndex(), 0) : 0;
+    const int row = areaItemPanel ? std::max(areaItemPanel->selectButtonIndex, 0) : 0;
+    const int index = page * ITEM_NUM_PAR_PAGE + row;
+    const Ref<CRenkinRecipeInfo>& table = kx_renkin::RenkinRecipeInfo();
+    int position = -1;
+    const KX_RECIPE_INFO* const recipe = table && engine::HasIndex(recipeSetTbl, index)
+                                             ? table->GetRecipeInfo(recipeSetTbl[index].recipe_no, position)
+                                             : nullptr;
+    if (!recipe) return;
+    selectedRecipeInfo = *recipe;
+    pressBtn = RecipePressBtn::ActivateRadioBtn;
+}
+
+void AlchemyPotRecipeWindow::SetPageOneBag(int /*current*/, int /*num*/, int setPhysicalPageIndex,
+                                           int currentLogicalPageIndex) {
+    const bool wasSelected = areaItemPanel && areaItemPanel->selectButtonIndex >= 0;
+    UIAreaItemPanelRadioButton* const panel = Panel(setPhysicalPageIndex);
+    if (!panel || !listPageData) return;
+    ChangeCurrentUIAreaItemPanel(panel, -1);
+    itemListItem.SetUIAreaItemPanel(panel);
+    AlchemyPotRecipeGetSetListPage page;
+    page.SetGUIWindow(this);
+    page.SetItemData(mItemBuf);
+    page.SetUIAreaItemPanelFromListPageData(*panel, *listPageData, currentLogicalPageIndex);
+    if (descWinFlg) ActiveRecipeBtn();
+    if (wasSelected) {
+        panel->selectButtonIndex = 0;
+        panel->SetFirstActiveRadioButton(0);
+        panel->activeFirstButton = nullptr;
+        if (IsTouchListItem()) panel->SetTouchButtonOnEnable(panel->GetRadioButtonInList(0).get());
+    }
+    BackupCursor(currentLogicalPageIndex, GetCurrentSelectIndex());
+}
+
+void AlchemyPotRecipeWindow::RestoreCursorAndActiveFirstButtonOnList(int row) {
+    if (row < 0 || !areaItemPanel) return;
+    areaItemPanel->selectButtonIndex = row;
+    areaItemPanel->SetFirstActiveRadioButton(row);
+    areaItemPanel->activeFirstButton = areaItemPanel->GetRadioButtonInList(row);
+    if (IsTouchListItem()) areaItemPanel->SetTouchButtonOnEnable(areaItemPanel->activeFirstButton.get());
+}
+
+bool AlchemyPotRecipeWindow::OpenDescriptWindow() {
+    pressBtn = RecipePressBtn::None;
+    if (descWinFlg) return false;
+    PlayTween(Entry(descriptionTweenList, PanelDescription), true);
+    descWinFlg = true;
+    return true;
+}
+
+bool AlchemyPotRecipeWindow::CloseDescriptWindow(bool force) {
+    pressBtn = RecipePressBtn::None;
+    if (!force && !descWinFlg) return false;
+    PlayTween(Entry(descriptionTweenList, PanelDescription), false);
+    descWinFlg = false;
+    return true;
+}
+
+void AlchemyPotRecipeWindow::ChangeDescriptionWindow(bool /*display*/) {
+    PlayTween(Entry(descriptionTweenList, descTweenIndex), true);
+}
+
 void AlchemyPotRecipeWindow::OpenAlchemyBtn(bool display) {
-    alchemyBtnFlg = true;
-    if (const auto invoke = GetInvoke(InvokeRenkinBtn)) invoke->object().set_active(true);
-    SetText(AlchemyBtnText,
-            MessageManager::GetCommonMsgBody(display ? kDisplayCaption : kAlchemyCaption).value_or(u""));
+    if (!alchemyBtnFlg) {
+        PlayTween(AlchemyBtnTween(), true);
+        alchemyBtnFlg = true;
+    }
+    const Link<PrefabChildTag> button = CharListChild(AlchemyBtn);
+    SetLabel(button ? Entry(button->textList, 0) : nullptr,
+             MessageManager::GetCommonMsgBody(display ? kDisplayCaption : kAlchemyCaption).value_or(u""));
 }
 
 void AlchemyPotRecipeWindow::CloseAlchemyBtn() {
+    if (!alchemyBtnFlg) return;
+    PlayTween(AlchemyBtnTween(), false);
     alchemyBtnFlg = false;
-    if (const auto invoke = GetInvoke(InvokeRenkinBtn)) invoke->object().set_active(false);
 }
 
 void AlchemyPotRecipeWindow::SetAlchemyBtnEnable(bool enable) {
-    if (const auto invoke = GetInvoke(InvokeRenkinBtn)) EnableObject(invoke->object(), enable);
+    if (alchemyBtn) EnableObject(*alchemyBtn, enable);
 }
 
 void AlchemyPotRecipeWindow::SetIncBtnEnable(bool enable) {
-    if (const auto invoke = GetInvoke(InvokeIncNum)) EnableObject(invoke->object(), enable);
+    if (incBtn) EnableObject(*incBtn, enable);
 }
 
 void AlchemyPotRecipeWindow::SetDecBtnEnable(bool enable) {
-    if (const auto invoke = GetInvoke(InvokeDecNum)) EnableObject(invoke->object(), enable);
+    if (decBtn) EnableObject(*decBtn, enable);
+}
+
+void AlchemyPotRecipeWindow::SetNumSelectWindowEnable(bool enable) {
+    if (description) EnableObject(description->object(), enable);
+    if (finishedItem) EnableObject(finishedItem->object(), enable);
+    if (const Link<engine::Object> paper = engine::scene::Find(kPaperName)) EnableObject(*paper, enable);
 }
 
 void AlchemyPotRecipeWindow::SetRecipeFormula(std::u16string_view result, const Color& result_color,
                                               const std::array<std::u16string, 3>& materials,
                                               const std::array<Color, 3>& colors) {
     pressBtn = RecipePressBtn::None;
-    SetText(Finish, result);
-    SetTextColor(Finish, result_color);
+    SetLabel(Entry(finishedItemTextList, Finish), result);
+    Colour(Entry(finishedItemTextList, Finish), result_color);
     for (int i = 0; i < 3; ++i) {
-        const bool present = selectedRecipeInfo.material[i] > 0;
-        SetText(Material1 + i, present ? std::u16string_view(materials[i]) : u"");
-        SetTextColor(Material1 + i, colors[i]);
-        if (i >= 1) SetText(Pluss1 + i - 1, present ? u"+" : u"");
+        const Link<engine::UILabel> material = Entry(finishedItemTextList, Material1 + i);
+        const Link<engine::UILabel> plus = i >= 1 ? Entry(finishedItemTextList, Pluss1 + i - 1) : nullptr;
+        const Link<engine::Object> background = finishedItem ? Entry(finishedItem->otherGameObjectList, i) : nullptr;
+        if (selectedRecipeInfo.material[i] == 0) {
+            Show(material, false);
+            Show(plus, false);
+            if (background) background->set_active(false);
+            break;
+        }
+        Show(plus, true);
+        Show(material, true);
+        if (background) background->set_active(true);
+        SetLabel(material, materials[static_cast<size_t>(i)]);
+        Colour(material, colors[static_cast<size_t>(i)]);
+        if (const Link<engine::UISprite> sprite =
+                background ? background->GetInTree<engine::UISprite>(engine::Search::InactiveToo) : nullptr)
+            sprite->color = colors[static_cast<size_t>(i)] == kWhite ? kCyan : kGrey;
     }
 }
 
 void AlchemyPotRecipeWindow::ResetRecipeFormula() {
     pressBtn = RecipePressBtn::None;
-    SetText(Finish, u"");
-    SetTextColor(Finish, kWhite);
+    SetLabel(Entry(finishedItemTextList, Finish), u"");
+    Colour(Entry(finishedItemTextList, Finish), kWhite);
     for (int i = 0; i < 3; ++i) {
-        SetText(Material1 + i, u"");
-        SetTextColor(Material1 + i, kWhite);
+        const Link<engine::UILabel> material = Entry(finishedItemTextList, Material1 + i);
+        Show(material, true);
+        Show(Entry(finishedItemTextList, Material1 + i + 2), true);
+        SetLabel(material, u"");
+        Colour(material, kWhite);
+        const Link<engine::Object> background = finishedItem ? Entry(finishedItem->otherGameObjectList, i) : nullptr;
+        if (!background) continue;
+        background->set_active(true);
+        if (const Link<engine::UISprite> sprite = background->GetInTree<engine::UISprite>(engine::Search::InactiveToo))
+            sprite->color = kCyan;
     }
-    SetText(Pluss1, u"");
-    SetText(Pluss2, u"");
-    SetDescription(u"", u"");
 }
 
-void AlchemyPotRecipeWindow::SetDescription(std::u16string_view first, std::u16string_view second) {
-    SetText(Description1, first);
-    SetText(Description2, second);
+void AlchemyPotRecipeWindow::ResetDescriprionMessage() {
+    SetLabel(Entry(descriptionTextList, Description1), u"");
+    SetLabel(Entry(descriptionTextList, Description2), u"");
+}
+
+Link<engine::UILabel> AlchemyPotRecipeWindow::GetDescriptionLabel() const {
+    return Entry(descriptionTextList, Description1);
 }
 
 void AlchemyPotRecipeWindow::OpenNumSelectWindow() {
     pressBtn = RecipePressBtn::None;
+    if (description) AlchemyPotWindowUtility::EnableObjectCollider(description->object(), true);
+    if (numWinFlg) return;
     numWinFlg = true;
-    ShowPart(NumSelect, true);
-    if (const auto number = Part(NumSelect)) EnableObjectCollider(*number, true);
+    if (TweenPlayBase* tween = charListItem ? Entry(charListItem->tweenSpecialPlayList, 0).get() : nullptr)
+        tween->PlayForward();
 }
 
 void AlchemyPotRecipeWindow::CloseNumSelectWindow() {
     pressBtn = RecipePressBtn::None;
+    if (!numWinFlg) return;
     numWinFlg = false;
-    ShowPart(NumSelect, false);
+    if (TweenPlayBase* tween = charListItem ? Entry(charListItem->tweenSpecialPlayList, 0).get() : nullptr)
+        tween->PlayReverse();
 }
 
 void AlchemyPotRecipeWindow::SetNumSelectWindow(int alchemy_num, const std::array<int, 3>& in_bag,
                                                 const std::array<int, 3>& per_mix,
                                                 const std::array<std::u16string, 3>& names) {
     pressBtn = RecipePressBtn::None;
-    SetText(AlchemyNum, engine::ToUtf16(fmt::format("{}", alchemy_num)));
-    int line = 0;
+    SetLabel(IncDecLabel(AlchemyNum), Decimal(alchemy_num));
+    int skipped = 0;
     for (int i = 0; i < 3; ++i) {
-        if (per_mix[i] < 1) continue;
-        SetText(NumMaterial1 + 3 * line, names[i]);
-        SetText(NumMaterial1 + 3 * line + 1, engine::ToUtf16(fmt::format("{}", in_bag[i])));
-        SetText(NumMaterial1 + 3 * line + 2, engine::ToUtf16(fmt::format("x{}", per_mix[i] * alchemy_num)));
-        ++line;
-    }
-    for (; line < 3; ++line) {
-        for (int k = 0; k < 3; ++k) SetText(NumMaterial1 + 3 * line + k, u"");
+        const auto k = static_cast<size_t>(i);
+        if (per_mix[k] < 1) {
+            ++skipped;
+            continue;
+        }
+        const int line = i - skipped;
+        SetLabel(IncDecLabel(NumMaterial1 + line), names[k]);
+        SetLabel(IncDecLabel(HaveNum1 + line), Decimal(in_bag[k]));
+        Show(IncDecLabel(OperatorX1Label + line), true);
+        SetLabel(IncDecLabel(UseNum1 + line), Decimal(per_mix[k] * alchemy_num));
     }
 }
 
-Link<engine::UILabel> AlchemyPotRecipeWindow::GetDescriptionLabel() const {
-    if (!windowPrefabTag || !engine::HasIndex(GetTextList(), Description1)) return nullptr;
-    return GetTextList()[Description1];
+void AlchemyPotRecipeWindow::ClearNumSelectWindow() {
+    for (int line = 0; line < 3; ++line) {
+        SetLabel(IncDecLabel(NumMaterial1 + line), u"");
+        SetLabel(IncDecLabel(HaveNum1 + line), u"");
+        SetLabel(IncDecLabel(UseNum1 + line), u"");
+        Show(IncDecLabel(OperatorX1Label + line), false);
+    }
 }
 
-void AlchemyPotRecipeWindow::SetSubTitleWindow(std::u16string_view text) { SetText(SubTitle, text); }
+void AlchemyPotRecipeWindow::SetSubTitleWindow(std::u16string_view text, int msg_id) {
+    const Link<engine::UILabel> label = Entry(titleTextList, SubTitle);
+    if (!label) return;
+    label->messageId = msg_id;
+    label->set_text(std::u16string(text));
+}
 
 void AlchemyPotRecipeWindow::SetTitleColor(const Color& color) {
-    SetTextColor(Title, color);
-    SetTextColor(SubTitle, color);
+    Colour(Entry(titleTextList, SubTitle), color);
+    Colour(Entry(titleTextList, Title), color);
+}
+
+void AlchemyPotRecipeWindow::LightCursor(bool enable, int /*count*/) {
+    if (!areaItemPanel) return;
+    if (enable) {
+        if (const Ref<CursorRecordData> record = GetLastCursorRecordData()) RestoreCursor(record->GetCursor());
+        return;
+    }
+    if (areaItemPanel->selectButtonIndex < 0) areaItemPanel->SetSelectButton(0, false, true);
+    areaItemPanel->ClearTouchInfo();
+}
+
+void AlchemyPotRecipeWindow::SortedItem() {
+    if (auto* const record = dynamic_cast<RecipeNoteCursorRecordData*>(GetLastCursorRecordData().get()))
+        record->Style = CursorSortRecordData::SetStyle::FollowLastSelectItem;
+}
+
+void AlchemyPotRecipeWindow::set_EnableSortItemButton(bool value) {
+    if (value == enableSortItemButton) return;
+    enableSortItemButton = value;
+    if (sortItemButtonObj) sortItemButtonObj->set_active(value);
+}
+
+void AlchemyPotRecipeWindow::SetDispSortItemButton(bool show, int /*total*/, int /*current*/) {
+    if (sortItemButtonObj) sortItemButtonObj->set_active(show);
 }
 
 }  // namespace kx

@@ -132,6 +132,13 @@ private:
     void SetDescription(const KX_RECIPE_INFO& recipe);
     void DisplayDisabledAlchemyMessage();
     void EndFromFree();
+    /// The list window back in use and the recipe list opened again in the order just chosen.
+    void ReflectSort();
+    /// The menu's backdrop follows the note in and out, so that the pot shows around it only.
+    void StartSyncBG();
+    void StopSyncBG();
+    void ResetMaterialNum() { materialNumInBag = {}; }
+    static bool CheckUsedThreeMaterial(const KX_RECIPE_INFO& recipe);
     /// The result, " = ", and the materials joined by " + ".
     std::u16string Formula() const;
 

@@ -17,6 +17,7 @@
 #include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/table/message_manager.hpp"
+#include "ui/framework/back_ground_ui.hpp"
 #include "ui/message/message_window_utility.hpp"
 
 namespace kx {
@@ -67,6 +68,7 @@ CtrlAlchemyPotRecipe::CtrlAlchemyPotRecipe() = default;
 CtrlAlchemyPotRecipe::~CtrlAlchemyPotRecipe() = default;
 
 void CtrlAlchemyPotRecipe::InitCommand() {
+    if (recipeEntrance != Entrance::RecordOfBattle) StartSyncBG();
     item_collection::RecipeCmd().Initialize();
     if (recipeEntrance != Entrance::Free && pRecipeWindow) pRecipeWindow->Open();
     SlideBackClose(true);
@@ -97,7 +99,10 @@ eAlchemyPotUIStatus CtrlAlchemyPotRecipe::UpdateCommand() {
     }
     Step();
     if (recipeStatus == St::Term) {
-        ConsumeRecordPress(recipeEntrance);
+        if (recipeEntrance == Entrance::RecordOfBattle) {
+            ConsumeRecordPress(recipeEntrance);
+            StopSyncBG();
+        }
         result = termStatus;
     }
     return result;
@@ -109,7 +114,9 @@ void CtrlAlchemyPotRecipe::Step() {
         case St::InitFirstMessage:
             if (window) {
                 window->Open();
-                window->CloseCategories();
+                window->CloseRecipeList();
+                window->CloseDescriptWindow(false);
+                window->SetEnable(false);
                 window->SetTitleColor(kTitleInk);
             }
             SlideBackClose(false);
@@ -123,10 +130,14 @@ void CtrlAlchemyPotRecipe::Step() {
         case St::TermFirstMessage: Go(nextStatus); break;
         case St::InitCategorySelect:
             if (window) {
+                window->SetEnable(true);
                 window->Open();
-                window->OpenCategories();
             }
             SlideBackClose(true);
+            if (window) {
+                window->CloseRecipeList();
+                window->CloseDescriptWindow(false);
+            }
             Go(St::UpdateCategorySelect);
             break;
         case St::UpdateCategorySelect: UpdateCategorySelect(); break;
@@ -140,6 +151,8 @@ void CtrlAlchemyPotRecipe::Step() {
             if (window) {
                 window->OpenAlchemyBtn(recipeEntrance == Entrance::Free);
                 window->SetAlchemyBtnEnable(alchemyBtnEnable || recipeEntrance == Entrance::Free);
+                window->ResetListTouch();
+                window->ForgetFirstTap();
             }
             alchemyNum = ALCHEMY_NUM_MIN;
             Go(St::UpdateRecipeSelect);
@@ -151,18 +164,22 @@ void CtrlAlchemyPotRecipe::Step() {
             Go(nextStatus);
             break;
         case St::InitSort:
+            if (window) window->LightCursor(false, -1);
             SlideBackClose(false);
-            if (window) window->SetTitleColor(kTitleInk);
+            if (window) {
+                window->SetEnable(false);
+                window->SetTitleColor(kTitleInk);
+                window->SetListFlickAreaEnable(false);
+            }
             alchemy_ctrl::OpenSortQuestion(kSortMessage, kByNumber);
             Go(St::UpdateSort);
             break;
         case St::UpdateSort:
             switch (alchemy_ctrl::GetSortAnswer()) {
                 case alchemy_ctrl::SortAnswer::Cancel:
-                    if (window) {
-                        window->SortedItem();
-                        window->SetTitleColor(kTitleInk);
-                    }
+                    if (window) window->SortedItem();
+                    ReflectSort();
+                    if (window) window->SetTitleColor(kTitleInk);
                     Go(St::TermSort);
                     nextStatus = St::InitRecipeSelect;
                     break;
@@ -180,15 +197,23 @@ void CtrlAlchemyPotRecipe::Step() {
             }
             break;
         case St::TermSort:
+            if (window) window->LightCursor(true, -1);
             SlideBackClose(true);
-            if (window && window->PressBtn() == Press::ActivateRadioBtn) SelectRecipe();
+            if (window) {
+                window->SetListFlickAreaEnable(true);
+                // Reports the chosen line again, so that its details follow it through the sort.
+                window->ActiveRecipeBtn();
+            }
             Go(nextStatus);
             break;
         case St::InitAlchemyNumSelect:
             SlideBackClose(true);
-            materialNumInBag = {};
+            ResetMaterialNum();
             GetMaterialNumInBag(materialNumInBag, window ? window->SelectedRecipeInfo() : KX_RECIPE_INFO{});
-            if (window) window->OpenNumSelectWindow();
+            if (window) {
+                window->OpenNumSelectWindow();
+                window->ClearNumSelectWindow();
+            }
             SetNumSelectWindow();
             Go(St::UpdateAlchemyNumSelect);
             break;
@@ -199,7 +224,10 @@ void CtrlAlchemyPotRecipe::Step() {
             Go(nextStatus);
             break;
         case St::InitCheckAlchemy: {
-            if (window) window->SetTitleColor(kTitleInk);
+            if (window) {
+                window->SetNumSelectWindowEnable(false);
+                window->SetTitleColor(kTitleInk);
+            }
             MessageWindowUtility::SetTagString(0, alchemyItemName);
             MessageWindowUtility::SetTagValue(0, alchemyNum);
             if (lang_func::GetLanguageCode() != LANG_NIPPON && window)
@@ -210,8 +238,12 @@ void CtrlAlchemyPotRecipe::Step() {
         }
         case St::UpdateCheckAlchemy:
             switch (MessageWindowUtility::GetInputResult()) {
-                case InputResult::No: Go(St::InitAlchemyNumSelect); break;
+                case InputResult::No:
+                    if (window) window->SetNumSelectWindowEnable(true);
+                    Go(St::InitAlchemyNumSelect);
+                    break;
                 case InputResult::Yes:
+                    if (window) window->SetNumSelectWindowEnable(true);
                     Go(St::TermCheckAlchemy);
                     nextStatus = St::InitAlchemyAnimation;
                     break;
@@ -220,6 +252,7 @@ void CtrlAlchemyPotRecipe::Step() {
             break;
         case St::TermCheckAlchemy: Go(nextStatus); break;
         case St::InitAlchemyAnimation:
+            if (recipeEntrance == Entrance::RecordOfBattle) StartSyncBG();
             if (window) {
                 window->CloseNumSelectWindow();
                 window->Close();
@@ -306,7 +339,8 @@ void CtrlAlchemyPotRecipe::UpdateCategorySelect() {
     }
     item_collection::RecipeCmd()._get_recipe_list(listType);
     if (window) {
-        window->SetSubTitleWindow(MessageManager::GetCommonMsgBody(kCategoryTitles + listType).value_or(u""));
+        window->SetSubTitleWindow(MessageManager::GetCommonMsgBody(kCategoryTitles + listType).value_or(u""),
+                                  kCategoryTitles + listType);
         window->OpenRecipeList(recipeEntrance == Entrance::Free);
         window->CloseNumSelectWindow();
     }
@@ -336,6 +370,8 @@ void CtrlAlchemyPotRecipe::UpdateRecipeSelect() {
             break;
         case Press::Alchemy:
             window->set_PressBtn(Press::None);
+            window->ResetListTouch();
+            window->ForgetFirstTap();
             if (normal_cmd::IsDisableRenkin()) {
                 DisplayDisabledAlchemyMessage();
                 ReleaseOneLock();
@@ -359,6 +395,8 @@ void CtrlAlchemyPotRecipe::UpdateRecipeSelect() {
             if (recipeEntrance != Entrance::Free) break;
             window->set_PressBtn(Press::None);
             ReleaseOneLock();
+            window->ResetListTouch();
+            window->ForgetFirstTap();
             if (pFreeWindow) pFreeWindow->SetTelop(Formula());
             EndFromFree();
             break;
@@ -392,10 +430,13 @@ void CtrlAlchemyPotRecipe::UpdateAlchemyNumSelect() {
         window->SetDecBtnEnable(alchemyNum != ALCHEMY_NUM_MIN && press != Press::DecideNum);
     }
     if (GetPressFlowCtrlBtn(recipeEntrance) == FlowPress::Back) {
-        ConsumeRecordPress(recipeEntrance);
-        if (window) window->CloseNumSelectWindow();
+        if (window) {
+            window->CloseNumSelectWindow();
+            window->ActiveRecipeBtn();
+        }
         Go(St::TermAlchemyNumSelect);
         nextStatus = St::InitRecipeSelect;
+        ConsumeRecordPress(recipeEntrance);
         return;
     }
     switch (press) {
@@ -422,19 +463,20 @@ void CtrlAlchemyPotRecipe::SelectRecipe() {
     alchemyNumMax = GetAlchemyNumMax(recipe);
     alchemyBtnEnable = alchemyNumMax > 0 && AlchemyPotUI::GetAlchemyEnableBelowVersion1(recipe);
     pRecipeWindow->SetAlchemyBtnEnable(alchemyBtnEnable || recipeEntrance == Entrance::Free);
-    usedThreeMaterial = recipe.material[2] > 0;
+    usedThreeMaterial = CheckUsedThreeMaterial(recipe);
     AlchemyPotUI::GetRecipeResultName(alchemyItemName, recipe);
     AlchemyPotUI::GetRecipeResultColor(alchemyItemColor, recipe);
     AlchemyPotUI::GetRecipeMaterialName(materialName, recipe);
     AlchemyPotUI::GetRecipeMaterialColor(materialColor, recipe);
     SetDescription(recipe);
     pRecipeWindow->SetRecipeFormula(alchemyItemName, alchemyItemColor, materialName, materialColor);
+    if (mix && mix->Pieces().item) mix->Pieces().item->ChangeSprite(recipe.item);
 }
 
 void CtrlAlchemyPotRecipe::SetDescription(const KX_RECIPE_INFO& recipe) {
     const Link<engine::UILabel> label = pRecipeWindow ? pRecipeWindow->GetDescriptionLabel() : nullptr;
     if (!label) return;
-    pRecipeWindow->SetDescription(u"", u"");
+    pRecipeWindow->ResetDescriprionMessage();
     description = DescriptionMsg::AddLabel(*label);
     CMessage& mes = *description;
     const bool known = IsKnownTargetItem(recipe);
@@ -462,7 +504,35 @@ void CtrlAlchemyPotRecipe::ResetSelectedRecipe() {
         materialColor[i] = Color{1.0f, 1.0f, 1.0f, 1.0f};
     }
     description = nullptr;
-    if (pRecipeWindow) pRecipeWindow->ResetRecipeFormula();
+    if (!pRecipeWindow) return;
+    pRecipeWindow->ResetDescriprionMessage();
+    pRecipeWindow->ResetRecipeFormula();
+    pRecipeWindow->LightCursor(true, -1);
+}
+
+bool CtrlAlchemyPotRecipe::CheckUsedThreeMaterial(const KX_RECIPE_INFO& recipe) { return recipe.material[2] > 0; }
+
+void CtrlAlchemyPotRecipe::ReflectSort() {
+    if (!pRecipeWindow) return;
+    pRecipeWindow->SetEnable(true);
+    pRecipeWindow->OpenRecipeList(recipeEntrance == Entrance::Free);
+}
+
+void CtrlAlchemyPotRecipe::StartSyncBG() {
+    if (!BackGroundUI::Instance() || !pRecipeWindow || !pRecipeWindow->windowInstance) return;
+    BackGroundUI::set_BackGroundUITransformSync(pRecipeWindow->windowInstance.get());
+    BackGroundUI::set_MoveSyncFlg(true);
+    BackGroundUI::MoveSync();
+    BackGroundUI::DispStart(true, BackGroundUI::DEFAULT_PREFAB_PATH);
+    // A backdrop shown for the first time forgets what it followed while it got ready.
+    if (!BackGroundUI::BackGroundUITransformSync()) {
+        BackGroundUI::set_BackGroundUITransformSync(pRecipeWindow->windowInstance.get());
+        BackGroundUI::MoveSync();
+    }
+}
+
+void CtrlAlchemyPotRecipe::StopSyncBG() {
+    if (BackGroundUI::Instance()) BackGroundUI::set_MoveSyncFlg(false);
 }
 
 void CtrlAlchemyPotRecipe::SetNumSelectWindow() {

@@ -170,10 +170,11 @@ TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag)
     save.RenkinData.CompleteRenkin(2, 1);  // the kettle helm is made: only the amber bead is left to make
     field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
     field.Play("tap-on AlchemyPotFree(Clone)/ItemList/Unfinished\nwait 40");
-    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotRecipe(Clone)/List/Row0/Label"), "amber bead");
-    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotRecipe(Clone)/List/Row1/Label"), "");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotRecipe(Clone)/CharListItem/List/Page0/Items/Row0/Label"), "amber bead");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotRecipe(Clone)/CharListItem/List/Page0/Items/Row1/Label"), "");
     field.Play(
-        "tap-on AlchemyPotRecipe(Clone)/List/Row0\nwait 20\ntap-on AlchemyPotRecipe(Clone)/Detail/Mix\nwait 40\n"
+        "tap-on AlchemyPotRecipe(Clone)/CharListItem/List/Page0/Items/Row0\nwait 20\ntap-on "
+        "AlchemyPotRecipe(Clone)/CharListItem/AlchemyBtn/Mix\nwait 40\n"
         "expect locks == 0");
     std::string telop = kxplay::ReadState("text:AlchemyPotFree(Clone)/Telop/Label");
     std::ranges::replace(telop, '\n', ' ');  // as the label wraps it

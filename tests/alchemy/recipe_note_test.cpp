@@ -50,20 +50,23 @@ TEST_F(RecipeNote, TheNumberOfMixesGoesNoFurtherThanTheBagAllows) {
     kx_main::SaveData().UserData.GetItem(kBagHolder, kIron, 5);  // two helms' worth, and one lump over
     OpenNote();
     ToKinds();
-    Tap("Categories/All");
-    Tap("List/Row1");
-    EXPECT_EQ(Text("Detail/Finish"), "kettle helm");
-    Tap("List/Row1", 30);
-    EXPECT_EQ(Text("Number/Count/Label"), "1");
-    const std::pair<std::string_view, std::string_view> presses[] = {
-        {"Number/More", "2"}, {"Number/More", "2"}, {"Number/Fewer", "1"}, {"Number/Fewer", "1"}};
+    Tap("RecipeNoteTop/Categories/All");
+    Tap("CharListItem/List/Page0/Items/Row1");
+    EXPECT_EQ(Text("CharListItem/Description/FinishedItem/Finish"), "kettle helm");
+    Tap("CharListItem/List/Page0/Items/Row1", 30);
+    EXPECT_EQ(Text("CharListItem/Description/IncDec/LabelSet/AlchemyNum"), "1");
+    const std::pair<std::string_view, std::string_view> presses[] = {{"CharListItem/Description/IncDec/More", "2"},
+                                                                     {"CharListItem/Description/IncDec/More", "2"},
+                                                                     {"CharListItem/Description/IncDec/Fewer", "1"},
+                                                                     {"CharListItem/Description/IncDec/Fewer", "1"}};
     for (const auto& [button, count] : presses) {
         Tap(button, 10);
-        EXPECT_EQ(Text("Number/Count/Label"), count) << button;
+        EXPECT_EQ(Text("CharListItem/Description/IncDec/LabelSet/AlchemyNum"), count) << button;
     }
-    EXPECT_EQ(Text("Number/Line0/Have"), "5");
-    EXPECT_EQ(Text("Number/Line0/Use"), "x2") << "the iron shows once, twice for each helm";
-    EXPECT_EQ(Text("Number/Line1/Name"), "");
+    EXPECT_EQ(Text("CharListItem/Description/IncDec/LabelSet/Line0/Have"), "5");
+    EXPECT_EQ(Text("CharListItem/Description/IncDec/LabelSet/Line0/Use"), "2")
+        << "the iron shows once, twice for each helm";
+    EXPECT_EQ(Text("CharListItem/Description/IncDec/LabelSet/Line1/Name"), "");
 }
 
 TEST_F(RecipeNote, ARecipeThatCannotBeMadeSaysWhy) {
@@ -71,17 +74,19 @@ TEST_F(RecipeNote, ARecipeThatCannotBeMadeSaysWhy) {
         int level;
         std::string_view row, reason;
     } cases[] = {
-        {1, "List/Row0", "will not go into the pot"},  // the sabre wants three things
-        {2, "List/Row0", "not known yet"},             // the big pot takes it, but one part is only hinted
-        {2, "List/Row2", "missing"},                   // the amber bead: known, but the bag lacks it
+        {1, "CharListItem/List/Page0/Items/Row0", "will not go into the pot"},  // the sabre wants three things
+        {2, "CharListItem/List/Page0/Items/Row0",
+         "not known yet"},                                     // the big pot takes it, but one part is only hinted
+        {2, "CharListItem/List/Page0/Items/Row2", "missing"},  // the amber bead: known, but the bag lacks it
     };
     for (const auto& c : cases) {
         kx_main::SaveData().SetShortFlag(save_def::kShortFlagAlchemyLevel, static_cast<std::int16_t>(c.level));
         OpenNote();
         ToKinds();
-        Tap("Categories/All");
+        Tap("RecipeNoteTop/Categories/All");
         Tap(c.row);
-        EXPECT_THAT(Text("Detail/Description1"), testing::HasSubstr(c.reason)) << c.row << " at level " << c.level;
+        EXPECT_THAT(Text("CharListItem/Description/Win04/Description1"), testing::HasSubstr(c.reason))
+            << c.row << " at level " << c.level;
         field.Play("tap 564 904\nuntil alchemy == -1 300\nuntil menu_opened == 0 300\nwait 30\nexpect locks == 0");
     }
 }
@@ -90,13 +95,13 @@ TEST_F(RecipeNote, WhereThePotMayNotBeUsedTheMixIsRefusedAndTheChoiceStays) {
     kx_main::SaveData().UserData.GetItem(kBagHolder, kIron, 2);
     OpenNote();
     ToKinds();
-    Tap("Categories/All");
-    Tap("List/Row1");
+    Tap("RecipeNoteTop/Categories/All");
+    Tap("CharListItem/List/Page0/Items/Row1");
     kx_main::SaveData().SetBitFlag(save_def::SVBIT_FLG_KINSHI_RENKIN, true);
-    Tap("Detail/Mix", 30);
+    Tap("CharListItem/AlchemyBtn/Mix", 30);
     EXPECT_THAT(kxplay::ReadState("message_window"), testing::HasSubstr("quiet place"));
     field.Play("wait 10\ntap 320 500\nwait 30\nexpect locks == 0");
-    EXPECT_EQ(Text("Detail/Finish"), "kettle helm");
+    EXPECT_EQ(Text("CharListItem/Description/FinishedItem/Finish"), "kettle helm");
     EXPECT_EQ(kx_main::SaveData().UserData.CountNumItemNo(kBagHolder, kIron), 2);
     // Back goes to the kinds, back again to the top menu, and back once more to the Strategy page.
     field.Play(
@@ -110,13 +115,13 @@ TEST_F(RecipeNote, RecipesOfWhichNothingIsKnownAreLeftOutAndTheRowsCloseUp) {
     kx_main::SaveData().RenkinData.KnowRecipe(4, 1);  // the otter charm: every part hidden
     OpenNote();
     ToKinds();
-    Tap("Categories/All");
-    for (const auto& [row, name] : {std::pair{"List/Row0/Label", "a keen edge"},
-                                    {"List/Row1/Label", "kettle helm"},
-                                    {"List/Row2/Label", "amber bead"},
-                                    {"List/Row3/Label", ""}})
+    Tap("RecipeNoteTop/Categories/All");
+    for (const auto& [row, name] : {std::pair{"CharListItem/List/Page0/Items/Row0/Label", "a keen edge"},
+                                    {"CharListItem/List/Page0/Items/Row1/Label", "kettle helm"},
+                                    {"CharListItem/List/Page0/Items/Row2/Label", "amber bead"},
+                                    {"CharListItem/List/Page0/Items/Row3/Label", ""}})
         EXPECT_EQ(Text(row), name) << row;
-    EXPECT_EQ(Text("List/Page"), "") << "one page";
+    EXPECT_EQ(Text("CharListItem/Counter/Number"), "") << "one page";
 }
 
 TEST_F(RecipeNote, ElevenRecipesMakeTwoPages) {
@@ -139,13 +144,14 @@ TEST_F(RecipeNote, ElevenRecipesMakeTwoPages) {
     for (int no = 1; no <= 11; ++no) kx_main::SaveData().RenkinData.KnowRecipe(no, 1);
     OpenNote();
     ToKinds();
-    Tap("Categories/All");
-    EXPECT_EQ(Text("List/Page"), "1/2");
-    EXPECT_EQ(Text("List/Row9/Label"), "amber bead");
-    Tap("List/PageForward");
-    EXPECT_EQ(Text("List/Page"), "2/2");
-    EXPECT_EQ(Text("List/Row0/Label"), "amber bead");
-    EXPECT_EQ(Text("List/Row1/Label"), "");
+    Tap("RecipeNoteTop/Categories/All");
+    EXPECT_EQ(Text("CharListItem/Counter/Number"), "1/2");
+    EXPECT_EQ(Text("CharListItem/List/Page0/Items/Row9/Label"), "amber bead");
+    Tap("CharListItem/Counter/Forward");
+    EXPECT_EQ(Text("CharListItem/Counter/Number"), "2/2");
+    // The second page turns in on the next of the list's three panels.
+    EXPECT_EQ(Text("CharListItem/List/Page1/Items/Row0/Label"), "amber bead");
+    EXPECT_EQ(Text("CharListItem/List/Page1/Items/Row1/Label"), "");
 }
 
 TEST_F(RecipeNote, ANoteThatCannotBeReadClosesThePotWithAReport) {

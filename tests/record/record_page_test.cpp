@@ -146,10 +146,10 @@ TEST_F(RecordRecipeNote, BackReturnsToTheRecordPageAtOnceAndCloseLeavesForTheFie
     const auto note = Screen()->recipeNoteWindow;
     ASSERT_TRUE(note && note->IsCreateWindow);
     field.Play("until music == 18 60");  // the pot's own tune
-    field.TapOn("AlchemyPotRecipe(Clone)/Categories/All");
+    field.TapOn("AlchemyPotRecipe(Clone)/RecipeNoteTop/Categories/All");
     field.Step(20);
     EXPECT_EQ(note->SelectedCategory(), AlchemyPotRecipeWindow::kCategories + 1) << "the record's own kinds";
-    EXPECT_EQ(LabelText("AlchemyPotRecipe(Clone)/List/Row1/Label"), u"kettle helm");
+    EXPECT_EQ(LabelText("AlchemyPotRecipe(Clone)/CharListItem/List/Page0/Items/Row1/Label"), u"kettle helm");
 
     // Back from the list to the kinds, back again to the record page, shown at once once the field is back.
     field.TapOn("BackClose_Btn(Clone)/Back");
