@@ -33,8 +33,10 @@ constexpr float kReadTimingWhileOpening = 0.1f, kReadTimingForJingle = 0.5f, kRe
 
 float Now() { return engine::clock::RealTime(); }
 
+// Clearing the window empties its tags too, so a message's tags are set after this and before it opens.
+void ClearMessage() { MessageWindowUtility::ClearMessage(); }
+
 void OpenMessage(int number, bool page_cursor) {
-    MessageWindowUtility::ClearMessage();
     MessageWindowUtility::Open(number, Style::MessageClick, Position::Upper, page_cursor, true);
 }
 
@@ -119,10 +121,11 @@ void AlchemyMixSequence::ShowOpenSteam() {
     pieces.openSteam->AnimPlayer().Play(AlchemyPotEffectOpenSteam::Open, false);
 }
 
-void AlchemyMixSequence::ShowItem(int item_no) {
-    if (!pieces.item) return;
-    pieces.item->ChangeSprite(item_no);
-    pieces.item->SetActivity(true);
+void AlchemyMixSequence::FollowIconAnchor() const {
+    if (!pieces.pot || !pieces.item) return;
+    Vec3 at{};
+    pieces.pot->GetIconPos(at);
+    pieces.item->UpdatePosition(at.x, at.y, at.z);
 }
 
 void AlchemyMixSequence::HideItem() {
@@ -137,6 +140,7 @@ bool AlchemyMixSequence::FailureMessages() {
         return true;
     }
     if (msgChanged) {
+        ClearMessage();
         OpenMessage(messages[msgCnt], true);
         msgChanged = false;
     }
@@ -155,7 +159,8 @@ AlchemyMixSequence::Outcome AlchemyMixSequence::Update() {
     switch (alchemyAnimStep) {
         case 0:
             if (pieces.camera) pieces.camera->AnimPlayer().Play(AlchemyPot3dCamera::ZoomIn, false);
-            if (made) ShowItem(recipe->item);
+            // The icon takes the result's picture now, and shows only when the lid flies off.
+            if (made && pieces.item) pieces.item->ChangeSprite(recipe->item);
             timeSec = UI::TIME_SEC_CAMERA_ZOOMIN;
             StepNextAnim();
             break;
@@ -203,6 +208,7 @@ AlchemyMixSequence::Outcome AlchemyMixSequence::Update() {
                 return Outcome::Failed;
             }
             kx_sound::SystemSePlay(kMadeSound);
+            ClearMessage();
             OpenMessage(kx_main::SaveData().RenkinData.IsMaked(recipe->no) ? kLidMessage : kFirstLidMessage, false);
             StepNextAnim();
             break;
@@ -234,6 +240,7 @@ AlchemyMixSequence::Outcome AlchemyMixSequence::Update() {
             streams.SetReadTiming(kPotMusicSlot, kReadTimingForJingle);
             streams.StopStrm(kPotMusicSlot);
             kx_sound::PlayStreamingMe(true);
+            ClearMessage();
             MessageWindowUtility::SetGameItemNo(0, recipe->item);
             OpenMessage(kMadeMessage, false);
             timeSec = UI::TIME_SEC_OPEN_MESSAGE_END;
@@ -275,6 +282,7 @@ bool AlchemyMixSequence::UpdateAfterMessage() {
     }
     if (msgChanged) {
         const int number = afterMessages[msgCnt];
+        ClearMessage();
         if (number == kNamedMessage) {
             MessageWindowUtility::SetTagString(0, kx_main::SaveData().UserData.PlayerName());
             MessageWindowUtility::SetGameItemNo(1, recipe->item);

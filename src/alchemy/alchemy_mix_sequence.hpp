@@ -58,6 +58,8 @@ public:
     /// True while the camera pulls back.
     bool IsCameraReversing() const;
     void HideItem();
+    /// Puts the icon of what comes out on the pot's marker; the controllers call it every frame.
+    void FollowIconAnchor() const;
 
     void ResetAnimStep();
     void StepNextAnim();
@@ -81,7 +83,6 @@ private:
     void StopPot(int anim);
     void ShowRapSteam(bool show);
     void ShowOpenSteam();
-    void ShowItem(int item_no);
 
     AlchemyPotScenePieces pieces;
     Mode mode = Mode::Recipe;

@@ -88,6 +88,7 @@ eAlchemyPotUIStatus CtrlAlchemyPotFree::UpdateCommand() {
         return UIStatus::Close;
     }
     Step();
+    if (mix) mix->FollowIconAnchor();
     return freeStatus == St::Term ? termStatus : UIStatus::None;
 }
 

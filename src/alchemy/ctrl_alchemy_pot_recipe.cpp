@@ -98,6 +98,7 @@ eAlchemyPotUIStatus CtrlAlchemyPotRecipe::UpdateCommand() {
         result = UIStatus::Close;
     }
     Step();
+    if (mix) mix->FollowIconAnchor();
     if (recipeStatus == St::Term) {
         if (recipeEntrance == Entrance::RecordOfBattle) {
             ConsumeRecordPress(recipeEntrance);
