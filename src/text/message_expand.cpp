@@ -125,8 +125,9 @@ std::u16string CMessage::MakeMesWinTbl_str(std::u16string_view source) {
 
 std::u16string CMessage::MakeMesWinTbl_item(int itemCode, bool capital) {
     if (itemCode < font::CONTROL_ITEM_MIN || itemCode > font::CONTROL_ITEM_MAX) return {};
-    const CMsgString* const entry = GetTextLineDataTop_system(GetSysMesNoFromItemN(GetItemNoFromFontNo(itemCode)));
-    if (!entry) return {};
+    const int number = GetSysMesNoFromItemN(GetItemNoFromFontNo(itemCode));
+    const CMsgString* const entry = GetTextLineDataTop_system(number);
+    if (!entry) return GameItemName(number, capital, MODE::INDEF_ART_SGL).value_or(u"");
     std::u16string text = entry->str;
     ReplaceInPlace(text, u"\\n", u"\n");
     ReplaceInPlace(text, kTagCap, u"");

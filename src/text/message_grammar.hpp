@@ -6,6 +6,10 @@
 /// Word commands, the case markers of German words, and capitals.
 namespace kx::message {
 
+/// A game item's name for an item tag's name number (item number + 10000), which the system tables do not list: the
+/// item table's name, with the article that the form asks for. None for another number or an unknown item.
+MaybeText GameItemName(int number, bool capital, MODE form);
+
 /// A tag such as "<INDEF_ART_SGL_I_NAME_1>". A part that the tag leaves out is 0.
 struct WordCommand : TagMatch {
     enum Article { _DEF = 1, _INDEF, _DEF_ART, _INDEF_ART };

@@ -1,4 +1,5 @@
 #include "port/debug.hpp"
+#include "save/itemdata.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message.hpp"
 #include "text/message_grammar.hpp"
@@ -68,6 +69,16 @@ std::u16string ConvertSimpleItemTags(const CMessage& mes, std::u16string_view te
 
 }  // namespace
 
+MaybeText message::GameItemName(int number, bool capital, MODE form) {
+    if (number <= itemdata::GetItemNameSystemNo(0)) return std::nullopt;
+    int bits = capital ? itemdata::GETITEMNAME_BIT_CAP : 0;
+    if (form == MODE::INDEF_ART_SGL || form == MODE::INDEF_SGL) bits |= itemdata::GETITEMNAME_BIT_CONV_SGL_INDEF;
+    if (form == MODE::DEF_ART_SGL) bits |= itemdata::GETITEMNAME_BIT_DEFCONV;
+    std::u16string name;
+    if (!itemdata::GetItemNameString(number - itemdata::GetItemNameSystemNo(0), name, bits)) return std::nullopt;
+    return name;
+}
+
 int CMessage::GetPartyMemberName(std::u16string_view text, int pos, MaybeText& name, CAP_FLAG cap) const {
     name.reset();
     for (const NameTag& tag : kNameTags) {
@@ -126,6 +137,8 @@ MaybeText CMessage::GetItemStr(int itemN, bool capital, MODE form, GETITEMSTR lo
         text = party_facts::HeroName();
     else if (const CMsgString* const entry = GetTextLineDataTop_system(number))
         text = entry->str;
+    else
+        return GameItemName(number, capital, form);
     if (text.empty()) return std::nullopt;
 
     if (engine::HasIndex(kWordForms, form))

@@ -95,9 +95,9 @@ TEST_F(MixSequence, TheStepsKeepTheirTimesAndTheFirstMixOfTheGameSaysSo) {
     }
     ASSERT_GE(run.messages.size(), 6u);
     EXPECT_THAT(run.messages[0], testing::HasSubstr("something is")) << "never made: the first lid message";
-    EXPECT_THAT(run.messages[1], testing::HasSubstr("Out comes"));
-    EXPECT_THAT(run.messages[2], testing::HasSubstr("Nothing like"));
-    EXPECT_THAT(run.messages.back(), testing::HasSubstr("puts"));
+    EXPECT_THAT(run.messages[1], testing::HasSubstr("Out comes the kettle helm!"));
+    EXPECT_THAT(run.messages[2], testing::HasSubstr("The kettle helm! Nothing like"));
+    EXPECT_THAT(run.messages.back(), testing::HasSubstr("puts the kettle helm in the bag"));
     EXPECT_EQ(run.messages.size(), 6u) << "834, 835, 836 and 858 after the lid";
     CKxSaveData& save = kx_main::SaveData();
     EXPECT_TRUE(save.GetBitFlag(alchemy_mix::kFirstResultFlag));
