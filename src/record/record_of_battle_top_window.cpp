@@ -35,6 +35,7 @@ void RecordOfBattleTopWindow::Describe(engine::Class<RecordOfBattleTopWindow>& c
     c.Operation("PressItemListBtn", &RecordOfBattleTopWindow::PressItemListBtn);
     c.Operation("PressMonsterListBtn", &RecordOfBattleTopWindow::PressMonsterListBtn);
     c.Operation("PressRecipeNoteBtn", &RecordOfBattleTopWindow::PressRecipeNoteBtn);
+    c.Operation("PressPrevPage", &RecordOfBattleTopWindow::PressPrevPage);
     c.Operation("PressNextPage", &RecordOfBattleTopWindow::PressNextPage);
 }
 
@@ -45,8 +46,17 @@ void RecordOfBattleTopWindow::Init() {
         LabelSetPoint[page] = RecordOfBattleUI::FindObject(*windowInstance, LabelSetPointPath[page]);
     recipeNoteBtn = RecordOfBattleUI::FindObject(*windowInstance, recipeNoteBtnPath);
     changePageBtn = RecordOfBattleUI::FindObject(*windowInstance, changePageBtnPath);
+    if (windowPrefabTag && engine::HasIndex(windowPrefabTag->circularList, CIRCULAR_MANAGER_INDEX))
+        InitCircularManager(windowPrefabTag->circularList[CIRCULAR_MANAGER_INDEX].get());
+    if (circularManager) {
+        circularManager->SetLogicalPageNum(NUM_PAGES);
+        circularManager->SetPhysicalPageNum(NUM_PAGES);
+        circularManager->ResetPageManager();
+        circularManager->InitPageNum({}, PageCounter::PageNumberDisp::Auto);
+        circularManager->SetDelegateWhenMoveBack({this, &RecordOfBattleTopWindow::OnChangePage});
+        circularManager->SetDelegateWhenMoveForward({this, &RecordOfBattleTopWindow::OnChangePage});
+    }
     shownPage = NOW;
-    if (LabelSetPoint[END]) LabelSetPoint[END]->set_active(false);
     SetRecordDispInfo(NOW);
     SetEndingPageEnable();
     SetRecipeNoteEnable();
@@ -103,6 +113,7 @@ void RecordOfBattleTopWindow::PlayPositionTween(engine::Object* part, bool forwa
 void RecordOfBattleTopWindow::SetEndingPageEnable() {
     endingPageEnabled = IsKX3ClearSenreki();
     PlayPositionTween(changePageBtn.get(), endingPageEnabled);
+    SetListFlickAreaEnable(endingPageEnabled);
 }
 
 void RecordOfBattleTopWindow::SetRecipeNoteEnable() {
@@ -111,16 +122,17 @@ void RecordOfBattleTopWindow::SetRecipeNoteEnable() {
     PlayPositionTween(recipeNoteBtn.get(), shown);
 }
 
+void RecordOfBattleTopWindow::PressPrevPage() {
+    if (endingPageEnabled && circularManager) circularManager->MoveBack();
+}
+
 void RecordOfBattleTopWindow::PressNextPage() {
-    if (!endingPageEnabled) return;
-    OnChangePage(shownPage, NUM_PAGES, 1 - shownPage, 1 - shownPage);
+    if (endingPageEnabled && circularManager) circularManager->MoveForward();
 }
 
 void RecordOfBattleTopWindow::OnChangePage(int, int, int setPhysicalPageIndex, int) {
     if (setPhysicalPageIndex < 0 || setPhysicalPageIndex >= NUM_PAGES) return;
     shownPage = setPhysicalPageIndex;
-    for (int page = 0; page < NUM_PAGES; ++page)
-        if (LabelSetPoint[page]) LabelSetPoint[page]->set_active(page == shownPage);
     SetRecordDispInfo(shownPage);
 }
 

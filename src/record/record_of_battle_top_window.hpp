@@ -67,8 +67,10 @@ public:
     static int CheckLimit(int num, int max) { return num > max ? max : num; }
     /// The display name of a monster by its unit; empty when it has none.
     static std::u16string GetDefeatMonsterName(int mos_id);
-    /// Shows the other page; the page buttons call it.
+    /// Fills the page that the page manager has just brought in.
     void OnChangePage(int current, int num, int setPhysicalPageIndex, int currentLogicalPageIndex);
+    /// The page-change arrows: they turn the pages as a flick does.
+    void PressPrevPage();
     void PressNextPage();
 
     nsRecordOfBattle::TopMenuPressBtnc PressBtn() const { return pressBtn; }

@@ -28,6 +28,9 @@ constexpr std::string_view kLines =
 // The record page, opened from the strategy page by touch.
 struct RecordPage : test::RecordScreen {
     void Open() { OpenRecordPage(); }
+    // A quick stroke from right to left across the record's lines.
+    void FlickLeft() { field.Play("press 540 420\nmove 420 420\nmove 260 420\nmove 100 420\nrelease\nwait 20"); }
+    static int PageShown() { return Screen()->topWindow->ShownPage(); }
     static std::u16string Line(std::string_view name, int page = 1) {
         const auto label = engine::scene::Find(fmt::format(kLines, page, page, name));
         return label ? label->Get<engine::UILabel>()->processedText() : u"?";
@@ -50,6 +53,8 @@ TEST_F(RecordPage, ShowsTheRecordsLinesAtTheirLimits) {
     const auto pager = engine::scene::Find("RecordOfBattleTop(Clone)/Clip/ButtonsChange");
     ASSERT_TRUE(pager);
     EXPECT_LT(pager->localPosition().y, -800.0f);
+    FlickLeft();
+    EXPECT_EQ(PageShown(), RecordOfBattleTopWindow::NOW) << "a flick turns no page before the clear";
     EXPECT_TRUE(Locks0());
 }
 
@@ -67,6 +72,14 @@ TEST_F(RecordPage, TheClearOpensThePageOfTheFirstClear) {
     EXPECT_EQ(Line("PlayTime", 2), u"Time played: 999 h 59 min");
     EXPECT_EQ(Line("Damage", 2), u"Hardest blow: 41 to a Barrow Crow");
     field.Screenshot("record_page_cleared");
+    // The arrow back shows the live record again, and a flick turns to the clear once more.
+    field.TapOn("RecordOfBattleTop(Clone)/Clip/ButtonsChange/Back");
+    field.Step(20);
+    EXPECT_EQ(PageShown(), RecordOfBattleTopWindow::NOW);
+    EXPECT_EQ(Line("PlayTime"), u"Time played: 0 h 00 min");
+    FlickLeft();
+    EXPECT_EQ(PageShown(), RecordOfBattleTopWindow::END);
+    EXPECT_EQ(Line("PlayTime", 2), u"Time played: 999 h 59 min");
 }
 
 TEST_F(RecordPage, BackGoesToTheStrategyPageAndCloseToTheField) {
