@@ -230,7 +230,9 @@ void BingoMachine::OnClickPhysicalBackButton() {
     if (CloseShown()) CloseBingo();
 }
 
-bool BingoMachine::CanOpenQuitDialog() { return !CloseShown(); }
+// The back key never opens the quit question over the machine: while a round runs and the close button is away, it
+// waits, so that no question stands over a payout.
+bool BingoMachine::CanOpenQuitDialog() { return false; }
 
 void BingoMachine::PlusBetButton() {
     if (state != State::TAKINGBETS) return;

@@ -725,12 +725,11 @@ void RouletteTable::ReturnFromDeleteBetButton() {
 
 void RouletteTable::OnClickPhysicalBackButton() {
     if (_state == State::PLACINGBET || _state == State::SET_BETCOIN) return BackToBet();
-    if (CanOpenQuitDialog() == false) CloseRoulette();
+    if (_closeBtn && _closeBtn->localPosition() == _closeHome) CloseRoulette();
 }
 
-bool RouletteTable::CanOpenQuitDialog() {
-    if (_state == State::PLACINGBET || _state == State::SET_BETCOIN) return false;
-    return !(_closeBtn && _closeBtn->localPosition() == _closeHome);
-}
+// The back key never opens the quit question over the table: while a spin runs and the close button is away, it
+// waits, so that no question stands over a payout.
+bool RouletteTable::CanOpenQuitDialog() { return false; }
 
 }  // namespace kx
