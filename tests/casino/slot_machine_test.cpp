@@ -112,6 +112,28 @@ TEST_F(SlotGame, ASpinPaysItsLinesAfterTheFanfare) {
     EXPECT_EQ(kxplay::ReadState("locks"), "0");
 }
 
+// A touch while the reels turn hurries them: the first is asked to stop at once and all three stand in a few
+// seconds, on the faces drawn when they started, in their order.
+TEST_F(SlotGame, ATouchWhileTheReelsTurnHurriesThemToTheirDrawnFaces) {
+    Open(10, {5, 5, 5, 7, 3, 11});
+    ASSERT_TRUE(Reach(State::BET));
+    Bet(1);
+    field.TapOn("Buttons/Start");
+    ASSERT_TRUE(Reach(State::DRUM_ROT, 5));
+    const float start = engine::clock::RealTime();
+    field.Play("tap 320 500");
+    EXPECT_TRUE(machine->hurried());
+    ASSERT_TRUE(field.StepUntil([&] { return machine->GetState() != State::DRUM_ROT; }, 300));
+    EXPECT_LT(engine::clock::RealTime() - start, 6.0f) << "unhurried, these faces take nearly thirteen seconds";
+    std::vector<int> stops;
+    for (const char* name : {"Drum1", "Drum2", "Drum3"})
+        stops.push_back(engine::scene::Find(name)->Get<DrumController>()->hiti());
+    EXPECT_EQ(stops, (std::vector<int>{7, 3, 11}));
+    ASSERT_TRUE(Reach(State::BET, 900));
+    Leave();
+    EXPECT_EQ(casino::Balance(), 0);
+}
+
 // A losing spin leaves 3 coins of 8: the next game repeats only the lines that they pay, from the first, and the up
 // button cannot bet a line that no coin pays.
 TEST_F(SlotGame, TheRepeatedBetIsCutToTheCoins) {
