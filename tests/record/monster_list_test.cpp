@@ -77,8 +77,10 @@ struct MonsterList : test::RecordScreen {
     }
     static bool Lit(int position) {
         const auto glow = engine::scene::Find(fmt::format("{}/Clip/Map/Mark{}/Glow", kHabitat, position));
-        const auto tween = glow ? glow->Get<engine::UITweener>() : nullptr;
-        return tween && tween->enabled();
+        const auto pulse = engine::scene::Find(fmt::format("{}/Clip/Map/Mark{}/Glow/Pulse", kHabitat, position));
+        const auto tween = pulse ? pulse->Get<engine::UITweener>() : nullptr;
+        // Lit is seen: the ring is up and pulsing; a reset one has gone back to nothing.
+        return tween && tween->enabled() && glow->localScale().x > 0.5f;
     }
     void Visit(int area) { control_bitflag(save.MapFlag.area_cord, area, true); }
     void Defeat(int book, int kills = 1) { save.BattleData.m_monster_data[book].kill_num = kills; }
