@@ -106,16 +106,19 @@ bool CtrlAlchemyPotFree::GetAlchemyItemString(std::u16string& name) const {
     return true;
 }
 
-void CtrlAlchemyPotFree::SetLabelAlchemyPotInWindow() {
-    if (!pFreeWindow) return;
-    std::array<std::u16string, 3> names;
+void CtrlAlchemyPotFree::GetMaterialBufString() {
     for (int slot = 0; slot < MATERIAL_BUF_SIZE; ++slot) {
         const int item_no = pot().materialBuf[slot];
-        if (item_no > 0) names[slot] = MsgUtility::GetNameStringForItem(item_no);
+        materialNameBuf[slot] = item_no > 0 ? MsgUtility::GetNameStringForItem(item_no) : std::u16string();
     }
+}
+
+void CtrlAlchemyPotFree::SetLabelAlchemyPotInWindow() {
+    if (!pFreeWindow) return;
+    GetMaterialBufString();
     std::u16string result;
     GetAlchemyItemString(result);
-    pFreeWindow->SetLabelAlchemyPotInWindow(names, result, pot().materialNum);
+    pFreeWindow->SetLabelAlchemyPotInWindow(materialNameBuf, result, pot().materialNum);
     // A result that the bag could not take would cost the materials for nothing: the mix stays off.
     const KX_RECIPE_INFO* recipe = CreationOf(pot().materialBuf, pot().materialNum);
     pFreeWindow->SetEnableAlchemyBtn(pot().materialNum >= 2 && (!recipe || alchemy_mix::BagRoomFor(*recipe, 1) >= 1));
@@ -169,10 +172,8 @@ void CtrlAlchemyPotFree::Step() {
                 AlchemyPotCandidateWindow& candidates = *pCandidateWindow;
                 candidates.SetDraggablePanel(candidateNum);
                 candidates.ResetRadioBtnInfo();
-                std::array<std::u16string, MATERIAL_BUF_SIZE> names;
-                for (int slot = 0; slot < pot().materialNum; ++slot)
-                    names[slot] = MsgUtility::GetNameStringForItem(pot().materialBuf[slot]);
-                candidates.SetAlchemyPotInWindow(names, pot().materialNum);
+                GetMaterialBufString();
+                candidates.SetAlchemyPotInWindow(materialNameBuf, pot().materialNum);
                 for (int row = 0; row < candidates.DrawCandidateNum(); ++row) SetCandidateRecipe(row, row);
                 // The menu's backdrop rides with the list, in and out, so that the pot shows around it only.
                 if (BackGroundUI::Instance() && candidates.windowInstance) {

@@ -55,12 +55,20 @@ void CompleteRecipe(const KX_RECIPE_INFO& recipe) {
     save.Scenario.SetBitFlag(kMadeScenarioFlag, true);
 }
 
+// What follows a mix, by what is new in it; each ends with who puts the result in the bag.
+constexpr int FIRST_GET_AND_MAKE_MSG_NUM = 4, FIRST_GET_MSG_NUM = 2, FIRST_MAKE_MSG_NUM = 2, DEFAULT_MAKE_MSG_NUM = 1;
+constexpr std::array<int, FIRST_GET_AND_MAKE_MSG_NUM> MessageFirstGetAndFirstMake = {834, 835, 836, 858};
+constexpr std::array<int, FIRST_GET_MSG_NUM> MessageFirstGet = {837, 858};
+constexpr std::array<int, FIRST_MAKE_MSG_NUM> MessageFirstMake = {838, 858};
+constexpr std::array<int, DEFAULT_MAKE_MSG_NUM> MessageDefaultMake = {858};
+
 std::vector<int> AfterMessages(AlchemyAfterMessageType type) {
+    const auto list = [](const auto& messages) { return std::vector<int>(messages.begin(), messages.end()); };
     switch (type) {
-        case MessageType::FirstGetAndMake: return {834, 835, 836, 858};
-        case MessageType::FirstGet: return {837, 858};
-        case MessageType::FirstMake: return {838, 858};
-        default: return {858};
+        case MessageType::FirstGetAndMake: return list(MessageFirstGetAndFirstMake);
+        case MessageType::FirstGet: return list(MessageFirstGet);
+        case MessageType::FirstMake: return list(MessageFirstMake);
+        default: return list(MessageDefaultMake);
     }
 }
 

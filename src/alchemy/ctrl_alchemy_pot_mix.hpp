@@ -234,6 +234,8 @@ public:
     /// The pot's names, what they would make, and the mix button: on with two things or more, unless the bag could
     /// not take the one result.
     void SetLabelAlchemyPotInWindow();
+    /// Each place's item name into `materialNameBuf`; an empty place has the empty text.
+    void GetMaterialBufString();
     /// The text of what the pot's things make; false and the empty text with fewer than two or no recipe.
     bool GetAlchemyItemString(std::u16string& name) const;
     eAlchemyPotFreeStatus Status() const { return freeStatus; }
@@ -259,6 +261,7 @@ private:
     std::array<int, kCandidates> candidateRecipeNo{};
     int candidateNum = 0;
     CtrlAlchemyPotRecipe* pCtrlRecipe = nullptr;  // the screen's, which outlives this
+    std::array<std::u16string, MATERIAL_BUF_SIZE> materialNameBuf;
     std::unique_ptr<AlchemyMixSequence> mix;
     St freeStatus = St::None;
     St nextStatus = St::None;
