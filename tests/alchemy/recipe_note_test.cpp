@@ -154,6 +154,22 @@ TEST_F(RecipeNote, ElevenRecipesMakeTwoPages) {
     EXPECT_EQ(Text("CharListItem/List/Page1/Items/Row1/Label"), "");
 }
 
+TEST_F(RecipeNote, ASortKeepsTheChosenRecipeAndItsDetails) {
+    kx_main::SaveData().UserData.GetItem(kBagHolder, kIron, 2);
+    OpenNote();
+    ToKinds();
+    Tap("RecipeNoteTop/Categories/All");
+    Tap("CharListItem/List/Page0/Items/Row1");
+    Tap("CharListItem/Sort", 30);
+    field.Play(
+        "tap-on \"MessageWindowSelect3(Clone)/Center\"\nuntil message_window contains \"by name\" 100\nwait 10\n"
+        "tap 320 500\nwait 40\nexpect locks == 0");
+    EXPECT_EQ(Text("CharListItem/Description/FinishedItem/Finish"), "kettle helm");
+    Tap("CharListItem/AlchemyBtn/Mix", 30);
+    EXPECT_EQ(Text("CharListItem/Description/IncDec/LabelSet/Line0/Name"), "bog iron")
+        << "the helm is still the one chosen";
+}
+
 TEST_F(RecipeNote, ANoteThatCannotBeReadClosesThePotWithAReport) {
     field.WriteFile("Ux/Renkin/AlchemyPotRecipe.stage3d", std::string_view("cut in half"));
     OpenNote();
