@@ -104,10 +104,10 @@ public:
     ~AlchemyPotUI() override;
     static void Describe(engine::Class<AlchemyPotUI>& c);
 
-    static void SetAlchemyPotUIEntrance(AlchemyPotUIEntrance entrance) { statics().entrance = entrance; }
-    static AlchemyPotUIEntrance GetAlchemyPotUIEntrance() { return statics().entrance; }
-    static void SetAlchemyPotUIExit(AlchemyPotUIExit exit) { statics().exit = exit; }
-    static AlchemyPotUIExit GetAlchemyPotUIExit() { return statics().exit; }
+    static void SetAlchemyPotUIEntrance(AlchemyPotUIEntrance entrance) { statics().alchemyPotUIEntrance = entrance; }
+    static AlchemyPotUIEntrance GetAlchemyPotUIEntrance() { return statics().alchemyPotUIEntrance; }
+    static void SetAlchemyPotUIExit(AlchemyPotUIExit exit) { statics().alchemyPotUIExit = exit; }
+    static AlchemyPotUIExit GetAlchemyPotUIExit() { return statics().alchemyPotUIExit; }
     static SND_ID SndId() { return statics().sndId; }
     /// The pot's sound bank, which the record of battle loads itself when it shows the recipe note.
     static SND_ID& SndIdForLoad() { return statics().sndId; }
@@ -159,8 +159,8 @@ protected:
 
 private:
     struct Statics {
-        AlchemyPotUIEntrance entrance = AlchemyPotUIEntrance::None;
-        AlchemyPotUIExit exit = AlchemyPotUIExit::None;
+        AlchemyPotUIEntrance alchemyPotUIEntrance = AlchemyPotUIEntrance::None;
+        AlchemyPotUIExit alchemyPotUIExit = AlchemyPotUIExit::None;
         SND_ID sndId = snd_def::SND_ERROR;
         AlchemyPotVersion version = AlchemyPotVersion::NoVersion;
     };
