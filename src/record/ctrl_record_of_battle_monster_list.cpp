@@ -551,6 +551,8 @@ void CtrlRecordOfBattleMonsterList::StepInitSort() {
     const int lang = lang_func::GetLanguageCode();
     const bool two = lang == LANG_KAN || lang == LANG_HAN;
     const Style style = two ? Style::MessageWithSelect2 : Style::MessageWithSelect3;
+    MessageWindowUtility::Open(MSG_ID_SORT_HEAD, style, MessageWindowUtility::Position::Upper);
+    // The captions go on after the window has taken its style, which clears them.
     if (two) {
         const std::array buttons{kByNumberBtn, kCancelBtn};
         MessageWindowUtility::SetButtonString(style, buttons);
@@ -558,7 +560,6 @@ void CtrlRecordOfBattleMonsterList::StepInitSort() {
         const std::array buttons{kByNameBtn, kByNumberBtn, kCancelBtn};
         MessageWindowUtility::SetButtonString(style, buttons);
     }
-    MessageWindowUtility::Open(MSG_ID_SORT_HEAD, style, MessageWindowUtility::Position::Upper);
     MessageWindowUtility::FadeBgWithRevert(false);
     if (pMonsterListWindow) pMonsterListWindow->set_PressBtn(Press::None);
     sortResultMsg = 0;

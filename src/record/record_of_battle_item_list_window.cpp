@@ -513,6 +513,8 @@ void CtrlRecordOfBattleItemList::InitSortFunc() {
     const int lang = lang_func::GetLanguageCode();
     const bool two = lang == LANG_KAN || lang == LANG_HAN;
     const Style style = two ? Style::MessageWithSelect2 : Style::MessageWithSelect3;
+    MessageWindowUtility::Open(kSortQuestion, style, MessageWindowUtility::Position::Upper);
+    // The captions go on after the window has taken its style, which clears them.
     if (two) {
         const std::array buttons{kByNumberBtn, kCancelBtn};
         MessageWindowUtility::SetButtonString(style, buttons);
@@ -520,7 +522,6 @@ void CtrlRecordOfBattleItemList::InitSortFunc() {
         const std::array buttons{kByNameBtn, kByNumberBtn, kCancelBtn};
         MessageWindowUtility::SetButtonString(style, buttons);
     }
-    MessageWindowUtility::Open(kSortQuestion, style, MessageWindowUtility::Position::Upper);
     MessageWindowUtility::FadeBgWithRevert(false);
     SlideBackClose(false);
     if (pItemListWindow) {

@@ -117,6 +117,9 @@ TEST_F(ItemList, CountsStarsSortingAndTheWayBack) {
     field.TapOn(fmt::format("{}/Panel_CharaList_item/Bottom/btn_11b", kWindow));
     ASSERT_TRUE(WaitFor(ListStatus::UpdateSort, 20));
     field.Step(20);
+    for (const auto& [button, caption] :
+         {std::pair{"Center", u"By name"}, {"Left", u"By number"}, {"Right", u"Cancel"}})
+        EXPECT_EQ(LabelText(fmt::format("MessageWindowSelect3(Clone)/{}/Label", button)), caption) << button;
     field.TapOn("MessageWindowSelect3(Clone)/Center");
     field.Step(20);
     field.TapOn("MessageWindow(Clone)");

@@ -137,6 +137,10 @@ TEST_F(MonsterList, SortingByNameKeepsTheCursorOnTheSameMonster) {
     field.TapOn(fmt::format("{}/Panel_CharaList_mons/Bottom/btn_11b", kList));
     ASSERT_TRUE(WaitFor(ListStatus::UpdateSort, 20));
     field.Step(20);
+    // Centre first: the centre button sorts by name, the left by number, the right cancels.
+    for (const auto& [button, caption] :
+         {std::pair{"Center", u"By name"}, {"Left", u"By number"}, {"Right", u"Cancel"}})
+        EXPECT_EQ(Text(fmt::format("MessageWindowSelect3(Clone)/{}/Label", button)), caption) << button;
     field.TapOn("MessageWindowSelect3(Clone)/Center");  // by name
     field.Step(20);
     EXPECT_EQ(Window()->SortType(), CSudueMonsterList::SORT_JPN_SYLLABRY);
