@@ -107,10 +107,13 @@ std::u16string RouletteMessageWindow::text() const {
     return label ? label->text() : std::u16string();
 }
 
-void RouletteMessageWindow::Show(int msgNo, int value) {
+void RouletteMessageWindow::Show(int msgNo, int value, int number) {
     if (const auto label = MessageLabel()) {
-        _labelMsgDic.SetUseReplaceTag(*label, value >= 0);
-        if (const auto message = value >= 0 ? _labelMsgDic.GetMessage(*label) : nullptr) message->SetValue(0, value);
+        _labelMsgDic.SetUseReplaceTag(*label, value >= 0 || number >= 0);
+        if (const auto message = _labelMsgDic.GetMessage(*label)) {
+            if (value >= 0) message->SetValue(0, value);
+            if (number >= 0) message->SetValue(1, number);
+        }
         _labelMsgDic.SetText(*label, msgNo);
     }
     PlayShowTween(true);
@@ -129,9 +132,10 @@ void RouletteMessageWindow::SetNotHaveEnoughCoinMessage() {
     PlayShowTween(true);
 }
 
-void RouletteMessageWindow::SetCongratulationsMessage(int prize) { Show(kWin, prize); }
+// Both results name the number that came up, for the cell that blinks may lie under the window.
+void RouletteMessageWindow::SetCongratulationsMessage(int prize) { Show(kWin, prize, _winningNumber); }
 
-void RouletteMessageWindow::SetLostMessage() { Show(kLost); }
+void RouletteMessageWindow::SetLostMessage() { Show(kLost, -1, _winningNumber); }
 
 void RouletteMessageWindow::Close() {
     SetBehindDarkness(false);

@@ -145,6 +145,8 @@ public:
     void SetNotHaveEnoughCoinMessage();
     void SetCongratulationsMessage(int prize);
     void SetLostMessage();
+    /// The number the ball fell into, which the result messages name (value slot 1); -1 names none.
+    void SetWinningNumber(int number) { _winningNumber = number; }
     void Close();
     /// Darkens every widget of the screen but the window's own, or gives back what it darkened.
     void SetBehindDarkness(bool dark);
@@ -158,12 +160,13 @@ public:
 
 private:
     void OnStart() override;
-    void Show(int msgNo, int value = -1);
+    void Show(int msgNo, int value = -1, int number = -1);
     void PlayShowTween(bool forward);
     Link<engine::UILabel> MessageLabel() const;
 
     ColorChanger _colorChanger;
     bool _isStartEnd = false;
+    int _winningNumber = -1;
     bool _shown = false;
     LabelMsgDictionary _labelMsgDic;
 };

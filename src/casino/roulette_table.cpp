@@ -507,6 +507,7 @@ void RouletteTable::Step() {
                 CasinoCommon::set_Coin(before + payout);
                 casino::AddPayout(CasinoCommon::Coin() - before);
                 CasinoCommon::SetCoinNumToSaveData();
+                if (_messageWindow) _messageWindow->SetWinningNumber(_winning_number);
                 if (payout < 1) {
                     if (_messageWindow) _messageWindow->SetLostMessage();
                 } else {

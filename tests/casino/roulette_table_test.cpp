@@ -130,7 +130,8 @@ TEST_F(RouletteGame, ThreeLosingTokensPlayTheLostSoundOnce) {
 
 // A spin with the bounces pinned: the numbers bet light on the wheel, the ball drops into the pocket nearest to it, a
 // touch in its first half second there is ignored and four seconds end the spin; the payout comes three seconds
-// after, with the winning cell blinking 8 frames on and 8 off, and only then is the saved count written.
+// after, with the winning cell blinking 8 frames on and 8 off and the message naming the number, and only then is the
+// saved count written.
 TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     random->Give({0, 100}, {50, 0, 50, 0, 50, 0, 50, 0, 50, 0}).Give({0, 3}, {0});
     Open(10);
@@ -172,6 +173,8 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     ASSERT_TRUE(field.StepUntil([] { return Saved() != 10; }, 600));
     EXPECT_NEAR(engine::clock::RealTime() - shown, 3.0f, 0.1f);
     EXPECT_EQ(Saved(), number % 3 == 1 ? 8 + 6 : 8);
+    EXPECT_THAT(engine::ToUtf8(table->_messageWindow->text()), testing::HasSubstr("Number " + std::to_string(number)))
+        << "the result names the number that came up";
     ASSERT_TRUE(Reach(State::BEGIN, 900));
     Leave();
     EXPECT_EQ(casino::Balance(), 0);
