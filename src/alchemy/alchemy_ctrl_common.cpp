@@ -50,14 +50,15 @@ void ReleaseLockIfHeld(std::string_view name) {
 }
 
 void OpenSortQuestion(int message, int leftCaption) {
+    // The captions go on after the window has taken its style, which clears them.
     if (TwoButtonSort()) {
         const int captions[] = {leftCaption, kCancel};
-        MessageWindowUtility::SetButtonString(Style::MessageWithSelect2, captions);
         OpenMessage(message, Style::MessageWithSelect2);
+        MessageWindowUtility::SetButtonString(Style::MessageWithSelect2, captions);
     } else {
         const int captions[] = {kByName, leftCaption, kCancel};
-        MessageWindowUtility::SetButtonString(Style::MessageWithSelect3, captions);
         OpenMessage(message, Style::MessageWithSelect3);
+        MessageWindowUtility::SetButtonString(Style::MessageWithSelect3, captions);
     }
 }
 

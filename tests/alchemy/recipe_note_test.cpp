@@ -162,6 +162,9 @@ TEST_F(RecipeNote, ASortKeepsTheChosenRecipeAndItsDetails) {
     Tap("CharListItem/List/Page0/Items/Row1");
     Tap("CharListItem/Sort", 30);
     field.Play(
+        "expect text:MessageWindowSelect3(Clone)/Center/Label == \"By name\"\n"
+        "expect text:MessageWindowSelect3(Clone)/Right/Label == \"Cancel\"");
+    field.Play(
         "tap-on \"MessageWindowSelect3(Clone)/Center\"\nuntil message_window contains \"by name\" 100\nwait 10\n"
         "tap 320 500\nwait 40\nexpect locks == 0");
     EXPECT_EQ(Text("CharListItem/Description/FinishedItem/Finish"), "kettle helm");
