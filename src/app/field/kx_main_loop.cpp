@@ -46,6 +46,7 @@ constexpr int kPartyTalkOutlineEvent = 57;
 constexpr int kPartyTalkEvent = 50;
 constexpr int kFallCounterLimit = 99'999;
 constexpr int SYS_SE_ID_DISABLE = 1;
+constexpr int kGuiSetUpFrames = 120;  // at most, so that a field interface that never finishes is not waited for
 
 using HRP = FieldGUIManager::HideRequestPatturn;
 
@@ -71,7 +72,14 @@ engine::Routine CasinoStep() {
     SetMainLoopMode(LM::LM_WALK);
     App::LoadGUIScene(App::GUIScene::Field);
     while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
-    if (const Link<FieldGUIManager> ui = FieldGUIManager::Get()) ui->StartControl();
+    // As after a battle: the field's interface blocks and hides its pad once while it sets itself up, so control
+    // starts after that, or the pad would stay away until the player happened to touch where it should be.
+    Link<FieldGUIManager> ui = FieldGUIManager::Get();
+    for (int frame = 0; ui && !ui->IsInitControl() && frame < kGuiSetUpFrames; ++frame) {
+        co_yield engine::nextFrame;
+        ui = FieldGUIManager::Get();
+    }
+    if (ui) ui->StartControl();
     EndLoadingThread();
 }
 
