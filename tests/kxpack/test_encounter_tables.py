@@ -57,6 +57,14 @@ class EncounterTables(unittest.TestCase):
             with self.subTest(message), self.assertRaisesRegex(ContentError, rf"test\.yaml:\d+: .*{message}"):
                 tables(tiles, parties)
 
+    def test_a_tile_on_a_step_factor_of_0_is_refused(self):
+        steps = STEPS.replace("[256, 256, 256, 256, 256, 256, 256, 256, 256, 256, 256, 512]",
+                              "[256, 0, 256, 256, 256, 256, 256, 256, 256, 256, 256, 512]")
+        source = "kind: encounter_tables\ntiles: [{tile: 2700, step: %d, multi: [{monster: 101, rate: 1}]}]\n" + steps
+        build_bytes(source % 0)
+        with self.assertRaisesRegex(ContentError, r"test\.yaml:\d+: .*tile 2700 would never meet its monsters"):
+            build_bytes(source % 1)
+
     def test_a_range_must_not_run_backwards(self):
         source = STEPS.replace("[5, 6]]", "[6, 5]]")
         with self.assertRaisesRegex(ContentError, r"test\.yaml:\d+: a range from 6 to 5"):

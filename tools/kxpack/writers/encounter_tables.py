@@ -94,8 +94,10 @@ def _steps(node):
             pair.fail(f"a range from {least} to {most}")
         ranges += struct.pack("<BB", least, most)
     metres = node["metres_per_step"].float(0.01, 1000)
-    return (struct.pack("<8H", *factors("terrain", _TERRAINS)) + odds +
-            struct.pack("<12H", *factors("tile_factors", _TILE_FACTORS)) + ranges + struct.pack("<f", metres))
+    tile_factors = factors("tile_factors", _TILE_FACTORS)
+    data = (struct.pack("<8H", *factors("terrain", _TERRAINS)) + odds + struct.pack("<12H", *tile_factors) + ranges +
+            struct.pack("<f", metres))
+    return data, tile_factors
 
 
 @writer("encounter_tables")
@@ -119,9 +121,15 @@ def write_encounter_tables(node, ctx):
             source.fail(f"the tiles of area {area} must stand together, as the area index finds them in one run")
         else:
             areas.append([area, 1, len(tiles)])
-        tiles.append(data)
+        tiles.append((source, data))
 
-    steps = _steps(node["steps"])
+    steps, tile_factors = _steps(node["steps"])
+    # A factor of 0 never counts the walk down, so a tile on it keeps its monsters to itself for ever.
+    for source, _ in tiles:
+        step = source.get("step", 0)
+        if tile_factors[step.int()] == 0:
+            step.fail(f"tile {source['tile'].int()} would never meet its monsters: its step factor {step.int()} is 0")
+    tiles = [data for _, data in tiles]
     tile_offset = _HEADER
     party_offset = tile_offset + _TILE * len(tiles)
     steps_offset = party_offset + _PARTY * len(parties)
