@@ -107,6 +107,7 @@ TEST_F(ItemList, CountsStarsSortingAndTheWayBack) {
     field.Screenshot("record_item_list");
     EXPECT_EQ(Text("ItemList_Top/MiniTitle/Label_MiniTitle"), u"Tools");
     EXPECT_GT(StarScale("label_item09/Star"), 0.99f);
+    EXPECT_EQ(Text("ItemList_Top/Label_Set/label_item09/Num"), u"Tools found: 8") << "the chosen kind's count";
     const std::vector<int> byNumber = Window()->ItemCollectionList();
     // The second tool by number, then sort by name: the cursor stays on it wherever it goes.
     field.TapOn(fmt::format("{}/Panel_CharaList_item/Clip/List/Page0/Items/Row1", kWindow));
