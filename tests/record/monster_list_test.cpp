@@ -281,6 +281,11 @@ TEST_F(MonsterList, TheDetailsOfADefeatedMonsterAndTheTurnToTheNextDefeated) {
     EXPECT_EQ(label(L::HABITAT1), u"The Downs");
     EXPECT_EQ(label(L::HABITAT2), u"");
     EXPECT_EQ(label(L::MINI_TITLE), u"All monsters");
+    // A touch on the drop taken brings up its description below the page.
+    field.TapOn("RecordOfBattleMonsterDetail(Clone)/Clip/List/Page0/Normal/Row0");
+    field.Step(20);
+    EXPECT_EQ(Text("RecordOfBattleMonsterDetail(Clone)/Desc/Label"), u"Tastes dreadful, but draws out poison.");
+    field.Screenshot("record_monster_drop");
     // The counter tells the monster's place among the defeated of the list: first of two.
     const auto counter = [] { return Text("RecordOfBattleMonsterDetail(Clone)/Clip/Counter/Number"); };
     EXPECT_EQ(counter(), u"1/2");
