@@ -82,6 +82,14 @@ void BingoGelbo::SetAnim(Anim anim) {
         animation->Play(kClips[static_cast<int>(anim)]);
 }
 
+void BingoGelbo::SetSpeed(float speed) {
+    const auto animation = _crane ? _crane->Get<engine::Animation>() : nullptr;
+    if (!animation) return;
+    for (const auto& clip : animation->States()) {
+        if (clip) clip->speed = speed;
+    }
+}
+
 bool BingoGelbo::IsPlaying() const {
     const auto animation = _crane ? _crane->Get<engine::Animation>() : nullptr;
     return animation && animation->isPlaying();

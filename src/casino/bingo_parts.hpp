@@ -54,6 +54,8 @@ public:
     void SetAnim(Anim anim);
     bool IsPlaying() const;
     Anim anim() const { return _anim; }
+    /// The speed of all the crane's clips, 1 as authored.
+    void SetSpeed(float speed);
 
     Link<engine::Object> _crane;
 

@@ -96,6 +96,25 @@ TEST_F(BingoGame, ARoundWithoutALineTakesTheBet) {
     EXPECT_EQ(Saved(), 7);
 }
 
+// A touch during the round hurries it: the same ten balls come in a fraction of the time, and the lost message still
+// shows a moment before a touch may end it.
+TEST_F(BingoGame, ATouchDuringTheRoundHurriesIt) {
+    Open(17, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
+    Tap("Plus");
+    Tap("Start");
+    ASSERT_TRUE(Reach(State::STARTPAUSE, 10));
+    const float start = engine::clock::RealTime();
+    field.Play("tap 320 300");
+    ASSERT_TRUE(Reach(State::LOSTBINGO, 6000));
+    EXPECT_LT(engine::clock::RealTime() - start, 30.0f) << "unhurried, these ten balls take a minute";
+    EXPECT_EQ(machine->lottery_cnt(), 10);
+    field.Play("tap 320 300");
+    EXPECT_EQ(machine->GetState(), State::LOSTBINGO) << "too soon to end the message";
+    ASSERT_TRUE(Reach(State::TAKINGBETS, 300));
+    EXPECT_EQ(Saved(), 12);
+    Leave();
+}
+
 // A lost round that leaves fewer than 5 coins says so with the buttons grey, as they take no touch; a touch leaves.
 TEST_F(BingoGame, TooFewCoinsLeftGreyTheButtonsAndATouchLeaves) {
     Open(7, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
