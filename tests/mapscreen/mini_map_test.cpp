@@ -62,7 +62,7 @@ TEST(MiniMap, EachPlaceOfTheRoadGetsItsPictureIconsAndButton) {
         {"e01", {0.0f, 0.0f, 0.0f}, "", 0, false},
         {"m01", {0.0f, 0.0f, 200.0f}, "Ux/Texture/GUIMap/navi_m01Atlas", 9, true},
         {"k_14", {0.0f, 0.0f, 300.0f}, "Ux/Texture/GUIMap/mini_mapAtlas", 2, true},
-        {"d02", {0.0f, 0.0f, 200.0f}, "Ux/Texture/GUIMap/navi_d021Atlas", 2, true},
+        {"d02", {0.0f, 0.0f, 200.0f}, "Ux/Texture/GUIMap/navi_d021Atlas", 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);

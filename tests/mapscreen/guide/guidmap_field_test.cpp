@@ -116,7 +116,7 @@ TEST(GuideMapTexts, TheHollowsFloorsChooseTheirPicturesAndTitles) {
     }));
     EXPECT_EQ(picture, "d02naviline1");
     EXPECT_EQ(texture, "Texture/GUIMap/navi_d021");
-    EXPECT_EQ(guidmap::DngMapjumpInfoNum(), 3.0f);
+    EXPECT_EQ(guidmap::DngMapjumpInfoNum(), 4.0f);
     guidmap::ReadTitleInfo();
     EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "Drippling Hollow");
 
