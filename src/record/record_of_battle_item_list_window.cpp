@@ -327,6 +327,10 @@ void RecordOfBattleItemListWindow::SetItemCollecttionList() {
                 });
     ShowPagesFromRecord(record.get());
     describedItem = -1;
+    // An empty kind describes nothing: the last kind's item must not stay under it.
+    if (engine::UILabel* label = ItemDescriptionLabel ? ItemDescriptionLabel->Get<engine::UILabel>().get() : nullptr;
+        label && isNoItemCategory)
+        label->set_text(u"");
 }
 
 int16_t RecordOfBattleItemListWindow::GetItemCursorOn() const {

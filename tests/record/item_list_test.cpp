@@ -131,10 +131,21 @@ TEST_F(ItemList, CountsStarsSortingAndTheWayBack) {
                                     Window()->ItemCollectionList().end()));
     EXPECT_TRUE(Locks0());
 
-    // Back to the categories with the list away, back to the record page, and close to the field.
+    // Back to the categories with the list away; a kind with nothing found says so.
     field.TapOn("BackClose_Btn(Clone)/Back");
     ASSERT_TRUE(WaitFor(ListStatus::UpdateCategorySelect));
     field.Step(20);
+    ASSERT_NO_FATAL_FAILURE(Choose(item_collection::SHIELD));
+    const auto note = engine::scene::Find(fmt::format("{}/Panel_CharaList_item/NoItem", kWindow));
+    ASSERT_TRUE(note);
+    EXPECT_GT(note->localScale().x, 0.99f) << "the note of an empty kind";
+    EXPECT_EQ(Text("Panel_CharaList_item/NoItem/Label"), u"Nothing of this kind found yet.");
+    EXPECT_EQ(Text("Panel_CharaList_item/Panel_Discription/win_05/Label"), u"") << "and no description";
+    field.Screenshot("record_item_list_empty");
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateCategorySelect));
+    field.Step(20);
+    // Back to the record page, and close to the field.
     field.TapOn("BackClose_Btn(Clone)/Back");
     ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
     field.Step(20);
