@@ -180,8 +180,9 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     EXPECT_EQ(casino::Balance(), 0);
 }
 
-// A touch while the ball still rolls hurries it: it leaves the rim at once and comes to rest in well under the two
-// and a half seconds it would roll alone, and its pocket's number is the one the table takes.
+// The start animation hands over to the wheel as it ends. A touch while the ball still rolls hurries it: it leaves
+// the rim at once and comes to rest in well under the two and a half seconds it would roll alone, and its pocket's
+// number is the one the table takes.
 TEST_F(RouletteGame, ATouchWhileTheBallRollsHurriesItToItsPocket) {
     random->Give({0, 100}, {50, 0, 50, 0, 50, 0, 50, 0, 50, 0}).Give({0, 3}, {0});
     Open(10);
@@ -190,7 +191,9 @@ TEST_F(RouletteGame, ATouchWhileTheBallRollsHurriesItToItsPocket) {
     ASSERT_TRUE(Reach(State::START_MESSAGE, 5));
     ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300));
     field.TapOn("Left");
+    const float yes = engine::clock::RealTime();
     ASSERT_TRUE(Reach(State::SPINNINGWHEEL, 200));
+    EXPECT_LT(engine::clock::RealTime() - yes, 1.5f) << "the start animation hands over as it ends";
     RouletteBall& ball = *RouletteWheel::Instance()->_ball;
     ASSERT_TRUE(field.StepUntil([&] { return ball.step() == RouletteBall::ROULETTE_BALL::ROT; }, 10));
     const float rolled = engine::clock::RealTime();
