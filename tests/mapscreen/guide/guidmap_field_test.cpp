@@ -118,7 +118,7 @@ TEST(GuideMapTexts, TheHollowsFloorsChooseTheirPicturesAndTitles) {
     EXPECT_EQ(texture, "Texture/GUIMap/navi_d021");
     EXPECT_EQ(guidmap::DngMapjumpInfoNum(), 4.0f);
     guidmap::ReadTitleInfo();
-    EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "Drippling Hollow");
+    EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "The Hollow's Hall");
 
     player->SetPosition({60.0f, 80.0f, -440.0f});  // on the keeper's ledge
     EXPECT_EQ(guidmap::get_underfoot_colpoly(&Scene()), 1100);
