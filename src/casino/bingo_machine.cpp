@@ -236,9 +236,7 @@ void BingoMachine::OnClickPhysicalBackButton() {
     if (CloseShown()) CloseBingo();
 }
 
-// The back key never opens the quit question over the machine: while a round runs and the close button is away, it
-// waits, so that no question stands over a payout.
-bool BingoMachine::CanOpenQuitDialog() { return false; }
+bool BingoMachine::CanOpenQuitDialog() { return !CloseShown(); }
 
 void BingoMachine::PlusBetButton() {
     if (state != State::TAKINGBETS) return;

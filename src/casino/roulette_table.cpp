@@ -726,11 +726,12 @@ void RouletteTable::ReturnFromDeleteBetButton() {
 
 void RouletteTable::OnClickPhysicalBackButton() {
     if (_state == State::PLACINGBET || _state == State::SET_BETCOIN) return BackToBet();
-    if (_closeBtn && _closeBtn->localPosition() == _closeHome) CloseRoulette();
+    if (CanOpenQuitDialog() == false) CloseRoulette();
 }
 
-// The back key never opens the quit question over the table: while a spin runs and the close button is away, it
-// waits, so that no question stands over a payout.
-bool RouletteTable::CanOpenQuitDialog() { return false; }
+bool RouletteTable::CanOpenQuitDialog() {
+    if (_state == State::PLACINGBET || _state == State::SET_BETCOIN) return false;
+    return !(_closeBtn && _closeBtn->localPosition() == _closeHome);
+}
 
 }  // namespace kx

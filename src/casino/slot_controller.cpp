@@ -211,9 +211,7 @@ void SlotController::OnClickPhysicalBackButton() {
     if (CloseShown()) CloseSlot();
 }
 
-// The back key never opens the quit question over the machine: while the reels turn and the close button is away,
-// it waits, so that no question stands over a payout.
-bool SlotController::CanOpenQuitDialog() { return false; }
+bool SlotController::CanOpenQuitDialog() { return !CloseShown(); }
 
 void SlotController::OnUpdate() {
     const State before = slot_step;

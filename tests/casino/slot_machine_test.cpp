@@ -45,7 +45,7 @@ protected:
 
 // Stops 2, 14, 2 show three 2s on the centre line and 1, 1 on the upper one: 20 + 5 at a coin a line, the small
 // fanfare. The reels stop in turn, the first not before a second and a half, and the saved coins take the bets and the
-// payout only once the fanfare is over. The back key meanwhile opens no quit question over the reels.
+// payout only once the fanfare is over.
 TEST_F(SlotGame, ASpinPaysItsLinesAfterTheFanfare) {
     Open(100, {5, 5, 5, 2, 14, 2});
     ASSERT_TRUE(Reach(State::BET));
@@ -60,10 +60,6 @@ TEST_F(SlotGame, ASpinPaysItsLinesAfterTheFanfare) {
     field.TapOn("Buttons/Start");
     ASSERT_TRUE(Reach(State::DRUM_ROT, 5));
     const float start = engine::clock::RealTime();
-    field.Play("back");
-    field.Step();
-    EXPECT_EQ(kxplay::ReadState("dialog"), "") << "no quit question stands over the turning reels";
-    EXPECT_EQ(machine->GetState(), State::DRUM_ROT);
     std::vector<DrumController*> reels;
     for (const char* name : {"Drum1", "Drum2", "Drum3"}) {
         const auto reel = engine::scene::Find(name);
