@@ -5,6 +5,7 @@
 #include "engine/host/files.hpp"
 #include "engine/host/launch.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/render/texture.hpp"
 #include "kxplay/report.hpp"
 #include "kxplay/script.hpp"
 #include "kxplay/state.hpp"
@@ -52,6 +53,8 @@ bool Play(const Script& script, Player& player) {
     try {
         kx::BootGame();
         script.Run(player);
+        // A picture that fails to unpack is reported when its unpacking ends, which may be after the last step.
+        engine::FinishUnpackingTextures();
         return engine::ReportedErrors().empty();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\nat frame {}:", error.what(), engine::clock::FrameCount());

@@ -184,8 +184,8 @@ private:
 /// Loads the entries in the manifest's order, and earlier when another refers to one.
 class BundleReader final : AssetSource {
 public:
-    BundleReader(std::span<const std::uint8_t> archive, BundlePreparation* prepared)
-        : m_archive(archive), m_prepared(prepared) {}
+    BundleReader(std::string_view path, std::span<const std::uint8_t> archive, BundlePreparation* prepared)
+        : m_path(path), m_archive(archive), m_prepared(prepared) {}
 
     Ref<Bundle> ReadAll() {
         const auto text = m_archive.Read("manifest.json");
@@ -233,6 +233,7 @@ private:
     }
 
     const Stored& entry() const override { return m_open.back()->stored; }
+    const std::string& path() const override { return m_path; }
     std::vector<std::uint8_t> Read(std::string_view file) override { return m_archive.Read(file); }
     void Add(Ref<Asset> asset) override { m_bundle->m_assets.push_back(std::move(asset)); }
     std::any TakePrepared() override { return m_prepared ? m_prepared->Take(m_open.back()->place) : std::any(); }
@@ -261,6 +262,7 @@ private:
         throw Error("an asset cannot refer to a component");
     }
 
+    std::string m_path;
     ZipArchive m_archive;
     BundlePreparation* m_prepared;  // or null
     Ref<Bundle> m_bundle = MakeRef<Bundle>();
@@ -277,7 +279,7 @@ namespace {
 
 Ref<Bundle> LoadArchive(std::string_view path, std::span<const std::uint8_t> archive, BundlePreparation* prepared) {
     Ref<Bundle> bundle;
-    Guarded(path, [&] { bundle = BundleReader(archive, prepared).ReadAll(); });
+    Guarded(path, [&] { bundle = BundleReader(path, archive, prepared).ReadAll(); });
     auto& loaded = Immortal<State>().loaded;
     std::erase(loaded, nullptr);
     if (bundle) loaded.emplace_back(bundle);
@@ -371,6 +373,8 @@ Ref<StoredScene> FindScene(std::string_view name) {
     }
     return scene;
 }
+
+void RunOnLoaderThread(std::function<void()> job) { Immortal<Workers>().Post(std::move(job)); }
 
 void RegisterAssetType(std::string type, AssetLoadFunction load, AssetPrepareFunction prepare) {
     State& state = Immortal<State>();

@@ -99,6 +99,8 @@ class AssetSource : public FieldSource {
 public:
     /// The manifest's entry, for keys of the loader's own.
     virtual const Stored& entry() const = 0;
+    /// The bundle's path, for reports.
+    virtual const std::string& path() const = 0;
     /// A file of the bundle.
     virtual std::vector<std::uint8_t> Read(std::string_view file) = 0;
     /// Puts a further named asset into the bundle.
@@ -131,5 +133,9 @@ using AssetPrepareFunction = std::function<std::any(std::vector<std::uint8_t> fi
 /// Makes a manifest `type` known. A type with a `prepare` has it run ahead for the bundles of a BundleRequest, and
 /// its loader finds the result with AssetSource::TakePrepared.
 void RegisterAssetType(std::string type, AssetLoadFunction load, AssetPrepareFunction prepare = {});
+
+/// Runs work on one of the threads that prepare requested bundles, after what was posted before it. The work may touch
+/// nothing of the engine or the game but what it was given.
+void RunOnLoaderThread(std::function<void()> job);
 
 }  // namespace engine

@@ -174,10 +174,11 @@ std::vector<int> GltfFile::Indices(int accessor) {
     return indices;
 }
 
-Image GltfFile::Picture(int index) {
+Ref<Texture> GltfFile::Picture(int index) {
     const tinygltf::Image& image = At(m_model->images, index, "image");
-    Image picture = Image::Decode(image.bufferView >= 0 ? View(image.bufferView) : Bytes(image.image));
-    Charge(picture.pixels().size());
+    const Bytes file = image.bufferView >= 0 ? View(image.bufferView) : Bytes(image.image);
+    auto picture = Texture::FromFile({file.begin(), file.end()}, fmt::format("{}: image {}", where, index));
+    Charge(static_cast<std::size_t>(picture->width()) * static_cast<std::size_t>(picture->height()));
     return picture;
 }
 

@@ -28,10 +28,16 @@ public:
     std::vector<Mat4> Matrices(int accessor);
     std::vector<int> Indices(int accessor);
 
-    Image Picture(int image);
+    /// The texture of an image: a PNG is checked at once and unpacked on a loader thread (Texture::FromFile).
+    Ref<Texture> Picture(int image);
 
     /// Counts values against the most that one model may unpack to. A small file can name a large buffer many times.
     void Charge(std::size_t values);
+
+    /// Names the file in the report of a picture that fails to unpack after the model has loaded.
+    std::string where = "a model";
+    /// The clips, when they were read ahead on a loader thread (they are plain data); else Model::Read reads them.
+    std::optional<std::vector<Ref<AnimationClip>>> clips;
 
 private:
     struct Elements;

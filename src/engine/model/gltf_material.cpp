@@ -55,7 +55,7 @@ std::vector<Ref<Texture>> ReadTextures(GltfFile& file) {
     for (const tinygltf::Texture& source : file->textures) {
         const auto sampler =
             source.sampler >= 0 ? GltfFile::At(file->samplers, source.sampler, "sampler") : tinygltf::Sampler();
-        auto texture = MakeRef<Texture>(file.Picture(source.source));
+        auto texture = file.Picture(source.source);
         texture->name =
             NameOf(source.name.empty() ? file->images[source.source].name : source.name, "texture", textures.size());
         texture->filter = ToFilter(sampler);

@@ -105,8 +105,9 @@ Model Model::Read(std::span<const std::uint8_t> bytes, const FileReader& readOth
 
 Model Model::Read(GltfFile& file) {
     const tinygltf::Scene& scene = GltfFile::At(file->scenes, std::max(file->defaultScene, 0), "scene");
-    Model model{
-        .textures = gltf::ReadTextures(file), .clips = gltf::ReadClips(file), .extras = scene.extras_json_string};
+    Model model{.textures = gltf::ReadTextures(file),
+                .clips = file.clips ? *std::exchange(file.clips, std::nullopt) : gltf::ReadClips(file),
+                .extras = scene.extras_json_string};
     model.materials = gltf::ReadMaterials(file, model.textures);
     NodeReader(file, model).Read(scene);
     return model;

@@ -4,6 +4,7 @@
 
 #include "engine/asset/bundle.hpp"
 #include "engine/model/gltf_file.hpp"
+#include "engine/model/gltf_parts.hpp"
 
 namespace engine {
 namespace {
@@ -92,21 +93,25 @@ std::any PrepareModel(std::vector<std::uint8_t> file) {
         return std::nullopt;
     });
     if (namesOthers) throw Error("the model names other files");
+    parsed->clips = gltf::ReadClips(*parsed);
     return parsed;
 }
 
 Ref<Asset> LoadModel(AssetSource& source) {
     std::any prepared = source.TakePrepared();
     auto* const parsed = std::any_cast<std::shared_ptr<GltfFile>>(&prepared);
-    const Model model =
-        parsed ? Model::Read(**parsed)
-               : Model::Read(source.bytes(), [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
-                     try {
-                         return source.Read(name);
-                     } catch (const Error&) {
-                         return std::nullopt;
-                     }
-                 });
+    const std::shared_ptr<GltfFile> file =
+        parsed ? *parsed
+               : std::make_shared<GltfFile>(source.bytes(),
+                                            [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
+                                                try {
+                                                    return source.Read(name);
+                                                } catch (const Error&) {
+                                                    return std::nullopt;
+                                                }
+                                            });
+    file->where = fmt::format("{}: {}", source.path(), source.name());
+    const Model model = Model::Read(*file);
     for (const Ref<Texture>& texture : model.textures) source.Add(texture);
     for (const Ref<Material>& material : model.materials) source.Add(material);
     for (const Ref<AnimationClip>& clip : model.clips) source.Add(clip);

@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -23,6 +24,12 @@ void CopyRowsReversed(const void* from, void* to, int width, int height) {
         std::memcpy(static_cast<char*>(to) + rowBytes * row,
                     static_cast<const char*>(from) + rowBytes * (height - 1 - row), rowBytes);
     }
+}
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
 }  // namespace
@@ -50,6 +57,40 @@ Image Image::Decode(std::span<const std::uint8_t> file) {
     }
     CopyRowsReversed(rows.get(), image.m_pixels.data(), width, height);
     return image;
+}
+
+std::pair<int, int> Image::CheckPng(std::span<const std::uint8_t> file) {
+    const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+    if (!text.starts_with(kPngSignature)) throw Error("not a PNG picture");
+    // Each chunk is its length, its four-letter type, its data and a checksum of the type and data.
+    constexpr std::size_t kFrame = 12;
+    std::size_t at = kPngSignature.size();
+    int width = 0, height = 0;
+    bool hasData = false;
+    for (int chunk = 0;; ++chunk) {
+        if (file.size() - at < kFrame) throw Error("broken picture data: the file is cut short");
+        const std::size_t length = BigEndian32(file.subspan(at));
+        if (length > file.size() - at - kFrame) throw Error("broken picture data: the file is cut short");
+        const auto typeAndData = file.subspan(at + 4, 4 + length);
+        const std::string_view type = text.substr(at + 4, 4);
+        if (crc32(0, typeAndData.data(), static_cast<uInt>(typeAndData.size())) !=
+            BigEndian32(file.subspan(at + 8 + length))) {
+            throw Error(fmt::format("broken picture data: the checksum of chunk {} ({}) is wrong", chunk, type));
+        }
+        if (chunk == 0) {
+            if (type != "IHDR" || length != 13) throw Error("broken picture header");
+            width = static_cast<int>(std::min<std::uint32_t>(BigEndian32(typeAndData.subspan(4)), kLargestSide + 1));
+            height = static_cast<int>(std::min<std::uint32_t>(BigEndian32(typeAndData.subspan(8)), kLargestSide + 1));
+            if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+                throw RangeError(fmt::format("a picture cannot be {} x {} pixels", width, height));
+            }
+        }
+        hasData = hasData || type == "IDAT";
+        at += kFrame + length;
+        if (type == "IEND") break;
+    }
+    if (!hasData) throw Error("broken picture data: it holds no pixels");
+    return {width, height};
 }
 
 std::vector<std::uint8_t> Image::EncodePng() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -29,6 +30,10 @@ public:
 
     /// Reads a PNG or JPEG file. Throws Error if it is neither, or is broken.
     static Image Decode(std::span<const std::uint8_t> file);
+    /// The width and height of a PNG file whose chunks are all there and whose checksums hold, read without unpacking
+    /// it, so that the unpacking can wait and a file cut short or damaged is still refused at once. Throws Error as
+    /// Decode does, and for any file that is no PNG.
+    static std::pair<int, int> CheckPng(std::span<const std::uint8_t> file);
     std::vector<std::uint8_t> EncodePng() const;
 
     int width() const { return m_width; }

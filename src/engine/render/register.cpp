@@ -18,13 +18,8 @@ void LoadChoice(Enum& field, const std::optional<Stored>& value, std::initialize
     field = static_cast<Enum>(found - names.begin());
 }
 
-// Unpacking the picture is the slow part, and needs nothing but the file.
-std::any PrepareTexture(std::vector<std::uint8_t> file) { return std::make_shared<Image>(Image::Decode(file)); }
-
 Ref<Asset> LoadTexture(AssetSource& source) {
-    std::any prepared = source.TakePrepared();
-    const auto* const image = std::any_cast<std::shared_ptr<Image>>(&prepared);
-    const auto texture = MakeRef<Texture>(image ? std::move(**image) : Image::Decode(source.bytes()));
+    const auto texture = Texture::FromFile(source.bytes(), fmt::format("{}: {}", source.path(), source.name()));
     LoadChoice(texture->filter, source.entry().Find("filter"), {"nearest", "linear", "mipmapped"});
     LoadChoice(texture->wrapU, source.entry().Find("wrap"), {"clamp", "repeat", "mirror"});
     texture->wrapV = texture->wrapU;
@@ -59,8 +54,9 @@ void RegisterRendering() {
     RegisterClass<MeshRenderer>("MeshRenderer");
     RegisterClass<ParticleSystem>("ParticleSystem");
     RegisterClass<SkinnedMeshRenderer>("SkinnedMeshRenderer");
-    RegisterAssetType("texture", LoadTexture, PrepareTexture);
+    RegisterAssetType("texture", LoadTexture);
     RegisterAssetType("material", LoadMaterial);
+    frame::AddStep(frame::Phase::Begin, ReportFailedUnpacking);
     frame::AddStep(frame::Phase::Render, camera_pass::Run);
 }
 

@@ -2,8 +2,31 @@
 
 #include <GLES3/gl3.h>
 
+#include <future>
+
+#include "engine/asset/bundle.hpp"
+
 namespace engine {
+
+/// A PNG being unpacked. The loader thread writes `failure` before `pixels` is ready; the rest is the main thread's.
+/// The task behind `pixels` holds the failure but not this, which would hold itself.
+struct TextureUnpacking {
+    void ReportOnce() {
+        if (!failure->empty() && !std::exchange(reported, true)) ReportError(where, *failure);
+    }
+
+    std::string where;
+    std::future<Image> pixels;
+    std::shared_ptr<std::string> failure = std::make_shared<std::string>();
+    bool reported = false;
+};
+
 namespace {
+
+/// Those still unpacking or not yet looked at since, for their failures.
+std::vector<std::weak_ptr<TextureUnpacking>>& Unpackings() {
+    return Immortal<std::vector<std::weak_ptr<TextureUnpacking>>>();
+}
 
 GLint WrapMode(TextureWrap wrap) {
     return wrap == TextureWrap::Repeat   ? GL_REPEAT
@@ -23,7 +46,74 @@ void SetSampling(TextureFilter filter, bool mipmapped, TextureWrap wrapU, Textur
 
 Texture::Texture(Image image) : m_width(image.width()), m_height(image.height()), m_image(std::move(image)) {}
 
+Ref<Texture> Texture::FromFile(std::vector<std::uint8_t> file, std::string where) {
+    if (!std::string_view(reinterpret_cast<const char*>(file.data()), file.size()).starts_with("\x89PNG")) {
+        return MakeRef<Texture>(Image::Decode(file));
+    }
+    const auto [width, height] = Image::CheckPng(file);
+    const auto texture = MakeRef<Texture>(Image());
+    texture->m_width = width;
+    texture->m_height = height;
+    const auto unpacking = std::make_shared<TextureUnpacking>();
+    unpacking->where = std::move(where);
+    texture->m_file = std::make_shared<const std::vector<std::uint8_t>>(std::move(file));
+    const auto task =
+        std::make_shared<std::packaged_task<Image()>>([failure = unpacking->failure, file = texture->m_file] {
+            try {
+                return Image::Decode(*file);
+            } catch (const std::exception& error) {
+                *failure = error.what();
+                return Image();
+            }
+        });
+    unpacking->pixels = task->get_future();
+    RunOnLoaderThread([task] { (*task)(); });
+    Unpackings().push_back(unpacking);
+    texture->m_unpacking = unpacking;
+    return texture;
+}
+
+void Texture::TakePixels() const {
+    if (m_sentOnly) {
+        m_image = Image::Decode(*m_file);  // as it was unpacked before
+        m_sentOnly = false;
+        m_file = nullptr;
+        return;
+    }
+    const std::shared_ptr<TextureUnpacking> unpacking = std::move(m_unpacking);
+    m_unpacking = nullptr;
+    Image pixels = unpacking->pixels.get();
+    if (!unpacking->failure->empty() || pixels.width() != m_width || pixels.height() != m_height) {
+        if (unpacking->failure->empty())
+            *unpacking->failure = "broken picture data: its size differs from its header's";
+        unpacking->ReportOnce();
+        pixels = Image(m_width, m_height);
+        m_file = nullptr;
+    }
+    m_image = std::move(pixels);
+}
+
+void FinishUnpackingTextures() {
+    for (const auto& each : Unpackings()) {
+        if (const auto unpacking = each.lock(); unpacking && unpacking->pixels.valid()) unpacking->pixels.wait();
+    }
+    ReportFailedUnpacking();
+}
+
+void ReportFailedUnpacking() {
+    std::erase_if(Unpackings(), [](const std::weak_ptr<TextureUnpacking>& each) {
+        const auto unpacking = each.lock();
+        if (!unpacking) return true;
+        // Taken by its texture, which reported it if it failed.
+        if (!unpacking->pixels.valid()) return true;
+        if (unpacking->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        unpacking->ReportOnce();
+        return true;
+    });
+}
+
 Ref<Texture> Texture::Clone() const {
+    Settle();
     Ref<Texture> copy = m_image.pixels().empty() ? MakeRef<Texture>(m_width, m_height) : MakeRef<Texture>(m_image);
     copy->name = name;
     copy->filter = filter;
@@ -33,6 +123,7 @@ Ref<Texture> Texture::Clone() const {
 }
 
 void Texture::SetImage(Image image) {
+    Settle();
     if (image.width() != m_width || image.height() != m_height) m_texture = {};
     m_width = image.width();
     m_height = image.height();
@@ -40,6 +131,8 @@ void Texture::SetImage(Image image) {
 }
 
 Image& Texture::EditRows(int first, int count) {
+    Settle();
+    m_file = nullptr;
     const bool unchanged = m_firstChangedRow >= m_endChangedRow;
     m_firstChangedRow = std::clamp(unchanged ? first : std::min(first, m_firstChangedRow), 0, m_height);
     m_endChangedRow = std::clamp(unchanged ? first + count : std::max(first + count, m_endChangedRow), 0, m_height);
@@ -47,7 +140,9 @@ Image& Texture::EditRows(int first, int count) {
 }
 
 void Texture::Bind() {
-    const bool hasPixels = !m_image.pixels().empty() && m_image.width() == m_width && m_image.height() == m_height;
+    if (m_unpacking || (m_sentOnly && !m_texture)) TakePixels();
+    const bool hasPixels =
+        m_sentOnly || (!m_image.pixels().empty() && m_image.width() == m_width && m_image.height() == m_height);
     if (m_texture) {
         glBindTexture(GL_TEXTURE_2D, m_texture.id());
     } else {
@@ -57,7 +152,8 @@ void Texture::Bind() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      hasPixels ? nullptr : blank.pixels().data());
         m_sentSampling.reset();
-        Edit();
+        m_firstChangedRow = 0;
+        m_endChangedRow = m_height;
     }
 
     const bool changed = hasPixels && m_firstChangedRow < m_endChangedRow;
@@ -65,6 +161,11 @@ void Texture::Bind() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_firstChangedRow, m_width, m_endChangedRow - m_firstChangedRow, GL_RGBA,
                         GL_UNSIGNED_BYTE, &m_image.At(0, m_firstChangedRow));
         m_firstChangedRow = m_endChangedRow = 0;
+    }
+    // OpenGL holds them now, and the file can give them again.
+    if (m_file && !m_sentOnly) {
+        m_image = Image();
+        m_sentOnly = true;
     }
 
     const Sampling sampling{filter, wrapU, wrapV};

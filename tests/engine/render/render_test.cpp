@@ -135,6 +135,98 @@ TEST_F(Rendering, TexturesFollowTheirEditsAndOffsets) {
     EXPECT_TRUE(Shows(0, -0.4f, {0.5f, 0, 0}));
 }
 
+// A picture file's pixels are unpacked on a loader thread and let go once drawn; whatever asks for them after gets
+// them unpacked again, and may change them.
+TEST_F(Rendering, APictureFromAFileIsDrawnLetGoAndGivenBackWhole) {
+    Image source(1, 2, Pixel::From(kRed));
+    source.At(0, 1) = Pixel::From(kGreen);
+    const auto png = source.EncodePng();
+    const auto texture = Texture::FromFile({png.begin(), png.end()}, "two.png");
+    EXPECT_EQ(texture->width(), 1);
+    EXPECT_EQ(texture->height(), 2);
+    texture->filter = TextureFilter::Nearest;
+    const auto square = AddSquare({0, 0, 2}, kWhite);
+    square->material()->set_mainTexture(texture);
+    Draw();
+    EXPECT_TRUE(Shows(0, -0.25f, kRed));
+    EXPECT_TRUE(Shows(0, 0.25f, kGreen));
+    Draw();
+    EXPECT_TRUE(Shows(0, 0.25f, kGreen)) << "drawn again from what OpenGL holds";
+
+    EXPECT_EQ(texture->image().At(0, 1), Pixel::From(kGreen));
+    EXPECT_EQ(texture->Clone()->image().At(0, 0), Pixel::From(kRed));
+    texture->EditRows(1, 1).At(0, 1) = Pixel::From(kBlue);
+    Draw();
+    EXPECT_TRUE(Shows(0, 0.25f, kBlue));
+    EXPECT_TRUE(Shows(0, -0.25f, kRed));
+    Draw();
+    EXPECT_EQ(texture->image().At(0, 1), Pixel::From(kBlue)) << "a changed picture keeps its pixels";
+}
+
+// A PNG's chunks are checked whole before its unpacking is handed on: what is cut short or damaged is refused at once;
+// a file that passes and still fails to unpack is reported once its unpacking ends, with a transparent picture.
+TEST(PictureFiles, APngIsCheckedAtOnceAndAFailedUnpackingIsReportedWhenItEnds) {
+    kx::test::TestEngine test{"render"};
+    const auto good = Image(3, 5, Pixel::From({1, 1, 1, 1})).EncodePng();
+    const std::string file(good.begin(), good.end());
+    EXPECT_EQ(Image::CheckPng(good), std::pair(3, 5));
+
+    const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const auto withByte = [&](std::size_t at, char value) {
+        std::string changed = file;
+        changed[at] = value;
+        return changed;
+    };
+    const auto chunk = [](std::string_view type, std::string_view data) {
+        std::string out;
+        for (const int shift : {24, 16, 8, 0}) out += static_cast<char>(data.size() >> shift & 0xFF);
+        std::string typed = std::string(type) + std::string(data);
+        std::uint32_t sum = 0xFFFFFFFF;  // the checksum of PNG chunks, bit by bit
+        for (const char byte : typed) {
+            sum ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) sum = sum >> 1 ^ (sum & 1 ? 0xEDB88320 : 0);
+        }
+        sum ^= 0xFFFFFFFF;
+        out += typed;
+        for (const int shift : {24, 16, 8, 0}) out += static_cast<char>(sum >> shift & 0xFF);
+        return out;
+    };
+    const std::string signature = file.substr(0, 8), header = file.substr(8, 25);
+    const struct {
+        std::string file;
+        const char* reason;
+    } refused[] = {
+        {file.substr(0, file.size() - 1), "cut short"},
+        {file.substr(0, 40), "cut short"},
+        {withByte(file.size() - 20, '\x55'), "checksum"},
+        {withByte(20, '\x01'), "checksum"},  // the height, under the header's checksum
+        {signature + header + chunk("IEND", ""), "no pixels"},
+        {signature + chunk("IDAT", "x") + chunk("IEND", ""), "header"},
+        {signature + chunk("IHDR", std::string("\0\0\x40\0\0\0\0\x01\x08\x06\0\0\0", 13)), "cannot be"},
+        {"GIF89a", "not a PNG"},
+    };
+    for (const auto& each : refused) {
+        try {
+            Image::CheckPng(bytes(each.file));
+            ADD_FAILURE() << each.reason;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(each.reason));
+        }
+        EXPECT_THROW(Texture::FromFile(bytes(each.file), "refused.png"), Error) << each.reason;
+    }
+
+    // Whole and summed right, but its data is no compressed stream.
+    const auto broken = Texture::FromFile(bytes(signature + header + chunk("IDAT", "nonsense") + chunk("IEND", "")),
+                                          "Pictures/odd.stage3d: odd");
+    EXPECT_EQ(broken->width(), 3);
+    FinishUnpackingTextures();
+    EXPECT_THAT(kx::test::TakeErrorText(),
+                testing::AllOf(testing::HasSubstr("Pictures/odd.stage3d: odd"), testing::HasSubstr("broken picture")));
+    EXPECT_EQ(broken->image().At(2, 4), Pixel()) << "transparent";
+    EXPECT_EQ(kx::test::TakeErrorText(), "") << "reported once";
+    EXPECT_EQ(Texture::FromFile(bytes(file), "good.png")->image().At(2, 4), Pixel::From({1, 1, 1, 1}));
+}
+
 TEST_F(Rendering, CallbacksRunWithoutRasterisingAndMayThrowOrDestroy) {
     std::string log;
     const auto first = AddCamera();
