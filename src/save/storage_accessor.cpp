@@ -52,20 +52,55 @@ bool saveBinary(const std::string& path, const auto& record) {
     return false;
 }
 
+/// The files last read whole, with the records that they gave. The title's list of logs and the prayer's window read
+/// the same logs again and again, and every empty log holds the same bytes: a file's bytes are all that its record
+/// depends on, so the same bytes are not checked and unpacked twice.
+template <class Record>
+class ReadRecords {
+public:
+    static constexpr std::size_t kKept = 4;
+
+    /// Null if those bytes were not read lately.
+    const Record* Find(const Bytes& file) {
+        const auto found = std::ranges::find(m_kept, file, &Kept::file);
+        if (found == m_kept.end()) return nullptr;
+        std::rotate(found, found + 1, m_kept.end());
+        return m_kept.back().record.get();
+    }
+
+    void Keep(Bytes file, std::unique_ptr<Record> record) {
+        if (m_kept.size() == kKept) m_kept.erase(m_kept.begin());
+        m_kept.push_back({std::move(file), std::move(record)});
+    }
+
+private:
+    struct Kept {
+        Bytes file;
+        std::unique_ptr<Record> record;
+    };
+    std::vector<Kept> m_kept;  // the last used last
+};
+
 template <class Record>
 bool loadBinary(const std::string& path, Record& target) {
     Debug::Log("CKxSaveData::loadBinary() - path = ", path);
     target.Initialize();
-    const std::optional<Bytes> file = ReadFile(path);
+    std::optional<Bytes> file = ReadFile(path);
     if (!file) return false;
 
+    auto& lately = engine::Immortal<ReadRecords<Record>>();
+    if (const Record* const known = lately.Find(*file)) {
+        known->CopyTo(target);
+        return true;
+    }
     const auto payload = BreakCheck(*file);
-    const auto record = std::make_unique<Record>();
+    auto record = std::make_unique<Record>();
     if (!payload || !save_payload::Decode(*payload, *record)) {
         Debug::Log("Can't load data in file: ", path, payload ? "" : "file break!");
         return false;
     }
     record->CopyTo(target);
+    lately.Keep(*std::move(file), std::move(record));
     return true;
 }
 

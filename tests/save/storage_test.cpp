@@ -91,6 +91,32 @@ TEST_F(Storage, ADamagedFileIsRefusedAndLeavesTheTargetAlone) {
     }
 }
 
+// The title and the prayer read the same logs again and again; each read gives what the file holds then, whatever
+// was read or changed before.
+TEST_F(Storage, ALogReadAgainGivesWhatItsFileHoldsNow) {
+    party.set_Money(12);
+    ASSERT_TRUE(root.Save(Slot01));
+    ASSERT_TRUE(other.Load(Slot01));
+    other.UserData.set_Money(99);
+    ASSERT_TRUE(other.Load(Slot01));
+    EXPECT_EQ(other.UserData.Money(), 12) << "a change to what was read stays out of the next read";
+
+    Overwrite(Slot02, BytesOf(Slot01));
+    ASSERT_TRUE(other.Load(Slot02));
+    EXPECT_EQ(other.UserData.Money(), 12);
+
+    party.set_Money(30);
+    ASSERT_TRUE(root.Save(Slot01));
+    ASSERT_TRUE(other.Load(Slot01));
+    EXPECT_EQ(other.UserData.Money(), 30);
+    files::Bytes damaged = BytesOf(Slot01);
+    damaged[damaged.size() / 2] ^= 1;
+    Overwrite(Slot01, damaged);
+    EXPECT_FALSE(other.Load(Slot01)) << "refused although its sound bytes were read just before";
+    ASSERT_TRUE(other.Load(Slot02));
+    EXPECT_EQ(other.UserData.Money(), 12);
+}
+
 TEST_F(Storage, ABarePayloadIsReadAndTheUnusedHeaderBytesAreNotChecked) {
     party.set_Money(12);
     ASSERT_TRUE(root.Save(Slot01));
