@@ -19,7 +19,7 @@ std::unique_ptr<Record> MakeEmpty() {
     return record;
 }
 
-bool EmptySlot(eSaveCommonProcess slot) { return StorageAccessor::save(slot, *MakeEmpty<CKxSaveData>()); }
+bool EmptySlot(eSaveCommonProcess slot) { return StorageAccessor::saveEmpty(slot); }
 
 // Null unless the slot holds a game.
 std::unique_ptr<CKxSaveData> ReadSlot(eSaveCommonProcess slot) {

@@ -152,6 +152,22 @@ bool save(eSaveCommonProcess slot, const CKxSaveData& root) {
     return SaveCommonProcess::IsIegalSlot(slot) && saveBinary(getBinaryFilenameFromSlot(slot), root);
 }
 
+bool saveEmpty(eSaveCommonProcess slot) {
+    if (!SaveCommonProcess::IsIegalSlot(slot)) return false;
+    auto& file = engine::Immortal<std::optional<Bytes>>();
+    if (!file) {
+        const auto empty = std::make_unique<CKxSaveData>();
+        empty->Empty = true;
+        file = MakeFile(*empty);
+        if (!file) return false;
+    }
+    const std::string path = getBinaryFilenameFromSlot(slot);
+    Debug::Log("CKxSaveData::saveBinary() - path = ", path);
+    if (engine::files::Replace(path, *file)) return true;
+    Debug::Log("Can't save data in file: ", path);
+    return false;
+}
+
 bool saveWithBackup(const CKxSaveData& root, const CKxSaveData& backup) {
     const std::optional<Bytes> rootFile = MakeFile(root);
     const std::optional<Bytes> backupFile = MakeFile(backup);

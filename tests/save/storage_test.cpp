@@ -58,6 +58,12 @@ TEST_F(Storage, CreatingMakesSevenSoundEmptyFiles) {
     for (int slot = 0; slot < 6; ++slot) EXPECT_FALSE(ForNormal::exist(eSaveCommonProcess{slot}));
     EXPECT_FALSE(ForSystem::exist());
     EXPECT_EQ(engine::Md5({})[0], 0xD4) << "the known digest of nothing";
+
+    party.set_Money(12);
+    ASSERT_TRUE(root.Save(Slot02));
+    ASSERT_TRUE(ForNormal::delete_(Slot02));
+    EXPECT_FALSE(ForNormal::exist(Slot02));
+    EXPECT_EQ(BytesOf(Slot02), BytesOf(Slot01)) << "a slot emptied after a game holds what a new empty one holds";
 }
 
 TEST_F(Storage, AFailedCreationRemovesOnlyWhatItMade) {
