@@ -5,6 +5,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "menu/field/common_title_bar.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_top_menu.hpp"
@@ -83,13 +84,27 @@ TEST_F(RecordPage, TheClearOpensThePageOfTheFirstClear) {
 }
 
 TEST_F(RecordPage, BackGoesToTheStrategyPageAndCloseToTheField) {
+    // The strategy page's heading slides away while the record is up and comes back with the strategy page.
+    const auto heading = [] {
+        const auto bar = CommonTitleBar::Get();
+        return bar && bar->titleBar
+                   ? engine::At(bar->titleBar->windowPrefabTag->tweenList, CommonTitleScreen::FieldCommandTween)
+                   : nullptr;
+    };
+    const auto headingShown = [&] {
+        const auto tween = heading();
+        return tween && tween->direction() == engine::PlayDirection::Forward;
+    };
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(heading());
+    EXPECT_FALSE(headingShown());
     // A second press while the first waits for the page is not taken.
     field.TapOn("BackClose_Btn(Clone)/Back");
     field.TapOn("BackClose_Btn(Clone)/Close");
     ASSERT_TRUE(field.StepUntil([] { return !Screen(); }, 90));
     field.Step(20);
     EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "StrategyTop");
+    EXPECT_TRUE(headingShown());
     EXPECT_TRUE(TouchGameUtility::fieldMenuOpened);
     EXPECT_TRUE(Locks0());
 
