@@ -1,9 +1,11 @@
 #include "battle/ai/action_list.hpp"
 #include "battle/core/data/btl_result_list.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/core/round/round_fixture.hpp"
 #include "battle/playseq/vis_command.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
+#include "port/file.hpp"
 
 namespace kx::test {
 namespace {
@@ -79,6 +81,29 @@ TEST_F(TakeItem, NothingIsGivenForNoItemOrWithoutALivingMember) {
     for (int cid = 0; cid < 4; ++cid) men.battle_chara[cid].sts_param.hp[1] = 0;
     EXPECT_FALSE(TakeItemImmediately(kHerb, taker, 0, in_bag, false));
     EXPECT_TRUE(Carried(kBag).empty());
+}
+
+// A monster's drop counts in its bestiary record, in the slot opposite its place in the drop list, when the battle
+// keeps the record; an item that no monster left counts nowhere.
+TEST_F(TakeItem, AMonstersDropCountsInItsBestiaryRecord) {
+    constexpr int kHopper = 101;
+    file::ChangeDir("bin_ext/");
+    kx_battle_data::btlMonsterParam().Load(FileBytePtr());
+    file::ChangeDir();
+    const BTL_MONSTER_PARAM& hopper = *kx_battle_data::btlMonsterParam().GetMonsterParam(kHopper);
+    const std::array<int16_t, 2>& taken = root.BattleData.GetMonsterData(kHopper)->get_item_num;
+    struct Case {
+        int item, target;
+        bool keep;
+        std::array<int16_t, 2> taken;
+    };
+    for (const Case& c : {Case{hopper.aItem[1], kHopper, false, {0, 0}}, Case{hopper.aItem[1], kHopper, true, {1, 0}},
+                          Case{hopper.aItem[0], kHopper, true, {1, 1}}, Case{hopper.aItem[0], 0, true, {1, 1}}}) {
+        int taker = 0;
+        bool in_bag = false;
+        ASSERT_TRUE(TakeItemImmediately(c.item, taker, c.target, in_bag, c.keep));
+        EXPECT_EQ(taken, c.taken) << c.item << " from " << c.target << (c.keep ? ", kept" : "");
+    }
 }
 
 TEST_F(TakeItem, StolenGoldGoesToThePartyAndTheRecord) {
