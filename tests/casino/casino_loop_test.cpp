@@ -23,33 +23,42 @@ namespace {
 
 constexpr int kAfterTheGame = 62;  // the short flag that the test town's event sets once the game is over
 
-// A close asked for in the game's first frame still fades the screen out over its 10 frames before the game ends, and
-// the field's camera comes back in the frame that ends it.
+// A close asked for in the game's first frame still fades the screen out over its 10 frames (20 at 60 frames a second)
+// before the game ends, and the field's camera comes back in the frame that ends it.
 TEST(CasinoLoop, ACloseFadesOutBeforeTheGameEnds) {
     TestField field{"m01"};
-    // As the game's scene has faded in.
-    mloop::GetMainScene().FadeIn(1);
-    field.Step(2);
     AppCameraManager& cameras = *App::cameraManager;
-    cameras.SetCasinoCamera(AppCameraManager::CasinoGame::SLOT);
-    ASSERT_TRUE(casino::InitCasinoGame(casino::CSL::SLOT, {3, 1}));
-    EXPECT_TRUE(casino::IsRunCasinoGame());
-    EXPECT_EQ(casino::cinfo().m_slot_type, 3);
-    EXPECT_EQ(casino::cinfo().m_bingo_type, 1);
-    casino::RequestClose();
-    // The field loop's casino mode steps the game once a frame.
-    kx_main::SetMainLoopMode(LM::LM_KX_CASINO);
-    int frames = 0;
-    while (casino::IsRunCasinoGame() && frames < 100) {
-        EXPECT_TRUE(cameras.mainCamera->orthographic) << "the casino's camera stays while the screen fades, " << frames;
-        field.Step();
-        ++frames;
+    const struct {
+        eFRAMERATE rate;
+        int frames;
+    } cases[] = {{eFRAMERATE::FRMRATE_30, 10}, {eFRAMERATE::FRMRATE_60, 20}};
+    for (const auto& c : cases) {
+        mglib::mgGetDrawManager().SetFrameRate60(c.rate);
+        // As the game's scene has faded in.
+        mloop::GetMainScene().FadeIn(1);
+        field.Step(4);
+        cameras.SetCasinoCamera(AppCameraManager::CasinoGame::SLOT);
+        ASSERT_TRUE(casino::InitCasinoGame(casino::CSL::SLOT, {3, 1}));
+        EXPECT_TRUE(casino::IsRunCasinoGame());
+        EXPECT_EQ(casino::cinfo().m_slot_type, 3);
+        EXPECT_EQ(casino::cinfo().m_bingo_type, 1);
+        casino::RequestClose();
+        // The field loop's casino mode steps the game once a frame.
+        kx_main::SetMainLoopMode(LM::LM_KX_CASINO);
+        int frames = 0;
+        while (casino::IsRunCasinoGame() && frames < 100) {
+            EXPECT_TRUE(cameras.mainCamera->orthographic)
+                << "the casino's camera stays while the screen fades, " << frames;
+            field.Step();
+            ++frames;
+        }
+        EXPECT_GE(frames, c.frames) << c.frames;
+        EXPECT_LE(frames, c.frames + 2) << c.frames;
+        EXPECT_FALSE(cameras.mainCamera->orthographic) << "restored in the frame the game ended";
+        EXPECT_FALSE(casino::IsRunCasinoGame());
+        EXPECT_EQ(casino::Step(), casino::STEP::FadeOut) << "kept until the next game";
     }
-    EXPECT_GE(frames, 10);
-    EXPECT_LE(frames, 12);
-    EXPECT_FALSE(cameras.mainCamera->orthographic) << "restored in the frame the game ended";
-    EXPECT_FALSE(casino::IsRunCasinoGame());
-    EXPECT_EQ(casino::Step(), casino::STEP::FadeOut) << "kept until the next game";
+    mglib::mgGetDrawManager().SetFrameRate60(eFRAMERATE::FRMRATE_30);
 
     // With no game, neither the loop nor the exit touches anything.
     cameras.SetCasinoCamera(AppCameraManager::CasinoGame::SLOT);
