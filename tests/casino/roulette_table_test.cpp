@@ -143,11 +143,34 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     ASSERT_TRUE(Reach(State::SPINNINGWHEEL, 200));
     const auto wheel = RouletteWheel::Instance();
     ASSERT_TRUE(wheel && wheel->_ball);
-    for (int n = 0; n < 28; ++n) EXPECT_EQ(wheel->IsLit(n), n % 3 == 1) << n;
+    // The column of 1 covers 1, 4, ..., 25: their lamps alone are lit, on the wheel and on the board.
+    const auto lamp = [&](std::string path) {
+        const auto light = wheel->object().Find(path);
+        return light ? std::optional<bool>(light->active()) : std::nullopt;
+    };
+    for (int n = 0; n < 28; ++n) {
+        EXPECT_EQ(wheel->IsLit(n), n % 3 == 1) << n;
+        const std::string group = n == 0                      ? RouletteWheel::ROULETTE_G
+                                  : roulette_layout::IsRed(n) ? RouletteWheel::ROULETTE_R
+                                                              : RouletteWheel::ROULETTE_B;
+        EXPECT_EQ(
+            lamp(fmt::format("{}/{}/{}{}__v0", RouletteWheel::ROULETTE_PATH, group, RouletteWheel::ROULETTE_NUM, n)),
+            n % 3 == 1)
+            << "the wheel's lamp of " << n;
+        EXPECT_EQ(lamp(fmt::format("{}/{}{}_1__v0", RouletteWheel::KAKEBAN_PATH,
+                                   n == 0 ? RouletteWheel::KAKEBAN_L01 : RouletteWheel::KAKEBAN_L03, n)),
+                  n % 3 == 1)
+            << "the board's lamp of " << n;
+    }
 
     RouletteBall& ball = *wheel->_ball;
     ASSERT_TRUE(field.StepUntil([&] { return ball.step() == RouletteBall::ROULETTE_BALL::MOVE; }, 3000));
     const int pocket = ball.number();
+    // The pocket taken is the one nearest the ball where it dropped.
+    for (int i = 0; i < 28; ++i)
+        EXPECT_LE(glm::length(wheel->getNumberPos(pocket) - ball.position()),
+                  glm::length(wheel->getNumberPos(i) - ball.position()))
+            << i;
     ASSERT_TRUE(field.StepUntil([&] { return ball.step() == RouletteBall::ROULETTE_BALL::ROT_END; }, 300));
     const float rest = engine::clock::RealTime();
     field.Play("tap 320 500");
