@@ -251,6 +251,9 @@ void iInnUI::UpdateStatus() {
                     if (HasAny(pScene->GetStatus(SCNID::CHARA, id), SCN_ST::LOAD)) pScene->SetActive(SCNID::CHARA, id);
                 }
             }
+            // The still behind the windows was taken while the room stood empty for the night: take it again now
+            // that its people are back, or the keeper would say her thanks from an empty doorway.
+            if (App::captureUx) App::captureUx->Enable();
             if (kxCScene* scene = kx_menu::GetCmdEnvInfo().GetScene()) scene->FadeIn(1);
             FadeBrightness::Start(0.0f, 1.0f, FADE_TIME, false);
             Go(Status::UpdateFadeIn);

@@ -6,6 +6,7 @@
 #include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
 #include "kxplay/report.hpp"
+#include "kxplay/state_keys.hpp"
 
 namespace kxplay {
 
@@ -32,6 +33,7 @@ void Player::Step(int frames) {
         m_host.StepFrame();
         m_frameCosts.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
         NoteFrame(m_frameCosts.back());
+        NoteStill();
         if (failsOnErrors && !engine::ReportedErrors().empty()) throw StepFailed(engine::ReportedErrors().front());
     }
 }

@@ -484,8 +484,8 @@ constexpr StateKey kKeys[] = {
 std::span<const StateKey> StateKeys() {
     static const std::vector<StateKey> all = [] {
         std::vector<StateKey> keys(std::begin(kKeys), std::end(kKeys));
-        for (const auto area :
-             {AlchemyKeys, ArenaKeys, RecordKeys, CasinoKeys, MapScreenKeys, OnlineKeys, DebugKeys, LockKeys}) {
+        for (const auto area : {AlchemyKeys, ArenaKeys, RecordKeys, CasinoKeys, MapScreenKeys, OnlineKeys, DebugKeys,
+                                LockKeys, DrawnKeys}) {
             const std::span<const StateKey> more = area();
             keys.insert(keys.end(), more.begin(), more.end());
         }

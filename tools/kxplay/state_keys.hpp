@@ -25,5 +25,9 @@ std::span<const StateKey> MapScreenKeys();
 std::span<const StateKey> OnlineKeys();
 std::span<const StateKey> DebugKeys();
 std::span<const StateKey> LockKeys();
+std::span<const StateKey> DrawnKeys();
+
+/// Called after each frame: notes who was drawn into a still of the scene taken in it.
+void NoteStill();
 
 }  // namespace kxplay
