@@ -15,9 +15,10 @@ namespace {
 
 constexpr std::string_view kExtension = ".stage3d";
 constexpr int kMaxReferenceDepth = 32;
-// With the main thread, three of the four heroes' models that the field and each battle ask for in one frame are
-// unpacked at once. Each worker keeps a heap of its own, some 6 MB.
-constexpr unsigned kMostWorkers = 2;
+// The four heroes' models that the field and each battle ask for in one frame, and the pictures in them, are unpacked
+// at once, so that the frame that takes them waits for the slowest alone. Each worker keeps a heap of its own, some
+// 6 MB; a phone has four cores or more.
+constexpr unsigned kMostWorkers = 4;
 
 AssetFinder FinderOf(AssetSource& source) {
     return [&source](std::string_view reference, AssetTest fits) { return source.FindAsset(reference, fits); };
