@@ -62,20 +62,21 @@ Image Image::Decode(std::span<const std::uint8_t> file) {
 std::pair<int, int> Image::CheckPng(std::span<const std::uint8_t> file) {
     const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
     if (!text.starts_with(kPngSignature)) throw Error("not a PNG picture");
-    // Each chunk is its length, its four-letter type, its data and a checksum of the type and data.
+    // Each chunk is its length, its four-letter type, its data and a checksum of the type and data. The failures read
+    // as Decode's, so that a damaged file is reported as it was when it was unpacked where it loaded.
     constexpr std::size_t kFrame = 12;
     std::size_t at = kPngSignature.size();
     int width = 0, height = 0;
     bool hasData = false;
     for (int chunk = 0;; ++chunk) {
-        if (file.size() - at < kFrame) throw Error("broken picture data: the file is cut short");
+        if (file.size() - at < kFrame) throw Error("broken picture data");
         const std::size_t length = BigEndian32(file.subspan(at));
-        if (length > file.size() - at - kFrame) throw Error("broken picture data: the file is cut short");
+        if (length > file.size() - at - kFrame) throw Error("broken picture data");
         const auto typeAndData = file.subspan(at + 4, 4 + length);
         const std::string_view type = text.substr(at + 4, 4);
         if (crc32(0, typeAndData.data(), static_cast<uInt>(typeAndData.size())) !=
             BigEndian32(file.subspan(at + 8 + length))) {
-            throw Error(fmt::format("broken picture data: the checksum of chunk {} ({}) is wrong", chunk, type));
+            throw Error("broken picture data");
         }
         if (chunk == 0) {
             if (type != "IHDR" || length != 13) throw Error("broken picture header");
@@ -89,7 +90,7 @@ std::pair<int, int> Image::CheckPng(std::span<const std::uint8_t> file) {
         at += kFrame + length;
         if (type == "IEND") break;
     }
-    if (!hasData) throw Error("broken picture data: it holds no pixels");
+    if (!hasData) throw Error("broken picture data");
     return {width, height};
 }
 

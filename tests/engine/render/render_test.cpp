@@ -163,7 +163,8 @@ TEST_F(Rendering, APictureFromAFileIsDrawnLetGoAndGivenBackWhole) {
     EXPECT_EQ(texture->image().At(0, 1), Pixel::From(kBlue)) << "a changed picture keeps its pixels";
 }
 
-// A PNG's chunks are checked whole before its unpacking is handed on: what is cut short or damaged is refused at once;
+// A PNG's chunks are checked whole before its unpacking is handed on: what is cut short or damaged is refused at once,
+// in the words that its unpacking would have used;
 // a file that passes and still fails to unpack is reported once its unpacking ends, with a transparent picture.
 TEST(PictureFiles, APngIsCheckedAtOnceAndAFailedUnpackingIsReportedWhenItEnds) {
     kx::test::TestEngine test{"render"};
@@ -196,23 +197,23 @@ TEST(PictureFiles, APngIsCheckedAtOnceAndAFailedUnpackingIsReportedWhenItEnds) {
         std::string file;
         const char* reason;
     } refused[] = {
-        {file.substr(0, file.size() - 1), "cut short"},
-        {file.substr(0, 40), "cut short"},
-        {withByte(file.size() - 20, '\x55'), "checksum"},
-        {withByte(20, '\x01'), "checksum"},  // the height, under the header's checksum
-        {signature + header + chunk("IEND", ""), "no pixels"},
-        {signature + chunk("IDAT", "x") + chunk("IEND", ""), "header"},
+        {file.substr(0, file.size() - 1), "broken picture data"},  // cut short
+        {file.substr(0, 40), "broken picture data"},
+        {withByte(file.size() - 20, '\x55'), "broken picture data"},      // a wrong checksum
+        {withByte(20, '\x01'), "broken picture data"},                    // the height, under the header's checksum
+        {signature + header + chunk("IEND", ""), "broken picture data"},  // no pixels
+        {signature + chunk("IDAT", "x") + chunk("IEND", ""), "broken picture header"},
         {signature + chunk("IHDR", std::string("\0\0\x40\0\0\0\0\x01\x08\x06\0\0\0", 13)), "cannot be"},
         {"GIF89a", "not a PNG"},
     };
     for (const auto& each : refused) {
         try {
             Image::CheckPng(bytes(each.file));
-            ADD_FAILURE() << each.reason;
+            ADD_FAILURE() << "row " << &each - refused;
         } catch (const Error& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr(each.reason));
         }
-        EXPECT_THROW(Texture::FromFile(bytes(each.file), "refused.png"), Error) << each.reason;
+        EXPECT_THROW(Texture::FromFile(bytes(each.file), "refused.png"), Error) << "row " << &each - refused;
     }
 
     // Whole and summed right, but its data is no compressed stream.
