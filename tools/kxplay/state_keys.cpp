@@ -2,6 +2,8 @@
 
 #include "kxplay/state_values.hpp"
 
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/field/kx_main_weather.hpp"
@@ -19,6 +21,7 @@
 #include "battle/playseq/btl_play_seq.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_script2.hpp"
+#include "battle/present/btl_script2_commands.hpp"
 #include "battle/present/kx_btleffect.hpp"
 #include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_top_menu.hpp"
@@ -26,6 +29,7 @@
 #include "chara/stage_character.hpp"
 #include "effect/fade_in_out.hpp"
 #include "engine/host/device.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_widget.hpp"
@@ -45,6 +49,7 @@
 #include "menu/legacy/menu_parts_ctrl_if.hpp"
 #include "menu/legacy/parts/menu_parts_group_manager.hpp"
 #include "online/quit_dialog_editor.hpp"
+#include "port/conversion.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
@@ -139,6 +144,28 @@ std::string BattleCamera(Argument) {
     const LM mode = kx_main::MainLoopMode();
     const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
     return Text(battle ? btl_script2::btlCamera2().RunningProgram() : -1);
+}
+
+// Whether the battle camera's picture holds the current action's actor and each of its targets that is drawn: the
+// middle of each body, at half its height, in front of the view and a tenth of the picture's width clear of its sides,
+// where its damage number still fits; 1 or 0, -1 without an action.
+std::string BattleFramed(Argument) {
+    namespace cmds = kx::btl_script2::commands;
+    const kx::VIS_COMMAND_OBJ* command = cmds::Current();
+    const kx::Link<engine::Camera> camera =
+        kx::App::cameraManager ? kx::App::cameraManager->GetStageCamera(kx::CameraID::BATTLE) : nullptr;
+    if (!command || !camera) return Text(-1);
+    kx::kxCScene& scene = kx::mloop::GetMainScene();
+    const auto inside = [&](int id) {
+        const kx::Ref<kx::CCharacter2> chr = id >= 0 ? scene.GetCharacter(id) : nullptr;
+        if (!chr || !scene.IsActive(kx::SCNID::CHARA, id)) return true;
+        const kx::Vec3 middle = chr->GetPosition() + kx::Vec3(0.0f, chr->GetHeight() * 0.5f, 0.0f);
+        const kx::Vec3 view = camera->WorldToViewportPoint(kx::Conversion::KX3ToStagePos(middle));
+        return view.z > 0.0f && view.x >= 0.1f && view.x <= 0.9f && view.y >= 0.05f && view.y <= 0.95f;
+    };
+    bool framed = inside(command->act_scene_id);
+    for (const int32_t id : cmds::TargetList()) framed = framed && inside(id);
+    return Text(framed ? 1 : 0);
 }
 
 // The battle menus' states: the top menu's (4 while it waits for a tap) and the command menu's (10 while it waits
@@ -399,6 +426,7 @@ constexpr StateKey kKeys[] = {
     {"battle_actions:", BattleActions},
     {"battle_camera", BattleCamera},
     {"battle_commands", BattleCommands},
+    {"battle_framed", BattleFramed},
     {"battle_longest_turn", [](Argument) { return Text(btl_playseq::BtlPlaySeq().longest_turn_frames); }},
     {"balloons", Balloons},
     {"bank", [](Argument) { return Text(kx_main::SaveData().UserData.BankMoney()); }},
