@@ -97,7 +97,7 @@ TEST_F(BingoGame, ARoundWithoutALineTakesTheBet) {
 }
 
 // A touch during the round hurries it: the same ten balls come in a fraction of the time, and the lost message still
-// shows a moment before a touch may end it.
+// shows a moment before a touch may end it, sooner than it would end alone.
 TEST_F(BingoGame, ATouchDuringTheRoundHurriesIt) {
     Open(17, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
     Tap("Plus");
@@ -108,8 +108,14 @@ TEST_F(BingoGame, ATouchDuringTheRoundHurriesIt) {
     ASSERT_TRUE(Reach(State::LOSTBINGO, 6000));
     EXPECT_LT(engine::clock::RealTime() - start, 30.0f) << "unhurried, these ten balls take a minute";
     EXPECT_EQ(machine->lottery_cnt(), 10);
+    const float lost = engine::clock::RealTime();
     field.Play("tap 320 300");
     EXPECT_EQ(machine->GetState(), State::LOSTBINGO) << "too soon to end the message";
+    // A touch a second on ends it before its two seconds.
+    ASSERT_TRUE(field.StepUntil([&] { return engine::clock::RealTime() - lost >= 1.0f; }, 100));
+    field.Play("tap 320 300");
+    ASSERT_TRUE(field.StepUntil([&] { return machine->GetState() != State::LOSTBINGO; }, 10));
+    EXPECT_LT(engine::clock::RealTime() - lost, 1.5f);
     ASSERT_TRUE(Reach(State::TAKINGBETS, 300));
     EXPECT_EQ(Saved(), 12);
     Leave();
