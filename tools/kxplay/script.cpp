@@ -1,5 +1,6 @@
 #include "kxplay/script.hpp"
 
+#include <charconv>
 #include <fstream>
 #include <iomanip>
 #include <map>
@@ -67,11 +68,28 @@ struct Condition {
     }
 
 private:
+    // `$NAME+N` and `$NAME-N` are a remembered number moved by N.
     std::string Value() const {
         if (!value.starts_with('$')) return value;
-        const auto kept = remembered().find(value.substr(1));
-        if (kept == remembered().end()) throw StepFailed(fmt::format("nothing is remembered as {}", value.substr(1)));
-        return kept->second;
+        std::string name = value.substr(1);
+        long long offset = 0;
+        if (const auto at = name.find_last_of("+-"); at != std::string::npos && at > 0) {
+            const std::string_view digits = std::string_view(name).substr(at + 1);
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), offset);
+            if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+                throw Error(fmt::format("{} is no remembered name with a whole number added", value));
+            if (name[at] == '-') offset = -offset;
+            name.resize(at);
+        }
+        const auto kept = remembered().find(name);
+        if (kept == remembered().end()) throw StepFailed(fmt::format("nothing is remembered as {}", name));
+        if (value.size() == name.size() + 1) return kept->second;
+        long long number = 0;
+        const std::string& text = kept->second;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc{} || end != text.data() + text.size())
+            throw StepFailed(fmt::format("{} is \"{}\", no whole number to add to", name, text));
+        return std::to_string(number + offset);
     }
 };
 
