@@ -1,5 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "engine/anim/animation.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
@@ -390,6 +391,13 @@ TEST_F(MonsterList, TheDetailPagesModelStandsOnTheStageTurnsOnlyStandingAndGoesW
     EXPECT_NEAR(model->GetRotateY(), 3 * 5.625f, 0.01f);
     page->set_PressBtn(Press::RotateRight);
     field.Step(1);
+    EXPECT_NEAR(model->GetRotateY(), 2 * 5.625f, 0.01f);
+    // Standing loops: past the clip's own length it still plays, never started again, so the turn stays.
+    const auto animation = model->Instance()->GetInTree<engine::Animation>();
+    ASSERT_TRUE(animation && animation->State("立ち"));
+    EXPECT_EQ(animation->State("立ち")->wrapMode, engine::WrapMode::Loop);
+    field.Step(static_cast<int>(animation->State("立ち")->length() * 30.0f) + 10);
+    EXPECT_TRUE(animation->IsPlaying("立ち"));
     EXPECT_NEAR(model->GetRotateY(), 2 * 5.625f, 0.01f);
     page->set_PressBtn(Press::Motion);
     field.Step(1);
