@@ -44,9 +44,10 @@ void OpenMessage(int number, bool page_cursor) {
 
 void AlchemyPotScenePieces::EnableColor(bool enable) const {
     using Type = AlchemyWindowBase::ColorChangeType;
-    if (pot && pot->windowInstance) pot->EnableObjectColor(*pot->windowInstance, enable, Type::Renderer);
-    if (background && background->windowInstance)
-        background->EnableObjectColor(*background->windowInstance, enable, Type::Renderer);
+    if (pAlchemyPot && pAlchemyPot->windowInstance)
+        pAlchemyPot->EnableObjectColor(*pAlchemyPot->windowInstance, enable, Type::Renderer);
+    if (pBackGround && pBackGround->windowInstance)
+        pBackGround->EnableObjectColor(*pBackGround->windowInstance, enable, Type::Renderer);
 }
 
 AlchemyMixSequence::AlchemyMixSequence(AlchemyPotScenePieces pieces) : pieces(std::move(pieces)) {
@@ -63,7 +64,7 @@ void AlchemyMixSequence::StepNextAnim() {
     timeSecBeg = Now();
 }
 
-void AlchemyMixSequence::Start(Mode start_mode, const KX_RECIPE_INFO* mixed, int mixes) {
+void AlchemyMixSequence::InitAlchemyAnimationFunc(Mode start_mode, const KX_RECIPE_INFO* mixed, int mixes) {
     mode = start_mode;
     recipe = mixed ? std::optional<KX_RECIPE_INFO>(*mixed) : std::nullopt;
     count = std::max(mixes, 1);
@@ -97,42 +98,42 @@ bool AlchemyMixSequence::StreamsReady() const {
 }
 
 void AlchemyMixSequence::PlayPot(int anim, bool loop) {
-    if (pieces.pot) pieces.pot->AnimPlayer().Play(anim, loop);
+    if (pieces.pAlchemyPot) pieces.pAlchemyPot->AnimPlayer().Play(anim, loop);
 }
 
 void AlchemyMixSequence::StopPot(int anim) {
-    if (pieces.pot) pieces.pot->AnimPlayer().Stop(anim);
+    if (pieces.pAlchemyPot) pieces.pAlchemyPot->AnimPlayer().Stop(anim);
 }
 
 void AlchemyMixSequence::ShowRapSteam(bool show) {
-    if (!pieces.rapSteam) return;
+    if (!pieces.pRapSteam) return;
     if (show) {
-        pieces.rapSteam->SetActivity(true);
-        pieces.rapSteam->AnimPlayer().Play(AlchemyPotEffectRapSteam::Rap, true);
+        pieces.pRapSteam->SetActivity(true);
+        pieces.pRapSteam->AnimPlayer().Play(AlchemyPotEffectRapSteam::Rap, true);
     } else {
-        pieces.rapSteam->AnimPlayer().Stop(AlchemyPotEffectRapSteam::Rap);
-        pieces.rapSteam->SetActivity(false);
+        pieces.pRapSteam->AnimPlayer().Stop(AlchemyPotEffectRapSteam::Rap);
+        pieces.pRapSteam->SetActivity(false);
     }
 }
 
 void AlchemyMixSequence::ShowOpenSteam() {
-    if (!pieces.openSteam) return;
-    pieces.openSteam->SetActivity(true);
-    pieces.openSteam->AnimPlayer().Play(AlchemyPotEffectOpenSteam::Open, false);
+    if (!pieces.pOpenSteam) return;
+    pieces.pOpenSteam->SetActivity(true);
+    pieces.pOpenSteam->AnimPlayer().Play(AlchemyPotEffectOpenSteam::Open, false);
 }
 
 void AlchemyMixSequence::FollowIconAnchor() const {
-    if (!pieces.pot || !pieces.item) return;
+    if (!pieces.pAlchemyPot || !pieces.pAlchemyPotItem) return;
     Vec3 at{};
-    pieces.pot->GetIconPos(at);
-    pieces.item->UpdatePosition(at.x, at.y, at.z);
+    pieces.pAlchemyPot->GetIconPos(at);
+    pieces.pAlchemyPotItem->UpdatePosition(at.x, at.y, at.z);
 }
 
 void AlchemyMixSequence::HideItem() {
-    if (pieces.item) pieces.item->SetActivity(false);
+    if (pieces.pAlchemyPotItem) pieces.pAlchemyPotItem->SetActivity(false);
 }
 
-bool AlchemyMixSequence::FailureMessages() {
+bool AlchemyMixSequence::MessageOnAlchemyFailed() {
     const std::span<const int> messages = missCnt == 0 ? std::span<const int>(kFirstMissMessages) : kMissMessages;
     if (msgCnt >= engine::Count(messages)) {
         msgCnt = 0;
@@ -151,16 +152,17 @@ bool AlchemyMixSequence::FailureMessages() {
     return false;
 }
 
-AlchemyMixSequence::Outcome AlchemyMixSequence::Update() {
+AlchemyMixSequence::Outcome AlchemyMixSequence::UpdateAlchemyAnimationFunc() {
     timeSecCur = Now();
     const SND_ID sound = UI::SndId();
     CStrmManager& streams = mloop::GetStrmManager();
     const bool made = recipe.has_value();
     switch (alchemyAnimStep) {
         case 0:
-            if (pieces.camera) pieces.camera->AnimPlayer().Play(AlchemyPot3dCamera::ZoomIn, false);
+            if (pieces.pAlchemyPot3dCamera)
+                pieces.pAlchemyPot3dCamera->AnimPlayer().Play(AlchemyPot3dCamera::ZoomIn, false);
             // The icon takes the result's picture now, and shows only when the lid flies off.
-            if (made && pieces.item) pieces.item->ChangeSprite(recipe->item);
+            if (made && pieces.pAlchemyPotItem) pieces.pAlchemyPotItem->ChangeSprite(recipe->item);
             timeSec = UI::TIME_SEC_CAMERA_ZOOMIN;
             StepNextAnim();
             break;
@@ -203,7 +205,7 @@ AlchemyMixSequence::Outcome AlchemyMixSequence::Update() {
         case 5:
             if (!Waited(false)) break;
             if (!made) {
-                if (!FailureMessages()) break;
+                if (!MessageOnAlchemyFailed()) break;
                 ++missCnt;
                 return Outcome::Failed;
             }
@@ -224,7 +226,7 @@ AlchemyMixSequence::Outcome AlchemyMixSequence::Update() {
             snd_mngr::sndSePlay(sound, kLidOpens);
             PlayPot(AlchemyPot::OpenWithItem, false);
             ShowOpenSteam();
-            if (pieces.item) pieces.item->SetActivity(true);
+            if (pieces.pAlchemyPotItem) pieces.pAlchemyPotItem->SetActivity(true);
             StopPot(AlchemyPot::Rap);
             ShowRapSteam(false);
             snd_strm::VolFadeOut(streams.GetStrmHdl(kPotMusicSlot), kMusicFadeSeconds, 0.0f, 0.0f, -1.0f);
@@ -266,13 +268,15 @@ AlchemyMixSequence::Outcome AlchemyMixSequence::Update() {
     return Outcome::Running;
 }
 
+void AlchemyMixSequence::TermAlchemyAnimationFunc() { Exchange(); }
+
 void AlchemyMixSequence::Exchange() {
     if (!recipe || exchanged) return;
     exchanged = true;
     alchemy_mix::IncDecItemByAlchemy(*recipe, count);
 }
 
-bool AlchemyMixSequence::UpdateAfterMessage() {
+bool AlchemyMixSequence::MessageAfterAlchemy() {
     if (!recipe) return true;
     if (msgCnt >= engine::Count(afterMessages)) {
         msgCnt = 0;
@@ -300,11 +304,11 @@ bool AlchemyMixSequence::UpdateAfterMessage() {
 }
 
 void AlchemyMixSequence::StartCameraReverse() {
-    if (pieces.camera) pieces.camera->AnimPlayer().Play(AlchemyPot3dCamera::ZoomOut, false);
+    if (pieces.pAlchemyPot3dCamera) pieces.pAlchemyPot3dCamera->AnimPlayer().Play(AlchemyPot3dCamera::ZoomOut, false);
 }
 
 bool AlchemyMixSequence::IsCameraReversing() const {
-    return pieces.camera && pieces.camera->AnimPlayer().IsPlay(AlchemyPot3dCamera::ZoomOut);
+    return pieces.pAlchemyPot3dCamera && pieces.pAlchemyPot3dCamera->AnimPlayer().IsPlay(AlchemyPot3dCamera::ZoomOut);
 }
 
 }  // namespace kx

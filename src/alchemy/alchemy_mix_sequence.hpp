@@ -16,12 +16,12 @@ class AlchemyPotBackGround;
 
 /// The pieces of the pot scene that a mix plays; any of them may be missing, and is then skipped.
 struct AlchemyPotScenePieces {
-    Link<AlchemyPot> pot;
-    Link<AlchemyPot3dCamera> camera;
-    Link<AlchemyPotEffectOpenSteam> openSteam;
-    Link<AlchemyPotEffectRapSteam> rapSteam;
-    Link<AlchemyPotItem> item;
-    Link<AlchemyPotBackGround> background;
+    Link<AlchemyPot> pAlchemyPot;
+    Link<AlchemyPot3dCamera> pAlchemyPot3dCamera;
+    Link<AlchemyPotEffectOpenSteam> pOpenSteam;
+    Link<AlchemyPotEffectRapSteam> pRapSteam;
+    Link<AlchemyPotItem> pAlchemyPotItem;
+    Link<AlchemyPotBackGround> pBackGround;
 
     /// Darkens the pot and its background by their renderers' tint, or brings their colours back.
     void EnableColor(bool enable) const;
@@ -46,14 +46,15 @@ public:
     const AlchemyPotScenePieces& Pieces() const { return pieces; }
 
     /// Starts at step 0. `recipe` null is a free mix that matches none.
-    void Start(Mode mode, const KX_RECIPE_INFO* recipe, int count);
+    void InitAlchemyAnimationFunc(Mode mode, const KX_RECIPE_INFO* recipe, int count);
     /// One step, when its wait is over: Made after the lid opened and the recipe was marked, Failed after the
     /// failure messages.
-    Outcome Update();
-    /// Takes the materials of `count` mixes from the bag and gives their results, within what the bag can take.
-    void Exchange();
+    Outcome UpdateAlchemyAnimationFunc();
+    /// Ends the mix. A recipe mix takes the materials of its `count` mixes from the bag here and gives their results,
+    /// within what the bag can take; a free mix did so as the lid opened, and this does nothing more.
+    void TermAlchemyAnimationFunc();
     /// The messages after a mix, a tap each; true once the last was tapped.
-    bool UpdateAfterMessage();
+    bool MessageAfterAlchemy();
     void StartCameraReverse();
     /// True while the camera pulls back.
     bool IsCameraReversing() const;
@@ -77,8 +78,10 @@ public:
 
 private:
     bool Waited(bool strict) const;
+    /// The materials of the mixes leave the bag and their results enter it, once a mix.
+    void Exchange();
     bool StreamsReady() const;
-    bool FailureMessages();
+    bool MessageOnAlchemyFailed();
     void PlayPot(int anim, bool loop);
     void StopPot(int anim);
     void ShowRapSteam(bool show);

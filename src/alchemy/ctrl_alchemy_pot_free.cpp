@@ -136,6 +136,45 @@ void CtrlAlchemyPotFree::Step() {
     AlchemyPotFreeWindow* window = pFreeWindow.get();
     switch (freeStatus) {
         case St::InitFreeStartMessage:
+        case St::UpdateFreeStartMessage:
+        case St::TermFreeStartMessage: FreeStartMessage(); break;
+        case St::InitMaterialSelect:
+        case St::UpdateMaterialSelect:
+        case St::TermMaterialSelect: MaterialSelect(); break;
+        case St::InitCandidateSelect:
+        case St::UpdateCandidateSelect:
+        case St::TermCandidateSelect: CandidateSelect(); break;
+        case St::InitUnfinishedRecipeNote:
+        case St::UpdateUnfinishedRecipeNote:
+        case St::TermUnfinishedRecipeNote: UnfinishedRecipeNote(); break;
+        case St::InitSort:
+        case St::UpdateSort:
+        case St::TermSort: Sort(); break;
+        case St::InitCheckAlchemy:
+        case St::UpdateCheckAlchemy:
+        case St::TermCheckAlchemy: CheckAlchemy(); break;
+        case St::InitAlchemyAnimation:
+        case St::UpdateAlchemyAnimation:
+        case St::TermAlchemyAnimation: AlchemyAnimation(); break;
+        case St::InitAfterMessage:
+        case St::UpdateAfterMessage:
+        case St::TermAfterMessage: AfterMessage(); break;
+        case St::InitAlchemyCameraReverse:
+        case St::UpdateAlchemyCameraReverse:
+        case St::TermAlchemyCameraReverse: AlchemyCameraReverse(); break;
+        case St::InitCheckContinue:
+        case St::UpdateCheckContinue:
+        case St::TermCheckContinue: CheckContinue(); break;
+        case St::Term:
+            if (window) window->ClearTelop();
+            break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::FreeStartMessage() {
+    switch (freeStatus) {
+        case St::InitFreeStartMessage:
             OpenMessage(kStartMessage);
             Go(St::UpdateFreeStartMessage);
             break;
@@ -145,6 +184,13 @@ void CtrlAlchemyPotFree::Step() {
             nextStatus = St::InitMaterialSelect;
             break;
         case St::TermFreeStartMessage: Go(nextStatus); break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::MaterialSelect() {
+    AlchemyPotFreeWindow* window = pFreeWindow.get();
+    switch (freeStatus) {
         case St::InitMaterialSelect:
             if (needUnlockInputForUpdateCheckAlchemy) {
                 ReleaseOneLock(kCheckLock);
@@ -165,6 +211,13 @@ void CtrlAlchemyPotFree::Step() {
             SlideBackClose(false);
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::CandidateSelect() {
+    AlchemyPotFreeWindow* window = pFreeWindow.get();
+    switch (freeStatus) {
         case St::InitCandidateSelect: {
             candidateNum = GetCandidateRecipe(candidateRecipeNo);
             if (window) window->SetListFlickAreaEnable(false);
@@ -233,6 +286,13 @@ void CtrlAlchemyPotFree::Step() {
             SlideBackClose(false);
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::UnfinishedRecipeNote() {
+    AlchemyPotFreeWindow* window = pFreeWindow.get();
+    switch (freeStatus) {
         case St::InitUnfinishedRecipeNote:
             if (!pCtrlRecipe) {
                 Go(St::InitMaterialSelect);
@@ -254,6 +314,13 @@ void CtrlAlchemyPotFree::Step() {
             if (window) window->SetListFlickAreaEnable(true);
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::Sort() {
+    AlchemyPotFreeWindow* window = pFreeWindow.get();
+    switch (freeStatus) {
         case St::InitSort:
             alchemy_ctrl::OpenSortQuestion(kSortMessage, kByKind);
             if (window) {
@@ -295,6 +362,13 @@ void CtrlAlchemyPotFree::Step() {
             Refresh();
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::CheckAlchemy() {
+    AlchemyPotFreeWindow* window = pFreeWindow.get();
+    switch (freeStatus) {
         case St::InitCheckAlchemy: {
             SlideBackClose(false);
             if (window) {
@@ -334,14 +408,25 @@ void CtrlAlchemyPotFree::Step() {
             ReleaseNoColliderInput();
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::AlchemyAnimation() {
+    AlchemyPotFreeWindow* window = pFreeWindow.get();
+    switch (freeStatus) {
         case St::InitAlchemyAnimation:
             ReleaseOneLock(kCheckLock);
             if (window) window->Close();
-            mix->Start(AlchemyMixSequence::Mode::Free, CreationOf(pot().materialBuf, pot().materialNum), 1);
+            if (const KX_RECIPE_INFO* made = CreationOf(pot().materialBuf, pot().materialNum))
+                createRecipe = *made;
+            else
+                createRecipe.reset();
+            mix->InitAlchemyAnimationFunc(AlchemyMixSequence::Mode::Free, createRecipe ? &*createRecipe : nullptr, 1);
             Go(St::UpdateAlchemyAnimation);
             break;
         case St::UpdateAlchemyAnimation:
-            switch (mix->Update()) {
+            switch (mix->UpdateAlchemyAnimationFunc()) {
                 case AlchemyMixSequence::Outcome::Made:
                     Go(St::TermAlchemyAnimation);
                     nextStatus = St::InitAfterMessage;
@@ -354,12 +439,19 @@ void CtrlAlchemyPotFree::Step() {
             }
             break;
         case St::TermAlchemyAnimation:
+            mix->TermAlchemyAnimationFunc();
             if (window) window->ChangeList();
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::AfterMessage() {
+    switch (freeStatus) {
         case St::InitAfterMessage: Go(St::UpdateAfterMessage); break;
         case St::UpdateAfterMessage:
-            if (!mix->UpdateAfterMessage()) break;
+            if (!mix->MessageAfterAlchemy()) break;
             mix->HideItem();
             Resetmaterial();
             SetLabelAlchemyPotInWindow();
@@ -367,6 +459,12 @@ void CtrlAlchemyPotFree::Step() {
             nextStatus = St::InitAlchemyCameraReverse;
             break;
         case St::TermAfterMessage: Go(nextStatus); break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::AlchemyCameraReverse() {
+    switch (freeStatus) {
         case St::InitAlchemyCameraReverse:
             mix->StartCameraReverse();
             Go(St::UpdateAlchemyCameraReverse);
@@ -379,6 +477,12 @@ void CtrlAlchemyPotFree::Step() {
             nextStatus = mix->missCnt > 0 ? St::InitFreeStartMessage : St::InitCheckContinue;
             break;
         case St::TermAlchemyCameraReverse: Go(nextStatus); break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotFree::CheckContinue() {
+    switch (freeStatus) {
         case St::InitCheckContinue:
             alchemy_ctrl::OpenContinueQuestion();
             Go(St::UpdateCheckContinue);
@@ -391,9 +495,6 @@ void CtrlAlchemyPotFree::Step() {
             }
             break;
         case St::TermCheckContinue: Go(nextStatus); break;
-        case St::Term:
-            if (window) window->ClearTelop();
-            break;
         default: break;
     }
 }

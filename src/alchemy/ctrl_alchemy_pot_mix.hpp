@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "alchemy/alchemy_pot_ui.hpp"
+#include "alchemy/kx_renkin.hpp"
 
 namespace kx {
 
@@ -16,7 +18,6 @@ class AlchemyPotFreeWindow;
 class AlchemyPotRecipeWindow;
 struct AlchemyPotScenePieces;
 class CMessage;
-struct KX_RECIPE_INFO;
 
 /// What a successful mix does to the save, which both mixing controllers share.
 namespace alchemy_mix {
@@ -121,8 +122,19 @@ public:
 private:
     using St = eAlchemyPotRecipeStatus;
 
+    /// One step of the state's phase; each phase runs its Init, Update and Term states.
     void Step();
     void Go(St next) { recipeStatus = next; }
+    void FirstMessage();
+    void CategorySelect();
+    void RecipeSelect();
+    void Sort();
+    void AlchemyNumSelect();
+    void CheckAlchemy();
+    void AlchemyAnimation();
+    void AfterMessage();
+    void AlchemyCameraReverse();
+    void CheckContinue();
     void UpdateCategorySelect();
     void UpdateRecipeSelect();
     void UpdateAlchemyNumSelect();
@@ -249,8 +261,19 @@ public:
 private:
     using St = eAlchemyPotFreeStatus;
 
+    /// One step of the state's phase; each phase runs its Init, Update and Term states.
     void Step();
     void Go(St next) { freeStatus = next; }
+    void FreeStartMessage();
+    void MaterialSelect();
+    void CandidateSelect();
+    void UnfinishedRecipeNote();
+    void Sort();
+    void CheckAlchemy();
+    void AlchemyAnimation();
+    void AfterMessage();
+    void AlchemyCameraReverse();
+    void CheckContinue();
     void UpdateMaterialSelect();
     void Refresh();
     /// Gives back the lock on touches without colliders that the mix question took, if it is still held.
@@ -263,6 +286,7 @@ private:
     CtrlAlchemyPotRecipe* pCtrlRecipe = nullptr;  // the screen's, which outlives this
     std::array<std::u16string, MATERIAL_BUF_SIZE> materialNameBuf;
     std::unique_ptr<AlchemyMixSequence> mix;
+    std::optional<KX_RECIPE_INFO> createRecipe;  // what the pot's things make in the running mix; none fails
     St freeStatus = St::None;
     St nextStatus = St::None;
     eAlchemyPotUIStatus termStatus = eAlchemyPotUIStatus::None;

@@ -110,6 +110,42 @@ eAlchemyPotUIStatus CtrlAlchemyPotRecipe::UpdateCommand() {
 }
 
 void CtrlAlchemyPotRecipe::Step() {
+    switch (recipeStatus) {
+        case St::InitFirstMessage:
+        case St::UpdateFirstMessage:
+        case St::TermFirstMessage: FirstMessage(); break;
+        case St::InitCategorySelect:
+        case St::UpdateCategorySelect:
+        case St::TermCategorySelect: CategorySelect(); break;
+        case St::InitRecipeSelect:
+        case St::UpdateRecipeSelect:
+        case St::TermRecipeSelect: RecipeSelect(); break;
+        case St::InitSort:
+        case St::UpdateSort:
+        case St::TermSort: Sort(); break;
+        case St::InitAlchemyNumSelect:
+        case St::UpdateAlchemyNumSelect:
+        case St::TermAlchemyNumSelect: AlchemyNumSelect(); break;
+        case St::InitCheckAlchemy:
+        case St::UpdateCheckAlchemy:
+        case St::TermCheckAlchemy: CheckAlchemy(); break;
+        case St::InitAlchemyAnimation:
+        case St::UpdateAlchemyAnimation:
+        case St::TermAlchemyAnimation: AlchemyAnimation(); break;
+        case St::InitAfterMessage:
+        case St::UpdateAfterMessage:
+        case St::TermAfterMessage: AfterMessage(); break;
+        case St::InitAlchemyCameraReverse:
+        case St::UpdateAlchemyCameraReverse:
+        case St::TermAlchemyCameraReverse: AlchemyCameraReverse(); break;
+        case St::InitCheckContinue:
+        case St::UpdateCheckContinue:
+        case St::TermCheckContinue: CheckContinue(); break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::FirstMessage() {
     AlchemyPotRecipeWindow* window = pRecipeWindow.get();
     switch (recipeStatus) {
         case St::InitFirstMessage:
@@ -129,6 +165,13 @@ void CtrlAlchemyPotRecipe::Step() {
             if (MessageWindowUtility::GetInputResult() == InputResult::Window) Go(St::InitCategorySelect);
             break;
         case St::TermFirstMessage: Go(nextStatus); break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::CategorySelect() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    switch (recipeStatus) {
         case St::InitCategorySelect:
             if (window) {
                 window->SetEnable(true);
@@ -148,6 +191,13 @@ void CtrlAlchemyPotRecipe::Step() {
             alchemyBtnEnable = false;
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::RecipeSelect() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    switch (recipeStatus) {
         case St::InitRecipeSelect:
             if (window) {
                 window->OpenAlchemyBtn(recipeEntrance == Entrance::Free);
@@ -164,6 +214,13 @@ void CtrlAlchemyPotRecipe::Step() {
             if (window) window->CloseAlchemyBtn();
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::Sort() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    switch (recipeStatus) {
         case St::InitSort:
             if (window) window->LightCursor(false, -1);
             SlideBackClose(false);
@@ -207,6 +264,13 @@ void CtrlAlchemyPotRecipe::Step() {
             }
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::AlchemyNumSelect() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    switch (recipeStatus) {
         case St::InitAlchemyNumSelect:
             SlideBackClose(true);
             ResetMaterialNum();
@@ -224,6 +288,13 @@ void CtrlAlchemyPotRecipe::Step() {
             if (nextStatus == St::InitCheckAlchemy) SlideBackClose(false);
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::CheckAlchemy() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    switch (recipeStatus) {
         case St::InitCheckAlchemy: {
             if (window) {
                 window->SetNumSelectWindowEnable(false);
@@ -252,31 +323,52 @@ void CtrlAlchemyPotRecipe::Step() {
             }
             break;
         case St::TermCheckAlchemy: Go(nextStatus); break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::AlchemyAnimation() {
+    AlchemyPotRecipeWindow* window = pRecipeWindow.get();
+    switch (recipeStatus) {
         case St::InitAlchemyAnimation:
             if (recipeEntrance == Entrance::RecordOfBattle) StartSyncBG();
             if (window) {
                 window->CloseNumSelectWindow();
                 window->Close();
             }
-            mix->Start(AlchemyMixSequence::Mode::Recipe, window ? &window->SelectedRecipeInfo() : nullptr, alchemyNum);
+            mix->InitAlchemyAnimationFunc(AlchemyMixSequence::Mode::Recipe,
+                                          window ? &window->SelectedRecipeInfo() : nullptr, alchemyNum);
             Go(St::UpdateAlchemyAnimation);
             break;
         case St::UpdateAlchemyAnimation:
             // A recipe mix cannot fail; without a recipe there is nothing to wait for.
-            if (!mix->Recipe() || mix->Update() != AlchemyMixSequence::Outcome::Running) Go(St::TermAlchemyAnimation);
+            if (!mix->Recipe() || mix->UpdateAlchemyAnimationFunc() != AlchemyMixSequence::Outcome::Running)
+                Go(St::TermAlchemyAnimation);
             break;
         case St::TermAlchemyAnimation:
-            mix->Exchange();
+            mix->TermAlchemyAnimationFunc();
             Go(St::InitAfterMessage);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::AfterMessage() {
+    switch (recipeStatus) {
         case St::InitAfterMessage: Go(St::UpdateAfterMessage); break;
         case St::UpdateAfterMessage:
-            if (!mix->UpdateAfterMessage()) break;
+            if (!mix->MessageAfterAlchemy()) break;
             mix->HideItem();
             Go(St::TermAfterMessage);
             nextStatus = St::InitAlchemyCameraReverse;
             break;
         case St::TermAfterMessage: Go(nextStatus); break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::AlchemyCameraReverse() {
+    switch (recipeStatus) {
         case St::InitAlchemyCameraReverse:
             mix->StartCameraReverse();
             Go(St::UpdateAlchemyCameraReverse);
@@ -290,6 +382,12 @@ void CtrlAlchemyPotRecipe::Step() {
             ResetSelectedRecipe();
             Go(nextStatus);
             break;
+        default: break;
+    }
+}
+
+void CtrlAlchemyPotRecipe::CheckContinue() {
+    switch (recipeStatus) {
         case St::InitCheckContinue:
             alchemy_ctrl::OpenContinueQuestion();
             Go(St::UpdateCheckContinue);
@@ -471,7 +569,7 @@ void CtrlAlchemyPotRecipe::SelectRecipe() {
     AlchemyPotUI::GetRecipeMaterialColor(materialColor, recipe);
     SetDescription(recipe);
     pRecipeWindow->SetRecipeFormula(alchemyItemName, alchemyItemColor, materialName, materialColor);
-    if (mix && mix->Pieces().item) mix->Pieces().item->ChangeSprite(recipe.item);
+    if (mix && mix->Pieces().pAlchemyPotItem) mix->Pieces().pAlchemyPotItem->ChangeSprite(recipe.item);
 }
 
 void CtrlAlchemyPotRecipe::SetDescription(const KX_RECIPE_INFO& recipe) {

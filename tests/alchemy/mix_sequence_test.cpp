@@ -42,12 +42,12 @@ protected:
     MixRun Mix(int count = 1) {
         MixRun run;
         AlchemyMixSequence mix;
-        mix.Start(AlchemyMixSequence::Mode::Recipe, recipe, count);
+        mix.InitAlchemyAnimationFunc(AlchemyMixSequence::Mode::Recipe, recipe, count);
         const float begun = engine::clock::RealTime();
         int step = -1;
         std::string shown;
         for (int frame = 0; frame < 30 * 30 && run.outcome == Outcome::Running; ++frame) {
-            run.outcome = mix.Update();
+            run.outcome = mix.UpdateAlchemyAnimationFunc();
             if (mix.alchemyAnimStep != step) {
                 step = mix.alchemyAnimStep;
                 run.stepStarts.push_back(mix.timeSecBeg - begun);
@@ -64,8 +64,8 @@ protected:
         run.seconds = engine::clock::RealTime() - begun;
         run.lastStep = mix.alchemyAnimStep;
         if (run.outcome == Outcome::Made) {
-            mix.Exchange();
-            for (int frame = 0; frame < 30 * 30 && !mix.UpdateAfterMessage(); ++frame) {
+            mix.TermAlchemyAnimationFunc();
+            for (int frame = 0; frame < 30 * 30 && !mix.MessageAfterAlchemy(); ++frame) {
                 const std::string text = kxplay::ReadState("message_window");
                 if (!text.empty() && text != shown) run.messages.push_back(text);
                 shown = text;
