@@ -183,11 +183,11 @@ void AlchemyPotFreePartyBagWindow::InitItemList(UxCircularListManager* targetLis
                                                 std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel) {
     ListWindowBase::InitItemList(targetListManager, std::span<const Link<UIAreaItemPanelRadioButton>>());
     utility = {};
-    InitListItem(targetAreaItemPanel);
+    InitItemListItem(targetAreaItemPanel);
 }
 
 void AlchemyPotFreePartyBagWindow::InitListItem(std::span<const Link<UIAreaItemPanelRadioButton>> panels) {
-    alchemy_list::InitListItem(itemListItem, *this, panels);
+    InitItemListItem(panels);
 }
 
 void AlchemyPotFreePartyBagWindow::CreateInner() {

@@ -35,18 +35,6 @@ void alchemy_list::SetListFlickAreaEnable(UxCircularListManager* list, bool enab
     if (const auto flick = list->object().Get<FlickArea>()) flick->SetFlickCollider(enable);
 }
 
-void alchemy_list::InitListItem(UIAreaItemPanelUtility& binder, engine::Component& window,
-                                std::span<const Link<UIAreaItemPanelRadioButton>> panels) {
-    binder = {};
-    for (const Link<UIAreaItemPanelRadioButton>& panel : panels) {
-        binder.SetUIAreaItemPanel(panel.get());
-        binder.SetActiveInvoke(&window, "ActiveItemItem");
-        binder.SetTwiceTapInvoke(&window, "TwiceTapItem");
-        if (panel) binder.SetFirstActiveItem();
-    }
-    if (!panels.empty()) binder.SetUIAreaItemPanel(panels.front().get());
-}
-
 void AlchemyPotListWindowBase::Describe(engine::Class<AlchemyPotListWindowBase>& c) {
     c.Base<ListWindowBase>();
     c.Operation("MoveFinishCallback", &AlchemyPotListWindowBase::MoveFinishCallback);
@@ -56,11 +44,11 @@ void AlchemyPotListWindowBase::InitItemList(UxCircularListManager* targetListMan
                                             std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel) {
     ListWindowBase::InitItemList(targetListManager, std::span<const Link<UIAreaItemPanelRadioButton>>());
     utility = {};
-    InitListItem(targetAreaItemPanel);
+    InitItemListItem(targetAreaItemPanel);
 }
 
 void AlchemyPotListWindowBase::InitListItem(std::span<const Link<UIAreaItemPanelRadioButton>> panels) {
-    alchemy_list::InitListItem(itemListItem, *this, panels);
+    InitItemListItem(panels);
 }
 
 void AlchemyPotListWindowBase::SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool colorEnable,

@@ -58,8 +58,6 @@ void SetEnableListLine(AlchemyPotWindowUtility& utility, UIAreaItemPanelRadioBut
                        bool touchEnable);
 bool RestartCursorBlinkAll(UIAreaItemPanelRadioButton* panel);
 void SetListFlickAreaEnable(UxCircularListManager* list, bool enable);
-void InitListItem(UIAreaItemPanelUtility& binder, engine::Component& window,
-                  std::span<const Link<UIAreaItemPanelRadioButton>> panels);
 
 }  // namespace alchemy_list
 

@@ -420,7 +420,7 @@ void CtrlAlchemyPotRecipe::UpdateCategorySelect() {
     }
     int listType = 0;
     if (recipeEntrance == Entrance::Free) {
-        listType = item_collection::RECIPE_NOT;
+        listType = static_cast<int>(item_collection::_RECIPE_TYPE::NOT);
         if (window) window->set_SelectedCategory(AlchemyPotRecipeWindow::kCategories);
     } else {
         const Press press = window ? window->PressBtn() : Press::None;

@@ -23,18 +23,8 @@ namespace kx::item_collection {
 /// Item-collection kinds; the value is also the item type that the kind lists.
 enum I_CLCT : int { ALL = 0, WEAPON, ARMOR, SHIELD, HELM, ACCESSORY, ITEM, IMPORTANT, NUM };
 enum class MENUBG : int { SENREKI = 0, MONSTER, ITEMLIST, RENKIN_RECIPE, TEAM_TECH };
-/// The recipe categories of `CRecipeCmd::_get_recipe_list`.
-enum _RECIPE_TYPE : int {
-    RECIPE_ALL = 0,
-    RECIPE_NOT,
-    RECIPE_WEAPON,
-    RECIPE_DRESS,
-    RECIPE_SHIELD,
-    RECIPE_HELM,
-    RECIPE_ACCES,
-    RECIPE_ITEM,
-    RECIPE_NUM
-};
+/// The recipe categories of `CRecipeCmd::_get_recipe_list`, scoped apart from the collection kinds they resemble.
+enum class _RECIPE_TYPE : int { ALL = 0, NOT, WEAPON, DRESS, SHIELD, HELM, ACCES, ITEM, NUM };
 enum RECIPE_DRAW_E : int { RECIPE_DRAW_TOP = 0, RECIPE_DRAW_INDEX, RECIPE_DRAW_ICON_TAG_LIST };
 enum ITEM_DRAW_E : int { ITEM_DRAW_TOP = 0, ITEM_DRAW_INDEX, ITEM_DRAW_ICON_TAG_LIST };
 enum eITEMBOARD_MODE : int { ITEMBOARD_NORMAL = 0, ITEMBOARD_WIDE };

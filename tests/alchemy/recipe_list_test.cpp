@@ -9,6 +9,9 @@ namespace kx::test {
 namespace {
 
 using item_collection::RecipeCmd;
+using Category = item_collection::_RECIPE_TYPE;
+
+constexpr int Of(Category category) { return static_cast<int>(category); }
 
 /// The sample's items and recipes: 1 the amber bead, 2 the kettle helm, 3 the tidewater sabre, 4 the otter charm.
 class RecipeList : public testing::Test {
@@ -20,6 +23,7 @@ protected:
     }
 
     /// The recipe numbers of a category, as listed.
+    std::vector<int> Listed(Category category) { return Listed(Of(category)); }
     std::vector<int> Listed(int category) {
         RecipeCmd()._get_recipe_list(category);
         std::vector<int> numbers;
@@ -42,13 +46,13 @@ TEST_F(RecipeList, CategoriesListTheKnownRecipesOfTheirKind) {
         int category;
         std::vector<int> listed;
     } cases[] = {
-        {item_collection::RECIPE_ALL, {1, 2, 3}},  // amber, kettle, tidewater
-        {item_collection::RECIPE_NOT, {1, 2, 3}},
-        {item_collection::RECIPE_WEAPON, {3}},
-        {item_collection::RECIPE_DRESS, {}},
-        {item_collection::RECIPE_HELM, {2}},
-        {item_collection::RECIPE_ACCES, {1}},
-        {item_collection::RECIPE_ITEM, {}},
+        {Of(Category::ALL), {1, 2, 3}},  // amber, kettle, tidewater
+        {Of(Category::NOT), {1, 2, 3}},
+        {Of(Category::WEAPON), {3}},
+        {Of(Category::DRESS), {}},
+        {Of(Category::HELM), {2}},
+        {Of(Category::ACCES), {1}},
+        {Of(Category::ITEM), {}},
         {-1, {}},
         {8, {}},
     };
@@ -56,12 +60,12 @@ TEST_F(RecipeList, CategoriesListTheKnownRecipesOfTheirKind) {
     EXPECT_EQ(RecipeCmd().list_type, 8);
 
     record.CompleteRenkin(2, 1);
-    EXPECT_EQ(Listed(item_collection::RECIPE_NOT), (std::vector{1, 3})) << "made once, never again";
-    EXPECT_EQ(Listed(item_collection::RECIPE_ALL), (std::vector{1, 2, 3}));
+    EXPECT_EQ(Listed(Category::NOT), (std::vector{1, 3})) << "made once, never again";
+    EXPECT_EQ(Listed(Category::ALL), (std::vector{1, 2, 3}));
 
     // By collection number the weapon comes first, then the helmet, then the accessory.
     RecipeCmd().m_sort = C_LISTMENU::MSORT::ID;
-    EXPECT_EQ(Listed(item_collection::RECIPE_ALL), (std::vector{3, 2, 1}));
+    EXPECT_EQ(Listed(Category::ALL), (std::vector{3, 2, 1}));
     RecipeCmd().AlchemySortWithRead();
     EXPECT_EQ(AlchemyPotRecipeComparable::SortType(), static_cast<int>(C_LISTMENU::MSORT::READ));
 }

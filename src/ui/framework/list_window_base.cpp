@@ -32,12 +32,16 @@ void ListWindowBase::InitItemList(UxCircularListManager* targetListManager,
     if (const auto flick = circularManager ? circularManager->object().Get<FlickArea>() : nullptr) {
         flick->disableUseFlick = true;
     }
+    InitItemListItem(targetAreaItemPanel);
+}
+
+void ListWindowBase::InitItemListItem(std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel) {
     itemListItem = {};
     for (const auto& panel : targetAreaItemPanel) {
         itemListItem.SetUIAreaItemPanel(panel);
         itemListItem.SetActiveInvoke(this, "ActiveItemItem");
         itemListItem.SetTwiceTapInvoke(this, "TwiceTapItem");
-        itemListItem.SetFirstActiveItem();
+        if (panel) itemListItem.SetFirstActiveItem();
     }
     if (!targetAreaItemPanel.empty()) itemListItem.SetUIAreaItemPanel(targetAreaItemPanel.front());
 }

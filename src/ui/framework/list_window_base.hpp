@@ -57,6 +57,9 @@ public:
                               std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel);
     virtual void InitItemList(UxCircularListManager* targetListManager,
                               UIAreaItemPanelRadioButton* targetAreaItemPanel);
+    /// Has each panel's first and second taps call this window and lights its first item; the first panel is
+    /// current at the end.
+    void InitItemListItem(std::span<const Link<UIAreaItemPanelRadioButton>> targetAreaItemPanel);
     /// Keeps the description label if the panel's tag has none at `descTextIndex`.
     virtual void ChangeCurrentUIAreaItemPanel(UIAreaItemPanelRadioButton* targetPanel, int descTextIndex);
     virtual void SetPageBack(int current, int num, int setPhysicalPageIndex, int currentLogicalPageIndex) {
