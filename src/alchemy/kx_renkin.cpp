@@ -21,8 +21,8 @@ constexpr int kBigPotLevel = 2;  // from this alchemy level on, three-material r
 
 struct State {
     Ref<CRenkinRecipeInfo> recipes;
-    Ref<MES_STRING_X_TABLE> hints;
-    std::vector<kx_renkin::RENKIN_MATINFO> materials;
+    Ref<MES_STRING_X_TABLE> pRenkinHintData;                 // null without the hint file
+    std::vector<kx_renkin::RENKIN_MATINFO> pEnableItemList;  // one entry per item-table position
 };
 
 State& state() { return engine::Immortal<State>(); }
@@ -150,7 +150,7 @@ namespace kx::kx_renkin {
 
 const Ref<CRenkinRecipeInfo>& RenkinRecipeInfo() { return state().recipes; }
 
-const std::vector<RENKIN_MATINFO>& EnableItemList() { return state().materials; }
+const std::vector<RENKIN_MATINFO>& EnableItemList() { return state().pEnableItemList; }
 
 int LoadRenkinRecipeInfo(const FileBytePtr& buffer) {
     State& s = state();
@@ -165,12 +165,12 @@ int LoadRenkinRecipeInfo(const FileBytePtr& buffer) {
     Debug::AssertMsg(static_cast<bool>(bytes), "recipe data file is not exist!");
     s.recipes = ReadTable(bytes, path);
 
-    s.hints = nullptr;
+    s.pRenkinHintData = nullptr;
     int size = 0;
     if (read && lang_func::LoadFile2_Lang(KX_RenkinDataHintPath, read, &size) && size > 0)
-        s.hints = menu_mes::LoadIDMessageText(read.PeekBytePtr(std::min(size, read.remain())), size);
+        s.pRenkinHintData = menu_mes::LoadIDMessageText(read.PeekBytePtr(std::min(size, read.remain())), size);
 
-    s.materials = BuildMaterialList(*s.recipes);
+    s.pEnableItemList = BuildMaterialList(*s.recipes);
     file::ChangeDir();
     return 1;
 }
@@ -183,7 +183,7 @@ int GetRecipeSaveDataElemNo(int recipe_no) {
 
 int IsCheckEnableRecipeItem(int item_no) {
     const int level = savedata::CheckRenkinLevel();
-    for (const RENKIN_MATINFO& entry : state().materials) {
+    for (const RENKIN_MATINFO& entry : state().pEnableItemList) {
         if (entry.item_no != item_no) continue;
         if ((entry.kyoka_bit & RENKIN_KYOKA_V1) && level < kBigPotLevel) return 1;
         if ((entry.kyoka_bit & (RENKIN_KYOKA_V1 | RENKIN_KYOKA_V2)) && level >= kBigPotLevel) return 1;
@@ -192,8 +192,8 @@ int IsCheckEnableRecipeItem(int item_no) {
 }
 
 int GetRenkinHintString(int hint_no, std::u16string& text) {
-    if (!state().hints) return 0;
-    MaybeText found = menu_mes::GetIDMessageText(state().hints, hint_no);
+    if (!state().pRenkinHintData) return 0;
+    MaybeText found = menu_mes::GetIDMessageText(state().pRenkinHintData, hint_no);
     if (!found) return 0;
     text = std::move(*found);
     return 1;
