@@ -2,7 +2,9 @@
 
 #include "alchemy/alchemy_pot_ui.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "menu/field/character_tab_window.hpp"
 #include "menu/field/field_character_tab.hpp"
+#include "menu/field/tool/field_party_bag_window.hpp"
 #include "text/lang/lang_func.hpp"
 #include "ui/message/message_window_utility.hpp"
 
@@ -24,6 +26,19 @@ bool TwoButtonSort() {
 
 void SlideBackClose(bool in) {
     if (const auto tab = FieldCharacterTab::Get()) in ? tab->SetOutCloseInBackClose() : tab->SetOutCloseOutBackClose();
+}
+
+void SlideTabs(bool in) {
+    const auto tabs = FieldCharacterTab::Get();
+    if (!tabs) return;
+    if (tabs->characterTab) tabs->characterTab->MoveWindow(in);
+    if (tabs->partyBag) tabs->partyBag->MoveWindow(in);
+}
+
+void EnableBagTab(bool on) {
+    const auto tabs = FieldCharacterTab::Get();
+    const auto bag = tabs ? tabs->partyBag.As<FieldPartyBagWindow>() : nullptr;
+    if (bag && bag->IsCreateWindow) bag->Enabled(on);
 }
 
 FieldAlchemyPot::PressCommonButton FlowButton() {

@@ -14,6 +14,10 @@ namespace alchemy_ctrl {
 
 /// The back and close buttons slide in (in) or out.
 void SlideBackClose(bool in);
+/// The members' tabs and the bag's tab slide in (in) or out.
+void SlideTabs(bool in);
+/// The bag's tab darkens while a question stands, and brightens again.
+void EnableBagTab(bool on);
 /// The back or close press of this frame, if any.
 FieldAlchemyPot::PressCommonButton FlowButton();
 void OpenMessage(int number, MessageWindow::Style style = MessageWindow::Style::MessageClick);

@@ -26,6 +26,7 @@
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_small_types.hpp"
+#include "menu/field/tool/field_party_bag_window.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/party_def.hpp"
 #include "save/savedata.hpp"
@@ -48,6 +49,11 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr int kHintFull = 2;
 constexpr int kHintAmbiguous = 1;
+
+FieldPartyBagWindow* BagTab(const Link<FieldCharacterTab>& tabs) {
+    const auto bag = tabs ? tabs->partyBag.As<FieldPartyBagWindow>() : nullptr;
+    return bag && bag->IsCreateWindow ? bag.get() : nullptr;
+}
 
 /// The item of a part: 0 the result, 1 to 3 the materials.
 int PartItem(const KX_RECIPE_INFO& recipe, int index) {
@@ -370,7 +376,9 @@ void AlchemyPotUI::Step() {
                 topWindow->Open();
             }
             SlideBackClose(true);
+            if (candidateWindow) candidateWindow->Close();
             if (recipeWindow) recipeWindow->Close();
+            if (freeWindow) freeWindow->Close();
             if (!isPotOpened) {
                 if (alchemyPot) alchemyPot->AnimPlayer().Play(AlchemyPot::Open, false);
                 snd_mngr::sndSePlay(statics().sndId, kLidOpenSound);
@@ -449,7 +457,15 @@ void AlchemyPotUI::Step() {
                 topWindow->Close();
             }
             if (recipeWindow) recipeWindow->Close();
+            if (candidateWindow) candidateWindow->Close();
+            SlideTabs(true);
             SlideBackClose(true);
+            // Free mixing draws on the bag alone: the members' tabs stand dark and deaf beside the lit bag.
+            if (ctrlCharTab) ctrlCharTab->DisableAndDarknessOnlyCharacterTab();
+            if (FieldPartyBagWindow* bag = BagTab(ctrlCharTab)) {
+                bag->LightBagBtn(true);
+                bag->InputEnabled(false);
+            }
             ctrlFree->InitCommand();
             go(Status::UpdateFreeAlchemy);
             break;
@@ -477,6 +493,10 @@ void AlchemyPotUI::Step() {
             SlideBackClose(false);
             SlideTabs(false);
             if (ctrlCharTab) ctrlCharTab->RevertOnlyCharacterTabStatus(-1);
+            if (FieldPartyBagWindow* bag = BagTab(ctrlCharTab)) {
+                bag->LightBagBtn(false);
+                bag->InputEnabled(true);
+            }
             if (firstNonEncount) {
                 firstNonEncount = false;
                 msgCnt = 0;

@@ -70,6 +70,7 @@ int CtrlAlchemyPotFree::MissCount() const { return mix ? mix->missCnt : 0; }
 
 void CtrlAlchemyPotFree::InitCommand() {
     if (!mix) mix = std::make_unique<AlchemyMixSequence>();
+    alchemy_ctrl::SlideTabs(false);
     if (pFreeWindow) pFreeWindow->Close();
     SlideBackClose(false);
     const bool big = AlchemyPotUI::Version() >= 2;
@@ -196,6 +197,7 @@ void CtrlAlchemyPotFree::MaterialSelect() {
                 ReleaseOneLock(kCheckLock);
                 needUnlockInputForUpdateCheckAlchemy = false;
             }
+            alchemy_ctrl::SlideTabs(true);
             if (window) window->Open();
             if (pCandidateWindow) {
                 pCandidateWindow->Close();
@@ -242,6 +244,7 @@ void CtrlAlchemyPotFree::CandidateSelect() {
                 }
                 candidates.Open();
             }
+            alchemy_ctrl::SlideTabs(false);
             SlideBackClose(true);
             Go(St::UpdateCandidateSelect);
             break;
@@ -331,6 +334,7 @@ void CtrlAlchemyPotFree::Sort() {
             }
             SlideBackClose(false);
             mix->Pieces().EnableColor(false);
+            alchemy_ctrl::EnableBagTab(false);
             Go(St::UpdateSort);
             break;
         case St::UpdateSort:
@@ -358,6 +362,7 @@ void CtrlAlchemyPotFree::Sort() {
                 window->SetListFlickAreaEnable(true);
             }
             mix->Pieces().EnableColor(true);
+            alchemy_ctrl::EnableBagTab(true);
             SlideBackClose(true);
             Refresh();
             Go(nextStatus);
@@ -380,6 +385,7 @@ void CtrlAlchemyPotFree::CheckAlchemy() {
             if (!noColliderInputLocked) NoColliderInput::LockInput();
             noColliderInputLocked = true;
             mix->Pieces().EnableColor(false);
+            alchemy_ctrl::EnableBagTab(false);
             for (int slot = 0; slot < pot().materialNum; ++slot)
                 MessageWindowUtility::SetGameItemNo(slot, pot().materialBuf[slot]);
             OpenMessage(pot().materialNum >= 3 ? kCheckThree : kCheckTwo, Style::MessageWithSelect2);
@@ -405,6 +411,7 @@ void CtrlAlchemyPotFree::CheckAlchemy() {
         case St::TermCheckAlchemy:
             if (window) window->LightCursor(true, pot().materialNum);
             mix->Pieces().EnableColor(true);
+            alchemy_ctrl::EnableBagTab(true);
             ReleaseNoColliderInput();
             Go(nextStatus);
             break;
@@ -418,6 +425,7 @@ void CtrlAlchemyPotFree::AlchemyAnimation() {
         case St::InitAlchemyAnimation:
             ReleaseOneLock(kCheckLock);
             if (window) window->Close();
+            alchemy_ctrl::SlideTabs(false);
             if (const KX_RECIPE_INFO* made = CreationOf(pot().materialBuf, pot().materialNum))
                 createRecipe = *made;
             else

@@ -153,6 +153,7 @@ TEST_F(FreeMixing, BackTakesOutTheLastThingAndLeavesAnEmptyPot) {
     EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "marsh mint");
     EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/Places/List02/Label"), "");
     field.Play("tap 75 904\nwait 20\ntap 75 904\nuntil alchemy == 18 300\nwait 10\nexpect locks == 0");
+    EXPECT_FALSE(AlchemyPotUI::Get()->freeWindow->IsOpen()) << "the top menu stands alone";
 }
 
 // The free window is still touchable as it slides away: a press on one of its buttons after free mixing has ended is
