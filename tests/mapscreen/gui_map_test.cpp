@@ -80,8 +80,18 @@ TEST(MapScreen, ADownsOpeningRunsItsSequenceIdlesInTheLocalViewAndGivesEverythin
     EXPECT_FALSE(MainCameraOn()) << "the field is switched off under the map";
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 
-    EXPECT_EQ(Vec2(PositionOf("Sprite (c03)")), Vec2(-480.0f, 432.0f));
-    EXPECT_EQ(Vec2(PositionOf("Sprite (b02)")), Vec2(-1248.0f, 1104.0f));
+    // The nine tiles round the player's own, c03, each one tile's size from the next.
+    for (const char row : {'b', 'c', 'd'}) {
+        for (int column = 2; column <= 4; ++column) {
+            const std::string tile = fmt::format("Sprite ({}{:02})", row, column);
+            EXPECT_EQ(Vec2(PositionOf(tile)),
+                      Vec2(-480.0f + 768.0f * static_cast<float>(column - 3), 432.0f - 672.0f * (row - 'c')))
+                << tile;
+        }
+    }
+    const Link<engine::Object> local = GUIMap::Get()->object().FindInTree("big_wmap");
+    ASSERT_TRUE(local);
+    EXPECT_EQ(Vec2(local->Find("change_panel/icon")->position()), Vec2(-2784.0f, 1776.0f));
     const Link<engine::Object> world = GUIMap::Get()->object().FindInTree("small_wmap");
     ASSERT_TRUE(world);
     const Vec3 cursor = world->FindInTree("icon_cursor")->position();
@@ -90,7 +100,7 @@ TEST(MapScreen, ADownsOpeningRunsItsSequenceIdlesInTheLocalViewAndGivesEverythin
     EXPECT_FALSE(guidmap::GuidMapKey(0));
 
     field.Back();
-    field.Play("until map_window == 0 300\nwait 10");
+    field.Play("until map_window == 0 300\nwait 10\nexpect mode == 1");
     EXPECT_TRUE(guidmap::GuidMapKey(0));
     EXPECT_TRUE(MainCameraOn());
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);

@@ -96,6 +96,24 @@ TEST(MiniMap, OnTheDownsThePictureTheSeaAndThePlacesFollowThePlayer) {
     EXPECT_NE(IconCopy("point_mapGrayd02").x, -99999.0f) << "the hollow is grey until visited";
 }
 
+// Once visited, Larkmead's icon turns blue at the same base, and the hollow's red.
+TEST(MiniMap, OnTheDownsVisitedPlacesChangeTheirIcons) {
+    test::TestField field{"k_14"};
+    mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, 300.0f});
+    field.Play(kSettled);
+    kx_main::SaveData().VisitMap(1, true);
+    kx_main::SaveData().VisitMap(12, true);
+    // The icons are laid out as the mini map is set up, here again from the magnifier.
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap/MiniMap/Close\nwait 20\ntap-on ButtonPanel(Clone)/Map");
+    field.Play(kSettled);
+    const Vec3 larkmead = IconCopy("point_mapBluem01");
+    EXPECT_NEAR(larkmead.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(larkmead.y, -1.525f, 1e-3f);
+    EXPECT_NE(IconCopy("point_mapRedd02").x, -99999.0f);
+    EXPECT_EQ(IconCopy("point_mapGraym01").x, -99999.0f);
+    EXPECT_EQ(IconCopy("point_mapGrayd02").x, -99999.0f);
+}
+
 // Without the chart the full map cannot open on the Downs, and the mini map darkens.
 TEST(MiniMap, WithoutTheChartTheDownsMapButtonIsOff) {
     test::TestField field{"k_14"};

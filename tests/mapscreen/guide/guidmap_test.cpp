@@ -78,8 +78,20 @@ TEST(GuideMapData, TheMenuPackGivesTheWorldPlacesAndTheirSavePoints) {
     EXPECT_EQ(larkmead.pos2, (std::array<std::int32_t, 2>{1856, 1188}));
     EXPECT_EQ(hollow.map_no, 12);
     EXPECT_EQ(hollow.flag, 2);
+    EXPECT_FLOAT_EQ(hollow.pos[0], -260.0f);
     EXPECT_NEAR(hollow.pos[1], -262.324f, 1e-3f);
     EXPECT_EQ(hollow.pos2, (std::array<std::int32_t, 2>{1856, 1055}));
+}
+
+// A place table that promises more than its bytes hold keeps what fits, and the pack's other members still load.
+TEST(GuideMapData, ABrokenPlaceTableLeavesTheMenuPackReadable) {
+    test::TestGame game{{"menu_places_broken"}};
+    kx_mapinfo::kxLoadMapName();
+    kx_menu::LoadMenuBasicData(true, 0, 0);
+    EXPECT_NE(test::TakeErrorText().find("wld2dpos.bin"), std::string::npos);
+    ASSERT_TRUE(guidmap::p_world_position_info_header());
+    EXPECT_EQ(guidmap::p_world_position_info_header()->data.size(), 1u);
+    EXPECT_TRUE(kx_menu::state().p_field_command_txtdata);
 }
 
 TEST(GuideMapData, ThreeHundredAndTwelveWorldPointsAtMost) {
