@@ -191,6 +191,10 @@ TEST(MapScreen, TheWorldMapSwitchesViewsAndZoomsByButtonsBarAndDoubleTap) {
     EXPECT_NEAR(knob->localPosition().x, knobStart - 30.0f, 0.01f) << "the knob stays under the finger";
     field.Play(fmt::format("move {} {}\nrelease\nwait 2", screen.x - 600, screen.y));
     EXPECT_FLOAT_EQ(knob->localPosition().x, -122.0f) << "a drag beyond the track leaves the knob at its end";
+    const Vec3 endAt = knob->position();
+    const Vec2 end(endAt.x + 320.0f, 480.0f - endAt.y);
+    field.Play(fmt::format("press {} {}\nmove {} {}\nrelease\nwait 2", end.x, end.y, end.x + 900, end.y));
+    EXPECT_FLOAT_EQ(knob->localPosition().x, 122.0f) << "and at its other end the other way";
     field.Step(2);
     EXPECT_NE(map->localPosition().x, before.x) << "the zoomed map follows the knob";
 
@@ -272,6 +276,31 @@ TEST(MapScreen, PlaceMarkersFollowTheVisitsAndTheWorldCursorStaysOnTheMap) {
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
     kx_main::SaveData().VisitMap(1, false);
+}
+
+// Far west and north of the island the world cursor stops at the map's other edges.
+TEST(MapScreen, TheWorldCursorStopsAtTheWestAndNorthEdges) {
+    test::TestField field{"k_14"};
+    const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+    player->SetPosition({0.0f, 0.0f, 300.0f});
+    field.Step(2);
+    bool moved = false;
+    test::TestEngine::EveryFrame(engine::frame::Phase::End, [&] {
+        if (!moved && DetailStatus() == 8) {
+            player->SetPosition({-60000.0f, 0.0f, -50000.0f});
+            moved = true;
+        }
+    });
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+    ASSERT_TRUE(moved);
+    const Link<engine::Object> world = InScreen("small_wmap");
+    ASSERT_TRUE(world);
+    const Vec3 cursor = world->FindInTree("icon_cursor")->position();
+    EXPECT_FLOAT_EQ(cursor.x, -295.0f);
+    EXPECT_FLOAT_EQ(cursor.y, 232.23215f + 38.0f);
+    player->SetPosition({0.0f, 0.0f, 300.0f});
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }
 
 // The town's projection is what a scene camera standing where the text says would see, drawn at 4:3 whatever the
