@@ -285,7 +285,7 @@ void GUIMapDetailBase::SetSlideBar() {
 
 void GUIMapDetailBase::DragMap(Vec3 fromWorld, Vec3 toWorld) {
     engine::Object* const map = ZoomTarget();
-    if (!IsZoomed() || !map) return;
+    if (status != kUpdateBigMap || !map) return;
     const Link<engine::Object> area = map->parent();
     const Vec3 step = area ? area->ToLocal(toWorld) - area->ToLocal(fromWorld) : toWorld - fromWorld;
     Vec3 at = map->localPosition();

@@ -80,8 +80,8 @@ public:
     virtual void OnPlusMinus();
     virtual bool IsThereCloseButton() { return true; }
 
-    virtual void OnPlus();
-    virtual void OnMinus();
+    void OnPlus();
+    void OnMinus();
     /// While zoomed, moves the map by a finger's move between two world points: up and down by itself, as far as its
     /// picture still fills the map's area, and sideways through the zoom bar's button, which the map follows.
     void DragMap(Vec3 fromWorld, Vec3 toWorld);
@@ -104,8 +104,6 @@ protected:
     virtual void PostCreateStep() {}
     virtual void PostCloseFadeOutStep() {}
     virtual int FirstIdleStatus() const { return kUpdateSmallMap; }
-    /// Whether the map is zoomed in, so that a drag moves it.
-    virtual bool IsZoomed() const { return status == kUpdateBigMap; }
     virtual void EveryStep() {}
     /// The object that zooms, and the zoom bar.
     virtual engine::Object* ZoomTarget() const = 0;
@@ -130,8 +128,6 @@ protected:
     GUIMapWindow* pMapTopWindow = nullptr;
     FieldCloseButtonWindow* pCloseBtn = nullptr;
     Vec3 mapPosDefault{0.0f};
-    /// The idle status for which plus and minus were last dimmed; 0 makes the next idle step dim them again.
-    int zoomShownFor = 0;
     Link<engine::Object> guiMap, guiMapWindow, mapTop, plusButton, minusButton, switchButton, iconButton, slideBar;
 
 private:
@@ -142,6 +138,7 @@ private:
 
     bool failedLoad = false;
     int fadeWait = 0;
+    int zoomShownFor = 0;
 };
 
 }  // namespace kx

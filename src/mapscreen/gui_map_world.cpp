@@ -17,12 +17,10 @@
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/world/field_ship.hpp"
-#include "mapscreen/gui_scale_map.hpp"
 #include "mapscreen/guide/guidmap.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "save/kx_save_data.hpp"
 #include "ui/framework/back_ground_ui.hpp"
-#include "ui/framework/gui_utility.hpp"
 #include "ui/framework/ux_camera_2d_control.hpp"
 
 namespace kx {
@@ -320,8 +318,8 @@ void GUIMapWorld::SetMapDrawItem() {
     }
     // 9 to 11.
     SetActive(switchButton, true);
-    SetActive(plusButton, true);
-    SetActive(minusButton, true);
+    SetActive(plusButton, !isLocalMap);
+    SetActive(minusButton, !isLocalMap);
     // The menus' background, where the scene has one.
     if (BackGroundUI::Instance()) {
         BackGroundUI::DispStart(true, BackGroundUI::DEFAULT_PREFAB_PATH);
@@ -340,8 +338,9 @@ void GUIMapWorld::ExchangeMapDrawItem() {
         bigMapPanel->set_localPosition(Vec3(big.x, big.y, small.z));
         smallMapPanel->set_localPosition(Vec3(small.x, small.y, big.z));
     }
-    SetActive(plusButton, true);
-    SetActive(minusButton, true);
+    SetActive(plusButton, !isLocalMap);
+    SetActive(minusButton, !isLocalMap);
+    SetActive(slideBar, !isLocalMap);
 }
 
 void GUIMapWorld::OnExchangeWorldLocal() {
@@ -356,7 +355,6 @@ void GUIMapWorld::OnExchangeWorldLocal() {
         if (!std::exchange(crossFadeLock, true)) engine::UICamera::LockInput(object().name);
     }
     isCapturedStart = crossFade;
-    ZoomLocal(false);
     isLocalMap = !isLocalMap;
     ToggleLabel(switchButton ? switchButton->Find("Label_blue").get() : nullptr, kSwitchMessage, kSwitchMessageLocal);
     ToggleCurrentStatus(Status::UpdateSmallMap, Status::UpdateLocalMap);
@@ -383,57 +381,7 @@ void GUIMapWorld::StepCrossFade() {
     }
 }
 
-void GUIMapWorld::EveryStep() {
-    StepCrossFade();
-    if (status != static_cast<int>(Status::UpdateLocalMap)) {
-        localZoomShown = -1;
-        return;
-    }
-    if (localZoomed) SlideMap();
-    ShowLocalZoomLimit();
-}
-
-bool GUIMapWorld::IsZoomed() const {
-    return GUIMapDetailBase::IsZoomed() || (status == static_cast<int>(Status::UpdateLocalMap) && localZoomed);
-}
-
-void GUIMapWorld::OnPlus() {
-    if (status != static_cast<int>(Status::UpdateLocalMap)) return GUIMapDetailBase::OnPlus();
-    ZoomLocal(true);
-}
-
-void GUIMapWorld::OnMinus() {
-    if (status != static_cast<int>(Status::UpdateLocalMap)) return GUIMapDetailBase::OnMinus();
-    ZoomLocal(false);
-}
-
-void GUIMapWorld::OnPlusMinus() {
-    if (status != static_cast<int>(Status::UpdateLocalMap)) return GUIMapDetailBase::OnPlusMinus();
-    ZoomLocal(!localZoomed);
-}
-
-void GUIMapWorld::ZoomLocal(bool in) {
-    if (!bigMap || in == localZoomed) return;
-    if (const Link<engine::TweenScale> tween = bigMap->Get<engine::TweenScale>()) {
-        tween->blockInputOnPlay = engine::BlockInputOnPlay::All;
-        tween->Play(in);
-    }
-    if (in) localPosDefault = bigMap->localPosition();
-    bigMap->set_localPosition(localPosDefault);
-    if (const Link<engine::TweenPosition> bar = slideBar ? slideBar->Get<engine::TweenPosition>() : nullptr) {
-        if (in)
-            if (const Link<GUIScaleMapSlider> slider = slideBar->Get<GUIScaleMapSlider>()) slider->InitSlidePos();
-        bar->Play(in);
-    }
-    localZoomed = in;
-}
-
-void GUIMapWorld::ShowLocalZoomLimit() {
-    if (std::exchange(localZoomShown, localZoomed ? 1 : 0) == (localZoomed ? 1 : 0)) return;
-    if (plusButton) GUIUtility::EnableObjectColor(*plusButton, !localZoomed);
-    if (minusButton) GUIUtility::EnableObjectColor(*minusButton, localZoomed);
-    zoomShownFor = 0;
-}
+void GUIMapWorld::EveryStep() { StepCrossFade(); }
 
 void GUIMapWorld::OnSwitchIconVisible() {
     for (const Link<engine::Object>& icons : {smallMapIcon, bigMapIcon})

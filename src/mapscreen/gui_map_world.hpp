@@ -48,10 +48,6 @@ public:
     void OnClose() override;
     void OnSwitchIconVisible() override;
     void OnExchangeWorldLocal();
-    /// In the local view plus and minus zoom the blocks round the player, which keep the view's status.
-    void OnPlus() override;
-    void OnMinus() override;
-    void OnPlusMinus() override;
     void OnDestroyInner() override;
 
     void SetOpenFadeOutDelegate(FadeFuncion f) { openFadeOut = std::move(f); }
@@ -84,11 +80,8 @@ protected:
     /// The controlled character's position and rotation into `playerPos` and `playerRot`.
     void GetPlayerInfo();
     void EveryStep() override;
-    engine::Object* ZoomTarget() const override {
-        return status == static_cast<int>(Status::UpdateLocalMap) ? bigMap.get() : smallMap.get();
-    }
+    engine::Object* ZoomTarget() const override { return smallMap.get(); }
     engine::Object* ZoomPicture() const override;
-    bool IsZoomed() const override;
 
 private:
     void OnDestroy() override { OnDestroyInner(); }
@@ -96,10 +89,6 @@ private:
     void SetMapDrawItem();
     void ExchangeMapDrawItem();
     void StepCrossFade();
-    /// Zooms the local view in or out, with the zoom bar, as plus and minus do the world view.
-    void ZoomLocal(bool in);
-    /// Shows which of plus and minus has something left to do in the local view.
-    void ShowLocalZoomLimit();
     Link<engine::Object> Layer(bool local, std::string_view name) const;
 
     bool isLocalMap = false, isCapturedStart = false;
@@ -107,9 +96,6 @@ private:
     Link<CapturedBgUx> capturedBgUx;
     CapturedBgUxFade capturedBgUxFade;
     bool crossFadeLock = false;
-    bool localZoomed = false;
-    int localZoomShown = -1;
-    Vec3 localPosDefault{0.0f};
     Link<engine::Object> worldMap, bigMap, bigMapAll, smallMap, bigMapPanel, bigMapIcon, smallMapPanel, smallMapIcon,
         mapAlphaFadeCapture;
     std::array<MapIcon, TandD_MAP_ICON_MAX> mBigMapIcon{}, mSmallMapIcon{};

@@ -154,29 +154,18 @@ std::string LabelOf(std::string_view path) {
     return label ? engine::ToUtf8(label->processedText()) : std::string();
 }
 
-// The Downs' world map: plus, minus and a double tap zoom the local view; the switch cross-fades to the world view
-// behind a lock that the fade gives back; there plus zooms and brings the bar, whose knob stops at the track's ends,
-// minus puts the map back where it was, and a double tap toggles the zoom.
+// The Downs' world map: the switch cross-fades to the world view behind a lock that the fade gives back, plus zooms
+// and brings the bar, whose knob stops at the track's ends, minus puts the map back where it was, and a double tap on
+// the map toggles the zoom only in the world view.
 TEST(MapScreen, TheWorldMapSwitchesViewsAndZoomsByButtonsBarAndDoubleTap) {
     test::TestField field{"k_14"};
     mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, 300.0f});
     field.Play("until minimap == 6 300\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
     EXPECT_EQ(LabelOf("Label_blue"), "World map");
-    // The local view zooms by plus, minus and a double tap as well, and stays the local view.
-    const Link<engine::Object> local = InScreen("big_wmap");
-    ASSERT_TRUE(local);
-    field.Play("tap 320 500\ntap 320 500\nwait 10\nexpect mapscreen == 15");
-    EXPECT_FLOAT_EQ(local->localScale().x, 2.0f);
-    field.Play("tap-on btn_Plus\nwait 10\nexpect mapscreen == 15");
-    EXPECT_FLOAT_EQ(local->localScale().x, 2.0f) << "plus while zoomed does nothing";
-    field.Play("tap-on btn_Minus\nwait 10\nexpect mapscreen == 15\nexpect locks == 0");
-    EXPECT_FLOAT_EQ(local->localScale().x, 1.0f);
-    field.Play("tap-on btn_Plus\nwait 10");
-    EXPECT_FLOAT_EQ(local->localScale().x, 2.0f);
+    field.Play("tap 320 500\ntap 320 500\nwait 10\nexpect mapscreen == 15");  // no zoom in the local view
 
     field.Play("tap-on btn_04blue\nwait 1\nexpect mapscreen == 13\nexpect locks > 0\nuntil locks == 0 40");
     EXPECT_EQ(LabelOf("Label_blue"), "Local map");
-    EXPECT_FLOAT_EQ(local->localScale().x, 1.0f) << "the local view is unzoomed when it is left";
     const Link<engine::Object> map = InScreen("small_wmap");
     ASSERT_TRUE(map);
     const Vec3 before = map->localPosition();
