@@ -237,6 +237,8 @@ std::vector<AlchemyWindowBase*> AlchemyPotUI::Pieces() const {
     return pieces;
 }
 
+bool AlchemyPotUI::Built(const GUIWindow& window) { return window.IsCreateWindow && window.windowInstance; }
+
 void AlchemyPotUI::GiveUp(std::string_view what) {
     engine::ReportError(object().name, fmt::format("the pot's {} cannot be made", what));
     SetAlchemyPotUIExit(Exit::FieldTopMenu);
@@ -367,8 +369,11 @@ void AlchemyPotUI::Step() {
             break;
         case Status::TermPotLvUp: go(Status::InitTop); break;
         case Status::InitTop:
-            // The top window must exist before it can slide in.
-            if (topWindow && !(topWindow->IsCreateWindow && topWindow->windowInstance)) break;
+            // Windows are built at once from what was read: one that read but built nothing never will.
+            if (topWindow && !Built(*topWindow)) {
+                GiveUp("top window");
+                break;
+            }
             ReleaseEveryLock();
             SlideTabs(false);
             if (topWindow) {
@@ -412,7 +417,10 @@ void AlchemyPotUI::Step() {
             go(Status::InitRecipeAlchemy);
             break;
         case Status::InitRecipeAlchemy:
-            if (!(recipeWindow->IsCreateWindow && recipeWindow->windowInstance)) break;
+            if (!Built(*recipeWindow)) {
+                GiveUp("recipe note");
+                break;
+            }
             SlideTabs(false);
             if (topWindow) topWindow->Close();
             SlideBackClose(true);
@@ -450,8 +458,10 @@ void AlchemyPotUI::Step() {
             go(Status::InitFreeAlchemy);
             break;
         case Status::InitFreeAlchemy:
-            if (!(freeWindow->IsCreateWindow && freeWindow->windowInstance)) break;
-            if (!(recipeWindow->IsCreateWindow && recipeWindow->windowInstance)) break;
+            if (!Built(*freeWindow) || !Built(*recipeWindow)) {
+                GiveUp("free mixing");
+                break;
+            }
             if (topWindow) {
                 topWindow->ClearPress();
                 topWindow->Close();

@@ -23,6 +23,7 @@ class AlchemyPotFreeWindow;
 class AlchemyPotRecipeWindow;
 class AlchemyPotTopWindow;
 class AlchemyWindowBase;
+class GUIWindow;
 class CtrlAlchemyPotFree;
 class CtrlAlchemyPotRecipe;
 class CtrlAlchemyPotTop;
@@ -176,6 +177,8 @@ private:
     bool WindowsMoving() const;
     /// The pot scene's pieces that the stored object has, each once.
     std::vector<AlchemyWindowBase*> Pieces() const;
+    /// Whether the window stands on the screen with its instance.
+    static bool Built(const GUIWindow& window);
     /// A window that cannot be made: the screen says so, fades back and closes rather than wait.
     void GiveUp(std::string_view what);
 

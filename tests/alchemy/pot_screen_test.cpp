@@ -7,7 +7,9 @@
 #include "sound/se/snd_mngr.hpp"
 #include "sound/se/snd_port_info.hpp"
 #include "sound/stream/strm_manager.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "support/zip.hpp"
 
 namespace kx::test {
 namespace {
@@ -71,6 +73,29 @@ TEST(PotScreen, WhereMonstersProwlThePotNeverGreets) {
     field.Play("until alchemy == 18 300\nexpect message_window == \"\"");
     EXPECT_FALSE(kx_main::SaveData().GetBitFlag(AlchemyPotUI::kFirstNonEncountFlag));
     field.Play(kClose);
+}
+
+// A window whose stored object reads but holds nothing to build from closes the pot with a report, never a wait.
+TEST(PotScreen, AWindowThatBuildsNothingClosesThePotWithAReport) {
+    const struct {
+        std::string_view window, reach, report;
+    } cases[] = {
+        {"AlchemyPotTop", "", "top window"},
+        {"AlchemyPotRecipe", "until alchemy == 18 300\nwait 20\ntap-on AlchemyPotTop(Clone)/Recipe\n", "recipe note"},
+        {"AlchemyPotFree", "until alchemy == 18 300\nwait 20\ntap-on AlchemyPotTop(Clone)/Free\n", "free mixing"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.window);
+        TestField field{"m01"};
+        SetPot(1);
+        kx_main::SaveData().SetBitFlag(AlchemyPotUI::kFirstNonEncountFlag, true);
+        field.WriteFile(fmt::format("Ux/Renkin/{}.stage3d", each.window),
+                        MakeZip({{"manifest.json", R"({"objects": []})"}}));
+        field.Play(kOpenPot);
+        field.Play(each.reach);
+        field.Play("until alchemy == -1 300\nwait 30\nexpect menu == \"StrategyTop\"\nexpect locks == 0");
+        EXPECT_THAT(TakeErrorText(), testing::HasSubstr(fmt::format("the pot's {} cannot be made", each.report)));
+    }
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void GUIDelayWindow::CreateStart() {
     m_awaitsInstance = false;
     PreCreate();
     CreateFromTemplate();
-    PostWindowCreate();
+    // A stored object that read but holds nothing to build from leaves no instance: the owner sees it and gives up.
+    if (IsCreateWindow) PostWindowCreate();
 }
 
 void GUIDelayWindow::DestroyWindow(float delay) {
