@@ -12,6 +12,10 @@
 #include "save/kx_save_data.hpp"
 #include "save/party_def.hpp"
 #include "save/save_def.hpp"
+#include "sound/front/kx_sound.hpp"
+#include "sound/front/system_se_call.hpp"
+#include "sound/se/snd_mngr.hpp"
+#include "sound/se/snd_port_info.hpp"
 #include "support/test_field.hpp"
 
 namespace kx::test {
@@ -25,6 +29,18 @@ std::string RowText(int row, std::string_view label) { return Text(fmt::format("
 
 /// The screen's y of row k's middle, while the list stands at its top.
 int RowY(int row) { return static_cast<int>(480.0f - (107.5f - 185.0f * static_cast<float>(row))); }
+
+/// The choose and decide sounds asked for since the last call, taken before the sound step hears them.
+std::vector<int> TakeSounds() {
+    std::vector<int> sounds;
+    for (const int sound : {SystemSeCall::SY_CONSOLE_OK, SystemSeCall::SY_OK}) {
+        auto& queue = snd_mngr::GetSeInfo(kx_sound::GetSystemSndID(), sound)->m_MesCommand.messageQueue;
+        for (; queue.Oldest() != SndMessage::MES_NONE; queue.Take()) {
+            if (queue.Oldest() == SndMessage::MES_PLAY) sounds.push_back(sound);
+        }
+    }
+    return sounds;
+}
 
 /// A recipe table of eight recipes of lamp oil with another thing, wholly known, in the sample's place.
 std::vector<std::uint8_t> EightOilRecipes() {
@@ -86,6 +102,14 @@ protected:
         field.Play("tap-on AlchemyPotFree(Clone)/Formula/AlchemyCandidateBtn/BtnRenkinCandidate\nwait 40");
     }
     void TapRow(int row) { field.Play(fmt::format("tap 320 {}\nwait 6", RowY(row))); }
+    /// A tap on a row, and the sounds that it asked for in the frame of its release.
+    std::vector<int> TapRowHearing(int row) {
+        TakeSounds();
+        field.Play(fmt::format("tap 320 {}", RowY(row)));
+        std::vector<int> sounds = TakeSounds();
+        field.Play("wait 6");
+        return sounds;
+    }
 
     static AlchemyPotCandidateWindow& Window() { return *AlchemyPotUI::Get()->candidateWindow; }
 
@@ -194,14 +218,14 @@ TEST_F(EightCandidates, FiveRowsServeEightAndDragsOfHalfARowEndOnTheBorder) {
 TEST_F(EightCandidates, AFirstTapChoosesAndASecondOnTheSameRowDecides) {
     PutIn("lamp oil");
     OpenCandidates();
-    TapRow(0);
+    EXPECT_EQ(TapRowHearing(0), std::vector{0});
     EXPECT_EQ(Window().SelectCandidateRecipeIndex(), 0);
     EXPECT_TRUE(Window().IsPressedCandidate());
-    TapRow(1);
+    EXPECT_EQ(TapRowHearing(1), std::vector{0});
     EXPECT_EQ(Window().SelectCandidateRecipeIndex(), 1) << "another row is only chosen";
     EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "lamp oil");
     EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List02/Label"), "");
-    TapRow(1);  // decided: candidate 1 is recipe 2, lamp oil and bitter cress
+    EXPECT_EQ(TapRowHearing(1), std::vector{41});  // decided: candidate 1 is recipe 2, lamp oil and bitter cress
     field.Play("wait 40\nexpect locks == 0");
     EXPECT_FALSE(Window().IsOpen());
     EXPECT_EQ(Text("AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "lamp oil");
