@@ -325,6 +325,11 @@ void AlchemyPotFreeWindow::DropPress() {
     alchemy_ctrl::ReleaseLockIfHeld(kLockName);
 }
 
+void AlchemyPotFreeWindow::ForgetCursor() {
+    recordLastCursor = MakeRef<ToolPartyBagTabedCursorRecordData>();
+    SetCursorRecordData(recordLastCursor);
+}
+
 void AlchemyPotFreeWindow::TwiceTapItem() { pressBtn = FreePressBtn::ActivateRadioBtn; }
 
 void AlchemyPotFreeWindow::ChangeList(int /*opt*/) {

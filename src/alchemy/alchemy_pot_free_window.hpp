@@ -163,6 +163,8 @@ public:
     void set_PressBtn(FreePressBtn press) { pressBtn = press; }
     /// Forgets a press that nobody will take, giving back the lock that a button's press took.
     void DropPress();
+    /// The window takes a new empty cursor record: what it touches from now on is not remembered for the next visit.
+    void ForgetCursor();
 
     /// Reads the bag again on the chosen tab and puts the cursor back where its record says.
     void ChangeList() { ChangeList(CHANGE_LIST_ARG_DUMMY); }

@@ -493,6 +493,8 @@ void AlchemyPotUI::Step() {
         case Status::TermFirstNonEncountOut: go(Status::InitEndFadeOut); break;
         case Status::Close:
             ReleaseEveryLock();
+            // The bag cursor is not kept once the pot closes.
+            if (freeWindow) freeWindow->ForgetCursor();
             if (topWindow) {
                 topWindow->ClearPress();
                 topWindow->Close();
