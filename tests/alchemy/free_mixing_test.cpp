@@ -208,5 +208,43 @@ TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag)
     EXPECT_THAT(rows, testing::ElementsAre("marsh mint", "river pearl"));
 }
 
+// Tobin's given recipe found by hand: lamp oil and river pearl make the amber bead, and the recipe is made.
+TEST_F(FreeMixing, LampOilAndARiverPearlMakeTheAmberBead) {
+    constexpr int kOil = 310, kAmberBead = 244;
+    CKxSaveData& save = kx_main::SaveData();
+    save.UserData.GetItem(kBagHolder, kOil, 1);
+    save.RenkinData.KnowRecipe(1, 1);
+    save.SetBitFlag(alchemy_mix::kFirstResultFlag, true);  // the kettle helm came first
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
+    PutIn("lamp oil");
+    PutIn("river pearl");
+    field.Play(
+        "tap-on AlchemyPotFree(Clone)/Formula/AlchemyBtn/BtnRenkin\nuntil message_window contains \"in the pot?\" 100");
+    EXPECT_THAT(kxplay::ReadState("message_window"),
+                testing::AllOf(testing::HasSubstr("lamp oil"), testing::HasSubstr("river pearl")));
+    field.Play("wait 30\ntap-on \"MessageWindowSelect2(Clone)/Left\"\nwait 30");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60 * 30 && kxplay::ReadState("message_window") != "Mix something else?"; frame += 10) {
+        const std::string text = kxplay::ReadState("message_window");
+        if (!text.empty() && (shown.empty() || shown.back() != text)) {
+            shown.push_back(text);
+            field.Play("wait 10\ntap 320 500");
+        } else {
+            field.Play("wait 10");
+        }
+    }
+    using testing::HasSubstr;
+    EXPECT_THAT(shown, testing::ElementsAre(HasSubstr("hums..."), HasSubstr("Out comes the amber bead"),
+                                            HasSubstr("A new recipe"), HasSubstr("puts the amber bead in the bag")));
+    field.Play(
+        "wait 30\ntap-on \"MessageWindowSelect2(Clone)/Right\"\nuntil alchemy == -1 300\nuntil menu_opened == 0 "
+        "300\nwait 30\nexpect locks == 0");
+    EXPECT_EQ(InBag(kAmberBead), 1);
+    EXPECT_EQ(InBag(kOil), 0);
+    EXPECT_EQ(InBag(kPearl), 0);
+    EXPECT_EQ(InBag(kMint), 1);
+    EXPECT_EQ(kxplay::ReadState("recipe:1"), "3");
+}
+
 }  // namespace
 }  // namespace kx::test
