@@ -1,6 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_panel.hpp"
 #include "facility/i_money_window.hpp"
+#include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "text/message.hpp"
@@ -93,6 +94,17 @@ TEST_F(MoneyWindow, CountsByItselfOneStepAFrameOrShowsTheAmountAtOnce) {
     window->UpdateDispCount();
     EXPECT_TRUE(window->IsFinishedDispCount());
     EXPECT_EQ(window->GetDispMoney(), 70);
+}
+
+TEST_F(MoneyWindow, ThePrizeExchangesPurseCountsOneCoinInTheSingular) {
+    kx_menu::state().menu_info.mode = KX_CMD_CASINO_SHOP;
+    control->SetAutoAnimation(false);
+    for (const auto& [coins, shown] : {std::pair{1, u"1 coin"}, {2, u"2 coins"}, {0, u"0 coins"}, {1, u"1 coin"}}) {
+        kx_main::SaveData().CasinoData.set_Coin(coins);
+        if (!window->IsOpen()) control->Open();
+        game.Step(2);
+        EXPECT_EQ(Shown(), shown) << coins;
+    }
 }
 
 TEST_F(MoneyWindow, AReservedCloseWaitsForTheCountAndHalfASecond) {
