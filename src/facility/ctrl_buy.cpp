@@ -328,11 +328,13 @@ bool CtrlBuy::Run() {
             return true;
         case Status::InitSelectWhom:
             if (pBuyWindow) pBuyWindow->Close();
+            // Dim every row first: opening the carrier's choice lights the row of the one it stands on, which
+            // dimming after it would leave dark until the player chose again.
+            if (pPartyItemWindow) pPartyItemWindow->SetEnableParty(kNoRows);
             if (pCharSelWindow) {
                 pCharSelWindow->Open(selectItem, selectNum, GetItemMoney(selectItem, selectNum));
                 pCharSelWindow->SetEnable(true);
             }
-            if (pPartyItemWindow) pPartyItemWindow->SetEnableParty(kNoRows);
             CloseIf(pBackBtn);
             CloseIf(pCloseBtn);
             OpenIf(pBackCloseBtn);

@@ -136,6 +136,28 @@ TEST_F(ShopScreen, TheRowOfAMemberWearingTheGoodsShowsItsValueInWords) {
     EXPECT_EQ(heroRow("EquipNow/Point"), before);
 }
 
+// Asked who carries the goods, the rows beside the choice light the one it stands on and dim the others: the hero's
+// as it opens, the bag's once the bag is touched.
+TEST_F(ShopScreen, TheCarriersChoiceLightsTheRowOfTheOneItStandsOn) {
+    Open();
+    field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30\ntap-on Pages/Forward\nwait 30");
+    field.Play("tap-on Page1/Items/Row0\nwait 10\ntap-on Use/Buy");
+    ASSERT_TRUE(StepTo(Buy::UpdateSelectNum));
+    field.Step(20);
+    field.Play("tap-on Decide\nwait 30\ntap-on Left\nwait 30\ntap 320 500");
+    ASSERT_TRUE(StepTo(Buy::UpdateSelectWhom));
+    field.Step(30);
+    const auto brightness = [&](std::string_view row) {
+        const Link<engine::Object> tag = Shop()->partyItemStatus->windowInstance->FindInTree(row);
+        const auto labels = tag->GetAllInTree<engine::UILabel>(engine::Search::InactiveToo);
+        return labels.empty() ? -1.0f : std::max({labels[0]->color.r, labels[0]->color.g, labels[0]->color.b});
+    };
+    EXPECT_GT(brightness("Win08_1"), brightness("InfoBag") + 0.1f) << "the hero's row is lit, the bag's dim";
+    Shop()->charaSelectWindow->ActiveItemTargetChar(kBagHolder);
+    field.Step();
+    EXPECT_GT(brightness("InfoBag"), brightness("Win08_1") + 0.1f);
+}
+
 // A hat bought for the hero and put on at once: the keeper's words after it name him, and he wears it.
 TEST_F(ShopScreen, GoodsPutOnAtOnceAreWornAndTheWordsNameTheWearer) {
     Open();
