@@ -7,18 +7,19 @@
 namespace kx {
 namespace {
 
-// The sample's meadow on the Downs is its encounter tile: walking the road counts nothing, walking the long grass
-// counts down, and the pass in which the countdown runs out starts a random battle there, with the meadow's creatures.
-TEST(Meadow, OnlyTheLongGrassCountsDownAndTheBattleStartsInThePassThatRunsOut) {
+// The sample's meadow on the Downs is its encounter tile: the open Downs count down a quarter as fast as the long
+// grass, and the pass in which the countdown runs out starts a random battle there, with the meadow's creatures.
+TEST(Meadow, TheLongGrassCountsDownFastestAndTheBattleStartsInThePassThatRunsOut) {
     test::TestField field{"k_14"};
     field.Step(5);
     CEncountMonsters& encounters = kx_battle::EncountMonsters();
     ASSERT_TRUE(encounters.IsLoaded());
     encounters.NextEncountDistance = 1000.0f;
     field.Play("walk-to -2300 -1200 900");
-    EXPECT_EQ(encounters.NextEncountDistance, 1000.0f) << "off the grass";
+    const float offTheGrass = encounters.NextEncountDistance;
+    EXPECT_LT(offTheGrass, 1000.0f) << "the open Downs count down too";
     field.Play("walk-to -2800 -1200 300");
-    EXPECT_NEAR(encounters.NextEncountDistance, 1000.0f - 500.0f * 0.05f, 3.0f) << "500 units of grass: 25 m";
+    EXPECT_NEAR(encounters.NextEncountDistance, offTheGrass - 500.0f * 0.05f, 3.0f) << "500 units of grass: 25 m";
 
     encounters.NextEncountDistance = 2.0f;
     kx_battle::Encount_TileNo() = 0;
