@@ -6,8 +6,10 @@
 #include "app/scene/plain_draw.hpp"
 #include "battle/core/btl_cmn.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
+#include "engine/core/errors.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "field/chara/turn_head.hpp"
@@ -106,7 +108,12 @@ engine::Routine LoadBattleData(Link<kxCScene> scene, Link<mgCStack> stack) {
     kx_mainchara::AllocMainCharaBtlInStack(stack, true);
     kx_mainchara::AllocMainCharaShieldStack(stack, true);
     // Not into the shared read buffer: it is kept over frames, and a missing file must read as no data.
-    const FileBytePtr pack = file::LoadFile2("chara/battle.pac");
+    const FileBytePtr pack = file::LoadFile2(kx_battle_data::BTL_DATAPACK_FILEPATH);
+    // Without it the field has no encounter table, and the party would walk the wilds without ever meeting a monster.
+    if (pack.isNull()) {
+        engine::ReportError(file::GetDevFullPath(kx_battle_data::BTL_DATAPACK_FILEPATH),
+                            "the battle pack is missing: no monster is met on this map");
+    }
     PrepareBattleMusic(*scene, *stack);
     co_yield LoadBattleInMotions(scene);
     kx_battle::LoadBattleDataFile(pack);
