@@ -47,7 +47,8 @@
 namespace kx::kx_main {
 namespace {
 
-constexpr int kGuiSetUpFrames = 120;  // at most, so that a field interface that never finishes is not waited for
+constexpr int kGuiSetUpFrames = 120;    // at most, so that a field interface that never finishes is not waited for
+constexpr uint32_t kBattleDrawOff = 1;  // the bit by which the battle hides a character
 constexpr int EV_BTL_BOSS_FATS = 9012, EV_BTL_BOSS_KAIRYU = 9013, EV_BTL_BTLLOAD_VS_MYTEAM = 9124;
 constexpr int EV_BTL_TRESURE_00 = 9200, EV_BTL_TRESURE_02 = 9202, kFieldBattleMapsEnd = 9299;
 constexpr int kKairyuTile = 2902, kKairyuFallbackTile = 2910;
@@ -298,6 +299,8 @@ engine::Routine BattleFrame(kxCScene& scene) {
     } else {
         RestoreField(scene, result);
     }
+    const EVBTL type = kx_ctrl_ext::GetRunEventBtlInfo().btl_type;
+    const bool loose_end = !(eventBattle && (type == EVBTL_BTLLOAD_MYTEAM || type == EVBTL_BTLLOAD_ENEMY));
     for (int slot = 0; slot < 5; ++slot) {
         const Ref<CCharacter2> chara = scene.GetCharacter(slot);
         if (slot != scene.GetControlCharaID()) scene.ResetActive(SCNID::CHARA, slot);
@@ -306,10 +309,11 @@ engine::Routine BattleFrame(kxCScene& scene) {
             chara->SetSoundNearDist(160.0f);
             chara->SetSoundFarDist(1'200.0f);
             chara->SetSoundDistVolMinMax(0.0f, 2.0f);
+            // A bout of the ring hides the party while its team fights, and the party's records come back only
+            // after the battle has shown its members: the field shows them again itself.
+            if (!loose_end) chara->ResetDrawOffFlag(kBattleDrawOff);
         }
     }
-    const EVBTL type = kx_ctrl_ext::GetRunEventBtlInfo().btl_type;
-    const bool loose_end = !(eventBattle && (type == EVBTL_BTLLOAD_MYTEAM || type == EVBTL_BTLLOAD_ENEMY));
     BattleEndCrossFade() = false;
     const bool lost = result == BTL_ROUND_RESULT_LOSE && loose_end;
     if (lost) {
