@@ -40,11 +40,6 @@ constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr Color kCyan{0.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kListPanels[] = {0, 1};
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 void SetLabel(const Link<engine::UILabel>& label, std::u16string_view text) {
     if (label) label->set_text(std::u16string(text));
 }
@@ -61,11 +56,6 @@ void ScaleLabel(const Link<engine::UILabel>& label, float scale) {
 
 // A line of the bag.
 
-std::any AlchemyPotFreeGetSetListPage::GetBagItemData(int index) const {
-    if (!engine::HasIndex(pItemBuf, index)) return {};
-    return pItemBuf[static_cast<size_t>(index)];
-}
-
 bool AlchemyPotFreeGetSetListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                                                   int currentIndex) {
     AlchemyPotBagItemData* const row = dynamic_cast<AlchemyPotBagItemData*>(orginalDat);
@@ -81,18 +71,13 @@ bool AlchemyPotFreeGetSetListPage::SetListDataOne(ListDataOne* orginalDat, const
     return true;
 }
 
-bool AlchemyPotFreeGetSetListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    return true;
-}
-
 bool AlchemyPotFreeGetSetListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
                                                                    ListItemTag& listItemTag, const ListPageOne* dat,
                                                                    int dataIndex) {
     setArea.tapDecideAction = AreaItemTAPACTIVE::ONCE;
-    const Link<engine::UILabel> name = Entry(listItemTag.textList, Text_Name);
-    const Link<engine::UILabel> count = Entry(listItemTag.textList, Text_Count);
-    const Link<engine::UISprite> icon = Entry(listItemTag.spriteList, Sprite_Icon);
+    const Link<engine::UILabel> name = engine::EntryOr(listItemTag.textList, Text_Name);
+    const Link<engine::UILabel> count = engine::EntryOr(listItemTag.textList, Text_Count);
+    const Link<engine::UISprite> icon = engine::EntryOr(listItemTag.spriteList, Sprite_Icon);
     const Ref<ListDataOne> entry =
         dat && dataIndex >= 0 && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
     const AlchemyPotBagItemData* const row = dynamic_cast<const AlchemyPotBagItemData*>(entry.get());
@@ -130,23 +115,6 @@ bool AlchemyPotFreeGetSetListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPan
         icon->object().set_active(true);
     }
     return true;
-}
-
-bool AlchemyPotFreeGetSetListPage::SearchItemInList(int& page, int& row, const ListPageData& dat, int item) {
-    for (int p = 0; p < dat.totalPageNum(); ++p) {
-        const Ref<ListPageOne> one = dat.GetPage(p);
-        if (!one) continue;
-        for (int r = 0; r < one->totalDataNum; ++r) {
-            const Ref<ListDataOne> entry = one->GetData(r);
-            if (entry && dynamic_cast<const AlchemyPotBagItemData*>(entry.get()) && entry->item_no == item) {
-                page = p;
-                row = r;
-                return true;
-            }
-        }
-    }
-    page = row = -1;
-    return false;
 }
 
 // The bag window as a pot window.
@@ -218,18 +186,22 @@ void AlchemyPotFreeWindow::Describe(engine::Class<AlchemyPotFreeWindow>& c) {
 }
 
 Link<PrefabChildTag> AlchemyPotFreeWindow::FormulaChild(int index) const {
-    return formula ? Entry(formula->prefabChildList, index) : nullptr;
+    return formula ? engine::EntryOr(formula->prefabChildList, index) : nullptr;
 }
-Link<engine::UILabel> AlchemyPotFreeWindow::FormulaText(int index) const { return Entry(textListAlchemyPotIn, index); }
+Link<engine::UILabel> AlchemyPotFreeWindow::FormulaText(int index) const {
+    return engine::EntryOr(textListAlchemyPotIn, index);
+}
 Link<engine::UITweener> AlchemyPotFreeWindow::FormulaTween(int index) const {
-    return formula ? Entry(formula->tweenList, index) : nullptr;
+    return formula ? engine::EntryOr(formula->tweenList, index) : nullptr;
 }
 Link<UIButtonInvoke> AlchemyPotFreeWindow::FormulaInvoke(int index) const {
-    return formula ? Entry(formula->setInvokeList, index) : nullptr;
+    return formula ? engine::EntryOr(formula->setInvokeList, index) : nullptr;
 }
-Link<engine::UILabel> AlchemyPotFreeWindow::TelopLabel() const { return telop ? Entry(telop->textList, 0) : nullptr; }
+Link<engine::UILabel> AlchemyPotFreeWindow::TelopLabel() const {
+    return telop ? engine::EntryOr(telop->textList, 0) : nullptr;
+}
 Link<engine::UITweener> AlchemyPotFreeWindow::TelopTween() const {
-    return telop ? Entry(telop->tweenList, 0) : nullptr;
+    return telop ? engine::EntryOr(telop->tweenList, 0) : nullptr;
 }
 
 void AlchemyPotFreeWindow::PostCreate() {
@@ -237,8 +209,8 @@ void AlchemyPotFreeWindow::PostCreate() {
     const auto bind = [this](const Link<UIButtonInvoke>& invoke, std::string_view method) {
         if (invoke) UIButtonInvoke::SetInvokeParameter(invoke.get(), this, method, 0.0f);
     };
-    telop = windowPrefabTag ? Entry(windowPrefabTag->prefabChildList, Telop) : nullptr;
-    formula = windowPrefabTag ? Entry(windowPrefabTag->prefabChildList, Formula) : nullptr;
+    telop = windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, Telop) : nullptr;
+    formula = windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, Formula) : nullptr;
     textListAlchemyPotIn = formula ? formula->textList : std::vector<Link<engine::UILabel>>();
     bind(FormulaInvoke(BtnRenkin), "PressAlchemyBtn");
     bind(FormulaInvoke(IconRenkin), "PressAlchemyBtn");
@@ -246,7 +218,7 @@ void AlchemyPotFreeWindow::PostCreate() {
     bind(FormulaInvoke(List02), "PressMaterial2Btn");
     bind(FormulaInvoke(List03Invoke), "PressMaterial3Btn");
     bind(FormulaInvoke(BtnRenkinCandidate), "PressCandidateBtn");
-    if (windowPrefabTag) bind(Entry(windowPrefabTag->setInvokeList, kUnfinishedInvoke), "PressUnfinishedBtn");
+    if (windowPrefabTag) bind(engine::EntryOr(windowPrefabTag->setInvokeList, kUnfinishedInvoke), "PressUnfinishedBtn");
     Init();
 }
 
@@ -269,8 +241,8 @@ void AlchemyPotFreeWindow::Init() {
     if (!windowPrefabTag) return;
     std::vector<Link<UIAreaItemPanelRadioButton>> panels;
     for (const int panel : kListPanels)
-        if (const auto found = Entry(windowPrefabTag->areaItemPanelList, panel)) panels.push_back(found);
-    InitItemList(Entry(windowPrefabTag->circularList, 0).get(), panels);
+        if (const auto found = engine::EntryOr(windowPrefabTag->areaItemPanelList, panel)) panels.push_back(found);
+    InitItemList(engine::EntryOr(windowPrefabTag->circularList, 0).get(), panels);
     ChangeCurrentUIAreaItemPanel(panels.empty() ? nullptr : panels.front().get(), DescLabel);
     InitSortItemButton();
     InitItemBagTab();
@@ -336,7 +308,8 @@ void AlchemyPotFreeWindow::ChangeList(int /*opt*/) {
     itemListItem.Reset();
     SettingItemPanelDefault();
     if (windowPrefabTag) {
-        const Link<UIAreaItemPanelRadioButton> first = Entry(windowPrefabTag->areaItemPanelList, kListPanels[0]);
+        const Link<UIAreaItemPanelRadioButton> first =
+            engine::EntryOr(windowPrefabTag->areaItemPanelList, kListPanels[0]);
         ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);
         itemListItem.SetUIAreaItemPanel(first.get());
     }
@@ -392,7 +365,7 @@ void AlchemyPotFreeWindow::SetItemList(int charIndex) {
     }
     record.changeTab = TabSetStyle::None;
     const Link<UIAreaItemPanelRadioButton> first =
-        windowPrefabTag ? Entry(windowPrefabTag->areaItemPanelList, kListPanels[0]) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, kListPanels[0]) : nullptr;
     ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);
     itemListItem.SetUIAreaItemPanel(first.get());
     const int pageNo = std::max(record.GetPage(), 0);
@@ -406,7 +379,7 @@ void AlchemyPotFreeWindow::SetItemList(int charIndex) {
         circularManager->RestartInitialPanel(circularManager->GetCircularPage(0).get(), pageNo);
     }
     BackupCursor(pageNo, GetCurrentSelectIndex());
-    formula = windowPrefabTag ? Entry(windowPrefabTag->prefabChildList, Formula) : nullptr;
+    formula = windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, Formula) : nullptr;
     textListAlchemyPotIn = formula ? formula->textList : std::vector<Link<engine::UILabel>>();
 }
 
@@ -435,7 +408,7 @@ void AlchemyPotFreeWindow::SetPageOneBag(int /*current*/, int /*num*/, int setPh
                                          int currentLogicalPageIndex) {
     const bool wasSelected = areaItemPanel && areaItemPanel->selectButtonIndex >= 0;
     const Link<UIAreaItemPanelRadioButton> panel =
-        windowPrefabTag ? Entry(windowPrefabTag->areaItemPanelList, setPhysicalPageIndex) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, setPhysicalPageIndex) : nullptr;
     if (!panel || !listPageData) return;
     ChangeCurrentUIAreaItemPanel(panel.get(), DescLabel);
     itemListItem.SetUIAreaItemPanel(panel.get());
@@ -469,7 +442,7 @@ void AlchemyPotFreeWindow::SetAlchemyPotInWindow(bool levelUp) {
     pressBtn = FreePressBtn::None;
     if (const auto tween = FormulaTween(List03Tween)) tween->Play(levelUp);
     if (levelUp && windowPrefabTag) {
-        if (const auto special = Entry(windowPrefabTag->tweenSpecialPlayList, Position_List1List2))
+        if (const auto special = engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, Position_List1List2))
             special->PlayForward();
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "alchemy/alchemy_pot_list_page.hpp"
 #include "alchemy/alchemy_pot_window_utility.hpp"
 #include "menu/field/tool/common_item_window.hpp"
 #include "ui/framework/abstract_get_set_list_page.hpp"
@@ -25,25 +26,14 @@ public:
 
 /// Fills the pot's bag lines: the name, what is left of it beside the pot's, and its kind's icon. A thing that is in
 /// the pot already is cyan; one that the pot may not take at its level is grey and cannot be touched.
-class AlchemyPotFreeGetSetListPage : public AbstractGetSetListPage {
+class AlchemyPotFreeGetSetListPage : public AlchemyPotListPage<AlchemyPotBagItemData, AlchemyPotBagItemData> {
 public:
     enum Tag { Text_Name = 0, Text_Count = 1, Sprite_Icon = 0 };
 
-    void SetItemData(std::span<const AlchemyPotBagItemData> buffer) { pItemBuf = buffer; }
-    /// The source of the lines; empty outside the buffer.
-    std::any GetBagItemData(int index) const;
-    std::any GetPersonItemData(int index) const { return GetBagItemData(index); }
-
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;
-    bool SetListDataNone(ListDataOne* orginalDat) override;
     bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                          const ListPageOne* dat, int dataIndex) override;
-    /// The first line of the thing, page by page; -1 and -1 when there is none.
-    static bool SearchItemInList(int& page, int& row, const ListPageData& dat, int item);
-
-private:
-    std::span<const AlchemyPotBagItemData> pItemBuf;
 };
 
 /// The tools screen's tabbed bag window as one of the pot's windows: it opens, closes and dims through the pot's

@@ -43,11 +43,6 @@ constexpr std::array<std::string_view, AlchemyPotRecipeWindow::kCategories> kCat
     "PressAllBtn",    "PressUnfinishedBtn", "PressWeaponBtn",    "PressArmorBtn",
     "PressShieldBtn", "PressHelmBtn",       "PressAccessoryBtn", "PressItemBtn"};
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 void SetLabel(const Link<engine::UILabel>& label, std::u16string_view text) {
     if (label) label->set_text(std::u16string(text));
 }
@@ -95,11 +90,6 @@ const KX_RECIPE_INFO* RecipeAt(int position) {
 
 // A line of the note.
 
-std::any AlchemyPotRecipeGetSetListPage::GetBagItemData(int index) const {
-    if (!engine::HasIndex(pItemBuf, index)) return {};
-    return pItemBuf[static_cast<size_t>(index)];
-}
-
 bool AlchemyPotRecipeGetSetListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat,
                                                     int getDatIndex, int currentIndex) {
     AlchemyPotRecipeItemData* const row = dynamic_cast<AlchemyPotRecipeItemData*>(orginalDat);
@@ -116,16 +106,11 @@ bool AlchemyPotRecipeGetSetListPage::SetListDataOne(ListDataOne* orginalDat, con
     return true;
 }
 
-bool AlchemyPotRecipeGetSetListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    return true;
-}
-
 bool AlchemyPotRecipeGetSetListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
                                                                      ListItemTag& listItemTag, const ListPageOne* dat,
                                                                      int dataIndex) {
-    const Link<engine::UILabel> name = Entry(listItemTag.textList, 0);
-    const Link<engine::UISprite> icon = Entry(listItemTag.spriteList, 0);
+    const Link<engine::UILabel> name = engine::EntryOr(listItemTag.textList, 0);
+    const Link<engine::UISprite> icon = engine::EntryOr(listItemTag.spriteList, 0);
     const Ref<ListDataOne> entry =
         dat && dataIndex >= 0 && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
     const AlchemyPotRecipeItemData* const row = dynamic_cast<const AlchemyPotRecipeItemData*>(entry.get());
@@ -162,23 +147,6 @@ bool AlchemyPotRecipeGetSetListPage::SetUIRadioButtonFromListDataOne(UIAreaItemP
     return true;
 }
 
-bool AlchemyPotRecipeGetSetListPage::SearchItemInList(int& page, int& row, const ListPageData& dat, int item) {
-    for (int p = 0; p < dat.totalPageNum(); ++p) {
-        const Ref<ListPageOne> one = dat.GetPage(p);
-        if (!one) continue;
-        for (int r = 0; r < one->totalDataNum; ++r) {
-            const Ref<ListDataOne> entry = one->GetData(r);
-            if (entry && dynamic_cast<const AlchemyPotRecipeItemData*>(entry.get()) && entry->item_no == item) {
-                page = p;
-                row = r;
-                return true;
-            }
-        }
-    }
-    page = row = -1;
-    return false;
-}
-
 // The window.
 
 void AlchemyPotRecipeWindow::Describe(engine::Class<AlchemyPotRecipeWindow>& c) {
@@ -205,26 +173,28 @@ void AlchemyPotRecipeWindow::Describe(engine::Class<AlchemyPotRecipeWindow>& c) 
 }
 
 Link<PrefabChildTag> AlchemyPotRecipeWindow::Child(int index) const {
-    return windowPrefabTag ? Entry(windowPrefabTag->prefabChildList, index) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, index) : nullptr;
 }
 
 Link<PrefabChildTag> AlchemyPotRecipeWindow::CharListChild(int index) const {
-    return charListItem ? Entry(charListItem->prefabChildList, index) : nullptr;
+    return charListItem ? engine::EntryOr(charListItem->prefabChildList, index) : nullptr;
 }
 
 Link<PrefabChildTag> AlchemyPotRecipeWindow::IncDecChild(int index) const {
-    return incDecWindow ? Entry(incDecWindow->prefabChildList, index) : nullptr;
+    return incDecWindow ? engine::EntryOr(incDecWindow->prefabChildList, index) : nullptr;
 }
 
 UIAreaItemPanelRadioButton* AlchemyPotRecipeWindow::Panel(int index) const {
-    return windowPrefabTag ? Entry(windowPrefabTag->areaItemPanelList, index).get() : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, index).get() : nullptr;
 }
 
-Link<engine::UILabel> AlchemyPotRecipeWindow::IncDecLabel(int index) const { return Entry(incDecTextList, index); }
+Link<engine::UILabel> AlchemyPotRecipeWindow::IncDecLabel(int index) const {
+    return engine::EntryOr(incDecTextList, index);
+}
 
 Link<engine::UITweener> AlchemyPotRecipeWindow::AlchemyBtnTween() const {
     const Link<PrefabChildTag> button = CharListChild(AlchemyBtn);
-    return button ? Entry(button->tweenList, 0) : nullptr;
+    return button ? engine::EntryOr(button->tweenList, 0) : nullptr;
 }
 
 Ref<CursorRecordData> AlchemyPotRecipeWindow::CategoryRecord() const {
@@ -235,7 +205,7 @@ void AlchemyPotRecipeWindow::PostCreate() {
     AlchemyPotListWindowBase::PostCreate();
     const auto& invokes = windowPrefabTag ? windowPrefabTag->setInvokeList : std::vector<Link<UIButtonInvoke>>();
     const auto bind = [&](int index, std::string_view method) {
-        if (const auto invoke = Entry(invokes, index))
+        if (const auto invoke = engine::EntryOr(invokes, index))
             UIButtonInvoke::SetInvokeParameter(invoke.get(), this, method, 0.0f);
     };
     for (int i = 0; i < kCategories; ++i) bind(InvokeCategory + i, kCategoryMethods[i]);
@@ -256,7 +226,7 @@ void AlchemyPotRecipeWindow::Init() {
     charListItem = Child(CharListItem);
     description = CharListChild(Description);
     finishedItem = CharListChild(FinishedItem);
-    incDecWindow = description ? Entry(description->prefabChildList, IncDecWindow) : nullptr;
+    incDecWindow = description ? engine::EntryOr(description->prefabChildList, IncDecWindow) : nullptr;
     incDecLabelSet = IncDecChild(LabelSet);
     titleTextList = recipeNoteTop ? recipeNoteTop->textList : std::vector<Link<engine::UILabel>>();
     descriptionTextList = description ? description->textList : std::vector<Link<engine::UILabel>>();
@@ -290,7 +260,7 @@ void AlchemyPotRecipeWindow::Init() {
     std::vector<Link<UIAreaItemPanelRadioButton>> panels;
     for (int i = 0; i < kPanels; ++i)
         if (UIAreaItemPanelRadioButton* panel = Panel(i)) panels.push_back(panel);
-    InitItemList(windowPrefabTag ? Entry(windowPrefabTag->circularList, 0).get() : nullptr, panels);
+    InitItemList(windowPrefabTag ? engine::EntryOr(windowPrefabTag->circularList, 0).get() : nullptr, panels);
     ChangeCurrentUIAreaItemPanel(Panel(0), -1);
     InitCusrorRecord();
 
@@ -330,7 +300,8 @@ void AlchemyPotRecipeWindow::InitCusrorRecord() {
 }
 
 void AlchemyPotRecipeWindow::InitSortItemButton() {
-    const Link<UIButtonInvoke> sort = windowPrefabTag ? Entry(windowPrefabTag->setInvokeList, InvokeSort) : nullptr;
+    const Link<UIButtonInvoke> sort =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, InvokeSort) : nullptr;
     if (sort) UIButtonInvoke::SetInvokeParameter(sort.get(), this, "PressSortItem", 0.0f);
     sortItemButtonObj = sort ? Link<engine::Object>(&sort->object()) : nullptr;
     enableSortItemButton = false;
@@ -339,7 +310,8 @@ void AlchemyPotRecipeWindow::InitSortItemButton() {
 }
 
 void AlchemyPotRecipeWindow::PlaySpecialTween(int index, bool forward) {
-    TweenPlayBase* const tween = windowPrefabTag ? Entry(windowPrefabTag->tweenSpecialPlayList, index).get() : nullptr;
+    TweenPlayBase* const tween =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, index).get() : nullptr;
     if (!tween) return;
     if (forward)
         tween->PlayForward();
@@ -349,7 +321,7 @@ void AlchemyPotRecipeWindow::PlaySpecialTween(int index, bool forward) {
 
 void AlchemyPotRecipeWindow::SetCategoriesTouch(bool enable) {
     const Link<UIButtonInvoke> first =
-        windowPrefabTag ? Entry(windowPrefabTag->setInvokeList, InvokeCategory) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, InvokeCategory) : nullptr;
     if (first && first->object().parent())
         AlchemyPotWindowUtility::EnableObjectCollider(*first->object().parent(), enable);
 }
@@ -357,7 +329,7 @@ void AlchemyPotRecipeWindow::SetCategoriesTouch(bool enable) {
 bool AlchemyPotRecipeWindow::Open(int move_no) {
     pressBtn = RecipePressBtn::None;
     const Link<UIButtonInvoke> first =
-        windowPrefabTag ? Entry(windowPrefabTag->setInvokeList, InvokeCategory) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, InvokeCategory) : nullptr;
     if (first && first->object().parent()) first->object().parent()->set_active(true);
     if (windowInstance) AlchemyPotWindowUtility::EnableObjectCollider(*windowInstance, true);
     return windowUtility.Open(move_no);
@@ -406,7 +378,7 @@ void AlchemyPotRecipeWindow::OpenRecipeList(bool free_entry) {
     if (windowInstance) AlchemyPotWindowUtility::EnableObjectCollider(*windowInstance, true);
     SetCategoriesTouch(false);
     const Link<UIButtonInvoke> first =
-        windowPrefabTag ? Entry(windowPrefabTag->setInvokeList, InvokeCategory) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, InvokeCategory) : nullptr;
     if (first && first->object().parent()) first->object().parent()->set_active(!free_entry);
     PlaySpecialTween(RecipeListOpen, true);
 
@@ -420,7 +392,7 @@ void AlchemyPotRecipeWindow::OpenRecipeList(bool free_entry) {
         return;
     }
     if (windowPrefabTag) {
-        if (TweenPlayBase* none = Entry(windowPrefabTag->tweenSpecialPlayList, NoRecipeMsgOpen).get())
+        if (TweenPlayBase* none = engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, NoRecipeMsgOpen).get())
             none->PlayReverseImmediate();
     }
     recipeSetTbl.reserve(command.recipe_comparable.size());
@@ -567,7 +539,7 @@ void AlchemyPotRecipeWindow::RestoreCursorAndActiveFirstButtonOnList(int row) {
 bool AlchemyPotRecipeWindow::OpenDescriptWindow() {
     pressBtn = RecipePressBtn::None;
     if (descWinFlg) return false;
-    PlayTween(Entry(descriptionTweenList, PanelDescription), true);
+    PlayTween(engine::EntryOr(descriptionTweenList, PanelDescription), true);
     descWinFlg = true;
     return true;
 }
@@ -575,13 +547,13 @@ bool AlchemyPotRecipeWindow::OpenDescriptWindow() {
 bool AlchemyPotRecipeWindow::CloseDescriptWindow(bool force) {
     pressBtn = RecipePressBtn::None;
     if (!force && !descWinFlg) return false;
-    PlayTween(Entry(descriptionTweenList, PanelDescription), false);
+    PlayTween(engine::EntryOr(descriptionTweenList, PanelDescription), false);
     descWinFlg = false;
     return true;
 }
 
 void AlchemyPotRecipeWindow::ChangeDescriptionWindow(bool /*display*/) {
-    PlayTween(Entry(descriptionTweenList, descTweenIndex), true);
+    PlayTween(engine::EntryOr(descriptionTweenList, descTweenIndex), true);
 }
 
 void AlchemyPotRecipeWindow::OpenAlchemyBtn(bool display) {
@@ -590,7 +562,7 @@ void AlchemyPotRecipeWindow::OpenAlchemyBtn(bool display) {
         alchemyBtnFlg = true;
     }
     const Link<PrefabChildTag> button = CharListChild(AlchemyBtn);
-    SetLabel(button ? Entry(button->textList, 0) : nullptr,
+    SetLabel(button ? engine::EntryOr(button->textList, 0) : nullptr,
              MessageManager::GetCommonMsgBody(display ? kDisplayCaption : kAlchemyCaption).value_or(u""));
 }
 
@@ -622,12 +594,13 @@ void AlchemyPotRecipeWindow::SetRecipeFormula(std::u16string_view result, const 
                                               const std::array<std::u16string, 3>& materials,
                                               const std::array<Color, 3>& colors) {
     pressBtn = RecipePressBtn::None;
-    SetLabel(Entry(finishedItemTextList, Finish), result);
-    Colour(Entry(finishedItemTextList, Finish), result_color);
+    SetLabel(engine::EntryOr(finishedItemTextList, Finish), result);
+    Colour(engine::EntryOr(finishedItemTextList, Finish), result_color);
     for (int i = 0; i < 3; ++i) {
-        const Link<engine::UILabel> material = Entry(finishedItemTextList, Material1 + i);
-        const Link<engine::UILabel> plus = i >= 1 ? Entry(finishedItemTextList, Pluss1 + i - 1) : nullptr;
-        const Link<engine::Object> background = finishedItem ? Entry(finishedItem->otherGameObjectList, i) : nullptr;
+        const Link<engine::UILabel> material = engine::EntryOr(finishedItemTextList, Material1 + i);
+        const Link<engine::UILabel> plus = i >= 1 ? engine::EntryOr(finishedItemTextList, Pluss1 + i - 1) : nullptr;
+        const Link<engine::Object> background =
+            finishedItem ? engine::EntryOr(finishedItem->otherGameObjectList, i) : nullptr;
         if (selectedRecipeInfo.material[i] == 0) {
             Show(material, false);
             Show(plus, false);
@@ -647,15 +620,16 @@ void AlchemyPotRecipeWindow::SetRecipeFormula(std::u16string_view result, const 
 
 void AlchemyPotRecipeWindow::ResetRecipeFormula() {
     pressBtn = RecipePressBtn::None;
-    SetLabel(Entry(finishedItemTextList, Finish), u"");
-    Colour(Entry(finishedItemTextList, Finish), kWhite);
+    SetLabel(engine::EntryOr(finishedItemTextList, Finish), u"");
+    Colour(engine::EntryOr(finishedItemTextList, Finish), kWhite);
     for (int i = 0; i < 3; ++i) {
-        const Link<engine::UILabel> material = Entry(finishedItemTextList, Material1 + i);
+        const Link<engine::UILabel> material = engine::EntryOr(finishedItemTextList, Material1 + i);
         Show(material, true);
-        Show(Entry(finishedItemTextList, Material1 + i + 2), true);
+        Show(engine::EntryOr(finishedItemTextList, Material1 + i + 2), true);
         SetLabel(material, u"");
         Colour(material, kWhite);
-        const Link<engine::Object> background = finishedItem ? Entry(finishedItem->otherGameObjectList, i) : nullptr;
+        const Link<engine::Object> background =
+            finishedItem ? engine::EntryOr(finishedItem->otherGameObjectList, i) : nullptr;
         if (!background) continue;
         background->set_active(true);
         if (const Link<engine::UISprite> sprite = background->GetInTree<engine::UISprite>(engine::Search::InactiveToo))
@@ -664,12 +638,12 @@ void AlchemyPotRecipeWindow::ResetRecipeFormula() {
 }
 
 void AlchemyPotRecipeWindow::ResetDescriprionMessage() {
-    SetLabel(Entry(descriptionTextList, Description1), u"");
-    SetLabel(Entry(descriptionTextList, Description2), u"");
+    SetLabel(engine::EntryOr(descriptionTextList, Description1), u"");
+    SetLabel(engine::EntryOr(descriptionTextList, Description2), u"");
 }
 
 Link<engine::UILabel> AlchemyPotRecipeWindow::GetDescriptionLabel() const {
-    return Entry(descriptionTextList, Description1);
+    return engine::EntryOr(descriptionTextList, Description1);
 }
 
 void AlchemyPotRecipeWindow::OpenNumSelectWindow() {
@@ -677,7 +651,7 @@ void AlchemyPotRecipeWindow::OpenNumSelectWindow() {
     if (description) AlchemyPotWindowUtility::EnableObjectCollider(description->object(), true);
     if (numWinFlg) return;
     numWinFlg = true;
-    if (TweenPlayBase* tween = charListItem ? Entry(charListItem->tweenSpecialPlayList, 0).get() : nullptr)
+    if (TweenPlayBase* tween = charListItem ? engine::EntryOr(charListItem->tweenSpecialPlayList, 0).get() : nullptr)
         tween->PlayForward();
 }
 
@@ -685,7 +659,7 @@ void AlchemyPotRecipeWindow::CloseNumSelectWindow() {
     pressBtn = RecipePressBtn::None;
     if (!numWinFlg) return;
     numWinFlg = false;
-    if (TweenPlayBase* tween = charListItem ? Entry(charListItem->tweenSpecialPlayList, 0).get() : nullptr)
+    if (TweenPlayBase* tween = charListItem ? engine::EntryOr(charListItem->tweenSpecialPlayList, 0).get() : nullptr)
         tween->PlayReverse();
 }
 
@@ -719,15 +693,15 @@ void AlchemyPotRecipeWindow::ClearNumSelectWindow() {
 }
 
 void AlchemyPotRecipeWindow::SetSubTitleWindow(std::u16string_view text, int msg_id) {
-    const Link<engine::UILabel> label = Entry(titleTextList, SubTitle);
+    const Link<engine::UILabel> label = engine::EntryOr(titleTextList, SubTitle);
     if (!label) return;
     label->messageId = msg_id;
     label->set_text(std::u16string(text));
 }
 
 void AlchemyPotRecipeWindow::SetTitleColor(const Color& color) {
-    Colour(Entry(titleTextList, SubTitle), color);
-    Colour(Entry(titleTextList, Title), color);
+    Colour(engine::EntryOr(titleTextList, SubTitle), color);
+    Colour(engine::EntryOr(titleTextList, Title), color);
 }
 
 void AlchemyPotRecipeWindow::LightCursor(bool enable, int /*count*/) {

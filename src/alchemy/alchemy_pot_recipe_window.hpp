@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "alchemy/alchemy_pot_list_page.hpp"
 #include "alchemy/alchemy_pot_list_window_base.hpp"
 #include "alchemy/kx_renkin.hpp"
 #include "save/party_def.hpp"
@@ -21,25 +22,14 @@ public:
 };
 
 /// Fills the note's lines from the window's recipe buffer, whose item number is a place in the recipe list.
-class AlchemyPotRecipeGetSetListPage : public AbstractGetSetListPage {
+class AlchemyPotRecipeGetSetListPage : public AlchemyPotListPage<PARTYBAG_USER_ITEM_DATA, AlchemyPotRecipeItemData> {
 public:
-    void SetItemData(std::span<const PARTYBAG_USER_ITEM_DATA> buffer) { pItemBuf = buffer; }
-    /// The buffer's entry; empty outside it.
-    std::any GetBagItemData(int index) const;
-    std::any GetPersonItemData(int index) const { return GetBagItemData(index); }
-
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;
-    bool SetListDataNone(ListDataOne* orginalDat) override;
     /// The result's name in its colour, grey when the recipe cannot be made now, and its kind's icon. A line that
     /// cannot be made still takes taps; only its second tap sounds the refusal.
     bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                          const ListPageOne* dat, int dataIndex) override;
-    /// The first line whose result is `item`, page by page; -1 and -1 when there is none.
-    static bool SearchItemInList(int& page, int& row, const ListPageData& dat, int item);
-
-private:
-    std::span<const PARTYBAG_USER_ITEM_DATA> pItemBuf;
 };
 
 /// The recipe note: the kinds of recipe, then a paged list of the known recipes of one kind with the chosen recipe's

@@ -12,11 +12,6 @@
 namespace kx {
 namespace {
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
-}
-
 using Keys = iCoinColculatorWindow;
 constexpr CalculatorKeypad kKeypad{Keys::BackBtn, Keys::ClearBtn, Keys::btn_0, Keys::MaxBtn, Keys::FixBtn};
 constexpr int kMostTyped = 9'999'999;  // a further digit would make nine
@@ -73,7 +68,8 @@ void iCoinColculatorWindow::Init() {
     ButtonUpdate();
     const auto code = lang_func::GetLanguageCode();
     if (code == LANG_KAN || code == LANG_HAN) {
-        if (const auto tween = windowPrefabTag ? Entry(windowPrefabTag->tweenSpecialPlayList, CalculatorCoin) : nullptr)
+        if (const auto tween =
+                windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, CalculatorCoin) : nullptr)
             tween->PlayForward();
     }
 }

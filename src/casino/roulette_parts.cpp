@@ -11,11 +11,6 @@
 namespace kx {
 namespace {
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
-}
-
 constexpr int kPleaseBet = 63800, kWin = 63816, kLost = 63817;
 
 }  // namespace
@@ -25,16 +20,16 @@ constexpr int kPleaseBet = 63800, kWin = 63816, kLost = 63817;
 void Roulette::Describe(engine::Class<Roulette>& c) { c.Field("_prefabTag", &Roulette::_prefabTag); }
 
 Link<PrefabChildTag> Roulette::Child(int index) const {
-    return _prefabTag ? Entry(_prefabTag->prefabChildList, index) : nullptr;
+    return _prefabTag ? engine::EntryOr(_prefabTag->prefabChildList, index) : nullptr;
 }
 Link<engine::UILabel> Roulette::Label(int index) const {
-    return _prefabTag ? Entry(_prefabTag->textList, index) : nullptr;
+    return _prefabTag ? engine::EntryOr(_prefabTag->textList, index) : nullptr;
 }
 Link<engine::UITweener> Roulette::Tween(int index) const {
-    return _prefabTag ? Entry(_prefabTag->tweenList, index) : nullptr;
+    return _prefabTag ? engine::EntryOr(_prefabTag->tweenList, index) : nullptr;
 }
 Link<engine::Object> Roulette::Other(int index) const {
-    return _prefabTag ? Entry(_prefabTag->otherGameObjectList, index) : nullptr;
+    return _prefabTag ? engine::EntryOr(_prefabTag->otherGameObjectList, index) : nullptr;
 }
 
 void Roulette::OnStart() {
@@ -68,7 +63,7 @@ void Roulette::SetLocalizeSet() {
         default: break;  // the Japanese of files without a language number shows none
     }
     for (int index = Other_FRE; index <= Other_USA; ++index)
-        if (const auto variant = Entry(set->otherGameObjectList, index)) variant->set_active(index == shown);
+        if (const auto variant = engine::EntryOr(set->otherGameObjectList, index)) variant->set_active(index == shown);
 }
 
 // The coins.
@@ -91,12 +86,12 @@ void RouletteMessageWindow::OnStart() {
 }
 
 Link<engine::UILabel> RouletteMessageWindow::MessageLabel() const {
-    return _prefabChildTag ? Entry(_prefabChildTag->textList, Text_Label) : nullptr;
+    return _prefabChildTag ? engine::EntryOr(_prefabChildTag->textList, Text_Label) : nullptr;
 }
 
 void RouletteMessageWindow::PlayShowTween(bool forward) {
     _shown = forward;
-    const auto tween = _prefabChildTag ? Entry(_prefabChildTag->tweenList, Tween_MessageWindow) : nullptr;
+    const auto tween = _prefabChildTag ? engine::EntryOr(_prefabChildTag->tweenList, Tween_MessageWindow) : nullptr;
     if (tween) tween->Play(forward);
 }
 

@@ -36,11 +36,6 @@ constexpr std::u16string_view kNoOdds = u"\u2013";
 // The table's messages.
 constexpr int kGuideBet = 63808, kGuideCancel = 63814, kAskSpin = 63815, kCoinsFull = 63818, kGuideAmount = 63820;
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
-}
-
 struct StartPictures {
     const char* sprite;  ///< null: the stored names stand
     const char* normal;
@@ -175,7 +170,7 @@ void RouletteTable::SetupLanguage() {
     const StartPictures pictures = StartPicturesFor(lang_func::GetLanguageCode());
     if (pictures.sprite) {
         const auto gelbo = _roulette ? _roulette->GetTagKingGelbo() : nullptr;
-        if (const auto sprite = gelbo ? Entry(gelbo->spriteList, Roulette::Sprite_Start) : nullptr)
+        if (const auto sprite = gelbo ? engine::EntryOr(gelbo->spriteList, Roulette::Sprite_Start) : nullptr)
             sprite->spriteName = pictures.sprite;
         const auto buttons =
             _startBtn ? _startBtn->GetAll<engine::UIImageButton>() : std::vector<Link<engine::UIImageButton>>();
@@ -224,7 +219,8 @@ void RouletteTable::SetCloseBtnActivate(bool active) {
 
 void RouletteTable::SetBetCoinWindowActive(bool active) {
     const auto tag = _betCoinWindow ? _betCoinWindow->Get<PrefabChildTag>() : nullptr;
-    if (const auto inner = tag ? Entry(tag->otherGameObjectList, InnerWindow) : nullptr) inner->set_active(active);
+    if (const auto inner = tag ? engine::EntryOr(tag->otherGameObjectList, InnerWindow) : nullptr)
+        inner->set_active(active);
 }
 
 bool RouletteTable::IsPlayMinusBetCoinSe() const { return _betMinusBtnUtil && _betMinusBtnUtil->IsEnabled; }
@@ -469,9 +465,9 @@ void RouletteTable::Step() {
             } else if (answer == Result::Yes) {
                 if (_betCoverage) _betCoverage->UpdateCoverage(kFarOff, kFarOff, false);
                 Move(_deleteBetToken, _deleteHome);
-                if (const auto play =
-                        _roulette ? Entry(_roulette->_prefabTag->tweenSpecialPlayList, Roulette::TweenSP_StartKingGelbo)
-                                  : nullptr)
+                if (const auto play = _roulette ? engine::EntryOr(_roulette->_prefabTag->tweenSpecialPlayList,
+                                                                  Roulette::TweenSP_StartKingGelbo)
+                                                : nullptr)
                     play->goPlay = true;
                 _time = now;
                 RouletteSeCall::Play(RouletteSeCall::ROU_ROLL_START);

@@ -11,11 +11,6 @@
 namespace kx {
 namespace {
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
-}
-
 using Keys = iBankColculatorWindow;
 constexpr CalculatorKeypad kKeypad{Keys::BackBtn, Keys::ClearBtn, Keys::btn_0, Keys::AllBtn, Keys::FixBtn};
 
@@ -41,8 +36,10 @@ bool iBankTopMenuWindow::Close(int move_no) {
 
 void iBankTopMenuWindow::PostCreate() {
     ShopDelayWindow::PostCreate();
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), DepositBtn).get(), this, "PressDepositBtn", 0.0f);
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), WithdrawBtn).get(), this, "PressWithdrawBtn", 0.0f);
+    UIButtonInvoke::SetInvokeParameter(engine::EntryOr(GetInvokeList(), DepositBtn).get(), this, "PressDepositBtn",
+                                       0.0f);
+    UIButtonInvoke::SetInvokeParameter(engine::EntryOr(GetInvokeList(), WithdrawBtn).get(), this, "PressWithdrawBtn",
+                                       0.0f);
 }
 
 // The calculator.
@@ -97,7 +94,8 @@ void iBankColculatorWindow::Init(eBankMode mode) {
         SetLabelText(label.get(), mode == eBankMode::Withdraw ? kWithdrawCaption : kDepositCaption);
     const auto code = lang_func::GetLanguageCode();
     if (code == LANG_KAN || code == LANG_HAN) {
-        if (const auto tween = windowPrefabTag ? Entry(windowPrefabTag->tweenSpecialPlayList, CalculatorBank) : nullptr)
+        if (const auto tween =
+                windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, CalculatorBank) : nullptr)
             tween->PlayForward();
     }
 }

@@ -7,13 +7,8 @@
 namespace kx {
 namespace {
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
-}
-
 Link<UIButtonInvoke> Key(const ShopDelayWindow& window, int index) {
-    return window.windowPrefabTag ? Entry(window.GetInvokeList(), index) : nullptr;
+    return window.windowPrefabTag ? engine::EntryOr(window.GetInvokeList(), index) : nullptr;
 }
 
 }  // namespace
@@ -41,8 +36,8 @@ void CalculatorKeypad::Update(ShopDelayWindow& window, bool typed, bool fixable,
 
 Link<engine::UILabel> CalculatorKeypad::ChildLabel(const ShopDelayWindow& window, int child, int label) {
     if (!window.windowPrefabTag) return nullptr;
-    const auto part = Entry(window.GetPrefabChildList(), child);
-    return part ? Entry(part->textList, label) : nullptr;
+    const auto part = engine::EntryOr(window.GetPrefabChildList(), child);
+    return part ? engine::EntryOr(part->textList, label) : nullptr;
 }
 
 }  // namespace kx

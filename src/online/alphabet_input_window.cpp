@@ -6,15 +6,6 @@
 #include "ui/framework/ui_button_invoke.hpp"
 
 namespace kx {
-namespace {
-
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
-}
-
-}  // namespace
-
 void AlphabetInputWindow::Describe(engine::Class<AlphabetInputWindow>& c) {
     c.Base<ShopDelayWindow>();
     c.Operation("PressDone", &AlphabetInputWindow::PressDone);
@@ -33,7 +24,7 @@ void AlphabetInputWindow::Describe(engine::Class<AlphabetInputWindow>& c) {
 void AlphabetInputWindow::PostCreate() {
     ShopDelayWindow::PostCreate();
     const auto bind = [this](const PrefabTagBase* tag, int index, std::string_view method) {
-        if (const auto button = tag ? Entry(tag->setInvokeList, index) : nullptr)
+        if (const auto button = tag ? engine::EntryOr(tag->setInvokeList, index) : nullptr)
             UIButtonInvoke::SetInvokeParameter(button.get(), this, method, 0.0f);
     };
     bind(windowPrefabTag.get(), ButtonDone, "PressDone");
@@ -59,17 +50,17 @@ void AlphabetInputWindow::Dispose() {
 
 Link<PrefabChildTag> AlphabetInputWindow::GetChild(int child, int grandchild) const {
     if (!windowPrefabTag) return nullptr;
-    const auto first = Entry(windowPrefabTag->prefabChildList, child);
+    const auto first = engine::EntryOr(windowPrefabTag->prefabChildList, child);
     if (grandchild == None || !first) return first;
-    return Entry(first->prefabChildList, grandchild);
+    return engine::EntryOr(first->prefabChildList, grandchild);
 }
 
 void AlphabetInputWindow::PlayTween(const PrefabTagBase* tag, int index, bool forward) const {
-    if (const auto tween = tag ? Entry(tag->tweenList, index) : nullptr) tween->Play(forward);
+    if (const auto tween = tag ? engine::EntryOr(tag->tweenList, index) : nullptr) tween->Play(forward);
 }
 
 void AlphabetInputWindow::EnableButton(const PrefabTagBase* tag, int index, bool enable) {
-    if (const auto button = tag ? Entry(tag->setInvokeList, index) : nullptr)
+    if (const auto button = tag ? engine::EntryOr(tag->setInvokeList, index) : nullptr)
         GUIUtility::EnableObject(button->object(), enable);
 }
 
@@ -86,7 +77,7 @@ void AlphabetInputWindow::SetSubmitDelegate(AlphabetInputData::SubmitDelegate su
 
 Link<engine::UILabel> AlphabetInputWindow::GetEditLabel(int index) const {
     const auto edit = GetChild(EditText, None);
-    return edit ? Entry(edit->textList, Label01 + index) : nullptr;
+    return edit ? engine::EntryOr(edit->textList, Label01 + index) : nullptr;
 }
 
 void AlphabetInputWindow::SetEnableBackSpaceButton(bool enable) {

@@ -52,11 +52,6 @@ constexpr int kInvokeInputDecide = 0;
 constexpr int kInvokeInputBase1 = 1;
 constexpr int kInvokeSelectDecide = 0;
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
-}
-
 }  // namespace
 
 void CommunicationWindow::Describe(engine::Class<CommunicationWindow>& c) {
@@ -72,7 +67,7 @@ void CommunicationWindow::Describe(engine::Class<CommunicationWindow>& c) {
 
 void CommunicationWindow::Init() {
     const auto common = GetTagCommonWindow();
-    if (const auto cloud = Entry(common->textList, Text_BtnTopCloud)) SetLabelText(cloud.get(), 65308);
+    if (const auto cloud = engine::EntryOr(common->textList, Text_BtnTopCloud)) SetLabelText(cloud.get(), 65308);
     if (const auto input = GetTagCodeInputWindow()) {
         for (int field = 0; field < 4; ++field)
             Bind(*input, kInvokeInputBase1 + field, fmt::format("PressInputBase{}", field));
@@ -111,22 +106,22 @@ void CommunicationWindow::OnDestroyInner() {
 
 Link<PrefabChildTag> CommunicationWindow::GetTagContents() const {
     const auto list = GetTagCodeDisplayWindow();
-    return list ? Entry(list->prefabChildList, Child_Contents) : nullptr;
+    return list ? engine::EntryOr(list->prefabChildList, Child_Contents) : nullptr;
 }
 
 Link<PrefabChildTag> CommunicationWindow::GetTagClipScroll() const {
     const auto contents = GetTagContents();
-    return contents ? Entry(contents->prefabChildList, Child_ClipScroll) : nullptr;
+    return contents ? engine::EntryOr(contents->prefabChildList, Child_ClipScroll) : nullptr;
 }
 
 Link<PrefabChildTag> CommunicationWindow::GetTagSlideBar() const {
     const auto contents = GetTagContents();
-    return contents ? Entry(contents->prefabChildList, Child_SlideBar) : nullptr;
+    return contents ? engine::EntryOr(contents->prefabChildList, Child_SlideBar) : nullptr;
 }
 
 Link<PrefabChildTag> CommunicationWindow::GetTagItemList() const {
     const auto select = GetTagSelectDataWindow();
-    return select ? Entry(select->prefabChildList, Child_ItemList) : nullptr;
+    return select ? engine::EntryOr(select->prefabChildList, Child_ItemList) : nullptr;
 }
 
 void CommunicationWindow::AddDispCode(DispCodeInfo info) {
@@ -139,9 +134,10 @@ void CommunicationWindow::ClearContentsCodeDisplayWindow() {
     if (!rows) return;
     for (int row = 0; row < DISP_CODE_MAX; ++row) {
         for (const int text : {Text_Label01 + row, Text_Title01 + row, Text_Ex01 + row}) {
-            if (const auto label = Entry(rows->textList, text)) label->set_text(std::string_view());
+            if (const auto label = engine::EntryOr(rows->textList, text)) label->set_text(std::string_view());
         }
-        if (const auto button = Entry(rows->setInvokeList, Invoke_Btn01 + row)) button->object().set_active(false);
+        if (const auto button = engine::EntryOr(rows->setInvokeList, Invoke_Btn01 + row))
+            button->object().set_active(false);
     }
 }
 
@@ -156,9 +152,10 @@ void CommunicationWindow::SetContentsCodeDisplayWindow() {
                                                                            {Text_Ex01 + row, &info.campaignInfo},
                                                                            {Text_Label01 + row, &info.campaignCode}};
         for (const auto& [index, text] : texts) {
-            if (const auto label = Entry(rows->textList, index)) label->set_text(**text);
+            if (const auto label = engine::EntryOr(rows->textList, index)) label->set_text(**text);
         }
-        if (const auto button = Entry(rows->setInvokeList, Invoke_Btn01 + row)) button->object().set_active(true);
+        if (const auto button = engine::EntryOr(rows->setInvokeList, Invoke_Btn01 + row))
+            button->object().set_active(true);
     }
     if (m_dispCodeDraggablePanel) m_dispCodeDraggablePanel->ResetPosition();
 }
@@ -172,38 +169,39 @@ void CommunicationWindow::ClearItemListSelectDataWindow() {
     if (!list) return;
     for (int row = 0; row < GET_ITEM_MAX; ++row) {
         for (const int text : {Text_Name01 + row, Text_Value01 + row, Text_X01 + row}) {
-            if (const auto label = Entry(list->textList, text)) label->set_text(std::string_view());
+            if (const auto label = engine::EntryOr(list->textList, text)) label->set_text(std::string_view());
         }
-        if (const auto point = Entry(list->otherGameObjectList, row)) point->set_active(false);
+        if (const auto point = engine::EntryOr(list->otherGameObjectList, row)) point->set_active(false);
     }
 }
 
 void CommunicationWindow::SetItemListSelectDataWindow() {
     ClearItemListSelectDataWindow();
     const auto select = GetTagSelectDataWindow();
-    if (const auto message = select ? Entry(select->textList, Text_SelectMessage) : nullptr)
+    if (const auto message = select ? engine::EntryOr(select->textList, Text_SelectMessage) : nullptr)
         SetLabelText(message.get(), 65323);
     const auto list = GetTagItemList();
     if (list) {
         for (int row = 0; row < GetNumGetItem(); ++row) {
-            if (const auto name = Entry(list->textList, Text_Name01 + row)) {
+            if (const auto name = engine::EntryOr(list->textList, Text_Name01 + row)) {
                 SetTagItem(name.get(), 0, m_listGetItem[row].id + 10000, false);
                 SetLabelText(name.get(), 65360);
             }
-            if (const auto value = Entry(list->textList, Text_Value01 + row)) {
+            if (const auto value = engine::EntryOr(list->textList, Text_Value01 + row)) {
                 SetTagValue(value.get(), 0, m_listGetItem[row].num, false);
                 SetLabelText(value.get(), 65361);
             }
-            if (const auto x = Entry(list->textList, Text_X01 + row)) SetLabelText(x.get(), 60505);
-            if (const auto point = Entry(list->otherGameObjectList, row)) point->set_active(true);
+            if (const auto x = engine::EntryOr(list->textList, Text_X01 + row)) SetLabelText(x.get(), 60505);
+            if (const auto point = engine::EntryOr(list->otherGameObjectList, row)) point->set_active(true);
         }
     }
     if (!select) return;
     const int count = GetNumGetItem();
     if (count == 1) {
-        if (const auto layout = Entry(select->tweenSpecialPlayList, TweenSpecial_SetItemNum10)) layout->PlayReverse();
+        if (const auto layout = engine::EntryOr(select->tweenSpecialPlayList, TweenSpecial_SetItemNum10))
+            layout->PlayReverse();
     } else if (count >= 2) {
-        if (const auto layout = Entry(select->tweenSpecialPlayList, TweenSpecial_SetItemNum02 + count - 2))
+        if (const auto layout = engine::EntryOr(select->tweenSpecialPlayList, TweenSpecial_SetItemNum02 + count - 2))
             layout->PlayForward();
     }
 }
@@ -220,17 +218,18 @@ void CommunicationWindow::ResetSelectSaveDataIndex() {
 
 bool CommunicationWindow::SetSaveDataInfo(int slot, int page) {
     const auto select = GetTagSelectDataWindow();
-    const auto pageTag = select ? Entry(select->prefabChildList, Child_SaveData1 + std::clamp(page, 0, 1)) : nullptr;
-    const auto text = [&](int index) { return pageTag ? Entry(pageTag->textList, index) : nullptr; };
+    const auto pageTag =
+        select ? engine::EntryOr(select->prefabChildList, Child_SaveData1 + std::clamp(page, 0, 1)) : nullptr;
+    const auto text = [&](int index) { return pageTag ? engine::EntryOr(pageTag->textList, index) : nullptr; };
     for (const int index : {Text_Name, Text_Time, Text_Place}) {
         if (const auto label = text(index)) label->set_text(std::string_view());
     }
     // The four members' faces wait outside the page, without levels.
-    const auto faces = pageTag ? Entry(pageTag->prefabChildList, 0) : nullptr;
+    const auto faces = pageTag ? engine::EntryOr(pageTag->prefabChildList, 0) : nullptr;
     constexpr Vec3 kAway = {700.0f, -600.0f, 0.0f};
     for (int cid = 0; faces && cid < 4; ++cid) {
-        if (const auto icon = Entry(faces->otherGameObjectList, cid)) icon->set_localPosition(kAway);
-        if (const auto level = Entry(faces->textList, cid)) level->set_text(std::string_view());
+        if (const auto icon = engine::EntryOr(faces->otherGameObjectList, cid)) icon->set_localPosition(kAway);
+        if (const auto level = engine::EntryOr(faces->textList, cid)) level->set_text(std::string_view());
     }
     if (slot < 0 || slot > 2 || !SaveDataAccessor::ForNormal::exist(eSaveCommonProcess{slot})) {
         UIDebug::Log("CommunicationWindow.SetSaveDataInfo():InvalidSaveSlot:", slot);
@@ -261,10 +260,10 @@ bool CommunicationWindow::SetSaveDataInfo(int slot, int page) {
     for (int place = 0; faces && place < kCharaCount; ++place) {
         const int cid = line[place];
         if (cid < 0 || cid > 3) break;
-        const auto icon = Entry(faces->otherGameObjectList, cid);
-        const auto marker = Entry(faces->positionList, place);
+        const auto icon = engine::EntryOr(faces->otherGameObjectList, cid);
+        const auto marker = engine::EntryOr(faces->positionList, place);
         if (icon && marker) icon->set_localPosition(marker->localPosition());
-        if (const auto level = Entry(faces->textList, cid)) {
+        if (const auto level = engine::EntryOr(faces->textList, cid)) {
             SetTagValue(level.get(), cid + 1, root->UserData.GetLevel(cid, 1), false);
             SetLabelText(level.get(), 65334 + cid);
         }
@@ -287,24 +286,24 @@ int CommunicationWindow::GetCurrentSaveSlot() const {
 
 void CommunicationWindow::SetEnabledSelectDataDecideButton(bool enable) {
     const auto select = GetTagSelectDataWindow();
-    if (const auto button = select ? Entry(select->setInvokeList, Invoke_SelectBtnDecide) : nullptr)
+    if (const auto button = select ? engine::EntryOr(select->setInvokeList, Invoke_SelectBtnDecide) : nullptr)
         EnableObject(button->object(), enable);
 }
 
 void CommunicationWindow::SetEnabledSelectSubMessage(bool enable) {
     const auto select = GetTagSelectDataWindow();
-    if (const auto label = select ? Entry(select->textList, Text_SubMessage) : nullptr)
+    if (const auto label = select ? engine::EntryOr(select->textList, Text_SubMessage) : nullptr)
         label->object().set_active(enable);
 }
 
 void CommunicationWindow::SetEnabledSelectArrowButton(bool enable) {
     const auto select = GetTagSelectDataWindow();
-    PlayTween(select ? Entry(select->tweenList, Tween_BtnNextBack).get() : nullptr, !enable);
+    PlayTween(select ? engine::EntryOr(select->tweenList, Tween_BtnNextBack).get() : nullptr, !enable);
 }
 
 void CommunicationWindow::SetEnabledInputDecideButton(bool enable) {
     const auto input = GetTagCodeInputWindow();
-    if (const auto button = input ? Entry(input->setInvokeList, kInvokeInputDecide) : nullptr)
+    if (const auto button = input ? engine::EntryOr(input->setInvokeList, kInvokeInputDecide) : nullptr)
         EnableObject(button->object(), enable);
 }
 
@@ -312,15 +311,15 @@ void CommunicationWindow::SetFocusCodeInputField(bool focus) {
     m_isFocusCodeInputField = focus;
     const auto input = GetTagCodeInputWindow();
     constexpr int kTweenFrameAll = 4;
-    PlayTween(input ? Entry(input->tweenList, kTweenFrameAll).get() : nullptr, !focus);
+    PlayTween(input ? engine::EntryOr(input->tweenList, kTweenFrameAll).get() : nullptr, !focus);
 }
 
 void CommunicationWindow::SetDispBG(bool show) {
-    if (const auto background = Entry(windowPrefabTag->otherGameObjectList, 0)) background->set_active(show);
+    if (const auto background = engine::EntryOr(windowPrefabTag->otherGameObjectList, 0)) background->set_active(show);
 }
 
 void CommunicationWindow::Bind(const PrefabTagBase& tag, int index, std::string_view method) {
-    if (const auto button = Entry(tag.setInvokeList, index))
+    if (const auto button = engine::EntryOr(tag.setInvokeList, index))
         UIButtonInvoke::SetInvokeParameter(button.get(), this, method, 0.0f);
 }
 
@@ -334,7 +333,7 @@ void CommunicationWindow::PlayTween(engine::UITweener* tween, bool forward) cons
 }
 
 void CommunicationWindow::PlayWindowTween(int index, bool forward) const {
-    PlayTween(Entry(GetTweenList(), index).get(), forward);
+    PlayTween(engine::EntryOr(GetTweenList(), index).get(), forward);
 }
 
 void CommunicationWindow::MoveOutWindowAll() {
@@ -344,7 +343,7 @@ void CommunicationWindow::MoveOutWindowAll() {
 
 bool CommunicationWindow::IsClosedWindowAll() const {
     for (int index = Tween_In_CodeDisplayWindow; index <= Tween_In_SelectDataWindow; ++index) {
-        const auto tween = Entry(GetTweenList(), index);
+        const auto tween = engine::EntryOr(GetTweenList(), index);
         if (tween && tween->tweenFactor > kClosedFactor) return false;
     }
     return true;
@@ -353,24 +352,24 @@ bool CommunicationWindow::IsClosedWindowAll() const {
 void CommunicationWindow::SetTypeCommonWindow(eCommonWindowType type) {
     const auto common = GetTagCommonWindow();
     for (int index = Tween_In_BtnOK; index <= Tween_In_BtnTop; ++index) {
-        PlayTween(Entry(common->tweenList, index).get(), index == static_cast<int>(type));
+        PlayTween(engine::EntryOr(common->tweenList, index).get(), index == static_cast<int>(type));
     }
     if (type != eCommonWindowType::Top) SetScaleCommonWindow(false);
 }
 
 void CommunicationWindow::SetScaleCommonWindow(bool small) {
-    PlayTween(Entry(GetTagCommonWindow()->tweenList, Tween_Scale_Window).get(), small);
+    PlayTween(engine::EntryOr(GetTagCommonWindow()->tweenList, Tween_Scale_Window).get(), small);
 }
 
 void CommunicationWindow::SetTopButtonCommonWindow(bool serverReachable) {
-    if (const auto player = Entry(windowPrefabTag->tweenSpecialPlayList, TweenSpecial_CommonTopToEazy)) {
+    if (const auto player = engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, TweenSpecial_CommonTopToEazy)) {
         serverReachable ? player->PlayReverse() : player->PlayForward();
     }
 }
 
 void CommunicationWindow::SetCloudMenuCommonWindow(bool forward, bool serverReachable) {
     const int index = serverReachable ? TweenSpecial_CommonTopToCloud : TweenSpecial_CommonEazyToCloud;
-    if (const auto player = Entry(windowPrefabTag->tweenSpecialPlayList, index)) {
+    if (const auto player = engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, index)) {
         forward ? player->PlayForward() : player->PlayReverse();
     }
 }

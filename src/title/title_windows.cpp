@@ -15,11 +15,6 @@
 namespace kx {
 namespace {
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
-}
-
 constexpr int kSoundButton = 3, kCrownButton = 4;
 constexpr std::string_view kSoundSprite = "Sprite (_sound)", kCrownSprite = "Sprite (_crown)";
 
@@ -40,7 +35,7 @@ void iZoltLogoWindow::Describe(engine::Class<iZoltLogoWindow>& c) {
 }
 
 void iZoltLogoWindow::Init() {
-    UIButtonInvoke::SetInvokeParameter(Entry(GetInvokeList(), Invoke_Skip).get(), this, "PressSkipBtn", 0.0f);
+    UIButtonInvoke::SetInvokeParameter(engine::EntryOr(GetInvokeList(), Invoke_Skip).get(), this, "PressSkipBtn", 0.0f);
 }
 
 void iZoltLogoWindow::PostCreate() {
@@ -50,7 +45,7 @@ void iZoltLogoWindow::PostCreate() {
 }
 
 TweenDelayPlay* iZoltLogoWindow::Sequence(int index) const {
-    const auto player = Entry(windowPrefabTag->tweenSpecialPlayList, index);
+    const auto player = engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, index);
     return dynamic_cast<TweenDelayPlay*>(player.get());
 }
 
@@ -95,7 +90,7 @@ bool iZoltLogoWindow::Open(int /*move_no*/) {
 bool iZoltLogoWindow::Close(int /*move_no*/) {
     mPressBtn = ePressBtn::None;
     for (int index = TweenColor_BG; index <= TweenStageLogoIn; ++index) {
-        if (const auto tween = Entry(GetTweenList(), index)) tween->object().set_active(false);
+        if (const auto tween = engine::EntryOr(GetTweenList(), index)) tween->object().set_active(false);
     }
     return false;
 }
@@ -125,10 +120,10 @@ std::optional<std::string_view> iTitleTopWindow::LocalizeAtlasPath() {
 void iTitleTopWindow::Init() {
     const auto buttons = GetPrefabChild(Child_Top_Buttons);
     for (int button = 0; button < TopButtonNum; ++button) {
-        UIButtonInvoke::SetInvokeParameter(Entry(buttons->setInvokeList, button).get(), this, kTopButtonMethods[button],
-                                           0.0f);
+        UIButtonInvoke::SetInvokeParameter(engine::EntryOr(buttons->setInvokeList, button).get(), this,
+                                           kTopButtonMethods[button], 0.0f);
     }
-    const auto logo = Entry(GetPrefabChild(Child_Scale)->spriteList, 0);
+    const auto logo = engine::EntryOr(GetPrefabChild(Child_Scale)->spriteList, 0);
     if (!logo) return;
     switch (lang_func::GetLanguageCode()) {
         case LANG_USA: logo->spriteName = "_title_logo_e"; break;
@@ -139,7 +134,7 @@ void iTitleTopWindow::Init() {
         case LANG_KOR: {
             const auto prefab = UxResource::Instance->GetPrefabResource(*LocalizeAtlasPath());
             const auto atlas = prefab ? prefab->Get<engine::UIAtlas>() : nullptr;
-            const auto tapStart = Entry(GetPrefabChild(Child_Scale_Start)->spriteList, 0);
+            const auto tapStart = engine::EntryOr(GetPrefabChild(Child_Scale_Start)->spriteList, 0);
             const auto copyright = TweenObject(Tween_CopyRightNew);
             for (engine::UISprite* sprite :
                  {logo.get(), tapStart.get(), copyright ? copyright->Get<engine::UISprite>().get() : nullptr}) {
@@ -160,11 +155,11 @@ void iTitleTopWindow::PostCreate() {
     const auto buttons = GetPrefabChild(Child_Top_Buttons);
     for (const auto& [button, spriteName] :
          {std::pair(kSoundButton, kSoundSprite), std::pair(kCrownButton, kCrownSprite)}) {
-        const auto invoke = Entry(buttons->setInvokeList, button);
+        const auto invoke = engine::EntryOr(buttons->setInvokeList, button);
         const auto sprite = invoke ? invoke->object().FindInTree(spriteName) : nullptr;
         if (sprite) sprite->set_active(false);
         // The label stands where the icon was, centred and the wider for it.
-        const auto label = Entry(buttons->textList, button);
+        const auto label = engine::EntryOr(buttons->textList, button);
         if (!label) continue;
         if (const auto mes = LabelMsgDic()->GetMessage(*label)) mes->mIcons.mIsIconFreePosMode = true;
         ReCreateText(label.get());
@@ -186,16 +181,16 @@ void iTitleTopWindow::OnDestroyInner() {
 }
 
 TweenDelayPlay* iTitleTopWindow::Special(int index) const {
-    return dynamic_cast<TweenDelayPlay*>(Entry(windowPrefabTag->tweenSpecialPlayList, index).get());
+    return dynamic_cast<TweenDelayPlay*>(engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, index).get());
 }
 
 Link<engine::Object> iTitleTopWindow::TopButton(int button) const {
-    const auto invoke = Entry(GetPrefabChild(Child_Top_Buttons)->setInvokeList, button);
+    const auto invoke = engine::EntryOr(GetPrefabChild(Child_Top_Buttons)->setInvokeList, button);
     return invoke ? Link<engine::Object>(&invoke->object()) : nullptr;
 }
 
 Link<engine::Object> iTitleTopWindow::TweenObject(int index) const {
-    const auto tween = Entry(GetTweenList(), index);
+    const auto tween = engine::EntryOr(GetTweenList(), index);
     return tween ? Link<engine::Object>(&tween->object()) : nullptr;
 }
 
@@ -272,7 +267,7 @@ void iTitleTopWindow::SetEnableTapStart(bool enable) {
 }
 
 void iTitleTopWindow::SetDisplayTapStart(bool display) {
-    const auto tween = Entry(GetTweenList(), Tween_TaptoStart);
+    const auto tween = engine::EntryOr(GetTweenList(), Tween_TaptoStart);
     if (!tween) return;
     tween->set_enabled(display);
     tween->Reset();
@@ -285,12 +280,13 @@ void iTitleTopWindow::SetDisplayTapStart(bool display) {
 void iTitleTopWindow::TweenPlayTapStart(bool enable) {
     SetActiveTopButtons(true);
     TweenDelayPlay* appearance = Special(TweenSpecial_Element1);
-    const auto player = Entry(windowPrefabTag->tweenSpecialPlayList, TweenSpecial_Element1);
+    const auto player = engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, TweenSpecial_Element1);
     if (!enable) {
         if (player) player->PlayReverse();
         return;
     }
-    if (const auto portal = Entry(GetPrefabChild(Child_Top_Buttons)->tweenList, Tween_KXPortal)) portal->Play(true);
+    if (const auto portal = engine::EntryOr(GetPrefabChild(Child_Top_Buttons)->tweenList, Tween_KXPortal))
+        portal->Play(true);
     if (appearance || player) player->PlayForward();
     SetEnableTapStart(false);
 }
@@ -307,7 +303,7 @@ void iTitleTopWindow::SetActiveVarious(bool enable, bool withButtons) {
 }
 
 void iTitleTopWindow::TweenPlayTitleMenu(bool enable) {
-    if (const auto player = Entry(windowPrefabTag->tweenSpecialPlayList, TweenSpecial_Element2)) {
+    if (const auto player = engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, TweenSpecial_Element2)) {
         enable ? player->PlayForward() : player->PlayReverse();
     }
 }
@@ -349,7 +345,7 @@ void iTitleTopWindow::UnloadLocalizeData() {
 void iLicenseWindow::PostCreate() {
     ShopDelayWindow::PostCreate();
     for (const auto& [index, message] : {std::pair(LabelMessage, 65111), std::pair(PrivacyLabel, 65112)}) {
-        if (const auto label = Entry(GetTextList(), index))
+        if (const auto label = engine::EntryOr(GetTextList(), index))
             SetLabelText(label.get(), MessageManager::GetCommonMsgBody(message, true));
     }
 }

@@ -12,11 +12,6 @@ namespace {
 
 using eDispMode = iTitleWritingOfAdventureWindow::eDispMode;
 
-template <class List>
-auto Entry(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? engine::At(list, index) : nullptr;
-}
-
 /// Where a party member's parts are in a line's face part.
 struct FaceParts {
     int face, levelLabel, replaceValue;
@@ -46,7 +41,9 @@ void iTitleWritingOfAdventureWindow::Describe(engine::Class<iTitleWritingOfAdven
     c.Operation("PressDeleteAdventureBtn", &iTitleWritingOfAdventureWindow::PressDeleteAdventureBtn);
 }
 
-Link<PrefabChildTag> iTitleWritingOfAdventureWindow::Line(int line) const { return Entry(GetPrefabChildList(), line); }
+Link<PrefabChildTag> iTitleWritingOfAdventureWindow::Line(int line) const {
+    return engine::EntryOr(GetPrefabChildList(), line);
+}
 
 bool iTitleWritingOfAdventureWindow::SetDispInfo() {
     switch (meDispMode) {
@@ -85,16 +82,18 @@ void iTitleWritingOfAdventureWindow::SetUpdateSaveDataInfoOne(const CKxSaveData*
     if (line < 0 || line >= Child_save_data_MAX) return;
     const auto tag = Line(line);
     if (!tag) return;
-    const auto faces = Entry(tag->prefabChildList, Child_FaceIcon);
+    const auto faces = engine::EntryOr(tag->prefabChildList, Child_FaceIcon);
     if (faces) {
         for (const FaceParts& parts : kFaceParts) {
-            if (const auto face = Entry(faces->otherGameObjectList, parts.face)) face->set_localPosition(kFaceAway);
-            if (const auto level = Entry(faces->textList, parts.levelLabel)) level->set_text(std::u16string_view());
+            if (const auto face = engine::EntryOr(faces->otherGameObjectList, parts.face))
+                face->set_localPosition(kFaceAway);
+            if (const auto level = engine::EntryOr(faces->textList, parts.levelLabel))
+                level->set_text(std::u16string_view());
         }
     }
-    const auto name = Entry(tag->textList, Text_Label_1Name);
-    const auto time = Entry(tag->textList, Text_Label_2Time);
-    const auto place = Entry(tag->textList, Text_Label_3Place);
+    const auto name = engine::EntryOr(tag->textList, Text_Label_1Name);
+    const auto time = engine::EntryOr(tag->textList, Text_Label_2Time);
+    const auto place = engine::EntryOr(tag->textList, Text_Label_3Place);
     bool enable = true;
     if (data) {
         const int number = (button != -1 ? button : line) + 1;
@@ -112,10 +111,10 @@ void iTitleWritingOfAdventureWindow::SetUpdateSaveDataInfoOne(const CKxSaveData*
             if (chara < 0 || !engine::HasIndex(kFaceParts, chara)) continue;
             if (place_ == kCreatedInTitleFlagSkipPlace && onlyHero) continue;
             const FaceParts& parts = engine::At(kFaceParts, chara);
-            const auto face = Entry(faces->otherGameObjectList, parts.face);
-            const auto at = Entry(faces->positionList, Position_01_pos + place_);
+            const auto face = engine::EntryOr(faces->otherGameObjectList, parts.face);
+            const auto at = engine::EntryOr(faces->positionList, Position_01_pos + place_);
             if (face && at) face->set_localPosition(at->localPosition());
-            if (const auto level = Entry(faces->textList, parts.levelLabel)) {
+            if (const auto level = engine::EntryOr(faces->textList, parts.levelLabel)) {
                 SetTagValue(level.get(), parts.replaceValue, data->UserData.GetLevel(chara, kLevelForDisplay), true);
             }
         }
@@ -167,7 +166,7 @@ void iTitleWritingOfAdventureWindow::OpenCloseTweenPlay(bool forward) {
         case eDispMode::Interrupt: index = TweenSpecial_Interrupt; break;
         case eDispMode::AutoSavedata: index = TweenSpecial_AutoSavedata; break;
     }
-    if (const auto player = Entry(windowPrefabTag->tweenSpecialPlayList, index)) {
+    if (const auto player = engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, index)) {
         forward ? player->PlayForward() : player->PlayReverse();
     }
 }
@@ -182,7 +181,7 @@ void iTitleWritingOfAdventureWindow::Press(eAdventurePressBtn button) {
 
 void iTitleWritingOfAdventureWindow::SaveUpdateTweenPlay(bool forward) {
     if (pressBtn == eAdventurePressBtn::None) return;
-    if (const auto player = Entry(windowPrefabTag->tweenSpecialPlayList, static_cast<int>(pressBtn))) {
+    if (const auto player = engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, static_cast<int>(pressBtn))) {
         forward ? player->PlayForward() : player->PlayReverse();
     }
 }
@@ -206,11 +205,11 @@ void iTitleWritingOfAdventureWindow::SetEnableCustom(bool enable) {
 }
 
 void iTitleWritingOfAdventureWindow::MoveCreateDeleteBtn(bool enable) {
-    if (const auto tween = Entry(GetTweenList(), TweenPos_btn_02LR_pos_1)) tween->Play(enable);
+    if (const auto tween = engine::EntryOr(GetTweenList(), TweenPos_btn_02LR_pos_1)) tween->Play(enable);
 }
 
 void iTitleWritingOfAdventureWindow::SetEnableDeleteButton(bool enable) {
-    if (const auto button = Entry(GetInvokeList(), btn_02R)) EnableObject(button->object(), enable);
+    if (const auto button = engine::EntryOr(GetInvokeList(), btn_02R)) EnableObject(button->object(), enable);
 }
 
 }  // namespace kx

@@ -56,6 +56,16 @@ protected:
         table->EnterButton();
         ASSERT_EQ(table->GetState(), State::BEGIN);
     }
+    /// Ten coins, two of them on the first column, the bounces pinned, and yes to the spin question.
+    void SpinTheFirstColumn() {
+        random->Give({0, 100}, {50, 0, 50, 0, 50, 0, 50, 0, 50, 0}).Give({0, 3}, {0});
+        ASSERT_NO_FATAL_FAILURE(Open(10));
+        ASSERT_NO_FATAL_FAILURE(Bet(kColumnOf1, 2));
+        table->StartButton();
+        ASSERT_TRUE(Reach(State::START_MESSAGE, 5));
+        ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300));
+        field.TapOn("Left");
+    }
     Link<RouletteTable> table;
 };
 
@@ -133,13 +143,7 @@ TEST_F(RouletteGame, ThreeLosingTokensPlayTheLostSoundOnce) {
 // after, with the winning cell blinking 8 frames on and 8 off and the message naming the number, and only then is the
 // saved count written.
 TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
-    random->Give({0, 100}, {50, 0, 50, 0, 50, 0, 50, 0, 50, 0}).Give({0, 3}, {0});
-    Open(10);
-    Bet(kColumnOf1, 2);
-    table->StartButton();
-    ASSERT_TRUE(Reach(State::START_MESSAGE, 5));
-    ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300));
-    field.TapOn("Left");
+    ASSERT_NO_FATAL_FAILURE(SpinTheFirstColumn());
     ASSERT_TRUE(Reach(State::SPINNINGWHEEL, 200));
     const auto wheel = RouletteWheel::Instance();
     ASSERT_TRUE(wheel && wheel->_ball);
@@ -207,13 +211,7 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
 // the rim at once and comes to rest in well under the two and a half seconds it would roll alone, and its pocket's
 // number is the one the table takes.
 TEST_F(RouletteGame, ATouchWhileTheBallRollsHurriesItToItsPocket) {
-    random->Give({0, 100}, {50, 0, 50, 0, 50, 0, 50, 0, 50, 0}).Give({0, 3}, {0});
-    Open(10);
-    Bet(kColumnOf1, 2);
-    table->StartButton();
-    ASSERT_TRUE(Reach(State::START_MESSAGE, 5));
-    ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300));
-    field.TapOn("Left");
+    ASSERT_NO_FATAL_FAILURE(SpinTheFirstColumn());
     const float yes = engine::clock::RealTime();
     ASSERT_TRUE(Reach(State::SPINNINGWHEEL, 200));
     EXPECT_LT(engine::clock::RealTime() - yes, 1.5f) << "the start animation hands over as it ends";

@@ -70,6 +70,12 @@ constexpr decltype(auto) At(Container&& container, Index index) {
     return container[static_cast<std::size_t>(index)];
 }
 
+/// The element, or an empty one (a null link or pointer) outside the container.
+template <class Container, class Index>
+constexpr auto EntryOr(const Container& container, Index index) -> typename Container::value_type {
+    return HasIndex(container, index) ? container[static_cast<std::size_t>(index)] : typename Container::value_type{};
+}
+
 /// The number of elements as an int.
 template <class Container>
 constexpr int Count(const Container& container) {
