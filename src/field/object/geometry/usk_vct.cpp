@@ -20,40 +20,47 @@ Vector NormalizeInPlane(Vector v, float a, float b) {
 
 }  // namespace
 
-Vector NormalizeX(Vector v) { return Vec3(Sign(v.x), 0.0f, 0.0f); }
-Vector NormalizeY(Vector v) { return Vec3(0.0f, Sign(v.y), 0.0f); }
-Vector NormalizeZ(Vector v) { return Vec3(0.0f, 0.0f, Sign(v.z)); }
-Vector NormalizeXY(Vector v) { return NormalizeInPlane(v, v.x, v.y); }
-Vector NormalizeYZ(Vector v) { return NormalizeInPlane(v, v.y, v.z); }
-Vector NormalizeZX(Vector v) { return NormalizeInPlane(v, v.x, v.z); }
+Vector NormalizeX(Vector _v1) { return Vec3(Sign(_v1.x), 0.0f, 0.0f); }
+Vector NormalizeY(Vector _v1) { return Vec3(0.0f, Sign(_v1.y), 0.0f); }
+Vector NormalizeZ(Vector _v1) { return Vec3(0.0f, 0.0f, Sign(_v1.z)); }
+Vector NormalizeXY(Vector _v1) { return NormalizeInPlane(_v1, _v1.x, _v1.y); }
+Vector NormalizeYZ(Vector _v1) { return NormalizeInPlane(_v1, _v1.y, _v1.z); }
+Vector NormalizeZX(Vector _v1) { return NormalizeInPlane(_v1, _v1.x, _v1.z); }
 
-float InversVector(Mat4& inverse, Vector x, Vector y, Vector z, Vector position) {
-    const Vector r = OuterProduct(y, z), u = OuterProduct(z, x), v = OuterProduct(x, y);
-    const float determinant = InnerProduct(x, r);
-    if (std::abs(determinant) < ZEROf) {
-        inverse = Mat4(0.0f);
+float InversVector(Mat4& _a, Vector _x, Vector _y, Vector _z, Vector _w) {
+    const Vector r = OuterProduct(_y, _z), u = OuterProduct(_z, _x), v = OuterProduct(_x, _y);
+    const float det = InnerProduct(_x, r);
+    if (std::abs(det) < ZEROf) {
+        _a = Mat4(0.0f);
         return 0.0f;
     }
-    for (int row = 0; row < 3; ++row) inverse[row] = DivVector0({r[row], u[row], v[row]}, determinant);
-    const Vector moved = ApplyVector(inverse[0], inverse[1], inverse[2], position.x, position.y, position.z);
-    inverse[3] = CopyVector1(ReverseVector(moved));
-    return determinant;
+    const float g = 1.0f / det;
+    for (int row = 0; row < 3; ++row) _a[row] = ScaleVector0({r[row], u[row], v[row]}, g);
+    _a[3] = CopyVector1(ReverseVector(ApplyVector(_a[0], _a[1], _a[2], _w.x, _w.y, _w.z)));
+    return det;
 }
 
-Vector LocalVector1(const Mat4& m, const Mat4& inverse, Vector point) {
+Vector LocalVector1(const Mat4& _m, const Mat4& _i, Vector _v) {
     Debug::Log("LocalVector1");
-    const Vector d = SubVector(point, m[3]);
-    return CopyVector1(ApplyVector(inverse[0], inverse[1], inverse[2], d.x, d.y, d.z));
+    const Vector d = SubVector(_v, _m[3]);
+    return CopyVector1(ApplyVector(_i[0], _i[1], _i[2], d.x, d.y, d.z));
 }
 
-void MaxMinVector(Vector& max, Vector& min, std::span<const Vector> vectors) {
-    max = min = engine::At(vectors, 0);
-    for (const Vector& each : vectors.subspan(1)) {
-        max = MaxVector(max, each);
-        min = MinVector(min, each);
+void MaxMinVector(Vector& _max, Vector& _min, std::span<const Vector> _v, int _n) {
+    _max = _min = engine::At(_v, 0);
+    for (int i = 1; i < _n; ++i) {
+        _max = MaxVector(_max, engine::At(_v, i));
+        _min = MinVector(_min, engine::At(_v, i));
     }
 }
 
-float AngleLimit(float angle) { return mg_calc::mgAngleLimit(angle); }
+float AngleLimit(float _angl) {
+    // Far beyond a few turns the steps below would lose the angle or never end; an infinity becomes NaN.
+    constexpr float kFewTurns = 64.0f * mg_calc::PI2;
+    if (!(std::abs(_angl) < kFewTurns)) _angl = std::fmod(_angl, mg_calc::PI2);
+    while (_angl > mg_calc::PI) _angl -= mg_calc::PI2;
+    while (_angl < -mg_calc::PI) _angl += mg_calc::PI2;
+    return _angl;
+}
 
 }  // namespace kx::usk_vct
