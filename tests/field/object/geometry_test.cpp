@@ -1,3 +1,4 @@
+#include "engine/core/errors.hpp"
 #include "field/object/geometry/usk.hpp"
 #include "field/object/geometry/usk_cal.hpp"
 #include "field/object/geometry/usk_cut.hpp"
@@ -43,10 +44,58 @@ TEST(Geometry, FindsTheNearestPointOfATriangle) {
     EXPECT_THAT(usk_cal::NearPointTriangle({-1, 1, 0}, {1, 1, 0}, {0, 1, 0}), IsAt(0, 1, 0));
 }
 
-TEST(Geometry, CutsATriangleAndKeepsItsTurn) {
-    std::array<Vector, 4> piece;
-    ASSERT_EQ(usk_cut::CutTriangle(piece, {0, -1, 0}, {2, 1, 0}, {-2, 1, 0}, {}, {0, 1, 0}), 4);
-    EXPECT_THAT(piece, testing::ElementsAre(IsAt(1, 0, 0), IsAt(2, 1, 0), IsAt(-2, 1, 0), IsAt(-1, 0, 0)));
+TEST(GeometryCut, KeepsThePieceOnTheNormalsSideInTheTrianglesTurn) {
+    struct Case {
+        std::array<Vector, 3> triangle;
+        Vector pos, nrm;
+        std::vector<Vec3> piece;
+    };
+    const Vector up(0, 1, 0, 0);
+    const Case cases[] = {
+        {{Vector(0, -1, 0), Vector(2, 1, 0), Vector(-2, 1, 0)}, {}, up, {{1, 0, 0}, {2, 1, 0}, {-2, 1, 0}, {-1, 0, 0}}},
+        {{Vector(0, 1, 0), Vector(2, -1, 0), Vector(-2, -1, 0)}, {}, up, {{0, 1, 0}, {1, 0, 0}, {-1, 0, 0}}},
+        {{Vector(0, 5, 0), Vector(2, 6, 0), Vector(-2, 7, 1)}, {0, 5, 0}, up, {{0, 5, 0}, {2, 6, 0}, {-2, 7, 1}}},
+        {{Vector(0, 0, 0), Vector(2, 0, 1), Vector(-2, 0, 3)}, {}, up, {{0, 0, 0}, {2, 0, 1}, {-2, 0, 3}}},
+        {{Vector(0, -1, 0), Vector(2, -2, 0), Vector(-2, -3, 0)}, {}, up, {}},
+        {{Vector(0, 0, 0), Vector(2, -2, 0), Vector(-2, -3, 0)}, {}, up, {{0, 0, 0}}},           // touches at a vertex
+        {{Vector(0, 0, 0), Vector(2, 0, 0), Vector(1, -3, 0)}, {}, up, {{0, 0, 0}, {2, 0, 0}}},  // and along an edge
+        {{Vector(0, -1, 0), Vector(2, -1, 0), Vector(1, -3, 0)}, {}, {}, {{0, -1, 0}, {2, -1, 0}, {1, -3, 0}}},
+        // A slanted plane whose normal is not of unit length.
+        {{Vector(0, 0, 0), Vector(4, 0, 0), Vector(0, 4, 0)},
+         {1, 1, 0},
+         {-3, -3, 0, 0},
+         {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}},
+    };
+    for (const auto& [t, pos, nrm, expected] : cases) {
+        std::array<Vector, 6> piece;
+        piece.fill(Vector(9, 9, 9, 9));
+        const int count = usk_cut::CutTriangle(piece, t[0], t[1], t[2], pos, nrm);
+        ASSERT_EQ(count, engine::Count(expected)) << t[0].ToString();
+        for (int i = 0; i < count; ++i) {
+            EXPECT_THAT(piece[i], IsAt(expected[i].x, expected[i].y, expected[i].z));
+            EXPECT_GE(usk_vct::InnerProduct(piece[i], pos, nrm), -1e-5f);  // nothing from the far side
+        }
+        EXPECT_EQ(piece[count], Vector(9, 9, 9, 9)) << "wrote past its piece";
+    }
+}
+
+TEST(GeometryCut, ClipsAnEdgeWithoutItsEndAndRefusesAShortList) {
+    std::array<Vector, 4> list{};
+    const Vector l0(0, 2, 0, 1), l1(0, -6, 0, 1);
+    EXPECT_EQ(usk_cut::__CutLineP(list, 1, l0, l1, 2, -6), 2);
+    EXPECT_THAT(list[1], IsAt(0, 2, 0));
+    EXPECT_THAT(list[2], IsAt(0, 0, 0));                        // a quarter of the way down
+    EXPECT_EQ(usk_cut::__CutLineP(list, 0, l0, l1, 0, -6), 1);  // a start on the plane has no crossing
+    EXPECT_EQ(usk_cut::__CutLineP(list, 0, l1, l0, -6, 0), 0);  // nor has an end on it
+    EXPECT_EQ(usk_cut::__CutLineP(list, 0, l1, l0, -6, 2), 1);
+    EXPECT_THAT(list[0], IsAt(0, 0, 0));
+
+    EXPECT_EQ(usk_cut::CutTriangle({}, l0, l1, {1, 0, 0}, {}, {0, 1, 0}), 0);
+    std::array<Vector, 3> shortList;
+    EXPECT_THROW(usk_cut::CutTriangle(shortList, {0, -1, 0}, {2, 1, 0}, {-2, 1, 0}, {}, {0, 1, 0}), engine::RangeError);
+    Vector untouched(1, 2, 3, 4);
+    EXPECT_FALSE(usk_cut::__mada__::CutLineP(untouched, untouched, {}, {0, 1, 0}));
+    EXPECT_EQ(untouched, Vector(1, 2, 3, 4));
 }
 
 TEST(Geometry, TestsPolygonsAgainstAnEllipsoid) {

@@ -2,23 +2,24 @@
 
 namespace kx::usk_cut {
 
-int CutLineP(std::span<Vector> piece, int at, Vector l0, Vector l1, float f0, float f1) {
-    int count = 0;
-    if (f0 >= 0.0f) engine::At(piece, at + count++) = l0;
-    if (usk_mth::IS_PROJECT_ZERO(f0, f1)) {
-        engine::At(piece, at + count++) = usk_vct::InterVector(l1, l0, usk_mth::PROJECT_ZERO(f0, f1));
+int __CutLineP(std::span<Vector> _cut_list, int num, Vector _l0, Vector _l1, float _f0, float _f1) {
+    int k = num;
+    if (_f0 >= 0.0f) engine::At(_cut_list, k++) = _l0;
+    if (usk_mth::IS_PROJECT_ZERO(_f0, _f1)) {
+        engine::At(_cut_list, k++) = usk_vct::InterVector(_l1, _l0, usk_mth::PROJECT_ZERO(_f0, _f1));
     }
-    return count;
+    return k - num;
 }
 
-int CutTriangleP(std::span<Vector> piece, Vector t0, Vector t1, Vector t2, Vector planePoint, Vector normal) {
-    if (piece.empty()) return 0;
-    const auto side = [&](Vector p) { return usk_vct::InnerProduct(p, planePoint, normal); };
-    int count = 0;
-    for (const auto& [from, to] : {std::pair(t0, t1), std::pair(t1, t2), std::pair(t2, t0)}) {
-        count += CutLineP(piece, count, from, to, side(from), side(to));
-    }
-    return count;
+int CutTriangleP(std::span<Vector> _cut_list, Vector _t0, Vector _t1, Vector _t2, Vector _pos, Vector _nrm) {
+    if (_cut_list.empty()) return 0;
+    const float f0 = usk_vct::InnerProduct(_t0, _pos, _nrm);
+    const float f1 = usk_vct::InnerProduct(_t1, _pos, _nrm);
+    const float f2 = usk_vct::InnerProduct(_t2, _pos, _nrm);
+    int n = __CutLineP(_cut_list, 0, _t0, _t1, f0, f1);
+    n += __CutLineP(_cut_list, n, _t1, _t2, f1, f2);
+    n += __CutLineP(_cut_list, n, _t2, _t0, f2, f0);
+    return n;
 }
 
 }  // namespace kx::usk_cut
