@@ -37,11 +37,80 @@ TEST(CircleMove, WorksOverAPolygonListAndAnEdgeAtTheProbeHeight) {
     EXPECT_THAT(velocity, IsAt(0, 0, 5));
 }
 
-TEST(Geometry, FindsTheNearestPointOfATriangle) {
-    EXPECT_THAT(usk_cal::NearPointTriangle({-1, -1, 1}, {1, -1, 1}, {0, 1, 1}), IsAt(0, 0, 1));
-    EXPECT_THAT(usk_cal::NearPointTriangle({1, 1, 0}, {3, 1, 0}, {1, 3, 0}), IsAt(1, 1, 0));
-    EXPECT_THAT(usk_cal::NearPointTriangle({-1, 1, 0}, {1, 1, 0}, {0, 3, 0}), IsAt(0, 1, 0));
+TEST(GeometryMeasure, ProjectsOnLinesInSpaceAndInTheHorizontalPlane) {
+    struct Case {
+        float got, expected;
+    };
+    const Case cases[] = {
+        {usk_cal::ProjectLineZX({5, 9, 0}, {0, 0, 0}, {10, 3, 0}), 0.5f},  // height does not enter
+        {usk_cal::ProjectLine({5, 9, 0}, {0, 0, 0}, {10, 3, 0}), 77.0f / 109.0f},
+        {usk_cal::ProjectLineZX({5, 0, 5}, {1, -4, 2}, {1, 8, 2}), 0.0f},  // a vertical line
+        {usk_cal::ProjectLine({0, 0, 0}, {0, 0, 0.001f}), 0.0f},           // too short to measure
+        {usk_cal::ProjectLine({-2, 1, 0}, {2, 1, 0}), 0.5f},               // the origin's foot
+        {usk_cal::ProjectLine({7, 0, 0}, {2, 0, 0}, {4, 0, 0}), 2.5f},     // beyond the end
+        {usk_cal::DistPointPointZX2({1, 50, 1}, {4, -9, 5}), 25.0f},
+    };
+    for (int i = 0; i < engine::Count(cases); ++i) EXPECT_FLOAT_EQ(cases[i].got, cases[i].expected) << i;
+
+    const Vector l0(0, 0, 0), l1(10, 4, 0);
+    EXPECT_EQ(usk_cal::NearPointLineZX(l0, l1, {20, 0, 3}), Vector(10, 4, 0, 1));
+    EXPECT_EQ(usk_cal::NearPointLineZX(l0, l1, {-5, 9, 1}), Vector(0, 0, 0, 1));
+    EXPECT_THAT(usk_cal::NearPointLineZX(l0, l1, {2.5f, -30, 7}), IsAt(2.5f, 1, 0));
+}
+
+// Checked against the distance to a fine grid of the triangle's own points; the triangles are acute, where the
+// nearest point of a neighbouring edge never runs past its far end.
+TEST(GeometryMeasure, NearestPointOfATriangleIsNoFartherThanAnyOfItsPoints) {
+    const std::array<std::array<Vector, 3>, 3> triangles = {{
+        {Vector(-1, -1, 1), Vector(1, -1, 1), Vector(0, 1, 1)},
+        {Vector(0.5f, 0, -1), Vector(0, 2, 0.5f), Vector(-1.5f, -0.5f, 0)},
+        {Vector(2, 0, 0), Vector(0, 2, 0), Vector(0, 0, 2)},
+    }};
+    for (const auto& [t0, t1, t2] : triangles) {
+        const Vector normal = usk_vct::TriangleNormal(t0, t1, t2);
+        for (float x = -3; x <= 3; x += 1.5f) {
+            for (float y = -3; y <= 3; y += 1.5f) {
+                for (float z = -3; z <= 3; z += 1.5f) {
+                    const Vector p(x, y, z);
+                    const Vector q = usk_cal::__NearPointTriangle(t0, t1, t2, normal, p);
+                    EXPECT_EQ(q.w, 1.0f);
+                    EXPECT_NEAR(usk_vct::InnerProduct(q, t0, normal), 0.0f, 1e-4f);  // in the plane
+                    float best = std::numeric_limits<float>::max();
+                    for (int i = 0; i <= 20; ++i) {
+                        for (int j = 0; i + j <= 20; ++j) {
+                            const Vector s =
+                                usk_vct::ApplyVector(t0, t1, t2, 1 - (i + j) / 20.0f, i / 20.0f, j / 20.0f);
+                            best = std::min(best, usk_cal::DistPointPoint2(p, s));
+                        }
+                    }
+                    EXPECT_LE(std::sqrt(usk_cal::DistPointPoint2(p, q)), std::sqrt(best) + 1e-4f) << p.ToString();
+                    EXPECT_GE(std::sqrt(usk_cal::DistPointPoint2(p, q)), std::sqrt(best) - 0.15f) << p.ToString();
+                }
+            }
+        }
+    }
+    // From the origin: over the inside, at a vertex, on an edge, and along a triangle with no area.
+    EXPECT_EQ(usk_cal::NearPointTriangle({-1, -1, 1}, {1, -1, 1}, {0, 1, 1}), Vector(0, 0, 1, 1));
+    EXPECT_EQ(usk_cal::NearPointTriangle({1, 1, 0}, {3, 1, 0}, {1, 3, 0}), Vector(1, 1, 0, 1));
+    EXPECT_EQ(usk_cal::NearPointTriangle({-1, 1, 0}, {1, 1, 0}, {0, 3, 0}), Vector(0, 1, 0, 1));
     EXPECT_THAT(usk_cal::NearPointTriangle({-1, 1, 0}, {1, 1, 0}, {0, 1, 0}), IsAt(0, 1, 0));
+    EXPECT_EQ(usk_cal::__NearPointOut({0, 5, 0}, {0, 0, 0}, {4, 0, 0}, {9, 9, 0}, {2, -3, 0}), Vector(2, 0, 0, 1));
+}
+
+TEST(GeometryMeasure, ViewBoxesReachFromTheEyeToTheTarget) {
+    const Vector eye(0, 0, 0, 1), target(0, 0, 10, 1);
+    const Vector side(2, 0, 0, 0), up(0, 3, 0, 0), view(0, 0, 5, 0), centre(0, 0, 5, 1);
+    EXPECT_EQ(usk_cal::GetViewMatrixZ(eye, target, 2, 3), Mat4(side, up, view, centre));
+    EXPECT_EQ(usk_cal::GetViewBox(eye, target, 2, 3), Mat4(side, up, view, centre));
+    EXPECT_EQ(usk_cal::GetViewBoxX(eye, target, 2, 3), Mat4(view, side, up, centre));
+    EXPECT_EQ(usk_cal::GetViewBoxY(eye, target, 2, 3), Mat4(up, view, side, centre));
+    // The box's corners, as a unit cube through it, are the eye and the target.
+    const Mat4 box = usk_cal::GetViewMatrixY({4, 1, -2, 1}, {-2, 1, 6, 1}, 1, 1);
+    EXPECT_THAT(Vector(box * Vec4(0, -1, 0, 1)), IsAt(4, 1, -2));
+    EXPECT_THAT(Vector(box * Vec4(0, 1, 0, 1)), IsAt(-2, 1, 6));
+    const Mat4 point = usk_cal::GetViewMatrixX(eye, {0, 0, 0.001f, 1}, 2, 3);
+    EXPECT_EQ(point[1], point[0]);
+    EXPECT_EQ(point[2], point[0]);
 }
 
 TEST(GeometryCut, KeepsThePieceOnTheNormalsSideInTheTrianglesTurn) {
