@@ -5,6 +5,7 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/text.hpp"
 #include "engine/render/camera.hpp"
@@ -352,6 +353,7 @@ void GUIMapWorld::OnExchangeWorldLocal() {
         menu->cullingMask |= capturedBgUx->LayerBit();
         capturedBgUx->SetLocalPosition(mapAlphaFadeCapturePos);
         capturedBgUxFade.Start(capturedBgUx.get(), 1.0f, 0.0f, kCrossFadeSeconds);
+        crossFadeFrame = engine::clock::FrameCount();
         if (!std::exchange(crossFadeLock, true)) engine::UICamera::LockInput(object().name);
     }
     isCapturedStart = crossFade;
@@ -364,7 +366,8 @@ void GUIMapWorld::OnExchangeWorldLocal() {
 
 void GUIMapWorld::StepCrossFade() {
     if (!capturedBgUx) return;
-    capturedBgUxFade.Update();
+    // The press came after this frame's time had passed, so the half second of input held runs from the next frame.
+    if (engine::clock::FrameCount() != crossFadeFrame) capturedBgUxFade.Update();
     if (capturedBgUxFade.IsFading()) {
         const bool stands = capturedBgUx->IsEnabled() && !capturedBgUx->enabled();
         if (stands && std::exchange(isCapturedStart, false)) ExchangeMapDrawItem();

@@ -96,6 +96,7 @@ private:
     Link<CapturedBgUx> capturedBgUx;
     CapturedBgUxFade capturedBgUxFade;
     bool crossFadeLock = false;
+    int crossFadeFrame = -1;  // the frame of the press that started the running cross-fade
     Link<engine::Object> worldMap, bigMap, bigMapAll, smallMap, bigMapPanel, bigMapIcon, smallMapPanel, smallMapIcon,
         mapAlphaFadeCapture;
     std::array<MapIcon, TandD_MAP_ICON_MAX> mBigMapIcon{}, mSmallMapIcon{};

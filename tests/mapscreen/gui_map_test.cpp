@@ -195,6 +195,32 @@ TEST(MapScreen, TheWorldMapSwitchesViewsAndZoomsByButtonsBarAndDoubleTap) {
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }
 
+// The switch's cross-fade holds input for half a second of frames, whatever the frame rate, and gives it back at its
+// end; each way round.
+TEST(MapScreen, TheViewSwitchHoldsInputForHalfASecondAtThirtyAndSixtyFrames) {
+    for (const int rate : {30, 60}) {
+        SCOPED_TRACE(rate);
+        test::TestField field{"k_14"};
+        App::SetFixedFrame(rate);
+        mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, 300.0f});
+        field.Play("until minimap == 6 300\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+        for (const int view : {13, 15}) {
+            field.TapOn("btn_04blue");  // its release, which presses it, is the frame just stepped
+            int held = 0;
+            while (engine::UICamera::GetLockCount() > 0 && held < 2 * rate) {
+                ++held;
+                field.Step();
+            }
+            EXPECT_EQ(held, rate / 2) << "frames that ended with the lock, from the press";
+            EXPECT_EQ(DetailStatus(), view);
+            field.Step(5);
+            EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+        }
+        field.Back();
+        field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+    }
+}
+
 // Once the mini map is closed in Larkmead, the Downs' map button still opens the world map, with the field off under
 // it.
 TEST(MapScreen, AfterTheMiniMapIsClosedTheModeFollowsTheMap) {
