@@ -119,6 +119,8 @@ public:
     const std::string& TextureName() const { return mTextureName; }
     /// The icon copies, in the order they were made.
     const std::vector<MapSprite>& IconCopies() const { return mListIconObjClone; }
+    /// The full-map button's box collider as set up; null when the button has none.
+    const Link<engine::BoxCollider>& MapAllButtonCollider() const { return mpBtnMapAllCollider; }
     /// The one of the live button panel; null without one.
     static const MiniMap* Current();
 

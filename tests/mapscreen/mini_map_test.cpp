@@ -48,6 +48,12 @@ constexpr std::string_view kSettled = "until minimap == 6 300\nexpect locks == 0
 // The hollow greets the party with a message, under which the display is hidden.
 constexpr std::string_view kHollowGreeting = "until event == 100 60\nwait 40\ntap 320 500\nuntil control == 1 300";
 
+// In by the reeve's door, and through her greeting.
+constexpr std::string_view kIntoTheReevesHouse =
+    "walk-to -40 -110\nwalk-to 0 -130\nwalk-to 0 -220\nwait 10\ntap 320 300\nuntil map == \"m01i01\" 300\n"
+    "wait 40\nrepeat 3\ntap 320 500\nwait 30\nend\ntap-on Left\nrepeat 3\nwait 30\ntap 320 500\nend\n"
+    "until event == -1 100\nuntil control == 1 300";
+
 // Each place of the sample's road: which picture the mini map loads, how many icons it lays out, and whether a tap
 // on it may open the full map.
 TEST(MiniMap, EachPlaceOfTheRoadGetsItsPictureIconsAndButton) {
@@ -75,6 +81,36 @@ TEST(MiniMap, EachPlaceOfTheRoadGetsItsPictureIconsAndButton) {
         EXPECT_EQ(MapButtonEnabled(), c.button);
         EXPECT_EQ(NoMapShown(), std::string_view(c.atlas).empty());
         EXPECT_TRUE(guidmap::isMiniMapOpen());
+    }
+}
+
+// The full-map button's collider decides what a tap on the mini map does: in the reeve's house, a room seen on
+// Larkmead's map, it is on and the tap opens the town's map with the star at the house; in the wilds, which have no
+// map, it is off and the same tap opens nothing.
+TEST(MiniMap, TheFullMapButtonOpensTheMapExactlyWhereOneCanOpen) {
+    struct Case {
+        const char* map;
+        bool on;
+    };
+    for (const Case& c : {Case{"m01", true}, Case{"e01", false}}) {
+        SCOPED_TRACE(c.map);
+        test::TestField field{c.map};
+        if (c.on) field.Play(kIntoTheReevesHouse);
+        field.Play(kSettled);
+        const Link<engine::BoxCollider> collider = MiniMap::Current()->MapAllButtonCollider();
+        ASSERT_TRUE(collider) << "the mini map took its button's collider";
+        EXPECT_EQ(collider.get(),
+                  engine::scene::Find("ButtonPanel(Clone)/DirectMap")->Get<engine::BoxCollider>().get());
+        EXPECT_EQ(collider->enabled(), c.on);
+        field.TapOn("ButtonPanel(Clone)/DirectMap");
+        if (c.on) {
+            field.Play("until mapscreen == 13 300\nexpect map_mode == 2\nexpect shown:icon_star == 1");
+            field.Back();
+            field.Play("until map_window == 0 300\nwait 20");
+        } else {
+            field.Play("wait 60\nexpect map_window == 0\nexpect mapscreen == -1");
+        }
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     }
 }
 

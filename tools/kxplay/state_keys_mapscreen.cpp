@@ -1,4 +1,5 @@
 #include "app/input/touch_game_utility.hpp"
+#include "engine/ui/box_collider.hpp"
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
 #include "mapscreen/gui_map.hpp"
@@ -30,9 +31,18 @@ std::string MiniMapAtlas(Argument) {
     return mini ? mini->TextureName() : std::string();
 }
 
+/// Whether a tap on the mini map may open the full map: 1 when its button's collider is on, 0 when off, −1 when the
+/// mini map has no such collider.
+std::string MiniMapButton(Argument) {
+    const MiniMap* const mini = MiniMap::Current();
+    const Link<engine::BoxCollider> collider = mini ? mini->MapAllButtonCollider() : nullptr;
+    return Text(collider ? static_cast<int>(collider->enabled()) : -1);
+}
+
 constexpr StateKey kKeys[] = {
     {"minimap", MiniMapStatus},
     {"minimap_atlas", MiniMapAtlas},
+    {"minimap_button", MiniMapButton},
     {"map_mode", [](Argument) { return Text(static_cast<int>(guidmap::GetKXMapMode())); }},
     {"map_window", [](Argument) { return Text(TouchGameUtility::mapWindowOpened ? 1 : 0); }},
     {"mapscreen", MapScreenStatus},
