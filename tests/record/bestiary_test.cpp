@@ -1,5 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "battle/core/kx_battle_data.hpp"
+#include "bestiary_list_file.hpp"
 #include "record/mons_dic.hpp"
 #include "record/mons_dic_data.hpp"
 #include "save/itemdata.hpp"
@@ -12,23 +13,6 @@ namespace {
 using mons_dic::SudueMonsterList;
 
 constexpr int kReward = 231;
-
-std::vector<uint8_t> ListEntry(int unit, int book, int family, int reading, std::string_view topic) {
-    std::vector<uint8_t> entry(MONC_DIC_LISTINFO::kSize);
-    const int16_t head[] = {static_cast<int16_t>(unit), static_cast<int16_t>(book), static_cast<int16_t>(family),
-                            static_cast<int16_t>(reading)};
-    std::memcpy(entry.data(), head, sizeof head);
-    std::memcpy(entry.data() + 32, topic.data(), std::min<size_t>(topic.size(), MONC_DIC_LISTINFO::kTopicSize));
-    return entry;
-}
-
-// A list file that claims `num` entries and holds those given.
-std::vector<uint8_t> ListFile(int32_t num, const std::vector<std::vector<uint8_t>>& entries) {
-    std::vector<uint8_t> file(MONC_DIC_LISTINFO_HEADER::kSize);
-    std::memcpy(file.data() + 32, &num, sizeof num);
-    for (const auto& entry : entries) file.insert(file.end(), entry.begin(), entry.end());
-    return file;
-}
 
 bool Build(const std::vector<uint8_t>& file) {
     return mons_dic_data::BuildMonsterList(BytePtr(ByteArray(file)), engine::Count(file), "list.bin");

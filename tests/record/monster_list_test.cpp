@@ -1,5 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "bestiary_list_file.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
@@ -12,6 +13,7 @@
 #include "menu/field/strategy/strategy_top.hpp"
 #include "record/ctrl_record_of_battle_monster_list.hpp"
 #include "record/mons_dic.hpp"
+#include "record/mons_dic_data.hpp"
 #include "record/record_of_battle_3d_camera.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
 #include "record/record_of_battle_monster_detail_window.hpp"
@@ -255,6 +257,43 @@ TEST_F(MonsterList, TheFamiliesHideTheUnknownAndOpenTheirMonsters) {
     ASSERT_EQ(bestiary->mDispNum, 1);
     EXPECT_EQ(bestiary->mpDispList[0].unique_id, 103);
     EXPECT_EQ(Line(0), u"Flint Beetle");
+    EXPECT_TRUE(Locks0());
+}
+
+// The hidden family's line opens only once the second form, unit 409, has been defeated: the kill is read from the
+// battle record at that unit's bestiary number, not at its first form's, nor at its unit number.
+TEST_F(MonsterList, TheUnknownFamilyOpensOnceTheSecondFormHasAKill) {
+    constexpr int kFirstFormBook = 7, kSecondFormBook = 9;
+    const auto list =
+        test::ListFile(3, {test::ListEntry(101, 1, 9, 0, "a hopper"),
+                           test::ListEntry(mons_dic::MONSID_VASKUL, kFirstFormBook, 13, 1, "first form"),
+                           test::ListEntry(mons_dic::MONSID_VASKUL_V2, kSecondFormBook, 13, 2, "second")});
+    field.WriteFile(mons_dic_data::kFileName, list);
+    struct Case {
+        int killedRecord;  // -1 none
+        bool shown;
+    };
+    const Case cases[] = {
+        {-1, false}, {kFirstFormBook, false}, {mons_dic::MONSID_VASKUL_V2, false}, {kSecondFormBook, true}};
+    ASSERT_NO_FATAL_FAILURE(OpenCategories());
+    const std::string row = fmt::format("{}/Clip/List/Page0/Items/Row13", kLineage);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.killedRecord);
+        for (auto& record : save.BattleData.m_monster_data) record.kill_num = 0;
+        if (c.killedRecord >= 0) Defeat(c.killedRecord);
+        field.TapOn(fmt::format("{}/Clip/Row3/Lineage", kTop));
+        ASSERT_TRUE(WaitFor(ListStatus::UpdateLineageSelect));
+        field.Step(20);
+        EXPECT_EQ(Text(row + "/Label"), c.shown ? u"The unknown" : u"");
+        const auto line = engine::scene::Find(row);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(RecordOfBattleListWindowBase::IsEnableObjetCollider(*line), c.shown);
+        EXPECT_EQ(Text(fmt::format("{}/Clip/List/Page0/Items/Row12/Label", kLineage)), u"Water folk")
+            << "family 6 shows whatever the record";
+        field.TapOn("BackClose_Btn(Clone)/Back");
+        ASSERT_TRUE(WaitFor(ListStatus::UpdateCategorySelect));
+        field.Step(10);
+    }
     EXPECT_TRUE(Locks0());
 }
 
