@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/core/errors.hpp"
 #include "field/object/geometry/usk.hpp"
 #include "field/object/geometry/usk_cal.hpp"
@@ -167,17 +169,120 @@ TEST(GeometryCut, ClipsAnEdgeWithoutItsEndAndRefusesAShortList) {
     EXPECT_EQ(untouched, Vector(1, 2, 3, 4));
 }
 
-TEST(Geometry, TestsPolygonsAgainstAnEllipsoid) {
+TEST(GeometryContact, SegmentsCrossTrianglesOnTheirBorderButNotAlongTheirPlane) {
+    const Vector a(-1, -1, 0), b(1, -1, 0), c(0, 1, 0), turn(0, 0, 4, 0), against(0, 0, -4, 0);
+    const Vector below(0, 0, -1), above(0, 0, 1);
+    struct Case {
+        Vector l0, l1, t0, t1, t2;
+        std::optional<Vector> nrm;
+        std::optional<Vec3> crossing;
+    };
+    const Case cases[] = {
+        {below, above, a, b, c, turn, Vec3(0, 0, 0)},
+        {below, above, a, b, c, {}, Vec3(0, 0, 0)},
+        {below, above, c, b, a, {}, Vec3(0, 0, 0)},  // reversed, with its own normal
+        {below, above, a, b, c, against, {}},        // a normal against the turn
+        {{0, -1, -1}, {0, -1, 1}, a, b, c, against, {}},
+        {below, {0, 0, 0}, a, b, c, {}, Vec3(0, 0, 0)},          // ends in the plane
+        {{-3, 0, 0}, {3, 0, 0}, a, b, c, {}, {}},                // lies in the plane
+        {{0, -1, 3}, {0, -1, -1}, a, b, c, {}, Vec3(0, -1, 0)},  // through an edge
+        {{1, -1, 3}, {1, -1, -1}, a, b, c, {}, Vec3(1, -1, 0)},  // through a vertex
+        {{2, 2, -1}, {2, 2, 1}, a, b, c, {}, {}},                // beside it
+        {{0, 0, 1}, {0, 0, 3}, a, b, c, {}, {}},                 // both ends over it
+        {below, above, a, {1, 1, 0}, {3, 3, 0}, {}, {}},         // no area
+        {below, above, a, b, c, Vector(0, 0, 0.001f, 0), {}},    // a normal too short to trust
+    };
+    for (int i = 0; i < engine::Count(cases); ++i) {
+        const auto& [l0, l1, t0, t1, t2, nrm, crossing] = cases[i];
+        Vector got(7, 7, 7, 7);
+        const bool hit = nrm ? usk_tch::IntersectTriangle(got, l0, l1, t0, t1, t2, *nrm)
+                             : usk_tch::IntersectTriangle(got, l0, l1, t0, t1, t2);
+        ASSERT_EQ(hit, crossing.has_value()) << i;
+        if (crossing) {
+            EXPECT_THAT(got, IsAt(crossing->x, crossing->y, crossing->z)) << i;
+            EXPECT_EQ(got.w, 1.0f);
+        } else {
+            EXPECT_EQ(got, Vector(7, 7, 7, 7)) << i;
+        }
+        EXPECT_EQ(nrm ? usk_tch::CheckTouchTriangleLine(l0, l1, t0, t1, t2, *nrm)
+                      : usk_tch::CheckTouchTriangleLine(l0, l1, t0, t1, t2),
+                  hit);
+    }
+}
+
+TEST(GeometryContact, PointsAndTrianglesTouchTheClosedUnitBall) {
+    EXPECT_TRUE(usk_tch::CheckTouchEllipsoidPoint({1, 0, 0}));
+    EXPECT_FALSE(usk_tch::CheckTouchEllipsoidPoint({1, 0.001f, 0}));
+    struct Case {
+        Vector t0, t1, t2;
+        bool touches;
+    };
+    const Case cases[] = {
+        {{1.5f, -1, 0}, {2, 1, 0}, {1.5f, 0, 3}, false},     // wholly to one side
+        {{0.5f, 0.5f, 0.5f}, {9, 9, 9}, {9, 0, 9}, true},    // a vertex inside
+        {{2, -2, 0.5f}, {2, 2, 0.5f}, {-2, 0, 0.5f}, true},  // passes over it, no vertex in it
+        {{2, -2, 1.5f}, {2, 2, 1.5f}, {-2, 0, 1.5f}, false},
+        {{-3, 0.9f, 0}, {3, 0.9f, 0}, {0, 5, 0}, true},            // an edge grazes it
+        {{-3, 0.9f, 0.5f}, {3, 0.9f, 0.5f}, {0, 5, 0.5f}, false},  // the same edge farther off
+    };
+    for (const auto& [t0, t1, t2, touches] : cases) {
+        EXPECT_EQ(usk_tch::CheckTouchEllipsoidTriangle(t0, t1, t2), touches) << t0.ToString();
+    }
+}
+
+TEST(GeometryContact, PolygonListsAgainstABallOrAnEllipsoid) {
     const auto wallAt = [](float x) { return CCPoly({x, -9, -9}, {x, 9, 0}, {x, -9, 9}); };
-    const std::array polys = {wallAt(11.9f), wallAt(12.1f), wallAt(9.0f)};
-    Mat4 shape = engine::ComposeMatrix({10, 0, 0}, engine::FromEuler({0, 90, 0}), {1, 5, 2});
-    std::array<int, 3> list{};
-    EXPECT_EQ(usk_tch::CheckTouchEllipsoidPolygons(list, polys, {}, shape), 2);
+    std::array polys = {wallAt(0.5f), wallAt(3.0f), wallAt(-0.9f), wallAt(0.0f)};
+    polys[3].attr.pass = COLATR_CHARA_PASS::PUSHOBJ;
+    const auto id = COLATR_CHARA_PASS::CTRLCHR;  // goes through the fourth
+    std::array<int, 4> list{};
+    EXPECT_EQ(usk_tch::CheckTouchEllipsoidPolygons(list, polys, 4, id), 2);
+    EXPECT_EQ(list[0], 0);
     EXPECT_EQ(list[1], 2);
-    EXPECT_TRUE(usk_tch::CheckTouchEllipsoidPolygons(polys, {}, {0, 4, 0}, {0, 1, 0}, shape));
-    EXPECT_FALSE(usk_tch::CheckTouchEllipsoidPolygons(polys, {}, {0, 6, 0}, {0, 1, 0}, shape));
-    shape[0] = shape[1];
-    EXPECT_FALSE(usk_tch::CheckTouchBallPolygons(polys, {}, shape));
+    EXPECT_EQ(usk_tch::CheckTouchEllipsoidPolygons(list, polys, 4, COLATR_CHARA_PASS::THROWOBJ), 3);
+    EXPECT_EQ(usk_tch::CheckTouchEllipsoidPolygons(list, polys, 2, id), 1);  // only the first two are looked at
+    EXPECT_TRUE(usk_tch::CheckTouchEllipsoidPolygons(polys, 4, id));
+    EXPECT_FALSE(usk_tch::CheckTouchEllipsoidPolygons(std::span(polys).subspan(1), 1, id));
+    // Cut by a plane, only what is kept counts: a piece of fewer than three points is nothing.
+    EXPECT_TRUE(usk_tch::CheckTouchEllipsoidPolygons(polys, 1, id, {0, 0.5f, 0}, {0, 1, 0}));
+    EXPECT_FALSE(usk_tch::CheckTouchEllipsoidPolygons(polys, 1, id, {0, 1.5f, 0}, {0, 1, 0}));
+    const std::array tip = {CCPoly({0, 0, 0}, {1, -2, 0}, {-1, -2, 0})};
+    EXPECT_TRUE(usk_tch::CheckTouchEllipsoidPolygons(tip, 1, id, {0, -0.5f, 0}, {0, 1, 0}));
+    EXPECT_FALSE(usk_tch::CheckTouchEllipsoidPolygons(tip, 1, id, {0, 0, 0}, {0, 1, 0}));  // one point is left
+    // Refusals.
+    EXPECT_EQ(usk_tch::CheckTouchEllipsoidPolygons({}, polys, 4, id), 0);
+    EXPECT_EQ(usk_tch::CheckTouchEllipsoidPolygons(list, polys, 0, id), 0);
+    EXPECT_FALSE(usk_tch::CheckTouchEllipsoidPolygons({}, 4, id));
+    EXPECT_THROW(usk_tch::CheckTouchEllipsoidPolygons(polys, 5, COLATR_CHARA_PASS::NONE, Mat4(1.0f)),
+                 engine::RangeError);
+}
+
+TEST(GeometryContact, AnEllipsoidIsTheUnitBallUnderItsMatrix) {
+    const auto wallAt = [](float x) { return CCPoly({x, -9, -9}, {x, 9, 0}, {x, -9, 9}); };
+    const std::array polys = {wallAt(11.9f), wallAt(12.1f)};
+    const Mat4 mc = {{2, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 2, 0}, {10, 0, 0, 1}};
+    std::array<int, 2> list{};
+    EXPECT_EQ(usk_tch::CheckTouchEllipsoidPolygons(list, polys, 2, {}, mc), 1);
+    EXPECT_EQ(list[0], 0);
+    EXPECT_TRUE(usk_tch::CheckTouchBallPolygons(polys, 1, {}, mc));
+    EXPECT_FALSE(usk_tch::CheckTouchBallPolygons(std::span(polys).subspan(1), 1, {}, mc));
+
+    // A long turned ellipsoid, with the caller's inverse: along its long axis it reaches the far wall.
+    const Mat4 turned = engine::ComposeMatrix({10, 0, 0}, engine::FromEuler({0, 90, 0}), {1, 5, 3});
+    Mat4 inverse;
+    ASSERT_NE(usk_vct::InversMatrix(inverse, turned), 0.0f);
+    const std::array far = {wallAt(12.9f), wallAt(13.1f)};
+    EXPECT_EQ(usk_tch::CheckTouchEllipsoidPolygons(list, far, 2, {}, turned, inverse), 1);
+    EXPECT_TRUE(usk_tch::CheckTouchEllipsoidPolygons(far, 2, {}, {0, 1, 0}, {0, 1, 0}, turned, inverse));
+    EXPECT_FALSE(usk_tch::CheckTouchEllipsoidPolygons(far, 2, {}, {0, 2, 0}, {0, 1, 0}, turned));
+
+    // Two equal axes: every form that works the inverse out answers no.
+    Mat4 flat = mc;
+    flat[1] = flat[0];
+    EXPECT_EQ(usk_tch::CheckTouchEllipsoidPolygons(list, polys, 2, {}, flat), 0);
+    EXPECT_FALSE(usk_tch::CheckTouchEllipsoidPolygons(polys, 2, {}, flat));
+    EXPECT_FALSE(usk_tch::CheckTouchEllipsoidPolygons(polys, 2, {}, {}, {0, 1, 0}, flat));
+    EXPECT_FALSE(usk_tch::__mada__::CheckTouchConePolygons(polys, 2, 0));
 }
 
 }  // namespace
