@@ -10,9 +10,6 @@ namespace kx::usk_cut {
 
 using usk_vct::Vector;
 
-/// The most points that a cut triangle has.
-inline constexpr int kMaxPiecePoints = 4;
-
 /// Writes to `_cut_list` the piece of the triangle that is kept and returns how many points it has: 3 for a triangle
 /// wholly kept (or a normal of no length), 4 with one vertex cut off, 3 with two, 0 with all, and 1 or 2 for one that
 /// only touches the plane. The points keep the triangle's turn. 0 for an empty list; RangeError for one too short.
