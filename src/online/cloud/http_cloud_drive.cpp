@@ -61,6 +61,38 @@ engine::Routine HttpCloudDrive::Send(engine::net::Request request, int attempts,
     }
 }
 
+std::optional<std::string> HttpCloudDrive::ReadToken(const Response& answer) {
+    return TextOf(ObjectOf(answer), "token");
+}
+
+std::optional<std::string> HttpCloudDrive::ReadFolder(const Response& answer) { return TextOf(ObjectOf(answer), "id"); }
+
+std::optional<std::vector<CloudDriveFile>> HttpCloudDrive::ReadListing(const Response& answer) {
+    const nlohmann::json object = ObjectOf(answer);
+    const auto files = object.is_object() ? object.find("files") : object.end();
+    if (!object.is_object() || files == object.end() || !files->is_array()) return std::nullopt;
+    std::vector<CloudDriveFile> listing;
+    for (const nlohmann::json& file : *files) {
+        const auto id = TextOf(file, "id");
+        const auto title = TextOf(file, "title");
+        if (id && title) listing.push_back({*id, *title});
+    }
+    return listing;
+}
+
+bool HttpCloudDrive::IsWhole(const Response& answer) {
+    if (!answer.ok()) return false;
+    const auto length = answer.headers.find("content-length");
+    return length != answer.headers.end() && length->second == std::to_string(answer.body.size());
+}
+
+std::optional<CloudDriveFile> HttpCloudDrive::ReadUpload(const Response& answer, std::string_view title) {
+    const nlohmann::json object = ObjectOf(answer);
+    const auto id = TextOf(object, "id");
+    if (!id) return std::nullopt;
+    return CloudDriveFile{*id, TextOf(object, "title").value_or(std::string(title))};
+}
+
 engine::Routine HttpCloudDrive::SignIn(CloudDriveAnswer<bool> reply) {
     auto request = MakeRequest("POST", "/token");
     request.headers.push_back("Content-Type: application/json");
@@ -68,7 +100,7 @@ engine::Routine HttpCloudDrive::SignIn(CloudDriveAnswer<bool> reply) {
     request.body.assign(body.begin(), body.end());
     const auto response = engine::MakeRef<Response>();
     co_yield Send(std::move(request), kAttempts, response);
-    const auto token = TextOf(ObjectOf(*response), "token");
+    const auto token = ReadToken(*response);
     if (!token) co_return reply->Fail(Why(*response));
     m_token = token;
     reply->Succeed(true);
@@ -87,7 +119,7 @@ engine::Routine HttpCloudDrive::SignOut(CloudDriveAnswer<bool> reply) {
 engine::Routine HttpCloudDrive::AppDataFolder(CloudDriveAnswer<std::string> reply) {
     const auto response = engine::MakeRef<Response>();
     co_yield Send(MakeRequest("GET", "/appdata"), kAttempts, response);
-    const auto id = TextOf(ObjectOf(*response), "id");
+    const auto id = ReadFolder(*response);
     if (!id) co_return reply->Fail(Why(*response));
     reply->Succeed(*id);
 }
@@ -95,26 +127,16 @@ engine::Routine HttpCloudDrive::AppDataFolder(CloudDriveAnswer<std::string> repl
 engine::Routine HttpCloudDrive::List(std::string folder, CloudDriveAnswer<std::vector<CloudDriveFile>> reply) {
     const auto response = engine::MakeRef<Response>();
     co_yield Send(MakeRequest("GET", "/files?folder=" + engine::net::Escape(folder)), kAttempts, response);
-    const nlohmann::json answer = ObjectOf(*response);
-    const auto files = answer.is_object() ? answer.find("files") : answer.end();
-    if (!answer.is_object() || files == answer.end() || !files->is_array()) co_return reply->Fail(Why(*response));
-    std::vector<CloudDriveFile> listing;
-    for (const nlohmann::json& file : *files) {
-        const auto id = TextOf(file, "id");
-        const auto title = TextOf(file, "title");
-        if (id && title) listing.push_back({*id, *title});
-    }
-    reply->Succeed(std::move(listing));
+    auto listing = ReadListing(*response);
+    if (!listing) co_return reply->Fail(Why(*response));
+    reply->Succeed(std::move(*listing));
 }
 
 engine::Routine HttpCloudDrive::Download(std::string fileId, CloudDriveAnswer<std::vector<std::uint8_t>> reply) {
     const auto response = engine::MakeRef<Response>();
     co_yield Send(MakeRequest("GET", "/files/" + engine::net::Escape(fileId)), kAttempts, response);
     if (!response->ok()) co_return reply->Fail(Why(*response));
-    const auto length = response->headers.find("content-length");
-    if (length == response->headers.end() || length->second != std::to_string(response->body.size())) {
-        co_return reply->Fail("the download is not whole");
-    }
+    if (!IsWhole(*response)) co_return reply->Fail("the download is not whole");
     reply->Succeed(std::move(response->body));
 }
 
@@ -127,10 +149,9 @@ engine::Routine HttpCloudDrive::Upload(std::string folder, std::string title, st
     request.body = std::move(bytes);
     const auto response = engine::MakeRef<Response>();
     co_yield Send(std::move(request), 1, response);
-    const nlohmann::json answer = ObjectOf(*response);
-    const auto id = TextOf(answer, "id");
-    if (!id) co_return reply->Fail(Why(*response));
-    reply->Succeed({*id, TextOf(answer, "title").value_or(title)});
+    auto file = ReadUpload(*response, title);
+    if (!file) co_return reply->Fail(Why(*response));
+    reply->Succeed(std::move(*file));
 }
 
 std::unique_ptr<CloudDrive> MakeServicesDrive() {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/net/http.hpp"
 #include "online/cloud/cloud_drive.hpp"
@@ -25,6 +27,16 @@ public:
     engine::Routine Download(std::string fileId, CloudDriveAnswer<std::vector<std::uint8_t>> reply) override;
     engine::Routine Upload(std::string folder, std::string title, std::string contentType,
                            std::vector<std::uint8_t> bytes, CloudDriveAnswer<CloudDriveFile> reply) override;
+
+    /// What the drive's answers say: nothing when the answer failed or does not say it as the protocol has it.
+    static std::optional<std::string> ReadToken(const engine::net::Response& answer);
+    static std::optional<std::string> ReadFolder(const engine::net::Response& answer);
+    /// The files listed; a listed file without an id or a title is left out.
+    static std::optional<std::vector<CloudDriveFile>> ReadListing(const engine::net::Response& answer);
+    /// A download's answer came whole: its body is as long as its length says.
+    static bool IsWhole(const engine::net::Response& answer);
+    /// The uploaded file; the title asked for when the answer names none.
+    static std::optional<CloudDriveFile> ReadUpload(const engine::net::Response& answer, std::string_view title);
 
     static constexpr int kAttempts = 3;
     static constexpr int kPauseFrames[kAttempts - 1] = {15, 30};
