@@ -447,8 +447,11 @@ void iBattleLoadReceptionUI::OnStart() {
 }
 
 bool iBattleLoadReceptionUI::RunMessage(bool question, bool play_close_se) {
+    // A box that waits for a tap shows the read-on arrow, so that the tap is not given again to the list or menu that
+    // comes after it.
     return MessageWindowUtility::MessageBox(mMsgNo, false, question ? Style::MessageWithSelect2 : Style::MessageClick,
-                                            Style::None, MessageWindow::Position::Upper, false, true, play_close_se);
+                                            Style::None, MessageWindow::Position::Upper, !question, true,
+                                            play_close_se);
 }
 
 std::array<GUIDelayWindow*, 4> iBattleLoadReceptionUI::Windows() const {
