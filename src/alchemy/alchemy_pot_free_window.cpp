@@ -33,7 +33,6 @@ namespace kx {
 namespace {
 
 using Press = AlchemyPotFreeWindow::FreePressBtn;
-using TabSetStyle = ToolPartyBagTabedCursorRecordData::TabSetStyle;
 
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
@@ -347,23 +346,7 @@ void AlchemyPotFreeWindow::SetItemList(int charIndex) {
                                      {this, &CommonItemWindow::PageCounterActiveObject});
     }
     ToolPartyBagTabedCursorRecordData& record = *recordLastCursor;
-    if (record.IsSet() && record.changeTab == TabSetStyle::FollowLastSelectItem) {
-        int pageNo = 0, row = 0;
-        if (!AlchemyPotFreeGetSetListPage::SearchItemInList(pageNo, row, *listPageData, lastSelectItem))
-            pageNo = row = 0;
-        record.Set(record.GetTab(), pageNo, row);
-    } else if (record.IsSet()) {
-        const int check = page.CheckCursorPosition(*listPageData, record);
-        if (check != AbstractGetSetListPage::SUCCESS && !page.CorrectCursorPosition(check, *listPageData, record))
-            record.Reset();
-    } else if (record.changeTab == TabSetStyle::PageBack) {
-        // Flicked back from the next tab: its last page.
-        const int pages = listPageData->totalPageNum();
-        record.Set(record.GetTab(), pages - 1, pages > 0 ? 0 : -1);
-    } else {
-        page.DecideInitialCursorPosition(*listPageData, record);
-    }
-    record.changeTab = TabSetStyle::None;
+    record.SettleCursor(page, *listPageData, &AlchemyPotFreeGetSetListPage::SearchItemInList, lastSelectItem);
     const Link<UIAreaItemPanelRadioButton> first =
         windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, kListPanels[0]) : nullptr;
     ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);

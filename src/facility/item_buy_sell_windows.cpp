@@ -563,7 +563,6 @@ void iItemSellBagWindow::ChangeList(int order) {
 
 void iItemSellBagWindow::SetItemList(int order) {
     if (order != kBagHolder) return;
-    using TabSetStyle = ToolPartyBagTabedCursorRecordData::TabSetStyle;
     SetCursorRecordData(recordLastCursor);
     const std::span<const ITEMTYPE> kinds =
         tabCtrl ? tabCtrl->GetTabITEMTYPEInfo(selectTabIndex) : std::span<const ITEMTYPE>();
@@ -582,17 +581,7 @@ void iItemSellBagWindow::SetItemList(int order) {
     page.SetGUIWindow(this);
     page.SetItemData(narrowDownItemBuf);
     ToolPartyBagTabedCursorRecordData& record = *recordLastCursor;
-    if (record.IsSet()) {
-        const int check = page.CheckCursorPosition(*listPageData, record);
-        if (check != AbstractGetSetListPage::SUCCESS && !page.CorrectCursorPosition(check, *listPageData, record))
-            record.Reset();
-    } else if (record.changeTab == TabSetStyle::PageBack) {
-        const int pages = listPageData->totalPageNum();
-        record.Set(record.GetTab(), pages - 1, pages > 0 ? 0 : -1);
-    } else {
-        page.DecideInitialCursorPosition(*listPageData, record);
-    }
-    record.changeTab = TabSetStyle::None;
+    record.SettleCursor(page, *listPageData);
     const Link<UIAreaItemPanelRadioButton> first =
         windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, kPanelPage0) : nullptr;
     ChangeCurrentUIAreaItemPanel(first.get(), 0);

@@ -6,6 +6,9 @@
 
 namespace kx {
 
+class AbstractGetSetListPage;
+class ListPageData;
+
 /// Where the player was in a list. It belongs to a buffer that outlives the windows. A subclass's member initialisers
 /// must give what its Reset gives.
 class CursorRecordData {
@@ -104,6 +107,16 @@ public:
     }
     void ResetTab() override { tabIndex = DEFAULT_TAB; }
     void SetTab(int value) override { tabIndex = value; }
+
+    /// Finds an item's first line in a list: false, leaving page and row, when it is not there.
+    using FindItemInList = bool (*)(int& page, int& row, const ListPageData& list, int item);
+
+    /// Settles the cursor on a list just made for the tab, and clears `changeTab`. After a sort, on the first line of
+    /// `followItem` (the list's first place if it is gone), but only where `findItem` is given; a place that was kept
+    /// is checked against the list and mended, or dropped when it cannot be; a flick back from the next tab lands on
+    /// the first line of the last page; anything else takes the list's own first place.
+    void SettleCursor(AbstractGetSetListPage& page, const ListPageData& list, FindItemInList findItem = nullptr,
+                      int followItem = 0);
 
     TabSetStyle changeTab = TabSetStyle::None;
 };

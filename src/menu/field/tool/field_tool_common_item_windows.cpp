@@ -29,8 +29,6 @@ auto Item(const List& list, int index) -> typename List::value_type {
     return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
 }
 
-using TabSetStyle = ToolPartyBagTabedCursorRecordData::TabSetStyle;
-
 }  // namespace
 
 void FieldToolCommonItemWindows::Describe(engine::Class<FieldToolCommonItemWindows>& c) {
@@ -119,23 +117,8 @@ void FieldToolCommonItemWindows::SetItemList(int /*opt*/) {
     PartyBagListPage page;
     page.SetGUIWindow(this);
     page.SetNarrowDownItemData(narrowDownItemBuf);
-    if (ToolPartyBagTabedCursorRecordData* const record = recordLastCursor.get()) {
-        if (record->IsSet() && record->changeTab == TabSetStyle::FollowLastSelectItem) {
-            int pageNo = 0, row = 0;
-            if (!PartyBagListPage::SearchItemInList(pageNo, row, *listPageData, lastSelectItem)) pageNo = row = 0;
-            record->Set(record->GetTab(), pageNo, row);
-        } else if (record->IsSet()) {
-            const int check = page.CheckCursorPosition(*listPageData, *record);
-            if (check != AbstractGetSetListPage::SUCCESS && !page.CorrectCursorPosition(check, *listPageData, *record))
-                record->Reset();
-        } else if (record->changeTab == TabSetStyle::PageBack) {
-            const int pages = listPageData->totalPageNum();
-            record->Set(record->GetTab(), pages - 1, pages > 0 ? 0 : -1);
-        } else {
-            page.DecideInitialCursorPosition(*listPageData, *record);
-        }
-        record->changeTab = TabSetStyle::None;
-    }
+    if (recordLastCursor)
+        recordLastCursor->SettleCursor(page, *listPageData, &PartyBagListPage::SearchItemInList, lastSelectItem);
     const Link<UIAreaItemPanelRadioButton> first =
         windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, AreaPanel6x1Page1) : nullptr;
     ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);
