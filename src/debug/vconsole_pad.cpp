@@ -29,16 +29,16 @@ void VConsolePad::Describe(engine::Class<VConsolePad>& /*c*/) {}
 
 VConsolePad::VConsolePad()
     : m_padLeftBtn{{
-          {ButtonRect(-160.0f, -50.0f, 64.0f, 64.0f), "UP", 0, {}},
-          {ButtonRect(-160.0f, -210.0f, 64.0f, 64.0f), "DOWN", 1, {}},
-          {ButtonRect(-240.0f, -130.0f, 64.0f, 64.0f), "LEFT", 2, {}},
-          {ButtonRect(-80.0f, -130.0f, 64.0f, 64.0f), "RIGHT", 3, {}},
+          {ButtonRect(btnLUPX, btnLUPY, btnW, btnH), "UP", 0, {}},
+          {ButtonRect(btnLDOWNX, btnLDOWNY, btnW, btnH), "DOWN", 1, {}},
+          {ButtonRect(btnLLEFTX, btnLLEFTY, btnW, btnH), "LEFT", 2, {}},
+          {ButtonRect(btnLRIGHTX, btnLRIGHTY, btnW, btnH), "RIGHT", 3, {}},
       }},
       m_camCtrlBtn{{
-          {ButtonRect(0.0f, -280.0f, 64.0f, 64.0f), "CAM\nUP", 0, {}},
-          {ButtonRect(0.0f, -360.0f, 64.0f, 64.0f), "CAM\nDOWN", 1, {}},
-          {ButtonRect(-180.0f, -320.0f, 128.0f, 64.0f), "CAM LEFT", 2, {}},
-          {ButtonRect(180.0f, -320.0f, 128.0f, 64.0f), "CAM RIGHT", 3, {}},
+          {ButtonRect(camCtrlUPX, camCtrlUPY, camCtrlSW, camCtrlSH), "CAM\nUP", 0, {}},
+          {ButtonRect(camCtrlDOWNX, camCtrlDOWNY, camCtrlSW, camCtrlSH), "CAM\nDOWN", 1, {}},
+          {ButtonRect(camCtrlLEFTX, camCtrlLEFTY, camCtrlW, camCtrlH), "CAM LEFT", 2, {}},
+          {ButtonRect(camCtrlRIGHTX, camCtrlRIGHTY, camCtrlW, camCtrlH), "CAM RIGHT", 3, {}},
       }} {
     if (Instance()) Debug::AssertMsg(false, "Error! instance is exist.");
     Instance() = engine::Link<VConsolePad>(this);
@@ -68,7 +68,7 @@ engine::Rect VConsolePad::ConvertLTRect(engine::Vec2 centre, engine::Vec2 size) 
 void VConsolePad::PadLeftButton(int dir, int /*opt2*/) {
     static constexpr engine::Vec2 kWays[] = {{0.0f, 1.0f}, {0.0f, -1.0f}, {-1.0f, 0.0f}, {1.0f, 0.0f}};
     if (engine::HasIndex(kWays, dir)) set_direction(kWays[dir]);
-    m_updateDirection = true;
+    updateDirection = true;
 }
 
 void VConsolePad::CamCtrlButton(int dir, int /*opt2*/) {
@@ -81,7 +81,7 @@ void VConsolePad::CamCtrlButton(int dir, int /*opt2*/) {
         default: break;
     }
     m_totalCam += m_addCam;
-    m_updateCamCtrl = true;
+    updateCamCtrl = true;
 }
 
 void VConsolePad::MoveViewDirection(engine::Vec2 offset, bool hEnable, bool vEnable) const {
@@ -91,37 +91,39 @@ void VConsolePad::MoveViewDirection(engine::Vec2 offset, bool hEnable, bool vEna
     camctrl::stageControl.rotv = v * kTurnShare;
 }
 
-void VConsolePad::Frame(const std::array<bool, 4>& padHeld, const std::array<bool, 4>& camHeld) {
-    for (size_t i = 0; i < m_padLeftBtn.size(); ++i) {
-        if (padHeld[i]) PadLeftButton(m_padLeftBtn[i].value, 0);
-    }
-    if (m_updateDirection) {
-        m_updateDirection = false;
+bool VConsolePad::DispConsolePadRepeatButton(engine::Rect rect, std::string_view text, int value,
+                                             const ButtonRepeatDelegate& callback) {
+    const bool held = engine::gui::RepeatButton(rect, text);
+    if (held && callback) callback(value, 0);
+    return held;
+}
+
+void VConsolePad::Frame(const DrawButton& draw) {
+    const ButtonRepeatDelegate walk = std::bind_front(&VConsolePad::PadLeftButton, this);
+    for (const VConsolePadButton& button : m_padLeftBtn) draw(button, walk);
+    if (updateDirection) {
+        updateDirection = false;
     } else {
         m_directionValue = engine::Vec2(0.0f);
     }
-    for (size_t i = 0; i < m_camCtrlBtn.size(); ++i) {
-        if (camHeld[i]) CamCtrlButton(m_camCtrlBtn[i].value, 0);
-    }
-    ++m_camCnt;
-    if (m_updateCamCtrl) {
+    const ButtonRepeatDelegate turn = std::bind_front(&VConsolePad::CamCtrlButton, this);
+    for (const VConsolePadButton& button : m_camCtrlBtn) draw(button, turn);
+    ++camCnt;
+    if (updateCamCtrl) {
         MoveViewDirection(m_totalCam, m_hEnable, m_vEnable);
-        m_updateCamCtrl = false;
-        m_resetCamCnt = 0;
+        updateCamCtrl = false;
+        resetCamCnt = 0;
     } else {
-        if (++m_resetCamCnt > kCamResetFrames) m_totalCam = engine::Vec2(0.0f);
+        if (++resetCamCnt > kCamResetFrames) m_totalCam = engine::Vec2(0.0f);
         m_hEnable = m_vEnable = false;
     }
 }
 
 void VConsolePad::OnGui() {
     if (!Gate(DebugDefs::UI_FIELDUx_SCENE_OFF, engine::scene::ActiveName())) return;
-    std::array<bool, 4> pad{}, cam{};
-    for (size_t i = 0; i < pad.size(); ++i)
-        pad[i] = engine::gui::RepeatButton(m_padLeftBtn[i].view, m_padLeftBtn[i].text);
-    for (size_t i = 0; i < cam.size(); ++i)
-        cam[i] = engine::gui::RepeatButton(m_camCtrlBtn[i].view, m_camCtrlBtn[i].text);
-    Frame(pad, cam);
+    Frame([](const VConsolePadButton& button, const ButtonRepeatDelegate& handler) {
+        DispConsolePadRepeatButton(button.view, button.text, button.value, handler);
+    });
 }
 
 }  // namespace kx

@@ -11,6 +11,16 @@ constexpr std::array<bool, 4> kNone{};
 constexpr std::array<bool, 4> kFirst{true, false, false, false};
 constexpr std::array<bool, 4> kCamLeft{false, false, true, false};
 
+/// One frame with the buttons held as given, each table in its order.
+void Hold(VConsolePad& pad, const std::array<bool, 4>& padHeld, const std::array<bool, 4>& camHeld) {
+    size_t drawn = 0;
+    pad.Frame([&](const VConsolePad::VConsolePadButton& button, const VConsolePad::ButtonRepeatDelegate& handler) {
+        const bool held = drawn < padHeld.size() ? padHeld[drawn] : camHeld[drawn - padHeld.size()];
+        ++drawn;
+        if (held) handler(button.value, 0);
+    });
+}
+
 engine::Link<VConsolePad> MakePad() {
     engine::RegisterClass<VConsolePad>("VConsolePad");
     return engine::Object::Create("pad")->Add<VConsolePad>();
@@ -35,35 +45,35 @@ TEST(VConsolePad, LaysItsButtonsOutFromTheirCentres) {
 TEST(VConsolePad, ADirectionLastsAsLongAsItsButtonIsHeld) {
     const auto pad = MakePad();
     for (int frame = 0; frame < 3; ++frame) {
-        pad->Frame(kFirst, kNone);
+        Hold(*pad, kFirst, kNone);
         EXPECT_EQ(pad->direction(), engine::Vec2(0.0f, 1.0f));
     }
-    pad->Frame(kNone, kNone);
+    Hold(*pad, kNone, kNone);
     EXPECT_EQ(pad->direction(), engine::Vec2(0.0f));
     EXPECT_TRUE(pad->isAnyMove);
     // Of two held buttons the later in the table wins.
-    pad->Frame({true, false, false, true}, kNone);
+    Hold(*pad, {true, false, false, true}, kNone);
     EXPECT_EQ(pad->direction(), engine::Vec2(1.0f, 0.0f));
     pad->object().DestroyNow();
 }
 
 TEST(VConsolePad, TheCameraOffsetGrowsWhileHeldAndFadesAfterSixIdleFrames) {
     const auto pad = MakePad();
-    for (int frame = 0; frame < 3; ++frame) pad->Frame(kNone, kCamLeft);
+    for (int frame = 0; frame < 3; ++frame) Hold(*pad, kNone, kCamLeft);
     EXPECT_FLOAT_EQ(pad->totalCam().x, 1.35f);
     EXPECT_EQ(pad->totalCam().y, 0.0f);
     EXPECT_TRUE(pad->hEnable() && !pad->vEnable());
     EXPECT_FLOAT_EQ(camctrl::stageControl.roth, 1.35f * pad->moveScale() * 100.0f * -0.2f);
     EXPECT_EQ(camctrl::stageControl.rotv, 0.0f);
 
-    pad->Frame(kNone, kNone);
+    Hold(*pad, kNone, kNone);
     EXPECT_FALSE(pad->hEnable());
-    for (int idle = 2; idle <= 6; ++idle) pad->Frame(kNone, kNone);
+    for (int idle = 2; idle <= 6; ++idle) Hold(*pad, kNone, kNone);
     EXPECT_FLOAT_EQ(pad->totalCam().x, 1.35f) << "six idle frames keep the offset";
-    pad->Frame(kNone, kNone);
+    Hold(*pad, kNone, kNone);
     EXPECT_EQ(pad->totalCam(), engine::Vec2(0.0f)) << "the seventh drops it";
 
-    pad->Frame(kNone, {true, false, true, false});
+    Hold(*pad, kNone, {true, false, true, false});
     EXPECT_TRUE(pad->hEnable() && pad->vEnable());
     EXPECT_FLOAT_EQ(pad->totalCam().x, 0.45f);
     EXPECT_FLOAT_EQ(pad->totalCam().y, -0.25f);
