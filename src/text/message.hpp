@@ -339,6 +339,59 @@ public:
 
     /// Keeps one branch of every block. Does nothing on a control without branch tags, unless `debug`.
     void StrConv_BranchCommandAnalysis(std::u16string& text, bool debug = false);
+
+    /// Resolves the blocks of one family from `start` on: `codes` are its branch tags and then its end tag, and a
+    /// branch whose `drop` flag is on goes. All blocks, or only the first. Returns the new length; 0, with the text
+    /// unchanged, when a code has no tag.
+    static int StrConv_Common(std::u16string& text, int start, std::span<const font::CONTROL> codes,
+                              std::span<const bool> drop, bool allBlocks);
+    static int StrConv_Common(std::u16string& text, int start, font::CONTROL ifCode, font::CONTROL elseCode,
+                              font::CONTROL endCode, bool dropIf, bool dropElse, bool allBlocks);
+    /// Rewrites every tag of a code to its canonical one, which it returns.
+    static MaybeTextView StrConv_TagReplace(std::u16string& text, font::CONTROL code);
+
+    // One resolver for each family, from `start` on. Each returns the new length of the text, or 0 for a member
+    // outside its family, a family without tags, a block that cannot be judged, or a text left empty. Members count
+    // from 1, as the tags do.
+
+    int StrConv_IfSing(std::u16string& text, int start, int valueN);
+    int StrConv_IfSolo(std::u16string& text, int start);
+    int StrConv_IfMale(std::u16string& text, int start);
+    int StrConv_IfCharacterMale(std::u16string& text, int start, int itemN);
+    /// Only the first block: each is judged by the word after it.
+    int StrConv_IfVowel(std::u16string& text, int start);
+    int StrConv_IfIName(std::u16string& text, int start, int itemN);
+    int StrConv_IfVowelCharacter(std::u16string& text, int start, int itemN);
+    int StrConv_IfVowelIName(std::u16string& text, int start, int itemN);
+    int StrConv_IfVowelHero(std::u16string& text, int start);
+    int StrConv_IfVowelLeader(std::u16string& text, int start);
+    /// Only the first block: each is judged by the word before it.
+    int StrConv_IfLastLetterS(std::u16string& text, int start);
+    /// The word that "<string_2>" shows; there is only member 1.
+    int StrConv_IfStr(std::u16string& text, int start, int strN);
+    // Korean: whether a word ends in a vowel, and in the In forms also in the exception final.
+    int StrConv_IfRVowelHero(std::u16string& text, int start);
+    int StrConv_IfRVowelLeader(std::u16string& text, int start);
+    int StrConv_IfRVowelMostHeroic(std::u16string& text, int start);
+    int StrConv_IfRVowelNickname(std::u16string& text, int start);
+    int StrConv_IfRVowelItem(std::u16string& text, int start, int itemN);
+    /// `Value`; with a member, value slot n - 1 as its tag shows it.
+    int StrConv_IfRVowelValue(std::u16string& text, int start);
+    int StrConv_IfRVowelValue(std::u16string& text, int start, int valueN);
+    int StrConv_IfRVowelString(std::u16string& text, int start, int strN);
+    int StrConv_IfRVowelHeroIn(std::u16string& text, int start);
+    int StrConv_IfRVowelLeaderIn(std::u16string& text, int start);
+    int StrConv_IfRVowelMostHeroicIn(std::u16string& text, int start);
+    int StrConv_IfRVowelNicknameIn(std::u16string& text, int start);
+    int StrConv_IfRVowelItemIn(std::u16string& text, int start, int itemN);
+    int StrConv_IfRVowelValueIn(std::u16string& text, int start);
+    int StrConv_IfRVowelValueIn(std::u16string& text, int start, int valueN);
+    int StrConv_IfRVowelStringIn(std::u16string& text, int start, int strN);
+
+    // Over a text of codes, which no message is: they resolve nothing and return 0.
+    int BinConv_IfSing(std::span<font::CONTROL> codes, int start, int valueN);
+    int StrConv_IfStr(std::span<font::CONTROL> codes, int start, int strN);
+
     static bool CheckSolo();
     static bool CheckMale();
     int GetItemSex(int itemN) const;

@@ -14,11 +14,11 @@ int CheckBranchCommand(std::u16string_view text);
 /// there is no such member.
 font::CONTROL GetControlNo(font::CONTROL base, int member);
 
-/// Rewrites every tag of a code to its canonical one, which it returns.
-MaybeTextView StrConv_TagReplace(std::u16string& text, font::CONTROL code);
-/// Resolves the first block of a family, or all of them. `codes` are its branch tags and then its end tag, and
-/// `keptBranch` is an index into them. Returns the new length, or 0 when a code has no tag.
-int StrConv_Common(std::u16string& text, std::span<const font::CONTROL> codes, int keptBranch, bool allBlocks);
+/// The same over a text of codes, which ends at the first `font::CONTROL::END` or with the span.
+int CheckBranchCommand(std::span<const font::CONTROL> codes);
+/// Copies codes up to the first end code or the end of either span and, with `end`, the end code after them, if there
+/// is room. Returns how many codes it wrote.
+int BinCopy(std::span<const font::CONTROL> source, std::span<font::CONTROL> destination, bool end);
 
 /// 1, and in French also 0.
 bool CheckSingVal(int value);
@@ -30,5 +30,11 @@ bool CheckLastLetterS(std::u16string_view text, int pos);
 bool CheckRVowel(std::u16string_view text);
 /// The same, also accepting a final rieul.
 bool CheckRVowelIn(std::u16string_view text);
+
+// The vowel tests and resolvers over a text of codes, which no message is: they find nothing and return 0.
+int BinConv_IfVowel(std::span<font::CONTROL> codes, int start);
+int BinConv_IfLastLetterS(std::span<font::CONTROL> codes, int start);
+bool CheckVowelOne_bin(std::span<const font::CONTROL> codes, int pos);
+bool CheckConsonantOne_bin(std::span<const font::CONTROL> codes, int pos);
 
 }  // namespace kx::message

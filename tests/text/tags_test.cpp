@@ -102,6 +102,40 @@ TEST_F(Tags, Branches) {
     });
 }
 
+TEST_F(Tags, AResolverKeepsWhatComesBeforeItsStartAndRefusesAMemberOutsideItsFamily) {
+    mes.SetValue(0, 1);
+    const std::u16string block = u"<IF_SING val_1>a<ELSE_NOT_SING>b<ENDIF_SING>";
+    std::u16string text = block + u"|" + block;
+    const int start = static_cast<int>(block.size());
+    EXPECT_EQ(mes.StrConv_IfSing(text, start, 1), start + 2);
+    EXPECT_EQ(text, block + u"|a");
+
+    // Members that their families do not have: the text stays as it was.
+    const std::u16string korean = u"<IF_R_VOWEL_ITEM_1>a<ELSE_NOT_R_VOWEL_ITEM_1>b<ENDIF_R_VOWEL_ITEM_1>";
+    for (text = block; auto resolve : {+[](CMessage& m, std::u16string& t) { return m.StrConv_IfSing(t, 0, 3); },
+                                       +[](CMessage& m, std::u16string& t) { return m.StrConv_IfStr(t, 0, 2); },
+                                       +[](CMessage& m, std::u16string& t) { return m.StrConv_IfVowelIName(t, 0, 3); },
+                                       +[](CMessage& m, std::u16string& t) { return m.StrConv_IfRVowelItem(t, 0, 6); }})
+        EXPECT_EQ(resolve(mes, text), 0);
+    EXPECT_EQ(text, block);
+    text = korean;
+    EXPECT_EQ(mes.StrConv_IfRVowelValue(text, 0, 0), 0);
+    EXPECT_EQ(text, korean);
+}
+
+TEST(BranchCodes, ATextOfCodesIsScannedToItsEndCode) {
+    using enum font::CONTROL;
+    EXPECT_EQ(message::CheckBranchCommand(std::vector{a, IF_SOLO, b, ENDIF_SOLO, END}), 3);
+    EXPECT_EQ(message::CheckBranchCommand(std::vector{a, END, IF_SOLO}), 0);
+    EXPECT_EQ(message::CheckBranchCommand(std::vector{IF_R_VOWEL_IN_VAL}), 59);
+
+    std::vector<font::CONTROL> copy(4, None);
+    EXPECT_EQ(message::BinCopy(std::vector{a, b, END, c}, copy, true), 3);
+    EXPECT_EQ(copy, (std::vector{a, b, END, None}));
+    EXPECT_EQ(message::BinCopy(std::vector{c, c, c, c, c}, copy, true), 4) << "no room is made for the end code";
+    EXPECT_EQ(copy, (std::vector{c, c, c, c}));
+}
+
 TEST_F(Tags, FrenchElidesAndCountsZeroAsSingular) {
     lang_func::SetLanguageCode(LANG_FRA, false);
     NameHero(u"Hugo");
