@@ -338,13 +338,7 @@ void AlchemyPotFreeWindow::SetItemList(int charIndex) {
     listPageData = ListPageData::Create(ListUtility::GetNeedPage(count, ITEM_NUM_PAR_PAGE), ITEM_NUM_PAR_PAGE,
                                         &AlchemyPotBagItemData::Create);
     page.SetListPageData(*listPageData, {&page, &AlchemyPotFreeGetSetListPage::GetBagItemData}, count);
-    if (circularManager) {
-        circularManager->SetLogicalPageNum(listPageData->totalPageNum());
-        circularManager->ResetPageManager();
-        circularManager->InitPageNum({this, &CommonItemWindow::SetDispSortItemButton},
-                                     PageCounter::PageNumberDisp::Text, [this] { return IsEnableDispPageChanger(); },
-                                     {this, &CommonItemWindow::PageCounterActiveObject});
-    }
+    InitBagPageList();
     ToolPartyBagTabedCursorRecordData& record = *recordLastCursor;
     record.SettleCursor(page, *listPageData, &AlchemyPotFreeGetSetListPage::SearchItemInList, lastSelectItem);
     const Link<UIAreaItemPanelRadioButton> first =

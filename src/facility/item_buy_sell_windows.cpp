@@ -570,13 +570,7 @@ void iItemSellBagWindow::SetItemList(int order) {
     if (wanted.empty()) wanted.push_back(ITEMTYPE_NONE);
     ShopListUtility lists;
     listPageData = lists.ApplyItemListForShopBag(narrowDownItemBuf, ITEM_NUM_PAR_PAGE, wanted);
-    if (circularManager) {
-        circularManager->SetLogicalPageNum(listPageData->totalPageNum());
-        circularManager->ResetPageManager();
-        circularManager->InitPageNum({this, &CommonItemWindow::SetDispSortItemButton},
-                                     PageCounter::PageNumberDisp::Text, [this] { return IsEnableDispPageChanger(); },
-                                     {this, &CommonItemWindow::PageCounterActiveObject});
-    }
+    InitBagPageList();
     ShopSellBagListPage page;
     page.SetGUIWindow(this);
     page.SetItemData(narrowDownItemBuf);

@@ -179,6 +179,15 @@ void CommonItemWindow::SetDispSortItemButton(bool on, int /*pageCount*/, int /*p
     if (sortItemButtonObj) sortItemButtonObj->set_active(on);
 }
 
+void CommonItemWindow::InitBagPageList() {
+    if (!circularManager || !listPageData) return;
+    circularManager->SetLogicalPageNum(listPageData->totalPageNum());
+    circularManager->ResetPageManager();
+    circularManager->InitPageNum({this, &CommonItemWindow::SetDispSortItemButton}, PageCounter::PageNumberDisp::Text,
+                                 [this] { return IsEnableDispPageChanger(); },
+                                 {this, &CommonItemWindow::PageCounterActiveObject});
+}
+
 void CommonItemWindow::SortedItem() {
     if (ToolPartyBagTabedCursorRecordData* const record = BagRecord())
         record->changeTab = ToolPartyBagTabedCursorRecordData::TabSetStyle::FollowLastSelectItem;

@@ -97,6 +97,8 @@ public:
     void SetDispSortItemButton(bool on, int pageCount, int page);
     /// The next fill puts the cursor on `lastSelectItem`.
     void SortedItem();
+    /// Starts the page list over on the pages of the list just made, with the sort button on the counter's show.
+    void InitBagPageList();
     int GetCharIndex() override { return 0; }
 
     Link<FieldToolCommonItemWindowsTabCtrl> tabCtrl;

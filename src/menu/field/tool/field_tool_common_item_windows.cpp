@@ -107,13 +107,7 @@ void FieldToolCommonItemWindows::SetItemList(int /*opt*/) {
     std::vector<ITEMTYPE> wanted(kinds.begin(), kinds.end());
     if (wanted.empty()) wanted.push_back(ITEMTYPE_NONE);
     listPageData = ListUtility::ApplyItemListForBag(narrowDownItemBuf, PartyBagListPage::NumPerPage, wanted);
-    if (circularManager) {
-        circularManager->SetLogicalPageNum(listPageData->totalPageNum());
-        circularManager->ResetPageManager();
-        circularManager->InitPageNum({this, &CommonItemWindow::SetDispSortItemButton},
-                                     PageCounter::PageNumberDisp::Text, [this] { return IsEnableDispPageChanger(); },
-                                     {this, &CommonItemWindow::PageCounterActiveObject});
-    }
+    InitBagPageList();
     PartyBagListPage page;
     page.SetGUIWindow(this);
     page.SetNarrowDownItemData(narrowDownItemBuf);
