@@ -87,6 +87,18 @@ TEST_F(Villagers, TheNearOnesAreBuiltAtOnceAndTheFarOneInTheBackground) {
     EXPECT_EQ(npcload::CheckVillagerType1Stat(), 0);
 }
 
+// As an event does that brings a guest into a town: the villagers' stacks given back, and the town loaded again.
+TEST_F(Villagers, ATownLoadedAgainAfterGivingBackItsStacksHasRoomEveryTime) {
+    for (int load = 0; load < 2 * xscene::SCN_STACK_NUM; ++load) {
+        npcload::ReleaseNPCFixStack(field.scene, false);
+        Read(kThreeAway);
+        npcload::SetVillageConfigData(field.scene, {});
+        npcload::VillageLoadBg(true, 1);
+        npcload::SwitchVillageLoadFunc(true, 1);
+        ASSERT_TRUE(Built(64) && Built(65)) << "load " << load;
+    }
+}
+
 TEST_F(Villagers, NobodyIsPlacedBeforeTheStoryBegins) {
     kx_main::SaveData().Scenario.SetProgress(0);
     Read(kThreeAway);

@@ -254,8 +254,9 @@ void SetVillageConfigData(kxCScene& scene, const VILLAGER_LOADINFO& config) {
 void VillageLoadBg(bool flag, int option) {
     kxCScene* scene = VillageScene();
     if (!flag || !scene || kx_fieldmap::IsFieldLoadBG()) return;
-    const int fixedId = scene->GetChildStack("npcfix");
-    if (const Link<mgCStack> fixed = scene->GetStack(fixedId)) {
+    // The stack that switching on opened before, if any: opening one here too would take a stack for nothing at
+    // every load, and a town whose villagers are loaded again would run out of them.
+    if (const Link<mgCStack> fixed = scene->GetStack(NpcLoadInfo().fix_stack_id)) {
         fixed->Clear();
         scene->AssignVillager(*fixed);
     }
