@@ -34,6 +34,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "facility/i_shop_ui.hpp"
+#include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/chara/villager/accompanied_npc.hpp"
@@ -402,6 +403,14 @@ std::string GuestDistance(Argument) {
     return Text(std::sqrt(gap.x * gap.x + gap.z * gap.z));
 }
 
+// Which way the field camera looks from, in whole degrees from -180 to 180 (the yaw of its view, 0 with the camera on
+// the +z side of what it looks at); empty without one.
+std::string CameraYaw(Argument) {
+    const Ref<CCameraControl> camera = mloop::GetMainScene().GetCamera(CameraID::MAIN);
+    if (!camera) return "";
+    return Text(engine::RoundToInt(camera->GetAngleY() * 180.0f / std::numbers::pi_v<float>));
+}
+
 // The unique id of the guest whose face the companion's talk button shows, -1 while the button is away or absent.
 std::string CompanionButton(Argument) {
     const AccompaniedNPC* flow = AccompaniedNPC::Get();
@@ -458,6 +467,7 @@ constexpr StateKey kKeys[] = {
     {"growth:", Growth},
     {"guests", Guests},
     {"guest_distance", GuestDistance},
+    {"camera_yaw", CameraYaw},
     {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
     {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
