@@ -43,17 +43,14 @@ bool create() {
     const bool makesSystemFile = !StorageAccessor::exist();
     if (makesSystemFile && !ForSystem::delete_()) return false;
 
-    std::vector<eSaveCommonProcess> made;
+    std::vector<eSaveCommonProcess> missing;
     for (const eSaveCommonProcess slot : kAllSlots) {
-        if (StorageAccessor::exist(slot)) continue;
-        if (!EmptySlot(slot)) {
-            if (makesSystemFile) StorageAccessor::delete_();
-            for (const eSaveCommonProcess madeSlot : made) StorageAccessor::delete_(madeSlot);
-            return false;
-        }
-        made.push_back(slot);
+        if (!StorageAccessor::exist(slot)) missing.push_back(slot);
     }
-    return true;
+    if (missing.empty() || StorageAccessor::saveEmpty(missing)) return true;
+    if (makesSystemFile) StorageAccessor::delete_();
+    for (const eSaveCommonProcess slot : missing) StorageAccessor::delete_(slot);
+    return false;
 }
 
 bool ForNormal::save(eSaveCommonProcess slot, CKxSaveData& root, CKxSaveData* backup) {

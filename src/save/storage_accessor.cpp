@@ -152,8 +152,10 @@ bool save(eSaveCommonProcess slot, const CKxSaveData& root) {
     return SaveCommonProcess::IsIegalSlot(slot) && saveBinary(getBinaryFilenameFromSlot(slot), root);
 }
 
-bool saveEmpty(eSaveCommonProcess slot) {
-    if (!SaveCommonProcess::IsIegalSlot(slot)) return false;
+bool saveEmpty(eSaveCommonProcess slot) { return saveEmpty(std::span(&slot, 1)); }
+
+bool saveEmpty(std::span<const eSaveCommonProcess> slots) {
+    if (!std::ranges::all_of(slots, SaveCommonProcess::IsIegalSlot)) return false;
     auto& file = engine::Immortal<std::optional<Bytes>>();
     if (!file) {
         const auto empty = std::make_unique<CKxSaveData>();
@@ -161,10 +163,15 @@ bool saveEmpty(eSaveCommonProcess slot) {
         file = MakeFile(*empty);
         if (!file) return false;
     }
-    const std::string path = getBinaryFilenameFromSlot(slot);
-    Debug::Log("CKxSaveData::saveBinary() - path = ", path);
-    if (engine::files::Replace(path, *file)) return true;
-    Debug::Log("Can't save data in file: ", path);
+    std::vector<std::string> paths;
+    for (const eSaveCommonProcess slot : slots) {
+        paths.push_back(getBinaryFilenameFromSlot(slot));
+        Debug::Log("CKxSaveData::saveBinary() - path = ", paths.back());
+    }
+    std::vector<engine::files::Replacement> replacements;
+    for (const std::string& path : paths) replacements.push_back({path, *file});
+    if (engine::files::ReplaceEach(replacements)) return true;
+    Debug::Log("Can't save data in all of the files from ", paths.front());
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "engine/core/ref.hpp"
 
@@ -112,12 +113,6 @@ bool PutInPlace(const fs::path& target) {
     return true;
 }
 
-// The journal of a replacement of several files: the names of the targets, one a line, in the order in which they
-// are put in place. It exists only while every one of their partials is whole on the disk.
-constexpr char kJournalName[] = "replace.journal";
-
-fs::path JournalPath() { return state().persistentFolder / kJournalName; }
-
 bool ReadsBack(const fs::path& path, std::span<const std::uint8_t> bytes) {
     std::ifstream file(path, std::ios::binary);
     std::vector<char> read(bytes.size() + 1);
@@ -126,6 +121,46 @@ bool ReadsBack(const fs::path& path, std::span<const std::uint8_t> bytes) {
            std::equal(bytes.begin(), bytes.end(), read.begin(),
                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
 }
+
+// The real paths of the files, unless one lies outside the persistent folder.
+std::optional<std::vector<fs::path>> Targets(std::span<const Replacement> files) {
+    std::vector<fs::path> targets;
+    for (const Replacement& file : files) {
+        const auto real = InPersistentFolder(file.path);
+        if (!real) return std::nullopt;
+        targets.push_back(*real);
+    }
+    return targets;
+}
+
+// Writes, syncs and reads back each file's partial, whether each was whole. The files are written at once, each on
+// a thread of its own: a disk with a journal then commits their syncs together, where one after another they would
+// wait for a commit apiece.
+std::vector<bool> WriteOutAll(std::span<const Replacement> files, const std::vector<fs::path>& targets) {
+    std::vector<char> whole(files.size(), 0);
+    const auto writeOut = [&](std::size_t i) {
+        const fs::path partial = PartialOf(targets[i]);
+        whole[i] = WriteSynced(partial, files[i].bytes) && ReadsBack(partial, files[i].bytes);
+    };
+    {
+        std::vector<std::jthread> writers;
+        for (std::size_t i = 1; i < files.size(); ++i) {
+            try {
+                writers.emplace_back(writeOut, i);
+            } catch (const std::system_error&) {
+                writeOut(i);  // no thread to be had: this one writes it
+            }
+        }
+        if (!files.empty()) writeOut(0);
+    }
+    return {whole.begin(), whole.end()};
+}
+
+// The journal of a replacement of several files: the names of the targets, one a line, in the order in which they
+// are put in place. It exists only while every one of their partials is whole on the disk.
+constexpr char kJournalName[] = "replace.journal";
+
+fs::path JournalPath() { return state().persistentFolder / kJournalName; }
 
 bool WriteJournal(const std::vector<fs::path>& targets) {
     std::string names;
@@ -242,31 +277,46 @@ bool Replace(std::string_view path, std::span<const std::uint8_t> bytes) { retur
 bool Replace(std::initializer_list<Replacement> files) { return Replace(std::span(files.begin(), files.size())); }
 
 bool Replace(std::span<const Replacement> files) {
-    std::vector<fs::path> targets;
-    const auto writeOut = [&](const Replacement& file) {
-        const auto real = InPersistentFolder(file.path);
-        return real && WriteSynced(PartialOf(targets.emplace_back(*real)), file.bytes) &&
-               ReadsBack(PartialOf(targets.back()), file.bytes);
-    };
+    const auto targets = Targets(files);
+    if (!targets) return false;
     const auto dropPartials = [&] {
-        for (const fs::path& target : targets) unlink(PartialOf(target).c_str());
+        for (const fs::path& target : *targets) unlink(PartialOf(target).c_str());
     };
-    if (!std::ranges::all_of(files, writeOut)) {
+    if (!std::ranges::all_of(WriteOutAll(files, *targets), std::identity())) {
         dropPartials();
         return false;
     }
-    if (targets.size() == 1) {
-        if (PutInPlace(targets.front())) return true;
+    if (targets->size() == 1) {
+        if (PutInPlace(targets->front())) return true;
         dropPartials();
         return false;
     }
     // From here on the journal holds: whatever happens, the next start puts the rest in place.
-    if (!WriteJournal(targets)) {
+    if (!WriteJournal(*targets)) {
         dropPartials();
         return false;
     }
-    const bool placed = std::ranges::all_of(targets, PutInPlace);
+    const bool placed = std::ranges::all_of(*targets, PutInPlace);
     if (placed) RemoveJournal();
+    return placed;
+}
+
+bool ReplaceEach(std::span<const Replacement> files) {
+    const auto targets = Targets(files);
+    if (!targets) return false;
+    const std::vector<bool> written = WriteOutAll(files, *targets);
+    bool placed = true;
+    std::vector<fs::path> folders;
+    for (std::size_t i = 0; i < targets->size(); ++i) {
+        const fs::path& target = (*targets)[i];
+        if (!written[i] || rename(PartialOf(target).c_str(), target.c_str()) != 0) {
+            unlink(PartialOf(target).c_str());
+            placed = false;
+        } else if (std::ranges::find(folders, target.parent_path()) == folders.end()) {
+            folders.push_back(target.parent_path());
+        }
+    }
+    for (const fs::path& folder : folders) SyncFolder(folder);
     return placed;
 }
 

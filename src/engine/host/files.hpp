@@ -74,6 +74,10 @@ struct Replacement {
 /// SetPersistentFolder finishes the journal, so that all of them hold their new bytes.
 bool Replace(std::initializer_list<Replacement> files);
 bool Replace(std::span<const Replacement> files);
+/// Creates or replaces several files that do not depend on each other, each as the one-file Replace does, but written
+/// and synced all at once, which takes a fraction of the time of one after another. False if any was not replaced;
+/// the others then hold their new bytes.
+bool ReplaceEach(std::span<const Replacement> files);
 
 /// True when the file of the persistent folder was there and is now gone.
 bool Remove(std::string_view path);

@@ -57,6 +57,28 @@ TEST(Files, AFailedReplaceKeepsTheOldBytes) {
     EXPECT_THAT(files::List(files::PersistentPath()), testing::ElementsAre("slot"));
 }
 
+// Each file stands alone: one that cannot be written keeps its old bytes, and the others are replaced all the same.
+TEST(Files, ReplacingEachFileLeavesOneThatFailsAsItWas) {
+    TestEngine test;
+    const std::string folder = files::PersistentPath();
+    ASSERT_TRUE(files::Replace(folder + "/b", files::Bytes{1}));
+    fs::create_symlink("/dev/full", test.saveFolder() / "b.partial");
+    const files::Bytes bytes{7, 8, 9};
+    const std::vector<files::Replacement> all = {
+        {folder + "/a", bytes}, {folder + "/b", bytes}, {folder + "/c", bytes}};
+    EXPECT_FALSE(files::ReplaceEach(all));
+    EXPECT_EQ(files::Read(folder + "/a"), bytes);
+    EXPECT_EQ(files::Read(folder + "/b"), files::Bytes{1});
+    EXPECT_EQ(files::Read(folder + "/c"), bytes);
+    EXPECT_THAT(files::List(folder), testing::ElementsAre("a", "b", "c"));
+
+    fs::remove(test.saveFolder() / "b.partial");
+    EXPECT_TRUE(files::ReplaceEach(all));
+    EXPECT_EQ(files::Read(folder + "/b"), bytes);
+    EXPECT_FALSE(files::ReplaceEach(std::vector<files::Replacement>{{folder + "/d", bytes}, {"host/word.txt", bytes}}));
+    EXPECT_FALSE(files::Exists(folder + "/d")) << "nothing is written when one path lies outside the folder";
+}
+
 TEST(Input, EventsWithinOneFrameAreSpreadSoThatNoneIsLost) {
     input::PressTouch(0, {1, 1});
     input::MoveTouch(0, {2, 1});
