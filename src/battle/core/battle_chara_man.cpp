@@ -398,8 +398,10 @@ BTL_CHARA_INFO* CBattleCharaMan::GetCharaInfoPtrUnitId(int unit_id) {
 }
 
 BTL_CHARA_INFO* CBattleCharaMan::GetPartyCharaInfoPtrByUnit(int unit_id) {
+    // Only the party's side: in the match of the party against its own team, the team's members stand with the
+    // monsters under the same unit ids.
     for (BTL_CHARA_INFO& c : battle_chara) {
-        if (c.IsEnable() && c.unit_id == unit_id) return &c;
+        if (c.IsEnable() && c.IsSide() == 0 && c.unit_id == unit_id) return &c;
     }
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "battle/ai/call_unit_info.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/battle_chara_man.hpp"
+#include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/chara/btl_chrinfo.hpp"
 #include "battle/core/chara/btl_target_info.hpp"
 #include "battle/core/data/btl_result_list.hpp"
@@ -538,6 +539,24 @@ TEST_F(Slots, NoSearchFindsTheFreeSlotsByTheirUnitId) {
     EXPECT_EQ(slots.GetCharaDataBit(128), BTL_CHARABIT_HIGHTENTION);
     EXPECT_TRUE(slots.CheckLoadBaseSkin(128));
     EXPECT_EQ(slots.GetCharaDataBit(131), 0);
+}
+
+// The team's state after a won bout is kept for the next bout, where the team fights for the party again; in the
+// match of the party against that team its members stand with the monsters, and start as they are.
+TEST_F(Slots, TheStateKeptAfterABoutGoesBackOnlyToThePartysSide) {
+    constexpr int kTeamMember = 510;
+    constexpr auto kNpc = static_cast<int>(GROUP_ID::NPC);
+    CBattleConditionManager& conditions = kx_battle_cond::btlConditionMan();
+    for (const auto& [group, restored, hp] : {std::tuple{kNpc, 1, 7}, std::tuple{2, 0, 20}}) {
+        slots.Initialize();
+        Monster(2, kTeamMember, kNpc, 0, 160, 0, 7);
+        conditions.PushPlayerSideStatus();
+        slots.Initialize();
+        BTL_CHARA_INFO& next = Monster(2, kTeamMember, group, 0, group == kNpc ? 160 : 128);
+        EXPECT_EQ(slots.GetPartyCharaInfoPtrByUnit(kTeamMember), restored ? &next : nullptr) << group;
+        EXPECT_EQ(conditions.PopPlayerSideStatus(true), restored) << group;
+        EXPECT_EQ(next.GetHp(), hp) << group;
+    }
 }
 
 TEST_F(Slots, SearchesCountByGroupAndPreferTheFrontRank) {
