@@ -1,5 +1,6 @@
 #include "kxplay/report.hpp"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -177,8 +178,20 @@ Json SlowestFrames(const std::vector<float>& costs) {
 
 void AddMark(std::string name, std::size_t frame) { marks().push_back({std::move(name), frame}); }
 
-void MarkBaseline() { baseline() = {ResidentMegabytes(), engine::scene::ObjectCount()}; }
-double GrowthMegabytes() { return ResidentMegabytes() - baseline().megabytes; }
+namespace {
+// What the process holds once the allocator has given back its free pages. Without the trim the figure depends on
+// which of the loader threads' arenas a freed block last sat in, and a soak's growth wandered by several megabytes
+// from run to run on a busy machine.
+double HeldMegabytes() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    return ResidentMegabytes();
+}
+}  // namespace
+
+void MarkBaseline() { baseline() = {HeldMegabytes(), engine::scene::ObjectCount()}; }
+double GrowthMegabytes() { return HeldMegabytes() - baseline().megabytes; }
 int GrowthObjects() { return engine::scene::ObjectCount() - baseline().objects; }
 
 std::string MakeReport(const Player& player) {
