@@ -152,6 +152,19 @@ GltfFile::Elements GltfFile::Open(int index, int fewest, int most) {
 std::vector<Vec4> GltfFile::Vectors(int accessor, int fewest, int most) {
     const Elements elements = Open(accessor, fewest, most);
     std::vector<Vec4> vectors(elements.count, Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    if (elements.type == TINYGLTF_COMPONENT_TYPE_FLOAT) {
+        // Nearly every accessor of vertices and keys: its floats are taken as they stand, a vector at a time.
+        const std::size_t size = elements.components * sizeof(float);
+        for (std::size_t i = 0; i < elements.count; ++i) {
+            std::memcpy(&vectors[i][0], elements.bytes.data() + i * elements.stride, size);
+        }
+        for (const Vec4& vector : vectors) {
+            for (int c = 0; c < elements.components; ++c) {
+                if (!std::isfinite(vector[c])) throw Error("an accessor holds a number that is not finite");
+            }
+        }
+        return vectors;
+    }
     for (std::size_t i = 0; i < elements.count; ++i) {
         for (int c = 0; c < elements.components; ++c) vectors[i][c] = static_cast<float>(elements.Component(i, c));
     }

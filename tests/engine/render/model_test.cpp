@@ -3,6 +3,7 @@
 
 #include "engine/anim/animation.hpp"
 #include "engine/asset/stored_object.hpp"
+#include "engine/model/gltf_file.hpp"
 #include "engine/render/texture.hpp"
 #include "stage.hpp"
 #include "support/errors.hpp"
@@ -161,6 +162,29 @@ TEST_F(Models, ARequestedBundleIsTheBundleThatALoadGives) {
     EXPECT_FALSE(broken.bundle());
     EXPECT_THAT(kx::test::TakeErrorText(),
                 testing::AllOf(HasSubstr("asked.stage3d"), HasSubstr("logo"), HasSubstr("broken picture")));
+}
+
+// Floats are read whether packed or strided, a number that is not finite anywhere in an accessor refuses it, and
+// normalized bytes are scaled to one.
+TEST(GltfAccessors, VectorsAreReadWhateverTheirLayout) {
+    const std::string text =
+        R"({"asset": {"version": "2.0"},
+        "buffers": [{"byteLength": 72, "uri": "data:application/octet-stream;base64,)"
+        "AACAPwAAAEAAAEBAAACAQAAAoEAAAMBAAADgQAAAAEEAABBBAACAvwAAIEEAADBBAABAQQAAgL8AAIA/AACAfwAAAAD/ADNm"
+        R"("}],
+        "bufferViews": [{"buffer": 0, "byteLength": 24}, {"buffer": 0, "byteOffset": 24, "byteLength": 32,
+            "byteStride": 16}, {"buffer": 0, "byteOffset": 56, "byteLength": 12},
+            {"buffer": 0, "byteOffset": 68, "byteLength": 4}],
+        "accessors": [{"bufferView": 0, "count": 2, "componentType": 5126, "type": "VEC3"},
+            {"bufferView": 1, "count": 2, "componentType": 5126, "type": "VEC3"},
+            {"bufferView": 2, "count": 1, "componentType": 5126, "type": "VEC3"},
+            {"bufferView": 3, "count": 2, "componentType": 5121, "type": "VEC2", "normalized": true}]})";
+    GltfFile file(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                  [](const std::string&) { return std::nullopt; });
+    EXPECT_EQ(file.Vectors(0, 3, 3), (std::vector<Vec4>{{1, 2, 3, 1}, {4, 5, 6, 1}}));
+    EXPECT_EQ(file.Vectors(1, 3, 3), (std::vector<Vec4>{{7, 8, 9, 1}, {10, 11, 12, 1}}));
+    EXPECT_THAT([&] { file.Vectors(2, 3, 3); }, testing::ThrowsMessage<Error>(HasSubstr("not finite")));
+    EXPECT_EQ(file.Vectors(3, 2, 2), (std::vector<Vec4>{{1, 0, 0, 1}, {0.2f, 0.4f, 0, 1}}));
 }
 
 TEST_F(Models, NumbersOutOfRangeAreRefused) {
