@@ -4,6 +4,7 @@
 #include "alchemy/renkin_data.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "port/file.hpp"
+#include "port/file_cache.hpp"
 #include "support/errors.hpp"
 #include "support/test_engine.hpp"
 
@@ -11,9 +12,12 @@
 // what was read.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kx;
-    static kx::test::TestEngine* engine = new kx::test::TestEngine{"party"};
-    engine->WriteFile(fmt::format("bin_ext/{}", kx_renkin::KX_RenkinDataPath),
-                      std::span<const std::uint8_t>(data, size));
+    [[maybe_unused]] static const auto* engine = new kx::test::TestEngine{"party"};
+    // The load asks the file cache first, so the bytes stand there, in memory, under the name it asks for from its
+    // folder: a file written for every input would cost more than all the rest.
+    const FileBytePtr bytes(BytePtr(ByteArray(data, data + size)), "fuzz input", static_cast<int>(size));
+    file::InitFileCache(BytePtr::New(16), file::FILE_CACHE_TOP, 16);
+    file::EntryFileCache(kx_renkin::KX_RenkinDataPath, bytes, bytes.filesize);
     kx_renkin::LoadRenkinRecipeInfo(FileBytePtr(BytePtr::New(1 << 16)));
     const CRenkinRecipeInfo& table = *kx_renkin::RenkinRecipeInfo();
     std::array<int, 8> candidates{};

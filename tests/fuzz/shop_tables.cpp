@@ -1,5 +1,6 @@
 #include "facility/kx_shop.hpp"
 #include "port/file.hpp"
+#include "port/file_cache.hpp"
 #include "support/errors.hpp"
 #include "support/test_engine.hpp"
 
@@ -7,11 +8,14 @@
 // file are read, and every lookup and price works on what was read.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kx;
-    static kx::test::TestEngine* engine = new kx::test::TestEngine{"party"};
-    const std::span<const std::uint8_t> bytes(data, size);
+    [[maybe_unused]] static const auto* engine = new kx::test::TestEngine{"party"};
+    // The loads ask the file cache first, so the bytes stand there, in memory, under the names they ask for from
+    // their folder: four files written for every input would cost more than all the rest.
+    const FileBytePtr bytes(BytePtr(ByteArray(data, data + size)), "fuzz input", static_cast<int>(size));
+    file::InitFileCache(BytePtr::New(16), file::FILE_CACHE_TOP, 16);
     for (const std::string_view name :
          {kx_shop::kShopListFile, kx_shop::kInnListFile, kx_shop::kCasinoListFile, kx_shop::kBattleLoadFile})
-        engine->WriteFile(fmt::format("bin_ext/{}", name), bytes);
+        file::EntryFileCache(name, bytes, bytes.filesize);
     kx_shop::InitShopDataFile();
     kx_shop::LoadShopDataFile(FileBytePtr(BytePtr::New(1 << 16)));
     for (const int id : {0, 1, -1, 7, 32767}) {
