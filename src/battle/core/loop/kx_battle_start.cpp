@@ -295,10 +295,11 @@ engine::Routine InitBattleLoop2() {
     CBattleConditionManager& conditions = kx_battle_cond::btlConditionMan();
     if (event_battle && conditions.IsPushedPlayerSideStatus()) {
         const int tile = EventBattleNo();
+        // The story's chain of fights keeps the tension the party had gathered; a bout of the ring starts without it.
         if (Contains(kPopKeepTension, tile)) {
-            conditions.PopPlayerSideStatus(true);
-        } else if (tile >= kArenaFirst && tile <= kArenaLast) {
             conditions.PopPlayerSideStatus(false);
+        } else if (tile >= kArenaFirst && tile <= kArenaLast) {
+            conditions.PopPlayerSideStatus(true);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "arena/btl_monsterteam.hpp"
 #include "battle/core/ai_param.hpp"
+#include "battle/core/battle_condition_manager.hpp"
 #include "battle/core/btl_pcinfo.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/data/btl_result_list.hpp"
@@ -18,6 +19,7 @@
 #include "chara/character2.hpp"
 #include "engine/core/pending.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_lighting_info.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -146,6 +148,33 @@ TEST_F(BattleFlow, AWonRoundEndsTheBattleAndTheNextStartsClean) {
     EXPECT_FALSE(info.battle_exit);
     EXPECT_EQ(info.battle_result, BTL_ROUND_RESULT::NONE);
 }
+
+/// The party's state kept at the end of a battle, with a gathered tension, and the next battle an event battle of
+/// this tile: the tension the hero starts it with.
+class KeptPartyState : public BattleFlow {
+protected:
+    int TensionInEventBattle(int tile) {
+        CBattleCharaMan& slots = kx_battle::btlChrMan();
+        BTL_CHARA_INFO& hero = slots.battle_chara[0];
+        hero.unit_id = hero.first_unit_id = hero.begin_unit_id = 1000;
+        hero.scene_id = 0;
+        hero.group_id = GROUP_ID::HEROES;
+        hero.sts_param.hp = {24, 10};
+        hero.sts_param.tame_level = 2;
+        kx_battle_cond::btlConditionMan().PushPlayerSideStatus();
+        kx_ctrl_ext::RunKxEventBattle({.tile_no = tile, .btl_type = EVBTL_EVENT});
+        kx_battle::InitBattleLoop1();
+        EXPECT_TRUE(field.Finish(kx_battle::InitBattleLoop2(), 300));
+        const BTL_CHARA_INFO* now = kx_battle::btlChrMan().GetPartyCharaInfoPtrByUnit(1000);
+        EXPECT_FALSE(kx_battle_cond::btlConditionMan().IsPushedPlayerSideStatus());
+        EXPECT_EQ(now ? now->GetHp() : -1, 10) << "the kept hit points";
+        return now ? now->GetTameLevel() : -1;
+    }
+};
+
+TEST_F(KeptPartyState, TheStorysChainOfFightsKeepsTheTension) { EXPECT_EQ(TensionInEventBattle(9052), 2); }
+
+TEST_F(KeptPartyState, ABoutOfTheRingStartsWithoutIt) { EXPECT_EQ(TensionInEventBattle(9101), 0); }
 
 TEST_F(BattleFlow, WithoutTheActionDataTheBattleEndsAsAFlightInsteadOfRoundsWithoutEnd) {
     StartBattle();
