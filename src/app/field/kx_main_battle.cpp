@@ -309,8 +309,9 @@ engine::Routine BattleFrame(kxCScene& scene) {
             chara->SetSoundNearDist(160.0f);
             chara->SetSoundFarDist(1'200.0f);
             chara->SetSoundDistVolMinMax(0.0f, 2.0f);
-            // A bout of the ring hides the party while its team fights, and the party's records come back only
-            // after the battle has shown its members: the field shows them again itself.
+            // In a bout of the ring the party is out of the battle's slots while its team fights, and its records
+            // do not come back before the battle ends: the winning pose, which shows each member by its record,
+            // hides a member that has none. The field shows them again itself.
             if (!loose_end) chara->ResetDrawOffFlag(kBattleDrawOff);
         }
     }
