@@ -6,6 +6,7 @@
 #include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
 #include "port/debug.hpp"
+#include "text/font/touch_gui_localization.hpp"
 
 namespace kx {
 namespace {
@@ -15,15 +16,19 @@ namespace gui = engine::gui;
 
 // The dialog's place on a screen of 640 x 960, which is fitted into the real one.
 constexpr float kLayoutWidth = 640.0f, kLayoutHeight = 960.0f;
-constexpr Rect kBoxRect{33.0f, 330.0f, 574.0f, 300.0f};
-constexpr Rect kTitleRect{38.0f, 335.0f, 564.0f, 86.0f};
-constexpr Rect kMessageRect{38.0f, 435.0f, 564.0f, 68.0f};
-constexpr Rect kPositiveRect{38.0f, 520.0f, 266.0f, 70.0f};
-constexpr Rect kNegativeRect{309.0f, 520.0f, 266.0f, 70.0f};
+constexpr Rect kBoxRect{33.0f, 330.0f, 574.0f, 275.0f};
+constexpr Rect kTitleRect{48.0f, 345.0f, 544.0f, 76.0f};
+constexpr Rect kMessageRect{48.0f, 435.0f, 544.0f, 60.0f};
+constexpr Rect kPositiveRect{48.0f, 520.0f, 266.0f, 70.0f};
+constexpr Rect kNegativeRect{326.0f, 520.0f, 266.0f, 70.0f};
 
-// The question stands alone: what lies behind is darkened, and the box itself hides it.
+// The question stands alone: what lies behind is darkened, and the box itself hides it. Box, frame and buttons take
+// the colours of the screens' own windows.
 constexpr engine::Color kBehindShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kBoxShade{0.05f, 0.14f, 0.18f, 1.0f};
+constexpr engine::Color kFrameShade{0.78f, 0.65f, 0.36f, 1.0f};
+constexpr engine::Color kButtonFace{0.15f, 0.38f, 0.43f, 1.0f};
+constexpr float kFrameWidth = 3.0f;
 
 constexpr const char* kAnswerMessages[] = {"OnCancel", "OnPositive", "OnNegative"};  // by InputType
 constexpr const char* kAnswerLogs[] = {"cancel ", "yes ", "no "};
@@ -128,10 +133,15 @@ void QuitDialogEditor::DrawDialog() {
     gui::Shade({0.0f, 0.0f, static_cast<float>(engine::screen::Width()), static_cast<float>(engine::screen::Height())},
                kBehindShade);
     FitLayout();
-    gui::Shade(kBoxRect, kBoxShade);
+    // In the screens' own letters, once they are loaded, so that the question reads as the game's.
+    gui::set_font(TouchGUILocalization::Font());
+    gui::set_buttonColor(kButtonFace);
+    gui::Shade(kBoxRect, kFrameShade);
+    gui::Shade({kBoxRect.x + kFrameWidth, kBoxRect.y + kFrameWidth, kBoxRect.width - 2.0f * kFrameWidth,
+                kBoxRect.height - 2.0f * kFrameWidth},
+               kBoxShade);
     gui::set_fontSize(labelStyleState.fontSize);
     gui::set_color(labelStyleState.color);
-    gui::Box(kBoxRect, {});
     SetFont(titleStyle, labelTitle, kTitleRect.width);
     gui::Label(kTitleRect, labelTitle);
     SetFont(msgStyle, labelMessage, kMessageRect.width);

@@ -9,8 +9,9 @@
 namespace kx {
 
 /// The quit question drawn in the game's own window with the immediate-mode interface, for a machine on which the
-/// platform's dialog cannot be shown. It answers as that dialog does: its target gets "OnPositive", "OnNegative" or
-/// "OnCancel" with the dialog's id in decimal. Escape, pressed and released while it is open, cancels it.
+/// platform's dialog cannot be shown: in the screens' letters, once they are loaded, and their windows' colours. It
+/// answers as that dialog does: its target gets "OnPositive", "OnNegative" or "OnCancel" with the dialog's id in
+/// decimal. Escape, pressed and released while it is open, cancels it.
 class QuitDialogEditor : public engine::gui::Drawer {
 public:
     enum class InputType { Cancel = 0, Positive = 1, Negative = 2, Num = 3 };
@@ -44,8 +45,8 @@ public:
     static inline bool inputEnable = false;
     static inline int BitType = 0;
     static inline Style labelStyleState{0, engine::kWhite};
-    static inline Style titleStyle{86, engine::kWhite};
-    static inline Style msgStyle{48, engine::kWhite};
+    static inline Style titleStyle{56, engine::kWhite};
+    static inline Style msgStyle{36, engine::kWhite};
     static inline Style btnStyle{40, engine::kWhite};
 
     int uniqueIDCount = 0;

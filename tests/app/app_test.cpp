@@ -14,6 +14,7 @@
 #include "field/chara/camera_control.hpp"
 #include "support/errors.hpp"
 #include "support/test_game.hpp"
+#include "text/font/touch_gui_localization.hpp"
 
 namespace kx {
 namespace {
@@ -126,16 +127,19 @@ TEST(App, QuitsInTheSixthStepOfItsRoutine) {
 
 // A machine without the fonts or the helper that the platform's box needs: the question comes up in the game's window.
 TEST(App, AsksInItsOwnWindowWhenThePlatformsDialogCannotBeShown) {
-    TestGame game;
+    TestGame game({}, KXLOOP::TITLE);
     struct Restore {
         ~Restore() { engine::device::facts().dialogsShown = true; }
     } restore;
-    game.Play("wait 1\nback\nuntil dialog == \"Exit Confirmation\" 2");
+    game.Play("until scene == \"KXTitle\" 900\nwait 30\nback\nuntil dialog == \"Exit Confirmation\" 2");
     engine::device::CannotShow("no fonts");
     EXPECT_THAT(engine::TakeErrors(), ElementsAre(HasSubstr("cannot be shown (no fonts)")));
     game.Play("wait 1\nexpect gui == \"Yes;No\"\nexpect gui_text contains \"Do you really want to quit\"");
     EXPECT_EQ(engine::device::OpenQuestion(), std::nullopt);
     EXPECT_TRUE(engine::UICamera::IsSystemBlockInput()) << "the game's own touches wait for the answer";
+    // It is written in the screens' own letters, which the title has loaded.
+    ASSERT_TRUE(TouchGUILocalization::Font());
+    game.Screenshot("quit_question_own_window");
     game.Play("tap-on gui:No\nwait 3\nexpect gui == \"\"");
     EXPECT_FALSE(engine::UICamera::IsSystemBlockInput());
 

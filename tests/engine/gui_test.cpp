@@ -1,7 +1,9 @@
 #include "engine/gui/gui.hpp"
 
+#include "engine/asset/bundle.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/ui_font.hpp"
 #include "support/test_engine.hpp"
 
 namespace engine {
@@ -46,6 +48,45 @@ TEST(Gui, AButtonAnswersOnceForATapAndARepeatButtonWhileHeld) {
     panel->object().DestroyNow();
     test.Step();
     EXPECT_TRUE(gui::LastPass().empty());
+}
+
+// Two drawers: the first writes in the screens' typeface, the second in the interface's own, as each starts with.
+class Lettered : public gui::Drawer {
+public:
+    static void Describe(Class<Lettered>&) {}
+    Link<UIFont> typeface;
+    float width = 0.0f;
+    int pressed = 0;
+
+private:
+    void OnGui() override {
+        if (typeface) gui::set_font(typeface);
+        gui::set_fontSize(40);
+        width = gui::TextWidth("Quit the game?");
+        gui::Label({0, 0, 600, 60}, "Quit the game?");
+        if (gui::Button({100, 300, 200, 80}, typeface ? "Yes" : "No")) ++pressed;
+    }
+};
+
+TEST(Gui, TextsInATypefaceAreMeasuredInItAndItsButtonsStillAnswer) {
+    kx::test::TestEngine test;
+    RegisterClass<Lettered>("Lettered");
+    const auto font = Bundle::Load("Ux/FontX32_JPN_Font.stage3d");
+    ASSERT_TRUE(font && font->mainObject());
+    const auto lettered = Object::Create("lettered")->Add<Lettered>();
+    lettered->typeface = font->mainObject()->Get<UIFont>();
+    ASSERT_TRUE(lettered->typeface);
+    const auto plain = Object::Create("plain")->Add<Lettered>();
+    plain->depth = -1;
+    test.Step(2);
+    EXPECT_FLOAT_EQ(lettered->width, lettered->typeface->CalculatePrintedSize(u"Quit the game?", false).x * 40.0f);
+    EXPECT_GT(plain->width, 0.0f);
+    EXPECT_NE(plain->width, lettered->width) << "the next drawer starts in the interface's own letters";
+
+    ASSERT_EQ(gui::FindButton("Yes"), (Rect{100, 300, 200, 80}));
+    test.TapOn("gui:Yes");
+    test.Step(2);
+    EXPECT_EQ(lettered->pressed, 1);
 }
 
 }  // namespace

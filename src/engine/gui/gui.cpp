@@ -3,10 +3,14 @@
 #include <imgui.h>
 
 #include "engine/core/ref.hpp"
+#include "engine/core/text.hpp"
 #include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/immediate.hpp"
 #include "engine/scene/frame.hpp"
+#include "engine/ui/glyph_sheet.hpp"
+#include "engine/ui/ui_font.hpp"
+#include "engine/ui/ui_geometry.hpp"
 
 namespace engine::gui {
 namespace {
@@ -22,9 +26,12 @@ struct State {
     Color color = kWhite;
     Mat4 matrix{1.0f};
     float fontScale = 1.0f;
+    Link<UIFont> typeface;
+    std::optional<Color> buttonFace;
     int serial = 0;
     Ref<Texture> font;
-    Ref<Material> material;
+    Ref<Material> material, glyphMaterial;
+    UIGeometry glyphs;  // the pass's texts in a typeface, in screen pixels from the top left
 };
 
 State& state() { return Immortal<State>(); }
@@ -76,27 +83,72 @@ Rect Record(Kind kind, Rect rect, std::string_view text) {
     return placed;
 }
 
+// A button's face, a little lighter under the pointer and darker while held.
+void PushButtonFace(Color face) {
+    const auto shaded = [&](float by) { return Color{face.r * by, face.g * by, face.b * by, face.a}; };
+    ImGui::PushStyleColor(ImGuiCol_Button, ToIm(face));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ToIm(shaded(1.2f)));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ToIm(shaded(0.8f)));
+}
+
 void PushLook() {
     State& s = state();
     ImGui::PushID(s.serial++);
     ImGui::PushStyleColor(ImGuiCol_Text, ToIm(s.color));
+    if (s.buttonFace) PushButtonFace(*s.buttonFace);
     ImGui::SetWindowFontScale(s.fontScale * std::abs(s.matrix[1][1]));
 }
 
 void PopLook() {
-    ImGui::PopStyleColor();
+    ImGui::PopStyleColor(state().buttonFace ? 4 : 1);
     ImGui::PopID();
 }
 
-void TextIn(Rect rect, std::string_view text, float alignX) {
+// In a typeface the text's quads come in units of its size, y up from the top left.
+void GlyphsIn(const UIFont& typeface, Rect rect, std::string_view text, float alignX, float alignY) {
+    State& s = state();
+    const float pixels = kFontPixels * s.fontScale * std::abs(s.matrix[1][1]);
+    const std::u16string characters = ToUtf16(text);
+    const Vec2 size = typeface.CalculatePrintedSize(characters, false) * pixels;
+    const Vec2 at{rect.x + std::max(0.0f, (rect.width - size.x) * alignX),
+                  rect.y + std::max(0.0f, (rect.height - size.y) * alignY)};
+    const std::size_t first = s.glyphs.verts.size();
+    typeface.Print(characters, {.color = s.color, .encoding = false}, s.glyphs);
+    for (std::size_t i = first; i < s.glyphs.verts.size(); ++i) {
+        const Vec3 v = s.glyphs.verts[i];
+        s.glyphs.verts[i] = {at.x + v.x * pixels, at.y - v.y * pixels, 0.0f};
+    }
+}
+
+void TextIn(Rect rect, std::string_view text, float alignX, float alignY = 0.0f) {
     // The interface reads a null start as a text to its terminator.
     if (text.empty()) return;
+    if (const Link<UIFont>& typeface = state().typeface) return GlyphsIn(*typeface, rect, text, alignX, alignY);
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size(), false, rect.width);
     const ImVec2 at{rect.x + std::max(0.0f, (rect.width - size.x) * alignX), rect.y};
     list.PushClipRect({rect.x, rect.y}, {rect.xMax(), rect.yMax()}, true);
     list.AddText(nullptr, 0.0f, at, ToIm(state().color), text.data(), text.data() + text.size(), rect.width);
     list.PopClipRect();
+}
+
+// Each quad's corners come top right, bottom right, bottom left, top left.
+void DrawGlyphs(float width, float height) {
+    State& s = state();
+    if (s.glyphs.verts.empty()) return;
+    if (!s.glyphMaterial) s.glyphMaterial = Material::Create(kShader);
+    s.glyphMaterial->set_mainTexture(GlyphSheet::Shared().texture());
+    immediate::SetMaterial(s.glyphMaterial);
+    immediate::Begin(immediate::Mode::Triangles);
+    for (std::size_t quad = 0; quad + 3 < s.glyphs.verts.size(); quad += 4) {
+        for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) {
+            const std::size_t i = quad + corner;
+            immediate::Color(s.glyphs.cols[i]);
+            immediate::TexCoord(s.glyphs.uvs[i]);
+            immediate::Vertex({s.glyphs.verts[i].x / width, 1.0f - s.glyphs.verts[i].y / height, 0.0f});
+        }
+    }
+    immediate::End();
 }
 
 void Draw(const ImDrawData& data) {
@@ -138,6 +190,7 @@ void Draw(const ImDrawData& data) {
         }
         immediate::End();
     }
+    DrawGlyphs(width, height);
     immediate::PopMatrix();
 }
 
@@ -170,8 +223,10 @@ void Label(Rect rect, std::string_view text) {
 bool Button(Rect rect, std::string_view text) {
     const Rect placed = Record(Kind::Button, rect, text);
     PushLook();
-    const std::string label(text);
+    // In a typeface the button draws no label of its own.
+    const std::string label = state().typeface ? "##" + std::string(text) : std::string(text);
     const bool pressed = ImGui::Button(label.c_str(), {placed.width, placed.height});
+    if (state().typeface) TextIn(placed, text, 0.5f, 0.5f);
     PopLook();
     return pressed;
 }
@@ -179,8 +234,9 @@ bool Button(Rect rect, std::string_view text) {
 bool RepeatButton(Rect rect, std::string_view text) {
     const Rect placed = Record(Kind::RepeatButton, rect, text);
     PushLook();
-    const std::string label(text);
+    const std::string label = state().typeface ? "##" + std::string(text) : std::string(text);
     ImGui::Button(label.c_str(), {placed.width, placed.height});
+    if (state().typeface) TextIn(placed, text, 0.5f, 0.5f);
     const bool held = ImGui::IsItemActive() && ImGui::GetIO().MouseDown[0];
     PopLook();
     return held;
@@ -207,9 +263,14 @@ void set_color(Color c) { state().color = c; }
 const Mat4& matrix() { return state().matrix; }
 void set_matrix(const Mat4& m) { state().matrix = m; }
 void set_fontSize(int pixels) { state().fontScale = pixels > 0 ? static_cast<float>(pixels) / kFontPixels : 1.0f; }
+void set_font(Link<UIFont> font) { state().typeface = std::move(font); }
+void set_buttonColor(std::optional<Color> face) { state().buttonFace = face; }
 
 float TextWidth(std::string_view text) {
     if (text.empty()) return 0.0f;
+    if (const Link<UIFont>& typeface = state().typeface) {
+        return typeface->CalculatePrintedSize(ToUtf16(text), false).x * kFontPixels * state().fontScale;
+    }
     return ImGui::GetFont()
         ->CalcTextSizeA(kFontPixels * state().fontScale, FLT_MAX, 0.0f, text.data(), text.data() + text.size())
         .x;
@@ -234,6 +295,7 @@ void RunPass() {
         if (d->running()) running.push_back(d);
     }
     s.drawing.clear();
+    s.glyphs.Clear();
     if (running.empty()) {
         s.controls.clear();
         return;
@@ -257,6 +319,8 @@ void RunPass() {
         s.color = kWhite;
         s.matrix = Mat4(1.0f);
         s.fontScale = 1.0f;
+        s.typeface = nullptr;
+        s.buttonFace.reset();
         Guarded("an interface pass", [&] { d->OnGui(); });
     }
     ImGui::End();

@@ -6,6 +6,10 @@
 
 #include "engine/scene/component.hpp"
 
+namespace engine {
+class UIFont;
+}
+
 /// The immediate-mode interface of the developers' screens. A `gui::Drawer` draws its controls in `OnGui`, which runs
 /// once a frame after the cameras have drawn; a control's rectangle is in screen pixels from the top left. A button
 /// answers true in the frame in which a touch that began on it ends on it; a repeat button in every frame in which it
@@ -52,6 +56,11 @@ const Mat4& matrix();
 void set_matrix(const Mat4& matrix);
 /// In pixels; 0 for the interface's own size. The start of each drawer resets it.
 void set_fontSize(int pixels);
+/// The typeface of the following texts, at the size set; none for the interface's own pixel font. The start of each
+/// drawer resets it. Texts in such a typeface lie over all that the pass draws, and a button's is centred in it.
+void set_font(Link<UIFont> font);
+/// The face of the following buttons; none for the interface's own. The start of each drawer resets it.
+void set_buttonColor(std::optional<Color> face);
 
 /// How wide the text is drawn on one line at the font size set, before the matrix: only inside a drawer's pass.
 float TextWidth(std::string_view text);

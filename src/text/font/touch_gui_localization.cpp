@@ -66,6 +66,10 @@ void LoadAsyncFont() { _fontLocalization().Load(); }
 bool IsFontLoadEnd() { return _fontLocalization().IsLoadEnd(); }
 
 void UnloadFont() { _fontLocalization().Unload(); }
+engine::Link<engine::UIFont> Font() {
+    if (!UxResource::Instance || !IsFontLoadEnd()) return {};
+    return _fontLocalization().font();
+}
 
 void ReplaceFont(engine::UIFont* shared) {
     Debug::Assert(shared);

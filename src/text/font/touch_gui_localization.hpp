@@ -37,6 +37,8 @@ void LoadAsyncFont();
 bool IsFontLoadEnd();
 void UnloadFont();
 void ReplaceFont(engine::UIFont* shared);
+/// The screens' font in the current language; null until it is loaded.
+engine::Link<engine::UIFont> Font();
 
 }  // namespace TouchGUILocalization
 }  // namespace kx
