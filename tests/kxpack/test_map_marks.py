@@ -1,0 +1,42 @@
+import io
+import json
+import math
+import unittest
+import zipfile
+
+import numpy as np
+from PIL import Image
+
+from kxpack.inputs import PROJECT
+from kxpack.testing import build_outputs
+
+
+def sprite_alpha(bundle_path, name):
+    """The alpha of one sprite of a sample atlas, rows from the top, as the game draws it unturned."""
+    text = (PROJECT / "content/sample/Ux/Map/atlases.yaml").read_text()
+    bundle = zipfile.ZipFile(io.BytesIO(build_outputs(text)[bundle_path]))
+    sheet = Image.open(io.BytesIO(bundle.read("picture.png")))
+    sprites = json.loads(bundle.read("atlas.json"))["components"][0]["sprites"]
+    x, y, width, height = next(s for s in sprites if s["name"] == name)["outer"]
+    return np.asarray(sheet.crop((x, y, x + width, y + height)))[..., 3] / 255.0
+
+
+class HeroArrowTest(unittest.TestCase):
+    def test_the_hero_arrow_has_one_point_and_it_is_at_the_top(self):
+        # The maps turn the arrow so that its top points where the hero faces. A player reads it by the one corner
+        # that sticks out furthest from its middle: a notched dart, whose wing tips stand further out than its point,
+        # was read as pointing back over a wing.
+        alpha = sprite_alpha("Ux/Map/mapIconsAtlas.stage3d", "arrow")
+        rows, columns = np.nonzero(alpha > 0.5)
+        weights = alpha[rows, columns]
+        middle = np.array([np.average(columns, weights=weights), np.average(rows, weights=weights)])
+        offsets = np.stack([columns, rows], axis=1) + 0.5 - middle
+        distances = np.hypot(offsets[:, 0], offsets[:, 1])
+        tip = offsets[np.argmax(distances)]
+        self.assertLess(abs(math.degrees(math.atan2(tip[0], -tip[1]))), 5.0, "the furthest corner is not the top")
+        away_from_tip = np.degrees(np.arccos(np.clip(-offsets[:, 1] / np.maximum(distances, 1e-6), -1, 1))) > 60
+        self.assertLess(distances[away_from_tip].max(), 0.8 * distances.max(), "another corner stands out as far")
+
+
+if __name__ == "__main__":
+    unittest.main()
