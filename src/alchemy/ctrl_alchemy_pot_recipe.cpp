@@ -42,6 +42,14 @@ constexpr Color kTitleInk{0.0f, 0.0f, 0.0f, 1.0f};
 void ReleaseEveryLock() { alchemy_ctrl::ReleaseLock(CtrlAlchemyPotRecipe::kLockName, true); }
 void ReleaseOneLock() { alchemy_ctrl::ReleaseLock(CtrlAlchemyPotRecipe::kLockName); }
 
+// The window keeps a press until a step takes it, and its locking buttons hold the input until then. A press that
+// the step on show has no use for (the order button still under the number window, or tapped while the list slides
+// away after a back) would leave the whole screen deaf for good: it is dropped, and the lock it took with it.
+void DropPress(AlchemyPotRecipeWindow& window) {
+    window.set_PressBtn(Press::None);
+    alchemy_ctrl::ReleaseLockIfHeld(AlchemyPotRecipeWindow::kLockName);
+}
+
 // The note opened from the record of battle hears that screen's back and close buttons, not the pot's.
 FlowPress GetPressFlowCtrlBtn(Entrance entrance) {
     if (entrance != Entrance::RecordOfBattle) return alchemy_ctrl::FlowButton();
@@ -429,7 +437,7 @@ void CtrlAlchemyPotRecipe::UpdateCategorySelect() {
         // Only the kinds' buttons choose a list; any other press is dropped and the choice goes on.
         if (listType < 0 || listType >= AlchemyPotRecipeWindow::kCategories) {
             Debug::LogError("no category of the recipe specified by the button!");
-            window->set_PressBtn(Press::None);
+            DropPress(*window);
             return;
         }
         const bool record = recipeEntrance == Entrance::RecordOfBattle;
@@ -552,6 +560,9 @@ void CtrlAlchemyPotRecipe::UpdateAlchemyNumSelect() {
             Go(St::TermAlchemyNumSelect);
             nextStatus = St::InitCheckAlchemy;
             break;
+        case Press::Sort:
+        case Press::Alchemy:
+        case Press::Display: DropPress(*window); break;
         default: break;
     }
 }
