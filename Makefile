@@ -35,7 +35,7 @@ fuzz: packages
 	$(call compile,fuzz,fuzzers)
 	tools/run-fuzzers build/fuzz $(FUZZ_SECONDS) $(JOBS)
 
-# The three random players once for each seed, a line per run: make monkey SEEDS=11-30
+# The four random players once for each seed, a line per run: make monkey SEEDS=11-30
 SEEDS ?= 11-30
 monkey: packages
 	$(call compile,release,kxplay data)
