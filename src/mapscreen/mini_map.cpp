@@ -146,7 +146,7 @@ bool MiniMap::Update() {
     for (;;) {
         bool goOn = false;
         switch (mStatus) {
-            case eStatus::None: return false;
+            case eStatus::None: FollowMapWhileClosed(); return false;
             case eStatus::Init: goOn = StepInit(); break;
             case eStatus::ChangeMapInit: goOn = StepChangeMapInit(); break;
             case eStatus::ChangeMapRead: goOn = StepChangeMapRead(); break;
@@ -316,14 +316,33 @@ bool MiniMap::StepChangeMapUpdate() {
     const KXMAP mode = guidmap::GetKXMapMode();
     if (!IsNoMap(mode)) ChangeAtlas(mTextureName);
     if (mode != KXMAP_TOWN) ShowPlayerMarker(false);
-    const bool canOpen = mode == KXMAP_DUNGEON || mode == KXMAP_TOWN ||
-                         (IsField(mode) && guidmap::check_nomap(mode) == 0 && guidmap::CheckOpenFieldMap(mDispMapNo));
-    Jump(PartTween(Tween_IconGlass), !canOpen);
-    if (mpBtnMapAllCollider) mpBtnMapAllCollider->set_enabled(canOpen);
+    SetFullMapButton(mode);
     BringIn();
     UnLockInputOnPressMap();
     mStatus = eStatus::PosUpdate;
     return true;
+}
+
+// The map button stays on the panel while the mini map is put away, and a tap on it still opens the full map: it
+// answers in each place that has one, also the first place after one without.
+void MiniMap::FollowMapWhileClosed() {
+    if (!mIsInit) return;
+    const int now = kx_mapjump::GetNowMapNo();
+    kxCScene* const scene = kx_menu::GetCmdEnvInfo().GetScene();
+    // As when open, the new map counts once its player stands in it.
+    if (now == mDispMapNo || !scene || !ControlledCharacter()) return;
+    guidmap::InitGuidMapEach(*scene, -1, GUID_SUBI_NONE);
+    const KXMAP mode = guidmap::GetKXMapMode();
+    if (mode < KXMAP_FIELD || mode >= KXMAP_NUM) return;
+    mDispMapNo = now;
+    SetFullMapButton(mode);
+}
+
+void MiniMap::SetFullMapButton(KXMAP mode) {
+    const bool canOpen = mode == KXMAP_DUNGEON || mode == KXMAP_TOWN ||
+                         (IsField(mode) && guidmap::check_nomap(mode) == 0 && guidmap::CheckOpenFieldMap(mDispMapNo));
+    Jump(PartTween(Tween_IconGlass), !canOpen);
+    if (mpBtnMapAllCollider) mpBtnMapAllCollider->set_enabled(canOpen);
 }
 
 // Back at once after a change of map; the first map after the mini map was closed plays its opening.

@@ -17,6 +17,7 @@ class UISprite;
 namespace kx {
 
 class CCharacter2;
+enum KXMAP : int;
 class PrefabChildTag;
 
 /// An object of the mini map and its transform.
@@ -133,6 +134,10 @@ private:
     bool StepPosUpdate();
     /// Shows the no-map display after a failed read or load, and lets the press lock go; reported once.
     void GiveUp(std::string_view what);
+    /// While closed: on a change of map, sets the full-map button for the new one.
+    void FollowMapWhileClosed();
+    /// Enables the full-map button, and clears the glass over the mini map, exactly when the full map can open.
+    void SetFullMapButton(KXMAP mode);
     void BringIn();
 
     void ClearAtlas();
