@@ -429,6 +429,14 @@ std::string Tint(Argument name) {
     return Text(static_cast<float>(engine::RoundToInt(brightest * 100.0f)) / 100.0f);
 }
 
+// The object's own scale across, to two places, which a scale tween shows and hides widgets by; -1 when there is no
+// such object.
+std::string OwnScale(Argument name) {
+    const auto object = engine::scene::Find(name);
+    if (!object) return Text(-1);
+    return Text(static_cast<float>(engine::RoundToInt(object->localScale().x * 100.0f)) / 100.0f);
+}
+
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"battle", Battle},
@@ -502,6 +510,7 @@ constexpr StateKey kKeys[] = {
     {"rain", [](Argument) { return Text(kx_main::RainEffect().weather_level > 0); }},
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
     {"shop", ShopStatus},
+    {"scale:", OwnScale},
     {"shown:", [](Argument name) { return Text(IsOnScreen(name)); }},
     {"skill_line:", SkillLine},
     {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},

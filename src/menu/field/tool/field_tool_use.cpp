@@ -258,6 +258,13 @@ void FieldTool::DriveEventEnd() {
         currentWindow->ResetListTouch();
     }
     ActionEndMessageFlow(true);
+    // The item is chosen again with its buttons, so its caption asks again what to do with it: the use hid the
+    // captions, and the screen that the item opened gave none back.
+    if (currentWindow) {
+        currentWindow->ShowHow(true);
+        currentWindow->ShowWhat(false);
+        currentWindow->ShowWho(false);
+    }
     SetNextStatus(Status::SyncWaitCommand);
 }
 
