@@ -142,12 +142,15 @@ void ResetCameras(kxCScene& scene) {
 
 /// The field camera still stands where it stood on the map before, whose places mean nothing here, and the start can
 /// lie far from where the player left: it is put behind him at his arrival, looking the way he faces, as far off and as
-/// high as its parameters let it follow him.
+/// high as its parameters let it follow him. A ceiling of the map before, which lowered the height it keeps to, means
+/// nothing here either: it takes its own height again.
 void PutCameraBehind(kxCScene& scene) {
     const auto camera = scene.GetCamera(CameraID::MAIN);
     const auto player = scene.GetControlChara();
     if (!camera || !player) return;
-    const CameraParam& param = camera->GetParam();
+    CameraParam& param = camera->GetParam();
+    param.height_offset = std::min(std::max(camera->GetDefParam().height_offset, param.min_height), param.max_height);
+    camera->ResetControlHeight();
     const float yaw = player->GetRotation().y;
     const Vec3 ref = player->GetPosition() + Vec3(0.0f, kLookLift, 0.0f);
     const float height = param.CalcDistHeight(param.max_dist) + param.height_offset;

@@ -245,6 +245,22 @@ TEST(WorldSample, TheCameraComesAlongToAFarArrival) {
     EXPECT_LT(glm::distance(camera->GetPosition(), camera->GetPos()), 0.01f) << "the view that is drawn";
 }
 
+// Under a room's beams the camera keeps lower, and lowers the height it eases back to; on the next map, which has no
+// such ceiling, it arrives at its own height and keeps to it.
+TEST(WorldSample, TheCameraLeavesTheHeightThatACeilingGaveItOnTheMapBefore) {
+    Field field({});
+    ASSERT_TRUE(field.Jump("m01"));
+    const Ref<CCameraControl> camera = field.scene.GetCamera(CameraID::MAIN);
+    camera->GetParam().height_offset = camera->control_height = 5.0f;
+    ASSERT_TRUE(field.Jump("e01"));
+    EXPECT_EQ(camera->GetParam().height_offset, camera->GetDefParam().height_offset);
+    EXPECT_EQ(camera->control_height, camera->GetDefParam().height_offset);
+    const float over = camera->GetPos().y - camera->GetRef().y;
+    EXPECT_NEAR(over,
+                camera->GetParam().CalcDistHeight(camera->GetParam().max_dist) + camera->GetDefParam().height_offset,
+                0.01f);
+}
+
 // The way out of the town's gate: the sound is loaded before the Downs' base data are read.
 TEST(WorldSample, AChangeOfMapOntoTheDownsTakesTheSoundOfTheirArea) {
     Field field({});
