@@ -405,6 +405,13 @@ std::string GuestDistance(Argument) {
 
 // Which way the field camera looks from, in whole degrees from -180 to 180 (the yaw of its view, 0 with the camera on
 // the +z side of what it looks at); empty without one.
+// How high the field camera stands over the point it looks at, in whole game units.
+std::string CameraHeight(Argument) {
+    const Ref<CCameraControl> camera = mloop::GetMainScene().GetCamera(CameraID::MAIN);
+    if (!camera) return "";
+    return Text(engine::RoundToInt(camera->GetPos().y - camera->GetRef().y));
+}
+
 std::string CameraYaw(Argument) {
     const Ref<CCameraControl> camera = mloop::GetMainScene().GetCamera(CameraID::MAIN);
     if (!camera) return "";
@@ -475,6 +482,7 @@ constexpr StateKey kKeys[] = {
     {"growth:", Growth},
     {"guests", Guests},
     {"guest_distance", GuestDistance},
+    {"camera_height", CameraHeight},
     {"camera_yaw", CameraYaw},
     {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
