@@ -189,6 +189,11 @@ void App::OnUpdate() {
 }
 
 void App::OnLateUpdate() {
+    // By now the interface that a change of the UI scene in an earlier frame left has gone.
+    if (leftLocksCheck && engine::clock::FrameCount() > leftLocksCheck->frame) {
+        engine::UICamera::ReleaseLeftLocks(leftLocksCheck->occasion, leftLocksCheck->takenBefore);
+        leftLocksCheck.reset();
+    }
     turn_head::Apply();
     stageMain().mapManager.OnLateUpdate();
 }
@@ -200,7 +205,9 @@ void App::LoadGUIScene(GUIScene scene) {
                           : instance->guiScene == GUIScene::Battle ? "the battle ended"
                                                                    : nullptr;
     DestroyGUI();
-    if (leaving) engine::UICamera::ReleaseLeftLocks(leaving);
+    // The old screens go after this phase of the frame, and a slide that they cut short gives its lock back then. What
+    // still holds a lock taken before the change once they have gone was left behind.
+    if (leaving) instance->leftLocksCheck = {leaving, engine::UICamera::LocksTaken(), engine::clock::FrameCount()};
     instance->guiScene = scene;
     if (scene == GUIScene::Battle) {
         while (engine::UICamera::GetLockCount() > 0) engine::UICamera::UnlockInput("App:LoadGUIScene");

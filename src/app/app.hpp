@@ -87,6 +87,13 @@ public:
     std::optional<std::string> levelName;
     Ref<const engine::scene::LoadRequest> guiRequest;
     int guiFramesSinceLoad = 0;
+    /// The locks that a change of the UI scene found held, looked at once the old interface is gone.
+    struct LeftLocksCheck {
+        const char* occasion;
+        int takenBefore;  ///< the serial of the first lock taken after the change
+        int frame;        ///< of the change
+    };
+    std::optional<LeftLocksCheck> leftLocksCheck;
 
 private:
     void OnCreate() override;

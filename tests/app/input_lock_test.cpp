@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "support/errors.hpp"
 #include "support/test_game.hpp"
@@ -79,6 +80,7 @@ TEST(InputLocks, LeftByAScreenThatWentAreGivenBackAndReportedWhenTheTitleComesOr
         ASSERT_EQ(UICamera::GetLockCount(), 2);
 
         App::LoadGUIScene(to);
+        game.Step();
         const std::string errors = TakeErrorText();
         if (!reported) {
             EXPECT_EQ(UICamera::GetLockCount(), 2);
@@ -94,6 +96,42 @@ TEST(InputLocks, LeftByAScreenThatWentAreGivenBackAndReportedWhenTheTitleComesOr
         game.Step();
         EXPECT_EQ(TakeErrorText(), "") << "reported once";
     }
+}
+
+/// The root of an interface scene, which goes as the application's roots do: after the phase of the frame.
+struct SceneRoot : engine::Component, IUxRoot {
+    bool IsAlready() const override { return true; }
+    void Destroy() override { object().Destroy(); }
+};
+
+// A window that the end of a battle catches as it slides gives its slide's lock back as it goes, and no one is told;
+// the lock that its screen took and kept is reported; the first lock of the field that follows is left alone.
+TEST(InputLocks, ASlideCutShortByTheEndOfABattleGivesItsOwnLockBack) {
+    TestGame game;
+    engine::RegisterClass<SceneRoot>("SceneRoot");
+    App::LoadGUIScene(App::GUIScene::Battle);
+    game.Step();
+    TakeErrorText();  // the battle's interface scene is not part of the test data
+    const Link<engine::Object> root = engine::Object::Create("BattleUx");
+    App::GUIRoot = root->Add<SceneRoot>().get();
+    const Link<engine::Object> window = MakeTaker("CommandWindow");
+    window->SetParent(root.get());
+    game.Step();
+    engine::TweenPosition::Begin(*window, 5.0f, Vec3(100.0f), engine::BlockInputOnPlay::All);
+    game.Step();
+    ASSERT_EQ(UICamera::GetLockCount(), 2);
+
+    App::LoadGUIScene(App::GUIScene::Field);
+    UICamera::LockInput("FieldMenu");
+    game.Step(2);
+    const std::string errors = TakeErrorText();
+    EXPECT_NE(errors.find("the battle ended: FirstUpdate, by BattleUx/CommandWindow (LockTaker) (destroyed)"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("CommandWindow at frame"), std::string::npos) << "the slide's own lock: " << errors;
+    ASSERT_EQ(UICamera::LockHolders().size(), 1u);
+    EXPECT_EQ(UICamera::LockHolders().front().keyword, "FieldMenu");
+    EXPECT_EQ(UICamera::GetLockCount(), 1);
 }
 
 }  // namespace

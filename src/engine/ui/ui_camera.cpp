@@ -87,7 +87,7 @@ void UICamera::Restart() {
     reportHover = isBlockInputLog = isSafeUnlockMode = false;
     lastTouchPosition = {};
     currentTouchID = -1;
-    inputLockCount = systemBlockStatus = countNotify = inputCount = 0;
+    inputLockCount = locksTaken = systemBlockStatus = countNotify = inputCount = 0;
     safeUnlockSec = 0.0f;
 }
 
@@ -164,7 +164,8 @@ std::string UICamera::LockHolder::Describe() const {
 void UICamera::LockInput(std::string_view debugKeyword) {
     ++inputLockCount;
     const RunningStep& running = RunningStep::Current();
-    LockHolder taken{.keyword = std::string(OrNull(debugKeyword)), .frame = clock::FrameCount()};
+    LockHolder taken{
+        .keyword = std::string(OrNull(debugKeyword)), .frame = clock::FrameCount(), .serial = locksTaken++};
     if (running.component) {
         const Object& object = running.component->object();
         taken.holder = fmt::format("{} ({})", object.path(), running.component->classInfo().name());
@@ -192,13 +193,18 @@ int UICamera::UnlockInput(std::string_view debugKeyword) {
 
 const std::vector<UICamera::LockHolder>& UICamera::LockHolders() { return state().holders; }
 
-int UICamera::ReleaseLeftLocks(std::string_view occasion) {
-    const int left = inputLockCount;
-    for (const LockHolder& holder : std::exchange(state().holders, {})) {
-        ReportError(kClassName, fmt::format("an input lock was still held when {}: {}", occasion, holder.Describe()));
+int UICamera::ReleaseLeftLocks(std::string_view occasion, int takenBefore) {
+    // The holders are in the order in which their locks were taken.
+    auto& holders = state().holders;
+    const auto later =
+        std::ranges::find_if(holders, [&](const LockHolder& each) { return each.serial >= takenBefore; });
+    for (auto each = holders.begin(); each != later; ++each) {
+        ReportError(kClassName, fmt::format("an input lock was still held when {}: {}", occasion, each->Describe()));
     }
-    inputLockCount = 0;
-    SetSafeUnlockMode(false);
+    const int left = static_cast<int>(later - holders.begin());
+    holders.erase(holders.begin(), later);
+    inputLockCount = std::max(inputLockCount - left, 0);
+    if (inputLockCount == 0) SetSafeUnlockMode(false);
     return left;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +103,7 @@ public:
         std::string holder;   ///< "path (Class)" of the component whose step took it; empty outside any step
         std::string step;     ///< that step: a hook, an operation or "a routine"
         int frame = 0;
+        int serial = 0;       ///< the count of locks taken before this one
         Link<Object> object;  ///< the holder's object; null once it is destroyed
 
         /// "keyword, by path (Class) in step at frame N", with "(destroyed)" after a holder that is gone.
@@ -114,9 +116,12 @@ public:
     static int GetLockCount() { return inputLockCount; }
     /// One for each lock held, oldest first.
     static const std::vector<LockHolder>& LockHolders();
-    /// Gives back every lock still held: what was left behind when `occasion` came ("the title came up"). Each is
-    /// reported once in the error log with its holder. Returns how many there were.
-    static int ReleaseLeftLocks(std::string_view occasion);
+    /// How many locks have been taken in the run: the serial that the next lock gets.
+    static int LocksTaken() { return locksTaken; }
+    /// Gives back every lock still held that was taken before the serial `takenBefore`: what was left behind when
+    /// `occasion` came ("the title came up"). Each is reported once in the error log with its holder. Returns how many
+    /// there were.
+    static int ReleaseLeftLocks(std::string_view occasion, int takenBefore = std::numeric_limits<int>::max());
 
     /// A second from now, starts to release one lock a frame until none is left.
     static void SetSafeUnlockMode(bool enable);
@@ -156,6 +161,7 @@ private:
     static void StepSafeUnlock();
 
     static inline int inputLockCount = 0;
+    static inline int locksTaken = 0;
     static inline int systemBlockStatus = 0;
     static inline bool isSafeUnlockMode = false;
     static inline float safeUnlockSec = 0.0f;
