@@ -4,6 +4,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "support/errors.hpp"
 #include "support/test_game.hpp"
+#include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 namespace {
@@ -104,34 +105,50 @@ struct SceneRoot : engine::Component, IUxRoot {
     void Destroy() override { object().Destroy(); }
 };
 
-// A window that the end of a battle catches as it slides gives its slide's lock back as it goes, and no one is told;
-// the lock that its screen took and kept is reported; the first lock of the field that follows is left alone.
-TEST(InputLocks, ASlideCutShortByTheEndOfABattleGivesItsOwnLockBack) {
+enum class HeldStatus { Init, Held };
+
+/// A field screen that takes its flow's lock in its first step and keeps it.
+struct HeldScreen : StateFieldFlowBase<HeldScreen, HeldStatus> {
+    static void Describe(engine::Class<HeldScreen>& c) { c.Base<StateFieldFlowBase>(); }
+    void OnCreate() override {
+        InitInstance(this);
+        updateStatus = true;
+    }
+    void UpdateStatus() override {
+        if (currentStatus == HeldStatus::Init) LockInputFieldFlow();
+        SetNextStatus(HeldStatus::Held);
+        ChangeNextStatus();
+    }
+};
+
+// The title comes up over a field screen that kept its lock and a window caught in mid-slide. The window gives its
+// slide's lock back as it goes, and no one is told of it; the screen's lock is given back and reported, naming the
+// screen; the title's own first lock, taken before the field's interface has gone, is left alone.
+TEST(InputLocks, TheTitleGivesBackWhatAScreenKeptAndLeavesASlideToGiveBackItsOwn) {
     TestGame game;
-    engine::RegisterClass<SceneRoot>("SceneRoot");
-    App::LoadGUIScene(App::GUIScene::Battle);
+    engine::RegisterClass<HeldScreen>("HeldScreen");
+    App::LoadGUIScene(App::GUIScene::Battle);  // a scene whose end is not looked at, and which the test data lacks
     game.Step();
-    TakeErrorText();  // the battle's interface scene is not part of the test data
-    const Link<engine::Object> root = engine::Object::Create("BattleUx");
+    TakeErrorText();
+    const Link<engine::Object> root = engine::Object::Create("FieldUx");
     App::GUIRoot = root->Add<SceneRoot>().get();
-    const Link<engine::Object> window = MakeTaker("CommandWindow");
-    window->SetParent(root.get());
-    game.Step();
+    engine::Object::Create("Strategy", root.get())->Add<HeldScreen>();
+    const Link<engine::Object> window = engine::Object::Create("CommandWindow", root.get());
     engine::TweenPosition::Begin(*window, 5.0f, Vec3(100.0f), engine::BlockInputOnPlay::All);
     game.Step();
     ASSERT_EQ(UICamera::GetLockCount(), 2);
 
-    App::LoadGUIScene(App::GUIScene::Field);
-    UICamera::LockInput("FieldMenu");
+    App::LoadGUIScene(App::GUIScene::Title);
+    UICamera::LockInput("TitleMenu");
     game.Step(2);
     const std::string errors = TakeErrorText();
-    EXPECT_NE(errors.find("the battle ended: FirstUpdate, by BattleUx/CommandWindow (LockTaker) (destroyed)"),
-              std::string::npos)
+    EXPECT_TRUE(
+        errors.starts_with("UICamera: an input lock was still held when the title came up: Strategy, by "
+                           "FieldUx/Strategy (HeldScreen) (destroyed) in OnUpdate at frame "))
         << errors;
-    EXPECT_EQ(errors.find("CommandWindow at frame"), std::string::npos) << "the slide's own lock: " << errors;
+    EXPECT_EQ(errors.find("CommandWindow"), std::string::npos) << errors;
     ASSERT_EQ(UICamera::LockHolders().size(), 1u);
-    EXPECT_EQ(UICamera::LockHolders().front().keyword, "FieldMenu");
-    EXPECT_EQ(UICamera::GetLockCount(), 1);
+    EXPECT_EQ(UICamera::LockHolders().front().keyword, "TitleMenu");
 }
 
 }  // namespace
