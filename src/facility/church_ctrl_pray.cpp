@@ -29,6 +29,11 @@ ChurchCtrlPray::ChurchCtrlPray(ChurchUI& church, ChurchPrayWindow* prayWindow, C
 
 void ChurchCtrlPray::Open(int msgNo, int style, bool pageCursor) {
     MessageWindowUtility::Open(msgNo, static_cast<Style>(style), MessageWindow::Position::Upper, pageCursor, true);
+    // A question about a log keeps its answers off the logs, which fill the middle of the screen.
+    const auto place = pPrayWindow ? pPrayWindow->AnswersPlace() : std::nullopt;
+    const auto manager = MessageWindowManager::Instance();
+    const auto window = manager ? manager->WindowControl() : nullptr;
+    if (place && window && static_cast<Style>(style) == Style::MessageWithSelect2) window->SetSelectorPlace(*place);
 }
 
 void ChurchCtrlPray::SlideBackClose(bool in) {

@@ -96,6 +96,12 @@ void ChurchPrayWindow::SetText(MaybeTextView text, int labelIndex) {
     if (const auto label = windowPrefabTag->textList[labelIndex]) SetLabelText(label.get(), text);
 }
 
+std::optional<engine::Vec3> ChurchPrayWindow::AnswersPlace() const {
+    if (!IsOpen() || !IsCreateWindow || !windowInstance) return std::nullopt;
+    const auto marker = windowInstance->FindInTree("AnswersPlace");
+    return marker ? std::optional(marker->position()) : std::nullopt;
+}
+
 Link<engine::Object> ChurchPrayWindow::RowObject(int row) const {
     if (!IsCreateWindow || !windowInstance) return nullptr;
     const auto rows = windowInstance->FindInTree("WritingOfAdventure(Clone)");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "facility/church_delay_window.hpp"
@@ -50,6 +51,9 @@ public:
     void PlaySpecialTween(int index, bool forward);
     /// A label of the window's text list; nothing before the window exists.
     void SetText(MaybeTextView text, int labelIndex);
+    /// Where a question's answers stand clear of the logs, from the window's marker "AnswersPlace"; none while the
+    /// window is closed or has no marker.
+    std::optional<engine::Vec3> AnswersPlace() const;
 
 protected:
     void PreCreate() override;

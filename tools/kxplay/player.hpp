@@ -83,5 +83,8 @@ int MonkeyFrames();
 
 /// Whether an active object, by name or path, is where `Player::Locate` finds it: on the screen.
 bool IsOnScreen(std::string_view name);
+/// Where the middle of the object's touch box, or the object itself, is on the screen, in pixels from the top left;
+/// none when it is not on the screen.
+std::optional<Vec2> WhereOnScreen(std::string_view name);
 
 }  // namespace kxplay

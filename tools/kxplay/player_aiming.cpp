@@ -74,6 +74,13 @@ Vec2 Player::Locate(std::string_view name) const {
     return Flipped(*point);
 }
 
+std::optional<Vec2> WhereOnScreen(std::string_view name) {
+    const auto object = engine::scene::Find(name);
+    const auto point = object ? PointOnScreen(*object) : std::nullopt;
+    if (!point) return std::nullopt;
+    return Vec2(point->x, static_cast<float>(engine::screen::Height()) - point->y);
+}
+
 bool IsOnScreen(std::string_view name) {
     const auto object = engine::scene::Find(name);
     return object && PointOnScreen(*object);

@@ -519,6 +519,11 @@ constexpr StateKey kKeys[] = {
     {"scene", [](Argument) { return engine::scene::ActiveName(); }},
     {"shop", ShopStatus},
     {"scale:", OwnScale},
+    {"screen_y:",
+     [](Argument name) {
+         const auto point = WhereOnScreen(name);
+         return Text(point ? engine::RoundToInt(point->y) : -1);
+     }},
     {"shown:", [](Argument name) { return Text(IsOnScreen(name)); }},
     {"skill_line:", SkillLine},
     {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},

@@ -184,6 +184,13 @@ void MessageWindow::PopUpSelectors() {
 
     makePopUpMessageWindow.SetActive(true);
     ForgetReceiver(move.get());
+    if (const auto slide = move.As<engine::TweenPosition>()) {
+        if (!selectorSlide) selectorSlide.emplace(slide->from, slide->to);
+        const auto [from, to] = *selectorSlide;
+        const float shift = selectorPlaceY ? *std::exchange(selectorPlaceY, std::nullopt) - to.y : 0.0f;
+        slide->from = from + Vec3(0.0f, shift, 0.0f);
+        slide->to = to + Vec3(0.0f, shift, 0.0f);
+    }
     if (move) move->Play(true);
     if (three) {
         ForgetReceiver(scale.get());
@@ -202,6 +209,12 @@ void MessageWindow::SetMessageWindowPosition(Vec3 position) {
     anchorObject->set_localPosition(BelowPartyTabs(*anchorObject, position));
     isOutOfScreen = false;
     SetUpCollider();
+}
+
+void MessageWindow::SetSelectorPlace(Vec3 worldPosition) {
+    const auto popUp = makePopUpMessageWindow.instance();
+    const auto parent = popUp ? popUp->parent() : nullptr;
+    if (parent) selectorPlaceY = parent->ToLocal(worldPosition).y;
 }
 
 void MessageWindow::SetOutScreenPos() {
@@ -256,6 +269,7 @@ void MessageWindow::set_WindowStyle(Style style) {
 
 void MessageWindow::ChangeWindowStyle(Style style) {
     SetSuccessionInputLockFlag(false);
+    selectorPlaceY.reset();
     switch (style) {
         case Style::Message:
             select2Button.SetActive(false);

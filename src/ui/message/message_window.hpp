@@ -68,6 +68,10 @@ public:
 
     void SetMessageWindowPosition(Vec3 position);
     void SetOutScreenPos();
+    /// Where the answer buttons come to rest when they next come up, for a screen whose own list fills the place they
+    /// keep otherwise: their middle at that height. It holds for that one coming up, or until the window's style
+    /// changes; then they have their own place back.
+    void SetSelectorPlace(Vec3 worldPosition);
     bool IsOutOfScreen() const { return isOutOfScreen; }
     void SetMessageWindowScale(Vec3 scale);
     void SetMessageWindowInstancePosition(Vec3 position);
@@ -211,6 +215,9 @@ private:
     Link<engine::TweenScale> shakeFrameTweenScale;
 
     bool isOutOfScreen = true;
+    std::optional<float> selectorPlaceY;
+    /// The answer buttons' slide as built: the place that a question without a place of its own gets back.
+    std::optional<std::pair<Vec3, Vec3>> selectorSlide;
     bool _enableFrame = true;
     Vec2 _labelPosOfs{};
     LabelSize _labelSize = LabelSize::Default;
