@@ -2,6 +2,8 @@
 
 #include "engine/host/expansion.hpp"
 #include "engine/host/input.hpp"
+#include "engine/host/memory.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -14,6 +16,7 @@ void Host::StepFrame() {
     frame::Step(seconds);
     m_audio.Advance(static_cast<float>(seconds));
     Present();
+    memory::EndFrame(screen::IsRasterising());
 }
 
 void Host::Shutdown() {

@@ -1,0 +1,24 @@
+#include "engine/host/memory.hpp"
+
+#include <malloc.h>
+
+namespace engine::memory {
+namespace {
+
+constexpr int kDrawnFramesBetween = 15;
+
+struct State {
+    int drawnFrames = 0;
+};
+
+State& state() { return Immortal<State>(); }
+
+}  // namespace
+
+void EndFrame(bool drawn) {
+    if (!drawn || ++state().drawnFrames < kDrawnFramesBetween) return;
+    state().drawnFrames = 0;
+    malloc_trim(0);
+}
+
+}  // namespace engine::memory
