@@ -40,14 +40,13 @@ bool is_created() {
 }
 
 bool create() {
+    // The system file is that of a new record, as ForSystem::delete_ writes it; all are written at once.
     const bool makesSystemFile = !StorageAccessor::exist();
-    if (makesSystemFile && !ForSystem::delete_()) return false;
-
     std::vector<eSaveCommonProcess> missing;
     for (const eSaveCommonProcess slot : kAllSlots) {
         if (!StorageAccessor::exist(slot)) missing.push_back(slot);
     }
-    if (missing.empty() || StorageAccessor::saveEmpty(missing)) return true;
+    if (StorageAccessor::saveEmpty(missing, makesSystemFile)) return true;
     if (makesSystemFile) StorageAccessor::delete_();
     for (const eSaveCommonProcess slot : missing) StorageAccessor::delete_(slot);
     return false;

@@ -154,7 +154,7 @@ bool save(eSaveCommonProcess slot, const CKxSaveData& root) {
 
 bool saveEmpty(eSaveCommonProcess slot) { return saveEmpty(std::span(&slot, 1)); }
 
-bool saveEmpty(std::span<const eSaveCommonProcess> slots) {
+bool saveEmpty(std::span<const eSaveCommonProcess> slots, bool andSystemFile) {
     if (!std::ranges::all_of(slots, SaveCommonProcess::IsIegalSlot)) return false;
     auto& file = engine::Immortal<std::optional<Bytes>>();
     if (!file) {
@@ -163,15 +163,23 @@ bool saveEmpty(std::span<const eSaveCommonProcess> slots) {
         file = MakeFile(*empty);
         if (!file) return false;
     }
-    std::vector<std::string> paths;
-    for (const eSaveCommonProcess slot : slots) {
-        paths.push_back(getBinaryFilenameFromSlot(slot));
-        Debug::Log("CKxSaveData::saveBinary() - path = ", paths.back());
+    std::optional<Bytes> systemFile;
+    if (andSystemFile) {
+        const auto empty = std::make_unique<CSystemSaveData>();
+        empty->Empty = true;
+        systemFile = MakeFile(*empty);
+        if (!systemFile) return false;
     }
+    std::vector<std::string> paths;
+    if (andSystemFile) paths.push_back(getBinaryFilename());
+    for (const eSaveCommonProcess slot : slots) paths.push_back(getBinaryFilenameFromSlot(slot));
     std::vector<engine::files::Replacement> replacements;
-    for (const std::string& path : paths) replacements.push_back({path, *file});
+    for (const std::string& path : paths) {
+        Debug::Log("CKxSaveData::saveBinary() - path = ", path);
+        replacements.push_back({path, andSystemFile && replacements.empty() ? *systemFile : *file});
+    }
     if (engine::files::ReplaceEach(replacements)) return true;
-    Debug::Log("Can't save data in all of the files from ", paths.front());
+    Debug::Log("Can't save data in all of these files: ", paths.size());
     return false;
 }
 

@@ -49,8 +49,9 @@ bool save(eSaveCommonProcess slot, const CKxSaveData& root);
 /// Writes a record that holds no game (its `Empty` set and all else as a new record has it). Every such file holds the
 /// same bytes, made once: the record is large, and the title empties several slots at once.
 bool saveEmpty(eSaveCommonProcess slot);
-/// The same for several slots at once, each replaced on its own. False if any was not written.
-bool saveEmpty(std::span<const eSaveCommonProcess> slots);
+/// The same for several slots at once, each replaced on its own, and with them the system file of a new system record
+/// if asked. False if any was not written.
+bool saveEmpty(std::span<const eSaveCommonProcess> slots, bool andSystemFile = false);
 /// Writes the auto slot and its companion; neither is replaced until both are on the disk.
 bool saveWithBackup(const CKxSaveData& root, const CKxSaveData& backup);
 
