@@ -1,6 +1,8 @@
 #include "alchemy/alchemy_pot_ui.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
+#include "engine/anim/animation.hpp"
+#include "engine/asset/bundle.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_def.hpp"
@@ -9,6 +11,7 @@
 #include "sound/stream/strm_manager.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "support/test_game.hpp"
 #include "support/zip.hpp"
 
 namespace kx::test {
@@ -41,6 +44,29 @@ TEST(PotScreen, TheBigPotIsAnnouncedOnceAtItsFirstOpening) {
     field.Play(kOpenPot);
     field.Play("until alchemy == 18 300\nexpect message_window == \"\"");
     field.Play(kClose);
+}
+
+// The lid's burst of steam is shown and left so for the rest of the visit: once its clip has played, nothing of it may
+// hang in the air over the next screens.
+TEST(PotScreen, TheLidsSteamThinsAwayOnceItHasBurst) {
+    TestGame game;
+    const auto bundle = engine::Bundle::Load("Ux/Renkin/AlchemyPotSteamOpen.stage3d");
+    ASSERT_TRUE(bundle && bundle->mainObject());
+    const auto steam = bundle->mainObject()->Instantiate();
+    const auto animation = steam->GetInTree<engine::Animation>();
+    ASSERT_TRUE(animation);
+    const engine::AnimationState* burst = animation->State("ふた開け２");
+    ASSERT_TRUE(burst);
+    for (int round = 0; round < 2; ++round) {
+        animation->wrapMode = engine::WrapMode::Once;
+        ASSERT_TRUE(animation->Play("ふた開け２"));
+        game.Step(10);
+        EXPECT_GT(steam->FindInTree("Puff0")->worldScale().x, 0.1f) << "it bursts again at each opening";
+        game.Step(static_cast<int>(burst->length() * 30.0f) + 5);
+        EXPECT_FALSE(animation->IsPlaying("ふた開け２"));
+        for (const std::string_view puff : {"Puff0", "Puff1", "Puff2"})
+            EXPECT_LT(steam->FindInTree(puff)->worldScale().x, 0.01f) << puff << " still hangs in the air";
+    }
 }
 
 /// How many effects the pot's sound port holds.
