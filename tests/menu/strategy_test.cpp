@@ -102,11 +102,28 @@ TEST_F(Strategy, TheAlchemyPotAddsAButtonOnTheSecondLayout) {
     EXPECT_EQ(tag.setInvokeList[8]->methodToInvoke, "PressReturnToTitle");
     EXPECT_EQ(tag.setInvokeList[9]->methodToInvoke, "PressSettingVirtualPad");
     EXPECT_EQ(tag.setInvokeList[7]->object().localScale().x, 0.0f) << "no eighth button";
+    // Alone on its row, the seventh stands in its middle rather than in the left column beside an empty place.
+    EXPECT_EQ(tag.setInvokeList[6]->object().localPosition().x, 0.0f);
     field.Screenshot("strategy_top_7");
     Tap("StrategyTop_6ver(Clone)/Btn7");
     field.Step(3);
     EXPECT_EQ(top->Status(), Top::WaitCommand);
     EXPECT_TRUE(Locks0());
+}
+
+// The pot and the monster team both unlocked: eight buttons, the last two side by side in their columns.
+TEST_F(Strategy, ThePotAndTheTeamFillTheSecondLayoutsColumns) {
+    kx_main::SaveData().SetShortFlag(save_def::kShortFlagAlchemyLevel, 1);
+    kx_main::SaveData().Scenario.SetBitFlag(save_def::SCN_BITFLG_MONSTEAM_ON, true);
+    OpenStrategy();
+    const auto top = StrategyTop::Get();
+    EXPECT_EQ(top->useButtonNum, 8);
+    const auto& tag = *top->windowControl->windowPrefabTag;
+    EXPECT_EQ(tag.setInvokeList[7]->object().localScale().x, 1.0f);
+    EXPECT_LT(tag.setInvokeList[6]->object().localPosition().x, 0.0f);
+    EXPECT_GT(tag.setInvokeList[7]->object().localPosition().x, 0.0f);
+    EXPECT_EQ(tag.setInvokeList[6]->object().localPosition().y, tag.setInvokeList[7]->object().localPosition().y);
+    field.Screenshot("strategy_top_8");
 }
 
 TEST_F(Strategy, TacticsForEveryoneWriteOneTacticsForEachMember) {
