@@ -15,6 +15,7 @@
 #include "support/errors.hpp"
 #include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
+#include "support/touch_bounds.hpp"
 #include "text/lang/lang_func.hpp"
 
 namespace kx {
@@ -119,6 +120,13 @@ TEST_F(OrganizationScreen, BackWithTheSortWindowOpenClosesOnlyIt) {
     ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
     Tap("TeamDetails(Clone)/Info/EditStart");
     ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Organize));
+    // The list's order and sort button stand under the list and clear of the back and close buttons of the corners.
+    const auto entries = test::TouchBounds("TeamMonster(Clone)/List");
+    const auto sort = test::TouchBounds("TeamMonster(Clone)/Footer/SortButton");
+    const auto corners = test::TouchBounds("BackClose_Btn(Clone)");
+    ASSERT_TRUE(entries && sort && corners);
+    EXPECT_LE(sort->max().y, entries->min().y);
+    EXPECT_GE(sort->min().y, corners->max().y);
     for (const Screen screen : {Screen::Organize, Screen::FareWell}) {
         Tap("TeamMonster(Clone)/Footer/SortButton");
         ASSERT_TRUE(list->IsShowSortWindow()) << static_cast<int>(screen);

@@ -25,6 +25,7 @@
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "support/touch_bounds.hpp"
 #include "text/message.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/message/message_window_utility.hpp"
@@ -230,6 +231,13 @@ TEST_F(FieldToolTest, AMemosEventSaysWhenItHasFinished) {
     kx_menu::GetMenuDriver()->Drive(MENUEVID_VARRO_MEMO, true);
     field.Step(60);
     EXPECT_EQ(kx_menu::GetMenuDriver()->NowEventId(), MENUEVID_VARRO_MEMO) << "the card stands until it is put away";
+    // The card stands clear of the party's tabs and the bag's panel above it and of the back and close buttons below.
+    const std::optional<engine::Bounds> card = test::TouchBounds("VarroMemoCard(Clone)/Screen");
+    const std::optional<engine::Bounds> tabs = FieldCharacterTab::Get()->TabsBounds();
+    const std::optional<engine::Bounds> buttons = test::TouchBounds("BackClose_Btn(Clone)");
+    ASSERT_TRUE(card && tabs && buttons);
+    EXPECT_LE(card->max().y, tabs->min().y);
+    EXPECT_GE(card->min().y, buttons->max().y);
     field.TapOn("VarroMemoCard(Clone)/Screen");
     ASSERT_TRUE(field.StepUntil([] { return kx_menu::GetMenuDriver()->NowEventId() != MENUEVID_VARRO_MEMO; }, 60));
     EXPECT_TRUE(tool->IsEndMenuEventDrivenEnd());
