@@ -112,5 +112,19 @@ TEST_F(NameInputWindow, ADecideOnBlanksClearsTheNameAndReportsNothing) {
     EXPECT_EQ(UICamera::GetLockCount(), 0);
 }
 
+// The hero is named after the title's question; a team's letter keys keep a line of their own that says what they
+// name, once the owner's question has been read and put away.
+TEST_F(NameInputWindow, OnlyATeamsNameHasTheLineThatSaysWhatIsNamed) {
+    const auto prompt = engine::scene::Find("NameInput/Even")->Find("../TeamPrompt");
+    ASSERT_TRUE(prompt);
+    EXPECT_FALSE(prompt->activeInScene());
+    keyboard->Init(Mode::MonsterTeam);
+    game.Step(2);
+    EXPECT_TRUE(prompt->activeInScene());
+    EXPECT_EQ(prompt->Get<engine::UILabel>()->messageId, 64190);
+    keyboard->Init(Mode::Player);
+    EXPECT_FALSE(prompt->activeInScene());
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -124,6 +124,10 @@ void iNameInputWindow::Init(eMode mode) {
     mpObjDesideBtn = decide ? &decide->object() : nullptr;
     const PrefabChildTag* name = Child(Child_NameInput);
     mpObjCursor = name ? Entry(name->otherGameObjectList, Cursor) : nullptr;
+    // The hero is named after the title's own question; a team's name has nothing else that says what it names
+    // once its owner's question is read.
+    if (const auto prompt = name ? Entry(name->otherGameObjectList, TeamPrompt) : nullptr)
+        prompt->set_active(mode == eMode::MonsterTeam);
     PrefabChildTag* keyboard = Child(kana ? Child_japanese : Child_alphabet);
     if (PrefabChildTag* other = Child(kana ? Child_alphabet : Child_japanese)) other->object().set_active(false);
     if (keyboard) keyboard->object().set_active(true);

@@ -41,7 +41,8 @@ public:
     static constexpr int Invoke_btn_03red = 0, Text_Label_red = 0, TweenSpecial_ChangeAlphabet = 0;
     static constexpr int Child_NameInput = 0, Child_japanese = 1, Child_alphabet = 2;
     static constexpr int Child_Label_Set_Even = 0, Child_Label_Set_Odd = 1, EvenSlots = 18;
-    static constexpr int Cursor = 0;
+    /// Of the name's other objects: the cursor, and the line over the keys that says a team is being named.
+    static constexpr int Cursor = 0, TeamPrompt = 2;
     static constexpr int KanaTabStrip = 0, KanaKeys = 2, AlphabetTabStrip = 0, AlphabetKeys = 1;
     static constexpr int BigSmallCaption = 1;
 
