@@ -485,6 +485,7 @@ constexpr StateKey kKeys[] = {
     {"camera_height", CameraHeight},
     {"camera_yaw", CameraYaw},
     {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
+    {"hp_max:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHpMax(Number(id))); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},
     {"locks", [](Argument) { return Text(engine::UICamera::GetLockCount() + engine::UICamera::IsSystemBlockInput()); }},
     {"level:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetLevel(Number(id), 1)); }},
