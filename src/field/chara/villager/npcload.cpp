@@ -251,12 +251,22 @@ void SetVillageConfigData(kxCScene& scene, const VILLAGER_LOADINFO& config) {
     NpcLoadInfo().LoadStack.SetBuffer(lent.GetAddress(), lent.GetRemain());
 }
 
+namespace {
+// The fixed villagers' child stack "npcfix": the one already open when the town's villagers are loaded again, so
+// that a reload takes no new stack each time, or else a new one. The loader's remembered id is not enough: after a
+// change of map it can name a stack that another owner holds now, which the clear below would wipe.
+int FixedVillagerStack(kxCScene& scene) {
+    for (int id = xscene::SCN_STACK_ID_MAIN + 1; id < xscene::SCN_STACK_NUM; ++id) {
+        if (scene.StackStatus[id] == xscene::SCN_STACK_USED && scene.Stack[id].name == "npcfix") return id;
+    }
+    return scene.GetChildStack("npcfix");
+}
+}  // namespace
+
 void VillageLoadBg(bool flag, int option) {
     kxCScene* scene = VillageScene();
     if (!flag || !scene || kx_fieldmap::IsFieldLoadBG()) return;
-    // The stack that switching on opened before, if any: opening one here too would take a stack for nothing at
-    // every load, and a town whose villagers are loaded again would run out of them.
-    if (const Link<mgCStack> fixed = scene->GetStack(NpcLoadInfo().fix_stack_id)) {
+    if (const Link<mgCStack> fixed = scene->GetStack(FixedVillagerStack(*scene))) {
         fixed->Clear();
         scene->AssignVillager(*fixed);
     }
