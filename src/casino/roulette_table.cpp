@@ -321,6 +321,9 @@ void RouletteTable::Reset() {
     if (_roulette) {
         for (const int index : {Roulette::Tween_StartKingGelbo02, Roulette::Tween_StartKingGelbo01})
             if (const auto tween = _roulette->Tween(index)) tween->PlayImmediate(false);
+        // The wheel is switched on as the sign's first tween ends, which stops its player before it can hide the
+        // sign: reset to its smallest size, it would stay on the board through the result and the next bets.
+        if (const auto sign = _roulette->GetTagKingGelbo()) sign->object().set_active(false);
     }
     SetGuideLabel(static_cast<int>(_total_bet < 1 ? GuideLabelType::None : GuideLabelType::CancelBet));
     SetButton(_startBtnUtil, _startBtnColorChanger, _total_bet > 0);

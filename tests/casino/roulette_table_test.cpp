@@ -20,6 +20,7 @@
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/prefab_tag.hpp"
 
 namespace kx::test {
 namespace {
@@ -139,7 +140,8 @@ TEST_F(RouletteGame, ThreeLosingTokensPlayTheLostSoundOnce) {
 }
 
 // A spin with the bounces pinned: the numbers bet light on the wheel, the ball drops into the pocket nearest to it, a
-// touch in its first half second there is ignored and four seconds end the spin; the payout comes three seconds
+// touch in its first half second there is ignored and four seconds end the spin, handing back a board without the
+// start sign; the payout comes three seconds
 // after, with the winning cell blinking 8 frames on and 8 off and the message naming the number, and only then is the
 // saved count written.
 TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
@@ -184,6 +186,9 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     EXPECT_NEAR(engine::clock::RealTime() - rest, 4.0f, 0.1f);
     const int number = RouletteWheel::GetRouletteNumber(pocket);
     EXPECT_EQ(table->winning_number(), number);
+    const auto sign = table->_roulette->GetTagKingGelbo();
+    ASSERT_TRUE(sign);
+    EXPECT_FALSE(sign->object().activeInScene()) << "the start sign is gone from the board the wheel hands back";
 
     const float shown = engine::clock::RealTime();
     std::vector<int> changes;
