@@ -64,8 +64,9 @@ TEST(Files, ReplacingEachFileLeavesOneThatFailsAsItWas) {
     ASSERT_TRUE(files::Replace(folder + "/b", files::Bytes{1}));
     fs::create_symlink("/dev/full", test.saveFolder() / "b.partial");
     const files::Bytes bytes{7, 8, 9};
-    const std::vector<files::Replacement> all = {
-        {folder + "/a", bytes}, {folder + "/b", bytes}, {folder + "/c", bytes}};
+    // A replacement only views its path: the names must outlive it.
+    const std::string a = folder + "/a", b = folder + "/b", c = folder + "/c", d = folder + "/d";
+    const std::vector<files::Replacement> all = {{a, bytes}, {b, bytes}, {c, bytes}};
     EXPECT_FALSE(files::ReplaceEach(all));
     EXPECT_EQ(files::Read(folder + "/a"), bytes);
     EXPECT_EQ(files::Read(folder + "/b"), files::Bytes{1});
@@ -75,7 +76,7 @@ TEST(Files, ReplacingEachFileLeavesOneThatFailsAsItWas) {
     fs::remove(test.saveFolder() / "b.partial");
     EXPECT_TRUE(files::ReplaceEach(all));
     EXPECT_EQ(files::Read(folder + "/b"), bytes);
-    EXPECT_FALSE(files::ReplaceEach(std::vector<files::Replacement>{{folder + "/d", bytes}, {"host/word.txt", bytes}}));
+    EXPECT_FALSE(files::ReplaceEach(std::vector<files::Replacement>{{d, bytes}, {"host/word.txt", bytes}}));
     EXPECT_FALSE(files::Exists(folder + "/d")) << "nothing is written when one path lies outside the folder";
 }
 
