@@ -389,7 +389,7 @@ TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
     field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
     const std::vector<std::string> names = LabelsIn("icon");
     for (const char* house :
-         {"The Brookside", "Ring hall", "Cottage", "Tobin the tinker", "Pell's games", "Reeve's House"})
+         {"The Brookside", "Ring hall", "Cottage", "Tobin the tinker", "Pell's games", "Reeve's House", "South gate"})
         EXPECT_NE(std::ranges::find(names, house), names.end()) << house;
 
     const Link<engine::Object> map = InScreen("map"), title = InScreen("Title");
