@@ -10,6 +10,7 @@
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_widget.hpp"
+#include "field/chara/camera_control.hpp"
 #include "mapscreen/guide/guidmap.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
@@ -203,6 +204,34 @@ TEST(MiniMap, InTownAMarkLiesOnThePictureWhereItsPlaceIs) {
     EXPECT_NEAR(off.x, 0.0f, 6.0f);
     EXPECT_GT(off.y, 10.0f);
     EXPECT_LT(off.y, 40.0f);
+}
+
+// The town's picture stays north up and the arrow points the way the hero faces on it, wherever the camera looks
+// from: south (+z) is down the picture, east (+x) to its right.
+TEST(MiniMap, InTownTheArrowShowsTheHerosFacingNotTheCamerasHeading) {
+    test::TestField field{"m01"};
+    const Ref<CCharacter2> hero = mloop::GetMainScene().GetControlChara();
+    hero->SetPosition({0.0f, 0.0f, 60.0f});
+    field.Play(kSettled);
+    const Link<engine::Object> arrow = DirectMapPart("MiniMap/Clip/Arrow");
+    ASSERT_TRUE(arrow);
+    const Ref<CCameraControl> camera = mloop::GetMainScene().GetCamera(CameraID::MAIN);
+    for (const char* walk : {"walk-to 60 60", "walk-to 60 120", "walk-to 0 120"}) {
+        field.Play(walk);
+        for (const float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(std::string(walk) + (side < 0.0f ? ", camera to the west" : ", camera to the east"));
+            const Vec3 at = hero->GetPosition();
+            camera->SetPos(at + Vec3(side * 150.0f, 60.0f, 0.0f));
+            camera->SetRef(at + Vec3(0.0f, 25.0f, 0.0f));
+            camera->CreatePose();
+            field.Play("wait 2");
+            const float facing = hero->GetRotation().y;
+            const float turn = arrow->localEuler().z / 57.29578f;
+            EXPECT_NEAR(-std::sin(turn), std::sin(facing), 0.01f);
+            EXPECT_NEAR(std::cos(turn), -std::cos(facing), 0.01f);
+        }
+    }
+    EXPECT_LT(std::sin(hero->GetRotation().y), -0.9f) << "the last walk went west";
 }
 
 // A picture that cannot be loaded shows the no-map display once reported, and leaves no lock held, also the one the
