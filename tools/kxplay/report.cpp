@@ -1,6 +1,5 @@
 #include "kxplay/report.hpp"
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "app/field/kx_main.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
 #include "battle/ui/battle_top_menu.hpp"
+#include "engine/host/memory.hpp"
 #include "engine/scene/scene.hpp"
 #include "kxplay/state.hpp"
 
@@ -183,9 +183,7 @@ namespace {
 // which of the loader threads' arenas a freed block last sat in, and a soak's growth wandered by several megabytes
 // from run to run on a busy machine.
 double HeldMegabytes() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    engine::memory::GiveBack();
     return ResidentMegabytes();
 }
 }  // namespace

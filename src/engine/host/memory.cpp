@@ -18,7 +18,9 @@ State& state() { return Immortal<State>(); }
 void EndFrame(bool drawn) {
     if (!drawn || ++state().drawnFrames < kDrawnFramesBetween) return;
     state().drawnFrames = 0;
-    malloc_trim(0);
+    GiveBack();
 }
+
+void GiveBack() { malloc_trim(0); }
 
 }  // namespace engine::memory

@@ -11,4 +11,7 @@ namespace engine::memory {
 /// taken again, and the giving back would cost more than it saves.
 void EndFrame(bool drawn);
 
+/// Hands the free pages of every heap back to the system now.
+void GiveBack();
+
 }  // namespace engine::memory
