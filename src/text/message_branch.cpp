@@ -172,6 +172,14 @@ std::u16string StringText(CMessage& mes, int strN) {
 
 bool VowelStarts(std::u16string_view word) { return CheckVowel(word, 0); }
 
+/// A two-way family of numbered members (item 1, value 2 and so on): the word it judges is made only for a member
+/// that the family has.
+template <class Holds>
+int ResolveNumbered(std::u16string& text, int start, CONTROL first, int member, Holds holds) {
+    const CONTROL opening = GetControlNo(first, member);
+    return opening == font::FONTNO_NOT_FOUND ? 0 : ResolveTwoWay(text, start, opening, holds());
+}
+
 }  // namespace
 
 int CheckBranchCommand(std::u16string_view source) {
@@ -305,8 +313,7 @@ int CMessage::StrConv_IfMale(std::u16string& text, int start) {
 }
 
 int CMessage::StrConv_IfCharacterMale(std::u16string& text, int start, int itemN) {
-    const CONTROL opening = GetControlNo(IF_CHARACTER_1_MALE, itemN);
-    return opening == font::FONTNO_NOT_FOUND ? 0 : ResolveTwoWay(text, start, opening, GetItemSex(itemN) == 0);
+    return ResolveNumbered(text, start, IF_CHARACTER_1_MALE, itemN, [&] { return GetItemSex(itemN) == 0; });
 }
 
 int CMessage::StrConv_IfVowel(std::u16string& text, int start) {
@@ -323,15 +330,13 @@ int CMessage::StrConv_IfIName(std::u16string& text, int start, int itemN) {
 }
 
 int CMessage::StrConv_IfVowelCharacter(std::u16string& text, int start, int itemN) {
-    const CONTROL opening = GetControlNo(IF_VOWEL_CHARACTER_1, itemN);
-    if (opening == font::FONTNO_NOT_FOUND) return 0;
-    return ResolveTwoWay(text, start, opening, VowelStarts(WriteItemN(itemN).value_or(u"")));
+    return ResolveNumbered(text, start, IF_VOWEL_CHARACTER_1, itemN,
+                           [&] { return VowelStarts(WriteItemN(itemN).value_or(u"")); });
 }
 
 int CMessage::StrConv_IfVowelIName(std::u16string& text, int start, int itemN) {
-    const CONTROL opening = GetControlNo(IF_VOWEL_I_NAME_1, itemN);
-    if (opening == font::FONTNO_NOT_FOUND) return 0;
-    return ResolveTwoWay(text, start, opening, VowelStarts(WriteItemN(itemN).value_or(u"")));
+    return ResolveNumbered(text, start, IF_VOWEL_I_NAME_1, itemN,
+                           [&] { return VowelStarts(WriteItemN(itemN).value_or(u"")); });
 }
 
 int CMessage::StrConv_IfVowelHero(std::u16string& text, int start) {
@@ -372,9 +377,7 @@ int CMessage::StrConv_IfRVowelNickname(std::u16string& text, int start) {
 }
 
 int CMessage::StrConv_IfRVowelItem(std::u16string& text, int start, int itemN) {
-    const CONTROL opening = GetControlNo(IF_R_VOWEL_ITEM_1, itemN);
-    return opening == font::FONTNO_NOT_FOUND ? 0
-                                             : ResolveTwoWay(text, start, opening, CheckRVowel(ItemText(*this, itemN)));
+    return ResolveNumbered(text, start, IF_R_VOWEL_ITEM_1, itemN, [&] { return CheckRVowel(ItemText(*this, itemN)); });
 }
 
 int CMessage::StrConv_IfRVowelValue(std::u16string& text, int start) {
@@ -382,16 +385,13 @@ int CMessage::StrConv_IfRVowelValue(std::u16string& text, int start) {
 }
 
 int CMessage::StrConv_IfRVowelValue(std::u16string& text, int start, int valueN) {
-    const CONTROL opening = GetControlNo(IF_R_VOWEL_VAL_1, valueN);
-    if (opening == font::FONTNO_NOT_FOUND) return 0;
-    return ResolveTwoWay(text, start, opening, CheckRVowel(MakeMesWinTbl_value(valueN - 1)));
+    return ResolveNumbered(text, start, IF_R_VOWEL_VAL_1, valueN,
+                           [&] { return CheckRVowel(MakeMesWinTbl_value(valueN - 1)); });
 }
 
 int CMessage::StrConv_IfRVowelString(std::u16string& text, int start, int strN) {
-    const CONTROL opening = GetControlNo(IF_R_VOWEL_STRING_1, strN);
-    return opening == font::FONTNO_NOT_FOUND
-               ? 0
-               : ResolveTwoWay(text, start, opening, CheckRVowel(StringText(*this, strN)));
+    return ResolveNumbered(text, start, IF_R_VOWEL_STRING_1, strN,
+                           [&] { return CheckRVowel(StringText(*this, strN)); });
 }
 
 int CMessage::StrConv_IfRVowelHeroIn(std::u16string& text, int start) {
@@ -411,9 +411,8 @@ int CMessage::StrConv_IfRVowelNicknameIn(std::u16string& text, int start) {
 }
 
 int CMessage::StrConv_IfRVowelItemIn(std::u16string& text, int start, int itemN) {
-    const CONTROL opening = GetControlNo(IF_R_VOWEL_IN_ITEM_1, itemN);
-    if (opening == font::FONTNO_NOT_FOUND) return 0;
-    return ResolveTwoWay(text, start, opening, CheckRVowelIn(ItemText(*this, itemN)));
+    return ResolveNumbered(text, start, IF_R_VOWEL_IN_ITEM_1, itemN,
+                           [&] { return CheckRVowelIn(ItemText(*this, itemN)); });
 }
 
 int CMessage::StrConv_IfRVowelValueIn(std::u16string& text, int start) {
@@ -421,15 +420,13 @@ int CMessage::StrConv_IfRVowelValueIn(std::u16string& text, int start) {
 }
 
 int CMessage::StrConv_IfRVowelValueIn(std::u16string& text, int start, int valueN) {
-    const CONTROL opening = GetControlNo(IF_R_VOWEL_IN_VAL_1, valueN);
-    if (opening == font::FONTNO_NOT_FOUND) return 0;
-    return ResolveTwoWay(text, start, opening, CheckRVowelIn(MakeMesWinTbl_value(valueN - 1)));
+    return ResolveNumbered(text, start, IF_R_VOWEL_IN_VAL_1, valueN,
+                           [&] { return CheckRVowelIn(MakeMesWinTbl_value(valueN - 1)); });
 }
 
 int CMessage::StrConv_IfRVowelStringIn(std::u16string& text, int start, int strN) {
-    const CONTROL opening = GetControlNo(IF_R_VOWEL_IN_STRING_1, strN);
-    if (opening == font::FONTNO_NOT_FOUND) return 0;
-    return ResolveTwoWay(text, start, opening, CheckRVowelIn(StringText(*this, strN)));
+    return ResolveNumbered(text, start, IF_R_VOWEL_IN_STRING_1, strN,
+                           [&] { return CheckRVowelIn(StringText(*this, strN)); });
 }
 
 int CMessage::BinConv_IfSing(std::span<CONTROL> /*codes*/, int /*start*/, int /*valueN*/) { return 0; }
