@@ -30,18 +30,30 @@ Ref<Asset> LoadText(AssetSource& source) {
     return text;
 }
 
+// A stored object's or scene's text is parsed ahead; a text that fails is parsed again by the load, which reports it.
+std::any PrepareStored(std::vector<std::uint8_t> file) {
+    return Stored::Parse({reinterpret_cast<const char*>(file.data()), file.size()});
+}
+
+Stored PreparedOrParsed(AssetSource& source) {
+    std::any prepared = source.TakePrepared();
+    if (auto* const parsed = std::any_cast<Stored>(&prepared)) return std::move(*parsed);
+    return source.json();
+}
+
 Ref<Asset> LoadObject(AssetSource& source) {
-    const auto stored = StoredObject::Load(source.json(), FinderOf(source));
+    const auto stored = StoredObject::Load(PreparedOrParsed(source), FinderOf(source));
     if (stored->root()->name.empty()) stored->root()->name = source.name();
     return stored;
 }
 
-Ref<Asset> LoadScene(AssetSource& source) { return StoredScene::Load(source.json(), FinderOf(source)); }
+Ref<Asset> LoadScene(AssetSource& source) { return StoredScene::Load(PreparedOrParsed(source), FinderOf(source)); }
 
 struct State {
     std::map<std::string, AssetLoadFunction, std::less<>> loaders{
         {"text", LoadText}, {"object", LoadObject}, {"scene", LoadScene}};
-    std::map<std::string, AssetPrepareFunction, std::less<>> preparers;
+    std::map<std::string, AssetPrepareFunction, std::less<>> preparers{{"object", PrepareStored},
+                                                                       {"scene", PrepareStored}};
     std::vector<Link<Bundle>> loaded;
     // Those loaded from files, by FileKey, so that a file's pictures are held once whoever asks for them.
     std::map<std::string, std::weak_ptr<Bundle>, std::less<>> fromFiles;

@@ -38,6 +38,9 @@ public:
     std::string where = "a model";
     /// The clips, when they were read ahead on a loader thread (they are plain data); else Model::Read reads them.
     std::optional<std::vector<Ref<AnimationClip>>> clips;
+    /// The meshes that the scene's nodes use, by mesh and skin (-1 for none), when they were read ahead in the same
+    /// way.
+    std::optional<std::map<std::pair<int, int>, Ref<Mesh>>> meshes;
 
 private:
     struct Elements;

@@ -19,6 +19,10 @@ std::vector<Ref<Material>> ReadMaterials(GltfFile& file, const std::vector<Ref<T
 
 std::vector<Ref<AnimationClip>> ReadClips(GltfFile& file);
 
+/// The meshes of the nodes in the default scene and of their colliders, by mesh and skin, for GltfFile::meshes. Throws
+/// for what Model::Read would find wrong in them or in the nodes' tree.
+std::map<std::pair<int, int>, Ref<Mesh>> ReadSceneMeshes(GltfFile& file);
+
 /// Its own name, or one made from its number.
 std::string NameOf(const std::string& name, std::string_view kind, std::size_t number);
 

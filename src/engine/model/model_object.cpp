@@ -94,14 +94,15 @@ std::any PrepareModel(std::vector<std::uint8_t> file) {
     });
     if (namesOthers) throw Error("the model names other files");
     parsed->clips = gltf::ReadClips(*parsed);
+    parsed->meshes = gltf::ReadSceneMeshes(*parsed);
     return parsed;
 }
 
 Ref<Asset> LoadModel(AssetSource& source) {
     std::any prepared = source.TakePrepared();
     auto* const parsed = std::any_cast<std::shared_ptr<GltfFile>>(&prepared);
-    const std::shared_ptr<GltfFile> file =
-        parsed ? *parsed
+    std::shared_ptr<GltfFile> file =
+        parsed ? std::move(*parsed)
                : std::make_shared<GltfFile>(source.bytes(),
                                             [&](const std::string& name) -> std::optional<std::vector<std::uint8_t>> {
                                                 try {
@@ -112,6 +113,9 @@ Ref<Asset> LoadModel(AssetSource& source) {
                                             });
     file->where = fmt::format("{}: {}", source.path(), source.name());
     const Model model = Model::Read(*file);
+    // The parsed file is some thousands of small blocks: a loader thread lets them go.
+    prepared.reset();
+    RunOnLoaderThread([file = std::move(file)] {});
     for (const Ref<Texture>& texture : model.textures) source.Add(texture);
     for (const Ref<Material>& material : model.materials) source.Add(material);
     for (const Ref<AnimationClip>& clip : model.clips) source.Add(clip);

@@ -105,13 +105,14 @@ TEST_F(Models, BrokenForeignFilesAreRefused) {
                   "broken picture");
 }
 
-// A requested bundle is read at once and its pictures and models are unpacked on worker threads until the load: it is
-// the bundle that a load gives, a model that names other files of its bundle included; a file changed since the
-// request is loaded as it is then, and a broken one is reported as a load reports it.
+// A requested bundle is read at once and its pictures, models and stored objects are unpacked on worker threads until
+// the load: it is the bundle that a load gives, a model that names other files of its bundle included; a file changed
+// since the request is loaded as it is then, and a broken one is reported as a load reports it.
 TEST_F(Models, ARequestedBundleIsTheBundleThatALoadGives) {
     const char* const manifest = R"({"main": "box", "objects": [
         {"name": "box", "type": "model", "file": "box.glb"}, {"name": "split", "type": "model", "file": "split.gltf"},
-        {"name": "logo", "type": "texture", "file": "logo.png"}]})";
+        {"name": "logo", "type": "texture", "file": "logo.png"},
+        {"name": "stand", "type": "object", "file": "stand.json"}]})";
     const auto write = [&](const std::string& logo) {
         test.WriteFile("asked.stage3d",
                        kx::test::MakeZip({{"manifest.json", manifest},
@@ -119,7 +120,8 @@ TEST_F(Models, ARequestedBundleIsTheBundleThatALoadGives) {
                                           {"split.gltf", Foreign("BoxTextured-glTF/BoxTextured.gltf")},
                                           {"BoxTextured0.bin", Foreign("BoxTextured-glTF/BoxTextured0.bin")},
                                           {"CesiumLogoFlat.png", Foreign("BoxTextured-glTF/CesiumLogoFlat.png")},
-                                          {"logo.png", logo}}));
+                                          {"logo.png", logo},
+                                          {"stand.json", R"({"name": "stand", "children": [{"from": "split"}]})"}}));
     };
     // Each asset's name and kind, with a texture's pixels and a template's objects.
     const auto contents = [](const Ref<Bundle>& bundle) {
@@ -132,6 +134,10 @@ TEST_F(Models, ARequestedBundleIsTheBundleThatALoadGives) {
                 text += fmt::format(
                     " {}x{} {}", texture->width(), texture->height(),
                     std::hash<std::string_view>()({reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()}));
+            }
+            if (const auto mesh = asset.As<Mesh>()) {
+                text += fmt::format(" {} vertices, {} indices in {}", mesh->vertices().size(), mesh->triangles().size(),
+                                    mesh->subMeshes().size());
             }
             if (const auto stored = asset.As<StoredObject>()) {
                 for (const auto& object : stored->root()->Tree()) text += " " + object->name;
@@ -148,6 +154,8 @@ TEST_F(Models, ARequestedBundleIsTheBundleThatALoadGives) {
     ASSERT_TRUE(loaded && request.bundle());
     EXPECT_EQ(contents(request.bundle()), contents(loaded));
     EXPECT_THAT(contents(loaded), HasSubstr("logo")) << "the texture is there to compare";
+    EXPECT_THAT(contents(loaded), HasSubstr("24 vertices, 36 indices")) << "and the box's mesh";
+    EXPECT_THAT(contents(loaded), HasSubstr("stand split")) << "and the stored object";
 
     BundleRequest changed("asked.stage3d");
     const auto red = Image(2, 2, Pixel::From(kRed)).EncodePng();
@@ -162,6 +170,28 @@ TEST_F(Models, ARequestedBundleIsTheBundleThatALoadGives) {
     EXPECT_FALSE(broken.bundle());
     EXPECT_THAT(kx::test::TakeErrorText(),
                 testing::AllOf(HasSubstr("asked.stage3d"), HasSubstr("logo"), HasSubstr("broken picture")));
+
+    // What fails ahead is met again by the load, with the report that a load gives.
+    const std::tuple<const char*, std::string, const char*> faults[] = {
+        {"model", Foreign("RecursiveNodes/RecursiveNodes.gltf"), "within itself"},
+        {"model", Foreign("BoxTextured-glTF-Binary/BoxTextured.glb").substr(0, 1500), "cut short"},
+        {"object", R"({"name": "cut)", "parse error"},
+        {"object", R"({"children": [{"from": "nowhere"}]})", "no asset"},
+    };
+    for (const auto& [type, file, fault] : faults) {
+        test.WriteFile("asked.stage3d",
+                       kx::test::MakeZip({{"manifest.json", fmt::format(R"({{"objects": [{{"name": "m", "type": "{}",
+                                                                         "file": "m"}}]}})",
+                                                                        type)},
+                                          {"m", file}}));
+        BundleRequest request("asked.stage3d");
+        test.Step();
+        EXPECT_FALSE(request.bundle()) << fault;
+        const std::string requested = kx::test::TakeErrorText();
+        EXPECT_FALSE(Bundle::Load("asked.stage3d"));
+        EXPECT_EQ(requested, kx::test::TakeErrorText());
+        EXPECT_THAT(requested, testing::AllOf(HasSubstr("asked.stage3d"), HasSubstr(fault)));
+    }
 }
 
 // Floats are read whether packed or strided, a number that is not finite anywhere in an accessor refuses it, and
