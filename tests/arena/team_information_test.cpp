@@ -25,7 +25,8 @@ constexpr int kMossback = 510, kWickwing = 511, kPebblenose = 512, kCinderwing =
 
 std::u16string Common(int number) { return MessageManager::GetCommonMsgBody(number).value_or(u"<none>"); }
 
-/// The sample's tables, its sort keys (number keys 1 to 4 in id order) and a stock of four in slot order Cinderwing,
+/// The sample's tables, its sort keys (the larger first: names A to Z, numbers in the order the arena master gives
+/// his three, then the stray) and a stock of four in slot order Cinderwing,
 /// Pebblenose, Wickwing, Mossback: team 0 is Wickwing and Mossback, team 1 Cinderwing, Pebblenose in none.
 class TeamInformation : public testing::Test {
 protected:
@@ -64,22 +65,25 @@ protected:
 };
 
 // The default order puts team 0 first, then team 1, then the rest, the larger number key first inside each; every
-// other category puts the larger value first and breaks ties by the number key.
+// other category puts the larger value first and breaks ties by the number key. The sample's keys read as a player
+// expects: by name from A to Z, by number in the order the arena master gives them.
 TEST_F(TeamInformation, SortsByTeamThenByCategoryWithTiesByNumberKey) {
     ASSERT_EQ(info.LoadStockMonsterList(), 4);
     EXPECT_THAT(Order(), ElementsAre(kCinderwing, kPebblenose, kWickwing, kMossback)) << "unsorted: slot order";
     info.SortStockMonsterList(Category::Default);
-    EXPECT_THAT(Order(), ElementsAre(kWickwing, kMossback, kCinderwing, kPebblenose));
+    EXPECT_THAT(Order(), ElementsAre(kMossback, kWickwing, kCinderwing, kPebblenose));
     EXPECT_EQ(StockMonsterProfile::sortCategoryProperty(), Category::Default);
 
     info.SortStockMonsterList(Category::Id);
-    EXPECT_THAT(Order(), ElementsAre(kCinderwing, kPebblenose, kWickwing, kMossback));
-    info.SortStockMonsterList(Category::JapaneseSyllabary);  // name keys 2, 4, 3, 1
-    EXPECT_THAT(Order(), ElementsAre(kWickwing, kPebblenose, kMossback, kCinderwing));
+    EXPECT_THAT(Order(), ElementsAre(kMossback, kWickwing, kPebblenose, kCinderwing));
+    info.SortStockMonsterList(Category::JapaneseSyllabary);
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) names.push_back(engine::ToUtf8(info.GetStockMonsterProfile(i)->name));
+    EXPECT_THAT(names, ElementsAre("Cinderwing", "Mossback", "Pebblenose", "Wickwing"));
 
-    // Mossback and Pebblenose share the group key 4 with Cinderwing: the number key decides among them.
+    // The toads share one group key and the crows another: the number key decides inside each.
     info.SortStockMonsterList(Category::Group);
-    EXPECT_THAT(Order(), ElementsAre(kCinderwing, kPebblenose, kMossback, kWickwing));
+    EXPECT_THAT(Order(), ElementsAre(kMossback, kPebblenose, kWickwing, kCinderwing));
     EXPECT_EQ(StockMonsterProfile::sortCategoryProperty(), Category::Group);
 
     info.SortStockMonsterList(Category::Speed);
