@@ -9,8 +9,10 @@
 #include "engine/ui/ui_tweener.hpp"
 #include "save/kx_save_data.hpp"
 #include "text/table/message_manager.hpp"
+#include "ui/framework/page_count_manager.hpp"
 #include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/tween_players.hpp"
+#include "ui/framework/ux_circular_list_manager.hpp"
 #include "ui/framework/ux_global_setting.hpp"
 
 namespace kx {
@@ -94,6 +96,18 @@ void TeamDetailsWindow::BeginSetting() {
         if (circularManager->currentPanelIndex() > 0) circularManager->RestartInitialPanelImmediate();
     }
     _teamId = 0;
+}
+
+void TeamDetailsWindow::SetEnablePageChange(bool sw) {
+    enablePageChange = sw;
+    if (!circularManager) return;
+    circularManager->SetLogicalPageNum(sw ? kTeamPages : 1);
+    // The marker waits hidden until there is a second page, so it has not made itself the list's counter yet.
+    engine::UITweener* pager = windowPrefabTag ? Item(windowPrefabTag->tweenList, TweenBtnNextBack) : nullptr;
+    if (const Link<PageCountManager> counter =
+            pager ? pager->object().GetInTree<PageCountManager>(engine::Search::InactiveToo) : nullptr)
+        circularManager->SetUICommonSpecification09(counter);
+    circularManager->InitPageNum({}, PageCounter::PageNumberDisp::Auto);
 }
 
 void TeamDetailsWindow::SetPageOne(int current, int num, int setPhysicalPageIndex, int currentLogicalPageIndex) {

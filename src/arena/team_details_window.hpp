@@ -22,6 +22,7 @@ public:
     static constexpr int _notExistMember = 0;
     static constexpr int kTitledTeamMessage = 64094, kTeamMessage = 64070, kEmptySlotMessage = 64081;
     static constexpr int kShowsCountsSpell = 512;
+    static constexpr int kTeamPages = 2;  // a page for each team
     static constexpr std::string_view kMiniFrame = "_windowMini", kMiniFrameNext = "_windowMini_a";
 
     enum ListIndex {
@@ -94,7 +95,8 @@ public:
     void HideOrganizeScreen();
     /// Slides out whichever part is shown; IsMove holds until it has.
     void HideShowingAll();
-    void SetEnablePageChange(bool sw) { enablePageChange = sw; }
+    /// With one team the list keeps to the first page: a flick turns to no page that the screen does not fill.
+    void SetEnablePageChange(bool sw);
 
     void PressTeamEditStartButton();
     void PressTeamEditEndButton();

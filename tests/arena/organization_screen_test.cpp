@@ -95,7 +95,7 @@ TEST_F(OrganizationScreen, TheDetailsOpenAgainOnTheFirstTeam) {
     const Link<TeamDetailsWindow> details = Flow()._detailsWindow;
     EXPECT_EQ(details->GetCurrentPageNo(), 0);
     EXPECT_EQ(details->teamId(), 0);
-    EXPECT_EQ(Text("TeamDetails(Clone)/List/Page0/Details/Member1/Content/Kind")->processedText(), u"Mire Toad")
+    EXPECT_EQ(Text("TeamDetails(Clone)/Details/List/Page0/Member1/Content/Kind")->processedText(), u"Mire Toad")
         << "the species";
     Tap("TeamDetails(Clone)/Info/EditStart");
     EXPECT_THAT(details->TeamMember(), ElementsAre(510, 511, 512));
@@ -109,6 +109,44 @@ TEST_F(OrganizationScreen, TheDetailsOpenAgainOnTheFirstTeam) {
     EXPECT_EQ(first->messageId, 64160);
     EXPECT_EQ(second->messageId, 64161);
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// A flick across the teams turns the page only once the second team is open: before, the first team's page stays,
+// with no page marker; after, the marker shows and the second page is an empty team, its places saying so.
+TEST_F(OrganizationScreen, OnlyAnOpenSecondTeamHasAPage) {
+    Stock({510, 511, 512});
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "two teams" : "one team");
+        save.Scenario.SetBitFlag(save_def::SCN_BITFLG_BTLLOAD_VICTORY_B, second);
+        if (second) {
+            field.TapOn("StrategyTop_6ver(Clone)/Btn7");
+            ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Open());
+        }
+        Tap("TeamOrganizeTop(Clone)/Teams");
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+        field.Play("press 520 500\nmove 420 500\nmove 320 500\nmove 220 500\nmove 120 500\nrelease\nwait 40");
+        const Link<TeamDetailsWindow> details = Flow()._detailsWindow;
+        EXPECT_EQ(details->GetCurrentPageNo(), second ? 1 : 0);
+        EXPECT_EQ(details->teamId(), second ? 1 : 0);
+        const auto pager = engine::scene::Find("TeamDetails(Clone)/Pager");
+        EXPECT_EQ(pager && pager->active(), second) << "the page marker";
+        if (second) {
+            field.Screenshot("team_second_page");
+            for (const char* member : {"Member1", "Member2", "Member3"}) {
+                const std::string panel = std::string("TeamDetails(Clone)/Details/List/Page1/") + member;
+                EXPECT_EQ(Text(panel + "/Empty/Label")->processedText(), u"No monster here");
+                const auto object = engine::scene::Find(panel);
+                EXPECT_TRUE(object && std::abs(object->position().x) < 1.0f) << member << " stands in its place";
+            }
+        }
+        field.Back();
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+        field.Back();
+        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 60));
+        field.Step(30);
+    }
 }
 
 // On the edit and on the farewell list, back first closes an open sort window, and only that.
