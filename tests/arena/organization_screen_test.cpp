@@ -149,6 +149,26 @@ TEST_F(OrganizationScreen, OnlyAnOpenSecondTeamHasAPage) {
     }
 }
 
+// A member's five values each stand the same small gap after their captions, whatever a caption's width.
+TEST_F(OrganizationScreen, EachValueStandsTheSameGapAfterItsCaption) {
+    Stock({510, 511, 512});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap("TeamOrganizeTop(Clone)/Teams");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    std::vector<float> gaps;
+    for (const char* value : {"Hp", "Mp", "Attack", "Defence", "Agility"}) {
+        const std::string group = std::string("TeamDetails(Clone)/Details/List/Page0/Member1/Content/") + value;
+        const engine::UILabel* caption = Text(group + "Group/" + value + "Caption");
+        const engine::UILabel* number = Text(group + "Group/" + value);
+        const float right = caption->object().position().x +
+                            caption->PrintedSize(caption->processedText()).x * caption->object().worldScale().x;
+        gaps.push_back(number->object().position().x - right);
+    }
+    const auto [least, most] = std::ranges::minmax(gaps);
+    EXPECT_GE(least, 4.0f);
+    EXPECT_LE(most - least, 2.0f) << testing::PrintToString(gaps);
+}
+
 // On the edit and on the farewell list, back first closes an open sort window, and only that.
 TEST_F(OrganizationScreen, BackWithTheSortWindowOpenClosesOnlyIt) {
     Stock({510, 511, 512});
