@@ -1,8 +1,11 @@
 import io
 import json
+import struct
 import unittest
 import zipfile
 
+from kxpack.context import Context
+from kxpack.inputs import PROJECT
 from kxpack.node import ContentError
 from kxpack.testing import build_outputs
 
@@ -30,3 +33,23 @@ class MapTest(unittest.TestCase):
     def test_two_places_cannot_share_a_name(self):
         with self.assertRaisesRegex(ContentError, "test.yaml:8: a second place named 'a'"):
             build_outputs(_BLOCK + "      - {part: rock, name: a}\n")
+
+
+def glb_json(data):
+    """The JSON chunk of a binary glTF."""
+    (length,) = struct.unpack_from("<I", data, 12)
+    return json.loads(data[20:20 + length])
+
+
+class LarkmeadSignsTest(unittest.TestCase):
+    def test_each_hanging_sign_shows_its_trades_picture(self):
+        # A sign was once a bare coloured disc, which read as a model whose texture had not loaded.
+        context = Context([PROJECT / "content", PROJECT / "tests" / "content"])
+        context.build_file("content/sample/map/m01/m01.yaml", "map/m01/m01")
+        bundle = zipfile.ZipFile(io.BytesIO(context.outputs["map/m01/m01.stage3d"]))
+        for house, picture in [("inn", "sign_mug"), ("shop", "sign_lantern"), ("smithy", "sign_anvil"),
+                               ("ring_hall", "sign_swords")]:
+            with self.subTest(house):
+                model = glb_json(bundle.read(f"{house}.glb"))
+                [material] = [m for m in model["materials"] if m.get("name") == picture]
+                self.assertIn("baseColorTexture", material["pbrMetallicRoughness"])
