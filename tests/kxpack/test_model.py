@@ -81,6 +81,22 @@ class ModelTest(unittest.TestCase):
             with self.subTest(line), self.assertRaisesRegex(ContentError, f"test.yaml:3: .*{message}"):
                 build_bytes(f"kind: model\nchildren: {{hip: {{}}}}\n{line}")
 
+    def test_text_is_painted_in_the_interface_font_round_its_middle(self):
+        picture = Image.open(io.BytesIO(build_bytes("""
+            kind: texture
+            size: [60, 40]
+            paint:
+              - {text: "HP", at: [30, 20], height: 30, width: 2, color: "#000000"}
+              - {text: "HP", at: [30, 20], height: 30, color: "#ffffff"}
+        """)))
+        alpha = [[picture.getpixel((x, y))[3] for x in range(60)] for y in range(40)]
+        covered = [x for x in range(60) if any(alpha[y][x] for y in range(40))]
+        self.assertLess(abs((covered[0] + covered[-1]) / 2 - 30), 2, "centred")
+        self.assertEqual(alpha[0], [0] * 60, "within its height")
+        self.assertIn((255, 255, 255, 255), [picture.getpixel((x, 20)) for x in covered], "the fill over the edge")
+        with self.assertRaisesRegex(ContentError, r"test.yaml:\d+: .*`at`"):
+            build_bytes("kind: texture\nsize: [8, 8]\npaint: [{text: A, color: '#ffffff'}]")
+
     def test_layers_paint_over_each_other(self):
         picture = Image.open(io.BytesIO(build_bytes("""
             kind: texture

@@ -3,9 +3,10 @@
 import io
 
 import numpy as np
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 from .. import writer
+from ..art.fonts import UI_FONT, installed_font
 
 _LARGEST = 4096
 _OVERSAMPLING = 4
@@ -14,8 +15,8 @@ _OVERSAMPLING = 4
 class _Layer:
     """Each painter returns how much of every pixel its layer covers, 0 to 1."""
 
-    def __init__(self, node, width, height):
-        self.node, self.width, self.height = node, width, height
+    def __init__(self, node, width, height, ctx):
+        self.node, self.width, self.height, self.ctx = node, width, height, ctx
         self.u, self.v = np.meshgrid((np.arange(width) + 0.5) / width, (np.arange(height) + 0.5) / height)
         self.random = np.random.RandomState(node.get("seed", 1).int(0, 2**32 - 1))
 
@@ -52,6 +53,17 @@ class _Layer:
     def line(self, value):
         width = round(self.node.get("width", 1).float(0) * _OVERSAMPLING)
         return self._drawn(lambda draw: draw.line(self._points(value, 2), fill=255, width=width, joint="curve"))
+
+    def text(self, value):
+        """In the interface's font, `height` pixels high, its middle `at`; `width` thickens it by an outline."""
+        found = installed_font(UI_FONT) or value.fail(f"the font {UI_FONT} is not installed")
+        size = round(self.node.get("height", 16).float(1, _LARGEST) * _OVERSAMPLING)
+        font = ImageFont.truetype(str(self.ctx.find(found)), size)
+        if "at" not in self.node:
+            value.fail("a text needs `at`: where its middle is")
+        at = tuple(number * _OVERSAMPLING for number in self.node["at"].vector(2))
+        outline = round(self.node.get("width", 0).float(0, 64) * _OVERSAMPLING)
+        return self._drawn(lambda draw: draw.text(at, value.str(), 255, font, "mm", stroke_width=outline))
 
     def fade(self, value):
         return value.choice({"down": self.v, "up": 1 - self.v, "right": self.u, "left": 1 - self.u})
@@ -103,13 +115,13 @@ class _Layer:
         return coverage
 
 
-_PAINTERS = ("rect", "ellipse", "polygon", "line", "fade", "glow", "checker", "bricks", "noise", "specks")
-_OPTIONS = ("color", "erase", "seed", "round", "width", "stagger", "vary", "octaves", "range", "size")
+_PAINTERS = ("rect", "ellipse", "polygon", "line", "text", "fade", "glow", "checker", "bricks", "noise", "specks")
+_OPTIONS = ("color", "erase", "seed", "round", "width", "stagger", "vary", "octaves", "range", "size", "at", "height")
 
 
-def _paint(pixels, node):
+def _paint(pixels, node, ctx):
     node.only(*_PAINTERS, *_OPTIONS)
-    layer = _Layer(node, pixels.shape[1], pixels.shape[0])
+    layer = _Layer(node, pixels.shape[1], pixels.shape[0], ctx)
     painters = [name for name in _PAINTERS if name in node]
     if not painters:
         node.fail(f"a layer needs one of {', '.join(_PAINTERS)}")
@@ -131,7 +143,7 @@ def write_texture(node, ctx):
     width, height = (side.int(1, _LARGEST) for side in node["size"].list(2, 2))
     pixels = np.tile(node.get("fill", [1, 1, 1, 0]).color(), (height, width, 1)).astype(float)
     for layer in node.get("paint"):
-        pixels = _paint(pixels, layer)
+        pixels = _paint(pixels, layer, ctx)
     stream = io.BytesIO()
     Image.fromarray(np.round(np.clip(pixels, 0, 1) * 255).astype(np.uint8), "RGBA").save(stream, "PNG")
     return stream.getvalue()
