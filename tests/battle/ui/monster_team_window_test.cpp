@@ -74,5 +74,24 @@ TEST_F(MonsterTeamWindow, EveryNumberOfAWeakMonsterTakesTheColourOfItsHp) {
         EXPECT_EQ(Button(0).textList[static_cast<size_t>(label)]->color, UxGlobalSetting::COLOR_DANGER) << label;
 }
 
+// The longest of the sample's team monsters' names stands inside its button's frame, beside the face, under captions
+// that say HP and MP.
+TEST_F(MonsterTeamWindow, TheLongestNamesFitTheirButtons) {
+    for (int slot = 0; slot < 3; ++slot) battle.Add(GROUP_ID::HEROES, slot, 30);
+    window->UpdateWindow();
+    for (int slot = 0; slot < 3; ++slot) {
+        PrefabChildTag& button = Button(slot);
+        engine::UILabel& name = *button.textList[BattleLoadWindow::Text_Name];
+        name.set_text(u"Pebblenose");
+        const engine::Object& frame = button.spriteList[BattleLoadWindow::Sprite_BackGround]->object();
+        const float right =
+            name.object().position().x + name.PrintedSize(name.processedText()).x * name.object().worldScale().x;
+        constexpr float kBorder = 6.0f;
+        EXPECT_LT(right, frame.position().x + frame.worldScale().x * 0.5f - kBorder) << slot;
+        EXPECT_EQ(button.textList[BattleLoadWindow::Text_H]->processedText(), u"HP");
+        EXPECT_EQ(button.textList[BattleLoadWindow::Text_M]->processedText(), u"MP");
+    }
+}
+
 }  // namespace
 }  // namespace kx::test
