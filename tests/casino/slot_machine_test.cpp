@@ -8,6 +8,7 @@
 #include "casino/slot_controller.hpp"
 #include "casino/slot_parts.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
@@ -106,6 +107,55 @@ TEST_F(SlotGame, ASpinPaysItsLinesAfterTheFanfare) {
     EXPECT_EQ(CasinoCommon::Coin(), 120);
     EXPECT_EQ(casino::Balance(), 0);
     EXPECT_EQ(kxplay::ReadState("locks"), "0");
+}
+
+/// The drawn extent of an object of the machine, in the world; the camera looks straight along z, so y is up the
+/// screen.
+Bounds DrawnBounds(std::string_view name) {
+    const auto object = engine::scene::Find(name);
+    const auto renderer = object ? object->GetInTree<engine::Renderer>() : nullptr;
+    return renderer ? renderer->bounds() : Bounds{};
+}
+
+// The window shows each reel's three rows whole and nothing of the faces beyond them, and the lamps of the three
+// straight lines stand beside their rows: the centre one (line 0), the one above (line 1) and the one below (line 2).
+// The diagonals' lamps stand at the window's upper and lower corners, where those lines start.
+TEST_F(SlotGame, TheWindowShowsThreeWholeRowsWithEachLinesLampBesideIt) {
+    Open(10, {5, 9, 16});
+    ASSERT_TRUE(Reach(State::BET));
+    const float windowTop = DrawnBounds("SlotMesh/Top").min().y;
+    const float windowBottom = DrawnBounds("SlotMesh/Bottom").max().y;
+    ASSERT_GT(windowTop, windowBottom);
+    const int stops[] = {5, 9, 16};
+    float rows[3] = {};  // the centre, upper and lower rows' heights, as reel 0 shows them
+    for (int reel = 0; reel < 3; ++reel) {
+        const auto drum = engine::scene::Find(fmt::format("Drum{}", reel + 1));
+        ASSERT_TRUE(drum);
+        // The pictures are added after the reel's own parts, face 0 first.
+        const int first = drum->childCount() - kFaces;
+        ASSERT_GE(first, 0);
+        const auto face = [&](int offset) {
+            const engine::Object* picture = drum->childSpan()[first + (stops[reel] + offset + kFaces) % kFaces];
+            return picture->GetInTree<engine::Renderer>()->bounds();
+        };
+        for (int offset : {0, 1, -1}) {
+            SCOPED_TRACE(fmt::format("reel {} offset {}", reel, offset));
+            EXPECT_LE(face(offset).max().y, windowTop + 0.5f) << "a row is cut by the window";
+            EXPECT_GE(face(offset).min().y, windowBottom - 0.5f) << "a row is cut by the window";
+        }
+        EXPECT_GE(face(2).min().y, windowTop - 0.5f) << "the face beyond the upper row shows, reel " << reel;
+        EXPECT_LE(face(-2).max().y, windowBottom + 0.5f) << "the face beyond the lower row shows, reel " << reel;
+        if (reel == 0) {
+            for (int line = 0; line < 3; ++line) rows[line] = face(line == 2 ? -1 : line).center.y;
+        }
+    }
+    for (int line = 0; line < 3; ++line) {
+        const float lamp = DrawnBounds(fmt::format("slot01:lamp0{}__v0_1", line + 1)).center.y;
+        EXPECT_NEAR(lamp, rows[line], 2.0f) << "line " << line;
+    }
+    EXPECT_GT(DrawnBounds("slot01:lamp04__v0_1").min().y, windowTop - 10.0f);
+    EXPECT_LT(DrawnBounds("slot01:lamp05__v0_1").max().y, windowBottom + 10.0f);
+    Leave();
 }
 
 // A touch while the reels turn hurries them: the first is asked to stop at once and all three stand in a few
