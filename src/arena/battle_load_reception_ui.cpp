@@ -103,15 +103,25 @@ void iRankListWindow::InitList() {
     for (int row = 0; row < engine::Count(panel->listItems) && row < BL_RANK_NUM; ++row) {
         const Link<UIRadioButton>& item = panel->listItems[static_cast<size_t>(row)];
         if (!item) continue;
-        // The row's labels: the rank and its fee.
+        // The row's labels: the rank, as the team's profile names it, and its fee; a won rank, fought again for
+        // nothing, shows its third label in place of the fee.
         if (const Link<ListItemTag> tag = item->object().Get<ListItemTag>()) {
-            const std::u16string fee = engine::ToUtf16(std::to_string(EntryFee(row)));
-            const std::u16string text =
-                u"Rank " + std::u16string(kRankNames[static_cast<size_t>(row)]) + u"   " + fee + u" G";
-            if (engine::HasIndex(tag->textList, Name) && tag->textList[Name]) tag->textList[Name]->set_text(text);
-            if (engine::HasIndex(tag->textList, Gold) && tag->textList[Gold]) tag->textList[Gold]->set_text(fee);
+            const bool won = iBattleLoadReceptionUI::IsVictory(row);
+            const auto label = [&](int index) {
+                return engine::HasIndex(tag->textList, index) ? tag->textList[static_cast<size_t>(index)].get()
+                                                              : nullptr;
+            };
+            if (engine::UILabel* name = label(Name)) {
+                const std::u16string letter(kRankNames[static_cast<size_t>(row)]);
+                name->set_text(MessageManager::GetCommonMsgBody(kRankTextMessage + BL_RANK_NUM - row, true)
+                                   .value_or(u"Rank " + letter));
+            }
+            if (engine::UILabel* gold = label(Gold)) {
+                gold->set_text(engine::ToUtf16(std::to_string(EntryFee(row))) + u" G");
+                gold->object().set_active(!won);
+            }
+            if (engine::UILabel* free = label(Label2)) free->object().set_active(won);
             if (!tag->spriteList.empty() && tag->spriteList[0]) {
-                const bool won = iBattleLoadReceptionUI::IsVictory(row);
                 tag->spriteList[0]->spriteName = std::string(won ? ICON_CROWN : std::string_view("_air"));
                 tag->spriteList[0]->object().set_active(won);
             }

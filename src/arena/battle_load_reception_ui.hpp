@@ -89,6 +89,8 @@ public:
     enum eListText { Name = 0, Gold = 1, Label2 = 2 };
     static constexpr std::string_view ICON_CROWN = "_crown";
     static constexpr std::string_view FIX_BTN_BG_OBJ = "Background";
+    /// The rank texts of the team's profile: this + 1 is rank G, this + 8 rank S.
+    static constexpr int kRankTextMessage = 64060;
 
     static void Describe(engine::Class<iRankListWindow>& c);
 

@@ -7,12 +7,15 @@
 #include "arena/monster_team_data.hpp"
 #include "arena/mos_team_arange.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/file.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "support/touch_bounds.hpp"
 #include "text/table/message_manager.hpp"
 #include "ui/message/i_name_input_window.hpp"
 #include "ui/message/message_window_utility.hpp"
@@ -90,7 +93,7 @@ TEST_F(ReceptionScreen, TheFirstVisitOffersRankGAndRecordsItsBouts) {
     Answer(true);
     ASSERT_TRUE(InRankList());
     EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtn(), BL_RANK_G);
-    EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtnLabelName(), u"Rank G   100 G");
+    EXPECT_EQ(Reception()->rankListWindow->GetPressRadioBtnLabelName(), u"Rank G");
     for (int row = 0; row < BL_RANK_NUM; ++row) EXPECT_EQ(iRankListWindow::IsOpenRow(row), row == BL_RANK_G) << row;
     field.Step(20);
     field.TapOn("Fix");
@@ -101,6 +104,34 @@ TEST_F(ReceptionScreen, TheFirstVisitOffersRankGAndRecordsItsBouts) {
     EXPECT_EQ(arg.endact, KX_CMDENDACT_BTLLOAD_ENEMY);
     EXPECT_THAT(std::span(arg.endvol).first(4), ElementsAre(0, 0, arg.endvol[2], 9100));
     EXPECT_GT(arg.endvol[4], 0) << "the first bout's opponents";
+}
+
+// The book heads its columns, gives each rank its entry fee and a won rank, fought again for nothing, "Free"; its
+// frame ends above the close button in the screen's corner.
+TEST_F(ReceptionScreen, TheBookShowsEachRanksFeeAndAWonRankAsFree) {
+    kx_main::SaveData().Scenario.SetBitFlag(175, true);  // rank G won
+    Open();
+    ASSERT_TRUE(TapUntil([&] { return Reception()->MessageNumbers() == std::vector<int>{17010}; }));
+    Answer(true);
+    ASSERT_TRUE(InRankList());
+    field.Step(20);
+    const auto text = [](std::string_view path) {
+        const auto object = engine::scene::Find(std::string("RankList(Clone)/") + std::string(path));
+        const auto label = object ? object->Get<engine::UILabel>() : nullptr;
+        return label && object->active() ? label->processedText() : u"<not shown>";
+    };
+    EXPECT_EQ(text("FeeHeading"), u"Entry fee");
+    EXPECT_EQ(text("Ranks/Row6/Label"), u"Rank F");
+    EXPECT_EQ(text("Ranks/Row6/Gold"), u"200 G");
+    EXPECT_EQ(text("Ranks/Row0/Gold"), u"1000 G");
+    EXPECT_EQ(text("Ranks/Row6/Free"), u"<not shown>");
+    EXPECT_EQ(text("Ranks/Row7/Gold"), u"<not shown>");
+    EXPECT_EQ(text("Ranks/Row7/Free"), u"Free");
+
+    const auto frame = engine::scene::Find("RankList(Clone)/Frame");
+    const auto close = TouchBounds("Close_Btn(Clone)");
+    ASSERT_TRUE(frame && close);
+    EXPECT_GT(frame->position().y - frame->worldScale().y * 0.5f, close->max().y) << "the frame's bottom edge";
 }
 
 // Short of the fee: asked to choose another, No says goodbye and records nothing; No to the first question too.
