@@ -41,13 +41,25 @@ Stored PreparedOrParsed(AssetSource& source) {
     return source.json();
 }
 
+// A document is many small blocks: a loader thread lets them go, unless the asset still holds it.
+void LetGo(Stored document) {
+    RunOnLoaderThread([document = std::move(document)] {});
+}
+
 Ref<Asset> LoadObject(AssetSource& source) {
-    const auto stored = StoredObject::Load(PreparedOrParsed(source), FinderOf(source));
+    Stored document = PreparedOrParsed(source);
+    const auto stored = StoredObject::Load(document, FinderOf(source));
+    LetGo(std::move(document));
     if (stored->root()->name.empty()) stored->root()->name = source.name();
     return stored;
 }
 
-Ref<Asset> LoadScene(AssetSource& source) { return StoredScene::Load(PreparedOrParsed(source), FinderOf(source)); }
+Ref<Asset> LoadScene(AssetSource& source) {
+    Stored document = PreparedOrParsed(source);
+    const auto scene = StoredScene::Load(document, FinderOf(source));
+    LetGo(std::move(document));
+    return scene;
+}
 
 struct State {
     std::map<std::string, AssetLoadFunction, std::less<>> loaders{

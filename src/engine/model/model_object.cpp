@@ -131,7 +131,7 @@ Ref<Asset> LoadModel(AssetSource& source) {
 
 Ref<StoredObject> MakeStoredObject(const Model& model, const std::string& rootName, const AssetFinder& findAsset) {
     ObjectWriter writer;
-    const Stored tree = Stored::Parse(writer.Write(model, rootName).dump());
+    const Stored tree = Stored::Adopt(writer.Write(model, rootName));
     const Ref<StoredObject> stored = StoredObject::Load(tree, [&](std::string_view reference, AssetTest fits) {
         const Ref<Asset> own = writer.Find(reference);
         return own && fits(*own) ? own : findAsset(reference, fits);

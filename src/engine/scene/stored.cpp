@@ -7,6 +7,13 @@ namespace {
 
 constexpr int kMaxDepth = 200;
 
+/// Whether the lists and records inside `value`, itself `depth` deep, go deeper than a document may.
+bool NestedTooDeeply(const nlohmann::json& value, int depth) {
+    if (!value.is_structured()) return false;
+    if (++depth > kMaxDepth) return true;
+    return std::ranges::any_of(value, [depth](const nlohmann::json& each) { return NestedTooDeeply(each, depth); });
+}
+
 }  // namespace
 
 Stored Stored::Parse(std::string_view text) {
@@ -25,6 +32,11 @@ Stored Stored::Parse(std::string_view text) {
     } catch (const nlohmann::json::exception& error) {
         throw Error(error.what());
     }
+}
+
+Stored Stored::Adopt(nlohmann::json document) {
+    if (NestedTooDeeply(document, 0)) throw Error("nested too deeply");
+    return Stored(std::make_shared<const nlohmann::json>(std::move(document)));
 }
 
 bool Stored::isNull() const { return m_value->is_null(); }

@@ -15,6 +15,8 @@ class Stored {
 public:
     /// Throws Error for a text that is not JSON or is nested too deeply.
     static Stored Parse(std::string_view text);
+    /// A document made in memory, held as it is; throws Error for one nested too deeply, as Parse would for its text.
+    static Stored Adopt(nlohmann::json document);
 
     bool isNull() const;
     bool isText() const;

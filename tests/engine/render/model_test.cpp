@@ -105,6 +105,21 @@ TEST_F(Models, BrokenForeignFilesAreRefused) {
                   "broken picture");
 }
 
+// A model's tree becomes a stored object, which may nest its lists and records 200 deep: some hundred nodes.
+TEST_F(Models, AModelIsNestedNoDeeperThanAStoredObject) {
+    const auto chain = [](int nodes) {
+        nlohmann::json file = {{"asset", {{"version", "2.0"}}}, {"scene", 0}, {"scenes", {{{"nodes", {0}}}}}};
+        for (int i = 0; i < nodes; ++i) {
+            file["nodes"].push_back(i + 1 < nodes ? nlohmann::json{{"children", {i + 1}}} : nlohmann::json::object());
+        }
+        return file.dump();
+    };
+    const auto shallow = LoadMember("model", chain(90));
+    ASSERT_TRUE(shallow);
+    EXPECT_EQ(shallow->mainObject()->Tree().size(), 91u);
+    ExpectRefusal(LoadMember("model", chain(110)), "m: nested too deeply");
+}
+
 // A requested bundle is read at once and its pictures, models and stored objects are unpacked on worker threads until
 // the load: it is the bundle that a load gives, a model that names other files of its bundle included; a file changed
 // since the request is loaded as it is then, and a broken one is reported as a load reports it.
