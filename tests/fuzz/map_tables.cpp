@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "chara/wind_param.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/prog_libparam.hpp"
@@ -24,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kx_mapinfo::LoadMapUseEffectTable();
     file::DeleteFileCache();
 
-    for (int map = -1; map <= kx_mapinfo::MapNameNum(); ++map) {
+    // A table may hold 32,767 maps, and every question below searches it whole: the first thousand and the last
+    // reach every way a map's line is read without the search's square of a full table.
+    const int maps = kx_mapinfo::MapNameNum();
+    for (int map = -1; map <= maps; map = map == 1000 ? std::max(maps - 1, map + 1) : map + 1) {
         const std::optional<std::string> name = kx_mapinfo::GetMapName(map);
         if (name) {
             kx_mapinfo::SearchMapNo(*name);
