@@ -104,6 +104,26 @@ TEST(Audio, TheLifeOfALibrarySound) {
     EXPECT_EQ(SdSoundSystem_CreateSound(bank, 0), -1);
 }
 
+// A bank added again takes up the sounds of the same bytes added before only once nothing plays them or holds them:
+// the library tells a bank's voices by their sounds.
+TEST(Audio, ABankAddedAgainSharesNoSoundWithOneInUse) {
+    AudioOutput output;
+    const auto tone = ToneBank(1.0f);
+    const int first = AddBank(tone), again = AddBank(tone);
+    const int playing = StartSound(again);
+    SdSoundSystem_RemoveData(first);
+    EXPECT_TRUE(SdSoundSystem_SoundCtrl_IsExist(playing)) << "the first bank's removal stops only its own";
+    SdSoundSystem_RemoveData(again);
+    EXPECT_FALSE(SdSoundSystem_SoundCtrl_IsExist(playing));
+
+    const int later = StartSound(AddBank(tone)), shorter = StartSound(AddBank(ToneBank(0.25f)));
+    output.Advance(0.5f);
+    EXPECT_TRUE(SdSoundSystem_SoundCtrl_IsExist(later));
+    EXPECT_FALSE(SdSoundSystem_SoundCtrl_IsExist(shorter));
+    output.Advance(0.75f);
+    EXPECT_FALSE(SdSoundSystem_SoundCtrl_IsExist(later));
+}
+
 TEST(Audio, TheMixIsClippedAndAGainThatIsNoNumberIsSilent) {
     const int bank = AddBank(ToneBank(1.0f));
     SdSoundSystem_SoundCtrl_SetVolume(StartSound(bank), 5.0f, 0);

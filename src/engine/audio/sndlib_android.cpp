@@ -1,11 +1,13 @@
 #include "engine/audio/sndlib_android.hpp"
 
 #include <cmath>
+#include <deque>
 
 #include "engine/audio/mixer.hpp"
 #include "engine/audio/sound_bank.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/host/md5.hpp"
 
 using engine::Mixer;
 using engine::SoundBank;
@@ -19,14 +21,57 @@ constexpr int kNoBank = 0;
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr float kSemitonesPerOctave = 12.0f;
 
+// The game adds the same few banks again and again (a town's tune after each battle, the battle's own at each
+// encounter), and opening each sound's stream is most of a bank's cost: the banks added last are kept, up to this
+// many bytes of their files, and one added again takes up their sounds while nothing else uses them.
+constexpr std::size_t kRecentBankBytes = 1536 * 1024;
+
+struct RecentBank {
+    std::size_t size = 0;
+    engine::Md5Digest digest{};
+    SoundBank bank;
+
+    /// Whether nothing else holds its sounds: voices are told apart by their data (StopSoundsOf), so no two banks
+    /// may share a sound, nor a bank and a voice of another.
+    bool Unused() const {
+        return std::ranges::all_of(bank.entries,
+                                   [](const SoundBank::Entry& entry) { return entry.data.use_count() == 1; });
+    }
+};
+
 struct Library {
     bool initialized = false;
     int lastBankId = kNoBank;
     std::map<int, SoundBank> banks;
-    engine::Random pitchRandom;  // its own, so that sound never changes what the game's generator gives
+    std::deque<RecentBank> recent;  // the last added last
+    engine::Random pitchRandom;     // its own, so that sound never changes what the game's generator gives
 };
 
 Library& State() { return engine::Immortal<Library>(); }
+
+/// The bank of a file's bytes, the same as SoundBank::Parse gives.
+std::optional<SoundBank> ParseBank(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > kRecentBankBytes) return SoundBank::Parse(bytes);
+    auto& recent = State().recent;
+    const engine::Md5Digest digest = engine::Md5(bytes);
+    const auto same = std::ranges::find_if(recent, [&](const RecentBank& each) {
+        return each.size == bytes.size() && each.digest == digest && each.Unused();
+    });
+    if (same != recent.end()) {
+        RecentBank found = std::move(*same);
+        recent.erase(same);
+        SoundBank bank = found.bank;
+        recent.push_back(std::move(found));
+        return bank;
+    }
+    auto bank = SoundBank::Parse(bytes);
+    if (!bank) return bank;
+    recent.push_back({bytes.size(), digest, *bank});
+    std::size_t kept = 0;
+    for (const RecentBank& each : recent) kept += each.size;
+    for (; kept > kRecentBankBytes; recent.pop_front()) kept -= recent.front().size;
+    return bank;
+}
 
 float Seconds(int milliseconds) { return static_cast<float>(milliseconds) / kMillisecondsPerSecond; }
 
@@ -66,6 +111,7 @@ void SdSoundSystem_Terminate() {
     SdSoundSystem_StopAllSounds(0);
     SdSoundSystem_Resume();
     State().banks.clear();
+    State().recent.clear();
     State().initialized = false;
 }
 
@@ -86,7 +132,7 @@ int SdSoundSystem_AddData(const void* scdBin) {
     Library& library = State();
     if (!library.initialized || !scdBin) return kNoBank;
     const auto* bytes = static_cast<const std::uint8_t*>(scdBin);
-    auto bank = SoundBank::Parse({bytes, SoundBank::DeclaredSize({bytes, SoundBank::kHeaderSize})});
+    auto bank = ParseBank({bytes, SoundBank::DeclaredSize({bytes, SoundBank::kHeaderSize})});
     if (!bank) return kNoBank;
     library.banks.emplace(++library.lastBankId, std::move(*bank));
     return library.lastBankId;

@@ -122,8 +122,11 @@ private:
 
 class OggData final : public SoundData {
 public:
+    // The stream is kept for its packets; each reader decodes with a decoder of its own.
     OggData(std::string name, std::unique_ptr<MediaStream> stream, std::int64_t frames)
-        : SoundData(std::move(name), stream->sampleRate(), frames), m_stream(std::move(stream)) {}
+        : SoundData(std::move(name), stream->sampleRate(), frames), m_stream(std::move(stream)) {
+        m_stream->StopDecoding();
+    }
 
     std::unique_ptr<SoundReader> OpenReader() const override { return std::make_unique<OggReader>(m_stream->Fork()); }
 

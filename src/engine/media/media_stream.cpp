@@ -114,7 +114,10 @@ std::unique_ptr<MediaStream> MediaStream::Start(std::shared_ptr<const Track> tra
 
 std::unique_ptr<MediaStream> MediaStream::Fork() const { return Start(m_track); }
 
+void MediaStream::StopDecoding() { m_decoder.reset(); }
+
 const AVFrame* MediaStream::NextFrame() {
+    if (!m_decoder) return nullptr;
     AVCodecContext* context = m_decoder->context.get();
     while (!m_damaged) {
         const int result = avcodec_receive_frame(context, m_decoder->frame.get());
@@ -131,7 +134,7 @@ const AVFrame* MediaStream::NextFrame() {
 }
 
 void MediaStream::Restart(std::size_t packet) {
-    avcodec_flush_buffers(m_decoder->context.get());
+    if (m_decoder) avcodec_flush_buffers(m_decoder->context.get());
     m_nextPacket = std::min(packet, packetCount());
     m_damaged = false;
 }

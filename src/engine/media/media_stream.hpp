@@ -21,6 +21,8 @@ public:
 
     /// A second, independent reader of the same packets, standing at the first; null when no decoder starts.
     std::unique_ptr<MediaStream> Fork() const;
+    /// Lets the decoder go, for a stream that is kept only to be forked: it decodes nothing more.
+    void StopDecoding();
 
     /// Decodes on until a frame comes out. The frame is valid until the next call; null at the end and on
     /// damaged data, which `damaged` tells apart.
