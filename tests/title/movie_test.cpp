@@ -1,7 +1,6 @@
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
-#include "port/utility.hpp"
 #include "script/script_assert_exception.hpp"
 #include "support/test_game.hpp"
 #include "text/message.hpp"
@@ -33,9 +32,10 @@ TEST(Movie, ThrowsWhenUsedBeforeItsInitOrInitialisedTwice) {
     movie.Dispose();
 }
 
-/// A phone held upright, 720 by 1600: the picture keeps its shape across the width and stands where the UI stands.
-TEST(Movie, OnATallScreenFitsTheWidthAndStandsWithTheUI) {
-    engine::screen::SetSize(720, 1600);
+/// A phone held upright, 720 by 1280: the picture keeps its shape across the width and stands in the middle of the
+/// screen, as the title's sea that follows it fills the screen, not at the foot of the interface's column.
+TEST(Movie, OnATallScreenFitsTheWidthAndStandsInTheMiddle) {
+    engine::screen::SetSize(720, 1280);
     TestGame game;
     MovieControl control;
     bool loaded = control.Load("TAKA_N", 0);
@@ -47,11 +47,10 @@ TEST(Movie, OnATallScreenFitsTheWidthAndStandsWithTheUI) {
     engine::Object& screen = control.Texture()->object();
     const auto camera = screen.root()->GetInTree<engine::Camera>(engine::Search::InactiveToo);
     ASSERT_NE(camera, nullptr);
-    const float shrink = (1600.0f / 720.0f) / 1.5f;
+    const float shrink = (1280.0f / 720.0f) / 1.5f;
     EXPECT_NEAR(screen.localScale().x, 1.0f / shrink, 1e-4f);
     EXPECT_NEAR(screen.localScale().z, 1.0f / shrink, 1e-4f);
-    const Rect ui = Utility::viewportUIForBlackBelt();
-    EXPECT_NEAR(camera->WorldToScreenPoint(screen.position()).y, (ui.y + ui.height * 0.5f) * 1600.0f, 1.0f);
+    EXPECT_NEAR(camera->WorldToScreenPoint(screen.position()).y, 640.0f, 1.0f);
     control.UnLoad();
 }
 

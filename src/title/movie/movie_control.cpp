@@ -6,14 +6,12 @@
 #include "app/asset/asset_manager.hpp"
 #include "engine/audio/sndlib_android.hpp"
 #include "engine/host/files.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "port/const_def.hpp"
 #include "port/debug.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
-#include "port/utility.hpp"
 #include "sound/front/kx_sound.hpp"
 #include "sound/native/sd_sound_system.hpp"
 #include "sound/se/audio_cfg_info.hpp"
@@ -135,20 +133,6 @@ void MovieControl::AdjustMovieSise() {
     const Vec3 scale = screen.localScale();
     const float shrink = ratio / kWideScreenRatio;
     screen.set_localScale({scale.x / shrink, scale.y, scale.z / shrink});
-    PlaceUnderUI();
-}
-
-void MovieControl::PlaceUnderUI() {
-    // On a tall screen the UI stands a little below the middle; the picture stands with it, so that the title and
-    // the captions cover it as they cover each other.
-    const auto camera = movie ? movie->GetInTree<engine::Camera>(engine::Search::InactiveToo) : nullptr;
-    if (!camera || !m_movieTexture) return;
-    const Rect ui = Utility::viewportUIForBlackBelt();
-    const float drop = (ui.y + ui.height * 0.5f - 0.5f) * camera->viewport.height;
-    engine::Object& screen = m_movieTexture->object();
-    Vec3 at = screen.localPosition();
-    at.z = drop * 2.0f * camera->orthographicSize;
-    screen.set_localPosition(at);
 }
 
 void MovieControl::StartPlaying() {

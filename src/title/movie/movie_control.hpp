@@ -68,7 +68,6 @@ private:
     void Culling();
     void ReturnCulling();
     void AdjustMovieSise();
-    void PlaceUnderUI();
     /// Hides the world behind the movie and starts the picture and its sound together.
     void StartPlaying();
 
