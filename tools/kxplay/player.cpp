@@ -1,6 +1,7 @@
 #include "kxplay/player.hpp"
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/host/device.hpp"
 #include "engine/host/input.hpp"
@@ -15,6 +16,12 @@ namespace input = engine::input;
 namespace screen = engine::screen;
 
 namespace {
+double ThreadProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 int monkeyFramesBefore = 0;             // of the random player's finished steps
 std::optional<int> monkeyRunningSince;  // the frame at which its running step began
 }  // namespace
@@ -30,8 +37,10 @@ void Player::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (device::IsQuitting()) throw StepFailed("the game has quit");
         const Clock::time_point start = Clock::now();
+        const double processorStart = ThreadProcessorMilliseconds();
         m_host.StepFrame();
         m_frameCosts.push_back(std::chrono::duration<float, std::milli>(Clock::now() - start).count());
+        m_frameProcessorCosts.push_back(static_cast<float>(ThreadProcessorMilliseconds() - processorStart));
         NoteFrame(m_frameCosts.back());
         NoteStill();
         if (failsOnErrors && !engine::ReportedErrors().empty()) throw StepFailed(engine::ReportedErrors().front());

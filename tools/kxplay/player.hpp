@@ -67,6 +67,9 @@ public:
 
     /// What each frame so far cost, in milliseconds.
     const std::vector<float>& frameCosts() const { return m_frameCosts; }
+    /// The processor time that the main thread spent in each frame, in milliseconds: unlike the frame's own time, it
+    /// leaves out what the thread waited for, be it the loader threads or a core on a crowded machine.
+    const std::vector<float>& frameProcessorCosts() const { return m_frameProcessorCosts; }
 
 private:
     /// Between the top-left points of steps and the engine's lower-left ones, either way.
@@ -76,6 +79,7 @@ private:
     engine::HeadlessHost m_host;
     engine::Random m_random;
     std::vector<float> m_frameCosts;
+    std::vector<float> m_frameProcessorCosts;
 };
 
 /// The frames that the random player has played so far in this run, over all its steps.

@@ -196,6 +196,7 @@ std::string MakeReport(const Player& player) {
     const Json report = {
         {"frames", player.frameCosts().size()},
         {"frame_ms", Statistics(player.frameCosts())},
+        {"frame_cpu_ms", Statistics(player.frameProcessorCosts())},
         {"slowest_frames", SlowestFrames(player.frameCosts())},
         {"marks", Marks(player.frameCosts())},
         {"battle_frame_ms", Statistics(battleFrames().playCosts)},
