@@ -12,6 +12,7 @@
 #include "save/save_def.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "support/touch_bounds.hpp"
 
 namespace kx::test {
 namespace {
@@ -108,6 +109,20 @@ TEST_F(FreeMixingWithoutRecipes, ThePotOpensAndTakesNothingFromTheBag) {
     PutIn("marsh mint");
     EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/Places/List01/Label"), "") << "nothing goes in";
     field.Play("tap 564 904\nuntil alchemy == -1 300\nuntil menu_opened == 0 300\nwait 30\nexpect locks == 0");
+}
+
+// The party's cards and the bag button stand above the window whole, so that each card shows its HP and MP.
+TEST_F(FreeMixing, TheWindowStandsBelowThePartysCardsAndTheBagButton) {
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 40");
+    const Link<engine::Object> frame = engine::scene::Find("AlchemyPotFree(Clone)/Frame");
+    ASSERT_TRUE(frame);
+    // The frame is a picture of its own size, its middle at the object's place.
+    const float top = frame->position().y + frame->worldScale().y * 0.5f;
+    for (const char* above : {"Chara1", "Chara2", "Top_Left_bag(Clone)/Bag"}) {
+        const auto bounds = TouchBounds(above);
+        ASSERT_TRUE(bounds) << above;
+        EXPECT_GE(bounds->min().y, top) << above;
+    }
 }
 
 TEST_F(FreeMixing, AMixOfNothingTakesNothingAndStartsAgain) {
