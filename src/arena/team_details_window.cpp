@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/field/kx_main_save.hpp"
+#include "app/input/flick_area.hpp"
 #include "arena/team_infomation.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -193,7 +194,13 @@ void TeamDetailsWindow::SetMonsterProfileLabel(int monsterId, PrefabChildTag* pa
             SetTagValue(label, tag, values[tag], true);
 }
 
+void TeamDetailsWindow::TakeFlicks(bool sw) {
+    if (const Link<FlickArea> flicks = circularManager ? circularManager->object().Get<FlickArea>() : nullptr)
+        flicks->SetFlickCollider(sw);
+}
+
 void TeamDetailsWindow::ShowDetailScreen() {
+    TakeFlicks(true);
     if (_teamInfo) _stockNum = _teamInfo->LoadStockMonsterList();
     SetTeamNameAndTitleLabel();
     SetTeamProfileLabel();
@@ -204,11 +211,14 @@ void TeamDetailsWindow::ShowDetailScreen() {
 }
 
 void TeamDetailsWindow::HideDetailScreen() {
+    TakeFlicks(false);
     PlayTweenDetail(true, true);
     isShowDetail = false;
 }
 
 void TeamDetailsWindow::ShowOrganizeScreen() {
+    // A flick over the stock list below would turn the team being edited, and its end would write the other team.
+    TakeFlicks(false);
     PlayTweenOrganize(true, false);
     isShowDetail = false;
     isShowOrganize = true;
@@ -220,6 +230,7 @@ void TeamDetailsWindow::HideOrganizeScreen() {
 }
 
 void TeamDetailsWindow::HideShowingAll() {
+    TakeFlicks(false);
     bool willReport = false;
     if (isShowDetail) {
         willReport = PlayTweenDetail(false, false);

@@ -147,6 +147,8 @@ private:
     void SetSelectTeamFrameIndex();
     void MarkListed(int monsterId, bool member);
     PrefabChildTag* MiniPanel(int slot) const;
+    /// Whether a flick over the teams' pages turns them.
+    void TakeFlicks(bool sw);
 
     std::shared_ptr<TeamInfomation> _teamInfo;
     int _teamId = 0;

@@ -80,7 +80,7 @@ TEST_F(OrganizationScreen, TheDetailsOpenAgainOnTheFirstTeam) {
     ASSERT_NO_FATAL_FAILURE(Open());
     Tap("TeamOrganizeTop(Clone)/Teams");
     ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
-    Tap("TeamDetails(Clone)/Pager/Counter/Forward");
+    Tap("TeamDetails(Clone)/Details/Pager/Counter/Forward");
     ASSERT_EQ(Flow()._detailsWindow->teamId(), 1);
 
     field.Back();
@@ -130,7 +130,7 @@ TEST_F(OrganizationScreen, OnlyAnOpenSecondTeamHasAPage) {
         const Link<TeamDetailsWindow> details = Flow()._detailsWindow;
         EXPECT_EQ(details->GetCurrentPageNo(), second ? 1 : 0);
         EXPECT_EQ(details->teamId(), second ? 1 : 0);
-        const auto pager = engine::scene::Find("TeamDetails(Clone)/Pager");
+        const auto pager = engine::scene::Find("TeamDetails(Clone)/Details/Pager");
         EXPECT_EQ(pager && pager->active(), second) << "the page marker";
         if (second) {
             field.Screenshot("team_second_page");
@@ -147,6 +147,27 @@ TEST_F(OrganizationScreen, OnlyAnOpenSecondTeamHasAPage) {
         ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 60));
         field.Step(30);
     }
+}
+
+// With two teams, a flick over the stock list while a team is edited turns the stock's pages only: the edit stays on
+// its team, and ending it writes that team.
+TEST_F(OrganizationScreen, AFlickDuringAnEditKeepsItsTeam) {
+    save.Scenario.SetBitFlag(save_def::SCN_BITFLG_BTLLOAD_VICTORY_B, true);
+    Stock({510, 511, 512, 513});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap("TeamOrganizeTop(Clone)/Teams");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    Tap("TeamDetails(Clone)/Info/EditStart");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Organize));
+    field.Play("press 520 560\nmove 420 560\nmove 320 560\nmove 220 560\nmove 120 560\nrelease\nwait 40");
+    EXPECT_EQ(Flow()._detailsWindow->teamId(), 0);
+    Tap("TeamDetails(Clone)/Organize/Places/Mini1/Touch");
+    Tap("TeamDetails(Clone)/Organize/EditEnd", 40);
+    std::array<int, 3> first{}, second{};
+    save.MonsterTeam.GetPartyInfo(0, first);
+    save.MonsterTeam.GetPartyInfo(1, second);
+    EXPECT_THAT(first, ElementsAre(510, 512, 0));
+    EXPECT_THAT(second, ElementsAre(513, 0, 0));
 }
 
 // A member's five values each stand the same small gap after their captions, whatever a caption's width.
