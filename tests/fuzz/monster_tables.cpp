@@ -1,3 +1,4 @@
+#include <ranges>
 #include "battle/ai/monster_ai.hpp"
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/kx_battle.hpp"
@@ -64,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CMonsterHabitat habitat;
     habitat.BuildTable(bytes, length, "h.bin");
     std::array<int16_t, 8> list{};
-    for (const MONSTER_HABITAT_DATA& each : habitat.GetData()) {
+    // Each question searches both tables whole; asked for every record of a long table, the run would be the cube of
+    // its length. The first 64 records reach every way a record is read.
+    for (const MONSTER_HABITAT_DATA& each : habitat.GetData() | std::views::take(64)) {
         habitat.GetHabitatByMonster(each.unit_id, list, 8);
         habitat.GetHabitatByArea(habitat.GetAreaNo(each.area_code * 100), list, 3);
     }
