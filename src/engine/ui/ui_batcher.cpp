@@ -81,7 +81,10 @@ void UIBatcher::Add(const Look& look, const UIGeometry& geometry, const Mat4& to
             batch.positions.push_back(polygon.corners[i].position);
             batch.uvs.push_back(polygon.corners[i].uv);
             batch.colors.push_back(polygon.corners[i].color);
-            if (i >= 2) batch.triangles.insert(batch.triangles.end(), {first, first + i - 1, first + i});
+            if (i < 2) continue;
+            batch.triangles.push_back(first);
+            batch.triangles.push_back(first + i - 1);
+            batch.triangles.push_back(first + i);
         }
     }
 }
