@@ -508,6 +508,32 @@ TEST_F(FieldToolTest, TheMessagesNameTheirItems) {
     EXPECT_TRUE(Locks0());
 }
 
+// The sample's longest names keep within their cells of the member's two columns, drawn smaller where they must be;
+// a short one keeps its size.
+TEST_F(FieldToolTest, LongNamesKeepWithinTheirCells) {
+    constexpr int kPole = 88, kRing = 231, kSabre = 4;
+    constexpr std::array kLong{kPole, kRing, kChart};
+    for (const int item : {kPole, kRing, kChart, kSabre, kLampOil}) Party().GetItem(0, item, 1);
+    OpenTools();
+    const std::vector<int> carried = Carried(0);
+    float shortScale = 0.0f, smallest = 1000.0f;
+    for (int row = 0; row < static_cast<int>(carried.size()); ++row) {
+        const std::string path = fmt::format("ToolMember(Clone)/List/Page0/Items/Row{}", row);
+        const auto label = engine::scene::Find(path + "/Label");
+        const auto cell = test::TouchBounds(path);
+        ASSERT_TRUE(label && cell) << path;
+        const auto* text = label->Get<engine::UILabel>().get();
+        ASSERT_TRUE(text && !text->text().empty()) << path;
+        const float right = label->position().x + text->PrintedSize(text->processedText()).x * label->worldScale().x;
+        EXPECT_LE(right, cell->max().x) << engine::ToUtf8(text->text());
+        EXPECT_EQ(text->processedText().find(u'\n'), std::u16string::npos) << "one line";
+        if (carried[row] == kLampOil) shortScale = label->localScale().x;
+        if (std::ranges::find(kLong, carried[row]) != kLong.end()) smallest = std::min(smallest, label->localScale().x);
+    }
+    EXPECT_GT(shortScale, 0.0f) << "the lamp oil is on the page";
+    EXPECT_LT(smallest, shortScale) << "a long name is drawn smaller than a short one";
+}
+
 // A message at the top of the screen stands below the party's tabs while they show, so that it hides neither their
 // hit points nor half of itself; with the menu closed it is back at its own place, a quarter down the screen.
 TEST_F(FieldToolTest, AMessageAtTheTopStandsBelowThePartyTabs) {
