@@ -3,6 +3,7 @@
 #include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "arena/varro_memo.hpp"
 #include "battle/present/btl_message.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/scene.hpp"
@@ -238,6 +239,17 @@ TEST_F(FieldToolTest, AMemosEventSaysWhenItHasFinished) {
     ASSERT_TRUE(card && tabs && buttons);
     EXPECT_LE(card->max().y, tabs->min().y);
     EXPECT_GE(card->min().y, buttons->max().y);
+    // Each memo's last line of the master's words ends clear of the card's lower border.
+    const Link<VarroMemoWindow> window = VarroMemo::Get() ? VarroMemo::Get()->memoWindow : nullptr;
+    const auto words = engine::scene::Find("VarroMemoCard(Clone)/Words");
+    ASSERT_TRUE(window && words);
+    for (const int memo : {0, 1, 2}) {
+        window->Init(memo);
+        field.Step(2);
+        const auto* label = words->Get<engine::UILabel>().get();
+        const float bottom = words->position().y - label->PrintedSize(label->processedText()).y * words->worldScale().y;
+        EXPECT_GE(bottom, card->min().y + 20.0f) << "memo " << memo;
+    }
     field.TapOn("VarroMemoCard(Clone)/Screen");
     ASSERT_TRUE(field.StepUntil([] { return kx_menu::GetMenuDriver()->NowEventId() != MENUEVID_VARRO_MEMO; }, 60));
     EXPECT_TRUE(tool->IsEndMenuEventDrivenEnd());
