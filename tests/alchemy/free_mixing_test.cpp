@@ -125,6 +125,26 @@ TEST_F(FreeMixing, TheWindowStandsBelowThePartysCardsAndTheBagButton) {
     }
 }
 
+// A name wider than the room before its count is drawn smaller, within the row and clear of the count.
+TEST_F(FreeMixing, ALongNameKeepsClearOfItsCount) {
+    constexpr int kPole = 88;
+    kx_main::SaveData().UserData.GetItem(kBagHolder, kPole, 1);
+    field.Play(
+        "until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 20\n"
+        "tap-on AlchemyPotFree(Clone)/ItemList/Tabs/Tab1\nwait 20");
+    const std::string row = "AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row0";
+    ASSERT_EQ(kxplay::ReadState(fmt::format("text:{}/Label", row)), "lamplighter's pole");
+    const auto name = engine::scene::Find(row + "/Label");
+    const auto count = engine::scene::Find(row + "/Count");
+    ASSERT_TRUE(name && count);
+    const auto width = [](const engine::Object& object) {
+        const auto* label = object.Get<engine::UILabel>().get();
+        return label->PrintedSize(label->processedText()).x * object.worldScale().x;
+    };
+    // The name stands from its left end, the count from its right end.
+    EXPECT_LE(name->position().x + width(*name), count->position().x - width(*count));
+}
+
 TEST_F(FreeMixing, AMixOfNothingTakesNothingAndStartsAgain) {
     const std::vector<std::string> first = MissOnce();
     ASSERT_EQ(first.size(), 2u);
