@@ -403,15 +403,22 @@ std::string GuestDistance(Argument) {
     return Text(std::sqrt(gap.x * gap.x + gap.z * gap.z));
 }
 
-// Which way the field camera looks from, in whole degrees from -180 to 180 (the yaw of its view, 0 with the camera on
-// the +z side of what it looks at); empty without one.
-// How high the field camera stands over the point it looks at, in whole game units.
+// How high the field camera stands over the point it looks at, in whole game units; empty without the camera.
 std::string CameraHeight(Argument) {
     const Ref<CCameraControl> camera = mloop::GetMainScene().GetCamera(CameraID::MAIN);
     if (!camera) return "";
     return Text(engine::RoundToInt(camera->GetPos().y - camera->GetRef().y));
 }
 
+// How far the field camera stands from the point it looks at, in whole game units; empty without the camera.
+std::string CameraDistance(Argument) {
+    const Ref<CCameraControl> camera = mloop::GetMainScene().GetCamera(CameraID::MAIN);
+    if (!camera) return "";
+    return Text(engine::RoundToInt(glm::distance(camera->GetPos(), camera->GetRef())));
+}
+
+// Which way the field camera looks from, in whole degrees from -180 to 180 (the yaw of its view, 0 with the camera on
+// the +z side of what it looks at); empty without one.
 std::string CameraYaw(Argument) {
     const Ref<CCameraControl> camera = mloop::GetMainScene().GetCamera(CameraID::MAIN);
     if (!camera) return "";
@@ -484,6 +491,7 @@ constexpr StateKey kKeys[] = {
     {"guest_distance", GuestDistance},
     {"camera_height", CameraHeight},
     {"camera_yaw", CameraYaw},
+    {"camera_distance", CameraDistance},
     {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
     {"hp_max:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHpMax(Number(id))); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},

@@ -5,9 +5,12 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
+#include "engine/physics/triangle_tests.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/renderer.hpp"
+#include "field/map/i_stage_map.hpp"
+#include "field/map/map.hpp"
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
@@ -16,7 +19,9 @@ namespace kxplay {
 namespace {
 
 using engine::Link;
+using engine::Mat4;
 using engine::Ref;
+using engine::Vec3;
 
 using Drawn = std::bitset<kx::CScene::CharaNum>;
 
@@ -67,8 +72,89 @@ std::string DrawnKey(std::string_view argument) {
     return Text(main && DrawnBy(*main, id));
 }
 
+// The middle of the box round the body of scene character N, in the world; none without a body.
+std::optional<Vec3> BodyMiddle(int id) {
+    const Ref<kx::CCharacter2> chara = kx::mloop::GetMainScene().GetCharacter(id);
+    if (!chara || !chara->stageCharacter || !chara->stageCharacter->modelObject) return std::nullopt;
+    std::optional<Vec3> low, high;
+    for (const Link<engine::Renderer>& renderer :
+         chara->stageCharacter->modelObject->GetAllInTree<engine::Renderer>()) {
+        if (!renderer || !renderer->running()) continue;
+        const engine::Bounds box = renderer->bounds();
+        low = low ? glm::min(*low, box.min()) : box.min();
+        high = high ? glm::max(*high, box.max()) : box.max();
+    }
+    if (!low) return std::nullopt;
+    return (*low + *high) * 0.5f;
+}
+
+// Whether the segment from `from` to `to` meets the box at all.
+bool SegmentMeetsBox(Vec3 from, Vec3 to, const engine::Bounds& box) {
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], way = to[axis] - from[axis];
+        const float low = box.min()[axis], high = box.max()[axis];
+        if (std::abs(way) < 1e-6f) {
+            if (start < low || start > high) return false;
+            continue;
+        }
+        float a = (low - start) / way, b = (high - start) / way;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// Whether a drawn triangle of the renderer's mesh, from either side, crosses the segment.
+bool SegmentMeetsMesh(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
+    const Ref<engine::Mesh> mesh = renderer.mesh();
+    if (!mesh || !SegmentMeetsBox(from, to, renderer.bounds())) return false;
+    const Mat4& toWorld = renderer.object().worldMatrix();
+    const std::vector<Vec3>& vertices = mesh->vertices();
+    const std::vector<int>& triangles = mesh->triangles();
+    const glm::dvec3 origin(from), way(to - from);
+    const auto world = [&](int index) { return glm::dvec3(engine::TransformPoint(toWorld, vertices[index])); };
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a = world(triangles[i]), b = world(triangles[i + 1]), c = world(triangles[i + 2]);
+        for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+            const std::optional<double> at = engine::IntersectRay(side, origin, way);
+            if (at && *at > 0.0 && *at < 1.0) return true;
+        }
+    }
+    return false;
+}
+
+// The path of an object below the map's root, such as "pen/body".
+std::string PathBelow(const engine::Object& object, const engine::Object& root) {
+    std::string path = object.name;
+    for (Link<engine::Object> up = object.parent(); up && up.get() != &root; up = up->parent())
+        path = up->name + "/" + path;
+    return path;
+}
+
+// The main map's drawn objects that stand between the main camera and the middle of the controlled character's body,
+// by their paths below the map, joined by ";"; empty while he is in plain sight, or without a camera, a body or a map.
+std::string SightKey(std::string_view) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    const Ref<kx::CMap> map = kx::mloop::GetMainScene().GetMainMap();
+    if (!camera || !map || !map->stageMap) return "";
+    const std::optional<Vec3> middle = BodyMiddle(kx::mloop::GetMainScene().GetControlCharaID());
+    if (!middle) return "";
+    const engine::Object& root = map->stageMap->object();
+    const Vec3 eye = camera->object().position();
+    std::vector<std::string> between;
+    for (const Link<engine::Renderer>& renderer : root.GetAllInTree<engine::Renderer>()) {
+        if (!renderer || !Sees(*camera, *renderer) || !SegmentMeetsMesh(eye, *middle, *renderer)) continue;
+        between.push_back(PathBelow(renderer->object(), root));
+    }
+    return fmt::format("{}", fmt::join(between, ";"));
+}
+
 constexpr StateKey kKeys[] = {
     {"drawn:", DrawnKey},
+    {"sight", SightKey},
 };
 
 }  // namespace

@@ -74,8 +74,6 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
     };
     const Case tops[] = {
         {"the well's roof", {0, 66, 80}, {0, 66, 0}},
-        {"the gate's lintel", {0, 80, 580}, {0, 80, 520}},
-        {"the gate's roof", {0, 130, 520}, {0, 90, 520}},
         {"an oak's crown", {150, 80, 220}, {150, 80, 90}},
         {"the air over the stall, from above", {-112, 170, -128}, {-112, 120, -128}},
         {"the air over the stall, from the lane", {-40, 90, -128}, {-112, 90, -128}},
@@ -87,6 +85,7 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
     // Under the gate the way stays open for both.
     EXPECT_FALSE(meets(kChara, {0, 30, 580}, {0, 30, 460}));
     EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 30, 580}, {0, 30, 460}));
+    EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 90, 580}, {0, 90, 460}));
 
     // A trunk is a pillar to the camera, met on both faces, so that it knows when it stands inside.
     const auto hits =
@@ -95,6 +94,34 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
     for (const RaycastHit& hit : hits) {
         ASSERT_NE(CollisionAttr::FindData(hit), nullptr);
         EXPECT_EQ(static_cast<COLATR_CAMERA_ATARI>(CollisionAttr::FindData(hit)->atari), COLATR_CAMERA_ATARI::Pillar);
+    }
+}
+
+// The camera takes what it meets within 10 above it for a ceiling and keeps the height that this gave it, so a roof or
+// a crown over open air would leave it low for the rest of the walk. A camera never stands lower than its clearance
+// of 25 over the ground, nor inside a pillar.
+TEST_F(SampleMaps, NothingThatStopsTheCameraOutdoorsHangsOverOpenAir) {
+    for (const char* name : {"m01", "e01"}) {
+        Enter(name);
+        std::vector<std::string> over;
+        for (float x = -540; x <= 540; x += 12) {
+            for (float z = -600; z <= 600; z += 12) {
+                for (float y = 26; y <= 130; y += 13) {
+                    const Vec3 camera(x, y, z);
+                    for (const RaycastHit& hit :
+                         move::StageCheckHits(COL_SELECT::CAMERA, kMap, camera, camera + Vec3(0, 10, 0), true,
+                                              COLATR_CHARA_PASS::NONE)) {
+                        const CollisionAttrData* data = CollisionAttr::FindData(hit);
+                        if (data && static_cast<COLATR_CAMERA_ATARI>(data->atari) == COLATR_CAMERA_ATARI::Pillar)
+                            continue;
+                        const std::string what = hit.object() ? hit.object()->name : "?";
+                        if (over.size() < 5) over.push_back(fmt::format("{} over ({}, {}, {})", what, x, y, z));
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_THAT(over, testing::IsEmpty()) << name;
     }
 }
 
