@@ -3,6 +3,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/asset/bundle.hpp"
 #include "engine/audio/mixer.hpp"
 #include "engine/audio/sound_bank.hpp"
 #include "engine/core/random.hpp"
@@ -49,6 +50,11 @@ struct Library {
 
 Library& State() { return engine::Immortal<Library>(); }
 
+/// A bank's sounds hold thousands of packets: a loader thread lets them go, unless a voice still holds them.
+void LetGo(SoundBank bank) {
+    engine::RunOnLoaderThread([bank = std::move(bank)] {});
+}
+
 /// The bank of a file's bytes, the same as SoundBank::Parse gives.
 std::optional<SoundBank> ParseBank(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > kRecentBankBytes) return SoundBank::Parse(bytes);
@@ -69,7 +75,10 @@ std::optional<SoundBank> ParseBank(std::span<const std::uint8_t> bytes) {
     recent.push_back({bytes.size(), digest, *bank});
     std::size_t kept = 0;
     for (const RecentBank& each : recent) kept += each.size;
-    for (; kept > kRecentBankBytes; recent.pop_front()) kept -= recent.front().size;
+    for (; kept > kRecentBankBytes; recent.pop_front()) {
+        kept -= recent.front().size;
+        LetGo(std::move(recent.front().bank));
+    }
     return bank;
 }
 
@@ -142,6 +151,7 @@ int SdSoundSystem_RemoveData(int bankID) {
     const auto removed = State().banks.extract(bankID);
     if (!removed) return kFailure;
     StopSoundsOf(removed.mapped(), 0.0f);
+    LetGo(std::move(removed.mapped()));
     return kSuccess;
 }
 
