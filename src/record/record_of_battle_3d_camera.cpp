@@ -24,8 +24,12 @@ void RecordOfBattle3dCamera::Init() {
     const Link<engine::Camera> camera = Camera();
     const AppCameraManager* const cameras = App::cameraManager.get();
     if (!camera || !cameras || !cameras->menuCamera) return;
+    // The stored x and width are the model's place across the game's column; on a screen wider than the column the
+    // menu camera stands between dark bars, so they are read within its span (on a tall screen that is the whole
+    // width and they stand as stored).
     const Rect menu = cameras->menuCamera->viewport;
-    camera->viewport = Rect(camera->viewport.x, menu.y, camera->viewport.width, menu.height);
+    const Rect& own = camera->viewport;
+    camera->viewport = Rect(menu.x + own.x * menu.width, menu.y, own.width * menu.width, menu.height);
 }
 
 void RecordOfBattle3dCamera::SetActive(bool active) {

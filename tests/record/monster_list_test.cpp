@@ -2,6 +2,7 @@
 #include "app/input/touch_game_utility.hpp"
 #include "bestiary_list_file.hpp"
 #include "engine/anim/animation.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
@@ -483,6 +484,41 @@ TEST_F(MonsterList, AModelWhoseBundleIsMissingLeavesThePageWithoutOne) {
     EXPECT_EQ(model->CurrentMotion(), "");
     EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("chara/nobody.stage3d: the bundle is missing"));
 }
+
+// The stage's camera at the side of the page, in the game's column whatever the window's shape.
+struct StageCameraPlace : testing::TestWithParam<std::pair<int, int>> {
+    struct Size {
+        Size(std::pair<int, int> size) { engine::screen::SetSize(size.first, size.second); }
+    } size{GetParam()};
+    test::TestField field{"m01"};
+};
+
+TEST_P(StageCameraPlace, TheModelsCameraStandsBesideTheTextInsideTheColumn) {
+    field.Step(10);
+    ASSERT_NO_FATAL_FAILURE(test::OpenStrategyPage(field));
+    field.TapOn("StrategyTop_4ver(Clone)/Btn5");
+    ASSERT_TRUE(field.StepUntil(
+        [] {
+            return MonsterList::Screen() && MonsterList::Screen()->recordOfBattle3dCamera &&
+                   MonsterList::Screen()->recordOfBattle3dCamera->Camera();
+        },
+        60));
+    field.Step(20);
+    const Link<engine::Camera> camera = MonsterList::Screen()->recordOfBattle3dCamera->Camera();
+    ASSERT_TRUE(camera);
+    const Rect menu = UxCamera2DControl::GetCamera()->viewport;
+    const Rect stage = camera->viewport;
+    // The stored place, 0.61 to 0.95 across, read across the menu camera's span.
+    EXPECT_NEAR(stage.x, menu.x + 0.61f * menu.width, 1e-4f);
+    EXPECT_NEAR(stage.width, 0.34f * menu.width, 1e-4f);
+    EXPECT_GE(stage.x, menu.x);
+    EXPECT_LE(stage.x + stage.width, menu.x + menu.width + 1e-4f);
+    EXPECT_EQ(stage.y, menu.y);
+    EXPECT_EQ(stage.height, menu.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StageCameraPlace,
+                         testing::Values(std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}));
 
 TEST_F(MonsterList, TheFirstLookAtACompleteBestiaryCelebratesItOnce) {
     for (int book = 1; book <= 8; ++book) Defeat(book);
