@@ -486,6 +486,8 @@ bool CtrlBuy::Run() {
             if (slot >= 0) {
                 Party().EquipItem(unit, slot);
                 menuutil::MenuSePlay(kEquipSound);
+                // The wearer's things beside the words were drawn at the purchase, before he put it on.
+                if (pCharSelWindow) pCharSelWindow->SetItemList(selectCharIndex);
             }
             Next(Status::MsgEquipped);
             return true;

@@ -1,5 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "facility/ctrl_buy.hpp"
 #include "facility/i_shop_ui.hpp"
 #include "facility/item_buy_sell_windows.hpp"
@@ -7,6 +9,7 @@
 #include "facility/shop_cmd.hpp"
 #include "facility/shop_small_windows.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "save/item_utility.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
@@ -171,6 +174,16 @@ TEST_F(ShopScreen, GoodsPutOnAtOnceAreWornAndTheWordsNameTheWearer) {
     EXPECT_EQ(MessageWindowManager::Instance()->WindowControl()->GetLabelText(), hero + u" put on the rush hat.");
     EXPECT_TRUE(nameShop::sItemInfo::IsPartyEquip(0, kRushHat));
     EXPECT_EQ(party.Money(), 500 - 15);
+    // His things beside the words mark the hat as worn.
+    const Link<engine::Object> things = Shop()->charaSelectWindow->windowInstance->FindInTree("Things");
+    ASSERT_TRUE(things);
+    std::string hatIcon = "(not listed)";
+    for (int line = 0; line < iCharaSelectWindow::kLines; ++line) {
+        const Link<engine::Object> label = things->Find(fmt::format("Item{}/Label", line));
+        if (label && label->Get<engine::UILabel>()->text() == u"rush hat")
+            hatIcon = things->Find(fmt::format("Item{}/Icon", line))->Get<engine::UISprite>()->spriteName;
+    }
+    EXPECT_EQ(hatIcon, ItemUtility::GetEquipIconName());
 }
 
 // A window whose stored object cannot be read, here the title of the goods, closes the shop when its branch is chosen,
