@@ -47,3 +47,32 @@ class RouletteWheelTest(unittest.TestCase):
                 top = tile[uv[:, 1] < uv[:, 1].mean()].mean(axis=0) - tile[uv[:, 1] > uv[:, 1].mean()].mean(axis=0)
                 outward = np.array([centre[0], 0, centre[2]])
                 self.assertGreater(top @ outward / np.linalg.norm(top) / np.linalg.norm(outward), 0.99)
+
+
+class SlotBetDisplayTest(unittest.TestCase):
+    def test_each_drum_face_carries_the_interfaces_own_figure(self):
+        # The drums once showed figures drawn from bars, whose 0 read as the font's box for a missing character.
+        from PIL import Image, ImageDraw, ImageFont
+
+        from kxpack.art.fonts import UI_FONT, installed_font
+
+        model, binary = _model("x/SlotRoot.stage3d", "content/system/Ux/Casino/SlotRoot.stage3d.yaml", "Digit.glb")
+        [image] = model["images"]
+        view = model["bufferViews"][image["bufferView"]]
+        start = view.get("byteOffset", 0)
+        texture = np.asarray(Image.open(io.BytesIO(binary[start:start + view["byteLength"]])).convert("L")) > 128
+        height, width = texture.shape
+        cell = width // 10
+        font = ImageFont.truetype(str(installed_font(UI_FONT)), height * 7 // 8)
+
+        def ink(figure):
+            picture = Image.new("L", (cell, height))
+            ImageDraw.Draw(picture).text((cell / 2, height / 2), figure, 255, font, "mm")
+            return np.asarray(picture) > 128
+
+        for digit in range(10):
+            with self.subTest(digit=digit):
+                drawn = texture[:, digit * cell:(digit + 1) * cell]
+                overlap = [(drawn & ink(str(f))).sum() / (drawn | ink(str(f))).sum() for f in range(10)]
+                self.assertEqual(int(np.argmax(overlap)), digit)
+                self.assertGreater(overlap[digit], 0.8)
