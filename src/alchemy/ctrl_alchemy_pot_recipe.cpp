@@ -197,6 +197,9 @@ void CtrlAlchemyPotRecipe::CategorySelect() {
             ReleaseEveryLock();
             ResetSelectedRecipe();
             alchemyBtnEnable = false;
+            // The list opens with its cursor line lit: report that line, so that its details stand beside it at once
+            // rather than an empty page and an action button with nothing to act on.
+            if (window) window->ActiveRecipeBtn();
             Go(nextStatus);
             break;
         default: break;
