@@ -74,10 +74,10 @@ TEST_F(RecipeNote, ARecipeThatCannotBeMadeSaysWhy) {
         int level;
         std::string_view row, reason;
     } cases[] = {
-        {1, "CharListItem/List/Page0/Items/Row0", "will not go into the pot"},  // the sabre wants three things
+        {1, "CharListItem/List/Page0/Items/Row0", "Too many things for this pot"},  // the sabre wants three things
         {2, "CharListItem/List/Page0/Items/Row0",
-         "not known yet"},                                     // the big pot takes it, but one part is only hinted
-        {2, "CharListItem/List/Page0/Items/Row2", "missing"},  // the amber bead: known, but the bag lacks it
+         "not fully known yet"},                                   // the big pot takes it, but one part is only hinted
+        {2, "CharListItem/List/Page0/Items/Row2", "short of it"},  // the amber bead: known, but the bag lacks it
     };
     for (const auto& c : cases) {
         kx_main::SaveData().SetShortFlag(save_def::kShortFlagAlchemyLevel, static_cast<std::int16_t>(c.level));

@@ -122,9 +122,9 @@ TEST_F(Labels, ADescriptionIsComposedAgainForEachCall) {
     engine::UILabel& label = NewLabel("Description");
     const auto mes = DescriptionMsg::AddLabel(label);
     DescriptionMsg::AlchemyPot(*mes, MissingMaterial);
-    EXPECT_EQ(label.text(), u"What it makes is not known yet.\n[FF0000]An ingredient is missing.[=]");
+    EXPECT_EQ(label.text(), u"Mix it once to see what it is.\n[FF0000]Red: the bag is short of it.[=]");
     DescriptionMsg::AlchemyPot(*mes, DontFit);
-    EXPECT_EQ(label.text(), u"What it makes is not known yet.\n[FFB300]That will not go into the pot.[=]");
+    EXPECT_EQ(label.text(), u"Mix it once to see what it is.\n[FFB300]Too many things for this pot.[=]");
 }
 
 }  // namespace
