@@ -29,6 +29,8 @@
 #include "support/touch_bounds.hpp"
 #include "text/message.hpp"
 #include "ui/framework/gui_utility.hpp"
+#include "ui/message/message_window.hpp"
+#include "ui/message/message_window_manager.hpp"
 #include "ui/message/message_window_utility.hpp"
 
 namespace kx {
@@ -37,7 +39,7 @@ namespace {
 using Status = FieldToolStatus;
 using Sub = FieldMenuCommand::Sub;
 
-constexpr int kMarshMint = 261, kLampOil = 310, kChart = 343;
+constexpr int kMarshMint = 261, kLampOil = 310, kChart = 343, kSluiceKey = 340;
 
 CUserData& Party() { return kx_main::SaveData().UserData; }
 
@@ -181,6 +183,31 @@ TEST_F(FieldToolTest, AUseThatIsTurnedDownEndsAtTheList) {
     }
     EXPECT_EQ(Key(), "k_fld_itemsel");
     EXPECT_EQ(tool->LatestAction(), Sub::None);
+}
+
+// The sluice key away from its door: the use is turned down with a word, and the list is given back.
+TEST_F(FieldToolTest, AKeyUsedAwayFromItsDoorSaysSoAndGivesTheListBack) {
+    Party().GetItem(0, kSluiceKey, 1);
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row2");
+    field.Step(4);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Left");
+    ASSERT_TRUE(field.StepUntil([] { return !MessageWindowUtility::IsWindowClosed(); }, 120));
+    field.Step(60);  // the words are written out
+    std::u16string words = MessageWindowManager::Instance()->WindowControl()->GetLabelText();
+    std::ranges::replace(words, u'\n', u' ');
+    EXPECT_EQ(words,
+              GUIUtility::GetNameByUnitID(0).value_or(u"") + u" takes out the sluice key, but it is no use here. ");
+    ASSERT_TRUE(Settle(240)) << static_cast<int>(tool->Status()) << " " << Key();
+    EXPECT_EQ(Key(), "k_fld_itemsel");
+    EXPECT_EQ(Party().CountNumItemNo(0, kSluiceKey), 1) << "a key is not used up";
+    field.Step(15);
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row1");
+    field.Step(4);
+    EXPECT_EQ(tool->Status(), Status::WaitCommand);
+    const int chosen = tool->currentWindow->GetSelectedCarryItemID();
+    EXPECT_TRUE(chosen > 0 && chosen != kSluiceKey) << chosen << ": the list takes a tap again";
 }
 
 // The echo flute's message runs in the command menu while it stays at the item command; when the menu is back at
