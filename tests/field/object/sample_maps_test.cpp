@@ -1,8 +1,10 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/render/renderer.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_lighting_info.hpp"
 #include "field/map/map_parts.hpp"
+#include "field/map/stage/stage_map_parts.hpp"
 #include "field/object/collision/collision_attr.hpp"
 #include "field/object/geometry/usk.hpp"
 #include "field/object/gimmick/bridge.hpp"
@@ -122,6 +124,28 @@ TEST_F(SampleMaps, NothingThatStopsTheCameraOutdoorsHangsOverOpenAir) {
             }
         }
         EXPECT_THAT(over, testing::IsEmpty()) << name;
+    }
+}
+
+// Pressed to a house, the camera stands beyond the reach of its roof, not under the eaves or inside them.
+TEST_F(SampleMaps, TheCameraStopsBeyondAHousesEaves) {
+    Enter("m01");
+    const Ref<CMapParts> house = scene.GetMainMap()->GetPlaceParts("reeve_house");
+    ASSERT_TRUE(house && house->stageMapParts && house->stageMapParts->node);
+    float reach = 0;  // of the drawn house, along +x from its middle
+    for (const auto& renderer : house->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        reach = std::max(reach, Conversion::ToKX3Pos(renderer->bounds().min()).x - house->GetPosition().x);
+        reach = std::max(reach, Conversion::ToKX3Pos(renderer->bounds().max()).x - house->GetPosition().x);
+    }
+    ASSERT_GT(reach, 100);
+    const Vec3 middle = house->GetPosition();
+    for (const float y : {40.0f, 75.0f, 90.0f}) {
+        RaycastHit hit;
+        const Vec3 from = middle + Vec3(reach + 60, y, 0);
+        ASSERT_TRUE(move::StageCheckHit(COL_SELECT::CAMERA, kMap, from, middle + Vec3(0, y, 0), hit, true,
+                                        COLATR_CHARA_PASS::NONE))
+            << y;
+        EXPECT_GE(Conversion::ToKX3Pos(hit.point).x - middle.x, reach) << y;
     }
 }
 
