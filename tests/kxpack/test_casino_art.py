@@ -76,3 +76,26 @@ class SlotBetDisplayTest(unittest.TestCase):
                 overlap = [(drawn & ink(str(f))).sum() / (drawn | ink(str(f))).sum() for f in range(10)]
                 self.assertEqual(int(np.argmax(overlap)), digit)
                 self.assertGreater(overlap[digit], 0.8)
+
+
+class BingoStandTest(unittest.TestCase):
+    def test_the_balls_that_fall_out_of_the_tubes_drop_out_of_sight(self):
+        # The balls of a round fall out of their tubes at its end and lie below them until the next round; they once
+        # hung in the air beneath the machine. Here the engine's x is the model's turned about.
+        model, binary = _model("x/Bingo.stage3d", "content/system/Scenes/Bingo.stage3d.yaml", "Drum.glb")
+        boxes = []
+        for mesh in model["meshes"]:
+            for primitive in mesh["primitives"]:
+                accessor = model["accessors"][primitive["attributes"]["POSITION"]]
+                low, high = np.array(accessor["min"]), np.array(accessor["max"])
+                boxes.append((np.array([-high[0], low[1], low[2]]), np.array([-low[0], high[1], high[2]])))
+        radius = 40 * 0.8  # a ball's sphere, at the scale the machine gives it
+        scale = 14  # a ball's place in the machine's units
+        # Each tube's first ball rests at 25.7 and its fifth at 38.5; all fall together until the fifth is below 0.
+        for x, z in [(-201.3972, -264.1021), (130.2175, 65.126)]:
+            for level in (-14.5, -6.4, -0.1):
+                with self.subTest(x=x, level=level):
+                    centre = np.array([x, level * scale, z])
+                    hidden = any((low[:2] <= centre[:2] - radius).all() and (centre[:2] + radius <= high[:2]).all()
+                                 and high[2] < centre[2] - radius for low, high in boxes)
+                    self.assertTrue(hidden, "a fallen ball is in sight")
