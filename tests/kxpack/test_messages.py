@@ -29,6 +29,21 @@ class MessagesTest(unittest.TestCase):
                 build_bytes(source)
 
 
+class CurrencyIconTest(unittest.TestCase):
+    def test_a_coin_or_gold_icon_stands_on_the_first_line_of_its_text(self):
+        # An icon placed where its tag stands is measured along the text's wrapped lines only; after a line feed of
+        # the text itself it was drawn over the end of the line above, its amount alone below.
+        import yaml
+        from kxpack.inputs import PROJECT
+
+        for path in sorted((PROJECT / "content").rglob("_text/**/*.yaml")):
+            for number, text in (yaml.safe_load(path.read_text(encoding="utf-8")) or {}).items():
+                for tag in ("<coin>", "<gold>"):
+                    if isinstance(text, str) and tag in text:
+                        with self.subTest(path=path.name, number=number):
+                            self.assertNotIn("\n", text[:text.index(tag)])
+
+
 class SampleActionDescriptionsTest(unittest.TestCase):
     def test_every_spell_and_skill_of_the_heroes_is_described(self):
         import yaml
