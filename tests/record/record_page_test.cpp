@@ -5,10 +5,13 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "menu/field/character_tab_window.hpp"
 #include "menu/field/common_title_bar.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_top_menu.hpp"
+#include "menu/field/strategy/menu_parts.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "menu/field/sub_menu_prefabs.hpp"
 #include "record/field_record_of_battle.hpp"
@@ -81,6 +84,25 @@ TEST_F(RecordPage, TheClearOpensThePageOfTheFirstClear) {
     FlickLeft();
     EXPECT_EQ(PageShown(), RecordOfBattleTopWindow::END);
     EXPECT_EQ(Line("PlayTime", 2), u"Time played: 999 h 59 min");
+}
+
+// A fallen member's badge stands over his tab, and leaves with the tabs when the record page takes the screen.
+TEST_F(RecordPage, AFallenMembersBadgeGoesWithTheTabs) {
+    save.UserData.ParamData[1].HP.now = 0;
+    ASSERT_NO_FATAL_FAILURE(test::OpenStrategyPage(field));
+    FieldCharacterTab* const tabs = menu_parts::Tabs();
+    ASSERT_TRUE(tabs && tabs->characterTabStatus && tabs->characterTab);
+    EXPECT_GT(tabs->characterTabStatus->GetMoveWindowFactor(), 0.99f) << "shown on the strategy page";
+    field.TapOn("StrategyTop_4ver(Clone)/Btn5");
+    ASSERT_TRUE(field.StepUntil([] { return Screen() && Screen()->CurrentStatus() == UIStatus::UpdateTop; }, 60));
+    field.Step(20);
+    EXPECT_LT(tabs->characterTab->GetMoveWindowFactor(), 0.01f);
+    EXPECT_LT(tabs->characterTabStatus->GetMoveWindowFactor(), 0.01f) << "the badges went with the tabs";
+    // Back on the strategy page, the badges stand where the tabs stand.
+    field.TapOn("BackClose_Btn(Clone)/Back");
+    ASSERT_TRUE(field.StepUntil([] { return !Screen(); }, 120));
+    field.Step(40);
+    EXPECT_NEAR(tabs->characterTabStatus->GetMoveWindowFactor(), tabs->characterTab->GetMoveWindowFactor(), 0.01f);
 }
 
 TEST_F(RecordPage, BackGoesToTheStrategyPageAndCloseToTheField) {
