@@ -28,6 +28,32 @@ def _attribute(model, binary, primitive, name, width):
     return np.frombuffer(binary, np.float32, accessor["count"] * width, start).reshape(-1, width)
 
 
+def _image(model, binary, index):
+    from PIL import Image
+
+    view = model["bufferViews"][model["images"][index]["bufferView"]]
+    start = view.get("byteOffset", 0)
+    return np.asarray(Image.open(io.BytesIO(binary[start:start + view["byteLength"]])).convert("RGBA"))
+
+
+def _overlap_with_font(ink, text):
+    """How far the inked pixels agree with the text drawn in the interface's font, centred, as high as they are."""
+    from PIL import Image, ImageDraw, ImageFont
+
+    from kxpack.art.fonts import UI_FONT, installed_font
+
+    rows, columns = np.nonzero(ink)
+    ink = ink[rows.min():rows.max() + 1, columns.min():columns.max() + 1]
+    font = ImageFont.truetype(str(installed_font(UI_FONT)), 200)
+    picture = Image.new("L", (1600, 400))
+    ImageDraw.Draw(picture).text((800, 200), text, 255, font, "mm")
+    drawn = np.asarray(picture) > 128
+    rows, columns = np.nonzero(drawn)
+    drawn = Image.fromarray(drawn[rows.min():rows.max() + 1, columns.min():columns.max() + 1])
+    drawn = np.asarray(drawn.resize((ink.shape[1], ink.shape[0]))) > 0
+    return (ink & drawn).sum() / (ink | drawn).sum()
+
+
 class RouletteWheelTest(unittest.TestCase):
     def test_each_pocket_has_its_number_beside_it_reading_outward(self):
         # The pockets once carried no numbers, so the player could not see where the ball had landed.
@@ -99,3 +125,22 @@ class BingoStandTest(unittest.TestCase):
                     hidden = any((low[:2] <= centre[:2] - radius).all() and (centre[:2] + radius <= high[:2]).all()
                                  and high[2] < centre[2] - radius for low, high in boxes)
                     self.assertTrue(hidden, "a fallen ball is in sight")
+
+
+class SlotLampsTest(unittest.TestCase):
+    def test_each_lamp_says_what_it_lights_for(self):
+        # The rows of lamps over the reels once bore nothing, and a new player could not tell what they were. A fruit
+        # lamp lights for the win that pays its factor, a seven lamp for three sevens.
+        model, binary = _model("x/Slot.stage3d", "content/system/Scenes/Slot.stage3d.yaml", "Cabinet.glb")
+        factors = dict(zip(["cube13", "cube12", "cube11", "cube10", "cube9", "cube8", "cube7"],
+                           ["×5", "×10", "×20", "×50", "×100", "×200", "×500"]))
+        sevens = {name: "7" for name in ["_7_L_2", "_7_c_1", "_7_R_2", "grid56", "grid54", "grid55"]}
+        nodes = {node["name"]: node for node in model["nodes"]}
+        for name, text in (factors | sevens).items():
+            with self.subTest(lamp=name):
+                node = nodes[f"slot01:{name}"]
+                materials = [model["materials"][p["material"]] for p in model["meshes"][node["mesh"]]["primitives"]]
+                [texture] = [m["pbrMetallicRoughness"]["baseColorTexture"]["index"] for m in materials
+                             if "baseColorTexture" in m.get("pbrMetallicRoughness", {})]
+                ink = _image(model, binary, model["textures"][texture]["source"])[..., 3] > 128
+                self.assertGreater(_overlap_with_font(ink, text), 0.7)
