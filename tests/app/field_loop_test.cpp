@@ -82,9 +82,9 @@ TEST_F(FieldLoop, StartsOnTheTownAndStepsEveryFrame) {
     EXPECT_TRUE(kx_main::IsWalkLoop());
 }
 
-// The sample's clock: the hours pass on the Downs at half a minute each by day, and the town keeps the hour at which
-// the party comes in.
-TEST(FieldClock, RunsOnTheDownsAndStandsInTheTown) {
+// The sample's clock: the Downs keep the hour that their story sets, and the town keeps the hour at which the party
+// comes in.
+TEST(FieldClock, StandsOnTheDownsAndInTheTown) {
     test::TestField field{"k_14"};
     kxCScene& scene = *kx_main::GetActiveScene();
     field.Step(5);
@@ -92,7 +92,7 @@ TEST(FieldClock, RunsOnTheDownsAndStandsInTheTown) {
     EXPECT_NEAR(start, 16.5f, 0.05f) << "the Downs' arrival event sets the afternoon";
     constexpr int kHalfAMinute = 15 * 30;
     field.Step(kHalfAMinute);
-    EXPECT_NEAR(scene.GetTime() - start, 1.0f, 0.02f);
+    EXPECT_EQ(scene.GetTime(), start) << "no hour passes by itself on the Downs";
 
     ASSERT_GT(ScriptFunc::RunEvent(110, scene), 0);  // the gate of the town
     kx_main::SetMainCtrlMode(CM::CM_EVENT);

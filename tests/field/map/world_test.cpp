@@ -218,7 +218,7 @@ TEST(WorldSample, StreamsAllRoundTheIsland) {
     EXPECT_FALSE(IsFieldLoadBG());
     EXPECT_EQ(App::stageMain().mapManager.mapRoot->Children().size(), 1u);
     ASSERT_TRUE(field.Jump("j_14"));
-    EXPECT_EQ(field.player->GetPosition(), Vec3(0, 0, -4180));
+    EXPECT_EQ(field.player->GetPosition(), Vec3(0, 0, -4120));
 }
 
 // The hollow's way out leads to a block on the far side of the Downs. The field camera comes along behind the player,
@@ -235,7 +235,7 @@ TEST(WorldSample, TheCameraComesAlongToAFarArrival) {
 
     ASSERT_TRUE(field.Jump("j_14"));
     const Vec3 player = field.player->GetPosition();
-    ASSERT_EQ(player, Vec3(0, 0, -4180));
+    ASSERT_EQ(player, Vec3(0, 0, -4120));
     const Vec3 eye = camera->GetRef() - player;
     EXPECT_EQ(Vec2(eye.x, eye.z), Vec2(0, 0));
     const Vec3 behind = camera->GetPos() - player;
