@@ -72,3 +72,19 @@ class SampleActionDescriptionsTest(unittest.TestCase):
 
         missing = {number: who for number, who in wanted.items() if not str(described.get(number) or "").strip()}
         self.assertEqual(missing, {}, "spells and skills with no description")
+
+
+class SampleWordsTest(unittest.TestCase):
+    def test_the_monster_teams_own_names_take_no_article_where_wild_monsters_do(self):
+        from kxpack.context import Context
+        from kxpack.inputs import PROJECT
+
+        context = Context([PROJECT / "content"])
+        context.build_file("content/system/meswin/wa_1.pak.yaml", "meswin/wa_1.pak")
+        words = context.outputs["meswin/wa_1.pak"].decode("utf-8", "replace").splitlines()
+        for name, bare in {"Mossback": True, "Cinderwing": True, "Drip Newt": False}.items():
+            with self.subTest(name=name):
+                # W one,many,four article sets,gender; article set 0 is the one without articles.
+                sets = [line.rsplit(",", 5)[1:5] for line in words if line.startswith(f'W "{name}",')]
+                self.assertTrue(sets)
+                self.assertEqual(all(found == ["0"] * 4 for found in sets), bare, sets)
