@@ -68,6 +68,15 @@ struct FieldToolTest : testing::Test {
         ASSERT_TRUE(WaitFor(Status::WaitCommand, 60));
         field.Step(20);  // the window slides in
     }
+    /// `item` given to the hero and chosen in his list, where it stands on the third row after the two things he
+    /// carries, and one of the two buttons under it tapped: Left uses it, Right passes it.
+    void ChooseTheHerosNewItem(int item, std::string_view button) {
+        Party().GetItem(0, item, 1);
+        OpenTools();
+        field.TapOn("ToolMember(Clone)/List/Page0/Items/Row2");
+        field.Step(4);
+        field.TapOn(fmt::format("ToolMember(Clone)/Desc/Buttons/Two/{}", button));
+    }
     /// The bag's tab, its marsh mint chosen and its use button tapped: the window that asks on whom is up.
     void AskWhomTheBagsMintIsFor() {
         field.TapOn("Top_Left_bag(Clone)/Bag");
@@ -187,12 +196,8 @@ TEST_F(FieldToolTest, AUseThatIsTurnedDownEndsAtTheList) {
 
 // The sluice key away from its door: the use is turned down with a word, and the list is given back.
 TEST_F(FieldToolTest, AKeyUsedAwayFromItsDoorSaysSoAndGivesTheListBack) {
-    Party().GetItem(0, kSluiceKey, 1);
-    OpenTools();
+    ChooseTheHerosNewItem(kSluiceKey, "Left");
     const auto tool = FieldTool::Get();
-    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row2");
-    field.Step(4);
-    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Left");
     ASSERT_TRUE(field.StepUntil([] { return !MessageWindowUtility::IsWindowClosed(); }, 120));
     field.Step(60);  // the words are written out
     std::u16string words = MessageWindowManager::Instance()->WindowControl()->GetLabelText();
@@ -214,14 +219,10 @@ TEST_F(FieldToolTest, AKeyUsedAwayFromItsDoorSaysSoAndGivesTheListBack) {
 // its item list the use ends as every use does, and the screen takes the next operation. (The sample has no flute:
 // the command menu is put where the flute leaves it.)
 TEST_F(FieldToolTest, AfterTheEchoFluteTheScreenTakesTheNextOperation) {
-    Party().GetItem(0, kLampOil, 1);
-    OpenTools();
+    ChooseTheHerosNewItem(kLampOil, "Left");
     const auto tool = FieldTool::Get();
     CMenuPartsCtrlIF& keys = *kx_menu::GetMenuCtrlIF();
     CMenuEventDriven& driver = *kx_menu::GetMenuDriver();
-    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row2");
-    field.Step(4);
-    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Left");
     ASSERT_TRUE(WaitFor(Status::WaitUseCmd, 30));
     keys.SetActiveKey("k_fld_itemcmd", false);
     driver.Drive(MENUEVID_YAMABIKO_HUE, true);
@@ -323,12 +324,8 @@ TEST_F(FieldToolTest, UsingTheChartEndsAtTheList) {
 // A pass within one member: the passed slot is closed and the cursor starts on the member's free slot. A tab tapped
 // while the pass window is up changes nothing; backing out sends nothing.
 TEST_F(FieldToolTest, PassingWithinAMemberClosesTheItemsOwnSlot) {
-    Party().GetItem(0, kLampOil, 1);
-    OpenTools();
+    ChooseTheHerosNewItem(kLampOil, "Right");
     const auto tool = FieldTool::Get();
-    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row2");
-    field.Step(4);
-    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Right");
     ASSERT_TRUE(WaitFor(Status::Pass, 30));
     field.Step(20);
     const auto pass = tool->characterSelect;
