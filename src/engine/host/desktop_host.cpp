@@ -21,7 +21,6 @@ namespace engine {
 namespace {
 
 constexpr int kMouseTouch = 0;
-constexpr float kUsableShare = 0.92f;  // of the display, leaving room for the window's frame
 constexpr std::chrono::seconds kFactsInterval{5};
 
 Vec2 ScreenSize() { return {screen::Width(), screen::Height()}; }
@@ -43,11 +42,32 @@ Vec2 WindowToScreen(Vec2 point) {
     return Vec2((point.x - shown.x) / shown.width, 1.0f - (point.y - shown.y) / shown.height) * ScreenSize();
 }
 
-Vec2 FirstWindowSize() {
+// The display's room for a window, less its frame where the window has one already; none when SDL cannot say.
+std::optional<Vec2> WindowRoom(SDL_Window* window) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return ScreenSize();
-    const Rect fitted = FitScreenInto(Vec2(usable.w, usable.h) * kUsableShare);
-    return glm::min(ScreenSize(), Vec2(fitted.width, fitted.height));
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!window || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return Vec2(usable.w - left - right, usable.h - top - bottom);
+}
+
+Vec2 FirstWindowSize() {
+    const auto room = WindowRoom(nullptr);
+    return room ? FittedWindowSize(ScreenSize(), *room) : ScreenSize();
+}
+
+// A window manager may add a frame that the first size left no room for; what is shown is then said once.
+void SettleWindowSize() {
+    const auto room = WindowRoom(GlWindow());
+    if (room && WindowSize() != FittedWindowSize(ScreenSize(), *room)) {
+        const Vec2 size = FittedWindowSize(ScreenSize(), *room);
+        SDL_SetWindowSize(GlWindow(), ToInt(size.x), ToInt(size.y));
+    }
+    const Vec2 shown = WindowSize();
+    if (shown.x < ScreenSize().x) {
+        fmt::print(stderr, "The window is {}x{}, as large as the display allows for a screen of {}x{}\n",
+                   ToInt(shown.x), ToInt(shown.y), screen::Width(), screen::Height());
+    }
 }
 
 // A full-screen window opens as large as the display: with no window manager to honour the request, SDL leaves it at
@@ -108,11 +128,17 @@ std::optional<device::Answer> Show(const device::Question& question) {
 
 }  // namespace
 
+Vec2 FittedWindowSize(Vec2 screenSize, Vec2 room) {
+    const float scale = std::min({1.0f, room.x / screenSize.x, room.y / screenSize.y});
+    return glm::max(glm::floor(screenSize * scale), Vec2(1.0f));
+}
+
 DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
     StartVideo();
     const Vec2 size = fullscreen ? FullScreenSize() : FirstWindowSize();
     OpenGlWindow(title, ToInt(size.x), ToInt(size.y),
                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (!fullscreen) SettleWindowSize();
     SDL_StopTextInput();
     screen::SetRasterising(true);
     audio().OpenDevice();

@@ -14,6 +14,10 @@ namespace engine {
 /// package is a folder. False, with the error reported, when no browser took it.
 bool OpenInBrowser(const std::string& address);
 
+/// The size of a window that shows a screen in a display's room for it: the screen's own size where it fits, else
+/// the largest of its shape that does, in whole pixels.
+Vec2 FittedWindowSize(Vec2 screenSize, Vec2 room);
+
 /// The host of a real window. The mouse is touch 0. The game pauses while the window is minimised, and every object
 /// is told so with "OnApplicationPause" (true, then false).
 class DesktopHost : public Host {

@@ -138,6 +138,21 @@ TEST(Browser, APageThatNoBrowserOpensIsReportedWithItsAddress) {
     ::setenv("PATH", path.c_str(), 1);
 }
 
+// A display exactly the screen's size once gave a window a tenth smaller than the screen.
+TEST(DesktopHost, TheWindowIsTheScreensSizeWhereItFitsElseTheLargestOfItsShape) {
+    for (const auto& [screen, room, window] : {
+             std::tuple{Vec2(720, 1280), Vec2(720, 1280), Vec2(720, 1280)},
+             {Vec2(640, 960), Vec2(1280, 1280), Vec2(640, 960)},
+             {Vec2(1280, 720), Vec2(1280, 1280), Vec2(1280, 720)},
+             {Vec2(720, 1280), Vec2(1280, 1000), Vec2(562, 1000)},
+             {Vec2(1280, 720), Vec2(1000, 1280), Vec2(1000, 562)},
+             {Vec2(720, 1280), Vec2(360, 1280), Vec2(360, 640)},
+         }) {
+        EXPECT_EQ(FittedWindowSize(screen, room), window)
+            << screen.x << "x" << screen.y << " in " << room.x << "x" << room.y;
+    }
+}
+
 TEST(HeadlessHost, ASecondOneStartsItsRunAfresh) {
     {
         HeadlessHost first;
