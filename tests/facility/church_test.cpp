@@ -193,6 +193,12 @@ TEST_F(ChurchTest, RevivalIsPricedByLevelAndGivesTheFieldBackToTheLeader) {
     ASSERT_TRUE(field.StepUntil([] { return Says(u"210 G"); }, 60));
     Tap("Left");
     ASSERT_TRUE(field.StepUntil([] { return Says(u"ring"); }, 60));
+    // The bell rings on the keeper's last words, which say what it did; only then does the list go.
+    field.Step(30);
+    EXPECT_EQ(party.GetHpNowEasy(1), 0) << "the first words wait for a tap";
+    Tap("MessageWindow(Clone)");
+    EXPECT_TRUE(Says(u"Brumo lives again!")) << testing::PrintToString(engine::ToUtf8(Words()));
+    field.Screenshot("church_revived");
     ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900)) << "the jingle, the healing and the count of the purse";
     EXPECT_GT(party.GetHpNowEasy(1), 0);
     EXPECT_EQ(party.Money(), 0);
@@ -240,6 +246,9 @@ TEST_F(ChurchTest, TheListsFollowWhatAilsEachMember) {
     Tap("Row1");
     ASSERT_TRUE(field.StepUntil([] { return Says(u"5 G"); }, 60));
     Tap("Left");
+    ASSERT_TRUE(field.StepUntil([] { return Says(u"Bitter water"); }, 60));
+    Tap("MessageWindow(Clone)");
+    EXPECT_TRUE(Says(u"The poison has gone out of")) << testing::PrintToString(engine::ToUtf8(Words()));
     ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900));
     EXPECT_FALSE(party.CheckStatusInfo(0, ChurchTreatWindow::kPoisonBits));
     EXPECT_TRUE(party.CheckStatusInfo(1, ChurchTreatWindow::kPoisonBits));
