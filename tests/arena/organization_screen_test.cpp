@@ -95,7 +95,8 @@ TEST_F(OrganizationScreen, TheDetailsOpenAgainOnTheFirstTeam) {
     const Link<TeamDetailsWindow> details = Flow()._detailsWindow;
     EXPECT_EQ(details->GetCurrentPageNo(), 0);
     EXPECT_EQ(details->teamId(), 0);
-    EXPECT_EQ(Text("TeamDetails(Clone)/Details/List/Page0/Member1/Content/Kind")->processedText(), u"Mire Toad")
+    EXPECT_EQ(Text("TeamDetails(Clone)/Details/List/Page0/Member1/Content/RaceGroup/Race")->processedText(),
+              u"Mire Toad")
         << "the species";
     Tap("TeamDetails(Clone)/Info/EditStart");
     EXPECT_THAT(details->TeamMember(), ElementsAre(510, 511, 512));
@@ -170,21 +171,25 @@ TEST_F(OrganizationScreen, AFlickDuringAnEditKeepsItsTeam) {
     EXPECT_THAT(second, ElementsAre(513, 0, 0));
 }
 
-// A member's five values each stand the same small gap after their captions, whatever a caption's width.
+// What a member is (its kind, race and family) and its five values each stand under a caption, the same small gap
+// after it, whatever the caption's width.
 TEST_F(OrganizationScreen, EachValueStandsTheSameGapAfterItsCaption) {
     Stock({510, 511, 512});
     ASSERT_NO_FATAL_FAILURE(Open());
     Tap("TeamOrganizeTop(Clone)/Teams");
     ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
     std::vector<float> gaps;
-    for (const char* value : {"Hp", "Mp", "Attack", "Defence", "Agility"}) {
+    std::vector<std::string> captions;
+    for (const char* value : {"Kind", "Race", "Family", "Hp", "Mp", "Attack", "Defence", "Agility"}) {
         const std::string group = std::string("TeamDetails(Clone)/Details/List/Page0/Member1/Content/") + value;
         const engine::UILabel* caption = Text(group + "Group/" + value + "Caption");
         const engine::UILabel* number = Text(group + "Group/" + value);
         const float right = caption->object().position().x +
                             caption->PrintedSize(caption->processedText()).x * caption->object().worldScale().x;
         gaps.push_back(number->object().position().x - right);
+        captions.push_back(engine::ToUtf8(caption->processedText()) + " " + engine::ToUtf8(number->processedText()));
     }
+    EXPECT_THAT(captions, testing::IsSupersetOf({"Kind bog toad", "Race Mire Toad", "HP 63"}));
     const auto [least, most] = std::ranges::minmax(gaps);
     EXPECT_GE(least, 4.0f);
     EXPECT_LE(most - least, 2.0f) << testing::PrintToString(gaps);
