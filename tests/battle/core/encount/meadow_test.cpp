@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/core/kx_battle.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
@@ -37,6 +39,28 @@ TEST(Meadow, TheLongGrassCountsDownFastestAndTheBattleStartsInThePassThatRunsOut
     }
     EXPECT_LE(count, 3);
     test::TakeErrorText();  // the battle screens are not there yet
+}
+
+// The meadow never splits one kind of monster into several groups, by day or by night: its hoppers come as one group,
+// however many there are, so the narration and the name plates count them as one.
+TEST(Meadow, EachKindOfMonsterComesAsOneGroup) {
+    test::TestField field{"k_14"};
+    field.Step(5);
+    CEncountMonsters& encounters = kx_battle::EncountMonsters();
+    ASSERT_TRUE(encounters.IsLoaded());
+    for (const auto time : {CEncountMonsters::DAY, CEncountMonsters::NIGHT}) {
+        int split = 0;
+        for (int draw = 0; draw < 300; ++draw) {
+            encounters.set(2701, time);
+            encounters.executeEncountProcess();
+            const ENCOUNT_MONSTER_LIST& party = CEncountMonsters::getMonsterList();
+            std::set<int> kinds;
+            for (int group = 0; group < party.groupCount; ++group)
+                kinds.insert(party.info[static_cast<size_t>(group)].monsterID);
+            split += kinds.size() < static_cast<size_t>(party.groupCount);
+        }
+        EXPECT_EQ(split, 0) << (time == CEncountMonsters::DAY ? "by day" : "by night");
+    }
 }
 
 }  // namespace
