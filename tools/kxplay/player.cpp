@@ -6,6 +6,7 @@
 #include "engine/host/device.hpp"
 #include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "kxplay/report.hpp"
 #include "kxplay/state_keys.hpp"
 
@@ -125,7 +126,11 @@ void Player::Monkey(int frames, const std::function<bool()>& keepOn) {
         Step(m_random.Range(0, kLongestPause));
     }
     // A back key near the end may have opened a question (the quit dialog on the field): the random player
-    // dismisses it as it would during its run, so that what follows finds the game as the player left it.
+    // dismisses it as it would during its run, so that what follows finds the game as the player left it. A back key
+    // in the last frame has taken the quit dialog's block already, and the dialog comes up in the next.
+    using engine::UICamera;
+    const int quitBlock = 1 << static_cast<int>(UICamera::SystemBlock::QuitDialog);
+    if (!device::OpenQuestion() && (UICamera::GetSystemBlockStatus() & quitBlock) != 0) Step();
     for (int tries = 0; device::OpenQuestion() && tries < 10; ++tries) Back();
     monkeyFramesBefore += engine::clock::FrameCount() - start;
     monkeyRunningSince.reset();
