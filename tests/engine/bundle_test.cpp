@@ -1,5 +1,10 @@
 #include "engine/asset/bundle.hpp"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
 #include "engine/host/files.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/texture.hpp"
@@ -45,6 +50,29 @@ TEST(Bundles, AResourceAndALoadOfItsFileAreOneBundle) {
     // A file that no resource holds is loaded anew each time.
     WritePictures(test, "Shared/third.stage3d");
     EXPECT_NE(Bundle::Load("Shared/third.stage3d"), Bundle::Load("Shared/third.stage3d"));
+}
+
+/// The threads of the process now.
+int ThreadCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+// The leak check at exit stops every thread and reads its stack; a loader thread still at work then crashed it now
+// and then. An exit hook registered before the loader threads start runs after they have stopped.
+TEST(LoaderThreadsDeathTest, StopBeforeTheProcessEndsAndWhatIsPostedLaterRunsAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit([] {
+                bool ran = false;
+                RunOnLoaderThread([&ran] { ran = true; });
+                _exit(ThreadCount() == 1 && ran ? 0 : 1);
+            });
+            for (int i = 0; i < 8; ++i)
+                RunOnLoaderThread([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+            std::exit(2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/asset/bundle.hpp"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -103,29 +106,36 @@ Ref<Asset> FindResource(std::string_view reference, AssetTest fits) {
 }
 
 /// The threads that run preparations. Each job has bytes of its own and touches nothing else, so the queue is all
-/// that they share. They live as long as the process.
+/// that they share. They are stopped and joined as the process exits, before what checks the heap at exit looks at
+/// their stacks: the jobs not yet begun are dropped, and one that is posted later runs at once where it is posted.
 class Workers {
 public:
     Workers() {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
-        for (unsigned i = 0; i < count; ++i) std::thread([this] { Run(); }).detach();
+        for (unsigned i = 0; i < count; ++i) m_threads.emplace_back([this] { Run(); });
+        std::atexit([] { Immortal<Workers>().Stop(); });
     }
 
     void Post(std::function<void()> job) {
         {
             const std::lock_guard lock(m_mutex);
-            m_jobs.push_back(std::move(job));
+            if (!m_stopped) {
+                m_jobs.push_back(std::move(job));
+                m_wake.notify_one();
+                return;
+            }
         }
-        m_wake.notify_one();
+        job();
     }
 
 private:
-    [[noreturn]] void Run() {
+    void Run() {
         for (;;) {
             std::function<void()> job;
             {
                 std::unique_lock lock(m_mutex);
-                m_wake.wait(lock, [this] { return !m_jobs.empty(); });
+                m_wake.wait(lock, [this] { return m_stopped || !m_jobs.empty(); });
+                if (m_stopped) return;
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
             }
@@ -133,9 +143,24 @@ private:
         }
     }
 
+    void Stop() {
+        if (getpid() != m_process) return;  // a forked child has none of the threads
+        std::deque<std::function<void()>> dropped;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+            dropped.swap(m_jobs);
+        }
+        m_wake.notify_all();
+        for (std::thread& each : m_threads) each.join();
+    }
+
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
+    bool m_stopped = false;
+    std::vector<std::thread> m_threads;
+    pid_t m_process = getpid();
 };
 
 }  // namespace
