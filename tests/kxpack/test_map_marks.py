@@ -37,6 +37,22 @@ class HeroArrowTest(unittest.TestCase):
         away_from_tip = np.degrees(np.arccos(np.clip(-offsets[:, 1] / np.maximum(distances, 1e-6), -1, 1))) > 60
         self.assertLess(distances[away_from_tip].max(), 0.8 * distances.max(), "another corner stands out as far")
 
+    def test_the_hero_arrow_is_round_away_from_its_point(self):
+        # Seen small and turned to a diagonal, the corners of a narrow head's base read as its point too: away from the
+        # point the outline keeps to about one distance from the middle, with no corner to be read as another point.
+        alpha = sprite_alpha("Ux/Map/mapIconsAtlas.stage3d", "arrow")
+        inside = alpha > 0.5
+        around = np.pad(inside, 1)
+        edge = inside & ~(around[:-2, 1:-1] & around[2:, 1:-1] & around[1:-1, :-2] & around[1:-1, 2:])
+        rows, columns = np.nonzero(inside)
+        weights = alpha[rows, columns]
+        middle = np.array([np.average(columns, weights=weights), np.average(rows, weights=weights)])
+        edge_rows, edge_columns = np.nonzero(edge)
+        offsets = np.stack([edge_columns, edge_rows], axis=1) + 0.5 - middle
+        distances = np.hypot(offsets[:, 0], offsets[:, 1])
+        back = np.degrees(np.arccos(np.clip(-offsets[:, 1] / np.maximum(distances, 1e-6), -1, 1))) > 60
+        self.assertLess(distances[back].max(), 2.0 * distances[back].min(), "a corner stands out of the back")
+
 
 if __name__ == "__main__":
     unittest.main()
