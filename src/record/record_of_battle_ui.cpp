@@ -123,9 +123,6 @@ void RecordOfBattleUI::OnStart() {
         recipeNoteWindow,
         AlchemyPotScenePieces{alchemyPot, alchemyPot3dCamera, openSteam, rapSteam, alchemyPotItem, backGround});
     if (charTab && charTab->IsCreateWindow) charTab->MoveWindow(false);
-    // The tabs' status rows (a fallen member's badge) stand over the tabs and leave with them.
-    if (ctrlCharTab && ctrlCharTab->characterTabStatus && ctrlCharTab->characterTabStatus->IsCreateWindow)
-        ctrlCharTab->characterTabStatus->MoveWindow(false);
     if (bagTab && bagTab->IsCreateWindow) bagTab->MoveWindow(false);
     FieldGUIMenu::set_IsEndMenu(false);
     nextNextStatus = Status::None;

@@ -1,3 +1,4 @@
+#include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "ui/framework/ui_button_invoke.hpp"
 #include "ui/framework/ui_button_long_press.hpp"
@@ -88,6 +89,31 @@ TEST_F(Buttons, DimmingKeepsHueAndAlphaAndIsUndoneExactly) {
     EXPECT_FALSE(FadeBrightness::IsFading());
     EXPECT_EQ(label->color.r, 0.0f);
     EXPECT_EQ(UxGlobalSetting::GetFontColorByHpRate(0.25f), Color::FromBytes(255, 200, 100));
+}
+
+// A badge that pulses by a colour tween would write its colour over the dimming in the tween's next step: the tween's
+// ends are dimmed with it and given back with it. A tween that does not play is left as it is.
+TEST_F(Buttons, APulsingWidgetStaysDimAndPulsesAgainOnceReverted) {
+    const auto label = Find<engine::UILabel>("Yes/Label");
+    const auto pulse = label->object().Add<engine::TweenColor>();
+    std::tie(pulse->from, pulse->to, pulse->duration, pulse->style) =
+        std::tuple(engine::kWhite, Color{0.8f, 0.8f, 0.8f}, 0.8f, engine::UITweener::Style::PingPong);
+    pulse->Play(true);
+    const auto still = Find<engine::UILabel>("No/Label")->object().Add<engine::TweenColor>();
+    still->SetEnable(false);
+    test.Step(2);
+    ColorChanger changer;
+    changer.ChangeBrightnessAutoSearch(0.0f, false);
+    for (int frame = 0; frame < 8; ++frame) {
+        test.Step();
+        EXPECT_EQ(label->color.r, 0.0f) << frame;
+    }
+    EXPECT_EQ(still->from, engine::kWhite);
+    changer.Revert();
+    EXPECT_EQ(pulse->from, engine::kWhite);
+    EXPECT_EQ(pulse->to, (Color{0.8f, 0.8f, 0.8f}));
+    test.Step(2);
+    EXPECT_GE(label->color.r, 0.8f);
 }
 
 TEST_F(Buttons, ColourFadesEndTogetherEvenIfAWidgetGoes) {

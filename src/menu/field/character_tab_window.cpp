@@ -5,6 +5,7 @@
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_slider.hpp"
+#include "engine/ui/ui_tweener.hpp"
 #include "menu/field/field_tool.hpp"
 #include "menu/field/magic/field_magic.hpp"
 #include "menu/field/tool/field_menu_party_select_window.hpp"
@@ -57,6 +58,16 @@ void CharacterTabWindowBase::Describe(engine::Class<CharacterTabWindowBase>& c) 
 
 void CharacterTabWindowBase::ValueChangedDelegate(UIRadioButton& radio) {
     if (!blockDelegate && radio.Value() && tapCharacterTabDelegate) tapCharacterTabDelegate(radio);
+}
+
+void CharacterTabWindowBase::MoveWindow(bool sw) {
+    GUIDelayWindow::MoveWindow(sw);
+    CharacterTabPlayerStatusWindow* rows = _statusWindow.get();
+    if (!rows || !rows->IsCreateWindow || !rows->windowInstance || !rows->windowPrefabTag) return;
+    const auto& tweens = rows->windowPrefabTag->tweenList;
+    if (!engine::HasIndex(tweens, ListIndexMoveTween)) return;
+    const engine::UITweener* slide = tweens[ListIndexMoveTween].get();
+    if (slide && slide->callWhenFinished.empty()) rows->MoveWindow(sw);
 }
 
 void CharacterTabWindowBase::Dispose() {

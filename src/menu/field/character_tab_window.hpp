@@ -26,6 +26,9 @@ public:
     /// The radios' handler: a tab turned on runs the callback with it, unless blocked.
     void ValueChangedDelegate(UIRadioButton& radio);
     void Dispose() override;
+    /// The status rows stand over the tabs' names (a fallen member's badge), so they slide with the tabs, unless
+    /// they are on their way out to be destroyed.
+    void MoveWindow(bool sw) override;
 
     Link<CharacterTabPlayerStatusWindow> _statusWindow;
     bool blockDelegate = false;

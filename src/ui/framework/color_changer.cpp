@@ -1,5 +1,6 @@
 #include "ui/framework/color_changer.hpp"
 
+#include "engine/ui/tweens.hpp"
 #include "port/debug.hpp"
 
 namespace kx {
@@ -78,6 +79,22 @@ void ColorChanger::ChangeBrightness(engine::UIWidget* widget, float rate, bool m
     if (!widget) return;
     _originalColorDic.Remember(*widget, widget->color);
     widget->color = GetChangeBrightnessColor(widget->color, rate, multiply);
+    ChangeTweens(*widget, rate, multiply);
+}
+
+void ColorChanger::ChangeTweens(const engine::UIWidget& widget, float rate, bool multiply) {
+    for (engine::TweenColor* tween : widget.object().GetAll<engine::TweenColor>()) {
+        if (!tween->enabled()) continue;
+        _originalTweenDic.Remember(*tween, {tween->from, tween->to});
+        tween->from = GetChangeBrightnessColor(tween->from, rate, multiply);
+        tween->to = GetChangeBrightnessColor(tween->to, rate, multiply);
+    }
+}
+
+void ColorChanger::RevertTweens(const engine::UIWidget& widget) {
+    for (engine::TweenColor* tween : widget.object().GetAll<engine::TweenColor>()) {
+        if (const auto ends = _originalTweenDic.Take(tween)) std::tie(tween->from, tween->to) = *ends;
+    }
 }
 
 void ColorChanger::ChangeBrightness(Widgets widgets, float rate, bool multiply) {
@@ -89,7 +106,9 @@ void ColorChanger::ChangeBrightnessAutoSearchExclude(Widgets excluded, float rat
 }
 
 void ColorChanger::Revert(engine::UIWidget* widget) {
+    if (!widget) return;
     if (const auto original = _originalColorDic.Take(widget)) widget->color = *original;
+    RevertTweens(*widget);
 }
 
 void ColorChanger::Revert(Widgets widgets) {

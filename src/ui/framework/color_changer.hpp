@@ -4,6 +4,10 @@
 #include "engine/ui/ui_widget.hpp"
 #include "ui/framework/original_values.hpp"
 
+namespace engine {
+class TweenColor;
+}
+
 namespace kx {
 
 /// Hue is in degrees, from 0 to below 360; saturation and value run from 0 to 1.
@@ -28,7 +32,9 @@ void set_DEFAULT_DARKNESS_RATE(float rate);
 }  // namespace ColorChangerSettings
 
 /// Dims widgets by the HSV value of their colours, and remembers each one's colour from before its first change.
-/// `rate` is the new value, or with `multiply` a factor on the present one. Null widgets are skipped.
+/// `rate` is the new value, or with `multiply` a factor on the present one. Null widgets are skipped. A colour tween
+/// that plays on a widget's object (a badge that pulses) would write the widget's colour over in its next step, so
+/// its two ends are changed and given back with the widget.
 class ColorChanger {
 public:
     using Widgets = std::span<const Link<engine::UIWidget>>;
@@ -57,7 +63,12 @@ public:
     const Color* RegisteredWidgetColor(const engine::UIWidget* widget) { return _originalColorDic.Find(widget); }
 
 private:
+    void ChangeTweens(const engine::UIWidget& widget, float rate, bool multiply);
+    void RevertTweens(const engine::UIWidget& widget);
+
     OriginalValues<engine::UIWidget, Color> _originalColorDic;
+    /// The ends of each tween, from and to.
+    OriginalValues<engine::TweenColor, std::pair<Color, Color>> _originalTweenDic;
 };
 
 /// The same for the tint of the models shown in menus.

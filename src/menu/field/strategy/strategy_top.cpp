@@ -197,10 +197,6 @@ void StrategyTop::BringInBack(int type) {
     TitleBar(kTitleMessage);
     if (ResetsTabs(type)) {
         if (FieldCharacterTabWindow* tab = TabWindow()) tab->ChangeTabKind(false, false);
-        // The tabs' status rows (a fallen member's badge) come back over them, as a screen that hid the tabs hid them.
-        if (FieldCharacterTab* tabs = Tabs();
-            tabs && tabs->characterTabStatus && tabs->characterTabStatus->IsCreateWindow)
-            tabs->characterTabStatus->MoveWindow(true);
     }
     SetNextStatus(Status::WaitCommand);
 }
