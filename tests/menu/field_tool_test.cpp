@@ -177,21 +177,42 @@ TEST_F(FieldToolTest, APassWindowThatCannotBeReadEndsThePass) {
     EXPECT_TRUE(WaitFor(Status::Exit, 60));
 }
 
-// A use that the command menu turns down (a blade has no use in the field) ends at the list, and the screen takes
-// the next operation.
-TEST_F(FieldToolTest, AUseThatIsTurnedDownEndsAtTheList) {
+// Something to wear, used: the worn blade in the hero's list, and a helm in the bag, whose use falls to the first
+// member standing. Each says that it is worn and how it is put on, and the list takes the next operation.
+TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
+    constexpr int kKettleHelm = 189;
+    Party().GetItem(4, kKettleHelm, 1);
     OpenTools();
     const auto tool = FieldTool::Get();
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        field.TapOn("ToolMember(Clone)/List/Page0/Items/Row0");
-        field.Step(4);
-        field.TapOn("ToolMember(Clone)/Desc/Buttons/Three/Left");
-        ASSERT_TRUE(Settle(120)) << static_cast<int>(tool->Status()) << " " << Key();
+    const std::u16string hero = GUIUtility::GetNameByUnitID(0).value_or(u"");
+    const auto says = [&](std::u16string_view thing) {
+        EXPECT_TRUE(field.StepUntil([] { return !MessageWindowUtility::IsWindowClosed(); }, 120)) << "no words";
+        field.Step(60);  // the words are written out
+        std::u16string words = MessageWindowManager::Instance()->WindowControl()->GetLabelText();
+        std::ranges::replace(words, u'\n', u' ');
+        field.Screenshot("tools_worn_not_used");
+        EXPECT_EQ(words, hero + u" turns the " + std::u16string(thing) +
+                             u" over. It is worn, not used; whoever carries it puts it on with Equip. ");
+        ASSERT_TRUE(Settle(240)) << static_cast<int>(tool->Status()) << " " << Key();
+        EXPECT_EQ(Key(), "k_fld_itemsel");
+        EXPECT_EQ(tool->LatestAction(), Sub::None);
         field.Step(15);  // the list slides in again
+    };
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row0");
+    field.Step(4);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Three/Left");
+    says(u"reed cutter");
+
+    field.TapOn("Top_Left_bag(Clone)/Bag");
+    field.Step(10);
+    for (int tab = 0; tab < 5 && BagRow(kKettleHelm) < 0; ++tab) {
+        field.TapOn(fmt::format("ToolBag(Clone)/ItemList/Tabs/Tab{}", tab));
+        field.Step(20);
     }
-    EXPECT_EQ(Key(), "k_fld_itemsel");
-    EXPECT_EQ(tool->LatestAction(), Sub::None);
+    TapBagRow(kKettleHelm);
+    field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+    says(u"kettle helm");
+    EXPECT_EQ(Party().CountNumItemNo(4, kKettleHelm), 1) << "nothing is used up";
 }
 
 // The sluice key away from its door: the use is turned down with a word, and the list is given back.
