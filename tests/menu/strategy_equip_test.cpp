@@ -159,12 +159,12 @@ TEST_F(StrategyEquipScreen, AnEmptyPlaceIsPassedOverAndBackStepsBackThroughThePl
     const auto emptyText = [&] { return engine::At(list->windowPrefabTag->textList, 0)->text(); };
     StartAt(EQUIP_ITEM_SHIELD);
     EXPECT_TRUE(list->isPageNoItem) << "the hero carries no shield";
-    EXPECT_EQ(emptyText(), u"Nothing to carry as a shield.");
+    EXPECT_EQ(emptyText(), u"Nothing to carry as a shield.\nWhat lies in the bag is handed over in Tools first.");
     field.Screenshot("equip_empty");
     field.TapOn("StrategyEquip(Clone)/PassOver/Button");
     ASSERT_TRUE(field.StepUntil([&] { return flow->selectItemType == EQUIP_ITEM_HAT; }, 60));
     ASSERT_TRUE(WaitFor(Equip::WaitCommand, 30));
-    EXPECT_EQ(emptyText(), u"Nothing to wear on the head.");
+    EXPECT_EQ(emptyText(), u"Nothing to wear on the head.\nWhat lies in the bag is handed over in Tools first.");
     EXPECT_TRUE(Locks0());
 
     FieldGUIManager::GUIMenu()->CallBackButton();
@@ -200,7 +200,7 @@ TEST_F(StrategyEquipScreen, TheTabsChooseTheMemberOnlyWhileThePlacesShow) {
     EXPECT_EQ(top->targetPlayerIndex, 1);
     EXPECT_EQ(top->GetEquipableItemNum(1), 0);
     EXPECT_EQ(engine::At(top->windowPrefabTag->textList, StrategyEquipTopWindow::TextLabelNoItem)->text(),
-              u"Brumo has nothing to change into.");
+              u"Brumo has nothing to change into.\nWhat lies in the bag is handed over in Tools first.");
     EXPECT_EQ(top->windowInstance->Find("NoItem")->localScale().x, 1.0f);
     EXPECT_EQ(top->windowInstance->Find("Body")->localScale().x, 0.0f) << "no places and no button";
     field.Screenshot("equip_nothing");
