@@ -31,6 +31,12 @@ class AtlasTest(unittest.TestCase):
         sheet = Image.open(io.BytesIO(zipfile.ZipFile(io.BytesIO(build_bytes(source))).read("picture.png")))
         self.assertEqual(sheet.width * sheet.height, 3 * 104 * 104)  # at the density of 2, with a gutter of 2
 
+    def test_a_sprite_may_be_drawn_finer_than_its_atlas(self):
+        source = "kind: atlas\ndensity: 1\nsprites:\n  mini: {size: [50, 40]}\n  big: {size: [50, 40], density: 3}\n"
+        sprites = json.loads(zipfile.ZipFile(io.BytesIO(build_bytes(source))).read("atlas.json"))["components"][0]
+        self.assertEqual(sprites["pixelSize"], 1)
+        self.assertEqual([sprite["outer"][2:] for sprite in sprites["sprites"]], [[50, 40], [150, 120]])
+
     def test_mistakes_name_their_line(self):
         for sprite in ("{size: [4, 4], border: 3}", "{size: [4, 4], shapes: [{circle: [2, 2, 2], fill: blue}]}"):
             with self.assertRaisesRegex(ContentError, "test.yaml:3"):

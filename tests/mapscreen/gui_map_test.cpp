@@ -11,11 +11,13 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_panel.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "field/chara/camera_control.hpp"
 #include "mapscreen/gui_map_detail.hpp"
@@ -421,6 +423,32 @@ TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
     EXPECT_EQ(map->localPosition(), before) << "back where it was before the zoom";
     field.Play("press 320 480\nmove 320 560\nrelease\nwait 2");
     EXPECT_EQ(map->localPosition(), before) << "unzoomed, the map stays put";
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+}
+
+// The pictures of Larkmead's map and of the Downs' close view are not stretched soft: on the widest of the screens, 720
+// across, no texel is drawn over more than 1.75 pixels.
+TEST(MapScreen, TheTownAndTheDownsArePaintedAsFineAsTheScreenDrawsThem) {
+    engine::screen::SetSize(720, 1280);
+    test::TestField field{"m01"};
+    field.Step(2);
+    const auto texelsToPixels = [](std::string_view name) {
+        const Link<engine::Object> found = InScreen(name);
+        const Link<engine::UISprite> sprite = found ? found->Get<engine::UISprite>() : nullptr;
+        if (!sprite || !sprite->sprite()) return 0.0f;
+        const Vec3 left = found->ToWorld({0, 0, 0}), right = found->ToWorld({1, 0, 0});
+        const auto a = engine::UICamera::ScreenPointOf(left, found->layer);
+        const auto b = engine::UICamera::ScreenPointOf(right, found->layer);
+        return a && b ? sprite->sprite()->outer.width / std::abs(b->x - a->x) : 0.0f;
+    };
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300\nwait 10");
+    EXPECT_GE(texelsToPixels("Sprite_map"), 1.0f / 1.75f) << "Larkmead";
+    field.Back();
+    field.Play(
+        "until map_window == 0 300\nwait 10\nwalk-to 0 600\nuntil map == \"k_14\" 600\nuntil control == 1 300\n"
+        "wait 20\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300\nwait 10");
+    EXPECT_GE(texelsToPixels("Sprite (c03)"), 1.0f / 1.75f) << "the Downs";
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }

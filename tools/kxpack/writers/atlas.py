@@ -32,8 +32,15 @@ def write_font(node, ctx):
     return _font(node.only(), ctx).read_bytes()
 
 
+def _density(sprite, density):
+    """A sprite's own pixels to the unit, for a picture drawn larger than the rest of its atlas (a map over the whole
+    screen beside a mini map that counts its texels), else the atlas's."""
+    return sprite.get("density", density).float(0.1, 4)
+
+
 def _picture(sprite, density, ctx):
-    sprite.only("size", "border", "shapes", "picture")
+    sprite.only("size", "border", "shapes", "picture", "density")
+    density = _density(sprite, density)
     if sprite.get("picture"):
         return Image.open(io.BytesIO(ctx.build(sprite["picture"], kind="texture"))).convert("RGBA")
     canvas = Canvas([side.float(1, _LARGEST / density) for side in sprite["size"].list(2, 2)], density)
@@ -80,6 +87,7 @@ def _pack(pictures):
 
 
 def _entry(name, sprite, corner, size, density):
+    density = _density(sprite, density)
     border = sprite.get("border", 0)
     left, top, right, bottom = (side * density for side in (border.vector(4) if border.is_list else [border.float()] * 4))
     if min(left, top, right, bottom) < 0 or left + right > size[0] or top + bottom > size[1]:
