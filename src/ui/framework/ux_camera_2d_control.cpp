@@ -26,8 +26,15 @@ float GetUseHeight() { return GetCamera() ? GetCamera()->viewport.height * Const
 
 float GetDiffHeight() { return GetCamera() ? Utility::useScreenRect().height - GetUseHeight() : 0.0f; }
 
+// The touch conversions of the UI already place the base layout on the game's column (on a screen wider than 2:3 it
+// stands in the middle, as wide as the camera's viewport): the viewport is measured against that column, so that a
+// layout position is not narrowed a second time.
 float AdjustXForViewport(float x, bool adjust) {
-    return GetCamera() ? Scaled(x, GetCamera()->viewport.width, adjust) : x;
+    if (!GetCamera()) return x;
+    const float fixed = ConstDef::GetFixedScreenWidth();
+    const float column =
+        fixed > 0.0f ? Utility::UseScreenRectOf({fixed, ConstDef::GetFixedScreenHeight()}).width / fixed : 1.0f;
+    return Scaled(x, column > 0.0f ? GetCamera()->viewport.width / column : 1.0f, adjust);
 }
 
 float AdjustYForViewport(float y, bool adjust) {
