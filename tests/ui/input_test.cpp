@@ -131,7 +131,13 @@ TEST(BackKey, GoesToTheQuitDialogOrTheTopScreenOnlyWhileNothingElseHappens) {
     }
     test.Press({10, 10});
     test.Back();
-    EXPECT_EQ(static_cast<Buttons*>(UICamera::pbManager())->log, "quit back ");
+    test.Release();
+    // A desktop's other mouse buttons are pointers down too.
+    input::SetMouseButton(1, true);
+    test.Back();
+    input::SetMouseButton(1, false);
+    test.Back();
+    EXPECT_EQ(static_cast<Buttons*>(UICamera::pbManager())->log, "quit back back ");
 }
 
 TEST_F(Input, AClippedPanelScrollsWithinItsContentsAndHidesTheRest) {

@@ -103,7 +103,13 @@ void UICamera::Dispatch() {
 
     if (genericEventHandler) genericEventHandler->Send("OnBeginInputUpdate");
     if (pbManager()) pbManager()->CheckPhysicalButton();
-    for (const input::Touch& touch : input::Touches()) inputCount += touch.phase != input::TouchPhase::Ended;
+    // The mouse is asked first: a button held is one pointer down. Its primary button is touch 0, so only the
+    // other two are asked here.
+    if (input::IsMouseButtonHeld(1) || input::IsMouseButtonHeld(2)) {
+        inputCount = 1;
+    } else {
+        for (const input::Touch& touch : input::Touches()) inputCount += touch.phase != input::TouchPhase::Ended;
+    }
     state().router.RouteTouches();
     DispatchBackKey();
     StepSafeUnlock();
