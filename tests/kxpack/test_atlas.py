@@ -38,6 +38,10 @@ class AtlasTest(unittest.TestCase):
         self.assertEqual([sprite["outer"][2:] for sprite in sprites["sprites"]], [[50, 40], [150, 120]])
 
     def test_mistakes_name_their_line(self):
-        for sprite in ("{size: [4, 4], border: 3}", "{size: [4, 4], shapes: [{circle: [2, 2, 2], fill: blue}]}"):
+        for sprite in (
+            "{size: [4, 4], border: 3}",
+            "{size: [4, 4], shapes: [{circle: [2, 2, 2], fill: blue}]}",
+            "{size: [4, 4], border: 1, density: 4}",
+        ):
             with self.assertRaisesRegex(ContentError, "test.yaml:3"):
                 build_bytes(f"kind: atlas\nsprites:\n  a: {sprite}")

@@ -87,8 +87,10 @@ def _pack(pictures):
 
 
 def _entry(name, sprite, corner, size, density):
-    density = _density(sprite, density)
     border = sprite.get("border", 0)
+    # The screens turn a sprite's texels into units by its atlas's density alone, for its size and its border.
+    if "border" in sprite and _density(sprite, density) != density:
+        border.fail("a sprite with a density of its own can have no border: it would be drawn at the atlas's density")
     left, top, right, bottom = (side * density for side in (border.vector(4) if border.is_list else [border.float()] * 4))
     if min(left, top, right, bottom) < 0 or left + right > size[0] or top + bottom > size[1]:
         border.fail("the border does not fit the sprite")
