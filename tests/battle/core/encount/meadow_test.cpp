@@ -41,25 +41,27 @@ TEST(Meadow, TheLongGrassCountsDownFastestAndTheBattleStartsInThePassThatRunsOut
     test::TakeErrorText();  // the battle screens are not there yet
 }
 
-// The meadow never splits one kind of monster into several groups, by day or by night: its hoppers come as one group,
-// however many there are, so the narration and the name plates count them as one.
+// The Downs and the hollow never split one kind of monster into several groups, by day or by night: a kind comes as
+// one group, however many there are, so the narration and the name plates count it as one.
 TEST(Meadow, EachKindOfMonsterComesAsOneGroup) {
     test::TestField field{"k_14"};
     field.Step(5);
     CEncountMonsters& encounters = kx_battle::EncountMonsters();
     ASSERT_TRUE(encounters.IsLoaded());
-    for (const auto time : {CEncountMonsters::DAY, CEncountMonsters::NIGHT}) {
-        int split = 0;
-        for (int draw = 0; draw < 300; ++draw) {
-            encounters.set(2701, time);
-            encounters.executeEncountProcess();
-            const ENCOUNT_MONSTER_LIST& party = CEncountMonsters::getMonsterList();
-            std::set<int> kinds;
-            for (int group = 0; group < party.groupCount; ++group)
-                kinds.insert(party.info[static_cast<size_t>(group)].monsterID);
-            split += kinds.size() < static_cast<size_t>(party.groupCount);
+    for (const int tile : {2700, 2701, 2702, 2703, 1201}) {
+        for (const auto time : {CEncountMonsters::DAY, CEncountMonsters::NIGHT}) {
+            int split = 0;
+            for (int draw = 0; draw < 300; ++draw) {
+                encounters.set(tile, time);
+                encounters.executeEncountProcess();
+                const ENCOUNT_MONSTER_LIST& party = CEncountMonsters::getMonsterList();
+                std::set<int> kinds;
+                for (int group = 0; group < party.groupCount; ++group)
+                    kinds.insert(party.info[static_cast<size_t>(group)].monsterID);
+                split += kinds.size() < static_cast<size_t>(party.groupCount);
+            }
+            EXPECT_EQ(split, 0) << "tile " << tile << (time == CEncountMonsters::DAY ? " by day" : " by night");
         }
-        EXPECT_EQ(split, 0) << (time == CEncountMonsters::DAY ? "by day" : "by night");
     }
 }
 
