@@ -4,6 +4,7 @@
 #include "engine/host/device.hpp"
 #include "engine/host/expansion.hpp"
 #include "engine/host/input.hpp"
+#include "engine/host/screen.hpp"
 
 namespace engine {
 namespace {
@@ -27,5 +28,7 @@ double HeadlessHost::AwaitFrame() {
     device::TakeWebAddresses();
     return m_frameSeconds > 0.0 ? m_frameSeconds : TargetInterval();
 }
+
+void HeadlessHost::Present() { screen::SubmitFrame(); }
 
 }  // namespace engine

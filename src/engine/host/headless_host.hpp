@@ -16,6 +16,7 @@ public:
 
 private:
     double AwaitFrame() override;
+    void Present() override;
 
     double m_frameSeconds = 0.0;
 };

@@ -77,6 +77,10 @@ bool EnsureGlContext() {
 
 unsigned Framebuffer() { return state().framebuffer; }
 
+void SubmitFrame() {
+    if (state().rasterising && state().framebuffer) glFlush();
+}
+
 std::vector<std::uint8_t> ReadPixels() {
     if (!Framebuffer()) return {};
     const std::size_t stride = static_cast<std::size_t>(Width()) * kChannels;

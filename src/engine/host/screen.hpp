@@ -30,6 +30,11 @@ bool EnsureGlContext();
 /// Draw into this, never into framebuffer 0. Needs the context.
 unsigned Framebuffer();
 
+/// Hands what this frame drew to the driver, as showing it in a window does. Without it the software renderer keeps
+/// the drawing of frame after frame into one target queued (hundreds of megabytes) until something else makes it
+/// draw. Does nothing while the frames are not rasterised.
+void SubmitFrame();
+
 /// The screen as opaque RGBA rows, from the top down. Empty without a context.
 std::vector<std::uint8_t> ReadPixels();
 bool SavePng(const std::filesystem::path& path);
