@@ -6,6 +6,7 @@
 #include "menu/field/field_character_tab.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
+#include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -76,14 +77,8 @@ TEST_F(FallenBadge, LeavesWithTheTabsForThePadSizeQuestion) {
 TEST_F(FallenBadgeOnATallPhone, LeavesWithTheTabsWhileTheChartsMapIsUp) {
     Fall(0);
     OpenMenu("Btn1");
-    field.Play(R"(tap-on Top_Left_bag(Clone)/Bag
-wait 10
-tap-on ToolBag(Clone)/ItemList/Tabs/Tab4
-wait 20
-tap-on ToolBag(Clone)/ItemList/List/Page0/Items/Row0
-wait 4
-tap-on ToolBag(Clone)/UseButton/Two/Left
-until mapscreen == 15 300
+    field.Play(test::FirstBagRowTaken(4, "Left") +
+               R"(until mapscreen == 15 300
 wait 20
 )");
     EXPECT_LT(TabsShown(), 0.01f);

@@ -108,6 +108,17 @@ struct FieldToolTest : testing::Test {
         const auto at = std::ranges::find(rows, item);
         return at == rows.end() ? -1 : static_cast<int>(at - rows.begin());
     }
+    /// The bag from the tools screen, its tabs turned until one lists `item`, and that row tapped.
+    void OpenTheBagAndTapRowOf(int item) {
+        field.TapOn("Top_Left_bag(Clone)/Bag");
+        field.Step(10);
+        for (int tab = 0; tab < 5 && BagRow(item) < 0; ++tab) {
+            field.TapOn(fmt::format("ToolBag(Clone)/ItemList/Tabs/Tab{}", tab));
+            field.Step(20);
+        }
+        TapBagRow(item);
+    }
+
     void TapBagRow(int item) {
         const int row = BagRow(item);
         ASSERT_GE(row, 0) << item;
@@ -203,13 +214,7 @@ TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
     field.TapOn("ToolMember(Clone)/Desc/Buttons/Three/Left");
     says(u"reed cutter");
 
-    field.TapOn("Top_Left_bag(Clone)/Bag");
-    field.Step(10);
-    for (int tab = 0; tab < 5 && BagRow(kKettleHelm) < 0; ++tab) {
-        field.TapOn(fmt::format("ToolBag(Clone)/ItemList/Tabs/Tab{}", tab));
-        field.Step(20);
-    }
-    TapBagRow(kKettleHelm);
+    OpenTheBagAndTapRowOf(kKettleHelm);
     field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
     says(u"kettle helm");
     EXPECT_EQ(Party().CountNumItemNo(4, kKettleHelm), 1) << "nothing is used up";
@@ -530,13 +535,7 @@ TEST_F(FieldToolTest, TheMessagesNameTheirItems) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Carried(1), brumo);
 
-    field.TapOn("Top_Left_bag(Clone)/Bag");
-    field.Step(10);
-    for (int tab = 0; tab < 5 && BagRow(kOilskin) < 0; ++tab) {
-        field.TapOn(fmt::format("ToolBag(Clone)/ItemList/Tabs/Tab{}", tab));
-        field.Step(20);
-    }
-    TapBagRow(kOilskin);
+    OpenTheBagAndTapRowOf(kOilskin);
     field.TapOn("ToolBag(Clone)/UseButton/Two/Right");
     ASSERT_TRUE(WaitFor(Status::Pass, 30));
     field.Step(10);

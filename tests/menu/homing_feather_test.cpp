@@ -1,6 +1,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
+#include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -14,19 +15,8 @@ TEST(HomingFeather, UnderTheHollowsRoofItSaysWhyItDoesNotFly) {
     field.Play("until event == 100 100\nwait 40\ntap 320 500\nuntil control == 1 300\nuntil fade == 0 100\n");
     kx_main::SaveData().SetRecallFlag(kLarkmeadsRecallFlag, true);
     kx_main::SaveData().UserData.GetItem(kBag, kFeather, 1);
-    field.Play(R"(tap-on Menu
-until menu == "FieldTopMenu" 60
-wait 20
-tap-on TopMenu(Clone)/Btn1
-wait 40
-tap-on Top_Left_bag(Clone)/Bag
-wait 10
-tap-on ToolBag(Clone)/ItemList/Tabs/Tab0
-wait 20
-tap-on ToolBag(Clone)/ItemList/List/Page0/Items/Row0
-wait 4
-tap-on ToolBag(Clone)/UseButton/Two/Left
-until key == "k_field_jumpto" 60
+    field.Play(std::string(test::kToolsFromTheField) + test::FirstBagRowTaken(0, "Left") +
+               R"(until key == "k_field_jumpto" 60
 wait 40
 tap-on MagicRecall(Clone)/List/Page0/Items/Row0
 wait 10

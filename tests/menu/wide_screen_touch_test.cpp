@@ -1,5 +1,6 @@
 #include "engine/host/screen.hpp"
 #include "support/errors.hpp"
+#include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -11,19 +12,8 @@ TEST(WideScreenTouch, AFaceOfTheHandOverWindowChoosesItsMember) {
     engine::screen::SetSize(1280, 720);
     test::TestField field{"m01"};
     field.Step(10);
-    field.Play(R"(tap-on Menu
-until menu == "FieldTopMenu" 60
-wait 20
-tap-on TopMenu(Clone)/Btn1
-wait 40
-tap-on Top_Left_bag(Clone)/Bag
-wait 10
-tap-on ToolBag(Clone)/ItemList/Tabs/Tab4
-wait 20
-tap-on ToolBag(Clone)/ItemList/List/Page0/Items/Row0
-wait 4
-tap-on ToolBag(Clone)/UseButton/Two/Right
-wait 30
+    field.Play(std::string(test::kToolsFromTheField) + test::FirstBagRowTaken(4, "Right") +
+               R"(wait 30
 tap-on ToolPass(Clone)/Faces/Face1
 wait 10
 tap-on ToolPass(Clone)/Desc/Decide

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
@@ -17,6 +21,28 @@ inline void OpenStrategyPage(TestField& field) {
     field.TapOn("TopMenu(Clone)/Btn5");
     ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
     field.Step(6);
+}
+
+/// Play steps from the field to the tools screen: the Menu button, then Tools on the field menu.
+inline constexpr std::string_view kToolsFromTheField = R"(tap-on Menu
+until menu == "FieldTopMenu" 60
+wait 20
+tap-on TopMenu(Clone)/Btn1
+wait 40
+)";
+
+/// Play steps on the tools screen: the bag, its tab `tab`, its first row chosen, and its use button's `side` ("Left"
+/// uses the thing, "Right" hands it over).
+inline std::string FirstBagRowTaken(int tab, std::string_view side) {
+    return fmt::format(R"(tap-on Top_Left_bag(Clone)/Bag
+wait 10
+tap-on ToolBag(Clone)/ItemList/Tabs/Tab{}
+wait 20
+tap-on ToolBag(Clone)/ItemList/List/Page0/Items/Row0
+wait 4
+tap-on ToolBag(Clone)/UseButton/Two/{}
+)",
+                       tab, side);
 }
 
 }  // namespace kx::test
