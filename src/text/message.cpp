@@ -12,7 +12,6 @@ namespace {
 
 using namespace message;
 
-constexpr int kDefaultHalfSpaceW = 8;
 constexpr int kTalkLines = 4;
 constexpr int kCompactLineHeight = 22;
 constexpr std::uint8_t kOpaque = 128;
@@ -70,7 +69,7 @@ void CMessage::InitAll() {
     mMesWinY = 50;
     mFontW = font::FONT_HABA;
     mFontH = font::FONT_TAKASA;
-    mHalfSpaceW = kDefaultHalfSpaceW;
+    mHalfSpaceW = kHalfSpaceWidth;
     AbsFukidashiPosSet(0);
     SetKXWinCP(KXWINCX_DEF, KXWINCY_DEF);
     mWindowKind = WINDOW_KIND::NORMAL;
@@ -158,7 +157,7 @@ void CMessage::Preset(int mode) {
             SetWindowMode(MESWIN_KX_FUKIDASHI);
             mFontW = font::FONT_HABA;
             mFontH = kCompactLineHeight;
-            mHalfSpaceW = kDefaultHalfSpaceW;
+            mHalfSpaceW = kHalfSpaceWidth;
             mAutoCentering = mAutoCenteringH = false;
             break;
         default: return;

@@ -515,7 +515,7 @@ public:
     PerLine<bool> mMovePosFlg{};
     CFont mFont;
     int mFontW = 0, mFontH = 0;
-    int mHalfSpaceW = 0;  // the width assumed for a blank
+    int mHalfSpaceW = message::kHalfSpaceWidth;  // the width assumed for a blank, also before any reset
     std::uint32_t mAutoLinefeedW = 0;
     std::uint8_t mAutoLinefeedGyouMax = 0;  // over all pages; 0 for no limit
     bool mLabelCentering = false, mAutoCenteringH = false;

@@ -46,6 +46,7 @@ inline constexpr int KX_SHOPWIN_W = 600, KX_SHOPWIN_H = 160;
 inline constexpr int TALK_WIN_OFFSET_L = -8;
 inline constexpr int AUTO_LINE_FEED_LEN_TALK = 560, AUTO_LINE_FEED_LEN_SHOP = 560;
 inline constexpr int AUTOLINEFEED_SPACEW_MIN = 6;
+inline constexpr int kHalfSpaceWidth = 8;  // a blank as line breaking counts it: wider than a label draws one
 inline constexpr float FONT_DRAW_SPEED_DEF = 0.0f;
 inline constexpr float HALF_FONT_W_PERCENT_DEF = 0.55f;
 

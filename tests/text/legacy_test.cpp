@@ -24,6 +24,16 @@ TEST(LegacyWindow, TheFrameFollowsTheTextAndItsParent) {
     EXPECT_EQ(child.mAbsWinX, 66);
 }
 
+// The menus' talk window is a legacy window, which no reset gives its blank width: the line breaking still counts a
+// blank as wide as a talk window's does, so that the label, which draws the blank, never breaks the line again.
+TEST(LegacyWindow, ALineBreaksWhereTheBlankBeforeItsLastWordWouldNotFit) {
+    const auto control = engine::MakeRef<test::PageControl>();
+    CKXMes mes(control);
+    mes.SetAutoLinefeedW(95);
+    mes.Make(u"aaaa bbbbb");
+    EXPECT_EQ(control->Text, std::vector<std::u16string>{u"aaaa\nbbbbb"});
+}
+
 TEST(LegacyWindow, TheSelectionWrapsOrStops) {
     mloop::GetMainGamePad().pad.button = kx_menu::KXCMD_PAD_UP;
     using enum KXMES_CURSOR_CTRL;
