@@ -21,6 +21,34 @@ def sprite_alpha(bundle_path, name):
     return np.asarray(sheet.crop((x, y, x + width, y + height)))[..., 3] / 255.0
 
 
+def sprite_colours(bundle_path, name):
+    """The colours of one sprite of a sample atlas, rows from the top, as 0 to 1."""
+    text = (PROJECT / "content/sample/Ux/Map/atlases.yaml").read_text()
+    bundle = zipfile.ZipFile(io.BytesIO(build_outputs(text)[bundle_path]))
+    sheet = Image.open(io.BytesIO(bundle.read("picture.png"))).convert("RGB")
+    sprites = json.loads(bundle.read("atlas.json"))["components"][0]["sprites"]
+    x, y, width, height = next(s for s in sprites if s["name"] == name)["outer"]
+    return np.asarray(sheet.crop((x, y, x + width, y + height))) / 255.0
+
+
+class HollowMarkTest(unittest.TestCase):
+    def test_the_close_view_marks_the_hollows_doorway_and_not_the_rock_round_it(self):
+        # The close view's tile c03 draws 16000 units over its 512 x 448 pixels, the world's middle at (320, 280).
+        # The hollow's doorway, where the road ends on the south face of its rock, is at (0, -4326): a player who
+        # stands on its mark is at the door. A mark as wide as the rock had him stand behind it, out of sight of the
+        # door, and think himself there.
+        colours = sprite_colours("Ux/Map/worldMapAtlas.stage3d", "c03")
+        scale = np.array([512 / 16000, 448 / 16000])
+
+        def brightness(x, z):
+            column, row = np.array([320, 280]) + np.array([x, z]) * scale
+            return colours[int(row), int(column)].max()
+
+        self.assertLess(brightness(0, -4326), 0.2, "the doorway is not marked dark")
+        for x, z in [(0, -4560), (-220, -4330), (220, -4330), (0, -4120)]:
+            self.assertGreater(brightness(x, z), 0.3, f"the doorway's mark reaches ({x}, {z})")
+
+
 class HeroArrowTest(unittest.TestCase):
     def test_the_hero_arrow_has_one_point_and_it_is_at_the_top(self):
         # The maps turn the arrow so that its top points where the hero faces. A player reads it by the one corner
