@@ -168,9 +168,9 @@ TEST_F(PartyTalkStaging, StagesTheCompanionsBeforeThePlayerAndTearsItAllDownAgai
 
     // What they say, the story so far, and how they move while talking.
     CPartyTalkMesManager& talk = ScriptFunc::GetPartyTalkMesMan();
-    EXPECT_EQ(talk.GetMessageCode(kTansy, 0, 0, 1), 2001);
+    EXPECT_EQ(talk.GetMessageCode(kTansy, 0, 0, 1), 2002);
     ASSERT_TRUE(scene.GetMessage(7));
-    EXPECT_TRUE(scene.GetMessage(7)->CheckMesNo(2001));
+    EXPECT_TRUE(scene.GetMessage(7)->CheckMesNo(2002));
     EXPECT_TRUE(scene.GetMessage(6)->CheckMesNo(200));
     Chara(kTansy)->SetMotion("会話");
     Chara(kTansy)->Step(1.0f);
@@ -209,7 +209,7 @@ TEST_F(PartyTalkStaging, StagesTheCompanionsBeforeThePlayerAndTearsItAllDownAgai
     EXPECT_THAT(Chara(kOrvel)->GetScale(), IsNear(Vec3(1), 1e-5f));
     EXPECT_FALSE(Active(kTansy)) << "only the leader walks on";
     EXPECT_EQ(talk.GetMessageCode(kTansy, 0, 0, 1), -1);
-    EXPECT_FALSE(scene.GetMessage(7)->CheckMesNo(2001));
+    EXPECT_FALSE(scene.GetMessage(7)->CheckMesNo(2002));
     EXPECT_FALSE(bits.CheckBit(MAIN_DRAW_INFO::MAIN_MAPDRAWOFF | MAIN_DRAW_INFO::MAIN_NPCDRAWOFF));
     EXPECT_TRUE(bits.CheckBit(MAIN_DRAW_INFO::MAIN_ALLDRAWOFF));
     EXPECT_FALSE(s.talk_mainchara);
@@ -224,8 +224,8 @@ TEST_F(PartyTalkStaging, AMissingPackIsNamedAndThePartyIsStagedWithTheWordsThatW
     EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::StartsWith("chara/kx_ptalk2_1.pak: ")))
         << "the talk table, read after it, is no pack";
     EXPECT_TRUE(IsPartyTalkMode());
-    EXPECT_EQ(ScriptFunc::GetPartyTalkMesMan().GetMessageCode(kTansy, 0, 0, 1), 2001);
-    EXPECT_TRUE(scene.GetMessage(7)->CheckMesNo(2001));
+    EXPECT_EQ(ScriptFunc::GetPartyTalkMesMan().GetMessageCode(kTansy, 0, 0, 1), 2002);
+    EXPECT_TRUE(scene.GetMessage(7)->CheckMesNo(2002));
     EXPECT_FALSE(scene.GetMessage(6)->CheckMesNo(200)) << "the story so far is in the pack";
     EndPartyTalk(scene);
 }
