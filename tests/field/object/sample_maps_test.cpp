@@ -9,7 +9,9 @@
 #include "field/object/geometry/usk.hpp"
 #include "field/object/gimmick/bridge.hpp"
 #include "field/object/gimmick/taru.hpp"
+#include "field/object/gimmick/treasure_manager.hpp"
 #include "port/conversion.hpp"
+#include "script/script_func.hpp"
 #include "support/collision.hpp"
 #include "support/map_scene.hpp"
 
@@ -238,6 +240,29 @@ TEST_F(SampleMaps, TheOpenBattlegroundTakesTheLightOfTheHour) {
     EXPECT_EQ(ground->GetNowTimeBand(), 2);
     EXPECT_LT(night, evening);
     EXPECT_LT(evening, noon);
+}
+
+// A pot or a barrel that is broken says what it held: one with nothing in the list breaks without a word, which reads
+// as a fault. Each find is remembered by a flag of its own.
+TEST_F(SampleMaps, EveryPotAndBarrelHoldsAFindOfItsOwn) {
+    ScriptFunc::LoadTreasureList();
+    std::set<int> flags;
+    for (const char* name : {"m01", "m01i01", "d02"}) {
+        Enter(name);
+        int breakables = 0;
+        for (const Ref<CMapParts>& part : scene.GetMainMap()->GetPlacePartsTable()) {
+            if (!part) continue;
+            const std::string& kind = part->GetPartsName();
+            const bool breaks = kind == "p_taru" || kind == "p_tsubo" || kind == "p_kibako";
+            if (!breaks || part->GetPartsID().empty()) continue;
+            ++breakables;
+            const auto treasure = ScriptFunc::GetTreasureManager().GetTreasure(part->GetPartsID());
+            ASSERT_TRUE(treasure) << part->GetPartsID();
+            EXPECT_GT(treasure->item_no[0], 0) << part->GetPartsID();
+            EXPECT_TRUE(flags.insert(treasure->save_flag).second) << part->GetPartsID();
+        }
+        EXPECT_GT(breakables, 0) << name;
+    }
 }
 
 }  // namespace
