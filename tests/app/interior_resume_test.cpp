@@ -22,13 +22,12 @@ void RunEvent(int eventNo) {
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
 }
 
-// The reeve's door, out of a game that was saved inside her house, leads back to where the hero went in: the step
-// before her door, not the town's gate.
+// The reeve's door, out of a game that was saved inside her house, leads back to where the hero went in, before her
+// door, not the town's gate; the town's arrival then sets him on the path a stride from the door, clear of its reach.
 TEST(InteriorResume, TheWayOutOfAHouseResumedInsideIsWhereTheHeroWentIn) {
     test::TestField field{"m01", 0, {"interior_resume"}};
     Scene().GetControlChara()->SetPosition({10.0f, 0.0f, -205.0f});
     field.WalkTo(0.0f, -225.0f, 120);
-    const Vec3 before = HeroPosition();
     Scene().GetEventData().param.str = "m01i01";
     RunEvent(kWayOut);  // the town's door, with its house as the cause
     ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowInterior() == "m01i01" && Walking(); }, 300));
@@ -44,8 +43,8 @@ TEST(InteriorResume, TheWayOutOfAHouseResumedInsideIsWhereTheHeroWentIn) {
     RunEvent(kWayOut);
     ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowMapName() == "m01" && !kx_mapjump::InInterior(); }, 300));
     field.Step(2);
-    EXPECT_NEAR(HeroPosition().x, before.x, 1.0f);
-    EXPECT_NEAR(HeroPosition().z, before.z, 1.0f);
+    EXPECT_NEAR(HeroPosition().x, 0.0f, 1.0f);
+    EXPECT_NEAR(HeroPosition().z, -166.0f, 1.0f);
 }
 
 }  // namespace
