@@ -505,6 +505,16 @@ TEST(MapScreen, TheArrowsPointWhereTheHeroWalks) {
         SCOPED_TRACE(c.way);
         player->SetPosition(start);
         mloop::GetMainScene().GetActiveCamera()->SetRotate(c.cameraYaw);
+        field.Play("wait 5\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
+        Vec3 before{};
+        {
+            const Link<GUIMap> screen = GUIMap::Get();
+            const Link<engine::Object> arrow = screen ? screen->object().FindInTree("icon_cursor") : nullptr;
+            ASSERT_TRUE(arrow);
+            before = arrow->position();
+        }
+        field.Back();
+        field.Play("until map_window == 0 300\nuntil mapscreen == -1 30\nwait 10");
         field.Play(fmt::format("wait 5\nwalk-to {} {}\nwait 2", start.x + c.dx, start.z + c.dz));
         const Link<engine::Object> mini = engine::scene::Find("ButtonPanel(Clone)/DirectMap/MiniMap/Clip/Arrow");
         ASSERT_TRUE(mini);
@@ -514,6 +524,9 @@ TEST(MapScreen, TheArrowsPointWhereTheHeroWalks) {
         const Link<engine::Object> arrow = screen ? screen->object().FindInTree("icon_cursor") : nullptr;
         ASSERT_TRUE(arrow);
         EXPECT_GT(glm::dot(Pointing(*arrow), c.onScreen), 0.9f) << "the town map's arrow";
+        // and the mark itself moves the way its arrow points
+        const Vec3 moved = arrow->position() - before;
+        EXPECT_GT(glm::dot(glm::normalize(Vec2(moved.x, moved.y)), Pointing(*arrow)), 0.9f) << "the mark's way";
         field.Back();
         field.Play("until map_window == 0 300\nuntil mapscreen == -1 30\nwait 10");
     }
