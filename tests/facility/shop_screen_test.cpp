@@ -117,6 +117,42 @@ TEST_F(ShopScreen, WhatTheCarrierCannotTakeGoesToTheBagAfterHisBox) {
     EXPECT_EQ(party.Money(), 500 - 7 * 8);
 }
 
+// With all twelve of the hero's places taken, the keeper offers to make room by putting his things in the bag. What
+// goes is all that he does not wear, his eight sprigs of mint too, so her words say so before the answer and, after it,
+// where to take back what he wants at hand in a fight.
+TEST_F(ShopScreen, AFullCarrierIsToldThatAllButWhatHeWearsGoesIntoTheBag) {
+    const auto text = [] {
+        std::u16string words = MessageWindowManager::Instance()->WindowControl()->GetLabelText();
+        std::ranges::replace(words, u'\n', u' ');
+        return words;
+    };
+    party.PartyItemData.DeleteItem(0, kLampOil, party.CountNumItemNo(0, kLampOil));
+    party.GetItem(0, kMint, 8);
+    while (party.CountNumChara(0) < 12) party.GetItem(0, kLampOil, 1);
+    const int mint = party.CountNumItemNo(0, kMint), lampOil = party.CountNumItemNo(0, kLampOil);
+    ASSERT_EQ(mint, 8);
+    Open();
+    field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30\ntap-on Pages/Forward\nwait 30");
+    field.Play("tap-on Page1/Items/Row0\nwait 10\ntap-on Use/Buy");
+    ASSERT_TRUE(StepTo(Buy::UpdateSelectNum));
+    field.Step(20);
+    field.Play("tap-on Decide\nwait 30\ntap-on Left\nwait 30\ntap 320 500\nwait 30\ntap-on Give");
+    ASSERT_TRUE(StepTo(Buy::MsgArrange));
+    field.Step(60);
+    const std::u16string hero = GUIUtility::GetNameByUnitID(0).value_or(u"");
+    EXPECT_EQ(text(), hero + u" has no room left. Shall we put all but what " + hero + u" is wearing in the bag?");
+
+    field.Play("tap-on Left");
+    ASSERT_TRUE(StepTo(Buy::MsgArranged));
+    field.Step(60);
+    EXPECT_EQ(text(), u"There, that leaves room. In Tools you can take back what you want at hand in a fight.");
+    EXPECT_EQ(party.CountNumItemNo(0, kMint), 0);
+    EXPECT_EQ(party.CountNumItemNo(kBagHolder, kMint), mint);
+    EXPECT_EQ(party.CountNumItemNo(kBagHolder, kLampOil), lampOil);
+    for (int slot = 0; slot < party.CountNumChara(0); ++slot)
+        EXPECT_TRUE(party.PartyItemData.CheckEquipListNo(0, slot)) << "only what he wears stays, slot " << slot;
+}
+
 // Beside the goods, the hero's row says what he wears now in the words and numbers of the line that offers him
 // something else to wear in its place: the smock on his back shows the same parameter and value as the hat's "before".
 TEST_F(ShopScreen, TheRowOfAMemberWearingTheGoodsShowsItsValueInWords) {
