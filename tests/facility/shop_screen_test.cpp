@@ -1,4 +1,5 @@
 #include "app/field/kx_main_save.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -31,7 +32,8 @@ Link<iShopUI> Shop() { return iShopUI::Get(); }
 /// Wenna's shop in Larkmead, opened by the command menu's shop mode, with the hero carrying ten things.
 class ShopScreen : public testing::Test {
 protected:
-    ShopScreen() {
+    explicit ShopScreen(int width = engine::screen::kDefaultWidth, int height = engine::screen::kDefaultHeight)
+        : size(width, height) {
         party.set_Money(500);
         while (party.CountNumChara(0) < 10) party.GetItem(0, kLampOil, 1);
     }
@@ -72,6 +74,9 @@ protected:
         field.Step(60);  // the words are written out
     }
 
+    struct ScreenSize {
+        ScreenSize(int width, int height) { engine::screen::SetSize(width, height); }
+    } size;
     TestField field{"m01"};
     CUserData& party = kx_main::SaveData().UserData;
 };
@@ -195,6 +200,31 @@ TEST_F(ShopScreen, TheCarriersChoiceLightsTheRowOfTheOneItStandsOn) {
     Shop()->charaSelectWindow->ActiveItemTargetChar(kBagHolder);
     field.Step();
     EXPECT_GT(brightness("InfoBag"), brightness("Win08_1") + 0.1f);
+}
+
+/// The same shop on a screen wider than 2:3, where the interface stands in a column in the middle.
+class WideShopScreen : public ShopScreen {
+protected:
+    WideShopScreen() : ShopScreen(1280, 720) {}
+};
+
+// Asked who carries the goods, a tap on Brumo's face and the give button hand them to Brumo, not to the hero whose face
+// was chosen first: the faces take their taps where they are drawn.
+TEST_F(WideShopScreen, ATapOnAFaceChoosesItsCarrier) {
+    Open();
+    field.Play("tap-on Buy\nwait 30\ntap-on MessageWindow(Clone)\nwait 30\ntap-on Pages/Forward\nwait 30");
+    field.Play("tap-on Page1/Items/Row0\nwait 10\ntap-on Use/Buy");
+    ASSERT_TRUE(StepTo(Buy::UpdateSelectNum));
+    field.Step(20);
+    field.Play("tap-on Decide\nwait 30\ntap-on Left\nwait 30\ntap-on MessageWindow(Clone)");
+    ASSERT_TRUE(StepTo(Buy::UpdateSelectWhom));
+    field.Step(30);
+    field.Play("tap-on Faces/Face1\nwait 10\ntap-on Give");
+    ASSERT_TRUE(StepTo(Buy::MsgToUser));
+    field.Play("wait 60\ntap-on MessageWindow(Clone)");
+    ASSERT_TRUE(StepTo(Buy::MsgHokanimo));
+    EXPECT_EQ(party.CountNumItemNo(1, kMint), 1);
+    EXPECT_EQ(party.CountNumItemNo(0, kMint), 0);
 }
 
 // A hat bought for the hero and put on at once: the keeper's words after it name him, and he wears it.
