@@ -520,6 +520,97 @@ TEST_P(StageCameraPlace, TheModelsCameraStandsBesideTheTextInsideTheColumn) {
 INSTANTIATE_TEST_SUITE_P(Shapes, StageCameraPlace,
                          testing::Values(std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}));
 
+// Every monster of the sample stands whole in the place its details page gives it, the touch area that plays its
+// motions, at each shape of the window: under the page's heading and over its own turning arrows, as large as it is.
+struct BestiaryStage : testing::TestWithParam<std::pair<int, int>> {
+    struct Size {
+        Size(std::pair<int, int> size) { engine::screen::SetSize(size.first, size.second); }
+    } size{GetParam()};
+    test::TestField field{"m01"};
+};
+
+Rect Spanning(Vec2 low, Vec2 high) { return {low.x, low.y, high.x - low.x, high.y - low.y}; }
+Rect Joined(const Rect& a, const Rect& b) {
+    return Spanning(glm::min(Vec2(a.x, a.y), Vec2(b.x, b.y)),
+                    glm::max(Vec2(a.xMax(), a.yMax()), Vec2(b.xMax(), b.yMax())));
+}
+
+// Where a box of the world is drawn on the screen, in pixels from the lower left.
+Rect OnScreen(const engine::Camera& camera, const engine::Bounds& box) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = box.min() + box.size * Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec2 point(camera.WorldToScreenPoint(at));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Spanning(low, high);
+}
+
+TEST_P(BestiaryStage, EachMonsterStandsWholeInItsPlaceOverItsArrows) {
+    CKxSaveData& save = kx_main::SaveData();
+    save.Scenario.SetBitFlag(mons_dic::FLAG_GOSPELRING, true);  // the complete bestiary's celebration is behind it
+    for (int book = 1; book <= 8; ++book) save.BattleData.m_monster_data[book].kill_num = 1;
+    field.Step(10);
+    ASSERT_NO_FATAL_FAILURE(test::OpenStrategyPage(field));
+    field.TapOn("StrategyTop_4ver(Clone)/Btn5");
+    const auto at = [](ListStatus status) {
+        const auto screen = MonsterList::Screen();
+        const auto* const list = screen ? screen->MonsterListController() : nullptr;
+        return list && list->CurrentStatus() == status;
+    };
+    ASSERT_TRUE(field.StepUntil([] { return MonsterList::Screen() != nullptr; }, 60));
+    field.Step(40);
+    field.TapOn("RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_monster");
+    ASSERT_TRUE(field.StepUntil([&] { return at(ListStatus::UpdateCategorySelect); }, 80));
+    field.Step(20);
+    field.TapOn(fmt::format("{}/Clip/Row3/AllMonsters", kTop));
+    ASSERT_TRUE(field.StepUntil([&] { return at(ListStatus::UpdateMonsterSelect); }, 80));
+    field.Step(20);
+    field.TapOn(fmt::format("{}/Panel_CharaList_mons/Panel_Discription/btn_01blink", kList));
+    ASSERT_TRUE(field.StepUntil([&] { return at(ListStatus::UpdateViewDetailPage); }, 80));
+
+    const auto* const ctrl = MonsterList::Screen()->MonsterListController();
+    std::set<int> seen;
+    while (seen.insert(ctrl->PutMons()).second) {
+        RecordOfBattleMonsterModel& model = *MonsterList::Screen()->monsterModel;
+        ASSERT_TRUE(field.StepUntil(
+            [&] { return model.GetCreationStep() == RecordOfBattleMonsterModel::CreationStep::CREATED; }, 60));
+        field.Step(2);
+        const engine::Camera& camera = *MonsterList::Screen()->recordOfBattle3dCamera->Camera();
+        std::optional<Rect> drawn;
+        for (const auto& renderer : model.object().GetAllInTree<engine::Renderer>()) {
+            const Rect part = OnScreen(camera, renderer->bounds());
+            drawn = drawn ? Joined(*drawn, part) : part;
+        }
+        ASSERT_TRUE(drawn) << ctrl->PutMons();
+        const auto area = [&](std::string_view name) {
+            for (int physical = 0; physical < 2; ++physical) {
+                const auto object = engine::scene::Find(
+                    fmt::format("RecordOfBattleMonsterDetail(Clone)/Clip/List/Page{}/{}", physical, name));
+                if (!object || !object->activeInScene()) continue;
+                const engine::Bounds box = object->Get<engine::BoxCollider>()->bounds();
+                const auto low = engine::UICamera::ScreenPointOf(box.min(), object->layer);
+                const auto high = engine::UICamera::ScreenPointOf(box.max(), object->layer);
+                return Spanning(glm::min(*low, *high), glm::max(*low, *high));
+            }
+            return Rect{};
+        };
+        const Rect place = area("Monster"), arrow = area("RotL");
+        const float slack = 0.04f * place.height;  // a tip of a horn or a wing may stray a little
+        EXPECT_GE(drawn->y, arrow.yMax()) << "monster " << ctrl->PutMons() << " stands on its arrows";
+        EXPECT_LE(drawn->yMax(), place.yMax() + slack) << "monster " << ctrl->PutMons() << " rises over its place";
+        EXPECT_LE(drawn->height, place.height + slack) << "monster " << ctrl->PutMons();
+        MonsterList::Screen()->monsterDetailWindow->set_PressBtn(RecordOfBattleMonsterDetailWindow::Press::PageForward);
+        const int was = ctrl->PutMons();
+        ASSERT_TRUE(field.StepUntil([&] { return ctrl->PutMons() != was; }, 10));
+    }
+    EXPECT_EQ(seen.size(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BestiaryStage,
+                         testing::Values(std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}));
+
 TEST_F(MonsterList, TheFirstLookAtACompleteBestiaryCelebratesItOnce) {
     for (int book = 1; book <= 8; ++book) Defeat(book);
     ASSERT_FALSE(save.Scenario.GetBitFlag(mons_dic::FLAG_GOSPELRING));
