@@ -52,12 +52,26 @@ TEST(GuideMapModes, TheChartShowsTheWorldMapEvenInTown) {
     test::TestField field{"m01"};
     EXPECT_EQ(DecideFor(Scene(), 0), KXMAP_FIELD);
     EXPECT_EQ(guidmap::GetKXActiveMap(), 1);
-    Vec3 at = Scene().GetControlChara()->GetPosition();
-    int interior = 0;
-    guidmap::SetSpecificPlayerPos(at, interior);
-    EXPECT_EQ(interior, 1);
-    EXPECT_EQ(at.x, 0.0f);
-    EXPECT_EQ(at.z, 450.0f) << "the star stands at Larkmead's world place";
+}
+
+// Off the Downs the chart's star stands at the world place of the map the party is in; a map without a world record
+// would put it at the default place far out at sea.
+TEST(GuideMapModes, OffTheDownsTheStarStandsAtThePlacesWorldRecord) {
+    struct Case {
+        const char* map;
+        Vec2 place;
+    };
+    for (const Case& c : {Case{"m01", {0.0f, 450.0f}}, Case{"m01i01", {0.0f, 450.0f}}, Case{"m02", {0.0f, 450.0f}},
+                          Case{"e01", {160.0f, 520.0f}}, Case{"d02", {0.0f, -4320.0f}}}) {
+        SCOPED_TRACE(c.map);
+        test::TestField field{c.map};
+        Vec3 at = Scene().GetControlChara()->GetPosition();
+        int interior = 0;
+        guidmap::SetSpecificPlayerPos(at, interior);
+        EXPECT_EQ(interior, 1);
+        EXPECT_EQ(at.x, c.place.x);
+        EXPECT_EQ(at.z, c.place.y);
+    }
 }
 
 TEST(GuideMapModes, AHollowWithoutItsFlagEntryHasNoMap) {
