@@ -129,9 +129,11 @@ void TeamDetailsWindow::SetTeamNameAndTitleLabel() {
     PrefabChildTag* organize = GetChild(ChildOrganize);
     engine::UILabel* label = organize ? Item(organize->textList, LabelTeamName) : nullptr;
     if (!label) return;
-    SetLabelText(label, team.teamTitle.empty() ? kTeamMessage : kTitledTeamMessage);
+    // A team not yet named goes by its title alone, rather than a title after an empty name.
+    const bool unnamed = team.teamName.empty();
+    SetLabelText(label, team.teamTitle.empty() || unnamed ? kTeamMessage : kTitledTeamMessage);
     SetTagString(label, 0, team.teamTitle, false);
-    SetTagString(label, 1, team.teamName, true);
+    SetTagString(label, 1, unnamed ? team.teamTitle : team.teamName, true);
 }
 
 void TeamDetailsWindow::SetTeamProfileLabel() {

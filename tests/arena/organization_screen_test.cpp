@@ -307,5 +307,30 @@ TEST_F(OrganizationScreen, TheCountsShowOnceTheHeroCanReadThem) {
     EXPECT_THAT(engine::ToUtf8(Text("TeamDetails(Clone)/Info/Calls")->processedText()), HasSubstr("2"));
 }
 
+// The team's heading is its name and then the title its members earn together; a team not yet named goes by the
+// title alone.
+TEST_F(OrganizationScreen, AnUnnamedTeamIsHeadedByItsTitleAlone) {
+    Stock({510, 511, 512});
+    for (const std::u16string name : {u"", u"AB"}) {
+        SCOPED_TRACE(engine::ToUtf8(name));
+        save.MonsterTeam.SetTeamName(0, name);
+        if (name.empty()) {
+            ASSERT_NO_FATAL_FAILURE(Open());
+        } else {
+            field.TapOn("StrategyTop_6ver(Clone)/Btn7");
+            ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+        }
+        Tap("TeamOrganizeTop(Clone)/Teams");
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+        EXPECT_EQ(Text("TeamDetails(Clone)/NameBar/TeamName")->processedText(),
+                  name.empty() ? u"The Lantern Bog" : u"AB, The Lantern Bog");
+        field.Back();
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+        field.Back();
+        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 60));
+        field.Step(30);
+    }
+}
+
 }  // namespace
 }  // namespace kx
