@@ -1,7 +1,8 @@
 import struct
 import unittest
 
-from kxpack.node import ContentError
+from kxpack.inputs import PROJECT
+from kxpack.node import ContentError, parse
 from kxpack.testing import build_bytes
 
 ITEMS = "items: [{number: 1, name: cutter, class: sword}, {number: 310, name: oil, class: material}]\n"
@@ -62,6 +63,32 @@ class RecipeTable(unittest.TestCase):
         with self.assertRaises(ContentError) as caught:
             recipes(body)
         self.assertIn("at most 384", str(caught.exception))
+
+
+def _sample(path):
+    file = PROJECT / "content/sample" / path
+    return parse(file.read_text(), str(file))[0].plain()
+
+
+class SampleTrade(unittest.TestCase):
+    """The sample's pot must not turn goods bought in a shop into a thing that a shop pays more for."""
+
+    def test_no_mix_of_bought_things_sells_for_more_than_they_cost(self):
+        items = {item["number"]: item for item in _sample("_party/items.yaml")["$vars"]["items"]}
+        cheapest = {}
+        for document in _sample("bin_ext/shops.yaml")["$do"]:
+            for shop in document.get("records", []) if document["kind"] == "shop_list" else []:
+                for number in shop["goods"]:
+                    cost = items[number]["price"] * shop["bargain"] // 100
+                    cheapest[number] = min(cost, cheapest.get(number, cost))
+        recipes = next(d for d in _sample("bin_ext/recipes.yaml")["$do"] if d["kind"] == "recipes")["recipes"]
+        for recipe in recipes:
+            if not all(number in cheapest for number in recipe["materials"]):
+                continue  # a material that no shop sells bounds how often it can be made
+            result = items[recipe["result"]]
+            paid = result.get("sell", result.get("price", 0) // 2)
+            with self.subTest(recipe=recipe["no"], result=result["name"]):
+                self.assertLessEqual(paid, sum(cheapest[number] for number in recipe["materials"]))
 
 
 if __name__ == "__main__":
