@@ -436,7 +436,11 @@ void MiniMap::ChangeAtlas(const std::string& name) {
         mpSpriteMap->spriteName.clear();
         mpSpriteMap->MakePixelPerfect();
     }
-    if (const engine::UIAtlas::Sprite* const first = mpAtlasSprite()) mRectOuter = first->outer;
+    mPictureOrigin = Vec2(0.0f);
+    if (const engine::UIAtlas::Sprite* const first = mpAtlasSprite()) {
+        mRectOuter = first->outer;
+        mPictureOrigin = Vec2(first->outer.x, first->outer.y);
+    }
     const KXMAP mode = guidmap::GetKXMapMode();
     if (IsField(mode) || IsNoMap(mode)) {
         UIDebug::Log("ChangeAtlas() localScale=", mpObjMiniMap->localScale().x, ", ", mpObjMiniMap->localScale().y);
@@ -615,8 +619,8 @@ void MiniMap::PlaceTownCursor() {
         GUIMapTownAndDungeon::ProjectTownPoint(interior ? guidmap::InteriorPos() : mPlayerPos, mConvCamera.get());
     const float x = ndc.x * (TOWN_DUNGEON_MAP_SIZE_X * -0.5f) + TOWN_OFFSET_X;
     const float y = ndc.y * (TOWN_MAP_SIZE_Y * 0.5f) + TOWN_OFFSET_Y;
-    mRectOuter.x = (x + ICON_OFFSET_X) * 0.5f;
-    mRectOuter.y = TOWN_ATLAS_DIMENS_TOP - (y + ICON_OFFSET_Y) * 0.5f;
+    mRectOuter.x = mPictureOrigin.x + (x + ICON_OFFSET_X) * 0.5f;
+    mRectOuter.y = mPictureOrigin.y + TOWN_ATLAS_DIMENS_TOP - (y + ICON_OFFSET_Y) * 0.5f;
     WriteRect();
     MoveIconRelative(x, y);
     if (mpCursor.game_object) Turn(*mpCursor.game_object, mPlayerRot.y + town.MapNorthRot + town.TownDbgRot.y);
@@ -632,8 +636,8 @@ void MiniMap::PlaceDungeonCursor() {
     // Each axis turns with itself only, as the pictures were drawn for.
     const float x = a * std::cos(r) - a * std::sin(r) + DUNGEON_OFFSET_X;
     const float y = DUNGEON_OFFSET_Y - (c * std::sin(r) + c * std::cos(r));
-    mRectOuter.x = (x + ICON_OFFSET_X) * 0.5f;
-    mRectOuter.y = (y + ICON_OFFSET_Y) * -0.5f;
+    mRectOuter.x = mPictureOrigin.x + (x + ICON_OFFSET_X) * 0.5f;
+    mRectOuter.y = mPictureOrigin.y + (y + ICON_OFFSET_Y) * -0.5f;
     WriteRect();
     MoveIconRelative(x, y);
     if (mpCursor.game_object) Turn(*mpCursor.game_object, mPlayerRot.y + r);

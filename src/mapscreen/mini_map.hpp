@@ -180,6 +180,9 @@ private:
     /// The town maps' projecting camera of the field's interface.
     Link<engine::Camera> mConvCamera;
     Rect mRectOuter{};
+    /// Where the picture's sprite starts in its atlas, which may pack other pictures beside it: a town's or a
+    /// dungeon's window is placed from there, in texels.
+    Vec2 mPictureOrigin{};
     Vec3 mMiniMapDefaultScale{FIELD_MAP_SIZE_X, FIELD_MAP_SIZE_Y, 1.0f};
 
     bool mIsInit = false;

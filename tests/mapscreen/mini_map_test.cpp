@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "field/chara/camera_control.hpp"
 #include "mapscreen/guide/guidmap.hpp"
@@ -204,6 +205,33 @@ TEST(MiniMap, InTownAMarkLiesOnThePictureWhereItsPlaceIs) {
     EXPECT_NEAR(off.x, 0.0f, 6.0f);
     EXPECT_GT(off.y, 10.0f);
     EXPECT_LT(off.y, 40.0f);
+}
+
+// The town's atlas packs the mini map's picture beside the map screen's: the window that the mini map shows is taken
+// from its own picture, round the hero's place on it, never from the other one.
+TEST(MiniMap, InTownTheWindowIsTakenFromTheMiniMapsOwnPicture) {
+    test::TestField field{"m01"};
+    const Ref<CCharacter2> hero = mloop::GetMainScene().GetControlChara();
+    const Link<engine::Object> picture = DirectMapPart("MiniMap/Clip/Picture");
+    const auto window = [&](Vec3 at) {
+        hero->SetPosition(at);
+        field.Play(kSettled);
+        field.Play("wait 2");
+        const Link<engine::UISprite> sprite = picture ? picture->Get<engine::UISprite>() : nullptr;
+        const engine::UIAtlas::Sprite* entry = sprite && sprite->atlas ? sprite->atlas->GetSprite({}) : nullptr;
+        const engine::UIAtlas::Sprite* other = sprite && sprite->atlas ? sprite->atlas->GetSprite("map") : nullptr;
+        EXPECT_TRUE(entry && other);
+        if (!entry || !other) return Rect{};
+        const Rect w = entry->outer, m = other->outer;
+        const bool overlaps =
+            w.x < m.x + m.width && m.x < w.x + w.width && w.y < m.y + m.height && m.y < w.y + w.height;
+        EXPECT_FALSE(overlaps) << "window at " << w.x << ", " << w.y;
+        return w;
+    };
+    // By the reeve's house, and on the square: the window moves by the picture's half scale (a texel two pixels).
+    const Rect house = window({120.0f, 0.0f, -230.0f}), square = window({0.0f, 0.0f, 60.0f});
+    EXPECT_NEAR(house.x - square.x, 0.3027f * 120.0f * 0.5f, 1.0f);
+    EXPECT_NEAR(house.y - square.y, 0.3531f * -290.0f * 0.5f, 1.0f);
 }
 
 // The town's picture stays north up and the arrow points the way the hero faces on it, wherever the camera looks
