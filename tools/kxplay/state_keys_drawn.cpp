@@ -1,3 +1,4 @@
+#include <array>
 #include <bitset>
 
 #include "app/app.hpp"
@@ -5,6 +6,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/physics/triangle_tests.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_texture.hpp"
@@ -72,8 +74,8 @@ std::string DrawnKey(std::string_view argument) {
     return Text(main && DrawnBy(*main, id));
 }
 
-// The middle of the box round the body of scene character N, in the world; none without a body.
-std::optional<Vec3> BodyMiddle(int id) {
+// The box round the body of scene character N, in the world, as its lowest and highest corners; none without a body.
+std::optional<std::pair<Vec3, Vec3>> BodyBox(int id) {
     const Ref<kx::CCharacter2> chara = kx::mloop::GetMainScene().GetCharacter(id);
     if (!chara || !chara->stageCharacter || !chara->stageCharacter->modelObject) return std::nullopt;
     std::optional<Vec3> low, high;
@@ -85,7 +87,37 @@ std::optional<Vec3> BodyMiddle(int id) {
         high = high ? glm::max(*high, box.max()) : box.max();
     }
     if (!low) return std::nullopt;
-    return (*low + *high) * 0.5f;
+    return std::pair{*low, *high};
+}
+
+// The middle of the box round the body of scene character N, in the world; none without a body.
+std::optional<Vec3> BodyMiddle(int id) {
+    const auto box = BodyBox(id);
+    if (!box) return std::nullopt;
+    return (box->first + box->second) * 0.5f;
+}
+
+// Where the main camera's picture holds the box round the body of scene character N, in whole pixels from the top
+// left: its left, top and right edges. None without a body or a camera, or while a corner of the box is behind the
+// camera or beyond a side of the picture.
+std::optional<std::array<int, 3>> BodyInPicture(std::string_view argument) {
+    const int id = Number(argument);
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    const auto box = id >= 0 && id < kx::CScene::CharaNum ? BodyBox(id) : std::nullopt;
+    if (!camera || !box) return std::nullopt;
+    const engine::Rect picture = camera->pixelRect();
+    float left = picture.x + picture.width, right = picture.x, top = picture.y;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 world((corner & 1 ? box->second : box->first).x, (corner & 2 ? box->second : box->first).y,
+                         (corner & 4 ? box->second : box->first).z);
+        const Vec3 point = camera->WorldToScreenPoint(world);
+        if (point.z <= 0.0f || point.x < picture.x || point.x > picture.x + picture.width) return std::nullopt;
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::max(top, point.y);
+    }
+    const float height = static_cast<float>(engine::screen::Height());
+    return std::array{engine::RoundToInt(left), engine::RoundToInt(height - top), engine::RoundToInt(right)};
 }
 
 // Whether the segment from `from` to `to` meets the box at all.
@@ -153,6 +185,21 @@ std::string SightKey(std::string_view) {
 }
 
 constexpr StateKey kKeys[] = {
+    {"body_left:",
+     [](std::string_view id) {
+         const auto edges = BodyInPicture(id);
+         return Text(edges ? (*edges)[0] : -1);
+     }},
+    {"body_right:",
+     [](std::string_view id) {
+         const auto edges = BodyInPicture(id);
+         return Text(edges ? (*edges)[2] : -1);
+     }},
+    {"body_top:",
+     [](std::string_view id) {
+         const auto edges = BodyInPicture(id);
+         return Text(edges ? (*edges)[1] : -1);
+     }},
     {"drawn:", DrawnKey},
     {"sight", SightKey},
 };
