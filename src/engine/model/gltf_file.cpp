@@ -200,4 +200,11 @@ void GltfFile::Charge(std::size_t values) {
     if (m_unpacked > kMostUnpackedValues) throw Error("the model is too large");
 }
 
+void GltfFile::Rewind() {
+    where = "a model";
+    clips.reset();
+    meshes.reset();
+    m_unpacked = 0;
+}
+
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
 
     /// Counts values against the most that one model may unpack to. A small file can name a large buffer many times.
     void Charge(std::size_t values);
+    /// Readies the parsed file for another load of the same bytes: nothing read ahead, nothing counted.
+    void Rewind();
 
     /// Names the file in the report of a picture that fails to unpack after the model has loaded.
     std::string where = "a model";

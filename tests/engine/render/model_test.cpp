@@ -209,6 +209,53 @@ TEST_F(Models, ARequestedBundleIsTheBundleThatALoadGives) {
     }
 }
 
+// A model's file requested again is loaded from the parse that the last load of those bytes kept: each load still
+// has meshes and clips of its own, which keep nothing of what an earlier holder changed in its own, and other bytes
+// under the same name are another model.
+TEST_F(Models, AModelRequestedAgainHasAssetsOfItsOwn) {
+    const auto request = [&](const std::string& model) {
+        test.WriteFile(
+            "again.stage3d",
+            kx::test::MakeZip(
+                {{"manifest.json", R"({"main": "m", "objects": [{"name": "m", "type": "model", "file": "m"}]})"},
+                 {"m", model}}));
+        BundleRequest asked("again.stage3d");
+        test.Step();
+        return asked.bundle();
+    };
+    const std::string skin = Foreign("simple_skin/simple_skin.gltf");
+    const Ref<Bundle> first = request(skin);
+    ASSERT_TRUE(first);
+    const Ref<Mesh> firstMesh = first->All<Mesh>().at(0);
+    const Ref<AnimationClip> firstClip = first->All<AnimationClip>().at(0);
+    const std::vector<Vec3> shape = firstMesh->vertices();
+    const std::size_t tracks = firstClip->tracks.size();
+    ASSERT_GT(tracks, 0u);
+    firstMesh->SetVertices(std::vector<Vec3>(shape.size(), Vec3(9.0f)));
+    firstClip->wrapMode = WrapMode::PingPong;
+    firstClip->tracks.clear();
+
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        const Ref<Bundle> again = request(skin);
+        ASSERT_TRUE(again);
+        const Ref<Mesh> mesh = again->All<Mesh>().at(0);
+        const Ref<AnimationClip> clip = again->All<AnimationClip>().at(0);
+        EXPECT_NE(mesh.get(), firstMesh.get());
+        EXPECT_EQ(mesh->vertices(), shape);
+        EXPECT_NE(clip.get(), firstClip.get());
+        EXPECT_EQ(clip->tracks.size(), tracks);
+        EXPECT_EQ(clip->wrapMode, WrapMode::Default);
+    }
+
+    auto renamed = nlohmann::json::parse(skin);
+    renamed["nodes"][0]["name"] = "renamed";
+    const Ref<Bundle> other = request(renamed.dump());
+    ASSERT_TRUE(other);
+    const auto tree = other->mainObject()->Tree();
+    EXPECT_TRUE(std::ranges::any_of(tree, [](const Link<Object>& each) { return each->name == "renamed"; }));
+}
+
 // Floats are read whether packed or strided, a number that is not finite anywhere in an accessor refuses it, and
 // normalized bytes are scaled to one.
 TEST(GltfAccessors, VectorsAreReadWhateverTheirLayout) {
