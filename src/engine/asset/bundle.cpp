@@ -1,5 +1,6 @@
 #include "engine/asset/bundle.hpp"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -22,6 +23,14 @@ constexpr int kMaxReferenceDepth = 32;
 // at once, so that the frame that takes them waits for the slowest alone. Each worker keeps a heap of its own, some
 // 6 MB; a phone has four cores or more.
 constexpr unsigned kMostWorkers = 4;
+
+/// The cores that the process may run on, which may be fewer than the machine has.
+unsigned UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(CPU_COUNT(&cores));
+    return std::thread::hardware_concurrency();
+}
 
 AssetFinder FinderOf(AssetSource& source) {
     return [&source](std::string_view reference, AssetTest fits) { return source.FindAsset(reference, fits); };
@@ -111,7 +120,9 @@ Ref<Asset> FindResource(std::string_view reference, AssetTest fits) {
 class Workers {
 public:
     Workers() {
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
+        // A core is left to the main thread: counting cores that the process may not run on (a narrower affinity),
+        // the workers would take its turn while they unpack.
+        const unsigned count = std::clamp(UsableCores(), 2u, kMostWorkers + 1) - 1;
         for (unsigned i = 0; i < count; ++i) m_threads.emplace_back([this] { Run(); });
         std::atexit([] { Immortal<Workers>().Stop(); });
     }
