@@ -67,13 +67,15 @@ std::vector<Ref<Texture>> ReadTextures(GltfFile& file) {
 }
 
 std::vector<Ref<Material>> ReadMaterials(GltfFile& file, const std::vector<Ref<Texture>>& textures) {
-    std::vector<tinygltf::Material> sources = file->materials;
-    sources.emplace_back().name = "default";
     std::vector<Ref<Material>> materials;
-    for (const tinygltf::Material& source : sources) {
+    const auto read = [&](const tinygltf::Material& source) {
         const std::string name = NameOf(source.name, "material", materials.size());
         materials.emplace_back(ReadMaterial(source, textures))->name = name;
-    }
+    };
+    for (const tinygltf::Material& source : file->materials) read(source);
+    tinygltf::Material fallback;
+    fallback.name = "default";
+    read(fallback);
     return materials;
 }
 

@@ -43,6 +43,7 @@ public:
 private:
     Json FromExtras(const std::string& text, const std::string& name) {
         Json object{{"name", name}, {"components", Json::array()}, {"children", Json::array()}};
+        if (text.empty()) return object;  // as most nodes are
         const Json extras = Json::parse(text, nullptr, false);
         if (!extras.is_object()) return object;
         for (const char* key : {"layer", "active", "components"}) {
