@@ -7,6 +7,8 @@
 #include "app/field/kx_main.hpp"
 #include "app/game_delta_frame.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "app/input/touch_input_event_base.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
 #include "app/latest_update_engine.hpp"
 #include "app/loading_icon.hpp"
 #include "app/resource_unloader.hpp"
@@ -23,7 +25,9 @@
 #include "engine/ui/ui_label.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/chara/turn_head.hpp"
+#include "menu/field/field_gui_manager.hpp"
 #include "port/c_runtime.hpp"
+#include "port/const_def.hpp"
 #include "port/debug.hpp"
 #include "port/file_request.hpp"
 #include "port/gl.hpp"
@@ -61,6 +65,28 @@ void DrawPrimitives(engine::Camera& camera) {
     if (App::cameraManager && &camera == App::cameraManager->battleCamera) gl::Draw();
 }
 
+// A window resized while the game runs: the used area and its black belts are worked out again for the new size, every
+// camera that stood on the old game or interface area stands on the new one, and the image effects' targets take the
+// new size. A camera that stands on an area of its own (the bestiary's stage) takes its new place when it is next set.
+void FollowScreenSize() {
+    const Rect game = Utility::viewportForBlackBelt(), ui = Utility::viewportUIForBlackBelt();
+    Utility::CalcUseScreenRect();
+    for (const Link<engine::Camera>& camera : engine::scene::FindAll<engine::Camera>(engine::Search::InactiveToo)) {
+        if (camera->viewport != game && camera->viewport != ui) continue;
+        // The interface's cameras are the orthographic ones as tall as the base screen, which its own rule gives them.
+        const bool forInterface = camera->orthographic && camera->orthographicSize == ConstDef::BaseScreenHeight * 0.5f;
+        if (forInterface) {
+            Utility::SetViewportUIForBlackBelt(*camera);
+        } else {
+            Utility::SetViewportForBlackBelt(*camera);
+        }
+    }
+    if (const auto effects = ImageEffectManager::GetInstance()) effects->FitTargetsToScreen();
+    // The touches' base screen and the pad, which keeps its area and middle in real pixels, follow the new placement.
+    TouchInputEventBase::MeasurePlacementAgain();
+    if (const auto pad = FieldGUIManager::GUIPad()) pad->FollowPlacement();
+}
+
 }  // namespace
 
 GarbageCollectManager& App::gcManager() { return engine::Immortal<GarbageCollectManager>(); }
@@ -76,6 +102,7 @@ void App::Describe(engine::Class<App>& c) {
     c.Field("bootLoop", &App::bootLoop);
     c.Operation("Quit", [](App&) { Quit(); });
     c.Operation("OnApplicationQuit", [](App&) { sound_services::OnApplicationQuit(); });
+    c.Operation("OnScreenResize", [](App&) { FollowScreenSize(); });
 }
 
 void App::OnCreate() {

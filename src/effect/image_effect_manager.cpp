@@ -1,9 +1,11 @@
 #include "effect/image_effect_manager.hpp"
 
 #include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/scene/scene.hpp"
 #include "port/const_def.hpp"
 #include "port/debug_defs.hpp"
 #include "port/mg_memory.hpp"
@@ -31,12 +33,27 @@ void ImageEffectManager::Destroy() {
 }
 
 void ImageEffectManager::OnCreate() {
+    MakeTargets();
+    effectList.reserve(kUsualEffectCount);
+}
+
+void ImageEffectManager::MakeTargets() {
     const int width = mg_memory::algn_size(engine::screen::Width(), kTargetAlignment);
     const int height = mg_memory::algn_size(engine::screen::Height(), kTargetAlignment);
     renderTarget = MakeRef<RenderTexture>(width, height, ConstDef::GetScreenDepthBits());
     renderTargetInvWidth = 1.0f / static_cast<float>(width);
     captureImage = MakeRef<RenderTexture>(width / 2, height / 2);
-    effectList.reserve(kUsualEffectCount);
+}
+
+void ImageEffectManager::FitTargetsToScreen() {
+    const Ref<RenderTexture> old = renderTarget;
+    old->Release();
+    captureImage->Release();
+    MakeTargets();
+    enableCaptureImage = false;
+    for (const auto& camera : engine::scene::FindAll<engine::Camera>(engine::Search::InactiveToo)) {
+        if (camera->targetTexture == old) camera->targetTexture = renderTarget;
+    }
 }
 
 void ImageEffectManager::OnStart() { isEnable = DebugDefs::RENDER_IMAGE_ON_EVER; }

@@ -31,6 +31,10 @@ public:
     /// Processes the render target in place, and captures the result.
     void RenderImage();
 
+    /// Makes the render target and the capture image again at the screen's present size, and gives the new target to
+    /// the cameras that drew into the old one.
+    void FitTargetsToScreen();
+
     /// What the scene's cameras draw into: the screen's size, rounded up.
     Ref<engine::RenderTexture> renderTarget;
     float renderTargetInvWidth = 0.0f;
@@ -43,6 +47,7 @@ private:
     void OnLateUpdate() override;
     void OnDestroy() override;
     void RunEffects();
+    void MakeTargets();
 
     static inline Link<engine::Object> gameObj;
     static inline Link<ImageEffectManager> instance;

@@ -1,3 +1,5 @@
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/input/flick_area.hpp"
 #include "app/input/game_pad.hpp"
@@ -8,13 +10,16 @@
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "effect/image_effect_manager.hpp"
 #include "engine/host/device.hpp"
+#include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_buttons.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "online/device_apis.hpp"
+#include "port/utility.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "support/test_game.hpp"
@@ -192,10 +197,16 @@ TEST(DeviceApis, ReadTheLocaleAndALargeDisk) {
 
 // The same drags on the town's own pad, which steps itself once the field's hub has taken control. On a screen wider
 // than 2:3 the pad stands in the game's column, drawn smaller, and steers just the same.
-void DragTheTownsPad(int width, int height, float scale) {
+// With `resized`, the window takes that size once the town is up; `more` then runs before the town goes.
+void DragTheTownsPad(int width, int height, float scale, std::optional<std::pair<int, int>> resized = {},
+                     const std::function<void()>& more = {}) {
     engine::screen::SetSize(width, height);
     test::TestField field{"m01"};
     field.Step(10);
+    if (resized) {
+        engine::Host::ResizeScreen(resized->first, resized->second);
+        field.Step(2);
+    }
     const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
     ASSERT_TRUE(pad && pad->isShow);
     const auto middle = engine::UICamera::ScreenPointOf(pad->object().position(), pad->object().layer);
@@ -211,12 +222,28 @@ void DragTheTownsPad(int width, int height, float scale) {
     field.Release();
     field.Step();
     EXPECT_EQ(pad->direction(), Vec2());
+    if (more) more();
     test::TakeErrorText();
 }
 
 TEST(FieldPad, ADragOnTheTownsPadSteersByItsDistanceFromThePadsMiddle) { DragTheTownsPad(640, 960, 1.0f); }
 
 TEST(FieldPad, ThePadSteersOnALandscapeScreen) { DragTheTownsPad(1280, 720, 0.75f); }
+
+// A landscape window made tall while the town is up: the picture takes the window's size, the town drawn across its
+// whole width and the interface in its 2:3 band (720 wide, 1080 tall, drawn 9/8 of the layout), the image effects
+// drawing at that size; and the pad, drawn where the new band puts it, steers as it does on a phone of that shape.
+TEST(FieldPad, ThePadSteersInAWindowMadeTallWhileTheGameRuns) {
+    DragTheTownsPad(1280, 720, 1.125f, std::pair{720, 1200}, [] {
+        EXPECT_EQ(Utility::useScreenRect(), (Rect{0.0f, 0.0f, 720.0f, 1200.0f}));
+        EXPECT_EQ(App::cameraManager->mainCamera->viewport, (Rect{0.0f, 0.0f, 1.0f, 1.0f}));
+        const Rect band = App::cameraManager->menuCamera->viewport;
+        EXPECT_EQ(band.width, 1.0f);
+        EXPECT_FLOAT_EQ(band.height * 1200.0f, 1080.0f);
+        EXPECT_EQ(ImageEffectManager::GetInstance()->renderTarget->width(), 736) << "720 to a multiple of 32";
+        EXPECT_EQ(ImageEffectManager::GetInstance()->renderTarget->height(), 1216);
+    });
+}
 
 // A balloon on offer through a fade to black, as on arriving, lights the pad's centre again once the picture is back,
 // and a tap there presses it.

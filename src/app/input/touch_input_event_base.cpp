@@ -31,8 +31,10 @@ Placement Measure() {
             {column.x, lift * ConstDef::GetScreenHeight()}};
 }
 
+std::optional<Placement>& Settled() { return engine::Immortal<std::optional<Placement>>(); }
+
 Placement placement() {
-    auto& settled = engine::Immortal<std::optional<Placement>>();
+    auto& settled = Settled();
     if (!settled && App::cameraManager && App::cameraManager->IsStartEnd()) settled = Measure();
     return settled ? *settled : Measure();
 }
@@ -42,6 +44,8 @@ Vec2 SizeOf(Rect rect) { return {rect.width, rect.height}; }
 Rect MakeRect(Vec2 corner, Vec2 size) { return {corner.x, corner.y, size.x, size.y}; }
 
 }  // namespace
+
+void MeasurePlacementAgain() { Settled().reset(); }
 
 Vec2 ConvertRatio_GUIBaseToRealScreen() { return placement().baseToReal; }
 Vec2 ConvertRatio_FixedToRealScreen() { return placement().fixedToReal; }

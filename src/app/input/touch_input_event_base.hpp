@@ -8,6 +8,8 @@
 namespace kx::TouchInputEventBase {
 
 Vec2 ConvertRatio_GUIBaseToRealScreen();
+/// Measures the placement of the base screen again, as for a screen of a new size; it is otherwise measured once.
+void MeasurePlacementAgain();
 Vec2 ConvertRatio_FixedToRealScreen();
 /// Where the base screen's lower left corner is.
 Vec2 UIRealPosition();

@@ -92,6 +92,12 @@ public:
     Vec2 touchAreaSize{TOUCH_AREA_SIZE};
     float radiusClamp = RADIUS_CLAMP;
 
+    /// Takes its area and middle, which it keeps in real pixels, from where the base screen stands now.
+    void FollowPlacement() {
+        UpdateValidArea();
+        UpdateOrigin();
+    }
+
 private:
     void OnCreate() override;
     void OnEnable() override { btnUpdateFg = true; }

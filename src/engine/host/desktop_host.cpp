@@ -238,7 +238,10 @@ void DesktopHost::Present() {
 void DesktopHost::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: device::Quit(); break;
-        case SDL_WINDOWEVENT: SetPaused(SDL_GetWindowFlags(GlWindow()) & SDL_WINDOW_MINIMIZED); break;
+        case SDL_WINDOWEVENT:
+            SetPaused(SDL_GetWindowFlags(GlWindow()) & SDL_WINDOW_MINIMIZED);
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.keysym.sym == SDLK_ESCAPE) input::SetKey(input::Key::Escape, event.type == SDL_KEYDOWN);
@@ -267,6 +270,14 @@ void DesktopHost::Handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(event); break;
     }
+}
+
+// The picture takes the window's shape and size, so that a window made taller or wider is filled as a screen of that
+// shape would be, rather than showing the first picture scaled into it.
+void DesktopHost::FollowWindowSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(GlWindow(), &width, &height);
+    ResizeScreen(width, height);
 }
 
 void DesktopHost::HandleFinger(const SDL_Event& event) {

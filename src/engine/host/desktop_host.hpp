@@ -33,6 +33,7 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
+    void FollowWindowSize();
     int FreeTouchId() const;
     void SetPaused(bool paused);
 

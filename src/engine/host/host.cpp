@@ -24,6 +24,12 @@ void Host::Shutdown() {
     scene::DestroyAll();
 }
 
+void Host::ResizeScreen(int width, int height) {
+    if (width < 1 || height < 1 || (width == screen::Width() && height == screen::Height())) return;
+    screen::SetSize(width, height);
+    Notify("OnScreenResize");
+}
+
 void Host::Notify(std::string_view operation, const Argument& argument) {
     const std::vector<Link<Object>> roots(scene::Roots().begin(), scene::Roots().end());
     for (const Link<Object>& root : roots) {

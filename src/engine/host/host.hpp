@@ -15,6 +15,10 @@ public:
     /// Sends "OnApplicationQuit" to every object, then destroys them all.
     void Shutdown();
 
+    /// Gives the picture a new size, as a window that has been resized does, and then sends "OnScreenResize" to every
+    /// object. Nothing happens when the size is the same.
+    static void ResizeScreen(int width, int height);
+
     AudioOutput& audio() { return m_audio; }
 
 protected:

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-/// The picture that the game draws. Its size is settled before the game starts; a window that is resized later shows
-/// it scaled.
+/// The picture that the game draws. Its size is settled before the game starts, and follows a window that is resized
+/// later (`Host::ResizeScreen`).
 namespace engine::screen {
 
 inline constexpr int kDefaultWidth = 640;
