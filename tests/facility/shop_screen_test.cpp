@@ -63,13 +63,20 @@ protected:
     }
     static bool PageCursorShown() { return MessageWindowManager::Instance()->WindowControl()->IsSendingCursorDisp(); }
 
-    /// From the goods list: `count` sprigs of mint for the hero, up to the box that hands them over.
-    void BuyMintForTheHero(int count) {
+    /// From the goods list: `count` sprigs of mint chosen and paid for, up to the question of who carries them, which
+    /// `tapOnWords` reads on.
+    void ChooseMint(int count, std::string_view tapOnWords = "tap 320 500") {
         field.Play("tap-on Page1/Items/Row0\nwait 10\ntap-on Use/Buy");
         ASSERT_TRUE(StepTo(Buy::UpdateSelectNum));
         field.Step(20);
         for (int more = 1; more < count; ++more) field.Play("tap-on Up\nwait 5");
-        field.Play("tap-on Decide\nwait 30\ntap-on Left\nwait 30\ntap 320 500\nwait 30\ntap-on Give");
+        field.Play(fmt::format("tap-on Decide\nwait 30\ntap-on Left\nwait 30\n{}", tapOnWords));
+    }
+
+    /// From the goods list: `count` sprigs of mint for the hero, up to the box that hands them over.
+    void BuyMintForTheHero(int count) {
+        ChooseMint(count);
+        field.Play("wait 30\ntap-on Give");
         ASSERT_TRUE(StepTo(Buy::MsgToUser));
         field.Step(60);  // the words are written out
     }
@@ -138,10 +145,8 @@ TEST_F(ShopScreen, AFullCarrierIsToldThatAllButWhatHeWearsGoesIntoTheBag) {
     ASSERT_EQ(mint, 8);
     Open();
     field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30\ntap-on Pages/Forward\nwait 30");
-    field.Play("tap-on Page1/Items/Row0\nwait 10\ntap-on Use/Buy");
-    ASSERT_TRUE(StepTo(Buy::UpdateSelectNum));
-    field.Step(20);
-    field.Play("tap-on Decide\nwait 30\ntap-on Left\nwait 30\ntap 320 500\nwait 30\ntap-on Give");
+    ChooseMint(1);
+    field.Play("wait 30\ntap-on Give");
     ASSERT_TRUE(StepTo(Buy::MsgArrange));
     field.Step(60);
     const std::u16string hero = GUIUtility::GetNameByUnitID(0).value_or(u"");
@@ -185,10 +190,7 @@ TEST_F(ShopScreen, TheRowOfAMemberWearingTheGoodsShowsItsValueInWords) {
 TEST_F(ShopScreen, TheCarriersChoiceLightsTheRowOfTheOneItStandsOn) {
     Open();
     field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30\ntap-on Pages/Forward\nwait 30");
-    field.Play("tap-on Page1/Items/Row0\nwait 10\ntap-on Use/Buy");
-    ASSERT_TRUE(StepTo(Buy::UpdateSelectNum));
-    field.Step(20);
-    field.Play("tap-on Decide\nwait 30\ntap-on Left\nwait 30\ntap 320 500");
+    ChooseMint(1);
     ASSERT_TRUE(StepTo(Buy::UpdateSelectWhom));
     field.Step(30);
     const auto brightness = [&](std::string_view row) {
@@ -213,10 +215,7 @@ protected:
 TEST_F(WideShopScreen, ATapOnAFaceChoosesItsCarrier) {
     Open();
     field.Play("tap-on Buy\nwait 30\ntap-on MessageWindow(Clone)\nwait 30\ntap-on Pages/Forward\nwait 30");
-    field.Play("tap-on Page1/Items/Row0\nwait 10\ntap-on Use/Buy");
-    ASSERT_TRUE(StepTo(Buy::UpdateSelectNum));
-    field.Step(20);
-    field.Play("tap-on Decide\nwait 30\ntap-on Left\nwait 30\ntap-on MessageWindow(Clone)");
+    ChooseMint(1, "tap-on MessageWindow(Clone)");
     ASSERT_TRUE(StepTo(Buy::UpdateSelectWhom));
     field.Step(30);
     field.Play("tap-on Faces/Face1\nwait 10\ntap-on Give");
