@@ -61,10 +61,12 @@ TEST(GuideMapModes, OffTheDownsTheStarStandsAtThePlacesWorldRecord) {
         const char* map;
         Vec2 place;
     };
-    for (const Case& c : {Case{"m01", {0.0f, 450.0f}}, Case{"m01i01", {0.0f, 450.0f}}, Case{"m02", {0.0f, 450.0f}},
-                          Case{"e01", {160.0f, 520.0f}}, Case{"d02", {0.0f, -4320.0f}}}) {
+    for (const Case& c :
+         {Case{"m01", {0.0f, 450.0f}}, Case{"m01i01", {0.0f, 450.0f}}, Case{"m02", {0.0f, 450.0f}},
+          Case{"e01", {160.0f, 520.0f}}, Case{"d02", {0.0f, -4320.0f}}, Case{"wm3", {9500.0f, 2400.0f}}}) {
         SCOPED_TRACE(c.map);
         test::TestField field{c.map};
+        ASSERT_EQ(DecideFor(Scene(), 0), KXMAP_FIELD) << "the chart, used with nobody at the helm";
         Vec3 at = Scene().GetControlChara()->GetPosition();
         int interior = 0;
         guidmap::SetSpecificPlayerPos(at, interior);
