@@ -42,7 +42,7 @@ _ATTACK_FLAGS = {
 def _codes():
     if not _CODES_FILE.exists():
         return {}
-    rows = re.findall(r"^\s*(BPS_\w+) = (\d+),", _CODES_FILE.read_text("utf-8"), re.MULTILINE)
+    rows = re.findall(r"^\s*((?:BPS|BTL)_\w+) = (\d+),", _CODES_FILE.read_text("utf-8"), re.MULTILINE)
     return {name: int(value) for name, value in rows}
 
 
