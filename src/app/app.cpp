@@ -27,7 +27,6 @@
 #include "field/chara/turn_head.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "port/c_runtime.hpp"
-#include "port/const_def.hpp"
 #include "port/debug.hpp"
 #include "port/file_request.hpp"
 #include "port/gl.hpp"
@@ -66,21 +65,11 @@ void DrawPrimitives(engine::Camera& camera) {
 }
 
 // A window resized while the game runs: the used area and its black belts are worked out again for the new size, every
-// camera that stood on the old game or interface area stands on the new one, and the image effects' targets take the
-// new size. A camera that stands on an area of its own (the bestiary's stage) takes its new place when it is next set.
+// camera that stood on the old game or interface area stands on the same part of the new one, and the image effects'
+// targets take the new size. A camera that stands on an area of its own (the bestiary's stage) takes its new place
+// when it is next set.
 void FollowScreenSize() {
-    const Rect game = Utility::viewportForBlackBelt(), ui = Utility::viewportUIForBlackBelt();
-    Utility::CalcUseScreenRect();
-    for (const Link<engine::Camera>& camera : engine::scene::FindAll<engine::Camera>(engine::Search::InactiveToo)) {
-        if (camera->viewport != game && camera->viewport != ui) continue;
-        // The interface's cameras are the orthographic ones as tall as the base screen, which its own rule gives them.
-        const bool forInterface = camera->orthographic && camera->orthographicSize == ConstDef::BaseScreenHeight * 0.5f;
-        if (forInterface) {
-            Utility::SetViewportUIForBlackBelt(*camera);
-        } else {
-            Utility::SetViewportForBlackBelt(*camera);
-        }
-    }
+    Utility::FitCamerasToScreenSize();
     if (const auto effects = ImageEffectManager::GetInstance()) effects->FitTargetsToScreen();
     // The touches' base screen and the pad, which keeps its area and middle in real pixels, follow the new placement.
     TouchInputEventBase::MeasurePlacementAgain();

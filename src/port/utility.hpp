@@ -80,6 +80,10 @@ void SetViewportForBlackBelt(engine::Camera& camera);
 inline void SetViewportBGForBackBelt(engine::Camera& camera) { SetViewportForBlackBelt(camera); }
 /// Also makes the camera's view as tall as the base screen.
 void SetViewportUIForBlackBelt(engine::Camera& camera);
+/// Works the area out again for a screen of a new size, and puts each camera that the two calls above put on the
+/// used area or the interface's part of it, and that still stands there, on the same part of the new area. Cameras
+/// that they never placed, or that were given another place since, keep theirs.
+void FitCamerasToScreenSize();
 
 /// A point of the screen, for a camera that draws into the image effects' render target.
 Vec3 WorldToScreenPointForDownResolution(const engine::Camera& camera, Vec3 world);

@@ -10,11 +10,21 @@ namespace {
 /// On a screen taller than 16:9, the share of the spare height's half that goes below the UI.
 constexpr float kUiLift = 0.55f;
 
+/// Which of the two areas a camera was put on.
+enum class Belt { Game, UI };
+
+struct BeltCamera {
+    Link<engine::Camera> camera;
+    Belt belt = Belt::Game;
+};
+
 struct ScreenArea {
     Rect useScreenRect{0.0f, 0.0f, ConstDef::BaseScreenWidth, ConstDef::BaseScreenHeight};
     float aspectAdjust = 1.0f;
     Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
     Rect viewportUI{0.0f, 0.0f, 1.0f, 1.0f};
+    /// The cameras put on an area, the last put last, so that a screen of a new size can put them on it again.
+    std::vector<BeltCamera> beltCameras;
 };
 
 ScreenArea& area() { return engine::Immortal<ScreenArea>(); }
@@ -25,6 +35,12 @@ Vec2 ScreenSize() { return {ConstDef::GetFixedScreenWidth(), ConstDef::GetFixedS
 bool IsWide(Vec2 screen) { return screen.y / 3.0f <= screen.x * 0.5f; }
 
 Vec3 FromScreenCentre(Vec3 point) { return point - Vec3(ScreenSize() * 0.5f, 0.0f); }
+
+void PutOn(engine::Camera& camera, Belt belt) {
+    std::vector<BeltCamera>& cameras = area().beltCameras;
+    std::erase_if(cameras, [&](const BeltCamera& each) { return !each.camera || each.camera.get() == &camera; });
+    cameras.push_back({Link<engine::Camera>(&camera), belt});
+}
 
 }  // namespace
 
@@ -61,11 +77,31 @@ Rect CalcViewportUIForBlackBelt() {
     return {game.x, tallerThan16By9 ? (1.0f - height) * 0.5f * kUiLift : 0.0f, game.width, height};
 }
 
-void SetViewportForBlackBelt(engine::Camera& camera) { camera.viewport = viewportForBlackBelt(); }
+void SetViewportForBlackBelt(engine::Camera& camera) {
+    camera.viewport = viewportForBlackBelt();
+    PutOn(camera, Belt::Game);
+}
 
 void SetViewportUIForBlackBelt(engine::Camera& camera) {
     camera.viewport = viewportUIForBlackBelt();
     camera.orthographicSize = ConstDef::BaseScreenHeight * 0.5f;
+    PutOn(camera, Belt::UI);
+}
+
+void FitCamerasToScreenSize() {
+    const Rect game = viewportForBlackBelt(), ui = viewportUIForBlackBelt();
+    CalcUseScreenRect();
+    const std::vector<BeltCamera> cameras = area().beltCameras;
+    for (const BeltCamera& each : cameras) {
+        if (!each.camera) continue;
+        // A camera given another place since keeps it.
+        if (each.camera->viewport != (each.belt == Belt::Game ? game : ui)) continue;
+        if (each.belt == Belt::Game) {
+            SetViewportForBlackBelt(*each.camera);
+        } else {
+            SetViewportUIForBlackBelt(*each.camera);
+        }
+    }
 }
 
 Vec3 WorldToScreenPointForDownResolution(const engine::Camera& camera, Vec3 world) {

@@ -245,6 +245,34 @@ TEST(FieldPad, ThePadSteersInAWindowMadeTallWhileTheGameRuns) {
     });
 }
 
+// Through a window resized and resized back, each camera keeps the area that its own rule gave it: the world's
+// cameras, the drawing of the processed picture and the menus' background fill the used area, the interface takes
+// its 2:3 band, and the cameras that no rule placed (the black belts' and the fade's) keep the whole window.
+TEST(ResizedWindow, EachCameraKeepsTheAreaOfItsOwnRule) {
+    engine::screen::SetSize(720, 1200);
+    test::TestField field{"m01"};
+    field.Step(10);
+    const AppCameraManager& cameras = *App::cameraManager;
+    Link<engine::Camera> fade;
+    for (const Link<engine::Camera>& camera : engine::scene::FindAll<engine::Camera>(engine::Search::InactiveToo)) {
+        if (camera->object().name == "FadeCamera") fade = camera;
+    }
+    ASSERT_TRUE(fade);
+    const Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{720, 1200}, std::pair{640, 960}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        engine::Host::ResizeScreen(width, height);
+        field.Step(2);
+        for (const Link<engine::Camera>& camera : {cameras.mainCamera, cameras.mainDrawCamera, cameras.menuBgCamera}) {
+            EXPECT_EQ(camera->viewport, Utility::viewportForBlackBelt()) << camera->object().name;
+        }
+        EXPECT_EQ(cameras.menuCamera->viewport, Utility::viewportUIForBlackBelt());
+        EXPECT_EQ(cameras.blackBeltBgCamera->viewport, whole);
+        EXPECT_EQ(fade->viewport, whole);
+    }
+    test::TakeErrorText();
+}
+
 // A balloon on offer through a fade to black, as on arriving, lights the pad's centre again once the picture is back,
 // and a tap there presses it.
 TEST(FieldPad, TheCentreLightsAgainForABalloonStillOfferedAfterAFade) {
