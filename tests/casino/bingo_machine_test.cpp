@@ -1,4 +1,6 @@
 #include "casino/bingo_machine.hpp"
+#include <fmt/format.h>
+
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -8,6 +10,7 @@
 #include "casino/casino_game.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
@@ -138,6 +141,59 @@ TEST_F(BingoGame, TooFewCoinsLeftGreyTheButtonsAndATouchLeaves) {
     ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
     EXPECT_EQ(Saved(), 2);
     EXPECT_EQ(casino::Balance(), 0);
+}
+
+/// Where the first widget on or under the object is drawn, in the bingo's world: its own rectangle through the
+/// object's turns and scales.
+Rect DrawnRect(const engine::Object& object) {
+    const auto widget = object.GetInTree<engine::UIWidget>();
+    if (!widget) return {};
+    const Rect local = widget->localRect();
+    const Vec3 a = widget->object().ToWorld({local.x, local.y, 0.0f});
+    const Vec3 b = widget->object().ToWorld({local.xMax(), local.yMax(), 0.0f});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// The drawn balls stand in a column of their own beside the payouts, a clear step from the words, which end inside
+// the screen; the light on the payout of the ball just drawn lies over its words.
+TEST_F(BingoGame, TheDrawnBallsStandClearOfThePaysAndTheLightCoversTheBallsPayout) {
+    constexpr float kGap = 8.0f;             // world units, a tenth of a ball's width and more on every shape
+    constexpr float kEdge = 400.0f * 2 / 3;  // the interface's 2:3 column, 800 units high
+    Open(100, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
+    Tap("Plus");
+    Tap("Start");
+    ASSERT_TRUE(Reach(State::STARTPAUSE, 10));
+    field.Play("tap 320 300");
+    const BingoUI& card = *machine->_bingoUI;
+    for (int draw = 3; draw < 10; ++draw) {
+        ASSERT_TRUE(field.StepUntil(
+            [&] { return machine->lottery_cnt() == draw && machine->GetState() == State::WAITATTOP; }, 3000));
+        field.Step();
+        const auto light = card.emphasis[static_cast<std::size_t>(draw)];
+        const auto words = engine::scene::Find(fmt::format("Payouts/Row{}", draw + 1));
+        ASSERT_TRUE(light && words) << draw;
+        const Rect lit = DrawnRect(*light), pays = DrawnRect(*words);
+        EXPECT_LE(lit.x, pays.x) << "ball " << draw + 1;
+        EXPECT_GE(lit.xMax(), pays.xMax()) << "ball " << draw + 1;
+        EXPECT_LE(lit.y, pays.y + 0.25f * pays.height) << "ball " << draw + 1;
+        EXPECT_GE(lit.yMax(), pays.yMax() - 0.25f * pays.height) << "ball " << draw + 1;
+    }
+    ASSERT_TRUE(Reach(State::FALLBALL2, 600));
+    float balls = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(card.historyTile(i)) << i;
+        balls = std::max(balls, DrawnRect(*card.historyTile(i)).xMax());
+    }
+    const auto caption = engine::scene::Find("Payouts/Caption");
+    ASSERT_TRUE(caption);
+    EXPECT_GE(DrawnRect(*caption).x, balls + kGap);
+    for (int row = 4; row <= 10; ++row) {
+        const Rect pays = DrawnRect(*engine::scene::Find(fmt::format("Payouts/Row{}", row)));
+        EXPECT_GE(pays.x, balls + kGap) << "the " << row << "th ball's payout";
+        EXPECT_LE(pays.xMax(), kEdge) << "the " << row << "th ball's payout";
+    }
+    ASSERT_TRUE(Reach(State::TAKINGBETS, 600));
+    Leave();
 }
 
 // A prize that would pass the cap is cut at it, and the machine asks whether to play on; yes takes bets again.
