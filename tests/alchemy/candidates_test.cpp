@@ -88,10 +88,7 @@ protected:
         for (int row = 0; row < AlchemyPotFreeWindow::ITEM_NUM_PAR_PAGE; ++row) {
             const std::string place = fmt::format("AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}", row);
             if (Text(place + "/Label").starts_with(name)) {
-                // A line that the cursor is on already goes in at the first tap.
-                const int before = CtrlAlchemyPotFree::MaterialNum();
                 field.Play(fmt::format("tap-on {0}\nwait 10", place));
-                if (CtrlAlchemyPotFree::MaterialNum() == before) field.Play(fmt::format("tap-on {0}\nwait 10", place));
                 return;
             }
         }

@@ -37,15 +37,12 @@ protected:
             "until alchemy == 18 300\nwait 20\ntap-on AlchemyPotTop(Clone)/Free\n");
     }
 
-    /// Taps the bag's row of that thing twice, which puts it into the pot.
+    /// Taps the bag's row of that thing once, which puts it into the pot.
     void PutIn(std::string_view name) {
         for (int row = 0; row < AlchemyPotFreeWindow::ITEM_NUM_PAR_PAGE; ++row) {
             const std::string place = fmt::format("AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}", row);
             if (kxplay::ReadState(fmt::format("text:{}/Label", place)).starts_with(name)) {
-                // A line that the cursor is on already goes in at the first tap.
-                const int before = CtrlAlchemyPotFree::MaterialNum();
                 field.Play(fmt::format("tap-on {0}\nwait 10", place));
-                if (CtrlAlchemyPotFree::MaterialNum() == before) field.Play(fmt::format("tap-on {0}\nwait 10", place));
                 return;
             }
         }
