@@ -36,7 +36,9 @@ protected:
             "tap-on Menu\nwait 30\ntap-on TopMenu(Clone)/Btn5\nwait 30\ntap-on StrategyTop_6ver(Clone)/Btn7\n"
             "until alchemy == 18 300\nwait 20\ntap-on AlchemyPotTop(Clone)/Recipe\n");
     }
-    void ToKinds() { field.Play("until message_window contains \"Which recipe\" 200\nwait 10\ntap 320 500\nwait 30"); }
+    void ToKinds() {
+        field.Play("until message_window contains \"the recipe note\" 200\nwait 10\ntap 320 500\nwait 30");
+    }
     /// Taps a part of the note and lets it answer.
     void Tap(std::string_view part, int frames = 20) {
         field.Play(fmt::format("tap-on {}{}\nwait {}", kNote, part, frames));

@@ -180,7 +180,7 @@ struct RecordRecipeNote : RecordPage {
     void OpenNote() {
         field.Play(
             "tap-on RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_02_3\n"
-            "until record_screen == 21 300\nuntil message_window contains \"Which recipe\" 200\nwait 10\n"
+            "until record_screen == 21 300\nuntil message_window contains \"the recipe note\" 200\nwait 10\n"
             "tap 320 500\nwait 30");
     }
     static bool TopAtRest() {
