@@ -5,6 +5,7 @@ import unittest
 import zipfile
 
 import numpy as np
+import yaml
 from PIL import Image
 
 from kxpack.inputs import PROJECT
@@ -80,6 +81,34 @@ class HeroArrowTest(unittest.TestCase):
         distances = np.hypot(offsets[:, 0], offsets[:, 1])
         back = np.degrees(np.arccos(np.clip(-offsets[:, 1] / np.maximum(distances, 1e-6), -1, 1))) > 60
         self.assertLess(distances[back].max(), 2.0 * distances[back].min(), "a corner stands out of the back")
+
+
+class TownMarkTest(unittest.TestCase):
+    def test_every_place_that_larkmeads_map_names_has_a_way_in_or_someone_to_meet(self):
+        # A named mark sends the player there: to a door that leads in, a keeper or a villager (at some stage of the
+        # story) or a board. The Cottage was named and had none, and players walked round it looking for its door.
+        navigation = next(yaml.safe_load_all((PROJECT / "content/sample/menu/navigation.yaml").read_text()))
+        town = yaml.safe_load((PROJECT / "content/sample/map/m01/m01.yaml").read_text())
+        villagers = yaml.safe_load((PROJECT / "content/sample/map/m01/villagers.yaml").read_text())
+        spots = [(v["at"][0], v["at"][2]) for section in villagers["sections"] for v in section["villagers"]]
+        spots += [(p["at"][0], p["at"][2]) for p in town["points"] if "event" in p]
+        spots += [(p["at"][0], p["at"][2]) for p in town["places"] if "sign" in str(p.get("part", ""))]
+        for place in town["places"]:
+            house = town["parts"].get(place.get("part"), {}).get("$house", {})
+            if house.get("interior"):
+                yaw, front = math.radians(place.get("yaw", 0)), house.get("d", 110) / 2
+                spots.append((place["at"][0] + front * math.sin(yaw), place["at"][2] + front * math.cos(yaw)))
+        # As the navigation text's head has it: pixel (256 + 0.3027 x, 224 + 0.3531 z) is the icon's middle.
+        icon = {"inn": (41, 32)}
+        for line in navigation["members"]["towninfo.cfg"]["lines"]:
+            if "MARK" not in line:
+                continue
+            kind, left, top, name = line["MARK"]
+            width, height = icon.get(kind, (32, 32))
+            x, z = (left + width / 2 - 256) / 0.3027, (top + height / 2 - 224) / 0.3531
+            nearest = min(math.hypot(x - sx, z - sz) for sx, sz in spots)
+            with self.subTest(name):
+                self.assertLess(nearest, 100, f"nothing to go in by or to meet within {nearest:.0f} of ({x:.0f}, {z:.0f})")
 
 
 if __name__ == "__main__":
