@@ -91,16 +91,10 @@ void SetViewportUIForBlackBelt(engine::Camera& camera) {
 void FitCamerasToScreenSize() {
     const Rect game = viewportForBlackBelt(), ui = viewportUIForBlackBelt();
     CalcUseScreenRect();
-    const std::vector<BeltCamera> cameras = area().beltCameras;
-    for (const BeltCamera& each : cameras) {
-        if (!each.camera) continue;
-        // A camera given another place since keeps it.
-        if (each.camera->viewport != (each.belt == Belt::Game ? game : ui)) continue;
-        if (each.belt == Belt::Game) {
-            SetViewportForBlackBelt(*each.camera);
-        } else {
-            SetViewportUIForBlackBelt(*each.camera);
-        }
+    for (const BeltCamera& each : area().beltCameras) {
+        // A camera given another place since keeps it; one given a view of another size (the bingo's) keeps that.
+        if (!each.camera || each.camera->viewport != (each.belt == Belt::Game ? game : ui)) continue;
+        each.camera->viewport = each.belt == Belt::Game ? viewportForBlackBelt() : viewportUIForBlackBelt();
     }
 }
 

@@ -247,7 +247,8 @@ TEST(FieldPad, ThePadSteersInAWindowMadeTallWhileTheGameRuns) {
 
 // Through a window resized and resized back, each camera keeps the area that its own rule gave it: the world's
 // cameras, the drawing of the processed picture and the menus' background fill the used area, the interface takes
-// its 2:3 band, and the cameras that no rule placed (the black belts' and the fade's) keep the whole window.
+// its 2:3 band, and the cameras that no rule placed (the black belts' and the fade's) keep the whole window. A view's
+// size is left as it was.
 TEST(ResizedWindow, EachCameraKeepsTheAreaOfItsOwnRule) {
     engine::screen::SetSize(720, 1200);
     test::TestField field{"m01"};
@@ -258,6 +259,11 @@ TEST(ResizedWindow, EachCameraKeepsTheAreaOfItsOwnRule) {
         if (camera->object().name == "FadeCamera") fade = camera;
     }
     ASSERT_TRUE(fade);
+    // A camera put in the interface's band and then given a view of its own size, as the bingo's is, keeps that size.
+    const Link<engine::Camera> own = engine::Object::Create("OwnView")->Add<engine::Camera>();
+    own->orthographic = true;
+    Utility::SetViewportUIForBlackBelt(*own);
+    own->orthographicSize = 300.0f;
     const Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
     for (const auto [width, height] : {std::pair{1280, 720}, std::pair{720, 1200}, std::pair{640, 960}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -267,6 +273,8 @@ TEST(ResizedWindow, EachCameraKeepsTheAreaOfItsOwnRule) {
             EXPECT_EQ(camera->viewport, Utility::viewportForBlackBelt()) << camera->object().name;
         }
         EXPECT_EQ(cameras.menuCamera->viewport, Utility::viewportUIForBlackBelt());
+        EXPECT_EQ(own->viewport, Utility::viewportUIForBlackBelt());
+        EXPECT_EQ(own->orthographicSize, 300.0f);
         EXPECT_EQ(cameras.blackBeltBgCamera->viewport, whole);
         EXPECT_EQ(fade->viewport, whole);
     }
