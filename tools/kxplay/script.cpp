@@ -135,6 +135,8 @@ Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "back") return [](Player& player) { player.Back(); };
     if (verb == "answer") return Answer(words);
     if (verb == "tap-on") return [name = words.Text()](Player& player) { player.TapOn(name); };
+    if (verb == "press-on") return [name = words.Text()](Player& player) { player.Press(player.Locate(name)); };
+    if (verb == "move-on") return [name = words.Text()](Player& player) { player.Move(player.Locate(name)); };
     if (verb == "walk-to") return WalkTo(words);
     if (verb == "field") return [map = words.Text()](Player& player) { player.StartField(map); };
     if (verb == "debug") return [](Player& player) { player.StartDebug(); };
