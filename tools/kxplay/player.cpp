@@ -31,7 +31,10 @@ int MonkeyFrames() {
     return monkeyFramesBefore + (monkeyRunningSince ? engine::clock::FrameCount() - *monkeyRunningSince : 0);
 }
 
-Player::Player(int seed) : m_host(seed), m_random(seed) {}
+Player::Player(int seed) : m_host(seed), m_random(seed) {
+    m_frameCosts.reserve(kFramesRecorded);
+    m_frameProcessorCosts.reserve(kFramesRecorded);
+}
 
 void Player::Step(int frames) {
     using Clock = std::chrono::steady_clock;

@@ -35,7 +35,7 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// What the process holds now, for the growth between two runs; 0 where the system does not say.
+// The pages the process has resident now; 0 where the system does not say.
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -70,7 +70,11 @@ struct BattleFrames {
 };
 
 BattleFrames& battleFrames() {
-    static BattleFrames frames;
+    static BattleFrames frames = [] {
+        BattleFrames made;
+        made.playCosts.reserve(kFramesRecorded);
+        return made;
+    }();
     return frames;
 }
 
@@ -179,13 +183,11 @@ Json SlowestFrames(const std::vector<float>& costs) {
 void AddMark(std::string name, std::size_t frame) { marks().push_back({std::move(name), frame}); }
 
 namespace {
-// What the process holds once the allocator has given back its free pages. Without the trim the figure depends on
-// which of the loader threads' arenas a freed block last sat in, and a soak's growth wandered by several megabytes
-// from run to run on a busy machine.
-double HeldMegabytes() {
-    engine::memory::GiveBack();
-    return ResidentMegabytes();
-}
+// What the game holds, by the allocator's own count. The resident pages, even with the free ones given back, also
+// counted the blocks freed amid those still in use, which moved by up to 5 MB between two measures at one spot of the
+// Downs while the heap in use moved by a few kilobytes; a soak's growth then said more of the order of frees than of
+// what the game kept.
+double HeldMegabytes() { return static_cast<double>(engine::memory::HeldBytes()) / (1024.0 * 1024.0); }
 }  // namespace
 
 void MarkBaseline() { baseline() = {HeldMegabytes(), engine::scene::ObjectCount()}; }

@@ -23,4 +23,9 @@ void EndFrame(bool drawn) {
 
 void GiveBack() { malloc_trim(0); }
 
+std::size_t HeldBytes() {
+    const struct mallinfo2 heaps = mallinfo2();  // over every arena
+    return heaps.uordblks + heaps.hblkhd;
+}
+
 }  // namespace engine::memory
