@@ -137,9 +137,10 @@ inline constexpr int SW_EFFECT_NUM = 4;
 inline constexpr int SCN_ENEMY_OFFSET_NO = 128;
 inline constexpr int PLIGHT_BTL_NUM = 4;
 inline constexpr int CHARA_FLUSH_SEQ_NUM = 16;
-// The kinds of damage number, and of hit-point counter, that the pops show.
-inline constexpr int HITSCORE_DMG = 0, HITSCORE_COUNTER = 1, HITSCORE_HEAL = 2, HITSCORE_TENSION = 3,
-                     HITSCORE_MPDMG = 4, HITSCORE_MPHEAL = 5;
+// The kinds of damage number, and of hit-point counter, that the pops show: the numbers of the pops' own `HITSCORE`
+// and `DMGDISP`.
+inline constexpr int HITSCORE_DMG = 0, HITSCORE_HEAL = 1, HITSCORE_TENSION = 2, HITSCORE_MPDMG = 3, HITSCORE_MPHEAL = 4,
+                     HITSCORE_COUNTER = 5;
 inline constexpr int DMGDISP_HP = 0, DMGDISP_MP = 1;
 
 // The battle loop's pre-battle build steps.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_delta_frame.hpp"
+#include "battle/present/kx_btleffect.hpp"
 #include "battle/ui/battle_damage_pop.hpp"
 #include "battle/ui/battle_screens_fixture.hpp"
 #include "engine/core/clock.hpp"
@@ -154,6 +155,21 @@ TEST_F(DamagePop, NumbersOnOneTargetStackAndStartAgainAfterAReset) {
     EXPECT_EQ(pop.getDamageSpCnt(), 0);
     pop.KXDamageScoreSet(Vec3(0.0f), 130, 5, 0);
     EXPECT_EQ(pop.damage_sp[0].scene_cnt, 0);
+}
+
+// The impacts name the kinds by the battle effects' constants: a party member's damage (`COUNTER`) that arrived as
+// another kind rose green over his head like a heal.
+TEST_F(DamagePop, TheImpactsKindsArriveAsThePopsOwn) {
+    const std::pair<int, HITSCORE> kinds[] = {
+        {kx_btleffect::HITSCORE_DMG, HITSCORE::DMG},     {kx_btleffect::HITSCORE_COUNTER, HITSCORE::COUNTER},
+        {kx_btleffect::HITSCORE_HEAL, HITSCORE::HEAL},   {kx_btleffect::HITSCORE_TENSION, HITSCORE::TENSION},
+        {kx_btleffect::HITSCORE_MPDMG, HITSCORE::MPDMG}, {kx_btleffect::HITSCORE_MPHEAL, HITSCORE::MPHEAL},
+    };
+    for (const auto& [shown, kind] : kinds) {
+        pop.ResetDamageScore();
+        pop.KXDamageScoreSet(Vec3(0.0f), 1, -5, shown);
+        EXPECT_EQ(pop.damage_sp[0].vis_type, kind) << "kind " << shown;
+    }
 }
 
 TEST_F(DamagePop, EveryKindOfNumberRunsToItsEnd) {
