@@ -1,8 +1,10 @@
 import struct
 import unittest
 
-from kxpack.node import ContentError
+from kxpack.inputs import PROJECT
+from kxpack.node import ContentError, parse
 from kxpack.testing import build_outputs
+from kxpack.writers.items import _KINDS, _TYPES, _USUAL_NOTES
 
 
 def heroes(hp="{1: 20, 3: 25, 99: 121}", more=""):
@@ -37,3 +39,17 @@ class PartyTables(unittest.TestCase):
         ]:
             with self.subTest(message), self.assertRaisesRegex(ContentError, message):
                 build_outputs(source)
+
+
+class SampleItems(unittest.TestCase):
+    """What the party can wear names the value that it raises: the screens show that value, and what putting it on
+    does to it, where a thing that names none shows a bare 0 and "-1 > -1"."""
+
+    def test_every_thing_worn_names_a_value_that_the_screens_show(self):
+        file = PROJECT / "content/sample/_party/items.yaml"
+        for item in parse(file.read_text(), str(file))[0].plain()["$vars"]["items"]:
+            kind = _KINDS[item["class"]][0]
+            if _TYPES[kind] > _TYPES["accessory"]:
+                continue
+            with self.subTest(item=item["name"]):
+                self.assertIn(item.get("note", _USUAL_NOTES.get(kind, "none")), ("attack", "defence", "speed", "wisdom"))
