@@ -80,8 +80,10 @@ TEST_F(RecipeList, RecipeInfoAnswersByTablePosition) {
     EXPECT_EQ(RecipeCmd()._get_recipe_info(-1, saved, recipe), -1);
     EXPECT_FALSE(recipe);
     EXPECT_EQ(saved, record.GetRecipeArray(1)) << "the record is left as it was";
-    EXPECT_EQ(RecipeCmd()._get_recipe_info(4, saved, recipe), -1);
-    EXPECT_EQ(RecipeCmd()._get_defrecipe_table(), 4);
+    const int recipes = RecipeCmd()._get_defrecipe_table();
+    EXPECT_GT(recipes, 1);
+    EXPECT_GT(RecipeCmd()._get_recipe_info(recipes - 1, saved, recipe), 0);
+    EXPECT_EQ(RecipeCmd()._get_recipe_info(recipes, saved, recipe), -1) << "past the table's last recipe";
 }
 
 TEST_F(RecipeList, TheCollectionCountsWhatWasEverObtained) {

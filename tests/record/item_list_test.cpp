@@ -107,7 +107,8 @@ TEST_F(ItemList, CountsStarsSortingAndTheWayBack) {
     field.Screenshot("record_item_list");
     EXPECT_EQ(Text("ItemList_Top/MiniTitle/Label_MiniTitle"), u"Tools");
     EXPECT_GT(StarScale("label_item09/Star"), 0.99f);
-    EXPECT_EQ(Text("ItemList_Top/Label_Set/label_item09/Num"), u"Tools found: 8") << "the chosen kind's count";
+    EXPECT_EQ(Text("ItemList_Top/Label_Set/label_item09/Num"), engine::ToUtf16(fmt::format("Tools found: {}", tools)))
+        << "the chosen kind's count";
     const std::vector<int> byNumber = Window()->ItemCollectionList();
     // The second tool by number, then sort by name: the cursor stays on it wherever it goes.
     field.TapOn(fmt::format("{}/Panel_CharaList_item/Clip/List/Page0/Items/Row1", kWindow));
