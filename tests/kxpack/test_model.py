@@ -69,6 +69,28 @@ class ModelTest(unittest.TestCase):
         self.assertEqual((len(clip["samplers"]), len({index for pair in held for index in pair})), (4, 4))
         self.assertEqual(len(model["bufferViews"]), len(model["accessors"]))
 
+    def test_a_skinned_model_s_part_is_a_mesh_of_its_own_under_its_bone_after_every_bone(self):
+        model = gltf("""
+            kind: model
+            skinned: true
+            children:
+              chest:
+                shapes: [{box: 1}, {sphere: 1, at: [0, 0, -2], part: pot}]
+                children: {head: {shapes: [{box: 1}]}}
+        """)
+        nodes = model["nodes"]
+        names = [node["name"] for node in nodes]
+        skin = model["skins"][0]
+        self.assertEqual([names[joint] for joint in skin["joints"]], ["chest", "head"])
+        self.assertEqual(skin["joints"], [0, 1], "a bone's node number is its joint number")
+        pot = names.index("pot")
+        self.assertIn(pot, nodes[names.index("chest")]["children"])
+        self.assertNotIn("skin", nodes[pot])
+        self.assertEqual(len(model["meshes"][nodes[pot]["mesh"]]["primitives"]), 1)
+        self.assertEqual(nodes[names.index("skin")]["skin"], 0)
+        with self.assertRaisesRegex(ContentError, "test.yaml:3: .*beside a bone"):
+            build_bytes("kind: model\nskinned: true\nchildren: {hip: {shapes: [{box: 1, part: hip}]}}")
+
     def test_mistakes_are_placed(self):
         for line, message in [
             ("shapes: [{box: 1, sphere: 1}]", "exactly one of"),

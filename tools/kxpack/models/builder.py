@@ -58,12 +58,14 @@ class ModelBuilder:
         self._clips_only = model.get("clips_only", False).bool()
         self._materials = Materials(model, self._document, ctx)
         self._joints, self._bones, self._skin_pieces = {}, [], []
+        self._parts = []  # (node entry, name, pieces) of the rigid parts of a skinned model
 
     def build(self):
         model = self._model
         # The root is the glTF scene, which cannot hold a mesh itself.
         own = [(keys[0], _picked(model, keys)) for keys in (["shapes"], _COLLISION_KEYS) if keys[0] in model]
         roots = [self._add(name, node, None) for name, node in own + _named(model.get("children"))]
+        self._add_parts()
         if self._skin_pieces:
             roots.append(self._skin())
         if not roots:
@@ -104,6 +106,16 @@ class ModelBuilder:
             entry["children"] = [self._add(child_name, child, joint) for child_name, child in children]
         return joint.index
 
+    def _add_parts(self):
+        """A skinned model's shapes of a named part are a mesh of their own on a node under their bone, which moves
+        with the bone and which a script can hide by its name. They come after every bone, whose node numbers are
+        also their joint numbers."""
+        for entry, name, named, pieces in self._parts:
+            if name in self._joints:
+                named.fail(f"a part named '{name}' beside a bone of that name")
+            part = self._document.add("nodes", {"name": name, "mesh": self._mesh(name, pieces), "extras": {}})
+            entry.setdefault("children", []).append(part)
+
     def _add_collider(self, node, entry):
         geometry, components = collision_mesh(node["collision"])
         primitive = self._document.primitive(geometry.transformed(self._space.transform))
@@ -113,11 +125,15 @@ class ModelBuilder:
         extras.setdefault("layer", node.get("collision_layer", _COLLISION_LAYER).int(0, 31))
 
     def _add_shapes(self, shapes, entry, joint):
-        pieces = []
+        pieces, parts = [], {}
         for shape in shapes:
             geometry = surface(shape, joint.to_model, self._model.get("shade", 1).float(0, 2), self._space.right_handed)
             material = self._materials.index(shape.get("material", "default"))
-            pieces.append((material, self._weighted(geometry, shape, joint) if self._skinned else geometry))
+            if self._skinned and "part" in shape:
+                parts.setdefault(shape["part"].str(), (shape["part"], []))[1].append((material, geometry))
+            else:
+                pieces.append((material, self._weighted(geometry, shape, joint) if self._skinned else geometry))
+        self._parts += [(entry, name, *named) for name, named in parts.items()]
         if self._skinned:
             self._skin_pieces += pieces
         elif pieces:

@@ -14,7 +14,7 @@ _DARKEST = 0.55
 
 _FORM_KEYS = ("at", "rotation", "scale", "segments", "divisions", "steps", "height", "faces", "smooth", "rough", "seed",
               "inside", "two_sided", "mirror")
-SURFACE_KEYS = ("material", "color", "gradient", "mottle", "shade", "uv", "tile", "blend")
+SURFACE_KEYS = ("material", "color", "gradient", "mottle", "shade", "uv", "tile", "blend", "part")
 
 
 def vector_or_number(node, size):
