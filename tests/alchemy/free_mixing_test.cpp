@@ -267,7 +267,8 @@ TEST_F(FreeMixing, LampOilAndARiverPearlMakeTheAmberBead) {
     }
     using testing::HasSubstr;
     EXPECT_THAT(shown, testing::ElementsAre(HasSubstr("hums..."), HasSubstr("Out comes the amber bead"),
-                                            HasSubstr("A new recipe"), HasSubstr("puts the amber bead in the bag")));
+                                            HasSubstr("Never made in this pot before"),
+                                            HasSubstr("puts the amber bead in the bag")));
     field.Play(
         "wait 30\ntap-on \"MessageWindowSelect2(Clone)/Right\"\nuntil alchemy == -1 300\nuntil menu_opened == 0 "
         "300\nwait 30\nexpect locks == 0");
