@@ -157,7 +157,7 @@ Rect DrawnRect(const engine::Object& object) {
 // The drawn balls stand in a column of their own beside the payouts, a clear step from the words, which end inside
 // the screen; the light on the payout of the ball just drawn lies over its words.
 TEST_F(BingoGame, TheDrawnBallsStandClearOfThePaysAndTheLightCoversTheBallsPayout) {
-    constexpr float kGap = 8.0f;             // world units, a tenth of a ball's width and more on every shape
+    constexpr float kGap = 8.0f;             // world units, a third of a drawn ball's width
     constexpr float kEdge = 400.0f * 2 / 3;  // the interface's 2:3 column, 800 units high
     Open(100, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
     Tap("Plus");
