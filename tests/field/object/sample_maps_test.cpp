@@ -4,6 +4,7 @@
 #include "field/map/map.hpp"
 #include "field/map/map_lighting_info.hpp"
 #include "field/map/map_parts.hpp"
+#include "field/map/map_piece.hpp"
 #include "field/map/stage/stage_map_parts.hpp"
 #include "field/object/collision/collision_attr.hpp"
 #include "field/object/geometry/usk.hpp"
@@ -11,6 +12,7 @@
 #include "field/object/gimmick/taru.hpp"
 #include "field/object/gimmick/treasure_manager.hpp"
 #include "port/conversion.hpp"
+#include "port/frame/object_draw_flag.hpp"
 #include "script/script_func.hpp"
 #include "support/collision.hpp"
 #include "support/map_scene.hpp"
@@ -240,6 +242,34 @@ TEST_F(SampleMaps, TheOpenBattlegroundTakesTheLightOfTheHour) {
     EXPECT_EQ(ground->GetNowTimeBand(), 2);
     EXPECT_LT(night, evening);
     EXPECT_LT(evening, noon);
+}
+
+// What a room's windows and the hollow's mouth show of the outside follows the hour: the ring hall's window showed the
+// day at night, as a map of one light set stands at noon.
+TEST_F(SampleMaps, WindowsAndTheHollowsMouthShowTheDayOrTheNightOutside) {
+    struct Case {
+        const char* map;
+        const char* day;
+        const char* night;
+    };
+    for (const Case& c : {Case{"m02", "day_windows", "night_windows"}, Case{"m01i01", "day_windows", "night_windows"},
+                          Case{"d02", "mouth_by_day", "mouth_by_night"}}) {
+        SCOPED_TRACE(c.map);
+        Enter(c.map);
+        const auto shown = [&](const char* name) {
+            for (const Ref<CMapParts>& parts : scene.GetMainMap()->GetPlacePartsTable())
+                for (const Ref<CMapPiece>& piece : parts->GetPieceList())
+                    if (piece->GetName() == name) return (piece->GetDrawOffFlag() & xobject::TIME_DRAW_OFF) == 0;
+            ADD_FAILURE() << "no piece " << name;
+            return false;
+        };
+        for (const float hour : {10.0f, 21.0f}) {
+            scene.UpDateMapInfo(hour);
+            DrawFrame();
+            EXPECT_EQ(shown(c.day), hour < 12.0f) << hour;
+            EXPECT_EQ(shown(c.night), hour > 12.0f) << hour;
+        }
+    }
 }
 
 // A pot or a barrel that is broken says what it held: one with nothing in the list breaks without a word, which reads
