@@ -111,5 +111,17 @@ class TownMarkTest(unittest.TestCase):
                 self.assertLess(nearest, 100, f"nothing to go in by or to meet within {nearest:.0f} of ({x:.0f}, {z:.0f})")
 
 
+class NoMapPlateTest(unittest.TestCase):
+    def test_the_no_map_plate_says_so_in_words_under_its_sheet(self):
+        # Where a place has no map, the mini map shows this plate and a tap on it opens nothing: a player who saw only
+        # the struck sheet tapped on and found no word of why. Light letters stand in the band under the sheet.
+        colours = sprite_colours("Ux/Map/mapIconsAtlas.stage3d", "nomap").max(axis=2)
+        per_unit = colours.shape[0] / 110  # the plate is 110 units square on the mini map
+        band, sheet = (colours[int(a * per_unit):int(b * per_unit), int(8 * per_unit):int(102 * per_unit)]
+                       for a, b in [(80, 104), (8, 76)])
+        self.assertGreater((band > 0.8).mean(), 0.05, "no words under the sheet")
+        self.assertEqual((sheet > 0.8).sum(), 0, "the words run into the sheet")
+
+
 if __name__ == "__main__":
     unittest.main()
