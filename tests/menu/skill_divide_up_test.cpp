@@ -133,6 +133,17 @@ TEST_F(SkillPointScreen, ALineAboveItsLimitTakesNothingMore) {
     EXPECT_EQ(flow->Records()[0].afterSkillPoint, 10);
 }
 
+// The offer after a battle and the screen's tabs name every hero's lines alike.
+TEST_F(SkillPointScreen, TheOfferAndTheTabsNameEachLineAlike) {
+    for (int cid = 1; cid < kCharaCount; ++cid) Party().JoinPartyChara(cid);
+    for (int order = 0; order < kCharaCount; ++order)
+        for (int line = 0; line < 5; ++line) {
+            const auto name = MsgUtility::GetSkillKindName(order, line);
+            ASSERT_TRUE(name) << order << " " << line;
+            EXPECT_EQ(name, MsgUtility::GetEasySkillKindName(order, line)) << engine::ToUtf8(*name);
+        }
+}
+
 // Each tab heads a line with its short name: the longest of every hero's, at the larger size that a tab's name takes
 // while another tab is chosen, stays clear of the tab's edges.
 TEST_F(SkillPointScreen, EveryHerosShortLineNamesFitInsideTheTabs) {

@@ -103,7 +103,7 @@ TEST_F(Strength, TheSingleViewShowsTheHeroAndTheAllViewThePartyOnce) {
 
     // The first page's skill lines carry their names, and their last row stays clear of the page counter below.
     const auto& lines = single->p1L3->textList;
-    const std::u16string_view corinLines[] = {u"Swords", u"Spears", u"Boomerangs", u"Fisticuffs", u"Courage"};
+    const std::u16string_view corinLines[] = {u"Sword", u"Spear", u"Boomerang", u"Fists", u"Courage"};
     for (int line = 0; line < 5; ++line)
         EXPECT_EQ(lines[FieldStrengthStatusSingle::SKILL1NameLabel + line]->text(), corinLines[line]) << line;
     const Link<engine::Object> window = single->windowInstance;
@@ -128,7 +128,7 @@ TEST_F(Strength, TheSingleViewShowsTheHeroAndTheAllViewThePartyOnce) {
     EXPECT_EQ(units->localPosition(), unitsMove->to);
     EXPECT_TRUE(all->onePlayerStaus[1]->object().active());
     EXPECT_FALSE(all->onePlayerStaus[2]->object().active()) << "a party of two hides the third part";
-    const std::u16string_view brumoLines[] = {u"Axes", u"Clubs", u"Scythes", u"Fisticuffs", u"Kindness"};
+    const std::u16string_view brumoLines[] = {u"Axe", u"Club", u"Scythe", u"Fists", u"Kindness"};
     for (int line = 0; line < 5; ++line)
         EXPECT_EQ(all->onePlayerStaus[1]->textList[FieldStrengthStatusAll::Skill1Name + line]->text(), brumoLines[line])
             << line;
