@@ -4,6 +4,8 @@
 #include "alchemy/renkin_data.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/party_def.hpp"
@@ -12,12 +14,15 @@
 #include "sound/stream/strm_manager.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "text/font/text_utility.hpp"
 
 namespace kx::test {
 namespace {
 
 constexpr int kIron = 312;
+constexpr int kAmberBead = 244;
 constexpr std::string_view kNote = "AlchemyPotRecipe(Clone)/";
+constexpr float kPanelWidth = 290.0f;  // the chosen recipe's panel, in the note's layout units
 
 /// The pot in Larkmead with Tobin's three recipes, its greeting and the big pot's news already heard, up to the note's
 /// kinds.
@@ -75,20 +80,31 @@ TEST_F(RecipeNote, ARecipeThatCannotBeMadeSaysWhy) {
     const struct {
         int level;
         std::string_view row, reason;
+        bool beadKnown = false;
     } cases[] = {
         {1, "CharListItem/List/Page0/Items/Row0", "Too many things for this pot"},  // the sabre wants three things
         {2, "CharListItem/List/Page0/Items/Row0",
          "not fully known yet"},                                   // the big pot takes it, but one part is only hinted
         {2, "CharListItem/List/Page0/Items/Row2", "short of it"},  // the amber bead: known, but the bag lacks it
+        // once a bead has been owned, the note gives its description above the reason
+        {2, "CharListItem/List/Page0/Items/Row2", "short of it", true},
     };
     for (const auto& c : cases) {
         kx_main::SaveData().SetShortFlag(save_def::kShortFlagAlchemyLevel, static_cast<std::int16_t>(c.level));
+        kx_main::SaveData().UserData.SetBitGotItem(kAmberBead, c.beadKnown);
         OpenNote();
         ToKinds();
         Tap("RecipeNoteTop/Categories/All");
         Tap(c.row);
         EXPECT_THAT(Text("CharListItem/Description/Win04/Description1"), testing::HasSubstr(c.reason))
             << c.row << " at level " << c.level;
+        // The description and the reason stay inside the panel beside the list, as wide as the number window.
+        const Link<engine::Object> description =
+            engine::scene::Find(fmt::format("{}CharListItem/Description/Win04/Description1", kNote));
+        ASSERT_TRUE(description && description->parent());
+        const float width =
+            TextUtility::GetTextWidth(*description->Get<engine::UILabel>()) * description->parent()->localScale().x;
+        EXPECT_LE(width, kPanelWidth) << c.row << " at level " << c.level;
         field.Play("tap 564 904\nuntil alchemy == -1 300\nuntil menu_opened == 0 300\nwait 30\nexpect locks == 0");
     }
 }
