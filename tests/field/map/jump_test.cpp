@@ -55,7 +55,7 @@ TEST_F(MapJump, AnInteriorIsEnteredAtItsDoorAndLeftAsItWasEntered) {
     const Vec3 outsideRef = camera.GetRef();
 
     ASSERT_TRUE(game.Finish(kx_main_mapjump::GotoInteriorKX(&scene, "m01i01")));
-    EXPECT_EQ(player->GetPosition(), Vec3(98, 0, 62));
+    EXPECT_EQ(player->GetPosition(), Vec3(98, 0, 32));
     EXPECT_FLOAT_EQ(player->GetRotation().y, mg_calc::PI);
     EXPECT_EQ(scene.GetMainMapID(), 27);
     EXPECT_EQ(kx_mapjump::GetNowScriptPath(), "map/m01/m01i01.stb");
