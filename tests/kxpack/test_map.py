@@ -1,8 +1,11 @@
 import io
 import json
+import math
 import struct
 import unittest
 import zipfile
+
+import yaml
 
 from kxpack.context import Context
 from kxpack.inputs import PROJECT
@@ -53,3 +56,22 @@ class LarkmeadSignsTest(unittest.TestCase):
                 model = glb_json(bundle.read(f"{house}.glb"))
                 [material] = [m for m in model["materials"] if m.get("name") == picture]
                 self.assertIn("baseColorTexture", material["pbrMetallicRoughness"])
+
+
+class HollowMouthTest(unittest.TestCase):
+    def test_the_road_lamps_stand_clear_of_the_doorways_lanterns(self):
+        # Seen coming up the road, the last lamp once stood straight in front of the doorway's right lantern, so that
+        # the door seemed to have two lanterns on one side.
+        downs = PROJECT / "content" / "sample" / "map" / "f01"
+        block = yaml.safe_load((downs / "_blocks.yaml").read_text())["j_14"]
+        mouth_part = next(yaml.safe_load_all((downs / "downs.yaml").read_text()))["parts"]["hollow_mouth"]
+        [pane] = [s for s in mouth_part["pieces"]["lanterns"]["shapes"] if s.get("material") == "lit_pane__c0"]
+        [mouth] = [p["at"] for p in block["places"] if p["part"] == "hollow_mouth"]
+        lanterns = [(side * pane["at"][0] + mouth[0], pane["at"][2] + mouth[2]) for side in (-1, 1)]
+        lamps = [p["at"] for p in block["places"] if p["part"] == "lamp"]
+        eye = (0, mouth[2] + 420)  # the camera behind a hero a few steps down the road from the doorway
+        bearing = lambda x, z: math.degrees(math.atan2(x - eye[0], eye[1] - z))
+        for lamp in lamps:
+            for lantern in lanterns:
+                with self.subTest(lamp=lamp, lantern=lantern):
+                    self.assertGreater(abs(bearing(lamp[0], lamp[2]) - bearing(*lantern)), 5)
