@@ -3,12 +3,14 @@
 #include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "engine/host/files.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -27,6 +29,7 @@
 #include "save/skill_utility.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "text/lang/lang_func.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/prefab_tag.hpp"
 
@@ -330,6 +333,54 @@ TEST(FieldMagic, RecallFromTheDownsListsLarkmeadAndTakesThePartyThere) {
     recall->PressDecide();
     ASSERT_TRUE(screen.ReadUntil([] { return !TouchGameUtility::fieldMenuOpened; }));
     ASSERT_TRUE(screen.field.StepUntil([] { return kx_mapjump::GetNowMapNo() == kLarkmead; }, 600));
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// Thirteen more places that the party has been to, in the warp list's order after Larkmead, make three pages of
+// destinations. The third page's second row is place 13 of the list, on the first of the two pages that turn: its
+// title is shown, and its list index, not its row or its page alone, is what chooses it in the command menu.
+TEST(FieldMagic, RecallPastTwoPagesSendsThePlacesOwnListIndex) {
+    MagicScreen screen{"k_14"};
+    constexpr std::string_view kMoreNames[] = {"m03",    "s01i01", "x02", "m06",    "d05i01", "s02i02", "c02",
+                                               "s38i01", "m04",    "d03", "s13i01", "c01",    "c04i01"};
+    const std::string table = lang_func::ConvertLanguageFilePath("map/map10.cfg");
+    const auto bytes = engine::files::Read(table);
+    ASSERT_TRUE(bytes);
+    std::string text(bytes->begin(), bytes->end());
+    constexpr std::string_view kEmptyRow = "M \"\",\"\",\"\",0,0,0;";
+    for (int place = 1; const std::string_view name : kMoreNames) {
+        const std::size_t row = text.find(kEmptyRow);
+        ASSERT_NE(row, std::string::npos);
+        text.replace(row, kEmptyRow.size(),
+                     fmt::format("M \"{}\",\"\",\"Place {}\",0,1,1,0,0,0,0,0,{},0,0,\"\",\"\",0;", name, place, place));
+        kx_main::SaveData().SetRecallFlag(place++, true);
+    }
+    screen.field.WriteFile(table, text);
+    kx_mapinfo::kxLoadMapName();
+    kx_main::SaveData().SetRecallFlag(0, true);
+    TeachHeroRecall();
+    screen.Open();
+    screen.TapRow(0);
+    screen.field.Step(4);
+    screen.TapRow(0);
+    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::MagicRecall; }, 60));
+    screen.field.Step(8);
+    ASSERT_EQ(MagicSpellUtility::CheckRecallDestination(0, 0), 14);
+
+    for (int turn = 0; turn < 2; ++turn) {
+        screen.field.TapOn("MagicRecall(Clone)/Counter/Forward");
+        screen.field.Step(12);
+    }
+    screen.field.TapOn("MagicRecall(Clone)/List/Page0/Items/Row1");
+    screen.field.Step(6);
+    const Link<FieldMagcRecallWindow> recall = screen.flow->magicRecallWindow;
+    EXPECT_EQ(recall->GetListIndex(), 13);
+    EXPECT_EQ(recall->windowInstance->FindInTree("Place")->GetInTree<engine::UILabel>()->text(), u"Place 13");
+    ASSERT_TRUE(fldcmd_tactics::SelectRecallDestination(recall->GetListIndex()));
+    EXPECT_EQ(fldcmd_tactics::RecallJumpNo(), kx_mapinfo::SearchMapNo("c04i01"));
+    fldcmd_tactics::RecallJumpNo() = -1;
+    FieldGUIManager::GUIMenu()->StartCloseMenu();
+    ASSERT_TRUE(screen.field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 60));
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
