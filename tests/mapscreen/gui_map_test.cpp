@@ -393,6 +393,22 @@ TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
     for (const char* house :
          {"The Brookside", "The Ring Hall", "Tobin the tinker", "Pell's games", "Reeve's House", "South gate"})
         EXPECT_NE(std::ranges::find(names, house), names.end()) << house;
+    // Each name can be read on its own: "Outfitter" once ran into "The Ring Hall" beside it.
+    const auto drawn = [](const engine::UILabel& label) {
+        const Rect local = label.localRect();
+        const Vec3 a = label.object().ToWorld({local.x, local.y, 0.0f});
+        const Vec3 b = label.object().ToWorld({local.xMax(), local.yMax(), 0.0f});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    std::vector<std::pair<std::string, Rect>> boxes;
+    for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>())
+        if (label->object().activeInScene()) boxes.emplace_back(engine::ToUtf8(label->text()), drawn(*label));
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Rect &a = boxes[i].second, &b = boxes[j].second;
+            const bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+            EXPECT_TRUE(apart) << boxes[i].first << " and " << boxes[j].first;
+        }
 
     const Link<engine::Object> map = InScreen("map"), title = InScreen("Title");
     ASSERT_TRUE(map && title);
