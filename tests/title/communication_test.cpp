@@ -1,5 +1,8 @@
 #include "app/field/kx_main_save.hpp"
 #include "engine/host/files.hpp"
+#include "engine/host/host.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "kxplay/state.hpp"
@@ -131,6 +134,23 @@ TEST_F(CommunicationTest, TheBackKeyOnAQuestionAnswersNoAndTheBackButtonLeaves) 
         EXPECT_TRUE(Reach(Step::CloudMenuUpdate)) << button;
     }
     EXPECT_EQ(drive->calls["SignIn"], 0);
+    Leave();
+}
+
+// The shade behind the window dims the title's sea wherever it is drawn: on a screen taller than the interface's 2:3
+// band the sea fills the whole of it, and a shade drawn with the interface left a bright strip above.
+TEST_F(CommunicationTest, TheShadeDimsTheWholeOfATallScreen) {
+    engine::Host::ResizeScreen(720, 1280);
+    Open();
+    const Link<engine::Object> shade = engine::scene::Find("Common/Shade");
+    ASSERT_TRUE(shade && shade->activeInScene());
+    int drawers = 0;
+    for (const Link<engine::Camera>& camera : engine::scene::FindAll<engine::Camera>()) {
+        if (!camera->running() || !(camera->cullingMask & engine::MaskOf(shade->layer))) continue;
+        ++drawers;
+        EXPECT_EQ(camera->viewport, (Rect{0.0f, 0.0f, 1.0f, 1.0f})) << camera->object().name;
+    }
+    EXPECT_GT(drawers, 0);
     Leave();
 }
 
