@@ -56,9 +56,11 @@ class SampleActionDescriptionsTest(unittest.TestCase):
         for path in sorted((sample / "_text" / "actions").glob("*.yaml")):
             described.update(load(path))
 
+        # Every spell, and the skills that the heroes learn: a creature's own skills are told in the narration only,
+        # and no list describes them.
         wanted = {}
         for name, record in load(sample / "bin_ext" / "actions.yaml")["actions"].items():
-            if isinstance(record, dict) and record.get("type") in ("spell", "skill"):
+            if isinstance(record, dict) and record.get("type") == "spell":
                 wanted[ACTIONS.index(name)] = name
         heroes = load(sample / "bin_ext" / "heroes.yaml")
         shared = lambda value: heroes["$vars"][value[1:]] if isinstance(value, str) else value

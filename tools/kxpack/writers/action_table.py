@@ -20,7 +20,9 @@ _DIRECTIONS = ("none", "me", "side", "enemy", "both")
 _RANGES = ("none", "one", "group", "all", "group_omit_self", "all_omit_self")
 _SELECTS = "none 1p_2t 1p_3t 1p_4t 1p_5t 1p_1a2t 1p_2a3t 1p_3a4t 1p_1a4t 2p_1t 1p_8t 1p_3a10t".split()
 _DEFEATS = ("dead", "disappear", "runaway")
-_TYPES = {"none": -1, "null": 0, "spell": 1, "skill": 2, "item": 3, "monster": 4}
+# A team technique is a move of the monster team together, which the battle hands out and narrates as the team's;
+# a creature's own breath, blow or call is a skill.
+_TYPES = {"none": -1, "null": 0, "spell": 1, "skill": 2, "item": 3, "team_technique": 4}
 _RADIUS = {"field": 1, "battle": 2, "all": 3, "consume_on_field": 4, "consume_on_battle": 8}
 _TENSION = ("damage", "rate", "off")
 _TENSION_BITS = {"tension_off": 1, "damage_calc": 2}
