@@ -12,7 +12,9 @@
 #include "casino/casino_game.hpp"
 #include "casino/roulette_layout.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "kxplay/state.hpp"
@@ -451,6 +453,44 @@ TEST_F(RouletteGame, AHundredTokensLightTheWheelQuickly) {
     EXPECT_LT(thousand / 1000.0, 0.05);
     EXPECT_GT(covered, 0);
 }
+
+/// The window's shape, set before the test town is built.
+struct ScreenShape {
+    explicit ScreenShape(std::pair<int, int> size) { engine::screen::SetSize(size.first, size.second); }
+};
+
+class RouletteOnAScreen : private ScreenShape,
+                          public RouletteGame,
+                          public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    RouletteOnAScreen() : ScreenShape(GetParam()) {}
+};
+
+// While the wheel spins, the strip of the board's lamps below it, with the number on each lamp, stands whole in the
+// wheel camera's picture at each shape of the window: the lit ones are how the player sees which numbers he is on.
+TEST_P(RouletteOnAScreen, TheBoardsLampsStandWholeUnderTheWheel) {
+    ASSERT_NO_FATAL_FAILURE(SpinTheFirstColumn());
+    ASSERT_TRUE(Reach(State::SPINNINGWHEEL, 200));
+    const auto wheel = RouletteWheel::Instance();
+    ASSERT_TRUE(wheel && wheel->_wheelCamera);
+    const engine::Camera& camera = *wheel->_wheelCamera;
+    const auto strip = engine::scene::Find("dai");
+    ASSERT_TRUE(strip);
+    const auto renderers = strip->GetAllInTree<engine::Renderer>(engine::Search::InactiveToo);
+    EXPECT_EQ(renderers.size(), 29u) << "the strip and its 28 lamps";
+    for (const auto& renderer : renderers) {
+        const engine::Bounds box = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at = box.min() + box.size * Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            const Vec3 seen = camera.WorldToViewportPoint(at);
+            EXPECT_TRUE(seen.x >= 0.0f && seen.x <= 1.0f && seen.y >= 0.0f && seen.y <= 1.0f)
+                << renderer->object().name << " at " << seen.x << ", " << seen.y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RouletteOnAScreen,
+                         testing::Values(std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}));
 
 }  // namespace
 }  // namespace kx::test
