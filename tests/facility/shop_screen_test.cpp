@@ -251,6 +251,47 @@ TEST_F(ShopScreen, GoodsPutOnAtOnceAreWornAndTheWordsNameTheWearer) {
     EXPECT_EQ(hatIcon, ItemUtility::GetEquipIconName());
 }
 
+// Pell's prizes: the otter charm, an accessory of 300 coins, chosen for Brumo and put on at once. The price question
+// names the charm's coins, and the words after it name Brumo as the one who put it on: the exchange gives its price
+// and its names on the tags of its own mode.
+TEST_F(ShopScreen, AnExchangedPrizeIsPricedInItsCoinsAndPutOnByItsWearer) {
+    constexpr int kOtterCharm = 243;  // the second of Pell's prizes
+    kx_main::SaveData().CasinoData.set_Coin(500);
+    kx_menu::GetCmdArgInfo().initvol[0] = 1;
+    ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_CASINO_SHOP)));
+    const auto said = [] { return MessageWindowManager::Instance()->WindowControl()->GetLabelText(); };
+    // His words before the shelf, each read on by a tap.
+    for (int tap = 0; tap < 8 && !(Shop() && BuyStep() == Buy::UpdateSelectItem); ++tap) {
+        field.Step(30);
+        if (!said().empty()) field.Play("tap 320 500");
+    }
+    ASSERT_TRUE(StepTo(Buy::UpdateSelectItem)) << static_cast<int>(Shop() ? Shop()->GetStatus() : Status{});
+    field.Step(20);
+    field.Play("tap-on Row1\nwait 10\ntap-on Row1");
+    ASSERT_TRUE(field.StepUntil(
+        [&] {
+            shop_cmd::CasinoCoinExchngKey2(0, 0);
+            return BuyStep() == Buy::MsgConfirmGoldEquip && !said().empty();
+        },
+        120));
+    field.Step(30);
+    EXPECT_EQ(said(), u"The otter charm? That's 300 coins.");
+    field.Play("tap-on Left\nwait 30\ntap 320 500");
+    ASSERT_TRUE(StepTo(Buy::UpdateSelectWhom));
+    field.Step(30);
+    field.Play("tap-on Faces/Face1\nwait 10\ntap-on Give");
+    ASSERT_TRUE(StepTo(Buy::MsgEquipHere));
+    field.Step(30);
+    field.Play("tap-on Left");
+    ASSERT_TRUE(StepTo(Buy::MsgEquipped));
+    field.Step(60);
+    const std::u16string brumo = GUIUtility::GetNameByUnitID(1).value_or(u"");
+    ASSERT_FALSE(brumo.empty());
+    EXPECT_EQ(said(), brumo + u" put on the otter charm.");
+    EXPECT_TRUE(nameShop::sItemInfo::IsPartyEquip(1, kOtterCharm));
+    EXPECT_EQ(kx_main::SaveData().CasinoData.Coin(), 200);
+}
+
 // A window whose stored object cannot be read, here the title of the goods, closes the shop when its branch is chosen,
 // with the input open again, rather than leave the field hidden behind a screen that cannot go on.
 TEST_F(ShopScreen, AWindowThatCannotBeReadClosesTheShop) {
