@@ -83,8 +83,8 @@ TEST_F(RecipeNote, ARecipeThatCannotBeMadeSaysWhy) {
         bool beadKnown = false;
     } cases[] = {
         {1, "CharListItem/List/Page0/Items/Row0", "Too many things for this pot"},  // the sabre wants three things
-        {2, "CharListItem/List/Page0/Items/Row0",
-         "not fully known yet"},                                   // the big pot takes it, but one part is only hinted
+        // the big pot takes it, but one part is only hinted; the words say what red means as well
+        {2, "CharListItem/List/Page0/Items/Row0", "not fully known yet.\n[FF0000]Red: not in the bag."},
         {2, "CharListItem/List/Page0/Items/Row2", "short of it"},  // the amber bead: known, but the bag lacks it
         // once a bead has been owned, the note gives its description above the reason
         {2, "CharListItem/List/Page0/Items/Row2", "short of it", true},
