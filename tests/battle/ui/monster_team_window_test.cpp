@@ -2,6 +2,9 @@
 
 #include "battle/ui/abnormal_status_utility.hpp"
 #include "battle/ui/monster_team_window.hpp"
+#include "engine/asset/bundle.hpp"
+#include "engine/asset/stored_object.hpp"
+#include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_slider.hpp"
 #include "support/party_ai_battle.hpp"
@@ -90,6 +93,34 @@ TEST_F(MonsterTeamWindow, TheLongestNamesFitTheirButtons) {
         EXPECT_LT(right, frame.position().x + frame.worldScale().x * 0.5f - kBorder) << slot;
         EXPECT_EQ(button.textList[BattleLoadWindow::Text_H]->processedText(), u"HP");
         EXPECT_EQ(button.textList[BattleLoadWindow::Text_M]->processedText(), u"MP");
+    }
+}
+
+// A bout's Fight button stands clear of the field's auto-run button and of the pad at each of its places: once the
+// last bout is over the field comes back under a finger that may still be tapping where Fight was.
+TEST_F(MonsterTeamWindow, TheFightButtonStandsClearOfTheFieldsAutoRunAndPad) {
+    const auto area = [](const engine::Object& object) {
+        const engine::Bounds box = object.Get<engine::BoxCollider>()->bounds();
+        return engine::Rect{box.min().x, box.min().y, box.size.x, box.size.y};
+    };
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    const Link<engine::Object> fight = window->windowInstance->FindInTree("Start");
+    ASSERT_TRUE(fight);
+    const engine::Rect button = area(*fight);
+
+    const Link<engine::Object> field = engine::Object::Create("Field");
+    field->Add<engine::UIPanel>();
+    const Link<engine::Object> autoPanel =
+        engine::LoadResource<engine::StoredObject>("Ux/Field/Controller/AutoPanel")->root()->Instantiate(field.get());
+    const Link<engine::Object> pad =
+        engine::LoadResource<engine::StoredObject>("Ux/Field/Controller/VirtualPad")->root()->Instantiate(field.get());
+    ASSERT_TRUE(autoPanel && pad);
+    EXPECT_FALSE(overlap(button, area(*autoPanel->Find("Walk"))));
+    for (const std::string_view place : {"PosLeft", "PosCenter", "PosRight"}) {
+        pad->set_localPosition(pad->Find(place)->localPosition());
+        EXPECT_FALSE(overlap(button, area(*pad))) << "the pad at " << place;
     }
 }
 
