@@ -230,6 +230,9 @@ TEST_F(BackupFile, ARestoreKilledAtAnyMomentLeavesSevenOldOrSevenNewFiles) {
         ASSERT_THAT(files::List(files::PersistentPath()), testing::SizeIs(7)) << "round " << round;
     }
     RecordProperty("kills_inside_the_journal", torn);
+    // Some 60 to 70 of the 200 kills fall while the journal stands; a run whose kills all missed it shows nothing of
+    // the next start's part.
+    EXPECT_GT(torn, 0);
 }
 
 }  // namespace
