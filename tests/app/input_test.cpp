@@ -110,6 +110,30 @@ TEST(VirtualPad, AFingerThatCameDownWhileInputWasHeldBackSteersOnceItIsFree) {
     EXPECT_EQ(pad.direction(), Vec2());
 }
 
+// A swipe on a screen that closes under it (a casino game left by its close button, say) goes on over the field once
+// the screen is gone: the pad must not take it up and walk the hero off, wherever the finger came down.
+TEST(VirtualPad, AFingerThatCameDownOnAnotherScreenIsNotTakenUpWhenItSlidesOnToThePad) {
+    TestGame game{"shell"};
+    VirtualPadDir8& pad = ShownPad(game);
+    const Vec2 centre = game.Locate("Pad");
+    for (const bool onThePadsSpot : {false, true}) {
+        SCOPED_TRACE(onThePadsSpot ? "on the hidden pad's spot" : "away from the pad");
+        pad.Show(false);
+        engine::UICamera::LockInput("closing");
+        game.Press(onThePadsSpot ? centre : centre - Vec2(0.0f, 400.0f));
+        pad.Show(true);
+        engine::UICamera::UnlockInput("closing");
+        for (const Vec2 point : {centre + Vec2(0.0f, 1.0f), centre + kPadDrags[0].drag}) {
+            game.Move(point);
+            pad.Step();
+            EXPECT_EQ(pad.direction(), Vec2());
+        }
+        EXPECT_FALSE(pad.isOperating);
+        game.Release();
+        pad.Step();
+    }
+}
+
 TEST(FlickArea, NeedsALongQuickSwipeWithinIt) {
     TestGame game{"shell"};
     game.LoadScene("Touches");

@@ -106,13 +106,17 @@ engine::Routine VirtualPadDir8::AwaitControls() {
 }
 
 void VirtualPadDir8::OnUpdate() {
-    if (engine::input::TouchCount() == 0) EndDrag();
+    if (engine::input::TouchCount() == 0) {
+        EndDrag();
+        fingerDownWhileShown = INVALID_FINGER_ID;
+    }
     CatchHeldFinger();
     const auto hub = FieldGUIManager::Get();
     if (m_Start && hub && hub->IsInitControl()) Step();
 }
 
 void VirtualPadDir8::OnDisable() {
+    fingerDownWhileShown = INVALID_FINGER_ID;
     LightArrow(PAD_DIR_INVALID);
     btnUpdateFg = false;
 }
@@ -159,20 +163,30 @@ void VirtualPadDir8::TrackFinger() {
 }
 
 // A finger that came down on the pad while input was held back (a closing talk holds it for a moment) gets no press,
-// though it stays on the pad. Once input is free it steers, as it would have had it come down a moment later.
+// though it stays on the pad. Once input is free it steers, as it would have had it come down a moment later. One that
+// came down while the pad was hidden, on a screen that has closed since, is left alone when it slides over the pad.
 void VirtualPadDir8::CatchHeldFinger() {
     const auto touches = engine::input::Touches();
+    using enum engine::input::TouchPhase;
+    for (const engine::input::Touch& touch : touches) {
+        if (touch.phase != Began) continue;
+        if (isShow) {
+            fingerDownWhileShown = touch.id;
+        } else if (touch.id == fingerDownWhileShown) {
+            fingerDownWhileShown = INVALID_FINGER_ID;
+        }
+    }
     if (fingerCaughtHeld) {
         const auto held = std::ranges::find_if(touches, [&](const auto& touch) { return touch.id == baseObjFingerId; });
-        if (held == touches.end() || held->phase == engine::input::TouchPhase::Ended) return EndDrag();
+        if (held == touches.end() || held->phase == Ended) return EndDrag();
         baseObjDragCurrentPos = held->position;
         return;
     }
     // Only a lone finger: of several, the others are left to whatever they came down on.
     if (isBaseObjDragging || UICamera::BlockInput() || touches.size() != 1) return;
     const engine::input::Touch& touch = touches.front();
-    using enum engine::input::TouchPhase;
     if (touch.phase == Began || touch.phase == Ended) return;  // a new finger is pressed as any other
+    if (touch.id != fingerDownWhileShown) return;
     const auto hit = UICamera::Raycast(touch.position);
     if (!hit || &hit->object() != &object()) return;
     isBaseObjDragging = fingerCaughtHeld = true;

@@ -149,6 +149,7 @@ private:
     bool isBaseObjDragging = false;
     bool fingerCaughtHeld = false;  ///< the finger came down while input was held back, so no press reports it
     int baseObjFingerId = INVALID_FINGER_ID;
+    int fingerDownWhileShown = INVALID_FINGER_ID;  ///< the last finger seen coming down while the pad showed
     int touchCount = 0;
 
     bool centerPress = false, isClick = false, invalidClick = false, isCenterPressFalse = false;
