@@ -239,6 +239,31 @@ TEST_F(MonsterTables, HabitatsMapTilesToAreasAndAreasToMonsters) {
     EXPECT_EQ(areas.GetData().size(), 1u);
 }
 
+// A table that names one place thirty thousand times over in both its lists answers as if it named it once: each
+// question asked every area record of every habitat record, some 900 million steps (found by the fuzz target).
+TEST_F(MonsterTables, APlaceNamedOverAndOverIsSearchedOnce) {
+    const Bytes file = ParamFile({{101, 4}, {102, 2}});
+    ASSERT_TRUE(kx_battle_data::btlMonsterParam().BuildTable(file.ptr(), file.size(), "p.bin"));
+    constexpr int kRepeats = 30000;
+    Bytes habitat;
+    habitat.zeros(32).put<uint32_t>(2 * kRepeats).put<uint32_t>(64);
+    habitat.put<uint32_t>(kRepeats).put<uint32_t>(64 + 8 * kRepeats).put<uint32_t>(0).put<uint32_t>(0).zeros(8);
+    for (int i = 0; i < kRepeats; ++i)
+        habitat.put<uint16_t>(12).put<uint16_t>(101).put<uint16_t>(12).put<uint16_t>(102);
+    for (int i = 0; i < kRepeats; ++i) habitat.put<uint8_t>(12).put<uint8_t>(3);
+    CMonsterHabitat areas;
+    areas.BuildTable(habitat.ptr(), habitat.size(), "h.bin");
+    ASSERT_EQ(areas.GetData().size(), 2u * kRepeats);
+
+    const auto start = std::chrono::steady_clock::now();
+    std::array<int16_t, 3> list{};
+    EXPECT_EQ(areas.GetHabitatByArea(3, list, 3), 2);
+    EXPECT_THAT(list, ElementsAre(102, 101, -1)) << "bestiary 2, then 4";
+    EXPECT_EQ(areas.GetHabitatByMonster(101, list, 3), 1);
+    EXPECT_THAT(list, ElementsAre(3, -1, -1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 TEST_F(MonsterTables, SpellColoursAndEventBattlesAreReadInsideTheirFiles) {
     CMonsSpelColorInfo colours;
     Bytes spells;

@@ -1,6 +1,7 @@
 #include "battle/core/monster_habitat.hpp"
 
 #include <algorithm>
+#include <bitset>
 
 #include "battle/core/data/table_reader.hpp"
 #include "battle/core/kx_battle_data.hpp"
@@ -100,9 +101,14 @@ int CMonsterHabitat::GetHabitatByMonster(int unit_id, std::span<int16_t> list, i
     const BTL_MONSTER_PARAM* monster = params.GetMonsterParam(unit_id);
     if (!monster || list.empty()) return 0;
     int count = 0;
+    // A place named again adds nothing that its first mention did not: skipping it keeps a table of repeats from
+    // costing the product of its two lengths.
+    std::bitset<1 << 16> searched;
     for (const MONSTER_HABITAT_DATA& habitat : m_Data) {
         const BTL_MONSTER_PARAM* dweller = habitat.loaded ? params.GetMonsterParam(habitat.unit_id) : nullptr;
         if (!dweller || dweller->book_id != monster->book_id) continue;
+        if (searched.test(habitat.area_code)) continue;
+        searched.set(habitat.area_code);
         for (const MONSTER_HABITAT_AREA_DATA& area : m_AreaData) {
             if (!area.loaded || area.area_code != habitat.area_code) continue;
             if (!InsertSorted(list, count, area.area_no) || count == engine::Count(list)) return count;
@@ -116,9 +122,11 @@ int CMonsterHabitat::GetHabitatByArea(int area_no, std::span<int16_t> list, int 
     std::ranges::fill(list, int16_t{-1});
     const CMonsterParam& params = kx_battle_data::btlMonsterParam();
     int count = 0;
+    std::bitset<1 << 8> searched;  // as above
     const auto gather = [&] {
         for (const MONSTER_HABITAT_AREA_DATA& area : m_AreaData) {
-            if (!area.loaded || area.area_no != area_no) continue;
+            if (!area.loaded || area.area_no != area_no || searched.test(area.area_code)) continue;
+            searched.set(area.area_code);
             for (const MONSTER_HABITAT_DATA& habitat : m_Data) {
                 if (!habitat.loaded || habitat.area_code != area.area_code) continue;
                 const BTL_MONSTER_PARAM* dweller = params.GetMonsterParam(habitat.unit_id);
