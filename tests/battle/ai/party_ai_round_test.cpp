@@ -2,6 +2,7 @@
 #include "battle/ai/kx_player_ai.hpp"
 #include "battle/ai/player_ai2.hpp"
 #include "battle/ai/player_ai_param.hpp"
+#include "battle/core/ai_param.hpp"
 #include "battle/core/playerai_data.hpp"
 #include "port/file.hpp"
 #include "support/test_engine.hpp"
@@ -71,6 +72,31 @@ TEST_F(TacticsInTheRound, TheRealSecondChecksLetAMemberMendAHurtAlly) {
     const KX_AI_THINK_PARAM mend = party_ai.CalcBestAct2(&hero);
     EXPECT_EQ(mend.action_id, A::MEND);
     EXPECT_EQ(mend.target_group_list_id, 1);
+}
+
+// The other three have fallen, so the flow's mending steps hold and a herb is offered on them; a sleeping monster is
+// still the one thing worth a blow.
+TEST_F(TacticsInTheRound, ALoneMemberStrikesALoneSleepingMonster) {
+    BTL_CHARA_INFO& brumo = Hero(1, 5, -1);
+    for (int fallen : {0, 2, 3}) Hero(fallen, 10, -1).sts_param.hp[1] = 0;
+    brumo.ai_params.playerAIType = PLAYER_AI_TYPE::BALANCE;
+    brumo.sts_param.power = {40, 40};
+    BTL_CHARA_INFO& newt = Monster(4, 101, GROUP_ID::MONSTERS1, 0);
+    newt.SetState(ai_param::BTL_STATUS_SLEEP, AI_STATUS_CTRL_OR);
+    CMonsterAI& real = kx_battle::monsterAI();
+    real.m_pMonsterParam = &params;
+    real.beginBattle(FIRST_ATTACK::NG, 0);
+    real._beginRound();
+    real.decideMonsterAction(slots.GetCharaInfoPtr());
+    user_param::KX_AI_PARAM table;
+    table.action_num = 4;
+    std::ranges::copy(std::array{A::ATTACK, A::GUARD, A::ACCMULATE, A::YAKUSOU}, table.action_id.begin());
+    table.use_item_no[3] = 1;
+    CPlayerAI2 party_ai;
+    party_ai.SetArgs(nullptr, &real.m_head, &table);
+    const KX_AI_THINK_PARAM blow = party_ai.CalcBestAct2(&brumo);
+    EXPECT_EQ(blow.action_id, A::ATTACK);
+    EXPECT_EQ(blow.target_group_id, GROUP_ID::MONSTERS1);
 }
 
 }  // namespace
