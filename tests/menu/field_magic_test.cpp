@@ -101,6 +101,15 @@ struct MagicScreen {
     void TapRow(int row) {
         field.TapOn("MagicTop(Clone)/List/Page0/Items/Col" + std::to_string(row / 6) + "/Row" + std::to_string(row));
     }
+    /// The hero's Recall chosen and cast from his first row: the window of destinations is up.
+    void OpenRecall() {
+        Open();
+        TapRow(0);
+        field.Step(4);
+        TapRow(0);
+        ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::MagicRecall; }, 60));
+        field.Step(8);
+    }
     /// Orvel's tab, his first spell chosen and used: the window that asks on whom is up.
     void AskWhomOrvelsFirstSpellIsFor() {
         field.TapOn("Chara3");
@@ -304,12 +313,7 @@ TEST(FieldMagic, RecallFromTheDownsListsLarkmeadAndTakesThePartyThere) {
     MagicScreen screen{"k_14"};
     kx_main::SaveData().SetRecallFlag(0, true);  // the party has been to Larkmead
     TeachHeroRecall();
-    screen.Open();
-    screen.TapRow(0);
-    screen.field.Step(4);
-    screen.TapRow(0);
-    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::MagicRecall; }, 60));
-    screen.field.Step(8);
+    screen.OpenRecall();
     const Link<FieldMagcRecallWindow> recall = screen.flow->magicRecallWindow;
     EXPECT_EQ(MagicSpellUtility::CheckRecallDestination(0, 0), 1);
     EXPECT_EQ(MagicSpellUtility::GetRecallDestination(0), kLarkmead);
@@ -359,12 +363,7 @@ TEST(FieldMagic, RecallPastTwoPagesSendsThePlacesOwnListIndex) {
     kx_mapinfo::kxLoadMapName();
     kx_main::SaveData().SetRecallFlag(0, true);
     TeachHeroRecall();
-    screen.Open();
-    screen.TapRow(0);
-    screen.field.Step(4);
-    screen.TapRow(0);
-    ASSERT_TRUE(screen.field.StepUntil([&] { return screen.flow->Status() == Status::MagicRecall; }, 60));
-    screen.field.Step(8);
+    screen.OpenRecall();
     ASSERT_EQ(MagicSpellUtility::CheckRecallDestination(0, 0), 14);
 
     for (int turn = 0; turn < 2; ++turn) {

@@ -26,6 +26,23 @@ protected:
     }
 
     TestEngine engine;
+
+    /// Starts a round of the real Battle AI and asks the party AI for `member`'s best action from a table of four,
+    /// the last of them an item when `last_item` is set.
+    KX_AI_THINK_PARAM BestActionOf(BTL_CHARA_INFO& member, const std::array<A, 4>& actions, int last_item = 0) {
+        CMonsterAI& real = kx_battle::monsterAI();
+        real.m_pMonsterParam = &params;
+        real.beginBattle(FIRST_ATTACK::NG, 0);
+        real._beginRound();
+        real.decideMonsterAction(slots.GetCharaInfoPtr());
+        user_param::KX_AI_PARAM table;
+        table.action_num = 4;
+        std::ranges::copy(actions, table.action_id.begin());
+        if (last_item) table.use_item_no[3] = last_item;
+        CPlayerAI2 party_ai;
+        party_ai.SetArgs(nullptr, &real.m_head, &table);
+        return party_ai.CalcBestAct2(&member);
+    }
 };
 
 TEST_F(TacticsInTheRound, AMemberUnderTacticsActsByItsFlowAndRemembersEachAction) {
@@ -59,17 +76,7 @@ TEST_F(TacticsInTheRound, TheRealSecondChecksLetAMemberMendAHurtAlly) {
     }
     brumo.sts_param.hp[1] = 15;
     Monster(4, 101, GROUP_ID::MONSTERS1, 0);
-    CMonsterAI& real = kx_battle::monsterAI();
-    real.m_pMonsterParam = &params;
-    real.beginBattle(FIRST_ATTACK::NG, 0);
-    real._beginRound();
-    real.decideMonsterAction(slots.GetCharaInfoPtr());
-    user_param::KX_AI_PARAM table;
-    table.action_num = 4;
-    std::ranges::copy(std::array{A::ATTACK, A::GUARD, A::ACCMULATE, A::MEND}, table.action_id.begin());
-    CPlayerAI2 party_ai;
-    party_ai.SetArgs(nullptr, &real.m_head, &table);
-    const KX_AI_THINK_PARAM mend = party_ai.CalcBestAct2(&hero);
+    const KX_AI_THINK_PARAM mend = BestActionOf(hero, {A::ATTACK, A::GUARD, A::ACCMULATE, A::MEND});
     EXPECT_EQ(mend.action_id, A::MEND);
     EXPECT_EQ(mend.target_group_list_id, 1);
 }
@@ -83,18 +90,7 @@ TEST_F(TacticsInTheRound, ALoneMemberStrikesALoneSleepingMonster) {
     brumo.sts_param.power = {40, 40};
     BTL_CHARA_INFO& newt = Monster(4, 101, GROUP_ID::MONSTERS1, 0);
     newt.SetState(ai_param::BTL_STATUS_SLEEP, AI_STATUS_CTRL_OR);
-    CMonsterAI& real = kx_battle::monsterAI();
-    real.m_pMonsterParam = &params;
-    real.beginBattle(FIRST_ATTACK::NG, 0);
-    real._beginRound();
-    real.decideMonsterAction(slots.GetCharaInfoPtr());
-    user_param::KX_AI_PARAM table;
-    table.action_num = 4;
-    std::ranges::copy(std::array{A::ATTACK, A::GUARD, A::ACCMULATE, A::YAKUSOU}, table.action_id.begin());
-    table.use_item_no[3] = 1;
-    CPlayerAI2 party_ai;
-    party_ai.SetArgs(nullptr, &real.m_head, &table);
-    const KX_AI_THINK_PARAM blow = party_ai.CalcBestAct2(&brumo);
+    const KX_AI_THINK_PARAM blow = BestActionOf(brumo, {A::ATTACK, A::GUARD, A::ACCMULATE, A::YAKUSOU}, 1);
     EXPECT_EQ(blow.action_id, A::ATTACK);
     EXPECT_EQ(blow.target_group_id, GROUP_ID::MONSTERS1);
 }
