@@ -2,6 +2,7 @@
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "debug/vconsole_pad.hpp"
 #include "effect/script/effect_script_man.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
@@ -10,6 +11,7 @@
 #include "field/map/kx_mapjump.hpp"
 #include "field/object/collision/kx_move.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "port/debug_defs.hpp"
 #include "port/frame/mg_frame.hpp"
 
 namespace kx::kx_ctrl_ext {
@@ -64,8 +66,13 @@ void GetCtrlInputVolume(float& x, float& y, bool /*unused*/) {
 }
 
 Vec2 GetCtrlInputVolume() {
-    const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
-    const Vec2 direction = pad ? pad->direction() : Vec2();
+    Vec2 direction;
+    if (DebugDefs::UI_FIELDUx_SCENE_OFF) {
+        // Without the field's touch interface the developers' console pad steers.
+        if (const Link<VConsolePad> console = VConsolePad::Get()) direction = console->direction();
+    } else if (const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad()) {
+        direction = pad->direction();
+    }
     return {direction.x, -direction.y};
 }
 
