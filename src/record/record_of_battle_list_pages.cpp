@@ -3,6 +3,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "record/mons_dic.hpp"
+#include "record/record_of_battle_window.hpp"
 #include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message_grammar.hpp"
@@ -54,7 +55,7 @@ bool RecordOfBattleGetSetMonsterListPage::SetUIRadioButtonFromListDataOne(UIArea
     if (monster.kill < 1) {
         text = MsgUtility::GetInvalidListItemString().value_or(u"");
     } else {
-        text = monster.mons_name;
+        text = RecordOfBattleWindowUtility::ParseTag(monster.mons_name);
         if (lang_func::GetLanguageCode() == kLangEnglish) message::CapSyori(text);
     }
     if (label) label->set_text(text);

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_tweener.hpp"
 #include "record/mons_dic.hpp"
 #include "record/record_of_battle_habitat_list_window.hpp"
+#include "record/record_of_battle_window.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
 #include "sound/front/system_se_call.hpp"
@@ -170,7 +171,8 @@ RecordOfBattleMonsterDetailWindow::ItemGetState RecordOfBattleMonsterDetailWindo
 }
 
 void RecordOfBattleMonsterDetailWindow::SetItemGetStateLabel(int line, int itemNum, std::u16string_view name) {
-    if (engine::UILabel* label = Label(line + NORMAL_ITEM)) SetLabelText(label, name);
+    if (engine::UILabel* label = Label(line + NORMAL_ITEM))
+        SetLabelText(label, RecordOfBattleWindowUtility::ParseTag(name));
     if (itemNum < 1) return;
     if (engine::UILabel* count = Authored(line + NORMAL_ITEM_NUM)) SetTagValue(count, line, itemNum, true);
 }
@@ -180,7 +182,7 @@ void RecordOfBattleMonsterDetailWindow::SetDetailDispInfo(int index) {
     if (!e) return;
     if (engine::UILabel* title = Authored(TITLE)) {
         SetTagValue(title, 0, e->id_seq, true);
-        std::u16string name = e->mons_name;
+        std::u16string name = RecordOfBattleWindowUtility::ParseTag(e->mons_name);
         if (lang_func::GetLanguageCode() == LANG_USA) message::CapSyori(name);
         SetTagString(title, 0, name, true);
     }

@@ -179,6 +179,25 @@ TEST_F(MonsterList, PagesOfTwelveWithBlankLinesAfterTheLast) {
     EXPECT_EQ(Window()->GetSelectIndex(), 0);
 }
 
+// A name may hold message tags (a spacing, a noun ending); the list line and the details show it as a message would.
+TEST_F(MonsterList, ANamesTagsAreReplacedInTheListAndTheDetails) {
+    Defeat(1);  // the Tussock Hopper
+    ASSERT_NO_FATAL_FAILURE(OpenAllMonsters());
+    CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
+    ASSERT_TRUE(bestiary && bestiary->mDispNum > 0);
+    bestiary->mpDispList[0].mons_name = u"tussock<space1>hopper";
+    Window()->ChangePageAndIndex(0);
+    EXPECT_EQ(Line(0), u"Tussock\u3000hopper") << "the tag replaced, and the first letter a capital in English";
+
+    field.TapOn(fmt::format("{}/Panel_CharaList_mons/Panel_Discription/btn_01blink", kList));
+    ASSERT_TRUE(WaitFor(ListStatus::UpdateViewDetailPage));
+    field.Step(20);
+    RecordOfBattleMonsterDetailWindow* const page = Screen()->monsterDetailWindow.get();
+    engine::UILabel* const title = page->Label(RecordOfBattleMonsterDetailWindow::TITLE);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->processedText(), u"No. 1  Tussock\u3000hopper");
+}
+
 TEST_F(MonsterList, WithoutTheChartTheRowHasNoHabitats) {
     save.UserData.DeleteItem(kChart, 99);
     ASSERT_NO_FATAL_FAILURE(OpenCategories());
