@@ -134,6 +134,29 @@ TEST(VirtualPad, AFingerThatCameDownOnAnotherScreenIsNotTakenUpWhenItSlidesOnToT
     }
 }
 
+// A finger that comes down beside the pad and slides on to it never steers, whether input was free (the pad never had
+// its press) or held back a moment as a talk closed.
+TEST(VirtualPad, AFingerThatCameDownBesideThePadDoesNotSteerWhenItSlidesOnToIt) {
+    TestGame game{"shell"};
+    VirtualPadDir8& pad = ShownPad(game);
+    const Vec2 centre = game.Locate("Pad");
+    for (const bool heldBack : {false, true}) {
+        SCOPED_TRACE(heldBack ? "input held back" : "input free");
+        if (heldBack) engine::UICamera::LockInput("closing");
+        game.Press(centre - Vec2(0.0f, 400.0f));
+        pad.Step();
+        if (heldBack) engine::UICamera::UnlockInput("closing");
+        for (const Vec2 point : {centre + Vec2(0.0f, 1.0f), centre + kPadDrags[0].drag}) {
+            game.Move(point);
+            pad.Step();
+            EXPECT_EQ(pad.direction(), Vec2());
+        }
+        EXPECT_FALSE(pad.isOperating);
+        game.Release();
+        pad.Step();
+    }
+}
+
 TEST(FlickArea, NeedsALongQuickSwipeWithinIt) {
     TestGame game{"shell"};
     game.LoadScene("Touches");

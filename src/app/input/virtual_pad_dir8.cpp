@@ -164,7 +164,8 @@ void VirtualPadDir8::TrackFinger() {
 
 // A finger that came down on the pad while input was held back (a closing talk holds it for a moment) gets no press,
 // though it stays on the pad. Once input is free it steers, as it would have had it come down a moment later. One that
-// came down while the pad was hidden, on a screen that has closed since, is left alone when it slides over the pad.
+// came down while the pad was hidden, on a screen that has closed since, is left alone when it slides over the pad; so
+// is one that came down beside the pad, as a drag that begins outside the pad's area never steers.
 void VirtualPadDir8::CatchHeldFinger() {
     const auto touches = engine::input::Touches();
     using enum engine::input::TouchPhase;
@@ -172,6 +173,7 @@ void VirtualPadDir8::CatchHeldFinger() {
         if (touch.phase != Began) continue;
         if (isShow) {
             fingerDownWhileShown = touch.id;
+            fingerDownWhileShownPos = touch.position;
         } else if (touch.id == fingerDownWhileShown) {
             fingerDownWhileShown = INVALID_FINGER_ID;
         }
@@ -186,7 +188,7 @@ void VirtualPadDir8::CatchHeldFinger() {
     if (isBaseObjDragging || UICamera::BlockInput() || touches.size() != 1) return;
     const engine::input::Touch& touch = touches.front();
     if (touch.phase == Began || touch.phase == Ended) return;  // a new finger is pressed as any other
-    if (touch.id != fingerDownWhileShown) return;
+    if (touch.id != fingerDownWhileShown || !currentValidAreaLB.Contains(fingerDownWhileShownPos)) return;
     const auto hit = UICamera::Raycast(touch.position);
     if (!hit || &hit->object() != &object()) return;
     isBaseObjDragging = fingerCaughtHeld = true;
