@@ -308,18 +308,21 @@ void SlotController::CasinoSlotControl() {
             SetState(State::AFTER_EFF);
             break;
         }
-        case State::AFTER_EFF:
+        case State::AFTER_EFF: {
             if (bWin) {
                 if (!CasinoCommon::IsMePlayEnd()) break;
                 if (_coinCounter) _coinCounter->AddCasinoBetCoin(-_coinCounter->slot_bet_coin(), kRollBack, 0);
             } else if (now - _showMessageTime < kLostMessageSeconds) {
                 break;
             }
+            // A payout past the cap is cut at it: what the count takes is what was paid.
+            const int before = CasinoCommon::Coin();
             ModifyCoins(_paycoin);
-            casino::AddPayout(_paycoin);
+            casino::AddPayout(CasinoCommon::Coin() - before);
             CasinoCommon::SetCoinNumToSaveData();
             SetState(CasinoCommon::HasCoinFull() ? State::COIN_MAXOVER : State::ONE_MORE);
             break;
+        }
         case State::SLOT_END:
             if (!_coinCounter || _coinCounter->IsAllStop()) SetState(State::BEGIN);
             break;

@@ -207,6 +207,27 @@ TEST_F(SlotGame, TheRepeatedBetIsCutToTheCoins) {
     EXPECT_EQ(casino::Balance(), 0);
 }
 
+// Three 2s on the centre line pay 20 of which the cap lets in 10: the count stands at the cap, the tally counts what
+// was paid, and the machine asks whether to play on; yes takes bets again.
+TEST_F(SlotGame, AtTheCapThePayoutIsCutAndTheMachineAsks) {
+    Open(99'999'990, {5, 5, 5, 2, 14, 2});
+    ASSERT_TRUE(Reach(State::BET));
+    Bet(1);
+    field.TapOn("Buttons/Start");
+    ASSERT_TRUE(Reach(State::COIN_MAXOVER, 3000));
+    EXPECT_EQ(machine->paycoin(), 20);
+    EXPECT_EQ(Saved(), 99'999'999);
+    EXPECT_EQ(casino::Balance(), 0) << "the payout counted is what the cap let in";
+    // The cabinet has parts of those names too.
+    constexpr std::string_view kYes = "MessageWindowSelect2(Clone)/Left";
+    ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState(fmt::format("shown:{}", kYes)) == "1"; }, 300));
+    field.TapOn(kYes);
+    ASSERT_TRUE(Reach(State::BET, 300));
+    Leave();
+    EXPECT_EQ(Saved(), 99'999'999);
+    EXPECT_EQ(casino::Balance(), 0);
+}
+
 // Without the coins of one line the machine says so, and any touch leaves it.
 TEST_F(SlotGame, WithoutCoinsATouchLeaves) {
     Open(0, {});
