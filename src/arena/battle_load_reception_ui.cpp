@@ -8,6 +8,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "arena/monster_team_data.hpp"
 #include "arena/mos_team_arange.hpp"
+#include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
@@ -168,7 +169,25 @@ void iRankListWindow::SetEnableAreaPanel() {
     }
 }
 
-void iRankListWindow::BlinkEnable(bool /*sw*/) {}
+void iRankListWindow::BlinkEnable(bool sw) {
+    // The chosen row blinks while a rank can be chosen; stopped, it keeps the colour of a chosen row, as dark as its
+    // blink was when the screen behind a message had been darkened.
+    if (const UIAreaItemPanelRadioButton* panel = Panel();
+        panel && engine::HasIndex(panel->listItems, panel->selectBtnIndex())) {
+        if (UIRadioButton* row = panel->listItems[static_cast<size_t>(panel->selectBtnIndex())].get()) {
+            const Link<engine::TweenColor>& blink = row->targetTweenColor;
+            if (blink) blink->set_enabled(sw);
+            if (!sw && row->target) row->SetColor(blink ? blink->from : row->trueColor.from);
+        }
+    }
+    // And so does the fix button's background, which stops on its tween's last colour.
+    const Link<UIButtonInvoke> fix = windowPrefabTag ? GetInvoke(FixBtn) : nullptr;
+    const Link<engine::Object> background = fix ? fix->object().Find(FIX_BTN_BG_OBJ) : nullptr;
+    if (const Link<engine::TweenColor> tween = background ? background->Get<engine::TweenColor>() : nullptr) {
+        tween->set_enabled(sw);
+        if (!sw) tween->set_color(tween->to);
+    }
+}
 
 void iRankListWindow::SetEnable(bool enable) {
     SetEnableAreaPanel();

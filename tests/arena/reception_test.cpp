@@ -8,6 +8,7 @@
 #include "arena/mos_team_arange.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "menu/legacy/kx_menu.hpp"
@@ -17,6 +18,7 @@
 #include "support/test_field.hpp"
 #include "support/touch_bounds.hpp"
 #include "text/table/message_manager.hpp"
+#include "ui/framework/ui_radio_button.hpp"
 #include "ui/message/i_name_input_window.hpp"
 #include "ui/message/message_window_utility.hpp"
 #include "ui/message/talk_msg_manager.hpp"
@@ -104,6 +106,44 @@ TEST_F(ReceptionScreen, TheFirstVisitOffersRankGAndRecordsItsBouts) {
     EXPECT_EQ(arg.endact, KX_CMDENDACT_BTLLOAD_ENEMY);
     EXPECT_THAT(std::span(arg.endvol).first(4), ElementsAre(0, 0, arg.endvol[2], 9100));
     EXPECT_GT(arg.endvol[4], 0) << "the first bout's opponents";
+}
+
+// The chosen row and the fix button's background blink while a rank is chosen. Once one is, both stop: the row on the
+// colour of a chosen row, the background on its tween's last colour.
+TEST_F(ReceptionScreen, TheChosenRowAndTheFixButtonStopBlinkingOnceARankIsChosen) {
+    Open();
+    ASSERT_TRUE(TapUntil([&] { return Reception()->MessageNumbers() == std::vector<int>{17010}; }));
+    Answer(true);
+    ASSERT_TRUE(InRankList());
+    const auto rowObject = engine::scene::Find("RankList(Clone)/Ranks/Row7");
+    const auto background = engine::scene::Find("RankList(Clone)/Fix/Background");
+    ASSERT_TRUE(rowObject && background);
+    const Link<UIRadioButton> row = rowObject->Get<UIRadioButton>();
+    ASSERT_TRUE(row && row->target);
+    // The look of a row that blinks, and of a button that glows.
+    row->trueColor = {Color{1.0f, 0.9f, 0.5f, 1.0f}, Color{0.6f, 0.5f, 0.2f, 1.0f}};
+    row->targetTweenColor = row->target->object().Add<engine::TweenColor>();
+    row->targetTweenColor->from = row->trueColor.from;
+    row->targetTweenColor->to = row->trueColor.to;
+    const Link<engine::TweenColor> glow = background->Add<engine::TweenColor>();
+    glow->to = Color{0.4f, 0.8f, 1.0f, 1.0f};
+    for (engine::TweenColor* tween : {row->targetTweenColor.get(), glow.get()})
+        tween->style = engine::UITweener::Style::PingPong;
+    Reception()->rankListWindow->BlinkEnable(true);
+    EXPECT_TRUE(row->targetTweenColor->enabled());
+    EXPECT_TRUE(glow->enabled());
+
+    field.Step(20);
+    field.TapOn("Fix");
+    ASSERT_TRUE(Says(17150));
+    EXPECT_FALSE(row->targetTweenColor->enabled());
+    // Both as dark as the screen behind the fee's question.
+    EXPECT_EQ(row->target->color, row->targetTweenColor->from);
+    EXPECT_NE(row->targetTweenColor->from, row->trueColor.from);
+    EXPECT_FALSE(glow->enabled());
+    EXPECT_EQ(glow->color(), glow->to);
+    Answer(false);
+    ASSERT_TRUE(Gone());
 }
 
 // The book heads its columns, gives each rank its entry fee and a won rank, fought again for nothing, "Free"; its
