@@ -161,6 +161,16 @@ TEST_F(FieldLoop, AMapWithoutACameraSettingKeepsThePresetAndTheCamerasDistances)
     EXPECT_EQ(camera.max_dist, 150.0f);
 }
 
+TEST_F(FieldLoop, ACameraSettingThatTheTablesLackFallsBackOnNormal) {
+    scene.GetMainMap()->GetMapInfo().fov_name = "lantern_view";
+    CAM_CONFIG_INFO unknown;
+    EXPECT_EQ(kx_main::GetDefaultFov(&unknown), 60.0f);
+    EXPECT_EQ(unknown.cam_max_dist, 130.0f);
+    kx_main::ChangeProjection(scene);
+    EXPECT_EQ(scene.GetCamera(CameraID::MAIN)->GetFov(), 60.0f);
+    EXPECT_EQ(scene.GetCamera(CameraID::MAIN)->GetParam().max_dist, 130.0f);
+}
+
 // The return-to-title command, the exit code and an ended event in a scene marked for exit all lead to the title.
 class FieldLoopExit : public FieldLoop, public testing::WithParamInterface<int> {};
 
