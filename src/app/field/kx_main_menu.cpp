@@ -280,6 +280,7 @@ bool CheckOpenCommand(kxCScene& scene, bool menu_end, bool old_view, float, floa
     if (s.cmd_open_waitFrame > 0) --s.cmd_open_waitFrame;
     if (IsMenuMode(0) || s.battle_after_cmd_wait >= 1 || s.cmd_open_waitFrame >= 1) return false;
 
+    const bool map_asked = ui->TryOpenMap;
     KX_CMD mode = KX_CMD_OFF;
     bool wish = false;
     if (kx_ctrl::KxIsWalkMode() || kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_X04) {
@@ -292,6 +293,7 @@ bool CheckOpenCommand(kxCScene& scene, bool menu_end, bool old_view, float, floa
     }
     if (worldview_2::IsBird_2() && mode != KX_CMD_WORLD_MAP) stands = false;
     if (stands) KxMenuInfoPtr()->callmode = mode;
+    if (map_asked) ui->EndMapRequest(stands && (mode == KX_CMD_AREA_MAP || mode == KX_CMD_WORLD_MAP));
     ui->ResetTryMenuCallFlag();
     return stands;
 }

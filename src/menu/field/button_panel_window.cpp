@@ -498,6 +498,7 @@ void ButtonPanelWindow::PressDirectMap() {
     if (!PressDirectMapDelegate) return;
     engine::UICamera::SetSafeUnlockMode(true);
     engine::UICamera::LockInput(object().name);
+    ++directMapLocks;
     if (setType != FieldControllerType::SkyBird) {
         if (const auto pad = FieldGUIManager::GUIPad()) {
             pad->ResetAutoButton();
@@ -512,6 +513,13 @@ void ButtonPanelWindow::PressDirectMap() {
             animation->Stop();
     }
     button->set_localScale(Vec3(1.0f));
+}
+
+void ButtonPanelWindow::EndDirectMapPress(bool map_opens) {
+    // The map screen gives back one lock by the panel's name once it has opened.
+    const int ours = std::exchange(directMapLocks, 0) - (map_opens ? 1 : 0);
+    for (int lock = 0; lock < ours && engine::UICamera::GetLockCount() > 0; ++lock)
+        engine::UICamera::UnlockInput(object().name);
 }
 
 // Mirroring.

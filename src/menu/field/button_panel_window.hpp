@@ -185,6 +185,10 @@ public:
     void OpenMiniMap();
     void PressDirectMap();
     void PressCloseDirectMap();
+    /// The field loop has taken up the map request of the direct-map presses: the map screen that opens gives their
+    /// lock back itself; when none opens, the panel gives it back now, rather than leave every touch blocked until
+    /// the safe-unlock watch runs out.
+    void EndDirectMapPress(bool map_opens);
 
 protected:
     void PostCreate() override;
@@ -210,6 +214,8 @@ private:
     std::unique_ptr<MiniMap> miniMap;
     Link<engine::Object> mapBtnObj, directMapObj, helpBtnObj;
     bool _isOnePersonButtonPositioningEnd = false;
+    /// Locks taken by direct-map presses that no map screen has taken over yet.
+    int directMapLocks = 0;
 };
 
 }  // namespace kx

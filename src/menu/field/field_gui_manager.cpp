@@ -311,6 +311,10 @@ void FieldGUIManager::OpenMap(GUIMapMode mode, GUIMapEntrance entrance) {
     GUIMap::gMapEntrance = entrance;
 }
 
+void FieldGUIManager::EndMapRequest(bool map_opens) {
+    if (const auto panel = PanelOf(_controller)) panel->EndDirectMapPress(map_opens);
+}
+
 void FieldGUIManager::MenuToTop() {
     if (_guiMenu) _guiMenu->StartCloseMenu();
 }

@@ -153,6 +153,8 @@ public:
     bool OpenMenu();
     /// Hands a map request to the map screen. Only after TryOpenMap.
     void OpenMap(GUIMapMode mode, GUIMapEntrance entrance);
+    /// The field loop has looked at a map request: whether a map screen opens for it.
+    void EndMapRequest(bool map_opens);
     /// The field menu's close callback.
     void MenuToTop();
     void MapToTop() {}
