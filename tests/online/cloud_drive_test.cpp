@@ -127,6 +127,21 @@ TEST_F(CloudOverHttp, ABodyCutShortWritesNothing) {
     EXPECT_EQ(files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA1_BIN)), before);
 }
 
+// The token is written into a header line of each later request, so a token that would break that line is none.
+TEST(CloudDriveAnswers, ATokenIsTakenOnlyInVisibleCharacters) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {R"({"token": "a1B2-c3._~+/="})", true}, {R"({"token": "abc\r\nX-Content-SHA256: 00"})", false},
+        {R"({"token": "abc\ndef"})", false},     {R"({"token": "two words"})", false},
+        {R"({"token": "caf\u00e9"})", false},    {R"({"token": "tab\tbed"})", false},
+    };
+    for (const auto& [body, taken] : cases) {
+        engine::net::Response answer;
+        answer.status = 200;
+        answer.body.assign(body.begin(), body.end());
+        EXPECT_EQ(HttpCloudDrive::ReadToken(answer).has_value(), taken) << body;
+    }
+}
+
 TEST_F(CloudOverHttp, WithNoAddressSignInFailsAtOnce) {
     UseSettings("{}");
     EXPECT_EQ(Run(&CloudWrapper::SignIn, 5), eResult::ERROR);

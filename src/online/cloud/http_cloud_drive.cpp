@@ -1,5 +1,7 @@
 #include "online/cloud/http_cloud_drive.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "online/cloud/services_drive.hpp"
@@ -62,7 +64,12 @@ engine::Routine HttpCloudDrive::Send(engine::net::Request request, int attempts,
 }
 
 std::optional<std::string> HttpCloudDrive::ReadToken(const Response& answer) {
-    return TextOf(ObjectOf(answer), "token");
+    auto token = TextOf(ObjectOf(answer), "token");
+    // The token goes into a header line of every later request: a blank or a line break in it would end that line and
+    // add headers of the drive's choosing.
+    const auto visible = [](unsigned char c) { return c > 0x20 && c < 0x7F; };
+    if (token && !std::ranges::all_of(*token, visible)) return std::nullopt;
+    return token;
 }
 
 std::optional<std::string> HttpCloudDrive::ReadFolder(const Response& answer) { return TextOf(ObjectOf(answer), "id"); }

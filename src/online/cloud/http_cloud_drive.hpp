@@ -29,6 +29,7 @@ public:
                            std::vector<std::uint8_t> bytes, CloudDriveAnswer<CloudDriveFile> reply) override;
 
     /// What the drive's answers say: nothing when the answer failed or does not say it as the protocol has it.
+    /// A token holds only visible ASCII characters, for it goes into a header line.
     static std::optional<std::string> ReadToken(const engine::net::Response& answer);
     static std::optional<std::string> ReadFolder(const engine::net::Response& answer);
     /// The files listed; a listed file without an id or a title is left out.
