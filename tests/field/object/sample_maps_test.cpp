@@ -1,5 +1,8 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/physics/triangle_tests.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/renderer.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_lighting_info.hpp"
@@ -101,6 +104,107 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
         ASSERT_NE(CollisionAttr::FindData(hit), nullptr);
         EXPECT_EQ(static_cast<COLATR_CAMERA_ATARI>(CollisionAttr::FindData(hit)->atari), COLATR_CAMERA_ATARI::Pillar);
     }
+}
+
+// The triangles of the part's leaves as drawn, in game units.
+std::vector<engine::Triangle> LeavesOf(const CMapParts& part) {
+    std::vector<engine::Triangle> leaves;
+    for (const auto& renderer : part.stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        const Ref<engine::Mesh> mesh = renderer->mesh();
+        const auto& materials = renderer->sharedMaterials();
+        for (std::size_t sub = 0; mesh && sub < mesh->subMeshes().size() && sub < materials.size(); ++sub) {
+            if (!materials[sub] || materials[sub]->name != "leaves") continue;
+            const auto corner = [&](int index) {
+                const Vec3 drawn = mesh->vertices()[mesh->triangles()[index]];
+                return glm::dvec3(
+                    Conversion::ToKX3Pos(engine::TransformPoint(renderer->object().worldMatrix(), drawn)));
+            };
+            const auto [first, count] = mesh->subMeshes()[sub];
+            for (int i = first; i + 2 < first + count; i += 3)
+                leaves.push_back({corner(i), corner(i + 1), corner(i + 2)});
+        }
+    }
+    return leaves;
+}
+
+// How far along the way from `from` to `to` it first meets one of the triangles from either side, as a share of it.
+std::optional<double> FirstCrossing(const std::vector<engine::Triangle>& triangles, Vec3 from, Vec3 to) {
+    std::optional<double> first;
+    for (const engine::Triangle& triangle : triangles) {
+        for (const engine::Triangle& side : {triangle, engine::Triangle{triangle.a, triangle.c, triangle.b}}) {
+            const std::optional<double> at = engine::IntersectRay(side, from, glm::dvec3(to - from));
+            if (at && *at < 1.0 && (!first || *at < *first)) first = at;
+        }
+    }
+    return first;
+}
+
+// How far along its line the camera is first stopped, as a share of the line: by the first thing it meets that is not
+// a pillar, which it passes behind.
+std::optional<double> CameraStop(Vec3 from, Vec3 to) {
+    for (const RaycastHit& hit :
+         move::StageCheckHits(COL_SELECT::CAMERA, kMap, from, to, true, COLATR_CHARA_PASS::CTRLCHRONLY)) {
+        const CollisionAttrData* data = CollisionAttr::FindData(hit);
+        if (data && static_cast<COLATR_CAMERA_ATARI>(data->atari) == COLATR_CAMERA_ATARI::Pillar) continue;
+        return glm::distance(Conversion::ToKX3Pos(hit.point), from) / glm::distance(to, from);
+    }
+    return std::nullopt;
+}
+
+// Beside an oak the camera's line to the hero runs under the leaves, and the camera stands out as it does in the open;
+// wherever the line would go into the leaves, the crown stops it first.
+TEST_F(SampleMaps, AnOaksCrownStopsTheCameraBeforeItsLeavesAndNotBeneathThem) {
+    Enter("m01");
+    const Vec3 trunk(150, 0, 90);
+    Ref<CMapParts> oak;
+    for (const Ref<CMapParts>& part : scene.GetMainMap()->GetPlacePartsTable()) {
+        if (part && glm::distance(part->GetPosition(), trunk) < 1.0f) oak = part;
+    }
+    ASSERT_TRUE(oak && oak->stageMapParts && oak->stageMapParts->node);
+    const std::vector<engine::Triangle> leaves = LeavesOf(*oak);
+    ASSERT_FALSE(leaves.empty());
+    // Where the camera would stand in the open, 150 out from the point it looks at, that way and rising so much.
+    const auto line = [](Vec3 look, float yaw, float climb) {
+        return look + Vec3(std::sin(yaw) * 150.0f, climb * 150.0f, std::cos(yaw) * 150.0f);
+    };
+    constexpr float kUsualClimb = 0.42f;
+    struct Free {
+        const char* what;
+        Vec3 look;
+        float yaw;
+    };
+    const Free beneath[] = {
+        {"south of the tree, the camera past it", {148.7f, 30, 27.1f}, glm::radians(-50.0f)},
+        {"under the leaves, the camera out past the trunk", {124.5f, 30, 95.1f}, glm::radians(-73.0f)},
+    };
+    for (const Free& free : beneath) {
+        const Vec3 camera = line(free.look, free.yaw, kUsualClimb);
+        EXPECT_FALSE(FirstCrossing(leaves, free.look, camera)) << free.what;
+        EXPECT_FALSE(CameraStop(free.look, camera)) << free.what;
+    }
+
+    std::vector<std::string> into;
+    for (int bearing = 0; bearing < 360; bearing += 15) {
+        for (const float distance : {55.0f, 75.0f, 95.0f}) {
+            for (const float climb : {0.25f, kUsualClimb, 0.7f}) {
+                for (int aim = -30; aim <= 30; aim += 10) {
+                    const float toward = glm::radians(static_cast<float>(bearing));
+                    const Vec3 look = trunk + Vec3(std::sin(toward) * distance, 30, std::cos(toward) * distance);
+                    const Vec3 camera =
+                        line(look, toward + glm::pi<float>() + glm::radians(static_cast<float>(aim)), climb);
+                    const std::optional<double> leaf = FirstCrossing(leaves, look, camera);
+                    const std::optional<double> stop = CameraStop(look, camera);
+                    if (leaf && !(stop && *stop <= *leaf) && into.size() < 5) {
+                        into.push_back(
+                            fmt::format("from {} at {}, {} degrees off, climbing {}: leaves at {:.0f}, "
+                                        "stopped at {:.0f}",
+                                        bearing, distance, aim, climb, *leaf * 150, stop ? *stop * 150 : -1));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(into, testing::IsEmpty());
 }
 
 // The camera takes what it meets within 10 above it for a ceiling and keeps the height that this gave it, so a roof or
