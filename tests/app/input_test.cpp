@@ -112,6 +112,18 @@ TEST(VirtualPad, AFingerThatCameDownWhileInputWasHeldBackSteersOnceItIsFree) {
 
 // A swipe on a screen that closes under it (a casino game left by its close button, say) goes on over the field once
 // the screen is gone: the pad must not take it up and walk the hero off, wherever the finger came down.
+// The held finger slides on to the pad's centre and out along a drag: the pad neither steers nor takes it up.
+void SlidesOnToThePadWithoutSteering(TestGame& game, VirtualPadDir8& pad, Vec2 centre) {
+    for (const Vec2 point : {centre + Vec2(0.0f, 1.0f), centre + kPadDrags[0].drag}) {
+        game.Move(point);
+        pad.Step();
+        EXPECT_EQ(pad.direction(), Vec2());
+    }
+    EXPECT_FALSE(pad.isOperating);
+    game.Release();
+    pad.Step();
+}
+
 TEST(VirtualPad, AFingerThatCameDownOnAnotherScreenIsNotTakenUpWhenItSlidesOnToThePad) {
     TestGame game{"shell"};
     VirtualPadDir8& pad = ShownPad(game);
@@ -123,14 +135,7 @@ TEST(VirtualPad, AFingerThatCameDownOnAnotherScreenIsNotTakenUpWhenItSlidesOnToT
         game.Press(onThePadsSpot ? centre : centre - Vec2(0.0f, 400.0f));
         pad.Show(true);
         engine::UICamera::UnlockInput("closing");
-        for (const Vec2 point : {centre + Vec2(0.0f, 1.0f), centre + kPadDrags[0].drag}) {
-            game.Move(point);
-            pad.Step();
-            EXPECT_EQ(pad.direction(), Vec2());
-        }
-        EXPECT_FALSE(pad.isOperating);
-        game.Release();
-        pad.Step();
+        SlidesOnToThePadWithoutSteering(game, pad, centre);
     }
 }
 
@@ -146,14 +151,7 @@ TEST(VirtualPad, AFingerThatCameDownBesideThePadDoesNotSteerWhenItSlidesOnToIt) 
         game.Press(centre - Vec2(0.0f, 400.0f));
         pad.Step();
         if (heldBack) engine::UICamera::UnlockInput("closing");
-        for (const Vec2 point : {centre + Vec2(0.0f, 1.0f), centre + kPadDrags[0].drag}) {
-            game.Move(point);
-            pad.Step();
-            EXPECT_EQ(pad.direction(), Vec2());
-        }
-        EXPECT_FALSE(pad.isOperating);
-        game.Release();
-        pad.Step();
+        SlidesOnToThePadWithoutSteering(game, pad, centre);
     }
 }
 
