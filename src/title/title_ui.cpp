@@ -190,12 +190,14 @@ bool iTitleUI::IsBrokeSaveFile(eSaveFile type) {
     } else if (value >= 1 && value < static_cast<int>(eSaveFile::Num)) {
         path = StorageAccessor::getBinaryFilenameFromSlot(eSaveCommonProcess{value - 1});
     } else {
-        return false;
+        Debug::Log("iTitleUI: no save file of type {}", value);
+        return true;
     }
+    // A file that cannot be read is no more use than a damaged one: it is reset like one.
     const auto bytes = engine::files::Read(path);
     if (!bytes) {
         Debug::Log("iTitleUI: cannot read {}", path);
-        return false;
+        return true;
     }
     return !StorageAccessor::CheckFile(*bytes);
 }

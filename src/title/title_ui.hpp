@@ -61,7 +61,7 @@ public:
     iTitleUI();
     ~iTitleUI() override;
 
-    /// Whether the file was read and failed its check. One that cannot be read at all is left alone.
+    /// Whether the file failed its check. One that cannot be read at all, a missing one included, fails it too.
     static bool IsBrokeSaveFile(eSaveFile type);
     /// Resets the file to an empty record; true when that was written.
     static bool DeleteSaveData(eSaveFile type);

@@ -57,6 +57,16 @@ TEST_F(TitleTest, DamagedFilesAreWipedOneNoticeEachAndTheAutoSaveWithItsBackup) 
     EXPECT_EQ(first.UserData.PlayerName(), u"Corin");
 }
 
+TEST_F(TitleTest, AFileThatCannotBeReadCountsAsDamaged) {
+    using File = iTitleUI::eSaveFile;
+    ASSERT_TRUE(SaveDataAccessor::create());
+    EXPECT_FALSE(iTitleUI::IsBrokeSaveFile(File::System));
+    EXPECT_FALSE(iTitleUI::IsBrokeSaveFile(File::Slot01));
+    ASSERT_TRUE(engine::files::Remove(StorageAccessor::getBinaryFilenameFromSlot(eSaveCommonProcess::Slot02)));
+    EXPECT_TRUE(iTitleUI::IsBrokeSaveFile(File::Slot02)) << "a missing file";
+    EXPECT_TRUE(iTitleUI::IsBrokeSaveFile(File::Num)) << "a type without a file";
+}
+
 TEST_F(TitleTest, WithoutRoomForTheSavesTheTitleSaysSoWritesNothingAndQuits) {
     engine::device::facts().freeStorageKb = 499;
     ASSERT_TRUE(ReachStatus(eTitleUIStatus::UpdateMsgSaveData));
