@@ -224,11 +224,12 @@ void StaffRollWindow::SettingScrollPostion(StaffRollScrollData& line, float fact
 
 int StaffRollWindow::CalcAddToScreenScrollPosition() {
     if (!_staffRollData) return 0;
-    const float step = 1.0f / static_cast<float>(FixedRate());
-    const float update = GetScrollUpdateCount();
-    const float rateA = Rate(TweenA()), rateB = Rate(TweenB());
+    // Counted in double: a long roll puts its lines far apart, and a float clock would stop short of them.
+    const double step = 1.0 / FixedRate();
+    const double update = GetScrollUpdateCount();
+    const double rateA = Rate(TweenA()), rateB = Rate(TweenB());
     int page = 0;
-    float factorA = 0.0f, factorB = 0.0f, elapsed = 0.0f, due = 0.0f;
+    double factorA = 0.0, factorB = 0.0, elapsed = 0.0, due = 0.0;
     int index = 0;
     const int count = _staffRollData->ScrollDataNum();
     while (index < count) {
@@ -237,17 +238,19 @@ int StaffRollWindow::CalcAddToScreenScrollPosition() {
             factorB += step * rateB;
         }
         factorA += step * rateA;
-        if (factorA > 1.0f) {
+        if (factorA > 1.0) {
             ++page;
             factorA -= std::floor(factorA);
         }
-        if (factorB > 1.0f) {
+        if (factorB > 1.0) {
             ++page;
             factorB -= std::floor(factorB);
         }
         if (due <= elapsed) {
             StaffRollScrollData& line = *_staffRollData->GetScrollData(index);
-            if (IsShown(line.fontType)) SettingScrollPostion(line, factorA, factorB, page);
+            if (IsShown(line.fontType)) {
+                SettingScrollPostion(line, static_cast<float>(factorA), static_cast<float>(factorB), page);
+            }
             due += update;
             ++index;
         }
@@ -506,9 +509,9 @@ float StaffRollUI::CalcPlayTimeFixed() {
 }
 
 float StaffRollUI::CalcPlayTimeChangeable() {
-    const float step = 1.0f / static_cast<float>(FixedRate());
-    const float update = _staffRollWindow->GetScrollUpdateCount();
-    float elapsed = 0.0f, due = 0.0f, taken = 0.0f;
+    const double step = 1.0 / FixedRate();
+    const double update = _staffRollWindow->GetScrollUpdateCount();
+    double elapsed = 0.0, due = 0.0, taken = 0.0;
     for (int index = 0; index < _staffRollData->ScrollDataNum();) {
         if (elapsed >= due) {
             ++index;
@@ -517,7 +520,7 @@ float StaffRollUI::CalcPlayTimeChangeable() {
         }
         elapsed += step;
     }
-    return taken + step + _staffRollWindow->GetScreenDuration();
+    return static_cast<float>(taken + step + _staffRollWindow->GetScreenDuration());
 }
 
 float StaffRollUI::CalcPlaySpeed() {

@@ -14,16 +14,22 @@ constexpr std::string_view kScreen = "Ux/Field/Ending/StaffRollUI";
 
 Link<StaffRollUI> Roll() { return StateFlowBaseTemplate<StaffRollUI, StaffRollStatus>::Get(); }
 
-/// The roll over the ending movie, on a screen made as the field's display makes it.
-TEST(StaffRollScreen, FadesItsScreensThenScrollsAndEndsWithTheMovie) {
-    TestGame game;
+/// The screen as the field's display makes it, waiting for its movie.
+void OpenRoll(TestGame& game, Link<engine::Object>& root) {
     AppCameraManager::SetEnable(App::cameraManager->menuBgCamera.get(), true);  // as the field's display does
     UxResource::Instance->Load(kScreen);
     ASSERT_TRUE(game.StepUntil([] { return UxResource::Instance->IsLoaded(kScreen); }));
-    const auto root = engine::Object::Create("Root");
+    root = engine::Object::Create("Root");
     root->SetLayerOfTree(engine::LayerByName("GUI BG"));
     ASSERT_NE(GUIUtility::CreatePrefabUI(root.get(), kScreen, "GUI BG"), nullptr);
     ASSERT_TRUE(game.StepUntil([] { return Roll() && Roll()->CurrentStatus() == StaffRollStatus::WaitPlayStart; }));
+}
+
+/// The roll over the ending movie.
+TEST(StaffRollScreen, FadesItsScreensThenScrollsAndEndsWithTheMovie) {
+    TestGame game;
+    Link<engine::Object> root;
+    ASSERT_NO_FATAL_FAILURE(OpenRoll(game, root));
     ASSERT_EQ(Roll()->Data()->FadeDataNum(), 2);
 
     CMovie movie;
@@ -50,6 +56,19 @@ TEST(StaffRollScreen, FadesItsScreensThenScrollsAndEndsWithTheMovie) {
     movie.Dispose();
     game.Step(2);
     EXPECT_EQ(Roll(), nullptr) << "disposing the movie quits the roll";
+}
+
+/// A movie's caption file may name any length: the lines are placed once, however far apart that puts them.
+TEST(StaffRollScreen, AVeryLongRollIsStillPlacedAndPlayed) {
+    TestGame game;
+    Link<engine::Object> root;
+    ASSERT_NO_FATAL_FAILURE(OpenRoll(game, root));
+    StaffRollUI::StartStaffRoll(400'000'000, nullptr);
+    ASSERT_TRUE(game.StepUntil([] { return Roll()->CurrentStatus() == StaffRollStatus::PlayFade; }, 10));
+    EXPECT_GE(Roll()->ScrollEndPage(), 1);
+    StaffRollUI::QuitStaffRoll();
+    game.Step(2);
+    EXPECT_EQ(Roll(), nullptr);
 }
 
 }  // namespace
