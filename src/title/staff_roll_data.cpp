@@ -18,11 +18,12 @@ std::u16string Value(std::u16string_view line, std::u16string_view tag) {
     return std::u16string(line.substr(std::min(line.size(), tag.size())));
 }
 
-/// A number in the "." notation whatever the device's; anything else counts as 0.
+/// A number in the "." notation whatever the device's; anything else counts as 0, an endless time among it.
 float Number(std::u16string_view line, std::u16string_view tag) {
     const std::string text = engine::ToUtf8(Value(line, tag));
     const auto trimmed = engine::Trim(text);
-    return engine::ParseFloat(trimmed).value_or(0.0f);
+    const float value = engine::ParseFloat(trimmed).value_or(0.0f);
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 std::vector<std::u16string> SplitLines(std::u16string_view text) {

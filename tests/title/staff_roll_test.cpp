@@ -63,6 +63,13 @@ TEST(StaffRollData, ReadsNumbersWithAPointAndTakesAnythingElseAsNought) {
     EXPECT_EQ(data.FadingTime, 0.0f);
     EXPECT_EQ(data.FadeWaitTime, 0.0f);
     EXPECT_EQ(data.GetFadeData(0)->waitTime, 2.5f);
+
+    // Without an end a screen would never fade out, and the roll would never reach its scroll.
+    data = Parse(u"<Fading>inf\n<FadeWait>nan\n<Job>A\nB\n<Wait>infinity\n<Scroll>\n<Wait>-inf\n");
+    EXPECT_EQ(data.FadingTime, 0.0f);
+    EXPECT_EQ(data.FadeWaitTime, 0.0f);
+    EXPECT_EQ(data.GetFadeData(0)->waitTime, 0.0f);
+    EXPECT_EQ(data.GetScrollData(1)->waitTime, 0.0f);
 }
 
 }  // namespace
