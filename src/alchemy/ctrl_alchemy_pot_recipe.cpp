@@ -78,6 +78,8 @@ CtrlAlchemyPotRecipe::~CtrlAlchemyPotRecipe() = default;
 void CtrlAlchemyPotRecipe::InitCommand() {
     if (recipeEntrance != Entrance::RecordOfBattle) StartSyncBG();
     item_collection::RecipeCmd().Initialize();
+    // The note takes the screen whole; free mixing brings the tabs back when it goes on.
+    alchemy_ctrl::SlideTabs(false);
     if (recipeEntrance != Entrance::Free && pRecipeWindow) pRecipeWindow->Open();
     SlideBackClose(true);
     switch (recipeEntrance) {

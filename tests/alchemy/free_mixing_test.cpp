@@ -7,6 +7,9 @@
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_tweener.hpp"
 #include "kxplay/state.hpp"
+#include "menu/field/character_tab_window.hpp"
+#include "menu/field/field_character_tab.hpp"
+#include "menu/field/tool/field_party_bag_window.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/party_def.hpp"
 #include "save/save_def.hpp"
@@ -238,6 +241,24 @@ TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag)
         rows.push_back(
             kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}/Label", row)));
     EXPECT_THAT(rows, testing::ElementsAre("marsh mint", "river pearl"));
+}
+
+// The note of what is not made yet takes the screen whole: the members' tabs and the bag's slide away while it
+// stands, and come back with free mixing.
+TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetSendsTheTabsAway) {
+    kx_main::SaveData().RenkinData.KnowRecipe(2, 1);
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 40");
+    const auto tabsAt = [] {
+        const FieldCharacterTab* tabs = FieldCharacterTab::Get().get();
+        return std::array{tabs->characterTab->windowInstance->position(), tabs->partyBag->windowInstance->position()};
+    };
+    const auto shown = tabsAt();
+    field.Play("tap-on AlchemyPotFree(Clone)/ItemList/Unfinished\nwait 40");
+    for (int tab = 0; tab < 2; ++tab) EXPECT_NE(tabsAt()[tab], shown[tab]) << "tab " << tab << " away";
+    field.Play(
+        "tap-on AlchemyPotRecipe(Clone)/CharListItem/List/Page0/Items/Row0\nwait 20\ntap-on "
+        "AlchemyPotRecipe(Clone)/CharListItem/AlchemyBtn/Mix\nwait 40\nexpect locks == 0");
+    for (int tab = 0; tab < 2; ++tab) EXPECT_EQ(tabsAt()[tab], shown[tab]) << "tab " << tab << " back";
 }
 
 // Tobin's given recipe found by hand: lamp oil and river pearl make the amber bead, and the recipe is made.
