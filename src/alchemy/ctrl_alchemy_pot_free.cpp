@@ -118,7 +118,7 @@ void CtrlAlchemyPotFree::SetLabelAlchemyPotInWindow() {
     if (!pFreeWindow) return;
     GetMaterialBufString();
     std::u16string result;
-    GetAlchemyItemString(result);
+    pFreeWindow->SetLabelAlchemyPotInWindowPos(GetAlchemyItemString(result));
     pFreeWindow->SetLabelAlchemyPotInWindow(materialNameBuf, result, pot().materialNum);
     // A result that the bag could not take would cost the materials for nothing: the mix stays off.
     const KX_RECIPE_INFO* recipe = CreationOf(pot().materialBuf, pot().materialNum);

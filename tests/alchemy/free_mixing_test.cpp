@@ -261,6 +261,26 @@ TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetSendsTheTabsAway) {
     for (int tab = 0; tab < 2; ++tab) EXPECT_EQ(tabsAt()[tab], shown[tab]) << "tab " << tab << " back";
 }
 
+// The result's line steps down to its place under the equals sign while the pot's things make something, and back
+// up when they make nothing.
+TEST_F(FreeMixing, TheResultStepsIntoPlaceOnlyWhileThereIsOne) {
+    constexpr int kOil = 310;
+    kx_main::SaveData().UserData.GetItem(kBagHolder, kOil, 1);
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
+    const auto resultY = [this] {
+        field.Play("wait 20");
+        return engine::scene::Find("AlchemyPotFree(Clone)/Formula/EqualSet")->localPosition().y;
+    };
+    const float rest = resultY();
+    PutIn("lamp oil");
+    EXPECT_FLOAT_EQ(resultY(), rest) << "one thing makes nothing yet";
+    PutIn("river pearl");
+    EXPECT_EQ(kxplay::ReadState("text:AlchemyPotFree(Clone)/Formula/EqualSet/Finish"), "-----") << "a bead not known";
+    EXPECT_LT(resultY(), rest);
+    field.Play("tap-on AlchemyPotFree(Clone)/Formula/Places/List02\nwait 10");
+    EXPECT_FLOAT_EQ(resultY(), rest) << "the pearl taken out again";
+}
+
 // Tobin's given recipe found by hand: lamp oil and river pearl make the amber bead, and the recipe is made.
 TEST_F(FreeMixing, LampOilAndARiverPearlMakeTheAmberBead) {
     constexpr int kOil = 310, kAmberBead = 244;
