@@ -340,6 +340,8 @@ void CtrlAlchemyPotFree::Sort() {
         case St::UpdateSort:
             switch (alchemy_ctrl::GetSortAnswer()) {
                 case alchemy_ctrl::SortAnswer::Cancel:
+                    // The list is read again in the next step with the cursor on the thing that it was on.
+                    if (window) window->SortedItem();
                     Go(St::TermSort);
                     nextStatus = St::InitMaterialSelect;
                     break;

@@ -281,6 +281,30 @@ TEST_F(FreeMixing, TheResultStepsIntoPlaceOnlyWhileThereIsOne) {
     EXPECT_FLOAT_EQ(resultY(), rest) << "the pearl taken out again";
 }
 
+// A sort keeps the cursor on the thing that it was on, wherever that thing now stands in the bag.
+TEST_F(FreeMixing, ASortKeepsTheCursorOnItsThing) {
+    constexpr int kFeather = 203;
+    kx_main::SaveData().UserData.GetItem(kBagHolder, kFeather, 1);
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 30");
+    PutIn("river pearl");
+    AlchemyPotFreeWindow& window = *AlchemyPotUI::Get()->freeWindow;
+    ASSERT_EQ(window.GetItemCursorOn(), kPearl);
+    const auto rowOf = [](std::string_view name) {
+        for (int row = 0; row < AlchemyPotFreeWindow::ITEM_NUM_PAR_PAGE; ++row) {
+            if (kxplay::ReadState(fmt::format("text:AlchemyPotFree(Clone)/ItemList/List/Page0/Items/Row{}/Label", row))
+                    .starts_with(name))
+                return row;
+        }
+        return -1;
+    };
+    const int before = rowOf("river pearl");
+    field.Play(
+        "tap-on AlchemyPotFree(Clone)/ItemList/Sort\nuntil message_window contains \"sorted\" 100\nwait 30\n"
+        "tap-on \"MessageWindowSelect3(Clone)/Center\"\nwait 30\ntap 320 500\nwait 40\nexpect locks == 0");
+    ASSERT_NE(rowOf("river pearl"), before) << "the sort by name moved the pearl";
+    EXPECT_EQ(window.GetItemCursorOn(), kPearl);
+}
+
 // Tobin's given recipe found by hand: lamp oil and river pearl make the amber bead, and the recipe is made.
 TEST_F(FreeMixing, LampOilAndARiverPearlMakeTheAmberBead) {
     constexpr int kOil = 310, kAmberBead = 244;
