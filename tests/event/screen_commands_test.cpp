@@ -75,6 +75,16 @@ TEST_F(ScreenCommands, ButtonsAndSticksReadAsTheScriptNamesThem) {
     pad.pad = {};
 }
 
+TEST_F(ScreenCommands, TheSoundTestAnswersTheEventSoundTestSwitch) {
+    DEBUG_INFO& info = mloop::DebugInfo();
+    const int kept = info.AlwaysViewInfo;
+    for (const bool on : {true, false}) {
+        info.CtrlAlwaysFlag(eDBG_VIEW_AL::EV_SND_TEST, on);
+        EXPECT_EQ(test::CommandResult(Code::GET_SOUND_TEST, {}), on ? 1 : 0) << on;
+    }
+    info.AlwaysViewInfo = kept;
+}
+
 TEST_F(ScreenCommands, WrongArgumentsStopTheScriptWithTheReason) {
     const auto fails = [](int code, std::initializer_list<ScriptStack::Value> arguments, std::string text) {
         EXPECT_THAT([&] { ScriptFunc::EXT_FUNC(code, arguments); },

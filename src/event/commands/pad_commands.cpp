@@ -134,8 +134,10 @@ void _GET_LANGUAGE(ScriptCall& call) { call.Write(lang_func::GetLanguageCode());
 void _GET_E3_VERSION(ScriptCall& call) { call.Write(0); }
 void _GAME_SHOW_VER(ScriptCall& call) { call.Write(mloop_sub::GetGameShowMode()); }
 void _GET_DELTA_FRAME(ScriptCall& call) { call.Write(GameDeltaFrame::GetDeltaFrame()); }
-/// The debug switch of the event sound test is off in this program.
-void _GET_SOUND_TEST(ScriptCall& call) { call.Write(0); }
+/// The main loop's start turns the event sound test switch on.
+void _GET_SOUND_TEST(ScriptCall& call) {
+    call.Write(mloop::DebugInfo().CheckAlwaysFlag(eDBG_VIEW_AL::EV_SND_TEST) ? 1 : 0);
+}
 
 // Villagers that move by their talk.
 
