@@ -4,6 +4,7 @@
 #include "app/asset/asset_manager.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/kx_encounter.hpp"
@@ -37,8 +38,8 @@ constexpr int kX05Flag = 651, kX05Chapter = 17;
 constexpr std::string_view kX05Map = "x05";
 /// The sea dragon's tile, and the tile that stands in for it when the dragon does not come.
 constexpr int kKairyuTile = 2902, kKairyuAbsentTile = 2910;
-/// The debug switch that allows every warp; the debug information is all off here.
-constexpr bool kForceRecall = false;
+/// The debug switch that allows every warp; it is off in play.
+bool ForceRecall() { return mloop::DebugInfo().CheckAlwaysFlag(eDBG_VIEW_AL::RECALL_FORCEON); }
 
 /// Where the map and gold pictures lie in the battle's common texture, in pixels from the top.
 constexpr float kCellLeft = 476.0f, kCellRight = 512.0f, kCellHeight = 32.0f;
@@ -118,7 +119,7 @@ bool CheckRecallBoot(kxCScene* scene, int kind, int mapNo) {
 
 bool CheckRecallBoot(kxCScene* scene, int kind, int mapNo, bool clearAfter, int& verdict) {
     if (scene) StartEventData(*scene, mapNo, kRecallAllowed);
-    verdict = kForceRecall ? kRecallAllowed : RecallVerdict(scene, kind, mapNo);
+    verdict = ForceRecall() ? kRecallAllowed : RecallVerdict(scene, kind, mapNo);
     if (scene) scene->GetEventData().recall_type = verdict;
     const bool allowed = verdict == kRecallAllowed;
     if (allowed) {
@@ -129,7 +130,7 @@ bool CheckRecallBoot(kxCScene* scene, int kind, int mapNo, bool clearAfter, int&
 }
 
 bool CheckShortcutRecallBoot(kxCScene* scene, int kind, int mapNo, int& verdict) {
-    verdict = kForceRecall ? kRecallAllowed : RecallVerdict(scene, kind, mapNo);
+    verdict = ForceRecall() ? kRecallAllowed : RecallVerdict(scene, kind, mapNo);
     return verdict == kRecallAllowed;
 }
 

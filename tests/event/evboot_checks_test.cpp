@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "engine/render/texture.hpp"
 #include "event/kx_evboot.hpp"
@@ -30,6 +31,22 @@ TEST_F(EventBootChecks, TheScenesWarpFlagForbidsRecallAndEgressAndLeavesItsVerdi
     EXPECT_EQ(scene.GetEventData().recall_type, 0) << "cleared afterwards";
     EXPECT_FALSE(CheckEgressBoot(nullptr, 0, 0, false, verdict));
     EXPECT_EQ(verdict, 0);
+}
+
+TEST_F(EventBootChecks, TheForcedRecallSwitchAllowsRecallWhereTheSceneForbidsIt) {
+    DEBUG_INFO& info = mloop::DebugInfo();
+    const int kept = info.AlwaysViewInfo;
+    scene.SetRecallFlag(1);
+    int verdict = -1;
+    info.CtrlAlwaysFlag(eDBG_VIEW_AL::RECALL_FORCEON, true);
+    EXPECT_TRUE(CheckRecallBoot(&scene, 5, 12, false, verdict));
+    EXPECT_EQ(verdict, kRecallAllowed);
+    EXPECT_TRUE(CheckShortcutRecallBoot(&scene, 15, 12, verdict));
+    EXPECT_EQ(verdict, kRecallAllowed);
+    info.CtrlAlwaysFlag(eDBG_VIEW_AL::RECALL_FORCEON, false);
+    EXPECT_FALSE(CheckShortcutRecallBoot(&scene, 15, 12, verdict));
+    EXPECT_EQ(verdict, kRecallForbidden);
+    info.AlwaysViewInfo = kept;
 }
 
 TEST_F(EventBootChecks, AMapOrGoldPictureIsNotThereUntilItsBundleHasLoaded) {
