@@ -79,6 +79,53 @@ TEST(TestStrangeStatus, TheButtonsFillTheOverlayRecordsInOrderAndFreeThemAll) {
     EXPECT_EQ(status.effList.back().type(), STATUS_EFF::NONE);
 }
 
+TEST(TestStrangeStatus, SettingAStatusResetsTheFirstPartAndLaysOutTheQuarterTurnsOfConfusionAndDazzle) {
+    StrangeStatusScene scene;
+    TestStrangeStatus& status = *scene.status;
+    status.m_type = STATUS_EFF::SLEEP;
+    status.m_pos = {30.0f, 40.0f, 0.0f};
+    scene.test.Step(5);
+    ASSERT_GT(status.m_param[0].m_life_count, 0);
+    status.m_count = 7;
+    status.m_fadeflag = 1;
+
+    // Whatever is asked, a sleep; the running part starts over, the wait for the next one is kept.
+    const int wait = status.m_generate_wait_cnt;
+    status.SetStrangeStatus(50.0f, 60.0f, 0.0f, STATUS_EFF::CONFUSE, 0);
+    EXPECT_EQ(status.m_type, STATUS_EFF::SLEEP);
+    EXPECT_EQ(status.m_pos, Vec3(50.0f, 60.0f, 0.0f));
+    EXPECT_EQ(status.m_count, 0);
+    EXPECT_EQ(status.m_fadeflag, 0);
+    EXPECT_EQ(status.m_generate_wait_cnt, wait);
+    const STATUS_EFFECT_PARAM& first = status.m_param[0];
+    EXPECT_EQ(first.m_life_count, 0);
+    EXPECT_EQ(first.m_pos, Vec3(0.0f));
+    EXPECT_EQ(first.m_alpha, 128);
+    EXPECT_EQ(first.m_amplitude, 1.0f);
+    EXPECT_EQ(first.m_scale, 1.0f);
+    EXPECT_EQ(first.m_angle, 0.0f);
+    EXPECT_EQ(first.m_rotate, 0.0f);
+
+    constexpr float kPi = 3.1415927f, kHalf = kPi / 2.0f;
+    struct Case {
+        STATUS_EFF type;
+        std::array<float, 4> rotations;
+    };
+    for (const Case& c :
+         {Case{STATUS_EFF::CONFUSE, {0.0f, kHalf, kPi, -kHalf}}, Case{STATUS_EFF::UTTORI, {0.0f, 0.0f, 0.0f, 0.0f}}}) {
+        for (STATUS_EFFECT_PARAM& part : status.m_param) part.m_rotate = 9.0f;
+        status.SetInfo(c.type);
+        EXPECT_EQ(status.m_type, c.type);
+        const std::array<float, 4> angles = {kHalf, kPi, -kHalf, 0.0f};
+        for (size_t part = 0; part < 4; ++part) {
+            EXPECT_FLOAT_EQ(status.m_param[part].m_angle, angles[part]) << static_cast<int>(c.type) << " " << part;
+            EXPECT_FLOAT_EQ(status.m_param[part].m_rotate, c.rotations[part])
+                << static_cast<int>(c.type) << " " << part;
+        }
+        EXPECT_EQ(status.m_param[4].m_rotate, 9.0f) << "only the four parts";
+    }
+}
+
 TEST(TestStrangeStatus, TheSquareSidesUseWholeNumberQuotientsOfTheScreen) {
     test::TestEngine test;
     const int width = engine::screen::Width(), height = engine::screen::Height();

@@ -98,10 +98,26 @@ void TestStrangeStatus::DrawList() const {
 }
 
 void TestStrangeStatus::SetInfo(STATUS_EFF type) {
+    m_count = 0;
+    STATUS_EFFECT_PARAM& first = m_param[0];
+    first.m_pos = Vec3(0.0f);
+    first.m_sub_alpha = 0;
+    first.m_angle = 0.0f;
+    first.m_amplitude = 1.0f;
+    first.m_alpha = kOpaque;
+    first.m_scale = 1.0f;
+    first.m_rotate = 0.0f;
+    first.m_life_count = 0;
     m_type = type;
     m_fadeflag = 0;
-    m_count = 0;
-    m_generate_wait_cnt = 0;
+    if (type != STATUS_EFF::CONFUSE && type != STATUS_EFF::UTTORI) return;
+    // The four parts stand a quarter turn apart; a confusion also spins each a quarter turn from the last.
+    static constexpr std::array<float, kParticles> kAngles = {mg_calc::PI_2, mg_calc::PI, -mg_calc::PI_2, 0.0f};
+    static constexpr std::array<float, kParticles> kSpins = {0.0f, mg_calc::PI_2, mg_calc::PI, -mg_calc::PI_2};
+    for (std::size_t index = 0; index < kAngles.size(); ++index) {
+        m_param[index].m_angle = kAngles[index];
+        m_param[index].m_rotate = type == STATUS_EFF::CONFUSE ? kSpins[index] : 0.0f;
+    }
 }
 
 void TestStrangeStatus::SetStrangeStatus(float x, float y, float z, STATUS_EFF /*type*/, int /*subInfo*/) {
