@@ -1,6 +1,7 @@
 #include "debug/scenes/test_cloud.hpp"
 
 #include "app/asset/path_manager.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/scene.hpp"
@@ -61,6 +62,14 @@ TEST_F(CloudScreen, AFailedSignInShowsError) {
     Press("CLOUD");
     EXPECT_EQ(Press("SIGN IN"), "Error");
     EXPECT_FALSE(engine::gui::FindButton("CLOUD SAVE")) << "still signed out";
+}
+
+TEST(TestCloud, ItsScreenSharesAreOfTheScreenAsItIsNow) {
+    test::TestEngine test;
+    engine::screen::SetSize(800, 480);
+    EXPECT_FLOAT_EQ(TestCloud::W(3.0f, 4.0f), 600.0f);
+    EXPECT_FLOAT_EQ(TestCloud::H(1.0f, 8.0f), 60.0f);
+    engine::screen::SetSize(engine::screen::kDefaultWidth, engine::screen::kDefaultHeight);
 }
 
 TEST(PackageReads, ShowTheBytesThatTheFileHasAndSayWhenItIsMissing) {

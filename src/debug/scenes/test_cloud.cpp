@@ -23,6 +23,10 @@ namespace kx {
 
 void TestCloud::Describe(engine::Class<TestCloud>& /*c*/) {}
 
+float TestCloud::W(float a, float b) { return a / b * static_cast<float>(engine::screen::Width()); }
+
+float TestCloud::H(float a, float b) { return a / b * static_cast<float>(engine::screen::Height()); }
+
 void TestCloud::Start(void (CloudWrapper::*request)(), const char* status) {
     mStatusText = status;
     ((*mCloudWrapper).*request)();

@@ -25,6 +25,9 @@ public:
     static void Describe(engine::Class<TestCloud>& c);
 
     static constexpr float FontSizeMult = 0.05f;  // of the screen's height
+    /// The share a / b of the screen's width, or of its height.
+    static float W(float a, float b);
+    static float H(float a, float b);
 
     const std::string& statusText() const { return mStatusText; }
     bool waiting() const { return mWait; }
