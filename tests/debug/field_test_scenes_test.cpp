@@ -60,6 +60,28 @@ TEST(ToggleReflection, FlipsOnAClickAndInEveryFrameOfAHeldTouch) {
     toggle->object().DestroyNow();
 }
 
+TEST(ControlPlayer, SteersByTheMouseEvenWhenAnotherTouchBeganFirstAndKeepsItsHeightWithNoGround) {
+    test::TestEngine test;
+    engine::RegisterClass<ControlPlayer>("ControlPlayer");
+    const auto player = engine::Object::Create("player")->Add<ControlPlayer>();
+    player->object().set_position({0.0f, 5.0f, 0.0f});
+    test.Step();
+    // On the 640 x 960 screen: a touch high on the left that began first, then the mouse low on the left. Their pulls
+    // on the turn cancel; their pushes sum to (420 - 380) x 0.0001.
+    engine::input::PressTouch(1, {100.0f, 900.0f});
+    engine::input::PressTouch(0, {100.0f, 100.0f});
+    test.Step();
+    EXPECT_FLOAT_EQ(player->dangle, -0.1f) << "the mouse, low and left, turns left";
+    EXPECT_FLOAT_EQ(player->speed, 0.004f) << "the mouse, low, does not speed up";
+    EXPECT_FLOAT_EQ(player->angle, -0.1f);
+    EXPECT_FLOAT_EQ(player->object().position().y, 5.0f);
+    EXPECT_GT(player->object().position().z, 0.0f);
+    engine::input::ReleaseTouch(0);
+    engine::input::ReleaseTouch(1);
+    test.Step(2);
+    player->object().DestroyNow();
+}
+
 TEST(TestPopDamage, PopsSixNumbersAtAClickAndClearsThemAtTheMiddleButton) {
     test::TestEngine test;
     engine::RegisterClass<TestPopDamage>("TestPopDamage");

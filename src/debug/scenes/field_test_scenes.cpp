@@ -121,9 +121,10 @@ void ControlPlayer::OnUpdate() {
     speed *= kDamping;
     const int halfWidth = engine::screen::Width() / 2, halfHeight = engine::screen::Height() / 2;
     const auto touches = engine::input::Touches();
-    if (engine::input::IsMouseButtonHeld(0) && !touches.empty()) {
-        // The mouse is touch 0; its y counts from the bottom.
-        const engine::Vec2 mouse = touches.front().position;
+    const auto mouseTouch = std::find_if(touches.begin(), touches.end(), [](const auto& t) { return t.id == 0; });
+    if (engine::input::IsMouseButtonHeld(0) && mouseTouch != touches.end()) {
+        // The mouse is touch 0, which need not be the first on the screen; its y counts from the bottom.
+        const engine::Vec2 mouse = mouseTouch->position;
         if (mouse.y > static_cast<float>(halfHeight)) {
             speed += 0.01f;
         } else {
