@@ -224,7 +224,7 @@ TEST_F(SkillPointAnswers, TheConfirmationAsksInItsOwnWordsOrBlank) {
     flow->PressSkillEndButton();
     field.Step(20);
     const auto asked = [] { return MessageWindowUtility::Control()->WindowControl()->GetLabelText(); };
-    EXPECT_EQ(asked(), u"Keep these skill points where they are?");
+    EXPECT_EQ(asked(), u"Spend the skill points as they are set here?");
     Answer("Right");
     ASSERT_EQ(flow->Status(), Status::DivideUpList);
 
