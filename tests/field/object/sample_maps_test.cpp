@@ -96,14 +96,24 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
     EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 30, 580}, {0, 30, 460}));
     EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 90, 580}, {0, 90, 460}));
 
-    // A trunk is a pillar to the camera, met on both faces, so that it knows when it stands inside.
-    const auto hits =
-        move::StageCheckHits(COL_SELECT::CAMERA, kMap, {150, 30, 140}, {150, 30, 40}, true, COLATR_CHARA_PASS::NONE);
-    ASSERT_EQ(hits.size(), 2u);
-    for (const RaycastHit& hit : hits) {
-        ASSERT_NE(CollisionAttr::FindData(hit), nullptr);
-        EXPECT_EQ(static_cast<COLATR_CAMERA_ATARI>(CollisionAttr::FindData(hit)->atari), COLATR_CAMERA_ATARI::Pillar);
+    // A trunk and a pillar of the gate are pillars to the camera, met on both faces, so that it knows when it stands
+    // inside; the gate's pillar still stops a walker.
+    const Case pillars[] = {
+        {"an oak's trunk", {150, 30, 140}, {150, 30, 40}},
+        {"the gate's west pillar", {-58, 30, 560}, {-58, 30, 480}},
+    };
+    for (const Case& pillar : pillars) {
+        const auto hits =
+            move::StageCheckHits(COL_SELECT::CAMERA, kMap, pillar.from, pillar.to, true, COLATR_CHARA_PASS::NONE);
+        ASSERT_EQ(hits.size(), 2u) << pillar.what;
+        for (const RaycastHit& hit : hits) {
+            ASSERT_NE(CollisionAttr::FindData(hit), nullptr) << pillar.what;
+            EXPECT_EQ(static_cast<COLATR_CAMERA_ATARI>(CollisionAttr::FindData(hit)->atari),
+                      COLATR_CAMERA_ATARI::Pillar)
+                << pillar.what;
+        }
     }
+    EXPECT_TRUE(meets(kChara, {-58, 30, 560}, {-58, 30, 480}));
 }
 
 // The triangles of the part's leaves as drawn, in game units.
