@@ -46,8 +46,6 @@ constexpr float kTurn = 2.0f * glm::pi<float>() / 180.0f;  // 2 degrees a frame
 constexpr float kFall = 0.6f, kTubeTop = 38.5f, kTubeStep = 3.2f;
 constexpr Vec3 kLeftTube{-201.3972f, 0.0f, -264.1021f}, kRightTube{130.2175f, 0.0f, 65.126f};
 constexpr float kPauseAfterStart = 1.0f, kDunkLeft = 0.77f, kDunkRight = 1.0f, kLostMessage = 2.0f;
-constexpr float kLostMessageLeast = 0.75f;  // seconds the lost message shows before a touch may end it
-constexpr int kHurry = 3;                   // how much faster a hurried round runs
 constexpr float kHatStep = 1.0f / 9.0f;
 constexpr float kHatScale = 4500.0f, kHatRadius = 60.0f;
 constexpr Color HAT_LIGHT_COLOR[3] = {
@@ -102,11 +100,7 @@ void BingoMachine::SetState(State next) {
     _startNowStateTime = engine::clock::RealTime();
 }
 
-bool BingoMachine::Waited(float seconds) const {
-    return engine::clock::RealTime() - _startNowStateTime >= (_hurry ? seconds / kHurry : seconds);
-}
-
-bool BingoMachine::RoundRuns() const { return state >= State::STARTPAUSE && state <= State::FALLBALL2; }
+bool BingoMachine::Waited(float seconds) const { return engine::clock::RealTime() - _startNowStateTime >= seconds; }
 
 bool BingoMachine::MotionEnded() const { return !_gelbo || !_gelbo->IsPlaying(); }
 
@@ -433,15 +427,7 @@ void BingoMachine::ResetCard() {
 
 void BingoMachine::OnUpdate() {
     CasinoCommon::Update();
-    // Ten balls take more than a minute: a touch during the round hurries the crane, its pauses and the falling
-    // balls. The numbers were drawn when the round began.
-    if (RoundRuns() && !_hurry && (engine::input::TouchCount() > 0 || engine::input::WasMouseButtonPressed(0))) {
-        _hurry = true;
-        if (_gelbo) _gelbo->SetSpeed(static_cast<float>(kHurry));
-    }
     Step();
-    for (int pass = 1; _hurry && pass < kHurry && (state == State::FALLBALL || state == State::FALLBALL2); ++pass)
-        Step();
     UpdateEffects();
     UpdateDrumBalls();
     UpdateHat();
@@ -486,8 +472,6 @@ void BingoMachine::Step() {
             break;
         case State::TAKINGBETS: break;
         case State::STARTPLAYING:
-            _hurry = false;
-            if (_gelbo) _gelbo->SetSpeed(1.0f);
             _lottery_cnt = -1;
             current_reach = 0;
             bingo_flg = false;
@@ -634,10 +618,8 @@ void BingoMachine::Step() {
         case State::LOSTBINGO: {
             UIDebug::Log("LOSTBINGO");
             WaitOnceEnded();
-            // A touch ends the message, but not the one that was hurrying the round: the message shows a moment.
-            const float shown = engine::clock::RealTime() - _showMessageTime;
             const bool touched = engine::input::TouchCount() > 0 || engine::input::WasMouseButtonPressed(0);
-            if (!(touched && shown >= kLostMessageLeast) && shown < kLostMessage) break;
+            if (!touched && engine::clock::RealTime() - _showMessageTime < kLostMessage) break;
             ResetCard();
             CasinoCommon::set_Coin(Coins() - _bet);
             casino::AddBet(_bet);

@@ -116,7 +116,6 @@ private:
     void PlayBoard(const Link<engine::Object>& board, bool colour);
     int Coins() const;
     bool Waited(float seconds) const;
-    bool RoundRuns() const;
     bool MotionEnded() const;
     void WaitOnceEnded();
 
@@ -139,7 +138,6 @@ private:
     int _messageWindowInitialLayer = 0;
     bool _messageWindowMoved = false;
     bool _closed = false;
-    bool _hurry = false;  ///< a touch during the round: the crane and the balls go faster until it ends
 };
 
 }  // namespace kx

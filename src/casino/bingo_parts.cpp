@@ -1,10 +1,13 @@
 #include "casino/bingo_parts.hpp"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "casino/bingo_machine.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/core/numbers.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/layers.hpp"
@@ -56,12 +59,22 @@ engine::UISprite* Sprite(const Link<engine::Object>& object) {
 
 // Sounds.
 
+namespace {
+std::array<int, 9> g_bingoPlays{};
+}  // namespace
+
 void BingoSeCall::Init() {
     sndFileName = "EN_901";
+    g_bingoPlays = {};
     SndLoad();
 }
 void BingoSeCall::Play(int id) {
-    if (id >= 0) snd_mngr::sndSePlay(sndId, id);
+    if (id < 0) return;
+    if (engine::HasIndex(g_bingoPlays, id)) ++g_bingoPlays[static_cast<std::size_t>(id)];
+    snd_mngr::sndSePlay(sndId, id);
+}
+int BingoSeCall::PlayCount(int id) {
+    return engine::HasIndex(g_bingoPlays, id) ? g_bingoPlays[static_cast<std::size_t>(id)] : 0;
 }
 void BingoSeCall::Stop(int id) {
     if (id >= 0) snd_mngr::sndSeStop(sndId, id);
@@ -80,14 +93,6 @@ void BingoGelbo::SetAnim(Anim anim) {
     _anim = anim;
     if (const auto animation = _crane ? _crane->Get<engine::Animation>() : nullptr)
         animation->Play(kClips[static_cast<int>(anim)]);
-}
-
-void BingoGelbo::SetSpeed(float speed) {
-    const auto animation = _crane ? _crane->Get<engine::Animation>() : nullptr;
-    if (!animation) return;
-    for (const auto& clip : animation->States()) {
-        if (clip) clip->speed = speed;
-    }
 }
 
 bool BingoGelbo::IsPlaying() const {

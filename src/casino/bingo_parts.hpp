@@ -33,6 +33,8 @@ public:
     static void Init();
     static void Play(int id);
     static void Stop(int id);
+    /// How often each effect has been asked for since the bank was named; for the game's own checks.
+    static int PlayCount(int id);
 };
 
 /// The mascot on the crane that fetches each ball: it plays one motion at a time. A motion the crane does not have
@@ -54,8 +56,6 @@ public:
     void SetAnim(Anim anim);
     bool IsPlaying() const;
     Anim anim() const { return _anim; }
-    /// The speed of all the crane's clips, 1 as authored.
-    void SetSpeed(float speed);
 
     Link<engine::Object> _crane;
 

@@ -27,7 +27,6 @@ namespace {
 constexpr float kTokenZ = -15.0f, kTileZ = -10.0f;
 constexpr float kTokenScale = 0.3f;  // a token lies at the size its flight starts from
 constexpr Vec3 kFar{99999.0f, 99999.0f, -140.0f};
-constexpr int kHurriedSteps = 4;  // steps of the ball a frame once a touch has hurried it
 std::array<int, 11> g_playCounts{};
 
 }  // namespace
@@ -482,7 +481,6 @@ void RouletteBall::set_Action(bool action) {
 void RouletteBall::Reset() {
     object().set_active(true);
     ball_step = ROULETTE_BALL::INIT;
-    _hurry = false;
 }
 
 void RouletteBall::Follow() { object().set_localPosition(pos * BALL_POSITION_SCALE); }
@@ -498,20 +496,9 @@ void RouletteBall::Spiral(float d) {
 
 void RouletteBall::OnUpdate() {
     if (!_action) return;
-    const float now = engine::clock::RealTime();
-    // The ball runs a dozen seconds at the game's frame rate; a touch while it still rolls, spirals or bounces
-    // hurries it on. Its pocket still comes from its own motion, and once there a touch ends the spin as before.
-    const bool running = ball_step >= ROULETTE_BALL::ROT && ball_step <= ROULETTE_BALL::MOVE;
-    if (running && (engine::input::TouchCount() > 0 || engine::input::WasMouseButtonPressed(0))) _hurry = true;
-    for (int pass = 0; pass < (_hurry ? kHurriedSteps : 1); ++pass) {
-        StepBall(now);
-        if (ball_step == ROULETTE_BALL::ROT_END || !_action) break;
-    }
-}
-
-void RouletteBall::StepBall(float now) {
     constexpr Vec3 c{0.0f, OUT_HEIGHT, 0.0f};
     constexpr float kSlowdown = 0.000040906154f;
+    const float now = engine::clock::RealTime();
     const auto wheel = RouletteWheel::Instance();
     switch (ball_step) {
         case ROULETTE_BALL::INIT:
@@ -522,7 +509,6 @@ void RouletteBall::StepBall(float now) {
             time = now;
             rand_time = casino::Random().Float(0.0f, 1.0f);
             updown = 0;
-            _hurry = false;
             RouletteSeCall::Play(RouletteSeCall::ROU_ROLL);
             ball_step = ROULETTE_BALL::ROT;
             break;
@@ -531,7 +517,7 @@ void RouletteBall::StepBall(float now) {
             ball[0] += ball[2];
             pos = {-OUT_RADIUS * std::sin(ball[1]), OUT_HEIGHT, OUT_RADIUS * std::cos(ball[1])};
             Follow();
-            if (_hurry || now > time + 2.5f + rand_time) {
+            if (now > time + 2.5f + rand_time) {
                 ball_step = ROULETTE_BALL::STOP;
                 gravity = 0.0f;
             }

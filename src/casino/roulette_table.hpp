@@ -273,12 +273,8 @@ public:
     int number() const { return _number; }
     Vec3 position() const { return pos; }
 
-    /// A touch while the ball still runs: it leaves the rim at once and runs on at several steps a frame.
-    bool hurried() const { return _hurry; }
-
 private:
     void OnUpdate() override;
-    void StepBall(float now);
     void Follow();
     void Spiral(float d);
 
@@ -290,7 +286,6 @@ private:
     float time = 0.0f, rand_time = 0.0f;
     int updown = 0, morebound = 0;
     bool _action = false;
-    bool _hurry = false;
 };
 
 /// The roulette table: bets placed by dragging the gold coin onto the board and choosing the amount, the spin, the

@@ -273,17 +273,9 @@ void SlotController::CasinoSlotControl() {
             for (const auto& reel : _drumControllers) {
                 if (reel) reel->StartSpinning();
             }
-            _hurry = false;
             SetState(State::DRUM_ROT);
             break;
-        case State::DRUM_ROT:
-            // The faces were drawn when the reels started: a touch only hurries them to where they stop.
-            if (!_hurry && (engine::input::TouchCount() > 0 || engine::input::WasMouseButtonPressed(0))) {
-                _hurry = true;
-                DrumStopRequest(0, 0.0f);
-            }
-            PlayRollSound();
-            break;
+        case State::DRUM_ROT: PlayRollSound(); break;
         case State::DRUM_STOP:
             SlotSeCall::Play(SlotSeCall::SLOT_COUNT_STOP);
             if (_lightController) _lightController->TurnOffLights();

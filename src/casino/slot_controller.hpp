@@ -66,8 +66,6 @@ public:
     int FindWinnersBet(int& fanfare);
     void CloseSlot();
     int paycoin() const { return _paycoin; }
-    /// A touch while the reels turn: the first is asked to stop at once, and all turn at several steps a frame.
-    bool hurried() const { return _hurry; }
 
     void OnClickPhysicalBackButton() override;
     bool CanOpenQuitDialog() override;
@@ -106,7 +104,6 @@ private:
     Link<engine::Object> slotMesh;
     int _bet_ratio = 1;
     bool _closed = false;
-    bool _hurry = false;
 };
 
 }  // namespace kx

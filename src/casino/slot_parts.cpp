@@ -27,7 +27,6 @@ constexpr float kReelRadius = 20.0f;
 constexpr float kReelX[] = {-152.0f, 0.0f, 152.0f};
 constexpr float kReelZ = 280.0f, kReelScale = 0.11f;
 constexpr float kDegrees = 57.29578f;
-constexpr int kHurriedSteps = 3;  // steps of a reel a frame once a touch has hurried the spin
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 // The messages of the slot's display.
@@ -103,12 +102,11 @@ void DrumController::ApplyRotation() { object().set_localEuler({reel.drum_rot() 
 
 void DrumController::OnUpdate() {
     if (!reel.spinning()) return;
-    const auto machine = SlotController::Instance();
-    const int steps = machine && machine->hurried() ? kHurriedSteps : 1;
-    for (int step = 0; step < steps && reel.spinning(); ++step) {
-        if (!reel.Step(engine::clock::RealTime()) || !machine) continue;
-        machine->DrumFinishedMoving(_id);
-        if (_id < DRUM_NUM - 1) machine->DrumStopRequest(_id + 1, 0.0f);
+    if (reel.Step(engine::clock::RealTime())) {
+        if (const auto machine = SlotController::Instance()) {
+            machine->DrumFinishedMoving(_id);
+            if (_id < DRUM_NUM - 1) machine->DrumStopRequest(_id + 1, 0.0f);
+        }
     }
     ApplyRotation();
 }

@@ -8,10 +8,12 @@
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
 #include "casino/casino_game.hpp"
+#include "engine/anim/animation.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_tweener.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
@@ -99,28 +101,84 @@ TEST_F(BingoGame, ARoundWithoutALineTakesTheBet) {
     EXPECT_EQ(Saved(), 7);
 }
 
-// A touch during the round hurries it: the same ten balls come in a fraction of the time, and the lost message still
-// shows a moment before a touch may end it, sooner than it would end alone.
-TEST_F(BingoGame, ATouchDuringTheRoundHurriesIt) {
+/// The speeds of the crane's clips, 1 each as authored.
+std::vector<float> CraneSpeeds(const BingoMachine& machine) {
+    std::vector<float> speeds;
+    const auto crane = machine._gelbo ? machine._gelbo->_crane : nullptr;
+    const auto animation = crane ? crane->Get<engine::Animation>() : nullptr;
+    if (animation) {
+        for (const auto& clip : animation->States()) speeds.push_back(clip ? clip->speed : 0.0f);
+    }
+    return speeds;
+}
+
+// A touch during the round changes none of its pace: the pause after the start still takes its second, the crane's
+// clips keep their speed, a ball falls 0.6 a frame into its tube, and the idle crane afterwards bobs as before. A touch
+// on the lost message ends it at once.
+TEST_F(BingoGame, ATouchKeepsTheRoundsPaceAndEndsTheLostMessage) {
     Open(17, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
+    const std::vector<float> authored = CraneSpeeds(*machine);
+    ASSERT_FALSE(authored.empty());
     Tap("Plus");
     Tap("Start");
     ASSERT_TRUE(Reach(State::STARTPAUSE, 10));
     const float start = engine::clock::RealTime();
     field.Play("tap 320 300");
+    ASSERT_TRUE(Reach(State::STARTFETCH, 120));
+    EXPECT_GT(engine::clock::RealTime() - start, 0.9f) << "a second from the frame the pause began";
+    EXPECT_EQ(CraneSpeeds(*machine), authored);
+    ASSERT_TRUE(Reach(State::FALLBALL, 1200));
+    const float before = machine->ball(0).pos.y;
+    field.Step();
+    EXPECT_NEAR(before - machine->ball(0).pos.y, 0.6f, 1e-4f);
     ASSERT_TRUE(Reach(State::LOSTBINGO, 6000));
-    EXPECT_LT(engine::clock::RealTime() - start, 30.0f) << "unhurried, these ten balls take a minute";
-    EXPECT_EQ(machine->lottery_cnt(), 10);
     const float lost = engine::clock::RealTime();
     field.Play("tap 320 300");
-    EXPECT_EQ(machine->GetState(), State::LOSTBINGO) << "too soon to end the message";
-    // A touch a second on ends it before its two seconds.
-    ASSERT_TRUE(field.StepUntil([&] { return engine::clock::RealTime() - lost >= 1.0f; }, 100));
-    field.Play("tap 320 300");
-    ASSERT_TRUE(field.StepUntil([&] { return machine->GetState() != State::LOSTBINGO; }, 10));
-    EXPECT_LT(engine::clock::RealTime() - lost, 1.5f);
+    ASSERT_TRUE(field.StepUntil([&] { return machine->GetState() != State::LOSTBINGO; }, 3));
+    EXPECT_LT(engine::clock::RealTime() - lost, 0.2f);
     ASSERT_TRUE(Reach(State::TAKINGBETS, 300));
     EXPECT_EQ(Saved(), 12);
+    EXPECT_EQ(CraneSpeeds(*machine), authored) << "the idle crane after the round";
+    Leave();
+}
+
+// Reach is told, with its sound and its board, only on the draw that makes more lines one short than before, and
+// never on the tenth: these ten balls make one such line on the 3rd, two on the 6th, three on the 8th and four on the
+// 10th, with no line whole.
+TEST_F(BingoGame, ReachIsToldOnlyWhenItGrowsAndNeverOnTheTenthBall) {
+    Open(100, {3, 8, 17, 1, 2, 4, 7, 24, 9, 10});
+    const char* boards[] = {"1reach", "2reach", "3reach"};
+    const auto playing = [](const char* board) {
+        const auto object = engine::scene::Find(board);
+        if (!object) return false;
+        for (const auto& tween : object->GetAllInTree<engine::UITweener>(engine::Search::InactiveToo)) {
+            if (tween->enabled()) return true;
+        }
+        return false;
+    };
+    struct Draw {
+        const char* lower;  // the lower line once the ball has been marked
+        int board;          // the reach board that plays, 0 for none
+    };
+    const Draw draws[] = {{"1st ball: 3", 0}, {"2nd ball: 8", 0},   {"Reach!", 1},      {"4th ball: 1", 0},
+                          {"5th ball: 2", 0}, {"Double reach!", 2}, {"7th ball: 7", 0}, {"Triple reach!", 3},
+                          {"9th ball: 9", 0}, {"10th ball: 10", 0}};
+    Tap("Plus");
+    Tap("Start");
+    int sounds = 0;
+    for (int draw = 0; draw < 10; ++draw) {
+        SCOPED_TRACE(fmt::format("ball {}", draw + 1));
+        ASSERT_TRUE(field.StepUntil(
+            [&] { return machine->lottery_cnt() == draw && machine->GetState() == State::WAITATTOP; }, 3000));
+        ASSERT_TRUE(field.StepUntil([&] { return machine->GetState() != State::WAITATTOP; }, 600));
+        EXPECT_EQ(kxplay::ReadState("text:Display/Lower"), draws[draw].lower);
+        if (draws[draw].board != 0) ++sounds;
+        EXPECT_EQ(BingoSeCall::PlayCount(BingoSeCall::BINGO_REACH), sounds);
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(playing(boards[b]), draws[draw].board == b + 1) << boards[b];
+    }
+    ASSERT_TRUE(Reach(State::LOSTBINGO, 600));
+    EXPECT_EQ(machine->_bingoUI->GetReachNum(), 4);
+    ASSERT_TRUE(Reach(State::TAKINGBETS, 300));
     Leave();
 }
 
@@ -162,8 +220,6 @@ TEST_F(BingoGame, TheDrawnBallsStandClearOfThePaysAndTheLightCoversTheBallsPayou
     Open(100, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
     Tap("Plus");
     Tap("Start");
-    ASSERT_TRUE(Reach(State::STARTPAUSE, 10));
-    field.Play("tap 320 300");
     const BingoUI& card = *machine->_bingoUI;
     for (int draw = 3; draw < 10; ++draw) {
         ASSERT_TRUE(field.StepUntil(
@@ -196,8 +252,12 @@ TEST_F(BingoGame, TheDrawnBallsStandClearOfThePaysAndTheLightCoversTheBallsPayou
     Leave();
 }
 
-// A prize that would pass the cap is cut at it, and the machine asks whether to play on; yes takes bets again.
-TEST_F(BingoGame, AtTheCapThePrizeIsCutAndTheMachineAsks) {
+// A prize that would pass the cap is cut at it, and the machine asks whether to play on: yes takes bets again, no
+// leaves the game with the coins at the cap.
+class BingoAtTheCap : public BingoGame, public testing::WithParamInterface<bool> {};
+
+TEST_P(BingoAtTheCap, ThePrizeIsCutAndTheMachineAsks) {
+    const bool yes = GetParam();
     Open(99'999'990, {3, 8, 17, 22, 1, 2, 4, 5, 6, 7});
     Tap("Plus");
     Tap("Start");
@@ -206,11 +266,23 @@ TEST_F(BingoGame, AtTheCapThePrizeIsCutAndTheMachineAsks) {
     EXPECT_EQ(casino::Balance(), 0) << "the payout counted is what the cap let in";
     ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300))
         << "the question shows, to be answered";
-    field.TapOn("Left");
-    ASSERT_TRUE(Reach(State::TAKINGBETS, 300));
-    Leave();
+    if (yes) {
+        field.TapOn("Left");
+        ASSERT_TRUE(Reach(State::TAKINGBETS, 300));
+        Leave();
+    } else {
+        field.TapOn("Right");
+        ASSERT_TRUE(Reach(State::CLOSE, 300));
+        ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+        EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
+        EXPECT_EQ(casino::Balance(), 0);
+        EXPECT_EQ(kxplay::ReadState("locks"), "0");
+    }
     EXPECT_EQ(Saved(), 99'999'999);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, BingoAtTheCap, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Yes" : "No"; });
 
 }  // namespace
 }  // namespace kx::test

@@ -214,10 +214,9 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     EXPECT_EQ(casino::Balance(), 0);
 }
 
-// The start animation hands over to the wheel as it ends. A touch while the ball still rolls hurries it: it leaves
-// the rim at once and comes to rest in well under the two and a half seconds it would roll alone, and its pocket's
-// number is the one the table takes.
-TEST_F(RouletteGame, ATouchWhileTheBallRollsHurriesItToItsPocket) {
+// The start animation hands over to the wheel as it ends. A touch while the ball still rolls changes nothing: it
+// keeps to the rim for its two and a half seconds and more, and its pocket's number is the one the table takes.
+TEST_F(RouletteGame, ATouchWhileTheBallRollsLeavesItOnTheRim) {
     ASSERT_NO_FATAL_FAILURE(SpinTheFirstColumn());
     const float yes = engine::clock::RealTime();
     ASSERT_TRUE(Reach(State::SPINNINGWHEEL, 200));
@@ -226,9 +225,9 @@ TEST_F(RouletteGame, ATouchWhileTheBallRollsHurriesItToItsPocket) {
     ASSERT_TRUE(field.StepUntil([&] { return ball.step() == RouletteBall::ROULETTE_BALL::ROT; }, 10));
     const float rolled = engine::clock::RealTime();
     field.Play("tap 320 500");
-    EXPECT_TRUE(ball.hurried());
-    ASSERT_TRUE(field.StepUntil([&] { return ball.step() == RouletteBall::ROULETTE_BALL::ROT_END; }, 300));
-    EXPECT_LT(engine::clock::RealTime() - rolled, 2.5f);
+    ASSERT_TRUE(field.StepUntil([&] { return ball.step() != RouletteBall::ROULETTE_BALL::ROT; }, 300));
+    EXPECT_GE(engine::clock::RealTime() - rolled, 2.4f);
+    ASSERT_TRUE(field.StepUntil([&] { return ball.step() == RouletteBall::ROULETTE_BALL::ROT_END; }, 3000));
     const int pocket = ball.number();
     ASSERT_TRUE(Reach(State::SHOWINGNUMBER, 600));
     EXPECT_EQ(table->winning_number(), RouletteWheel::GetRouletteNumber(pocket));

@@ -10,6 +10,8 @@
 #include "engine/core/clock.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
@@ -158,19 +160,23 @@ TEST_F(SlotGame, TheWindowShowsThreeWholeRowsWithEachLinesLampBesideIt) {
     Leave();
 }
 
-// A touch while the reels turn hurries them: the first is asked to stop at once and all three stand in a few
-// seconds, on the faces drawn when they started, in their order.
-TEST_F(SlotGame, ATouchWhileTheReelsTurnHurriesThemToTheirDrawnFaces) {
+// A touch while the reels turn changes nothing of their spin: the first is still not asked to stop before a second and
+// a half, and they stand on the faces drawn when they started.
+TEST_F(SlotGame, ATouchWhileTheReelsTurnLeavesTheirPace) {
     Open(10, {5, 5, 5, 7, 3, 11});
     ASSERT_TRUE(Reach(State::BET));
     Bet(1);
     field.TapOn("Buttons/Start");
     ASSERT_TRUE(Reach(State::DRUM_ROT, 5));
     const float start = engine::clock::RealTime();
+    const auto reel0 = engine::scene::Find("Drum1")->Get<DrumController>();
     field.Play("tap 320 500");
-    EXPECT_TRUE(machine->hurried());
-    ASSERT_TRUE(field.StepUntil([&] { return machine->GetState() != State::DRUM_ROT; }, 300));
-    EXPECT_LT(engine::clock::RealTime() - start, 6.0f) << "unhurried, these faces take nearly thirteen seconds";
+    float asked = -1.0f;
+    while (machine->GetState() == State::DRUM_ROT && engine::clock::RealTime() - start < 30.0f) {
+        if (asked < 0.0f && reel0->stop_request_flg()) asked = engine::clock::RealTime() - start;
+        field.Step();
+    }
+    EXPECT_GE(asked, 1.5f);
     std::vector<int> stops;
     for (const char* name : {"Drum1", "Drum2", "Drum3"})
         stops.push_back(engine::scene::Find(name)->Get<DrumController>()->hiti());
@@ -205,6 +211,40 @@ TEST_F(SlotGame, TheRepeatedBetIsCutToTheCoins) {
     EXPECT_EQ(Saved(), 3);
     EXPECT_EQ(CasinoCommon::Coin(), 3);
     EXPECT_EQ(casino::Balance(), 0);
+}
+
+// Each line bet and taken back lights or puts out its lamp and sets the buttons by the bet: once the last line is taken
+// back, no lamp is lit and start and down are grey and take no touch, while up still bets a line.
+TEST_F(SlotGame, TheLinesAndButtonsFollowTheBetDownToNone) {
+    Open(10, {5, 5, 5});
+    ASSERT_TRUE(Reach(State::BET));
+    const auto look = [](const char* name) {
+        const auto button = engine::scene::Find(name);
+        const auto sprite = button ? button->GetInTree<engine::UISprite>(engine::Search::InactiveToo) : nullptr;
+        const auto collider = button ? button->GetInTree<engine::BoxCollider>(engine::Search::InactiveToo) : nullptr;
+        return std::pair{sprite && sprite->color.r > 0.9f, collider && collider->enabled()};
+    };
+    struct Step {
+        const char* button;  // pressed
+        int lines;           // lines bet after it
+    };
+    const Step steps[] = {{"Buttons/Up", 1}, {"Buttons/Up", 2}, {"Buttons/Down", 1}, {"Buttons/Down", 0}};
+    for (const Step& step : steps) {
+        field.TapOn(step.button);
+        field.Step();
+        SCOPED_TRACE(fmt::format("{} to {} lines", step.button, step.lines));
+        EXPECT_EQ(machine->GetBetNum(), step.lines);
+        for (int line = 0; line < 5; ++line)
+            EXPECT_EQ(machine->_lightController->IsLineLightOn(line), line < step.lines) << "line " << line;
+        const bool bet = step.lines > 0;
+        EXPECT_EQ(look("Buttons/Start"), std::pair(bet, bet)) << "start: white, touchable";
+        EXPECT_EQ(look("Buttons/Down"), std::pair(bet, bet)) << "down: white, touchable";
+        EXPECT_EQ(look("Buttons/Up"), std::pair(true, true)) << "up: white, touchable";
+    }
+    EXPECT_EQ(CasinoCommon::Coin(), 10);
+    EXPECT_EQ(kxplay::ReadState("text:Display/Lower"), "Bet a line, then spin");
+    Leave();
+    EXPECT_EQ(Saved(), 10);
 }
 
 // Three 2s on the centre line pay 20 of which the cap lets in 10: the count stands at the cap, the tally counts what
