@@ -431,10 +431,6 @@ void RouletteTable::Step() {
             } else {
                 if (_messageWindow) _messageWindow->SetPleaseBetMessage();
                 SetCloseBtnActivate(false);
-                // The touch that sends the message away may be meant for the bet button: it already takes it,
-                // though it stays dim with the rest of the table until the message has gone.
-                if (const auto box = _betBtnUtil ? _betBtnUtil->Components().BoxCollider() : nullptr)
-                    box->set_enabled(CasinoCommon::Coin() > 0);
                 SetState(State::PLEASE_BET);
             }
             break;

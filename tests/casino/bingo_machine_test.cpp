@@ -201,17 +201,6 @@ TEST_F(BingoGame, TooFewCoinsLeftGreyTheButtonsAndATouchLeaves) {
     EXPECT_EQ(casino::Balance(), 0);
 }
 
-/// Where the first widget on or under the object is drawn, in the bingo's world: its own rectangle through the
-/// object's turns and scales.
-Rect DrawnRect(const engine::Object& object) {
-    const auto widget = object.GetInTree<engine::UIWidget>();
-    if (!widget) return {};
-    const Rect local = widget->localRect();
-    const Vec3 a = widget->object().ToWorld({local.x, local.y, 0.0f});
-    const Vec3 b = widget->object().ToWorld({local.xMax(), local.yMax(), 0.0f});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 // The drawn balls stand in a column of their own beside the payouts, a clear step from the words, which end inside
 // the screen; the light on the payout of the ball just drawn lies over its words.
 TEST_F(BingoGame, TheDrawnBallsStandClearOfThePaysAndTheLightCoversTheBallsPayout) {

@@ -6,11 +6,23 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "casino/scripted_random.hpp"
+#include "engine/ui/ui_widget.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "support/test_field.hpp"
 
 namespace kx::test {
+
+/// Where the first widget on or under the object is drawn, in its screen's world: its own rectangle through the
+/// object's turns and scales.
+inline Rect DrawnRect(const engine::Object& object) {
+    const auto widget = object.GetInTree<engine::UIWidget>();
+    if (!widget) return {};
+    const Rect local = widget->localRect();
+    const Vec3 a = widget->object().ToWorld({local.x, local.y, 0.0f});
+    const Vec3 b = widget->object().ToWorld({local.xMax(), local.yMax(), 0.0f});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
 
 /// One of the casino's games in the test town, opened by an event of its own with a scripted source of chance.
 class CasinoGame : public testing::Test {

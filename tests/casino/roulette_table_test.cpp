@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/field/kx_main.hpp"
@@ -350,14 +351,20 @@ TEST_F(RouletteGame, TheTablesColoursComeBackAfterItsMessages) {
     Leave();
 }
 
-// The touch that sends the please-bet line away may be on the bet button, which then takes it; the odds read as a
-// dash wherever the coin covers nothing.
-TEST_F(RouletteGame, TheBetButtonTakesTheTouchThatEndsThePleaseBetLine) {
+// The touch that sends the please-bet line away, even one on the bet button, only brings the table with its Leave:
+// the coin window opens at the next touch on Bet. The odds read as a dash wherever the coin covers nothing.
+TEST_F(RouletteGame, ThePleaseBetLineGivesWayToTheTableWithItsLeave) {
     ASSERT_NO_FATAL_FAILURE(StartGame(501, 10));
     ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
     table = RouletteTable::Instance();
     ASSERT_TRUE(Reach(State::PLEASE_BET, 300));
+    EXPECT_EQ(kxplay::ReadState("shown:Close"), "0");
     field.Step();
+    field.TapOn("Bet");
+    ASSERT_TRUE(Reach(State::BEGIN, 5));
+    field.Step(5);
+    EXPECT_EQ(table->GetState(), State::BEGIN);
+    EXPECT_EQ(kxplay::ReadState("shown:Close"), "1");
     field.TapOn("Bet");
     ASSERT_TRUE(Reach(State::PLACINGBET, 5));
     EXPECT_EQ(kxplay::ReadState("text:Odds"), "\u2013");
@@ -367,6 +374,36 @@ TEST_F(RouletteGame, TheBetButtonTakesTheTouchThatEndsThePleaseBetLine) {
     table->EnterButton();
     ASSERT_EQ(table->GetState(), State::BEGIN);
     EXPECT_EQ(kxplay::ReadState("text:Odds"), "\u2013") << "the table's home layout covers nothing";
+    Leave();
+}
+
+// A coin on an outside bet lies at its cell's middle, and the cell's words stay in sight beside it.
+TEST_F(RouletteGame, ACoinOnAnOutsideBetLeavesItsWordsInSight) {
+    Open(100);
+    struct Spot {
+        Vec2 at;
+        int cell;
+    };
+    const Spot spots[] = {{{110.0f, 722.67f}, 28}, {{110.0f, 524.0f}, 29}, {{110.0f, 325.33f}, 30},
+                          {{251.33f, 202.0f}, 31}, {{398.0f, 202.0f}, 32}, {{544.67f, 202.0f}, 33},
+                          {{58.0f, 747.5f}, 34},   {{58.0f, 598.5f}, 35},  {{58.0f, 449.5f}, 36},
+                          {{58.0f, 300.5f}, 37}};
+    for (const Spot& spot : spots) ASSERT_NO_FATAL_FAILURE(Bet(spot.at, 1));
+    field.Step();
+    const auto& tokens = table->_betManager->betTokenList;
+    ASSERT_EQ(tokens.size(), std::size(spots));
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto words = engine::scene::Find(fmt::format("CellText{}", spots[i].cell));
+        ASSERT_TRUE(words && tokens[i]);
+        const Rect coin = DrawnRect(tokens[i]->object()), text = DrawnRect(*words);
+        ASSERT_GT(coin.width, 0.0f);
+        ASSERT_GT(text.width, 0.0f);
+        const bool apart =
+            coin.xMax() <= text.x || text.xMax() <= coin.x || coin.yMax() <= text.y || text.yMax() <= coin.y;
+        EXPECT_TRUE(apart) << "cell " << spots[i].cell << ": coin " << coin.x << ".." << coin.xMax() << ", " << coin.y
+                           << ".." << coin.yMax() << "; words " << text.x << ".." << text.xMax() << ", " << text.y
+                           << ".." << text.yMax();
+    }
     Leave();
 }
 
