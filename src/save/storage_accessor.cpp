@@ -32,9 +32,18 @@ bool ReadsAs(std::span<const uint8_t> payload) {
     return save_payload::Decode(payload, *std::make_unique<Record>());
 }
 
+constexpr std::size_t kLargestFile = TOTAL_BYTESIZE + save_payload::kMaxSize;
+
 std::optional<Bytes> ReadFile(const std::string& path) {
-    if (engine::files::Size(path).value_or(0) > TOTAL_BYTESIZE + save_payload::kMaxSize) return std::nullopt;
+    if (engine::files::Size(path).value_or(0) > kLargestFile) return std::nullopt;
     return engine::files::Read(path);
+}
+
+template <class Record>
+bool LoadsAs(std::span<const uint8_t> file) {
+    if (file.size() > kLargestFile) return false;
+    const auto payload = SaveFileHeader::BreakCheck(file);
+    return payload && ReadsAs<Record>(*payload);
 }
 
 std::optional<Bytes> MakeFile(const auto& record) {
@@ -210,5 +219,9 @@ bool CheckFile(const std::string& path) {
     const std::optional<Bytes> file = ReadFile(path);
     return file && CheckFile(*file);
 }
+
+bool LoadsAsSystemFile(std::span<const uint8_t> file) { return LoadsAs<CSystemSaveData>(file); }
+
+bool LoadsAsSlotFile(std::span<const uint8_t> file) { return LoadsAs<CKxSaveData>(file); }
 
 }  // namespace kx::StorageAccessor

@@ -69,6 +69,10 @@ bool exist(eSaveCommonProcess slot);
 /// Whether these bytes, or the file at this path, are a sound save file.
 bool CheckFile(std::span<const uint8_t> file);
 bool CheckFile(const std::string& path);
+/// Whether these bytes load as the system file, or as a slot's file, within the loader's bounds: sound, and holding
+/// a record of that class. A sound file can hold bytes that are no record, and a slot loaded from it reads as empty.
+bool LoadsAsSystemFile(std::span<const uint8_t> file);
+bool LoadsAsSlotFile(std::span<const uint8_t> file);
 
 }  // namespace StorageAccessor
 }  // namespace kx

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -82,50 +83,104 @@ TEST_F(BackupFile, VersionNamesCountEachPartInThousands) {
     EXPECT_THAT(header, testing::ElementsAre(0x42, 0x42, 0x0F, 0x00));
 }
 
+/// A backup of these seven files, as the writer lays it out.
+Bytes BackupOf(const Snapshot& entries, std::int32_t version = 1000) {
+    Bytes backup(8);
+    CloudWrapper::SetArray(version, backup, 0);
+    CloudWrapper::SetArray(7, backup, 4);
+    for (int id = 0; id < 7; ++id) {
+        Bytes header(8);
+        CloudWrapper::SetArray(id, header, 0);
+        CloudWrapper::SetArray(std::int32_t(entries[id].size()), header, 4);
+        backup.insert(backup.end(), header.begin(), header.end());
+        backup.insert(backup.end(), entries[id].begin(), entries[id].end());
+    }
+    return backup;
+}
+
+/// A save file with a sound header and digest over these bytes.
+Bytes SoundFileOf(const Bytes& payload) {
+    Bytes file = StorageAccessor::SaveFileHeader::SaveBegin();
+    file.insert(file.end(), payload.begin(), payload.end());
+    StorageAccessor::SaveFileHeader::SaveEnd(file);
+    return file;
+}
+
+// Whatever is refused, nothing is written. Bytes that are no backup at all are a damaged backup, whatever version
+// their first four bytes claim; the version is told only of a backup, before its records are read.
 TEST_F(BackupFile, ARefusedRestoreWritesNothing) {
     const Bytes good = BackupWithMap(30);
     ASSERT_TRUE(root.Save(eSaveCommonProcess::Slot02));  // a change that a refused restore must leave
     root.SaveMapNo = 31;
     ASSERT_TRUE(root.Save(eSaveCommonProcess::Slot02));
     const Snapshot before = Files();
+    const CloudWrapper::Entries entries = CloudWrapper::ReadEntries(good).value();
+    Snapshot backedUp;
+    for (int id = 0; id < 7; ++id) backedUp[id].assign(entries[id]->begin(), entries[id]->end());
 
     const auto with = [&](auto change) {
         Bytes bytes = good;
         change(bytes);
         return bytes;
     };
+    const auto withEntry = [&](int id, Bytes file, std::int32_t version = 1000) {
+        Snapshot entries = backedUp;
+        entries[id] = std::move(file);
+        return BackupOf(entries, version);
+    };
+    std::mt19937 random(5);
+    Bytes junk(1 << 16);
+    for (std::uint8_t& byte : junk) byte = static_cast<std::uint8_t>(random());
+    CloudWrapper::SetArray(0x40000000, junk, 0);
+    const Bytes gzipStream = {0x1F, 0x8B, 0x08, 0x00, 0, 0, 0, 0, 0x02, 0x03, 0xED, 0xC1, 0x01, 0x0D, 0, 0, 0};
+
     const std::size_t secondEntry = 8 + 8 + fresh[0].size();
-    const std::pair<const char*, Bytes> cases[] = {
-        {"newer version", with([](Bytes& b) { CloudWrapper::SetArray(1001, b, 0); })},
+    const std::tuple<const char*, Bytes, eResult> cases[] = {
+        {"newer version", with([](Bytes& b) { CloudWrapper::SetArray(1001, b, 0); }), eResult::ERROR_VERSION},
         {"newer version, cut inside the count", with([](Bytes& b) {
              CloudWrapper::SetArray(1001, b, 0);
              b.resize(6);
-         })},
-        {"negative length", with([](Bytes& b) { CloudWrapper::SetArray(-8, b, 12); })},
-        {"length past the end", with([&](Bytes& b) { CloudWrapper::SetArray(int(b.size()), b, secondEntry + 4); })},
-        {"six entries", with([](Bytes& b) { CloudWrapper::SetArray(6, b, 4); })},
-        {"a count past the entries", with([](Bytes& b) { CloudWrapper::SetArray(8, b, 4); })},
-        {"huge count", with([](Bytes& b) { CloudWrapper::SetArray(INT32_MAX, b, 4); })},
-        {"negative count", with([](Bytes& b) { CloudWrapper::SetArray(-1, b, 4); })},
+         }),
+         eResult::ERROR_LOAD_BROKE},
+        {"newer version over a broken digest", with([&](Bytes& b) {
+             CloudWrapper::SetArray(1001, b, 0);
+             b[secondEntry + 8 + 20] ^= 0xFF;
+         }),
+         eResult::ERROR_LOAD_BROKE},
+        {"random bytes claiming a newer version", junk, eResult::ERROR_LOAD_BROKE},
+        {"a gzip stream", gzipStream, eResult::ERROR_LOAD_BROKE},
+        {"negative length", with([](Bytes& b) { CloudWrapper::SetArray(-8, b, 12); }), eResult::ERROR_LOAD_BROKE},
+        {"length past the end", with([&](Bytes& b) { CloudWrapper::SetArray(int(b.size()), b, secondEntry + 4); }),
+         eResult::ERROR_LOAD_BROKE},
+        {"six entries", with([](Bytes& b) { CloudWrapper::SetArray(6, b, 4); }), eResult::ERROR_LOAD_BROKE},
+        {"a count past the entries", with([](Bytes& b) { CloudWrapper::SetArray(8, b, 4); }),
+         eResult::ERROR_LOAD_BROKE},
+        {"huge count", with([](Bytes& b) { CloudWrapper::SetArray(INT32_MAX, b, 4); }), eResult::ERROR_LOAD_BROKE},
+        {"negative count", with([](Bytes& b) { CloudWrapper::SetArray(-1, b, 4); }), eResult::ERROR_LOAD_BROKE},
         {"a broken digest", with([&](Bytes& b) {
              b[secondEntry + 8 + 20] ^= 0xFF; /* in the digest */
-         })},
-        {"a second id 0 for id 1", with([&](Bytes& b) { CloudWrapper::SetArray(0, b, secondEntry); })},
+         }),
+         eResult::ERROR_LOAD_BROKE},
+        {"a second id 0 for id 1", with([&](Bytes& b) { CloudWrapper::SetArray(0, b, secondEntry); }),
+         eResult::ERROR_LOAD_BROKE},
+        // A sound header and digest over bytes that do not load as the file's record.
+        {"log 1 holding no record", withEntry(2, SoundFileOf({0xDE, 0xAD, 0xBE, 0xEF})), eResult::ERROR_LOAD_BROKE},
+        {"log 1 holding a number", withEntry(2, SoundFileOf({0x01})), eResult::ERROR_LOAD_BROKE},
+        {"log 1 holding the system record", withEntry(2, backedUp[0]), eResult::ERROR_LOAD_BROKE},
+        {"the system file holding a log", withEntry(0, backedUp[2]), eResult::ERROR_LOAD_BROKE},
+        {"newer, with log 1 holding no record", withEntry(2, SoundFileOf({0xDE, 0xAD}), 1001), eResult::ERROR_VERSION},
     };
-    const eResult expected[] = {eResult::ERROR_VERSION,   eResult::ERROR_VERSION,    eResult::ERROR,
-                                eResult::ERROR,           eResult::ERROR_LOAD_BROKE, eResult::ERROR,
-                                eResult::ERROR,           eResult::ERROR_LOAD_BROKE, eResult::ERROR_LOAD_BROKE,
-                                eResult::ERROR_LOAD_BROKE};
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(CloudWrapper::MakeLoadArray(cases[i].second), expected[i]) << cases[i].first;
-        EXPECT_TRUE(Files() == before) << cases[i].first;
+    for (const auto& [name, bytes, expected] : cases) {
+        EXPECT_EQ(CloudWrapper::MakeLoadArray(bytes), expected) << name;
+        EXPECT_TRUE(Files() == before) << name;
     }
     for (std::size_t cut = 0; cut < good.size(); ++cut) {
-        const eResult result = CloudWrapper::MakeLoadArray(std::span(good).first(cut));
-        ASSERT_TRUE(result == eResult::ERROR || result == eResult::ERROR_LOAD_BROKE) << "cut at " << cut;
+        ASSERT_EQ(CloudWrapper::MakeLoadArray(std::span(good).first(cut)), eResult::ERROR_LOAD_BROKE)
+            << "cut at " << cut;
     }
     EXPECT_TRUE(Files() == before);
     EXPECT_THAT(files::List(files::PersistentPath()), testing::SizeIs(7));
+    EXPECT_EQ(CloudWrapper::MakeLoadArray(BackupOf(backedUp)), eResult::SUCCESS) << "the fixture's own backup";
 }
 
 TEST_F(BackupFile, EqualAndOlderVersionsAndUnknownIdsAreAccepted) {
@@ -147,12 +202,20 @@ TEST_F(BackupFile, EqualAndOlderVersionsAndUnknownIdsAreAccepted) {
     }
 }
 
+// A backup is made only of files that a restore of it would take.
 TEST_F(BackupFile, ABrokenLocalFileBlocksTheBackupCheck) {
     EXPECT_TRUE(CloudWrapper::CheckFile());
     Bytes slot = fresh[2];
     slot[20] ^= 0x01;
-    ASSERT_TRUE(files::Replace(NameOf(2), slot));
-    EXPECT_FALSE(CloudWrapper::CheckFile());
+    const std::pair<const char*, Bytes> cases[] = {
+        {"a broken digest", slot},
+        {"a sound file holding no record", SoundFileOf({0xDE, 0xAD, 0xBE, 0xEF})},
+        {"the system record in a log's file", fresh[0]},
+    };
+    for (const auto& [name, file] : cases) {
+        ASSERT_TRUE(files::Replace(NameOf(2), file));
+        EXPECT_FALSE(CloudWrapper::CheckFile()) << name;
+    }
     ASSERT_TRUE(files::Remove(NameOf(2)));
     EXPECT_FALSE(CloudWrapper::CheckFile());
 }
@@ -173,7 +236,8 @@ TEST_F(BackupFile, AWriteThatFailsOnTheFourthFileLeavesAllSevenOld) {
 }
 
 // A file that cannot be put in place, in the restore and again at the next start, keeps the journal and its part
-// until a start can put it there: forgetting them would leave the other six new beside an old one.
+// until a start can put it there: forgetting them would leave the other six new beside an old one. Meanwhile the
+// game reads the backup's seven.
 TEST_F(BackupFile, AFileThatCannotBePutInPlaceWaitsForALaterStart) {
     const Bytes backup = BackupWithMap(70);
     const Snapshot backedUp = Files();
@@ -182,15 +246,81 @@ TEST_F(BackupFile, AFileThatCannotBePutInPlaceWaitsForALaterStart) {
     ASSERT_TRUE(std::filesystem::remove(blocked));
     ASSERT_TRUE(std::filesystem::create_directory(blocked));  // no file can be renamed onto a folder
 
-    EXPECT_EQ(CloudWrapper::MakeLoadArray(backup), eResult::ERROR);
+    EXPECT_EQ(CloudWrapper::MakeLoadArray(backup), eResult::SUCCESS);
+    EXPECT_TRUE(Files() == backedUp);
     files::SetPersistentFolder(test.saveFolder());  // a start while the folder is still in the way
     EXPECT_TRUE(std::filesystem::exists(test.saveFolder() / "replace.journal"));
     EXPECT_TRUE(std::filesystem::exists(test.saveFolder() / "savedata2.bin.partial"));
+    EXPECT_TRUE(Files() == backedUp);
 
     ASSERT_TRUE(std::filesystem::remove(blocked));
     files::SetPersistentFolder(test.saveFolder());
     EXPECT_TRUE(Files() == backedUp);
     EXPECT_THAT(files::List(files::PersistentPath()), testing::SizeIs(7)) << "no journal or partial stays";
+}
+
+// The disk refuses the k-th rename, sync or unlink from the restore's start, once or from then on. Whatever it
+// refuses, the restore says SUCCESS only with all seven files the backup's and ERROR only with all seven as they
+// were, a save on the road made afterwards in the same session either lands on that or fails, and the next start
+// keeps to it.
+TEST_F(BackupFile, ARestoreOnAFailingDiskSaysWhetherAllSevenAreOldOrNew) {
+    const Bytes backup = BackupWithMap(80);
+    const Snapshot backedUp = Files();
+    root.SaveMapNo = 81;
+    for (int slot = 0; slot < 6; ++slot) ASSERT_TRUE(root.Save(eSaveCommonProcess{slot}));
+    kx_main::SystemSaveData().Initialize();
+    ASSERT_TRUE(StorageAccessor::save(kx_main::SystemSaveData()));
+    const Snapshot old = Files();
+    for (int id = 1; id < 7; ++id) ASSERT_FALSE(old[id] == backedUp[id]) << id;
+    root.SaveMapNo = 82;
+    const CKxSaveData& road = root;
+
+    using files::Operation;
+    const std::pair<Operation, const char*> operations[] = {
+        {Operation::Rename, "rename"}, {Operation::Sync, "sync"}, {Operation::Unlink, "unlink"}};
+    std::vector<std::string> names;
+    for (int id = 0; id < 7; ++id) names.push_back(NameOf(id));
+    std::vector<files::Replacement> restart;
+    for (int id = 0; id < 7; ++id) restart.push_back({names[id], old[id]});
+    // How many calls of each a restore makes when none fails.
+    std::map<Operation, int> made;
+    files::SetFaultHook([&](Operation called) { return ++made[called] < 0; });
+    ASSERT_EQ(CloudWrapper::MakeLoadArray(backup), eResult::SUCCESS);
+    files::SetFaultHook({});
+    EXPECT_GE(made[Operation::Rename], 8) << "the journal's and the seven files'";
+
+    std::map<eResult, int> outcomes;
+    for (const auto& [operation, name] : operations) {
+        for (const bool onward : {false, true}) {
+            for (int nth = 1; nth <= made[operation]; ++nth) {
+                const std::string trace = std::string(name) + " " + std::to_string(nth) + (onward ? " onward" : "");
+                ASSERT_TRUE(files::ReplaceEach(restart)) << trace;
+                ASSERT_TRUE(Files() == old);
+
+                int calls = 0;
+                files::SetFaultHook([&, operation](Operation called) {
+                    return called == operation && (onward ? ++calls >= nth : ++calls == nth);
+                });
+                const eResult result = CloudWrapper::MakeLoadArray(backup);
+                ++outcomes[result];
+                ASSERT_TRUE(result == eResult::SUCCESS || result == eResult::ERROR) << trace;
+                Snapshot expected = result == eResult::SUCCESS ? backedUp : old;
+                EXPECT_TRUE(Files() == expected) << trace;
+
+                if (StorageAccessor::saveWithBackup(road, road)) {
+                    expected[5] = files::Read(NameOf(5)).value();
+                    expected[6] = files::Read(NameOf(6)).value();
+                    EXPECT_FALSE(expected[5] == backedUp[5] || expected[5] == old[5]) << trace;
+                }
+                files::SetFaultHook({});
+                files::SetPersistentFolder(test.saveFolder());  // the next start
+                EXPECT_TRUE(Files() == expected) << trace;
+                EXPECT_THAT(files::List(files::PersistentPath()), testing::SizeIs(7)) << trace;
+            }
+        }
+    }
+    EXPECT_GT(outcomes[eResult::SUCCESS], 0);
+    EXPECT_GT(outcomes[eResult::ERROR], 0);
 }
 
 TEST_F(BackupFile, ARestoreKilledAtAnyMomentLeavesSevenOldOrSevenNewFiles) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/ref.hpp"
@@ -29,9 +30,30 @@ struct State {
     fs::path persistentFolder;
     std::vector<fs::path> expansions;
     bool expansionMounted = false;
+    std::mutex faultLock;  // the writers of a replacement ask from threads of their own
+    FaultHook fault;
 };
 
 State& state() { return Immortal<State>(); }
+
+bool Fails(Operation operation) {
+    State& s = state();
+    const std::lock_guard lock(s.faultLock);
+    return s.fault && s.fault(operation);
+}
+
+// The three calls on which a disk's failure decides what a replacement leaves behind.
+bool Rename(const fs::path& from, const fs::path& to) {
+    if (Fails(Operation::Rename)) return false;
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool Sync(int file) { return !Fails(Operation::Sync) && fsync(file) == 0; }
+
+bool Unlink(const fs::path& path) {
+    if (Fails(Operation::Unlink)) return false;
+    return unlink(path.c_str()) == 0;
+}
 
 // The path with "." and ".." resolved, unless it leaves its root.
 std::optional<std::string> Confined(std::string_view path) {
@@ -66,9 +88,11 @@ std::optional<fs::path> InPersistentFolder(std::string_view path) {
     return state().persistentFolder / *relative;
 }
 
+fs::path Current(const fs::path& real);
+
 bool ReadInto(std::string_view path, void* buffer, std::uint64_t size) {
     if (const auto real = InPersistentFolder(path)) {
-        std::ifstream file(*real, std::ios::binary);
+        std::ifstream file(Current(*real), std::ios::binary);
         return file.read(static_cast<char*>(buffer), static_cast<std::streamsize>(size)).good();
     }
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(InPackage(path)->c_str()),
@@ -94,21 +118,24 @@ bool WriteSynced(const fs::path& path, std::span<const std::uint8_t> bytes) {
         if (written <= 0) break;
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
-    const bool whole = bytes.empty() && fsync(file) == 0;
+    const bool whole = bytes.empty() && Sync(file);
     return close(file) == 0 && whole;
 }
 
-void SyncFolder(const fs::path& path) {
-    if (const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+bool SyncFolder(const fs::path& path) {
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool synced = Sync(folder);
+    close(folder);
+    return synced;
 }
 
 fs::path PartialOf(const fs::path& target) { return target.string() + ".partial"; }
 
+// A file's rename is on the disk once the next sync of its folder is: a later one serves as well, so a failed sync
+// here does not undo the placing.
 bool PutInPlace(const fs::path& target) {
-    if (rename(PartialOf(target).c_str(), target.c_str()) != 0) return false;
+    if (!Rename(PartialOf(target), target)) return false;
     SyncFolder(target.parent_path());
     return true;
 }
@@ -157,50 +184,88 @@ std::vector<bool> WriteOutAll(std::span<const Replacement> files, const std::vec
 }
 
 // The journal of a replacement of several files: the names of the targets, one a line, in the order in which they
-// are put in place. It exists only while every one of their partials is whole on the disk.
+// are put in place. It exists only while every one of their partials is whole on the disk, and once it exists the
+// replacement has happened: until its partials are all in place they are what the targets hold, for reads here and
+// for the next start alike.
 constexpr char kJournalName[] = "replace.journal";
 
 fs::path JournalPath() { return state().persistentFolder / kJournalName; }
 
+// The targets of the journal that stands; none without one.
+std::vector<fs::path> JournalTargets() {
+    std::vector<fs::path> targets;
+    if (state().persistentFolder.empty()) return targets;
+    std::ifstream journal(JournalPath());
+    for (std::string name; journal && std::getline(journal, name);) {
+        const auto relative = Confined(name);
+        if (relative && !relative->empty()) targets.push_back(state().persistentFolder / *relative);
+    }
+    return targets;
+}
+
+bool JournalStands() {
+    std::error_code error;
+    return !state().persistentFolder.empty() && fs::exists(JournalPath(), error);
+}
+
+// The file that holds a target's bytes: its partial while a standing journal still has it to put in place.
+fs::path Current(const fs::path& real) {
+    if (!JournalStands()) return real;
+    const auto targets = JournalTargets();
+    std::error_code error;
+    if (std::ranges::find(targets, real) != targets.end() && fs::exists(PartialOf(real), error)) return PartialOf(real);
+    return real;
+}
+
+bool RemoveJournal() { return Unlink(JournalPath()) && SyncFolder(state().persistentFolder); }
+
+// Writes the journal and syncs it into its folder: true once it stands. When its folder cannot be synced, the journal
+// is taken back, for nothing has been put in place yet; if even that fails, it stands.
 bool WriteJournal(const std::vector<fs::path>& targets) {
     std::string names;
     for (const fs::path& target : targets) names += target.lexically_relative(state().persistentFolder).string() + "\n";
     const fs::path journal = JournalPath();
     const auto* begin = reinterpret_cast<const std::uint8_t*>(names.data());
     if (!WriteSynced(PartialOf(journal), std::span(begin, names.size()))) {
-        unlink(PartialOf(journal).c_str());
+        Unlink(PartialOf(journal));
         return false;
     }
-    return PutInPlace(journal);
-}
-
-void RemoveJournal() {
-    unlink(JournalPath().c_str());
-    SyncFolder(state().persistentFolder);
-}
-
-// Puts in place what an interrupted journal still lists, then forgets it; without a journal, what was written out
-// for a replacement that never began is removed. A file that still cannot be put in place keeps the journal and the
-// partials for the next start, for forgetting them would leave the files of two moments.
-void FinishReplacement() {
-    const fs::path folder = state().persistentFolder;
-    std::ifstream journal(JournalPath());
-    if (journal) {
-        bool placed = true;
-        for (std::string name; std::getline(journal, name);) {
-            const auto relative = Confined(name);
-            if (!relative || relative->empty()) continue;
-            const fs::path target = folder / *relative;
-            if (fs::exists(PartialOf(target)) && !PutInPlace(target)) placed = false;
-        }
-        journal.close();
-        if (!placed) return;
-        RemoveJournal();
+    if (!Rename(PartialOf(journal), journal)) {
+        Unlink(PartialOf(journal));
+        return JournalStands();
     }
+    return SyncFolder(state().persistentFolder) || !Unlink(journal);
+}
+
+// Puts in place what a standing journal still lists, then forgets it: true when no journal stands any more. A file
+// that cannot be put in place keeps the journal and the partials for a later try, for forgetting them would leave the
+// files of two moments.
+bool FinishJournal() {
+    if (!JournalStands()) return true;
+    bool placed = true;
     std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".partial" && entry.is_regular_file(error)) unlink(entry.path().c_str());
+    for (const fs::path& target : JournalTargets()) {
+        if (fs::exists(PartialOf(target), error) && !PutInPlace(target)) placed = false;
     }
+    return placed && RemoveJournal();
+}
+
+// Without a journal, what was written out for a replacement that never began is removed.
+void RemoveStrayPartials() {
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(state().persistentFolder, error)) {
+        if (entry.path().extension() == ".partial" && entry.is_regular_file(error)) Unlink(entry.path());
+    }
+}
+
+// Before a file that a standing journal lists is written or removed, the journal is finished: the new bytes would
+// otherwise lie under the journal's, which the next start puts in place. False while it cannot be finished.
+bool Settled(std::span<const fs::path> targets) {
+    if (!JournalStands()) return true;
+    const auto listed = JournalTargets();
+    const bool touched = std::ranges::any_of(
+        targets, [&](const fs::path& target) { return std::ranges::find(listed, target) != listed.end(); });
+    return FinishJournal() || !touched;
 }
 
 }  // namespace
@@ -226,7 +291,7 @@ std::optional<fs::path> RealPath(std::string_view path) {
 std::optional<std::uint64_t> Size(std::string_view path) {
     if (const auto real = InPersistentFolder(path)) {
         std::error_code error;
-        const std::uint64_t size = fs::file_size(*real, error);
+        const std::uint64_t size = fs::file_size(Current(*real), error);
         return error ? std::nullopt : std::optional(size);
     }
     const auto name = InPackage(path);
@@ -278,9 +343,9 @@ bool Replace(std::initializer_list<Replacement> files) { return Replace(std::spa
 
 bool Replace(std::span<const Replacement> files) {
     const auto targets = Targets(files);
-    if (!targets) return false;
+    if (!targets || !Settled(*targets)) return false;
     const auto dropPartials = [&] {
-        for (const fs::path& target : *targets) unlink(PartialOf(target).c_str());
+        for (const fs::path& target : *targets) Unlink(PartialOf(target));
     };
     if (!std::ranges::all_of(WriteOutAll(files, *targets), std::identity())) {
         dropPartials();
@@ -291,26 +356,26 @@ bool Replace(std::span<const Replacement> files) {
         dropPartials();
         return false;
     }
-    // From here on the journal holds: whatever happens, the next start puts the rest in place.
     if (!WriteJournal(*targets)) {
         dropPartials();
         return false;
     }
-    const bool placed = std::ranges::all_of(*targets, PutInPlace);
-    if (placed) RemoveJournal();
-    return placed;
+    // The replacement stands from here on. What a failing disk keeps from being put in place now is tried again at
+    // once, as the next start would; if it still cannot be, the partials answer for their files until it can.
+    if (!FinishJournal()) FinishJournal();
+    return true;
 }
 
 bool ReplaceEach(std::span<const Replacement> files) {
     const auto targets = Targets(files);
-    if (!targets) return false;
+    if (!targets || !Settled(*targets)) return false;
     const std::vector<bool> written = WriteOutAll(files, *targets);
     bool placed = true;
     std::vector<fs::path> folders;
     for (std::size_t i = 0; i < targets->size(); ++i) {
         const fs::path& target = (*targets)[i];
-        if (!written[i] || rename(PartialOf(target).c_str(), target.c_str()) != 0) {
-            unlink(PartialOf(target).c_str());
+        if (!written[i] || !Rename(PartialOf(target), target)) {
+            Unlink(PartialOf(target));
             placed = false;
         } else if (std::ranges::find(folders, target.parent_path()) == folders.end()) {
             folders.push_back(target.parent_path());
@@ -322,9 +387,14 @@ bool ReplaceEach(std::span<const Replacement> files) {
 
 bool Remove(std::string_view path) {
     const auto real = InPersistentFolder(path);
-    if (!real || unlink(real->c_str()) != 0) return false;
+    if (!real || !Settled(std::span(&*real, 1)) || !Unlink(*real)) return false;
     SyncFolder(real->parent_path());
     return true;
+}
+
+void SetFaultHook(FaultHook hook) {
+    const std::lock_guard lock(state().faultLock);
+    state().fault = std::move(hook);
 }
 
 bool Mount(const fs::path& folderOrArchive) {
@@ -353,7 +423,7 @@ bool SetPersistentFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     const bool usable = !error && access(folder.c_str(), W_OK | X_OK) == 0;
-    if (usable) FinishReplacement();
+    if (usable && FinishJournal()) RemoveStrayPartials();
     return usable;
 }
 

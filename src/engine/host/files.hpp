@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -70,8 +71,12 @@ struct Replacement {
     std::span<const std::uint8_t> bytes;
 };
 /// The same for several files, all or none: each is written out, synced and read back before the first is put in
-/// place, under a journal that lists them. After a failure none has changed; after a crash the next
-/// SetPersistentFolder finishes the journal, so that all of them hold their new bytes.
+/// place, under a journal that lists them. False when the journal could not be written, and then none has changed.
+/// Once it is written all of them hold their new bytes: a file that the disk refuses to put in place is tried again at
+/// once, and while it still cannot be, reads here give its new bytes and the next SetPersistentFolder (or a crash's
+/// next start) finishes the journal.
+///
+/// While a journal stands, every write or removal first finishes it; one of a file that it lists fails when it cannot.
 bool Replace(std::initializer_list<Replacement> files);
 bool Replace(std::span<const Replacement> files);
 /// Creates or replaces several files that do not depend on each other, each as the one-file Replace does, but written
@@ -95,5 +100,12 @@ bool Unmount(const std::filesystem::path& folderOrArchive);
 /// replacement that a crash interrupted, and removes what was written out for one that had not yet begun.
 bool SetPersistentFolder(const std::filesystem::path& folder);
 const std::filesystem::path& PersistentFolder();
+
+/// The calls to the disk by which the persistent folder's writes stand or fall.
+enum class Operation { Rename, Sync, Unlink };
+/// Asked before each such call, from any thread, one call at a time; the call fails when it answers true. Empty, as
+/// it starts, fails none. For tests of what a failing disk leaves behind.
+using FaultHook = std::function<bool(Operation)>;
+void SetFaultHook(FaultHook hook);
 
 }  // namespace engine::files

@@ -34,6 +34,19 @@ std::optional<Bytes> File2Byte(eFileId id) {
     return entry;
 }
 
+// Whether a save file's bytes load as the game loads that file.
+bool Loads(eFileId id, std::span<const std::uint8_t> file) {
+    return id == eFileId::SAVEDATA_BIN ? StorageAccessor::LoadsAsSystemFile(file)
+                                       : StorageAccessor::LoadsAsSlotFile(file);
+}
+
+// Whether the bytes are a backup at all: its entries lie within it, all seven files are there, and each is a sound
+// save file by its own header and digest. Until then its version says nothing.
+bool IsBackup(const std::optional<CloudWrapper::Entries>& entries) {
+    return entries &&
+           std::ranges::all_of(*entries, [](const auto& entry) { return entry && StorageAccessor::CheckFile(*entry); });
+}
+
 }  // namespace
 
 std::optional<std::string> CloudWrapper::Id2Name(eFileId id) {
@@ -114,22 +127,26 @@ std::optional<CloudWrapper::Entries> CloudWrapper::ReadEntries(std::span<const s
 bool CloudWrapper::CheckFile() {
     for (int id = 0; id < kFileCount; ++id) {
         const auto name = Id2Name(eFileId{id});
-        if (!name || !engine::files::Exists(*name) || !StorageAccessor::CheckFile(*name)) return false;
+        const auto file = name ? engine::files::Read(*name) : std::nullopt;
+        if (!file || !Loads(eFileId{id}, *file)) return false;
     }
     return true;
 }
 
 bool CloudWrapper::CheckEntries(const Entries& entries) {
-    return std::ranges::all_of(entries, [](const auto& entry) { return entry && StorageAccessor::CheckFile(*entry); });
+    for (int id = 0; id < kFileCount; ++id) {
+        if (!entries[id] || !Loads(eFileId{id}, *entries[id])) return false;
+    }
+    return true;
 }
 
 CloudWrapper::eResult CloudWrapper::MakeLoadArray(std::span<const std::uint8_t> bytes) {
     const auto version = GetVersion();
-    // The version comes first: a newer backup is refused as such even when too short to hold its count.
-    if (!version || bytes.size() < FILES_HEADER_VERSION_OFFSET + FILES_HEADER_VERSION_SIZE) return eResult::ERROR;
-    if (GetInt(bytes, FILES_HEADER_VERSION_OFFSET) > *version) return eResult::ERROR_VERSION;
+    if (!version) return eResult::ERROR;
     const auto entries = ReadEntries(bytes);
-    if (!entries) return eResult::ERROR;
+    if (!IsBackup(entries)) return eResult::ERROR_LOAD_BROKE;
+    // A newer app may store records that this one cannot read: the version is told before they are read.
+    if (GetInt(bytes, FILES_HEADER_VERSION_OFFSET) > *version) return eResult::ERROR_VERSION;
     if (!CheckEntries(*entries)) return eResult::ERROR_LOAD_BROKE;
 
     std::vector<std::string> names;

@@ -82,14 +82,19 @@ public:
 
     /// The backup of the seven local files; none when one cannot be read or the version cannot be told.
     static std::optional<Bytes> MakeSaveArray();
-    /// Checks a downloaded backup whole, and only then puts all seven files in place together: after a failure, or a
-    /// kill at any moment, the next start finds all seven old files or all seven new ones.
+    /// Checks a downloaded backup whole, and only then puts all seven files in place together. `SUCCESS` when all seven
+    /// are the backup's, even where a failing disk leaves one to be put in place at the next start: the game reads the
+    /// backup's from then on. Otherwise all seven are as they were, also after a kill at any moment. Bytes that are no
+    /// backup, with an entry missing, outside the bytes or not a sound save file, give `ERROR_LOAD_BROKE` whatever
+    /// version they claim; `ERROR_VERSION` is told only of a backup; `ERROR_LOAD_BROKE` also when a file of it does not
+    /// load as the game loads that file; `ERROR` when the files could not be written.
     static eResult MakeLoadArray(std::span<const std::uint8_t> bytes);
     /// The entries of a backup, each bounded by the bytes left; none for a backup that runs past its end or has a
     /// negative length. A count below 1 gives no entries. Ids outside 0 to 6 are stepped over, and a later entry of
     /// an id wins.
     static std::optional<Entries> ReadEntries(std::span<const std::uint8_t> bytes);
-    /// True when all seven local files exist and pass the save files' check. Reading them is enough.
+    /// True when all seven local files exist and load as the game loads each: the system file as the system record,
+    /// the others as a slot's.
     static bool CheckFile();
     /// The same for the files of a backup, which a restore holds in memory until they are put in place.
     static bool CheckEntries(const Entries& entries);
