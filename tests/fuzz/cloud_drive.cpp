@@ -2,7 +2,7 @@
 
 // The input is an answer of the drive: its first byte chooses the status, its second whether it was cut short and
 // what length it claims, the rest is its body. Whatever it holds, each reading of it gives what the protocol lets it
-// say or nothing, and a listing keeps only the files that have both an id and a title.
+// say or nothing and names what it refused, and a listing keeps only the files that have both an id and a title.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kx;
     if (size < 2) return 0;
@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[1] & 2) answer.headers["content-length"] = std::to_string(answer.body.size() + ((data[1] & 4) ? 1 : 0));
 
     const bool ok = answer.ok();
+    std::string why;
     if ((HttpCloudDrive::ReadToken(answer) || HttpCloudDrive::ReadFolder(answer)) && !ok) __builtin_trap();
+    if (!HttpCloudDrive::ReadToken(answer, &why) && why.empty()) __builtin_trap();
     if (const auto listing = HttpCloudDrive::ReadListing(answer)) {
         if (!ok) __builtin_trap();
         for (const CloudDriveFile& file : *listing) {

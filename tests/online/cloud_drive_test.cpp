@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <time.h>
+
 #include <chrono>
 
 #include "engine/host/files.hpp"
@@ -37,6 +40,33 @@ protected:
         }
         EXPECT_FALSE(cloud->isBusy());
         return cloud->result();
+    }
+
+    /// The longest frame of the request, in processor time of this thread: the frame's own work, whatever else the
+    /// machine is doing.
+    float LongestFrameMs(void (CloudWrapper::*request)()) {
+        ((*cloud).*request)();
+        float longest = 0;
+        for (int frame = 0; frame < 20000 && cloud->isBusy(); ++frame) {
+            const float before = ThreadMs();
+            test.Step();
+            longest = std::max(longest, ThreadMs() - before);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(cloud->isBusy());
+        return longest;
+    }
+
+    static float ThreadMs() {
+        timespec now;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<float>(now.tv_sec) * 1000.0f + static_cast<float>(now.tv_nsec) / 1e6f;
+    }
+
+    static float PeakMegabytes() {
+        rusage usage;
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<float>(usage.ru_maxrss) / 1024.0f;
     }
 
     int Count(std::string_view request) {
@@ -116,6 +146,71 @@ TEST_F(CloudOverHttp, ASilentServerEndsInAnErrorWithinTheBound) {
     EXPECT_EQ(Count("POST /token"), 3);
 }
 
+// Each try ends once less than a byte a second has come for the stall bound, counted from the moment its body, if any,
+// is all sent.
+TEST_F(CloudOverHttp, ASilentDriveEndsATryWithinTheStallBoundWithAndWithoutABody) {
+    UseSettings(server.Settings(5, 30, 1));
+    const auto seconds = [&](void (CloudWrapper::*request)(), eResult expected, const char* what) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Run(request, 100000), expected) << what;
+        return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+    };
+    server.Fault("silent", 1, "/token");
+    const float signIn =
+        seconds(&CloudWrapper::SignIn, eResult::SUCCESS, "a sign-in, with its body, answered the second time");
+    server.Fault("silent", 1, "/appdata");
+    const float folder =
+        seconds(&CloudWrapper::Save, eResult::SUCCESS, "a folder, without a body, answered the second time");
+    server.Fault("silent", 1, "/files");
+    const float upload = seconds(&CloudWrapper::Save, eResult::ERROR, "an upload, tried once");
+    for (const float each : {signIn, folder, upload}) {
+        EXPECT_GE(each, 1.0f);
+        EXPECT_LT(each, 2.5f) << "a stall of a second and a pause of half a second";
+    }
+    EXPECT_EQ(Count("POST /token"), 2);
+    EXPECT_EQ(Count("POST /files"), 2);
+}
+
+// An answer of the drive is refused as soon as it passes its bound: a 16 MiB answer of nested arrays costs neither
+// memory nor a frame that could be seen, and a small one nested too deeply is refused all the same.
+TEST_F(CloudOverHttp, AHostileAnswerIsRefusedWithinItsBounds) {
+    server.Fault("nested", 1, "/token");
+    EXPECT_LT(LongestFrameMs(&CloudWrapper::SignIn), 25.0f);
+    EXPECT_EQ(cloud->result(), eResult::ERROR);
+    EXPECT_LT(PeakMegabytes(), 250.0f);
+    server.Fault("deep", 1, "/token");
+    EXPECT_EQ(Run(&CloudWrapper::SignIn), eResult::ERROR) << "its token sits beside a value 64 deep";
+
+    ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
+    ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);
+    const auto before = files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN));
+    for (const char* fault : {"nested", "deep"}) {
+        server.Fault(fault, 1, "/files");
+        EXPECT_LT(LongestFrameMs(&CloudWrapper::Load), 25.0f) << fault;
+        EXPECT_EQ(cloud->result(), eResult::ERROR) << fault;
+    }
+    EXPECT_LT(PeakMegabytes(), 250.0f);
+    EXPECT_EQ(files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN)), before);
+    EXPECT_EQ(Count("GET /files/f1"), 0);
+}
+
+// A download that is no backup is a damaged backup, whatever its first bytes claim, and it is kept as it came: a
+// gzip stream is not unpacked.
+TEST_F(CloudOverHttp, ADownloadThatIsNoBackupIsDamaged) {
+    ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
+    ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);
+    root.SaveMapNo = 21;
+    ASSERT_TRUE(root.Save(eSaveCommonProcess::Slot01));
+    const auto before = files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN));
+    for (const char* fault : {"junk", "gzip-bomb"}) {
+        server.Fault(fault, 1, "/files/");
+        EXPECT_LT(LongestFrameMs(&CloudWrapper::Load), 250.0f) << fault;
+        EXPECT_EQ(cloud->result(), eResult::ERROR_LOAD_BROKE) << fault;
+        EXPECT_EQ(files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN)), before) << fault;
+    }
+    EXPECT_LT(PeakMegabytes(), 250.0f);
+}
+
 TEST_F(CloudOverHttp, ABodyCutShortWritesNothing) {
     ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
     ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);
@@ -139,6 +234,32 @@ TEST(CloudDriveAnswers, ATokenIsTakenOnlyInVisibleCharacters) {
         answer.status = 200;
         answer.body.assign(body.begin(), body.end());
         EXPECT_EQ(HttpCloudDrive::ReadToken(answer).has_value(), taken) << body;
+    }
+}
+
+// What is refused is named, for the reply's error.
+TEST(CloudDriveAnswers, ARefusedAnswerSaysWhatWasRefused) {
+    const auto nested = [](int depth) {
+        return R"({"token": "t", "deep": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    const std::pair<std::string, std::string_view> cases[] = {
+        {R"({"token": ")" + std::string(64 << 10, 'a') + R"("})", "passes 65536 bytes"},
+        {nested(16), ""},
+        {nested(17), "nests deeper than 16"},
+        {"[" + nested(16) + "]", "nests deeper than 16"},
+        {"token", "is not JSON"},
+        {R"(["token"])", "is not an object"},
+        {R"({"id": "x"})", R"(no text under "token")"},
+        {R"({"token": ""})", R"(no text under "token")"},
+        {R"({"token": "a b"})", "not visible ASCII"},
+    };
+    for (const auto& [body, refused] : cases) {
+        engine::net::Response answer;
+        answer.status = 200;
+        answer.body.assign(body.begin(), body.end());
+        std::string why;
+        EXPECT_EQ(HttpCloudDrive::ReadToken(answer, &why).has_value(), refused.empty()) << body.substr(0, 80);
+        EXPECT_THAT(why, testing::HasSubstr(std::string(refused))) << body.substr(0, 80);
     }
 }
 

@@ -7,21 +7,26 @@ its standard input, and answers each with "ok":
     fault NAME [COUNT [PATH]]
                          the next COUNT requests (all, for none or 0) whose path begins with PATH (any path, without
                          one) meet the fault: silent (never answered), slow (answered after --slow seconds), cut (half
-                         the body behind a full length), 500 (a server error) or refuse-token (sign-in refused);
-                         "fault none" ends a fault
+                         the body behind a full length), 500 (a server error), refuse-token (sign-in refused), nested
+                         (16 MiB of nested arrays), deep (a small answer nested 64 deep), junk (16 MiB of random bytes)
+                         or gzip-bomb (a gzip stream of 64 MiB of zeros, sent as gzip-encoded); "fault none" ends a
+                         fault
     log                  prints each request so far as "METHOD PATH", then "end"
 
 It stops when its standard input closes, or after --lifetime seconds (120) in any case. Files are kept in memory.
 """
 
 import argparse
+import functools
 import hashlib
 import http.server
 import json
+import random
 import secrets
 import sys
 import threading
 import urllib.parse
+import zlib
 
 LOOPBACK = "127.0.0.1"
 APP_FOLDER = "appdata"
@@ -49,6 +54,30 @@ class Drive:
             return fault
 
 
+HOSTILE_BYTES = 16 << 20
+
+
+@functools.cache
+def gzip_bomb():
+    packer = zlib.compressobj(9, zlib.DEFLATED, 31)  # 31: a gzip stream
+    zeros = bytes(1 << 20)
+    return b"".join(packer.compress(zeros) for _ in range(64)) + packer.flush()
+
+
+def hostile_answer(fault):
+    """The status, body and headers of a hostile fault, or None for another fault."""
+    if fault == "nested":
+        return 200, b"[" * (HOSTILE_BYTES // 2) + b"]" * (HOSTILE_BYTES // 2), {}
+    if fault == "deep":
+        return 200, b'{"token": "t", "id": "i", "files": ' + b"[" * 64 + b"]" * 64 + b"}", {}
+    if fault == "junk":
+        # its first four bytes claim a version far above any app's
+        return 200, b"\0\0\0\x40" + random.Random(7).randbytes(HOSTILE_BYTES - 4), {}
+    if fault == "gzip-bomb":
+        return 200, gzip_bomb(), {"Content-Encoding": "gzip"}
+    return None
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     drive: Drive = None
@@ -62,16 +91,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_POST(self):
         self.handle_request()
 
-    def answer(self, status, body=b"", content_type="application/json", cut=False):
+    def answer(self, status, body=b"", content_type="application/json", cut=False, headers=None):
         if isinstance(body, (dict, list)):
             body = json.dumps(body).encode()
         self.send_response(status)
         self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
         self.send_header("Connection", "close")
         self.end_headers()
-        self.wfile.write(body[: len(body) // 2] if cut else body)
-        self.wfile.flush()
+        try:
+            self.wfile.write(body[: len(body) // 2] if cut else body)
+            self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client stopped reading, as it may
         self.close_connection = True
 
     def signed_in(self):
@@ -95,6 +129,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             drive.stopping.wait(drive.slow_seconds)
         if fault == "500":
             return self.answer(500, {"error": "the drive failed"})
+        if hostile := hostile_answer(fault):
+            status, hostile_body, headers = hostile
+            return self.answer(status, hostile_body, headers=headers)
         cut = fault == "cut"
 
         if self.command == "POST" and url.path == "/token":

@@ -1,11 +1,14 @@
 #include "engine/net/http.hpp"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <sha2.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <deque>
 
 namespace engine::net {
 namespace {
@@ -25,6 +28,41 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
+// Whether a request still moves: it stalls once fewer bytes than a byte a second came in the last `seconds`. The
+// bytes of a body count only while it is being sent; from the moment it is all sent the window starts again and
+// counts only what comes back, so that a body sent at once cannot hide a drive that then says nothing.
+class StallWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit StallWatch(float seconds)
+        : m_window(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds))),
+          m_seconds(seconds) {}
+
+    void Restart(Clock::time_point now) {
+        m_start = now;
+        m_samples.clear();
+    }
+
+    /// True when the request has stalled, given all the bytes that it has moved so far in this window's count.
+    bool Stalled(Clock::time_point now, std::uint64_t moved) {
+        m_samples.push_back({now, moved});
+        while (m_samples.size() > 1 && m_samples[1].time <= now - m_window) m_samples.pop_front();
+        if (now - m_start < m_window) return false;
+        return static_cast<float>(moved - m_samples.front().moved) < m_seconds;
+    }
+
+private:
+    struct Sample {
+        Clock::time_point time;
+        std::uint64_t moved;
+    };
+    Clock::duration m_window;
+    float m_seconds;
+    Clock::time_point m_start;
+    std::deque<Sample> m_samples;  // the latest at or before the window's start, then all after it
+};
+
 struct Transfer::Handles {
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
@@ -32,6 +70,9 @@ struct Transfer::Handles {
     bool tooLarge = false;
     std::size_t maxBytes = 0;
     Response* response = nullptr;
+    std::uint64_t received = 0;  // of the answer, its header lines included
+    bool bodySent = false;
+    StallWatch stall{10.0f};
 
     ~Handles() {
         if (multi && easy) curl_multi_remove_handle(multi, easy);
@@ -44,6 +85,7 @@ struct Transfer::Handles {
         auto& handles = *static_cast<Handles*>(self);
         const std::size_t bytes = size * count;
         auto& body = handles.response->body;
+        handles.received += bytes;
         if (bytes > handles.maxBytes - std::min(handles.maxBytes, body.size())) {
             handles.tooLarge = true;
             return 0;  // ends the transfer
@@ -55,6 +97,7 @@ struct Transfer::Handles {
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
         auto& handles = *static_cast<Handles*>(self);
         const std::string_view line(data, size * count);
+        handles.received += line.size();
         if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             std::string name(line.substr(0, colon));
             std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -88,8 +131,8 @@ Transfer::Transfer(Request request) : m_handles(std::make_unique<Handles>()), m_
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(m_request.bounds.connectSeconds));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(m_request.bounds.requestSeconds));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(m_request.bounds.stallSeconds)));
+    // What the drive sends is kept as it came: nothing is unpacked on the way.
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_request.bounds.maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Handles::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &h);
@@ -105,7 +148,24 @@ Transfer::Transfer(Request request) : m_handles(std::make_unique<Handles>()), m_
     h.headers = curl_slist_append(h.headers, "Expect:");
     for (const std::string& header : m_request.headers) h.headers = curl_slist_append(h.headers, header.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, h.headers);
+    h.stall = StallWatch(m_request.bounds.stallSeconds);
+    h.stall.Restart(StallWatch::Clock::now());
+    h.bodySent = m_request.body.empty();
     curl_multi_add_handle(h.multi, easy);
+}
+
+bool Transfer::Stalled() {
+    Handles& h = *m_handles;
+    const auto now = StallWatch::Clock::now();
+    curl_off_t sent = 0;
+    curl_easy_getinfo(h.easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (!h.bodySent && sent >= static_cast<curl_off_t>(m_request.body.size())) {
+        h.bodySent = true;
+        h.stall.Restart(now);
+    }
+    const std::uint64_t moved =
+        h.received + (h.bodySent ? 0 : static_cast<std::uint64_t>(std::max<curl_off_t>(sent, 0)));
+    return h.stall.Stalled(now, moved);
 }
 
 Transfer::~Transfer() = default;
@@ -127,10 +187,18 @@ bool Transfer::Poll() {
         m_response.status = static_cast<int>(status);
         const CURLcode code = message->data.result;
         if (h.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-            m_response.error = "the answer is too large";
+            m_response.error = fmt::format("the answer passes its bound of {} bytes", m_request.bounds.maxBytes);
         } else if (code != CURLE_OK) {
             m_response.error = curl_easy_strerror(code);
         }
+        m_done = true;
+    }
+    if (!m_done && Stalled()) {
+        long status = 0;
+        curl_easy_getinfo(h.easy, CURLINFO_RESPONSE_CODE, &status);
+        m_response.status = static_cast<int>(status);
+        m_response.error =
+            fmt::format("the answer stalled: below a byte a second for {:g} s", m_request.bounds.stallSeconds);
         m_done = true;
     }
     return m_done;

@@ -20,7 +20,7 @@ namespace engine::net {
 struct Bounds {
     float connectSeconds = 5.0f;
     float requestSeconds = 30.0f;                  // the whole request, answer included
-    float stallSeconds = 10.0f;                    // below a byte a second for this long fails
+    float stallSeconds = 10.0f;                    // below a byte a second for this long fails; see Transfer
     std::size_t maxBytes = std::size_t{16} << 20;  // of the answer's body
 };
 
@@ -46,6 +46,10 @@ struct Response {
 };
 
 /// One request under way. Destroying it abandons the request.
+///
+/// It stalls, and ends with an error, when fewer bytes than a byte a second moved over the last `stallSeconds`: the
+/// bytes of its body while they are being sent, then, from the moment the body is all sent (or from the start, with
+/// none), the bytes of the answer alone. It is moved on only by `Poll`, so its bounds are kept to a poll's time.
 class Transfer {
 public:
     explicit Transfer(Request request);
@@ -58,6 +62,8 @@ public:
     const Response& response() const { return m_response; }
 
 private:
+    bool Stalled();
+
     struct Handles;
     std::unique_ptr<Handles> m_handles;
     Request m_request;

@@ -17,11 +17,43 @@ std::string Why(const Response& response) {
     return "the drive answered " + std::to_string(response.status);
 }
 
-/// The answer's JSON object, or a null value for an answer that failed or is no object.
-nlohmann::json ObjectOf(const Response& response) {
-    if (!response.ok()) return nullptr;
-    nlohmann::json json = nlohmann::json::parse(response.body, nullptr, false);
-    return json.is_object() ? json : nullptr;
+struct TooDeep {};
+
+void Refuse(std::string* why, std::string what) {
+    if (why) *why = std::move(what);
+}
+
+/// The answer's JSON object, or a null value for an answer that failed, passes its bounds or is no object; `why` then
+/// says which.
+nlohmann::json ObjectOf(const Response& response, std::string* why) {
+    if (!response.ok()) {
+        Refuse(why, Why(response));
+        return nullptr;
+    }
+    if (response.body.size() > HttpCloudDrive::kAnswerBytes) {
+        Refuse(why, "the drive's answer passes " + std::to_string(HttpCloudDrive::kAnswerBytes) + " bytes");
+        return nullptr;
+    }
+    // The parser is stopped at the first value too deep, before it is built.
+    const auto bounded = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= HttpCloudDrive::kAnswerDepth) {
+            throw TooDeep{};
+        }
+        return true;
+    };
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(response.body, bounded, false);
+    } catch (const TooDeep&) {
+        Refuse(why, "the drive's answer nests deeper than " + std::to_string(HttpCloudDrive::kAnswerDepth));
+        return nullptr;
+    }
+    if (!json.is_object()) {
+        Refuse(why, json.is_discarded() ? "the drive's answer is not JSON" : "the drive's answer is not an object");
+        return nullptr;
+    }
+    return json;
 }
 
 std::optional<std::string> TextOf(const nlohmann::json& object, const char* key) {
@@ -31,6 +63,15 @@ std::optional<std::string> TextOf(const nlohmann::json& object, const char* key)
         return std::nullopt;
     }
     return found->get<std::string>();
+}
+
+/// The text under the key of the answer's object; `why` says what was refused when there is none.
+std::optional<std::string> TextOfAnswer(const Response& answer, const char* key, std::string* why) {
+    const nlohmann::json object = ObjectOf(answer, why);
+    if (!object.is_object()) return std::nullopt;
+    auto text = TextOf(object, key);
+    if (!text) Refuse(why, std::string("the drive's answer holds no text under \"") + key + "\"");
+    return text;
 }
 
 }  // namespace
@@ -43,6 +84,8 @@ engine::net::Request HttpCloudDrive::MakeRequest(std::string method, std::string
     request.method = std::move(method);
     request.url = m_address + path;
     request.bounds = m_bounds;
+    // Only a download's bytes are more than a few kilobytes: any other answer stops as soon as it passes its bound.
+    request.bounds.maxBytes = std::min(m_bounds.maxBytes, kAnswerBytes);
     if (m_token) request.headers.push_back("Authorization: Bearer " + *m_token);
     return request;
 }
@@ -63,21 +106,30 @@ engine::Routine HttpCloudDrive::Send(engine::net::Request request, int attempts,
     }
 }
 
-std::optional<std::string> HttpCloudDrive::ReadToken(const Response& answer) {
-    auto token = TextOf(ObjectOf(answer), "token");
+std::optional<std::string> HttpCloudDrive::ReadToken(const Response& answer, std::string* why) {
+    auto token = TextOfAnswer(answer, "token", why);
     // The token goes into a header line of every later request: a blank or a line break in it would end that line and
     // add headers of the drive's choosing.
     const auto visible = [](unsigned char c) { return c > 0x20 && c < 0x7F; };
-    if (token && !std::ranges::all_of(*token, visible)) return std::nullopt;
+    if (token && !std::ranges::all_of(*token, visible)) {
+        Refuse(why, "the drive's token holds a character that is not visible ASCII");
+        return std::nullopt;
+    }
     return token;
 }
 
-std::optional<std::string> HttpCloudDrive::ReadFolder(const Response& answer) { return TextOf(ObjectOf(answer), "id"); }
+std::optional<std::string> HttpCloudDrive::ReadFolder(const Response& answer, std::string* why) {
+    return TextOfAnswer(answer, "id", why);
+}
 
-std::optional<std::vector<CloudDriveFile>> HttpCloudDrive::ReadListing(const Response& answer) {
-    const nlohmann::json object = ObjectOf(answer);
-    const auto files = object.is_object() ? object.find("files") : object.end();
-    if (!object.is_object() || files == object.end() || !files->is_array()) return std::nullopt;
+std::optional<std::vector<CloudDriveFile>> HttpCloudDrive::ReadListing(const Response& answer, std::string* why) {
+    const nlohmann::json object = ObjectOf(answer, why);
+    if (!object.is_object()) return std::nullopt;
+    const auto files = object.find("files");
+    if (files == object.end() || !files->is_array()) {
+        Refuse(why, "the drive's listing holds no array under \"files\"");
+        return std::nullopt;
+    }
     std::vector<CloudDriveFile> listing;
     for (const nlohmann::json& file : *files) {
         const auto id = TextOf(file, "id");
@@ -93,10 +145,15 @@ bool HttpCloudDrive::IsWhole(const Response& answer) {
     return length != answer.headers.end() && length->second == std::to_string(answer.body.size());
 }
 
-std::optional<CloudDriveFile> HttpCloudDrive::ReadUpload(const Response& answer, std::string_view title) {
-    const nlohmann::json object = ObjectOf(answer);
+std::optional<CloudDriveFile> HttpCloudDrive::ReadUpload(const Response& answer, std::string_view title,
+                                                         std::string* why) {
+    const nlohmann::json object = ObjectOf(answer, why);
+    if (!object.is_object()) return std::nullopt;
     const auto id = TextOf(object, "id");
-    if (!id) return std::nullopt;
+    if (!id) {
+        Refuse(why, "the drive's answer holds no text under \"id\"");
+        return std::nullopt;
+    }
     return CloudDriveFile{*id, TextOf(object, "title").value_or(std::string(title))};
 }
 
@@ -107,8 +164,9 @@ engine::Routine HttpCloudDrive::SignIn(CloudDriveAnswer<bool> reply) {
     request.body.assign(body.begin(), body.end());
     const auto response = engine::MakeRef<Response>();
     co_yield Send(std::move(request), kAttempts, response);
-    const auto token = ReadToken(*response);
-    if (!token) co_return reply->Fail(Why(*response));
+    std::string why;
+    const auto token = ReadToken(*response, &why);
+    if (!token) co_return reply->Fail(why);
     m_token = token;
     reply->Succeed(true);
 }
@@ -126,22 +184,26 @@ engine::Routine HttpCloudDrive::SignOut(CloudDriveAnswer<bool> reply) {
 engine::Routine HttpCloudDrive::AppDataFolder(CloudDriveAnswer<std::string> reply) {
     const auto response = engine::MakeRef<Response>();
     co_yield Send(MakeRequest("GET", "/appdata"), kAttempts, response);
-    const auto id = ReadFolder(*response);
-    if (!id) co_return reply->Fail(Why(*response));
+    std::string why;
+    const auto id = ReadFolder(*response, &why);
+    if (!id) co_return reply->Fail(why);
     reply->Succeed(*id);
 }
 
 engine::Routine HttpCloudDrive::List(std::string folder, CloudDriveAnswer<std::vector<CloudDriveFile>> reply) {
     const auto response = engine::MakeRef<Response>();
     co_yield Send(MakeRequest("GET", "/files?folder=" + engine::net::Escape(folder)), kAttempts, response);
-    auto listing = ReadListing(*response);
-    if (!listing) co_return reply->Fail(Why(*response));
+    std::string why;
+    auto listing = ReadListing(*response, &why);
+    if (!listing) co_return reply->Fail(why);
     reply->Succeed(std::move(*listing));
 }
 
 engine::Routine HttpCloudDrive::Download(std::string fileId, CloudDriveAnswer<std::vector<std::uint8_t>> reply) {
     const auto response = engine::MakeRef<Response>();
-    co_yield Send(MakeRequest("GET", "/files/" + engine::net::Escape(fileId)), kAttempts, response);
+    auto request = MakeRequest("GET", "/files/" + engine::net::Escape(fileId));
+    request.bounds.maxBytes = m_bounds.maxBytes;
+    co_yield Send(std::move(request), kAttempts, response);
     if (!response->ok()) co_return reply->Fail(Why(*response));
     if (!IsWhole(*response)) co_return reply->Fail("the download is not whole");
     reply->Succeed(std::move(response->body));
@@ -156,8 +218,9 @@ engine::Routine HttpCloudDrive::Upload(std::string folder, std::string title, st
     request.body = std::move(bytes);
     const auto response = engine::MakeRef<Response>();
     co_yield Send(std::move(request), 1, response);
-    auto file = ReadUpload(*response, title);
-    if (!file) co_return reply->Fail(Why(*response));
+    std::string why;
+    auto file = ReadUpload(*response, title, &why);
+    if (!file) co_return reply->Fail(why);
     reply->Succeed(std::move(*file));
 }
 

@@ -28,16 +28,24 @@ public:
     engine::Routine Upload(std::string folder, std::string title, std::string contentType,
                            std::vector<std::uint8_t> bytes, CloudDriveAnswer<CloudDriveFile> reply) override;
 
-    /// What the drive's answers say: nothing when the answer failed or does not say it as the protocol has it.
-    /// A token holds only visible ASCII characters, for it goes into a header line.
-    static std::optional<std::string> ReadToken(const engine::net::Response& answer);
-    static std::optional<std::string> ReadFolder(const engine::net::Response& answer);
+    /// What the drive's answers say: nothing when the answer failed, passes `kAnswerBytes` or `kAnswerDepth`, or does
+    /// not say it as the protocol has it, and then `why` (if given) names what was refused. A token holds only visible
+    /// ASCII characters, for it goes into a header line.
+    static std::optional<std::string> ReadToken(const engine::net::Response& answer, std::string* why = nullptr);
+    static std::optional<std::string> ReadFolder(const engine::net::Response& answer, std::string* why = nullptr);
     /// The files listed; a listed file without an id or a title is left out.
-    static std::optional<std::vector<CloudDriveFile>> ReadListing(const engine::net::Response& answer);
+    static std::optional<std::vector<CloudDriveFile>> ReadListing(const engine::net::Response& answer,
+                                                                  std::string* why = nullptr);
     /// A download's answer came whole: its body is as long as its length says.
     static bool IsWhole(const engine::net::Response& answer);
     /// The uploaded file; the title asked for when the answer names none.
-    static std::optional<CloudDriveFile> ReadUpload(const engine::net::Response& answer, std::string_view title);
+    static std::optional<CloudDriveFile> ReadUpload(const engine::net::Response& answer, std::string_view title,
+                                                    std::string* why = nullptr);
+
+    /// The bounds of every answer but a download's, which the transfer itself keeps to: the protocol's answers are a
+    /// few hundred bytes, a listing of a thousand backups some sixty kilobytes, and none nests more than three deep.
+    static constexpr std::size_t kAnswerBytes = std::size_t{64} << 10;
+    static constexpr int kAnswerDepth = 16;
 
     static constexpr int kAttempts = 3;
     static constexpr int kPauseFrames[kAttempts - 1] = {15, 30};
