@@ -259,10 +259,10 @@ TEST_F(BackupFile, AFileThatCannotBePutInPlaceWaitsForALaterStart) {
     EXPECT_THAT(files::List(files::PersistentPath()), testing::SizeIs(7)) << "no journal or partial stays";
 }
 
-// The disk refuses the k-th rename, sync or unlink from the restore's start, once or from then on. Whatever it
-// refuses, the restore says SUCCESS only with all seven files the backup's and ERROR only with all seven as they
-// were, a save on the road made afterwards in the same session either lands on that or fails, and the next start
-// keeps to it.
+// The disk refuses the k-th rename, sync, unlink, open or write from the restore's start, once or from then on.
+// Whatever it refuses, the restore says SUCCESS only with all seven files the backup's and ERROR only with all seven
+// as they were, a save on the road made afterwards in the same session either lands on that or fails, and a start on
+// the same failing disk and the next one after it keep to it.
 TEST_F(BackupFile, ARestoreOnAFailingDiskSaysWhetherAllSevenAreOldOrNew) {
     const Bytes backup = BackupWithMap(80);
     const Snapshot backedUp = Files();
@@ -276,8 +276,11 @@ TEST_F(BackupFile, ARestoreOnAFailingDiskSaysWhetherAllSevenAreOldOrNew) {
     const CKxSaveData& road = root;
 
     using files::Operation;
-    const std::pair<Operation, const char*> operations[] = {
-        {Operation::Rename, "rename"}, {Operation::Sync, "sync"}, {Operation::Unlink, "unlink"}};
+    const std::pair<Operation, const char*> operations[] = {{Operation::Rename, "rename"},
+                                                            {Operation::Sync, "sync"},
+                                                            {Operation::Unlink, "unlink"},
+                                                            {Operation::Open, "open"},
+                                                            {Operation::Write, "write"}};
     std::vector<std::string> names;
     for (int id = 0; id < 7; ++id) names.push_back(NameOf(id));
     std::vector<files::Replacement> restart;
@@ -297,21 +300,32 @@ TEST_F(BackupFile, ARestoreOnAFailingDiskSaysWhetherAllSevenAreOldOrNew) {
                 ASSERT_TRUE(files::ReplaceEach(restart)) << trace;
                 ASSERT_TRUE(Files() == old);
 
+                // The disk fails only while armed: the test's own reads of what stands are not the game's.
+                bool armed = false;
                 int calls = 0;
                 files::SetFaultHook([&, operation](Operation called) {
-                    return called == operation && (onward ? ++calls >= nth : ++calls == nth);
+                    return armed && called == operation && (onward ? ++calls >= nth : ++calls == nth);
                 });
+                armed = true;
                 const eResult result = CloudWrapper::MakeLoadArray(backup);
+                armed = false;
                 ++outcomes[result];
                 ASSERT_TRUE(result == eResult::SUCCESS || result == eResult::ERROR) << trace;
                 Snapshot expected = result == eResult::SUCCESS ? backedUp : old;
                 EXPECT_TRUE(Files() == expected) << trace;
 
-                if (StorageAccessor::saveWithBackup(road, road)) {
+                armed = true;
+                const bool saved = StorageAccessor::saveWithBackup(road, road);
+                armed = false;
+                if (saved) {
                     expected[5] = files::Read(NameOf(5)).value();
                     expected[6] = files::Read(NameOf(6)).value();
                     EXPECT_FALSE(expected[5] == backedUp[5] || expected[5] == old[5]) << trace;
                 }
+                armed = true;
+                files::SetPersistentFolder(test.saveFolder());  // a start on the same disk
+                armed = false;
+                EXPECT_TRUE(Files() == expected) << trace;
                 files::SetFaultHook({});
                 files::SetPersistentFolder(test.saveFolder());  // the next start
                 EXPECT_TRUE(Files() == expected) << trace;

@@ -42,7 +42,7 @@ bool Fails(Operation operation) {
     return s.fault && s.fault(operation);
 }
 
-// The three calls on which a disk's failure decides what a replacement leaves behind.
+// The calls on which a disk's failure decides what a replacement leaves behind.
 bool Rename(const fs::path& from, const fs::path& to) {
     if (Fails(Operation::Rename)) return false;
     return rename(from.c_str(), to.c_str()) == 0;
@@ -53,6 +53,21 @@ bool Sync(int file) { return !Fails(Operation::Sync) && fsync(file) == 0; }
 bool Unlink(const fs::path& path) {
     if (Fails(Operation::Unlink)) return false;
     return unlink(path.c_str()) == 0;
+}
+
+int Open(const fs::path& path, int flags, mode_t mode = 0) {
+    if (Fails(Operation::Open)) {
+        errno = EIO;
+        return -1;
+    }
+    return open(path.c_str(), flags, mode);
+}
+
+// A stream that is already failed when the disk refuses the open.
+std::ifstream OpenToRead(const fs::path& path) {
+    std::ifstream file;
+    if (!Fails(Operation::Open)) file.open(path, std::ios::binary);
+    return file;
 }
 
 // The path with "." and ".." resolved, unless it leaves its root.
@@ -92,7 +107,7 @@ fs::path Current(const fs::path& real);
 
 bool ReadInto(std::string_view path, void* buffer, std::uint64_t size) {
     if (const auto real = InPersistentFolder(path)) {
-        std::ifstream file(Current(*real), std::ios::binary);
+        std::ifstream file = OpenToRead(Current(*real));
         return file.read(static_cast<char*>(buffer), static_cast<std::streamsize>(size)).good();
     }
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(InPackage(path)->c_str()),
@@ -110,9 +125,10 @@ std::optional<Container> ReadWhole(std::string_view path) {
 }
 
 bool WriteSynced(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int file = Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0) return false;
     while (!bytes.empty()) {
+        if (Fails(Operation::Write)) break;
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) break;
@@ -123,7 +139,7 @@ bool WriteSynced(const fs::path& path, std::span<const std::uint8_t> bytes) {
 }
 
 bool SyncFolder(const fs::path& path) {
-    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = Open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return false;
     const bool synced = Sync(folder);
     close(folder);
@@ -141,7 +157,7 @@ bool PutInPlace(const fs::path& target) {
 }
 
 bool ReadsBack(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = OpenToRead(path);
     std::vector<char> read(bytes.size() + 1);
     file.read(read.data(), static_cast<std::streamsize>(read.size()));
     return static_cast<std::size_t>(file.gcount()) == bytes.size() &&
@@ -191,15 +207,19 @@ constexpr char kJournalName[] = "replace.journal";
 
 fs::path JournalPath() { return state().persistentFolder / kJournalName; }
 
-// The targets of the journal that stands; none without one.
-std::vector<fs::path> JournalTargets() {
+// The targets of the journal that stands, in order; none without one. Nothing when it stands but cannot be read: a
+// journal read in part, or not at all, would pass for a shorter one, and the files that it leaves out would be left
+// half replaced.
+std::optional<std::vector<fs::path>> JournalTargets() {
     std::vector<fs::path> targets;
     if (state().persistentFolder.empty()) return targets;
-    std::ifstream journal(JournalPath());
-    for (std::string name; journal && std::getline(journal, name);) {
+    std::ifstream journal = OpenToRead(JournalPath());
+    if (!journal.is_open()) return std::nullopt;
+    for (std::string name; std::getline(journal, name);) {
         const auto relative = Confined(name);
         if (relative && !relative->empty()) targets.push_back(state().persistentFolder / *relative);
     }
+    if (journal.bad()) return std::nullopt;
     return targets;
 }
 
@@ -208,12 +228,14 @@ bool JournalStands() {
     return !state().persistentFolder.empty() && fs::exists(JournalPath(), error);
 }
 
-// The file that holds a target's bytes: its partial while a standing journal still has it to put in place.
+// The file that holds a target's bytes: its partial while a standing journal still has it to put in place. While the
+// journal cannot be read, a partial beside its target is taken as the journal's, for only a journal keeps one there.
 fs::path Current(const fs::path& real) {
     if (!JournalStands()) return real;
     const auto targets = JournalTargets();
     std::error_code error;
-    if (std::ranges::find(targets, real) != targets.end() && fs::exists(PartialOf(real), error)) return PartialOf(real);
+    const bool listed = !targets || std::ranges::find(*targets, real) != targets->end();
+    if (listed && fs::exists(PartialOf(real), error)) return PartialOf(real);
     return real;
 }
 
@@ -238,13 +260,15 @@ bool WriteJournal(const std::vector<fs::path>& targets) {
 }
 
 // Puts in place what a standing journal still lists, then forgets it: true when no journal stands any more. A file
-// that cannot be put in place keeps the journal and the partials for a later try, for forgetting them would leave the
-// files of two moments.
+// that cannot be put in place, or a journal that cannot be read, keeps the journal and the partials for a later try,
+// for forgetting them would leave the files of two moments.
 bool FinishJournal() {
     if (!JournalStands()) return true;
+    const auto targets = JournalTargets();
+    if (!targets) return false;
     bool placed = true;
     std::error_code error;
-    for (const fs::path& target : JournalTargets()) {
+    for (const fs::path& target : *targets) {
         if (fs::exists(PartialOf(target), error) && !PutInPlace(target)) placed = false;
     }
     return placed && RemoveJournal();
@@ -259,13 +283,14 @@ void RemoveStrayPartials() {
 }
 
 // Before a file that a standing journal lists is written or removed, the journal is finished: the new bytes would
-// otherwise lie under the journal's, which the next start puts in place. False while it cannot be finished.
+// otherwise lie under the journal's, which the next start puts in place. False while it cannot be finished, and
+// while it cannot be read, for then any file may be one that it lists.
 bool Settled(std::span<const fs::path> targets) {
-    if (!JournalStands()) return true;
+    if (FinishJournal()) return true;
     const auto listed = JournalTargets();
-    const bool touched = std::ranges::any_of(
-        targets, [&](const fs::path& target) { return std::ranges::find(listed, target) != listed.end(); });
-    return FinishJournal() || !touched;
+    return listed && std::ranges::none_of(targets, [&](const fs::path& target) {
+               return std::ranges::find(*listed, target) != listed->end();
+           });
 }
 
 }  // namespace

@@ -101,8 +101,9 @@ bool Unmount(const std::filesystem::path& folderOrArchive);
 bool SetPersistentFolder(const std::filesystem::path& folder);
 const std::filesystem::path& PersistentFolder();
 
-/// The calls to the disk by which the persistent folder's writes stand or fall.
-enum class Operation { Rename, Sync, Unlink };
+/// The calls to the disk by which the persistent folder's writes stand or fall: each open of one of its files or
+/// folders, for reading or writing, and each write into a file.
+enum class Operation { Rename, Sync, Unlink, Open, Write };
 /// Asked before each such call, from any thread, one call at a time; the call fails when it answers true. Empty, as
 /// it starts, fails none. For tests of what a failing disk leaves behind.
 using FaultHook = std::function<bool(Operation)>;
