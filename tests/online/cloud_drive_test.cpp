@@ -211,6 +211,24 @@ TEST_F(CloudOverHttp, ADownloadThatIsNoBackupIsDamaged) {
     EXPECT_LT(PeakMegabytes(), 250.0f);
 }
 
+// A listing that gives the latest backup in a form the protocol does not have is refused whole: leaving that entry
+// out would bring back the older backup behind it as if it were the latest.
+TEST_F(CloudOverHttp, ALatestBackupListedWithoutATextIdIsNotPassedOver) {
+    ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
+    for (const int map : {31, 32}) {
+        root.SaveMapNo = map;
+        ASSERT_TRUE(root.Save(eSaveCommonProcess::Slot01));
+        ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);
+    }
+    root.SaveMapNo = 33;
+    ASSERT_TRUE(root.Save(eSaveCommonProcess::Slot01));
+    const auto before = files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN));
+    server.Fault("numeric-id", 1, "/files");
+    EXPECT_EQ(Run(&CloudWrapper::Load), eResult::ERROR);
+    EXPECT_EQ(files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN)), before);
+    EXPECT_EQ(Count("GET /files/f1"), 0) << "the older backup";
+}
+
 TEST_F(CloudOverHttp, ABodyCutShortWritesNothing) {
     ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
     ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);
@@ -260,6 +278,61 @@ TEST(CloudDriveAnswers, ARefusedAnswerSaysWhatWasRefused) {
         std::string why;
         EXPECT_EQ(HttpCloudDrive::ReadToken(answer, &why).has_value(), refused.empty()) << body.substr(0, 80);
         EXPECT_THAT(why, testing::HasSubstr(std::string(refused))) << body.substr(0, 80);
+    }
+}
+
+// Answers of other shapes than the protocol's: what each reader takes of them, "" for a refusal.
+TEST(CloudDriveAnswers, AnswersOfOtherShapesGiveWhatTheProtocolSaysOrNothing) {
+    using Reader = std::string (*)(const engine::net::Response&);
+    const Reader folder = [](const engine::net::Response& answer) {
+        return HttpCloudDrive::ReadFolder(answer).value_or("");
+    };
+    const Reader listing = [](const engine::net::Response& answer) {
+        const auto files = HttpCloudDrive::ReadListing(answer);
+        if (!files) return std::string();
+        std::string ids = "files:";
+        for (const CloudDriveFile& file : *files) ids += " " + file.id + "=" + file.title;
+        return ids;
+    };
+    const Reader upload = [](const engine::net::Response& answer) {
+        const auto file = HttpCloudDrive::ReadUpload(answer, "backup.bin");
+        return file ? file->id + "=" + file->title : std::string();
+    };
+    using namespace std::string_literals;
+    const std::tuple<Reader, std::string, std::string> cases[] = {
+        {folder, R"({"id": 5})", ""},
+        {folder, R"({"id": ["a"]})", ""},
+        {folder, R"({"id": {"id": "a"}})", ""},
+        {folder, R"({"id": null})", ""},
+        {folder, R"({"id": "a", "id": "b"})", "b"},
+        {folder, R"({"id": "\u00e9\ud83d\ude00"})", "\xC3\xA9\xF0\x9F\x98\x80"},
+        {folder, R"({"id": "\ud83d"})", ""},     // half a surrogate pair
+        {folder, "{\"id\": \"\xC3\x28\"}", ""},  // not UTF-8
+        {folder, R"({"id": "a\u0000b"})", "a\0b"s},
+        {folder, R"("a")", ""},
+        {folder, "", ""},
+        {listing, R"({"files": []})", "files:"},
+        {listing, R"({"files": [{"id": "f2", "title": "backup.bin", "size": 1e400}]})", ""},
+        {listing, R"({"files": [{"id": "f2", "title": "backup.bin", "size": -1}]})", "files: f2=backup.bin"},
+        {listing, R"({"files": [{"id": "f2", "title": "backup.bin\u0000"}]})", "files: f2=backup.bin\0"s},
+        {listing, R"({"files": [{"id": 2, "title": "backup.bin"}, {"id": "f1", "title": "backup.bin"}]})", ""},
+        {listing, R"({"files": [{"id": "f2", "title": ""}, {"id": "f1", "title": "backup.bin"}]})", ""},
+        {listing, R"({"files": ["backup.bin"]})", ""},
+        {listing, R"({"files": [null]})", ""},
+        {listing, R"({"files": [{"id": "f2", "title": ["backup.bin"]}]})", ""},
+        {listing, R"({"files": {"id": "f2", "title": "backup.bin"}})", ""},
+        {listing, R"({"files": "backup.bin"})", ""},
+        {listing, R"({"files": [{"id": "f2", "title": "backup.bin"}], "files": []})", "files:"},
+        {upload, R"({"id": "f3"})", "f3=backup.bin"},
+        {upload, R"({"id": "f3", "title": 7})", "f3=backup.bin"},
+        {upload, R"({"id": 3, "title": "backup.bin"})", ""},
+        {upload, R"([{"id": "f3"}])", ""},
+    };
+    for (const auto& [reader, body, taken] : cases) {
+        engine::net::Response answer;
+        answer.status = 200;
+        answer.body.assign(body.begin(), body.end());
+        EXPECT_EQ(reader(answer), taken) << body;
     }
 }
 

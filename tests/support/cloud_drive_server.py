@@ -8,9 +8,9 @@ its standard input, and answers each with "ok":
                          the next COUNT requests (all, for none or 0) whose path begins with PATH (any path, without
                          one) meet the fault: silent (never answered), slow (answered after --slow seconds), cut (half
                          the body behind a full length), 500 (a server error), refuse-token (sign-in refused), nested
-                         (16 MiB of nested arrays), deep (a small answer nested 64 deep), junk (16 MiB of random bytes)
-                         or gzip-bomb (a gzip stream of 64 MiB of zeros, sent as gzip-encoded); "fault none" ends a
-                         fault
+                         (16 MiB of nested arrays), deep (a small answer nested 64 deep), junk (16 MiB of random bytes),
+                         gzip-bomb (a gzip stream of 64 MiB of zeros, sent as gzip-encoded) or numeric-id (a listing
+                         whose first file's id is a number); "fault none" ends a fault
     log                  prints each request so far as "METHOD PATH", then "end"
 
 It stops when its standard input closes, or after --lifetime seconds (120) in any case. Files are kept in memory.
@@ -161,6 +161,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 with drive.lock:
                     listing = [{"id": f["id"], "title": f["title"], "size": len(f["bytes"])}
                                for f in reversed(drive.files)]
+                if fault == "numeric-id" and listing:
+                    listing[0]["id"] = int(listing[0]["id"][1:])
                 return self.answer(200, {"files": listing}, cut=cut)
             title = query.get("title", [""])[0]
             digest = self.headers.get("X-Content-SHA256", "")

@@ -130,11 +130,16 @@ std::optional<std::vector<CloudDriveFile>> HttpCloudDrive::ReadListing(const Res
         Refuse(why, "the drive's listing holds no array under \"files\"");
         return std::nullopt;
     }
+    // An entry left out would let the restore take a backup listed behind it, an older one, for the latest.
     std::vector<CloudDriveFile> listing;
     for (const nlohmann::json& file : *files) {
         const auto id = TextOf(file, "id");
         const auto title = TextOf(file, "title");
-        if (id && title) listing.push_back({*id, *title});
+        if (!id || !title) {
+            Refuse(why, "the drive's listing holds an entry without a text id and title");
+            return std::nullopt;
+        }
+        listing.push_back({*id, *title});
     }
     return listing;
 }

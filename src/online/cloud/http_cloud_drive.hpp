@@ -33,7 +33,7 @@ public:
     /// ASCII characters, for it goes into a header line.
     static std::optional<std::string> ReadToken(const engine::net::Response& answer, std::string* why = nullptr);
     static std::optional<std::string> ReadFolder(const engine::net::Response& answer, std::string* why = nullptr);
-    /// The files listed; a listed file without an id or a title is left out.
+    /// The files listed, in the drive's order; nothing when one of them lacks a text id or title.
     static std::optional<std::vector<CloudDriveFile>> ReadListing(const engine::net::Response& answer,
                                                                   std::string* why = nullptr);
     /// A download's answer came whole: its body is as long as its length says.
