@@ -229,6 +229,24 @@ TEST_F(CloudOverHttp, ALatestBackupListedWithoutATextIdIsNotPassedOver) {
     EXPECT_EQ(Count("GET /files/f1"), 0) << "the older backup";
 }
 
+// A sign-in that runs out between the listing and the download: the restore fails and writes nothing, the sign-out
+// forgets the token all the same, and the next sign-in starts afresh.
+TEST_F(CloudOverHttp, ATokenThatRunsOutMidRestoreFailsItAndWritesNothing) {
+    ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
+    ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);
+    root.SaveMapNo = 22;
+    ASSERT_TRUE(root.Save(eSaveCommonProcess::Slot01));
+    const auto before = files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN));
+    server.Fault("expire", 1, "/files/");
+    EXPECT_EQ(Run(&CloudWrapper::Load), eResult::ERROR);
+    EXPECT_EQ(files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN)), before);
+    EXPECT_EQ(Run(&CloudWrapper::SignOut), eResult::ERROR) << "the drive no longer knows the token";
+    EXPECT_FALSE(cloud->authenticated());
+    ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
+    EXPECT_EQ(Run(&CloudWrapper::Load), eResult::SUCCESS);
+    EXPECT_NE(files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN)), before);
+}
+
 TEST_F(CloudOverHttp, ABodyCutShortWritesNothing) {
     ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
     ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);

@@ -19,8 +19,8 @@ public:
     /// "http://127.0.0.1:PORT".
     std::string address() const;
     /// The next `count` requests (all, for 0) whose path begins with `path` (any, when empty) meet the fault:
-    /// "silent", "slow", "cut", "500", "refuse-token", or the hostile answers "nested", "deep", "junk", "gzip-bomb"
-    /// and "numeric-id"; "none" ends it.
+    /// "silent", "slow", "cut", "500", "refuse-token", "expire" (the tokens run out), or the hostile answers "nested",
+    /// "deep", "junk", "gzip-bomb" and "numeric-id"; "none" ends it.
     void Fault(std::string_view name, int count = 0, std::string_view path = {});
     /// Every request so far, as "METHOD PATH".
     std::vector<std::string> Log();

@@ -9,8 +9,9 @@ its standard input, and answers each with "ok":
                          one) meet the fault: silent (never answered), slow (answered after --slow seconds), cut (half
                          the body behind a full length), 500 (a server error), refuse-token (sign-in refused), nested
                          (16 MiB of nested arrays), deep (a small answer nested 64 deep), junk (16 MiB of random bytes),
-                         gzip-bomb (a gzip stream of 64 MiB of zeros, sent as gzip-encoded) or numeric-id (a listing
-                         whose first file's id is a number); "fault none" ends a fault
+                         gzip-bomb (a gzip stream of 64 MiB of zeros, sent as gzip-encoded), numeric-id (a listing
+                         whose first file's id is a number) or expire (every token runs out before the request is
+                         answered); "fault none" ends a fault
     log                  prints each request so far as "METHOD PATH", then "end"
 
 It stops when its standard input closes, or after --lifetime seconds (120) in any case. Files are kept in memory.
@@ -145,6 +146,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with drive.lock:
                 drive.tokens.add(token)
             return self.answer(200, {"token": token}, cut=cut)
+        if fault == "expire":
+            with drive.lock:
+                drive.tokens.clear()
         if not self.signed_in():
             return self.answer(401, {"error": "not signed in"})
         if self.command == "POST" and url.path == "/revoke":
