@@ -118,7 +118,9 @@ void CtrlAlchemyPotRecipe::GetMaterialNumEachKind(std::array<int, 3>& needed, st
         }
         for (int earlier = slot - 1; earlier >= 0; --earlier) {
             if (recipe.material[earlier] != recipe.material[slot]) continue;
+            // The bag count moves with the need: a repeat that is not fully known counts 0, and so does its material.
             needed[earlier] += needed[slot];
+            counts[earlier] = counts[slot];
             needed[slot] = counts[slot] = 0;
             break;
         }
@@ -126,6 +128,9 @@ void CtrlAlchemyPotRecipe::GetMaterialNumEachKind(std::array<int, 3>& needed, st
 }
 
 int CtrlAlchemyPotRecipe::GetAlchemyNumMax(const KX_RECIPE_INFO& recipe) {
+    for (int k = 0; k < 3; ++k) {
+        if (recipe.material[k] > 0 && !WhollyKnown(recipe, k + 1)) return 0;
+    }
     std::array<int, 3> counts{}, needed{};
     GetMaterialNumInBag(counts, recipe);
     GetMaterialNumEachKind(needed, counts, recipe);

@@ -5,6 +5,7 @@
 #include "save/party_item_data.hpp"
 #include "save/save_def.hpp"
 #include "support/party_fixture.hpp"
+#include "support/recipe_file.hpp"
 
 namespace kx::test {
 namespace {
@@ -12,30 +13,6 @@ namespace {
 using MessageType = alchemy_mix::AlchemyAfterMessageType;
 
 constexpr int kOil = 310, kPearl = 311, kIron = 312, kBead = 244, kHelm = 189, kCharm = 243, kMint = 261;
-
-struct Recipe {
-    int no, result;
-    std::array<int, 3> materials;
-    std::array<int, 4> levels;
-};
-
-std::vector<std::uint8_t> RecipeFile(const std::vector<Recipe>& recipes) {
-    std::vector<std::uint8_t> b(32, 0);
-    const auto put = [&b]<class T>(T value) {
-        for (std::size_t i = 0; i < sizeof value; ++i) b.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-    };
-    put(static_cast<std::int32_t>(recipes.size()));
-    for (const Recipe& r : recipes) {
-        put(static_cast<std::int16_t>(r.result));
-        for (const int m : r.materials) put(static_cast<std::int16_t>(m));
-        put(std::int32_t{5});
-        put(static_cast<std::int32_t>(r.no));
-        put(std::int64_t{0});
-        for (const int l : r.levels) put(static_cast<std::int16_t>(l));
-        put(std::int64_t{0});
-    }
-    return b;
-}
 
 /// The sample's items, the big pot, and recipes of the test's own: 1 a bead of two oils and a pearl, 2 a helm of
 /// two irons, 3 a charm whose oil is only hinted, 4 a bead nobody knows anything of.
@@ -93,6 +70,46 @@ TEST_F(Mixing, TheBagDecidesHowManyCanBeMade) {
     EXPECT_EQ(CtrlAlchemyPotRecipe::GetCantCreateReason(Recipe(2)), 0);
     SetLevel(1);
     EXPECT_EQ(CtrlAlchemyPotRecipe::GetCantCreateReason(bead), 2);
+}
+
+// A material named twice is counted once, at its first place, with the bag count and the knowledge of the place that
+// repeats it; a material not wholly known in any place allows no mix, whatever the bag holds.
+TEST_F(Mixing, ARepeatedMaterialIsCountedOnceAndOnlyWhenWhollyKnown) {
+    Give(kOil, 7);
+    Give(kPearl, 5);
+    const struct {
+        std::array<int, 3> materials, levels;
+        std::array<int, 3> needed, counts;
+        int most, reason;
+    } cases[] = {
+        {{kOil, kOil, kPearl}, {2, 2, 2}, {2, 0, 1}, {7, 0, 5}, 3, 0},
+        {{kOil, kOil, kOil}, {2, 2, 2}, {3, 0, 0}, {7, 0, 0}, 2, 0},
+        // The repeat only hinted: its 0 moves up. The first only hinted: the repeat's 7 moves up, and still no mix.
+        {{kOil, kOil, 0}, {2, 1, 0}, {2, 0, 0}, {0, 0, 0}, 0, 1},
+        {{kOil, kOil, kPearl}, {1, 2, 2}, {2, 0, 1}, {7, 0, 5}, 0, 1},
+        {{kPearl, kOil, kOil}, {2, 0, 2}, {1, 2, 0}, {5, 7, 0}, 0, 1},
+        {{kOil, kPearl, kOil}, {0, 2, 2}, {2, 1, 0}, {7, 5, 0}, 0, 1},
+        {{kOil, kOil, kOil}, {2, 2, 1}, {3, 0, 0}, {0, 0, 0}, 0, 1},
+    };
+    std::vector<RecipeLine> recipes;
+    for (int i = 0; i < engine::Count(cases); ++i) {
+        const auto& c = cases[i];
+        recipes.push_back({i + 1, kCharm, c.materials, {2, c.levels[0], c.levels[1], c.levels[2]}});
+    }
+    test.WriteFile("bin_ext/renkin_recipe5_touch.bin", RecipeFile(recipes));
+    kx_renkin::LoadRenkinRecipeInfo(FileBytePtr(BytePtr::New(1 << 16)));
+    for (int i = 0; i < engine::Count(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(fmt::format("recipe {}", i + 1));
+        const KX_RECIPE_INFO& recipe = Recipe(i + 1);
+        std::array<int, 3> counts{}, needed{};
+        CtrlAlchemyPotRecipe::GetMaterialNumInBag(counts, recipe);
+        CtrlAlchemyPotRecipe::GetMaterialNumEachKind(needed, counts, recipe);
+        EXPECT_EQ(needed, c.needed);
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(CtrlAlchemyPotRecipe::GetAlchemyNumMax(recipe), c.most);
+        EXPECT_EQ(CtrlAlchemyPotRecipe::GetCantCreateReason(recipe), c.reason);
+    }
 }
 
 TEST_F(Mixing, NoMoreIsMadeThanTheBagCanTake) {

@@ -1,3 +1,4 @@
+#include "alchemy/alchemy_pot_pieces.hpp"
 #include "alchemy/alchemy_pot_ui.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
@@ -6,6 +7,7 @@
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_def.hpp"
+#include "sound/se/audio_cfg_info.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "sound/se/snd_port_info.hpp"
 #include "sound/stream/strm_manager.hpp"
@@ -44,6 +46,73 @@ TEST(PotScreen, TheBigPotIsAnnouncedOnceAtItsFirstOpening) {
     field.Play(kOpenPot);
     field.Play("until alchemy == 18 300\nexpect message_window == \"\"");
     field.Play(kClose);
+}
+
+// The level's news is for the big pot alone: at levels 1 and 3 neither a first opening nor one after the no-monster
+// greeting tells of it, and its flag stays unset.
+TEST(PotScreen, TheBigPotsNewsIsNeverToldAtOtherLevels) {
+    const struct {
+        int level;
+        bool greeted;
+    } cases[] = {{1, true}, {1, false}, {3, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("level {}, greeting {}", c.level, c.greeted ? "heard" : "due"));
+        TestField field{"m01"};
+        SetPot(c.level);
+        kx_main::SaveData().SetBitFlag(AlchemyPotUI::kFirstNonEncountFlag, c.greeted);
+        field.Play(kOpenPot);
+        std::vector<std::string> said;
+        for (int tap = 0; tap < 60 && kxplay::ReadState("alchemy") != "18"; ++tap) {
+            if (const std::string words = kxplay::ReadState("message_window"); !words.empty()) {
+                if (said.empty() || said.back() != words) said.push_back(words);
+                field.Play("wait 10\ntap 320 500");
+            }
+            field.Play("wait 10");
+        }
+        ASSERT_EQ(kxplay::ReadState("alchemy"), "18");
+        EXPECT_EQ(said.size(), c.greeted ? 0U : 1U) << fmt::format("{}", fmt::join(said, " / "));
+        EXPECT_EQ(kx_main::SaveData().GetShortFlag(AlchemyPotUI::kPotLvUpShown), 0);
+        field.Play(kClose);
+    }
+}
+
+/// The pot's lid: whether its opening clip plays, and the voice that its sound last started (-1 none).
+struct Lid {
+    bool opening;
+    int voice;
+};
+
+Lid LidNow() {
+    const Link<AlchemyPotUI> pot = AlchemyPotUI::Get();
+    const sndSeInfo* sound = snd_mngr::GetSeInfo(AlchemyPotUI::SndId(), AlchemyPotUI::kLidOpenSound);
+    return {pot && pot->alchemyPot && pot->alchemyPot->AnimPlayer().IsPlay(AlchemyPot::Open),
+            sound ? sound->soundID : -1};
+}
+
+// The lid opens with its sound when the top menu first shows in a visit, and not when the menu comes back.
+TEST(PotScreen, TheLidOpensWithItsSoundOnceAVisit) {
+    TestField field{"m01"};
+    SetPot(1);
+    kx_main::SaveData().SetBitFlag(AlchemyPotUI::kFirstNonEncountFlag, true);
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(fmt::format("visit {}", visit + 1));
+        field.Play(kOpenPot);
+        field.Play("until alchemy == 18 300\nwait 2");
+        const Lid opened = LidNow();
+        EXPECT_TRUE(opened.opening);
+        EXPECT_GE(opened.voice, 0);
+        for (int frame = 0; frame < 200 && LidNow().opening; ++frame) field.Play("wait 1");
+        ASSERT_FALSE(LidNow().opening) << "the clip ends";
+        // The note and back to the top menu, twice.
+        for (int again = 0; again < 2; ++again) {
+            field.Play(
+                "wait 20\ntap-on AlchemyPotTop(Clone)/Recipe\nuntil message_window contains \"the recipe note\" 200\n"
+                "wait 10\ntap 320 500\nwait 30\ntap 75 904\nuntil alchemy == 18 300\nwait 2");
+            EXPECT_FALSE(LidNow().opening);
+            EXPECT_EQ(LidNow().voice, opened.voice) << "no second sound";
+        }
+        field.Play(kClose);
+    }
 }
 
 // The lid's burst of steam is shown and left so for the rest of the visit: once its clip has played, nothing of it may

@@ -5,6 +5,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
@@ -13,6 +14,7 @@
 #include "sound/stream/game_stream.hpp"
 #include "sound/stream/strm_manager.hpp"
 #include "support/errors.hpp"
+#include "support/recipe_file.hpp"
 #include "support/test_field.hpp"
 #include "text/font/text_utility.hpp"
 
@@ -107,6 +109,23 @@ TEST_F(RecipeNote, ARecipeThatCannotBeMadeSaysWhy) {
         EXPECT_LE(width, kPanelWidth) << c.row << " at level " << c.level;
         field.Play("tap 564 904\nuntil alchemy == -1 300\nuntil menu_opened == 0 300\nwait 30\nexpect locks == 0");
     }
+}
+
+// Two lumps of bog iron in the bag, and a helm that wants them twice, the second only hinted at: the note offers no mix
+// and says why in amber.
+TEST_F(RecipeNote, AMaterialNamedTwiceButNotWhollyKnownOffersNoMix) {
+    field.WriteFile("bin_ext/renkin_recipe5_touch.bin", RecipeFile({{2, 189, {kIron, kIron, 0}, {2, 2, 1, 0}}}));
+    kx_renkin::LoadRenkinRecipeInfo(FileBytePtr(BytePtr::New(1 << 16)));
+    kx_main::SaveData().UserData.GetItem(kBagHolder, kIron, 4);
+    OpenNote();
+    ToKinds();
+    Tap("RecipeNoteTop/Categories/All");
+    Tap("CharListItem/List/Page0/Items/Row0");
+    EXPECT_THAT(Text("CharListItem/Description/Win04/Description1"), testing::HasSubstr("[FFB300]Orange: not fully"));
+    const Link<engine::Object> mix = engine::scene::Find(fmt::format("{}CharListItem/AlchemyBtn/Mix", kNote));
+    ASSERT_TRUE(mix);
+    EXPECT_FALSE(mix->Get<engine::BoxCollider>()->enabled()) << "Mix is off";
+    field.Play("tap 564 904\nuntil alchemy == -1 300\nuntil menu_opened == 0 300\nwait 30\nexpect locks == 0");
 }
 
 TEST_F(RecipeNote, WhereThePotMayNotBeUsedTheMixIsRefusedAndTheChoiceStays) {
