@@ -122,9 +122,9 @@ TEST_F(Labels, ADescriptionIsComposedAgainForEachCall) {
     engine::UILabel& label = NewLabel("Description");
     const auto mes = DescriptionMsg::AddLabel(label);
     DescriptionMsg::AlchemyPot(*mes, MissingMaterial);
-    EXPECT_EQ(label.text(), u"Mix it once to see what it is.\n[FF0000]Red: the bag is short of it.[=]");
+    EXPECT_EQ(label.text(), u"Its use shows once you own one.\n[FF0000]Red: the bag is short of it.[=]");
     DescriptionMsg::AlchemyPot(*mes, DontFit);
-    EXPECT_EQ(label.text(), u"Mix it once to see what it is.\n[FFB300]Too many things for this pot.[=]");
+    EXPECT_EQ(label.text(), u"Its use shows once you own one.\n[FFB300]Too many things for this pot.[=]");
 }
 
 }  // namespace
