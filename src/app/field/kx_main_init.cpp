@@ -321,6 +321,7 @@ engine::Routine EnterMap(kxCScene& scene, InitLoopArg& arg, bool& cameraSet, boo
         Vec3 ship{0.3f, 0.0f, 0.0f};
         std::optional<ShipResumeArg> shipResume;
         if (resume) {
+            ship = arg.Position;  // the conversion moves x and z only
             kx_fieldmap::convert_pos_world2field(ship, arg.Position);
             shipResume = ShipResumeArg{.position = arg.Position, .rotationY = arg.RotationY};
         }

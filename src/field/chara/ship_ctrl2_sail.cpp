@@ -279,8 +279,8 @@ engine::Routine ShipCtrlBegin_2(Link<kxCScene> scene, std::optional<ShipResumeAr
         rotation = point->GetRotation();
         if (point->name == "ev1401_aft") pushOut = false;
     } else {
-        Vec3 world;
-        kx_fieldmap::convert_pos_field2world(kx_main::SaveData().UserData.ShipPosition(), world);
+        Vec3 world = kx_main::SaveData().UserData.ShipPosition();  // the conversion moves x and z only
+        kx_fieldmap::convert_pos_field2world(world, world);
         ship->SetPosition(world);
     }
     ship->SetRotation(rotation);
@@ -369,7 +369,7 @@ int ShipCtrl_2(kxCScene& scene, CPadControl& pad) {
     if (blocked) i.mapjump_cnt = 0, coast.armed = false;
 
     kx_ctrl::main_ctrl_info().CheckEncTile(scene, position.x, position.y, position.z);
-    Vec3 field;
+    Vec3 field = position;  // the conversion moves x and z only
     kx_fieldmap::convert_pos_world2field(field, position);
     kx_main::SaveData().UserData.set_ShipPosition(field);
     const LandingChoice choice = LandingCheck(scene, *ship, coast, pad);

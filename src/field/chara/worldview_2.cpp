@@ -94,8 +94,8 @@ LoadChrSndInfo LoadRequest(const FileBytePtr& pack, mgCStack& stack) {
 
 /// The ship at sea lies at its saved place, or by the ship point near it, turned a quarter.
 void PlaceShip(CCharacter2& ship, float pointRange, bool fromList) {
-    Vec3 world;
-    kx_fieldmap::convert_pos_field2world(kx_main::SaveData().UserData.ShipPosition(), world);
+    Vec3 world = kx_main::SaveData().UserData.ShipPosition();  // the conversion moves x and z only
+    kx_fieldmap::convert_pos_field2world(world, world);
     ship.SetPosition(world.x, kShipHeight, world.z);
     ship.SetScale(Vec3(SHIP_SIZE));
     ship.SetDistClipFlag(true);
@@ -125,14 +125,15 @@ Vec3 Turned(Vec3 v, float pitch, float yaw) {
 Vec3 StartPoint(kxCScene& scene, int oldMapNo, Vec3 previous) {
     const State& s = state();
     if (oldMapNo == kSameWorldMapNo) return previous;
-    Vec3 world;
     if (oldMapNo == kFieldMapNo) {
-        kx_fieldmap::convert_pos_field2world(previous, world);
+        Vec3 world = previous;  // the conversion moves x and z only
+        kx_fieldmap::convert_pos_field2world(world, world);
         return world;
     }
     if (!s.bird_funcname_field_str3.empty()) {
         if (const WORLDPOS_INFO* place = guidmap::GetWORLDPOS_INFO(s.bird_funcname_field_str3)) {
-            kx_fieldmap::convert_pos_field2world(Vec3(place->pos[0], 0.0f, place->pos[1]), world);
+            Vec3 world(place->pos[0], 0.0f, place->pos[1]);  // a place of the world has no height
+            kx_fieldmap::convert_pos_field2world(world, world);
             return world;
         }
     }

@@ -66,7 +66,7 @@ void SetBlackDogPos() {
     kxCScene& scene = mloop::GetMainScene();
     const int id = scene.GetVillagerMan().GetSceneCharaID(kDogVillager);
     if (const Ref<CCharacter2> dog = id >= 0 ? scene.GetCharacter(id) : nullptr) world = dog->GetPosition();
-    Vec3 field;
+    Vec3 field = world;  // the conversion moves x and z only
     kx_fieldmap::convert_pos_world2field(field, world);
     if (!s.pGuidMapInfo) s.pGuidMapInfo.emplace();
     s.pGuidMapInfo->black_dog_p = field;

@@ -332,7 +332,7 @@ void SetSpecificPlayerPos(Vec3& playerPos, int& interior) {
         }
     }
     if (state().KXMapMode == KXMAP_FIELD_TAKA) {
-        Vec3 field;
+        Vec3 field = playerPos;  // the conversion moves x and z only
         kx_fieldmap::convert_pos_world2field(field, playerPos);
         playerPos = field;
         if (GUIDMAP_INFO* info = GetGuidMapInfo()) info->guid_chr_pos = field;

@@ -10,6 +10,7 @@
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "mapscreen/guide/guidmap.hpp"
+#include "mapscreen/guide/guidmap_state.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/test_field.hpp"
 
@@ -184,6 +185,25 @@ TEST(GuideMapDarkBody, OnTheRouteItFollowsTheDogAndAtAPlaceItStaysPut) {
     kx_main::SaveData().SetShortFlag(28, 9);
     EXPECT_EQ(guidmap::GetAnkokuTaijyuPos(all, big), 9);
     EXPECT_EQ(Vec2(all), Vec2(0.0f)) << "a place beyond the three stands at the origin";
+}
+
+// Taken into the field's coordinates for the maps, the dog on its route and the player on the sea or in the air keep
+// their height; only x and z move.
+TEST(GuideMapDarkBody, PositionsTakenIntoTheFieldKeepTheirHeight) {
+    test::TestField field{"k_14"};
+    DecideFor(Scene());
+    guidmap::InitBlackDog();  // at the start of its route, which comes from (16000, 40000)
+    guidmap::SetBlackDogPos();
+    ASSERT_TRUE(guidmap::GetGuidMapInfo());
+    EXPECT_EQ(guidmap::GetGuidMapInfo()->black_dog_p, Vec3(6000.0f, 4400.0f, 46000.0f));
+
+    guidmap::state().KXMapMode = KXMAP_FIELD_TAKA;
+    Vec3 at(12000.0f, 350.0f, -8000.0f);
+    int interior = 1;
+    guidmap::SetSpecificPlayerPos(at, interior);
+    EXPECT_EQ(at, Vec3(2000.0f, 350.0f, -2000.0f));
+    EXPECT_EQ(guidmap::GetGuidMapInfo()->guid_chr_pos, at);
+    EXPECT_EQ(interior, 0);
 }
 
 // Its second place is the far shore "x01", which the sample lacks: a map table and a world record give it one.

@@ -297,8 +297,8 @@ void CheckRecallPoint() {
     if (!party.ShipBlock()) return;
     const Ref<CFuncPoint> landing = search_ship_function(std::string(FIELD_PLACE_FCNAME) + *party.ShipBlock());
     if (!landing) return;
-    Vec3 position;
-    convert_pos_world2field(position, landing->GetPosition());
+    Vec3 position = landing->GetPosition();  // the conversion moves x and z only
+    convert_pos_world2field(position, position);
     party.set_ShipPosition(position);
     party.set_ShipBlock(std::nullopt);
     kx_main_mapjump::ship_func_name = landing->name;
