@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/report_places.hpp"
+
 namespace engine {
 namespace {
 
@@ -10,12 +12,40 @@ constexpr std::size_t kMaxReports = 1000;
 
 std::vector<std::string>& Reports() { return Immortal<std::vector<std::string>, struct ReportsTag>(); }
 
+PlaceSpeller& Speller() { return Immortal<PlaceSpeller, struct SpellerTag>(); }
+
+// Addresses stand between blanks, quotes and brackets, and may close a clause with a colon, comma or full stop.
+constexpr std::string_view kBetweenWords = " \t\n\"'()[]<>";
+constexpr std::string_view kClosing = ":,.;";
+
+std::string SpellWithin(std::string_view text, PlaceSpeller speller) {
+    std::string spelled;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t begin = std::min(text.find_first_not_of(kBetweenWords, at), text.size());
+        spelled += text.substr(at, begin - at);
+        if (begin == text.size()) break;
+        const std::size_t end = std::min(text.find_first_of(kBetweenWords, begin), text.size());
+        std::string_view word = text.substr(begin, end - begin);
+        std::size_t kept = word.size();
+        while (kept > 0 && kClosing.find(word[kept - 1]) != std::string_view::npos) --kept;
+        spelled += speller(word.substr(0, kept), false);
+        spelled += word.substr(kept);
+        at = end;
+    }
+    return spelled;
+}
+
 }  // namespace
 
 void ThrowNull() { throw NullError(); }
 
+void SetPlaceSpeller(PlaceSpeller speller) { Speller() = speller; }
+
 void ReportError(std::string_view where, std::string_view what) {
-    std::string report = fmt::format("{}: {}", where, what);
+    const PlaceSpeller speller = Speller();
+    std::string report = speller ? fmt::format("{}: {}", speller(where, true), SpellWithin(what, speller))
+                                 : fmt::format("{}: {}", where, what);
     auto& reports = Reports();
     if (reports.size() >= kMaxReports || std::ranges::find(reports, report) != reports.end()) return;
     std::fprintf(stderr, "error: %s\n", report.c_str());

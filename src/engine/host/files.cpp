@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "engine/core/ref.hpp"
+#include "engine/core/report_places.hpp"
 
 namespace engine::files {
 namespace {
@@ -293,7 +295,49 @@ bool Settled(std::span<const fs::path> targets) {
            });
 }
 
+// The folder or archive that was mounted first: the game's data, under any overlay or expansion.
+std::optional<fs::path> BaseOfPackage() {
+    char** const mounted = PHYSFS_isInit() ? PHYSFS_getSearchPath() : nullptr;
+    if (!mounted) return std::nullopt;
+    std::optional<fs::path> base;
+    for (char** each = mounted; *each; ++each) base = *each;
+    PHYSFS_freeList(mounted);
+    return base;
+}
+
+// A name without an address that reads as a file of the package, there or not: a folder, then a name with an
+// extension. The paths of objects name no extension.
+bool NamesAFile(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos || name.find("://") != std::string_view::npos) return false;
+    const std::string_view last = name.substr(slash + 1);
+    const std::size_t dot = last.rfind('.');
+    return dot != std::string_view::npos && dot > 0 && dot + 1 < last.size() &&
+           std::ranges::all_of(last.substr(dot + 1),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+std::string InFolderOrArchive(const fs::path& holder, const std::string& relative) {
+    std::error_code error;
+    if (fs::is_directory(holder, error)) return (holder / relative).string();
+    return fmt::format("{} in {}", relative, holder.string());
+}
+
 }  // namespace
+
+std::string PlaceOnDisk(std::string_view place, bool bare) {
+    if (const auto real = InPersistentFolder(place)) return real->string();
+    const bool addressed = place.find(kAssetsMarker) != std::string_view::npos;
+    const auto relative = Relative(place);
+    if (!relative || relative->empty() || !PHYSFS_isInit() ||
+        (!addressed && !(bare && (NamesAFile(place) || Exists(place)))))
+        return std::string(place);
+    const std::string name = kMountPoint + *relative;
+    if (const char* const holder = PHYSFS_exists(name.c_str()) ? PHYSFS_getRealDir(name.c_str()) : nullptr)
+        return InFolderOrArchive(holder, *relative);
+    const auto base = BaseOfPackage();
+    return base ? InFolderOrArchive(*base, *relative) : std::string(place);
+}
 
 std::string DataPath() { return std::string(kPackagePath) + (state().expansionMounted ? ".obb" : ""); }
 
@@ -424,6 +468,7 @@ void SetFaultHook(FaultHook hook) {
 
 bool Mount(const fs::path& folderOrArchive) {
     if (!PHYSFS_isInit() && !PHYSFS_init(nullptr)) return false;
+    SetPlaceSpeller(&PlaceOnDisk);
     return PHYSFS_mount(folderOrArchive.c_str(), kMountPoint, /*appendToPath=*/0) != 0;
 }
 
@@ -445,6 +490,7 @@ bool Unmount(const fs::path& folderOrArchive) {
 
 bool SetPersistentFolder(const fs::path& folder) {
     state().persistentFolder = folder;
+    SetPlaceSpeller(&PlaceOnDisk);
     std::error_code error;
     fs::create_directories(folder, error);
     const bool usable = !error && access(folder.c_str(), W_OK | X_OK) == 0;

@@ -35,6 +35,13 @@ bool Exists(std::string_view path);
 /// The file of the machine that holds a package file, when the package there is a folder; none inside an archive.
 std::optional<std::filesystem::path> RealPath(std::string_view path);
 std::optional<std::uint64_t> Size(std::string_view path);
+/// Where a place that a message names lies on this machine, so that a player can find it: a file of the package as
+/// the file of the folder that holds it, or its name in the archive that holds it; one that is missing as where the
+/// data (the folder or archive mounted first) would hold it; a file of the persistent folder as the file there. A
+/// name without an address counts only when `bare` is true and it names a file of the package, or reads as one (a
+/// folder and a name with an extension, such as "chara/c001.chr"). Anything else, such as an object's path, is
+/// returned as it stands. Reports of errors write their places so once a package or persistent folder is set.
+std::string PlaceOnDisk(std::string_view place, bool bare = true);
 std::optional<Bytes> Read(std::string_view path);
 std::optional<std::string> ReadText(std::string_view path);
 

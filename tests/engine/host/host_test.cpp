@@ -32,6 +32,41 @@ TEST(Files, PathsReachOnlyThePackageAndThePersistentFolder) {
     EXPECT_FALSE(files::Replace(files::PersistentPath() + "/../escaped", {}));
 }
 
+// A report names a file where it lies on the machine, whatever address the game gave it, so that a player can find
+// it: in the folder or archive that holds it, where the data would hold one that is missing, in the save folder.
+// Other places, and a file's name where it is only a word of the report's text, stand as they were given.
+TEST(Files, AReportNamesTheFileWhereItLiesOnTheMachine) {
+    TestEngine test{"host"};
+    const std::string loose = (kx::test::BuildFolder() / "test-data/host/host/word.txt").string();
+    const std::string missing = (kx::test::BuildFolder() / "data/Ux/Common/none.stage3d").string();
+    const std::string nobody = (kx::test::BuildFolder() / "data/chara/nobody.stage3d").string();
+    const std::string address = "jar:file://" + files::DataPath() + "!/assets/Data/";
+    struct Case {
+        std::string where, what, reported;
+    };
+    for (const Case& c : {
+             Case{address + "host/word.txt", "it is damaged", loose + ": it is damaged"},
+             Case{files::DataPath() + "!/assets/host/word.txt", "it is damaged", loose + ": it is damaged"},
+             Case{"host/word.txt", "it is damaged", loose + ": it is damaged"},
+             Case{address + "Ux/Common/none.stage3d", "the bundle is missing", missing + ": the bundle is missing"},
+             Case{files::PersistentPath() + "/slot", "it is cut short",
+                  (test.saveFolder() / "slot").string() + ": it is cut short"},
+             Case{"settings", "names '" + address + "host/word.txt', which is cut short",
+                  "settings: names '" + loose + "', which is cut short"},
+             Case{"settings", "names host/word.txt: it is cut short", "settings: names host/word.txt: it is cut short"},
+             Case{"GUIRoot/FieldMenu", "no such part", "GUIRoot/FieldMenu: no such part"},
+             Case{"chara/nobody.stage3d", "the bundle is missing", nobody + ": the bundle is missing"},
+             Case{"Ux/Map/GUIMap", "no such object", "Ux/Map/GUIMap: no such object"},
+         }) {
+        ReportError(c.where, c.what);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(c.reported)) << c.where;
+    }
+    ASSERT_TRUE(files::MountExpansion(ExpansionZip()));
+    ReportError(address + "host/word.txt", "it is damaged");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("host/word.txt in " + ExpansionZip().string() + ": it is damaged"));
+    files::UnmountExpansions();
+}
+
 TEST(Files, AnOpenFileReadsAnyPartOfAPackageFile) {
     TestEngine test{"host"};
     const auto file = files::OpenFile::Open("host/word.txt");

@@ -261,7 +261,8 @@ TEST_F(Rendering, OwnMaterialsAreCopiesThatACloneDoesNotShare) {
 
 TEST_F(Rendering, AShaderThatIsNotThereIsReportedByItsFile) {
     EXPECT_FALSE(Material::Create("Lost/Glow")->shader);
-    EXPECT_EQ(kx::test::TakeErrorText(), "shaders/Lost/Glow.json: no such shader");
+    EXPECT_EQ(kx::test::TakeErrorText(),
+              (kx::test::BuildFolder() / "data/shaders/Lost/Glow.json").string() + ": no such shader");
     EXPECT_EQ(Shader::Missing("Lost/Glow"), "there is no shader \"Lost/Glow\" in shaders/Lost/Glow.json");
 }
 

@@ -221,7 +221,7 @@ TEST_F(PartyTalkStaging, StagesTheCompanionsBeforeThePlayerAndTearsItAllDownAgai
 TEST_F(PartyTalkStaging, AMissingPackIsNamedAndThePartyIsStagedWithTheWordsThatWereRead) {
     game.WriteFile("chara/kx_ptalk2_1.pak", "");  // reads as a file that is not there
     Stage();
-    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::StartsWith("chara/kx_ptalk2_1.pak: ")))
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::HasSubstr("/chara/kx_ptalk2_1.pak: ")))
         << "the talk table, read after it, is no pack";
     EXPECT_TRUE(IsPartyTalkMode());
     EXPECT_EQ(ScriptFunc::GetPartyTalkMesMan().GetMessageCode(kTansy, 0, 0, 1), 2002);
@@ -293,9 +293,9 @@ TEST_F(PartyTalkStaging, TheFieldsTalkFollowsTheStoryAndTheStagingNeedsAPlayerAn
     file::StartReadBG();
     EXPECT_TRUE(game.Finish(StartPartyTalk(&scene), 2));
     EXPECT_FALSE(IsPartyTalkMode());
-    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::StartsWith("chara/kx_ptalk2_1.pak: "),
-                                                           testing::StartsWith("event/ptt/pt_town_1.bin: "),
-                                                           testing::StartsWith("event/ptt/pt_town.cfg: ")));
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::HasSubstr("/chara/kx_ptalk2_1.pak: "),
+                                                           testing::HasSubstr("/event/ptt/pt_town_1.bin: "),
+                                                           testing::HasSubstr("/event/ptt/pt_town.cfg: ")));
 
     SetPartyTalkEnable(0);
     EXPECT_FALSE(GetPartyTalkEnable());

@@ -158,7 +158,7 @@ TEST(MapTables, AnswerFromTheSampleAndRefuseWhatIsMalformed) {
     EXPECT_EQ(prog_libparam::GetMapCamInfo("normal")->cam_min_dist, 100.0f);
 
     prog_libparam::LoadCameraParamInfo(FileBytePtr(BytePtr(ByteArray(52, 2)), "bin/mapinfo3.bin", 52));
-    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::StartsWith("bin/mapinfo3.bin: ")));
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::HasSubstr("/bin/mapinfo3.bin: ")));
     EXPECT_FALSE(prog_libparam::GetMapCamInfo("normal"));
 }
 

@@ -218,7 +218,7 @@ TEST_F(BattleFlow, AFileThatTheBattleCouldNotReadIsNamedAndTheBattleGoesOn) {
     for (const std::string& name : names) field.WriteFile(name, "");  // reads as a file that is not there
     StartBattle();
     std::vector<testing::Matcher<std::string>> named;
-    for (const std::string& name : names) named.push_back(testing::StartsWith(name + ": "));
+    for (const std::string& name : names) named.push_back(testing::HasSubstr("/" + name + ": "));
     EXPECT_THAT(engine::TakeErrors(), testing::UnorderedElementsAreArray(named));
     EXPECT_FALSE(kx_main::GetActiveScene()->GetCharacter(128)) << "the monster is not drawn";
 }
