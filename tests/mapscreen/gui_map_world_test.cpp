@@ -1,0 +1,204 @@
+#include "mapscreen/gui_map_world.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/field/kx_main_save.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "field/chara/camera_control.hpp"
+#include "mapscreen/gui_map.hpp"
+#include "mapscreen/gui_map_detail.hpp"
+#include "mapscreen/guide/guidmap.hpp"
+#include "save/kx_save_data.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+constexpr Vec3 kByTheTown{0.0f, 0.0f, 300.0f};  // on the Downs, just out of Larkmead's gate
+
+int DetailStatus() {
+    const Link<GUIMap> screen = GUIMap::Get();
+    const Link<GUIMapDetailBase> detail = screen && screen->mapCommon ? screen->mapCommon->mapDetail : nullptr;
+    return detail ? detail->Status() : -1;
+}
+
+Link<engine::Object> InScreen(std::string_view path) {
+    const Link<GUIMap> screen = GUIMap::Get();
+    return screen ? screen->object().FindInTree(path) : nullptr;
+}
+
+Ref<CCharacter2> Player() { return mloop::GetMainScene().GetControlChara(); }
+
+void Close(test::TestField& field) {
+    field.Back();
+    field.Play("until map_window == 0 300\nuntil mapscreen == -1 30\nwait 10\nexpect locks == 0");
+}
+
+// Opens the Downs' map from the field with the player standing at `at` while the screen lays itself out, and puts
+// him back by the town.
+void OpenWithThePlayerAt(test::TestField& field, Vec3 at) {
+    const auto moved = std::make_shared<bool>(false);
+    test::TestEngine::EveryFrame(engine::frame::Phase::End, [moved, at] {
+        if (!*moved && DetailStatus() == 8) Player()->SetPosition(at), *moved = true;
+    });
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+    Player()->SetPosition(kByTheTown);
+    ASSERT_TRUE(*moved);
+}
+
+// Opened for the light route or the dark body, the map shows the whole world first: the world view in
+// front, zoomable, its switch offering the local map, and the route's or the body's marker on both views.
+TEST(WorldMap, OpenedForTheLightRouteOrTheDarkBodyItShowsTheWorldViewFirst) {
+    struct Case {
+        GUID_SUBI why;
+        const char* marker;
+    };
+    // The dark body first: the light route, once shown, stays on for the rest of the game.
+    for (const Case c :
+         {Case{GUID_SUBI_ANKOKU_TAIJYU, "icon_ankokutaizyu"}, Case{GUID_SUBI_HIKARI_KOURO, "icon_lightRoute"}}) {
+        SCOPED_TRACE(c.marker);
+        test::TestField field{"k_14"};
+        Player()->SetPosition(kByTheTown);
+        field.Play("until minimap == 6 300");
+        GUIMap::gMapMode = GUIMapMode::World;
+        GUIMap::gMapEntrance = GUIMapEntrance::None;  // as the world map's event opens it
+        guidmap::InitGuidMap(mloop::GetMainScene(), nullptr, 0, 0, c.why);
+        field.Play("until mapscreen == 13 300\nwait 2\nexpect shown:btn_Plus == 1\nexpect shown:btn_Minus == 1");
+        ASSERT_TRUE(InScreen("small_wmap") && InScreen("big_wmap"));
+        const Link<engine::Object> world = InScreen("small_wmap")->Find("change_panel");
+        const Link<engine::Object> local = InScreen("big_wmap")->Find("change_panel");
+        ASSERT_TRUE(world && local);
+        EXPECT_LT(world->localPosition().z, local->localPosition().z) << "the world view stands in front";
+        const Link<engine::Object> label = InScreen("Label_blue");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(engine::ToUtf8(label->Get<engine::UILabel>()->processedText()), "Local map");
+        for (const char* end : {"S", "B"}) {
+            const Link<engine::Object> marker = InScreen(std::string(c.marker) + end);
+            ASSERT_TRUE(marker) << end;
+            EXPECT_TRUE(marker->activeInScene()) << end;
+        }
+        field.Play("tap-on btn_04blue\nuntil mapscreen == 15 60\nuntil locks == 0 60");
+        EXPECT_LT(local->localPosition().z, world->localPosition().z) << "the switch brings the local view forward";
+        Close(field);
+    }
+}
+
+// The moored ship is drawn where it lies, on both views: moored where the player stands, it is beside his arrow,
+// by the marker's own small lift. Before the story gives the party the ship, neither view shows it.
+TEST(WorldMap, TheShipIsDrawnWhereItLiesOnceThePartyHasIt) {
+    test::TestField field{"k_14"};
+    Player()->SetPosition(kByTheTown);
+    field.Play("until minimap == 6 300");
+    kx_main::SaveData().UserData.set_ShipPosition(kByTheTown);
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+    for (const char* ship : {"icon_ShipBig", "icon_ShipSmall"}) {
+        ASSERT_TRUE(InScreen(ship)) << ship;
+        EXPECT_FALSE(InScreen(ship)->activeInScene()) << ship << ": no ship yet";
+    }
+    Close(field);
+
+    CScenario& story = kx_main::SaveData().Scenario;
+    story.SetProgress(6);
+    story.SetChapter(6, 6);
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+    struct Case {
+        const char* ship;
+        const char* view;
+        float lift;  // the marker stands this much above the place it marks
+    };
+    for (const Case c :
+         {Case{"icon_ShipBig", "big_wmap", 12.0f * 1.5f}, Case{"icon_ShipSmall", "small_wmap", 4.0f * 1.1383928f}}) {
+        SCOPED_TRACE(c.ship);
+        const Link<engine::Object> ship = InScreen(c.ship);
+        const Link<engine::Object> view = InScreen(c.view);
+        ASSERT_TRUE(ship && view);
+        EXPECT_TRUE(ship->activeInScene());
+        const Vec3 arrow = view->FindInTree("icon_cursor")->position();
+        EXPECT_NEAR(ship->position().x, arrow.x, 1.5f);
+        EXPECT_NEAR(ship->position().y, arrow.y + c.lift, 1.5f);
+    }
+    Close(field);
+}
+
+// The local view lays the nine tiles round the player's own; where they pass the world's grid of 7 columns, copies
+// of the sea stand in, and every one of the nine places holds one tile.
+TEST(WorldMap, PastTheGridsEdgeTheLocalViewLaysCopiesOfTheSea) {
+    struct Case {
+        const char* where;
+        float x;
+        int seaColumns;
+    };
+    for (const Case c : {Case{"on the grid's west edge", -58000.0f, 1}, Case{"just west of it", -58010.0f, 2},
+                         Case{"on the grid's east edge", 54000.0f, 2}, Case{"by the town", 0.0f, 0}}) {
+        SCOPED_TRACE(c.where);
+        test::TestField field{"k_14"};
+        Player()->SetPosition(kByTheTown);
+        field.Play("until minimap == 6 300");
+        OpenWithThePlayerAt(field, {c.x, 0.0f, 300.0f});
+        ASSERT_TRUE(InScreen("big_wmap"));
+        const Link<engine::Object> tiles = InScreen("big_wmap")->Find("change_panel/map_all");
+        ASSERT_TRUE(tiles);
+        std::vector<Vec2> sea, land;
+        for (const Link<engine::Object>& tile : tiles->Children()) {
+            const Vec2 at(tile->position());
+            if (!tile->activeInScene() || std::abs(at.x) > 5000.0f || std::abs(at.y) > 5000.0f) continue;
+            const bool copy = tile->name.find("(sea)") != std::string::npos;
+            (copy ? sea : land).push_back(at);
+        }
+        EXPECT_EQ(sea.size(), 3u * static_cast<unsigned>(c.seaColumns));
+        EXPECT_EQ(sea.size() + land.size(), 9u);
+        std::vector<Vec2> all = sea;
+        all.insert(all.end(), land.begin(), land.end());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            for (std::size_t j = i + 1; j < all.size(); ++j) EXPECT_NE(all[i], all[j]) << "two tiles in one place";
+        for (const Vec2 water : sea)
+            for (const Vec2 ground : land) EXPECT_EQ(water.x < ground.x, c.x < 0.0f) << "the sea lies beyond the edge";
+        Close(field);
+    }
+}
+
+// Which way an arrow points on the screen: its sprite points up when unturned.
+Vec2 Pointing(const engine::Object& arrow) {
+    const Vec3 up = arrow.rotation() * Vec3(0.0f, 1.0f, 0.0f);
+    return glm::normalize(Vec2(up.x, up.y));
+}
+
+// The world map has east to the right and north up: a hero walking west, east, north or south on the Downs, whichever
+// way the camera looks, has the mini map's arrow and both of the world map's pointing that way.
+TEST(WorldMap, TheArrowsPointWhereTheHeroWalksOnTheDowns) {
+    test::TestField field{"k_14"};
+    Player()->SetPosition(kByTheTown);
+    field.Play("until minimap == 6 300");
+    struct Case {
+        const char* way;
+        float dx, dz;  // a step of the walk, in game units
+        Vec2 onScreen;
+        float cameraYaw;
+    };
+    for (const Case c :
+         {Case{"west", -80.0f, 0.0f, {-1.0f, 0.0f}, 1.5708f}, Case{"east", 80.0f, 0.0f, {1.0f, 0.0f}, 0.0f},
+          Case{"north", 0.0f, -80.0f, {0.0f, 1.0f}, -2.3562f}, Case{"south", 0.0f, 80.0f, {0.0f, -1.0f}, 0.7854f}}) {
+        SCOPED_TRACE(c.way);
+        Player()->SetPosition(kByTheTown);
+        mloop::GetMainScene().GetActiveCamera()->SetRotate(c.cameraYaw);
+        field.Play(fmt::format("wait 5\nwalk-to {} {}\nwait 2", kByTheTown.x + c.dx, kByTheTown.z + c.dz));
+        const Link<engine::Object> mini = engine::scene::Find("ButtonPanel(Clone)/DirectMap/MiniMap/Clip/Arrow");
+        ASSERT_TRUE(mini);
+        EXPECT_GT(glm::dot(Pointing(*mini), c.onScreen), 0.9f) << "the mini map's arrow";
+        field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
+        for (const char* view : {"big_wmap", "small_wmap"}) {
+            const Link<engine::Object> arrow = InScreen(view) ? InScreen(view)->FindInTree("icon_cursor") : nullptr;
+            ASSERT_TRUE(arrow) << view;
+            EXPECT_GT(glm::dot(Pointing(*arrow), c.onScreen), 0.9f) << view;
+        }
+        Close(field);
+    }
+}
+
+}  // namespace
+}  // namespace kx
