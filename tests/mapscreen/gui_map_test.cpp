@@ -391,7 +391,7 @@ TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
     field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
     const std::vector<std::string> names = LabelsIn("icon");
     for (const char* house : {"The Brookside", "The Ring Hall", "Tobin the tinker", "Pell's games", "Reeve's House",
-                              "South gate", "Lantern steps"})
+                              "South gate", "Lantern steps", "Bank"})
         EXPECT_NE(std::ranges::find(names, house), names.end()) << house;
     // Each name can be read on its own: "Outfitter" once ran into "The Ring Hall" beside it.
     const auto drawn = [](const engine::UILabel& label) {
