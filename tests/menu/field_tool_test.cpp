@@ -381,6 +381,58 @@ TEST_F(FieldToolTest, PassingWithinAMemberClosesTheItemsOwnSlot) {
     EXPECT_EQ(pass->GetToCharIndex(), 4);
 }
 
+// The close button pressed while an operation goes to the command menu, or while its words show, closes the whole
+// menu: every window goes, even one that the operation slid away afterwards, and no lock is left. The words are then
+// tapped away on the field, and the menu opens again.
+TEST_F(FieldToolTest, ACloseDuringAnOperationClosesTheMenuAndTheFieldAnswers) {
+    const auto pass = [this] {
+        ChooseTheHerosNewItem(kLampOil, "Right");
+        ASSERT_TRUE(WaitFor(Status::Pass, 30));
+        field.Step(20);
+        field.TapOn("ToolPass(Clone)/Faces/Face1");
+        field.Step(6);
+        field.TapOn("ToolPass(Clone)/Desc/Decide");
+    };
+    const auto useKey = [this] { ChooseTheHerosNewItem(kSluiceKey, "Left"); };
+    // The frame before the screen hands the operation on, and a frame once its words show.
+    const auto handsOn = [this] {
+        const auto tool = FieldTool::Get();
+        return tool->Status() == Status::WaitSyncFlow && Key() == "k_fld_itemsel";
+    };
+    const auto words = [] { return TouchGameUtility::messageWindowOpened; };
+    const struct {
+        std::string_view name;
+        std::function<void()> start;
+        std::function<bool()> moment;
+    } cases[] = {{"pass, handed on", pass, handsOn},
+                 {"pass, with its words", pass, words},
+                 {"use, handed on", useKey, handsOn},
+                 {"use, with its words", useKey, words}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(field.StepUntil(c.moment, 120));
+        FieldGUIManager::GUIMenu()->CallCloseButton();
+        ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 120))
+            << static_cast<int>(FieldTool::Get()->Status()) << " " << Key();
+        EXPECT_TRUE(Locks0()) << engine::UICamera::GetLockCount();
+        int frame = 0;
+        EXPECT_TRUE(field.StepUntil(
+            [&] {
+                if (++frame % 8 == 0 && TouchGameUtility::messageWindowOpened) field.Tap({320, 500});
+                return !TouchGameUtility::messageWindowOpened && kx_menu::state().menu_info.mode == KX_CMD_OFF;
+            },
+            300))
+            << Key();
+        field.Step(30);
+        EXPECT_TRUE(Locks0()) << engine::UICamera::GetLockCount();
+        for (const int holder : {0, 1}) Party().DeleteItem(holder, kLampOil, 1);
+        Party().DeleteItem(0, kSluiceKey, 1);
+    }
+    OpenTools();
+}
+
 // The sample's opening bag: the chart, a marsh mint and a flask of lamp oil. The oil goes to the hero's first free
 // slot, the bag is sorted by name, and the mint is used on Brumo through the use-target window.
 TEST_F(FieldToolTest, PassSortAndUseFromTheBag) {

@@ -44,7 +44,7 @@ bool GUIDelayWindow::HasMovedOnFrom(const engine::Object& instance) const {
 
 void GUIDelayWindow::CreateStart() {
     Debug::Assert(IsLoaded() && !IsCreateWindow);
-    m_awaitsInstance = false;
+    m_awaitsInstance = m_destroying = false;
     PreCreate();
     CreateFromTemplate();
     // A stored object that read but holds nothing to build from leaves no instance: the owner sees it and gives up.
@@ -53,15 +53,18 @@ void GUIDelayWindow::CreateStart() {
 
 void GUIDelayWindow::DestroyWindow(float delay) {
     delay == 0.0f ? DestroyInstanceImmediate() : DestroyInstanceDelay(delay);
-    IsCreateWindow = false;
+    IsCreateWindow = m_destroying = false;
 }
 
 void GUIDelayWindow::DestroyImmediateWindow() {
     DestroyInstanceImmediate();
-    IsCreateWindow = false;
+    IsCreateWindow = m_destroying = false;
 }
 
 void GUIDelayWindow::PlayTagTween(int index, bool forward, engine::Object* receiver, std::string_view method) {
+    // A window sliding out to be destroyed stays on that way: a later slide would take its end, and the owner waits
+    // for the window to go.
+    if (index == ListIndexMoveTween && m_destroying) return;
     SetPrefabTagTweenWhinished(index, receiver, method);
     engine::At(windowPrefabTag->tweenList, index)->Play(forward);
 }
@@ -73,16 +76,22 @@ void GUIDelayWindow::MoveWindowAndFinished(bool sw, engine::Object* callTarget, 
 }
 
 void GUIDelayWindow::MoveWindowImmediate(bool sw) {
+    if (m_destroying) return;
     SetPrefabTagTweenWhinished(ListIndexMoveTween, nullptr, "");
     MoveTween().PlayImmediate(sw);
 }
 
 void GUIDelayWindow::MoveWindowAndDestroy() {
-    if (!IsActiveParentUIPanel()) return DestroyImmediateWindow();
+    if (m_destroying) return;
+    // A slide that cannot run would never end: the window goes at once, as under an inactive panel.
+    if (!IsActiveParentUIPanel() || !windowPrefabTag || !MoveTween().object().activeInScene())
+        return DestroyImmediateWindow();
     PlayTagTween(ListIndexMoveTween, false, &object(), "TweenFinished");
+    m_destroying = true;
 }
 
 void GUIDelayWindow::TweenFinished() {
+    m_destroying = false;
     GUIWindow::TweenFinished();
     DestroyInstanceDelay(DelayNextFrame);
     IsCreateWindow = false;

@@ -29,8 +29,8 @@ public:
     void MoveWindow(bool sw) override;
     virtual void MoveWindowAndFinished(bool sw, engine::Object* callTarget, std::string_view callMethod);
     virtual void MoveWindowImmediate(bool sw);
-    /// Slides out, destroys and makes the calls of `finishedInvoke`. Without an active panel as the parent it only
-    /// destroys, at once.
+    /// Slides out, destroys and makes the calls of `finishedInvoke`; slides asked for meanwhile are ignored. Without an
+    /// active panel as the parent, or with a slide that cannot run, it only destroys, at once.
     virtual void MoveWindowAndDestroy();
     virtual float GetMoveWindowFactor();
     /// Tells `stateFlowBase` when the slide has ended.
@@ -60,6 +60,7 @@ private:
     engine::UITweener& MoveTween() const { return *engine::At(windowPrefabTag->tweenList, ListIndexMoveTween); }
 
     bool m_awaitsInstance = false;
+    bool m_destroying = false;  ///< sliding out to be destroyed
 };
 
 }  // namespace kx
