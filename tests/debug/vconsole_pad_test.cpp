@@ -82,5 +82,25 @@ TEST(VConsolePad, TheCameraOffsetGrowsWhileHeldAndFadesAfterSixIdleFrames) {
     EXPECT_FALSE(VConsolePad::Get());
 }
 
+// Up and down turn the camera vertically only: the step is negated, scaled by the vertical factor and shared out
+// as the horizontal turn is, so that up and down turn opposite ways.
+TEST(VConsolePad, UpAndDownTurnTheCameraVertically) {
+    const auto pad = MakePad();
+    struct Case {
+        std::array<bool, 4> cam;
+        float step;
+    };
+    for (const Case& c : {Case{{true, false, false, false}, -0.25f}, Case{{false, true, false, false}, 0.25f}}) {
+        for (int frame = 0; frame < 2; ++frame) Hold(*pad, kNone, c.cam);
+        EXPECT_TRUE(pad->vEnable() && !pad->hEnable());
+        EXPECT_FLOAT_EQ(pad->totalCam().y, 2 * c.step);
+        EXPECT_EQ(camctrl::stageControl.roth, 0.0f);
+        EXPECT_FLOAT_EQ(camctrl::stageControl.rotv, -(2 * c.step * pad->moveScale() * 30.0f) * -0.2f);
+        for (int idle = 0; idle < 7; ++idle) Hold(*pad, kNone, kNone);
+    }
+    camctrl::stageControl.Clear();
+    pad->object().DestroyNow();
+}
+
 }  // namespace
 }  // namespace kx
