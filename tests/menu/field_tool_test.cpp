@@ -1,5 +1,7 @@
 #include "menu/field/field_tool.hpp"
+#include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
+#include "app/field/kx_main_state.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -9,6 +11,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "mapscreen/gui_map.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_gui_menu.hpp"
@@ -345,6 +348,45 @@ TEST_F(FieldToolTest, UsingTheChartEndsAtTheList) {
     field.Back();
     ASSERT_TRUE(Settle(300)) << static_cast<int>(tool->Status()) << " " << Key();
     EXPECT_EQ(Carried(4), (std::vector{kChart}));
+}
+
+// A map that an event opens after the chart's finds the chart's entrance still recorded: its fades must leave the
+// closed tools screen alone, and no lock stays when it closes. The key used after the chart starts the screen's next
+// item afresh.
+TEST_F(FieldToolTest, AMapAnEventOpensAfterTheChartsLeavesNoLock) {
+    Party().GetItem(0, kSluiceKey, 1);
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    field.TapOn("Top_Left_bag(Clone)/Bag");
+    field.Step(10);
+    field.TapOn("ToolBag(Clone)/ItemList/Tabs/Tab4");
+    field.Step(20);
+    TapBagRow(kChart);
+    field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+    field.Play("until mapscreen == 15 300");
+    field.Back();
+    ASSERT_TRUE(Settle(300));
+    tool->TapCharacterTab(*FieldCharacterTab::Get()->characterTab->partyStatusImgBtn[0]);
+    field.Step(20);
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row2");
+    field.Step(4);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Left");
+    ASSERT_TRUE(field.StepUntil([] { return TouchGameUtility::messageWindowOpened; }, 120));
+    ASSERT_TRUE(Settle(300));
+    FieldGUIManager::GUIMenu()->CallCloseButton();
+    ASSERT_TRUE(field.StepUntil(
+        [] { return !TouchGameUtility::fieldMenuOpened && kx_menu::state().menu_info.mode == KX_CMD_OFF; }, 300));
+    field.Step(10);
+    ASSERT_TRUE(Locks0());
+    ASSERT_EQ(GUIMap::gMapEntrance, GUIMapEntrance::Item);
+
+    kx_main::KxMenuInfoPtr()->callmode = KX_CMD_WORLD_MAP_EVENT;
+    kx_main::state().NextMenuMode = LM::LM_MENU;
+    kx_main::SetMainLoopMode(LM::LM_MENU_OPENWAIT);
+    field.Play("until mapscreen == 15 300");
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 30");
+    EXPECT_TRUE(Locks0()) << engine::UICamera::GetLockCount();
 }
 
 // A pass within one member: the passed slot is closed and the cursor starts on the member's free slot. A tab tapped

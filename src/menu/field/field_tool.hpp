@@ -118,9 +118,11 @@ public:
     void ResetMenuEventDriven();
     /// Takes the skill point window up again after the skill seed's explanation.
     void ToUseSkillSeedSecondHalf();
-    /// The world map hides the screen when its opening fade ends and shows it when its closing fade ends.
+    /// The world map hides the screen when its opening fade ends and shows it when its closing fade ends; both do
+    /// nothing unless an item of this screen opened the map.
     void DisableFieldToolUI();
     void EnableFieldToolUI();
+    bool RunsItemEvent() const;
     void EnableDisplayFieldTool(bool show);
     void SetMessageWindowOpenStartedDelegate(SyncOpenStartedDelegate step) { syncOpenStartedDelegate = step; }
     /// Opens the shared message window with the texts, page cursor off and closing by itself, and takes the close

@@ -504,12 +504,19 @@ void FieldTool::ResetMenuEventDriven() {
     startMenuEventBegin = startMenuEventEnd = endMenuEventBegin = endMenuEventEnd = false;
 }
 
+// The map's fades reach the screen only while an item of it has the map open. A map that an event opens after an
+// item's map has the item's entrance still, and finds the screen closed: it must take no lock that nothing would
+// give back.
+bool FieldTool::RunsItemEvent() const { return updateStatus && startMenuEventBegin; }
+
 void FieldTool::DisableFieldToolUI() {
+    if (!RunsItemEvent()) return;
     startMenuEventEnd = true;
     EnableDisplayFieldTool(false);
 }
 
 void FieldTool::EnableFieldToolUI() {
+    if (!RunsItemEvent()) return;
     SetEndMenuEventDrivenBegin();
     EnableDisplayFieldTool(true);
 }
