@@ -284,3 +284,28 @@ TEST_F(Strategy, BackOnTheOrderScreenUndoesThenLeaves) {
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+// The close button pressed while the refused pot's words show closes the whole menu, the words with it, and leaves
+// nothing locked or darkened: the strategy page opens again and its refusal is told again.
+TEST_F(Strategy, ACloseWhileTheRefusedPotSpeaksTakesTheWordsDown) {
+    kx_main::SaveData().SetShortFlag(save_def::kShortFlagAlchemyLevel, 1);
+    kx_main::SaveData().Scenario.SetProgress(18);  // no pot at this point of the story
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        OpenStrategy();
+        Tap("StrategyTop_6ver(Clone)/Btn7");
+        ASSERT_TRUE(field.StepUntil([] { return TouchGameUtility::messageWindowOpened; }, 60));
+        field.Step(10);
+        menu->CallCloseButton();
+        ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 120));
+        field.Step(30);
+        EXPECT_TRUE(Locks0()) << engine::UICamera::GetLockCount();
+        EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+    }
+}
+
+}  // namespace
+}  // namespace kx

@@ -178,6 +178,14 @@ void StrategyTop::BackButton() {
 }
 
 void StrategyTop::Quit() {
+    // The pot's refusal still on show goes with the page, and the brightness it took is given back: nothing would
+    // read its tap once the menu has closed.
+    if (currentStatus == Status::InterruptAlchemy && interruptAlchemyStep > 0) {
+        MessageWindowUtility::Close(false);
+        MessageWindowUtility::FadeBg(true, SuspendButton());
+        interruptAlchemyStep = 0;
+        currentStatus = Status::WaitCommand;  // at once: a pass still in the refusal would open it again
+    }
     if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindowAndDestroy();
 }
 
