@@ -10,6 +10,8 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
@@ -329,6 +331,36 @@ TEST_F(OrganizationScreen, AnUnnamedTeamIsHeadedByItsTitleAlone) {
         field.Back();
         ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 60));
         field.Step(30);
+    }
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// The close pressed while the farewell screen's notice or its question shows closes the whole menu, and the words
+// with it: no lock stays, and the question can no longer let the monster go.
+TEST_F(OrganizationScreen, ACloseDuringTheFarewellsWordsTakesThemDown) {
+    Stock({510, 511, 512});
+    for (const bool question : {false, true}) {
+        SCOPED_TRACE(question ? "question" : "notice");
+        ASSERT_NO_FATAL_FAILURE(Open());
+        Tap("TeamOrganizeTop(Clone)/FareWell", 40);
+        if (question) {
+            field.Tap({320, 500});
+            ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::FareWell));
+            Tap("TeamMonster(Clone)/List/Page0/Entry0");
+        }
+        ASSERT_TRUE(TouchGameUtility::messageWindowOpened);
+        FieldGUIManager::GUIMenu()->CallCloseButton();
+        ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 150));
+        field.Step(20);
+        EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+        EXPECT_TRUE(save.MonsterTeam.CheckStock(510));
+        EXPECT_TRUE(save.MonsterTeam.CheckStock(511));
     }
 }
 
