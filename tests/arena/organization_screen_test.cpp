@@ -8,6 +8,7 @@
 #include "arena/team_monster_window.hpp"
 #include "arena/team_organization.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -362,6 +363,79 @@ TEST_F(OrganizationScreen, ACloseDuringTheFarewellsWordsTakesThemDown) {
         EXPECT_TRUE(save.MonsterTeam.CheckStock(510));
         EXPECT_TRUE(save.MonsterTeam.CheckStock(511));
     }
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+/// Whether each entry of the stock list's first page takes a touch, in entry order.
+std::vector<bool> Usable(const TeamMonsterWindow& list) {
+    std::vector<bool> usable;
+    for (int k = 0; k < list.StockNum() && k < 4; ++k) {
+        const PrefabChildTag* entry = list.GetChild(k);
+        const auto colliders = entry->object().GetAllInTree<engine::BoxCollider>(engine::Search::InactiveToo);
+        usable.push_back(!colliders.empty() && colliders.front()->enabled());
+    }
+    return usable;
+}
+
+/// Whether each entry shows its member's mark.
+std::vector<bool> Marked(const TeamMonsterWindow& list) {
+    std::vector<bool> marked;
+    for (int k = 0; k < list.StockNum() && k < 4; ++k) marked.push_back(list.IsMarked(k));
+    return marked;
+}
+
+// While a team being edited has three members only they stay usable in the stock; a member taken out makes every
+// entry usable again. On the farewell screen the entries keep what they had while the notice shows, and are all
+// usable once it is closed.
+TEST_F(OrganizationScreen, AFullTeamLeavesOnlyItsMembersUsable) {
+    save.Scenario.SetBitFlag(save_def::SCN_BITFLG_BTLLOAD_VICTORY_G, true);  // six places
+    Stock({510, 511, 512, 513});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Link<TeamMonsterWindow> list = Flow()._monsterWindow;
+    Tap("TeamOrganizeTop(Clone)/Teams");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    Tap("TeamDetails(Clone)/Info/EditStart");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Organize));
+    const std::vector<bool> members = Marked(*list);
+    ASSERT_EQ(std::ranges::count(members, true), 3);
+    EXPECT_EQ(Usable(*list), members) << "a full team";
+    Tap("TeamDetails(Clone)/Organize/Places/Mini1/Touch");
+    EXPECT_EQ(Usable(*list), std::vector<bool>(4, true)) << "two members";
+    const auto outsider = std::ranges::find(members, false) - members.begin();
+    Tap(fmt::format("TeamMonster(Clone)/List/Page0/Entry{}", outsider));
+    EXPECT_EQ(std::ranges::count(Marked(*list), true), 3);
+    EXPECT_EQ(Usable(*list), Marked(*list)) << "full again";
+
+    field.Back();  // the edit is not written
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    field.Back();
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+    Tap("TeamOrganizeTop(Clone)/FareWell", 40);
+    ASSERT_TRUE(TouchGameUtility::messageWindowOpened) << "the notice";
+    list->SetEnableMonsterButton(false, false);  // as a screen before it may have left them
+    field.Step(30);
+    EXPECT_EQ(Usable(*list), std::vector<bool>(4, false)) << "under the notice";
+    field.Tap({320, 500});
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::FareWell));
+    EXPECT_EQ(Usable(*list), std::vector<bool>(4, true));
+}
+
+// With nothing in the stock the farewell screen shows the list's empty state and no notice, and leaves as usual.
+TEST_F(OrganizationScreen, AnEmptyStocksFarewellShowsNoNotice) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap("TeamOrganizeTop(Clone)/FareWell", 40);
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::FareWell));
+    EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+    EXPECT_TRUE(Flow()._monsterWindow->IsNoExistMonster());
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    field.Back();
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
 }  // namespace
