@@ -1,6 +1,7 @@
 #include "arena/team_organization.hpp"
 
 #include "app/field/kx_main_save.hpp"
+#include "app/input/touch_game_utility.hpp"
 #include "arena/monster_team_data.hpp"
 #include "arena/team_details_window.hpp"
 #include "arena/team_infomation.hpp"
@@ -420,6 +421,8 @@ void TeamOrganization::Exit(bool isClose) {
 }
 
 void TeamOrganization::Quit() {
+    // The farewell's notice or question goes with the screen: answered later, it would act for a screen that has gone.
+    if (TouchGameUtility::messageWindowOpened) MessageWindowUtility::Close(false);
     if (_monsterWindow) _monsterWindow->RevertTransFormParent();
     for (auto* window :
          {static_cast<GUIDelayWindow*>(_topWindow.get()), static_cast<GUIDelayWindow*>(_monsterWindow.get()),

@@ -435,7 +435,15 @@ TEST_F(FieldToolTest, ACloseDuringAnOperationClosesTheMenuAndTheFieldAnswers) {
         field.Step(6);
         field.TapOn("ToolPass(Clone)/Desc/Decide");
     };
+    const auto passLoading = [this] { ChooseTheHerosNewItem(kLampOil, "Right"); };
     const auto useKey = [this] { ChooseTheHerosNewItem(kSluiceKey, "Left"); };
+    const auto sortTheBag = [this] {
+        Party().GetItem(4, kMarshMint, 1);
+        OpenTools();
+        field.TapOn("Top_Left_bag(Clone)/Bag");
+        field.Step(10);
+        field.TapOn("ToolBag(Clone)/ItemList/Sort");
+    };
     // The frame before the screen hands the operation on, and a frame once its words show.
     const auto handsOn = [this] {
         const auto tool = FieldTool::Get();
@@ -446,10 +454,13 @@ TEST_F(FieldToolTest, ACloseDuringAnOperationClosesTheMenuAndTheFieldAnswers) {
         std::string_view name;
         std::function<void()> start;
         std::function<bool()> moment;
-    } cases[] = {{"pass, handed on", pass, handsOn},
-                 {"pass, with its words", pass, words},
-                 {"use, handed on", useKey, handsOn},
-                 {"use, with its words", useKey, words}};
+    } cases[] = {
+        {"pass, its window loading", passLoading, [] { return FieldTool::Get()->Status() == Status::PassLoad; }},
+        {"pass, handed on", pass, handsOn},
+        {"pass, with its words", pass, words},
+        {"use, handed on", useKey, handsOn},
+        {"use, with its words", useKey, words},
+        {"the sort's question", sortTheBag, words}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.start();

@@ -12,12 +12,8 @@
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
 #include "menu/field/field_top_menu.hpp"
-#include "menu/legacy/menu_parts.hpp"
-#include "menu/legacy/parts/menu_parts_group_manager.hpp"
-#include "menu/legacy/parts/menu_parts_id.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
 #include "ui/framework/radio_button_group.hpp"
-#include "ui/message/message_window_utility.hpp"
 
 namespace kx {
 namespace {
@@ -31,16 +27,6 @@ struct MenuState {
 
 void UnlockAll(std::string_view name) {
     while (UICamera::GetLockCount() > 0) UICamera::UnlockInput(name);
-}
-
-// Words or a question that a screen of the menu left on show go with the menu: nothing would read their answer, and
-// a question answered later would act for a screen that has gone. The command menu's own words stay for the player
-// to read, as it waits for them before it gives the field back.
-void CloseScreenWords() {
-    if (!TouchGameUtility::messageWindowOpened) return;
-    const CMenuPartsGroupManager* parts = menu_base::GetMenuPartsMan();
-    if (parts && parts->IsDraw(MUID_FRM_TALKFRM)) return;
-    MessageWindowUtility::Close(false);
 }
 
 }  // namespace
@@ -117,8 +103,10 @@ engine::Routine FieldGUIMenu::Close() {
         co_return;
     }
     EndMenuFlow();
+    // The screen whose close button was pressed was asked before the flows were ended, and may have made a window
+    // since, as a step under way loaded it: that window goes too, or the close would wait for it for ever.
+    QuitMenuFlowWindowsAgain();
     CloseMenuFlowWindows();
-    CloseScreenWords();
     EndFieldMenuSubParts();
     while (!WaitCloseMenuFlowWindows()) co_yield engine::nextFrame;
     while (!IsEndFieldMenuSubParts()) co_yield engine::nextFrame;

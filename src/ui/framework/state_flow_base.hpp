@@ -46,6 +46,10 @@ public:
 
     /// Asks the screen to close its windows, once for each Begin.
     void CallQuit();
+    /// Asks a screen that was asked already once more, for the windows it has made since; nothing for one never asked.
+    void CallQuitAgain() {
+        if (IsQuitCalled) Quit();
+    }
     /// True also when it was never asked.
     bool CheckQuitEnd() { return !IsQuitCalled || IsQuitEnd(); }
 

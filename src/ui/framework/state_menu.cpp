@@ -73,6 +73,11 @@ void StateMenu::CloseMenuFlowWindows() {
     }
 }
 
+void StateMenu::QuitMenuFlowWindowsAgain() {
+    for (const auto& [name, flow] : std::map(menuFlowDic))
+        if (flow && !flow->CheckQuitEnd()) flow->CallQuitAgain();
+}
+
 bool StateMenu::WaitCloseMenuFlowWindows() {
     int finished = 0;
     for (const auto& [name, flow] : menuFlowDic) {

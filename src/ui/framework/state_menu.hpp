@@ -63,6 +63,8 @@ protected:
 
     /// The second step, and what to poll after it.
     void CloseMenuFlowWindows();
+    /// Asks the flows that were asked already and have not finished once more, for the windows made since.
+    void QuitMenuFlowWindowsAgain();
     bool WaitCloseMenuFlowWindows();
 
     std::map<std::string, Link<StateFlowBase>> menuFlowDic;  ///< every flow opened since the last reset

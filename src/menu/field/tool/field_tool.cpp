@@ -223,6 +223,11 @@ void FieldTool::Quit() {
         endMenuEventBegin = true;
         LockInputFieldFlow();
     }
+    // The sort's question is the screen's own: nothing would read its answer once the menu has gone.
+    if (currentStatus == Status::DispMessageSelect2 || currentStatus == Status::DispMessageSelect3) {
+        dispMessageSelect2Proces = dispMessageSelect3Proces = {};
+        MessageWindowUtility::Close(false);
+    }
     DestroyWindows();
 }
 
