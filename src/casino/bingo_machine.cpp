@@ -468,7 +468,8 @@ void BingoMachine::Step() {
             }
             break;
         case State::NOT_HAVE_ENOUGH_COIN:
-            if (engine::input::TouchCount() > 0 || engine::input::WasMouseButtonPressed(0)) CloseBingo();
+            // The finger that ended the lost message may still be down: only a touch on the notice leaves.
+            if (CasinoCommon::TouchBegan()) CloseBingo();
             break;
         case State::TAKINGBETS: break;
         case State::STARTPLAYING:

@@ -6,6 +6,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "casino/casino.hpp"
 #include "engine/core/text.hpp"
+#include "engine/host/input.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
@@ -39,6 +40,12 @@ std::u16string CasinoCommon::GetText(int msgNo) { return MessageManager::GetComm
 void CasinoCommon::InitMe() { CasinoMeCall::Init(); }
 void CasinoCommon::PlayMe(int id) { CasinoMeCall::Play(id); }
 bool CasinoCommon::IsMePlayEnd() { return !kx_sound::IsNowPlayingStreamingMe(-1); }
+
+bool CasinoCommon::TouchBegan() {
+    const auto touches = engine::input::Touches();
+    return engine::input::WasMouseButtonPressed(0) ||
+           std::ranges::any_of(touches, [](const auto& t) { return t.phase == engine::input::TouchPhase::Began; });
+}
 
 void CasinoSeCall::SndLoad() {
     // Without its bank a game plays nothing, rather than the effects of a bank that another game loaded and freed.

@@ -32,6 +32,10 @@ public:
     /// The fanfare has ended, and the few frames of grace after it too.
     static bool IsMePlayEnd();
 
+    /// A touch that begins in this frame, or the first mouse button going down: an answer to what the screen shows
+    /// now, unlike a finger still down from before it.
+    static bool TouchBegan();
+
 private:
     static inline int _coin = 0;
 };

@@ -448,7 +448,8 @@ void RouletteTable::Step() {
             if (_total_bet <= 0 && CasinoCommon::Coin() <= 0) NotHaveEnoughCoin();
             break;
         case State::NOT_HAVE_ENOUGH_COIN:
-            if (_state_frame > 0 && Touched()) CloseRoulette();
+            // The finger that cut the count short may still be down: only a touch on the notice leaves.
+            if (_state_frame > 0 && CasinoCommon::TouchBegan()) CloseRoulette();
             break;
         case State::START_MESSAGE: {
             const std::u16string text = CasinoCommon::GetText(kAskSpin);

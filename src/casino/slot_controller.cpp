@@ -260,7 +260,8 @@ void SlotController::CasinoSlotControl() {
             break;
         }
         case State::NOT_HAVE_ENOUGH_COIN:
-            if (engine::input::TouchCount() > 0 || engine::input::WasMouseButtonPressed(0)) CloseSlot();
+            // Only a touch on the notice leaves, not a finger already down when it came up.
+            if (CasinoCommon::TouchBegan()) CloseSlot();
             break;
         case State::BET: break;
         case State::START_GAME:

@@ -201,6 +201,27 @@ TEST_F(BingoGame, TooFewCoinsLeftGreyTheButtonsAndATouchLeaves) {
     EXPECT_EQ(casino::Balance(), 0);
 }
 
+// The finger that ends the lost message may stay down while the notice of too few coins comes up: that notice waits
+// for a touch of its own before the game is left.
+TEST_F(BingoGame, TheTouchThatEndsTheLostMessageDoesNotLeaveTheGame) {
+    Open(7, {1, 2, 3, 4, 6, 7, 8, 15, 16, 17});
+    Tap("Plus");
+    Tap("Start");
+    ASSERT_TRUE(Reach(State::LOSTBINGO, 6000));
+    field.Play("press 320 500");
+    ASSERT_TRUE(Reach(State::NOT_HAVE_ENOUGH_COIN, 10));
+    field.Step(30);
+    EXPECT_FALSE(casino::Close()) << "the finger held from the lost message";
+    field.Play("release");
+    field.Step(5);
+    EXPECT_FALSE(casino::Close());
+    field.Play("tap 320 500");
+    EXPECT_TRUE(casino::Close());
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+    EXPECT_EQ(Saved(), 2);
+    EXPECT_EQ(casino::Balance(), 0);
+}
+
 // The drawn balls stand in a column of their own beside the payouts, a clear step from the words, which end inside
 // the screen; the light on the payout of the ball just drawn lies over its words.
 TEST_F(BingoGame, TheDrawnBallsStandClearOfThePaysAndTheLightCoversTheBallsPayout) {

@@ -419,6 +419,26 @@ TEST_F(RouletteGame, ATableWithoutItsWheelEndsTheGameWithAReport) {
     EXPECT_EQ(kxplay::ReadState("locks"), "0");
 }
 
+// Without coins the table says so, and a touch that begins on the notice leaves; a finger already down when it came
+// up does not.
+TEST_F(RouletteGame, WithoutCoinsATouchOnTheNoticeLeaves) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(501, 0));
+    ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
+    table = RouletteTable::Instance();
+    field.Play("press 320 500");
+    ASSERT_TRUE(Reach(State::NOT_HAVE_ENOUGH_COIN, 300));
+    field.Step(30);
+    EXPECT_FALSE(casino::Close()) << "the finger down from before the notice";
+    field.Play("release");
+    field.Step(5);
+    EXPECT_FALSE(casino::Close());
+    field.Play("tap 320 500");
+    EXPECT_TRUE(casino::Close());
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+    EXPECT_EQ(Saved(), 0);
+    EXPECT_EQ(kxplay::ReadState("locks"), "0");
+}
+
 // A payout that fills the coins asks whether to go on; a no leaves the game with the coins at the cap, saved.
 TEST_F(RouletteGame, AFullCountAsksToGoOnAndNoLeaves) {
     Open(99'999'990);

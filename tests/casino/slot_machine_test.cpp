@@ -268,10 +268,15 @@ TEST_F(SlotGame, AtTheCapThePayoutIsCutAndTheMachineAsks) {
     EXPECT_EQ(casino::Balance(), 0);
 }
 
-// Without the coins of one line the machine says so, and any touch leaves it.
+// Without the coins of one line the machine says so, and a touch leaves it: one that begins on the notice, not a
+// finger already down when it came up.
 TEST_F(SlotGame, WithoutCoinsATouchLeaves) {
     Open(0, {});
+    field.Play("press 320 600");
     ASSERT_TRUE(Reach(State::NOT_HAVE_ENOUGH_COIN));
+    field.Step(30);
+    EXPECT_FALSE(casino::Close()) << "the finger down from before the notice";
+    field.Play("release");
     field.Step(5);
     field.Tap({320, 600});
     ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
