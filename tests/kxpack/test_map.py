@@ -65,7 +65,8 @@ class HollowMouthTest(unittest.TestCase):
         downs = PROJECT / "content" / "sample" / "map" / "f01"
         block = yaml.safe_load((downs / "_blocks.yaml").read_text())["j_14"]
         mouth_part = next(yaml.safe_load_all((downs / "downs.yaml").read_text()))["parts"]["hollow_mouth"]
-        [pane] = [s for s in mouth_part["pieces"]["lanterns"]["shapes"] if s.get("material") == "lit_pane__c0"]
+        # The doorway's lanterns are the first lit panes of the piece; the path's lamps round the mound follow.
+        pane = next(s for s in mouth_part["pieces"]["lanterns"]["shapes"] if s.get("material") == "lit_pane__c0")
         [mouth] = [p["at"] for p in block["places"] if p["part"] == "hollow_mouth"]
         lanterns = [(side * pane["at"][0] + mouth[0], pane["at"][2] + mouth[2]) for side in (-1, 1)]
         lamps = [p["at"] for p in block["places"] if p["part"] == "lamp"]
