@@ -488,6 +488,7 @@ bool CtrlBuy::Run() {
                 menuutil::MenuSePlay(kEquipSound);
                 // The wearer's things beside the words were drawn at the purchase, before he put it on.
                 if (pCharSelWindow) pCharSelWindow->SetItemList(selectCharIndex);
+                if (pPartyItemWindow) pPartyItemWindow->SetPartyItemInfo(selectItem);
             }
             Next(Status::MsgEquipped);
             return true;
@@ -548,6 +549,8 @@ void CtrlBuy::Purchase() {
         Next(Status::IntoBag);
     }
     if (pCharSelWindow) pCharSelWindow->SetItemList(selectCharIndex);
+    // The party's rows beside the words that follow tell what each now carries of it, not what they carried before.
+    if (pPartyItemWindow) pPartyItemWindow->SetPartyItemInfo(selectItem);
     talk::KeepDark();
 }
 
