@@ -5,11 +5,14 @@
 #include <future>
 
 #include "engine/asset/bundle.hpp"
+#include "engine/host/screen.hpp"
 
 namespace engine {
 
 /// A PNG being unpacked. The loader thread writes `failure` before `pixels` is ready; the rest is the main thread's.
-/// The task behind `pixels` holds the failure but not this, which would hold itself.
+/// The task behind `pixels` holds the failure but not this, which would hold itself. While the frames are not drawn
+/// the unpacking only checks the file: its pixels are let go at once and `pixels` is empty, and whatever asks for
+/// them unpacks the file again, so that pictures that nothing draws hold their files alone.
 struct TextureUnpacking {
     void ReportOnce() {
         if (!failure->empty() && !std::exchange(reported, true)) ReportError(where, *failure);
@@ -19,9 +22,12 @@ struct TextureUnpacking {
     std::future<Image> pixels;
     std::shared_ptr<std::string> failure = std::make_shared<std::string>();
     bool reported = false;
+    bool checkOnly = false;
 };
 
 namespace {
+
+constexpr const char* kSizeDiffers = "broken picture data: its size differs from its header's";
 
 /// Those still unpacking or not yet looked at since, for their failures.
 std::vector<std::weak_ptr<TextureUnpacking>>& Unpackings() {
@@ -56,15 +62,18 @@ Ref<Texture> Texture::FromFile(std::vector<std::uint8_t> file, std::string where
     texture->m_height = height;
     const auto unpacking = std::make_shared<TextureUnpacking>();
     unpacking->where = std::move(where);
+    unpacking->checkOnly = !screen::IsRasterising();
     texture->m_file = std::make_shared<const std::vector<std::uint8_t>>(std::move(file));
-    const auto task =
-        std::make_shared<std::packaged_task<Image()>>([failure = unpacking->failure, file = texture->m_file] {
+    const auto task = std::make_shared<std::packaged_task<Image()>>(
+        [failure = unpacking->failure, file = texture->m_file, checkOnly = unpacking->checkOnly, width, height] {
             try {
-                return Image::Decode(*file);
+                Image pixels = Image::Decode(*file);
+                if (!checkOnly) return pixels;
+                if (pixels.width() != width || pixels.height() != height) *failure = kSizeDiffers;
             } catch (const std::exception& error) {
                 *failure = error.what();
-                return Image();
             }
+            return Image();
         });
     unpacking->pixels = task->get_future();
     RunOnLoaderThread([task] { (*task)(); });
@@ -83,9 +92,9 @@ void Texture::TakePixels() const {
     const std::shared_ptr<TextureUnpacking> unpacking = std::move(m_unpacking);
     m_unpacking = nullptr;
     Image pixels = unpacking->pixels.get();
+    if (unpacking->checkOnly && unpacking->failure->empty()) pixels = Image::Decode(*m_file);  // checked before
     if (!unpacking->failure->empty() || pixels.width() != m_width || pixels.height() != m_height) {
-        if (unpacking->failure->empty())
-            *unpacking->failure = "broken picture data: its size differs from its header's";
+        if (unpacking->failure->empty()) *unpacking->failure = kSizeDiffers;
         unpacking->ReportOnce();
         pixels = Image(m_width, m_height);
         m_file = nullptr;

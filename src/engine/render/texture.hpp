@@ -16,7 +16,8 @@ struct TextureUnpacking;
 
 /// A picture that materials sample. Coordinate (0, 0) is its bottom left corner.
 /// The pixels stay in memory, and reach OpenGL when the texture is next drawn with. Those of a PNG file are let go
-/// once sent, and unpacked from the file again, for good, if anything asks for them after.
+/// once sent, and unpacked from the file again, for good, if anything asks for them after. One loaded while the frames
+/// are not drawn keeps only its file until something asks for its pixels.
 class Texture : public Asset {
 public:
     explicit Texture(Image image);

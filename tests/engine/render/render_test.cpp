@@ -1,5 +1,6 @@
 #include "engine/anim/animation.hpp"
 #include "engine/host/files.hpp"
+#include "engine/host/memory.hpp"
 #include "engine/render/camera_pass.hpp"
 #include "engine/render/fog.hpp"
 #include "engine/render/immediate.hpp"
@@ -226,6 +227,22 @@ TEST(PictureFiles, APngIsCheckedAtOnceAndAFailedUnpackingIsReportedWhenItEnds) {
     EXPECT_EQ(broken->image().At(2, 4), Pixel()) << "transparent";
     EXPECT_EQ(kx::test::TakeErrorText(), "") << "reported once";
     EXPECT_EQ(Texture::FromFile(bytes(file), "good.png")->image().At(2, 4), Pixel::From({1, 1, 1, 1}));
+}
+
+// Undrawn, a picture's unpacking only checks its file: the file is all it holds until something asks for its pixels.
+TEST(PictureFiles, APictureNotDrawnHoldsItsFileAloneUntilItsPixelsAreAskedFor) {
+    kx::test::TestEngine test{"render"};
+    constexpr Pixel kBlue{0, 0, 255, 255}, kRed{255, 0, 0, 255};
+    Image source(512, 512, kBlue);  // 1 MB of pixels in a file of a few kB
+    source.At(7, 300) = kRed;
+    const auto png = source.EncodePng();
+    const std::size_t before = memory::HeldBytes();
+    const auto texture = Texture::FromFile({png.begin(), png.end()}, "blue.png");
+    FinishUnpackingTextures();
+    EXPECT_LT(memory::HeldBytes(), before + 256 * 1024);
+    EXPECT_EQ(texture->image().At(7, 300), kRed);
+    EXPECT_EQ(texture->Clone()->image().At(8, 300), kBlue);
+    EXPECT_EQ(kx::test::TakeErrorText(), "");
 }
 
 TEST_F(Rendering, CallbacksRunWithoutRasterisingAndMayThrowOrDestroy) {
