@@ -3,8 +3,10 @@
 namespace kx {
 namespace {
 
+// A full save root nests 6 deep and holds some 28,000 items, 6,800 of them keys: parsing costs most per key.
 constexpr int kMaxDepth = 16;
-constexpr int kMaxItems = 200'000;
+constexpr uint64_t kMaxItems = 65'536;
+constexpr uint64_t kMaxKeys = 16'384;
 constexpr uint64_t kMaxTextSize = 65'535;
 
 enum class Major { Unsigned, Negative, Bytes, Text, Array, Map, Tag, Simple };
@@ -22,16 +24,34 @@ public:
 
     bool SkipItem(int depth) {
         const std::optional<Head> head = ReadHead();
-        if (!head || depth > kMaxDepth || ++m_items > kMaxItems) return false;
+        if (!head) return Refuse("it ends inside an item, or gives one an indefinite length");
+        if (depth > kMaxDepth) return Refuse("it nests deeper than " + std::to_string(kMaxDepth));
+        if (++m_items > kMaxItems) return Refuse("it holds more than " + std::to_string(kMaxItems) + " items");
         switch (head->major) {
             case Major::Bytes:
-            case Major::Text: return head->argument <= kMaxTextSize && Take(head->argument);
+            case Major::Text:
+                if (head->argument > kMaxTextSize) {
+                    return Refuse("it holds a text of more than " + std::to_string(kMaxTextSize) + " bytes");
+                }
+                return Take(head->argument) || Refuse("it ends inside a text");
             case Major::Array: return SkipItems(head->argument, depth + 1);
-            case Major::Map: return head->argument <= kMaxItems && SkipItems(head->argument * 2, depth + 1);
-            case Major::Tag: return false;
+            case Major::Map:
+                if (head->argument > kMaxKeys - m_keys) {
+                    return Refuse("it holds more than " + std::to_string(kMaxKeys) + " keys");
+                }
+                m_keys += head->argument;
+                return SkipItems(head->argument * 2, depth + 1);
+            case Major::Tag: return Refuse("it holds a tag");
             default: return true;
         }
     }
+
+    bool Refuse(std::string what) {
+        if (m_why.empty()) m_why = std::move(what);
+        return false;
+    }
+
+    std::string& why() { return m_why; }
 
 private:
     bool SkipItems(uint64_t count, int depth) {
@@ -64,14 +84,18 @@ private:
     }
 
     std::span<const uint8_t> m_rest;
-    int m_items = 0;
+    uint64_t m_items = 0;
+    uint64_t m_keys = 0;
+    std::string m_why;
 };
 
 }  // namespace
 
-bool IsBoundedCbor(std::span<const uint8_t> bytes) {
+bool IsBoundedCbor(std::span<const uint8_t> bytes, std::string* why) {
     Skimmer skimmer(bytes);
-    return skimmer.SkipItem(0) && skimmer.AtEnd();
+    const bool bounded = skimmer.SkipItem(0) && (skimmer.AtEnd() || skimmer.Refuse("more follows its one item"));
+    if (!bounded && why) *why = std::move(skimmer.why());
+    return bounded;
 }
 
 }  // namespace kx

@@ -17,6 +17,7 @@ using Parsed = nlohmann::json;
 constexpr const char* kClassKey = "$class";
 constexpr const char* kModuleKey = "$module";
 constexpr const char* kModuleName = "kx";
+constexpr const char* kWrongClass = "wrong class";
 
 template <class T, template <class...> class Template>
 constexpr bool kIs = false;
@@ -86,7 +87,7 @@ const std::string& TextOf(const Parsed& stored) { return stored.get_ref<const st
 
 template <class Record>
 struct FieldReader {
-    void Name(const char* name) { Require(TextOf(stored.at(kClassKey)) == name, "wrong class"); }
+    void Name(const char* name) { Require(TextOf(stored.at(kClassKey)) == name, kWrongClass); }
     void Field(const char* name, auto member) {
         if (const auto field = stored.find(name); field != stored.end()) Read(*field, record.*member);
     }
@@ -141,7 +142,13 @@ void Read(const Parsed& stored, T& value) {
     }
 }
 
-bool IsWithinLimits(std::span<const uint8_t> payload) { return payload.size() <= kMaxSize && IsBoundedCbor(payload); }
+bool IsWithinLimits(std::span<const uint8_t> payload, std::string* why = nullptr) {
+    if (payload.size() > kMaxSize) {
+        if (why) *why = "it passes " + std::to_string(kMaxSize) + " bytes";
+        return false;
+    }
+    return IsBoundedCbor(payload, why);
+}
 
 bool EncodeRecord(const auto& record, std::vector<uint8_t>& out) {
     Written root = Write(record);
@@ -151,18 +158,34 @@ bool EncodeRecord(const auto& record, std::vector<uint8_t>& out) {
     return IsWithinLimits(std::span(out).subspan(start));
 }
 
-bool DecodeRecord(std::span<const uint8_t> payload, auto& record) {
-    if (!IsWithinLimits(payload)) return false;
+std::optional<Parsed> Parse(std::span<const uint8_t> payload, std::string* why) {
+    if (!IsWithinLimits(payload, why)) return std::nullopt;
     try {
-        const Parsed root = Parsed::from_cbor(payload.begin(), payload.end());
+        Parsed root = Parsed::from_cbor(payload.begin(), payload.end());
         // Classes bind by name alone, whichever build of the program wrote them.
         Require(!TextOf(root.at(kModuleKey)).empty(), "no module");
+        return root;
+    } catch (const std::exception& error) {
+        Debug::Log("exception: ", error.what());
+        if (why) *why = error.what();
+        return std::nullopt;
+    }
+}
+
+bool ReadRoot(const Parsed& root, auto& record, std::string* why) {
+    try {
         Read(root, record);
         return true;
     } catch (const std::exception& error) {
         Debug::Log("exception: ", error.what());
+        if (why) *why = error.what();
         return false;
     }
+}
+
+bool DecodeRecord(std::span<const uint8_t> payload, auto& record) {
+    const std::optional<Parsed> root = Parse(payload, nullptr);
+    return root && ReadRoot(*root, record, nullptr);
 }
 
 }  // namespace
@@ -174,5 +197,16 @@ bool Encode(const CSystemSaveData& record, std::vector<uint8_t>& out) { return E
 bool Decode(std::span<const uint8_t> payload, CKxSaveData& record) { return DecodeRecord(payload, record); }
 
 bool Decode(std::span<const uint8_t> payload, CSystemSaveData& record) { return DecodeRecord(payload, record); }
+
+Holds Trial(std::span<const uint8_t> payload, std::string* why) {
+    const std::optional<Parsed> root = Parse(payload, why);
+    if (!root) return Holds::Neither;
+    // A record of the other class is told at its class name, before anything else of it is read.
+    std::string asSlot, asSystem;
+    if (ReadRoot(*root, *std::make_unique<CKxSaveData>(), &asSlot)) return Holds::SlotRecord;
+    if (ReadRoot(*root, *std::make_unique<CSystemSaveData>(), &asSystem)) return Holds::SystemRecord;
+    if (why) *why = asSlot == kWrongClass ? asSystem : asSlot;
+    return Holds::Neither;
+}
 
 }  // namespace kx::save_payload

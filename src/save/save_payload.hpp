@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kx {
@@ -16,8 +17,9 @@ class CSystemSaveData;
 /// after reading, to bring into range the values that the game uses as indices.
 namespace save_payload {
 
-/// A full root takes about a thirtieth of this.
-constexpr std::size_t kMaxSize = std::size_t{4} << 20;
+/// A full root takes some 114 KB: this leaves room for long histories of a suspended map, and keeps the parse of the
+/// largest payload allowed to a few frames' time.
+constexpr std::size_t kMaxSize = std::size_t{512} << 10;
 
 /// Appends the payload. False when it exceeds the limits that `Decode` sets, so that nothing unreadable gets saved.
 bool Encode(const CKxSaveData& record, std::vector<uint8_t>& out);
@@ -27,6 +29,11 @@ bool Encode(const CSystemSaveData& record, std::vector<uint8_t>& out);
 /// record is half read and must be dropped.
 bool Decode(std::span<const uint8_t> payload, CKxSaveData& record);
 bool Decode(std::span<const uint8_t> payload, CSystemSaveData& record);
+
+enum class Holds { Neither, SlotRecord, SystemRecord };
+/// Which of the two records the payload reads as, parsed once whichever it is. With `Neither`, `why` (if given) says
+/// what was refused.
+Holds Trial(std::span<const uint8_t> payload, std::string* why = nullptr);
 
 }  // namespace save_payload
 }  // namespace kx

@@ -27,24 +27,68 @@ struct Header {
 static_assert(std::endian::native == std::endian::little);
 static_assert(offsetof(Header, digest) == HEADER_BYTESIZE && sizeof(Header) == TOTAL_BYTESIZE);
 
-template <class Record>
-bool ReadsAs(std::span<const uint8_t> payload) {
-    return save_payload::Decode(payload, *std::make_unique<Record>());
-}
-
 constexpr std::size_t kLargestFile = TOTAL_BYTESIZE + save_payload::kMaxSize;
 
-std::optional<Bytes> ReadFile(const std::string& path) {
-    if (engine::files::Size(path).value_or(0) > kLargestFile) return std::nullopt;
+using save_payload::Holds;
+
+void Refuse(std::string* why, std::string what) {
+    if (why && why->empty()) *why = std::move(what);
+}
+
+std::optional<Bytes> ReadFile(const std::string& path, std::string* why = nullptr) {
+    if (engine::files::Size(path).value_or(0) > kLargestFile) {
+        Refuse(why, "the file passes " + std::to_string(kLargestFile) + " bytes");
+        return std::nullopt;
+    }
     return engine::files::Read(path);
 }
 
-template <class Record>
-bool LoadsAs(std::span<const uint8_t> file) {
-    if (file.size() > kLargestFile) return false;
-    const auto payload = SaveFileHeader::BreakCheck(file);
-    return payload && ReadsAs<Record>(*payload);
+}  // namespace
+
+CheckedFile::CheckedFile(std::span<const uint8_t> file, bool trial) {
+    if (file.size() > kLargestFile) {
+        Refuse(&m_why, "the file passes " + std::to_string(kLargestFile) + " bytes");
+        return;
+    }
+    Header header;
+    std::ranges::copy(file.first(std::min(file.size(), sizeof header)), reinterpret_cast<uint8_t*>(&header));
+    if (header.magic != kMagic) {
+        // Only reading a file of the older format tells whether it is one.
+        m_payload = file;
+        if (!trial) return;
+        m_holds = save_payload::Trial(file, &m_why);
+        if (m_holds == Holds::Neither) m_payload.reset();
+        return;
+    }
+    if (file.size() < sizeof header || header.version != HEADER_VERSION) {
+        Refuse(&m_why, "the header is damaged");
+        return;
+    }
+    if (!std::cmp_equal(header.length, file.size())) {
+        Refuse(&m_why, "the file is not as long as its header says");
+        return;
+    }
+    const auto payload = file.subspan(sizeof header);
+    if (!MD5Checker::Verify(payload, header.digest)) {
+        Refuse(&m_why, "the digest does not match");
+        return;
+    }
+    m_payload = payload;
 }
+
+bool CheckedFile::LoadsAs(Holds record) {
+    if (!m_payload) return false;
+    if (!m_holds) m_holds = save_payload::Trial(*m_payload, &m_why);
+    if (*m_holds == record) return true;
+    if (*m_holds != Holds::Neither) Refuse(&m_why, "it holds the other record");
+    return false;
+}
+
+bool CheckedFile::LoadsAsSystemFile() { return LoadsAs(Holds::SystemRecord); }
+
+bool CheckedFile::LoadsAsSlotFile() { return LoadsAs(Holds::SlotRecord); }
+
+namespace {
 
 std::optional<Bytes> MakeFile(const auto& record) {
     Bytes file = SaveBegin();
@@ -94,18 +138,23 @@ template <class Record>
 bool loadBinary(const std::string& path, Record& target) {
     Debug::Log("CKxSaveData::loadBinary() - path = ", path);
     target.Initialize();
-    std::optional<Bytes> file = ReadFile(path);
-    if (!file) return false;
+    std::string why;
+    std::optional<Bytes> file = ReadFile(path, &why);
+    if (!file) {
+        Debug::Log("Can't load data in file: ", path, " ", why);
+        return false;
+    }
 
     auto& lately = engine::Immortal<ReadRecords<Record>>();
     if (const Record* const known = lately.Find(*file)) {
         known->CopyTo(target);
         return true;
     }
-    const auto payload = BreakCheck(*file);
+    // A file of the older format is read once, as the record it must hold.
+    const CheckedFile checked(*file, false);
     auto record = std::make_unique<Record>();
-    if (!payload || !save_payload::Decode(*payload, *record)) {
-        Debug::Log("Can't load data in file: ", path, payload ? "" : "file break!");
+    if (!checked.payload() || !save_payload::Decode(*checked.payload(), *record)) {
+        Debug::Log("Can't load data in file: ", path, checked.payload() ? "" : "file break! ", checked.why());
         return false;
     }
     record->CopyTo(target);
@@ -136,17 +185,7 @@ void SaveFileHeader::SaveEnd(std::span<uint8_t> file) {
 }
 
 std::optional<std::span<const uint8_t>> SaveFileHeader::BreakCheck(std::span<const uint8_t> file) {
-    Header header;
-    std::ranges::copy(file.first(std::min(file.size(), sizeof header)), reinterpret_cast<uint8_t*>(&header));
-    if (header.magic != kMagic) {
-        if (ReadsAs<CKxSaveData>(file) || ReadsAs<CSystemSaveData>(file)) return file;
-        return std::nullopt;
-    }
-    if (file.size() < sizeof header || header.version != HEADER_VERSION || !std::cmp_equal(header.length, file.size()))
-        return std::nullopt;
-    const auto payload = file.subspan(sizeof header);
-    if (!MD5Checker::Verify(payload, header.digest)) return std::nullopt;
-    return payload;
+    return CheckedFile(file).payload();
 }
 
 std::string getBinaryFilename() { return engine::files::PersistentPath() + "/savedata.bin"; }
@@ -220,8 +259,8 @@ bool CheckFile(const std::string& path) {
     return file && CheckFile(*file);
 }
 
-bool LoadsAsSystemFile(std::span<const uint8_t> file) { return LoadsAs<CSystemSaveData>(file); }
+bool LoadsAsSystemFile(std::span<const uint8_t> file) { return CheckedFile(file).LoadsAsSystemFile(); }
 
-bool LoadsAsSlotFile(std::span<const uint8_t> file) { return LoadsAs<CKxSaveData>(file); }
+bool LoadsAsSlotFile(std::span<const uint8_t> file) { return CheckedFile(file).LoadsAsSlotFile(); }
 
 }  // namespace kx::StorageAccessor

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "save/save_payload.hpp"
 #include "save/save_slot.hpp"
 
 namespace kx {
@@ -73,6 +74,28 @@ bool CheckFile(const std::string& path);
 /// a record of that class. A sound file can hold bytes that are no record, and a slot loaded from it reads as empty.
 bool LoadsAsSystemFile(std::span<const uint8_t> file);
 bool LoadsAsSlotFile(std::span<const uint8_t> file);
+
+/// A file's bytes checked as the loader checks them, decoded at most once whatever is then asked: the check decodes
+/// only a file of the older format, which nothing else tells apart from junk, and that answer is kept. A file larger
+/// than any that the game writes is refused unread. `why` names what was refused.
+class CheckedFile {
+public:
+    /// Without `trial`, a file of the older format is taken as its payload unread, for a reader that decodes it next.
+    explicit CheckedFile(std::span<const uint8_t> file, bool trial = true);
+
+    bool sound() const { return m_payload.has_value(); }
+    const std::optional<std::span<const uint8_t>>& payload() const { return m_payload; }
+    bool LoadsAsSystemFile();
+    bool LoadsAsSlotFile();
+    const std::string& why() const { return m_why; }
+
+private:
+    bool LoadsAs(save_payload::Holds record);
+
+    std::optional<std::span<const uint8_t>> m_payload;
+    std::optional<save_payload::Holds> m_holds;
+    std::string m_why;
+};
 
 }  // namespace StorageAccessor
 }  // namespace kx

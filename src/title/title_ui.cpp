@@ -193,13 +193,9 @@ bool iTitleUI::IsBrokeSaveFile(eSaveFile type) {
         Debug::Log("iTitleUI: no save file of type {}", value);
         return true;
     }
-    // A file that cannot be read is no more use than a damaged one: it is reset like one.
-    const auto bytes = engine::files::Read(path);
-    if (!bytes) {
-        Debug::Log("iTitleUI: cannot read {}", path);
-        return true;
-    }
-    return !StorageAccessor::CheckFile(*bytes);
+    // A file that cannot be read, or is larger than any that the game writes, is no more use than a damaged one: it is
+    // reset like one.
+    return !StorageAccessor::CheckFile(path);
 }
 
 bool iTitleUI::DeleteSaveData(eSaveFile type) {

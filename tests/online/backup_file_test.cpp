@@ -2,15 +2,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <map>
 #include <random>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/host/files.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
 #include "save/save_data_accessor.hpp"
+#include "save/save_payload.hpp"
 #include "save/storage_accessor.hpp"
+#include "support/full_save.hpp"
 #include "support/party_fixture.hpp"
 
 namespace kx::test {
@@ -181,6 +187,48 @@ TEST_F(BackupFile, ARefusedRestoreWritesNothing) {
     EXPECT_TRUE(Files() == before);
     EXPECT_THAT(files::List(files::PersistentPath()), testing::SizeIs(7));
     EXPECT_EQ(CloudWrapper::MakeLoadArray(BackupOf(backedUp)), eResult::SUCCESS) << "the fixture's own backup";
+}
+
+float ThreadMs() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<float>(now.tv_sec) * 1000.0f + static_cast<float>(now.tv_nsec) / 1e6f;
+}
+
+// The frame's budget in processor time, in the optimised build; the unoptimised one takes some ten times as long.
+#ifdef NDEBUG
+constexpr float kFrameMs = 25.0f;
+#else
+constexpr float kFrameMs = 250.0f;
+#endif
+
+// A backup of three logs in the older format, each some 4 MB of sound record padded with unknown keys, is refused as
+// damaged before any is parsed, within a frame; a backup of seven full files, as large as the game writes, is taken.
+TEST_F(BackupFile, ABackupLargerThanTheGameWritesIsRefusedWithinAFrame) {
+    FillSaveData(root);
+    for (int slot = 0; slot < 6; ++slot) ASSERT_TRUE(root.Save(eSaveCommonProcess{slot}));
+    const Bytes full = CloudWrapper::MakeSaveArray().value();
+    const Snapshot before = Files();
+
+    Bytes payload;
+    ASSERT_TRUE(save_payload::Encode(root, payload));
+    nlohmann::json padded = nlohmann::json::from_cbor(payload);
+    for (int key = 0; key < 48'000; ++key) padded["later" + std::to_string(key)] = std::string(70, 'x');
+    Snapshot entries = fresh;
+    for (int id = 1; id <= 3; ++id) entries[id] = nlohmann::json::to_cbor(padded);
+    const Bytes hostile = BackupOf(entries);
+    ASSERT_GT(hostile.size(), 12'500'000u);
+
+    const float start = ThreadMs();
+    EXPECT_EQ(CloudWrapper::MakeLoadArray(hostile), eResult::ERROR_LOAD_BROKE);
+    const float refusal = ThreadMs() - start;
+    EXPECT_LT(refusal, kFrameMs);
+    RecordProperty("refusal_microseconds", static_cast<int>(refusal * 1000));
+    EXPECT_TRUE(Files() == before);
+
+    ASSERT_TRUE(files::Replace(NameOf(2), fresh[2]));
+    EXPECT_EQ(CloudWrapper::MakeLoadArray(full), eResult::SUCCESS);
+    EXPECT_TRUE(Files() == before);
 }
 
 TEST_F(BackupFile, EqualAndOlderVersionsAndUnknownIdsAreAccepted) {

@@ -6,10 +6,14 @@
 #include <random>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/host/files.hpp"
 #include "engine/host/md5.hpp"
 #include "save/save_data_accessor.hpp"
+#include "save/save_payload.hpp"
 #include "save/storage_accessor.hpp"
+#include "support/full_save.hpp"
 #include "support/party_fixture.hpp"
 
 namespace kx::test {
@@ -133,6 +137,43 @@ TEST_F(Storage, ABarePayloadIsReadAndTheUnusedHeaderBytesAreNotChecked) {
     Overwrite(Slot01, std::span(file).subspan(32));
     ASSERT_TRUE(other.Load(Slot01));
     EXPECT_EQ(other.UserData.Money(), 12);
+}
+
+/// The payload of this root with unknown keys of this many bytes each added at its top, as a bare file.
+files::Bytes PaddedWith(const CKxSaveData& root, int keys, std::size_t size) {
+    files::Bytes payload;
+    EXPECT_TRUE(save_payload::Encode(root, payload));
+    nlohmann::json padded = nlohmann::json::from_cbor(payload);
+    for (int key = 0; key < keys; ++key) padded["later" + std::to_string(key)] = std::string(size, 'x');
+    return nlohmann::json::to_cbor(padded);
+}
+
+// Whatever the game can save it reads back, a full root with long histories of its suspended map among them; a file
+// larger than any that it writes, or one that holds far more keys, is damaged and refused before it is parsed.
+TEST_F(Storage, AFullRootLoadsAndAFileBeyondWhatTheGameWritesIsRefusedUnread) {
+    FillSaveData(root);
+    CSuspendData& snapshot = root.SuspendData;
+    for (int part = 0; part < 256; ++part) {
+        const std::string name = "a_long_name_of_a_placed_part_" + std::to_string(part);
+        snapshot.ResumeMapObj->push_back({.m_id = part, .m_name0 = name, .m_name1 = name, .m_type = 15});
+        snapshot.ResumeFuncPoint->push_back({part, name, name, true, true});
+        snapshot.ResumeTaruDestroy->push_back(name);
+    }
+    ASSERT_TRUE(root.Save(Slot01));
+    ASSERT_TRUE(other.Load(Slot01));
+    EXPECT_EQ(other.SuspendData.ResumeTaruDestroy->back(), snapshot.ResumeTaruDestroy->back());
+
+    const std::tuple<const char*, files::Bytes, const char*> cases[] = {
+        {"a 4 MB record", PaddedWith(root, 48'000, 80), "the file passes 524320 bytes"},
+        {"one of many keys", PaddedWith(root, 12'000, 1), "it holds more than 16384 keys"},
+    };
+    for (const auto& [name, file, why] : cases) {
+        StorageAccessor::CheckedFile checked(file);
+        EXPECT_FALSE(checked.LoadsAsSlotFile()) << name;
+        EXPECT_EQ(checked.why(), why) << name;
+        Overwrite(Slot02, file);
+        EXPECT_FALSE(other.Load(Slot02)) << name;
+    }
 }
 
 TEST_F(Storage, TheSystemRecordHasAFileOfItsOwn) {

@@ -6,6 +6,7 @@
 #include "app/app_version.hpp"
 #include "engine/host/files.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
+#include "port/debug.hpp"
 #include "save/save_slot.hpp"
 #include "save/storage_accessor.hpp"
 
@@ -34,17 +35,26 @@ std::optional<Bytes> File2Byte(eFileId id) {
     return entry;
 }
 
-// Whether a save file's bytes load as the game loads that file.
-bool Loads(eFileId id, std::span<const std::uint8_t> file) {
-    return id == eFileId::SAVEDATA_BIN ? StorageAccessor::LoadsAsSystemFile(file)
-                                       : StorageAccessor::LoadsAsSlotFile(file);
+using Checked = std::array<std::optional<StorageAccessor::CheckedFile>, kFileCount>;
+
+// Whether a save file loads as the game loads that file.
+bool Loads(eFileId id, StorageAccessor::CheckedFile& file) {
+    return id == eFileId::SAVEDATA_BIN ? file.LoadsAsSystemFile() : file.LoadsAsSlotFile();
 }
 
-// Whether the bytes are a backup at all: its entries lie within it, all seven files are there, and each is a sound
-// save file by its own header and digest. Until then its version says nothing.
-bool IsBackup(const std::optional<CloudWrapper::Entries>& entries) {
-    return entries &&
-           std::ranges::all_of(*entries, [](const auto& entry) { return entry && StorageAccessor::CheckFile(*entry); });
+// The entries checked, if the bytes are a backup at all: its entries lie within it, all seven files are there, and
+// each is a sound save file by its own header and digest. Until then its version says nothing.
+std::optional<Checked> CheckedBackup(const std::optional<CloudWrapper::Entries>& entries) {
+    if (!entries) return std::nullopt;
+    Checked checked;
+    for (int id = 0; id < kFileCount; ++id) {
+        if (!(*entries)[id]) return std::nullopt;
+        if (!checked[id].emplace(*(*entries)[id]).sound()) {
+            Debug::Log("The backup's ", *CloudWrapper::Id2Name(eFileId{id}), " is damaged: ", checked[id]->why());
+            return std::nullopt;
+        }
+    }
+    return checked;
 }
 
 }  // namespace
@@ -128,14 +138,18 @@ bool CloudWrapper::CheckFile() {
     for (int id = 0; id < kFileCount; ++id) {
         const auto name = Id2Name(eFileId{id});
         const auto file = name ? engine::files::Read(*name) : std::nullopt;
-        if (!file || !Loads(eFileId{id}, *file)) return false;
+        if (!file) return false;
+        StorageAccessor::CheckedFile checked(*file);
+        if (!Loads(eFileId{id}, checked)) return false;
     }
     return true;
 }
 
 bool CloudWrapper::CheckEntries(const Entries& entries) {
     for (int id = 0; id < kFileCount; ++id) {
-        if (!entries[id] || !Loads(eFileId{id}, *entries[id])) return false;
+        if (!entries[id]) return false;
+        StorageAccessor::CheckedFile file(*entries[id]);
+        if (!Loads(eFileId{id}, file)) return false;
     }
     return true;
 }
@@ -144,10 +158,16 @@ CloudWrapper::eResult CloudWrapper::MakeLoadArray(std::span<const std::uint8_t> 
     const auto version = GetVersion();
     if (!version) return eResult::ERROR;
     const auto entries = ReadEntries(bytes);
-    if (!IsBackup(entries)) return eResult::ERROR_LOAD_BROKE;
+    std::optional<Checked> checked = CheckedBackup(entries);
+    if (!checked) return eResult::ERROR_LOAD_BROKE;
     // A newer app may store records that this one cannot read: the version is told before they are read.
     if (GetInt(bytes, FILES_HEADER_VERSION_OFFSET) > *version) return eResult::ERROR_VERSION;
-    if (!CheckEntries(*entries)) return eResult::ERROR_LOAD_BROKE;
+    for (int id = 0; id < kFileCount; ++id) {
+        if (!Loads(eFileId{id}, *(*checked)[id])) {
+            Debug::Log("The backup's ", *Id2Name(eFileId{id}), " does not load: ", (*checked)[id]->why());
+            return eResult::ERROR_LOAD_BROKE;
+        }
+    }
 
     std::vector<std::string> names;
     std::vector<engine::files::Replacement> files;
