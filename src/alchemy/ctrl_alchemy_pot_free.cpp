@@ -134,6 +134,7 @@ void CtrlAlchemyPotFree::Refresh() {
 }
 
 void CtrlAlchemyPotFree::Step() {
+    if (alchemy_ctrl::StepMixPhase(*this, freeStatus)) return;
     AlchemyPotFreeWindow* window = pFreeWindow.get();
     switch (freeStatus) {
         case St::InitFreeStartMessage:
@@ -148,24 +149,6 @@ void CtrlAlchemyPotFree::Step() {
         case St::InitUnfinishedRecipeNote:
         case St::UpdateUnfinishedRecipeNote:
         case St::TermUnfinishedRecipeNote: UnfinishedRecipeNote(); break;
-        case St::InitSort:
-        case St::UpdateSort:
-        case St::TermSort: Sort(); break;
-        case St::InitCheckAlchemy:
-        case St::UpdateCheckAlchemy:
-        case St::TermCheckAlchemy: CheckAlchemy(); break;
-        case St::InitAlchemyAnimation:
-        case St::UpdateAlchemyAnimation:
-        case St::TermAlchemyAnimation: AlchemyAnimation(); break;
-        case St::InitAfterMessage:
-        case St::UpdateAfterMessage:
-        case St::TermAfterMessage: AfterMessage(); break;
-        case St::InitAlchemyCameraReverse:
-        case St::UpdateAlchemyCameraReverse:
-        case St::TermAlchemyCameraReverse: AlchemyCameraReverse(); break;
-        case St::InitCheckContinue:
-        case St::UpdateCheckContinue:
-        case St::TermCheckContinue: CheckContinue(); break;
         case St::Term:
             if (window) window->ClearTelop();
             break;
@@ -338,23 +321,16 @@ void CtrlAlchemyPotFree::Sort() {
             Go(St::UpdateSort);
             break;
         case St::UpdateSort:
-            switch (alchemy_ctrl::GetSortAnswer()) {
-                case alchemy_ctrl::SortAnswer::Cancel:
-                    // The list is read again in the next step with the cursor on the thing that it was on.
+            alchemy_ctrl::StepSortAnswer(
+                freeStatus, nextStatus, St::InitMaterialSelect, kSortedByKind, kSortedByName,
+                [](alchemy_ctrl::SortAnswer answer) {
+                    ItemUtility::HUKURO_SEIRI_EXE(answer == alchemy_ctrl::SortAnswer::Left ? HUKURO_SEIRI_CATEGORY
+                                                                                           : HUKURO_SEIRI_NAME);
+                },
+                // The list is read again in the next step with the cursor on the thing that it was on.
+                [window] {
                     if (window) window->SortedItem();
-                    Go(St::TermSort);
-                    nextStatus = St::InitMaterialSelect;
-                    break;
-                case alchemy_ctrl::SortAnswer::Left:
-                    OpenMessage(kSortedByKind);
-                    ItemUtility::HUKURO_SEIRI_EXE(HUKURO_SEIRI_CATEGORY);
-                    break;
-                case alchemy_ctrl::SortAnswer::Centre:
-                    OpenMessage(kSortedByName);
-                    ItemUtility::HUKURO_SEIRI_EXE(HUKURO_SEIRI_NAME);
-                    break;
-                default: break;
-            }
+                });
             break;
         case St::TermSort:
             if (window) {
@@ -474,39 +450,18 @@ void CtrlAlchemyPotFree::AfterMessage() {
 }
 
 void CtrlAlchemyPotFree::AlchemyCameraReverse() {
-    switch (freeStatus) {
-        case St::InitAlchemyCameraReverse:
-            mix->StartCameraReverse();
-            Go(St::UpdateAlchemyCameraReverse);
-            break;
-        case St::UpdateAlchemyCameraReverse:
-            if (mix->IsCameraReversing()) break;
+    alchemy_ctrl::StepCameraReverse(
+        freeStatus, nextStatus, *mix,
+        [this] {
             Resetmaterial();
             Refresh();
-            Go(St::TermAlchemyCameraReverse);
-            nextStatus = mix->missCnt > 0 ? St::InitFreeStartMessage : St::InitCheckContinue;
-            break;
-        case St::TermAlchemyCameraReverse: Go(nextStatus); break;
-        default: break;
-    }
+            return mix->missCnt > 0 ? St::InitFreeStartMessage : St::InitCheckContinue;
+        },
+        [] {});
 }
 
 void CtrlAlchemyPotFree::CheckContinue() {
-    switch (freeStatus) {
-        case St::InitCheckContinue:
-            alchemy_ctrl::OpenContinueQuestion();
-            Go(St::UpdateCheckContinue);
-            break;
-        case St::UpdateCheckContinue:
-            if (const std::optional<bool> again = alchemy_ctrl::GetContinueAnswer()) {
-                if (!*again) termStatus = UIStatus::Close;
-                Go(St::TermCheckContinue);
-                nextStatus = *again ? St::InitFreeStartMessage : St::Term;
-            }
-            break;
-        case St::TermCheckContinue: Go(nextStatus); break;
-        default: break;
-    }
+    alchemy_ctrl::StepCheckContinue(freeStatus, nextStatus, termStatus, St::InitFreeStartMessage);
 }
 
 void CtrlAlchemyPotFree::SetCandidateRecipe(int row, int index) {

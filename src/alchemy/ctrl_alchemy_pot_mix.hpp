@@ -19,6 +19,11 @@ class AlchemyPotRecipeWindow;
 struct AlchemyPotScenePieces;
 class CMessage;
 
+namespace alchemy_ctrl {
+template <class Ctrl, class St>
+bool StepMixPhase(Ctrl& ctrl, St status);
+}  // namespace alchemy_ctrl
+
 /// What a successful mix does to the save, which both mixing controllers share.
 namespace alchemy_mix {
 
@@ -121,6 +126,8 @@ public:
 
 private:
     using St = eAlchemyPotRecipeStatus;
+    template <class Ctrl, class S>
+    friend bool alchemy_ctrl::StepMixPhase(Ctrl&, S);
 
     /// One step of the state's phase; each phase runs its Init, Update and Term states.
     void Step();
@@ -260,6 +267,8 @@ public:
 
 private:
     using St = eAlchemyPotFreeStatus;
+    template <class Ctrl, class S>
+    friend bool alchemy_ctrl::StepMixPhase(Ctrl&, S);
 
     /// One step of the state's phase; each phase runs its Init, Update and Term states.
     void Step();

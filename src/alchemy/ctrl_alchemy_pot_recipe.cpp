@@ -120,6 +120,7 @@ eAlchemyPotUIStatus CtrlAlchemyPotRecipe::UpdateCommand() {
 }
 
 void CtrlAlchemyPotRecipe::Step() {
+    if (alchemy_ctrl::StepMixPhase(*this, recipeStatus)) return;
     switch (recipeStatus) {
         case St::InitFirstMessage:
         case St::UpdateFirstMessage:
@@ -130,27 +131,9 @@ void CtrlAlchemyPotRecipe::Step() {
         case St::InitRecipeSelect:
         case St::UpdateRecipeSelect:
         case St::TermRecipeSelect: RecipeSelect(); break;
-        case St::InitSort:
-        case St::UpdateSort:
-        case St::TermSort: Sort(); break;
         case St::InitAlchemyNumSelect:
         case St::UpdateAlchemyNumSelect:
         case St::TermAlchemyNumSelect: AlchemyNumSelect(); break;
-        case St::InitCheckAlchemy:
-        case St::UpdateCheckAlchemy:
-        case St::TermCheckAlchemy: CheckAlchemy(); break;
-        case St::InitAlchemyAnimation:
-        case St::UpdateAlchemyAnimation:
-        case St::TermAlchemyAnimation: AlchemyAnimation(); break;
-        case St::InitAfterMessage:
-        case St::UpdateAfterMessage:
-        case St::TermAfterMessage: AfterMessage(); break;
-        case St::InitAlchemyCameraReverse:
-        case St::UpdateAlchemyCameraReverse:
-        case St::TermAlchemyCameraReverse: AlchemyCameraReverse(); break;
-        case St::InitCheckContinue:
-        case St::UpdateCheckContinue:
-        case St::TermCheckContinue: CheckContinue(); break;
         default: break;
     }
 }
@@ -246,26 +229,22 @@ void CtrlAlchemyPotRecipe::Sort() {
             Go(St::UpdateSort);
             break;
         case St::UpdateSort:
-            switch (alchemy_ctrl::GetSortAnswer()) {
-                case alchemy_ctrl::SortAnswer::Cancel:
+            alchemy_ctrl::StepSortAnswer(
+                recipeStatus, nextStatus, St::InitRecipeSelect, kSortedByNumber, kSortedByName,
+                [](alchemy_ctrl::SortAnswer answer) {
+                    if (answer == alchemy_ctrl::SortAnswer::Left) {
+                        item_collection::RecipeCmd().m_sort = C_LISTMENU::MSORT::ID;
+                        item_collection::RecipeCmd().AlchemySortWithId();
+                    } else {
+                        item_collection::RecipeCmd().m_sort = C_LISTMENU::MSORT::READ;
+                        item_collection::RecipeCmd().AlchemySortWithRead();
+                    }
+                },
+                [this, window] {
                     if (window) window->SortedItem();
                     ReflectSort();
                     if (window) window->SetTitleColor(kTitleInk);
-                    Go(St::TermSort);
-                    nextStatus = St::InitRecipeSelect;
-                    break;
-                case alchemy_ctrl::SortAnswer::Left:
-                    OpenMessage(kSortedByNumber);
-                    item_collection::RecipeCmd().m_sort = C_LISTMENU::MSORT::ID;
-                    item_collection::RecipeCmd().AlchemySortWithId();
-                    break;
-                case alchemy_ctrl::SortAnswer::Centre:
-                    OpenMessage(kSortedByName);
-                    item_collection::RecipeCmd().m_sort = C_LISTMENU::MSORT::READ;
-                    item_collection::RecipeCmd().AlchemySortWithRead();
-                    break;
-                default: break;
-            }
+                });
             break;
         case St::TermSort:
             if (window) window->LightCursor(true, -1);
@@ -381,40 +360,12 @@ void CtrlAlchemyPotRecipe::AfterMessage() {
 }
 
 void CtrlAlchemyPotRecipe::AlchemyCameraReverse() {
-    switch (recipeStatus) {
-        case St::InitAlchemyCameraReverse:
-            mix->StartCameraReverse();
-            Go(St::UpdateAlchemyCameraReverse);
-            break;
-        case St::UpdateAlchemyCameraReverse:
-            if (mix->IsCameraReversing()) break;
-            Go(St::TermAlchemyCameraReverse);
-            nextStatus = St::InitCheckContinue;
-            break;
-        case St::TermAlchemyCameraReverse:
-            ResetSelectedRecipe();
-            Go(nextStatus);
-            break;
-        default: break;
-    }
+    alchemy_ctrl::StepCameraReverse(
+        recipeStatus, nextStatus, *mix, [] { return St::InitCheckContinue; }, [this] { ResetSelectedRecipe(); });
 }
 
 void CtrlAlchemyPotRecipe::CheckContinue() {
-    switch (recipeStatus) {
-        case St::InitCheckContinue:
-            alchemy_ctrl::OpenContinueQuestion();
-            Go(St::UpdateCheckContinue);
-            break;
-        case St::UpdateCheckContinue:
-            if (const std::optional<bool> again = alchemy_ctrl::GetContinueAnswer()) {
-                if (!*again) termStatus = UIStatus::Close;
-                Go(St::TermCheckContinue);
-                nextStatus = *again ? St::InitFirstMessage : St::Term;
-            }
-            break;
-        case St::TermCheckContinue: Go(nextStatus); break;
-        default: break;
-    }
+    alchemy_ctrl::StepCheckContinue(recipeStatus, nextStatus, termStatus, St::InitFirstMessage);
 }
 
 void CtrlAlchemyPotRecipe::UpdateCategorySelect() {
