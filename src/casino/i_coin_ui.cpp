@@ -81,14 +81,8 @@ void iCoinUI::UpdateStatus() {
             go(Status::Create);
             break;
         case Status::Create:
-            if (!windows.AllLoaded()) break;
-            // A counter short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
-            if (windows.AnyLoadFailed()) {
-                go(Status::Close);
-                break;
-            }
-            windows.CreateLoaded();
-            go(Status::InitBegin);
+            if (const std::optional<bool> made = windows.CreateWhenLoaded())
+                go(*made ? Status::InitBegin : Status::Close);
             break;
         case Status::InitBegin:
             if (moneyWindow) {

@@ -220,13 +220,12 @@ void ChurchUI::UpdateStatus() {
             Go(Status::Create);
             break;
         case Status::Create: {
-            if (!windows().AllLoaded()) break;
-            // A church short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
-            if (windows().AnyLoadFailed()) {
+            const std::optional<bool> made = windows().CreateWhenLoaded();
+            if (!made) break;
+            if (!*made) {
                 Go(Status::Close);
                 break;
             }
-            windows().CreateLoaded();
             BindButton(backCloseBtn.get(), FieldBackCloseButtonWindow::INVOKEINF_BACK, this, "PressBackBtn");
             BindButton(backCloseBtn.get(), FieldBackCloseButtonWindow::INVOKEINF_CLOSE, this, "PressCloseBtn");
             BindButton(closeBtn.get(), FieldCloseButtonWindow::INVOKEINF_CLOSE, this, "PressCloseBtn");

@@ -25,6 +25,13 @@ void DelayWindowSet::CreateLoaded() const {
         if (window && window->IsLoaded() && !window->IsCreateWindow) window->CreateStart();
 }
 
+std::optional<bool> DelayWindowSet::CreateWhenLoaded() const {
+    if (!AllLoaded()) return std::nullopt;
+    if (AnyLoadFailed()) return false;
+    CreateLoaded();
+    return true;
+}
+
 void DelayWindowSet::FinishCreated() const {
     for (GUIDelayWindow* window : m_windows)
         if (window && window->IsCreateWindow) window->TweenFinished();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace kx {
@@ -19,6 +20,9 @@ public:
     bool AnyLoadFailed() const;
     /// Creates each window that has loaded and is not yet created.
     void CreateLoaded() const;
+    /// Nothing while a window is still loading; then true once the loaded ones are created, or false, creating none,
+    /// when one failed to load: a screen short of a window cannot be used, and closes rather than wait for ever.
+    std::optional<bool> CreateWhenLoaded() const;
     /// Ends each created window's closing slide.
     void FinishCreated() const;
 

@@ -88,14 +88,8 @@ void iBankUI::UpdateStatus() {
             go(Status::Create);
             break;
         case Status::Create:
-            if (!windows.AllLoaded()) break;
-            // A bank short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
-            if (windows.AnyLoadFailed()) {
-                go(Status::Close);
-                break;
-            }
-            windows.CreateLoaded();
-            go(Status::InitBegin);
+            if (const std::optional<bool> made = windows.CreateWhenLoaded())
+                go(*made ? Status::InitBegin : Status::Close);
             break;
         case Status::InitBegin:
             if (moneyWindow) {

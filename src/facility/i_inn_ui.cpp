@@ -142,14 +142,8 @@ void iInnUI::UpdateStatus() {
             Go(Status::Create);
             break;
         case Status::Create:
-            if (!windows().AllLoaded()) break;
-            // An inn short of a window cannot be used; it closes, and its mode ends, rather than wait for ever.
-            if (windows().AnyLoadFailed()) {
-                Go(Status::Close);
-                break;
-            }
-            windows().CreateLoaded();
-            Go(Status::InitBegin);
+            if (const std::optional<bool> made = windows().CreateWhenLoaded())
+                Go(*made ? Status::InitBegin : Status::Close);
             break;
         case Status::InitBegin:
             if (!innData || innData->GetGold() < 0) {
