@@ -150,17 +150,9 @@ eChurchUIStatus ChurchCtrlPray::Update() {
             Go(S::UpdateMeWait);
             break;
         case S::UpdateMeWait:
-            mcsave::MCSoundStep();
-            if (!mcsave::MCSoundEndCheck()) break;
-            save_wait_sec_cur = engine::clock::RealTime();
-            if (std::exchange(save_sound_end_once, false)) {
-                save_wait_sec_beg = save_wait_sec_cur;
-                save_wait_sec = kAfterJingle;
-            }
-            if (save_wait_sec_cur - save_wait_sec_beg >= save_wait_sec) {
-                mcsave::MCSoundEnd();
+            if (mcsave::MCSoundWait(save_sound_end_once, save_wait_sec, save_wait_sec_beg, save_wait_sec_cur,
+                                    kAfterJingle))
                 Go(S::TermMeWait);
-            }
             break;
         case S::TermMeWait: Go(S::InitWriting); break;
         case S::InitWriting:

@@ -1,5 +1,7 @@
 #include "save/mcsave.hpp"
 
+#include <utility>
+
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "sound/front/kx_sound.hpp"
@@ -63,6 +65,19 @@ void MCSoundEnd() {
     kx_sound::CloseStreamingMe();
     snd_strm::VolFadeIn(scene, kFadeIn);
     scene.SetActiveBgmStatus(state().mc_prev_bgmstate);
+}
+
+bool MCSoundWait(bool& first, float& wait, float& begin, float& now, float after) {
+    MCSoundStep();
+    if (!MCSoundEndCheck()) return false;
+    now = engine::clock::RealTime();
+    if (std::exchange(first, false)) {
+        begin = now;
+        wait = after;
+    }
+    if (now - begin < wait) return false;
+    MCSoundEnd();
+    return true;
 }
 
 }  // namespace kx::mcsave

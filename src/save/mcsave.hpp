@@ -15,5 +15,8 @@ int MCSoundStep();
 bool MCSoundEndCheck();
 /// Brings the music back.
 void MCSoundEnd();
+/// One frame of a save's wait on its jingle: the jingle steps until it has played out, `after` seconds more pass,
+/// and it is ended; true on that frame. `first` is set as the wait begins; the other three are the wait's times.
+bool MCSoundWait(bool& first, float& wait, float& begin, float& now, float after);
 
 }  // namespace kx::mcsave
