@@ -12,6 +12,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "facility/i_money_window.hpp"
 #include "field/chara/kx_ctrl.hpp"
+#include "field/chara/partytalk.hpp"
 #include "menu/field/button_panel_window.hpp"
 #include "menu/field/common_battery.hpp"
 #include "menu/field/common_other.hpp"
@@ -25,6 +26,7 @@
 #include "menu/field/magic/field_magic.hpp"
 #include "menu/field/magic/field_magic_top_window.hpp"
 #include "menu/field/shortcut_recall.hpp"
+#include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/player_grow.hpp"
 #include "save/save_common_process.hpp"
@@ -306,6 +308,60 @@ TEST(FieldDisplayInTheField, TheSuspendSaveMayBeTriedAgainAndEndsTheGameOnNo) {
     field.Tap({engine::screen::Width() * 0.5f, engine::screen::Height() * 0.5f});
     ASSERT_TRUE(field.StepUntil([] { return mloop::GetNowLoopNo() == KXLOOP::TITLE; }, 300)) << "the title";
     EXPECT_TRUE(SaveDataAccessor::ForNormal::exist(Slot::SuspendSlot));
+    test::TakeErrorText();
+}
+
+// The close pressed while the top page's words or the suspend save's questions show closes the menu and takes the
+// words down: nothing is left locked, the field answers, and the menu opens again.
+TEST(FieldDisplayInTheField, ACloseWhileTheTopPageOrTheSuspendSaveSpeaksTakesTheWordsDown) {
+    using S = FieldSuspendStatus;
+    test::TestField field{"m01"};
+    field.Step(10);
+    const Link<FieldGUIMenu> menu = FieldGUIManager::GUIMenu();
+    const Link<FieldSuspend> suspend = FieldSuspend::Get();
+    const auto suspendAt = [&](S status) { return [&, status] { return suspend->Status() == status; }; };
+    const auto words = [] { return TouchGameUtility::messageWindowOpened; };
+    const struct {
+        std::string_view name;
+        std::function<void()> start;
+        std::function<bool()> moment;
+    } cases[] = {
+        {"no one to talk to", [] { FieldTopMenu::Get()->PressPartyTalk(); }, words},
+        {"no one to talk to, as it opens", [] { FieldTopMenu::Get()->PressPartyTalk(); },
+         [] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::InitInvalidMsg; }},
+        {"the suspend save's question", [&] { suspend->StartMenu(); }, suspendAt(S::CheckSuspendSave)},
+        {"the suspend save's question, as it opens", [&] { suspend->StartMenu(); }, suspendAt(S::InitCheckSuspendSave)},
+        {"the failed save's question",
+         [&] {
+             field.SetSaveFolderBroken(true);
+             suspend->StartMenu();
+             ASSERT_TRUE(field.StepUntil(suspendAt(S::CheckSuspendSave), 60));
+             field.Step(20);
+             field.TapOn("MessageWindowSelect2(Clone)/Left");
+         },
+         suspendAt(S::ErrorSuspendSave)},
+        {"the return to the title's question", [] { FieldReturnTitle::Get()->StartMenu(); },
+         [] { return FieldReturnTitle::Get()->Status() == FieldReturnTitleStatus::WaitContinueCommand; }},
+    };
+    partytalk::SetPartyTalkEnable(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        field.TapOn("ButtonPanel(Clone)/Menu");
+        ASSERT_TRUE(
+            field.StepUntil([] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 20));
+        c.start();
+        if (testing::Test::HasFatalFailure()) return;
+        ASSERT_TRUE(field.StepUntil(c.moment, 60));
+        menu->CallCloseButton();
+        ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 120));
+        field.Step(30);
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+        EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+        EXPECT_EQ(kx_menu::state().menu_info.mode, KX_CMD_OFF);
+        field.SetSaveFolderBroken(false);
+    }
+    field.TapOn("ButtonPanel(Clone)/Menu");
+    EXPECT_TRUE(field.StepUntil([] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; }, 20));
     test::TakeErrorText();
 }
 

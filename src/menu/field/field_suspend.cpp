@@ -2,6 +2,7 @@
 
 #include "app/field/kx_main.hpp"
 #include "app/field/main_draw_info.hpp"
+#include "app/input/touch_game_utility.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "engine/core/clock.hpp"
@@ -90,6 +91,16 @@ struct FieldQuitSteps {
         flow.SetNextStatus(answer == Answer::Yes ? yes : no);
     }
 
+    /// A close while a question is asked, or about to be, takes it down and gives the brightness back: nothing would
+    /// read its answer once the menu has gone. A save or a fade under way is left to finish.
+    template <class Flow>
+    static void QuitQuestion(Flow& flow, bool asking) {
+        if (!asking) return;
+        if (TouchGameUtility::messageWindowOpened) MessageWindowUtility::Close(false);
+        flow.ForceResetScreenBrightness();
+        flow.currentStatus = decltype(flow.currentStatus)::WaitCommand;  // at once: a step still to come would ask
+    }
+
     /// The steps at either end of both: the church's talk at the start; at the end the finish delegate, run once.
     template <class Flow>
     static void UpdateShared(Flow& flow) {
@@ -128,6 +139,23 @@ void FieldSuspend::StartMenu() {
 void FieldSuspend::Begin() { FieldQuitSteps::Begin(*this); }
 void FieldSuspend::End() { FieldQuitSteps::End(*this); }
 void FieldSuspend::BackButtonInner() { FieldQuitSteps::BackToMenu(*this); }
+
+void FieldSuspend::Quit() {
+    using S = FieldSuspendStatus;
+    switch (currentStatus) {
+        case S::Init:
+        case S::Begin:
+        case S::InitCheckSuspendSave:
+        case S::CheckSuspendSave:
+        case S::InitWaitContinueCommand:
+        case S::WaitContinueCommand:
+        case S::InitErrorSuspendSave:
+        case S::ErrorSuspendSave:
+        case S::InitWaitContinueNoRetry:
+        case S::WaitContinueNoRetry: FieldQuitSteps::QuitQuestion(*this, true); break;
+        default: break;
+    }
+}
 
 void FieldSuspend::OnAnswer(FieldSuspendStatus yes, FieldSuspendStatus no) { FieldQuitSteps::OnAnswer(*this, yes, no); }
 
@@ -247,6 +275,13 @@ void FieldReturnTitle::Begin() {
 }
 
 void FieldReturnTitle::End() { FieldQuitSteps::End(*this); }
+
+void FieldReturnTitle::Quit() {
+    using S = FieldReturnTitleStatus;
+    FieldQuitSteps::QuitQuestion(*this, currentStatus == S::Init || currentStatus == S::Begin ||
+                                            currentStatus == S::InitWaitContinueCommand ||
+                                            currentStatus == S::WaitContinueCommand);
+}
 
 void FieldReturnTitle::BackButtonInner() {
     FieldQuitSteps::BackToMenu(*this);

@@ -65,7 +65,7 @@ public:
 protected:
     void OnCreate() override;
     void UpdateStatus() override;
-    void Quit() override {}
+    void Quit() override;
 
 private:
     friend FieldQuitSteps;
@@ -114,7 +114,7 @@ public:
 protected:
     void OnCreate() override;
     void UpdateStatus() override;
-    void Quit() override {}
+    void Quit() override;
 
 private:
     friend FieldQuitSteps;

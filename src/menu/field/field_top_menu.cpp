@@ -125,6 +125,14 @@ void FieldTopMenu::End() {
 }
 
 void FieldTopMenu::Quit() {
+    // The "cannot talk" words go with the page, and the brightness they took is given back: nothing would read their
+    // tap once the menu has closed.
+    if (currentStatus == Status::WaitInvalidMsg) {
+        MessageWindowUtility::Close(false);
+        ResetScreenBrightness();
+    }
+    if (currentStatus == Status::InitInvalidMsg || currentStatus == Status::WaitInvalidMsg)
+        currentStatus = Status::WaitCommand;
     if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindowAndDestroy();
 }
 
