@@ -1,4 +1,5 @@
 #include "app/field/kx_main_save.hpp"
+#include "app/input/game_input_manager.hpp"
 #include "app/input/touch_game_utility.hpp"
 #include "battle/present/btl_msg_act.hpp"
 #include "engine/core/text.hpp"
@@ -272,6 +273,62 @@ TEST_F(SkillPointAnswers, FillingALineToItsLastLevelShowsNoEmptyPage) {
     Answer("Left");
     ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::WaitCommand; }, 30));
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// The close pressed while the screen asks or speaks, or in the frame it does so, closes the menu: the words go, no
+// lock of the screen stays, input is free, and the screen opens again with the menu.
+TEST_F(SkillPointAnswers, ACloseWhileTheScreenAsksClosesTheMenuAndFreesInput) {
+    const auto confirm = [this] {
+        Allot();
+        setting->PressArrowForwardButton();
+        flow->PressSkillEndButton();
+    };
+    const auto askContinue = [&] {
+        confirm();
+        field.Step(2);
+        Answer("Left");
+        ASSERT_TRUE(field.StepUntil(
+            [this] {
+                if (flow->Status() == Status::EndMessage) field.TapOn("MessageWindow(Clone)");
+                return flow->Status() == Status::AskContinue;
+            },
+            300));
+    };
+    const auto at = [this](Status status) { return [this, status] { return flow->Status() == status; }; };
+    const struct {
+        std::string_view name;
+        std::function<void()> start;
+        std::function<bool()> moment;
+    } cases[] = {
+        {"the confirmation, as it opens", confirm, at(Status::DivideUp)},
+        {"the confirmation", confirm, [] { return TouchGameUtility::messageWindowOpened; }},
+        {"going on", askContinue, [] { return TouchGameUtility::messageWindowOpened; }},
+        {"going on, as it is answered",
+         [&] {
+             askContinue();
+             if (HasFatalFailure()) return;
+             field.Step(20);
+             field.TapOn("MessageWindowSelect2(Clone)/Left");
+         },
+         at(Status::End)},
+    };
+    while (!NoColliderInput::EnableInput()) NoColliderInput::UnlockInput();  // whatever went before
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Party().SetRemainSkillPoint(0, 10);
+        Open();
+        if (HasFatalFailure()) return;
+        c.start();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(field.StepUntil(c.moment, 60));
+        menu->CallCloseButton();
+        ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 120));
+        field.Step(30);
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+        EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+        EXPECT_TRUE(NoColliderInput::EnableInput());
+    }
+    Open();
 }
 
 }  // namespace

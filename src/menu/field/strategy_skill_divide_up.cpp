@@ -80,6 +80,26 @@ void StrategySkillDivideUp::ClearTabCallbacks() {
 }
 
 void StrategySkillDivideUp::Quit() {
+    // A question or the words of what was learnt still on show go with the screen, and what the confirmation took
+    // is given back: the touch lock, the darkened background and the paused slides. Nothing reads them once the
+    // menu has closed.
+    switch (currentStatus) {
+        case Status::FinalConfirmation:
+        case Status::EndMessageSetting:
+        case Status::EndMessage:
+        case Status::AskContinue:
+        case Status::End:
+            MessageWindowUtility::FadeBg(true);
+            _tweenPauser.Revert();
+            NoColliderInput::UnlockInput();
+            MessageWindowUtility::Close(false);
+            if (currentStatus == Status::End) engine::UICamera::UnlockInput(kContinueLock);
+            [[fallthrough]];
+        case Status::DivideUp:
+            currentStatus = Status::WaitCommand;  // at once: a step still to come would ask again
+            break;
+        default: break;
+    }
     if (_windowControl && _windowControl->IsCreateWindow) {
         if (StrategySkillDivideUpSettingWindow* setting = _windowControl->SettingWindow()) setting->MoveWindow(false);
         _windowControl->MoveWindowAndDestroy();
