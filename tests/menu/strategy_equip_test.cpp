@@ -150,6 +150,31 @@ TEST_F(StrategyEquipScreen, TheCursedBandIsReadAboutOnceAndCannotBeTakenOff) {
     field.Screenshot("equip_cursed");
 }
 
+// The close pressed while the curse is told closes the menu; the words, tapped away on the field, take no lock, and
+// the menu opens again.
+TEST_F(StrategyEquipScreen, ACloseWhileTheCurseIsToldLeavesNothingLocked) {
+    constexpr int kLeadenBand = 245;
+    Party().PartyItemData.GetItem(GUIUtility::GetUnitIDByOrder(0), kLeadenBand);
+    OpenEquipment();
+    StartAt(EQUIP_ITEM_ACCES);
+    field.TapOn("StrategyEquip(Clone)/List/Page0/Items/Row0");
+    field.Step(4);
+    field.TapOn("StrategyEquip(Clone)/Description/Buttons/Two/Left");
+    ASSERT_TRUE(field.StepUntil([] { return TouchGameUtility::messageWindowOpened; }, 300));
+    field.Step(10);
+    FieldGUIManager::GUIMenu()->CallCloseButton();
+    int frame = 0;
+    ASSERT_TRUE(field.StepUntil(
+        [&] {
+            if (++frame % 10 == 0 && TouchGameUtility::messageWindowOpened) field.Tap({320.0f, 300.0f});
+            return !TouchGameUtility::fieldMenuOpened && !TouchGameUtility::messageWindowOpened;
+        },
+        300));
+    field.Step(30);
+    EXPECT_TRUE(Locks0()) << engine::UICamera::GetLockCount();
+    OpenEquipment();
+}
+
 // A place with nothing to wear shows its message and the pass-over button; passing goes on to the next place, back
 // goes to the place before, and back at the first place returns to the five places.
 TEST_F(StrategyEquipScreen, AnEmptyPlaceIsPassedOverAndBackStepsBackThroughThePlaces) {

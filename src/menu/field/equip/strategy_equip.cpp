@@ -107,6 +107,10 @@ void StrategyEquip::BackButton() {
 }
 
 void StrategyEquip::Quit() {
+    // The curse's words stay for the player to read on the field, but the lock taken back once they are read was
+    // this screen's: nothing would give it back once the menu has closed.
+    if (currentStatus == Status::EquipWait && !lockOnceFlag && TouchGameUtility::messageWindowOpened)
+        MessageWindowUtility::SetCloseDelegate({});
     for (GUIDelayWindow* window :
          {static_cast<GUIDelayWindow*>(windowControl.get()), static_cast<GUIDelayWindow*>(equipWindowControl.get())})
         if (window && window->IsCreateWindow) window->MoveWindowAndDestroy();
