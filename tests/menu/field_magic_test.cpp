@@ -179,6 +179,35 @@ TEST(FieldMagic, AHealerMendsTheHeroFromTheMenuAndTheSpellStaysSelected) {
 }
 
 // While the use-target window is up the status rows over the tabs follow only the full refreshes, not each frame.
+// The close pressed while a spell asks on whom, or while its result is told, closes the menu: the words are tapped
+// away on the field, nothing stays locked, and the menu opens again.
+TEST(FieldMagic, ACloseWhileASpellIsCastClosesTheMenuAndTheFieldAnswers) {
+    const struct {
+        std::string_view name;
+        bool cast;
+    } cases[] = {{"asking on whom", false}, {"telling the result", true}};
+    MagicScreen screen{"m01"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetHpMp(kHero, 5, 24, 0, 4);
+        SetHpMp(kOrvel, 30, 30, 12, 12);
+        screen.Open();
+        ASSERT_NO_FATAL_FAILURE(screen.AskWhomOrvelsFirstSpellIsFor());
+        screen.field.Step(8);
+        if (c.cast) {
+            screen.field.TapOn("MagicTarget(Clone)/CharSel/Faces/btnFace_Corin");
+            ASSERT_TRUE(screen.field.StepUntil([] { return TouchGameUtility::messageWindowOpened; }, 120));
+            screen.field.Step(10);
+        }
+        FieldGUIManager::GUIMenu()->CallCloseButton();
+        ASSERT_TRUE(screen.ReadUntil(
+            [] { return !TouchGameUtility::fieldMenuOpened && !TouchGameUtility::messageWindowOpened; }));
+        screen.field.Step(30);
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    }
+    screen.Open();
+}
+
 TEST(FieldMagic, TheStatusRowsWaitForAFullRefreshWhileTheTargetWindowIsUp) {
     MagicScreen screen{"m01"};
     screen.Open();
