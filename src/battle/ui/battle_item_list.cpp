@@ -48,16 +48,6 @@ void CaptureBehind(bool on) {
     on ? App::captureUx->Enable() : App::captureUx->Disable();
 }
 
-int CountItems(const ListPageData* data) {
-    int count = 0;
-    for (int page = 0; data && page < data->totalPageNum(); ++page) {
-        const Ref<ListPageOne> one = data->GetPage(page);
-        for (int row = 0; one && row < one->totalDataNum; ++row)
-            if (const Ref<ListDataOne> entry = one->GetData(row); entry && entry->item_no > 0) ++count;
-    }
-    return count;
-}
-
 }  // namespace
 
 void BattleToolList::Describe(engine::Class<BattleToolList>& c) {
@@ -92,7 +82,7 @@ void BattleToolList::SetListItems(int order) {
     _itemListPage = ToolItemNoTouchEmptyListPage();
     PlaceCursor(_itemListPage, *record);
     ShowRecordPage(_itemListPage, *record, {this, &BattleToolList::WhenNoItemPage});
-    ValidAreaItemNum = CountItems(listPageData.get());
+    ValidAreaItemNum = CountFilledRows(listPageData.get());
 }
 
 void BattleToolList::WhenPageChange(bool /*forward*/, int physicalPage, int logicalPage) {

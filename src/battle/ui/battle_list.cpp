@@ -331,6 +331,16 @@ void BattleListBase::FillArrivingPage(AbstractGetSetListPage& page, int physical
     if (selected) UpdateCursorIndex(0);
 }
 
+int BattleListBase::CountFilledRows(const ListPageData* data) {
+    int count = 0;
+    for (int page = 0; data && page < data->totalPageNum(); ++page) {
+        const Ref<ListPageOne> one = data->GetPage(page);
+        for (int row = 0; one && row < one->totalDataNum; ++row)
+            if (const Ref<ListDataOne> entry = one->GetData(row); entry && entry->item_no > 0) ++count;
+    }
+    return count;
+}
+
 int BattleListBase::CurrentMp(int unit) {
     int now = 0, max = 0;
     GUIUtility::GetMpInfo(unit, now, max);

@@ -120,6 +120,8 @@ protected:
     /// What an action costs the member, after the member's own MP rules.
     int GetUseMp(int actionId) const;
     bool MPIsNotEnough(int actionId) const { return CurrentMp(UnitID) < GetUseMp(actionId); }
+    /// The rows over all pages that hold an entry.
+    static int CountFilledRows(const ListPageData* data);
     /// A row of a spell or skill list lights: its description shows in place of the prompt, unless the list has
     /// decided.
     void ActiveActionItem();

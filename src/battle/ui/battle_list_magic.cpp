@@ -13,31 +13,12 @@
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 
 namespace kx {
-namespace {
-
-int CountEntries(const ListPageData* data) {
-    int count = 0;
-    for (int page = 0; data && page < data->totalPageNum(); ++page) {
-        const Ref<ListPageOne> one = data->GetPage(page);
-        for (int row = 0; one && row < one->totalDataNum; ++row)
-            if (const Ref<ListDataOne> entry = one->GetData(row); entry && entry->item_no > 0) ++count;
-    }
-    return count;
-}
-
-}  // namespace
 
 void BattleMagicList::Describe(engine::Class<BattleMagicList>& c) {
     c.Base<BattleListBase>();
     c.Operation("ActiveItemItem", &BattleMagicList::ActiveItemItem);
     c.Operation("TwiceTapItem", &BattleMagicList::TwiceTapItem);
     c.Operation("PressButtonUse", &BattleMagicList::PressButtonUse);
-}
-
-void BattleMagicList::InitListItemArea(Link<BattlePartySelect> partySelect) {
-    _partySelect = std::move(partySelect);
-    InitRecords(_recordLastCursor, TYPE_BATTLE_MAGIC_ONEPERSON);
-    SetListItems(PlayerOrder);
 }
 
 void BattleMagicList::SetListItems(int order) {
@@ -50,24 +31,7 @@ void BattleMagicList::SetListItems(int order) {
     PlaceCursor(_itemListPage, *record);
     _itemListPage.SetPlayerMagicList(order, {});
     ShowRecordPage(_itemListPage, *record, {this, &BattleMagicList::WhenNoItemPage});
-    ValidAreaItemNum = CountEntries(listPageData.get());
-}
-
-void BattleMagicList::WhenPageChange(bool /*forward*/, int physicalPage, int logicalPage) {
-    FillArrivingPage(_itemListPage, physicalPage, logicalPage, {this, &BattleMagicList::WhenNoItemPage});
-}
-
-void BattleMagicList::WhenNoItemPage(bool sw, int /*pageNo*/) {
-    if (!sw) return;
-    SetNoItemLabelText(BattleCommand::Spell);
-    if (areaItemPanel) areaItemPanel->ClearTouchInfo();
-}
-
-void BattleMagicList::ActiveItemItem() { ActiveActionItem(); }
-
-void BattleMagicList::TwiceTapItem() {
-    if (Result->IsDecide() || !CanUse()) return;
-    PressLeftButton(_buttons);
+    ValidAreaItemNum = CountFilledRows(listPageData.get());
 }
 
 bool BattleMagicList::CanUse() {
@@ -89,10 +53,6 @@ void BattleMagicList::SetDescriptionText() {
     }
 }
 
-void BattleMagicList::SetButtonStyle() {
-    if (itemListItem.IsValidSelect() && _buttons) SetUseButtonStyle(_buttons.get(), CanUse());
-}
-
 void BattleMagicList::PressButtonUse() {
     BindPanel(CurrentAreaItemPanel());
     const int action = itemListItem.GetListItemsOption();
@@ -107,24 +67,8 @@ void BattleMagicList::PressButtonUse() {
     Result->IsDecide(true);
 }
 
-void BattleMagicList::UseForMe() {
-    Result->TargetGroupId(static_cast<int>(GROUP_ID::HEROES));
-    Result->TargetGroupListId(PlayerOrder);
-    if (const Link<BattleCommandMenuMagic> menu = BattleCommandMenuMagic::Get()) menu->ToUseParty();
-}
-
 void BattleMagicList::UseForEnemySide() {
     if (const Link<BattleCommandMenuMagic> menu = BattleCommandMenuMagic::Get()) menu->ToUseWithEnemySelect();
-}
-
-void BattleMagicList::UseForAllySide(int actionId) {
-    const Link<BattleCommandMenuMagic> menu = BattleCommandMenuMagic::Get();
-    if (ListAndCharaSelectWindow::IsTargetRangeOne(actionId)) {
-        if (_partySelect) _partySelect->SetAction(BattleCommand::Spell, actionId, 0);
-        if (menu) menu->ToUseWithSelect();
-    } else if (menu) {
-        menu->ToUseNoTargetSelect();
-    }
 }
 
 }  // namespace kx

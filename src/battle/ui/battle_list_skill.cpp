@@ -13,17 +13,12 @@
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 
 namespace kx {
+
 void BattleSkillList::Describe(engine::Class<BattleSkillList>& c) {
     c.Base<BattleListBase>();
     c.Operation("ActiveItemItem", &BattleSkillList::ActiveItemItem);
     c.Operation("TwiceTapItem", &BattleSkillList::TwiceTapItem);
     c.Operation("PressButtonUse", &BattleSkillList::PressButtonUse);
-}
-
-void BattleSkillList::InitListItemArea(Link<BattlePartySelect> partySelect) {
-    _partySelect = std::move(partySelect);
-    InitRecords(_recordLastCursor, TYPE_BATTLE_SKILL_ONEPERSON);
-    SetListItems(PlayerOrder);
 }
 
 void BattleSkillList::SetListItems(int order) {
@@ -38,23 +33,6 @@ void BattleSkillList::SetListItems(int order) {
     ShowRecordPage(_itemListPage, *record, {this, &BattleSkillList::WhenNoItemPage});
     const auto skills = GUIUtility::GetUsableSkillList(order, ACTION_RADIUS::BATTLE);
     ValidAreaItemNum = skills ? engine::Count(*skills) : 0;
-}
-
-void BattleSkillList::WhenPageChange(bool /*forward*/, int physicalPage, int logicalPage) {
-    FillArrivingPage(_itemListPage, physicalPage, logicalPage, {this, &BattleSkillList::WhenNoItemPage});
-}
-
-void BattleSkillList::WhenNoItemPage(bool sw, int /*pageNo*/) {
-    if (!sw) return;
-    SetNoItemLabelText(BattleCommand::Ability);
-    if (areaItemPanel) areaItemPanel->ClearTouchInfo();
-}
-
-void BattleSkillList::ActiveItemItem() { ActiveActionItem(); }
-
-void BattleSkillList::TwiceTapItem() {
-    if (Result->IsDecide() || !CanUse()) return;
-    PressLeftButton(_buttons);
 }
 
 bool BattleSkillList::CheckEquip() const {
@@ -81,10 +59,6 @@ void BattleSkillList::SetDescriptionText() {
     }
 }
 
-void BattleSkillList::SetButtonStyle() {
-    if (itemListItem.IsValidSelect() && _buttons) SetUseButtonStyle(_buttons.get(), CanUse());
-}
-
 void BattleSkillList::PressButtonUse() {
     BindPanel(CurrentAreaItemPanel());
     const int action = itemListItem.GetListItemsOption();
@@ -99,26 +73,10 @@ void BattleSkillList::PressButtonUse() {
     Result->IsDecide(true);
 }
 
-void BattleSkillList::UseForMe() {
-    Result->TargetGroupId(static_cast<int>(GROUP_ID::HEROES));
-    Result->TargetGroupListId(PlayerOrder);
-    if (const Link<BattleCommandMenuSkill> menu = BattleCommandMenuSkill::Get()) menu->ToUseParty();
-}
-
 void BattleSkillList::UseForEnemySide(int actionId) {
     const Link<BattleCommandMenuSkill> menu = BattleCommandMenuSkill::Get();
     if (!menu) return;
     actionId == TEAM_CALL ? menu->ToUseWithMonsterTeamSelect() : menu->ToUseWithEnemySelect();
-}
-
-void BattleSkillList::UseForAllySide(int actionId) {
-    const Link<BattleCommandMenuSkill> menu = BattleCommandMenuSkill::Get();
-    if (!ListAndCharaSelectWindow::IsTargetRangeOne(actionId)) {
-        if (menu) menu->ToUseNoTargetSelect();
-        return;
-    }
-    if (_partySelect) _partySelect->SetAction(BattleCommand::Ability, actionId, 0);
-    if (menu) menu->ToUseWithSelect();
 }
 
 }  // namespace kx
