@@ -52,7 +52,16 @@ public:
     /// Leaves after a decision; the command's input ends after the flow below has been told.
     void Exit() { battle_command_menu_base::Exit(); }
 
+    void Begin() override { BeginListFlow(); }
+    void CloseButton() override {}
+    TStatus Status() const { return this->currentStatus; }
+
 protected:
+    void OnCreate() override {
+        this->InitInstance(&Self());
+        this->currentStatus = TStatus::None;
+    }
+
     /// A flow's way to write the chosen command, with its target, to the command process.
     using RecordMethod = void (TClass::*)(int groupId, int groupListId);
 

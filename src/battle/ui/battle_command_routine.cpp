@@ -140,21 +140,12 @@ void BattleCommandMenuMagic::Describe(engine::Class<BattleCommandMenuMagic>& c) 
     c.Operation("DecidePartyCharacter", &BattleCommandMenuMagic::DecidePartyCharacter);
 }
 
-void BattleCommandMenuMagic::OnCreate() {
-    InitInstance(this);
-    currentStatus = BattleCommandMenuMagicStatus::None;
-}
-
 void BattleCommandMenuMagic::StartMenu() {
     if (const Link<BattleGUIMenu> host = BattleGUIMenu::Get())
         host->SetStateFlow("BattleCommandMenuMagic", this, {this, &BattleCommandMenuMagic::BackButton},
                            {this, &BattleCommandMenuMagic::CloseButton}, {this, &BattleCommandMenuMagic::BringInBack});
     Begin();
 }
-
-void BattleCommandMenuMagic::Begin() { BeginListFlow(); }
-
-void BattleCommandMenuMagic::End() { BattleCommandMenuBase::End(); }
 
 void BattleCommandMenuMagic::SetUseMagicToProcess(int groupId, int groupListId) {
     BattleMenuProcess* const process = GetProcess();
@@ -229,21 +220,12 @@ void BattleCommandMenuSkill::Describe(engine::Class<BattleCommandMenuSkill>& c) 
     c.Operation("WhenClickTeamButton", &BattleCommandMenuSkill::WhenClickTeamButton);
 }
 
-void BattleCommandMenuSkill::OnCreate() {
-    InitInstance(this);
-    currentStatus = BattleCommandMenuSkillStatus::None;
-}
-
 void BattleCommandMenuSkill::StartMenu() {
     if (const Link<BattleGUIMenu> host = BattleGUIMenu::Get())
         host->SetStateFlow("BattleCommandMenuSkill", this, {this, &BattleCommandMenuSkill::BackButton},
                            {this, &BattleCommandMenuSkill::CloseButton}, {this, &BattleCommandMenuSkill::BringInBack});
     Begin();
 }
-
-void BattleCommandMenuSkill::Begin() { BeginListFlow(); }
-
-void BattleCommandMenuSkill::End() { BattleCommandMenuBase::End(); }
 
 void BattleCommandMenuSkill::SetUseAbilityToProcess(int groupId, int groupListId) {
     BattleMenuProcess* const process = GetProcess();
@@ -377,21 +359,12 @@ void BattleCommandMenuTool::Describe(engine::Class<BattleCommandMenuTool>& c) {
     c.Operation("DecidePartyCharacter", &BattleCommandMenuTool::DecidePartyCharacter);
 }
 
-void BattleCommandMenuTool::OnCreate() {
-    InitInstance(this);
-    currentStatus = BattleCommandMenuToolStatus::None;
-}
-
 void BattleCommandMenuTool::StartMenu() {
     if (const Link<BattleGUIMenu> host = BattleGUIMenu::Get())
         host->SetStateFlow("BattleCommandMenuTool", this, {this, &BattleCommandMenuTool::BackButton},
                            {this, &BattleCommandMenuTool::CloseButton}, {this, &BattleCommandMenuTool::BringInBack});
     Begin();
 }
-
-void BattleCommandMenuTool::Begin() { BeginListFlow(); }
-
-void BattleCommandMenuTool::End() { BattleCommandMenuBase::End(); }
 
 void BattleCommandMenuTool::SetUseToolToProcess(int groupId, int groupListId) {
     BattleMenuProcess* const process = GetProcess();
@@ -475,11 +448,6 @@ void BattleCommandMenuStrategy::Describe(engine::Class<BattleCommandMenuStrategy
     c.Operation("DecidePlayerStrategy", &BattleCommandMenuStrategy::DecidePlayerStrategy);
 }
 
-void BattleCommandMenuStrategy::OnCreate() {
-    InitInstance(this);
-    currentStatus = BattleCommandMenuStrategyStatus::None;
-}
-
 void BattleCommandMenuStrategy::StartMenu() {
     if (const Link<BattleGUIMenu> host = BattleGUIMenu::Get())
         host->SetStateFlow("BattleCommandMenuStrategy", this, {this, &BattleCommandMenuStrategy::BackButton},
@@ -487,10 +455,6 @@ void BattleCommandMenuStrategy::StartMenu() {
                            {this, &BattleCommandMenuStrategy::BringInBack});
     Begin();
 }
-
-void BattleCommandMenuStrategy::Begin() { BeginListFlow(); }
-
-void BattleCommandMenuStrategy::End() { BattleCommandMenuBase::End(); }
 
 void BattleCommandMenuStrategy::DecidePlayerStrategy() {
     BattleMenuProcess* const process = GetProcess();

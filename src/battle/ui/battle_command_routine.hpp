@@ -59,10 +59,7 @@ public:
     static void Describe(engine::Class<BattleCommandMenuMagic>& c);
 
     void StartMenu() override;
-    void Begin() override;
-    void End() override;
     void BackButton() override;
-    void CloseButton() override {}
 
     // The spell list calls one of these by the spell's direction and range.
     void ToUseParty();
@@ -78,13 +75,10 @@ public:
     void WhenDecide();
     void WhenEndSetAction() { IsActionSetting = false; }
 
-    BattleCommandMenuMagicStatus Status() const { return currentStatus; }
-
     /// A monster choice is under way.
     bool IsActionSetting = false;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
 };
 
@@ -94,10 +88,7 @@ public:
     static void Describe(engine::Class<BattleCommandMenuSkill>& c);
 
     void StartMenu() override;
-    void Begin() override;
-    void End() override;
     void BackButton() override;
-    void CloseButton() override {}
 
     void ToUseParty();
     void ToUseNoTargetSelect();
@@ -116,12 +107,9 @@ public:
     void WhenDecide();
     void WhenEndSetAction() { IsActionSetting = false; }
 
-    BattleCommandMenuSkillStatus Status() const { return currentStatus; }
-
     bool IsActionSetting = false;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
 };
 
@@ -131,10 +119,7 @@ public:
     static void Describe(engine::Class<BattleCommandMenuTool>& c);
 
     void StartMenu() override;
-    void Begin() override;
-    void End() override;
     void BackButton() override;
-    void CloseButton() override {}
 
     void ToUseParty();
     void ToUseWithSelect();
@@ -148,12 +133,9 @@ public:
     void UseActionMoveWindow(bool sw);
     void WhenEndSetAction() { IsActionSetting = false; }
 
-    BattleCommandMenuToolStatus Status() const { return currentStatus; }
-
     bool IsActionSetting = false;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
 
 private:
@@ -168,20 +150,14 @@ public:
     static void Describe(engine::Class<BattleCommandMenuStrategy>& c);
 
     void StartMenu() override;
-    void Begin() override;
-    void End() override;
     void BackButton() override;
-    void CloseButton() override {}
 
     /// The tactics list's decision.
     void DecidePlayerStrategy();
     void ActionMoveWindow(bool sw);
     void WhenDecide();
 
-    BattleCommandMenuStrategyStatus Status() const { return currentStatus; }
-
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
 };
 
