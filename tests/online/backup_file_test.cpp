@@ -309,8 +309,8 @@ TEST_F(BackupFile, AFileThatCannotBePutInPlaceWaitsForALaterStart) {
 
 // The disk refuses the k-th rename, sync, unlink, open or write from the restore's start, once or from then on.
 // Whatever it refuses, the restore says SUCCESS only with all seven files the backup's and ERROR only with all seven
-// as they were, a save on the road made afterwards in the same session either lands on that or fails, and a start on
-// the same failing disk and the next one after it keep to it.
+// as they were, a save on the road made afterwards before the game is closed either lands on that or fails, and a start
+// on the same failing disk and the next one after it keep to it.
 TEST_F(BackupFile, ARestoreOnAFailingDiskSaysWhetherAllSevenAreOldOrNew) {
     const Bytes backup = BackupWithMap(80);
     const Snapshot backedUp = Files();
