@@ -59,6 +59,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
     }
 
+    // From the screen's top to the edit of its first team.
+    void EditTheFirstTeam() {
+        Tap("TeamOrganizeTop(Clone)/Teams");
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+        Tap("TeamDetails(Clone)/Info/EditStart");
+        ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Organize));
+    }
+
     void Tap(std::string_view path, int frames = 30) {
         field.TapOn(path);
         field.Step(frames);
@@ -159,10 +167,7 @@ TEST_F(OrganizationScreen, AFlickDuringAnEditKeepsItsTeam) {
     save.Scenario.SetBitFlag(save_def::SCN_BITFLG_BTLLOAD_VICTORY_B, true);
     Stock({510, 511, 512, 513});
     ASSERT_NO_FATAL_FAILURE(Open());
-    Tap("TeamOrganizeTop(Clone)/Teams");
-    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
-    Tap("TeamDetails(Clone)/Info/EditStart");
-    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Organize));
+    ASSERT_NO_FATAL_FAILURE(EditTheFirstTeam());
     field.Play("press 520 560\nmove 420 560\nmove 320 560\nmove 220 560\nmove 120 560\nrelease\nwait 40");
     EXPECT_EQ(Flow()._detailsWindow->teamId(), 0);
     Tap("TeamDetails(Clone)/Organize/Places/Mini1/Touch");
@@ -203,10 +208,7 @@ TEST_F(OrganizationScreen, BackWithTheSortWindowOpenClosesOnlyIt) {
     Stock({510, 511, 512});
     ASSERT_NO_FATAL_FAILURE(Open());
     const Link<TeamMonsterWindow> list = Flow()._monsterWindow;
-    Tap("TeamOrganizeTop(Clone)/Teams");
-    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
-    Tap("TeamDetails(Clone)/Info/EditStart");
-    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Organize));
+    ASSERT_NO_FATAL_FAILURE(EditTheFirstTeam());
     // The list's order and sort button stand under the list and clear of the back and close buttons of the corners.
     const auto entries = test::TouchBounds("TeamMonster(Clone)/List");
     const auto sort = test::TouchBounds("TeamMonster(Clone)/Footer/SortButton");
@@ -397,10 +399,7 @@ TEST_F(OrganizationScreen, AFullTeamLeavesOnlyItsMembersUsable) {
     Stock({510, 511, 512, 513});
     ASSERT_NO_FATAL_FAILURE(Open());
     const Link<TeamMonsterWindow> list = Flow()._monsterWindow;
-    Tap("TeamOrganizeTop(Clone)/Teams");
-    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
-    Tap("TeamDetails(Clone)/Info/EditStart");
-    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Organize));
+    ASSERT_NO_FATAL_FAILURE(EditTheFirstTeam());
     const std::vector<bool> members = Marked(*list);
     ASSERT_EQ(std::ranges::count(members, true), 3);
     EXPECT_EQ(Usable(*list), members) << "a full team";

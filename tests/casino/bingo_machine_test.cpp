@@ -210,14 +210,7 @@ TEST_F(BingoGame, TheTouchThatEndsTheLostMessageDoesNotLeaveTheGame) {
     ASSERT_TRUE(Reach(State::LOSTBINGO, 6000));
     field.Play("press 320 500");
     ASSERT_TRUE(Reach(State::NOT_HAVE_ENOUGH_COIN, 10));
-    field.Step(30);
-    EXPECT_FALSE(casino::Close()) << "the finger held from the lost message";
-    field.Play("release");
-    field.Step(5);
-    EXPECT_FALSE(casino::Close());
-    field.Play("tap 320 500");
-    EXPECT_TRUE(casino::Close());
-    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+    ASSERT_NO_FATAL_FAILURE(OnlyAFreshTouchLeavesTheNotice());
     EXPECT_EQ(Saved(), 2);
     EXPECT_EQ(casino::Balance(), 0);
 }

@@ -5,6 +5,7 @@
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "casino/casino.hpp"
 #include "casino/scripted_random.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "save/kx_save_data.hpp"
@@ -45,6 +46,18 @@ protected:
         }
         ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
         EXPECT_EQ(kx_main::MainLoopMode(), LM::LM_WALK);
+    }
+    /// On the notice of too few coins, brought up while a finger is down: holding it or letting it go leaves the
+    /// game open, and only a touch that begins on the notice closes it and ends the game.
+    void OnlyAFreshTouchLeavesTheNotice() {
+        field.Step(30);
+        EXPECT_FALSE(casino::Close()) << "the finger down from before the notice";
+        field.Play("release");
+        field.Step(5);
+        EXPECT_FALSE(casino::Close());
+        field.Play("tap 320 500");
+        EXPECT_TRUE(casino::Close());
+        ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
     }
     static int Saved() { return kx_main::SaveData().CasinoData.Coin(); }
 

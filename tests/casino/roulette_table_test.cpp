@@ -427,14 +427,7 @@ TEST_F(RouletteGame, WithoutCoinsATouchOnTheNoticeLeaves) {
     table = RouletteTable::Instance();
     field.Play("press 320 500");
     ASSERT_TRUE(Reach(State::NOT_HAVE_ENOUGH_COIN, 300));
-    field.Step(30);
-    EXPECT_FALSE(casino::Close()) << "the finger down from before the notice";
-    field.Play("release");
-    field.Step(5);
-    EXPECT_FALSE(casino::Close());
-    field.Play("tap 320 500");
-    EXPECT_TRUE(casino::Close());
-    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+    ASSERT_NO_FATAL_FAILURE(OnlyAFreshTouchLeavesTheNotice());
     EXPECT_EQ(Saved(), 0);
     EXPECT_EQ(kxplay::ReadState("locks"), "0");
 }

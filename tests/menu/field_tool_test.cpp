@@ -122,6 +122,16 @@ struct FieldToolTest : testing::Test {
         TapBagRow(item);
     }
 
+    // The chart used from the bag's tab of important things, which opens the world map.
+    void UseTheChart() {
+        field.TapOn("Top_Left_bag(Clone)/Bag");
+        field.Step(10);
+        field.TapOn("ToolBag(Clone)/ItemList/Tabs/Tab4");
+        field.Step(20);
+        TapBagRow(kChart);
+        field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+    }
+
     void TapBagRow(int item) {
         const int row = BagRow(item);
         ASSERT_GE(row, 0) << item;
@@ -337,12 +347,7 @@ TEST_F(FieldToolTest, AnEmptyBagTabShowsNoPageCounter) {
 TEST_F(FieldToolTest, UsingTheChartEndsAtTheList) {
     OpenTools();
     const auto tool = FieldTool::Get();
-    field.TapOn("Top_Left_bag(Clone)/Bag");
-    field.Step(10);
-    field.TapOn("ToolBag(Clone)/ItemList/Tabs/Tab4");
-    field.Step(20);
-    TapBagRow(kChart);
-    field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+    ASSERT_NO_FATAL_FAILURE(UseTheChart());
     // The chart opens the world map, which holds the use until the back key closes it in its idle view.
     field.Play("until mapscreen == 15 300");
     field.Back();
@@ -357,12 +362,7 @@ TEST_F(FieldToolTest, AMapAnEventOpensAfterTheChartsLeavesNoLock) {
     Party().GetItem(0, kSluiceKey, 1);
     OpenTools();
     const auto tool = FieldTool::Get();
-    field.TapOn("Top_Left_bag(Clone)/Bag");
-    field.Step(10);
-    field.TapOn("ToolBag(Clone)/ItemList/Tabs/Tab4");
-    field.Step(20);
-    TapBagRow(kChart);
-    field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
+    ASSERT_NO_FATAL_FAILURE(UseTheChart());
     field.Play("until mapscreen == 15 300");
     field.Back();
     ASSERT_TRUE(Settle(300));
