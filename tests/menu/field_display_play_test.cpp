@@ -32,6 +32,7 @@
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
 #include "support/errors.hpp"
+#include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 #include "ui/framework/common_windows.hpp"
 #include "ui/framework/gui_utility.hpp"
@@ -352,11 +353,7 @@ TEST(FieldDisplayInTheField, ACloseWhileTheTopPageOrTheSuspendSaveSpeaksTakesThe
         c.start();
         if (testing::Test::HasFatalFailure()) return;
         ASSERT_TRUE(field.StepUntil(c.moment, 60));
-        menu->CallCloseButton();
-        ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 120));
-        field.Step(30);
-        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
-        EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+        ASSERT_NO_FATAL_FAILURE(test::CloseTheMenuAndSettle(field));
         EXPECT_EQ(kx_menu::state().menu_info.mode, KX_CMD_OFF);
         field.SetSaveFolderBroken(false);
     }

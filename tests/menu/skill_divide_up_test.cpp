@@ -321,11 +321,7 @@ TEST_F(SkillPointAnswers, ACloseWhileTheScreenAsksClosesTheMenuAndFreesInput) {
         c.start();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(field.StepUntil(c.moment, 60));
-        menu->CallCloseButton();
-        ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 120));
-        field.Step(30);
-        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
-        EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+        ASSERT_NO_FATAL_FAILURE(test::CloseTheMenuAndSettle(field));
         EXPECT_TRUE(NoColliderInput::EnableInput());
     }
     Open();

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/input/touch_game_utility.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "menu/field/field_gui_manager.hpp"
+#include "menu/field/field_gui_menu.hpp"
 #include "menu/field/field_top_menu.hpp"
 #include "menu/field/strategy/strategy_top.hpp"
 #include "support/test_field.hpp"
@@ -21,6 +25,16 @@ inline void OpenStrategyPage(TestField& field) {
     field.TapOn("TopMenu(Clone)/Btn5");
     ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 40));
     field.Step(6);
+}
+
+/// The field menu's close button, until the menu has closed and settled: it must leave no lock held and no words on
+/// the field.
+inline void CloseTheMenuAndSettle(TestField& field) {
+    FieldGUIManager::GUIMenu()->CallCloseButton();
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 120));
+    field.Step(30);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
 }
 
 /// Play steps from the field to the tools screen: the Menu button, then Tools on the field menu.
