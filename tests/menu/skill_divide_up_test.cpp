@@ -106,6 +106,29 @@ TEST_F(SkillPointScreen, PlusStopsAtTheLimitAndMinusAtTheStoredPoints) {
 
 // After a skill seed the screen opens with the selected line and the allot button held still under the seed's
 // explanation; reading it lets both blink again. The sample's rows do not blink: the test gives them a colour tween.
+// Back slides the screen out and the strategy page ends it; its allot button, pressed while it slides, is not heard:
+// the page answers with nothing locked, and the screen opens again as it was.
+TEST_F(SkillPointScreen, ItsAllotButtonIsNotHeardWhileBackSlidesItOut) {
+    for (const int frames : {0, 1, 3}) {
+        Open();
+        menu->CallBackButton();
+        field.Step(frames);
+        flow->PressDivideUpButton();
+        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 60))
+            << frames;
+        field.Step(20);
+        EXPECT_NE(flow->Status(), Status::DivideUpList) << frames;
+        EXPECT_EQ(menu->GetCurrentMenuName(), "StrategyTop") << frames;
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0) << frames;
+        menu->CallBackButton();
+        ASSERT_TRUE(field.StepUntil(
+            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
+            60));
+        field.TapOn("BackClose_Btn(Clone)/Close");
+        field.Step(30);
+    }
+}
+
 TEST_F(SkillPointScreen, TheBlinkingHeldForASeedRunsAgainAfterItsExplanation) {
     Open();
     const Link<UIRadioButton> row = window->_areaItemPanel->GetRadioButtonInList(window->SelectBtnIndex());

@@ -241,6 +241,31 @@ TEST_F(StrategyEquipScreen, TheTabsChooseTheMemberOnlyWhileThePlacesShow) {
     EXPECT_EQ(flow->equipWindowControl->targetPlayerIndex, 0);
 }
 
+// Back at the five places slides the screen out and the strategy page ends it; a touch on its button while it slides
+// is not heard, so the strategy page answers, nothing is locked and the equipment screen opens again.
+TEST_F(StrategyEquipScreen, ItsButtonIsNotHeardWhileBackSlidesItOut) {
+    for (const int frames : {0, 1, 3}) {
+        OpenEquipment();
+        FieldGUIManager::GUIMenu()->CallBackButton();
+        field.Step(frames);
+        // A touch at once lands on the button; later in the slide the press comes as the button would send it.
+        frames == 0 ? field.TapOn("StrategyEquipTop(Clone)/Body/Change") : StrategyEquip::Get()->PressEquipment();
+        ASSERT_TRUE(field.StepUntil([] { return StrategyTop::Get()->Status() == StrategyTopStatus::WaitCommand; }, 60))
+            << frames;
+        field.Step(30);
+        EXPECT_NE(StrategyEquip::Get()->Status(), Equip::ToEquip) << frames;
+        EXPECT_EQ(FieldGUIManager::GUIMenu()->GetCurrentMenuName(), "StrategyTop") << frames;
+        EXPECT_EQ(ActiveKey(), "k_fld_main") << frames;
+        EXPECT_TRUE(Locks0()) << frames;
+        FieldGUIManager::GUIMenu()->CallBackButton();
+        ASSERT_TRUE(field.StepUntil(
+            [] { return FieldTopMenu::Get() && FieldTopMenu::Get()->Status() == FieldTopMenuStatus::WaitCommand; },
+            60));
+        field.TapOn("BackClose_Btn(Clone)/Close");
+        field.Step(30);
+    }
+}
+
 // A layout that cannot be read is reported, and the screen gives the menu back to the strategy page, unlocked.
 TEST_F(StrategyEquipScreen, AScreenWhoseLayoutFailsGoesBackToTheStrategyPage) {
     const auto list = StrategyEquip::Get()->equipWindowControl;

@@ -193,7 +193,7 @@ void StrategySkillDivideUp::WhenClickCharacterTab(int partyOrder) {
 }
 
 void StrategySkillDivideUp::PressDivideUpButton() {
-    if (currentStatus != Status::WaitCommand || !_windowControl) return;
+    if (!Awaits(Status::WaitCommand) || !_windowControl) return;
     StrategySkillDivideUpWindow& window = *_windowControl;
     window.MoveDescriptionWindow(false);
     if (const Link<engine::Object> list = window.GetSkillListWindowObj()) list->set_active(false);
@@ -208,7 +208,7 @@ void StrategySkillDivideUp::PressDivideUpButton() {
 }
 
 void StrategySkillDivideUp::PressSkillEndButton() {
-    if (currentStatus != Status::DivideUpList || !_windowControl) return;
+    if (!Awaits(Status::DivideUpList) || !_windowControl) return;
     _windowControl->DisableRadioButton();
     _windowControl->SetUIAreaItemSelectEnable(false);
     if (FieldCharacterTabWindow* tab = TabWindow()) tab->InputEnabled(false);

@@ -105,6 +105,10 @@ protected:
         nextStatus = next;
     }
 
+    /// Whether the flow runs and waits in this status with no other one asked for. A button that acts only then is
+    /// not heard from a screen that the page below has ended while it slides out, nor in the frame it moves on.
+    bool Awaits(TStatus status) const { return updateStatus && currentStatus == status && nextStatus == noneStatus; }
+
     void ChangeNextStatus() {
         if (nextStatus != noneStatus) oldStatus = std::exchange(currentStatus, std::exchange(nextStatus, noneStatus));
     }

@@ -61,20 +61,20 @@ void StrategyEquip::Begin() {
 void StrategyEquip::End() { StateFieldFlowBase::End(); }
 
 void StrategyEquip::TapCharacterTab(UIRadioButton& tab) {
-    if (currentStatus != Status::WaitCommandTop) return;
+    if (!Awaits(Status::WaitCommandTop)) return;
     selectedTab = tab.Data();
     if (GUIUtility::IsPlayerIndex(selectedTab) && windowControl) windowControl->SetItemList(selectedTab);
 }
 
 void StrategyEquip::PressEquipment() {
-    if (currentStatus != Status::WaitCommandTop) return;
+    if (!Awaits(Status::WaitCommandTop)) return;
     if (MKEY_CTRL* key = Keys().SerachKey(kEquipKey)) Keys().KeyReset(*key);
     LockInputFieldFlow();
     SetNextStatus(Status::ToEquip);
 }
 
 void StrategyEquip::PressActionButton(FieldMenuCommand::Sub action) {
-    if (currentStatus != Status::WaitCommand || !equipWindowControl) return;
+    if (!Awaits(Status::WaitCommand) || !equipWindowControl) return;
     if (MKEY_CTRL_ENV* list = Cursor(kEquipKey)) {
         list->pos.x = static_cast<std::int16_t>(equipWindowControl->GetCurrentSelectIndex());
         list->pos.y = static_cast<std::int16_t>(equipWindowControl->GetCurrentPageNo());

@@ -260,10 +260,6 @@ void StrategyChange::Begin() {
 
 void StrategyChange::End() { StateFieldFlowBase::End(); }
 
-bool StrategyChange::Awaits(StrategyChangeStatus status) const {
-    return updateStatus && currentStatus == status && nextStatus == noneStatus;
-}
-
 void StrategyChange::PressChangeOfIndex(int index) {
     if (!Awaits(Status::WaitCommand) || index < 0 || index >= GUIUtility::GetCurrentPartyPlayerNum()) return;
     LockInputFieldFlow();

@@ -150,7 +150,6 @@ protected:
 
 private:
     /// Whether the flow runs in that status with no other one asked for yet, so that a press may be taken up.
-    bool Awaits(StrategyChangeStatus status) const;
     void BeginProc();
     void BeginChange(StrategyChangeWindow::Mode mode, int index);
     void EndChange();
