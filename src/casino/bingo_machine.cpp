@@ -629,11 +629,8 @@ void BingoMachine::Step() {
             break;
         }
         case State::COIN_MAXOVER: {
-            const std::u16string text = CasinoCommon::GetText(kCoinsFull);
-            if (!MessageWindowUtility::MessageBox(MaybeTextView(text), true, Style::MessageWithSelect2, Style::None,
-                                                  MessageWindow::Position::Upper, false, true, true))
-                break;
-            const auto answer = MessageWindowUtility::GetMessageBoxResult();
+            const auto answer = CasinoCommon::AskAtCoinCap(kCoinsFull);
+            if (!answer) break;
             if (answer == MessageWindowUtility::InputResult::No) {
                 CloseBingo();
                 SetState(State::CLOSE);

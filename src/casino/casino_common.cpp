@@ -37,6 +37,15 @@ void CasinoCommon::SetCoinNumToSaveData() { kx_main::SaveData().CasinoData.set_C
 
 std::u16string CasinoCommon::GetText(int msgNo) { return MessageManager::GetCommonMsgBody(msgNo, true).value_or(u""); }
 
+std::optional<MessageWindowUtility::InputResult> CasinoCommon::AskAtCoinCap(int msgNo) {
+    using Style = MessageWindow::Style;
+    const std::u16string text = GetText(msgNo);
+    if (!MessageWindowUtility::MessageBox(MaybeTextView(text), true, Style::MessageWithSelect2, Style::None,
+                                          MessageWindow::Position::Upper, false, true, true))
+        return std::nullopt;
+    return MessageWindowUtility::GetMessageBoxResult();
+}
+
 void CasinoCommon::InitMe() { CasinoMeCall::Init(); }
 void CasinoCommon::PlayMe(int id) { CasinoMeCall::Play(id); }
 bool CasinoCommon::IsMePlayEnd() { return !kx_sound::IsNowPlayingStreamingMe(-1); }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.hpp"
 #include "sound/se/snd_def.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kx {
 
@@ -26,6 +28,9 @@ public:
     /// The common message `msgNo`; empty without the common table.
     static std::u16string GetText(int msgNo);
     static std::u16string GetNotHaveEnoughCoinText() { return GetText(63713); }
+    /// One frame of the yes/no question that a game puts once the coins stand at the cap, in its common message
+    /// `msgNo`: nothing while it is asked, then the answer.
+    static std::optional<MessageWindowUtility::InputResult> AskAtCoinCap(int msgNo);
 
     static void InitMe();
     static void PlayMe(int id);

@@ -530,11 +530,8 @@ void RouletteTable::Step() {
             break;
         case State::COIN_MAXOVER: {
             // The box dims the table behind the question itself and brightens it again when answered.
-            const std::u16string text = CasinoCommon::GetText(kCoinsFull);
-            if (!MessageWindowUtility::MessageBox(MaybeTextView(text), true, Style::MessageWithSelect2, Style::None,
-                                                  MessageWindow::Position::Upper, false, true, true))
-                break;
-            const auto answer = MessageWindowUtility::GetMessageBoxResult();
+            const auto answer = CasinoCommon::AskAtCoinCap(kCoinsFull);
+            if (!answer) break;
             if (answer == Result::No) {
                 CloseRoulette();
                 SetState(State::CLOSE);

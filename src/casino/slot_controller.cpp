@@ -320,11 +320,8 @@ void SlotController::CasinoSlotControl() {
             if (!_coinCounter || _coinCounter->IsAllStop()) SetState(State::BEGIN);
             break;
         case State::COIN_MAXOVER: {
-            const std::u16string text = CasinoCommon::GetText(kCoinsFull);
-            if (!MessageWindowUtility::MessageBox(MaybeTextView(text), true, Style::MessageWithSelect2, Style::None,
-                                                  MessageWindow::Position::Upper, false, true, true))
-                break;
-            const auto answer = MessageWindowUtility::GetMessageBoxResult();
+            const auto answer = CasinoCommon::AskAtCoinCap(kCoinsFull);
+            if (!answer) break;
             if (answer == MessageWindowUtility::InputResult::No) {
                 CloseSlot();
                 SetState(State::CLOSE);
