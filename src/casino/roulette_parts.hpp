@@ -15,6 +15,33 @@ namespace kx {
 class PrefabChildTag;
 class PrefabTag;
 
+/// On the roulette's scene: the table plays with the coins it loads from the saved game.
+class RouletteMachine : public engine::Component {
+public:
+    enum RouletteListIndex {
+        Child_LabelSet = 0,
+        Child_LocaliseSet = 1,
+        Child_BetWindow = 2,
+        Child_MessageWindow_S = 3
+    };
+    /// The language variants of the table's localize set.
+    enum LocaliseSetListIndex {
+        Other_FRE = 0,
+        Other_GER = 1,
+        Other_ITA = 2,
+        Other_JPN = 3,
+        Other_SPA = 4,
+        Other_USA = 5
+    };
+
+    static void Describe(engine::Class<RouletteMachine>& c);
+
+    int language = 0;  ///< not read by the game
+
+private:
+    void OnCreate() override;
+};
+
 /// The parts of the roulette's stored table: its labels, tweens, buttons and sub-parts by their places in its part
 /// list, and the language variants of its pictures. A part that the list lacks is null.
 class Roulette : public engine::Component {
@@ -63,15 +90,9 @@ public:
     /// The other objects of the amount window.
     enum BetWindowListIndex { Other_BackArrow = 0, Other_ForwardArrow = 1 };
     enum eStartKingGelboListIndex { Sprite_Start = 0 };
-    /// The language variants of the localize set.
-    enum eLocalizeSetListIndex {
-        Other_FRE = 0,
-        Other_GER = 1,
-        Other_ITA = 2,
-        Other_JPN = 3,
-        Other_SPA = 4,
-        Other_USA = 5
-    };
+    /// The language variants of the localize set, as the machine lists them.
+    using eLocalizeSetListIndex = RouletteMachine::LocaliseSetListIndex;
+    using enum RouletteMachine::LocaliseSetListIndex;
 
     static void Describe(engine::Class<Roulette>& c);
 
@@ -91,32 +112,6 @@ private:
     void OnStart() override;
 
     LabelMsgDictionary _labelMsgDic;
-};
-
-/// On the roulette's scene: the table plays with the coins it loads from the saved game.
-class RouletteMachine : public engine::Component {
-public:
-    enum RouletteListIndex {
-        Child_LabelSet = 0,
-        Child_LocaliseSet = 1,
-        Child_BetWindow = 2,
-        Child_MessageWindow_S = 3
-    };
-    enum LocaliseSetListIndex {
-        Other_FRE = 0,
-        Other_GER = 1,
-        Other_ITA = 2,
-        Other_JPN = 3,
-        Other_SPA = 4,
-        Other_USA = 5
-    };
-
-    static void Describe(engine::Class<RouletteMachine>& c);
-
-    int language = 0;  ///< not read by the game
-
-private:
-    void OnCreate() override;
 };
 
 /// The table's small message window: the please-bet line, the payout or loss, the want of coins. Showing the
