@@ -1,14 +1,12 @@
 #include "casino/i_coin_ui.hpp"
 
-#include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_camera.hpp"
-#include "facility/delay_window_set.hpp"
+#include "facility/facility_windows.hpp"
 #include "facility/i_money_window.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/menu_mes.hpp"
 #include "save/kx_save_data.hpp"
-#include "ui/framework/captured_bg_ux.hpp"
 #include "ui/framework/facility_button_windows.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/message/message_window_utility.hpp"
@@ -45,6 +43,9 @@ bool iCoinUI::CanOpenQuitDialog() {
     return beforeClose;
 }
 
+void iCoinUI::InitPhysicalButtonManager() { engine::UICamera::PushInterface(this); }
+void iCoinUI::TermPhysicalButtonManager() { engine::UICamera::PopInterface(this); }
+
 void iCoinUI::OnCreate() {
     InitInstance(this);
     ctrlColculator = std::make_unique<CtrlCoinColculator>(*this);
@@ -62,28 +63,10 @@ bool iCoinUI::RunMessage(bool ask) {
                                             Style::None, MessageWindow::Position::Upper, false, true, true);
 }
 
-bool iCoinUI::WindowsMoving() const {
-    return (closeBtn && closeBtn->IsMove()) || (moneyWindow && moneyWindow->IsMove()) ||
-           (colculatorWindow && colculatorWindow->IsMove());
-}
-
 void iCoinUI::UpdateStatus() {
     const auto go = [&](Status next) { SetNextStatus(next); };
     const DelayWindowSet windows{moneyWindow.get(), closeBtn.get(), colculatorWindow.get()};
     switch (currentStatus) {
-        case Status::Init:
-            engine::UICamera::PushInterface(this);
-            if (App::captureUx) App::captureUx->Enable();
-            go(Status::Load);
-            break;
-        case Status::Load:
-            windows.Load();
-            go(Status::Create);
-            break;
-        case Status::Create:
-            if (const std::optional<bool> made = windows.CreateWhenLoaded())
-                go(*made ? Status::InitBegin : Status::Close);
-            break;
         case Status::InitBegin:
             if (moneyWindow) {
                 moneyWindow->Open();
@@ -119,23 +102,12 @@ void iCoinUI::UpdateStatus() {
             MessageWindowUtility::Close(true);
             go(Status::Destroy);
             break;
-        case Status::Destroy:
-            if (WindowsMoving()) break;
-            DelayWindowSet{closeBtn.get(), colculatorWindow.get(), moneyWindow.get()}.FinishCreated();
-            go(Status::Term);
+        default:
+            // Init, Load, Create, Destroy and Term; the windows come down in this order.
+            if (const auto next = facility_windows::SharedStep(*this, currentStatus, windows, closeBtn.get(),
+                                                               colculatorWindow.get(), moneyWindow.get()))
+                go(*next);
             break;
-        case Status::Term:
-            if (const auto hub = FieldGUIManager::Get()) {
-                hub->RestoreRequest(Hide::HideAll);
-                hub->HideRequest(Hide::Talk);
-            }
-            updateStatus = false;
-            object().Destroy();
-            if (App::captureUx) App::captureUx->Disable();
-            TalkMsgManager::Exit();
-            engine::UICamera::PopInterface(this);
-            break;
-        case Status::None: break;
     }
     ChangeNextStatus();
 }

@@ -54,10 +54,11 @@ public:
     std::string GetCoinStr() const;
     void OnClickPhysicalBackButton() override;
     bool CanOpenQuitDialog() override;
+    void InitPhysicalButtonManager();
+    void TermPhysicalButtonManager();
 
     /// One frame of the message box over `mMsgNo`, with the yes/no choice when `ask`; true once it has finished.
     bool RunMessage(bool ask = false);
-    bool WindowsMoving() const;
 
     Link<iCloseBtnWindow> closeBtn;
     Link<iMoneyWindow> moneyWindow;

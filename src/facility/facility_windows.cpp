@@ -16,6 +16,10 @@ void RestoreField() {
     }
 }
 
+void CaptureField() {
+    if (App::captureUx) App::captureUx->Enable();
+}
+
 void CloseTalkScreen(StateFlowBase& screen) {
     RestoreField();
     screen.updateStatus = false;

@@ -1,6 +1,5 @@
 #include "facility/i_bank_ui.hpp"
 
-#include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "facility/delay_window_set.hpp"
@@ -8,7 +7,6 @@
 #include "facility/i_money_window.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "save/kx_save_data.hpp"
-#include "ui/framework/captured_bg_ux.hpp"
 #include "ui/framework/facility_button_windows.hpp"
 #include "ui/message/message_window_utility.hpp"
 #include "ui/message/talk_msg_manager.hpp"
@@ -67,30 +65,11 @@ bool iBankUI::RunMessage(int endStyle) {
     return MessageWindowUtility::MessageBox(mMsgNo, false, Style::MessageClick, static_cast<Style>(endStyle));
 }
 
-bool iBankUI::WindowsMoving() const {
-    return (closeBtn && closeBtn->IsMove()) || (topMenu && topMenu->IsMove()) ||
-           (moneyWindow && moneyWindow->IsMove()) || (colculatorWindow && colculatorWindow->IsMove()) ||
-           (backCloseBtn && backCloseBtn->IsMove());
-}
-
 void iBankUI::UpdateStatus() {
     const auto go = [&](Status next) { SetNextStatus(next); };
     const DelayWindowSet windows{topMenu.get(), moneyWindow.get(), colculatorWindow.get(), closeBtn.get(),
                                  backCloseBtn.get()};
     switch (currentStatus) {
-        case Status::Init:
-            InitPhysicalButtonManager();
-            if (App::captureUx) App::captureUx->Enable();
-            go(Status::Load);
-            break;
-        case Status::Load:
-            windows.Load();
-            go(Status::Create);
-            break;
-        case Status::Create:
-            if (const std::optional<bool> made = windows.CreateWhenLoaded())
-                go(*made ? Status::InitBegin : Status::Close);
-            break;
         case Status::InitBegin:
             if (moneyWindow) {
                 moneyWindow->Open();
@@ -194,17 +173,13 @@ void iBankUI::UpdateStatus() {
             MessageWindowUtility::Close(true);
             go(Status::Destroy);
             break;
-        case Status::Destroy:
-            if (WindowsMoving()) break;
-            DelayWindowSet{closeBtn.get(), topMenu.get(), moneyWindow.get(), colculatorWindow.get(), backCloseBtn.get()}
-                .FinishCreated();
-            go(Status::Term);
+        default:
+            // Init, Load, Create, Destroy and Term; the windows come down in this order.
+            if (const auto next =
+                    facility_windows::SharedStep(*this, currentStatus, windows, closeBtn.get(), topMenu.get(),
+                                                 moneyWindow.get(), colculatorWindow.get(), backCloseBtn.get()))
+                go(*next);
             break;
-        case Status::Term:
-            facility_windows::CloseTalkScreen(*this);
-            TermPhysicalButtonManager();
-            break;
-        case Status::None: break;
     }
     ChangeNextStatus();
 }

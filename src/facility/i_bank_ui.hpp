@@ -95,7 +95,6 @@ protected:
 private:
     /// One frame of the message box over `mMsgNo`; true once it has finished.
     bool RunMessage(int endStyle);
-    bool WindowsMoving() const;
 
     eBankUIStatus nxtBankStatus = eBankUIStatus::None;
     eBankMode mBankMode = eBankMode::Deposit;

@@ -1,6 +1,5 @@
 #include "facility/i_inn_ui.hpp"
 
-#include "app/app.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -15,7 +14,6 @@
 #include "save/user_param.hpp"
 #include "sound/front/gui_sound.hpp"
 #include "sound/stream/snd_strm.hpp"
-#include "ui/framework/captured_bg_ux.hpp"
 #include "ui/framework/facility_button_windows.hpp"
 #include "ui/framework/widget_fades.hpp"
 #include "ui/message/message_window_utility.hpp"
@@ -126,25 +124,8 @@ void iInnUI::CloseWindows() {
 }
 
 void iInnUI::UpdateStatus() {
-    const auto windows = [&] { return DelayWindowSet{topMenu.get(), moneyWindow.get(), closeBtn.get()}; };
+    const DelayWindowSet windows{topMenu.get(), moneyWindow.get(), closeBtn.get()};
     switch (currentStatus) {
-        case Status::Init:
-            InitPhysicalButtonManager();
-            if (App::captureUx) App::captureUx->Enable();
-            Go(Status::Load);
-            break;
-        case Status::Load:
-            if (kx_shop::shop_menu_info().now_mode >= kWakeUpCounter) {
-                Go(Status::InitMePlay);
-                break;
-            }
-            windows().Load();
-            Go(Status::Create);
-            break;
-        case Status::Create:
-            if (const std::optional<bool> made = windows().CreateWhenLoaded())
-                Go(*made ? Status::InitBegin : Status::Close);
-            break;
         case Status::InitBegin:
             if (!innData || innData->GetGold() < 0) {
                 mMsgNo = {BYE};
@@ -247,7 +228,7 @@ void iInnUI::UpdateStatus() {
             }
             // The still behind the windows was taken while the room stood empty for the night: take it again now
             // that its people are back, or the keeper would say her thanks from an empty doorway.
-            if (App::captureUx) App::captureUx->Enable();
+            facility_windows::CaptureField();
             if (kxCScene* scene = kx_menu::GetCmdEnvInfo().GetScene()) scene->FadeIn(1);
             FadeBrightness::Start(0.0f, 1.0f, FADE_TIME, false);
             Go(Status::UpdateFadeIn);
@@ -273,18 +254,19 @@ void iInnUI::UpdateStatus() {
             CloseWindows();
             Go(Status::Destroy);
             break;
-        case Status::Destroy:
-            if ((closeBtn && closeBtn->IsMove()) || (topMenu && topMenu->IsMove()) ||
-                (moneyWindow && moneyWindow->IsMove()))
+        case Status::Load:
+            // The wake-up mode loads no windows and goes on to the jingle.
+            if (kx_shop::shop_menu_info().now_mode >= kWakeUpCounter) {
+                Go(Status::InitMePlay);
                 break;
-            windows().FinishCreated();
-            Go(Status::Term);
+            }
+            [[fallthrough]];
+        default:
+            // Init, Load, Create, Destroy and Term.
+            if (const auto next = facility_windows::SharedStep(*this, currentStatus, windows, topMenu.get(),
+                                                               moneyWindow.get(), closeBtn.get()))
+                Go(*next);
             break;
-        case Status::Term:
-            facility_windows::CloseTalkScreen(*this);
-            TermPhysicalButtonManager();
-            break;
-        case Status::None: break;
     }
     ChangeNextStatus();
 }
