@@ -24,6 +24,14 @@ template <class Ctrl, class St>
 bool StepMixPhase(Ctrl& ctrl, St status);
 }  // namespace alchemy_ctrl
 
+/// The states from the mix question to the end, which both mixing controllers number alike, from 16 on, and step
+/// through one template.
+#define KX_ALCHEMY_MIX_STATES                                                                                   \
+    InitCheckAlchemy, UpdateCheckAlchemy, TermCheckAlchemy, InitAlchemyAnimation, UpdateAlchemyAnimation,       \
+        TermAlchemyAnimation, InitAfterMessage, UpdateAfterMessage, TermAfterMessage, InitAlchemyCameraReverse, \
+        UpdateAlchemyCameraReverse, TermAlchemyCameraReverse, InitCheckContinue, UpdateCheckContinue,           \
+        TermCheckContinue, Term
+
 /// What a successful mix does to the save, which both mixing controllers share.
 namespace alchemy_mix {
 
@@ -69,22 +77,7 @@ public:
         InitAlchemyNumSelect,
         UpdateAlchemyNumSelect,
         TermAlchemyNumSelect,
-        InitCheckAlchemy,
-        UpdateCheckAlchemy,
-        TermCheckAlchemy,
-        InitAlchemyAnimation,
-        UpdateAlchemyAnimation,
-        TermAlchemyAnimation,
-        InitAfterMessage,
-        UpdateAfterMessage,
-        TermAfterMessage,
-        InitAlchemyCameraReverse,
-        UpdateAlchemyCameraReverse,
-        TermAlchemyCameraReverse,
-        InitCheckContinue,
-        UpdateCheckContinue,
-        TermCheckContinue,
-        Term,
+        KX_ALCHEMY_MIX_STATES
     };
     static constexpr int ALCHEMY_NUM_MIN = 1;
     static constexpr int MSG_ID_ITEM_CATEGORY_HEAD = 940;
@@ -203,22 +196,7 @@ public:
         InitSort,
         UpdateSort,
         TermSort,
-        InitCheckAlchemy,
-        UpdateCheckAlchemy,
-        TermCheckAlchemy,
-        InitAlchemyAnimation,
-        UpdateAlchemyAnimation,
-        TermAlchemyAnimation,
-        InitAfterMessage,
-        UpdateAfterMessage,
-        TermAfterMessage,
-        InitAlchemyCameraReverse,
-        UpdateAlchemyCameraReverse,
-        TermAlchemyCameraReverse,
-        InitCheckContinue,
-        UpdateCheckContinue,
-        TermCheckContinue,
-        Term,
+        KX_ALCHEMY_MIX_STATES
     };
 
     CtrlAlchemyPotFree();
@@ -309,5 +287,10 @@ private:
     };
     static Pot& pot();
 };
+
+#undef KX_ALCHEMY_MIX_STATES
+
+static_assert(static_cast<int>(CtrlAlchemyPotRecipe::eAlchemyPotRecipeStatus::InitCheckAlchemy) == 16 &&
+              static_cast<int>(CtrlAlchemyPotFree::eAlchemyPotFreeStatus::InitCheckAlchemy) == 16);
 
 }  // namespace kx

@@ -13,54 +13,17 @@ class GUIScaleMapSlider;
 
 /// The statuses that both details step through as they open and close, one a step. The world map has one more idle
 /// status, UpdateLocalMap, which moves its closing statuses one up.
-enum class GUIMapTownAndDungeonStatus {
-    None = 0,
-    OpenFadeOut,
-    WaitOpenFadeOut,
-    PostOpenFadeOut,
-    Load,
-    WaitLoad,
-    PostLoad,
-    Create,
-    WaitCreate,
-    PostCreate,
-    OpenFadeIn,
-    WaitOpenFadeIn,
-    PostOpenFadeIn,
-    UpdateSmallMap,
-    UpdateBigMap,
-    CloseFadeOut,
-    WaitCloseFadeOut,
-    PostCloseFadeOut,
-    CloseFadeIn,
-    WaitCloseFadeIn,
-    PostCloseFadeIn,
-};
+#define KX_MAP_DETAIL_OPENING                                                                                          \
+    None = 0, OpenFadeOut, WaitOpenFadeOut, PostOpenFadeOut, Load, WaitLoad, PostLoad, Create, WaitCreate, PostCreate, \
+    OpenFadeIn, WaitOpenFadeIn, PostOpenFadeIn, UpdateSmallMap, UpdateBigMap
+#define KX_MAP_DETAIL_CLOSING \
+    CloseFadeOut, WaitCloseFadeOut, PostCloseFadeOut, CloseFadeIn, WaitCloseFadeIn, PostCloseFadeIn
 
-enum class GUIMapWorldStatus {
-    None = 0,
-    OpenFadeOut,
-    WaitOpenFadeOut,
-    PostOpenFadeOut,
-    Load,
-    WaitLoad,
-    PostLoad,
-    Create,
-    WaitCreate,
-    PostCreate,
-    OpenFadeIn,
-    WaitOpenFadeIn,
-    PostOpenFadeIn,
-    UpdateSmallMap,
-    UpdateBigMap,
-    UpdateLocalMap,
-    CloseFadeOut,
-    WaitCloseFadeOut,
-    PostCloseFadeOut,
-    CloseFadeIn,
-    WaitCloseFadeIn,
-    PostCloseFadeIn,
-};
+enum class GUIMapTownAndDungeonStatus { KX_MAP_DETAIL_OPENING, KX_MAP_DETAIL_CLOSING };
+enum class GUIMapWorldStatus { KX_MAP_DETAIL_OPENING, UpdateLocalMap, KX_MAP_DETAIL_CLOSING };
+
+#undef KX_MAP_DETAIL_OPENING
+#undef KX_MAP_DETAIL_CLOSING
 
 /// What both map details share: the open and close sequence, the zoom and the icon switch.
 class GUIMapDetailBase : public engine::Component {
