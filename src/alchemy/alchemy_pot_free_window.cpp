@@ -77,23 +77,13 @@ bool AlchemyPotFreeGetSetListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPan
     const Link<engine::UILabel> name = engine::EntryOr(listItemTag.textList, Text_Name);
     const Link<engine::UILabel> count = engine::EntryOr(listItemTag.textList, Text_Count);
     const Link<engine::UISprite> icon = engine::EntryOr(listItemTag.spriteList, Sprite_Icon);
-    const Ref<ListDataOne> entry =
-        dat && dataIndex >= 0 && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
-    const AlchemyPotBagItemData* const row = dynamic_cast<const AlchemyPotBagItemData*>(entry.get());
-    if (row) {
-        if (engine::HasIndex(setArea.listItemsOpt, dataIndex))
-            setArea.listItemsOpt[static_cast<size_t>(dataIndex)] = row->item_no;
-        if (engine::HasIndex(setArea.listItemsIndex, dataIndex))
-            setArea.listItemsIndex[static_cast<size_t>(dataIndex)] = row->optIndex;
-    }
-    const bool lined = engine::HasIndex(setArea.listItems, dataIndex);
+    const AlchemyPotBagItemData* const row = BindLine(setArea, dat, dataIndex);
     if (!row || row->item_no == 0) {
-        SetLabel(name, u"");
         SetLabel(count, u"");
-        if (icon) icon->object().set_active(false);
-        if (lined) setArea.DisableListbaseItem(dataIndex, false);
+        alchemy_pot_list::BlankLine(setArea, dataIndex, name, icon);
         return true;
     }
+    const bool lined = engine::HasIndex(setArea.listItems, dataIndex);
     const int inPot = CtrlAlchemyPotFree::GetExistItemNumInAlchemyPot(row->item_no);
     const bool allowed = kx_renkin::IsCheckEnableRecipeItem(row->item_no) != 0;
     const Color& color = CtrlAlchemyPotFree::IsExistItemInAlchemyPot(row->item_no) ? kCyan : allowed ? kWhite : kGrey;

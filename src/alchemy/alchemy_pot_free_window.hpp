@@ -144,11 +144,9 @@ public:
 
     void Init() override;
     void InitCusrorRecord() override;
-    bool Open() { return Open(0); }
-    bool Close() { return Close(0); }
     /// Also opens the touch areas under the window.
-    bool Open(int move_no);
-    bool Close(int move_no);
+    bool Open(int move_no = 0);
+    bool Close(int move_no = 0);
     FreePressBtn PressBtn() const { return pressBtn; }
     void set_PressBtn(FreePressBtn press) { pressBtn = press; }
     /// Forgets a press that nobody will take, giving back the lock that a button's press took.

@@ -111,23 +111,13 @@ bool AlchemyPotRecipeGetSetListPage::SetUIRadioButtonFromListDataOne(UIAreaItemP
                                                                      int dataIndex) {
     const Link<engine::UILabel> name = engine::EntryOr(listItemTag.textList, 0);
     const Link<engine::UISprite> icon = engine::EntryOr(listItemTag.spriteList, 0);
-    const Ref<ListDataOne> entry =
-        dat && dataIndex >= 0 && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
-    const AlchemyPotRecipeItemData* const row = dynamic_cast<const AlchemyPotRecipeItemData*>(entry.get());
-    if (row) {
-        if (engine::HasIndex(setArea.listItemsOpt, dataIndex))
-            setArea.listItemsOpt[static_cast<size_t>(dataIndex)] = row->item_no;
-        if (engine::HasIndex(setArea.listItemsIndex, dataIndex))
-            setArea.listItemsIndex[static_cast<size_t>(dataIndex)] = row->optIndex;
-    }
-    const bool lined = engine::HasIndex(setArea.listItems, dataIndex);
+    const AlchemyPotRecipeItemData* const row = BindLine(setArea, dat, dataIndex);
     const KX_RECIPE_INFO* const recipe = row && row->item_no != 0 ? RecipeAt(row->optValue) : nullptr;
     if (!recipe) {
-        SetLabel(name, u"");
-        if (icon) icon->object().set_active(false);
-        if (lined) setArea.DisableListbaseItem(dataIndex, false);
+        alchemy_pot_list::BlankLine(setArea, dataIndex, name, icon);
         return true;
     }
+    const bool lined = engine::HasIndex(setArea.listItems, dataIndex);
     std::u16string text;
     AlchemyPotUI::GetRecipeResultName(text, *recipe);
     Color color;

@@ -120,10 +120,8 @@ public:
 
     void Init() override;
     void InitCusrorRecord() override;
-    bool Open() { return Open(0); }
-    bool Close() { return Close(0); }
-    bool Open(int move_no);
-    bool Close(int move_no);
+    bool Open(int move_no = 0);
+    bool Close(int move_no = 0);
     void SetDisplayMode(bool display) { isDisplay = display; }
     RecipePressBtn PressBtn() const { return pressBtn; }
     void set_PressBtn(RecipePressBtn press) { pressBtn = press; }
