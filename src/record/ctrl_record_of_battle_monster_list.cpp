@@ -548,18 +548,7 @@ void CtrlRecordOfBattleMonsterList::StepUpdateLineageSelect() {
 
 void CtrlRecordOfBattleMonsterList::StepInitSort() {
     SlideBackClose(false);
-    const int lang = lang_func::GetLanguageCode();
-    const bool two = lang == LANG_KAN || lang == LANG_HAN;
-    const Style style = two ? Style::MessageWithSelect2 : Style::MessageWithSelect3;
-    MessageWindowUtility::Open(MSG_ID_SORT_HEAD, style, MessageWindowUtility::Position::Upper);
-    // The captions go on after the window has taken its style, which clears them.
-    if (two) {
-        const std::array buttons{kByNumberBtn, kCancelBtn};
-        MessageWindowUtility::SetButtonString(style, buttons);
-    } else {
-        const std::array buttons{kByNameBtn, kByNumberBtn, kCancelBtn};
-        MessageWindowUtility::SetButtonString(style, buttons);
-    }
+    nsRecordOfBattle::OpenSortQuestion(MSG_ID_SORT_HEAD, kByNameBtn, kByNumberBtn, kCancelBtn);
     MessageWindowUtility::FadeBgWithRevert(false);
     if (pMonsterListWindow) pMonsterListWindow->set_PressBtn(Press::None);
     sortResultMsg = 0;

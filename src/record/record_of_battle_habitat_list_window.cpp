@@ -31,8 +31,6 @@ constexpr int kOnMapAreas = CSudueMonsterList::HOME_LIST_ONMAP_NUM;
 constexpr int kHiddenFamily = mons_dic::INHERITED_QUWSTION;
 constexpr const char* kMonsterIcon = "_iconMonster";
 
-bool PassesListPress(Press value) { return value == Press::None || value == Press::Select; }
-
 void Enable(UIAreaItemPanelRadioButton& area, int index, bool enable) {
     if (engine::HasIndex(area.listItems, index)) area.DisableListbaseItem(index, enable);
 }
@@ -65,12 +63,6 @@ void Show(UIAreaItemPanelRadioButton& area, const Row& row, int index, int msg, 
     Enable(area, index, true);
 }
 
-template <class Entry>
-const Entry* EntryAt(const ListPageOne* page, int index) {
-    const Ref<ListDataOne> data = page && index < page->totalDataNum ? page->GetData(index) : nullptr;
-    return dynamic_cast<const Entry*>(data.get());
-}
-
 }  // namespace
 
 // The habitat page source.
@@ -96,9 +88,7 @@ std::string_view RecordOfBattleGetSetHabitatListPage::GetMapIconName(int areaNo)
 bool RecordOfBattleGetSetHabitatListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
                                                                           ListItemTag& listItemTag,
                                                                           const ListPageOne* dat, int dataIndex) {
-    const auto* const entry = EntryAt<RecordOfBattleHabitatListData>(dat, dataIndex);
-    if (entry) SetRecordListLineOption(setArea, dataIndex, entry->item_no, entry->optIndex);
-    setArea.tapDecideAction = AreaItemTAPACTIVE::TWICE;
+    const RecordOfBattleHabitatListData* const entry = BindLine(setArea, dat, dataIndex);
     const Row row = RowOf(listItemTag);
     if (!entry || entry->optIndex < 0) {
         Blank(setArea, row, dataIndex);
@@ -129,9 +119,7 @@ bool RecordOfBattleGetSetLineageListPage::IsKillVaskulV2() {
 bool RecordOfBattleGetSetLineageListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
                                                                           ListItemTag& listItemTag,
                                                                           const ListPageOne* dat, int dataIndex) {
-    const auto* const entry = EntryAt<RecordOfBattleLineageListData>(dat, dataIndex);
-    if (entry) SetRecordListLineOption(setArea, dataIndex, entry->item_no, entry->optIndex);
-    setArea.tapDecideAction = AreaItemTAPACTIVE::TWICE;
+    const RecordOfBattleLineageListData* const entry = BindLine(setArea, dat, dataIndex);
     const Row row = RowOf(listItemTag);
     if (!entry || entry->optIndex < 0) {
         Blank(setArea, row, dataIndex);
@@ -162,19 +150,8 @@ void RecordOfBattleHabitatListWindow::Init() {
         mapObj = RecordOfBattleUI::FindObject(*windowInstance, mapObjPath);
         subTitle = RecordOfBattleUI::FindObject(*windowInstance, subTitlePath);
     }
-    if (windowPrefabTag) {
-        std::vector<Link<UIAreaItemPanelRadioButton>> panels;
-        for (int i = 0; i < kPanels; ++i)
-            if (UIAreaItemPanelRadioButton* panel = Panel(i)) panels.push_back(panel);
-        InitItemList(windowPrefabTag->circularList.empty() ? nullptr : windowPrefabTag->circularList.front().get(),
-                     panels);
-        ChangeCurrentUIAreaItemPanel(Panel(0), -1);
-    }
-    if (circularManager) {
-        circularManager->SetDelegateWhenMoveBack({this, &RecordOfBattleHabitatListWindow::OnChangePage});
-        circularManager->SetDelegateWhenMoveForward({this, &RecordOfBattleHabitatListWindow::OnChangePage});
-        circularManager->SetPhysicalPageNum(kPanels);
-    }
+    BindTagList(kPanels);
+    ListenToPageTurns({this, &RecordOfBattleHabitatListWindow::OnChangePage}, kPanels);
     InitCusrorRecord();
     const FieldMenuCursorRecordBuffer* const buffer = FieldMenuCursorRecordBuffer::Get();
     recordLastCursor =
@@ -192,11 +169,6 @@ void RecordOfBattleHabitatListWindow::Dispose() {
     recordLastCursor = nullptr;
     mapObj = subTitle = nullptr;
     RecordOfBattleListWindowBase::Dispose();
-}
-
-void RecordOfBattleHabitatListWindow::set_PressBtn(Press value) {
-    ApplyPress(PassesListPress(value));
-    pressBtn = value;
 }
 
 void RecordOfBattleHabitatListWindow::OpenHabitatList() { PlaySpecialTween(HABITAT_LIST_MOVE, true); }
@@ -343,14 +315,7 @@ void RecordOfBattleLineageListWindow::Describe(engine::Class<RecordOfBattleLinea
 void RecordOfBattleLineageListWindow::Init() {
     RecordOfBattleListWindowBase::Init();
     if (windowInstance) subTitle = RecordOfBattleUI::FindObject(*windowInstance, subTitlePath);
-    if (windowPrefabTag) {
-        std::vector<Link<UIAreaItemPanelRadioButton>> panels;
-        for (int i = 0; i < kPanels; ++i)
-            if (UIAreaItemPanelRadioButton* panel = Panel(i)) panels.push_back(panel);
-        InitItemList(windowPrefabTag->circularList.empty() ? nullptr : windowPrefabTag->circularList.front().get(),
-                     panels);
-        ChangeCurrentUIAreaItemPanel(Panel(0), -1);
-    }
+    BindTagList(kPanels);
     ListWindowBase::InitCusrorRecord();
     const FieldMenuCursorRecordBuffer* const buffer = FieldMenuCursorRecordBuffer::Get();
     recordLastCursor =
@@ -366,11 +331,6 @@ void RecordOfBattleLineageListWindow::Dispose() {
     recordLastCursor = nullptr;
     lineageListData.clear();
     RecordOfBattleListWindowBase::Dispose();
-}
-
-void RecordOfBattleLineageListWindow::set_PressBtn(Press value) {
-    ApplyPress(PassesListPress(value));
-    pressBtn = value;
 }
 
 bool RecordOfBattleLineageListWindow::Open() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "record/record_of_battle_list_pages.hpp"
-#include "record/record_of_battle_window.hpp"
+#include "record/record_of_battle_monster_list_window_base.hpp"
 
 namespace kx {
 
@@ -55,9 +55,8 @@ public:
 };
 
 /// The areas where the party has fought, four a page, beside the map with their marks and the selected one lit.
-class RecordOfBattleHabitatListWindow : public RecordOfBattleListWindowBase {
+class RecordOfBattleHabitatListWindow : public RecordOfBattleMonsterListWindowBase {
 public:
-    using Press = nsRecordOfBattle::MonsterListPressBtnc;
     enum SpecialTweenIndex { HABITAT_LIST_MOVE = 0 };
     enum ListIndex { OFF_MAP = 36 };
     static constexpr int ITEM_NUM_PER_PAGE = 4;
@@ -71,8 +70,6 @@ public:
     void Dispose() override;
     bool Open() override;
     bool Close() override;
-    Press PressBtn() const { return pressBtn; }
-    void set_PressBtn(Press value);
     static int GetDispNum() { return dispNum; }
     void SetHabitatList();
     void SetHomeListIcon();
@@ -102,15 +99,13 @@ private:
     Ref<CursorRecordData> recordLastCursor;
     int lastCursorIndex = 0;
     std::vector<Ref<RecordOfBattleHabitatListData>> habitatListData;
-    Press pressBtn = Press::None;
     Link<engine::Object> mapObj;
     Link<engine::Object> subTitle;
 };
 
 /// The fourteen monster families on one page.
-class RecordOfBattleLineageListWindow : public RecordOfBattleListWindowBase {
+class RecordOfBattleLineageListWindow : public RecordOfBattleMonsterListWindowBase {
 public:
-    using Press = nsRecordOfBattle::MonsterListPressBtnc;
     enum SpecialTweenIndex { LINEAGE_LIST_MOVE = 0 };
     static constexpr int ITEM_NUM_PER_PAGE = 14;
     static constexpr int kSubTitleMsg = 61739;
@@ -122,8 +117,6 @@ public:
     void Dispose() override;
     bool Open() override;
     bool Close() override;
-    Press PressBtn() const { return pressBtn; }
-    void set_PressBtn(Press value);
     void SetLineageList();
     int GetSelectIndex() const;
     void PressDispBtn() { set_PressBtn(Press::Disp); }
@@ -134,7 +127,6 @@ public:
 private:
     Ref<CursorRecordData> recordLastCursor;
     std::vector<Ref<RecordOfBattleLineageListData>> lineageListData;
-    Press pressBtn = Press::None;
     Link<engine::Object> subTitle;
 };
 

@@ -135,15 +135,7 @@ void RecordOfBattleItemListWindow::Init() {
         ItemDescription = RecordOfBattleUI::FindObject(root, ItemDescriptionPath);
         ItemDescriptionLabel = RecordOfBattleUI::FindObject(root, ItemDescriptionLabelPath);
     }
-    if (windowPrefabTag) {
-        std::vector<Link<UIAreaItemPanelRadioButton>> panels;
-        for (int i = 0; i < kPanels; ++i)
-            if (UIAreaItemPanelRadioButton* panel = Panel(i)) panels.push_back(panel);
-        UxCircularListManager* const list =
-            windowPrefabTag->circularList.empty() ? nullptr : windowPrefabTag->circularList.front().get();
-        InitItemList(list, panels);
-        ChangeCurrentUIAreaItemPanel(Panel(0), -1);
-    }
+    BindTagList(kPanels);
     InitCusrorRecord();
     const FieldMenuCursorRecordBuffer* const buffer = FieldMenuCursorRecordBuffer::Get();
     for (int category = 0; category < kCategories; ++category) {
@@ -154,11 +146,7 @@ void RecordOfBattleItemListWindow::Init() {
         record->type = 0;
     }
     selectedCategory = -1;
-    if (circularManager) {
-        circularManager->SetDelegateWhenMoveBack({this, &RecordOfBattleItemListWindow::OnChangePage});
-        circularManager->SetDelegateWhenMoveForward({this, &RecordOfBattleItemListWindow::OnChangePage});
-        circularManager->SetPhysicalPageNum(kPanels);
-    }
+    ListenToPageTurns({this, &RecordOfBattleItemListWindow::OnChangePage}, kPanels);
     InitSortItemButton();
     if (engine::UILabel* label = ItemDescriptionLabel ? ItemDescriptionLabel->Get<engine::UILabel>().get() : nullptr)
         descriptionMsg = DescriptionMsg::AddLabel(*label);
@@ -514,18 +502,7 @@ void CtrlRecordOfBattleItemList::StepUpdateItemView() {
 }
 
 void CtrlRecordOfBattleItemList::InitSortFunc() {
-    const int lang = lang_func::GetLanguageCode();
-    const bool two = lang == LANG_KAN || lang == LANG_HAN;
-    const Style style = two ? Style::MessageWithSelect2 : Style::MessageWithSelect3;
-    MessageWindowUtility::Open(kSortQuestion, style, MessageWindowUtility::Position::Upper);
-    // The captions go on after the window has taken its style, which clears them.
-    if (two) {
-        const std::array buttons{kByNumberBtn, kCancelBtn};
-        MessageWindowUtility::SetButtonString(style, buttons);
-    } else {
-        const std::array buttons{kByNameBtn, kByNumberBtn, kCancelBtn};
-        MessageWindowUtility::SetButtonString(style, buttons);
-    }
+    nsRecordOfBattle::OpenSortQuestion(kSortQuestion, kByNameBtn, kByNumberBtn, kCancelBtn);
     MessageWindowUtility::FadeBgWithRevert(false);
     SlideBackClose(false);
     if (pItemListWindow) {

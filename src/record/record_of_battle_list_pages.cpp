@@ -7,8 +7,10 @@
 #include "text/desc/msg_utility.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message_grammar.hpp"
+#include "ui/framework/list_page_data.hpp"
 #include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kx {
 
@@ -23,6 +25,30 @@ void SetRecordListLineOption(UIAreaItemPanelRadioButton& area, int index, int op
     if (engine::HasIndex(area.listItemsIndex, index)) area.listItemsIndex[static_cast<size_t>(index)] = place;
 }
 
+const ListDataOne* RecordListEntry(const ListPageOne* page, int index) {
+    return page && index < page->totalDataNum ? page->GetData(index).get() : nullptr;
+}
+
+void BindRecordListLine(UIAreaItemPanelRadioButton& area, int index, const ListDataOne* entry) {
+    if (entry) SetRecordListLineOption(area, index, entry->item_no, entry->optIndex);
+    area.tapDecideAction = AreaItemTAPACTIVE::TWICE;
+}
+
+void nsRecordOfBattle::OpenSortQuestion(int message, int byName, int byNumber, int cancel) {
+    using Style = MessageWindowUtility::Style;
+    const int lang = lang_func::GetLanguageCode();
+    const bool two = lang == LANG_KAN || lang == LANG_HAN;
+    const Style style = two ? Style::MessageWithSelect2 : Style::MessageWithSelect3;
+    MessageWindowUtility::Open(message, style, MessageWindowUtility::Position::Upper);
+    if (two) {
+        const std::array buttons{byNumber, cancel};
+        MessageWindowUtility::SetButtonString(style, buttons);
+    } else {
+        const std::array buttons{byName, byNumber, cancel};
+        MessageWindowUtility::SetButtonString(style, buttons);
+    }
+}
+
 bool RecordOfBattleGetSetMonsterListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat,
                                                          int getDatIndex, int currentIndex) {
     return CopyLine(orginalDat, getDat, getDatIndex, currentIndex,
@@ -35,12 +61,9 @@ bool RecordOfBattleGetSetMonsterListPage::SetListDataOne(ListDataOne* orginalDat
 bool RecordOfBattleGetSetMonsterListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
                                                                           ListItemTag& listItemTag,
                                                                           const ListPageOne* dat, int dataIndex) {
-    const Ref<ListDataOne> data = dat && dataIndex < dat->totalDataNum ? dat->GetData(dataIndex) : nullptr;
-    const auto* const entry = dynamic_cast<const RecordOfBattleMonsterListData*>(data.get());
-    if (entry) SetRecordListLineOption(setArea, dataIndex, entry->item_no, entry->optIndex);
+    const RecordOfBattleMonsterListData* const entry = BindLine(setArea, dat, dataIndex);
     engine::UILabel* const label = listItemTag.textList.empty() ? nullptr : listItemTag.textList.front().get();
     engine::UISprite* const icon = listItemTag.spriteList.empty() ? nullptr : listItemTag.spriteList.front().get();
-    setArea.tapDecideAction = AreaItemTAPACTIVE::TWICE;
 
     const CSudueMonsterList* const list = mons_dic::SudueMonsterList();
     const int shown = list ? std::clamp(list->mDispNum, 0, engine::Count(list->mpDispList)) : 0;

@@ -9,6 +9,7 @@
 
 namespace kx {
 
+class ListPageOne;
 class UIAreaItemPanelRadioButton;
 
 namespace nsRecordOfBattle {
@@ -31,10 +32,18 @@ enum class MonsterListPressBtnc : int {
     RotateLeft = 13,
 };
 
+/// Asks how a list is to be sorted: by number or not at all where names sort as their numbers do, elsewhere also by
+/// name. The captions go on after the window has taken its style, which clears them.
+void OpenSortQuestion(int message, int byName, int byNumber, int cancel);
+
 }  // namespace nsRecordOfBattle
 
 /// Sets the option and the list place of line `index` of a panel, where the panel has them.
 void SetRecordListLineOption(UIAreaItemPanelRadioButton& area, int index, int opt, int place);
+/// The page's filled line `index`, or null; the page owns it.
+const ListDataOne* RecordListEntry(const ListPageOne* page, int index);
+/// Line `index` of the panel is chosen by a second tap, and with an entry stands for its item at its list place.
+void BindRecordListLine(UIAreaItemPanelRadioButton& area, int index, const ListDataOne* entry);
 
 /// What every page source of the record's lists shares: it reads the window's lines of `Data`, fills a page's line
 /// from one of them, and empties a line that has none.
@@ -53,6 +62,12 @@ public:
     }
 
 protected:
+    /// The page's filled line `dataIndex` when it is of the page's kind, else null, bound to the panel's line.
+    static const Data* BindLine(UIAreaItemPanelRadioButton& setArea, const ListPageOne* dat, int dataIndex) {
+        const auto* const entry = dynamic_cast<const Data*>(RecordListEntry(dat, dataIndex));
+        BindRecordListLine(setArea, dataIndex, entry);
+        return entry;
+    }
     /// Fills the page's line from the window's line that `getDat` gives, by `fill` (line, window's line), and
     /// gives it its place `currentIndex`. False when either is missing or of another kind.
     template <class Fill>

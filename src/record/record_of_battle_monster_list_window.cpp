@@ -23,8 +23,6 @@ using Press = nsRecordOfBattle::MonsterListPressBtnc;
 
 constexpr int kPanels = 3;
 
-bool PassesListPress(Press value) { return value == Press::None || value == Press::Select; }
-
 // The entries of the display list on show: the list keeps its length when it is rebuilt shorter.
 int Shown(const CSudueMonsterList* bestiary) {
     return bestiary ? std::clamp(bestiary->mDispNum, 0, engine::Count(bestiary->mpDispList)) : 0;
@@ -78,11 +76,6 @@ bool RecordOfBattleMonsterListTopWindow::Open() {
 bool RecordOfBattleMonsterListTopWindow::Close() {
     set_PressBtn(Press::None);
     return RecordOfBattleListWindowBase::Close();
-}
-
-void RecordOfBattleMonsterListTopWindow::set_PressBtn(Press value) {
-    ApplyPress(PassesListPress(value));
-    pressBtn = value;
 }
 
 TweenPlayBase* RecordOfBattleMonsterListTopWindow::SpecialTween(int index) const {
@@ -165,20 +158,8 @@ void RecordOfBattleMonsterListWindow::Init() {
         subTitle = RecordOfBattleUI::FindObject(*windowInstance, subTitlePath);
     }
     mons_dic::InitMonsterZukan();
-    if (windowPrefabTag) {
-        std::vector<Link<UIAreaItemPanelRadioButton>> panels;
-        for (int i = 0; i < kPanels; ++i)
-            if (UIAreaItemPanelRadioButton* panel = Panel(i)) panels.push_back(panel);
-        UxCircularListManager* const list =
-            windowPrefabTag->circularList.empty() ? nullptr : windowPrefabTag->circularList.front().get();
-        InitItemList(list, panels);
-        ChangeCurrentUIAreaItemPanel(Panel(0), -1);
-    }
-    if (circularManager) {
-        circularManager->SetDelegateWhenMoveBack({this, &RecordOfBattleMonsterListWindow::OnChangePage});
-        circularManager->SetDelegateWhenMoveForward({this, &RecordOfBattleMonsterListWindow::OnChangePage});
-        circularManager->SetPhysicalPageNum(kPanels);
-    }
+    BindTagList(kPanels);
+    ListenToPageTurns({this, &RecordOfBattleMonsterListWindow::OnChangePage}, kPanels);
     InitSortItemButton();
     sortType = CSudueMonsterList::SORT_ID_SEQUENCE;
     InitCusrorRecord();
@@ -215,11 +196,6 @@ bool RecordOfBattleMonsterListWindow::Close() {
         if (TweenPlayBase* move = windowPrefabTag->tweenSpecialPlayList.front().get()) move->PlayReverse();
     set_PressBtn(Press::None);
     return true;
-}
-
-void RecordOfBattleMonsterListWindow::set_PressBtn(Press value) {
-    ApplyPress(PassesListPress(value));
-    pressBtn = value;
 }
 
 void RecordOfBattleMonsterListWindow::DrawPage(UIAreaItemPanelRadioButton& panel, int page, bool blankHandler) {

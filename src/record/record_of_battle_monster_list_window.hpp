@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "record/record_of_battle_list_pages.hpp"
-#include "record/record_of_battle_window.hpp"
+#include "record/record_of_battle_monster_list_window_base.hpp"
 
 namespace kx {
 
@@ -12,9 +12,8 @@ class TweenPlayBase;
 
 /// The monster screen's top window: the category buttons, the title, the count of kinds defeated and the star of a
 /// complete bestiary.
-class RecordOfBattleMonsterListTopWindow : public RecordOfBattleListWindowBase {
+class RecordOfBattleMonsterListTopWindow : public RecordOfBattleMonsterListWindowBase {
 public:
-    using Press = nsRecordOfBattle::MonsterListPressBtnc;
     enum SpecialTweenIndex { BTN_MOVE2 = 0, BTN_MOVE3 = 1 };
     static constexpr int kHabitatBtnTween = 2, kCompleteStarTween = 5;
     static constexpr int kKillKindsMsg = 61731;
@@ -30,8 +29,6 @@ public:
     bool Open() override;
     bool Close() override;
 
-    Press PressBtn() const { return pressBtn; }
-    void set_PressBtn(Press value);
     /// Brings the category buttons in: the row of three while the party holds the chart, else the row of two.
     void OpenTopBtn();
     void CloseTopBtn();
@@ -49,7 +46,6 @@ private:
     TweenPlayBase* SpecialTween(int index) const;
     void PlayTween(int index, bool forward);
 
-    Press pressBtn = Press::None;
     Link<engine::Object> labelSet;
     Link<engine::Object> titleLabel;
     Link<engine::Object> killKindsLabel;
@@ -59,9 +55,8 @@ private:
 
 /// The list of the bestiary's display list, twelve lines a page, with a details button, a sort button and one
 /// remembered cursor for each list category.
-class RecordOfBattleMonsterListWindow : public RecordOfBattleListWindowBase {
+class RecordOfBattleMonsterListWindow : public RecordOfBattleMonsterListWindowBase {
 public:
-    using Press = nsRecordOfBattle::MonsterListPressBtnc;
     enum SpecialTweenIndex { MONSTER_LIST_MOVE = 0 };
     static constexpr int ITEM_NUM_PER_PAGE = 12;
     static constexpr int kCategories = 58;
@@ -83,8 +78,6 @@ public:
     void set_RecordCursorCategory(int value) { recordCursorCategory = value; }
     int SortType() const { return sortType; }
     void set_SortType(int value) { sortType = value; }
-    Press PressBtn() const { return pressBtn; }
-    void set_PressBtn(Press value);
 
     /// Builds the list from the bestiary's display list and puts the cursor back.
     void SetMonsterList();
@@ -119,7 +112,6 @@ public:
 private:
     void DrawPage(UIAreaItemPanelRadioButton& panel, int page, bool blankHandler) override;
 
-    Press pressBtn = Press::None;
     std::vector<Ref<RecordOfBattleMonsterListData>> monsterListData;
     std::array<Ref<RecordOfBattleMonsterListCursorRecordData>, kCategories> recordLastCursor{};
     int recordCursorCategory = -1;

@@ -232,6 +232,22 @@ Link<DescriptionTag> RecordOfBattleWindowUtility::GetDescriptionTag(int lno) con
     return panel ? panel->descriptionTag : nullptr;
 }
 
+void RecordOfBattleListWindowBase::BindTagList(int panels) {
+    if (!windowPrefabTag) return;
+    std::vector<Link<UIAreaItemPanelRadioButton>> bound;
+    for (int i = 0; i < panels; ++i)
+        if (UIAreaItemPanelRadioButton* panel = Panel(i)) bound.push_back(panel);
+    InitItemList(windowPrefabTag->circularList.empty() ? nullptr : windowPrefabTag->circularList.front().get(), bound);
+    ChangeCurrentUIAreaItemPanel(Panel(0), -1);
+}
+
+void RecordOfBattleListWindowBase::ListenToPageTurns(const WhenChangePage& onTurn, int panels) {
+    if (!circularManager) return;
+    circularManager->SetDelegateWhenMoveBack(onTurn);
+    circularManager->SetDelegateWhenMoveForward(onTurn);
+    circularManager->SetPhysicalPageNum(panels);
+}
+
 UIAreaItemPanelRadioButton* RecordOfBattleListWindowBase::Panel(int index) const {
     if (!windowPrefabTag || !engine::HasIndex(windowPrefabTag->areaItemPanelList, index)) return nullptr;
     return windowPrefabTag->areaItemPanelList[static_cast<size_t>(index)].get();

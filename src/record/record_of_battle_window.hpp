@@ -161,6 +161,12 @@ public:
     engine::UILabel* GetText(const PrefabChildTag& tag, int index) const;
 
 protected:
+    /// The tag's first circular list and its first `panels` item panels become the window's list, the first panel
+    /// current; nothing without a tag.
+    void BindTagList(int panels);
+    /// Each turn of the list's page, either way, calls `onTurn`, over `panels` pages that stand on the screen; nothing
+    /// without a list.
+    void ListenToPageTurns(const WhenChangePage& onTurn, int panels);
     /// Plays the tag's special tween `index` forward or backward; nothing without one.
     void PlaySpecialTween(int index, bool forward);
     /// The selected line's place in the whole list of pages of `perPage` lines: 0 with no line selected on page 0,
