@@ -62,25 +62,17 @@ void FieldUIPanelManager::OnCreate() {
 
 void FieldUIPanelManager::InitPanelSetting() {
     using enum FieldPanelIndex;
-    constexpr FieldPanelIndex kOffAtFirst[] = {Panel_CharTabStatus,
-                                               Panel_CharTab,
-                                               Panel_TopMenu,
-                                               Panel_StrategyTop,
-                                               Panel_StrategyChange,
-                                               Panel_StrategyRearrangement,
-                                               Panel_StrategyEquip,
-                                               Panel_StrategySkillDivideUp,
-                                               Panel_Magic,
-                                               Panel_Strength,
-                                               Panel_BackClose,
-                                               Panel_MagicRecallSpell,
-                                               Panel_CommonTitleBar,
-                                               Panel_CommonOther,
-                                               Panel_PartySelecter,
-                                               Panel_BackGround,
-                                               Panel_StrategyTeamOrganization};
+    // The field controller's panel, the tools' two and those after the team organisation's are left as they are.
+    struct Span {
+        FieldPanelIndex first, last;
+    };
+    constexpr Span kOffAtFirst[] = {{Panel_CharTabStatus, Panel_TopMenu},
+                                    {Panel_StrategyTop, Panel_MagicRecallSpell},
+                                    {Panel_CommonTitleBar, Panel_StrategyTeamOrganization}};
     EnableFieldPanel(PanelLayer_1, true);
-    for (const FieldPanelIndex panel : kOffAtFirst) EnableFieldPanel(panel, false);
+    for (const Span& span : kOffAtFirst)
+        for (int panel = static_cast<int>(span.first); panel <= static_cast<int>(span.last); ++panel)
+            EnablePanel(panel, false);
 }
 
 void BattleUIPanelManager::OnCreate() {
