@@ -10,14 +10,6 @@ void ShopDelayWindow::Describe(engine::Class<ShopDelayWindow>& c) {
     c.Operation("MoveFinishCallback", &ShopDelayWindow::MoveFinishCallback);
 }
 
-bool ShopDelayWindow::Slide(bool open, int move_no) {
-    if (openFlg == open) return false;
-    moveFlg = true;
-    MoveWindowAndFinished(open, &object(), "MoveFinishCallback", move_no);
-    openFlg = open;
-    return true;
-}
-
 bool ShopDelayWindow::Load(bool /*wait*/) {
     Load();
     return IsLoaded();

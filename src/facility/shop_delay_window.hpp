@@ -8,12 +8,11 @@ namespace kx {
 
 class DescriptionTag;
 
-/// The sliding window of the facility screens, and of many others. Its owner calls Open, reads its buttons, calls
-/// Close, and calls Destroy once IsMove is false.
-class ShopDelayWindow : public GUIDelayWindow {
+/// The slide of the facility windows, over any kind of delayed window: Open and Close play a tween of the window's
+/// tag, and the window knows whether it is open and whether it still moves.
+template <class Window>
+class SlidingWindow : public Window {
 public:
-    static void Describe(engine::Class<ShopDelayWindow>& c);
-
     // `move_no` is the tween to play. Both do nothing and give false when the window is already so.
     virtual bool Open(int move_no = 0) { return Slide(true, move_no); }
     virtual bool Close(int move_no = 0) { return Slide(false, move_no); }
@@ -21,7 +20,7 @@ public:
     using GUIDelayWindow::MoveWindowAndFinished;
     virtual void MoveWindowAndFinished(bool sw, engine::Object* callTarget, std::string_view callMethod,
                                        int tweenIndex) {
-        PlayTagTween(tweenIndex, sw, callTarget, callMethod);
+        this->PlayTagTween(tweenIndex, sw, callTarget, callMethod);
     }
     void MoveFinishCallback() { moveFlg = false; }
 
@@ -32,7 +31,27 @@ public:
     bool GetOpen() const { return openFlg; }
 
     /// Ends the instance, not this component, and makes the calls of `finishedInvoke`.
-    void Destroy() { GUIDelayWindow::TweenFinished(); }
+    void Destroy() { this->GUIDelayWindow::TweenFinished(); }
+
+protected:
+    bool openFlg = false;
+    bool moveFlg = false;
+
+private:
+    bool Slide(bool open, int move_no) {
+        if (openFlg == open) return false;
+        moveFlg = true;
+        MoveWindowAndFinished(open, &this->object(), "MoveFinishCallback", move_no);
+        openFlg = open;
+        return true;
+    }
+};
+
+/// The sliding window of the facility screens, and of many others. Its owner calls Open, reads its buttons, calls
+/// Close, and calls Destroy once IsMove is false.
+class ShopDelayWindow : public SlidingWindow<GUIDelayWindow> {
+public:
+    static void Describe(engine::Class<ShopDelayWindow>& c);
 
     using GUIDelayWindow::Load;
     /// Whether the template is loaded. It never waits, as loads take frames.
@@ -62,12 +81,7 @@ public:
     virtual void SetEnable(bool enable);
 
 protected:
-    bool openFlg = false;
-    bool moveFlg = false;
     ColorChanger colorChanger;
-
-private:
-    bool Slide(bool open, int move_no);
 };
 
 /// Adds the reading of a command button, whose press shows for exactly one frame.

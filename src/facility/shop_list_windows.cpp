@@ -71,12 +71,6 @@ void SetShopListLine(ColorChanger& colors, UIAreaItemPanelRadioButton& panel, in
     button->SetSeTwiceTap(bright, SystemSeCall::SY_OK, SystemSeCall::SY_NG);
 }
 
-void SetShopListBrightness(ColorChanger& colors, engine::Object& target, bool enable) {
-    for (engine::UIWidget* widget : target.GetAllInTree<engine::UIWidget>()) {
-        colors.ChangeBrightness(widget, enable ? 1.0f : ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
-    }
-}
-
 bool RestartShopListBlink(UIAreaItemPanelRadioButton* panel) {
     if (!panel || panel->listItems.empty()) return false;
     for (const Link<UIRadioButton>& button : panel->listItems) {
@@ -85,6 +79,31 @@ bool RestartShopListBlink(UIAreaItemPanelRadioButton* panel) {
         button->SetColor(engine::kWhite);
     }
     return true;
+}
+
+// The sell lists' dimming.
+
+void ShopListShading::EnableObjectColor(engine::Object& target, bool enable) {
+    for (engine::UIWidget* widget : target.GetAllInTree<engine::UIWidget>()) {
+        colorChanger.ChangeBrightness(widget, enable ? 1.0f : ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
+    }
+}
+
+void ShopListShading::EnableObjectCollider(engine::Object& target, bool enable) {
+    GUIUtility::EnableObjectCollider(target, enable);
+}
+
+void ShopListShading::EnableObjectTweenColor(engine::Object& target, bool enable) {
+    GUIUtility::EnableObjectTweenColor(target, enable);
+}
+
+void ShopListShading::EnableObject(engine::Object& target, bool enable) {
+    EnableObjectColor(target, enable);
+    EnableObjectCollider(target, enable);
+}
+
+void ShopListShading::SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch) {
+    SetShopListLine(colorChanger, panel, line, bright, touch);
 }
 
 // The goods list.
@@ -237,49 +256,12 @@ void ShopListDelayWindow2::Describe(engine::Class<ShopListDelayWindow2>& c) {
 
 ShopListDelayWindow2::~ShopListDelayWindow2() = default;
 
-bool ShopListDelayWindow2::Slide(bool open, int move_no) {
-    if (openFlg == open) return false;
-    moveFlg = true;
-    MoveWindowAndFinished(open, &object(), "MoveFinishCallback", move_no);
-    openFlg = open;
-    return true;
-}
-
-void ShopListDelayWindow2::EnableObjectColor(engine::Object& target, bool enable) {
-    SetShopListBrightness(colorChanger, target, enable);
-}
-
-void ShopListDelayWindow2::EnableObjectCollider(engine::Object& target, bool enable) {
-    GUIUtility::EnableObjectCollider(target, enable);
-}
-
-void ShopListDelayWindow2::EnableObjectTweenColor(engine::Object& target, bool enable) {
-    GUIUtility::EnableObjectTweenColor(target, enable);
-}
-
-void ShopListDelayWindow2::EnableObject(engine::Object& target, bool enable) {
-    EnableObjectColor(target, enable);
-    EnableObjectCollider(target, enable);
-}
-
 void ShopListDelayWindow2::SetEnable(bool enable) {
     if (windowInstance) EnableObject(*windowInstance, enable);
-    if (enable) {
-        if (areaItemPanel) abSetEnableItemPage(GetCurrentPageNo(), *areaItemPanel);
-        UIDebug::Log("RestartAnimation");
-        RestartCursorBlinkAll();
-    } else {
-        UIDebug::Log("StopAnimation");
-        ListWindowBase::StopAnimation(true);
-    }
-    abEnableObjectOther(enable);
+    LightSellList(*this, enable);
 }
 
 bool ShopListDelayWindow2::RestartCursorBlinkAll() { return RestartShopListBlink(areaItemPanel.get()); }
-
-void ShopListDelayWindow2::SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch) {
-    SetShopListLine(colorChanger, panel, line, bright, touch);
-}
 
 void ShopListDelayWindow2::InitItemList(UxCircularListManager* list,
                                         std::span<const Link<UIAreaItemPanelRadioButton>> panels) {

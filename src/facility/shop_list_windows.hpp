@@ -93,33 +93,45 @@ protected:
     std::span<nameShop::sItemSet> tableOfList;
 };
 
+/// The dimming of the sell lists, which are no facility windows: whole parts or single lines, through a colour
+/// changer of the list's own.
+class ShopListShading {
+public:
+    /// Every widget under `target` at full brightness, or dimmed, keeping hue, saturation and alpha.
+    void EnableObjectColor(engine::Object& target, bool enable);
+    static void EnableObjectCollider(engine::Object& target, bool enable);
+    static void EnableObjectTweenColor(engine::Object& target, bool enable);
+    /// Colours, then colliders.
+    void EnableObject(engine::Object& target, bool enable);
+    void SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch);
+
+protected:
+    ColorChanger colorChanger;
+};
+
+/// The end of a sell list's SetEnable, once its whole window is lit or dimmed: lit, the current page lights its own
+/// lines and the cursor blinks again; dimmed, the cursor stops. The parts beside the list come last.
+template <class List>
+void LightSellList(List& list, bool enable) {
+    if (enable) {
+        if (list.areaItemPanel) list.abSetEnableItemPage(list.GetCurrentPageNo(), *list.areaItemPanel);
+        UIDebug::Log("RestartAnimation");
+        list.RestartCursorBlinkAll();
+    } else {
+        UIDebug::Log("StopAnimation");
+        list.ListWindowBase::StopAnimation(true);
+    }
+    list.abEnableObjectOther(enable);
+}
+
 /// The sell list's base: a list window that slides like a facility window and lights its lines.
-class ShopListDelayWindow2 : public ListWindowBase {
+class ShopListDelayWindow2 : public SlidingWindow<ListWindowBase>, public ShopListShading {
 public:
     static void Describe(engine::Class<ShopListDelayWindow2>& c);
     ~ShopListDelayWindow2() override;
 
-    virtual bool Open(int move_no = 0) { return Slide(true, move_no); }
-    virtual bool Close(int move_no = 0) { return Slide(false, move_no); }
-    using GUIDelayWindow::MoveWindowAndFinished;
-    virtual void MoveWindowAndFinished(bool sw, engine::Object* callTarget, std::string_view callMethod,
-                                       int tweenIndex) {
-        PlayTagTween(tweenIndex, sw, callTarget, callMethod);
-    }
-    void MoveFinishCallback() { moveFlg = false; }
-    bool IsMove() const { return moveFlg; }
-    bool GetMove() const { return moveFlg; }
-    bool IsOpen() const { return openFlg; }
-    bool GetOpen() const { return openFlg; }
-    void Destroy() { GUIDelayWindow::TweenFinished(); }
-
-    void EnableObjectColor(engine::Object& target, bool enable);
-    static void EnableObjectCollider(engine::Object& target, bool enable);
-    static void EnableObjectTweenColor(engine::Object& target, bool enable);
-    void EnableObject(engine::Object& target, bool enable);
     virtual void SetEnable(bool enable);
     bool RestartCursorBlinkAll();
-    void SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch);
 
     using ListWindowBase::InitItemList;
     void InitItemList(UxCircularListManager* list, std::span<const Link<UIAreaItemPanelRadioButton>> panels) override;
@@ -127,21 +139,17 @@ public:
     void ShowButtonsWindow(bool show) override { ListWindowBase::ShowButtonsWindow(!show); }
 
 protected:
+    template <class List>
+    friend void LightSellList(List& list, bool enable);
+
     virtual int abSetEnableItemPage(int page, UIAreaItemPanelRadioButton& panel) = 0;
     virtual void abEnableObjectOther(bool enable) = 0;
 
     std::unique_ptr<ShopListUtility> mSLUtility;
-    bool openFlg = false, moveFlg = false;
-    ColorChanger colorChanger;
-
-private:
-    bool Slide(bool open, int move_no);
 };
 
 /// Lights a line: dim or bright, touchable or not, and the sound of a second tap on it.
 void SetShopListLine(ColorChanger& colors, UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch);
-/// Every widget under `target` at full brightness, or dimmed, keeping hue, saturation and alpha.
-void SetShopListBrightness(ColorChanger& colors, engine::Object& target, bool enable);
 /// Every line of the panel blinks again from white; false without a line.
 bool RestartShopListBlink(UIAreaItemPanelRadioButton* panel);
 

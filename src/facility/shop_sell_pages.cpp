@@ -168,6 +168,13 @@ Ref<ListPageData> ShopListUtility::ApplyItemListForShopBag(std::span<PARTYBAG_US
     return pages;
 }
 
+// The rows of both lists.
+
+bool ShopSellRowsPage::SetListDataNone(ListDataOne* orginalDat) {
+    if (orginalDat) orginalDat->Init();
+    return true;
+}
+
 // A member's rows.
 
 Ref<ShopListItemOne> ShopSellListPage::GetPersonItemData(int index) const {
@@ -187,11 +194,6 @@ bool ShopSellListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceDa
     row->enable = (*from)->enable;
     row->optValue = row->item_no;
     row->optIndex = getDatIndex;
-    return true;
-}
-
-bool ShopSellListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
     return true;
 }
 
@@ -228,11 +230,6 @@ bool ShopSellBagListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourc
     return true;
 }
 
-bool ShopSellBagListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    return true;
-}
-
 bool ShopSellBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                                           const ListPageOne* dat, int dataIndex) {
     ShowSellRow<ShopSellBagListPage>(guiWindow, setArea, listItemTag, dat, dataIndex, false);
@@ -240,23 +237,6 @@ bool ShopSellBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioBu
 }
 
 // The bag window's companion.
-
-void PartyBagShopInner::EnableObjectColor(engine::Object& target, bool enable) {
-    SetShopListBrightness(colorChanger, target, enable);
-}
-
-void PartyBagShopInner::EnableObjectCollider(engine::Object& target, bool enable) {
-    GUIUtility::EnableObjectCollider(target, enable);
-}
-
-void PartyBagShopInner::EnableObjectTweenColor(engine::Object& target, bool enable) {
-    GUIUtility::EnableObjectTweenColor(target, enable);
-}
-
-void PartyBagShopInner::EnableObject(engine::Object& target, bool enable) {
-    EnableObjectColor(target, enable);
-    EnableObjectCollider(target, enable);
-}
 
 void PartyBagShopInner::SetEnable(bool enable) {
     if (thisComponent && thisComponent->windowInstance) EnableObject(*thisComponent->windowInstance, enable);
@@ -272,10 +252,6 @@ bool PartyBagShopInner::RestartCursorBlinkAll() {
     return RestartShopListBlink(itemListItem ? itemListItem->areaItemPanel.get() : nullptr);
 }
 
-void PartyBagShopInner::SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch) {
-    SetShopListLine(colorChanger, panel, line, bright, touch);
-}
-
 // The bag window's base.
 
 void ShopPartyBagWindow::Describe(engine::Class<ShopPartyBagWindow>& c) {
@@ -285,29 +261,13 @@ void ShopPartyBagWindow::Describe(engine::Class<ShopPartyBagWindow>& c) {
 
 ShopPartyBagWindow::~ShopPartyBagWindow() = default;
 
-bool ShopPartyBagWindow::Slide(bool open, int move_no) {
-    if (openFlg == open) return false;
-    moveFlg = true;
-    MoveWindowAndFinished(open, &object(), "MoveFinishCallback", move_no);
-    openFlg = open;
-    return true;
-}
-
 void ShopPartyBagWindow::CreateInner() {
     inner = std::make_unique<PartyBagShopInner>(this, windowPrefabTag.get(), circularManager.get(), &itemListItem);
 }
 
 void ShopPartyBagWindow::SetEnableShop(bool enable) {
     if (windowInstance) GUIUtility::EnableObject(*windowInstance, enable);
-    if (enable) {
-        if (areaItemPanel) abSetEnableItemPage(GetCurrentPageNo(), *areaItemPanel);
-        UIDebug::Log("RestartAnimation");
-        RestartCursorBlinkAll();
-    } else {
-        UIDebug::Log("StopAnimation");
-        ListWindowBase::StopAnimation(true);
-    }
-    abEnableObjectOther(enable);
+    LightSellList(*this, enable);
 }
 
 void ShopPartyBagWindow::InitItemList(UxCircularListManager* list,

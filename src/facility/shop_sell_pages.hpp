@@ -25,8 +25,14 @@ public:
                                               std::span<const ITEMTYPE> types);
 };
 
+/// The sell lists' pages: a row with nothing to show is an empty record.
+class ShopSellRowsPage : public AbstractGetSetListPage {
+public:
+    bool SetListDataNone(ListDataOne* orginalDat) override;
+};
+
 /// A member's sell rows in the list: name, price or why it cannot be sold, count, icon; all in the member's colour.
-class ShopSellListPage : public AbstractGetSetListPage {
+class ShopSellListPage : public ShopSellRowsPage {
 public:
     enum Tag { Text_Name = 0, Text_Price = 1, Text_Count = 2, Sprite_Icon = 0 };
 
@@ -37,7 +43,6 @@ public:
 
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;
-    bool SetListDataNone(ListDataOne* orginalDat) override;
     bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                          const ListPageOne* dat, int dataIndex) override;
 
@@ -47,7 +52,7 @@ private:
 };
 
 /// The bag's sell rows: name, count, price or why it cannot be sold, icon.
-class ShopSellBagListPage : public AbstractGetSetListPage {
+class ShopSellBagListPage : public ShopSellRowsPage {
 public:
     enum Tag { Text_Name = 0, Text_Count = 1, Text_Price = 2, Sprite_Icon = 0 };
 
@@ -57,7 +62,6 @@ public:
 
     bool SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                         int currentIndex) override;
-    bool SetListDataNone(ListDataOne* orginalDat) override;
     bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
                                          const ListPageOne* dat, int dataIndex) override;
 
@@ -68,7 +72,7 @@ private:
 class ShopPartyBagWindow;
 
 /// What the bag's sell window would have of a facility window, had it been one: its layout, its dimming and its lines.
-class PartyBagShopInner {
+class PartyBagShopInner : public ShopListShading {
 public:
     PartyBagShopInner() = default;
     PartyBagShopInner(ShopPartyBagWindow* window, PrefabTag* layout, UxCircularListManager* list,
@@ -81,13 +85,8 @@ public:
     bool IsMove() const { return moveFlg; }
     bool IsOpen() const { return openFlg; }
 
-    void EnableObjectColor(engine::Object& target, bool enable);
-    static void EnableObjectCollider(engine::Object& target, bool enable);
-    static void EnableObjectTweenColor(engine::Object& target, bool enable);
-    void EnableObject(engine::Object& target, bool enable);
     void SetEnable(bool enable);
     bool RestartCursorBlinkAll();
-    void SetEnableListLine(UIAreaItemPanelRadioButton& panel, int line, bool bright, bool touch);
     PrefabTag* layout() const { return windowPrefabTag; }
     UxCircularListManager* list() const { return circularManager; }
     int abSetEnableItemPage(int /*page*/, UIAreaItemPanelRadioButton& /*panel*/) { return 0; }
@@ -100,28 +99,13 @@ private:
     UxCircularListManager* circularManager = nullptr;
     UIAreaItemPanelUtility* itemListItem = nullptr;
     bool openFlg = false, moveFlg = false;
-    ColorChanger colorChanger;
 };
 
 /// The base of the bag's sell window: the field tools' bag window that slides like a facility window.
-class ShopPartyBagWindow : public CommonItemWindow {
+class ShopPartyBagWindow : public SlidingWindow<CommonItemWindow> {
 public:
     static void Describe(engine::Class<ShopPartyBagWindow>& c);
     ~ShopPartyBagWindow() override;
-
-    virtual bool Open(int move_no = 0) { return Slide(true, move_no); }
-    virtual bool Close(int move_no = 0) { return Slide(false, move_no); }
-    using GUIDelayWindow::MoveWindowAndFinished;
-    virtual void MoveWindowAndFinished(bool sw, engine::Object* callTarget, std::string_view callMethod,
-                                       int tweenIndex) {
-        PlayTagTween(tweenIndex, sw, callTarget, callMethod);
-    }
-    void MoveFinishCallback() { moveFlg = false; }
-    bool IsMove() const { return moveFlg; }
-    bool GetMove() const { return moveFlg; }
-    bool IsOpen() const { return openFlg; }
-    bool GetOpen() const { return openFlg; }
-    void Destroy() { GUIDelayWindow::TweenFinished(); }
 
     void CreateInner();
     void EnableObject(engine::Object& target, bool enable) { inner->EnableObject(target, enable); }
@@ -135,15 +119,14 @@ public:
     void InitItemList(UxCircularListManager* list, std::span<const Link<UIAreaItemPanelRadioButton>> panels) override;
 
 protected:
+    template <class List>
+    friend void LightSellList(List& list, bool enable);
+
     virtual int abSetEnableItemPage(int /*page*/, UIAreaItemPanelRadioButton& /*panel*/) { return 0; }
     virtual void abEnableObjectOther(bool /*enable*/) {}
 
     std::unique_ptr<ShopListUtility> mSLUtility;
     std::unique_ptr<PartyBagShopInner> inner;
-    bool openFlg = false, moveFlg = false;
-
-private:
-    bool Slide(bool open, int move_no);
 };
 
 }  // namespace kx
