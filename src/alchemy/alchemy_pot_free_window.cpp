@@ -14,6 +14,7 @@
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
 #include "menu/field/tool/party_bag_alchemy_pot_free_inner.hpp"
+#include "menu/field/tool/recorded_bag_tab.hpp"
 #include "save/item_utility.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
@@ -243,15 +244,7 @@ void AlchemyPotFreeWindow::Init() {
     }
     lastTelopString.clear();
     CreateInner();
-    SetCursorRecordData(recordLastCursor);
-    const int tab = recordLastCursor->IsSet() ? recordLastCursor->GetTab() : 0;
-    const int safeTab = tab >= 0 && tab < FieldToolCommonItemWindowsTabCtrl::TAB_NUM ? tab : 0;
-    if (tabCtrl) {
-        tabCtrl->ChangeSelectTabMethod = {};
-        tabCtrl->set_SelectIndex(safeTab);
-        tabCtrl->ChangeSelectTabMethod = {this, &AlchemyPotFreeWindow::CallBackChangeSelectTabIndex};
-    }
-    selectTabIndex = safeTab;
+    TurnToRecordedBagTab(*this, recordLastCursor);
     ChangeList(CHANGE_LIST_ARG_DUMMY);
 }
 

@@ -8,6 +8,7 @@
 #include "facility/ctrl_buy.hpp"
 #include "facility/item_info.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
+#include "menu/field/tool/recorded_bag_tab.hpp"
 #include "menu/legacy/menu_mes.hpp"
 #include "save/item_utility.hpp"
 #include "save/kx_save_data.hpp"
@@ -254,6 +255,75 @@ void iItemBuyWindow::TurnPage(bool forward) {
     EnableBuyButton(row.enable);
 }
 
+// Both sell lists.
+
+namespace {
+
+/// Runs `light` on each line of the panel with the row it shows and whether an item stands there, the item's shop
+/// record read for it; returns the lines with an item.
+template <class Light>
+int LightSellLines(const Ref<ListPageOne>& rows, UIAreaItemPanelRadioButton& panel, const Light& light) {
+    int present = 0;
+    for (int line = 0; line < engine::Count(panel.listItems); ++line) {
+        const auto row = rows ? (rows->GetData(line)).As<ShopListItemOne>() : nullptr;
+        const bool item = row && row->item_no != 0 && line < rows->totalDataNum;
+        if (item) {
+            nameShop::sItemInfo::GetInfo(row->item_no);
+            ++present;
+        }
+        light(line, row, item);
+    }
+    return present;
+}
+
+}  // namespace
+
+template <class List>
+bool ShopSellWindow<List>::Open(int move_no) {
+    pressSellBtn = false;
+    this->TwichInfoClear();
+    return List::Open(move_no);
+}
+
+template <class List>
+void ShopSellWindow<List>::InitCusrorRecord() {
+    this->cursorRecordList.InitCusrorRecord({this, &ShopSellWindow::BackupCursorOnList}, {},
+                                            {this, &ShopSellWindow::RestoreCursorOnList});
+}
+
+template <class List>
+void ShopSellWindow<List>::TwiceTapItem() {
+    if (this->itemListItem.areaItemPanel && this->itemListItem.IsValidSelect() && IsSelectedSellable())
+        pressSellBtn = true;
+}
+
+template <class List>
+void ShopSellWindow<List>::PressSellBtn() {
+    if (IsSelectedSellable()) pressSellBtn = true;
+}
+
+template <class List>
+Ref<ShopListItemOne> ShopSellWindow<List>::GetSelectShopListItemOne() const {
+    const Ref<ListDataOne> data =
+        this->GetListDataOne(this->circularManager ? this->circularManager->currentPanelIndex() : 0,
+                             this->areaItemPanel ? this->areaItemPanel->selectButtonIndex : -1);
+    auto row = (data).As<ShopListItemOne>();
+    return row && row->item_no != 0 ? row : nullptr;
+}
+
+template <class List>
+void ShopSellWindow<List>::ReselectLine() {
+    const int line = this->GetCurrentSelectIndex();
+    if (line >= 0 && this->listPageData && this->listPageData->totalPageNum() > 0 && this->IsTouchListItem()) {
+        SelectBtn(line);
+    } else {
+        this->SettingItemPanelDefault();
+    }
+}
+
+template class ShopSellWindow<ShopListDelayWindow2>;
+template class ShopSellWindow<ShopPartyBagWindow>;
+
 // A member's sell list.
 
 void iItemSellWindow::Describe(engine::Class<iItemSellWindow>& c) {
@@ -261,11 +331,6 @@ void iItemSellWindow::Describe(engine::Class<iItemSellWindow>& c) {
     c.Operation("PressSellBtn", &iItemSellWindow::PressSellBtn);
     c.Operation("ActiveItemItem", &iItemSellWindow::ActiveItemItem);
     c.Operation("TwiceTapItem", &iItemSellWindow::TwiceTapItem);
-}
-
-void iItemSellWindow::InitCusrorRecord() {
-    cursorRecordList.InitCusrorRecord({this, &iItemSellWindow::BackupCursorOnList}, {},
-                                      {this, &iItemSellWindow::RestoreCursorOnList});
 }
 
 void iItemSellWindow::Init() {
@@ -291,12 +356,6 @@ void iItemSellWindow::Init() {
         circularManager->SetDelegateWhenMoveBack({this, &iItemSellWindow::SetPageOne});
         circularManager->SetDelegateWhenMoveForward({this, &iItemSellWindow::SetPageOne});
     }
-}
-
-bool iItemSellWindow::Open(int move_no) {
-    pressSellBtn = false;
-    TwichInfoClear();
-    return ShopListDelayWindow2::Open(move_no);
 }
 
 Link<UIButtonInvoke> iItemSellWindow::SellButton() const {
@@ -370,12 +429,7 @@ void iItemSellWindow::ChangeList(int order) {
     itemListItem.Reset();
     if (windowPrefabTag) itemListItem.SetUIAreaItemPanel(Item(windowPrefabTag->areaItemPanelList, 0).get());
     SetItemList(order);
-    const int line = GetCurrentSelectIndex();
-    if (line >= 0 && listPageData && listPageData->totalPageNum() > 0 && IsTouchListItem()) {
-        SelectBtn(line);
-    } else {
-        SettingItemPanelDefault();
-    }
+    ReselectLine();
 }
 
 void iItemSellWindow::SettingItemPanelDefault() { ShowDescriptionWindow(false); }
@@ -398,27 +452,14 @@ void iItemSellWindow::SelectBtn(int line) {
 void iItemSellWindow::ActiveItemItem() {
     UIDebug::Log("iItemSellWindow ActiveItemItem");
     ListWindowBase::ActiveItemItem();
-    const Ref<ShopListItemOne> row = GetSelectShopListItemOne();
-    abEnableObjectOther(row && row->enable);
+    abEnableObjectOther(IsSelectedSellable());
     SetDescriptionSellHave();
     ShowDescriptionWindow(true);
 }
 
-void iItemSellWindow::TwiceTapItem() {
+bool iItemSellWindow::IsSelectedSellable() {
     const Ref<ShopListItemOne> row = GetSelectShopListItemOne();
-    if (itemListItem.areaItemPanel && itemListItem.IsValidSelect() && row && row->enable) pressSellBtn = true;
-}
-
-void iItemSellWindow::PressSellBtn() {
-    const Ref<ShopListItemOne> row = GetSelectShopListItemOne();
-    if (row && row->enable) pressSellBtn = true;
-}
-
-Ref<ShopListItemOne> iItemSellWindow::GetSelectShopListItemOne() const {
-    const Ref<ListDataOne> data = GetListDataOne(circularManager ? circularManager->currentPanelIndex() : 0,
-                                                 areaItemPanel ? areaItemPanel->selectButtonIndex : -1);
-    auto row = (data).As<ShopListItemOne>();
-    return row && row->item_no != 0 ? row : nullptr;
+    return row && row->enable;
 }
 
 void iItemSellWindow::SetDescriptionSellHave() {
@@ -441,24 +482,15 @@ void iItemSellWindow::SetDescriptionSellHave() {
 
 int iItemSellWindow::abSetEnableItemPage(int page, UIAreaItemPanelRadioButton& panel) {
     UIDebug::Log("iItemSellWindow.abSetEnableItemPage()", page);
-    const Ref<ListPageOne> rows = GetListPageOne(page);
     const bool coloured =
         GUIUtility::GetHPColor(GUIUtility::GetUnitIDByOrder(curCharId)) != UxGlobalSetting::COLOR_DEFAULT;
-    int touchable = 0;
-    for (int line = 0; line < engine::Count(panel.listItems); ++line) {
-        const auto row = rows ? (rows->GetData(line)).As<ShopListItemOne>() : nullptr;
-        const bool present = row && row->item_no != 0 && line < rows->totalDataNum;
-        bool sellable = line == 0;
-        if (present) {
-            nameShop::sItemInfo::GetInfo(row->item_no);
-            const auto& info = nameShop::sItemInfo::info();
-            sellable = !info.IsImportant && !(info.IsCurse && row->equip != ShopListItemOne::kNotWorn);
-            ++touchable;
-        }
+    return LightSellLines(GetListPageOne(page), panel, [&](int line, const Ref<ShopListItemOne>& row, bool present) {
+        const auto& info = nameShop::sItemInfo::info();
+        const bool sellable =
+            present ? !info.IsImportant && !(info.IsCurse && row->equip != ShopListItemOne::kNotWorn) : line == 0;
         if (row) row->enable = sellable;
         SetEnableListLine(panel, line, (present && sellable) || (present && coloured), present);
-    }
-    return touchable;
+    });
 }
 
 void iItemSellWindow::abEnableObjectOther(bool enable) {
@@ -489,11 +521,6 @@ void iItemSellBagWindow::Describe(engine::Class<iItemSellBagWindow>& c) {
     c.Operation("PressSellBtn", &iItemSellBagWindow::PressSellBtn);
     c.Operation("ActiveItemItem", &iItemSellBagWindow::ActiveItemItem);
     c.Operation("TwiceTapItem", &iItemSellBagWindow::TwiceTapItem);
-}
-
-void iItemSellBagWindow::InitCusrorRecord() {
-    cursorRecordList.InitCusrorRecord({this, &iItemSellBagWindow::BackupCursorOnList}, {},
-                                      {this, &iItemSellBagWindow::RestoreCursorOnList});
 }
 
 void iItemSellBagWindow::Init() {
@@ -531,34 +558,15 @@ void iItemSellBagWindow::Init() {
     CreateInner();
 }
 
-bool iItemSellBagWindow::Open(int move_no) {
-    pressSellBtn = false;
-    TwichInfoClear();
-    return ShopPartyBagWindow::Open(move_no);
-}
-
 Link<UIButtonInvoke> iItemSellBagWindow::SellButton() const {
     return mpChildTagButton ? Item(mpChildTagButton->setInvokeList, kSellButton) : nullptr;
 }
 
 void iItemSellBagWindow::ChangeList(int order) {
-    SetCursorRecordData(recordLastCursor);
-    const int tab = recordLastCursor->IsSet() ? recordLastCursor->GetTab() : 0;
-    const int safeTab = tab >= 0 && tab < FieldToolCommonItemWindowsTabCtrl::TAB_NUM ? tab : 0;
-    if (tabCtrl) {
-        tabCtrl->ChangeSelectTabMethod = {};
-        tabCtrl->set_SelectIndex(safeTab);
-        tabCtrl->ChangeSelectTabMethod = {this, &iItemSellBagWindow::CallBackChangeSelectTabIndex};
-    }
-    selectTabIndex = safeTab;
+    TurnToRecordedBagTab(*this, recordLastCursor);
     if (windowPrefabTag) itemListItem.SetUIAreaItemPanel(Item(windowPrefabTag->areaItemPanelList, 0).get());
     SetItemList(order);
-    const int line = GetCurrentSelectIndex();
-    if (line >= 0 && listPageData && listPageData->totalPageNum() > 0 && IsTouchListItem()) {
-        SelectBtn(line);
-    } else {
-        SettingItemPanelDefault();
-    }
+    ReselectLine();
 }
 
 void iItemSellBagWindow::SetItemList(int order) {
@@ -621,30 +629,15 @@ void iItemSellBagWindow::SelectBtn(int line) {
 void iItemSellBagWindow::ActiveItemItem() {
     UIDebug::Log("iItemSellWindow ActiveItemItem");
     ListWindowBase::ActiveItemItem();
-    const int index = GetCurrentSelectIndex() + GetCurrentPageNo() * ITEM_NUM_PAR_PAGE;
-    abEnableObjectOther(engine::HasIndex(mButtonEnable, index) && mButtonEnable[static_cast<size_t>(index)]);
+    abEnableObjectOther(IsSelectedSellable());
     SetDescription();
     ShowDescriptionWindow(true);
     ShowButtonsWindow(true);
 }
 
-void iItemSellBagWindow::TwiceTapItem() {
+bool iItemSellBagWindow::IsSelectedSellable() {
     const int index = GetCurrentSelectIndex() + GetCurrentPageNo() * ITEM_NUM_PAR_PAGE;
-    if (itemListItem.areaItemPanel && itemListItem.IsValidSelect() && engine::HasIndex(mButtonEnable, index) &&
-        mButtonEnable[static_cast<size_t>(index)])
-        pressSellBtn = true;
-}
-
-void iItemSellBagWindow::PressSellBtn() {
-    const int index = GetCurrentSelectIndex() + GetCurrentPageNo() * ITEM_NUM_PAR_PAGE;
-    if (engine::HasIndex(mButtonEnable, index) && mButtonEnable[static_cast<size_t>(index)]) pressSellBtn = true;
-}
-
-Ref<ShopListItemOne> iItemSellBagWindow::GetSelectShopListItemOne() const {
-    const Ref<ListDataOne> data = GetListDataOne(circularManager ? circularManager->currentPanelIndex() : 0,
-                                                 areaItemPanel ? areaItemPanel->selectButtonIndex : -1);
-    auto row = (data).As<ShopListItemOne>();
-    return row && row->item_no != 0 ? row : nullptr;
+    return engine::HasIndex(mButtonEnable, index) && mButtonEnable[static_cast<size_t>(index)];
 }
 
 void iItemSellBagWindow::SetDescription() {
@@ -668,27 +661,18 @@ void iItemSellBagWindow::ClearItemComment() {
 
 int iItemSellBagWindow::abSetEnableItemPage(int page, UIAreaItemPanelRadioButton& panel) {
     UIDebug::Log("Bag_abSetEnableItemPage()", page);
-    const Ref<ListPageOne> rows = GetListPageOne(page);
-    int touchable = 0;
-    for (int line = 0; line < engine::Count(panel.listItems); ++line) {
-        const auto row = rows ? (rows->GetData(line)).As<ShopListItemOne>() : nullptr;
-        const bool present = row && row->item_no != 0 && line < rows->totalDataNum;
-        bool sellable = line == 0;
-        if (present) {
-            nameShop::sItemInfo::GetInfo(row->item_no);
-            sellable = !nameShop::sItemInfo::info().IsImportant;
-            ++touchable;
-        }
-        SetEnableListLine(panel, line, present && sellable, present);
-        const int index = line + page * ITEM_NUM_PAR_PAGE;
-        if (engine::HasIndex(mButtonEnable, index)) mButtonEnable[static_cast<size_t>(index)] = present && sellable;
-    }
-    return touchable;
+    return LightSellLines(GetListPageOne(page), panel,
+                          [&](int line, const Ref<ShopListItemOne>& /*row*/, bool present) {
+                              const bool sellable = present ? !nameShop::sItemInfo::info().IsImportant : line == 0;
+                              SetEnableListLine(panel, line, present && sellable, present);
+                              const int index = line + page * ITEM_NUM_PAR_PAGE;
+                              if (engine::HasIndex(mButtonEnable, index))
+                                  mButtonEnable[static_cast<size_t>(index)] = present && sellable;
+                          });
 }
 
 void iItemSellBagWindow::abEnableObjectOther(bool enable) {
-    const int index = GetCurrentSelectIndex() + GetCurrentPageNo() * ITEM_NUM_PAR_PAGE;
-    const bool on = enable && engine::HasIndex(mButtonEnable, index) && mButtonEnable[static_cast<size_t>(index)];
+    const bool on = enable && IsSelectedSellable();
     if (const Link<UIButtonInvoke> button = SellButton()) {
         GUIUtility::EnableObject(button->object(), on);
         GUIUtility::EnableObjectTweenColor(button->object(), on);

@@ -57,8 +57,39 @@ private:
     Ref<CMessage> descriptionMsg;
 };
 
+/// What the sell lists, a member's and the bag's, share over their two kinds of list window: the sale asked for by a
+/// second tap or the sell button on a line that may be sold, the selected row, and whether the list has been touched.
+template <class List>
+class ShopSellWindow : public List {
+public:
+    bool Open(int move_no = 0) override;
+    void InitCusrorRecord() override;
+    void TwiceTapItem() override;
+    void PressSellBtn();
+    bool IsPressSellBtn() const { return pressSellBtn; }
+    void ClearSellBtn() { pressSellBtn = false; }
+    /// Null when the selected line holds no row.
+    Ref<ShopListItemOne> GetSelectShopListItemOne() const;
+    bool IsListFirstActive() const { return this->isTouchListItem; }
+    void ListFirstActive() { this->isTouchListItem = false; }
+    virtual void SelectBtn(int line) = 0;
+
+protected:
+    /// Whether the selected line may be sold.
+    virtual bool IsSelectedSellable() = 0;
+    /// The end of ChangeList: the selected line chosen again when the list has pages and has been touched, else the
+    /// panel as it stands at first.
+    void ReselectLine();
+
+    bool pressSellBtn = false;
+    int mLastIndex = -1;
+};
+
+extern template class ShopSellWindow<ShopListDelayWindow2>;
+extern template class ShopSellWindow<ShopPartyBagWindow>;
+
 /// A member's items with their prices; what is important, or worn and cursed, cannot be sold.
-class iItemSellWindow : public ShopListDelayWindow2 {
+class iItemSellWindow : public ShopSellWindow<ShopListDelayWindow2> {
 public:
     static constexpr int ITEM_NUM_PAR_PAGE = 6;
     static constexpr int TYPE_SHOPSELL_ONEPERSON = 1979;
@@ -67,26 +98,18 @@ public:
 
     static void Describe(engine::Class<iItemSellWindow>& c);
 
+    void SelectBtn(int line) override;
+    int GetCharIndex() override { return curCharId; }
+    // The list window's steps.
     void Init() override;
-    bool Open(int move_no = 0) override;
     void ChangeList(int order) override;
     void SetItemList(int order) override;
-    void SelectBtn(int line);
     void ActiveItemItem() override;
-    void TwiceTapItem() override;
-    void PressSellBtn();
-    bool IsPressSellBtn() const { return pressSellBtn; }
-    void ClearSellBtn() { pressSellBtn = false; }
-    /// Null when the selected line holds no row.
-    Ref<ShopListItemOne> GetSelectShopListItemOne() const;
     void SetPageOne(int current, int num, int setPhysicalPageIndex, int currentLogicalPageIndex) override;
-    bool IsListFirstActive() const { return isTouchListItem; }
-    void ListFirstActive() { isTouchListItem = false; }
-    int GetCharIndex() override { return curCharId; }
-    void InitCusrorRecord() override;
     void SettingItemPanelDefault() override;
 
 protected:
+    bool IsSelectedSellable() override;
     int abSetEnableItemPage(int page, UIAreaItemPanelRadioButton& panel) override;
     void abEnableObjectOther(bool enable) override;
 
@@ -99,15 +122,13 @@ private:
     Link<PrefabChildTag> mpChildTagButton;
     std::vector<Ref<ShopListItemOne>> mItemBuf;
     int curCharId = 0;
-    bool pressSellBtn = false;
-    int mLastIndex = -1;
     bool mIsListFirstActive = false;
     std::array<Ref<CursorRecordData>, kCharaCount> recordLastCursor{};
     Ref<CMessage> descriptionMsg;
 };
 
 /// The bag's items by tab, with their prices; only the important ones cannot be sold.
-class iItemSellBagWindow : public ShopPartyBagWindow {
+class iItemSellBagWindow : public ShopSellWindow<ShopPartyBagWindow> {
 public:
     static constexpr int ITEM_NUM_PAR_PAGE = 6;
     static constexpr int TYPE_SHOP_PARTYBAG = 1980;
@@ -117,27 +138,20 @@ public:
 
     static void Describe(engine::Class<iItemSellBagWindow>& c);
 
+    void SelectBtn(int line) override;
+    void ClearItemComment();
+    int GetCharIndex() override { return kBagHolder; }
+    // The list window's steps.
     void Init() override;
-    bool Open(int move_no = 0) override;
     void ChangeList(int order) override;
     void SetItemList(int order) override;
-    void SelectBtn(int line);
     void ActiveItemItem() override;
-    void TwiceTapItem() override;
-    void PressSellBtn();
-    bool IsPressSellBtn() const { return pressSellBtn; }
-    void ClearSellBtn() { pressSellBtn = false; }
-    Ref<ShopListItemOne> GetSelectShopListItemOne() const;
     void SetPageOne(int current, int num, int setPhysicalPageIndex, int currentLogicalPageIndex) override;
-    bool IsListFirstActive() const { return isTouchListItem; }
-    void ListFirstActive() { isTouchListItem = false; }
-    void ClearItemComment();
     void CallBackChangeSelectTabIndex(int tab) override;
     void SetSelectTabIndexInner() override;
-    void InitCusrorRecord() override;
-    int GetCharIndex() override { return kBagHolder; }
 
 protected:
+    bool IsSelectedSellable() override;
     int abSetEnableItemPage(int page, UIAreaItemPanelRadioButton& panel) override;
     void abEnableObjectOther(bool enable) override;
 
@@ -148,8 +162,6 @@ private:
 
     Link<PrefabChildTag> mpChildTagButton;
     std::vector<bool> mButtonEnable;
-    bool pressSellBtn = false;
-    int mLastIndex = -1;
     Ref<ToolPartyBagTabedCursorRecordData> recordLastCursor;
     Ref<CMessage> descriptionMsg;
 };
