@@ -37,6 +37,7 @@ constexpr Line kEquipHere{26, 31}, kCannotEquip{27, 30}, kCurse{28, 32}, kToUser
 constexpr Line kOverToBag{31, 50}, kEquipped{32, 35}, kHokanimo{35, 90};
 constexpr std::uint32_t kAllRows = 255, kNoRows = 0;
 constexpr int kItemNameBase = 10000;  // an item's name number
+constexpr std::string_view kInputLock = "CtrlBuy";
 
 CUserData& Party() { return kx_main::SaveData().UserData; }
 
@@ -168,9 +169,18 @@ int CtrlBuy::Update() {
 
 bool CtrlBuy::Run() {
     const bool shop = ShopUtility::IsShopMode();
-    const auto lock = [] { engine::UICamera::LockInput("CtrlBuy"); };
-    const auto unlock = [] { engine::UICamera::UnlockInput("CtrlBuy"); };
+    const auto lock = [] { engine::UICamera::LockInput(kInputLock); };
+    const auto unlock = [] { engine::UICamera::UnlockInput(kInputLock); };
     const auto itemName = [&] { nameShop::sItemInfo::GetInfo(selectItem); };
+    // Yes to the price asks who carries it; no goes back to the goods.
+    const auto priceAnswered = [&] {
+        if (talk::Yes()) {
+            talk::KeepDark();
+            Next(Status::MsgWho);
+        } else {
+            Next(Status::InitSelectItem);
+        }
+    };
     const int unit = GUIUtility::GetUnitIDByOrder(selectCharIndex);
     switch (buyStatus) {
         case Status::Init: Next(Status::MsgWhat); return true;
@@ -252,21 +262,15 @@ bool CtrlBuy::Run() {
             Next(Status::UpdateSelectNum);
             return true;
         case Status::UpdateSelectNum: {
-            const shop_steps::Quantity answer = shop_steps::QuantityAnswer(pBackBtn.get(), pIncDecWindow.get());
+            const auto answer = shop_steps::AnswerQuantity(kInputLock, pBackBtn.get(), pIncDecWindow.get());
             if (answer == shop_steps::Quantity::Waiting) return false;
-            lock();
-            if (answer == shop_steps::Quantity::Back) {
-                CloseIf(pIncDecWindow);
-                nextBuyStatus = Status::InitSelectItem;
-            } else {
-                nextBuyStatus = Status::MsgConfirmGoldItem;
-            }
+            if (answer == shop_steps::Quantity::Back) CloseIf(pIncDecWindow);
+            nextBuyStatus = answer == shop_steps::Quantity::Back ? Status::InitSelectItem : Status::MsgConfirmGoldItem;
             Next(Status::TermSelectNum);
             return true;
         }
         case Status::TermSelectNum:
-            unlock();
-            selectNum = shop_steps::TakeQuantity(pIncDecWindow.get(), selectNum);
+            selectNum = shop_steps::EndQuantity(kInputLock, pIncDecWindow.get(), selectNum);
             Next(nextBuyStatus);
             return true;
         case Status::MsgConfirmGoldEquip: {
@@ -294,12 +298,7 @@ bool CtrlBuy::Run() {
             } else if (!talk::Run(mMsgNo, talk::kAsk)) {
                 return false;
             }
-            if (talk::Yes()) {
-                talk::KeepDark();
-                Next(Status::MsgWho);
-            } else {
-                Next(Status::InitSelectItem);
-            }
+            priceAnswered();
             return true;
         }
         case Status::MsgConfirmGoldItem:
@@ -314,12 +313,7 @@ bool CtrlBuy::Run() {
                     if (talk::NamesGameItem()) MessageWindowUtility::SetGameItemNo(0, selectItem);
                 }))
                 return false;
-            if (talk::Yes()) {
-                talk::KeepDark();
-                Next(Status::MsgWho);
-            } else {
-                Next(Status::InitSelectItem);
-            }
+            priceAnswered();
             CloseIf(pIncDecWindow);
             return true;
         case Status::MsgWho:
@@ -519,13 +513,12 @@ bool CtrlBuy::Run() {
             Next(Status::InitFin);
             return true;
         case Status::InitFin:
-            beforeMoney = shop_steps::StartMoneyCount(pMoneyWindow.get());
-            Next(Status::UpdateFin);
+        case Status::UpdateFin: {
+            const std::optional<Status> counted = shop_steps::CountMoney(buyStatus, pMoneyWindow.get(), beforeMoney);
+            if (!counted) return false;
+            Next(*counted);
             return true;
-        case Status::UpdateFin:
-            if (!shop_steps::MoneyCounted(pMoneyWindow.get())) return false;
-            Next(Status::TermFin);
-            return true;
+        }
         case Status::TermFin: Next(Status::MsgHokanimo); return true;
         case Status::MsgHokanimo:
             if (!Talk(kHokanimo, {})) return false;

@@ -5,18 +5,11 @@
 
 #include "facility/name_shop.hpp"
 #include "facility/shop_talk.hpp"
+#include "facility/shop_windows_fwd.hpp"
 
 namespace kx {
 
 class CUserData;
-class iBackBtnWindow;
-class iBackCloseBtnWindow;
-class iCharaSelectWindow;
-class iCloseBtnWindow;
-class iIncDecWindow;
-class iItemBuyWindow;
-class iMoneyWindow;
-class iPartyItemStatusWindow;
 enum class eShopUIStatus : int;
 
 namespace shop_deal {

@@ -29,6 +29,7 @@ namespace talk = shop_talk;
 constexpr Line kIntroSell{40, 40}, kNidoto{44, 44}, kConfirmOne{45, 45}, kItemNum{46, 46}, kConfirm{47, 47};
 constexpr Line kBought{48, 48}, kOver{50, 50}, kOther{52, 52};
 constexpr int kMostGold = 99'999'998;  // from one more gold on, nothing more can be sold
+constexpr std::string_view kInputLock = "CtrlSell";
 
 CUserData& Party() { return kx_main::SaveData().UserData; }
 
@@ -204,8 +205,17 @@ int CtrlSell::Update() {
 }
 
 bool CtrlSell::Run() {
-    const auto lock = [] { engine::UICamera::LockInput("CtrlSell"); };
-    const auto unlock = [] { engine::UICamera::UnlockInput("CtrlSell"); };
+    const auto lock = [] { engine::UICamera::LockInput(kInputLock); };
+    const auto unlock = [] { engine::UICamera::UnlockInput(kInputLock); };
+    // Yes to the price sells; no goes back to the list as it stands.
+    const auto priceAnswered = [&] {
+        if (talk::Yes()) {
+            Next(Status::InitSell);
+        } else {
+            isChangeList = false;
+            Next(Status::InitSelectItem);
+        }
+    };
     const bool member = GUIUtility::IsPlayerIndex(curCharId);
     const int item = selectItemSet.item_no;
     const auto nameTags = [&] {
@@ -294,21 +304,15 @@ bool CtrlSell::Run() {
             Next(Status::UpdateSelectNum);
             return true;
         case Status::UpdateSelectNum: {
-            const shop_steps::Quantity answer = shop_steps::QuantityAnswer(pBackBtn.get(), pIncDecWindow.get());
+            const auto answer = shop_steps::AnswerQuantity(kInputLock, pBackBtn.get(), pIncDecWindow.get());
             if (answer == shop_steps::Quantity::Waiting) return false;
-            lock();
-            if (answer == shop_steps::Quantity::Back) {
-                isChangeList = false;
-                nextSellStatus = Status::InitSelectItem;
-            } else {
-                nextSellStatus = Status::InitValuable;
-            }
+            if (answer == shop_steps::Quantity::Back) isChangeList = false;
+            nextSellStatus = answer == shop_steps::Quantity::Back ? Status::InitSelectItem : Status::InitValuable;
             Next(Status::TermSelectNum);
             return true;
         }
         case Status::TermSelectNum:
-            unlock();
-            selectNum = shop_steps::TakeQuantity(pIncDecWindow.get(), selectNum);
+            selectNum = shop_steps::EndQuantity(kInputLock, pIncDecWindow.get(), selectNum);
             Next(nextSellStatus);
             return true;
         case Status::InitValuable:
@@ -341,12 +345,7 @@ bool CtrlSell::Run() {
                     MessageWindowUtility::SetTagValue(0, GetItemMoney(item, selectNum));
                 }))
                 return false;
-            if (talk::Yes()) {
-                Next(Status::InitSell);
-            } else {
-                isChangeList = false;
-                Next(Status::InitSelectItem);
-            }
+            priceAnswered();
             return true;
         case Status::MsgConfirmGoldPlural:
             if (meStep != eStep::Update2) {
@@ -362,12 +361,7 @@ bool CtrlSell::Run() {
                 return false;
             }
             if (!talk::Run(mMsgNo, talk::kAsk)) return false;
-            if (talk::Yes()) {
-                Next(Status::InitSell);
-            } else {
-                isChangeList = false;
-                Next(Status::InitSelectItem);
-            }
+            priceAnswered();
             return true;
         case Status::InitSell: {
             talk::KeepDark();
@@ -388,13 +382,12 @@ bool CtrlSell::Run() {
             return true;
         }
         case Status::InitFin:
-            beforeMoney = shop_steps::StartMoneyCount(pMoneyWindow.get());
-            Next(Status::UpdateFin);
+        case Status::UpdateFin: {
+            const std::optional<Status> counted = shop_steps::CountMoney(sellStatus, pMoneyWindow.get(), beforeMoney);
+            if (!counted) return false;
+            Next(*counted);
             return true;
-        case Status::UpdateFin:
-            if (!shop_steps::MoneyCounted(pMoneyWindow.get())) return false;
-            Next(Status::TermFin);
-            return true;
+        }
         case Status::TermFin:
             if (meStep != eStep::Update2) {
                 if (!Talk(kBought, talk::kMore)) return false;

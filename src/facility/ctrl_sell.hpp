@@ -4,6 +4,7 @@
 
 #include "facility/shop_list_windows.hpp"
 #include "facility/shop_talk.hpp"
+#include "facility/shop_windows_fwd.hpp"
 
 namespace kx {
 
@@ -11,14 +12,6 @@ class FieldCharacterTab;
 class FieldCharacterTabWindow;
 class FieldPartyBagWindow;
 class UIRadioButton;
-class iBackBtnWindow;
-class iBackCloseBtnWindow;
-class iCloseBtnWindow;
-class iIncDecWindow;
-class iItemSellBagWindow;
-class iItemSellWindow;
-class iMoneyWindow;
-class iTopMenuWindow;
 
 namespace shop_deal {
 

@@ -4,6 +4,7 @@
 
 #include "app/input/physical_button_manager.hpp"
 #include "facility/name_shop.hpp"
+#include "facility/shop_windows_fwd.hpp"
 #include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
@@ -12,18 +13,6 @@ class CtrlBuy;
 class CtrlSell;
 class CtrlTopMenu;
 class GUIDelayWindow;
-class iBackBtnWindow;
-class iBackCloseBtnWindow;
-class iCharaSelectWindow;
-class iCloseBtnWindow;
-class iIncDecWindow;
-class iItemBuyWindow;
-class iItemSellBagWindow;
-class iItemSellWindow;
-class iMoneyWindow;
-class iPartyItemStatusWindow;
-class iTitleWindow;
-class iTopMenuWindow;
 
 enum class eShopUIStatus : int {
     None = -1,

@@ -1,6 +1,7 @@
 #include "facility/shop_steps.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "facility/i_money_window.hpp"
 #include "facility/shop_small_windows.hpp"
 #include "ui/framework/facility_button_windows.hpp"
@@ -20,13 +21,16 @@ bool MoneyCounted(iMoneyWindow* money) {
     return money->IsFinishedDispCount();
 }
 
-Quantity QuantityAnswer(const iBackBtnWindow* back, const iIncDecWindow* quantity) {
-    if (back && back->IsPressBackBtn()) return Quantity::Back;
-    if (quantity && quantity->IsPressDecideBtn()) return Quantity::Decided;
-    return Quantity::Waiting;
+Quantity AnswerQuantity(std::string_view lock, const iBackBtnWindow* back, const iIncDecWindow* quantity) {
+    const Quantity answer = back && back->IsPressBackBtn()             ? Quantity::Back
+                            : quantity && quantity->IsPressDecideBtn() ? Quantity::Decided
+                                                                       : Quantity::Waiting;
+    if (answer != Quantity::Waiting) engine::UICamera::LockInput(lock);
+    return answer;
 }
 
-int TakeQuantity(iIncDecWindow* quantity, int count) {
+int EndQuantity(std::string_view lock, iIncDecWindow* quantity, int count) {
+    engine::UICamera::UnlockInput(lock);
     if (!quantity) return count;
     quantity->SetEnable(false);
     return quantity->SelectNum();

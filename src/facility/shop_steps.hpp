@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "facility/i_shop_ui.hpp"
 
 namespace kx {
@@ -27,11 +30,26 @@ int StartMoneyCount(iMoneyWindow* money);
 /// One frame of that count; true once it has ended, at once without a window.
 bool MoneyCounted(iMoneyWindow* money);
 
+/// The money window's count after a deal, a controller's steps `InitFin` and `UpdateFin`: the first keeps in `before`
+/// the amount shown and starts the count, the second waits for its end. Gives the step to take next, nothing while the
+/// count runs.
+template <class Status>
+std::optional<Status> CountMoney(Status status, iMoneyWindow* money, int& before) {
+    if (status == Status::InitFin) {
+        before = StartMoneyCount(money);
+        return Status::UpdateFin;
+    }
+    if (!MoneyCounted(money)) return std::nullopt;
+    return Status::TermFin;
+}
+
 /// What the player did in the quantity choice this frame: the back button counts before the window's decision.
 enum class Quantity { Waiting, Back, Decided };
-Quantity QuantityAnswer(const iBackBtnWindow* back, const iIncDecWindow* quantity);
-/// Ends the quantity choice: the window takes no more taps, and its count is the answer (`count` without a window).
-int TakeQuantity(iIncDecWindow* quantity, int count);
+/// Once the player has answered, input stays locked under `lock` until the choice ends.
+Quantity AnswerQuantity(std::string_view lock, const iBackBtnWindow* back, const iIncDecWindow* quantity);
+/// Ends the quantity choice: input is given back under `lock`, the window takes no more taps, and its count is the
+/// answer (`count` without a window).
+int EndQuantity(std::string_view lock, iIncDecWindow* quantity, int count);
 
 /// A controller's own status as the shop screen's next one: the top menu after its back, the field after its close,
 /// -1 while the visit goes on.
