@@ -6,6 +6,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "facility/ctrl_buy.hpp"
 #include "facility/ctrl_sell.hpp"
+#include "facility/facility_windows.hpp"
 #include "facility/i_money_window.hpp"
 #include "facility/item_buy_sell_windows.hpp"
 #include "facility/kx_shop.hpp"
@@ -355,15 +356,8 @@ void iShopUI::UpdateStatus() {
             break;
         }
         case Status::Term:
-            if (const auto hub = FieldGUIManager::Get()) {
-                hub->RestoreRequest(Hide::HideAll);
-                hub->HideRequest(Hide::Talk);
-            }
             kx_main::GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_CHARASTEPOFF, false);
-            updateStatus = false;
-            object().Destroy();
-            if (App::captureUx) App::captureUx->Disable();
-            TalkMsgManager::Exit();
+            facility_windows::CloseTalkScreen(*this);
             End();
             TermPhysicalButtonManager();
             break;
