@@ -102,12 +102,8 @@ void DropSequence(BTL_CHARA_INFO& chara) {
     }
 }
 
-}  // namespace
-
-BTL_MONSTERTEAM_INFO& GetMTInfo() { return engine::Immortal<BTL_MONSTERTEAM_INFO>(); }
-
-int InitMonsterTeamInfo() {
-    BTL_MONSTERTEAM_INFO& info = GetMTInfo();
+// Every member's place empty: no stack, no extra data, no unique or scene id.
+void ClearMemberPlaces(BTL_MONSTERTEAM_INFO& info) {
     for (int p = 0; p < BTL_MONSTERTEAM_INFO::kMembers; ++p) {
         info.monster_stack[static_cast<size_t>(p)].Init();
         info.ext_inf[static_cast<size_t>(p)].reset();
@@ -115,6 +111,15 @@ int InitMonsterTeamInfo() {
     info.unique_id.fill(-1);
     info.scene_id.fill(-1);
     info.scene_id_blur.fill(-1);
+}
+
+}  // namespace
+
+BTL_MONSTERTEAM_INFO& GetMTInfo() { return engine::Immortal<BTL_MONSTERTEAM_INFO>(); }
+
+int InitMonsterTeamInfo() {
+    BTL_MONSTERTEAM_INFO& info = GetMTInfo();
+    ClearMemberPlaces(info);
     info.team_id = -1;
     info.rest_turn = -1;
     info.unit_num = 0;
@@ -228,11 +233,7 @@ BTL_CHARA_INFO* RegistBattleCharaInfo(CBattleCharaMan& chars, const CMonsterID& 
     s.gold = kx_battle::AdjustMonsterParam(param->gold);
     s.hp[1] = s.hp[0];
     s.mp[1] = s.mp[0];
-    s.agility[1] = s.agility[0];
-    s.tikara[1] = s.tikara[0];
-    s.power[1] = s.power[0];
-    s.stamina[1] = s.stamina[0];
-    s.defence[1] = s.defence[0];
+    s.StartAtBase();
     s.agility_mod = s.defence_mod = 0;
     s.is_extended_range_of_attack = s.is_equipped_shield = false;
     c->SetInitialState();
@@ -559,13 +560,7 @@ void DeleteMonsterTeam(kxCScene& scene, CBattleCharaMan& chars) {
     }
     for (int p = 0; p < n; ++p) btl_motion::MotInfoMan().Delete(info.unique_id[static_cast<size_t>(p)]);
 
-    for (int p = 0; p < BTL_MONSTERTEAM_INFO::kMembers; ++p) {
-        info.monster_stack[static_cast<size_t>(p)].Init();
-        info.ext_inf[static_cast<size_t>(p)].reset();
-    }
-    info.unique_id.fill(-1);
-    info.scene_id.fill(-1);
-    info.scene_id_blur.fill(-1);
+    ClearMemberPlaces(info);
     info.unit_num = 0;
     info.rest_turn = -1;
     if (const Ref<CCharacter2> leader = scene.GetCharacter(0))

@@ -352,11 +352,7 @@ BTL_CHARA_INFO* CBattleCharaMan::MakeCharaInfoForMonster(int unit_id, int group_
     if (s.hp[0] < 1) s.hp[0] = 1;
     s.hp[1] = s.hp[0];
     s.mp[1] = s.mp[0];
-    s.agility[1] = s.agility[0];
-    s.tikara[1] = s.tikara[0];
-    s.power[1] = s.power[0];
-    s.stamina[1] = s.stamina[0];
-    s.defence[1] = s.defence[0];
+    s.StartAtBase();
     s.wisdom[1] = s.wisdom[0];
     s.luck[1] = s.luck[0];
     s.agility_mod = s.defence_mod = 0;

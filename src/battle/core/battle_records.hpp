@@ -6,19 +6,9 @@
 
 #include "text/lang/lang_func.hpp"
 
-// Small records that the monster team, the battle effects, the play sequences and the narration fill and read.
+// Small records that the battle effects, the play sequences and the narration fill and read.
 
 namespace kx {
-
-/// A monster team member's basic values at a level.
-struct BTL_MONSTER_BASIC_STS {
-    int16_t level = 0;
-    int32_t hp = 0;
-    int16_t mp = 0;
-    int16_t agility = 0;
-    int32_t power = 0;
-    int32_t defence = 0;
-};
 
 /// How a winged unit's wings are centred and limited; angles in radians.
 struct MONSTER_WING_INFO {

@@ -131,6 +131,14 @@ struct BTL_STS_PARAM : CppClass {
 
     void Clear() { *this = {}; }
     void Copy(const BTL_STS_PARAM& src) { *this = src; }
+    /// Agility, strength, attack, stamina and defence start at their base values.
+    void StartAtBase() {
+        agility[1] = agility[0];
+        tikara[1] = tikara[0];
+        power[1] = power[0];
+        stamina[1] = stamina[0];
+        defence[1] = defence[0];
+    }
 };
 
 /// One combatant: a party member, a guest or a monster. The 32 records live in `CBattleCharaMan` for the whole game
@@ -279,6 +287,8 @@ struct BTL_CHARA_INFO : CppClass {
     int CalcWisdom();
     int SetLuck(int v);
     int CalcLuck();
+    /// Recalculates every value from its base, then the skills' effects.
+    void RecalcValues();
     int GrowUpTikara(int& add);
     int GrowUpAgility(int& add);
     int GrowUpStamina(int& add);

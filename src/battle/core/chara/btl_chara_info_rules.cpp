@@ -162,14 +162,7 @@ void BTL_CHARA_INFO::ResetStatus(bool reset_all_status) {
     }
     if (GetHp() < 1) ai_params.status_flag |= BTL_STATUS_DEAD;
     AdjustStatusAll(kNoPreviousWord, false, false, false);
-    CalcHpMax();
-    CalcMpMax();
-    CalcPower();
-    CalcAgility();
-    CalcDefence();
-    CalcWisdom();
-    CalcLuck();
-    AnalyzeSkillEffect();
+    RecalcValues();
 }
 
 int64_t BTL_CHARA_INFO::SetInitialState() {
@@ -421,6 +414,17 @@ int BTL_CHARA_INFO::CalcLuck() {
     return luck;
 }
 
+void BTL_CHARA_INFO::RecalcValues() {
+    CalcHpMax();
+    CalcMpMax();
+    CalcPower();
+    CalcAgility();
+    CalcDefence();
+    CalcWisdom();
+    CalcLuck();
+    AnalyzeSkillEffect();
+}
+
 int BTL_CHARA_INFO::GrowUpTikara(int& add) {
     GrowBase(IsHero(), scene_id, &CUserData::GrowUpPower, sts_param.tikara[0], add);
     CalcPower();
@@ -632,19 +636,8 @@ void BTL_CHARA_INFO::CopyBasicParametersForMonster(bool change_level, bool chang
     ai_params.p_monster_data = param;
     s.hp[1] = std::min(s.hp[1], s.hp[0]);
     s.mp[1] = std::min(s.mp[1], s.mp[0]);
-    s.agility[1] = s.agility[0];
-    s.tikara[1] = s.tikara[0];
-    s.power[1] = s.power[0];
-    s.stamina[1] = s.stamina[0];
-    s.defence[1] = s.defence[0];
-    CalcHpMax();
-    CalcMpMax();
-    CalcPower();
-    CalcAgility();
-    CalcDefence();
-    CalcWisdom();
-    CalcLuck();
-    AnalyzeSkillEffect();
+    s.StartAtBase();
+    RecalcValues();
 }
 
 void BTL_CHARA_INFO::CopyActionParam(const BTL_AI_PARAM* src) {

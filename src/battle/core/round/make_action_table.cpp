@@ -63,14 +63,7 @@ void _preset_equip_param(CBattleCharaMan& btlman) {
             if (const KX_PERSON_STATUS_PARAM* status = user.GetUnitParamCharaID(member))
                 for (int line = 0; line < EQUIP_ITEM_NUM; ++line)
                     sts.skill_point[line] = static_cast<int8_t>(std::clamp(status->GetSkillParam(line), -128, 127));
-            chara.CalcHpMax();
-            chara.CalcMpMax();
-            chara.CalcPower();
-            chara.CalcAgility();
-            chara.CalcDefence();
-            chara.CalcWisdom();
-            chara.CalcLuck();
-            chara.AnalyzeSkillEffect();
+            chara.RecalcValues();
         }
     }
 }
