@@ -111,6 +111,24 @@ struct BTL_AI_PARAM {
 
     void Init() { *this = {}; }
     void Copy(const BTL_AI_PARAM& src) { *this = src; }
+    /// Keeps the chosen action, its targets included, as planned action `entry` (0 to 2).
+    void SetPlanned(int entry) {
+        act_action_id[entry] = action_id;
+        act_action_no[entry] = action_no;
+        act_direction[entry] = direction;
+        act_range[entry] = range;
+        act_target_group_id[entry] = target_group_id;
+        act_target_group_list_id[entry] = target_group_list_id;
+    }
+    /// Makes planned action `entry` (0 to 2) the chosen one.
+    void TakePlanned(int entry) {
+        action_id = act_action_id[entry];
+        action_no = act_action_no[entry];
+        direction = act_direction[entry];
+        range = act_range[entry];
+        target_group_id = act_target_group_id[entry];
+        target_group_list_id = act_target_group_list_id[entry];
+    }
 };
 
 }  // namespace kx

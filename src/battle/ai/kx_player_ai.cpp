@@ -116,23 +116,15 @@ int GetPartyCharaNum() { return CountParty(true); }
 bool ACTION_BAD_STATUS(const ACTION_DATA* action) {
     if (!action) return false;
     if (action->subEffectType != ACTION_SUBEFFECT_E::NULL_) return true;
+    // Every effect of the additional set is a bad status as well.
+    if (ACTION_BAD_STATUS_ADDITIONAL(action)) return true;
     switch (action->effectType) {
-        case E::MAHI:
-        case E::NEMURI:
-        case E::MIRAGE:
-        case E::KONRAN:
-        case E::DOKU:
         case E::MOUDOKU:
         case E::KOORITSUKI:
         case E::MABUSIIHIKARI:
         case E::ODORIFUUJI:
         case E::KUSUGURINOKEI:
-        case E::DEFENCE_DOWN:
-        case E::AGILITY_DOWN:
         case E::BUKIMI_HIKARI:
-        case E::DIVINE_SPELL:
-        case E::HALFPOWER:
-        case E::CHANGE_FOOL:
         case E::ITETSUKU_HADOU:
         case E::SUNAKEMURI:
         case E::TREMBLE: return true;

@@ -564,6 +564,8 @@ private:
     std::vector<CALL_UNIT_INFO> OtherKindRequests() const;
     bool CallMemoryCheck() const;
     bool EveryCallPlaced() const { return m_cCallMonsters >= 1 && m_cAllowCallMonsters == m_cCallMonsters; }
+    /// One rotation over the six slots from the counter's, which is left after the slot last tried.
+    void RotateSlots(int32_t& counter, BTL_CHARA_INFO* chara, bool deny_metamorphose);
 
 public:
     // The tables, by record index. The action table's index is the action identifier, the damage table's the

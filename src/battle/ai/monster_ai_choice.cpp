@@ -38,15 +38,6 @@ bool CallsMonsters(const ACTION_DATA* action) {
     return action && (action->effectType == E::DOUSHU_NAKAMA_YOBI || action->effectType == E::ISHU_NAKAMA_YOBI);
 }
 
-void SetPlanned(BTL_AI_PARAM& ai, int entry) {
-    ai.act_action_id[entry] = ai.action_id;
-    ai.act_action_no[entry] = ai.action_no;
-    ai.act_direction[entry] = ai.direction;
-    ai.act_range[entry] = ai.range;
-    ai.act_target_group_id[entry] = ai.target_group_id;
-    ai.act_target_group_list_id[entry] = ai.target_group_list_id;
-}
-
 // The slot that the debug menu forces on the combatant's group, or -1.
 int ForcedSlot(const BTL_CHARA_INFO* chara) {
     const BattleDebug::Settings& debug = BattleDebug::settings();
@@ -118,7 +109,7 @@ void CMonsterAI::_execMonsterAI(BTL_CHARA_INFO* chara, int action_no, bool deny_
     } else {
         _decideNormalAttack2(chara);
     }
-    SetPlanned(ai, action_no - 1);
+    ai.SetPlanned(action_no - 1);
 }
 
 void CMonsterAI::_patternTable(int table, BTL_CHARA_INFO* chara, bool deny_metamorphose) {
@@ -146,14 +137,7 @@ void CMonsterAI::_patternTable(int table, BTL_CHARA_INFO* chara, bool deny_metam
 void CMonsterAI::_patternRotationA(BTL_CHARA_INFO* chara, bool deny_metamorphose) {
     const int index = GetCharListIndex(chara);
     if (index < 0) return _decideNormalAttack2(chara);
-    int32_t& counter = m_aActionCounter[static_cast<size_t>(index)];
-    int slot = Wrap(counter, kSlots);
-    for (int tries = 0; tries < kSlots; ++tries) {
-        counter = (slot + 1) % kSlots;
-        if (_checkAction(slot, chara, deny_metamorphose)) return;
-        slot = (slot + 1) % kSlots;
-    }
-    _decideNormalAttack2(chara);
+    RotateSlots(m_aActionCounter[static_cast<size_t>(index)], chara, deny_metamorphose);
 }
 
 void CMonsterAI::_patternRotationB(BTL_CHARA_INFO* chara, bool deny_metamorphose) {
@@ -198,7 +182,10 @@ void CMonsterAI::_patternRotationC(BTL_CHARA_INFO* chara, bool deny_metamorphose
 void CMonsterAI::_patternRotationG(BTL_CHARA_INFO* chara, bool deny_metamorphose) {
     const int group = static_cast<int>(chara->group_id);
     if (group < 0 || group >= kGroupNum) return _decideNormalAttack2(chara);
-    int32_t& counter = m_aGroupActionCounter[static_cast<size_t>(group)];
+    RotateSlots(m_aGroupActionCounter[static_cast<size_t>(group)], chara, deny_metamorphose);
+}
+
+void CMonsterAI::RotateSlots(int32_t& counter, BTL_CHARA_INFO* chara, bool deny_metamorphose) {
     int slot = Wrap(counter, kSlots);
     for (int tries = 0; tries < kSlots; ++tries) {
         counter = (slot + 1) % kSlots;

@@ -59,15 +59,6 @@ bool WholePartyCommand(int action_id) {
            action_id == ACTION_LIST_E::TEAM_CALL || action_id == ACTION_LIST_E::TEAM_BACK;
 }
 
-void TakePlanned(BTL_AI_PARAM& ai, int entry) {
-    ai.action_id = ai.act_action_id[entry];
-    ai.action_no = ai.act_action_no[entry];
-    ai.direction = ai.act_direction[entry];
-    ai.range = ai.act_range[entry];
-    ai.target_group_id = ai.act_target_group_id[entry];
-    ai.target_group_list_id = ai.act_target_group_list_id[entry];
-}
-
 int GroupIndex(GROUP_ID group) { return static_cast<int>(group); }
 
 }  // namespace
@@ -428,7 +419,7 @@ BTL_CHARA_INFO* CMonsterAI::getActionCharacter(bool for_team_tech) {
         }
         if (npc_or_monster && ai.action_count >= 0 && ai.action_count < ai.action_count_max &&
             ai.action_count < BTL_AI_PARAM::ACTION_COUNT_MAX) {
-            TakePlanned(ai, ai.action_count);
+            ai.TakePlanned(ai.action_count);
         }
         if (_isAlivePlayer(node)) {
             if (ai.playerAIType != PLAYER_AI_TYPE::NULL_ && ai.action_id < 0) {

@@ -26,24 +26,6 @@ namespace {
 
 constexpr uint16_t kEndKey = 0xFFFF;
 
-void SetPlanned(BTL_AI_PARAM& ai, int entry) {
-    ai.act_action_id[entry] = ai.action_id;
-    ai.act_action_no[entry] = ai.action_no;
-    ai.act_direction[entry] = ai.direction;
-    ai.act_range[entry] = ai.range;
-    ai.act_target_group_id[entry] = ai.target_group_id;
-    ai.act_target_group_list_id[entry] = ai.target_group_list_id;
-}
-
-void TakePlanned(BTL_AI_PARAM& ai, int entry) {
-    ai.action_id = ai.act_action_id[entry];
-    ai.action_no = ai.act_action_no[entry];
-    ai.direction = ai.act_direction[entry];
-    ai.range = ai.act_range[entry];
-    ai.target_group_id = ai.act_target_group_id[entry];
-    ai.target_group_list_id = ai.act_target_group_list_id[entry];
-}
-
 // The bewildered stare of a confused combatant, at itself.
 void PlanConfusedStare(BTL_CHARA_INFO& chara) {
     BTL_AI_PARAM& ai = chara.ai_params;
@@ -183,7 +165,7 @@ void CMonsterAI::decideMonsterAction(std::span<BTL_CHARA_INFO> chara_info) {
             ai.action_id = ACTION_LIST_E::NULL_;
             ai.p_action_data = getActionDataPtr(ACTION_LIST_E::NULL_);
         }
-        if (ai.action_id != 0) SetPlanned(ai, 0);
+        if (ai.action_id != 0) ai.SetPlanned(0);
         switch (ai.action_id) {
             case ACTION_LIST_E::RUNAWAY_P: m_ExecWholeAction = runaway = true; break;
             case ACTION_LIST_E::THREATEN_P: m_ExecWholeAction = threaten = true; break;
@@ -249,7 +231,7 @@ void CMonsterAI::decideMonsterAction(std::span<BTL_CHARA_INFO> chara_info) {
         slots.PopCharaInfo();
         ai.action_count = 0;
         ai.action_deny_metamorphose = false;
-        TakePlanned(ai, 0);
+        ai.TakePlanned(0);
         ai.p_action_data = getActionDataPtr(ai.action_id);
         const bool has_damage = ai.p_action_data && ai.p_action_data->damageType != ACTION_DAMAGE_E::NONE;
         ai.p_damage_data = has_damage ? getDamageDataPtr(ai.p_action_data->damageType) : nullptr;
@@ -271,7 +253,7 @@ void CMonsterAI::decideMonsterAction(std::span<BTL_CHARA_INFO> chara_info) {
         BTL_AI_PARAM& ai = node->pCharInfo->ai_params;
         if (ai.playerAIType == PLAYER_AI_TYPE::NULL_ || ai.action_id != -1) continue;
         _execPlayerAIReserve(node->pCharInfo);
-        if (ai.action_id != 0) SetPlanned(ai, 0);
+        if (ai.action_id != 0) ai.SetPlanned(0);
     }
     _sortActionPriority();
 }
@@ -325,7 +307,7 @@ void CMonsterAI::_adjustConfusedPlayers() {
         if (chara.group_id != GROUP_ID::HEROES || !Confused(chara)) continue;
         PlanConfusedStare(chara);
         BTL_AI_PARAM& ai = chara.ai_params;
-        TakePlanned(ai, 0);
+        ai.TakePlanned(0);
         ai.p_action_data = getActionDataPtr(ai.action_id);
         const bool has_damage = ai.p_action_data && ai.p_action_data->damageType != ACTION_DAMAGE_E::NONE;
         ai.p_damage_data = has_damage ? getDamageDataPtr(ai.p_action_data->damageType) : nullptr;
