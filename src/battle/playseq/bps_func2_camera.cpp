@@ -22,22 +22,11 @@ namespace kx::btl_playseqfunc {
 
 namespace {
 
-using btl_playseq::BtlPlaySeq;
-
 constexpr int kCameraObjectProgramme = 19;
 constexpr MTN kPlayOnce = MTN::NO_LOOP | MTN::NO_INT;
 constexpr int kSceneIDs = 32;
 
 bool HasStr(const ST_ARG& st_arg, int n) { return st_arg.snum > n; }
-
-/// A fresh slot of that id; null when none is free.
-BTL_PLAY_SEQ* NewSeq(BTL_PLAY_SEQ_ID id) {
-    BTL_PLAY_SEQ* seq = BtlPlaySeq().GetSeq();
-    if (!seq) return nullptr;
-    seq->Init();
-    seq->seq_id = id;
-    return seq;
-}
 
 }  // namespace
 
@@ -73,7 +62,7 @@ int BTL_CAMERA_QUAKE_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& /*ctrl_seq*/, const
 }
 
 int BTL_CAMERA_QUAKE_FRAME_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& /*ctrl_seq*/, const ST_ARG& st_arg) {
-    BTL_PLAY_SEQ* seq = NewSeq(BTL_CAMERA_QUAKE_FRAME);
+    BTL_PLAY_SEQ* seq = bps::NewSeq(BTL_CAMERA_QUAKE_FRAME);
     if (!seq) return BPS_RET_false;
     seq->fprm[0] = st_arg.fprm[0];
     seq->iprm[0] = bps::Param16(st_arg.iprm[0]);
@@ -86,7 +75,7 @@ int BTL_CAMERA_QUAKE_MOT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_
     const int id = GetSceneID(st_arg.sprm[0], ctrl_seq);
     const Ref<CCharacter2> chr = bps::Character(scene, id);
     if (!chr || !btl_ext_func::GetMotionKey(*chr, st_arg.sprm[1])) return BPS_RET_false;
-    BTL_PLAY_SEQ* seq = NewSeq(BTL_CAMERA_QUAKE_MOT);
+    BTL_PLAY_SEQ* seq = bps::NewSeq(BTL_CAMERA_QUAKE_MOT);
     if (!seq) return BPS_RET_false;
     seq->iprm[0] = bps::Param16(id);
     seq->str[0] = st_arg.sprm[1];
@@ -164,7 +153,7 @@ int SET_CHARA_FADE(kxCScene& scene, int scene_id, float start, float end, int fr
         chr->SetCharaAlpha(end);
         return 0;
     }
-    BTL_PLAY_SEQ* seq = NewSeq(static_cast<BTL_PLAY_SEQ_ID>(BPS_CHARA_FADE_IN + (fade_out & 1)));
+    BTL_PLAY_SEQ* seq = bps::NewSeq(static_cast<BTL_PLAY_SEQ_ID>(BPS_CHARA_FADE_IN + (fade_out & 1)));
     if (!seq) return 1;
     seq->cnt = frames;
     seq->iprm[0] = bps::Param16(scene_id);

@@ -85,15 +85,6 @@ void ForEachTarget(const VIS_COMMAND_OBJ& command, F f) {
         if (BTL_ACTION_TARGETINFO* target = command.target_info[static_cast<size_t>(i)].get()) f(*target);
 }
 
-/// The slot of a new step of that id; null when none is free.
-BTL_PLAY_SEQ* NewSeq(BTL_PLAY_SEQ_ID id) {
-    BTL_PLAY_SEQ* seq = BtlPlaySeq().GetSeq();
-    if (!seq) return nullptr;
-    seq->Init();
-    seq->seq_id = id;
-    return seq;
-}
-
 void LineOutAgain(kxCScene& scene) {
     KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
     btl_putmons::btlPutMons().PutMonsters(scene);
@@ -111,6 +102,13 @@ bool QueueCombinedMonster(int monster_id) {
     FileBytePtr at = read.GetAddress();
     int size = 0;
     return file::LoadFileBG(btl_file::GetCharacterDirFixPath(data->szCHRFileName), at, size);
+}
+
+// The combine's second step: the merged monster's files are asked for while the actor still stands.
+int QueueCombinedStep(BTL_PLAY_SEQ& ctrl_seq, int monster_id) {
+    if (!bps::Combatant(ctrl_seq.act_scene_id) || !QueueCombinedMonster(monster_id)) return BPS_RET_false;
+    ctrl_seq.step = 2;
+    return BPS_RET_WAIT;
 }
 
 void BecomeCombined(BTL_CHARA_INFO& chara, int monster_id) {
@@ -162,7 +160,7 @@ int BPS_COMBINE_END_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& 
 void BPS_JELM_COMBINE_START(kxCScene& scene, std::span<int32_t> scene_ids, int count) {
     count = std::clamp<int>(count, 0, static_cast<int>(scene_ids.size()));
     btl_ext_func::BtlCharaLineUpSceneID(scene, scene_ids, count);
-    BTL_PLAY_SEQ* seq = NewSeq(BPS_JELM_COMBINE);
+    BTL_PLAY_SEQ* seq = bps::NewSeq(BPS_JELM_COMBINE);
     if (!seq) return;
     const int moved = std::min(count, kMergeMax);
     for (int i = 0; i < moved; ++i) seq->iprm[static_cast<size_t>(i)] = bps::Param16(scene_ids[static_cast<size_t>(i)]);
@@ -232,7 +230,7 @@ int BTL_CALL_FRIEND2_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG&
 
 int BPS_LOAD_FRIEND2_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& /*st_arg*/) {
     if (ctrl_seq.vis_com_obj.target_idnum < 1 && ctrl_seq.vis_com_obj.target_info.empty()) return BPS_RET_false;
-    BTL_PLAY_SEQ* seq = NewSeq(BPS_LOAD_FRIEND2);
+    BTL_PLAY_SEQ* seq = bps::NewSeq(BPS_LOAD_FRIEND2);
     if (!seq) return BPS_RET_false;
     // The units go one to a parameter slot: more than the slots hold are not read.
     int count = 0;
@@ -274,7 +272,7 @@ int BPS_MT_LOADBG_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG
                                                    kx_battle_data::btlMonsterParam(), 0);
     btl_monsterteam::SavePlayersInfoToMonsterTeamInfo(chars, 0);
     kx_battle::btlMainInfo().stack_extmotall.Clear();
-    BTL_PLAY_SEQ* seq = NewSeq(BPS_MT_LOADBG);
+    BTL_PLAY_SEQ* seq = bps::NewSeq(BPS_MT_LOADBG);
     if (!seq) return BPS_RET_false;
     seq->iprm[0] = 0;
     return BPS_RET_true;
@@ -343,10 +341,7 @@ int BPS_MT_COMBINE_FUNC_INTERNAL_MYTEAM(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq,
             }
             return BPS_RET_WAIT;
         }
-        case 1:
-            if (!bps::Combatant(ctrl_seq.act_scene_id) || !QueueCombinedMonster(monster_id)) return BPS_RET_false;
-            ctrl_seq.step = 2;
-            return BPS_RET_WAIT;
+        case 1: return QueueCombinedStep(ctrl_seq, monster_id);
         case 2:
             if (!kx_main::kxReadBGSync()) {
                 builder.Build(scene, monster_id, info.stack_read, false, false);
@@ -418,10 +413,7 @@ int BPS_MT_COMBINE_FUNC_INTERNAL_NORMAL(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq,
             }
             return BPS_RET_WAIT;
         }
-        case 1:
-            if (!bps::Combatant(ctrl_seq.act_scene_id) || !QueueCombinedMonster(monster_id)) return BPS_RET_false;
-            ctrl_seq.step = 2;
-            return BPS_RET_WAIT;
+        case 1: return QueueCombinedStep(ctrl_seq, monster_id);
         case 2: {
             if (kx_main::kxReadBGSync()) return BPS_RET_WAIT;
             const MONSTER_DATA* data = kx_battle_data::btlMonsterID().GetData(monster_id);

@@ -63,6 +63,14 @@ void EndCharaMotion(int scene_id) {
         if (list->iprm[0] == scene_id) list->End();
 }
 
+BTL_PLAY_SEQ* NewSeq(BTL_PLAY_SEQ_ID id) {
+    BTL_PLAY_SEQ* seq = btl_playseq::BtlPlaySeq().GetSeq();
+    if (!seq) return nullptr;
+    seq->Init();
+    seq->seq_id = id;
+    return seq;
+}
+
 int16_t Param16(int value) { return static_cast<int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX)); }
 
 }  // namespace kx::btl_playseqfunc::bps

@@ -49,6 +49,8 @@ const BTL_MOTION_PARAM* MotionParam(const BTL_CHARA_INFO& chara);
 float MotionFrames(const MOTION_KEY& key);
 /// Ends every character-motion list that drives that scene slot.
 void EndCharaMotion(int scene_id);
+/// A fresh runner slot of that id; null when none is free.
+BTL_PLAY_SEQ* NewSeq(BTL_PLAY_SEQ_ID id);
 /// The function set's debug line, formatted only while the play-sequence log is on.
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {

@@ -153,6 +153,25 @@ bool MotionIs(const CCharacter2& chara, const std::string& name) {
     return now && *now == name;
 }
 
+// The slot's actor; a missing one ends the slot.
+Ref<CCharacter2> ActorOrEnd(kxCScene& scene, BTL_PLAY_SEQ& seq) {
+    Ref<CCharacter2> chara = scene.GetCharacter(seq.act_scene_id);
+    if (!chara) seq.End();
+    return chara;
+}
+
+// The wait on a named motion: step 0 until the character plays it, then until it stops playing it, which ends the
+// slot; true while it plays.
+bool WhilePlaying(BTL_PLAY_SEQ& seq, const CCharacter2& chara, const std::string& name) {
+    if (seq.step == 0) {
+        if (!MotionIs(chara, name)) return false;
+        seq.step = 1;
+    }
+    if (MotionIs(chara, name)) return true;
+    seq.End();
+    return false;
+}
+
 // The first motion argument of the slot's code and its position, or the second pair.
 struct MotionMark {
     std::string name;
@@ -257,11 +276,8 @@ int BPS_CHARA_MOTION_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
 }
 
 int BPS_MOVE_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
-    const Ref<CCharacter2> chara = scene.GetCharacter(seq.act_scene_id);
-    if (!chara) {
-        seq.End();
-        return BPS_RET_false;
-    }
+    const Ref<CCharacter2> chara = ActorOrEnd(scene, seq);
+    if (!chara) return BPS_RET_false;
     if (!WalkStarts(seq, *chara)) return BPS_RET_true;
     IssueMove(scene, seq, true, "MOVE START ( {0}, {1}, {2} ) : {3}\n");
     seq.End();
@@ -278,11 +294,8 @@ int BPS_BACK_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
         }
         return BPS_RET_true;
     }
-    const Ref<CCharacter2> chara = scene.GetCharacter(seq.act_scene_id);
-    if (!chara) {
-        seq.End();
-        return BPS_RET_false;
-    }
+    const Ref<CCharacter2> chara = ActorOrEnd(scene, seq);
+    if (!chara) return BPS_RET_false;
     if (!WalkStarts(seq, *chara)) return BPS_RET_true;
     IssueMove(scene, seq, false, "BACK START ( {0}, {1}, {2} ) : {3}\n");
     if (player.combo_flag && btl_ext_func::CheckComboAttackNext() && !player.load_motinfo_flg) {
@@ -325,20 +338,10 @@ int BPS_SKIP_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
 }
 
 int BPS_NEXT_CUT2_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
-    const Ref<CCharacter2> chara = scene.GetCharacter(seq.act_scene_id);
-    if (!chara) {
-        seq.End();
-        return BPS_RET_false;
-    }
+    const Ref<CCharacter2> chara = ActorOrEnd(scene, seq);
+    if (!chara) return BPS_RET_false;
     const std::string name = SeqString(seq, 0);
-    if (seq.step == 0) {
-        if (!MotionIs(*chara, name)) return BPS_RET_true;
-        seq.step = 1;
-    }
-    if (!MotionIs(*chara, name)) {
-        seq.End();
-        return BPS_RET_true;
-    }
+    if (!WhilePlaying(seq, *chara, name)) return BPS_RET_true;
     if (chara->GetNowFrameWait() > seq.fprm[0]) {
         btl_script2::BtlScript2().NextCut();
         seq.End();
@@ -353,14 +356,7 @@ int BTL_CAMERA_QUAKE_MOT_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
         seq.End();
         return BPS_RET_false;
     }
-    if (seq.step == 0) {
-        if (!MotionIs(*chara, name)) return BPS_RET_true;
-        seq.step = 1;
-    }
-    if (!MotionIs(*chara, name)) {
-        seq.End();
-        return BPS_RET_true;
-    }
+    if (!WhilePlaying(seq, *chara, name)) return BPS_RET_true;
     if (chara->GetNowFrameWait() >= seq.fprm[0]) {
         ShakeBattleCamera(seq.fprm[1], seq.iprm[1]);
         seq.End();

@@ -60,6 +60,23 @@ BTL_ACTION_TARGETINFO* Fill(ActionResultSum& sum, VIS_COMMAND_OBJ* obj, brsCActi
                             ActionParam::AP_TARGET_TYPE type = ActionParam::AP_TARGET_TYPE::NORMAL);
 /// Takes the entry's next record for the result without writing it; null, with an assertion, when none can be had.
 BTL_ACTION_TARGETINFO* Take(ActionResultSum& sum, VIS_COMMAND_OBJ* obj, brsCAction* r);
+/// One entry for the results on the actor's side (`own_side`) or on the other, none on standby: `make` makes it from
+/// the first of them (null ends the walk), and each of them is filled into it. True when the list ended before the
+/// count was reached.
+template <class Make>
+bool SidePass(ActionResultSum& sum, bool own_side, Make make) {
+    Pass pass(sum, sum.total_num);
+    Ref<VIS_COMMAND_OBJ> obj;
+    while (brsCAction* r = pass.Next()) {
+        if (IsStandby(*r) || SameSideAsActor(sum, *r) != own_side) continue;
+        if (!obj) {
+            obj = make(r);
+            if (!obj) break;
+        }
+        if (!Fill(sum, obj.get(), r)) break;
+    }
+    return pass.ListEnded();
+}
 /// Fills a spill-over entry and frees it again unless the record succeeded (or none could be had); false when the
 /// pass ends there.
 bool FillSpillOver(ActionResultSum& sum, const Ref<VIS_COMMAND_OBJ>& obj, brsCAction* r, bool hide_msg = false);

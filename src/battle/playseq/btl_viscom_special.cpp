@@ -408,32 +408,17 @@ void btl_viscom::CreateVisCommand_TENSHI_CHEESE(ActionResultSum& sum) {
 
 void btl_viscom::CreateVisCommand_KAIONPA(ActionResultSum& sum) {
     if (ShortCuts(sum)) return;
-    {
-        Pass pass(sum, sum.total_num);
-        Ref<VIS_COMMAND_OBJ> obj;
-        while (brsCAction* r = pass.Next()) {
-            if (IsStandby(*r) || SameSideAsActor(sum, *r)) continue;
-            if (!obj) {
-                obj = Entry(sum, r, sum.total_num, 0);
-                if (!obj) break;
-            }
-            if (!Fill(sum, obj.get(), r)) break;
-        }
-    }
-    Pass pass(sum, sum.total_num);
-    Ref<VIS_COMMAND_OBJ> obj;
-    while (brsCAction* r = pass.Next()) {
-        if (IsStandby(*r) || !SameSideAsActor(sum, *r)) continue;
-        if (!obj) {
-            obj = Entry(sum, r, sum.tgt_num, 0);
-            if (!obj) break;
+    SidePass(sum, false, [&](brsCAction* r) { return Entry(sum, r, sum.total_num, 0); });
+    SidePass(sum, true, [&](brsCAction* r) {
+        Ref<VIS_COMMAND_OBJ> obj = Entry(sum, r, sum.tgt_num, 0);
+        if (obj) {
             obj->action_tagid = KAI_ONPA_NEXTSTEP;
             obj->action_count = obj->action_count_max = 1;
             obj->threaten = THREATEN::NONE;
             obj->hide_action_msg = true;
         }
-        if (!Fill(sum, obj.get(), r)) break;
-    }
+        return obj;
+    });
 }
 
 void btl_viscom::CreateVisCommand_LOVE_STORY(ActionResultSum& sum) {

@@ -84,6 +84,13 @@ void SpillOverPass(ActionResultSum& sum, bool (*holds)(const brsCAction&), ACTIO
     }
 }
 
+// Fills the entry's next record with the result, its own line hidden; false when no record could be had.
+bool FillQuiet(ActionResultSum& sum, VIS_COMMAND_OBJ* obj, brsCAction* r) {
+    BTL_ACTION_TARGETINFO* t = Fill(sum, obj, r);
+    if (t) t->msg_info->hide_msg = true;
+    return t != nullptr;
+}
+
 bool Heal(const brsCAction& r) { return r.GetHealResult() != nullptr; }
 bool Revival(const brsCAction& r) { return r.GetRevivalResult() != nullptr; }
 bool DefenceDown(const brsCAction& r) { return StatusOf(r, ACTION_EFFECT_E::DEFENCE_DOWN); }
@@ -102,9 +109,7 @@ bool StatusPass(ActionResultSum& sum, ACTION_EFFECT_E effect, ACTION_LIST_E show
             obj->msg_special_id = static_cast<int8_t>(special_id);
             NarrateByChosenAction(sum, *obj);
         }
-        BTL_ACTION_TARGETINFO* t = Fill(sum, obj.get(), r);
-        if (!t) break;
-        t->msg_info->hide_msg = true;
+        if (!FillQuiet(sum, obj.get(), r)) break;
     }
     return true;
 }
@@ -244,9 +249,7 @@ void btl_viscom::CreateVisCommand_TEAM_MASTERZONE(ActionResultSum& sum) {
                 obj->msg_special_id = 2;
                 NarrateByChosenAction(sum, *obj);
             }
-            BTL_ACTION_TARGETINFO* t = Fill(sum, obj.get(), r);
-            if (!t) break;
-            t->msg_info->hide_msg = true;
+            if (!FillQuiet(sum, obj.get(), r)) break;
         }
     }
     {
@@ -259,9 +262,7 @@ void btl_viscom::CreateVisCommand_TEAM_MASTERZONE(ActionResultSum& sum) {
                 if (!obj) return;
                 obj->hide_action_msg = true;
             }
-            BTL_ACTION_TARGETINFO* t = Fill(sum, obj.get(), r);
-            if (!t) break;
-            t->msg_info->hide_msg = true;
+            if (!FillQuiet(sum, obj.get(), r)) break;
         }
     }
     {
@@ -294,30 +295,12 @@ void btl_viscom::CreateVisCommand_TEAM_RADICAL_STOME(ActionResultSum& sum) {
 
 void btl_viscom::CreateVisCommand_TEAM_KURAYAMI_SONG(ActionResultSum& sum) {
     if (ShortCuts(sum)) return;
-    {
-        Pass pass(sum, sum.total_num);
-        Ref<VIS_COMMAND_OBJ> obj;
-        while (brsCAction* r = pass.Next()) {
-            if (IsStandby(*r) || SameSideAsActor(sum, *r)) continue;
-            if (!obj) {
-                obj = Entry(sum, r, sum.tgt_num, 0);
-                if (!obj) break;
-            }
-            if (!Fill(sum, obj.get(), r)) break;
-        }
-        if (pass.ListEnded()) return;
-    }
-    Pass pass(sum, sum.total_num);
-    Ref<VIS_COMMAND_OBJ> obj;
-    while (brsCAction* r = pass.Next()) {
-        if (IsStandby(*r) || !SameSideAsActor(sum, *r)) continue;
-        if (!obj) {
-            obj = PartEntry(sum, r, sum.tgt_num, TEAM_KURAYAMI_SONG_NEXTSTEP);
-            if (!obj) break;
-            obj->hide_action_msg = true;
-        }
-        if (!Fill(sum, obj.get(), r)) break;
-    }
+    if (SidePass(sum, false, [&](brsCAction* r) { return Entry(sum, r, sum.tgt_num, 0); })) return;
+    SidePass(sum, true, [&](brsCAction* r) {
+        Ref<VIS_COMMAND_OBJ> obj = PartEntry(sum, r, sum.tgt_num, TEAM_KURAYAMI_SONG_NEXTSTEP);
+        if (obj) obj->hide_action_msg = true;
+        return obj;
+    });
 }
 
 void btl_viscom::CreateVisCommand_ReserveDamage_AddDamege(ActionResultSum& sum, ACTION_LIST_E exActionId,
