@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/present/btl_mesmake_info.hpp"
 #include "text/text_ops.hpp"
@@ -62,6 +63,9 @@ const std::vector<BTLMES_REPLACE>* code_tbl();
 // --- The message-making record and templates -----------------------------------------------------------------------
 
 /// Fills `inf` from the argument record's visual-command entry; nothing without one.
+/// The records that the texts of `arg`'s entry tell of, its self-reactions or its targets; `count` is how many of them
+/// are in use.
+const std::vector<Ref<BTL_ACTION_TARGETINFO>>& TargetList(const BTL_MESMAKE_ARGINFO& arg, int& count);
 void convert_mesmake_info(const BTL_MESMAKE_ARGINFO& arg_inf, BTL_MESMAKE_INFO& inf, bool allow_mamononomure,
                           bool for_reaction_chara, bool for_dead_chara, bool not_average, bool for_damage_action);
 /// Fills `inf` for the line that tells that `migawari_to` takes the blow for `migawari_from`.

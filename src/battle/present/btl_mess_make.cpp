@@ -115,14 +115,6 @@ int ActionIdForMessage(const VIS_COMMAND_OBJ& obj) {
     return id;
 }
 
-const VIS_COMMAND_OBJ::TargetRecords& TargetList(const BTL_MESMAKE_ARGINFO& arg, int& count) {
-    const VIS_COMMAND_OBJ& obj = *arg.visobj;
-    const auto& list = arg.for_selfreaction ? obj.selfreaction_info : obj.target_info;
-    count = std::clamp(arg.for_selfreaction ? obj.selfreaction_num : obj.target_idnum, 0,
-                       static_cast<int32_t>(list.size()));
-    return list;
-}
-
 int LivingOnSide(int side, bool with_vanished) {
     return kx_battle::btlChrMan().ChooseSide(side, {}, 32, true, false, false, -1, with_vanished);
 }
@@ -168,6 +160,14 @@ constexpr int kMostConditionPasses = 12;
 constexpr std::u16string_view kGermanMacro = u"<#G#";
 
 }  // namespace
+
+const VIS_COMMAND_OBJ::TargetRecords& TargetList(const BTL_MESMAKE_ARGINFO& arg, int& count) {
+    const VIS_COMMAND_OBJ& obj = *arg.visobj;
+    const auto& list = arg.for_selfreaction ? obj.selfreaction_info : obj.target_info;
+    count = std::clamp(arg.for_selfreaction ? obj.selfreaction_num : obj.target_idnum, 0,
+                       static_cast<int32_t>(list.size()));
+    return list;
+}
 
 int BTLMES_WAITTIME_CNT_AUTO() { return Wait(kAuto); }
 int BTLMES_WAITTIME_CNT_INIT_NORMAL() { return Wait(kInitNormal); }

@@ -181,10 +181,8 @@ bool Before(const BTL_CHARA_INFO& a, const BTL_CHARA_INFO& b) {
 TargetWalk WalkTargets(const BTL_MESMAKE_ARGINFO& arg, bool for_reaction_chara, bool for_dead_chara, bool only_enemy,
                        bool for_damage_action) {
     TargetWalk walk;
-    const VIS_COMMAND_OBJ& obj = *arg.visobj;
-    const auto& list = arg.for_selfreaction ? obj.selfreaction_info : obj.target_info;
-    const int count = std::clamp(arg.for_selfreaction ? obj.selfreaction_num : obj.target_idnum, 0,
-                                 static_cast<int32_t>(list.size()));
+    int count = 0;
+    const auto& list = TargetList(arg, count);
     for (int i = 0; i < count; ++i) {
         const BTL_ACTION_TARGETINFO& t = *list[static_cast<size_t>(i)];
         if (!t.p_chara_info) continue;

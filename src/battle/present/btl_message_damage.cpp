@@ -141,9 +141,8 @@ bool CBtlMessage::make_action_faction_damage_INTERNAL_MAKE_DAMAE_MISS_MESSAGE(
 void CBtlMessage::make_action_faction_damage(BTL_MESMAKE_ARGINFO& arg) {
     if (!arg.visobj) return;
     VIS_COMMAND_OBJ& obj = *arg.visobj;
-    auto& list = arg.for_selfreaction ? obj.selfreaction_info : obj.target_info;
-    const int count = std::clamp(arg.for_selfreaction ? obj.selfreaction_num : obj.target_idnum, 0,
-                                 static_cast<int32_t>(list.size()));
+    int count = 0;
+    const auto& list = btl_mess::TargetList(arg, count);
     if (count < 1) return;
     const bool field = m_use_mode == BTLMES_MODE::NORMAL;
     const int action_id = obj.action_tagid >= 3000 ? obj.action_tagid % 3000 : static_cast<int>(obj.action_tagid);

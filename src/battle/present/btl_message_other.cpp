@@ -45,9 +45,8 @@ int SubEffectForLookup(int sub_effect) { return sub_effect == 0 ? -1 : sub_effec
 void CBtlMessage::make_action_faction_not_damage(BTL_MESMAKE_ARGINFO& arg) {
     if (!arg.visobj) return;
     VIS_COMMAND_OBJ& obj = *arg.visobj;
-    auto& list = arg.for_selfreaction ? obj.selfreaction_info : obj.target_info;
-    const int count = std::clamp(arg.for_selfreaction ? obj.selfreaction_num : obj.target_idnum, 0,
-                                 static_cast<int32_t>(list.size()));
+    int count = 0;
+    const auto& list = btl_mess::TargetList(arg, count);
     if (count < 1) return;
     const bool field = m_use_mode == BTLMES_MODE::NORMAL;
     const bool battle_play = m_use_mode == BTLMES_MODE::BTL;
