@@ -12,6 +12,7 @@
 
 namespace kx {
 
+struct ACTION_DATA;
 struct BTL_ACTION_TARGETINFO;
 class CMessage;
 
@@ -64,8 +65,10 @@ const std::vector<BTLMES_REPLACE>* code_tbl();
 
 /// Fills `inf` from the argument record's visual-command entry; nothing without one.
 /// The records that the texts of `arg`'s entry tell of, its self-reactions or its targets; `count` is how many of them
-/// are in use.
+/// are in use, 0 for a text without an entry.
 const std::vector<Ref<BTL_ACTION_TARGETINFO>>& TargetList(const BTL_MESMAKE_ARGINFO& arg, int& count);
+/// The action data that an entry's texts are read by: that of the base action when the id has no record of its own.
+const ACTION_DATA* NarratedActionData(int action_id, int base_id);
 void convert_mesmake_info(const BTL_MESMAKE_ARGINFO& arg_inf, BTL_MESMAKE_INFO& inf, bool allow_mamononomure,
                           bool for_reaction_chara, bool for_dead_chara, bool not_average, bool for_damage_action);
 /// Fills `inf` for the line that tells that `migawari_to` takes the blow for `migawari_from`.

@@ -162,11 +162,21 @@ constexpr std::u16string_view kGermanMacro = u"<#G#";
 }  // namespace
 
 const VIS_COMMAND_OBJ::TargetRecords& TargetList(const BTL_MESMAKE_ARGINFO& arg, int& count) {
+    static const VIS_COMMAND_OBJ::TargetRecords kNone;
+    count = 0;
+    if (!arg.visobj) return kNone;
     const VIS_COMMAND_OBJ& obj = *arg.visobj;
     const auto& list = arg.for_selfreaction ? obj.selfreaction_info : obj.target_info;
     count = std::clamp(arg.for_selfreaction ? obj.selfreaction_num : obj.target_idnum, 0,
                        static_cast<int32_t>(list.size()));
     return list;
+}
+
+const ACTION_DATA* NarratedActionData(int action_id, int base_id) {
+    CMonsterAI& ai = kx_battle::monsterAI();
+    const ACTION_DATA* data = ai.getActionDataPtr(action_id);
+    if (data && data == ai.getActionDataPtr(0)) data = ai.getActionDataPtr(base_id);
+    return data;
 }
 
 int BTLMES_WAITTIME_CNT_AUTO() { return Wait(kAuto); }

@@ -41,14 +41,6 @@ std::u16string Expanded(const MaybeText& text, const BTL_MESMAKE_INFO& inf) {
 
 int Mod3000(int id) { return id >= 3000 ? id % 3000 : id; }
 
-// The action data of an entry's action: that of the base action when the id has no record of its own.
-const ACTION_DATA* ActionData(int action_id, int base_id) {
-    CMonsterAI& ai = kx_battle::monsterAI();
-    const ACTION_DATA* data = ai.getActionDataPtr(action_id);
-    if (data && data == ai.getActionDataPtr(0)) data = ai.getActionDataPtr(base_id);
-    return data;
-}
-
 bool MonsterSide(const BTL_CHARA_INFO* chara) { return chara && chara->IsSide() == 1; }
 
 // The status rows of the worn-off notices, in the order they are told. A row applies when all its bits are set.
@@ -83,7 +75,7 @@ void CBtlMessage::QueueActionLines(const BTL_MESMAKE_ARGINFO& arg, int scene, in
     const int action_id =
         Mod3000(obj.msg_info_act.is_use_action_id_msg ? obj.msg_info_act.action_id_msg : obj.action_tagid);
     const int base_id = obj.action_tagid_org;
-    const ACTION_DATA* data = ActionData(action_id, base_id);
+    const ACTION_DATA* data = btl_mess::NarratedActionData(action_id, base_id);
     const int effect = data ? static_cast<int>(data->effectType) : 0;
     const int sub_effect = data ? static_cast<int>(data->subEffectType) : 0;
     const bool field = m_use_mode == BTLMES_MODE::NORMAL;

@@ -44,13 +44,6 @@ bool PartySide(int side) { return side == 0; }
 
 bool HasLineBreak(const MaybeText& text) { return text && text->find(u'\n') != std::u16string::npos; }
 
-const ACTION_DATA* ActionData(int action_id, int base_id) {
-    CMonsterAI& ai = kx_battle::monsterAI();
-    const ACTION_DATA* data = ai.getActionDataPtr(action_id);
-    if (data && data == ai.getActionDataPtr(0)) data = ai.getActionDataPtr(base_id);
-    return data;
-}
-
 // Who among the damage targets was hit, killed, missed or dodged, and what stands for them.
 struct Tally {
     int defeats = 0, instant_defeats = 0, hits = 0, misses = 0, dodges = 0, criticals = 0;
@@ -139,15 +132,14 @@ bool CBtlMessage::make_action_faction_damage_INTERNAL_MAKE_DAMAE_MISS_MESSAGE(
 }
 
 void CBtlMessage::make_action_faction_damage(BTL_MESMAKE_ARGINFO& arg) {
-    if (!arg.visobj) return;
-    VIS_COMMAND_OBJ& obj = *arg.visobj;
     int count = 0;
     const auto& list = btl_mess::TargetList(arg, count);
     if (count < 1) return;
+    VIS_COMMAND_OBJ& obj = *arg.visobj;
     const bool field = m_use_mode == BTLMES_MODE::NORMAL;
     const int action_id = obj.action_tagid >= 3000 ? obj.action_tagid % 3000 : static_cast<int>(obj.action_tagid);
     const int base_id = obj.action_tagid_org;
-    const ACTION_DATA* data = ActionData(action_id, base_id);
+    const ACTION_DATA* data = btl_mess::NarratedActionData(action_id, base_id);
     const bool per_target = !arg.for_selfreaction && data && (data->misc_flags & 0x10) == 0;
     const bool summary = !per_target;
     const int acting_unit = obj.unit_id;

@@ -26,13 +26,6 @@ constexpr int kRevivalFailedText = 614;  // of the action texts
 
 MaybeText Extra(int id) { return btl_msg_act::GetBtlExtMessageText(id); }
 
-const ACTION_DATA* ActionData(int action_id, int base_id) {
-    CMonsterAI& ai = kx_battle::monsterAI();
-    const ACTION_DATA* data = ai.getActionDataPtr(action_id);
-    if (data && data == ai.getActionDataPtr(0)) data = ai.getActionDataPtr(base_id);
-    return data;
-}
-
 int Side(const BTL_ACTION_TARGETINFO& t) { return t.p_chara_info ? t.p_chara_info->IsSide() : -1; }
 
 bool Unchanged(R r) { return r == R::NO_REACT || r == R::SPELLMIRROR || r == R::ABOUT_FAILURE || r == R::NOROI_GUARD; }
@@ -43,16 +36,15 @@ int SubEffectForLookup(int sub_effect) { return sub_effect == 0 ? -1 : sub_effec
 }  // namespace
 
 void CBtlMessage::make_action_faction_not_damage(BTL_MESMAKE_ARGINFO& arg) {
-    if (!arg.visobj) return;
-    VIS_COMMAND_OBJ& obj = *arg.visobj;
     int count = 0;
     const auto& list = btl_mess::TargetList(arg, count);
     if (count < 1) return;
+    VIS_COMMAND_OBJ& obj = *arg.visobj;
     const bool field = m_use_mode == BTLMES_MODE::NORMAL;
     const bool battle_play = m_use_mode == BTLMES_MODE::BTL;
     const int action_id = obj.action_tagid >= 3000 ? obj.action_tagid % 3000 : static_cast<int>(obj.action_tagid);
     const int base_id = obj.action_tagid_org;
-    const ACTION_DATA* data = ActionData(action_id, base_id);
+    const ACTION_DATA* data = btl_mess::NarratedActionData(action_id, base_id);
     const int effect = data ? static_cast<int>(data->effectType) : 0;
     const int sub_effect = data ? static_cast<int>(data->subEffectType) : 0;
     const bool summed = data && (data->misc_flags & 0x10) != 0;
