@@ -129,7 +129,124 @@ void GetMonsterTarget(int& groupId, int& groupListId) {
 
 }  // namespace battle_command_menu_base
 
-// ---- Spells ----
+// ---- Spells and skills ----
+
+namespace {
+
+/// What tells the spell and the skill flows apart.
+template <class TClass>
+struct ActionFlowTraits;
+
+template <>
+struct ActionFlowTraits<BattleCommandMenuMagic> {
+    static constexpr const char* kName = "BattleCommandMenuMagic";
+    static constexpr int kTitle = kSpellTitle;
+    static constexpr auto kRecord = &BattleCommandMenuMagic::SetUseMagicToProcess;
+    static constexpr auto kChosen = &ListAndCharaSelectWindow::GetUseMagic;
+    static constexpr auto kChooseMonster = &BattleMenuProcess::BattleCommandMagicAttackEnemy;
+    static constexpr auto kBackFromMonster = &BattleMenuProcess::BackBattleCommandMagicAttack;
+};
+
+template <>
+struct ActionFlowTraits<BattleCommandMenuSkill> {
+    static constexpr const char* kName = "BattleCommandMenuSkill";
+    static constexpr int kTitle = kSkillTitle;
+    static constexpr auto kRecord = &BattleCommandMenuSkill::SetUseAbilityToProcess;
+    static constexpr auto kChosen = &ListAndCharaSelectWindow::GetUseSkill;
+    static constexpr auto kChooseMonster = &BattleMenuProcess::BattleCommandSkillAttackEnemy;
+    static constexpr auto kBackFromMonster = &BattleMenuProcess::BackBattleCommandSkillAttack;
+};
+
+}  // namespace
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::StartMenu() {
+    TClass* const self = static_cast<TClass*>(this);
+    if (const Link<BattleGUIMenu> host = BattleGUIMenu::Get())
+        host->SetStateFlow(ActionFlowTraits<TClass>::kName, self, {self, &TClass::BackButton},
+                           {self, &TClass::CloseButton}, {self, &TClass::BringInBack});
+    this->Begin();
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseParty() {
+    this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseNoTargetSelect() {
+    this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::DecidePartyCharacter() {
+    this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseWithSelect() {
+    this->ChangePartySelectMode(true);
+    if (ListAndCharaSelectWindow* const list = List())
+        list->SetCharSelWindowIconEnabled((list->*ActionFlowTraits<TClass>::kChosen)());
+    this->SetNextStatus(TStatus::CharacterSelect);
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseWithEnemySelect() {
+    TClass* const self = static_cast<TClass*>(this);
+    IsActionSetting = true;
+    if (BattleMenuProcess* const process = this->GetProcess())
+        (process->*ActionFlowTraits<TClass>::kChooseMonster)({self, &TClass::AttackActionMoveWindow},
+                                                             {self, &TClass::WhenEndSetAction});
+    this->MoveDescriptionWindow(false);
+    this->SetNextStatus(TStatus::EnemySelect);
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::ActionMoveWindow(bool sw) {
+    ListCommandMoveWindow(sw, ActionFlowTraits<TClass>::kTitle);
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::AttackActionMoveWindow(bool sw) {
+    SwapListAndMonsterSelect(sw);
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::WhenDecide() {
+    HideBattleCommandLabel();
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::UpdateStatus() {
+    switch (this->currentStatus) {
+        case TStatus::Begin:
+            if (ListAndCharaSelectWindow* const list = List())
+                list->SetDecidePartyMemberMethod({static_cast<TClass*>(this), &TClass::DecidePartyCharacter});
+            this->SetNextStatus(TStatus::WaitCommand);
+            break;
+        case TStatus::EnemySelect: this->RecordWhenMonsterChosen(ActionFlowTraits<TClass>::kRecord); break;
+        default: this->UpdateSharedStatus(); break;
+    }
+    this->ChangeNextStatus();
+}
+
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::BackButton() {
+    switch (this->currentStatus) {
+        case TStatus::WaitCommand: this->CancelToBack(); break;
+        case TStatus::EnemySelect:
+            if (BattleMenuProcess* const process = this->GetProcess())
+                (process->*ActionFlowTraits<TClass>::kBackFromMonster)();
+            IsActionSetting = false;
+            [[fallthrough]];
+        case TStatus::CharacterSelect: this->BackToList(); break;
+        default: break;
+    }
+}
+
+template class BattleCommandMenuActionFlow<BattleCommandMenuMagic, BattleCommandMenuMagicStatus>;
+template class BattleCommandMenuActionFlow<BattleCommandMenuSkill, BattleCommandMenuSkillStatus>;
 
 void BattleCommandMenuMagic::Describe(engine::Class<BattleCommandMenuMagic>& c) {
     c.Base<StateBattleFlowBase<BattleCommandMenuMagic, BattleCommandMenuMagicStatus>>();
@@ -140,74 +257,11 @@ void BattleCommandMenuMagic::Describe(engine::Class<BattleCommandMenuMagic>& c) 
     c.Operation("DecidePartyCharacter", &BattleCommandMenuMagic::DecidePartyCharacter);
 }
 
-void BattleCommandMenuMagic::StartMenu() {
-    if (const Link<BattleGUIMenu> host = BattleGUIMenu::Get())
-        host->SetStateFlow("BattleCommandMenuMagic", this, {this, &BattleCommandMenuMagic::BackButton},
-                           {this, &BattleCommandMenuMagic::CloseButton}, {this, &BattleCommandMenuMagic::BringInBack});
-    Begin();
-}
-
 void BattleCommandMenuMagic::SetUseMagicToProcess(int groupId, int groupListId) {
     BattleMenuProcess* const process = GetProcess();
     const ListAndCharaSelectWindow* const list = List();
     if (process && list) process->SetUseMagic(list->GetUseMagic(), groupId, groupListId);
 }
-
-void BattleCommandMenuMagic::ToUseParty() { RecordWithListTarget(&BattleCommandMenuMagic::SetUseMagicToProcess); }
-void BattleCommandMenuMagic::ToUseNoTargetSelect() {
-    RecordWithListTarget(&BattleCommandMenuMagic::SetUseMagicToProcess);
-}
-void BattleCommandMenuMagic::DecidePartyCharacter() {
-    RecordWithListTarget(&BattleCommandMenuMagic::SetUseMagicToProcess);
-}
-
-void BattleCommandMenuMagic::ToUseWithSelect() {
-    ChangePartySelectMode(true);
-    if (ListAndCharaSelectWindow* const list = List()) list->SetCharSelWindowIconEnabled(list->GetUseMagic());
-    SetNextStatus(BattleCommandMenuMagicStatus::CharacterSelect);
-}
-
-void BattleCommandMenuMagic::ToUseWithEnemySelect() {
-    IsActionSetting = true;
-    if (BattleMenuProcess* const process = GetProcess())
-        process->BattleCommandMagicAttackEnemy({this, &BattleCommandMenuMagic::AttackActionMoveWindow},
-                                               {this, &BattleCommandMenuMagic::WhenEndSetAction});
-    MoveDescriptionWindow(false);
-    SetNextStatus(BattleCommandMenuMagicStatus::EnemySelect);
-}
-
-void BattleCommandMenuMagic::ActionMoveWindow(bool sw) { ListCommandMoveWindow(sw, kSpellTitle); }
-void BattleCommandMenuMagic::AttackActionMoveWindow(bool sw) { SwapListAndMonsterSelect(sw); }
-void BattleCommandMenuMagic::WhenDecide() { HideBattleCommandLabel(); }
-
-void BattleCommandMenuMagic::UpdateStatus() {
-    using S = BattleCommandMenuMagicStatus;
-    switch (currentStatus) {
-        case S::Begin:
-            if (ListAndCharaSelectWindow* const list = List())
-                list->SetDecidePartyMemberMethod({this, &BattleCommandMenuMagic::DecidePartyCharacter});
-            SetNextStatus(S::WaitCommand);
-            break;
-        case S::EnemySelect: RecordWhenMonsterChosen(&BattleCommandMenuMagic::SetUseMagicToProcess); break;
-        default: UpdateSharedStatus(); break;
-    }
-    ChangeNextStatus();
-}
-
-void BattleCommandMenuMagic::BackButton() {
-    using S = BattleCommandMenuMagicStatus;
-    switch (currentStatus) {
-        case S::WaitCommand: CancelToBack(); break;
-        case S::EnemySelect:
-            if (BattleMenuProcess* const process = GetProcess()) process->BackBattleCommandMagicAttack();
-            IsActionSetting = false;
-            [[fallthrough]];
-        case S::CharacterSelect: BackToList(); break;
-        default: break;
-    }
-}
-
-// ---- Skills ----
 
 void BattleCommandMenuSkill::Describe(engine::Class<BattleCommandMenuSkill>& c) {
     c.Base<StateBattleFlowBase<BattleCommandMenuSkill, BattleCommandMenuSkillStatus>>();
@@ -220,40 +274,10 @@ void BattleCommandMenuSkill::Describe(engine::Class<BattleCommandMenuSkill>& c) 
     c.Operation("WhenClickTeamButton", &BattleCommandMenuSkill::WhenClickTeamButton);
 }
 
-void BattleCommandMenuSkill::StartMenu() {
-    if (const Link<BattleGUIMenu> host = BattleGUIMenu::Get())
-        host->SetStateFlow("BattleCommandMenuSkill", this, {this, &BattleCommandMenuSkill::BackButton},
-                           {this, &BattleCommandMenuSkill::CloseButton}, {this, &BattleCommandMenuSkill::BringInBack});
-    Begin();
-}
-
 void BattleCommandMenuSkill::SetUseAbilityToProcess(int groupId, int groupListId) {
     BattleMenuProcess* const process = GetProcess();
     const ListAndCharaSelectWindow* const list = List();
     if (process && list) process->SetUseSkill(list->GetUseSkill(), groupId, groupListId);
-}
-
-void BattleCommandMenuSkill::ToUseParty() { RecordWithListTarget(&BattleCommandMenuSkill::SetUseAbilityToProcess); }
-void BattleCommandMenuSkill::ToUseNoTargetSelect() {
-    RecordWithListTarget(&BattleCommandMenuSkill::SetUseAbilityToProcess);
-}
-void BattleCommandMenuSkill::DecidePartyCharacter() {
-    RecordWithListTarget(&BattleCommandMenuSkill::SetUseAbilityToProcess);
-}
-
-void BattleCommandMenuSkill::ToUseWithSelect() {
-    ChangePartySelectMode(true);
-    if (ListAndCharaSelectWindow* const list = List()) list->SetCharSelWindowIconEnabled(list->GetUseSkill());
-    SetNextStatus(BattleCommandMenuSkillStatus::CharacterSelect);
-}
-
-void BattleCommandMenuSkill::ToUseWithEnemySelect() {
-    IsActionSetting = true;
-    if (BattleMenuProcess* const process = GetProcess())
-        process->BattleCommandSkillAttackEnemy({this, &BattleCommandMenuSkill::AttackActionMoveWindow},
-                                               {this, &BattleCommandMenuSkill::WhenEndSetAction});
-    MoveDescriptionWindow(false);
-    SetNextStatus(BattleCommandMenuSkillStatus::EnemySelect);
 }
 
 void BattleCommandMenuSkill::ToUseWithMonsterTeamSelect() {
@@ -290,61 +314,37 @@ void BattleCommandMenuSkill::ChangeMonsterTeamSelectMode(bool on) {
     list->ResetResult();
 }
 
-void BattleCommandMenuSkill::ActionMoveWindow(bool sw) { ListCommandMoveWindow(sw, kSkillTitle); }
-void BattleCommandMenuSkill::AttackActionMoveWindow(bool sw) { SwapListAndMonsterSelect(sw); }
-void BattleCommandMenuSkill::WhenDecide() { HideBattleCommandLabel(); }
-
 void BattleCommandMenuSkill::UpdateStatus() {
-    using S = BattleCommandMenuSkillStatus;
-    switch (currentStatus) {
-        case S::Begin:
-            if (ListAndCharaSelectWindow* const list = List())
-                list->SetDecidePartyMemberMethod({this, &BattleCommandMenuSkill::DecidePartyCharacter});
-            SetNextStatus(S::WaitCommand);
-            break;
-        case S::EnemySelect: RecordWhenMonsterChosen(&BattleCommandMenuSkill::SetUseAbilityToProcess); break;
-        case S::MonsterTeamSelect: {
-            if (IsActionSetting) break;
-            ListAndCharaSelectWindow* const list = List();
-            int team = list ? list->GetMonsterTeamButtonIndex() : 0;
-            Debug::Log("MonsterTeamIndex:", team);
-            if (team != 0 && team != 1) {
-                Debug::LogWarning("InvalidMonsterTeamIndex!");
-                team = 0;
-            }
-            battle_cmd::KXCmdBattleMan().NowCallingTeam(team);
-            int groupId = -1, groupListId = -1;
-            battle_command_menu_base::GetMonsterTarget(groupId, groupListId);
-            SetUseAbilityToProcess(groupId, groupListId);
-            if (IsUp(list)) {
-                list->MoveMonsterTeamSelecterWindow(false);
-                list->ResetMonsterTeamSelect();
-            }
-            Exit();
-            SetNextStatus(S::End);
-            break;
+    if (currentStatus != BattleCommandMenuSkillStatus::MonsterTeamSelect)
+        return BattleCommandMenuActionFlow::UpdateStatus();
+    if (!IsActionSetting) {
+        ListAndCharaSelectWindow* const list = List();
+        int team = list ? list->GetMonsterTeamButtonIndex() : 0;
+        Debug::Log("MonsterTeamIndex:", team);
+        if (team != 0 && team != 1) {
+            Debug::LogWarning("InvalidMonsterTeamIndex!");
+            team = 0;
         }
-        default: UpdateSharedStatus(); break;
+        battle_cmd::KXCmdBattleMan().NowCallingTeam(team);
+        int groupId = -1, groupListId = -1;
+        battle_command_menu_base::GetMonsterTarget(groupId, groupListId);
+        SetUseAbilityToProcess(groupId, groupListId);
+        if (IsUp(list)) {
+            list->MoveMonsterTeamSelecterWindow(false);
+            list->ResetMonsterTeamSelect();
+        }
+        Exit();
+        SetNextStatus(BattleCommandMenuSkillStatus::End);
     }
     ChangeNextStatus();
 }
 
 void BattleCommandMenuSkill::BackButton() {
-    using S = BattleCommandMenuSkillStatus;
-    switch (currentStatus) {
-        case S::WaitCommand: CancelToBack(); break;
-        case S::EnemySelect:
-            if (BattleMenuProcess* const process = GetProcess()) process->BackBattleCommandSkillAttack();
-            IsActionSetting = false;
-            [[fallthrough]];
-        case S::CharacterSelect: BackToList(); break;
-        case S::MonsterTeamSelect:
-            IsActionSetting = false;
-            ChangeMonsterTeamSelectMode(false);
-            SetNextStatus(S::WaitCommand);
-            break;
-        default: break;
-    }
+    if (currentStatus != BattleCommandMenuSkillStatus::MonsterTeamSelect)
+        return BattleCommandMenuActionFlow::BackButton();
+    IsActionSetting = false;
+    ChangeMonsterTeamSelectMode(false);
+    SetNextStatus(BattleCommandMenuSkillStatus::WaitCommand);
 }
 
 // ---- Items ----

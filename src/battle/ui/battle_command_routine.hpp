@@ -53,21 +53,21 @@ enum class BattleCommandMenuToolStatus {
     Exit
 };
 
-/// The spell list's flow: it records the chosen spell at once, or after a member or a monster has been chosen.
-class BattleCommandMenuMagic : public BattleCommandMenuBase<BattleCommandMenuMagic, BattleCommandMenuMagicStatus> {
+/// What the spell and skill flows share: the list's chosen action is recorded at once, on the member chosen in the
+/// list, or on the monster that the process's monster choice gives. What tells the two apart (the record, the chosen
+/// action, the title, the process's monster choice) is the flow's own and lives with the definitions.
+template <class TClass, class TStatus>
+class BattleCommandMenuActionFlow : public BattleCommandMenuBase<TClass, TStatus> {
 public:
-    static void Describe(engine::Class<BattleCommandMenuMagic>& c);
-
     void StartMenu() override;
     void BackButton() override;
 
-    // The spell list calls one of these by the spell's direction and range.
+    // The list calls one of these by the action's direction and range.
     void ToUseParty();
     void ToUseNoTargetSelect();
     void ToUseWithSelect();
     void ToUseWithEnemySelect();
     void DecidePartyCharacter();
-    void SetUseMagicToProcess(int groupId, int groupListId);
 
     // The command input's callbacks.
     void ActionMoveWindow(bool sw);
@@ -75,39 +75,38 @@ public:
     void WhenDecide();
     void WhenEndSetAction() { IsActionSetting = false; }
 
-    /// A monster choice is under way.
+    /// A monster choice (or, for skills, a monster team's) is under way.
     bool IsActionSetting = false;
 
 protected:
+    /// Begin hands the list its member decision, EnemySelect waits out the monster choice, and the rest steps as in
+    /// every list flow.
     void UpdateStatus() override;
 };
 
+/// The spell list's flow: it records the chosen spell at once, or after a member or a monster has been chosen.
+class BattleCommandMenuMagic
+    : public BattleCommandMenuActionFlow<BattleCommandMenuMagic, BattleCommandMenuMagicStatus> {
+public:
+    static void Describe(engine::Class<BattleCommandMenuMagic>& c);
+
+    void SetUseMagicToProcess(int groupId, int groupListId);
+};
+
 /// The skill list's flow; besides the spell flow's ways it can choose a monster team to call.
-class BattleCommandMenuSkill : public BattleCommandMenuBase<BattleCommandMenuSkill, BattleCommandMenuSkillStatus> {
+class BattleCommandMenuSkill
+    : public BattleCommandMenuActionFlow<BattleCommandMenuSkill, BattleCommandMenuSkillStatus> {
 public:
     static void Describe(engine::Class<BattleCommandMenuSkill>& c);
 
-    void StartMenu() override;
     void BackButton() override;
 
-    void ToUseParty();
-    void ToUseNoTargetSelect();
-    void ToUseWithSelect();
-    void ToUseWithEnemySelect();
     void ToUseWithMonsterTeamSelect();
-    void DecidePartyCharacter();
     void SetUseAbilityToProcess(int groupId, int groupListId);
     void ChangeMonsterTeamSelectMode(bool on);
     void SetActionTextAndIcon();
     /// A monster team's button was tapped twice.
     void WhenClickTeamButton() { IsActionSetting = false; }
-
-    void ActionMoveWindow(bool sw);
-    void AttackActionMoveWindow(bool sw);
-    void WhenDecide();
-    void WhenEndSetAction() { IsActionSetting = false; }
-
-    bool IsActionSetting = false;
 
 protected:
     void UpdateStatus() override;
