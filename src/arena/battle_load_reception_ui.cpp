@@ -12,6 +12,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "facility/facility_windows.hpp"
 #include "facility/i_money_window.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "text/table/message_manager.hpp"
@@ -702,13 +703,7 @@ void iBattleLoadReceptionUI::UpdateStatus() {
             break;
         }
         case Status::Term:
-            if (const auto hub = FieldGUIManager::Get()) {
-                hub->RestoreRequest(Hide::HideAll);
-                hub->HideRequest(Hide::Talk);
-            }
-            object().Destroy();
-            if (App::captureUx) App::captureUx->Disable();
-            TalkMsgManager::Exit();
+            facility_windows::CloseTalkScreen(*this);
             End();
             TermPhysicalButtonManager();
             break;
