@@ -9,11 +9,6 @@
 namespace kx {
 namespace {
 
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 std::any Entry(const std::vector<PICKUP_ITEMINFO>& list, int index) {
     if (!engine::HasIndex(list, index)) return {};
     return list[static_cast<size_t>(index)];
@@ -88,7 +83,8 @@ bool CharacterEquipmentList::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadi
                                                              ListItemTag& listItemTag, const ListPageOne* dat,
                                                              int dataIndex) {
     const ListItemOne* const entry = EntryAt(dat, dataIndex);
-    if (ShowWorn(Item(listItemTag.textList, Text_Name).get(), Item(listItemTag.spriteList, Sprite_Icon).get(), entry))
+    if (ShowWorn(engine::EntryOr(listItemTag.textList, Text_Name).get(),
+                 engine::EntryOr(listItemTag.spriteList, Sprite_Icon).get(), entry))
         StoreRowValues(setArea, dataIndex, *entry);
     return true;
 }
@@ -107,15 +103,15 @@ void CharacterEquipmentList::SetTacticsEquipmentFromListDataOne(const PrefabChil
 }
 
 Link<engine::UILabel> CharacterEquipmentList::GetItemNameUILabel(const PrefabTagBase& row) {
-    return Item(row.textList, Text_Name);
+    return engine::EntryOr(row.textList, Text_Name);
 }
 
 Link<engine::UILabel> CharacterEquipmentList::GetSemicolonUILabel(const PrefabTagBase& row) {
-    return Item(row.textList, Text_Semicolon);
+    return engine::EntryOr(row.textList, Text_Semicolon);
 }
 
 Link<engine::UISprite> CharacterEquipmentList::GetItemIconUISprite(const PrefabChildTag& row) {
-    return Item(row.spriteList, Sprite_Icon);
+    return engine::EntryOr(row.spriteList, Sprite_Icon);
 }
 
 // What a member could wear.
@@ -141,8 +137,8 @@ bool CharacterEquipableItemListPage::SetListDataNone(ListDataOne* orginalDat) {
 bool CharacterEquipableItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
                                                                      ListItemTag& listItemTag, const ListPageOne* dat,
                                                                      int dataIndex) {
-    const Link<engine::UILabel> label = Item(listItemTag.textList, Text_Name);
-    const Link<engine::UISprite> icon = Item(listItemTag.spriteList, Sprite_Icon);
+    const Link<engine::UILabel> label = engine::EntryOr(listItemTag.textList, Text_Name);
+    const Link<engine::UISprite> icon = engine::EntryOr(listItemTag.spriteList, Sprite_Icon);
     const ListItemOne* const entry = EntryAt(dat, dataIndex);
     const bool inPanel = engine::HasIndex(setArea.listItems, dataIndex);
     const auto touchable = [&](bool on) {

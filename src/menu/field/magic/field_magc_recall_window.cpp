@@ -5,6 +5,7 @@
 #include "menu/field/action_list_pages.hpp"
 #include "menu/field/field_menu_cursor_record_buffer.hpp"
 #include "menu/field/magic_spell_utility.hpp"
+#include "menu/field/tool/member_list_window.hpp"
 #include "menu/legacy/fldcmd_tactics.hpp"
 #include "text/desc/description_tag.hpp"
 #include "text/desc/msg_utility.hpp"
@@ -14,26 +15,17 @@
 #include "ui/framework/ui_button_invoke.hpp"
 
 namespace kx {
-namespace {
-
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
-}  // namespace
-
 void FieldMagcRecallWindow::Describe(engine::Class<FieldMagcRecallWindow>& c) {
     c.Base<ListWindowBase>();
     c.Operation("PressDecide", &FieldMagcRecallWindow::PressDecide);
 }
 
 Link<engine::UILabel> FieldMagcRecallWindow::WindowLabel(int index) const {
-    return windowPrefabTag ? Item(windowPrefabTag->textList, index) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->textList, index) : nullptr;
 }
 
 Link<UIAreaItemPanelRadioButton> FieldMagcRecallWindow::Panel(int page) const {
-    return windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, page) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, page) : nullptr;
 }
 
 void FieldMagcRecallWindow::Init() {
@@ -51,7 +43,7 @@ void FieldMagcRecallWindow::Init() {
     std::vector<Link<UIAreaItemPanelRadioButton>> pages;
     for (const int page : {AreaPanel6x1Page1, AreaPanel6x1Page2})
         if (const auto panel = Panel(page)) pages.push_back(panel);
-    InitItemList(Item(windowPrefabTag->circularList, ItemListCircular).get(), pages);
+    InitItemList(engine::EntryOr(windowPrefabTag->circularList, ItemListCircular).get(), pages);
     ChangeCurrentUIAreaItemPanel(Panel(AreaPanel6x1Page1).get(), DescLabel);
     descButtonTweener = nullptr;
     if (circularManager) {
@@ -61,7 +53,7 @@ void FieldMagcRecallWindow::Init() {
     }
     const auto* const desc = Panel(AreaPanel6x1Page1) ? Panel(AreaPanel6x1Page1)->descriptionTag.get() : nullptr;
     for (int icon = 0; icon < FacilitiesIconNum; ++icon) {
-        const Link<engine::Object> holder = desc ? Item(desc->otherGameObjectList, icon) : nullptr;
+        const Link<engine::Object> holder = desc ? engine::EntryOr(desc->otherGameObjectList, icon) : nullptr;
         RecallDrawIcon& mark = facilitiesIcon[static_cast<size_t>(icon)];
         mark.sprite = holder ? holder->Get<engine::UISprite>() : nullptr;
         mark.exist = mark.sprite != nullptr;
@@ -96,17 +88,7 @@ void FieldMagcRecallWindow::SetItemList(int charIndex) {
     }
     RecallDestinationListPage page;
     page.SetGUIWindow(this);
-    if (recordLastCursor) {
-        if (recordLastCursor->IsSet()) {
-            const int check = page.CheckCursorPosition(*listPageData, *recordLastCursor);
-            if (check != AbstractGetSetListPage::SUCCESS &&
-                !page.CorrectCursorPosition(check, *listPageData, *recordLastCursor))
-                recordLastCursor->Reset();
-        } else {
-            page.DecideInitialCursorPosition(*listPageData, *recordLastCursor);
-        }
-    }
-    const int pageNo = recordLastCursor && recordLastCursor->GetPage() >= 0 ? recordLastCursor->GetPage() : 0;
+    const int pageNo = SettleCursorRecord(page, *listPageData, recordLastCursor.get());
     const Link<UIAreaItemPanelRadioButton> first = Panel(AreaPanel6x1Page1);
     ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);
     itemListItem.SetUIAreaItemPanel(first.get());
@@ -147,8 +129,8 @@ void FieldMagcRecallWindow::SetClassText() {
 
 void FieldMagcRecallWindow::SetButtonStyle() {
     if (!descTag) return;
-    SetActionButtonLabel(Item(descTag->textList, BtnLabel).get(), kDecideLabel);
-    if (const Link<UIButtonInvoke> decide = Item(descTag->setInvokeList, DecideButtonInvoke))
+    SetActionButtonLabel(engine::EntryOr(descTag->textList, BtnLabel).get(), kDecideLabel);
+    if (const Link<UIButtonInvoke> decide = engine::EntryOr(descTag->setInvokeList, DecideButtonInvoke))
         UIButtonInvoke::SetInvokeParameter(decide.get(), this, "PressDecide", 0.0f);
 }
 

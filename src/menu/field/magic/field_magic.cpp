@@ -495,24 +495,11 @@ void FieldMagic::SettingActiveListTouch() {
 void FieldMagic::SettingUseMagicTargetSelectToWaitCommand() {
     if (panelTop) panelTop->MoveWindowImmediate(true);
     Slide(partySelect.get(), false);
-    if (!panelTop) return;
-    panelTop->ShowWhat(true);
-    panelTop->ShowHow(false);
-    panelTop->ShowWho(false);
-    panelTop->ShowDescriptionWindow(false);
-    panelTop->ShowCharacterWindow(false);
-    panelTop->ShowButtonsWindow(false);
+    if (panelTop) panelTop->SettingItemPanelDefault();
 }
 
 void FieldMagic::SettingUseToWaitCommand() {
-    if (panelTop) {
-        panelTop->ShowWhat(true);
-        panelTop->ShowHow(false);
-        panelTop->ShowWho(false);
-        panelTop->ShowDescriptionWindow(false);
-        panelTop->ShowCharacterWindow(false);
-        panelTop->ShowButtonsWindow(false);
-    }
+    if (panelTop) panelTop->SettingItemPanelDefault();
     if (FieldCharacterTab* tabs = Tabs()) tabs->RevertCharacterTabStatus(selectedTab);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/scene/object.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "menu/field/action_list_pages.hpp"
-#include "menu/field/field_menu_cursor_record_buffer.hpp"
 #include "menu/field/field_tool.hpp"
 #include "menu/field/magic/field_magic.hpp"
 #include "menu/field/magic_spell_utility.hpp"
@@ -21,11 +20,6 @@ namespace {
 
 constexpr int kWhatCaption = 61213, kHowCaption = 61214, kWhoCaption = 60102;
 constexpr int kNoSpell = 61211;  // "{0} knows no spell to cast here."
-
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
 
 int CurrentHp(int unit) {
     int now = 0, max = 0;
@@ -44,11 +38,11 @@ void FieldMagicTopWindow::Describe(engine::Class<FieldMagicTopWindow>& c) {
 }
 
 Link<engine::UILabel> FieldMagicTopWindow::WindowLabel(int index) const {
-    return windowPrefabTag ? Item(windowPrefabTag->textList, index) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->textList, index) : nullptr;
 }
 
 Link<UIButtonInvoke> FieldMagicTopWindow::UseButton() const {
-    return descTag ? Item(descTag->setInvokeList, DecideButtonInvoke) : nullptr;
+    return descTag ? engine::EntryOr(descTag->setInvokeList, DecideButtonInvoke) : nullptr;
 }
 
 int FieldMagicTopWindow::Unit() const {
@@ -58,20 +52,11 @@ int FieldMagicTopWindow::Unit() const {
 void FieldMagicTopWindow::Init() {
     mIsListFirstActive = false;
     targetPlayerIndex = -1;
-    InitCusrorRecord();
-    if (const FieldMenuCursorRecordBuffer* const buffer = FieldMenuCursorRecordBuffer::Get()) {
-        for (int order = 0; order < 4; ++order) {
-            const Ref<CursorRecordData> record = buffer->GetCursorRecordData(kFirstCursorSlot + order);
-            if (!record) continue;
-            record->id = order;
-            record->type = TYPE_MAGIC_ONEPERSON;
-            recordLastCursor[static_cast<size_t>(order)] = record;
-        }
-    }
+    InitMemberCursorRecords(kFirstCursorSlot, TYPE_MAGIC_ONEPERSON);
     if (!windowPrefabTag) return;
-    const std::array panels{Item(windowPrefabTag->areaItemPanelList, AreaPanel6x1Page1),
-                            Item(windowPrefabTag->areaItemPanelList, AreaPanel6x1Page2)};
-    InitItemList(Item(windowPrefabTag->circularList, ItemListCircular).get(), panels);
+    const std::array panels{engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaPanel6x1Page1),
+                            engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaPanel6x1Page2)};
+    InitItemList(engine::EntryOr(windowPrefabTag->circularList, ItemListCircular).get(), panels);
     ChangeCurrentUIAreaItemPanel(panels[0].get(), DescLabel);
     InitDisplayTagIndex();
     SetActionButtonText(WindowLabel(WHLabel).get(), kWhatCaption);
@@ -82,11 +67,12 @@ void FieldMagicTopWindow::Init() {
     SetItemList(flow ? flow->selectedTab : 0);
     CreatePartyPlayerTargetSelector();
     if (const FieldMagic* const magic = FieldMagic::Get().get()) {
-        partyPlayerTargetSelector()->SetUseTargetButton(Item(windowPrefabTag->prefabChildList, ListItemChild).get(),
-                                                        const_cast<FieldMagic*>(magic), nullptr, "ToUseMagicWithSide");
+        partyPlayerTargetSelector()->SetUseTargetButton(
+            engine::EntryOr(windowPrefabTag->prefabChildList, ListItemChild).get(), const_cast<FieldMagic*>(magic),
+            nullptr, "ToUseMagicWithSide");
     }
     if (descTag) {
-        SetActionButtonLabel(Item(descTag->textList, BtnLabel).get(), kUseLabel);
+        SetActionButtonLabel(engine::EntryOr(descTag->textList, BtnLabel).get(), kUseLabel);
         if (const Link<UIButtonInvoke> use = UseButton())
             UIButtonInvoke::SetInvokeParameter(use.get(), this, "PressUse", 0.0f);
     }
@@ -130,16 +116,7 @@ void FieldMagicTopWindow::SetItemList(int charIndex) {
     page.SetGUIWindow(this);
     page.SetPlayerMagicList(
         charIndex, GUIUtility::GetUsableMagicList(charIndex, ACTION_RADIUS::FIELD).value_or(std::vector<int>()));
-    if (record) {
-        if (record->IsSet()) {
-            const int check = page.CheckCursorPosition(*listPageData, *record);
-            if (check != AbstractGetSetListPage::SUCCESS && !page.CorrectCursorPosition(check, *listPageData, *record))
-                record->Reset();
-        } else {
-            page.DecideInitialCursorPosition(*listPageData, *record);
-        }
-    }
-    const int pageNo = record && record->GetPage() >= 0 ? record->GetPage() : 0;
+    const int pageNo = SettleCursorRecord(page, *listPageData, record.get());
     if (areaItemPanel) {
         page.SetUIAreaItemPanelFromListPageData(*areaItemPanel, *listPageData, pageNo,
                                                 {this, &FieldMagicTopWindow::SetNoSpellPage});
@@ -265,31 +242,10 @@ void FieldMagicTopWindow::PressUse() {
     flow->object().Send("ToUseMagic");
 }
 
-void FieldMagicTopWindow::ActivateTargetPlayerInvoke() {
-    if (const Ref<PartyPlayerTargetSelector> selector = partyPlayerTargetSelector())
-        selector->ActivateTargetPlayerInvoke();
-}
-
-void FieldMagicTopWindow::TwiceTapTargetPlayerInvoke() {
-    if (const Ref<PartyPlayerTargetSelector> selector = partyPlayerTargetSelector())
-        selector->TwiceTapTargetPlayerInvoke();
-}
-
 void FieldMagicTopWindow::InitDisplayTagIndex() {
-    const int tweens = windowPrefabTag ? engine::Count(windowPrefabTag->tweenList) : 0;
-    whatTweenIndex = tweens > WhatMoveTween ? WhatMoveTween : INVALID_INDEX;
-    whoTweenIndex = tweens > WhoMoveTween ? WhoMoveTween : INVALID_INDEX;
-    whichTweenIndex = tweens > WhichMoveTween ? WhichMoveTween : INVALID_INDEX;
-    descButtonTweener = descTag ? Item(descTag->tweenList, MoveButtons) : nullptr;
+    InitPromptTweens(WhatMoveTween, WhoMoveTween, WhichMoveTween, MoveButtons);
 }
 
-void FieldMagicTopWindow::SettingItemPanelDefault() {
-    ShowWhat(true);
-    ShowHow(false);
-    ShowWho(false);
-    ShowDescriptionWindow(false);
-    ShowCharacterWindow(false);
-    ShowButtonsWindow(false);
-}
+void FieldMagicTopWindow::SettingItemPanelDefault() { ShowDefaultPanels(*this); }
 
 }  // namespace kx

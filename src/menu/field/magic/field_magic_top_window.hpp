@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "ui/framework/list_party_select_window_base.hpp"
+#include "menu/field/tool/member_list_window.hpp"
 
 namespace kx {
 
 /// The caster's field spells, twelve to a page, with the selected spell's description and the use button, and the
 /// row of faces through which a member can also be chosen. The spell screen's flow drives it.
-class FieldMagicTopWindow : public ListPartySelectWindowBase {
+class FieldMagicTopWindow : public MemberListWindow<ListPartySelectWindowBase> {
 public:
     static constexpr int TYPE_MAGIC_ONEPERSON = 1977;
     /// The field menu cursor records of party positions 0 to 3.
@@ -60,14 +60,11 @@ public:
     void TwiceTapItem() override;
     void PressUse();
     void PressInvalidUse() {}
-    void ActivateTargetPlayerInvoke();
-    void TwiceTapTargetPlayerInvoke();
     void InitDisplayTagIndex() override;
     void SettingItemPanelDefault() override;
 
     int targetPlayerIndex = -1;
     bool mIsListFirstActive = false;
-    std::array<Ref<CursorRecordData>, 4> recordLastCursor{};
 
 protected:
     void BeforeSetLabelTextAuto() override;

@@ -5,20 +5,12 @@
 #include "engine/ui/ui_tweener.hpp"
 #include "menu/field/party_bag_list_pages.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
+#include "menu/field/tool/member_list_window.hpp"
 #include "text/desc/description_tag.hpp"
 #include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/ui_button_invoke.hpp"
 
 namespace kx {
-namespace {
-
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
-}  // namespace
-
 void CommonItemWindow::Describe(engine::Class<CommonItemWindow>& c) { c.Base<FieldToolWindowBase>(); }
 
 ToolPartyBagTabedCursorRecordData* CommonItemWindow::BagRecord() const {
@@ -26,12 +18,13 @@ ToolPartyBagTabedCursorRecordData* CommonItemWindow::BagRecord() const {
 }
 
 Link<engine::UILabel> CommonItemWindow::EmptyPageLabel() const {
-    return child02ItemList ? Item(child02ItemList->textList, EmptyLabel) : nullptr;
+    return child02ItemList ? engine::EntryOr(child02ItemList->textList, EmptyLabel) : nullptr;
 }
 
 void CommonItemWindow::InitItemBagTab() {
-    child02ItemList = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, GetChild02ItemListIndex()) : nullptr;
-    childTabSet = child02ItemList ? Item(child02ItemList->prefabChildList, GetChildTabSetIndex()) : nullptr;
+    child02ItemList =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, GetChild02ItemListIndex()) : nullptr;
+    childTabSet = child02ItemList ? engine::EntryOr(child02ItemList->prefabChildList, GetChildTabSetIndex()) : nullptr;
     if (!tabCtrl && childTabSet) {
         tabCtrl = childTabSet->object().GetInTree<FieldToolCommonItemWindowsTabCtrl>(engine::Search::InactiveToo);
         if (!tabCtrl) tabCtrl = childTabSet->object().Add<FieldToolCommonItemWindowsTabCtrl>();
@@ -92,7 +85,7 @@ void CommonItemWindow::SetPageNext(int current, int num, int setPhysicalPageInde
 void CommonItemWindow::SetPageOne(int /*current*/, int /*num*/, int setPhysicalPageIndex, int currentLogicalPageIndex) {
     const bool wasSelected = areaItemPanel && areaItemPanel->selectButtonIndex >= 0;
     const Link<UIAreaItemPanelRadioButton> panel =
-        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, setPhysicalPageIndex) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, setPhysicalPageIndex) : nullptr;
     if (!panel || !listPageData) return;
     ChangeCurrentUIAreaItemPanel(panel.get(), DescLabel);
     itemListItem.SetUIAreaItemPanel(panel.get());
@@ -126,27 +119,12 @@ void CommonItemWindow::PageCounterActiveObject(PageCounter::PageNumberDisp disp,
 }
 
 void CommonItemWindow::InitDisplayTagIndex() {
-    descButtonTweener = useButtonChild ? Item(useButtonChild->tweenList, UseMoveTween) : nullptr;
+    descButtonTweener = useButtonChild ? engine::EntryOr(useButtonChild->tweenList, UseMoveTween) : nullptr;
 }
 
-void CommonItemWindow::SettingItemPanelFirst() {
-    ShowWhat(true);
-    ShowHow(false);
-    ShowWho(false);
-    ShowCharacterWindow(false);
-    const bool show = requestShowWindow && !isPageNoItem;
-    ShowDescriptionWindow(show);
-    ShowButtonsWindow(show);
-}
+void CommonItemWindow::SettingItemPanelFirst() { ShowFirstPanels(*this, requestShowWindow && !isPageNoItem); }
 
-void CommonItemWindow::SettingItemPanelDefault() {
-    ShowWhat(true);
-    ShowHow(false);
-    ShowWho(false);
-    ShowDescriptionWindow(false);
-    ShowCharacterWindow(false);
-    ShowButtonsWindow(false);
-}
+void CommonItemWindow::SettingItemPanelDefault() { ShowDefaultPanels(*this); }
 
 void CommonItemWindow::SettingItemPanelWhenTabChange() {
     ShowWhat(true);
@@ -160,7 +138,7 @@ void CommonItemWindow::SettingItemPanelWhenTabChange() {
 
 void CommonItemWindow::InitSortItemButton() {
     const Link<UIButtonInvoke> invoke =
-        windowPrefabTag ? Item(windowPrefabTag->setInvokeList, GetSortItemButtonInvokeIndex()) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, GetSortItemButtonInvokeIndex()) : nullptr;
     if (invoke) {
         UIButtonInvoke::SetInvokeParameter(invoke.get(), this, "PressSortItem", 0.0f);
         sortItemButtonObj = &invoke->object();

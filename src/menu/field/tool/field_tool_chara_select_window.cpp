@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kBag = FieldTool::kBagTab;
 
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 bool IsDestination(int destination) {
     return destination == kBag ||
            (GUIUtility::IsPlayerIndex(destination) && destination < GUIUtility::GetCurrentPartyPlayerNum());
@@ -43,28 +38,29 @@ void FieldToolCharaSelectWindow::Init() {
     if (!toolMethod) toolMethod.emplace();
     if (!windowPrefabTag) return;
     PrefabTag& tag = *windowPrefabTag;
-    const Link<UIAreaItemPanelRadioButton> items = Item(tag.areaItemPanelList, AreaItemItem);
-    InitItemList(Item(tag.circularList, ItemListCircular).get(), items.get());
+    const Link<UIAreaItemPanelRadioButton> items = engine::EntryOr(tag.areaItemPanelList, AreaItemItem);
+    InitItemList(engine::EntryOr(tag.circularList, ItemListCircular).get(), items.get());
     ChangeCurrentUIAreaItemPanel(items.get(), 0);
     if (items) items->onOutAreaTouchDeactiveOnOnceMode = false;
-    const Link<PrefabChildTag> desc = Item(tag.prefabChildList, DescChild);
-    decideTween = desc ? Item(desc->tweenList, BtnMoveTween) : nullptr;
+    const Link<PrefabChildTag> desc = engine::EntryOr(tag.prefabChildList, DescChild);
+    decideTween = desc ? engine::EntryOr(desc->tweenList, BtnMoveTween) : nullptr;
     descButtonTweener = decideTween;
     CreatePartyPlayerWithBagTargetSelector();
     InitPartySelectAreaItem();
-    arrow = Item(tag.otherGameObjectList, CursorObj);
+    arrow = engine::EntryOr(tag.otherGameObjectList, CursorObj);
     for (int place = 0; place < kDestinations; ++place)
-        arrowPosTransform[static_cast<size_t>(place)] = Item(tag.positionList, Pos01 + place);
-    nameLabel = Item(tag.textList, NameLabel);
-    descLabel = desc ? Item(desc->textList, DescLabel) : nullptr;
+        arrowPosTransform[static_cast<size_t>(place)] = engine::EntryOr(tag.positionList, Pos01 + place);
+    nameLabel = engine::EntryOr(tag.textList, NameLabel);
+    descLabel = desc ? engine::EntryOr(desc->textList, DescLabel) : nullptr;
     SetItemDesc(0);
-    if (const Link<PrefabChildTag> list = Item(tag.prefabChildList, ListChild)) {
-        listItemPos = {Item(list->positionList, ListPosBag), Item(list->positionList, ListPosMember)};
-        targetListItem = Item(list->otherGameObjectList, TargetList);
+    if (const Link<PrefabChildTag> list = engine::EntryOr(tag.prefabChildList, ListChild)) {
+        listItemPos = {engine::EntryOr(list->positionList, ListPosBag),
+                       engine::EntryOr(list->positionList, ListPosMember)};
+        targetListItem = engine::EntryOr(list->otherGameObjectList, TargetList);
     }
     if (desc) {
-        buttonText = Item(desc->textList, BtnNameLabel);
-        if (const Link<UIButtonInvoke> invoke = Item(desc->setInvokeList, BtnInvoke))
+        buttonText = engine::EntryOr(desc->textList, BtnNameLabel);
+        if (const Link<UIButtonInvoke> invoke = engine::EntryOr(desc->setInvokeList, BtnInvoke))
             UIButtonInvoke::SetInvokeParameter(invoke.get(), this, "PressTargetItemOK", 0.0f);
     }
     passType = ToolMethod::ButtonPassType::Pass;
@@ -80,7 +76,7 @@ void FieldToolCharaSelectWindow::CreatePartyPlayerWithBagTargetSelector() {
 
 void FieldToolCharaSelectWindow::InitPartySelectAreaItem() {
     if (!selector || !windowPrefabTag) return;
-    const Link<UIAreaItemPanelRadioButton> faces = Item(windowPrefabTag->areaItemPanelList, AreaItemFace);
+    const Link<UIAreaItemPanelRadioButton> faces = engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaItemFace);
     selector->InitPartySelectAreaItem(faces.get(), this, {this, &FieldToolCharaSelectWindow::ActiveItemTargetChar},
                                       {this, &FieldToolCharaSelectWindow::TwiceTapTargetChar}, {});
     if (const auto tool = FieldTool::Get()) selector->SetCursorRecordData(tool->recordLastPassCursor);

@@ -24,11 +24,6 @@ constexpr int kEmptyBagMessages = 61000;  // + the entry for the tab
 /// By tab + 1; the first is a bag with nothing in it at all.
 constexpr std::array<int, 6> kEmptyTabEntries{216, 218, 219, 220, 221, 222};
 
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 }  // namespace
 
 void FieldToolCommonItemWindows::Describe(engine::Class<FieldToolCommonItemWindows>& c) {
@@ -55,7 +50,7 @@ void FieldToolCommonItemWindows::Init() {
     ResetShowCharacterInfo();
     isPageNoItem = false;
     ResetLastTouchListItem();
-    useButtonChild = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, Child04UseButton) : nullptr;
+    useButtonChild = windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, Child04UseButton) : nullptr;
     sortItemButtonObj = nullptr;
     narrowDownItemBuf = ItemUtility::DimCreate<PARTYBAG_USER_ITEM_DATA>(kBagBufferSize);
     InitFontColorByRate();
@@ -65,14 +60,14 @@ void FieldToolCommonItemWindows::Init() {
     // A stored object without its panels lists nothing, rather than stopping here.
     std::vector<Link<UIAreaItemPanelRadioButton>> pages;
     for (const int page : {AreaPanel6x1Page1, AreaPanel6x1Page2})
-        if (const auto panel = Item(panels, page)) pages.push_back(panel);
-    InitItemList(Item(windowPrefabTag->circularList, ItemListCircular).get(), pages);
-    ChangeCurrentUIAreaItemPanel(Item(panels, AreaPanel6x1Page1).get(), DescLabel);
+        if (const auto panel = engine::EntryOr(panels, page)) pages.push_back(panel);
+    InitItemList(engine::EntryOr(windowPrefabTag->circularList, ItemListCircular).get(), pages);
+    ChangeCurrentUIAreaItemPanel(engine::EntryOr(panels, AreaPanel6x1Page1).get(), DescLabel);
     InitDisplayTagIndex();
     InitSortItemButton();
     CreatePartyPlayerTargetSelector();
-    partyPlayerTargetSelector()->SetUseTargetButton(Item(windowPrefabTag->prefabChildList, Child05Characters).get(),
-                                                    this, nullptr, "ToUseMessage");
+    partyPlayerTargetSelector()->SetUseTargetButton(
+        engine::EntryOr(windowPrefabTag->prefabChildList, Child05Characters).get(), this, nullptr, "ToUseMessage");
     InitItemBagTab();
     if (useButtonChild) SetButtonSettingTargetList(useButtonChild->textList, useButtonChild->setInvokeList);
     if (circularManager) {
@@ -114,7 +109,7 @@ void FieldToolCommonItemWindows::SetItemList(int /*opt*/) {
     if (recordLastCursor)
         recordLastCursor->SettleCursor(page, *listPageData, &PartyBagListPage::SearchItemInList, lastSelectItem);
     const Link<UIAreaItemPanelRadioButton> first =
-        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, AreaPanel6x1Page1) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaPanel6x1Page1) : nullptr;
     ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);
     itemListItem.SetUIAreaItemPanel(first.get());
     const int pageNo = recordLastCursor && recordLastCursor->GetPage() >= 0 ? recordLastCursor->GetPage() : 0;
@@ -204,7 +199,7 @@ int FieldToolCommonItemWindows::GetButtonStyle(std::vector<ButtonType>& setButto
 void FieldToolCommonItemWindows::SetButtonArrangement(int num) {
     if (num < 1 || num > 3 || !useButtonChild) return;
     for (int tween = Tween1Button; tween <= Tween3Buttons; ++tween)
-        if (const Link<engine::UITweener> t = Item(useButtonChild->tweenList, tween))
+        if (const Link<engine::UITweener> t = engine::EntryOr(useButtonChild->tweenList, tween))
             t->Play(tween - Tween1Button + 1 == num);
 }
 

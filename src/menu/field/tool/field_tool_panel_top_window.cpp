@@ -25,11 +25,6 @@ constexpr int kEmptyMember = 61215;  // "{0} carries nothing."
 constexpr int kNameTagBase = 60;     // the message engine's entry of member 0's name
 constexpr int kSlots = CPartyItemData::kSlotCount;
 
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 }  // namespace
 
 void FieldToolPanel_TopWindow::Describe(engine::Class<FieldToolPanel_TopWindow>& c) {
@@ -40,20 +35,11 @@ void FieldToolPanel_TopWindow::Describe(engine::Class<FieldToolPanel_TopWindow>&
 }
 
 Link<engine::UILabel> FieldToolPanel_TopWindow::WindowLabel(int index) const {
-    return windowPrefabTag ? Item(windowPrefabTag->textList, index) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->textList, index) : nullptr;
 }
 
 void FieldToolPanel_TopWindow::Init() {
-    InitCusrorRecord();
-    if (const FieldMenuCursorRecordBuffer* const buffer = FieldMenuCursorRecordBuffer::Get()) {
-        for (int order = 0; order < 4; ++order) {
-            const Ref<CursorRecordData> record = buffer->GetCursorRecordData(order + 1);
-            if (!record) continue;
-            record->id = order;
-            record->type = TYPE_TOOL_ONEPERSON;
-            recordLastCursor[static_cast<size_t>(order)] = record;
-        }
-    }
+    InitMemberCursorRecords(FieldMenuCursorRecordBuffer::ToolP1, TYPE_TOOL_ONEPERSON);
     ResetShowDescriptionInfo();
     ResetShowButtonsInfo();
     ResetShowCharacterInfo();
@@ -63,14 +49,14 @@ void FieldToolPanel_TopWindow::Init() {
     InitFontColorByRate();
     CreateToolMethod();
     if (!windowPrefabTag) return;
-    const Link<UIAreaItemPanelRadioButton> panel = Item(windowPrefabTag->areaItemPanelList, AreaItemItem);
-    if (panel) InitItemList(Item(windowPrefabTag->circularList, ItemListCircular).get(), panel.get());
+    const Link<UIAreaItemPanelRadioButton> panel = engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaItemItem);
+    if (panel) InitItemList(engine::EntryOr(windowPrefabTag->circularList, ItemListCircular).get(), panel.get());
     ChangeCurrentUIAreaItemPanel(panel.get(), DescLabel);
     InitDisplayTagIndex();
     InitDisposeItemButton();
     CreatePartyPlayerTargetSelector();
-    partyPlayerTargetSelector()->SetUseTargetButton(Item(windowPrefabTag->prefabChildList, ListItemChild).get(), this,
-                                                    nullptr, "ToUseMessage");
+    partyPlayerTargetSelector()->SetUseTargetButton(
+        engine::EntryOr(windowPrefabTag->prefabChildList, ListItemChild).get(), this, nullptr, "ToUseMessage");
     if (descTag) SetButtonSettingTargetList(descTag->textList, descTag->setInvokeList);
 }
 
@@ -96,16 +82,7 @@ void FieldToolPanel_TopWindow::SetItemList(int opt) {
     }
     ToolItemNoTouchEmptyListPage page;
     page.SetGUIWindow(this);
-    if (record) {
-        if (record->IsSet()) {
-            const int check = page.CheckCursorPosition(*listPageData, *record);
-            if (check != AbstractGetSetListPage::SUCCESS && !page.CorrectCursorPosition(check, *listPageData, *record))
-                record->Reset();
-        } else {
-            page.DecideInitialCursorPosition(*listPageData, *record);
-        }
-    }
-    const int pageNo = record && record->GetPage() >= 0 ? record->GetPage() : 0;
+    const int pageNo = SettleCursorRecord(page, *listPageData, record.get());
     if (areaItemPanel) {
         isPageNoItem = page.SetUIAreaItemPanelFromListPageData(*areaItemPanel, *listPageData, pageNo,
                                                                {this, &FieldToolPanel_TopWindow::SetNoItemPage});
@@ -184,7 +161,8 @@ int FieldToolPanel_TopWindow::GetButtonStyle(std::vector<ButtonType>& setButtons
 void FieldToolPanel_TopWindow::SetButtonArrangement(int num) {
     if (num < 1 || num > 3 || !descTag) return;
     for (int tween = MoveBtn1; tween <= MoveBtn3; ++tween)
-        if (const Link<engine::UITweener> t = Item(descTag->tweenList, tween)) t->Play(tween - MoveBtn1 + 1 == num);
+        if (const Link<engine::UITweener> t = engine::EntryOr(descTag->tweenList, tween))
+            t->Play(tween - MoveBtn1 + 1 == num);
 }
 
 int FieldToolPanel_TopWindow::GetButtonSettingIndex(int x, int y, int z) {
@@ -207,35 +185,16 @@ void FieldToolPanel_TopWindow::InitItemList(UxCircularListManager* targetListMan
 }
 
 void FieldToolPanel_TopWindow::InitDisplayTagIndex() {
-    const int tweens = windowPrefabTag ? engine::Count(windowPrefabTag->tweenList) : 0;
-    whatTweenIndex = tweens > WhatMoveTween ? WhatMoveTween : INVALID_INDEX;
-    whoTweenIndex = tweens > WhoMoveTween ? WhoMoveTween : INVALID_INDEX;
-    whichTweenIndex = tweens > WhichMoveTween ? WhichMoveTween : INVALID_INDEX;
-    descButtonTweener = descTag ? Item(descTag->tweenList, MoveButtons) : nullptr;
+    InitPromptTweens(WhatMoveTween, WhoMoveTween, WhichMoveTween, MoveButtons);
 }
 
-void FieldToolPanel_TopWindow::SettingItemPanelFirst() {
-    ShowWhat(true);
-    ShowHow(false);
-    ShowWho(false);
-    ShowCharacterWindow(false);
-    const bool show = requestShowWindow && !isPageNoItem;
-    ShowDescriptionWindow(show);
-    ShowButtonsWindow(show);
-}
+void FieldToolPanel_TopWindow::SettingItemPanelFirst() { ShowFirstPanels(*this, requestShowWindow && !isPageNoItem); }
 
-void FieldToolPanel_TopWindow::SettingItemPanelDefault() {
-    ShowWhat(true);
-    ShowHow(false);
-    ShowWho(false);
-    ShowDescriptionWindow(false);
-    ShowCharacterWindow(false);
-    ShowButtonsWindow(false);
-}
+void FieldToolPanel_TopWindow::SettingItemPanelDefault() { ShowDefaultPanels(*this); }
 
 void FieldToolPanel_TopWindow::InitDisposeItemButton() {
     const Link<UIButtonInvoke> invoke =
-        windowPrefabTag ? Item(windowPrefabTag->setInvokeList, Invoke_Btn_11A) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, Invoke_Btn_11A) : nullptr;
     if (invoke) {
         UIButtonInvoke::SetInvokeParameter(invoke.get(), this, "PressDisposeItem", 0.0f);
         disposeItemButtonObj = &invoke->object();
@@ -261,16 +220,6 @@ bool FieldToolPanel_TopWindow::IsEnableDispDisposeItemButton(int order) const {
         if (user.PartyItemData.GetItemListNo(unit, slot) > 0 && !user.CheckEquipListNo(unit, slot)) return true;
     }
     return false;
-}
-
-void FieldToolPanel_TopWindow::ActivateTargetPlayerInvoke() {
-    if (const Ref<PartyPlayerTargetSelector> selector = partyPlayerTargetSelector())
-        selector->ActivateTargetPlayerInvoke();
-}
-
-void FieldToolPanel_TopWindow::TwiceTapTargetPlayerInvoke() {
-    if (const Ref<PartyPlayerTargetSelector> selector = partyPlayerTargetSelector())
-        selector->TwiceTapTargetPlayerInvoke();
 }
 
 }  // namespace kx

@@ -3,12 +3,13 @@
 #include <array>
 
 #include "menu/field/tool/field_tool_window_base.hpp"
+#include "menu/field/tool/member_list_window.hpp"
 
 namespace kx {
 
 /// The items that one member carries: twelve slots on one page, and the button that moves the loose ones into the
 /// bag. The tools flow switches it to a member with ChangeList.
-class FieldToolPanel_TopWindow : public FieldToolWindowBase {
+class FieldToolPanel_TopWindow : public MemberListWindow<FieldToolWindowBase> {
 public:
     static constexpr int TYPE_TOOL_ONEPERSON = 1920;
     enum ListIndex {
@@ -75,11 +76,8 @@ public:
     /// A slot holds an item that the member does not wear.
     bool IsEnableDispDisposeItemButton(int order) const;
     void ResetDecideWindow() { ShowDescriptionWindow(false); }
-    void ActivateTargetPlayerInvoke();
-    void TwiceTapTargetPlayerInvoke();
 
     int targetPlayerIndex = 0;
-    std::array<Ref<CursorRecordData>, 4> recordLastCursor{};
     std::array<std::array<std::array<int, 2>, 3>, 4> toolBtnSettingIndex{{
         {},
         {{{4, 0}, {0, 0}, {0, 0}}},
