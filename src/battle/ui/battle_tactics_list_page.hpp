@@ -4,6 +4,7 @@
 
 #include "save/party_def.hpp"
 #include "ui/framework/abstract_get_set_list_page.hpp"
+#include "ui/framework/empty_rows_closed.hpp"
 
 namespace kx {
 
@@ -32,13 +33,6 @@ public:
 };
 
 /// The same rows; an empty one never takes a touch.
-class BattleTacticsNoTouchEmptyListPage : public BattleTacticsListPage {
-public:
-    bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
-                                         const ListPageOne* dat, int dataIndex) override {
-        canTouchEmptyToolItem = false;
-        return BattleTacticsListPage::SetUIRadioButtonFromListDataOne(setArea, listItemTag, dat, dataIndex);
-    }
-};
+class BattleTacticsNoTouchEmptyListPage : public EmptyRowsClosed<BattleTacticsListPage> {};
 
 }  // namespace kx

@@ -4,6 +4,7 @@
 
 #include "ui/framework/abstract_get_set_list_page.hpp"
 #include "ui/framework/color_changer.hpp"
+#include "ui/framework/empty_rows_closed.hpp"
 
 namespace kx {
 
@@ -30,14 +31,7 @@ public:
 };
 
 /// The same rows; an empty one never takes a touch.
-class MagicSpellNoTouchEmptyListPage : public MagicSpellListPage {
-public:
-    bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
-                                         const ListPageOne* dat, int dataIndex) override {
-        canTouchEmptyToolItem = false;
-        return MagicSpellListPage::SetUIRadioButtonFromListDataOne(setArea, listItemTag, dat, dataIndex);
-    }
-};
+class MagicSpellNoTouchEmptyListPage : public EmptyRowsClosed<MagicSpellListPage> {};
 
 /// A member's skills: usable ones in the usable colour, the others greyed; both take touches.
 class AbilityListPage : public AbstractGetSetListPage {
@@ -58,14 +52,7 @@ public:
 };
 
 /// The same rows; an empty one never takes a touch.
-class AbilityNoTouchEmptyListPage : public AbilityListPage {
-public:
-    bool SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea, ListItemTag& listItemTag,
-                                         const ListPageOne* dat, int dataIndex) override {
-        canTouchEmptyToolItem = false;
-        return AbilityListPage::SetUIRadioButtonFromListDataOne(setArea, listItemTag, dat, dataIndex);
-    }
-};
+class AbilityNoTouchEmptyListPage : public EmptyRowsClosed<AbilityListPage> {};
 
 /// Skills' rules for the lists.
 namespace AbilityUtility {

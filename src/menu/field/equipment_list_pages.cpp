@@ -9,11 +9,6 @@
 namespace kx {
 namespace {
 
-std::any Entry(const std::vector<PICKUP_ITEMINFO>& list, int index) {
-    if (!engine::HasIndex(list, index)) return {};
-    return list[static_cast<size_t>(index)];
-}
-
 /// Copies a listed item into a row's entry; false for an entry or a source of another kind.
 bool CopyEntry(ListDataOne* orginalDat, const std::any& source, bool worn(const PICKUP_ITEMINFO&)) {
     ListItemOne* const entry = dynamic_cast<ListItemOne*>(orginalDat);
@@ -61,22 +56,9 @@ bool ShowWorn(engine::UILabel* label, engine::UISprite* icon, const ListItemOne*
 
 // What a member wears.
 
-void CharacterEquipmentList::SetUserItemList(int /*charIndex*/, std::span<const PICKUP_ITEMINFO> list) {
-    userlist.assign(list.begin(), list.end());
-    setInvalidData = false;
-}
-
-std::any CharacterEquipmentList::GetPickUpItemData(int index) const { return Entry(userlist, index); }
-
 bool CharacterEquipmentList::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
                                             int /*currentIndex*/) {
     return CopyEntry(orginalDat, getDat(getDatIndex), [](const PICKUP_ITEMINFO& item) { return item.equip != 0; });
-}
-
-bool CharacterEquipmentList::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    setInvalidData = true;
-    return true;
 }
 
 bool CharacterEquipmentList::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,
@@ -116,22 +98,9 @@ Link<engine::UISprite> CharacterEquipmentList::GetItemIconUISprite(const PrefabC
 
 // What a member could wear.
 
-void CharacterEquipableItemListPage::SetUserItemList(int /*charIndex*/, std::span<const PICKUP_ITEMINFO> list) {
-    userlist.assign(list.begin(), list.end());
-    setInvalidData = false;
-}
-
-std::any CharacterEquipableItemListPage::GetPickUpItemData(int index) const { return Entry(userlist, index); }
-
 bool CharacterEquipableItemListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat,
                                                     int getDatIndex, int /*currentIndex*/) {
     return CopyEntry(orginalDat, getDat(getDatIndex), [](const PICKUP_ITEMINFO& item) { return item.equip == 1; });
-}
-
-bool CharacterEquipableItemListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    setInvalidData = true;
-    return true;
 }
 
 bool CharacterEquipableItemListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton& setArea,

@@ -7,14 +7,20 @@
 
 namespace kx {
 
-void ToolItemListPage::SetUserItemList(int /*charIndex*/, std::span<const PICKUP_ITEMINFO> list) {
+void PickUpItemListPage::SetUserItemList(int /*charIndex*/, std::span<const PICKUP_ITEMINFO> list) {
     userlist.assign(list.begin(), list.end());
     setInvalidData = false;
 }
 
-std::any ToolItemListPage::GetPickUpItemData(int index) const {
+std::any PickUpItemListPage::GetPickUpItemData(int index) const {
     if (!engine::HasIndex(userlist, index)) return {};
     return userlist[static_cast<size_t>(index)];
+}
+
+bool PickUpItemListPage::SetListDataNone(ListDataOne* orginalDat) {
+    if (orginalDat) orginalDat->Init();
+    setInvalidData = true;
+    return true;
 }
 
 bool ToolItemListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceData& getDat, int getDatIndex,
@@ -29,12 +35,6 @@ bool ToolItemListPage::SetListDataOne(ListDataOne* orginalDat, const GetSourceDa
     entry->itemType = itemdata::GetItemType(item->item_no);
     entry->optIndex = item->list_pos;
     entry->equip = item->equip == 1;
-    return true;
-}
-
-bool ToolItemListPage::SetListDataNone(ListDataOne* orginalDat) {
-    if (orginalDat) orginalDat->Init();
-    setInvalidData = true;
     return true;
 }
 

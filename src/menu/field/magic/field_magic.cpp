@@ -217,23 +217,23 @@ void FieldMagic::ToUseMagicWithSide() {
     PlayConfirm();
     const Ref<BattleListResult>& result = partySelect->GetResult();
     SendDecision(useMagicId, result ? result->TargetGroupListId() : 0);
-    afterDispMessageProcess = {this, &FieldMagic::SettingUseMagicTargetSelectToWaitCommand};
-    continueDispMessage = true;
-    LeaveForResult();
-    latestAction = Status::DispMessage;
-    SetNextStatus(Status::WaitSyncFlow);
+    AwaitResultMessage({this, &FieldMagic::SettingUseMagicTargetSelectToWaitCommand});
 }
 
 void FieldMagic::ToUseMagicImmediate() {
     FieldMenuCommand* const bridge = FieldMenuCommand::Get();
     if (latestAction == Status::UseMagic) {
         if (bridge) bridge->SendBtnCmdOK2();
-        afterDispMessageProcess = {this, &FieldMagic::SettingUseToWaitCommand};
+        AwaitResultMessage({this, &FieldMagic::SettingUseToWaitCommand});
     } else {
         const Ref<BattleListResult> result = partySelect ? partySelect->GetResult() : nullptr;
         SendDecision(useMagicId, result ? result->TargetGroupListId() : 0);
-        afterDispMessageProcess = {this, &FieldMagic::SettingUseMagicTargetSelectToWaitCommand};
+        AwaitResultMessage({this, &FieldMagic::SettingUseMagicTargetSelectToWaitCommand});
     }
+}
+
+void FieldMagic::AwaitResultMessage(AfterDispMessageProcess after) {
+    afterDispMessageProcess = std::move(after);
     continueDispMessage = true;
     LeaveForResult();
     latestAction = Status::DispMessage;

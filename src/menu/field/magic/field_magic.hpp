@@ -115,6 +115,8 @@ private:
     /// Pushes the decision of `situation` (the use, the target or the destination) and presses OK.
     void SendDecision(int objectIndex, int toOrderIndex);
     void LeaveForResult();
+    /// Waits, dimmed, for the message of the decision just sent; `after` lays the screen out when it has gone.
+    void AwaitResultMessage(AfterDispMessageProcess after);
     void SettingUseToHow();
     /// Back from the member choice: the same layout as back from the use.
     void SettingWhoeToUse() { SettingUseToHow(); }

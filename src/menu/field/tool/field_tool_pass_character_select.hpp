@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "engine/scene/component.hpp"
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_tweener.hpp"
 #include "port/types.hpp"
-
-namespace engine {
-class UILabel;
-class UISprite;
-class UITweener;
-}  // namespace engine
 
 namespace kx {
 
