@@ -10,6 +10,7 @@
 #include "text/desc/msg_utility.hpp"
 #include "text/label/label_msg_dictionary.hpp"
 #include "ui/framework/gui_utility.hpp"
+#include "ui/framework/list_row_parts.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ux_circular_list_manager.hpp"
 
@@ -30,20 +31,9 @@ Link<engine::UISprite> SpriteAt(const ListItemTag& tag, int index) {
     return engine::HasIndex(tag.spriteList, index) ? tag.spriteList[static_cast<size_t>(index)] : nullptr;
 }
 
-void StoreRow(UIAreaItemPanelRadioButton& area, int row, int opt, int index) {
-    if (engine::HasIndex(area.listItemsOpt, row)) area.listItemsOpt[static_cast<size_t>(row)] = opt;
-    if (engine::HasIndex(area.listItemsIndex, row)) area.listItemsIndex[static_cast<size_t>(row)] = index;
-}
-
-void EnableRow(UIAreaItemPanelRadioButton& area, int row, bool on) {
-    if (engine::HasIndex(area.listItems, row)) area.DisableListbaseItem(row, on);
-}
-
-void ShowIcon(const Link<engine::UISprite>& icon, std::string_view name) {
-    if (!icon) return;
-    if (!name.empty()) icon->spriteName = std::string(name);
-    icon->object().set_active(!name.empty());
-}
+using list_row_parts::EnableRow;
+using list_row_parts::ShowIcon;
+using list_row_parts::StoreRow;
 
 /// A message with one number, through the window's label messages when there is a window.
 void SetNumber(const Link<GUIWindow>& window, const Link<engine::UILabel>& label, int message, int value) {

@@ -49,41 +49,67 @@ T* Registered() {
 
 using namespace cursor_tables;
 
+// What both stores keep.
+
+void FieldMenuCursorRecordTables::CreateTables(int plain, int tabbed, int bag) {
+    Make(cursorDataBuffer, plain);
+    Make(tabedCursorDataBuffer, tabbed);
+    Make(toolPartyBagTabedCursorDataBuffer, bag);
+}
+
+void FieldMenuCursorRecordTables::DestroyTables() {
+    Drop(cursorDataBuffer);
+    Drop(tabedCursorDataBuffer);
+    Drop(toolPartyBagTabedCursorDataBuffer);
+}
+
+Ref<CursorRecordData> FieldMenuCursorRecordTables::GetCursorRecordData(int key) const {
+    return Lookup(cursorDataBuffer, key);
+}
+Ref<TabedCursorRecordData> FieldMenuCursorRecordTables::GetTabedCursorRecordData(int key) const {
+    return Lookup(tabedCursorDataBuffer, key);
+}
+Ref<ToolPartyBagTabedCursorRecordData> FieldMenuCursorRecordTables::GetToolPartyBagTabedCursorRecordData(
+    int key) const {
+    return Lookup(toolPartyBagTabedCursorDataBuffer, key);
+}
+
+template <class Store>
+FieldMenuCursorStore<Store>::FieldMenuCursorStore() {
+    Register(static_cast<Store*>(this));
+}
+template <class Store>
+FieldMenuCursorStore<Store>::~FieldMenuCursorStore() {
+    Unregister(static_cast<Store*>(this));
+}
+template <class Store>
+Store* FieldMenuCursorStore<Store>::Get() {
+    return Registered<Store>();
+}
+template <class Store>
+void FieldMenuCursorStore<Store>::Dispose() {
+    Unregister(static_cast<Store*>(this));
+}
+
+template class FieldMenuCursorStore<FieldMenuCursorRecordBuffer>;
+template class FieldMenuCursorStore<FieldMenuResidentCursorRecordBuffer>;
+
 // The menu store.
 
-FieldMenuCursorRecordBuffer::FieldMenuCursorRecordBuffer() { Register(this); }
-FieldMenuCursorRecordBuffer::~FieldMenuCursorRecordBuffer() { Unregister(this); }
-FieldMenuCursorRecordBuffer* FieldMenuCursorRecordBuffer::Get() { return Registered<FieldMenuCursorRecordBuffer>(); }
-void FieldMenuCursorRecordBuffer::Dispose() { Unregister(this); }
-
 void FieldMenuCursorRecordBuffer::CreateBuffer() {
-    Make(cursorDataBuffer, CursorDataNUM);
-    Make(tabedCursorDataBuffer, TabedCursorDataNUM);
-    Make(toolPartyBagTabedCursorDataBuffer, ToolPartyBagTabedCursorDataNUM);
+    CreateTables(CursorDataNUM, TabedCursorDataNUM, ToolPartyBagTabedCursorDataNUM);
     Make(recipeNoteCursorRecordDataBuffer, RecipeNoteAllNum);
     Make(recordOfBattleItemListCursorRecordDataBuffer, RecordOfBattleItemListEntries);
     Make(recordOfBattleMonsterListCursorRecordDataBuffer, MonsterListAllNum);
 }
 
 void FieldMenuCursorRecordBuffer::DestroyBuffer() {
-    Drop(cursorDataBuffer);
-    Drop(tabedCursorDataBuffer);
-    Drop(toolPartyBagTabedCursorDataBuffer);
+    DestroyTables();
     Drop(recipeNoteCursorRecordDataBuffer);
     Drop(recordOfBattleItemListCursorRecordDataBuffer);
     Drop(recordOfBattleMonsterListCursorRecordDataBuffer);
 }
 
-Ref<CursorRecordData> FieldMenuCursorRecordBuffer::GetCursorRecordData(int key) const {
-    return Lookup(cursorDataBuffer, key);
-}
-Ref<TabedCursorRecordData> FieldMenuCursorRecordBuffer::GetTabedCursorRecordData(int key) const {
-    return Lookup(tabedCursorDataBuffer, key);
-}
-Ref<ToolPartyBagTabedCursorRecordData> FieldMenuCursorRecordBuffer::GetToolPartyBagTabedCursorRecordData(
-    int key) const {
-    return Lookup(toolPartyBagTabedCursorDataBuffer, key);
-}
 Ref<RecipeNoteCursorRecordData> FieldMenuCursorRecordBuffer::GetRecipeNoteCursorRecordData(int key) const {
     return Lookup(recipeNoteCursorRecordDataBuffer, key);
 }
@@ -98,34 +124,10 @@ FieldMenuCursorRecordBuffer::GetRecordOfBattleMonsterListCursorRecordData(int ke
 
 // The resident store.
 
-FieldMenuResidentCursorRecordBuffer::FieldMenuResidentCursorRecordBuffer() { Register(this); }
-FieldMenuResidentCursorRecordBuffer::~FieldMenuResidentCursorRecordBuffer() { Unregister(this); }
-FieldMenuResidentCursorRecordBuffer* FieldMenuResidentCursorRecordBuffer::Get() {
-    return Registered<FieldMenuResidentCursorRecordBuffer>();
-}
-void FieldMenuResidentCursorRecordBuffer::Dispose() { Unregister(this); }
-
 void FieldMenuResidentCursorRecordBuffer::CreateBuffer() {
-    Make(cursorDataBuffer, CursorDataNUM);
-    Make(tabedCursorDataBuffer, TabedCursorDataNUM);
-    Make(toolPartyBagTabedCursorDataBuffer, ToolPartyBagTabedCursorDataNUM);
+    CreateTables(CursorDataNUM, TabedCursorDataNUM, ToolPartyBagTabedCursorDataNUM);
 }
 
-void FieldMenuResidentCursorRecordBuffer::DestroyBuffer() {
-    Drop(cursorDataBuffer);
-    Drop(tabedCursorDataBuffer);
-    Drop(toolPartyBagTabedCursorDataBuffer);
-}
-
-Ref<CursorRecordData> FieldMenuResidentCursorRecordBuffer::GetCursorRecordData(int key) const {
-    return Lookup(cursorDataBuffer, key);
-}
-Ref<TabedCursorRecordData> FieldMenuResidentCursorRecordBuffer::GetTabedCursorRecordData(int key) const {
-    return Lookup(tabedCursorDataBuffer, key);
-}
-Ref<ToolPartyBagTabedCursorRecordData> FieldMenuResidentCursorRecordBuffer::GetToolPartyBagTabedCursorRecordData(
-    int key) const {
-    return Lookup(toolPartyBagTabedCursorDataBuffer, key);
-}
+void FieldMenuResidentCursorRecordBuffer::DestroyBuffer() { DestroyTables(); }
 
 }  // namespace kx

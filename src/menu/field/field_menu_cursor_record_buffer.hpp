@@ -1,14 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "ui/framework/cursor_record.hpp"
+#include "menu/field/field_menu_cursor_record_tables.hpp"
 
 namespace kx {
 
 /// Keeps the cursor positions of the field menu's lists while it is open: its tables are made at each opening and
 /// dropped at each close, so every opening starts with records that are not set.
-class FieldMenuCursorRecordBuffer {
+class FieldMenuCursorRecordBuffer : public FieldMenuCursorStore<FieldMenuCursorRecordBuffer> {
 public:
     /// Keys of `GetCursorRecordData`.
     enum CursorData {
@@ -106,33 +104,17 @@ public:
     /// The item list's table has more entries than keys.
     static constexpr int RecordOfBattleItemListEntries = 17;
 
-    /// Becomes the single instance, unless there is one already.
-    FieldMenuCursorRecordBuffer();
-    ~FieldMenuCursorRecordBuffer();
-    FieldMenuCursorRecordBuffer(const FieldMenuCursorRecordBuffer&) = delete;
-    FieldMenuCursorRecordBuffer& operator=(const FieldMenuCursorRecordBuffer&) = delete;
-    /// Null when there is none.
-    static FieldMenuCursorRecordBuffer* Get();
-
     /// Makes every table with fresh records.
     void CreateBuffer();
     /// Resets every record and drops the tables.
     void DestroyBuffer();
-    /// Stops being the single instance.
-    void Dispose();
 
     // Null for a key outside the table, or while the tables do not exist.
-    Ref<CursorRecordData> GetCursorRecordData(int key) const;
-    Ref<TabedCursorRecordData> GetTabedCursorRecordData(int key) const;
-    Ref<ToolPartyBagTabedCursorRecordData> GetToolPartyBagTabedCursorRecordData(int key) const;
     Ref<RecipeNoteCursorRecordData> GetRecipeNoteCursorRecordData(int key) const;
     Ref<RecordOfBattleItemListCursorRecordData> GetRecordOfBattleItemListCursorRecordData(int key) const;
     Ref<RecordOfBattleMonsterListCursorRecordData> GetRecordOfBattleMonsterListCursorRecordData(int key) const;
 
 private:
-    std::vector<Ref<CursorRecordData>> cursorDataBuffer;
-    std::vector<Ref<TabedCursorRecordData>> tabedCursorDataBuffer;
-    std::vector<Ref<ToolPartyBagTabedCursorRecordData>> toolPartyBagTabedCursorDataBuffer;
     std::vector<Ref<RecipeNoteCursorRecordData>> recipeNoteCursorRecordDataBuffer;
     std::vector<Ref<RecordOfBattleItemListCursorRecordData>> recordOfBattleItemListCursorRecordDataBuffer;
     std::vector<Ref<RecordOfBattleMonsterListCursorRecordData>> recordOfBattleMonsterListCursorRecordDataBuffer;

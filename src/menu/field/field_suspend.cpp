@@ -119,6 +119,26 @@ struct FieldQuitSteps {
     }
 };
 
+template <class Flow, class StatusType>
+void FieldQuitFlow<Flow, StatusType>::OnCreate() {
+    this->InitInstance(static_cast<Flow*>(this));
+    this->currentStatus = StatusType::None;
+}
+
+template <class Flow, class StatusType>
+void FieldQuitFlow<Flow, StatusType>::StartMenu() {
+    menu_parts::RegisterFlow(static_cast<Flow&>(*this), this->object().name);
+    this->Begin();
+}
+
+template <class Flow, class StatusType>
+void FieldQuitFlow<Flow, StatusType>::End() {
+    FieldQuitSteps::End(static_cast<Flow&>(*this));
+}
+
+template class FieldQuitFlow<FieldSuspend, FieldSuspendStatus>;
+template class FieldQuitFlow<FieldReturnTitle, FieldReturnTitleStatus>;
+
 // The suspend save.
 
 void FieldSuspend::Describe(engine::Class<FieldSuspend>& c) {
@@ -126,18 +146,7 @@ void FieldSuspend::Describe(engine::Class<FieldSuspend>& c) {
     c.Operation("MoveWindowAndDestroyFinish", &FieldSuspend::MoveWindowAndDestroyFinish);
 }
 
-void FieldSuspend::OnCreate() {
-    InitInstance(this);
-    currentStatus = FieldSuspendStatus::None;
-}
-
-void FieldSuspend::StartMenu() {
-    menu_parts::RegisterFlow(*this, object().name);
-    Begin();
-}
-
 void FieldSuspend::Begin() { FieldQuitSteps::Begin(*this); }
-void FieldSuspend::End() { FieldQuitSteps::End(*this); }
 void FieldSuspend::BackButtonInner() { FieldQuitSteps::BackToMenu(*this); }
 
 void FieldSuspend::Quit() {
@@ -259,22 +268,10 @@ void FieldReturnTitle::Describe(engine::Class<FieldReturnTitle>& c) {
     c.Operation("MoveWindowAndDestroyFinish", &FieldReturnTitle::MoveWindowAndDestroyFinish);
 }
 
-void FieldReturnTitle::OnCreate() {
-    InitInstance(this);
-    currentStatus = FieldReturnTitleStatus::None;
-}
-
-void FieldReturnTitle::StartMenu() {
-    menu_parts::RegisterFlow(*this, object().name);
-    Begin();
-}
-
 void FieldReturnTitle::Begin() {
     if (const auto tabs = FieldCharacterTab::Get()) tabs->SetOutCloseOutBackClose();
     FieldQuitSteps::Begin(*this);
 }
-
-void FieldReturnTitle::End() { FieldQuitSteps::End(*this); }
 
 void FieldReturnTitle::Quit() {
     using S = FieldReturnTitleStatus;

@@ -6,6 +6,29 @@ namespace kx {
 
 struct FieldQuitSteps;
 
+/// What the suspend save and the return to the title share: flows of the top menu that talk only through the message
+/// window, ignore the back key and slide their panel away when they close.
+template <class Flow, class StatusType>
+class FieldQuitFlow : public StateFieldFlowBase<Flow, StatusType> {
+public:
+    /// Registers with the menu's parts and begins.
+    void StartMenu() override;
+    void End() override;
+    void BackButton() override {}
+    void BringInBack(int) override {}
+    void MoveWindowAndDestroyFinish() { this->EnableUIPanel(false); }
+
+    StatusType Status() const { return this->currentStatus; }
+
+    float sceneEnvVol = 1.0f;
+
+protected:
+    void OnCreate() override;
+
+private:
+    friend FieldQuitSteps;
+};
+
 enum class FieldSuspendStatus {
     None = 0,
     Idling = 1,
@@ -39,7 +62,7 @@ enum class FieldSuspendStatus {
 
 /// The top menu's suspend save: it asks, writes the suspend slot, and then lets the player go on or ends the game
 /// with a fade and returns to the title. It talks only through the message window, and ignores the back key.
-class FieldSuspend : public StateFieldFlowBase<FieldSuspend, FieldSuspendStatus> {
+class FieldSuspend : public FieldQuitFlow<FieldSuspend, FieldSuspendStatus> {
 public:
     static constexpr float MsgDispTime = 3.0f;  // real seconds that the saving notice stays at least
     static constexpr float BLACK_FADE_START = 1.0f, BLACK_FADE_END = 0.0f, BLACK_FADE_TIME = 1.5f;
@@ -50,26 +73,15 @@ public:
 
     static void Describe(engine::Class<FieldSuspend>& c);
 
-    void StartMenu() override;
     void Begin() override;
-    void End() override;
-    void BackButton() override {}
-    void BringInBack(int) override {}
-    void MoveWindowAndDestroyFinish() { EnableUIPanel(false); }
-
-    FieldSuspendStatus Status() const { return currentStatus; }
 
     float startMsgTime = 0.0f;
-    float sceneEnvVol = 1.0f;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
 
 private:
-    friend FieldQuitSteps;
-
     void BackButtonInner();
     /// An answer of a two-choice window moves on with input locked; none yet waits.
     void OnAnswer(FieldSuspendStatus yes, FieldSuspendStatus no);
@@ -92,7 +104,7 @@ enum class FieldReturnTitleStatus {
 };
 
 /// The strategy screen's return to the title: it asks and, on yes, fades out and goes to the title without saving.
-class FieldReturnTitle : public StateFieldFlowBase<FieldReturnTitle, FieldReturnTitleStatus> {
+class FieldReturnTitle : public FieldQuitFlow<FieldReturnTitle, FieldReturnTitleStatus> {
 public:
     static constexpr float BLACK_FADE_START = 1.0f, BLACK_FADE_END = 0.0f, BLACK_FADE_TIME = 1.5f;
     static constexpr int kFadeFrames = 22;
@@ -100,25 +112,13 @@ public:
 
     static void Describe(engine::Class<FieldReturnTitle>& c);
 
-    void StartMenu() override;
     void Begin() override;
-    void End() override;
-    void BackButton() override {}
-    void BringInBack(int) override {}
-    void MoveWindowAndDestroyFinish() { EnableUIPanel(false); }
-
-    FieldReturnTitleStatus Status() const { return currentStatus; }
-
-    float sceneEnvVol = 1.0f;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
 
 private:
-    friend FieldQuitSteps;
-
     void BackButtonInner();
 };
 

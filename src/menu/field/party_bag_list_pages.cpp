@@ -9,6 +9,7 @@
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/gui_window.hpp"
 #include "ui/framework/list_page_data.hpp"
+#include "ui/framework/list_row_parts.hpp"
 #include "ui/framework/prefab_tag.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ui_radio_button.hpp"
@@ -33,20 +34,9 @@ const Entry* EntryAt(const ListPageOne* page, int index) {
     return dynamic_cast<const Entry*>(entry.get());
 }
 
-void StoreRow(UIAreaItemPanelRadioButton& area, int row, int opt, int index) {
-    if (engine::HasIndex(area.listItemsOpt, row)) area.listItemsOpt[static_cast<size_t>(row)] = opt;
-    if (engine::HasIndex(area.listItemsIndex, row)) area.listItemsIndex[static_cast<size_t>(row)] = index;
-}
-
-void EnableRow(UIAreaItemPanelRadioButton& area, int row, bool on) {
-    if (engine::HasIndex(area.listItems, row)) area.DisableListbaseItem(row, on);
-}
-
-void ShowIcon(const Link<engine::UISprite>& icon, std::string_view name) {
-    if (!icon) return;
-    if (!name.empty()) icon->spriteName = std::string(name);
-    icon->object().set_active(!name.empty());
-}
+using list_row_parts::EnableRow;
+using list_row_parts::ShowIcon;
+using list_row_parts::StoreRow;
 
 void SetText(const Link<engine::UILabel>& label, std::u16string_view text) {
     if (label) label->set_text(std::u16string(text));

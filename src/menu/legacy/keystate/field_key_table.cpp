@@ -3,12 +3,12 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/errors.hpp"
 #include "engine/core/numbers.hpp"
+#include "menu/legacy/json_table_file.hpp"
 #include "port/file.hpp"
 
 namespace kx::touch_normal_cmd_fctbl {
@@ -34,25 +34,13 @@ struct State {
 };
 State& state() { return engine::Immortal<State>(); }
 
-class Refused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Refuse(const std::string& what) { throw Refused(what); }
+using json_table_file::Integer;
+using json_table_file::Refuse;
 
 const json& Member(const json& object, const char* key, json::value_t type, const std::string& where) {
     const auto found = object.find(key);
     if (found == object.end() || found->type() != type) Refuse(where + ": '" + key + "' is missing or malformed");
     return *found;
-}
-
-std::int64_t Integer(const json& value, std::int64_t low, std::int64_t high, const std::string& what) {
-    if (!value.is_number_integer()) Refuse(what + " is not a whole number");
-    const std::int64_t number =
-        value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX ? INT64_MAX : value.get<std::int64_t>();
-    if (number < low || number > high) Refuse(what + " is outside its range");
-    return number;
 }
 
 // The inputs of the key machine: a pad key, or one of the machine's own ids.
@@ -138,18 +126,7 @@ const Table* Loaded() {
 }  // namespace
 
 bool LoadFieldKeyTable(std::span<const std::uint8_t> bytes, std::string_view path) {
-    std::unique_ptr<Table> table;
-    try {
-        table = Read(bytes);
-    } catch (const Refused& error) {
-        engine::ReportError(path, error.what());
-        return false;
-    } catch (const json::exception& error) {
-        engine::ReportError(path, error.what());
-        return false;
-    }
-    if (!state().table) state().table = std::move(table);
-    return true;
+    return json_table_file::LoadOnce(state().table, bytes, path, Read);
 }
 
 std::span<const MKEY_CTRL_DEF> mkey_field_main() {

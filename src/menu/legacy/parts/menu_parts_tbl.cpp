@@ -3,12 +3,12 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <variant>
 #include <vector>
 
 #include "engine/core/errors.hpp"
 #include "engine/core/numbers.hpp"
+#include "menu/legacy/json_table_file.hpp"
 #include "menu/legacy/menu_parts.hpp"
 #include "port/file.hpp"
 
@@ -49,12 +49,8 @@ State& state() { return engine::Immortal<State>(); }
 
 constexpr std::uint8_t kDummyObject[1] = {};
 
-class Refused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Refuse(const std::string& what) { throw Refused(what); }
+using json_table_file::Integer;
+using json_table_file::Refuse;
 
 const json& Member(const json& object, const char* key, json::value_t type) {
     const auto found = object.find(key);
@@ -66,14 +62,6 @@ const json& Array(const json& value, int most, const std::string& what) {
     if (!value.is_array() || engine::Count(value) > most)
         Refuse(what + " is not a list of at most " + std::to_string(most));
     return value;
-}
-
-std::int64_t Integer(const json& value, std::int64_t low, std::int64_t high, const std::string& what) {
-    if (!value.is_number_integer()) Refuse(what + " is not a whole number");
-    const std::int64_t number =
-        value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX ? INT64_MAX : value.get<std::int64_t>();
-    if (number < low || number > high) Refuse(what + " is outside its range");
-    return number;
 }
 
 template <class T>
@@ -193,19 +181,8 @@ void LoadMenuPartsTable() {
 }
 
 bool LoadMenuPartsTable(std::span<const std::uint8_t> bytes, std::string_view path) {
-    std::unique_ptr<Tables> tables;
-    try {
-        tables = Read(bytes);
-    } catch (const Refused& error) {
-        engine::ReportError(path, error.what());
-        return false;
-    } catch (const json::exception& error) {
-        engine::ReportError(path, error.what());
-        return false;
-    }
     // Groups already entered point into the tables in use, so those stay.
-    if (!state().tables) state().tables = std::move(tables);
-    return true;
+    return json_table_file::LoadOnce(state().tables, bytes, path, Read);
 }
 
 bool IsLoaded() { return state().tables != nullptr; }
