@@ -150,6 +150,14 @@ void CtrlCommunication::ShowMessage(int message) {
     }
 }
 
+bool CtrlCommunication::OpenTopWindow(int message) {
+    if (!m_communicationWindow->IsClosedWindowAll()) return false;
+    m_backBtnWindow->Open();
+    ShowMessage(message);
+    m_communicationWindow->SetTypeCommonWindow(WindowType::Top);
+    return true;
+}
+
 bool CtrlCommunication::BackPressed() const { return m_backBtnWindow->PressBtn() == nameShop::ePressCmnBtn::Back; }
 
 bool CtrlCommunication::StatusInit() {
@@ -159,10 +167,7 @@ bool CtrlCommunication::StatusInit() {
 }
 
 bool CtrlCommunication::StatusCloudMenuInit() {
-    if (!m_communicationWindow->IsClosedWindowAll()) return false;
-    m_backBtnWindow->Open();
-    ShowMessage(kMsgCloudMenu);
-    m_communicationWindow->SetTypeCommonWindow(WindowType::Top);
+    if (!OpenTopWindow(kMsgCloudMenu)) return false;
     m_communicationWindow->SetScaleCommonWindow(true);
     m_communicationWindow->MoveCommonWindow(true);
     Go(Status::CloudMenuUpdate);

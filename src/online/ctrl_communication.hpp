@@ -146,6 +146,8 @@ private:
     /// Runs one state; true when the machine runs on in this frame.
     bool RunState(eStatus status);
     void ShowMessage(int message);
+    /// Once every window has closed: the back button, the message and the top window's buttons; false before.
+    bool OpenTopWindow(int message);
     void Go(eStatus status) { m_currentStatus = status; }
     bool BackPressed() const;
 

@@ -204,10 +204,7 @@ bool CtrlCommunication::StatusTopWaitGetCampaign() {
 }
 
 bool CtrlCommunication::StatusTopInit() {
-    if (!m_communicationWindow->IsClosedWindowAll()) return false;
-    m_backBtnWindow->Open();
-    ShowMessage(kMsgTopMenu);
-    m_communicationWindow->SetTypeCommonWindow(WindowType::Top);
+    if (!OpenTopWindow(kMsgTopMenu)) return false;
     m_communicationWindow->SetScaleCommonWindow(!m_bCanConnectServer);
     m_communicationWindow->MoveCommonWindow(true);
     m_campaignItem->LoadSaveData();
