@@ -32,7 +32,7 @@ struct Shape {
 };
 
 // The still behind a menu is the picture that was on the screen, in the same place and at the same size, on every
-// shape of screen.
+// shape of screen, from the first frame it is shown: no frame goes black while the still is taken.
 struct CapturedStill : testing::TestWithParam<Shape> {};
 
 TEST_P(CapturedStill, LiesWhereTheLiveFieldWas) {
@@ -44,9 +44,11 @@ TEST_P(CapturedStill, LiesWhereTheLiveFieldWas) {
     const std::vector<std::uint8_t> live = engine::screen::ReadPixels();
     ASSERT_TRUE(App::captureUx);
     App::captureUx->Enable();
-    field.Step(4);
-    const std::vector<std::uint8_t> still = engine::screen::ReadPixels();
-    EXPECT_LT(MeanDifference(live, still, shape.width, shape.left, shape.right), 6.0f);
+    for (int frame = 1; frame <= 4; ++frame) {
+        field.Step(1);
+        const std::vector<std::uint8_t> still = engine::screen::ReadPixels();
+        EXPECT_LT(MeanDifference(live, still, shape.width, shape.left, shape.right), 6.0f) << "frame " << frame;
+    }
     const std::string name = fmt::format("captured_still_{}x{}", shape.width, shape.height);
     field.Screenshot(name);
     App::captureUx->Disable();

@@ -127,6 +127,13 @@ void CapturedBgUx::OnLateUpdate() {
     switch (step) {
         case Start:
             ShowTexture();
+            // The picture is shown from this frame on, so the capture camera draws into it from this frame too:
+            // else the first frame would show the texture before anything was drawn into it, a black screen for
+            // as long as that frame stands (the screen that asked for the still may load for a while next).
+            if (captureCamera && captureCamera != renderCamera) {
+                captureCamera->set_enabled(true);
+                captureCamera->targetTexture = capturedBg;
+            }
             step = Capture;
             break;
         case Capture: step = CameraStop; break;
