@@ -68,51 +68,70 @@ enum class RECOVER_PATTERN : uint8_t { NULL_, A, B, C, ETERNAL };
 enum class SUBEFFECT_TYPE : uint8_t { NONE = 0, EFFECTIVE_OMIT_HERO = 1, EFFECTIVE_ONLY_HERO = 2 };
 KX_ENUM_FLAGS(SUBEFFECT_TYPE)
 
-// The resistance kinds in the order of their numbers: the magic sorts, and the packed spell defence's kinds before
-// self-destruction.
-#define KX_RESISTANCE_KINDS(X) \
-    X(P100)                    \
-    X(CINDER)                  \
-    X(SEAR)                    \
-    X(EO)                      \
-    X(GALE)                    \
-    X(BOLT)                    \
-    X(RIME)                    \
-    X(MIRAGE)                  \
-    X(LULL)                    \
-    X(DOOM)                    \
-    X(SIPHON)                  \
-    X(HUSH)                    \
-    X(ADDLE)                   \
-    X(SOFTEN)                  \
-    X(SLACKEN)                 \
-    X(POISON)                  \
-    X(SKIPTURN)                \
-    X(ODORIFUUJI)              \
-    X(FLAME)                   \
-    X(BLIZZARD)                \
-    X(KNOCK)                   \
-    X(PARALYSIS)               \
-    X(ARMY)                    \
-    X(MIMICRY)
-#define KX_RESISTANCE_KIND(name) name,
-
 /// The resistance kind an action is checked against (a column of the packed spell defence).
 namespace magic_sort {
-enum MAGIC_SORT : uint8_t { KX_RESISTANCE_KINDS(KX_RESISTANCE_KIND) NUM };
+enum MAGIC_SORT : uint8_t {
+    P100,
+    CINDER,
+    SEAR,
+    EO,
+    GALE,
+    BOLT,
+    RIME,
+    MIRAGE,
+    LULL,
+    DOOM,
+    SIPHON,
+    HUSH,
+    ADDLE,
+    SOFTEN,
+    SLACKEN,
+    POISON,
+    SKIPTURN,
+    ODORIFUUJI,
+    FLAME,
+    BLIZZARD,
+    KNOCK,
+    PARALYSIS,
+    ARMY,
+    MIMICRY,
+    NUM,
+};
 }  // namespace magic_sort
 using magic_sort::MAGIC_SORT;
 
 /// The resistance kinds of the packed spell defence: the magic sorts, and self-destruction.
 namespace spell_defence {
-enum SPELL_DEFENCE : uint8_t { KX_RESISTANCE_KINDS(KX_RESISTANCE_KIND) SELFBLAST, NUM };
+enum SPELL_DEFENCE : uint8_t {
+    P100,
+    CINDER,
+    SEAR,
+    EO,
+    GALE,
+    BOLT,
+    RIME,
+    MIRAGE,
+    LULL,
+    DOOM,
+    SIPHON,
+    HUSH,
+    ADDLE,
+    SOFTEN,
+    SLACKEN,
+    POISON,
+    SKIPTURN,
+    ODORIFUUJI,
+    FLAME,
+    BLIZZARD,
+    KNOCK,
+    PARALYSIS,
+    ARMY,
+    MIMICRY,
+    SELFBLAST,
+    NUM,
+};
 }  // namespace spell_defence
 using spell_defence::SPELL_DEFENCE;
-
-#undef KX_RESISTANCE_KIND
-#undef KX_RESISTANCE_KINDS
-
-static_assert(magic_sort::NUM == 24 && spell_defence::SELFBLAST == 24);
 
 /// A row of the spell-effectiveness table. A digital type works fully or not at all, an analog one by degrees.
 namespace magic_type {
