@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "menu/field/field_small_types.hpp"
 #include "ui/framework/gui_delay_window.hpp"
 #include "ui/framework/state_field_flow_base.hpp"
 
@@ -46,16 +47,7 @@ public:
     void Init(int number);
 };
 
-enum class VarroMemoStatus {
-    None = 0,
-    Idling = 1,
-    Init = 2,
-    Begin = 3,
-    WaitCommand = 4,
-    End = 5,
-    Finish = 6,
-    Exit = 7
-};
+using VarroMemoStatus = FieldMenuPartStatus;
 
 /// The memo's flow in the field menu: the card slides in with the close button acting as back, and a tap on the card
 /// or the back button slides both out and gives the item list back.

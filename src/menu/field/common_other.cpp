@@ -27,11 +27,6 @@ void CommonOther::Describe(engine::Class<CommonOther>& c) {
     c.Field("moneyWindow", &CommonOther::moneyWindow);
 }
 
-void CommonOther::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 void CommonOther::Begin() {
     StateFieldFlowBase::Begin();
     if (currentTimeWindow) currentTimeWindow->Load();
@@ -112,11 +107,7 @@ void CommonOther::UpdateStatus() {
                 SetNextStatus(Status::WaitCommand);
             }
             break;
-        case Status::Finish: SetNextStatus(Status::Exit); break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "menu/field/field_menu_flow.hpp"
 #include "menu/field/field_small_types.hpp"
-#include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 
@@ -24,7 +24,7 @@ protected:
 };
 
 /// The field menu's corner windows: the time of day, the battery gauge and the gold in hand.
-class CommonOther : public StateFieldFlowBase<CommonOther, CommonOtherStatus>, public IUICommonSpecification02 {
+class CommonOther : public FieldMenuFlow<CommonOther, CommonOtherStatus>, public IUICommonSpecification02 {
 public:
     static void Describe(engine::Class<CommonOther>& c);
 
@@ -48,14 +48,11 @@ public:
     bool canMoveStart() const { return moveStart; }
     void set_canMoveStart(bool move) { moveStart = move; }
 
-    CommonOtherStatus Status() const { return currentStatus; }
-
     Link<CommonCurrentTime> currentTimeWindow;
     Link<CommonBattery> batteryWindow;
     Link<iMoneyWindow> moneyWindow;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
     bool IsQuitEnd() override;

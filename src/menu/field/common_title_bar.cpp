@@ -10,11 +10,6 @@ void CommonTitleBar::Describe(engine::Class<CommonTitleBar>& c) {
     c.Field("titleBar", &CommonTitleBar::titleBar);
 }
 
-void CommonTitleBar::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 void CommonTitleBar::Begin() {
     StateFieldFlowBase::Begin();
     if (titleBar) titleBar->Load();
@@ -52,11 +47,7 @@ void CommonTitleBar::UpdateStatus() {
                 SetNextStatus(Status::WaitCommand);
             }
             break;
-        case Status::Finish: SetNextStatus(Status::Exit); break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

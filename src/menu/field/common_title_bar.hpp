@@ -1,8 +1,8 @@
 #pragma once
 
+#include "menu/field/field_menu_flow.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "ui/framework/common_windows.hpp"
-#include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 
@@ -10,7 +10,7 @@ using CommonTitleBarStatus = FieldMenuPartStatus;
 
 /// The title bar across the top of every field menu page: the screen's name and the command being chosen. The menu
 /// host begins it with each opening and closes it with the menu.
-class CommonTitleBar : public StateFieldFlowBase<CommonTitleBar, CommonTitleBarStatus> {
+class CommonTitleBar : public FieldMenuFlow<CommonTitleBar, CommonTitleBarStatus> {
 public:
     static void Describe(engine::Class<CommonTitleBar>& c);
 
@@ -20,12 +20,9 @@ public:
     /// The screens show, hide and label the bar through this; null while there is no window.
     IUICommonSpecification01* GetBar() const { return titleBar.get(); }
 
-    CommonTitleBarStatus Status() const { return currentStatus; }
-
     Link<CommonTitleScreen> titleBar;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
     bool IsQuitEnd() override;

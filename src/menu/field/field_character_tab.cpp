@@ -47,11 +47,6 @@ void FieldCharacterTab::Describe(engine::Class<FieldCharacterTab>& c) {
     c.Operation("MoveWindowAndDestroyFinish", &FieldCharacterTab::MoveWindowAndDestroyFinish);
 }
 
-void FieldCharacterTab::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 std::vector<GUIDelayWindow*> FieldCharacterTab::Windows() const {
     std::vector<GUIDelayWindow*> windows{characterTabStatus.get(), characterTab.get()};
     if (btnEnable) {
@@ -134,11 +129,7 @@ void FieldCharacterTab::UpdateStatus() {
             SetNextStatus(Status::WaitCommand);
             break;
         }
-        case Status::Finish: SetNextStatus(Status::Exit); break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

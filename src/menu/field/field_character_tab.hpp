@@ -1,8 +1,8 @@
 #pragma once
 
 #include "menu/field/character_tab_window.hpp"
+#include "menu/field/field_menu_flow.hpp"
 #include "menu/field/field_small_types.hpp"
-#include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 
@@ -10,7 +10,7 @@ using FieldCharacterTabStatus = FieldMenuPartStatus;
 
 /// The field menu's party tabs with their status rows, the bag's tab, and the menu's close and back buttons. The
 /// menu host begins it with each opening; the screens move the two buttons as they go deeper and come back.
-class FieldCharacterTab : public StateFieldFlowBase<FieldCharacterTab, FieldCharacterTabStatus> {
+class FieldCharacterTab : public FieldMenuFlow<FieldCharacterTab, FieldCharacterTabStatus> {
 public:
     /// From the fifth slid-out window on, the flow's panel goes off.
     static constexpr int FinishWindowCount = 5;
@@ -52,7 +52,6 @@ public:
 
     bool canMoveStart() const { return moveStart; }
     void set_canMoveStart(bool move) { moveStart = move; }
-    FieldCharacterTabStatus Status() const { return currentStatus; }
 
     Link<FieldCharacterTabPlayerStatusWindow> characterTabStatus;
     Link<FieldCharacterTabWindow> characterTab;
@@ -65,7 +64,6 @@ public:
     bool btnEnable = true;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
     bool IsQuitEnd() override;

@@ -9,7 +9,8 @@ class UISprite;
 
 namespace kx {
 
-/// The statuses of the parts shown on every field menu page: the character tabs, the title bar and the corner panel.
+/// The statuses of a field menu flow that only opens, waits and closes: the parts shown on every page (the character
+/// tabs, the title bar and the corner panel), the full heal and the arena master's memo.
 enum class FieldMenuPartStatus {
     None = 0,
     Idling = 1,

@@ -97,11 +97,6 @@ void FieldTopMenu::Describe(engine::Class<FieldTopMenu>& c) {
     c.Operation("MoveWindowAndDestroyFinish", &FieldTopMenu::MoveWindowAndDestroyFinish);
 }
 
-void FieldTopMenu::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 void FieldTopMenu::StartMenu() {
     TalkMsgManager::Init(TalkMsgManager::PlaceID::Shop);
     menu_parts::RegisterFlow(*this, object().name);
@@ -153,7 +148,7 @@ void FieldTopMenu::BackButton() {
 void FieldTopMenu::BringInBack(int) {
     FieldCharacterTab* tabs = Tabs();
     if (tabs && tabs->characterTab) tabs->characterTab->SetTapCharacterTabDelegate({});
-    if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(true);
+    menu_parts::Slide(windowControl.get(), true);
     if (tabs) tabs->SetInCloseOutBackClose();
     HideTitleBar();
     ShowCorner(true);
@@ -177,7 +172,7 @@ void FieldTopMenu::ResetSetConsoleData() {
 }
 
 void FieldTopMenu::LeaveForEntry(int command) {
-    if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(false);
+    menu_parts::Slide(windowControl.get(), false);
     if (FieldCharacterTab* tabs = Tabs()) tabs->SetOutCloseInBackClose();
     ShowCorner(false);
     if (const Link<FieldGUIMenu> menu = Host()) menu->SetMenuCommand(static_cast<Main>(command));
@@ -204,7 +199,7 @@ void FieldTopMenu::PressPartyTalk() {
     if (currentStatus != Status::WaitCommand) return;
     FieldCharacterTab* tabs = Tabs();
     if (kx_menu::IsCheckPartyTalkEnable() && TalkPartyMember::Get()) {
-        if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(false);
+        menu_parts::Slide(windowControl.get(), false);
         if (tabs) tabs->SetOutCloseOutBackClose();
         ShowCorner(false);
         if (const Link<FieldGUIMenu> menu = Host()) menu->SetMenuCommand(Main::TalkParty);
@@ -224,7 +219,7 @@ void FieldTopMenu::PressSuspended() {
 
 void FieldTopMenu::SetDisplayInExceptionalTalkMode(bool on) {
     FieldCharacterTab* tabs = Tabs();
-    if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(!on);
+    menu_parts::Slide(windowControl.get(), !on);
     if (tabs) {
         on ? tabs->SetOutCloseOutBackClose() : tabs->SetInCloseOutBackClose();
         if (tabs->characterTab && tabs->characterTab->IsCreateWindow) tabs->characterTab->ShowChar(!on);
@@ -331,11 +326,7 @@ void FieldTopMenu::UpdateStatus() {
                 SetNextStatus(Status::WaitCommand);
             }
             break;
-        case Status::Finish: SetNextStatus(Status::Exit); break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "menu/field/field_menu_flow.hpp"
 #include "ui/framework/gui_delay_window.hpp"
-#include "ui/framework/state_field_flow_base.hpp"
 
 namespace engine {
 class UIWidget;
@@ -62,7 +62,7 @@ public:
 
 /// The first page of the field menu: tools, spells, strength, party talk, strategy and the suspend save. An entry
 /// starts its screen's flow and, for tools and spells, drives the command menu's "k_fld_main" to it.
-class FieldTopMenu : public StateFieldFlowBase<FieldTopMenu, FieldTopMenuStatus> {
+class FieldTopMenu : public FieldMenuFlow<FieldTopMenu, FieldTopMenuStatus> {
 public:
     static constexpr int kInvalidTalkMessage = 1008;
 
@@ -91,13 +91,11 @@ public:
 
     bool canMoveStart() const { return moveStart; }
     void set_canMoveStart(bool move) { moveStart = move; }
-    FieldTopMenuStatus Status() const { return currentStatus; }
 
     Link<FieldTopMenuWindow> windowControl;
     bool IsReady = false;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
     bool IsQuitEnd() override;

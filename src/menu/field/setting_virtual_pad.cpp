@@ -23,11 +23,6 @@ void SettingVirtualPad::Describe(engine::Class<SettingVirtualPad>& c) {
     c.Field("windowControl", &SettingVirtualPad::windowControl);
 }
 
-void SettingVirtualPad::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 void SettingVirtualPad::StartMenu() {
     menu_parts::RegisterFlow(*this, std::string(kFlowName));
     Begin();
@@ -76,6 +71,11 @@ void SettingVirtualPad::BeginProc() {
     SetNextStatus(Status::WaitCommand);
 }
 
+void SettingVirtualPad::LeaveUnshown() {
+    UnlockInputFieldFlow();
+    SetNextStatus(Status::End);
+}
+
 void SettingVirtualPad::EndProc() {
     CloseMessageQuietly();
     if (windowControl) windowControl->MoveWindowAndDisablePanel(false);
@@ -85,25 +85,12 @@ void SettingVirtualPad::EndProc() {
 
 void SettingVirtualPad::UpdateStatus() {
     switch (currentStatus) {
-        case Status::Init:
-            // A template that cannot be read has been reported; the screen then leaves at once.
-            if (!windowControl || windowControl->IsLoadFailed()) {
-                UnlockInputFieldFlow();
-                SetNextStatus(Status::End);
-            } else if (windowControl->IsLoaded()) {
-                if (!windowControl->IsCreateWindow) windowControl->CreateStart();
-                SetNextStatus(Status::Begin);
-            }
-            break;
+        case Status::Init: CreateWindowsOnceLoaded({windowControl.get()}); break;
         case Status::Begin:
-            if (windowControl && windowControl->IsCreateWindow && windowControl->windowInstance) BeginProc();
+            if (WindowsCreated({windowControl.get()})) BeginProc();
             break;
         case Status::End: EndProc(); break;
-        case Status::Finish: SetNextStatus(Status::Exit); break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ui/framework/state_field_flow_base.hpp"
+#include "menu/field/field_menu_flow.hpp"
 
 namespace kx {
 
@@ -12,7 +12,7 @@ enum class SettingVirtualPadStatus { None, Idling, Init, Begin, WaitCommand, Dec
 
 /// The field menu's screen that chooses the size of the on-screen pad. The strategy page opens it; a decision hands
 /// the menu back to the command menu, which returns to the field.
-class SettingVirtualPad : public StateFieldFlowBase<SettingVirtualPad, SettingVirtualPadStatus> {
+class SettingVirtualPad : public FieldMenuFlow<SettingVirtualPad, SettingVirtualPadStatus> {
 public:
     /// The prompt while the player chooses, in the menu's message set.
     static constexpr int MES_SIZE_CHANGE = 1140;
@@ -34,15 +34,14 @@ public:
     /// Applies and stores the chosen size, and lets the command menu leave for the field.
     void DecidePadSize();
 
-    SettingVirtualPadStatus Status() const { return currentStatus; }
-
     Link<SettingVirtualPadWindow> windowControl;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     /// Slides the window out and destroys it.
     void Quit() override;
+    /// Leaves through the End status, which gives the menu back.
+    void LeaveUnshown() override;
 
 private:
     void BeginProc();

@@ -120,6 +120,16 @@ protected:
         updateStatus = true;
     }
 
+    /// The statuses that close a flow: Finish goes on to Exit, and Exit runs the exit handler, once for each Begin.
+    /// Any other status is left alone, so that a status switch can end with this as its default.
+    void UpdateFinishAndExit() {
+        if (currentStatus == TStatus::Finish) {
+            SetNextStatus(TStatus::Exit);
+        } else if (currentStatus == TStatus::Exit) {
+            RunFinishDelegate();
+        }
+    }
+
     TStatus currentStatus{}, oldStatus{}, nextStatus{};
 
 private:

@@ -40,11 +40,6 @@ void StrategyEquip::Describe(engine::Class<StrategyEquip>& c) {
     c.Operation("PressEquipment", &StrategyEquip::PressEquipment);
 }
 
-void StrategyEquip::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 void StrategyEquip::StartMenu() {
     RegisterFlow(*this, object().name);
     Begin();
@@ -116,17 +111,9 @@ void StrategyEquip::Quit() {
         if (window && window->IsCreateWindow) window->MoveWindowAndDestroy();
 }
 
-void StrategyEquip::BringInBack(int) {
-    if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(true);
-}
+void StrategyEquip::BringInBack(int) { Slide(windowControl.get(), true); }
 
 void StrategyEquip::AfterCurseMessage() { LockInputFieldFlow(); }
-
-void StrategyEquip::LeaveUnshown() {
-    UnlockInputFieldFlow();
-    if (const Link<FieldGUIMenu> menu = Host()) menu->BackStateFlow(StateMenu::BACKSTATE_CONFIRM, false);
-    SetNextStatus(Status::End);
-}
 
 void StrategyEquip::BeginProc() {
     if (FieldCharacterTabWindow* tab = TabWindow())
@@ -211,16 +198,9 @@ void StrategyEquip::ReturnTop() {
 }
 
 void StrategyEquip::UpdateStatus() {
-    const auto failed = [](const GUIDelayWindow* w) { return !w || w->IsLoadFailed(); };
-    const auto created = [](const GUIDelayWindow* w) { return w->IsCreateWindow && w->windowInstance; };
     switch (currentStatus) {
         case Status::Init:
-            // A layout that cannot be read has been reported; the screen gives the menu back to the page below.
-            if (failed(windowControl.get()) || failed(equipWindowControl.get())) {
-                LeaveUnshown();
-            } else if (windowControl->IsLoaded() && equipWindowControl->IsLoaded()) {
-                if (!windowControl->IsCreateWindow) windowControl->CreateStart();
-                if (!equipWindowControl->IsCreateWindow) equipWindowControl->CreateStart();
+            if (CreateWindowsOnceLoaded({windowControl.get(), equipWindowControl.get()})) {
                 selectedTab = 0;
                 selectItemType = -1;
                 oldSelectItemType = -2;
@@ -228,11 +208,10 @@ void StrategyEquip::UpdateStatus() {
                     tab->ChangeTabKind(false, true);
                     tab->Selected(0);
                 }
-                SetNextStatus(Status::Begin);
             }
             break;
         case Status::Begin:
-            if (created(windowControl.get()) && created(equipWindowControl.get())) BeginProc();
+            if (WindowsCreated({windowControl.get(), equipWindowControl.get()})) BeginProc();
             break;
         case Status::SyncWaitCommandTop: SyncWaitCommandTop(); break;
         case Status::ToEquip: ToEquip(); break;
@@ -241,11 +220,7 @@ void StrategyEquip::UpdateStatus() {
         case Status::EquipWait: EquipWait(); break;
         case Status::ReturnTop: ReturnTop(); break;
         case Status::ReturnPrevious: SetNextStatus(Status::SyncWaitCommand); break;
-        case Status::Finish: SetNextStatus(Status::Exit); break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

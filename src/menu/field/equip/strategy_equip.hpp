@@ -2,7 +2,7 @@
 
 #include "menu/field/equip/strategy_equip_windows.hpp"
 #include "menu/field/field_menu_command.hpp"
-#include "ui/framework/state_field_flow_base.hpp"
+#include "menu/field/field_menu_flow.hpp"
 #include "ui/framework/ux_global_setting.hpp"
 
 namespace kx {
@@ -31,7 +31,7 @@ enum class StrategyEquipStatus {
 /// The equipment screen: one member at a time, place by place from the chosen one on. The command menu's tactics
 /// equipment does the work; this screen writes its cursors, presses its keys and follows its key states, holding the
 /// input lock from each request until the key state that the next step needs is ready.
-class StrategyEquip : public StateFieldFlowBase<StrategyEquip, StrategyEquipStatus> {
+class StrategyEquip : public FieldMenuFlow<StrategyEquip, StrategyEquipStatus> {
 public:
     static constexpr int kTitleMessage = 61022;
     static constexpr std::string_view kCharaSelKey = "k_tac_equip_charasel";
@@ -59,8 +59,6 @@ public:
     void AfterCurseMessage();
     bool IsEquipStartItemType() const;
 
-    StrategyEquipStatus Status() const { return currentStatus; }
-
     Link<StrategyEquipTopWindow> windowControl;
     Link<StrategyEquipWindow> equipWindowControl;
     int selectedTab = 0;
@@ -69,7 +67,6 @@ public:
     bool lockOnceFlag = false;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
 
@@ -80,8 +77,6 @@ private:
     void SyncWaitCommand();
     void EquipWait();
     void ReturnTop();
-    /// A layout that cannot be read: back to the page below.
-    void LeaveUnshown();
 };
 
 }  // namespace kx

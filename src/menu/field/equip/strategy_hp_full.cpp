@@ -14,11 +14,6 @@ using namespace menu_parts;
 
 }  // namespace
 
-void StrategyHPFull::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 void StrategyHPFull::StartMenu() {
     if (FieldCharacterTab* tabs = Tabs()) tabs->SetOutCloseOutBackClose();
     Begin();
@@ -54,10 +49,7 @@ void StrategyHPFull::UpdateStatus() {
             if (FieldCharacterTab* tabs = Tabs()) tabs->SetOutCloseInBackClose();
             SetNextStatus(Status::Exit);
             break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

@@ -1,24 +1,16 @@
 #pragma once
 
-#include "ui/framework/state_field_flow_base.hpp"
+#include "menu/field/field_menu_flow.hpp"
+#include "menu/field/field_small_types.hpp"
 
 namespace kx {
 
-enum class StrategyHPFullStatus {
-    None = 0,
-    Idling = 1,
-    Init = 2,
-    Begin = 3,
-    WaitCommand = 4,
-    End = 5,
-    Finish = 6,
-    Exit = 7,
-};
+using StrategyHPFullStatus = FieldMenuPartStatus;
 
 /// The strategy page's full heal. It has no window: it hands the request to the command menu, which casts the
 /// members' healing spells and tells of them in the battle message windows, and waits until that menu is back on
 /// its main key. The strategy page stays on screen meanwhile.
-class StrategyHPFull : public StateFieldFlowBase<StrategyHPFull, StrategyHPFullStatus> {
+class StrategyHPFull : public FieldMenuFlow<StrategyHPFull, StrategyHPFullStatus> {
 public:
     static constexpr std::string_view kMainKey = "k_fld_main";
     /// The main key's entry of the full heal.
@@ -32,10 +24,7 @@ public:
     /// Points the main key's cursor at an entry.
     static void SetConsoleSelectMainMenu(int command);
 
-    StrategyHPFullStatus Status() const { return currentStatus; }
-
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
 };
 

@@ -32,10 +32,6 @@ constexpr int kWhistleNothing = 2, kWhistleCalled = 1;
 bool Created(const GUIDelayWindow* window) { return window && window->IsCreateWindow && window->windowInstance; }
 bool Failed(const GUIWindow* window) { return !window || window->IsLoadFailed(); }
 
-void Slide(GUIDelayWindow* window, bool in) {
-    if (window && window->IsCreateWindow) window->MoveWindow(in);
-}
-
 void SlideAndDestroy(GUIDelayWindow* window) {
     if (window && window->IsCreateWindow) window->MoveWindowAndDestroy();
 }
@@ -588,10 +584,7 @@ void FieldMagic::UpdateStatus() {
             if (FieldMenuCommand* const bridge = FieldMenuCommand::Get()) bridge->PopMenuCommand(0);
             SetNextStatus(Status::Exit);
             break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

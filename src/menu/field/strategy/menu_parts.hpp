@@ -36,6 +36,11 @@ inline void ShowCorner(bool show) {
     if (const auto corner = CommonOther::Get()) corner->EnalbeAll(show);
 }
 
+/// Slides a made window in or out; nothing for one that is not made.
+inline void Slide(GUIDelayWindow* window, bool in) {
+    if (window && window->IsCreateWindow) window->MoveWindow(in);
+}
+
 /// Puts a screen's flow on top of the menu's back stack under `name`, with its own back, close and bring-in-back
 /// handlers. Nothing happens while the field's interface is down.
 template <class Flow>

@@ -240,11 +240,6 @@ void StrategyChange::Describe(engine::Class<StrategyChange>& c) {
     c.Operation("PressDecide", &StrategyChange::PressDecide);
 }
 
-void StrategyChange::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 void StrategyChange::StartMenu() {
     RegisterFlow(*this, object().name);
     Begin();
@@ -312,9 +307,7 @@ void StrategyChange::Quit() {
         if (window && window->IsCreateWindow) window->MoveWindowAndDestroy();
 }
 
-void StrategyChange::BringInBack(int) {
-    if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(true);
-}
+void StrategyChange::BringInBack(int) { Slide(windowControl.get(), true); }
 
 void StrategyChange::SetCharacterTab(int index) {
     if (FieldCharacterTabWindow* tab = TabWindow()) {
@@ -367,41 +360,18 @@ void StrategyChange::EndChange() {
     SetNextStatus(Status::Begin);
 }
 
-void StrategyChange::LeaveUnshown() {
-    UnlockInputFieldFlow();
-    if (const Link<FieldGUIMenu> menu = Host()) menu->BackStateFlow(StateMenu::BACKSTATE_CONFIRM, false);
-    SetNextStatus(Status::End);
-}
-
 void StrategyChange::UpdateStatus() {
-    const auto failed = [](const GUIDelayWindow* w) { return !w || w->IsLoadFailed(); };
-    const auto created = [](const GUIDelayWindow* w) { return w->IsCreateWindow && w->windowInstance; };
     switch (currentStatus) {
-        case Status::Init:
-            // A layout that cannot be read has been reported; the screen gives the menu back to the page below.
-            if (failed(windowControl.get()) || failed(changeWindowControl.get())) {
-                LeaveUnshown();
-            } else if (windowControl->IsLoaded() && changeWindowControl->IsLoaded()) {
-                if (!windowControl->IsCreateWindow) windowControl->CreateStart();
-                if (!changeWindowControl->IsCreateWindow) changeWindowControl->CreateStart();
-                SetNextStatus(Status::Begin);
-            }
-            break;
+        case Status::Init: CreateWindowsOnceLoaded({windowControl.get(), changeWindowControl.get()}); break;
         case Status::Begin:
-            if (created(windowControl.get()) && created(changeWindowControl.get())) BeginProc();
+            if (WindowsCreated({windowControl.get(), changeWindowControl.get()})) BeginProc();
             break;
         case Status::BeginChangeOfOne: BeginChange(Mode::One, targetPlayer); break;
         case Status::BeginChangeOfAll: BeginChange(Mode::All, StrategyChangeWindow::kAllIndex); break;
         case Status::EndChangeOfOne:
         case Status::EndChangeOfAll: EndChange(); break;
-        case Status::Finish:
-            if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(false);
-            SetNextStatus(Status::Exit);
-            break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        case Status::Finish: Slide(windowControl.get(), false); [[fallthrough]];
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "menu/field/field_menu_flow.hpp"
 #include "save/party_def.hpp"
 #include "ui/framework/list_window_base.hpp"
-#include "ui/framework/state_field_flow_base.hpp"
 #include "ui/framework/ui_common_specification03.hpp"
 
 namespace kx {
@@ -114,7 +114,7 @@ enum class StrategyChangeStatus {
 };
 
 /// The tactics change screen: a member's, or everyone's, battle tactics, written to the party at once.
-class StrategyChange : public StateFieldFlowBase<StrategyChange, StrategyChangeStatus> {
+class StrategyChange : public FieldMenuFlow<StrategyChange, StrategyChangeStatus> {
 public:
     static constexpr int kTitleMessage = 61020;
 
@@ -137,14 +137,11 @@ public:
     void SetCharacterTabAll();
     void UnSetCharacterTabAll();
 
-    StrategyChangeStatus Status() const { return currentStatus; }
-
     Link<StrategyChangeTopWindow> windowControl;
     Link<StrategyChangeWindow> changeWindowControl;
     int targetPlayer = 0;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
 
@@ -153,7 +150,6 @@ private:
     void BeginProc();
     void BeginChange(StrategyChangeWindow::Mode mode, int index);
     void EndChange();
-    void LeaveUnshown();
 };
 
 }  // namespace kx

@@ -217,11 +217,6 @@ void StrategyRearrangement::Describe(engine::Class<StrategyRearrangement>& c) {
     }
 }
 
-void StrategyRearrangement::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 void StrategyRearrangement::StartMenu() {
     RegisterFlow(*this, object().name);
     Begin();
@@ -262,9 +257,7 @@ void StrategyRearrangement::Quit() {
     if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindowAndDestroy();
 }
 
-void StrategyRearrangement::BringInBack(int) {
-    if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(true);
-}
+void StrategyRearrangement::BringInBack(int) { Slide(windowControl.get(), true); }
 
 void StrategyRearrangement::BeginProc() {
     ResetTabs(false);
@@ -312,25 +305,11 @@ void StrategyRearrangement::Undo() {
     SetNextStatus(Status::End);
 }
 
-void StrategyRearrangement::LeaveUnshown() {
-    UnlockInputFieldFlow();
-    if (const Link<FieldGUIMenu> menu = Host()) menu->BackStateFlow(StateMenu::BACKSTATE_CONFIRM, false);
-    SetNextStatus(Status::End);
-}
-
 void StrategyRearrangement::UpdateStatus() {
     switch (currentStatus) {
-        case Status::Init:
-            // A layout that cannot be read has been reported; the screen gives the menu back to the page below.
-            if (!windowControl || windowControl->IsLoadFailed()) {
-                LeaveUnshown();
-            } else if (windowControl->IsLoaded()) {
-                if (!windowControl->IsCreateWindow) windowControl->CreateStart();
-                SetNextStatus(Status::Begin);
-            }
-            break;
+        case Status::Init: CreateWindowsOnceLoaded({windowControl.get()}); break;
         case Status::Begin:
-            if (windowControl && windowControl->IsCreateWindow && windowControl->windowInstance) BeginProc();
+            if (WindowsCreated({windowControl.get()})) BeginProc();
             break;
         case Status::Rearrangement: Rearrange(); break;
         case Status::UndoRearrangement: Undo(); break;
@@ -341,13 +320,9 @@ void StrategyRearrangement::UpdateStatus() {
             break;
         case Status::Finish:
             ResetTabs(true);
-            if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(false);
-            SetNextStatus(Status::Exit);
-            break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+            Slide(windowControl.get(), false);
+            [[fallthrough]];
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

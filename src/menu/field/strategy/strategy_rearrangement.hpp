@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "menu/field/field_menu_flow.hpp"
 #include "ui/framework/gui_delay_window.hpp"
-#include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 
@@ -117,7 +117,7 @@ enum class StrategyRearrangementStatus {
 };
 
 /// The party order screen: the members tapped in their new order, written to the party once all are placed.
-class StrategyRearrangement : public StateFieldFlowBase<StrategyRearrangement, StrategyRearrangementStatus> {
+class StrategyRearrangement : public FieldMenuFlow<StrategyRearrangement, StrategyRearrangementStatus> {
 public:
     static constexpr int INVALID_INDEX = -1;
     static constexpr int kTitleMessage = 61021;
@@ -134,14 +134,11 @@ public:
     void SetRearrangementTarget(int index);
     void RestoreRearrangementTarget(int index);
 
-    StrategyRearrangementStatus Status() const { return currentStatus; }
-
     Link<StrategyRearrangementWindow> windowControl;
     int targetDeleteValue = INVALID_INDEX;
     int targetRestoreValue = INVALID_INDEX;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
 
@@ -150,7 +147,6 @@ private:
     void Rearrange();
     void Undo();
     void Save();
-    void LeaveUnshown();
 };
 
 }  // namespace kx

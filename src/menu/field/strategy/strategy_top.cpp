@@ -101,11 +101,6 @@ void StrategyTop::Describe(engine::Class<StrategyTop>& c) {
     c.Operation("PressSettingVirtualPad", &StrategyTop::PressSettingVirtualPad);
 }
 
-void StrategyTop::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
-}
-
 void StrategyTop::StartMenu() {
     RegisterFlow(*this, object().name);
     DecideStrategyTopMenu();
@@ -162,15 +157,7 @@ void StrategyTop::BeginProc() {
     SetNextStatus(Status::WaitCommand);
 }
 
-void StrategyTop::LeaveUnshown() {
-    UnlockInputFieldFlow();
-    if (const Link<FieldGUIMenu> menu = Host()) menu->BackStateFlow(StateMenu::BACKSTATE_CONFIRM, false);
-    SetNextStatus(Status::End);
-}
-
-void StrategyTop::SlideOut() {
-    if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(false);
-}
+void StrategyTop::SlideOut() { Slide(windowControl.get(), false); }
 
 void StrategyTop::BackButton() {
     if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindowAndDisablePanel(false);
@@ -200,7 +187,7 @@ void StrategyTop::BringInBack(int type) {
         if (const auto change = StrategyChange::Get()) change->End();
     }
     if (FieldCharacterTabWindow* tab = TabWindow()) tab->SetTapCharacterTabDelegate({});
-    if (windowControl && windowControl->IsCreateWindow) windowControl->MoveWindow(true);
+    Slide(windowControl.get(), true);
     if (FieldCharacterTab* tabs = Tabs()) tabs->SetOutCloseInBackClose();
     TitleBar(kTitleMessage);
     if (ResetsTabs(type)) {
@@ -327,24 +314,12 @@ void StrategyTop::InterruptAlchemyStep() {
 
 void StrategyTop::UpdateStatus() {
     switch (currentStatus) {
-        case Status::Init:
-            // A layout that cannot be read has been reported; the page gives the menu back to the one below.
-            if (!windowControl || windowControl->IsLoadFailed()) {
-                LeaveUnshown();
-            } else if (windowControl->IsLoaded()) {
-                if (!windowControl->IsCreateWindow) windowControl->CreateStart();
-                SetNextStatus(Status::Begin);
-            }
-            break;
+        case Status::Init: CreateWindowsOnceLoaded({windowControl.get()}); break;
         case Status::Begin:
-            if (windowControl && windowControl->IsCreateWindow && windowControl->windowInstance) BeginProc();
+            if (WindowsCreated({windowControl.get()})) BeginProc();
             break;
         case Status::InterruptAlchemy: InterruptAlchemyStep(); break;
-        case Status::Finish: SetNextStatus(Status::Exit); break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

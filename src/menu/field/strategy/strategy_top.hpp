@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "menu/field/field_menu_flow.hpp"
 #include "ui/framework/gui_delay_window.hpp"
-#include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 
@@ -77,7 +77,7 @@ enum class StrategyTopStatus {
 /// The hub of the party's screens in the field menu: tactics, order, equipment, the full heal, the record of battle,
 /// skill points, and, once the story allows them, the alchemy pot and the monster team; then the return to the
 /// title and the pad's settings.
-class StrategyTop : public StateFieldFlowBase<StrategyTop, StrategyTopStatus> {
+class StrategyTop : public FieldMenuFlow<StrategyTop, StrategyTopStatus> {
 public:
     using Button = StrategyTopMenuWindow::Button;
     static constexpr int InvokeInfIndexReturnToTitle = 8;
@@ -114,8 +114,6 @@ public:
     static bool IsEnableAlchemyPot();
     static bool IsEnableTeamOrganization();
 
-    StrategyTopStatus Status() const { return currentStatus; }
-
     Link<StrategyTopMenuWindow> windowControl;
     std::array<std::string, 2> menuFilenameTBL{"Field/Strategy/StrategyTop_4ver", "Field/Strategy/StrategyTop_6ver"};
     int useMenuIndex = 0;
@@ -124,7 +122,6 @@ public:
     int interruptAlchemyStep = 0;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
 
@@ -132,8 +129,6 @@ private:
     void SetUpAddButton();
     void InterruptAlchemyStep();
     void BeginProc();
-    /// A layout that cannot be read: back to the page below.
-    void LeaveUnshown();
     void SlideOut();
     bool IsWaiting() const { return currentStatus == StrategyTopStatus::WaitCommand; }
 };

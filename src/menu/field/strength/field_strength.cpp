@@ -12,12 +12,6 @@ namespace {
 using Status = FieldStrengthStatus;
 using namespace menu_parts;
 
-bool Created(const GUIDelayWindow* window) { return window && window->IsCreateWindow && window->windowInstance; }
-
-void Slide(GUIDelayWindow* window, bool in) {
-    if (window && window->IsCreateWindow) window->MoveWindow(in);
-}
-
 }  // namespace
 
 void FieldStrengthButtonAll::Describe(engine::Class<FieldStrengthButtonAll>& c) {
@@ -38,11 +32,6 @@ void FieldStrength::Describe(engine::Class<FieldStrength>& c) {
     for (int i = 0; i < kCharaCount; ++i)
         c.Operation("PressChangePersonalToP" + std::to_string(i + 1),
                     [i](FieldStrength& flow) { flow.PressChangePersonalTo(i); });
-}
-
-void FieldStrength::OnCreate() {
-    InitInstance(this);
-    currentStatus = Status::None;
 }
 
 void FieldStrength::StartMenu() {
@@ -160,9 +149,6 @@ void FieldStrength::BackButton() {
 }
 
 void FieldStrength::InitProc() {
-    for (GUIDelayWindow* window : {static_cast<GUIDelayWindow*>(singleCharcterWindow.get()),
-                                   static_cast<GUIDelayWindow*>(buttonAllWindow.get())})
-        if (!window->IsCreateWindow) window->CreateStart();
     selectedTab = 0;
     if (FieldCharacterTabWindow* tab = TabWindow()) {
         tab->ChangeTabKind(false, true);
@@ -171,7 +157,6 @@ void FieldStrength::InitProc() {
     if (FieldCharacterTab* tabs = Tabs(); tabs && tabs->partyBag && tabs->partyBag->IsCreateWindow)
         tabs->partyBag->MoveWindow(false);
     if (FieldCharacterTabWindow* tab = TabWindow()) tab->ShowChar(true);
-    SetNextStatus(Status::Begin);
 }
 
 void FieldStrength::BeginProc() {
@@ -201,32 +186,20 @@ void FieldStrength::AllStartProc() {
     SetNextStatus(Status::All);
 }
 
-void FieldStrength::LeaveUnshown() {
-    UnlockInputFieldFlow();
-    if (const Link<FieldGUIMenu> menu = Host()) menu->BackStateFlow(StateMenu::BACKSTATE_CONFIRM, false);
-    SetNextStatus(Status::End);
-}
-
 void FieldStrength::UpdateStatus() {
-    const auto failed = [](const GUIDelayWindow* w) { return !w || w->IsLoadFailed(); };
     switch (currentStatus) {
         case Status::Init:
-            // A layout that cannot be read has been reported; the screen gives the menu back to the top page.
-            if (failed(singleCharcterWindow.get()) || failed(buttonAllWindow.get())) {
-                LeaveUnshown();
-            } else if (singleCharcterWindow->IsLoaded() && buttonAllWindow->IsLoaded()) {
-                InitProc();
-            }
+            if (CreateWindowsOnceLoaded({singleCharcterWindow.get(), buttonAllWindow.get()})) InitProc();
             break;
         case Status::Begin:
-            if (Created(singleCharcterWindow.get()) && Created(buttonAllWindow.get())) BeginProc();
+            if (WindowsCreated({singleCharcterWindow.get(), buttonAllWindow.get()})) BeginProc();
             break;
         case Status::Single:
             if (singleCharcterWindow && std::exchange(singleCharcterWindow->mIsPressSkill, false))
                 ToStrategySkillDivideUp();
             break;
         case Status::AllLoad:
-            if (failed(partyAllWindow.get())) {
+            if (!partyAllWindow || partyAllWindow->IsLoadFailed()) {
                 // The all view cannot be shown: the single view stays.
                 UnlockInputFieldFlow();
                 SetNextStatus(Status::Single);
@@ -236,17 +209,13 @@ void FieldStrength::UpdateStatus() {
             }
             break;
         case Status::AllCreate:
-            if (Created(partyAllWindow.get())) {
+            if (WindowsCreated({partyAllWindow.get()})) {
                 partyAllWindow->Init();
                 SetNextStatus(Status::AllStart);
             }
             break;
         case Status::AllStart: AllStartProc(); break;
-        case Status::Finish: SetNextStatus(Status::Exit); break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }

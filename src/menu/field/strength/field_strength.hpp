@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "menu/field/field_menu_flow.hpp"
 #include "ui/framework/gui_delay_window.hpp"
 #include "ui/framework/list_window_base.hpp"
-#include "ui/framework/state_field_flow_base.hpp"
 
 namespace kx {
 
@@ -149,7 +149,7 @@ enum class FieldStrengthStatus {
 };
 
 /// The strength screen: the single view of one member, and the all view of the party.
-class FieldStrength : public StateFieldFlowBase<FieldStrength, FieldStrengthStatus> {
+class FieldStrength : public FieldMenuFlow<FieldStrength, FieldStrengthStatus> {
 public:
     static constexpr std::string_view kSingleLocalised = "Field/Strength/StatusSingle_localise";
     static constexpr int kSingleTitle = 61001, kAllTitle = 61300;
@@ -170,15 +170,12 @@ public:
     void PressChangePersonalTo(int order);
     void ToStrategySkillDivideUp();
 
-    FieldStrengthStatus Status() const { return currentStatus; }
-
     Link<FieldStrengthStatusSingle> singleCharcterWindow;
     Link<FieldStrengthStatusAll> partyAllWindow;
     Link<FieldStrengthButtonAll> buttonAllWindow;
     int selectedTab = 0;
 
 protected:
-    void OnCreate() override;
     void UpdateStatus() override;
     void Quit() override;
 
@@ -186,7 +183,6 @@ private:
     void InitProc();
     void BeginProc();
     void AllStartProc();
-    void LeaveUnshown();
 };
 
 }  // namespace kx

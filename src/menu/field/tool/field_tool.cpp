@@ -589,10 +589,7 @@ void FieldTool::UpdateStatus() {
             UnlockInputFieldFlow();
             SetNextStatus(Status::Exit);
             break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }
