@@ -79,11 +79,7 @@ void FieldAlchemyPot::UpdateStatus() {
             break;
         }
         case Status::Begin: SetNextStatus(Status::WaitCommand); break;
-        case Status::Finish: SetNextStatus(Status::Exit); break;
-        case Status::Exit:
-            if (!isRunFinishDelegate) RunFinishDelegate();
-            break;
-        default: break;
+        default: UpdateFinishAndExit(); break;
     }
     ChangeNextStatus();
 }
