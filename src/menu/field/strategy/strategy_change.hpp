@@ -146,7 +146,6 @@ protected:
     void Quit() override;
 
 private:
-    /// Whether the flow runs in that status with no other one asked for yet, so that a press may be taken up.
     void BeginProc();
     void BeginChange(StrategyChangeWindow::Mode mode, int index);
     void EndChange();
