@@ -445,6 +445,28 @@ TEST(FieldMagic, ARefusedRecallTellsWhyAndGivesTheSpellsBack) {
     EXPECT_TRUE(row->Get<engine::BoxCollider>()->enabled()) << "not left dimmed and shut by the refusal";
 }
 
+// Under the hollow's roof Recall cannot lift the party: the narration says why after its first line, no MP is spent,
+// and the party stays where it stands with the field answering, in place of a cast that ends without a word.
+TEST(FieldMagic, RecallUnderTheHollowsRoofSaysWhyAndLeavesThePartyThere) {
+    MagicScreen screen{"d02"};
+    screen.field.Play("until event == 100 100\nwait 40\ntap 320 500\nuntil control == 1 300\nuntil fade == 0 100\n");
+    kx_main::SaveData().SetRecallFlag(0, true);
+    TeachHeroRecall();
+    SetHpMp(kHero, 30, 30, 20, 20);
+    screen.OpenRecall();
+    screen.flow->magicRecallWindow->PressDecide();
+    screen.field.Play(R"(until battle_message contains "casts Homeward" 60
+wait 10
+tap 320 500
+until battle_message contains "roof" 60
+)");
+    ASSERT_TRUE(screen.ReadUntil([] { return !TouchGameUtility::fieldMenuOpened; }));
+    screen.field.Play("until control == 1 300\nwait 120\n");
+    EXPECT_EQ(kx_mapjump::GetNowMapNo(), kx_mapinfo::SearchMapNo("d02")) << "still in the hollow";
+    EXPECT_EQ(Party().ParamData[kHero].MP.now, 20);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
 TEST(FieldMagic, TheRecallShortcutOpensStraightOntoTheDestinations) {
     MagicScreen screen{"k_14"};
     kx_main::SaveData().SetRecallFlag(0, true);
