@@ -151,6 +151,16 @@ TEST_F(TargetChoice, AButtonPagesThroughItsGroupAndASecondTapDecides) {
     // A second member on the same monster adds a face to the same marker; taking the input back removes only its own.
     window->SetHistory(1, 3, 1);
     EXPECT_THAT(Markers(1), testing::ElementsAre(std::pair(3, 1)));
+    // The first face stands on its monster's centre line and the next follows to its right, so that a face never
+    // stands beside a neighbouring monster as if aimed at it.
+    const auto faceX = [&](int order) {
+        for (const auto& marker : window->attackHistory)
+            if (marker && marker->object().active() && marker->IsDisp(order))
+                return marker->GetIconObject(order)->localPosition().x;
+        return -1000.0f;
+    };
+    EXPECT_EQ(faceX(0), 0.0f);
+    EXPECT_GT(faceX(1), faceX(0));
     window->ClearHistory(0);
     EXPECT_TRUE(Markers(0).empty());
     EXPECT_EQ(Markers(1).size(), 1u);
