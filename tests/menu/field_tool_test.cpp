@@ -247,6 +247,12 @@ TEST_F(FieldToolTest, AKeyUsedAwayFromItsDoorSaysSoAndGivesTheListBack) {
     EXPECT_EQ(Key(), "k_fld_itemsel");
     EXPECT_EQ(Party().CountNumItemNo(0, kSluiceKey), 1) << "a key is not used up";
     field.Step(15);
+    // The key stays chosen with its description and its buttons, and they answer: a second use says it again.
+    EXPECT_EQ(tool->currentWindow->GetSelectedCarryItemID(), kSluiceKey);
+    field.TapOn("ToolMember(Clone)/Desc/Buttons/Two/Left");
+    ASSERT_TRUE(field.StepUntil([] { return !MessageWindowUtility::IsWindowClosed(); }, 120)) << "the use is taken";
+    ASSERT_TRUE(Settle(240)) << static_cast<int>(tool->Status()) << " " << Key();
+    field.Step(15);
     field.TapOn("ToolMember(Clone)/List/Page0/Items/Row1");
     field.Step(4);
     EXPECT_EQ(tool->Status(), Status::WaitCommand);
