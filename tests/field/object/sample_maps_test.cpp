@@ -330,6 +330,19 @@ TEST_F(SampleMaps, APushedStatueIgnoresItsOwnColliderAndStopsAtTheWall) {
     EXPECT_THAT(owl->GetPosition(), IsAt(-162.998f, 0, -200));
 }
 
+// A walker of the hero's radius goes along the keeper's ledge's back wall, behind the notice that stands before it.
+TEST_F(SampleMaps, AWalkerAlongTheKeepersLedgesBackWallPassesBehindTheNotice) {
+    Enter("d02");
+    Vec3 pos(-50, 80, -469);
+    for (int i = 0; i < 30; ++i) {
+        Vec3 next = pos;
+        usk::StageCheckMoveCircle(kChara, kMap, kWalker, next, pos, 10, {4, 0, 0}, 2, 0.96f, 0.002f, "");
+        pos = next;
+        DrawFrame();
+    }
+    EXPECT_GT(pos.x, 40.0f);
+}
+
 TEST_F(SampleMaps, TheRopeBridgeCarriesAWalkerAcross) {
     Enter("d02");
     CBridge bridge;
