@@ -312,19 +312,28 @@ void TeamOrganization::FareWellQuestionClosed() {
     if (Shown(_monsterWindow.get())) _monsterWindow->UpdateStockMonsterList(false, true, true);
 }
 
+bool TeamOrganization::Waiting(TeamOrganizationStatus screen) const {
+    return currentStatus == Status::WaitCommand && _currentScreen == screen;
+}
+
+// A press is heard only from the screen that waits for it: a window that slides away after a screen change or the
+// close still takes touches, and its handler would start a screen over the closing one.
 void TeamOrganization::PressTeamOrganize() {
+    if (!Waiting(Status::Top)) return;
     TitleBar(-1);
     if (_topWindow) _topWindow->MoveWindow(false);
     SetNextScreen(Status::Detail);
 }
 
 void TeamOrganization::PressFareWell() {
+    if (!Waiting(Status::Top)) return;
     TitleBar(-1);
     if (_topWindow) _topWindow->MoveWindow(false);
     SetNextScreen(Status::FareWell);
 }
 
 void TeamOrganization::PressTeamEditStart() {
+    if (!Waiting(Status::Detail)) return;
     if (_detailsWindow) {
         _detailsWindow->PlayTweenDetail(true, true);
         _detailsWindow->HideDetailScreen();
@@ -333,29 +342,32 @@ void TeamOrganization::PressTeamEditStart() {
 }
 
 void TeamOrganization::PressTeamEditEnd() {
+    if (!Waiting(Status::Organize)) return;
     if (_detailsWindow) _detailsWindow->HideOrganizeScreen();
     SetNextScreen(Status::Detail);
 }
 
 void TeamOrganization::PressTeamMemberButton(int monsterId) {
+    if (!Waiting(Status::Organize)) return;
     if (_monsterWindow) _monsterWindow->SetCheckMark(monsterId, false, false);
 }
 
 void TeamOrganization::PressStockMonsterListOrganize(int monsterId, int /*index*/) {
-    if (!_detailsWindow || !_monsterWindow) return;
+    if (!Waiting(Status::Organize) || !_detailsWindow || !_monsterWindow) return;
     const bool added = _detailsWindow->PressStockMonsterList(monsterId);
     _monsterWindow->SetCanSelectButtonAll(added || _detailsWindow->SelectMemberNum() < 3);
     _monsterWindow->SetCheckMark(monsterId, added, true);
 }
 
 void TeamOrganization::PressStockMonsterListFareWell(int monsterId, int /*index*/) {
-    if (!_teamInfo) return;
+    if (!Waiting(Status::FareWell) || !_teamInfo) return;
     fareWellMonsterId = monsterId;
     MessageWindowUtility::SetTagString(0, _teamInfo->GetStockMonsterName(monsterId));
     OpenNotice(kFareWellQuestion, true);
 }
 
 void TeamOrganization::BackButton() {
+    if (currentStatus != Status::WaitCommand) return;
     switch (_currentScreen) {
         case Status::Top: Exit(false); break;
         case Status::Detail:

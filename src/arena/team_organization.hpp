@@ -112,6 +112,7 @@ protected:
 
 private:
     void SetNextScreen(TeamOrganizationStatus screen);
+    bool Waiting(TeamOrganizationStatus screen) const;
     void UpdateScreen();
     void HideAllWindows();
     void BGSyncSetting();

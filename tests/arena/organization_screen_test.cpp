@@ -269,6 +269,34 @@ TEST_F(OrganizationScreen, CloseSlidesTheWindowsOutAndLeavesTheMenu) {
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
+// Windows sliding away after a close or a change of screen still take touches: none of their presses, nor the back
+// key, may start another screen, or the menu would be left open with no close button in.
+TEST_F(OrganizationScreen, PressesFromWindowsSlidingAwayAreNotHeard) {
+    Stock({510, 511, 512});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    field.TapOn("BackClose_Btn(Clone)/Close");
+    field.Step(1);
+    ASSERT_EQ(Flow().Status(), Screen::Finish);
+    Flow().PressTeamOrganize();  // the top window's button, as it slides out
+    Flow().BackButton();
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 150));
+    EXPECT_EQ(Flow().CurrentScreen(), Screen::Top);
+
+    field.Step(30);
+    ASSERT_NO_FATAL_FAILURE(test::OpenStrategyPage(field));
+    field.TapOn("StrategyTop_6ver(Clone)/Btn7");
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Top));
+    Flow().PressTeamOrganize();
+    Flow().PressFareWell();  // the other button of the top window, now sliding out
+    ASSERT_NO_FATAL_FAILURE(WaitFor(Screen::Detail));
+    Flow().PressStockMonsterListFareWell(510, 0);
+    Flow().PressTeamEditEnd();
+    field.Step(10);
+    EXPECT_EQ(Flow().CurrentScreen(), Screen::Detail);
+    EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
 // The Chinese languages have no order by reading: their own list window's first order is by number.
 TEST_F(OrganizationScreen, InChineseTheFirstOrderIsByNumber) {
     lang_func::SetLanguageCode(7, false);
