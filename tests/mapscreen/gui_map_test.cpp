@@ -25,6 +25,7 @@
 #include "mapscreen/guide/guidmap.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "save/kx_save_data.hpp"
+#include "support/map_arrows.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -496,12 +497,6 @@ TEST(MapScreen, TheHollowsMarkersAndArrowLieOnThePictureWhereTheirPlacesAre) {
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }
 
-// Which way an arrow points on the screen: its sprite points up when unturned.
-Vec2 Pointing(const engine::Object& arrow) {
-    const Vec3 up = arrow.rotation() * Vec3(0.0f, 1.0f, 0.0f);
-    return glm::normalize(Vec2(up.x, up.y));
-}
-
 // The maps have east to the right and north up: a hero walking west, east or north, whichever way the camera looks,
 // has both arrows, the mini map's and the town map's, pointing that way.
 TEST(MapScreen, TheArrowsPointWhereTheHeroWalks) {
@@ -509,15 +504,10 @@ TEST(MapScreen, TheArrowsPointWhereTheHeroWalks) {
     field.Play("until minimap == 6 300");
     const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
     const Vec3 start = player->GetPosition();
-    struct Case {
-        const char* way;
-        float dx, dz;  // a step of the walk, in game units
-        Vec2 onScreen;
-        float cameraYaw;
-    };
-    for (const Case c :
-         {Case{"west", -80.0f, 0.0f, {-1.0f, 0.0f}, 1.5708f}, Case{"east", 80.0f, 0.0f, {1.0f, 0.0f}, -1.5708f},
-          Case{"north", 0.0f, -80.0f, {0.0f, 1.0f}, 3.1416f}}) {
+    using test::ArrowWalk;
+    for (const ArrowWalk c : {ArrowWalk{"west", -80.0f, 0.0f, {-1.0f, 0.0f}, 1.5708f},
+                              ArrowWalk{"east", 80.0f, 0.0f, {1.0f, 0.0f}, -1.5708f},
+                              ArrowWalk{"north", 0.0f, -80.0f, {0.0f, 1.0f}, 3.1416f}}) {
         SCOPED_TRACE(c.way);
         player->SetPosition(start);
         mloop::GetMainScene().GetActiveCamera()->SetRotate(c.cameraYaw);
@@ -531,18 +521,15 @@ TEST(MapScreen, TheArrowsPointWhereTheHeroWalks) {
         }
         field.Back();
         field.Play("until map_window == 0 300\nuntil mapscreen == -1 30\nwait 10");
-        field.Play(fmt::format("wait 5\nwalk-to {} {}\nwait 2", start.x + c.dx, start.z + c.dz));
-        const Link<engine::Object> mini = engine::scene::Find("ButtonPanel(Clone)/DirectMap/MiniMap/Clip/Arrow");
-        ASSERT_TRUE(mini);
-        EXPECT_GT(glm::dot(Pointing(*mini), c.onScreen), 0.9f) << "the mini map's arrow";
+        ASSERT_NO_FATAL_FAILURE(test::WalkAndCheckTheMiniMapArrow(field, start, c));
         field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
         const Link<GUIMap> screen = GUIMap::Get();
         const Link<engine::Object> arrow = screen ? screen->object().FindInTree("icon_cursor") : nullptr;
         ASSERT_TRUE(arrow);
-        EXPECT_GT(glm::dot(Pointing(*arrow), c.onScreen), 0.9f) << "the town map's arrow";
+        EXPECT_GT(glm::dot(test::Pointing(*arrow), c.onScreen), 0.9f) << "the town map's arrow";
         // and the mark itself moves the way its arrow points
         const Vec3 moved = arrow->position() - before;
-        EXPECT_GT(glm::dot(glm::normalize(Vec2(moved.x, moved.y)), Pointing(*arrow)), 0.9f) << "the mark's way";
+        EXPECT_GT(glm::dot(glm::normalize(Vec2(moved.x, moved.y)), test::Pointing(*arrow)), 0.9f) << "the mark's way";
         field.Back();
         field.Play("until map_window == 0 300\nuntil mapscreen == -1 30\nwait 10");
     }

@@ -14,6 +14,7 @@
 #include "mapscreen/gui_map_detail.hpp"
 #include "mapscreen/guide/guidmap.hpp"
 #include "save/kx_save_data.hpp"
+#include "support/map_arrows.hpp"
 #include "support/test_field.hpp"
 
 namespace kx {
@@ -162,39 +163,26 @@ TEST(WorldMap, PastTheGridsEdgeTheLocalViewLaysCopiesOfTheSea) {
     }
 }
 
-// Which way an arrow points on the screen: its sprite points up when unturned.
-Vec2 Pointing(const engine::Object& arrow) {
-    const Vec3 up = arrow.rotation() * Vec3(0.0f, 1.0f, 0.0f);
-    return glm::normalize(Vec2(up.x, up.y));
-}
-
 // The world map has east to the right and north up: a hero walking west, east, north or south on the Downs, whichever
 // way the camera looks, has the mini map's arrow and both of the world map's pointing that way.
 TEST(WorldMap, TheArrowsPointWhereTheHeroWalksOnTheDowns) {
     test::TestField field{"k_14"};
     Player()->SetPosition(kByTheTown);
     field.Play("until minimap == 6 300");
-    struct Case {
-        const char* way;
-        float dx, dz;  // a step of the walk, in game units
-        Vec2 onScreen;
-        float cameraYaw;
-    };
-    for (const Case c :
-         {Case{"west", -80.0f, 0.0f, {-1.0f, 0.0f}, 1.5708f}, Case{"east", 80.0f, 0.0f, {1.0f, 0.0f}, 0.0f},
-          Case{"north", 0.0f, -80.0f, {0.0f, 1.0f}, -2.3562f}, Case{"south", 0.0f, 80.0f, {0.0f, -1.0f}, 0.7854f}}) {
+    using test::ArrowWalk;
+    for (const ArrowWalk c :
+         {ArrowWalk{"west", -80.0f, 0.0f, {-1.0f, 0.0f}, 1.5708f}, ArrowWalk{"east", 80.0f, 0.0f, {1.0f, 0.0f}, 0.0f},
+          ArrowWalk{"north", 0.0f, -80.0f, {0.0f, 1.0f}, -2.3562f},
+          ArrowWalk{"south", 0.0f, 80.0f, {0.0f, -1.0f}, 0.7854f}}) {
         SCOPED_TRACE(c.way);
         Player()->SetPosition(kByTheTown);
         mloop::GetMainScene().GetActiveCamera()->SetRotate(c.cameraYaw);
-        field.Play(fmt::format("wait 5\nwalk-to {} {}\nwait 2", kByTheTown.x + c.dx, kByTheTown.z + c.dz));
-        const Link<engine::Object> mini = engine::scene::Find("ButtonPanel(Clone)/DirectMap/MiniMap/Clip/Arrow");
-        ASSERT_TRUE(mini);
-        EXPECT_GT(glm::dot(Pointing(*mini), c.onScreen), 0.9f) << "the mini map's arrow";
+        ASSERT_NO_FATAL_FAILURE(test::WalkAndCheckTheMiniMapArrow(field, kByTheTown, c));
         field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300");
         for (const char* view : {"big_wmap", "small_wmap"}) {
             const Link<engine::Object> arrow = InScreen(view) ? InScreen(view)->FindInTree("icon_cursor") : nullptr;
             ASSERT_TRUE(arrow) << view;
-            EXPECT_GT(glm::dot(Pointing(*arrow), c.onScreen), 0.9f) << view;
+            EXPECT_GT(glm::dot(test::Pointing(*arrow), c.onScreen), 0.9f) << view;
         }
         Close(field);
     }

@@ -322,11 +322,7 @@ TEST(FieldDisplayInTheField, ACloseWhileTheTopPageOrTheSuspendSaveSpeaksTakesThe
     const Link<FieldSuspend> suspend = FieldSuspend::Get();
     const auto suspendAt = [&](S status) { return [&, status] { return suspend->Status() == status; }; };
     const auto words = [] { return TouchGameUtility::messageWindowOpened; };
-    const struct {
-        std::string_view name;
-        std::function<void()> start;
-        std::function<bool()> moment;
-    } cases[] = {
+    const test::MenuMoment cases[] = {
         {"no one to talk to", [] { FieldTopMenu::Get()->PressPartyTalk(); }, words},
         {"no one to talk to, as it opens", [] { FieldTopMenu::Get()->PressPartyTalk(); },
          [] { return FieldTopMenu::Get()->Status() == FieldTopMenuStatus::InitInvalidMsg; }},

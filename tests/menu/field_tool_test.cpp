@@ -28,6 +28,7 @@
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/errors.hpp"
+#include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 #include "support/touch_bounds.hpp"
 #include "text/message.hpp"
@@ -456,11 +457,7 @@ TEST_F(FieldToolTest, ACloseDuringAnOperationClosesTheMenuAndTheFieldAnswers) {
         return tool->Status() == Status::WaitSyncFlow && Key() == "k_fld_itemsel";
     };
     const auto words = [] { return TouchGameUtility::messageWindowOpened; };
-    const struct {
-        std::string_view name;
-        std::function<void()> start;
-        std::function<bool()> moment;
-    } cases[] = {
+    const test::MenuMoment cases[] = {
         {"pass, its window loading", passLoading, [] { return FieldTool::Get()->Status() == Status::PassLoad; }},
         {"pass, handed on", pass, handsOn},
         {"pass, with its words", pass, words},

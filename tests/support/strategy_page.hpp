@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,14 @@ inline void CloseTheMenuAndSettle(TestField& field) {
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     EXPECT_FALSE(TouchGameUtility::messageWindowOpened);
 }
+
+/// A moment of a menu screen at which something is tried: its name, how the screen is brought to it, and when it
+/// stands.
+struct MenuMoment {
+    std::string_view name;
+    std::function<void()> start;
+    std::function<bool()> moment;
+};
 
 /// Play steps from the field to the tools screen: the Menu button, then Tools on the field menu.
 inline constexpr std::string_view kToolsFromTheField = R"(tap-on Menu

@@ -245,17 +245,20 @@ void BattleCommandMenuActionFlow<TClass, TStatus>::BackButton() {
     }
 }
 
+template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::DescribeChoices(engine::Class<TClass>& c) {
+    c.template Base<StateBattleFlowBase<TClass, TStatus>>();
+    c.Operation("ToUseParty", &TClass::ToUseParty);
+    c.Operation("ToUseNoTargetSelect", &TClass::ToUseNoTargetSelect);
+    c.Operation("ToUseWithSelect", &TClass::ToUseWithSelect);
+    c.Operation("ToUseWithEnemySelect", &TClass::ToUseWithEnemySelect);
+    c.Operation("DecidePartyCharacter", &TClass::DecidePartyCharacter);
+}
+
 template class BattleCommandMenuActionFlow<BattleCommandMenuMagic, BattleCommandMenuMagicStatus>;
 template class BattleCommandMenuActionFlow<BattleCommandMenuSkill, BattleCommandMenuSkillStatus>;
 
-void BattleCommandMenuMagic::Describe(engine::Class<BattleCommandMenuMagic>& c) {
-    c.Base<StateBattleFlowBase<BattleCommandMenuMagic, BattleCommandMenuMagicStatus>>();
-    c.Operation("ToUseParty", &BattleCommandMenuMagic::ToUseParty);
-    c.Operation("ToUseNoTargetSelect", &BattleCommandMenuMagic::ToUseNoTargetSelect);
-    c.Operation("ToUseWithSelect", &BattleCommandMenuMagic::ToUseWithSelect);
-    c.Operation("ToUseWithEnemySelect", &BattleCommandMenuMagic::ToUseWithEnemySelect);
-    c.Operation("DecidePartyCharacter", &BattleCommandMenuMagic::DecidePartyCharacter);
-}
+void BattleCommandMenuMagic::Describe(engine::Class<BattleCommandMenuMagic>& c) { DescribeChoices(c); }
 
 void BattleCommandMenuMagic::SetUseMagicToProcess(int groupId, int groupListId) {
     BattleMenuProcess* const process = GetProcess();
@@ -264,11 +267,7 @@ void BattleCommandMenuMagic::SetUseMagicToProcess(int groupId, int groupListId) 
 }
 
 void BattleCommandMenuSkill::Describe(engine::Class<BattleCommandMenuSkill>& c) {
-    c.Base<StateBattleFlowBase<BattleCommandMenuSkill, BattleCommandMenuSkillStatus>>();
-    c.Operation("ToUseParty", &BattleCommandMenuSkill::ToUseParty);
-    c.Operation("ToUseNoTargetSelect", &BattleCommandMenuSkill::ToUseNoTargetSelect);
-    c.Operation("ToUseWithSelect", &BattleCommandMenuSkill::ToUseWithSelect);
-    c.Operation("ToUseWithEnemySelect", &BattleCommandMenuSkill::ToUseWithEnemySelect);
+    DescribeChoices(c);
     c.Operation("ToUseWithMonsterTeamSelect", &BattleCommandMenuSkill::ToUseWithMonsterTeamSelect);
     c.Operation("DecidePartyCharacter", &BattleCommandMenuSkill::DecidePartyCharacter);
     c.Operation("WhenClickTeamButton", &BattleCommandMenuSkill::WhenClickTeamButton);

@@ -82,6 +82,9 @@ protected:
     /// Begin hands the list its member decision, EnemySelect waits out the monster choice, and the rest steps as in
     /// every list flow.
     void UpdateStatus() override;
+
+    /// Names the choices that the list calls by name, for both flows' class descriptions.
+    static void DescribeChoices(engine::Class<TClass>& c);
 };
 
 /// The spell list's flow: it records the chosen spell at once, or after a member or a monster has been chosen.
