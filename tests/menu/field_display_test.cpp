@@ -384,6 +384,28 @@ TEST(FieldDisplay, AMenuTapOpensTheMenuAndItsCloseBringsThePadBack) {
     EXPECT_TRUE(display.game.StepUntil([] { return engine::UICamera::GetLockCount() == 0; }, 60));
 }
 
+TEST(FieldDisplay, ARecallRequestTheFieldDropsGivesItsLockBack) {
+    FieldDisplay display;
+    display.Start();
+    Hub& hub = display.hub();
+
+    // Taken up: the field loop finishes the request before it opens the menu.
+    hub.PressRecall();
+    EXPECT_TRUE(hub.IsLockedShortcut("SCRecall"));
+    hub.RequestShortcutRecall(false);
+    hub.AfterPressRecall();
+    hub.ResetTryMenuCallFlag();
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+
+    // Dropped, as in a frame when the menu may not open (the first-person view, a held barrel): the lock goes with it.
+    hub.PressRecall();
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 1);
+    hub.ResetTryMenuCallFlag();
+    EXPECT_FALSE(hub.IsRequestShortcutRecall());
+    EXPECT_FALSE(hub.IsLockedShortcut("SCRecall"));
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
 TEST(FieldDisplay, ACloseOfTheMenuHostRunsOnceAndDrainsItsLock) {
     FieldDisplay display;
     display.Start();

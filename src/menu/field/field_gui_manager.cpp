@@ -323,7 +323,12 @@ void FieldGUIManager::ReturnField(bool restore) {
     if (restore) Show(kAllParts);
 }
 
-void FieldGUIManager::ResetTryMenuCallFlag() { TryOpenMenu = TryOpenMap = requestSCRecall = false; }
+// A Recall request dropped here, in a frame when the menu could not open, gives its lock back with it: nothing else
+// would, until a time change.
+void FieldGUIManager::ResetTryMenuCallFlag() {
+    TryOpenMenu = TryOpenMap = false;
+    if (std::exchange(requestSCRecall, false)) AfterPressRecall();
+}
 
 void FieldGUIManager::InitShortcutRecall() {
     shortcutRecall = MakeRef<ShortcutRecall>();
