@@ -378,14 +378,25 @@ void CtrlAlchemyPotRecipe::UpdateCategorySelect() {
         return;
     }
     if (flow == FlowPress::Back) {
+        // Free mixing uses no result of the note and waits only for it to say it has ended: a back before its list
+        // is up ends it as the list's back does, or free mixing would wait for good.
+        if (recipeEntrance == Entrance::Free) {
+            if (window) DropPress(*window);
+            EndFromFree();
+            return;
+        }
         termStatus = UIStatus::InitTop;
         Go(St::Term);
         return;
     }
     int listType = 0;
     if (recipeEntrance == Entrance::Free) {
+        // Any press, a kind's button among them while the window comes in, is taken as the one list there is.
         listType = static_cast<int>(item_collection::_RECIPE_TYPE::NOT);
-        if (window) window->set_SelectedCategory(AlchemyPotRecipeWindow::kCategories);
+        if (window) {
+            window->set_PressBtn(Press::None);
+            window->set_SelectedCategory(AlchemyPotRecipeWindow::kCategories);
+        }
     } else {
         const Press press = window ? window->PressBtn() : Press::None;
         if (press == Press::None) return;

@@ -200,6 +200,21 @@ TEST_F(FreeMixing, APressOnTheFreeWindowAfterFreeMixingLeavesNoLock) {
     field.Play("wait 5\nexpect locks == 0\nwait 20\ntap-on AlchemyPotTop(Clone)/Free\nuntil alchemy == 28 300");
 }
 
+// A back in any frame after the note of what is not made yet was asked for ends the note and brings free mixing back,
+// with no lock left: free mixing waits only for the note to end, and its first frames come before its list is up. (A
+// back in the frame of the tap's release is not heard; the next one is.)
+TEST_F(FreeMixing, ABackAsTheNoteOfWhatIsNotMadeYetOpensEndsIt) {
+    kx_main::SaveData().RenkinData.KnowRecipe(2, 1);
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 40");
+    const AlchemyPotFreeWindow& window = *AlchemyPotUI::Get()->freeWindow;
+    for (int delay = 0; delay < 6; ++delay) {
+        field.Play(fmt::format("tap-on AlchemyPotFree(Clone)/ItemList/Unfinished\nwait {}\nback\nwait 40", delay));
+        for (int again = 0; again < 2 && !window.IsOpen(); ++again) field.Play("back\nwait 40");
+        EXPECT_TRUE(window.IsOpen()) << "a back " << delay << " frames after the tap";
+        EXPECT_EQ(kxplay::ReadState("locks"), "0") << "a back " << delay << " frames after the tap";
+    }
+}
+
 TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag) {
     CKxSaveData& save = kx_main::SaveData();
     for (const int no : {1, 2}) save.RenkinData.KnowRecipe(no, 1);
