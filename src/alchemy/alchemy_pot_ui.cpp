@@ -492,6 +492,8 @@ void AlchemyPotUI::Step() {
         }
         case Status::TermFirstNonEncountOut: go(Status::InitEndFadeOut); break;
         case Status::Close:
+            // The close button is heard whatever the pot is doing; a question it asked (a sort) goes with it.
+            if (!MessageWindowUtility::IsWindowClosed()) MessageWindowUtility::Close();
             ReleaseEveryLock();
             // The bag cursor is not kept once the pot closes.
             if (freeWindow) freeWindow->ForgetCursor();

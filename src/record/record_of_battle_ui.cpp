@@ -1,4 +1,5 @@
 #include "record/record_of_battle_ui.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 #include "alchemy/alchemy_mix_sequence.hpp"
 #include "alchemy/alchemy_pot_common.hpp"
@@ -379,6 +380,8 @@ void RecordOfBattleUI::StatusFuncUpdateTop() {
 }
 
 void RecordOfBattleUI::StatusFuncClose() {
+    // The close button is heard whatever a page is doing; a question of the page (its sort) goes with the screen.
+    if (!MessageWindowUtility::IsWindowClosed()) MessageWindowUtility::Close();
     if (BackGroundUI::Instance() && Created(topWindow.get())) {
         BackGroundUI::set_MoveSyncFlg(true);
         BackGroundUI::set_BackGroundUITransformSync(topWindow->windowInstance.get());

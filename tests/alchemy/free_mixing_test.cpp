@@ -215,6 +215,15 @@ TEST_F(FreeMixing, ABackAsTheNoteOfWhatIsNotMadeYetOpensEndsIt) {
     }
 }
 
+// The close button is still touched in the frame after the sort button slid it away: the pot closes, and its
+// question with it, so that the field is not left under a question nobody answers.
+TEST_F(FreeMixing, ACloseAsTheSortQuestionOpensTakesTheQuestionAway) {
+    field.Play("until message_window contains \"Tap a thing\" 300\nwait 10\ntap 320 500\nwait 40");
+    field.Play(
+        "tap-on AlchemyPotFree(Clone)/ItemList/Sort\nwait 1\ntap 564 904\nuntil alchemy == -1 300\nwait 30\n"
+        "expect message_window == \"\"\nexpect locks == 0");
+}
+
 TEST_F(FreeMixing, TheNoteOfWhatIsNotMadeYetWritesAFormulaAndSortingKeepsTheBag) {
     CKxSaveData& save = kx_main::SaveData();
     for (const int no : {1, 2}) save.RenkinData.KnowRecipe(no, 1);

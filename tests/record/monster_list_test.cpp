@@ -25,6 +25,7 @@
 #include "save/bit_flags.hpp"
 #include "support/errors.hpp"
 #include "ui/framework/ux_camera_2d_control.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kx {
 namespace {
@@ -159,6 +160,20 @@ TEST_F(MonsterList, SortingByNameKeepsTheCursorOnTheSameMonster) {
     EXPECT_EQ(bestiary->mpDispList[3].unique_id, 103);
     EXPECT_EQ(bestiary->mpDispList[0].unique_id, 102);
     EXPECT_TRUE(DetailsLit());
+    EXPECT_TRUE(Locks0());
+}
+
+// The close button is still touched as it slides away from the sort question: the record closes, and its question
+// with it, so that the field is not left under a question nobody answers.
+TEST_F(MonsterList, ACloseDuringTheSortQuestionTakesTheQuestionAway) {
+    ASSERT_NO_FATAL_FAILURE(OpenAllMonsters());
+    field.TapOn(fmt::format("{}/Panel_CharaList_mons/Bottom/btn_11b", kList));
+    ASSERT_EQ(Screen()->MonsterListController()->CurrentStatus(), ListStatus::InitSort);
+    field.TapOn("BackClose_Btn(Clone)/Close");
+    ASSERT_TRUE(field.StepUntil([] { return !TouchGameUtility::fieldMenuOpened; }, 150));
+    field.Step(20);
+    EXPECT_FALSE(Screen());
+    EXPECT_TRUE(MessageWindowUtility::IsWindowClosed());
     EXPECT_TRUE(Locks0());
 }
 
