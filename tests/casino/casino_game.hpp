@@ -7,6 +7,8 @@
 #include "app/scene/kx_scene.hpp"
 #include "casino/casino.hpp"
 #include "casino/scripted_random.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
@@ -23,6 +25,23 @@ inline Rect DrawnRect(const engine::Object& object) {
     const Vec3 a = widget->object().ToWorld({local.x, local.y, 0.0f});
     const Vec3 b = widget->object().ToWorld({local.xMax(), local.yMax(), 0.0f});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// The window's shape, set before the test town is built.
+struct ScreenShape {
+    explicit ScreenShape(std::pair<int, int> size) { engine::screen::SetSize(size.first, size.second); }
+};
+
+/// The three shapes that players bring: the layout's own, a tall phone and a landscape window.
+inline constexpr std::pair<int, int> kScreenShapes[] = {{640, 960}, {720, 1280}, {1280, 720}};
+
+/// Whether the rectangle, in the world, lies whole in the camera's picture.
+inline bool InPicture(const engine::Camera& camera, Rect rect) {
+    for (const Vec2 corner : {Vec2{rect.x, rect.y}, Vec2{rect.xMax(), rect.yMax()}}) {
+        const Vec3 seen = camera.WorldToViewportPoint({corner.x, corner.y, 0.0f});
+        if (seen.x < -0.001f || seen.x > 1.001f || seen.y < -0.001f || seen.y > 1.001f) return false;
+    }
+    return true;
 }
 
 /// One of the casino's games in the test town, opened by an event of its own with a scripted source of chance.

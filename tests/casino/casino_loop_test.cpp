@@ -6,8 +6,10 @@
 #include "app/scene/kx_scene.hpp"
 #include "casino/casino.hpp"
 #include "casino/casino_common.hpp"
+#include "casino/casino_game.hpp"
 #include "casino/casino_ux.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "kxplay/state.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/mglib.hpp"
@@ -16,6 +18,7 @@
 #include "sound/se/snd_mngr.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/back_ground_ui.hpp"
 #include "ui/framework/ux_resource.hpp"
 
 namespace kx::test {
@@ -239,6 +242,41 @@ TEST(CasinoSounds, AMissingOrFreedBankLeavesNoId) {
     CasinoSeCall::sndId = snd_mngr::CreateID(SND_PORT::ENEMY, 2);
     CasinoSeCall::Clear();
     EXPECT_EQ(CasinoSeCall::sndId, SND_ID{});
+}
+
+}  // namespace
+}  // namespace kx::test
+
+namespace kx::test {
+namespace {
+
+class CasinoOnATallPhone : private ScreenShape, public CasinoGame {
+protected:
+    CasinoOnATallPhone() : ScreenShape({720, 1280}) {}
+};
+
+// On a phone taller than the interface, each game's root shows the shared menu background behind the game, whose
+// picture fills the band above the interface, and it goes with the game.
+TEST_F(CasinoOnATallPhone, EachGameShowsTheMenuBackgroundAboveIt) {
+    const engine::Camera& camera = *App::cameraManager->menuBgCamera;
+    for (const int program : {500, 501, 502}) {
+        SCOPED_TRACE(program);
+        kx_main::SaveData().SetShortFlag(kAfterTheGame, 0);
+        if (program == 500) random->Give({0, 21}, {0, 0, 0});  // the reels' first faces
+        ASSERT_NO_FATAL_FAILURE(StartGame(program, 10));
+        ASSERT_TRUE(field.StepUntil([] { return CasinoUx::Instance() && CasinoUx::Instance()->IsSetupEnd(); }, 300));
+        const Link<BackGroundUI> background = BackGroundUI::Instance();
+        ASSERT_TRUE(background);
+        const auto picture = background->object().GetInTree<engine::UISprite>();
+        ASSERT_TRUE(picture) << "shown";
+        EXPECT_TRUE(camera.object().activeInScene());
+        EXPECT_FLOAT_EQ(camera.viewport.y + camera.viewport.height, 1.0f);
+        const Rect drawn = DrawnRect(picture->object());
+        EXPECT_GE(camera.WorldToViewportPoint({0.0f, drawn.yMax(), 0.0f}).y, 1.0f) << "up to the screen's top";
+        casino::RequestClose();
+        ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+        EXPECT_FALSE(background);
+    }
 }
 
 }  // namespace

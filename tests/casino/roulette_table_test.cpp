@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -503,11 +505,6 @@ TEST_F(RouletteGame, AHundredTokensLightTheWheelQuickly) {
     EXPECT_GT(covered, 0);
 }
 
-/// The window's shape, set before the test town is built.
-struct ScreenShape {
-    explicit ScreenShape(std::pair<int, int> size) { engine::screen::SetSize(size.first, size.second); }
-};
-
 class RouletteOnAScreen : private ScreenShape,
                           public RouletteGame,
                           public testing::WithParamInterface<std::pair<int, int>> {
@@ -538,8 +535,46 @@ TEST_P(RouletteOnAScreen, TheBoardsLampsStandWholeUnderTheWheel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RouletteOnAScreen,
-                         testing::Values(std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}));
+// At each shape of the window the table's message, the please-bet notice as much as a spin's result, lies in the
+// table's picture and clear of the board and of Leave: the cells, the coins on them and the winning number's light
+// stay in sight while it speaks.
+TEST_P(RouletteOnAScreen, TheTablesMessageLeavesTheBoardInSight) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(501, 10));
+    ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
+    table = RouletteTable::Instance();
+    const auto clear = [](Rect a, Rect b) {
+        return a.width <= 0.0f || b.width <= 0.0f || a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y ||
+               b.yMax() <= a.y;
+    };
+    const auto check = [&](std::string_view moment) {
+        SCOPED_TRACE(moment);
+        field.Step(10);  // the window drops in
+        const auto frame = engine::scene::Find("Table/Message/Window/Frame");
+        ASSERT_TRUE(frame);
+        const Rect message = DrawnRect(*frame);
+        ASSERT_GT(message.width, 0.0f);
+        EXPECT_TRUE(InPicture(*App::cameraManager->menuCamera, message));
+        for (int cell = 0; cell < 38; ++cell) {
+            const auto object = engine::scene::Find(fmt::format("Cell{}", cell));
+            ASSERT_TRUE(object);
+            EXPECT_TRUE(clear(message, DrawnRect(*object))) << "over cell " << cell;
+        }
+        const auto leave = engine::scene::Find("Table/Close");
+        ASSERT_TRUE(leave);
+        EXPECT_TRUE(clear(message, DrawnRect(*leave))) << "over Leave";
+    };
+    ASSERT_TRUE(Reach(State::PLEASE_BET, 300));
+    check("the please-bet notice");
+    field.TapOn("Felt");
+    ASSERT_TRUE(Reach(State::BEGIN, 30));
+    ASSERT_NO_FATAL_FAILURE(Bet(kCell14, 1));
+    table->set_winning_number(14);
+    table->SetState(State::SHOWINGNUMBER);  // as the ball does when it has settled
+    ASSERT_TRUE(field.StepUntil([] { return CasinoCommon::Coin() > 9; }, 200)) << "paid, and the win told";
+    check("the win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RouletteOnAScreen, testing::ValuesIn(kScreenShapes));
 
 }  // namespace
 }  // namespace kx::test

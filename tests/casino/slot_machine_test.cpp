@@ -1,3 +1,5 @@
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -283,6 +285,39 @@ TEST_F(SlotGame, WithoutCoinsATouchLeaves) {
     EXPECT_EQ(Saved(), 0);
     EXPECT_EQ(kxplay::ReadState("locks"), "0");
 }
+
+class SlotOnAScreen : private ScreenShape, public SlotGame, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    SlotOnAScreen() : ScreenShape(GetParam()) {}
+};
+
+// At each shape of the window the rows of lamps over the reels stand whole between the reels' window and the display
+// above them, and the display, the lamps and the buttons lie in the picture.
+TEST_P(SlotOnAScreen, TheLampsStandWholeBelowTheDisplayAndAllIsInThePicture) {
+    Open(10, {5, 9, 16});
+    ASSERT_TRUE(Reach(State::BET));
+    const auto frame = engine::scene::Find("Display/Frame");
+    ASSERT_TRUE(frame);
+    const Rect display = DrawnRect(*frame);
+    const Bounds housings = DrawnBounds("SlotMesh/Housings");
+    ASSERT_GT(housings.size.y, 0.0f);
+    EXPECT_LE(housings.max().y, display.y) << "the top row of lamps runs under the display";
+    const float windowTop = DrawnBounds("SlotMesh/Top").min().y;
+    for (const char* lamp : {"slot01:_7_c_1", "slot01:grid54", "slot01:cube13", "slot01:cube7"})
+        EXPECT_GE(DrawnBounds(lamp).min().y, windowTop) << lamp;
+    const engine::Camera& camera = *App::cameraManager->menuCamera;
+    EXPECT_TRUE(InPicture(camera, display));
+    const Rect lamps{housings.min().x, housings.min().y, housings.size.x, housings.size.y};
+    EXPECT_TRUE(InPicture(camera, lamps));
+    for (const char* button : {"Buttons/Up", "Buttons/Down", "Buttons/Start", "Close"}) {
+        const auto object = engine::scene::Find(button);
+        ASSERT_TRUE(object) << button;
+        EXPECT_TRUE(InPicture(camera, DrawnRect(*object))) << button;
+    }
+    Leave();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SlotOnAScreen, testing::ValuesIn(kScreenShapes));
 
 }  // namespace
 }  // namespace kx::test
