@@ -5,8 +5,10 @@
 #include "engine/core/clock.hpp"
 #include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/ui/ui_atlas.hpp"
 #include "port/debug.hpp"
 #include "text/font/touch_gui_localization.hpp"
+#include "ui/framework/ux_resource.hpp"
 
 namespace kx {
 namespace {
@@ -22,8 +24,10 @@ constexpr Rect kMessageRect{48.0f, 435.0f, 544.0f, 60.0f};
 constexpr Rect kPositiveRect{48.0f, 520.0f, 266.0f, 70.0f};
 constexpr Rect kNegativeRect{326.0f, 520.0f, 266.0f, 70.0f};
 
-// The question stands alone: what lies behind is darkened, and the box itself hides it. Box, frame and buttons take
-// the colours of the screens' own windows.
+// The question stands alone: what lies behind is darkened, and the box itself hides it. Once the screens' pictures are
+// loaded the box is their window and the buttons theirs; before, flat shades of their colours.
+constexpr std::string_view kScreensAtlas = "Ux/normalAtlas";
+constexpr std::string_view kWindowSprite = "window", kButtonSprite = "button", kButtonPressedSprite = "button_pressed";
 constexpr engine::Color kBehindShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kBoxShade{0.05f, 0.14f, 0.18f, 1.0f};
 constexpr engine::Color kFrameShade{0.78f, 0.65f, 0.36f, 1.0f};
@@ -32,6 +36,13 @@ constexpr float kFrameWidth = 3.0f;
 
 constexpr const char* kAnswerMessages[] = {"OnCancel", "OnPositive", "OnNegative"};  // by InputType
 constexpr const char* kAnswerLogs[] = {"cancel ", "yes ", "no "};
+
+engine::Link<engine::UIAtlas> ScreensAtlas() {
+    if (!UxResource::Instance || !UxResource::Instance->IsLoaded(kScreensAtlas)) return {};
+    const auto stored = UxResource::Instance->GetPrefabResource(kScreensAtlas);
+    const auto atlas = stored ? stored->Get<engine::UIAtlas>() : nullptr;
+    return atlas && atlas->GetSprite(kWindowSprite) && atlas->GetSprite(kButtonSprite) ? atlas : nullptr;
+}
 
 void FitLayout() {
     const float width = static_cast<float>(engine::screen::Width());
@@ -134,12 +145,24 @@ void QuitDialogEditor::DrawDialog() {
                kBehindShade);
     FitLayout();
     // In the screens' own letters, once they are loaded, so that the question reads as the game's.
-    gui::set_font(TouchGUILocalization::Font());
+    const auto font = TouchGUILocalization::Font();
+    gui::set_font(font);
     gui::set_buttonColor(kButtonFace);
-    gui::Shade(kBoxRect, kFrameShade);
-    gui::Shade({kBoxRect.x + kFrameWidth, kBoxRect.y + kFrameWidth, kBoxRect.width - 2.0f * kFrameWidth,
-                kBoxRect.height - 2.0f * kFrameWidth},
-               kBoxShade);
+    // The screens' pictures lie under the texts of their letters, not under the interface's own.
+    if (const auto atlas = font ? ScreensAtlas() : nullptr) {
+        // The picture's lacquer lets a little through; under it, inside its rounded corners, the box is opaque.
+        constexpr float kInside = 12.0f;
+        gui::Shade({kBoxRect.x + kInside, kBoxRect.y + kInside, kBoxRect.width - 2.0f * kInside,
+                    kBoxRect.height - 2.0f * kInside},
+                   kBoxShade);
+        gui::Sliced(kBoxRect, atlas, kWindowSprite);
+        gui::set_buttonSprites(atlas, std::string(kButtonSprite), std::string(kButtonPressedSprite));
+    } else {
+        gui::Shade(kBoxRect, kFrameShade);
+        gui::Shade({kBoxRect.x + kFrameWidth, kBoxRect.y + kFrameWidth, kBoxRect.width - 2.0f * kFrameWidth,
+                    kBoxRect.height - 2.0f * kFrameWidth},
+                   kBoxShade);
+    }
     gui::set_fontSize(labelStyleState.fontSize);
     gui::set_color(labelStyleState.color);
     SetFont(titleStyle, labelTitle, kTitleRect.width);

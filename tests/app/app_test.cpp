@@ -137,9 +137,19 @@ TEST(App, AsksInItsOwnWindowWhenThePlatformsDialogCannotBeShown) {
     game.Play("wait 1\nexpect gui == \"Yes;No\"\nexpect gui_text contains \"Do you really want to quit\"");
     EXPECT_EQ(engine::device::OpenQuestion(), std::nullopt);
     EXPECT_TRUE(engine::UICamera::IsSystemBlockInput()) << "the game's own touches wait for the answer";
-    // It is written in the screens' own letters, which the title has loaded.
+    // It is written in the screens' own letters, which the title has loaded, and stands in their window with their
+    // buttons: a button's picture is lit at its top and shaded at its foot, where a flat face is one colour.
     ASSERT_TRUE(TouchGUILocalization::Font());
     game.Screenshot("quit_question_own_window");
+    const std::vector<std::uint8_t> pixels = engine::screen::ReadPixels();
+    ASSERT_EQ(pixels.size(), std::size_t{4} * engine::screen::Width() * engine::screen::Height());
+    const auto brightness = [&](int x, int y) {
+        const std::size_t at = (std::size_t(y) * engine::screen::Width() + x) * 4;
+        return pixels[at] + pixels[at + 1] + pixels[at + 2];
+    };
+    for (const int x : {70, 350}) {  // beside each button's word, on a 640 x 960 screen
+        EXPECT_GT(brightness(x, 532), brightness(x, 580) + 60) << x;
+    }
     game.Play("tap-on gui:No\nwait 3\nexpect gui == \"\"");
     EXPECT_FALSE(engine::UICamera::IsSystemBlockInput());
 

@@ -9,6 +9,7 @@
 #include "engine/render/immediate.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/ui/glyph_sheet.hpp"
+#include "engine/ui/ui_atlas.hpp"
 #include "engine/ui/ui_font.hpp"
 #include "engine/ui/ui_geometry.hpp"
 
@@ -19,6 +20,13 @@ constexpr const char* kShader = "Hidden/DebugGui";
 constexpr float kLeastFrame = 1.0f / 60.0f;
 constexpr float kFontPixels = 13.0f;  // the interface's own font
 
+// A cell of a sliced picture: its corners in screen pixels from the top left, its texture's from the bottom left.
+struct SlicedQuad {
+    Ref<Texture> texture;
+    Vec2 low, high, uvLow, uvHigh;
+    Color color;
+};
+
 struct State {
     bool made = false;
     std::vector<Link<Drawer>> drawers;
@@ -28,10 +36,14 @@ struct State {
     float fontScale = 1.0f;
     Link<UIFont> typeface;
     std::optional<Color> buttonFace;
+    Link<UIAtlas> buttonAtlas;
+    std::string buttonSprite, buttonPressedSprite;
     int serial = 0;
     Ref<Texture> font;
     Ref<Material> material, glyphMaterial;
     UIGeometry glyphs;  // the pass's texts in a typeface, in screen pixels from the top left
+    std::vector<SlicedQuad> sliced;
+    std::map<const Texture*, Ref<Material>> slicedMaterials;
 };
 
 State& state() { return Immortal<State>(); }
@@ -132,6 +144,55 @@ void TextIn(Rect rect, std::string_view text, float alignX, float alignY = 0.0f)
     list.PopClipRect();
 }
 
+void AddSliced(Rect placed, const Link<UIAtlas>& atlas, std::string_view name, Color tint) {
+    const UIAtlas::Sprite* sprite = atlas ? atlas->GetSprite(name) : nullptr;
+    if (!sprite || !atlas->texture || atlas->texture->width() == 0 || atlas->texture->height() == 0) return;
+    const Rect &outer = sprite->outer, &inner = sprite->inner;
+    const Vec2 texture(atlas->texture->width(), atlas->texture->height());
+    const Vec2 scale = glm::abs(Vec2(state().matrix[0][0], state().matrix[1][1])) * atlas->pixelSize;
+    // The border keeps its size unless the rectangle is too small for it.
+    const Vec2 first =
+        glm::min(Vec2(inner.x - outer.x, inner.y - outer.y) * scale, Vec2(placed.width, placed.height) * 0.5f);
+    const Vec2 last = glm::min(Vec2(outer.xMax() - inner.xMax(), outer.yMax() - inner.yMax()) * scale,
+                               Vec2(placed.width, placed.height) * 0.5f);
+    const float xs[] = {placed.x, placed.x + first.x, placed.xMax() - last.x, placed.xMax()};
+    const float ys[] = {placed.y, placed.y + first.y, placed.yMax() - last.y, placed.yMax()};
+    const float us[] = {outer.x, inner.x, inner.xMax(), outer.xMax()};
+    const float vs[] = {outer.y, inner.y, inner.yMax(), outer.yMax()};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            state().sliced.push_back({atlas->texture,
+                                      {xs[column], ys[row]},
+                                      {xs[column + 1], ys[row + 1]},
+                                      {us[column] / texture.x, 1.0f - vs[row] / texture.y},
+                                      {us[column + 1] / texture.x, 1.0f - vs[row + 1] / texture.y},
+                                      tint});
+        }
+    }
+}
+
+void DrawSliced(float width, float height) {
+    State& s = state();
+    for (const SlicedQuad& quad : s.sliced) {
+        Ref<Material>& material = s.slicedMaterials[quad.texture.get()];
+        if (!material) {
+            material = Material::Create(kShader);
+            material->set_mainTexture(quad.texture);
+        }
+        immediate::SetMaterial(material);
+        immediate::Begin(immediate::Mode::Triangles);
+        const Vec2 corners[] = {quad.low, {quad.high.x, quad.low.y}, quad.high, {quad.low.x, quad.high.y}};
+        const Vec2 uvs[] = {quad.uvLow, {quad.uvHigh.x, quad.uvLow.y}, quad.uvHigh, {quad.uvLow.x, quad.uvHigh.y}};
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            immediate::Color(quad.color);
+            immediate::TexCoord(uvs[corner]);
+            immediate::Vertex({corners[corner].x / width, 1.0f - corners[corner].y / height, 0.0f});
+        }
+        immediate::End();
+    }
+}
+
 // Each quad's corners come top right, bottom right, bottom left, top left.
 void DrawGlyphs(float width, float height) {
     State& s = state();
@@ -190,6 +251,7 @@ void Draw(const ImDrawData& data) {
         }
         immediate::End();
     }
+    DrawSliced(width, height);
     DrawGlyphs(width, height);
     immediate::PopMatrix();
 }
@@ -220,13 +282,24 @@ void Label(Rect rect, std::string_view text) {
     PopLook();
 }
 
+void Sliced(Rect rect, const Link<UIAtlas>& atlas, std::string_view sprite, Color tint) {
+    AddSliced(Placed(rect), atlas, sprite, tint);
+}
+
 bool Button(Rect rect, std::string_view text) {
+    const State& s = state();
     const Rect placed = Record(Kind::Button, rect, text);
     PushLook();
-    // In a typeface the button draws no label of its own.
-    const std::string label = state().typeface ? "##" + std::string(text) : std::string(text);
-    const bool pressed = ImGui::Button(label.c_str(), {placed.width, placed.height});
-    if (state().typeface) TextIn(placed, text, 0.5f, 0.5f);
+    // In a typeface the button draws no label of its own; its pictures, under the typeface's texts, need one.
+    const std::string label = s.typeface ? "##" + std::string(text) : std::string(text);
+    const bool pictured = s.typeface && s.buttonAtlas && s.buttonAtlas->GetSprite(s.buttonSprite);
+    const bool pressed = pictured ? ImGui::InvisibleButton(label.c_str(), {placed.width, placed.height})
+                                  : ImGui::Button(label.c_str(), {placed.width, placed.height});
+    if (pictured) {
+        const bool held = ImGui::IsItemActive() && s.buttonAtlas->GetSprite(s.buttonPressedSprite);
+        AddSliced(placed, s.buttonAtlas, held ? s.buttonPressedSprite : s.buttonSprite, kWhite);
+    }
+    if (s.typeface) TextIn(placed, text, 0.5f, 0.5f);
     PopLook();
     return pressed;
 }
@@ -265,6 +338,11 @@ void set_matrix(const Mat4& m) { state().matrix = m; }
 void set_fontSize(int pixels) { state().fontScale = pixels > 0 ? static_cast<float>(pixels) / kFontPixels : 1.0f; }
 void set_font(Link<UIFont> font) { state().typeface = std::move(font); }
 void set_buttonColor(std::optional<Color> face) { state().buttonFace = face; }
+void set_buttonSprites(const Link<UIAtlas>& atlas, std::string normal, std::string pressed) {
+    state().buttonAtlas = atlas;
+    state().buttonSprite = std::move(normal);
+    state().buttonPressedSprite = std::move(pressed);
+}
 
 float TextWidth(std::string_view text) {
     if (text.empty()) return 0.0f;
@@ -296,6 +374,7 @@ void RunPass() {
     }
     s.drawing.clear();
     s.glyphs.Clear();
+    s.sliced.clear();
     if (running.empty()) {
         s.controls.clear();
         return;
@@ -321,6 +400,7 @@ void RunPass() {
         s.fontScale = 1.0f;
         s.typeface = nullptr;
         s.buttonFace.reset();
+        s.buttonAtlas = nullptr;
         Guarded("an interface pass", [&] { d->OnGui(); });
     }
     ImGui::End();

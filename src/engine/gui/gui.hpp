@@ -7,8 +7,9 @@
 #include "engine/scene/component.hpp"
 
 namespace engine {
+class UIAtlas;
 class UIFont;
-}
+}  // namespace engine
 
 /// The immediate-mode interface of the developers' screens. A `gui::Drawer` draws its controls in `OnGui`, which runs
 /// once a frame after the cameras have drawn; a control's rectangle is in screen pixels from the top left. A button
@@ -41,6 +42,10 @@ void Box(Rect rect, std::string_view text);
 /// Fills the rectangle with a flat colour, under what follows. It is no control: it takes no touch, and the last pass
 /// does not list it.
 void Shade(Rect rect, Color color);
+/// Draws a picture of the atlas over the rectangle as a sliced sprite draws it: its border at the atlas's size through
+/// the matrix, its middle stretched. It lies over the flat shades and the interface's own controls and under the texts
+/// in a typeface; it takes no touch, and the last pass does not list it. An unknown picture draws nothing.
+void Sliced(Rect rect, const Link<UIAtlas>& atlas, std::string_view sprite, Color tint = kWhite);
 void Label(Rect rect, std::string_view text);
 bool Button(Rect rect, std::string_view text);
 bool RepeatButton(Rect rect, std::string_view text);
@@ -61,6 +66,9 @@ void set_fontSize(int pixels);
 void set_font(Link<UIFont> font);
 /// The face of the following buttons; none for the interface's own. The start of each drawer resets it.
 void set_buttonColor(std::optional<Color> face);
+/// Pictures of the atlas as the face of the following buttons, sliced over each, the pressed one while a touch holds
+/// it; an empty atlas for none. The start of each drawer resets it.
+void set_buttonSprites(const Link<UIAtlas>& atlas, std::string normal, std::string pressed);
 
 /// How wide the text is drawn on one line at the font size set, before the matrix: only inside a drawer's pass.
 float TextWidth(std::string_view text);
