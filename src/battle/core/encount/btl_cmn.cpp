@@ -30,7 +30,9 @@ struct State {
 
 State& state() { return engine::Immortal<State>(); }
 
-bool Refuses() { return state().sRunBattleFlag || ScriptFunc::IsPartyTalkMode(); }
+// A battle waits while the hero has something in hand, as a talk does: the battle's return would cut his lift or throw
+// short and leave the object hidden in his hands and the hands full for good. It comes once the throw is over.
+bool Refuses() { return state().sRunBattleFlag || ScriptFunc::IsPartyTalkMode() || kx_ctrl::IsTaruHold(); }
 
 /// The battle map of the main map under the party.
 int FieldBattleMap() {
