@@ -10,6 +10,12 @@ namespace kx {
 void ScreenEffectFadeColor::OnCreate() {
     material = engine::Material::Create("Hidden/ColorFade");
     object().Get<engine::Camera>()->onPostRender += {this, &ScreenEffectFadeColor::Draw};
+    object().Get<engine::Camera>()->coveredArea += {this, &ScreenEffectFadeColor::Covered};
+}
+
+std::optional<engine::Rect> ScreenEffectFadeColor::Covered(const engine::Camera&) const {
+    if (!running() || !Visible || Color.a < 1.0f) return std::nullopt;
+    return Utility::useScreenRect();
 }
 
 void ScreenEffectFadeColor::Draw(engine::Camera&) {

@@ -18,6 +18,8 @@ public:
 private:
     void OnCreate() override;
     void Draw(engine::Camera& camera);
+    /// Where the fade will hide the picture in this frame: all that it is drawn over, once it is opaque.
+    std::optional<engine::Rect> Covered(const engine::Camera& camera) const;
 
     engine::Ref<engine::Material> material;
 };

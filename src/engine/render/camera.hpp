@@ -77,6 +77,10 @@ public:
     Delegate<void(Camera&)> onPreRender;
     /// After the renderers, with the camera's target and viewport active.
     Delegate<void(Camera&)> onPostRender;
+    /// Asked as the cameras of a rasterised frame begin, of a camera that draws to the screen: the part of the
+    /// screen, in pixels, that its drawing will cover with opaque colour in this frame, if any. What the cameras
+    /// before it would draw to the screen inside that part could not be seen, and is not drawn; their callbacks run.
+    Delegate<std::optional<Rect>(const Camera&)> coveredArea;
 
 private:
     void OnEnable() override;

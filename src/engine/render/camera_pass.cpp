@@ -155,6 +155,27 @@ void ClearScreen(const std::vector<Link<Camera>>& cameras) {
     canvas::Clear(true, kBlack);
 }
 
+struct Cover {
+    const Camera* camera = nullptr;
+    std::optional<Rect> area;
+};
+
+/// The last camera that will cover a part of the screen in this frame, and that part.
+Cover LastCover(const std::vector<Link<Camera>>& cameras) {
+    if (!screen::IsRasterising()) return {};
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if (!*camera || !(*camera)->running() || (*camera)->targetTexture || !(*camera)->coveredArea) continue;
+        std::optional<Rect> area;
+        try {
+            area = (*camera)->coveredArea(**camera);
+        } catch (const std::exception& error) {
+            ReportError((*camera)->object().path(), error.what());
+        }
+        if (area) return {camera->get(), area};
+    }
+    return {};
+}
+
 }  // namespace
 
 void Submit(LooseMesh mesh) { Immortal<State>().looseMeshes.push_back(std::move(mesh)); }
@@ -163,10 +184,15 @@ void Run() {
     State& state = Immortal<State>();
     if (screen::IsRasterising()) state.drawCalls = 0;
     const std::vector<Link<Camera>> cameras = Camera::All();
+    // What a camera covers, the cameras before it leave undrawn: under a fade to black nothing else is rasterised.
+    const Cover cover = LastCover(cameras);
+    canvas::HideScreen(cover.area);
     ClearScreen(cameras);
     for (const Link<Camera>& camera : cameras) {
+        if (camera.get() == cover.camera) canvas::HideScreen(std::nullopt);
         if (camera && camera->running()) Render(*camera);
     }
+    canvas::HideScreen(std::nullopt);
     state.looseMeshes.clear();
     canvas::Reset();
 }

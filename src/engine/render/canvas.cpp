@@ -23,6 +23,7 @@ struct State {
     gpu::Matrices matrices;
     gpu::Geometry stream;
     std::vector<KeptDrawing> kept;
+    std::optional<Rect> hidden;  // of the screen, in pixels
 };
 
 void DrawNow(std::span<const Vertex> vertices, bool lines, const gpu::Matrices& matrices, const Material& material) {
@@ -57,6 +58,15 @@ void DrawKept() {
     }
 }
 
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
+}
+
+bool IsHidden(const gpu::Target& target) {
+    const std::optional<Rect>& hidden = Immortal<State>().hidden;
+    return hidden && !target.texture && Inside(target.viewport, *hidden);
+}
+
 }  // namespace
 
 gpu::Target CurrentTarget() {
@@ -81,9 +91,13 @@ gpu::Matrices UnitSquare() { return {glm::orthoLH_NO(0.0f, 1.0f, 0.0f, 1.0f, -1.
 bool Prepare() {
     if (!screen::IsRasterising()) return false;
     DrawKept();
-    gpu::Bind(CurrentTarget());
+    const gpu::Target target = CurrentTarget();
+    if (IsHidden(target)) return false;
+    gpu::Bind(target);
     return true;
 }
+
+void HideScreen(std::optional<Rect> area) { Immortal<State>().hidden = area; }
 
 void Draw(std::span<const Vertex> vertices, bool lines, const gpu::Matrices& matrices, const Material& material) {
     if (Prepare()) {

@@ -18,8 +18,13 @@ gpu::Matrices& CurrentMatrices();
 /// The matrices that make the viewport the unit square.
 gpu::Matrices UnitSquare();
 
-/// Binds the current target, after drawing what was kept. False while nothing is rasterised.
+/// Binds the current target, after drawing what was kept. False while nothing is rasterised, and for a part of the
+/// screen that is hidden.
 bool Prepare();
+
+/// While an area is given, what is drawn or cleared on the screen inside it is left out: something drawn over it
+/// later in the frame covers it whole.
+void HideScreen(std::optional<Rect> area);
 
 /// Separate lines or triangles, into the current target.
 void Draw(std::span<const Vertex> vertices, bool lines, const gpu::Matrices& matrices, const Material& material);

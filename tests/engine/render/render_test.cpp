@@ -264,6 +264,40 @@ TEST_F(Rendering, CallbacksRunWithoutRasterisingAndMayThrowOrDestroy) {
     EXPECT_EQ(screen::Framebuffer(), framebuffer) << "no context was made";
 }
 
+TEST_F(Rendering, WhatALaterCameraCoversOfTheScreenIsNotDrawn) {
+    std::string log;
+    AddSquare({0, 0, 2}, kRed)->onWillRender += [&](Camera& by) { log += &by == camera ? "seen " : "offscreen "; };
+    camera->onPostRender += [&](Camera&) { log += "after "; };
+    const auto offscreen = AddCamera();
+    offscreen->depth = -1;
+    offscreen->targetTexture = MakeRef<RenderTexture>(64, 96);
+    const auto cover = AddCamera();
+    cover->depth = 1;
+    cover->cullingMask = 0;
+    cover->clearMode = ClearMode::DepthOnly;
+    const auto green = Material::Create("Touch/GUI_opaque");
+    green->set_color(kGreen);
+
+    struct Case {
+        std::optional<Rect> covered;  // in pixels, and drawn green
+        int drawCalls;
+        Color rightOfMiddle;
+    };
+    for (const auto& [covered, drawCalls, rightOfMiddle] :
+         {Case{Rect{0, 0, 640, 960}, 1, kGreen}, Case{Rect{0, 0, 320, 960}, 2, kRed}, Case{{}, 2, kRed}}) {
+        cover->coveredArea = [&](const Camera&) { return covered; };
+        cover->onPostRender = [&](Camera&) {
+            if (covered) immediate::DrawQuad(green, {0, 0, covered->width / 640, covered->height / 960});
+        };
+        log.clear();
+        Draw();
+        EXPECT_EQ(camera_pass::DrawCallCount(), drawCalls) << "a texture's camera draws whatever the screen shows";
+        EXPECT_EQ(log, "offscreen seen after ") << "a covered camera's callbacks run";
+        EXPECT_TRUE(Shows(0.3f, 0, rightOfMiddle));
+        EXPECT_TRUE(Shows(-0.3f, 0, covered ? kGreen : kRed));
+    }
+}
+
 TEST_F(Rendering, OwnMaterialsAreCopiesThatACloneDoesNotShare) {
     const auto renderer = Spawn("Puppet")->GetInTree<Renderer>();
     renderer->material()->SetColor("_TintColor", kRed);
