@@ -254,7 +254,7 @@ void AttackTargetSelectWindow::Reset() {
 
 void AttackTargetSelectWindow::SetSelectCursorIndex(int groupNo, int indexInGroup) {
     const BattleMenuProcess* const process = BattleGUIMenu::Process();
-    if (!process || !process->IsProcessLive() || process->IsMonsterDeciding()) return;
+    if (!process || !process->IsProcessLive() || !process->IsChoosingMonster() || process->IsMonsterDeciding()) return;
     const Link<EnemySelectManager> manager = BattleGUIMenu::EnemySelectMngr();
     const TARGET_RANGE range = manager ? manager->GetTargetRange() : TARGET_RANGE::NONE;
     int groupId = -1, groupListId = -1;

@@ -45,12 +45,18 @@ public:
     void ChangePartySelectMode(bool on) { battle_command_menu_base::ChangePartySelectMode(on); }
     /// The list, the party selector and the description out, and the title's battle-command label hidden.
     void CloseList() { battle_command_menu_base::CloseList(); }
+    // The three ways out. Each leaves the flow in End, where its list, sliding out, is heard no more: a choice made
+    // then would take the screen below off the back stack in its place.
     /// Back to the flow below without a decision.
-    void CancelToBack() { battle_command_menu_base::CloseListAndBack(0); }
+    void CancelToBack() {
+        Leave([] { battle_command_menu_base::CloseListAndBack(0); });
+    }
     /// Back to the flow below as after a decision.
-    void DecideToBack() { battle_command_menu_base::CloseListAndBack(1); }
+    void DecideToBack() {
+        Leave([] { battle_command_menu_base::CloseListAndBack(1); });
+    }
     /// Leaves after a decision; the command's input ends after the flow below has been told.
-    void Exit() { battle_command_menu_base::Exit(); }
+    void Exit() { Leave(battle_command_menu_base::Exit); }
 
     void Begin() override { BeginListFlow(); }
     void CloseButton() override {}
@@ -85,6 +91,9 @@ protected:
         }
     }
 
+    /// Whether the flow's list is open and waits in this status: the list's choices are heard only then.
+    bool Hears(TStatus status) const { return this->Awaits(status); }
+
     /// Writes the command on the member that the party selector holds, and leaves.
     void RecordWithListTarget(RecordMethod record) {
         int groupId = -1, groupListId = -1;
@@ -93,14 +102,13 @@ protected:
         Exit();
     }
 
-    /// Waits out the monster choice; then writes the command on the chosen monster, leaves and ends the flow.
+    /// Waits out the monster choice; then writes the command on the chosen monster and leaves.
     void RecordWhenMonsterChosen(RecordMethod record) {
         if (Self().IsActionSetting) return;
         int groupId = -1, groupListId = -1;
         battle_command_menu_base::GetMonsterTarget(groupId, groupListId);
         (Self().*record)(groupId, groupListId);
         Exit();
-        this->SetNextStatus(TStatus::End);
     }
 
     /// From the choice of a member (or of a monster, once the process has taken it back) back to the list.
@@ -111,6 +119,12 @@ protected:
 
 private:
     TClass& Self() { return static_cast<TClass&>(*this); }
+
+    template <class Way>
+    void Leave(Way way) {
+        this->SetNextStatus(TStatus::End);
+        way();
+    }
 };
 
 }  // namespace kx

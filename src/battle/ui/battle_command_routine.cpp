@@ -170,21 +170,25 @@ void BattleCommandMenuActionFlow<TClass, TStatus>::StartMenu() {
 
 template <class TClass, class TStatus>
 void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseParty() {
+    if (!this->Hears(TStatus::WaitCommand)) return;
     this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
 }
 
 template <class TClass, class TStatus>
 void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseNoTargetSelect() {
+    if (!this->Hears(TStatus::WaitCommand)) return;
     this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
 }
 
 template <class TClass, class TStatus>
 void BattleCommandMenuActionFlow<TClass, TStatus>::DecidePartyCharacter() {
+    if (!this->Hears(TStatus::CharacterSelect)) return;
     this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
 }
 
 template <class TClass, class TStatus>
 void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseWithSelect() {
+    if (!this->Hears(TStatus::WaitCommand)) return;
     this->ChangePartySelectMode(true);
     if (ListAndCharaSelectWindow* const list = List())
         list->SetCharSelWindowIconEnabled((list->*ActionFlowTraits<TClass>::kChosen)());
@@ -193,6 +197,7 @@ void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseWithSelect() {
 
 template <class TClass, class TStatus>
 void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseWithEnemySelect() {
+    if (!this->Hears(TStatus::WaitCommand)) return;
     TClass* const self = static_cast<TClass*>(this);
     IsActionSetting = true;
     if (BattleMenuProcess* const process = this->GetProcess())
@@ -238,7 +243,7 @@ void BattleCommandMenuActionFlow<TClass, TStatus>::BackButton() {
         case TStatus::EnemySelect:
             if (BattleMenuProcess* const process = this->GetProcess())
                 (process->*ActionFlowTraits<TClass>::kBackFromMonster)();
-            IsActionSetting = false;
+            // IsActionSetting stays set: cleared, it would tell the wait in EnemySelect that a monster was chosen.
             [[fallthrough]];
         case TStatus::CharacterSelect: this->BackToList(); break;
         default: break;
@@ -280,6 +285,7 @@ void BattleCommandMenuSkill::SetUseAbilityToProcess(int groupId, int groupListId
 }
 
 void BattleCommandMenuSkill::ToUseWithMonsterTeamSelect() {
+    if (!Hears(BattleCommandMenuSkillStatus::WaitCommand)) return;
     IsActionSetting = true;
     SetActionTextAndIcon();
     ChangeMonsterTeamSelectMode(true);
@@ -333,7 +339,6 @@ void BattleCommandMenuSkill::UpdateStatus() {
             list->ResetMonsterTeamSelect();
         }
         Exit();
-        SetNextStatus(BattleCommandMenuSkillStatus::End);
     }
     ChangeNextStatus();
 }
@@ -341,7 +346,6 @@ void BattleCommandMenuSkill::UpdateStatus() {
 void BattleCommandMenuSkill::BackButton() {
     if (currentStatus != BattleCommandMenuSkillStatus::MonsterTeamSelect)
         return BattleCommandMenuActionFlow::BackButton();
-    IsActionSetting = false;
     ChangeMonsterTeamSelectMode(false);
     SetNextStatus(BattleCommandMenuSkillStatus::WaitCommand);
 }
@@ -371,12 +375,26 @@ void BattleCommandMenuTool::SetUseToolToProcess(int groupId, int groupListId) {
     if (process && list) process->SetUseTool(list->GetUseTool(), groupId, groupListId);
 }
 
-void BattleCommandMenuTool::ToUseParty() { RecordWithListTarget(&BattleCommandMenuTool::SetUseToolToProcess); }
+void BattleCommandMenuTool::ToUseParty() {
+    if (Hears(BattleCommandMenuToolStatus::WaitCommand))
+        RecordWithListTarget(&BattleCommandMenuTool::SetUseToolToProcess);
+}
+
 void BattleCommandMenuTool::DecidePartyCharacter() {
-    RecordWithListTarget(&BattleCommandMenuTool::SetUseToolToProcess);
+    if (Hears(BattleCommandMenuToolStatus::CharacterSelect))
+        RecordWithListTarget(&BattleCommandMenuTool::SetUseToolToProcess);
+}
+
+void BattleCommandMenuTool::ToEquip() {
+    if (Hears(BattleCommandMenuToolStatus::WaitCommand)) SetNextStatus(BattleCommandMenuToolStatus::Equip);
+}
+
+void BattleCommandMenuTool::ToUnequip() {
+    if (Hears(BattleCommandMenuToolStatus::WaitCommand)) SetNextStatus(BattleCommandMenuToolStatus::Unequip);
 }
 
 void BattleCommandMenuTool::ToUseWithSelect() {
+    if (!Hears(BattleCommandMenuToolStatus::WaitCommand)) return;
     ChangePartySelectMode(true);
     if (ListAndCharaSelectWindow* const list = List())
         list->SetCharSelWindowIconEnabled(itemdata::GetActionBattleID(list->GetUseTool()));
@@ -384,6 +402,7 @@ void BattleCommandMenuTool::ToUseWithSelect() {
 }
 
 void BattleCommandMenuTool::ToUseWithEnemySelect() {
+    if (!Hears(BattleCommandMenuToolStatus::WaitCommand)) return;
     IsActionSetting = true;
     if (BattleMenuProcess* const process = GetProcess())
         process->BattleCommandToolUseEnemy({this, &BattleCommandMenuTool::UseActionMoveWindow},
@@ -403,8 +422,12 @@ void BattleCommandMenuTool::AfterEquip(bool unequip) {
         tools->DisplayCurseMessage();
         return;
     }
-    if (!unequip || !tools || !tools->IsNotRemove()) DecideToBack();
-    SetNextStatus(BattleCommandMenuToolStatus::WaitCommand);
+    // A cursed item that cannot be taken off leaves the list open.
+    if (!unequip || !tools || !tools->IsNotRemove()) {
+        DecideToBack();
+    } else {
+        SetNextStatus(BattleCommandMenuToolStatus::WaitCommand);
+    }
     if (list) {
         list->SetUseButtonCollider(true);
         list->SetItemListCollider(true);
@@ -433,7 +456,6 @@ void BattleCommandMenuTool::BackButton() {
         case S::WaitCommand: CancelToBack(); break;
         case S::EnemySelect:
             if (BattleMenuProcess* const process = GetProcess()) process->BackBattleCommandToolUse();
-            IsActionSetting = false;
             [[fallthrough]];
         case S::CharacterSelect: BackToList(); break;
         default: break;
@@ -456,6 +478,7 @@ void BattleCommandMenuStrategy::StartMenu() {
 }
 
 void BattleCommandMenuStrategy::DecidePlayerStrategy() {
+    if (!Hears(BattleCommandMenuStrategyStatus::WaitCommand)) return;
     BattleMenuProcess* const process = GetProcess();
     const ListAndCharaSelectWindow* const list = List();
     if (process && list) process->SetUseStrategy(list->GetUseTactics());

@@ -62,7 +62,8 @@ public:
     void StartMenu() override;
     void BackButton() override;
 
-    // The list calls one of these by the action's direction and range.
+    // The list calls one of these by the action's direction and range; each is heard only while the list waits for
+    // a choice.
     void ToUseParty();
     void ToUseNoTargetSelect();
     void ToUseWithSelect();
@@ -109,7 +110,9 @@ public:
     void ChangeMonsterTeamSelectMode(bool on);
     void SetActionTextAndIcon();
     /// A monster team's button was tapped twice.
-    void WhenClickTeamButton() { IsActionSetting = false; }
+    void WhenClickTeamButton() {
+        if (Hears(BattleCommandMenuSkillStatus::MonsterTeamSelect)) IsActionSetting = false;
+    }
 
 protected:
     void UpdateStatus() override;
@@ -126,8 +129,8 @@ public:
     void ToUseParty();
     void ToUseWithSelect();
     void ToUseWithEnemySelect();
-    void ToEquip() { SetNextStatus(BattleCommandMenuToolStatus::Equip); }
-    void ToUnequip() { SetNextStatus(BattleCommandMenuToolStatus::Unequip); }
+    void ToEquip();
+    void ToUnequip();
     void DecidePartyCharacter();
     void SetUseToolToProcess(int groupId, int groupListId);
 

@@ -145,9 +145,12 @@ public:
     int StartSelectMonster(BattleCommand command);
     /// True when the player has to choose; otherwise the target is decided in the next update.
     bool CheckStartSelectMonster();
-    /// Marks the decision as due, when a command is being entered.
+    /// Marks the decision as due, when a command is being entered and its monster choice is open.
     void StartMonsterDeciding();
     bool IsMonsterDeciding() const { return enableShowMonster; }
+    /// From the start of a monster choice until it is decided or left: the target-select window's taps count only
+    /// then, and not while it slides out after a back.
+    bool IsChoosingMonster() const { return _choosingMonster; }
     /// The menu host's step: carries out a due decision.
     void UpdateShowMonster();
     /// The chosen monster becomes the current member's command.
@@ -262,6 +265,7 @@ private:
     engine::Ref<BattleMenuAbilityProcess> _abilityProcess;
     engine::Ref<BattleMenuStrategyProcess> _strategyProcess;
     engine::Link<EnemySelectManager> _enemySelectManager;
+    bool _choosingMonster = false;
     std::array<BattlePlayerCommand, BattlePlayerCommandManager::kOrders> _aPrevCommandData;
     engine::Link<GUIWindow> actionTextWindow;
     std::vector<engine::Link<engine::UILabel>> actionText;

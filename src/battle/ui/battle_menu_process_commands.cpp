@@ -197,6 +197,7 @@ void BattleMenuProcess::ClearPlayerMoves() {
 // ---- Monster targets ----
 
 int BattleMenuProcess::StartSelectMonster(BattleCommand command) {
+    _choosingMonster = true;
     EnemySelectManager* const targets = _enemySelectManager.get();
     const int count = targets ? targets->StartEnemySelector(GetCurrentPlayerOrder(), command) : 0;
     if (targets) targets->SetInitialMonsterSelect(command);
@@ -222,7 +223,7 @@ bool BattleMenuProcess::CheckStartSelectMonster() {
 }
 
 void BattleMenuProcess::StartMonsterDeciding() {
-    if (IsProcessLive()) enableShowMonster = true;
+    if (IsProcessLive() && _choosingMonster) enableShowMonster = true;
 }
 
 void BattleMenuProcess::UpdateShowMonster() {
@@ -250,6 +251,7 @@ void BattleMenuProcess::DecideSelectMonster() {
 }
 
 void BattleMenuProcess::EndSelectMonster(bool decide) {
+    _choosingMonster = false;
     if (BattleCommandMenu_V2* const menu = GetCommandMenu()) menu->EndMonsterSelect(decide);
 }
 

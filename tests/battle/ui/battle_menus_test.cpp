@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -27,6 +28,7 @@
 #include "engine/ui/ui_label.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "port/file.hpp"
+#include "save/itemdata.hpp"
 #include "support/errors.hpp"
 #include "support/party_ai_battle.hpp"
 #include "support/party_fixture.hpp"
@@ -487,6 +489,213 @@ TEST_F(BattleRound, ASpellOnEveryMonsterIsAimedAtNoOneInParticular) {
     EXPECT_EQ(
         std::tuple(record.command, record.subject, record.targetGroupId, static_cast<int>(record.targetGroupListId)),
         std::tuple(C::Spell, spell, -1, -1));
+}
+
+/// A choice that a list makes of its command's flow, as the list's own buttons and taps make it.
+struct ListChoice {
+    const char* name;
+    const char* button;  // the command button that opens the list
+    Commands status;     // the command menu's while the list is open
+    bool decidedBefore;  // a choice was made and heard first, rather than the back key
+    void (*choose)();
+};
+
+void PrintTo(const ListChoice& c, std::ostream* out) { *out << c.name; }
+
+/// A list that has been left, by the back key or by a choice, slides out and can still be tapped on the way.
+class ListLeft : public BattleRound, public testing::WithParamInterface<ListChoice> {};
+
+// The tactics list, backed out of, took a tap on its change button as it slid out: its flow, no longer the screen
+// on top, went back once more and took the command menu off the back key's stack. The spell list opened after it
+// went back to the top menu, and the command menu waited for the spell list for ever.
+TEST_P(ListLeft, HearsNoChoiceAndTheCommandMenuKeepsTheBackKey) {
+    const ListChoice& c = GetParam();
+    OpenRound();
+    TapAndSettle("Member1");
+    const BattlePlayerCommand before = process().GetValidPlayerMovesInputing(0);
+    TapAndSettle(c.button);
+    ASSERT_EQ(commands().Status(), c.status);
+    if (c.decidedBefore) {
+        c.choose();
+        test.Step(1);
+    } else {
+        test.Back();
+    }
+    c.choose();
+    test.Step(kSlide);
+
+    EXPECT_EQ(BattleGUIMenu::Get()->GetCurrentMenuName(), commands().object().name);
+    EXPECT_EQ(commands().Status(), Commands::WaitCommand);
+    EXPECT_EQ(commands().targetPlayerOrder, c.decidedBefore ? 1 : 0);
+    if (!c.decidedBefore) EXPECT_EQ(process().GetValidPlayerMovesInputing(0), before) << "nothing was chosen";
+    EXPECT_FALSE(MonsterSelectWindow::Instance()->targetSelectWindow->GetMoveWindowFactor() > 0.0f)
+        << "no target choice opened";
+    EXPECT_FALSE(commands().listAndCharWindow->IsDispPartySelectWindow()) << "nor the member choice";
+    EXPECT_FALSE(commands().listAndCharWindow->IsDispMonsterTeamSelectWindow()) << "nor the team choice";
+
+    // The next list goes back to the command menu.
+    TapAndSettle("Magic");
+    ASSERT_EQ(commands().Status(), Commands::Magic);
+    test.Back();
+    test.Step(kSlide);
+    EXPECT_EQ(commands().Status(), Commands::WaitCommand);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+using Magic = BattleCommandMenuMagic;
+using Skill = BattleCommandMenuSkill;
+using Tool = BattleCommandMenuTool;
+INSTANTIATE_TEST_SUITE_P(
+    BattleMenus, ListLeft,
+    testing::Values(
+        ListChoice{"TacticsAfterBack", "Strategy", Commands::Strategy, false,
+                   [] { BattleCommandMenuStrategy::Get()->DecidePlayerStrategy(); }},
+        ListChoice{"TacticsTwice", "Strategy", Commands::Strategy, true,
+                   [] { BattleCommandMenuStrategy::Get()->DecidePlayerStrategy(); }},
+        ListChoice{"SpellOnSelfAfterBack", "Magic", Commands::Magic, false, [] { Magic::Get()->ToUseParty(); }},
+        ListChoice{"SpellOnAllAfterBack", "Magic", Commands::Magic, false, [] { Magic::Get()->ToUseNoTargetSelect(); }},
+        ListChoice{"SpellOnOneAfterBack", "Magic", Commands::Magic, false, [] { Magic::Get()->ToUseWithSelect(); }},
+        ListChoice{"SpellOnAMonsterAfterBack", "Magic", Commands::Magic, false,
+                   [] { Magic::Get()->ToUseWithEnemySelect(); }},
+        ListChoice{"SpellTwice", "Magic", Commands::Magic, true, [] { Magic::Get()->ToUseParty(); }},
+        ListChoice{"SkillOnAMonsterAfterBack", "Special", Commands::Skill, false,
+                   [] { Skill::Get()->ToUseWithEnemySelect(); }},
+        ListChoice{"TeamCallAfterBack", "Special", Commands::Skill, false,
+                   [] { Skill::Get()->ToUseWithMonsterTeamSelect(); }},
+        ListChoice{"SkillTwice", "Special", Commands::Skill, true, [] { Skill::Get()->ToUseNoTargetSelect(); }},
+        ListChoice{"ItemOnSelfAfterBack", "Item", Commands::Tool, false, [] { Tool::Get()->ToUseParty(); }},
+        ListChoice{"ItemOnOneAfterBack", "Item", Commands::Tool, false, [] { Tool::Get()->ToUseWithSelect(); }},
+        ListChoice{"ItemOnAMonsterAfterBack", "Item", Commands::Tool, false,
+                   [] { Tool::Get()->ToUseWithEnemySelect(); }},
+        ListChoice{"EquipAfterBack", "Item", Commands::Tool, false, [] { Tool::Get()->ToEquip(); }},
+        ListChoice{"UnequipAfterBack", "Item", Commands::Tool, false, [] { Tool::Get()->ToUnequip(); }},
+        ListChoice{"ItemTwice", "Item", Commands::Tool, true, [] { Tool::Get()->ToUseParty(); }}),
+    [](const testing::TestParamInfo<ListChoice>& info) { return std::string(info.param.name); });
+
+/// The first action of the kind that is aimed at one monster; -1 without one.
+int FirstOnOneMonster(ACTION_TYPE type) {
+    for (int id = 1; id < 700; ++id)
+        if (const ACTION_DATA* const data = btl_act::bactGetActionData(id); data && data->actionType == type &&
+                                                                            data->range == TARGET_RANGE::ONE &&
+                                                                            data->direction == TARGET_DIR::ENEMY)
+            return id;
+    return -1;
+}
+
+// Back from the target choice of a spell, a skill or an item, or from the team call's choice of a team, went on as
+// if the choice had been made: the flow, told that the choice was over, recorded the command on the monster lit
+// last (or called the team) and left the list.
+TEST_F(BattleRound, BackFromAListsTargetChoiceGoesBackToTheListAndRecordsNothing) {
+    int item = -1;
+    for (int no = 1; no < 1000 && item < 0; ++no)
+        if (const ACTION_DATA* const data = btl_act::bactGetActionData(itemdata::GetActionBattleID(no));
+            data && data->range == TARGET_RANGE::ONE && data->direction == TARGET_DIR::ENEMY)
+            item = no;
+    const int spell = FirstOnOneMonster(ACTION_TYPE::SPELL), skill = FirstOnOneMonster(ACTION_TYPE::SKILL);
+    ASSERT_GT(std::min({item, spell, skill}), 0);
+    struct Case {
+        const char* name;
+        const char* button;
+        Commands status;
+        std::function<void(BattleListResult&)> choose;
+        void (*open)();
+    };
+    const Case cases[] = {
+        {"spell", "Magic", Commands::Magic, [&](BattleListResult& r) { r.UseMagicId(spell); },
+         [] { Magic::Get()->ToUseWithEnemySelect(); }},
+        {"skill", "Special", Commands::Skill, [&](BattleListResult& r) { r.UseSkillId(skill); },
+         [] { Skill::Get()->ToUseWithEnemySelect(); }},
+        {"team call", "Special", Commands::Skill, [](BattleListResult& r) { r.UseSkillId(269); },
+         [] { Skill::Get()->ToUseWithMonsterTeamSelect(); }},
+        {"item", "Item", Commands::Tool, [&](BattleListResult& r) { r.UseItemId(item); },
+         [] { Tool::Get()->ToUseWithEnemySelect(); }},
+    };
+    OpenRound();
+    TapAndSettle("Member1");
+    const BattlePlayerCommand before = process().GetValidPlayerMovesInputing(0);
+    for (const Case& c : cases) {
+        TapAndSettle(c.button);
+        c.choose(*commands().listAndCharWindow->result());
+        c.open();  // as the list calls it
+        test.Step(kSlide);
+        test.Back();
+        test.Step(kSlide);
+        EXPECT_EQ(commands().Status(), c.status) << c.name << ": back in the list";
+        EXPECT_EQ(process().GetValidPlayerMovesInputing(0), before) << c.name;
+        EXPECT_EQ(battle_cmd::KXCmdBattleMan().NowCallTeam(), -1) << c.name;
+        test.Back();
+        test.Step(kSlide);
+        ASSERT_EQ(commands().Status(), Commands::WaitCommand) << c.name;
+    }
+}
+
+// The same of the member choice inside a list: a member tapped twice as the choice slides out after a back.
+TEST_F(BattleRound, AMemberChoiceLeftByTheBackKeyDecidesNothingAsItSlidesOut) {
+    struct Case {
+        const char* button;
+        Commands status;
+        void (*open)();
+        void (*decide)();
+    };
+    const Case cases[] = {
+        {"Magic", Commands::Magic, [] { Magic::Get()->ToUseWithSelect(); },
+         [] { Magic::Get()->DecidePartyCharacter(); }},
+        {"Special", Commands::Skill, [] { Skill::Get()->ToUseWithSelect(); },
+         [] { Skill::Get()->DecidePartyCharacter(); }},
+        {"Item", Commands::Tool, [] { Tool::Get()->ToUseWithSelect(); }, [] { Tool::Get()->DecidePartyCharacter(); }},
+    };
+    OpenRound();
+    TapAndSettle("Member1");
+    const BattlePlayerCommand before = process().GetValidPlayerMovesInputing(0);
+    for (const Case& c : cases) {
+        TapAndSettle(c.button);
+        c.open();  // as the list calls it for a choice on one member
+        test.Step(kSlide);
+        ASSERT_TRUE(commands().listAndCharWindow->IsDispPartySelectWindow()) << c.button;
+        test.Back();
+        c.decide();
+        test.Step(kSlide);
+        EXPECT_EQ(process().GetValidPlayerMovesInputing(0), before) << c.button;
+        EXPECT_EQ(commands().Status(), c.status) << c.button << ": back in the list";
+        EXPECT_FALSE(commands().listAndCharWindow->IsDispPartySelectWindow()) << c.button;
+        test.Back();
+        test.Step(kSlide);
+        ASSERT_EQ(commands().Status(), Commands::WaitCommand) << c.button;
+    }
+}
+
+// The target choice, backed out of, slid out under a tap on a group button, which lit its monsters again, and a
+// second tap decided the target that the player had gone back from: of an attack at the command buttons, of a spell
+// in the spell list.
+TEST_F(BattleRound, ATargetChoiceLeftByTheBackKeyDecidesNothingAsItSlidesOut) {
+    const int spell = FirstOnOneMonster(ACTION_TYPE::SPELL);
+    ASSERT_GT(spell, 0);
+    AttackTargetSelectWindow& buttons = *MonsterSelectWindow::Instance()->targetSelectWindow;
+    OpenRound();
+    TapAndSettle("Member1");
+    const BattlePlayerCommand before = process().GetValidPlayerMovesInputing(0);
+    const auto backAndTapAGroup = [&] {
+        ASSERT_GT(buttons.GetMoveWindowFactor(), 0.0f) << "the choice is open";
+        test.Back();
+        buttons.WhenPressTrueGroupButton();
+        buttons.WhenClickGroupButton();
+        test.Step(kSlide);
+        EXPECT_EQ(process().GetValidPlayerMovesInputing(0), before);
+        EXPECT_EQ(commands().targetPlayerOrder, 0);
+        EXPECT_EQ(MonsterSelectWindow::Instance()->selectRange(), TARGET_RANGE::NONE) << "no monster is lit";
+    };
+
+    TapAndSettle("Attack");
+    ASSERT_EQ(commands().Status(), Commands::Attack);
+    backAndTapAGroup();
+    EXPECT_EQ(commands().Status(), Commands::WaitCommand);
+
+    TapAndSettle("Magic");
+    commands().listAndCharWindow->result()->UseMagicId(spell);
+    BattleCommandMenuMagic::Get()->ToUseWithEnemySelect();  // as the spell list calls it
+    test.Step(kSlide);
+    backAndTapAGroup();
+    EXPECT_EQ(commands().Status(), Commands::Magic) << "back in the spell list";
 }
 
 // A member's mark on the monster he chose was drawn over the description of the spell that the next member touched.
