@@ -111,6 +111,33 @@ class TownMarkTest(unittest.TestCase):
                 self.assertLess(nearest, 100, f"nothing to go in by or to meet within {nearest:.0f} of ({x:.0f}, {z:.0f})")
 
 
+    def test_every_house_of_larkmead_with_a_door_to_try_or_a_keeper_is_named_on_its_map(self):
+        # The other way round: a house that a player walks up to, for its way in, a keeper before it or a notice on its
+        # door, has its name on the map. The smithy, whose barred door the player tries, was drawn unnamed.
+        navigation = next(yaml.safe_load_all((PROJECT / "content/sample/menu/navigation.yaml").read_text()))
+        town = yaml.safe_load((PROJECT / "content/sample/map/m01/m01.yaml").read_text())
+        named = []
+        for line in navigation["members"]["towninfo.cfg"]["lines"]:
+            if "MARK" in line and len(line["MARK"]) == 4:
+                kind, left, top, name = line["MARK"]
+                width, height = (41, 32) if kind == "inn" else (32, 32)
+                named.append(((left + width / 2 - 256) / 0.3027, (top + height / 2 - 224) / 0.3531))
+        spots = [(p["at"][0], p["at"][2]) for p in town["points"] if "event" in p or p["name"].endswith("_front")]
+        spots += [(p["at"][0], p["at"][2]) for p in town["places"] if "sign" in str(p.get("part", ""))]
+        for place in town["places"]:
+            house = town["parts"].get(place.get("part"), {}).get("$house")
+            if house is None:
+                continue
+            yaw, depth = math.radians(place.get("yaw", 0)), house.get("d", 110)
+            front = (place["at"][0] + depth / 2 * math.sin(yaw), place["at"][2] + depth / 2 * math.cos(yaw))
+            gone_to = house.get("interior") or any(math.hypot(front[0] - x, front[1] - z) < 60 for x, z in spots)
+            if not gone_to:
+                continue
+            nearest = min(math.hypot(place["at"][0] - x, place["at"][2] - z) for x, z in named)
+            with self.subTest(place.get("name", place["part"])):
+                self.assertLess(nearest, 100, f"no name within {nearest:.0f} of the house")
+
+
 class NoMapPlateTest(unittest.TestCase):
     def test_the_no_map_plate_says_so_in_words_under_its_sheet(self):
         # Where a place has no map, the mini map shows this plate and a tap on it opens nothing: a player who saw only

@@ -392,7 +392,7 @@ TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
     field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
     const std::vector<std::string> names = LabelsIn("icon");
     for (const char* house : {"The Brookside", "The Ring Hall", "Tobin the tinker", "Pell's games", "Reeve's House",
-                              "South gate", "Lantern steps", "Bank"})
+                              "South gate", "Lantern steps", "Bank", "Smithy"})
         EXPECT_NE(std::ranges::find(names, house), names.end()) << house;
     // Each name can be read on its own: "Outfitter" once ran into "The Ring Hall" beside it.
     const auto drawn = [](const engine::UILabel& label) {
@@ -440,6 +440,87 @@ TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
     EXPECT_EQ(map->localPosition(), before) << "back where it was before the zoom";
     field.Play("press 320 480\nmove 320 560\nrelease\nwait 2");
     EXPECT_EQ(map->localPosition(), before) << "unzoomed, the map stays put";
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+}
+
+// A rectangle of the screen, in pixels, that an object's own rectangle covers.
+Rect OnScreen(const engine::Object& object, const Rect& local) {
+    const Vec3 a = object.ToWorld({local.x, local.y, 0.0f}), b = object.ToWorld({local.xMax(), local.yMax(), 0.0f});
+    const auto p = engine::UICamera::ScreenPointOf(a, object.layer),
+               q = engine::UICamera::ScreenPointOf(b, object.layer);
+    if (!p || !q) return {};
+    return {std::min(p->x, q->x), std::min(p->y, q->y), std::abs(q->x - p->x), std::abs(q->y - p->y)};
+}
+
+bool Apart(const Rect& a, const Rect& b) {
+    return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+}
+
+// On each shape of the screen, every name on Larkmead's map stands on the picture, clear of its edges, where the
+// player reads it whole: "South gate" sat on the picture's bottom edge, and read as cut off. The hero's arrow, as he
+// comes in at the gate, covers none of them.
+TEST(MapScreen, LarkmeadsNamesStandWholeOnItsPictureClearOfTheArrowAtTheGate) {
+    for (const auto [width, height] : {std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::screen::SetSize(width, height);
+        test::TestField field{"m01"};
+        const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+        player->SetPosition({0.0f, 0.0f, 480.0f});
+        player->SetRotation({0.0f, 3.1416f, 0.0f});
+        field.Step(2);
+        field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
+        const Link<engine::Object> picture = InScreen("Sprite_map"), arrow = InScreen("map_cursor");
+        ASSERT_TRUE(picture && arrow);
+        const Rect frame = OnScreen(*picture, {-0.5f, -0.5f, 1.0f, 1.0f});
+        // The arrow turns with the hero: whichever way, its point reaches half its length from its middle.
+        const Rect drawn = OnScreen(*arrow, {-0.5f, -0.5f, 1.0f, 1.0f});
+        const float reach = std::max(drawn.width, drawn.height) * 0.5f;
+        const Rect arrowReach{drawn.center().x - reach, drawn.center().y - reach, reach * 2.0f, reach * 2.0f};
+        const float margin = 8.0f * frame.height / picture->localScale().y;  // eight layout units
+        for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>()) {
+            if (!label->object().activeInScene()) continue;
+            const std::string name = engine::ToUtf8(label->text());
+            const Rect box = OnScreen(label->object(), label->localRect());
+            EXPECT_GE(box.x, frame.x + margin) << name;
+            EXPECT_LE(box.xMax(), frame.xMax() - margin) << name;
+            EXPECT_GE(box.y, frame.y + margin) << name;
+            EXPECT_LE(box.yMax(), frame.yMax() - margin) << name;
+            EXPECT_TRUE(Apart(box, arrowReach)) << name << " under the arrow at the gate";
+        }
+        field.Back();
+        field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+    }
+    engine::screen::SetSize(640, 960);
+}
+
+// In the reeve's house the town map shows the party by the star at the house's mark, drawn over the mark and larger
+// than it: a star smaller than the mark lay inside its pale house, and players saw no marker at all.
+TEST(MapScreen, InTheReevesHouseTheStarStandsOutOfTheHousesMark) {
+    test::TestField field{"m01"};
+    field.Play(
+        "walk-to -40 300\nwalk-to -40 -110\nwalk-to 0 -130\nwalk-to 0 -220\nwait 10\ntap-on AnyTouch\n"
+        "until map == \"m01i01\" 300\nwait 40\nwhile control != 1 60\nif shown:Left == 1\ntap-on Left\nend\ntap 320 "
+        "500\nwait 20\nend\n"
+        "until minimap == 6 300\n"
+        "tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300\nwait 5");
+    const Link<engine::Object> star = InScreen("icon_star"), glyph = InScreen("map_star");
+    ASSERT_TRUE(star && glyph);
+    EXPECT_TRUE(glyph->activeInScene());
+    EXPECT_FALSE(InScreen("icon_cursor")->activeInScene());
+    const Rect drawn = OnScreen(*glyph, {-0.5f, -0.5f, 1.0f, 1.0f});
+    Link<engine::Object> house;
+    for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>())
+        if (label->object().activeInScene() && engine::ToUtf8(label->text()) == "Reeve's House")
+            house = label->object().parent();
+    ASSERT_TRUE(house);
+    const Link<engine::Object> mark = house->Find("Sprite");
+    ASSERT_TRUE(mark);
+    const Rect under = OnScreen(*mark, {-0.5f, -0.5f, 1.0f, 1.0f});
+    EXPECT_FALSE(Apart(drawn, under)) << "the star stands at the house";
+    EXPECT_GT(drawn.width, under.width * 1.1f);
+    EXPECT_GT(drawn.height, under.height * 1.1f);
+    EXPECT_LT(star->position().z, house->position().z) << "drawn in front of the mark";
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }

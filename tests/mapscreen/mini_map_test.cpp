@@ -68,7 +68,7 @@ TEST(MiniMap, EachPlaceOfTheRoadGetsItsPictureIconsAndButton) {
     };
     const Case cases[] = {
         {"e01", {0.0f, 0.0f, 0.0f}, "", 0, false},
-        {"m01", {0.0f, 0.0f, 200.0f}, "Ux/Texture/GUIMap/navi_m01Atlas", 11, true},
+        {"m01", {0.0f, 0.0f, 200.0f}, "Ux/Texture/GUIMap/navi_m01Atlas", 12, true},
         {"k_14", {0.0f, 0.0f, 300.0f}, "Ux/Texture/GUIMap/mini_mapAtlas", 2, true},
         {"d02", {0.0f, 0.0f, 200.0f}, "Ux/Texture/GUIMap/navi_d021Atlas", 3, true},
     };
@@ -189,7 +189,7 @@ TEST(MiniMap, TheMagnifierHoldsInputUntilThePictureIsUp) {
     EXPECT_GT(engine::UICamera::GetLockCount(), 0);
     field.Play(kSettled);
     EXPECT_FALSE(MiniMap::Current()->IsLockInputOnPressMap());
-    EXPECT_EQ(IconCopies(), 11);
+    EXPECT_EQ(IconCopies(), 12);
 }
 
 // Larkmead's marks lie on the picture where the player would stand on them: standing by the well, its mark is just

@@ -95,7 +95,7 @@ TEST(GuideMapTexts, LarkmeadsText) {
     EXPECT_EQ(town.ResetProj, 1) << "the reeve's house's line names another map";
     EXPECT_EQ(town.Interior, 0);
     EXPECT_FLOAT_EQ(town.TownDebugFov, 50.0f);
-    EXPECT_EQ(guidmap::GetTownMarkNum(), 11);
+    EXPECT_EQ(guidmap::GetTownMarkNum(), 12);
     guidmap::ReadTitleInfo();
     EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "Larkmead");
     EXPECT_EQ(guidmap::DngTitleInfo().x, 26);
