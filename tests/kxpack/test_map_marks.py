@@ -83,6 +83,70 @@ class HeroArrowTest(unittest.TestCase):
         self.assertLess(distances[back].max(), 2.0 * distances[back].min(), "a corner stands out of the back")
 
 
+class PlaceNameTest(unittest.TestCase):
+    # Where the party stands at the Downs' two places, as field x and z: Larkmead's road out of the gate, where the town
+    # puts it, and the gate; the hollow's road where the hollow puts it, its threshold, and the path round its rock.
+    STANDS = [(0, 300), (0, 480), (0, -4120), (0, -4330), (0, -4715), (345, -4440), (-345, -4440), (280, -4230),
+              (-280, -4230)]
+    # The hero's arrow is 30 x 35 on both views, in picture pixels, and turns with him: its point reaches half its
+    # length from where he stands.
+    REACH = 35 / 2
+
+    @staticmethod
+    def names(sprite):
+        """Each name written on a sprite of the Downs' pictures, with its box in picture pixels."""
+        from PIL import ImageFont
+
+        from kxpack.art.fonts import UI_FONT, installed_font
+
+        font_path = installed_font(UI_FONT)
+        for document in yaml.safe_load_all((PROJECT / "content/sample/Ux/Map/atlases.yaml").read_text()):
+            if sprite not in document.get("sprites", {}):
+                continue
+            for shape in document["sprites"][sprite]["shapes"]:
+                if "text" not in shape:
+                    continue
+                # Measured large, as the picture's finest texels would draw it, and brought back to pixels.
+                scale = 8
+                font = ImageFont.truetype(str(font_path), round(shape["size"] * scale))
+                left, top, right, bottom = font.getbbox(
+                    str(shape["text"]), anchor="mm", stroke_width=round(shape.get("width", 0) * scale))
+                x, y = shape["at"]
+                yield str(shape["text"]), (x + left / scale, y + top / scale, x + right / scale, y + bottom / scale)
+
+    def check(self, sprite, to_picture, size):
+        for text, (left, top, right, bottom) in self.names(sprite):
+            with self.subTest(sprite=sprite, name=text):
+                self.assertTrue(0 <= left and right <= size[0] and 0 <= top and bottom <= size[1], "off its picture")
+                for x, z in self.STANDS:
+                    px, py = to_picture(x, z)
+                    apart = (right <= px - self.REACH or px + self.REACH <= left or bottom <= py - self.REACH
+                             or py + self.REACH <= top)
+                    self.assertTrue(apart, f"under the arrow of a hero at ({x}, {z})")
+
+    def test_the_close_view_names_its_places_clear_of_the_arrow_of_a_hero_there(self):
+        # Tile c03 draws 16000 units over its 512 x 448 pixels, the world's middle at (320, 280). The hollow's name
+        # lay just over its rock, and the arrow of a hero on the path behind it covered the name.
+        self.check("c03", lambda x, z: (320 + x * 0.032, 280 + z * 0.028), (512, 448))
+
+    def test_the_whole_view_names_its_places_clear_of_the_arrow_of_a_hero_there(self):
+        # The world picture draws the field's 112000 x 88000 units over its 610 x 471, the middle at (305, 235.5).
+        self.check("world", lambda x, z: (305 + x * 610 / 112000, 235.5 + z * 471 / 88000), (610, 471))
+
+
+class ChartLineTest(unittest.TestCase):
+    def test_the_world_pictures_edges_carry_the_chart_lines_that_meet_them(self):
+        # The sea round the world picture carries the chart's lines on from it, and one of them runs along each of its
+        # edges; the picture hid the half of those that lie just inside it, so that the grid stopped short at its
+        # right and bottom edges. Each edge's outer texels are a line's, brighter than the plain sea beside them.
+        colours = sprite_colours("Ux/Map/worldPictureAtlas.stage3d", "world").max(axis=2)
+        sea = colours[20:40, 20:40].mean()
+        for name, edge in [("left", colours[:, 0]), ("right", colours[:, -1]), ("top", colours[0]),
+                           ("bottom", colours[-1])]:
+            with self.subTest(name):
+                self.assertGreater(np.median(edge), sea + 0.03)
+
+
 class TownMarkTest(unittest.TestCase):
     def test_every_place_that_larkmeads_map_names_has_a_way_in_or_someone_to_meet(self):
         # A named mark sends the player there: to a door that leads in, a keeper or a villager (at some stage of the
