@@ -525,6 +525,37 @@ TEST(MapScreen, InTheReevesHouseTheStarStandsOutOfTheHousesMark) {
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }
 
+// On a phone of 16:9 the interface keeps to the lower part of the screen, and above it the background behind the map
+// screens clears to black. The screens' own backdrop, under their title and buttons, is that black too: a dark blue one
+// left a black band across the top alone.
+TEST(MapScreen, TheMapScreensBackdropIsTheBlackOfTheBandAboveThem) {
+    engine::screen::SetSize(720, 1280);
+    test::TestField field{"m01"};
+    field.Step(2);
+    const auto check = [](const char* screen) {
+        SCOPED_TRACE(screen);
+        const Link<engine::Camera> background = App::cameraManager->menuBgCamera;
+        const Link<engine::Object> backdrop = InScreen("Backdrop");
+        ASSERT_TRUE(background && backdrop);
+        EXPECT_EQ(background->clearMode, engine::ClearMode::SolidColor);
+        const Link<engine::UISprite> sprite = backdrop->Get<engine::UISprite>();
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->spriteName, "shade") << "a plain sprite, drawn in its colour alone";
+        const Color drawn = sprite->color, band = background->backgroundColor;
+        EXPECT_EQ(Vec3(drawn.r, drawn.g, drawn.b), Vec3(band.r, band.g, band.b));
+    };
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300\nwait 10");
+    check("Larkmead");
+    field.Back();
+    field.Play(
+        "until map_window == 0 300\nwait 10\nwalk-to 0 600\nuntil map == \"k_14\" 600\nuntil control == 1 300\n"
+        "wait 20\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300\nwait 10");
+    check("the Downs");
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+    engine::screen::SetSize(640, 960);
+}
+
 // The pictures of Larkmead's map and of the Downs' close view are not stretched soft: on the widest of the screens, 720
 // across, no texel is drawn over more than 1.75 pixels.
 TEST(MapScreen, TheTownAndTheDownsArePaintedAsFineAsTheScreenDrawsThem) {
