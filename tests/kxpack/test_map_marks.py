@@ -6,8 +6,9 @@ import zipfile
 
 import numpy as np
 import yaml
-from PIL import Image
+from PIL import Image, ImageFont
 
+from kxpack.art.fonts import UI_FONT, installed_font
 from kxpack.inputs import PROJECT
 from kxpack.testing import build_outputs
 
@@ -95,10 +96,6 @@ class PlaceNameTest(unittest.TestCase):
     @staticmethod
     def names(sprite):
         """Each name written on a sprite of the Downs' pictures, with its box in picture pixels."""
-        from PIL import ImageFont
-
-        from kxpack.art.fonts import UI_FONT, installed_font
-
         font_path = installed_font(UI_FONT)
         for document in yaml.safe_load_all((PROJECT / "content/sample/Ux/Map/atlases.yaml").read_text()):
             if sprite not in document.get("sprites", {}):
@@ -173,7 +170,6 @@ class TownMarkTest(unittest.TestCase):
             nearest = min(math.hypot(x - sx, z - sz) for sx, sz in spots)
             with self.subTest(name):
                 self.assertLess(nearest, 100, f"nothing to go in by or to meet within {nearest:.0f} of ({x:.0f}, {z:.0f})")
-
 
     def test_every_house_of_larkmead_with_a_door_to_try_or_a_keeper_is_named_on_its_map(self):
         # The other way round: a house that a player walks up to, for its way in, a keeper before it or a notice on its
