@@ -17,11 +17,6 @@ namespace {
 // Labels whose shade tells something (a name, a count): dimming keeps that shade.
 constexpr std::array<std::string_view, 3> kShadedLabels = {"Label_Item", "Label_Name", "Label_Point"};
 
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 }  // namespace
 
 PrefabTag* AlchemyPotWindowUtility::Tag() const { return window ? window->windowPrefabTag.get() : nullptr; }
@@ -51,22 +46,22 @@ void AlchemyPotWindowUtility::Destroy() {
 }
 
 Link<PrefabChildTag> AlchemyPotWindowUtility::GetPrefabChild(int index) const {
-    return Tag() ? Item(Tag()->prefabChildList, index) : nullptr;
+    return Tag() ? engine::EntryOr(Tag()->prefabChildList, index) : nullptr;
 }
 Link<engine::UITweener> AlchemyPotWindowUtility::GetTween(int index) const {
-    return Tag() ? Item(Tag()->tweenList, index) : nullptr;
+    return Tag() ? engine::EntryOr(Tag()->tweenList, index) : nullptr;
 }
 Link<UIAreaItemPanelRadioButton> AlchemyPotWindowUtility::GetAreaPanel(int index) const {
-    return Tag() ? Item(Tag()->areaItemPanelList, index) : nullptr;
+    return Tag() ? engine::EntryOr(Tag()->areaItemPanelList, index) : nullptr;
 }
 Link<engine::Object> AlchemyPotWindowUtility::GetOtherGameObject(int index) const {
-    return Tag() ? Item(Tag()->otherGameObjectList, index) : nullptr;
+    return Tag() ? engine::EntryOr(Tag()->otherGameObjectList, index) : nullptr;
 }
 Link<UIButtonInvoke> AlchemyPotWindowUtility::GetInvoke(int index) const {
-    return Tag() ? Item(Tag()->setInvokeList, index) : nullptr;
+    return Tag() ? engine::EntryOr(Tag()->setInvokeList, index) : nullptr;
 }
 Link<engine::UILabel> AlchemyPotWindowUtility::GetText(int index) const {
-    return Tag() ? Item(Tag()->textList, index) : nullptr;
+    return Tag() ? engine::EntryOr(Tag()->textList, index) : nullptr;
 }
 Link<DescriptionTag> AlchemyPotWindowUtility::GetDescriptionTag(int index) const {
     const Link<UIAreaItemPanelRadioButton> panel = GetAreaPanel(index);

@@ -19,13 +19,9 @@
 namespace kx {
 namespace {
 
-template <class List>
-auto* Item(const List& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
-}
-
 void Jump(PrefabTagBase* tag, int tween, bool toEnd) {
-    if (engine::UITweener* play = tag ? Item(tag->tweenList, tween) : nullptr) play->PlayImmediate(toEnd);
+    if (engine::UITweener* play = tag ? engine::EntryOr(tag->tweenList, tween).get() : nullptr)
+        play->PlayImmediate(toEnd);
 }
 
 // The special players of each page: the details' start and end, and the move to the organise part.
@@ -52,12 +48,12 @@ void TeamDetailsWindow::Describe(engine::Class<TeamDetailsWindow>& c) {
 }
 
 PrefabChildTag* TeamDetailsWindow::GetChild(int index) const {
-    return windowPrefabTag ? Item(windowPrefabTag->prefabChildList, index) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, index).get() : nullptr;
 }
 
 PrefabChildTag* TeamDetailsWindow::MiniPanel(int slot) const {
     PrefabChildTag* organize = GetChild(ChildOrganize);
-    return organize ? Item(organize->prefabChildList, ChildMiniPanel01 + slot) : nullptr;
+    return organize ? engine::EntryOr(organize->prefabChildList, ChildMiniPanel01 + slot).get() : nullptr;
 }
 
 void TeamDetailsWindow::PostCreate() {
@@ -78,17 +74,17 @@ void TeamDetailsWindow::Dispose() {
 void TeamDetailsWindow::BeginSetting() {
     if (_teamInfo) _stockNum = _teamInfo->LoadStockMonsterList();
     if (windowPrefabTag) {
-        if (UIButtonInvoke* start = Item(windowPrefabTag->setInvokeList, ButtonTeamEditStart))
+        if (UIButtonInvoke* start = engine::EntryOr(windowPrefabTag->setInvokeList, ButtonTeamEditStart).get())
             UIButtonInvoke::SetInvokeParameter(start, this, "PressTeamEditStartButton", 0.0f);
         if (PrefabChildTag* organize = GetChild(ChildOrganize))
-            if (UIButtonInvoke* end = Item(organize->setInvokeList, ButtonTeamEditEnd))
+            if (UIButtonInvoke* end = engine::EntryOr(organize->setInvokeList, ButtonTeamEditEnd).get())
                 UIButtonInvoke::SetInvokeParameter(end, this, "PressTeamEditEndButton", 0.0f);
         static constexpr std::string_view kPress[] = {"PressMiniPanel0", "PressMiniPanel1", "PressMiniPanel2"};
         for (int slot = 0; slot < 3; ++slot)
             if (PrefabChildTag* mini = MiniPanel(slot))
-                if (UIButtonInvoke* button = Item(mini->setInvokeList, 0))
+                if (UIButtonInvoke* button = engine::EntryOr(mini->setInvokeList, 0).get())
                     UIButtonInvoke::SetInvokeParameter(button, this, kPress[slot], 0.0f);
-        circularManager = Item(windowPrefabTag->circularList, CircularList);
+        circularManager = engine::EntryOr(windowPrefabTag->circularList, CircularList).get();
     }
     if (circularManager) {
         circularManager->SetDelegateWhenMoveForward({this, &TeamDetailsWindow::SetPageOne});
@@ -104,7 +100,8 @@ void TeamDetailsWindow::SetEnablePageChange(bool sw) {
     if (!circularManager) return;
     circularManager->SetLogicalPageNum(sw ? kTeamPages : 1);
     // The marker waits hidden until there is a second page, so it has not made itself the list's counter yet.
-    engine::UITweener* pager = windowPrefabTag ? Item(windowPrefabTag->tweenList, TweenBtnNextBack) : nullptr;
+    engine::UITweener* pager =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenList, TweenBtnNextBack).get() : nullptr;
     if (const Link<PageCountManager> counter =
             pager ? pager->object().GetInTree<PageCountManager>(engine::Search::InactiveToo) : nullptr)
         circularManager->SetUICommonSpecification09(counter);
@@ -127,7 +124,7 @@ void TeamDetailsWindow::SetTeamNameAndTitleLabel() {
     if (!_teamInfo) return;
     const MonsterTeamProfile team = _teamInfo->GetMonsterTeamProfile(_teamId);
     PrefabChildTag* organize = GetChild(ChildOrganize);
-    engine::UILabel* label = organize ? Item(organize->textList, LabelTeamName) : nullptr;
+    engine::UILabel* label = organize ? engine::EntryOr(organize->textList, LabelTeamName).get() : nullptr;
     if (!label) return;
     // A team not yet named goes by its title alone, rather than a title after an empty name.
     const bool unnamed = team.teamName.empty();
@@ -141,8 +138,9 @@ void TeamDetailsWindow::SetTeamProfileLabel() {
     PrefabChildTag* info = GetChild(ChildTeamInfo);
     if (!info) return;
     const MonsterTeamProfile team = _teamInfo->GetMonsterTeamProfile(_teamId);
-    if (engine::UILabel* rank = Item(info->textList, LabelRank)) SetTagString(rank, 0, team.battleLoadRank, true);
-    if (engine::UILabel* weapon = Item(info->textList, LabelSpecialWeapon))
+    if (engine::UILabel* rank = engine::EntryOr(info->textList, LabelRank).get())
+        SetTagString(rank, 0, team.battleLoadRank, true);
+    if (engine::UILabel* weapon = engine::EntryOr(info->textList, LabelSpecialWeapon).get())
         SetTagString(weapon, 1, team.specialWeapon, true);
     // Only a hero who has learnt to read them sees the counts.
     const bool counts = kx_main::SaveData().UserData.IsLearningSpell(0, kShowsCountsSpell);
@@ -153,8 +151,8 @@ void TeamDetailsWindow::SetTeamProfileLabel() {
         if (message >= 0) SetLabelText(label, message);
         SetTagValue(label, tag, value, true);
     };
-    count(Item(info->textList, LabelNumOfTurn), turnsMessage, 0, team.numOfBattleTurn);
-    count(Item(info->textList, LabelNumOfCall), callsMessage, 1, team.numOfBattleCall);
+    count(engine::EntryOr(info->textList, LabelNumOfTurn).get(), turnsMessage, 0, team.numOfBattleTurn);
+    count(engine::EntryOr(info->textList, LabelNumOfCall).get(), callsMessage, 1, team.numOfBattleCall);
 }
 
 void TeamDetailsWindow::SetTeamMemberLabel() {
@@ -180,19 +178,19 @@ void TeamDetailsWindow::SetMonsterProfileLabel(int monsterId, PrefabChildTag* pa
     }
     Jump(panel, TweenMonsterNotExist, false);
     Jump(panel, TweenMonsterExist, false);
-    if (engine::UISprite* face = Item(panel->spriteList, SpriteFace))
+    if (engine::UISprite* face = engine::EntryOr(panel->spriteList, SpriteFace).get())
         face->spriteName = TeamInfomation::GetMonsterIconNameFromMonsterId(monsterId).value_or("");
     const Color color = profile->hp == 0 ? UxGlobalSetting::COLOR_DEAD : UxGlobalSetting::COLOR_DEFAULT;
     for (const Link<engine::UILabel>& label : panel->textList)
         if (label) label->color = color;
     const std::u16string* strings[] = {&profile->name, &profile->popularName, &profile->tribeName, &profile->groupName};
     for (int tag = 0; tag < 4; ++tag)
-        if (engine::UILabel* label = Item(panel->textList, LabelName + tag))
+        if (engine::UILabel* label = engine::EntryOr(panel->textList, LabelName + tag).get())
             SetTagString(label, tag, *strings[tag], true);
     const int values[] = {profile->hp, profile->mp, profile->attack, profile->defence, profile->speed};
     constexpr int kValueLabels[] = {LabelHp, LabelMp, LabelAttack, LabelDefence, LabelSpeed};
     for (int tag = 0; tag < 5; ++tag)
-        if (engine::UILabel* label = Item(panel->textList, kValueLabels[tag]))
+        if (engine::UILabel* label = engine::EntryOr(panel->textList, kValueLabels[tag]).get())
             SetTagValue(label, tag, values[tag], true);
 }
 
@@ -266,9 +264,9 @@ bool TeamDetailsWindow::PlayTweenOrganize(bool isStart, bool reverse) {
 
 bool TeamDetailsWindow::PlayTweenSpecial(int index, bool isStart, bool reverse) {
     if (!windowPrefabTag) return false;
-    if (engine::UITweener* buttons = Item(windowPrefabTag->tweenList, TweenBtnNextBack))
+    if (engine::UITweener* buttons = engine::EntryOr(windowPrefabTag->tweenList, TweenBtnNextBack).get())
         buttons->object().set_active(enablePageChange);
-    auto* play = dynamic_cast<TweenDelayPlay*>(Item(windowPrefabTag->tweenSpecialPlayList, index));
+    auto* play = dynamic_cast<TweenDelayPlay*>(engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, index).get());
     if (!play) return false;
     if (!isStart) {
         play->PlayReverse(TweenDelayPlay::DelayIndex::Max, &object(), "MoveFinishCallback");
@@ -383,21 +381,21 @@ void TeamDetailsWindow::SetMonsterFaceAndName(int slot, int monsterId, bool show
         _teamInfo && monsterId > 0 ? _teamInfo->GetStockMonsterProfileFromId(monsterId) : nullptr;
     const std::u16string name = profile ? profile->name : u"";
     if (const auto face = TeamInfomation::GetMonsterIconNameFromMonsterId(monsterId); face && !face->empty())
-        if (engine::UISprite* sprite = Item(panel->spriteList, 0)) sprite->spriteName = *face;
-    if (engine::UISprite* frame = Item(panel->spriteList, 1)) {
+        if (engine::UISprite* sprite = engine::EntryOr(panel->spriteList, 0).get()) sprite->spriteName = *face;
+    if (engine::UISprite* frame = engine::EntryOr(panel->spriteList, 1).get()) {
         const bool next = !shown && slot == _selectTeamFrameIndex && _stockNum > 0;
         frame->spriteName = std::string(next ? kMiniFrameNext : kMiniFrame);
     }
     // The label's own text holds the slot's string tag: the name, or what the empty place is called.
-    if (engine::UILabel* label = Item(panel->textList, 0))
+    if (engine::UILabel* label = engine::EntryOr(panel->textList, 0).get())
         SetTagString(label, slot,
                      shown ? name : MessageManager::GetCommonMsgBody(kEmptySlotMessage + slot).value_or(u""), true);
-    if (engine::UITweener* tween = Item(panel->tweenList, 0)) tween->Play(shown);
+    if (engine::UITweener* tween = engine::EntryOr(panel->tweenList, 0).get()) tween->Play(shown);
 }
 
 engine::Object* TeamDetailsWindow::GetTeamMonsterTransForm() const {
     PrefabChildTag* organize = GetChild(ChildOrganize);
-    engine::UITweener* tween = organize ? Item(organize->tweenList, TweenTeamMonsterPos) : nullptr;
+    engine::UITweener* tween = organize ? engine::EntryOr(organize->tweenList, TweenTeamMonsterPos).get() : nullptr;
     return tween ? &tween->object() : nullptr;
 }
 
@@ -406,14 +404,15 @@ Link<engine::UIAtlas> TeamDetailsWindow::GetBGAtlas() const {
     if (!background) return nullptr;
     const bool wasActive = background->object().active();
     background->object().set_active(true);
-    engine::UISprite* sprite = Item(background->spriteList, 0);
+    engine::UISprite* sprite = engine::EntryOr(background->spriteList, 0).get();
     Link<engine::UIAtlas> atlas = sprite ? sprite->atlas : nullptr;
     background->object().set_active(wasActive);
     return atlas;
 }
 
 engine::Object* TeamDetailsWindow::GetBGSyncTransform() const {
-    engine::UITweener* tween = windowPrefabTag ? Item(windowPrefabTag->tweenList, TweenBGPos) : nullptr;
+    engine::UITweener* tween =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenList, TweenBGPos).get() : nullptr;
     return tween ? &tween->object() : nullptr;
 }
 

@@ -17,11 +17,6 @@ namespace {
 
 using SortCategory = StockMonsterProfile::SortCategory;
 
-template <class List>
-auto* Item(const List& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
-}
-
 // The sort window of the two Chinese languages has no reading entry, so its entries start one later.
 bool ChineseSortWindow() {
     const int code = static_cast<int>(lang_func::GetLanguageCode());
@@ -42,11 +37,11 @@ void TeamMonsterWindow::Describe(engine::Class<TeamMonsterWindow>& c) {
 }
 
 PrefabChildTag* TeamMonsterWindow::GetChild(int index) const {
-    return windowPrefabTag ? Item(windowPrefabTag->prefabChildList, ChildStock01 + index) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, ChildStock01 + index).get() : nullptr;
 }
 
 engine::UILabel* TeamMonsterWindow::WindowLabel(int index) const {
-    return windowPrefabTag ? Item(windowPrefabTag->textList, index) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->textList, index).get() : nullptr;
 }
 
 const StockMonsterProfile* TeamMonsterWindow::ProfileAt(int index) const {
@@ -60,13 +55,13 @@ void TeamMonsterWindow::PostCreate() {
     for (int k = 0; k < kEntryCount; ++k) {
         PrefabChildTag* entry = GetChild(k);
         if (!entry) continue;
-        if (engine::UITweener* check = Item(entry->tweenList, TweenCheck)) {
+        if (engine::UITweener* check = engine::EntryOr(entry->tweenList, TweenCheck).get()) {
             check->PlayImmediate(true);
             _checkMarkSprite[static_cast<size_t>(k)] =
                 check->object().GetInTree<engine::UISprite>(engine::Search::InactiveToo);
         }
         if (UIButtonInvoke* button =
-                windowPrefabTag ? Item(windowPrefabTag->setInvokeList, ButtonMonster01 + k) : nullptr)
+                windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, ButtonMonster01 + k).get() : nullptr)
             _selectedStateCheckBox[static_cast<size_t>(k)] = button->object().Get<engine::UICheckbox>();
     }
     StockMonsterProfile::set_sortCategoryProperty(SortCategory::Default);
@@ -75,8 +70,8 @@ void TeamMonsterWindow::PostCreate() {
 
 void TeamMonsterWindow::Init() {
     if (!windowPrefabTag) return;
-    UxCircularListManager* list = Item(windowPrefabTag->circularList, CircularList);
-    UIAreaItemPanelRadioButton* sort = Item(windowPrefabTag->areaItemPanelList, AreaItemPanel);
+    UxCircularListManager* list = engine::EntryOr(windowPrefabTag->circularList, CircularList).get();
+    UIAreaItemPanelRadioButton* sort = engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaItemPanel).get();
     circularManager = list;
     InitItemList(list, sort);
     ChangeCurrentUIAreaItemPanel(sort, Label);
@@ -104,15 +99,15 @@ void TeamMonsterWindow::BeginSetting() {
         _teamInfo->SortStockMonsterList(StockMonsterProfile::sortCategoryProperty());
     }
     if (!windowPrefabTag) return;
-    if (UIButtonInvoke* sort = Item(windowPrefabTag->setInvokeList, ButtonSort))
+    if (UIButtonInvoke* sort = engine::EntryOr(windowPrefabTag->setInvokeList, ButtonSort).get())
         UIButtonInvoke::SetInvokeParameter(sort, this, "PressSortButton", 0.0f);
     if (descTag)
-        if (UIButtonInvoke* decide = Item(descTag->setInvokeList, ButtonDecide))
+        if (UIButtonInvoke* decide = engine::EntryOr(descTag->setInvokeList, ButtonDecide).get())
             UIButtonInvoke::SetInvokeParameter(decide, this, "PressDecideButton", 0.0f);
     static constexpr std::string_view kPress[] = {"PressStockList0", "PressStockList1", "PressStockList2",
                                                   "PressStockList3"};
     for (int k = 0; k < kEntryCount; ++k)
-        if (UIButtonInvoke* button = Item(windowPrefabTag->setInvokeList, ButtonMonster01 + k))
+        if (UIButtonInvoke* button = engine::EntryOr(windowPrefabTag->setInvokeList, ButtonMonster01 + k).get())
             UIButtonInvoke::SetInvokeParameter(button, this, kPress[k % _perPageNum], 0.0f);
 }
 
@@ -179,9 +174,10 @@ void TeamMonsterWindow::SetShowButton() {
 void TeamMonsterWindow::SetShowNoExist(bool isExist) {
     if (!windowPrefabTag) return;
     for (const int tween : {TweenNoMonster, TweenClip})
-        if (engine::UITweener* play = Item(windowPrefabTag->tweenList, tween)) play->Play(isExist);
+        if (engine::UITweener* play = engine::EntryOr(windowPrefabTag->tweenList, tween).get()) play->Play(isExist);
     if (engine::UILabel* sort = WindowLabel(LabelSort)) sort->object().set_active(!isExist);
-    if (UIButtonInvoke* sort = Item(windowPrefabTag->setInvokeList, ButtonSort)) sort->object().set_active(!isExist);
+    if (UIButtonInvoke* sort = engine::EntryOr(windowPrefabTag->setInvokeList, ButtonSort).get())
+        sort->object().set_active(!isExist);
 }
 
 void TeamMonsterWindow::SetOneOfListLabel(int index) {
@@ -189,7 +185,7 @@ void TeamMonsterWindow::SetOneOfListLabel(int index) {
     PrefabChildTag* entry = GetChild(index);
     if (!profile || !_teamInfo || !entry) return;
     const int id = profile->monsterId();
-    if (engine::UISprite* face = Item(entry->spriteList, 0))
+    if (engine::UISprite* face = engine::EntryOr(entry->spriteList, 0).get())
         face->spriteName = TeamInfomation::GetMonsterIconNameFromMonsterId(id).value_or("");
     const Color color = profile->hp == 0 ? UxGlobalSetting::COLOR_DEAD : UxGlobalSetting::COLOR_DEFAULT;
     for (const Link<engine::UILabel>& label : entry->textList)
@@ -198,11 +194,12 @@ void TeamMonsterWindow::SetOneOfListLabel(int index) {
     const StockMonsterProfile shown = _teamInfo->GetMonsterProfile(id, !isOrganizeWindow);
     const std::u16string* strings[] = {&shown.name, &shown.tribeName, &shown.groupName};
     for (int tag = 0; tag < 3; ++tag)
-        if (engine::UILabel* label = Item(entry->textList, LabelName + tag))
+        if (engine::UILabel* label = engine::EntryOr(entry->textList, LabelName + tag).get())
             SetTagString(label, tag, *strings[tag], true);
     const int values[] = {shown.hp, shown.mp, shown.attack, shown.defence, shown.speed};
     for (int tag = 0; tag < 5; ++tag)
-        if (engine::UILabel* label = Item(entry->textList, LabelHp + tag)) SetTagValue(label, tag, values[tag], true);
+        if (engine::UILabel* label = engine::EntryOr(entry->textList, LabelHp + tag).get())
+            SetTagValue(label, tag, values[tag], true);
 }
 
 bool TeamMonsterWindow::IsMarked(int index) const {
@@ -268,16 +265,18 @@ void TeamMonsterWindow::ShowSortWindow(bool isShow) {
         if (areaItemPanel) areaItemPanel->Reset();
         RestoreCursorOnList(_lastSortCursor);
     } else if (descTag) {
-        if (engine::UITweener* tween = Item(descTag->tweenList, Tween)) tween->PlayImmediate(false);
+        if (engine::UITweener* tween = engine::EntryOr(descTag->tweenList, Tween).get()) tween->PlayImmediate(false);
     }
-    engine::UITweener* window = windowPrefabTag ? Item(windowPrefabTag->tweenList, TweenSortWindow) : nullptr;
+    engine::UITweener* window =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenList, TweenSortWindow).get() : nullptr;
     if (window) window->Play(isShow);
     _isShowSortWindow = isShow;
     engine::Object* target = _hideColliderObject ? _hideColliderObject.get() : windowInstance.get();
     if (isShow) {
         if (target) GUIUtility::EnableObjectCollider(*target, false);
         if (window) GUIUtility::EnableObjectCollider(window->object(), true);
-        if (UIButtonInvoke* sort = windowPrefabTag ? Item(windowPrefabTag->setInvokeList, ButtonSort) : nullptr)
+        if (UIButtonInvoke* sort =
+                windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, ButtonSort).get() : nullptr)
             GUIUtility::EnableObjectCollider(sort->object(), true);
     } else if (target) {
         GUIUtility::EnableObjectCollider(*target, true);

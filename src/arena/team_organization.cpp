@@ -24,11 +24,6 @@ using MWU = MessageWindowUtility::Style;
 using menu_parts::Tabs;
 using menu_parts::TitleBar;
 
-template <class List>
-auto* Item(const List& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
-}
-
 bool Loaded(const GUIDelayWindow* window) { return !window || window->IsLoaded() || window->IsLoadFailed(); }
 bool Created(const GUIDelayWindow* window) {
     return !window || window->IsLoadFailed() || (window->IsCreateWindow && window->windowInstance);
@@ -54,13 +49,13 @@ void TeamOrganize_TopWindow::Dispose() {
 }
 
 UIButtonInvoke* TeamOrganize_TopWindow::GetButton(int index) const {
-    UIButtonInvoke* button = windowPrefabTag ? Item(windowPrefabTag->setInvokeList, index) : nullptr;
+    UIButtonInvoke* button = windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, index).get() : nullptr;
     if (!button) UIDebug::Log("TeamOrganize_TopWindow : ButtonInvoke is null");
     return button;
 }
 
 engine::UILabel* TeamOrganize_TopWindow::GetLabel(int index) const {
-    engine::UILabel* label = windowPrefabTag ? Item(windowPrefabTag->textList, index) : nullptr;
+    engine::UILabel* label = windowPrefabTag ? engine::EntryOr(windowPrefabTag->textList, index).get() : nullptr;
     if (!label) UIDebug::Log("TeamOrganize_TopWindow : Label is null");
     return label;
 }

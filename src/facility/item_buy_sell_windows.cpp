@@ -32,11 +32,6 @@ constexpr int kPanelPage0 = 0, kPanelPage1 = 1;
 // shows no message number keeps only the text that it was last given.
 constexpr std::u16string_view kWornParamText = u"<string_2>", kWornValueText = u"<string_3>";
 
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 void PlayTween(const Link<engine::UITweener>& tween, bool forward) {
     if (tween) tween->Play(forward);
 }
@@ -44,7 +39,7 @@ void PlayTween(const Link<engine::UITweener>& tween, bool forward) {
 std::vector<Link<UIAreaItemPanelRadioButton>> Panels(const PrefabTag& tag) {
     std::vector<Link<UIAreaItemPanelRadioButton>> panels;
     for (const int page : {kPanelPage0, kPanelPage1})
-        if (const auto panel = Item(tag.areaItemPanelList, page)) panels.push_back(panel);
+        if (const auto panel = engine::EntryOr(tag.areaItemPanelList, page)) panels.push_back(panel);
     return panels;
 }
 
@@ -77,8 +72,9 @@ void iItemBuyWindow::Init(std::span<nameShop::sItemSet> table, iPartyItemStatusW
     SetupCircularList(std::max(1, (filled + lineNum - 1) / std::max(lineNum, 1)));
     if (cclrList) cclrList->RestartInitialPanelImmediate();
     SetSelectedIndex(line);
-    const Link<PrefabChildTag> list = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, ItemList) : nullptr;
-    if (const Link<engine::Object> arrows = list ? Item(list->otherGameObjectList, 0) : nullptr)
+    const Link<PrefabChildTag> list =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, ItemList) : nullptr;
+    if (const Link<engine::Object> arrows = list ? engine::EntryOr(list->otherGameObjectList, 0) : nullptr)
         arrows->set_active(filled > ITEM_NUM_PAR_PAGE);
     for (int page = 0; page < pageNum; ++page) {
         if (UIAreaItemPanelRadioButton* panel = GetUIAreaItemPanelRadioButton(page)) {
@@ -90,8 +86,9 @@ void iItemBuyWindow::Init(std::span<nameShop::sItemSet> table, iPartyItemStatusW
     }
     pPartyItemWindow = status;
     pressBuyBtn = false;
-    const Link<PrefabChildTag> use = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, UseButton) : nullptr;
-    if (const Link<engine::UILabel> caption = use ? Item(use->textList, 0) : nullptr)
+    const Link<PrefabChildTag> use =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, UseButton) : nullptr;
+    if (const Link<engine::UILabel> caption = use ? engine::EntryOr(use->textList, 0) : nullptr)
         SetLabelText(caption.get(), ShopUtility::IsShopMode() ? kShopBuyCaption : kCasinoBuyCaption);
 }
 
@@ -106,8 +103,9 @@ int iItemBuyWindow::abSetItemPage(std::span<nameShop::sItemSet> table, int page)
         if (!tag) continue;
         const int index = line + page * lines;
         const nameShop::sItemSet* row = engine::HasIndex(table, index) ? &table[static_cast<size_t>(index)] : nullptr;
-        const Link<engine::UILabel> name = Item(tag->textList, Name), gold = Item(tag->textList, Gold);
-        const Link<engine::UISprite> icon = Item(tag->spriteList, 0);
+        const Link<engine::UILabel> name = engine::EntryOr(tag->textList, Name),
+                                    gold = engine::EntryOr(tag->textList, Gold);
+        const Link<engine::UISprite> icon = engine::EntryOr(tag->spriteList, 0);
         if (row && row->id != 0) {
             nameShop::sItemInfo::GetInfo(row->id);
             if (name) name->set_text(nameShop::sItemInfo::info().itemName);
@@ -190,7 +188,8 @@ void iItemBuyWindow::PressBuyBtn() {
 }
 
 void iItemBuyWindow::EnableBuyButton(bool on) {
-    if (const Link<UIButtonInvoke> button = windowPrefabTag ? Item(windowPrefabTag->setInvokeList, BuyBtn) : nullptr)
+    if (const Link<UIButtonInvoke> button =
+            windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, BuyBtn) : nullptr)
         GUIUtility::EnableObject(button->object(), on);
 }
 
@@ -202,13 +201,13 @@ void iItemBuyWindow::SetEnableBuyButton() {
 Link<engine::UILabel> iItemBuyWindow::DescriptionLabel() const {
     const UIAreaItemPanelRadioButton* panel = GetUIAreaItemPanelRadioButton(0);
     const Link<DescriptionTag> desc = panel ? panel->descriptionTag : nullptr;
-    return desc ? Item(desc->textList, 0) : nullptr;
+    return desc ? engine::EntryOr(desc->textList, 0) : nullptr;
 }
 
 bool iItemBuyWindow::OpenDescriptWindow(int /*item*/, int /*unit*/) {
     if (descWinFlg) return false;
     const UIAreaItemPanelRadioButton* panel = GetUIAreaItemPanelRadioButton(0);
-    if (panel && panel->descriptionTag) PlayTween(Item(panel->descriptionTag->tweenList, 0), true);
+    if (panel && panel->descriptionTag) PlayTween(engine::EntryOr(panel->descriptionTag->tweenList, 0), true);
     if (!ShopUtility::IsShopMode()) MessageWindowUtility::Close(true);
     descWinFlg = true;
     return true;
@@ -217,7 +216,7 @@ bool iItemBuyWindow::OpenDescriptWindow(int /*item*/, int /*unit*/) {
 bool iItemBuyWindow::CloseDescriptWindow(bool force) {
     if (!force && !descWinFlg) return false;
     const UIAreaItemPanelRadioButton* panel = GetUIAreaItemPanelRadioButton(0);
-    if (panel && panel->descriptionTag) PlayTween(Item(panel->descriptionTag->tweenList, 0), false);
+    if (panel && panel->descriptionTag) PlayTween(engine::EntryOr(panel->descriptionTag->tweenList, 0), false);
     descWinFlg = false;
     return true;
 }
@@ -236,8 +235,9 @@ void iItemBuyWindow::DispItemComment(int item) {
 void iItemBuyWindow::ClearItemComment() {
     descriptionMsg = nullptr;
     if (const Link<engine::UILabel> label = DescriptionLabel()) label->set_text(u"");
-    const Link<PrefabChildTag> use = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, UseButton) : nullptr;
-    if (const Link<engine::UILabel> caption = use ? Item(use->textList, 0) : nullptr) caption->set_text(u"");
+    const Link<PrefabChildTag> use =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, UseButton) : nullptr;
+    if (const Link<engine::UILabel> caption = use ? engine::EntryOr(use->textList, 0) : nullptr) caption->set_text(u"");
 }
 
 void iItemBuyWindow::TurnPage(bool forward) {
@@ -344,13 +344,14 @@ void iItemSellWindow::Init() {
         record->type = TYPE_SHOPSELL_ONEPERSON;
         recordLastCursor[static_cast<size_t>(i)] = record;
     }
-    mpChildTagButton = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, kChildButton) : nullptr;
+    mpChildTagButton = windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, kChildButton) : nullptr;
     mItemBuf = ShopListItemOne::DimCreate(ShopListUtility::kRowBuffer);
     if (!windowPrefabTag) return;
-    InitItemList(Item(windowPrefabTag->circularList, 0).get(), Panels(*windowPrefabTag));
-    ChangeCurrentUIAreaItemPanel(Item(windowPrefabTag->areaItemPanelList, kPanelPage0).get(), 0);
-    descButtonTweener = mpChildTagButton ? Item(mpChildTagButton->tweenList, 1) : nullptr;
-    if (const Link<engine::UILabel> caption = mpChildTagButton ? Item(mpChildTagButton->textList, 0) : nullptr)
+    InitItemList(engine::EntryOr(windowPrefabTag->circularList, 0).get(), Panels(*windowPrefabTag));
+    ChangeCurrentUIAreaItemPanel(engine::EntryOr(windowPrefabTag->areaItemPanelList, kPanelPage0).get(), 0);
+    descButtonTweener = mpChildTagButton ? engine::EntryOr(mpChildTagButton->tweenList, 1) : nullptr;
+    if (const Link<engine::UILabel> caption =
+            mpChildTagButton ? engine::EntryOr(mpChildTagButton->textList, 0) : nullptr)
         SetLabelText(caption.get(), kSellCaption);
     if (circularManager) {
         circularManager->SetDelegateWhenMoveBack({this, &iItemSellWindow::SetPageOne});
@@ -359,12 +360,12 @@ void iItemSellWindow::Init() {
 }
 
 Link<UIButtonInvoke> iItemSellWindow::SellButton() const {
-    return windowPrefabTag ? Item(windowPrefabTag->setInvokeList, 0) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, 0) : nullptr;
 }
 
 void iItemSellWindow::Draw(int physicalPage, int logicalPage) {
     const Link<UIAreaItemPanelRadioButton> panel =
-        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, physicalPage) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, physicalPage) : nullptr;
     if (!panel || !listPageData) return;
     ChangeCurrentUIAreaItemPanel(panel.get(), 0);
     itemListItem.SetUIAreaItemPanel(panel.get());
@@ -410,7 +411,7 @@ void iItemSellWindow::SetItemList(int order) {
 }
 
 void iItemSellWindow::SetNoItemPage(bool empty, int /*page*/) {
-    const Link<engine::UILabel> label = windowPrefabTag ? Item(windowPrefabTag->textList, 0) : nullptr;
+    const Link<engine::UILabel> label = windowPrefabTag ? engine::EntryOr(windowPrefabTag->textList, 0) : nullptr;
     if (!label) return;
     if (empty) {
         const int unit = GUIUtility::GetUnitIDByOrder(curCharId);
@@ -427,7 +428,7 @@ void iItemSellWindow::SetNoItemPage(bool empty, int /*page*/) {
 void iItemSellWindow::ChangeList(int order) {
     UIDebug::Log("iItemSellWindow.ChangeList()");
     itemListItem.Reset();
-    if (windowPrefabTag) itemListItem.SetUIAreaItemPanel(Item(windowPrefabTag->areaItemPanelList, 0).get());
+    if (windowPrefabTag) itemListItem.SetUIAreaItemPanel(engine::EntryOr(windowPrefabTag->areaItemPanelList, 0).get());
     SetItemList(order);
     ReselectLine();
 }
@@ -532,19 +533,19 @@ void iItemSellBagWindow::Init() {
         recordLastCursor->id = 0;
         recordLastCursor->type = TYPE_SHOP_PARTYBAG;
     }
-    mpChildTagButton = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, kChildButton) : nullptr;
+    mpChildTagButton = windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, kChildButton) : nullptr;
     narrowDownItemBuf = ItemUtility::DimCreate<PARTYBAG_USER_ITEM_DATA>(ShopListUtility::kRowBuffer);
     mButtonEnable.assign(ShopListUtility::kRowBuffer, false);
     if (!windowPrefabTag) return;
-    InitItemList(Item(windowPrefabTag->circularList, 0).get(), Panels(*windowPrefabTag));
+    InitItemList(engine::EntryOr(windowPrefabTag->circularList, 0).get(), Panels(*windowPrefabTag));
     InitItemBagTab();
-    ChangeCurrentUIAreaItemPanel(Item(windowPrefabTag->areaItemPanelList, kPanelPage0).get(), 0);
+    ChangeCurrentUIAreaItemPanel(engine::EntryOr(windowPrefabTag->areaItemPanelList, kPanelPage0).get(), 0);
     if (mpChildTagButton) {
-        descButtonTweener = Item(mpChildTagButton->tweenList, 1);
-        if (const Link<engine::UILabel> caption = Item(mpChildTagButton->textList, 1))
+        descButtonTweener = engine::EntryOr(mpChildTagButton->tweenList, 1);
+        if (const Link<engine::UILabel> caption = engine::EntryOr(mpChildTagButton->textList, 1))
             SetLabelText(caption.get(), iItemSellWindow::kSellCaption);
-        PlayTween(Item(mpChildTagButton->tweenList, 2), true);
-        if (const Link<UIButtonInvoke> sell = Item(mpChildTagButton->setInvokeList, kSellButton)) {
+        PlayTween(engine::EntryOr(mpChildTagButton->tweenList, 2), true);
+        if (const Link<UIButtonInvoke> sell = engine::EntryOr(mpChildTagButton->setInvokeList, kSellButton)) {
             if (const auto radio = sell->object().Get<UIRadioButton>()) radio->set_Value(true);
             UIButtonInvoke::SetInvokeParameter(sell.get(), this, BUTTON_INVOKE_FANC, 0.0f);
         }
@@ -559,12 +560,12 @@ void iItemSellBagWindow::Init() {
 }
 
 Link<UIButtonInvoke> iItemSellBagWindow::SellButton() const {
-    return mpChildTagButton ? Item(mpChildTagButton->setInvokeList, kSellButton) : nullptr;
+    return mpChildTagButton ? engine::EntryOr(mpChildTagButton->setInvokeList, kSellButton) : nullptr;
 }
 
 void iItemSellBagWindow::ChangeList(int order) {
     TurnToRecordedBagTab(*this, recordLastCursor);
-    if (windowPrefabTag) itemListItem.SetUIAreaItemPanel(Item(windowPrefabTag->areaItemPanelList, 0).get());
+    if (windowPrefabTag) itemListItem.SetUIAreaItemPanel(engine::EntryOr(windowPrefabTag->areaItemPanelList, 0).get());
     SetItemList(order);
     ReselectLine();
 }
@@ -585,7 +586,7 @@ void iItemSellBagWindow::SetItemList(int order) {
     ToolPartyBagTabedCursorRecordData& record = *recordLastCursor;
     record.SettleCursor(page, *listPageData);
     const Link<UIAreaItemPanelRadioButton> first =
-        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, kPanelPage0) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, kPanelPage0) : nullptr;
     ChangeCurrentUIAreaItemPanel(first.get(), 0);
     itemListItem.SetUIAreaItemPanel(first.get());
     const int pageNo = std::max(record.GetPage(), 0);
@@ -607,7 +608,7 @@ void iItemSellBagWindow::SetNoItemPageForBag(bool empty, int /*page*/) {
     const int tab = nameShop::sItemInfo::pUserMan().CountNumChara(kBagHolder) > 0 ? selectTabIndex : -1;
     SetLabelText(label.get(), MsgUtility::GetMsgIDPartyBagIsEmpty(tab));
     if (child02ItemList) {
-        if (const Link<engine::UILabel> price = Item(child02ItemList->textList, 3))
+        if (const Link<engine::UILabel> price = engine::EntryOr(child02ItemList->textList, 3))
             ShopUtility::SetNullMoneyText(*this, *price);
     }
     if (areaItemPanel) areaItemPanel->ClearTouchInfo();
@@ -655,8 +656,8 @@ void iItemSellBagWindow::SetDescription() {
 void iItemSellBagWindow::ClearItemComment() {
     descriptionMsg = nullptr;
     if (descriptionText) descriptionText->set_text(u"");
-    const Link<PrefabChildTag> two = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, 2) : nullptr;
-    if (const Link<engine::UILabel> label = two ? Item(two->textList, 0) : nullptr) label->set_text(u"");
+    const Link<PrefabChildTag> two = windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, 2) : nullptr;
+    if (const Link<engine::UILabel> label = two ? engine::EntryOr(two->textList, 0) : nullptr) label->set_text(u"");
 }
 
 int iItemSellBagWindow::abSetEnableItemPage(int page, UIAreaItemPanelRadioButton& panel) {
@@ -702,7 +703,7 @@ void iItemSellBagWindow::CallBackChangeSelectTabIndex(int tab) {
 }
 
 void iItemSellBagWindow::SetSelectTabIndexInner() {
-    if (windowPrefabTag) itemListItem.SetUIAreaItemPanel(Item(windowPrefabTag->areaItemPanelList, 0).get());
+    if (windowPrefabTag) itemListItem.SetUIAreaItemPanel(engine::EntryOr(windowPrefabTag->areaItemPanelList, 0).get());
     SetItemList(kBagHolder);
     if (!isPageNoItem) {
         SetEnableShop(true);
@@ -715,12 +716,12 @@ void iItemSellBagWindow::SetSelectTabIndexInner() {
 // The party's rows.
 
 PrefabChildTag* iPartyItemStatusWindow::Row(int row) const {
-    return windowPrefabTag ? Item(windowPrefabTag->prefabChildList, row).get() : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, row).get() : nullptr;
 }
 
 Link<engine::UILabel> iPartyItemStatusWindow::RowLabelOf(int row, int label) const {
     PrefabChildTag* const tag = Row(row);
-    return tag ? Item(tag->textList, label) : nullptr;
+    return tag ? engine::EntryOr(tag->textList, label) : nullptr;
 }
 
 void iPartyItemStatusWindow::Init() {
@@ -738,7 +739,7 @@ void iPartyItemStatusWindow::Init() {
 void iPartyItemStatusWindow::EnablePartyItemInfoTween(int row, int state) {
     PrefabChildTag* const tag = Row(row);
     if (!tag) return;
-    for (int i = 0; i < NUM; ++i) PlayTween(Item(tag->tweenList, i), i == state);
+    for (int i = 0; i < NUM; ++i) PlayTween(engine::EntryOr(tag->tweenList, i), i == state);
 }
 
 void iPartyItemStatusWindow::SetPartyItemInfoNone(int row) {
@@ -803,7 +804,7 @@ void iPartyItemStatusWindow::SetPartyItemInfoEquip(int row, int item) {
 
 void iPartyItemStatusWindow::SetBagItemInfo(int item) {
     PrefabChildTag* const bag = Row(InfoBag);
-    const Link<engine::UILabel> count = bag ? Item(bag->textList, 1) : nullptr;
+    const Link<engine::UILabel> count = bag ? engine::EntryOr(bag->textList, 1) : nullptr;
     if (!count) return;
     if (item == 0) return count->set_text(u"");
     ShopUtility::SetNumberText(*this, *count, kHeldCount, 0, nameShop::sItemInfo::GetPartyItemNum(kBagHolder, item));

@@ -21,11 +21,6 @@
 namespace kx {
 namespace {
 
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 void PlayTween(const Link<engine::UITweener>& tween, bool forward) {
     if (tween) tween->Play(forward);
 }
@@ -44,15 +39,16 @@ void iIncDecWindow::Describe(engine::Class<iIncDecWindow>& c) {
 }
 
 Link<engine::UILabel> iIncDecWindow::LabelOf(int index) const {
-    const Link<PrefabChildTag> set = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, LabelSet) : nullptr;
-    return set ? Item(set->textList, index) : nullptr;
+    const Link<PrefabChildTag> set =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, LabelSet) : nullptr;
+    return set ? engine::EntryOr(set->textList, index) : nullptr;
 }
 
 void iIncDecWindow::PostCreate() {
     ShopDelayWindow::PostCreate();
     if (!windowPrefabTag) return;
     const auto hold = [&](int other, std::string_view method) {
-        const Link<engine::Object> arrow = Item(windowPrefabTag->otherGameObjectList, other);
+        const Link<engine::Object> arrow = engine::EntryOr(windowPrefabTag->otherGameObjectList, other);
         const Link<UIButtonLongPress> press =
             arrow ? arrow->GetInTree<UIButtonLongPress>(engine::Search::InactiveToo) : nullptr;
         if (!press) return;
@@ -107,15 +103,16 @@ void iIncDecWindow::SetLabelText(int label, std::u16string_view text) {
 }
 
 void iIncDecWindow::SetItemIcon(int item) {
-    const Link<PrefabChildTag> icon = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, Icon01) : nullptr;
-    const Link<engine::UISprite> sprite = icon ? Item(icon->spriteList, 0) : nullptr;
+    const Link<PrefabChildTag> icon =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, Icon01) : nullptr;
+    const Link<engine::UISprite> sprite = icon ? engine::EntryOr(icon->spriteList, 0) : nullptr;
     if (sprite) sprite->spriteName = std::string(ItemUtility::GetIconNameByItemNo(item));
 }
 
 void iIncDecWindow::SetArrowEnable() {
     if (!windowPrefabTag) return;
     const auto arrow = [&](int other, bool on) {
-        if (const Link<engine::Object> object = Item(windowPrefabTag->otherGameObjectList, other))
+        if (const Link<engine::Object> object = engine::EntryOr(windowPrefabTag->otherGameObjectList, other))
             EnableObject(*object, on);
     };
     if (checkIncDelegate) arrow(BtnArrowForward, checkIncDelegate(selectItem, curNum, maxNum));
@@ -151,7 +148,7 @@ void iCharaSelectWindow::Describe(engine::Class<iCharaSelectWindow>& c) {
 }
 
 PrefabChildTag* iCharaSelectWindow::Child(int index) const {
-    return windowPrefabTag ? Item(windowPrefabTag->prefabChildList, index).get() : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, index).get() : nullptr;
 }
 
 void iCharaSelectWindow::Init(iPartyItemStatusWindow* status) { pPartyItemWindow = status; }
@@ -185,8 +182,8 @@ void iCharaSelectWindow::InitWindow() {
     if (PrefabChildTag* faces = Child(FaceIcon)) {
         for (int order = 0; order < kCharaCount; ++order) {
             if (GUIUtility::GetUnitIDByOrder(order) < 0) continue;
-            const Link<engine::Object> face = Item(faces->otherGameObjectList, order);
-            const Link<engine::Object> at = Item(faces->positionList, order);
+            const Link<engine::Object> face = engine::EntryOr(faces->otherGameObjectList, order);
+            const Link<engine::Object> at = engine::EntryOr(faces->positionList, order);
             if (face && at) face->set_localPosition(at->localPosition());
         }
     }
@@ -194,7 +191,7 @@ void iCharaSelectWindow::InitWindow() {
             windowPrefabTag && !windowPrefabTag->areaItemPanelList.empty() && windowPrefabTag->areaItemPanelList.front()
                 ? windowPrefabTag->areaItemPanelList.front()->descriptionTag
                 : nullptr) {
-        PlayTween(Item(desc->tweenList, DescBtn), false);
+        PlayTween(engine::EntryOr(desc->tweenList, DescBtn), false);
     }
     descWinFlg = false;
     DispSelectItemEx();
@@ -212,7 +209,7 @@ void iCharaSelectWindow::CreatePartyPlayerWithBagTargetSelector() {
 
 void iCharaSelectWindow::InitPartySelectAreaItem() {
     if (!selector || !windowPrefabTag) return;
-    UIAreaItemPanelRadioButton* const panel = Item(windowPrefabTag->areaItemPanelList, AreaItemChar).get();
+    UIAreaItemPanelRadioButton* const panel = engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaItemChar).get();
     selector->InitPartySelectAreaItem(panel, this, {this, &iCharaSelectWindow::ActiveItemTargetChar},
                                       {this, &iCharaSelectWindow::TwiceTapTargetChar}, {});
 }
@@ -240,15 +237,15 @@ void iCharaSelectWindow::SetItemList(int index) {
     PrefabChildTag* const panel = Child(WindowPanel);
     const int filled = CopyDispItemList();
     if (panel) {
-        if (const Link<engine::UILabel> name = Item(panel->textList, NameLabel)) {
+        if (const Link<engine::UILabel> name = engine::EntryOr(panel->textList, NameLabel)) {
             SetTagString(name.get(), 0, GUIUtility::GetNameByUnitID(curUnitId), false);
             SetLabelText(name.get(), kMemberMessage);
         }
         const Color color = GUIUtility::GetHPColor(curUnitId);
         for (int line = 0; line < kLines; ++line) {
             const SDispItem& row = dispItems[static_cast<size_t>(line)];
-            const Link<engine::UILabel> label = Item(panel->textList, line);
-            const Link<engine::UISprite> sprite = Item(panel->spriteList, line);
+            const Link<engine::UILabel> label = engine::EntryOr(panel->textList, line);
+            const Link<engine::UISprite> sprite = engine::EntryOr(panel->spriteList, line);
             if (label) label->set_text(line < filled ? MsgUtility::GetNameStringForItem(row.item_no) : u"");
             if (sprite) {
                 sprite->spriteName = std::string(row.equip != 255 ? ItemUtility::GetEquipIconName()
@@ -290,22 +287,23 @@ int iCharaSelectWindow::CopyDispItemList() {
 int iCharaSelectWindow::SetBagList() {
     PrefabChildTag* const panel = Child(WindowPanel);
     if (!panel) return 0;
-    if (const Link<engine::UILabel> name = Item(panel->textList, NameLabel)) SetLabelText(name.get(), kBagMessage);
+    if (const Link<engine::UILabel> name = engine::EntryOr(panel->textList, NameLabel))
+        SetLabelText(name.get(), kBagMessage);
     int line = 0;
     for (const USER_ITEM_DATA& entry : nameShop::sItemInfo::bagTbl()) {
         if (line >= kLines) break;
         if (entry.item_no == 0 || entry.num <= 0) continue;
-        if (const Link<engine::UILabel> label = Item(panel->textList, line))
+        if (const Link<engine::UILabel> label = engine::EntryOr(panel->textList, line))
             label->set_text(MsgUtility::GetNameStringForItem(entry.item_no));
-        if (const Link<engine::UISprite> sprite = Item(panel->spriteList, line)) {
+        if (const Link<engine::UISprite> sprite = engine::EntryOr(panel->spriteList, line)) {
             sprite->spriteName = std::string(ItemUtility::GetIconNameByItemNo(entry.item_no));
             sprite->object().set_active(true);
         }
         ++line;
     }
     for (int rest = line; rest < kLines; ++rest) {
-        if (const Link<engine::UILabel> label = Item(panel->textList, rest)) label->set_text(u"");
-        if (const Link<engine::UISprite> sprite = Item(panel->spriteList, rest)) {
+        if (const Link<engine::UILabel> label = engine::EntryOr(panel->textList, rest)) label->set_text(u"");
+        if (const Link<engine::UISprite> sprite = engine::EntryOr(panel->spriteList, rest)) {
             sprite->spriteName.clear();
             sprite->object().set_active(false);
         }
@@ -317,8 +315,8 @@ void iCharaSelectWindow::SetArrowPos(int index) {
     PrefabChildTag* const arrow = Child(Arrow);
     if (!arrow) return;
     const int at = index < 0 ? curCharIndex : index;
-    const Link<engine::Object> pointer = Item(arrow->otherGameObjectList, 0);
-    const Link<engine::Object> place = Item(arrow->positionList, at);
+    const Link<engine::Object> pointer = engine::EntryOr(arrow->otherGameObjectList, 0);
+    const Link<engine::Object> place = engine::EntryOr(arrow->positionList, at);
     if (pointer && place) pointer->set_localPosition(place->localPosition());
 }
 
@@ -326,7 +324,7 @@ void iCharaSelectWindow::DispSelectItemEx() {
     nameShop::sItemInfo::GetInfo(selectItemId);
     CloseDescriptionMessage();
     PrefabChildTag* const ex = Child(Ex);
-    const Link<engine::UILabel> label = ex ? Item(ex->textList, 0) : nullptr;
+    const Link<engine::UILabel> label = ex ? engine::EntryOr(ex->textList, 0) : nullptr;
     if (!label) return;
     descriptionMsg = DescriptionMsg::AddLabel(*label);
     CMessage& mes = *descriptionMsg;
@@ -353,17 +351,17 @@ void iCharaSelectWindow::DispSelectItemEx() {
 
 bool iCharaSelectWindow::OpenDescriptWindow(int item, int /*index*/) {
     const Link<UIAreaItemPanelRadioButton> panel =
-        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, AreaItemChar) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaItemChar) : nullptr;
     const Link<DescriptionTag> desc = panel ? panel->descriptionTag : nullptr;
     bool shown = false;
     if (!descWinFlg) {
-        if (desc) PlayTween(Item(desc->tweenList, DescBtn), true);
+        if (desc) PlayTween(engine::EntryOr(desc->tweenList, DescBtn), true);
         descWinFlg = shown = true;
     }
     nameShop::sItemInfo::GetInfo(item < 0 ? selectItemId : item);
     if (desc) {
-        PlayTween(Item(desc->tweenList, Btn01), true);
-        PlayTween(Item(desc->tweenList, Btn02), false);
+        PlayTween(engine::EntryOr(desc->tweenList, Btn01), true);
+        PlayTween(engine::EntryOr(desc->tweenList, Btn02), false);
     }
     return shown;
 }
@@ -371,8 +369,8 @@ bool iCharaSelectWindow::OpenDescriptWindow(int item, int /*index*/) {
 bool iCharaSelectWindow::CloseDescriptWindow() {
     if (!descWinFlg) return false;
     const Link<UIAreaItemPanelRadioButton> panel =
-        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, AreaItemChar) : nullptr;
-    if (panel && panel->descriptionTag) PlayTween(Item(panel->descriptionTag->tweenList, DescBtn), false);
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaItemChar) : nullptr;
+    if (panel && panel->descriptionTag) PlayTween(engine::EntryOr(panel->descriptionTag->tweenList, DescBtn), false);
     descWinFlg = false;
     return true;
 }

@@ -31,14 +31,9 @@ constexpr std::string_view kAttackIcon = "_iconMagic_attack";
 
 int GroupId(int groupNo) { return groupNo + static_cast<int>(GROUP_ID::MONSTERS1); }
 
-template <class T>
-T* Item(const std::vector<Link<T>>& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
-}
-
 /// The group buttons' panel; null while the window is not made, or when its template could not be read.
 UIAreaItemPanelRadioButton* GroupPanel(const PrefabTag* tag) {
-    return tag ? Item(tag->areaItemPanelList, AttackTargetSelectWindow::AreaItemPanel_Mine) : nullptr;
+    return tag ? engine::EntryOr(tag->areaItemPanelList, AttackTargetSelectWindow::AreaItemPanel_Mine).get() : nullptr;
 }
 
 void SetCollider(engine::Object* object, bool enable) {
@@ -174,14 +169,17 @@ void AttackTargetSelectWindow::SetGroupName(int groupNo, int page, int indexInGr
     if (!windowPrefabTag) return;
     std::u16string name = GetGroupName(groupNo, indexInGroup);
     if (lang_func::GetLanguageCode() == LANG_USA) message::CapSyori(name);
-    const PrefabChildTag* const child = Item(windowPrefabTag->prefabChildList, Child_BtnMons01 + groupNo);
+    const PrefabChildTag* const child =
+        engine::EntryOr(windowPrefabTag->prefabChildList, Child_BtnMons01 + groupNo).get();
     if (!child) return;
     const int base = page * static_cast<int>(BtnMonsLabel::Max);
-    if (engine::UILabel* const label = Item(child->textList, base + static_cast<int>(BtnMonsLabel::Name))) {
+    if (engine::UILabel* const label =
+            engine::EntryOr(child->textList, base + static_cast<int>(BtnMonsLabel::Name)).get()) {
         SetTagString(label, groupNo, name, false);
         SetLabelText(label, kGroupNameMessage + 2 * groupNo);
     }
-    if (engine::UILabel* const label = Item(child->textList, base + static_cast<int>(BtnMonsLabel::Point))) {
+    if (engine::UILabel* const label =
+            engine::EntryOr(child->textList, base + static_cast<int>(BtnMonsLabel::Point)).get()) {
         SetTagValue(label, groupNo, GetGroupAliveNum(groupNo), false);
         SetLabelText(label, kGroupCountMessage + 2 * groupNo);
     }
@@ -189,16 +187,17 @@ void AttackTargetSelectWindow::SetGroupName(int groupNo, int page, int indexInGr
 
 void AttackTargetSelectWindow::SetTargetName(int groupNo) {
     if (!windowPrefabTag) return;
-    engine::UILabel* const label = Item(windowPrefabTag->textList, Text_Label);
+    engine::UILabel* const label = engine::EntryOr(windowPrefabTag->textList, Text_Label).get();
     if (!label) return;
     SetTagString(label, 0, GetGroupName(groupNo, CurrentPage(groupNo)), false);
     SetLabelText(label, kNameMessage);
 }
 
 void AttackTargetSelectWindow::SetBattleCommand(BattleCommand cmd, int actionId) {
-    const PrefabChildTag* const panel = windowPrefabTag ? Item(windowPrefabTag->prefabChildList, Child_Win03) : nullptr;
-    engine::UILabel* const label = panel ? Item(panel->textList, Text_NoItem) : nullptr;
-    engine::UISprite* const icon = panel ? Item(panel->spriteList, Sprite_Icon) : nullptr;
+    const PrefabChildTag* const panel =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, Child_Win03).get() : nullptr;
+    engine::UILabel* const label = panel ? engine::EntryOr(panel->textList, Text_NoItem).get() : nullptr;
+    engine::UISprite* const icon = panel ? engine::EntryOr(panel->spriteList, Sprite_Icon).get() : nullptr;
     const ACTION_DATA* const action = btl_act::bactGetActionData(actionId);
     const int effect = action ? static_cast<int>(action->effectType) : 0;
     switch (cmd) {
@@ -351,7 +350,8 @@ void AttackHistory::SetIconsPos() {
     for (int order = 0; order < kFaces; ++order) {
         if (!_dispFlag[static_cast<size_t>(order)]) continue;
         const Link<engine::Object> icon = GetIconObject(order);
-        const engine::Object* const at = _prefabTag ? Item(_prefabTag->positionList, Position_01 + slot) : nullptr;
+        const engine::Object* const at =
+            _prefabTag ? engine::EntryOr(_prefabTag->positionList, Position_01 + slot).get() : nullptr;
         ++slot;
         if (!icon) continue;
         icon->set_active(true);

@@ -21,11 +21,6 @@ namespace {
 using Status = BattleCommandMenu_V2Status;
 using Window = BattleCommandMenu_V2_Window;
 
-template <class T>
-T Item(const std::vector<T>& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : T();
-}
-
 /// The window is of no use: there is none, it names no template, or its template could not be read (which was
 /// reported).
 bool IsAbsent(const GUIDelayWindow* window) {
@@ -57,21 +52,21 @@ void BattleCommandMenu_V2_Window::Describe(engine::Class<BattleCommandMenu_V2_Wi
 }
 
 PrefabChildTag* BattleCommandMenu_V2_Window::Child(int index) const {
-    return windowPrefabTag ? Item(windowPrefabTag->prefabChildList, index).get() : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->prefabChildList, index).get() : nullptr;
 }
 
 void BattleCommandMenu_V2_Window::PostCreate() {
     if (PrefabChildTag* const buttons = Child(ChildButtons)) {
         SetInvoke(buttons->setInvokeList);
-        SetInvokeButton(Item(buttons->setInvokeList, Invoke_Keep).get(), keepBtnInf);
-        SetLabelText(Item(buttons->textList, Text_Keep).get(), kKeepCaption);
+        SetInvokeButton(engine::EntryOr(buttons->setInvokeList, Invoke_Keep).get(), keepBtnInf);
+        SetLabelText(engine::EntryOr(buttons->textList, Text_Keep).get(), kKeepCaption);
         widgetsInTarget = buttons->object().GetAllInTree<engine::UIWidget>(engine::Search::InactiveToo);
         colliderInTarget = buttons->object().GetAllInTree<engine::BoxCollider>(engine::Search::InactiveToo);
     }
     if (PrefabChildTag* const strip = Child(ChildStrategy)) {
-        if (const Link<engine::Object> symbol = Item(strip->otherGameObjectList, SymbolSprite))
+        if (const Link<engine::Object> symbol = engine::EntryOr(strip->otherGameObjectList, SymbolSprite))
             symbolSprite = symbol->Get<engine::UISprite>();
-        currentActionText = Item(strip->textList, ActionText);
+        currentActionText = engine::EntryOr(strip->textList, ActionText);
     }
 }
 
@@ -109,7 +104,7 @@ void BattleCommandMenu_V2_Window::ResetCommandMenuBrightness() {
 void BattleCommandMenu_V2_Window::PlayStripTween(int index, bool forward, engine::Object* receiver,
                                                  std::string_view method) {
     PrefabChildTag* const strip = Child(ChildStrategy);
-    engine::UITweener* const tween = strip ? Item(strip->tweenList, index).get() : nullptr;
+    engine::UITweener* const tween = strip ? engine::EntryOr(strip->tweenList, index).get() : nullptr;
     if (!tween) return;
     SetTweenFinished(tween, receiver, method);
     tween->Play(forward);
@@ -118,7 +113,7 @@ void BattleCommandMenu_V2_Window::PlayStripTween(int index, bool forward, engine
 void BattleCommandMenu_V2_Window::MoveDelayPlayWindow(bool forward) {
     PlayStripTween(TweenSlideReset, true);
     TweenPlayBase* const player =
-        windowPrefabTag ? Item(windowPrefabTag->tweenSpecialPlayList, DelayPlay).get() : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, DelayPlay).get() : nullptr;
     if (!player) return;
     forward ? player->PlayForward() : player->PlayReverse();
 }
@@ -127,7 +122,7 @@ void BattleCommandMenu_V2_Window::MoveDelayPlayWindow(bool forward, engine::Obje
     if (forward) return MoveDelayPlayWindow(true);
     PlayStripTween(TweenSlideReset, true);
     TweenPlayBase* const base =
-        windowPrefabTag ? Item(windowPrefabTag->tweenSpecialPlayList, DelayPlay).get() : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, DelayPlay).get() : nullptr;
     auto* const player = dynamic_cast<TweenDelayPlay*>(base);
     if (!player || player->delayPlayTweenList.empty()) {
         // No slide to wait for: the receiver hears at once.
@@ -139,10 +134,10 @@ void BattleCommandMenu_V2_Window::MoveDelayPlayWindow(bool forward, engine::Obje
 
 void BattleCommandMenu_V2_Window::MoveWindowFTL(bool forward) {
     PrefabChildTag* const strip = Child(ChildStrategy);
-    if (engine::UITweener* const reset = strip ? Item(strip->tweenList, TweenSlideReset).get() : nullptr)
+    if (engine::UITweener* const reset = strip ? engine::EntryOr(strip->tweenList, TweenSlideReset).get() : nullptr)
         reset->PlayImmediate(true);
     if (engine::UITweener* const tween =
-            windowPrefabTag ? Item(windowPrefabTag->tweenList, MoveTweenReset).get() : nullptr)
+            windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenList, MoveTweenReset).get() : nullptr)
         tween->PlayImmediate(!forward);
 }
 
@@ -152,13 +147,14 @@ void BattleCommandMenu_V2_Window::MovePanelStrategy(bool forward) {
 }
 
 void BattleCommandMenu_V2_Window::MoveArrow(bool forward) {
-    if (engine::UITweener* const arrow = windowPrefabTag ? Item(windowPrefabTag->tweenList, ArrowTween).get() : nullptr)
+    if (engine::UITweener* const arrow =
+            windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenList, ArrowTween).get() : nullptr)
         arrow->Play(forward);
 }
 
 void BattleCommandMenu_V2_Window::PlayGroup(bool forward, GroupIndex group, std::string_view method) {
     const Link<BattleCommandMenu_V2> menu = BattleCommandMenu_V2::Get();
-    TweenPlayGroup* const player = Item(tweenPlayGroup, P0).get();
+    TweenPlayGroup* const player = engine::EntryOr(tweenPlayGroup, P0).get();
     const bool hasTweens =
         player && std::ranges::any_of(object().GetAllInTree<engine::UITweener>(engine::Search::InactiveToo),
                                       [&](const Link<engine::UITweener>& t) { return t->tweenGroup == group; });
@@ -189,9 +185,9 @@ void BattleCharacterTabPlayerStatusWindow::LateUpdateInner() {
     if (!windowPrefabTag || !tabWindow) return;
     for (int order = 0; order < BattleTopMenu_V2_Window::kMembers; ++order) {
         engine::Object* const name = tabWindow->GetNameObject(order);
-        PrefabChildTag* const row = Item(windowPrefabTag->prefabChildList, order).get();
+        PrefabChildTag* const row = engine::EntryOr(windowPrefabTag->prefabChildList, order).get();
         if (!name || !row) continue;
-        const Link<engine::UISprite> sprite = Item(row->spriteList, 0);
+        const Link<engine::UISprite> sprite = engine::EntryOr(row->spriteList, 0);
         const float half = sprite ? sprite->object().localScale().x * 0.5f : 0.0f;
         const Vec3 at = row->object().position();
         row->object().set_position(Vec3(name->position().x + half, name->position().y, at.z));

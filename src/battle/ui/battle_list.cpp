@@ -21,11 +21,6 @@ namespace {
 
 using W = ListAndCharaSelectWindow;
 
-template <class T>
-T* Item(const std::vector<Link<T>>& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
-}
-
 constexpr int kNoItemSpell = 62150, kNoItemSkill = 62151, kNoItemTools = 62152;
 
 }  // namespace
@@ -35,8 +30,10 @@ constexpr int kNoItemSpell = 62150, kNoItemSkill = 62151, kNoItemTools = 62152;
 void BattleListButtons::Init(Link<kx::PrefabTag> prefabTag, std::vector<Link<kx::PrefabChildTag>> prefabChildTag) {
     PrefabTag = std::move(prefabTag);
     PrefabChildTag = std::move(prefabChildTag);
-    const kx::PrefabChildTag* const buttons = Item(PrefabChildTag, W::Child04UseButton);
-    const auto invoke = [&](int index) { return buttons ? Item(buttons->setInvokeList, index) : nullptr; };
+    const kx::PrefabChildTag* const buttons = engine::EntryOr(PrefabChildTag, W::Child04UseButton).get();
+    const auto invoke = [&](int index) {
+        return buttons ? engine::EntryOr(buttons->setInvokeList, index).get() : nullptr;
+    };
     _rootObj = invoke(W::BtnInvoke) ? Link<engine::Object>(&invoke(W::BtnInvoke)->object()) : nullptr;
     for (int i = 0; i < Num; ++i) {
         UIButtonInvoke* const button = invoke(i);
@@ -50,8 +47,9 @@ void BattleListButtons::Init(Link<kx::PrefabTag> prefabTag, std::vector<Link<kx:
 }
 
 void BattleListButtons::PlayTween(int index, bool forward) const {
-    const kx::PrefabChildTag* const buttons = Item(PrefabChildTag, W::Child04UseButton);
-    if (engine::UITweener* const tween = buttons ? Item(buttons->tweenList, index) : nullptr) tween->Play(forward);
+    const kx::PrefabChildTag* const buttons = engine::EntryOr(PrefabChildTag, W::Child04UseButton).get();
+    if (engine::UITweener* const tween = buttons ? engine::EntryOr(buttons->tweenList, index).get() : nullptr)
+        tween->Play(forward);
 }
 
 void BattleListButtons::SetDecideButtonArrangement(Style bstyle) {
@@ -100,15 +98,17 @@ void BattleListButtons::ResetDisp() {
 void BattleListButtons::SetActive(bool active) {
     if (_rootObj) _rootObj->set_active(active);
     // The pair stands beside the single button; the arrangement's tweens show one or the other.
-    const kx::PrefabChildTag* const buttons = Item(PrefabChildTag, W::Child04UseButton);
+    const kx::PrefabChildTag* const buttons = engine::EntryOr(PrefabChildTag, W::Child04UseButton).get();
     for (int i = 1; buttons && i < Num; ++i)
-        if (UIButtonInvoke* const invoke = Item(buttons->setInvokeList, i)) invoke->object().set_active(active);
+        if (UIButtonInvoke* const invoke = engine::EntryOr(buttons->setInvokeList, i).get())
+            invoke->object().set_active(active);
 }
 
 void BattleListButtons::HideAll() {
-    const kx::PrefabChildTag* const buttons = Item(PrefabChildTag, W::Child04UseButton);
+    const kx::PrefabChildTag* const buttons = engine::EntryOr(PrefabChildTag, W::Child04UseButton).get();
     for (int i = 0; buttons && i < Num; ++i)
-        if (UIButtonInvoke* const invoke = Item(buttons->setInvokeList, i)) invoke->object().set_active(false);
+        if (UIButtonInvoke* const invoke = engine::EntryOr(buttons->setInvokeList, i).get())
+            invoke->object().set_active(false);
 }
 
 // ---- The list ----
@@ -129,10 +129,11 @@ void BattleListBase::Init(int order, Link<kx::PrefabTag> prefabTag, std::vector<
     InitCusrorRecord();
     AreaItemPanels.clear();
     for (int page = 0; HostTag && page < PageMax(); ++page)
-        if (UIAreaItemPanelRadioButton* const panel = Item(HostTag->areaItemPanelList, page))
+        if (UIAreaItemPanelRadioButton* const panel = engine::EntryOr(HostTag->areaItemPanelList, page).get())
             AreaItemPanels.emplace_back(panel);
     ItemNumInPage = AreaItemPanels.empty() ? 0 : static_cast<int>(AreaItemPanels.front()->listItems.size());
-    UxCircularListManager* const list = HostTag ? Item(HostTag->circularList, W::ItemCircularList) : nullptr;
+    UxCircularListManager* const list =
+        HostTag ? engine::EntryOr(HostTag->circularList, W::ItemCircularList).get() : nullptr;
     if (list) {
         if (pageCounter) list->SetUICommonSpecification09(pageCounter);
         InitItemList(list, AreaItemPanels);
@@ -147,13 +148,13 @@ void BattleListBase::Init(int order, Link<kx::PrefabTag> prefabTag, std::vector<
 int BattleListBase::GetIndexInAllPage() { return GetCurrentSelectIndex() + GetCurrentPageNo() * ItemNumInPage; }
 
 engine::UILabel* BattleListBase::ChildLabel(int child, int index) const {
-    const kx::PrefabChildTag* const tag = Item(PrefabChildTag, child);
-    return tag ? Item(tag->textList, index) : nullptr;
+    const kx::PrefabChildTag* const tag = engine::EntryOr(PrefabChildTag, child).get();
+    return tag ? engine::EntryOr(tag->textList, index).get() : nullptr;
 }
 
 engine::UITweener* BattleListBase::ChildTween(int child, int index) const {
-    const kx::PrefabChildTag* const tag = Item(PrefabChildTag, child);
-    return tag ? Item(tag->tweenList, index) : nullptr;
+    const kx::PrefabChildTag* const tag = engine::EntryOr(PrefabChildTag, child).get();
+    return tag ? engine::EntryOr(tag->tweenList, index).get() : nullptr;
 }
 
 engine::UILabel* BattleListBase::GetDescriptionLabelList() const { return ChildLabel(W::Child03Desc, 0); }
@@ -177,7 +178,8 @@ void BattleListBase::SetDescriptionArea() {
 }
 
 void BattleListBase::ShowDescriptionWindow(bool show) {
-    if (TweenPlayBase* const tween = HostTag ? Item(HostTag->tweenSpecialPlayList, W::TweenSPDescAndButton) : nullptr)
+    if (TweenPlayBase* const tween =
+            HostTag ? engine::EntryOr(HostTag->tweenSpecialPlayList, W::TweenSPDescAndButton).get() : nullptr)
         show ? tween->PlayForward() : tween->PlayReverse();
     IsShowDescriptionWindow = show;
 }
@@ -202,8 +204,9 @@ void BattleListBase::SetNoItemLabelText(BattleCommand cmd) {
 }
 
 void BattleListBase::SetupCircularList(int totalLogicalPage, int totalPhysicalPage) {
-    const kx::PrefabChildTag* const list = Item(PrefabChildTag, W::Child02ItemList);
-    if (engine::Object* const controls = list ? Item(list->otherGameObjectList, W::NextBackObj) : nullptr)
+    const kx::PrefabChildTag* const list = engine::EntryOr(PrefabChildTag, W::Child02ItemList).get();
+    if (engine::Object* const controls =
+            list ? engine::EntryOr(list->otherGameObjectList, W::NextBackObj).get() : nullptr)
         controls->set_active(totalLogicalPage > 1);
     if (!circularManager) return;
     circularManager->SetLogicalPageNum(totalLogicalPage);
@@ -234,7 +237,7 @@ void BattleListBase::WhenMoveForward(int, int, int physicalPage, int logicalPage
 
 UIAreaItemPanelRadioButton* BattleListBase::CurrentAreaItemPanel() const {
     const int physical = circularManager ? std::max(circularManager->currentPhysicalPanelIndex(), 0) : 0;
-    return Item(AreaItemPanels, physical);
+    return engine::EntryOr(AreaItemPanels, physical).get();
 }
 
 void BattleListBase::BindPanel(UIAreaItemPanelRadioButton* panel) {
@@ -264,16 +267,17 @@ void BattleListBase::UpdateCursorIndex(int index) {
 
 void BattleListBase::PressLeftButton(const BattleListButtons* buttons) {
     const int left = buttons ? buttons->GetLeftButtonInvokeIndex() : -1;
-    const kx::PrefabChildTag* const child = Item(PrefabChildTag, W::Child04UseButton);
-    if (UIButtonInvoke* const invoke = child ? Item(child->setInvokeList, left) : nullptr) invoke->PlayInvoke();
+    const kx::PrefabChildTag* const child = engine::EntryOr(PrefabChildTag, W::Child04UseButton).get();
+    if (UIButtonInvoke* const invoke = child ? engine::EntryOr(child->setInvokeList, left).get() : nullptr)
+        invoke->PlayInvoke();
 }
 
 void BattleListBase::SetActionButton(int labelIndex, int invokeIndex, int message, std::string_view method) {
-    const kx::PrefabChildTag* const child = Item(PrefabChildTag, W::Child04UseButton);
+    const kx::PrefabChildTag* const child = engine::EntryOr(PrefabChildTag, W::Child04UseButton).get();
     if (!child) return;
-    if (engine::UILabel* const label = Item(child->textList, labelIndex); label && LabelWindow)
+    if (engine::UILabel* const label = engine::EntryOr(child->textList, labelIndex).get(); label && LabelWindow)
         LabelWindow->SetLabelTextListAndChara(label, message);
-    if (UIButtonInvoke* const invoke = Item(child->setInvokeList, invokeIndex))
+    if (UIButtonInvoke* const invoke = engine::EntryOr(child->setInvokeList, invokeIndex).get())
         UIButtonInvoke::SetInvokeParameter(invoke, this, method, 0.0f);
 }
 
@@ -310,7 +314,7 @@ void BattleListBase::PlaceCursor(AbstractGetSetListPage& page, CursorRecordData&
 
 void BattleListBase::ShowRecordPage(AbstractGetSetListPage& page, const CursorRecordData& record,
                                     AbstractGetSetListPage::SetBlankPage blank) {
-    UIAreaItemPanelRadioButton* const panel = Item(AreaItemPanels, 0);
+    UIAreaItemPanelRadioButton* const panel = engine::EntryOr(AreaItemPanels, 0).get();
     if (!panel || !listPageData) return;
     if (circularManager) circularManager->SetCurPanel(0);
     BindPanel(panel);
@@ -324,7 +328,7 @@ void BattleListBase::FillArrivingPage(AbstractGetSetListPage& page, int physical
                                       AbstractGetSetListPage::SetBlankPage blank) {
     UIAreaItemPanelRadioButton* const old = areaItemPanel;
     const bool selected = old && old->selectButtonIndex >= 0;
-    UIAreaItemPanelRadioButton* const panel = Item(AreaItemPanels, physicalPage);
+    UIAreaItemPanelRadioButton* const panel = engine::EntryOr(AreaItemPanels, physicalPage).get();
     if (!panel || !listPageData) return;
     BindPanel(panel);
     page.SetUIAreaItemPanelFromListPageData(*panel, *listPageData, logicalPage, std::move(blank));

@@ -24,11 +24,6 @@ namespace {
 using Status = BattleTopMenu_V2Status;
 using Window = BattleTopMenu_V2_Window;
 
-template <class T>
-T Item(const std::vector<T>& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : T();
-}
-
 void PlayTween(engine::UITweener* tween, bool forward) {
     if (tween) tween->Play(forward);
 }
@@ -70,7 +65,7 @@ void BattleTopMenu_V2_Window::PostCreate() {
     const Link<BattleTopMenu_V2> menu = BattleTopMenu_V2::Get();
     colorChangerForCantAction.assign(kMembers, ColorChanger());
     for (int order = 0; order < kMembers; ++order) {
-        const Link<PrefabChildTag> child = Item(tag->prefabChildList, ChildBlowBtn1 + order);
+        const Link<PrefabChildTag> child = engine::EntryOr(tag->prefabChildList, ChildBlowBtn1 + order);
         if (!child) continue;
         actionButtonCollider[order] = child->object().Get<engine::BoxCollider>();
         if (order >= members) {
@@ -78,35 +73,35 @@ void BattleTopMenu_V2_Window::PostCreate() {
             continue;
         }
         characterChild[order] = child;
-        actionText[order] = Item(child->textList, ActionLabel);
-        symbolSprite[order] = Item(child->spriteList, SymbolSprite);
-        UIButtonInvoke::SetInvokeParameter(Item(child->setInvokeList, BtnInvoke).get(), menu.get(),
+        actionText[order] = engine::EntryOr(child->textList, ActionLabel);
+        symbolSprite[order] = engine::EntryOr(child->spriteList, SymbolSprite);
+        UIButtonInvoke::SetInvokeParameter(engine::EntryOr(child->setInvokeList, BtnInvoke).get(), menu.get(),
                                            invokeMethodList[static_cast<size_t>(order)], 0.0f);
         if (symbolSprite[order]) symbolSprite[order]->spriteName = std::string(GetCharacterSymbolSpriteName(order));
     }
-    if (const Link<UIButtonInvoke> run = Item(tag->setInvokeList, Invoke_RunAway)) {
+    if (const Link<UIButtonInvoke> run = engine::EntryOr(tag->setInvokeList, Invoke_RunAway)) {
         m_runButton = &run->object();
         m_colliderRunButton = run->object().Get<engine::BoxCollider>();
     }
-    if (const Link<UIButtonInvoke> threaten = Item(tag->setInvokeList, Invoke_Surprise)) {
+    if (const Link<UIButtonInvoke> threaten = engine::EntryOr(tag->setInvokeList, Invoke_Surprise)) {
         m_surpriseButton = &threaten->object();
         m_colliderSurpriseButton = threaten->object().Get<engine::BoxCollider>();
     }
     // The help line sits where the marker for this many members is.
-    const Link<engine::UILabel> help = Item(tag->textList, Text_Desc);
-    const Link<engine::Object> marker = Item(tag->positionList, Pos_DescLabel01 - 1 + members);
+    const Link<engine::UILabel> help = engine::EntryOr(tag->textList, Text_Desc);
+    const Link<engine::Object> marker = engine::EntryOr(tag->positionList, Pos_DescLabel01 - 1 + members);
     if (help && marker) help->object().set_position(marker->position());
     for (int player = 0; player < DelayPlayNum; ++player) {
-        delayPlayer[player] = Item(tag->tweenSpecialPlayList, TopInDelayPlay + player).As<TweenDelayPlay>();
+        delayPlayer[player] = engine::EntryOr(tag->tweenSpecialPlayList, TopInDelayPlay + player).As<TweenDelayPlay>();
         if (!delayPlayer[player]) continue;
         auto& entries = delayPlayer[player]->delayPlayTweenList;
         for (int order = members; order < kMembers; ++order)
             if (engine::HasIndex(entries, order)) entries[static_cast<size_t>(order)].enable = false;
     }
-    panelChild = Item(tag->prefabChildList, ChildPanelMove);
+    panelChild = engine::EntryOr(tag->prefabChildList, ChildPanelMove);
     if (panelChild) {
-        panelMoveTween = Item(panelChild->tweenList, MoveTween);
-        charcterTabLink = Item(panelChild->positionList, PosCharTab);
+        panelMoveTween = engine::EntryOr(panelChild->tweenList, MoveTween);
+        charcterTabLink = engine::EntryOr(panelChild->positionList, PosCharTab);
     }
 }
 
@@ -127,19 +122,20 @@ void BattleTopMenu_V2_Window::Dispose() {
 
 void BattleTopMenu_V2_Window::ChangeLabelRunButton(bool escape) {
     if (windowPrefabTag)
-        SetLabelText(Item(windowPrefabTag->textList, Text_RunAway).get(), escape ? kRunCaption : kTeamBackCaption);
+        SetLabelText(engine::EntryOr(windowPrefabTag->textList, Text_RunAway).get(),
+                     escape ? kRunCaption : kTeamBackCaption);
 }
 
 void BattleTopMenu_V2_Window::MoveRunWindow(bool forward) {
-    if (windowPrefabTag) PlayTween(Item(windowPrefabTag->tweenList, RunBtnTween).get(), forward);
+    if (windowPrefabTag) PlayTween(engine::EntryOr(windowPrefabTag->tweenList, RunBtnTween).get(), forward);
 }
 
 void BattleTopMenu_V2_Window::MoveSurpriseWindow(bool forward) {
-    if (windowPrefabTag) PlayTween(Item(windowPrefabTag->tweenList, SurpriseBtnTween).get(), forward);
+    if (windowPrefabTag) PlayTween(engine::EntryOr(windowPrefabTag->tweenList, SurpriseBtnTween).get(), forward);
 }
 
 void BattleTopMenu_V2_Window::DispHelpMessage(bool forward) {
-    if (windowPrefabTag) PlayTween(Item(windowPrefabTag->tweenList, ExLabelTween).get(), forward);
+    if (windowPrefabTag) PlayTween(engine::EntryOr(windowPrefabTag->tweenList, ExLabelTween).get(), forward);
 }
 
 void BattleTopMenu_V2_Window::MoveCharacterTab(bool forward) { PlayTween(panelMoveTween.get(), forward); }

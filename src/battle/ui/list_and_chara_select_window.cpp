@@ -28,11 +28,6 @@ namespace {
 constexpr int kTeamNameMessages[] = {62111, 62113};
 constexpr int kRevival = 4;  // effect type
 
-template <class T>
-T* Item(const std::vector<Link<T>>& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
-}
-
 }  // namespace
 
 void ListAndCharaSelectWindow::Describe(engine::Class<ListAndCharaSelectWindow>& c) {
@@ -72,7 +67,7 @@ bool ListAndCharaSelectWindow::IsTargetRangeOne(int actionId) {
 void ListAndCharaSelectWindow::PostCreate() {
     if (!windowPrefabTag) return;
     _childTags = windowPrefabTag->prefabChildList;
-    const PrefabChildTag* const list = Item(_childTags, Child02ItemList);
+    const PrefabChildTag* const list = engine::EntryOr(_childTags, Child02ItemList).get();
     _pageCountMngr = list ? list->object().GetInTree<PageCountManager>(engine::Search::InactiveToo) : nullptr;
     if (_partySelect) {
         _partySelect->listAndChara = Link<ListAndCharaSelectWindow>(this, lifeline());
@@ -82,9 +77,10 @@ void ListAndCharaSelectWindow::PostCreate() {
 
     // The monster teams' call buttons.
     const CMonsterTeamData& teams = kx_main::SaveData().MonsterTeam;
-    const PrefabChildTag* const faces = Item(_childTags, Child05CharSel);
+    const PrefabChildTag* const faces = engine::EntryOr(_childTags, Child05CharSel).get();
     for (int team = 0; team < kTeams; ++team) {
-        engine::UILabel* const label = faces ? Item(faces->textList, MonsterTeamName1Label + team) : nullptr;
+        engine::UILabel* const label =
+            faces ? engine::EntryOr(faces->textList, MonsterTeamName1Label + team).get() : nullptr;
         if (!label) continue;
         SetTagString(label, team, teams.GetTeamName(team), false);
         SetLabelText(label, kTeamNameMessages[team]);
@@ -114,11 +110,11 @@ void ListAndCharaSelectWindow::PostCreate() {
 }
 
 void ListAndCharaSelectWindow::SetTweenInListWindowEnabled(bool enable) {
-    if (const PrefabChildTag* const list = Item(_childTags, Child02ItemList))
+    if (const PrefabChildTag* const list = engine::EntryOr(_childTags, Child02ItemList).get())
         for (const Link<UIRadioButton>& row : list->object().GetAllInTree<UIRadioButton>(engine::Search::InactiveToo))
             if (const Link<engine::TweenColor> tween = row->object().Get<engine::TweenColor>())
                 tween->set_enabled(enable);
-    if (const PrefabChildTag* const buttons = Item(_childTags, Child04UseButton))
+    if (const PrefabChildTag* const buttons = engine::EntryOr(_childTags, Child04UseButton).get())
         for (const Link<engine::TweenColor>& tween :
              buttons->object().GetAllInTree<engine::TweenColor>(engine::Search::InactiveToo))
             tween->set_enabled(enable);
@@ -189,13 +185,14 @@ BattleListBase& ListAndCharaSelectWindow::GetCurrentList() const {
 // ---- Moving its parts ----
 
 void ListAndCharaSelectWindow::PlaySpecial(int index, bool forward) const {
-    TweenPlayBase* const tween = windowPrefabTag ? Item(windowPrefabTag->tweenSpecialPlayList, index) : nullptr;
+    TweenPlayBase* const tween =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenSpecialPlayList, index).get() : nullptr;
     if (tween) forward ? tween->PlayForward() : tween->PlayReverse();
 }
 
 void ListAndCharaSelectWindow::MoveWindow(bool forward) {
     BattleListBase& list = GetCurrentList();
-    if (const PrefabChildTag* const child = Item(_childTags, Child02ItemList)) {
+    if (const PrefabChildTag* const child = engine::EntryOr(_childTags, Child02ItemList).get()) {
         if (engine::HasIndex(child->tweenList, MoveTween)) {
             GUIWindow::SetPrefabChildTagTweenWhinished(
                 *child, MoveTween, &object(),
@@ -288,9 +285,9 @@ void ListAndCharaSelectWindow::ResetResult() {
 }
 
 void ListAndCharaSelectWindow::SetUseButtonCollider(bool enable) {
-    const PrefabChildTag* const buttons = Item(_childTags, Child04UseButton);
+    const PrefabChildTag* const buttons = engine::EntryOr(_childTags, Child04UseButton).get();
     for (int i = 0; buttons && i < static_cast<int>(buttons->setInvokeList.size()); ++i)
-        if (UIButtonInvoke* const invoke = Item(buttons->setInvokeList, i))
+        if (UIButtonInvoke* const invoke = engine::EntryOr(buttons->setInvokeList, i).get())
             if (const Link<engine::BoxCollider> box = invoke->object().Get<engine::BoxCollider>())
                 box->set_enabled(enable);
 }
@@ -299,12 +296,12 @@ void ListAndCharaSelectWindow::SetUseButtonCollider(bool enable) {
 void ListAndCharaSelectWindow::SetItemListCollider(bool enable) {
     BattleListBase& list = GetCurrentList();
     const UxCircularListManager* const circular =
-        windowPrefabTag ? Item(windowPrefabTag->circularList, ItemCircularList) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->circularList, ItemCircularList).get() : nullptr;
     const int panels = circular ? circular->totalPysicalPanelCount() : 0;
     const Ref<ListPageData> data = list.GetCurrentListPageData();
     for (int page = 0; page < panels; ++page) {
         UIAreaItemPanelRadioButton* const panel =
-            windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, page) : nullptr;
+            windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, page).get() : nullptr;
         const Ref<ListPageOne> one = data ? data->GetPage(page) : nullptr;
         if (!panel || !one) continue;
         for (int row = 0; row < static_cast<int>(panel->listItems.size()); ++row) {

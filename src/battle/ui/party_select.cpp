@@ -19,11 +19,6 @@ namespace {
 constexpr int kCharSelChild = 3, kCharPictAreaItem = 2, kActionIcon = 0, kActionName = 1, kSlideTween = 2;
 constexpr int kLabelPoint1 = 10, kLabelHp1 = 2, kLabelName1 = 6, kBadStatus = 0, kDesc2Child = 4, kDesc2Label = 0;
 
-template <class T>
-T* Item(const std::vector<Link<T>>& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)].get() : nullptr;
-}
-
 }  // namespace
 
 PartySelect::PartySelect(engine::Component* owner) : currentOwner(owner) {
@@ -41,13 +36,13 @@ void PartySelect::SetColorFromOutside(bool sw, float rate, const Ref<ColorChange
 void PartySelect::UnsetColorFromOutside() { colorChanger = nullptr; }
 
 engine::UILabel* PartySelect::ChildLabel(int index) const {
-    const kx::PrefabChildTag* const child = Item(_prefabChildTag, kCharSelChild);
-    return child ? Item(child->textList, index) : nullptr;
+    const kx::PrefabChildTag* const child = engine::EntryOr(_prefabChildTag, kCharSelChild).get();
+    return child ? engine::EntryOr(child->textList, index).get() : nullptr;
 }
 
 engine::Object* PartySelect::FaceObject(int iconNo) const {
-    const kx::PrefabChildTag* const child = Item(_prefabChildTag, kCharSelChild);
-    return child ? Item(child->otherGameObjectList, iconNo) : nullptr;
+    const kx::PrefabChildTag* const child = engine::EntryOr(_prefabChildTag, kCharSelChild).get();
+    return child ? engine::EntryOr(child->otherGameObjectList, iconNo).get() : nullptr;
 }
 
 void PartySelect::xInit(Link<kx::PrefabTag> prefabTag, std::vector<Link<kx::PrefabChildTag>> prefabChildTag,
@@ -56,7 +51,7 @@ void PartySelect::xInit(Link<kx::PrefabTag> prefabTag, std::vector<Link<kx::Pref
     _prefabChildTag = std::move(prefabChildTag);
     _result = std::move(result);
     const int members = GUIUtility::GetCurrentPartyPlayerNum();
-    const kx::PrefabChildTag* const child = Item(_prefabChildTag, kCharSelChild);
+    const kx::PrefabChildTag* const child = engine::EntryOr(_prefabChildTag, kCharSelChild).get();
     std::array<bool, kFaces> used{};
     for (int order = 0; order < members; ++order) {
         const int icon = GetCharSelWindowIconNo(order);
@@ -65,7 +60,7 @@ void PartySelect::xInit(Link<kx::PrefabTag> prefabTag, std::vector<Link<kx::Pref
         OnePlayerInfo& info = _playerInfo[static_cast<size_t>(icon)];
         info.collider = face->Get<engine::BoxCollider>();
         info.nameLabel = face->GetInTree<engine::UILabel>(engine::Search::InactiveToo);
-        if (const engine::Object* const at = child ? Item(child->positionList, order) : nullptr)
+        if (const engine::Object* const at = child ? engine::EntryOr(child->positionList, order).get() : nullptr)
             face->set_localPosition(at->localPosition());
         if (info.nameLabel) info.nameLabel->set_text(GUIUtility::GetNameByOrder(order).value_or(std::u16string()));
         info.order = order;
@@ -85,14 +80,16 @@ void PartySelect::xInit(Link<kx::PrefabTag> prefabTag, std::vector<Link<kx::Pref
         info.valid = false;
     }
     _areaItemPanel =
-        _prefabTag ? Link<UIAreaItemPanelRadioButton>(Item(_prefabTag->areaItemPanelList, kCharPictAreaItem)) : nullptr;
+        _prefabTag
+            ? Link<UIAreaItemPanelRadioButton>(engine::EntryOr(_prefabTag->areaItemPanelList, kCharPictAreaItem).get())
+            : nullptr;
     if (_areaItemPanel) {
         _areaItemPanel->tapDecideAction = AreaItemTAPACTIVE::ONCE;
         _charSelecterAreaItem.SetUIAreaItemPanel(_areaItemPanel, 0);
         _charSelecterAreaItem.SetActiveInvoke(GetCurrentOwner(), "ActiveItemCharcter");
         _charSelecterAreaItem.SetTwiceTapInvoke(GetCurrentOwner(), "TwiceTapCharcter");
     }
-    _actionIconSprite = child ? Link<engine::UISprite>(Item(child->spriteList, kActionIcon)) : nullptr;
+    _actionIconSprite = child ? Link<engine::UISprite>(engine::EntryOr(child->spriteList, kActionIcon).get()) : nullptr;
     _actionNameLabel = ChildLabel(kActionName);
     _displayPattern = PartySelectDisplayPattern();
     inited = true;
@@ -112,7 +109,7 @@ void PartySelect::xTerm() {
 int PartySelect::GetCharSelWindowIconNo(int order) const {
     const int unit = GUIUtility::GetUnitIDByOrder(order);
     if (unit < 0 || !engine::HasIndex(BTN_FACE_NAME, unit)) return -1;
-    const kx::PrefabChildTag* const child = Item(_prefabChildTag, kCharSelChild);
+    const kx::PrefabChildTag* const child = engine::EntryOr(_prefabChildTag, kCharSelChild).get();
     if (!child) return -1;
     for (int i = 0; i < static_cast<int>(child->otherGameObjectList.size()); ++i) {
         const engine::Object* const face = child->otherGameObjectList[static_cast<size_t>(i)].get();
@@ -179,24 +176,29 @@ void PartySelect::ClearActionDisp() {
 
 void PartySelect::ChangeDisplayPattern() {
     _displayPattern.SetDisplayPattern(nowActionEffect, nowActionId);
-    const kx::PrefabChildTag* const child = Item(_prefabChildTag, kCharSelChild);
-    const kx::PrefabChildTag* const badges = child ? Item(child->prefabChildList, kBadStatus) : nullptr;
+    const kx::PrefabChildTag* const child = engine::EntryOr(_prefabChildTag, kCharSelChild).get();
+    const kx::PrefabChildTag* const badges =
+        child ? engine::EntryOr(child->prefabChildList, kBadStatus).get() : nullptr;
     if (badges)
-        if (engine::UITweener* const tween = Item(badges->tweenList, 0))
+        if (engine::UITweener* const tween = engine::EntryOr(badges->tweenList, 0).get())
             tween->Play(_displayPattern.CanDisplayAbnormalStatusWindow());
     int hidden = 0;
     for (int icon = 0; icon < kFaces; ++icon) {
         const OnePlayerInfo& info = _playerInfo[static_cast<size_t>(icon)];
         if (!info.valid) {
-            const kx::PrefabChildTag* const row = badges ? Item(badges->prefabChildList, 3 - hidden) : nullptr;
-            if (engine::UITweener* const tween = row ? Item(row->tweenList, 0) : nullptr) tween->Play(true);
+            const kx::PrefabChildTag* const row =
+                badges ? engine::EntryOr(badges->prefabChildList, 3 - hidden).get() : nullptr;
+            if (engine::UITweener* const tween = row ? engine::EntryOr(row->tweenList, 0).get() : nullptr)
+                tween->Play(true);
             ++hidden;
             continue;
         }
         const int unit = GUIUtility::GetUnitIDByOrder(info.order);
-        if (const kx::PrefabChildTag* const row = badges ? Item(badges->prefabChildList, info.order) : nullptr)
-            _displayPattern.SetAbnormalStatusWindowInfo(unit, Item(row->textList, 0), Item(row->tweenList, 0),
-                                                        Item(row->spriteList, 0));
+        if (const kx::PrefabChildTag* const row =
+                badges ? engine::EntryOr(badges->prefabChildList, info.order).get() : nullptr)
+            _displayPattern.SetAbnormalStatusWindowInfo(unit, engine::EntryOr(row->textList, 0).get(),
+                                                        engine::EntryOr(row->tweenList, 0).get(),
+                                                        engine::EntryOr(row->spriteList, 0).get());
         if (iPartySelect && currentOwner)
             _displayPattern.SetLabel(nowActionId, info.order, unit, ChildLabel(kLabelHp1 + icon),
                                      ChildLabel(kLabelPoint1 + icon), *iPartySelect);
@@ -230,9 +232,10 @@ void PartySelect::ResetDisplay() {
 }
 
 void PartySelect::xMoveWindow(bool forward) {
-    TweenPlayBase* const slide = _prefabTag ? Item(_prefabTag->tweenSpecialPlayList, kSlideTween) : nullptr;
+    TweenPlayBase* const slide =
+        _prefabTag ? engine::EntryOr(_prefabTag->tweenSpecialPlayList, kSlideTween).get() : nullptr;
     const Link<DrawTriggerManager> triggers = DrawTriggerManager::Get();
-    const kx::PrefabChildTag* const child = Item(_prefabChildTag, kCharSelChild);
+    const kx::PrefabChildTag* const child = engine::EntryOr(_prefabChildTag, kCharSelChild).get();
     if (forward) {
         ResetDisplay();
         if (_descriptionSetMethod) _descriptionSetMethod(GetDescriptionLabel());
@@ -243,8 +246,10 @@ void PartySelect::xMoveWindow(bool forward) {
         }
     } else {
         ClearActionDisp();
-        const kx::PrefabChildTag* const badges = child ? Item(child->prefabChildList, kBadStatus) : nullptr;
-        if (engine::UITweener* const tween = badges ? Item(badges->tweenList, 0) : nullptr) tween->Play(false);
+        const kx::PrefabChildTag* const badges =
+            child ? engine::EntryOr(child->prefabChildList, kBadStatus).get() : nullptr;
+        if (engine::UITweener* const tween = badges ? engine::EntryOr(badges->tweenList, 0).get() : nullptr)
+            tween->Play(false);
         if (slide) slide->PlayReverse();
         if (triggers && isAddDelegate) {
             triggers->RemoveDelegate(updateCallback, DrawTrg::Type::CharStatus, 0, 0);
@@ -271,8 +276,8 @@ void PartySelect::TwiceTapCharcter() {
 }
 
 engine::UILabel* PartySelect::GetDescriptionLabel() const {
-    const kx::PrefabChildTag* const child = Item(_prefabChildTag, kDesc2Child);
-    return child ? Item(child->textList, kDesc2Label) : nullptr;
+    const kx::PrefabChildTag* const child = engine::EntryOr(_prefabChildTag, kDesc2Child).get();
+    return child ? engine::EntryOr(child->textList, kDesc2Label).get() : nullptr;
 }
 
 // ---- In battle ----

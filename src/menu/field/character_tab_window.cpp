@@ -25,11 +25,6 @@ constexpr std::array<std::string_view, CharacterTabWindow::kTabs> kFaceSprites =
 
 CUserData& Party() { return kx_main::SaveData().UserData; }
 
-template <class T>
-T* Item(const std::vector<Link<T>>& list, int index) {
-    return engine::HasIndex(list, index) ? list[static_cast<std::size_t>(index)].get() : nullptr;
-}
-
 int GroupOf(const UIRadioButton& radio) {
     const auto parent = radio.object().parent();
     return radio.useParentForGrouping && parent ? RadioButtonGroup::IdOf(*parent) : radio.radioGroup;
@@ -102,7 +97,7 @@ void CharacterTabWindow::PreCreate() {
 
 PrefabChildTag* CharacterTabWindow::TabTag(int position) const {
     if (!windowInstance || !windowPrefabTag || position < 0 || position >= kTabs) return nullptr;
-    return Item(windowPrefabTag->prefabChildList, TabChildIndex(position));
+    return engine::EntryOr(windowPrefabTag->prefabChildList, TabChildIndex(position)).get();
 }
 
 void CharacterTabWindow::PostCreate() {
@@ -129,7 +124,7 @@ void CharacterTabWindow::BeforeSetLabelTextAuto() {
     if (!LabelMsgDic()) return;
     for (int position = 0; position < kTabs; ++position) {
         const PrefabChildTag* tag = TabTag(position);
-        if (engine::UILabel* name = tag ? Item(tag->textList, textName) : nullptr) {
+        if (engine::UILabel* name = tag ? engine::EntryOr(tag->textList, textName).get() : nullptr) {
             SetTagString(name, 0, GUIUtility::GetNameByOrder(position), false);
         }
     }
@@ -150,7 +145,7 @@ void CharacterTabWindow::SetOnePlayerParam(int position) {
         return;
     }
     tag->object().set_active(true);
-    if (engine::UISprite* face = Item(tag->spriteList, sprFace)) {
+    if (engine::UISprite* face = engine::EntryOr(tag->spriteList, sprFace).get()) {
         face->spriteName = GetFaceSpriteName(position);
         face->MakePixelPerfect();
     }
@@ -172,15 +167,18 @@ void CharacterTabWindow::UpdateLvHpMp(int position) {
     if (!tag || !engine::HasIndex(lastUpdateParam, charId)) return;
     const CheckUpdateParam param = ReadParam(charId);
     if (LabelMsgDic()) {
-        if (engine::UILabel* label = Item(tag->textList, textLVPoint)) SetTagValue(label, 0, param.level, true);
-        if (engine::UILabel* label = Item(tag->textList, textHPPoint)) SetTagValue(label, 1, param.hpNow, true);
-        if (engine::UILabel* label = Item(tag->textList, textMPPoint)) SetTagValue(label, 2, param.mpNow, true);
+        if (engine::UILabel* label = engine::EntryOr(tag->textList, textLVPoint).get())
+            SetTagValue(label, 0, param.level, true);
+        if (engine::UILabel* label = engine::EntryOr(tag->textList, textHPPoint).get())
+            SetTagValue(label, 1, param.hpNow, true);
+        if (engine::UILabel* label = engine::EntryOr(tag->textList, textMPPoint).get())
+            SetTagValue(label, 2, param.mpNow, true);
     }
     const float hpRate = GUIUtility::CalcRate(param.hpNow, param.hpMax);
-    if (engine::Object* bar = Item(tag->otherGameObjectList, otherObjHpBar)) {
+    if (engine::Object* bar = engine::EntryOr(tag->otherGameObjectList, otherObjHpBar).get()) {
         if (const auto slider = bar->Get<engine::UISlider>()) slider->set_sliderValue(hpRate);
     }
-    if (engine::Object* bar = Item(tag->otherGameObjectList, otherObjMpBar)) {
+    if (engine::Object* bar = engine::EntryOr(tag->otherGameObjectList, otherObjMpBar).get()) {
         if (const auto slider = bar->Get<engine::UISlider>())
             slider->set_sliderValue(GUIUtility::CalcRate(param.mpNow, param.mpMax));
     }
@@ -393,7 +391,7 @@ void CharacterTabWindow::SetBadStatus(int row, bool shown) {
     const PrefabChildTag* tag = TabTag(row);
     if (!tag) return;
     for (const int index : {textName, textLVPoint}) {
-        if (engine::UILabel* label = Item(tag->textList, index)) label->object().set_active(!shown);
+        if (engine::UILabel* label = engine::EntryOr(tag->textList, index).get()) label->object().set_active(!shown);
     }
 }
 
@@ -403,7 +401,7 @@ void CharacterTabWindow::SetActive(int position, bool active) {
 
 engine::Object* CharacterTabWindow::GetNameObject(int position) const {
     const PrefabChildTag* tag = TabTag(position);
-    engine::UILabel* label = tag ? Item(tag->textList, textName) : nullptr;
+    engine::UILabel* label = tag ? engine::EntryOr(tag->textList, textName).get() : nullptr;
     return label ? &label->object() : nullptr;
 }
 
@@ -431,7 +429,7 @@ void FieldCharacterTabWindow::PostCreate() {
     static constexpr std::array<std::string_view, kTabs> kClicks = {"WhenClick0", "WhenClick1", "WhenClick2",
                                                                     "WhenClick3"};
     for (int index = 0; index < kTabs; ++index) {
-        if (UIButtonInvoke* button = Item(windowPrefabTag->setInvokeList, index)) {
+        if (UIButtonInvoke* button = engine::EntryOr(windowPrefabTag->setInvokeList, index).get()) {
             UIButtonInvoke::SetInvokeParameter(button, this, kClicks[static_cast<std::size_t>(index)], 0.0f);
         }
     }
@@ -497,7 +495,7 @@ bool CharacterTabPlayerStatusWindow::IsPartySelectUp() {
 
 void CharacterTabPlayerStatusWindow::SetAbnormal() {
     for (int row = 0; row < CharacterTabWindow::kTabs; ++row) {
-        PrefabChildTag* tag = Item(windowPrefabTag->prefabChildList, row);
+        PrefabChildTag* tag = engine::EntryOr(windowPrefabTag->prefabChildList, row).get();
         const int charId = GUIUtility::GetUnitIDByOrder(row);
         bool shown = false;
         MaybeText text;
@@ -506,8 +504,9 @@ void CharacterTabPlayerStatusWindow::SetAbnormal() {
         if (!tag) continue;
         tag->object().set_active(shown);
         if (shown) {
-            if (engine::UILabel* label = Item(tag->textList, Text_Label)) SetLabelText(label, text);
-            if (engine::UISprite* icon = Item(tag->spriteList, Sprite_StatusWindow)) icon->spriteName = sprite;
+            if (engine::UILabel* label = engine::EntryOr(tag->textList, Text_Label).get()) SetLabelText(label, text);
+            if (engine::UISprite* icon = engine::EntryOr(tag->spriteList, Sprite_StatusWindow).get())
+                icon->spriteName = sprite;
         }
         if (tabWindow) tabWindow->SetBadStatus(row, shown);
     }

@@ -22,11 +22,6 @@ namespace {
 
 using Sub = FieldMenuCommand::Sub;
 
-template <class List>
-auto Item(const List& list, int index) -> typename List::value_type {
-    return engine::HasIndex(list, index) ? list[static_cast<size_t>(index)] : nullptr;
-}
-
 /// A member's HP over its maximum: the default for an order that is nobody's or a maximum of 0.
 float HpRateOf(int member) {
     const int unit = GUIUtility::IsPlayerIndex(member) ? GUIUtility::GetUnitIDByOrder(member) : -1;
@@ -62,11 +57,12 @@ void SelectFirst(UIAreaItemPanelRadioButton& panel, int row) {
 // The top window.
 
 Link<engine::UILabel> StrategyEquipTopWindow::WindowLabel(int index) const {
-    return windowPrefabTag ? Item(windowPrefabTag->textList, index) : nullptr;
+    return windowPrefabTag ? engine::EntryOr(windowPrefabTag->textList, index) : nullptr;
 }
 
 void StrategyEquipTopWindow::PlayWindowTween(int index, bool forward) const {
-    if (const Link<engine::UITweener> tween = windowPrefabTag ? Item(windowPrefabTag->tweenList, index) : nullptr) {
+    if (const Link<engine::UITweener> tween =
+            windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenList, index) : nullptr) {
         tween->onFinished = {};
         tween->Play(forward);
     }
@@ -100,7 +96,8 @@ void StrategyEquipTopWindow::Init() {
     pickUpItemList = {};
     InitFontColorByRate();
     if (windowPrefabTag) {
-        const Link<UIAreaItemPanelRadioButton> panel = Item(windowPrefabTag->areaItemPanelList, AreaItemPanel01);
+        const Link<UIAreaItemPanelRadioButton> panel =
+            engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaItemPanel01);
         InitItemList(nullptr, panel.get());
         ChangeCurrentUIAreaItemPanel(panel.get(), 0);
     }
@@ -111,7 +108,7 @@ void StrategyEquipTopWindow::Init() {
 
 void StrategyEquipTopWindow::InitEquipmentButton() {
     if (const Link<UIButtonInvoke> invoke =
-            windowPrefabTag ? Item(windowPrefabTag->setInvokeList, InvokeBtn01) : nullptr)
+            windowPrefabTag ? engine::EntryOr(windowPrefabTag->setInvokeList, InvokeBtn01) : nullptr)
         UIButtonInvoke::SetInvokeParameter(invoke.get(), StrategyEquip::Get().get(), "PressEquipment", 0.0f);
 }
 
@@ -203,7 +200,8 @@ void StrategyEquipWindow::PressUnEquip() { PressAction(Sub::Remove); }
 void StrategyEquipWindow::PressThrough() { PressAction(Sub::Through); }
 
 Link<PrefabChildTag> StrategyEquipWindow::SlotRow(int row) const {
-    return windowPrefabTag && row >= Child01 && row <= Child05 ? Item(windowPrefabTag->prefabChildList, row) : nullptr;
+    return windowPrefabTag && row >= Child01 && row <= Child05 ? engine::EntryOr(windowPrefabTag->prefabChildList, row)
+                                                               : nullptr;
 }
 
 Ref<CursorRecordData> StrategyEquipWindow::RecordOf(int member, int type) const {
@@ -249,9 +247,10 @@ void StrategyEquipWindow::Init() {
     if (windowPrefabTag) {
         std::vector<Link<UIAreaItemPanelRadioButton>> panels;
         for (const int page : {AreaItemPanel01, AreaItemPanel02})
-            if (const auto panel = Item(windowPrefabTag->areaItemPanelList, page)) panels.push_back(panel);
-        InitItemList(Item(windowPrefabTag->circularList, ItemListCircular).get(), panels);
-        ChangeCurrentUIAreaItemPanel(Item(windowPrefabTag->areaItemPanelList, AreaItemPanel01).get(), DescLabel);
+            if (const auto panel = engine::EntryOr(windowPrefabTag->areaItemPanelList, page)) panels.push_back(panel);
+        InitItemList(engine::EntryOr(windowPrefabTag->circularList, ItemListCircular).get(), panels);
+        ChangeCurrentUIAreaItemPanel(engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaItemPanel01).get(),
+                                     DescLabel);
     }
     InitDisplayTagIndex();
     InitNoItemButtonWindow();
@@ -264,14 +263,14 @@ void StrategyEquipWindow::Init() {
 
 void StrategyEquipWindow::InitNoItemButtonWindow() {
     if (!windowPrefabTag) return;
-    if (const Link<engine::UILabel> caption = Item(windowPrefabTag->textList, NoItemButtonLabel))
+    if (const Link<engine::UILabel> caption = engine::EntryOr(windowPrefabTag->textList, NoItemButtonLabel))
         SetLabelText(caption.get(), kPassOverMessage);
-    if (const Link<UIButtonInvoke> invoke = Item(windowPrefabTag->setInvokeList, NoItemButtonInvoke))
+    if (const Link<UIButtonInvoke> invoke = engine::EntryOr(windowPrefabTag->setInvokeList, NoItemButtonInvoke))
         UIButtonInvoke::SetInvokeParameter(invoke.get(), this, "PressThrough", 0.0f);
 }
 
 void StrategyEquipWindow::InitDisplayTagIndex() {
-    descButtonTweener = descTag ? Item(descTag->tweenList, MoveButtons) : nullptr;
+    descButtonTweener = descTag ? engine::EntryOr(descTag->tweenList, MoveButtons) : nullptr;
 }
 
 void StrategyEquipWindow::ChangeList(int member) {
@@ -293,7 +292,7 @@ void StrategyEquipWindow::ChangeList(int member) {
 
 void StrategyEquipWindow::ShowNoItemButtonWindow(bool show) {
     if (const Link<engine::UITweener> tween =
-            windowPrefabTag ? Item(windowPrefabTag->tweenList, NoItemButtonMoveTween) : nullptr)
+            windowPrefabTag ? engine::EntryOr(windowPrefabTag->tweenList, NoItemButtonMoveTween) : nullptr)
         tween->Play(!show);
 }
 
@@ -314,7 +313,7 @@ void StrategyEquipWindow::SetItemList(int member) {
     if (record) SettleCursor(page, *listPageData, *record);
     const int pageNo = record && record->GetPage() >= 0 ? record->GetPage() : 0;
     const Link<UIAreaItemPanelRadioButton> first =
-        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, AreaItemPanel01) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, AreaItemPanel01) : nullptr;
     ChangeCurrentUIAreaItemPanel(first.get(), DescLabel);
     itemListItem.SetUIAreaItemPanel(first.get());
     if (first) {
@@ -335,7 +334,7 @@ void StrategyEquipWindow::SetCharacterEquipableItemListPageOne(int /*current*/, 
     const bool wasSelected = areaItemPanel && areaItemPanel->selectButtonIndex >= 0;
     if (areaItemPanel) areaItemPanel->SetAllFalseColor();
     const Link<UIAreaItemPanelRadioButton> panel =
-        windowPrefabTag ? Item(windowPrefabTag->areaItemPanelList, physicalPage) : nullptr;
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->areaItemPanelList, physicalPage) : nullptr;
     if (!panel || !listPageData) return;
     ChangeCurrentUIAreaItemPanel(panel.get(), DescLabel);
     itemListItem.SetUIAreaItemPanel(panel.get());
@@ -359,7 +358,8 @@ int StrategyEquipWindow::GetMsgIDEquipmentIsEmpty(int type) const {
 }
 
 void StrategyEquipWindow::SetNoItemPage(bool show, int /*page*/) {
-    const Link<engine::UILabel> label = windowPrefabTag ? Item(windowPrefabTag->textList, EmptyLabel) : nullptr;
+    const Link<engine::UILabel> label =
+        windowPrefabTag ? engine::EntryOr(windowPrefabTag->textList, EmptyLabel) : nullptr;
     if (!label) return;
     if (!show) {
         label->set_text(u"");
@@ -419,8 +419,8 @@ int StrategyEquipWindow::GetButtonStyle(std::vector<ButtonType>& setButtons) {
 
 void StrategyEquipWindow::SetButtonArrangement(int style) {
     if (!descTag || (style != 1 && style != 2)) return;
-    if (const Link<engine::UITweener> one = Item(descTag->tweenList, MoveBtn1)) one->Play(style == 1);
-    if (const Link<engine::UITweener> two = Item(descTag->tweenList, MoveBtn2)) two->Play(style == 2);
+    if (const Link<engine::UITweener> one = engine::EntryOr(descTag->tweenList, MoveBtn1)) one->Play(style == 1);
+    if (const Link<engine::UITweener> two = engine::EntryOr(descTag->tweenList, MoveBtn2)) two->Play(style == 2);
 }
 
 int StrategyEquipWindow::GetButtonSettingIndex(int count, int position, int kind) {

@@ -9,6 +9,7 @@
 #include "menu/field/party_bag_list_pages.hpp"
 #include "menu/field/tool/field_menu_party_select_window.hpp"
 #include "menu/field/tool/field_tool_common_item_windows_tab_ctrl.hpp"
+#include "menu/field/tool/recorded_bag_tab.hpp"
 #include "save/item_utility.hpp"
 #include "save/itemdata.hpp"
 #include "save/kx_save_data.hpp"
@@ -82,15 +83,7 @@ void FieldToolCommonItemWindows::Init() {
 }
 
 void FieldToolCommonItemWindows::ChangeList(int opt) {
-    SetCursorRecordData(recordLastCursor);
-    const int tab = recordLastCursor && recordLastCursor->IsSet() ? recordLastCursor->GetTab() : 0;
-    const int safeTab = tab >= 0 && tab < FieldToolCommonItemWindowsTabCtrl::TAB_NUM ? tab : 0;
-    if (tabCtrl) {
-        tabCtrl->ChangeSelectTabMethod = {};
-        tabCtrl->set_SelectIndex(safeTab);
-        tabCtrl->ChangeSelectTabMethod = {this, &CommonItemWindow::CallBackChangeSelectTabIndex};
-    }
-    selectTabIndex = safeTab;
+    TurnToRecordedBagTab(*this, recordLastCursor);
     SetItemList(opt);
     SettingItemPanelFirst();
 }
