@@ -36,7 +36,7 @@ def monsters(change=None, *more):
 
 class MonsterTables(unittest.TestCase):
     def test_the_records_land_where_the_game_reads_them(self):
-        files = build_outputs(monsters(), "bin_ext/monsters")
+        files = build_outputs(monsters(lambda s: s["monsters"][0].update(book=3)), "bin_ext/monsters")
         params = files["bin_ext/btl_monster_param_10.bin"]
         self.assertEqual(len(params), 80 + 128 + 408)
         self.assertEqual(struct.unpack_from("<4i", params, 64), (1, 80, 1, 208))
@@ -59,6 +59,20 @@ class MonsterTables(unittest.TestCase):
         self.assertEqual(struct.unpack_from("<2ih", models, 64 + 96), (22, 10, 120))
         self.assertEqual(files["bin/mons_mem.txt"], b"120\t9\t8\nEND\n")
         self.assertEqual(files["bin_ext/monster_name_1.txt"].decode("utf-8-sig"), 'MN 120, "Drip Newt", 0;\n')
+
+    def test_the_model_file_reaches_the_highest_unit_that_the_bestiary_lists(self):
+        # The bestiary visits one unit from 100 up per model record, so the records run on to the last unit that has
+        # a bestiary number, whatever its range; a monster without one asks for no more.
+        for more, count in [
+            ([], 1),
+            ([dict(_NEWT, unit=510, name="Team toad")], 2),
+            ([dict(_NEWT, unit=513, name="Stray", book=13)], 414),
+            ([dict(_NEWT, unit=130, name="Boss", book=8), dict(_NEWT, unit=600, name="Guest")], 31),
+        ]:
+            with self.subTest(count=count):
+                models = build_outputs(monsters(None, *more), "bin_ext/monsters")["bin/btl_monster_id_6.bin"]
+                self.assertEqual(struct.unpack_from("<i", models, 32)[0], count)
+                self.assertEqual(len(models), 64 + count * 128)
 
     def test_the_bestiary_list_follows_the_monsters(self):
         crow = dict(_NEWT, unit=102, name="Barrow Crow", book=2, family="bird", reading=1, topic="Caws.")

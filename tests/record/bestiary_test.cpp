@@ -32,20 +32,23 @@ protected:
         for (int i = 0; i < count; ++i) units.push_back(list[static_cast<size_t>(i)].unique_id);
         return units;
     }
+    // Every monster that the sample's battles count: the wild eight and the stray crow at the ring hall's pens.
     void DefeatAll() {
-        for (int book = 1; book <= 8; ++book) root.BattleData.m_monster_data[book].kill_num = 1;
+        for (const int unit : kCounted) root.BattleData.IncrementKillNum(unit);
     }
+
+    static constexpr std::array kCounted = {101, 102, 103, 104, 120, 121, 122, 130, 513};
 
     TestEngine test;
     CKxSaveData& root = kx_main::SaveData();
 };
 
 TEST_F(Bestiary, ListsEverySampleMonsterOnceTheModelTableReachesTheLast) {
-    ASSERT_GE(kx_battle_data::btlMonsterID().GetDataNum(), 31);
+    ASSERT_GE(kx_battle_data::btlMonsterID().GetDataNum(), 414);
     mons_dic::InitMonsterZukan();
     const CSudueMonsterList& list = *SudueMonsterList();
-    EXPECT_THAT(Units(list.mpBaseList, list.mKindsMonster),
-                testing::ElementsAre(101, 102, 103, 104, 120, 121, 122, 130));
+    // The team's three that fight only in the ring's bouts, which no record counts, are left out.
+    EXPECT_THAT(Units(list.mpBaseList, list.mKindsMonster), testing::ElementsAreArray(kCounted));
     const SUBDUE_MONSTER_LIST& hopper = list.mpBaseList[0];
     EXPECT_EQ(hopper.id_seq, 1);
     EXPECT_EQ(hopper.mons_name, u"Tussock Hopper");
@@ -59,7 +62,25 @@ TEST_F(Bestiary, ListsEverySampleMonsterOnceTheModelTableReachesTheLast) {
     CSudueMonsterList& sorted = *SudueMonsterList();
     sorted.CreateSortList(CSudueMonsterList::SORT_JPN_SYLLABRY);
     EXPECT_THAT(Units(sorted.mpSortList, sorted.mSortNum),
-                testing::ElementsAre(102, 120, 104, 103, 130, 122, 121, 101));
+                testing::ElementsAre(102, 120, 104, 103, 130, 513, 122, 121, 101));
+}
+
+// The crow that pecks at the ring hall's pens is counted by the record when it falls, and the list must count it
+// too; and the list may hold nobody that no battle counts, or it could never be complete.
+TEST_F(Bestiary, TheStrayCrowIsCountedAndCompletesTheList) {
+    root.BattleData.IncrementKillNum(513);
+    ASSERT_EQ(root.BattleData.GetKillNum(), 1);
+    mons_dic::InitMonsterZukan();
+    const SUBDUE_MONSTER_LIST* const crow = SudueMonsterList()->SearchMonsterUnit(513);
+    ASSERT_NE(crow, nullptr);
+    EXPECT_EQ(SudueMonsterList()->mKillNum, 1) << "the kinds defeated agree with the monsters defeated";
+    EXPECT_EQ(crow->kill, 1);
+    EXPECT_FALSE(root.Scenario.GetBitFlag(mons_dic::FLAG_GOSPELRING));
+
+    DefeatAll();
+    mons_dic::InitMonsterZukan();
+    EXPECT_EQ(SudueMonsterList()->mKillNum, engine::Count(kCounted));
+    EXPECT_TRUE(root.Scenario.GetBitFlag(mons_dic::FLAG_GOSPELRING)) << "every listed monster has fallen";
 }
 
 TEST_F(Bestiary, CountsDefeatsAndDropsWithinTheirDisplayCaps) {

@@ -108,7 +108,8 @@ TEST_F(MonsterList, ListsTheSamplesMonstersWithTheUndefeatedDarkAndGoesBackStepB
     EXPECT_EQ(Line(0), u"Tussock Hopper");
     EXPECT_EQ(Line(1), u"Barrow Crow");
     EXPECT_EQ(Line(3), u"-----");
-    EXPECT_EQ(Line(8), u"") << "eight monsters, and the rest of the page blank";
+    EXPECT_EQ(Line(8), u"-----") << "the stray crow of the ring hall's pens, after the wild eight";
+    EXPECT_EQ(Line(9), u"") << "nine monsters, and the rest of the page blank";
     EXPECT_TRUE(DetailsLit()) << "the first line is selected and defeated";
 
     // An undefeated line can be selected, but its details stay dark and a second tap does nothing.
@@ -156,7 +157,7 @@ TEST_F(MonsterList, SortingByNameKeepsTheCursorOnTheSameMonster) {
     EXPECT_EQ(Window()->GetSelectIndex(), 3);
     const CSudueMonsterList* const bestiary = mons_dic::SudueMonsterList();
     ASSERT_TRUE(bestiary);
-    ASSERT_TRUE(bestiary && bestiary->mDispNum == 8);
+    ASSERT_TRUE(bestiary && bestiary->mDispNum == 9);
     EXPECT_EQ(bestiary->mpDispList[3].unique_id, 103);
     EXPECT_EQ(bestiary->mpDispList[0].unique_id, 102);
     EXPECT_TRUE(DetailsLit());
@@ -584,7 +585,7 @@ Rect OnScreen(const engine::Camera& camera, const engine::Bounds& box) {
 TEST_P(BestiaryStage, EachMonsterStandsWholeInItsPlaceOverItsArrows) {
     CKxSaveData& save = kx_main::SaveData();
     save.Scenario.SetBitFlag(mons_dic::FLAG_GOSPELRING, true);  // the complete bestiary's celebration is behind it
-    for (int book = 1; book <= 8; ++book) save.BattleData.m_monster_data[book].kill_num = 1;
+    for (const int book : {1, 2, 3, 4, 5, 6, 7, 8, 13}) save.BattleData.m_monster_data[book].kill_num = 1;
     field.Step(10);
     ASSERT_NO_FATAL_FAILURE(test::OpenStrategyPage(field));
     field.TapOn("StrategyTop_4ver(Clone)/Btn5");
@@ -639,7 +640,7 @@ TEST_P(BestiaryStage, EachMonsterStandsWholeInItsPlaceOverItsArrows) {
         const int was = ctrl->PutMons();
         ASSERT_TRUE(field.StepUntil([&] { return ctrl->PutMons() != was; }, 10));
     }
-    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_EQ(seen.size(), 9u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BestiaryStage,
@@ -647,6 +648,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BestiaryStage,
 
 TEST_F(MonsterList, TheFirstLookAtACompleteBestiaryCelebratesItOnce) {
     for (int book = 1; book <= 8; ++book) Defeat(book);
+    Defeat(13);  // the stray crow at the ring hall's pens
     ASSERT_FALSE(save.Scenario.GetBitFlag(mons_dic::FLAG_GOSPELRING));
     ASSERT_NO_FATAL_FAILURE(OpenRecordPage());
     field.TapOn("RecordOfBattleTop(Clone)/Clip/CircularListPageManager/CircularListPage01/btn_monster");

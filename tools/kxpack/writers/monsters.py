@@ -15,7 +15,6 @@ _PARAM_HEADER, _PARAM_RECORD, _RATE_TABLE, _MODEL_RECORD = 80, 128, 408, 128
 _PARAM_FILE, _MODEL_FILE, _MEMORY_FILE = "btl_monster_param_10.bin", "btl_monster_id_6.bin", "mons_mem.txt"
 _LIST_FILE, _LIST_HEADER, _LIST_ENTRY, _TOPIC_BYTES = "slay_monster_list_3.bin", 80, 224, 192
 _LAST_BOOK = 511  # the battle record keeps 512 monster records, one per bestiary number
-_FIRST_UNIT_BEYOND_BOOK = 500  # the bestiary visits the units from 100 up, one per model record
 _NAME_FILE = "monster_name_1.txt"  # the English copy, which every language without its own falls back on
 _MOST_MEMORY_LINES = 700
 _PARAM_FILE_BELOW, _MODEL_FILE_BELOW = 98304, 81920  # the game's read buffers for the two files
@@ -200,8 +199,8 @@ def _list_entry(monster):
 
 def _padding_models(monsters):
     """Empty model records after the monsters' own, so that the bestiary, which visits one unit from 100 up per model
-    record, reaches the highest unit below 500."""
-    units = [monster["unit"].int() for monster in monsters if monster["unit"].int() < _FIRST_UNIT_BEYOND_BOOK]
+    record, reaches the highest unit that it lists: one with a bestiary number."""
+    units = [monster["unit"].int() for monster in monsters if monster.get("book", 0).int() != 0]
     with_models = sum(1 for monster in monsters if monster.get("model"))
     wanted = max(units, default=_FIRST_UNIT - 1) - _FIRST_UNIT + 1
     return bytes(_MODEL_RECORD * max(wanted - with_models, 0)), max(wanted, with_models)
