@@ -164,7 +164,8 @@ TEST_F(ShopScreen, AFullCarrierIsToldThatAllButWhatHeWearsGoesIntoTheBag) {
 }
 
 // Beside the goods, the hero's row says what he wears now in the words and numbers of the line that offers him
-// something else to wear in its place: the smock on his back shows the same parameter and value as the hat's "before".
+// something else to wear in its place: the smock on his back shows the same parameter and value as the hat's "before",
+// after the worn mark that the item lists put on what a member wears.
 TEST_F(ShopScreen, TheRowOfAMemberWearingTheGoodsShowsItsValueInWords) {
     Open();
     field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30");
@@ -172,13 +173,23 @@ TEST_F(ShopScreen, TheRowOfAMemberWearingTheGoodsShowsItsValueInWords) {
         const Link<engine::Object> label = Shop()->partyItemStatus->windowInstance->FindInTree("Win08_1")->Find(path);
         return label ? std::u16string(label->Get<engine::UILabel>()->text()) : u"(none)";
     };
+    // The mark shows with the state that it stands in, which its scale brings up.
+    const auto wornMarkShown = [&] {
+        const Link<engine::Object> row = Shop()->partyItemStatus->windowInstance->FindInTree("Win08_1");
+        const Link<engine::Object> mark = row->Find("EquipNow/Worn");
+        if (!mark || !mark->Get<engine::UISprite>()) return false;
+        EXPECT_EQ(mark->Get<engine::UISprite>()->spriteName, ItemUtility::GetEquipIconName());
+        return mark->activeInScene() && row->Find("EquipNow")->localScale().y > 0.5f;
+    };
     field.Play("tap-on Page0/Items/Row4\nwait 10");  // the rush hat
     const std::u16string param = heroRow("Equip/Attack"), before = heroRow("Equip/Before");
     ASSERT_FALSE(param.empty());
     ASSERT_FALSE(before.empty());
+    EXPECT_FALSE(wornMarkShown());
     field.Play("tap-on Page0/Items/Row3\nwait 10");  // the linen smock that he wears
     EXPECT_EQ(heroRow("EquipNow/Attack"), param);
     EXPECT_EQ(heroRow("EquipNow/Point"), before);
+    EXPECT_TRUE(wornMarkShown());
     // And again after another line, as the tags are written anew each time.
     field.Play("tap-on Page0/Items/Row4\nwait 10\ntap-on Page0/Items/Row3\nwait 10");
     EXPECT_EQ(heroRow("EquipNow/Attack"), param);
