@@ -2,8 +2,12 @@
 #include <bitset>
 
 #include "app/app.hpp"
+#include "app/field/kx_main.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "battle/core/battle_chara_man.hpp"
+#include "battle/core/chara/btl_chara_info.hpp"
+#include "battle/core/kx_battle.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
 #include "engine/host/screen.hpp"
@@ -11,6 +15,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_widget.hpp"
 #include "field/map/i_stage_map.hpp"
 #include "field/map/map.hpp"
 #include "kxplay/state_keys.hpp"
@@ -97,27 +105,102 @@ std::optional<Vec3> BodyMiddle(int id) {
     return (box->first + box->second) * 0.5f;
 }
 
-// Where the main camera's picture holds the box round the body of scene character N, in whole pixels from the top
-// left: its left, top and right edges. None without a body or a camera, or while a corner of the box is behind the
-// camera or beyond a side of the picture.
-std::optional<std::array<int, 3>> BodyInPicture(std::string_view argument) {
-    const int id = Number(argument);
+// A box on the screen in pixels from the top left.
+struct ScreenBox {
+    float left, top, right, bottom;
+
+    bool Meets(const ScreenBox& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+// Where the main camera's picture holds the box round the body of scene character N. None without a body or a
+// camera, or while a corner of the box is behind the camera; unless `partly`, also while one is beyond a side.
+std::optional<ScreenBox> BodyOnScreen(int id, bool partly) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     const auto box = id >= 0 && id < kx::CScene::CharaNum ? BodyBox(id) : std::nullopt;
     if (!camera || !box) return std::nullopt;
     const engine::Rect picture = camera->pixelRect();
-    float left = picture.x + picture.width, right = picture.x, top = picture.y;
+    float left = picture.x + picture.width, right = picture.x, top = picture.y, bottom = picture.y + picture.height;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 world((corner & 1 ? box->second : box->first).x, (corner & 2 ? box->second : box->first).y,
                          (corner & 4 ? box->second : box->first).z);
         const Vec3 point = camera->WorldToScreenPoint(world);
-        if (point.z <= 0.0f || point.x < picture.x || point.x > picture.x + picture.width) return std::nullopt;
+        if (point.z <= 0.0f) return std::nullopt;
+        if (!partly && (point.x < picture.x || point.x > picture.x + picture.width)) return std::nullopt;
         left = std::min(left, point.x);
         right = std::max(right, point.x);
         top = std::max(top, point.y);
+        bottom = std::min(bottom, point.y);
     }
     const float height = static_cast<float>(engine::screen::Height());
-    return std::array{engine::RoundToInt(left), engine::RoundToInt(height - top), engine::RoundToInt(right)};
+    return ScreenBox{left, height - top, right, height - bottom};
+}
+
+// Where the main camera's picture holds the box round the body of scene character N, in whole pixels from the top
+// left: its left, top, right and bottom edges. None as `BodyOnScreen` without `partly`.
+std::optional<std::array<int, 4>> BodyInPicture(std::string_view argument) {
+    const auto box = BodyOnScreen(Number(argument), false);
+    if (!box) return std::nullopt;
+    return std::array{engine::RoundToInt(box->left), engine::RoundToInt(box->top), engine::RoundToInt(box->right),
+                      engine::RoundToInt(box->bottom)};
+}
+
+// Whether the widget may put anything on the screen: the empty picture draws nothing.
+bool Draws(const engine::UIWidget& widget) {
+    if (!widget.running() || !widget.visible || widget.alpha() <= 0.0f) return false;
+    const auto* sprite = dynamic_cast<const engine::UISprite*>(&widget);
+    return !sprite || sprite->spriteName != "_air";
+}
+
+// The box round what the widgets of the named object and of its children draw, in pixels from the top left of the
+// screen; none when they draw nothing.
+std::optional<ScreenBox> WidgetsOnScreen(std::string_view name) {
+    const auto object = engine::scene::Find(name);
+    if (!object) return std::nullopt;
+    std::optional<ScreenBox> all;
+    const float height = static_cast<float>(engine::screen::Height());
+    for (const Link<engine::UIWidget>& widget : object->GetAllInTree<engine::UIWidget>()) {
+        if (!widget || !Draws(*widget)) continue;
+        const engine::Rect rect = widget->localRect();
+        std::optional<ScreenBox> own;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 local{corner & 1 ? rect.x + rect.width : rect.x, corner & 2 ? rect.y + rect.height : rect.y,
+                             0.0f};
+            const auto point = engine::UICamera::ScreenPointOf(widget->object().ToWorld(local), widget->object().layer);
+            if (!point) break;
+            const float x = point->x, y = height - point->y;
+            own = own ? ScreenBox{std::min(own->left, x), std::min(own->top, y), std::max(own->right, x),
+                                  std::max(own->bottom, y)}
+                      : ScreenBox{x, y, x, y};
+        }
+        // A widget scaled to nothing, as a closed tween leaves it, draws nothing.
+        if (!own || own->right - own->left < 0.5f || own->bottom - own->top < 0.5f) continue;
+        all = all ? ScreenBox{std::min(all->left, own->left), std::min(all->top, own->top),
+                              std::max(all->right, own->right), std::max(all->bottom, own->bottom)}
+                  : own;
+    }
+    return all;
+}
+
+std::string WidgetEdge(std::string_view name, float ScreenBox::*edge) {
+    const auto box = WidgetsOnScreen(name);
+    return Text(box ? engine::RoundToInt((*box).*edge) : -1);
+}
+
+// The scene numbers of the living monsters of the battle whose bodies the named object's widgets lie over, even in
+// part, in their order and joined by ","; empty when they lie over none, or outside a battle.
+std::string MonstersUnder(std::string_view name) {
+    const auto widgets = kx::kx_main::MainLoopMode() == kx::LM::LM_KX_BATTLE ? WidgetsOnScreen(name) : std::nullopt;
+    if (!widgets) return "";
+    std::vector<int> under;
+    for (const kx::BTL_CHARA_INFO& chara : kx::kx_battle::btlChrMan().battle_chara) {
+        if (!kx::CBattleCharaMan::IsValidCharaInfo(&chara) || chara.IsSide() != 1 || chara.GetHp() <= 0) continue;
+        const auto body = BodyOnScreen(chara.scene_id, true);
+        if (body && body->Meets(*widgets)) under.push_back(chara.scene_id);
+    }
+    std::ranges::sort(under);
+    return fmt::format("{}", fmt::join(under, ","));
 }
 
 // Whether the segment from `from` to `to` meets the box at all.
@@ -200,8 +283,18 @@ constexpr StateKey kKeys[] = {
          const auto edges = BodyInPicture(id);
          return Text(edges ? (*edges)[1] : -1);
      }},
+    {"body_bottom:",
+     [](std::string_view id) {
+         const auto edges = BodyInPicture(id);
+         return Text(edges ? (*edges)[3] : -1);
+     }},
     {"drawn:", DrawnKey},
+    {"monsters_under:", MonstersUnder},
     {"sight", SightKey},
+    {"widget_bottom:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::bottom); }},
+    {"widget_left:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::left); }},
+    {"widget_right:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::right); }},
+    {"widget_top:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::top); }},
 };
 
 }  // namespace

@@ -319,6 +319,7 @@ void BattleListBase::ShowRecordPage(AbstractGetSetListPage& page, const CursorRe
     if (circularManager) circularManager->SetCurPanel(0);
     BindPanel(panel);
     const int pageNo = std::max(record.GetPage(), 0);
+    ClearRowCosts(*panel);
     page.SetUIAreaItemPanelFromListPageData(*panel, *listPageData, pageNo, std::move(blank));
     if (record.GetCursor() >= 0) RestoreCursor(record.GetCursor());
     if (circularManager) circularManager->RestartInitialPanel(circularManager->GetCircularPage(0), pageNo);
@@ -331,8 +332,17 @@ void BattleListBase::FillArrivingPage(AbstractGetSetListPage& page, int physical
     UIAreaItemPanelRadioButton* const panel = engine::EntryOr(AreaItemPanels, physicalPage).get();
     if (!panel || !listPageData) return;
     BindPanel(panel);
+    ClearRowCosts(*panel);
     page.SetUIAreaItemPanelFromListPageData(*panel, *listPageData, logicalPage, std::move(blank));
     if (selected) UpdateCursorIndex(0);
+}
+
+void BattleListBase::ClearRowCosts(UIAreaItemPanelRadioButton& panel) {
+    constexpr size_t kCost = 1;  // after the name in a row's ListItemTag
+    for (const auto& row : panel.listItems) {
+        const Link<ListItemTag> tag = row ? row->object().Get<ListItemTag>() : nullptr;
+        if (tag && tag->textList.size() > kCost && tag->textList[kCost]) tag->textList[kCost]->set_text(u"");
+    }
 }
 
 int BattleListBase::CountFilledRows(const ListPageData* data) {

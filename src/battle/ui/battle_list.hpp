@@ -144,6 +144,9 @@ protected:
     /// Fills the arriving panel; a row that had been selected selects row 0 of the new page.
     void FillArrivingPage(AbstractGetSetListPage& page, int physicalPage, int logicalPage,
                           AbstractGetSetListPage::SetBlankPage blank);
+    /// Empties the place for a cost on each row of the panel, which the lists share: the spell and skill pages write
+    /// their costs there as they fill it, and the others leave it empty.
+    static void ClearRowCosts(UIAreaItemPanelRadioButton& panel);
 };
 
 }  // namespace kx

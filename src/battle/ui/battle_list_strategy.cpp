@@ -29,6 +29,7 @@ void BattleStrategyList::SetListItems(int /*charIndex*/, BattleTactics nowTactic
     UIAreaItemPanelRadioButton* const panel = CurrentAreaItemPanel();
     if (!panel || !listPageData) return;
     BindPanel(panel);
+    ClearRowCosts(*panel);
     _itemListPage.SetUIAreaItemPanelFromListPageData(*panel, *listPageData, 0);
     ValidAreaItemNum = kRows;
     if (nowTactics != BattleTactics::MeireiSasero) {

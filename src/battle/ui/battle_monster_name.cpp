@@ -36,6 +36,8 @@ using PartIndex = BattleMonsterNameWindow::PrefabChildListIndex;
 constexpr int kFirstMonsterGroup = 2, kLastMonsterGroup = 5, kGroupSlots = 8;
 constexpr float kHalfWidth = 320.0f;
 constexpr float kCursorRight = 16.0f, kCursorAbove = 32.0f;
+// How far above its monster the cursor reaches as it bobs: the names keep clear of it.
+constexpr float kCursorReach = 60.0f;
 // Between the name frames only: the lower z lies on top.
 constexpr float kNearerStep = 0.01f;
 constexpr char16_t kIdeographicSpace = u'\u3000';
@@ -125,9 +127,19 @@ PrefabChildTag* BattleMonsterNameWindow::Part(int groupNo) const {
 
 void BattleMonsterNameWindow::PostCreate() {
     m_builtZ.clear();
+    m_rows = nullptr;
+    m_placedGroups.clear();
     if (windowPrefabTag) {
         for (const Link<PrefabChildTag>& part : windowPrefabTag->prefabChildList)
             m_builtZ.push_back(part ? part->object().localPosition().z : 0.0f);
+        // The parts hang on one object of their own below the window, which carries both rows up and down.
+        const Link<PrefabChildTag>& first =
+            windowPrefabTag->prefabChildList.empty() ? Link<PrefabChildTag>() : windowPrefabTag->prefabChildList[0];
+        const Link<engine::Object> rows = first ? first->object().parent() : nullptr;
+        if (rows && rows.get() != &windowPrefabTag->object()) {
+            m_rows = rows;
+            m_builtRowsY = rows->localPosition().y;
+        }
     }
     HideAll();
 }
@@ -173,9 +185,11 @@ void BattleMonsterNameWindow::UpdatePosition() {
         Vec3 at;
         float width;
         float distance;  // from the battle camera
+        float half;      // the frame's half height
     };
     std::vector<Placed> placed;
     std::vector<XPosIndexPair> order;
+    m_placedGroups.clear();
     int groupNo = 0;
     for (const int group : NamedGroups()) {
         const PartIndex index = GetChildTag(groupNum, groupNo);
@@ -186,6 +200,9 @@ void BattleMonsterNameWindow::UpdatePosition() {
         const float width =
             part->spriteList.empty() || !part->spriteList[0] ? 0.0f : part->spriteList[0]->object().localScale().x;
         const Rect rect = OnScreen(group, -1, TARGET_RANGE::GROUP);
+        const float half = part->spriteList.empty() || !part->spriteList[0]
+                               ? 0.0f
+                               : part->spriteList[0]->object().localScale().y * 0.5f;
         float x = rect.center().x;
         // Keep the frame on the screen.
         if (x - width * 0.5f < -kHalfWidth) {
@@ -194,7 +211,8 @@ void BattleMonsterNameWindow::UpdatePosition() {
             x = kHalfWidth - width * 0.5f;
         }
         order.push_back({engine::Count(placed), x});
-        placed.push_back({part, {x, UPPER_Y, builtZ}, width, Distance(group)});
+        placed.push_back({part, {x, UPPER_Y, builtZ}, width, Distance(group), half});
+        m_placedGroups.push_back(group);
     }
 
     if (groupNum >= 3) {
@@ -215,6 +233,33 @@ void BattleMonsterNameWindow::UpdatePosition() {
         each.at.z -= kNearerStep * static_cast<float>(engine::Count(placed) - 1 - nearer);
     }
     for (const Placed& each : placed) each.part->object().set_localPosition(each.at);
+    m_lowestFoot = UPPER_Y;
+    for (const Placed& each : placed) m_lowestFoot = std::min(m_lowestFoot, each.at.y - each.half);
+    FollowMonsters();
+}
+
+void BattleMonsterNameWindow::LateUpdateInner() { FollowMonsters(); }
+
+void BattleMonsterNameWindow::FollowMonsters() {
+    if (!m_rows) return;
+    // The rows come down towards the groups, as the camera shows them now: the lowest frame's foot stands as high
+    // above the highest group as the cursor over a monster reaches, and never higher than built, which keeps the
+    // names clear of the party's tabs.
+    float highest = std::numeric_limits<float>::lowest();
+    for (const int group : m_placedGroups) {
+        if (!Lives(group)) continue;
+        // A group that cannot be measured, without a model or a camera, has an empty rectangle on the origin.
+        const Rect measured =
+            BattleGUIMain::GetMonsterScreenRectForGUI(group, -1, static_cast<int>(TARGET_RANGE::GROUP));
+        if (measured.x == 0.0f && measured.y == 0.0f && measured.width == 0.0f && measured.height == 0.0f) continue;
+        const Rect rect = OnScreen(group, -1, TARGET_RANGE::GROUP);
+        highest = std::max(highest, rect.y + rect.height);
+    }
+    const Vec3 at = m_rows->localPosition();
+    const float y = highest == std::numeric_limits<float>::lowest()
+                        ? m_builtRowsY
+                        : std::min(m_builtRowsY, highest + kCursorReach - m_lowestFoot);
+    if (y != at.y) m_rows->set_localPosition({at.x, y, at.z});
 }
 
 Vec3 BattleMonsterNameWindow::GetPosition(int groupId) const {

@@ -65,12 +65,21 @@ public:
 
 protected:
     void PostCreate() override;
+    void LateUpdateInner() override;
 
 private:
+    /// Brings both rows down towards the named groups as the camera shows them in this frame.
+    void FollowMonsters();
     PrefabChildTag* Part(int groupNo) const;
     void HideAll();
     /// Each part's depth as built, from which the layout sets the nearer names over the farther ones.
     std::vector<float> m_builtZ;
+    /// The object that holds the parts, which lowers both rows towards the monsters, and its height as built.
+    Link<engine::Object> m_rows;
+    float m_builtRowsY = 0.0f;
+    /// The groups named by the last layout, and the lowest foot of their frames in the rows' units.
+    std::vector<int> m_placedGroups;
+    float m_lowestFoot = 0.0f;
     /// The living monster groups that have a name, in group order.
     static std::vector<int> NamedGroups();
 };

@@ -2,8 +2,11 @@
 
 #include "battle/action/data/btl_act_data.hpp"
 #include "menu/field/magic_spell_utility.hpp"
+#include "save/party_def.hpp"
 #include "save/player_grow.hpp"
+#include "text/desc/description_msg.hpp"
 #include "text/desc/msg_utility.hpp"
+#include "text/message.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
 #include "ui/framework/ux_global_setting.hpp"
@@ -11,8 +14,10 @@
 namespace kx {
 namespace {
 
-constexpr int kAllMp = 254;  // a listed cost above this takes all that is left
-constexpr int kMpGift = 47;  // effect type
+constexpr int kAllMp = 254;          // a listed cost above this takes all that is left
+constexpr int kMpGift = 47;          // effect type
+constexpr int kCostMessage = 60210;  // "<val_1> MP"
+constexpr int kCostLabel = 1;        // in a row's ListItemTag, after the name
 
 int CurrentMp(int unit) {
     int now = 0, max = 0;
@@ -20,11 +25,12 @@ int CurrentMp(int unit) {
     return now;
 }
 
-/// The row's label and icon, or null.
+/// The row's label, icon and cost label, or null: a row without a place for the cost shows none.
 struct Row {
     Link<engine::UILabel> label;
     Link<engine::UISprite> icon;
     Link<UIRadioButton> button;
+    Link<engine::UILabel> cost;
 };
 
 Row RowOf(UIAreaItemPanelRadioButton& area, ListItemTag& tag, int index) {
@@ -32,7 +38,18 @@ Row RowOf(UIAreaItemPanelRadioButton& area, ListItemTag& tag, int index) {
     row.label = tag.textList.empty() ? nullptr : tag.textList[AbstractGetSetListPage::Text_Name];
     row.icon = tag.spriteList.empty() ? nullptr : tag.spriteList[AbstractGetSetListPage::Sprite_Icon];
     row.button = area.GetRadioButtonInList(index);
+    row.cost = engine::HasIndex(tag.textList, kCostLabel) ? tag.textList[kCostLabel] : nullptr;
     return row;
+}
+
+/// What the member pays for the action, as its row shows it; nothing for an action that costs none, nor for one that
+/// takes all MP from a member who has none left, which no member can pay.
+std::u16string CostText(int cost) {
+    if (cost <= 0 || cost > kMaxParam) return u"";
+    return DescriptionMsg::ComposeText([cost](CMessage& mes) {
+        mes.SetValue(0, cost);
+        return kCostMessage;
+    });
 }
 
 void SetOption(UIAreaItemPanelRadioButton& area, int index, int opt, int place) {
@@ -76,6 +93,7 @@ bool FillAction(ListDataOne* original, const AbstractGetSetListPage::GetSourceDa
 template <class Entry, class Name>
 bool ShowActionRow(UIAreaItemPanelRadioButton& area, const Row& row, const Entry* entry, int index, bool touchEmpty,
                    Name name) {
+    if (row.cost) row.cost->set_text(u"");
     if (!entry) {
         if (row.label) row.label->set_text(u"");
         if (row.icon) row.icon->object().set_active(false);
@@ -90,6 +108,7 @@ bool ShowActionRow(UIAreaItemPanelRadioButton& area, const Row& row, const Entry
         return false;
     }
     if (row.label) row.label->set_text(name(entry->item_no).value_or(std::u16string()));
+    if (row.cost) row.cost->set_text(CostText(entry->adjustUsedMP));
     if (row.icon) {
         row.icon->spriteName = MagicSpellUtility::GetIconName(entry->itemType);
         row.icon->object().set_active(true);
@@ -155,6 +174,7 @@ bool MagicSpellListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioBut
     const ListMagicSpellOne* const entry = EntryAt<ListMagicSpellOne>(dat, dataIndex);
     SetUxWidgetColor(row.label, mHPColor);
     SetUxWidgetColor(row.icon, mHPColor);
+    SetUxWidgetColor(row.cost, mHPColor);
     if (!ShowActionRow(setArea, row, entry, dataIndex, canTouchEmptyToolItem,
                        [](int action) { return MsgUtility::GetMagicName(action); }))
         return true;
@@ -162,7 +182,8 @@ bool MagicSpellListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioBut
     if (!entry->useable) {
         if (mHPColor == UxGlobalSetting::COLOR_DEFAULT)
             for (engine::UIWidget* widget :
-                 {static_cast<engine::UIWidget*>(row.label.get()), static_cast<engine::UIWidget*>(row.icon.get())})
+                 {static_cast<engine::UIWidget*>(row.label.get()), static_cast<engine::UIWidget*>(row.icon.get()),
+                  static_cast<engine::UIWidget*>(row.cost.get())})
                 colorChanger.ChangeBrightness(widget, ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
         if (row.button) row.button->SetSeTwiceTap(false, SystemSeCall::SY_OK, SystemSeCall::SY_NG);
     } else if (row.button) {
@@ -201,6 +222,7 @@ bool AbilityListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButton
     const auto paint = [&](Color color) {
         MagicSpellListPage::SetUxWidgetColor(row.label, color);
         MagicSpellListPage::SetUxWidgetColor(row.icon, color);
+        MagicSpellListPage::SetUxWidgetColor(row.cost, color);
     };
     paint(UxGlobalSetting::COLOR_VALID_USE);
     if (!ShowActionRow(setArea, row, entry, dataIndex, canTouchEmptyToolItem,

@@ -103,12 +103,13 @@ protected:
     MonsterNamesWide() : MonsterNames(1280, 720) {}
 
     /// A monster whose model stands that far across from the battle camera's line of sight, and that far along it.
-    void Standing(int group, float across, float along = 200.0f) {
+    Ref<CCharacter2> Standing(int group, float across, float along = 200.0f) {
         const BTL_CHARA_INFO& monster = Monster(group, 0);
         const Ref<CCharacter2> model = MakeRef<CCharacter2>();
         model->Initialize(1);
         mloop::GetMainScene().AssignChara(monster.scene_id, model);
         model->SetPosition({across, 0.0f, along});
+        return model;
     }
     static float Across(int group, int listId) {
         const auto range = static_cast<int>(listId < 0 ? TARGET_RANGE::GROUP : TARGET_RANGE::ONE);
@@ -130,6 +131,38 @@ TEST_F(MonsterNamesWide, TheNamesAndTheCursorStandOverTheirMonsters) {
     cursor->Add<PrefabTag>();
     cursor->Add<BattleMonsterSelecter>()->StartMonsterSelect(3, 0);
     EXPECT_NEAR(cursor->localPosition().x, Across(3, 0) + 16.0f, 0.5f) << "a little right of the monster's middle";
+}
+
+TEST_F(MonsterNamesWide, TheNamesComeDownOverTheirGroupsAsFarAsTheCursorLeavesRoom) {
+    // The camera looks level along the ground: a monster below it stands low on the screen.
+    const Ref<CCharacter2> monster = Standing(2, 0.0f, 200.0f);
+    monster->SetPosition({0.0f, -60.0f, 200.0f});
+    window->SetWindowMonsterName();
+    PrefabChildTag& name = PartOf(Part::NameWindowCenter);
+    const engine::Object& rows = *name.object().parent();
+    const float built = -120.0f, half = name.spriteList[0]->object().localScale().y * 0.5f;
+    const auto foot = [&] { return rows.localPosition().y + name.object().localPosition().y - half; };
+    const auto cursor = engine::Object::Create("Cursor");
+    cursor->Add<PrefabTag>();
+    const Link<BattleMonsterSelecter> selecter = cursor->Add<BattleMonsterSelecter>();
+    const auto top = [&] {  // of the monster, where the cursor stands 32 above it
+        selecter->StartMonsterSelect(2, 0);
+        return cursor->localPosition().y - 32.0f;
+    };
+    ASSERT_LT(top() + 60.0f, built + BattleMonsterNameWindow::UPPER_Y - half) << "the monster stands low";
+    EXPECT_NEAR(foot(), top() + 60.0f, 0.5f) << "the bobbing cursor's reach over the monster, and no more";
+    EXPECT_EQ(name.object().localPosition().y, BattleMonsterNameWindow::UPPER_Y) << "the row itself as laid out";
+
+    // The names follow the monster as the camera shows it from frame to frame, but never rise above where they were
+    // built, which keeps them off the party's tabs.
+    const float low = foot();
+    monster->SetPosition({0.0f, -40.0f, 200.0f});
+    game.Step(1);
+    EXPECT_NEAR(foot(), top() + 60.0f, 0.5f);
+    EXPECT_NE(foot(), low);
+    monster->SetPosition({0.0f, 300.0f, 200.0f});
+    game.Step(1);
+    EXPECT_EQ(rows.localPosition().y, built);
 }
 
 TEST_F(MonsterNamesWide, WhereNamesCrowdTheNearerGroupsNameLiesOnTop) {
