@@ -179,6 +179,7 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     if (control.roth == 0.0f && !(CameraRotFlag & NOT_AUTO_ROT)) AutoMove(select, flag);
     CheckCollision(select, flag);
     CheckGround(select, flag);
+    KeepNearest(select, flag);
     return -1;
 }
 

@@ -143,6 +143,12 @@ public:
     /// Turns away from walls close beside the camera; true when it turned.
     bool AutoMove(COL_SELECT select, STAGE_COL_FLAG flag);
     void CheckGround(COL_SELECT select, STAGE_COL_FLAG flag);
+    /// A wall that has pulled the camera in close to the look-at point lifts it, at the same yaw, until it stands its
+    /// nearest distance (a share of the minimum distance, or of an event's lowered one) from that point or meets a
+    /// ceiling: a player backed against a wall is seen from above rather than from inside his head.
+    void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag);
+    /// The straight distance that KeepNearest keeps, as a share of the minimum distance.
+    static constexpr float kNearestShare = 0.8f;
     /// The first hit from p0 to p1 that is not a pillar; without one, false with no polygon and a zero point.
     static bool StageCheckHit_PillarSkip(COL_SELECT select, STAGE_COL_FLAG flag, Vec3 p0, Vec3 p1,
                                          COLATR_CHARA_PASS pass, bool sort, Ref<CCPoly>& poly, Vec3& point);

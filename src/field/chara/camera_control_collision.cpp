@@ -27,6 +27,7 @@ constexpr float kFanTurn = mg_calc::PI / 256.0f;
 constexpr float kFanReach = 120.0f, kFanShort = 10.0f, kFanLength = 0.9f;
 constexpr int kFanMissed = 128;
 constexpr float kCeilingGap = 10.0f;
+constexpr float kLiftBehind = 4.0f, kLiftStep = 5.0f;
 
 COLATR_CAMERA_ATARI CameraAtari(const RaycastHit& hit) {
     const CollisionAttrData* data = CollisionAttr::FindData(hit);
@@ -240,6 +241,33 @@ void CCameraControl::CheckGround(COL_SELECT select, STAGE_COL_FLAG flag) {
     if (move::StageCheckHit(select, flag, NextPos, above, hit, true, kEverything)) {
         NextPos.y = PointOf(hit).y - kCeilingGap;
         Param.height_offset = control_height = offsetFor();
+    }
+}
+
+void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag) {
+    const Vec3 ref = TestRef();
+    const float least = min_dist_bypass >= 0.0f ? std::min(min_dist_bypass, Param.min_dist) : Param.min_dist;
+    const float nearest = kNearestShare * least;
+    const Vec3 offset = NextPos - ref;
+    const float across = offset.x * offset.x + offset.z * offset.z;
+    if (!(nearest > 0.0f) || glm::dot(offset, offset) >= nearest * nearest || !(across > 0.0f)) return;
+    float highest = ref.y + std::sqrt(std::max(nearest * nearest - across, 0.0f));
+    RaycastHit hit;
+    if (move::StageCheckHit(select, flag, NextPos, Vec3(NextPos.x, highest + kCeilingGap, NextPos.z), hit, true,
+                            kEverything)) {
+        highest = std::min(highest, PointOf(hit).y - kCeilingGap);
+    }
+    // From the highest place down: the camera rises only while what it was pressed to still stands behind it, so that
+    // it never looks down past the top of a rock or a fence, and only while it still sees the look-at point.
+    const Vec3 away = Unit(Vec3(offset.x, 0.0f, offset.z)) * kLiftBehind;
+    for (float height = highest; height > NextPos.y; height -= kLiftStep) {
+        const Vec3 lifted(NextPos.x, height, NextPos.z);
+        Ref<CCPoly> poly;
+        Vec3 contact;
+        if (!move::StageCheckHit(select, flag, lifted, lifted + away, hit, true, kCameraOnly)) continue;
+        if (StageCheckHit_PillarSkip(select, flag, ref, lifted, kCameraOnly, true, poly, contact)) continue;
+        NextPos = lifted;
+        return;
     }
 }
 

@@ -268,6 +268,54 @@ TEST(CameraCollision, StaysAboveTheGroundAndBelowCeilings) {
     EXPECT_EQ(camera.control_height, camera.GetParam().height_offset);
 }
 
+// A wall that pulls the camera in close lifts it, at the same yaw, to its nearest distance from the look-at point, or
+// as high as a ceiling lets it; a camera at its distance, or brought near by an event, stays as it is.
+TEST(CameraCollision, AWallThatPullsTheCameraCloseLiftsIt) {
+    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
+    const struct {
+        const char* what;
+        float ceiling;  // none at 0
+        int bypass;
+        Vec3 start;
+        float height;  // above the look-at point, afterwards
+    } cases[] = {
+        {"pressed to a wall 20 behind", 0, -1, {0, 25, 19}, std::sqrt(nearest * nearest - 19 * 19)},
+        {"straight behind, under a ceiling", 60, -1, {0, 25, 19}, 60 - 10 - 25},
+        {"at its distance", 0, -1, {0, 25, 100}, 0},
+        {"near, as an event asked", 0, 0, {0, 25, 19}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Link<engine::Object> wall = Terrain().WallZ(20).Build();
+        Link<engine::Object> ceiling;
+        if (c.ceiling > 0) ceiling = Terrain().Floor(c.ceiling).Build();
+        CCameraControl camera = Watching({0, 25, 0}, c.start);
+        camera.SetMindistBypass(c.bypass);
+        camera.KeepNearest(kCamera, kFlag);
+        EXPECT_THAT(camera.GetNextPos(), IsAt(c.start.x, 25 + c.height, c.start.z));
+        wall->DestroyNow();
+        if (ceiling) ceiling->DestroyNow();
+    }
+}
+
+// Walked back into a wall, the camera stands before the wall and above the one it follows, never inside his head,
+// and keeps its yaw.
+TEST(CameraCollision, BackedIntoAWallTheCameraKeepsItsYawAndRisesOverThePlayer) {
+    Terrain().Floor(0).WallZ(40).Build();
+    CCameraControl camera = Watching({0, 30, 0}, {0, 60, 39});
+    camera.sample_flag = false;
+    camera.CameraRotFlag = CCameraControl::NOT_AUTO_ROT;
+    for (float z = 0; z <= 30; z += 5) {
+        camera.SetFollow({0, 30, z}, 0.0f);
+        camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
+        camera.Step(1.0f);
+    }
+    const Vec3 next = camera.GetNextPos();
+    EXPECT_NEAR(next.z, 39, 0.1f);
+    EXPECT_NEAR(next.x, 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(next, Vec3(0, 30, 30)), CCameraControl::kNearestShare * CameraParam().min_dist, 1e-2f);
+}
+
 // A ceiling lowers the height the camera keeps; a camera put back outside keeps the height it is put at instead.
 TEST(CameraCollision, ACameraPutBackAfterACeilingKeepsItsHeight) {
     for (const bool keep : {false, true}) {
