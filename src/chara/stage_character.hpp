@@ -151,6 +151,8 @@ public:
     void DrawStep(CCharacter& chara);
     /// Takes the current lights and the character's alpha.
     void Draw(CCharacter& chara);
+    /// The alpha that the last draw gave the model.
+    float DrawnAlpha() const { return backAlpha; }
     /// Shows or hides the model.
     void SetActive(bool active);
     void PostUpdate() { SetActive(std::exchange(isDraw, false)); }

@@ -96,6 +96,25 @@ TEST(FieldDrawing, TheControlledCharacterFadesNearTheCamera) {
     }
 }
 
+TEST(FieldDrawing, ACompanionStandsInSightOnlyOnTheLineShortOfTheOneWatched) {
+    // The camera 100 behind and 20 above the point 25 up the watched one's body; bodies 40 tall and 10 round.
+    const Vec3 eye(0, 45, 100), target(0, 25, 0);
+    const struct {
+        const char* what;
+        Vec3 foot;
+        bool inSight;
+    } cases[] = {
+        {"halfway along", {0, 0, 50}, true},
+        {"a little off the line, within his reach", {8, 0, 50}, true},
+        {"beside the line", {15, 0, 50}, false},
+        {"close before him", {0, 0, 20}, true},
+        {"close behind him", {0, 0, -5}, false},
+        {"beyond him", {0, 0, -30}, false},
+        {"near the camera, where the line passes over his head", {0, 0, 95}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kx_draw::StandsInSight(eye, target, c.foot, 40, 10), c.inSight) << c.what;
+}
+
 TEST(FieldDrawing, ADamageFlashTintsAndFadesOverSixteenDraws) {
     kx_main::SetMainCtrlMode(CM::CM_PAD);
     kxCScene::SCENE_DRAWFUNC_ARG arg;

@@ -250,12 +250,16 @@ std::string PathBelow(const engine::Object& object, const engine::Object& root) 
 }
 
 // The main map's drawn objects that stand between the main camera and the middle of the controlled character's body,
-// by their paths below the map, joined by ";"; empty while he is in plain sight, or without a camera, a body or a map.
+// by their paths below the map, and then the other characters drawn whole (not faint) whose bodies stand on a line from
+// the camera to his body a quarter, a half or three quarters up, short of its last tenth, as `chara:` and their
+// numbers, joined by ";"; empty while he is in plain sight, or without a camera, a body or a map.
 std::string SightKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
-    const Ref<kx::CMap> map = kx::mloop::GetMainScene().GetMainMap();
+    kx::kxCScene& scene = kx::mloop::GetMainScene();
+    const Ref<kx::CMap> map = scene.GetMainMap();
     if (!camera || !map || !map->stageMap) return "";
-    const std::optional<Vec3> middle = BodyMiddle(kx::mloop::GetMainScene().GetControlCharaID());
+    const int controlled = scene.GetControlCharaID();
+    const std::optional<Vec3> middle = BodyMiddle(controlled);
     if (!middle) return "";
     const engine::Object& root = map->stageMap->object();
     const Vec3 eye = camera->object().position();
@@ -263,6 +267,26 @@ std::string SightKey(std::string_view) {
     for (const Link<engine::Renderer>& renderer : root.GetAllInTree<engine::Renderer>()) {
         if (!renderer || !Sees(*camera, *renderer) || !SegmentMeetsMesh(eye, *middle, *renderer)) continue;
         between.push_back(PathBelow(renderer->object(), root));
+    }
+    // His body a quarter, a half and three quarters up, each line short of its last tenth.
+    const auto hero = BodyBox(controlled);
+    std::vector<Vec3> shortOfHim;
+    for (int i = 1; i <= 3; ++i) {
+        const Vec3 point(middle->x, glm::mix(hero->first.y, hero->second.y, i / 4.0f), middle->z);
+        shortOfHim.push_back(eye + (point - eye) * 0.9f);
+    }
+    for (int id = 0; id < kx::CScene::CharaNum; ++id) {
+        // He and what he carries (the equipment of member m stands in slots 8 + 3m to 10 + 3m).
+        const bool his = id == controlled || (id >= 8 && id < 20 && (id - 8) / 3 == controlled);
+        if (his || !DrawnBy(*camera, id)) continue;
+        const Ref<kx::CCharacter2> chara = scene.GetCharacter(id);
+        if (chara->stageCharacter->DrawnAlpha() < 1.0f) continue;
+        const auto box = BodyBox(id);
+        if (box && std::ranges::any_of(shortOfHim, [&](Vec3 end) {
+                return SegmentMeetsBox(eye, end, engine::Bounds::FromMinMax(box->first, box->second));
+            })) {
+            between.push_back(fmt::format("chara:{}", id));
+        }
     }
     return fmt::format("{}", fmt::join(between, ";"));
 }

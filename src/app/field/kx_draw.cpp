@@ -99,7 +99,69 @@ void SetControlledAlpha(kxCScene& scene, CCharacter2& chara, bool fade, bool hid
     chara.SetCharaAlpha(CameraDistanceAlpha(d, ride_obj::IsRideMode(), fade, hide, worldview_2::IsBird_2()));
 }
 
+// How tall a character's body stands, and how far round it reaches, in game units: its height is half its body.
+float BodyHeight(const CCharacter2& chara) { return chara.GetHeight() > 1.0f ? 2.0f * chara.GetHeight() : 40.0f; }
+constexpr float kBodyRadius = 10.0f;
+
+// While the player walks the field, the companions who stand between the field camera and the controlled character
+// are drawn faint for this frame's passes, so that he is seen through them; they are drawn as they were once the
+// passes are done.
+class CompanionsOutOfSight {
+public:
+    explicit CompanionsOutOfSight(kxCScene& scene) {
+        const Ref<CCameraControl> camera = scene.GetActiveCamera();
+        const Ref<CCharacter2> controlled = scene.GetControlChara();
+        if (!camera || !controlled || scene.GetActiveCameraID() != CameraID::MAIN ||
+            kx_main::GetMainCtrlMode() == CM::CM_EVENT) {
+            return;
+        }
+        const Vec3 eye = camera->GetPos();
+        // His body a quarter, a half and three quarters up.
+        const float height = BodyHeight(*controlled);
+        std::array<Vec3, 3> body;
+        for (int i = 0; i < 3; ++i) {
+            body[i] = controlled->GetPosition() + Vec3(0.0f, height * static_cast<float>(i + 1) / 4.0f, 0.0f);
+        }
+        const auto fade = [&](int slot) {
+            const Ref<CCharacter2> chara = scene.GetCharacter(slot);
+            if (!chara || chara == controlled || !Active(scene, slot)) return;
+            if (std::ranges::none_of(body, [&](Vec3 point) {
+                    return StandsInSight(eye, point, chara->GetPosition(), BodyHeight(*chara), kBodyRadius);
+                })) {
+                return;
+            }
+            m_faded.push_back({chara, chara->GetCharaAlpha()});
+            chara->SetCharaAlpha(std::min(chara->GetCharaAlpha(), kInSightAlpha));
+        };
+        for (int slot = 0; slot < 4; ++slot) fade(slot);
+        for (int no = 0; no < scene.GetPartyNPCNum(); ++no) {
+            fade(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(no)));
+        }
+    }
+    ~CompanionsOutOfSight() {
+        for (const auto& [chara, alpha] : m_faded) chara->SetCharaAlpha(alpha);
+    }
+    CompanionsOutOfSight(const CompanionsOutOfSight&) = delete;
+    CompanionsOutOfSight& operator=(const CompanionsOutOfSight&) = delete;
+
+private:
+    std::vector<std::pair<Ref<CCharacter2>, float>> m_faded;
+};
+
 }  // namespace
+
+bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius) {
+    // Along the line in steps a good deal shorter than the body is wide; the target's own end is left out, so that
+    // one who stands close beside or behind the target does not count.
+    constexpr int kSteps = 32;
+    constexpr float kShortOfTarget = 0.9f;
+    for (int i = 0; i <= kSteps; ++i) {
+        const Vec3 at = eye + (target - eye) * (kShortOfTarget * static_cast<float>(i) / kSteps);
+        const float across = glm::length(glm::vec2(at.x - foot.x, at.z - foot.z));
+        if (across <= radius && at.y >= foot.y && at.y <= foot.y + height) return true;
+    }
+    return false;
+}
 
 CScrnEffect& enc_screen_info() { return state().enc_screen_info; }
 const std::array<CHARA_LIGHT_CONTROL_INFO, 2>& table_chara_light_control() { return state().table_chara_light_control; }
@@ -118,10 +180,13 @@ void kxMainDraw(kxCScene& scene) {
     const Vec3 look = ControlledPosition(scene);
 
     if (!Off(DI::MAIN_MAPDRAWOFF)) DrawMaps(scene, maps, loadingBG, look);
-    kxDrawChara(scene);
-    if (!Off(DI::MAIN_CHARADRAWOFF)) {
-        kxDrawSubChara(scene, 2);
-        kxDrawMainChara(scene, 2);
+    {
+        const CompanionsOutOfSight companions(scene);
+        kxDrawChara(scene);
+        if (!Off(DI::MAIN_CHARADRAWOFF)) {
+            kxDrawSubChara(scene, 2);
+            kxDrawMainChara(scene, 2);
+        }
     }
     worldview_2::DrawAirEffect();
     kxDrawCharaEffect(scene);

@@ -77,5 +77,11 @@ inline void kxMainDrawMainMessage(kxCScene& scene) { DrawMainMessage(&scene); }
 /// The controlled character's alpha at camera distance `d`, in game units.
 float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flying);
 
+/// How much of a companion shows while he stands between the field camera and the controlled character.
+inline constexpr float kInSightAlpha = 0.3f;
+/// Whether an upright body, `height` tall and `radius` round from `foot` up, stands on the line from `eye` to `target`
+/// (in game units), short of the target itself.
+bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius);
+
 }  // namespace kx_draw
 }  // namespace kx
