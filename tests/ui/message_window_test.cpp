@@ -8,7 +8,7 @@ namespace {
 
 using engine::UICamera;
 
-constexpr int kThreePages = 100;  // three pages of the test set
+constexpr int kThreePages = 100, kOnePage = 102;  // three pages of the test set, and one
 
 class MessageWindowTest : public MessageTest {
 protected:
@@ -81,6 +81,25 @@ TEST_F(MessageWindowTest, AWindowAtTheTopTakesATapAnywhereForOnePage) {
     game.Step(2);
     EXPECT_FALSE(HitAt(At(0, 240))) << "nothing is touchable once it has closed";
     EXPECT_EQ(UICamera::GetLockCount(), 0);
+}
+
+// A question's buttons slide back after it has closed, and the three-button set's take a few frames: a touch on one
+// on the way, or the back key's no, reaches nothing, where it held the input with nothing left to read it.
+TEST_F(MessageWindowTest, AnAnswerAfterTheQuestionHasClosedTakesNoLock) {
+    for (const Style style : {Style::MessageWithSelect2, Style::MessageWithSelect3}) {
+        for (const bool back : {false, true}) {
+            MessageWindowUtility::Open(kOnePage, style, Position::Upper, false, true);
+            game.Step(5);
+            const Vec2 left = game.Locate("Left");
+            game.Tap(game.Locate("Right"));
+            ASSERT_TRUE(game.StepUntil([&] { return control().IsWindowClosed(); }, 10));
+            ASSERT_TRUE(window().makePopUpMessageWindow.GetActive()) << "the buttons are still on their way back";
+            back ? window().CallInputButton1() : game.Tap(left);
+            game.Step(30);
+            EXPECT_EQ(UICamera::GetLockCount(), 0) << static_cast<int>(style) << (back ? " by the back key" : "");
+            EXPECT_EQ(control().GetInputStyle(), MessageWindow::InputStyle::None);
+        }
+    }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ void MessageWindow::ChoiceSEPlay(int se) {
 
 void MessageWindow::SetMessageWindowPosition(Vec3 position) {
     anchorObject->set_localPosition(BelowPartyTabs(*anchorObject, position));
-    isOutOfScreen = false;
+    if (std::exchange(isOutOfScreen, false)) SetColliderEnabled(_enableColliderRealState);
     SetUpCollider();
 }
 
@@ -219,7 +219,7 @@ void MessageWindow::SetSelectorPlace(Vec3 worldPosition) {
 
 void MessageWindow::SetOutScreenPos() {
     anchorObject->set_localPosition(GetPosFromPosition(Position::OutOfScreen));
-    isOutOfScreen = true;
+    if (!std::exchange(isOutOfScreen, true)) SetColliderEnabled(_enableColliderRealState);
     SetUpCollider();
     PlayBack(makePopUpMessageWindow.GetComponentTweenScale(MakePopUpMessageWindow::FrameObj).get(), object(), false);
     PlayBack(makePopUpMessageWindow.GetComponentTweenPosition().get(), object(), true);
@@ -417,8 +417,10 @@ void MessageWindow::UpdateColliderEnabled() {
 
 void MessageWindow::SetColliderEnabled(bool on) {
     if (_messageWindowCollider) _messageWindowCollider->set_enabled(on);
-    select2Button.SetEnableCollider(on);
-    select3Button.SetEnableCollider(on);
+    // The answer buttons slide back after the window has gone, and take no touch on the way: nothing would read
+    // it, and its lock would stand until the next message.
+    select2Button.SetEnableCollider(on && !isOutOfScreen);
+    select3Button.SetEnableCollider(on && !isOutOfScreen);
     _enableColliderRealState = on;
 }
 
@@ -439,7 +441,7 @@ void MessageWindow::OnSmartClick() {
 }
 
 void MessageWindow::CallInputButton1() {
-    if (_enableCollider && !_successionInputLockFlag) OnClickCommon(InputStyle::ButtonRight);
+    if (_enableCollider && !_successionInputLockFlag && !isOutOfScreen) OnClickCommon(InputStyle::ButtonRight);
 }
 
 void MessageWindow::DebugInput() {
