@@ -474,6 +474,8 @@ void CtrlAlchemyPotRecipe::UpdateRecipeSelect() {
             if (pFreeWindow) pFreeWindow->SetTelop(Formula());
             EndFromFree();
             break;
+        // The number window's OK, touched as the window slides away after a back.
+        case Press::DecideNum: DropPress(*window); break;
         default: break;
     }
 }

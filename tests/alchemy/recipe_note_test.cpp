@@ -78,6 +78,25 @@ TEST_F(RecipeNote, TheNumberOfMixesGoesNoFurtherThanTheBagAllows) {
     EXPECT_EQ(Text("CharListItem/Description/IncDec/LabelSet/Line1/Name"), "");
 }
 
+// A back slides the number window away and sends the note back to its list; its OK, touched on the way, is dropped
+// with the lock it took, and the list and the number window answer as before.
+TEST_F(RecipeNote, AnOKTouchedAsTheNumberWindowSlidesAwayLeavesNoLock) {
+    kx_main::SaveData().UserData.GetItem(kBagHolder, kIron, 2);
+    OpenNote();
+    ToKinds();
+    Tap("RecipeNoteTop/Categories/All");
+    for (int delay = 0; delay < 4; ++delay) {
+        // A first tap on the row chooses it, and a second opens the number window; a back forgets the choice.
+        Tap("CharListItem/List/Page0/Items/Row1");
+        Tap("CharListItem/List/Page0/Items/Row1", 30);
+        ASSERT_EQ(Text("CharListItem/Description/FinishedItem/Finish"), "kettle helm") << delay;
+        field.Play(
+            fmt::format("back\nwait {}\ntap-on {}CharListItem/Description/IncDec/Decide\nwait 40", delay, kNote));
+        EXPECT_EQ(kxplay::ReadState("locks"), "0") << "OK " << delay << " frames after the back";
+        EXPECT_EQ(kxplay::ReadState("message_window"), "") << "no mix was asked for";
+    }
+}
+
 TEST_F(RecipeNote, ARecipeThatCannotBeMadeSaysWhy) {
     const struct {
         int level;
