@@ -20,6 +20,7 @@
 #include "debug/debug_setting.hpp"
 #include "effect/image_effect_manager.hpp"
 #include "engine/host/device.hpp"
+#include "engine/render/shader.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -153,6 +154,7 @@ engine::Routine App::StartUp() {
     while (!sharedShaderChr->isDone() || !sharedShaderEfc->isDone()) co_yield engine::nextFrame;
     sharedShaderObjChr = sharedShaderChr->getSubObjects();
     sharedShaderObjEfc = sharedShaderEfc->getSubObjects();
+    engine::Shader::WarmUpAll();
 }
 
 void App::Init() {

@@ -8,7 +8,9 @@
 #include "app/scene/kx_scene.hpp"
 #include "app/stage_main.hpp"
 #include "engine/host/device.hpp"
+#include "engine/host/files.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/render/shader.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "field/chara/camera_control.hpp"
@@ -159,6 +161,37 @@ TEST(App, AsksInItsOwnWindowWhenThePlatformsDialogCannotBeShown) {
     EXPECT_FALSE(engine::UICamera::IsSystemBlockInput());
     game.Play("back\nwait 3\ntap-on gui:Yes\nuntil active:quitCamera == 1 4");
     EXPECT_THAT(engine::TakeErrors(), testing::IsEmpty());
+}
+
+// Every shader of the data, by the files under its folder.
+std::vector<Ref<engine::Shader>> AllShaders(const std::string& folder = "") {
+    std::vector<Ref<engine::Shader>> shaders;
+    for (const std::string& entry : engine::files::List("shaders/" + folder)) {
+        const std::string name = folder.empty() ? entry : folder + "/" + entry;
+        if (!name.ends_with(".json")) {
+            for (Ref<engine::Shader>& shader : AllShaders(name)) shaders.push_back(std::move(shader));
+        } else if (const auto shader = engine::Shader::Find(name.substr(0, name.size() - 5))) {
+            shaders.push_back(shader);
+        }
+    }
+    return shaders;
+}
+
+// Drawn, the start routine has every shader built once the shared shader bundles are in, so that the first frame to
+// draw with one waits for no compiler; the idle loop draws none of them itself.
+TEST(App, BuildsEveryShaderAtTheStartWhenTheFramesAreDrawn) {
+    ASSERT_TRUE(engine::screen::SetRasterising(true));
+    TestGame game;
+    game.Step(10);
+    const auto shaders = AllShaders();
+    ASSERT_GT(shaders.size(), 30u);
+    for (const auto& shader : shaders) EXPECT_TRUE(shader->isBuilt()) << shader->name;
+}
+
+TEST(App, BuildsNoShaderWhenTheFramesAreNotDrawn) {
+    TestGame game;
+    game.Step(10);
+    for (const auto& shader : AllShaders()) EXPECT_FALSE(shader->isBuilt()) << shader->name;
 }
 
 TEST(Cameras, FollowTheScenesActiveCameraBeforeTheLastUpdaters) {

@@ -19,6 +19,7 @@
 #include "effect/effect_mngr.hpp"
 #include "effect/image_effect_manager.hpp"
 #include "effect/scrn_effect.hpp"
+#include "engine/render/shader.hpp"
 #include "event/kx_evboot.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/follow_camera.hpp"
@@ -623,6 +624,7 @@ engine::Routine kxMainInit(InitLoopArg& arg) {
     }
     mloop::InitPlayTime();
     EndLoadingThread();
+    engine::Shader::WarmUpAll();
 }
 
 void _kx_main_exit(kxCScene& /*scene*/) {

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/host/files.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/render/gpu_program.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/stored.hpp"
 
 namespace engine {
@@ -42,7 +44,39 @@ Ref<Shader> Parse(std::string_view name, const std::string& text) {
     return shader;
 }
 
+constexpr std::string_view kFolder = "shaders";
+constexpr std::string_view kSuffix = ".json";
+
+/// The names of the shaders in `folder` and below it, by their path under the shaders' own folder.
+void CollectNames(const std::string& folder, std::vector<std::string>& names) {
+    for (const std::string& entry : files::List(folder.empty() ? kFolder : fmt::format("{}/{}", kFolder, folder))) {
+        const std::string path = folder.empty() ? entry : fmt::format("{}/{}", folder, entry);
+        if (entry.ends_with(kSuffix)) {
+            names.push_back(path.substr(0, path.size() - kSuffix.size()));
+        } else {
+            CollectNames(path, names);
+        }
+    }
+}
+
 }  // namespace
+
+void Shader::WarmUpAll() {
+    if (!screen::IsRasterising()) return;
+    std::vector<std::string> names;
+    CollectNames("", names);
+    for (const std::string& name : names) {
+        if (const Ref<Shader> shader = Find(name)) {
+            shader->program(false);
+            shader->program(true);
+        }
+    }
+    // The driver builds the programs that it makes mipmaps with when it is first asked for some, which a map's first
+    // frame would otherwise wait for: a texture of four pixels has it build them now.
+    const auto texture = MakeRef<Texture>(Image(2, 2, Pixel::From(kWhite)));
+    texture->filter = TextureFilter::Mipmapped;
+    texture->Bind();
+}
 
 Ref<Shader> Shader::Find(std::string_view name) {
     auto& shaders = Immortal<State>().shaders;
@@ -56,7 +90,7 @@ Ref<Shader> Shader::Find(std::string_view name) {
     return shader;
 }
 
-std::string Shader::PathOf(std::string_view name) { return fmt::format("shaders/{}.json", name); }
+std::string Shader::PathOf(std::string_view name) { return fmt::format("{}/{}{}", kFolder, name, kSuffix); }
 
 std::string Shader::Missing(std::string_view name) {
     return fmt::format("there is no shader \"{}\" in {}", name, PathOf(name));

@@ -25,7 +25,7 @@ class Program;
 }
 
 /// A GLSL program with its render state, written in content/system/shaders (see docs/rendering.md).
-/// It is compiled when first drawn with.
+/// It is compiled when first drawn with, unless WarmUpAll has built it before.
 class Shader : public Asset {
 public:
     static constexpr int kOpaqueQueue = 2000;
@@ -38,8 +38,17 @@ public:
     /// "there is no shader NAME in PATH", for a loader whose Find came back null.
     static std::string Missing(std::string_view name);
 
+    /// Has OpenGL build the programs of every shader of the data, with and without a main texture, and those that the
+    /// driver makes mipmaps with, so that the first frame to draw with them does not wait for its compiler. Does
+    /// nothing while the frames are not rasterised: what is not drawn needs no program, and a frame drawn later builds
+    /// what it draws with. A shader that does not compile is reported as it would be when drawn; one built before is
+    /// not built again.
+    static void WarmUpAll();
+
     /// For the renderer. Null if it does not compile, which is reported.
     gpu::Program* program(bool hasMainTexture);
+    /// Whether both of its programs have been built, or have failed to.
+    bool isBuilt() const { return m_programs[0] && m_programs[1]; }
 
     /// Lower queues are drawn first.
     int renderQueue = kOpaqueQueue;
