@@ -123,7 +123,12 @@ void CFadeInOut::Draw() {
 }
 
 void CFadeInOut::ApplyStage() const {
-    if (cross_fade) return;
+    // The colour stays hidden during and after a cross fade. Once that has ended the live picture shows uncovered, and
+    // those who ask whether the screen is faded out (the back key's quit question, the loading icon) must hear so.
+    if (cross_fade) {
+        if (fade_end) ScreenEffectFadeColor::Color.a = 0.0f;
+        return;
+    }
     ScreenEffectFadeColor::Visible = fade_in_out != kNone;
     ScreenEffectFadeColor::Color = Color::FromVector(fade_col.vector() / Vec4(Vec3(kColorRange), kCovered));
 }

@@ -1,6 +1,7 @@
 #include "engine/host/screen.hpp"
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
+#include "app/input/physical_button_manager.hpp"
 #include "effect/fade_in_out.hpp"
 #include "effect/image_effect_manager.hpp"
 #include "effect/screen_effect_fade_color.hpp"
@@ -72,6 +73,28 @@ TEST(ImageEffects, ACrossFadeIsListedWhileItRuns) {
         EXPECT_THAT(manager.effects(), ElementsAre(&fade.crossfade_object, &sepia));
     }
     EXPECT_THAT(manager.effects(), ElementsAre(&fade.crossfade_object));
+}
+
+// A cross fade hides the colour; once it has ended, nothing covers the picture, whatever the fade before it left.
+TEST(ImageEffects, AnEndedCrossFadeLeavesTheScreenUncovered) {
+    test::TestEngine test;
+    ImageEffectManager::Create(nullptr);
+    for (const bool outward : {false, true}) {
+        SCOPED_TRACE(outward ? "out" : "in");
+        CFadeInOut fade;
+        fade.FadeOut(10, 0.0f, 0.0f, 0.0f, true);
+        Step(fade, 10);
+        ASSERT_TRUE(AnywhereInput::IsInFade());
+        fade.fade_col.a = 128.0f;
+        fade.CaptureScreen();
+        outward ? fade.CrossFadeOut(CFadeInOut::CROSS_ALPHA, 20, 1.0f) : fade.CrossFade(20, 1.0f);
+        Step(fade, 20);
+        ASSERT_TRUE(fade.FadeCheck());
+        EXPECT_FALSE(Fade::Visible);
+        EXPECT_FALSE(AnywhereInput::IsInFade());
+        EXPECT_TRUE(AnywhereInput::CanOpenQuitDialog());
+        EXPECT_FALSE(Fade::IsLoadingIconDisplay());
+    }
 }
 
 /// The booted game, drawn for real, with a picture behind its empty world.
