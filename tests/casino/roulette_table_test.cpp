@@ -536,8 +536,8 @@ TEST_P(RouletteOnAScreen, TheBoardsLampsStandWholeUnderTheWheel) {
 }
 
 // At each shape of the window the table's message, the please-bet notice as much as a spin's result, lies in the
-// table's picture and clear of the board and of Leave: the cells, the coins on them and the winning number's light
-// stay in sight while it speaks.
+// table's picture and clear of the board, of Leave and of the figures beside it: the cells, the coins on them, the
+// winning number's light and the coins held stay in sight while it speaks.
 TEST_P(RouletteOnAScreen, TheTablesMessageLeavesTheBoardInSight) {
     ASSERT_NO_FATAL_FAILURE(StartGame(501, 10));
     ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
@@ -559,9 +559,13 @@ TEST_P(RouletteOnAScreen, TheTablesMessageLeavesTheBoardInSight) {
             ASSERT_TRUE(object);
             EXPECT_TRUE(clear(message, DrawnRect(*object))) << "over cell " << cell;
         }
-        const auto leave = engine::scene::Find("Table/Close");
-        ASSERT_TRUE(leave);
-        EXPECT_TRUE(clear(message, DrawnRect(*leave))) << "over Leave";
+        // Leave, and the row beside it: the coins held count up to the payout while the message stands.
+        for (const char* name : {"Table/Close", "Table/CoinsCaption", "Table/Coins", "Table/TotalCaption",
+                                 "Table/Total", "Table/OddsCaption", "Table/Odds"}) {
+            const auto object = engine::scene::Find(name);
+            ASSERT_TRUE(object) << name;
+            EXPECT_TRUE(clear(message, DrawnRect(*object))) << "over " << name;
+        }
     };
     ASSERT_TRUE(Reach(State::PLEASE_BET, 300));
     check("the please-bet notice");
