@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "support/test_field.hpp"
@@ -62,6 +63,28 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CapturedStill,
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A still taken once at the old size and then again after the window took another shape is made at the new size: it
+// fills the column where the live field was, not a strip of the old still's width.
+TEST(CapturedStillAfterResize, FillsTheNewColumn) {
+    engine::screen::SetSize(640, 960);
+    TestField field{"m01"};
+    ASSERT_TRUE(engine::screen::SetRasterising(true));
+    field.Step(10);
+    ASSERT_TRUE(App::captureUx);
+    App::captureUx->Enable();
+    field.Step(4);
+    App::captureUx->Disable();
+    field.Step(6);
+    engine::Host::ResizeScreen(1280, 720);
+    field.Step(60);
+    const std::vector<std::uint8_t> live = engine::screen::ReadPixels();
+    App::captureUx->Enable();
+    field.Step(2);
+    EXPECT_LT(MeanDifference(live, engine::screen::ReadPixels(), 1280, 400, 880), 6.0f);
+    App::captureUx->Disable();
+    field.Step(6);
+}
 
 }  // namespace
 }  // namespace kx::test

@@ -154,7 +154,11 @@ void CapturedBgUx::OnLateUpdate() {
 }
 
 void CapturedBgUx::CreateRenderTexture() {
-    if (!capturedBg || renderTextureHasAlpha != useAlpha) {
+    // A window resized while the game runs needs a still of the new size: one of the old size would be cut and
+    // scaled to the old screen's share of the new one.
+    const bool sizeChanged =
+        capturedBg && (capturedBg->width() != GetUseScreenWidth() || capturedBg->height() != GetUseScreenHeight());
+    if (!capturedBg || renderTextureHasAlpha != useAlpha || sizeChanged) {
         ReleaseRenderObject();
         capturedBg =
             MakeRef<engine::RenderTexture>(GetUseScreenWidth(), GetUseScreenHeight(), ConstDef::GetScreenDepthBits());
