@@ -14,7 +14,25 @@
 
 namespace kx {
 
-void FieldUx::Describe(engine::Class<FieldUx>& c) { c.Field("_balloonCamera", &FieldUx::_balloonCamera); }
+namespace {
+
+// The balloon camera counts in screen pixels and the balloons' pool is scaled with the screen's height.
+void SizeBalloonCamera(engine::Camera& camera) {
+    camera.orthographicSize = ConstDef::GetScreenHeight() * 0.5f;
+    if (const auto balloons = BalloonManager::Get()) {
+        engine::Object& target = balloons->object();
+        const float scale = camera.orthographicSize / FieldUx::kBaseOrthographicSize;
+        const Vec3 now = target.localScale();
+        target.set_localScale({scale, scale, now.z});
+    }
+}
+
+}  // namespace
+
+void FieldUx::Describe(engine::Class<FieldUx>& c) {
+    c.Field("_balloonCamera", &FieldUx::_balloonCamera);
+    c.Operation("OnScreenResize", [](FieldUx& ux) { ux.FollowScreenSize(); });
+}
 
 void FieldUx::OnCreate() {
     Validate = true;
@@ -67,18 +85,19 @@ void FieldUx::CleanupBgCamera() {
 void FieldUx::PrepareBalloonCamera() {
     const auto camera = _balloonCamera ? _balloonCamera->Get<engine::Camera>() : nullptr;
     if (!camera) return;
-    camera->orthographicSize = ConstDef::GetScreenHeight() * 0.5f;
+    SizeBalloonCamera(*camera);
     AppCameraManager::SetViewportForBlackBelt(*camera);
     // Party talk draws the balloons under the interface, just over the party's picture. Their taps are still asked for
     // first: the interface's touch areas over the members are invisible, and one of a member in front would otherwise
     // take the tap on the balloon of the member behind him.
     if (const auto input = camera->object().Get<engine::UICamera>()) input->inputDepth = camera->depth;
-    if (const auto balloons = BalloonManager::Get()) {
-        engine::Object& target = balloons->object();
-        const float scale = camera->orthographicSize / kBaseOrthographicSize;
-        const Vec3 now = target.localScale();
-        target.set_localScale({scale, scale, now.z});
-    }
+}
+
+// A window resized while the game runs: the balloons keep counting in the new screen's pixels (their camera's place
+// follows with the other cameras').
+void FieldUx::FollowScreenSize() {
+    const auto camera = _balloonCamera ? _balloonCamera->Get<engine::Camera>() : nullptr;
+    if (camera && IsAlready()) SizeBalloonCamera(*camera);
 }
 
 void FieldUx::SetBalloonCameraEnabled(bool enable) {

@@ -37,6 +37,7 @@ private:
     void OnStart() override { StartRoutine(Begin()); }
     void OnDestroy() override { Validate = false; }
     engine::Routine Begin();
+    void FollowScreenSize();
 
     Link<engine::Object> _balloonCamera;
 };

@@ -8,6 +8,7 @@
 #include "app/input/touch_receivers.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
@@ -496,6 +497,26 @@ TEST(PartyTalkInTheField, EachTalkersBalloonStandsOnHisHeadInThePicture) {
     EXPECT_THAT(shown, testing::UnorderedElementsAre(1, 2, 3));
     partytalk::EndPartyTalk(scene);
     field.Step(2);
+}
+
+// A balloon put at a place on the screen is drawn there, also after the window has been resized to another shape while
+// the field ran.
+TEST(PartyTalkInTheField, ABalloonIsDrawnWhereItIsPutAfterTheWindowIsResized) {
+    engine::screen::SetSize(640, 960);
+    test::TestField field{"m01"};
+    field.Step(10);
+    engine::Host::ResizeScreen(1280, 720);
+    field.Step(2);
+    const Link<engine::Camera> camera = engine::scene::Find("BalloonCamera")->Get<engine::Camera>();
+    const Link<BalloonManager> pool = BalloonManager::Get();
+    ASSERT_TRUE(camera && pool);
+    const Vec2 half = Vec2(engine::screen::Width(), engine::screen::Height()) * 0.5f;
+    for (const Vec2 place : {Vec2(120.0f, -80.0f), Vec2(-200.0f, 300.0f)}) {
+        const Vec2 local = place / Vec2(pool->object().localScale());
+        const Vec3 drawn = camera->WorldToScreenPoint(pool->object().ToWorld(Vec3(local, 0.0f)));
+        EXPECT_NEAR(drawn.x, half.x + place.x, 1.0f);
+        EXPECT_NEAR(drawn.y, half.y + place.y, 1.0f);
+    }
 }
 
 // The talk list's index of the member over whom a balloon's slot stands.
