@@ -118,7 +118,7 @@ void BingoMachine::OnCreate() {
     }
     // The machine is laid out beside the card and under the message bar: on a screen taller than the interface it
     // is drawn in the interface's band (on other screens the two are one), or its crane would rise behind the bar.
-    if (_persCamera) _persCamera->viewport = Utility::viewportUIForBlackBelt();
+    if (_persCamera) Utility::PlaceOnViewportUIForBlackBelt(*_persCamera);
     if (_messageWindowCamera) AppCameraManager::SetViewportUIForBlackBelt(*_messageWindowCamera);
 }
 

@@ -80,7 +80,10 @@ void SetViewportForBlackBelt(engine::Camera& camera);
 inline void SetViewportBGForBackBelt(engine::Camera& camera) { SetViewportForBlackBelt(camera); }
 /// Also makes the camera's view as tall as the base screen.
 void SetViewportUIForBlackBelt(engine::Camera& camera);
-/// Works the area out again for a screen of a new size, and puts each camera that the two calls above put on the
+/// Puts the camera on the interface's part of the used area and leaves its view as it is (a camera that sees in
+/// perspective, or one of a view of its own size).
+void PlaceOnViewportUIForBlackBelt(engine::Camera& camera);
+/// Works the area out again for a screen of a new size, and puts each camera that the three calls above put on the
 /// used area or the interface's part of it, and that still stands there, on the same part of the new area. Cameras
 /// that they never placed, or that were given another place since, keep theirs.
 void FitCamerasToScreenSize();

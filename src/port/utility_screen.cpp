@@ -83,8 +83,12 @@ void SetViewportForBlackBelt(engine::Camera& camera) {
 }
 
 void SetViewportUIForBlackBelt(engine::Camera& camera) {
-    camera.viewport = viewportUIForBlackBelt();
+    PlaceOnViewportUIForBlackBelt(camera);
     camera.orthographicSize = ConstDef::BaseScreenHeight * 0.5f;
+}
+
+void PlaceOnViewportUIForBlackBelt(engine::Camera& camera) {
+    camera.viewport = viewportUIForBlackBelt();
     PutOn(camera, Belt::UI);
 }
 

@@ -10,11 +10,15 @@
 #include "casino/casino_game.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/host/host.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_tweener.hpp"
 #include "kxplay/state.hpp"
+#include "port/utility.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "support/test_field.hpp"
@@ -252,6 +256,22 @@ TEST_F(BingoGame, TheDrawnBallsStandClearOfThePaysAndTheLightCoversTheBallsPayou
         EXPECT_LE(pays.xMax(), kEdge) << "the " << row << "th ball's payout";
     }
     ASSERT_TRUE(Reach(State::TAKINGBETS, 600));
+    Leave();
+}
+
+// A window resized during a game puts the machine's view on the interface's new column with the card, as a game begun
+// at that size has it.
+TEST_F(BingoGame, AResizedWindowKeepsTheMachineBesideTheCard) {
+    Open(100, {});
+    const int width = engine::screen::Width(), height = engine::screen::Height();
+    engine::Host::ResizeScreen(1280, 720);
+    field.Step(2);
+    const auto camera = engine::scene::Find("MachineCamera");
+    ASSERT_TRUE(camera && camera->Get<engine::Camera>());
+    EXPECT_EQ(camera->Get<engine::Camera>()->viewport, Utility::viewportUIForBlackBelt());
+    engine::Host::ResizeScreen(width, height);
+    field.Step(2);
+    EXPECT_EQ(camera->Get<engine::Camera>()->viewport, Utility::viewportUIForBlackBelt());
     Leave();
 }
 
