@@ -84,6 +84,7 @@ TEST(CapturedStillAfterResize, FillsTheNewColumn) {
     EXPECT_LT(MeanDifference(live, engine::screen::ReadPixels(), 1280, 400, 880), 6.0f);
     App::captureUx->Disable();
     field.Step(6);
+    engine::Host::ResizeScreen(640, 960);
 }
 
 }  // namespace

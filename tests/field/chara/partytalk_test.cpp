@@ -517,6 +517,7 @@ TEST(PartyTalkInTheField, ABalloonIsDrawnWhereItIsPutAfterTheWindowIsResized) {
         EXPECT_NEAR(drawn.x, half.x + place.x, 1.0f);
         EXPECT_NEAR(drawn.y, half.y + place.y, 1.0f);
     }
+    engine::Host::ResizeScreen(640, 960);
 }
 
 // The talk list's index of the member over whom a balloon's slot stands.
