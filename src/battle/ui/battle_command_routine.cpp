@@ -169,21 +169,23 @@ void BattleCommandMenuActionFlow<TClass, TStatus>::StartMenu() {
 }
 
 template <class TClass, class TStatus>
+void BattleCommandMenuActionFlow<TClass, TStatus>::RecordOnMemberIn(TStatus status) {
+    if (this->Hears(status)) this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
+}
+
+template <class TClass, class TStatus>
 void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseParty() {
-    if (!this->Hears(TStatus::WaitCommand)) return;
-    this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
+    RecordOnMemberIn(TStatus::WaitCommand);
 }
 
 template <class TClass, class TStatus>
 void BattleCommandMenuActionFlow<TClass, TStatus>::ToUseNoTargetSelect() {
-    if (!this->Hears(TStatus::WaitCommand)) return;
-    this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
+    RecordOnMemberIn(TStatus::WaitCommand);
 }
 
 template <class TClass, class TStatus>
 void BattleCommandMenuActionFlow<TClass, TStatus>::DecidePartyCharacter() {
-    if (!this->Hears(TStatus::CharacterSelect)) return;
-    this->RecordWithListTarget(ActionFlowTraits<TClass>::kRecord);
+    RecordOnMemberIn(TStatus::CharacterSelect);
 }
 
 template <class TClass, class TStatus>

@@ -86,6 +86,10 @@ protected:
 
     /// Names the choices that the list calls by name, for both flows' class descriptions.
     static void DescribeChoices(engine::Class<TClass>& c);
+
+private:
+    /// Records the chosen action on the member the list holds, when the flow waits in that status.
+    void RecordOnMemberIn(TStatus status);
 };
 
 /// The spell list's flow: it records the chosen spell at once, or after a member or a monster has been chosen.
