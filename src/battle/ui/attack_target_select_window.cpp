@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/input/flick_area.hpp"
+#include "app/input/touch_input_event_base.hpp"
 #include "battle/action/data/btl_act_data.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/ui/battle_gui_main.hpp"
@@ -26,7 +27,9 @@ namespace {
 constexpr int kNameMessage = 62110;        // the target line, string tag 0
 constexpr int kGroupNameMessage = 62111;   // + 2g: group g's name, string tag g
 constexpr int kGroupCountMessage = 62112;  // + 2g: group g's count, value tag g
-constexpr int kMarkerY = 100;
+// The small faces are 44 units high, and stand clear over the monster's head: its measured height is the body's,
+// which a crest or an ear may pass.
+constexpr float kFaceHalfHeight = 22.0f, kOverHead = 12.0f;
 constexpr std::string_view kAttackIcon = "_iconMagic_attack";
 
 int GroupId(int groupNo) { return groupNo + static_cast<int>(GROUP_ID::MONSTERS1); }
@@ -343,9 +346,13 @@ void AttackHistory::SetIconsPos() {
         _dispFlag = {};
         return;
     }
+    // Across, the measure is already in the interface's column; up and down it is fitted to the screen's shape, as
+    // the cursor's is, so that the faces stand on the monster's head as the camera shows it, whatever the shape.
     const Rect rect = BattleGUIMain::GetMonsterScreenRectForGUI(static_cast<int>(_groupId), _groupListId,
                                                                 static_cast<int>(TARGET_RANGE::ONE));
-    object().set_localPosition(Vec3(rect.center().x, static_cast<float>(kMarkerY), object().localPosition().z));
+    const Rect fitted = TouchInputEventBase::AdjustPos(rect, true);
+    const float head = fitted.y + fitted.height;
+    object().set_localPosition(Vec3(rect.center().x, head + kOverHead + kFaceHalfHeight, object().localPosition().z));
     int slot = 0;
     for (int order = 0; order < kFaces; ++order) {
         if (!_dispFlag[static_cast<size_t>(order)]) continue;
