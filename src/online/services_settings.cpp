@@ -9,6 +9,8 @@ namespace kx {
 namespace {
 
 constexpr char kSettingsFile[] = "System/services.json";
+// A few hundred bytes are written; a file far larger is no settings file, and is not read.
+constexpr std::uint64_t kMostBytes = 64 << 10;
 
 void Take(const nlohmann::json& group, const char* key, std::string& into) {
     if (const auto found = group.find(key); found != group.end() && found->is_string()) into = *found;
@@ -31,7 +33,7 @@ const nlohmann::json& Group(const nlohmann::json& settings, const char* name) {
 
 ServicesSettings LoadServicesSettings() {
     ServicesSettings settings;
-    const auto text = engine::files::ReadText(kSettingsFile);
+    const auto text = engine::files::ReadText(kSettingsFile, kMostBytes);
     const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!json.is_object()) {
         if (text) engine::ReportError(kSettingsFile, "it is not a JSON object");

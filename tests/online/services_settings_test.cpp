@@ -25,6 +25,14 @@ TEST(ServicesSettings, ABrokenFileIsNamedAndBoundsStayWithinTenMinutes) {
     test.WriteFile("System/services.json", "{\"cloud\": ");
     EXPECT_EQ(LoadServicesSettings().cloudAddress, "");
     EXPECT_THAT(TakeErrorText(), testing::HasSubstr("System/services.json"));
+
+    // Far larger than any settings file, though it reads as one: refused unread, with its bound.
+    test.WriteFile("System/services.json",
+                   R"({"cloud": {"address": "http://127.0.0.1:9"}})" + std::string(70'000, ' '));
+    EXPECT_EQ(LoadServicesSettings().cloudAddress, "");
+    const std::string refusal = TakeErrorText();
+    EXPECT_THAT(refusal, testing::HasSubstr("System/services.json"));
+    EXPECT_THAT(refusal, testing::HasSubstr("more than the 65536"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kSettingsFile[] = "expansion.json";
+constexpr std::uint64_t kMostSettingsBytes = 64 << 10;  // it names a file, a version and a folder
 constexpr std::size_t kBytesPerStep = 8 << 20;
 
 struct State {
@@ -98,7 +99,7 @@ Settings& settings() { return state().settings; }
 void ConfigureFromPackage(const fs::path& package) {
     Settings& s = settings();
     s.storage = files::PersistentFolder();
-    const auto text = files::ReadText(kSettingsFile);
+    const auto text = files::ReadText(kSettingsFile, kMostSettingsBytes);
     if (!text) return;
     s.used = Guarded(kSettingsFile, [&] {
         const auto json = nlohmann::json::parse(*text);

@@ -4,6 +4,8 @@
 #include <physfs.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -12,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/errors.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/report_places.hpp"
 
@@ -25,8 +28,6 @@ constexpr std::string_view kPersistentPath = "/persistent";
 constexpr std::string_view kAssetsMarker = "!/assets/";
 constexpr std::string_view kDataFolder = "Data/";
 constexpr char kMountPoint[] = "package/";
-// A damaged archive can claim any size.
-constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 31;
 
 struct State {
     fs::path persistentFolder;
@@ -118,9 +119,13 @@ bool ReadInto(std::string_view path, void* buffer, std::uint64_t size) {
 }
 
 template <class Container>
-std::optional<Container> ReadWhole(std::string_view path) {
+std::optional<Container> ReadWhole(std::string_view path, std::uint64_t most = kLargestRead) {
     const auto size = Size(path);
-    if (!size || *size >= kLargestFile) return std::nullopt;
+    if (!size) return std::nullopt;
+    if (*size > most) {
+        ReportError(path, fmt::format("it holds {} bytes, more than the {} that it may", *size, most));
+        return std::nullopt;
+    }
     Container contents(*size, 0);
     if (!ReadInto(path, contents.data(), *size)) return std::nullopt;
     return contents;
@@ -374,6 +379,10 @@ std::optional<std::uint64_t> Size(std::string_view path) {
 std::optional<Bytes> Read(std::string_view path) { return ReadWhole<Bytes>(path); }
 
 std::optional<std::string> ReadText(std::string_view path) { return ReadWhole<std::string>(path); }
+
+std::optional<std::string> ReadText(std::string_view path, std::uint64_t most) {
+    return ReadWhole<std::string>(path, std::min(most, kLargestRead));
+}
 
 std::unique_ptr<OpenFile> OpenFile::Open(std::string_view path) {
     const auto name = InPackage(path);

@@ -17,7 +17,8 @@
 ///                             the same file as "!/assets/Data/x", and anything before the "!" (a scheme) is ignored.
 ///   the persistent folder     PersistentPath() + "/savedata.bin"
 ///
-/// Any other path, or one that climbs out with "..", names no file. Nothing here throws or reports an error.
+/// Any other path, or one that climbs out with "..", names no file. Nothing here throws, and only a read of a file
+/// larger than its bound reports an error.
 namespace engine::files {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -42,8 +43,14 @@ std::optional<std::uint64_t> Size(std::string_view path);
 /// folder and a name with an extension, such as "chara/c001.chr"). Anything else, such as an object's path, is
 /// returned as it stands. Reports of errors write their places so once a package or persistent folder is set.
 std::string PlaceOnDisk(std::string_view place, bool bare = true);
+/// The most bytes that a whole read takes, as many as a bundle's entry may hold.
+inline constexpr std::uint64_t kLargestRead = std::uint64_t{128} << 20;
+/// A whole file; none for a missing one, and none, unread, for one larger than `kLargestRead` (which a damaged archive
+/// can claim for any of its files), which is reported under its path with that bound.
 std::optional<Bytes> Read(std::string_view path);
 std::optional<std::string> ReadText(std::string_view path);
+/// As ReadText, for a file that may hold at most `most` bytes, such as a settings file.
+std::optional<std::string> ReadText(std::string_view path, std::uint64_t most);
 
 /// A file of the package held open, for reads here and there in a large file of which little is needed at once.
 class OpenFile {

@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kLanguageList[] = "languages.txt";
+constexpr std::uint64_t kMostLanguageBytes = 64 << 10;  // a code a line
 constexpr char kFallbackLocale[] = "en_US";
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
@@ -47,7 +48,7 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
 
 void ChooseLocale(const std::string& wanted) {
     device::facts().locale = wanted.substr(0, wanted.find_first_of(".@"));
-    const std::string list = files::ReadText(kLanguageList).value_or("");
+    const std::string list = files::ReadText(kLanguageList, kMostLanguageBytes).value_or("");
     for (const std::string_view line : Split(list, '\n')) {
         if (!Trim(line).empty() && Trim(line) == device::Language()) return;
     }

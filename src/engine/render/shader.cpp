@@ -45,6 +45,7 @@ Ref<Shader> Parse(std::string_view name, const std::string& text) {
 }
 
 constexpr std::string_view kFolder = "shaders";
+constexpr std::uint64_t kMostShaderBytes = 1 << 20;  // a shader's text with its states: a few kilobytes
 constexpr std::string_view kSuffix = ".json";
 
 /// The names of the shaders in `folder` and below it, by their path under the shaders' own folder.
@@ -83,7 +84,7 @@ Ref<Shader> Shader::Find(std::string_view name) {
     if (const auto known = shaders.find(name); known != shaders.end()) return known->second;
 
     const std::string path = PathOf(name);
-    const auto text = files::ReadText(path);
+    const auto text = files::ReadText(path, kMostShaderBytes);
     if (!text) return nullptr;
     Ref<Shader>& shader = shaders[std::string(name)];
     Guarded(path, [&] { shader = Parse(name, *text); });

@@ -224,6 +224,29 @@ TEST(Launch, ALanguageWithoutTextsBecomesEnglish) {
     }
 }
 
+// The package's small settings files are read within a bound of their own: one far larger is refused unread, by name.
+TEST(Launch, FilesLargerThanTheirBoundAreRefusedUnreadByName) {
+    TestEngine test;
+    const std::string padding(70'000, '\n');
+    test.WriteFile("languages.txt", "en\nzh\n" + padding);
+    test.WriteFile("expansion.json", R"({"package": "main.1.kx.obb", "version": 1})" + padding);
+    LaunchOptions options{.data = kx::test::BuildFolder() / "data", .saveDir = test.saveFolder(), .language = "zh_TW"};
+    options.Apply();
+    EXPECT_EQ(device::facts().locale, "en_US");
+    EXPECT_FALSE(expansion::settings().used);
+    const std::string refusals = kx::test::TakeErrorText();
+    for (const char* file : {"languages.txt", "expansion.json"}) {
+        EXPECT_THAT(refusals, testing::HasSubstr(std::string(file) + ": it holds 70")) << file;
+    }
+
+    // Any file read whole stops at its bound, which a damaged archive may claim to pass for any of its files; here a
+    // sparse file, that holds nothing on the disk.
+    test.WriteFile("bin/huge.bin", "");
+    fs::resize_file(*files::RealPath("bin/huge.bin"), files::kLargestRead + 1);
+    EXPECT_EQ(files::Read("bin/huge.bin"), std::nullopt);
+    EXPECT_THAT(kx::test::TakeErrorText(), testing::HasSubstr("huge.bin: it holds 134217729 bytes, more than the"));
+}
+
 TEST(Expansion, OnlyASoundArchiveIsKeptAndMounted) {
     TestEngine test{"host"};
     const kxplay::TempFolder source;
