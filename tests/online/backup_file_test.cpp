@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <random>
 #include <thread>
@@ -305,6 +306,25 @@ TEST_F(BackupFile, AFileThatCannotBePutInPlaceWaitsForALaterStart) {
     files::SetPersistentFolder(test.saveFolder());
     EXPECT_TRUE(Files() == backedUp);
     EXPECT_THAT(files::List(files::PersistentPath()), testing::SizeIs(7)) << "no journal or partial stays";
+}
+
+// A journal far larger than the game writes (a gigabyte with nothing on the disk) is not read at all: it stands as one
+// that cannot be read, whose partial is what its file holds and which no write passes, rather than as the list of its
+// first names.
+TEST_F(BackupFile, AJournalFarLargerThanTheGameWritesIsNotRead) {
+    const auto folder = test.saveFolder();
+    const Bytes partial = SoundFileOf({0xAB});
+    std::ofstream(folder / "savedata1.bin.partial", std::ios::binary)
+        .write(reinterpret_cast<const char*>(partial.data()), static_cast<std::streamsize>(partial.size()));
+    std::ofstream(folder / "replace.journal") << "savedata1.bin\n";
+    std::filesystem::resize_file(folder / "replace.journal", std::uintmax_t{1} << 30);
+
+    const float start = ThreadMs();
+    files::SetPersistentFolder(folder);
+    EXPECT_EQ(files::Read(NameOf(2)), partial);
+    EXPECT_LT(ThreadMs() - start, kFrameMs);
+    EXPECT_TRUE(std::filesystem::exists(folder / "replace.journal"));
+    EXPECT_FALSE(files::Replace(NameOf(3), fresh[3]));
 }
 
 // The disk refuses the k-th rename, sync, unlink, open or write from the restore's start, once or from then on.

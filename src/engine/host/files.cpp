@@ -211,6 +211,7 @@ std::vector<bool> WriteOutAll(std::span<const Replacement> files, const std::vec
 // replacement has happened: until its partials are all in place they are what the targets hold, for reads here and
 // for the next start alike.
 constexpr char kJournalName[] = "replace.journal";
+constexpr std::uintmax_t kLargestJournal = 64 << 10;
 
 fs::path JournalPath() { return state().persistentFolder / kJournalName; }
 
@@ -222,6 +223,10 @@ std::optional<std::vector<fs::path>> JournalTargets() {
     if (state().persistentFolder.empty()) return targets;
     std::ifstream journal = OpenToRead(JournalPath());
     if (!journal.is_open()) return std::nullopt;
+    // A journal names the few files of one replacement: one far larger was not written whole by the game, and reading
+    // it could take all the memory there is.
+    std::error_code error;
+    if (fs::file_size(JournalPath(), error) > kLargestJournal || error) return std::nullopt;
     for (std::string name; std::getline(journal, name);) {
         const auto relative = Confined(name);
         if (relative && !relative->empty()) targets.push_back(state().persistentFolder / *relative);
