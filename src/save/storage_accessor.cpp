@@ -35,15 +35,15 @@ void Refuse(std::string* why, std::string what) {
     if (why && why->empty()) *why = std::move(what);
 }
 
-std::optional<Bytes> ReadFile(const std::string& path, std::string* why = nullptr) {
+}  // namespace
+
+std::optional<Bytes> ReadSaveFile(const std::string& path, std::string* why) {
     if (engine::files::Size(path).value_or(0) > kLargestFile) {
         Refuse(why, "the file passes " + std::to_string(kLargestFile) + " bytes");
         return std::nullopt;
     }
     return engine::files::Read(path);
 }
-
-}  // namespace
 
 CheckedFile::CheckedFile(std::span<const uint8_t> file, bool trial) {
     if (file.size() > kLargestFile) {
@@ -139,7 +139,7 @@ bool loadBinary(const std::string& path, Record& target) {
     Debug::Log("CKxSaveData::loadBinary() - path = ", path);
     target.Initialize();
     std::string why;
-    std::optional<Bytes> file = ReadFile(path, &why);
+    std::optional<Bytes> file = ReadSaveFile(path, &why);
     if (!file) {
         Debug::Log("Can't load data in file: ", path, " ", why);
         return false;
@@ -255,7 +255,7 @@ bool exist(eSaveCommonProcess slot) { return existBinary(getBinaryFilenameFromSl
 bool CheckFile(std::span<const uint8_t> file) { return BreakCheck(file).has_value(); }
 
 bool CheckFile(const std::string& path) {
-    const std::optional<Bytes> file = ReadFile(path);
+    const std::optional<Bytes> file = ReadSaveFile(path);
     return file && CheckFile(*file);
 }
 

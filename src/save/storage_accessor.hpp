@@ -67,6 +67,10 @@ bool delete_(eSaveCommonProcess slot);
 bool exist();
 bool exist(eSaveCommonProcess slot);
 
+/// A save file's bytes; none for a missing file, and none, unread, for one larger than any that the game writes, which
+/// `why` then names with its bound.
+std::optional<std::vector<uint8_t>> ReadSaveFile(const std::string& path, std::string* why = nullptr);
+
 /// Whether these bytes, or the file at this path, are a sound save file.
 bool CheckFile(std::span<const uint8_t> file);
 bool CheckFile(const std::string& path);

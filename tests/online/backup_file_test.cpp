@@ -232,6 +232,16 @@ TEST_F(BackupFile, ABackupLargerThanTheGameWritesIsRefusedWithinAFrame) {
     EXPECT_TRUE(Files() == before);
 }
 
+// A log's file that has grown far past what the game writes (here a gigabyte with nothing on the disk) is refused by
+// its size, unread, before a backup is checked or made of it.
+TEST_F(BackupFile, ALocalFileFarLargerThanTheGameWritesIsRefusedUnread) {
+    std::filesystem::resize_file(files::PersistentFolder() / "savedata1.bin", std::uintmax_t{1} << 30);
+    const float start = ThreadMs();
+    EXPECT_FALSE(CloudWrapper::CheckFile());
+    EXPECT_FALSE(CloudWrapper::MakeSaveArray());
+    EXPECT_LT(ThreadMs() - start, kFrameMs);
+}
+
 TEST_F(BackupFile, EqualAndOlderVersionsAndUnknownIdsAreAccepted) {
     const Bytes good = BackupWithMap(40);
     const Snapshot saved = Files();

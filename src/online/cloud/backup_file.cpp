@@ -24,7 +24,7 @@ constexpr std::array kPlacingOrder = {0, 1, 2, 3, 4, 6, 5};
 // One entry: its id, its length and the file's bytes.
 std::optional<Bytes> File2Byte(eFileId id) {
     const auto name = CloudWrapper::Id2Name(id);
-    const auto file = name ? engine::files::Read(*name) : std::nullopt;
+    const auto file = name ? StorageAccessor::ReadSaveFile(*name) : std::nullopt;
     if (!file || file->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - 64)) {
         return std::nullopt;
     }
@@ -137,7 +137,7 @@ std::optional<CloudWrapper::Entries> CloudWrapper::ReadEntries(std::span<const s
 bool CloudWrapper::CheckFile() {
     for (int id = 0; id < kFileCount; ++id) {
         const auto name = Id2Name(eFileId{id});
-        const auto file = name ? engine::files::Read(*name) : std::nullopt;
+        const auto file = name ? StorageAccessor::ReadSaveFile(*name) : std::nullopt;
         if (!file) return false;
         StorageAccessor::CheckedFile checked(*file);
         if (!Loads(eFileId{id}, checked)) return false;
