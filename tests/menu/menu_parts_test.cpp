@@ -1,4 +1,5 @@
 #include "menu/legacy/menu_parts.hpp"
+#include "menu/legacy/json_table_file.hpp"
 #include "menu/legacy/menu_draw_info.hpp"
 #include "port/mg_memory.hpp"
 #include "support/errors.hpp"
@@ -409,6 +410,10 @@ TEST(MenuPartsTable, RefusesABrokenFileAndKeepsTheTablesEmpty) {
     }
     EXPECT_FALSE(refuse("[1, 2"));
     test::TakeErrorText();
+    // Far larger than a table file, whatever it holds: refused before it is parsed.
+    EXPECT_FALSE(refuse("{}" + std::string(json_table_file::kMostBytes, ' ')));
+    EXPECT_THAT(test::TakeErrorText(),
+                testing::HasSubstr("broken.json: it holds 4194306 bytes, more than the 4194304"));
     EXPECT_FALSE(menu_parts_tbl::IsLoaded());
     EXPECT_TRUE(menu_parts_tbl::menu_parts_talkwin().empty());
 

@@ -29,12 +29,21 @@ inline std::int64_t Integer(const nlohmann::json& value, std::int64_t low, std::
     return number;
 }
 
+/// The largest table file that is parsed: the tables are tens of kilobytes, and a parsed file takes many times its
+/// size in memory.
+inline constexpr std::size_t kMostBytes = std::size_t{4} << 20;
+
 /// Reads the tables of a file with `read` and keeps them in `kept` unless tables are kept already. A file that
-/// `read` refuses, or that is no JSON, is reported under `path`, changes nothing and gives false.
+/// `read` refuses, that is no JSON or that is larger than `kMostBytes` is reported under `path`, changes nothing and
+/// gives false.
 template <class Tables, class Read>
 bool LoadOnce(std::unique_ptr<Tables>& kept, std::span<const std::uint8_t> bytes, std::string_view path, Read read) {
     std::unique_ptr<Tables> tables;
     try {
+        if (bytes.size() > kMostBytes) {
+            Refuse("it holds " + std::to_string(bytes.size()) + " bytes, more than the " + std::to_string(kMostBytes) +
+                   " that a table file may");
+        }
         tables = read(bytes);
     } catch (const Refused& error) {
         engine::ReportError(path, error.what());
