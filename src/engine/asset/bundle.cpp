@@ -355,7 +355,7 @@ Ref<Bundle> LoadFile(std::string_view path, BundlePreparation* prepared) {
         return resource->second;
     const auto archive = files::Read(path);
     if (!archive) {
-        ReportError(path, "the bundle is missing");
+        ReportError(path, files::Exists(path) ? "the bundle cannot be read" : "the bundle is missing");
         return nullptr;
     }
     // A file changed since it was asked for is loaded as it is now.

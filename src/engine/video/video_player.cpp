@@ -45,7 +45,7 @@ int VideoPlayer::frameCount() const { return m_movie ? m_movie->frameCount() : 0
 void VideoPlayer::Load() {
     Guarded(url, [this] {
         const auto bytes = files::Read(url);
-        if (!bytes) throw Error("the movie is missing");
+        if (!bytes) throw Error(files::Exists(url) ? "the movie cannot be read" : "the movie is missing");
         m_movie = MakeRef<Movie>(*bytes);
         m_texture = MakeRef<Texture>(m_movie->width(), m_movie->height());
         m_texture->name = url;

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/asset/bundle.hpp"
 #include "engine/host/desktop_host.hpp"
 #include "engine/host/device.hpp"
 #include "engine/host/expansion.hpp"
@@ -241,10 +242,13 @@ TEST(Launch, FilesLargerThanTheirBoundAreRefusedUnreadByName) {
 
     // Any file read whole stops at its bound, which a damaged archive may claim to pass for any of its files; here a
     // sparse file, that holds nothing on the disk.
-    test.WriteFile("bin/huge.bin", "");
-    fs::resize_file(*files::RealPath("bin/huge.bin"), files::kLargestRead + 1);
-    EXPECT_EQ(files::Read("bin/huge.bin"), std::nullopt);
-    EXPECT_THAT(kx::test::TakeErrorText(), testing::HasSubstr("huge.bin: it holds 134217729 bytes, more than the"));
+    test.WriteFile("bin/huge.stage3d", "");
+    fs::resize_file(*files::RealPath("bin/huge.stage3d"), files::kLargestRead + 1);
+    EXPECT_EQ(files::Read("bin/huge.stage3d"), std::nullopt);
+    EXPECT_EQ(Bundle::Load("bin/huge.stage3d"), nullptr);
+    const std::string unread = kx::test::TakeErrorText();
+    EXPECT_THAT(unread, testing::HasSubstr("huge.stage3d: it holds 134217729 bytes, more than the"));
+    EXPECT_THAT(unread, testing::HasSubstr("huge.stage3d: the bundle cannot be read")) << "it is there";
 }
 
 TEST(Expansion, OnlyASoundArchiveIsKeptAndMounted) {
