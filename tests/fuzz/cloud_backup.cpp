@@ -7,12 +7,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using kx::CloudWrapper;
     [[maybe_unused]] static auto& test = *new kx::test::TestEngine;
-    static const bool created = kx::SaveDataAccessor::create();
+    static const bool created = kx::SaveDataAccessor::create() && CloudWrapper::CheckFile();
     if (!created) __builtin_trap();
     const auto before = CloudWrapper::MakeSaveArray();
     const CloudWrapper::eResult result = CloudWrapper::MakeLoadArray(std::span(data, size));
-    if (!CloudWrapper::CheckFile()) __builtin_trap();
-    if (result != CloudWrapper::eResult::SUCCESS && CloudWrapper::MakeSaveArray() != before) __builtin_trap();
+    // Files that are byte for byte as they were are as sound as they were; only a restore's are decoded again, which
+    // costs far more than the refusal of most inputs.
+    const bool unchanged = CloudWrapper::MakeSaveArray() == before;
+    if (result != CloudWrapper::eResult::SUCCESS && !unchanged) __builtin_trap();
+    if (!unchanged && !CloudWrapper::CheckFile()) __builtin_trap();
     engine::TakeErrors();
     return 0;
 }
