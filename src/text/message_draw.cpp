@@ -70,6 +70,9 @@ void CMessage::DrawFont() {
 void CMessage::DrawPushButton() {
     auto* const control = mControl.As<MessageWindowControl>();
     if (!control) return;
+    // Several engines may draw on the one window, such as the battle narration's blank second window: the mark is
+    // that of the page on show, so only the engine that opened the window sets it.
+    if (control->IsOpened() && control->Owner().get() != this) return;
     const bool shown = DrawPushButtonInner();
     if (const auto window = control->WindowControl()) window->SetSendingCursorDisp(shown);
 }

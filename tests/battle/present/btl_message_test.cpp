@@ -6,6 +6,7 @@
 #include "engine/core/clock.hpp"
 #include "support/page_control.hpp"
 #include "support/test_engine.hpp"
+#include "ui/message_fixture.hpp"
 
 namespace kx {
 namespace {
@@ -207,6 +208,55 @@ TEST_F(BattleMessageQueue, WaitKindsAndTheEndOfARound) {
     EXPECT_TRUE(queue.RoundEnd(false));
     EXPECT_FALSE(queue.IsUsing());
     EXPECT_EQ(queue.GetMesState(2), 0);
+}
+
+/// The queue on the game's own message window, which its two windows share, as in a battle.
+class BattleNarrationOnTheWindow : public test::MessageTest {
+protected:
+    BattleNarrationOnTheWindow() {
+        MessageWindowUtility::GetCMessage();  // the screens' shared message is there before any battle
+        queue.AllocWorkOf();
+        queue.RoundInit();
+    }
+    /// Frames of the battle: the queue steps and draws both its windows.
+    void Frames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            queue.Step();
+            queue.Draw();
+            game.Step(1);
+        }
+    }
+    bool Mark() { return window().IsSendingCursorDisp(); }
+
+    CBtlMessage queue;
+};
+
+// A line that waits for a tap with more to come shows the page mark, on the grass as in the framed end texts; one that
+// goes on by itself, and the last, show none. The blank page of the second window, drawn after the first, leaves it.
+TEST_F(BattleNarrationOnTheWindow, ALineThatWaitsForATapBeforeMoreShowsThePageMark) {
+    const struct {
+        std::u16string_view text;
+        BTLMES_WAIT wait;
+        bool framed, mark;
+    } lines[] = {{u"The crow snatches a sprig of mint!", BTLMES_WAIT::KEY, false, true},
+                 {u"The crow flaps about.", BTLMES_WAIT::CNT, false, false},
+                 {u"The crow is beaten!", BTLMES_WAIT::KEY, true, true},
+                 {u"The way is clear again.", BTLMES_WAIT::KEY, true, false}};
+    for (const auto& line : lines) {
+        CBtlMessage::MESLIST* entry =
+            queue.add_meslist(nullptr, 10000, 0, 0, line.wait, std::u16string(line.text), MESTYPE::NORMAL, 5);
+        if (line.framed) queue.ChangeWindowMode(BTLMES_WIN::WINMODE, entry);
+    }
+    queue.MakeEnd();
+    for (const auto& line : lines) {
+        queue.StepNext();
+        Frames(20);
+        const std::string text = engine::ToUtf8(line.text);
+        EXPECT_NE(engine::ToUtf8(window().GetLabelText()).find(text), std::string::npos) << text;
+        EXPECT_EQ(Mark(), line.mark) << text;
+        queue.KeyInput(true);
+        EXPECT_NE(queue.CheckEnd(), BTLMES_END::LOOP) << text;
+    }
 }
 
 }  // namespace
