@@ -46,6 +46,32 @@ TEST_F(Input, ACameraDrawnUnderAnotherAnswersFirstAtItsInputDepth) {
     EXPECT_EQ(Probe::Take(), "screen:OnPress+ screen:OnPress- screen:OnClick own:OnPress+ own:OnPress- own:OnClick");
 }
 
+// A catcher over the whole screen, marked to stand behind every camera, takes only what no camera has anything for:
+// the box of a camera drawn and asked under it still takes its own tap, and a button over that box takes its tap.
+TEST_F(Input, ACatcherMarkedBehindTakesOnlyWhatNoCameraHasAnythingFor) {
+    const auto catcher = AddBox("catcher", {0, 0, -5});
+    catcher->Add<UIInputBehind>();
+    catcher->Get<BoxCollider>()->size = {640.0f, 960.0f, 0.0f};
+    AddBox("button", {100, 0, 0});
+    const auto under = Object::Create("Under")->Add<Camera>();
+    under->depth = -100.0f;
+    under->cullingMask = MaskOf(LayerByName("TalkBalloon"));
+    under->orthographic = true;
+    under->orthographicSize = 480.0f;
+    under->nearClip = -2000.0f;
+    under->farClip = 2000.0f;
+    under->object().Add<UICamera>();
+    const auto own = AddBox("own", {40, 0, 0}, &under->object());
+    own->layer = LayerByName("TalkBalloon");
+    test.Step();
+    test.Tap(At(0, 0));
+    test.Tap(At(120, 0));
+    test.Tap(At(0, 300));
+    EXPECT_EQ(Probe::Take(),
+              "own:OnPress+ own:OnPress- own:OnClick button:OnPress+ button:OnPress- button:OnClick "
+              "catcher:OnPress+ catcher:OnPress- catcher:OnClick");
+}
+
 TEST_F(Input, GesturesArriveInOrderWithTwoTouchesAtOnce) {
     root->Add<UIMultiTouchOk>();
     AddBox("a", {-200, 0, 0});

@@ -34,6 +34,7 @@ void RegisterUi() {
     RegisterClass<UIImageButton>("UIImageButton");
     RegisterClass<UILabel>("UILabel");
     RegisterClass<UIMultiTouchOk>("UIMultiTouchOk");
+    RegisterClass<UIInputBehind>("UIInputBehind");
     RegisterClass<UIPanel>("UIPanel");
     RegisterClass<UIPopupList>("UIPopupList");
     RegisterClass<UIScrollBar>("UIScrollBar");

@@ -6,6 +6,7 @@
 #include "engine/scene/running_step.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_panel.hpp"
+#include "engine/ui/ui_touch.hpp"
 #include "engine/ui/ui_touch_router.hpp"
 
 namespace engine {
@@ -49,12 +50,14 @@ const Camera* CameraForLayer(int layer) {
     return nullptr;
 }
 
-BoxCollider* NearestCollider(const Camera& camera, Vec2 screenPoint) {
+/// `behind`: only the colliders marked to stand behind every camera, else only the others.
+BoxCollider* NearestCollider(const Camera& camera, Vec2 screenPoint, bool behind) {
     const Ray ray = camera.ScreenPointToRay(screenPoint);
     BoxCollider* nearest = nullptr;
     float nearestDistance = camera.farClip - camera.nearClip;
     RunningList<BoxCollider>::Get().ForEach([&](BoxCollider& collider) {
         if (!(camera.cullingMask & MaskOf(collider.object().layer))) return;
+        if ((collider.object().Get<UIInputBehind>() != nullptr) != behind) return;
         const auto distance = collider.Intersect(ray);
         if (!distance || *distance > nearestDistance) return;  // at equal z the later made wins, as it is drawn on top
         const auto clip = UIPanel::ClipOf(collider.object());
@@ -139,9 +142,12 @@ bool UICamera::IsHighlighted(const Object& object) { return state().router.IsHov
 RayHitObjectInfo& UICamera::GetRayHitInf() { return state().rayHit; }
 
 Link<BoxCollider> UICamera::Raycast(Vec2 screenPoint) {
-    for (const Camera* camera : ViewCameras()) {
-        if (!camera->pixelRect().Contains(screenPoint)) continue;
-        if (BoxCollider* hit = NearestCollider(*camera, screenPoint)) return hit;
+    const std::vector<const Camera*> cameras = ViewCameras();
+    for (const bool behind : {false, true}) {
+        for (const Camera* camera : cameras) {
+            if (!camera->pixelRect().Contains(screenPoint)) continue;
+            if (BoxCollider* hit = NearestCollider(*camera, screenPoint, behind)) return hit;
+        }
     }
     return nullptr;
 }

@@ -85,7 +85,8 @@ public:
     static int InputCount() { return inputCount; }
     static RayHitObjectInfo& GetRayHitInf();
 
-    /// The running collider of lowest z at a screen point, from the topmost input camera that has one there.
+    /// The running collider of lowest z at a screen point, from the topmost input camera that has one there; one marked
+    /// `UIInputBehind` only where no camera has any other.
     static Link<BoxCollider> Raycast(Vec2 screenPoint);
 
     /// Where a world point is on the screen, by the topmost input camera that sees `layer`.

@@ -39,4 +39,9 @@ std::span<const EnumName<UIColliderGroup::ID>> EnumNames(UIColliderGroup::ID);
 /// Touches on objects below this marker are handled side by side. Any other touch is handled alone.
 class UIMultiTouchOk : public Component {};
 
+/// The box collider of an object so marked takes a touch only where no input camera has anything else under it: a
+/// catcher of taps anywhere, or a drag area over the whole view, that must not stand in front of what a camera asked
+/// after its own shows, such as the talk balloons under the interface.
+class UIInputBehind : public Component {};
+
 }  // namespace engine

@@ -321,6 +321,7 @@ void TalkPartyMember::UnsetTalkPartyMemberEnviroment() {
     cNaviWin::CloseNaviWindow(true);
     if (fieldUx) {
         fieldUx->SetBalloonCameraDepth(depth);
+        fieldUx->SetBalloonTapsFirst(false);
         fieldUx->SetBalloonCameraEnabled(false);
     }
     fieldUx = nullptr;
@@ -378,7 +379,13 @@ void TalkPartyMember::Begin2Proc() {
         edataPT[index] = entry.talk_flag == 1 ? EData{index, entry.unit_id, entry.unit_pos} : EData{};
     }
     flowObject = &object();
-    if (fieldUx) depth = fieldUx->SetBalloonCameraDepth(PartyPictureDepth() + 1.0f);
+    // The balloons are drawn under the interface, just over the party's picture. Their taps are still asked for first:
+    // the interface's touch areas over the members are invisible, and one of a member in front would otherwise take
+    // the tap on the balloon of the member behind him.
+    if (fieldUx) {
+        depth = fieldUx->SetBalloonCameraDepth(PartyPictureDepth() + 1.0f);
+        fieldUx->SetBalloonTapsFirst(true);
+    }
     CloseInBackCloseOut();
     SetNextStatus(Status::SyncWaitCommand);
 }

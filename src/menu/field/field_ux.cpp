@@ -87,10 +87,6 @@ void FieldUx::PrepareBalloonCamera() {
     if (!camera) return;
     SizeBalloonCamera(*camera);
     AppCameraManager::SetViewportForBlackBelt(*camera);
-    // Party talk draws the balloons under the interface, just over the party's picture. Their taps are still asked for
-    // first: the interface's touch areas over the members are invisible, and one of a member in front would otherwise
-    // take the tap on the balloon of the member behind him.
-    if (const auto input = camera->object().Get<engine::UICamera>()) input->inputDepth = camera->depth;
 }
 
 // A window resized while the game runs: the balloons keep counting in the new screen's pixels (their camera's place
@@ -102,6 +98,11 @@ void FieldUx::FollowScreenSize() {
 
 void FieldUx::SetBalloonCameraEnabled(bool enable) {
     if (_balloonCamera) _balloonCamera->set_active(enable);
+}
+
+void FieldUx::SetBalloonTapsFirst(bool first) {
+    const auto input = _balloonCamera ? _balloonCamera->Get<engine::UICamera>() : nullptr;
+    if (input) input->inputDepth = first ? std::optional(kBalloonsFirstInputDepth) : std::nullopt;
 }
 
 float FieldUx::SetBalloonCameraDepth(float depth) {

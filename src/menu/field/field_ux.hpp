@@ -12,6 +12,8 @@ class FieldUx : public engine::Component, public IUxRoot {
 public:
     /// The depth given back when the balloon camera has no camera.
     static constexpr float kDefaultBalloonDepth = 31.0f;
+    /// Over the interface's camera among the input cameras.
+    static constexpr float kBalloonsFirstInputDepth = 42.0f;
     /// The orthographic size at which one layout unit is one pixel of a 960-pixel-high screen.
     static constexpr float kBaseOrthographicSize = 480.0f;
 
@@ -31,6 +33,9 @@ public:
     void SetBalloonCameraEnabled(bool enable);
     /// Returns the old depth.
     float SetBalloonCameraDepth(float depth);
+    /// Whether the balloons' taps are asked for before the interface's, wherever their camera draws them, or at the
+    /// place of their camera's depth.
+    void SetBalloonTapsFirst(bool first);
 
 private:
     void OnCreate() override;
