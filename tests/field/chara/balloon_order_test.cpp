@@ -18,6 +18,7 @@ TEST(FieldBalloons, AButtonOverABalloonIsDrawnOverItAndTakesTheTap) {
     ASSERT_TRUE(balloons && App::cameraManager->menuBgCamera);
     EXPECT_LT(balloons->depth, App::cameraManager->menuCamera->depth) << "under the interface";
     EXPECT_GT(balloons->depth, App::cameraManager->menuBgCamera->depth) << "over the menus' backdrop";
+    EXPECT_EQ(balloons->clearMode, engine::ClearMode::DepthOnly) << "no wall near the field's camera cuts a balloon";
 
     // The navigator may leave a balloon anywhere on the screen: this one is kept on the menu button before each touch.
     const Link<engine::Object> balloon = engine::scene::Find("OtherNormal0");
