@@ -338,6 +338,12 @@ bool CtrlBuy::Run() {
         case Status::UpdateSelectWhom:
             if (pBackCloseBtn && pBackCloseBtn->IsPressBackBtn()) {
                 nextBuyStatus = Status::InitSelectItem;
+                // The back is this step's alone: the goods list, reached in the same frame, would hear the same
+                // press and go back to the top menu too, past the prize exchange's close button that it has opened.
+                // A shop's goods list keeps the button, and its lock goes with the press.
+                if (shop) pBackCloseBtn->KeepOpenAfterPress();
+                Next(Status::TermSelectWhom);
+                return false;
             } else if (pCharSelWindow && pCharSelWindow->IsPressHandBtn()) {
                 lock();
                 buyAct = eBuyAct::Have;

@@ -215,6 +215,23 @@ TEST_F(ShopScreen, TheCarriersChoiceLightsTheRowOfTheOneItStandsOn) {
     EXPECT_GT(brightness("InfoBag"), brightness("Win08_1") + 0.1f);
 }
 
+// A back from the choice of who carries the goods goes back to the goods, once: the goods list, opened in the same
+// frame, does not hear the press again and go on to the top menu, and the back button is free to be pressed again.
+TEST_F(ShopScreen, ABackFromTheCarriersChoiceGoesBackToTheGoodsOnce) {
+    Open();
+    field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30\ntap-on Pages/Forward\nwait 30");
+    ChooseMint(1);
+    ASSERT_TRUE(StepTo(Buy::UpdateSelectWhom));
+    field.Step(30);
+    field.Play("back");
+    field.Step(30);
+    EXPECT_EQ(BuyStep(), Buy::UpdateSelectItem);
+    EXPECT_EQ(Shop()->GetStatus(), Status::CommandBuy);
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    field.Play("back");
+    EXPECT_TRUE(field.StepUntil([] { return Shop()->GetStatus() == Status::CommandTopMenu; }, 120));
+}
+
 /// The same shop on a screen wider than 2:3, where the interface stands in a column in the middle.
 class WideShopScreen : public ShopScreen {
 protected:

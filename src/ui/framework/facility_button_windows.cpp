@@ -33,6 +33,11 @@ void FacilityButtonWindow::Press(nameShop::ePressCmnBtn button) {
     engine::UICamera::LockInput(classInfo().name());
 }
 
+void FacilityButtonWindow::KeepOpenAfterPress() {
+    EnableObjectCollider(object(), true);
+    engine::UICamera::UnlockInput(classInfo().name());
+}
+
 void FacilityButtonWindow::OnClickPhysicalBackButton() {
     UIDebug::Log("Press Physical BackButton.");
     Press(backKeyButton());

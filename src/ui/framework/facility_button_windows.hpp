@@ -16,6 +16,9 @@ public:
     bool Close(int move_no = 0) override;
     void OnClickPhysicalBackButton() override;
     bool CanOpenQuitDialog() override { return false; }
+    /// For a screen that has heard the press and keeps the window open: gives the press's lock back and lets the
+    /// window be touched again.
+    void KeepOpenAfterPress();
 
 protected:
     void Press(nameShop::ePressCmnBtn button);
