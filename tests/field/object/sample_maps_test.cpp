@@ -91,10 +91,10 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
         EXPECT_TRUE(meets(COL_SELECT::CAMERA, top.from, top.to)) << top.what;
         EXPECT_FALSE(meets(kChara, top.from, top.to)) << top.what;
     }
-    // Under the gate the way stays open for both.
-    EXPECT_FALSE(meets(kChara, {0, 30, 580}, {0, 30, 460}));
-    EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 30, 580}, {0, 30, 460}));
-    EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 90, 580}, {0, 90, 460}));
+    // Under the gate the way stays open for both, from the way out beyond it.
+    EXPECT_FALSE(meets(kChara, {0, 30, 555}, {0, 30, 460}));
+    EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 30, 555}, {0, 30, 460}));
+    EXPECT_FALSE(meets(COL_SELECT::CAMERA, {0, 90, 555}, {0, 90, 460}));
 
     // A trunk and a pillar of the gate are pillars to the camera, met on both faces, so that it knows when it stands
     // inside; the gate's pillar still stops a walker.
