@@ -41,6 +41,14 @@ void PlaceAbsolute(engine::Object& object, float x, float y) {
 
 std::string AtlasPath(const std::string& texture) { return UxResource::ReplacePath(texture + "Atlas"); }
 
+/// The box in the UI's space that a rectangle of an object's own space covers.
+Rect SpaceOf(const engine::Object& object, const Rect& local) {
+    const Vec3 a = object.ToWorld({local.x, local.y, 0.0f}), b = object.ToWorld({local.xMax(), local.yMax(), 0.0f});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Meet(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
+
 }  // namespace
 
 Link<PrefabChildTag> GUIMapTownAndDungeonWindow::child_map() const {
@@ -187,7 +195,10 @@ void GUIMapTownAndDungeon::PostCreateStep() {
     }
 
     if (mode == KXMAP_DUNGEON) PlaceDungeonCursor();
-    if (mode == KXMAP_TOWN) PlaceTownCursor();
+    if (mode == KXMAP_TOWN) {
+        PlaceTownCursor();
+        KeepNamesClearOfTheArrow();
+    }
     SetActive(plusButton, true);
     SetActive(minusButton, true);
     SetActive(switchButton, false);
@@ -277,6 +288,37 @@ void GUIMapTownAndDungeon::PlaceTownCursor() {
         marker->set_localEuler(Vec3(0.0f));
     } else {
         Turn(*marker, playerRot.y + town.MapNorthRot + town.TownDbgRot.y);
+    }
+}
+
+void GUIMapTownAndDungeon::KeepNamesClearOfTheArrow() {
+    const Link<engine::Object> icons = map ? map->Find("icon") : nullptr;
+    const Link<engine::Object> cursor = Icon("icon_cursor");
+    const Link<engine::Object> arrow = cursor && cursor->active() ? cursor->Find("map_cursor") : nullptr;
+    if (!icons || !arrow) return;
+    // The arrow turns with the hero: whichever way it points, its point reaches half its length from its middle.
+    const Rect drawn = SpaceOf(*arrow, {-0.5f, -0.5f, 1.0f, 1.0f});
+    const float reach = std::max(drawn.width, drawn.height) * 0.5f;
+    const Rect covered{drawn.center().x - reach, drawn.center().y - reach, reach * 2.0f, reach * 2.0f};
+    // The names of the marks placed, whether or not the screen is in the scene yet.
+    std::vector<engine::UILabel*> names;
+    for (int i = 0; i < icons->childCount(); ++i) {
+        const Link<engine::Object> mark = icons->child(i);
+        const Link<engine::Object> name = mark && mark->active() ? mark->Find("Name") : nullptr;
+        const Link<engine::UILabel> label = name && name->active() ? name->Get<engine::UILabel>() : nullptr;
+        if (label) names.push_back(label.get());
+    }
+    const auto box = [](const engine::UILabel& label) { return SpaceOf(label.object(), label.localRect()); };
+    for (engine::UILabel* name : names) {
+        if (!Meet(box(*name), covered)) continue;
+        engine::Object& object = name->object();
+        const Vec3 under = object.localPosition();
+        object.set_localPosition(Vec3(under.x, -under.y, under.z));
+        const Rect over = box(*name);
+        const bool free = !Meet(over, covered) && std::ranges::none_of(names, [&](const engine::UILabel* other) {
+            return other != name && Meet(over, box(*other));
+        });
+        if (!free) object.set_localPosition(under);
     }
 }
 

@@ -68,6 +68,9 @@ private:
     void PlaceTownMarks();
     void PlaceDungeonCursor();
     void PlaceTownCursor();
+    /// A name stands under its mark; where the hero's arrow would hide it, it stands over the mark instead, unless
+    /// another name or the arrow is there too.
+    void KeepNamesClearOfTheArrow();
     Link<engine::Object> Icon(std::string_view name) const;
 
     Link<engine::Object> townAndDungeonMap, map, mapSprite;

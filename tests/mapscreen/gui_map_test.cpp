@@ -457,39 +457,71 @@ bool Apart(const Rect& a, const Rect& b) {
     return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
 }
 
-// On each shape of the screen, every name on Larkmead's map stands on the picture, clear of its edges, where the
-// player reads it whole: "South gate" sat on the picture's bottom edge, and read as cut off. The hero's arrow, as he
-// comes in at the gate, covers none of them.
-TEST(MapScreen, LarkmeadsNamesStandWholeOnItsPictureClearOfTheArrowAtTheGate) {
+// On each shape of the screen, every name on Larkmead's map stands inside the town as its picture draws it, within
+// its fences and clear of them, where the player reads it whole and as the town's: "South gate" sat on the picture's
+// bottom edge and read as cut off, and "The Ring Hall" ran out past the east fence. The hero's arrow covers none of
+// them where he comes in at the gate, nor where he stands to meet those that the names send him to: coming up to
+// Tobin from the gate, the arrow lay under "Tobin the tinker".
+TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownClearOfTheArrowWhereTheHeroStands) {
+    struct Stand {
+        const char* where;
+        float x, z;
+    };
+    const Stand stands[] = {
+        {"at the way in at the gate", 0.0f, 480.0f},
+        {"where the town starts him", 0.0f, 400.0f},
+        {"coming up to Tobin", -215.0f, 385.0f},
+        {"east of Tobin", -210.0f, 350.0f},
+        {"before Pell", -185.0f, 120.0f},
+        {"before the money-changer", -140.0f, -112.0f},
+        {"at the inn's door", -215.0f, -20.0f},
+        {"at the outfitter's door", 220.0f, -30.0f},
+        {"at the smithy's door", 135.0f, 235.0f},
+        {"at the chapel's door", -135.0f, 245.0f},
+        {"at the ring hall's door", 465.0f, -35.0f},
+        {"at the reeve's door", 0.0f, -232.0f},
+        {"on the lantern steps", -440.0f, 130.0f},
+    };
+    // The fences stand at x -555 and 555 and z -555 and 520; the picture draws the town's (x, z) at pixel
+    // (256 + 0.3027 x, 224 + 0.3531 z) of 512 x 448.
+    const float west = (256.0f - 0.3027f * 555.0f) / 512.0f, east = (256.0f + 0.3027f * 555.0f) / 512.0f;
+    const float north = (224.0f - 0.3531f * 555.0f) / 448.0f, south = (224.0f + 0.3531f * 520.0f) / 448.0f;
     for (const auto [width, height] : {std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::screen::SetSize(width, height);
         test::TestField field{"m01"};
-        const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
-        player->SetPosition({0.0f, 0.0f, 480.0f});
-        player->SetRotation({0.0f, 3.1416f, 0.0f});
-        field.Step(2);
-        field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
-        const Link<engine::Object> picture = InScreen("Sprite_map"), arrow = InScreen("map_cursor");
-        ASSERT_TRUE(picture && arrow);
-        const Rect frame = OnScreen(*picture, {-0.5f, -0.5f, 1.0f, 1.0f});
-        // The arrow turns with the hero: whichever way, its point reaches half its length from its middle.
-        const Rect drawn = OnScreen(*arrow, {-0.5f, -0.5f, 1.0f, 1.0f});
-        const float reach = std::max(drawn.width, drawn.height) * 0.5f;
-        const Rect arrowReach{drawn.center().x - reach, drawn.center().y - reach, reach * 2.0f, reach * 2.0f};
-        const float margin = 8.0f * frame.height / picture->localScale().y;  // eight layout units
-        for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>()) {
-            if (!label->object().activeInScene()) continue;
-            const std::string name = engine::ToUtf8(label->text());
-            const Rect box = OnScreen(label->object(), label->localRect());
-            EXPECT_GE(box.x, frame.x + margin) << name;
-            EXPECT_LE(box.xMax(), frame.xMax() - margin) << name;
-            EXPECT_GE(box.y, frame.y + margin) << name;
-            EXPECT_LE(box.yMax(), frame.yMax() - margin) << name;
-            EXPECT_TRUE(Apart(box, arrowReach)) << name << " under the arrow at the gate";
+        for (const Stand& stand : stands) {
+            SCOPED_TRACE(stand.where);
+            const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+            player->SetPosition({stand.x, 0.0f, stand.z});
+            player->SetRotation({0.0f, 3.1416f, 0.0f});
+            field.Step(2);
+            field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
+            const Link<engine::Object> picture = InScreen("Sprite_map"), arrow = InScreen("map_cursor");
+            ASSERT_TRUE(picture && arrow);
+            const Rect frame = OnScreen(*picture, {-0.5f, -0.5f, 1.0f, 1.0f});
+            // The screen's y runs up, the picture's down.
+            const Rect town{frame.x + frame.width * west, frame.yMax() - frame.height * south,
+                            frame.width * (east - west), frame.height * (south - north)};
+            // The arrow turns with the hero: whichever way, its point reaches half its length from its middle.
+            const Rect drawn = OnScreen(*arrow, {-0.5f, -0.5f, 1.0f, 1.0f});
+            const float reach = std::max(drawn.width, drawn.height) * 0.5f;
+            const Rect arrowReach{drawn.center().x - reach, drawn.center().y - reach, reach * 2.0f, reach * 2.0f};
+            const float margin = 8.0f * frame.height / picture->localScale().y;  // eight layout units
+            for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>()) {
+                if (!label->object().activeInScene()) continue;
+                const std::string name = engine::ToUtf8(label->text());
+                const Rect box = OnScreen(label->object(), label->localRect());
+                EXPECT_GE(box.x, town.x + margin) << name;
+                EXPECT_LE(box.xMax(), town.xMax() - margin) << name;
+                // The way out is named where it leads, on the road beyond the south fence.
+                EXPECT_GE(box.y, name == "South gate" ? frame.y + margin : town.y + margin) << name;
+                EXPECT_LE(box.yMax(), town.yMax() - margin) << name;
+                EXPECT_TRUE(Apart(box, arrowReach)) << name << " under the arrow";
+            }
+            field.Back();
+            field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
         }
-        field.Back();
-        field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
     }
     engine::screen::SetSize(640, 960);
 }

@@ -116,6 +116,22 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
     EXPECT_TRUE(meets(kChara, {-58, 30, 560}, {-58, 30, 480}));
 }
 
+// Beyond Larkmead's south gate the way runs on between walls to the way out to the Downs, which fills the strip up to
+// the town's bounds: a walker who turned aside along the fence outside walked the grass beyond the town with its map
+// still on show.
+TEST_F(SampleMaps, BeyondTheSouthGateNobodyTurnsAsideAlongTheFence) {
+    Enter("m01");
+    const auto meets = [](Vec3 from, Vec3 to) {
+        RaycastHit hit;
+        return move::StageCheckHit(kChara, kMap, from, to, hit, true, COLATR_CHARA_PASS::NONE);
+    };
+    for (const float side : {-1.0f, 1.0f}) {
+        EXPECT_TRUE(meets({0, 30, 530}, {side * 200, 30, 530})) << side;
+        EXPECT_TRUE(meets({0, 30, 560}, {side * 200, 30, 560})) << side;
+    }
+    EXPECT_FALSE(meets({0, 30, 530}, {0, 30, 600})) << "the way on to the Downs";
+}
+
 // The triangles of the part's leaves as drawn, in game units.
 std::vector<engine::Triangle> LeavesOf(const CMapParts& part) {
     std::vector<engine::Triangle> leaves;
