@@ -183,6 +183,10 @@ void MessageWindow::PopUpSelectors() {
     if (!complete || makePopUpMessageWindow.GetActive()) return;
 
     makePopUpMessageWindow.SetActive(true);
+    if (std::exchange(selectorsOffMiddle, false) && !selectorPlaceY && anchorObject->localPosition().y > 0.0f) {
+        const auto parent = anchorObject->parent();
+        SetSelectorPlace(parent ? parent->ToWorld(GetPosFromPosition(Position::Lower)) : Vec3());
+    }
     ForgetReceiver(move.get());
     if (const auto slide = move.As<engine::TweenPosition>()) {
         if (!selectorSlide) selectorSlide.emplace(slide->from, slide->to);
@@ -270,6 +274,7 @@ void MessageWindow::set_WindowStyle(Style style) {
 void MessageWindow::ChangeWindowStyle(Style style) {
     SetSuccessionInputLockFlag(false);
     selectorPlaceY.reset();
+    selectorsOffMiddle = false;
     switch (style) {
         case Style::Message:
             select2Button.SetActive(false);
