@@ -220,7 +220,7 @@ private:
 
     bool isOutOfScreen = true;
     std::optional<float> selectorPlaceY;
-    bool selectorsOffMiddle = false;
+    bool selectorsOffMiddle = false, selectorsAtFoot = false;
     /// The answer buttons' slide as built: the place that a question without a place of its own gets back.
     std::optional<std::pair<Vec3, Vec3>> selectorSlide;
     bool _enableFrame = true;
