@@ -183,6 +183,11 @@ void MessageWindow::PopUpSelectors() {
     if (!complete || makePopUpMessageWindow.GetActive()) return;
 
     makePopUpMessageWindow.SetActive(true);
+    if (std::exchange(selectorsOffMiddle, false) && !selectorPlaceY && anchorObject->localPosition().y > 0.0f) {
+        const auto parent = anchorObject->parent();
+        SetSelectorPlace(parent ? parent->ToWorld(GetPosFromPosition(Position::Lower)) : Vec3());
+        selectorsAtFoot = true;
+    }
     ForgetReceiver(move.get());
     if (const auto slide = move.As<engine::TweenPosition>()) {
         if (!selectorSlide) selectorSlide.emplace(slide->from, slide->to);
@@ -270,6 +275,7 @@ void MessageWindow::set_WindowStyle(Style style) {
 void MessageWindow::ChangeWindowStyle(Style style) {
     SetSuccessionInputLockFlag(false);
     selectorPlaceY.reset();
+    selectorsOffMiddle = false;
     switch (style) {
         case Style::Message:
             select2Button.SetActive(false);
@@ -345,7 +351,12 @@ void MessageWindow::ResetWindowInvoke() {
     invoke->methodToInvoke.clear();
 }
 
-void MessageWindow::WhenFinishToOutscreen() { makePopUpMessageWindow.SetActive(false); }
+void MessageWindow::WhenFinishToOutscreen() {
+    makePopUpMessageWindow.SetActive(false);
+    // Answers brought down to the foot go back, hidden, to where they rest between questions.
+    const auto popUp = makePopUpMessageWindow.instance();
+    if (std::exchange(selectorsAtFoot, false) && popUp && selectorSlide) popUp->set_localPosition(selectorSlide->first);
+}
 
 // Text.
 

@@ -72,6 +72,10 @@ public:
     /// keep otherwise: their middle at that height. It holds for that one coming up, or until the window's style
     /// changes; then they have their own place back.
     void SetSelectorPlace(Vec3 worldPosition);
+    /// Asks that the answer buttons, when they next come up under a window in the upper half of the screen, rest at
+    /// the foot of the screen rather than in its middle, where a talk's speakers stand. Like a place of their own it
+    /// holds until they have come up or the window's style changes.
+    void KeepSelectorsOffMiddle() { selectorsOffMiddle = true; }
     bool IsOutOfScreen() const { return isOutOfScreen; }
     void SetMessageWindowScale(Vec3 scale);
     void SetMessageWindowInstancePosition(Vec3 position);
@@ -216,6 +220,7 @@ private:
 
     bool isOutOfScreen = true;
     std::optional<float> selectorPlaceY;
+    bool selectorsOffMiddle = false, selectorsAtFoot = false;
     /// The answer buttons' slide as built: the place that a question without a place of its own gets back.
     std::optional<std::pair<Vec3, Vec3>> selectorSlide;
     bool _enableFrame = true;

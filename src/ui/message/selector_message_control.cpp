@@ -35,6 +35,8 @@ void SelectorMessageControl::set_Type(SelectorType type) {
     // The message engine cleared the count for the choice's own text, which is never shown: the question on show
     // stays whole while it is answered, so that the buttons come.
     window->set_DrawCount(MessageWindow::DRAW_COUNT_MAX);
+    // A talk's question stands over the two who speak, whom its view films in the middle of the picture.
+    window->KeepSelectorsOffMiddle();
 }
 
 Link<MessageWindow> SelectorMessageControl::GetMessageWindow() const {
