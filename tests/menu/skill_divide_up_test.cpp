@@ -168,6 +168,14 @@ TEST_F(SkillPointScreen, TheOfferAndTheTabsNameEachLineAlike) {
         }
 }
 
+// A line's skills are named for its own weapon: Brumo's axe teaches a stroke of the boatwright's adze, where the
+// mallet is the club's.
+TEST_F(SkillPointScreen, BrumosAxeLineTeachesAnAxeStroke) {
+    Party().JoinPartyChara(1);
+    EXPECT_EQ(MsgUtility::GetSkillTypeNameForDivideUpList(1, 0, 2, false), u"Adze Stroke");
+    EXPECT_EQ(MsgUtility::GetSkillTypeNameForDivideUpList(1, 1, 2, false), u"Attack +20");
+}
+
 // Each tab heads a line with its short name: the longest of every hero's, at the larger size that a tab's name takes
 // while another tab is chosen, stays clear of the tab's edges.
 TEST_F(SkillPointScreen, EveryHerosShortLineNamesFitInsideTheTabs) {
