@@ -17,6 +17,7 @@
 #include "save/skill_utility.hpp"
 #include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
+#include "support/touch_bounds.hpp"
 #include "text/desc/msg_utility.hpp"
 #include "text/font/text_utility.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
@@ -214,6 +215,27 @@ struct SkillPointAnswers : SkillPointScreen {
         field.Step(2);
     }
 };
+
+// Both questions about the points hang their Yes and No over the arrows and the decide button, which wait for the
+// answer, and leave the line that tells how far the next level is in view.
+TEST_F(SkillPointAnswers, TheAnswersLeaveTheNextLevelLineInView) {
+    Open();
+    Allot();
+    const auto answersBelowTheNextLevel = [] {
+        const auto yes = test::TouchBounds("MessageWindowSelect2(Clone)/Left");
+        const Link<engine::Object> next = engine::scene::Find("IncreaseAndDecrease/Next");
+        return yes && next && yes->max().y < next->position().y;
+    };
+    setting->PressArrowForwardButton();
+    flow->PressSkillEndButton();
+    field.Step(20);
+    ASSERT_EQ(flow->Status(), Status::FinalConfirmation);
+    EXPECT_TRUE(answersBelowTheNextLevel()) << "the confirmation";
+    Answer("Left");
+    ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::AskContinue; }, 300));
+    field.Step(20);
+    EXPECT_TRUE(answersBelowTheNextLevel()) << "going on";
+}
 
 // No to the confirmation keeps the edits in the setting window; Yes stores them, and No to going on closes the menu
 // once, with nothing left locked.

@@ -634,6 +634,7 @@ void AfterBattle::DispDivideUpEndMessage(int order) {
     _msgWinWrapper.PrepareMessageWindow(
         AfterBattleText(left ? btlmes_id::DIVIDE_UP_END : btlmes_id::DIVIDE_UP_COMPLETE, info),
         Style::MessageWithSelect2, false, true);
+    if (_skillDivideUpWindow) _skillDivideUpWindow->PlaceAnswersOverButtons();
 }
 
 }  // namespace kx

@@ -299,6 +299,7 @@ void StrategySkillDivideUp::Confirm() {
 
 void StrategySkillDivideUp::AskContinueQuestion() {
     MessageWindowUtility::Open(kAskContinueMessage, MWU::MessageWithSelect2, kUpper);
+    if (_windowControl) _windowControl->PlaceAnswersOverButtons();
     SetNextStatus(Status::AskContinue);
 }
 
@@ -372,6 +373,7 @@ void StrategySkillDivideUp::UpdateStatus() {
             // that has something on it.
             MessageWindowUtility::Open(btl_msg_act::GetBtlExtMessageText(BTLMES_ID_DIVIDE_UP_COMPLETE).value_or(u" "),
                                        MWU::MessageWithSelect2, kUpper);
+            if (_windowControl) _windowControl->PlaceAnswersOverButtons();
             MessageWindowUtility::FadeBg(false);
             if (_windowControl && _windowControl->windowInstance)
                 _tweenPauser.SetPause(_windowControl->windowInstance->GetAllInTree<engine::UITweener>(), true);

@@ -24,6 +24,8 @@
 #include "ui/framework/ui_button_invoke.hpp"
 #include "ui/framework/ui_button_long_press.hpp"
 #include "ui/framework/ui_radio_button.hpp"
+#include "ui/message/message_window.hpp"
+#include "ui/message/message_window_manager.hpp"
 
 namespace kx {
 namespace {
@@ -561,6 +563,14 @@ void StrategySkillDivideUpWindow::MoveDescriptionTween(bool show) {
 }
 
 void StrategySkillDivideUpWindow::MoveDescriptionWindow(bool show) { MoveDescriptionTween(show); }
+
+void StrategySkillDivideUpWindow::PlaceAnswersOverButtons() const {
+    if (!IsCreateWindow || !windowInstance) return;
+    const auto place = windowInstance->FindInTree("AnswersPlace");
+    const auto manager = MessageWindowManager::Instance();
+    const auto window = manager ? manager->WindowControl() : nullptr;
+    if (place && window) window->SetSelectorPlace(place->position());
+}
 
 void StrategySkillDivideUpWindow::OnTwiceTapListItem() {
     if (_descTag && engine::HasIndex(_descTag->setInvokeList, Invoke_DivideUpBtn))

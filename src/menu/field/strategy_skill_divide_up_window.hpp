@@ -198,6 +198,9 @@ public:
     void SetDivideUpBtnText(int labelIndex, int msgId);
     /// Moves the lists to where the after-battle screens want them.
     void SetMoveEndPositionForBattleUI();
+    /// Puts the Yes and No of the question now open over the setting window's arrows and decide button, which wait
+    /// while it is asked, so that its level table and next-level line stay in view. Nothing without the setting window.
+    void PlaceAnswersOverButtons() const;
 
     Link<engine::Object> GetSkillListWindowObj() const { return _skillListWindowObj; }
     Link<engine::Object> GetDescriptionWindowObj() const { return _descriptionWindowObj; }
