@@ -90,3 +90,41 @@ class SampleWordsTest(unittest.TestCase):
                 sets = [line.rsplit(",", 5)[1:5] for line in words if line.startswith(f'W "{name}",')]
                 self.assertTrue(sets)
                 self.assertEqual(all(found == ["0"] * 4 for found in sets), bare, sets)
+
+class SamplePartyTalkTest(unittest.TestCase):
+    def test_the_way_out_over_the_downs_never_calls_the_lit_road_lamps_dark(self):
+        import re
+
+        import yaml
+        from kxpack.inputs import PROJECT
+
+        sample = PROJECT / "content" / "sample"
+        # The way out is walked from the late afternoon into the wet night, and the road's lamps burn from dusk: what
+        # the members say then must hold with the lamps dark and with them lit.
+        script = (sample / "map" / "f01" / "downs.kxs").read_text(encoding="utf-8")
+        hour = lambda name: float(re.search(rf"\b{name} = ([0-9.]+)", script).group(1))
+        lights = yaml.safe_load((sample / "map" / "_parts" / "looks.yaml").read_text(encoding="utf-8"))
+        dusk, dawn = next(v["lamp_hours"] for v in _walk(lights) if "lamp_hours" in v)
+        self.assertTrue(hour("SETTING_OFF") < dusk <= hour("WET_NIGHT"), "the lamps light on the way out")
+        self.assertGreater(dusk, dawn)
+
+        documents = list(yaml.safe_load_all((sample / "chara" / "party_talk.yaml").read_text(encoding="utf-8")))
+        texts = next(d["texts"] for d in documents if d.get("out") == "event/ptt/pt_field01_1.bin")
+        lines = next(d["lines"] for d in documents if d.get("out") == "event/ptt/pt_field01.cfg")
+        said = [code for line in lines if "MES_DATA" in line and line["MES_DATA"][2] == 0 for code in line["MES_DATA"][4:]]
+        outline = next(f["texts"] for d in documents for f in d.get("files", []) if f.get("name") == "arasuji.bin")
+        unlit = re.compile(r"no oil|unlit|not lit|stand dry|till the lanterns are lit", re.IGNORECASE)
+        for code, text in [(c, texts[c]) for c in said] + list(outline.items()):
+            with self.subTest(code=code):
+                self.assertIsNone(unlit.search(text), text)
+
+
+def _walk(value):
+    """Every mapping in a loaded YAML value."""
+    if isinstance(value, dict):
+        yield value
+        for item in value.values():
+            yield from _walk(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from _walk(item)
