@@ -106,6 +106,44 @@ std::int64_t LocalSeconds() {
     return now + local.tm_gmtoff;
 }
 
+// The size of the question box as X11 draws it with two buttons and a line of text; it is only measured once shown,
+// so a place made for this size is a few pixels off for a longer or shorter question.
+constexpr Vec2 kQuestionBoxSize{390.0f, 150.0f};
+
+Rect WindowRect(SDL_Window* window) {
+    int x = 0, y = 0, width = 1, height = 1;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
+}
+
+// The parent that puts the box over the game's window; none where SDL places a box by its parent as it should, or
+// cannot make one, and the game's window is then the parent.
+struct BoxParent {
+    SDL_Window* window = nullptr;
+
+    BoxParent() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        SDL_Rect display;
+        if (!driver || std::string_view(driver) != "x11" ||
+            SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(GlWindow()), 0), &display) != 0) {
+            return;
+        }
+        const Rect bounds{static_cast<float>(display.x), static_cast<float>(display.y), static_cast<float>(display.w),
+                          static_cast<float>(display.h)};
+        const Rect parent = QuestionBoxParent(QuestionBoxPlace(WindowRect(GlWindow()), bounds, kQuestionBoxSize));
+        window = SDL_CreateWindow("", ToInt(parent.x), ToInt(parent.y), ToInt(parent.width), ToInt(parent.height),
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    }
+    ~BoxParent() {
+        if (window) SDL_DestroyWindow(window);
+    }
+    BoxParent(const BoxParent&) = delete;
+    BoxParent& operator=(const BoxParent&) = delete;
+
+    SDL_Window* get() const { return window ? window : GlWindow(); }
+};
+
 // Blocks until the player has answered; none when the box cannot be shown.
 std::optional<device::Answer> Show(const device::Question& question) {
     const SDL_MessageBoxButtonData buttons[] = {
@@ -114,8 +152,9 @@ std::optional<device::Answer> Show(const device::Question& question) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(device::Answer::Negative),
          question.negative.c_str()},
     };
+    const BoxParent parent;
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 GlWindow(),
+                                 parent.get(),
                                  question.title.c_str(),
                                  question.message.c_str(),
                                  question.negative.empty() ? 1 : 2,
@@ -131,6 +170,20 @@ std::optional<device::Answer> Show(const device::Question& question) {
 Vec2 FittedWindowSize(Vec2 screenSize, Vec2 room) {
     const float scale = std::min({1.0f, room.x / screenSize.x, room.y / screenSize.y});
     return glm::max(glm::floor(screenSize * scale), Vec2(1.0f));
+}
+
+Rect QuestionBoxPlace(Rect window, Rect display, Vec2 box) {
+    const auto keepIn = [](float start, float size, float low, float room) {
+        return std::max(std::min(start, low + room - size), low);
+    };
+    const Vec2 centred = window.center() - box * 0.5f;
+    return {keepIn(centred.x, box.x, display.x, display.width), keepIn(centred.y, box.y, display.y, display.height),
+            box.x, box.y};
+}
+
+Rect QuestionBoxParent(Rect place) {
+    // x = 2 * parent.x + (parent.width - box.width) / 2 and y = 2 * parent.y + (parent.height - box.height) / 3.
+    return {place.x * 0.5f, place.y * 0.5f, place.width, place.height};
 }
 
 DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {

@@ -18,6 +18,15 @@ bool OpenInBrowser(const std::string& address);
 /// the largest of its shape that does, in whole pixels.
 Vec2 FittedWindowSize(Vec2 screenSize, Vec2 room);
 
+/// Where a question box of a size stands: centred over the game's window, moved only as far as keeps it whole on the
+/// display (its top left kept where the box is larger than the display). Screen pixels, y down.
+Rect QuestionBoxPlace(Rect window, Rect display, Vec2 box);
+
+/// The window that a question box of X11 must be given as its parent to stand at a place. The box counts its parent's
+/// place twice when the parent is a top-level window of its own, and stands a third of the way down it: an unmapped
+/// parent of the box's own size at half the place puts the box there, with or without a window manager.
+Rect QuestionBoxParent(Rect place);
+
 /// The host of a real window. The mouse is touch 0. The game pauses while the window is minimised, and every object
 /// is told so with "OnApplicationPause" (true, then false).
 class DesktopHost : public Host {

@@ -189,6 +189,33 @@ TEST(DesktopHost, TheWindowIsTheScreensSizeWhereItFitsElseTheLargestOfItsShape) 
     }
 }
 
+// With no window manager the quit question stood centred on the display, or half outside a tall window.
+TEST(DesktopHost, TheQuestionBoxStandsCentredOverTheWindowAndWholeOnTheDisplay) {
+    const Rect display{0, 0, 1400, 1400};
+    const Vec2 box{390, 150};
+    for (const auto& [window, place] : {
+             std::pair{Rect{340, 60, 720, 1280}, Vec2(505, 625)},
+             {Rect{60, 340, 1280, 720}, Vec2(505, 625)},
+             {Rect{380, 220, 640, 960}, Vec2(505, 625)},
+             {Rect{1000, 0, 1280, 720}, Vec2(1010, 285)},  // past the right edge
+             {Rect{-600, -300, 1280, 720}, Vec2(0, 0)},    // past the top left
+             {Rect{0, 1300, 720, 1280}, Vec2(165, 1250)},  // past the bottom
+         }) {
+        EXPECT_EQ(QuestionBoxPlace(window, display, box), (Rect{place.x, place.y, box.x, box.y}))
+            << window.x << "," << window.y << " " << window.width << "x" << window.height;
+    }
+    // A box larger than a display keeps its top left on it.
+    EXPECT_EQ(QuestionBoxPlace({100, 50, 720, 1280}, {10, 20, 300, 100}, box), (Rect{10, 20, 390, 150}));
+
+    // X11 sets the box at twice its parent's place, plus half the room left across it and a third of that down it.
+    for (const Rect place : {Rect{505, 625, 390, 150}, Rect{0, 0, 390, 150}, Rect{1010, 1250, 390, 150}}) {
+        const Rect parent = QuestionBoxParent(place);
+        EXPECT_EQ(
+            Vec2(2 * parent.x + (parent.width - place.width) / 2, 2 * parent.y + (parent.height - place.height) / 3),
+            Vec2(place.x, place.y));
+    }
+}
+
 TEST(HeadlessHost, ASecondOneStartsItsRunAfresh) {
     {
         HeadlessHost first;
