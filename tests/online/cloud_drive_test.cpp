@@ -3,10 +3,13 @@
 
 #include <chrono>
 
+#include "engine/core/warnings.hpp"
+
 #include "engine/host/files.hpp"
 #include "engine/scene/object.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
 #include "online/cloud/http_cloud_drive.hpp"
+#include "online/services_settings.hpp"
 #include "save/save_data_accessor.hpp"
 #include "support/cloud_drive_server.hpp"
 #include "support/party_fixture.hpp"
@@ -352,6 +355,59 @@ TEST(CloudDriveAnswers, AnswersOfOtherShapesGiveWhatTheProtocolSaysOrNothing) {
         answer.body.assign(body.begin(), body.end());
         EXPECT_EQ(reader(answer), taken) << body;
     }
+}
+
+// Each refusal of a restore is warned of on standard error and in the report, naming the answer, the entry or the file
+// on disk that was refused; the player is told only that the restore failed, and nothing counts as an error.
+TEST_F(CloudOverHttp, ARefusedRestoreIsWarnedOfByWhatWasRefused) {
+    UseSettings(server.Settings(5, 30, 1));
+    ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
+    ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);
+    const std::string slot2 = files::PlaceOnDisk(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA1_BIN));
+    const auto before = files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA1_BIN));
+    engine::TakeWarnings();
+
+    const auto restoreWarns = [&](const char* fault, const char* path, eResult result, const std::string& warned) {
+        server.Fault(fault, 3, path);  // every try
+        EXPECT_EQ(Run(&CloudWrapper::Load, 100000), result) << fault;
+        server.Fault("none");
+        EXPECT_THAT(engine::TakeWarnings(), testing::ElementsAre(warned)) << fault;
+        EXPECT_EQ(files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA1_BIN)), before) << fault;
+    };
+    restoreWarns("nested", "/appdata", eResult::ERROR,
+                 "the cloud drive's app folder: the answer passes its bound of 65536 bytes");
+    restoreWarns("deep", "/files", eResult::ERROR,
+                 "the cloud drive's listing of the app folder: the drive's answer nests deeper than 16");
+    restoreWarns("silent", "/files/", eResult::ERROR,
+                 "the cloud drive's download of backup.bin: the answer stalled: below a byte a second for 1 s");
+    restoreWarns("junk", "/files/", eResult::ERROR_LOAD_BROKE,
+                 "the drive's backup.bin: its 16777216 bytes are no backup: an entry runs past its end, or the header "
+                 "is cut short");
+
+    // A backup whose second slot's entry is damaged, put on the drive by another client.
+    auto backup = *CloudWrapper::MakeSaveArray();
+    const std::size_t entry2 = CloudWrapper::FILES_DATA_OFFSET + 2 * CloudWrapper::FILE_HEADER_SIZE +
+                               files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA_BIN))->size() +
+                               files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN))->size();
+    backup.at(entry2 + CloudWrapper::FILE_DATA_OFFSET + 20) ^= 0xFF;  // in the digest
+    HttpCloudDrive other(server.address(), {});
+    other.SetClientId(LoadServicesSettings().cloudClientId);
+    const auto run = [](engine::Routine routine) {
+        while (routine.Step()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const auto signedIn = engine::MakeRef<CloudDriveReply<bool>>();
+    run(other.SignIn(signedIn));
+    const auto folder = engine::MakeRef<CloudDriveReply<std::string>>();
+    run(other.AppDataFolder(folder));
+    const auto uploaded = engine::MakeRef<CloudDriveReply<CloudDriveFile>>();
+    run(other.Upload(folder->value.value(), "backup.bin", "application/octet-stream", backup, uploaded));
+    ASSERT_TRUE(uploaded->value);
+    EXPECT_EQ(Run(&CloudWrapper::Load), eResult::ERROR_LOAD_BROKE);
+    const auto warnings = engine::TakeWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings[0], testing::StartsWith(slot2 + ": not restored: the backup's entry is damaged: "));
+    EXPECT_EQ(files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA1_BIN)), before);
+    EXPECT_THAT(engine::ReportedErrors(), testing::IsEmpty());
 }
 
 TEST_F(CloudOverHttp, WithNoAddressSignInFailsAtOnce) {

@@ -10,6 +10,7 @@
 #include "app/field/kx_main.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
 #include "battle/ui/battle_top_menu.hpp"
+#include "engine/core/warnings.hpp"
 #include "engine/host/memory.hpp"
 #include "engine/scene/scene.hpp"
 #include "kxplay/state.hpp"
@@ -208,6 +209,7 @@ std::string MakeReport(const Player& player) {
         {"rss_mb", ResidentMegabytes()},
         {"objects", engine::scene::ObjectCount()},
         {"errors", engine::ReportedErrors()},
+        {"warnings", engine::ReportedWarnings()},
         {"pending", engine::PendingCalls()},
         {"state", ReadAllState()},
         {"state_hash", StateHash()},

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/report_places.hpp"
+#include "engine/core/warnings.hpp"
 
 namespace engine {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr std::size_t kMaxReports = 1000;
 
 std::vector<std::string>& Reports() { return Immortal<std::vector<std::string>, struct ReportsTag>(); }
+std::vector<std::string>& Warnings() { return Immortal<std::vector<std::string>, struct WarningsTag>(); }
 
 PlaceSpeller& Speller() { return Immortal<PlaceSpeller, struct SpellerTag>(); }
 
@@ -36,6 +38,12 @@ std::string SpellWithin(std::string_view text, PlaceSpeller speller) {
     return spelled;
 }
 
+std::string Spelled(std::string_view where, std::string_view what) {
+    const PlaceSpeller speller = Speller();
+    return speller ? fmt::format("{}: {}", speller(where, true), SpellWithin(what, speller))
+                   : fmt::format("{}: {}", where, what);
+}
+
 }  // namespace
 
 void ThrowNull() { throw NullError(); }
@@ -43,9 +51,7 @@ void ThrowNull() { throw NullError(); }
 void SetPlaceSpeller(PlaceSpeller speller) { Speller() = speller; }
 
 void ReportError(std::string_view where, std::string_view what) {
-    const PlaceSpeller speller = Speller();
-    std::string report = speller ? fmt::format("{}: {}", speller(where, true), SpellWithin(what, speller))
-                                 : fmt::format("{}: {}", where, what);
+    std::string report = Spelled(where, what);
     auto& reports = Reports();
     if (reports.size() >= kMaxReports || std::ranges::find(reports, report) != reports.end()) return;
     std::fprintf(stderr, "error: %s\n", report.c_str());
@@ -55,5 +61,16 @@ void ReportError(std::string_view where, std::string_view what) {
 const std::vector<std::string>& ReportedErrors() { return Reports(); }
 
 std::vector<std::string> TakeErrors() { return std::exchange(Reports(), {}); }
+
+void ReportWarning(std::string_view where, std::string_view what) {
+    auto& warnings = Warnings();
+    if (warnings.size() >= kMaxReports) return;
+    warnings.push_back(Spelled(where, what));
+    std::fprintf(stderr, "warning: %s\n", warnings.back().c_str());
+}
+
+const std::vector<std::string>& ReportedWarnings() { return Warnings(); }
+
+std::vector<std::string> TakeWarnings() { return std::exchange(Warnings(), {}); }
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "app/app_version.hpp"
+#include "engine/core/warnings.hpp"
 #include "engine/host/files.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
-#include "port/debug.hpp"
 #include "save/save_slot.hpp"
 #include "save/storage_accessor.hpp"
 
@@ -42,15 +42,30 @@ bool Loads(eFileId id, StorageAccessor::CheckedFile& file) {
     return id == eFileId::SAVEDATA_BIN ? file.LoadsAsSystemFile() : file.LoadsAsSlotFile();
 }
 
+// Where a restore's refusals of the downloaded backup as a whole are reported; an entry's are reported under the
+// save file that it would replace.
+constexpr std::string_view kDownloaded = "the drive's backup.bin";
+
 // The entries checked, if the bytes are a backup at all: its entries lie within it, all seven files are there, and
-// each is a sound save file by its own header and digest. Until then its version says nothing.
-std::optional<Checked> CheckedBackup(const std::optional<CloudWrapper::Entries>& entries) {
-    if (!entries) return std::nullopt;
+// each is a sound save file by its own header and digest. Until then its version says nothing. A refusal is warned of
+// with what was refused.
+std::optional<Checked> CheckedBackup(std::span<const std::uint8_t> bytes,
+                                     const std::optional<CloudWrapper::Entries>& entries) {
+    if (!entries) {
+        engine::ReportWarning(kDownloaded, fmt::format("its {} bytes are no backup: an entry runs past its end, or "
+                                                       "the header is cut short",
+                                                       bytes.size()));
+        return std::nullopt;
+    }
     Checked checked;
     for (int id = 0; id < kFileCount; ++id) {
-        if (!(*entries)[id]) return std::nullopt;
+        const std::string name = *CloudWrapper::Id2Name(eFileId{id});
+        if (!(*entries)[id]) {
+            engine::ReportWarning(name, fmt::format("not restored: the backup holds no entry of id {}", id));
+            return std::nullopt;
+        }
         if (!checked[id].emplace(*(*entries)[id]).sound()) {
-            Debug::Log("The backup's ", *CloudWrapper::Id2Name(eFileId{id}), " is damaged: ", checked[id]->why());
+            engine::ReportWarning(name, "not restored: the backup's entry is damaged: " + checked[id]->why());
             return std::nullopt;
         }
     }
@@ -138,9 +153,15 @@ bool CloudWrapper::CheckFile() {
     for (int id = 0; id < kFileCount; ++id) {
         const auto name = Id2Name(eFileId{id});
         const auto file = name ? StorageAccessor::ReadSaveFile(*name) : std::nullopt;
-        if (!file) return false;
+        if (!file) {
+            engine::ReportWarning(*name, "not backed up: it cannot be read");
+            return false;
+        }
         StorageAccessor::CheckedFile checked(*file);
-        if (!Loads(eFileId{id}, checked)) return false;
+        if (!Loads(eFileId{id}, checked)) {
+            engine::ReportWarning(*name, "not backed up: it does not load: " + checked.why());
+            return false;
+        }
     }
     return true;
 }
@@ -158,13 +179,18 @@ CloudWrapper::eResult CloudWrapper::MakeLoadArray(std::span<const std::uint8_t> 
     const auto version = GetVersion();
     if (!version) return eResult::ERROR;
     const auto entries = ReadEntries(bytes);
-    std::optional<Checked> checked = CheckedBackup(entries);
+    std::optional<Checked> checked = CheckedBackup(bytes, entries);
     if (!checked) return eResult::ERROR_LOAD_BROKE;
     // A newer app may store records that this one cannot read: the version is told before they are read.
-    if (GetInt(bytes, FILES_HEADER_VERSION_OFFSET) > *version) return eResult::ERROR_VERSION;
+    if (const std::int32_t made = GetInt(bytes, FILES_HEADER_VERSION_OFFSET); made > *version) {
+        engine::ReportWarning(kDownloaded,
+                              fmt::format("not restored: it was made by version {}, newer than {}", made, *version));
+        return eResult::ERROR_VERSION;
+    }
     for (int id = 0; id < kFileCount; ++id) {
         if (!Loads(eFileId{id}, *(*checked)[id])) {
-            Debug::Log("The backup's ", *Id2Name(eFileId{id}), " does not load: ", (*checked)[id]->why());
+            engine::ReportWarning(*Id2Name(eFileId{id}),
+                                  "not restored: the backup's entry does not load: " + (*checked)[id]->why());
             return eResult::ERROR_LOAD_BROKE;
         }
     }
@@ -174,7 +200,9 @@ CloudWrapper::eResult CloudWrapper::MakeLoadArray(std::span<const std::uint8_t> 
     names.reserve(kFileCount);
     for (const int id : kPlacingOrder) names.push_back(*Id2Name(eFileId{id}));
     for (int i = 0; i < kFileCount; ++i) files.push_back({names[i], *(*entries)[kPlacingOrder[i]]});
-    return engine::files::Replace(files) ? eResult::SUCCESS : eResult::ERROR;
+    if (engine::files::Replace(files)) return eResult::SUCCESS;
+    engine::ReportWarning(kDownloaded, "not restored: the save files could not be written");
+    return eResult::ERROR;
 }
 
 }  // namespace kx
