@@ -148,6 +148,7 @@ int EventScript::TakeRequest() {
 
 void EventScript::ReloadByName() {
     if (const FileBytePtr script = file::LoadFile2(ReloadPath(mEvInfo().redoad_script_fname))) {
+        mRunScript.SetName(script.filepath);
         SetEventScript(script.Span(script.filesize));
         StartEvent();
     }

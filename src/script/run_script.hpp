@@ -12,14 +12,19 @@
 
 namespace kx {
 
-/// The interpreter of one script slot. A program runs until it suspends, waits on a command or ends; there is no
-/// time limit. Every error is a ScriptAssertException, which ends the program: its stack is then in no state to go on.
+/// The interpreter of one script slot. A program runs until it suspends, waits on a command or ends, or until it has
+/// taken `kMostStepsBetweenWaits` instructions without any of these: a script from the data folder that loops for ever
+/// then fails, naming itself and where it was, rather than holding the frame. Every error is a ScriptAssertException,
+/// which ends the program: its stack is then in no state to go on.
 ///
 /// A command may load another script into the interpreter that called it. The command then runs on to its end, with
 /// its retries and its own arguments, and the program counts as ended.
 class RunScript {
 public:
     static constexpr int RETRY_NONE = 0, RETRY_USE = 1;
+    /// Instructions that one Run, Resume or Skip may take. The sample's scripts take at most some sixteen thousand
+    /// between two waits over the whole adventure; ten million take a fraction of a second.
+    static constexpr std::int64_t kMostStepsBetweenWaits = 10'000'000;
 
     engine::Ref<const ScriptFunction> mExtFunc;
 
@@ -30,6 +35,9 @@ public:
     /// Run and Resume do nothing from now on; IsExistFunc still answers.
     void DeleteProgram();
     void SetExtFunc(engine::Ref<const ScriptFunction> commands) { mExtFunc = std::move(commands); }
+    /// The script's file, which errors of the interpreter name; Load keeps it.
+    void SetName(std::string name) { mName = std::move(name); }
+    const std::string& name() const { return mName; }
 
     /// Starts a program, or the main function for a negative number. Returns 1 if it is still running, 0 if it has
     /// ended, -1 if there is none. `isEvent` marks the field's own runner, for which the resume program also restores
@@ -113,6 +121,7 @@ private:
     int mSuspendCnt = 0;
     std::optional<Command> mOrphan;  // a waiting command that has replaced its own script
     int64_t mJumpsLeft = std::numeric_limits<int64_t>::max();
+    std::string mName;
     int mDbgCallNum = 0;
     std::vector<DBG_FUNCNAME> mDbgFuncName;
 };

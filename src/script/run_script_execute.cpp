@@ -119,8 +119,13 @@ void RunScript::Interpret(int first, ScriptContext* context) {
     const engine::Ref<const ScriptCmd> script = mScript;  // a command may load another
     const std::span<const VMCODE_T> code = script->mCode();
     mSuspendCnt = 0;
+    std::int64_t steps = 0;
     for (mCodePos = first;; ++mCodePos) {
         if (!engine::HasIndex(code, mCodePos)) ScriptFail("Script:Code overrun !!");
+        if (++steps > kMostStepsBetweenWaits) {
+            ScriptFail("Script:{} ran {} steps without waiting, at instruction {} in function {}",
+                       mName.empty() ? "a script" : mName, kMostStepsBetweenWaits, mCodePos, mFuncPos);
+        }
         const VMCODE_T& instruction = code[mCodePos];
         switch (instruction.code) {
             case _LOAD:

@@ -1,5 +1,6 @@
 #include "script/run_script.hpp"
 
+#include <chrono>
 #include <filesystem>
 
 #include "kxplay/temp_folder.hpp"
@@ -136,6 +137,22 @@ TEST_F(RunScriptTest, AnErrorEndsTheProgram) {
         EXPECT_THAT([&] { script.Run(program); }, FailsWith(text));
         EXPECT_TRUE(script.IsEnd());
     }
+}
+
+// A script from the data folder that loops without waiting fails, naming itself and where it was, rather than holding
+// the frame; the interpreter then runs the next program as after any error.
+TEST_F(RunScriptTest, ALoopThatNeverWaitsFailsByNameWithinItsBound) {
+    script.SetName("event/loops.stb");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { script.Run(17); },
+                FailsWith("Script:event/loops.stb ran 10000000 steps without waiting, at instruction"));
+    RecordProperty(
+        "milliseconds",
+        static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()));
+    EXPECT_TRUE(script.IsEnd());
+    EXPECT_EQ(script.Run(1), 0);
+    EXPECT_THAT(calls, ElementsAre("-3 -1 1.5f -2147483648 0 -2147483648 2147483647 9", "-3 -1 1.5f 水の都"));
 }
 
 TEST_F(RunScriptTest, AFailedLoadLeavesNoProgram) {

@@ -77,6 +77,7 @@ std::span<const uint8_t> ScriptBytes(const BytePtr& buffer) {
 void LoadInto(CBtlScript2& runner, std::span<const uint8_t> script, std::string_view name) {
     runner.has_script = false;
     if (script.empty()) return;
+    runner.mScript.SetName(std::string(name));
     runner.has_script = engine::Guarded(
         name, [&] { runner.SetupScript(script, DES_STACK_NUM, DES_CALL_NUM, state().btlspt_ext_func2); });
 }

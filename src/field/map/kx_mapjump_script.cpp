@@ -9,6 +9,7 @@
 #include "port/file.hpp"
 #include "port/pack_file.hpp"
 #include "save/resume_extension_data.hpp"
+#include "script/event_script.hpp"
 #include "script/script_func.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message.hpp"
@@ -48,7 +49,10 @@ ScriptLoad LoadScript(std::string_view path, bool loadDefault) {
     const bool own = !script.isNull();
     if (!own && loadDefault) script = file::LoadFile2(kDefaultScript);
     // A damaged script is refused as a whole, and the map is left without events.
-    const auto load = [&] { ScriptFunc::SetEventScript(script ? script.Span(script.filesize) : std::span<uint8_t>()); };
+    const auto load = [&] {
+        ScriptFunc::Runner().mRunScript.SetName(script.filepath);
+        ScriptFunc::SetEventScript(script ? script.Span(script.filesize) : std::span<uint8_t>());
+    };
     if (!engine::Guarded(script.filepath, load)) {
         ScriptFunc::SetEventScript({});
         return kNoScript;

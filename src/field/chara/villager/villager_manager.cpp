@@ -70,6 +70,7 @@ bool CVillage_load_stateinfo::SetupScript(mgCStack& stack, const FileBytePtr& fi
     Conversion::memcpy(copy, file + offset, size);
     if (stack.heap_size > 0) stack.Alloc(mg_memory::byte_to_stack_size(size));
     ScriptFunc::VillEventSetupScript(script, copy.Span(size));
+    script.mScript.SetName(file.filepath);
     RunScript();
     return true;
 }
