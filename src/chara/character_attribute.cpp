@@ -4,6 +4,11 @@
 #include "port/file.hpp"
 
 namespace kx {
+namespace {
+// A row a character, of a few dozen bytes: the sample's table is under a kilobyte, and its lines and columns are split
+// into many times its size.
+constexpr std::uint64_t kMostTableBytes = std::uint64_t{256} << 10;
+}  // namespace
 
 bool CharacterAttribute::SettingTable(std::string_view filepath) {
     mTable.emplace();
@@ -11,7 +16,8 @@ bool CharacterAttribute::SettingTable(std::string_view filepath) {
 }
 
 bool CharacterAttribute::LoadFileSync(std::string_view filepath) {
-    const std::optional<std::string> text = file::ReadAllText(PathManager::GetDataCommonPath().append(filepath));
+    const std::optional<std::string> text =
+        file::ReadAllText(PathManager::GetDataCommonPath().append(filepath), kMostTableBytes);
     if (!text || !mTable) return false;
     for (const std::string_view line : engine::Split(*text, '\n')) {
         const std::vector<std::string_view> parts = engine::Split(line, ':');

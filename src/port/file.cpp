@@ -90,11 +90,15 @@ std::optional<ByteArray> ReadAllBytes(std::string_view fullpath) {
 }
 
 std::optional<std::string> ReadAllText(std::string_view fullpath) {
+    return ReadAllText(fullpath, engine::files::kLargestRead);
+}
+
+std::optional<std::string> ReadAllText(std::string_view fullpath, std::uint64_t most) {
     constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-    const std::optional<ByteArray> data = ReadAllBytes(fullpath);
-    if (!data) return std::nullopt;
-    std::string text(data->begin(), data->end());
-    if (text.starts_with(kUtf8Mark)) text.erase(0, kUtf8Mark.size());
+    if (fullpath.starts_with(engine::files::PersistentPath())) return std::nullopt;  // names come from data
+    std::optional<std::string> text = engine::files::ReadText(fullpath, most);
+    if (!text || text->empty()) return std::nullopt;
+    if (text->starts_with(kUtf8Mark)) text->erase(0, kUtf8Mark.size());
     return text;
 }
 

@@ -52,6 +52,9 @@ int GetFileSize(std::string_view name);
 std::optional<ByteArray> ReadAllBytes(std::string_view fullpath);
 /// The same as UTF-8 text, without a byte-order mark.
 std::optional<std::string> ReadAllText(std::string_view fullpath);
+/// As ReadAllText, for a file that may hold at most `most` bytes: a larger one is reported under its path with that
+/// bound and not read.
+std::optional<std::string> ReadAllText(std::string_view fullpath, std::uint64_t most);
 /// Creates or replaces a file of the persistent folder.
 bool WriteFile(std::string_view path, const BytePtr& ptr, int count);
 inline void LoadLogOut(std::string_view /*function*/, std::string_view /*pack*/, std::string_view /*file*/) {}

@@ -1,9 +1,11 @@
 #include "app/asset/asset_manager.hpp"
 
 #include "app/app.hpp"
+#include "app/asset/asset_bundle_setting_analyzer.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
 #include "support/errors.hpp"
+#include "support/test_engine.hpp"
 #include "support/test_game.hpp"
 
 namespace kx {
@@ -79,6 +81,17 @@ TEST_F(Assets, APacksListIsAwaitedAndLockedEvenWhenABundleIsMissing) {
     game.Step();
     EXPECT_FALSE(manager.GetAsset("crate0.stage3d"));
     EXPECT_TRUE(manager.GetAsset("crate1.stage3d")->isLoaded());
+}
+
+// A pack's setting list is split into a line a bundle: one far larger than any list is refused unread, by name, and the
+// pack is loaded as one without a list.
+TEST(SettingList, AListFarLargerThanAnyIsRefusedByName) {
+    test::TestEngine engine;
+    engine.WriteFile("chara/heavy.chr.setting", std::string(64 << 10, '\n') + "\n");
+    EXPECT_FALSE(App::assetAnalyzer().LoadAsync(file::GetDevFullPath("chara/heavy.chr"), false));
+    EXPECT_THAT(test::TakeErrorText(),
+                testing::HasSubstr("heavy.chr.setting: it holds 65537 bytes, more than the 65536"));
+    EXPECT_FALSE(App::assetAnalyzer().IsLoadBusy());
 }
 
 }  // namespace

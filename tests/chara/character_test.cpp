@@ -221,5 +221,16 @@ TEST(CharacterAttribute, ReadingEndsAtALineWithOneColon) {
     EXPECT_EQ(table.GetTable("e", TOP_NODE), "");
 }
 
+// Its lines and columns take many times its size: a file far larger than any table is refused unread, by name.
+TEST(CharacterAttribute, AFileFarLargerThanATableIsRefusedByName) {
+    using enum CharacterAttribute::TYPE;
+    test::TestEngine engine;
+    engine.WriteFile("a.attr", "a:t,s,x:n,z\n" + std::string(256 << 10, '\n'));
+    CharacterAttribute table;
+    EXPECT_FALSE(table.SettingTable("a.attr"));
+    EXPECT_EQ(table.GetTable("a", SHADOW_NODE), "") << "no row was read";
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("a.attr: it holds 262156 bytes, more than the 262144"));
+}
+
 }  // namespace
 }  // namespace kx

@@ -11,8 +11,14 @@ bool AssetBundleAnalysisObject::LoadAsync(bool preload) {
     return ReadSettingFileSync(mSettingPath) && Execute() && AssetLoadAsyncAll(preload);
 }
 
+namespace {
+// A setting list names a pack's bundles, a line each: the sample's longest is under 200 bytes, and the list is split
+// into lines that take many times its size.
+constexpr std::uint64_t kMostSettingBytes = std::uint64_t{64} << 10;
+}  // namespace
+
 bool AssetBundleAnalysisObject::ReadSettingFileSync(std::string_view path) {
-    const auto text = file::ReadAllText(path);
+    const auto text = file::ReadAllText(path, kMostSettingBytes);
     if (!text || text->empty()) return false;
     mBody = engine::ReplaceAll(*text, "\r\n", "\n");
     return true;
