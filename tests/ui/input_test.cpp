@@ -14,6 +14,18 @@ using namespace engine;
 
 using Input = UiTest;
 
+// A camera drawn under the interface's, which draws only the talk balloons' layer.
+Link<Camera> AddCameraUnder() {
+    const auto under = Object::Create("Under")->Add<Camera>();
+    under->depth = -100.0f;
+    under->cullingMask = MaskOf(LayerByName("TalkBalloon"));
+    under->orthographic = true;
+    under->orthographicSize = 480.0f;
+    under->nearClip = -2000.0f;
+    under->farClip = 2000.0f;
+    return under;
+}
+
 TEST_F(Input, TheNearerOfTwoBoxesWinsAndAMissFallsThrough) {
     AddBox("near", {0, 0, -1});
     AddBox("far", {50, 0, 0});
@@ -29,13 +41,7 @@ TEST_F(Input, TheNearerOfTwoBoxesWinsAndAMissFallsThrough) {
 // The topmost camera answers first, unless another is given a place of its own among the input cameras.
 TEST_F(Input, ACameraDrawnUnderAnotherAnswersFirstAtItsInputDepth) {
     AddBox("screen", {0, 0, 0});
-    const auto under = Object::Create("Under")->Add<Camera>();
-    under->depth = -100.0f;
-    under->cullingMask = MaskOf(LayerByName("TalkBalloon"));
-    under->orthographic = true;
-    under->orthographicSize = 480.0f;
-    under->nearClip = -2000.0f;
-    under->farClip = 2000.0f;
+    const auto under = AddCameraUnder();
     const auto input = under->object().Add<UICamera>();
     const auto own = AddBox("own", {0, 0, 0}, &under->object());
     own->layer = LayerByName("TalkBalloon");
@@ -53,13 +59,7 @@ TEST_F(Input, ACatcherMarkedBehindTakesOnlyWhatNoCameraHasAnythingFor) {
     catcher->Add<UIInputBehind>();
     catcher->Get<BoxCollider>()->size = {640.0f, 960.0f, 0.0f};
     AddBox("button", {100, 0, 0});
-    const auto under = Object::Create("Under")->Add<Camera>();
-    under->depth = -100.0f;
-    under->cullingMask = MaskOf(LayerByName("TalkBalloon"));
-    under->orthographic = true;
-    under->orthographicSize = 480.0f;
-    under->nearClip = -2000.0f;
-    under->farClip = 2000.0f;
+    const auto under = AddCameraUnder();
     under->object().Add<UICamera>();
     const auto own = AddBox("own", {40, 0, 0}, &under->object());
     own->layer = LayerByName("TalkBalloon");
