@@ -14,8 +14,8 @@ using namespace engine;
 
 using Input = UiTest;
 
-// A camera drawn under the interface's, which draws only the talk balloons' layer.
-Link<Camera> AddCameraUnder() {
+// A camera drawn and asked for touches under the interface's, which draws only the talk balloons' layer.
+Link<UICamera> AddCameraUnder() {
     const auto under = Object::Create("Under")->Add<Camera>();
     under->depth = -100.0f;
     under->cullingMask = MaskOf(LayerByName("TalkBalloon"));
@@ -23,7 +23,7 @@ Link<Camera> AddCameraUnder() {
     under->orthographicSize = 480.0f;
     under->nearClip = -2000.0f;
     under->farClip = 2000.0f;
-    return under;
+    return under->object().Add<UICamera>();
 }
 
 TEST_F(Input, TheNearerOfTwoBoxesWinsAndAMissFallsThrough) {
@@ -41,10 +41,8 @@ TEST_F(Input, TheNearerOfTwoBoxesWinsAndAMissFallsThrough) {
 // The topmost camera answers first, unless another is given a place of its own among the input cameras.
 TEST_F(Input, ACameraDrawnUnderAnotherAnswersFirstAtItsInputDepth) {
     AddBox("screen", {0, 0, 0});
-    const auto under = AddCameraUnder();
-    const auto input = under->object().Add<UICamera>();
-    const auto own = AddBox("own", {0, 0, 0}, &under->object());
-    own->layer = LayerByName("TalkBalloon");
+    const auto input = AddCameraUnder();
+    AddBox("own", {0, 0, 0}, &input->object())->layer = LayerByName("TalkBalloon");
     test.Step();
     test.Tap(At(0, 0));
     input->inputDepth = 1000.0f;
@@ -59,10 +57,7 @@ TEST_F(Input, ACatcherMarkedBehindTakesOnlyWhatNoCameraHasAnythingFor) {
     catcher->Add<UIInputBehind>();
     catcher->Get<BoxCollider>()->size = {640.0f, 960.0f, 0.0f};
     AddBox("button", {100, 0, 0});
-    const auto under = AddCameraUnder();
-    under->object().Add<UICamera>();
-    const auto own = AddBox("own", {40, 0, 0}, &under->object());
-    own->layer = LayerByName("TalkBalloon");
+    AddBox("own", {40, 0, 0}, &AddCameraUnder()->object())->layer = LayerByName("TalkBalloon");
     test.Step();
     test.Tap(At(0, 0));
     test.Tap(At(120, 0));
