@@ -40,7 +40,8 @@ void ResumeField() {
                                       false);
 }
 
-/// A shortcut button locks the input until the event that it leads to, or one that pre-empts it, has begun.
+/// A shortcut button locks the input until the event that it leads to, or one that pre-empts it, is taken up: begun, or
+/// refused by its script and dropped.
 void ReleaseShortcuts(int event) {
     const Link<FieldGUIManager> display = FieldGUIManager::Get();
     if (!display) return;
@@ -54,10 +55,9 @@ void ReleaseShortcuts(int event) {
     }
 }
 
-void EnterEventControl(kxCScene& scene, int event) {
+void EnterEventControl(kxCScene& scene) {
     cNaviWin::CloseNaviWindow(false);
     kx_ctrl::InitCtrlRotAngle(scene);
-    ReleaseShortcuts(event);
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
     kx_ctrl::PauseObjectAnimeManager(1);
     kx_ctrl::BrokenObjCameraOff();
@@ -74,7 +74,7 @@ bool StartEvent(const Task& task, kxCScene& scene) {
         ResumeField();
         return false;
     }
-    EnterEventControl(scene, event);
+    EnterEventControl(scene);
     return true;
 }
 
@@ -131,13 +131,17 @@ bool CEvBoot::CheckBoot(kxCScene& scene) {
     if (task->func_exe) task->func_exe(scene);
     const bool isEvent = task->type == Task::TYPE_EVENT;
     func_end_check = isEvent ? kx_evboot::is_event_end : task->func_endchck;
+    const int event = task->main_val;
     try {
         const bool started = isEvent && StartEvent(*task, scene);
+        if (isEvent) ReleaseShortcuts(event);
         DropAfterRun(*task);
         return started;
     } catch (...) {
-        // An event that fails at once must neither leave the field paused nor run again.
+        // An event that fails at once must neither leave the field paused, nor the shortcut that led to it locked, nor
+        // run again.
         ResumeField();
+        if (isEvent) ReleaseShortcuts(event);
         DropAfterRun(*task);
         throw;
     }

@@ -13,6 +13,7 @@
 #include "facility/i_money_window.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/partytalk.hpp"
+#include "field/chara/ride_obj.hpp"
 #include "menu/field/button_panel_window.hpp"
 #include "menu/field/common_battery.hpp"
 #include "menu/field/common_other.hpp"
@@ -238,6 +239,34 @@ TEST(FieldDisplayInTheField, TheRecallShortcutOverAMissingFirstPageLeavesNothing
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     EXPECT_TRUE(top->canMoveStart()) << "the first page slides in by itself at the next opening";
     EXPECT_TRUE(kx_main::IsWalkLoop());
+}
+
+// The ride and flight buttons hold their locks until what they began is over or refused: the ride on the Downs ends
+// mounted, in Larkmead it is refused, and the Downs hold no event for a flight, which its boot drops.
+TEST(FieldDisplayInTheField, TheRideAndFlightShortcutsGiveTheirLocksBackWhenWhatTheyBeganEnds) {
+    struct Case {
+        const char* map;
+        void (FieldGUIManager::*press)();
+        const char* lock;
+        bool rides;
+    };
+    for (const auto& [map, press, lock, rides] : {Case{"k_14", &FieldGUIManager::PressDrovak, "SCDrovak", true},
+                                                  Case{"m01", &FieldGUIManager::PressDrovak, "SCDrovak", false},
+                                                  Case{"k_14", &FieldGUIManager::PressVezivuz, "SCVezivuz", false}}) {
+        SCOPED_TRACE(fmt::format("{} on {}", lock, map));
+        test::TestField field{map};
+        field.Step(10);
+        const Link<FieldGUIManager> hub = FieldGUIManager::Get();
+        ((*hub).*press)();
+        EXPECT_TRUE(hub->IsLockedShortcut(lock));
+        EXPECT_TRUE(field.StepUntil([] { return engine::UICamera::GetLockCount() == 0; }, 300));
+        EXPECT_FALSE(hub->IsLockedShortcut(lock));
+        field.Step(5);
+        EXPECT_TRUE(kx_main::IsWalkLoop());
+        EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
+        EXPECT_EQ(ride_obj::IsRideMode(), rides);
+        test::TakeErrorText();
+    }
 }
 
 // The suspend save. A save folder that cannot be written gives 520, whose yes tries again and whose no gives 521; yes

@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/input/flick_tab.hpp"
 #include "app/input/touch_game_utility.hpp"
@@ -404,6 +405,22 @@ TEST(FieldDisplay, ARecallRequestTheFieldDropsGivesItsLockBack) {
     EXPECT_FALSE(hub.IsRequestShortcutRecall());
     EXPECT_FALSE(hub.IsLockedShortcut("SCRecall"));
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+}
+
+// Over the stand-in scene there is no field to ride in or fly from: the ride and the flight begin nothing, and their
+// buttons give their locks back at once.
+TEST(FieldDisplay, ARideOrAFlightThatBeginsNothingGivesItsLockBack) {
+    FieldDisplay display;
+    display.Start();
+    Hub& hub = display.hub();
+    ASSERT_FALSE(kx_main::GetActiveScene());
+    for (const auto& [press, lock] :
+         {std::pair{&Hub::PressDrovak, "SCDrovak"}, std::pair{&Hub::PressVezivuz, "SCVezivuz"}}) {
+        SCOPED_TRACE(lock);
+        (hub.*press)();
+        EXPECT_FALSE(hub.IsLockedShortcut(lock));
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    }
 }
 
 TEST(FieldDisplay, ACloseOfTheMenuHostRunsOnceAndDrainsItsLock) {

@@ -195,16 +195,18 @@ void scRideObjInit() {
     }
 }
 
-void DevTest_DoRide() {
+bool DevTest_DoRide() {
+    if (!GetActiveScene()) return false;
     scRideObjInit();
     state().TimeStepDisableCount = kMenuEventBlockCount;
+    return true;
 }
 
-void DevTest_DoBird() {
+bool DevTest_DoBird() {
     constexpr int kBirdShortcut = 15;
     constexpr int PROG_TAMASHI = 420;
     const Link<kxCScene> scene = GetActiveScene();
-    if (!scene) return;
+    if (!scene) return false;
     kx_evboot::CheckRecallBoot(scene.get(), kBirdShortcut, -1);
     worldview_2::SetAutoToBirdMap(*scene);
     MAINCHECK_BOOTTASK task;
@@ -218,6 +220,8 @@ void DevTest_DoBird() {
     EvBoot().SetBootTask(task);
     kx_ctrl::main_ctrl_info().OnCtrlCancel();
     state().TimeStepDisableCount = kMenuEventBlockCount;
+    // A full queue refuses the flight's event.
+    return EvBoot().CheckSameTask(task);
 }
 
 engine::Routine MapjumpAutoSave(eAutoSaveType type, int next_event, std::optional<std::string> mapName) {

@@ -232,10 +232,11 @@ void PlayerSettingForPresentation();
 /// Saves into the auto slot after a change of map, unless the change starts an event of its own.
 engine::Routine MapjumpAutoSave(eAutoSaveType type, int next_event, std::optional<std::string> mapName);
 CMoveRecorder& MoveRecorder();
-/// Starts riding the ride creature at once.
-void DevTest_DoRide();
-/// Starts the flight to the bird's-eye world.
-void DevTest_DoBird();
+/// Starts riding the ride creature at once. False without a field scene, and then nothing has begun.
+bool DevTest_DoRide();
+/// Starts the flight to the bird's-eye world by queueing its event. False without a field scene or when the event
+/// queue is full, and then no event will come of it.
+bool DevTest_DoBird();
 /// The field's rope bridge.
 CBridge& h_bridge();
 /// The objects that have been thrown.

@@ -337,9 +337,12 @@ void FieldGUIManager::InitShortcutRecall() {
 
 // The shortcuts.
 
-void FieldGUIManager::LockShortcut(std::string_view lock, bool& flag) {
+// A shortcut holds its lock from its press until what it began takes it up: the field loop opening the menu, the
+// end of the ride, the start of an event. One that began nothing gives it back at once, as nothing else would.
+void FieldGUIManager::PressShortcut(std::string_view lock, bool& flag, const std::function<bool()>& begin) {
     UICamera::LockInput(lock);
     flag = true;
+    if (!begin()) UnlockShortcut(lock, flag);
 }
 
 void FieldGUIManager::UnlockShortcut(std::string_view lock, bool& flag) {
@@ -353,21 +356,15 @@ bool FieldGUIManager::IsLockedShortcut(std::string_view lock) const {
 }
 
 void FieldGUIManager::PressRecall() {
-    LockShortcut(kLockRecall, lockSCRecall);
-    requestSCRecall = true;
-    TryOpenMenu = true;
+    PressShortcut(kLockRecall, lockSCRecall, [this] { return requestSCRecall = TryOpenMenu = true; });
 }
 
 void FieldGUIManager::PressDrovak() {
-    LockShortcut(kLockDrovak, lockSCDrovak);
-    kx_main::DevTest_DoRide();
+    PressShortcut(kLockDrovak, lockSCDrovak, kx_main::DevTest_DoRide);
     snd_mngr::sndSePlay(snd_mngr::sndLoadSound(kRideCallBank), 0);
 }
 
-void FieldGUIManager::PressVezivuz() {
-    LockShortcut(kLockVezivuz, lockSCVezivuz);
-    kx_main::DevTest_DoBird();
-}
+void FieldGUIManager::PressVezivuz() { PressShortcut(kLockVezivuz, lockSCVezivuz, kx_main::DevTest_DoBird); }
 
 void FieldGUIManager::AfterPressRecall() { UnlockShortcut(kLockRecall, lockSCRecall); }
 void FieldGUIManager::AfterPressDrovak() { UnlockShortcut(kLockDrovak, lockSCDrovak); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -287,7 +288,7 @@ private:
     void InitGUIController();
     void UpdateSwitchingOnePerson();
     void ShowObject(int bit, bool show);
-    void LockShortcut(std::string_view lock, bool& flag);
+    void PressShortcut(std::string_view lock, bool& flag, const std::function<bool()>& begin);
     static void UnlockShortcut(std::string_view lock, bool& flag);
     engine::Object* OpenSubWindow(std::string_view path, const Link<engine::Object>& parent,
                                   std::string_view layer = {});
