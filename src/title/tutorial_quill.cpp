@@ -20,6 +20,10 @@ bool BothLoaded(const GUIDelayWindow* a, const GUIDelayWindow* b) {
     return (!a || a->IsLoaded()) && (!b || b->IsLoaded());
 }
 
+bool EitherFailed(const GUIDelayWindow* a, const GUIDelayWindow* b) {
+    return (a && a->IsLoadFailed()) || (b && b->IsLoadFailed());
+}
+
 bool BothCreated(const GUIDelayWindow* a, const GUIDelayWindow* b) {
     return (!a || a->IsCreateWindow) && (!b || b->IsCreateWindow);
 }
@@ -90,12 +94,23 @@ void TutorialQuill::Quit() {
     }
 }
 
+void TutorialQuill::Leave() {
+    engine::UICamera::PopInterface(this);
+    engine::UICamera::UnlockInput(object().name);
+    isCalledMoveWindow = false;
+    EndTutorial();
+    updateStatus = false;
+    object().Destroy();
+}
+
 void TutorialQuill::UpdateStatus() {
     GUIDelayWindow* window = windowControl.get();
     GUIDelayWindow* close = closeBtn.get();
     switch (currentStatus) {
         case Status::Idling: SetNextStatus(Status::Init); break;
         case Status::Init:
+            // A page that cannot be read would be waited for with the input locked: the help closes instead.
+            if (EitherFailed(window, close)) return Leave();
             if (!BothLoaded(window, close)) return;
             Create(window);
             Create(close);
@@ -112,12 +127,7 @@ void TutorialQuill::UpdateStatus() {
         case Status::End: {
             const bool gone = !(window && window->IsCreateWindow) && !(close && close->IsCreateWindow);
             if (!isCalledMoveWindow || !gone) break;
-            engine::UICamera::PopInterface(this);
-            engine::UICamera::UnlockInput(object().name);
-            isCalledMoveWindow = false;
-            EndTutorial();
-            updateStatus = false;
-            object().Destroy();
+            Leave();
             break;
         }
         default: break;

@@ -44,6 +44,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void UpdateStatus() override;
+    /// Gives back the back key and the lock, ends the tutorial and destroys the screen.
+    void Leave();
 
     bool isCalledMoveWindow = false;
 };

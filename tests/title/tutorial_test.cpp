@@ -1,5 +1,7 @@
 #include "app/input/touch_game_utility.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "title/tutorial_quill.hpp"
 
@@ -47,6 +49,24 @@ TEST(Tutorial, OverAnOpenMenuTheHelpTouchesNothingOfTheField) {
     field.Back();
     ASSERT_TRUE(field.StepUntil([] { return !TutorialQuill::Get(); }, 60)) << "the back key closes it as it waits";
     EXPECT_EQ(hub->hideRequestTop(), before);
+}
+
+/// A help page that cannot be read: the screen gives up instead of waiting for it, and takes its lock and the hidden
+/// display with it.
+TEST(Tutorial, AHelpPageThatCannotBeReadGivesTheFieldBack) {
+    TestField field{"m01"};
+    const auto hub = FieldGUIManager::Get();
+    ASSERT_NE(hub, nullptr);
+    hub->PressHelp();
+    const auto help = TutorialQuill::Get();
+    ASSERT_TRUE(help && help->windowControl);
+    help->windowControl->windowPrefabFilename = "Field/Tutorial/NoSuchPage";
+    ASSERT_TRUE(help->windowControl->UpdateRealWindowPrefabFilename());
+    ASSERT_TRUE(field.StepUntil([] { return !TutorialQuill::Get(); }, 60));
+    EXPECT_NE(TakeErrorText().find("NoSuchPage"), std::string::npos) << "reported";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_FALSE(TouchGameUtility::fieldMenuOpened);
+    EXPECT_NE(hub->hideRequestTop(), Hide::HideAll);
 }
 
 }  // namespace
