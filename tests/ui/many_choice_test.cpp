@@ -1,7 +1,9 @@
 #include "app/app.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
+#include "support/errors.hpp"
 #include "support/test_game.hpp"
 #include "text/message.hpp"
 #include "ui/framework/ui_area_item_panel_radio_button.hpp"
@@ -64,6 +66,23 @@ TEST_F(ManyChoice, AThreeLineChoiceOpensOnTheFirstRowAndAnswersWithTheRowDecided
     EXPECT_EQ(MessageWindowControl::LastSelectButton, 2);
     game.Step();
     EXPECT_TRUE(Hub::Get()->IsShowEnabled(Hub::kBitPad));
+}
+
+/// A window of answers that cannot be read: the screen goes with no answer rather than wait for it with the touch
+/// locked.
+TEST_F(ManyChoice, AWindowOfAnswersThatCannotBeReadEndsTheChoiceUnanswered) {
+    const std::u16string answers[] = {u"North", u"East", u"South"};
+    iSelect3overUI::mnSelectIndex = -1;
+    Hub::Get()->OpenSelect3over(static_cast<int>(iSelect3overWindow::eSelectMode::Select3), answers);
+    ASSERT_TRUE(Screen() && Screen()->mSelect3overWindow);
+    iSelect3overWindow& window = *Screen()->mSelect3overWindow;
+    window.windowPrefabFilename = "Common/NoSuchChoice";
+    ASSERT_TRUE(window.UpdateRealWindowPrefabFilename());
+    ASSERT_TRUE(game.StepUntil([] { return !Screen(); }, 60));
+    EXPECT_NE(TakeErrorText().find("NoSuchChoice"), std::string::npos) << "reported";
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_EQ(iSelect3overUI::mnSelectIndex, -1);
+    EXPECT_TRUE(Hub::Get()->IsShowEnabled(Hub::kBitPad)) << "the field's display stays";
 }
 
 /// Pictures of the window with three answers and with the five rows of the presents, to be looked at.

@@ -227,6 +227,14 @@ void iSelect3overUI::UpdateStatus() {
             SetNextStatus(Status::Create);
             break;
         case Status::Create:
+            if (window->IsLoadFailed()) {
+                // Reported by the loader. Waited for, it would hold the touch for ever: the choice ends unanswered,
+                // and nothing of the field was hidden yet.
+                UnlockInputFieldFlow();
+                object().Destroy();
+                End();
+                break;
+            }
             if (!window->IsLoaded()) break;
             window->CreateStart();
             HideAll(true);
