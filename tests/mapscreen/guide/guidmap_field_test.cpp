@@ -13,6 +13,7 @@
 #include "mapscreen/guide/guidmap_state.hpp"
 #include "save/kx_save_data.hpp"
 #include "support/test_field.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kx {
 namespace {
@@ -246,7 +247,9 @@ TEST(GuideMapDarkBody, AtItsSecondPlaceItStandsAtTheFarShoresRecord) {
 }
 
 // The map event, once something starts it, shows its message over its sound and lets the message end only after
-// the sound's 120 frames; never started, it has ended at once.
+// the sound's 120 frames; never started, it has ended at once. Its message is laid out on no window of its own: its
+// page turns with the page key, which a tap on the field's message window gives while a page waits there, over any
+// balloon that stands behind it.
 TEST(GuideMapEvent, TheMessageWaitsForTheSoundsFrames) {
     test::TestField field{"m01"};
     DecideFor(Scene());
@@ -259,10 +262,15 @@ TEST(GuideMapEvent, TheMessageWaitsForTheSoundsFrames) {
     EXPECT_TRUE(info->EventMes);
     for (int frame = 0; frame < 120; ++frame) ASSERT_EQ(guidmap::_guidMap_event_key(), 0) << frame;
     EXPECT_EQ(info->EventSeTime, 0);
+    MessageWindowUtility::Open(MaybeTextView(u"The chart crackles as it unrolls."), MessageWindow::Style::MessageClick,
+                               MessageWindow::Position::Lower);
+    field.Step(30);
+    ASSERT_TRUE(MessageWindowUtility::Control()->IsOpened());
+    EXPECT_EQ(guidmap::_guidMap_event_key(), 0) << "untouched, the page waits";
     int calls = 0;
     while (guidmap::_guidMap_event_key() == 0 && calls < 300) {
         field.Step(1);
-        field.TapOn("AnyTouch");
+        field.Tap({320.0f, 480.0f});
         ++calls;
     }
     EXPECT_LT(calls, 300) << "the message ends once its pages are read";
