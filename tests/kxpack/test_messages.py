@@ -128,3 +128,30 @@ def _walk(value):
     elif isinstance(value, list):
         for item in value:
             yield from _walk(item)
+
+
+class CountedNounsTest(unittest.TestCase):
+    def test_a_count_before_a_noun_chooses_the_singular_for_one(self):
+        # "1 coins": a count followed by a plural noun must let the text pick the noun's number.
+        import re
+
+        import yaml
+        from kxpack.inputs import PROJECT
+
+        content = PROJECT / "content"
+        counted = re.compile(r"(<val_\d>|<VALUE>) (?:gold |skill )?([a-z]+s)\b")
+        verbs = {"is", "has", "holds", "was"}
+        texts = []
+        for path in sorted(content.rglob("_text/**/*.yaml")):
+            texts += [(path.name, n, t) for n, t in (yaml.safe_load(path.read_text(encoding="utf-8")) or {}).items()]
+        for path in sorted((content / "sample" / "bin_ext").glob("battle_texts_*.yaml")):
+            for table in _walk(yaml.safe_load(path.read_text(encoding="utf-8"))):
+                texts += [(path.name, n, t) for n, t in table.items() if isinstance(n, int)]
+        self.assertGreater(len(texts), 500)
+        for name, number, text in texts:
+            if not isinstance(text, str):
+                continue
+            for found in counted.finditer(text):
+                if found.group(2) not in verbs:
+                    with self.subTest(file=name, number=number):
+                        self.fail(f"{text!r} shows {found.group(0)!r} for a count of one")
