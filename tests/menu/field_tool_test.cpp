@@ -217,7 +217,8 @@ TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
         std::ranges::replace(words, u'\n', u' ');
         field.Screenshot("tools_worn_not_used");
         EXPECT_EQ(words, hero + u" turns the " + std::u16string(thing) +
-                             u" over. It is worn, not used; whoever carries it puts it on with Equip. ");
+                             u" over. It is worn, not used; whoever carries it puts it on with Equip and takes it off "
+                             u"with Take off. ");
         ASSERT_TRUE(Settle(240)) << static_cast<int>(tool->Status()) << " " << Key();
         EXPECT_EQ(Key(), "k_fld_itemsel");
         EXPECT_EQ(tool->LatestAction(), Sub::None);
