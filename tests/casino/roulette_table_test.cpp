@@ -578,6 +578,26 @@ TEST_P(RouletteOnAScreen, TheTablesMessageLeavesTheBoardInSight) {
     check("the win");
 }
 
+// Leave keeps a finger's width clear of the coins held beside it at each shape of the window: a tap meant for it
+// must not land on the caption, and the two must not read as one.
+TEST_P(RouletteOnAScreen, LeaveStandsClearOfTheCoinsHeldBesideIt) {
+    ASSERT_NO_FATAL_FAILURE(StartGame(501, 10));
+    ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
+    table = RouletteTable::Instance();
+    ASSERT_TRUE(Reach(State::PLEASE_BET, 300));
+    field.TapOn("Felt");
+    ASSERT_TRUE(Reach(State::BEGIN, 30));
+    field.Step(10);
+    const auto leave = engine::scene::Find("Table/Close");
+    const auto held = engine::scene::Find("Table/CoinsCaption");
+    ASSERT_TRUE(leave && held);
+    const Rect button = DrawnRect(*leave), caption = DrawnRect(*held);
+    ASSERT_GT(button.height, 0.0f);
+    ASSERT_GT(caption.width, 0.0f);
+    EXPECT_GE(caption.x - button.xMax(), button.height / 4.0f)
+        << "Leave ends at " << button.xMax() << ", the caption begins at " << caption.x;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RouletteOnAScreen, testing::ValuesIn(kScreenShapes));
 
 }  // namespace
