@@ -15,6 +15,24 @@ Terrain& Terrain::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, CollisionAttrData attribu
     return *this;
 }
 
+// Seen from its front, the corners go round clockwise in game units, whose x the engine's turns about.
+void Terrain::Face(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    for (const int corner : {0, 2, 1, 0, 3, 2}) m_indices.push_back(engine::Count(m_vertices) + corner);
+    for (const Vec3 corner : {a, b, c, d}) m_vertices.push_back(Conversion::KX3ToStagePos(corner));
+}
+
+Terrain& Terrain::Box(Vec3 low, Vec3 high, CollisionAttrData attributes) {
+    const Vec3 l = low, h = high;
+    Face({h.x, l.y, l.z}, {h.x, h.y, l.z}, {h.x, h.y, h.z}, {h.x, l.y, h.z});
+    Face({l.x, l.y, h.z}, {l.x, h.y, h.z}, {l.x, h.y, l.z}, {l.x, l.y, l.z});
+    Face({l.x, l.y, h.z}, {h.x, l.y, h.z}, {h.x, h.y, h.z}, {l.x, h.y, h.z});
+    Face({h.x, l.y, l.z}, {l.x, l.y, l.z}, {l.x, h.y, l.z}, {h.x, h.y, l.z});
+    Face({l.x, h.y, l.z}, {l.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, l.z});
+    attributes.maxPolyIndex = engine::Count(m_indices) / 3;
+    m_records.push_back(std::move(attributes));
+    return *this;
+}
+
 Terrain& Terrain::Floor(float y, CollisionAttrData attributes) {
     return Quad({-kReach, y, -kReach}, {kReach, y, -kReach}, {kReach, y, kReach}, {-kReach, y, kReach}, attributes);
 }

@@ -21,10 +21,14 @@ public:
     Terrain& Floor(float y, CollisionAttrData attributes = {});
     Terrain& WallX(float x, CollisionAttrData attributes = {});
     Terrain& WallZ(float z, CollisionAttrData attributes = {});
+    /// A solid box between two corners, its faces out only, as the maps' boxes are.
+    Terrain& Box(Vec3 low, Vec3 high, CollisionAttrData attributes = {});
 
     Link<engine::Object> Build(int layer = move::kSharedLayer, engine::Object* parent = nullptr) const;
 
 private:
+    void Face(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
+
     std::vector<Vec3> m_vertices;
     std::vector<int> m_indices;
     std::vector<CollisionAttrData> m_records;

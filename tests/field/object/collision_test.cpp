@@ -98,6 +98,27 @@ TEST_P(MoveCheck, RandomInputNeverLeavesAClosedRoom) {
     EXPECT_GT(high.y, 25.0f);
 }
 
+// Two banks 6 thick meet in a corner: one along z whose face is at x = 0, one along x whose face is at z = 100. A
+// walker pressed into them, at whatever angle and speed, from close by or from within the reach of its wall pipe, stays
+// on their near side, sliding along the one or stopped in the corner, and never comes out in a bank or beyond it.
+TEST_P(MoveCheck, AWalkerPressedAtThinWallsNeverGoesThroughThem) {
+    Terrain().Floor(0).Box({-6, 0, -500}, {0, 60, 106}).Box({-6, 0, 100}, {500, 60, 106}).Build();
+    for (const float away : {1.0f, 3.0f, 12.0f}) {
+        for (const float angle : {0.0f, 20.0f, 45.0f, 60.0f, 75.0f, 88.0f}) {
+            for (const float speed : {2.0f, 5.0f, 10.0f, 25.0f}) {
+                Mover mover{GetParam(), {away, 0, 60}};
+                const Vec3 heading(-std::cos(glm::radians(angle)), 0, std::sin(glm::radians(angle)));
+                for (int step = 0; step < 30; ++step) {
+                    mover.Step(heading * speed + Vec3(0, -1, 0));
+                    ASSERT_TRUE(mover.pos.x >= 0.0f && mover.pos.z <= 100.0f)
+                        << "from " << away << " at " << angle << " degrees, " << speed << " a step: step " << step
+                        << " ends at " << mover.pos.x << ", " << mover.pos.z;
+                }
+            }
+        }
+    }
+}
+
 TEST(Collision, ThePlayerClimbsAFaceThatIsMarkedForIt) {
     Terrain().Floor(0).WallX(18, {.touch_attr = COLATR_CHARA_TOUCH_ATTR::CLIMB_SLOPE}).Build();
     Mover mover{true};

@@ -73,6 +73,26 @@ std::optional<Vec3> detail::HighestInPipe(const CCPoly& poly, Vec4 pipe, float l
     return highest;
 }
 
+bool detail::ReachesPipe(const CCPoly& poly, Vec4 pipe, Vec3 end) {
+    const Vec3 start(pipe);
+    const Vec3 direction = engine::Normalized(end - start);
+    const float length = glm::distance(start, end);
+    calc::PipePoints points;
+    const int count = calc::IntersectionPipePoly3(pipe, direction, poly.vert(), points);
+    if (count == 0) return false;
+    float nearest = std::numeric_limits<float>::max(), farthest = std::numeric_limits<float>::lowest();
+    for (const Vec3 point : std::span(points).first(count)) {
+        const float along = glm::dot(point - start, direction);
+        if (along >= 0.0f && along <= length) return true;
+        nearest = std::min(nearest, along);
+        farthest = std::max(farthest, along);
+    }
+    // The pipe overlaps the polygon from before its start to beyond its end, as a walker's does when he stands closer
+    // to a wall than its radius and steps aslant or a little downwards: unless he stands behind its face already, the
+    // wall is in his way at once, as it is to a swept sphere.
+    return nearest < 0.0f && farthest > length && glm::dot(poly.normal(), start - poly.Vert0()) > 0.0f;
+}
+
 std::optional<Vec4> detail::FirstInPipe(const CCPoly& poly, Vec4 pipe, Vec3 end) {
     const Vec3 start(pipe);
     const Vec3 direction = engine::Normalized(end - start);
@@ -194,7 +214,7 @@ std::vector<RaycastHit> StageGetCylinderHitList(COL_SELECT select, STAGE_COL_FLA
 bool StageCheckHitsPipeConsole(COL_SELECT select, STAGE_COL_FLAG flag, Vec3 p0, Vec3 p1, float radius,
                                COLATR_CHARA_PASS pass, bool on_tarap) {
     return std::ranges::any_of(StageGetCylinderHitList(select, flag, p0, p1, radius), [&](const RaycastHit& hit) {
-        return Blocks(hit, pass, on_tarap) && detail::FirstInPipe(CCPoly(hit), Vec4(p0, radius), p1);
+        return Blocks(hit, pass, on_tarap) && detail::ReachesPipe(CCPoly(hit), Vec4(p0, radius), p1);
     });
 }
 
