@@ -1,5 +1,6 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/triangle_tests.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
@@ -294,6 +295,53 @@ TEST_F(SampleMaps, RandomInputNeverTakesThePlayerOutOfTheTownOrUnderIt) {
         move::StageMoveCheck(kChara, kMap, pos, velocity, pos, info, kWalker, false, true);
         ASSERT_TRUE(std::abs(pos.x) < 550 && std::abs(pos.z - 30) < 580 && pos.y > -0.01f && pos.y < 60)
             << "step " << step << ": " << pos.x << ", " << pos.y << ", " << pos.z;
+    }
+}
+
+// What stands on the ground stops a walker. Only what is walked over or on, climbed, or drawn beyond the bounds has no
+// body that the party meets, and the ring hall's ring, whose low rope posts stand across the ways over the hall.
+TEST_F(SampleMaps, EveryPropThatStandsUpIsSolid) {
+    const std::set<std::string> walkedThrough = {"flowers", "rug", "lantern_steps", "ladder", "hill", "ring"};
+    for (const char* name : {"m01", "m01i01", "m02", "d02", "e01"}) {
+        Enter(name);
+        std::vector<std::string> hollow;
+        for (const Ref<CMapParts>& part : scene.GetMainMap()->GetPlacePartsTable()) {
+            if (!part || !part->stageMapParts || !part->stageMapParts->node) continue;
+            const auto& node = part->stageMapParts->node;
+            const auto colliders = node->GetAllInTree<engine::MeshCollider>();
+            const bool solid = std::ranges::any_of(colliders, [](const auto& collider) {
+                const int layer = collider->object().layer;
+                return layer == move::kCharaLayer || layer == move::kSharedLayer;
+            });
+            if (!solid && !node->GetAllInTree<engine::Renderer>().empty() &&
+                !walkedThrough.contains(part->GetPartsName()))
+                hollow.push_back(part->name);
+        }
+        EXPECT_THAT(hollow, testing::IsEmpty()) << name;
+    }
+}
+
+// Walked straight at, a bush or a crystal stops the walker at its side.
+TEST_F(SampleMaps, AWalkerStopsAtABushOrACrystal) {
+    struct Case {
+        const char* map;
+        Vec3 from, prop;
+        float clearance;  // the least that the walker's middle keeps from the prop's
+    };
+    for (const Case& c :
+         {Case{"m01", {-232, 0, 170}, {-232, 0, 100}, 24},  // the bush by Pell's lane
+          Case{"m01", {-440, 0, -190}, {-440, 0, -250}, 24}, Case{"d02", {-80, 0, -330}, {-140, 0, -330}, 16}}) {
+        Enter(c.map);
+        MoveCheckInfo info;
+        info.width = 10;
+        Vec3 pos = c.from;
+        float closest = glm::distance(pos, c.prop);
+        for (int step = 0; step < 40; ++step) {
+            Vec3 velocity = engine::Normalized(c.prop - pos) * 5.0f - Vec3(0, 1, 0);
+            move::StageMoveCheck(kChara, kMap, pos, velocity, pos, info, kWalker, false, true);
+            closest = std::min(closest, glm::distance(Vec3(pos.x, 0, pos.z), c.prop));
+        }
+        EXPECT_GE(closest, c.clearance) << c.map << " at " << c.prop.x << ", " << c.prop.z;
     }
 }
 
