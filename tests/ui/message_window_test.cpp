@@ -83,6 +83,25 @@ TEST_F(MessageWindowTest, AWindowAtTheTopTakesATapAnywhereForOnePage) {
     EXPECT_EQ(UICamera::GetLockCount(), 0);
 }
 
+// A message opened over one that is still open, as a dialogue's next words are, shows the page mark only when it asks
+// for it: the mark that the words before it asked for goes with them, whether they were read on by a tap or answered.
+TEST_F(MessageWindowTest, AMessageOpenedOverAnotherShowsOnlyItsOwnPageMark) {
+    for (const Style before : {Style::MessageClick, Style::MessageWithSelect2}) {
+        MessageWindowUtility::Open(kOnePage, Style::MessageClick, Position::Upper, true, false);
+        if (before != Style::MessageClick) MessageWindowUtility::Open(kOnePage, before, Position::Upper, false, true);
+        game.Step(5);
+        ASSERT_FALSE(control().IsWindowClosed());
+        MessageWindowUtility::Open(kOnePage, Style::MessageClick, Position::Upper, false, true);
+        game.Step(5);
+        EXPECT_FALSE(window().IsSendingCursorDisp()) << "after style " << static_cast<int>(before);
+        MessageWindowUtility::Open(kOnePage, Style::MessageClick, Position::Upper, true, true);
+        game.Step(5);
+        EXPECT_TRUE(window().IsSendingCursorDisp()) << "one that asks for it has it";
+        MessageWindowUtility::Close();
+        game.Step(5);
+    }
+}
+
 // A question's buttons slide back after it has closed, and the three-button set's take a few frames: a touch on one
 // on the way, or the back key's no, reaches nothing, where it held the input with nothing left to read it.
 TEST_F(MessageWindowTest, AnAnswerAfterTheQuestionHasClosedTakesNoLock) {

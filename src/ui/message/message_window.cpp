@@ -557,6 +557,9 @@ void MessageWindow::Reset() {
     UpdateColliderEnabled();
     ResetClick();
     ClearMessageString();
+    // A message opened over one still on show starts here and not at a close: the page mark that the one before
+    // asked for must not stand over words that wait for something else.
+    _isSendingCursorForceDispFlag = false;
     mDrawCount = DRAW_COUNT_MAX;
     set_LabelPosOfs({});
 }
