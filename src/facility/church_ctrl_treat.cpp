@@ -25,8 +25,9 @@ using PressBtn = ChurchTreatWindow::TreatPressBtn;
 
 CUserData& Party() { return kx_main::SaveData().UserData; }
 
-void Open(int msgNo, Style style) {
-    MessageWindowUtility::Open(msgNo, style, MessageWindow::Position::Upper, false, true);
+/// `more` when the top menu comes back after its tap, which the page mark then asks for.
+void Open(int msgNo, Style style, bool more = false) {
+    MessageWindowUtility::Open(msgNo, style, MessageWindow::Position::Upper, more, true);
 }
 
 }  // namespace
@@ -193,7 +194,7 @@ eChurchUIStatus ChurchCtrlTreat::Update() {
         }
         case S::TermSelectChar: Go(S::InitCheckPayGold); break;
         case S::InitSelectCharBack:
-            Open(msgPriestID + kBack, Style::MessageClick);
+            Open(msgPriestID + kBack, Style::MessageClick, true);
             MessageWindowUtility::FadeBg(true, pColorChanger);
             Go(S::UpdateSelectCharBack);
             break;
@@ -255,7 +256,7 @@ eChurchUIStatus ChurchCtrlTreat::Update() {
             Go(S::Term);
             break;
         case S::InitNotPayGold:
-            Open(msgPriestID + kDeclined, Style::MessageClick);
+            Open(msgPriestID + kDeclined, Style::MessageClick, true);
             Go(S::UpdateNotPayGold);
             break;
         case S::UpdateNotPayGold:

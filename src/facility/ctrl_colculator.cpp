@@ -63,7 +63,9 @@ eBankUIStatus CtrlColculator::Update() {
                 mStatus = Status::Start;
                 continue;
             case Status::Start:
-                if (!MessageWindowUtility::MessageBox(bank.mMsgNo, false, Style::MessageClick, Style::None))
+                // Its tap brings the counting board: the page mark asks for it.
+                if (!MessageWindowUtility::MessageBox(bank.mMsgNo, false, Style::MessageClick, Style::None,
+                                                      MessageWindow::Position::Upper, true))
                     return eBankUIStatus::None;
                 mStatus = Status::InitMain;
                 return eBankUIStatus::None;

@@ -3,6 +3,7 @@
 #include "facility/kx_shop.hpp"
 #include "facility/shop_list_windows.hpp"
 #include "text/lang/lang_func.hpp"
+#include "ui/message/message_window_control.hpp"
 
 namespace kx::shop_talk {
 
@@ -10,14 +11,32 @@ int Number(Line line) {
     return ShopUtility::IsShopMode() ? kx_shop::shop_menu_info().mes_offset + line.shop : kCasinoBase + line.casino;
 }
 
-bool Run(int message, const Box& box) {
-    return MessageWindowUtility::MessageBox(message, box.fade, box.style, box.end, MessageWindow::Position::Upper,
-                                            box.pageCursor, box.autoClose, box.closeSe);
+namespace {
+
+/// A question's Yes and No come up at the foot of the screen, over the screen's own buttons, which wait while it is
+/// asked: in the middle they would lie across the line or the carrier being decided on.
+bool AnswersClearOfTheChoice(bool finished) {
+    const auto control = finished ? nullptr : MessageWindowUtility::Control();
+    const auto window = control ? control->WindowControl() : nullptr;
+    if (window && window->IsWithSelectorStyle() && !window->makePopUpMessageWindow.GetActive())
+        window->KeepSelectorsOffMiddle();
+    return finished;
 }
 
+}  // namespace
+
+bool Run(int message, const Box& box) { return Run(std::span(&message, 1), box); }
+
 bool Run(std::span<const int> messages, const Box& box) {
-    return MessageWindowUtility::MessageBox(messages, box.fade, box.style, box.end, MessageWindow::Position::Upper,
-                                            box.pageCursor, box.autoClose, box.closeSe);
+    return AnswersClearOfTheChoice(MessageWindowUtility::MessageBox(messages, box.fade, box.style, box.end,
+                                                                    MessageWindow::Position::Upper, box.pageCursor,
+                                                                    box.autoClose, box.closeSe));
+}
+
+void Stand(Line line) {
+    MessageWindowUtility::FadeBg(true);
+    MessageWindowUtility::Open(Number(line), MessageWindow::Style::Message, MessageWindow::Position::Upper, false,
+                               true);
 }
 
 bool NamesGameItem() { return lang_func::GetLanguageCode() != LANG_JPN; }
