@@ -123,6 +123,8 @@ public:
     bool canShadowObject() const { return !shadowObjects.empty(); }
     /// It has a body, or one is still loading.
     bool ExpectsBody() const;
+    /// The box round what the body draws now, hat and all, in the world; none without a body that is drawn.
+    std::optional<engine::Bounds> DrawnBounds() const;
 
     // Building and removing
 

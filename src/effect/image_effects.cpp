@@ -12,11 +12,13 @@ using engine::graphics::Blit;
 
 float InsetScale(float height, float inset) { return (height - 2.0f * inset) / height; }
 
+Ref<engine::RenderTexture> HalfScreenImage() {
+    return MakeRef<engine::RenderTexture>(engine::screen::Width() / 2, engine::screen::Height() / 2);
+}
+
 }  // namespace
 
-CrossFade::CrossFade()
-    : ImageEffectObject("Custom/image_effect_cross_fade"),
-      captureImage(MakeRef<engine::RenderTexture>(engine::screen::Width() / 2, engine::screen::Height() / 2)) {}
+CrossFade::CrossFade() : ImageEffectObject("Custom/image_effect_cross_fade"), captureImage(HalfScreenImage()) {}
 
 void CrossFade::Enable(bool on) {
     enable = on;
@@ -35,7 +37,16 @@ void CrossFade::Release() {
 
 void CrossFade::Capture() {
     const auto manager = ImageEffectManager::GetInstance();
-    if (App::cameraManager && manager && captureImage) manager->CopyCaptureImage(captureImage);
+    if (!App::cameraManager || !manager || !captureImage) return;
+    // A window resized while the game runs needs a capture of the new size: one of the old size is stretched over the
+    // new screen at the old resolution.
+    if (captureImage->width() != engine::screen::Width() / 2 ||
+        captureImage->height() != engine::screen::Height() / 2) {
+        captureImage->Release();
+        captureImage = HalfScreenImage();
+    }
+    captureImage->Create();
+    manager->CopyCaptureImage(captureImage);
 }
 
 void CrossFade::RenderImage(const Target& source, const Target& destination) {

@@ -75,5 +75,28 @@ TEST_F(SampleTest, TheLeaderHasAClipForEveryMotionOfTheField) {
     Photograph("motions", 6, 1.1f);
 }
 
+// A thrown thing flies the way that the load moved as it left the hands, and the members let go between 0.3 and 0.5 of
+// the throw: all through that window the load swings forward, so that a pot lands ahead of the thrower and not at his
+// feet, under his face.
+TEST_F(SampleTest, TheThrowSwingsTheLoadForwardWhereverAMemberLetsGo) {
+    for (const char* file : {"c001", "c002", "c004", "c003"}) {
+        SCOPED_TRACE(file);
+        CCharacter2& member = LoadMember(file);
+        member.SetPosition(Vec3());
+        member.SetRotation(0.0f, 0.0f, 0.0f);
+        member.SetMotion("投げ", MTN::STOP);
+        const auto load = [&](float rate) {
+            member.SetNowMotionRate(rate);
+            stage.Frames();
+            return member.GetFrame("box")->GetWorldPosition0();
+        };
+        const Vec3 hands = load(0.0f), forward = glm::normalize(hands * Vec3(1.0f, 0.0f, 1.0f));
+        for (float rate = 0.3f; rate < 0.5f; rate += 0.05f) {
+            const Vec3 before = load(rate), after = load(rate + 1.0f / 14.0f);
+            EXPECT_GT(glm::dot(after - before, forward), 0.5f) << "let go at " << rate;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kx

@@ -49,6 +49,44 @@ class WindowTest(unittest.TestCase):
             time.sleep(0.3)
         self.assertEqual(game.poll(), 0)
 
+    def shows_picture(self, environment, window, x, y, height):
+        """Whether the window shows anything but black in that column, from y down for that height."""
+        crop = f"1x{height}+{x}+{y}"
+        command = ["import", "-window", window, "-crop", crop, "-depth", "8", "txt:-"]
+        pixels = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=60).stdout
+        return any(line.split()[2] != "#000000" for line in pixels.splitlines()[1:] if len(line.split()) > 2)
+
+    def test_a_window_resized_under_the_quit_box_is_drawn_again_at_its_new_size(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        environment = self.display("1600x1200")
+        self.start([BUILD / "kx", "--data", BUILD / "data", "--save-dir", folder], env=environment)
+        window = self.xdotool(environment, "search", "--sync", "--onlyvisible", "--name", "^KX$")
+
+        def within(seconds, condition):
+            deadline = time.monotonic() + seconds
+            while not condition():
+                if time.monotonic() > deadline:
+                    return False
+                time.sleep(0.5)
+            return True
+
+        self.assertTrue(within(120, lambda: self.shows_picture(environment, window, 320, 0, 300)))
+        self.xdotool(environment, "key", "--window", window, "Escape")
+
+        def box():
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=environment, capture_output=True, text=True)
+            found = [line.split()[0] for line in tree.stdout.splitlines() if '"Exit Confirmation"' in line]
+            return found[0] if found else None
+
+        self.assertTrue(within(30, box))
+        # Wider, the screen takes the window's shape, and the game's column of 640 x 960 stands in its middle: the
+        # part that the window gained, right of its old width, is drawn too, above the box.
+        self.xdotool(environment, "windowsize", "--sync", window, 1000, 960)
+        drawn = within(30, lambda: self.shows_picture(environment, window, 700, 0, 300))
+        self.xdotool(environment, "key", "--window", box(), "Escape")
+        self.assertTrue(within(30, lambda: box() is None))
+        self.assertTrue(drawn)
+
     def test_full_screen_fills_a_display_that_has_no_window_manager(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         environment = self.display("1000x900")

@@ -1,4 +1,7 @@
 #include "app/app.hpp"
+#include "app/field/kx_main.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "effect/fade_in_out.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
@@ -84,6 +87,27 @@ TEST(CapturedStillAfterResize, FillsTheNewColumn) {
     EXPECT_LT(MeanDifference(live, engine::screen::ReadPixels(), 1280, 400, 880), 6.0f);
     App::captureUx->Disable();
     field.Step(6);
+    engine::Host::ResizeScreen(640, 960);
+}
+
+// The cross fade's capture, taken again after the window grew, is half the new screen's size, as it is at start-up: one
+// of the old size would be stretched over the wider screen at the old resolution.
+TEST(CrossFadeAfterResize, CapturesAtHalfTheNewSize) {
+    engine::screen::SetSize(640, 960);
+    TestField field{"m01"};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    const auto captured = [&] {
+        scene.CaptureCFadeScreen();
+        scene.CrossFade(20, 1.0f);
+        field.Step(2);
+        const Ref<engine::Texture> capture = scene.FadeInOut->crossfade_object.material()->GetTexture("_Capture");
+        field.Step(20);
+        return capture ? std::pair(capture->width(), capture->height()) : std::pair(0, 0);
+    };
+    EXPECT_EQ(captured(), std::pair(320, 480));
+    engine::Host::ResizeScreen(1280, 720);
+    field.Step(10);
+    EXPECT_EQ(captured(), std::pair(640, 360));
     engine::Host::ResizeScreen(640, 960);
 }
 

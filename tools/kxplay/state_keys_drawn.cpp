@@ -85,17 +85,9 @@ std::string DrawnKey(std::string_view argument) {
 // The box round the body of scene character N, in the world, as its lowest and highest corners; none without a body.
 std::optional<std::pair<Vec3, Vec3>> BodyBox(int id) {
     const Ref<kx::CCharacter2> chara = kx::mloop::GetMainScene().GetCharacter(id);
-    if (!chara || !chara->stageCharacter || !chara->stageCharacter->modelObject) return std::nullopt;
-    std::optional<Vec3> low, high;
-    for (const Link<engine::Renderer>& renderer :
-         chara->stageCharacter->modelObject->GetAllInTree<engine::Renderer>()) {
-        if (!renderer || !renderer->running()) continue;
-        const engine::Bounds box = renderer->bounds();
-        low = low ? glm::min(*low, box.min()) : box.min();
-        high = high ? glm::max(*high, box.max()) : box.max();
-    }
-    if (!low) return std::nullopt;
-    return std::pair{*low, *high};
+    const auto box = chara && chara->stageCharacter ? chara->stageCharacter->DrawnBounds() : std::nullopt;
+    if (!box) return std::nullopt;
+    return std::pair{box->min(), box->max()};
 }
 
 // The middle of the box round the body of scene character N, in the world; none without a body.

@@ -104,6 +104,19 @@ bool StageCharacter::ExpectsBody() const {
     return modelObject || (buildData && std::ranges::any_of(buildData->subdata, isBody));
 }
 
+std::optional<engine::Bounds> StageCharacter::DrawnBounds() const {
+    if (!modelObject) return std::nullopt;
+    std::optional<Vec3> low, high;
+    for (const Link<engine::Renderer>& renderer : modelObject->GetAllInTree<engine::Renderer>()) {
+        if (!renderer || !renderer->running()) continue;
+        const engine::Bounds box = renderer->bounds();
+        low = low ? glm::min(*low, box.min()) : box.min();
+        high = high ? glm::max(*high, box.max()) : box.max();
+    }
+    if (!low) return std::nullopt;
+    return engine::Bounds::FromMinMax(*low, *high);
+}
+
 void StageCharacter::LoadBody(LoadChrInfo& info) {
     AssetManager& assets = App::assetManager();
     skinFilePath = MakeAssetPath(info.pack.filepath, {});

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include "engine/host/device.hpp"
@@ -144,25 +145,24 @@ struct BoxParent {
     SDL_Window* get() const { return window ? window : GlWindow(); }
 };
 
-// Blocks until the player has answered; none when the box cannot be shown.
-std::optional<device::Answer> Show(const device::Question& question) {
+// Blocks until the player has answered, on the thread that asks; the box's own failure when it cannot be shown.
+QuestionBox::Result Show(const device::Question& question, SDL_Window* parent) {
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(device::Answer::Positive),
          question.positive.c_str()},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(device::Answer::Negative),
          question.negative.c_str()},
     };
-    const BoxParent parent;
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 parent.get(),
+                                 parent,
                                  question.title.c_str(),
                                  question.message.c_str(),
                                  question.negative.empty() ? 1 : 2,
                                  buttons,
                                  nullptr};
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) return std::nullopt;
-    return pressed >= 0 ? static_cast<device::Answer>(pressed) : device::Answer::Cancel;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) return {.failure = SDL_GetError()};
+    return {.answer = pressed >= 0 ? static_cast<device::Answer>(pressed) : device::Answer::Cancel};
 }
 
 }  // namespace
@@ -184,6 +184,41 @@ Rect QuestionBoxPlace(Rect window, Rect display, Vec2 box) {
 Rect QuestionBoxParent(Rect place) {
     // x = 2 * parent.x + (parent.width - box.width) / 2 and y = 2 * parent.y + (parent.height - box.height) / 3.
     return {place.x * 0.5f, place.y * 0.5f, place.width, place.height};
+}
+
+// The box runs on a thread of its own, so that the frames go on while the player reads it: the window is drawn again
+// when it is uncovered or resized, and the game, whose question stays open until the answer, waits on it as it waits
+// on a phone's. Its parent window is made and destroyed here, since SDL's windows belong to the main thread.
+struct QuestionBox::Open {
+    BoxParent parent;
+    std::future<Result> result;
+};
+
+QuestionBox::QuestionBox() = default;
+QuestionBox::~QuestionBox() = default;
+
+bool QuestionBox::IsOpen() const { return m_open != nullptr; }
+
+void QuestionBox::Step() {
+    if (m_open && m_open->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const Result result = m_open->result.get();
+        m_open.reset();
+        // A question dismissed while its box was up, or asked anew in its place, takes no answer from it.
+        if (device::OpenQuestion() && device::QuestionNumber() == m_number) {
+            if (result.answer) {
+                device::GiveAnswer(*result.answer);
+            } else {
+                device::CannotShow(result.failure);
+            }
+        }
+    }
+    if (m_open || !device::OpenQuestion() || device::QuestionNumber() == m_number) return;
+    m_number = device::QuestionNumber();
+    auto open = std::make_unique<Open>();
+    SDL_Window* parent = open->parent.get();
+    open->result =
+        std::async(std::launch::async, [question = *device::OpenQuestion(), parent] { return Show(question, parent); });
+    m_open = std::move(open);
 }
 
 DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
@@ -245,13 +280,7 @@ bool OpenInBrowser(const std::string& address) {
 }
 
 double DesktopHost::AwaitFrame() {
-    if (device::OpenQuestion()) {
-        if (const auto answer = Show(*device::OpenQuestion())) {
-            device::GiveAnswer(*answer);
-        } else {
-            device::CannotShow(SDL_GetError());
-        }
-    }
+    m_box.Step();
     for (const std::string& address : device::TakeWebAddresses()) {
         if (!OpenInBrowser(address)) device::CannotOpen();
     }
@@ -261,6 +290,7 @@ double DesktopHost::AwaitFrame() {
     m_frameDue = std::max(m_frameDue + interval, Clock::now());
     std::this_thread::sleep_until(m_frameDue);
 
+    if (m_quitAfterBox && !m_box.IsOpen()) device::Quit();
     SDL_Event event;
     while (m_paused && !device::IsQuitting() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) Handle(event);
 
@@ -290,7 +320,14 @@ void DesktopHost::Present() {
 
 void DesktopHost::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: device::Quit(); break;
+        case SDL_QUIT:
+            // Closed while the box is open, the window waits for its answer, as it did when the box held the loop.
+            if (m_box.IsOpen()) {
+                m_quitAfterBox = true;
+            } else {
+                device::Quit();
+            }
+            break;
         case SDL_WINDOWEVENT:
             SetPaused(SDL_GetWindowFlags(GlWindow()) & SDL_WINDOW_MINIMIZED);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();

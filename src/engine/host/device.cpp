@@ -11,6 +11,7 @@ namespace {
 struct State {
     Facts facts;
     std::optional<Question> question;
+    std::uint64_t questionNumber = 0;
     std::vector<std::string> webAddresses;
     std::vector<std::string> webAddressesOpened;
     bool unopened = false;
@@ -25,9 +26,13 @@ Facts& facts() { return state().facts; }
 
 std::string Language() { return facts().locale.substr(0, facts().locale.find_first_of("_-")); }
 
-void Ask(Question question) { state().question = std::move(question); }
+void Ask(Question question) {
+    state().question = std::move(question);
+    ++state().questionNumber;
+}
 void Dismiss() { state().question.reset(); }
 const std::optional<Question>& OpenQuestion() { return state().question; }
+std::uint64_t QuestionNumber() { return state().questionNumber; }
 
 void GiveAnswer(Answer answer) {
     const auto question = std::exchange(state().question, std::nullopt);

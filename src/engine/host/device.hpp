@@ -52,6 +52,8 @@ void Ask(Question question);
 void Dismiss();
 /// The host's side, and a test's.
 const std::optional<Question>& OpenQuestion();
+/// Counts the questions asked since start-up: a host that shows one while the frames go on tells it from the next.
+std::uint64_t QuestionNumber();
 void GiveAnswer(Answer answer);
 /// The host's side when its dialog failed: the open question is closed unanswered, the failure is reported once and
 /// the facts no longer promise a dialog of the platform's own.

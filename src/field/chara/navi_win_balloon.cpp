@@ -1,6 +1,9 @@
 #include "app/input/virtual_pad_dir8.hpp"
+#include "app/mloop.hpp"
 #include "app/scene/active_camera.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "chara/stage_character.hpp"
 #include "engine/render/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -56,6 +59,13 @@ void CloseNaviWindow(bool quick) {
 Vec3 RepositionBalloonPos(int n, Vec3 position) {
     const bool person = HasSlot(n) && state().NaviWinInfo[n].info.kind == eNaviKind::NPC;
     position.y += person ? kPersonBalloonRise : kThingBalloonRise;
+    // The rise is a person's height without what stands on his head: one who is taller as drawn, by a tall hat or a
+    // head of his own, has the balloon over that.
+    if (person) {
+        const Ref<CCharacter2> body = mloop::GetMainScene().GetCharacter(state().NaviWinInfo[n].info.npc_id);
+        const auto drawn = body && body->stageCharacter ? body->stageCharacter->DrawnBounds() : std::nullopt;
+        if (drawn) position.y = std::max(position.y, Conversion::ToKX3PosY(drawn->max().y));
+    }
     if (kx_ctrl::KxGetViewMode() == kx_ctrl::MAINVIEW_FENNIK) position.y -= kFennikBalloonDrop;
     return position;
 }

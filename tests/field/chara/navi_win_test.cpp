@@ -1,7 +1,10 @@
 #include "field/chara/navi_win.hpp"
+#include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/navi_win_party.hpp"
+#include "port/conversion.hpp"
+#include "support/character_stage.hpp"
 #include "support/collision.hpp"
 #include "support/map_scene.hpp"
 
@@ -129,6 +132,28 @@ TEST_F(NaviStand, TheNavigatorSaysWhatItOffers) {
     EXPECT_FALSE(GetNaviWinPress(true));
     dgCallbackNaviWinPressOk();
     EXPECT_TRUE(GetNaviWinPress(false));
+}
+
+// A person's balloon rises a person's height over his feet, and over his hat where he wears one above it: the game
+// keeper's tall hat stands higher than that.
+TEST(NaviBalloons, APersonsBalloonStandsOverWhatHeWearsOnHisHead) {
+    test::CharacterStage stage;
+    stage.Load("chara/p018a.chr").SetMotion("立ち");
+    stage.Frames(2);
+    kxCScene& scene = mloop::GetMainScene();
+    const int id = scene.AssignChara(70, stage.cast.back());
+    const auto drawn = stage.cast.back()->stageCharacter->DrawnBounds();
+    ASSERT_TRUE(drawn);
+    const float hat = Conversion::ToKX3PosY(drawn->max().y);
+    ASSERT_GT(hat, 32.0f);
+
+    sNaviInfo& person = state().NaviWinInfo[2].info;
+    person.kind = eNaviKind::NPC;
+    person.npc_id = id;
+    EXPECT_NEAR(RepositionBalloonPos(2, {0, 2, 0}).y, hat, 1e-3f) << "over the hat";
+    EXPECT_EQ(RepositionBalloonPos(2, {0, 20, 0}).y, 50.0f) << "a rise that clears it already stands";
+    person.npc_id = id + 1;
+    EXPECT_EQ(RepositionBalloonPos(2, {0, 2, 0}).y, 32.0f) << "nobody drawn there";
 }
 
 }  // namespace

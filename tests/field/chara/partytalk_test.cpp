@@ -8,6 +8,7 @@
 #include "app/input/touch_receivers.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "chara/stage_character.hpp"
 #include "engine/host/host.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
@@ -493,6 +494,11 @@ TEST(PartyTalkInTheField, EachTalkersBalloonStandsOnHisHeadInThePicture) {
         EXPECT_LT(std::abs(at.x), half.x) << "on the screen";
         EXPECT_LT(std::abs(at.y), half.y) << "on the screen";
         EXPECT_NEAR(at.y, head.y, 0.1f * std::abs(head.y - foot.y)) << "at the top of the member, not a height over";
+        const auto drawn = member->stageCharacter->DrawnBounds();
+        ASSERT_TRUE(drawn);
+        const Vec3 crown = Utility::WorldToTouchGUIForDownResolution(
+            *camera, Conversion::KX3ToStagePos({feet.x, Conversion::ToKX3PosY(drawn->max().y), feet.z}));
+        EXPECT_GE(at.y, crown.y - 0.5f) << "over his hair or hat, not on it";
     }
     EXPECT_THAT(shown, testing::UnorderedElementsAre(1, 2, 3));
     partytalk::EndPartyTalk(scene);
