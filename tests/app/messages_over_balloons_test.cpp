@@ -103,5 +103,29 @@ TEST_F(MessagesOverBalloons, ANoticeOnTheRoadPutsTheBalloonsAwayWhileItShows) {
     EXPECT_TRUE(field.StepUntil(BalloonShown, 60));
 }
 
+constexpr int kChest = 800;  // the chest inside the gate
+
+// A field started straight on the town has its camera glide in from afar to behind the hero, and the sign and the
+// chest beside him leave its sight on the way. A tap in the first frames presses the chest's balloon, which is put
+// away before the press is answered: the press is dropped, and the balloons' input block goes with it. Nothing is left
+// waiting, so the chest is offered again once it is in sight, and a tap opens it.
+TEST(MessagesOverBalloonsAtTheStart, APressWhoseBalloonGoesBeforeItIsAnsweredLeavesNothingWaiting) {
+    test::TestField field{"m01"};
+    field.Step(1);
+    ASSERT_TRUE(BalloonShown());
+    ASSERT_EQ(TapLandsOn(), "AnyTouch");
+    field.TapOn("AnyTouch");
+    field.Step(60);
+    EXPECT_FALSE(BalloonShown()) << "out of the settled camera's sight";
+    EXPECT_EQ(ScriptFunc::Runner().RunningEvent(), -1);
+    EXPECT_FALSE(engine::UICamera::BlockInput()) << "the pressed balloon's block was given back";
+
+    field.WalkTo(-58.0f, 380.0f, 120);
+    field.Step(10);
+    ASSERT_TRUE(field.StepUntil(BalloonShown, 60)) << "the chest is offered again";
+    field.TapOn("AnyTouch");
+    EXPECT_TRUE(field.StepUntil([] { return ScriptFunc::Runner().RunningEvent() == kChest; }, 30));
+}
+
 }  // namespace
 }  // namespace kx
