@@ -741,3 +741,33 @@ TEST(MapScreen, LarkmeadsNamesKeepTheirPlacesApartFromEachOtherAndFromTheMarks) 
 
 }  // namespace
 }  // namespace kx
+
+namespace kx {
+namespace {
+
+// The mini map's arrow turns with the hero alone: walking off at each of a table of bearings, on every frame of his
+// turn it points the way he faces, north up and east to the right, in the town and on the Downs.
+TEST(MiniMap, TheArrowPointsTheWayTheHeroFacesAtEveryYaw) {
+    for (const char* map : {"m01", "k_14"}) {
+        SCOPED_TRACE(map);
+        test::TestField field{map};
+        field.Play("until minimap == 6 300");
+        const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+        const Link<engine::Object> arrow = engine::scene::Find("ButtonPanel(Clone)/DirectMap/MiniMap/Clip/Arrow");
+        ASSERT_TRUE(player && arrow);
+        const Vec3 start = player->GetPosition();
+        for (const float yaw : {0.0f, 0.7f, 1.5708f, 2.4f, 3.1416f, -2.4f, -1.5708f, -0.7f}) {
+            SCOPED_TRACE(yaw);
+            player->SetPosition(start);
+            // A hero of yaw 0 faces +z, south; the maps draw north (-z) up.
+            const Vec3 to = start + Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * 60.0f;
+            field.Play(fmt::format("walk-to {} {}", to.x, to.z));
+            const float now = player->GetRotation().y;
+            EXPECT_NEAR(std::remainder(now - yaw, 6.2831853f), 0.0f, 0.1f) << "the hero faces his way";
+            EXPECT_GT(glm::dot(test::Pointing(*arrow), Vec2(std::sin(now), -std::cos(now))), 0.999f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kx
