@@ -197,7 +197,7 @@ void GUIMapTownAndDungeon::PostCreateStep() {
     if (mode == KXMAP_DUNGEON) PlaceDungeonCursor();
     if (mode == KXMAP_TOWN) {
         PlaceTownCursor();
-        KeepNamesClearOfTheArrow();
+        LayOutNames();
     }
     SetActive(plusButton, true);
     SetActive(minusButton, true);
@@ -291,34 +291,69 @@ void GUIMapTownAndDungeon::PlaceTownCursor() {
     }
 }
 
-void GUIMapTownAndDungeon::KeepNamesClearOfTheArrow() {
+void GUIMapTownAndDungeon::LayOutNames() {
     const Link<engine::Object> icons = map ? map->Find("icon") : nullptr;
-    const Link<engine::Object> cursor = Icon("icon_cursor");
-    const Link<engine::Object> arrow = cursor && cursor->active() ? cursor->Find("map_cursor") : nullptr;
-    if (!icons || !arrow) return;
-    // The arrow turns with the hero: whichever way it points, its point reaches half its length from its middle.
-    const Rect drawn = SpaceOf(*arrow, {-0.5f, -0.5f, 1.0f, 1.0f});
-    const float reach = std::max(drawn.width, drawn.height) * 0.5f;
-    const Rect covered{drawn.center().x - reach, drawn.center().y - reach, reach * 2.0f, reach * 2.0f};
-    // The names of the marks placed, whether or not the screen is in the scene yet.
-    std::vector<engine::UILabel*> names;
+    if (!icons || !mapSprite) return;
+    struct Named {
+        engine::UILabel* label;
+        size_t mark;
+    };
+    // The names of the marks placed, whether or not the screen is in the scene yet, and every mark's box.
+    std::vector<Named> names;
+    std::vector<Rect> marks;
     for (int i = 0; i < icons->childCount(); ++i) {
-        const Link<engine::Object> mark = icons->child(i);
-        const Link<engine::Object> name = mark && mark->active() ? mark->Find("Name") : nullptr;
+        const Link<engine::Object> copy = icons->child(i);
+        if (!copy || !copy->active() || copy->name.starts_with("icon_")) continue;
+        const Link<engine::Object> sprite = copy->Find("Sprite");
+        if (!sprite) continue;
+        const Rect mark = SpaceOf(*sprite, {-0.5f, -0.5f, 1.0f, 1.0f});
+        marks.push_back(mark);
+        const Link<engine::Object> name = copy->Find("Name");
         const Link<engine::UILabel> label = name && name->active() ? name->Get<engine::UILabel>() : nullptr;
-        if (label) names.push_back(label.get());
+        if (label) names.push_back({label.get(), marks.size() - 1});
     }
-    const auto box = [](const engine::UILabel& label) { return SpaceOf(label.object(), label.localRect()); };
-    for (engine::UILabel* name : names) {
-        if (!Meet(box(*name), covered)) continue;
-        engine::Object& object = name->object();
-        const Vec3 under = object.localPosition();
-        object.set_localPosition(Vec3(under.x, -under.y, under.z));
-        const Rect over = box(*name);
-        const bool free = !Meet(over, covered) && std::ranges::none_of(names, [&](const engine::UILabel* other) {
-            return other != name && Meet(over, box(*other));
-        });
-        if (!free) object.set_localPosition(under);
+    // A name keeps clear of the picture's edges by this much, and of the other names by a little.
+    const Rect picture = SpaceOf(*mapSprite, {-0.5f, -0.5f, 1.0f, 1.0f});
+    constexpr float kEdge = 14.0f, kApart = 2.0f;
+    const Rect inside{picture.x + kEdge, picture.y + kEdge, picture.width - 2.0f * kEdge,
+                      picture.height - 2.0f * kEdge};
+    const auto within = [&](const Rect& box) {
+        return box.x >= inside.x && box.xMax() <= inside.xMax() && box.y >= inside.y && box.yMax() <= inside.yMax();
+    };
+    const auto grown = [](const Rect& box, float by) {
+        return Rect{box.x - by, box.y - by, box.width + 2.0f * by, box.height + 2.0f * by};
+    };
+    // Each name takes the first side of its mark where it meets no mark and no name already laid, under it as the
+    // template has it, then over it, then beside it. The layout is the town's alone, so a name stands where it stood
+    // at every opening, wherever the hero is.
+    std::vector<Rect> laid;
+    for (const Named& named : names) {
+        engine::Object& object = named.label->object();
+        const Rect under = SpaceOf(object, named.label->localRect());
+        const float w = under.width, h = under.height;
+        const Rect& own = marks[named.mark];
+        const Vec2 mid = own.center();
+        const float besideX = own.width * 0.5f + kApart + w * 0.5f;
+        const Vec2 centres[] = {under.center(),
+                                {under.center().x, mid.y + (mid.y - under.center().y)},
+                                {mid.x + besideX, mid.y},
+                                {mid.x - besideX, mid.y}};
+        Rect chosen = under;
+        for (const Vec2 centre : centres) {
+            const Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+            const bool clear =
+                within(box) &&
+                std::ranges::none_of(marks, [&](const Rect& mark) { return &mark != &own && Meet(box, mark); }) &&
+                std::ranges::none_of(laid, [&](const Rect& other) { return Meet(grown(box, kApart), other); });
+            if (clear) {
+                chosen = box;
+                break;
+            }
+        }
+        const Vec3 at = object.position();
+        object.set_position(
+            Vec3(at.x + chosen.center().x - under.center().x, at.y + chosen.center().y - under.center().y, at.z));
+        laid.push_back(chosen);
     }
 }
 

@@ -68,9 +68,8 @@ private:
     void PlaceTownMarks();
     void PlaceDungeonCursor();
     void PlaceTownCursor();
-    /// A name stands under its mark; where the hero's arrow would hide it, it stands over the mark instead, unless
-    /// another name or the arrow is there too.
-    void KeepNamesClearOfTheArrow();
+    /// Lays each mark's name by its mark, clear of the other marks and names and inside the picture.
+    void LayOutNames();
     Link<engine::Object> Icon(std::string_view name) const;
 
     Link<engine::Object> townAndDungeonMap, map, mapSprite;

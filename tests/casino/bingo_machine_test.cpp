@@ -219,8 +219,8 @@ TEST_F(BingoGame, TheTouchThatEndsTheLostMessageDoesNotLeaveTheGame) {
     EXPECT_EQ(casino::Balance(), 0);
 }
 
-// The drawn balls stand in a column of their own beside the payouts, a clear step from the words, which end inside
-// the screen; the light on the payout of the ball just drawn lies over its words.
+// The drawn balls stand in a column of their own beside the payouts, a clear step from the words, which end two such
+// steps inside the screen's edge; the light on the payout of the ball just drawn lies over its words.
 TEST_F(BingoGame, TheDrawnBallsStandClearOfThePaysAndTheLightCoversTheBallsPayout) {
     constexpr float kGap = 8.0f;             // world units, a third of a drawn ball's width
     constexpr float kEdge = 400.0f * 2 / 3;  // the interface's 2:3 column, 800 units high
@@ -253,7 +253,7 @@ TEST_F(BingoGame, TheDrawnBallsStandClearOfThePaysAndTheLightCoversTheBallsPayou
     for (int row = 4; row <= 10; ++row) {
         const Rect pays = DrawnRect(*engine::scene::Find(fmt::format("Payouts/Row{}", row)));
         EXPECT_GE(pays.x, balls + kGap) << "the " << row << "th ball's payout";
-        EXPECT_LE(pays.xMax(), kEdge) << "the " << row << "th ball's payout";
+        EXPECT_LE(pays.xMax(), kEdge - 2.0f * kGap) << "the " << row << "th ball's payout";
     }
     ASSERT_TRUE(Reach(State::TAKINGBETS, 600));
     Leave();

@@ -459,10 +459,10 @@ bool Apart(const Rect& a, const Rect& b) {
 
 // On each shape of the screen, every name on Larkmead's map stands inside the town as its picture draws it, within
 // its fences and clear of them, where the player reads it whole and as the town's: "South gate" sat on the picture's
-// bottom edge and read as cut off, and "The Ring Hall" ran out past the east fence. The hero's arrow covers none of
-// them where he comes in at the gate, nor where he stands to meet those that the names send him to: coming up to
-// Tobin from the gate, the arrow lay under "Tobin the tinker".
-TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownClearOfTheArrowWhereTheHeroStands) {
+// bottom edge and read as cut off, and "The Ring Hall" ran out past the east fence. The names keep their places
+// wherever the hero stands, and his arrow is drawn over any of them, so that it shows where he is when he stands at a
+// door or before those that the names send him to.
+TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownUnderTheArrowWhereTheHeroStands) {
     struct Stand {
         const char* where;
         float x, z;
@@ -503,10 +503,6 @@ TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownClearOfTheArrowWhereTheHero
             // The screen's y runs up, the picture's down.
             const Rect town{frame.x + frame.width * west, frame.yMax() - frame.height * south,
                             frame.width * (east - west), frame.height * (south - north)};
-            // The arrow turns with the hero: whichever way, its point reaches half its length from its middle.
-            const Rect drawn = OnScreen(*arrow, {-0.5f, -0.5f, 1.0f, 1.0f});
-            const float reach = std::max(drawn.width, drawn.height) * 0.5f;
-            const Rect arrowReach{drawn.center().x - reach, drawn.center().y - reach, reach * 2.0f, reach * 2.0f};
             const float margin = 8.0f * frame.height / picture->localScale().y;  // eight layout units
             for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>()) {
                 if (!label->object().activeInScene()) continue;
@@ -517,7 +513,7 @@ TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownClearOfTheArrowWhereTheHero
                 // The way out is named where it leads, on the road beyond the south fence.
                 EXPECT_GE(box.y, name == "South gate" ? frame.y + margin : town.y + margin) << name;
                 EXPECT_LE(box.yMax(), town.yMax() - margin) << name;
-                EXPECT_TRUE(Apart(box, arrowReach)) << name << " under the arrow";
+                EXPECT_LT(arrow->position().z, label->object().position().z) << name << " over the arrow";
             }
             field.Back();
             field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
@@ -676,6 +672,100 @@ TEST(MapScreen, TheArrowsPointWhereTheHeroWalks) {
         EXPECT_GT(glm::dot(glm::normalize(Vec2(moved.x, moved.y)), test::Pointing(*arrow)), 0.9f) << "the mark's way";
         field.Back();
         field.Play("until map_window == 0 300\nuntil mapscreen == -1 30\nwait 10");
+    }
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// Larkmead's names keep one place, wherever the hero stands when the map opens, and on every shape of the screen each
+// stands apart from every other name and from the marks of the other places: "The Ring Hall" once lay on the
+// outfitter's mark, four names west of the square ran together, and "Tobin the tinker" moved up onto "Chapel" when
+// the map was opened beside him.
+TEST(MapScreen, LarkmeadsNamesKeepTheirPlacesApartFromEachOtherAndFromTheMarks) {
+    struct Drawn {
+        std::string name;
+        Rect box;
+    };
+    const auto layout = [] {
+        std::vector<Drawn> names, marks;
+        for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>()) {
+            if (!label->object().activeInScene()) continue;
+            const std::string name = engine::ToUtf8(label->text());
+            names.push_back({name, OnScreen(label->object(), label->localRect())});
+            if (const Link<engine::Object> mark = label->object().parent()->Find("Sprite"))
+                marks.push_back({name, OnScreen(*mark, {-0.5f, -0.5f, 1.0f, 1.0f})});
+        }
+        return std::pair{names, marks};
+    };
+    for (const auto [width, height] :
+         {std::pair{640, 960}, std::pair{720, 1280}, std::pair{720, 1600}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::screen::SetSize(width, height);
+        test::TestField field{"m01"};
+        std::vector<Drawn> first;
+        for (const Vec3 stand : {Vec3(0.0f, 0.0f, 400.0f), Vec3(-215.0f, 0.0f, 385.0f), Vec3(-440.0f, 0.0f, 130.0f),
+                                 Vec3(-185.0f, 0.0f, 120.0f), Vec3(465.0f, 0.0f, -35.0f)}) {
+            mloop::GetMainScene().GetControlChara()->SetPosition(stand);
+            field.Step(2);
+            field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
+            const auto [names, marks] = layout();
+            // Two names stand a little apart, so that they read as two and not as one list.
+            const float gap = 2.0f * static_cast<float>(height) / 960.0f;
+            for (size_t i = 0; i < names.size(); ++i) {
+                for (size_t j = i + 1; j < names.size(); ++j) {
+                    Rect a = names[i].box;
+                    a = {a.x - gap, a.y - gap, a.width + 2 * gap, a.height + 2 * gap};
+                    EXPECT_TRUE(Apart(a, names[j].box)) << names[i].name << " and " << names[j].name;
+                }
+                for (const Drawn& mark : marks)
+                    if (mark.name != names[i].name)
+                        EXPECT_TRUE(Apart(names[i].box, mark.box)) << names[i].name << " on the mark of " << mark.name;
+            }
+            if (first.empty()) {
+                first = names;
+            } else {
+                ASSERT_EQ(names.size(), first.size());
+                for (size_t i = 0; i < names.size(); ++i)
+                    EXPECT_EQ(names[i].box.center(), first[i].box.center()) << names[i].name << " moved";
+            }
+            field.Back();
+            field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+        }
+    }
+    engine::screen::SetSize(640, 960);
+}
+
+}  // namespace
+}  // namespace kx
+
+namespace kx {
+namespace {
+
+// The mini map's arrow turns with the hero alone: walking off at each of a table of bearings, on every frame of his
+// turn it points the way he faces, north up and east to the right, in the town and on the Downs.
+TEST(MiniMap, TheArrowPointsTheWayTheHeroFacesAtEveryYaw) {
+    for (const char* map : {"m01", "k_14"}) {
+        SCOPED_TRACE(map);
+        test::TestField field{map};
+        field.Play("until minimap == 6 300");
+        const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
+        const Link<engine::Object> arrow = engine::scene::Find("ButtonPanel(Clone)/DirectMap/MiniMap/Clip/Arrow");
+        ASSERT_TRUE(player && arrow);
+        const Vec3 start = player->GetPosition();
+        for (const float yaw : {0.0f, 0.7f, 1.5708f, 2.4f, 3.1416f, -2.4f, -1.5708f, -0.7f}) {
+            SCOPED_TRACE(yaw);
+            player->SetPosition(start);
+            // A hero of yaw 0 faces +z, south; the maps draw north (-z) up.
+            const Vec3 to = start + Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * 60.0f;
+            field.Play(fmt::format("walk-to {} {}", to.x, to.z));
+            const float now = player->GetRotation().y;
+            EXPECT_NEAR(std::remainder(now - yaw, 6.2831853f), 0.0f, 0.1f) << "the hero faces his way";
+            EXPECT_GT(glm::dot(test::Pointing(*arrow), Vec2(std::sin(now), -std::cos(now))), 0.999f);
+        }
     }
 }
 
