@@ -176,10 +176,11 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
         }
     }
 
-    if (control.roth == 0.0f && !(CameraRotFlag & NOT_AUTO_ROT)) AutoMove(select, flag);
+    const bool turnsByItself = control.roth == 0.0f && !(CameraRotFlag & NOT_AUTO_ROT);
+    if (turnsByItself) AutoMove(select, flag);
     CheckCollision(select, flag);
     CheckGround(select, flag);
-    KeepNearest(select, flag);
+    KeepNearest(select, flag, turnsByItself && !IsRotBack());
     return -1;
 }
 

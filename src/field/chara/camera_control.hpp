@@ -145,15 +145,24 @@ public:
     void CheckGround(COL_SELECT select, STAGE_COL_FLAG flag);
     /// A wall that has pulled the camera in close to the look-at point lifts it, at the same yaw, until it stands its
     /// nearest distance (a share of the minimum distance, or of an event's lowered one) from that point or meets a
-    /// ceiling: a player backed against a wall is seen from above rather than from inside his head.
-    void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag);
+    /// ceiling: a player backed against a wall is seen from above rather than from inside his head. Where it cannot
+    /// rise even halfway to that distance without looking down too steeply, as with the player pressed into a
+    /// corner, or for what hangs over it, as under a crown of leaves, it goes round at its nearest distance, down and
+    /// then further to either side unless `turn` is false, to the first place from which it sees the point; without
+    /// one it rises as far as it may.
+    void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true);
     /// The straight distance that KeepNearest keeps, as a share of the minimum distance.
     static constexpr float kNearestShare = 0.8f;
+    /// The steepest that KeepNearest lets the camera look down, in radians: in a room's field of view of 60 degrees
+    /// the lower edge of the picture then looks straight down, and never back through the wall behind the camera.
+    static constexpr float kSteepestLook = mg_calc::PI / 3.0f;
     /// The first hit from p0 to p1 that is not a pillar; without one, false with no polygon and a zero point.
     static bool StageCheckHit_PillarSkip(COL_SELECT select, STAGE_COL_FLAG flag, Vec3 p0, Vec3 p1,
                                          COLATR_CHARA_PASS pass, bool sort, Ref<CCPoly>& poly, Vec3& point);
     /// Which of three edge lengths is longest; ties go to the later one.
     static int CHECK_POLYSIDES(float a, float b, float c);
+    /// Nothing of the map stands between the two points, not even a pillar.
+    static bool SeesFrom(Vec3 ref, Vec3 point, COL_SELECT select, STAGE_COL_FLAG flag);
 
     bool sample_flag = true;
     float control_height = 0.0f;

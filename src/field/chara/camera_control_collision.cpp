@@ -28,6 +28,9 @@ constexpr float kFanReach = 120.0f, kFanShort = 10.0f, kFanLength = 0.9f;
 constexpr int kFanMissed = 128;
 constexpr float kCeilingGap = 10.0f;
 constexpr float kLiftBehind = 4.0f, kLiftStep = 5.0f;
+constexpr float kRisenShare = 0.5f;  // of the nearest distance: a rise that gets so far is kept
+constexpr float kSwingTurn = mg_calc::PI / 9.0f, kSwingPitch = mg_calc::PI / 30.0f;  // 20 and 6 degrees
+constexpr int kSwingTurns = 9;                                                       // each way, round to behind
 
 COLATR_CAMERA_ATARI CameraAtari(const RaycastHit& hit) {
     const CollisionAttrData* data = CollisionAttr::FindData(hit);
@@ -244,31 +247,70 @@ void CCameraControl::CheckGround(COL_SELECT select, STAGE_COL_FLAG flag) {
     }
 }
 
-void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag) {
+void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn) {
     const Vec3 ref = TestRef();
     const float least = min_dist_bypass >= 0.0f ? std::min(min_dist_bypass, Param.min_dist) : Param.min_dist;
     const float nearest = kNearestShare * least;
     const Vec3 offset = NextPos - ref;
-    const float across = offset.x * offset.x + offset.z * offset.z;
+    const float across = std::sqrt(offset.x * offset.x + offset.z * offset.z);
     if (!(nearest > 0.0f) || glm::dot(offset, offset) >= nearest * nearest || !(across > 0.0f)) return;
-    float highest = ref.y + std::sqrt(std::max(nearest * nearest - across, 0.0f));
+    const Vec3 out = Vec3(offset.x, 0.0f, offset.z) / across;
+
+    // Up from where it was pressed to its nearest distance, below any ceiling; no steeper than it may look down.
+    float highest = ref.y + std::sqrt(std::max(nearest * nearest - across * across, 0.0f));
     RaycastHit hit;
     if (move::StageCheckHit(select, flag, NextPos, Vec3(NextPos.x, highest + kCeilingGap, NextPos.z), hit, true,
                             kEverything)) {
         highest = std::min(highest, PointOf(hit).y - kCeilingGap);
     }
+    const float steepest = ref.y + across * std::tan(kSteepestLook);
     // From the highest place down: the camera rises only while what it was pressed to still stands behind it, so that
     // it never looks down past the top of a rock or a fence, and only while it still sees the look-at point.
-    const Vec3 away = Unit(Vec3(offset.x, 0.0f, offset.z)) * kLiftBehind;
-    for (float height = highest; height > NextPos.y; height -= kLiftStep) {
+    std::optional<Vec3> risen;
+    for (float height = std::min(highest, steepest); height > NextPos.y; height -= kLiftStep) {
         const Vec3 lifted(NextPos.x, height, NextPos.z);
         Ref<CCPoly> poly;
         Vec3 contact;
-        if (!move::StageCheckHit(select, flag, lifted, lifted + away, hit, true, kCameraOnly)) continue;
+        if (!move::StageCheckHit(select, flag, lifted, lifted + out * kLiftBehind, hit, true, kCameraOnly)) continue;
         if (StageCheckHit_PillarSkip(select, flag, ref, lifted, kCameraOnly, true, poly, contact)) continue;
-        NextPos = lifted;
+        risen = lifted;
+        break;
+    }
+    // Risen far enough, as up a post or the face of a rock, it stays there.
+    if (risen && glm::distance(*risen, ref) >= kRisenShare * nearest) {
+        NextPos = *risen;
         return;
     }
+    // Else round about at its nearest distance: first at its own yaw, then turned further each way, unless it may not
+    // turn by itself now (the player turns it, or an event forbids it); and at each yaw from its own slope down,
+    // beneath what hangs over its line (a crown of leaves, the eaves of a roof) and away from the walls of a corner,
+    // to the first place where it sees the look-at point and keeps its clearance over the ground.
+    const float pressed = std::atan2(offset.y, across);
+    for (int step = 0; step < (turn ? 2 * kSwingTurns : 1); ++step) {
+        const float yaw = static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? kSwingTurn : -kSwingTurn);
+        const Vec3 side = Turned(yaw, out);
+        for (float pitch = pressed; pitch > -mg_calc::PI / 2.0f && nearest * std::sin(pitch) >= Param.min_height;
+             pitch -= kSwingPitch) {
+            const Vec3 place = ref + (side * std::cos(pitch) + Vec3(0.0f, std::sin(pitch), 0.0f)) * nearest;
+            if (!SeesFrom(ref, place + side * kInFront, select, flag)) continue;
+            if (move::StageCheckHit(select, flag, place, place - Vec3(0.0f, Param.grd_height, 0.0f), hit, true,
+                                    kEverything)) {
+                break;
+            }
+            if (move::StageCheckHit(select, flag, place, place + Vec3(0.0f, kCeilingGap, 0.0f), hit, true,
+                                    kEverything)) {
+                continue;
+            }
+            NextPos = place;
+            return;
+        }
+    }
+    if (risen) NextPos = *risen;
+}
+
+bool CCameraControl::SeesFrom(Vec3 ref, Vec3 point, COL_SELECT select, STAGE_COL_FLAG flag) {
+    RaycastHit hit;
+    return !move::StageCheckHit(select, flag, ref, point, hit, false, kCameraOnly);
 }
 
 }  // namespace kx

@@ -7,6 +7,7 @@ namespace kx {
 namespace {
 
 using test::IsAt;
+using test::IsNear;
 using test::Terrain;
 
 constexpr auto kCamera = COL_SELECT::CAMERA;
@@ -269,24 +270,33 @@ TEST(CameraCollision, StaysAboveTheGroundAndBelowCeilings) {
 }
 
 // A wall that pulls the camera in close lifts it, at the same yaw, to its nearest distance from the look-at point, or
-// as high as a ceiling lets it; a camera at its distance, or brought near by an event, stays as it is.
+// as high as a ceiling lets it, or up a low wall while the wall stands behind it; a camera at its distance, or brought
+// near by an event, stays as it is.
 TEST(CameraCollision, AWallThatPullsTheCameraCloseLiftsIt) {
     const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
     const struct {
         const char* what;
+        float wall;
+        float top;      // of the wall; none at 0
         float ceiling;  // none at 0
         int bypass;
         Vec3 start;
         float height;  // above the look-at point, afterwards
     } cases[] = {
-        {"pressed to a wall 20 behind", 0, -1, {0, 25, 19}, std::sqrt(nearest * nearest - 19 * 19)},
-        {"straight behind, under a ceiling", 60, -1, {0, 25, 19}, 60 - 10 - 25},
-        {"at its distance", 0, -1, {0, 25, 100}, 0},
-        {"near, as an event asked", 0, 0, {0, 25, 19}, 0},
+        {"pressed to a wall 50 behind", 50, 0, 0, -1, {0, 25, 49}, std::sqrt(nearest * nearest - 49 * 49)},
+        {"under a ceiling", 30, 0, 70, -1, {0, 25, 29}, 70 - 10 - 25},
+        // By steps of 5 down from as steeply as it may look, to where the wall still stands behind it.
+        {"up a wall 60 high", 30, 60, 0, -1, {0, 25, 29}, 29 * std::sqrt(3.0f) - 20},
+        {"at its distance", 20, 0, 0, -1, {0, 25, 100}, 0},
+        {"near, as an event asked", 20, 0, 0, 0, {0, 25, 19}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Link<engine::Object> wall = Terrain().WallZ(20).Build();
+        const float top = c.top > 0 ? c.top : 1000;
+        const Link<engine::Object> wall =
+            Terrain()
+                .Quad({-1000, -1000, c.wall}, {1000, -1000, c.wall}, {1000, top, c.wall}, {-1000, top, c.wall})
+                .Build();
         Link<engine::Object> ceiling;
         if (c.ceiling > 0) ceiling = Terrain().Floor(c.ceiling).Build();
         CCameraControl camera = Watching({0, 25, 0}, c.start);
@@ -298,22 +308,73 @@ TEST(CameraCollision, AWallThatPullsTheCameraCloseLiftsIt) {
     }
 }
 
-// Walked back into a wall, the camera stands before the wall and above the one it follows, never inside his head,
-// and keeps its yaw.
-TEST(CameraCollision, BackedIntoAWallTheCameraKeepsItsYawAndRisesOverThePlayer) {
-    Terrain().Floor(0).WallZ(40).Build();
-    CCameraControl camera = Watching({0, 30, 0}, {0, 60, 39});
-    camera.sample_flag = false;
-    camera.CameraRotFlag = CCameraControl::NOT_AUTO_ROT;
-    for (float z = 0; z <= 30; z += 5) {
-        camera.SetFollow({0, 30, z}, 0.0f);
-        camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
-        camera.Step(1.0f);
+// Where it cannot rise halfway to its nearest distance, for looking down too steeply or for what hangs over it, the
+// camera goes round at that distance to where it sees the look-at point: down under leaves at its own yaw, aside from
+// a wall or out of a corner when it may turn by itself; when it may not, it rises only as steeply as it may look down.
+TEST(CameraCollision, WhereItCannotRiseFarTheCameraGoesRoundAtItsNearestDistance) {
+    const Vec3 ref(0, 25, 0);
+    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
+    const auto leaves = [] {  // hanging at z = 20 from 35 up
+        return Terrain().Quad({-1000, 35, 20}, {1000, 35, 20}, {1000, 1000, 20}, {-1000, 1000, 20}).Build();
+    };
+    const auto wall = [] { return Terrain().WallZ(20).Build(); };
+    const auto corner = [] { return Terrain().WallZ(8).WallX(8).Build(); };
+    const struct {
+        const char* what;
+        std::function<Link<engine::Object>()> build;
+        Vec3 start;
+        bool turn;
+        std::function<bool(Vec3)> stands;
+    } cases[] = {
+        {"under leaves",
+         leaves,
+         {0, 36, 19},
+         true,
+         [](Vec3 p) { return std::abs(p.x) < 1e-3f && p.y > 25 && 25 + (p.y - 25) * 20 / p.z < 35; }},
+        {"backed straight into a wall", wall, {0, 25, 19}, true, [](Vec3 p) { return p.z < 19 && p.x > 10; }},
+        {"pressed into a corner", corner, {7, 30, 7}, true, [](Vec3 p) { return p.x < 7 && p.z < 7; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Link<engine::Object> terrain = c.build();
+        CCameraControl camera = Watching(ref, c.start);
+        camera.KeepNearest(kCamera, kFlag, c.turn);
+        const Vec3 next = camera.GetNextPos();
+        EXPECT_NEAR(glm::distance(next, ref), nearest, 1e-3f);
+        EXPECT_TRUE(c.stands(next)) << next.x << ", " << next.y << ", " << next.z;
+        EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+        terrain->DestroyNow();
     }
-    const Vec3 next = camera.GetNextPos();
-    EXPECT_NEAR(next.z, 39, 0.1f);
-    EXPECT_NEAR(next.x, 0, 1e-3f);
-    EXPECT_NEAR(glm::distance(next, Vec3(0, 30, 30)), CCameraControl::kNearestShare * CameraParam().min_dist, 1e-2f);
+
+    const Link<engine::Object> terrain = corner();
+    CCameraControl camera = Watching(ref, {7, 30, 7});
+    camera.KeepNearest(kCamera, kFlag, false);
+    EXPECT_THAT(camera.GetNextPos(), IsNear(Vec3(7, 25 + 7 * std::sqrt(2.0f) * std::sqrt(3.0f), 7), 1e-3f));
+}
+
+// Walked back into a wall, the camera stands before the wall and above the one it follows, never inside his head:
+// kept at its yaw it looks down on him as steeply as it may; free to turn, it goes round beside him along the wall.
+TEST(CameraCollision, BackedIntoAWallTheCameraRisesOverThePlayerOrGoesRoundBesideHim) {
+    Terrain().Floor(0).WallZ(40).Build();
+    for (const bool turn : {false, true}) {
+        SCOPED_TRACE(turn);
+        CCameraControl camera = Watching({0, 30, 0}, {0, 60, 39});
+        camera.sample_flag = false;
+        camera.CameraRotFlag = turn ? 0 : CCameraControl::NOT_AUTO_ROT;
+        for (float z = 0; z <= 30; z += 5) {
+            camera.SetFollow({0, 30, z}, 0.0f);
+            camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
+            camera.Step(1.0f);
+        }
+        const Vec3 next = camera.GetNextPos();
+        if (turn) {
+            EXPECT_GT(std::abs(next.x), 30.0f);
+            EXPECT_LT(next.z, 40.0f);
+            EXPECT_GE(glm::distance(next, Vec3(0, 30, 30)), CCameraControl::kNearestShare * CameraParam().min_dist);
+        } else {
+            EXPECT_THAT(next, IsNear(Vec3(0, 30 + 9 * std::tan(CCameraControl::kSteepestLook), 39), 0.1f));
+        }
+    }
 }
 
 // A ceiling lowers the height the camera keeps; a camera put back outside keeps the height it is put at instead.
