@@ -14,7 +14,8 @@ BUILD = Path(os.environ["KX_BUILD"])
 class WindowTest(unittest.TestCase):
     def start(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, text=True, **options))
-        self.addCleanup(process.terminate)
+        # Killed, since a game whose quit box is open waits for its answer before it ends.
+        self.addCleanup(process.kill)
         return process
 
     def display(self, size):
@@ -30,10 +31,15 @@ class WindowTest(unittest.TestCase):
         command = ["xdotool", *map(str, arguments)]
         return subprocess.run(command, env=environment, capture_output=True, text=True, timeout=120).stdout.strip()
 
-    def test_a_mouse_click_reaches_a_button_in_a_resized_window(self):
+    def quit_button_data(self):
+        """A folder with the game's data whose boot scene idles with a button in its upper left quarter that quits."""
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         for source in (BUILD / "data", BUILD / "test-data/desktop_click"):
             copytree(source, folder / "data", dirs_exist_ok=True)
+        return folder
+
+    def test_a_mouse_click_reaches_a_button_in_a_resized_window(self):
+        folder = self.quit_button_data()
         environment = self.display("1280x1200")
         game = self.start([BUILD / "kx", "--data", folder / "data", "--save-dir", folder / "saves"], env=environment)
 
@@ -86,6 +92,64 @@ class WindowTest(unittest.TestCase):
         self.xdotool(environment, "key", "--window", box(), "Escape")
         self.assertTrue(within(30, lambda: box() is None))
         self.assertTrue(drawn)
+
+    def test_the_quit_box_stands_over_the_window_and_a_click_on_the_game_meanwhile_is_never_acted_on(self):
+        # On a landscape display the window is 480 x 720 in its middle; on a tall one it fills it. Either way the box
+        # over the window's middle leaves the button uncovered.
+        for size, window_place, button in (("1280x720", (400, 0, 480, 720), (120, 180)),
+                                           ("640x960", (0, 0, 640, 960), (160, 240))):
+            with self.subTest(size):
+                self.check_quit_box(size, window_place, button)
+
+    def check_quit_box(self, size, window_place, button):
+        folder = self.quit_button_data()
+        environment = self.display(size)
+        game = self.start([BUILD / "kx", "--data", folder / "data", "--save-dir", folder / "saves"], env=environment)
+        window = self.xdotool(environment, "search", "--sync", "--onlyvisible", "--name", "^KX$")
+
+        def box():
+            """The box's place on the display, when it is open."""
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=environment, capture_output=True, text=True)
+            for line in tree.stdout.splitlines():
+                if '"Exit Confirmation"' in line:
+                    width, height, x, y = map(int, line.split()[-2].replace("+", "x").split("x"))
+                    return line.split()[0], (x, y, width, height)
+            return None
+
+        def click_button():
+            self.xdotool(environment, "mousemove", "--window", window, *button, "click", 1)
+
+        deadline = time.monotonic() + 120
+        while box() is None and time.monotonic() < deadline:
+            self.xdotool(environment, "key", "--window", window, "Escape")
+            time.sleep(0.5)
+        self.assertIsNotNone(box())
+        box_window, (x, y, width, height) = box()
+        left, top, window_width, window_height = window_place
+        self.assertAlmostEqual(x + width / 2, left + window_width / 2, delta=4)
+        self.assertAlmostEqual(y + height / 2, top + window_height / 2, delta=4)
+        display_width, display_height = map(int, size.split("x"))
+        self.assertTrue(0 <= x and x + width <= display_width and 0 <= y and y + height <= display_height)
+
+        for _ in range(3):
+            click_button()
+            time.sleep(0.3)
+        time.sleep(1)
+        self.assertIsNone(game.poll(), "a click under the box was acted on while it was open")
+        # No closes the box; a click made while it was open must not be carried out now.
+        self.xdotool(environment, "key", "--window", box_window, "Escape")
+        deadline = time.monotonic() + 30
+        while box() is not None and time.monotonic() < deadline:
+            time.sleep(0.3)
+        self.assertIsNone(box())
+        time.sleep(2)
+        self.assertIsNone(game.poll(), "a click made while the box was open was acted on after its No")
+        # The button itself still answers.
+        deadline = time.monotonic() + 30
+        while game.poll() is None and time.monotonic() < deadline:
+            click_button()
+            time.sleep(0.3)
+        self.assertEqual(game.poll(), 0)
 
     def test_full_screen_fills_a_display_that_has_no_window_manager(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
