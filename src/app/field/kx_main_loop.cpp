@@ -80,6 +80,13 @@ engine::Routine CasinoStep() {
         ui = FieldGUIManager::Get();
     }
     if (ui) ui->StartControl();
+    // The mini map was made again with the interface and starts from nothing: it takes up the map and loads its
+    // picture while the loading display still covers the field, or the map button under it would show for a few
+    // frames once the field fades in.
+    for (int frame = 0; ui && !ui->PrepareMiniMap() && frame < kGuiSetUpFrames; ++frame) {
+        co_yield engine::nextFrame;
+        ui = FieldGUIManager::Get();
+    }
     EndLoadingThread();
 }
 

@@ -211,6 +211,18 @@ void ButtonPanelWindow::UpdateInner() {
     RePositioningOnePersonButton();
 }
 
+bool ButtonPanelWindow::PrepareMiniMap() {
+    if (!miniMap || !windowPrefabTag || !directMapObj || !directMapObj->active()) return true;
+    const auto ready = [this] {
+        const MiniMap::eStatus status = miniMap->Status();
+        return status == MiniMap::eStatus::None || status == MiniMap::eStatus::PosUpdate ||
+               status == MiniMap::eStatus::Term;
+    };
+    if (ready()) return true;
+    miniMap->Update();
+    return ready();
+}
+
 void ButtonPanelWindow::OnDestroyInner() {
     if (miniMap) {
         miniMap->Destroy();

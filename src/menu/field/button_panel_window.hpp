@@ -47,6 +47,10 @@ public:
     };
     static constexpr int kButtonCount = static_cast<int>(BtnIndex::Num);
 
+    /// Steps an open mini map on, also while the field is not drawn, until it shows its map; true once it does, or
+    /// when it is put away or there is none.
+    bool PrepareMiniMap();
+
     enum ListIndex {
         btn3GrammaticalPersonTween = 0,
         btnCommandTween = 1,

@@ -228,6 +228,11 @@ void FieldGUIManager::InitGUIController() {
 
 // Control.
 
+bool FieldGUIManager::PrepareMiniMap() {
+    const auto panel = PanelOf(_controller);
+    return !panel || panel->PrepareMiniMap();
+}
+
 void FieldGUIManager::StartControl() {
     if (std::exchange(_isControl, true)) return;
     if (!Utility::IsLowMemoryDevice()) {

@@ -140,6 +140,8 @@ public:
     void InitControl();
     /// Shows the display and unlocks it, once per hub.
     void StartControl();
+    /// Lets the button panel's mini map take up its map while the field is still covered; true once it shows it.
+    bool PrepareMiniMap();
     void EndControl();
     /// A type outside None to Fennik is refused.
     void SetControlType(FieldControllerType type);
