@@ -12,12 +12,18 @@ using Hide = FieldGUIManager::HideRequestPatturn;
 
 TutorialStatus Status() { return TutorialQuill::Get() ? TutorialQuill::Get()->CurrentStatus() : TutorialStatus::None; }
 
+/// Larkmead's field with its button hub, where the help is pressed.
+class Tutorial : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(hub, nullptr); }
+
+    TestField field{"m01"};
+    decltype(FieldGUIManager::Get()) hub = FieldGUIManager::Get();
+};
+
 /// The help button over the field: the page and its close button slide in over a hidden display, a second press
 /// opens nothing more, and the close button gives the field back.
-TEST(Tutorial, TheFlightsHelpHidesTheFieldUntilItsCloseButton) {
-    TestField field{"m01"};
-    const auto hub = FieldGUIManager::Get();
-    ASSERT_NE(hub, nullptr);
+TEST_F(Tutorial, TheFlightsHelpHidesTheFieldUntilItsCloseButton) {
     hub->PressHelp();
     const auto first = TutorialQuill::Get();
     ASSERT_NE(first, nullptr);
@@ -36,10 +42,7 @@ TEST(Tutorial, TheFlightsHelpHidesTheFieldUntilItsCloseButton) {
 }
 
 /// With a field menu open already, the help leaves the display and the flight as they are.
-TEST(Tutorial, OverAnOpenMenuTheHelpTouchesNothingOfTheField) {
-    TestField field{"m01"};
-    const auto hub = FieldGUIManager::Get();
-    ASSERT_NE(hub, nullptr);
+TEST_F(Tutorial, OverAnOpenMenuTheHelpTouchesNothingOfTheField) {
     TouchGameUtility::fieldMenuOpened = true;
     const Hide before = hub->hideRequestTop();
     hub->PressHelp();
@@ -53,10 +56,7 @@ TEST(Tutorial, OverAnOpenMenuTheHelpTouchesNothingOfTheField) {
 
 /// A help page that cannot be read: the screen gives up instead of waiting for it, and takes its lock and the hidden
 /// display with it.
-TEST(Tutorial, AHelpPageThatCannotBeReadGivesTheFieldBack) {
-    TestField field{"m01"};
-    const auto hub = FieldGUIManager::Get();
-    ASSERT_NE(hub, nullptr);
+TEST_F(Tutorial, AHelpPageThatCannotBeReadGivesTheFieldBack) {
     hub->PressHelp();
     const auto help = TutorialQuill::Get();
     ASSERT_TRUE(help && help->windowControl);
