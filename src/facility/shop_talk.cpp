@@ -33,12 +33,6 @@ bool Run(std::span<const int> messages, const Box& box) {
                                                                     box.autoClose, box.closeSe));
 }
 
-void Stand(Line line) {
-    MessageWindowUtility::FadeBg(true);
-    MessageWindowUtility::Open(Number(line), MessageWindow::Style::Message, MessageWindow::Position::Upper, false,
-                               true);
-}
-
 bool NamesGameItem() { return lang_func::GetLanguageCode() != LANG_JPN; }
 
 }  // namespace kx::shop_talk
