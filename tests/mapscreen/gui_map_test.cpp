@@ -745,8 +745,8 @@ TEST(MapScreen, LarkmeadsNamesKeepTheirPlacesApartFromEachOtherAndFromTheMarks) 
 namespace kx {
 namespace {
 
-// The mini map's arrow turns with the hero alone: walking off at each of a table of bearings, on every frame of his
-// turn it points the way he faces, north up and east to the right, in the town and on the Downs.
+// The mini map's arrow turns with the hero alone: after he walks off at each of a table of bearings it points the way
+// he faces, north up and east to the right, in the town and on the Downs.
 TEST(MiniMap, TheArrowPointsTheWayTheHeroFacesAtEveryYaw) {
     for (const char* map : {"m01", "k_14"}) {
         SCOPED_TRACE(map);
