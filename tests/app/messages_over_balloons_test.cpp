@@ -53,7 +53,7 @@ std::string MessageText() {
     return engine::ToUtf8(control->WindowControl()->GetLabelText());
 }
 
-// The hero stands where Tobin's board south of the chapel is read from, and is offered it.
+// The hero stands where Tobin's board north of the chapel is read from, and is offered it.
 class MessagesOverBalloons : public testing::Test {
 protected:
     MessagesOverBalloons() {

@@ -144,11 +144,26 @@ class ChartLineTest(unittest.TestCase):
                 self.assertGreater(np.median(edge), sea + 0.03)
 
 
+def town_marks():
+    """Larkmead's map's marks, as (kind, name, x, z): where in the town each one's middle stands. As the navigation
+    text's head has it, the picture draws the town's (x, z) at pixel (256 - 0.3027 x, 224 - 0.3531 z), its camera on
+    the -z side of the square; from the +z side it drew it the other way round."""
+    navigation = next(yaml.safe_load_all((PROJECT / "content/sample/menu/navigation.yaml").read_text()))
+    lines = navigation["members"]["towninfo.cfg"]["lines"]
+    way = -1 if next(line["CAMPOS"] for line in lines if "CAMPOS" in line)[2] < 0 else 1
+    marks = []
+    for line in lines:
+        if "MARK" in line and len(line["MARK"]) == 4:
+            kind, left, top, name = line["MARK"]
+            width, height = (41, 32) if kind == "inn" else (32, 32)
+            marks.append((kind, name, way * (left + width / 2 - 256) / 0.3027, way * (top + height / 2 - 224) / 0.3531))
+    return marks
+
+
 class TownMarkTest(unittest.TestCase):
     def test_every_place_that_larkmeads_map_names_has_a_way_in_or_someone_to_meet(self):
         # A named mark sends the player there: to a door that leads in, a keeper or a villager (at some stage of the
         # story) or a board. The Cottage was named and had none, and players walked round it looking for its door.
-        navigation = next(yaml.safe_load_all((PROJECT / "content/sample/menu/navigation.yaml").read_text()))
         town = yaml.safe_load((PROJECT / "content/sample/map/m01/m01.yaml").read_text())
         villagers = yaml.safe_load((PROJECT / "content/sample/map/m01/villagers.yaml").read_text())
         spots = [(v["at"][0], v["at"][2]) for section in villagers["sections"] for v in section["villagers"]]
@@ -159,14 +174,7 @@ class TownMarkTest(unittest.TestCase):
             if house.get("interior"):
                 yaw, front = math.radians(place.get("yaw", 0)), house.get("d", 110) / 2
                 spots.append((place["at"][0] + front * math.sin(yaw), place["at"][2] + front * math.cos(yaw)))
-        # As the navigation text's head has it: pixel (256 + 0.3027 x, 224 + 0.3531 z) is the icon's middle.
-        icon = {"inn": (41, 32)}
-        for line in navigation["members"]["towninfo.cfg"]["lines"]:
-            if "MARK" not in line:
-                continue
-            kind, left, top, name = line["MARK"]
-            width, height = icon.get(kind, (32, 32))
-            x, z = (left + width / 2 - 256) / 0.3027, (top + height / 2 - 224) / 0.3531
+        for kind, name, x, z in town_marks():
             nearest = min(math.hypot(x - sx, z - sz) for sx, sz in spots)
             with self.subTest(name):
                 self.assertLess(nearest, 100, f"nothing to go in by or to meet within {nearest:.0f} of ({x:.0f}, {z:.0f})")
@@ -174,14 +182,8 @@ class TownMarkTest(unittest.TestCase):
     def test_every_house_of_larkmead_with_a_door_to_try_or_a_keeper_is_named_on_its_map(self):
         # The other way round: a house that a player walks up to, for its way in, a keeper before it or a notice on its
         # door, has its name on the map. The smithy, whose barred door the player tries, was drawn unnamed.
-        navigation = next(yaml.safe_load_all((PROJECT / "content/sample/menu/navigation.yaml").read_text()))
         town = yaml.safe_load((PROJECT / "content/sample/map/m01/m01.yaml").read_text())
-        named = []
-        for line in navigation["members"]["towninfo.cfg"]["lines"]:
-            if "MARK" in line and len(line["MARK"]) == 4:
-                kind, left, top, name = line["MARK"]
-                width, height = (41, 32) if kind == "inn" else (32, 32)
-                named.append(((left + width / 2 - 256) / 0.3027, (top + height / 2 - 224) / 0.3531))
+        named = [(x, z) for kind, name, x, z in town_marks()]
         spots = [(p["at"][0], p["at"][2]) for p in town["points"] if "event" in p or p["name"].endswith("_front")]
         spots += [(p["at"][0], p["at"][2]) for p in town["places"] if "sign" in str(p.get("part", ""))]
         for place in town["places"]:

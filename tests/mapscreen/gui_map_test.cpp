@@ -354,8 +354,8 @@ TEST(MapScreen, TheTownProjectionIsTheSceneCamerasAtFourThirds) {
     lens->Destroy();
 }
 
-// Standing by Larkmead's inn, the town map shows the player at the inn's mark, west of the square as the world map
-// has the west.
+// Standing by Larkmead's inn, the town map shows the player at the inn's mark, east of the square as the world map
+// has the east.
 TEST(MapScreen, LarkmeadsMapShowsThePlayerByTheInnsMark) {
     test::TestField field{"m01"};
     mloop::GetMainScene().GetControlChara()->SetPosition({-300.0f, 0.0f, 20.0f});
@@ -363,7 +363,7 @@ TEST(MapScreen, LarkmeadsMapShowsThePlayerByTheInnsMark) {
     field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
     const Link<engine::Object> cursor = InScreen("icon_cursor"), inn = InScreen("inn(Clone)");
     ASSERT_TRUE(cursor && inn);
-    EXPECT_LT(cursor->position().x, 0.0f);
+    EXPECT_GT(cursor->position().x, 0.0f);
     EXPECT_NEAR(cursor->position().x, inn->position().x, 12.0f);
     EXPECT_NEAR(cursor->position().y, inn->position().y, 30.0f);
     // The projection is the field interface's camera, placed by the town's text, drawing nothing itself.
@@ -392,7 +392,7 @@ TEST(MapScreen, LarkmeadsMapNamesItsHousesAndIsDraggedWithinItsAreaWhenZoomed) {
     field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
     const std::vector<std::string> names = LabelsIn("icon");
     for (const char* house : {"The Brookside", "The Ring Hall", "Tobin the tinker", "Pell's games", "Reeve's House",
-                              "South gate", "Lantern steps", "Bank", "Smithy"})
+                              "North gate", "Lantern steps", "Bank", "Smithy"})
         EXPECT_NE(std::ranges::find(names, house), names.end()) << house;
     // Each name can be read on its own: "Outfitter" once ran into "The Ring Hall" beside it.
     const auto drawn = [](const engine::UILabel& label) {
@@ -458,8 +458,8 @@ bool Apart(const Rect& a, const Rect& b) {
 }
 
 // On each shape of the screen, every name on Larkmead's map stands inside the town as its picture draws it, within
-// its fences and clear of them, where the player reads it whole and as the town's: "South gate" sat on the picture's
-// bottom edge and read as cut off, and "The Ring Hall" ran out past the east fence. The names keep their places
+// its fences and clear of them, where the player reads it whole and as the town's: the gate's name sat on the
+// picture's edge and read as cut off, and "The Ring Hall" ran out past the fence beside it. The names keep their places
 // wherever the hero stands, and his arrow is drawn over any of them, so that it shows where he is when he stands at a
 // door or before those that the names send him to.
 TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownUnderTheArrowWhereTheHeroStands) {
@@ -471,7 +471,7 @@ TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownUnderTheArrowWhereTheHeroSt
         {"at the way in at the gate", 0.0f, 480.0f},
         {"where the town starts him", 0.0f, 400.0f},
         {"coming up to Tobin", -215.0f, 385.0f},
-        {"east of Tobin", -210.0f, 350.0f},
+        {"west of Tobin", -210.0f, 350.0f},
         {"before Pell", -185.0f, 120.0f},
         {"before the money-changer", -140.0f, -112.0f},
         {"at the inn's door", -215.0f, -20.0f},
@@ -483,9 +483,9 @@ TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownUnderTheArrowWhereTheHeroSt
         {"on the lantern steps", -440.0f, 130.0f},
     };
     // The fences stand at x -555 and 555 and z -555 and 520; the picture draws the town's (x, z) at pixel
-    // (256 + 0.3027 x, 224 + 0.3531 z) of 512 x 448.
-    const float west = (256.0f - 0.3027f * 555.0f) / 512.0f, east = (256.0f + 0.3027f * 555.0f) / 512.0f;
-    const float north = (224.0f - 0.3531f * 555.0f) / 448.0f, south = (224.0f + 0.3531f * 520.0f) / 448.0f;
+    // (256 - 0.3027 x, 224 - 0.3531 z) of 512 x 448, its north (+z) and the gate at the top.
+    const float left = (256.0f - 0.3027f * 555.0f) / 512.0f, right = (256.0f + 0.3027f * 555.0f) / 512.0f;
+    const float top = (224.0f - 0.3531f * 520.0f) / 448.0f, bottom = (224.0f + 0.3531f * 555.0f) / 448.0f;
     for (const auto [width, height] : {std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::screen::SetSize(width, height);
@@ -501,8 +501,8 @@ TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownUnderTheArrowWhereTheHeroSt
             ASSERT_TRUE(picture && arrow);
             const Rect frame = OnScreen(*picture, {-0.5f, -0.5f, 1.0f, 1.0f});
             // The screen's y runs up, the picture's down.
-            const Rect town{frame.x + frame.width * west, frame.yMax() - frame.height * south,
-                            frame.width * (east - west), frame.height * (south - north)};
+            const Rect town{frame.x + frame.width * left, frame.yMax() - frame.height * bottom,
+                            frame.width * (right - left), frame.height * (bottom - top)};
             const float margin = 8.0f * frame.height / picture->localScale().y;  // eight layout units
             for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>()) {
                 if (!label->object().activeInScene()) continue;
@@ -510,9 +510,9 @@ TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownUnderTheArrowWhereTheHeroSt
                 const Rect box = OnScreen(label->object(), label->localRect());
                 EXPECT_GE(box.x, town.x + margin) << name;
                 EXPECT_LE(box.xMax(), town.xMax() - margin) << name;
-                // The way out is named where it leads, on the road beyond the south fence.
-                EXPECT_GE(box.y, name == "South gate" ? frame.y + margin : town.y + margin) << name;
-                EXPECT_LE(box.yMax(), town.yMax() - margin) << name;
+                // The way out is named where it leads, on the road beyond the north fence.
+                EXPECT_GE(box.y, town.y + margin) << name;
+                EXPECT_LE(box.yMax(), name == "North gate" ? frame.yMax() - margin : town.yMax() - margin) << name;
                 EXPECT_LT(arrow->position().z, label->object().position().z) << name << " over the arrow";
             }
             field.Back();
@@ -645,9 +645,10 @@ TEST(MapScreen, TheArrowsPointWhereTheHeroWalks) {
     const Ref<CCharacter2> player = mloop::GetMainScene().GetControlChara();
     const Vec3 start = player->GetPosition();
     using test::ArrowWalk;
-    for (const ArrowWalk c : {ArrowWalk{"west", -80.0f, 0.0f, {-1.0f, 0.0f}, 1.5708f},
-                              ArrowWalk{"east", 80.0f, 0.0f, {1.0f, 0.0f}, -1.5708f},
-                              ArrowWalk{"north", 0.0f, -80.0f, {0.0f, 1.0f}, 3.1416f}}) {
+    // Larkmead's north is +z, where its gate leads out onto the Downs' road north, and its east -x.
+    for (const ArrowWalk c : {ArrowWalk{"west", 80.0f, 0.0f, {-1.0f, 0.0f}, -1.5708f},
+                              ArrowWalk{"east", -80.0f, 0.0f, {1.0f, 0.0f}, 1.5708f},
+                              ArrowWalk{"north", 0.0f, 80.0f, {0.0f, 1.0f}, 0.0f}}) {
         SCOPED_TRACE(c.way);
         player->SetPosition(start);
         mloop::GetMainScene().GetActiveCamera()->SetRotate(c.cameraYaw);
@@ -683,7 +684,7 @@ namespace {
 
 // Larkmead's names keep one place, wherever the hero stands when the map opens, and on every shape of the screen each
 // stands apart from every other name and from the marks of the other places: "The Ring Hall" once lay on the
-// outfitter's mark, four names west of the square ran together, and "Tobin the tinker" moved up onto "Chapel" when
+// outfitter's mark, four names east of the square ran together, and "Tobin the tinker" moved up onto "Chapel" when
 // the map was opened beside him.
 TEST(MapScreen, LarkmeadsNamesKeepTheirPlacesApartFromEachOtherAndFromTheMarks) {
     struct Drawn {
@@ -748,7 +749,10 @@ namespace {
 // The mini map's arrow turns with the hero alone: after he walks off at each of a table of bearings it points the way
 // he faces, north up and east to the right, in the town and on the Downs.
 TEST(MiniMap, TheArrowPointsTheWayTheHeroFacesAtEveryYaw) {
-    for (const char* map : {"m01", "k_14"}) {
+    // A hero of yaw 0 faces +z: north in Larkmead, whose picture has its gate and the Downs' road at the top, and
+    // south on the Downs, whose maps draw their north (-z) up. On the screen he then faces up the town's picture and
+    // down the Downs'.
+    for (const auto [map, up] : {std::pair{"m01", 1.0f}, std::pair{"k_14", -1.0f}}) {
         SCOPED_TRACE(map);
         test::TestField field{map};
         field.Play("until minimap == 6 300");
@@ -759,12 +763,11 @@ TEST(MiniMap, TheArrowPointsTheWayTheHeroFacesAtEveryYaw) {
         for (const float yaw : {0.0f, 0.7f, 1.5708f, 2.4f, 3.1416f, -2.4f, -1.5708f, -0.7f}) {
             SCOPED_TRACE(yaw);
             player->SetPosition(start);
-            // A hero of yaw 0 faces +z, south; the maps draw north (-z) up.
             const Vec3 to = start + Vec3(std::sin(yaw), 0.0f, std::cos(yaw)) * 60.0f;
             field.Play(fmt::format("walk-to {} {}", to.x, to.z));
             const float now = player->GetRotation().y;
             EXPECT_NEAR(std::remainder(now - yaw, 6.2831853f), 0.0f, 0.1f) << "the hero faces his way";
-            EXPECT_GT(glm::dot(test::Pointing(*arrow), Vec2(std::sin(now), -std::cos(now))), 0.999f);
+            EXPECT_GT(glm::dot(test::Pointing(*arrow), Vec2(std::sin(now), -std::cos(now)) * -up), 0.999f);
         }
     }
 }

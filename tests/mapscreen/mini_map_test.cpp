@@ -192,11 +192,11 @@ TEST(MiniMap, TheMagnifierHoldsInputUntilThePictureIsUp) {
     EXPECT_EQ(IconCopies(), 12);
 }
 
-// Larkmead's marks lie on the picture where the player would stand on them: standing by the well, its mark is just
-// north of the arrow.
+// Larkmead's marks lie on the picture where the player would stand on them: standing south of the well, its mark is
+// just north of the arrow, up the picture.
 TEST(MiniMap, InTownAMarkLiesOnThePictureWhereItsPlaceIs) {
     test::TestField field{"m01"};
-    mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, 60.0f});
+    mloop::GetMainScene().GetControlChara()->SetPosition({0.0f, 0.0f, -60.0f});
     field.Play(kSettled);
     const Link<engine::Object> arrow = DirectMapPart("MiniMap/Clip/Arrow");
     const Link<engine::Object> well = DirectMapPart("MiniMap/Clip/TandGmap/icon/ido(Clone)");
@@ -228,14 +228,15 @@ TEST(MiniMap, InTownTheWindowIsTakenFromTheMiniMapsOwnPicture) {
         EXPECT_FALSE(overlaps) << "window at " << w.x << ", " << w.y;
         return w;
     };
-    // By the reeve's house, and on the square: the window moves by the picture's half scale (a texel two pixels).
+    // By the reeve's house, and on the square: the window moves by the picture's half scale (a texel two pixels), the
+    // town's +z up the picture and its +x to the left.
     const Rect house = window({120.0f, 0.0f, -230.0f}), square = window({0.0f, 0.0f, 60.0f});
-    EXPECT_NEAR(house.x - square.x, 0.3027f * 120.0f * 0.5f, 1.0f);
-    EXPECT_NEAR(house.y - square.y, 0.3531f * -290.0f * 0.5f, 1.0f);
+    EXPECT_NEAR(house.x - square.x, -0.3027f * 120.0f * 0.5f, 1.0f);
+    EXPECT_NEAR(house.y - square.y, -0.3531f * -290.0f * 0.5f, 1.0f);
 }
 
 // The town's picture stays north up and the arrow points the way the hero faces on it, wherever the camera looks
-// from: south (+z) is down the picture, east (+x) to its right.
+// from: north (+z) is up the picture, east (-x) to its right.
 TEST(MiniMap, InTownTheArrowShowsTheHerosFacingNotTheCamerasHeading) {
     test::TestField field{"m01"};
     const Ref<CCharacter2> hero = mloop::GetMainScene().GetControlChara();
@@ -247,7 +248,7 @@ TEST(MiniMap, InTownTheArrowShowsTheHerosFacingNotTheCamerasHeading) {
     for (const char* walk : {"walk-to 60 60", "walk-to 60 120", "walk-to 0 120"}) {
         field.Play(walk);
         for (const float side : {-1.0f, 1.0f}) {
-            SCOPED_TRACE(std::string(walk) + (side < 0.0f ? ", camera to the west" : ", camera to the east"));
+            SCOPED_TRACE(std::string(walk) + (side < 0.0f ? ", camera to the east" : ", camera to the west"));
             const Vec3 at = hero->GetPosition();
             camera->SetPos(at + Vec3(side * 150.0f, 60.0f, 0.0f));
             camera->SetRef(at + Vec3(0.0f, 25.0f, 0.0f));
@@ -255,11 +256,11 @@ TEST(MiniMap, InTownTheArrowShowsTheHerosFacingNotTheCamerasHeading) {
             field.Play("wait 2");
             const float facing = hero->GetRotation().y;
             const float turn = arrow->localEuler().z / 57.29578f;
-            EXPECT_NEAR(-std::sin(turn), std::sin(facing), 0.01f);
-            EXPECT_NEAR(std::cos(turn), -std::cos(facing), 0.01f);
+            EXPECT_NEAR(std::sin(turn), std::sin(facing), 0.01f);
+            EXPECT_NEAR(std::cos(turn), std::cos(facing), 0.01f);
         }
     }
-    EXPECT_LT(std::sin(hero->GetRotation().y), -0.9f) << "the last walk went west";
+    EXPECT_LT(std::sin(hero->GetRotation().y), -0.9f) << "the last walk went east";
 }
 
 // A picture that cannot be loaded shows the no-map display once reported, and leaves no lock held, also the one the

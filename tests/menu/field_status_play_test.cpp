@@ -31,14 +31,14 @@ int MembersPresent() {
     return count;
 }
 
-// Out of the town's south gate: once the Downs' arrival event (100) ends, the party's status panes are entered into
+// Out of the town's north gate: once the Downs' arrival event (100) ends, the party's status panes are entered into
 // the game's own parts manager and placed over the bottom right of the screen.
 TEST(FieldStatusInTheField, TheDownsArrivalEventEntersAndPlacesTheStatusPanes) {
     test::TestField field{"m01"};
     kxCScene& scene = *kx_main::GetActiveScene();
     field.Step(5);
     EXPECT_FALSE(kx_mes::IsMessPlayerParam()) << "not in the town";
-    ASSERT_GT(ScriptFunc::RunEvent(104, scene), 0);  // the south gate
+    ASSERT_GT(ScriptFunc::RunEvent(104, scene), 0);  // the north gate
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
     ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowMapName() == "k_14" && !mloop::loopInterrupt; }, 600));
     ASSERT_EQ(kx_mapjump::GetNowMapNo(), 27);

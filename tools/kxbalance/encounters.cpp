@@ -9,7 +9,7 @@ constexpr float kDay = 10.0f, kNight = 21.0f;
 constexpr int kGorgeroot = 9020;
 
 // The party that sets out: the hero at the level of a new game, Brumo and Tansy at the levels at which they join.
-// Tansy joins at the south gate, before the first step on the Downs; Orvel at the mouth of the hollow. The straight
+// Tansy joins at the north gate, before the first step on the Downs; Orvel at the mouth of the hollow. The straight
 // path crosses no tile where battles come before the hollow, so the hero comes to the meadow, the ferry road and the
 // hollow as he left the town, and to the sluice house with at most a battle or two on the wet stones behind him. The
 // way home crosses the Downs by night after the Gorgeroot's battle, whose experience brings the hero and Brumo a level.

@@ -451,6 +451,15 @@ std::string OwnScale(Argument name) {
     return Text(static_cast<float>(engine::RoundToInt(object->localScale().x * 100.0f)) / 100.0f);
 }
 
+// How far the object is turned in the screen's plane, in whole degrees from -180 to 180; empty when there is no such
+// object. The map screens turn their arrows so.
+std::string OwnTurn(Argument name) {
+    const auto object = engine::scene::Find(name);
+    if (!object) return {};
+    const int degrees = engine::RoundToInt(object->localEuler().z);
+    return Text((degrees % 360 + 540) % 360 - 180);
+}
+
 constexpr StateKey kKeys[] = {
     {"active:", [](Argument name) { return Text(engine::scene::Find(name) != nullptr); }},
     {"battle", Battle},
@@ -539,6 +548,7 @@ constexpr StateKey kKeys[] = {
     {"suspend_allowed", [](Argument) { return Text(SaveCommonProcess::IsThisPlaceCanSuspendSave()); }},
     {"tactics_history:", TacticsHistory},
     {"tint:", Tint},
+    {"turn:", OwnTurn},
     {"tactics:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetTactics(Number(id))); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
     {"view", [](Argument) { return Text(kx_ctrl::KxGetViewMode()); }},

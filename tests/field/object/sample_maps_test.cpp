@@ -101,7 +101,7 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
     // inside; the gate's pillar still stops a walker.
     const Case pillars[] = {
         {"an oak's trunk", {150, 30, 140}, {150, 30, 40}},
-        {"the gate's west pillar", {-58, 30, 560}, {-58, 30, 480}},
+        {"the gate's east pillar", {-58, 30, 560}, {-58, 30, 480}},
     };
     for (const Case& pillar : pillars) {
         const auto hits =
@@ -117,7 +117,7 @@ TEST_F(SampleMaps, RoofsAndTreeTopsStopTheCameraButNoWalker) {
     EXPECT_TRUE(meets(kChara, {-58, 30, 560}, {-58, 30, 480}));
 }
 
-// Beyond Larkmead's south gate the way runs on between walls to the way out to the Downs, which fills the strip up to
+// Beyond Larkmead's north gate the way runs on between walls to the way out to the Downs, which fills the strip up to
 // the town's bounds: a walker who turned aside along the fence outside walked the grass beyond the town with its map
 // still on show.
 TEST_F(SampleMaps, BeyondTheSouthGateNobodyTurnsAsideAlongTheFence) {

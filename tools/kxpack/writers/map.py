@@ -148,7 +148,7 @@ def _info_lines(node, origin):
     lines = [{"CHARA_POS": start}, {"FOV_NAME": node.get("camera", "normal").str()},
              {"DEF_FOOT": node.get("foot", 0).int()}]
     if sky := node.get("sky"):
-        lines.append({"SKY_INFO": [1, 0, 0, sky.str()]})
+        lines.append({"SKY_INFO": [1, 0, node.get("north", 0).int(-360, 360), sky.str()]})
     if wind := node.get("wind"):
         lines.append({"WIND_NAME": wind.str()})
     return lines + light_lines(node.get("lights")) + node.get("lines").list()
@@ -156,7 +156,7 @@ def _info_lines(node, origin):
 
 @writer("map")
 def write_map(node, ctx):
-    node.only("start", "origin", "suffix", "camera", "wind", "foot", "sky", "lights", "textures", "materials", "parts",
+    node.only("start", "origin", "suffix", "camera", "wind", "foot", "sky", "north", "lights", "textures", "materials", "parts",
               "places", "points", "lines", "cfg")
     name, origin = PurePosixPath(ctx.path).name, node.get("origin", [0, 0, 0]).vector(3)
     places = _places(node.get("places"), {key: _Part(key, part) for key, part in node.get("parts").items()})
