@@ -231,14 +231,22 @@ Ref<CHRINFO_INDEXOBJ> CCharacter::SearchEntryObject(int id, int index) const {
     return nullptr;
 }
 
+// The engine model takes the character's placement only at its draw step: read before it, after the character was put
+// somewhere new (the start of a map, a jump, an event), its bones would still stand where it was drawn last.
+void CCharacter::StagePlace() const {
+    if (stageCharacter) stageCharacter->Place(*this);
+}
+
 Ref<CHRINFO_INDEXOBJ> CCharacter::GetEntryObjectPos(int id, int index, Vec3& p) const {
     const Ref<CHRINFO_INDEXOBJ> entry = SearchEntryObject(id, index);
+    StagePlace();
     const Ref<mgCFrame> frame = entry ? GetFrame(ChangeNodeName(entry->frm_id)) : nullptr;
     p = frame ? frame->GetWorldPosition0() : GetPosition();
     return entry;
 }
 
 int CCharacter::GetEntryObjectPos(int index, Vec3& p) const {
+    StagePlace();
     const Ref<mgCFrame> frame = GetFrame(GetObjectID(index));
     p = frame ? frame->GetWorldPosition0() : GetPosition();
     return frame != nullptr;

@@ -92,7 +92,8 @@ public:
     Ref<CHRINFO_INDEXOBJ> GetEntryObject(int index) const;
     /// The `index`th of the kind `id`.
     Ref<CHRINFO_INDEXOBJ> SearchEntryObject(int id, int index) const;
-    /// The same, with its world position; without its node, with the character's own position.
+    /// The same, with its world position where the character stands now; without its node, with the character's own
+    /// position.
     Ref<CHRINFO_INDEXOBJ> GetEntryObjectPos(int id, int index, Vec3& p) const;
     /// 1 and the world position of object id 0 or 1; without it, 0 and the character's own position.
     int GetEntryObjectPos(int index, Vec3& p) const;
@@ -160,6 +161,8 @@ protected:
 private:
     StageCharacter* stageModel() const override { return stageCharacter; }
     void StageDrawStep() override;
+    /// Puts the engine model where the character stands now, ahead of its draw step.
+    void StagePlace() const;
     void RedrawTexAnime();
 
     static inline uint32_t sDeleteKeyCounter = 0;

@@ -151,6 +151,8 @@ public:
 
     /// Follows the character's placement.
     void DrawStep(CCharacter& chara);
+    /// Takes the character's place, turn and scale now, so that its bones stand where it was last put.
+    void Place(const CCharacter& chara);
     /// Takes the current lights and the character's alpha.
     void Draw(CCharacter& chara);
     /// The alpha that the last draw gave the model.

@@ -233,11 +233,16 @@ void StageCharacter::BodyInstantiate(Ref<AssetAccessor> accessor) {
 
 void StageCharacter::DrawStep(CCharacter& chara) {
     if (!modelObject) return;
+    Place(chara);
+    if (stockMotionName && modelAnime && modelActive) SetMotion(std::string(*stockMotionName), stockMotionType);
+}
+
+void StageCharacter::Place(const CCharacter& chara) {
+    if (!modelObject) return;
     const Vec3 position = Conversion::KX3ToStagePos(chara.GetPosition());
     if (glm::distance(position, object().localPosition()) > kShadowRefitDistance) RefitShadows();
     SetPos(position, Conversion::KX3ToStageRot(chara.GetRotation()));
     object().set_localScale(chara.GetScale());
-    if (stockMotionName && modelAnime && modelActive) SetMotion(std::string(*stockMotionName), stockMotionType);
 }
 
 void StageCharacter::SetPos(Vec3 position, Quat rotation) {

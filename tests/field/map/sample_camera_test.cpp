@@ -1,3 +1,7 @@
+#include "app/field/kx_main.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "field/chara/camera_control.hpp"
 #include "field/object/collision/move.hpp"
 #include "support/test_field.hpp"
 
@@ -25,6 +29,26 @@ TEST(SampleCamera, MeetsTheFurnitureOfTheReevesHouse) {
           Sight{"a stool from the side", {160, 6, 10}, {114, 6, 10}}, Sight{"the bed", {205, 15, 10}, {205, 15, -64}},
           Sight{"the wardrobe", {44, 30, -30}, {44, 30, -88}}})
         EXPECT_TRUE(StopsTheCamera(s.from, s.to)) << s.what;
+}
+
+// A field started straight on a map, with no event to place the camera, shows the hero from his first step: the camera
+// stands behind him within its reach rather than at the map's middle, gliding in over the first second.
+TEST(SampleCamera, AFieldStartedOnAMapLooksAtTheHeroFromItsFirstFrame) {
+    test::TestField field{"m01"};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    const Ref<CCameraControl> camera = scene.GetCamera(CameraID::MAIN);
+    const Ref<CCharacter2> hero = scene.GetControlChara();
+    ASSERT_TRUE(camera && hero);
+    const Vec3 at = hero->GetPosition();
+    EXPECT_LT(glm::distance(camera->GetPos(), at), camera->GetParam().max_dist + 30.0f);
+    EXPECT_LT(glm::distance(camera->GetRef(), at), 40.0f);
+
+    // The point on his body that the camera is laid by follows him where he is put, before he is drawn there.
+    const Vec3 away = at + Vec3(200.0f, 0.0f, -300.0f);
+    hero->SetPosition(away);
+    Vec3 foot;
+    ASSERT_TRUE(hero->GetEntryObjectPos(1, foot));
+    EXPECT_LT(glm::distance(Vec3(foot.x, 0.0f, foot.z), Vec3(away.x, 0.0f, away.z)), 10.0f);
 }
 
 }  // namespace
