@@ -7,7 +7,9 @@ from PIL import Image
 from .. import ffmpeg, writer
 
 
-def _still(shot, size, ctx):
+def still(shot, size, ctx):
+    """The picture that the shot drifts over, or its plain colour."""
+    shot.only("color", "picture", "seconds", "dissolve", "from", "to")
     if shot.get("picture"):
         return Image.open(io.BytesIO(ctx.build(shot["picture"]))).convert("RGB")
     return Image.new("RGB", size, tuple(round(channel * 255) for channel in shot["color"].color()[:3]))
@@ -21,18 +23,21 @@ def _view(node):
     return [min(max(centre, extent / 2), 1 - extent / 2) for centre in (x, y)] + [extent]
 
 
-def _shot_frames(shot, size, rate, before, ctx):
-    shot.only("color", "picture", "seconds", "dissolve", "from", "to")
-    still = _still(shot, size, ctx)
+def shot_views(shot, picture, size, rate):
+    """The frames of a shot as its drift over its still picture shows them, before any dissolve from the shot before."""
     start = _view(shot.get("from", [0.5, 0.5, 1]))
     end = _view(shot.get("to", start))
     count = max(1, round(shot["seconds"].float(0, 600) * rate))
-    dissolve = shot.get("dissolve", 0).float(0) * rate
     for index in range(count):
         x, y, extent = (a + (b - a) * index / count for a, b in zip(start, end))
         left, top, right, bottom = (min(max(c + s * extent / 2, 0), 1) for s in (-1, 1) for c in (x, y))
-        box = (left * still.width, top * still.height, right * still.width, bottom * still.height)
-        frame = still.resize(size, Image.BICUBIC, box)
+        box = (left * picture.width, top * picture.height, right * picture.width, bottom * picture.height)
+        yield picture.resize(size, Image.BICUBIC, box)
+
+
+def _shot_frames(shot, size, rate, before, ctx):
+    dissolve = shot.get("dissolve", 0).float(0) * rate
+    for index, frame in enumerate(shot_views(shot, still(shot, size, ctx), size, rate)):
         yield Image.blend(before, frame, index / dissolve) if index < dissolve else frame
 
 
