@@ -31,6 +31,17 @@ TEST(SampleCamera, MeetsTheFurnitureOfTheReevesHouse) {
         EXPECT_TRUE(StopsTheCamera(s.from, s.to)) << s.what;
 }
 
+// The camera's box round the stall's awning stands from the ground up, so that it is never met from below and taken
+// for a ceiling: nobody stands in behind the counter, under the awning, where the box would hold the point that the
+// camera looks at. A line out from inside the box met none of its faces, and the awning hid the party.
+TEST(SampleCamera, NobodyStandsInsideTheBoxRoundTheStallsAwning) {
+    test::TestField field{"m01"};
+    RaycastHit hit;
+    EXPECT_TRUE(move::StageCheckHit(COL_SELECT::CHARA, STAGE_COL_FLAG::Map, {-112, 40, -128}, {-112, 5, -128}, hit,
+                                    true, COLATR_CHARA_PASS::CTRLCHR))
+        << "the ground in behind the stall's counter is not walked";
+}
+
 // A field started straight on a map, with no event to place the camera, shows the hero from his first step: the camera
 // stands behind him within its reach rather than at the map's middle, gliding in over the first second.
 TEST(SampleCamera, AFieldStartedOnAMapLooksAtTheHeroFromItsFirstFrame) {
