@@ -105,22 +105,22 @@ TEST_F(MessagesOverBalloons, ANoticeOnTheRoadPutsTheBalloonsAwayWhileItShows) {
 
 constexpr int kChest = 800;  // the chest inside the gate
 
-// A field started straight on the town has its camera glide in from afar to behind the hero, and the sign and the
-// chest beside him leave its sight on the way. A tap in the first frames presses the chest's balloon, which is put
-// away before the press is answered: the press is dropped, and the balloons' input block goes with it. Nothing is left
-// waiting, so the chest is offered again once it is in sight, and a tap opens it.
+// A tap presses the chest's balloon, and the hero is carried off before the press is answered, so that the balloon is
+// put away: the press is dropped, and the balloons' input block goes with it. Nothing is left waiting, so the chest is
+// offered again once he is back beside it, and a tap opens it.
 TEST(MessagesOverBalloonsAtTheStart, APressWhoseBalloonGoesBeforeItIsAnsweredLeavesNothingWaiting) {
     test::TestField field{"m01"};
-    field.Step(1);
-    ASSERT_TRUE(BalloonShown());
+    field.WalkTo(-58.0f, 380.0f, 120);
+    ASSERT_TRUE(field.StepUntil(BalloonShown, 60));
     ASSERT_EQ(TapLandsOn(), "AnyTouch");
     field.TapOn("AnyTouch");
+    kx_main::GetActiveScene()->GetControlChara()->SetPosition({0.0f, 0.0f, 150.0f});
     field.Step(60);
-    EXPECT_FALSE(BalloonShown()) << "out of the settled camera's sight";
+    EXPECT_FALSE(BalloonShown()) << "nothing to offer where he is now";
     EXPECT_EQ(ScriptFunc::Runner().RunningEvent(), -1);
     EXPECT_FALSE(engine::UICamera::BlockInput()) << "the pressed balloon's block was given back";
 
-    field.WalkTo(-58.0f, 380.0f, 120);
+    field.WalkTo(-58.0f, 380.0f, 240);
     field.Step(10);
     ASSERT_TRUE(field.StepUntil(BalloonShown, 60)) << "the chest is offered again";
     field.TapOn("AnyTouch");
