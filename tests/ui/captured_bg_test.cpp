@@ -90,6 +90,38 @@ TEST(CapturedStillAfterResize, FillsTheNewColumn) {
     engine::Host::ResizeScreen(640, 960);
 }
 
+/// The mean of the red, green and blue channels in the column from `left` to `right` pixels.
+float MeanBrightness(const std::vector<std::uint8_t>& pixels, int width, int left, int right) {
+    return 255.0f - MeanDifference(pixels, std::vector<std::uint8_t>(pixels.size(), 255), width, left, right);
+}
+
+// A window resized while a still stands behind a menu: once the menu gives the field back, the live field is drawn
+// again, at the new shape, and a still taken after that shows it too. The field's camera had drawn into the image
+// effects' target, which the resize made again.
+TEST(CapturedStillDuringResize, GivesTheLiveFieldBack) {
+    engine::screen::SetSize(720, 1280);
+    TestField field{"m01"};
+    ASSERT_TRUE(engine::screen::SetRasterising(true));
+    field.Step(60);
+    ASSERT_TRUE(App::captureUx);
+    App::captureUx->Enable();
+    field.Step(4);
+    engine::Host::ResizeScreen(1280, 720);
+    field.Step(4);
+    App::captureUx->Disable();
+    field.Step(10);
+    ASSERT_FALSE(App::captureUx->Visible());
+    const std::vector<std::uint8_t> live = engine::screen::ReadPixels();
+    EXPECT_GT(MeanBrightness(live, 1280, 400, 880), 40.0f);
+    field.Screenshot("captured_still_resized_live");
+    App::captureUx->Enable();
+    field.Step(2);
+    EXPECT_LT(MeanDifference(live, engine::screen::ReadPixels(), 1280, 400, 880), 6.0f);
+    App::captureUx->Disable();
+    field.Step(6);
+    engine::Host::ResizeScreen(640, 960);
+}
+
 // The cross fade's capture, taken again after the window grew, is half the new screen's size, as it is at start-up: one
 // of the old size would be stretched over the wider screen at the old resolution.
 TEST(CrossFadeAfterResize, CapturesAtHalfTheNewSize) {

@@ -2,6 +2,7 @@
 
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
+#include "effect/image_effect_manager.hpp"
 #include "engine/host/screen.hpp"
 #include "port/const_def.hpp"
 #include "port/debug.hpp"
@@ -78,14 +79,21 @@ void CapturedBgUx::SetCaptureCamera(Link<engine::Camera> camera) {
     if (camera == captureCamera) return;
     RestoreCaptureCamera();
     captureCamera = camera;
-    restoreTarget = camera->targetTexture;
+    const auto effects = ImageEffectManager::GetInstance();
+    restoreEffectsTarget = effects && camera->targetTexture && camera->targetTexture == effects->renderTarget;
+    restoreTarget = restoreEffectsTarget ? nullptr : camera->targetTexture;
     restoreEnabled = camera->enabled();
 }
 
 void CapturedBgUx::RestoreCaptureCamera() {
     const auto camera = std::exchange(captureCamera, nullptr);
     if (!camera) return;
-    camera->targetTexture = std::exchange(restoreTarget, nullptr);
+    // A window resized while the still stood makes the image effects' target again at the new size; the camera draws
+    // into the one that stands now, as every other camera on it does, not into the old one that nothing shows.
+    const auto effects = ImageEffectManager::GetInstance();
+    const bool effectsTarget = std::exchange(restoreEffectsTarget, false);
+    const Ref<engine::RenderTexture> target = std::exchange(restoreTarget, nullptr);
+    camera->targetTexture = effectsTarget && effects ? effects->renderTarget : target;
     camera->set_enabled(restoreEnabled);
 }
 

@@ -75,6 +75,7 @@ private:
     bool renderTextureHasAlpha = false;
     int closeWaitCount = 0;
     Ref<engine::RenderTexture> restoreTarget;
+    bool restoreEffectsTarget = false;  // the camera drew into the image effects' target, which a resize makes again
     bool restoreEnabled = false;
 };
 
