@@ -95,17 +95,24 @@ class WindowTest(unittest.TestCase):
 
     def test_the_quit_box_stands_over_the_window_and_a_click_on_the_game_meanwhile_is_never_acted_on(self):
         # On a landscape display the window is 480 x 720 in its middle; on a tall one it fills it. Either way the box
-        # over the window's middle leaves the button uncovered.
-        for size, window_place, button in (("1280x720", (400, 0, 480, 720), (120, 180)),
-                                           ("640x960", (0, 0, 640, 960), (160, 240))):
+        # over the window's middle leaves the button uncovered. On a large display the window is first moved by
+        # another program, which no window manager reports, and then resized: the box still stands over its new place.
+        moved_and_resized = (("windowmove", "--sync", 0, 0), ("windowsize", "--sync", 720, 1280),
+                             ("windowsize", "--sync", 1280, 720), ("windowsize", "--sync", 640, 960))
+        for size, window_place, button, arrange in (("1280x720", (400, 0, 480, 720), (120, 180), ()),
+                                                    ("640x960", (0, 0, 640, 960), (160, 240), ()),
+                                                    ("1400x1400", (0, 0, 640, 960), (160, 240), moved_and_resized)):
             with self.subTest(size):
-                self.check_quit_box(size, window_place, button)
+                self.check_quit_box(size, window_place, button, arrange)
 
-    def check_quit_box(self, size, window_place, button):
+    def check_quit_box(self, size, window_place, button, arrange):
         folder = self.quit_button_data()
         environment = self.display(size)
         game = self.start([BUILD / "kx", "--data", folder / "data", "--save-dir", folder / "saves"], env=environment)
         window = self.xdotool(environment, "search", "--sync", "--onlyvisible", "--name", "^KX$")
+        for command, *arguments in arrange:
+            self.xdotool(environment, command, *arguments[:-2], window, *arguments[-2:])
+            time.sleep(1)
 
         def box():
             """The box's place on the display, when it is open."""

@@ -113,7 +113,7 @@ constexpr Vec2 kQuestionBoxSize{390.0f, 150.0f};
 
 Rect WindowRect(SDL_Window* window) {
     int x = 0, y = 0, width = 1, height = 1;
-    SDL_GetWindowPosition(window, &x, &y);
+    WindowPosition(window, x, y);
     SDL_GetWindowSize(window, &width, &height);
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
 }
