@@ -95,10 +95,10 @@ float MeanBrightness(const std::vector<std::uint8_t>& pixels, int width, int lef
     return 255.0f - MeanDifference(pixels, std::vector<std::uint8_t>(pixels.size(), 255), width, left, right);
 }
 
-// A window resized while a still stands behind a menu: once the menu gives the field back, the live field is drawn
-// again, at the new shape, and a still taken after that shows it too. The field's camera had drawn into the image
-// effects' target, which the resize made again.
-TEST(CapturedStillDuringResize, GivesTheLiveFieldBack) {
+// A window resized while a still stands behind a menu: the still is taken again at the new shape, where the live field
+// will be, and once the menu gives the field back, the live field is drawn again, as is a still taken after that. The
+// field's camera had drawn into the image effects' target, which the resize made again.
+TEST(CapturedStillDuringResize, IsTakenAgainAndGivesTheLiveFieldBack) {
     engine::screen::SetSize(720, 1280);
     TestField field{"m01"};
     ASSERT_TRUE(engine::screen::SetRasterising(true));
@@ -108,11 +108,14 @@ TEST(CapturedStillDuringResize, GivesTheLiveFieldBack) {
     field.Step(4);
     engine::Host::ResizeScreen(1280, 720);
     field.Step(4);
+    const std::vector<std::uint8_t> resizedStill = engine::screen::ReadPixels();
+    field.Screenshot("captured_still_resized");
     App::captureUx->Disable();
     field.Step(10);
     ASSERT_FALSE(App::captureUx->Visible());
     const std::vector<std::uint8_t> live = engine::screen::ReadPixels();
     EXPECT_GT(MeanBrightness(live, 1280, 400, 880), 40.0f);
+    EXPECT_LT(MeanDifference(live, resizedStill, 1280, 400, 880), 6.0f);
     field.Screenshot("captured_still_resized_live");
     App::captureUx->Enable();
     field.Step(2);

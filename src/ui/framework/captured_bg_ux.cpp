@@ -32,6 +32,7 @@ bool IsLetterboxedMenuCamera(const engine::Camera* camera) {
 void CapturedBgUx::Describe(engine::Class<CapturedBgUx>& c) {
     c.Field("capturedTexObj", &CapturedBgUx::capturedTexObj);
     c.Field("cloneCamera", &CapturedBgUx::cloneCamera);
+    c.Operation("OnScreenResize", [](CapturedBgUx& ux) { ux.TakeAgainAtNewSize(); });
 }
 
 Link<CapturedBgUx> CapturedBgUx::CreateInstance(engine::Object* parent, std::string_view layerName) {
@@ -115,6 +116,14 @@ void CapturedBgUx::Disable() {
 void CapturedBgUx::ForcedTermination() {
     RestoreCaptureCamera();
     EndCapture();
+}
+
+// A window resized while the still stands: the still of the old shape would fill only the old shape's share of the
+// new screen, so the camera, resting still where it was, draws it once more at the new size.
+void CapturedBgUx::TakeAgainAtNewSize() {
+    if (!captureEnabled || !captureCamera || step == CaptureStep::Start) return;
+    step = CaptureStep::Start;
+    set_enabled(true);
 }
 
 void CapturedBgUx::OnUpdate() {

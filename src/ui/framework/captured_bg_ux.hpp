@@ -56,6 +56,7 @@ private:
     void OnDestroy() override { ForcedTermination(); }
 
     void Reset();
+    void TakeAgainAtNewSize();
     void SetCaptureCamera(Link<engine::Camera> camera);
     void RestoreCaptureCamera();
     void CreateRenderTexture();
