@@ -47,7 +47,6 @@
 namespace kx::kx_main {
 namespace {
 
-constexpr int kGuiSetUpFrames = 120;    // at most, so that a field interface that never finishes is not waited for
 constexpr uint32_t kBattleDrawOff = 1;  // the bit by which the battle hides a character
 constexpr int EV_BTL_BOSS_FATS = 9012, EV_BTL_BOSS_KAIRYU = 9013, EV_BTL_BTLLOAD_VS_MYTEAM = 9124;
 constexpr int EV_BTL_TRESURE_00 = 9200, EV_BTL_TRESURE_02 = 9202, kFieldBattleMapsEnd = 9299;
@@ -349,18 +348,7 @@ engine::Routine BattleFrame(kxCScene& scene) {
     const bool noSave =
         (!SaveCommonProcess::IsThisPlaceCanSuspendSave() && !kx_mapjump::CompulsionBattleSave) || eventBattle || lost;
     if (!noSave) co_yield AutoSave();
-    App::LoadGUIScene(App::GUIScene::Field);
-    while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
-    if (!BattleEndCrossFade()) {
-        // The field's interface blocks its pad once while it sets itself up: control starts after that, or the pad
-        // would stay blocked (an event battle starts it here, with no cross fade to wait out first).
-        Link<FieldGUIManager> ui = FieldGUIManager::Get();
-        for (int frame = 0; ui && !ui->IsInitControl() && frame < kGuiSetUpFrames; ++frame) {
-            co_yield engine::nextFrame;
-            ui = FieldGUIManager::Get();
-        }
-        if (ui) ui->StartControl();
-    }
+    co_yield BringBackFieldInterface(BattleEndCrossFade() ? FieldReturn::ByCrossFade : FieldReturn::ByEvent);
     file::ClearReadBG();
     CollectNow();
     Log("Exit Battle");

@@ -46,7 +46,6 @@ constexpr int kPartyTalkOutlineEvent = 57;
 constexpr int kPartyTalkEvent = 50;
 constexpr int kFallCounterLimit = 99'999;
 constexpr int SYS_SE_ID_DISABLE = 1;
-constexpr int kGuiSetUpFrames = 120;  // at most, so that a field interface that never finishes is not waited for
 
 using HRP = FieldGUIManager::HideRequestPatturn;
 
@@ -70,23 +69,7 @@ engine::Routine CasinoStep() {
     casino::ExitCasinoGame();
     SetMainCtrlMode(CM::CM_EVENT);
     SetMainLoopMode(LM::LM_WALK);
-    App::LoadGUIScene(App::GUIScene::Field);
-    while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
-    // As after a battle: the field's interface blocks and hides its pad once while it sets itself up, so control
-    // starts after that, or the pad would stay away until the player happened to touch where it should be.
-    Link<FieldGUIManager> ui = FieldGUIManager::Get();
-    for (int frame = 0; ui && !ui->IsInitControl() && frame < kGuiSetUpFrames; ++frame) {
-        co_yield engine::nextFrame;
-        ui = FieldGUIManager::Get();
-    }
-    if (ui) ui->StartControl();
-    // The mini map was made again with the interface and starts from nothing: it takes up the map and loads its
-    // picture while the loading display still covers the field, or the map button under it would show for a few
-    // frames once the field fades in.
-    for (int frame = 0; ui && !ui->PrepareMiniMap() && frame < kGuiSetUpFrames; ++frame) {
-        co_yield engine::nextFrame;
-        ui = FieldGUIManager::Get();
-    }
+    co_yield BringBackFieldInterface(FieldReturn::Covered);
     EndLoadingThread();
 }
 
@@ -343,6 +326,29 @@ Vec3 ControlledPosition(const kxCScene& scene) {
 
 }  // namespace
 
+engine::Routine BringBackFieldInterface(FieldReturn how) {
+    constexpr int kSetUpFrames = 120;  // at most, so that an interface that never finishes is not waited for
+    App::LoadGUIScene(App::GUIScene::Field);
+    while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
+    if (how == FieldReturn::ByCrossFade) co_return;
+    // The interface blocks and hides its pad once while it sets itself up, so control starts after that, or the pad
+    // would stay away until the player happened to touch where it should be.
+    Link<FieldGUIManager> ui = FieldGUIManager::Get();
+    for (int frame = 0; ui && !ui->IsInitControl() && frame < kSetUpFrames; ++frame) {
+        co_yield engine::nextFrame;
+        ui = FieldGUIManager::Get();
+    }
+    if (ui) ui->StartControl();
+    if (how == FieldReturn::ByEvent) co_return;
+    // The mini map was made again with the interface and starts from nothing: it takes up the map and loads its
+    // picture while the field is still covered, or the map button under it would show for a few frames once the
+    // field shows.
+    for (int frame = 0; ui && !ui->PrepareMiniMap() && frame < kSetUpFrames; ++frame) {
+        co_yield engine::nextFrame;
+        ui = FieldGUIManager::Get();
+    }
+}
+
 void QueueEvent(int eventNo) {
     MAINCHECK_BOOTTASK task;
     task.type = MAINCHECK_BOOTTASK::TYPE_EVENT;
@@ -387,10 +393,14 @@ engine::Routine kxMainLoop() {
         co_return;
     }
 
-    if (BattleEndCrossFade() && scene.FadeCheck()) {
+    if (BattleEndCrossFade()) {
         if (const Link<FieldGUIManager> ui = FieldGUIManager::Get()) {
-            ui->StartControl();
-            BattleEndCrossFade() = false;
+            // The mini map gets ready while the field fades in, so that it shows with the rest once control starts.
+            ui->PrepareMiniMap();
+            if (scene.FadeCheck()) {
+                ui->StartControl();
+                BattleEndCrossFade() = false;
+            }
         }
     }
     pass->exit_loop = false;

@@ -55,6 +55,14 @@ engine::Routine BattleStart(kxCScene& scene);
 engine::Routine BattlePrepare(kxCScene& scene);
 /// One frame of the battle; after the last, the return to the field.
 engine::Routine BattleFrame(kxCScene& scene);
+/// How the field shows again after a screen that stood in its place.
+enum class FieldReturn {
+    Covered,      ///< still covered: control starts now, and the mini map takes up its map before the cover goes
+    ByEvent,      ///< an event takes the field on: control starts now, and the event shows the display at its end
+    ByCrossFade,  ///< the caller starts control once the field has faded in, and steps the mini map until then
+};
+/// Loads the field's interface again and waits until it is loaded, and then as that return asks.
+engine::Routine BringBackFieldInterface(FieldReturn how);
 /// The battle-end cross-fade is running.
 bool& BattleEndCrossFade();
 int& AfterBattleWait();

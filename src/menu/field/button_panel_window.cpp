@@ -212,7 +212,9 @@ void ButtonPanelWindow::UpdateInner() {
 }
 
 bool ButtonPanelWindow::PrepareMiniMap() {
-    if (!miniMap || !windowPrefabTag || !directMapObj || !directMapObj->active()) return true;
+    if (!miniMap || !windowPrefabTag || !directMapObj) return true;
+    // Until control starts the panel hides its parts, the mini map among them; an open one is stepped all the same.
+    if (!directMapObj->active() && !guidmap::isMiniMapOpen()) return true;
     const auto ready = [this] {
         const MiniMap::eStatus status = miniMap->Status();
         return status == MiniMap::eStatus::None || status == MiniMap::eStatus::PosUpdate ||

@@ -47,8 +47,8 @@ public:
     };
     static constexpr int kButtonCount = static_cast<int>(BtnIndex::Num);
 
-    /// Steps an open mini map on, also while the field is not drawn, until it shows its map; true once it does, or
-    /// when it is put away or there is none.
+    /// Steps an open mini map on, also while the field is not drawn and before control starts, until it shows its
+    /// map; true once it does, or when it is put away or there is none.
     bool PrepareMiniMap();
 
     enum ListIndex {
