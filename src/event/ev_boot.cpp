@@ -136,6 +136,7 @@ bool CEvBoot::CheckBoot(kxCScene& scene) {
         const bool started = isEvent && StartEvent(*task, scene);
         if (isEvent) ReleaseShortcuts(event);
         DropAfterRun(*task);
+        if (!started) LookAgainAfter(isEvent);
         return started;
     } catch (...) {
         // An event that fails at once must neither leave the field paused, nor the shortcut that led to it locked, nor
@@ -143,8 +144,17 @@ bool CEvBoot::CheckBoot(kxCScene& scene) {
         ResumeField();
         if (isEvent) ReleaseShortcuts(event);
         DropAfterRun(*task);
+        LookAgainAfter(isEvent);
         throw;
     }
+}
+
+// The end of an event lets the queue look again, but an event that never began has no end, and a function's end is
+// only known to its own check: the tasks behind them, such as a flight that holds its shortcut's lock until it is
+// taken up, are looked at again on the next pass, once what ran reports its end.
+void CEvBoot::LookAgainAfter(bool failedEvent) {
+    if (failedEvent) func_end_check = nullptr;
+    if (bootTaskCount > 0) check_flag = true;
 }
 
 Task* CEvBoot::NextTask() {

@@ -63,6 +63,7 @@ private:
     std::span<const MAINCHECK_BOOTTASK> Queued() const { return std::span(bootTask).first(bootTaskCount); }
     MAINCHECK_BOOTTASK* NextTask();
     void DropAfterRun(MAINCHECK_BOOTTASK& ran);
+    void LookAgainAfter(bool failedEvent);
 
     bool check_flag = false;
     MAINBOOT_ENDCHECKFUNC func_end_check = nullptr;

@@ -67,6 +67,38 @@ TEST_F(BootTest, AnEventThatFailsLeavesTheQueue) {
     EXPECT_EQ(queue.CountTask(), 0);
 }
 
+// A task kept behind an event that never begins, as a flight is, runs on the next look without anything else asking
+// for one; the same after an event whose script fails at once, and once a function that ran before it says it is done.
+TEST_F(BootTest, ATaskBehindWhatRanRunsOnceThatIsOver) {
+    static int flights = 0;
+    const MAINCHECK_BOOTTASK flight{.type = 2, .not_del = true, .func_exe = [](kxCScene&) { ++flights; }};
+    queue.SetBootTask({.type = 1, .not_del = true, .main_val = 900});
+    queue.SetBootTask(flight);
+    EXPECT_FALSE(queue.CheckBoot(scene));
+    EXPECT_EQ(flights, 0);
+    queue.CheckBoot(scene);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(queue.CountTask(), 0);
+
+    queue.SetBootTask({.type = 1, .not_del = true, .main_val = kFailsAtOnce});
+    queue.SetBootTask(flight);
+    EXPECT_THROW(queue.CheckBoot(scene), ScriptAssertException);
+    queue.CheckBoot(scene);
+    EXPECT_EQ(flights, 2);
+    EXPECT_EQ(queue.CountTask(), 0);
+
+    static bool lifting = true;
+    queue.SetBootTask(
+        {.type = 2, .not_del = true, .func_exe = [](kxCScene&) {}, .func_endchck = [] { return lifting; }});
+    queue.SetBootTask({.type = 3, .not_del = true, .func_exe = [](kxCScene&) { ++flights; }});
+    queue.CheckBoot(scene);
+    queue.CheckBoot(scene);
+    EXPECT_EQ(flights, 2);
+    lifting = false;
+    queue.CheckBoot(scene);
+    EXPECT_EQ(flights, 3);
+}
+
 TEST_F(BootTest, TheRunTriggerCountsThePathAndFiresOnce) {
     ScriptFunc::EXT_FUNC(ScriptExtFunctionTable::EVENT_BOOT_ENTRY, {1, 42, 0, 0, 0, 100});
     EXPECT_EQ(CheckAt({30.0f, 0.0f, 0.0f}), -1);
