@@ -218,10 +218,14 @@ void App::OnLateUpdate() {
 
 void App::LoadGUIScene(GUIScene scene) {
     if (scene == instance->guiScene) return;
-    // Nothing of the field or the battle goes on holding input into the title or out of a battle.
-    const char* leaving = scene == GUIScene::Title                 ? "the title came up"
-                          : instance->guiScene == GUIScene::Battle ? "the battle ended"
-                                                                   : nullptr;
+    // Nothing of the field, a battle or a casino game goes on holding input into the title or out of the battle or the
+    // game: a window that outlives the screens, as the message window does, would keep a lock taken there for good.
+    const GUIScene from = instance->guiScene;
+    const bool casinoGame = from == GUIScene::Slot || from == GUIScene::Bingo || from == GUIScene::Roulette;
+    const char* leaving = scene == GUIScene::Title   ? "the title came up"
+                          : from == GUIScene::Battle ? "the battle ended"
+                          : casinoGame               ? "a casino game ended"
+                                                     : nullptr;
     DestroyGUI();
     // The old screens go after this phase of the frame, and a slide that they cut short gives its lock back then. What
     // still holds a lock taken before the change once they have gone was left behind.

@@ -57,17 +57,17 @@ TEST(InputLocks, EachHeldLockNamesItsHolderAndStepUntilItIsGivenBack) {
     EXPECT_TRUE(UICamera::LockHolders().empty());
 }
 
-// Nothing that the field or a battle left holding input follows the game into the title or out of the battle: the
-// lock is given back, and its holder named in the error log, gone or not.
-TEST(InputLocks, LeftByAScreenThatWentAreGivenBackAndReportedWhenTheTitleComesOrABattleEnds) {
+// Nothing that the field, a battle or a casino game left holding input follows the game into the title or out of the
+// battle or the game: the lock is given back, and its holder named in the error log, gone or not.
+TEST(InputLocks, LeftByAScreenThatWentAreGivenBackAndReportedWhenTheTitleComesOrABattleOrCasinoGameEnds) {
     struct Case {
         App::GUIScene from, to;
         bool reported;
     };
     const Case cases[] = {
-        {App::GUIScene::Field, App::GUIScene::Title, true},
-        {App::GUIScene::Battle, App::GUIScene::Field, true},
-        {App::GUIScene::Title, App::GUIScene::Field, false},
+        {App::GUIScene::Field, App::GUIScene::Title, true},    {App::GUIScene::Battle, App::GUIScene::Field, true},
+        {App::GUIScene::Slot, App::GUIScene::Field, true},     {App::GUIScene::Bingo, App::GUIScene::Field, true},
+        {App::GUIScene::Roulette, App::GUIScene::Field, true}, {App::GUIScene::Title, App::GUIScene::Field, false},
     };
     for (const auto& [from, to, reported] : cases) {
         SCOPED_TRACE(fmt::format("from {} to {}", static_cast<int>(from), static_cast<int>(to)));
