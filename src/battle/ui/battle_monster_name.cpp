@@ -141,10 +141,12 @@ void BattleMonsterNameWindow::PostCreate() {
             m_builtRowsY = rows->localPosition().y;
         }
     }
-    HideAll();
+    HideNames();
 }
 
-void BattleMonsterNameWindow::HideAll() {
+void BattleMonsterNameWindow::SlideOut() { MoveWindowAndFinished(false, &object(), "HideNames"); }
+
+void BattleMonsterNameWindow::HideNames() {
     if (!windowPrefabTag) return;
     for (const Link<PrefabChildTag>& part : windowPrefabTag->prefabChildList)
         if (part) part->object().set_active(false);
@@ -152,7 +154,7 @@ void BattleMonsterNameWindow::HideAll() {
 
 void BattleMonsterNameWindow::SetWindowMonsterName() {
     groupNum = kx_battle::btlChrMan().GetEnemyGroup();
-    HideAll();
+    HideNames();
     SetMonsterName();
     UpdatePosition();
 }
@@ -341,7 +343,12 @@ void BattleMonsterName::SetWindowMonsterName() {
 
 void BattleMonsterName::MoveWindow(bool sw) {
     const Link<BattleMonsterName> flow = Get();
-    if (flow && flow->windowControl && flow->windowControl->windowInstance) flow->windowControl->MoveWindow(sw);
+    if (!flow || !flow->windowControl || !flow->windowControl->windowInstance) return;
+    if (sw) {
+        flow->windowControl->MoveWindow(true);
+    } else {
+        flow->windowControl->SlideOut();
+    }
 }
 
 void BattleMonsterName::OnDestroyInner() {

@@ -43,7 +43,10 @@ public:
         float xPos = 0.0f;
     };
 
-    static void Describe(engine::Class<BattleMonsterNameWindow>& c) { c.Base<GUIDelayWindow>(); }
+    static void Describe(engine::Class<BattleMonsterNameWindow>& c) {
+        c.Base<GUIDelayWindow>();
+        c.Operation("HideNames", &BattleMonsterNameWindow::HideNames);
+    }
 
     /// The part that shows the `groupNo`-th living group when `groupNum` groups live; Invalid for none.
     static PrefabChildListIndex GetChildTag(int groupNum, int groupNo);
@@ -59,6 +62,11 @@ public:
     Vec3 GetPosition(int groupId) const;
     Vec3 GetScale(int groupId) const;
     void SetNameWindowActive(int groupNo, bool active);
+    /// Slides the window away and hides the names once it is there: the rows follow the monsters as the camera shows
+    /// them, and on a tall screen or under the camera of an action the slide alone leaves them in sight.
+    void SlideOut();
+    /// Hides every part; the next `SetWindowMonsterName` shows the living groups again.
+    void HideNames();
 
     /// Monster groups with a living member when the names were last set.
     int groupNum = 0;
@@ -71,7 +79,6 @@ private:
     /// Brings both rows down towards the named groups as the camera shows them in this frame.
     void FollowMonsters();
     PrefabChildTag* Part(int groupNo) const;
-    void HideAll();
     /// Each part's depth as built, from which the layout sets the nearer names over the farther ones.
     std::vector<float> m_builtZ;
     /// The object that holds the parts, which lowers both rows towards the monsters, and its height as built.

@@ -770,5 +770,27 @@ TEST_F(BattleRound, TheMonstersNamesKeepClearOfThePartysTabsAndOfTheHeading) {
     }
 }
 
+TEST_F(BattleRound, TheMonstersNamesAreHiddenOnceTheyHaveSlidOutAndShownAgainOnTheNextTurn) {
+    OpenRound();
+    const auto shownNames = [] {
+        int count = 0;
+        for (const auto& part : BattleMonsterName::Get()->windowControl->windowPrefabTag->prefabChildList)
+            count += part && part->object().activeInScene();
+        return count;
+    };
+    ASSERT_EQ(shownNames(), 2);
+    // The round's commands are decided: the names slide up and stay out of the action cameras' pictures, whose
+    // monsters they would otherwise follow.
+    test.TapOn("Fight");
+    ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }, 10));
+    test.Step(kSlide);
+    EXPECT_EQ(shownNames(), 0);
+    // The next turn's top menu names the living groups again as they slide in.
+    BattleMonsterName::SetWindowMonsterName();
+    BattleMonsterName::MoveWindow(true);
+    test.Step(kSlide);
+    EXPECT_EQ(shownNames(), 2);
+}
+
 }  // namespace
 }  // namespace kx::test
