@@ -283,7 +283,13 @@ engine::Routine KxTitleLoop() {
         case TITLE_MODE::INIT:
             if (!manager) break;
             manager->LoadTitlePrefab();
-            if (manager->IsTitlePrefabLoadEnd()) {
+            if (manager->IsTitlePrefabLoadFailed()) {
+                // Reported by the loader. There is no title to wait for: the application quits, as from the title.
+                LoadingIcon::IsDisp = false;
+                manager->ReturnCord = eTitleUIReturnCord::QUIT;
+                App::Quit();
+                state().TitleMode = TITLE_MODE::MAIN;
+            } else if (manager->IsTitlePrefabLoadEnd()) {
                 LoadingIcon::IsDisp = false;
                 mloop::InitPlayTime();
                 mloop::PlayTimeCount(false);
