@@ -204,7 +204,15 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     co_yield mloop::SceneRefresh("KXTitle");
     co_yield App::LoadResidentUI();
     App::LoadGUIScene(App::GUIScene::Title);
-    while (!App::isLoadedGUI()) co_yield engine::nextFrame;
+    while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
+    // Reported by the scene's loader. Without the title's screens there is nothing to show or wait for: the
+    // application quits, as it does from the title.
+    const bool unshown = !App::isLoadedGUI();
+    if (unshown) {
+        LoadingIcon::IsDisp = false;
+        if (TitleGUIManager::Instance) TitleGUIManager::Instance->ReturnCord = eTitleUIReturnCord::QUIT;
+        App::Quit();
+    }
 
     App::stageMain().Init();
     kxCScene& scene = TitleScene();
@@ -264,7 +272,7 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     ScriptFunc::EdEventMapInit();
     file::SetCurrentDir();
 
-    state().TitleMode = TITLE_MODE::INIT;
+    state().TitleMode = unshown ? TITLE_MODE::MAIN : TITLE_MODE::INIT;
     kx_main::SaveData().UserData.InitJoinParyChara(CUserData::PTLINE_INIT);
 
     SetTitleLights();
