@@ -35,6 +35,7 @@
 #include "text/message_resources.hpp"
 #include "title/title_gui_manager.hpp"
 #include "title/title_ui.hpp"
+#include "ui/framework/ux_resident_resource.hpp"
 
 namespace kx::kx_title {
 namespace {
@@ -205,9 +206,9 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     co_yield App::LoadResidentUI();
     App::LoadGUIScene(App::GUIScene::Title);
     while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
-    // Reported by the scene's loader. Without the title's screens there is nothing to show or wait for: the
-    // application quits, as it does from the title.
-    const bool unshown = !App::isLoadedGUI();
+    // Reported by the loaders. Without the title's screens, or the resident ones that they stand on, there is nothing
+    // to show or wait for: the application quits, as it does from the title.
+    const bool unshown = !UxResidentResource::IsLoaded || !App::isLoadedGUI();
     if (unshown) {
         LoadingIcon::IsDisp = false;
         if (TitleGUIManager::Instance) TitleGUIManager::Instance->ReturnCord = eTitleUIReturnCord::QUIT;

@@ -103,9 +103,9 @@ TEST_P(TitleUnreadable, QuitsNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TitleUnreadable,
-                         testing::Values("Scenes/TitleUx", "Ux/Field/Title/iTitleUI", "Ux/Title/TitleLogo",
-                                         "Ux/Title/TitleCommunication", "Ux/Title/TitleTop", "Ux/Title/TitleAdventure",
-                                         "Ux/Title/TitleLicense"));
+                         testing::Values("Ux/Common/Money", "Scenes/TitleUx", "Ux/Field/Title/iTitleUI",
+                                         "Ux/Title/TitleLogo", "Ux/Title/TitleCommunication", "Ux/Title/TitleTop",
+                                         "Ux/Title/TitleAdventure", "Ux/Title/TitleLicense"));
 
 }  // namespace
 }  // namespace kx::test
