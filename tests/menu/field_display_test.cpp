@@ -653,10 +653,11 @@ TEST(FieldDisplay, ScreenshotsOnARoundAndATallPhone) {
 /// A part of the field's display that cannot be read: it is reported, and the display comes up without it, its pad
 /// blocked and the rest answering, rather than keep the field waiting for it.
 TEST(FieldDisplay, APartThatCannotBeReadIsLeftOutAndTheRestComesUp) {
-    for (const std::string_view part : {"VirtualPad", "ButtonPanel", "AutoPanel", "CameraLowerPanel"}) {
+    for (const std::string_view part : {"Controller/VirtualPad", "Controller/ButtonPanel", "Controller/AutoPanel",
+                                        "Controller/CameraLowerPanel", "NavigationPanel"}) {
         SCOPED_TRACE(part);
         TestGame game{"field_display"};
-        const std::string file = fmt::format("Ux/Field/Controller/{}.stage3d", part);
+        const std::string file = fmt::format("Ux/Field/{}.stage3d", part);
         game.WriteFile(file, "not a bundle");
         kx_menu::KXCommandLoad(nullptr, 0, 0, 0);
         ASSERT_TRUE(game.Finish(App::LoadResidentUI()));
