@@ -117,7 +117,7 @@ void EndingSaveUI::UpdateStatus() {
         case Status::WaitLoad:
             if ((closeBtn && closeBtn->IsLoadFailed()) || (prayWindow && prayWindow->IsLoadFailed())) {
                 // Reported by the loader. No log can be chosen without the window, and waiting would hold the ending
-                // for ever: the screen ends unsaved, as its close button would end it, with nothing made to take down.
+                // for ever: the screen ends unsaved, with nothing made yet to take down.
                 MessageWindowUtility::FadeBg(false, &colorChanger);
                 Go(Status::Term);
                 break;

@@ -52,6 +52,15 @@ State& state() { return engine::Immortal<State>(); }
 
 kxCScene& TitleScene() { return mloop::GetMainScene(); }
 
+/// For screens that cannot be read, which their loader has reported: there is no title to wait for, and the
+/// application quits as it does from the title. The loop then stays in MAIN until the process ends.
+void QuitUnshown() {
+    LoadingIcon::IsDisp = false;
+    if (TitleGUIManager::Instance) TitleGUIManager::Instance->ReturnCord = eTitleUIReturnCord::QUIT;
+    App::Quit();
+    state().TitleMode = TITLE_MODE::MAIN;
+}
+
 constexpr int kSceneFadeFrames = 10;
 // The music stream's buffer: two units of the stack, announced as 16 bytes, and when it reads ahead.
 constexpr int kMusicStreamUnits = 2, kMusicStreamSize = 16;
@@ -206,14 +215,8 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     co_yield App::LoadResidentUI();
     App::LoadGUIScene(App::GUIScene::Title);
     while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
-    // Reported by the loaders. Without the title's screens, or the resident ones that they stand on, there is nothing
-    // to show or wait for: the application quits, as it does from the title.
+    // Without the title's screens, or the resident ones that they stand on, the title cannot be shown.
     const bool unshown = !UxResidentResource::IsLoaded || !App::isLoadedGUI();
-    if (unshown) {
-        LoadingIcon::IsDisp = false;
-        if (TitleGUIManager::Instance) TitleGUIManager::Instance->ReturnCord = eTitleUIReturnCord::QUIT;
-        App::Quit();
-    }
 
     App::stageMain().Init();
     kxCScene& scene = TitleScene();
@@ -273,7 +276,8 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     ScriptFunc::EdEventMapInit();
     file::SetCurrentDir();
 
-    state().TitleMode = unshown ? TITLE_MODE::MAIN : TITLE_MODE::INIT;
+    state().TitleMode = TITLE_MODE::INIT;
+    if (unshown) QuitUnshown();
     kx_main::SaveData().UserData.InitJoinParyChara(CUserData::PTLINE_INIT);
 
     SetTitleLights();
@@ -293,11 +297,7 @@ engine::Routine KxTitleLoop() {
             if (!manager) break;
             manager->LoadTitlePrefab();
             if (manager->IsTitlePrefabLoadFailed()) {
-                // Reported by the loader. There is no title to wait for: the application quits, as from the title.
-                LoadingIcon::IsDisp = false;
-                manager->ReturnCord = eTitleUIReturnCord::QUIT;
-                App::Quit();
-                state().TitleMode = TITLE_MODE::MAIN;
+                QuitUnshown();
             } else if (manager->IsTitlePrefabLoadEnd()) {
                 LoadingIcon::IsDisp = false;
                 mloop::InitPlayTime();
