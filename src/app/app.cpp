@@ -268,7 +268,12 @@ engine::Routine App::LoadResidentUI() {
     assetManager().PushGroup(AssetGroup::System);
     co_yield UxResidentResource::Load();
     assetManager().PopGroup();
-    if (!UxResidentResource::IsLoaded) co_return;
+    if (!UxResidentResource::IsLoaded) {
+        // The bundle was reported. Every screen's messages and buttons stand on the resident set, so that nothing
+        // could be answered or left: the application quits rather than wait for them on a black screen.
+        Quit();
+        co_return;
+    }
     captureUx = CapturedBgUx::CreateInstance(&instance->object(), "CapturedBg");
     isLoadResidentUIEnd = true;
 }
@@ -277,7 +282,9 @@ void App::LoadLevel(std::string_view name) {
     if (name != engine::scene::ActiveName()) instance->levelName = name;
 }
 
-void App::Quit() { instance->StartRoutine(instance->QuitRoutine()); }
+void App::Quit() {
+    if (!std::exchange(instance->quitting, true)) instance->StartRoutine(instance->QuitRoutine());
+}
 
 engine::Routine App::QuitRoutine() {
     sound_services::OnApplicationQuit();

@@ -78,7 +78,7 @@ public:
 
     /// Replaces the engine scene after this frame, unless it is the active one.
     static void LoadLevel(std::string_view name);
-    /// Blacks out the screen, and ends the program five frames later.
+    /// Blacks out the screen, and ends the program five frames later. A second call changes nothing.
     static void Quit();
     static void SetFixedFrame(int rate);
 
@@ -107,6 +107,7 @@ private:
     void CreateSystemObjects();
     engine::Routine StartUp();
     engine::Routine QuitRoutine();
+    bool quitting = false;
 
     Link<engine::Object> appSystemData;
     std::vector<Link<engine::Object>> testTemplates;

@@ -186,6 +186,9 @@ bool CtrlCommunication::RunPresentState(eStatus status) {
 
 bool CtrlCommunication::StatusTopWaitGetCampaign() {
     if (!m_campaignWrapper->IsEndGetCampaignInfo()) return false;
+    // A keyboard that cannot be read was reported by the loader and would be waited for in vain: the codes are
+    // typed into their own input without it.
+    if (m_alphabetInputWindow && m_alphabetInputWindow->IsLoadFailed()) m_alphabetInputWindow = nullptr;
     if (m_alphabetInputWindow) {
         if (!m_alphabetInputWindow->IsLoaded()) return false;
         if (!m_alphabetInputWindow->IsCreateWindow) m_alphabetInputWindow->CreateStart();

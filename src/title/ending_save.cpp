@@ -115,6 +115,13 @@ void EndingSaveUI::UpdateStatus() {
             Go(Status::WaitLoad);
             break;
         case Status::WaitLoad:
+            if ((closeBtn && closeBtn->IsLoadFailed()) || (prayWindow && prayWindow->IsLoadFailed())) {
+                // Reported by the loader. No log can be chosen without the window, and waiting would hold the ending
+                // for ever: the screen ends unsaved, with nothing made yet to take down.
+                MessageWindowUtility::FadeBg(false, &colorChanger);
+                Go(Status::Term);
+                break;
+            }
             if ((!closeBtn || closeBtn->IsLoaded()) && (!prayWindow || prayWindow->IsLoaded())) Go(Status::Create);
             break;
         case Status::Create:

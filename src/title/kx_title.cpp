@@ -35,6 +35,7 @@
 #include "text/message_resources.hpp"
 #include "title/title_gui_manager.hpp"
 #include "title/title_ui.hpp"
+#include "ui/framework/ux_resident_resource.hpp"
 
 namespace kx::kx_title {
 namespace {
@@ -50,6 +51,15 @@ struct State {
 State& state() { return engine::Immortal<State>(); }
 
 kxCScene& TitleScene() { return mloop::GetMainScene(); }
+
+/// For screens that cannot be read, which their loader has reported: there is no title to wait for, and the
+/// application quits as it does from the title. The loop then stays in MAIN until the process ends.
+void QuitUnshown() {
+    LoadingIcon::IsDisp = false;
+    if (TitleGUIManager::Instance) TitleGUIManager::Instance->ReturnCord = eTitleUIReturnCord::QUIT;
+    App::Quit();
+    state().TitleMode = TITLE_MODE::MAIN;
+}
 
 constexpr int kSceneFadeFrames = 10;
 // The music stream's buffer: two units of the stack, announced as 16 bytes, and when it reads ahead.
@@ -204,7 +214,9 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     co_yield mloop::SceneRefresh("KXTitle");
     co_yield App::LoadResidentUI();
     App::LoadGUIScene(App::GUIScene::Title);
-    while (!App::isLoadedGUI()) co_yield engine::nextFrame;
+    while (!App::isLoadedGUI() && !App::isFailedGUI()) co_yield engine::nextFrame;
+    // Without the title's screens, or the resident ones that they stand on, the title cannot be shown.
+    const bool unshown = !UxResidentResource::IsLoaded || !App::isLoadedGUI();
 
     App::stageMain().Init();
     kxCScene& scene = TitleScene();
@@ -265,6 +277,7 @@ engine::Routine KxTitleInit(InitLoopArg /*arg*/) {
     file::SetCurrentDir();
 
     state().TitleMode = TITLE_MODE::INIT;
+    if (unshown) QuitUnshown();
     kx_main::SaveData().UserData.InitJoinParyChara(CUserData::PTLINE_INIT);
 
     SetTitleLights();
@@ -283,7 +296,9 @@ engine::Routine KxTitleLoop() {
         case TITLE_MODE::INIT:
             if (!manager) break;
             manager->LoadTitlePrefab();
-            if (manager->IsTitlePrefabLoadEnd()) {
+            if (manager->IsTitlePrefabLoadFailed()) {
+                QuitUnshown();
+            } else if (manager->IsTitlePrefabLoadEnd()) {
                 LoadingIcon::IsDisp = false;
                 mloop::InitPlayTime();
                 mloop::PlayTimeCount(false);

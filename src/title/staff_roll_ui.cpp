@@ -399,7 +399,10 @@ void StaffRollUI::UpdateStatus() {
     if (IsQuit()) return EndScreen();
     switch (currentStatus) {
         case Status::Init:
-            if (!_staffRollData->IsCreate || !_staffRollWindow || !_staffRollWindow->IsLoaded()) return;
+            // A window that cannot be read was reported by the loader: the roll ends rather than hold the back key
+            // until the movie is over, which plays on without it.
+            if (!_staffRollWindow || _staffRollWindow->IsLoadFailed()) return EndScreen();
+            if (!_staffRollData->IsCreate || !_staffRollWindow->IsLoaded()) return;
             _staffRollWindow->CreateStart();
             SetNextStatus(Status::Begin);
             break;

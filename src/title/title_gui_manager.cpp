@@ -20,6 +20,8 @@ void TitleGUIManager::LoadTitlePrefab() {
 
 bool TitleGUIManager::IsTitlePrefabLoadEnd() const { return UxResource::Instance->IsLoaded(ENTRANCE_PREFAB_PATH); }
 
+bool TitleGUIManager::IsTitlePrefabLoadFailed() const { return UxResource::Instance->IsFailed(ENTRANCE_PREFAB_PATH); }
+
 void TitleGUIManager::OpenTitle() {
     const auto prefabs = TitlePrefabs::instance();
     if (!prefabs) return Debug::LogError("TitleGUIManager: no TitlePrefabs");

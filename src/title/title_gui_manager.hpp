@@ -26,6 +26,8 @@ public:
     /// Starts the load once; later calls only wait for it.
     void LoadTitlePrefab();
     bool IsTitlePrefabLoadEnd() const;
+    /// The title's stored object cannot be read, which was reported: it will never be loaded.
+    bool IsTitlePrefabLoadFailed() const;
     /// Creates the title screen under the scene's title root. Nothing until the stored object is loaded.
     void OpenTitle();
     void UnloadTitlePrefab();

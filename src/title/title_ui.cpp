@@ -31,6 +31,13 @@
 #include "ui/message/talk_msg_manager.hpp"
 
 namespace kx {
+namespace {
+
+bool AnyUnreadable(std::initializer_list<const GUIWindow*> windows) {
+    return std::ranges::any_of(windows, [](const GUIWindow* window) { return window && window->IsLoadFailed(); });
+}
+
+}  // namespace
 
 void iTitleUI::Describe(engine::Class<iTitleUI>& c) {
     c.Base<StateFlowBase>();
@@ -132,6 +139,10 @@ void iTitleUI::StepSaveStorage() {
             Go(Status::Create);
             break;
         case Status::Create:
+            if (AnyUnreadable({mZoltLogoWindow.get(), mCommunicationWindow.get()})) {
+                LeaveUnopened();
+                break;
+            }
             if (!mZoltLogoWindow->IsLoaded() || !mCommunicationWindow->IsLoaded()) break;
             mZoltLogoWindow->CreateStart();
             mCommunicationWindow->CreateStart();
@@ -328,6 +339,12 @@ void iTitleUI::StepLogos() {
             Go(Status::TermStageLogo2);
             break;
         case Status::TermStageLogo2:
+            if (mTopMenu->IsLoadFailedLocalizeData() ||
+                AnyUnreadable({mTopMenu.get(), mCloseBtn.get(), mBackBtn.get(), mAdvWindow.get(),
+                               mNameInputWindow.get(), mVolumeSettingsWindow.get(), mLicenseWindow.get()})) {
+                LeaveUnopened();
+                break;
+            }
             if (!mTopMenu->IsLoaded() || !mTopMenu->IsLoadedLocalizeData() || !mCloseBtn->IsLoaded() ||
                 !mBackBtn->IsLoaded() || !mAdvWindow->IsLoaded() || !mNameInputWindow->IsLoaded() ||
                 !mVolumeSettingsWindow->IsLoaded() || !mLicenseWindow->IsLoaded()) {
@@ -446,6 +463,13 @@ void iTitleUI::AssetCacheUpdate() {
         ++mAssetCacheCnt;
         AssetAccessor::Dispose(mAssetCacheAccessor);
     }
+}
+
+void iTitleUI::LeaveUnopened() {
+    // The loader has reported the file. Nothing of the title can be shown without its windows, and waiting would keep
+    // a black screen for ever: the title closes as it does when the saves have no room, and the application quits.
+    mIsSuccess = false;
+    Go(Status::Close);
 }
 
 bool iTitleUI::AnyButtonWindowBusy() const {

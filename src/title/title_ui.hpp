@@ -112,6 +112,8 @@ private:
     bool TellUnopenedPage();
     void StepLeaving();
     bool AnyButtonWindowBusy() const;
+    /// Closes the screen, and the application with it, for a window that cannot be read.
+    void LeaveUnopened();
     void RefreshSaveExistence();
 
     std::unique_ptr<CtrlNameInput> mCtrlNameInput;

@@ -335,6 +335,11 @@ bool iTitleTopWindow::IsLoadedLocalizeData() const {
     return !path || UxResource::Instance->IsLoaded(*path);
 }
 
+bool iTitleTopWindow::IsLoadFailedLocalizeData() const {
+    const auto path = LocalizeAtlasPath();
+    return path && UxResource::Instance->IsFailed(*path);
+}
+
 void iTitleTopWindow::UnloadLocalizeData() {
     if (!std::exchange(m_bCallLoadLocalizeData, false)) return;
     if (const auto path = LocalizeAtlasPath()) UxResource::Instance->Unload(*path);

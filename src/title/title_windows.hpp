@@ -160,6 +160,8 @@ public:
 
     void LoadLocalizeData();
     bool IsLoadedLocalizeData() const;
+    /// The language atlas cannot be read, which was reported: it will never be loaded.
+    bool IsLoadFailedLocalizeData() const;
     void UnloadLocalizeData();
 
 protected:

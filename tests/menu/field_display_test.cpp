@@ -25,6 +25,7 @@
 #include "menu/field_display_fixture.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
+#include "support/errors.hpp"
 #include "support/test_game.hpp"
 #include "text/table/message_manager.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
@@ -646,6 +647,28 @@ TEST(FieldDisplay, ScreenshotsOnARoundAndATallPhone) {
         AccompaniedNPC::Get()->SetDisplayNPCTalkButton(true, 52);
         display.game.Step(20);
         display.game.Screenshot(fmt::format("field_display_{}x{}_layout{}", width, height, layout));
+    }
+}
+
+/// A part of the field's display that cannot be read: it is reported, and the display comes up without it, its pad
+/// blocked and the rest answering, rather than keep the field waiting for it.
+TEST(FieldDisplay, APartThatCannotBeReadIsLeftOutAndTheRestComesUp) {
+    for (const std::string_view part : {"Controller/VirtualPad", "Controller/ButtonPanel", "Controller/AutoPanel",
+                                        "Controller/CameraLowerPanel", "NavigationPanel"}) {
+        SCOPED_TRACE(part);
+        TestGame game{"field_display"};
+        const std::string file = fmt::format("Ux/Field/{}.stage3d", part);
+        game.WriteFile(file, "not a bundle");
+        kx_menu::KXCommandLoad(nullptr, 0, 0, 0);
+        ASSERT_TRUE(game.Finish(App::LoadResidentUI()));
+        engine::scene::Load("KXMain");
+        game.Step();
+        App::LoadGUIScene(App::GUIScene::Field);
+        ASSERT_TRUE(game.StepUntil([] { return App::isLoadedGUI() && Hub::Get()->IsInitControl(); }, 120));
+        EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr(file));
+        Hub::Get()->StartControl();
+        game.Step(5);
+        EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "kxplay/state.hpp"
+#include "online/alphabet_input_window.hpp"
 #include "online/cloud/cloud_wrapper.hpp"
 #include "online/communication_window.hpp"
 #include "online/ctrl_communication.hpp"
@@ -21,6 +22,7 @@
 #include "sound/se/snd_def.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "support/cloud_drive_server.hpp"
+#include "support/errors.hpp"
 #include "support/fake_zolt_market_ex.hpp"
 #include "support/memory_cloud_drive.hpp"
 #include "title/title_fixture.hpp"
@@ -347,6 +349,21 @@ TEST_F(PresentCodeTest, ACodeIsCheckedOnceAndGivenToEachLogOnce) {
 
     EnterCode("ABCD000000000001");
     EXPECT_THAT(Result(), testing::HasSubstr("Every adventure log has had this"));
+}
+
+/// The codes' keyboard cannot be read: it is reported, and a code is still taken from the input and given.
+TEST_F(PresentCodeTest, AKeyboardThatCannotBeReadLeavesTheCodesToTheirInput) {
+    Open();
+    const Link<AlphabetInputWindow> keys =
+        engine::Object::Create("Keys", &TitleTest::Screen()->object())->Add<AlphabetInputWindow>();
+    keys->windowPrefabFilename = "Title/NoSuchKeyboard";
+    ASSERT_TRUE(keys->UpdateRealWindowPrefabFilename());
+    Controller().SetAlphabetInputWindow(keys);
+    EnterCode("ABCD000000000001");
+    ASSERT_TRUE(Give(0));
+    EXPECT_THAT(Result(), testing::HasSubstr("adventure log 1"));
+    EXPECT_EQ(BagCount(0), 2);
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("NoSuchKeyboard"));
 }
 
 TEST_F(PresentCodeTest, AnotherCodeOfACampaignAndAServerErrorAreRefused) {

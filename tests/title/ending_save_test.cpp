@@ -2,6 +2,7 @@
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
 #include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
 #include "app/field/main_draw_info.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -10,7 +11,9 @@
 #include "facility/church_pray_window.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "menu/field/field_gui_manager.hpp"
+#include "save/kx_save_data.hpp"
 #include "save/save_data_accessor.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "ui/message/message_window_control.hpp"
 #include "ui/message/message_window_manager.hpp"
@@ -49,6 +52,18 @@ TEST(EndingSave, OpensTheChurchsLogsOverTheHiddenFieldAndAsksWhereToKeepTheTale)
     field.TapOn("Close_Btn(Clone)/Close");
     ASSERT_TRUE(field.StepUntil([] { return !Screen(); }, 60)) << "the screen goes";
     EXPECT_FALSE(tabs->closeBtn->IsCreateWindow);
+}
+
+/// The window of logs cannot be read: the screen ends unsaved, with the file reported, and the key function goes on.
+TEST(EndingSave, AWindowOfLogsThatCannotBeReadEndsTheScreenUnsaved) {
+    TestField field{"m01"};
+    field.WriteFile("Ux/Church/ChurchPray.stage3d", "not a bundle");
+    int done = 0;
+    ASSERT_TRUE(field.StepUntil([&done] { return (done = EndingSave::EndingSaveKey(0, 0)) != 0; }, 120));
+    EXPECT_FALSE(Screen());
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("Ux/Church/ChurchPray.stage3d"));
+    EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
+    EXPECT_FALSE(kx_main::SaveData().Scenario.GetBitFlag(EndingSaveUI::kWrittenFlag));
 }
 
 /// Over the field as the ending leaves it, faded out: a log chosen, the question before writing answered yes, the

@@ -1,6 +1,7 @@
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
 #include "engine/scene/scene.hpp"
+#include "support/errors.hpp"
 #include "support/test_game.hpp"
 #include "title/movie/cmovie.hpp"
 #include "title/staff_roll_ui.hpp"
@@ -56,6 +57,21 @@ TEST(StaffRollScreen, FadesItsScreensThenScrollsAndEndsWithTheMovie) {
     movie.Dispose();
     game.Step(2);
     EXPECT_EQ(Roll(), nullptr) << "disposing the movie quits the roll";
+}
+
+/// The roll's window cannot be read: the screen goes at once, with the file reported, rather than stay blank over the
+/// movie with the back key held.
+TEST(StaffRollScreen, AWindowThatCannotBeReadEndsTheRoll) {
+    TestGame game;
+    game.WriteFile("Ux/Ending/StaffRollWindow.stage3d", "not a bundle");
+    AppCameraManager::SetEnable(App::cameraManager->menuBgCamera.get(), true);
+    UxResource::Instance->Load(kScreen);
+    ASSERT_TRUE(game.StepUntil([] { return UxResource::Instance->IsLoaded(kScreen); }));
+    const Link<engine::Object> root = engine::Object::Create("Root");
+    root->SetLayerOfTree(engine::LayerByName("GUI BG"));
+    ASSERT_NE(GUIUtility::CreatePrefabUI(root.get(), kScreen, "GUI BG"), nullptr);
+    ASSERT_TRUE(game.StepUntil([] { return !Roll(); }, 60));
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("Ux/Ending/StaffRollWindow.stage3d"));
 }
 
 /// A movie's caption file may name any length: the lines are placed once, however far apart that puts them.

@@ -1,7 +1,9 @@
+#include "engine/host/device.hpp"
 #include "engine/host/files.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_data_accessor.hpp"
 #include "save/storage_accessor.hpp"
+#include "support/errors.hpp"
 #include "title/title_fixture.hpp"
 #include "title/title_gui_manager.hpp"
 #include "ui/message/message_window_control.hpp"
@@ -88,6 +90,22 @@ TEST_F(TitleTest, ALogThatCannotBeWipedOrWrittenSaysSo) {
     EXPECT_EQ(Status(), eTitleUIStatus::UpdateAdventure);
     EXPECT_EQ(Words(), "Which log shall hold the new adventure?") << "the logs to write into again";
 }
+
+/// A stored window that the title cannot do without, from the resident screens and the message window to the windows
+/// of its menu: the application quits with the file reported, rather than stay on a black screen for ever.
+class TitleUnreadable : public TitleTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(TitleUnreadable, QuitsNamingTheFile) {
+    game.WriteFile(fmt::format("{}.stage3d", GetParam()), "not a bundle");
+    ASSERT_TRUE(game.StepUntil([] { return engine::device::IsQuitting(); }, 600));
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TitleUnreadable,
+                         testing::Values("Ux/Common/Money", "Ux/Common/MessageWindow", "Ux/Common/SendingCursor",
+                                         "Scenes/TitleUx", "Ux/Field/Title/iTitleUI", "Ux/Title/TitleLogo",
+                                         "Ux/Title/TitleCommunication", "Ux/Title/TitleTop", "Ux/Title/TitleAdventure",
+                                         "Ux/Title/TitleLicense"));
 
 }  // namespace
 }  // namespace kx::test

@@ -93,12 +93,14 @@ void VirtualPadDir8::OnCreate() {
 }
 
 engine::Routine VirtualPadDir8::AwaitControls() {
-    while (!autoRunButton || !centerButton->IsCreateWindow) {
+    // An auto-run panel that cannot be read was reported: the pad steers without its button.
+    const auto unreadable = [this] { return autoRunWindow && autoRunWindow->IsLoadFailed(); };
+    while ((!autoRunButton && !unreadable()) || !centerButton->IsCreateWindow) {
         const auto controller = FieldGUIManager::Controller();
         autoRunWindow = controller ? controller->AutoPanel() : nullptr;
         autoRunButton = autoRunWindow ? autoRunWindow->windowInstance : nullptr;
         if (autoRunButton) autoRunDefaultPos = autoRunButton->localPosition();
-        if (!autoRunButton || !centerButton->IsCreateWindow) co_yield engine::nextFrame;
+        if ((!autoRunButton && !unreadable()) || !centerButton->IsCreateWindow) co_yield engine::nextFrame;
     }
     AwakeInput();
     PlaceLever({});

@@ -38,15 +38,21 @@ void FieldCameraControl::Load() {
 }
 
 void FieldCameraControl::CreateStart() {
-    if (lowerCameraPanel) lowerCameraPanel->CreateStart();
+    if (lowerCameraPanel && lowerCameraPanel->IsLoaded()) lowerCameraPanel->CreateStart();
 }
 
 bool FieldCameraControl::IsLoaded() const { return lowerCameraPanel && lowerCameraPanel->IsLoaded(); }
+
+bool FieldCameraControl::IsSettled() const {
+    return lowerCameraPanel && (lowerCameraPanel->IsLoaded() || lowerCameraPanel->IsLoadFailed());
+}
 
 engine::Routine FieldCameraControl::SetUp() {
     moveScale = kDragScale / static_cast<float>(std::max(engine::screen::Width(), 1));
     lowerInputArea = LowerInputArea::None;
     while (!lowerCameraPanel || !lowerCameraPanel->IsCreateWindow || !lowerCameraPanel->windowInstance) {
+        // Reported by the loader: the camera is then turned by no panel.
+        if (lowerCameraPanel && lowerCameraPanel->IsLoadFailed()) co_return;
         co_yield engine::nextFrame;
     }
     if (upperCameraPanel) {

@@ -43,6 +43,8 @@ public:
     void Load();
     void CreateStart();
     bool IsLoaded() const;
+    /// Loaded, or reported as unreadable, when the field does without it.
+    bool IsSettled() const;
 
     Mode GetMode() const { return mode; }
     /// Another mode first leaves the current one.

@@ -13,10 +13,21 @@ void FieldController::Describe(engine::Class<FieldController>& c) {
     c.Field("_cameraControl", &FieldController::_cameraControl);
 }
 
+namespace {
+
+/// Loaded, or reported as unreadable: a panel that cannot be read is left out rather than waited for.
+bool Settled(const GUIDelayWindow& window) { return window.IsLoaded() || window.IsLoadFailed(); }
+
+void CreateIfLoaded(GUIDelayWindow* window) {
+    if (window && window->IsLoaded()) window->CreateStart();
+}
+
+}  // namespace
+
 bool FieldController::WindowsLoaded() const {
     // The scene may do without the camera panels.
-    return _autoPanelWindow && _autoPanelWindow->IsLoaded() && _buttonPanelWindow && _buttonPanelWindow->IsLoaded() &&
-           (!_cameraControl || _cameraControl->IsLoaded());
+    return _autoPanelWindow && Settled(*_autoPanelWindow) && _buttonPanelWindow && Settled(*_buttonPanelWindow) &&
+           (!_cameraControl || _cameraControl->IsSettled());
 }
 
 engine::Routine FieldController::Begin() {
@@ -48,8 +59,8 @@ void FieldController::ChangeType(FieldControllerType type) {
 
 void FieldController::LoadResource(FieldControllerType type) {
     if (type == FieldControllerType::Invalid || IsLoaded) return;
-    if (_autoPanelWindow) _autoPanelWindow->CreateStart();
-    if (_buttonPanelWindow) _buttonPanelWindow->CreateStart();
+    CreateIfLoaded(_autoPanelWindow.get());
+    CreateIfLoaded(_buttonPanelWindow.get());
     if (_cameraControl) _cameraControl->CreateStart();
     IsLoaded = true;
 }

@@ -144,10 +144,12 @@ void FieldGUIManager::OnLateUpdate() {
 bool FieldGUIManager::AllPartsLoaded() const {
     const auto npc = AccompaniedNPC::Get();
     // The back button's window is made at the end of start-up, so its template must be there by then.
-    return _controller && _controller->IsLoaded && _joyWindow && _joyWindow->IsLoaded() &&
-           (!_guiSmallMsg || _guiSmallMsg->IsStartEnd()) && MessageWindowManager::IsMessageWindowUsable() &&
-           MoneyMessageControl::Instance() && MoneyMessageControl::Instance()->IsUsable() &&
-           (!npc || npc->IsReadyToUse()) && (!_backButton || _backButton->IsLoaded() || _backButton->IsLoadFailed());
+    return _controller && _controller->IsLoaded && _joyWindow &&
+           (_joyWindow->IsLoaded() || _joyWindow->IsLoadFailed()) &&
+           (!_guiSmallMsg || _guiSmallMsg->IsStartEnd() || _guiSmallMsg->IsUnreadable()) &&
+           MessageWindowManager::IsMessageWindowUsable() && MoneyMessageControl::Instance() &&
+           MoneyMessageControl::Instance()->IsUsable() && (!npc || npc->IsReadyToUse()) &&
+           (!_backButton || _backButton->IsLoaded() || _backButton->IsLoadFailed());
 }
 
 void FieldGUIManager::InitControl() {
@@ -160,6 +162,11 @@ void FieldGUIManager::InitControl() {
             if (AllPartsLoaded()) _initControlStep = InitControlStep::Loading;
             break;
         case InitControlStep::Loading:
+            // A pad that cannot be read was reported: the display comes up without it.
+            if (_joyWindow->IsLoadFailed()) {
+                _initControlStep = InitControlStep::LoadEnd;
+                break;
+            }
             Debug::Assert(_joyWindow && _joyWindow->IsCreateWindow);
             if (!_joy && _joyWindow) _joy = _joyWindow->Pad();
             if (_joy && _joy->IsReadyVirtualPad()) {
@@ -214,7 +221,8 @@ void FieldGUIManager::InitGUIController() {
     cNaviWin::Init();
     npcload::Init();
 
-    if (!filckTab) CreateFlickTab();
+    // The tab stands on the button panel, and without a panel that could be read there is none.
+    if (const auto panel = PanelOf(_controller); !filckTab && panel && panel->windowInstance) CreateFlickTab();
     if (const auto panel = PanelOf(_controller)) panel->SetDispFlickTab(false);
 
     if (_backButton && !_backButton->IsCreateWindow && _backButton->IsLoaded()) {

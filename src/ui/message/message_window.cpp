@@ -1,5 +1,6 @@
 #include "ui/message/message_window.hpp"
 
+#include "app/app.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "port/debug.hpp"
@@ -102,7 +103,12 @@ engine::Routine MessageWindow::Start() {
                std::ranges::any_of(paths, [](const std::string& path) { return UxResource::Instance->IsFailed(path); });
     };
     while (!IsLoaded()) {
-        if (failed()) co_return;  // reported by the loader
+        if (failed()) {
+            // Reported by the loader. This is the one window that every screen speaks and asks through, and without
+            // it each would wait for ever: the application quits instead.
+            App::Quit();
+            co_return;
+        }
         co_yield engine::nextFrame;
     }
     CreateStart();

@@ -23,7 +23,10 @@ void FieldGUISmallMessage::Describe(engine::Class<FieldGUISmallMessage>& c) {
 }
 
 engine::Routine FieldGUISmallMessage::Begin() {
-    while (!windowControl || !windowControl->windowInstance) co_yield engine::nextFrame;
+    while (!windowControl || !windowControl->windowInstance) {
+        if (IsUnreadable()) co_return;
+        co_yield engine::nextFrame;
+    }
     transitionExec = false;
     isStartEnd = true;
     panelBase = windowControl->GetPanelBase();
@@ -37,6 +40,8 @@ engine::Routine FieldGUISmallMessage::Begin() {
     panelBase->set_active(false);
     set_enabled(false);
 }
+
+bool FieldGUISmallMessage::IsUnreadable() const { return windowControl && windowControl->IsLoadFailed(); }
 
 Vec3 FieldGUISmallMessage::BalloonPosition() const {
     const auto balloons = FieldGUIManager::GUIBalloon();

@@ -46,6 +46,8 @@ public:
     Vec2 okColliderSize{};
     /// The panel is ready.
     bool IsStartEnd() const { return isStartEnd; }
+    /// Its window cannot be read, which was reported: it never starts, and opening it does nothing.
+    bool IsUnreadable() const;
     bool isOpened = false;
 
 private:
