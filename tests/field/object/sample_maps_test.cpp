@@ -299,9 +299,9 @@ TEST_F(SampleMaps, RandomInputNeverTakesThePlayerOutOfTheTownOrUnderIt) {
 }
 
 // What stands on the ground stops a walker. Only what is walked over or on, climbed, or drawn beyond the bounds has no
-// body that the party meets, and the ring hall's ring, whose low rope posts stand across the ways over the hall.
+// body that the party meets.
 TEST_F(SampleMaps, EveryPropThatStandsUpIsSolid) {
-    const std::set<std::string> walkedThrough = {"flowers", "rug", "lantern_steps", "ladder", "hill", "ring"};
+    const std::set<std::string> walkedThrough = {"flowers", "rug", "lantern_steps", "ladder", "hill"};
     for (const char* name : {"m01", "m01i01", "m02", "d02", "e01"}) {
         Enter(name);
         std::vector<std::string> hollow;
@@ -321,8 +321,8 @@ TEST_F(SampleMaps, EveryPropThatStandsUpIsSolid) {
     }
 }
 
-// Walked straight at, a bush or a crystal stops the walker at its side.
-TEST_F(SampleMaps, AWalkerStopsAtABushOrACrystal) {
+// Walked straight at, a bush, a crystal or one of the ring hall's rope posts stops the walker at its side.
+TEST_F(SampleMaps, AWalkerStopsAtABushACrystalOrARopePost) {
     struct Case {
         const char* map;
         Vec3 from, prop;
@@ -330,7 +330,9 @@ TEST_F(SampleMaps, AWalkerStopsAtABushOrACrystal) {
     };
     for (const Case& c :
          {Case{"m01", {-232, 0, 170}, {-232, 0, 100}, 24},  // the bush by Pell's lane
-          Case{"m01", {-440, 0, -190}, {-440, 0, -250}, 24}, Case{"d02", {-80, 0, -330}, {-140, 0, -330}, 16}}) {
+          Case{"m01", {-440, 0, -190}, {-440, 0, -250}, 24}, Case{"d02", {-80, 0, -330}, {-140, 0, -330}, 16},
+          Case{"m02", {63, 0, 30}, {63, 0, 67.1f}, 10},  // the post west of the way in from the door
+          Case{"m02", {174, 0, -40}, {174, 0, 3}, 10}}) {
         Enter(c.map);
         MoveCheckInfo info;
         info.width = 10;
