@@ -67,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CapturedStill,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+/// Takes a still over the field at 1280 x 720 and asks that it is the live picture `live` in the 2:3 column, then gives
+/// the field back.
+void ExpectAStillOf(TestField& field, const std::vector<std::uint8_t>& live) {
+    App::captureUx->Enable();
+    field.Step(2);
+    EXPECT_LT(MeanDifference(live, engine::screen::ReadPixels(), 1280, 400, 880), 6.0f);
+    App::captureUx->Disable();
+    field.Step(6);
+}
+
 // A still taken once at the old size and then again after the window took another shape is made at the new size: it
 // fills the column where the live field was, not a strip of the old still's width.
 TEST(CapturedStillAfterResize, FillsTheNewColumn) {
@@ -81,12 +91,7 @@ TEST(CapturedStillAfterResize, FillsTheNewColumn) {
     field.Step(6);
     engine::Host::ResizeScreen(1280, 720);
     field.Step(60);
-    const std::vector<std::uint8_t> live = engine::screen::ReadPixels();
-    App::captureUx->Enable();
-    field.Step(2);
-    EXPECT_LT(MeanDifference(live, engine::screen::ReadPixels(), 1280, 400, 880), 6.0f);
-    App::captureUx->Disable();
-    field.Step(6);
+    ExpectAStillOf(field, engine::screen::ReadPixels());
     engine::Host::ResizeScreen(640, 960);
 }
 
@@ -117,11 +122,7 @@ TEST(CapturedStillDuringResize, IsTakenAgainAndGivesTheLiveFieldBack) {
     EXPECT_GT(MeanBrightness(live, 1280, 400, 880), 40.0f);
     EXPECT_LT(MeanDifference(live, resizedStill, 1280, 400, 880), 6.0f);
     field.Screenshot("captured_still_resized_live");
-    App::captureUx->Enable();
-    field.Step(2);
-    EXPECT_LT(MeanDifference(live, engine::screen::ReadPixels(), 1280, 400, 880), 6.0f);
-    App::captureUx->Disable();
-    field.Step(6);
+    ExpectAStillOf(field, live);
     engine::Host::ResizeScreen(640, 960);
 }
 
