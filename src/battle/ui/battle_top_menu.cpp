@@ -12,6 +12,7 @@
 #include "battle/ui/monster_team_window.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/scene/class.hpp"
+#include "engine/ui/tweens.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "save/kx_save_data.hpp"
 #include "ui/framework/gui_utility.hpp"
@@ -141,6 +142,11 @@ void BattleTopMenu_V2_Window::DispHelpMessage(bool forward) {
 void BattleTopMenu_V2_Window::MoveCharacterTab(bool forward) { PlayTween(panelMoveTween.get(), forward); }
 
 void BattleTopMenu_V2_Window::MoveWindowDelay(bool forward) {
+    // The fight button comes with the panels but stands in the column of the run and threaten buttons, whose slides
+    // start in this frame: it starts with them, or it would rise late behind them.
+    if (windowPrefabTag)
+        if (const Link<UIButtonInvoke> fight = engine::EntryOr(windowPrefabTag->setInvokeList, Invoke_Btn061))
+            if (const auto slide = fight->object().Get<engine::TweenPosition>()) slide->Play(forward);
     TweenDelayPlay* const player = delayPlayer[0].get();
     if (!player) return;
     // The same way twice: it has finished that way, so it is made to play again.

@@ -143,8 +143,8 @@ TEST_F(BattleMenus, APartyOfThreeHasThreePanelsAndItsHelpLineUnderTheThird) {
         const auto& entries = window.Find(player)->Get<TweenDelayPlay>()->delayPlayTweenList;
         EXPECT_TRUE(entries[2].enable) << player;
         EXPECT_FALSE(entries[3].enable) << player << ": the fourth place does not slide";
-        EXPECT_TRUE(entries[4].enable) << player << ": the fight button does";
     }
+    EXPECT_TRUE(window.Find("Out")->Get<TweenDelayPlay>()->delayPlayTweenList.at(4).enable) << "the fight button does";
     // The last member's panel opens the command menu for that member alone.
     test.TapOn("Member3");
     ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::WaitCommand; }));
@@ -259,6 +259,28 @@ TEST_F(BattleMenus, EachMemberIsCommandedInTurnAndTheTopMenuComesBack) {
     test.TapOn("Fight");
     ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }, 4));
     EXPECT_EQ(decided(0).command, C::Store) << "fight keeps what was entered";
+}
+
+TEST_F(BattleMenus, BackFromTheCommandsBringsTheRightColumnInWithItsShape) {
+    OpenRound();
+    engine::Object& window = *top().windowControl->windowInstance;
+    const auto y = [&](const char* name) { return window.Find(name)->position().y; };
+    const float fightOverRun = y("Fight") - y("Run"), runOverThreaten = y("Run") - y("Threaten");
+    test.TapOn("Member1");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::WaitCommand; }));
+    test.Step(kSlide);
+    ASSERT_LT(y("Fight"), -480.0f) << "the column is away below the screen";
+    test.Back();
+    // Frame by frame, the fight button neither lags nor passes behind the buttons below it.
+    bool moved = false;
+    for (int frame = 0; frame < 3 * kSlide; ++frame) {
+        test.Step(1);
+        moved = moved || y("Run") > -480.0f;
+        EXPECT_NEAR(y("Fight") - y("Run"), fightOverRun, 0.5f) << "frame " << frame;
+        EXPECT_NEAR(y("Run") - y("Threaten"), runOverThreaten, 0.5f) << "frame " << frame;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(top().Status(), Top::WaitCommand);
 }
 
 TEST_F(BattleMenus, AFallenMemberIsSkippedAndTheCommandBeforeItEndsTheMenu) {
