@@ -347,6 +347,63 @@ TEST_F(SampleMaps, AWalkerStopsAtABushACrystalOrARopePost) {
     }
 }
 
+// A walker that heads past a boulder on its way to open ground slides round it, unless what stands beside it is too
+// close for him to pass. Walked at from every side and aimed a little to either side of it, no boulder leaves him
+// stuck fast where he touches both it and something else.
+TEST_F(SampleMaps, NoBoulderLeavesANotchBesideItWhereAWalkerSticksFast) {
+    const std::map<std::string, float> radii = {{"boulder", 18}};
+    const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
+    for (const char* name : {"m01", "d02", "e01", "b01z01", "b01z02"}) {
+        Enter(name);
+        for (const Ref<CMapParts>& part : scene.GetMainMap()->GetPlacePartsTable()) {
+            if (!part || !part->stageMapParts || !part->stageMapParts->node) continue;
+            const auto radius = radii.find(part->GetPartsName());
+            if (radius == radii.end()) continue;
+            const auto& node = part->stageMapParts->node;
+            const Vec3 middle = Conversion::ToKX3Pos(node->position());
+            // What is met farther out than the prop's own body is something else.
+            const float reach = radius->second * glm::length(Vec3(node->worldMatrix()[0])) + 3;
+            const auto other = [&](const RaycastHit& hit) {
+                return glm::distance(flat(Conversion::ToKX3Pos(hit.point)), flat(middle)) > reach;
+            };
+            for (int angle = 0; angle < 360; angle += 15) {
+                const Vec3 along(std::sin(glm::radians(float(angle))), 0, std::cos(glm::radians(float(angle))));
+                for (const float side : {-12.0f, 12.0f}) {
+                    const Vec3 goal = middle - along * 80.0f + Vec3(along.z, 0, -along.x) * side;
+                    const Vec3 rise(0, 10, 0);
+                    if (std::ranges::any_of(move::StageCheckHits(kChara, kMap, middle + rise, goal + rise, true,
+                                                                 COLATR_CHARA_PASS::NONE),
+                                            other))
+                        continue;  // the goal lies behind something else
+                    MoveCheckInfo info;
+                    info.width = 10;
+                    Vec3 pos = middle + along * 70.0f + Vec3(0, 5, 0);
+                    int still = 0;
+                    for (int step = 0; step < 80 && still <= 15; ++step) {
+                        const Vec3 last = pos;
+                        Vec3 velocity = engine::Normalized(flat(goal - pos)) * 5.0f - Vec3(0, 1, 0);
+                        move::StageMoveCheck(kChara, kMap, pos, velocity, pos, info, kWalker, false, true);
+                        still = glm::distance(flat(pos), flat(last)) < 0.3f ? still + 1 : 0;
+                    }
+                    if (still <= 15 || glm::distance(flat(pos), flat(middle)) > reach + 10) continue;
+                    bool wedged = false;
+                    for (int around = 0; around < 360 && !wedged; around += 20) {
+                        const float turn = glm::radians(float(around));
+                        RaycastHit hit;
+                        const Vec3 from = pos + rise;
+                        wedged = move::StageCheckHit(kChara, kMap, from,
+                                                     from + Vec3(std::sin(turn), 0, std::cos(turn)) * 14.0f, hit, true,
+                                                     COLATR_CHARA_PASS::NONE) &&
+                                 other(hit);
+                    }
+                    EXPECT_FALSE(wedged) << name << ": " << part->name << " at " << middle.x << ", " << middle.z
+                                         << " from " << angle << " degrees, stuck at " << pos.x << ", " << pos.z;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SampleMaps, ABarrelIsSolidUntilItIsLiftedAndBreaksOnTheGround) {
     Enter("d02");
     const auto hero = engine::Object::Create("hero");
