@@ -67,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CapturedStill,
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+/// Draws the town's field for `settle` frames and then takes a still over it.
+void TakeAStillAfter(TestField& field, int settle) {
+    ASSERT_TRUE(engine::screen::SetRasterising(true));
+    field.Step(settle);
+    ASSERT_TRUE(App::captureUx);
+    App::captureUx->Enable();
+    field.Step(4);
+}
+
 /// Takes a still over the field at 1280 x 720 and asks that it is the live picture `live` in the 2:3 column, then gives
 /// the field back.
 void ExpectAStillOf(TestField& field, const std::vector<std::uint8_t>& live) {
@@ -82,11 +91,7 @@ void ExpectAStillOf(TestField& field, const std::vector<std::uint8_t>& live) {
 TEST(CapturedStillAfterResize, FillsTheNewColumn) {
     engine::screen::SetSize(640, 960);
     TestField field{"m01"};
-    ASSERT_TRUE(engine::screen::SetRasterising(true));
-    field.Step(10);
-    ASSERT_TRUE(App::captureUx);
-    App::captureUx->Enable();
-    field.Step(4);
+    TakeAStillAfter(field, 10);
     App::captureUx->Disable();
     field.Step(6);
     engine::Host::ResizeScreen(1280, 720);
@@ -106,11 +111,7 @@ float MeanBrightness(const std::vector<std::uint8_t>& pixels, int width, int lef
 TEST(CapturedStillDuringResize, IsTakenAgainAndGivesTheLiveFieldBack) {
     engine::screen::SetSize(720, 1280);
     TestField field{"m01"};
-    ASSERT_TRUE(engine::screen::SetRasterising(true));
-    field.Step(60);
-    ASSERT_TRUE(App::captureUx);
-    App::captureUx->Enable();
-    field.Step(4);
+    TakeAStillAfter(field, 60);
     engine::Host::ResizeScreen(1280, 720);
     field.Step(4);
     const std::vector<std::uint8_t> resizedStill = engine::screen::ReadPixels();
