@@ -52,10 +52,6 @@ bool AllMade(Windows*... windows) {
     return (Made(windows) && ...);
 }
 template <class... Windows>
-bool AnyFailed(Windows*... windows) {
-    return ((windows && windows->IsLoadFailed()) || ...);
-}
-template <class... Windows>
 void LoadAll(Windows*... windows) {
     ((windows ? windows->Load() : void()), ...);
 }
@@ -179,8 +175,8 @@ void iShopUI::UpdateStatus() {
             if (!AllReady(topMenu.get(), moneyWindow.get(), partyItemStatus.get(), closeBtn.get(), backBtn.get(),
                           backCloseBtn.get()))
                 break;
-            if (AnyFailed(topMenu.get(), moneyWindow.get(), partyItemStatus.get(), closeBtn.get(), backBtn.get(),
-                          backCloseBtn.get())) {
+            if (AnyLoadFailed(topMenu.get(), moneyWindow.get(), partyItemStatus.get(), closeBtn.get(), backBtn.get(),
+                              backCloseBtn.get())) {
                 CloseShortOfAWindow();
                 break;
             }
@@ -239,7 +235,7 @@ void iShopUI::UpdateStatus() {
         case Status::CreateBuy:
         case Status::CreateCasinoExchange:
             if (!AllReady(buyWindow.get(), charaSelectWindow.get(), titleWindow.get(), incDecWindow.get())) break;
-            if (AnyFailed(buyWindow.get(), charaSelectWindow.get(), titleWindow.get(), incDecWindow.get())) {
+            if (AnyLoadFailed(buyWindow.get(), charaSelectWindow.get(), titleWindow.get(), incDecWindow.get())) {
                 CloseShortOfAWindow();
                 break;
             }
@@ -284,8 +280,8 @@ void iShopUI::UpdateStatus() {
             if (!AllReady(sellWindow.get(), sellBagWindow.get(), charaSelectWindow.get(), titleWindow.get(),
                           incDecWindow.get()))
                 break;
-            if (AnyFailed(sellWindow.get(), sellBagWindow.get(), charaSelectWindow.get(), titleWindow.get(),
-                          incDecWindow.get())) {
+            if (AnyLoadFailed(sellWindow.get(), sellBagWindow.get(), charaSelectWindow.get(), titleWindow.get(),
+                              incDecWindow.get())) {
                 CloseShortOfAWindow();
                 break;
             }

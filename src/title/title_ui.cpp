@@ -31,13 +31,6 @@
 #include "ui/message/talk_msg_manager.hpp"
 
 namespace kx {
-namespace {
-
-bool AnyUnreadable(std::initializer_list<const GUIWindow*> windows) {
-    return std::ranges::any_of(windows, [](const GUIWindow* window) { return window && window->IsLoadFailed(); });
-}
-
-}  // namespace
 
 void iTitleUI::Describe(engine::Class<iTitleUI>& c) {
     c.Base<StateFlowBase>();
@@ -139,7 +132,7 @@ void iTitleUI::StepSaveStorage() {
             Go(Status::Create);
             break;
         case Status::Create:
-            if (AnyUnreadable({mZoltLogoWindow.get(), mCommunicationWindow.get()})) {
+            if (AnyLoadFailed(mZoltLogoWindow.get(), mCommunicationWindow.get())) {
                 LeaveUnopened();
                 break;
             }
@@ -340,8 +333,8 @@ void iTitleUI::StepLogos() {
             break;
         case Status::TermStageLogo2:
             if (mTopMenu->IsLoadFailedLocalizeData() ||
-                AnyUnreadable({mTopMenu.get(), mCloseBtn.get(), mBackBtn.get(), mAdvWindow.get(),
-                               mNameInputWindow.get(), mVolumeSettingsWindow.get(), mLicenseWindow.get()})) {
+                AnyLoadFailed(mTopMenu.get(), mCloseBtn.get(), mBackBtn.get(), mAdvWindow.get(), mNameInputWindow.get(),
+                              mVolumeSettingsWindow.get(), mLicenseWindow.get())) {
                 LeaveUnopened();
                 break;
             }

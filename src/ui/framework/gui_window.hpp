@@ -122,4 +122,10 @@ private:
     void SetTag(engine::UILabel* label, bool reCreate, Setter set);
 };
 
+/// Whether the loader reported any of the windows given, each of which may be null, as one it cannot read.
+template <class... Windows>
+bool AnyLoadFailed(const Windows*... windows) {
+    return ((windows && windows->IsLoadFailed()) || ...);
+}
+
 }  // namespace kx
