@@ -24,7 +24,7 @@ using MWU = MessageWindowUtility::Style;
 using menu_parts::Tabs;
 using menu_parts::TitleBar;
 
-bool Loaded(const GUIDelayWindow* window) { return !window || window->IsLoaded() || window->IsLoadFailed(); }
+bool Loaded(const GUIDelayWindow* window) { return !window || window->IsLoadSettled(); }
 bool Created(const GUIDelayWindow* window) {
     return !window || window->IsLoadFailed() || (window->IsCreateWindow && window->windowInstance);
 }

@@ -10,9 +10,8 @@ void DelayWindowSet::Load() const {
 }
 
 bool DelayWindowSet::AllLoaded() const {
-    return std::ranges::all_of(m_windows, [](const GUIDelayWindow* window) {
-        return !window || window->IsLoaded() || window->IsLoadFailed();
-    });
+    return std::ranges::all_of(m_windows,
+                               [](const GUIDelayWindow* window) { return !window || window->IsLoadSettled(); });
 }
 
 bool DelayWindowSet::AnyLoadFailed() const {

@@ -40,7 +40,7 @@ Mode CurrentMode() {
     }
 }
 
-bool Ready(GUIDelayWindow* window) { return !window || window->IsLoaded() || window->IsLoadFailed(); }
+bool Ready(GUIDelayWindow* window) { return !window || window->IsLoadSettled(); }
 bool Made(GUIDelayWindow* window) { return !window || window->IsLoadFailed() || window->IsCreateWindow; }
 
 template <class... Windows>

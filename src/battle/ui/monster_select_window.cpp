@@ -116,7 +116,7 @@ void MonsterSelectWindow::Load() {
 }
 
 bool MonsterSelectWindow::IsLoaded() const {
-    const bool window = !targetSelectWindow || targetSelectWindow->IsLoaded() || targetSelectWindow->IsLoadFailed();
+    const bool window = !targetSelectWindow || targetSelectWindow->IsLoadSettled();
     return window && IsLoadedSelectCursor() && IsLoadedHistoriesPrefab();
 }
 

@@ -43,9 +43,7 @@ void FieldCameraControl::CreateStart() {
 
 bool FieldCameraControl::IsLoaded() const { return lowerCameraPanel && lowerCameraPanel->IsLoaded(); }
 
-bool FieldCameraControl::IsSettled() const {
-    return lowerCameraPanel && (lowerCameraPanel->IsLoaded() || lowerCameraPanel->IsLoadFailed());
-}
+bool FieldCameraControl::IsSettled() const { return lowerCameraPanel && lowerCameraPanel->IsLoadSettled(); }
 
 engine::Routine FieldCameraControl::SetUp() {
     moveScale = kDragScale / static_cast<float>(std::max(engine::screen::Width(), 1));

@@ -10,7 +10,7 @@ namespace {
 using Status = CommonOtherStatus;
 
 // A window that cannot be loaded has been reported; the corner goes on without it.
-bool Settled(const GUIDelayWindow* window) { return !window || window->IsLoadFailed() || window->IsLoaded(); }
+bool Settled(const GUIDelayWindow* window) { return !window || window->IsLoadSettled(); }
 bool Built(const GUIDelayWindow* window) { return !window || window->IsLoadFailed() || window->IsCreateWindow; }
 bool Usable(const GUIDelayWindow* window) { return window && window->IsCreateWindow && window->windowInstance; }
 

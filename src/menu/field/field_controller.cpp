@@ -15,9 +15,6 @@ void FieldController::Describe(engine::Class<FieldController>& c) {
 
 namespace {
 
-/// Loaded, or reported as unreadable: a panel that cannot be read is left out rather than waited for.
-bool Settled(const GUIDelayWindow& window) { return window.IsLoaded() || window.IsLoadFailed(); }
-
 void CreateIfLoaded(GUIDelayWindow* window) {
     if (window && window->IsLoaded()) window->CreateStart();
 }
@@ -26,8 +23,8 @@ void CreateIfLoaded(GUIDelayWindow* window) {
 
 bool FieldController::WindowsLoaded() const {
     // The scene may do without the camera panels.
-    return _autoPanelWindow && Settled(*_autoPanelWindow) && _buttonPanelWindow && Settled(*_buttonPanelWindow) &&
-           (!_cameraControl || _cameraControl->IsSettled());
+    return _autoPanelWindow && _autoPanelWindow->IsLoadSettled() && _buttonPanelWindow &&
+           _buttonPanelWindow->IsLoadSettled() && (!_cameraControl || _cameraControl->IsSettled());
 }
 
 engine::Routine FieldController::Begin() {

@@ -144,12 +144,11 @@ void FieldGUIManager::OnLateUpdate() {
 bool FieldGUIManager::AllPartsLoaded() const {
     const auto npc = AccompaniedNPC::Get();
     // The back button's window is made at the end of start-up, so its template must be there by then.
-    return _controller && _controller->IsLoaded && _joyWindow &&
-           (_joyWindow->IsLoaded() || _joyWindow->IsLoadFailed()) &&
+    return _controller && _controller->IsLoaded && _joyWindow && _joyWindow->IsLoadSettled() &&
            (!_guiSmallMsg || _guiSmallMsg->IsStartEnd() || _guiSmallMsg->IsUnreadable()) &&
            MessageWindowManager::IsMessageWindowUsable() && MoneyMessageControl::Instance() &&
            MoneyMessageControl::Instance()->IsUsable() && (!npc || npc->IsReadyToUse()) &&
-           (!_backButton || _backButton->IsLoaded() || _backButton->IsLoadFailed());
+           (!_backButton || _backButton->IsLoadSettled());
 }
 
 void FieldGUIManager::InitControl() {

@@ -37,6 +37,8 @@ public:
     virtual bool IsLoaded() const;
     /// The template's bundle is missing or broken, which was reported: an owner need wait no longer.
     bool IsLoadFailed() const;
+    /// Loaded, or reported as unreadable: either way an owner need wait for it no longer.
+    bool IsLoadSettled() const { return IsLoaded() || IsLoadFailed(); }
 
     /// False, with no change, when `windowPrefabFilename` is empty.
     bool UpdateRealWindowPrefabFilename();

@@ -59,7 +59,7 @@ FieldPartyBagWindow* BagTab() {
 bool Created(const GUIDelayWindow* window) { return window && window->IsCreateWindow && window->windowInstance; }
 
 /// Loaded, or known never to load.
-bool Settled(const GUIDelayWindow* window) { return !window || window->IsLoadFailed() || window->IsLoaded(); }
+bool Settled(const GUIDelayWindow* window) { return !window || window->IsLoadSettled(); }
 bool Failed(const GUIDelayWindow* window) { return !window || window->IsLoadFailed(); }
 
 }  // namespace field_tool
