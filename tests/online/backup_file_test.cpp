@@ -139,6 +139,9 @@ TEST_F(BackupFile, ARefusedRestoreWritesNothing) {
     Bytes junk(1 << 16);
     for (std::uint8_t& byte : junk) byte = static_cast<std::uint8_t>(random());
     CloudWrapper::SetArray(0x40000000, junk, 0);
+    Snapshot junkFiles;
+    for (Bytes& file : junkFiles) file.assign(junk.begin() + 8, junk.begin() + 8 + 300);
+    const Bytes junkEntries = BackupOf(junkFiles, 0x40000000);
     const Bytes gzipStream = {0x1F, 0x8B, 0x08, 0x00, 0, 0, 0, 0, 0x02, 0x03, 0xED, 0xC1, 0x01, 0x0D, 0, 0, 0};
 
     const std::size_t secondEntry = 8 + 8 + fresh[0].size();
@@ -148,21 +151,24 @@ TEST_F(BackupFile, ARefusedRestoreWritesNothing) {
              CloudWrapper::SetArray(1001, b, 0);
              b.resize(6);
          }),
-         eResult::ERROR_LOAD_BROKE},
+         eResult::ERROR},
         {"newer version over a broken digest", with([&](Bytes& b) {
              CloudWrapper::SetArray(1001, b, 0);
              b[secondEntry + 8 + 20] ^= 0xFF;
          }),
          eResult::ERROR_LOAD_BROKE},
-        {"random bytes claiming a newer version", junk, eResult::ERROR_LOAD_BROKE},
-        {"a gzip stream", gzipStream, eResult::ERROR_LOAD_BROKE},
-        {"negative length", with([](Bytes& b) { CloudWrapper::SetArray(-8, b, 12); }), eResult::ERROR_LOAD_BROKE},
+        // Bytes whose shape runs past their end are no backup, whatever they claim, and may come whole next time.
+        {"random bytes claiming a newer version", junk, eResult::ERROR},
+        {"negative length", with([](Bytes& b) { CloudWrapper::SetArray(-8, b, 12); }), eResult::ERROR},
         {"length past the end", with([&](Bytes& b) { CloudWrapper::SetArray(int(b.size()), b, secondEntry + 4); }),
-         eResult::ERROR_LOAD_BROKE},
+         eResult::ERROR},
+        {"a count past the entries", with([](Bytes& b) { CloudWrapper::SetArray(8, b, 4); }), eResult::ERROR},
+        {"huge count", with([](Bytes& b) { CloudWrapper::SetArray(INT32_MAX, b, 4); }), eResult::ERROR},
+        // Entries that lie within the bytes but do not read are a damaged backup, whatever version they claim.
+        {"seven entries of random bytes claiming a newer version", junkEntries, eResult::ERROR_LOAD_BROKE},
         {"six entries", with([](Bytes& b) { CloudWrapper::SetArray(6, b, 4); }), eResult::ERROR_LOAD_BROKE},
-        {"a count past the entries", with([](Bytes& b) { CloudWrapper::SetArray(8, b, 4); }),
-         eResult::ERROR_LOAD_BROKE},
-        {"huge count", with([](Bytes& b) { CloudWrapper::SetArray(INT32_MAX, b, 4); }), eResult::ERROR_LOAD_BROKE},
+        // Its time field, where a backup's count stands, is zero: no entries, which lie within any bytes.
+        {"a gzip stream", gzipStream, eResult::ERROR_LOAD_BROKE},
         {"negative count", with([](Bytes& b) { CloudWrapper::SetArray(-1, b, 4); }), eResult::ERROR_LOAD_BROKE},
         {"a broken digest", with([&](Bytes& b) {
              b[secondEntry + 8 + 20] ^= 0xFF; /* in the digest */
@@ -181,9 +187,9 @@ TEST_F(BackupFile, ARefusedRestoreWritesNothing) {
         EXPECT_EQ(CloudWrapper::MakeLoadArray(bytes), expected) << name;
         EXPECT_TRUE(Files() == before) << name;
     }
+    // A backup cut short anywhere, in its header, an entry's header or an entry's bytes, is not brought back.
     for (std::size_t cut = 0; cut < good.size(); ++cut) {
-        ASSERT_EQ(CloudWrapper::MakeLoadArray(std::span(good).first(cut)), eResult::ERROR_LOAD_BROKE)
-            << "cut at " << cut;
+        ASSERT_EQ(CloudWrapper::MakeLoadArray(std::span(good).first(cut)), eResult::ERROR) << "cut at " << cut;
     }
     EXPECT_TRUE(Files() == before);
     EXPECT_THAT(files::List(files::PersistentPath()), testing::SizeIs(7));

@@ -197,18 +197,20 @@ TEST_F(CloudOverHttp, AHostileAnswerIsRefusedWithinItsBounds) {
     EXPECT_EQ(Count("GET /files/f1"), 0);
 }
 
-// A download that is no backup is a damaged backup, whatever its first bytes claim, and it is kept as it came: a
-// gzip stream is not unpacked.
-TEST_F(CloudOverHttp, ADownloadThatIsNoBackupIsDamaged) {
+// A download that is no backup is not brought back, whatever its first bytes claim, and it is kept as it came: a gzip
+// stream is not unpacked.
+TEST_F(CloudOverHttp, ADownloadThatIsNoBackupIsNotBroughtBack) {
     ASSERT_EQ(Run(&CloudWrapper::SignIn), eResult::SUCCESS);
     ASSERT_EQ(Run(&CloudWrapper::Save), eResult::SUCCESS);
     root.SaveMapNo = 21;
     ASSERT_TRUE(root.Save(eSaveCommonProcess::Slot01));
     const auto before = files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN));
-    for (const char* fault : {"junk", "gzip-bomb"}) {
+    // Random bytes run past their end; a gzip stream's time field, where a backup's count stands, is zero, so it
+    // holds no entries at all and is damaged.
+    for (const auto [fault, result] : {std::pair{"junk", eResult::ERROR}, {"gzip-bomb", eResult::ERROR_LOAD_BROKE}}) {
         server.Fault(fault, 1, "/files/");
         EXPECT_LT(LongestFrameMs(&CloudWrapper::Load), 250.0f) << fault;
-        EXPECT_EQ(cloud->result(), eResult::ERROR_LOAD_BROKE) << fault;
+        EXPECT_EQ(cloud->result(), result) << fault;
         EXPECT_EQ(files::Read(*CloudWrapper::Id2Name(CloudWrapper::eFileId::SAVEDATA0_BIN)), before) << fault;
     }
     EXPECT_LT(PeakMegabytes(), 250.0f);
@@ -380,9 +382,9 @@ TEST_F(CloudOverHttp, ARefusedRestoreIsWarnedOfByWhatWasRefused) {
                  "the cloud drive's listing of the app folder: the drive's answer nests deeper than 16");
     restoreWarns("silent", "/files/", eResult::ERROR,
                  "the cloud drive's download of backup.bin: the answer stalled: below a byte a second for 1 s");
-    restoreWarns("junk", "/files/", eResult::ERROR_LOAD_BROKE,
-                 "the drive's backup.bin: its 16777216 bytes are no backup: an entry runs past its end, or the header "
-                 "is cut short");
+    restoreWarns("junk", "/files/", eResult::ERROR,
+                 "the drive's backup.bin: not restored: its 16777216 bytes are cut short: an entry runs past their "
+                 "end, or the header does");
 
     // A backup whose second slot's entry is damaged, put on the drive by another client.
     auto backup = *CloudWrapper::MakeSaveArray();

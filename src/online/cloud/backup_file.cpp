@@ -46,25 +46,18 @@ bool Loads(eFileId id, StorageAccessor::CheckedFile& file) {
 // save file that it would replace.
 constexpr std::string_view kDownloaded = "the drive's backup.bin";
 
-// The entries checked, if the bytes are a backup at all: its entries lie within it, all seven files are there, and
+// The entries checked, if the bytes that lie within the backup are a backup at all: all seven files are there, and
 // each is a sound save file by its own header and digest. Until then its version says nothing. A refusal is warned of
 // with what was refused.
-std::optional<Checked> CheckedBackup(std::span<const std::uint8_t> bytes,
-                                     const std::optional<CloudWrapper::Entries>& entries) {
-    if (!entries) {
-        engine::ReportWarning(kDownloaded, fmt::format("its {} bytes are no backup: an entry runs past its end, or "
-                                                       "the header is cut short",
-                                                       bytes.size()));
-        return std::nullopt;
-    }
+std::optional<Checked> CheckedBackup(const CloudWrapper::Entries& entries) {
     Checked checked;
     for (int id = 0; id < kFileCount; ++id) {
         const std::string name = *CloudWrapper::Id2Name(eFileId{id});
-        if (!(*entries)[id]) {
+        if (!entries[id]) {
             engine::ReportWarning(name, fmt::format("not restored: the backup holds no entry of id {}", id));
             return std::nullopt;
         }
-        if (!checked[id].emplace(*(*entries)[id]).sound()) {
+        if (!checked[id].emplace(*entries[id]).sound()) {
             engine::ReportWarning(name, "not restored: the backup's entry is damaged: " + checked[id]->why());
             return std::nullopt;
         }
@@ -178,8 +171,16 @@ bool CloudWrapper::CheckEntries(const Entries& entries) {
 CloudWrapper::eResult CloudWrapper::MakeLoadArray(std::span<const std::uint8_t> bytes) {
     const auto version = GetVersion();
     if (!version) return eResult::ERROR;
+    // Bytes that stop short of what they hold, most often a download cut off on the way, are worth trying again:
+    // that is told apart from a backup whose entries are there and do not read.
     const auto entries = ReadEntries(bytes);
-    std::optional<Checked> checked = CheckedBackup(bytes, entries);
+    if (!entries) {
+        engine::ReportWarning(kDownloaded, fmt::format("not restored: its {} bytes are cut short: an entry runs past "
+                                                       "their end, or the header does",
+                                                       bytes.size()));
+        return eResult::ERROR;
+    }
+    std::optional<Checked> checked = CheckedBackup(*entries);
     if (!checked) return eResult::ERROR_LOAD_BROKE;
     // A newer app may store records that this one cannot read: the version is told before they are read.
     if (const std::int32_t made = GetInt(bytes, FILES_HEADER_VERSION_OFFSET); made > *version) {

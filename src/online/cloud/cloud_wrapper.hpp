@@ -84,10 +84,12 @@ public:
     static std::optional<Bytes> MakeSaveArray();
     /// Checks a downloaded backup whole, and only then puts all seven files in place together. `SUCCESS` when all seven
     /// are the backup's, even where a failing disk leaves one to be put in place at the next start: the game reads the
-    /// backup's from then on. Otherwise all seven are as they were, also after a kill at any moment. Bytes that are no
-    /// backup, with an entry missing, outside the bytes or not a sound save file, give `ERROR_LOAD_BROKE` whatever
-    /// version they claim; `ERROR_VERSION` is told only of a backup; `ERROR_LOAD_BROKE` also when a file of it does not
-    /// load as the game loads that file; `ERROR` when the files could not be written.
+    /// backup's from then on. Otherwise all seven are as they were, also after a kill at any moment. Bytes cut short,
+    /// or whose offsets or lengths run past their end, give `ERROR` whatever version they claim, since a download cut
+    /// short is worth trying again; entries that lie within the bytes but with one missing or not a sound save file
+    /// give `ERROR_LOAD_BROKE`, also whatever version they claim; `ERROR_VERSION` is told only of a backup;
+    /// `ERROR_LOAD_BROKE` also when a file of it does not load as the game loads that file; `ERROR` when the files
+    /// could not be written.
     static eResult MakeLoadArray(std::span<const std::uint8_t> bytes);
     /// The entries of a backup, each bounded by the bytes left; none for a backup that runs past its end or has a
     /// negative length. A count below 1 gives no entries. Ids outside 0 to 6 are stepped over, and a later entry of
