@@ -91,5 +91,43 @@ TEST_F(TalkBalloons, NoPressIsLeftPendingOrBlockingAndUnknownSlotsAreIgnored) {
     EXPECT_EQ(UICamera::GetSystemBlockStatus(), 0) << "the block goes with the control";
 }
 
+TEST_F(TalkBalloons, ABalloonOfAPointOnTheScreenStandsWholeOnItAtEveryEdge) {
+    struct Case {
+        Type type;
+        Vec2 at;
+    };
+    // Points just inside each edge and corner, for the talk bubble, which hangs over its point, and the medallion,
+    // which is centred on it.
+    const Case cases[] = {
+        {Type::Other, {318, 0}},   {Type::Other, {-320, 20}},  {Type::Other, {0, 478}}, {Type::Other, {0, -480}},
+        {Type::Talk, {316, -100}}, {Type::Talk, {-319, 100}},  {Type::Talk, {40, 470}}, {Type::Talk, {-300, -475}},
+        {Type::Other, {319, 479}}, {Type::Talk, {-320, -480}},
+    };
+    int slot = 0;
+    for (const Case& c : cases) {
+        control->SetPressDelegate([] {}, slot);
+        control->SetDisplayType(c.type, slot, true);
+        control->EnableDisplay(true, slot, true);
+        control->SetPosition({c.at, 0.0f}, slot);
+        game.Step(2);
+        const auto window = BalloonManager::Get()->Window(
+            slot, c.type == Type::Talk ? BalloonManager::TalkNormal : BalloonManager::OtherNormal);
+        const engine::Bounds box = window->balloonCollider->bounds();
+        const std::string where = fmt::format("at {},{}", c.at.x, c.at.y);
+        EXPECT_GE(box.min().x, -320.0f) << where;
+        EXPECT_LE(box.max().x, 320.0f) << where;
+        EXPECT_GE(box.min().y, -480.0f) << where;
+        EXPECT_LE(box.max().y, 480.0f) << where;
+        control->EnableDisplay(false, slot, true);
+        slot = (slot + 1) % BalloonManager::BALLOON_MAX;
+    }
+
+    // A point off the screen keeps its balloon off it, out of reach of a tap anywhere.
+    Show(0, {400, 0}, 0);
+    game.Step(2);
+    EXPECT_EQ(Vec2(control->GetPosition(0)), Vec2(400, 0));
+    EXPECT_FALSE(BalloonManager::Get()->IsBalloonInScreenAnyTouch(0));
+}
+
 }  // namespace
 }  // namespace kx::test

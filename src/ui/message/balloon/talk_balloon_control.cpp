@@ -159,13 +159,30 @@ Vec2 PoolScale(const engine::Object& window) {
     return {scale.x != 0.0f ? scale.x : 1.0f, scale.y != 0.0f ? scale.y : 1.0f};
 }
 
+// The pulse of the balloon that a tap anywhere would press, and the active looks, grow it by up to a seventh.
+constexpr float kLargestGrowth = 1.15f;
+
+/// A balloon whose point lies on the screen stands whole on it: near an edge it leans in from its point rather than
+/// hang half over the edge. One whose point is off the screen stays where it is, off it.
+Vec2 KeptOnScreen(Vec2 at, const TalkBalloonWindow& balloon) {
+    const Link<BalloonManager> manager = BalloonManager::Get();
+    const Link<engine::BoxCollider> box = balloon.balloonCollider;
+    if (!manager || !box || !manager->inScreen.Contains(at)) return at;
+    const engine::Rect& screen = manager->inScreen;
+    const Vec2 half = Vec2(box->size) * (0.5f * kLargestGrowth);
+    const Vec2 middle = Vec2(box->center);
+    const auto keep = [](float p, float low, float high) { return low <= high ? std::clamp(p, low, high) : p; };
+    return {keep(at.x, screen.x + half.x - middle.x, screen.xMax() - half.x - middle.x),
+            keep(at.y, screen.y + half.y - middle.y, screen.yMax() - half.y - middle.y)};
+}
+
 }  // namespace
 
 void TalkBalloonControl::SetPosition(Vec3 touch_gui_pos, int index) {
     const Param* slot = Slot(index);
     if (!slot || !slot->targetObject) return;
     engine::Object& window = slot->targetObject->object();
-    const Vec2 local = Vec2(touch_gui_pos) / PoolScale(window);
+    const Vec2 local = KeptOnScreen(Vec2(touch_gui_pos) / PoolScale(window), *slot->targetObject);
     window.set_localPosition({local, window.localPosition().z});
 }
 
