@@ -368,8 +368,9 @@ def main():
         shown = "; ".join(f"{path} (used by {', '.join(tests)})" for path, tests in files[:3])
         more = f"; and {len(files) - 3} more files" if len(files) > 3 else ""
         print(f"package check: {package} is used but a new machine would lack it: {shown}{more}")
-    print(f"package check: FAILED: name {', '.join(roots_of(missing, packages))} in packages.txt "
-          f"({len(missing)} packages missing in all)")
+    roots = roots_of(missing, packages)
+    brought = f" (which brings the other {len(missing) - len(roots)})" if len(missing) > len(roots) else ""
+    print(f"package check: FAILED: name {', '.join(roots)} in packages.txt{brought}")
     return 1
 
 

@@ -32,15 +32,16 @@ class MappingTest(unittest.TestCase):
     def test_a_trace_gives_the_resolved_path_of_opens_and_the_named_one_of_programs(self):
         trace = [
             'execve("/usr/bin/import", ["import", "-window"], 0x7ffd /* 30 vars */) = 0',
-            'openat(AT_FDCWD</work>, "fonts/a.pcf", O_RDONLY) = 3</usr/share/fonts/X11/misc/a\\"b.pcf>',
-            '123  openat(AT_FDCWD</work>, "/lib/x86_64-linux-gnu/libc.so.6", O_RDONLY) = 4</usr/lib/x86_64-linux-gnu/libc.so.6>',
-            'openat(AT_FDCWD</work>, "relative", O_RDONLY) = 5</work/relative>',
-            'openat(AT_FDCWD</work>, "/usr/share/caf\\303\\251", O_RDONLY) = 6</usr/share/caf\\303\\251>',
+            'openat(AT_FDCWD</srv/game>, "fonts/a.pcf", O_RDONLY) = 3</usr/share/fonts/X11/misc/a\\"b.pcf>',
+            '123  openat(AT_FDCWD</srv/game>, "/lib/x86_64-linux-gnu/libc.so.6", O_RDONLY)'
+            ' = 4</usr/lib/x86_64-linux-gnu/libc.so.6>',
+            'openat(AT_FDCWD</srv/game>, "relative", O_RDONLY) = 5</srv/game/relative>',
+            'openat(AT_FDCWD</srv/game>, "/usr/share/caf\\303\\251", O_RDONLY) = 6</usr/share/caf\\303\\251>',
             '+++ exited with 0 +++',
         ]
         self.assertEqual(list(parse_trace(trace)), [
             (True, "/usr/bin/import"), (False, '/usr/share/fonts/X11/misc/a"b.pcf'),
-            (False, "/usr/lib/x86_64-linux-gnu/libc.so.6"), (False, "/work/relative"), (False, "/usr/share/café")])
+            (False, "/usr/lib/x86_64-linux-gnu/libc.so.6"), (False, "/srv/game/relative"), (False, "/usr/share/café")])
 
     def test_owners_across_merged_folders_compiled_modules_and_diversions(self):
         search = "\n".join([
@@ -69,14 +70,15 @@ class MappingTest(unittest.TestCase):
 
         missing, unowned = check(everything)
         self.assertEqual((missing, unowned), ({}, ["/etc/ld.so.cache", "/etc/tool.cnf"]))
-        for absent, path in [("bash", "/bin/sh.distrib"), ("python3-yaml", next(path for path in uses if "yaml" in path)),
+        compiled = next(path for path in uses if "yaml" in path)
+        for absent, path in [("bash", "/bin/sh.distrib"), ("python3-yaml", compiled),
                              ("imagemagick-6.q16", "/usr/bin/import")]:
             with self.subTest(absent):
                 self.assertEqual(check(everything - {absent})[0], {absent: [(path, ["play.test_window"])]})
 
     def test_the_checkout_and_scratch_places_are_left_out_but_not_their_neighbours(self):
-        places = ["/work/kx", "/tmp"]
-        for path, left_out in [("/work/kx/build/kx", True), ("/work/kx", True), ("/work/kx-other/a", False),
+        places = ["/srv/kx", "/tmp"]
+        for path, left_out in [("/srv/kx/build/kx", True), ("/srv/kx", True), ("/srv/kx-other/a", False),
                                ("/tmp/x", True), ("/tmpfoo", False), ("/usr/bin/Xvfb", False)]:
             with self.subTest(path):
                 self.assertEqual(excluded(path, places), left_out)
