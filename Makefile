@@ -7,7 +7,8 @@ SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.hpp')
 # $(call compile,PRESET,TARGETS)
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build --preset $(1) -j $(JOBS) --target $(2)
 
-.PHONY: run build test sanitize bench balance fuzz monkey damaged-data format check-format packages
+.PHONY: run build test sanitize bench balance fuzz monkey damaged-data format check-format packages \
+	check-packages
 
 run: build
 	build/release/kx $(ARGS)
@@ -46,6 +47,12 @@ damaged-data: packages
 	$(call compile,release,kxplay data)
 	cd tests/play && KX_BUILD=$(CURDIR)/build/release KX_DAMAGE_FILES=$(or $(FILES),all) KX_DAMAGE_JOBS=$(JOBS) \
 		KX_DAMAGE_SCRIPT=$(or $(PLAY),_errand.play) python3 -m unittest test_damaged_data
+
+# The tests that start outside programs, traced, after `make test`: fails naming each Debian package they use that
+# neither packages.txt, with what it depends on, nor a new machine's image brings.
+check-packages: packages
+	$(call compile,release,all)
+	python3 tools/package_check.py --build build/release --jobs $(JOBS)
 
 format: packages
 	@clang-format-16 -i $(SOURCES)
