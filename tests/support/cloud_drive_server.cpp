@@ -26,7 +26,7 @@ CloudDriveServer::CloudDriveServer() {
         dup2(fromServer[1], STDOUT_FILENO);
         close(toServer[1]);
         close(fromServer[0]);
-        execlp("python3", "python3", KX_DRIVE_SERVER, static_cast<char*>(nullptr));
+        execl(KX_PYTHON, KX_PYTHON, KX_DRIVE_SERVER, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(toServer[0]);
