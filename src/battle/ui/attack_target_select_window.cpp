@@ -346,13 +346,7 @@ void AttackHistory::SetIconsPos() {
         _dispFlag = {};
         return;
     }
-    // Across, the measure is already in the interface's column; up and down it is fitted to the screen's shape, as
-    // the cursor's is, so that the faces stand on the monster's head as the camera shows it, whatever the shape.
-    const Rect rect = BattleGUIMain::GetMonsterScreenRectForGUI(static_cast<int>(_groupId), _groupListId,
-                                                                static_cast<int>(TARGET_RANGE::ONE));
-    const Rect fitted = TouchInputEventBase::AdjustPos(rect, true);
-    const float head = fitted.y + fitted.height;
-    object().set_localPosition(Vec3(rect.center().x, head + kOverHead + kFaceHalfHeight, object().localPosition().z));
+    const bool placed = FollowMonster();
     int slot = 0;
     for (int order = 0; order < kFaces; ++order) {
         if (!_dispFlag[static_cast<size_t>(order)]) continue;
@@ -361,11 +355,37 @@ void AttackHistory::SetIconsPos() {
             _prefabTag ? engine::EntryOr(_prefabTag->positionList, Position_01 + slot).get() : nullptr;
         ++slot;
         if (!icon) continue;
-        icon->set_active(true);
+        // Until its monster can be measured the face waits unseen, rather than stand on the screen's middle.
+        icon->set_active(placed);
         if (at) icon->set_localPosition(at->localPosition());
         for (const Link<engine::UIWidget>& widget : icon->GetAllInTree<engine::UIWidget>(engine::Search::InactiveToo))
             widget->depth = order;
     }
+}
+
+bool AttackHistory::FollowMonster() {
+    const int group = static_cast<int>(_groupId);
+    constexpr int kOne = static_cast<int>(TARGET_RANGE::ONE);
+    if (!BattleUtility::IsLivingTargetMonster(group, _groupListId, kOne)) return false;
+    // A monster without a model or a camera to measure it by has an empty rectangle on the origin.
+    const Rect rect = BattleGUIMain::GetMonsterScreenRectForGUI(group, _groupListId, kOne);
+    if (rect.width == 0.0f && rect.height == 0.0f) return false;
+    // Across, the measure is already in the interface's column; up and down it is fitted to the screen's shape, as
+    // the cursor's is, so that the faces stand on the monster's head as the camera shows it, whatever the shape.
+    const Rect fitted = TouchInputEventBase::AdjustPos(rect, true);
+    const float head = fitted.y + fitted.height;
+    const Vec3 to(rect.center().x, head + kOverHead + kFaceHalfHeight, object().localPosition().z);
+    if (to != object().localPosition()) object().set_localPosition(to);
+    return true;
+}
+
+void AttackHistory::OnLateUpdate() {
+    // The marks of a round carried over are shown as the round's screen comes up, while the camera still swings back
+    // from the round's last blow: they follow the monster as the camera shows it from frame to frame.
+    if (std::ranges::none_of(_dispFlag, [](bool shown) { return shown; })) return;
+    if (!FollowMonster()) return;
+    for (int order = 0; order < kFaces; ++order)
+        if (_dispFlag[static_cast<size_t>(order)]) Show(GetIconObject(order), true);
 }
 
 void AttackHistory::EndDisp(int order) {

@@ -131,6 +131,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
+    /// Moves the marker over its monster's head as the camera shows it now; false, leaving it where it was, when the
+    /// monster is not a living target or cannot be measured.
+    bool FollowMonster();
 
     GROUP_ID _groupId = GROUP_ID::NONE;
     int16_t _groupListId = -1;

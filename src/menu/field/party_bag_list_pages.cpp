@@ -6,6 +6,7 @@
 #include "save/itemdata.hpp"
 #include "sound/front/system_se_call.hpp"
 #include "text/desc/msg_utility.hpp"
+#include "text/label/label_msg_dictionary.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/gui_window.hpp"
 #include "ui/framework/list_page_data.hpp"
@@ -40,6 +41,20 @@ using list_row_parts::StoreRow;
 
 void SetText(const Link<engine::UILabel>& label, std::u16string_view text) {
     if (label) label->set_text(std::u16string(text));
+}
+
+/// A stack's count, "×N", through the window's message of the label, which the label joins the first time; the
+/// message takes the value once it is the label's own.
+void SetCount(GUIWindow& window, engine::UILabel& label, int count) {
+    if (window.LabelMsgDic() && !window.LabelMsgDic()->GetMessage(label)) window.LabelMsgDic()->AddLabel(label);
+    window.SetLabelText(&label, kCountMessage);
+    window.SetTagValue(&label, 0, count, true);
+}
+
+/// An empty row's count: no text, and no message that a change of language would write again.
+void ClearCount(GUIWindow* window, engine::UILabel& label) {
+    if (window && window->LabelMsgDic() && window->LabelMsgDic()->GetMessage(label)) window->SetLabelText(&label, -1);
+    label.set_text(u"");
 }
 
 }  // namespace
@@ -83,7 +98,7 @@ bool PartyBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButto
     const ListPartyBagItemOne* const entry = EntryAt<ListPartyBagItemOne>(dat, dataIndex);
     if (!entry) {
         SetText(name, u"");
-        SetText(count, u"");
+        if (count) ClearCount(guiWindow.get(), *count);
         ShowIcon(icon, {});
         EnableRow(setArea, dataIndex, false);
         return true;
@@ -92,10 +107,9 @@ bool PartyBagListPage::SetUIRadioButtonFromListDataOne(UIAreaItemPanelRadioButto
     SetText(name, MsgUtility::GetNameStringForItem(entry->item_no));
     if (count) {
         if (entry->item_no == 0) {
-            count->set_text(u"");
+            ClearCount(guiWindow.get(), *count);
         } else if (guiWindow) {
-            guiWindow->SetTagValue(count.get(), 0, entry->num, false);
-            guiWindow->SetLabelText(count.get(), kCountMessage);
+            SetCount(*guiWindow, *count, entry->num);
         } else {
             count->set_text(engine::ToUtf16(std::to_string(entry->num)));
         }
