@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/host/desktop_host.hpp"
@@ -14,6 +15,8 @@ namespace {
 
 // How long the placer waits on the server between looks at whether it is to end.
 constexpr int kPollMilliseconds = 20;
+// A box not shown by then stands where SDL puts it: no other program's window waits on the placer longer.
+constexpr std::chrono::seconds kHoldLimit{5};
 
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -164,7 +167,8 @@ X11BoxPlacer::~X11BoxPlacer() {
 void X11BoxPlacer::Run() {
     const Server& server = *m_server;
     pollfd wait{xcb_get_file_descriptor(server.connection), POLLIN, 0};
-    while (!m_stop && !xcb_connection_has_error(server.connection)) {
+    const auto giveUp = std::chrono::steady_clock::now() + kHoldLimit;
+    while (!m_stop && !xcb_connection_has_error(server.connection) && std::chrono::steady_clock::now() < giveUp) {
         const bool shown = server.ForwardArrived();
         server.Flush();
         if (shown) break;

@@ -15,9 +15,9 @@ namespace engine {
 /// knows once the box is made, since it is measured with whatever fonts the server has. Where no window manager runs,
 /// the placer stands in for one while the box opens: every top-level window's request to be shown or moved comes to
 /// it and is carried out as asked, and the box's own request to be shown is carried out at its place, so that the box
-/// is never seen elsewhere first. The server gets its requests back as soon as the box is shown, or when the placer
-/// ends. Where a window manager runs, or the driver is not X11, the placer does nothing and the box stands where its
-/// parent puts it.
+/// is never seen elsewhere first. The server gets its requests back as soon as the box is shown, when the placer ends,
+/// or after a few seconds without the box. Where a window manager runs, or the driver is not X11, the placer does
+/// nothing and the box stands where its parent puts it.
 class X11BoxPlacer {
 public:
     /// For a box to be opened with `parent` as its parent, centred over `window` and kept whole on `display` (screen
