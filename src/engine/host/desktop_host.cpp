@@ -17,6 +17,7 @@
 #include "engine/host/input.hpp"
 #include "engine/host/keyboard.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/host/x11_box_placer.hpp"
 
 namespace engine {
 namespace {
@@ -107,8 +108,8 @@ std::int64_t LocalSeconds() {
     return now + local.tm_gmtoff;
 }
 
-// The size of the question box as X11 draws it with two buttons and a line of text; it is only measured once shown,
-// so a place made for this size is a few pixels off for a longer or shorter question.
+// The size of the question box as X11 draws it with two buttons and a line of text in one machine's fonts. Only a
+// window manager's placing relies on it; with none, the box is placed from the size the server made it at.
 constexpr Vec2 kQuestionBoxSize{390.0f, 150.0f};
 
 Rect WindowRect(SDL_Window* window) {
@@ -118,21 +119,27 @@ Rect WindowRect(SDL_Window* window) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
 }
 
-// The parent that puts the box over the game's window; none where SDL places a box by its parent as it should, or
+// The display of the game's window, on the X11 driver alone; none elsewhere, where SDL places a box by its parent as
+// it should.
+std::optional<Rect> BoxDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    SDL_Rect display;
+    if (!driver || std::string_view(driver) != "x11" ||
+        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(GlWindow()), 0), &display) != 0) {
+        return std::nullopt;
+    }
+    return Rect{static_cast<float>(display.x), static_cast<float>(display.y), static_cast<float>(display.w),
+                static_cast<float>(display.h)};
+}
+
+// The parent that puts the box over the game's window; none where there is no display of X11 to place it on, or SDL
 // cannot make one, and the game's window is then the parent.
 struct BoxParent {
     SDL_Window* window = nullptr;
 
-    BoxParent() {
-        const char* driver = SDL_GetCurrentVideoDriver();
-        SDL_Rect display;
-        if (!driver || std::string_view(driver) != "x11" ||
-            SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(GlWindow()), 0), &display) != 0) {
-            return;
-        }
-        const Rect bounds{static_cast<float>(display.x), static_cast<float>(display.y), static_cast<float>(display.w),
-                          static_cast<float>(display.h)};
-        const Rect parent = QuestionBoxParent(QuestionBoxPlace(WindowRect(GlWindow()), bounds, kQuestionBoxSize));
+    explicit BoxParent(const std::optional<Rect>& display) {
+        if (!display) return;
+        const Rect parent = QuestionBoxParent(QuestionBoxPlace(WindowRect(GlWindow()), *display, kQuestionBoxSize));
         window = SDL_CreateWindow("", ToInt(parent.x), ToInt(parent.y), ToInt(parent.width), ToInt(parent.height),
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     }
@@ -190,8 +197,14 @@ Rect QuestionBoxParent(Rect place) {
 // when it is uncovered or resized, and the game, whose question stays open until the answer, waits on it as it waits
 // on a phone's. Its parent window is made and destroyed here, since SDL's windows belong to the main thread.
 struct QuestionBox::Open {
-    BoxParent parent;
+    std::optional<Rect> display = BoxDisplay();
+    BoxParent parent{display};
+    std::optional<X11BoxPlacer> placer;
     std::future<Result> result;
+
+    Open() {
+        if (display) placer.emplace(parent.get(), WindowRect(GlWindow()), *display);
+    }
 };
 
 QuestionBox::QuestionBox() = default;

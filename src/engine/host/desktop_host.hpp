@@ -25,9 +25,9 @@ Vec2 FittedWindowSize(Vec2 screenSize, Vec2 room);
 /// display (its top left kept where the box is larger than the display). Screen pixels, y down.
 Rect QuestionBoxPlace(Rect window, Rect display, Vec2 box);
 
-/// The window that a question box of X11 must be given as its parent to stand at a place. The box counts its parent's
-/// place twice when the parent is a top-level window of its own, and stands a third of the way down it: an unmapped
-/// parent of the box's own size at half the place puts the box there, with or without a window manager.
+/// The window that a question box of X11 must be given as its parent to ask for a place, which a window manager then
+/// honours. The box counts its parent's place twice when the parent is a top-level window of its own, and stands a
+/// third of the way down it: an unmapped parent of the box's own size at half the place puts the box there.
 Rect QuestionBoxParent(Rect place);
 
 /// The platform's question box for the open question, shown while the frames go on; an answer is given between two
