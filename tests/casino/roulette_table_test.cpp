@@ -598,6 +598,34 @@ TEST_P(RouletteOnAScreen, LeaveStandsClearOfTheCoinsHeldBesideIt) {
         << "Leave ends at " << button.xMax() << ", the caption begins at " << caption.x;
 }
 
+// The gold coin dropped on a bet's words, as a player aims it, brings up Place where it covers none of the board's
+// words and stands whole in the table's picture, at each shape of the window: on Red it once hid the 7 beside it,
+// and on the right column the number to its left.
+TEST_P(RouletteOnAScreen, PlaceLeavesEveryWordOfTheBoardInSight) {
+    ASSERT_NO_FATAL_FAILURE(Open(10));
+    field.Play("tap-on Bet\nwait 5\n");
+    std::vector<std::pair<int, Rect>> words;
+    for (int cell = 0; cell < 38; ++cell) {
+        const auto object = engine::scene::Find(fmt::format("CellText{}", cell));
+        ASSERT_TRUE(object);
+        words.emplace_back(cell, DrawnRect(*object));
+        ASSERT_GT(words.back().second.width, 0.0f);
+    }
+    const auto place = engine::scene::Find("PlaceBet");
+    ASSERT_TRUE(place);
+    for (const auto& [cell, _] : words) {
+        field.Play(fmt::format("press-on CoinWindow/Coin\nmove-on CellText{}\nwait 2\nrelease\nwait 2\n", cell));
+        const Rect button = DrawnRect(*place);
+        ASSERT_GT(button.width, 0.0f) << "dropped on cell " << cell;
+        EXPECT_TRUE(InPicture(*App::cameraManager->menuCamera, button)) << "dropped on cell " << cell;
+        for (const auto& [other, text] : words) {
+            const bool apart = button.xMax() <= text.x || text.xMax() <= button.x || button.yMax() <= text.y ||
+                               text.yMax() <= button.y;
+            EXPECT_TRUE(apart) << "dropped on cell " << cell << ", Place covers the words of cell " << other << ": " << button.x << ".." << button.xMax() << ", " << button.y << ".." << button.yMax() << " against " << text.x << ".." << text.xMax() << ", " << text.y << ".." << text.yMax();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, RouletteOnAScreen, testing::ValuesIn(kScreenShapes));
 
 }  // namespace
