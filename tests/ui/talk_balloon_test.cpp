@@ -129,5 +129,30 @@ TEST_F(TalkBalloons, ABalloonOfAPointOnTheScreenStandsWholeOnItAtEveryEdge) {
     EXPECT_FALSE(BalloonManager::Get()->IsBalloonInScreenAnyTouch(0));
 }
 
+// The balloon that a tap anywhere would press pulses about its point: the talk bubble, which hangs over its point,
+// rises as it grows, and still stands whole on the screen at the top of its pulse.
+TEST_F(TalkBalloons, APulsingBalloonByAnEdgeStaysWholeOnTheScreen) {
+    for (const Vec2 at : {Vec2(40, 470), Vec2(316, 479), Vec2(-319, -480)}) {
+        Show(0, at, 0);
+        const auto window = BalloonManager::Get()->Window(0, BalloonManager::TalkNormal);
+        float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f, largest = 1.0f;
+        for (int frame = 0; frame < 20; ++frame) {
+            game.Step();
+            const engine::Bounds box = window->balloonCollider->bounds();
+            top = std::max(top, box.max().y), bottom = std::min(bottom, box.min().y);
+            left = std::min(left, box.min().x), right = std::max(right, box.max().x);
+            largest = std::max(largest, window->windowInstance->localScale().x);
+        }
+        const std::string where = fmt::format("at {},{}", at.x, at.y);
+        EXPECT_GT(largest, 1.1f) << where << ": the balloon pulses";
+        EXPECT_LE(top, 480.0f) << where;
+        EXPECT_GE(bottom, -480.0f) << where;
+        EXPECT_GE(left, -320.0f) << where;
+        EXPECT_LE(right, 320.0f) << where;
+        control->EnableDisplay(false, 0, true);
+        game.Step(2);
+    }
+}
+
 }  // namespace
 }  // namespace kx::test

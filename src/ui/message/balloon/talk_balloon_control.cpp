@@ -159,8 +159,10 @@ Vec2 PoolScale(const engine::Object& window) {
     return {scale.x != 0.0f ? scale.x : 1.0f, scale.y != 0.0f ? scale.y : 1.0f};
 }
 
-// The pulse of the balloon that a tap anywhere would press, and the active looks, grow it by up to a seventh.
+// The pulse of the balloon that a tap anywhere would press, and the active looks, grow it about its point by up to
+// 15 in a hundred, and the talk bubble's active look bobs it up to 8 units higher.
 constexpr float kLargestGrowth = 1.15f;
+constexpr float kLargestBob = 8.0f;
 
 /// A balloon whose point lies on the screen stands whole on it: near an edge it leans in from its point rather than
 /// hang half over the edge. One whose point is off the screen stays where it is, off it.
@@ -169,11 +171,13 @@ Vec2 KeptOnScreen(Vec2 at, const TalkBalloonWindow& balloon) {
     const Link<engine::BoxCollider> box = balloon.balloonCollider;
     if (!manager || !box || !manager->inScreen.Contains(at)) return at;
     const engine::Rect& screen = manager->inScreen;
-    const Vec2 half = Vec2(box->size) * (0.5f * kLargestGrowth);
-    const Vec2 middle = Vec2(box->center);
+    // The balloon grows about its point, so a bubble that hangs over its point rises by a part of that height too.
+    const Vec2 half = Vec2(box->size) * 0.5f, middle = Vec2(box->center);
+    const Vec2 below = (middle - half) * kLargestGrowth;
+    const Vec2 above = (middle + half) * kLargestGrowth + Vec2(0.0f, kLargestBob);
     const auto keep = [](float p, float low, float high) { return low <= high ? std::clamp(p, low, high) : p; };
-    return {keep(at.x, screen.x + half.x - middle.x, screen.xMax() - half.x - middle.x),
-            keep(at.y, screen.y + half.y - middle.y, screen.yMax() - half.y - middle.y)};
+    return {keep(at.x, screen.x - below.x, screen.xMax() - above.x),
+            keep(at.y, screen.y - below.y, screen.yMax() - above.y)};
 }
 
 }  // namespace
