@@ -23,8 +23,10 @@ namespace kx {
 namespace {
 
 using Code = ScriptExtFunctionTable;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr float kPi = glm::pi<float>();
@@ -143,7 +145,7 @@ TEST_F(CharacterCommands, ALoadReadsOverFramesAndKeepsWhatASlotHolds) {
         [&] {
             Run(Code::LOAD_CHARA, {0, "chara/nobody.chr", "info.cfg", 72});
         },
-        ThrowsMessage<ScriptAssertException>(EndsWith("_LOAD_CHARA:Buffer is NULL")));
+        ThrowsMessage<ScriptAssertException>(EndsWith("_LOAD_CHARA:Buffer is NULL name=chara/nobody.chr")));
     test::TakeErrorText();
 }
 
@@ -528,9 +530,18 @@ TEST_F(CharacterCommands, LoadsFailAfterTheirReadAndMonstersBeforeIt) {
         ThrowsMessage<ScriptAssertException>(EndsWith("_LOAD_SKIN: GetStack() fail level=1")));
     EXPECT_THAT(
         [&] {
+            Run(Code::LOAD_SKIN, {0, "chara/nobody.chr", "info.cfg", kOther});
+        },
+        ThrowsMessage<ScriptAssertException>(
+            EndsWith("_LOAD_SKIN: GetLoadBGBuff() return null name=chara/nobody.chr")));
+    test::TakeErrorText();
+    // Without its record the monster's file is unknown: the report names the table that lacks it.
+    EXPECT_THAT(
+        [&] {
             Run(Code::LOAD_MONSTER, {0, 77, "info.cfg", 80});
         },
-        ThrowsMessage<ScriptAssertException>(EndsWith("_LOAD_MONSTER: MONSTER_DATA is null")));
+        ThrowsMessage<ScriptAssertException>(AllOf(HasSubstr("_LOAD_MONSTER: MONSTER_DATA is null: no unique=77 in "),
+                                                   EndsWith("btl_monster_id_6.bin"))));
     EXPECT_EQ(lastCalls, 1) << "nothing is read for it";
     EXPECT_THAT(Results(Code::GET_MONSTER_SIZE, {77}, 1), ElementsAre(0));
 }

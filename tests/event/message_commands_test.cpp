@@ -98,7 +98,8 @@ TEST_F(MessageCommands, WrongArgumentsStopTheScriptWithTheReason) {
     fails(Code::MES_MAKE, {0, 1.5f}, "_MES_MAKE:Invalid message type [1]");
     fails(Code::MES_MAKE, {9, 1}, "_MES_MAKE:No Message mes_cls_no=9");
     fails(Code::MES_MAKE_ADD, {3, 1}, "_MES_MAKE_ADD:Message is NULL");
-    fails(Code::LOAD_MES, {0, 2, "talk.txt"}, "_LOAD_MES:Load error");
+    fails(Code::LOAD_MES, {0, 2, "talk.txt"},
+          "_LOAD_MES:Load error name=" + lang_func::ConvertLanguageFilePath("event/text/event_text.pac"));
     fails(Code::CHECK_MES_NO, {0, 1}, "_CHECK_MES_NO: Invalid argc=2");
     fails(Code::MES_SE_PLAY, {7}, "_MES_SE_PLAY:Invalid kind type[7]");
     fails(Code::SET_MES_POS, {0, 20}, "_SET_MES_POS:Invalid preset[20]");
@@ -127,7 +128,7 @@ TEST_F(MessageCommands, ATextNeedsRoomInTheEventsStack) {
         [] {
             ScriptFunc::EXT_FUNC(Code::LOAD_MES, {0, 2, "other.txt"});
         },
-        ThrowsMessage<ScriptAssertException>(EndsWith("_LOAD_MES:no data")));
+        ThrowsMessage<ScriptAssertException>(EndsWith("_LOAD_MES:no data name=other.txt")));
 
     const Link<mgCStack> stack = scene.GetStack(ScriptFunc::Runner().mEvInfo().stack_id[2]);
     stack->Alloc(stack->GetRemain());

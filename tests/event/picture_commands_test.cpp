@@ -49,7 +49,8 @@ TEST_F(PictureCommands, APictureIsReadOverTwoFramesAtLeastAndNeedsABlock) {
         [&] {
             CallsUntilDone(Code::LOAD_IMG, {0, "event/none.img", 0});
         },
-        testing::ThrowsMessage<ScriptAssertException>(testing::EndsWith("_LOAD_IMG:Buffer is NULL")));
+        testing::ThrowsMessage<ScriptAssertException>(
+            testing::EndsWith("_LOAD_IMG:Buffer is NULL name=event/none.img")));
     test::TakeErrorText();
 }
 

@@ -33,7 +33,7 @@ constexpr int kFollowerMapId = -1;  // it belongs to no block
 
 bool RequestFile(const std::string& path, FileBytePtr& buffer) {
     buffer = BytePtr::New(kFileBytes);
-    if (file::GetFileSize(path) <= kFileBytes && file::LoadFileBG(path, buffer)) return true;
+    if (npcload::VillagerFileSize(path) <= kFileBytes && file::LoadFileBG(path, buffer)) return true;
     buffer = {};
     return false;
 }

@@ -80,8 +80,11 @@ public:
     int GetUseMemoryNum() const { return static_cast<int>(m_Mem.size()); }
     const std::vector<MONSTER_MEM_SIZE>& GetUseMemoryTable() const { return m_Mem; }
     const CVersionInfo& GetVersionInfo() const { return m_Version; }
+    /// Where the model file was last looked for, read or not: what a missing model record is blamed on.
+    const std::string& GetFilePath() const { return m_Path; }
 
 private:
+    std::string m_Path = kFileName;
     CVersionInfo m_Version;
     MONSTER_DATA_FILE m_File;
     std::vector<MONSTER_MEM_SIZE> m_Mem;

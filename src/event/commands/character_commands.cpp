@@ -110,8 +110,7 @@ CVillagerManager& VillagerTable(const ScriptCall& call) {
 bool _LOAD_CHARA(ScriptCall& call) {
     const auto [level, file, info, chara] = call.Read<int, std::string, std::string, int>();
     if (!ReadyFileRead(file, call.retry)) return true;
-    const FileBytePtr pack = GetLoadBGBuff(file);
-    if (pack.isNull()) call.Fail("Buffer is NULL");
+    const FileBytePtr pack = NeedLoadBGBuff(call, file, "Buffer is NULL");
     return _LOAD_CHARA_sub(call, level, info, chara, pack);
 }
 
@@ -315,7 +314,7 @@ void _LOAD_CONTROL_CHARA(ScriptCall& call) {
             const std::optional<std::string> name = kx_mainchara::LoadControlCharaPack2_name(id);
             if (!name) call.Fail(" LoadControlCharaPack2_name() fail");
             FileBytePtr buffer(scene.GetReadBufferEasy());
-            if (!file::LoadFileBG(*name, buffer)) call.Fail(" LoadFileBG() fail");
+            if (!file::LoadFileBG(*name, buffer)) call.Fail(" LoadFileBG() fail name={}", *name);
             call.retry = 1;
             return;
         }

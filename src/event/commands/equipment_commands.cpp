@@ -53,8 +53,7 @@ void _LOAD_SKIN(ScriptCall& call) {
     CCharacter2& chara = call.Require(GetChara(id), " GetCharacter() fail chr_no={}", id);
     mgCStack* stack = EventStack(call, level);
     if (!stack) call.Fail(" GetStack() fail level={}", level);
-    const FileBytePtr skin = GetLoadBGBuff(file);
-    if (skin.isNull()) call.Fail(" GetLoadBGBuff() return null");
+    const FileBytePtr skin = NeedLoadBGBuff(call, file, " GetLoadBGBuff() return null");
 
     const EventTextureNames names(id, kFirstNamedSkin);
     chara.LoadSkinFile(LoadRequest(skin, info, stack, true));
@@ -80,7 +79,10 @@ void _EQUIP_DRAW_ONOFF(ScriptCall& call) {
 
 void _LOAD_MONSTER(ScriptCall& call) {
     const auto [level, unique, info, id] = call.Read<int, int, std::string, int>();
-    const MONSTER_DATA& monster = call.Require(kx_battle_data::btlMonsterID().GetData(unique), " MONSTER_DATA is null");
+    // The models are read with the battle data, and a model file that did not load leaves none.
+    const CMonsterID& models = kx_battle_data::btlMonsterID();
+    const MONSTER_DATA& monster =
+        call.Require(models.GetData(unique), " MONSTER_DATA is null: no unique={} in {}", unique, models.GetFilePath());
     const std::string file = "chara/" + monster.szCHRFileName;
     if (!ReadyFileRead(file, call.retry)) return;
     const FileBytePtr pack = GetLoadBGBuff(file);

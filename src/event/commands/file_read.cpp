@@ -36,6 +36,12 @@ FileBytePtr GetLoadBGBuff(std::string_view name) {
     return file::LoadFile2(name);
 }
 
+FileBytePtr NeedLoadBGBuff(const ScriptCall& call, std::string_view name, std::string_view reason) {
+    FileBytePtr data = GetLoadBGBuff(name);
+    if (data.isNull()) call.Fail("{} name={}", reason, name);
+    return data;
+}
+
 void RestartFileReads() {
     if (file::ReadBGSync()) file::BreakReadBG();
     file::StartReadBG();

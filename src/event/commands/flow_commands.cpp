@@ -103,8 +103,7 @@ void _LOAD_SCRIPT2(ScriptCall& call) {
     const auto [name, event] = call.Read<std::string, int>();
     if (name.empty()) call.Fail(" fname={}", name);
     if (!ReadyFileRead(name, call.retry)) return;
-    const FileBytePtr script = GetLoadBGBuff(name);
-    if (script.isNull()) call.Fail(" GetLoadBGBuff() fail name={}", name);
+    const FileBytePtr script = NeedLoadBGBuff(call, name, " GetLoadBGBuff() fail");
     const auto bytes = script.Span(script.filesize);
     mData().mEvInfo.redoad_script_fname = name;
     mData().mEvInfo.redoad_script_buff.assign(bytes.begin(), bytes.end());
@@ -182,7 +181,7 @@ void _FLAG_SHOP(ScriptCall& call) {
     const auto [progress, chapter] = call.Read<int, int>();
     if (call.ReadOr(0) != 0) return CFlagShop::SetFlagSet(progress, chapter);
     // The presets were loaded with the treasure list, so this file need only exist.
-    if (GetLoadBGBuff("event/fs.cfg").isNull()) call.Fail(" GetLoadBGBuff() fail");
+    NeedLoadBGBuff(call, "event/fs.cfg", " GetLoadBGBuff() fail");
 }
 
 // Saved flags and counters.

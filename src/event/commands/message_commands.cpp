@@ -84,13 +84,12 @@ void _LOAD_MES(ScriptCall& call) {
     if (stackSlot < 0) return mes.SetMesFileBuff(std::nullopt);
 
     const std::string name = call.String();
-    const FileBytePtr pack = GetLoadBGBuff(lang_func::ConvertLanguageFilePath(EVENT_TEXT_PACK_FILE_NAME));
-    if (pack.isNull()) call.Fail("Load error");
+    const FileBytePtr pack =
+        NeedLoadBGBuff(call, lang_func::ConvertLanguageFilePath(EVENT_TEXT_PACK_FILE_NAME), "Load error");
     std::string folder, fileName;
     file::DivPathName(name, folder, fileName);
     FileBytePtr entry = file::GetPackFile(pack, fileName);
-    if (entry.isNull()) entry = GetLoadBGBuff(name);
-    if (entry.isNull()) call.Fail("no data");
+    if (entry.isNull()) entry = NeedLoadBGBuff(call, name, "no data");
 
     mgCStack* stack = EventStack(call, stackSlot);
     if (!stack) call.Fail("Stack empty");

@@ -25,7 +25,7 @@ void _LOAD_IMG(ScriptCall& call) {
     int count = 0;
     const auto block = PictureBlock(call, call.Int(), count);
     if (!block) call.Fail("Invalid texture");
-    if (GetLoadBGBuff(name).isNull()) call.Fail("Buffer is NULL");
+    NeedLoadBGBuff(call, name, "Buffer is NULL");
     if (call.argc == 4) call.Write(*block);
 }
 
@@ -37,7 +37,7 @@ void _LOAD_IMG_LANG(ScriptCall& call) {
     int count = 0;
     const auto block = PictureBlock(call, index, count);
     if (!block) call.Fail(" GetSpriteTexb() fail texb_num={}", count);
-    if (GetLoadBGBuff(name).isNull()) call.Fail(" GetLoadBGBuff() fail name={}", name);
+    NeedLoadBGBuff(call, name, " GetLoadBGBuff() fail");
     if (call.argc == 4) call.Write(*block);
 }
 

@@ -86,7 +86,7 @@ void _SET_LOADBG_SOUND(ScriptCall& call) {
     const auto path = kxCScene::GetDefEventSeFile(call.Int());
     if (!path) call.Fail(" GetDefEventSeFile() fail");
     RestartFileReads();
-    if (!file::LoadFileBG(*path)) call.Fail(" LoadFileBG() fail");
+    if (!file::LoadFileBG(*path)) call.Fail(" LoadFileBG() fail name={}", *path);
 }
 
 void _GET_SND_ID(ScriptCall& call) {

@@ -87,6 +87,23 @@ TEST_F(Villagers, TheNearOnesAreBuiltAtOnceAndTheFarOneInTheBackground) {
     EXPECT_EQ(npcload::CheckVillagerType1Stat(), 0);
 }
 
+// Without his model a villager is not built, and the event that turns to him would stop on a missing character.
+TEST_F(Villagers, AVillagerWhoseModelIsMissingIsReportedByItsPath) {
+    const std::string& model = npcload::GetVillageModelTableInfo(22)->path;
+    field.game.WriteFile(model, "");  // an empty file counts as missing
+    Read(kThreeAway);
+    npcload::SetVillageConfigData(field.scene, {});
+    npcload::SwitchVillageLoadFunc(true, 1);
+    for (int frame = 0; frame < 120; ++frame) {
+        field.game.Step();
+        npcload::StepVillagerLoad(true);
+    }
+    EXPECT_TRUE(Built(64) && Built(65));
+    EXPECT_FALSE(Built(66));
+    const std::string errors = test::TakeErrorText();
+    EXPECT_NE(errors.find(model + ": a villager's file is missing"), std::string::npos) << errors;
+}
+
 // As an event does that brings a guest into a town: the villagers' stacks given back, and the town loaded again.
 TEST_F(Villagers, ATownLoadedAgainAfterGivingBackItsStacksHasRoomEveryTime) {
     for (int load = 0; load < 2 * xscene::SCN_STACK_NUM; ++load) {

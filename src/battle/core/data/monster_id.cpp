@@ -53,6 +53,7 @@ void CMonsterID::SecureMemory() {
 
 void CMonsterID::Load(FileBytePtr buffer) {
     int size = 0;
+    m_Path = file::GetDevFullPath(kFileName);
     if (file::LoadFile2(kFileName, buffer.byteptr(), size)) {
         Debug::AssertMsg(size < kx_battle_data::BTL_MONSTER_ID_BUFFSIZE,
                          "\n\n\n\nMONSTER_ID.bin SIZEOVER!!!! size:", size, "byte\n\n\n\n");

@@ -49,7 +49,7 @@ struct GroupScope {
 
 // Into a buffer of the file's own size, so that no model is too large to read.
 bool ReadFile(const std::string& path, FileBytePtr& out) {
-    const int size = file::GetFileSize(path);
+    const int size = VillagerFileSize(path);
     if (size <= 0) {
         out = {};
         return false;
@@ -358,7 +358,7 @@ bool PauseVillageLoad(bool flag) {
         ClearVillagerVillageBuildStack(villager->vls_chara_id);
         vill_manager::DeleteVillageModelInfo(villager->vls_unique_id);
         const std::string& path = villager->model_info->path;
-        const int units = mg_memory::GetReverseSize(std::max(file::GetFileSize(path), 0)) + 1;
+        const int units = mg_memory::GetReverseSize(VillagerFileSize(path)) + 1;
         if (loader.LoadStack.GetRemain() >= units) {
             villager->load_adr = loader.LoadStack.GetAddress();
             if (file::LoadFileBG(path, villager->load_adr)) {
@@ -370,6 +370,14 @@ bool PauseVillageLoad(bool flag) {
         }
     }
     return old;
+}
+
+int VillagerFileSize(const std::string& path) {
+    if (path.empty()) return 0;
+    const int size = file::GetFileSize(path);
+    if (size > 0) return size;
+    engine::ReportError(file::GetDevFullPath(path), "a villager's file is missing; the villager is not built");
+    return 0;
 }
 
 void StepVillagerLoad(bool /*flag*/) {

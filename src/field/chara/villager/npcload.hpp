@@ -190,6 +190,9 @@ VILLAGE_MEM_DATA* SearchVillagerBuildStackSpace(int type);
 /// Near villagers get the near kind, far ones the far kind, and far-long ones none.
 VILLAGE_MEM_DATA* SearchVillagerBuildStackSpaceDist(int dist);
 void ClearVillagerVillageBuildStack(int chara_id);
+/// The bytes of a villager's model or motion file, 0 for none. A file that is named but missing or empty is reported
+/// under its path: its villager would stand unbuilt, and an event that turns to him would stop without saying why.
+int VillagerFileSize(const std::string& path);
 /// Reads ahead what loading will build, so that it is at hand.
 void VillageLoadBg(bool flag, int option);
 /// Bit 0 of the option also builds the nearest at once.
