@@ -621,7 +621,9 @@ TEST_P(RouletteOnAScreen, PlaceLeavesEveryWordOfTheBoardInSight) {
         for (const auto& [other, text] : words) {
             const bool apart = button.xMax() <= text.x || text.xMax() <= button.x || button.yMax() <= text.y ||
                                text.yMax() <= button.y;
-            EXPECT_TRUE(apart) << "dropped on cell " << cell << ", Place covers the words of cell " << other << ": " << button.x << ".." << button.xMax() << ", " << button.y << ".." << button.yMax() << " against " << text.x << ".." << text.xMax() << ", " << text.y << ".." << text.yMax();
+            EXPECT_TRUE(apart) << "dropped on cell " << cell << ", Place covers the words of cell " << other << ": "
+                               << button.x << ".." << button.xMax() << ", " << button.y << ".." << button.yMax()
+                               << " against " << text.x << ".." << text.xMax() << ", " << text.y << ".." << text.yMax();
         }
     }
 }
