@@ -46,6 +46,7 @@ void UILabel::Describe(Class<UILabel>& c) {
     c.Field("supportEncoding", &UILabel::supportEncoding);
     c.Field("effectStyle", &UILabel::effectStyle);
     c.Field("messageId", &UILabel::messageId);
+    c.Field("fitWidth", &UILabel::fitWidth);
     c.Operation("OnUpdateLocalizeParams", &UILabel::OnUpdateLocalizeParams);
 }
 
@@ -83,6 +84,12 @@ std::u16string UILabel::processedText() const {
 
 Vec2 UILabel::PrintedSize(std::u16string_view text) const {
     return font ? font->CalculatePrintedSize(text, supportEncoding) : Vec2();
+}
+
+float UILabel::FitFactor() const {
+    if (!(fitWidth > 0.0f)) return 1.0f;
+    const float drawn = PrintedSize(processedText()).x * std::abs(object().localScale().x);
+    return drawn > fitWidth ? fitWidth / drawn : 1.0f;
 }
 
 void UILabel::AdjustFontSize() {
@@ -147,6 +154,11 @@ void UILabel::OnFill(UIGeometry& geometry) const {
     }
     style.color = color;
     font->Print(text, style, geometry);
+    // The text starts at the top left of its box, so a smaller copy keeps that corner and the box is placed by its
+    // smaller size.
+    if (const float factor = FitFactor(); factor < 1.0f) {
+        for (Vec3& vert : geometry.verts) vert *= Vec3(factor, factor, 1.0f);
+    }
 }
 
 }  // namespace engine

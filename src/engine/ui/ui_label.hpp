@@ -23,6 +23,10 @@ public:
     bool supportEncoding = true;  ///< whether colour codes count (see text_layout.hpp)
     Effect effectStyle = Effect::None;
     int messageId = -1;  ///< the common message that the label shows; -1 for none
+    /// In layout units; above 0, a text wider than this at the label's scale is drawn smaller, as one whole, until it
+    /// fits, however small that is. The scale itself is left as it is. Where a name or a command must keep to one
+    /// line of a card or a row, this is its room.
+    float fitWidth = 0.0f;
 
     const std::u16string& text() const { return m_text; }
     void set_text(std::u16string_view text);
@@ -45,7 +49,10 @@ public:
     /// Applies the current language's scale and line width from the nearest UILocalizeParams.
     void OnUpdateLocalizeParams();
 
-    Vec2 relativeSize() const override { return PrintedSize(processedText()); }
+    /// What the drawn text is multiplied by to keep within `fitWidth`: 1 when it fits or there is no such width.
+    float FitFactor() const;
+
+    Vec2 relativeSize() const override { return PrintedSize(processedText()) * FitFactor(); }
     Ref<Texture> mainTexture() const override;
     void OnFill(UIGeometry& geometry) const override;
 
