@@ -146,6 +146,25 @@ TEST_F(Widgets, ALabelShrinksToFitAndGrowsBack) {
     }
 }
 
+TEST_F(Widgets, ALabelWithARoomDrawsAWiderTextSmallerOnOneLine) {
+    frame->visible = false;
+    label->fitWidth = 200;
+    const auto ink = [&](std::string_view shot) {
+        return Painted(shot, [](Pixel pixel) { return std::max(pixel.r, pixel.g) > 150; });
+    };
+    label->set_text("WWWWWWWW WWWWWWWW");
+    const Bounds wide = ink("fit_wide");
+    EXPECT_EQ(label->object().localScale(), Vec3(28, 28, 1));
+    EXPECT_NEAR(label->relativeSize().x * 28, 200, 0.5);
+    EXPECT_NEAR(wide.min().x, -270, 4);
+    EXPECT_LE(wide.max().x, -270 + 200 + 2);
+    EXPECT_LT(wide.size.y, 28);  // one line, and smaller than the scale
+    label->set_text("WW");
+    const Bounds narrow = ink("fit_narrow");
+    EXPECT_NEAR(narrow.size.x, label->PrintedSize(u"WW").x * 28, 6);
+    EXPECT_GT(narrow.size.y, wide.size.y);
+}
+
 TEST_F(Widgets, NearnessThenDepthDecideWhatIsOnTopAndRowsShareDrawCalls) {
     const auto add = [&](Color color, int depth, float z) {
         const auto sprite = ui_tools::AddSprite(*root, frame->atlas, "white");
