@@ -216,9 +216,8 @@ TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
         std::u16string words = MessageWindowManager::Instance()->WindowControl()->GetLabelText();
         std::ranges::replace(words, u'\n', u' ');
         field.Screenshot("tools_worn_not_used");
-        EXPECT_EQ(words, hero + u" turns the " + std::u16string(thing) +
-                             u" over. It is worn, not used; whoever carries it puts it on with Equip and takes it off "
-                             u"with Take off. ");
+        EXPECT_EQ(words,
+                  hero + u" turns the " + std::u16string(thing) + u" over. It is worn, not used; Equip puts it on. ");
         ASSERT_TRUE(Settle(240)) << static_cast<int>(tool->Status()) << " " << Key();
         EXPECT_EQ(Key(), "k_fld_itemsel");
         EXPECT_EQ(tool->LatestAction(), Sub::None);

@@ -1,6 +1,7 @@
 #include "menu/field/field_character_tab.hpp"
 
 #include "engine/ui/box_collider.hpp"
+#include "engine/ui/tweens.hpp"
 #include "ui/framework/ui_button_invoke.hpp"
 #include "ui/framework/ui_radio_button.hpp"
 
@@ -33,6 +34,17 @@ void SetBagInput(CharacterTabWindowBase* bag, bool on) {
     for (const auto& radio : bag->windowInstance->GetAllInTree<UIRadioButton>(engine::Search::InactiveToo)) {
         radio->set_controlIsEnabled(on);
     }
+}
+
+// How far a window that is sliding in has still to go, in world space: nothing once it rests, or while it slides out.
+engine::Vec3 SlideStillToGo(const GUIDelayWindow& window) {
+    if (!window.windowPrefabTag || window.windowPrefabTag->tweenList.empty()) return {};
+    const auto slide = window.windowPrefabTag->tweenList.front().As<engine::TweenPosition>();
+    if (!slide || slide->direction() != engine::PlayDirection::Forward) return {};
+    const engine::Object& moved = slide->object();
+    const auto parent = moved.parent();
+    if (!parent) return {};
+    return parent->ToWorld(slide->to) - parent->ToWorld(moved.localPosition());
 }
 
 }  // namespace
@@ -169,8 +181,10 @@ std::optional<engine::Bounds> FieldCharacterTab::TabsBounds() const {
     for (const GUIDelayWindow* window :
          {static_cast<const GUIDelayWindow*>(characterTab.get()), static_cast<const GUIDelayWindow*>(partyBag.get())}) {
         if (!Exists(window)) continue;
+        const engine::Vec3 toGo = SlideStillToGo(*window);
         for (const auto& box : window->windowInstance->GetAllInTree<engine::BoxCollider>()) {
-            const engine::Bounds tab = box->bounds();
+            engine::Bounds tab = box->bounds();
+            tab.center += toGo;
             covered = covered ? engine::Bounds::FromMinMax(glm::min(covered->min(), tab.min()),
                                                            glm::max(covered->max(), tab.max()))
                               : tab;

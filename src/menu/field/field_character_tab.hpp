@@ -47,7 +47,8 @@ public:
     void SetCloseButtonIsBack();
     void SetCloseButtonIsClose();
 
-    /// The box that the party's tabs and the bag's tab cover now, in world space; nothing while none is built.
+    /// The box that the party's tabs and the bag's tab cover, in world space, where they come to rest while they slide
+    /// in, so that what stands clear of them stays clear once they are in; nothing while none is built.
     std::optional<engine::Bounds> TabsBounds() const;
 
     bool canMoveStart() const { return moveStart; }
