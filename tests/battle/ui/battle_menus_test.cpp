@@ -387,10 +387,10 @@ TEST_F(BattleRound, TheHeroPagesToTheSecondMonsterOfAGroupAndTheCompanionDefends
     ASSERT_EQ(commands().Status(), Commands::WaitCommand);
     TapAndSettle("Defence");
     ASSERT_EQ(top().Status(), Top::WaitCommand);
-    // The hero's panel is too narrow for the whole of his command: the letter that tells the monster from the other
-    // goes down with their name.
+    // The hero's panel is too narrow for the whole of his command at its size: it is drawn smaller on one line, with
+    // the letter that tells the monster from the other.
     const auto action = engine::scene::Find("Member1/Action")->Get<engine::UILabel>();
-    EXPECT_EQ(engine::ToUtf8(action->processedText()), "Attack\u25B6Tussock\nHopper B");
+    EXPECT_EQ(engine::ToUtf8(action->processedText()), "Attack\u25B6Tussock Hopper B");
     test.TapOn("Fight");
     ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitingStartBattle; }, 3));
     test.Step(1);
