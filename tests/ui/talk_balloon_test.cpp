@@ -129,6 +129,29 @@ TEST_F(TalkBalloons, ABalloonOfAPointOnTheScreenStandsWholeOnItAtEveryEdge) {
     EXPECT_FALSE(BalloonManager::Get()->IsBalloonInScreenAnyTouch(0));
 }
 
+// A balloon whose point lies just past an edge would still show a part of itself there, and the player takes it for
+// one on offer: it leans in whole, and a tap anywhere on the field presses it as it would any other on show.
+TEST_F(TalkBalloons, ABalloonPartlyOverAnEdgeComesWholeOnTheScreenWithinReachOfATapAnywhere) {
+    for (const Vec2 at : {Vec2(330, 0), Vec2(-330, 40), Vec2(0, -490), Vec2(324, -484)}) {
+        Show(0, at, 0);
+        game.Step(2);
+        const std::string where = fmt::format("at {},{}", at.x, at.y);
+        const engine::Bounds box =
+            BalloonManager::Get()->Window(0, BalloonManager::TalkNormal)->balloonCollider->bounds();
+        EXPECT_GE(box.min().x, -320.0f) << where;
+        EXPECT_LE(box.max().x, 320.0f) << where;
+        EXPECT_GE(box.min().y, -480.0f) << where;
+        EXPECT_LE(box.max().y, 480.0f) << where;
+        EXPECT_TRUE(BalloonManager::Get()->IsBalloonInScreenAnyTouch(0)) << where;
+        EXPECT_GT(BalloonManager::Get()->GetBalloonInScreenNum(), 0) << where;
+        calls.clear();
+        control->PressFromAnyTouch();
+        game.Step(3);
+        EXPECT_EQ(calls, std::vector<int>{0}) << where;
+        control->EnableDisplay(false, 0, true);
+    }
+}
+
 // The balloon that a tap anywhere would press pulses about its point: the talk bubble, which hangs over its point,
 // rises as it grows, and still stands whole on the screen at the top of its pulse.
 TEST_F(TalkBalloons, APulsingBalloonByAnEdgeStaysWholeOnTheScreen) {

@@ -164,17 +164,20 @@ Vec2 PoolScale(const engine::Object& window) {
 constexpr float kLargestGrowth = 1.15f;
 constexpr float kLargestBob = 8.0f;
 
-/// A balloon whose point lies on the screen stands whole on it: near an edge it leans in from its point rather than
-/// hang half over the edge. One whose point is off the screen stays where it is, off it.
+/// A balloon that would show on the screen, even a part of it, stands whole on it: near an edge it leans in from its
+/// point rather than hang half over the edge, and so its point comes onto the screen too, where a tap anywhere on the
+/// field takes it as it takes any other balloon on show. One that would show nowhere on the screen stays where it is.
 Vec2 KeptOnScreen(Vec2 at, const TalkBalloonWindow& balloon) {
     const Link<BalloonManager> manager = BalloonManager::Get();
     const Link<engine::BoxCollider> box = balloon.balloonCollider;
-    if (!manager || !box || !manager->inScreen.Contains(at)) return at;
+    if (!manager || !box) return at;
     const engine::Rect& screen = manager->inScreen;
     // The balloon grows about its point, so a bubble that hangs over its point rises by a part of that height too.
     const Vec2 half = Vec2(box->size) * 0.5f, middle = Vec2(box->center);
     const Vec2 below = (middle - half) * kLargestGrowth;
     const Vec2 above = (middle + half) * kLargestGrowth + Vec2(0.0f, kLargestBob);
+    const Vec2 low = at + below, high = at + above;
+    if (high.x <= screen.x || low.x >= screen.xMax() || high.y <= screen.y || low.y >= screen.yMax()) return at;
     const auto keep = [](float p, float low, float high) { return low <= high ? std::clamp(p, low, high) : p; };
     return {keep(at.x, screen.x - below.x, screen.xMax() - above.x),
             keep(at.y, screen.y - below.y, screen.yMax() - above.y)};
