@@ -148,7 +148,7 @@ TEST(App, AsksInItsOwnWindowWhereThePlatformHasNoDialogs) {
         return pixels[at] + pixels[at + 1] + pixels[at + 2];
     };
     for (const int x : {70, 350}) {  // beside each button's word, on a 640 x 960 screen
-        EXPECT_GT(brightness(x, 532), brightness(x, 580) + 60) << x;
+        EXPECT_GT(brightness(x, 542), brightness(x, 590) + 60) << x;
     }
     game.Play("tap-on gui:No\nwait 3\nexpect gui == \"\"");
     EXPECT_FALSE(engine::UICamera::IsSystemBlockInput());
