@@ -134,7 +134,9 @@ TEST(App, AsksInItsOwnWindowWhereThePlatformHasNoDialogs) {
     struct Restore {
         ~Restore() { engine::device::facts().platformDialogs = true; }
     } restore;
-    game.Play("until scene == \"KXTitle\" 900\nwait 30\nback\nuntil dialog == \"Exit Confirmation\" 2\nexpect gui == \"Yes;No\"\nexpect gui_text contains \"Do you really want to quit\"");
+    game.Play(
+        "until scene == \"KXTitle\" 900\nwait 30\nback\nuntil dialog == \"Exit Confirmation\" 2\n"
+        "expect gui == \"Yes;No\"\nexpect gui_text contains \"Do you really want to quit\"");
     EXPECT_EQ(engine::device::OpenQuestion(), std::nullopt);
     EXPECT_TRUE(engine::UICamera::IsSystemBlockInput()) << "the game's own touches wait for the answer";
     // It is written in the screens' own letters, which the title has loaded, and stands in their window with their

@@ -33,8 +33,9 @@ struct Options {
             ->allow_extra_args(false);
         commandLine.add_option("--seed", seed, "Seeds the game and the monkey");
         commandLine.add_flag("--render", render, "Rasterise every frame");
-        commandLine.add_flag("--own-dialogs", ownDialogs,
-                             "Ask the quit question in the game's own window, as the desktop has no dialogs of its own");
+        commandLine.add_flag(
+            "--own-dialogs", ownDialogs,
+            "Ask the quit question in the game's own window, as the desktop has no dialogs of its own");
         commandLine.add_option("--audio-out", audioOut, "Record the sound")->type_name("F.wav");
         commandLine.add_option("--report", report, "Write a report of the run")->type_name("F.json");
         commandLine.add_option("script", script, "The steps to play")->type_name("SCRIPT.play")->required();
