@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_library(KX_TINYGLTF tinygltf REQUIRED)
 pkg_check_modules(KX_PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 x11 xcb egl glesv2 freetype2 physfs stb bullet libmd libavcodec libavformat libavutil libswresample libswscale libcurl zlib)
+    sdl2 egl glesv2 freetype2 physfs stb bullet libmd libavcodec libavformat libavutil libswresample libswscale libcurl zlib)
 
 pkg_check_modules(KX_IMGUI REQUIRED IMPORTED_TARGET imgui)
 

@@ -43,19 +43,6 @@ int AskInTheWindow() {
     return state().windowId = QuitDialogEditor::OpenQuitDialog();
 }
 
-void Store(int id, Callback delFunc) {
-    if (!windowIDHash().emplace(id, std::move(delFunc)).second) {
-        throw engine::Error(fmt::format("quit dialog {} is open already", id));
-    }
-}
-
-// The platform could not show dialog `id`: its callback waits on the window's dialog instead.
-void MoveToTheWindow(int id) {
-    auto open = windowIDHash().extract(id);
-    if (!open) return;
-    Store(AskInTheWindow(), std::move(open.mapped()));
-}
-
 }  // namespace
 
 std::map<int, Callback>& windowIDHash() { return state().windowIDHash; }
@@ -79,17 +66,19 @@ void SetLabel(std::string title, std::string message, std::string decide, std::s
     state().question = {std::move(title), std::move(message), std::move(decide), std::move(cancel)};
 }
 
+// Where the platform has no dialog at the device's scale, as on the desktop, the question is the game's own.
 int OpenQuitDialog(Callback delFunc) {
-    if (!engine::device::facts().dialogsShown) {
-        const int id = AskInTheWindow();
-        Store(id, std::move(delFunc));
-        return id;
+    int id = 0;
+    if (engine::device::facts().platformDialogs) {
+        id = ++state().lastId;
+        state().question.onAnswer = [id](Answer answer) { SendAnswer(id, answer); };
+        engine::device::Ask(state().question);
+    } else {
+        id = AskInTheWindow();
     }
-    const int id = ++state().lastId;
-    state().question.onAnswer = [id](Answer answer) { SendAnswer(id, answer); };
-    state().question.onUnshown = [id] { MoveToTheWindow(id); };
-    engine::device::Ask(state().question);
-    Store(id, std::move(delFunc));
+    if (!windowIDHash().emplace(id, std::move(delFunc)).second) {
+        throw engine::Error(fmt::format("quit dialog {} is open already", id));
+    }
     return id;
 }
 

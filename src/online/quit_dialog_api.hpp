@@ -9,7 +9,8 @@ namespace engine {
 class Object;
 }
 
-/// The platform's own dialog that asks whether to quit. It answers, between two frames, by sending the target
+/// The dialog that asks whether to quit: the platform's own where it has dialogs at the device's scale, as a phone
+/// does, else the game's own question box in its window. Either answers, between two frames, by sending the target
 /// "OnPositive", "OnNegative" or "OnCancel" with the dialog's id in decimal.
 namespace kx::QuitDialogAPI {
 
@@ -28,7 +29,7 @@ int Regist();
 void SetTarget(std::string_view name);
 void SetTarget(engine::Object* target);
 void SetLabel(std::string title, std::string message, std::string decide, std::string cancel);
-/// Returns the dialog's id.
+/// Returns the dialog's id. Throws Error when a dialog of that id is open already.
 int OpenQuitDialog(Callback delFunc);
 /// The target gets "OnCancel".
 void CloseQuitDialog(int id);

@@ -8,10 +8,11 @@
 
 namespace kx {
 
-/// The quit question drawn in the game's own window with the immediate-mode interface, for a machine on which the
-/// platform's dialog cannot be shown: in the screens' letters, once they are loaded, and their windows' colours. It
-/// answers as that dialog does: its target gets "OnPositive", "OnNegative" or "OnCancel" with the dialog's id in
-/// decimal. Escape, pressed and released while it is open, cancels it.
+/// The quit question drawn in the game's own window with the immediate-mode interface, for a machine whose platform
+/// has no dialog at the device's scale (the desktop): at the screens' scale, in their letters, window and buttons once
+/// they are loaded, and in their windows' colours before. It answers as that dialog does: its target gets "OnPositive",
+/// "OnNegative" or "OnCancel" with the dialog's id in decimal. Escape, pressed and released while it is open, cancels
+/// it.
 class QuitDialogEditor : public engine::gui::Drawer {
 public:
     enum class InputType { Cancel = 0, Positive = 1, Negative = 2, Num = 3 };

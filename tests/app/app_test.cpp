@@ -127,16 +127,16 @@ TEST(App, QuitsInTheSixthStepOfItsRoutine) {
     EXPECT_TRUE(engine::device::IsQuitting());
 }
 
-// A machine without the fonts or the helper that the platform's box needs: the question comes up in the game's window.
-TEST(App, AsksInItsOwnWindowWhenThePlatformsDialogCannotBeShown) {
+// A machine whose platform has no dialog at the device's scale, as the desktop: the question is the game's own.
+TEST(App, AsksInItsOwnWindowWhereThePlatformHasNoDialogs) {
     TestGame game({}, KXLOOP::TITLE);
+    engine::device::facts().platformDialogs = false;
     struct Restore {
-        ~Restore() { engine::device::facts().dialogsShown = true; }
+        ~Restore() { engine::device::facts().platformDialogs = true; }
     } restore;
-    game.Play("until scene == \"KXTitle\" 900\nwait 30\nback\nuntil dialog == \"Exit Confirmation\" 2");
-    engine::device::CannotShow("no fonts");
-    EXPECT_THAT(engine::TakeErrors(), ElementsAre(HasSubstr("cannot be shown (no fonts)")));
-    game.Play("wait 1\nexpect gui == \"Yes;No\"\nexpect gui_text contains \"Do you really want to quit\"");
+    game.Play(
+        "until scene == \"KXTitle\" 900\nwait 30\nback\nuntil dialog == \"Exit Confirmation\" 2\n"
+        "expect gui == \"Yes;No\"\nexpect gui_text contains \"Do you really want to quit\"");
     EXPECT_EQ(engine::device::OpenQuestion(), std::nullopt);
     EXPECT_TRUE(engine::UICamera::IsSystemBlockInput()) << "the game's own touches wait for the answer";
     // It is written in the screens' own letters, which the title has loaded, and stands in their window with their
@@ -150,13 +150,12 @@ TEST(App, AsksInItsOwnWindowWhenThePlatformsDialogCannotBeShown) {
         return pixels[at] + pixels[at + 1] + pixels[at + 2];
     };
     for (const int x : {70, 350}) {  // beside each button's word, on a 640 x 960 screen
-        EXPECT_GT(brightness(x, 532), brightness(x, 580) + 60) << x;
+        EXPECT_GT(brightness(x, 542), brightness(x, 590) + 60) << x;
     }
     game.Play("tap-on gui:No\nwait 3\nexpect gui == \"\"");
     EXPECT_FALSE(engine::UICamera::IsSystemBlockInput());
 
-    // From now on the window asks straight away. The release of the back key that asked is no answer; a second one
-    // cancels, and nothing more is reported.
+    // The release of the back key that asked is no answer; a second one cancels.
     game.Play("back\nwait 3\nexpect gui == \"Yes;No\"\nexpect dialog == \"Exit Confirmation\"\nback\nwait 3");
     EXPECT_FALSE(engine::UICamera::IsSystemBlockInput());
     game.Play("back\nwait 3\ntap-on gui:Yes\nuntil active:quitCamera == 1 4");

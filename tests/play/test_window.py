@@ -13,17 +13,59 @@ from pathlib import Path
 BUILD = Path(os.environ["KX_BUILD"])
 
 # The outside programs that the tests start, and the Debian packages that bring them.
-PROGRAMS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xwininfo": "x11-utils", "import": "imagemagick"}
-# The X server's core fonts, without which the platform's question box cannot be shown.
-CORE_FONTS = Path("/usr/share/fonts/X11/misc")
+PROGRAMS = {"Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick"}
+
+# The quit question's box on the screens' layout of 640 x 960, which the game fits into its window as it fits the
+# screens: the box, a row inside it between the question and the buttons, a column between the two buttons, the
+# buttons' middles, and the height of the title's letters and of the buttons' words.
+LAYOUT = (640, 960)
+BOX = (33, 330, 574, 300)
+ROW, COLUMN = 518, 320
+YES, NO = (181, 565), (459, 565)
+TITLE_ROWS, BUTTON_ROWS = (355, 431), (530, 600)
+TITLE_LETTERS, BUTTON_LETTERS = 44, 28
 
 
 def setUpModule():
     missing = [f"{program} (Debian's {package})" for program, package in PROGRAMS.items() if not shutil.which(program)]
-    if not (CORE_FONTS / "fonts.dir").is_file():
-        missing.append(f"the X server's core fonts in {CORE_FONTS} (Debian's xfonts-base)")
     if missing:
         raise RuntimeError("the window tests need what packages.txt brings; missing: " + ", ".join(missing))
+
+
+class Fit:
+    """The layout fitted into a window of a size, as the game fits its screens: window pixels from the top left."""
+
+    def __init__(self, width, height):
+        self.scale = min(width / LAYOUT[0], height / LAYOUT[1])
+        self.left = (width - LAYOUT[0] * self.scale) / 2
+        self.top = (height - LAYOUT[1] * self.scale) / 2
+
+    def x(self, x):
+        return round(self.left + x * self.scale)
+
+    def y(self, y):
+        return round(self.top + y * self.scale)
+
+
+class Picture:
+    """What a window shows, pixel by pixel."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        at = 3 * (y * self.width + x)
+        return tuple(self.rgb[at:at + 3])
+
+    def gold(self, x, y):
+        """The screens' windows and buttons are framed in gold."""
+        r, g, b = self.pixel(x, y)
+        return r > 120 and r > b + 40 and g > b + 20
+
+    def letters(self, rows, columns):
+        """The first and last row that holds a letter's white, or None."""
+        found = [y for y in range(*rows) if any(min(self.pixel(x, y)) > 200 for x in range(*columns))]
+        return (found[0], found[-1]) if found else None
 
 
 def end_group(process):
@@ -54,9 +96,10 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(process.kill)
         return process
 
-    def display(self, size, fonts=None):
-        """A virtual display of that size, with no window manager, and how to reach it; `fonts` is its font path."""
-        command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", *(["-fp", fonts] if fonts else [])]
+    def display(self, size):
+        """A virtual display of that size, with no window manager and only the server's built-in fonts, and how to
+        reach it."""
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", "-fp", "built-ins"]
         display = self.start(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         number = display.stdout.readline().strip()
         if not number:
@@ -73,10 +116,7 @@ class WindowTest(unittest.TestCase):
         return Game(process, said)
 
     def check(self, game, running=True):
-        """Fails at once where the game cannot go on as the test needs: its box cannot be shown, or it has ended."""
-        for line in game.lines():
-            if "it cannot be shown" in line:
-                self.fail(f"the game cannot show the platform's box: {line.strip()}")
+        """Fails at once where the game has ended while it should run."""
         if running and game.poll() is not None:
             self.fail(f"the game ended with {game.poll()}: {' / '.join(game.lines()[-5:])}")
 
@@ -105,19 +145,38 @@ class WindowTest(unittest.TestCase):
         self.assertTrue(self.within(game, 60, shown), "the game's window was not shown")
         return found[0]
 
-    def box(self, environment):
-        """The quit box's window and its place on the display (x, y, width, height), once it is shown."""
-        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=environment, capture_output=True, text=True).stdout
-        for line in tree.splitlines():
-            if '"Exit Confirmation"' in line:
-                box = line.split()[0]
-                facts = subprocess.run(["xwininfo", "-id", box], env=environment, capture_output=True, text=True).stdout
-                fields = dict(line.strip().split(": ", 1) for line in facts.splitlines() if ": " in line)
-                if fields.get("Map State") != "IsViewable":
-                    return None
-                names = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
-                return box, tuple(int(fields[name]) for name in names)
-        return None
+    def picture(self, environment, window):
+        geometry = dict(line.split("=") for line in self.xdotool(environment, "getwindowgeometry", "--shell", window)
+                        .splitlines())
+        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        command = ["import", "-window", window, "-depth", "8", "rgb:-"]
+        rgb = subprocess.run(command, env=environment, capture_output=True, timeout=60).stdout
+        return Picture(width, height, rgb) if len(rgb) == 3 * width * height else None
+
+    def box(self, environment, window):
+        """The quit box's frame in the window (x, y, width, height), where the window shows it, and the picture."""
+        picture = self.picture(environment, window)
+        if not picture:
+            return None, None
+        fit = Fit(picture.width, picture.height)
+        row, column = fit.y(ROW), fit.x(COLUMN)
+        across = [x for x in range(picture.width) if picture.gold(x, row)]
+        down = [y for y in range(picture.height) if picture.gold(column, y)]
+        if not across or not down:
+            return None, picture
+        return (across[0], down[0], across[-1] - across[0] + 1, down[-1] - down[0] + 1), picture
+
+    def ask(self, game, environment, window):
+        """Presses the back key until the quit box is shown, and gives its frame and the picture."""
+        for _ in range(20):
+            self.xdotool(environment, "key", "--window", window, "Escape")
+            found = []
+            if self.within(game, 3, lambda: found.append(self.box(environment, window)) or found[-1][0]):
+                return found[-1]
+        self.fail("the quit box was not shown")
+
+    def click(self, environment, window, x, y):
+        self.xdotool(environment, "mousemove", "--window", window, x, y, "click", 1)
 
     def quit_button_data(self):
         """A folder with the game's data whose boot scene idles with a button in its upper left quarter that quits."""
@@ -148,90 +207,90 @@ class WindowTest(unittest.TestCase):
         pixels = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=60).stdout
         return any(line.split()[2] != "#000000" for line in pixels.splitlines()[1:] if len(line.split()) > 2)
 
-    def test_a_window_resized_under_the_quit_box_is_drawn_again_at_its_new_size(self):
-        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        environment = self.display("1600x1200")
-        game = self.game(environment, "--data", BUILD / "data", "--save-dir", folder)
-        window = self.game_window(environment, game)
-        self.assertTrue(self.within(game, 60, lambda: self.shows_picture(environment, window, 320, 0, 300)))
-        self.xdotool(environment, "key", "--window", window, "Escape")
-        self.assertTrue(self.within(game, 30, lambda: self.box(environment)))
-        # Wider, the screen takes the window's shape, and the game's column of 640 x 960 stands in its middle: the
-        # part that the window gained, right of its old width, is drawn too, above the box.
-        self.xdotool(environment, "windowsize", "--sync", window, 1000, 960)
-        drawn = self.within(game, 30, lambda: self.shows_picture(environment, window, 700, 0, 300))
-        self.xdotool(environment, "key", "--window", self.box(environment)[0], "Escape")
-        self.assertTrue(self.within(game, 30, lambda: self.box(environment) is None))
-        self.assertTrue(drawn)
+    def check_box_place(self, frame, width, height):
+        """The box stands in the window's middle at the size of the screens' layout fitted into it. The gold of its
+        frame lies a little inside its edges."""
+        fit = Fit(width, height)
+        x, y, box_width, box_height = frame
+        self.assertAlmostEqual(x + box_width / 2, width / 2, delta=2)
+        self.assertAlmostEqual(y + box_height / 2, height / 2, delta=2)
+        self.assertAlmostEqual(box_width, BOX[2] * fit.scale, delta=6)
+        self.assertAlmostEqual(box_height, BOX[3] * fit.scale, delta=6)
 
-    def test_the_quit_box_stands_over_the_window_and_a_click_on_the_game_meanwhile_is_never_acted_on(self):
-        # On a landscape display the window is 480 x 720 in its middle; on a tall one it fills it. Either way the box
-        # over the window's middle leaves the button uncovered. On a large display the window is first moved by
-        # another program, which no window manager reports, and then resized: the box still stands over its new place.
-        moved_and_resized = (("windowmove", "--sync", 0, 0), ("windowsize", "--sync", 720, 1280),
-                             ("windowsize", "--sync", 1280, 720), ("windowsize", "--sync", 640, 960))
-        for size, window_place, button, arrange in (("1280x720", (400, 0, 480, 720), (120, 180), ()),
-                                                    ("640x960", (0, 0, 640, 960), (160, 240), ()),
-                                                    ("1400x1400", (0, 0, 640, 960), (160, 240), moved_and_resized)):
+    def check_letters(self, picture, frame, rows, columns, layout_height, what):
+        fit = Fit(picture.width, picture.height)
+        found = picture.letters((fit.y(rows[0]), fit.y(rows[1])), columns)
+        self.assertIsNotNone(found, f"{what} shows no letters")
+        height = found[1] - found[0] + 1
+        expected = layout_height * fit.scale
+        self.assertAlmostEqual(height, expected, delta=2 + expected / 20, msg=f"{what}'s letters, {found}")
+
+    def test_the_quit_box_stands_at_the_screens_scale_in_their_look_and_answers_yes_and_no(self):
+        # The three shapes at once, each game on a display of its own, which it fills.
+        games = {}
+        for size in ("640x960", "720x1280", "1280x720"):
+            environment = self.display(size)
+            saves = Path(self.enterContext(tempfile.TemporaryDirectory()))
+            game = self.game(environment, "--size", size, "--data", BUILD / "data", "--save-dir", saves)
+            games[size] = environment, game
+        for size, (environment, game) in games.items():
             with self.subTest(size):
-                self.check_quit_box(self.display(size), size, window_place, button, arrange)
+                width, height = map(int, size.split("x"))
+                fit = Fit(width, height)
+                window = self.game_window(environment, game)
+                self.assertTrue(self.within(game, 60, lambda: self.shows_picture(environment, window, width // 2, 0,
+                                                                                    height)))
+                frame, picture = self.ask(game, environment, window)
+                self.check_box_place(frame, width, height)
+                # In the screens' letters at their scale: the title's, and the buttons' words, each in its half.
+                x, _, box_width, _ = frame
+                self.check_letters(picture, frame, TITLE_ROWS, (x + 4, x + box_width - 4), TITLE_LETTERS, "the title")
+                for name, (middle, _) in (("Yes", YES), ("No", NO)):
+                    half = round(BOX[2] / 4 * fit.scale)
+                    self.check_letters(picture, frame, BUTTON_ROWS, (fit.x(middle) - half, fit.x(middle) + half),
+                                       BUTTON_LETTERS, name)
 
-    def test_the_quit_box_stands_over_the_window_with_other_fonts(self):
-        # The box is as large as the server's fonts make it: here a taller face than the one the machine has.
-        fonts = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        face = "12x24.pcf.gz"
-        shutil.copy(CORE_FONTS / face, fonts / face)
-        (fonts / "fonts.dir").write_text(f"1\n{face} -misc-fixed-medium-r-normal--24-120-100-100-c-120-iso10646-1\n")
-        environment = self.display("1280x720", f"{fonts},built-ins")
-        self.check_quit_box(environment, "1280x720", (400, 0, 480, 720), (120, 180), ())
+                # No puts the box away and the game goes on; the back key asks again, and Yes ends the game.
+                self.click(environment, window, fit.x(NO[0]), fit.y(NO[1]))
+                self.assertTrue(self.within(game, 10, lambda: self.box(environment, window)[0] is None))
+                time.sleep(1)
+                self.check(game)
+                self.ask(game, environment, window)
+                self.click(environment, window, fit.x(YES[0]), fit.y(YES[1]))
+                self.assertTrue(self.within(game, 30, lambda: game.poll() is not None, running=False))
+                self.assertEqual(game.poll(), 0)
 
-    def test_the_quit_box_opens_and_closes_under_a_window_manager(self):
-        environment = self.display("1280x720")
-        keeper = self.start([sys.executable, Path(__file__).with_name("window_keeper.py")], env=environment,
-                            stdout=subprocess.PIPE)
-        self.assertEqual(keeper.stdout.readline().strip(), "ready")
-        # The manager shows the box where the box asks to stand, whose height only the fonts of one machine give.
-        self.check_quit_box(environment, "1280x720", (400, 0, 480, 720), (120, 180), (), managed=True)
-
-    def check_quit_box(self, environment, size, window_place, button, arrange, managed=False):
+    def test_a_click_beside_the_quit_box_is_never_acted_on_and_the_box_follows_the_window(self):
+        # On a landscape display the window is 480 x 720 in its middle. The quitting button lies above the box, in
+        # the shade around it.
         folder = self.quit_button_data()
+        environment = self.display("1280x720")
         game = self.game(environment, "--data", folder / "data", "--save-dir", folder / "saves")
         window = self.game_window(environment, game)
-        for command, *arguments in arrange:
-            self.xdotool(environment, command, *arguments[:-2], window, *arguments[-2:])
-            time.sleep(1)
-
-        def click_button():
-            self.xdotool(environment, "mousemove", "--window", window, *button, "click", 1)
-
-        def asked():
-            self.xdotool(environment, "key", "--window", window, "Escape")
-            return self.box(environment)
-
-        # The box is shown at its place and nowhere else first: the first place seen is the one that must hold.
-        self.assertTrue(self.within(game, 30, asked), "the quit box was not shown")
-        box_window, (x, y, width, height) = self.box(environment)
-        left, top, window_width, window_height = window_place
-        self.assertAlmostEqual(x + width / 2, left + window_width / 2, delta=1)
-        if not managed:
-            self.assertAlmostEqual(y + height / 2, top + window_height / 2, delta=1)
-        display_width, display_height = map(int, size.split("x"))
-        self.assertTrue(0 <= x and x + width <= display_width and 0 <= y and y + height <= display_height)
-
+        frame, _ = self.ask(game, environment, window)
+        self.check_box_place(frame, 480, 720)
         for _ in range(3):
-            click_button()
+            self.click(environment, window, 120, 180)
             time.sleep(0.3)
         time.sleep(1)
-        self.assertIsNone(game.poll(), "a click under the box was acted on while it was open")
-        # No closes the box; a click made while it was open must not be carried out now.
-        self.xdotool(environment, "key", "--window", box_window, "Escape")
-        self.assertTrue(self.within(game, 30, lambda: self.box(environment) is None))
-        time.sleep(2)
-        self.assertIsNone(game.poll(), "a click made while the box was open was acted on after its No")
+        self.assertIsNone(game.poll(), "a click beside the box was acted on while it was open")
 
-        # The button itself still answers.
+        # A window made wider takes the screen's shape with it, and the box stands in its new middle.
+        self.xdotool(environment, "windowsize", "--sync", window, 720, 720)
+        found = []
+        self.assertTrue(self.within(game, 30, lambda: found.append(self.box(environment, window)[0]) or
+                                    (found[-1] and abs(found[-1][0] + found[-1][2] / 2 - 360) <= 2)))
+        self.check_box_place(found[-1], 720, 720)
+
+        # The back key puts it away; a click made while it was open must not be carried out now.
+        self.xdotool(environment, "key", "--window", window, "Escape")
+        self.assertTrue(self.within(game, 10, lambda: self.box(environment, window)[0] is None))
+        time.sleep(2)
+        self.assertIsNone(game.poll(), "a click made while the box was open was acted on after it")
+
+        # The button itself still answers, where the wider window now shows it.
         def clicked():
-            click_button()
+            self.click(environment, window, 120 + 120, 180)
             return game.poll() is not None
 
         self.assertTrue(self.within(game, 30, clicked, running=False))

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "app/boot.hpp"
+#include "engine/host/device.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/launch.hpp"
 #include "engine/host/screen.hpp"
@@ -22,6 +23,7 @@ struct Options {
     std::vector<std::string> overlays;
     int seed = 1;
     bool render = false;
+    bool ownDialogs = false;
     std::string audioOut, report, script;
 
     void AddTo(CLI::App& commandLine) {
@@ -31,6 +33,9 @@ struct Options {
             ->allow_extra_args(false);
         commandLine.add_option("--seed", seed, "Seeds the game and the monkey");
         commandLine.add_flag("--render", render, "Rasterise every frame");
+        commandLine.add_flag(
+            "--own-dialogs", ownDialogs,
+            "Ask the quit question in the game's own window, as the desktop has no dialogs of its own");
         commandLine.add_option("--audio-out", audioOut, "Record the sound")->type_name("F.wav");
         commandLine.add_option("--report", report, "Write a report of the run")->type_name("F.json");
         commandLine.add_option("script", script, "The steps to play")->type_name("SCRIPT.play")->required();
@@ -46,6 +51,7 @@ void SetUp(const Options& options, Player& player) {
         throw engine::Error("cannot write " + options.audioOut);
     }
     engine::screen::SetRasterising(options.render);
+    engine::device::facts().platformDialogs = !options.ownDialogs;
     player.failsOnErrors = true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "kxplay/report.hpp"
 #include "kxplay/state_keys.hpp"
+#include "online/quit_dialog_editor.hpp"
 
 namespace kxplay {
 
@@ -81,6 +82,8 @@ void Player::Tap(Vec2 point) {
     Release();
 }
 
+bool Player::QuestionOpen() { return device::OpenQuestion() || kx::QuitDialogEditor::openDialog; }
+
 void Player::Back() {
     if (device::OpenQuestion()) {
         device::GiveAnswer(device::Answer::Cancel);
@@ -94,8 +97,14 @@ void Player::Back() {
 }
 
 void Player::Answer(bool positive) {
-    if (!device::OpenQuestion()) throw StepFailed("no dialog is open");
-    device::GiveAnswer(positive ? device::Answer::Positive : device::Answer::Negative);
+    using kx::QuitDialogEditor;
+    if (device::OpenQuestion()) {
+        device::GiveAnswer(positive ? device::Answer::Positive : device::Answer::Negative);
+    } else if (QuitDialogEditor::openDialog) {
+        TapOn(std::string(kGuiPrefix) + (positive ? QuitDialogEditor::labelPositive : QuitDialogEditor::labelNegative));
+    } else {
+        throw StepFailed("no dialog is open");
+    }
     if (!device::IsQuitting()) Step();
 }
 
@@ -112,9 +121,9 @@ void Player::Monkey(int frames, const std::function<bool()>& keepOn) {
     monkeyRunningSince = start;
     while (engine::clock::FrameCount() < end && (!keepOn || keepOn())) {
         const int roll = m_random.Range(0, 100);
-        if (device::OpenQuestion() && roll % 2 == 0) {
+        if (QuestionOpen() && roll % 2 == 0) {
             Answer(false);  // the quit dialog's No; a back key below cancels it
-        } else if (roll < kBackPercent || device::OpenQuestion()) {
+        } else if (roll < kBackPercent || QuestionOpen()) {
             Back();
         } else if (roll < kBackPercent + kDragPercent) {
             Press(RandomPoint());
@@ -133,8 +142,8 @@ void Player::Monkey(int frames, const std::function<bool()>& keepOn) {
     // in the last frame has taken the quit dialog's block already, and the dialog comes up in the next.
     using engine::UICamera;
     const int quitBlock = 1 << static_cast<int>(UICamera::SystemBlock::QuitDialog);
-    if (!device::OpenQuestion() && (UICamera::GetSystemBlockStatus() & quitBlock) != 0) Step();
-    for (int tries = 0; device::OpenQuestion() && tries < 10; ++tries) Back();
+    if (!QuestionOpen() && (UICamera::GetSystemBlockStatus() & quitBlock) != 0) Step();
+    for (int tries = 0; QuestionOpen() && tries < 10; ++tries) Back();
     monkeyFramesBefore += engine::clock::FrameCount() - start;
     monkeyRunningSince.reset();
 }

@@ -36,9 +36,11 @@ public:
     void Move(Vec2 point, int finger = 0);
     void Release(int finger = 0);
     void Tap(Vec2 point);
+    /// Whether the platform's dialog, or the game's own quit question where the platform has none, is open.
+    static bool QuestionOpen();
     /// Presses and releases the back key, which cancels an open native dialog instead.
     void Back();
-    /// Presses a button of the open native dialog.
+    /// Presses a button of the open native dialog, or of the game's own quit question.
     void Answer(bool positive);
 
     /// Where an active object, by name or path, is on the screen: the middle of its touch box, if it has one. A name

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <future>
 #include <thread>
 
 #include "engine/host/device.hpp"
@@ -17,7 +16,6 @@
 #include "engine/host/input.hpp"
 #include "engine/host/keyboard.hpp"
 #include "engine/host/screen.hpp"
-#include "engine/host/x11_box_placer.hpp"
 
 namespace engine {
 namespace {
@@ -108,130 +106,11 @@ std::int64_t LocalSeconds() {
     return now + local.tm_gmtoff;
 }
 
-// The size of the question box as X11 draws it with two buttons and a line of text in one machine's fonts. Only a
-// window manager's placing relies on it; with none, the box is placed from the size the server made it at.
-constexpr Vec2 kQuestionBoxSize{390.0f, 150.0f};
-
-Rect WindowRect(SDL_Window* window) {
-    int x = 0, y = 0, width = 1, height = 1;
-    WindowPosition(window, x, y);
-    SDL_GetWindowSize(window, &width, &height);
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
-}
-
-// The display of the game's window, on the X11 driver alone; none elsewhere, where SDL places a box by its parent as
-// it should.
-std::optional<Rect> BoxDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    SDL_Rect display;
-    if (!driver || std::string_view(driver) != "x11" ||
-        SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(GlWindow()), 0), &display) != 0) {
-        return std::nullopt;
-    }
-    return Rect{static_cast<float>(display.x), static_cast<float>(display.y), static_cast<float>(display.w),
-                static_cast<float>(display.h)};
-}
-
-// The parent that puts the box over the game's window; none where there is no display of X11 to place it on, or SDL
-// cannot make one, and the game's window is then the parent.
-struct BoxParent {
-    SDL_Window* window = nullptr;
-
-    explicit BoxParent(const std::optional<Rect>& display) {
-        if (!display) return;
-        const Rect parent = QuestionBoxParent(QuestionBoxPlace(WindowRect(GlWindow()), *display, kQuestionBoxSize));
-        window = SDL_CreateWindow("", ToInt(parent.x), ToInt(parent.y), ToInt(parent.width), ToInt(parent.height),
-                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
-    }
-    ~BoxParent() {
-        if (window) SDL_DestroyWindow(window);
-    }
-    BoxParent(const BoxParent&) = delete;
-    BoxParent& operator=(const BoxParent&) = delete;
-
-    SDL_Window* get() const { return window ? window : GlWindow(); }
-};
-
-// Blocks until the player has answered, on the thread that asks; the box's own failure when it cannot be shown.
-QuestionBox::Result Show(const device::Question& question, SDL_Window* parent) {
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, static_cast<int>(device::Answer::Positive),
-         question.positive.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, static_cast<int>(device::Answer::Negative),
-         question.negative.c_str()},
-    };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 parent,
-                                 question.title.c_str(),
-                                 question.message.c_str(),
-                                 question.negative.empty() ? 1 : 2,
-                                 buttons,
-                                 nullptr};
-    int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) return {.failure = SDL_GetError()};
-    return {.answer = pressed >= 0 ? static_cast<device::Answer>(pressed) : device::Answer::Cancel};
-}
-
 }  // namespace
 
 Vec2 FittedWindowSize(Vec2 screenSize, Vec2 room) {
     const float scale = std::min({1.0f, room.x / screenSize.x, room.y / screenSize.y});
     return glm::max(glm::floor(screenSize * scale), Vec2(1.0f));
-}
-
-Rect QuestionBoxPlace(Rect window, Rect display, Vec2 box) {
-    const auto keepIn = [](float start, float size, float low, float room) {
-        return std::max(std::min(start, low + room - size), low);
-    };
-    const Vec2 centred = window.center() - box * 0.5f;
-    return {keepIn(centred.x, box.x, display.x, display.width), keepIn(centred.y, box.y, display.y, display.height),
-            box.x, box.y};
-}
-
-Rect QuestionBoxParent(Rect place) {
-    // x = 2 * parent.x + (parent.width - box.width) / 2 and y = 2 * parent.y + (parent.height - box.height) / 3.
-    return {place.x * 0.5f, place.y * 0.5f, place.width, place.height};
-}
-
-// The box runs on a thread of its own, so that the frames go on while the player reads it: the window is drawn again
-// when it is uncovered or resized, and the game, whose question stays open until the answer, waits on it as it waits
-// on a phone's. Its parent window is made and destroyed here, since SDL's windows belong to the main thread.
-struct QuestionBox::Open {
-    std::optional<Rect> display = BoxDisplay();
-    BoxParent parent{display};
-    std::optional<X11BoxPlacer> placer;
-    std::future<Result> result;
-
-    Open() {
-        if (display) placer.emplace(parent.get(), WindowRect(GlWindow()), *display);
-    }
-};
-
-QuestionBox::QuestionBox() = default;
-QuestionBox::~QuestionBox() = default;
-
-bool QuestionBox::IsOpen() const { return m_open != nullptr; }
-
-void QuestionBox::Step() {
-    if (m_open && m_open->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const Result result = m_open->result.get();
-        m_open.reset();
-        // A question dismissed while its box was up, or asked anew in its place, takes no answer from it.
-        if (device::OpenQuestion() && device::QuestionNumber() == m_number) {
-            if (result.answer) {
-                device::GiveAnswer(*result.answer);
-            } else {
-                device::CannotShow(result.failure);
-            }
-        }
-    }
-    if (m_open || !device::OpenQuestion() || device::QuestionNumber() == m_number) return;
-    m_number = device::QuestionNumber();
-    auto open = std::make_unique<Open>();
-    SDL_Window* parent = open->parent.get();
-    open->result =
-        std::async(std::launch::async, [question = *device::OpenQuestion(), parent] { return Show(question, parent); });
-    m_open = std::move(open);
 }
 
 DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
@@ -246,6 +125,8 @@ DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
     clock::SetDate(LocalSeconds());
     Random::Shared().Seed(static_cast<std::uint32_t>(LocalSeconds()));
     RefreshFacts();
+    // Its message boxes are drawn in the desktop's own letters at its own size, foreign beside the game's screens.
+    device::facts().platformDialogs = false;
 }
 
 namespace {
@@ -293,7 +174,6 @@ bool OpenInBrowser(const std::string& address) {
 }
 
 double DesktopHost::AwaitFrame() {
-    m_box.Step();
     for (const std::string& address : device::TakeWebAddresses()) {
         if (!OpenInBrowser(address)) device::CannotOpen();
     }
@@ -303,7 +183,6 @@ double DesktopHost::AwaitFrame() {
     m_frameDue = std::max(m_frameDue + interval, Clock::now());
     std::this_thread::sleep_until(m_frameDue);
 
-    if (m_quitAfterBox && !m_box.IsOpen()) device::Quit();
     SDL_Event event;
     while (m_paused && !device::IsQuitting() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) Handle(event);
 
@@ -333,14 +212,7 @@ void DesktopHost::Present() {
 
 void DesktopHost::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            // Closed while the box is open, the window waits for its answer, as it did when the box held the loop.
-            if (m_box.IsOpen()) {
-                m_quitAfterBox = true;
-            } else {
-                device::Quit();
-            }
-            break;
+        case SDL_QUIT: device::Quit(); break;
         case SDL_WINDOWEVENT:
             SetPaused(SDL_GetWindowFlags(GlWindow()) & SDL_WINDOW_MINIMIZED);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();

@@ -11,7 +11,6 @@ namespace {
 struct State {
     Facts facts;
     std::optional<Question> question;
-    std::uint64_t questionNumber = 0;
     std::vector<std::string> webAddresses;
     std::vector<std::string> webAddressesOpened;
     bool unopened = false;
@@ -27,30 +26,19 @@ Facts& facts() { return state().facts; }
 std::string Language() { return facts().locale.substr(0, facts().locale.find_first_of("_-")); }
 
 void Ask(Question question) {
+    if (!facts().platformDialogs) {
+        ReportError(question.title, "the platform has no dialog to ask this in");
+        if (question.onAnswer) question.onAnswer(Answer::Cancel);
+        return;
+    }
     state().question = std::move(question);
-    ++state().questionNumber;
 }
 void Dismiss() { state().question.reset(); }
 const std::optional<Question>& OpenQuestion() { return state().question; }
-std::uint64_t QuestionNumber() { return state().questionNumber; }
 
 void GiveAnswer(Answer answer) {
     const auto question = std::exchange(state().question, std::nullopt);
     if (question && question->onAnswer) question->onAnswer(answer);
-}
-
-void CannotShow(std::string_view why) {
-    if (std::exchange(facts().dialogsShown, false)) {
-        ReportError("the platform's dialog",
-                    fmt::format("it cannot be shown ({}); the game asks in its own window", why));
-    }
-    const auto question = std::exchange(state().question, std::nullopt);
-    if (!question) return;
-    if (question->onUnshown) {
-        question->onUnshown();
-    } else if (question->onAnswer) {
-        question->onAnswer(Answer::Cancel);
-    }
 }
 
 void OpenWebAddress(std::string address) {

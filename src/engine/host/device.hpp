@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 /// What the game asks of the machine that it runs on.
@@ -24,8 +23,6 @@ struct Question {
     std::string positive;
     std::string negative;
     std::function<void(Answer)> onAnswer;
-    /// Called in place of an answer when the platform cannot show the dialog; without it the answer is Cancel.
-    std::function<void()> onUnshown;
 };
 
 /// The desktop host keeps these true to the machine; without one they stay as a test sets them.
@@ -38,7 +35,9 @@ struct Facts {
     bool storagePermitted = true;
     bool accountsPermitted = true;  // to read the device's accounts, which the cloud backup asks
     bool permissionCanBeAsked = true;
-    bool dialogsShown = true;  // false once the platform failed to show its dialog
+    /// Whether the platform shows dialogs of its own, drawn at the device's scale as a phone draws them. The desktop
+    /// has none that would match the game's screens, so the game asks its questions in its own window there.
+    bool platformDialogs = true;
 };
 
 Facts& facts();
@@ -46,18 +45,14 @@ Facts& facts();
 /// The locale's language in lower case: "en", "ja", "zh".
 std::string Language();
 
-/// Shows a question in place of any open one. It is answered between two frames.
+/// Shows a question in place of any open one. It is answered between two frames. Where the platform has no dialogs
+/// of its own, the question is reported with its title and answered Cancel at once, so that nothing waits on it.
 void Ask(Question question);
 /// Closes the open question unanswered.
 void Dismiss();
 /// The host's side, and a test's.
 const std::optional<Question>& OpenQuestion();
-/// Counts the questions asked since start-up: a host that shows one while the frames go on tells it from the next.
-std::uint64_t QuestionNumber();
 void GiveAnswer(Answer answer);
-/// The host's side when its dialog failed: the open question is closed unanswered, the failure is reported once and
-/// the facts no longer promise a dialog of the platform's own.
-void CannotShow(std::string_view why);
 
 /// Opens a web address in the machine's browser between two frames. Without a desktop host it is only kept.
 void OpenWebAddress(std::string address);

@@ -5,9 +5,6 @@
 
 #include "engine/host/device.hpp"
 
-// Last, since X11's headers define macros with common names.
-#include <SDL_syswm.h>
-
 namespace engine {
 namespace {
 
@@ -39,22 +36,5 @@ SDL_Window* OpenGlWindow(const std::string& title, int width, int height, unsign
 }
 
 SDL_Window* GlWindow() { return Immortal<State>().window; }
-
-void WindowPosition(SDL_Window* window, int& x, int& y) {
-    SDL_GetWindowPosition(window, &x, &y);
-#if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    Display* display = info.info.x11.display;
-    int serverX = 0, serverY = 0;
-    ::Window child = 0;
-    if (XTranslateCoordinates(display, info.info.x11.window, DefaultRootWindow(display), 0, 0, &serverX, &serverY,
-                              &child)) {
-        x = serverX;
-        y = serverY;
-    }
-#endif
-}
 
 }  // namespace engine

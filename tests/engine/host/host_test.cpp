@@ -174,6 +174,18 @@ TEST(Browser, APageThatNoBrowserOpensIsReportedWithItsAddress) {
     ::setenv("PATH", path.c_str(), 1);
 }
 
+// A question asked of a platform that has no dialogs would wait for ever: it is reported and cancelled at once.
+TEST(Device, AQuestionWithNoDialogToAskItInIsReportedAndCancelled) {
+    TestEngine test;
+    device::facts().platformDialogs = false;
+    std::optional<device::Answer> answer;
+    device::Ask({.title = "Storage", .message = "Allow it", .positive = "OK", .onAnswer = [&](auto a) { answer = a; }});
+    device::facts().platformDialogs = true;
+    EXPECT_EQ(answer, device::Answer::Cancel);
+    EXPECT_FALSE(device::OpenQuestion());
+    EXPECT_THAT(kx::test::TakeErrorText(), testing::HasSubstr("Storage: the platform has no dialog"));
+}
+
 // A display exactly the screen's size once gave a window a tenth smaller than the screen.
 TEST(DesktopHost, TheWindowIsTheScreensSizeWhereItFitsElseTheLargestOfItsShape) {
     for (const auto& [screen, room, window] : {
@@ -186,33 +198,6 @@ TEST(DesktopHost, TheWindowIsTheScreensSizeWhereItFitsElseTheLargestOfItsShape) 
          }) {
         EXPECT_EQ(FittedWindowSize(screen, room), window)
             << screen.x << "x" << screen.y << " in " << room.x << "x" << room.y;
-    }
-}
-
-// With no window manager the quit question stood centred on the display, or half outside a tall window.
-TEST(DesktopHost, TheQuestionBoxStandsCentredOverTheWindowAndWholeOnTheDisplay) {
-    const Rect display{0, 0, 1400, 1400};
-    const Vec2 box{390, 150};
-    for (const auto& [window, place] : {
-             std::pair{Rect{340, 60, 720, 1280}, Vec2(505, 625)},
-             {Rect{60, 340, 1280, 720}, Vec2(505, 625)},
-             {Rect{380, 220, 640, 960}, Vec2(505, 625)},
-             {Rect{1000, 0, 1280, 720}, Vec2(1010, 285)},  // past the right edge
-             {Rect{-600, -300, 1280, 720}, Vec2(0, 0)},    // past the top left
-             {Rect{0, 1300, 720, 1280}, Vec2(165, 1250)},  // past the bottom
-         }) {
-        EXPECT_EQ(QuestionBoxPlace(window, display, box), (Rect{place.x, place.y, box.x, box.y}))
-            << window.x << "," << window.y << " " << window.width << "x" << window.height;
-    }
-    // A box larger than a display keeps its top left on it.
-    EXPECT_EQ(QuestionBoxPlace({100, 50, 720, 1280}, {10, 20, 300, 100}, box), (Rect{10, 20, 390, 150}));
-
-    // X11 sets the box at twice its parent's place, plus half the room left across it and a third of that down it.
-    for (const Rect place : {Rect{505, 625, 390, 150}, Rect{0, 0, 390, 150}, Rect{1010, 1250, 390, 150}}) {
-        const Rect parent = QuestionBoxParent(place);
-        EXPECT_EQ(
-            Vec2(2 * parent.x + (parent.width - place.width) / 2, 2 * parent.y + (parent.height - place.height) / 3),
-            Vec2(place.x, place.y));
     }
 }
 
