@@ -84,7 +84,7 @@ void OpenSystemMessInfo(kxCScene& scene) {
     mes->SetWindowCloseFlg(true);
     mes->mMakeMesNo = CMessage::MAKE_MSG_NO_INVALID;
     mes->MakeMesWin(request->mes_no);
-    mes->mAutoCloseCnt = request->close_frame;
+    mes->StartAutoClose(request->close_frame);
 }
 
 void SysMessageOff(kxCScene& scene) {
