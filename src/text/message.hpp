@@ -30,6 +30,8 @@ public:
     static constexpr int TITLE_STR_LEN = 34;  // the speaker's separator lies within this many characters
     static constexpr int SURPRISE_TIME_1 = 8, SURPRISE_TIME_2 = 24;
     static constexpr float SURPRISE_ADD_SCALE = 0.1f;
+    /// A window that closes by itself stands at least this long before a touch can close it: a second at 30 steps.
+    static constexpr int kAutoCloseReadSteps = 30;
     static constexpr std::array<int, 2> SELMES_YesNo = {60400, 60401};
 
     enum class COLOR_ID { DEF, WHITE, BLACK, RED, BLUE, GREEN, GRAY, YELLOW, PINCHI, HINSHI, DEAD, BROWN, NOTHING };
@@ -532,7 +534,11 @@ public:
     float BeforeDrawFontCntTime = 0.0f;  // when they were last worked out, in real seconds
     int mMesWinWaitCnt = 0;              // steps for which none become due
     int mDrawTime = 0;                   // draws since the page began
-    int mAutoCloseCnt = 0;               // steps until the window closes by itself
+    /// Closes the window by itself after that many steps, or once touched after it has stood kAutoCloseReadSteps.
+    void StartAutoClose(int steps);
+    int mAutoCloseCnt = 0;           // steps until the window closes by itself
+    int mAutoCloseShown = 0;         // steps for which such a window has stood
+    bool mAutoCloseTouched = false;  // it was touched before it had stood long enough to be read
     int mMesWinTblNowY = 0, mMesWinTblEndY = 0;
     bool mCloseTagFlg = false;
     bool mWait_sTagFlg = false, mWait_mTagFlg = false, mWait_lTagFlg = false;

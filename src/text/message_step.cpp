@@ -82,9 +82,19 @@ void CMessage::StepWaits() {
     }
 }
 
+void CMessage::StartAutoClose(int steps) {
+    mAutoCloseCnt = steps;
+    mAutoCloseShown = 0;
+    mAutoCloseTouched = false;
+}
+
 void CMessage::StepAutoClose() {
     if (mAutoCloseCnt <= 0) return;
-    if (--mAutoCloseCnt > 0 && !mloop::GetMainGamePad().Down(pad_def::PAD_OK)) return;
+    // A touch ends the window early, but never before it has stood long enough to be read: the touch may have been
+    // meant for what lay there a moment before, as the thumb that goes back to the pad as soon as a throw is over.
+    if (mloop::GetMainGamePad().Down(pad_def::PAD_OK)) mAutoCloseTouched = true;
+    const bool read = ++mAutoCloseShown >= kAutoCloseReadSteps;
+    if (--mAutoCloseCnt > 0 && !(mAutoCloseTouched && read)) return;
     mAutoCloseCnt = 0;
     mNowCursorGyou = -1;
     CloseMesWin();

@@ -13,6 +13,7 @@
 #include "script/script_func.hpp"
 #include "support/test_field.hpp"
 #include "text/legacy/kx_mes.hpp"
+#include "text/message.hpp"
 #include "ui/message/balloon/balloon_manager.hpp"
 #include "ui/message/balloon/talk_balloon_control.hpp"
 #include "ui/message/message_window_manager.hpp"
@@ -101,6 +102,30 @@ TEST_F(MessagesOverBalloons, ANoticeOnTheRoadPutsTheBalloonsAwayWhileItShows) {
     EXPECT_NE(TapLandsOn(), "a balloon");
     ASSERT_TRUE(field.StepUntil([&] { return !kx_mes::IsSysMessageActive(scene); }, 200));
     EXPECT_TRUE(field.StepUntil(BalloonShown, 60));
+}
+
+// An event that begins as a notice comes in puts it away before it can be read: it is shown again once the event is
+// over. One that has stood its second is not.
+TEST_F(MessagesOverBalloons, ANoticePutAwayUnreadByAnEventIsShownAfterIt) {
+    const auto readTheBoard = [&] {
+        kx_main::QueueEvent(kTinkerSign);
+        ASSERT_TRUE(field.StepUntil([] { return ScriptFunc::Runner().RunningEvent() == kTinkerSign; }, 30));
+        EXPECT_FALSE(kx_mes::IsSysMessageActive(scene));
+        for (int page = 0; page < 2; ++page) {
+            field.Step(40);
+            field.Tap({320.0f, 480.0f});
+        }
+        ASSERT_TRUE(field.StepUntil([] { return ScriptFunc::Runner().RunningEvent() == -1; }, 100));
+    };
+    for (const int shown : {2, CMessage::kAutoCloseReadSteps + 5}) {
+        kx_main::ShowWalkingMessage(kGoldNotice);
+        ASSERT_TRUE(field.StepUntil([&] { return kx_mes::IsSysMessageActive(scene); }, 30));
+        field.Step(shown);
+        readTheBoard();
+        const bool again = field.StepUntil([&] { return kx_mes::IsSysMessageActive(scene); }, 60);
+        EXPECT_EQ(again, shown < CMessage::kAutoCloseReadSteps) << shown;
+        ASSERT_TRUE(field.StepUntil([&] { return !kx_mes::IsSysMessageActive(scene); }, 200));
+    }
 }
 
 constexpr int kChest = 800;  // the chest inside the gate

@@ -93,6 +93,22 @@ TEST_F(EffectScripts, AFailingScriptIsReportedAndTheOthersGoOn) {
     }
 }
 
+TEST_F(EffectScripts, AnEffectWithoutItsModelIsReportedByTheModelsPath) {
+    EXPECT_EQ(man.LoadBaseEffSpt("石像煙", nullptr, -1), 1);
+    EXPECT_THAT(test::TakeErrorText(), HasSubstr("effect/sekizou_kemuri.chr: the effect's model is missing"));
+
+    // Its script's first call on the model stops it, and names the model, where it named only the script.
+    Start("石像煙", 17);
+    Start("土煙", 17);
+    Frames(1);
+    EXPECT_THAT(test::TakeErrorText(), AllOf(HasSubstr("effect/sekizou_kemuri.chr: the effect's model did not load"),
+                                             HasSubstr("ef_spt/sekizou_kemuri.stb"), HasSubstr("call ext 102")));
+    EXPECT_TRUE(man.scripts().empty());
+
+    EXPECT_EQ(man.LoadBaseEffSpt("砂煙大", nullptr, -1), -1);
+    EXPECT_THAT(test::TakeErrorText(), HasSubstr("ef_spt/ogrelord_smoke.stb: the effect's script is missing"));
+}
+
 TEST_F(EffectScripts, TableCellsAreLimitedAndFreedWhateverTheUserId) {
     for (int i = 0; i < Man::ESM_DATA_PTR_NUM; ++i) EXPECT_EQ(man.CreateEffSpt("足エフェクト", 5, true, 0), i);
     EXPECT_EQ(man.CreateEffSpt("足エフェクト", 5, true, 0), -1);
@@ -114,7 +130,8 @@ TEST_F(EffectScripts, AFailedBuildLeavesNoBase) {
     stage.stack.Clear();
     EXPECT_EQ(man.BuildBase("足芝生", {}, 0, script, 9, nullptr, 0), 1);
     EXPECT_FALSE(man.CreateEffSpt(Man::SearchBaseNo("足芝生"), 0, false, 0));
-    EXPECT_THAT(test::TakeErrorText(), HasSubstr("foot_grass.stb"));
+    EXPECT_THAT(test::TakeErrorText(),
+                AllOf(HasSubstr("ef_spt/foot_all.img: the effect's picture is missing"), HasSubstr("foot_grass.stb")));
 }
 
 TEST_F(EffectScripts, SampleEffectsHaveTheirPicture) {

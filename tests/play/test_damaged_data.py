@@ -146,7 +146,9 @@ class DamagedDataTest(unittest.TestCase):
         # a flight now); without the field's base pack or world table the way onto the Downs was refused without
         # naming either; a battle's file larger than its read memory threw in the middle of the battle; without a
         # monster's model or the hero's battle pack the battle went on in silence, the monster undrawn and the hero
-        # without motions; without the battle pack the wilds were silently empty of monsters.
+        # without motions; without the battle pack the wilds were silently empty of monsters; without the barrel
+        # smoke's model its script stopped naming only itself, and without its script or the torch's flame the town
+        # went on with neither.
         cases = [
             ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),
             ("snd2/fg/FG_000.snd", "cut in half", "stopped"),
@@ -157,6 +159,9 @@ class DamagedDataTest(unittest.TestCase):
             ("chara/mon101.chr", "removed", "stopped"),
             ("chara/c001_bt1.chr", "removed", "stopped"),
             ("chara/battle.pac", "removed", "stopped"),
+            ("effect/taru_smoke.chr", "removed", "stopped"),
+            ("ef_spt/taru_smoke.stb", "removed", "stopped"),
+            ("effect/torch.chr", "removed", "stopped"),
         ]
         with tempfile.TemporaryDirectory(dir=BUILD) as temp, ThreadPoolExecutor(JOBS) as pool:
             folders = [Path(temp) / str(number) for number in range(len(cases))]

@@ -11,15 +11,23 @@ using Man = CEffectScriptMan;
 
 constexpr int kResuming = -1;
 
-/// Runs `body`; an error in it is reported under the script's file and gives false.
-bool GuardScript(const EFF_SCRIPT& script, const auto& body) {
+/// Runs `body`; an error in it is reported under the script's file, or under the model's when the script runs
+/// without the model that it was made for, and gives false.
+bool GuardScript(const EFF_SCRIPT& script, bool running, const auto& body) {
     try {
         body();
         return true;
     } catch (const engine::Error& error) {
         std::string model, path;
         Man::GetNeedFilePath(script.base_index, model, path);
-        engine::ReportError(path, error.what());
+        // What the script of a model does, it does to the model: without one, that file is what is at fault.
+        const auto* def = eff_escript::GetEffSptBaseDefPtr(script.base_index);
+        if (running && def && def->type == eff_escript::ESB_TYPE_CHARA && !script.chara) {
+            engine::ReportError(model, fmt::format("the effect's model did not load, and its script {} stopped: {}",
+                                                   path, error.what()));
+        } else {
+            engine::ReportError(path, error.what());
+        }
         return false;
     }
 }
@@ -34,7 +42,7 @@ bool RunProgram(EFF_SCRIPT& script) {
             goesOn = script.script.Run(std::exchange(script.prog_no, kResuming)) != 0;
         }
     };
-    return GuardScript(script, run) && goesOn;
+    return GuardScript(script, true, run) && goesOn;
 }
 
 /// False when the script is over.
@@ -99,7 +107,8 @@ Ref<EFF_SCRIPT> Man::Start(const BASE_EFF_SCRIPT& base) const {
     script->base_index = base.base_index;
     script->level = base.level;
     script->prog_no = ESM_SCRIPT_PROG_PROC;
-    if (!GuardScript(*script, [&] { eff_escript::SetEffectScript(script->script, base.spt_file); })) return nullptr;
+    if (!GuardScript(*script, false, [&] { eff_escript::SetEffectScript(script->script, base.spt_file); }))
+        return nullptr;
     if (base.chara) {
         script->chara = effect_character::Copy(*base.chara, *work_stack);
         script->chara->SetScale(Vec3(1.0f));

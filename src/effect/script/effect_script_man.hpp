@@ -86,7 +86,8 @@ public:
     static int SearchBaseNo(std::string_view name);
     /// Appends the paths of the model or image and of the script. 0 for an unknown effect.
     static int GetNeedFilePath(int index, std::string& fname1, std::string& fname2);
-    /// Let the model's bundle load before building. A missing model or image is no failure.
+    /// Let the model's bundle load before building. A missing model or image is no failure: the effect is built, and
+    /// the file reported. A missing script is reported, and the read fails.
     ParamsOfLoadBaseEffSpt ReadBaseEffSpt(int index, Link<mgCStack> stack, int texb) const;
     int BuildBaseEffSpt(const ParamsOfLoadBaseEffSpt& load_params);
     int LoadBaseEffSpt(int index, Link<mgCStack> stack, int texb);
@@ -175,6 +176,8 @@ private:
 
     const BASE_EFF_SCRIPT* FindBase(int index) const;
     Ref<CCharacter2> BuildCharacter(int index, const FileBytePtr& pack, mgCStack& stack) const;
+    /// An effect built without its model or picture runs, but shows nothing: that is reported under the file's path.
+    static void ReportMissingLook(int index);
     Ref<EFF_SCRIPT> Start(const BASE_EFF_SCRIPT& base) const;
     Ref<EFF_SCRIPT> InCell(int chr_id, int tbl_no) const;
     Ref<EFF_SCRIPT> Addressed(int chr_id, int tbl_no) const {

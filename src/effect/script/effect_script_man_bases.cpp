@@ -14,8 +14,10 @@ namespace {
 using eff_escript::ESB_TYPE_CHARA;
 using eff_escript::GetEffSptBaseDefPtr;
 
+bool HasTexture(std::string_view name) { return mglib::mgGetTextureManager().GetTexture(name, -1) != nullptr; }
+
 bool ReserveImage(std::string_view name, int bytes, mgCStack& stack) {
-    if (mglib::mgGetTextureManager().GetTexture(name, -1)) return true;
+    if (HasTexture(name)) return true;
     const int units = mg_memory::GetReverseSize(bytes) + 1;
     if (!stack.AllocTest(units)) return false;
     stack.Alloc64(units);
@@ -66,7 +68,11 @@ CEffectScriptMan::ParamsOfLoadBaseEffSpt CEffectScriptMan::ReadBaseEffSpt(int in
         load.ret = 0;
     } else if (GetNeedFilePath(index, first, second)) {
         file::LoadFile2(first, load.buf1, load.fsize1);
-        if (file::LoadFile2(second, load.buf2, load.fsize2)) load.ret = 1;
+        if (file::LoadFile2(second, load.buf2, load.fsize2)) {
+            load.ret = 1;
+        } else {
+            engine::ReportError(second, "the effect's script is missing; the effect is not built");
+        }
     }
     return load;
 }
@@ -113,8 +119,21 @@ int CEffectScriptMan::BuildBase(int index, const FileBytePtr& file1, int fsize1,
     // A copy, because the caller's read buffer is used again.
     *slot = BASE_EFF_SCRIPT{index, nullptr, file2.PeekBytePtr(std::min(fsize2, file2.remain())), now_build_level};
     if (def->type == ESB_TYPE_CHARA && file1) (*slot)->chara = BuildCharacter(index, file1, *stack);
+    if (!file1 || fsize1 <= 0) ReportMissingLook(index);
     ++base_num;
     return 1;
+}
+
+void CEffectScriptMan::ReportMissingLook(int index) {
+    const auto* def = GetEffSptBaseDefPtr(index);
+    std::string first, second;
+    if (!def || !GetNeedFilePath(index, first, second)) return;
+    if (def->type == ESB_TYPE_CHARA) {
+        engine::ReportError(first, "the effect's model is missing; the effect shows nothing");
+    } else if (def->type == eff_escript::ESB_TYPE_SPRITE && !HasTexture(def->file_name)) {
+        // An image whose texture is held already needs no file of its own.
+        engine::ReportError(first, "the effect's picture is missing; the effect shows nothing");
+    }
 }
 
 Ref<CCharacter2> CEffectScriptMan::BuildCharacter(int index, const FileBytePtr& pack, mgCStack& stack) const {

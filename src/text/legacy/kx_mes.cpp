@@ -25,6 +25,8 @@ struct Clip {
 
 Clip& clip() { return engine::Immortal<Clip>(); }
 SYSMES_INFO& sysmes_info() { return engine::Immortal<SYSMES_INFO, struct WaitingNotice>(); }
+/// The notice on show, so that one put away before it could be read can be shown again.
+SYSMES_INFO& shown_sysmes() { return engine::Immortal<SYSMES_INFO, struct ShownNotice>(); }
 
 int BottomLine() { return mglib::mgGetDrawManager().GetScreenHeight() - 1; }
 
@@ -53,7 +55,10 @@ bool check_used_message(const CMessage* mes) {
     return mes && (mes->mMakeMesNo >= 0 || mes->mMakeMesNo == CMessage::MAKE_MSG_NO_FROM_STRING);
 }
 
-void InitSystemMessInfo() { sysmes_info().Init(); }
+void InitSystemMessInfo() {
+    sysmes_info().Init();
+    shown_sysmes().Init();
+}
 
 void EnterSystemMessInfo(const SYSMES_INFO& request) { request.CopyTo(sysmes_info()); }
 
@@ -72,6 +77,7 @@ void OpenSystemMessInfo(kxCScene& scene) {
     if (!request) return;
     const auto mes = scene.GetMessage(request->mes_cls_no);
     if (!mes) return;
+    shown_sysmes() = *request;
     mes->SetMesFileBuff(std::nullopt);
     mes->SetWindowMode(message::MESWIN_TOUCH_BALLOON);
     mes->AbsFukidashiPosSet(kNoticeAnchor);
@@ -84,12 +90,19 @@ void OpenSystemMessInfo(kxCScene& scene) {
     mes->SetWindowCloseFlg(true);
     mes->mMakeMesNo = CMessage::MAKE_MSG_NO_INVALID;
     mes->MakeMesWin(request->mes_no);
-    mes->mAutoCloseCnt = request->close_frame;
+    mes->StartAutoClose(request->close_frame);
 }
 
 void SysMessageOff(kxCScene& scene) {
     const auto mes = scene.GetMessage(0);
     if (!mes) return;
+    // An event, a battle or the menu that comes as a notice opens would take it away unread, and what was found
+    // would never be told: it waits for the field to come back, unless another notice is waiting already.
+    const bool unread = mes->mAutoCloseCnt > 0 && mes->mAutoCloseShown < CMessage::kAutoCloseReadSteps;
+    if (unread && sysmes_info().mes_cls_no < 0 && shown_sysmes().mes_cls_no == 0) {
+        EnterSystemMessInfo(shown_sysmes());
+    }
+    shown_sysmes().Init();
     mes->mAutoCloseCnt = 0;
     mes->SetWindowCloseFlg(true);
     mes->CloseMesWin();

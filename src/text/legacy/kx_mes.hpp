@@ -37,6 +37,7 @@ void EnterSystemMessInfo(const SYSMES_INFO& request);
 std::optional<SYSMES_INFO> StepSystemMessInfo(kxCScene& scene);
 /// Steps the request and opens it when it is due.
 void OpenSystemMessInfo(kxCScene& scene);
+/// Closes the notice on show. One that has not stood long enough to be read waits to be shown again.
 void SysMessageOff(kxCScene& scene);
 bool IsSysMessageActive(kxCScene& scene);
 
