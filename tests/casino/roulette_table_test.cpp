@@ -598,9 +598,9 @@ TEST_P(RouletteOnAScreen, LeaveStandsClearOfTheCoinsHeldBesideIt) {
         << "Leave ends at " << button.xMax() << ", the caption begins at " << caption.x;
 }
 
-// The gold coin dropped on a bet's words, as a player aims it, brings up Place where it covers none of the board's
-// words and stands whole in the table's picture, at each shape of the window: on Red it once hid the 7 beside it,
-// and on the right column the number to its left.
+// The gold coin dropped where a player aims it, on a cell's middle or on its words, brings up Place where it covers
+// none of the board's words and stands whole in the table's picture, at each shape of the window: on Red it once hid
+// the 7 beside it, on the right column the number to its left, and dropped on Red's middle it came up over the 10.
 TEST_P(RouletteOnAScreen, PlaceLeavesEveryWordOfTheBoardInSight) {
     ASSERT_NO_FATAL_FAILURE(Open(10));
     field.Play("tap-on Bet\nwait 5\n");
@@ -614,18 +614,70 @@ TEST_P(RouletteOnAScreen, PlaceLeavesEveryWordOfTheBoardInSight) {
     const auto place = engine::scene::Find("PlaceBet");
     ASSERT_TRUE(place);
     for (const auto& [cell, _] : words) {
-        field.Play(fmt::format("press-on CoinWindow/Coin\nmove-on CellText{}\nwait 2\nrelease\nwait 2\n", cell));
-        const Rect button = DrawnRect(*place);
-        ASSERT_GT(button.width, 0.0f) << "dropped on cell " << cell;
-        EXPECT_TRUE(InPicture(*App::cameraManager->menuCamera, button)) << "dropped on cell " << cell;
-        for (const auto& [other, text] : words) {
-            const bool apart = button.xMax() <= text.x || text.xMax() <= button.x || button.yMax() <= text.y ||
-                               text.yMax() <= button.y;
-            EXPECT_TRUE(apart) << "dropped on cell " << cell << ", Place covers the words of cell " << other << ": "
-                               << button.x << ".." << button.xMax() << ", " << button.y << ".." << button.yMax()
-                               << " against " << text.x << ".." << text.xMax() << ", " << text.y << ".." << text.yMax();
+        for (const std::string aim : {fmt::format("Cell{}", cell), fmt::format("CellText{}", cell)}) {
+            field.Play(fmt::format("press-on CoinWindow/Coin\nmove-on {}\nwait 2\nrelease\nwait 2\n", aim));
+            const Rect button = DrawnRect(*place);
+            ASSERT_GT(button.width, 0.0f) << "dropped on " << aim;
+            EXPECT_TRUE(InPicture(*App::cameraManager->menuCamera, button)) << "dropped on " << aim;
+            for (const auto& [other, text] : words) {
+                const bool apart = button.xMax() <= text.x || text.xMax() <= button.x || button.yMax() <= text.y ||
+                                   text.yMax() <= button.y;
+                EXPECT_TRUE(apart) << "dropped on " << aim << ", Place covers the words of cell " << other << ": "
+                                   << button.x << ".." << button.xMax() << ", " << button.y << ".." << button.yMax()
+                                   << " against " << text.x << ".." << text.xMax() << ", " << text.y << ".."
+                                   << text.yMax();
+            }
         }
     }
+}
+
+// A coin laid on any kind of bet, a number, a split, a corner, a street or six-line, 0 with the top row, or an outside
+// bet, leaves every number and word of the board in sight: a coin on 7 once hid its 7 whole.
+TEST_F(RouletteGame, NoCoinOnTheBoardHidesAnyOfItsWords) {
+    Open(400);
+    constexpr float kColumn = 440.0f / 3.0f, kRow = 596.0f / 9.0f;
+    const auto middle = [&](int n) {
+        return Vec2{398.0f + static_cast<float>((n - 1) % 3 - 1) * kColumn,
+                    524.0f + static_cast<float>(4 - (n - 1) / 3) * kRow};
+    };
+    std::vector<Vec2> aims{kZero};
+    for (int n = 1; n <= 27; ++n) {
+        const Vec2 at = middle(n);
+        const bool right = (n - 1) % 3 < 2, low = (n - 1) / 3 < 8;
+        aims.push_back(at);
+        if (right) aims.push_back({at.x + kColumn / 2.0f, at.y});
+        if (low) aims.push_back({at.x, at.y - kRow / 2.0f});
+        if (right && low) aims.push_back({at.x + kColumn / 2.0f, at.y - kRow / 2.0f});
+        if (n <= 3) aims.push_back({at.x, at.y + kRow / 2.0f - 1.0f});
+        if (n <= 2) aims.push_back({at.x + kColumn / 2.0f, at.y + kRow / 2.0f - 1.0f});
+        if ((n - 1) % 3 == 0) {
+            aims.push_back({160.0f, at.y});
+            aims.push_back({160.0f, at.y + kRow / 2.0f - 1.0f});
+        }
+    }
+    for (const Vec2 outside :
+         {Vec2{110.0f, 722.67f}, Vec2{110.0f, 524.0f}, Vec2{110.0f, 325.33f}, kColumnOf1, Vec2{398.0f, 202.0f},
+          Vec2{544.67f, 202.0f}, Vec2{58.0f, 747.5f}, Vec2{58.0f, 598.5f}, Vec2{58.0f, 449.5f}, Vec2{58.0f, 300.5f}})
+        aims.push_back(outside);
+    for (const Vec2 at : aims) ASSERT_NO_FATAL_FAILURE(Bet(at, 1));
+    field.Step();
+    const auto& tokens = table->_betManager->betTokenList;
+    ASSERT_GT(tokens.size(), 100u);
+    for (int cell = 0; cell < 38; ++cell) {
+        const auto words = engine::scene::Find(fmt::format("CellText{}", cell));
+        ASSERT_TRUE(words);
+        const Rect text = DrawnRect(*words);
+        ASSERT_GT(text.width, 0.0f);
+        for (const auto& token : tokens) {
+            ASSERT_TRUE(token);
+            const Rect coin = DrawnRect(token->object());
+            const bool apart =
+                coin.xMax() <= text.x || text.xMax() <= coin.x || coin.yMax() <= text.y || text.yMax() <= coin.y;
+            EXPECT_TRUE(apart) << "the coin at " << token->object().localPosition().x << ", "
+                               << token->object().localPosition().y << " hides the words of cell " << cell;
+        }
+    }
+    Leave();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RouletteOnAScreen, testing::ValuesIn(kScreenShapes));

@@ -1,5 +1,9 @@
+import re
 import struct
 import unittest
+from pathlib import Path
+
+import yaml
 
 from kxpack.node import ContentError
 from kxpack.testing import build_bytes, build_outputs
@@ -64,8 +68,27 @@ class VillagersTest(unittest.TestCase):
         count, start = struct.unpack_from("<HH", table)
         number, size = struct.unpack_from("<HH", table, 4)
         self.assertEqual((number, start), (3101, 4 + 4 * count))
-        self.assertTrue(table[start:start + size].startswith(b"Wicks, lamp oil"))
+        self.assertTrue(table[start:start + size].startswith(b"Fenn: Wicks, lamp oil"))
         self.assertIn(b"Bring the water home.\0", table)
+
+    def test_everyone_who_speaks_in_the_sample_gives_a_name_for_the_window_to_show(self):
+        # The message window shows a speaker's name in its tab only when a page begins with it. A keeper's lines that
+        # tell what happens rather than what is said (someone puts a thing on) stand without one.
+        sample = Path(__file__).resolve().parents[2] / "content" / "sample"
+        speaker = re.compile(r"^[A-Z][A-Za-z .]{0,20}: ")
+        narration = {5232, 13035}
+        lines = []
+        for town in sorted(sample.glob("map/*/villagers.yaml")):
+            for section in yaml.safe_load(town.read_text())["sections"]:
+                for villager in section["villagers"]:
+                    lines += [(town.name, number, text) for number, text in villager.get("says", {}).items()]
+        for keeper in ("church/chapel", "shop/outfitter", "shop/inn", "shop/bank", "shop/casino", "shop/arena"):
+            table = yaml.safe_load((sample / "_text" / f"{keeper}.yaml").read_text())
+            lines += [(keeper, number, text) for number, text in table.items() if number not in narration]
+        self.assertGreater(len(lines), 150)
+        for where, number, text in lines:
+            with self.subTest(where=where, number=number):
+                self.assertRegex(text.split("<page>")[0], speaker)
 
 
 if __name__ == "__main__":
