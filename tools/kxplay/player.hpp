@@ -66,6 +66,8 @@ public:
 
     /// Makes any error report of the engine fail the step in which it comes.
     bool failsOnErrors = false;
+    /// Run after every frame, the innermost last; each throws StepFailed on what it finds wrong.
+    std::vector<std::function<void()>> frameChecks;
 
     /// What each frame so far cost, in milliseconds.
     const std::vector<float>& frameCosts() const { return m_frameCosts; }

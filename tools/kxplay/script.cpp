@@ -229,6 +229,25 @@ private:
                 player.Step(frames - taken);
             };
         }
+        if (verb == "throughout") {
+            const Condition condition(words);
+            return [where = Where(), condition, body = ParseBlock(depth + 1, "throughout")](Player& player) {
+                const auto check = [&] {
+                    if (!condition.Holds())
+                        throw StepFailed(
+                            fmt::format("{}at frame {}: {}", where, engine::clock::FrameCount(), condition.Failure()));
+                };
+                check();
+                player.frameChecks.push_back(check);
+                try {
+                    body.Run(player);
+                } catch (...) {
+                    player.frameChecks.pop_back();
+                    throw;
+                }
+                player.frameChecks.pop_back();
+            };
+        }
         if (verb == "include") {
             const fs::path file = m_file.parent_path() / words.Text();
             return Located(

@@ -57,7 +57,9 @@
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
 #include "sound/stream/strm_manager.hpp"
+#include "ui/message/balloon/balloon_manager.hpp"
 #include "ui/message/balloon/talk_balloon_control.hpp"
+#include "ui/message/balloon/talk_balloon_window.hpp"
 #include "ui/message/message_window_manager.hpp"
 #include "ui/message/message_window_utility.hpp"
 
@@ -356,6 +358,54 @@ std::string Balloons(Argument) {
     return fmt::format("{}", fmt::join(shown, ";"));
 }
 
+// What takes a tap somewhere on a balloon's touch box, if not the balloon itself: the name of the object whose box
+// does ("off" past the edge of the picture, where nothing does). Another balloon in front of it is no fault of it, and
+// a balloon that no camera shows takes no tap at all.
+std::optional<std::string> TakesTapOn(const TalkBalloonWindow& window, const BalloonManager& manager) {
+    const engine::BoxCollider& own = *window.balloonCollider;
+    const engine::Bounds box = own.bounds();
+    constexpr float kAcross[] = {0.02f, 0.25f, 0.5f, 0.75f, 0.98f};
+    for (const float u : kAcross) {
+        for (const float v : kAcross) {
+            const Vec3 at{glm::mix(box.min().x, box.max().x, u), glm::mix(box.min().y, box.max().y, v), box.center.z};
+            const auto point = engine::UICamera::ScreenPointOf(at, window.object().layer);
+            if (!point) return std::nullopt;  // no camera shows it
+            const Link<engine::BoxCollider> hit = engine::UICamera::Raycast(*point);
+            if (hit.get() == &own) continue;
+            if (!hit) return "off";
+            bool balloon = false;
+            for (Link<engine::Object> up = hit->object().parent(); up && !balloon; up = up->parent())
+                balloon = up.get() == &manager.object();
+            if (balloon) continue;
+            return hit->object().name;
+        }
+    }
+    return std::nullopt;
+}
+
+// The navigator's balloons on show that a tap on them does not reach all over, as "owner>what" with what takes the
+// tap there instead, joined by ";". A balloon whose point lies off the screen, which stays off it, is left out.
+std::string BalloonsCovered(Argument) {
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    const Link<BalloonManager> manager = BalloonManager::Get();
+    if (!balloons || !manager) return "";
+    std::vector<std::string> covered;
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
+        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n)) continue;
+        for (int kind = 0; kind < BalloonManager::TEMPLATE_NUM; ++kind) {
+            const Link<TalkBalloonWindow> window = manager->Window(n, kind);
+            if (!window || !window->object().activeInScene() || !window->balloonCollider ||
+                !window->balloonCollider->enabled())
+                continue;
+            if (!manager->inScreen.Contains(Vec2(manager->object().ToLocal(window->object().position())))) continue;
+            if (const auto what = TakesTapOn(*window, *manager))
+                covered.push_back(BalloonOwner(slot.info) + ">" + *what);
+        }
+    }
+    return fmt::format("{}", fmt::join(covered, ";"));
+}
+
 // Where the main map's part of that place name stands, as "x,y,z" in whole game units; empty when there is none.
 std::string Part(Argument name) {
     const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
@@ -469,6 +519,7 @@ constexpr StateKey kKeys[] = {
     {"battle_framed", BattleFramed},
     {"battle_longest_turn", [](Argument) { return Text(btl_playseq::BtlPlaySeq().longest_turn_frames); }},
     {"balloons", Balloons},
+    {"balloons_covered", BalloonsCovered},
     {"bank", [](Argument) { return Text(kx_main::SaveData().UserData.BankMoney()); }},
     {"battle_member",
      [](Argument) {

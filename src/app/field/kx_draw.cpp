@@ -103,16 +103,17 @@ void SetControlledAlpha(kxCScene& scene, CCharacter2& chara, bool fade, bool hid
 float BodyHeight(const CCharacter2& chara) { return chara.GetHeight() > 1.0f ? 2.0f * chara.GetHeight() : 40.0f; }
 constexpr float kBodyRadius = 10.0f;
 
-// While the player walks the field, the companions who stand between the field camera and the controlled character
-// are drawn faint for this frame's passes, so that he is seen through them; they are drawn as they were once the
-// passes are done.
+// The companions who stand between the camera and the controlled character are drawn faint for this frame's passes,
+// so that he is seen through them, whichever camera draws the field: while the player walks, and during a talk or an
+// event too, where a companion who speaks may stand in front of him. They are drawn as they were once the passes are
+// done. While he is not drawn there is nobody to see through them to.
 class CompanionsOutOfSight {
 public:
     explicit CompanionsOutOfSight(kxCScene& scene) {
         const Ref<CCameraControl> camera = scene.GetActiveCamera();
         const Ref<CCharacter2> controlled = scene.GetControlChara();
-        if (!camera || !controlled || scene.GetActiveCameraID() != CameraID::MAIN ||
-            kx_main::GetMainCtrlMode() == CM::CM_EVENT) {
+        if (!camera || !controlled || !Active(scene, scene.GetControlCharaID()) ||
+            !scene.CheckDrawChara(scene.GetControlCharaID())) {
             return;
         }
         const Vec3 eye = camera->GetPos();

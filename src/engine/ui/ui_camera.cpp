@@ -152,6 +152,39 @@ Link<BoxCollider> UICamera::Raycast(Vec2 screenPoint) {
     return nullptr;
 }
 
+std::optional<UICamera::TouchView> UICamera::TouchViewOf(int layer) {
+    const std::vector<const Camera*> cameras = ViewCameras();
+    const auto seeing =
+        std::ranges::find_if(cameras, [&](const Camera* camera) { return (camera->cullingMask & MaskOf(layer)) != 0; });
+    if (seeing == cameras.end()) return std::nullopt;
+    TouchView touches{.view = (*seeing)->pixelRect()};
+    for (auto camera = cameras.begin(); camera != seeing; ++camera) {
+        const Rect view = (*camera)->pixelRect();
+        RunningList<BoxCollider>::Get().ForEach([&](const BoxCollider& collider) {
+            if (!((*camera)->cullingMask & MaskOf(collider.object().layer))) return;
+            if (collider.object().Get<UIInputBehind>()) return;
+            const Bounds box = collider.bounds();
+            if (!(box.size.x > 0.0f && box.size.y > 0.0f) || !(*camera)->Sees(box)) return;
+            Vec3 low = box.min(), high = box.max();
+            if (const auto clip = UIPanel::ClipOf(collider.object())) {
+                low = glm::max(low, Vec3(clip->x, clip->y, low.z));
+                high = glm::min(high, Vec3(clip->xMax(), clip->yMax(), high.z));
+            }
+            Vec2 from(std::numeric_limits<float>::infinity()), to(-std::numeric_limits<float>::infinity());
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+                const Vec2 point = (*camera)->WorldToScreenPoint(at);
+                from = glm::min(from, point);
+                to = glm::max(to, point);
+            }
+            from = glm::max(from, Vec2(view.x, view.y));
+            to = glm::min(to, Vec2(view.xMax(), view.yMax()));
+            if (from.x < to.x && from.y < to.y) touches.taken.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+        });
+    }
+    return touches;
+}
+
 std::optional<Vec2> UICamera::ScreenPointOf(Vec3 world, int layer) {
     const Camera* camera = CameraForLayer(layer);
     return camera ? std::optional<Vec2>(camera->WorldToScreenPoint(world)) : std::nullopt;

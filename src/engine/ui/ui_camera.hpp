@@ -89,6 +89,17 @@ public:
     /// `UIInputBehind` only where no camera has any other.
     static Link<BoxCollider> Raycast(Vec2 screenPoint);
 
+    /// How touches come to what stands on a layer, in screen pixels: `view` is the viewport of the first input camera
+    /// asked that sees the layer, and `taken` holds where a touch is taken before it can reach that camera, as the
+    /// rectangle round each running collider of the cameras asked before it (those marked `UIInputBehind` left out),
+    /// within its own camera's viewport.
+    struct TouchView {
+        Rect view;
+        std::vector<Rect> taken;
+    };
+    /// None when no input camera sees the layer.
+    static std::optional<TouchView> TouchViewOf(int layer);
+
     /// Where a world point is on the screen, by the topmost input camera that sees `layer`.
     static std::optional<Vec2> ScreenPointOf(Vec3 world, int layer);
     /// The reverse, at the world's z = 0.

@@ -1,10 +1,14 @@
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "support/test_field.hpp"
+#include "ui/message/balloon/balloon_manager.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
 
 namespace kx {
 namespace {
@@ -33,6 +37,59 @@ TEST(FieldBalloons, AButtonOverABalloonIsDrawnOverItAndTakesTheTap) {
     });
     field.Play("wait 2\ntap-on Menu\nuntil menu == \"FieldTopMenu\" 30\nexpect event == -1");
 }
+
+struct Shape {
+    int width, height;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.width << "x" << shape.height; }
+
+class BalloonsClearOfTheButtons : public testing::TestWithParam<Shape> {};
+
+// Wherever on the screen the navigator puts a balloon's point, over a round button, the mini map, the pad, the bar or
+// the auto-run button, the balloon stands aside where a tap anywhere on it reaches it, at every shape of the screen
+// and in each of the four places of the pad and the buttons; and a tap on it reads the sign.
+TEST_P(BalloonsClearOfTheButtons, WhereverItsPointFallsATapOnTheBalloonReachesIt) {
+    engine::screen::SetSize(GetParam().width, GetParam().height);
+    test::TestField field{"m01"};
+    field.Play("walk-to 40 375\nwalk-to 55 365\nwait 10\nexpect balloons contains \"fuda@\"");
+    const Link<BalloonManager> pool = BalloonManager::Get();
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    ASSERT_TRUE(pool && balloons);
+    // The navigator places its balloons as the field loop steps; the point is put on a button after that, before the
+    // frame's last steps, and the tap comes in the next frame.
+    const auto point = std::make_shared<std::optional<Vec2>>();
+    test::TestEngine::EveryFrame(engine::frame::Phase::Animate, [point, balloons] {
+        if (*point && balloons) balloons->SetPosition({**point, 0.0f}, 0);
+    });
+    const auto onScreenOf = [&](const engine::Object& button) {
+        const engine::Bounds box = button.Get<engine::BoxCollider>()->bounds();
+        const auto pixels = engine::UICamera::ScreenPointOf(box.center, button.layer);
+        const auto world = pixels ? engine::UICamera::WorldPointOf(*pixels, pool->object().layer) : std::nullopt;
+        EXPECT_TRUE(world) << button.path();
+        return world ? Vec2(pool->object().ToLocal(*world)) * Vec2(pool->object().localScale()) : Vec2(0.0f);
+    };
+    const std::string_view buttons[] = {"Eye",  "Mirror", "DirectMap",         "MiniMap/Frame",          "Walk",
+                                        "Menu", "Centre", "VirtualPad(Clone)", "CameraLowerPanel(Clone)"};
+    for (int arrangement = 0; arrangement < 4; ++arrangement) {
+        for (const std::string_view name : buttons) {
+            const Link<engine::Object> button = engine::scene::Find(name);
+            ASSERT_TRUE(button && button->Get<engine::BoxCollider>()) << name;
+            *point = onScreenOf(*button);
+            SCOPED_TRACE(
+                fmt::format("{} in place {} at {}x{}", name, arrangement, GetParam().width, GetParam().height));
+            field.Play("wait 2\nexpect balloons_covered == \"\"");
+        }
+        *point = std::nullopt;
+        field.Play("tap-on Mirror\nwait 2");
+    }
+    *point = onScreenOf(*engine::scene::Find("Eye"));
+    field.Play("wait 2\ntap-on OtherNormal0\nuntil event == 700 30");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BalloonsClearOfTheButtons,
+                         testing::Values(Shape{640, 960}, Shape{720, 1280}, Shape{1280, 720}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
 
 }  // namespace
 }  // namespace kx

@@ -163,15 +163,44 @@ Vec2 PoolScale(const engine::Object& window) {
 // 15 in a hundred, and the talk bubble's active look bobs it up to 8 units higher.
 constexpr float kLargestGrowth = 1.15f;
 constexpr float kLargestBob = 8.0f;
+// How far a balloon keeps from a button, so that a finger on its edge is not taken for the button's.
+constexpr float kClearance = 4.0f;
 
-/// A balloon that would show on the screen, even a part of it, stands whole on it: near an edge it leans in from its
-/// point rather than hang half over the edge, and so its point comes onto the screen too, where a tap anywhere on the
-/// field takes it as it takes any other balloon on show. One that would show nowhere on the screen stays where it is.
-Vec2 KeptOnScreen(Vec2 at, const TalkBalloonWindow& balloon) {
-    const Link<BalloonManager> manager = BalloonManager::Get();
+engine::Rect Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.xMax(), b.xMax()) - x), std::max(0.0f, std::min(a.yMax(), b.yMax()) - y)};
+}
+
+TalkBalloonControl::Reach ReachOf(const BalloonManager& manager, int layer) {
+    TalkBalloonControl::Reach reach{.screen = manager.inScreen, .taken = {}};
+    const auto touches = UICamera::TouchViewOf(layer);
+    if (!touches) return reach;
+    const engine::Object& pool = manager.object();
+    const auto inPool = [&](const engine::Rect& pixels) -> std::optional<engine::Rect> {
+        const auto a = UICamera::WorldPointOf({pixels.x, pixels.y}, layer);
+        const auto b = UICamera::WorldPointOf({pixels.xMax(), pixels.yMax()}, layer);
+        if (!a || !b) return std::nullopt;
+        const Vec2 p = Vec2(pool.ToLocal(*a)), q = Vec2(pool.ToLocal(*b));
+        const Vec2 low = glm::min(p, q), high = glm::max(p, q);
+        return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    // On a screen of another shape than the layout's the camera may show less than the layout's screen.
+    if (const auto view = inPool(touches->view)) reach.screen = Overlap(reach.screen, *view);
+    for (const engine::Rect& area : touches->taken) {
+        if (const auto taken = inPool(area)) reach.taken.push_back(*taken);
+    }
+    return reach;
+}
+
+/// A balloon that would show on the screen, even a part of it, stands whole on it and clear of every place where a
+/// touch is taken before it, as near to its point as it can: near an edge or a button it leans away from its point
+/// rather than hang over the edge or under the button. So a tap anywhere on it reaches it, and its point comes onto
+/// the screen, where a tap anywhere on the field takes it as it takes any other balloon on show. One that would show
+/// nowhere on the screen stays where it is; one that finds no free place only leans in.
+Vec2 PlaceOf(Vec2 at, const TalkBalloonWindow& balloon, const TalkBalloonControl::Reach& reach) {
     const Link<engine::BoxCollider> box = balloon.balloonCollider;
-    if (!manager || !box) return at;
-    const engine::Rect& screen = manager->inScreen;
+    if (!box) return at;
+    const engine::Rect& screen = reach.screen;
     // The balloon grows about its point, so a bubble that hangs over its point rises by a part of that height too.
     const Vec2 half = Vec2(box->size) * 0.5f, middle = Vec2(box->center);
     const Vec2 below = (middle - half) * kLargestGrowth;
@@ -179,8 +208,34 @@ Vec2 KeptOnScreen(Vec2 at, const TalkBalloonWindow& balloon) {
     const Vec2 low = at + below, high = at + above;
     if (high.x <= screen.x || low.x >= screen.xMax() || high.y <= screen.y || low.y >= screen.yMax()) return at;
     const auto keep = [](float p, float low, float high) { return low <= high ? std::clamp(p, low, high) : p; };
-    return {keep(at.x, screen.x - below.x, screen.xMax() - above.x),
-            keep(at.y, screen.y - below.y, screen.yMax() - above.y)};
+    const Vec2 least = Vec2(screen.x, screen.y) - below, most = Vec2(screen.xMax(), screen.yMax()) - above;
+    const Vec2 leaned{keep(at.x, least.x, most.x), keep(at.y, least.y, most.y)};
+
+    // The nearest free place lies at the point, or along a line through it, against an edge of the screen or of a
+    // place taken, or in a corner of two such edges: so only those lines need trying.
+    std::vector<float> xs{at.x, least.x, most.x}, ys{at.y, least.y, most.y};
+    for (const engine::Rect& taken : reach.taken) {
+        xs.insert(xs.end(), {taken.x - kClearance - above.x, taken.xMax() + kClearance - below.x});
+        ys.insert(ys.end(), {taken.y - kClearance - above.y, taken.yMax() + kClearance - below.y});
+    }
+    const auto free = [&](Vec2 p) {
+        constexpr float kSlack = 0.01f;  // of rounding, on the screen's edges
+        if (p.x < least.x - kSlack || p.x > most.x + kSlack || p.y < least.y - kSlack || p.y > most.y + kSlack)
+            return false;
+        const Vec2 from = p + below, to = p + above;
+        return std::ranges::none_of(reach.taken, [&](const engine::Rect& taken) {
+            return from.x < taken.xMax() + kClearance && to.x > taken.x - kClearance &&
+                   from.y < taken.yMax() + kClearance && to.y > taken.y - kClearance;
+        });
+    };
+    std::optional<Vec2> best;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vec2 p{x, y};
+            if ((!best || glm::dot(p - at, p - at) < glm::dot(*best - at, *best - at)) && free(p)) best = p;
+        }
+    }
+    return best.value_or(leaned);
 }
 
 }  // namespace
@@ -188,9 +243,33 @@ Vec2 KeptOnScreen(Vec2 at, const TalkBalloonWindow& balloon) {
 void TalkBalloonControl::SetPosition(Vec3 touch_gui_pos, int index) {
     const Param* slot = Slot(index);
     if (!slot || !slot->targetObject) return;
+    points[index] = Vec2(touch_gui_pos) / PoolScale(slot->targetObject->object());
+    Place(index, false);
+}
+
+void TalkBalloonControl::Place(int index, bool fresh) {
+    const Param* slot = Slot(index);
+    const Link<BalloonManager> manager = BalloonManager::Get();
+    if (!slot || !slot->targetObject || !points[index]) return;
     engine::Object& window = slot->targetObject->object();
-    const Vec2 local = KeptOnScreen(Vec2(touch_gui_pos) / PoolScale(window), *slot->targetObject);
-    window.set_localPosition({local, window.localPosition().z});
+    if (!manager) return window.set_localPosition({*points[index], window.localPosition().z});
+    // The places taken are looked up once a frame, and again after every step of the frame, when they have moved.
+    if (fresh || reachFrame != engine::clock::FrameCount()) {
+        reach = ReachOf(*manager, window.layer);
+        reachFrame = engine::clock::FrameCount();
+    }
+    const Vec2 place = PlaceOf(*points[index], *slot->targetObject, reach);
+    window.set_localPosition({place, window.localPosition().z});
+}
+
+void TalkBalloonControl::OnLateUpdate() {
+    // Whatever moved a button or a balloon after the navigator had placed them, a tween, a change of the buttons'
+    // places or of a balloon's look, the next touch finds each balloon clear of the buttons.
+    bool fresh = true;
+    for (int i = 0; i < BALLOON_MAX; ++i) {
+        if (!mParam[i].displayFlag || !points[i]) continue;
+        Place(i, std::exchange(fresh, false));
+    }
 }
 
 Vec3 TalkBalloonControl::GetPosition(int index) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/delegate.hpp"
 #include "engine/scene/object.hpp"
@@ -46,6 +48,12 @@ public:
     struct sSortInfo {
         int index = 0, playerNearNo = 0;
     };
+    /// Where balloons may stand, in the pool's space: the part of the screen that their camera shows, and the places
+    /// where a touch is taken before it can reach a balloon, such as the buttons, the pad and the mini map.
+    struct Reach {
+        engine::Rect screen;
+        std::vector<engine::Rect> taken;
+    };
 
     static void Describe(engine::Class<TalkBalloonControl>& c);
 
@@ -57,7 +65,9 @@ public:
     void EnableDisplay(bool on, int index, bool isQuick);
     /// False for a slot that does not exist.
     bool UpdateNearNo(int index, int player_near_no, int camera_near_no);
-    /// In screen pixels from the screen's middle, y up, as `Utility::WorldToTouchGUI` gives them.
+    /// In screen pixels from the screen's middle, y up, as `Utility::WorldToTouchGUI` gives them: the point that the
+    /// balloon offers. The balloon stands whole on the screen, clear of the buttons, as near to it as it can; until it
+    /// is hidden it keeps so, however the buttons move.
     void SetPosition(Vec3 touch_gui_pos, int index);
     /// Of the slot pressed last.
     Vec3 GetPosition() const { return GetPosition(pressIndex); }
@@ -90,11 +100,14 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     Param* Slot(int index);
     const Param* Slot(int index) const;
     bool Swap(Param& slot, const Link<TalkBalloonWindow>& next);
+    /// Stands the slot's window by its point; `fresh` looks again where the buttons are, even within the frame.
+    void Place(int index, bool fresh);
     void Refresh(Param& slot);
     void Pulse(int index, bool on);
     bool IsPulsing(int index) const;
@@ -102,6 +115,9 @@ private:
     int SearchCandidate() const;
 
     std::array<Param, BALLOON_MAX> mParam;
+    std::array<std::optional<Vec2>, BALLOON_MAX> points;  // each slot's point in the pool's space, once given
+    Reach reach;
+    int reachFrame = -1;
     int pressPlayerNearNo = 0;
     bool isCallDelegate = false;
     float callDelayTime = 0.0f;
