@@ -1,5 +1,6 @@
 #include "kxplay/state.hpp"
 
+#include <algorithm>
 #include <compare>
 
 #include "engine/scene/scene.hpp"
@@ -38,6 +39,12 @@ const StateKey& FindKey(std::string_view key) {
     throw engine::Error(fmt::format("unknown key '{}'", key));
 }
 
+// Keys that measure how the picture lies for a player's touch rather than what the game holds. They stay out of the
+// hash, so that a new measure leaves every play's hash as it was.
+constexpr std::string_view kMeasures[] = {"balloons_covered"};
+
+bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }
+
 }  // namespace
 
 void CheckCondition(std::string_view key, std::string_view op) {
@@ -73,7 +80,9 @@ bool Compare(std::string_view left, std::string_view op, std::string_view right)
 
 std::string StateHash() {
     Hash hash;
-    for (const auto& [name, value] : ReadAllState()) hash.Add(name + "=" + value);
+    for (const auto& [name, value] : ReadAllState()) {
+        if (!IsMeasure(name)) hash.Add(name + "=" + value);
+    }
     for (const engine::Object* root : engine::scene::Roots()) hash.Add(*root);
     return hash.text();
 }
