@@ -356,6 +356,14 @@ TEST_F(AfterBattleFlow, TheLevelUpWindowSetsTheValuesBeforeTheBattlesLevelsBesid
         EXPECT_EQ(color.r, gains[static_cast<size_t>(row)] ? 0.0f : 1.0f) << "green where it rose";
     }
     EXPECT_EQ(Label("Name/Label"), engine::ToUtf8(GUIUtility::GetNameByOrder(0).value_or(u"")) + " grows!");
+
+    // The arrow stands between the two columns of numbers, level with them and not above the first row.
+    const auto at = [](const std::string& path) { return engine::scene::Find(path)->position(); };
+    const auto arrow = at("ParamUp");
+    EXPECT_LT(arrow.y, at("After/Value0").y);
+    EXPECT_GT(arrow.y, at("After/Value5").y);
+    EXPECT_GT(arrow.x, at("Before/Value0").x);
+    EXPECT_LT(arrow.x, at("After/Value0").x);
 }
 
 TEST_F(AfterBattleFlow, TheAllotmentLeavesTheScreenBeforeTheGoldIsTold) {

@@ -1,0 +1,156 @@
+// Every outcome of every kind of action that the sample's battles can bring about is told after the action's own
+// announcement: built from the result records as the round makes them, through the real builders, with the sample's
+// tables and texts.
+#include <functional>
+
+#include "battle/ai/action_def.hpp"
+#include "battle/ai/monster_ai.hpp"
+#include "battle/core/ai_param.hpp"
+#include "battle/core/battle_cmd.hpp"
+#include "battle/core/kx_battle_data.hpp"
+#include "battle/playseq/vis_turn.hpp"
+#include "battle/present/btl_msg_act.hpp"
+#include "engine/core/text.hpp"
+#include "port/file.hpp"
+#include "port/mg_memory.hpp"
+#include "support/test_engine.hpp"
+#include "text/lang/lang_func.hpp"
+
+namespace kx {
+namespace {
+
+using namespace action_list;
+
+// Scene and unit ids of the sample's combatants.
+constexpr int kBrumo = 1, kBrumoUnit = 1001, kToad = 128, kToadUnit = 121, kKnotroot = 130, kKnotrootUnit = 122;
+
+class ToldOutcomes : public testing::Test {
+protected:
+    ToldOutcomes() {
+        lang_func::SetLanguageCode(LANG_USA, false);
+        file::ChangeDir("bin_ext/");
+        kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
+        FileBytePtr buffer;
+        mgCStack stack;
+        btl_msg_act::LoadActionMessageData(buffer, stack);
+        btl_msg_act::LoadActionEffMessageData(buffer, stack);
+        btl_msg_act::LoadActionMessageText(buffer, stack);
+        btl_msg_act::LoadActionEffMessageText(buffer, stack);
+        btl_msg_act::LoadActionExtMessageText(buffer, stack);
+        file::ChangeDir();
+    }
+
+    // The lines queued for the turn, as queued.
+    static std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        for (const CBtlMessage::MESLIST* e = &kx_battle::BtlMess().Entries()[0]; e && e->message; e = e->next)
+            lines.push_back(engine::ToUtf8(*e->message));
+        return lines;
+    }
+
+    test::TestEngine engine;
+};
+
+struct Outcome {
+    const char* what;
+    std::function<void(test::VisTurn&)> make;
+    const char* told;  // a piece of the line that tells the outcome
+};
+
+// Brumo's blow on the mire toad, and the toad's on Brumo.
+brsCAction& Blow(test::VisTurn& t, int type, ACTION_LIST_E action = ATTACK) {
+    t.Put(0, kBrumo, kBrumoUnit);
+    t.Put(1, kToad, kToadUnit, 20);
+    return t.Result(action, kBrumo, kBrumoUnit, kToad, kToadUnit, type, 20);
+}
+
+brsCAction& Failed(test::VisTurn& t, BTL_TARGET_STAT cause) {
+    brsCAction& r = Blow(t, brsACT_FAILED);
+    r.GetFailedResult()->SetFailedCause(cause);
+    return r;
+}
+
+brsCAction& OnBrumo(test::VisTurn& t, ACTION_LIST_E action, int type, int hp = 30) {
+    t.Put(0, kBrumo, kBrumoUnit, hp);
+    t.Put(1, kToad, kToadUnit, 20);
+    return t.Result(action, kBrumo, kBrumoUnit, kBrumo, kBrumoUnit, type, hp);
+}
+
+// A knotroot's call for another of its kind.
+brsCAction& Call(test::VisTurn& t, bool answered) {
+    t.Put(0, kBrumo, kBrumoUnit);
+    t.Put(1, kKnotroot, kKnotrootUnit);
+    BTL_CHARA_INFO& called = t.Put(2, kKnotroot + 1, kKnotrootUnit);
+    brsCAction& r = t.Result(YOBI_DOUSHU_1, kKnotroot, kKnotrootUnit, kKnotroot, kKnotrootUnit, brsACT_CALL_FAMILY);
+    brsCCallFamily& call = *r.GetCallFamilyResult();
+    call.SetResult(answered, 1.0f);
+    if (answered) {
+        call.GetCallUnitInfo(0).result_num = 1;
+        call.GetCallUnitInfo(0).call_chara = {&called};
+    }
+    return r;
+}
+
+const Outcome kOutcomes[] = {
+    {"a hit", [](test::VisTurn& t) { Blow(t, brsACT_DAMAGE).GetDamageResult()->SetOriginValue(9); }, "takes 9 damage"},
+    {"a blow of no force", [](test::VisTurn& t) { Blow(t, brsACT_DAMAGE).GetDamageResult()->SetOriginValue(0); },
+     "goes wide"},
+    {"a miss", [](test::VisTurn& t) { Failed(t, BTL_TARGET_STAT::MISS); }, "goes wide"},
+    {"a dodge", [](test::VisTurn& t) { Failed(t, BTL_TARGET_STAT::MIKAWASHI); }, "dodges"},
+    {"a kill",
+     [](test::VisTurn& t) {
+         brsCAction& r = Blow(t, brsACT_DAMAGE);
+         r.GetDamageResult()->SetOriginValue(20);
+         r.GetAfterInfo().SetHP(0, 20);
+         r.GetAfterInfo().Dead();
+     },
+     "beaten"},
+    {"a sleeper woken by the blow",
+     [](test::VisTurn& t) {
+         brsCAction& r = Blow(t, brsACT_DAMAGE);
+         r.GetBeforeInfo().SetStatus(ai_param::BTL_STATUS_SLEEP);
+         brsCDamage& d = *r.GetDamageResult();
+         d.SetOriginValue(5);
+         d.SetRecoverSleep(true);
+         d.SetClrStatus(ai_param::BTL_STATUS_SLEEP);
+     },
+     "wakes up"},
+    {"a first psych-up",
+     [](test::VisTurn& t) {
+         brsCAction& r = OnBrumo(t, ACCMULATE, brsACT_TAME);
+         r.GetTameResult()->SetOriginValue(5);
+         r.GetTameResult()->SetEffectiveTame(1);
+         r.GetAfterInfo().SetTame(1);
+     },
+     "gathers strength"},
+    {"an answered call", [](test::VisTurn& t) { Call(t, true); }, "answers the call"},
+    {"a call that no one answers", [](test::VisTurn& t) { Call(t, false); }, "no one answers"},
+    {"a heal",
+     [](test::VisTurn& t) {
+         brsCAction& r = OnBrumo(t, MEND, brsACT_HEAL, 6);
+         r.GetHealResult()->SetOriginValue(24);
+         r.GetAfterInfo().SetHP(30, 30);
+     },
+     "recovers 24 HP"},
+    {"a heal of one who lacks nothing",
+     [](test::VisTurn& t) { OnBrumo(t, MEND, brsACT_HEAL).GetHealResult()->SetOriginValue(0); },
+     "Nothing seems to happen"},
+};
+
+TEST_F(ToldOutcomes, EveryOutcomeHasALineAfterTheAnnouncement) {
+    for (const Outcome& o : kOutcomes) {
+        SCOPED_TRACE(o.what);
+        test::VisTurn turn;
+        o.make(turn);
+        turn.Build();
+        const std::vector<std::string> lines = Lines();
+        // The first line announces the action; one after it tells what came of it.
+        const bool told =
+            lines.size() >= 2 && std::ranges::any_of(lines.begin() + 1, lines.end(),
+                                                     [&](const std::string& l) { return l.find(o.told) != l.npos; });
+        EXPECT_TRUE(told) << testing::PrintToString(lines);
+    }
+}
+
+}  // namespace
+}  // namespace kx
