@@ -36,6 +36,42 @@ TEST_F(SmallMessages, APromptGrowsToTheMiddleRunsItsOKOnceAndShrinksAway) {
     EXPECT_TRUE(prompt->buttonClose->active());
 }
 
+TEST_F(SmallMessages, APromptBrokenIntoWhileItGrowsOrShrinksNeverJumpsInSize) {
+    const auto root =
+        engine::LoadResource<engine::StoredObject>("Ux/Field/SmallMessage")->root()->Instantiate(uiRoot.get());
+    const auto prompt = root->Get<FieldGUISmallMessage>();
+    ASSERT_TRUE(game.StepUntil([&] { return prompt->IsStartEnd(); }));
+    const auto scale = [&] { return prompt->panelBase->localScale().x; };
+    // Each frame's size may only move the way the prompt is going: up while open, down while closing.
+    const auto stepWatching = [&](int frames, bool growing) {
+        for (int i = 0; i < frames; ++i) {
+            const float before = scale();
+            game.Step(1);
+            if (growing)
+                EXPECT_GE(scale(), before) << "frame " << i;
+            else
+                EXPECT_LE(scale(), before) << "frame " << i;
+        }
+    };
+
+    prompt->Open(u"Let go?", false);
+    game.Step(1);
+    const float grown = scale();
+    ASSERT_LT(grown, 1.0f) << "still growing";
+    prompt->PressOK();  // a tap on OK while it grows
+    EXPECT_LE(scale(), grown) << "the shrink goes on from the size it had reached";
+    game.Step(1);
+    const float shrunk = scale();
+    ASSERT_GT(shrunk, FieldGUISmallMessage::MinScale) << "still shrinking";
+    prompt->Open(u"Let go?", false);  // asked again while it shrinks
+    EXPECT_GE(scale(), shrunk) << "the grow goes on from the size it had reached";
+    stepWatching(6, true);
+    EXPECT_EQ(scale(), 1.0f);
+    prompt->Close();
+    stepWatching(6, false);
+    EXPECT_FALSE(prompt->panelBase->active());
+}
+
 TEST_F(SmallMessages, TheLandingQuestionAnswersWithItsTwoButtons) {
     VezivuzLandingMsgWindow::Open();
     game.Step(3);

@@ -61,13 +61,17 @@ void FieldGUISmallMessage::Open(std::u16string_view msg, bool close) {
 
 void FieldGUISmallMessage::StartTransition() {
     ratio = 0.0f;
+    // A grow or shrink that breaks into one still running goes on from where the panel stands, so that a prompt
+    // closed while it grows, or asked again while it shrinks, never jumps to full size or back to the balloon.
+    const bool midway = transitionExec && panelBase->active();
     if (isOpened) {
-        startScale = MinScale, targetScale = 1.0f;
-        startPos = BalloonPosition(), targetPos = Vec3();
+        const bool wasShrinking = midway && targetScale == MinScale;  // a new text while it grows starts afresh
+        startScale = wasShrinking ? panelBase->localScale().x : MinScale, targetScale = 1.0f;
+        startPos = wasShrinking ? panelBase->localPosition() : BalloonPosition(), targetPos = Vec3();
         Place(startPos, startScale);
         ActivatePanel(true);
     } else {
-        startScale = 1.0f, targetScale = MinScale;
+        startScale = midway ? panelBase->localScale().x : 1.0f, targetScale = MinScale;
         startPos = panelBase->localPosition(), targetPos = BalloonPosition();
         Place(startPos, startScale);
     }
