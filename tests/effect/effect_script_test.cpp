@@ -124,6 +124,7 @@ TEST_F(EffectScripts, AFailedBuildLeavesNoBase) {
     EXPECT_EQ(man.LoadBaseEffSpt("たる煙", nullptr, 0), 0);
     EXPECT_EQ(man.LoadBaseEffSpt(18, nullptr, 0), -1);
     EXPECT_EQ(man.BuildPack("足芝生", stage.PackOf("", "x.pac"), nullptr, 0), -1);
+    EXPECT_THAT(test::TakeErrorText(), HasSubstr("ef_spt/foot_grass.stb: the effect's script is missing"));
     EXPECT_EQ(man.BuildBase("足芝生", {}, 1'000'000, script, script.filesize, nullptr, 0), 0);
     EXPECT_FALSE(man.CreateEffSpt(Man::SearchBaseNo("足芝生"), 0, false, 0));
 

@@ -113,7 +113,13 @@ int CEffectScriptMan::BuildBase(int index, const FileBytePtr& file1, int fsize1,
         Debug::Log("--- effect script (base max)!!! ---");
         return -1;
     }
-    if (!file2 || fsize2 <= 0) return -1;
+    if (!file2 || fsize2 <= 0) {
+        // However the files came, from the disk or out of a pack, the effect is not built without its script.
+        std::string first, second;
+        GetNeedFilePath(index, first, second);
+        engine::ReportError(second, "the effect's script is missing; the effect is not built");
+        return -1;
+    }
     if (def->type != ESB_TYPE_CHARA && !ReserveImage(def->file_name, fsize1, *stack)) return 0;
 
     // A copy, because the caller's read buffer is used again.
