@@ -234,6 +234,55 @@ TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
     EXPECT_EQ(Party().CountNumItemNo(4, kKettleHelm), 1) << "nothing is used up";
 }
 
+// What the member's list asks follows what it shows. The item stays chosen after whatever was done with it, with
+// its description and its buttons, and the list asks what to do with it; once nothing is chosen, it asks which item.
+TEST_F(FieldToolTest, AfterEachOperationTheListAsksWhatItsButtonsAnswer) {
+    Party().GetItem(0, kMarshMint, 1);
+    Party().GetItem(0, kMarshMint, 1);
+    Party().GetItem(0, kSluiceKey, 1);
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    const auto shown = [](std::string_view part) {
+        const auto object = engine::scene::Find(fmt::format("ToolMember(Clone)/{}", part));
+        return object && object->localScale().x > 0.5f;
+    };
+    const auto asks = [&] {
+        std::string caption;
+        for (const std::string_view each : {"What", "How", "Who"})
+            if (shown(fmt::format("Captions/{}", each))) caption += each;
+        return caption;
+    };
+    struct Case {
+        std::string_view what, row, button;  // no row: the item chosen before stays chosen
+        bool target;                         // the mint goes to Brumo
+    };
+    const Case cases[] = {
+        {"the key, which is no use here", "Row4", "Two/Left", false},
+        {"the smock, which is worn", "Row0", "Three/Left", false},
+        {"a mint, offered to Brumo", "Row2", "Two/Left", true},
+        {"the smock, taken off", "Row0", "Three/Center", false},
+        {"the smock, put on again", "", "Three/Center", false},
+    };
+    for (const Case& each : cases) {
+        if (!each.row.empty()) {
+            field.TapOn(fmt::format("ToolMember(Clone)/List/Page0/Items/{}", each.row));
+            field.Step(10);
+        }
+        EXPECT_EQ(asks(), "How") << each.what << ": chosen";
+        field.TapOn(fmt::format("ToolMember(Clone)/Desc/Buttons/{}", each.button));
+        if (each.target) {
+            ASSERT_TRUE(WaitFor(Status::UseCmdTargetSelect, 60)) << each.what;
+            field.Step(12);
+            field.TapOn("ToolUseTarget(Clone)/CharSel/Faces/btnFace_Brumo");
+        }
+        ASSERT_TRUE(Settle()) << each.what << ": " << static_cast<int>(tool->Status()) << " " << Key();
+        field.Step(15);  // the captions and the buttons change size
+        ASSERT_TRUE(shown("Desc/Buttons")) << each.what;
+        EXPECT_EQ(asks(), "How") << each.what << ": done";
+    }
+    field.Screenshot("tools_after_operations");
+}
+
 // The sluice key away from its door: the use is turned down with a word, and the list is given back.
 TEST_F(FieldToolTest, AKeyUsedAwayFromItsDoorSaysSoAndGivesTheListBack) {
     ChooseTheHerosNewItem(kSluiceKey, "Left");
