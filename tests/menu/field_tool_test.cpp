@@ -31,6 +31,7 @@
 #include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 #include "support/touch_bounds.hpp"
+#include "text/desc/description_msg.hpp"
 #include "text/message.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/message/message_window.hpp"
@@ -281,6 +282,28 @@ TEST_F(FieldToolTest, AfterEachOperationTheListAsksWhatItsButtonsAnswer) {
         EXPECT_EQ(asks(), "How") << each.what << ": done";
     }
     field.Screenshot("tools_after_operations");
+}
+
+// A worn thing's description gives the wearer's whole parameter, and says so; a thing in the bag gives its own.
+TEST_F(FieldToolTest, AWornThingsDescriptionGivesItsWearersWholeParameter) {
+    constexpr int kKettleHelm = 189;
+    Party().GetItem(4, kKettleHelm, 1);
+    OpenTools();
+    const auto description = [] {
+        for (const char* window : {"ToolMember(Clone)", "ToolBag(Clone)"})
+            if (const auto shown = engine::scene::Find(window); shown && shown->localPosition().x == 0.0f)
+                if (const auto label = shown->Find("Desc/Label"))
+                    return engine::ToUtf8(label->Get<engine::UILabel>()->text());
+        return std::string("?");
+    };
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row0");  // the hero's reed cutter, which he wears
+    field.Step(20);
+    const int attack = DescriptionMsg::GetCharacterParam(0, DescriptionMsg::ParamCategory::Power);
+    EXPECT_TRUE(description().ends_with(fmt::format("\nSword  Worn: Attack {} in all", attack))) << description();
+
+    OpenTheBagAndTapRowOf(kKettleHelm);
+    field.Step(20);
+    EXPECT_TRUE(description().ends_with("\nHeadgear  Defence 6")) << description();
 }
 
 // The sluice key away from its door: the use is turned down with a word, and the list is given back.
