@@ -204,7 +204,8 @@ TEST_F(FieldToolTest, APassWindowThatCannotBeReadEndsThePass) {
 }
 
 // Something to wear, used: the worn blade in the hero's list, and a helm in the bag, whose use falls to the first
-// member standing. Each says that it is worn and how it is put on, and the list takes the next operation.
+// member standing. Each says that it is worn and how it is put on, in words that hold for the bag as well, whose
+// buttons are Use and Hand over, and the list takes the next operation.
 TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
     constexpr int kKettleHelm = 189;
     Party().GetItem(4, kKettleHelm, 1);
@@ -217,8 +218,8 @@ TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
         std::u16string words = MessageWindowManager::Instance()->WindowControl()->GetLabelText();
         std::ranges::replace(words, u'\n', u' ');
         field.Screenshot("tools_worn_not_used");
-        EXPECT_EQ(words,
-                  hero + u" turns the " + std::u16string(thing) + u" over. It is worn, not used; Equip puts it on. ");
+        EXPECT_EQ(words, hero + u" turns the " + std::u16string(thing) +
+                             u" over. It is worn, not used; once handed to a member, Equip puts it on. ");
         ASSERT_TRUE(Settle(240)) << static_cast<int>(tool->Status()) << " " << Key();
         EXPECT_EQ(Key(), "k_fld_itemsel");
         EXPECT_EQ(tool->LatestAction(), Sub::None);
