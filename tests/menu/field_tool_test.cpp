@@ -31,6 +31,7 @@
 #include "support/strategy_page.hpp"
 #include "support/test_field.hpp"
 #include "support/touch_bounds.hpp"
+#include "text/desc/description_msg.hpp"
 #include "text/message.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/message/message_window.hpp"
@@ -203,7 +204,8 @@ TEST_F(FieldToolTest, APassWindowThatCannotBeReadEndsThePass) {
 }
 
 // Something to wear, used: the worn blade in the hero's list, and a helm in the bag, whose use falls to the first
-// member standing. Each says that it is worn and how it is put on, and the list takes the next operation.
+// member standing. Each says that it is worn and how it is put on, in words that hold for the bag as well, whose
+// buttons are Use and Hand over, and the list takes the next operation.
 TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
     constexpr int kKettleHelm = 189;
     Party().GetItem(4, kKettleHelm, 1);
@@ -216,8 +218,8 @@ TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
         std::u16string words = MessageWindowManager::Instance()->WindowControl()->GetLabelText();
         std::ranges::replace(words, u'\n', u' ');
         field.Screenshot("tools_worn_not_used");
-        EXPECT_EQ(words,
-                  hero + u" turns the " + std::u16string(thing) + u" over. It is worn, not used; Equip puts it on. ");
+        EXPECT_EQ(words, hero + u" turns the " + std::u16string(thing) +
+                             u" over. It is worn, not used; once handed to a member, Equip puts it on. ");
         ASSERT_TRUE(Settle(240)) << static_cast<int>(tool->Status()) << " " << Key();
         EXPECT_EQ(Key(), "k_fld_itemsel");
         EXPECT_EQ(tool->LatestAction(), Sub::None);
@@ -232,6 +234,77 @@ TEST_F(FieldToolTest, SomethingToWearUsedSaysItIsWornAndGivesTheListBack) {
     field.TapOn("ToolBag(Clone)/UseButton/Two/Left");
     says(u"kettle helm");
     EXPECT_EQ(Party().CountNumItemNo(4, kKettleHelm), 1) << "nothing is used up";
+}
+
+// What the member's list asks follows what it shows. The item stays chosen after whatever was done with it, with
+// its description and its buttons, and the list asks what to do with it; once nothing is chosen, it asks which item.
+TEST_F(FieldToolTest, AfterEachOperationTheListAsksWhatItsButtonsAnswer) {
+    Party().GetItem(0, kMarshMint, 1);
+    Party().GetItem(0, kMarshMint, 1);
+    Party().GetItem(0, kSluiceKey, 1);
+    OpenTools();
+    const auto tool = FieldTool::Get();
+    const auto shown = [](std::string_view part) {
+        const auto object = engine::scene::Find(fmt::format("ToolMember(Clone)/{}", part));
+        return object && object->localScale().x > 0.5f;
+    };
+    const auto asks = [&] {
+        std::string caption;
+        for (const std::string_view each : {"What", "How", "Who"})
+            if (shown(fmt::format("Captions/{}", each))) caption += each;
+        return caption;
+    };
+    struct Case {
+        std::string_view what, row, button;  // no row: the item chosen before stays chosen
+        bool target;                         // the mint goes to Brumo
+    };
+    const Case cases[] = {
+        {"the key, which is no use here", "Row4", "Two/Left", false},
+        {"the smock, which is worn", "Row0", "Three/Left", false},
+        {"a mint, offered to Brumo", "Row2", "Two/Left", true},
+        {"the smock, taken off", "Row0", "Three/Center", false},
+        {"the smock, put on again", "", "Three/Center", false},
+    };
+    for (const Case& each : cases) {
+        if (!each.row.empty()) {
+            field.TapOn(fmt::format("ToolMember(Clone)/List/Page0/Items/{}", each.row));
+            field.Step(10);
+        }
+        EXPECT_EQ(asks(), "How") << each.what << ": chosen";
+        field.TapOn(fmt::format("ToolMember(Clone)/Desc/Buttons/{}", each.button));
+        if (each.target) {
+            ASSERT_TRUE(WaitFor(Status::UseCmdTargetSelect, 60)) << each.what;
+            field.Step(12);
+            field.TapOn("ToolUseTarget(Clone)/CharSel/Faces/btnFace_Brumo");
+        }
+        ASSERT_TRUE(Settle()) << each.what << ": " << static_cast<int>(tool->Status()) << " " << Key();
+        field.Step(15);  // the captions and the buttons change size
+        ASSERT_TRUE(shown("Desc/Buttons")) << each.what;
+        EXPECT_EQ(asks(), "How") << each.what << ": done";
+    }
+    field.Screenshot("tools_after_operations");
+}
+
+// A worn thing's description gives the wearer's whole parameter, and says so; a thing in the bag gives its own.
+TEST_F(FieldToolTest, AWornThingsDescriptionGivesItsWearersWholeParameter) {
+    constexpr int kKettleHelm = 189;
+    Party().GetItem(4, kKettleHelm, 1);
+    OpenTools();
+    const auto description = [] {
+        for (const char* window : {"ToolMember(Clone)", "ToolBag(Clone)"})
+            if (const auto shown = engine::scene::Find(window); shown && shown->localPosition().x == 0.0f)
+                if (const auto label = shown->Find("Desc/Label"))
+                    return engine::ToUtf8(label->Get<engine::UILabel>()->text());
+        return std::string("?");
+    };
+    field.TapOn("ToolMember(Clone)/List/Page0/Items/Row0");  // the hero's reed cutter, which he wears
+    field.Step(20);
+    const int attack = DescriptionMsg::GetCharacterParam(0, DescriptionMsg::ParamCategory::Power);
+    EXPECT_TRUE(description().ends_with(fmt::format("\nSword  Worn: Attack {} in all", attack))) << description();
+
+    OpenTheBagAndTapRowOf(kKettleHelm);
+    field.Step(20);
+    EXPECT_TRUE(description().ends_with("\nHeadgear  Defence 6")) << description();
 }
 
 // The sluice key away from its door: the use is turned down with a word, and the list is given back.

@@ -3,6 +3,7 @@
 #include "app/input/touch_game_utility.hpp"
 #include "battle/present/btl_msg_act.hpp"
 #include "engine/core/text.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -37,7 +38,8 @@ CUserData& Party() { return kx_main::SaveData().UserData; }
 // The hero at level 11 as shown, with 40 points in his first line and 10 to allot, on the skill point screen that
 // the strategy page opens over the town.
 struct SkillPointScreen : testing::Test {
-    SkillPointScreen() {
+    explicit SkillPointScreen(int width = engine::screen::kDefaultWidth, int height = engine::screen::kDefaultHeight)
+        : field((engine::screen::SetSize(width, height), "m01")) {
         field.Step(10);
         menu = FieldGUIManager::GUIMenu();
         Party().GetUnitParamCharaID(0)->Level = 10;
@@ -146,6 +148,51 @@ TEST_F(SkillPointScreen, TheBlinkingHeldForASeedRunsAgainAfterItsExplanation) {
     flow->RestartAnimation();
     EXPECT_TRUE(row->targetTweenColor->enabled());
     EXPECT_TRUE(allotBlink->enabled());
+}
+
+struct SkillPointScreenOnATallPhone : SkillPointScreen {
+    SkillPointScreenOnATallPhone() : SkillPointScreen(720, 1280) {}
+};
+
+// While the setting window is in, its own count is the member's only unallotted points on the screen: the count on
+// the lines' header, which does not follow the edits, goes away with the lines and comes back with the new count.
+TEST_F(SkillPointScreenOnATallPhone, TheSettingWindowsCountIsTheOnlyOneShownWhileItIsIn) {
+    Open();
+    // Where an "Unallotted" stands in the scene: on the lines' header, or in the setting window (which waits off to
+    // the right while the lines are up).
+    const auto shownCounts = [this] {
+        std::vector<std::string> shown;
+        for (const auto& label : window->windowInstance->GetAllInTree<engine::UILabel>())
+            if (label->text() == u"Unallotted") shown.push_back(label->object().parent()->name);
+        std::ranges::sort(shown);
+        return shown;
+    };
+    const std::vector<std::string> onTheLines{"Header", "IncreaseAndDecrease"};
+    EXPECT_EQ(shownCounts(), onTheLines);
+    Allot();
+    for (int i = 0; i < 10; ++i) setting->PressArrowForwardButton();
+    field.Step(20);
+    field.Screenshot("skill_points_setting_tall");
+    EXPECT_EQ(flow->Records()[0].afterSkillPoint, 3);
+    EXPECT_EQ(shownCounts(), std::vector<std::string>{"IncreaseAndDecrease"}) << "over the lines";
+    const Link<engine::Object> points = engine::scene::Find("IncreaseAndDecrease/Unallotted");
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->Get<engine::UILabel>()->text(), u"3");
+
+    // Decided, the lines come back with what is left.
+    flow->PressSkillEndButton();
+    ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::FinalConfirmation; }, 30));
+    field.Step(20);
+    field.TapOn("MessageWindowSelect2(Clone)/Left");
+    ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::AskContinue; }, 300));
+    field.Step(20);
+    field.TapOn("MessageWindowSelect2(Clone)/Left");
+    ASSERT_TRUE(field.StepUntil([this] { return flow->Status() == Status::WaitCommand; }, 120));
+    field.Step(20);
+    EXPECT_EQ(shownCounts(), onTheLines) << "on the lines again";
+    const Link<engine::Object> left = window->windowInstance->Find("ItemWindow/Header/Points");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->Get<engine::UILabel>()->text(), u"3");
 }
 
 // A line stored above its limit, as after a level drop: "+" makes no points.

@@ -341,12 +341,19 @@ void FieldTool::ActionEndMessageFlow(bool forceTakeOver) {
         currentWindow->RestartAnimation();
         const int lastIndex = currentWindow->GetLastIndex();
         currentWindow->SetItemList(selectedTab);
+        bool chosen = false;
         if (currentWindow->isPageNoItem) {
             currentWindow->ShowDescriptionWindow(false);
             currentWindow->ShowButtonsWindow(false);
         } else {
+            chosen = lastIndex != -1 && (forceTakeOver || currentWindow->IsTouchListItem());
             currentWindow->RestoreLastIndex(lastIndex, forceTakeOver);
         }
+        // The caption says what the list is waiting for: what to do with the item chosen again with its buttons,
+        // or which item, once none is.
+        currentWindow->ShowHow(chosen);
+        currentWindow->ShowWhat(!chosen);
+        currentWindow->ShowWho(false);
     }
     latestAction = Sub::None;
 }
