@@ -39,6 +39,9 @@ constexpr float kSamePlace = 0.00001f;
 constexpr int kEventRange = 4;
 constexpr float kThrowRange = 2.0f;
 constexpr float kPushRange = 4.0f;
+// How far the player may have gone between touching a balloon and its press arriving, a few frames later, for the
+// press still to answer what the balloon offered then: more than a few running strides is a move of another kind.
+constexpr float kHeldPressDrift = 20.0f;
 
 /// What the navigator holds besides the records that it shares.
 struct Windows {
@@ -50,6 +53,7 @@ struct Windows {
     // that it is that which the press answers.
     int heldSlot = -1;
     std::optional<sNaviInfo> heldTarget;
+    Vec3 heldFrom;             // where the player stood then
     bool heldDropped = false;  // the windows were closed for something else since the touch
 };
 
@@ -146,7 +150,7 @@ bool PressPending() {
 }
 
 /// Takes note of what a balloon touched since the last frame offers, while its window still shows it.
-void HoldTouchedTarget() {
+void HoldTouchedTarget(Vec3 position) {
     Windows& w = windows();
     const Link<Balloon> balloon = w.pBalloon;
     if (!PressPending() || w.heldTarget || w.heldDropped) return;
@@ -156,17 +160,20 @@ void HoldTouchedTarget() {
     if (window.status != eNaviStatus::BALLOON) return;
     w.heldSlot = slot;
     w.heldTarget = window.info;
+    w.heldFrom = position;
 }
 
 /// A press delivered for a balloon whose window shows something else now, or nothing, is given back the target that
-/// was touched; a villager who is no longer in the scene is not talked to.
-void AnswerHeldPress(kxCScene& scene) {
+/// was touched. Not when the player has been carried away from where he touched it, nor for a villager who is no
+/// longer in the scene.
+void AnswerHeldPress(kxCScene& scene, Vec3 position) {
     Windows& w = windows();
     State& s = state();
     if (!w.heldTarget || !engine::HasIndex(s.BalloonPressFlg, w.heldSlot) || !s.BalloonPressFlg[w.heldSlot]) return;
     const sNaviInfo& target = *w.heldTarget;
-    if (target.kind == eNaviKind::NPC &&
-        (!scene.GetCharacter(target.npc_id) || !scene.IsActive(SCNID::CHARA, target.npc_id))) {
+    const bool carriedOff = glm::distance(position, w.heldFrom) > kHeldPressDrift;
+    if (carriedOff || (target.kind == eNaviKind::NPC &&
+                       (!scene.GetCharacter(target.npc_id) || !scene.IsActive(SCNID::CHARA, target.npc_id)))) {
         s.BalloonPressFlg[w.heldSlot] = false;
         return;
     }
@@ -213,7 +220,7 @@ void Init() {
 int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events, int chk_move, int hmode) {
     if (DebugDefs::UI_FIELDUx_SCENE_OFF || kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_EYE) return NAVI_NONE;
     State& s = state();
-    HoldTouchedTarget();
+    HoldTouchedTarget(position);
     std::vector<sNaviWinInfo> found;
     const int n = SearchNaviObeject(found, scene, position, velocity, events, chk_move, hmode);
     if (n == 0) {
@@ -247,7 +254,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
             if (CheckOpenNaviWindow(i)) CloseNaviWindow(i, false);
         }
     }
-    AnswerHeldPress(scene);
+    AnswerHeldPress(scene, position);
     s.BalloonPressNum = -1;
     s.AreaCircleNum = -1;
     int result = NAVI_NONE;
