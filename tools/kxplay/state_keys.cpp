@@ -453,6 +453,15 @@ std::string GuestDistance(Argument) {
     return Text(std::sqrt(gap.x * gap.x + gap.z * gap.z));
 }
 
+// How far the scene's character N stands from the controlled character, in game units; -1 without either.
+std::string DistanceTo(Argument id) {
+    kxCScene& scene = mloop::GetMainScene();
+    const Ref<CCharacter2> other = scene.GetCharacter(Number(id));
+    const Ref<CCharacter2> hero = scene.GetControlChara();
+    if (!other || !hero) return "-1";
+    return Text(glm::distance(other->GetPosition(), hero->GetPosition()));
+}
+
 // How high the field camera stands over the point it looks at, in whole game units; empty without the camera.
 std::string CameraHeight(Argument) {
     const Ref<CCameraControl> camera = mloop::GetMainScene().GetCamera(CameraID::MAIN);
@@ -549,6 +558,7 @@ constexpr StateKey kKeys[] = {
     {"growth:", Growth},
     {"guests", Guests},
     {"guest_distance", GuestDistance},
+    {"distance:", DistanceTo},
     {"camera_height", CameraHeight},
     {"camera_yaw", CameraYaw},
     {"camera_distance", CameraDistance},

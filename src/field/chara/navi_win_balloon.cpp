@@ -54,6 +54,7 @@ void CloseNaviWindow(bool quick) {
     for (int n = 0; n < NAVIWIN_MAX; ++n) {
         if (CheckOpenNaviWindow(n)) CloseNaviWindow(n, quick);
     }
+    DropHeldPress();
 }
 
 Vec3 RepositionBalloonPos(int n, Vec3 position) {
@@ -73,7 +74,9 @@ Vec3 RepositionBalloonPos(int n, Vec3 position) {
 void dgCallbackBalloonPress() {
     const Link<TalkBalloonControl> balloons = Balloons();
     const int slot = balloons ? balloons->pressIndex : -1;
-    if (HasSlot(slot) && CheckOpenNaviWindow(slot)) state().BalloonPressFlg[slot] = true;
+    if (TakeDroppedPress() || !HasSlot(slot)) return;
+    // What the balloon offered when it was touched answers, wherever its window has gone since.
+    if (IsHeldPress(slot) || CheckOpenNaviWindow(slot)) state().BalloonPressFlg[slot] = true;
 }
 
 void NaviWinClean() {
@@ -86,6 +89,7 @@ void NaviWinClean() {
         }
         CloseNaviWindow(n, true);
     }
+    DropHeldPress();
 }
 
 void AdjustBalloonPos(int n, Vec3 offset) {

@@ -39,11 +39,22 @@ constexpr float kSamePlace = 0.00001f;
 constexpr int kEventRange = 4;
 constexpr float kThrowRange = 2.0f;
 constexpr float kPushRange = 4.0f;
+// How far the player may have gone between touching a balloon and its press arriving, a few frames later, for the
+// press still to answer what the balloon offered then: more than a few running strides is a move of another kind.
+constexpr float kHeldPressDrift = 20.0f;
 
 /// What the navigator holds besides the records that it shares.
 struct Windows {
     Link<FieldGUISmallMessage> pNaviWin;
     Link<TalkBalloonControl> pBalloon;
+    // A balloon's press reaches the navigator some frames after the touch. Meanwhile its window may have been given to
+    // another target or closed: a villager walks on out of reach, the camera eases round after the player stops, the
+    // targets change places as they are ranked again. What the balloon offered when it was touched is held here, so
+    // that it is that which the press answers.
+    int heldSlot = -1;
+    std::optional<sNaviInfo> heldTarget;
+    Vec3 heldFrom;             // where the player stood then
+    bool heldDropped = false;  // the windows were closed for something else since the touch
 };
 
 Windows& windows() { return engine::Immortal<Windows>(); }
@@ -133,6 +144,55 @@ void CloseSmallMessage() {
     if (const Link<FieldGUISmallMessage> message = windows().pNaviWin) message->Close();
 }
 
+bool PressPending() {
+    const Link<Balloon> balloon = windows().pBalloon;
+    return balloon && balloon->IsPressPending();
+}
+
+/// Takes note of what a balloon touched since the last frame offers, while its window still shows it.
+void HoldTouchedTarget(Vec3 position) {
+    Windows& w = windows();
+    const Link<Balloon> balloon = w.pBalloon;
+    if (!PressPending() || w.heldTarget || w.heldDropped) return;
+    const int slot = balloon->pressIndex;
+    if (!engine::HasIndex(state().NaviWinInfo, slot)) return;
+    const sNaviWinInfo& window = state().NaviWinInfo[slot];
+    if (window.status != eNaviStatus::BALLOON) return;
+    w.heldSlot = slot;
+    w.heldTarget = window.info;
+    w.heldFrom = position;
+}
+
+/// A press delivered for a balloon whose window shows something else now, or nothing, is given back the target that
+/// was touched. Not when the player has been carried away from where he touched it, nor for a villager who is no
+/// longer in the scene.
+void AnswerHeldPress(kxCScene& scene, Vec3 position) {
+    Windows& w = windows();
+    State& s = state();
+    if (!w.heldTarget || !engine::HasIndex(s.BalloonPressFlg, w.heldSlot) || !s.BalloonPressFlg[w.heldSlot]) return;
+    const sNaviInfo& target = *w.heldTarget;
+    const bool carriedOff = glm::distance(position, w.heldFrom) > kHeldPressDrift;
+    if (carriedOff || (target.kind == eNaviKind::NPC &&
+                       (!scene.GetCharacter(target.npc_id) || !scene.IsActive(SCNID::CHARA, target.npc_id)))) {
+        s.BalloonPressFlg[w.heldSlot] = false;
+        return;
+    }
+    sNaviWinInfo& window = s.NaviWinInfo[w.heldSlot];
+    if (window.status != eNaviStatus::NONE && CmpNaviInfo(window.info, target)) return;
+    CloseNaviWindowChg(w.heldSlot, true);
+    window.info = target;
+}
+
+/// Once the press has been answered, or dropped, nothing is held.
+void ReleaseHeldPress() {
+    Windows& w = windows();
+    const bool delivered = engine::HasIndex(state().BalloonPressFlg, w.heldSlot) && state().BalloonPressFlg[w.heldSlot];
+    if (PressPending() || delivered) return;
+    w.heldSlot = -1;
+    w.heldTarget.reset();
+    w.heldDropped = false;
+}
+
 }  // namespace
 
 void Init() {
@@ -154,11 +214,13 @@ void Init() {
         kx_ctrl::state().naviInfo_buf = {};
     }
     s.mDoorExist = 0;
+    DropHeldPress();
 }
 
 int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events, int chk_move, int hmode) {
     if (DebugDefs::UI_FIELDUx_SCENE_OFF || kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_EYE) return NAVI_NONE;
     State& s = state();
+    HoldTouchedTarget(position);
     std::vector<sNaviWinInfo> found;
     const int n = SearchNaviObeject(found, scene, position, velocity, events, chk_move, hmode);
     if (n == 0) {
@@ -192,6 +254,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
             if (CheckOpenNaviWindow(i)) CloseNaviWindow(i, false);
         }
     }
+    AnswerHeldPress(scene, position);
     s.BalloonPressNum = -1;
     s.AreaCircleNum = -1;
     int result = NAVI_NONE;
@@ -202,6 +265,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
             s.BalloonPressNum = i;
         }
     }
+    ReleaseHeldPress();
     // Only a balloon's own press names its window through the balloons.
     if (result == NAVI_BALLOON_PRESS) {
         if (const Link<Balloon> balloon = windows().pBalloon) s.BalloonPressNum = balloon->pressIndex;
@@ -576,6 +640,20 @@ void UseNaviAreaCircle(float radius) {
 }
 
 void ResetBalloonPressFlg() { state().BalloonPressFlg.fill(false); }
+
+void DropHeldPress() {
+    Windows& w = windows();
+    w.heldSlot = -1;
+    w.heldTarget.reset();
+    w.heldDropped = PressPending();
+}
+
+bool IsHeldPress(int slot) {
+    const Windows& w = windows();
+    return w.heldTarget && w.heldSlot == slot;
+}
+
+bool TakeDroppedPress() { return std::exchange(windows().heldDropped, false); }
 
 void BalloonReset(int flag) {
     if (const Link<Balloon> balloon = windows().pBalloon) balloon->Reset(flag != 0);

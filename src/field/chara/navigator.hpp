@@ -39,6 +39,14 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n);
 /// Keeps the push window open while pushing; 2 when its OK was pressed.
 int UpdatePushing(kxCScene& scene, Vec3 position, int n);
 
+/// Forgets what a balloon offered when it was touched, so that its press, delivered later, is not answered: the windows
+/// were all closed for something else (a talk, an event, a system message) in the meantime.
+void DropHeldPress();
+/// Whether the press of that balloon slot answers what it offered when it was touched.
+bool IsHeldPress(int slot);
+/// Whether the press being delivered was dropped; it is then forgotten.
+bool TakeDroppedPress();
+
 void UseNaviAreaCircle(float radius);
 void ResetBalloonPressFlg();
 void BalloonReset(int flag);

@@ -88,6 +88,8 @@ public:
     bool IsDisplay(int index) const;
     bool IsAnyTouchOk(int index) const;
     bool IsActive() const;
+    /// A press of a balloon that has not been delivered yet; `pressIndex` names its slot.
+    bool IsPressPending() const { return isCallDelegate; }
     void LockBalloon();
     void UnlockBalloon();
 
