@@ -21,6 +21,8 @@
 #include "engine/ui/ui_widget.hpp"
 #include "field/map/i_stage_map.hpp"
 #include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
+#include "field/map/stage/stage_map_parts.hpp"
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
@@ -283,6 +285,68 @@ std::string SightKey(std::string_view) {
     return fmt::format("{}", fmt::join(between, ";"));
 }
 
+// The main map's part of a place name, or as "PART@X,Z" the part of that library name that stands nearest to the point
+// (X, Z) in game units, for the parts that have no place name.
+Ref<kx::CMapParts> NamedPart(const kx::CMap& map, std::string_view name) {
+    const std::size_t at = name.find('@');
+    if (at == std::string_view::npos) return map.GetPlaceParts(name);
+    const std::string_view point = name.substr(at + 1);
+    const std::size_t comma = point.find(',');
+    if (comma == std::string_view::npos) return nullptr;
+    const Vec3 spot(static_cast<float>(Number(point.substr(0, comma))), 0.0f,
+                    static_cast<float>(Number(point.substr(comma + 1))));
+    Ref<kx::CMapParts> nearest;
+    float best = 0.0f;
+    for (const Ref<kx::CMapParts>& part : map.GetPlacePartsTable()) {
+        if (!part || part->GetPartsName() != name.substr(0, at)) continue;
+        const Vec3 there = part->GetPosition();
+        const float distance = glm::distance(Vec3(there.x, 0.0f, there.z), spot);
+        if (!nearest || distance < best) nearest = part, best = distance;
+    }
+    return nearest;
+}
+
+// Whether the main camera sees a part of the main map (named as `NamedPart` takes it), in plain sight: of the points a
+// quarter, half and three quarters across the box round what it draws, each way, one at least lies inside the picture
+// with no other drawn object of the map on the line from the camera to it. 0 while it draws nothing; -1 without such a
+// part or a camera.
+std::string PartSeen(std::string_view name) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    const Ref<kx::CMap> map = kx::mloop::GetMainScene().GetMainMap();
+    const Ref<kx::CMapParts> part = map && map->stageMap ? NamedPart(*map, name) : nullptr;
+    if (!camera || !part || !part->stageMapParts || !part->stageMapParts->node) return Text(-1);
+    const engine::Object& own = *part->stageMapParts->node;
+    std::optional<std::pair<Vec3, Vec3>> box;
+    for (const Link<engine::Renderer>& renderer : own.GetAllInTree<engine::Renderer>()) {
+        if (!renderer || !Sees(*camera, *renderer)) continue;
+        const engine::Bounds b = renderer->bounds();
+        box = box ? std::pair(glm::min(box->first, b.min()), glm::max(box->second, b.max()))
+                  : std::pair(b.min(), b.max());
+    }
+    if (!box) return Text(0);
+    std::vector<Link<engine::Renderer>> others;
+    for (const Link<engine::Renderer>& renderer : map->stageMap->object().GetAllInTree<engine::Renderer>()) {
+        if (!renderer || !Sees(*camera, *renderer)) continue;
+        bool mine = false;
+        for (const engine::Object* up = &renderer->object(); up && !mine; up = up->parent().get()) mine = up == &own;
+        if (!mine) others.push_back(renderer);
+    }
+    const engine::Rect picture = camera->pixelRect();
+    const Vec3 eye = camera->object().position();
+    for (int i = 0; i < 27; ++i) {
+        const Vec3 share(0.25f * static_cast<float>(1 + i % 3), 0.25f * static_cast<float>(1 + i / 3 % 3),
+                         0.25f * static_cast<float>(1 + i / 9));
+        const Vec3 point = glm::mix(box->first, box->second, share);
+        const Vec3 on = camera->WorldToScreenPoint(point);
+        if (on.z <= 0.0f || on.x < picture.x || on.x > picture.x + picture.width || on.y < picture.y ||
+            on.y > picture.y + picture.height)
+            continue;
+        if (std::ranges::none_of(others, [&](const auto& other) { return SegmentMeetsMesh(eye, point, *other); }))
+            return Text(1);
+    }
+    return Text(0);
+}
+
 constexpr StateKey kKeys[] = {
     {"body_left:",
      [](std::string_view id) {
@@ -306,6 +370,7 @@ constexpr StateKey kKeys[] = {
      }},
     {"drawn:", DrawnKey},
     {"monsters_under:", MonstersUnder},
+    {"part_seen:", PartSeen},
     {"sight", SightKey},
     {"widget_bottom:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::bottom); }},
     {"widget_left:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::left); }},

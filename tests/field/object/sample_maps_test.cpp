@@ -154,6 +154,46 @@ std::vector<engine::Triangle> LeavesOf(const CMapParts& part) {
     return leaves;
 }
 
+// The material of what the part draws highest over the point (x, z), or nothing where it draws nothing there.
+std::optional<std::string> MaterialOnTop(const CMapParts& part, float x, float z) {
+    std::optional<std::string> top;
+    double highest = -1e9;
+    for (const auto& renderer : part.stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        const Ref<engine::Mesh> mesh = renderer->mesh();
+        const auto& materials = renderer->sharedMaterials();
+        for (std::size_t sub = 0; mesh && sub < mesh->subMeshes().size() && sub < materials.size(); ++sub) {
+            const auto corner = [&](int index) {
+                const Vec3 drawn = mesh->vertices()[mesh->triangles()[index]];
+                return glm::dvec3(
+                    Conversion::ToKX3Pos(engine::TransformPoint(renderer->object().worldMatrix(), drawn)));
+            };
+            const auto [first, count] = mesh->subMeshes()[sub];
+            for (int i = first; i + 2 < first + count; i += 3) {
+                const engine::Triangle triangle{corner(i), corner(i + 1), corner(i + 2)};
+                for (const engine::Triangle& side : {triangle, engine::Triangle{triangle.a, triangle.c, triangle.b}}) {
+                    const auto at = engine::IntersectRay(side, {x, 100.0, z}, {0.0, -200.0, 0.0});
+                    if (at && 100.0 - *at * 200.0 > highest && materials[sub]) {
+                        highest = 100.0 - *at * 200.0;
+                        top = materials[sub]->name;
+                    }
+                }
+            }
+        }
+    }
+    return top;
+}
+
+// The brook's dry bed, which the lantern steps reach out over, shows its stones, as the steps' board says, and not the
+// dirt of the lane that comes down to the steps.
+TEST_F(SampleMaps, TheBrooksDryBedShowsItsStones) {
+    Enter("m01");
+    const Ref<CMapParts> ground = scene.GetMainMap()->GetPlaceParts("ground");
+    ASSERT_TRUE(ground && ground->stageMapParts && ground->stageMapParts->node);
+    for (const float z : {-500.0f, 60.0f, 200.0f, 500.0f})
+        EXPECT_EQ(MaterialOnTop(*ground, -480, z), "stones") << "the bed at z " << z;
+    EXPECT_EQ(MaterialOnTop(*ground, -380, 130), "dirt") << "the lane to the steps";
+}
+
 // How far along the way from `from` to `to` it first meets one of the triangles from either side, as a share of it.
 std::optional<double> FirstCrossing(const std::vector<engine::Triangle>& triangles, Vec3 from, Vec3 to) {
     std::optional<double> first;
