@@ -50,6 +50,38 @@ TEST(Gui, AButtonAnswersOnceForATapAndARepeatButtonWhileHeld) {
     EXPECT_TRUE(gui::LastPass().empty());
 }
 
+TEST(Gui, AButtonTakesNoTouchThatWentDownBeforeItsPictureShowed) {
+    kx::test::TestEngine test;
+    RegisterClass<Panel>("Panel");
+    const auto panel = Object::Create("panel")->Add<Panel>();
+    const Vec2 go{70.0f, 40.0f};
+    test.Step(2);  // the panel has shown once before it comes up again
+    struct Case {
+        const char* what;
+        int downBefore;  // frames the finger is down before the panel comes up; 0 in its first frame
+    } const cases[] = {{"a finger already down when the panel came up", 2}, {"a finger down in its first frame", 0}};
+    for (const Case& c : cases) {
+        panel->set_enabled(false);
+        test.Step(2);
+        if (c.downBefore > 0) {
+            test.Press(go);
+            test.Step(c.downBefore - 1);
+            panel->set_enabled(true);
+        } else {
+            panel->set_enabled(true);
+            test.Press(go);
+        }
+        test.Step(2);
+        test.Release();
+        test.Step(2);
+        EXPECT_EQ(panel->pressed, 0) << c.what;
+    }
+    test.Press(go);
+    test.Release();
+    test.Step();
+    EXPECT_EQ(panel->pressed, 1) << "a tap made while the panel shows";
+}
+
 // Two drawers: the first writes in the screens' typeface, the second in the interface's own, as each starts with.
 class Lettered : public gui::Drawer {
 public:

@@ -39,6 +39,8 @@ struct State {
     Link<UIAtlas> buttonAtlas;
     std::string buttonSprite, buttonPressedSprite;
     int serial = 0;
+    int lastPass = -2;              // the frame of the last pass
+    std::optional<int> touchTaken;  // the touch that went down while the interface was on the screen
     Ref<Texture> font;
     Ref<Material> material, glyphMaterial;
     UIGeometry glyphs;  // the pass's texts in a typeface, in screen pixels from the top left
@@ -65,20 +67,28 @@ void MakeContext() {
     style.WindowBorderSize = 0.0f;
 }
 
-/// The touch that began first stands for the mouse.
+/// The touch that began first stands for the mouse, if it went down while the last frame's picture showed the
+/// interface. A finger already down when the interface came up was aimed at what lay there before: the interface sees
+/// no mouse until it lifts, so that a question that opens under a tap is not answered by it.
 void FeedInput() {
+    State& s = state();
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {static_cast<float>(screen::Width()), static_cast<float>(screen::Height())};
     io.DeltaTime = std::max(clock::RealDeltaTime(), kLeastFrame);
+    const bool shownBefore = s.lastPass == clock::FrameCount() - 1;
+    s.lastPass = clock::FrameCount();
+    if (!shownBefore) s.touchTaken.reset();
     const auto touches = input::Touches();
-    if (touches.empty()) {
+    const input::Touch* touch = touches.empty() ? nullptr : &touches.front();
+    if (touch && touch->phase == input::TouchPhase::Began && shownBefore) s.touchTaken = touch->id;
+    if (!touch || s.touchTaken != touch->id) {
         io.MousePos = {-FLT_MAX, -FLT_MAX};
         io.MouseDown[0] = false;
         return;
     }
-    const input::Touch& touch = touches.front();
-    io.MousePos = {touch.position.x, io.DisplaySize.y - touch.position.y};
-    io.MouseDown[0] = touch.phase != input::TouchPhase::Ended;
+    io.MousePos = {touch->position.x, io.DisplaySize.y - touch->position.y};
+    io.MouseDown[0] = touch->phase != input::TouchPhase::Ended;
+    if (touch->phase == input::TouchPhase::Ended) s.touchTaken.reset();
 }
 
 Rect Placed(Rect rect) {

@@ -14,7 +14,9 @@ class UIFont;
 /// The immediate-mode interface of the developers' screens. A `gui::Drawer` draws its controls in `OnGui`, which runs
 /// once a frame after the cameras have drawn; a control's rectangle is in screen pixels from the top left. A button
 /// answers true in the frame in which a touch that began on it ends on it; a repeat button in every frame in which it
-/// is held. The pass runs undrawn too, so that its controls can be read and pressed without a display.
+/// is held. Only a touch that went down while the interface stood on the screen reaches it: one that was already down
+/// when a pass came up, or went down in the frame of its first picture, is left to what lay there before until it
+/// ends. The pass runs undrawn too, so that its controls can be read and pressed without a display.
 namespace engine::gui {
 
 class Drawer : public Component {
