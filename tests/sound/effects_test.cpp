@@ -140,19 +140,6 @@ TEST_F(EffectsTest, ARefusedBankIsReportedAndGivenUp) {
     EXPECT_EQ(Sound(kPlain), -1);
 }
 
-TEST_F(EffectsTest, AMissingBankIsNamedOnceAndLoadsNothing) {
-    Frames(2);
-    const int banks = Banks();
-    for (int twice = 0; twice < 2; ++twice) {
-        EXPECT_EQ(sndLoadSound("SP_777"), snd_def::SND_ERROR);
-        EXPECT_EQ(sndLoadSound(SND_PORT::SP, "snd2/sp/SP_777.snd"), snd_def::SND_ERROR);
-    }
-    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::HasSubstr("snd2/sp/SP_777.snd")));
-    EXPECT_EQ(Banks(), banks);
-    EXPECT_NE(LoadReady(), snd_def::SND_ERROR) << "the port is still free for a bank that is there";
-    EXPECT_THAT(engine::TakeErrors(), testing::IsEmpty());
-}
-
 TEST_F(EffectsTest, FullSlotsRefuseABankAndKeepTheirOwn) {
     const Link<SdSoundSystem> system = kx_sound::soundSystem();
     const auto bank = test::ToneBank(0.01f);

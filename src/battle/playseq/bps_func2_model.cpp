@@ -274,25 +274,15 @@ int BTL_LOAD_PC_SKIN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& /*ctrl_seq*/, const ST_
         plan.result[m] = GetChangeSkinName(scene, member, plan.file[m]);
         if (plan.result[m] == -1) continue;
         // A skin that does not fit in what is left of the read memory is skipped rather than written past it.
-        // Either way the member keeps the skin he wears, and the missing or oversized file is named.
         const int length = file::GetFileSize(plan.file[m]);
         const int units = (length >> 4) + 1;
-        if (length <= 0) {
-            engine::ReportError(plan.file[m], "the skin is missing; the member keeps the one he wears");
-            plan.result[m] = -1;
-            continue;
-        }
-        if (units > read.GetRemain()) {
-            engine::ReportError(plan.file[m],
-                                fmt::format("it holds {} bytes, more than the {} left of the battle's read memory",
-                                            length, std::max(read.GetRemain(), 0) * 16));
+        if (length <= 0 || units > read.GetRemain()) {
             plan.result[m] = -1;
             continue;
         }
         FileBytePtr at = read.GetAddress();
         int size = 0;
         if (!file::LoadFileBG(plan.file[m], at, size)) {
-            engine::ReportError(plan.file[m], "the skin could not be read; the member keeps the one he wears");
             plan.result[m] = -1;
             continue;
         }

@@ -329,15 +329,12 @@ int BPS_LOAD_TMP_OBJ_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
             file::StartReadBG();
             std::string name;
             GetLoadFileName(name, seq, *inf);
-            const std::string built = name;
             FileBytePtr read = ReadBottom(name, player.size);
             if (read.isNull() && !name.empty() && !inf->path.empty()) {
                 name = inf->path;
                 read = ReadBottom(name, player.size);
             }
             if (read.isNull()) {
-                // The instructions that look the object up by name then find nothing, and the sequence goes on.
-                if (!built.empty()) engine::ReportError(built, "the battle's object file is missing; it is not loaded");
                 Abandon(seq, inf);
                 return BPS_RET_true;
             }

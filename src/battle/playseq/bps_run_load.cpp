@@ -170,21 +170,12 @@ int BPS_MT_LOADBG_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
             info.stack_read.Clear();
             file::StartReadBG();
             for (const std::string& path : {pack_path, blur_path}) {
-                if (path.empty()) continue;
-                const int length = file::GetFileSize(path);
-                if (length <= 0) {
-                    // The unit is left out of the team, as when its pack cannot be read.
-                    engine::ReportError(path, "the monster's model is missing; the unit is not built");
-                    continue;
-                }
-                if (!kx_battle::FitsReadStack(path, length)) continue;
+                if (path.empty() || !kx_battle::FitsReadStack(path, file::GetFileSize(path))) continue;
                 FileBytePtr at(info.stack_read.GetAddress());
                 int size = 0;
                 if (file::LoadFileBG(path, at, size)) {
                     info.stack_read.Alloc(size / 16 + 1);
                     info.stack_read.Align64();
-                } else {
-                    engine::ReportError(path, "the monster's model could not be read; the unit is not built");
                 }
             }
             ++seq.iprm[0];

@@ -72,13 +72,7 @@ SND_ID sndLoadSound(SND_PORT port, const FileBytePtr& pack) {
     return CreateID(port, bankNo);
 }
 
-SND_ID sndLoadSound(SND_PORT port, std::string_view path) {
-    const FileBytePtr pack = file::LoadFile2(path);
-    // The load fails as with any other missing bank, and every sound of it stays silent, so the bank is named.
-    if (pack.isNull() && !DebugDefs::SoundSeOff && state().EnableSndMngr)
-        engine::ReportError(path, "the sound bank is missing; its sounds stay silent");
-    return sndLoadSound(port, pack);
-}
+SND_ID sndLoadSound(SND_PORT port, std::string_view path) { return sndLoadSound(port, file::LoadFile2(path)); }
 
 SND_ID sndLoadSound(std::string_view name) {
     const SND_PORT port = PortOfPrefix(name.substr(0, name.find('_')));
