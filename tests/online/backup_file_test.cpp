@@ -440,7 +440,9 @@ TEST_F(BackupFile, ARestoreKilledAtAnyMomentLeavesSevenOldOrSevenNewFiles) {
     const pid_t tester = getpid();
     std::mt19937 random(11);
     int torn = 0;
-    for (int round = 0; round < 200; ++round) {
+    // On a loaded machine the first kills may all come before the restorer has begun: it plays on, within a bound,
+    // until one has fallen inside the journal.
+    for (int round = 0; round < 200 || (torn == 0 && round < 1000); ++round) {
         const pid_t restorer = fork();
         ASSERT_GE(restorer, 0);
         for (int turn = round; restorer == 0 && getppid() == tester; ++turn) {
