@@ -74,8 +74,9 @@ def sample():
     if FILES == "all":
         return files
     if FILES.startswith("@"):
-        listed = Path(FILES[1:]).read_text().split()
-        return sorted(name for name in listed if name in files)
+        # One a line: some names hold spaces, as the shaders' "Draw Screen.json".
+        listed = {line.strip() for line in Path(FILES[1:]).read_text().splitlines()}
+        return sorted(name for name in files if name in listed)
     return sorted(random.Random(SEED).sample(files, min(int(FILES), len(files))))
 
 
