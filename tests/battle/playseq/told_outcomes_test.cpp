@@ -97,6 +97,8 @@ const Outcome kOutcomes[] = {
      "goes wide"},
     {"a miss", [](test::VisTurn& t) { Failed(t, BTL_TARGET_STAT::MISS); }, "goes wide"},
     {"a dodge", [](test::VisTurn& t) { Failed(t, BTL_TARGET_STAT::MIKAWASHI); }, "dodges"},
+    {"a target that fell earlier in the round", [](test::VisTurn& t) { Failed(t, BTL_TARGET_STAT::DEAD); },
+     "has already fallen"},
     {"a kill",
      [](test::VisTurn& t) {
          brsCAction& r = Blow(t, brsACT_DAMAGE);

@@ -423,9 +423,15 @@ void ActionPlaying(kxCScene& scene) {
     int unit = command.unit_id;
     if (unit >= 1000) unit = btl_ext_func::CheckPCUnitID(unit);
     if (btl_motion::MotInfoMan().SearchActID(unit, static_cast<int>(command.action_tagid))) {
-        if (!btl_playseq::BtlPlaySeq().IsExitTurn() || !kx_btleffect::KXHitPointScoreCheckEnd() ||
-            !BtlMess().CheckEnd(command.unique_id))
-            return;
+        if (!btl_playseq::BtlPlaySeq().IsExitTurn() || !kx_btleffect::KXHitPointScoreCheckEnd()) return;
+        // A play that never cut to the camera never took the narration's step that its start asked for: the turn's
+        // texts are shown now, before the turn may end without them.
+        CBtlScript2& script = btl_script2::BtlScript2();
+        if (script.mess_step_flg) {
+            script.mess_step_flg = false;
+            BtlMess().StepNext();
+        }
+        if (!BtlMess().CheckEnd(command.unique_id)) return;
         Ref<VIS_COMMAND_OBJ> next;
         battle_cmd::BattleActListSeqStep(next);
     } else {
