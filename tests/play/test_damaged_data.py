@@ -149,7 +149,9 @@ class DamagedDataTest(unittest.TestCase):
         # monster's model or the hero's battle pack the battle went on in silence, the monster undrawn and the hero
         # without motions; without the battle pack the wilds were silently empty of monsters; without the barrel
         # smoke's model its script stopped naming only itself, and without its script or the torch's flame the town
-        # went on with neither.
+        # went on with neither. Others are no fault and must stay silent: without the battle's sound bank its sounds
+        # are silent, without the spell colours the table is empty, and the map sound index cut in half is read up to
+        # the cut; the battle plays through either way.
         cases = [
             ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),
             ("snd2/fg/FG_000.snd", "cut in half", "stopped"),
@@ -163,6 +165,9 @@ class DamagedDataTest(unittest.TestCase):
             ("effect/taru_smoke.chr", "removed", "stopped"),
             ("ef_spt/taru_smoke.stb", "removed", "stopped"),
             ("effect/torch.chr", "removed", "stopped"),
+            ("snd2/fg/FG_000.snd", "removed", "played through"),
+            ("btl/btl_splcolor.bin", "removed", "played through"),
+            ("snd2/MAP_index.txt", "cut in half", "played through"),
         ]
         with tempfile.TemporaryDirectory(dir=BUILD) as temp, ThreadPoolExecutor(JOBS) as pool:
             folders = [Path(temp) / str(number) for number in range(len(cases))]
@@ -172,7 +177,10 @@ class DamagedDataTest(unittest.TestCase):
             for (name, damage, expected), (outcome, fault) in zip(cases, results):
                 with self.subTest(file=name, damage=damage):
                     self.assertIsNone(fault)
-                    self.assertTrue(outcome.startswith(expected), outcome)
+                    if expected == "played through":
+                        self.assertEqual(outcome, "went on")
+                    else:
+                        self.assertTrue(outcome.startswith(expected), outcome)
 
     def test_a_damaged_file_is_named_and_never_crashes_the_game(self):
         files = sample()
