@@ -64,6 +64,7 @@ void CCameraControl::InitStatus() {
     sample_height = 0.0f;
     sample_flag = true;
     userStop = false;
+    turned_by_player = false;
 }
 
 void CCameraControl::SetUserStop(bool stop) {
@@ -127,6 +128,13 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     if (const float near = std::min(horizontal, Param.min_dist); control.roth != 0.0f && near > 0.0f) {
         Rotate(std::max(near, kNearTurn) * control.roth / Param.min_dist);
     }
+    // The view the player turned to in a corner or beside a wall stays his until the hero walks on.
+    if (control.roth != 0.0f) {
+        turned_by_player = true;
+        turned_at = follow;
+    } else if (turned_by_player && HorizontalLength(follow - turned_at) > kTurnHeldMove) {
+        turned_by_player = false;
+    }
 
     if (control.rotv != 0.0f) {
         // The drag counts twice, as it always has.
@@ -180,7 +188,7 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     if (turnsByItself) AutoMove(select, flag);
     CheckCollision(select, flag);
     CheckGround(select, flag);
-    KeepNearest(select, flag, turnsByItself && !IsRotBack());
+    KeepNearest(select, flag, turnsByItself && !IsRotBack() && !turned_by_player);
     return -1;
 }
 

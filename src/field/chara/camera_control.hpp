@@ -189,6 +189,12 @@ public:
     CCameraPadControlParam PadCtrlParam;
     CameraSampler sampler;
     float sample_height = 0.0f;
+    /// The player has turned the camera himself, and the followed point has not moved away from where it stood then
+    /// (`turned_at`): KeepNearest does not turn it back by itself.
+    bool turned_by_player = false;
+    Vec3 turned_at{0.0f};
+    /// How far the followed point moves, across, before the camera may turn by itself again after the player's turn.
+    static constexpr float kTurnHeldMove = 5.0f;
 
 private:
     Vec3 TestRef() const { return use_check_ref ? CheckRef : NextRef; }

@@ -282,7 +282,8 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
         return;
     }
     // Else round about at its nearest distance: first at its own yaw, then turned further each way, unless it may not
-    // turn by itself now (the player turns it, or an event forbids it); and at each yaw from its own slope down,
+    // turn by itself now (the player turns it, or has turned it and the hero has not walked on since, or an event
+    // forbids it); and at each yaw from its own slope down,
     // beneath what hangs over its line (a crown of leaves, the eaves of a roof) and away from the walls of a corner,
     // to the first place where it sees the look-at point and keeps its clearance over the ground.
     const float pressed = std::atan2(offset.y, across);
