@@ -25,6 +25,8 @@
 #include "field/map/stage/stage_map_parts.hpp"
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
+#include "script/event_script.hpp"
+#include "script/script_func.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
 
 namespace kxplay {
@@ -285,6 +287,45 @@ std::string SightKey(std::string_view) {
     return fmt::format("{}", fmt::join(between, ";"));
 }
 
+// The main map's drawn objects that stand between the main camera and the two speakers of the running talk, the
+// controlled character and the one he talks to: on lines to the middle and to both sides of each body a quarter, a half
+// and three quarters up, and to the point midway between the two at those heights. By their paths below the map,
+// joined by ";"; empty while both stand whole in plain sight with nothing between them, and while no talk runs.
+std::string TalkSightKey(std::string_view) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    kx::kxCScene& scene = kx::mloop::GetMainScene();
+    const Ref<kx::CMap> map = scene.GetMainMap();
+    const int leader = scene.GetControlCharaID(), partner = scene.GetEventData().talk_chara_id;
+    if (!camera || !map || !map->stageMap || kx::ScriptFunc::Runner().RunningEvent() < 0) return "";
+    if (partner < 0 || partner >= kx::CScene::CharaNum || partner == leader) return "";
+    const auto first = BodyBox(leader), second = BodyBox(partner);
+    if (!first || !second) return "";
+    const Vec3 eye = camera->object().position();
+    std::vector<Vec3> points;
+    for (int i = 1; i <= 3; ++i) {
+        const float share = static_cast<float>(i) / 4.0f;
+        Vec3 midway(0.0f);
+        for (const auto& [low, high] : {*first, *second}) {
+            const Vec3 middle((low.x + high.x) * 0.5f, glm::mix(low.y, high.y, share), (low.z + high.z) * 0.5f);
+            // Across the line of sight, out to the narrower side of the box.
+            const Vec3 to = middle - eye;
+            const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x));
+            const float half = 0.5f * std::min(high.x - low.x, high.z - low.z);
+            points.insert(points.end(), {middle, middle - across * half, middle + across * half});
+            midway += middle * 0.5f;
+        }
+        points.push_back(midway);
+    }
+    const engine::Object& root = map->stageMap->object();
+    std::vector<std::string> between;
+    for (const Link<engine::Renderer>& renderer : root.GetAllInTree<engine::Renderer>()) {
+        if (!renderer || !Sees(*camera, *renderer)) continue;
+        if (std::ranges::any_of(points, [&](Vec3 point) { return SegmentMeetsMesh(eye, point, *renderer); }))
+            between.push_back(PathBelow(renderer->object(), root));
+    }
+    return fmt::format("{}", fmt::join(between, ";"));
+}
+
 // The main map's part of a place name, or as "PART@X,Z" the part of that library name that stands nearest to the point
 // (X, Z) in game units, for the parts that have no place name.
 Ref<kx::CMapParts> NamedPart(const kx::CMap& map, std::string_view name) {
@@ -372,6 +413,7 @@ constexpr StateKey kKeys[] = {
     {"monsters_under:", MonstersUnder},
     {"part_seen:", PartSeen},
     {"sight", SightKey},
+    {"talk_sight", TalkSightKey},
     {"widget_bottom:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::bottom); }},
     {"widget_left:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::left); }},
     {"widget_right:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::right); }},
