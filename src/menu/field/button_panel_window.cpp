@@ -40,6 +40,7 @@ using Btn = ButtonPanelWindow::BtnIndex;
 constexpr int Bit(Btn button) { return 1 << static_cast<int>(button); }
 constexpr int kCommandBits = Bit(Btn::Menu) | Bit(Btn::BgMain);
 constexpr int kMapBits = Bit(Btn::Map) | Bit(Btn::DirectMap);
+constexpr std::string_view kMiniMapFrame = "MiniMap/Frame";  // below the map button
 
 // The invoke slots of the buttons, and the operation of this panel that each calls.
 struct InvokeEntry {
@@ -209,6 +210,26 @@ void ButtonPanelWindow::UpdateInner() {
         if (mode == CM::CM_SHIP || mode == CM::CM_TAKA || App::stageMain().mapManager.IsActive()) miniMap->Update();
     }
     RePositioningOnePersonButton();
+}
+
+// After the slides of the frame have moved it, so that the next frame's touches meet it where it is drawn.
+void ButtonPanelWindow::LateUpdateInner() { FitDirectMapTouchArea(); }
+
+void ButtonPanelWindow::FitDirectMapTouchArea() {
+    const auto button = GetOtherGameObjectList(Btn::DirectMap);
+    const auto box = button ? button->Get<engine::BoxCollider>() : nullptr;
+    if (!box) return;
+    if (!directMapRoundArea) directMapRoundArea.emplace(box->center, box->size);
+    const auto frame = button->Find(kMiniMapFrame);
+    if (!guidmap::isMiniMapOpen() || !frame) {
+        std::tie(box->center, box->size) = *directMapRoundArea;
+        return;
+    }
+    // The frame's sprite is as large as its scale; its corners in the button's own units.
+    const Vec3 low = button->ToLocal(frame->ToWorld(Vec3(-0.5f, -0.5f, 0.0f)));
+    const Vec3 high = button->ToLocal(frame->ToWorld(Vec3(0.5f, 0.5f, 0.0f)));
+    box->center = Vec3((low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, directMapRoundArea->first.z);
+    box->size = Vec3(std::abs(high.x - low.x), std::abs(high.y - low.y), directMapRoundArea->second.z);
 }
 
 bool ButtonPanelWindow::PrepareMiniMap() {
