@@ -312,21 +312,6 @@ void GUIMapTownAndDungeon::LayOutNames() {
         const Link<engine::UILabel> label = name && name->active() ? name->Get<engine::UILabel>() : nullptr;
         if (label) names.push_back({label.get(), marks.size() - 1});
     }
-    // Nor may a name lie under the player's marker, which turns with his heading: the square that holds it turned.
-    std::optional<Rect> player;
-    const bool interior = guidmap::GetTownMapInfo().Interior != 0;
-    const Link<engine::Object> marker = icons->Find(interior ? "icon_star" : "icon_cursor");
-    const Link<engine::Object> markerSprite =
-        marker && marker->active() ? marker->Find(interior ? "map_star" : "map_cursor") : nullptr;
-    if (markerSprite) {
-        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec3 at = markerSprite->ToWorld({corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, 0.0f});
-            low = glm::min(low, Vec2(at));
-            high = glm::max(high, Vec2(at));
-        }
-        player = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-    }
     // A name keeps clear of the picture's edges by this much, and of the other names by a little.
     const Rect picture = SpaceOf(*mapSprite, {-0.5f, -0.5f, 1.0f, 1.0f});
     constexpr float kEdge = 14.0f, kApart = 2.0f;
@@ -338,9 +323,9 @@ void GUIMapTownAndDungeon::LayOutNames() {
     const auto grown = [](const Rect& box, float by) {
         return Rect{box.x - by, box.y - by, box.width + 2.0f * by, box.height + 2.0f * by};
     };
-    // Each name takes the first side of its mark where it meets no mark, no name already laid and not the player's
-    // marker, under it as the template has it, then over it, then beside it. Only the marker changes from one opening
-    // to the next, so a name stands where it stood unless the hero stands on it.
+    // Each name takes the first side of its mark where it meets no mark and no name already laid, under it as the
+    // template has it, then over it, then beside it. The layout is the town's alone, so a name stands where it stood
+    // at every opening, wherever the hero is.
     std::vector<Rect> laid;
     for (const Named& named : names) {
         engine::Object& object = named.label->object();
@@ -353,27 +338,22 @@ void GUIMapTownAndDungeon::LayOutNames() {
                                 {under.center().x, mid.y + (mid.y - under.center().y)},
                                 {mid.x + besideX, mid.y},
                                 {mid.x - besideX, mid.y}};
-        std::optional<Rect> chosen;
+        Rect chosen = under;
         for (const Vec2 centre : centres) {
             const Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
             const bool clear =
                 within(box) &&
                 std::ranges::none_of(marks, [&](const Rect& mark) { return &mark != &own && Meet(box, mark); }) &&
-                std::ranges::none_of(laid, [&](const Rect& other) { return Meet(grown(box, kApart), other); }) &&
-                !(player && Meet(grown(box, kApart), *player));
+                std::ranges::none_of(laid, [&](const Rect& other) { return Meet(grown(box, kApart), other); });
             if (clear) {
                 chosen = box;
                 break;
             }
         }
-        // A name that finds no side clear stands as the template has it; where the marker lies on it there, it is
-        // drawn in front of the marker, so that the marker never hides it.
         const Vec3 at = object.position();
-        const Rect box = chosen.value_or(under);
-        const float z = !chosen && player && Meet(under, *player) ? marker->position().z - 1.0f : at.z;
         object.set_position(
-            Vec3(at.x + box.center().x - under.center().x, at.y + box.center().y - under.center().y, z));
-        laid.push_back(box);
+            Vec3(at.x + chosen.center().x - under.center().x, at.y + chosen.center().y - under.center().y, at.z));
+        laid.push_back(chosen);
     }
 }
 

@@ -220,16 +220,20 @@ void ButtonPanelWindow::FitDirectMapTouchArea() {
     const auto box = button ? button->Get<engine::BoxCollider>() : nullptr;
     if (!box) return;
     if (!directMapRoundArea) directMapRoundArea.emplace(box->center, box->size);
+    const auto& [roundCentre, roundSize] = *directMapRoundArea;
+    std::tie(box->center, box->size) = *directMapRoundArea;
+    // A map screen that holds the field lies over the mini map, whose frame then takes no tap of its own.
     const auto frame = button->Find(kMiniMapFrame);
-    if (!guidmap::isMiniMapOpen() || !frame) {
-        std::tie(box->center, box->size) = *directMapRoundArea;
-        return;
-    }
+    if (!guidmap::isMiniMapOpen() || TouchGameUtility::mapWindowOpened || !frame) return;
     // The frame's sprite is as large as its scale; its corners in the button's own units.
-    const Vec3 low = button->ToLocal(frame->ToWorld(Vec3(-0.5f, -0.5f, 0.0f)));
-    const Vec3 high = button->ToLocal(frame->ToWorld(Vec3(0.5f, 0.5f, 0.0f)));
-    box->center = Vec3((low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, directMapRoundArea->first.z);
-    box->size = Vec3(std::abs(high.x - low.x), std::abs(high.y - low.y), directMapRoundArea->second.z);
+    const Vec3 a = button->ToLocal(frame->ToWorld(Vec3(-0.5f, -0.5f, 0.0f)));
+    const Vec3 b = button->ToLocal(frame->ToWorld(Vec3(0.5f, 0.5f, 0.0f)));
+    const Vec2 centre((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f), size(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    // Until the mini map has come in over the button, what is drawn there is the button itself.
+    const Vec2 apart = glm::abs(centre - Vec2(roundCentre)) * 2.0f;
+    if (apart.x >= size.x + roundSize.x || apart.y >= size.y + roundSize.y) return;
+    box->center = Vec3(centre, roundCentre.z);
+    box->size = Vec3(size, roundSize.z);
 }
 
 bool ButtonPanelWindow::PrepareMiniMap() {
