@@ -117,11 +117,15 @@ void KeepNamesClearOf(engine::Object& layer, const engine::Object& marker) {
             name.set_localPosition(Vec3(side - pivot, stored.z));
             if ((clear = !underMarker() && !onOthers())) break;
         }
-        // With no side clear it stands as stored, drawn in front of the marker, which then never hides it.
+        // With no side clear it stands as stored, level with the marker and of greater depth, so drawn in front of it:
+        // the marker then never hides it, and it stays in its own view's layer, behind the other view when that view
+        // is in front.
         if (!clear) {
             name.set_localPosition(stored);
             const Vec3 at = name.position();
-            name.set_position(Vec3(at.x, at.y, marker.position().z - 1.0f));
+            name.set_position(Vec3(at.x, at.y, marker.position().z));
+            for (const Link<engine::UIWidget>& widget : markerWidgets)
+                if (widget) label->depth = std::max(label->depth, widget->depth + 1);
         }
     }
 }
