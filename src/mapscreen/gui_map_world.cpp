@@ -50,6 +50,86 @@ void EnableSprites(engine::Object& marker, bool on) {
     for (const Link<engine::UIWidget>& sprite : marker.GetAllInTree<engine::UIWidget>()) sprite->set_enabled(on);
 }
 
+// The box round what a widget draws, in the space of `space`.
+Rect BoxIn(const engine::Object& space, const engine::UIWidget& widget) {
+    const Rect own = widget.localRect();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 local(corner & 1 ? own.xMax() : own.x, corner & 2 ? own.yMax() : own.y, 0.0f);
+        const Vec3 at = space.ToLocal(widget.object().ToWorld(local));
+        low = glm::min(low, Vec2(at));
+        high = glm::max(high, Vec2(at));
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool Meet(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
+
+// The places' names of an icon layer give way to the player's marker: a name that the marker would cover stands on
+// the first side of its place where it meets neither the marker, nor another name, nor another place's point: across
+// its place, then on the two sides between.
+void KeepNamesClearOf(engine::Object& layer, const engine::Object& marker) {
+    constexpr float kGap = 2.0f;    // round a name
+    constexpr float kPoint = 8.0f;  // round a place's point: half a place's dot and more
+    const Link<engine::Object> names = layer.Find("names");
+    if (!names || !marker.active()) return;
+    const auto markerWidgets = marker.GetAllInTree<engine::UIWidget>();
+    const auto grown = [](const Rect& box, float by) {
+        return Rect{box.x - by, box.y - by, box.width + 2.0f * by, box.height + 2.0f * by};
+    };
+    const auto labelOf = [](const Link<engine::Object>& place) {
+        const Link<engine::Object> name = place ? place->Find("Name") : nullptr;
+        return name ? name->Get<engine::UILabel>() : nullptr;
+    };
+    for (int i = 0; i < names->childCount(); ++i) {
+        const Link<engine::Object> place = names->child(i);
+        const Link<engine::UILabel> label = labelOf(place);
+        if (!label) continue;
+        engine::Object& name = label->object();
+        const auto underMarker = [&] {
+            const Rect box = grown(BoxIn(*place, *label), kGap);
+            return std::ranges::any_of(markerWidgets, [&](const Link<engine::UIWidget>& widget) {
+                return widget && widget->enabled() && Meet(box, BoxIn(*place, *widget));
+            });
+        };
+        const auto onOthers = [&] {
+            const Rect box = grown(BoxIn(*place, *label), kGap);
+            for (int j = 0; j < names->childCount(); ++j) {
+                const Link<engine::Object> other = names->child(j);
+                if (!other || other == place) continue;
+                const Vec2 point(place->ToLocal(other->position()));
+                if (Meet(box, Rect{point.x - kPoint, point.y - kPoint, 2.0f * kPoint, 2.0f * kPoint})) return true;
+                if (const Link<engine::UILabel> theirs = labelOf(other); theirs && Meet(box, BoxIn(*place, *theirs)))
+                    return true;
+            }
+            return false;
+        };
+        if (!underMarker()) continue;
+        const Vec3 stored = name.localPosition();
+        const Rect box = BoxIn(*place, *label);
+        const Vec2 centre = box.center(), pivot = centre - Vec2(stored);
+        const bool upright = std::abs(centre.y) >= std::abs(centre.x);
+        const float beside = box.width * 0.5f + kPoint, over = box.height * 0.5f + kPoint;
+        const Vec2 sides[] = {-centre, upright ? Vec2(beside, 0.0f) : Vec2(0.0f, over),
+                              upright ? Vec2(-beside, 0.0f) : Vec2(0.0f, -over)};
+        bool clear = false;
+        for (const Vec2 side : sides) {
+            name.set_localPosition(Vec3(side - pivot, stored.z));
+            if ((clear = !underMarker() && !onOthers())) break;
+        }
+        // With no side clear it stands as stored, level with the marker and of greater depth, so drawn in front of it:
+        // the marker then never hides it, and it stays in its own view's layer, behind the other view when that view
+        // is in front.
+        if (!clear) {
+            name.set_localPosition(stored);
+            const Vec3 at = name.position();
+            name.set_position(Vec3(at.x, at.y, marker.position().z));
+            for (const Link<engine::UIWidget>& widget : markerWidgets)
+                if (widget) label->depth = std::max(label->depth, widget->depth + 1);
+        }
+    }
+}
+
 }  // namespace
 
 const std::array<GUIMapWorld::MapIconName, GUIMapWorld::TandD_MAP_ICON_MAX> GUIMapWorld::MapIconNameTBL{{
@@ -271,6 +351,12 @@ void GUIMapWorld::SetMapDrawItem() {
             PlaceAbsolute(*marker, x, y + WORLD_MAP_OFFSET_Y);
         }
         if (interior != 1) Turn(*marker, playerRot.y);
+    }
+    // The places' names keep clear of the marker, wherever the player stands.
+    for (const bool local : {false, true}) {
+        const Link<engine::Object> icons = local ? bigMapIcon : smallMapIcon;
+        const Link<engine::Object> marker = Layer(local, interior == 1 ? "icon_star" : "icon_cursor");
+        if (icons && marker) KeepNamesClearOf(*icons, *marker);
     }
     // 4. The ship, once it exists.
     if (field_sub::CheckFieldFlag(0)) {

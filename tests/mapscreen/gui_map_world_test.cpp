@@ -6,9 +6,11 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "engine/ui/ui_widget.hpp"
 #include "field/chara/camera_control.hpp"
 #include "mapscreen/gui_map.hpp"
 #include "mapscreen/gui_map_detail.hpp"
@@ -186,6 +188,62 @@ TEST(WorldMap, TheArrowsPointWhereTheHeroWalksOnTheDowns) {
         }
         Close(field);
     }
+}
+
+// What the view behind draws in front of the view that shows: each of its widgets that stands no farther off than
+// the front view's own layer, by name (a label by its text). Empty while each view shows only its own.
+std::vector<std::string> DrawnFromBehind() {
+    const Link<engine::Object> big = InScreen("big_wmap"), small = InScreen("small_wmap");
+    const Link<engine::Object> local = big ? big->Find("change_panel") : nullptr;
+    const Link<engine::Object> world = small ? small->Find("change_panel") : nullptr;
+    if (!local || !world) return {"no views"};
+    const bool localInFront = local->position().z < world->position().z;
+    const engine::Object& front = localInFront ? *local : *world;
+    engine::Object& back = localInFront ? *world : *local;
+    std::vector<std::string> over;
+    for (const Link<engine::UIWidget>& widget : back.GetAllInTree<engine::UIWidget>()) {
+        if (!widget->enabled() || !widget->object().activeInScene()) continue;
+        if (widget->object().position().z > front.position().z + 0.01f) continue;
+        const Link<engine::UILabel> label = widget->object().Get<engine::UILabel>();
+        over.push_back((localInFront ? "world's " : "local's ") +
+                       (label ? engine::ToUtf8(label->text()) : widget->object().name));
+    }
+    return over;
+}
+
+// South of Larkmead's wall the hero's arrow leaves the town's name no clear side in the world view, so it stands
+// in front of the arrow there; yet it, like every other name and mark, stays in its own view: the local view shows
+// none of the world view's, nor the world view any of the local's, at the three shapes of screen, in every frame of
+// the switch both ways, and with the marks hidden and shown again.
+TEST(WorldMap, EachViewShowsOnlyItsOwnNamesSouthOfTheTown) {
+    for (const auto [width, height] : {std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::screen::SetSize(width, height);
+        test::TestField field{"k_14"};
+        // Below the town's wall, facing west, as after walking round its east side.
+        field.Play("until minimap == 6 300");
+        Player()->SetPosition(Vec3(0.0f, 0.0f, 1360.0f));
+        Player()->SetRotation(Vec3(0.0f, -1.4854f, 0.0f));
+        field.Step(2);
+        field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300\nwait 10");
+        EXPECT_EQ(DrawnFromBehind(), std::vector<std::string>{}) << "opened";
+        for (const auto [to, status] : {std::pair{"world", 13}, std::pair{"local", 15}, std::pair{"world", 13}}) {
+            SCOPED_TRACE(std::string("to the ") + to + " view");
+            field.Play("tap-on btn_04blue");
+            for (int frame = 0; frame < 40; ++frame) {
+                field.Step(1);
+                EXPECT_EQ(DrawnFromBehind(), std::vector<std::string>{}) << "frame " << frame;
+            }
+            field.Play(fmt::format("until mapscreen == {} 60\nuntil locks == 0 60\nwait 2", status));
+            EXPECT_EQ(DrawnFromBehind(), std::vector<std::string>{});
+            for (const char* marks : {"hidden", "shown"}) {
+                field.Play("tap-on btn_02\nwait 2");
+                EXPECT_EQ(DrawnFromBehind(), std::vector<std::string>{}) << "marks " << marks;
+            }
+        }
+        Close(field);
+    }
+    engine::screen::SetSize(640, 960);
 }
 
 }  // namespace

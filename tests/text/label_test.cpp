@@ -55,6 +55,34 @@ TEST_F(Labels, ShowTheFirstPageOfTheirMessage) {
     dictionary.DrawMessage();
 }
 
+// A field started straight on a map makes its interface before it loads the common messages: a button's number,
+// shown then, reads its text once they are there, and a text given to a label since is kept.
+TEST(LabelsBeforeTheMessages, ShowTheirNumbersOnceTheMessagesAreLoaded) {
+    test::TestEngine test{"text"};
+    const auto window = Object::Create("Window");
+    const auto newLabel = [&](std::string name) {
+        const auto label = Object::Create(std::move(name), window)->Add<engine::UILabel>();
+        label->object().set_localScale({20.0f, 20.0f, 1.0f});
+        return label;
+    };
+    const auto ok = newLabel("OK"), given = newLabel("Given");
+    ok->messageId = given->messageId = 60400;
+    LabelMsgDictionary dictionary;
+    dictionary.AddLabel(*ok);
+    dictionary.AddLabel(*given);
+    dictionary.SetTextAuto();
+    dictionary.StepMessage();
+    EXPECT_EQ(ok->text(), u"");
+    dictionary.SetText(*given, u"Push");
+
+    kx_menu::KXCommandLoad(nullptr, 0, 0, 0);
+    dictionary.StepMessage();
+    EXPECT_EQ(ok->text(), u"Yes");
+    EXPECT_EQ(given->text(), u"Push");
+    dictionary.SetText(*ok, 60401);
+    EXPECT_EQ(ok->text(), u"No");
+}
+
 TEST_F(Labels, GoldShowsBesideAnAmountOnTheSpriteOfTheSameNumber) {
     const auto addIcon = [&](std::string name) {
         const auto tween = Object::Create(std::move(name), window);

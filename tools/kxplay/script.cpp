@@ -113,6 +113,24 @@ Action Answer(Words& words) {
     return [button](Player& player) { player.Answer(button == "yes"); };
 }
 
+// Taps a spot of the box round what the object's widgets draw, given as fractions across it: `0 0` its top left
+// corner, `0.5 0.05` the middle of its top edge just inside it, at whatever size the screen has.
+Action TapIn(Words& words) {
+    std::string name = words.Text();
+    const Vec2 spot = words.Point();
+    CheckCondition("widget_left:" + name, "==");
+    return [name, spot](Player& player) {
+        const auto edge = [&](std::string_view side) {
+            const std::string text = ReadState(fmt::format("widget_{}:{}", side, name));
+            const auto pixels = engine::ParseInt(text);
+            if (!pixels || *pixels < 0) throw StepFailed(fmt::format("'{}' draws nothing on the screen", name));
+            return static_cast<float>(*pixels);
+        };
+        const float left = edge("left"), top = edge("top"), right = edge("right"), bottom = edge("bottom");
+        player.Tap(Vec2(left + spot.x * (right - left), top + spot.y * (bottom - top)));
+    };
+}
+
 Action WalkTo(Words& words) {
     const Vec2 place = words.Point();
     return [place, frames = words.Patience()](Player& player) { player.WalkTo(place.x, place.y, frames); };
@@ -135,6 +153,7 @@ Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "back") return [](Player& player) { player.Back(); };
     if (verb == "answer") return Answer(words);
     if (verb == "tap-on") return [name = words.Text()](Player& player) { player.TapOn(name); };
+    if (verb == "tap-in") return TapIn(words);
     if (verb == "press-on") return [name = words.Text()](Player& player) { player.Press(player.Locate(name)); };
     if (verb == "move-on") return [name = words.Text()](Player& player) { player.Move(player.Locate(name)); };
     if (verb == "walk-to") return WalkTo(words);

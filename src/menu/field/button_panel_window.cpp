@@ -40,6 +40,7 @@ using Btn = ButtonPanelWindow::BtnIndex;
 constexpr int Bit(Btn button) { return 1 << static_cast<int>(button); }
 constexpr int kCommandBits = Bit(Btn::Menu) | Bit(Btn::BgMain);
 constexpr int kMapBits = Bit(Btn::Map) | Bit(Btn::DirectMap);
+constexpr std::string_view kMiniMapFrame = "MiniMap/Frame";  // below the map button
 
 // The invoke slots of the buttons, and the operation of this panel that each calls.
 struct InvokeEntry {
@@ -209,6 +210,30 @@ void ButtonPanelWindow::UpdateInner() {
         if (mode == CM::CM_SHIP || mode == CM::CM_TAKA || App::stageMain().mapManager.IsActive()) miniMap->Update();
     }
     RePositioningOnePersonButton();
+}
+
+// After the slides of the frame have moved it, so that the next frame's touches meet it where it is drawn.
+void ButtonPanelWindow::LateUpdateInner() { FitDirectMapTouchArea(); }
+
+void ButtonPanelWindow::FitDirectMapTouchArea() {
+    const auto button = GetOtherGameObjectList(Btn::DirectMap);
+    const auto box = button ? button->Get<engine::BoxCollider>() : nullptr;
+    if (!box) return;
+    if (!directMapRoundArea) directMapRoundArea.emplace(box->center, box->size);
+    const auto& [roundCentre, roundSize] = *directMapRoundArea;
+    std::tie(box->center, box->size) = *directMapRoundArea;
+    // A map screen that holds the field lies over the mini map, whose frame then takes no tap of its own.
+    const auto frame = button->Find(kMiniMapFrame);
+    if (!guidmap::isMiniMapOpen() || TouchGameUtility::mapWindowOpened || !frame) return;
+    // The frame's sprite is as large as its scale; its corners in the button's own units.
+    const Vec3 a = button->ToLocal(frame->ToWorld(Vec3(-0.5f, -0.5f, 0.0f)));
+    const Vec3 b = button->ToLocal(frame->ToWorld(Vec3(0.5f, 0.5f, 0.0f)));
+    const Vec2 centre((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f), size(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    // Until the mini map has come in over the button, what is drawn there is the button itself.
+    const Vec2 apart = glm::abs(centre - Vec2(roundCentre)) * 2.0f;
+    if (apart.x >= size.x + roundSize.x || apart.y >= size.y + roundSize.y) return;
+    box->center = Vec3(centre, roundCentre.z);
+    box->size = Vec3(size, roundSize.z);
 }
 
 bool ButtonPanelWindow::PrepareMiniMap() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/core/delegate.hpp"
 #include "menu/field/button_utility.hpp"
@@ -197,6 +199,7 @@ public:
 protected:
     void PostCreate() override;
     void UpdateInner() override;
+    void LateUpdateInner() override;
     void OnDestroyInner() override;
 
 private:
@@ -208,6 +211,9 @@ private:
     Link<engine::Object> ChildObject(int index) const;
     Link<PrefabChildTag> DirectMapTag() const;
     engine::UITweener* Tween(int index) const;
+    /// While the mini map lies over the map button, the button's touch area is the mini map's frame as it stands now,
+    /// so that a tap anywhere on what is drawn opens the full map; put away, the button has its own round area back.
+    void FitDirectMapTouchArea();
 
     bool _inputLock = false;
     int dispObjPatturn = 0;
@@ -220,6 +226,8 @@ private:
     bool _isOnePersonButtonPositioningEnd = false;
     /// Locks taken by direct-map presses that no map screen has taken over yet.
     int directMapLocks = 0;
+    /// The map button's own touch area, as built: centre and size.
+    std::optional<std::pair<Vec3, Vec3>> directMapRoundArea;
 };
 
 }  // namespace kx

@@ -36,6 +36,11 @@ engine::Ref<CMessage> LabelMsgDictionary::AddLabel(UILabel& label) {
     return mes;
 }
 
+LabelMsgDictionary::Binding* LabelMsgDictionary::FindBinding(const UILabel& label) {
+    const auto binding = std::ranges::find_if(_dictionary, [&](const Binding& b) { return b.label == &label; });
+    return binding == _dictionary.end() ? nullptr : &*binding;
+}
+
 engine::Ref<CMessage> LabelMsgDictionary::Find(const UILabel& label) const {
     const auto binding = std::ranges::find_if(_dictionary, [&](const Binding& b) { return b.label == &label; });
     return binding == _dictionary.end() ? nullptr : binding->mes;
@@ -60,7 +65,14 @@ std::vector<engine::Link<UILabel>> LabelMsgDictionary::EnumLabels() const {
 }
 
 void LabelMsgDictionary::SetText(UILabel& label, int messageId) {
-    Show(GetMessage(label).get(), label, messageId, messageId);
+    const auto mes = GetMessage(label);
+    if (!mes) return;
+    // An engine bound before the common messages were loaded reads them from the first number shown after.
+    if (!mes->GetBuff()) mes->SetBuff(MessageManager::GetCommonMsg());
+    if (!mes->GetBuff()) {
+        if (Binding* const binding = FindBinding(label)) binding->waitsForMessages = _waitsForMessages = true;
+    }
+    Show(mes.get(), label, messageId, messageId);
 }
 
 void LabelMsgDictionary::SetText(UILabel& label, MaybeTextView text) {
@@ -82,7 +94,18 @@ void LabelMsgDictionary::SetUseReplaceTag(const UILabel& label, bool on) {
     if (auto* const control = mes ? mes->Control().As<UILabelMessageControl>() : nullptr) control->SetUseReplaceTag(on);
 }
 
+void LabelMsgDictionary::ShowWhenLoaded() {
+    if (!_waitsForMessages || !MessageManager::GetCommonMsg()) return;
+    _waitsForMessages = false;
+    for (std::size_t i = 0; i < _dictionary.size(); ++i) {
+        if (!std::exchange(_dictionary[i].waitsForMessages, false)) continue;
+        // Unless a text of its own has been given to it since.
+        if (const auto label = _dictionary[i].label; label && label->messageId >= 0) SetText(*label, label->messageId);
+    }
+}
+
 void LabelMsgDictionary::StepMessage() {
+    ShowWhenLoaded();
     for (const Binding& binding : _dictionary) binding.mes->Step();
 }
 

@@ -26,7 +26,9 @@ public:
     /// Those that still exist.
     std::vector<engine::Link<engine::UILabel>> EnumLabels() const;
 
-    /// A number that the common messages lack leaves the label's text as it is.
+    /// A number that the common messages lack leaves the label's text as it is. A number shown before the common
+    /// messages are loaded (a window made while the field's start-up has still to load them) is shown again by the
+    /// first step after they are.
     void SetText(engine::UILabel& label, int messageId);
     void SetText(engine::UILabel& label, MaybeTextView text);
     /// Shows the message whose number the label carries, if it carries one.
@@ -41,11 +43,15 @@ private:
     struct Binding {
         engine::Link<engine::UILabel> label;
         engine::Ref<CMessage> mes;
+        bool waitsForMessages = false;  // its number was shown while there were no common messages to show it from
     };
 
+    Binding* FindBinding(const engine::UILabel& label);
     engine::Ref<CMessage> Find(const engine::UILabel& label) const;
+    void ShowWhenLoaded();
 
     std::vector<Binding> _dictionary;
+    bool _waitsForMessages = false;
 };
 
 }  // namespace kx
