@@ -13,6 +13,7 @@ enum : int {
     kSword = 1,
     kSabre = 5,
     kSpear = 30,
+    kFlail = 31,
     kCoat = 120,
     kCursedBuckler = 160,
     kDunceCap = 219,

@@ -275,8 +275,8 @@ int BTL_LOAD_PC_SKIN_FUNC(kxCScene& scene, BTL_PLAY_SEQ& /*ctrl_seq*/, const ST_
         if (plan.result[m] == -1) continue;
         // A skin that does not fit in what is left of the read memory is skipped rather than written past it.
         const int length = file::GetFileSize(plan.file[m]);
-        const int units = (length >> 4) + 1;
-        if (length <= 0 || units > read.GetRemain()) {
+        if (length <= 0 ||
+            !kx_battle::FitsReadRoom(plan.file[m], length, kx_battle::ReadUnits(length), read.GetRemain())) {
             plan.result[m] = -1;
             continue;
         }

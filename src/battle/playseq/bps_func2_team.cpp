@@ -99,9 +99,11 @@ bool QueueCombinedMonster(int monster_id) {
     mgCStack& read = kx_battle::btlMainInfo().stack_read;
     read.Clear();
     file::StartReadBG();
+    const std::string path = btl_file::GetCharacterDirFixPath(data->szCHRFileName);
+    if (!kx_battle::FitsReadAt(read, path)) return false;
     FileBytePtr at = read.GetAddress();
     int size = 0;
-    return file::LoadFileBG(btl_file::GetCharacterDirFixPath(data->szCHRFileName), at, size);
+    return file::LoadFileBG(path, at, size);
 }
 
 // The combine's second step: the merged monster's files are asked for while the actor still stands.

@@ -405,7 +405,8 @@ bool LoopDressChangeBase(kxCScene& scene) {
             kx_mainchara::GetDressFileName(name, id, kx_mainchara::CheckDressChange(id));
             const std::string path = "chara/" + name + ".chr";
             m.read_buf = FileBytePtr{read.GetAddress(), path, 0};
-            if (!file::LoadFileBG(path, m.read_buf)) m.read_buf = {};
+            // A skin larger than the read memory goes unread, and the member is shown as it is.
+            if (!kx_battle::FitsReadAt(read, path) || !file::LoadFileBG(path, m.read_buf)) m.read_buf = {};
             m.recover_skin_phase = 2;
             return false;
         }

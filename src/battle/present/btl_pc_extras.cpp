@@ -62,7 +62,7 @@ std::string WeaponFile(int member) {
 
 void QueueRead(std::string_view path, mgCStack& read_stack) {
     const int size = file::GetFileSize(path);
-    if (size <= 0) return;
+    if (size <= 0 || !kx_battle::FitsReadStack(read_stack, path, size)) return;
     FileBytePtr target{read_stack.GetAddress(), std::string(path), 0};
     if (!file::LoadFileBG(path, target)) return;
     read_stack.Alloc64(size / 16 + 1);

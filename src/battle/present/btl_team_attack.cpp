@@ -18,6 +18,7 @@
 #include "battle/present/btl_motion_param.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/errors.hpp"
 #include "event/sequence/scene_obj_seq.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
@@ -57,6 +58,15 @@ struct LoaderState {
     int src_id = -1;
 };
 LoaderState& L() { return engine::Immortal<LoaderState>(); }
+
+// A larger file is refused before it is read, so that it is not written past the loader's area either.
+bool ObjectFileFits(std::string_view name, int size) {
+    if (size <= kLargestObjectFile) return true;
+    engine::ReportError(file::GetDevFullPath(name),
+                        fmt::format("it holds {} bytes, more than the {} that a temporary object's file may hold", size,
+                                    kLargestObjectFile));
+    return false;
+}
 
 int FrameStep() { return engine::ToInt(GameDeltaFrame::MOTSPEED_ADJUSTRATE()); }
 
@@ -283,7 +293,9 @@ void SuperEzMotionTripleSword(kxCScene& scene, EZMOS_SEQ& seq) {
             mgCStack& read = info.stack_read;
             L().adr = FileBytePtr{read.GetAddress(), kTripleSwordBank, 0};
             file::StartReadBG();
-            if (!file::LoadFileBG(kTripleSwordBank, L().adr)) L().adr = {};
+            // A bank larger than the free read memory goes unread: the technique plays without its sounds.
+            if (!kx_battle::FitsReadAt(read, kTripleSwordBank) || !file::LoadFileBG(kTripleSwordBank, L().adr))
+                L().adr = {};
             seq.seq_step = 1;
             break;
         }
@@ -452,7 +464,8 @@ void SuperEzMotionLoadTmpObj(kxCScene& scene, EZMOS_SEQ& seq) {
             const std::string& name = objects[static_cast<size_t>(std::clamp(k, 0, BTL_TEMP_OBJ_NUM - 1))].filename;
             l.size = file::GetFileSize(name);
             l.adr = FileBytePtr{l.read_stack.GetAddress(), name, 0};
-            if (l.read_stack.GetSize() == 0 || !file::LoadFileBG(name, l.adr)) l.adr = {};
+            if (l.read_stack.GetSize() == 0 || !ObjectFileFits(name, l.size) || !file::LoadFileBG(name, l.adr))
+                l.adr = {};
             seq.seq_step = 2;
             break;
         }

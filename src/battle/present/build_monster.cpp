@@ -333,7 +333,7 @@ Ref<CCharacter2> CBuildMonster::Build(int unit_id, mgCStack& model_stack, std::s
     KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
     FileBytePtr data = ReadData(filename);
     if (data.isNull()) {
-        if (!direct) return nullptr;
+        if (!direct || !kx_battle::FitsReadAt(info.stack_read, filename)) return nullptr;
         FileBytePtr target{info.stack_read.GetAddress(), std::string(filename), 0};
         if (!file::LoadFile2(filename, target) || target.isNull()) return nullptr;
         data = target;

@@ -246,6 +246,11 @@ TEST_F(Show, ASkinThatDoesNotFitWhatIsLeftOfTheReadMemoryIsSkipped) {
         EXPECT_FALSE(scene.IsActive(SCNID::CHARA, 0));  // looked at, so hidden
         EXPECT_EQ(file::GetReadBGFile(file) != nullptr, units == 1024);
         EXPECT_EQ(info.stack_read.GetUsed(), units == 1024 ? 4096 / 16 + 1 : 0);
+        if (units == 64) {
+            EXPECT_THAT(engine::TakeErrors(),
+                        testing::ElementsAre(testing::EndsWith(
+                            file + ": it holds 4096 bytes, more than the 1024 left of the battle's read memory")));
+        }
         file::ClearReadBG();
         info.stack_read.SetBuffer(nullptr, 0);
     }

@@ -188,6 +188,17 @@ TEST_F(SimpleMotionTest, TheLoaderRefusesAFileTooLargeForItsArea) {
     EXPECT_LT(calls, 50);
     EXPECT_EQ(bm::btl_tmp_obj()[0].scene_id, -1);
     EXPECT_FALSE(scene.GetCharacter(166));
+    EXPECT_THAT(engine::TakeErrors(),
+                ElementsAre(testing::EndsWith("effect/mt_daidamege_h.chr: it holds 140000 bytes, more than the 131071 "
+                                              "that a temporary object's file may hold")));
+    // Nor is a file larger than the area written past it.
+    stage.WriteFile("effect/mt_daidamege_h.chr", std::string(300'000, 'x'));
+    ByteArray memory(16'384 * 16 * 2, 0xA5);
+    kx_battle::btlMainInfo().stack_read.SetBuffer(BytePtr(memory), 16'384 * 2);
+    ASSERT_EQ(bm::EZMOS_SET_LOAD_TMP_OBJ(scene, arg), 0);
+    for (calls = 0; bm::EzMosSearchSeq(bm::EZMOS_MODE_LOAD_TMP_OBJ) && calls < 50; ++calls) bm::SuperEzMotionSeq(scene);
+    EXPECT_TRUE(std::all_of(memory.begin() + 16'384 * 16, memory.end(), [](uint8_t b) { return b == 0xA5; }));
+    EXPECT_THAT(engine::TakeErrors(), ElementsAre(testing::HasSubstr("it holds 300000 bytes")));
 
     // With every slot busy no loader starts.
     for (bm::EZMOS_SEQ& seq : bm::ez_motion()) seq.mode = bm::EZMOS_MODE_ATTACK;

@@ -44,6 +44,7 @@
 #include "port/file.hpp"
 #include "port/mg_calc.hpp"
 #include "port/mg_draw_manager.hpp"
+#include "port/mg_memory.hpp"
 #include "port/mg_texture.hpp"
 #include "port/mglib.hpp"
 #include "save/itemdata.hpp"
@@ -391,6 +392,21 @@ int CheckBattlePartyLine(kxCScene* scene, FileBytePtr read_adr, int loadbg) {
     return 1;
 }
 
+namespace {
+
+// The leader's pack goes where the battle's read memory stood free when the leader changed, and must end within it.
+// A place outside that memory is bounded by its own end, where the reader checks it.
+bool PackFits(std::string_view name, const BytePtr& at) {
+    const mgCStack& read = btlMainInfo().stack_read;
+    const BytePtr top = read.GetTopAddress();
+    if (!at || at.bytes != top.bytes || at.pos < top.pos) return true;
+    const int size = GetFileSize(name);
+    const int room = read.GetSize() - mg_memory::GetReverseSize(at.pos - top.pos);
+    return size <= 0 || FitsReadRoom(name, size, ReadUnits(size), room);
+}
+
+}  // namespace
+
 int BeginMainCharaExtLoad() {
     LoopState& s = loopState();
     if (s.Battle_ExtMot_LoadPhase != 1) return 0;
@@ -398,7 +414,8 @@ int BeginMainCharaExtLoad() {
     const std::optional<std::string> name = kx_mainchara::LoadControlCharaPack2_name(s.Battle_NewPartyTop);
     // A leader without a field pack of his own reads nothing: the buffer still holds what the battle read into it,
     // and building that would dress him in the battle's own models.
-    if (!name || !file::LoadFileBG(*name, s.Battle_ExtMot_ReadAdr)) s.Battle_ExtMot_ReadAdr = {};
+    if (!name || !PackFits(*name, s.Battle_ExtMot_ReadAdr) || !file::LoadFileBG(*name, s.Battle_ExtMot_ReadAdr))
+        s.Battle_ExtMot_ReadAdr = {};
     s.Battle_ExtMot_LoadPhase = 2;
     return 1;
 }

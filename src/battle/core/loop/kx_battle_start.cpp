@@ -204,11 +204,19 @@ void DecideBattleIn(kxCScene& scene) {
 bool FitsReadStack(std::string_view name, int size) { return FitsReadStack(btlMainInfo().stack_read, name, size); }
 
 bool FitsReadStack(const mgCStack& stack, std::string_view name, int size) {
-    const int units = mg_memory::algn64_size(size / mg_memory::MG_STACK_SIZE + 1);
-    if (size >= 0 && units <= stack.GetRemain()) return true;
+    return FitsReadRoom(name, size, mg_memory::algn64_size(ReadUnits(size)), stack.GetRemain());
+}
+
+bool FitsReadAt(const mgCStack& stack, std::string_view name) {
+    const int size = file::GetFileSize(name);
+    return size <= 0 || !stack.GetTopAddress() || FitsReadRoom(name, size, ReadUnits(size), stack.GetRemain());
+}
+
+bool FitsReadRoom(std::string_view name, int size, int units, int room) {
+    if (size >= 0 && units <= room) return true;
     engine::ReportError(file::GetDevFullPath(name),
                         fmt::format("it holds {} bytes, more than the {} left of the battle's read memory", size,
-                                    std::max(stack.GetRemain(), 0) * mg_memory::MG_STACK_SIZE));
+                                    std::max(room, 0) * mg_memory::MG_STACK_SIZE));
     return false;
 }
 
