@@ -575,6 +575,7 @@ private:
     struct Speaker;
     Speaker FindSpeaker(std::u16string_view text);
     std::u16string_view TakeTitle(std::u16string_view text);
+    std::u16string_view DropRepeatedSpeaker(std::u16string_view text);
     MaybeText ResolveWords(std::u16string_view text);
     std::u16string BreakLines(std::u16string_view text);
     void QueuePages(const Pages& pages);

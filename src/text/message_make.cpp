@@ -64,7 +64,7 @@ void CMessage::MakeText(int number, std::u16string_view source, bool append, boo
         if (!append) mFont.SetKagikakkoFlg(false);
         BeforeDrawFontCntTime = engine::clock::RealTime();
     }
-    const MaybeText resolved = ResolveWords(addPages ? text : TakeTitle(text));
+    const MaybeText resolved = ResolveWords(addPages ? DropRepeatedSpeaker(text) : TakeTitle(text));
     if (!resolved) return;
 
     auto* const window = mControl.As<MessageWindowControl>();
@@ -122,6 +122,14 @@ std::u16string_view CMessage::TakeTitle(std::u16string_view text) {
     mTitleStr = anonymous ? u"" : speaker.title;
     const bool staysInText = anonymous || (!speaker.title.empty() && !Control()->HasNameTab());
     return staysInText ? text : speaker.body;
+}
+
+/// Pages added to a window whose tab names their speaker already do not name them again, as the greeting's next
+/// message from the same keeper; a page by someone else keeps its name.
+std::u16string_view CMessage::DropRepeatedSpeaker(std::u16string_view text) {
+    if (mTitleStr.empty()) return text;
+    const Speaker speaker = FindSpeaker(text);
+    return speaker.title == mTitleStr ? speaker.body : text;
 }
 
 /// Takes out comments and resolves word commands and branches. Nothing when there is no message to make.

@@ -89,6 +89,10 @@ class VillagersTest(unittest.TestCase):
         for where, number, text in lines:
             with self.subTest(where=where, number=number):
                 self.assertRegex(text.split("<page>")[0], speaker)
+                # The tab shows the name, so a page's words do not begin with it once more.
+                for page in text.split("<page>"):
+                    if named := speaker.match(page):
+                        self.assertFalse(page[named.end():].startswith(named.group()[:-1]), page)
 
 
 if __name__ == "__main__":

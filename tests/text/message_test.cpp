@@ -63,6 +63,20 @@ TEST(Message, SpeakerTitles) {
     EXPECT_EQ(mes.mTitleStr, u"Ann");
 }
 
+TEST(Message, PagesAddedUnderATabDoNotNameItsSpeakerAgain) {
+    TestMessage mes;
+    EXPECT_EQ(mes.Show("Ann: Hi"), "Hi");
+    mes.AddMessage(std::vector<std::u16string>{u"Ann: That's 20 G.", u"Ann: Deal?"});
+    mes.AddMessage(std::vector<std::u16string>{u"Bob: Me too.", u"No one"});
+    EXPECT_EQ(mes.Shown(), "Hi|That's 20 G.|Deal?|Bob: Me too.|No one");
+    EXPECT_EQ(mes.mTitleStr, u"Ann");
+
+    TestMessage untitled;
+    EXPECT_EQ(untitled.Show("Hi"), "Hi");
+    untitled.AddMessage(std::vector<std::u16string>{u"Ann: There"});
+    EXPECT_EQ(untitled.Shown(), "Hi|Ann: There");
+}
+
 TEST(Message, LinesBreakAtTheWidthUntilTheLineLimit) {
     TestMessage mes;
     mes.SetAutoLinefeedW(100);

@@ -353,6 +353,7 @@ void VirtualPadDir8::SetCenterEnableAtTalkCancelBlock(bool sw, bool is_select) {
 
 void VirtualPadDir8::OnPressTrueCenterButton() {
     centerPress = true;
+    drawBitAtPress = drawBit;
     anyMove = false;
     SetCenterButtonAnime(AnimeState::Light);
 }
@@ -375,7 +376,7 @@ void VirtualPadDir8::PlayCenterAction() {
     // By ActiveBit. Looked up each time, because either receiver may be made after the pad.
     const ButtonInvokeInf clickInf[] = {{FieldGUIManager::GUIAnyTouch(), "PlayInvoke", 0.0f},
                                         {CurrentMessageWindow(), "OnSmartClick", 0.0f}};
-    const unsigned long drawBitArray = drawBit.to_ulong();
+    const unsigned long drawBitArray = (drawBit & std::exchange(drawBitAtPress, {})).to_ulong();
     if (drawBitArray != 0) UIButtonInvoke::PlayButtonInvokeInf(clickInf[std::bit_width(drawBitArray) - 1]);
     drawBit.reset();
     enableUpdateBaseCenter = true;

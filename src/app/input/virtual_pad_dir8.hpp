@@ -155,6 +155,9 @@ private:
 
     bool centerPress = false, isClick = false, invalidClick = false, isCenterPressFalse = false;
     std::bitset<static_cast<int>(ActiveBit::Num)> drawBit;
+    // What the centre offered when the finger went down on it: a tap acts on nothing that came up under it since, as
+    // a barrel's offer that comes back when the notice the tap was meant for closes.
+    std::bitset<static_cast<int>(ActiveBit::Num)> drawBitAtPress;
     bool enableUpdateBaseCenter = false;
 };
 
