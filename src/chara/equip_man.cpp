@@ -121,6 +121,8 @@ std::optional<std::string> CEquipMan::ModelFile(int unit_id, int place, int item
 }
 
 FileBytePtr CEquipMan::Read(const std::string& name, bool background, std::string_view syncWarning) {
+    // A file larger than the room borrowed from the caller's stack goes unread, as if it were missing.
+    if (!kx_battle::FitsReadAt(load_stack, name)) return {};
     FileBytePtr buffer(load_stack.GetAddress());
     int size = 0;
     if (!background) Debug::LogWarning(syncWarning);

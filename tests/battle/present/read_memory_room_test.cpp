@@ -8,6 +8,7 @@
 #include "battle/present/btl_motion.hpp"
 #include "battle/present/btl_pc_extras.hpp"
 #include "battle/present/build_monster.hpp"
+#include "chara/equip_man.hpp"
 #include "field/chara/kx_mainchara.hpp"
 #include "port/file_request.hpp"
 #include "save/user_data.hpp"
@@ -128,6 +129,19 @@ const Loader kLoaders[] = {
          return name;
      },
      [](kxCScene&) { kx_battle::BeginMainCharaExtLoad(); }},
+    {"ChangedWeaponModel",
+     [](ReadMemoryRoom&, kxCScene&) {
+         CUserData& party = kx_main::SaveData().UserData;
+         party.GetItem(0, test::kSword, 1);
+         party.EquipItem(0, party.CountNumChara(0) - 1);
+         kx_mainchara::GetEquipListMan().Initialize();
+         std::string name;
+         kx_mainchara::GetWeaponFileName(name, 0, test::kSword, true);
+         return name + ".chr";
+     },
+     [](kxCScene& scene) {
+         kx_mainchara::GetEquipListMan().LoadCheck(scene, 0, kx_battle::btlMainInfo().stack_read, true, false);
+     }},
 };
 
 void PrintTo(const Loader& loader, std::ostream* out) { *out << loader.name; }
