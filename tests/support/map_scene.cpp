@@ -8,6 +8,7 @@
 #include "field/map/kx_main_mapjump.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "field/map/map.hpp"
 #include "sound/front/kx_sound.hpp"
 
 namespace kx::test {
@@ -30,6 +31,12 @@ MapScene::MapScene(std::initializer_list<std::string_view> sets)
 
 bool MapScene::Jump(const std::string& mapName) {
     return game.Finish(kx_main_mapjump::KxMapJump(&scene, mapName, false, true)) && !kx_main_mapjump::JumpRefused();
+}
+
+void MapScene::DrawFrame() {
+    scene.GetMainMap()->PreDraw({});
+    scene.GetMainMap()->Draw();
+    game.Step();
 }
 
 }  // namespace kx::test

@@ -17,6 +17,8 @@ public:
 
     /// False when the jump is refused or never ends.
     bool Jump(const std::string& mapName);
+    /// Draws the map for one frame and steps the game.
+    void DrawFrame();
 
     TestGame game;
     kxCScene& scene;

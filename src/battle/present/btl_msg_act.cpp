@@ -364,6 +364,14 @@ void LoadActionExtMessageText(FileBytePtr& buffer, mgCStack&) {
              [](const FileBytePtr& f, int size) { g_LoadActExtMesTextFile(f, size); });
 }
 
+void LoadActionMessages(FileBytePtr& buffer, mgCStack& stack) {
+    LoadActionMessageData(buffer, stack);
+    LoadActionEffMessageData(buffer, stack);
+    LoadActionMessageText(buffer, stack);
+    LoadActionEffMessageText(buffer, stack);
+    LoadActionExtMessageText(buffer, stack);
+}
+
 std::vector<int> SearchSceneTypes(int scene_type) {
     if (scene_type < 0 || scene_type >= static_cast<int>(SearchLists().size())) return {};
     return SearchLists()[static_cast<size_t>(scene_type)];

@@ -282,6 +282,8 @@ void LoadActionEffMessageData(FileBytePtr& buffer, mgCStack& stack);
 void LoadActionMessageText(FileBytePtr& buffer, mgCStack& stack);
 void LoadActionEffMessageText(FileBytePtr& buffer, mgCStack& stack);
 void LoadActionExtMessageText(FileBytePtr& buffer, mgCStack& stack);
+// All five of them, in that order.
+void LoadActionMessages(FileBytePtr& buffer, mgCStack& stack);
 
 // Read `size` bytes of a loaded file into their list; false for the null cursor. Lines past a declared count are
 // dropped and the file is reported with the line's tag.

@@ -6,6 +6,7 @@
 #include "battle/present/btl_msg_act.hpp"
 #include "port/file.hpp"
 #include "port/mg_memory.hpp"
+#include "support/sample_battle_texts.hpp"
 #include "support/test_engine.hpp"
 #include "text/lang/lang_func.hpp"
 
@@ -19,17 +20,7 @@ using namespace action_list;
 class Building : public testing::Test {
 protected:
     Building() {
-        lang_func::SetLanguageCode(LANG_USA, false);
-        file::ChangeDir("bin_ext/");
-        kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
-        FileBytePtr buffer;
-        mgCStack stack;
-        btl_msg_act::LoadActionMessageData(buffer, stack);
-        btl_msg_act::LoadActionEffMessageData(buffer, stack);
-        btl_msg_act::LoadActionMessageText(buffer, stack);
-        btl_msg_act::LoadActionEffMessageText(buffer, stack);
-        btl_msg_act::LoadActionExtMessageText(buffer, stack);
-        file::ChangeDir();
+        test::LoadSampleBattleTexts();
         turn = std::make_unique<test::VisTurn>();
     }
 

@@ -13,6 +13,7 @@
 #include "engine/core/text.hpp"
 #include "port/file.hpp"
 #include "port/mg_memory.hpp"
+#include "support/sample_battle_texts.hpp"
 #include "support/test_engine.hpp"
 #include "text/lang/lang_func.hpp"
 
@@ -26,19 +27,7 @@ constexpr int kBrumo = 1, kBrumoUnit = 1001, kToad = 128, kToadUnit = 121, kKnot
 
 class ToldOutcomes : public testing::Test {
 protected:
-    ToldOutcomes() {
-        lang_func::SetLanguageCode(LANG_USA, false);
-        file::ChangeDir("bin_ext/");
-        kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
-        FileBytePtr buffer;
-        mgCStack stack;
-        btl_msg_act::LoadActionMessageData(buffer, stack);
-        btl_msg_act::LoadActionEffMessageData(buffer, stack);
-        btl_msg_act::LoadActionMessageText(buffer, stack);
-        btl_msg_act::LoadActionEffMessageText(buffer, stack);
-        btl_msg_act::LoadActionExtMessageText(buffer, stack);
-        file::ChangeDir();
-    }
+    ToldOutcomes() { test::LoadSampleBattleTexts(); }
 
     // The lines queued for the turn, as queued.
     static std::vector<std::string> Lines() {

@@ -12,6 +12,7 @@
 #include "engine/core/text.hpp"
 #include "port/file.hpp"
 #include "port/mg_memory.hpp"
+#include "support/sample_battle_texts.hpp"
 #include "support/test_engine.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message_resources.hpp"
@@ -137,17 +138,7 @@ namespace {
 class DamageNarration : public testing::Test {
 protected:
     DamageNarration() {
-        lang_func::SetLanguageCode(LANG_USA, false);
-        file::ChangeDir("bin_ext/");
-        kx_battle::monsterAI().Load(FileBytePtr(), kx_battle_data::btlMonsterParam());
-        FileBytePtr buffer;
-        mgCStack stack;
-        btl_msg_act::LoadActionMessageData(buffer, stack);
-        btl_msg_act::LoadActionEffMessageData(buffer, stack);
-        btl_msg_act::LoadActionMessageText(buffer, stack);
-        btl_msg_act::LoadActionEffMessageText(buffer, stack);
-        btl_msg_act::LoadActionExtMessageText(buffer, stack);
-        file::ChangeDir();
+        test::LoadSampleBattleTexts();
         queue.AllocWorkOf();
         queue.RoundInit();
 

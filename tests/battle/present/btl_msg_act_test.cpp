@@ -39,11 +39,7 @@ TEST(ActionMessageTables, TheSampleSpeaksEnglishInEveryEuropeanLanguage) {
     file::ChangeDir("bin_ext/");
     FileBytePtr buffer;
     mgCStack stack;
-    btl_msg_act::LoadActionMessageData(buffer, stack);
-    btl_msg_act::LoadActionEffMessageData(buffer, stack);
-    btl_msg_act::LoadActionMessageText(buffer, stack);
-    btl_msg_act::LoadActionEffMessageText(buffer, stack);
-    btl_msg_act::LoadActionExtMessageText(buffer, stack);
+    btl_msg_act::LoadActionMessages(buffer, stack);
     file::ChangeDir();
 
     const MaybeText appears = btl_msg_act::GetBtlExtMessageText(btlmes_id::APPEAR_MONSTER);

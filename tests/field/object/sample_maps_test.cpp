@@ -37,12 +37,6 @@ protected:
         DrawFrame();
     }
 
-    void DrawFrame() {
-        scene.GetMainMap()->PreDraw({});
-        scene.GetMainMap()->Draw();
-        game.Step();
-    }
-
     /// How many of the four kinds of ground query find something within 10 of the point.
     static int GroundAnswers(Vec3 point) {
         const Vec3 rise(0, 10, 0);

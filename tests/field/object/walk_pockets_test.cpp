@@ -168,11 +168,6 @@ protected:
         ASSERT_TRUE(Jump(mapName));
         DrawFrame();
     }
-    void DrawFrame() {
-        scene.GetMainMap()->PreDraw({});
-        scene.GetMainMap()->Draw();
-        game.Step();
-    }
     /// Every villager of the town's dispositions, at every stage, standing in the body that one who keeps to his
     /// place stands in, turned as he stands.
     void Villagers(const std::string& town, std::initializer_list<int> stages) {

@@ -50,11 +50,7 @@ void LoadEnemyDataFile(const FileBytePtr& buffer) {
     file::ChangeDir("bin_ext/");
     FileBytePtr messages = buffer;
     mgCStack unused;
-    btl_msg_act::LoadActionMessageData(messages, unused);
-    btl_msg_act::LoadActionEffMessageData(messages, unused);
-    btl_msg_act::LoadActionMessageText(messages, unused);
-    btl_msg_act::LoadActionEffMessageText(messages, unused);
-    btl_msg_act::LoadActionExtMessageText(messages, unused);
+    btl_msg_act::LoadActionMessages(messages, unused);
 
     CBtlMessage::AllocWork();
     btl_playdata::AssignLvUpInfo(unused);
