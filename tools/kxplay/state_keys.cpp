@@ -127,6 +127,22 @@ std::string BattleMessage(Argument) {
     return shown && shown->message ? engine::ToUtf8(*shown->message) : "";
 }
 
+// How long the battle narration's timed lines, those that go on by themselves after their count, stood on the message
+// window: a tap may hurry a line that waits for it, but never one of these.
+struct NarrationWatch {
+    const CBtlMessage::MESLIST* entry = nullptr;  // the line on the window, while it is a timed one
+    std::u16string text;                          // as queued, since the entry is reused
+    int frames = 0;
+    std::optional<int> shortest;  // in the battle on show or the last one
+    bool inBattle = false;
+};
+
+NarrationWatch& narration() { return engine::Immortal<NarrationWatch>(); }
+
+bool IsTimed(const CBtlMessage::MESLIST& entry) {
+    return entry.wait_cord == BTLMES_WAIT::AUTO || entry.wait_cord == BTLMES_WAIT::CNT;
+}
+
 // The shared message window's page as it is laid out; empty while it is closed.
 std::string MessageWindowText(Argument) {
     if (!MessageWindowManager::IsMessageWindowUsable()) return "";
@@ -537,6 +553,7 @@ constexpr StateKey kKeys[] = {
      }},
     {"battle_menu", BattleMenu},
     {"battle_message", BattleMessage},
+    {"battle_line_shortest", [](Argument) { return Text(narration().shortest.value_or(0)); }},
     {"battle_hp:", BattleHp},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
@@ -620,6 +637,30 @@ constexpr StateKey kKeys[] = {
 };
 
 }  // namespace
+
+void NoteNarration() {
+    NarrationWatch& watch = narration();
+    const LM mode = kx_main::MainLoopMode();
+    const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
+    if (battle && !watch.inBattle) watch = {};
+    watch.inBattle = battle;
+
+    const CBtlMessage& queue = kx_battle::BtlMess();
+    const CBtlMessage::MESLIST* shown = battle && queue.IsUsing() ? queue.GetMesListNow() : nullptr;
+    // The after-battle screens take the window over while the last line is still the queue's.
+    const auto control = MessageWindowUtility::Control();
+    const bool onWindow =
+        shown && control && control->Owner().get() == queue.Window(shown->mes_cls_no) && !MessageWindowText({}).empty();
+    if (shown && (!shown->message || !IsTimed(*shown) || !onWindow)) shown = nullptr;
+    if (shown && shown == watch.entry && *shown->message == watch.text) {
+        ++watch.frames;
+        return;
+    }
+    if (watch.entry) watch.shortest = std::min(watch.shortest.value_or(watch.frames), watch.frames);
+    watch.entry = shown;
+    watch.text = shown ? *shown->message : u"";
+    watch.frames = shown ? 1 : 0;
+}
 
 std::span<const StateKey> StateKeys() {
     static const std::vector<StateKey> all = [] {
