@@ -48,6 +48,7 @@ void Player::Step(int frames) {
         m_frameProcessorCosts.push_back(static_cast<float>(ThreadProcessorMilliseconds() - processorStart));
         NoteFrame(m_frameCosts.back());
         NoteStill();
+        NoteNarration();
         for (std::size_t check = 0; check < frameChecks.size(); ++check) frameChecks[check]();
         if (failsOnErrors && !engine::ReportedErrors().empty()) throw StepFailed(engine::ReportedErrors().front());
     }

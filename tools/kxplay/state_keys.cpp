@@ -127,6 +127,64 @@ std::string BattleMessage(Argument) {
     return shown && shown->message ? engine::ToUtf8(*shown->message) : "";
 }
 
+// How long the battle narration's timed lines, those that go on by themselves after their count, stood on the message
+// window: a tap may hurry a line that waits for it, but never one of these.
+struct NarrationWatch {
+    const CBtlMessage::MESLIST* entry = nullptr;  // the line on the window, while it is a timed one
+    std::u16string text;                          // as queued, since the entry is reused
+    int frames = 0;
+    std::optional<int> shortest;  // in the battle on show or the last one
+    // The last line of any kind that stood on the window, and the timed lines queued after it that are still to come.
+    const CBtlMessage::MESLIST* told = nullptr;
+    std::u16string toldText;  // a new round's list reuses the entries
+    int toldRound = 0;
+    std::vector<std::u16string> toCome;
+    std::vector<std::string> untold;  // timed lines that the narration went past without showing
+    bool inBattle = false;
+};
+
+NarrationWatch& narration() { return engine::Immortal<NarrationWatch>(); }
+
+bool IsTimed(const CBtlMessage::MESLIST& entry) {
+    return entry.wait_cord == BTLMES_WAIT::AUTO || entry.wait_cord == BTLMES_WAIT::CNT;
+}
+
+// A line of an action's turn: the openings use 0, the battle's end 10000 and up.
+bool IsTurnLine(const CBtlMessage::MESLIST& entry) {
+    constexpr int kEndOfBattleIds = 10000;
+    return entry.message && IsTimed(entry) && entry.unique_id > 0 && entry.unique_id < kEndOfBattleIds;
+}
+
+// Notes the lines that the narration passed over on its way from the line told before to the one on the window now;
+// a new round's list, which does not follow from the line told before, passes over those of the old that were to come.
+void NoteToldLine(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
+    const int round = kx_battle::btlMainInfo().round;
+    if (watch.told && (watch.told->message != std::optional(watch.toldText) || watch.toldRound != round))
+        watch.told = nullptr;
+    if (shown && shown != watch.told) {
+        int passed = -1;
+        int index = 0;
+        for (const CBtlMessage::MESLIST* e = watch.told ? watch.told->next : nullptr; e; e = e->next) {
+            if (e == shown) {
+                passed = index;
+                break;
+            }
+            if (IsTurnLine(*e)) ++index;
+        }
+        const int count = passed >= 0 ? passed : engine::Count(watch.toCome);
+        for (int i = 0; i < count && i < engine::Count(watch.toCome); ++i)
+            watch.untold.push_back(engine::ToUtf8(watch.toCome[static_cast<std::size_t>(i)]));
+        watch.told = shown;
+        watch.toldText = *shown->message;
+        watch.toldRound = round;
+    }
+    if (!watch.told) return;
+    watch.toCome.clear();
+    for (const CBtlMessage::MESLIST* e = watch.told ? watch.told->next : nullptr; e; e = e->next) {
+        if (IsTurnLine(*e)) watch.toCome.push_back(*e->message);
+    }
+}
+
 // The shared message window's page as it is laid out; empty while it is closed.
 std::string MessageWindowText(Argument) {
     if (!MessageWindowManager::IsMessageWindowUsable()) return "";
@@ -537,6 +595,8 @@ constexpr StateKey kKeys[] = {
      }},
     {"battle_menu", BattleMenu},
     {"battle_message", BattleMessage},
+    {"battle_line_shortest", [](Argument) { return Text(narration().shortest.value_or(0)); }},
+    {"battle_lines_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().untold, " | ")); }},
     {"battle_hp:", BattleHp},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
@@ -620,6 +680,32 @@ constexpr StateKey kKeys[] = {
 };
 
 }  // namespace
+
+void NoteNarration() {
+    NarrationWatch& watch = narration();
+    const LM mode = kx_main::MainLoopMode();
+    const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
+    if (battle && !watch.inBattle) watch = {};
+    watch.inBattle = battle;
+
+    const CBtlMessage& queue = kx_battle::BtlMess();
+    const CBtlMessage::MESLIST* shown = battle && queue.IsUsing() ? queue.GetMesListNow() : nullptr;
+    // The after-battle screens take the window over while the last line is still the queue's.
+    const auto control = MessageWindowUtility::Control();
+    const bool onWindow =
+        shown && control && control->Owner().get() == queue.Window(shown->mes_cls_no) && !MessageWindowText({}).empty();
+    if (shown && (!shown->message || !onWindow)) shown = nullptr;
+    if (shown || !queue.IsUsing()) NoteToldLine(watch, shown);
+    if (shown && !IsTimed(*shown)) shown = nullptr;
+    if (shown && shown == watch.entry && *shown->message == watch.text) {
+        ++watch.frames;
+        return;
+    }
+    if (watch.entry) watch.shortest = std::min(watch.shortest.value_or(watch.frames), watch.frames);
+    watch.entry = shown;
+    watch.text = shown ? *shown->message : u"";
+    watch.frames = shown ? 1 : 0;
+}
 
 std::span<const StateKey> StateKeys() {
     static const std::vector<StateKey> all = [] {

@@ -30,4 +30,7 @@ std::span<const StateKey> DrawnKeys();
 /// Called after each frame: notes who was drawn into a still of the scene taken in it.
 void NoteStill();
 
+/// Called after each frame: notes how long the battle narration's line on show has stood on the message window.
+void NoteNarration();
+
 }  // namespace kxplay
