@@ -177,15 +177,15 @@ class DamagedDataTest(unittest.TestCase):
     def test_damages_that_once_stuck_the_game_or_hid_the_file(self):
         # Without the battle's extra texts the question after a level-up had no window and could not be answered; a
         # stationed effect list cut short was reported under its pack's name only; without the action data a battle
-        # stood still in silence, and once that was reported it went on round after round with no action (it ends as
-        # a flight now); without the field's base pack or world table the way onto the Downs was refused without
-        # naming either; a battle's file larger than its read memory threw in the middle of the battle; without a
-        # monster's model or the hero's battle pack the battle went on in silence, the monster undrawn and the hero
-        # without motions; without the battle pack the wilds were silently empty of monsters; without the barrel
-        # smoke's model its script stopped naming only itself, and without its script or the torch's flame the town
-        # went on with neither. Others are no fault and must stay silent: without the battle's sound bank its sounds
-        # are silent, without the spell colours the table is empty, and the map sound index cut in half is read up to
-        # the cut; the battle plays through either way.
+        # stood still in silence, and once that was reported it went on round after round with no action (it ends as a
+        # flight now); without the field's base pack or world table the way onto the Downs was refused without naming
+        # either; a battle's file larger than its read memory threw in the middle of the battle; without a monster's
+        # model or the hero's battle pack the battle went on in silence, the monster undrawn and the hero without
+        # motions; without the battle pack the wilds were silently empty of monsters; without the barrel smoke's model
+        # its script stopped naming only itself, and without its script or the torch's flame the town went on with
+        # neither; without the party's pack the game went on with nobody drawn. Others are no fault and must stay
+        # silent: without the battle's sound bank its sounds are silent, without the spell colours the table is empty,
+        # and the map sound index cut in half is read up to the cut; the battle plays through either way.
         cases = [
             ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),
             ("snd2/fg/FG_000.snd", "cut in half", "stopped"),
@@ -199,6 +199,7 @@ class DamagedDataTest(unittest.TestCase):
             ("effect/taru_smoke.chr", "removed", "stopped"),
             ("ef_spt/taru_smoke.stb", "removed", "stopped"),
             ("effect/torch.chr", "removed", "stopped"),
+            ("chara/mainc_base.pak", "removed", "stopped"),
             ("snd2/fg/FG_000.snd", "removed", "played through"),
             ("btl/btl_splcolor.bin", "removed", "played through"),
             ("snd2/MAP_index.txt", "cut in half", "played through"),
