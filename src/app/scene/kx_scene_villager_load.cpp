@@ -166,7 +166,7 @@ void BuildArrived(kxCScene& scene, Villager& villager, bool onField) {
     villager.script.chara_id = id;
     if (chara->EnableData()) {
         villager.script.set_scene(&scene);
-        villager.script.Step();
+        villager.StepScript();
     }
     chara->StepMotion(1.0f);
     npcload::CheckNPCFoot(scene, *chara, villager);

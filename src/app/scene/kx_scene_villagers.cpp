@@ -196,13 +196,7 @@ void kxCScene::StepVillagerScript() {
         if (VillagerMan->IsPauseScript() && villager->IsPauseScript()) continue;
         villager->script.chara_id = id;
         villager->script.set_scene(this);
-        // A script that stops on a fault of its own is reported under its file's name, and the villager stands
-        // without it from then on.
-        CVillEvent& script = villager->script;
-        if (!engine::Guarded(script.mScript.name(), [&] { script.Step(); })) {
-            script.mScript.DeleteProgram();
-            script.prog_no = -1;
-        }
+        villager->StepScript();
     }
 }
 

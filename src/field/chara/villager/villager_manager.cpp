@@ -88,6 +88,12 @@ void CVillage_load_stateinfo::RunScript() {
     script.RunScript(spt_progno < 0 ? kDefaultProgram : spt_progno);
 }
 
+void CVillage_load_stateinfo::StepScript() {
+    if (engine::Guarded(script.mScript.name(), [&] { script.Step(); })) return;
+    script.mScript.DeleteProgram();
+    script.prog_no = -1;
+}
+
 void CVillagerManager::AssignMemory() {
     m_villager_info = mg_memory::NEW_TABLE<CVillage_load_stateinfo>(vill_manager::VILLAGE_NPC_NUM);
 }
