@@ -143,6 +143,24 @@ TEST_F(Villagers, AScriptThatFailsIsNamedAndTheVillagerStandsWithoutIt) {
         << "once";
 }
 
+TEST_F(Villagers, AModelTooLargeToReadIsRefusedByItsPath) {
+    const std::string& model = npcload::GetVillageModelTableInfo(22)->path;
+    field.game.WriteFile(model, std::string(71'681, '\0'));  // a byte more than a villager's read takes
+    Read(kThreeAway);
+    npcload::SetVillageConfigData(field.scene, {});
+    npcload::SwitchVillageLoadFunc(true, 1);
+    for (int frame = 0; frame < 120; ++frame) {
+        field.game.Step();
+        npcload::StepVillagerLoad(true);
+    }
+    EXPECT_TRUE(Built(64) && Built(65));
+    EXPECT_FALSE(Built(66));
+    const std::string errors = test::TakeErrorText();
+    EXPECT_NE(errors.find(model + ": it holds 71681 bytes, more than the 71680 its reader has room for"),
+              std::string::npos)
+        << errors;
+}
+
 // As an event does that brings a guest into a town: the villagers' stacks given back, and the town loaded again.
 TEST_F(Villagers, ATownLoadedAgainAfterGivingBackItsStacksHasRoomEveryTime) {
     for (int load = 0; load < 2 * xscene::SCN_STACK_NUM; ++load) {
