@@ -89,7 +89,8 @@ void CVillage_load_stateinfo::RunScript() {
 }
 
 void CVillage_load_stateinfo::StepScript() {
-    if (engine::Guarded(script.mScript.name(), [&] { script.Step(); })) return;
+    // The interpreter's report names the script's file.
+    if (engine::Guarded(fmt::format("villager {}", vls_unique_id), [&] { script.Step(); })) return;
     script.mScript.DeleteProgram();
     script.prog_no = -1;
 }
