@@ -183,9 +183,11 @@ class DamagedDataTest(unittest.TestCase):
         # model or the hero's battle pack the battle went on in silence, the monster undrawn and the hero without
         # motions; without the battle pack the wilds were silently empty of monsters; without the barrel smoke's model
         # its script stopped naming only itself, and without its script or the torch's flame the town went on with
-        # neither; without the party's pack the game went on with nobody drawn. Others are no fault and must stay
-        # silent: without the battle's sound bank its sounds are silent, without the spell colours the table is empty,
-        # and the map sound index cut in half is read up to the cut; the battle plays through either way.
+        # neither; without the party's pack the game went on with nobody drawn; a villager's script overwritten in the
+        # middle stopped the town naming only the loop that ran it, and a villager's model grown huge left him out
+        # without a word. Others are no fault and must stay silent: without the battle's sound bank its sounds are
+        # silent, without the spell colours the table is empty, and the map sound index cut in half is read up to the
+        # cut; the battle plays through either way.
         cases = [
             ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),
             ("snd2/fg/FG_000.snd", "cut in half", "stopped"),
@@ -200,6 +202,8 @@ class DamagedDataTest(unittest.TestCase):
             ("ef_spt/taru_smoke.stb", "removed", "stopped"),
             ("effect/torch.chr", "removed", "stopped"),
             ("chara/mainc_base.pak", "removed", "stopped"),
+            ("event/villager/script/m01.pac", "overwritten", "stopped"),
+            ("chara/p017a.chr", "grown huge", "stopped"),
             ("snd2/fg/FG_000.snd", "removed", "played through"),
             ("btl/btl_splcolor.bin", "removed", "played through"),
             ("snd2/MAP_index.txt", "cut in half", "played through"),
