@@ -89,10 +89,14 @@ void CVillage_load_stateinfo::RunScript() {
 }
 
 void CVillage_load_stateinfo::StepScript() {
-    // The interpreter's report names the script's file.
-    if (engine::Guarded(fmt::format("villager {}", vls_unique_id), [&] { script.Step(); })) return;
-    script.mScript.DeleteProgram();
-    script.prog_no = -1;
+    try {
+        script.Step();
+    } catch (const std::exception& error) {
+        // The interpreter's report names the script's file.
+        engine::ReportError(fmt::format("villager {}", vls_unique_id), error.what());
+        script.mScript.DeleteProgram();
+        script.prog_no = -1;
+    }
 }
 
 void CVillagerManager::AssignMemory() {
