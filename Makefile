@@ -46,7 +46,8 @@ monkey: packages
 damaged-data: packages
 	$(call compile,release,kxplay data)
 	cd tests/play && KX_BUILD=$(CURDIR)/build/release KX_DAMAGE_FILES=$(or $(FILES),all) KX_DAMAGE_JOBS=$(JOBS) \
-		KX_DAMAGE_SCRIPT=$(or $(PLAY),_errand.play) python3 -m unittest test_damaged_data
+		KX_DAMAGE_SCRIPT=$(or $(PLAY),_errand.play) KX_DAMAGE_KINDS="$(or $(KINDS),removed,cut in half)" \
+		KX_DAMAGE_OPTIONS="$(OPTIONS)" python3 -m unittest test_damaged_data
 
 # The tests that start outside programs, traced, after `make test`: fails naming each Debian package they use that
 # neither packages.txt, with what it depends on, nor a new machine's image brings.

@@ -121,8 +121,9 @@ std::optional<std::string> CEquipMan::ModelFile(int unit_id, int place, int item
 }
 
 FileBytePtr CEquipMan::Read(const std::string& name, bool background, std::string_view syncWarning) {
-    // A file larger than the room borrowed from the caller's stack goes unread, as if it were missing.
-    if (!kx_battle::FitsReadAt(load_stack, name)) return {};
+    // A file larger than the room borrowed from the caller's stack goes unread, as if it were missing. The stack is
+    // the battle's, the menu's, a shop's or an event's, so the report names it by what borrows it.
+    if (!kx_battle::FitsReadAt(load_stack, name, "the memory that the equipment change reads into")) return {};
     FileBytePtr buffer(load_stack.GetAddress());
     int size = 0;
     if (!background) Debug::LogWarning(syncWarning);

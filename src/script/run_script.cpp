@@ -86,6 +86,12 @@ void RunScript::Execute(int first, ScriptContext* context) {
         } else {
             Interpret(first, context);
         }
+    } catch (const ScriptAssertException& error) {
+        mRetry = RETRY_NONE;
+        EndProgram();
+        // Named by this script's file, unless it is nameless or a script that it ran has named its own.
+        if (mName.empty() || std::string_view(error.what()).find(mName) != std::string_view::npos) throw;
+        throw error.In(mName);
     } catch (...) {
         mRetry = RETRY_NONE;
         EndProgram();

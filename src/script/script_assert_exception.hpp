@@ -12,6 +12,13 @@ namespace kx {
 class ScriptAssertException : public engine::Error {
 public:
     explicit ScriptAssertException(std::string_view reason);
+
+    /// The same failure, led by the name of the script whose program it stopped.
+    ScriptAssertException In(std::string_view script) const;
+
+private:
+    struct Worded {};
+    ScriptAssertException(Worded, const std::string& text) : engine::Error(text) {}
 };
 
 [[noreturn]] void ThrowScriptError(fmt::string_view format, fmt::format_args arguments);

@@ -226,6 +226,10 @@ TEST_F(EventCommands, WrongArgumentsStopTheScriptWithTheReason) {
     fails(Code::SET_PARTY_LINE, {0, 1, 2, 3, 0}, "_SET_PARTY_LINE:Invalid arg num[5]");
     fails(Code::STREAM_PLAY3, {}, "_STREAM_PLAY3:Invalid arg num[0]");
     fails(Code::BGM_PALY_CANCEL, {}, "_BGM_PALY_CANCEL: use realy?");
+    // A sound set whose bank does not load names the bank.
+    fails(Code::LOAD_SE_BASE, {41}, "_LOAD_SE_BASE: LoadSeBase( no, buf) fail no=41 name=snd2/bs/BS_041.snd");
+    fails(Code::LOAD_SE_BATTLE, {42}, "_LOAD_SE_BATTLE: LoadSeBattle( no, buf) fail no=42 name=snd2/fg/FG_042.snd");
+    fails(Code::LOAD_SE_SRC, {43}, "_LOAD_SE_SRC: LoadSeSrc( no, buf) fail no=43 name=snd2/ob/OB_043.snd");
     EXPECT_TRUE(scene.GetBgmPlayFlag());
 }
 

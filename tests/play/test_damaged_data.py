@@ -4,11 +4,14 @@ The errand is a new game, the field menu, a shop and a battle, then the world ma
 pot, a spin of the slot machine and the ring's bouts, so that the files that each of them reads are read.
 The game either goes on or stops with a report that names the file; it never crashes or hangs. The files are a seeded
 sample of the data folder, and the seed is printed. The environment chooses another sample, every file, the files of
-a list (a file of names, one a line, after "@") or another play of this folder, which reaches other files:
+a list (a file of names, one a line, after "@") or another play of this folder, which reaches other files, and
+damages of other kinds than removing and cutting (a file emptied, grown far past any sane size, or with its middle
+overwritten by seeded bytes):
 
     KX_DAMAGE_SEED=7 KX_DAMAGE_FILES=40 python3 -m unittest test_damaged_data
     KX_DAMAGE_FILES=all KX_DAMAGE_JOBS=3 python3 -m unittest test_damaged_data
     KX_DAMAGE_SCRIPT=church.play KX_DAMAGE_FILES=@church.files python3 -m unittest test_damaged_data
+    KX_DAMAGE_KINDS="emptied,grown huge,overwritten" KX_DAMAGE_FILES=all python3 -m unittest test_damaged_data
 
 `make damaged-data` builds the game and plays every file so; `PLAY=` and `FILES=` choose the play and the files.
 """
@@ -36,6 +39,8 @@ FILES = os.environ.get("KX_DAMAGE_FILES", "8")
 JOBS = int(os.environ.get("KX_DAMAGE_JOBS", "2"))
 # Seconds; the errand takes about half a minute, or several under the sanitizers. A longer play needs more.
 TIME_OUT = int(os.environ.get("KX_DAMAGE_TIME_OUT", "300"))
+# More of kxplay's options, such as the seed that a play wants its chances to fall by ("--seed=5").
+OPTIONS = os.environ.get("KX_DAMAGE_OPTIONS", "").split()
 
 CRASH_SIGNS = ("Sanitizer", "runtime error:")
 
@@ -65,8 +70,37 @@ def grow(file):
     file.write_bytes(kept + bytes(2 << 20))
 
 
+def grow_huge(file):
+    """Far past any sane size, yet within what a whole read takes, so that what reads the file meets all of it: a sparse
+    tail of zeros, which takes no room on the disk."""
+    kept = file.read_bytes()
+    file.unlink()
+    file.write_bytes(kept)
+    os.truncate(file, len(kept) + HUGE)
+
+
+def empty(file):
+    file.unlink()
+    file.touch()
+
+
+def overwrite(file):
+    """A seeded run of bytes over the middle of the file, a quarter of it long (at least a byte, at most 4 KiB), as
+    a bad sector or a torn copy leaves it: the file keeps its size and its header reads as before."""
+    kept = bytearray(file.read_bytes())
+    file.unlink()
+    length = min(max(len(kept) // 4, 1), 4096)
+    start = max((len(kept) - length) // 2, 0)
+    chance = random.Random(f"{SEED}:{file.name}")
+    kept[start : start + length] = bytes(chance.randrange(256) for _ in range(length))
+    file.write_bytes(bytes(kept))
+
+
+HUGE = 64 << 20
 DAMAGES = {"removed": remove, "cut in half": cut_in_half}
-MORE_DAMAGES = DAMAGES | {"grown": grow}
+MORE_DAMAGES = DAMAGES | {"grown": grow, "grown huge": grow_huge, "emptied": empty, "overwritten": overwrite}
+# The damages that the sample is played with: KX_DAMAGE_KINDS="emptied,grown huge,overwritten" plays others.
+KINDS = [kind.strip() for kind in os.environ.get("KX_DAMAGE_KINDS", ",".join(DAMAGES)).split(",")]
 
 
 def sample():
@@ -98,7 +132,7 @@ def play_damaged(name, damage, folder, script=SCRIPT):
     report = folder / "report.json"
     try:
         result = subprocess.run(
-            [BUILD / "kxplay", "--data", data, "--report", report, script],
+            [BUILD / "kxplay", *OPTIONS, "--data", data, "--report", report, script],
             cwd=folder,
             env=headless(folder),
             capture_output=True,
@@ -130,7 +164,7 @@ class DamagedDataTest(unittest.TestCase):
         # Else every damaged run would pass as one that played otherwise.
         with tempfile.TemporaryDirectory(dir=BUILD) as temp:
             result = subprocess.run(
-                [BUILD / "kxplay", "--data", DATA, SCRIPT],
+                [BUILD / "kxplay", *OPTIONS, "--data", DATA, SCRIPT],
                 cwd=temp,
                 env=headless(temp),
                 capture_output=True,
@@ -143,15 +177,17 @@ class DamagedDataTest(unittest.TestCase):
     def test_damages_that_once_stuck_the_game_or_hid_the_file(self):
         # Without the battle's extra texts the question after a level-up had no window and could not be answered; a
         # stationed effect list cut short was reported under its pack's name only; without the action data a battle
-        # stood still in silence, and once that was reported it went on round after round with no action (it ends as
-        # a flight now); without the field's base pack or world table the way onto the Downs was refused without
-        # naming either; a battle's file larger than its read memory threw in the middle of the battle; without a
-        # monster's model or the hero's battle pack the battle went on in silence, the monster undrawn and the hero
-        # without motions; without the battle pack the wilds were silently empty of monsters; without the barrel
-        # smoke's model its script stopped naming only itself, and without its script or the torch's flame the town
-        # went on with neither. Others are no fault and must stay silent: without the battle's sound bank its sounds
-        # are silent, without the spell colours the table is empty, and the map sound index cut in half is read up to
-        # the cut; the battle plays through either way.
+        # stood still in silence, and once that was reported it went on round after round with no action (it ends as a
+        # flight now); without the field's base pack or world table the way onto the Downs was refused without naming
+        # either; a battle's file larger than its read memory threw in the middle of the battle; without a monster's
+        # model or the hero's battle pack the battle went on in silence, the monster undrawn and the hero without
+        # motions; without the battle pack the wilds were silently empty of monsters; without the barrel smoke's model
+        # its script stopped naming only itself, and without its script or the torch's flame the town went on with
+        # neither; without the party's pack the game went on with nobody drawn; a villager's script overwritten in the
+        # middle stopped the town naming only the loop that ran it, and a villager's model grown huge left him out
+        # without a word. Others are no fault and must stay silent: without the battle's sound bank its sounds are
+        # silent, without the spell colours the table is empty, and the map sound index cut in half is read up to the
+        # cut; the battle plays through either way.
         cases = [
             ("bin_ext/actextmsg_text_2_1.txt", "removed", "went on"),
             ("snd2/fg/FG_000.snd", "cut in half", "stopped"),
@@ -165,6 +201,9 @@ class DamagedDataTest(unittest.TestCase):
             ("effect/taru_smoke.chr", "removed", "stopped"),
             ("ef_spt/taru_smoke.stb", "removed", "stopped"),
             ("effect/torch.chr", "removed", "stopped"),
+            ("chara/mainc_base.pak", "removed", "stopped"),
+            ("event/villager/script/m01.pac", "overwritten", "stopped"),
+            ("chara/p017a.chr", "grown huge", "stopped"),
             ("snd2/fg/FG_000.snd", "removed", "played through"),
             ("btl/btl_splcolor.bin", "removed", "played through"),
             ("snd2/MAP_index.txt", "cut in half", "played through"),
@@ -185,7 +224,9 @@ class DamagedDataTest(unittest.TestCase):
     def test_a_damaged_file_is_named_and_never_crashes_the_game(self):
         files = sample()
         print(f"\n{len(files)} files of {DATA}, seed {SEED} (KX_DAMAGE_SEED, KX_DAMAGE_FILES)", flush=True)
-        cases = [(name, damage) for name in files for damage in DAMAGES]
+        unknown = set(KINDS) - set(MORE_DAMAGES)
+        self.assertFalse(unknown, f"KX_DAMAGE_KINDS names no damage: {unknown}; there are {list(MORE_DAMAGES)}")
+        cases = [(name, damage) for name in files for damage in KINDS]
         with tempfile.TemporaryDirectory(dir=BUILD) as temp, ThreadPoolExecutor(JOBS) as pool:
             folders = [Path(temp) / str(number) for number in range(len(cases))]
             for folder in folders:

@@ -137,6 +137,10 @@ TEST_F(RunScriptTest, AnErrorEndsTheProgram) {
         EXPECT_THAT([&] { script.Run(program); }, FailsWith(text));
         EXPECT_TRUE(script.IsEnd());
     }
+    // A script from the data folder is named in the failure, as a damaged one fails only as it runs.
+    script.SetName("map/m02/m02.stb");
+    EXPECT_THAT([&] { script.Run(10); }, ThrowsMessage<ScriptAssertException>(testing::StrEq(
+                                             "map/m02/m02.stb: @+Script ASSERT - Script:Divide By Zero")));
 }
 
 // A script from the data folder that loops without waiting fails, naming itself and where it was, rather than holding

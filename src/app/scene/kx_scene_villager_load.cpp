@@ -33,7 +33,8 @@ constexpr int kFollowerMapId = -1;  // it belongs to no block
 
 bool RequestFile(const std::string& path, FileBytePtr& buffer) {
     buffer = BytePtr::New(kFileBytes);
-    if (npcload::VillagerFileSize(path) <= kFileBytes && file::LoadFileBG(path, buffer)) return true;
+    // A missing file is reported by VillagerFileSize, and one larger than the buffer by the read, which refuses it.
+    if (npcload::VillagerFileSize(path) > 0 && file::LoadFileBG(path, buffer)) return true;
     buffer = {};
     return false;
 }
@@ -166,7 +167,7 @@ void BuildArrived(kxCScene& scene, Villager& villager, bool onField) {
     villager.script.chara_id = id;
     if (chara->EnableData()) {
         villager.script.set_scene(&scene);
-        villager.script.Step();
+        villager.StepScript();
     }
     chara->StepMotion(1.0f);
     npcload::CheckNPCFoot(scene, *chara, villager);

@@ -196,7 +196,7 @@ void kxCScene::StepVillagerScript() {
         if (VillagerMan->IsPauseScript() && villager->IsPauseScript()) continue;
         villager->script.chara_id = id;
         villager->script.set_scene(this);
-        villager->script.Step();
+        villager->StepScript();
     }
 }
 

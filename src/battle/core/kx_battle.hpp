@@ -65,14 +65,15 @@ bool FitsReadStack(std::string_view name, int size);
 /// The same for another stack that the battle reads files into.
 bool FitsReadStack(const mgCStack& stack, std::string_view name, int size);
 /// Whether a file of `size` bytes, which takes `units` of the stack when read, fits in `room` units of a stack that
-/// the battle reads files into; reported and refused as above. A read that keeps no room of its own takes
-/// `size` / 16 + 1 units, its bytes and the terminating unit.
-bool FitsReadRoom(std::string_view name, int size, int units, int room);
+/// the battle reads files into; reported and refused as above, the report naming the stack as `memory`. A read that
+/// keeps no room of its own takes `size` / 16 + 1 units, its bytes and the terminating unit.
+bool FitsReadRoom(std::string_view name, int size, int units, int room,
+                  std::string_view memory = "the battle's read memory");
 /// The units that a file of `size` bytes takes when its read keeps no room of its own.
 constexpr int ReadUnits(int size) { return size / 16 + 1; }
 /// Whether `name` may be read to the free address of `stack` by a read that keeps no room of its own. A missing
 /// file fails at its read, and a stack without a buffer has the file read into a place of its own: both pass.
-bool FitsReadAt(const mgCStack& stack, std::string_view name);
+bool FitsReadAt(const mgCStack& stack, std::string_view name, std::string_view memory = "the battle's read memory");
 /// How many frames the battle holds its background reads back.
 void SetBattleReadBGWaitCount(int count);
 /// A marker of the memory log, which writes nothing.

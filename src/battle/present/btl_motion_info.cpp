@@ -15,6 +15,13 @@
 namespace kx {
 namespace {
 
+// A block that a pack holds, named in reports by the pack, the file on the disk, and its place in it.
+FileBytePtr PackEntry(const FileBytePtr& pack, const std::string& name) {
+    FileBytePtr entry = file::GetPackFile(pack, name);
+    if (!entry.isNull()) entry.filepath = fmt::format("{}/{}", pack.filepath, name);
+    return entry;
+}
+
 using namespace action_list;
 
 constexpr int kCommandHead = 8, kCodeHead = 8, kArgHead = 4;
@@ -225,11 +232,11 @@ int CBattleMotionInfoManager::SetFromBGInfo(int unit_id, const FileBytePtr& pack
     bool numbered_has_unit = false;
     for (int i = 0; i < kNumberedFiles; ++i) {
         FileBytePtr& file = numbered[static_cast<size_t>(i)];
-        file = file::GetPackFile(pack, fmt::format(fmt::runtime(btl_file::MOTINFOX_BIN), i));
+        file = PackEntry(pack, fmt::format(fmt::runtime(btl_file::MOTINFOX_BIN), i));
         if (file.Has(4) && file.PeekInt32() == unit_id) numbered_has_unit = true;
     }
     int count = 0;
-    if (const FileBytePtr own = file::GetPackFile(pack, btl_file::MOTINFO_BIN); !own.isNull()) {
+    if (const FileBytePtr own = PackEntry(pack, std::string(btl_file::MOTINFO_BIN)); !own.isNull()) {
         const int id = numbered_has_unit && own.Has(4) ? own.PeekInt32() : unit_id;
         Set(id, own);
         ++count;
@@ -252,11 +259,11 @@ void CBattleMotionInfoManager::LoadInto(BTL_MOTION_INFO& block, const FileBytePt
 void CBattleMotionInfoManager::BuildDefMotInfo(const FileBytePtr& pack) {
     Debug::AssertMsg(!pack.isNull(), "default motion pack not read");
     if (pack.isNull()) return;
-    if (const FileBytePtr def = file::GetPackFile(pack, btl_file::DEF_MOTINFO_BIN); !def.isNull()) {
+    if (const FileBytePtr def = PackEntry(pack, std::string(btl_file::DEF_MOTINFO_BIN)); !def.isNull()) {
         LoadInto(m_def_motinfo.emplace(), def);
     }
     for (int member = 0; member < kPartyBlocks; ++member) {
-        const FileBytePtr file = file::GetPackFile(pack, btl_file::MOTINFO_XX_BIN[static_cast<size_t>(member)]);
+        const FileBytePtr file = PackEntry(pack, std::string(btl_file::MOTINFO_XX_BIN[static_cast<size_t>(member)]));
         if (!file.isNull()) LoadInto(m_pc_motinfo[static_cast<size_t>(member)].emplace(), file);
     }
 }

@@ -126,13 +126,15 @@ void _INIT_SE_SRC(ScriptCall& call) { EventScene(call).InitSeSrc(); }
 void _LOAD_SE_BASE(ScriptCall& call) {
     const int no = call.Int();
     if (!EventScene(call).CheckLoadSeBase(no)) call.Fail(" CheckLoadSeBase( no) fail no={}", no);
-    if (!EventScene(call).LoadSeBase(no)) call.Fail(" LoadSeBase( no, buf) fail no={}", no);
+    if (!EventScene(call).LoadSeBase(no))
+        call.Fail(" LoadSeBase( no, buf) fail no={} name={}", no, kxCScene::GetSeBaseFile(no));
 }
 
 void _LOAD_SE_BATTLE(ScriptCall& call) {
     const int no = call.Int();
     if (!EventScene(call).CheckLoadSeBattle(no)) call.Fail(" CheckLoadSeBattle( no) fail no={}", no);
-    if (!EventScene(call).LoadSeBattle(no)) call.Fail(" LoadSeBattle( no, buf) fail no={}", no);
+    if (!EventScene(call).LoadSeBattle(no))
+        call.Fail(" LoadSeBattle( no, buf) fail no={} name={}", no, kxCScene::GetSeBattleFile(no));
 }
 
 void _LOAD_SE_ENV(ScriptCall& call) {
@@ -144,7 +146,8 @@ void _LOAD_SE_ENV(ScriptCall& call) {
 void _LOAD_SE_SRC(ScriptCall& call) {
     const int no = call.Int();
     if (!EventScene(call).CheckLoadSeSrc(no)) call.Fail(" CheckLoadSeSrc( no) fail no={}", no);
-    if (!EventScene(call).LoadSeSrc(no)) call.Fail(" LoadSeSrc( no, buf) fail no={}", no);
+    if (!EventScene(call).LoadSeSrc(no))
+        call.Fail(" LoadSeSrc( no, buf) fail no={} name={}", no, kxCScene::GetSeSrcFile(no));
 }
 
 void _LOAD_SOUND(ScriptCall& call) { EventScene(call).LoadSound(call.Int()); }

@@ -50,12 +50,6 @@ bool IsMainChara(int id) { return id >= 0 && id < MAIN_CHARA_NUM; }
 int Served(MCHARA_MEM mode) { return mode == MCHARA_MEM_TITLE ? kTitleMembers : MAIN_CHARA_NUM; }
 
 /// Reads into the scene's free read area; the null cursor when the read cannot start.
-FileBytePtr ReadToFreeArea(kxCScene& scene, std::string_view name) {
-    FileBytePtr buffer = scene.GetReadBufferEasy();
-    if (!file::LoadFileBG(name, buffer)) return {};
-    return buffer;
-}
-
 void AttachBuffer(mgCStack& parent, mgCStack& stack, int units) {
     stack.SetBuffer(parent.Alloc(units), units);
     parent.Align64();
@@ -173,6 +167,15 @@ CEquipMan& GetEquipListMan() {
     return *s.EquipListMan;
 }
 
+FileBytePtr ReadToFreeArea(kxCScene& scene, std::string_view name, std::string_view without) {
+    FileBytePtr buffer = scene.GetReadBufferEasy();
+    if (file::LoadFileBG(name, buffer)) return buffer;
+    // One too large for the area is refused, and reported, by the read itself.
+    if (file::GetFileSize(name) <= 0)
+        engine::ReportError(file::GetDevFullPath(name), fmt::format("it is missing or empty; {}", without));
+    return {};
+}
+
 mgCStack* BattleInStack(int id) { return IsMainChara(id) ? &state().MainCharaBtlInStack[id] : nullptr; }
 
 engine::Routine LoadMainChara(Link<kxCScene> scene, Link<mgCStack> stack, MCHARA_MEM mode) {
@@ -180,7 +183,7 @@ engine::Routine LoadMainChara(Link<kxCScene> scene, Link<mgCStack> stack, MCHARA
     GetEquipListMan().Initialize();
     const int served = Served(mode);
     s.g_NowCtrlExtMotType = -1;
-    const FileBytePtr pack = ReadToFreeArea(*scene, kBasePack);
+    const FileBytePtr pack = ReadToFreeArea(*scene, kBasePack, "the party has no bodies");
     if (!pack) co_return;
     co_yield engine::nextFrame;
     while (file::ReadBGSync()) co_yield engine::nextFrame;
@@ -234,8 +237,8 @@ engine::Routine LoadControlCharaPack1(Link<kxCScene> scene, int id, int mapNo, L
                           : KX_CHARA_EXTMOT_BUFF;
     s.MainCtrlExMapStack.SetBuffer(stack->Alloc(units), units);
 
-    const FileBytePtr pack = ReadToFreeArea(*scene, name);
-    if (!pack) co_return;
+    FileBytePtr pack = scene->GetReadBufferEasy();
+    if (!file::LoadFileBG(name, pack)) co_return;
     co_yield engine::nextFrame;
     while (file::ReadBGSync()) co_yield engine::nextFrame;
     BuildControlCharaPack(*scene, pack, id);

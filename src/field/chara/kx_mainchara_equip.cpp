@@ -41,12 +41,6 @@ EQUIPTYPE WornWeaponKind(int id) {
     return itemdata::GetWepEquipType(kx_main::SaveData().UserData.GetNowEquipNo(id, EQUIP_ITEM_WEAPON));
 }
 
-FileBytePtr ReadToFreeArea(kxCScene& scene, const std::string& name) {
-    FileBytePtr buffer = scene.GetReadBufferEasy();
-    if (!file::LoadFileBG(name, buffer)) return {};
-    return buffer;
-}
-
 void SetActive(kxCScene& scene, int id, bool on) {
     on ? scene.SetActive(SCNID::CHARA, id) : scene.ResetActive(SCNID::CHARA, id);
 }
@@ -95,7 +89,7 @@ engine::Routine KxAttachWeapon(Link<kxCScene> scene, int id, int item, Link<mgCS
         AttachMainCharaEquipment(*scene, id);
         co_return;
     }
-    const FileBytePtr pack = ReadToFreeArea(*scene, name + ".chr");
+    const FileBytePtr pack = ReadToFreeArea(*scene, name + ".chr", "the weapon is not shown");
     if (!pack) co_return;
     co_yield engine::nextFrame;
     while (file::ReadBGSync()) co_yield engine::nextFrame;
@@ -115,7 +109,7 @@ engine::Routine KxAttachShield(Link<kxCScene> scene, int id, int item, Link<mgCS
         AttachMainCharaEquipment(*scene, id);
         co_return;
     }
-    const FileBytePtr file = ReadToFreeArea(*scene, "item/" + name + ".chr");
+    const FileBytePtr file = ReadToFreeArea(*scene, "item/" + name + ".chr", "the shield is not shown");
     if (!file) co_return;
     while (file::ReadBGSync()) co_yield engine::nextFrame;
 
@@ -137,7 +131,7 @@ engine::Routine KxDressChange(Link<kxCScene> scene, int id, int dress) {
     stack->Clear();
     const Ref<CCharacter2> body = scene->GetCharacter(id);
     if (name.empty() || !body) co_return;
-    const FileBytePtr file = ReadToFreeArea(*scene, "chara/" + name + ".chr");
+    const FileBytePtr file = ReadToFreeArea(*scene, "chara/" + name + ".chr", "the dress is not put on");
     if (!file) co_return;
     co_yield engine::nextFrame;
     while (file::ReadBGSync()) co_yield engine::nextFrame;

@@ -55,5 +55,8 @@ struct State {
 
 State& state();
 mgCStack* BattleInStack(int id);
+/// Reads a file of the party's models into the scene's free read area; null when it cannot be read. A file that is
+/// missing or empty is reported under its path, with `without`: what the party goes on without.
+FileBytePtr ReadToFreeArea(kxCScene& scene, std::string_view name, std::string_view without);
 
 }  // namespace kx::kx_mainchara

@@ -140,6 +140,11 @@ TEST(BattleMotionInfo, ShortBlocksAndAFullManagerAreRefusedAndReported) {
         EXPECT_NE(test::TakeErrorText().find("chara/m150/motinfo.bin"), std::string::npos) << c.what;
         EXPECT_EQ(man.Search(150, false), nullptr) << c.what;
     }
+    // A block that a pack holds is named by the pack, the file that is on the disk.
+    man.BuildDefMotInfo(Pack({{"def_motinfo.bin", Bytes{{1, 2, 3}}}}));
+    EXPECT_NE(test::TakeErrorText().find("bin/test.pak/def_motinfo.bin: motion instruction block"), std::string::npos);
+    man.SetFromBGInfo(150, Pack({{"motinfo.bin", Bytes{{1, 2, 3}}}}));
+    EXPECT_NE(test::TakeErrorText().find("bin/test.pak/motinfo.bin: motion instruction block"), std::string::npos);
 
     for (int unit = 100; unit < 100 + CBattleMotionInfoManager::BTL_MOT_INFO_NUM; ++unit) {
         man.Set(unit, Block(unit, {75}).file("m.bin"));

@@ -48,6 +48,8 @@ struct Loader {
     // Sets the battle up for the loader and returns the file that it reads.
     std::function<std::string(ReadMemoryRoom&, kxCScene&)> prepare;
     std::function<void(kxCScene&)> read;
+    // What the report calls the memory that was too small.
+    const char* memory = "the battle's read memory";
 };
 
 // Each of these reads a file to the free address of the battle's read memory.
@@ -141,7 +143,8 @@ const Loader kLoaders[] = {
      },
      [](kxCScene& scene) {
          kx_mainchara::GetEquipListMan().LoadCheck(scene, 0, kx_battle::btlMainInfo().stack_read, true, false);
-     }},
+     },
+     "the memory that the equipment change reads into"},
 };
 
 void PrintTo(const Loader& loader, std::ostream* out) { *out << loader.name; }
@@ -157,8 +160,8 @@ TEST_P(EachLoader, RefusesAFileLargerThanTheRoomLeftByItsNameAndWritesNothingPas
     EXPECT_TRUE(FollowingUntouched());
     EXPECT_FALSE(file::GetReadBGFile(name)) << "refused, not read";
     EXPECT_THAT(engine::TakeErrors(),
-                testing::ElementsAre(testing::EndsWith(
-                    name + ": it holds 4097 bytes, more than the 4096 left of the battle's read memory")));
+                testing::ElementsAre(
+                    testing::EndsWith(name + ": it holds 4097 bytes, more than the 4096 left of " + loader.memory)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadMemoryRoom, EachLoader, testing::ValuesIn(kLoaders),

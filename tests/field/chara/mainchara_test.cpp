@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
@@ -89,6 +91,24 @@ TEST_F(MainChara, TheHeroStandsWithHisWeaponInHisHand) {
     KxDeAttachWeapon(scene, 0);
     EXPECT_FALSE(scene.IsActive(SCNID::CHARA, weaponId));
     EXPECT_EQ(GetEquipListMan().GetItemNo(0, EQUIP_ITEM_WEAPON), 0);
+}
+
+// Files left empty, as a torn copy leaves them, read as missing: the party goes on without what each held, and the
+// file is named.
+TEST_F(MainChara, AMissingModelIsReportedByItsPath) {
+    using testing::ElementsAre, testing::EndsWith;
+    std::string weapon;
+    ASSERT_TRUE(GetWeaponFileName(weapon, 0, kReedCutter, true));
+    game.WriteFile(weapon + ".chr", "");
+    ASSERT_TRUE(game.Finish(LoadMainChara(&scene, &fixed, MCHARA_MEM_MAIN)));
+    EXPECT_TRUE(scene.IsActive(SCNID::CHARA, 0)) << "the hero stands";
+    EXPECT_THAT(engine::TakeErrors(),
+                ElementsAre(EndsWith(weapon + ".chr: it is missing or empty; the weapon is not shown")));
+
+    game.WriteFile("chara/mainc_base.pak", "");
+    ASSERT_TRUE(game.Finish(LoadMainChara(&scene, &fixed, MCHARA_MEM_MAIN)));
+    EXPECT_THAT(engine::TakeErrors(),
+                ElementsAre(EndsWith("chara/mainc_base.pak: it is missing or empty; the party has no bodies")));
 }
 
 TEST_F(MainChara, FileNamesCarryTheModelNumberOfTheirCharacter) {

@@ -12,8 +12,10 @@
 #include "script/script_func.hpp"
 #include "support/collision.hpp"
 #include "support/errors.hpp"
+#include "support/event_commands.hpp"
 #include "support/map_scene.hpp"
 #include "support/test_field.hpp"
+#include "support/test_scripts.hpp"
 
 namespace kx {
 namespace {
@@ -102,6 +104,61 @@ TEST_F(Villagers, AVillagerWhoseModelIsMissingIsReportedByItsPath) {
     EXPECT_FALSE(Built(66));
     const std::string errors = test::TakeErrorText();
     EXPECT_NE(errors.find(model + ": a villager's file is missing"), std::string::npos) << errors;
+}
+
+// A villager's script that is damaged in its pack, or that stops on a fault of its own as it runs, is reported under
+// the pack's name and the script's, and the villager stands without it while the town goes on.
+TEST_F(Villagers, AScriptThatFailsIsNamedAndTheVillagerStandsWithoutIt) {
+    Read(kThreeAway);
+    npcload::SetVillageConfigData(field.scene, {});
+    npcload::SwitchVillageLoadFunc(true, 1);
+    for (int frame = 0; frame < 120; ++frame) {
+        field.game.Step();
+        npcload::StepVillagerLoad(true);
+    }
+    ASSERT_TRUE(Built(64));
+    const auto villager = manager().GetVillagerInfoCharaID(64);
+    const std::vector<uint8_t> script = test::TestScript("villager");
+    const auto packOf = [](std::span<const uint8_t> member) {
+        const std::vector<uint8_t> bytes =
+            test::OneMemberPack("v101.stb", {reinterpret_cast<const char*>(member.data()), member.size()});
+        FileBytePtr pack = BytePtr::New(engine::Count(bytes));
+        std::ranges::copy(bytes, pack.Span(engine::Count(bytes)).begin());
+        pack.filesize = engine::Count(bytes);
+        pack.filepath = "event/villager/script/m01.pac";
+        return pack;
+    };
+
+    EXPECT_FALSE(villager->SetupScriptPack(trace, packOf(std::span(script).first(12)), 101));
+    EXPECT_THAT(engine::TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("event/villager/script/m01.pac/v101.stb: ")));
+
+    villager->spt_progno = 3;
+    ASSERT_TRUE(villager->SetupScriptPack(trace, packOf(script), 101));
+    for (int frame = 0; frame < 3; ++frame) field.scene.StepVillagerScript();
+    EXPECT_THAT(
+        engine::TakeErrors(),
+        testing::ElementsAre(testing::EndsWith(
+            "event/villager/script/m01.pac/v101.stb: @+Script ASSERT - _GET_LOCAL_CNT: GetLocalCnt( no) fail; no=32")))
+        << "once";
+}
+
+TEST_F(Villagers, AModelTooLargeToReadIsRefusedByItsPath) {
+    const std::string& model = npcload::GetVillageModelTableInfo(22)->path;
+    field.game.WriteFile(model, std::string(71'681, '\0'));  // a byte more than a villager's read takes
+    Read(kThreeAway);
+    npcload::SetVillageConfigData(field.scene, {});
+    npcload::SwitchVillageLoadFunc(true, 1);
+    for (int frame = 0; frame < 120; ++frame) {
+        field.game.Step();
+        npcload::StepVillagerLoad(true);
+    }
+    EXPECT_TRUE(Built(64) && Built(65));
+    EXPECT_FALSE(Built(66));
+    const std::string errors = test::TakeErrorText();
+    EXPECT_NE(errors.find(model + ": it holds 71681 bytes, more than the 71680 its reader has room for"),
+              std::string::npos)
+        << errors;
 }
 
 // As an event does that brings a guest into a town: the villagers' stacks given back, and the town loaded again.

@@ -207,16 +207,15 @@ bool FitsReadStack(const mgCStack& stack, std::string_view name, int size) {
     return FitsReadRoom(name, size, mg_memory::algn64_size(ReadUnits(size)), stack.GetRemain());
 }
 
-bool FitsReadAt(const mgCStack& stack, std::string_view name) {
+bool FitsReadAt(const mgCStack& stack, std::string_view name, std::string_view memory) {
     const int size = file::GetFileSize(name);
-    return size <= 0 || !stack.GetTopAddress() || FitsReadRoom(name, size, ReadUnits(size), stack.GetRemain());
+    return size <= 0 || !stack.GetTopAddress() || FitsReadRoom(name, size, ReadUnits(size), stack.GetRemain(), memory);
 }
 
-bool FitsReadRoom(std::string_view name, int size, int units, int room) {
+bool FitsReadRoom(std::string_view name, int size, int units, int room, std::string_view memory) {
     if (size >= 0 && units <= room) return true;
-    engine::ReportError(file::GetDevFullPath(name),
-                        fmt::format("it holds {} bytes, more than the {} left of the battle's read memory", size,
-                                    std::max(room, 0) * mg_memory::MG_STACK_SIZE));
+    engine::ReportError(file::GetDevFullPath(name), fmt::format("it holds {} bytes, more than the {} left of {}", size,
+                                                                std::max(room, 0) * mg_memory::MG_STACK_SIZE, memory));
     return false;
 }
 

@@ -51,11 +51,13 @@ void CVillage_load_stateinfo::RotHeadEntry() {
 bool CVillage_load_stateinfo::SetupScriptPack(mgCStack& stack, const FileBytePtr& pack, int script_id) {
     const std::string name = fmt::format("v{}.stb", script_id);
     int size = 0;
-    const FileBytePtr entry = pack ? file::GetPackFile(pack, name, size) : FileBytePtr();
+    FileBytePtr entry = pack ? file::GetPackFile(pack, name, size) : FileBytePtr();
     if (!entry) {
         Debug::LogWarning("script file not found :", name);
         return false;
     }
+    // Named by the pack that holds it, the file on the disk.
+    entry.filepath = fmt::format("{}/{}", pack.filepath, name);
     return SetupScript(stack, entry, 0, size);
 }
 
@@ -69,7 +71,11 @@ bool CVillage_load_stateinfo::SetupScript(mgCStack& stack, const FileBytePtr& fi
     const BytePtr copy = BytePtr::New(size);
     Conversion::memcpy(copy, file + offset, size);
     if (stack.heap_size > 0) stack.Alloc(mg_memory::byte_to_stack_size(size));
-    ScriptFunc::VillEventSetupScript(script, copy.Span(size));
+    // A damaged script is refused as a whole, under its file's name, and the villager stands without one.
+    if (!engine::Guarded(file.filepath, [&] { ScriptFunc::VillEventSetupScript(script, copy.Span(size)); })) {
+        script.prog_no = -1;
+        return false;
+    }
     script.mScript.SetName(file.filepath);
     RunScript();
     return true;
@@ -80,6 +86,17 @@ void CVillage_load_stateinfo::RunScript() {
     script.chara_id = vls_chara_id;
     script.prog_no = spt_progno;
     script.RunScript(spt_progno < 0 ? kDefaultProgram : spt_progno);
+}
+
+void CVillage_load_stateinfo::StepScript() {
+    try {
+        script.Step();
+    } catch (const std::exception& error) {
+        // The interpreter's report names the script's file.
+        engine::ReportError(fmt::format("villager {}", vls_unique_id), error.what());
+        script.mScript.DeleteProgram();
+        script.prog_no = -1;
+    }
 }
 
 void CVillagerManager::AssignMemory() {

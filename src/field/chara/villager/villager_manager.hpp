@@ -99,6 +99,9 @@ struct CVillage_load_stateinfo {
     bool SetupScript(mgCStack& stack, const FileBytePtr& file, int offset, int size);
     /// Asks for its programme, or programme 1 without one, at the holder's next step.
     void RunScript();
+    /// Steps the script once. One that stops on a fault of its own is reported under its file's name, and the villager
+    /// stands without it from then on.
+    void StepScript();
     /// Forgets its model, so that it can be loaded again.
     void InitObjectChara(int next_dist);
 };
