@@ -364,12 +364,17 @@ bool FinishJournal() {
 }
 
 // Without a journal, what was written out for a replacement that never began is removed, and so is any other
-// file, FIFO or link that stands in the way of one.
+// file, FIFO or link that stands in the way of one. The game writes its files in the folder and in folders directly
+// in it: what lies deeper is not the game's, and the folder may be one that holds far more than the game's files.
+constexpr int kDeepestWritten = 1;
+
 void RemoveStrayPartials() {
     std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(state().persistentFolder, error)) {
-        if (entry.path().extension() == ".partial" && !fs::is_directory(entry.symlink_status(error))) {
-            Unlink(entry.path());
+    for (auto entry = fs::recursive_directory_iterator(state().persistentFolder, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry.depth() >= kDeepestWritten) entry.disable_recursion_pending();
+        if (entry->path().extension() == ".partial" && !fs::is_directory(entry->symlink_status(error))) {
+            Unlink(entry->path());
         }
     }
 }
@@ -510,7 +515,11 @@ bool Replace(std::initializer_list<Replacement> files) { return Replace(std::spa
 
 bool Replace(std::span<const Replacement> files) {
     const auto targets = Targets(files);
-    if (!targets || !Settled(*targets)) return false;
+    if (!targets) return false;
+    if (!Settled(*targets)) {
+        for (const fs::path& target : *targets) WarnNotSaved(target, "the journal of an earlier replacement stands");
+        return false;
+    }
     const auto dropPartials = [&] {
         for (const fs::path& target : *targets) Unlink(PartialOf(target));
     };
@@ -538,7 +547,11 @@ bool Replace(std::span<const Replacement> files) {
 
 bool ReplaceEach(std::span<const Replacement> files) {
     const auto targets = Targets(files);
-    if (!targets || !Settled(*targets)) return false;
+    if (!targets) return false;
+    if (!Settled(*targets)) {
+        for (const fs::path& target : *targets) WarnNotSaved(target, "the journal of an earlier replacement stands");
+        return false;
+    }
     const std::vector<std::string> faults = WriteOutAll(files, *targets);
     bool placed = AllWritten(faults, *targets);
     std::vector<fs::path> folders;

@@ -199,6 +199,14 @@ TEST(Files, NothingInTheSaveFolderMakesASaveWait) {
     ASSERT_TRUE(EndsInTime([&] { return files::Replace(slot, bytes); }));
     ASSERT_TRUE(files::Replace(slot, bytes));
 
+    // What lies deeper than the game writes is left as it is, whatever its name.
+    fs::create_directories(folder / "pictures/kept");
+    for (const char* stray : {"pictures/shot.png.partial", "pictures/kept/notes.partial"})
+        std::ofstream(folder / stray);
+    files::SetPersistentFolder(folder);
+    EXPECT_FALSE(fs::exists(folder / "pictures/shot.png.partial"));
+    EXPECT_TRUE(fs::exists(folder / "pictures/kept/notes.partial"));
+
     mkfifo((folder / "replace.journal").c_str(), 0644);
     EXPECT_TRUE(EndsInTime([&] {
         return files::SetPersistentFolder(folder) &&
