@@ -42,7 +42,8 @@ std::optional<Bytes> ReadSaveFile(const std::string& path, std::string* why) {
         Refuse(why, "the file passes " + std::to_string(kLargestFile) + " bytes");
         return std::nullopt;
     }
-    return engine::files::Read(path);
+    // Bounded again as it is read: the file may grow in between.
+    return engine::files::Read(path, kLargestFile);
 }
 
 CheckedFile::CheckedFile(std::span<const uint8_t> file, bool trial) {

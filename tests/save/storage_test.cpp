@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
 #include <random>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/warnings.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/md5.hpp"
 #include "save/save_data_accessor.hpp"
@@ -214,6 +216,47 @@ TEST_F(Storage, TheAutoSlotAndItsCompanionChangeTogetherOrNotAtAll) {
     ASSERT_TRUE(ForNormal::delete_(ClearDataBackupSlot));
     EXPECT_FALSE(other.Load(AutoSlot));
     EXPECT_FALSE(ForNormal::exist(AutoSlot));
+}
+
+// The disk refuses the k-th rename, sync, unlink, open or write of a log's save, once or from then on: the save says
+// true only with the new game in the log and false only with the old one, and the log loads either way.
+TEST_F(Storage, ALogSavedOnAFailingDiskHoldsTheOldGameOrTheNewWhole) {
+    using files::Operation;
+    party.set_Money(1);
+    ASSERT_TRUE(root.Save(Slot01));
+    std::map<Operation, int> made;
+    files::SetFaultHook([&](Operation called) { return ++made[called] < 0; });
+    party.set_Money(2);
+    ASSERT_TRUE(root.Save(Slot01));
+    files::SetFaultHook({});
+
+    std::map<bool, int> outcomes;
+    for (const Operation operation :
+         {Operation::Rename, Operation::Sync, Operation::Unlink, Operation::Open, Operation::Write}) {
+        for (const bool onward : {false, true}) {
+            for (int nth = 1; nth <= made[operation]; ++nth) {
+                const std::string trace =
+                    fmt::format("operation {} call {}{}", static_cast<int>(operation), nth, onward ? " onward" : "");
+                party.set_Money(1);
+                ASSERT_TRUE(root.Save(Slot01)) << trace;
+                int calls = 0;
+                files::SetFaultHook([&, operation](Operation called) {
+                    return called == operation && (onward ? ++calls >= nth : ++calls == nth);
+                });
+                party.set_Money(2);
+                const bool saved = root.Save(Slot01);
+                files::SetFaultHook({});
+                ++outcomes[saved];
+                ASSERT_TRUE(other.Load(Slot01)) << trace;
+                EXPECT_EQ(other.UserData.Money(), saved ? 2 : 1) << trace;
+                files::SetPersistentFolder(test.saveFolder());
+                EXPECT_THAT(files::List(files::PersistentPath()), testing::ElementsAre("savedata0.bin")) << trace;
+            }
+        }
+    }
+    EXPECT_GT(outcomes[true], 0);
+    EXPECT_GT(outcomes[false], 0);
+    engine::TakeWarnings();
 }
 
 TEST_F(Storage, EverySlotSurvivesAKillAtAnyMoment) {

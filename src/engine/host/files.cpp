@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <physfs.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -9,14 +10,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/errors.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/report_places.hpp"
+#include "engine/core/warnings.hpp"
 
 namespace engine::files {
 namespace {
@@ -39,10 +42,13 @@ struct State {
 
 State& state() { return Immortal<State>(); }
 
+// A call that the hook fails fails as on a failing disk.
 bool Fails(Operation operation) {
     State& s = state();
     const std::lock_guard lock(s.faultLock);
-    return s.fault && s.fault(operation);
+    if (!s.fault || !s.fault(operation)) return false;
+    errno = EIO;
+    return true;
 }
 
 // The calls on which a disk's failure decides what a replacement leaves behind.
@@ -59,18 +65,8 @@ bool Unlink(const fs::path& path) {
 }
 
 int Open(const fs::path& path, int flags, mode_t mode = 0) {
-    if (Fails(Operation::Open)) {
-        errno = EIO;
-        return -1;
-    }
+    if (Fails(Operation::Open)) return -1;
     return open(path.c_str(), flags, mode);
-}
-
-// A stream that is already failed when the disk refuses the open.
-std::ifstream OpenToRead(const fs::path& path) {
-    std::ifstream file;
-    if (!Fails(Operation::Open)) file.open(path, std::ios::binary);
-    return file;
 }
 
 // The path with "." and ".." resolved, unless it leaves its root.
@@ -108,11 +104,53 @@ std::optional<fs::path> InPersistentFolder(std::string_view path) {
 
 fs::path Current(const fs::path& real);
 
-bool ReadInto(std::string_view path, void* buffer, std::uint64_t size) {
-    if (const auto real = InPersistentFolder(path)) {
-        std::ifstream file = OpenToRead(Current(*real));
-        return file.read(static_cast<char*>(buffer), static_cast<std::streamsize>(size)).good();
+// Anything but a regular file there is refused before a byte is read: a FIFO or a device could keep a read, or even
+// the open, waiting for ever, or never come to an end.
+bool IsAFile(int file, std::string* why) {
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        *why = fmt::format("it cannot be examined: {}", std::strerror(errno));
+        return false;
     }
+    if (S_ISREG(status.st_mode)) return true;
+    *why = S_ISDIR(status.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+    return false;
+}
+
+// A whole file of the persistent folder through one open of it, up to `most` bytes: what it holds as it is read,
+// whatever its size was a moment before. None, and `why` empty, when it is missing; otherwise `why` says what was
+// refused.
+template <class Container>
+std::optional<Container> ReadPersistent(const fs::path& path, std::uint64_t most, std::string& why) {
+    const int file = Open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) {
+        if (errno != ENOENT) why = fmt::format("it cannot be opened: {}", std::strerror(errno));
+        return std::nullopt;
+    }
+    struct Closing {
+        int file;
+        ~Closing() { close(file); }
+    } const closing{file};
+    if (!IsAFile(file, &why)) return std::nullopt;
+    Container contents;
+    std::array<char, 64 << 10> chunk;
+    for (;;) {
+        const ssize_t read = ::read(file, chunk.data(), chunk.size());
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            why = fmt::format("it cannot be read: {}", std::strerror(errno));
+            return std::nullopt;
+        }
+        if (read == 0) return contents;
+        if (contents.size() + static_cast<std::uint64_t>(read) > most) {
+            why = fmt::format("it holds more than the {} bytes that it may", most);
+            return std::nullopt;
+        }
+        contents.insert(contents.end(), chunk.begin(), chunk.begin() + read);
+    }
+}
+
+bool ReadInto(std::string_view path, void* buffer, std::uint64_t size) {
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(InPackage(path)->c_str()),
                                                                      PHYSFS_close);
     return file && PHYSFS_readBytes(file.get(), buffer, size) == static_cast<PHYSFS_sint64>(size);
@@ -120,6 +158,12 @@ bool ReadInto(std::string_view path, void* buffer, std::uint64_t size) {
 
 template <class Container>
 std::optional<Container> ReadWhole(std::string_view path, std::uint64_t most = kLargestRead) {
+    if (const auto real = InPersistentFolder(path)) {
+        std::string why;
+        auto contents = ReadPersistent<Container>(Current(*real), most, why);
+        if (!why.empty()) ReportWarning(real->string(), why);
+        return contents;
+    }
     const auto size = Size(path);
     if (!size) return std::nullopt;
     if (*size > most) {
@@ -132,8 +176,14 @@ std::optional<Container> ReadWhole(std::string_view path, std::uint64_t most = k
 }
 
 bool WriteSynced(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    const int file = Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Not blocking: the open of a FIFO that something left in the way would wait for a reader that never comes.
+    const int file = Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (file < 0) return false;
+    struct stat status {};
+    if (fstat(file, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
+        close(file);
+        return false;
+    }
     while (!bytes.empty()) {
         if (Fails(Operation::Write)) break;
         const ssize_t written = write(file, bytes.data(), bytes.size());
@@ -164,12 +214,9 @@ bool PutInPlace(const fs::path& target) {
 }
 
 bool ReadsBack(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    std::ifstream file = OpenToRead(path);
-    std::vector<char> read(bytes.size() + 1);
-    file.read(read.data(), static_cast<std::streamsize>(read.size()));
-    return static_cast<std::size_t>(file.gcount()) == bytes.size() &&
-           std::equal(bytes.begin(), bytes.end(), read.begin(),
-                      [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); });
+    std::string why;
+    const auto read = ReadPersistent<Bytes>(path, bytes.size(), why);
+    return read && std::ranges::equal(*read, bytes);
 }
 
 // The real paths of the files, unless one lies outside the persistent folder.
@@ -183,14 +230,19 @@ std::optional<std::vector<fs::path>> Targets(std::span<const Replacement> files)
     return targets;
 }
 
-// Writes, syncs and reads back each file's partial, whether each was whole. The files are written at once, each on
-// a thread of its own: a disk with a journal then commits their syncs together, where one after another they would
-// wait for a commit apiece.
-std::vector<bool> WriteOutAll(std::span<const Replacement> files, const std::vector<fs::path>& targets) {
-    std::vector<char> whole(files.size(), 0);
+// Writes, syncs and reads back each file's partial: for each, why it is not whole, or nothing. The files are written
+// at once, each on a thread of its own: a disk with a journal then commits their syncs together, where one after
+// another they would wait for a commit apiece.
+std::vector<std::string> WriteOutAll(std::span<const Replacement> files, const std::vector<fs::path>& targets) {
+    std::vector<std::string> faults(files.size());
     const auto writeOut = [&](std::size_t i) {
         const fs::path partial = PartialOf(targets[i]);
-        whole[i] = WriteSynced(partial, files[i].bytes) && ReadsBack(partial, files[i].bytes);
+        errno = 0;
+        if (!WriteSynced(partial, files[i].bytes)) {
+            faults[i] = errno ? std::strerror(errno) : "it is no file that can be written";
+        } else if (!ReadsBack(partial, files[i].bytes)) {
+            faults[i] = "it did not read back as it was written";
+        }
     };
     {
         std::vector<std::jthread> writers;
@@ -203,7 +255,23 @@ std::vector<bool> WriteOutAll(std::span<const Replacement> files, const std::vec
         }
         if (!files.empty()) writeOut(0);
     }
-    return {whole.begin(), whole.end()};
+    return faults;
+}
+
+// Tells under the file's name that it keeps what it held, and why.
+void WarnNotSaved(const fs::path& target, std::string_view why) {
+    ReportWarning(target.string(), fmt::format("it is not replaced, and keeps what it held: {}", why));
+}
+
+// Tells of each file that could not be written out.
+bool AllWritten(const std::vector<std::string>& faults, const std::vector<fs::path>& targets) {
+    bool all = true;
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        if (faults[i].empty()) continue;
+        WarnNotSaved(targets[i], "it could not be written out: " + faults[i]);
+        all = false;
+    }
+    return all;
 }
 
 // The journal of a replacement of several files: the names of the targets, one a line, in the order in which they
@@ -218,20 +286,22 @@ fs::path JournalPath() { return state().persistentFolder / kJournalName; }
 // The targets of the journal that stands, in order; none without one. Nothing when it stands but cannot be read: a
 // journal read in part, or not at all, would pass for a shorter one, and the files that it leaves out would be left
 // half replaced.
-std::optional<std::vector<fs::path>> JournalTargets() {
+// A journal names the few files of one replacement: one far larger was not written whole by the game, and reading it
+// could take all the memory there is. `why` says why one that stands was not read.
+std::optional<std::vector<fs::path>> JournalTargets(std::string* why = nullptr) {
     std::vector<fs::path> targets;
     if (state().persistentFolder.empty()) return targets;
-    std::ifstream journal = OpenToRead(JournalPath());
-    if (!journal.is_open()) return std::nullopt;
-    // A journal names the few files of one replacement: one far larger was not written whole by the game, and reading
-    // it could take all the memory there is.
-    std::error_code error;
-    if (fs::file_size(JournalPath(), error) > kLargestJournal || error) return std::nullopt;
-    for (std::string name; std::getline(journal, name);) {
+    std::string refused;
+    const auto journal = ReadPersistent<std::string>(JournalPath(), kLargestJournal, refused);
+    if (!journal) {
+        if (why) *why = refused.empty() ? "it went missing while it was read" : refused;
+        return std::nullopt;
+    }
+    std::istringstream lines(*journal);
+    for (std::string name; std::getline(lines, name);) {
         const auto relative = Confined(name);
         if (relative && !relative->empty()) targets.push_back(state().persistentFolder / *relative);
     }
-    if (journal.bad()) return std::nullopt;
     return targets;
 }
 
@@ -276,8 +346,15 @@ bool WriteJournal(const std::vector<fs::path>& targets) {
 // for forgetting them would leave the files of two moments.
 bool FinishJournal() {
     if (!JournalStands()) return true;
-    const auto targets = JournalTargets();
-    if (!targets) return false;
+    std::string why;
+    const auto targets = JournalTargets(&why);
+    if (!targets) {
+        ReportWarning(JournalPath().string(),
+                      "the replacement that it stands for cannot be finished, and no file that it may list is "
+                      "written while it stands: " +
+                          why);
+        return false;
+    }
     bool placed = true;
     std::error_code error;
     for (const fs::path& target : *targets) {
@@ -286,11 +363,19 @@ bool FinishJournal() {
     return placed && RemoveJournal();
 }
 
-// Without a journal, what was written out for a replacement that never began is removed.
+// Without a journal, what was written out for a replacement that never began is removed, and so is any other
+// file, FIFO or link that stands in the way of one. The game writes its files in the folder and in folders directly
+// in it: what lies deeper is not the game's, and the folder may be one that holds far more than the game's files.
+constexpr int kDeepestWritten = 1;
+
 void RemoveStrayPartials() {
     std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(state().persistentFolder, error)) {
-        if (entry.path().extension() == ".partial" && entry.is_regular_file(error)) Unlink(entry.path());
+    for (auto entry = fs::recursive_directory_iterator(state().persistentFolder, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry.depth() >= kDeepestWritten) entry.disable_recursion_pending();
+        if (entry->path().extension() == ".partial" && !fs::is_directory(entry->symlink_status(error))) {
+            Unlink(entry->path());
+        }
     }
 }
 
@@ -383,6 +468,10 @@ std::optional<std::uint64_t> Size(std::string_view path) {
 
 std::optional<Bytes> Read(std::string_view path) { return ReadWhole<Bytes>(path); }
 
+std::optional<Bytes> Read(std::string_view path, std::uint64_t most) {
+    return ReadWhole<Bytes>(path, std::min(most, kLargestRead));
+}
+
 std::optional<std::string> ReadText(std::string_view path) { return ReadWhole<std::string>(path); }
 
 std::optional<std::string> ReadText(std::string_view path, std::uint64_t most) {
@@ -426,20 +515,27 @@ bool Replace(std::initializer_list<Replacement> files) { return Replace(std::spa
 
 bool Replace(std::span<const Replacement> files) {
     const auto targets = Targets(files);
-    if (!targets || !Settled(*targets)) return false;
+    if (!targets) return false;
+    if (!Settled(*targets)) {
+        for (const fs::path& target : *targets) WarnNotSaved(target, "the journal of an earlier replacement stands");
+        return false;
+    }
     const auto dropPartials = [&] {
         for (const fs::path& target : *targets) Unlink(PartialOf(target));
     };
-    if (!std::ranges::all_of(WriteOutAll(files, *targets), std::identity())) {
+    if (!AllWritten(WriteOutAll(files, *targets), *targets)) {
         dropPartials();
         return false;
     }
     if (targets->size() == 1) {
         if (PutInPlace(targets->front())) return true;
+        WarnNotSaved(targets->front(), fmt::format("it could not be put in place: {}", std::strerror(errno)));
         dropPartials();
         return false;
     }
     if (!WriteJournal(*targets)) {
+        for (const fs::path& target : *targets)
+            WarnNotSaved(target, "the journal of their replacement could not be written");
         dropPartials();
         return false;
     }
@@ -451,13 +547,21 @@ bool Replace(std::span<const Replacement> files) {
 
 bool ReplaceEach(std::span<const Replacement> files) {
     const auto targets = Targets(files);
-    if (!targets || !Settled(*targets)) return false;
-    const std::vector<bool> written = WriteOutAll(files, *targets);
-    bool placed = true;
+    if (!targets) return false;
+    if (!Settled(*targets)) {
+        for (const fs::path& target : *targets) WarnNotSaved(target, "the journal of an earlier replacement stands");
+        return false;
+    }
+    const std::vector<std::string> faults = WriteOutAll(files, *targets);
+    bool placed = AllWritten(faults, *targets);
     std::vector<fs::path> folders;
     for (std::size_t i = 0; i < targets->size(); ++i) {
         const fs::path& target = (*targets)[i];
-        if (!written[i] || !Rename(PartialOf(target), target)) {
+        const bool renamed = faults[i].empty() && Rename(PartialOf(target), target);
+        if (faults[i].empty() && !renamed) {
+            WarnNotSaved(target, fmt::format("it could not be put in place: {}", std::strerror(errno)));
+        }
+        if (!renamed) {
             Unlink(PartialOf(target));
             placed = false;
         } else if (std::ranges::find(folders, target.parent_path()) == folders.end()) {
@@ -503,11 +607,14 @@ bool Unmount(const fs::path& folderOrArchive) {
 }
 
 bool SetPersistentFolder(const fs::path& folder) {
-    state().persistentFolder = folder;
-    SetPlaceSpeller(&PlaceOnDisk);
     std::error_code error;
-    fs::create_directories(folder, error);
-    const bool usable = !error && access(folder.c_str(), W_OK | X_OK) == 0;
+    // Taken as it stands now: its name goes into every report of its files, and a later change of folder must not move
+    // it.
+    const fs::path absolute = fs::absolute(folder, error);
+    state().persistentFolder = error ? folder : absolute;
+    SetPlaceSpeller(&PlaceOnDisk);
+    fs::create_directories(state().persistentFolder, error);
+    const bool usable = !error && access(state().persistentFolder.c_str(), W_OK | X_OK) == 0;
     if (usable && FinishJournal()) RemoveStrayPartials();
     return usable;
 }

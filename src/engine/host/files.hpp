@@ -18,7 +18,8 @@
 ///   the persistent folder     PersistentPath() + "/savedata.bin"
 ///
 /// Any other path, or one that climbs out with "..", names no file. Nothing here throws, and only a read of a file
-/// larger than its bound reports an error.
+/// larger than its bound reports an error. What the persistent folder holds is outside input: a read there that is
+/// refused, and a journal that cannot be read, are warned of instead.
 namespace engine::files {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -48,6 +49,10 @@ inline constexpr std::uint64_t kLargestRead = std::uint64_t{128} << 20;
 /// A whole file; none for a missing one, and none, unread, for one larger than `kLargestRead` (which a damaged archive
 /// can claim for any of its files), which is reported under its path with that bound.
 std::optional<Bytes> Read(std::string_view path);
+/// As Read, for a file that may hold at most `most` bytes. A file of the persistent folder is read through one open of
+/// it, so that it is bounded as it is read: one that is no regular file (a folder, a FIFO, a device), or that holds
+/// more, is refused unread and warned of under its path, with why.
+std::optional<Bytes> Read(std::string_view path, std::uint64_t most);
 std::optional<std::string> ReadText(std::string_view path);
 /// As ReadText, for a file that may hold at most `most` bytes, such as a settings file.
 std::optional<std::string> ReadText(std::string_view path, std::uint64_t most);

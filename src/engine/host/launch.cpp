@@ -32,9 +32,24 @@ fs::path DefaultData() {
     return fs::read_symlink("/proc/self/exe", error).parent_path() / "data";
 }
 
+// The user's data folder: a relative one is no such folder, and is passed over as unset.
 fs::path DefaultSaveDir() {
-    const fs::path home = Environment({"XDG_DATA_HOME"});
-    return (home.empty() ? fs::path(Environment({"HOME"})) / ".local/share" : home) / "kx";
+    const fs::path data = Environment({"XDG_DATA_HOME"});
+    if (data.is_absolute()) return data / "kx";
+    const fs::path home = Environment({"HOME"});
+    if (home.is_absolute()) return home / ".local/share/kx";
+    throw Error(
+        "no save folder: neither XDG_DATA_HOME nor HOME names a folder from the root; give one with --save-dir");
+}
+
+// The data is a folder or an archive: anything else is refused before it is opened, for the open of a FIFO or the
+// read of a device may never end.
+void CheckData(const fs::path& package) {
+    std::error_code error;
+    const fs::file_status status = fs::status(package, error);
+    if (fs::is_directory(status) || fs::is_regular_file(status)) return;
+    throw Error("no game data in " + package.string() +
+                (fs::exists(status) ? ": it is neither a folder nor a file" : ": there is nothing there"));
 }
 
 std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
@@ -70,6 +85,7 @@ void LaunchOptions::AddTo(CLI::App& commandLine) {
 
 void LaunchOptions::Apply() const {
     const fs::path package = data.empty() ? DefaultData() : fs::path(data);
+    CheckData(package);
     if (!files::Mount(package) || files::List("").empty()) throw Error("no game data in " + package.string());
 
     const fs::path saves = saveDir.empty() ? DefaultSaveDir() : fs::path(saveDir);

@@ -1,6 +1,13 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/asset/bundle.hpp"
+#include "engine/core/warnings.hpp"
 #include "engine/host/desktop_host.hpp"
 #include "engine/host/device.hpp"
 #include "engine/host/expansion.hpp"
@@ -114,6 +121,100 @@ TEST(Files, ReplacingEachFileLeavesOneThatFailsAsItWas) {
     EXPECT_EQ(files::Read(folder + "/b"), bytes);
     EXPECT_FALSE(files::ReplaceEach(std::vector<files::Replacement>{{d, bytes}, {"host/word.txt", bytes}}));
     EXPECT_FALSE(files::Exists(folder + "/d")) << "nothing is written when one path lies outside the folder";
+}
+
+// Runs `body` in a child process: true when it ended within a few seconds and returned true. What can wait for ever
+// is tried there, so that a case that waits fails instead of holding the run.
+bool EndsInTime(const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body() ? 0 : 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "it was still waiting";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool Warned(std::string_view where, std::string_view what) {
+    const auto warnings = TakeWarnings();
+    const bool found = std::ranges::any_of(warnings, [&](const std::string& warning) {
+        return warning.starts_with(where) && warning.find(what) != std::string::npos;
+    });
+    if (!found) fmt::print(stderr, "no warning at {} that {}, among {}\n", where, what, fmt::join(warnings, " | "));
+    return found;
+}
+
+// What stands in the save folder under a file's name is outside input: a folder, a FIFO or a device is refused
+// before a byte of it is read, and named with what it is; a read is bounded as it is made, whatever the size was.
+TEST(Files, WhatIsNoFileInTheSaveFolderIsRefusedUnreadAndNamed) {
+    TestEngine test;
+    const fs::path folder = test.saveFolder();
+    const std::string slot = files::PersistentPath() + "/slot";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* warned;
+    };
+    for (const Case& c : {
+             Case{"a FIFO", [](const fs::path& at) { mkfifo(at.c_str(), 0644); }, "it is not a regular file"},
+             Case{"a folder", [](const fs::path& at) { fs::create_directory(at); }, "it is a folder, not a file"},
+             Case{"a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+                  "it is not a regular file"},
+             Case{"a file past the bound", [](const fs::path& at) { std::ofstream(at) << "12345"; },
+                  "it holds more than the 4 bytes"},
+         }) {
+        c.make(folder / "slot");
+        EXPECT_TRUE(EndsInTime([&] { return !files::Read(slot, 4) && Warned((folder / "slot").string(), c.warned); }))
+            << c.what;
+        fs::remove_all(folder / "slot");
+    }
+    std::ofstream(folder / "slot") << "1234";
+    EXPECT_EQ(files::Read(slot, 4), (files::Bytes{'1', '2', '3', '4'}));
+}
+
+// Nothing that stands in the way of a save makes it wait: a FIFO where its file is written out, or in place of the
+// journal of a replacement, fails it at once under the name of what was refused. A FIFO that a start finds in the
+// way is cleared like a stray partial; a journal that cannot be read is kept, for the files that it lists may be
+// half replaced, and every write that it may concern is refused while it stands.
+TEST(Files, NothingInTheSaveFolderMakesASaveWait) {
+    TestEngine test;
+    const fs::path folder = test.saveFolder();
+    const std::string slot = files::PersistentPath() + "/slot";
+    const files::Bytes bytes{1, 2, 3};
+
+    mkfifo((folder / "slot.partial").c_str(), 0644);
+    EXPECT_TRUE(EndsInTime(
+        [&] { return !files::Replace(slot, bytes) && Warned((folder / "slot").string(), "it is not replaced"); }));
+    mkfifo((folder / "slot.partial").c_str(), 0644);
+    EXPECT_TRUE(EndsInTime([&] {
+        return files::SetPersistentFolder(folder) && !fs::exists(fs::symlink_status(folder / "slot.partial"));
+    })) << "cleared at the start";
+    ASSERT_TRUE(EndsInTime([&] { return files::Replace(slot, bytes); }));
+    ASSERT_TRUE(files::Replace(slot, bytes));
+
+    // What lies deeper than the game writes is left as it is, whatever its name.
+    fs::create_directories(folder / "pictures/kept");
+    for (const char* stray : {"pictures/shot.png.partial", "pictures/kept/notes.partial"})
+        std::ofstream(folder / stray);
+    files::SetPersistentFolder(folder);
+    EXPECT_FALSE(fs::exists(folder / "pictures/shot.png.partial"));
+    EXPECT_TRUE(fs::exists(folder / "pictures/kept/notes.partial"));
+
+    mkfifo((folder / "replace.journal").c_str(), 0644);
+    EXPECT_TRUE(EndsInTime([&] {
+        return files::SetPersistentFolder(folder) &&
+               Warned((folder / "replace.journal").string(), "not a regular file") &&
+               !files::Replace(slot, files::Bytes{4}) && files::Read(slot) == bytes;
+    }));
+    fs::remove(folder / "replace.journal");
+    TakeWarnings();
 }
 
 TEST(Input, EventsWithinOneFrameAreSpreadSoThatNoneIsLost) {
@@ -235,6 +336,46 @@ TEST(Launch, ALanguageWithoutTextsBecomesEnglish) {
         options.Apply();
         EXPECT_EQ(device::facts().locale, given);
     }
+}
+
+// What the command line and the environment name is checked before it is used: data that is no folder or file is
+// refused before it is opened (a FIFO would hold the open for ever), and a data folder of the user's that is not
+// named from the root is passed over.
+TEST(Launch, HostileFoldersAreRefusedByNameWithoutWaiting) {
+    TestEngine test;
+    const fs::path fifo = test.saveFolder() / "data.fifo";
+    mkfifo(fifo.c_str(), 0644);
+    for (const fs::path& data : {fifo, fs::path("/dev/zero"), test.saveFolder() / "none"}) {
+        EXPECT_TRUE(EndsInTime([&] {
+            try {
+                LaunchOptions{.data = data, .saveDir = test.saveFolder()}.Apply();
+            } catch (const Error& error) {
+                return std::string_view(error.what()).starts_with("no game data in " + data.string() + ": ");
+            }
+            return false;
+        })) << data;
+    }
+
+    const fs::path home = test.saveFolder() / "home";
+    const auto launchWith = [&](const char* dataHome, const char* homeFolder) {
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        homeFolder ? setenv("HOME", homeFolder, 1) : unsetenv("HOME");
+        LaunchOptions{.data = kx::test::BuildFolder() / "data"}.Apply();
+    };
+    const char* const savedHome = std::getenv("HOME");
+    const std::string homeBefore = savedHome ? savedHome : "";
+    const fs::path workedIn = fs::current_path();
+    fs::current_path(test.saveFolder());
+    launchWith("relative/data", home.c_str());
+    EXPECT_EQ(files::PersistentFolder(), home / ".local/share/kx");
+    launchWith((home / "xdg").c_str(), home.c_str());
+    EXPECT_EQ(files::PersistentFolder(), home / "xdg/kx");
+    EXPECT_THROW(launchWith("", nullptr), Error);
+    EXPECT_THROW(launchWith("", "relative"), Error);
+    unsetenv("XDG_DATA_HOME");
+    savedHome ? setenv("HOME", homeBefore.c_str(), 1) : unsetenv("HOME");
+    EXPECT_FALSE(fs::exists("relative")) << "nothing is made in the working folder";
+    fs::current_path(workedIn);
 }
 
 // The package's small settings files are read within a bound of their own: one far larger is refused unread, by name.
