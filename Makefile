@@ -36,11 +36,13 @@ fuzz: packages
 	$(call compile,fuzz,fuzzers)
 	tools/run-fuzzers build/fuzz $(FUZZ_SECONDS) $(JOBS)
 
-# The four random players once for each seed, a line per run: make monkey SEEDS=11-30
+# The four random players once for each seed, a line per run: make monkey SEEDS=11-30, with kxplay's options for
+# every run in PLAY_OPTIONS="--size=1280x720 --uneven-frames"
 SEEDS ?= 11-30
+PLAY_OPTIONS ?=
 monkey: packages
 	$(call compile,release,kxplay data)
-	tools/run-monkey build/release $(SEEDS) $(JOBS)
+	tools/run-monkey build/release $(SEEDS) $(JOBS) $(PLAY_OPTIONS)
 
 # Every file of the data folder removed and cut in half in turn, under the errand of tests/play/test_damaged_data.py.
 damaged-data: packages

@@ -24,6 +24,7 @@ struct Options {
     int seed = 1;
     bool render = false;
     bool ownDialogs = false;
+    bool unevenFrames = false;
     std::string audioOut, report, script;
 
     void AddTo(CLI::App& commandLine) {
@@ -36,6 +37,8 @@ struct Options {
         commandLine.add_flag(
             "--own-dialogs", ownDialogs,
             "Ask the quit question in the game's own window, as the desktop has no dialogs of its own");
+        commandLine.add_flag("--uneven-frames", unevenFrames,
+                             "Give each frame a time of its own, drawn from the seed, as a busy machine does");
         commandLine.add_option("--audio-out", audioOut, "Record the sound")->type_name("F.wav");
         commandLine.add_option("--report", report, "Write a report of the run")->type_name("F.json");
         commandLine.add_option("script", script, "The steps to play")->type_name("SCRIPT.play")->required();
@@ -52,6 +55,7 @@ void SetUp(const Options& options, Player& player) {
     }
     engine::screen::SetRasterising(options.render);
     engine::device::facts().platformDialogs = !options.ownDialogs;
+    if (options.unevenFrames) player.MakeFramesUneven();
     player.failsOnErrors = true;
 }
 

@@ -32,7 +32,7 @@ int MonkeyFrames() {
     return monkeyFramesBefore + (monkeyRunningSince ? engine::clock::FrameCount() - *monkeyRunningSince : 0);
 }
 
-Player::Player(int seed) : m_host(seed), m_random(seed) {
+Player::Player(int seed) : m_host(seed), m_random(seed), m_frameTimes(seed) {
     m_frameCosts.reserve(kFramesRecorded);
     m_frameProcessorCosts.reserve(kFramesRecorded);
 }
@@ -41,6 +41,7 @@ void Player::Step(int frames) {
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < frames; ++i) {
         if (device::IsQuitting()) throw StepFailed("the game has quit");
+        if (m_unevenFrames) m_host.SetFrameSeconds(UnevenFrameSeconds());
         const Clock::time_point start = Clock::now();
         const double processorStart = ThreadProcessorMilliseconds();
         m_host.StepFrame();
@@ -52,6 +53,18 @@ void Player::Step(int frames) {
         for (std::size_t check = 0; check < frameChecks.size(); ++check) frameChecks[check]();
         if (failsOnErrors && !engine::ReportedErrors().empty()) throw StepFailed(engine::ReportedErrors().front());
     }
+}
+
+double Player::UnevenFrameSeconds() {
+    constexpr int kLatePercent = 20;
+    constexpr int kStallPercent = 5;
+    constexpr int kFreeFrameRate = 60;  // what a free frame rate is taken to run at
+    const int rate = engine::clock::TargetFrameRate();
+    const double interval = 1.0 / (rate > 0 ? rate : kFreeFrameRate);
+    const int roll = m_frameTimes.Range(0, 100);
+    if (roll < kStallPercent) return interval * m_frameTimes.Range(3.0f, 12.0f);
+    if (roll < kStallPercent + kLatePercent) return interval * m_frameTimes.Range(1.5f, 3.0f);
+    return interval * m_frameTimes.Range(0.9f, 1.2f);
 }
 
 bool Player::StepUntil(const std::function<bool()>& done, int frames) {

@@ -27,6 +27,10 @@ public:
 
     engine::HeadlessHost& host() { return m_host; }
 
+    /// Makes every following frame take a time of its own, drawn from the seed as a busy machine's frames come: most
+    /// about as long as the target frame rate says, some two or three times as long, a few a long stall.
+    void MakeFramesUneven() { m_unevenFrames = true; }
+
     /// Throws StepFailed once the game has quit.
     void Step(int frames = 1);
     /// Steps until `done` holds, which may be at once. False if it still does not after `frames`.
@@ -79,9 +83,13 @@ private:
     /// Between the top-left points of steps and the engine's lower-left ones, either way.
     static Vec2 Flipped(Vec2 point);
     Vec2 RandomPoint();
+    double UnevenFrameSeconds();
 
     engine::HeadlessHost m_host;
     engine::Random m_random;
+    // Apart from the random player's, so that its taps stay the same with or without uneven frames.
+    engine::Random m_frameTimes;
+    bool m_unevenFrames = false;
     std::vector<float> m_frameCosts;
     std::vector<float> m_frameProcessorCosts;
 };

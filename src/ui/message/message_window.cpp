@@ -169,6 +169,8 @@ void MessageWindow::PostCreate() {
 
 void MessageWindow::UpdateInner() {
     if (!windowInstance) return;
+    // The window's own slide and growth move the area with it.
+    SetUpCollider();
     UpdateColliderEnabled();
     if (IsInput && !_successionInputLockFlag) IsInput = false, InputType = InputStyle::None;
     if (_isClick) {
@@ -243,6 +245,7 @@ void MessageWindow::SetMessageWindowScale(Vec3 scale) {
 
 void MessageWindow::SetMessageWindowInstancePosition(Vec3 position) {
     if (windowInstance) windowInstance->set_localPosition(position);
+    SetUpCollider();
 }
 
 Vec3 MessageWindow::GetMessageWindowPosition() const { return anchorObject->localPosition(); }
@@ -264,10 +267,19 @@ void MessageWindow::SetUpCollider() {
         _messageWindowCollider->size = Vec3();
         return;
     }
-    // Wherever the window stands, its touch area covers the whole layout.
-    _messageWindowCollider->center = {-anchor.x, -anchor.y, depth};
-    _messageWindowCollider->size = {(std::abs(anchor.x) + kHalfScreen.x) * 2.0f,
-                                    (std::abs(anchor.y) + kHalfScreen.y) * 2.0f, 0.0f};
+    // Wherever the window stands, and however far it has grown or slid in, its touch area covers the whole layout:
+    // the box is laid out round the anchor's parent and carried into the area's own space.
+    const Vec2 half{std::abs(anchor.x) + kHalfScreen.x, std::abs(anchor.y) + kHalfScreen.y};
+    const auto layout = anchorObject->parent();
+    const engine::Object& area = _messageWindowCollider->object();
+    const auto inArea = [&](Vec2 point) {
+        const Vec3 inLayout{point, 0.0f};
+        return Vec2(area.ToLocal(layout ? layout->ToWorld(inLayout) : inLayout));
+    };
+    const Vec2 low = inArea(-half), high = inArea(half);
+    const Vec2 middle = (low + high) * 0.5f;
+    _messageWindowCollider->center = {middle.x, middle.y, depth};
+    _messageWindowCollider->size = {std::abs(high.x - low.x), std::abs(high.y - low.y), 0.0f};
 }
 
 // The style.
