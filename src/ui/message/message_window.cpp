@@ -204,7 +204,10 @@ void MessageWindow::PopUpSelectors() {
         slide->from = from + Vec3(0.0f, shift, 0.0f);
         slide->to = to + Vec3(0.0f, shift, 0.0f);
     }
-    if (move) move->Play(true);
+    // The answers stand where they stay from the first frame that shows them, as a tap on them lands where they
+    // were seen: they are put at the slide's end at once, rather than shown where the last question left them and
+    // then slid up.
+    if (move) move->PlayImmediate(true);
     if (three) {
         ForgetReceiver(scale.get());
         if (scale) scale->PlayImmediate(false), scale->Play(true);
