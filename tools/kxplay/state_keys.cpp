@@ -542,6 +542,17 @@ std::string CameraYaw(Argument) {
     return Text(engine::RoundToInt(camera->GetAngleY() * 180.0f / std::numbers::pi_v<float>));
 }
 
+// How far the field camera's view is turned from straight behind the controlled character, in whole degrees from 0
+// to 180, as the turn-back arrow puts it; empty without the camera or the character.
+std::string CameraOffBehind(Argument) {
+    kxCScene& scene = mloop::GetMainScene();
+    const Ref<CCameraControl> camera = scene.GetCamera(CameraID::MAIN);
+    const Ref<CCharacter2> hero = scene.GetControlChara();
+    if (!camera || !hero) return "";
+    const float off = mg_calc::mgAngleLimit(camera->GetAngleY() - (hero->GetRotation().y - mg_calc::PI));
+    return Text(engine::RoundToInt(std::abs(off) * 180.0f / std::numbers::pi_v<float>));
+}
+
 // The unique id of the guest whose face the companion's talk button shows, -1 while the button is away or absent.
 std::string CompanionButton(Argument) {
     const AccompaniedNPC* flow = AccompaniedNPC::Get();
@@ -622,6 +633,7 @@ constexpr StateKey kKeys[] = {
     {"camera_height", CameraHeight},
     {"camera_yaw", CameraYaw},
     {"camera_distance", CameraDistance},
+    {"camera_off_behind", CameraOffBehind},
     {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
     {"hp_max:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHpMax(Number(id))); }},
     {"item:", [](Argument no) { return Text(kx_main::SaveData().UserData.IsHaveItem(Number(no))); }},

@@ -132,6 +132,7 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     if (control.roth != 0.0f) {
         turned_by_player = true;
         turned_at = follow;
+        turned_way = control.roth > 0.0f ? 1.0f : -1.0f;
     } else if (turned_by_player && HorizontalLength(follow - turned_at) > kTurnHeldMove) {
         turned_by_player = false;
     }
@@ -188,7 +189,7 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     if (turnsByItself) AutoMove(select, flag);
     CheckCollision(select, flag);
     CheckGround(select, flag);
-    KeepNearest(select, flag, turnsByItself && !IsRotBack() && !turned_by_player);
+    KeepNearest(select, flag, turnsByItself && !IsRotBack(), turned_by_player ? turned_way : 0.0f);
     return -1;
 }
 

@@ -149,8 +149,9 @@ public:
     /// rise even halfway to that distance without looking down too steeply, as with the player pressed into a
     /// corner, or for what hangs over it, as under a crown of leaves, it goes round at its nearest distance, down and
     /// then further to either side unless `turn` is false, to the first place from which it sees the point; without
-    /// one it rises as far as it may.
-    void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true);
+    /// one it rises as far as it may. A non-zero `onlyWay` keeps the turn to the side of its sign, as a positive turn
+    /// of `Rotate` goes.
+    void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true, float onlyWay = 0.0f);
     /// The straight distance that KeepNearest keeps, as a share of the minimum distance.
     static constexpr float kNearestShare = 0.8f;
     /// The steepest that KeepNearest lets the camera look down, in radians: in a room's field of view of 60 degrees
@@ -190,9 +191,11 @@ public:
     CameraSampler sampler;
     float sample_height = 0.0f;
     /// The player has turned the camera himself, and the followed point has not moved away from where it stood then
-    /// (`turned_at`): KeepNearest does not turn it back by itself.
+    /// (`turned_at`): KeepNearest does not turn it back by itself, only on the way he turned it (`turned_way`, the
+    /// sign of his last turn), where his turn has taken it in too close to rise clear.
     bool turned_by_player = false;
     Vec3 turned_at{0.0f};
+    float turned_way = 0.0f;
     /// How far the followed point moves, across, before the camera may turn by itself again after the player's turn.
     static constexpr float kTurnHeldMove = 5.0f;
 

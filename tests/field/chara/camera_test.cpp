@@ -377,6 +377,41 @@ TEST(CameraCollision, BackedIntoAWallTheCameraRisesOverThePlayerOrGoesRoundBesid
     }
 }
 
+// Turned by the player into what stands close beside the one it follows, so close that it cannot rise clear, the
+// camera goes on round the way he turned it once he lets go, past it to its nearest distance or further, and not back
+// the way it came; turned the other way it meets nothing and stays where he turned it.
+TEST(CameraCollision, TurnedIntoAWallCloseByTheCameraGoesOnTheWayThePlayerTurnedIt) {
+    const Link<engine::Object> terrain = Terrain().Floor(0).Box({6, 0, -40}, {60, 300, 40}).Build();
+    const Vec3 ref(0, 30, 0);
+    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
+    int pressed = 0;
+    for (const float way : {1.0f, -1.0f}) {
+        SCOPED_TRACE(way);
+        CCameraControl camera = Watching(ref, {0, 60, -100});
+        camera.sample_flag = false;
+        for (int i = 0; i < 16; ++i) {
+            camera.MoveCamera(CCameraControl::Control{.roth = way * 0.1f}, {}, kCamera, kFlag);
+            camera.Step(1.0f);
+        }
+        const Vec3 turned = camera.GetNextPos();
+        const bool intoTheWall = glm::distance(turned, ref) < 0.5f * nearest;
+        for (int i = 0; i < 10; ++i) {
+            camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
+            camera.Step(1.0f);
+        }
+        const Vec3 next = camera.GetNextPos();
+        if (intoTheWall) {
+            ++pressed;
+            EXPECT_GE(glm::distance(next, ref), nearest);
+            EXPECT_GT(next.z, 0.0f) << next.x << ", " << next.y << ", " << next.z;
+            EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+        } else {
+            EXPECT_THAT(next, IsNear(turned, 0.5f));
+        }
+    }
+    EXPECT_EQ(pressed, 1);
+}
+
 // A ceiling lowers the height the camera keeps; a camera put back outside keeps the height it is put at instead.
 TEST(CameraCollision, ACameraPutBackAfterACeilingKeepsItsHeight) {
     for (const bool keep : {false, true}) {
