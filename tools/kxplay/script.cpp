@@ -154,6 +154,17 @@ Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "answer") return Answer(words);
     if (verb == "tap-on") return [name = words.Text()](Player& player) { player.TapOn(name); };
     if (verb == "tap-in") return TapIn(words);
+    if (verb == "tap-balloon") {
+        std::string owner = words.Text();
+        const int held = words.AtEnd() ? 0 : words.Count();
+        return [owner, held](Player& player) {
+            const std::string window = BalloonWindowOf(owner);
+            if (window.empty()) throw StepFailed(fmt::format("no balloon offering '{}' is on show", owner));
+            player.Press(player.Locate(window));
+            player.Step(held);
+            player.Release();
+        };
+    }
     if (verb == "press-on") return [name = words.Text()](Player& player) { player.Press(player.Locate(name)); };
     if (verb == "move-on") return [name = words.Text()](Player& player) { player.Move(player.Locate(name)); };
     if (verb == "walk-to") return WalkTo(words);

@@ -19,6 +19,10 @@ std::map<std::string, std::string> ReadAllState();
 /// Whether `left OP right` holds, for == != < <= > >= and `contains`. Two numbers compare as numbers.
 bool Compare(std::string_view left, std::string_view op, std::string_view right);
 
+/// The name of the window of the balloon on show that offers `owner`, as the `balloons` key names it; empty when none
+/// does.
+std::string BalloonWindowOf(std::string_view owner);
+
 /// Differs between two runs that end in a different state or with different objects anywhere in the scene.
 std::string StateHash();
 

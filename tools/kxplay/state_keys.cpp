@@ -719,6 +719,27 @@ void NoteNarration() {
     watch.frames = shown ? 1 : 0;
 }
 
+// The name of the window that shows the balloon offering that owner ("npc:70", a place's name), as the `balloons` key
+// names it; empty while none shows.
+std::string BalloonWindowOf(std::string_view owner) {
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    const Link<BalloonManager> manager = BalloonManager::Get();
+    if (!balloons || !manager) return "";
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
+        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n) ||
+            BalloonOwner(slot.info) != owner)
+            continue;
+        for (int kind = 0; kind < BalloonManager::TEMPLATE_NUM; ++kind) {
+            const Link<TalkBalloonWindow> window = manager->Window(n, kind);
+            if (window && window->object().activeInScene() && window->balloonCollider &&
+                window->balloonCollider->enabled())
+                return window->object().name;
+        }
+    }
+    return "";
+}
+
 std::span<const StateKey> StateKeys() {
     static const std::vector<StateKey> all = [] {
         std::vector<StateKey> keys(std::begin(kKeys), std::end(kKeys));

@@ -139,6 +139,8 @@ const UITouch& UICamera::currentTouch() { return state().router.TouchOf(currentT
 
 bool UICamera::IsHighlighted(const Object& object) { return state().router.IsHovered(object); }
 
+bool UICamera::IsPressed(const Object& object) { return state().router.IsPressed(object); }
+
 RayHitObjectInfo& UICamera::GetRayHitInf() { return state().rayHit; }
 
 Link<BoxCollider> UICamera::Raycast(Vec2 screenPoint) {

@@ -78,6 +78,8 @@ public:
     static inline int currentTouchID = -1;
     static const UITouch& currentTouch();
     static bool IsHighlighted(const Object& object);
+    /// Whether a finger is down on it: it took the press of a touch not yet released.
+    static bool IsPressed(const Object& object);
 
     // This frame.
 

@@ -65,6 +65,11 @@ bool UITouchRouter::IsHovered(const Object& object) const {
     return std::ranges::any_of(m_touches, [&](const auto& entry) { return entry.second.hovered == &object; });
 }
 
+bool UITouchRouter::IsPressed(const Object& object) const {
+    return std::ranges::any_of(m_touches,
+                               [&](const auto& entry) { return entry.second.down && entry.second.pressed == &object; });
+}
+
 void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     UITouch& touch = m_touches[raw.id];
     touch.delta = raw.phase == TouchPhase::Began ? Vec2() : raw.position - touch.pos;

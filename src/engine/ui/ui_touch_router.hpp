@@ -17,6 +17,8 @@ public:
 
     const UITouch& TouchOf(int id) { return m_touches[id]; }
     bool IsHovered(const Object& object) const;
+    /// Whether a touch that is down went down on it.
+    bool IsPressed(const Object& object) const;
 
 private:
     void Handle(const input::Touch& raw, const Link<Object>& under);

@@ -55,6 +55,9 @@ struct Windows {
     std::optional<sNaviInfo> heldTarget;
     Vec3 heldFrom;             // where the player stood then
     bool heldDropped = false;  // the windows were closed for something else since the touch
+    // Set for the navigator's pass in which a press of the player's is on its way or delivered: a villager who walks
+    // into reach then is not talked to by himself, as that talk would take the place of the one the player chose.
+    bool playerPressing = false;
 };
 
 Windows& windows() { return engine::Immortal<Windows>(); }
@@ -147,6 +150,12 @@ void CloseSmallMessage() {
 bool PressPending() {
     const Link<Balloon> balloon = windows().pBalloon;
     return balloon && balloon->IsPressPending();
+}
+
+/// A finger is down on a balloon, or its press is on its way to the navigator.
+bool PlayerPressing() {
+    const Link<Balloon> balloon = windows().pBalloon;
+    return balloon && (balloon->IsPressPending() || balloon->IsTouchHeld());
 }
 
 /// Takes note of what a balloon touched since the last frame offers, while its window still shows it.
@@ -255,6 +264,8 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
         }
     }
     AnswerHeldPress(scene, position);
+    windows().playerPressing = PlayerPressing() || s.NaviWinPressFlg ||
+                               std::ranges::any_of(s.BalloonPressFlg, [](bool pressed) { return pressed; });
     s.BalloonPressNum = -1;
     s.AreaCircleNum = -1;
     int result = NAVI_NONE;
@@ -265,6 +276,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
             s.BalloonPressNum = i;
         }
     }
+    windows().playerPressing = false;
     ReleaseHeldPress();
     // Only a balloon's own press names its window through the balloons.
     if (result == NAVI_BALLOON_PRESS) {
@@ -555,7 +567,8 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
             const float r2 = radius > 0.0f ? radius * radius : TALK_RAD2;
             const Vec3 d = window.info.pos - position;
             const float d2 = glm::dot(d, d);
-            if (VillTalkId_jn != window.info.npc_id && chk_move == 0 && d2 < r2 && fst_move != 0) {
+            if (VillTalkId_jn != window.info.npc_id && chk_move == 0 && d2 < r2 && fst_move != 0 &&
+                !windows().playerPressing) {
                 if (balloon) balloon->Press(n, true);
                 result = NAVI_AUTO_TALK;
             }

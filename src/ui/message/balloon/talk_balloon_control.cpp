@@ -455,6 +455,13 @@ bool TalkBalloonControl::IsAnyTouchOk(int index) const {
     return slot && slot->anyTouchReactionFlag;
 }
 
+bool TalkBalloonControl::IsTouchHeld() const {
+    return std::ranges::any_of(mParam, [](const Param& slot) {
+        return slot.displayFlag && slot.targetObject && slot.targetObject->balloonCollider &&
+               UICamera::IsPressed(slot.targetObject->balloonCollider->object());
+    });
+}
+
 bool TalkBalloonControl::IsActive() const {
     return std::ranges::any_of(
         mParam, [](const Param& slot) { return slot.targetObject && slot.targetObject->object().activeInScene(); });

@@ -90,6 +90,8 @@ public:
     bool IsActive() const;
     /// A press of a balloon that has not been delivered yet; `pressIndex` names its slot.
     bool IsPressPending() const { return isCallDelegate; }
+    /// Whether a finger is down on a balloon on show: its press comes when it lifts.
+    bool IsTouchHeld() const;
     void LockBalloon();
     void UnlockBalloon();
 
