@@ -90,6 +90,8 @@ public:
     bool IsActive() const;
     /// A press of a balloon that has not been delivered yet; `pressIndex` names its slot.
     bool IsPressPending() const { return isCallDelegate; }
+    /// A press holds the block on all UI input.
+    bool IsLocked() const { return isLocked; }
     void LockBalloon();
     void UnlockBalloon();
 
