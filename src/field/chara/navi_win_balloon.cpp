@@ -74,9 +74,13 @@ Vec3 RepositionBalloonPos(int n, Vec3 position) {
 void dgCallbackBalloonPress() {
     const Link<TalkBalloonControl> balloons = Balloons();
     const int slot = balloons ? balloons->pressIndex : -1;
-    if (TakeDroppedPress() || !HasSlot(slot)) return;
+    if (!HasSlot(slot)) return;
     // What the balloon offered when it was touched answers, wherever its window has gone since.
-    if (IsHeldPress(slot) || CheckOpenNaviWindow(slot)) state().BalloonPressFlg[slot] = true;
+    if (!TakeDroppedPress() && (IsHeldPress(slot) || CheckOpenNaviWindow(slot))) {
+        state().BalloonPressFlg[slot] = true;
+    } else {
+        GiveBackPress(slot);
+    }
 }
 
 void NaviWinClean() {

@@ -172,9 +172,23 @@ void HoldTouchedTarget(Vec3 position) {
     w.heldFrom = position;
 }
 
+}  // namespace
+
+void GiveBackPress(int n) {
+    const Link<Balloon> balloon = windows().pBalloon;
+    if (!balloon || !balloon->IsLocked()) return;
+    if (CheckOpenNaviWindow(n)) {
+        CloseNaviWindowChg(n, true);
+    } else if (balloon->pressIndex == n && !balloon->IsPressPending()) {
+        balloon->UnlockBalloon();  // its balloon went before the press had been taken
+    }
+}
+
+namespace {
+
 /// A press delivered for a balloon whose window shows something else now, or nothing, is given back the target that
 /// was touched. Not when the player has been carried away from where he touched it, nor for a villager who is no
-/// longer in the scene.
+/// longer in the scene: that press leads nowhere, and gives back its block.
 void AnswerHeldPress(kxCScene& scene, Vec3 position) {
     Windows& w = windows();
     State& s = state();
@@ -184,6 +198,7 @@ void AnswerHeldPress(kxCScene& scene, Vec3 position) {
     if (carriedOff || (target.kind == eNaviKind::NPC &&
                        (!scene.GetCharacter(target.npc_id) || !scene.IsActive(SCNID::CHARA, target.npc_id)))) {
         s.BalloonPressFlg[w.heldSlot] = false;
+        GiveBackPress(w.heldSlot);
         return;
     }
     sNaviWinInfo& window = s.NaviWinInfo[w.heldSlot];
@@ -269,14 +284,21 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
     s.BalloonPressNum = -1;
     s.AreaCircleNum = -1;
     int result = NAVI_NONE;
+    std::array<bool, NAVIWIN_MAX> passedOver{};  // pressed, but another window's answer came first
     for (int i = 0; i < NAVIWIN_MAX; ++i) {
         const int r = UpdateNaviWindow(scene, position, chk_move, i);
         if (r != NAVI_NONE && result == NAVI_NONE) {
             result = r;
             s.BalloonPressNum = i;
+        } else if (r == NAVI_BALLOON_PRESS) {
+            passedOver[i] = true;
         }
     }
     windows().playerPressing = false;
+    // A press that the frame passes over is not answered later: its balloon is offered afresh.
+    for (int i = 0; i < NAVIWIN_MAX; ++i) {
+        if (passedOver[i]) GiveBackPress(i);
+    }
     ReleaseHeldPress();
     // Only a balloon's own press names its window through the balloons.
     if (result == NAVI_BALLOON_PRESS) {

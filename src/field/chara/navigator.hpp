@@ -46,6 +46,9 @@ void DropHeldPress();
 bool IsHeldPress(int slot);
 /// Whether the press being delivered was dropped; it is then forgotten.
 bool TakeDroppedPress();
+/// A press of that balloon slot that leads nowhere gives back the block on all input that it took: its window closes,
+/// so that the balloon hides and the next search offers it afresh.
+void GiveBackPress(int n);
 
 void UseNaviAreaCircle(float radius);
 void ResetBalloonPressFlg();

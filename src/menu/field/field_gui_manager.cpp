@@ -100,6 +100,9 @@ Link<MessageWindowControl> FieldGUIManager::GUIMsgWin() {
     return manager ? manager->Controller() : nullptr;
 }
 Link<TalkBalloonControl> FieldGUIManager::GUIBalloon() { return _instance ? _instance->_guiBalloon : nullptr; }
+void FieldGUIManager::set_GUIBalloon(Link<TalkBalloonControl> balloon) {
+    if (_instance) _instance->_guiBalloon = std::move(balloon);
+}
 Link<FieldGUISmallMessage> FieldGUIManager::GUISmallMsg() { return _instance ? _instance->_guiSmallMsg : nullptr; }
 Link<FieldController> FieldGUIManager::Controller() { return _instance ? _instance->_controller : nullptr; }
 Link<BackButtonWindow> FieldGUIManager::BackButton() { return _instance ? _instance->_backButton : nullptr; }

@@ -121,6 +121,7 @@ public:
     /// The shared message window's control, which the hub does not hold.
     static engine::Link<MessageWindowControl> GUIMsgWin();
     static engine::Link<TalkBalloonControl> GUIBalloon();
+    static void set_GUIBalloon(engine::Link<TalkBalloonControl> balloon);
     static engine::Link<FieldGUISmallMessage> GUISmallMsg();
     static engine::Link<FieldController> Controller();
     static engine::Link<BackButtonWindow> BackButton();

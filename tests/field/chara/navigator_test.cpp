@@ -14,6 +14,7 @@
 #include "sound/se/snd_mngr.hpp"
 #include "sound/se/snd_port_info.hpp"
 #include "support/test_sound.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
 
 namespace kx {
 namespace {
@@ -129,6 +130,48 @@ TEST_F(Navigator, AVillagerPressedByAPlayerStandingOnTheGroundIsTalkedTo) {
     cNaviWin::state().BalloonPressFlg[villagerWindow] = true;
     Offered();
     EXPECT_EQ(cNaviWin::navi_talk, cNaviWin::Talk::NPC);
+    scene.AssignChara(64, nullptr);
+}
+
+TEST_F(Navigator, APressThatLeadsNowhereGivesBackTheBlockOnAllInput) {
+    // A villager who goes the way the player runs keeps his balloon, and the player is carried off from where he
+    // touched it before the press arrives: the press is dropped, and its balloon may not keep input blocked.
+    Build("sign", "event", 700);
+    engine::Object::Create("GUIManager")->Add<FieldGUIManager>();
+    const Link<TalkBalloonControl> balloons = engine::Object::Create("Balloons")->Add<TalkBalloonControl>();
+    FieldGUIManager::set_GUIBalloon(balloons);
+    cNaviWin::Init();
+    mgCMemory work;
+    work.SetBuffer(16);
+    scene.SetWorkMemory(&work);
+    player->Width = 10.0f;
+    const auto villager = MakeRef<CCharacter2>();
+    villager->InitChara(1);
+    villager->Width = 10.0f;
+    villager->SetNpcTalkEnable(1);
+    villager->SetPosition({0, 0, 30});
+    scene.SetActive(SCNID::CHARA, scene.AssignChara(64, villager));
+    Control(3);
+    int slot = -1;
+    for (int frame = 0; frame < 4 && slot < 0; ++frame) {
+        Offered();
+        for (int n = 0; n < 8; ++n)
+            if (cNaviWin::CheckOpenNaviWindow(n) && Window(n).kind == K::NPC) slot = n;
+    }
+    ASSERT_GE(slot, 0);
+
+    balloons->Press(slot, false);
+    ASSERT_TRUE(engine::UICamera::IsSystemBlockInput());
+    for (int frame = 0; frame < 4; ++frame) {
+        Offered();
+        const Vec3 step{8, 0, 0};
+        player->SetPosition(player->GetPosition() + step);
+        villager->SetPosition(villager->GetPosition() + step);
+    }
+    EXPECT_FALSE(engine::UICamera::IsSystemBlockInput());
+    EXPECT_NE(cNaviWin::navi_talk, cNaviWin::Talk::NPC);
+    Offered();
+    EXPECT_TRUE(cNaviWin::CheckOpenNaviWindow(slot) && Window(slot).npc_id == 64) << "and is offered again";
     scene.AssignChara(64, nullptr);
 }
 
