@@ -107,7 +107,8 @@ void AreaCircle::OnLateUpdate() {
             if (nowAlpha <= 0.0f) nowRadius = 0.0f, state = State::Idle;
             break;
         case State::Open:
-            nowRadius = std::lerp(nowRadius, circleRadius, kOpenRate * t);
+            // Never past the radius: a frame longer than a sixth of a second reaches it at once.
+            nowRadius = engine::Lerp(nowRadius, circleRadius, kOpenRate * t);
             nowAlpha = 1.0f;
             PlayAnimation();
             break;

@@ -64,5 +64,17 @@ TEST_F(Ring, ItOpensUnderItsPersonThenShrinksOrFadesAway) {
     EXPECT_FALSE(ring);
 }
 
+TEST_F(Ring, ItOpensNoWiderThanItsRadiusOnSlowFrames) {
+    // A frame as long as the clock lets one be, a third of a second, on a heavily loaded phone.
+    test.host().SetFrameSeconds(0.5);
+    ring->Attach(*villager, 0.0f);
+    ring->SetState(State::Open);
+    for (int frame = 0; frame < 4; ++frame) {
+        test.Step();
+        EXPECT_LE(ring->GetNowRadius(), 1.75f) << "frame " << frame;
+    }
+    EXPECT_NEAR(ring->GetNowRadius(), 1.75f, 1e-3f) << "it settles at once";
+}
+
 }  // namespace
 }  // namespace kx
