@@ -48,6 +48,27 @@ protected:
         return cNaviWin::CheckOpenNaviWindow(0);
     }
     cNaviWin::sNaviInfo Window(int n = 0) const { return cNaviWin::state().NaviWinInfo[n].info; }
+    // A talking villager 30 ahead of a player settled on the floor (where gravity still pulls at the feet every
+    // frame), as villager 64; the slot of the window he is offered in, or -1.
+    template <class Villager>
+    int OfferVillager(mgCMemory& work, const Villager& villager) {
+        work.SetBuffer(16);
+        scene.SetWorkMemory(&work);
+        player->Width = 10.0f;
+        villager->InitChara(1);
+        villager->Width = 10.0f;
+        villager->SetNpcTalkEnable(1);
+        villager->SetPosition({0, 0, 30});
+        scene.SetActive(SCNID::CHARA, scene.AssignChara(64, villager));
+        Control(3);
+        cNaviWin::navi_talk = cNaviWin::Talk::None;
+        for (int frame = 0; frame < 4; ++frame) {
+            Offered();
+            for (int n = 0; n < 8; ++n)
+                if (cNaviWin::CheckOpenNaviWindow(n) && Window(n).kind == K::NPC) return n;
+        }
+        return -1;
+    }
 
     Ref<CMap> map = MakeRef<CMap>();
 };
@@ -108,24 +129,8 @@ TEST_F(Navigator, PushingIntoTheWallBesideADoorForOver20GameFramesUsesTheDoor) {
 TEST_F(Navigator, AVillagerPressedByAPlayerStandingOnTheGroundIsTalkedTo) {
     Build("sign", "event", 700);
     mgCMemory work;
-    work.SetBuffer(16);
-    scene.SetWorkMemory(&work);
-    player->Width = 10.0f;
     const auto villager = MakeRef<CCharacter2>();
-    villager->InitChara(1);
-    villager->Width = 10.0f;
-    villager->SetNpcTalkEnable(1);
-    villager->SetPosition({0, 0, 30});
-    scene.SetActive(SCNID::CHARA, scene.AssignChara(64, villager));
-    Control(3);  // settled on the floor, where gravity still pulls at the feet every frame
-
-    cNaviWin::navi_talk = cNaviWin::Talk::None;
-    int villagerWindow = -1;
-    for (int frame = 0; frame < 4 && villagerWindow < 0; ++frame) {
-        Offered();
-        for (int n = 0; n < 8; ++n)
-            if (cNaviWin::CheckOpenNaviWindow(n) && Window(n).kind == K::NPC) villagerWindow = n;
-    }
+    const int villagerWindow = OfferVillager(work, villager);
     ASSERT_GE(villagerWindow, 0);
     cNaviWin::state().BalloonPressFlg[villagerWindow] = true;
     Offered();
@@ -142,22 +147,8 @@ TEST_F(Navigator, APressThatLeadsNowhereGivesBackTheBlockOnAllInput) {
     FieldGUIManager::set_GUIBalloon(balloons);
     cNaviWin::Init();
     mgCMemory work;
-    work.SetBuffer(16);
-    scene.SetWorkMemory(&work);
-    player->Width = 10.0f;
     const auto villager = MakeRef<CCharacter2>();
-    villager->InitChara(1);
-    villager->Width = 10.0f;
-    villager->SetNpcTalkEnable(1);
-    villager->SetPosition({0, 0, 30});
-    scene.SetActive(SCNID::CHARA, scene.AssignChara(64, villager));
-    Control(3);
-    int slot = -1;
-    for (int frame = 0; frame < 4 && slot < 0; ++frame) {
-        Offered();
-        for (int n = 0; n < 8; ++n)
-            if (cNaviWin::CheckOpenNaviWindow(n) && Window(n).kind == K::NPC) slot = n;
-    }
+    const int slot = OfferVillager(work, villager);
     ASSERT_GE(slot, 0);
 
     balloons->Press(slot, false);

@@ -31,6 +31,14 @@ FileBytePtr Text(std::string_view text) {
     return bytes;
 }
 
+// Three of the sample's townsfolk, 100, 450 and 600 from the player.
+constexpr std::string_view kThreeAway = R"(
+PROGRESS 1, 3, 0;
+DISPOSITION 101, 20, 0, 100, 0, 0, 0;
+DISPOSITION 102, 21, 0, 0, 0, 450, 0;
+DISPOSITION 103, 22, 0, -600, 0, 0, 1.5;
+)";
+
 class Villagers : public testing::Test {
 protected:
     Villagers() {
@@ -48,17 +56,20 @@ protected:
         return villager && villager->build_state && field.scene.GetCharacter(chara_id);
     }
 
+    // The three townsfolk read, and their building given two seconds of frames.
+    void BuildThreeAway() {
+        Read(kThreeAway);
+        npcload::SetVillageConfigData(field.scene, {});
+        npcload::SwitchVillageLoadFunc(true, 1);
+        for (int frame = 0; frame < 120; ++frame) {
+            field.game.Step();
+            npcload::StepVillagerLoad(true);
+        }
+    }
+
     test::MapScene field;
     mgCStack trace;
 };
-
-// Three of the sample's townsfolk, 100, 450 and 600 from the player.
-constexpr std::string_view kThreeAway = R"(
-PROGRESS 1, 3, 0;
-DISPOSITION 101, 20, 0, 100, 0, 0, 0;
-DISPOSITION 102, 21, 0, 0, 0, 450, 0;
-DISPOSITION 103, 22, 0, -600, 0, 0, 1.5;
-)";
 
 TEST_F(Villagers, TheNearOnesAreBuiltAtOnceAndTheFarOneInTheBackground) {
     Read(kThreeAway);
@@ -93,13 +104,7 @@ TEST_F(Villagers, TheNearOnesAreBuiltAtOnceAndTheFarOneInTheBackground) {
 TEST_F(Villagers, AVillagerWhoseModelIsMissingIsReportedByItsPath) {
     const std::string& model = npcload::GetVillageModelTableInfo(22)->path;
     field.game.WriteFile(model, "");  // an empty file counts as missing
-    Read(kThreeAway);
-    npcload::SetVillageConfigData(field.scene, {});
-    npcload::SwitchVillageLoadFunc(true, 1);
-    for (int frame = 0; frame < 120; ++frame) {
-        field.game.Step();
-        npcload::StepVillagerLoad(true);
-    }
+    BuildThreeAway();
     EXPECT_TRUE(Built(64) && Built(65));
     EXPECT_FALSE(Built(66));
     const std::string errors = test::TakeErrorText();
@@ -109,13 +114,7 @@ TEST_F(Villagers, AVillagerWhoseModelIsMissingIsReportedByItsPath) {
 // A villager's script that is damaged in its pack, or that stops on a fault of its own as it runs, is reported under
 // the pack's name and the script's, and the villager stands without it while the town goes on.
 TEST_F(Villagers, AScriptThatFailsIsNamedAndTheVillagerStandsWithoutIt) {
-    Read(kThreeAway);
-    npcload::SetVillageConfigData(field.scene, {});
-    npcload::SwitchVillageLoadFunc(true, 1);
-    for (int frame = 0; frame < 120; ++frame) {
-        field.game.Step();
-        npcload::StepVillagerLoad(true);
-    }
+    BuildThreeAway();
     ASSERT_TRUE(Built(64));
     const auto villager = manager().GetVillagerInfoCharaID(64);
     const std::vector<uint8_t> script = test::TestScript("villager");
@@ -146,13 +145,7 @@ TEST_F(Villagers, AScriptThatFailsIsNamedAndTheVillagerStandsWithoutIt) {
 TEST_F(Villagers, AModelTooLargeToReadIsRefusedByItsPath) {
     const std::string& model = npcload::GetVillageModelTableInfo(22)->path;
     field.game.WriteFile(model, std::string(71'681, '\0'));  // a byte more than a villager's read takes
-    Read(kThreeAway);
-    npcload::SetVillageConfigData(field.scene, {});
-    npcload::SwitchVillageLoadFunc(true, 1);
-    for (int frame = 0; frame < 120; ++frame) {
-        field.game.Step();
-        npcload::StepVillagerLoad(true);
-    }
+    BuildThreeAway();
     EXPECT_TRUE(Built(64) && Built(65));
     EXPECT_FALSE(Built(66));
     const std::string errors = test::TakeErrorText();
