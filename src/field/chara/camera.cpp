@@ -32,9 +32,23 @@ void CCamera::SetFollow(Vec3 point, float y_offset) {
     NextRef = point;
 }
 
-void CCamera::Step(float /*step*/) {
-    NowPos += (NextPos - NowPos) / Smoothing(PosSpeed);
-    NowRef += (NextRef - NowRef) / Smoothing(RefSpeed);
+void CCamera::Step(float /*step*/) { StepFor(1.0f); }
+
+float CCamera::EaseFor(float fraction, float frames) {
+    // A jump stays a jump, and a speed below 1 that overshoots keeps its way a frame.
+    if (frames >= 1.0f || fraction >= 1.0f) return fraction;
+    // What is left after a frame is left again after the next, so a part of a frame leaves that power of it.
+    return 1.0f - std::pow(1.0f - fraction, std::max(frames, 0.0f));
+}
+
+void CCamera::StepFor(float frames) {
+    if (frames >= 1.0f) {
+        NowPos += (NextPos - NowPos) / Smoothing(PosSpeed);
+        NowRef += (NextRef - NowRef) / Smoothing(RefSpeed);
+    } else {
+        NowPos += (NextPos - NowPos) * EaseFor(1.0f / Smoothing(PosSpeed), frames);
+        NowRef += (NextRef - NowRef) * EaseFor(1.0f / Smoothing(RefSpeed), frames);
+    }
     if (!ControlFlag) return;
     CreatePose();
     // The pose has set the roll already; a rolled camera gets it once more.

@@ -48,6 +48,11 @@ public:
     virtual void Stay() { NextPos = NowPos, NextRef = NowRef; }
     /// The argument is not read.
     virtual void Step(float step);
+    /// A step over `frames` of a whole frame (0 to 1): the points cover the share of the way that they would cover
+    /// over that time at one fixed fraction a frame. A whole frame is the plain step.
+    void StepFor(float frames);
+    /// The share of the way that a fixed fraction a frame covers over `frames` of a frame.
+    static float EaseFor(float fraction, float frames);
     /// Gives the other camera this one's parameters.
     virtual void CopyParam(CCamera& other) const { other.Param = Param; }
 

@@ -1,6 +1,7 @@
 #include "field/chara/camera_control.hpp"
 
 #include "app/app.hpp"
+#include "engine/core/clock.hpp"
 #include "port/mglib.hpp"
 
 namespace kx {
@@ -14,6 +15,7 @@ constexpr float kDistControlShare = 0.7f;
 constexpr float kDistControlStep = 1.0f / 16.0f;
 constexpr float kSlopeHeight = 10.0f * 20.0f;  // for a followed point that climbs straight up
 constexpr float kNearTurn = 60.0f;             // a camera nearer than this turns as if it stood here
+constexpr float kWholeFrame = 0.999f;          // of the fixed frame
 
 float Limit(float value, float low, float high) { return std::min(std::max(value, low), high); }
 
@@ -143,7 +145,8 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
         const float once = Param.height_offset + drag;
         Param.height_offset = control_height = Limit(once + drag, Param.min_height, Param.max_height);
     } else if (!userStop) {
-        const float eased = Param.height_offset + (control_height - Param.height_offset) * kHeightReturn;
+        const float eased =
+            Param.height_offset + (control_height - Param.height_offset) * EaseFor(kHeightReturn, FrameShare());
         Param.height_offset = Limit(eased, Param.min_height, Param.max_height);
     }
 
@@ -173,7 +176,7 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     }
     if (RotBackAfterFrame > 0) --RotBackAfterFrame;
     if (RotBackFlag) {
-        const float yaw = mg_calc::mgAngleInterpolate(GetAngleY(), RotBackAngle, kRotBackTurn, 0);
+        const float yaw = mg_calc::mgAngleInterpolate(GetAngleY(), RotBackAngle, kRotBackTurn * FrameShare(), 0);
         if (RotBackDistance > 0.0f) {
             SetRotateDist(yaw, RotBackDistance);
         } else {
@@ -212,7 +215,8 @@ void CCameraControl::SetDistance(float dist) {
 }
 
 void CCameraControl::ActiveDistControl(bool special) {
-    const auto approach = [](float& value, float target) { value += (target - value) * kDistControlStep; };
+    const float share = EaseFor(kDistControlStep, FrameShare());
+    const auto approach = [share](float& value, float target) { value += (target - value) * share; };
     if (special) {
         const float target = kDistControlShare * DefParam.min_dist;
         if (Param.max_dist > target) approach(Param.max_dist, target);
@@ -224,7 +228,9 @@ void CCameraControl::ActiveDistControl(bool special) {
 }
 
 void CCameraControl::StepOffsetOfs(float radius2, float ratio) {
-    OffsetOfs = glm::dot(OffsetOfs, OffsetOfs) > radius2 ? OffsetOfs * ratio : Vec3(0.0f);
+    const float frames = FrameShare();
+    const float shrink = frames >= 1.0f ? ratio : std::pow(ratio, frames);
+    OffsetOfs = glm::dot(OffsetOfs, OffsetOfs) > radius2 ? OffsetOfs * shrink : Vec3(0.0f);
 }
 
 void CCameraControl::SetPadCtrlParam(const CCameraPadControlParam* param) {
@@ -241,12 +247,20 @@ void CCameraControl::Step(float step) {
         return;
     }
     if (ControlFlag && step < 0.0f && RotBackFlag) SetRotate(RotBackAngle);
-    CCamera::Step(step);
+    StepFor(FrameShare());
 }
 
 void CCameraControl::Step(COL_SELECT /*select*/, STAGE_COL_FLAG /*flag*/, float step) {
     if (ControlFlag && step < 0.0f && RotBackFlag) SetRotate(RotBackAngle);
-    CCamera::Step(step);
+    StepFor(FrameShare());
+}
+
+float CCameraControl::FrameShare() {
+    const int rate = engine::clock::TargetFrameRate();
+    const float share = engine::clock::DeltaTime() * static_cast<float>(rate);
+    // A frame within rounding of the fixed one is a whole one; without a fixed rate or a time, each frame is.
+    if (rate <= 0 || !(share > 0.0f) || share > kWholeFrame) return 1.0f;
+    return share;
 }
 
 }  // namespace kx

@@ -133,6 +133,10 @@ public:
     void SetPadCtrlParam_roth_analog(float value) { PadCtrlParam.roth_analog = value; }
     float GetPadCtrlParam_roth_analog() const { return PadCtrlParam.roth_analog; }
 
+    /// How much of the fixed frame the last frame took, at most 1 (the engine cuts longer frames to it). What the
+    /// camera does in a frame, it does over that share: a shorter frame eases, turns and shrinks it less.
+    static float FrameShare();
+
     /// Skipped once after MoveCameraStep. A negative step snaps the target to the turn-back yaw first.
     void Step(float step) override;
     void Step(COL_SELECT select, STAGE_COL_FLAG flag, float step);

@@ -163,7 +163,7 @@ void CCameraControl::PassDoor(Vec3 ref, Vec3 probe, Vec3 contact, const CCPoly* 
     const float fromDoor = glm::distance(ref, DoorPassOri);
     if (fromDoor >= kDoorLeave || !IsDoor(first)) DoorPass = 2, DoorPassCount = 0;
     const float keep = DoorPassDist - fromDoor;
-    if (fromDoor >= kDoorWaiting) DoorPassDist -= DoorPassDist * kDoorShrink;
+    if (fromDoor >= kDoorWaiting) DoorPassDist -= DoorPassDist * EaseFor(kDoorShrink, FrameShare());
     if (keep < 0.0f) DoorPass = 2, DoorPassCount = 0;
 
     const Vec3 base = glm::distance(contact, DoorPassOri) < kDoorMiddle ? contact : DoorPassOri;
@@ -223,7 +223,7 @@ bool CCameraControl::AutoMove(COL_SELECT select, STAGE_COL_FLAG flag) {
     } else if (turnL > 0.0f) {
         turn = -turnL;
     }
-    NextPos = ref - Turned(turn, toRef);
+    NextPos = ref - Turned(turn * FrameShare(), toRef);
     return true;
 }
 

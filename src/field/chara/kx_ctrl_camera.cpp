@@ -209,7 +209,7 @@ void MoveCameraAssist(kxCScene& scene, CPadControl& pad) {
             const Vec3 watch(p.x + (thrown.x - p.x) / 3.0f, p.y, p.z + (thrown.z - p.z) / 3.0f);
             camera->SetSpeed(4.0f, 1.0f);
             const Vec3 ref = camera->GetRef();
-            Vec3 offset = ref + (watch - ref) * 0.25f - p;
+            Vec3 offset = ref + (watch - ref) * CCamera::EaseFor(0.25f, CCameraControl::FrameShare()) - p;
             offset.y = 0.0f;
             camera->SetOffsetOfs(offset);
         } else if (kx_ctrl_ext::IsBridgeExecuting() && hanging_bridge::g_hb_bridgeInfo[0].on) {

@@ -1,5 +1,6 @@
 #include "support/collision.hpp"
 
+#include "engine/core/clock.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/move_recorder.hpp"
 
@@ -153,6 +154,75 @@ TEST(FieldCamera, TurnsBackAtMostARadianAStepAndCountsElevenStepsAfter) {
     EXPECT_TRUE(camera.IsRotBack());
     for (int i = 0; i < 11; ++i) camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
     EXPECT_FALSE(camera.IsRotBack());
+}
+
+// Frames of a share of the fixed frame rate, for as long as it lives; whole ones again after it.
+struct ShortFrames {
+    explicit ShortFrames(float share) { Frame(share); }
+    ~ShortFrames() { Frame(1.0f); }
+    static void Frame(float share) {
+        engine::clock::SetTargetFrameRate(15);
+        engine::clock::Advance(share / 15.0);
+    }
+};
+
+// Whatever time a frame took, the field camera ends where the same time in whole frames takes it: two half frames of
+// easing, of the height's return, of the turn back and of an event's offset and distance shrinking do what one does.
+TEST(FieldCamera, TwoHalfFramesEndWhereOneWholeFrameEnds) {
+    const auto run = [](float share, int frames, auto&& step) {
+        CCameraControl camera = Watching({0, 0, 0}, {0, 0, 120});
+        camera.sample_flag = false;
+        camera.CameraRotFlag = CCameraControl::NOT_AUTO_ROT;
+        camera.SetNextPos({0, 40, 150});
+        camera.control_height = 30.0f;
+        camera.SetOffsetOfs({8, 0, 0});
+        camera.GetParam().min_dist = 40.0f;
+        camera.RotBack(kPi / 2);
+        const ShortFrames frame(share);
+        for (int i = 0; i < frames; ++i) {
+            if (i > 0) ShortFrames::Frame(share);
+            step(camera);
+        }
+        return camera;
+    };
+    const auto control = [](CCameraControl& camera) {
+        camera.SetSpeed(1, 1);
+        camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
+        camera.Step(1.0f);
+    };
+    const auto regular = [](CCameraControl& camera) { camera.Step(1.0f); };
+    const auto shrink = [](CCameraControl& camera) {
+        camera.StepOffsetOfs(0.04f, 0.875f);
+        camera.ActiveDistControl(false);
+    };
+
+    const CCameraControl wholeStep = run(1.0f, 1, regular), halfSteps = run(0.5f, 2, regular);
+    EXPECT_THAT(halfSteps.GetPos(), IsNear(wholeStep.GetPos(), 1e-3f));
+    EXPECT_THAT(halfSteps.GetRef(), IsNear(wholeStep.GetRef(), 1e-3f));
+
+    const CCameraControl wholeControl = run(1.0f, 1, control), halfControls = run(0.5f, 2, control);
+    EXPECT_NEAR(halfControls.Param.height_offset, wholeControl.Param.height_offset, 1e-3f);
+    // The turn back covers a radian in a whole frame, half of one in each half.
+    const auto yaw = [](const CCameraControl& camera) {
+        const Vec3 d = camera.GetNextPos() - camera.GetNextRef();
+        return std::atan2(d.x, d.z);
+    };
+    EXPECT_NEAR(yaw(run(0.5f, 1, control)), 0.5f, 1e-3f);
+    EXPECT_NEAR(yaw(halfControls), yaw(wholeControl), 1e-3f);
+
+    const CCameraControl wholeShrink = run(1.0f, 1, shrink), halfShrinks = run(0.5f, 2, shrink);
+    EXPECT_THAT(halfShrinks.GetOffsetOfs(), IsNear(wholeShrink.GetOffsetOfs(), 1e-4f));
+    EXPECT_NEAR(halfShrinks.Param.min_dist, wholeShrink.Param.min_dist, 1e-3f);
+
+    // Turned away from a wall close beside, by half as much in half a frame.
+    Terrain().WallX(-3).Build();
+    const auto turnedAway = [](float share) {
+        CCameraControl camera = Watching({0, 0, 0}, {0, 0, 100});
+        const ShortFrames frame(share);
+        camera.AutoMove(kCamera, kFlag);
+        return std::atan2(camera.GetNextPos().x, camera.GetNextPos().z);
+    };
+    EXPECT_NEAR(turnedAway(0.5f), turnedAway(1.0f) / 2.0f, 1e-4f);
 }
 
 TEST(FieldCamera, PadDragsFollowTheFactorsAndTheCancelBits) {
