@@ -4,8 +4,13 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/field/main_draw_info.hpp"
 #include "chara/character2.hpp"
+#include "chara/stage_character.hpp"
 #include "effect/script/effect_script_man.hpp"
 #include "effect/scrn_effect.hpp"
+#include "engine/physics/triangle_tests.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/renderer.hpp"
 #include "event/kx_evboot.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -17,14 +22,19 @@
 #include "field/chara/villager/accompanied_npc.hpp"
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/chara/worldview_2.hpp"
+#include "field/map/kx_scene_func.hpp"
 #include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
+#include "field/map/stage/stage_map_parts.hpp"
 #include "field/map/world/field_sub.hpp"
 #include "field/map/world/field_treasure.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/object/collision/kx_move.hpp"
 #include "field/object/collision/move.hpp"
+#include "port/conversion.hpp"
 #include "port/mg_calc.hpp"
 #include "port/mglib.hpp"
+#include "script/event_script.hpp"
 #include "script/script_func.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "text/legacy/kx_mes.hpp"
@@ -103,10 +113,10 @@ void SetControlledAlpha(kxCScene& scene, CCharacter2& chara, bool fade, bool hid
 float BodyHeight(const CCharacter2& chara) { return chara.GetHeight() > 1.0f ? 2.0f * chara.GetHeight() : 40.0f; }
 constexpr float kBodyRadius = 10.0f;
 
-// The companions who stand between the camera and the controlled character are drawn faint for this frame's passes,
-// so that he is seen through them, whichever camera draws the field: while the player walks, and during a talk or an
-// event too, where a companion who speaks may stand in front of him. They are drawn as they were once the passes are
-// done. While he is not drawn there is nobody to see through them to.
+// The companions and townsfolk who stand between the camera and the controlled character are drawn faint for this
+// frame's passes, so that he is seen through them, whichever camera draws the field: while the player walks, and during
+// a talk or an event too, where a companion who speaks may stand in front of him. They are drawn as they were once the
+// passes are done. While he is not drawn there is nobody to see through them to.
 class CompanionsOutOfSight {
 public:
     explicit CompanionsOutOfSight(kxCScene& scene) {
@@ -126,6 +136,7 @@ public:
         const auto fade = [&](int slot) {
             const Ref<CCharacter2> chara = scene.GetCharacter(slot);
             if (!chara || chara == controlled || !Active(scene, slot)) return;
+            if (std::ranges::any_of(m_faded, [&](const auto& faded) { return faded.first == chara; })) return;
             if (std::ranges::none_of(body, [&](Vec3 point) {
                     return StandsInSight(eye, point, chara->GetPosition(), BodyHeight(*chara), kBodyRadius);
                 })) {
@@ -138,6 +149,9 @@ public:
         for (int no = 0; no < scene.GetPartyNPCNum(); ++no) {
             fade(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(no)));
         }
+        // And the townsfolk, as one who sweeps the street passes in front of him.
+        for (int slot = kx_scene::SCN_NPC_TOP_ID; slot < kx_scene::SCN_NPC_TOP_ID + kx_scene::SCN_NPC_NUM; ++slot)
+            fade(slot);
     }
     ~CompanionsOutOfSight() {
         for (const auto& [chara, alpha] : m_faded) chara->SetCharaAlpha(alpha);
@@ -147,6 +161,149 @@ public:
 
 private:
     std::vector<std::pair<Ref<CCharacter2>, float>> m_faded;
+};
+
+// Whether the segment from `from` to `to`, in the world, crosses a face of what the renderer draws, from either side;
+// `bounds` is the box round it.
+bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer, const engine::Bounds& bounds) {
+    // The box round it first: most shapes of a map stand nowhere near the line.
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], way = to[axis] - from[axis];
+        if (std::abs(way) < 1e-6f) {
+            if (start < bounds.min()[axis] || start > bounds.max()[axis]) return false;
+            continue;
+        }
+        float a = (bounds.min()[axis] - start) / way, b = (bounds.max()[axis] - start) / way;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave) return false;
+    }
+    const Ref<engine::Mesh> mesh = renderer.mesh();
+    if (!mesh) return false;
+    const engine::Object& object = renderer.object();
+    const glm::dvec3 origin(object.ToLocal(from)), way(glm::dvec3(object.ToLocal(to)) - origin);
+    const std::vector<Vec3>& vertices = mesh->vertices();
+    const std::vector<int>& triangles = mesh->triangles();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
+        for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+            const std::optional<double> at = engine::IntersectRay(side, origin, way);
+            if (at && *at > 0.0 && *at < 1.0) return true;
+        }
+    }
+    return false;
+}
+
+// The parts of the maps that stand between the camera and the controlled character's body are drawn faint for this
+// frame's passes, as the companions are: a lamp's head, a brazier, a sign or a roof that the camera passes behind
+// leaves him in sight. During a talk the same holds for the one he talks to. A shape round the point looked at, as
+// the ground he stands on or the room he stands in, is never counted.
+class PartsOutOfSight {
+public:
+    PartsOutOfSight(kxCScene& scene, std::span<Ref<CMap>> maps) {
+        // Where the camera stands as this frame's step left it, which is where the picture is taken from.
+        const Ref<CCameraControl> camera = scene.GetActiveCamera();
+        if (!camera) return;
+        const Vec3 eye = Conversion::KX3ToStagePos(camera->GetPos());
+        std::vector<Vec3> targets;
+        const auto addBody = [&](int slot) {
+            const Ref<CCharacter2> chara = Active(scene, slot) ? scene.GetCharacter(slot) : nullptr;
+            const auto box = chara && chara->stageCharacter && scene.CheckDrawChara(slot)
+                                 ? chara->stageCharacter->DrawnBounds()
+                                 : std::nullopt;
+            if (!box) return;
+            // The box round his body is the one drawn last, and he has walked on since: it is taken where it was,
+            // and one and two of its last moves on.
+            Vec3& before = m_lastBody[slot];
+            const Vec3 step = glm::length(box->center - before) < kMostStep ? box->center - before : Vec3(0.0f);
+            before = box->center;
+            const float half = 0.5f * std::min(box->size.x, box->size.z);
+            for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
+                // The middle and both sides of his body, across the line of sight, a quarter, a half and three
+                // quarters up.
+                for (int i = 1; i <= 3; ++i) {
+                    const Vec3 middle(box->center.x + moved.x,
+                                      glm::mix(box->min().y, box->max().y, static_cast<float>(i) / 4.0f),
+                                      box->center.z + moved.z);
+                    const Vec3 to = middle - eye;
+                    const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;
+                    targets.insert(targets.end(), {middle, middle - across, middle + across});
+                }
+            }
+        };
+        addBody(scene.GetControlCharaID());
+        const int partner = scene.GetEventData().talk_chara_id;
+        if (ScriptFunc::Runner().RunningEvent() >= 0 && partner != scene.GetControlCharaID() && partner >= 0 &&
+            partner < CScene::CharaNum) {
+            addBody(partner);
+        }
+        if (targets.empty()) return;
+        Vec3 low = eye, high = eye;
+        for (const Vec3 target : targets) low = glm::min(low, target), high = glm::max(high, target);
+        const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
+        for (const Ref<CMap>& map : maps) {
+            if (!map) continue;
+            for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
+                if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
+                if (!Lingers(*parts, StandsBetween(*parts->stageMapParts->node, reach, eye, targets))) continue;
+                m_faded.push_back({parts, parts->GetObjAlpha()});
+                parts->SetObjAlpha(std::min(parts->GetObjAlpha(), kInSightAlpha));
+            }
+        }
+    }
+    ~PartsOutOfSight() {
+        for (const auto& [parts, alpha] : m_faded) parts->SetObjAlpha(alpha);
+    }
+    PartsOutOfSight(const PartsOutOfSight&) = delete;
+    PartsOutOfSight& operator=(const PartsOutOfSight&) = delete;
+
+private:
+    static bool Holds(const engine::Bounds& box, Vec3 point) {
+        return glm::all(glm::greaterThanEqual(point, box.min())) && glm::all(glm::lessThanEqual(point, box.max()));
+    }
+    // Whether the part is drawn faint: while it stands between, and a few frames after, as what the picture shows
+    // follows a frame behind.
+    static bool Lingers(CMapParts& parts, bool between) {
+        std::erase_if(m_lingering, [](const auto& each) { return !each.first; });
+        const auto found =
+            std::ranges::find_if(m_lingering, [&](const auto& each) { return each.first.get() == &parts; });
+        if (between) {
+            if (found != m_lingering.end())
+                found->second = kLinger;
+            else
+                m_lingering.emplace_back(Link<CMapParts>(&parts), kLinger);
+            return true;
+        }
+        if (found == m_lingering.end()) return false;
+        if (--found->second > 0) return true;
+        m_lingering.erase(found);
+        return false;
+    }
+    static bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+        return glm::all(glm::lessThanEqual(a.min(), b.max())) && glm::all(glm::lessThanEqual(b.min(), a.max()));
+    }
+    // `reach` is the box round the camera and the targets.
+    static bool StandsBetween(const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
+                              std::span<const Vec3> targets) {
+        for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
+            if (!renderer || !renderer->enabled()) continue;
+            const engine::Bounds bounds = renderer->bounds();
+            if (!Overlap(bounds, reach)) continue;
+            for (const Vec3 target : targets) {
+                if (!Holds(bounds, target) && SegmentMeetsShape(eye, target, *renderer, bounds)) return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::pair<Ref<CMapParts>, float>> m_faded;
+    // Where each body's box stood in the last frame, in the world; a move longer than this is a jump, not a step.
+    static inline std::array<Vec3, CScene::CharaNum> m_lastBody{};
+    static constexpr float kMostStep = 2.0f;
+    static inline std::vector<std::pair<Link<CMapParts>, int>> m_lingering;
+    static constexpr int kLinger = 8;
 };
 
 }  // namespace
@@ -180,7 +337,10 @@ void kxMainDraw(kxCScene& scene) {
     const bool loadingBG = kx_fieldmap::IsFieldLoadBG();
     const Vec3 look = ControlledPosition(scene);
 
-    if (!Off(DI::MAIN_MAPDRAWOFF)) DrawMaps(scene, maps, loadingBG, look);
+    if (!Off(DI::MAIN_MAPDRAWOFF)) {
+        const PartsOutOfSight parts(scene, maps);
+        DrawMaps(scene, maps, loadingBG, look);
+    }
     {
         const CompanionsOutOfSight companions(scene);
         kxDrawChara(scene);
