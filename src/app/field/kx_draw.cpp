@@ -1,5 +1,7 @@
 #include "app/field/kx_draw.hpp"
 
+#include <bitset>
+
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/field/main_draw_info.hpp"
@@ -113,13 +115,132 @@ void SetControlledAlpha(kxCScene& scene, CCharacter2& chara, bool fade, bool hid
 float BodyHeight(const CCharacter2& chara) { return chara.GetHeight() > 1.0f ? 2.0f * chara.GetHeight() : 40.0f; }
 constexpr float kBodyRadius = 10.0f;
 
+bool Holds(const engine::Bounds& box, Vec3 point) {
+    return glm::all(glm::greaterThanEqual(point, box.min())) && glm::all(glm::lessThanEqual(point, box.max()));
+}
+
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min(), b.max())) && glm::all(glm::lessThanEqual(b.min(), a.max()));
+}
+
+// Whether the segment from `from` to `to` meets the box.
+bool SegmentMeetsBox(Vec3 from, Vec3 to, const engine::Bounds& bounds) {
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], way = to[axis] - from[axis];
+        if (std::abs(way) < 1e-6f) {
+            if (start < bounds.min()[axis] || start > bounds.max()[axis]) return false;
+            continue;
+        }
+        float a = (bounds.min()[axis] - start) / way, b = (bounds.max()[axis] - start) / way;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// The box round a body as it is drawn, and as far on as its last move and the next would take it: the box is the
+// one drawn last, and the body has moved on since. A move longer than a stride is a jump, and is not followed.
+class BodyBoxes {
+public:
+    std::optional<engine::Bounds> Of(kxCScene& scene, int slot) {
+        const Ref<CCharacter2> chara = Active(scene, slot) ? scene.GetCharacter(slot) : nullptr;
+        const auto box = chara && chara->stageCharacter && scene.CheckDrawChara(slot)
+                             ? chara->stageCharacter->DrawnBounds()
+                             : std::nullopt;
+        if (!box || slot < 0 || slot >= CScene::CharaNum) return box;
+        Vec3& before = m_last[static_cast<std::size_t>(slot)];
+        const Vec3 step = glm::length(box->center - before) < kStride ? box->center - before : Vec3(0.0f);
+        before = box->center;
+        m_step[static_cast<std::size_t>(slot)] = step;
+        return box;
+    }
+    Vec3 Step(int slot) const { return m_step[static_cast<std::size_t>(slot)]; }
+
+private:
+    static constexpr float kStride = 2.0f;
+    std::array<Vec3, CScene::CharaNum> m_last{}, m_step{};
+};
+
+BodyBoxes& Bodies() {
+    static BodyBoxes bodies;
+    return bodies;
+}
+
+// The lines of sight of this frame's picture, in the world: from where the camera stands as this frame's step left
+// it, which is where the picture is taken from, to the middle and both sides of the controlled character's body,
+// across the line of sight, a quarter, a half and three quarters up, where he was drawn last and one and two of his
+// last moves on; and during a talk to the one he talks to, as well.
+struct SightLines {
+    Vec3 eye{};
+    std::vector<Vec3> hero, speakers;
+
+    explicit SightLines(kxCScene& scene) {
+        const Ref<CCameraControl> camera = scene.GetActiveCamera();
+        if (!camera) return;
+        eye = Conversion::KX3ToStagePos(camera->GetPos());
+        Add(scene, scene.GetControlCharaID(), hero);
+        speakers = hero;
+        const int partner = scene.GetEventData().talk_chara_id;
+        if (ScriptFunc::Runner().RunningEvent() >= 0 && partner != scene.GetControlCharaID() && partner >= 0 &&
+            partner < CScene::CharaNum) {
+            Add(scene, partner, speakers);
+        }
+    }
+
+private:
+    void Add(kxCScene& scene, int slot, std::vector<Vec3>& points) const {
+        const auto box = Bodies().Of(scene, slot);
+        if (!box) return;
+        const Vec3 step = Bodies().Step(slot);
+        const float half = 0.5f * std::min(box->size.x, box->size.z);
+        for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
+            for (int i = 1; i <= 3; ++i) {
+                const Vec3 middle(box->center.x + moved.x,
+                                  glm::mix(box->min().y, box->max().y, static_cast<float>(i) / 4.0f),
+                                  box->center.z + moved.z);
+                const Vec3 to = middle - eye;
+                const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;
+                points.insert(points.end(), {middle, middle - across, middle + across});
+            }
+        }
+    }
+};
+
+// Counts down the frames for which each thing stays faint once it no longer stands between: what the picture shows
+// follows a frame behind what the game holds.
+template <typename Key>
+class Lingering {
+public:
+    bool Faint(const Key& key, bool between) {
+        const auto found = std::ranges::find(m_left, key, &std::pair<Key, int>::first);
+        if (between) {
+            if (found != m_left.end())
+                found->second = kFrames;
+            else
+                m_left.emplace_back(key, kFrames);
+            return true;
+        }
+        if (found == m_left.end()) return false;
+        if (--found->second > 0) return true;
+        m_left.erase(found);
+        return false;
+    }
+
+private:
+    static constexpr int kFrames = 8;
+    std::vector<std::pair<Key, int>> m_left;
+};
+
 // The companions and townsfolk who stand between the camera and the controlled character are drawn faint for this
 // frame's passes, so that he is seen through them, whichever camera draws the field: while the player walks, and during
 // a talk or an event too, where a companion who speaks may stand in front of him. They are drawn as they were once the
 // passes are done. While he is not drawn there is nobody to see through them to.
 class CompanionsOutOfSight {
 public:
-    explicit CompanionsOutOfSight(kxCScene& scene) {
+    CompanionsOutOfSight(kxCScene& scene, const SightLines& lines) {
         const Ref<CCameraControl> camera = scene.GetActiveCamera();
         const Ref<CCharacter2> controlled = scene.GetControlChara();
         if (!camera || !controlled || !Active(scene, scene.GetControlCharaID()) ||
@@ -133,15 +254,19 @@ public:
         for (int i = 0; i < 3; ++i) {
             body[i] = controlled->GetPosition() + Vec3(0.0f, height * static_cast<float>(i + 1) / 4.0f, 0.0f);
         }
+        std::bitset<CScene::CharaNum> tested;
         const auto fade = [&](int slot) {
+            if (slot < 0 || slot >= CScene::CharaNum || tested.test(static_cast<std::size_t>(slot))) return;
+            tested.set(static_cast<std::size_t>(slot));
             const Ref<CCharacter2> chara = scene.GetCharacter(slot);
             if (!chara || chara == controlled || !Active(scene, slot)) return;
-            if (std::ranges::any_of(m_faded, [&](const auto& faded) { return faded.first == chara; })) return;
-            if (std::ranges::none_of(body, [&](Vec3 point) {
-                    return StandsInSight(eye, point, chara->GetPosition(), BodyHeight(*chara), kBodyRadius);
-                })) {
-                return;
-            }
+            const bool between = std::ranges::any_of(body,
+                                                     [&](Vec3 point) {
+                                                         return StandsInSight(eye, point, chara->GetPosition(),
+                                                                              BodyHeight(*chara), kBodyRadius);
+                                                     }) ||
+                                 DrawnBetween(scene, slot, lines);
+            if (!Lingers().Faint(slot, between)) return;
             m_faded.push_back({chara, chara->GetCharaAlpha()});
             chara->SetCharaAlpha(std::min(chara->GetCharaAlpha(), kInSightAlpha));
         };
@@ -160,6 +285,24 @@ public:
     CompanionsOutOfSight& operator=(const CompanionsOutOfSight&) = delete;
 
 private:
+    // Whether the box round the body as drawn, where it was and one and two of its moves on, stands on a line of sight
+    // to the controlled character, short of its last tenth.
+    static bool DrawnBetween(kxCScene& scene, int slot, const SightLines& lines) {
+        const auto box = Bodies().Of(scene, slot);
+        if (!box) return false;
+        const Vec3 step = Bodies().Step(slot);
+        return std::ranges::any_of(std::array{Vec3(0.0f), step, step * 2.0f}, [&](Vec3 moved) {
+            const engine::Bounds there{box->center + moved, box->size};
+            return std::ranges::any_of(lines.hero, [&](Vec3 point) {
+                return SegmentMeetsBox(lines.eye, lines.eye + (point - lines.eye) * 0.9f, there);
+            });
+        });
+    }
+    static Lingering<int>& Lingers() {
+        static Lingering<int> lingering;
+        return lingering;
+    }
+
     std::vector<std::pair<Ref<CCharacter2>, float>> m_faded;
 };
 
@@ -167,19 +310,7 @@ private:
 // `bounds` is the box round it.
 bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer, const engine::Bounds& bounds) {
     // The box round it first: most shapes of a map stand nowhere near the line.
-    float enter = 0.0f, leave = 1.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float start = from[axis], way = to[axis] - from[axis];
-        if (std::abs(way) < 1e-6f) {
-            if (start < bounds.min()[axis] || start > bounds.max()[axis]) return false;
-            continue;
-        }
-        float a = (bounds.min()[axis] - start) / way, b = (bounds.max()[axis] - start) / way;
-        if (a > b) std::swap(a, b);
-        enter = std::max(enter, a);
-        leave = std::min(leave, b);
-        if (enter > leave) return false;
-    }
+    if (!SegmentMeetsBox(from, to, bounds)) return false;
     const Ref<engine::Mesh> mesh = renderer.mesh();
     if (!mesh) return false;
     const engine::Object& object = renderer.object();
@@ -202,52 +333,18 @@ bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer, con
 // the ground he stands on or the room he stands in, is never counted.
 class PartsOutOfSight {
 public:
-    PartsOutOfSight(kxCScene& scene, std::span<Ref<CMap>> maps) {
-        // Where the camera stands as this frame's step left it, which is where the picture is taken from.
-        const Ref<CCameraControl> camera = scene.GetActiveCamera();
-        if (!camera) return;
-        const Vec3 eye = Conversion::KX3ToStagePos(camera->GetPos());
-        std::vector<Vec3> targets;
-        const auto addBody = [&](int slot) {
-            const Ref<CCharacter2> chara = Active(scene, slot) ? scene.GetCharacter(slot) : nullptr;
-            const auto box = chara && chara->stageCharacter && scene.CheckDrawChara(slot)
-                                 ? chara->stageCharacter->DrawnBounds()
-                                 : std::nullopt;
-            if (!box) return;
-            // The box round his body is the one drawn last, and he has walked on since: it is taken where it was,
-            // and one and two of its last moves on.
-            Vec3& before = m_lastBody[slot];
-            const Vec3 step = glm::length(box->center - before) < kMostStep ? box->center - before : Vec3(0.0f);
-            before = box->center;
-            const float half = 0.5f * std::min(box->size.x, box->size.z);
-            for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
-                // The middle and both sides of his body, across the line of sight, a quarter, a half and three
-                // quarters up.
-                for (int i = 1; i <= 3; ++i) {
-                    const Vec3 middle(box->center.x + moved.x,
-                                      glm::mix(box->min().y, box->max().y, static_cast<float>(i) / 4.0f),
-                                      box->center.z + moved.z);
-                    const Vec3 to = middle - eye;
-                    const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;
-                    targets.insert(targets.end(), {middle, middle - across, middle + across});
-                }
-            }
-        };
-        addBody(scene.GetControlCharaID());
-        const int partner = scene.GetEventData().talk_chara_id;
-        if (ScriptFunc::Runner().RunningEvent() >= 0 && partner != scene.GetControlCharaID() && partner >= 0 &&
-            partner < CScene::CharaNum) {
-            addBody(partner);
-        }
+    PartsOutOfSight(const SightLines& lines, std::span<Ref<CMap>> maps) {
+        const std::vector<Vec3>& targets = lines.speakers;
         if (targets.empty()) return;
-        Vec3 low = eye, high = eye;
+        Vec3 low = lines.eye, high = lines.eye;
         for (const Vec3 target : targets) low = glm::min(low, target), high = glm::max(high, target);
         const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
+        std::erase_if(m_lingering, [](const auto& each) { return !each.first; });
         for (const Ref<CMap>& map : maps) {
             if (!map) continue;
             for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
                 if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-                if (!Lingers(*parts, StandsBetween(*parts->stageMapParts->node, reach, eye, targets))) continue;
+                if (!Lingers(*parts, StandsBetween(*parts->stageMapParts->node, reach, lines.eye, targets))) continue;
                 m_faded.push_back({parts, parts->GetObjAlpha()});
                 parts->SetObjAlpha(std::min(parts->GetObjAlpha(), kInSightAlpha));
             }
@@ -260,13 +357,9 @@ public:
     PartsOutOfSight& operator=(const PartsOutOfSight&) = delete;
 
 private:
-    static bool Holds(const engine::Bounds& box, Vec3 point) {
-        return glm::all(glm::greaterThanEqual(point, box.min())) && glm::all(glm::lessThanEqual(point, box.max()));
-    }
     // Whether the part is drawn faint: while it stands between, and a few frames after, as what the picture shows
     // follows a frame behind.
     static bool Lingers(CMapParts& parts, bool between) {
-        std::erase_if(m_lingering, [](const auto& each) { return !each.first; });
         const auto found =
             std::ranges::find_if(m_lingering, [&](const auto& each) { return each.first.get() == &parts; });
         if (between) {
@@ -280,9 +373,6 @@ private:
         if (--found->second > 0) return true;
         m_lingering.erase(found);
         return false;
-    }
-    static bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
-        return glm::all(glm::lessThanEqual(a.min(), b.max())) && glm::all(glm::lessThanEqual(b.min(), a.max()));
     }
     // `reach` is the box round the camera and the targets.
     static bool StandsBetween(const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
@@ -299,9 +389,6 @@ private:
     }
 
     std::vector<std::pair<Ref<CMapParts>, float>> m_faded;
-    // Where each body's box stood in the last frame, in the world; a move longer than this is a jump, not a step.
-    static inline std::array<Vec3, CScene::CharaNum> m_lastBody{};
-    static constexpr float kMostStep = 2.0f;
     static inline std::vector<std::pair<Link<CMapParts>, int>> m_lingering;
     static constexpr int kLinger = 8;
 };
@@ -337,12 +424,13 @@ void kxMainDraw(kxCScene& scene) {
     const bool loadingBG = kx_fieldmap::IsFieldLoadBG();
     const Vec3 look = ControlledPosition(scene);
 
+    const SightLines lines(scene);
     if (!Off(DI::MAIN_MAPDRAWOFF)) {
-        const PartsOutOfSight parts(scene, maps);
+        const PartsOutOfSight parts(lines, maps);
         DrawMaps(scene, maps, loadingBG, look);
     }
     {
-        const CompanionsOutOfSight companions(scene);
+        const CompanionsOutOfSight companions(scene, lines);
         kxDrawChara(scene);
         if (!Off(DI::MAIN_CHARADRAWOFF)) {
             kxDrawSubChara(scene, 2);
