@@ -1,5 +1,6 @@
 #include <array>
 #include <bitset>
+#include <set>
 
 #include "app/app.hpp"
 #include "app/field/kx_main.hpp"
@@ -237,6 +238,21 @@ bool SegmentMeetsMesh(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
     return false;
 }
 
+// The renderers of the map's parts that are drawn faint, as those that stand between the camera and the one it looks
+// at.
+std::set<const engine::Renderer*> FaintRenderers(const kx::CMap& map) {
+    std::set<const engine::Renderer*> faint;
+    for (const Ref<kx::CMapParts>& parts : map.GetPlacePartsTable()) {
+        if (!parts || !parts->stageMapParts) continue;
+        for (const kx::StageMapPiece& piece : parts->stageMapParts->Pieces()) {
+            if (!piece.node || piece.DrawnAlpha() >= 1.0f) continue;
+            for (const Link<engine::Renderer>& renderer : piece.node->GetAllInTree<engine::Renderer>())
+                faint.insert(renderer.get());
+        }
+    }
+    return faint;
+}
+
 // The path of an object below the map's root, such as "pen/body".
 std::string PathBelow(const engine::Object& object, const engine::Object& root) {
     std::string path = object.name;
@@ -260,8 +276,12 @@ std::string SightKey(std::string_view) {
     const engine::Object& root = map->stageMap->object();
     const Vec3 eye = camera->object().position();
     std::vector<std::string> between;
+    const auto faint = FaintRenderers(*map);
     for (const Link<engine::Renderer>& renderer : root.GetAllInTree<engine::Renderer>()) {
-        if (!renderer || !Sees(*camera, *renderer) || !SegmentMeetsMesh(eye, *middle, *renderer)) continue;
+        if (!renderer || faint.contains(renderer.get()) || !Sees(*camera, *renderer) ||
+            !SegmentMeetsMesh(eye, *middle, *renderer)) {
+            continue;
+        }
         between.push_back(PathBelow(renderer->object(), root));
     }
     // His body a quarter, a half and three quarters up, each line short of its last tenth.
@@ -287,6 +307,46 @@ std::string SightKey(std::string_view) {
     return fmt::format("{}", fmt::join(between, ";"));
 }
 
+// The points that a look at a body takes in: the middle and both sides of the box round it, across the line of sight
+// from `eye` and out to its narrower side, a quarter, a half and three quarters up.
+std::vector<Vec3> BodyPoints(const std::pair<Vec3, Vec3>& box, Vec3 eye) {
+    const auto& [low, high] = box;
+    std::vector<Vec3> points;
+    for (int i = 1; i <= 3; ++i) {
+        const Vec3 middle((low.x + high.x) * 0.5f, glm::mix(low.y, high.y, static_cast<float>(i) / 4.0f),
+                          (low.z + high.z) * 0.5f);
+        const Vec3 to = middle - eye;
+        const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x));
+        const float half = 0.5f * std::min(high.x - low.x, high.z - low.z);
+        points.insert(points.end(), {middle, middle - across * half, middle + across * half});
+    }
+    return points;
+}
+
+bool BoxHolds(const engine::Bounds& box, Vec3 point) {
+    return glm::all(glm::greaterThanEqual(point, box.min())) && glm::all(glm::lessThanEqual(point, box.max()));
+}
+
+// The main map's objects drawn whole, not faint, that the lines from the main camera to the points meet, by their
+// paths below the map and joined by ";". With `around` false, an object is not counted for a point that the box round
+// it holds, as the passage one stands in.
+std::string MapObjectsBefore(const engine::Camera& camera, const kx::CMap& map, std::span<const Vec3> points,
+                             bool around = true) {
+    const engine::Object& root = map.stageMap->object();
+    const Vec3 eye = camera.object().position();
+    std::vector<std::string> between;
+    const auto faint = FaintRenderers(map);
+    for (const Link<engine::Renderer>& renderer : root.GetAllInTree<engine::Renderer>()) {
+        if (!renderer || faint.contains(renderer.get()) || !Sees(camera, *renderer)) continue;
+        if (std::ranges::any_of(points, [&](Vec3 point) {
+                return (around || !BoxHolds(renderer->bounds(), point)) && SegmentMeetsMesh(eye, point, *renderer);
+            })) {
+            between.push_back(PathBelow(renderer->object(), root));
+        }
+    }
+    return fmt::format("{}", fmt::join(between, ";"));
+}
+
 // The main map's drawn objects that stand between the main camera and the two speakers of the running talk, the
 // controlled character and the one he talks to: on lines to the middle and to both sides of each body a quarter, a half
 // and three quarters up, and to the point midway between the two at those heights. By their paths below the map,
@@ -301,29 +361,24 @@ std::string TalkSightKey(std::string_view) {
     const auto first = BodyBox(leader), second = BodyBox(partner);
     if (!first || !second) return "";
     const Vec3 eye = camera->object().position();
-    std::vector<Vec3> points;
-    for (int i = 1; i <= 3; ++i) {
-        const float share = static_cast<float>(i) / 4.0f;
-        Vec3 midway(0.0f);
-        for (const auto& [low, high] : {*first, *second}) {
-            const Vec3 middle((low.x + high.x) * 0.5f, glm::mix(low.y, high.y, share), (low.z + high.z) * 0.5f);
-            // Across the line of sight, out to the narrower side of the box.
-            const Vec3 to = middle - eye;
-            const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x));
-            const float half = 0.5f * std::min(high.x - low.x, high.z - low.z);
-            points.insert(points.end(), {middle, middle - across * half, middle + across * half});
-            midway += middle * 0.5f;
-        }
-        points.push_back(midway);
-    }
-    const engine::Object& root = map->stageMap->object();
-    std::vector<std::string> between;
-    for (const Link<engine::Renderer>& renderer : root.GetAllInTree<engine::Renderer>()) {
-        if (!renderer || !Sees(*camera, *renderer)) continue;
-        if (std::ranges::any_of(points, [&](Vec3 point) { return SegmentMeetsMesh(eye, point, *renderer); }))
-            between.push_back(PathBelow(renderer->object(), root));
-    }
-    return fmt::format("{}", fmt::join(between, ";"));
+    std::vector<Vec3> points = BodyPoints(*first, eye);
+    const std::vector<Vec3> others = BodyPoints(*second, eye);
+    points.insert(points.end(), others.begin(), others.end());
+    // Midway between their middles, at each height.
+    for (int i = 0; i < 3; ++i) points.push_back((points[3 * i] + others[3 * i]) * 0.5f);
+    return MapObjectsBefore(*camera, *map, points);
+}
+
+// The main map's objects drawn whole that stand between the main camera and any of the points of the controlled
+// character's body that a look at him takes in, but for what stands round the point, as the passage or the room he
+// stands in; empty while he is seen whole.
+std::string SightWholeKey(std::string_view) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    kx::kxCScene& scene = kx::mloop::GetMainScene();
+    const Ref<kx::CMap> map = scene.GetMainMap();
+    const auto body = BodyBox(scene.GetControlCharaID());
+    if (!camera || !map || !map->stageMap || !body) return "";
+    return MapObjectsBefore(*camera, *map, BodyPoints(*body, camera->object().position()), false);
 }
 
 // The main map's part of a place name, or as "PART@X,Z" the part of that library name that stands nearest to the point
@@ -414,6 +469,7 @@ constexpr StateKey kKeys[] = {
     {"part_seen:", PartSeen},
     {"sight", SightKey},
     {"talk_sight", TalkSightKey},
+    {"sight_whole", SightWholeKey},
     {"widget_bottom:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::bottom); }},
     {"widget_left:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::left); }},
     {"widget_right:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::right); }},

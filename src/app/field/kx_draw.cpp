@@ -1,11 +1,18 @@
 #include "app/field/kx_draw.hpp"
 
+#include <bitset>
+
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/field/main_draw_info.hpp"
 #include "chara/character2.hpp"
+#include "chara/stage_character.hpp"
 #include "effect/script/effect_script_man.hpp"
 #include "effect/scrn_effect.hpp"
+#include "engine/physics/triangle_tests.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/renderer.hpp"
 #include "event/kx_evboot.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -17,14 +24,19 @@
 #include "field/chara/villager/accompanied_npc.hpp"
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/chara/worldview_2.hpp"
+#include "field/map/kx_scene_func.hpp"
 #include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
+#include "field/map/stage/stage_map_parts.hpp"
 #include "field/map/world/field_sub.hpp"
 #include "field/map/world/field_treasure.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/object/collision/kx_move.hpp"
 #include "field/object/collision/move.hpp"
+#include "port/conversion.hpp"
 #include "port/mg_calc.hpp"
 #include "port/mglib.hpp"
+#include "script/event_script.hpp"
 #include "script/script_func.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "text/legacy/kx_mes.hpp"
@@ -103,13 +115,132 @@ void SetControlledAlpha(kxCScene& scene, CCharacter2& chara, bool fade, bool hid
 float BodyHeight(const CCharacter2& chara) { return chara.GetHeight() > 1.0f ? 2.0f * chara.GetHeight() : 40.0f; }
 constexpr float kBodyRadius = 10.0f;
 
-// The companions who stand between the camera and the controlled character are drawn faint for this frame's passes,
-// so that he is seen through them, whichever camera draws the field: while the player walks, and during a talk or an
-// event too, where a companion who speaks may stand in front of him. They are drawn as they were once the passes are
-// done. While he is not drawn there is nobody to see through them to.
+bool Holds(const engine::Bounds& box, Vec3 point) {
+    return glm::all(glm::greaterThanEqual(point, box.min())) && glm::all(glm::lessThanEqual(point, box.max()));
+}
+
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min(), b.max())) && glm::all(glm::lessThanEqual(b.min(), a.max()));
+}
+
+// Whether the segment from `from` to `to` meets the box.
+bool SegmentMeetsBox(Vec3 from, Vec3 to, const engine::Bounds& bounds) {
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], way = to[axis] - from[axis];
+        if (std::abs(way) < 1e-6f) {
+            if (start < bounds.min()[axis] || start > bounds.max()[axis]) return false;
+            continue;
+        }
+        float a = (bounds.min()[axis] - start) / way, b = (bounds.max()[axis] - start) / way;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// The box round a body as it is drawn, and as far on as its last move and the next would take it: the box is the
+// one drawn last, and the body has moved on since. A move longer than a stride is a jump, and is not followed.
+class BodyBoxes {
+public:
+    std::optional<engine::Bounds> Of(kxCScene& scene, int slot) {
+        const Ref<CCharacter2> chara = Active(scene, slot) ? scene.GetCharacter(slot) : nullptr;
+        const auto box = chara && chara->stageCharacter && scene.CheckDrawChara(slot)
+                             ? chara->stageCharacter->DrawnBounds()
+                             : std::nullopt;
+        if (!box || slot < 0 || slot >= CScene::CharaNum) return box;
+        Vec3& before = m_last[static_cast<std::size_t>(slot)];
+        const Vec3 step = glm::length(box->center - before) < kStride ? box->center - before : Vec3(0.0f);
+        before = box->center;
+        m_step[static_cast<std::size_t>(slot)] = step;
+        return box;
+    }
+    Vec3 Step(int slot) const { return m_step[static_cast<std::size_t>(slot)]; }
+
+private:
+    static constexpr float kStride = 2.0f;
+    std::array<Vec3, CScene::CharaNum> m_last{}, m_step{};
+};
+
+BodyBoxes& Bodies() {
+    static BodyBoxes bodies;
+    return bodies;
+}
+
+// The lines of sight of this frame's picture, in the world: from where the camera stands as this frame's step left
+// it, which is where the picture is taken from, to the middle and both sides of the controlled character's body,
+// across the line of sight, a quarter, a half and three quarters up, where he was drawn last and one and two of his
+// last moves on; and during a talk to the one he talks to, as well.
+struct SightLines {
+    Vec3 eye{};
+    std::vector<Vec3> hero, speakers;
+
+    explicit SightLines(kxCScene& scene) {
+        const Ref<CCameraControl> camera = scene.GetActiveCamera();
+        if (!camera) return;
+        eye = Conversion::KX3ToStagePos(camera->GetPos());
+        Add(scene, scene.GetControlCharaID(), hero);
+        speakers = hero;
+        const int partner = scene.GetEventData().talk_chara_id;
+        if (ScriptFunc::Runner().RunningEvent() >= 0 && partner != scene.GetControlCharaID() && partner >= 0 &&
+            partner < CScene::CharaNum) {
+            Add(scene, partner, speakers);
+        }
+    }
+
+private:
+    void Add(kxCScene& scene, int slot, std::vector<Vec3>& points) const {
+        const auto box = Bodies().Of(scene, slot);
+        if (!box) return;
+        const Vec3 step = Bodies().Step(slot);
+        const float half = 0.5f * std::min(box->size.x, box->size.z);
+        for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
+            for (int i = 1; i <= 3; ++i) {
+                const Vec3 middle(box->center.x + moved.x,
+                                  glm::mix(box->min().y, box->max().y, static_cast<float>(i) / 4.0f),
+                                  box->center.z + moved.z);
+                const Vec3 to = middle - eye;
+                const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;
+                points.insert(points.end(), {middle, middle - across, middle + across});
+            }
+        }
+    }
+};
+
+// Counts down the frames for which each thing stays faint once it no longer stands between: what the picture shows
+// follows a frame behind what the game holds.
+template <typename Key>
+class Lingering {
+public:
+    bool Faint(const Key& key, bool between) {
+        const auto found = std::ranges::find(m_left, key, &std::pair<Key, int>::first);
+        if (between) {
+            if (found != m_left.end())
+                found->second = kFrames;
+            else
+                m_left.emplace_back(key, kFrames);
+            return true;
+        }
+        if (found == m_left.end()) return false;
+        if (--found->second > 0) return true;
+        m_left.erase(found);
+        return false;
+    }
+
+private:
+    static constexpr int kFrames = 8;
+    std::vector<std::pair<Key, int>> m_left;
+};
+
+// The companions and townsfolk who stand between the camera and the controlled character are drawn faint for this
+// frame's passes, so that he is seen through them, whichever camera draws the field: while the player walks, and during
+// a talk or an event too, where a companion who speaks may stand in front of him. They are drawn as they were once the
+// passes are done. While he is not drawn there is nobody to see through them to.
 class CompanionsOutOfSight {
 public:
-    explicit CompanionsOutOfSight(kxCScene& scene) {
+    CompanionsOutOfSight(kxCScene& scene, const SightLines& lines) {
         const Ref<CCameraControl> camera = scene.GetActiveCamera();
         const Ref<CCharacter2> controlled = scene.GetControlChara();
         if (!camera || !controlled || !Active(scene, scene.GetControlCharaID()) ||
@@ -123,14 +254,19 @@ public:
         for (int i = 0; i < 3; ++i) {
             body[i] = controlled->GetPosition() + Vec3(0.0f, height * static_cast<float>(i + 1) / 4.0f, 0.0f);
         }
+        std::bitset<CScene::CharaNum> tested;
         const auto fade = [&](int slot) {
+            if (slot < 0 || slot >= CScene::CharaNum || tested.test(static_cast<std::size_t>(slot))) return;
+            tested.set(static_cast<std::size_t>(slot));
             const Ref<CCharacter2> chara = scene.GetCharacter(slot);
             if (!chara || chara == controlled || !Active(scene, slot)) return;
-            if (std::ranges::none_of(body, [&](Vec3 point) {
-                    return StandsInSight(eye, point, chara->GetPosition(), BodyHeight(*chara), kBodyRadius);
-                })) {
-                return;
-            }
+            const bool between = std::ranges::any_of(body,
+                                                     [&](Vec3 point) {
+                                                         return StandsInSight(eye, point, chara->GetPosition(),
+                                                                              BodyHeight(*chara), kBodyRadius);
+                                                     }) ||
+                                 DrawnBetween(scene, slot, lines);
+            if (!Lingers().Faint(slot, between)) return;
             m_faded.push_back({chara, chara->GetCharaAlpha()});
             chara->SetCharaAlpha(std::min(chara->GetCharaAlpha(), kInSightAlpha));
         };
@@ -138,6 +274,9 @@ public:
         for (int no = 0; no < scene.GetPartyNPCNum(); ++no) {
             fade(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(no)));
         }
+        // And the townsfolk, as one who sweeps the street passes in front of him.
+        for (int slot = kx_scene::SCN_NPC_TOP_ID; slot < kx_scene::SCN_NPC_TOP_ID + kx_scene::SCN_NPC_NUM; ++slot)
+            fade(slot);
     }
     ~CompanionsOutOfSight() {
         for (const auto& [chara, alpha] : m_faded) chara->SetCharaAlpha(alpha);
@@ -146,7 +285,112 @@ public:
     CompanionsOutOfSight& operator=(const CompanionsOutOfSight&) = delete;
 
 private:
+    // Whether the box round the body as drawn, where it was and one and two of its moves on, stands on a line of sight
+    // to the controlled character, short of its last tenth.
+    static bool DrawnBetween(kxCScene& scene, int slot, const SightLines& lines) {
+        const auto box = Bodies().Of(scene, slot);
+        if (!box) return false;
+        const Vec3 step = Bodies().Step(slot);
+        return std::ranges::any_of(std::array{Vec3(0.0f), step, step * 2.0f}, [&](Vec3 moved) {
+            const engine::Bounds there{box->center + moved, box->size};
+            return std::ranges::any_of(lines.hero, [&](Vec3 point) {
+                return SegmentMeetsBox(lines.eye, lines.eye + (point - lines.eye) * 0.9f, there);
+            });
+        });
+    }
+    static Lingering<int>& Lingers() {
+        static Lingering<int> lingering;
+        return lingering;
+    }
+
     std::vector<std::pair<Ref<CCharacter2>, float>> m_faded;
+};
+
+// Whether the segment from `from` to `to`, in the world, crosses a face of what the renderer draws, from either side;
+// `bounds` is the box round it.
+bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer, const engine::Bounds& bounds) {
+    // The box round it first: most shapes of a map stand nowhere near the line.
+    if (!SegmentMeetsBox(from, to, bounds)) return false;
+    const Ref<engine::Mesh> mesh = renderer.mesh();
+    if (!mesh) return false;
+    const engine::Object& object = renderer.object();
+    const glm::dvec3 origin(object.ToLocal(from)), way(glm::dvec3(object.ToLocal(to)) - origin);
+    const std::vector<Vec3>& vertices = mesh->vertices();
+    const std::vector<int>& triangles = mesh->triangles();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
+        for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+            const std::optional<double> at = engine::IntersectRay(side, origin, way);
+            if (at && *at > 0.0 && *at < 1.0) return true;
+        }
+    }
+    return false;
+}
+
+// The parts of the maps that stand between the camera and the controlled character's body are drawn faint for this
+// frame's passes, as the companions are: a lamp's head, a brazier, a sign or a roof that the camera passes behind
+// leaves him in sight. During a talk the same holds for the one he talks to. A shape round the point looked at, as
+// the ground he stands on or the room he stands in, is never counted.
+class PartsOutOfSight {
+public:
+    PartsOutOfSight(const SightLines& lines, std::span<Ref<CMap>> maps) {
+        const std::vector<Vec3>& targets = lines.speakers;
+        if (targets.empty()) return;
+        Vec3 low = lines.eye, high = lines.eye;
+        for (const Vec3 target : targets) low = glm::min(low, target), high = glm::max(high, target);
+        const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
+        std::erase_if(m_lingering, [](const auto& each) { return !each.first; });
+        for (const Ref<CMap>& map : maps) {
+            if (!map) continue;
+            for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
+                if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
+                if (!Lingers(*parts, StandsBetween(*parts->stageMapParts->node, reach, lines.eye, targets))) continue;
+                m_faded.push_back({parts, parts->GetObjAlpha()});
+                parts->SetObjAlpha(std::min(parts->GetObjAlpha(), kInSightAlpha));
+            }
+        }
+    }
+    ~PartsOutOfSight() {
+        for (const auto& [parts, alpha] : m_faded) parts->SetObjAlpha(alpha);
+    }
+    PartsOutOfSight(const PartsOutOfSight&) = delete;
+    PartsOutOfSight& operator=(const PartsOutOfSight&) = delete;
+
+private:
+    // Whether the part is drawn faint: while it stands between, and a few frames after, as what the picture shows
+    // follows a frame behind.
+    static bool Lingers(CMapParts& parts, bool between) {
+        const auto found =
+            std::ranges::find_if(m_lingering, [&](const auto& each) { return each.first.get() == &parts; });
+        if (between) {
+            if (found != m_lingering.end())
+                found->second = kLinger;
+            else
+                m_lingering.emplace_back(Link<CMapParts>(&parts), kLinger);
+            return true;
+        }
+        if (found == m_lingering.end()) return false;
+        if (--found->second > 0) return true;
+        m_lingering.erase(found);
+        return false;
+    }
+    // `reach` is the box round the camera and the targets.
+    static bool StandsBetween(const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
+                              std::span<const Vec3> targets) {
+        for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
+            if (!renderer || !renderer->enabled()) continue;
+            const engine::Bounds bounds = renderer->bounds();
+            if (!Overlap(bounds, reach)) continue;
+            for (const Vec3 target : targets) {
+                if (!Holds(bounds, target) && SegmentMeetsShape(eye, target, *renderer, bounds)) return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::pair<Ref<CMapParts>, float>> m_faded;
+    static inline std::vector<std::pair<Link<CMapParts>, int>> m_lingering;
+    static constexpr int kLinger = 8;
 };
 
 }  // namespace
@@ -180,9 +424,13 @@ void kxMainDraw(kxCScene& scene) {
     const bool loadingBG = kx_fieldmap::IsFieldLoadBG();
     const Vec3 look = ControlledPosition(scene);
 
-    if (!Off(DI::MAIN_MAPDRAWOFF)) DrawMaps(scene, maps, loadingBG, look);
+    const SightLines lines(scene);
+    if (!Off(DI::MAIN_MAPDRAWOFF)) {
+        const PartsOutOfSight parts(lines, maps);
+        DrawMaps(scene, maps, loadingBG, look);
+    }
     {
-        const CompanionsOutOfSight companions(scene);
+        const CompanionsOutOfSight companions(scene, lines);
         kxDrawChara(scene);
         if (!Off(DI::MAIN_CHARADRAWOFF)) {
             kxDrawSubChara(scene, 2);

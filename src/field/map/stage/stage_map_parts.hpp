@@ -30,6 +30,7 @@ public:
     void Draw(bool drawn);
     /// Switches the nodes, and so their colliders, as the part and its pieces are enabled.
     void PostUpdate();
+    const std::list<StageMapPiece>& Pieces() const { return pieceList; }
 
 private:
     Link<CMapParts> m_mapparts;

@@ -34,6 +34,8 @@ public:
     void SetLightColor();
     /// Marks it as drawn in this frame.
     void Draw(bool shown = true, float alpha = 1.0f) { draw = shown, globalAlpha = alpha; }
+    /// The alpha it was last drawn with.
+    float DrawnAlpha() const { return globalAlpha; }
     /// At the end of the frame: shows it if it was drawn, and takes the mark away.
     void DrawUpdate();
 
