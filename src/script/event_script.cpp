@@ -1,4 +1,5 @@
 #include "script/event_script.hpp"
+#include "engine/core/trace.hpp"
 
 #include <fstream>
 
@@ -141,6 +142,7 @@ int EventScript::TakeRequest() {
             return RET_RELOAD_EVENT;
         default:  // any other request stays where it is
             if (!HasEnded()) return RET_NORMAL;
+            engine::trace::Line(engine::trace::Channel::Talk, "event {} ends", m_eventNo);
             EdEventEnd();
             return RET_END;
     }

@@ -13,6 +13,7 @@
 #include "battle/core/place_mons.hpp"
 #include "chara/character2.hpp"
 #include "debug/battle_debug.hpp"
+#include "engine/core/trace.hpp"
 #include "event/kx_evboot.hpp"
 #include "event/scene_event_data.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -344,6 +345,8 @@ void TalkControl(kxCScene& scene) {
         cNaviWin::CloseNaviWindow(false);
         eventNo = chosen >= 0 ? kPartyTalkEventBase + chosen : -1;
     }
+    engine::trace::Line(engine::trace::Channel::Talk, "talk request {} from slot {}: partner {} (unique {})",
+                        static_cast<int>(request), cNaviWin::GetPressNum(), partner, uniqueId);
     if (partner < 0) {
         cNaviWin::navi_talk = Talk::None;
     } else {
@@ -358,7 +361,8 @@ void TalkControl(kxCScene& scene) {
             scene.SetMapCharaLighting(partner, kLightForTalk, true);
             eventNo = request == Talk::AccompaniedNPC ? KX_PARTYNPC_TALK_EVENT_NO : KX_NPCTALK_EVENT_NO;
         } else {
-            Debug::Log("cmd_open_waitFrame=", state().cmd_open_waitFrame);
+            engine::trace::Line(engine::trace::Channel::Talk, "no talk event: a menu opens in {} frames",
+                                state().cmd_open_waitFrame);
         }
         KxMenuInfoPtr()->endact = KX_CMDENDACT_NONE;
         KxMenuInfoPtr()->endvol[0] = -1;
@@ -370,7 +374,10 @@ void TalkControl(kxCScene& scene) {
     }
     if (eventNo == -1) return;
     kx_mes::SysMessageOff(scene);
-    if (ScriptFunc::RunEvent(eventNo, scene) == 0) return;
+    const int run = ScriptFunc::RunEvent(eventNo, scene);
+    engine::trace::Line(engine::trace::Channel::Talk, "talk event {} {}", eventNo,
+                        run == 0 ? "not started" : "started");
+    if (run == 0) return;
     scene.PauseNPCScript();
     if (eventNo <= 99) partytalk::PartyCtrlGuildMesFlag(scene, 2);
     SetMainCtrlMode(CM::CM_EVENT);

@@ -1,4 +1,5 @@
 #include "battle/present/btl_message.hpp"
+#include "engine/core/trace.hpp"
 
 #include "app/input/pad_control.hpp"
 #include "app/input/pad_def.hpp"
@@ -386,8 +387,33 @@ void CBtlMessage::StepNext(int) {
     ShowEntry(!append_mode);
 }
 
+namespace {
+
+// The narration's line on the window, for the trace: since when it stands.
+struct ShownLine {
+    std::string text;
+    int since = 0;
+};
+
+ShownLine& shownLine() { return engine::Immortal<ShownLine>(); }
+
+void TraceLineShown(const CBtlMessage::MESLIST& entry) {
+    if (!engine::trace::On(engine::trace::Channel::Battle)) return;
+    ShownLine& last = shownLine();
+    const int now = engine::clock::FrameCount();
+    if (!last.text.empty()) {
+        engine::trace::Line(engine::trace::Channel::Battle, "line stood {} frames: {}", now - last.since, last.text);
+    }
+    last = {entry.message ? engine::ToUtf8(*entry.message) : "", now};
+    engine::trace::Line(engine::trace::Channel::Battle, "line {} shown (wait {} count {}): {}", entry.unique_id,
+                        static_cast<int>(entry.wait_cord), entry.wait_cnt, last.text);
+}
+
+}  // namespace
+
 void CBtlMessage::ShowEntry(bool new_mode_page) {
     MESLIST& entry = *list_now;
+    TraceLineShown(entry);
     CMessage* window = Window(entry.mes_cls_no);
     CMessage* w0 = Window(0);
     CMessage* w1 = Window(1);

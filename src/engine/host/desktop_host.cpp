@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/trace.hpp"
 #include "engine/host/device.hpp"
 #include "engine/host/files.hpp"
 #include "engine/host/gl_window.hpp"
@@ -210,7 +211,42 @@ void DesktopHost::Present() {
     glBindFramebuffer(GL_FRAMEBUFFER, screen::Framebuffer());
 }
 
+namespace {
+
+void TracePointer(const SDL_Event& event) {
+    using engine::trace::Channel;
+    if (!trace::On(Channel::Touch)) return;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            trace::Line(Channel::Touch, "mouse {} button {} at {},{} (sdl {} ms)",
+                        event.type == SDL_MOUSEBUTTONDOWN ? "down" : "up", event.button.button, event.button.x,
+                        event.button.y, event.button.timestamp);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK) {
+                trace::Line(Channel::Touch, "mouse motion to {},{} (sdl {} ms)", event.motion.x, event.motion.y,
+                            event.motion.timestamp);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            trace::Line(Channel::Touch, "finger {} {} at {:.3f},{:.3f} (sdl {} ms)", event.tfinger.fingerId,
+                        event.type == SDL_FINGERDOWN ? "down"
+                        : event.type == SDL_FINGERUP ? "up"
+                                                     : "motion",
+                        event.tfinger.x, event.tfinger.y, event.tfinger.timestamp);
+            break;
+        case SDL_WINDOWEVENT: trace::Line(Channel::Touch, "window event {}", event.window.event); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
 void DesktopHost::Handle(const SDL_Event& event) {
+    TracePointer(event);
     switch (event.type) {
         case SDL_QUIT: device::Quit(); break;
         case SDL_WINDOWEVENT:

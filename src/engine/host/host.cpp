@@ -1,5 +1,6 @@
 #include "engine/host/host.hpp"
 
+#include "engine/core/trace.hpp"
 #include "engine/host/expansion.hpp"
 #include "engine/host/input.hpp"
 #include "engine/host/memory.hpp"
@@ -11,6 +12,8 @@ namespace engine {
 
 void Host::StepFrame() {
     const double seconds = AwaitFrame();
+    // A frame half as long again as it should be is worth a line beside the touches it brought.
+    if (seconds > TargetInterval() * 1.5) trace::Line(trace::Channel::Touch, "a long frame: {:.3f} s", seconds);
     input::BeginFrame();
     expansion::Step();
     frame::Step(seconds);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ref.hpp"
+#include "engine/core/trace.hpp"
 
 namespace engine::input {
 namespace {
@@ -121,6 +122,23 @@ void SetKey(Key key, bool held) {
 
 void Restart() { state() = {}; }
 
+namespace {
+
+constexpr std::string_view kPhaseNames[] = {"began", "moved", "stationary", "ended"};
+
+void TraceTouches() {
+    if (!trace::On(trace::Channel::Touch)) return;
+    const State& s = state();
+    for (const Touch& touch : s.touches) {
+        if (touch.phase == TouchPhase::Stationary) continue;
+        trace::Line(trace::Channel::Touch, "touch {} {} at {:.0f},{:.0f}", touch.id,
+                    kPhaseNames[static_cast<int>(touch.phase)], touch.position.x, touch.position.y);
+    }
+    if (!s.queue.empty()) trace::Line(trace::Channel::Touch, "{} events wait for a later frame", s.queue.size());
+}
+
+}  // namespace
+
 void BeginFrame() {
     State& s = state();
     s.changed.clear();
@@ -137,6 +155,7 @@ void BeginFrame() {
         if (behind || !Apply(event)) waiting.push_back(event);
     }
     s.queue = std::move(waiting);
+    TraceTouches();
 }
 
 }  // namespace engine::input

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_touch_router.hpp"
 
+#include "engine/core/trace.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -23,6 +24,17 @@ bool FollowsFinger(const UITouch& touch) {
     if (!touch.pressed || !touch.current) return false;
     return touch.current == touch.pressed || touch.pressed == UICamera::fallThrough ||
            InSameGroup(*touch.pressed, *touch.current);
+}
+
+std::string_view NameOf(const Link<Object>& object) {
+    if (!object) return "nothing";
+    return object == UICamera::fallThrough ? "the field" : std::string_view(object->name);
+}
+
+// The locks that keep a touch from pressing or clicking, as the trace names them.
+std::string Blocks() {
+    return fmt::format("locks {}, system blocks {:#x}{}", UICamera::GetLockCount(), UICamera::GetSystemBlockStatus(),
+                       UICamera::IsFadeBlockInput() ? ", faded" : "");
 }
 
 float ClickSlopPixels() { return UICamera::kClickSlop * static_cast<float>(screen::Height()) / screen::kDefaultHeight; }
@@ -79,6 +91,10 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     UICamera::lastTouchPosition = raw.position;
 
     const bool blocked = UICamera::BlockInput();
+    if (blocked && (raw.phase == TouchPhase::Began || raw.phase == TouchPhase::Ended)) {
+        trace::Line(trace::Channel::Ui, "touch {} {} on {} while blocked ({})", raw.id,
+                    raw.phase == TouchPhase::Began ? "began" : "ended", NameOf(under), Blocks());
+    }
     Hover(touch, UICamera::reportHover && !blocked ? under : nullptr);
     if (raw.phase == TouchPhase::Began && !blocked) Press(touch);
     if (!touch.down) return;
@@ -98,6 +114,7 @@ void UITouchRouter::Press(UITouch& touch) {
     touch.totalDelta = {};
     touch.pressed = touch.current;
     touch.down = touch.mayClick = true;
+    trace::Line(trace::Channel::Ui, "press {} at {:.0f},{:.0f}", NameOf(touch.pressed), touch.pos.x, touch.pos.y);
     NotifyAndCopy(touch.pressed, "OnPress", true);
 }
 
@@ -114,7 +131,17 @@ void UITouchRouter::Release(UITouch& touch, bool blocked) {
     if (flicked && !blocked) Notify(touch.pressed, "OnFlick", FlickDirectionOf(touch.totalDelta));
     if (!stillOver) Notify(touch.pressed, "OnReleaseOff");
     NotifyAndCopy(touch.pressed, "OnPress", false);
-    if (stillOver && touch.mayClick && !flicked && !blocked) Click(touch.pressed);
+    const bool clicks = stillOver && touch.mayClick && !flicked && !blocked;
+    if (trace::On(trace::Channel::Ui)) {
+        trace::Line(trace::Channel::Ui, "release {} over {} after {:.3f} s, moved {:.0f} px: {}", NameOf(touch.pressed),
+                    NameOf(touch.current), clock::RealTime() - touch.pressTime, glm::length(touch.totalDelta),
+                    clicks            ? "a click"
+                    : !stillOver      ? "no click, off what it pressed"
+                    : !touch.mayClick ? "no click, moved too far"
+                    : flicked         ? "no click, a flick"
+                                      : "no click, blocked");
+    }
+    if (clicks) Click(touch.pressed);
     touch.down = false;
     touch.pressed = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "app/input/game_input_manager.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/trace.hpp"
 #include "event/commands/command_set.hpp"
 #include "event/commands/file_read.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -49,6 +50,7 @@ void _MES_MAKE(ScriptCall& call) {
     if (number == -1 || !mes.GetMesFileBuff() || mes.GetMesFileSize() < 1) return mes.MakeMesWin(number);
 
     const MaybeText text = FileMessage(mes, number);
+    engine::trace::Line(engine::trace::Channel::Talk, "message {} in slot {}{}", number, slot, text ? "" : ", no text");
     mes.SetMesMakePtr(text);
     mes.MakeMesWin(text ? MaybeTextView(*text) : std::nullopt);
 }
@@ -150,7 +152,11 @@ void _SET_MES_RECIPE(ScriptCall& call) {
 // Closing and progress.
 
 void _MES_CLOSE(ScriptCall& call) {
-    if (CMessage* mes = GetMes(call.Int()); mes && mes->GetWindowCloseFlg()) mes->CloseMesWin();
+    const int slot = call.Int();
+    CMessage* mes = GetMes(slot);
+    engine::trace::Line(engine::trace::Channel::Talk, "message slot {} {}", slot,
+                        mes && mes->GetWindowCloseFlg() ? "closed" : "left open");
+    if (mes && mes->GetWindowCloseFlg()) mes->CloseMesWin();
 }
 
 void _MES_NEXTPAGE(ScriptCall& call) { RequireMes(call, call.Int()); }
@@ -225,7 +231,15 @@ bool TheWindowTookTheLastTouch() {
 /// Without a screen to touch no tap can come, so there is nothing to wait for.
 void _ANY_TAP_WAIT(ScriptCall& call) {
     const auto input = GameInputManager::Get();
-    call.WaitWhile(input && !input->IsAnywhereClick() && !TheWindowTookTheLastTouch());
+    const bool clicked = input && input->IsAnywhereClick();
+    const bool took = !clicked && input && TheWindowTookTheLastTouch();
+    if (clicked || took || !input) {
+        engine::trace::Line(engine::trace::Channel::Talk, "the tap waited for: {}",
+                            clicked ? "a click anywhere"
+                            : took  ? "the window took the last touch"
+                                    : "no input");
+    }
+    call.WaitWhile(input && !clicked && !took);
 }
 
 constexpr FUNCCONVTABLE kCommands[] = {

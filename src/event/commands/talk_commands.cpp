@@ -4,6 +4,7 @@
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/trace.hpp"
 #include "event/commands/command_set.hpp"
 #include "event/commands/file_read.hpp"
 #include "event/vill_event.hpp"
@@ -39,7 +40,10 @@ CVillagerManager& Villagers(const ScriptCall& call) { return EventScene(call).Ge
 void _GET_TALK_MES_CODE(ScriptCall& call) {
     if (call.argc != 5) call.FailArgc();
     const auto [village, chapter, time, count] = call.Read<int, int, int, int>();
-    call.Write(ScriptFunc::TalkMesIdMan().GetMessageCode(village, chapter, time, count));
+    const int code = ScriptFunc::TalkMesIdMan().GetMessageCode(village, chapter, time, count);
+    engine::trace::Line(engine::trace::Channel::Talk, "villager {}'s line {} of chapter {} at time {}: message {}",
+                        village, count, chapter, time, code);
+    call.Write(code);
 }
 
 void _GET_VILLAGER_TALKCNT(ScriptCall& call) {

@@ -4,6 +4,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
+#include "engine/core/trace.hpp"
 #include "engine/render/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -76,9 +77,14 @@ void dgCallbackBalloonPress() {
     const int slot = balloons ? balloons->pressIndex : -1;
     if (!HasSlot(slot)) return;
     // What the balloon offered when it was touched answers, wherever its window has gone since.
-    if (!TakeDroppedPress() && (IsHeldPress(slot) || CheckOpenNaviWindow(slot))) {
+    const bool dropped = TakeDroppedPress();
+    if (!dropped && (IsHeldPress(slot) || CheckOpenNaviWindow(slot))) {
+        engine::trace::Line(engine::trace::Channel::Balloon, "navigator takes the press of slot {} (npc {})", slot,
+                            state().NaviWinInfo[slot].info.npc_id);
         state().BalloonPressFlg[slot] = true;
     } else {
+        engine::trace::Line(engine::trace::Channel::Balloon, "navigator gives back the press of slot {}: {}", slot,
+                            dropped ? "it was dropped" : "its window is closed");
         GiveBackPress(slot);
     }
 }

@@ -6,6 +6,7 @@
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/trace.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
@@ -517,6 +518,7 @@ bool OpenNaviWindow(const sNaviInfo& info, kxCScene& scene, int n) {
         balloon->EnableDisplay(true, n, false);
     }
     window.status = eNaviStatus::BALLOON;
+    engine::trace::Line(engine::trace::Channel::Balloon, "window {} opens a balloon for npc {}", n, window.info.npc_id);
     return true;
 }
 
@@ -532,6 +534,10 @@ bool CloseNaviWindow(int n, bool quick) {
         SetAnyTouchNavi(false);
         CloseSmallMessage();
         changed = true;
+    }
+    if (changed) {
+        engine::trace::Line(engine::trace::Channel::Balloon, "window {} of npc {} closes{}", n, window.info.npc_id,
+                            quick ? " at once" : "");
     }
     window.status = eNaviStatus::NONE;
     if (s.Circle_npc_id == window.info.npc_id) {
@@ -592,6 +598,7 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
             if (VillTalkId_jn != window.info.npc_id && chk_move == 0 && d2 < r2 && fst_move != 0 &&
                 !windows().playerPressing) {
                 if (balloon) balloon->Press(n, true);
+                engine::trace::Line(engine::trace::Channel::Balloon, "npc {} starts his own talk", window.info.npc_id);
                 result = NAVI_AUTO_TALK;
             }
             if (d2 < r2 && VillTalkId_jn == -1 && (chk_move != 0 || fst_move != 0))

@@ -1,6 +1,7 @@
 #include "ui/message/balloon/talk_balloon_control.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/core/trace.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "sound/front/gui_sound.hpp"
 #include "sound/front/system_se_call.hpp"
@@ -325,6 +326,9 @@ void TalkBalloonControl::StopAction() {
 void TalkBalloonControl::Press(int index, bool fromAuto) {
     Param* slot = Slot(index);
     if (!slot) return;
+    engine::trace::Line(engine::trace::Channel::Balloon, "balloon {} pressed{}{}", index,
+                        fromAuto ? " by the stop" : "",
+                        isCallDelegate ? fmt::format(", while the press of {} is on its way", pressIndex) : "");
     if (!isCallDelegate) {
         pressIndex = index;
         pressPlayerNearNo = slot->playerNearNo;
@@ -408,6 +412,8 @@ void TalkBalloonControl::OnUpdate() {
         if (callDelayTime < CALL_DELAY_TIME) return;
         // Cleared also when the slot has no callback, which would otherwise wait for ever.
         isCallDelegate = false;
+        engine::trace::Line(engine::trace::Channel::Balloon, "balloon {}'s press delivered after {:.3f} s", pressIndex,
+                            callDelayTime);
         if (const BalloonPressDelegate callback = mParam[pressIndex].pressDelegate) callback();
     }
     if (isUpdateNearNo) KeepCandidate();
