@@ -45,7 +45,8 @@ bool LoadFileLocal(std::string_view name, BytePtr& ptr, int& size);
 bool loadFileSync(std::string_view name, BytePtr& ptr, int& size);
 /// Starts loading the bundles of the setting list beside `fullpath`. False when there is no such list.
 bool loadAssetBundleAsync(std::string_view fullpath, bool preload);
-/// 0 for a missing file.
+/// What the file system tells of the file's size, without reading it: 0 for a missing file or one that is no regular
+/// file, and 0, reported under its path, for one larger than a whole read takes.
 int GetFileSize(std::string_view name);
 
 /// A file of the package by its full path; nothing when it is missing.
