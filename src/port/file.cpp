@@ -76,6 +76,11 @@ bool loadFileSync(std::string_view name, BytePtr& ptr, int& size) {
 
 bool loadAssetBundleAsync(std::string_view fullpath, bool preload) { return pack_bundles::Request(fullpath, preload); }
 
+void ReportNotLoaded(std::string_view name, std::string_view without) {
+    if (GetFileSize(name) > 0) return;
+    engine::ReportError(GetDevFullPath(name), fmt::format("it is missing or empty; {}", without));
+}
+
 int GetFileSize(std::string_view name) {
     // Asked of the file system: the file is neither opened nor read. One that no whole read takes is refused as its
     // read would be, so that no caller makes room for it.
