@@ -64,6 +64,8 @@ void CMonsterTech::Load(FileBytePtr buffer) {
     if (file::LoadFile2(kFileName, buffer.byteptr(), size)) {
         Debug::AssertMsg(size < kSizeBound, "\n\n\n\nMONSTER_TECH.bin SIZEOVER!!!!\n\n\n\n");
         BuildTable(buffer, size, file::return_filepath());
+    } else {
+        file::ReportNotLoaded(kFileName, "the monster teams have no techniques");
     }
     LoadTechInfoText(buffer);
 }
@@ -91,7 +93,10 @@ void CMonsterTech::BuildTable(const BytePtr& bytes, int size, std::string_view p
 
 bool CMonsterTech::LoadTechInfoText(FileBytePtr buffer) {
     int size = 0;
-    if (!lang_func::LoadFile2_Lang(kTextFile, buffer, &size)) return true;
+    if (!lang_func::LoadFile2_Lang(kTextFile, buffer, &size)) {
+        file::ReportNotLoaded(lang_func::ConvertLanguageFilePath(kTextFile), "the team techniques have no names");
+        return true;
+    }
     ApplyTechInfoText(engine::ToUtf16(buffer.GetFileString(size)));
     return true;
 }

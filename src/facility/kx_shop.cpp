@@ -19,9 +19,13 @@ constexpr int kCasinoRecordSize = 80;
 constexpr int kCasinoReserved = 8;
 constexpr int kPrizeHeaderSize = 4 + CVersionInfo::kSize;
 
-/// The file's own bytes, so that nothing reads into what the shared buffer held before. Null when it did not load.
+/// The file's own bytes, so that nothing reads into what the shared buffer held before. Null, reported by its path,
+/// when it did not load.
 BytePtr LoadTable(std::string_view name, FileBytePtr& buffer, std::string& path) {
-    if (!file::LoadFile2(name, buffer) || buffer.filesize <= 0) return BytePtr::Null;
+    if (!file::LoadFile2(name, buffer) || buffer.filesize <= 0) {
+        file::ReportNotLoaded(name, "its table stays empty");
+        return BytePtr::Null;
+    }
     path = buffer.filepath;
     return buffer.PeekBytePtr(std::min(buffer.filesize, buffer.remain()));
 }

@@ -76,11 +76,24 @@ bool loadFileSync(std::string_view name, BytePtr& ptr, int& size) {
 
 bool loadAssetBundleAsync(std::string_view fullpath, bool preload) { return pack_bundles::Request(fullpath, preload); }
 
+void ReportNotLoaded(std::string_view name, std::string_view without) {
+    if (GetFileSize(name) > 0) return;
+    engine::ReportError(GetDevFullPath(name), fmt::format("it is missing or empty; {}", without));
+}
+
 int GetFileSize(std::string_view name) {
-    BytePtr ptr;
-    int size = 0;
-    loadFileSync(name, ptr, size);
-    return size;
+    // Asked of the file system: the file is neither opened nor read. One that no whole read takes is refused as its
+    // read would be, so that no caller makes room for it.
+    const std::string path = GetDevFullPath(name);
+    if (path.starts_with(engine::files::PersistentPath())) return 0;  // names come from data
+    const std::optional<std::uint64_t> size = engine::files::Size(path);
+    if (!size) return 0;
+    if (*size > engine::files::kLargestRead) {
+        engine::ReportError(
+            path, fmt::format("it holds {} bytes, more than the {} that it may", *size, engine::files::kLargestRead));
+        return 0;
+    }
+    return static_cast<int>(*size);
 }
 
 std::optional<ByteArray> ReadAllBytes(std::string_view fullpath) {

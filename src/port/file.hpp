@@ -45,7 +45,12 @@ bool LoadFileLocal(std::string_view name, BytePtr& ptr, int& size);
 bool loadFileSync(std::string_view name, BytePtr& ptr, int& size);
 /// Starts loading the bundles of the setting list beside `fullpath`. False when there is no such list.
 bool loadAssetBundleAsync(std::string_view fullpath, bool preload);
-/// 0 for a missing file.
+/// Reports a file that the game needs and could not load, under its full path: "it is missing or empty; " and what the
+/// game does without it. One that was there and refused, such as one too large for its reader, has been reported by
+/// the read, and is not again.
+void ReportNotLoaded(std::string_view name, std::string_view without);
+/// What the file system tells of the file's size, without reading it: 0 for a missing file or one that is no regular
+/// file, and 0, reported under its path, for one larger than a whole read takes.
 int GetFileSize(std::string_view name);
 
 /// A file of the package by its full path; nothing when it is missing.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/asset/pack_bundles.hpp"
+#include "engine/core/errors.hpp"
 #include "engine/core/text.hpp"
 #include "port/debug.hpp"
 #include "port/file.hpp"
@@ -120,7 +121,13 @@ FileBytePtr LoadFileBottomLocalBG(std::string_view name, const BytePtr& bottom, 
     size = 0;
     const int length = GetFileSize(name);
     FileBytePtr place = bottom - mg_memory::algn64_size(length);
-    if (length == 0 || (place && !place.Has(length))) return {};
+    if (length == 0) return {};
+    if (place && !place.Has(length)) {
+        engine::ReportError(GetDevFullPath(name),
+                            fmt::format("it holds {} bytes, more than the {} its reader has room for", length,
+                                        std::max(bottom.pos, 0)));
+        return {};
+    }
     return LoadFileLocalBG(name, place, size, preload) ? place : FileBytePtr();
 }
 

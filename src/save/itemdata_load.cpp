@@ -148,6 +148,9 @@ void LoadAnalyzeItemString(FileBytePtr buff) {
             tables().item_message_info.emplace_back().item_no = record.unique_no;
         tables().item_model_info.clear();
         reader.Run(buff);
+    } else {
+        file::ReportNotLoaded(lang_func::ConvertLanguageFilePath(itemfile::ITEM_NAMEFILE_NAME),
+                              "the items have no names, texts or models");
     }
     if (lang_func::LoadFile2_Lang(itemfile::kSortFileName, buff)) reader.Run(buff);
     btlitemdata::LoadBtlItemFileBin(buff);

@@ -1,5 +1,6 @@
 #include "save/player_grow.hpp"
 
+#include "engine/core/errors.hpp"
 #include "port/file.hpp"
 #include "save/item_def.hpp"
 
@@ -15,11 +16,20 @@ struct Tables {
 
 Tables& tables() { return engine::Immortal<Tables>(); }
 
+// A table that does not load keeps what it held, which is nothing at the start: it is reported by its path, since the
+// party would then have no levels, parameters, spells or skills.
 template <class Table>
 void LoadTable(const char* name, BytePtr buffer, Table& table) {
     int size = 0;
+    if (!file::LoadFile2(name, buffer, size)) return file::ReportNotLoaded(name, "its table keeps what it held");
     // The buffer is shared, so behind a short file stand the bytes of another.
-    if (file::LoadFile2(name, buffer, size) && size >= Table::kFileSize) table.Load(buffer);
+    if (size < Table::kFileSize) {
+        return engine::ReportError(file::GetDevFullPath(name),
+                                   fmt::format("it holds {} bytes, fewer than the {} of its table; the table keeps "
+                                               "what it held",
+                                               size, Table::kFileSize));
+    }
+    table.Load(buffer);
 }
 
 }  // namespace

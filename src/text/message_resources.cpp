@@ -69,6 +69,9 @@ void LoadWordArticlePack(mgCMemory* stack, const FileBytePtr& readBuffer) {
         lang_func::LoadWordArticle(articles, articles.filesize);
         const FileBytePtr words = file::GetPackFile(pack, "word.txt");
         lang_func::LoadWordTable(stack, words, words.filesize);
+    } else {
+        file::ReportNotLoaded(lang_func::ConvertLanguageFilePath("meswin/wa.pak"),
+                              "the texts have no words or articles");
     }
     sysmes::LoadSystemMes(readBuffer);
     sysmes::AssignSystemMessage();

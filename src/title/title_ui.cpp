@@ -151,10 +151,10 @@ void iTitleUI::StepSaveStorage() {
             }
             if (FreeSpaceAPI::GetAvailableFreeSpace() >= kFreeSpaceNeededKb) {
                 mIsSuccess = SaveDataAccessor::create();
-                if (mIsSuccess) {
-                    Go(Status::CheckSaveDataBroken);
-                    break;
-                }
+                Go(mIsSuccess ? Status::CheckSaveDataBroken : Status::Close);
+                // With the room there, what refused the creation, such as a folder in a save file's place, has been
+                // warned of by its path: a notice that the space is short would say what is not so. The game quits.
+                break;
             }
             mCommunicationWindow->Init();
             mIsSuccess = false;

@@ -12,6 +12,7 @@
 #include "port/c_runtime.hpp"
 #include "support/errors.hpp"
 #include "support/test_engine.hpp"
+#include "text/lang/lang_func.hpp"
 
 namespace kx {
 namespace {
@@ -114,6 +115,16 @@ TEST_F(TeamTables, TheSamplesTablesLoad) {
     ASSERT_TRUE(techniques.GetData(1));
     EXPECT_EQ(engine::ToUtf8(techniques.GetData(1)->tech_name), "Moss and Lamp");
     EXPECT_EQ(techniques.GetRoundCount(ids, 3), 4) << "1.2 + 0.7 + 1.0 rounded up, and the pair's round";
+}
+
+TEST_F(TeamTables, MissingTablesAreNamedByTheirPaths) {
+    const std::string names = lang_func::ConvertLanguageFilePath("team_tech.txt");
+    for (const std::string& name : {std::string("btl_monster_param_10.bin"), std::string("mos_tec_6.bin"), names})
+        engine.WriteFile("bin_ext/" + name, "");  // reads as a file that is not there
+    kx_battle_data::LoadEnemyDataFile(BytePtr::New(1 << 17));
+    const std::string errors = test::TakeErrorText();
+    for (const std::string& name : {std::string("btl_monster_param_10.bin"), std::string("mos_tec_6.bin"), names})
+        EXPECT_THAT(errors, testing::HasSubstr(fmt::format("bin_ext/{}: it is missing or empty", name)));
 }
 
 TEST_F(TeamTables, OwnersAreFoundByRankAndOrderWithTheirTexts) {

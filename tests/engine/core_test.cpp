@@ -72,6 +72,36 @@ TEST(Text, ConvertsBothWaysAndReplacesWhatIsInvalid) {
     EXPECT_EQ(ToUtf8(std::u16string{0xD800, u'x'}), "\uFFFDx");
 }
 
+TEST(Text, BytesFromOutsideAreShownBoundedAndEscaped) {
+    const struct {
+        std::string_view bytes;
+        std::size_t most;
+        std::string printable, quoted;
+    } cases[] = {
+        {"chara/c003.stage3d", 64, "chara/c003.stage3d", "\"chara/c003.stage3d\""},
+        {"立ち\uFFFD😀", 64, "立ち\uFFFD😀", "\"立ち\uFFFD😀\""},
+        {"a\xFF\xC0\x80\xE7\xABz", 64, "a\\xFF\\xC0\\x80\\xE7\\xABz", "\"a\\xFF\\xC0\\x80\\xE7\\xABz\""},
+        {"\x1B[2J\r\n\t\x7F\u0085", 64, "\\x1B[2J\\x0D\\x0A\\x09\\x7F\\u0085",
+         "\"\\x1B[2J\\x0D\\x0A\\x09\\x7F\\u0085\""},
+        {"say \"hi\" \\o/", 64, "say \"hi\" \\o/", "\"say \\\"hi\\\" \\\\o/\""},
+        {"abcdefgh", 3, "abc… (8 bytes)", "\"abc…\" (8 bytes)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Printable(c.bytes, c.most), c.printable) << c.bytes;
+        EXPECT_EQ(Quoted(c.bytes, c.most), c.quoted) << c.bytes;
+    }
+    EXPECT_EQ(Printable("one\ntwo\x01", 64, true), "one\ntwo\\x01");
+}
+
+TEST(Errors, AReportShowsWhatAFileHeldBoundedAndEscaped) {
+    ReportError("data/a.bin", std::string("names \x1B]0;\xFF\n") + std::string(10000, 'x'));
+    const std::vector<std::string> reports = TakeErrors();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].starts_with("data/a.bin: names \\x1B]0;\\xFF\nxxx")) << reports[0];
+    EXPECT_LT(reports[0].size(), 4200u);
+    EXPECT_TRUE(reports[0].ends_with(" bytes)")) << reports[0].substr(reports[0].size() - 40);
+}
+
 TEST(Text, WhiteSpaceIsUnicodesOwnSet) {
     for (const char16_t unit : {u' ', u'\t', u'\n', u'\r', u'\v', u'\f', u'\u0085', u'\u00A0', u'\u2003', u'\u3000'}) {
         EXPECT_TRUE(engine::IsWhiteSpace(unit)) << static_cast<int>(unit);

@@ -135,7 +135,11 @@ TEST_F(ShopTables, MissingFilesLeaveEveryLookupEmpty) {
     kx_shop::shop_menu_info().id = 1;
     shop_cmd_func::ShopSettingModeInit();
     EXPECT_FALSE(kx_shop::shop_menu_info().pShop_list);
+    const std::string errors = TakeErrorText();
+    for (const char* name : {"shoplist1.bin", "innlist1.bin", "casinolist1.bin", "btlload1.bin"})
+        EXPECT_THAT(errors, testing::HasSubstr(fmt::format("bin_ext/{}: it is missing or empty", name)));
     kx_shop::LoadShopDataFile(FileBytePtr::Null);  // no buffer: nothing happens
+    EXPECT_EQ(TakeErrorText(), "");
 }
 
 }  // namespace

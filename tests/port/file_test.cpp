@@ -1,5 +1,7 @@
 #include "port/file.hpp"
 
+#include <fstream>
+
 #include "engine/host/files.hpp"
 #include "port/file_cache.hpp"
 #include "port/file_request.hpp"
@@ -8,6 +10,7 @@
 #include "port/script_interpreter.hpp"
 #include "support/errors.hpp"
 #include "support/test_engine.hpp"
+#include "support/zip.hpp"
 
 namespace kx {
 namespace {
@@ -128,6 +131,7 @@ TEST_F(Files, EmptyFilesAndNamesThatLeaveThePackageAreMissing) {
     for (const std::string& name : names) {
         EXPECT_FALSE(file::LoadFile2(name)) << name;
         EXPECT_EQ(file::OpenFile(name), -1) << name;
+        EXPECT_EQ(file::GetFileSize(name), 0) << name;
     }
 }
 
@@ -200,6 +204,35 @@ TEST_F(Files, ABottomLoadLiesWhollyBelowItsCursor) {
     EXPECT_LE(loaded.pos + loaded.filesize, 4000);
     EXPECT_EQ(loaded[0], 'a');
     EXPECT_FALSE(file::LoadFileBottomBG("a.bin", area + 2000));
+    EXPECT_THAT(engine::TakeErrors(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("a.bin"), testing::HasSubstr("3000 bytes"),
+                                                    testing::HasSubstr("2000"))));
+}
+
+TEST_F(Files, ASizeIsAskedOfTheFileSystemWithoutReadingTheFile) {
+    // A packed entry whose bytes do not inflate: its size stands in the archive's directory, its read fails.
+    std::vector<std::uint8_t> zip = test::MakeZip({{"packed.bin", std::string(6, '\xFF')}});
+    for (const std::string_view header : {std::string_view("PK\3\4"), std::string_view("PK\1\2")}) {
+        const auto at = std::search(zip.begin(), zip.end(), header.begin(), header.end());
+        ASSERT_NE(at, zip.end());
+        at[header[2] == '\3' ? 8 : 10] = 8;  // deflated
+    }
+    const std::filesystem::path archive = test.saveFolder().parent_path() / "packed.zip";
+    std::ofstream(archive, std::ios::binary).write(reinterpret_cast<const char*>(zip.data()), zip.size());
+    ASSERT_TRUE(engine::files::Mount(archive));
+    EXPECT_FALSE(file::LoadFile2("packed.bin"));
+    EXPECT_EQ(file::GetFileSize("packed.bin"), 6);
+    EXPECT_EQ(file::GetFileSize("a.bin"), 3000);
+    EXPECT_EQ(file::GetFileSize("missing.bin"), 0);
+    EXPECT_EQ(file::GetFileSize("btl"), 0);  // a folder
+    engine::files::Unmount(archive);
+
+    // One past what a whole read takes is refused as its read is, by its path.
+    test.WriteFile("huge.bin", "x");
+    std::filesystem::resize_file(*engine::files::RealPath(file::GetDevFullPath("huge.bin")),
+                                 engine::files::kLargestRead + 1);
+    EXPECT_EQ(file::GetFileSize("huge.bin"), 0);
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::HasSubstr("huge.bin")));
 }
 
 }  // namespace

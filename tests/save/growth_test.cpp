@@ -4,6 +4,7 @@
 #include "save/skill_divide_up_common.hpp"
 #include "save/skill_utility.hpp"
 #include "save/user_param.hpp"
+#include "support/errors.hpp"
 #include "support/party_fixture.hpp"
 
 namespace kx::test {
@@ -67,12 +68,24 @@ TEST_F(Growth, DamagedFilesAreNotBelieved) {
     test.WriteFile("bin_ext/skilllist6.bin", skills);
     test.WriteFile("bin_ext/explist3.bin", std::string(100, 'x'));
     LoadPartyTables();
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("bin_ext/explist3.bin: it holds 100 bytes, fewer than the 1632"));
 
     EXPECT_EQ(player_grow::GetNextExp(kHeroId, 1), 10);
     EXPECT_EQ(player_grow::GetSkillTypeForActionID(kHeroId, 699), -1);
     Wear(kHeroId, kSword);
     party.SetSkillParam(kHeroId, 0, 2);
     EXPECT_EQ(Attack(kHeroId), 16);
+}
+
+TEST_F(Growth, MissingTablesAreNamedAndKeepWhatTheyHeld) {
+    test.WriteFile("bin_ext/p_paramlist6.bin", "");
+    test.WriteFile("bin_ext/magiclist3.bin", "");
+    LoadPartyTables();
+    const std::string errors = TakeErrorText();
+    EXPECT_THAT(errors, testing::HasSubstr("bin_ext/p_paramlist6.bin: it is missing or empty"));
+    EXPECT_THAT(errors, testing::HasSubstr("bin_ext/magiclist3.bin: it is missing or empty"));
+    EXPECT_EQ(player_grow::GetNextExp(kHeroId, 1), 10) << "the tables that loaded are read";
+    EXPECT_GT(player_grow::GetUserBaseParam(kHeroId, 2, _BASE_USERPARAM::HP), 0) << "and the others keep theirs";
 }
 
 TEST_F(Growth, TheLargestBonusOfTheWieldedWeaponsLineCounts) {

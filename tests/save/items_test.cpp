@@ -67,6 +67,12 @@ TEST_F(ItemTable, BelievesNoCountOrIndexInItsFiles) {
     EXPECT_EQ(itemdata::GetItemMesInfo(kSword)->flag_mesdata.size(), 1u);
 }
 
+TEST_F(ItemTable, MissingNamesAreNamedByTheirPath) {
+    test.WriteFile("bin_ext/itemstr1_1.lst", "");
+    LoadPartyTables();
+    EXPECT_THAT(TakeErrorText(), testing::HasSubstr("bin_ext/itemstr1_1.lst: it is missing or empty"));
+}
+
 TEST_F(Items, GivingFillsTheMemberThenTheBag) {
     party.LeavePartyChara(kOrvelId);
     EXPECT_EQ(party.GetItem(kOrvelId, kHerb, 1), 0);

@@ -2,6 +2,7 @@
 #include "port/mg_memory.hpp"
 #include "port/mg_texture.hpp"
 #include "script/script_assert_exception.hpp"
+#include "support/errors.hpp"
 #include "support/test_engine.hpp"
 #include "text/lang/action_name.hpp"
 #include "text/lang/at_mark_index_format.hpp"
@@ -90,6 +91,14 @@ TEST(MessageResources, TheFieldLoadsStringsWordsAndDescriptions) {
     MessageManager::LoadActionDescMsg();
     EXPECT_EQ(MessageManager::GetActionDescMsg(3), u"Lights a fire.");
     EXPECT_EQ(MessageManager::GetActionDescMsg(4), u"");
+}
+
+TEST(MessageResources, AMissingWordPackIsNamedByItsPath) {
+    test::TestEngine test{"text"};
+    const std::string pack = lang_func::ConvertLanguageFilePath("meswin/wa.pak");
+    test.WriteFile(pack, "");
+    mloop::LoadWordArticlePack(nullptr, BytePtr::New(1 << 16));
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr(pack + ": it is missing or empty"));
 }
 
 TEST(Words, StrayArticleLinesAreIgnored) {

@@ -1,3 +1,4 @@
+#include "engine/core/warnings.hpp"
 #include "engine/host/device.hpp"
 #include "engine/host/files.hpp"
 #include "engine/ui/ui_label.hpp"
@@ -80,6 +81,23 @@ TEST_F(TitleTest, WithoutRoomForTheSavesTheTitleSaysSoWritesNothingAndQuits) {
     EXPECT_EQ(TitleGUIManager::Instance->ReturnCord, eTitleUIReturnCord::QUIT);
     EXPECT_FALSE(SaveDataAccessor::is_created());
     EXPECT_TRUE(engine::files::List(engine::files::PersistentPath()).empty());
+}
+
+TEST_F(TitleTest, WhenTheSavesCannotBeMadeWithRoomForThemTheWarningNamesWhyAndTheGameQuits) {
+    std::filesystem::create_directories(engine::files::PersistentFolder() / "savedata0.bin" / "kept");
+    bool noticed = false;
+    EXPECT_TRUE(game.StepUntil(
+        [&] {
+            noticed = noticed || Status() == eTitleUIStatus::UpdateMsgSaveData;
+            return engine::device::IsQuitting();
+        },
+        1200));
+    EXPECT_FALSE(noticed) << "no word of free space";
+    EXPECT_EQ(TitleGUIManager::Instance->ReturnCord, eTitleUIReturnCord::QUIT);
+    const std::vector<std::string> warnings = engine::TakeWarnings();
+    EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& warning) {
+        return warning.find("savedata0.bin") != std::string::npos;
+    })) << fmt::format("{}", fmt::join(warnings, " | "));
 }
 
 }  // namespace

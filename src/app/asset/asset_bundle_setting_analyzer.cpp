@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "app/asset/asset_manager.hpp"
 #include "app/asset/path_manager.hpp"
+#include "engine/core/text.hpp"
 #include "port/file.hpp"
 
 namespace kx {
@@ -15,6 +16,8 @@ namespace {
 // A setting list names a pack's bundles, a line each: the sample's longest is under 200 bytes, and the list is split
 // into lines that take many times its size.
 constexpr std::uint64_t kMostSettingBytes = std::uint64_t{64} << 10;
+// Of a line that a report quotes.
+constexpr std::size_t kMostNameBytes = 200;
 }  // namespace
 
 bool AssetBundleAnalysisObject::ReadSettingFileSync(std::string_view path) {
@@ -40,7 +43,8 @@ bool AssetBundleAnalysisObject::AssetLoadAsyncAll(bool refCntIgnore) {
         const std::string bundle = file::conv_path(path);
         // A list that is cut short or mistyped names a bundle that is not there: the list is at fault.
         if (App::assetManager().IsAssetExist(bundle) && !PathManager::IsExist(file::GetDevAssetPath(bundle))) {
-            engine::ReportError(mSettingPath, fmt::format("names {}, which is missing", bundle));
+            engine::ReportError(mSettingPath,
+                                fmt::format("names {}, which is missing", engine::Printable(bundle, kMostNameBytes)));
             continue;
         }
         if (auto accessor = App::assetManager().LoadDataAsync(bundle, refCntIgnore)) {

@@ -150,7 +150,10 @@ bool LoadAIFile(FileBytePtr /*buffer*/) {
     PlayerAIFile().Init();
     BytePtr bytes;
     int size = 0;
-    if (!file::LoadFileLocal(AI_FILE_NAME, bytes, size)) return false;
+    if (!file::LoadFileLocal(AI_FILE_NAME, bytes, size)) {
+        file::ReportNotLoaded(AI_FILE_NAME, "the party's members choose no actions of their own");
+        return false;
+    }
     return LoadAIFile2(bytes, 0, size, AI_FILE_NAME) == 1;
 }
 

@@ -96,7 +96,10 @@ std::optional<std::string> KX_ACTION_HEADER::Load(const BytePtr& file) {
 void CBattleMotionParam::Load(FileBytePtr /*buffer*/) {
     m_buf = {};
     const FileBytePtr file = file::LoadFile2(kx_battle_data::BTL_MOTION_PARAM_FILEPATH);
-    if (file.isNull()) return;
+    if (file.isNull()) {
+        return file::ReportNotLoaded(kx_battle_data::BTL_MOTION_PARAM_FILEPATH,
+                                     "the units' attacks are played without their motion timing");
+    }
     const int size = file.filesize > 0 ? std::min(file.filesize, file.remain()) : file.remain();
     LoadBytes(file.PeekBytePtr(std::max(size, 0)), file.filepath);
 }

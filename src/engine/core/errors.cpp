@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/report_places.hpp"
+#include "engine/core/text.hpp"
 #include "engine/core/warnings.hpp"
 
 namespace engine {
@@ -10,6 +11,9 @@ namespace {
 
 // A fault whose text changes every frame must not fill the memory or the terminal.
 constexpr std::size_t kMaxReports = 1000;
+// A report may quote what a damaged file holds: it is bounded, and shown without its control bytes, which would
+// write over the terminal, and without bytes that are no UTF-8, which the report's readers cannot take.
+constexpr std::size_t kMostReportBytes = 4096;
 
 std::vector<std::string>& Reports() { return Immortal<std::vector<std::string>, struct ReportsTag>(); }
 std::vector<std::string>& Warnings() { return Immortal<std::vector<std::string>, struct WarningsTag>(); }
@@ -51,7 +55,7 @@ void ThrowNull() { throw NullError(); }
 void SetPlaceSpeller(PlaceSpeller speller) { Speller() = speller; }
 
 void ReportError(std::string_view where, std::string_view what) {
-    std::string report = Spelled(where, what);
+    std::string report = Printable(Spelled(where, what), kMostReportBytes, true);
     auto& reports = Reports();
     if (reports.size() >= kMaxReports || std::ranges::find(reports, report) != reports.end()) return;
     std::fprintf(stderr, "error: %s\n", report.c_str());
@@ -65,7 +69,7 @@ std::vector<std::string> TakeErrors() { return std::exchange(Reports(), {}); }
 void ReportWarning(std::string_view where, std::string_view what) {
     auto& warnings = Warnings();
     if (warnings.size() >= kMaxReports) return;
-    warnings.push_back(Spelled(where, what));
+    warnings.push_back(Printable(Spelled(where, what), kMostReportBytes, true));
     std::fprintf(stderr, "warning: %s\n", warnings.back().c_str());
 }
 

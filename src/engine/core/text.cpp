@@ -23,6 +23,40 @@ char32_t NextFromUtf8(std::string_view text, std::size_t& position) {
     return code < kShortest[length] || code > 0x10FFFF || IsSurrogate(code) ? kReplacement : code;
 }
 
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; }
+
+std::string Escaped(std::string_view bytes, std::size_t most, bool keepLines, bool quoted) {
+    constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    std::size_t at = 0;
+    while (at < bytes.size() && at < most) {
+        const std::size_t start = at;
+        const char32_t c = NextFromUtf8(bytes, at);
+        if (c == kReplacement && bytes.substr(start, kReplacementBytes.size()) != kReplacementBytes) {
+            const auto byte = static_cast<unsigned char>(bytes[start]);
+            shown.append("\\x").push_back(kHex[byte >> 4]);
+            shown.push_back(kHex[byte & 15]);
+            at = start + 1;
+        } else if (c == '\n' && keepLines) {
+            shown.push_back('\n');
+        } else if (IsControl(c)) {
+            shown.append(c < 0x80 ? "\\x" : "\\u");
+            for (int shift = c < 0x80 ? 4 : 12; shift >= 0; shift -= 4) shown.push_back(kHex[(c >> shift) & 15]);
+        } else if (quoted && (c == '\\' || c == '"')) {
+            shown.push_back('\\');
+            shown.push_back(static_cast<char>(c));
+        } else {
+            shown.append(bytes.substr(start, at - start));
+        }
+    }
+    const bool cut = at < bytes.size();
+    if (cut) shown.append("…");
+    if (quoted) shown = '"' + shown + '"';
+    if (cut) shown.append(" (").append(std::to_string(bytes.size())).append(" bytes)");
+    return shown;
+}
+
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -125,5 +159,11 @@ bool IsWhiteSpace(char16_t c) {
     return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
            c == 0x202F || c == 0x205F || c == 0x3000;
 }
+
+std::string Printable(std::string_view bytes, std::size_t most, bool keepLines) {
+    return Escaped(bytes, most, keepLines, false);
+}
+
+std::string Quoted(std::string_view bytes, std::size_t most) { return Escaped(bytes, most, false, true); }
 
 }  // namespace engine

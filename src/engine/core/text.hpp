@@ -17,6 +17,14 @@ char32_t NextCodePoint(std::u16string_view text, std::size_t& position);
 /// space among them, and the controls from tab to carriage return and the next-line control.
 bool IsWhiteSpace(char16_t unit);
 
+/// Bytes from outside, such as a damaged file's, as a message may show them: at most `most` bytes of them, then "…"
+/// and their whole count; valid UTF-8 stands, and every other byte and every control character (line breaks too,
+/// unless `keepLines`) is written as an escape ("\xFF", "\x1B", "\u0085").
+std::string Printable(std::string_view bytes, std::size_t most, bool keepLines = false);
+/// The same between double quotes, with quotes and backslashes within escaped: how a message quotes a name or line
+/// read from a file.
+std::string Quoted(std::string_view bytes, std::size_t most = 64);
+
 /// Only A to Z change.
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);

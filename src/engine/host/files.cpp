@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -38,6 +40,9 @@ struct State {
     bool expansionMounted = false;
     std::mutex faultLock;  // the writers of a replacement ask from threads of their own
     FaultHook fault;
+    // A journal that cannot be read is told of once while it stands, not at every write that it refuses.
+    bool toldOfJournal = false;
+    std::chrono::milliseconds readPatience = kReadPatience;
 };
 
 State& state() { return Immortal<State>(); }
@@ -150,6 +155,38 @@ std::optional<Container> ReadPersistent(const fs::path& path, std::uint64_t most
     }
 }
 
+// A read of the persistent folder, which may lie on a drive that stops answering in the middle of a call: the call is
+// made on a thread of its own and waited for as long as the patience lasts. One that outlasts it is given up, and the
+// thread left to end when the drive answers, holding nothing but its own copy of what it read.
+template <class Container>
+std::optional<Container> ReadPersistentInTime(const fs::path& path, std::uint64_t most, std::string& why) {
+    struct Answer {
+        std::mutex lock;
+        std::condition_variable ended;
+        bool done = false;
+        std::optional<Container> contents;
+        std::string why;
+    };
+    const auto answer = std::make_shared<Answer>();
+    std::thread([answer, path, most] {
+        std::string refused;
+        std::optional<Container> contents = ReadPersistent<Container>(path, most, refused);
+        const std::lock_guard lock(answer->lock);
+        answer->contents = std::move(contents);
+        answer->why = std::move(refused);
+        answer->done = true;
+        answer->ended.notify_all();
+    }).detach();
+    std::unique_lock lock(answer->lock);
+    const std::chrono::milliseconds patience = state().readPatience;
+    if (!answer->ended.wait_for(lock, patience, [&] { return answer->done; })) {
+        why = fmt::format("its disk did not answer within {} ms, and it is taken as unreadable", patience.count());
+        return std::nullopt;
+    }
+    why = std::move(answer->why);
+    return std::move(answer->contents);
+}
+
 bool ReadInto(std::string_view path, void* buffer, std::uint64_t size) {
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(InPackage(path)->c_str()),
                                                                      PHYSFS_close);
@@ -160,7 +197,7 @@ template <class Container>
 std::optional<Container> ReadWhole(std::string_view path, std::uint64_t most = kLargestRead) {
     if (const auto real = InPersistentFolder(path)) {
         std::string why;
-        auto contents = ReadPersistent<Container>(Current(*real), most, why);
+        auto contents = ReadPersistentInTime<Container>(Current(*real), most, why);
         if (!why.empty()) ReportWarning(real->string(), why);
         return contents;
     }
@@ -292,7 +329,7 @@ std::optional<std::vector<fs::path>> JournalTargets(std::string* why = nullptr) 
     std::vector<fs::path> targets;
     if (state().persistentFolder.empty()) return targets;
     std::string refused;
-    const auto journal = ReadPersistent<std::string>(JournalPath(), kLargestJournal, refused);
+    const auto journal = ReadPersistentInTime<std::string>(JournalPath(), kLargestJournal, refused);
     if (!journal) {
         if (why) *why = refused.empty() ? "it went missing while it was read" : refused;
         return std::nullopt;
@@ -345,16 +382,22 @@ bool WriteJournal(const std::vector<fs::path>& targets) {
 // that cannot be put in place, or a journal that cannot be read, keeps the journal and the partials for a later try,
 // for forgetting them would leave the files of two moments.
 bool FinishJournal() {
-    if (!JournalStands()) return true;
+    if (!JournalStands()) {
+        state().toldOfJournal = false;
+        return true;
+    }
     std::string why;
     const auto targets = JournalTargets(&why);
     if (!targets) {
-        ReportWarning(JournalPath().string(),
-                      "the replacement that it stands for cannot be finished, and no file that it may list is "
-                      "written while it stands: " +
-                          why);
+        if (!std::exchange(state().toldOfJournal, true)) {
+            ReportWarning(JournalPath().string(),
+                          "the replacement that it stands for cannot be finished, and no file that it may list is "
+                          "written while it stands: " +
+                              why);
+        }
         return false;
     }
+    state().toldOfJournal = false;
     bool placed = true;
     std::error_code error;
     for (const fs::path& target : *targets) {
@@ -579,6 +622,8 @@ bool Remove(std::string_view path) {
     return true;
 }
 
+void SetReadPatience(std::chrono::milliseconds patience) { state().readPatience = patience; }
+
 void SetFaultHook(FaultHook hook) {
     const std::lock_guard lock(state().faultLock);
     state().fault = std::move(hook);
@@ -612,6 +657,7 @@ bool SetPersistentFolder(const fs::path& folder) {
     // it.
     const fs::path absolute = fs::absolute(folder, error);
     state().persistentFolder = error ? folder : absolute;
+    state().toldOfJournal = false;
     SetPlaceSpeller(&PlaceOnDisk);
     fs::create_directories(state().persistentFolder, error);
     const bool usable = !error && access(state().persistentFolder.c_str(), W_OK | X_OK) == 0;

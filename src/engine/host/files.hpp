@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -51,7 +52,8 @@ inline constexpr std::uint64_t kLargestRead = std::uint64_t{128} << 20;
 std::optional<Bytes> Read(std::string_view path);
 /// As Read, for a file that may hold at most `most` bytes. A file of the persistent folder is read through one open of
 /// it, so that it is bounded as it is read: one that is no regular file (a folder, a FIFO, a device), or that holds
-/// more, is refused unread and warned of under its path, with why.
+/// more, is refused unread and warned of under its path, with why; so is one whose disk does not answer within
+/// `kReadPatience`.
 std::optional<Bytes> Read(std::string_view path, std::uint64_t most);
 std::optional<std::string> ReadText(std::string_view path);
 /// As ReadText, for a file that may hold at most `most` bytes, such as a settings file.
@@ -127,5 +129,12 @@ enum class Operation { Rename, Sync, Unlink, Open, Write };
 /// it starts, fails none. For tests of what a failing disk leaves behind.
 using FaultHook = std::function<bool(Operation)>;
 void SetFaultHook(FaultHook hook);
+
+/// How long a read of the persistent folder waits for its disk, which may be a network drive that stops answering:
+/// a read that takes longer is given up, warned of under its path, and answers as a file that cannot be read. Writes
+/// are not bounded so, for one given up might still land after what followed it.
+inline constexpr std::chrono::milliseconds kReadPatience{10'000};
+/// For tests.
+void SetReadPatience(std::chrono::milliseconds patience);
 
 }  // namespace engine::files

@@ -170,9 +170,7 @@ CEquipMan& GetEquipListMan() {
 FileBytePtr ReadToFreeArea(kxCScene& scene, std::string_view name, std::string_view without) {
     FileBytePtr buffer = scene.GetReadBufferEasy();
     if (file::LoadFileBG(name, buffer)) return buffer;
-    // One too large for the area is refused, and reported, by the read itself.
-    if (file::GetFileSize(name) <= 0)
-        engine::ReportError(file::GetDevFullPath(name), fmt::format("it is missing or empty; {}", without));
+    file::ReportNotLoaded(name, without);
     return {};
 }
 

@@ -33,6 +33,7 @@
 #include "text/lang/lang_func.hpp"
 #include "text/legacy/kx_mes.hpp"
 #include "text/message.hpp"
+#include "text/table/message_manager.hpp"
 #include "text/talk/party_talk_mes_manager.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
 #include "ui/message/message_window_manager.hpp"
@@ -142,13 +143,6 @@ bool HasRoom(Vec3 player, float angle, int table) {
     return true;
 }
 
-/// A copy that outlives the read memory.
-BytePtr Copied(const BytePtr& bytes, int size) {
-    const BytePtr copy = BytePtr::New(std::max(size, 0));
-    for (int i = 0; i < size; ++i) copy[i] = bytes[i];
-    return copy;
-}
-
 void LoadChr(CCharacter2& chara, mgCStack& stack, const FileBytePtr& file, bool outline) {
     LoadChrSndInfo info;
     info.Init();
@@ -238,7 +232,7 @@ void TakeMessages(kxCScene& scene, const FileBytePtr& pack, mgCStack* stack) {
     const TalkFiles files = Files();
     const BG_READ_INFO* table = file::GetReadBGFile(files.table);
     const Ref<CMessage> talk = scene.GetMessage(7);
-    if (table && talk) talk->SetBuff(Copied(table->adr, table->read_size));
+    if (table && talk) talk->SetBuff(MessageManager::LoadTable(table->GetFileBytePtr(), table->read_size));
 
     State& s = state();
     if (!Sailing() && stack) {
@@ -254,7 +248,7 @@ void TakeMessages(kxCScene& scene, const FileBytePtr& pack, mgCStack* stack) {
     const Ref<CMessage> outline = scene.GetMessage(6);
     int size = 0;
     const FileBytePtr outlineTable = file::GetPackFile(pack, kOutlineTable, size);
-    if (outline && outlineTable) outline->SetBuff(Copied(outlineTable, size));
+    if (outline && outlineTable) outline->SetBuff(MessageManager::LoadTable(outlineTable, size));
     const FileBytePtr outlineIds = file::GetPackFile(pack, kOutlineIds, size);
     if (outlineIds) {
         Talks().CreateOutlineMesData(outlineIds, size);

@@ -116,8 +116,9 @@ inline void InitMapScriptPath() { state().now_script_file = ""; }
 // What the villagers say.
 /// From the two talk packs, by the base name of the map table.
 void LoadBuildNPCMessage(kxCScene& scene, mgCMemory& stack, const std::string& baseName);
-void AssignNPCMessage(kxCScene& scene, mgCMemory& stack, const BytePtr& data, int size);
-void LoadMessage(const BytePtr& data, int size, CMessage& message);
+/// A table that does not read is reported under the file's path, and the villagers have nothing to say.
+void AssignNPCMessage(kxCScene& scene, mgCMemory& stack, const FileBytePtr& data, int size);
+void LoadMessage(const FileBytePtr& data, int size, CMessage& message);
 inline void SetMessageBuffer(Link<mgCMemory> stack) { state().pMessageBuffer = std::move(stack); }
 
 }  // namespace kx::kx_mapjump

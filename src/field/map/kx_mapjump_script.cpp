@@ -13,6 +13,7 @@
 #include "script/script_func.hpp"
 #include "text/lang/lang_func.hpp"
 #include "text/message.hpp"
+#include "text/table/message_manager.hpp"
 #include "text/talk/talk_mas_id_manager.hpp"
 
 // A map's event script, and what its villagers say.
@@ -88,7 +89,7 @@ void LoadBuildNPCMessage(kxCScene& scene, mgCMemory& stack, const std::string& b
     }
 }
 
-void AssignNPCMessage(kxCScene& scene, mgCMemory& stack, const BytePtr& data, int size) {
+void AssignNPCMessage(kxCScene& scene, mgCMemory& stack, const FileBytePtr& data, int size) {
     if (!data) return;
     struct MessageBuffer;
     mgCMemory& buffer = engine::Immortal<mgCMemory, MessageBuffer>();
@@ -99,10 +100,10 @@ void AssignNPCMessage(kxCScene& scene, mgCMemory& stack, const BytePtr& data, in
     if (const auto message = scene.GetMessage(kx_scene::SCN_MES_NPCID)) LoadMessage(data, size, *message);
 }
 
-void LoadMessage(const BytePtr& data, int size, CMessage& message) {
+void LoadMessage(const FileBytePtr& data, int size, CMessage& message) {
     if (!data || !state().pMessageBuffer) return;
     state().pMessageBuffer->Clear();
-    message.SetBuff(data.PeekBytePtr(size));
+    message.SetBuff(MessageManager::LoadTable(data, size));
 }
 
 }  // namespace kx::kx_mapjump

@@ -9,6 +9,7 @@
 #include "mapscreen/guide/guidmap.hpp"
 #include "mapscreen/guide/guidmap_state.hpp"
 #include "port/debug.hpp"
+#include "port/file.hpp"
 #include "port/file_request.hpp"
 #include "port/mg_calc.hpp"
 #include "port/pack_file.hpp"
@@ -319,7 +320,8 @@ std::optional<FileBytePtr> ReadPack(const std::string& pack) {
     if (file::ReadBGSync()) return std::nullopt;
     BG_READ_INFO* slot = file::GetReadBGFile(pack);
     if (!slot) {
-        InitGuidMapReadBg(pack);
+        // Asked again each frame until it comes: one that is not there never will.
+        if (!InitGuidMapReadBg(pack)) file::ReportNotLoaded(pack, "the map shows no marks");
         return std::nullopt;
     }
     return slot->GetFileBytePtr();

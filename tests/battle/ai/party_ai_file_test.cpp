@@ -155,6 +155,8 @@ TEST(PartyAIFile, AMissingFileLoadsNothing) {
     ASSERT_EQ(AIFile::Make(0, {}, {1, 0}).Load(), 1);
     EXPECT_FALSE(playerai_data::LoadAIFile({}));
     EXPECT_EQ(playerai_data::PlayerAIFile().file, nullptr);
+    EXPECT_THAT(engine::TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("bin/playerai02.bin: it is missing or empty")));
 }
 
 TEST(PartyAIMemory, HistoryAndCountsByMember) {

@@ -1,5 +1,6 @@
 #include "battle/present/btl_motion_info.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,8 +8,10 @@
 
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/present/btl_motion_param.hpp"
+#include "port/file.hpp"
 #include "port/pack_file.hpp"
 #include "support/errors.hpp"
+#include "support/test_engine.hpp"
 
 namespace kx {
 namespace {
@@ -239,6 +242,20 @@ TEST(BattleMotionParam, AFileWhoseCountsRunPastItsEndLeavesNoTable) {
         EXPECT_EQ(table.GetBattleActionParam(150), nullptr) << c.what;
         EXPECT_EQ(table.GetKxActionName(0), "") << c.what;
     }
+}
+
+TEST(BattleMotionParam, AMissingOrEmptyFileIsNamedAndLeavesNoTable) {
+    test::TestEngine engine;
+    engine.WriteFile("bin/btl_motion_8.bin", "");
+    CBattleMotionParam& table = kx_battle_data::btlActParam();
+    for (const std::string_view folder : {"bin/", "nowhere/"}) {
+        file::ChangeDir(folder);
+        table.Load({});
+        EXPECT_THAT(test::TakeErrorText(),
+                    testing::HasSubstr(fmt::format("{}btl_motion_8.bin: it is missing or empty", folder)));
+        EXPECT_EQ(table.GetBattleActionParam(150), nullptr);
+    }
+    file::ChangeDir();
 }
 
 }  // namespace

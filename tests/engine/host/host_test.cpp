@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -23,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kx::test::TestEngine;
+using namespace std::chrono_literals;
 
 fs::path ExpansionZip() { return kx::test::BuildFolder() / "test-data/host/host/expansion.zip"; }
 
@@ -215,6 +217,51 @@ TEST(Files, NothingInTheSaveFolderMakesASaveWait) {
     }));
     fs::remove(folder / "replace.journal");
     TakeWarnings();
+}
+
+// A journal that cannot be read refuses every write that it may concern: it is told of once while it stands, and
+// again when another stands later.
+TEST(Files, AJournalThatCannotBeReadIsToldOfOnceWhileItStands) {
+    TestEngine test;
+    const fs::path folder = test.saveFolder();
+    const fs::path journal = folder / "replace.journal";
+    const std::string slot = files::PersistentPath() + "/slot";
+    const auto toldOfJournal = [&] {
+        return std::ranges::count_if(
+            TakeWarnings(), [&](const std::string& warning) { return warning.starts_with(journal.string() + ": "); });
+    };
+    EXPECT_TRUE(EndsInTime([&] {
+        bool once = true;
+        for (int standing = 0; standing < 2; ++standing) {
+            mkfifo(journal.c_str(), 0644);
+            files::SetPersistentFolder(folder);
+            for (int write = 0; write < 3; ++write) once = !files::Replace(slot, files::Bytes{4}) && once;
+            once = toldOfJournal() == 1 && once;
+            fs::remove(journal);
+            once = files::Replace(slot, files::Bytes{5}) && once;
+        }
+        return once;
+    }));
+}
+
+// A save folder on a drive that stops answering: the read's open waits there until the test lets it go.
+TEST(Files, AReadThatTheDiskDoesNotAnswerIsGivenUpInTimeAndNamed) {
+    TestEngine test;
+    const fs::path folder = test.saveFolder();
+    std::ofstream(folder / "slot") << "1234";
+    const std::string slot = files::PersistentPath() + "/slot";
+    files::SetReadPatience(std::chrono::milliseconds(200));
+    std::atomic<bool> answering = false;
+    files::SetFaultHook([&](files::Operation operation) {
+        while (operation == files::Operation::Open && !answering) std::this_thread::sleep_for(5ms);
+        return false;
+    });
+    EXPECT_TRUE(EndsInTime([&] {
+        const bool givenUp = !files::Read(slot) && Warned((folder / "slot").string(), "did not answer within 200 ms");
+        answering = true;
+        files::SetFaultHook({});
+        return givenUp && files::Read(slot) == files::Bytes{'1', '2', '3', '4'};  // once it answers again
+    }));
 }
 
 TEST(Input, EventsWithinOneFrameAreSpreadSoThatNoneIsLost) {

@@ -232,6 +232,17 @@ TEST_F(PartyTalkStaging, AMissingPackIsNamedAndThePartyIsStagedWithTheWordsThatW
     EndPartyTalk(scene);
 }
 
+TEST_F(PartyTalkStaging, ATalkTableThatDoesNotReadIsNamedAndThePartyIsStagedWithoutIt) {
+    // One text, whose place lies past the table's end.
+    const std::uint8_t table[] = {1, 0, 0xFF, 0xFF, 0xD2, 0x07, 4, 0};
+    game.WriteFile("event/ptt/pt_field01_1.bin", table);
+    Stage();
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::HasSubstr("/event/ptt/pt_field01_1.bin: ")));
+    EXPECT_TRUE(IsPartyTalkMode());
+    EXPECT_FALSE(scene.GetMessage(7)->CheckMesNo(2002));
+    EndPartyTalk(scene);
+}
+
 TEST_F(PartyTalkStaging, OnTheRoadBarrowDrivesTheWagonAndOnHisOwnMapsHeStandsAlone) {
     kx_mapjump::SetMainMapNo(kHorseRoad);
     Stage();

@@ -7,6 +7,7 @@
 #include "field/chara/villager/npclist.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/map/kx_mapjump.hpp"
+#include "field/map/kx_scene_func.hpp"
 #include "port/file.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
@@ -16,6 +17,7 @@
 #include "support/map_scene.hpp"
 #include "support/test_field.hpp"
 #include "support/test_scripts.hpp"
+#include "text/message.hpp"
 
 namespace kx {
 namespace {
@@ -217,6 +219,17 @@ TEST_F(Villagers, LarkmeadsTownsfolkCanBeTalkedToAndHaveTheirScripts) {
     const auto shopkeeper = manager().GetVillagerInfoUniqueID(101);
     EXPECT_EQ(std::tuple(shopkeeper->spt_progno, shopkeeper->script.prog_no), std::tuple(1, 1));
     EXPECT_EQ(ScriptFunc::TalkMesIdMan().GetMessageCode(101, 1, 0, 1), 3102);
+}
+
+TEST_F(Villagers, ATalkTableThatDoesNotReadIsNamedAndTheTownGoesOnWithoutIt) {
+    mgCStack& stack = *field.scene.GetStack(field.scene.MainScnStackID);
+    // One text, whose place lies past the table's end.
+    const std::vector<std::uint8_t> table = {1, 0, 0xFF, 0xFF, 0x1E, 0x0C, 4, 0};
+    const FileBytePtr file(BytePtr(ByteArray(table.begin(), table.end())), "talk/m01.pac/m01.bin", 8);
+    field.scene.AssignMessage(kx_scene::SCN_MES_NPCID, MakeRef<CMessage>());
+    kx_mapjump::AssignNPCMessage(field.scene, stack, file, file.filesize);
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::HasSubstr("talk/m01.pac/m01.bin: ")));
+    EXPECT_FALSE(field.scene.GetMessage(kx_scene::SCN_MES_NPCID)->CheckMesNo(3102));
 }
 
 TEST_F(Villagers, TheManagerHandsOutFreedRecordsAgainAndFindsNoFreeOnes) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "mapscreen/guide/guidmap.hpp"
 #include "mapscreen/guide/guidmap_state.hpp"
 #include "save/kx_save_data.hpp"
+#include "support/errors.hpp"
 #include "support/test_field.hpp"
 #include "ui/message/message_window_utility.hpp"
 
@@ -100,6 +102,16 @@ TEST(GuideMapTexts, LarkmeadsText) {
     guidmap::ReadTitleInfo();
     EXPECT_EQ(guidmap::DngTitleInfo().DisplayName, "Larkmead");
     EXPECT_EQ(guidmap::DngTitleInfo().x, 26);
+}
+
+TEST(GuideMapTexts, APackThatIsNotThereIsNamedAtOnce) {
+    test::TestField field{"m01"};
+    DecideFor(Scene());
+    const std::string pack = "menu/navi_frm/m99_navi.pak";
+    guidmap::InfoReadFinishedMapNo() = -1;  // as a map change leaves it
+    guidmap::InitGuidMapReadBg(pack);
+    EXPECT_FALSE(ReadWithin(field, [&] { return guidmap::ReadTownInfo(pack); }));
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("menu/navi_frm/m99_navi.pak: it is missing or empty"));
 }
 
 // Read in the Reeve's House, a room entered from Larkmead, the town's own text puts the player at the house.

@@ -61,7 +61,9 @@ void BTL_MONSTER_PARAM_HEADER::Load(BytePtr& p) {
 
 void CMonsterParam::Load(FileBytePtr buffer) {
     int size = 0;
-    if (!file::LoadFileLocal(kFileName, buffer.byteptr(), size)) return;
+    if (!file::LoadFileLocal(kFileName, buffer.byteptr(), size)) {
+        return file::ReportNotLoaded(kFileName, "the monsters have no parameters");
+    }
     const std::string path = file::return_filepath();
     Debug::AssertMsg(size < kx_battle_data::BTL_MONSTER_PARAM_BUFFSIZE,
                      "\n\n\n\nMONSTER_PARAM.bin SIZEOVER!!!!\n\n\n\n");
