@@ -52,8 +52,9 @@ public:
     Vec2 Locate(std::string_view name) const;
     static constexpr std::string_view kGuiPrefix = "gui:";
     void TapOn(std::string_view name) { Tap(Locate(name)); }
-    /// Steers the on-screen pad in a straight line to a place, in game units.
-    void WalkTo(float x, float z, int frames = kPatience);
+    /// Steers the on-screen pad in a straight line to a place, in game units: slowing as he comes near, or at a run
+    /// to the last frame, the pad let go as he arrives.
+    void WalkTo(float x, float z, int frames = kPatience, bool run = false);
 
     /// Before the first frame: starts the field game on a map instead of the title, as a continued game with the
     /// start event `eventNo` would, and steps until the player walks there.

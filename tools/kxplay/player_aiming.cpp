@@ -86,12 +86,15 @@ bool IsOnScreen(std::string_view name) {
     return object && PointOnScreen(*object);
 }
 
-void Player::WalkTo(float x, float z, int frames) {
+void Player::WalkTo(float x, float z, int frames, bool run) {
     const auto pad = engine::scene::FindFirst<kx::VirtualPadDir8>();
     const auto centre = pad ? ScreenPointOf(pad->object(), pad->object().position()) : std::nullopt;
     if (!centre) throw StepFailed("there is no pad on the screen");
     const Vec2 reach = pad->touchAreaSize * 0.5f * kx::TouchInputEventBase::ConvertRatio_GUIBaseToRealScreen();
-    const auto finger = [&] { return Flipped(*centre + StickFor(WayTo(x, z)) * reach); };
+    const auto finger = [&] {
+        const Vec2 stick = StickFor(WayTo(x, z));
+        return Flipped(*centre + (run ? glm::normalize(stick) : stick) * reach);
+    };
     const auto arrived = [&] { return glm::length(WayTo(x, z)) <= kArrived; };
     if (arrived()) return;
 

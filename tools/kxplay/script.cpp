@@ -131,9 +131,9 @@ Action TapIn(Words& words) {
     };
 }
 
-Action WalkTo(Words& words) {
+Action WalkTo(Words& words, bool run) {
     const Vec2 place = words.Point();
-    return [place, frames = words.Patience()](Player& player) { player.WalkTo(place.x, place.y, frames); };
+    return [place, frames = words.Patience(), run](Player& player) { player.WalkTo(place.x, place.y, frames, run); };
 }
 
 Action Monkey(Words& words) {
@@ -167,7 +167,8 @@ Action ParseAction(const std::string& verb, Words& words) {
     }
     if (verb == "press-on") return [name = words.Text()](Player& player) { player.Press(player.Locate(name)); };
     if (verb == "move-on") return [name = words.Text()](Player& player) { player.Move(player.Locate(name)); };
-    if (verb == "walk-to") return WalkTo(words);
+    if (verb == "walk-to") return WalkTo(words, false);
+    if (verb == "run-to") return WalkTo(words, true);
     if (verb == "field") return [map = words.Text()](Player& player) { player.StartField(map); };
     if (verb == "debug") return [](Player& player) { player.StartDebug(); };
     if (verb == "expect") return Await(words, false);

@@ -727,9 +727,11 @@ std::string BalloonWindowOf(std::string_view owner) {
     if (!balloons || !manager) return "";
     for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
         const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
-        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n) ||
-            BalloonOwner(slot.info) != owner)
-            continue;
+        // An owner may be named with the spot its balloon hangs over, as the key `balloons` names it.
+        const std::string named = owner.find('@') == std::string_view::npos
+                                      ? BalloonOwner(slot.info)
+                                      : BalloonOwner(slot.info) + "@" + WholeUnits(slot.info.pos);
+        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n) || named != owner) continue;
         for (int kind = 0; kind < BalloonManager::TEMPLATE_NUM; ++kind) {
             const Link<TalkBalloonWindow> window = manager->Window(n, kind);
             if (window && window->object().activeInScene() && window->balloonCollider &&
