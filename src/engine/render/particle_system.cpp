@@ -36,6 +36,7 @@ void ParticleSystem::Describe(Class<ParticleSystem>& c) {
     c.Field("stretch", &ParticleSystem::stretch);
     c.Field("fadeIn", &ParticleSystem::fadeIn);
     c.Field("fadeOut", &ParticleSystem::fadeOut);
+    c.Field("maxScreenSize", &ParticleSystem::maxScreenSize);
 }
 
 void ParticleSystem::Emit(const Particle& particle) {
@@ -99,6 +100,23 @@ float ParticleSystem::Opacity(const Live& particle) const {
     return (fadeIn > 0.0f ? Clamp01(part / fadeIn) : 1.0f) * (fadeOut > 0.0f ? Clamp01((1.0f - part) / fadeOut) : 1.0f);
 }
 
+float ParticleSystem::ScreenScale(const Camera& camera, Vec3 center, Vec3 path, float size) const {
+    const float extent = size + glm::length(path);  // the quad's length along its path
+    if (camera.orthographic) {
+        const float allowed = maxScreenSize * 2.0f * camera.orthographicSize;
+        return extent > allowed ? std::max(allowed, 0.0f) / extent : 1.0f;
+    }
+    const Vec3 forward = camera.object().forward();
+    const float depth = glm::dot(center - camera.object().position(), forward);
+    if (!(depth > camera.nearClip) || !(depth > 0.0f)) return 0.0f;
+    // The view is this much of its height per unit of depth; the nearer end of the path, half of it nearer the camera
+    // than the centre, is the one that must keep within the bound.
+    const float heightPerDepth = maxScreenSize * 2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float halfDepth = std::abs(glm::dot(path, forward)) * 0.5f;
+    const float scale = heightPerDepth * depth / (extent + heightPerDepth * halfDepth);
+    return scale < 1.0f ? std::max(scale, 0.0f) : 1.0f;
+}
+
 const gpu::Geometry& ParticleSystem::Upload(const Camera& camera) {
     const Mat4 particleToWorld = toWorld(), worldToObject = object().inverseWorldMatrix();
     const Vec3 cameraUp = camera.object().up(), cameraForward = camera.object().forward();
@@ -110,15 +128,19 @@ const gpu::Geometry& ParticleSystem::Upload(const Camera& camera) {
         const float angle = particle.swayPhase + particle.age * kSwayRadiansPerSecond;
         const Vec3 center =
             TransformPoint(particleToWorld, particle.position + Vec3(std::cos(angle), 0.0f, std::sin(angle)) * sway);
-        const Vec3 path = TransformVector(particleToWorld, particle.velocity) * stretch;
+        const Vec3 fullPath = TransformVector(particleToWorld, particle.velocity) * stretch;
+        const float scale = ScreenScale(camera, center, fullPath, particle.size);
+        if (!(scale > 0.0f)) continue;
+        const float size = particle.size * scale;
+        const Vec3 path = fullPath * scale;
         const Vec3 across = Normalized(glm::cross(path, cameraForward));
         const Vec3 right = across != Vec3() ? across : glm::cross(cameraUp, cameraForward);
-        const Vec3 up = glm::cross(cameraForward, right) * particle.size + path;
+        const Vec3 up = glm::cross(cameraForward, right) * size + path;
 
         for (int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back(static_cast<int>(vertices.size()) + corner);
         for (Vec2 uv : kCorners) {
             vertices.push_back(
-                TransformPoint(worldToObject, center + right * (particle.size * (uv.x - 0.5f)) + up * (uv.y - 0.5f)));
+                TransformPoint(worldToObject, center + right * (size * (uv.x - 0.5f)) + up * (uv.y - 0.5f)));
             uvs.push_back(uv);
             colors.push_back(particle.color * Color{1.0f, 1.0f, 1.0f, Opacity(particle)});
         }

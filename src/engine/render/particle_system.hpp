@@ -55,6 +55,10 @@ public:
     float sway = 0.0f;                    // the radius of a slow circling
     float stretch = 0.0f;                 // seconds of its path that a particle is drawn out along
     float fadeIn = 0.0f, fadeOut = 0.0f;  // parts of the lifetime
+    /// The largest part of the view's height that a particle covers on the screen, across or along its path. One that
+    /// would cover more, being near the camera, is drawn smaller about its centre, its nearest edge counted; one whose
+    /// centre lies behind the near plane is not drawn.
+    float maxScreenSize = 1.0f;
 
 private:
     struct Live : Particle {
@@ -67,6 +71,9 @@ private:
     Particle Spawn();
     Mat4 toWorld() const { return worldSpace ? Mat4() : object().worldMatrix(); }
     float Opacity(const Live& particle) const;
+    /// What a particle's size and path are multiplied by to keep it within `maxScreenSize` of the camera's view; 0
+    /// when it is not to be drawn.
+    float ScreenScale(const Camera& camera, Vec3 center, Vec3 path, float size) const;
 
     std::vector<Live> m_live;
     Random m_random;

@@ -342,6 +342,49 @@ TEST_F(Rendering, ParticlesPauseAndOutliveTheirEmission) {
     EXPECT_TRUE(test.StepUntil([&] { return !snow->IsAlive(); }, 100));
 }
 
+// Rain streaks as the field draws them: a perspective camera, drops drawn out along their fall. However near the
+// camera a drop passes, on either side of its near plane, it covers no more of the view than its bound.
+TEST_F(Rendering, ParticlesNearTheCameraKeepWithinTheirScreenSize) {
+    ASSERT_TRUE(screen::EnsureGlContext());
+    camera->orthographic = false;
+    camera->fieldOfView = 60;
+    camera->nearClip = 0.25f;
+    constexpr float kBound = 0.12f;
+    const Vec3 falling{1, -16, 0}, towards{0, -4, -16};
+    struct Drop {
+        Vec3 position, velocity;
+        bool drawn;
+    };
+    for (const Drop& drop :
+         {Drop{{0, 0, 8}, falling, true}, Drop{{0.3f, 0.2f, 2}, falling, true}, Drop{{0, 0, 0.3f}, falling, true},
+          Drop{{0.1f, 0.4f, 0.26f}, falling, true}, Drop{{0, 0, 0.6f}, towards, true},
+          Drop{{0, 0, 0.2f}, falling, false}, Drop{{0, 0, -1}, falling, false}}) {
+        SCOPED_TRACE(testing::Message() << "a drop at depth " << drop.position.z);
+        const auto rain = Object::Create("rain")->Add<ParticleSystem>();
+        rain->worldSpace = true;
+        rain->stretch = 0.045f;
+        rain->maxScreenSize = kBound;
+        rain->Emit({.position = drop.position, .velocity = drop.velocity, .size = 0.04f, .lifetime = 1});
+        rain->Upload(*camera);
+        const std::vector<Vec3>& corners = rain->mesh()->vertices();
+        ASSERT_EQ(corners.size(), drop.drawn ? 4u : 0u);
+        if (!drop.drawn) continue;
+        std::vector<Vec2> onScreen;  // in heights of the view
+        for (const Vec3 corner : corners) {
+            const Vec3 point = camera->WorldToViewportPoint(corner);
+            ASSERT_GT(point.z, 0.0f) << "a corner behind the camera";
+            onScreen.push_back({point.x * camera->aspect(), point.y});
+        }
+        const float length = std::max(glm::distance(onScreen[0], onScreen[1]), glm::distance(onScreen[2], onScreen[3]));
+        const float width = std::max(glm::distance(onScreen[0], onScreen[3]), glm::distance(onScreen[1], onScreen[2]));
+        EXPECT_LE(length, kBound * 1.001f);
+        EXPECT_LE(width, kBound * 1.001f);
+        // A drop far enough away is drawn as it is: its fall of 0.72 and its size at depth 8, where the view is 9.24
+        // high.
+        if (drop.position.z == 8) EXPECT_NEAR(length, 0.76f / 9.24f, 0.002f);
+    }
+}
+
 TEST_F(Rendering, EveryShaderOfTheGameCompiles) {
     ASSERT_TRUE(screen::EnsureGlContext());
     const std::function<void(std::string)> compile = [&](const std::string& name) {
