@@ -112,9 +112,25 @@ void StageMapPieceBase::SetLightColor() {
     if (!node || !lightColorSetter) return;
     const bool translucent = globalAlpha < 1.0f;
     if (std::exchange(translucentShaders, translucent) != translucent) {
-        StageCharacter::ChangeFlagCombShader(*node, Utility::EnumerateComponent<engine::Renderer>(node),
+        const auto renderers = Utility::EnumerateComponent<engine::Renderer>(node);
+        // A faint piece is drawn with the faint characters, after the solid ones: drawn before them, it would hide
+        // whoever stands behind it although what stands behind it shows.
+        const auto shift = [&renderers](int by) {
+            for (const auto& renderer : renderers) {
+                if (!renderer) continue;
+                for (const Ref<engine::Material>& material : renderer->materials()) {
+                    if (material && material->shader && StageCharacter::is_fcs_shader(material->shader->name))
+                        material->set_renderQueue(material->renderQueue() + by);
+                }
+            }
+        };
+        constexpr int kFaint = Utility::ForRenderQueue::RenderQueueOffsetOf(
+            Utility::ForRenderQueue::RenderQueueOffset::TranslucentCharacter);
+        if (!translucent) shift(-kFaint);
+        StageCharacter::ChangeFlagCombShader(*node, renderers,
                                              translucent ? StageCharacter::FCS::TRANS : StageCharacter::FCS::DEFAULT,
                                              [](const std::string& message) { DebugDefs::MapLogWarning(message); });
+        if (translucent) shift(kFaint);
     }
     lightColorSetter->global_alpha = globalAlpha;
     if (const auto& light = mglib::mgGetDrawManager().GetLightInfo())
