@@ -1,5 +1,6 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "chara/stage_character.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/triangle_tests.hpp"
 #include "engine/render/material.hpp"
@@ -17,6 +18,7 @@
 #include "field/object/gimmick/treasure_manager.hpp"
 #include "port/conversion.hpp"
 #include "port/frame/object_draw_flag.hpp"
+#include "port/utility.hpp"
 #include "script/script_func.hpp"
 #include "support/collision.hpp"
 #include "support/map_scene.hpp"
@@ -554,6 +556,42 @@ TEST_F(SampleMaps, WindowsAndTheHollowsMouthShowTheDayOrTheNightOutside) {
             EXPECT_EQ(shown(c.night), hour > 12.0f) << hour;
         }
     }
+}
+
+// A part of the map drawn faint is drawn with the faint characters, after the solid ones: drawn before them, it would
+// hide whoever stands behind it, while the ground and walls behind it show through.
+TEST_F(SampleMaps, APartDrawnFaintIsDrawnAfterTheCharacters) {
+    Enter("m01");
+    Ref<CMapParts> lamp;
+    for (const Ref<CMapParts>& parts : scene.GetMainMap()->GetPlacePartsTable())
+        if (parts && parts->stageMapParts && parts->stageMapParts->node &&
+            parts->stageMapParts->node->name.starts_with("lamp"))
+            lamp = parts;
+    ASSERT_TRUE(lamp);
+    const auto queues = [&] {
+        std::vector<int> found;
+        for (const auto& renderer : Utility::EnumerateComponent<engine::Renderer>(lamp->stageMapParts->node.get()))
+            for (const Ref<engine::Material>& material : renderer->materials())
+                if (material && material->shader && StageCharacter::is_fcs_shader(material->shader->name))
+                    found.push_back(material->renderQueue());
+        return found;
+    };
+    ASSERT_FALSE(queues().empty());
+    const int characters =
+        Utility::ForRenderQueue::RenderQueueOffsetOf(Utility::ForRenderQueue::RenderQueueOffset::Character);
+    for (const int queue : queues()) EXPECT_LT(queue, characters);
+    const auto drawAll = [&](float alpha) {
+        for (const Ref<CMapPiece>& piece : lamp->GetPieceList()) {
+            if (!piece->stageMapPiece) continue;
+            StageMapPieceBase& drawn = *piece->stageMapPiece;
+            drawn.Draw(true, alpha);
+            drawn.SetLightColor();
+        }
+    };
+    drawAll(0.5f);
+    for (const int queue : queues()) EXPECT_GT(queue, characters + 4000) << "faint";
+    drawAll(1.0f);
+    for (const int queue : queues()) EXPECT_LT(queue, characters) << "solid again";
 }
 
 // A pot or a barrel that is broken says what it held: one with nothing in the list breaks without a word, which reads
