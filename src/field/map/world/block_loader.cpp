@@ -14,6 +14,7 @@
 #include "field/map/world/field_sub.hpp"
 #include "field/map/world/mapbg_ext.hpp"
 #include "port/debug.hpp"
+#include "port/file.hpp"
 #include "port/file_request.hpp"
 #include "port/pack_file.hpp"
 
@@ -55,6 +56,7 @@ bool ReadBlockPack(MAP_FILE_INFO& files, bool background) {
 engine::Routine BuildFieldMap(Link<kxCScene> scene, Ref<CMap> map, SCN_LOADMAP_INFO2 info, Ref<FLD_BLOCK_DATA> block) {
     const MAP_FILE_INFO& files = info.file_info;
     map->LoadMapInfo(files.map_file, files.map_size);
+    map->source = file::GetDevFullPath(files.MakePath("pak"));
     while (info.stageMap && !info.stageMap->IsBuilt() && !info.stageMap->IsFailed()) co_yield engine::nextFrame;
     if (!info.stageMap || info.stageMap->IsFailed()) co_return;
 
