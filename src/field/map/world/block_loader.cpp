@@ -46,7 +46,10 @@ bool ReadBlockPack(MAP_FILE_INFO& files, bool background) {
     if (state().fieldmap_cachepack_adr) {
         files.pak_file = file::GetPackFile(state().fieldmap_cachepack_adr, files.fname + ".pak", files.pak_size);
     }
-    if (!files.pak_file && !mapbg_ext::LoadFileBGMap(files, FieldStack(FLD_STK_LOAD), background)) return false;
+    if (!files.pak_file && !mapbg_ext::LoadFileBGMap(files, FieldStack(FLD_STK_LOAD), background)) {
+        file::ReportNotLoaded(files.MakePath("pak"), "that block of the field is not built");
+        return false;
+    }
     kx_scene::ConvertMapFileInfo(files);
     if (!files.map_file) engine::ReportError(files.MakePath("pak"), "it has no map text");
     return !files.map_file.isNull();
