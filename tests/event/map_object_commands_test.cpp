@@ -215,8 +215,7 @@ TEST_F(MapObjectCommands, FailuresNameTheCommand) {
          "_ENTRY_MAP_ANIME: SearchPiece() fail"},
         {[] { Call(Code::CREATE_BOUND_BOX, {7}); },
          "_CREATE_BOUND_BOX: GetPlaceParts() fail: \"number 7\" is no part of the map"},
-        {[] { Call(Code::CREATE_BOUND_BOX, {""}); },
-         "_CREATE_BOUND_BOX: GetPlaceParts() fail: \"\" is no part of the map"},
+        {[] { Call(Code::CREATE_BOUND_BOX, {""}); }, "_CREATE_BOUND_BOX: GetPlaceParts() fail"},
         {[] { Call(Code::CHECK_KEY_CONDITION, {1}); }, "_CHECK_KEY_CONDITION:Invalid arg num[1]"},
         {[] { test::CommandResults(Code::CHECK_HIT, {}, 10); }, "_CHECK_HIT:Invalid arg num[10]"},
         {[] {

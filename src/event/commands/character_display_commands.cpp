@@ -139,7 +139,7 @@ void _GET_PARTS_POS(ScriptCall& call) {
     if (maps.empty()) call.Fail(" GetActiveMap() fail");
     std::string asked;
     const Ref<CMapParts> part = ReadPlacedPart(call, maps, asked);
-    if (!part) call.Fail(" CMapParts canot find:{}", PartNotFound(maps, asked));
+    if (!part) call.Fail(" CMapParts canot find{}", PartNotFound(maps, asked));
     call.Write(part->GetPosition());
     if (call.argc > 4) call.Write(part->GetRotation());
 }
@@ -182,7 +182,7 @@ void _CMP_PARTS_ID(ScriptCall& call) {
     const auto [index, id] = call.Read<int, std::string>();
     const Ref<CMap> map = EventScene(call).GetMainMap();
     const Ref<CMapParts> part = map ? map->GetPlaceParts(index) : nullptr;
-    if (!part) call.Fail(" GetPlaceParts() fail:{}", map ? PartNotFound(*map, index) : "");
+    if (!part) call.Fail(" GetPlaceParts() fail{}", map ? PartNotFound(*map, index) : "");
     call.Write(Conversion::strcmp(part->GetPartsID(), id));
 }
 

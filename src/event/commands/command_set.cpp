@@ -98,8 +98,9 @@ Ref<CMapParts> ReadPlacedPart(ScriptCall& call, std::span<const Ref<CMap>> maps,
 namespace {
 
 std::string NotFound(std::string_view asked, const std::vector<std::string_view>& sources) {
-    if (sources.empty()) return fmt::format(" \"{}\" is no part of the map", asked);
-    return fmt::format(" \"{}\" is no part of the map built from {}", asked, fmt::join(sources, ", "));
+    if (asked.empty()) return "";  // no part was named
+    if (sources.empty()) return fmt::format(": \"{}\" is no part of the map", asked);
+    return fmt::format(": \"{}\" is no part of the map built from {}", asked, fmt::join(sources, ", "));
 }
 
 }  // namespace

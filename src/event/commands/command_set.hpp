@@ -128,7 +128,7 @@ Ref<CMapParts> ReadPlacedPart(ScriptCall& call, std::span<const Ref<CMap>> maps,
 
 /// For the failure of a command whose part is not on the maps: the part asked for (a name, or "number" and an index)
 /// and the packs that the maps were built from, since a part that a script asks for and its map lacks is most often
-/// one that a damaged pack lost.
+/// one that a damaged pack lost. Empty when no part was named.
 std::string PartNotFound(std::span<const Ref<CMap>> maps, std::string_view asked);
 std::string PartNotFound(const CMap& map, std::string_view asked);
 std::string PartNotFound(const CMap& map, int index);

@@ -68,13 +68,13 @@ CMapParts& RequirePart(ScriptCall& call, const CMap& map) {
     if (call.IsString()) {
         const std::string& name = call.String();
         const Ref<CMapParts> part = name.empty() ? nullptr : map.GetPlaceParts(std::string_view(name));
-        if (!part) call.Fail(" GetPlaceParts() fail:{}", PartNotFound(map, name));
+        if (!part) call.Fail(" GetPlaceParts() fail{}", PartNotFound(map, name));
         return *part;
     }
     if (!call.IsInt()) call.Fail(" Invalid type");
     const int index = call.Int();
     const Ref<CMapParts> part = map.GetPlaceParts(index);
-    if (!part) call.Fail(" GetPlaceParts() fail:{}", PartNotFound(map, index));
+    if (!part) call.Fail(" GetPlaceParts() fail{}", PartNotFound(map, index));
     return *part;
 }
 
@@ -99,7 +99,7 @@ bool ReadAnimeObject(ScriptCall& call, const CMap& map, AnimeObject& target) {
     const auto part = [&](Ref<CMapParts> found) {
         target.part = std::move(found);
         if (target.part) return;
-        call.Fail(" GetPlaceParts() fail:{}",
+        call.Fail(" GetPlaceParts() fail{}",
                   target.partName.empty() ? PartNotFound(map, target.id) : PartNotFound(map, target.partName));
     };
     switch (call.Int()) {
@@ -398,7 +398,7 @@ void _GET_BROKENOBJ_ITEMNO(ScriptCall& call) {
         if (mode == 1 && call.argc >= 7) open = call.Int() == 1;
         if (mode == 2) call.Skip();
     }
-    if (!part) call.Fail(" GetPlaceParts() fail:{}", PartNotFound(map, asked));
+    if (!part) call.Fail(" GetPlaceParts() fail{}", PartNotFound(map, asked));
 
     TreasureTake take;
     bool taken = false;

@@ -132,7 +132,7 @@ void _SET_MPCHARA_MOTION(ScriptCall& call) {
     if (maps.empty()) call.Fail(" GetActiveMap() fail");
     std::string asked;
     const Ref<CMapParts> part = ReadPlacedPart(call, maps, asked);
-    if (!part) call.Fail(" GetPlaceParts() fail:{}", PartNotFound(maps, asked));
+    if (!part) call.Fail(" GetPlaceParts() fail{}", PartNotFound(maps, asked));
     const Ref<CMapPiece> piece = part->SearchPiece(call.String());
     if (!piece) call.Fail(" SearchPiece() fail");
     const std::string motion = call.String();

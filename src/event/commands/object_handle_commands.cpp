@@ -140,14 +140,14 @@ const CFuncPointMngr* ReadPointOwner(ScriptCall& call) {
     if (call.IsInt()) {
         const int id = call.Int();
         const Ref<CMapParts> part = map.GetPlaceParts(id);
-        if (!part) call.Fail(" GetPlaceParts( pno) fail pno={}:{}", id, PartNotFound(map, id));
+        if (!part) call.Fail(" GetPlaceParts( pno) fail pno={}{}", id, PartNotFound(map, id));
         return &part->FuncPointMngr;
     }
     if (!call.IsString()) return nullptr;
     const std::string name = call.String();
     if (name.empty()) return &map.FuncPointMngr;
     const Ref<CMapParts> part = map.GetPlaceParts(name);
-    if (!part) call.Fail(" GetPlaceParts( pname) fail pname={}:{}", name, PartNotFound(map, name));
+    if (!part) call.Fail(" GetPlaceParts( pname) fail pname={}{}", name, PartNotFound(map, name));
     return &part->FuncPointMngr;
 }
 
