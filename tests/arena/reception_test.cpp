@@ -297,7 +297,7 @@ void RefuseOnly(std::string_view word) {
     const std::string text = std::string(word) + '\0';
     std::string file = {
         1, 0, 8, 0, static_cast<char>(50000 & 0xFF), static_cast<char>(50000 >> 8), static_cast<char>(text.size()), 0};
-    MessageManager::SetCommonMsgBuff(BytePtr::FromText(file + text));
+    MessageManager::SetCommonMsgBuff(MessageManager::SetBuff(BytePtr::FromText(file + text)));
 }
 
 // The team's name on the letter keys: a refused name is quoted and kept for another try, the close button names

@@ -48,7 +48,7 @@ protected:
         FileBytePtr menus;
         if (lang_func::LoadFile2_Lang("menu/cmd4.pac", menus)) {
             const FileBytePtr common = file::GetPackFile(menus, "allmenu9.mes");
-            MessageManager::SetCommonMsgBuff(common.PeekBytePtr(common.filesize));
+            MessageManager::SetCommonMsgBuff(MessageManager::SetBuff(common.PeekBytePtr(common.filesize)));
         }
     }
 

@@ -479,10 +479,10 @@ TEST_F(CharacterCommands, TheNearestPartIsTheFirstPlacedOfEquals) {
 
     EXPECT_THAT(Results(Code::GET_PARTS_POS, {"west"}, 3), ElementsAre(-10, 0, 0));
     EXPECT_THAT(Results(Code::GET_PARTS_POS, {0}, 6), ElementsAre(10, 0, 0, 0, 0.5f, 0));
-    Fails(Code::GET_PARTS_POS, {"north"}, "_GET_PARTS_POS: CMapParts canot find");
+    Fails(Code::GET_PARTS_POS, {"north"}, "_GET_PARTS_POS: CMapParts canot find: \"north\" is no part of the map");
     EXPECT_LT(test::CommandResult(Code::CMP_PARTS_ID, {1, "b"}), 0);
     EXPECT_EQ(test::CommandResult(Code::CMP_PARTS_ID, {0, "b"}), 0);
-    Fails(Code::CMP_PARTS_ID, {3, "b"}, "_CMP_PARTS_ID: GetPlaceParts() fail");
+    Fails(Code::CMP_PARTS_ID, {3, "b"}, "_CMP_PARTS_ID: GetPlaceParts() fail: \"number 3\" is no part of the map");
 }
 
 // Equipment and monsters.

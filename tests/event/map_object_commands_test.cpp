@@ -208,12 +208,13 @@ TEST_F(MapObjectCommands, FailuresNameTheCommand) {
         {[] {
              Call(Code::ENTRY_MAP_ANIME, {0, "wall", 3, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f});
          },
-         "_ENTRY_MAP_ANIME: GetPlaceParts() fail"},
+         "_ENTRY_MAP_ANIME: GetPlaceParts() fail: \"wall\" is no part of the map"},
         {[] {
              Call(Code::ENTRY_MAP_ANIME, {1, "gate", "stem", 3, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f});
          },
          "_ENTRY_MAP_ANIME: SearchPiece() fail"},
-        {[] { Call(Code::CREATE_BOUND_BOX, {7}); }, "_CREATE_BOUND_BOX: GetPlaceParts() fail"},
+        {[] { Call(Code::CREATE_BOUND_BOX, {7}); },
+         "_CREATE_BOUND_BOX: GetPlaceParts() fail: \"number 7\" is no part of the map"},
         {[] { Call(Code::CREATE_BOUND_BOX, {""}); }, "_CREATE_BOUND_BOX: GetPlaceParts() fail"},
         {[] { Call(Code::CHECK_KEY_CONDITION, {1}); }, "_CHECK_KEY_CONDITION:Invalid arg num[1]"},
         {[] { test::CommandResults(Code::CHECK_HIT, {}, 10); }, "_CHECK_HIT:Invalid arg num[10]"},
@@ -233,7 +234,7 @@ TEST_F(MapObjectCommands, FailuresNameTheCommand) {
         {[] {
              test::CommandResults(Code::GET_BROKENOBJ_ITEMNO, {3, 9}, 2);
          },
-         "_GET_BROKENOBJ_ITEMNO: GetPlaceParts() fail"},
+         "_GET_BROKENOBJ_ITEMNO: GetPlaceParts() fail: \"number 9\" is no part of the map"},
     };
     for (const auto& [call, text] : cases) {
         EXPECT_THAT(call, testing::ThrowsMessage<ScriptAssertException>(testing::EndsWith(text))) << text;
@@ -245,6 +246,45 @@ TEST_F(MapObjectCommands, FailuresNameTheCommand) {
             Call(Code::ENTRY_MAP_ANIME, {0, "gate"});
         },
         testing::ThrowsMessage<ScriptAssertException>(testing::EndsWith("_ENTRY_MAP_ANIME: Empty main map")));
+}
+
+TEST_F(MapObjectCommands, APartThatTheMapLacksIsNamedWithThePackItWasBuiltFrom) {
+    // As a damaged pack leaves it: its map text read, without the part that the script asks for.
+    map->source = "data/map/d02/d02.pak";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] {
+             Call(Code::GET_PARTS_POS, {"owl", 0.0f, 0.0f, 0.0f});
+         },
+         "_GET_PARTS_POS: CMapParts canot find"},
+        {[] {
+             Call(Code::SET_MPCHARA_MOTION, {"owl", "wing", "flap"});
+         },
+         "_SET_MPCHARA_MOTION: GetPlaceParts() fail"},
+        {[] {
+             Call(Code::SET_MAPOBJ_NEAR_DIST, {"owl", "", 1.0f});
+         },
+         "_SET_MAPOBJ_NEAR_DIST: GetPlaceParts() fail"},
+        {[] { Call(Code::CREATE_BOUND_BOX, {"owl"}); }, "_CREATE_BOUND_BOX: GetPlaceParts() fail"},
+        {[] {
+             Call(Code::ENTRY_MAP_ANIME, {0, "owl", 3, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f});
+         },
+         "_ENTRY_MAP_ANIME: GetPlaceParts() fail"},
+    };
+    for (const auto& [call, text] : cases) {
+        // The commands that look on every active map name each map's pack.
+        EXPECT_THAT(call, testing::ThrowsMessage<ScriptAssertException>(
+                              testing::AllOf(testing::HasSubstr(text + ": \"owl\" is no part of the map built from "),
+                                             testing::EndsWith("data/map/d02/d02.pak"))))
+            << text;
+    }
+    // By number, as a chest's or a book's part is asked for.
+    EXPECT_THAT(
+        [] {
+            Call(Code::CMP_PARTS_ID, {9, "m01-box"});
+        },
+        testing::ThrowsMessage<ScriptAssertException>(
+            testing::EndsWith("_CMP_PARTS_ID: GetPlaceParts() fail: \"number 9\" is no part of the map built from "
+                              "data/map/d02/d02.pak")));
 }
 
 }  // namespace

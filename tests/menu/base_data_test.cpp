@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/errors.hpp"
 #include "menu/legacy/kx_command_manager.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "menu/legacy/menuutil.hpp"
+#include "port/file.hpp"
+#include "support/event_commands.hpp"
 #include "support/test_engine.hpp"
 #include "text/table/message_manager.hpp"
 
@@ -17,6 +22,19 @@ TEST(MenuBaseData, InstallsTheCommonMessagesOnce) {
     kx_menu::KXCommandLoad(nullptr, 225, 12, 211);
     EXPECT_EQ(kx_menu::state().KxCommand->ListMes8.GetBuff(), common);
     EXPECT_NE(kx_menu::state().KxCommand->AnalyzeMes[0].GetBuff(), common);
+}
+
+TEST(MenuBaseData, AMenuTableThatDoesNotReadIsNamedAndLeavesTheWindowsWithoutWords) {
+    test::TestEngine test;
+    // One text, whose place lies past the table's end.
+    const std::string table = {1, 0, '\xFF', '\xFF', 0x1E, 0x0C, 4, 0};
+    const std::vector<std::uint8_t> bytes = test::OneMemberPack(kx_menu::kShopTalk, table);
+    const FileBytePtr pack(BytePtr(ByteArray(bytes.begin(), bytes.end())), "menu/cmd4_1.pac", engine::Count(bytes));
+    MES_TEXT_INFO info;
+    kx_menu::TakeMessages(pack, kx_menu::kShopTalk, info);
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre(testing::HasSubstr("menu/cmd4_1.pac/shopmes1.mes: ")));
+    EXPECT_FALSE(info.table);
+    EXPECT_EQ(info.size, 8);
 }
 
 TEST(IdMessages, BasesCommentsAndBrokenHeaders) {

@@ -185,7 +185,9 @@ class DamagedDataTest(unittest.TestCase):
         # its script stopped naming only itself, and without its script or the torch's flame the town went on with
         # neither; without the party's pack the game went on with nobody drawn; a villager's script overwritten in the
         # middle stopped the town naming only the loop that ran it, and a villager's model grown huge left him out
-        # without a word. Others are no fault and must stay silent: without the battle's sound bank its sounds are
+        # without a word; without the villagers' talk tables or Larkmead's villager places the town had nobody to talk
+        # to, the field's messages cut in half read on past the cut, and without the battle camera the battle went on
+        # in silence. Others are no fault and must stay silent: without the battle's sound bank its sounds are
         # silent, without the spell colours the table is empty, and the map sound index cut in half is read up to the
         # cut; the battle plays through either way.
         cases = [
@@ -204,6 +206,10 @@ class DamagedDataTest(unittest.TestCase):
             ("chara/mainc_base.pak", "removed", "stopped"),
             ("event/villager/script/m01.pac", "overwritten", "stopped"),
             ("chara/p017a.chr", "grown huge", "stopped"),
+            ("event/text/vtalk_cfg.pac", "removed", "stopped"),
+            ("event/villager/disposition/m01.cfg", "removed", "stopped"),
+            ("event/fconv_1.bin", "cut in half", "stopped"),
+            ("bin/btl_cam_ver2h.stb", "removed", "stopped"),
             ("snd2/fg/FG_000.snd", "removed", "played through"),
             ("btl/btl_splcolor.bin", "removed", "played through"),
             ("snd2/MAP_index.txt", "cut in half", "played through"),

@@ -72,7 +72,7 @@ void SetCommonMessages(std::vector<std::pair<int, std::string>> messages) {
         texts += text + '\0';
     }
     const std::string file = directory + texts;
-    MessageManager::SetCommonMsgBuff(BytePtr::FromText(file));
+    MessageManager::SetCommonMsgBuff(MessageManager::SetBuff(BytePtr::FromText(file)));
 }
 
 TEST(NameEntry, ProhibitedWordsAreFoundThroughMarksAndCase) {

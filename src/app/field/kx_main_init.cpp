@@ -240,7 +240,9 @@ void MakeMessages(kxCScene& scene, mgCStack& fixed) {
     if (lang_func::LoadFile2_Lang(kFieldMessages, file, &size)) {
         BytePtr copy = fixed.stAlloc(size / 16 + 1);
         for (int i = 0; i < size; ++i) copy[i] = file[i];
-        engine::Guarded(file.filepath, [&] { table = MessageManager::SetBuff(copy); });
+        // Read within the file's bytes: the copy's block runs on past them, and a table cut short would read on into
+        // whatever lies there.
+        engine::Guarded(file.filepath, [&] { table = MessageManager::SetBuff(copy.PeekBytePtr(size)); });
     } else {
         engine::ReportError(lang_func::ConvertLanguageFilePath(kFieldMessages), "the field's messages are missing");
     }

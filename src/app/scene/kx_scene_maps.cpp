@@ -16,6 +16,7 @@
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/map/x05map.hpp"
 #include "field/object/collision/poly.hpp"
+#include "port/file.hpp"
 #include "port/file_request.hpp"
 
 namespace kx {
@@ -50,6 +51,7 @@ void ReadInfo(CMap& map, MAP_FILE_INFO& files) {
         if (files.spack) files.spack.byteptr() = files.spack.PeekBytePtr(files.sky_size);
     }
     if (files.map_file) map.LoadMapInfo(files.map_file, files.map_size);
+    if (files.load_pak) map.source = file::GetDevFullPath(files.MakePath("pak"));
 }
 
 void CreateSky(kxCScene& scene, const CMap& map, SCN_LOADMAP_INFO2& info) {

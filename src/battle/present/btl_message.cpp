@@ -104,8 +104,8 @@ void CBtlMessage::Initialize(int) {
     m_work_string.clear();
 }
 
-void CBtlMessage::SetMessFile(const BytePtr& file) {
-    const MessageTable table = MessageManager::SetBuff(file);
+void CBtlMessage::SetMessFile(const FileBytePtr& file, int size) {
+    const MessageTable table = MessageManager::LoadTable(file, size);
     for (auto& window : m_mes) {
         if (window) window->SetBuff(table);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/present/btl_mesmake_info.hpp"
+#include "port/byte_ptr.hpp"
 #include "port/cpp_class.hpp"
 #include "sound/se/snd_def.hpp"
 #include "text/text_ops.hpp"
@@ -133,7 +134,8 @@ public:
     void SetUseMode(BTLMES_MODE mode) { m_use_mode = mode; }
     BTLMES_MODE GetUseMode() const { return m_use_mode; }
     void SetBtlSndID(SND_ID id) { btl_sndid = id; }
-    void SetMessFile(const BytePtr& file);
+    /// A table that does not read is reported under the file's path, and the windows show nothing.
+    void SetMessFile(const FileBytePtr& file, int size);
     void RoundInit();
     void MakeEnd();
     /// Refuses, unforced, while a text is still showing.

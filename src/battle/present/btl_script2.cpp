@@ -118,6 +118,8 @@ void LoadBtlScriptFile2(const FileBytePtr& pack) {
         const int size = camera.filesize > 0 ? std::min(camera.filesize, camera.remain()) : camera.remain();
         s.camera_loaded =
             CopyInto(s.btlCameraBuf2, camera, size, BTL_CAMERA_SCRIPT_FILENAME, BTL_CAMERA_SCRIPT_BUFFSIZE);
+    } else {
+        file::ReportNotLoaded(kCameraScriptPath, "the battles are seen from the camera's resting place");
     }
     if (s.btlScriptBuf2.isNull()) return;
     s.script_loaded = false;

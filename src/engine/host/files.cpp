@@ -13,10 +13,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/core/errors.hpp"
 #include "engine/core/ref.hpp"
@@ -155,31 +157,94 @@ std::optional<Container> ReadPersistent(const fs::path& path, std::uint64_t most
     }
 }
 
-// A read of the persistent folder, which may lie on a drive that stops answering in the middle of a call: the call is
-// made on a thread of its own and waited for as long as the patience lasts. One that outlasts it is given up, and the
-// thread left to end when the drive answers, holding nothing but its own copy of what it read.
+// The threads that the persistent folder's reads are made on, since its drive may stop answering in the middle of a
+// call. One is kept from read to read, for starting a thread costs more than most reads; a read that outlasts the
+// patience leaves its thread to end when the drive answers, holding nothing but its own copy of what it read, and the
+// next read takes another. Each read has a thread to itself, so that one caller never waits behind another's.
+class ReaderThread {
+public:
+    /// Runs `job` on a reader; false when it has not ended within `patience`.
+    static bool Run(std::function<void()> job, std::chrono::milliseconds patience) {
+        const std::shared_ptr<ReaderThread> reader = Take();
+        std::unique_lock lock(reader->m_lock);
+        reader->m_job = std::move(job);
+        reader->m_done = false;
+        reader->m_changed.notify_all();
+        if (!reader->m_changed.wait_for(lock, patience, [&] { return reader->m_done; })) {
+            reader->m_abandoned = true;
+            return false;
+        }
+        lock.unlock();
+        GiveBack(reader);
+        return true;
+    }
+
+private:
+    struct Pool {
+        std::mutex lock;
+        std::vector<std::shared_ptr<ReaderThread>> idle;
+    };
+    static Pool& pool() { return Immortal<Pool>(); }
+
+    static std::shared_ptr<ReaderThread> Take() {
+        {
+            const std::lock_guard lock(pool().lock);
+            auto& idle = pool().idle;
+            // A forked process has none of its parent's threads.
+            std::erase_if(idle, [](const auto& reader) { return reader->m_process != getpid(); });
+            if (!idle.empty()) {
+                std::shared_ptr<ReaderThread> reader = std::move(idle.back());
+                idle.pop_back();
+                return reader;
+            }
+        }
+        auto reader = std::make_shared<ReaderThread>();
+        std::thread(Loop, reader).detach();
+        return reader;
+    }
+
+    static void GiveBack(std::shared_ptr<ReaderThread> reader) {
+        const std::lock_guard lock(pool().lock);
+        pool().idle.push_back(std::move(reader));
+    }
+
+    static void Loop(const std::shared_ptr<ReaderThread>& self) {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(self->m_lock);
+                self->m_changed.wait(lock, [&] { return self->m_job != nullptr; });
+                job = std::exchange(self->m_job, nullptr);
+            }
+            job();
+            const std::lock_guard lock(self->m_lock);
+            self->m_done = true;
+            self->m_changed.notify_all();
+            if (self->m_abandoned) return;
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::function<void()> m_job;
+    bool m_done = true;
+    // Given up on by its caller: it ends once its read does.
+    bool m_abandoned = false;
+    pid_t m_process = getpid();
+};
+
 template <class Container>
 std::optional<Container> ReadPersistentInTime(const fs::path& path, std::uint64_t most, std::string& why) {
     struct Answer {
-        std::mutex lock;
-        std::condition_variable ended;
-        bool done = false;
         std::optional<Container> contents;
         std::string why;
     };
+    // Shared with the job, which may outlive this call.
     const auto answer = std::make_shared<Answer>();
-    std::thread([answer, path, most] {
-        std::string refused;
-        std::optional<Container> contents = ReadPersistent<Container>(path, most, refused);
-        const std::lock_guard lock(answer->lock);
-        answer->contents = std::move(contents);
-        answer->why = std::move(refused);
-        answer->done = true;
-        answer->ended.notify_all();
-    }).detach();
-    std::unique_lock lock(answer->lock);
     const std::chrono::milliseconds patience = state().readPatience;
-    if (!answer->ended.wait_for(lock, patience, [&] { return answer->done; })) {
+    if (!ReaderThread::Run(
+            [answer, path, most] { answer->contents = ReadPersistent<Container>(path, most, answer->why); },
+            patience)) {
         why = fmt::format("its disk did not answer within {} ms, and it is taken as unreadable", patience.count());
         return std::nullopt;
     }

@@ -137,8 +137,9 @@ void _GET_PARTS_POS(ScriptCall& call) {
     std::array<Ref<CMap>, kPartMaps> slots;
     const auto maps = std::span(slots).first(EventScene(call).GetActiveMap(slots));
     if (maps.empty()) call.Fail(" GetActiveMap() fail");
-    const Ref<CMapParts> part = ReadPlacedPart(call, maps);
-    if (!part) call.Fail(" CMapParts canot find");
+    std::string asked;
+    const Ref<CMapParts> part = ReadPlacedPart(call, maps, asked);
+    if (!part) call.Fail(" CMapParts canot find{}", PartNotFound(maps, asked));
     call.Write(part->GetPosition());
     if (call.argc > 4) call.Write(part->GetRotation());
 }
@@ -181,7 +182,7 @@ void _CMP_PARTS_ID(ScriptCall& call) {
     const auto [index, id] = call.Read<int, std::string>();
     const Ref<CMap> map = EventScene(call).GetMainMap();
     const Ref<CMapParts> part = map ? map->GetPlaceParts(index) : nullptr;
-    if (!part) call.Fail(" GetPlaceParts() fail");
+    if (!part) call.Fail(" GetPlaceParts() fail{}", map ? PartNotFound(*map, index) : "");
     call.Write(Conversion::strcmp(part->GetPartsID(), id));
 }
 

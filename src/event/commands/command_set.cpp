@@ -1,5 +1,7 @@
 #include "event/commands/command_set.hpp"
 
+#include <fmt/ranges.h>
+
 #include "app/scene/kx_scene.hpp"
 #include "event/vill_event.hpp"
 #include "field/map/map.hpp"
@@ -82,14 +84,40 @@ CCameraControl& RequireActiveCamera(const ScriptCall& call, std::string_view rea
     return call.Require(mData().GetActiveCamera(), "{}", reason);
 }
 
-Ref<CMapParts> ReadPlacedPart(ScriptCall& call, std::span<const Ref<CMap>> maps) {
+Ref<CMapParts> ReadPlacedPart(ScriptCall& call, std::span<const Ref<CMap>> maps, std::string& asked) {
     if (!call.IsString() && !call.IsInt()) return nullptr;
     const bool named = call.IsString();
     const std::string name = named ? call.String() : "";
     const int index = named ? -1 : call.Int();
+    asked = named ? name : fmt::format("number {}", index);
     for (const Ref<CMap>& map : maps)
         if (Ref<CMapParts> part = named ? map->GetPlaceParts(name) : map->GetPlaceParts(index)) return part;
     return nullptr;
 }
+
+namespace {
+
+std::string NotFound(std::string_view asked, const std::vector<std::string_view>& sources) {
+    if (asked.empty()) return "";  // no part was named
+    if (sources.empty()) return fmt::format(": \"{}\" is no part of the map", asked);
+    return fmt::format(": \"{}\" is no part of the map built from {}", asked, fmt::join(sources, ", "));
+}
+
+}  // namespace
+
+std::string PartNotFound(std::span<const Ref<CMap>> maps, std::string_view asked) {
+    std::vector<std::string_view> sources;
+    for (const Ref<CMap>& map : maps)
+        if (map && !map->source.empty()) sources.push_back(map->source);
+    return NotFound(asked, sources);
+}
+
+std::string PartNotFound(const CMap& map, std::string_view asked) {
+    std::vector<std::string_view> sources;
+    if (!map.source.empty()) sources.push_back(map.source);
+    return NotFound(asked, sources);
+}
+
+std::string PartNotFound(const CMap& map, int index) { return PartNotFound(map, fmt::format("number {}", index)); }
 
 }  // namespace kx::ScriptExtFunctionCode

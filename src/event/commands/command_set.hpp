@@ -123,8 +123,15 @@ bool _LOAD_CHARA_sub(const ScriptCall& call, int level, std::string_view info, i
 CCameraControl& RequireActiveCamera(const ScriptCall& call, std::string_view reason);
 
 /// Reads a placed part's name (a string) or index (an int) and finds it in the first of `maps` that has it; none when
-/// the argument is neither.
-Ref<CMapParts> ReadPlacedPart(ScriptCall& call, std::span<const Ref<CMap>> maps);
+/// the argument is neither. `asked` gets the part as PartNotFound names it.
+Ref<CMapParts> ReadPlacedPart(ScriptCall& call, std::span<const Ref<CMap>> maps, std::string& asked);
+
+/// For the failure of a command whose part is not on the maps: the part asked for (a name, or "number" and an index)
+/// and the packs that the maps were built from, since a part that a script asks for and its map lacks is most often
+/// one that a damaged pack lost. Empty when no part was named.
+std::string PartNotFound(std::span<const Ref<CMap>> maps, std::string_view asked);
+std::string PartNotFound(const CMap& map, std::string_view asked);
+std::string PartNotFound(const CMap& map, int index);
 
 inline void DoNothing(ScriptCall&) {}
 /// For the codes that are kept although this version has no such command.

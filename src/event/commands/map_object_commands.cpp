@@ -63,14 +63,19 @@ constexpr int kFootEffectLevel = 1;
 
 CMap& MainMap(const ScriptCall& call) { return call.Require(EventScene(call).GetMainMap(), " Empty main map"); }
 
-/// A map part named by a string or numbered by an int.
-Ref<CMapParts> ReadPart(ScriptCall& call, const CMap& map) {
+/// A map part named by a string or numbered by an int; a missing one fails the command.
+CMapParts& RequirePart(ScriptCall& call, const CMap& map) {
     if (call.IsString()) {
         const std::string& name = call.String();
-        return name.empty() ? nullptr : map.GetPlaceParts(std::string_view(name));
+        const Ref<CMapParts> part = name.empty() ? nullptr : map.GetPlaceParts(std::string_view(name));
+        if (!part) call.Fail(" GetPlaceParts() fail{}", PartNotFound(map, name));
+        return *part;
     }
-    if (call.IsInt()) return map.GetPlaceParts(call.Int());
-    call.Fail(" Invalid type");
+    if (!call.IsInt()) call.Fail(" Invalid type");
+    const int index = call.Int();
+    const Ref<CMapParts> part = map.GetPlaceParts(index);
+    if (!part) call.Fail(" GetPlaceParts() fail{}", PartNotFound(map, index));
+    return *part;
 }
 
 // Animating map objects.
@@ -93,7 +98,9 @@ Link<CObjectFrame> PieceOf(const ScriptCall& call, const CMapParts& part, const 
 bool ReadAnimeObject(ScriptCall& call, const CMap& map, AnimeObject& target) {
     const auto part = [&](Ref<CMapParts> found) {
         target.part = std::move(found);
-        call.Require(target.part, " GetPlaceParts() fail");
+        if (target.part) return;
+        call.Fail(" GetPlaceParts() fail{}",
+                  target.partName.empty() ? PartNotFound(map, target.id) : PartNotFound(map, target.partName));
     };
     switch (call.Int()) {
         case kPartByName:
@@ -165,7 +172,7 @@ void _ENTRY_MAP_ANIME(ScriptCall& call) {
 
 void _CREATE_BOUND_BOX(ScriptCall& call) {
     const CMap& map = MainMap(call);
-    call.Require(ReadPart(call, map), " GetPlaceParts() fail").CreateBoundBox();
+    RequirePart(call, map).CreateBoundBox();
 }
 
 // Points, keys and collision.
@@ -378,16 +385,20 @@ void _GET_BROKENOBJ_ITEMNO(ScriptCall& call) {
     auto status = CTreasure::STATUS::STATUS_NORMAL;
     bool open = mode != 3;
     Ref<CMapParts> part;
+    std::string asked;
     if (mode == 0) {
         call.Skip(2);
         status = call.Read<CTreasure::STATUS>();
-        part = map.GetPlaceParts(std::string_view(ScriptFunc::EdEventInfo().last_chrsts_hand_obj_name));
+        asked = ScriptFunc::EdEventInfo().last_chrsts_hand_obj_name;
+        part = map.GetPlaceParts(std::string_view(asked));
     } else {
-        part = map.GetPlaceParts(call.Int());
+        const int index = call.Int();
+        asked = fmt::format("number {}", index);
+        part = map.GetPlaceParts(index);
         if (mode == 1 && call.argc >= 7) open = call.Int() == 1;
         if (mode == 2) call.Skip();
     }
-    call.Require(part, " GetPlaceParts() fail");
+    if (!part) call.Fail(" GetPlaceParts() fail{}", PartNotFound(map, asked));
 
     TreasureTake take;
     bool taken = false;

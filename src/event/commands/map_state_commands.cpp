@@ -166,12 +166,12 @@ void _FUNC_POINT_SHOW(ScriptCall& call) {
             points = &map->FuncPointMngr;
         } else {
             parts = map->GetPlaceParts(partsName);
-            if (!parts) call.Fail("Empty name");
+            if (!parts) call.Fail("Empty name{}", PartNotFound(*map, partsName));
         }
     } else if (call.IsInt()) {
         partsId = call.Int();
         parts = map->GetPlaceParts(partsId);
-        if (!parts) call.Fail("Empty map parts");
+        if (!parts) call.Fail("Empty map parts{}", PartNotFound(*map, partsId));
     } else {
         return;
     }
@@ -208,7 +208,7 @@ void _SET_MAPOBJ_NEAR_DIST(ScriptCall& call) {
     const Ref<CMap> map = EventScene(call).GetMainMap();
     if (!map) call.Fail("Empty main map");
     const Ref<CMapParts> parts = map->GetPlaceParts(partsName);
-    if (!parts) call.Fail(" GetPlaceParts() fail");
+    if (!parts) call.Fail(" GetPlaceParts() fail{}", PartNotFound(*map, partsName));
     if (pieceName.empty()) return parts->SetNearDist(distance);
     const Ref<CMapPiece> piece = parts->SearchPiece(pieceName);
     if (!piece) call.Fail(" SearchPiece() fail");

@@ -130,8 +130,9 @@ void _CHECK_RUN_MOTION(ScriptCall& call) {
 void _SET_MPCHARA_MOTION(ScriptCall& call) {
     const std::vector<Ref<CMap>> maps = EventScene(call).ActiveMaps();
     if (maps.empty()) call.Fail(" GetActiveMap() fail");
-    const Ref<CMapParts> part = ReadPlacedPart(call, maps);
-    if (!part) call.Fail(" GetPlaceParts() fail");
+    std::string asked;
+    const Ref<CMapParts> part = ReadPlacedPart(call, maps, asked);
+    if (!part) call.Fail(" GetPlaceParts() fail{}", PartNotFound(maps, asked));
     const Ref<CMapPiece> piece = part->SearchPiece(call.String());
     if (!piece) call.Fail(" SearchPiece() fail");
     const std::string motion = call.String();

@@ -139,12 +139,16 @@ const CFuncPointMngr* ReadPointOwner(ScriptCall& call) {
     const CMap& map = call.Require(EventScene(call).GetMainMap(), " GetMainMap() fail");
     if (call.IsInt()) {
         const int id = call.Int();
-        return &call.Require(map.GetPlaceParts(id), " GetPlaceParts( pno) fail pno={}", id).FuncPointMngr;
+        const Ref<CMapParts> part = map.GetPlaceParts(id);
+        if (!part) call.Fail(" GetPlaceParts( pno) fail pno={}{}", id, PartNotFound(map, id));
+        return &part->FuncPointMngr;
     }
     if (!call.IsString()) return nullptr;
     const std::string name = call.String();
     if (name.empty()) return &map.FuncPointMngr;
-    return &call.Require(map.GetPlaceParts(name), " GetPlaceParts( pname) fail pname={}", name).FuncPointMngr;
+    const Ref<CMapParts> part = map.GetPlaceParts(name);
+    if (!part) call.Fail(" GetPlaceParts( pname) fail pname={}{}", name, PartNotFound(map, name));
+    return &part->FuncPointMngr;
 }
 
 void _EOH_SYNC_FUNCP(ScriptCall& call) {

@@ -197,7 +197,7 @@ void _GET_BOOK_ID(ScriptCall& call) {
     const kxCScene& scene = EventScene(call);
     const Ref<CMap> map = scene.GetMap(scene.GetMainMapID());
     const Ref<CMapParts> part = map ? map->GetPlaceParts(index) : nullptr;
-    if (!part) call.Fail(" GetPlaceParts() fail");
+    if (!part) call.Fail(" GetPlaceParts() fail{}", map ? PartNotFound(*map, index) : "");
     const Link<CTreasure> book = ScriptFunc::GetBookManager().GetTreasure(part->GetPartsID());
     call.Write(book ? book->item_no[0] : -1);
 }

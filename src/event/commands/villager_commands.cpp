@@ -13,6 +13,7 @@
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
 #include "port/debug.hpp"
+#include "port/file.hpp"
 #include "port/file_request.hpp"
 #include "script/event_script.hpp"
 #include "sound/se/snd_def.hpp"
@@ -60,7 +61,7 @@ void _LOAD_VILL_SCENE_DATA(ScriptCall& call) {
     npcload::InitVillagerSceneData(scene);
     npcload::PresetVillagerSceneData(scene);
     const FileBytePtr file = GetLoadBGBuff(placement);
-    if (file.isNull()) return;
+    if (file.isNull()) return file::ReportNotLoaded(placement, "nobody stands in the village");
     npcload::LoadVillagerSceneData(file, scene, mapNo, display, time);
 
     config.map_no = mapNo;

@@ -81,6 +81,7 @@ void LoadBuildNPCMessage(kxCScene& scene, mgCMemory& stack, const std::string& b
     AssignNPCMessage(scene, stack, messages, messages.filesize);
 
     const FileBytePtr tables = file::LoadFile2(VTALK_CFG_PACK_FULLPATH);
+    if (!tables) file::ReportNotLoaded(VTALK_CFG_PACK_FULLPATH, "the villagers have nothing to say");
     if (const auto lines = MemberOf(tables, base + ".cfg")) talk.Load(lines, lines.filesize);
     if (const auto states = MemberOf(tables, base + "ex.cfg")) {
         talk.LoadExCfg(states, states.filesize);

@@ -155,6 +155,9 @@ public:
 
     /// Null for a map that only carries points or lights.
     Link<iStageMap> stageMap;
+    /// The path of the pack that the map text came from, for the reports of what it lacks; empty for one built from
+    /// memory.
+    std::string source;
     CMapInfo MapInfo;
     std::array<std::vector<Definition>, static_cast<int>(MAP_PTS_TYPE::NUM)> MapPartsList;
     std::array<CPartsGroup, xmap::MAP_PARTS_GROUP_NUM> PartsGroup;

@@ -87,9 +87,7 @@ MaybeText GetIDMessageText(const engine::Ref<MES_STRING_X_TABLE>& table, int id)
     return message == table->msg.end() ? std::nullopt : message->text;
 }
 
-MaybeText GetMessageString(int number, const MES_TEXT_INFO& info) {
-    return CMsgString::GetStr(MessageManager::SetBuff(info.buff), number);
-}
+MaybeText GetMessageString(int number, const MES_TEXT_INFO& info) { return CMsgString::GetStr(info.table, number); }
 
 }  // namespace menu_mes
 }  // namespace kx

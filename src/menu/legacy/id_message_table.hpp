@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "port/byte_ptr.hpp"
+#include "text/table/msg_string.hpp"
 #include "text/text_ops.hpp"
 
 namespace kx {
@@ -48,10 +49,12 @@ struct MES_STRING_VAR_TABLE {
     std::vector<MES_STRING_VAR> data;
 };
 
-/// The bytes of a message table file, not parsed yet.
+/// A message table file: its bytes, and the table read from them once, null for a file that is missing or does not
+/// read (which has been reported under its path).
 struct MES_TEXT_INFO {
     int size = 0;
     BytePtr buff;
+    MessageTable table;
 };
 
 namespace menu_mes {
@@ -68,7 +71,6 @@ inline MaybeText GetMesStringData(const engine::Ref<MES_STRING_X_TABLE>& table, 
 inline MaybeText GetMesStringData(const engine::Ref<MES_STRING_TABLE>&, int /*id*/) { return std::nullopt; }
 inline MaybeText GetMesStringData(const engine::Ref<MES_STRING_VAR_TABLE>&, int /*id*/) { return std::nullopt; }
 
-/// Parses the file anew at each call.
 MaybeText GetMessageString(int number, const MES_TEXT_INFO& info);
 
 }  // namespace menu_mes

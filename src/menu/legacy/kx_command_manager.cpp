@@ -216,7 +216,7 @@ void EndingSaveSetUp(CKXCommandManager& m) {
     kx_mapjump::SetSubMapNo(-1);
     KX_FUNCINIT_ARG arg;
     arg.mes = {&m.CommandMes, &m.ListMes1, &m.AnalyzeMes[0], &m.ListMes2};
-    m.AnalyzeMes[0].SetBuff(kx_menu::state().mc_talk_message_data.buff);
+    m.AnalyzeMes[0].SetBuff(kx_menu::state().mc_talk_message_data.table);
     CKxSaveData& save = kx_main::SaveData();
     if (!save.GetBitFlag(kEndingDoneBit)) RecordClosingStatistics(save);
     mloop::GetMainScene().CloseStreamBGM(eSTRM_SYNC_MODE::STRM_SYNC_IDLE);
@@ -261,13 +261,13 @@ void CKXCommandManager::Initialize() {
 
 void CKXCommandManager::SetUpInfo(const MES_TEXT_INFO& info) {
     InitClipInfo();
-    MessageManager::SetCommonMsgBuff(info.buff);
+    MessageManager::SetCommonMsgBuff(info.table);
     for (CKXMes* const mes : mes_list_table) {
         if (!mes) break;
         mes->InitKXMes();
         mes->SetBuff(MessageManager::GetCommonMsg());
     }
-    if (!analyzeMes0Str) analyzeMes0Str = MessageManager::SetBuff(kx_menu::state().cmd_shoptalk_message_data.buff);
+    if (!analyzeMes0Str) analyzeMes0Str = kx_menu::state().cmd_shoptalk_message_data.table;
     AnalyzeMes[0].SetBuff(analyzeMes0Str);
     AnalyzeMes[0].Preset(CMessage::kPresetTalk);
     TalkMsgManager::SetMsgBuff();

@@ -123,10 +123,17 @@ constexpr std::array<KXCMDKEY, KX_CMD_NUM> kKeyTable = {
     NoKeyFunction,                     // 34 party talk: never opens
 };
 
+}  // namespace
+
 void TakeMessages(const FileBytePtr& pack, std::string_view name, MES_TEXT_INFO& info) {
-    if (const FileBytePtr member = file::GetPackFile(pack, name))
-        info = {member.filesize, member.PeekBytePtr(member.filesize)};
+    FileBytePtr member = file::GetPackFile(pack, name);
+    if (!member) return;
+    // Named under its pack, which is the file on the disk.
+    member.filepath = fmt::format("{}/{}", pack.filepath, name);
+    info = {member.filesize, member.PeekBytePtr(member.filesize), MessageManager::LoadTable(member, member.filesize)};
 }
+
+namespace {
 
 void ReadMenuPack() {
     FileBytePtr pack;
@@ -134,9 +141,9 @@ void ReadMenuPack() {
         engine::ReportError(lang_func::ConvertLanguageFilePath(kMenuPack), "the menus' words are missing");
         return;
     }
-    TakeMessages(pack, "allmenu9.mes", state().cmd_message_data);
-    TakeMessages(pack, "mc_talk.mes", state().mc_talk_message_data);
-    TakeMessages(pack, "shopmes1.mes", state().cmd_shoptalk_message_data);
+    TakeMessages(pack, kMenuTexts, state().cmd_message_data);
+    TakeMessages(pack, kChapelTalk, state().mc_talk_message_data);
+    TakeMessages(pack, kShopTalk, state().cmd_shoptalk_message_data);
     if (const FileBytePtr places = file::GetPackFile(pack, "wld2dpos.bin"))
         guidmap::p_world_position_info_header() =
             engine::MakeRef<WORLDPOS_INFO_HEADER>(places.PeekBytePtr(places.filesize), places.filepath);

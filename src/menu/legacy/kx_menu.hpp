@@ -142,6 +142,12 @@ void KXCommandLoad(mgCMemory* stack, int texture_block, int tex_num, int msgbloc
 /// The share of that load which serves the commands themselves: the menu lights, the lists of destinations, spells and
 /// goods to sell, the parts manager, the key controller and the event driver.
 void InitCommandEngine(mgCMemory* stack);
+/// The menu pack's message tables: the menus' words, the chapel's talk and the shops' talk.
+inline constexpr std::string_view kMenuTexts = "allmenu9.mes", kChapelTalk = "mc_talk.mes", kShopTalk = "shopmes1.mes";
+/// Takes that member of the menu pack and reads its table. One that does not read is reported under its path and
+/// leaves the table null, so that its windows show nothing and the menus go on; a missing member leaves `info` as it
+/// was.
+void TakeMessages(const FileBytePtr& pack, std::string_view name, MES_TEXT_INFO& info);
 /// Reads the menu pack and sets the windows up. A missing pack or member leaves what was loaded before.
 /// `callDirect` is for a caller that has not run `KXCommandLoad`.
 void LoadMenuBasicData(bool callDirect, int texture_block, int msgblock);

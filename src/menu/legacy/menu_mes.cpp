@@ -153,9 +153,9 @@ void AdjustWindowRect(mgIRECT& rect) {
     rect.bottom = RoundUpTo(rect.bottom, CMDMES_WINCELLH);
 }
 
-engine::Ref<CKXMes> CreateKXMes(const BytePtr& tableFile) {
+engine::Ref<CKXMes> CreateKXMes(MessageTable table) {
     const auto mes = engine::MakeRef<CKXMes>();
-    mes->KXMesSetData(tableFile);
+    mes->SetBuff(std::move(table));
     return mes;
 }
 

@@ -62,7 +62,7 @@ void SetMesAbs(CMessage* mes, int x, int y);
 void ResetMesAbs(CMessage* mes);
 /// Rounds the width and height (`right`, `bottom`) up to whole frame cells.
 void AdjustWindowRect(mgIRECT& rect);
-engine::Ref<CKXMes> CreateKXMes(const BytePtr& tableFile);
+engine::Ref<CKXMes> CreateKXMes(MessageTable table);
 /// Lays message `number` out in the window, afresh with `force`; a number that the window's table lacks leaves the
 /// window as it is, where laying it out would stop the game.
 void MakeMesWinIfPresent(CKXMes& mes, int number, bool force = false);

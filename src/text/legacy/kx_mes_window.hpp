@@ -20,7 +20,6 @@ public:
     void Preset(int mode) override;
     /// The large font and the place of the window that shows talk and results.
     void SetAnalyzeMode();
-    void KXMesSetData(const BytePtr& tableFile) { SetBuff(tableFile); }
     /// Makes a used window ready for other contents.
     void ResetMesParam();
     void PresetMesType(_KXMES_WINTYPE type);

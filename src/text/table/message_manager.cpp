@@ -41,8 +41,8 @@ MessageTable LoadTable(const FileBytePtr& file, int size) {
     return table;
 }
 
-void SetCommonMsgBuff(const BytePtr& bytes) {
-    if (!state().commonMsgTable) state().commonMsgTable = SetBuff(bytes);
+void SetCommonMsgBuff(MessageTable table) {
+    if (!state().commonMsgTable) state().commonMsgTable = std::move(table);
 }
 
 MessageTable GetCommonMsg() { return state().commonMsgTable; }

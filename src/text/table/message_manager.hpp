@@ -13,7 +13,7 @@ MessageTable SetBuff(const BytePtr& bytes);
 MessageTable LoadTable(const FileBytePtr& file, int size);
 
 /// Only the first table given is kept.
-void SetCommonMsgBuff(const BytePtr& bytes);
+void SetCommonMsgBuff(MessageTable table);
 /// Null until the menu base data is loaded.
 MessageTable GetCommonMsg();
 /// Nothing for a missing number or table. `cutLineFeed` drops one line feed from the end.

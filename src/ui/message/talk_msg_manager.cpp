@@ -15,7 +15,7 @@ State& state() { return engine::Immortal<State>(); }
 
 void ParseOnce(PlaceID place, const MES_TEXT_INFO& file) {
     MessageTable& set = engine::At(state()._msgData, place);
-    if (!set) set = MessageManager::SetBuff(file.buff);
+    if (!set) set = file.table;
 }
 
 }  // namespace

@@ -218,6 +218,15 @@ TEST_F(BattleScript, OnlyTheSequencersWithAHandleAreHandedOutAndOneWhoseCharacte
     EXPECT_EQ(test::TakeErrorText(), "");
 }
 
+TEST_F(BattleScript, AMissingOrEmptyCameraScriptIsNamedAndTheBattleGoesOnWithoutIt) {
+    btl_script2::SecureMemoryBtlScript2();
+    game.WriteFile("bin/btl_cam_ver2h.stb", std::vector<uint8_t>());
+    btl_script2::LoadBtlScriptFile2({});
+    EXPECT_THAT(test::TakeErrorText(), HasSubstr("bin/btl_cam_ver2h.stb: it is missing or empty"));
+    btl_script2::SetupBtlScript2();
+    EXPECT_FALSE(btl_script2::btlCamera2().has_script);
+}
+
 TEST_F(BattleScript, AScriptLargerThanItsBufferIsRefusedAndOneAtItsLimitIsReported) {
     btl_script2::SecureMemoryBtlScript2();
     const struct {

@@ -262,6 +262,9 @@ TEST(Files, AReadThatTheDiskDoesNotAnswerIsGivenUpInTimeAndNamed) {
         files::SetFaultHook({});
         return givenUp && files::Read(slot) == files::Bytes{'1', '2', '3', '4'};  // once it answers again
     }));
+    // The child let its drive answer; the hook stands here still, and would hold whatever this process opens next.
+    answering = true;
+    files::SetFaultHook({});
 }
 
 TEST(Input, EventsWithinOneFrameAreSpreadSoThatNoneIsLost) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -146,6 +148,15 @@ TEST(WorldStreaming, ABrokenBlockIsReportedAndNotAwaited) {
     field.Run(120);
     EXPECT_EQ(Field::Loaded(), (Names{"k_13", "k_15", "k_16"}));
     EXPECT_TRUE(field_sub::CheckLoadErrorBlockList(1114));
+}
+
+TEST(WorldStreaming, AMissingOrEmptyBlockPackIsNamedAndTheFieldGoesOnWithoutIt) {
+    Field field;
+    field.game.WriteFile("map/f01/k_16.pak", "");
+    ASSERT_TRUE(field.Jump("k_14"));
+    field.Run(120);
+    EXPECT_EQ(Field::Loaded(), (Names{"k_13", "k_14", "k_15"}));
+    EXPECT_THAT(test::TakeErrorText(), testing::HasSubstr("map/f01/k_16.pak: it is missing or empty"));
 }
 
 TEST(WorldStreaming, BattlesAndEventsBorrowTheBlocksAndGiveThemBack) {

@@ -14,6 +14,7 @@
 #include "field/map/world/field_sub.hpp"
 #include "field/map/world/mapbg_ext.hpp"
 #include "port/debug.hpp"
+#include "port/file.hpp"
 #include "port/file_request.hpp"
 #include "port/pack_file.hpp"
 
@@ -45,7 +46,10 @@ bool ReadBlockPack(MAP_FILE_INFO& files, bool background) {
     if (state().fieldmap_cachepack_adr) {
         files.pak_file = file::GetPackFile(state().fieldmap_cachepack_adr, files.fname + ".pak", files.pak_size);
     }
-    if (!files.pak_file && !mapbg_ext::LoadFileBGMap(files, FieldStack(FLD_STK_LOAD), background)) return false;
+    if (!files.pak_file && !mapbg_ext::LoadFileBGMap(files, FieldStack(FLD_STK_LOAD), background)) {
+        file::ReportNotLoaded(files.MakePath("pak"), "that block of the field is not built");
+        return false;
+    }
     kx_scene::ConvertMapFileInfo(files);
     if (!files.map_file) engine::ReportError(files.MakePath("pak"), "it has no map text");
     return !files.map_file.isNull();
@@ -55,6 +59,7 @@ bool ReadBlockPack(MAP_FILE_INFO& files, bool background) {
 engine::Routine BuildFieldMap(Link<kxCScene> scene, Ref<CMap> map, SCN_LOADMAP_INFO2 info, Ref<FLD_BLOCK_DATA> block) {
     const MAP_FILE_INFO& files = info.file_info;
     map->LoadMapInfo(files.map_file, files.map_size);
+    map->source = file::GetDevFullPath(files.MakePath("pak"));
     while (info.stageMap && !info.stageMap->IsBuilt() && !info.stageMap->IsFailed()) co_yield engine::nextFrame;
     if (!info.stageMap || info.stageMap->IsFailed()) co_return;
 

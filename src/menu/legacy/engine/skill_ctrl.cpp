@@ -38,7 +38,7 @@ void SetUpWindows(BP_CTRL_INFO& info, bool field_mode) {
         kx_menu::GetCmdEnvInfo().InheriteMem();
         std::array<Ref<CKXMes>, 5> windows;
         for (Ref<CKXMes>& mes : windows) {
-            mes = menu_mes::CreateKXMes(kx_menu::state().cmd_message_data.buff);
+            mes = menu_mes::CreateKXMes(kx_menu::state().cmd_message_data.table);
             mes->SetDrawFlag(true);
             mes->ResetMesParam();
             mes->MakeMesWin(-1);

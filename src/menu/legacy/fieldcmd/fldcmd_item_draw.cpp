@@ -54,7 +54,7 @@ void ResetListWindows(CKXCommandManager& cmd) {
     for (CKXMes* mes : {&cmd.ListMes1, &cmd.ListMes2, &cmd.ListMes3, &cmd.ListMes4, &cmd.ListMes5, &cmd.ListMes6,
                         &cmd.ListMes7, &cmd.ListMes8}) {
         mes->ResetMesParam();
-        mes->SetBuff(kx_menu::state().cmd_message_data.buff);
+        mes->SetBuff(kx_menu::state().cmd_message_data.table);
         mes->ResetKXWinCP();
         mes->SetDrawSpeed(0.0f);
         mes->SetCursorGyou(-1);
