@@ -541,7 +541,7 @@ void BattleEnd(kxCScene& scene) {
             if (btl_motion::EzMosSearchSeq(kSimpleMotionEndMode) || kx_btleffect::IsDrawDeadEffect() > 0) break;
             const bool lose = result == BTL_ROUND_RESULT::LOSE;
             if (!lose) MessageWindowUtility::StartLockInput(1);
-            BtlMess().Step();
+            BtlMess().StepNext();
             if (!lose) {
                 if (const Link<MessageWindowManager> windows = MessageWindowManager::Instance()) {
                     if (const Link<MessageWindowControl> control = windows->Controller()) control->AutoClose = true;
