@@ -121,6 +121,47 @@ TEST(Math, EulerAnglesTurnZThenXThenYAndComeBack) {
     }
 }
 
+TEST(Math, ABoxHoldsMeetsAndIsCrossedUpToItsFaces) {
+    const Bounds box = Bounds::FromMinMax(Vec3(0, 0, 0), Vec3(10, 20, 30));
+    struct Point {
+        Vec3 at;
+        bool inside;
+    };
+    for (const auto& [at, inside] :
+         {Point{Vec3(5, 10, 15), true}, Point{Vec3(0, 20, 30), true}, Point{Vec3(10.01f, 10, 15), false},
+          Point{Vec3(5, -0.01f, 15), false}, Point{Vec3(5, 10, 30.01f), false}}) {
+        EXPECT_EQ(box.Contains(at), inside) << at.x << " " << at.y << " " << at.z;
+    }
+    struct Other {
+        Bounds other;
+        bool meets;
+    };
+    for (const auto& [other, meets] : {Other{Bounds::FromMinMax(Vec3(2, 2, 2), Vec3(3, 3, 3)), true},
+                                       Other{Bounds::FromMinMax(Vec3(10, 20, 30), Vec3(12, 22, 32)), true},
+                                       Other{Bounds::FromMinMax(Vec3(-5, -5, -5), Vec3(15, 25, 35)), true},
+                                       Other{Bounds::FromMinMax(Vec3(11, 0, 0), Vec3(12, 20, 30)), false},
+                                       Other{Bounds::FromMinMax(Vec3(0, 0, -3), Vec3(10, 20, -1)), false}}) {
+        EXPECT_EQ(box.Intersects(other), meets);
+        EXPECT_EQ(other.Intersects(box), meets);
+    }
+    struct Segment {
+        Vec3 from, to;
+        bool meets;
+    };
+    for (const auto& [from, to, meets] : {
+             Segment{Vec3(-5, 10, 15), Vec3(15, 10, 15), true},   // straight through
+             Segment{Vec3(5, 10, 15), Vec3(5, 10, 15), true},     // a point inside
+             Segment{Vec3(-5, 10, 15), Vec3(-1, 10, 15), false},  // short of it
+             Segment{Vec3(-5, 10, 15), Vec3(0, 10, 15), true},    // ends on its face
+             Segment{Vec3(-5, 25, 15), Vec3(15, 25, 15), false},  // along it, above
+             Segment{Vec3(-10, 0, 0), Vec3(0, 30, 0), false},     // past a corner
+             Segment{Vec3(-10, 10, 0), Vec3(10, -10, 0), true},   // across an edge
+         }) {
+        EXPECT_EQ(box.IntersectsSegment(from, to), meets);
+        EXPECT_EQ(box.IntersectsSegment(to, from), meets);
+    }
+}
+
 TEST(Clock, TheDateRunsOnWithRealTime) {
     clock::SetDate(951'868'799);  // the last second of 29 February 2000
     clock::Advance(1.0);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/app.hpp"
+#include "app/field/kx_draw.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -87,19 +88,17 @@ std::string DrawnKey(std::string_view argument) {
     return Text(main && DrawnBy(*main, id));
 }
 
-// The box round the body of scene character N, in the world, as its lowest and highest corners; none without a body.
-std::optional<std::pair<Vec3, Vec3>> BodyBox(int id) {
+// The box round the body of scene character N, in the world; none without a body.
+std::optional<engine::Bounds> BodyBox(int id) {
     const Ref<kx::CCharacter2> chara = kx::mloop::GetMainScene().GetCharacter(id);
-    const auto box = chara && chara->stageCharacter ? chara->stageCharacter->DrawnBounds() : std::nullopt;
-    if (!box) return std::nullopt;
-    return std::pair{box->min(), box->max()};
+    return chara && chara->stageCharacter ? chara->stageCharacter->DrawnBounds() : std::nullopt;
 }
 
 // The middle of the box round the body of scene character N, in the world; none without a body.
 std::optional<Vec3> BodyMiddle(int id) {
     const auto box = BodyBox(id);
     if (!box) return std::nullopt;
-    return (box->first + box->second) * 0.5f;
+    return (box->min() + box->max()) * 0.5f;
 }
 
 // A box on the screen in pixels from the top left.
@@ -120,8 +119,8 @@ std::optional<ScreenBox> BodyOnScreen(int id, bool partly) {
     const engine::Rect picture = camera->pixelRect();
     float left = picture.x + picture.width, right = picture.x, top = picture.y, bottom = picture.y + picture.height;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 world((corner & 1 ? box->second : box->first).x, (corner & 2 ? box->second : box->first).y,
-                         (corner & 4 ? box->second : box->first).z);
+        const Vec3 world((corner & 1 ? box->max() : box->min()).x, (corner & 2 ? box->max() : box->min()).y,
+                         (corner & 4 ? box->max() : box->min()).z);
         const Vec3 point = camera->WorldToScreenPoint(world);
         if (point.z <= 0.0f) return std::nullopt;
         if (!partly && (point.x < picture.x || point.x > picture.x + picture.width)) return std::nullopt;
@@ -200,29 +199,10 @@ std::string MonstersUnder(std::string_view name) {
     return fmt::format("{}", fmt::join(under, ","));
 }
 
-// Whether the segment from `from` to `to` meets the box at all.
-bool SegmentMeetsBox(Vec3 from, Vec3 to, const engine::Bounds& box) {
-    float enter = 0.0f, leave = 1.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float start = from[axis], way = to[axis] - from[axis];
-        const float low = box.min()[axis], high = box.max()[axis];
-        if (std::abs(way) < 1e-6f) {
-            if (start < low || start > high) return false;
-            continue;
-        }
-        float a = (low - start) / way, b = (high - start) / way;
-        if (a > b) std::swap(a, b);
-        enter = std::max(enter, a);
-        leave = std::min(leave, b);
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
 // Whether a drawn triangle of the renderer's mesh, from either side, crosses the segment.
 bool SegmentMeetsMesh(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
     const Ref<engine::Mesh> mesh = renderer.mesh();
-    if (!mesh || !SegmentMeetsBox(from, to, renderer.bounds())) return false;
+    if (!mesh || !renderer.bounds().IntersectsSegment(from, to)) return false;
     const Mat4& toWorld = renderer.object().worldMatrix();
     const std::vector<Vec3>& vertices = mesh->vertices();
     const std::vector<int>& triangles = mesh->triangles();
@@ -288,7 +268,7 @@ std::string SightKey(std::string_view) {
     const auto hero = BodyBox(controlled);
     std::vector<Vec3> shortOfHim;
     for (int i = 1; i <= 3; ++i) {
-        const Vec3 point(middle->x, glm::mix(hero->first.y, hero->second.y, i / 4.0f), middle->z);
+        const Vec3 point(middle->x, glm::mix(hero->min().y, hero->max().y, i / 4.0f), middle->z);
         shortOfHim.push_back(eye + (point - eye) * 0.9f);
     }
     for (int id = 0; id < kx::CScene::CharaNum; ++id) {
@@ -298,38 +278,16 @@ std::string SightKey(std::string_view) {
         const Ref<kx::CCharacter2> chara = scene.GetCharacter(id);
         if (chara->stageCharacter->DrawnAlpha() < 1.0f) continue;
         const auto box = BodyBox(id);
-        if (box && std::ranges::any_of(shortOfHim, [&](Vec3 end) {
-                return SegmentMeetsBox(eye, end, engine::Bounds::FromMinMax(box->first, box->second));
-            })) {
+        if (box && std::ranges::any_of(shortOfHim, [&](Vec3 end) { return box->IntersectsSegment(eye, end); })) {
             between.push_back(fmt::format("chara:{}", id));
         }
     }
     return fmt::format("{}", fmt::join(between, ";"));
 }
 
-// The points that a look at a body takes in: the middle and both sides of the box round it, across the line of sight
-// from `eye` and out to its narrower side, a quarter, a half and three quarters up.
-std::vector<Vec3> BodyPoints(const std::pair<Vec3, Vec3>& box, Vec3 eye) {
-    const auto& [low, high] = box;
-    std::vector<Vec3> points;
-    for (int i = 1; i <= 3; ++i) {
-        const Vec3 middle((low.x + high.x) * 0.5f, glm::mix(low.y, high.y, static_cast<float>(i) / 4.0f),
-                          (low.z + high.z) * 0.5f);
-        const Vec3 to = middle - eye;
-        const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x));
-        const float half = 0.5f * std::min(high.x - low.x, high.z - low.z);
-        points.insert(points.end(), {middle, middle - across * half, middle + across * half});
-    }
-    return points;
-}
-
-bool BoxHolds(const engine::Bounds& box, Vec3 point) {
-    return glm::all(glm::greaterThanEqual(point, box.min())) && glm::all(glm::lessThanEqual(point, box.max()));
-}
-
 // The main map's objects drawn whole, not faint, that the lines from the main camera to the points meet, by their
-// paths below the map and joined by ";". With `around` false, an object is not counted for a point that the box round
-// it holds, as the passage one stands in.
+// paths below the map and joined by ";". With `around` false, an object is not counted for a point when the box round
+// it holds both that point and the camera, as the passage the two stand in.
 std::string MapObjectsBefore(const engine::Camera& camera, const kx::CMap& map, std::span<const Vec3> points,
                              bool around = true) {
     const engine::Object& root = map.stageMap->object();
@@ -339,7 +297,8 @@ std::string MapObjectsBefore(const engine::Camera& camera, const kx::CMap& map, 
     for (const Link<engine::Renderer>& renderer : root.GetAllInTree<engine::Renderer>()) {
         if (!renderer || faint.contains(renderer.get()) || !Sees(camera, *renderer)) continue;
         if (std::ranges::any_of(points, [&](Vec3 point) {
-                return (around || !BoxHolds(renderer->bounds(), point)) && SegmentMeetsMesh(eye, point, *renderer);
+                return (around || !kx::kx_draw::StandsRound(renderer->bounds(), eye, point)) &&
+                       SegmentMeetsMesh(eye, point, *renderer);
             })) {
             between.push_back(PathBelow(renderer->object(), root));
         }
@@ -361,8 +320,8 @@ std::string TalkSightKey(std::string_view) {
     const auto first = BodyBox(leader), second = BodyBox(partner);
     if (!first || !second) return "";
     const Vec3 eye = camera->object().position();
-    std::vector<Vec3> points = BodyPoints(*first, eye);
-    const std::vector<Vec3> others = BodyPoints(*second, eye);
+    std::vector<Vec3> points = kx::kx_draw::SightPoints(*first, eye);
+    const std::vector<Vec3> others = kx::kx_draw::SightPoints(*second, eye);
     points.insert(points.end(), others.begin(), others.end());
     // Midway between their middles, at each height.
     for (int i = 0; i < 3; ++i) points.push_back((points[3 * i] + others[3 * i]) * 0.5f);
@@ -370,15 +329,15 @@ std::string TalkSightKey(std::string_view) {
 }
 
 // The main map's objects drawn whole that stand between the main camera and any of the points of the controlled
-// character's body that a look at him takes in, but for what stands round the point, as the passage or the room he
-// stands in; empty while he is seen whole.
+// character's body that a look at him takes in, but for what stands round both the point and the camera, as the passage
+// or the room the two stand in; empty while he is seen whole.
 std::string SightWholeKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     kx::kxCScene& scene = kx::mloop::GetMainScene();
     const Ref<kx::CMap> map = scene.GetMainMap();
     const auto body = BodyBox(scene.GetControlCharaID());
     if (!camera || !map || !map->stageMap || !body) return "";
-    return MapObjectsBefore(*camera, *map, BodyPoints(*body, camera->object().position()), false);
+    return MapObjectsBefore(*camera, *map, kx::kx_draw::SightPoints(*body, camera->object().position()), false);
 }
 
 // The main map's part of a place name, or as "PART@X,Z" the part of that library name that stands nearest to the point

@@ -115,32 +115,6 @@ void SetControlledAlpha(kxCScene& scene, CCharacter2& chara, bool fade, bool hid
 float BodyHeight(const CCharacter2& chara) { return chara.GetHeight() > 1.0f ? 2.0f * chara.GetHeight() : 40.0f; }
 constexpr float kBodyRadius = 10.0f;
 
-bool Holds(const engine::Bounds& box, Vec3 point) {
-    return glm::all(glm::greaterThanEqual(point, box.min())) && glm::all(glm::lessThanEqual(point, box.max()));
-}
-
-bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.min(), b.max())) && glm::all(glm::lessThanEqual(b.min(), a.max()));
-}
-
-// Whether the segment from `from` to `to` meets the box.
-bool SegmentMeetsBox(Vec3 from, Vec3 to, const engine::Bounds& bounds) {
-    float enter = 0.0f, leave = 1.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float start = from[axis], way = to[axis] - from[axis];
-        if (std::abs(way) < 1e-6f) {
-            if (start < bounds.min()[axis] || start > bounds.max()[axis]) return false;
-            continue;
-        }
-        float a = (bounds.min()[axis] - start) / way, b = (bounds.max()[axis] - start) / way;
-        if (a > b) std::swap(a, b);
-        enter = std::max(enter, a);
-        leave = std::min(leave, b);
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
 // The box round a body as it is drawn, and as far on as its last move and the next would take it: the box is the
 // one drawn last, and the body has moved on since. A move longer than a stride is a jump, and is not followed.
 class BodyBoxes {
@@ -195,16 +169,10 @@ private:
         const auto box = Bodies().Of(scene, slot);
         if (!box) return;
         const Vec3 step = Bodies().Step(slot);
-        const float half = 0.5f * std::min(box->size.x, box->size.z);
         for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
-            for (int i = 1; i <= 3; ++i) {
-                const Vec3 middle(box->center.x + moved.x,
-                                  glm::mix(box->min().y, box->max().y, static_cast<float>(i) / 4.0f),
-                                  box->center.z + moved.z);
-                const Vec3 to = middle - eye;
-                const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;
-                points.insert(points.end(), {middle, middle - across, middle + across});
-            }
+            const std::vector<Vec3> there =
+                SightPoints(engine::Bounds{box->center + Vec3(moved.x, 0.0f, moved.z), box->size}, eye);
+            points.insert(points.end(), there.begin(), there.end());
         }
     }
 };
@@ -294,7 +262,7 @@ private:
         return std::ranges::any_of(std::array{Vec3(0.0f), step, step * 2.0f}, [&](Vec3 moved) {
             const engine::Bounds there{box->center + moved, box->size};
             return std::ranges::any_of(lines.hero, [&](Vec3 point) {
-                return SegmentMeetsBox(lines.eye, lines.eye + (point - lines.eye) * 0.9f, there);
+                return there.IntersectsSegment(lines.eye, lines.eye + (point - lines.eye) * 0.9f);
             });
         });
     }
@@ -310,7 +278,7 @@ private:
 // `bounds` is the box round it.
 bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer, const engine::Bounds& bounds) {
     // The box round it first: most shapes of a map stand nowhere near the line.
-    if (!SegmentMeetsBox(from, to, bounds)) return false;
+    if (!bounds.IntersectsSegment(from, to)) return false;
     const Ref<engine::Mesh> mesh = renderer.mesh();
     if (!mesh) return false;
     const engine::Object& object = renderer.object();
@@ -329,8 +297,9 @@ bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer, con
 
 // The parts of the maps that stand between the camera and the controlled character's body are drawn faint for this
 // frame's passes, as the companions are: a lamp's head, a brazier, a sign or a roof that the camera passes behind
-// leaves him in sight. During a talk the same holds for the one he talks to. A shape round the point looked at, as
-// the ground he stands on or the room he stands in, is never counted.
+// leaves him in sight. During a talk the same holds for the one he talks to. A shape round both the camera and the
+// point looked at, as the room the two stand in, is never counted; a house whose eave reaches over him, with the
+// camera outside it, is.
 class PartsOutOfSight {
 public:
     PartsOutOfSight(const SightLines& lines, std::span<Ref<CMap>> maps) {
@@ -380,9 +349,9 @@ private:
         for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
             if (!renderer || !renderer->enabled()) continue;
             const engine::Bounds bounds = renderer->bounds();
-            if (!Overlap(bounds, reach)) continue;
+            if (!bounds.Intersects(reach)) continue;
             for (const Vec3 target : targets) {
-                if (!Holds(bounds, target) && SegmentMeetsShape(eye, target, *renderer, bounds)) return true;
+                if (!StandsRound(bounds, eye, target) && SegmentMeetsShape(eye, target, *renderer, bounds)) return true;
             }
         }
         return false;
@@ -394,6 +363,24 @@ private:
 };
 
 }  // namespace
+
+std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye) {
+    const float half = 0.5f * std::min(body.size.x, body.size.z);
+    std::vector<Vec3> points;
+    points.reserve(9);
+    for (int i = 1; i <= 3; ++i) {
+        const Vec3 middle(body.center.x, glm::mix(body.min().y, body.max().y, static_cast<float>(i) / 4.0f),
+                          body.center.z);
+        const Vec3 to = middle - eye;
+        const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;
+        points.insert(points.end(), {middle, middle - across, middle + across});
+    }
+    return points;
+}
+
+bool StandsRound(const engine::Bounds& shape, Vec3 eye, Vec3 target) {
+    return shape.Contains(target) && shape.Contains(eye);
+}
 
 bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius) {
     // Along the line in steps a good deal shorter than the body is wide; the target's own end is left out, so that

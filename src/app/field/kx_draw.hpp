@@ -79,6 +79,13 @@ float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flyin
 
 /// How much of a companion shows while he stands between the field camera and the controlled character.
 inline constexpr float kInSightAlpha = 0.3f;
+/// The points that a look from `eye` at a body takes in, in the world: the middle and both sides of the box round it,
+/// across the line of sight and out to its narrower side, a quarter, a half and three quarters up; nine in all.
+std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye);
+/// Whether a shape of the map, by the box round it, stands round both the camera at `eye` and the `target` it looks
+/// at, as the room they stand in or the ground under both: such a shape is never taken to stand between the two. A
+/// roof or an eave over the target alone, with the camera outside its reach, is.
+bool StandsRound(const engine::Bounds& shape, Vec3 eye, Vec3 target);
 /// Whether an upright body, `height` tall and `radius` round from `foot` up, stands on the line from `eye` to `target`
 /// (in game units), short of the target itself.
 bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius);

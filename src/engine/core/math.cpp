@@ -20,6 +20,34 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {TransformPoint(matrix, center), spread};
 }
 
+bool Bounds::Contains(Vec3 point) const {
+    return glm::all(glm::greaterThanEqual(point, min())) && glm::all(glm::lessThanEqual(point, max()));
+}
+
+bool Bounds::Intersects(const Bounds& other) const {
+    return glm::all(glm::lessThanEqual(min(), other.max())) && glm::all(glm::lessThanEqual(other.min(), max()));
+}
+
+bool Bounds::IntersectsSegment(Vec3 from, Vec3 to) const {
+    // The share of the way along the segment at which it is inside the slab of each axis, narrowed axis by axis.
+    constexpr float kAlongAxis = 1e-6f;
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], way = to[axis] - from[axis];
+        const float low = min()[axis], high = max()[axis];
+        if (std::abs(way) < kAlongAxis) {
+            if (start < low || start > high) return false;
+            continue;
+        }
+        float a = (low - start) / way, b = (high - start) / way;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 Vec3 Normalized(Vec3 v) {
     const float length = glm::length(v);
     return length > kShortestVector ? v / length : Vec3();

@@ -57,6 +57,13 @@ struct Bounds {
 
     /// The smallest box that holds this one after the transformation.
     Bounds Transformed(const Mat4& matrix) const;
+
+    /// Whether the point lies in the box; its faces count as inside.
+    bool Contains(Vec3 point) const;
+    /// Whether the two boxes share a point; boxes that only touch do.
+    bool Intersects(const Bounds& other) const;
+    /// Whether the segment from `from` to `to` meets the box, its ends and the box's faces included.
+    bool IntersectsSegment(Vec3 from, Vec3 to) const;
 };
 
 struct Ray {
