@@ -4,8 +4,8 @@
 
 namespace kx {
 
-/// Holds the panel of the field's small prompt, which it creates by itself. Its parts can be asked for once the panel
-/// exists.
+/// Holds the panel of the field's small prompt, which it creates by itself, hidden. Its parts can be asked for once the
+/// panel exists.
 class NavigationWindow : public GUIDelayWindow {
 public:
     // Places in the tag's lists.
