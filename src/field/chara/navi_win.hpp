@@ -132,6 +132,9 @@ int ChkPlMove(Vec3 player, Vec3 stand);
 int ChkPlSight(Vec3 player, Vec3 target);
 /// 1 when the target, raised by `height`, lies within 20 degrees of the camera's axis.
 int InSightCheck(kxCScene& scene, Vec3 target, float height);
+/// 1 when the target, raised by `height`, lies in front of the active engine camera and within its picture; 0 also
+/// when there is no such camera.
+int InPictureCheck(Vec3 target, float height);
 /// 0 when the table is full.
 int SetNaviWinTbl(int n, eNaviKind kind, eNaviObj obj, float distance, int near_stat, Vec3 pos);
 int SetNaviWinTbl(int n, eNaviKind kind, eNaviObj obj, float distance, int near_stat, Vec3 pos,

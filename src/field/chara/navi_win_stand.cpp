@@ -1,4 +1,7 @@
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "engine/render/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/map/kx_mapinfo.hpp"
@@ -6,6 +9,7 @@
 #include "field/map/map_parts.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/object/collision/move.hpp"
+#include "port/conversion.hpp"
 #include "port/debug.hpp"
 #include "port/mg_calc.hpp"
 
@@ -150,6 +154,14 @@ int InSightCheck(kxCScene& scene, Vec3 target, float height) {
     const Vec3 view = engine::Normalized(camera->GetDir());
     const float cosine = std::clamp(glm::dot(toCamera, view), -1.0f, 1.0f);
     return glm::degrees(std::acos(cosine)) >= kInSightDegrees ? 1 : 0;
+}
+
+int InPictureCheck(Vec3 target, float height) {
+    const Link<engine::Camera> camera = App::cameraManager ? App::cameraManager->GetActiveStageCamera() : nullptr;
+    if (!camera) return 0;
+    const Vec3 at = camera->WorldToViewportPoint(Conversion::KX3ToStagePos(target + Vec3(0.0f, height, 0.0f)));
+    const bool inside = at.z > camera->nearClip && at.x >= 0.0f && at.x <= 1.0f && at.y >= 0.0f && at.y <= 1.0f;
+    return inside ? 1 : 0;
 }
 
 int SetNaviWinTbl(int n, eNaviKind kind, eNaviObj obj, float distance, int near_stat, Vec3 pos) {

@@ -423,7 +423,10 @@ int SearchPartsThrow(int& count, kxCScene& scene, Vec3 position) {
     kx_ctrl_ext::SearchEnableThrowObj(&scene, chara.get(), kThrowRange);
     int added = 0;
     for (const Ref<CMapParts>& parts : kx_ctrl_ext::GetMapPartsList()) {
-        if (!InSightCheck(scene, parts->GetPosition(), kSightHeight)) continue;
+        // What can be lifted lies within the hero's reach, at his feet. A camera that walls, posts or a turn bring in
+        // close to him sees it well off its axis, though it shows it plainly: it is offered wherever it is seen.
+        const Vec3 at = parts->GetPosition();
+        if (!InSightCheck(scene, at, kSightHeight) && !InPictureCheck(at, kSightHeight)) continue;
         const std::string& name = parts->GetName();
         eNaviKind kind = eNaviKind::DEBUG;
         if (name.starts_with("p_tsubo"))

@@ -1,0 +1,127 @@
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "chara/character2.hpp"
+#include "engine/render/camera.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/chara/navi_win.hpp"
+#include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
+#include "field/object/collision/collision_attr.hpp"
+#include "kxplay/state.hpp"
+#include "port/conversion.hpp"
+#include "support/collision.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
+
+namespace kx {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+Vec3 Along(float yaw) { return {std::sin(yaw), 0.0f, std::cos(yaw)}; }
+
+bool Clear(Vec3 from, Vec3 to) {
+    RaycastHit hit;
+    return !move::StageCheckHit(COL_SELECT::CHARA, STAGE_COL_FLAG::Map, from, to, hit, true,
+                                COLATR_CHARA_PASS::CTRLCHR);
+}
+
+/// Whether a balloon over the part stands on the screen.
+bool Offered(const CMapParts& part) {
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        const cNaviWin::sNaviWinInfo& window = cNaviWin::state().NaviWinInfo[n];
+        if (window.status == cNaviWin::eNaviStatus::BALLOON && window.info.mparts.get() == &part && balloons &&
+            balloons->IsDisplay(n))
+            return true;
+    }
+    return false;
+}
+
+/// Whether the thing at the point stands within the picture.
+bool Shown(Vec3 point) {
+    const Link<engine::Camera> camera = App::cameraManager->GetActiveStageCamera();
+    const Vec3 at = camera->WorldToViewportPoint(Conversion::KX3ToStagePos(point + Vec3(0.0f, 10.0f, 0.0f)));
+    return at.z > 0.0f && at.x > 0.0f && at.x < 1.0f && at.y > 0.0f && at.y < 1.0f;
+}
+
+/// Frames in which the watched part's balloon stood, counted at the end of every frame.
+struct Watch {
+    const CMapParts* part = nullptr;
+    int shown = 0;
+};
+Watch& watch() {
+    static Watch w;
+    return w;
+}
+
+class LiftBalloons : public testing::TestWithParam<const char*> {};
+
+// Each barrel and pot offers its balloon to the hero who walks into it from whatever side he can come at it, and goes
+// on offering it while he stands against it, however the camera is turned about him. Where walls or a turn bring the
+// camera in close, the thing at his feet lies well off the camera's axis though it is plainly on the screen: the
+// barrel in the corner of the reeve's house, his pot and the pots by his door were then not offered.
+TEST_P(LiftBalloons, EachBreakableIsOfferedFromEverySideItIsReachedFrom) {
+    const std::string map = GetParam();
+    test::TestField field{map};
+    field.Step(10);
+    if (map == "m01i01")  // the reeve's welcome
+        field.Play(
+            "until control == 2 300\nwait 40\nrepeat 3\ntap 320 500\nwait 30\nend\ntap-on Left\n"
+            "repeat 3\nwait 30\ntap 320 500\nend\nuntil event == -1 100\n");
+    if (map == "d02") field.Play("until event == 100 60\nwait 40\ntap 320 500\n");
+    field.Play("until control == 1 300\nwait 30\n");
+    kx_battle::EncountMonsters().NextEncountDistance = 1e9f;  // no battle comes in the middle
+    test::TestEngine::EveryFrame(engine::frame::Phase::End, [] {
+        if (watch().part && Offered(*watch().part)) ++watch().shown;
+    });
+
+    kxCScene& scene = mloop::GetMainScene();
+    const Ref<CCharacter2> hero = scene.GetControlChara();
+    std::vector<std::string> missed;
+    int sides = 0, views = 0;
+    for (const Ref<CMapParts>& part : scene.GetMainMap()->GetPlacePartsTable()) {
+        if (!part || (part->GetPartsName() != "p_taru" && part->GetPartsName() != "p_tsubo")) continue;
+        const Vec3 o = part->GetPosition();
+        for (int side = 0; side < 8; ++side) {
+            const float yaw = side * kPi / 4;
+            const Vec3 start = o + Along(yaw) * 32.0f;
+            const Vec3 up(0.0f, 10.0f, 0.0f);
+            if (!Clear(o + up, start + up) || Clear(start + up, start - up)) continue;
+            hero->SetPosition(start);
+            hero->SetRotation(0.0f, yaw + kPi, 0.0f);
+            field.Step(20);
+            if (glm::distance(hero->GetPosition(), start) > 3.0f) continue;  // no room to stand there
+            ASSERT_EQ(kxplay::ReadState("control"), "1") << map << " " << part->GetName() << " from " << side * 45;
+            ++sides;
+            const std::string where = fmt::format("{} from {}°", part->GetName(), side * 45);
+            EXPECT_THROW(field.WalkTo(o.x, o.z, 30), kxplay::StepFailed) << where << ": nothing stops the hero";
+            watch() = {part.get()};
+            field.Step(10);
+            if (watch().shown < 10) missed.push_back(where);
+            for (int turn = 0; turn < 8; ++turn) {
+                scene.GetActiveCamera()->RotBack(turn * kPi / 4);
+                field.Step(40);
+                watch() = {part.get()};
+                field.Step(10);
+                if (!Shown(o)) continue;  // nothing is owed for what the picture does not show
+                ++views;
+                if (watch().shown < 10) missed.push_back(fmt::format("{}, the camera at {}°", where, turn * 45));
+            }
+            watch() = {};
+        }
+    }
+    EXPECT_GE(sides, 4);
+    EXPECT_GE(views, sides * 6);
+    EXPECT_THAT(missed, testing::IsEmpty());
+    test::TakeErrorText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, LiftBalloons, testing::Values("m01", "m01i01", "d02"));
+
+}  // namespace
+}  // namespace kx
