@@ -91,7 +91,7 @@ void UICamera::Restart() {
     lastTouchPosition = {};
     currentTouchID = -1;
     inputLockCount = locksTaken = systemBlockStatus = countNotify = inputCount = 0;
-    safeUnlockSec = 0.0f;
+    safeUnlockSec = liftedTouchPressTime = 0.0f;
 }
 
 void UICamera::OnEnable() { RunningList<UICamera>::Get().Add(*this); }

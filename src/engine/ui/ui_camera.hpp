@@ -78,6 +78,12 @@ public:
     static inline int currentTouchID = -1;
     static const UITouch& currentTouch();
     static bool IsHighlighted(const Object& object);
+    /// When the touch that lifted last went down, in real time; 0 before the first. A tap is for what stood on the
+    /// screen when its finger went down: what came on show while it was down, or opened under it, is not what it was
+    /// for, as a window closed by a tap hands the screen to the field while the finger is still on its way up.
+    static float LiftedTouchPressTime() { return liftedTouchPressTime; }
+    /// Whether the touch that lifted last went down after `realTime`.
+    static bool LiftedTouchWentDownAfter(float realTime) { return liftedTouchPressTime > realTime; }
     /// Whether a finger is down on it: it took the press of a touch not yet released.
     static bool IsPressed(const Object& object);
 
@@ -181,6 +187,7 @@ private:
     static inline float safeUnlockSec = 0.0f;
     static inline int countNotify = 0;
     static inline int inputCount = 0;
+    static inline float liftedTouchPressTime = 0.0f;
 };
 
 }  // namespace engine

@@ -125,6 +125,7 @@ void UITouchRouter::Drag(UITouch& touch) {
 }
 
 void UITouchRouter::Release(UITouch& touch, bool blocked) {
+    UICamera::liftedTouchPressTime = touch.pressTime;
     const bool stillOver = touch.current == touch.pressed;
     const bool flicked = glm::length(touch.totalDelta) >= UICamera::flickLength &&
                          clock::RealTime() - touch.pressTime <= UICamera::flickSec;

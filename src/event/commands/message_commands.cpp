@@ -228,10 +228,18 @@ bool TheWindowTookTheLastTouch() {
            MessageWindowUtility::GetInputResult() != MessageWindowUtility::InputResult::None;
 }
 
+/// A click whose finger went down before the message on show opened was for what stood there before it.
+bool ClickIsForTheMessage() {
+    const auto control = MessageWindowUtility::Control();
+    const auto window =
+        control && control->NowStatus != MessageWindowControl::Status::Idling ? control->WindowControl() : nullptr;
+    return !window || window->TakesTap();
+}
+
 /// Without a screen to touch no tap can come, so there is nothing to wait for.
 void _ANY_TAP_WAIT(ScriptCall& call) {
     const auto input = GameInputManager::Get();
-    const bool clicked = input && input->IsAnywhereClick();
+    const bool clicked = input && input->IsAnywhereClick() && ClickIsForTheMessage();
     const bool took = !clicked && input && TheWindowTookTheLastTouch();
     if (clicked || took || !input) {
         engine::trace::Line(engine::trace::Channel::Talk, "the tap waited for: {}",

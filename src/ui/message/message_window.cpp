@@ -1,5 +1,7 @@
 #include "ui/message/message_window.hpp"
 
+#include "engine/core/clock.hpp"
+
 #include "app/app.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_character_tab.hpp"
@@ -63,11 +65,17 @@ void MessageWindow::Describe(engine::Class<MessageWindow>& c) {
     c.Field("anchorObject", &MessageWindow::anchorObject);
     c.Field("rootObject", &MessageWindow::rootObject);
     c.Field("shakeObject", &MessageWindow::shakeObject);
-    c.Operation("OnClickWindow", &MessageWindow::OnClickWindow);
-    c.Operation("OnClickButton0", &MessageWindow::OnClickButton0);
-    c.Operation("OnClickButton1", &MessageWindow::OnClickButton1);
-    c.Operation("OnClickButton2", &MessageWindow::OnClickButton2);
-    c.Operation("OnSmartClick", &MessageWindow::OnSmartClick);
+    // The names that touches call: a tap whose finger went down before the message opened was not for it.
+    const auto tapped = [](void (MessageWindow::*handler)()) {
+        return [handler](MessageWindow& window) {
+            if (window.TakesTap()) (window.*handler)();
+        };
+    };
+    c.Operation("OnClickWindow", tapped(&MessageWindow::OnClickWindow));
+    c.Operation("OnClickButton0", tapped(&MessageWindow::OnClickButton0));
+    c.Operation("OnClickButton1", tapped(&MessageWindow::OnClickButton1));
+    c.Operation("OnClickButton2", tapped(&MessageWindow::OnClickButton2));
+    c.Operation("OnSmartClick", tapped(&MessageWindow::OnSmartClick));
     c.Operation("WhenFinishToOutscreen", &MessageWindow::WhenFinishToOutscreen);
 }
 
@@ -467,6 +475,10 @@ void MessageWindow::OnClickCommon(InputStyle style) {
     _isClick = true;
     SetSuccessionInputLockFlag(true);
 }
+
+void MessageWindow::TakeTapsFromNow() { tapsFrom = engine::clock::RealTime(); }
+
+bool MessageWindow::TakesTap() const { return UICamera::LiftedTouchWentDownAfter(tapsFrom); }
 
 void MessageWindow::OnSmartClick() {
     if (windowStyle == Style::MessageClick) OnClickCommon(InputStyle::Window);

@@ -133,6 +133,10 @@ public:
     void ResetClick() { _isClick = false; }
     void ResetClickData() { _isClick = false, _clickType = InputStyle::None; }
 
+    /// From now on, as a message opens, the window takes only taps whose finger went down after this.
+    void TakeTapsFromNow();
+    /// Whether the touch that lifted last went down since the message opened.
+    bool TakesTap() const;
     void OnClickWindow() { OnClickCommon(InputStyle::Window); }
     void OnClickButton0() { OnClickCommon(InputStyle::ButtonLeft); }
     void OnClickButton1() { OnClickCommon(InputStyle::ButtonRight); }
@@ -231,6 +235,7 @@ private:
     float _colliderZ = DEFAULT_COLLIDER_Z;
     bool _enableCollider = false, _enableColliderRealState = false;
     bool _successionInputLockFlag = false, _forceInputLockFlag = false;
+    float tapsFrom = 0.0f;  // real time
     Link<engine::BoxCollider> _messageWindowCollider;
     InputStyle _clickType = InputStyle::None;
     bool _isClick = false;

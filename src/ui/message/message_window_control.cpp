@@ -168,6 +168,7 @@ void MessageWindowControl::OpenCore(std::span<const std::u16string> pages, Style
 
     NowStatus = Status::OpenStart;
     TouchGameUtility::messageWindowOpened = true;
+    window.TakeTapsFromNow();
     isDrawFinished = isForceExitEnd = isPlaySendPageSe = false;
     isPlayCloseSe = true;
     window.GetBufferToMessage();

@@ -3,6 +3,7 @@
 #include "app/input/touch_game_utility.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/ui/box_collider.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "sound/front/gui_sound.hpp"
 #include "sound/front/system_se_call.hpp"
@@ -19,7 +20,10 @@ void FieldGUISmallMessage::Describe(engine::Class<FieldGUISmallMessage>& c) {
     c.Field("okColliderSize", &FieldGUISmallMessage::okColliderSize);
     c.Operation("PressOK", &FieldGUISmallMessage::PressOK);
     c.Operation("PressClose", &FieldGUISmallMessage::PressClose);
-    c.Operation("PressFromAnyTouch", &FieldGUISmallMessage::PressFromAnyTouch);
+    // A tap anywhere whose finger went down before the prompt stood whole was for what stood there before it.
+    c.Operation("PressFromAnyTouch", [](FieldGUISmallMessage& prompt) {
+        if (engine::UICamera::LiftedTouchWentDownAfter(prompt.stoodAt)) prompt.PressFromAnyTouch();
+    });
 }
 
 engine::Routine FieldGUISmallMessage::Begin() {
@@ -105,6 +109,7 @@ void FieldGUISmallMessage::EndTransition() {
     transitionExec = false;
     set_enabled(false);
     if (!isOpened) panelBase->set_active(false);
+    if (isOpened) stoodAt = engine::clock::RealTime();
 }
 
 void FieldGUISmallMessage::Visible(bool visible) {

@@ -66,6 +66,7 @@ private:
     bool isStartEnd = false;
     bool closeEnable = false;
     bool transitionExec = false;
+    float stoodAt = 0.0f;  // real time at which the open prompt last came in whole
     float ratio = 0.0f;
     float startScale = 1.0f, targetScale = 1.0f;
     Vec3 startPos{}, targetPos{};

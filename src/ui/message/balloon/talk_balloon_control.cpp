@@ -1,5 +1,6 @@
 #include "ui/message/balloon/talk_balloon_control.hpp"
 
+#include "app/input/touch_game_utility.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/trace.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -17,7 +18,11 @@ constexpr int kSearchSteps = 25;
 
 template <int... N>
 void DescribePresses(engine::Class<TalkBalloonControl>& c, std::integer_sequence<int, N...>) {
-    (c.Operation("Press" + std::to_string(N), [](TalkBalloonControl& control) { control.Press(N, false); }), ...);
+    (c.Operation("Press" + std::to_string(N),
+                 [](TalkBalloonControl& control) {
+                     if (control.TakesTouch(N)) control.Press(N, false);
+                 }),
+     ...);
 }
 
 bool IsActiveLook(const TalkBalloonControl::Param& slot, const Link<TalkBalloonWindow>& window) {
@@ -37,7 +42,10 @@ void TalkBalloonControl::Describe(engine::Class<TalkBalloonControl>& c) {
     c.Field("vibrateSpeed", &TalkBalloonControl::vibrateSpeed);
     DescribePresses(c, std::make_integer_sequence<int, kHandlerCount>());
     c.Operation("Press", [](TalkBalloonControl&) {});
-    c.Operation("PressFromAnyTouch", &TalkBalloonControl::PressFromAnyTouch);
+    // The names that touches call: they press nothing for a tap that was not for the balloon.
+    c.Operation("PressFromAnyTouch", [](TalkBalloonControl& control) {
+        if (control.nextIndex < 0 || control.TakesTouch(control.nextIndex)) control.PressFromAnyTouch();
+    });
 }
 
 void TalkBalloonControl::OnCreate() {
@@ -106,6 +114,8 @@ void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
     if (!on && index == pressIndex && isLocked) UnlockBalloon();
     slot->displayFlag = on;
     TalkBalloonWindow* window = slot->targetObject.get();
+    WatchWindows();
+    if (on) slot->shownAt = engine::clock::RealTime();
     if (window) {
         window->object().set_active(true);
         if (slot->balloonType == BalloonType::Talk) {
@@ -343,6 +353,28 @@ void TalkBalloonControl::Press(int index, bool fromAuto) {
     LockBalloon();
 }
 
+bool TalkBalloonControl::TakesTouch(int index) const {
+    const Param* slot = Slot(index);
+    if (!slot) return false;
+    if (!UICamera::LiftedTouchWentDownAfter(slot->shownAt)) {
+        engine::trace::Line(engine::trace::Channel::Balloon, "balloon {} takes no tap that went down before it showed",
+                            index);
+        return false;
+    }
+    if (!UICamera::LiftedTouchWentDownAfter(windowClosedAt + UICamera::kDoubleClickSec)) {
+        engine::trace::Line(engine::trace::Channel::Balloon,
+                            "balloon {} takes no second tap of the one that closed a window", index);
+        return false;
+    }
+    return true;
+}
+
+void TalkBalloonControl::WatchWindows() {
+    const bool open =
+        TouchGameUtility::messageWindowOpened || TouchGameUtility::fieldMenuOpened || TouchGameUtility::mapWindowOpened;
+    if (std::exchange(windowOpen, open) && !open) windowClosedAt = engine::clock::RealTime();
+}
+
 void TalkBalloonControl::PressFromAnyTouch() {
     const auto manager = BalloonManager::Get();
     if (nextIndex < 0 || isCallDelegate || !manager || !manager->IsBalloonInScreenAnyTouch(nextIndex)) return;
@@ -407,6 +439,7 @@ void TalkBalloonControl::KeepCandidate() {
 }
 
 void TalkBalloonControl::OnUpdate() {
+    WatchWindows();
     if (isCallDelegate) {
         callDelayTime += engine::clock::DeltaTime();
         if (callDelayTime < CALL_DELAY_TIME) return;

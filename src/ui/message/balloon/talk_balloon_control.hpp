@@ -41,6 +41,9 @@ public:
         int cameraNearNo = 0;            // 0 for the nearest to the camera
         bool touchFlag = false;
         bool anyTouchReactionFlag = true;
+        /// Real time at which it was last shown: a touch that went down before then was for what stood there
+        /// before it, such as the notice whose closing brought it back.
+        float shownAt = 0.0f;
     };
     struct SaveParam {
         bool touchFlag = false;
@@ -76,7 +79,13 @@ public:
     bool ChangeBalloonPtn(BalloonPtn ptn, int index);
     /// An automatic press delivers no callback.
     void Press(int index, bool fromAuto);
+    /// A tap anywhere: presses the candidate. The operations that touches call by name ("Press0" to "Press7" and
+    /// "PressFromAnyTouch") press nothing for a touch that `TakesTouch` refuses.
     void PressFromAnyTouch();
+    /// Whether the touch that lifted last was for the slot's balloon: it went down after the balloon showed, and a
+    /// double tap's time after a field window (a message, the menu, a map) last closed, so that neither the tap that
+    /// closed it nor the second tap of that double tap is taken for a press of the balloon that comes back.
+    bool TakesTouch(int index) const;
     void Reset(bool is_nearest_touched);
     void ResetForPartyTalk() { Reset(false); }
     void SaveSaveParam(std::span<SaveParam> buf) const;
@@ -103,6 +112,9 @@ public:
     float vibrateTime = 0.1f, vibrateWidth = 8.0f, vibrateSpeed = 720.0f;
 
 private:
+    /// Notes when the last field window closed.
+    void WatchWindows();
+
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
@@ -131,6 +143,8 @@ private:
     int nextIndex = -1;
     bool isNearestTouched = false;
     bool isLocked = false;
+    bool windowOpen = false;
+    float windowClosedAt = -1.0f;  // real time; -1 before the first window
     static inline engine::Link<TalkBalloonControl> s_instance;
 };
 
