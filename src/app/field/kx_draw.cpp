@@ -64,7 +64,7 @@ struct State {
     std::array<CHARA_LIGHT_INFO, 8> chara_light_info{};
     // The scene and the maps of this frame's field pass, whose parts are seen through once the picture is posed.
     kxCScene* sight_scene = nullptr;
-    std::vector<Ref<CMap>> sight_maps;
+    std::vector<Link<CMap>> sight_maps;
 };
 
 State& state() { return engine::Immortal<State>(); }
@@ -275,7 +275,7 @@ bool StandsBetween(const engine::Object& node, const engine::Bounds& reach, Vec3
         if (!renderer || !renderer->enabled()) continue;
         if (!renderer->bounds().Intersects(reach)) continue;
         for (const Vec3 target : targets) {
-            if (!StandsRound(*renderer, eye, target) && SegmentMeetsShape(eye, target, *renderer)) return true;
+            if (SegmentMeetsShape(eye, target, *renderer) && !StandsRound(*renderer, eye, target)) return true;
         }
     }
     return false;
@@ -364,7 +364,7 @@ bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius)
 
 void FadePartsInSight() {
     kxCScene* const scene = std::exchange(state().sight_scene, nullptr);
-    const std::vector<Ref<CMap>> maps = std::exchange(state().sight_maps, {});
+    const std::vector<Link<CMap>> maps = std::exchange(state().sight_maps, {});
     const Ref<CCameraControl> camera = scene ? scene->GetActiveCamera() : nullptr;
     if (!camera) return;
     // Where the camera is placed for the picture.
@@ -374,7 +374,7 @@ void FadePartsInSight() {
     Vec3 low = eye, high = eye;
     for (const Vec3 target : targets) low = glm::min(low, target), high = glm::max(high, target);
     const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
-    for (const Ref<CMap>& map : maps) {
+    for (const Link<CMap>& map : maps) {
         if (!map) continue;
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
