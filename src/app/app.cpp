@@ -4,6 +4,7 @@
 #include "app/app_system_data.hpp"
 #include "app/asset/asset_bundle_setting_analyzer.hpp"
 #include "app/asset/asset_manager.hpp"
+#include "app/field/kx_draw.hpp"
 #include "app/field/kx_main.hpp"
 #include "app/game_delta_frame.hpp"
 #include "app/input/touch_game_utility.hpp"
@@ -213,6 +214,8 @@ void App::OnLateUpdate() {
         leftLocksCheck.reset();
     }
     turn_head::Apply();
+    // Before the maps' tints are laid on, with every body posed and the camera where it is placed for the picture.
+    kx_draw::FadePartsInSight();
     stageMain().mapManager.OnLateUpdate();
 }
 

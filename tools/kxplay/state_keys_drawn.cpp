@@ -286,8 +286,8 @@ std::string SightKey(std::string_view) {
 }
 
 // The main map's objects drawn whole, not faint, that the lines from the main camera to the points meet, by their
-// paths below the map and joined by ";". With `around` false, an object is not counted for a point when the box round
-// it holds both that point and the camera, as the passage the two stand in.
+// paths below the map and joined by ";". With `around` false, an object is not counted for a point when it stands round
+// both that point and the camera, as the passage the two stand in (`kx_draw::StandsRound`).
 std::string MapObjectsBefore(const engine::Camera& camera, const kx::CMap& map, std::span<const Vec3> points,
                              bool around = true) {
     const engine::Object& root = map.stageMap->object();
@@ -297,7 +297,7 @@ std::string MapObjectsBefore(const engine::Camera& camera, const kx::CMap& map, 
     for (const Link<engine::Renderer>& renderer : root.GetAllInTree<engine::Renderer>()) {
         if (!renderer || faint.contains(renderer.get()) || !Sees(camera, *renderer)) continue;
         if (std::ranges::any_of(points, [&](Vec3 point) {
-                return (around || !kx::kx_draw::StandsRound(renderer->bounds(), eye, point)) &&
+                return (around || !kx::kx_draw::StandsRound(*renderer, eye, point)) &&
                        SegmentMeetsMesh(eye, point, *renderer);
             })) {
             between.push_back(PathBelow(renderer->object(), root));
@@ -338,6 +338,53 @@ std::string SightWholeKey(std::string_view) {
     const auto body = BodyBox(scene.GetControlCharaID());
     if (!camera || !map || !map->stageMap || !body) return "";
     return MapObjectsBefore(*camera, *map, kx::kx_draw::SightPoints(*body, camera->object().position()), false);
+}
+
+// The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled
+// character, nor during a talk the one he talks to: none of what they draw meets a line from the camera to the points
+// of either body that a look takes in. Each by its place's name, or by its library name and the spot it stands on in
+// whole game units (`oak@150,90`), joined by ";"; empty while every part drawn faint stands before one of them.
+std::string FaintClearKey(std::string_view) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    kx::kxCScene& scene = kx::mloop::GetMainScene();
+    const Ref<kx::CMap> map = scene.GetMainMap();
+    if (!camera || !map || !map->stageMap) return "";
+    const Vec3 eye = camera->object().position();
+    std::vector<Vec3> points;
+    const int leader = scene.GetControlCharaID(), partner = scene.GetEventData().talk_chara_id;
+    std::vector<int> bodies{leader};
+    if (kx::ScriptFunc::Runner().RunningEvent() >= 0 && partner >= 0 && partner < kx::CScene::CharaNum &&
+        partner != leader)
+        bodies.push_back(partner);
+    for (const int id : bodies) {
+        if (const auto box = BodyBox(id)) {
+            const std::vector<Vec3> there = kx::kx_draw::SightPoints(*box, eye);
+            points.insert(points.end(), there.begin(), there.end());
+        }
+    }
+    std::vector<std::string> clear;
+    for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
+        if (!parts || !parts->stageMapParts || !parts->stageMapParts->node) continue;
+        bool faint = false, before = false;
+        for (const kx::StageMapPiece& piece : parts->stageMapParts->Pieces()) {
+            if (!piece.node || piece.DrawnAlpha() >= 1.0f) continue;
+            faint = true;
+            for (const Link<engine::Renderer>& renderer : piece.node->GetAllInTree<engine::Renderer>()) {
+                if (!renderer || !renderer->running()) continue;
+                before = before || std::ranges::any_of(points, [&](Vec3 point) {
+                             return !kx::kx_draw::StandsRound(*renderer, eye, point) &&
+                                    SegmentMeetsMesh(eye, point, *renderer);
+                         });
+            }
+        }
+        if (!faint || before) continue;
+        const Vec3 at = parts->GetPosition();
+        clear.push_back(
+            parts->GetName() != parts->GetPartsName() || parts->GetName().empty()
+                ? fmt::format("{}@{},{}", parts->GetPartsName(), engine::RoundToInt(at.x), engine::RoundToInt(at.z))
+                : parts->GetName());
+    }
+    return fmt::format("{}", fmt::join(clear, ";"));
 }
 
 // The main map's part of a place name, or as "PART@X,Z" the part of that library name that stands nearest to the point
@@ -424,6 +471,7 @@ constexpr StateKey kKeys[] = {
          return Text(edges ? (*edges)[3] : -1);
      }},
     {"drawn:", DrawnKey},
+    {"faint_clear", FaintClearKey},
     {"monsters_under:", MonstersUnder},
     {"part_seen:", PartSeen},
     {"sight", SightKey},

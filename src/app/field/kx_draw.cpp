@@ -62,6 +62,9 @@ struct State {
     std::array<CHARA_LIGHT_CONTROL_INFO, 2> table_chara_light_control = {
         CHARA_LIGHT_CONTROL_INFO{1, Vec4(200.0f, -20.0f, -98.0f, 128.0f)}, CHARA_LIGHT_CONTROL_INFO{0, Vec4(0.0f)}};
     std::array<CHARA_LIGHT_INFO, 8> chara_light_info{};
+    // The scene and the maps of this frame's field pass, whose parts are seen through once the picture is posed.
+    kxCScene* sight_scene = nullptr;
+    std::vector<Link<CMap>> sight_maps;
 };
 
 State& state() { return engine::Immortal<State>(); }
@@ -115,8 +118,9 @@ void SetControlledAlpha(kxCScene& scene, CCharacter2& chara, bool fade, bool hid
 float BodyHeight(const CCharacter2& chara) { return chara.GetHeight() > 1.0f ? 2.0f * chara.GetHeight() : 40.0f; }
 constexpr float kBodyRadius = 10.0f;
 
-// The box round a body as it is drawn, and as far on as its last move and the next would take it: the box is the
-// one drawn last, and the body has moved on since. A move longer than a stride is a jump, and is not followed.
+// The box round a body as it is drawn, and as far on as its last move and the next would take it. The box follows
+// the body's place as this pass left it, and so stands where this frame's picture shows the body; only its pose is
+// the last frame's. A move longer than a stride is a jump, and is not followed.
 class BodyBoxes {
 public:
     std::optional<engine::Bounds> Of(kxCScene& scene, int slot) {
@@ -143,36 +147,26 @@ BodyBoxes& Bodies() {
     return bodies;
 }
 
-// The lines of sight of this frame's picture, in the world: from where the camera stands as this frame's step left
-// it, which is where the picture is taken from, to the middle and both sides of the controlled character's body,
-// across the line of sight, a quarter, a half and three quarters up, where he was drawn last and one and two of his
-// last moves on; and during a talk to the one he talks to, as well.
+// The lines of sight along which the companions are judged, in the world: from where the camera is placed for this
+// frame's picture to the middle and both sides of the controlled character's body, across the line of sight, a
+// quarter, a half and three quarters up, where he stands and one and two of his last moves on, as the companions are
+// judged where they stand and where they go next.
 struct SightLines {
     Vec3 eye{};
-    std::vector<Vec3> hero, speakers;
+    std::vector<Vec3> hero;
 
     explicit SightLines(kxCScene& scene) {
         const Ref<CCameraControl> camera = scene.GetActiveCamera();
         if (!camera) return;
-        eye = Conversion::KX3ToStagePos(camera->GetPos());
-        Add(scene, scene.GetControlCharaID(), hero);
-        speakers = hero;
-        const int partner = scene.GetEventData().talk_chara_id;
-        if (ScriptFunc::Runner().RunningEvent() >= 0 && partner != scene.GetControlCharaID() && partner >= 0 &&
-            partner < CScene::CharaNum) {
-            Add(scene, partner, speakers);
-        }
-    }
-
-private:
-    void Add(kxCScene& scene, int slot, std::vector<Vec3>& points) const {
+        eye = Conversion::KX3ToStagePos(camera->GetPosition());
+        const int slot = scene.GetControlCharaID();
         const auto box = Bodies().Of(scene, slot);
         if (!box) return;
         const Vec3 step = Bodies().Step(slot);
         for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
             const std::vector<Vec3> there =
                 SightPoints(engine::Bounds{box->center + Vec3(moved.x, 0.0f, moved.z), box->size}, eye);
-            points.insert(points.end(), there.begin(), there.end());
+            hero.insert(hero.end(), there.begin(), there.end());
         }
     }
 };
@@ -274,11 +268,46 @@ private:
     std::vector<std::pair<Ref<CCharacter2>, float>> m_faded;
 };
 
-// Whether the segment from `from` to `to`, in the world, crosses a face of what the renderer draws, from either side;
-// `bounds` is the box round it.
-bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer, const engine::Bounds& bounds) {
+// Whether a part of the map stands between the camera at `eye` and any of the `targets`; `reach` is the box round the
+// camera and the targets.
+bool StandsBetween(const engine::Object& node, const engine::Bounds& reach, Vec3 eye, std::span<const Vec3> targets) {
+    for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
+        if (!renderer || !renderer->enabled()) continue;
+        if (!renderer->bounds().Intersects(reach)) continue;
+        for (const Vec3 target : targets) {
+            if (SegmentMeetsShape(eye, target, *renderer) && !StandsRound(*renderer, eye, target)) return true;
+        }
+    }
+    return false;
+}
+
+// The points of the controlled character's body that a look from `eye` takes in, and during a talk those of the one
+// he talks to as well, as this frame's picture poses them; none while he is not drawn.
+std::vector<Vec3> SpeakersInPicture(kxCScene& scene, Vec3 eye) {
+    std::vector<Vec3> points;
+    const auto add = [&](int slot) {
+        const Ref<CCharacter2> chara = Active(scene, slot) ? scene.GetCharacter(slot) : nullptr;
+        if (!chara || !chara->stageCharacter || !scene.CheckDrawChara(slot)) return false;
+        const auto box = chara->stageCharacter->DrawnBounds();
+        if (!box) return false;
+        const std::vector<Vec3> there = SightPoints(*box, eye);
+        points.insert(points.end(), there.begin(), there.end());
+        return true;
+    };
+    const int controlled = scene.GetControlCharaID(), partner = scene.GetEventData().talk_chara_id;
+    if (!add(controlled)) return points;
+    if (ScriptFunc::Runner().RunningEvent() >= 0 && partner != controlled && partner >= 0 &&
+        partner < CScene::CharaNum) {
+        add(partner);
+    }
+    return points;
+}
+
+}  // namespace
+
+bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
     // The box round it first: most shapes of a map stand nowhere near the line.
-    if (!bounds.IntersectsSegment(from, to)) return false;
+    if (!renderer.bounds().IntersectsSegment(from, to)) return false;
     const Ref<engine::Mesh> mesh = renderer.mesh();
     if (!mesh) return false;
     const engine::Object& object = renderer.object();
@@ -295,75 +324,6 @@ bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer, con
     return false;
 }
 
-// The parts of the maps that stand between the camera and the controlled character's body are drawn faint for this
-// frame's passes, as the companions are: a lamp's head, a brazier, a sign or a roof that the camera passes behind
-// leaves him in sight. During a talk the same holds for the one he talks to. A shape round both the camera and the
-// point looked at, as the room the two stand in, is never counted; a house whose eave reaches over him, with the
-// camera outside it, is.
-class PartsOutOfSight {
-public:
-    PartsOutOfSight(const SightLines& lines, std::span<Ref<CMap>> maps) {
-        const std::vector<Vec3>& targets = lines.speakers;
-        if (targets.empty()) return;
-        Vec3 low = lines.eye, high = lines.eye;
-        for (const Vec3 target : targets) low = glm::min(low, target), high = glm::max(high, target);
-        const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
-        std::erase_if(m_lingering, [](const auto& each) { return !each.first; });
-        for (const Ref<CMap>& map : maps) {
-            if (!map) continue;
-            for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
-                if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-                if (!Lingers(*parts, StandsBetween(*parts->stageMapParts->node, reach, lines.eye, targets))) continue;
-                m_faded.push_back({parts, parts->GetObjAlpha()});
-                parts->SetObjAlpha(std::min(parts->GetObjAlpha(), kInSightAlpha));
-            }
-        }
-    }
-    ~PartsOutOfSight() {
-        for (const auto& [parts, alpha] : m_faded) parts->SetObjAlpha(alpha);
-    }
-    PartsOutOfSight(const PartsOutOfSight&) = delete;
-    PartsOutOfSight& operator=(const PartsOutOfSight&) = delete;
-
-private:
-    // Whether the part is drawn faint: while it stands between, and a few frames after, as what the picture shows
-    // follows a frame behind.
-    static bool Lingers(CMapParts& parts, bool between) {
-        const auto found =
-            std::ranges::find_if(m_lingering, [&](const auto& each) { return each.first.get() == &parts; });
-        if (between) {
-            if (found != m_lingering.end())
-                found->second = kLinger;
-            else
-                m_lingering.emplace_back(Link<CMapParts>(&parts), kLinger);
-            return true;
-        }
-        if (found == m_lingering.end()) return false;
-        if (--found->second > 0) return true;
-        m_lingering.erase(found);
-        return false;
-    }
-    // `reach` is the box round the camera and the targets.
-    static bool StandsBetween(const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
-                              std::span<const Vec3> targets) {
-        for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
-            if (!renderer || !renderer->enabled()) continue;
-            const engine::Bounds bounds = renderer->bounds();
-            if (!bounds.Intersects(reach)) continue;
-            for (const Vec3 target : targets) {
-                if (!StandsRound(bounds, eye, target) && SegmentMeetsShape(eye, target, *renderer, bounds)) return true;
-            }
-        }
-        return false;
-    }
-
-    std::vector<std::pair<Ref<CMapParts>, float>> m_faded;
-    static inline std::vector<std::pair<Link<CMapParts>, int>> m_lingering;
-    static constexpr int kLinger = 8;
-};
-
-}  // namespace
-
 std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye) {
     const float half = 0.5f * std::min(body.size.x, body.size.z);
     std::vector<Vec3> points;
@@ -378,8 +338,15 @@ std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye) {
     return points;
 }
 
-bool StandsRound(const engine::Bounds& shape, Vec3 eye, Vec3 target) {
-    return shape.Contains(target) && shape.Contains(eye);
+bool StandsRound(const engine::Renderer& shape, Vec3 eye, Vec3 target) {
+    const engine::Bounds box = shape.bounds();
+    if (!box.Contains(target) || !box.Contains(eye)) return false;
+    // The floor of the room, the ground of the passage: what stands round the two lies under both of them. The leaves
+    // of a tree that reach over both, or its trunk, do not.
+    const float below = box.min().y - 1.0f;
+    return std::ranges::all_of(std::array{eye, target}, [&](Vec3 point) {
+        return SegmentMeetsShape(point, Vec3(point.x, below, point.z), shape);
+    });
 }
 
 bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius) {
@@ -393,6 +360,28 @@ bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius)
         if (across <= radius && at.y >= foot.y && at.y <= foot.y + height) return true;
     }
     return false;
+}
+
+void FadePartsInSight() {
+    kxCScene* const scene = std::exchange(state().sight_scene, nullptr);
+    const std::vector<Link<CMap>> maps = std::exchange(state().sight_maps, {});
+    const Ref<CCameraControl> camera = scene ? scene->GetActiveCamera() : nullptr;
+    if (!camera) return;
+    // Where the camera is placed for the picture.
+    const Vec3 eye = Conversion::KX3ToStagePos(camera->GetPosition());
+    const std::vector<Vec3> targets = SpeakersInPicture(*scene, eye);
+    if (targets.empty()) return;
+    Vec3 low = eye, high = eye;
+    for (const Vec3 target : targets) low = glm::min(low, target), high = glm::max(high, target);
+    const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
+    for (const Link<CMap>& map : maps) {
+        if (!map) continue;
+        for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
+            if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
+            if (!StandsBetween(*parts->stageMapParts->node, reach, eye, targets)) continue;
+            for (StageMapPiece& piece : parts->stageMapParts->Pieces()) piece.DrawFaint(kInSightAlpha);
+        }
+    }
 }
 
 CScrnEffect& enc_screen_info() { return state().enc_screen_info; }
@@ -413,8 +402,9 @@ void kxMainDraw(kxCScene& scene) {
 
     const SightLines lines(scene);
     if (!Off(DI::MAIN_MAPDRAWOFF)) {
-        const PartsOutOfSight parts(lines, maps);
         DrawMaps(scene, maps, loadingBG, look);
+        state().sight_scene = &scene;
+        state().sight_maps.assign(maps.begin(), maps.end());
     }
     {
         const CompanionsOutOfSight companions(scene, lines);

@@ -4,6 +4,10 @@
 
 #include "app/scene/kx_scene.hpp"
 
+namespace engine {
+class Renderer;
+}
+
 namespace kx {
 
 class CCPoly;
@@ -74,6 +78,12 @@ bool IsMainMessageNowDraw(kxCScene& scene);
 void DrawMainMessage(kxCScene* scene);
 inline void kxMainDrawMainMessage(kxCScene& scene) { DrawMainMessage(&scene); }
 
+/// Once the frame's picture is posed, after the field pass that drew the maps: the parts of those maps that stand
+/// between the camera and the controlled character, or during a talk the one he talks to, are drawn faint in it, a
+/// lamp's head, a brazier, a sign, a tree or a roof that the camera passes behind; only in the frames in which they
+/// stand there. A shape round both the camera and the point looked at, as the room the two stand in, is never counted.
+void FadePartsInSight();
+
 /// The controlled character's alpha at camera distance `d`, in game units.
 float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flying);
 
@@ -82,10 +92,13 @@ inline constexpr float kInSightAlpha = 0.3f;
 /// The points that a look from `eye` at a body takes in, in the world: the middle and both sides of the box round it,
 /// across the line of sight and out to its narrower side, a quarter, a half and three quarters up; nine in all.
 std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye);
-/// Whether a shape of the map, by the box round it, stands round both the camera at `eye` and the `target` it looks
-/// at, as the room they stand in or the ground under both: such a shape is never taken to stand between the two. A
-/// roof or an eave over the target alone, with the camera outside its reach, is.
-bool StandsRound(const engine::Bounds& shape, Vec3 eye, Vec3 target);
+/// Whether a shape of the map stands round both the camera at `eye` and the `target` it looks at, as the room they
+/// stand in or the ground under both: the box round it holds the two, and it lies under each of them. Such a shape is
+/// never taken to stand between the two. A roof or an eave over the target alone, with the camera outside its reach,
+/// is, and so are the leaves and the trunk of a tree that reach over both.
+bool StandsRound(const engine::Renderer& shape, Vec3 eye, Vec3 target);
+/// Whether the segment from `from` to `to`, in the world, crosses a face of what the renderer draws, from either side.
+bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer);
 /// Whether an upright body, `height` tall and `radius` round from `foot` up, stands on the line from `eye` to `target`
 /// (in game units), short of the target itself.
 bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius);

@@ -31,6 +31,7 @@ public:
     /// Switches the nodes, and so their colliders, as the part and its pieces are enabled.
     void PostUpdate();
     const std::list<StageMapPiece>& Pieces() const { return pieceList; }
+    std::list<StageMapPiece>& Pieces() { return pieceList; }
 
 private:
     Link<CMapParts> m_mapparts;

@@ -110,6 +110,18 @@ void StageMapPieceBase::CreateMaterialList() {
 
 void StageMapPieceBase::SetLightColor() {
     if (!node || !lightColorSetter) return;
+    ApplyAlpha();
+    if (const auto& light = mglib::mgGetDrawManager().GetLightInfo())
+        lightColorSetter->light_color = light->GetStageLightColor();
+}
+
+void StageMapPieceBase::DrawFaint(float alpha) {
+    if (!shownNow || globalAlpha <= alpha) return;
+    globalAlpha = alpha;
+    if (node && lightColorSetter) ApplyAlpha();
+}
+
+void StageMapPieceBase::ApplyAlpha() {
     const bool translucent = globalAlpha < 1.0f;
     if (std::exchange(translucentShaders, translucent) != translucent) {
         const auto renderers = Utility::EnumerateComponent<engine::Renderer>(node);
@@ -133,12 +145,11 @@ void StageMapPieceBase::SetLightColor() {
         if (translucent) shift(kFaint);
     }
     lightColorSetter->global_alpha = globalAlpha;
-    if (const auto& light = mglib::mgGetDrawManager().GetLightInfo())
-        lightColorSetter->light_color = light->GetStageLightColor();
 }
 
 void StageMapPieceBase::DrawUpdate() {
     const bool shown = std::exchange(draw, false);
+    shownNow = shown;
     if (!lightColorSetter) return;
     for (const ObjectData& object : lightColorSetter->object_datas) {
         if (object.renderer) object.renderer->set_enabled(shown);

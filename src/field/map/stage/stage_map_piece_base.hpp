@@ -36,6 +36,9 @@ public:
     void Draw(bool shown = true, float alpha = 1.0f) { draw = shown, globalAlpha = alpha; }
     /// The alpha it was last drawn with.
     float DrawnAlpha() const { return globalAlpha; }
+    /// Draws it no more than `alpha` in this frame's picture, with the shaders that calls for, if it is shown in it:
+    /// once the frame's end has shown what was drawn, and before the frame's tints are laid on.
+    void DrawFaint(float alpha);
     /// At the end of the frame: shows it if it was drawn, and takes the mark away.
     void DrawUpdate();
 
@@ -43,8 +46,11 @@ private:
     class LightColorSetter;
 
     void CreateMaterialList();
+    /// The shaders that its alpha calls for, and the alpha for its tint.
+    void ApplyAlpha();
 
     bool draw = false;
+    bool shownNow = false;  // drawn in this frame, as its end shows it
     float globalAlpha = 1.0f;
     bool translucentShaders = false;
     /// Null without any material.
