@@ -211,10 +211,14 @@ void RouletteTable::EndStartAnimation() {
     StartWheel();
 }
 
+// Showing and hiding the close button is apart from where it stands: the table's home layout puts it back in its
+// place after a spin, but it stays hidden through the result until the table takes bets again.
 void RouletteTable::SetCloseBtnActivate(bool active) {
-    if (!_closeBtn) return;
-    if (active) return _closeBtn->set_localPosition(_closeHome);
-    _closeBtn->set_position(kAway);
+    if (_closeBtn) _closeBtn->set_active(active);
+}
+
+bool RouletteTable::CloseBtnShown() const {
+    return _closeBtn && _closeBtn->active() && _closeBtn->localPosition() == _closeHome;
 }
 
 void RouletteTable::SetBetCoinWindowActive(bool active) {
@@ -461,6 +465,7 @@ void RouletteTable::Step() {
             if (answer == Result::No) {
                 SetButton(_startBtnUtil, _startBtnColorChanger, true);
                 SetButton(_resetBtnUtil, _resetBtnColorChanger, true);
+                SetCloseBtnActivate(true);
                 SetState(State::BEGIN);
             } else if (answer == Result::Yes) {
                 if (_betCoverage) _betCoverage->UpdateCoverage(kFarOff, kFarOff, false);
@@ -520,6 +525,8 @@ void RouletteTable::Step() {
                     } else {
                         Reset();
                         if (_betManager) _betManager->Reset();
+                        // Leave comes back with the table, in the frame that takes bets again.
+                        SetCloseBtnActivate(true);
                         SetState(State::BEGIN);
                     }
                 } else if (_display_coins != CasinoCommon::Coin()) {
@@ -538,6 +545,7 @@ void RouletteTable::Step() {
             } else if (answer == Result::Yes) {
                 Reset();
                 if (_betManager) _betManager->Reset();
+                SetCloseBtnActivate(true);
                 SetState(State::BEGIN);
             }
             break;
@@ -562,7 +570,7 @@ void RouletteTable::BetButton() {
     if (_coinSet) _coinSet->Reset();
     Move(_deleteBetToken, _deleteHome);
     _currentBetToken = -1;
-    SetCloseBtnActivate(false);
+    if (_closeBtn) _closeBtn->set_position(kAway);
     set_current_bet_value(0);
     TintResetButton(kGrey);
     SetButton(_resetBtnUtil, _resetBtnColorChanger, false);
@@ -724,7 +732,7 @@ void RouletteTable::OnClickPhysicalBackButton() {
 
 bool RouletteTable::CanOpenQuitDialog() {
     if (_state == State::PLACINGBET || _state == State::SET_BETCOIN) return false;
-    return !(_closeBtn && _closeBtn->localPosition() == _closeHome);
+    return !CloseBtnShown();
 }
 
 }  // namespace kx

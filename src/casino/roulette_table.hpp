@@ -329,6 +329,8 @@ public:
     void FinishWheel();
     void EndStartAnimation();
     void SetCloseBtnActivate(bool active);
+    /// The close button is on and in its place, so a tap on it leaves.
+    bool CloseBtnShown() const;
     void SetGuideLabel(int type);
     void SetButtonPlaceBetDisp(bool disp);
     void SetBetCoinWindowActive(bool active);

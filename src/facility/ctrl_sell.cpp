@@ -103,6 +103,10 @@ CtrlSell::CtrlSell(iItemSellWindow* sell, iItemSellBagWindow* bag, iIncDecWindow
     }
 }
 
+CtrlSell::~CtrlSell() {
+    if (pFiledCharTab) pFiledCharTab->messagesOverTabs = false;
+}
+
 void CtrlSell::Init() {
     curCharId = 0;
     nameShop::sItemInfo::Init();  // prices read in another shop are not this one's
@@ -117,6 +121,7 @@ void CtrlSell::Init() {
 }
 
 void CtrlSell::Term() {
+    if (pFiledCharTab) pFiledCharTab->messagesOverTabs = false;
     if (pCharTab) {
         pCharTab->ChangeTabKind(false, true);
         pCharTab->SetTapCharacterTabDelegate({});
@@ -230,6 +235,9 @@ bool CtrlSell::Run() {
             return true;
         case Status::MsgWho:
             if (!Talk(kIntroSell, {.fade = false})) return false;
+            // The sell lists stand right below the tabs: the keeper's words stand over the tabs, clear of the line
+            // they speak of.
+            if (pFiledCharTab) pFiledCharTab->messagesOverTabs = true;
             if (pCharTab) {
                 pCharTab->ChangeTabKind(true, true);
                 if (member) pCharTab->Selected(curCharId);

@@ -80,6 +80,10 @@ public:
 
     CtrlSell(iItemSellWindow* sell, iItemSellBagWindow* bag, iIncDecWindow* quantity, iMoneyWindow* money,
              iBackBtnWindow* back, iBackCloseBtnWindow* backClose);
+    /// A shop that goes mid-sale leaves the party's tabs to the next screen as it found them.
+    ~CtrlSell();
+    CtrlSell(const CtrlSell&) = delete;
+    CtrlSell& operator=(const CtrlSell&) = delete;
 
     void Init();
     /// The shop screen's next status, or -1.

@@ -20,6 +20,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "kxplay/player.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
@@ -215,6 +216,90 @@ TEST_F(RouletteGame, TheBallsPocketWinsAndIsPaidAfterThreeSeconds) {
     ASSERT_TRUE(Reach(State::BEGIN, 900));
     Leave();
     EXPECT_EQ(casino::Balance(), 0);
+}
+
+// Leave stays away from the table while a spin's result is told: a tap where it stands, in any frame of the result,
+// the one that cuts the count short among them, and in the frames as the table comes back, leaves the game open and
+// the payout paid; once the table takes bets again, Leave is back and a tap on it leaves.
+TEST_F(RouletteGame, ATapWhereLeaveStandsDuringTheResultOnlyEndsTheResult) {
+    random->Give({0, 100}, {50, 0, 50, 0, 50, 0, 50, 0, 50, 0}).Give({0, 3}, {0});
+    ASSERT_NO_FATAL_FAILURE(Open(10));
+    ASSERT_NO_FATAL_FAILURE(Bet(kColumnOf1, 2));
+    field.Step();
+    const auto spot = kxplay::WhereOnScreen("Table/Close");
+    ASSERT_TRUE(spot) << "Leave at the table";
+    table->StartButton();
+    ASSERT_TRUE(Reach(State::START_MESSAGE, 5));
+    ASSERT_TRUE(field.StepUntil([&] { return kxplay::ReadState("shown:Left") == "1"; }, 300));
+    field.TapOn("Left");
+    ASSERT_TRUE(Reach(State::SHOWINGNUMBER, 3000));
+    const float shown = engine::clock::RealTime();
+    const std::string tap = fmt::format("tap {} {}", spot->x, spot->y);
+    const auto open = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        EXPECT_FALSE(casino::Close());
+        EXPECT_FALSE(table->CloseBtnShown());
+        EXPECT_EQ(kxplay::ReadState("shown:Close"), "0");
+    };
+    open("as the number is shown");
+    field.Play(tap);
+    open("a tap before the payout");
+    EXPECT_EQ(table->GetState(), State::SHOWINGNUMBER);
+    ASSERT_TRUE(field.StepUntil([] { return Saved() != 10; }, 600));
+    const int paid = Saved();
+    field.Play(tap);
+    open("a tap while the coins count");
+    EXPECT_EQ(table->GetState(), State::SHOWINGNUMBER) << "the result stands six seconds";
+    // The touch that ends the result: pressed while it stands, held as the table comes back, let go on Leave.
+    ASSERT_TRUE(field.StepUntil([&] { return engine::clock::RealTime() - shown >= 5.5f; }, 600));
+    ASSERT_EQ(table->GetState(), State::SHOWINGNUMBER);
+    field.Play(fmt::format("press {} {}", spot->x, spot->y));
+    ASSERT_TRUE(Reach(State::BEGIN, 60));
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(casino::Close()) << "the finger still down, frame " << frame;
+        field.Step();
+    }
+    field.Play("release");
+    field.Step(2);
+    EXPECT_FALSE(casino::Close()) << "the finger let go on Leave as it came back";
+    EXPECT_EQ(table->GetState(), State::BEGIN);
+    EXPECT_EQ(Saved(), paid);
+    EXPECT_TRUE(table->CloseBtnShown());
+    field.Play(tap);
+    EXPECT_TRUE(casino::Close()) << "Leave, back at the table, leaves";
+    ASSERT_TRUE(field.StepUntil([] { return kx_main::SaveData().GetShortFlag(kAfterTheGame) == 1; }, 600));
+    EXPECT_EQ(Saved(), paid);
+    // The please-bet notice, sent away by a tap where Leave comes back, brings the table and nothing more.
+    kx_main::SaveData().SetShortFlag(kAfterTheGame, 0);
+    ASSERT_NO_FATAL_FAILURE(StartGame(501, paid));
+    ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
+    table = RouletteTable::Instance();
+    ASSERT_TRUE(Reach(State::PLEASE_BET, 300));
+    field.Step();
+    field.Play(tap);
+    field.Step(2);
+    EXPECT_EQ(table->GetState(), State::BEGIN);
+    EXPECT_FALSE(casino::Close());
+    Leave();
+}
+
+// The same touch let go on Bet, in sight below the result, brings only the table back: the coin window waits for a
+// touch of its own.
+TEST_F(RouletteGame, TheTouchThatEndsTheResultOpensNoCoinWindow) {
+    ASSERT_NO_FATAL_FAILURE(SpinTheFirstColumn());
+    ASSERT_TRUE(Reach(State::SHOWINGNUMBER, 3000));
+    const float shown = engine::clock::RealTime();
+    const auto spot = kxplay::WhereOnScreen("Table/Bet");
+    ASSERT_TRUE(spot);
+    ASSERT_TRUE(field.StepUntil([&] { return engine::clock::RealTime() - shown >= 5.5f; }, 600));
+    field.Play(fmt::format("press {} {}", spot->x, spot->y));
+    ASSERT_TRUE(Reach(State::BEGIN, 60));
+    field.Step();
+    field.Play("release");
+    field.Step(2);
+    EXPECT_EQ(table->GetState(), State::BEGIN);
+    field.TapOn("Bet");
+    EXPECT_EQ(table->GetState(), State::PLACINGBET);
 }
 
 // The start animation hands over to the wheel as it ends. A touch while the ball still rolls changes nothing: it
@@ -536,12 +621,16 @@ TEST_P(RouletteOnAScreen, TheBoardsLampsStandWholeUnderTheWheel) {
 }
 
 // At each shape of the window the table's message, the please-bet notice as much as a spin's result, lies in the
-// table's picture and clear of the board, of Leave and of the figures beside it: the cells, the coins on them, the
-// winning number's light and the coins held stay in sight while it speaks.
+// table's picture and clear of the board, of Leave's place and the figures beside it, and of the row of Bet, Spin and
+// Clear: the cells, the coins on them, the winning number's light and the coins held stay in sight while it speaks,
+// and the notice that says to tap Bet once hid it.
 TEST_P(RouletteOnAScreen, TheTablesMessageLeavesTheBoardInSight) {
     ASSERT_NO_FATAL_FAILURE(StartGame(501, 10));
     ASSERT_TRUE(field.StepUntil([] { return RouletteTable::Instance() != nullptr; }, 300));
     table = RouletteTable::Instance();
+    const auto close = engine::scene::Find("Table/Close");
+    ASSERT_TRUE(close);
+    const Rect leave = DrawnRect(*close);
     const auto clear = [](Rect a, Rect b) {
         return a.width <= 0.0f || b.width <= 0.0f || a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y ||
                b.yMax() <= a.y;
@@ -559,9 +648,10 @@ TEST_P(RouletteOnAScreen, TheTablesMessageLeavesTheBoardInSight) {
             ASSERT_TRUE(object);
             EXPECT_TRUE(clear(message, DrawnRect(*object))) << "over cell " << cell;
         }
-        // Leave, and the row beside it: the coins held count up to the payout while the message stands.
-        for (const char* name : {"Table/Close", "Table/CoinsCaption", "Table/Coins", "Table/TotalCaption",
-                                 "Table/Total", "Table/OddsCaption", "Table/Odds"}) {
+        // Leave's place, and the row beside it: the coins held count up to the payout while the message stands.
+        EXPECT_TRUE(clear(message, leave)) << "over Leave's place";
+        for (const char* name : {"Table/CoinsCaption", "Table/Coins", "Table/TotalCaption", "Table/Total",
+                                 "Table/OddsCaption", "Table/Odds", "Table/Bet", "Table/Spin", "Table/Clear"}) {
             const auto object = engine::scene::Find(name);
             ASSERT_TRUE(object) << name;
             EXPECT_TRUE(clear(message, DrawnRect(*object))) << "over " << name;

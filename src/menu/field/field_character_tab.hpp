@@ -50,6 +50,9 @@ public:
     /// The box that the party's tabs and the bag's tab cover, in world space, where they come to rest while they slide
     /// in, so that what stands clear of them stays clear once they are in; nothing while none is built.
     std::optional<engine::Bounds> TabsBounds() const;
+    /// Set while a list stands right below the tabs that a message must not cover, as a shop's sell list does: a
+    /// message window then stands over the tabs rather than below them.
+    bool messagesOverTabs = false;
 
     bool canMoveStart() const { return moveStart; }
     void set_canMoveStart(bool move) { moveStart = move; }

@@ -23,7 +23,8 @@ constexpr Vec2 kHalfScreen{320.0f, 480.0f};
 constexpr float kClearOfTabs = 6.0f;  // layout units between the party's tabs and a window below them
 
 // A window that would cut across the party's tabs, while a menu or a shop shows them, stands just below them
-// instead: it hides neither their hit points nor half of itself.
+// instead: it hides neither their hit points nor half of itself. Where a list stands right below them, as a shop's
+// sell list does, it stands over the tabs whole instead, so that the line it speaks of stays in sight.
 Vec3 BelowPartyTabs(const engine::Object& anchor, Vec3 position) {
     const auto tabs = FieldCharacterTab::Get();
     const std::optional<engine::Bounds> shown = tabs ? tabs->TabsBounds() : std::nullopt;
@@ -32,7 +33,7 @@ Vec3 BelowPartyTabs(const engine::Object& anchor, Vec3 position) {
     const float half = MessageWindow::FRAME_SIZE.y * 0.5f;
     const float tabsTop = parent->ToLocal(shown->max()).y, tabsBottom = parent->ToLocal(shown->min()).y;
     if (position.y + half <= tabsBottom || position.y - half >= tabsTop) return position;
-    position.y = tabsBottom - kClearOfTabs - half;
+    position.y = tabs->messagesOverTabs ? (tabsTop + tabsBottom) * 0.5f : tabsBottom - kClearOfTabs - half;
     return position;
 }
 
