@@ -231,6 +231,7 @@ private:
     float _colliderZ = DEFAULT_COLLIDER_Z;
     bool _enableCollider = false, _enableColliderRealState = false;
     bool _successionInputLockFlag = false, _forceInputLockFlag = false;
+    float _pageShownAt = -1.0f;  // real time at which the page on show was put up
     Link<engine::BoxCollider> _messageWindowCollider;
     InputStyle _clickType = InputStyle::None;
     bool _isClick = false;
