@@ -13,6 +13,7 @@
 #include "battle/core/btl_pcinfo.hpp"
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/data/btl_result_list.hpp"
+#include "engine/core/trace.hpp"
 #include "battle/core/loop/kx_battle_loop.hpp"
 #include "battle/core/round/btl_playdata.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
@@ -365,6 +366,9 @@ void NextAction(kxCScene& scene) {
     const VIS_COMMAND_OBJ& command = *info.vis_com_obj;
     int unit = command.unit_id;
     if (unit >= 1000) unit = btl_ext_func::CheckPCUnitID(unit);
+    engine::trace::Line(engine::trace::Channel::Battle, "turn {}: unit {} at {} acts {} (result {})", command.unique_id,
+                        command.unit_id, command.act_scene_id, static_cast<int>(command.action_tagid),
+                        static_cast<int>(command.end_status));
     BtlMess().SetRegulation(command.unique_id, true);  // so that the next step shows its first text
     kx_btleffect::ResetDamageScore();
     if (btl_motion::MotInfoMan().SearchActID(unit, static_cast<int>(command.action_tagid))) {
