@@ -32,6 +32,10 @@ public:
     MTN_ST GetNowMotionStatus() const { return MotionMngr.GetNowMotionStatus(motion::MOTION_PARTS_TOP); }
     /// During a change, still the motion that is being left.
     std::optional<std::string> GetNowMotionName() const;
+    /// The motion that a `SetMotion` of this frame asked for, which the character plays from its next step on.
+    std::optional<std::string> GetRequestedMotionName() const {
+        return MotionMngr.GetRequestedMotionName(motion::MOTION_PARTS_TOP);
+    }
 
     /// From 0 to 1 through the motion.
     void SetNowMotionRate(float w);

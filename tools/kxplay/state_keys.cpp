@@ -19,6 +19,8 @@
 #include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/playseq/btl_play_seq.hpp"
+#include "battle/playseq/btl_playseq_func.hpp"
+#include "battle/playseq/vis_command.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/btl_script2_commands.hpp"
@@ -140,6 +142,8 @@ struct NarrationWatch {
     int toldRound = 0;
     std::vector<std::u16string> toCome;
     std::vector<std::string> untold;  // timed lines that the narration went past without showing
+    int numbersSeen = 0;              // of the numbers that the battle's impacts have popped
+    std::vector<std::string> early;   // numbers that popped before the line that tells of their target
     bool inBattle = false;
 };
 
@@ -182,6 +186,31 @@ void NoteToldLine(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
     watch.toCome.clear();
     for (const CBtlMessage::MESLIST* e = watch.told ? watch.told->next : nullptr; e; e = e->next) {
         if (IsTurnLine(*e)) watch.toCome.push_back(*e->message);
+    }
+}
+
+// Notes the numbers popped since the last frame over a combatant whose line, the one that tells what came to it, is not
+// the one on the window: a number comes with its line, never before it.
+void NoteNumbers(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
+    const btl_playseqfunc::PRESENT_LOG& log = btl_playseqfunc::PresentLog();
+    const int fresh = std::min(log.numbers_shown - watch.numbersSeen, engine::Count(log.numbers));
+    watch.numbersSeen = log.numbers_shown;
+    const Ref<VIS_COMMAND_OBJ> command = kx_battle::btlMainInfo().vis_com_obj;
+    for (int i = engine::Count(log.numbers) - std::max(fresh, 0); i < engine::Count(log.numbers); ++i) {
+        const btl_playseqfunc::PRESENT_LOG::Entry& number = log.numbers[static_cast<std::size_t>(i)];
+        bool told = false;
+        if (command && shown) {
+            for (const auto* records : {&command->target_info, &command->selfreaction_info}) {
+                for (const auto& record : *records) {
+                    told = told || (record && record->target_scene_id == number.a &&
+                                    record->sub_unique_id == shown->sub_unique_id);
+                }
+            }
+        }
+        if (!told) {
+            const std::string line = shown && shown->message ? engine::ToUtf8(*shown->message) : "";
+            watch.early.push_back(fmt::format("{} over {} with \"{}\"", std::abs(number.b), number.a, line));
+        }
     }
 }
 
@@ -608,6 +637,7 @@ constexpr StateKey kKeys[] = {
     {"battle_message", BattleMessage},
     {"battle_line_shortest", [](Argument) { return Text(narration().shortest.value_or(0)); }},
     {"battle_lines_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().untold, " | ")); }},
+    {"battle_numbers_early", [](Argument) { return fmt::format("{}", fmt::join(narration().early, " | ")); }},
     {"battle_hp:", BattleHp},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
@@ -708,6 +738,7 @@ void NoteNarration() {
         shown && control && control->Owner().get() == queue.Window(shown->mes_cls_no) && !MessageWindowText({}).empty();
     if (shown && (!shown->message || !onWindow)) shown = nullptr;
     if (shown || !queue.IsUsing()) NoteToldLine(watch, shown);
+    if (battle) NoteNumbers(watch, shown);
     if (shown && !IsTimed(*shown)) shown = nullptr;
     if (shown && shown == watch.entry && *shown->message == watch.text) {
         ++watch.frames;

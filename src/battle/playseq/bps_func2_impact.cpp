@@ -327,6 +327,9 @@ int BPS_WAIT_SPELL_MOT_FUNC(kxCScene& scene, BTL_PLAY_SEQ& ctrl_seq, const ST_AR
     if (!spell || spell->empty()) return BPS_RET_true;
     const Ref<CCharacter2> chr = bps::Character(scene, id);
     if (!chr) return BPS_RET_true;
+    // The spell motion asked for in this frame is only taken by the character's next step: until then it is not yet
+    // playing, and the spell would strike before the caster has cast it.
+    if (chr->GetRequestedMotionName() == spell) return BPS_RET_WAIT;
     const std::optional<std::string> now = chr->GetNowMotionName();
     return now && *now == *spell && !chr->CheckMotionEnd() ? BPS_RET_WAIT : BPS_RET_true;
 }

@@ -25,6 +25,7 @@
 #include "battle/present/kx_status_effect_manager.hpp"
 #include "chara/character2.hpp"
 #include "engine/core/numbers.hpp"
+#include "engine/core/trace.hpp"
 #include "event/sequence/scene_cmr_seq.hpp"
 #include "event/sequence/scene_obj_seq.hpp"
 #include "port/mg_calc.hpp"
@@ -84,6 +85,7 @@ struct MotionList {
 void ShowNumber(kxCScene& scene, int scene_id, int value, int kind) {
     kx_btleffect::KXDamageScoreSet(scene, scene_id, value, kind);
     PresentLog().Number(scene_id, value, kind);
+    engine::trace::Line(engine::trace::Channel::Battle, "number {} (kind {}) over {}", value, kind, scene_id);
 }
 
 void ShowHitPoints(kxCScene& scene, int scene_id, int value, int change, int type) {

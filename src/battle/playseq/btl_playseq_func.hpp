@@ -744,9 +744,13 @@ struct PRESENT_LOG {
     std::vector<Entry> quakes;      // f: amplitude, a: frames
     std::vector<Entry> blurs;       // a: strength
     std::vector<Entry> voices;      // a: speaker's scene slot, b: voice kind, c: delay
+    int numbers_shown = 0;          // every number since the last clear, those no longer kept included
 
     void Sound(int no) { Keep(sounds, {no}); }
-    void Number(int scene_id, int value, int kind) { Keep(numbers, {scene_id, value, kind}); }
+    void Number(int scene_id, int value, int kind) {
+        Keep(numbers, {scene_id, value, kind});
+        ++numbers_shown;
+    }
     void HitPoints(int scene_id, int value, int change, int kind) { Keep(hit_points, {scene_id, value, change, kind}); }
     void Quake(float amp, int frames) { Keep(quakes, {frames, 0, 0, 0, amp}); }
     void Blur(int level) { Keep(blurs, {level}); }

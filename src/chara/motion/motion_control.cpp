@@ -180,6 +180,12 @@ void CMotionControl::SetMotionRate(float rate) {
     if (rate >= 0.0f && rate <= 1.0f) NowMotionKey = OldMotionKey = RateToLocalKey(NowMotion, NowMotionID, rate);
 }
 
+std::optional<std::string> CMotionControl::GetRequestedMotionName() const {
+    if (!setMotion) return std::nullopt;
+    const auto key = setMotion->data->GetMotionKey(setMotionID);
+    return key ? std::optional(key->name) : std::nullopt;
+}
+
 bool CMotionControl::GetNowMotion(MotionKeyInfo& info) const {
     info = {.motion_statue = NowMotionStatus, .motion_type = NowMotionType};
     if (!NowMotion) return false;

@@ -99,6 +99,8 @@ public:
     /// False while idle.
     bool GetNowMotion(MotionKeyInfo& info) const;
     void GetNowMotionInfo(MotionInfo& info) const;
+    /// The motion asked for that the next step takes; none without a request.
+    std::optional<std::string> GetRequestedMotionName() const;
 
     // Each is 0 without the node or the motion.
     static float LocalKeyToRate(const Node& node, int mid, float key);

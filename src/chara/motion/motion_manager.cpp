@@ -175,6 +175,11 @@ bool CMotionManager::CheckMotionNot(int parts_id) const {
     return control && control->CheckMotionNot();
 }
 
+std::optional<std::string> CMotionManager::GetRequestedMotionName(int parts_id) const {
+    const auto control = SearchMotionCtrl(parts_id);
+    return control ? control->GetRequestedMotionName() : std::nullopt;
+}
+
 bool CMotionManager::GetNowMotion(int parts_id, CMotionControl::MotionKeyInfo& info) const {
     info = {};
     const auto control = SearchMotionCtrl(parts_id);

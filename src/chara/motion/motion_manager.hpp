@@ -82,6 +82,8 @@ public:
     bool CheckMotionNot(int parts_id) const;
     /// Without the part, `info` is that of an idle one.
     bool GetNowMotion(int parts_id, CMotionControl::MotionKeyInfo& info) const;
+    /// None without the part or a request.
+    std::optional<std::string> GetRequestedMotionName(int parts_id) const;
     void GetNowMotionInfo(int parts_id, CMotionControl::MotionInfo& info) const;
     int DriveCameraMotion(int camera_id, mgCCamera* camera) const;
 

@@ -3,6 +3,7 @@
 #include "engine/core/clock.hpp"
 
 #include "app/app.hpp"
+#include "engine/core/trace.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_character_tab.hpp"
 #include "port/debug.hpp"
@@ -434,6 +435,7 @@ bool MessageWindow::GetBufferToMessage() {
     std::u16string page = _buffer.RemoveMessage();
     SetSuccessionInputLockFlag(false);
     SetMessageString(page);
+    _pageShownAt = engine::clock::RealTime();
     return true;
 }
 
@@ -472,6 +474,14 @@ void MessageWindow::SetSuccessionInputLockFlag(bool on) {
 }
 
 void MessageWindow::OnClickCommon(InputStyle style) {
+    // A finger that went down before the page was put up, even in that very frame, was meant for what stood there
+    // before: lifted over the new page it does not read it on unseen.
+    const engine::UITouch& touch = UICamera::currentTouch();
+    if (style == InputStyle::Window && touch.pressed && touch.pressTime <= _pageShownAt) {
+        engine::trace::Line(engine::trace::Channel::Ui, "{}: a tap pressed before its page came up reads nothing",
+                            object().name);
+        return;
+    }
     _clickType = style;
     _isClick = true;
     SetSuccessionInputLockFlag(true);

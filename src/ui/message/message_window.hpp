@@ -235,7 +235,8 @@ private:
     float _colliderZ = DEFAULT_COLLIDER_Z;
     bool _enableCollider = false, _enableColliderRealState = false;
     bool _successionInputLockFlag = false, _forceInputLockFlag = false;
-    float tapsFrom = 0.0f;  // real time
+    float tapsFrom = 0.0f;       // real time
+    float _pageShownAt = -1.0f;  // real time at which the page on show was put up
     Link<engine::BoxCollider> _messageWindowCollider;
     InputStyle _clickType = InputStyle::None;
     bool _isClick = false;

@@ -1,5 +1,6 @@
 #include "app/field/kx_main_save.hpp"
 #include "battle/action/result/brs_results.hpp"
+#include "battle/present/btl_ext_func.hpp"
 #include "save/kx_save_data.hpp"
 #include "start_handler_fixture.hpp"
 
@@ -132,6 +133,25 @@ TEST_F(CharaMotion, AFailedSpellEndsTheList) {
     EXPECT_EQ(Start(BPS_SPELL_CHECK), BPS_RET_true);
     // Without motion parameters no spell motion starts.
     EXPECT_EQ(Start(BPS_SPELL_MOTION), BPS_RET_false);
+}
+
+TEST_F(CharaMotion, TheSpellIsCastBeforeTheWaitForItsMotionLetsTheListGoOn) {
+    const std::string spell = btl_ext_func::GetBtlMotName(1000, btl_ext_func::BTL_MOT_NAME::SPELL);
+    ASSERT_FALSE(spell.empty());
+    Motions(Chara(0), {{spell, 0, 20, 1}, {"stand", 0, 40, 2}});
+    Params(btl_ext_func::CheckPCUnitID(0));
+    ctrl.act_scene_id = 0;
+    Chara(0).SetMotion("stand", MTN::NO_INT);
+    Chara(0).StepMotion(1.0f);
+    ASSERT_EQ(Start(BPS_SPELL_MOTION), BPS_RET_true);
+    // In the frame that asks for the spell motion the caster still stands: the wait holds the list all the same.
+    EXPECT_EQ(Chara(0).GetNowMotionName(), "stand");
+    EXPECT_EQ(Start(BPS_WAIT_SPELL_MOT), BPS_RET_WAIT);
+    Chara(0).StepMotion(1.0f);
+    EXPECT_EQ(Chara(0).GetNowMotionName(), spell);
+    EXPECT_EQ(Start(BPS_WAIT_SPELL_MOT), BPS_RET_WAIT);
+    for (int frame = 0; frame < 40 && !Chara(0).CheckMotionEnd(); ++frame) Chara(0).StepMotion(1.0f);
+    EXPECT_EQ(Start(BPS_WAIT_SPELL_MOT), BPS_RET_true);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "battle/ui/battle_gui_main.hpp"
 #include "chara/character2.hpp"
 #include "effect/scrn_effect.hpp"
+#include "engine/core/trace.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
@@ -365,6 +366,9 @@ void NextAction(kxCScene& scene) {
     const VIS_COMMAND_OBJ& command = *info.vis_com_obj;
     int unit = command.unit_id;
     if (unit >= 1000) unit = btl_ext_func::CheckPCUnitID(unit);
+    engine::trace::Line(engine::trace::Channel::Battle, "turn {}: unit {} at {} acts {} (result {})", command.unique_id,
+                        command.unit_id, command.act_scene_id, static_cast<int>(command.action_tagid),
+                        static_cast<int>(command.end_status));
     BtlMess().SetRegulation(command.unique_id, true);  // so that the next step shows its first text
     kx_btleffect::ResetDamageScore();
     if (btl_motion::MotInfoMan().SearchActID(unit, static_cast<int>(command.action_tagid))) {
