@@ -370,8 +370,9 @@ bool TalkBalloonControl::TakesTouch(int index) const {
 }
 
 void TalkBalloonControl::WatchWindows() {
-    const bool open =
-        TouchGameUtility::messageWindowOpened || TouchGameUtility::fieldMenuOpened || TouchGameUtility::mapWindowOpened;
+    // Only a message is closed by a tap on it whose quick second tap lands where a balloon comes back; a menu or a
+    // map closed by its button or the back key leaves the next tap to the balloons at once.
+    const bool open = TouchGameUtility::messageWindowOpened;
     if (std::exchange(windowOpen, open) && !open) windowClosedAt = engine::clock::RealTime();
 }
 

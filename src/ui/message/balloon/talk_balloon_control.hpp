@@ -112,7 +112,7 @@ public:
     float vibrateTime = 0.1f, vibrateWidth = 8.0f, vibrateSpeed = 720.0f;
 
 private:
-    /// Notes when the last field window closed.
+    /// Notes when the last message window closed.
     void WatchWindows();
 
     void OnCreate() override;
