@@ -8,6 +8,7 @@
 #include "battle/core/ai_param.hpp"
 #include "battle/core/chara/btl_target_info.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "engine/core/text.hpp"
 #include "support/sample_battle_texts.hpp"
 #include "support/test_engine.hpp"
 
@@ -131,6 +132,27 @@ TEST_F(SampleStatuses, TheSampleStatusActionsTakeOnThoseTheyReach) {
     BTL_CHARA_INFO& jay = Slot(0);
     EXPECT_TRUE(kx_battle::monsterAI().statTurnOn(&jay, 0, ACTION_EFFECT_E::DOKU, ACTION_SUBEFFECT_E::NULL_, &Slot(4)));
     EXPECT_EQ(jay.ai_params.status_flag, BTL_STATUS_POISON);
+}
+
+// One breath over the party: it takes on JAY and the roll goes against Brumo, and each is told so, after the breath
+// itself.
+TEST_F(SampleStatuses, TheBreathIsToldForWhomItTookAndWhomItMissed) {
+    ScriptedChances chances({true, false});
+    Act(4, AMAI_IKI, GROUP_ID::HEROES, 0, chances);
+    EXPECT_EQ(Slot(0).ai_params.status_flag, BTL_STATUS_SLEEP);
+    EXPECT_EQ(Slot(1).ai_params.status_flag, 0);
+    // Both are asked with their resistance to lulling.
+    EXPECT_EQ(chances.asked, (std::vector<float>{0.6f, 0.6f}));
+
+    turn.Build();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 3u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find(" uses "), std::string::npos) << lines[0];
+    auto told = [&](const std::string& piece) {
+        return std::ranges::count_if(lines, [&](const std::string& l) { return l.find(piece) != l.npos; });
+    };
+    EXPECT_EQ(told("nods off"), 1) << testing::PrintToString(lines);
+    EXPECT_EQ(told("shakes off the drowsiness"), 1) << testing::PrintToString(lines);
 }
 
 }  // namespace
