@@ -82,8 +82,9 @@ TEST_P(LoneMemberRounds, HeActsInEveryRound) {
     BTL_CHARA_INFO& brumo = *slots.GetCharaInfoPtrUnitId(1000 + kBrumoId);
     BTL_CHARA_INFO& newt = *slots.GetCharaInfoPtrUnitId(kDripNewt);
     ASSERT_LT(2 * brumo.GetHp(), brumo.GetHpMax());
-    // The sleep it is now and then found in.
+    // The sleep it is now and then found in, deep enough to last the three rounds.
     kx_battle::monsterAI().statTurnOn(&newt, ai_param::_STAT_ID_SLEEP, 0, &newt, STATUS_EFFECT_TYPE::SELF);
+    newt.ai_params.status_timer[ai_param::_STAT_ID_SLEEP] = -4;
     for (int round = 0; round < 3; ++round) {
         ASSERT_TRUE(newt.CheckState(ai_param::BTL_STATUS_SLEEP)) << "round " << round;
         brumo.ai_params.playerAIType = PLAYER_AI_TYPE::BALANCE;  // as the command turn's Fight leaves him

@@ -1,0 +1,159 @@
+// The sample's status actions, analysed as the round does it with the sample's own tables, and what the narration
+// then says of them.
+#include <vector>
+
+#include "battle/action/analyze/btl_action_analyze.hpp"
+#include "battle/action/calc/bcalc_rand.hpp"
+#include "battle/ai/monster_ai.hpp"
+#include "battle/core/ai_param.hpp"
+#include "battle/core/chara/btl_target_info.hpp"
+#include "battle/core/kx_battle.hpp"
+#include "engine/core/text.hpp"
+#include "support/sample_battle_texts.hpp"
+#include "support/test_engine.hpp"
+
+#include "vis_turn.hpp"
+
+namespace kx {
+namespace {
+
+using namespace action_list;
+using namespace ai_param;
+
+// Scene and unit ids of the sample's combatants.
+constexpr int kJay = 0, kBrumo = 1, kHopper = 128, kHopperUnit = 101;
+
+/// Answers each chance from a list, in order; past the list every chance is met.
+class ScriptedChances : public bcalcRandAvg {
+public:
+    explicit ScriptedChances(std::vector<bool> answers) : answers(std::move(answers)) {}
+    bool Prob(float p) override {
+        asked.push_back(p);
+        return asked.size() > answers.size() || answers[asked.size() - 1];
+    }
+    std::vector<bool> answers;
+    std::vector<float> asked;
+};
+
+class SampleStatuses : public testing::Test {
+protected:
+    SampleStatuses() {
+        test::LoadSampleBattleTexts();
+        SeatAll();
+        analyser.SetBattleCharaMan(kx_battle::btlChrMan());
+        analyser.StartOrder(kx_battle::monsterAI());
+    }
+
+    /// JAY and Brumo, fresh, against a Tussock Hopper.
+    void SeatAll() {
+        Seat(0, kJay, 1000);
+        Seat(1, kBrumo, 1001);
+        Seat(4, kHopper, kHopperUnit);
+    }
+
+    BTL_CHARA_INFO& Slot(int slot) { return kx_battle::btlChrMan().GetCharaInfoPtr()[static_cast<size_t>(slot)]; }
+
+    void Seat(int slot, int scene, int unit) {
+        BTL_CHARA_INFO& c = Slot(slot);
+        c.Initialize();
+        test::VisTurn::Put(slot, scene, unit);
+        c.begin_unit_id = unit;
+        c.group_list_id = static_cast<int16_t>(unit >= 1000 ? slot : 0);
+        c.sts_param.mp = {20, 20};
+        c.sts_param.defence = {10, 10};
+        c.sts_param.agility = {10, 10};
+        c.sts_param.equip_item_no.fill(-1);
+        c.sts_param.use_item_no = -1;
+        c.ai_params.action_count_max = 1;
+    }
+
+    /// The combatant in `slot` takes its action at one of a side, or all of it.
+    void Act(int slot, int action, GROUP_ID side, int place, bcalcRand& rand) {
+        BTL_CHARA_INFO& actor = Slot(slot);
+        const ACTION_DATA* record = kx_battle::monsterAI().getActionDataPtr(action);
+        BTL_AI_PARAM& p = actor.ai_params;
+        p.action_id = action;
+        p.direction = record->direction;
+        p.range = record->range;
+        p.target_group_id = side;
+        p.target_group_list_id = static_cast<int16_t>(place);
+        p.action_count = 0;
+        order.SetCharaInfo(&actor);
+        analyser.SetRand(rand);
+        ActionEtcResult etc;
+        etc.Initialize();
+        ASSERT_EQ(analyser.ActionAnalyze(turn.results, order, etc), CBtlActionAnalyze::NO_ERROR);
+    }
+
+    /// The lines queued for the turn, as queued.
+    static std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        for (const CBtlMessage::MESLIST* e = &kx_battle::BtlMess().Entries()[0]; e && e->message; e = e->next)
+            lines.push_back(engine::ToUtf8(*e->message));
+        return lines;
+    }
+
+    test::TestEngine engine;
+    test::VisTurn turn;
+    CBtlActionAnalyze analyser;
+    BTL_ORDER_INFO order;
+};
+
+// The creatures' drowsy breath and the party's spells and stances put their statuses on whoever they reach; a poison
+// goes on through the same change that every status script makes.
+TEST_F(SampleStatuses, TheSampleStatusActionsTakeOnThoseTheyReach) {
+    const struct {
+        const char* what;
+        int actor;  // combatant slot
+        int action;
+        GROUP_ID side;
+        int place;
+        int target;
+        int64_t status;
+    } cases[] = {
+        {"the breath on JAY", 4, AMAI_IKI, GROUP_ID::HEROES, 0, 0, BTL_STATUS_SLEEP},
+        {"the breath on Brumo", 4, AMAI_IKI, GROUP_ID::HEROES, 0, 1, BTL_STATUS_SLEEP},
+        {"Lull on the hopper", 1, LULL, GROUP_ID::MONSTERS1, 0, 4, BTL_STATUS_SLEEP},
+        {"Harden on Brumo", 0, HARDEN, GROUP_ID::HEROES, 1, 1, BTL_STATUS_CHG_DEFENCE},
+        {"Soften on the hopper", 0, SOFTEN, GROUP_ID::MONSTERS1, 0, 4, BTL_STATUS_CHG_DEFENCE},
+        {"Hasten on JAY", 1, HASTEN, GROUP_ID::HEROES, 0, 0, BTL_STATUS_CHG_AGILITY},
+        {"a guard", 0, GUARD, GROUP_ID::HEROES, 0, 0, BTL_STATUS_GUARD},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeatAll();
+        turn.results.Reset();
+        bcalcRandAvg chances;
+        Act(c.actor, c.action, c.side, c.place, chances);
+        EXPECT_EQ(Slot(c.target).ai_params.status_flag & c.status, c.status);
+    }
+
+    SeatAll();
+    BTL_CHARA_INFO& jay = Slot(0);
+    EXPECT_TRUE(kx_battle::monsterAI().statTurnOn(&jay, 0, ACTION_EFFECT_E::DOKU, ACTION_SUBEFFECT_E::NULL_, &Slot(4)));
+    EXPECT_EQ(jay.ai_params.status_flag, BTL_STATUS_POISON);
+}
+
+// One breath over the party: it takes on JAY and the roll goes against Brumo, and each is told so, after the breath
+// itself.
+TEST_F(SampleStatuses, TheBreathIsToldForWhomItTookAndWhomItMissed) {
+    ScriptedChances chances({true, false});
+    Act(4, AMAI_IKI, GROUP_ID::HEROES, 0, chances);
+    EXPECT_EQ(Slot(0).ai_params.status_flag, BTL_STATUS_SLEEP);
+    EXPECT_EQ(Slot(1).ai_params.status_flag, 0);
+    // Both are asked with their resistance to lulling.
+    EXPECT_EQ(chances.asked, (std::vector<float>{0.6f, 0.6f}));
+
+    turn.Build();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_GE(lines.size(), 3u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find(" uses "), std::string::npos) << lines[0];
+    auto told = [&](const std::string& piece) {
+        return std::ranges::count_if(lines, [&](const std::string& l) { return l.find(piece) != l.npos; });
+    };
+    EXPECT_EQ(told("nods off"), 1) << testing::PrintToString(lines);
+    EXPECT_EQ(told("shakes off the drowsiness"), 1) << testing::PrintToString(lines);
+}
+
+}  // namespace
+}  // namespace kx
