@@ -93,11 +93,13 @@ void ReadDue(kxCScene& scene) {
     if (field.npc_load && scripts) file::LoadFileBG(*scripts);
 }
 
+// A guest walks with the party however far behind he has fallen: built again, he would stand where he was first
+// built, as far off, and be taken away again at once.
 bool HasLeft(kxCScene& scene, const Villager& villager, CCharacter2& chara) {
     if ((chara.GetDrawOffFlag() & kLeaving) && chara.GetFadeAlpha_pm() <= 0.0f) return true;
     const float distance = mg_calc::mgDistVectorXZ(chara.GetPosition(), mapbg_ext::get_easy_ctrlchara_position(scene));
     return scene.IsActive(SCNID::CHARA, villager.vls_chara_id) && distance >= FIELD_NPCLOADDIST_FADEOUT &&
-           !IsAlwaysThere(villager.vls_unique_id);
+           !IsAlwaysThere(villager.vls_unique_id) && !scene.IsPartyNPCChara(villager.vls_unique_id);
 }
 
 void RemoveUse(kxCScene& scene, const CNpcListInfo& use) {
