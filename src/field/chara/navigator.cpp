@@ -59,6 +59,8 @@ struct Windows {
     // Set for the navigator's pass in which a press of the player's is on its way or delivered: a villager who walks
     // into reach then is not talked to by himself, as that talk would take the place of the one the player chose.
     bool playerPressing = false;
+    // Set for the search of a frame in which the player steers the hero nowhere: the pad is not held, nor a stick.
+    bool unsteered = false;
 };
 
 Windows& windows() { return engine::Immortal<Windows>(); }
@@ -146,6 +148,30 @@ void SetAnyTouchNavi(bool on) {
 
 void CloseSmallMessage() {
     if (const Link<FieldGUISmallMessage> message = windows().pNaviWin) message->Close();
+}
+
+/// Whether the navigator shows a balloon over this villager now.
+bool ShowsVillager(int npc_id) {
+    return std::ranges::any_of(state().NaviWinInfo, [&](const sNaviWinInfo& window) {
+        return window.status == eNaviStatus::BALLOON && window.info.kind == eNaviKind::NPC &&
+               window.info.npc_id == npc_id;
+    });
+}
+
+/// Whether the navigator shows a balloon over the event point at this place now.
+bool ShowsEventAt(Vec3 at) {
+    return std::ranges::any_of(state().NaviWinInfo, [&](const sNaviWinInfo& window) {
+        return window.status == eNaviStatus::BALLOON && window.info.obj_type == eNaviObj::MAPEVENT &&
+               SamePlace(window.info.pos, at);
+    });
+}
+
+/// Whether what stands at `target` is in sight for the search. A balloon on show stays while the player steers the hero
+/// nowhere and it is still in the picture: once he lets go, the camera eases on into its place behind the hero, and
+/// its axis would otherwise sweep what he stopped by out of sight and back, taking the balloon from under his finger.
+bool InSightOrShown(kxCScene& scene, Vec3 target, float height, bool shown) {
+    if (InSightCheck(scene, target, height)) return true;
+    return shown && windows().unsteered && InPictureCheck(target, height);
 }
 
 bool PressPending() {
@@ -246,6 +272,10 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
     if (DebugDefs::UI_FIELDUx_SCENE_OFF || kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_EYE) return NAVI_NONE;
     State& s = state();
     HoldTouchedTarget(position);
+    if (const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad(); pad && pad->isOperating)
+        windows().unsteered = false;
+    else
+        windows().unsteered = velocity.x == 0.0f && velocity.z == 0.0f;
     std::vector<sNaviWinInfo> found;
     const int n = SearchNaviObeject(found, scene, position, velocity, events, chk_move, hmode);
     if (n == 0) {
@@ -366,10 +396,11 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
         CSceneEventData& e = events[i];
         e.balloon_off = false;
         const int number = e.param.no();
+        const bool shown = ShowsEventAt(e.matPos());
         if (fennik) {
-            if (!InSightCheck(scene, e.matPos(), kFennikSightHeight)) continue;
+            if (!InSightOrShown(scene, e.matPos(), kFennikSightHeight, shown)) continue;
         } else if (door) {
-            if (!InSightCheck(scene, e.matPos(), kSightHeight)) continue;
+            if (!InSightOrShown(scene, e.matPos(), kSightHeight, shown)) continue;
         } else {
             bool isDoor = false;
             if (e.m_distance < kDoorReach && IsDoor(number)) {
@@ -378,7 +409,7 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
                 s.mDoorExist = same ? 2 : 1;
                 if (s.mDoorExist == 1) s.mDoorEventData = e;
             }
-            if (!InSightCheck(scene, e.matPos(), kSightHeight)) {
+            if (!InSightOrShown(scene, e.matPos(), kSightHeight, shown)) {
                 if (!isDoor) continue;
                 e.balloon_off = true;
             }
@@ -464,7 +495,7 @@ int SearchNpc(int& count, kxCScene& scene, Vec3 position, int chk_move) {
     for (int i = 0; i < engine::Count(ids); ++i) {
         const int id = ids[i];
         const Ref<CCharacter2> villager = scene.GetCharacter(id);
-        if (!villager || !InSightCheck(scene, villager->GetPosition(), kSightHeight)) continue;
+        if (!villager || !InSightOrShown(scene, villager->GetPosition(), kSightHeight, ShowsVillager(id))) continue;
         const int unique = scene.GetVillagerMan().ConvertCharaIDtoUniqueID(id);
         const auto record = scene.GetVillagerMan().GetVillagerInfoUniqueID(unique);
         const float radius = record && record->autotalk_r > 0.0f ? record->autotalk_r * ConsoleScale : TALK_RAD;
