@@ -135,15 +135,17 @@ struct NarrationWatch {
     const CBtlMessage::MESLIST* entry = nullptr;  // the line on the window, while it is a timed one
     std::u16string text;                          // as queued, since the entry is reused
     int frames = 0;
+    int left = 0;                 // frames of its count that the line on the window still had to stand, as last seen
     std::optional<int> shortest;  // in the battle on show or the last one
     // The last line of any kind that stood on the window, and the timed lines queued after it that are still to come.
     const CBtlMessage::MESLIST* told = nullptr;
     std::u16string toldText;  // a new round's list reuses the entries
     int toldRound = 0;
     std::vector<std::u16string> toCome;
-    std::vector<std::string> untold;  // timed lines that the narration went past without showing
-    int numbersSeen = 0;              // of the numbers that the battle's impacts have popped
-    std::vector<std::string> early;   // numbers that popped before the line that tells of their target
+    std::vector<std::string> untold;   // timed lines that the narration went past without showing
+    int numbersSeen = 0;               // of the numbers that the battle's impacts have popped
+    std::vector<std::string> early;    // numbers that popped before the line that tells of their target
+    std::vector<std::string> hurried;  // timed lines that left the window before their count ran out, in every battle
     bool inBattle = false;
 };
 
@@ -637,6 +639,7 @@ constexpr StateKey kKeys[] = {
     {"battle_message", BattleMessage},
     {"battle_line_shortest", [](Argument) { return Text(narration().shortest.value_or(0)); }},
     {"battle_lines_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().untold, " | ")); }},
+    {"battle_lines_short", [](Argument) { return fmt::format("{}", fmt::join(narration().hurried, " | ")); }},
     {"battle_numbers_early", [](Argument) { return fmt::format("{}", fmt::join(narration().early, " | ")); }},
     {"battle_hp:", BattleHp},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
@@ -727,7 +730,7 @@ void NoteNarration() {
     NarrationWatch& watch = narration();
     const LM mode = kx_main::MainLoopMode();
     const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
-    if (battle && !watch.inBattle) watch = {};
+    if (battle && !watch.inBattle) watch = {.hurried = std::move(watch.hurried)};
     watch.inBattle = battle;
 
     const CBtlMessage& queue = kx_battle::BtlMess();
@@ -742,12 +745,21 @@ void NoteNarration() {
     if (shown && !IsTimed(*shown)) shown = nullptr;
     if (shown && shown == watch.entry && *shown->message == watch.text) {
         ++watch.frames;
+        watch.left = shown->wait_cnt;
         return;
     }
-    if (watch.entry) watch.shortest = std::min(watch.shortest.value_or(watch.frames), watch.frames);
+    if (watch.entry) {
+        watch.shortest = std::min(watch.shortest.value_or(watch.frames), watch.frames);
+        // A line's count runs down once its text is drawn; one that goes while frames of it are left was cut short.
+        if (watch.left > 0) {
+            watch.hurried.push_back(
+                fmt::format("\"{}\" after {} frames, {} short", engine::ToUtf8(watch.text), watch.frames, watch.left));
+        }
+    }
     watch.entry = shown;
     watch.text = shown ? *shown->message : u"";
     watch.frames = shown ? 1 : 0;
+    watch.left = shown ? shown->wait_cnt : 0;
 }
 
 // The name of the window that shows the balloon offering that owner ("npc:70", a place's name), as the `balloons` key
