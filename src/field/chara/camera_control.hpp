@@ -153,11 +153,15 @@ public:
     /// rise even halfway to that distance without looking down too steeply, as with the player pressed into a
     /// corner, or for what hangs over it, as under a crown of leaves, it goes round at its nearest distance, down and
     /// then further to either side unless `turn` is false, to the first place from which it sees the point; without
-    /// one it rises as far as it may. A non-zero `onlyWay` keeps the turn to the side of its sign, as a positive turn
-    /// of `Rotate` goes.
-    void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true, float onlyWay = 0.0f);
+    /// one it rises as far as it may. A non-zero `firstWay` turns it to the side of its sign, as a positive turn of
+    /// `Rotate` goes, and to the other side only where nothing on that one sees the point and it could not rise
+    /// `kHeadRoom` from it.
+    void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true, float firstWay = 0.0f);
     /// The straight distance that KeepNearest keeps, as a share of the minimum distance.
     static constexpr float kNearestShare = 0.8f;
+    /// Nearer than this to the look-at point the camera sees from inside the walker's head, where the field fades
+    /// him out.
+    static constexpr float kHeadRoom = 22.0f;
     /// The steepest that KeepNearest lets the camera look down, in radians: in a room's field of view of 60 degrees
     /// the lower edge of the picture then looks straight down, and never back through the wall behind the camera.
     static constexpr float kSteepestLook = mg_calc::PI / 3.0f;
@@ -195,8 +199,9 @@ public:
     CameraSampler sampler;
     float sample_height = 0.0f;
     /// The player has turned the camera himself, and the followed point has not moved away from where it stood then
-    /// (`turned_at`): KeepNearest does not turn it back by itself, only on the way he turned it (`turned_way`, the
-    /// sign of his last turn), where his turn has taken it in too close to rise clear.
+    /// (`turned_at`): where his turn has taken it in too close to rise clear, KeepNearest turns it on the way he
+    /// turned it (`turned_way`, the sign of his last turn), and back only where nothing on that way sees the point
+    /// and it could not rise out of his head.
     bool turned_by_player = false;
     Vec3 turned_at{0.0f};
     float turned_way = 0.0f;

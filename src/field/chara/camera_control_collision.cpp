@@ -247,7 +247,7 @@ void CCameraControl::CheckGround(COL_SELECT select, STAGE_COL_FLAG flag) {
     }
 }
 
-void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn, float onlyWay) {
+void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn, float firstWay) {
     const Vec3 ref = TestRef();
     const float least = min_dist_bypass >= 0.0f ? std::min(min_dist_bypass, Param.min_dist) : Param.min_dist;
     const float nearest = kNearestShare * least;
@@ -283,13 +283,14 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
     }
     // Else round about at its nearest distance: first at its own yaw, then turned further each way, unless it may not
     // turn by itself now (the player turns it, or an event forbids it); once the player has turned it, and the hero
-    // has not walked on since, only further on the way he turned it, never back; and at each yaw from its own slope
-    // down, beneath what hangs over its line (a crown of leaves, the eaves of a roof) and away from the walls of a
-    // corner, to the first place where it sees the look-at point and keeps its clearance over the ground.
+    // has not walked on since, further on the way he turned it, round to behind him, and back only where nothing on
+    // that way sees him and it could not rise out of his head, the least way back first (as when he turned it along a
+    // long counter into the air under its awning); and at each
+    // yaw from its own slope down, beneath what hangs over its line (a crown of leaves, the eaves of a roof) and away
+    // from the walls of a corner, to the first place where it sees the look-at point and keeps its clearance over the
+    // ground.
     const float pressed = std::atan2(offset.y, across);
-    for (int step = 0; step < (turn ? 2 * kSwingTurns : 1); ++step) {
-        const float yaw = static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? kSwingTurn : -kSwingTurn);
-        if (onlyWay * yaw < 0.0f) continue;
+    const auto placeAt = [&](float yaw) {
         const Vec3 side = Turned(yaw, out);
         for (float pitch = pressed; pitch > -mg_calc::PI / 2.0f && nearest * std::sin(pitch) >= Param.min_height;
              pitch -= kSwingPitch) {
@@ -304,7 +305,27 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
                 continue;
             }
             NextPos = place;
+            return true;
+        }
+        return false;
+    };
+    if (placeAt(0.0f)) return;
+    if (turn && firstWay != 0.0f) {
+        const float way = firstWay > 0.0f ? kSwingTurn : -kSwingTurn;
+        for (int step = 1; step <= kSwingTurns; ++step) {
+            if (placeAt(static_cast<float>(step) * way)) return;
+        }
+        // Where it rose to it still sees him from outside his head, as the player turned it: it stays there.
+        if (risen && glm::distance(*risen, ref) >= kHeadRoom) {
+            NextPos = *risen;
             return;
+        }
+        for (int step = 1; step <= kSwingTurns; ++step) {
+            if (placeAt(static_cast<float>(step) * -way)) return;
+        }
+    } else if (turn) {
+        for (int step = 1; step < 2 * kSwingTurns; ++step) {
+            if (placeAt(static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? kSwingTurn : -kSwingTurn))) return;
         }
     }
     if (risen) NextPos = *risen;

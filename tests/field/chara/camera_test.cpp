@@ -482,6 +482,35 @@ TEST(CameraCollision, TurnedIntoAWallCloseByTheCameraGoesOnTheWayThePlayerTurned
     EXPECT_EQ(pressed, 1);
 }
 
+// Stood against a long counter under its awning, with a wall out beside him on his right, the player turns the camera
+// round to his left along the counter and a little past its front, into the awning's air: on round the way he turned
+// it there is nowhere to see him from, so once he lets go it comes back out the least way, to its nearest distance
+// before the counter, where it had stayed inside his head until he dragged again.
+TEST(CameraCollision, TurnedWhereNothingSeesOnTheWayTheCameraComesBackOutTheLeastWay) {
+    const Link<engine::Object> terrain =
+        Terrain().Floor(0).Box({-100, 0, 2}, {100, 300, 200}).Box({12, 0, -200}, {40, 300, 2}).Build();
+    const Vec3 ref(0, 30, 0);
+    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
+    CCameraControl camera = Watching(ref, {0, 60, -100});
+    camera.sample_flag = false;
+    for (int i = 0; i < 20; ++i) {
+        camera.MoveCamera(CCameraControl::Control{.roth = 0.1f}, {}, kCamera, kFlag);
+        camera.Step(1.0f);
+    }
+    const Vec3 turned = camera.GetNextPos();
+    ASSERT_LT(glm::distance(turned, ref), 0.5f * nearest) << "not turned into the awning";
+    ASSERT_LT(turned.x, 0.0f);
+    for (int i = 0; i < 10; ++i) {
+        camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
+        camera.Step(1.0f);
+    }
+    const Vec3 next = camera.GetNextPos();
+    EXPECT_GE(glm::distance(next, ref), nearest) << next.x << ", " << next.y << ", " << next.z;
+    EXPECT_LT(next.x, 0.0f);
+    EXPECT_LT(next.z, 0.0f);
+    EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+}
+
 // A ceiling lowers the height the camera keeps; a camera put back outside keeps the height it is put at instead.
 TEST(CameraCollision, ACameraPutBackAfterACeilingKeepsItsHeight) {
     for (const bool keep : {false, true}) {

@@ -424,7 +424,7 @@ TEST(Larkmead, ItsTownsfolkComeOutWhenTheStoryHasBegun) {
     // Meg at the inn's door is near the gate; the shopkeeper across the square is not yet.
     const Ref<CCharacter2> innkeeper = scene.GetCharacter(npcload::GetSceneCharacterNo(109));
     ASSERT_TRUE(innkeeper);
-    EXPECT_THAT(innkeeper->GetPosition(), test::IsNear(Vec3(-215, 0, -20), 2.0f));
+    EXPECT_THAT(innkeeper->GetPosition(), test::IsNear(Vec3(-229, 0, -5), 2.0f));
     EXPECT_EQ(innkeeper->GetNpcTalkEnable(), 1);
     EXPECT_FALSE(scene.GetVillagerMan().GetVillagerInfoUniqueID(101)->build_state);
     field.Screenshot("larkmead_townsfolk");

@@ -1,5 +1,8 @@
+#include <functional>
 #include <set>
 
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/physics/mesh_collider.hpp"
@@ -12,6 +15,7 @@
 #include "port/conversion.hpp"
 #include "port/file.hpp"
 #include "port/mg_calc.hpp"
+#include "save/kx_save_data.hpp"
 #include "support/collision.hpp"
 #include "support/map_scene.hpp"
 #include "support/streamed_field.hpp"
@@ -29,8 +33,9 @@ Vec3 Along(float yaw) { return {std::sin(yaw), 0.0f, std::cos(yaw)}; }
 Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
 /// How far one push of the pad toward `heading` takes the hero from `start` in `frames` frames, as his control takes
-/// it in a town: the stick's start-up, his turn toward the push, and the movement check of each frame.
-float Push(Vec3 start, float facing, float heading, int frames, float stick) {
+/// it in a town: the stick's start-up, his turn toward the push, and the movement check of each frame; `end` is where
+/// it leaves him.
+float Push(Vec3 start, float facing, float heading, int frames, float stick, Vec3* end = nullptr) {
     MoveCheckInfo info;
     info.width = 10.0f;
     info.wall_slope = 0.5f;
@@ -51,11 +56,51 @@ float Push(Vec3 start, float facing, float heading, int frames, float stick) {
         }
         const Vec3 wanted = Along(heading) * (3.8f * n * k);
         velocity = {wanted.x, (info.foot && velocity.y < 0 ? 0.0f : velocity.y) - 0.6f, wanted.z};
+        const Vec3 before = pos;
         move::StageMoveCheck(kChara, kFlags, pos, velocity, pos, info, kWalker, false, true);
         if (info.foot && velocity.y < 0) velocity.y = 0;
         if (glm::distance(Flat(pos), Flat(start)) > 6) break;
+        // Once the stick is full over, standing fast on the ground, he stands so for the rest of the push.
+        if (held > 12 && pos == before && info.foot) break;
     }
+    if (end) *end = pos;
     return glm::distance(Flat(pos), Flat(start));
+}
+
+/// The two walls within a walker's width of `at` whose faces turn the most apart, and the angle between them: 90 in a
+/// corner, 180 across a lane. What he lifts away does not count.
+struct Walls {
+    float angle = 0;
+    Vec3 one, other;
+};
+
+/// Whether a hit is on what a walker lifts out of his way with a tap when it holds him: a pot, a barrel or a crate.
+bool Liftable(const RaycastHit& hit) {
+    for (Link<engine::Object> at = hit.object(); at; at = at->parent())
+        if (at->name == "taru-a" || at->name == "tsubo-a" || at->name == "kibako-a") return true;
+    return false;
+}
+
+Walls WallsAbout(Vec3 at) {
+    constexpr int kRays = 32;
+    std::vector<Vec3> faces;
+    for (int i = 0; i < kRays; ++i) {
+        RaycastHit hit;
+        const Vec3 from = at + Vec3(0, 4, 0);
+        if (!move::StageCheckHit(kChara, kFlags, from, from + Along(i * 2 * kPi / kRays) * 10.5f, hit, true, kWalker) ||
+            Liftable(hit))
+            continue;
+        const Vec3 normal = Conversion::ToKX3Dir(hit.normal);
+        if (std::abs(normal.y) < 0.5f) faces.push_back(engine::Normalized(Flat(normal)));
+    }
+    Walls walls;
+    for (const Vec3 a : faces) {
+        for (const Vec3 b : faces) {
+            const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f)) * 180 / kPi;
+            if (angle > walls.angle) walls = {angle, a, b};
+        }
+    }
+    return walls;
 }
 
 /// Where a walker standing still at the point comes to rest, or nothing when there is no ground for him there.
@@ -97,9 +142,27 @@ bool NearSomething(Vec3 at, float reach) {
     return false;
 }
 
+constexpr float kNotch = 100;  // degrees: a corner with some to spare
+
+/// Whether a walker at `at` stands in a notch: between walls that meet at less than a corner's angle, where the
+/// push-out from both at once throws one who walks in along either back where he came from. Between two that face
+/// each other across a lane, the push-out sets him in its middle, and he walks on along it either way.
+bool InNotch(Vec3 at) {
+    const Walls walls = WallsAbout(at);
+    if (walls.angle <= kNotch) return false;
+    // Along the lane between them, or into the notch and out of it.
+    const Vec3 apart = walls.one - walls.other;
+    const float heading = std::atan2(apart.z, -apart.x);
+    return Push(at, heading, heading, 24, 1.0f) <= 3 || Push(at, heading + kPi, heading + kPi, 24, 1.0f) <= 3;
+}
+
 struct Sweep {
-    int places = 0;                 // where a walker was pushed from
-    std::vector<std::string> held;  // where he was held, and which ways let him go
+    int places = 0;                          // where a walker was pushed from
+    std::vector<std::string> held;           // where he was held, and which ways let him go
+    std::set<std::tuple<int, int>> notches;  // the notches found, by where he stands in them
+    bool notches_too = true;                 // whether notches are looked for as well
+    // Whether a notch found with everybody about is one too with the people of one time alone.
+    std::function<bool(Vec3)> alone = [](Vec3) { return true; };
 };
 
 /// Whether a walker who heads for the point from open ground round it, as a player steers for a spot, comes to it.
@@ -130,39 +193,74 @@ bool Reached(Vec3 goal) {
 /// is pushed at in 16 directions, and those from which at most three of them move him, that one who heads there comes
 /// to, are a pocket. A wall stops three pushes of 16, a corner five or six, and the end of a lane a walker's width
 /// across ten or eleven.
-void SweepBox(Sweep& sweep, const std::string& where, float x0, float x1, float z0, float z1, float top) {
+void SweepBox(Sweep& sweep, const std::string& where, float x0, float x1, float z0, float z1, float top,
+              const std::function<bool(float, float)>& within = {}, float bottom = -1e9f) {
     constexpr float kStep = 8;
     constexpr int kExits = 3;
     std::set<std::tuple<int, int, int>> seen;
     constexpr int kWays = 16;
     for (float x = x0; x <= x1; x += kStep) {
         for (float z = z0; z <= z1; z += kStep) {
+            if (within && !within(x, z)) continue;
             for (const Vec3 floor : Floors(x, z, top)) {
-                if (!NearSomething(floor, 22)) continue;
+                if (floor.y < bottom || !NearSomething(floor, 22)) continue;
                 const auto rest = Settle(floor + Vec3(0, 1, 0));
                 if (!rest) continue;
                 const auto key =
                     std::tuple(engine::RoundToInt(rest->x), engine::RoundToInt(rest->y), engine::RoundToInt(rest->z));
                 if (!seen.insert(key).second) continue;
                 ++sweep.places;
+                // Each full push once: where it leaves him, and how far that is.
+                std::array<Vec3, kWays> ends;
+                std::array<float, kWays> pushed;
+                for (int way = 0; way < kWays; ++way) {
+                    const float heading = way * 2 * kPi / kWays;
+                    pushed[way] = Push(*rest, heading, heading, 24, 1.0f, &ends[way]);
+                }
+                // A push at half the stick goes where one at full is held only now and then: it is tried only where
+                // the full ones leave him few ways out.
+                std::array<bool, kWays> moves{};
                 int moving = 0;
-                std::string free;
+                for (int way = 0; way < kWays; ++way) moving += moves[way] = pushed[way] > 3;
                 for (int way = 0; way < kWays && moving <= kExits; ++way) {
                     const float heading = way * 2 * kPi / kWays;
-                    if (Push(*rest, heading, heading, 24, 1.0f) > 3 || Push(*rest, heading, heading, 24, 0.5f) > 3) {
-                        ++moving;
-                        free += fmt::format(" {}", way * 360 / kWays);
-                    }
+                    if (!moves[way] && Push(*rest, heading, heading, 24, 0.5f) > 3) moving += moves[way] = true;
                 }
+                std::string free;
+                for (int way = 0; way < kWays; ++way)
+                    if (moves[way]) free += fmt::format(" {}", way * 360 / kWays);
                 if (moving <= kExits && Reached(*rest))
                     sweep.held.push_back(fmt::format("{} at {:.0f}, {:.0f}, {:.0f}, free to go only at:{}", where,
                                                      rest->x, rest->y, rest->z, free));
+                // Where he stands, and where each push leaves him: nowhere may two things hold him in a notch.
+                for (int way = -1; way < kWays && sweep.notches_too; ++way) {
+                    const Vec3 end = way < 0 ? *rest : ends[way];
+                    if (!InNotch(end)) continue;
+                    const auto at = std::tuple(engine::RoundToInt(end.x / 4), engine::RoundToInt(end.z / 4));
+                    if (!sweep.notches.insert(at).second || !sweep.alone(end) || !Reached(end)) continue;
+                    sweep.held.push_back(fmt::format("{} at {:.0f}, {:.0f}, {:.0f}, held in a notch of {:.0f} degrees",
+                                                     where, end.x, end.y, end.z, WallsAbout(end).angle));
+                }
             }
         }
     }
 }
 
-class TownPockets : public testing::TestWithParam<const char*>, public test::MapScene {
+/// A piece of a map to search, by name, with the box it spans and the height above its floors.
+struct Area {
+    std::string map, piece;
+    float x0, x1, z0, z1, top;
+    float bottom = -1e9f;  // the floors below are out of a walker's way
+    bool notches = true;   // whether notches are looked for too
+};
+
+void PrintTo(const Area& area, std::ostream* out) { *out << area.map << ' ' << area.piece; }
+
+std::string AreaName(const testing::TestParamInfo<Area>& info) {
+    return fmt::format("{}_{}", info.param.map, info.param.piece);
+}
+
+class TownPockets : public testing::TestWithParam<Area>, public test::MapScene {
 protected:
     void Enter(const std::string& mapName) {
         ASSERT_TRUE(Jump(mapName));
@@ -171,88 +269,144 @@ protected:
     /// Every villager of the town's dispositions, at every stage, standing in the body that one who keeps to his
     /// place stands in, turned as he stands.
     void Villagers(const std::string& town, std::initializer_list<int> stages) {
-        test::Terrain bodies;
+        // The town's people stand about once the story has begun, in the records of the disposition.
+        kx_main::SaveData().Scenario.SetProgress(1);
+        mgCStack unused;
+        npcload::AssignVillagerStack(scene, unused);
+        int placed = 0;
         for (const int stage : stages) {
+            test::Terrain bodies;
             npcload::InitVillagerSceneData(scene);
             npcload::LoadVillagerSceneData(file::LoadFile2(npcload::DispositionPath(town)), scene, 1, stage, 0);
             for (const auto& villager : scene.GetVillagerMan().Villagers()) {
-                const Vec3 c = villager->m_pos;
-                const Vec3 u = Along(villager->m_rot + kPi / 2) * 12.0f, v = Along(villager->m_rot) * 12.0f;
+                ++placed;
+                const Vec3 c = villager->init_pos;
+                const Vec3 u = Along(villager->init_rot + kPi / 2) * 10.0f, v = Along(villager->init_rot) * 10.0f;
                 const Vec3 corners[] = {c + u + v, c - u + v, c - u - v, c + u - v};
                 for (int i = 0; i < 4; ++i) {
                     const Vec3 a = corners[i], b = corners[(i + 1) % 4];
                     bodies.Quad(a, b, b + Vec3(0, 40, 0), a + Vec3(0, 40, 0), {.mask = COL_SELECT::CHARA});
                 }
             }
+            m_bodies.push_back(bodies.Build(move::kCharaLayer));
         }
+        EXPECT_GT(placed, 20);
         npcload::InitVillagerSceneData(scene);
-        m_bodies = bodies.Build(move::kCharaLayer);
     }
-    Link<engine::Object> m_bodies;
+    /// Whether the people of some one time of the story, alone, leave a notch at `at`: those of different times
+    /// never stand about together.
+    bool NotchAlone(Vec3 at) {
+        bool found = m_bodies.empty();
+        for (size_t stage = 0; stage < m_bodies.size() && !found; ++stage) {
+            for (size_t other = 0; other < m_bodies.size(); ++other) m_bodies[other]->set_active(other == stage);
+            found = InNotch(at);
+        }
+        for (const Link<engine::Object>& body : m_bodies) body->set_active(true);
+        return found;
+    }
+    /// The town's people of each time of the story, in bodies of their own.
+    std::vector<Link<engine::Object>> m_bodies;
 };
 
 // Wherever a walker can go in the town, its rooms and the hollow, some push of the pad takes him out again along the
 // way he came or another: nowhere do the things that stand about leave a notch between them in which every push but
-// one or two only turns him where he stands. The north gate's east pillar, the fence and a bush beside it once held a
-// walker so with the gate's watchman by, and a crystal by the hollow's chasm did with the rock and the chasm's edge.
+// one or two only turns him where he stands, and nowhere does he stand, or a push leave him, between two things that
+// meet at less than a corner's angle. The north gate's east pillar, the fence and a bush beside it once held a walker
+// so with the gate's watchman by, and a crystal by the hollow's chasm did with the rock and the chasm's edge; a bush
+// that touched the smithy's corner held one who walked along its north wall, the bushes at the corners of the chapel,
+// the inn and the reeve's house did the same, and so did the bank's keeper a step off the stall's end and the inn's
+// keeper a step off its door. Each map is searched in pieces.
 TEST_P(TownPockets, NoPlaceHoldsAWalkerFast) {
-    const std::string name = GetParam();
+    const Area& area = GetParam();
+    const std::string& name = area.map;
     Enter(name);
     if (name == "m01") Villagers("m01", {1, 2, 3, 5, 6});
     DrawFrame();
-    struct Box {
-        float x0, x1, z0, z1, top;
-    };
-    const std::map<std::string, Box> boxes = {{"m01", {-550, 550, -560, 620, 60}},
-                                              {"m01i01", {-40, 240, -110, 110, 60}},
-                                              {"m02", {-300, 300, -300, 300, 60}},
-                                              {"d02", {-210, 210, -480, 480, 200}}};
-    const Box& box = boxes.at(name);
     Sweep sweep;
-    SweepBox(sweep, name, box.x0, box.x1, box.z0, box.z1, box.top);
-    EXPECT_GT(sweep.places, 200);
-    EXPECT_THAT(sweep.held, testing::IsEmpty());
+    sweep.alone = [this](Vec3 at) { return NotchAlone(at); };
+    sweep.notches_too = area.notches;
+    SweepBox(sweep, name, area.x0, area.x1, area.z0, area.z1, area.top, {}, area.bottom);
+    EXPECT_GT(sweep.places, 50);
+    std::printf("searched %d places\n", sweep.places);
+    EXPECT_THAT(sweep.held, testing::IsEmpty()) << fmt::format("{}", fmt::join(sweep.held, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, TownPockets, testing::Values("m01", "m01i01", "m02", "d02"));
+/// The town in sixteen pieces, four by four on the grid of the search, and the rooms and the hollow.
+std::vector<Area> Areas() {
+    std::vector<Area> areas;
+    static const char* const kRows[] = {"south", "lower", "upper", "north"};
+    static const char* const kColumns[] = {"west", "left", "right", "east"};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            // 138 columns and 148 rows of the grid, 8 apart, from (-550, -560).
+            const float x0 = -550.0f + 8 * (138 * column / 4), x1 = -550.0f + 8 * (138 * (column + 1) / 4 - 1);
+            const float z0 = -560.0f + 8 * (148 * row / 4), z1 = -560.0f + 8 * (148 * (row + 1) / 4 - 1);
+            areas.push_back({"m01", fmt::format("{}_{}", kRows[row], kColumns[column]), x0, column == 3 ? 550.0f : x1,
+                             z0, row == 3 ? 620.0f : z1, 60});
+        }
+    }
+    // Not yet for notches: in the room, and in the hollow beyond the chasm, the search still finds places inside solid
+    // furniture and rock, which nobody walks to.
+    areas.push_back({"m01i01", "whole", -40, 240, -110, 110, 60, -1e9f, false});
+    areas.push_back({"m02", "whole", -300, 300, -300, 300, 60});
+    // In the hollow nobody walks the chasm's bed, under the bridge.
+    areas.push_back({"d02", "north", -210, 210, 248, 480, 200, -50});
+    areas.push_back({"d02", "upper", -210, 210, 8, 240, 200, -50});
+    areas.push_back({"d02", "lower", -210, 210, -232, 0, 200, -50, false});
+    areas.push_back({"d02", "south", -210, 210, -480, -240, 200, -50, false});
+    return areas;
+}
 
-// The same over the Downs, block by block in rows north to south: round whatever stands on each block, the town's
-// gate and wall, the hollow's rock and what grows wild.
-class DownsPockets : public testing::TestWithParam<char> {};
+INSTANTIATE_TEST_SUITE_P(Maps, TownPockets, testing::ValuesIn(Areas()), AreaName);
+
+// The same over the Downs, block by block and each block by quarters about its middle: round whatever stands on it,
+// the town's gate and wall, the hollow's rock and what grows wild. The notches are not looked for here yet: round the
+// hollow's mouth the search still finds places inside the rock's outline, which nobody walks to.
+class DownsPockets : public testing::TestWithParam<std::tuple<char, int, int>> {};
 
 TEST_P(DownsPockets, NoPlaceHoldsAWalkerFast) {
-    const char row = GetParam();
+    const auto [row, column, quarter] = GetParam();
     test::StreamedField field({});
     ASSERT_TRUE(field.Jump("k_14"));
     Sweep sweep;
-    for (int column = 12; column <= 16; ++column) {
-        const std::string name = fmt::format("{}_{}", row, column);
-        field.player->SetPosition((column - 14) * 4000.0f, 200.0f, (row - 'k') * 4000.0f);
-        field.Run(150);
-        const Ref<CMap> block = field.scene.GetMap(name);
-        ASSERT_TRUE(block) << name;
-        for (const Ref<CMapParts>& part : block->GetPlacePartsTable()) {
-            if (!part || !part->stageMapParts || !part->stageMapParts->node || part->GetPartsName() == "ground")
-                continue;
-            std::optional<std::pair<Vec3, Vec3>> box;
-            for (const auto& collider : part->stageMapParts->node->GetAllInTree<engine::MeshCollider>()) {
-                const int layer = collider->object().layer;
-                if (layer != move::kCharaLayer && layer != move::kSharedLayer) continue;
-                const engine::Bounds b = collider->bounds();
-                box = box ? std::pair(glm::min(box->first, b.min()), glm::max(box->second, b.max()))
-                          : std::pair(b.min(), b.max());
-            }
-            if (!box) continue;
-            const Vec3 a = Conversion::ToKX3Pos(box->first), b = Conversion::ToKX3Pos(box->second);
-            SweepBox(sweep, name + " by the " + part->GetPartsName(), std::min(a.x, b.x) - 30, std::max(a.x, b.x) + 30,
-                     std::min(a.z, b.z) - 30, std::max(a.z, b.z) + 30, std::max(a.y, b.y) + 100);
+    sweep.notches_too = false;
+    const std::string name = fmt::format("{}_{}", row, column);
+    const float middleX = (column - 14) * 4000.0f, middleZ = (row - 'k') * 4000.0f;
+    const auto within = [&](float x, float z) {
+        return (x < middleX) == (quarter % 2 == 0) && (z < middleZ) == (quarter < 2);
+    };
+    field.player->SetPosition(middleX, 200.0f, middleZ);
+    field.Run(150);
+    const Ref<CMap> block = field.scene.GetMap(name);
+    ASSERT_TRUE(block) << name;
+    for (const Ref<CMapParts>& part : block->GetPlacePartsTable()) {
+        if (!part || !part->stageMapParts || !part->stageMapParts->node || part->GetPartsName() == "ground") continue;
+        std::optional<std::pair<Vec3, Vec3>> box;
+        for (const auto& collider : part->stageMapParts->node->GetAllInTree<engine::MeshCollider>()) {
+            const int layer = collider->object().layer;
+            if (layer != move::kCharaLayer && layer != move::kSharedLayer) continue;
+            const engine::Bounds b = collider->bounds();
+            box = box ? std::pair(glm::min(box->first, b.min()), glm::max(box->second, b.max()))
+                      : std::pair(b.min(), b.max());
         }
+        if (!box) continue;
+        const Vec3 a = Conversion::ToKX3Pos(box->first), b = Conversion::ToKX3Pos(box->second);
+        SweepBox(sweep, name + " by the " + part->GetPartsName(), std::min(a.x, b.x) - 30, std::max(a.x, b.x) + 30,
+                 std::min(a.z, b.z) - 30, std::max(a.z, b.z) + 30, std::max(a.y, b.y) + 100, within);
     }
-    EXPECT_GT(sweep.places, 50);
-    EXPECT_THAT(sweep.held, testing::IsEmpty());
+    std::printf("searched %d places\n", sweep.places);
+    EXPECT_THAT(sweep.held, testing::IsEmpty()) << fmt::format("{}", fmt::join(sweep.held, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DownsPockets, testing::Values('i', 'j', 'k', 'l', 'm'));
+std::string BlockName(const testing::TestParamInfo<DownsPockets::ParamType>& info) {
+    const auto [row, column, quarter] = info.param;
+    return fmt::format("{}_{}_quarter{}", row, column, quarter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, DownsPockets,
+                         testing::Combine(testing::Values('i', 'j', 'k', 'l', 'm'), testing::Range(12, 17),
+                                          testing::Range(0, 4)),
+                         BlockName);
 
 }  // namespace
 }  // namespace kx
