@@ -124,6 +124,41 @@ TEST_F(Input, ABlockEndsAPressWithoutAClickAndStartsNone) {
     EXPECT_EQ(UICamera::UnlockInput("one too many"), 0);
 }
 
+// A tap is for what was on the screen when its finger went down. Something put up in a frame is on the screen only
+// once that frame's picture is: a finger that went down while the frame was being made, read by the next one, did not
+// see it, however late it is read; one that went down after the picture went up did.
+TEST_F(Input, ATouchSawWhatThePictureShowedWhenItsFingerWentDown) {
+    AddBox("a", {});
+    const float interval = 1.0f / static_cast<float>(clock::TargetFrameRate());
+    struct Case {
+        const char* what;
+        std::optional<float> downAfterFrameBegan;   // none: the host cannot tell, and the frame that reads it times it
+        std::optional<float> shownAfterFrameBegan;  // none: the host says nothing, so it is up as the next one begins
+        bool sees;
+    };
+    const Case cases[] = {
+        {"down as the next frame is read", std::nullopt, std::nullopt, true},
+        {"down while the frame was made", 0.5f * interval, std::nullopt, false},
+        {"down while a slow frame was made", 0.9f * interval, 0.95f * interval, false},
+        {"down once its picture was up", 0.5f * interval, 0.25f * interval, true},
+        {"stamped after the frame that reads it", 3.0f * interval, std::nullopt, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        test.Step();  // the frame that puts something up
+        const int putUp = clock::FrameCount();
+        const float began = clock::RealTime();
+        if (each.shownAfterFrameBegan) clock::Presented(began + *each.shownAfterFrameBegan);
+        const std::optional<float> downAt =
+            each.downAfterFrameBegan ? std::optional(began + *each.downAfterFrameBegan) : std::nullopt;
+        test.Press(At(0, 0), 0, downAt);
+        test.Release();
+        EXPECT_EQ(UICamera::LiftedTouchSaw(putUp), each.sees);
+        EXPECT_FLOAT_EQ(UICamera::LiftedTouchPressTime(),
+                        std::min(downAt.value_or(began + interval), began + interval));
+    }
+}
+
 TEST(BackKey, GoesToTheQuitDialogOrTheTopScreenOnlyWhileNothingElseHappens) {
     struct Buttons : UIPhysicalButtons {
         void PushInterface(Component*) override { hasScreen = true; }

@@ -77,8 +77,8 @@ bool Player::StepUntil(const std::function<bool()>& done, int frames) {
 
 Vec2 Player::Flipped(Vec2 point) { return {point.x, static_cast<float>(screen::Height()) - point.y}; }
 
-void Player::Press(Vec2 point, int finger) {
-    input::PressTouch(finger, Flipped(point));
+void Player::Press(Vec2 point, int finger, std::optional<float> downAt) {
+    input::PressTouch(finger, Flipped(point), downAt);
     Step();
 }
 
@@ -94,6 +94,13 @@ void Player::Release(int finger) {
 
 void Player::Tap(Vec2 point) {
     Press(point);
+    Release();
+}
+
+void Player::TapDuringFrame(Vec2 point) {
+    // The headless frame lasts its whole interval before its picture goes up.
+    const float halfway = engine::clock::RealTime() + 0.5f / static_cast<float>(engine::clock::TargetFrameRate());
+    Press(point, 0, halfway);
     Release();
 }
 

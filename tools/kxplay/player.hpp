@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,14 @@ public:
     /// Steps until `done` holds, which may be at once. False if it still does not after `frames`.
     bool StepUntil(const std::function<bool()>& done, int frames = kPatience);
 
-    void Press(Vec2 point, int finger = 0);
+    /// A finger goes down. `downAt`, in real time, is when it did: before the frame that reads it begins.
+    void Press(Vec2 point, int finger = 0, std::optional<float> downAt = std::nullopt);
     void Move(Vec2 point, int finger = 0);
     void Release(int finger = 0);
     void Tap(Vec2 point);
+    /// A tap whose finger went down halfway through the last frame, while its picture was still being made, as a finger
+    /// does on a busy machine: what that frame put up was not yet on the screen.
+    void TapDuringFrame(Vec2 point);
     /// Whether the platform's dialog, or the game's own quit question where the platform has none, is open.
     static bool QuestionOpen();
     /// Presses and releases the back key, which cancels an open native dialog instead.

@@ -131,6 +131,15 @@ Action TapIn(Words& words) {
     };
 }
 
+// At a point, or on an object as `tap-on` finds it.
+Action TapDuringFrame(Words& words) {
+    const std::string first = words.Text();
+    if (const auto x = engine::ParseFloat(first)) {
+        return [point = Vec2(*x, words.Number())](Player& player) { player.TapDuringFrame(point); };
+    }
+    return [first](Player& player) { player.TapDuringFrame(player.Locate(first)); };
+}
+
 Action WalkTo(Words& words, bool run) {
     const Vec2 place = words.Point();
     return [place, frames = words.Patience(), run](Player& player) { player.WalkTo(place.x, place.y, frames, run); };
@@ -147,6 +156,7 @@ Action Monkey(Words& words) {
 Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "wait") return [frames = words.Count()](Player& player) { player.Step(frames); };
     if (verb == "tap") return [point = words.Point()](Player& player) { player.Tap(point); };
+    if (verb == "tap-during-frame") return TapDuringFrame(words);
     if (verb == "press") return [point = words.Point()](Player& player) { player.Press(point); };
     if (verb == "move") return [point = words.Point()](Player& player) { player.Move(point); };
     if (verb == "release") return [](Player& player) { player.Release(); };

@@ -31,6 +31,14 @@ float RealTime();
 /// Frames begun since start-up.
 int FrameCount();
 
+/// The host's word that the picture of this frame is on the screen, at `realTime` in the scale of RealTime. A frame
+/// whose host says nothing is taken to be on show as the next frame begins, which is also the latest any picture is.
+void Presented(double realTime);
+/// The last frame whose picture was on the screen at `realTime`: 0 before the first. What stood there is what a finger
+/// that went down then was aimed at. Known for the last few seconds' frames; a time before those gives the frame before
+/// the oldest known.
+int FrameOnShowAt(float realTime);
+
 float TimeScale();
 void SetTimeScale(float scale);
 void SetMaximumDeltaTime(float seconds);

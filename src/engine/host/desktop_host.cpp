@@ -208,7 +208,19 @@ void DesktopHost::Present() {
     glBlitFramebuffer(0, 0, screen::Width(), screen::Height(), RoundToInt(shown.x), RoundToInt(shown.y),
                       RoundToInt(shown.xMax()), RoundToInt(shown.yMax()), GL_COLOR_BUFFER_BIT, GL_LINEAR);
     SDL_GL_SwapWindow(GlWindow());
+    clock::Presented(RealTimeAt(Clock::now()));
     glBindFramebuffer(GL_FRAMEBUFFER, screen::Framebuffer());
+}
+
+double DesktopHost::RealTimeAt(Clock::time_point moment) const {
+    return clock::RealTime() + std::chrono::duration<double>(moment - m_lastFrame).count();
+}
+
+std::optional<float> DesktopHost::RealTimeOf(std::uint32_t sdlTimestamp) const {
+    if (sdlTimestamp == 0) return std::nullopt;
+    // Both count milliseconds since SDL started, so the difference is the event's age, also across a wrap.
+    const std::uint32_t age = SDL_GetTicks() - sdlTimestamp;
+    return static_cast<float>(RealTimeAt(Clock::now() - std::chrono::milliseconds(age)));
 }
 
 namespace {
@@ -266,7 +278,8 @@ void DesktopHost::Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_MIDDLE) input::SetMouseButton(2, true);
             if (event.button.button != SDL_BUTTON_LEFT || FreeTouchId() != kMouseTouch) break;
             m_mouseDown = true;
-            input::PressTouch(kMouseTouch, WindowToScreen({event.button.x, event.button.y}));
+            input::PressTouch(kMouseTouch, WindowToScreen({event.button.x, event.button.y}),
+                              RealTimeOf(event.button.timestamp));
             break;
         case SDL_MOUSEMOTION:
             if (m_mouseDown) input::MoveTouch(kMouseTouch, WindowToScreen({event.motion.x, event.motion.y}));
@@ -300,7 +313,7 @@ void DesktopHost::HandleFinger(const SDL_Event& event) {
         if (event.type != SDL_FINGERDOWN) return;
         const int id = FreeTouchId();
         m_touchOfFinger[event.tfinger.fingerId] = id;
-        input::PressTouch(id, position);
+        input::PressTouch(id, position, RealTimeOf(event.tfinger.timestamp));
     } else if (event.type == SDL_FINGERUP) {
         input::ReleaseTouch(finger->second);
         m_touchOfFinger.erase(finger);

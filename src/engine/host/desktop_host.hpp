@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/host/host.hpp"
@@ -37,6 +38,10 @@ private:
     void FollowWindowSize();
     int FreeTouchId() const;
     void SetPaused(bool paused);
+    /// A moment of the machine's clock in the real time of the game's clock, which began this frame at `m_lastFrame`.
+    double RealTimeAt(Clock::time_point moment) const;
+    /// When an input event happened, where SDL stamped it.
+    std::optional<float> RealTimeOf(std::uint32_t sdlTimestamp) const;
 
     Clock::time_point m_lastFrame = Clock::now();
     Clock::time_point m_frameDue = m_lastFrame;

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A host without a window, a sound card or a real clock. Each frame takes exactly as long as the target frame rate
-/// says, and input is whatever was given to `engine::input`.
+/// says, its picture is on the screen as the next begins, and input is whatever was given to `engine::input`.
 class HeadlessHost : public Host {
 public:
     /// The seed starts the shared random generator and sets the date, from which the game takes its own seeds.

@@ -15,6 +15,7 @@ struct Event {
     enum class Type { Press, Move, Release, KeyDown, KeyUp } type;
     int id;
     Vec2 position;
+    std::optional<float> realTime;
 };
 
 struct State {
@@ -46,7 +47,7 @@ bool ApplyTouch(const Event& event) {
     const auto touch = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == event.id; });
     if (touch == touches.end()) {
         if (event.type == Event::Type::Press && (state().multiTouch || touches.empty())) {
-            touches.push_back({.id = event.id, .position = event.position});
+            touches.push_back({.id = event.id, .position = event.position, .downAt = event.realTime});
         }
         return true;
     }
@@ -112,7 +113,9 @@ void SetMouseButton(int button, bool held) {
 bool IsMultiTouchEnabled() { return state().multiTouch; }
 void SetMultiTouchEnabled(bool enabled) { state().multiTouch = enabled; }
 
-void PressTouch(int id, Vec2 position) { state().queue.push_back({Event::Type::Press, id, position}); }
+void PressTouch(int id, Vec2 position, std::optional<float> realTime) {
+    state().queue.push_back({Event::Type::Press, id, position, realTime});
+}
 void MoveTouch(int id, Vec2 position) { state().queue.push_back({Event::Type::Move, id, position}); }
 void ReleaseTouch(int id) { state().queue.push_back({Event::Type::Release, id}); }
 

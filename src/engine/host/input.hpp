@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/math.hpp"
@@ -15,6 +16,8 @@ struct Touch {
     Vec2 position;  // screen pixels from the lower left
     Vec2 delta;     // since the last frame
     TouchPhase phase = TouchPhase::Began;
+    /// When the finger went down, in real time, where the host could tell; else it is timed by the frame that reads it.
+    std::optional<float> downAt;
 };
 
 /// Escape is the device's back key.
@@ -40,8 +43,10 @@ bool IsAnyKeyHeld();
 bool IsMultiTouchEnabled();
 void SetMultiTouchEnabled(bool enabled);
 
-/// The host's side. Events take effect at the next BeginFrame, or later where one would hide another.
-void PressTouch(int id, Vec2 position);
+/// The host's side. Events take effect at the next BeginFrame, or later where one would hide another. A press may say
+/// when it happened, in real time: a platform's event does, and it comes before the frame that reads it, perhaps
+/// while the last frame was still being made.
+void PressTouch(int id, Vec2 position, std::optional<float> realTime = std::nullopt);
 void MoveTouch(int id, Vec2 position);
 void ReleaseTouch(int id);
 void SetKey(Key key, bool held);

@@ -90,7 +90,7 @@ void UICamera::Restart() {
     reportHover = isBlockInputLog = isSafeUnlockMode = false;
     lastTouchPosition = {};
     currentTouchID = -1;
-    inputLockCount = locksTaken = systemBlockStatus = countNotify = inputCount = 0;
+    inputLockCount = locksTaken = systemBlockStatus = countNotify = inputCount = liftedTouchSawFrame = 0;
     safeUnlockSec = liftedTouchPressTime = 0.0f;
 }
 

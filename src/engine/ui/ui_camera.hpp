@@ -84,6 +84,10 @@ public:
     static float LiftedTouchPressTime() { return liftedTouchPressTime; }
     /// Whether the touch that lifted last went down after `realTime`.
     static bool LiftedTouchWentDownAfter(float realTime) { return liftedTouchPressTime > realTime; }
+    /// Whether the finger of the touch that lifted last went down while the picture of `frame` (a `clock::FrameCount`),
+    /// or a later one, was on the screen: whether it saw what that frame put up. A frame's picture is shown only once
+    /// the frame is done, so a finger that went down during a slow frame did not see what the frame opened.
+    static bool LiftedTouchSaw(int frame) { return liftedTouchSawFrame >= frame; }
     /// Whether a finger is down on it: it took the press of a touch not yet released.
     static bool IsPressed(const Object& object);
 
@@ -188,6 +192,7 @@ private:
     static inline int countNotify = 0;
     static inline int inputCount = 0;
     static inline float liftedTouchPressTime = 0.0f;
+    static inline int liftedTouchSawFrame = 0;
 };
 
 }  // namespace engine

@@ -16,8 +16,10 @@ struct UITouch {
     Vec2 delta;       ///< since the last frame
     Vec2 totalDelta;  ///< since the press
     Vec2 pressPos;
-    float pressTime = 0.0f;  ///< real time
-    Link<Object> current;    ///< what lies under it
+    float pressTime = 0.0f;  ///< real time at which the finger went down
+    /// The last frame whose picture was on the screen as the finger went down: what the finger was aimed at.
+    int pressSawFrame = 0;
+    Link<Object> current;  ///< what lies under it
     Link<Object> pressed;
     Link<Object> hovered;
     bool down = false;      ///< its press was delivered, and its release not yet

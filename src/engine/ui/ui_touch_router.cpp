@@ -96,7 +96,7 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
                     raw.phase == TouchPhase::Began ? "began" : "ended", NameOf(under), Blocks());
     }
     Hover(touch, UICamera::reportHover && !blocked ? under : nullptr);
-    if (raw.phase == TouchPhase::Began && !blocked) Press(touch);
+    if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);
     if (!touch.down) return;
 
     touch.totalDelta = touch.pos - touch.pressPos;
@@ -108,13 +108,18 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     }
 }
 
-void UITouchRouter::Press(UITouch& touch) {
+void UITouchRouter::Press(UITouch& touch, std::optional<float> downAt) {
     touch.pressPos = touch.pos;
-    touch.pressTime = clock::RealTime();
+    // A finger is timed from when it went down, which may lie inside the last frame, while a picture that had not
+    // yet been shown was being made; a host that cannot tell times it by this frame.
+    touch.pressTime = std::min(downAt.value_or(clock::RealTime()), clock::RealTime());
+    touch.pressSawFrame = clock::FrameOnShowAt(touch.pressTime);
     touch.totalDelta = {};
     touch.pressed = touch.current;
     touch.down = touch.mayClick = true;
-    trace::Line(trace::Channel::Ui, "press {} at {:.0f},{:.0f}", NameOf(touch.pressed), touch.pos.x, touch.pos.y);
+    trace::Line(trace::Channel::Ui, "press {} at {:.0f},{:.0f}, down {:.3f} s ago over the picture of frame {}",
+                NameOf(touch.pressed), touch.pos.x, touch.pos.y, clock::RealTime() - touch.pressTime,
+                touch.pressSawFrame);
     NotifyAndCopy(touch.pressed, "OnPress", true);
 }
 
@@ -126,6 +131,7 @@ void UITouchRouter::Drag(UITouch& touch) {
 
 void UITouchRouter::Release(UITouch& touch, bool blocked) {
     UICamera::liftedTouchPressTime = touch.pressTime;
+    UICamera::liftedTouchSawFrame = touch.pressSawFrame;
     const bool stillOver = touch.current == touch.pressed;
     const bool flicked = glm::length(touch.totalDelta) >= UICamera::flickLength &&
                          clock::RealTime() - touch.pressTime <= UICamera::flickSec;

@@ -22,7 +22,7 @@ public:
 
 private:
     void Handle(const input::Touch& raw, const Link<Object>& under);
-    void Press(UITouch& touch);
+    void Press(UITouch& touch, std::optional<float> downAt);
     void Drag(UITouch& touch);
     void Release(UITouch& touch, bool blocked);
     void Click(const Link<Object>& target);

@@ -435,7 +435,7 @@ bool MessageWindow::GetBufferToMessage() {
     std::u16string page = _buffer.RemoveMessage();
     SetSuccessionInputLockFlag(false);
     SetMessageString(page);
-    _pageShownAt = engine::clock::RealTime();
+    TakeTapsFromNow();
     return true;
 }
 
@@ -474,22 +474,19 @@ void MessageWindow::SetSuccessionInputLockFlag(bool on) {
 }
 
 void MessageWindow::OnClickCommon(InputStyle style) {
-    // A finger that went down before the page was put up, even in that very frame, was meant for what stood there
-    // before: lifted over the new page it does not read it on unseen.
-    const engine::UITouch& touch = UICamera::currentTouch();
-    if (style == InputStyle::Window && touch.pressed && touch.pressTime <= _pageShownAt) {
-        engine::trace::Line(engine::trace::Channel::Ui, "{}: a tap pressed before its page came up reads nothing",
-                            object().name);
-        return;
-    }
     _clickType = style;
     _isClick = true;
     SetSuccessionInputLockFlag(true);
 }
 
-void MessageWindow::TakeTapsFromNow() { tapsFrom = engine::clock::RealTime(); }
+void MessageWindow::TakeTapsFromNow() { tapsFrom = engine::clock::FrameCount(); }
 
-bool MessageWindow::TakesTap() const { return UICamera::LiftedTouchWentDownAfter(tapsFrom); }
+bool MessageWindow::TakesTap() const {
+    if (UICamera::LiftedTouchSaw(tapsFrom)) return true;
+    engine::trace::Line(engine::trace::Channel::Ui,
+                        "{}: a tap whose finger went down before the page came up reads nothing", object().name);
+    return false;
+}
 
 void MessageWindow::OnSmartClick() {
     if (windowStyle == Style::MessageClick) OnClickCommon(InputStyle::Window);

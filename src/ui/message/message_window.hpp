@@ -133,9 +133,12 @@ public:
     void ResetClick() { _isClick = false; }
     void ResetClickData() { _isClick = false, _clickType = InputStyle::None; }
 
-    /// From now on, as a message opens, the window takes only taps whose finger went down after this.
+    /// As a message opens, and as each page is put up: the window takes only taps whose finger went down once the
+    /// picture of this frame, which shows it, was on the screen.
     void TakeTapsFromNow();
-    /// Whether the touch that lifted last went down since the message opened.
+    /// Whether the finger of the touch that lifted last went down on the message or page now on show: one that went
+    /// down before it was on the screen, even while the frame that put it up was being made, was for what stood there
+    /// before.
     bool TakesTap() const;
     void OnClickWindow() { OnClickCommon(InputStyle::Window); }
     void OnClickButton0() { OnClickCommon(InputStyle::ButtonLeft); }
@@ -235,8 +238,7 @@ private:
     float _colliderZ = DEFAULT_COLLIDER_Z;
     bool _enableCollider = false, _enableColliderRealState = false;
     bool _successionInputLockFlag = false, _forceInputLockFlag = false;
-    float tapsFrom = 0.0f;       // real time
-    float _pageShownAt = -1.0f;  // real time at which the page on show was put up
+    int tapsFrom = 0;  // the frame that put up what is on show
     Link<engine::BoxCollider> _messageWindowCollider;
     InputStyle _clickType = InputStyle::None;
     bool _isClick = false;

@@ -22,7 +22,7 @@ void FieldGUISmallMessage::Describe(engine::Class<FieldGUISmallMessage>& c) {
     c.Operation("PressClose", &FieldGUISmallMessage::PressClose);
     // A tap anywhere whose finger went down before the prompt stood whole was for what stood there before it.
     c.Operation("PressFromAnyTouch", [](FieldGUISmallMessage& prompt) {
-        if (engine::UICamera::LiftedTouchWentDownAfter(prompt.stoodAt)) prompt.PressFromAnyTouch();
+        if (engine::UICamera::LiftedTouchSaw(prompt.stoodIn)) prompt.PressFromAnyTouch();
     });
 }
 
@@ -109,7 +109,7 @@ void FieldGUISmallMessage::EndTransition() {
     transitionExec = false;
     set_enabled(false);
     if (!isOpened) panelBase->set_active(false);
-    if (isOpened) stoodAt = engine::clock::RealTime();
+    if (isOpened) stoodIn = engine::clock::FrameCount();
 }
 
 void FieldGUISmallMessage::Visible(bool visible) {

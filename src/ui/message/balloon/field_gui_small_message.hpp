@@ -66,7 +66,7 @@ private:
     bool isStartEnd = false;
     bool closeEnable = false;
     bool transitionExec = false;
-    float stoodAt = 0.0f;  // real time at which the open prompt last came in whole
+    int stoodIn = 0;  // the frame whose picture last showed the open prompt come in whole
     float ratio = 0.0f;
     float startScale = 1.0f, targetScale = 1.0f;
     Vec3 startPos{}, targetPos{};

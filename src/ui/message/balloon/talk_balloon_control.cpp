@@ -115,7 +115,7 @@ void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
     slot->displayFlag = on;
     TalkBalloonWindow* window = slot->targetObject.get();
     WatchWindows();
-    if (on) slot->shownAt = engine::clock::RealTime();
+    if (on) slot->shownIn = engine::clock::FrameCount();
     if (window) {
         window->object().set_active(true);
         if (slot->balloonType == BalloonType::Talk) {
@@ -356,7 +356,7 @@ void TalkBalloonControl::Press(int index, bool fromAuto) {
 bool TalkBalloonControl::TakesTouch(int index) const {
     const Param* slot = Slot(index);
     if (!slot) return false;
-    if (!UICamera::LiftedTouchWentDownAfter(slot->shownAt)) {
+    if (!UICamera::LiftedTouchSaw(slot->shownIn)) {
         engine::trace::Line(engine::trace::Channel::Balloon, "balloon {} takes no tap that went down before it showed",
                             index);
         return false;

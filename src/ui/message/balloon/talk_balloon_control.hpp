@@ -41,9 +41,9 @@ public:
         int cameraNearNo = 0;            // 0 for the nearest to the camera
         bool touchFlag = false;
         bool anyTouchReactionFlag = true;
-        /// Real time at which it was last shown: a touch that went down before then was for what stood there
-        /// before it, such as the notice whose closing brought it back.
-        float shownAt = 0.0f;
+        /// The frame whose picture last showed it: a touch that went down before that picture was on the screen was
+        /// for what stood there before it, such as the notice whose closing brought it back.
+        int shownIn = 0;
     };
     struct SaveParam {
         bool touchFlag = false;
