@@ -49,10 +49,12 @@ bool Shown(Vec3 point) {
     return at.z > 0.0f && at.x > 0.0f && at.x < 1.0f && at.y > 0.0f && at.y < 1.0f;
 }
 
-/// Frames in which the watched part's balloon stood, counted at the end of every frame.
+/// Frames in which the watched part's balloon stood, counted at the end of every frame, and the last of them.
 struct Watch {
     const CMapParts* part = nullptr;
     int shown = 0;
+    int lastMissed = -1;  // the frame, counted from the watch's start, in which it last did not stand
+    int frames = 0;
 };
 Watch& watch() {
     static Watch w;
@@ -61,8 +63,9 @@ Watch& watch() {
 
 class LiftBalloons : public testing::TestWithParam<const char*> {};
 
-// Each barrel and pot offers its balloon to the hero who walks into it from whatever side he can come at it, and goes
-// on offering it while he stands against it, however the camera is turned about him. Where walls or a turn bring the
+// Each barrel and pot offers its balloon to the hero who walks into it from whatever side he can come at it, while the
+// pad still pushes him against it, and goes on offering it while he stands against it, however the camera is turned
+// about him. Where walls or a turn bring the
 // camera in close, the thing at his feet lies well off the camera's axis though it is plainly on the screen: the
 // barrel in the corner of the reeve's house, his pot and the pots by his door were then not offered.
 TEST_P(LiftBalloons, EachBreakableIsOfferedFromEverySideItIsReachedFrom) {
@@ -77,7 +80,14 @@ TEST_P(LiftBalloons, EachBreakableIsOfferedFromEverySideItIsReachedFrom) {
     field.Play("until control == 1 300\nwait 30\n");
     kx_battle::EncountMonsters().NextEncountDistance = 1e9f;  // no battle comes in the middle
     test::TestEngine::EveryFrame(engine::frame::Phase::End, [] {
-        if (watch().part && Offered(*watch().part)) ++watch().shown;
+        Watch& w = watch();
+        if (!w.part) return;
+        if (Offered(*w.part)) {
+            ++w.shown;
+        } else {
+            w.lastMissed = w.frames;
+        }
+        ++w.frames;
     });
 
     kxCScene& scene = mloop::GetMainScene();
@@ -99,7 +109,10 @@ TEST_P(LiftBalloons, EachBreakableIsOfferedFromEverySideItIsReachedFrom) {
             ASSERT_EQ(kxplay::ReadState("control"), "1") << map << " " << part->GetName() << " from " << side * 45;
             ++sides;
             const std::string where = fmt::format("{} from {}°", part->GetName(), side * 45);
+            watch() = {part.get()};
             EXPECT_THROW(field.WalkTo(o.x, o.z, 30), kxplay::StepFailed) << where << ": nothing stops the hero";
+            // The finger still pushes him against it: it is offered all the while, not only once he is let go.
+            if (watch().lastMissed >= watch().frames - 10) missed.push_back(where + ", pushed against it");
             watch() = {part.get()};
             field.Step(10);
             if (watch().shown < 10) missed.push_back(where);
