@@ -224,8 +224,7 @@ bool BeforeTarget(const engine::Renderer& renderer, const kx::CMapParts* parts, 
                   const kx::kx_draw::SightTarget& target) {
     if (target.own && target.own == parts) return false;
     if (kx::kx_draw::StandsRound(renderer, eye, target.box.center)) return false;
-    return std::ranges::any_of(kx::kx_draw::LookPoints(target.box, eye),
-                               [&](Vec3 point) { return kx::kx_draw::SegmentMeetsShape(eye, point, renderer); });
+    return kx::kx_draw::LookMeetsShape(eye, target.box, renderer);
 }
 
 // The renderers of the map's parts that are drawn faint, as those that stand between the camera and the one it looks

@@ -270,28 +270,81 @@ private:
     std::vector<std::pair<Ref<CCharacter2>, float>> m_faded;
 };
 
+// The pyramid from the camera to the rectangle of a look at a body, each of its five sides facing in and set out by a
+// good margin, so that only what lies plainly outside it is ruled out.
+class LookPyramid {
+public:
+    LookPyramid(glm::dvec3 eye, const std::array<glm::dvec3, 4>& corner) {
+        const glm::dvec3 middle = 0.25 * (corner[0] + corner[1] + corner[2] + corner[3]);
+        const double margin = 0.05 * glm::length(corner[2] - corner[0]) + 1e-3;
+        for (std::size_t k = 0; k < 4; ++k) {
+            m_sides[k] = Side(glm::cross(corner[k] - eye, corner[(k + 1) % 4] - eye), eye, middle, margin);
+        }
+        m_sides[4] = Side(glm::cross(corner[1] - corner[0], corner[3] - corner[0]), corner[0], eye, margin);
+    }
+
+    bool Outside(const std::array<glm::dvec3, 3>& face) const {
+        return std::ranges::any_of(m_sides, [&](const Plane& side) {
+            return std::ranges::all_of(face, [&](glm::dvec3 point) { return side.Out(point); });
+        });
+    }
+    bool Outside(const engine::Bounds& box) const {
+        const glm::dvec3 low(box.min()), high(box.max());
+        return std::ranges::any_of(m_sides, [&](const Plane& side) {
+            // The box's corner furthest in.
+            const glm::dvec3 in(side.normal.x > 0.0 ? high.x : low.x, side.normal.y > 0.0 ? high.y : low.y,
+                                side.normal.z > 0.0 ? high.z : low.z);
+            return side.Out(in);
+        });
+    }
+
+private:
+    struct Plane {
+        glm::dvec3 normal{0.0};
+        double offset = -1.0;  // inside where dot(normal, point) >= offset
+        bool Out(glm::dvec3 point) const { return glm::dot(normal, point) < offset; }
+    };
+    static Plane Side(glm::dvec3 normal, glm::dvec3 on, glm::dvec3 inside, double margin) {
+        const double length = glm::length(normal);
+        if (!(length > 1e-12)) return {};  // a side without breadth rules nothing out
+        normal /= length;
+        if (glm::dot(normal, inside - on) < 0.0) normal = -normal;
+        return {normal, glm::dot(normal, on) - margin};
+    }
+
+    std::array<Plane, 5> m_sides;
+};
+
 // Whether a part of the map stands between the camera at `eye` and any of the `targets` but itself; `reach` is the box
 // round the camera and the targets.
+// The renderers of the tree below `node`, into `found`, which is kept from call to call so that a frame's search over
+// every part of the maps holds on to its room.
+const std::vector<Link<engine::Renderer>>& ShapesBelow(const engine::Object& node,
+                                                       std::vector<Link<engine::Renderer>>& found) {
+    found.clear();
+    node.CollectInTree(found, engine::Search::ActiveOnly);
+    return found;
+}
+
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
-                   std::span<const SightTarget> targets, std::span<const std::vector<Vec3>> looks) {
-    for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
+                   std::span<const SightTarget> targets, std::vector<Link<engine::Renderer>>& shapes) {
+    for (const Link<engine::Renderer>& renderer : ShapesBelow(node, shapes)) {
         if (!renderer || !renderer->running()) continue;
         if (!renderer->bounds().Intersects(reach)) continue;
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            if (targets[i].own == &parts) continue;
-            const bool meets =
-                std::ranges::any_of(looks[i], [&](Vec3 point) { return SegmentMeetsShape(eye, point, *renderer); });
-            if (meets && !StandsRound(*renderer, eye, targets[i].box.center)) return true;
+        for (const SightTarget& target : targets) {
+            if (target.own == &parts) continue;
+            if (LookMeetsShape(eye, target.box, *renderer) && !StandsRound(*renderer, eye, target.box.center))
+                return true;
         }
     }
     return false;
 }
 
 // The box round what a part of the map draws, in the world; none while it draws nothing.
-std::optional<engine::Bounds> PartBox(const CMapParts& parts) {
+std::optional<engine::Bounds> PartBox(const CMapParts& parts, std::vector<Link<engine::Renderer>>& shapes) {
     if (!parts.stageMapParts || !parts.stageMapParts->node) return std::nullopt;
     std::optional<std::pair<Vec3, Vec3>> box;
-    for (const Link<engine::Renderer>& renderer : parts.stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+    for (const Link<engine::Renderer>& renderer : ShapesBelow(*parts.stageMapParts->node, shapes)) {
         if (!renderer || !renderer->running()) continue;
         const engine::Bounds b = renderer->bounds();
         box = box ? std::pair(glm::min(box->first, b.min()), glm::max(box->second, b.max()))
@@ -309,10 +362,11 @@ std::optional<SightTarget> ThingAt(kxCScene& scene, Vec3 point) {
     const int count = scene.GetActiveMap(table);
     std::optional<SightTarget> thing;
     float least = 0.0f;
+    std::vector<Link<engine::Renderer>> shapes;
     for (int i = 0; i < count; ++i) {
         for (const Ref<CMapParts>& parts : table[i]->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw()) continue;
-            const auto box = PartBox(*parts);
+            const auto box = PartBox(*parts, shapes);
             if (!box || !box->Contains(at)) continue;
             const float volume = box->size.x * box->size.y * box->size.z;
             if (!thing || volume < least) thing = SightTarget{*box, parts.get()}, least = volume;
@@ -409,6 +463,49 @@ std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye) {
     return points;
 }
 
+bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer) {
+    // Every line of the look runs inside the pyramid from the camera to the rectangle: what lies wholly outside it, the
+    // box round the shape or a face of it, is met by none of them. Most shapes of a map stand nowhere near it.
+    const engine::Bounds box = renderer.bounds();
+    const std::array<Vec3, 4> corner = SightRectangle(body, eye);
+    Vec3 low = eye, high = eye;
+    for (const Vec3 point : corner) low = glm::min(low, point), high = glm::max(high, point);
+    if (!box.Intersects(engine::Bounds::FromMinMax(low, high))) return false;
+    const LookPyramid world(
+        glm::dvec3(eye), {glm::dvec3(corner[0]), glm::dvec3(corner[1]), glm::dvec3(corner[2]), glm::dvec3(corner[3])});
+    if (world.Outside(box)) return false;
+    const Ref<engine::Mesh> mesh = renderer.mesh();
+    if (!mesh) return false;
+
+    // The faces in the shape's own space, against the lines that meet the box round it, found once a face lies in the
+    // pyramid.
+    const engine::Object& object = renderer.object();
+    const glm::dvec3 origin(object.ToLocal(eye));
+    const LookPyramid local(origin, {glm::dvec3(object.ToLocal(corner[0])), glm::dvec3(object.ToLocal(corner[1])),
+                                     glm::dvec3(object.ToLocal(corner[2])), glm::dvec3(object.ToLocal(corner[3]))});
+    std::optional<std::vector<glm::dvec3>> ways;
+    const std::vector<Vec3>& vertices = mesh->vertices();
+    const std::vector<int>& triangles = mesh->triangles();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
+        if (local.Outside({a, b, c})) continue;
+        if (!ways) {
+            ways.emplace();
+            for (const Vec3 point : LookPoints(body, eye)) {
+                if (box.IntersectsSegment(eye, point)) ways->push_back(glm::dvec3(object.ToLocal(point)) - origin);
+            }
+            if (ways->empty()) return false;
+        }
+        for (const engine::Triangle& face : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+            for (const glm::dvec3& way : *ways) {
+                const std::optional<double> at = engine::IntersectRay(face, origin, way);
+                if (at && *at > 0.0 && *at < 1.0) return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::vector<SightTarget> SightTargets(kxCScene& scene) {
     std::vector<SightTarget> targets;
     const auto body = [&](int slot) {
@@ -438,7 +535,9 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
         if (window.info.kind == cNaviWin::eNaviKind::NPC) {
             if (window.info.npc_id != controlled) body(window.info.npc_id);
         } else if (window.info.mparts) {
-            if (const auto box = PartBox(*window.info.mparts)) targets.push_back({*box, window.info.mparts.get()});
+            std::vector<Link<engine::Renderer>> shapes;
+            if (const auto box = PartBox(*window.info.mparts, shapes))
+                targets.push_back({*box, window.info.mparts.get()});
         } else if (const auto thing = ThingAt(scene, window.info.pos)) {
             targets.push_back(*thing);
         }
@@ -459,13 +558,12 @@ void FadePartsInSight() {
     for (const SightTarget& target : targets)
         low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());
     const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
-    std::vector<std::vector<Vec3>> looks;
-    for (const SightTarget& target : targets) looks.push_back(LookPoints(target.box, eye));
+    std::vector<Link<engine::Renderer>> shapes;
     for (const Link<CMap>& map : maps) {
         if (!map) continue;
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-            if (!StandsBetween(*parts, *parts->stageMapParts->node, reach, eye, targets, looks)) continue;
+            if (!StandsBetween(*parts, *parts->stageMapParts->node, reach, eye, targets, shapes)) continue;
             for (StageMapPiece& piece : parts->stageMapParts->Pieces()) piece.DrawFaint(kInSightAlpha);
         }
     }
