@@ -3,7 +3,12 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/field/main_ctrl_info.hpp"
 #include "chara/character2.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/renderer.hpp"
 #include "save/save_def.hpp"
+#include "support/test_engine.hpp"
+
+#include <random>
 
 namespace kx {
 namespace {
@@ -113,6 +118,49 @@ TEST(FieldDrawing, ACompanionStandsInSightOnlyOnTheLineShortOfTheOneWatched) {
         {"near the camera, where the line passes over his head", {0, 0, 95}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(kx_draw::StandsInSight(eye, target, c.foot, 40, 10), c.inSight) << c.what;
+}
+
+// The quick judgement of a look against a shape gives what its lines one by one give, for thin posts and rails and
+// for faces far and near, in a shape turned and scaled in the world: what it rules out no line meets.
+TEST(FieldDrawing, ALookMeetsAShapeWhereOneOfItsLinesDoes) {
+    test::TestEngine engine;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-6.0f, 6.0f), small(0.02f, 0.6f), unit(0.0f, 1.0f);
+    const auto mesh = MakeRef<engine::Mesh>();
+    std::vector<Vec3> vertices;
+    std::vector<int> triangles;
+    for (int n = 0; n < 60; ++n) {
+        // Slivers: a post's or a rail's side, one way long and the other thin.
+        const Vec3 at(spread(random), spread(random) * 0.5f + 2.0f, spread(random));
+        const Vec3 along = n % 2 ? Vec3(0, 3 * unit(random), 0) : Vec3(3 * unit(random), 0, 0);
+        const Vec3 thin(small(random) * 0.1f, 0, small(random) * 0.1f);
+        const int first = static_cast<int>(vertices.size());
+        vertices.insert(vertices.end(), {at, at + along, at + thin});
+        triangles.insert(triangles.end(), {first, first + 1, first + 2});
+    }
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles(triangles);
+    const auto shape = engine::Object::Create("shape");
+    shape->set_position({3, -1, 2});
+    shape->set_euler({10, 35, 0});
+    shape->set_localScale({1.5f, 0.8f, 1.2f});
+    shape->Add<engine::MeshFilter>()->mesh = mesh;
+    const auto renderer = shape->Add<engine::MeshRenderer>();
+
+    int met = 0, missed = 0;
+    for (int n = 0; n < 400; ++n) {
+        const Vec3 eye(spread(random) * 3, 4 + 6 * unit(random), spread(random) * 3);
+        const engine::Bounds body{{spread(random), 1 + 2 * unit(random), spread(random)},
+                                  {small(random) * 2, 1 + 2 * unit(random), small(random) * 2}};
+        const bool lines = std::ranges::any_of(kx_draw::LookPoints(body, eye), [&](Vec3 point) {
+            return kx_draw::SegmentMeetsShape(eye, point, *renderer);
+        });
+        ASSERT_EQ(kx_draw::LookMeetsShape(eye, body, *renderer), lines) << "look " << n;
+        ++(lines ? met : missed);
+    }
+    // Both answers were put to the test.
+    EXPECT_GT(met, 20);
+    EXPECT_GT(missed, 20);
 }
 
 TEST(FieldDrawing, ADamageFlashTintsAndFadesOverSixteenDraws) {

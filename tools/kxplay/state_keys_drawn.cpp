@@ -218,6 +218,15 @@ bool SegmentMeetsMesh(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
     return false;
 }
 
+// Whether the line from the camera to a point of the look at the target meets what the renderer draws, where the
+// renderer is no part of the target itself and stands round neither.
+bool BeforeTarget(const engine::Renderer& renderer, const kx::CMapParts* parts, Vec3 eye,
+                  const kx::kx_draw::SightTarget& target) {
+    if (target.own && target.own == parts) return false;
+    if (kx::kx_draw::StandsRound(renderer, eye, target.box.center)) return false;
+    return kx::kx_draw::LookMeetsShape(eye, target.box, renderer);
+}
+
 // The renderers of the map's parts that are drawn faint, as those that stand between the camera and the one it looks
 // at.
 std::set<const engine::Renderer*> FaintRenderers(const kx::CMap& map) {
@@ -328,16 +337,16 @@ std::string TalkSightKey(std::string_view) {
     return MapObjectsBefore(*camera, *map, points);
 }
 
-// The main map's objects drawn whole that stand between the main camera and any of the points of the controlled
-// character's body that a look at him takes in, but for what stands round both the point and the camera, as the passage
-// or the room the two stand in; empty while he is seen whole.
+// The main map's objects drawn whole that stand between the main camera and any of the points of the look at the
+// controlled character's body (`kx_draw::LookPoints`), but for what stands round both the point and the camera, as the
+// passage or the room the two stand in; empty while he is seen whole.
 std::string SightWholeKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     kx::kxCScene& scene = kx::mloop::GetMainScene();
     const Ref<kx::CMap> map = scene.GetMainMap();
     const auto body = BodyBox(scene.GetControlCharaID());
     if (!camera || !map || !map->stageMap || !body) return "";
-    return MapObjectsBefore(*camera, *map, kx::kx_draw::SightPoints(*body, camera->object().position()), false);
+    return MapObjectsBefore(*camera, *map, kx::kx_draw::LookPoints(*body, camera->object().position()), false);
 }
 
 // The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled
@@ -350,34 +359,23 @@ std::string FaintClearKey(std::string_view) {
     const Ref<kx::CMap> map = scene.GetMainMap();
     if (!camera || !map || !map->stageMap) return "";
     const Vec3 eye = camera->object().position();
-    std::vector<Vec3> points;
-    const int leader = scene.GetControlCharaID(), partner = scene.GetEventData().talk_chara_id;
-    std::vector<int> bodies{leader};
-    if (kx::ScriptFunc::Runner().RunningEvent() >= 0 && partner >= 0 && partner < kx::CScene::CharaNum &&
-        partner != leader)
-        bodies.push_back(partner);
-    for (const int id : bodies) {
-        if (const auto box = BodyBox(id)) {
-            const std::vector<Vec3> there = kx::kx_draw::SightPoints(*box, eye);
-            points.insert(points.end(), there.begin(), there.end());
-        }
-    }
+    const std::vector<kx::kx_draw::SightTarget> targets = kx::kx_draw::SightTargets(scene);
     std::vector<std::string> clear;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
         if (!parts || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-        bool faint = false, before = false;
-        for (const kx::StageMapPiece& piece : parts->stageMapParts->Pieces()) {
-            if (!piece.node || piece.DrawnAlpha() >= 1.0f) continue;
-            faint = true;
-            for (const Link<engine::Renderer>& renderer : piece.node->GetAllInTree<engine::Renderer>()) {
-                if (!renderer || !renderer->running()) continue;
-                before = before || std::ranges::any_of(points, [&](Vec3 point) {
-                             return !kx::kx_draw::StandsRound(*renderer, eye, point) &&
-                                    SegmentMeetsMesh(eye, point, *renderer);
-                         });
-            }
+        const bool faint = std::ranges::any_of(parts->stageMapParts->Pieces(), [](const kx::StageMapPiece& piece) {
+            return piece.node && piece.DrawnAlpha() < 1.0f;
+        });
+        if (!faint) continue;
+        // The part is drawn faint whole for what of it stands between.
+        bool before = false;
+        for (const Link<engine::Renderer>& renderer : parts->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+            if (!renderer || !renderer->running()) continue;
+            before = before || std::ranges::any_of(targets, [&](const kx::kx_draw::SightTarget& target) {
+                         return BeforeTarget(*renderer, parts.get(), eye, target);
+                     });
         }
-        if (!faint || before) continue;
+        if (before) continue;
         const Vec3 at = parts->GetPosition();
         clear.push_back(
             parts->GetName() != parts->GetPartsName() || parts->GetName().empty()
@@ -385,6 +383,35 @@ std::string FaintClearKey(std::string_view) {
                 : parts->GetName());
     }
     return fmt::format("{}", fmt::join(clear, ";"));
+}
+
+// The main map's objects drawn whole, not faint, that stand between the main camera and anyone or anything the
+// picture keeps in sight (`kx_draw::SightTargets`: the hero, the one he talks to or the thing he reads, and whoever
+// or whatever shows a balloon), on a line to a point of the look at them close enough to the next that a post or a
+// rail does not pass between; not the thing itself, nor what stands round both it and the camera, as the room the two
+// stand in. By their paths below the map, joined by ";"; empty while all are seen whole.
+std::string SightTargetsKey(std::string_view) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    kx::kxCScene& scene = kx::mloop::GetMainScene();
+    const Ref<kx::CMap> map = scene.GetMainMap();
+    if (!camera || !map || !map->stageMap) return "";
+    const engine::Object& root = map->stageMap->object();
+    const Vec3 eye = camera->object().position();
+    const std::vector<kx::kx_draw::SightTarget> targets = kx::kx_draw::SightTargets(scene);
+    const auto faint = FaintRenderers(*map);
+    std::vector<std::string> between;
+    for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
+        if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
+        for (const Link<engine::Renderer>& renderer : parts->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+            if (!renderer || faint.contains(renderer.get()) || !Sees(*camera, *renderer)) continue;
+            if (std::ranges::any_of(targets, [&](const kx::kx_draw::SightTarget& target) {
+                    return BeforeTarget(*renderer, parts.get(), eye, target);
+                })) {
+                between.push_back(PathBelow(renderer->object(), root));
+            }
+        }
+    }
+    return fmt::format("{}", fmt::join(between, ";"));
 }
 
 // The main map's part of a place name, or as "PART@X,Z" the part of that library name that stands nearest to the point
@@ -477,6 +504,7 @@ constexpr StateKey kKeys[] = {
     {"sight", SightKey},
     {"talk_sight", TalkSightKey},
     {"sight_whole", SightWholeKey},
+    {"sight_targets", SightTargetsKey},
     {"widget_bottom:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::bottom); }},
     {"widget_left:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::left); }},
     {"widget_right:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::right); }},

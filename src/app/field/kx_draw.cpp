@@ -18,6 +18,7 @@
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
+#include "field/chara/navigator.hpp"
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
@@ -41,6 +42,7 @@
 #include "sound/se/snd_mngr.hpp"
 #include "text/legacy/kx_mes.hpp"
 #include "text/message.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
 
 namespace kx::kx_draw {
 namespace {
@@ -268,39 +270,112 @@ private:
     std::vector<std::pair<Ref<CCharacter2>, float>> m_faded;
 };
 
-// Whether a part of the map stands between the camera at `eye` and any of the `targets`; `reach` is the box round the
-// camera and the targets.
-bool StandsBetween(const engine::Object& node, const engine::Bounds& reach, Vec3 eye, std::span<const Vec3> targets) {
-    for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
-        if (!renderer || !renderer->enabled()) continue;
+// The pyramid from the camera to the rectangle of a look at a body, each of its five sides facing in and set out by a
+// good margin, so that only what lies plainly outside it is ruled out.
+class LookPyramid {
+public:
+    LookPyramid(glm::dvec3 eye, const std::array<glm::dvec3, 4>& corner) {
+        const glm::dvec3 middle = 0.25 * (corner[0] + corner[1] + corner[2] + corner[3]);
+        const double margin = 0.05 * glm::length(corner[2] - corner[0]) + 1e-3;
+        for (std::size_t k = 0; k < 4; ++k) {
+            m_sides[k] = Side(glm::cross(corner[k] - eye, corner[(k + 1) % 4] - eye), eye, middle, margin);
+        }
+        m_sides[4] = Side(glm::cross(corner[1] - corner[0], corner[3] - corner[0]), corner[0], eye, margin);
+    }
+
+    bool Outside(const std::array<glm::dvec3, 3>& face) const {
+        return std::ranges::any_of(m_sides, [&](const Plane& side) {
+            return std::ranges::all_of(face, [&](glm::dvec3 point) { return side.Out(point); });
+        });
+    }
+    bool Outside(const engine::Bounds& box) const {
+        const glm::dvec3 low(box.min()), high(box.max());
+        return std::ranges::any_of(m_sides, [&](const Plane& side) {
+            // The box's corner furthest in.
+            const glm::dvec3 in(side.normal.x > 0.0 ? high.x : low.x, side.normal.y > 0.0 ? high.y : low.y,
+                                side.normal.z > 0.0 ? high.z : low.z);
+            return side.Out(in);
+        });
+    }
+
+private:
+    struct Plane {
+        glm::dvec3 normal{0.0};
+        double offset = -1.0;  // inside where dot(normal, point) >= offset
+        bool Out(glm::dvec3 point) const { return glm::dot(normal, point) < offset; }
+    };
+    static Plane Side(glm::dvec3 normal, glm::dvec3 on, glm::dvec3 inside, double margin) {
+        const double length = glm::length(normal);
+        if (!(length > 1e-12)) return {};  // a side without breadth rules nothing out
+        normal /= length;
+        if (glm::dot(normal, inside - on) < 0.0) normal = -normal;
+        return {normal, glm::dot(normal, on) - margin};
+    }
+
+    std::array<Plane, 5> m_sides;
+};
+
+// Whether a part of the map stands between the camera at `eye` and any of the `targets` but itself; `reach` is the box
+// round the camera and the targets.
+// The renderers of the tree below `node`, into `found`, which is kept from call to call so that a frame's search over
+// every part of the maps holds on to its room.
+const std::vector<Link<engine::Renderer>>& ShapesBelow(const engine::Object& node,
+                                                       std::vector<Link<engine::Renderer>>& found) {
+    found.clear();
+    node.CollectInTree(found, engine::Search::ActiveOnly);
+    return found;
+}
+
+bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
+                   std::span<const SightTarget> targets, std::vector<Link<engine::Renderer>>& shapes) {
+    for (const Link<engine::Renderer>& renderer : ShapesBelow(node, shapes)) {
+        if (!renderer || !renderer->running()) continue;
         if (!renderer->bounds().Intersects(reach)) continue;
-        for (const Vec3 target : targets) {
-            if (SegmentMeetsShape(eye, target, *renderer) && !StandsRound(*renderer, eye, target)) return true;
+        for (const SightTarget& target : targets) {
+            if (target.own == &parts) continue;
+            if (LookMeetsShape(eye, target.box, *renderer) && !StandsRound(*renderer, eye, target.box.center))
+                return true;
         }
     }
     return false;
 }
 
-// The points of the controlled character's body that a look from `eye` takes in, and during a talk those of the one
-// he talks to as well, as this frame's picture poses them; none while he is not drawn.
-std::vector<Vec3> SpeakersInPicture(kxCScene& scene, Vec3 eye) {
-    std::vector<Vec3> points;
-    const auto add = [&](int slot) {
-        const Ref<CCharacter2> chara = Active(scene, slot) ? scene.GetCharacter(slot) : nullptr;
-        if (!chara || !chara->stageCharacter || !scene.CheckDrawChara(slot)) return false;
-        const auto box = chara->stageCharacter->DrawnBounds();
-        if (!box) return false;
-        const std::vector<Vec3> there = SightPoints(*box, eye);
-        points.insert(points.end(), there.begin(), there.end());
-        return true;
-    };
-    const int controlled = scene.GetControlCharaID(), partner = scene.GetEventData().talk_chara_id;
-    if (!add(controlled)) return points;
-    if (ScriptFunc::Runner().RunningEvent() >= 0 && partner != controlled && partner >= 0 &&
-        partner < CScene::CharaNum) {
-        add(partner);
+// The box round what a part of the map draws, in the world; none while it draws nothing.
+std::optional<engine::Bounds> PartBox(const CMapParts& parts, std::vector<Link<engine::Renderer>>& shapes) {
+    if (!parts.stageMapParts || !parts.stageMapParts->node) return std::nullopt;
+    std::optional<std::pair<Vec3, Vec3>> box;
+    for (const Link<engine::Renderer>& renderer : ShapesBelow(*parts.stageMapParts->node, shapes)) {
+        if (!renderer || !renderer->running()) continue;
+        const engine::Bounds b = renderer->bounds();
+        box = box ? std::pair(glm::min(box->first, b.min()), glm::max(box->second, b.max()))
+                  : std::pair(b.min(), b.max());
     }
-    return points;
+    if (!box) return std::nullopt;
+    return engine::Bounds::FromMinMax(box->first, box->second);
+}
+
+// The thing whose point, in game units, a balloon or a reading stands at: the smallest part of the active maps whose
+// box holds it, as a sign's board round the point in it, rather than a tree that reaches over the sign.
+std::optional<SightTarget> ThingAt(kxCScene& scene, Vec3 point) {
+    const Vec3 at = Conversion::KX3ToStagePos(point);
+    std::array<Ref<CMap>, kMostMaps> table;
+    const int count = scene.GetActiveMap(table);
+    std::optional<SightTarget> thing;
+    float least = 0.0f;
+    std::vector<Link<engine::Renderer>> shapes;
+    for (int i = 0; i < count; ++i) {
+        for (const Ref<CMapParts>& parts : table[i]->GetPlacePartsTable()) {
+            if (!parts || !parts->IsDraw()) continue;
+            const auto box = PartBox(*parts, shapes);
+            if (!box || !box->Contains(at)) continue;
+            const float volume = box->size.x * box->size.y * box->size.z;
+            if (!thing || volume < least) thing = SightTarget{*box, parts.get()}, least = volume;
+        }
+    }
+    if (thing) return thing;
+    // A point that no part holds is seen as a small thing of its own.
+    constexpr float kPointSize = 0.3f;
+    return SightTarget{engine::Bounds{at, Vec3(kPointSize)}, nullptr};
 }
 
 }  // namespace
@@ -362,6 +437,114 @@ bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius)
     return false;
 }
 
+std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye) {
+    // Up to just short of the top, so that what only touches the box there is not taken to stand before it.
+    constexpr float kLow = 0.25f, kHigh = 0.95f;
+    const float half = 0.5f * std::min(body.size.x, body.size.z);
+    const Vec3 to = body.center - eye;
+    const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;
+    const float low = glm::mix(body.min().y, body.max().y, kLow), high = glm::mix(body.min().y, body.max().y, kHigh);
+    const Vec3 middle(body.center.x, 0.0f, body.center.z);
+    return {Vec3(middle.x, low, middle.z) - across, Vec3(middle.x, low, middle.z) + across,
+            Vec3(middle.x, high, middle.z) + across, Vec3(middle.x, high, middle.z) - across};
+}
+
+std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye) {
+    const std::array<Vec3, 4> corner = SightRectangle(body, eye);
+    std::vector<Vec3> points;
+    points.reserve(static_cast<std::size_t>(kLookAcross * kLookUp));
+    for (int j = 0; j < kLookUp; ++j) {
+        const float v = (static_cast<float>(j) + 0.5f) / kLookUp;
+        for (int i = 0; i < kLookAcross; ++i) {
+            const float u = (static_cast<float>(i) + 0.5f) / kLookAcross;
+            points.push_back(glm::mix(glm::mix(corner[0], corner[1], u), glm::mix(corner[3], corner[2], u), v));
+        }
+    }
+    return points;
+}
+
+bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer) {
+    // Every line of the look runs inside the pyramid from the camera to the rectangle: what lies wholly outside it, the
+    // box round the shape or a face of it, is met by none of them. Most shapes of a map stand nowhere near it.
+    const engine::Bounds box = renderer.bounds();
+    const std::array<Vec3, 4> corner = SightRectangle(body, eye);
+    Vec3 low = eye, high = eye;
+    for (const Vec3 point : corner) low = glm::min(low, point), high = glm::max(high, point);
+    if (!box.Intersects(engine::Bounds::FromMinMax(low, high))) return false;
+    const LookPyramid world(
+        glm::dvec3(eye), {glm::dvec3(corner[0]), glm::dvec3(corner[1]), glm::dvec3(corner[2]), glm::dvec3(corner[3])});
+    if (world.Outside(box)) return false;
+    const Ref<engine::Mesh> mesh = renderer.mesh();
+    if (!mesh) return false;
+
+    // The faces in the shape's own space, against the lines that meet the box round it, found once a face lies in the
+    // pyramid.
+    const engine::Object& object = renderer.object();
+    const glm::dvec3 origin(object.ToLocal(eye));
+    const LookPyramid local(origin, {glm::dvec3(object.ToLocal(corner[0])), glm::dvec3(object.ToLocal(corner[1])),
+                                     glm::dvec3(object.ToLocal(corner[2])), glm::dvec3(object.ToLocal(corner[3]))});
+    std::optional<std::vector<glm::dvec3>> ways;
+    const std::vector<Vec3>& vertices = mesh->vertices();
+    const std::vector<int>& triangles = mesh->triangles();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
+        if (local.Outside({a, b, c})) continue;
+        if (!ways) {
+            ways.emplace();
+            for (const Vec3 point : LookPoints(body, eye)) {
+                if (box.IntersectsSegment(eye, point)) ways->push_back(glm::dvec3(object.ToLocal(point)) - origin);
+            }
+            if (ways->empty()) return false;
+        }
+        for (const engine::Triangle& face : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+            for (const glm::dvec3& way : *ways) {
+                const std::optional<double> at = engine::IntersectRay(face, origin, way);
+                if (at && *at > 0.0 && *at < 1.0) return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<SightTarget> SightTargets(kxCScene& scene) {
+    std::vector<SightTarget> targets;
+    const auto body = [&](int slot) {
+        const Ref<CCharacter2> chara =
+            slot >= 0 && slot < CScene::CharaNum && Active(scene, slot) ? scene.GetCharacter(slot) : nullptr;
+        if (!chara || !chara->stageCharacter || !scene.CheckDrawChara(slot)) return false;
+        const auto box = chara->stageCharacter->DrawnBounds();
+        if (!box) return false;
+        targets.push_back({*box, nullptr});
+        return true;
+    };
+    const int controlled = scene.GetControlCharaID();
+    if (!body(controlled)) return targets;
+    if (ScriptFunc::Runner().RunningEvent() >= 0) {
+        const CSceneEventData& event = scene.GetEventData();
+        const int partner = event.talk_chara_id;
+        // A talk with one of the scene's characters, or else the reading of the thing whose point began it.
+        if (!(partner != controlled && body(partner)) && event.GetFuncPoint()) {
+            if (const auto thing = ThingAt(scene, event.matPos())) targets.push_back(*thing);
+        }
+    }
+    // Whoever or whatever offers a balloon now, which the player is to see as he taps it.
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        const cNaviWin::sNaviWinInfo& window = cNaviWin::state().NaviWinInfo[static_cast<std::size_t>(n)];
+        if (window.status != cNaviWin::eNaviStatus::BALLOON || !balloons || !balloons->IsDisplay(n)) continue;
+        if (window.info.kind == cNaviWin::eNaviKind::NPC) {
+            if (window.info.npc_id != controlled) body(window.info.npc_id);
+        } else if (window.info.mparts) {
+            std::vector<Link<engine::Renderer>> shapes;
+            if (const auto box = PartBox(*window.info.mparts, shapes))
+                targets.push_back({*box, window.info.mparts.get()});
+        } else if (const auto thing = ThingAt(scene, window.info.pos)) {
+            targets.push_back(*thing);
+        }
+    }
+    return targets;
+}
+
 void FadePartsInSight() {
     kxCScene* const scene = std::exchange(state().sight_scene, nullptr);
     const std::vector<Link<CMap>> maps = std::exchange(state().sight_maps, {});
@@ -369,16 +552,18 @@ void FadePartsInSight() {
     if (!camera) return;
     // Where the camera is placed for the picture.
     const Vec3 eye = Conversion::KX3ToStagePos(camera->GetPosition());
-    const std::vector<Vec3> targets = SpeakersInPicture(*scene, eye);
+    const std::vector<SightTarget> targets = SightTargets(*scene);
     if (targets.empty()) return;
     Vec3 low = eye, high = eye;
-    for (const Vec3 target : targets) low = glm::min(low, target), high = glm::max(high, target);
+    for (const SightTarget& target : targets)
+        low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());
     const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
+    std::vector<Link<engine::Renderer>> shapes;
     for (const Link<CMap>& map : maps) {
         if (!map) continue;
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-            if (!StandsBetween(*parts->stageMapParts->node, reach, eye, targets)) continue;
+            if (!StandsBetween(*parts, *parts->stageMapParts->node, reach, eye, targets, shapes)) continue;
             for (StageMapPiece& piece : parts->stageMapParts->Pieces()) piece.DrawFaint(kInSightAlpha);
         }
     }

@@ -11,6 +11,7 @@ class Renderer;
 namespace kx {
 
 class CCPoly;
+class CMapParts;
 class CScrnEffect;
 
 /// A colour that a flash on a character blends toward; 0 to 255 a component.
@@ -79,10 +80,33 @@ void DrawMainMessage(kxCScene* scene);
 inline void kxMainDrawMainMessage(kxCScene& scene) { DrawMainMessage(&scene); }
 
 /// Once the frame's picture is posed, after the field pass that drew the maps: the parts of those maps that stand
-/// between the camera and the controlled character, or during a talk the one he talks to, are drawn faint in it, a
-/// lamp's head, a brazier, a sign, a tree or a roof that the camera passes behind; only in the frames in which they
-/// stand there. A shape round both the camera and the point looked at, as the room the two stand in, is never counted.
+/// between the camera and any of the `SightTargets`, on a line to one of its `LookPoints`, are drawn faint in it, a
+/// lamp's post or head, a brazier, a sign, a fence, a stall, a tree or a roof that the camera passes behind; only in
+/// the frames in which they stand there. A shape round both the camera and the one looked at, as the room the two stand
+/// in, is never counted.
 void FadePartsInSight();
+
+/// One whom the field's picture keeps in sight: the box round his body, or round the thing, in the world, and the part
+/// of the map that the thing is, which is never taken to stand before itself.
+struct SightTarget {
+    engine::Bounds box;
+    const CMapParts* own = nullptr;
+};
+/// Whom and what the picture keeps in sight, as this frame poses them: the controlled character; during a talk or a
+/// reading the one he talks to or the thing he reads; and each villager, companion or thing whose balloon shows. None
+/// while he is not drawn.
+std::vector<SightTarget> SightTargets(kxCScene& scene);
+/// The corners of the upright rectangle that a look from `eye` at a body takes in, in the world: through the middle of
+/// the box round it, across the line of sight as wide as its narrower side, from a quarter up to just short of its
+/// top; low on the left, low on the right, high on the right, high on the left.
+std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye);
+/// The points of that rectangle to which the lines of the look run: the middles of the cells of a grid over it, close
+/// enough together that a lamp's post or a fence's rail before the body meets a line to one of them.
+std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye);
+inline constexpr int kLookAcross = 7, kLookUp = 11;
+/// Whether a line of the look from `eye` at `body`, to one of its `LookPoints`, crosses a face of what the renderer
+/// draws, from either side: as `SegmentMeetsShape` on each of those lines, judged faster.
+bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer);
 
 /// The controlled character's alpha at camera distance `d`, in game units.
 float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flying);
