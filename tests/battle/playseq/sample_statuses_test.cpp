@@ -85,14 +85,6 @@ protected:
         ASSERT_EQ(analyser.ActionAnalyze(turn.results, order, etc), CBtlActionAnalyze::NO_ERROR);
     }
 
-    /// The lines queued for the turn, as queued.
-    static std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        for (const CBtlMessage::MESLIST* e = &kx_battle::BtlMess().Entries()[0]; e && e->message; e = e->next)
-            lines.push_back(engine::ToUtf8(*e->message));
-        return lines;
-    }
-
     test::TestEngine engine;
     test::VisTurn turn;
     CBtlActionAnalyze analyser;
@@ -145,7 +137,7 @@ TEST_F(SampleStatuses, TheBreathIsToldForWhomItTookAndWhomItMissed) {
     EXPECT_EQ(chances.asked, (std::vector<float>{0.6f, 0.6f}));
 
     turn.Build();
-    const std::vector<std::string> lines = Lines();
+    const std::vector<std::string> lines = test::QueuedBattleLines();
     ASSERT_GE(lines.size(), 3u) << testing::PrintToString(lines);
     EXPECT_NE(lines[0].find(" uses "), std::string::npos) << lines[0];
     auto told = [&](const std::string& piece) {

@@ -29,14 +29,6 @@ class ToldOutcomes : public testing::Test {
 protected:
     ToldOutcomes() { test::LoadSampleBattleTexts(); }
 
-    // The lines queued for the turn, as queued.
-    static std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        for (const CBtlMessage::MESLIST* e = &kx_battle::BtlMess().Entries()[0]; e && e->message; e = e->next)
-            lines.push_back(engine::ToUtf8(*e->message));
-        return lines;
-    }
-
     test::TestEngine engine;
 };
 
@@ -134,7 +126,7 @@ TEST_F(ToldOutcomes, EveryOutcomeHasALineAfterTheAnnouncement) {
         test::VisTurn turn;
         o.make(turn);
         turn.Build();
-        const std::vector<std::string> lines = Lines();
+        const std::vector<std::string> lines = test::QueuedBattleLines();
         // The first line announces the action; one after it tells what came of it.
         const bool told =
             lines.size() >= 2 && std::ranges::any_of(lines.begin() + 1, lines.end(),
