@@ -124,6 +124,15 @@ void SlidesOnToThePadWithoutSteering(TestGame& game, VirtualPadDir8& pad, Vec2 c
     pad.Step();
 }
 
+// A screen over the whole of the pad's place, which takes every touch while it stands.
+Link<engine::Object> OpenScreenOver(const VirtualPadDir8& pad) {
+    const Link<engine::Object> screen = engine::Object::Create("OtherScreen");
+    screen->layer = pad.object().layer;
+    screen->set_position(pad.object().position());
+    screen->Add<engine::BoxCollider>()->size = {4000.0f, 4000.0f, 0.0f};
+    return screen;
+}
+
 TEST(VirtualPad, AFingerThatCameDownOnAnotherScreenIsNotTakenUpWhenItSlidesOnToThePad) {
     TestGame game{"shell"};
     VirtualPadDir8& pad = ShownPad(game);
@@ -131,12 +140,40 @@ TEST(VirtualPad, AFingerThatCameDownOnAnotherScreenIsNotTakenUpWhenItSlidesOnToT
     for (const bool onThePadsSpot : {false, true}) {
         SCOPED_TRACE(onThePadsSpot ? "on the hidden pad's spot" : "away from the pad");
         pad.Show(false);
+        const Link<engine::Object> screen = OpenScreenOver(pad);
         engine::UICamera::LockInput("closing");
         game.Press(onThePadsSpot ? centre : centre - Vec2(0.0f, 400.0f));
+        pad.Step();
+        screen->DestroyNow();
         pad.Show(true);
         engine::UICamera::UnlockInput("closing");
         SlidesOnToThePadWithoutSteering(game, pad, centre);
     }
+}
+
+// The pad is away a moment while nothing else stands there (the hero walks up to a statue to take hold of her): a
+// finger that came down on its spot then reached for it, and steers once it is back, without being lifted first.
+TEST(VirtualPad, AFingerThatCameDownOnTheSpotOfThePadAwayAMomentSteersOnceItIsBack) {
+    TestGame game{"shell"};
+    VirtualPadDir8& pad = ShownPad(game);
+    const Vec2 centre = game.Locate("Pad");
+    const PadDrag& drag = kPadDrags[0];
+    pad.Show(false);
+    game.Press(centre);
+    pad.Step();
+    game.Move(centre + drag.drag);
+    pad.Step();
+    EXPECT_EQ(pad.direction(), Vec2()) << "away";
+
+    pad.Show(true);
+    game.Move(centre + drag.drag + Vec2(0.0f, 1.0f));
+    game.Move(centre + drag.drag);
+    pad.Step();
+    EXPECT_LT(glm::distance(pad.direction(), drag.direction), 1e-4f);
+    game.Release();
+    pad.Step();
+    EXPECT_FALSE(pad.isOperating);
+    EXPECT_EQ(pad.direction(), Vec2());
 }
 
 // A finger that comes down beside the pad and slides on to it never steers, whether input was free (the pad never had

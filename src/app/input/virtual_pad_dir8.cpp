@@ -110,7 +110,7 @@ engine::Routine VirtualPadDir8::AwaitControls() {
 void VirtualPadDir8::OnUpdate() {
     if (engine::input::TouchCount() == 0) {
         EndDrag();
-        fingerDownWhileShown = INVALID_FINGER_ID;
+        fingerForPad = INVALID_FINGER_ID;
     }
     CatchHeldFinger();
     const auto hub = FieldGUIManager::Get();
@@ -118,7 +118,7 @@ void VirtualPadDir8::OnUpdate() {
 }
 
 void VirtualPadDir8::OnDisable() {
-    fingerDownWhileShown = INVALID_FINGER_ID;
+    fingerForPad = INVALID_FINGER_ID;
     LightArrow(PAD_DIR_INVALID);
     btnUpdateFg = false;
 }
@@ -165,19 +165,21 @@ void VirtualPadDir8::TrackFinger() {
 }
 
 // A finger that came down on the pad while input was held back (a closing talk holds it for a moment) gets no press,
-// though it stays on the pad. Once input is free it steers, as it would have had it come down a moment later. One that
-// came down while the pad was hidden, on a screen that has closed since, is left alone when it slides over the pad; so
-// is one that came down beside the pad, as a drag that begins outside the pad's area never steers.
+// though it stays on the pad. Once input is free it steers, as it would have had it come down a moment later. So does
+// one that came down where the pad stands while the pad was hidden for a moment with nothing else there (the hero
+// walking up to a statue to take hold of her): the player reached for the pad, and holds it. One that came down while
+// the pad was hidden, on a screen that has closed since, is left alone when it slides over the pad; so is one that came
+// down beside the pad, as a drag that begins outside the pad's area never steers.
 void VirtualPadDir8::CatchHeldFinger() {
     const auto touches = engine::input::Touches();
     using enum engine::input::TouchPhase;
     for (const engine::input::Touch& touch : touches) {
         if (touch.phase != Began) continue;
-        if (isShow) {
-            fingerDownWhileShown = touch.id;
-            fingerDownWhileShownPos = touch.position;
-        } else if (touch.id == fingerDownWhileShown) {
-            fingerDownWhileShown = INVALID_FINGER_ID;
+        if (isShow || !UICamera::Raycast(touch.position)) {
+            fingerForPad = touch.id;
+            fingerForPadPos = touch.position;
+        } else if (touch.id == fingerForPad) {
+            fingerForPad = INVALID_FINGER_ID;
         }
     }
     if (fingerCaughtHeld) {
@@ -190,7 +192,7 @@ void VirtualPadDir8::CatchHeldFinger() {
     if (isBaseObjDragging || UICamera::BlockInput() || touches.size() != 1) return;
     const engine::input::Touch& touch = touches.front();
     if (touch.phase == Began || touch.phase == Ended) return;  // a new finger is pressed as any other
-    if (touch.id != fingerDownWhileShown || !currentValidAreaLB.Contains(fingerDownWhileShownPos)) return;
+    if (touch.id != fingerForPad || !currentValidAreaLB.Contains(fingerForPadPos)) return;
     const auto hit = UICamera::Raycast(touch.position);
     if (!hit || &hit->object() != &object()) return;
     isBaseObjDragging = fingerCaughtHeld = true;

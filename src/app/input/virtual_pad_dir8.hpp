@@ -149,8 +149,9 @@ private:
     bool isBaseObjDragging = false;
     bool fingerCaughtHeld = false;  ///< the finger came down while input was held back, so no press reports it
     int baseObjFingerId = INVALID_FINGER_ID;
-    int fingerDownWhileShown = INVALID_FINGER_ID;  ///< the last finger seen coming down while the pad showed
-    Vec2 fingerDownWhileShownPos;                  ///< where it came down
+    /// The last finger seen coming down while the pad showed, or on nothing of the interface while it was hidden
+    int fingerForPad = INVALID_FINGER_ID;
+    Vec2 fingerForPadPos;  ///< where it came down
     int touchCount = 0;
 
     bool centerPress = false, isClick = false, invalidClick = false, isCenterPressFalse = false;
