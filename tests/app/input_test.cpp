@@ -88,6 +88,18 @@ TEST(VirtualPad, OneFingersDragSteers) {
 
 // A talk that closes holds input back a moment; a finger that came down on the pad then gets no press, yet must steer
 // once input is free, without being lifted first.
+// The finger held out along `drag` moves a little: the pad steers its way, and lets go with the finger.
+void SteersAlongTheHeldDrag(TestGame& game, VirtualPadDir8& pad, Vec2 centre, const PadDrag& drag) {
+    game.Move(centre + drag.drag + Vec2(0.0f, 1.0f));
+    game.Move(centre + drag.drag);
+    pad.Step();
+    EXPECT_LT(glm::distance(pad.direction(), drag.direction), 1e-4f);
+    game.Release();
+    pad.Step();
+    EXPECT_FALSE(pad.isOperating);
+    EXPECT_EQ(pad.direction(), Vec2());
+}
+
 TEST(VirtualPad, AFingerThatCameDownWhileInputWasHeldBackSteersOnceItIsFree) {
     TestGame game{"shell"};
     VirtualPadDir8& pad = ShownPad(game);
@@ -100,14 +112,7 @@ TEST(VirtualPad, AFingerThatCameDownWhileInputWasHeldBackSteersOnceItIsFree) {
     EXPECT_EQ(pad.direction(), Vec2()) << "held back";
 
     engine::UICamera::UnlockInput("closing");
-    game.Move(centre + drag.drag + Vec2(0.0f, 1.0f));
-    game.Move(centre + drag.drag);
-    pad.Step();
-    EXPECT_LT(glm::distance(pad.direction(), drag.direction), 1e-4f);
-    game.Release();
-    pad.Step();
-    EXPECT_FALSE(pad.isOperating);
-    EXPECT_EQ(pad.direction(), Vec2());
+    SteersAlongTheHeldDrag(game, pad, centre, drag);
 }
 
 // A swipe on a screen that closes under it (a casino game left by its close button, say) goes on over the field once
@@ -166,14 +171,7 @@ TEST(VirtualPad, AFingerThatCameDownOnTheSpotOfThePadAwayAMomentSteersOnceItIsBa
     EXPECT_EQ(pad.direction(), Vec2()) << "away";
 
     pad.Show(true);
-    game.Move(centre + drag.drag + Vec2(0.0f, 1.0f));
-    game.Move(centre + drag.drag);
-    pad.Step();
-    EXPECT_LT(glm::distance(pad.direction(), drag.direction), 1e-4f);
-    game.Release();
-    pad.Step();
-    EXPECT_FALSE(pad.isOperating);
-    EXPECT_EQ(pad.direction(), Vec2());
+    SteersAlongTheHeldDrag(game, pad, centre, drag);
 }
 
 // A finger that comes down beside the pad and slides on to it never steers, whether input was free (the pad never had
