@@ -156,13 +156,74 @@ bool InNotch(Vec3 at) {
     return Push(at, heading, heading, 24, 1.0f) <= 3 || Push(at, heading + kPi, heading + kPi, 24, 1.0f) <= 3;
 }
 
+/// Where a walker goes from the seeds by walking, as cells of `kCell` on the ground plan and in height: from each
+/// place he stands, a short walk in each of four directions, and the cell where it leaves him. A floor that the search
+/// finds under solid rock or inside furniture, which nobody walks into, is in none of them.
+class Walked {
+public:
+    static constexpr float kCell = 8;
+
+    /// Nothing is walked until the first question, which most searches never ask.
+    Walked(std::vector<Vec3> seeds, float x0, float x1, float z0, float z1)
+        : m_seeds(std::move(seeds)), m_x0(x0), m_x1(x1), m_z0(z0), m_z1(z1) {}
+
+    /// Whether a walker comes to the cell of the point, or one beside it.
+    bool Has(Vec3 at) {
+        if (!m_walked) Walk();
+        const auto [x, y, z] = Cell(at);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dz = -1; dz <= 1; ++dz)
+                    if (m_cells.contains({x + dx, y + dy, z + dz})) return true;
+        return false;
+    }
+
+private:
+    static std::tuple<int, int, int> Cell(Vec3 at) {
+        return {engine::RoundToInt(at.x / kCell), engine::RoundToInt(at.y / kCell), engine::RoundToInt(at.z / kCell)};
+    }
+
+    void Walk() {
+        m_walked = true;
+        std::vector<Vec3> open;
+        for (const Vec3 seed : m_seeds) {
+            if (const auto at = Settle(seed + Vec3(0, 1, 0)); at && m_cells.insert(Cell(*at)).second)
+                open.push_back(*at);
+        }
+        MoveCheckInfo info;
+        info.width = 10.0f;
+        info.wall_slope = 0.5f;
+        info.width_chk_height = 4.0f;
+        while (!open.empty()) {
+            const Vec3 from = open.back();
+            open.pop_back();
+            for (int way = 0; way < 4; ++way) {
+                const Vec3 step = Along(way * kPi / 2) * 3.8f;
+                Vec3 pos = from, velocity;
+                for (int frame = 0; frame < 3; ++frame) {
+                    velocity = {step.x, (info.foot ? 0.0f : velocity.y) - 0.6f, step.z};
+                    move::StageMoveCheck(kChara, kFlags, pos, velocity, pos, info, kWalker, false, true);
+                }
+                if (!info.foot || pos.x < m_x0 || pos.x > m_x1 || pos.z < m_z0 || pos.z > m_z1) continue;
+                if (m_cells.insert(Cell(pos)).second) open.push_back(pos);
+            }
+        }
+    }
+
+    std::vector<Vec3> m_seeds;
+    float m_x0, m_x1, m_z0, m_z1;
+    bool m_walked = false;
+    std::set<std::tuple<int, int, int>> m_cells;
+};
+
 struct Sweep {
     int places = 0;                          // where a walker was pushed from
     std::vector<std::string> held;           // where he was held, and which ways let him go
     std::set<std::tuple<int, int>> notches;  // the notches found, by where he stands in them
-    bool notches_too = true;                 // whether notches are looked for as well
     // Whether a notch found with everybody about is one too with the people of one time alone.
     std::function<bool(Vec3)> alone = [](Vec3) { return true; };
+    // Where a walker goes; without it, everywhere there is ground under him.
+    Walked* walked = nullptr;
 };
 
 /// Whether a walker who heads for the point from open ground round it, as a player steers for a spot, comes to it.
@@ -229,15 +290,17 @@ void SweepBox(Sweep& sweep, const std::string& where, float x0, float x1, float 
                 std::string free;
                 for (int way = 0; way < kWays; ++way)
                     if (moves[way]) free += fmt::format(" {}", way * 360 / kWays);
-                if (moving <= kExits && Reached(*rest))
+                if (moving <= kExits && (!sweep.walked || sweep.walked->Has(*rest)) && Reached(*rest))
                     sweep.held.push_back(fmt::format("{} at {:.0f}, {:.0f}, {:.0f}, free to go only at:{}", where,
                                                      rest->x, rest->y, rest->z, free));
                 // Where he stands, and where each push leaves him: nowhere may two things hold him in a notch.
-                for (int way = -1; way < kWays && sweep.notches_too; ++way) {
+                for (int way = -1; way < kWays; ++way) {
                     const Vec3 end = way < 0 ? *rest : ends[way];
                     if (!InNotch(end)) continue;
                     const auto at = std::tuple(engine::RoundToInt(end.x / 4), engine::RoundToInt(end.z / 4));
-                    if (!sweep.notches.insert(at).second || !sweep.alone(end) || !Reached(end)) continue;
+                    if (!sweep.notches.insert(at).second || !sweep.alone(end) ||
+                        (sweep.walked && !sweep.walked->Has(end)) || !Reached(end))
+                        continue;
                     sweep.held.push_back(fmt::format("{} at {:.0f}, {:.0f}, {:.0f}, held in a notch of {:.0f} degrees",
                                                      where, end.x, end.y, end.z, WallsAbout(end).angle));
                 }
@@ -251,7 +314,10 @@ struct Area {
     std::string map, piece;
     float x0, x1, z0, z1, top;
     float bottom = -1e9f;  // the floors below are out of a walker's way
-    bool notches = true;   // whether notches are looked for too
+    // Where a walker comes into the map, and the box that holds all of it: only where he walks from there is searched.
+    // Without them, every floor is.
+    std::vector<Vec3> entries = {};
+    std::array<float, 4> reach = {};
 };
 
 void PrintTo(const Area& area, std::ostream* out) { *out << area.map << ' ' << area.piece; }
@@ -315,7 +381,8 @@ protected:
 // so with the gate's watchman by, and a crystal by the hollow's chasm did with the rock and the chasm's edge; a bush
 // that touched the smithy's corner held one who walked along its north wall, the bushes at the corners of the chapel,
 // the inn and the reeve's house did the same, and so did the bank's keeper a step off the stall's end and the inn's
-// keeper a step off its door. Each map is searched in pieces.
+// keeper a step off its door; so did the reeve's wardrobe, a narrow step off her hearth, and two of the hollow's
+// crystals, one against the chasm's brink and one a step off the foot of the ledge. Each map is searched in pieces.
 TEST_P(TownPockets, NoPlaceHoldsAWalkerFast) {
     const Area& area = GetParam();
     const std::string& name = area.map;
@@ -324,7 +391,11 @@ TEST_P(TownPockets, NoPlaceHoldsAWalkerFast) {
     DrawFrame();
     Sweep sweep;
     sweep.alone = [this](Vec3 at) { return NotchAlone(at); };
-    sweep.notches_too = area.notches;
+    std::optional<Walked> walked;
+    if (!area.entries.empty()) {
+        walked.emplace(area.entries, area.reach[0], area.reach[1], area.reach[2], area.reach[3]);
+        sweep.walked = &*walked;
+    }
     SweepBox(sweep, name, area.x0, area.x1, area.z0, area.z1, area.top, {}, area.bottom);
     EXPECT_GT(sweep.places, 50);
     std::printf("searched %d places\n", sweep.places);
@@ -345,23 +416,28 @@ std::vector<Area> Areas() {
                              z0, row == 3 ? 620.0f : z1, 60});
         }
     }
-    // Not yet for notches: in the room, and in the hollow beyond the chasm, the search still finds places inside solid
-    // furniture and rock, which nobody walks to.
-    areas.push_back({"m01i01", "whole", -40, 240, -110, 110, 60, -1e9f, false});
+    // The room and the hollow are searched where a walker goes from their doors: there are floors under the hollow's
+    // rock beyond its walls, and inside the furniture of the room, which nobody walks to.
+    const std::vector<Vec3> room = {{98, 0, 60}};
+    const std::array<float, 4> roomBox = {-40, 240, -110, 110};
+    areas.push_back({"m01i01", "whole", -40, 240, -110, 110, 60, -1e9f, room, roomBox});
     areas.push_back({"m02", "whole", -300, 300, -300, 300, 60});
-    // In the hollow nobody walks the chasm's bed, under the bridge.
-    areas.push_back({"d02", "north", -210, 210, 248, 480, 200, -50});
-    areas.push_back({"d02", "upper", -210, 210, 8, 240, 200, -50});
-    areas.push_back({"d02", "lower", -210, 210, -232, 0, 200, -50, false});
-    areas.push_back({"d02", "south", -210, 210, -480, -240, 200, -50, false});
+    // In the hollow nobody walks the chasm's bed, under the bridge. He comes in at its mouth, and climbs the ladder to
+    // the ledge at its far end.
+    const std::vector<Vec3> hollow = {{0, 0, 380}, {-60, 80, -370}};
+    const std::array<float, 4> hollowBox = {-210, 210, -480, 480};
+    areas.push_back({"d02", "north", -210, 210, 248, 480, 200, -50, hollow, hollowBox});
+    areas.push_back({"d02", "upper", -210, 210, 8, 240, 200, -50, hollow, hollowBox});
+    areas.push_back({"d02", "lower", -210, 210, -232, 0, 200, -50, hollow, hollowBox});
+    areas.push_back({"d02", "south", -210, 210, -480, -240, 200, -50, hollow, hollowBox});
     return areas;
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TownPockets, testing::ValuesIn(Areas()), AreaName);
 
 // The same over the Downs, block by block and each block by quarters about its middle: round whatever stands on it,
-// the town's gate and wall, the hollow's rock and what grows wild. The notches are not looked for here yet: round the
-// hollow's mouth the search still finds places inside the rock's outline, which nobody walks to.
+// the town's gate and wall, the hollow's rock and what grows wild, where a walker goes from the open grass round it:
+// under the hollow's mound and shoulders there is ground too, inside their outline, which nobody walks to.
 class DownsPockets : public testing::TestWithParam<std::tuple<char, int, int>> {};
 
 TEST_P(DownsPockets, NoPlaceHoldsAWalkerFast) {
@@ -369,7 +445,6 @@ TEST_P(DownsPockets, NoPlaceHoldsAWalkerFast) {
     test::StreamedField field({});
     ASSERT_TRUE(field.Jump("k_14"));
     Sweep sweep;
-    sweep.notches_too = false;
     const std::string name = fmt::format("{}_{}", row, column);
     const float middleX = (column - 14) * 4000.0f, middleZ = (row - 'k') * 4000.0f;
     const auto within = [&](float x, float z) {
@@ -391,8 +466,27 @@ TEST_P(DownsPockets, NoPlaceHoldsAWalkerFast) {
         }
         if (!box) continue;
         const Vec3 a = Conversion::ToKX3Pos(box->first), b = Conversion::ToKX3Pos(box->second);
-        SweepBox(sweep, name + " by the " + part->GetPartsName(), std::min(a.x, b.x) - 30, std::max(a.x, b.x) + 30,
-                 std::min(a.z, b.z) - 30, std::max(a.z, b.z) + 30, std::max(a.y, b.y) + 100, within);
+        const float x0 = std::min(a.x, b.x) - 30, x1 = std::max(a.x, b.x) + 30;
+        const float z0 = std::min(a.z, b.z) - 30, z1 = std::max(a.z, b.z) + 30, top = std::max(a.y, b.y) + 100;
+        if (!within(x0, z0) && !within(x1, z0) && !within(x0, z1) && !within(x1, z1)) continue;
+        // A walker comes to it over the open grass round it, and walks only where he gets from there.
+        std::vector<Vec3> rim;
+        const auto open = [&](float x, float z) {
+            const std::vector<Vec3> floors = Floors(x, z, top);
+            if (!floors.empty() && !NearSomething(floors.front(), 22)) rim.push_back(floors.front());
+        };
+        for (float x = x0; x <= x1; x += 16) {
+            open(x, z0);
+            open(x, z1);
+        }
+        for (float z = z0; z <= z1; z += 16) {
+            open(x0, z);
+            open(x1, z);
+        }
+        Walked walked(rim, x0, x1, z0, z1);
+        sweep.walked = &walked;
+        SweepBox(sweep, name + " by the " + part->GetPartsName(), x0, x1, z0, z1, top, within);
+        sweep.walked = nullptr;
     }
     std::printf("searched %d places\n", sweep.places);
     EXPECT_THAT(sweep.held, testing::IsEmpty()) << fmt::format("{}", fmt::join(sweep.held, "\n"));
