@@ -366,7 +366,7 @@ TEST_F(SampleMaps, AWalkerStopsAtABushACrystalOrARopePost) {
     };
     for (const Case& c :
          {Case{"m01", {-290, 0, 170}, {-290, 0, 79}, 24},  // the bush against the inn's north wall
-          Case{"m01", {-395, 0, -140}, {-395, 0, -200}, 24}, Case{"d02", {-80, 0, -330}, {-140, 0, -330}, 16},
+          Case{"m01", {-395, 0, -140}, {-395, 0, -200}, 24}, Case{"d02", {-70, 0, -305}, {-130, 0, -305}, 16},
           Case{"m02", {63, 0, 30}, {63, 0, 67.1f}, 10},  // the post west of the way in from the door
           Case{"m02", {174, 0, -40}, {174, 0, 3}, 10}}) {
         Enter(c.map);
