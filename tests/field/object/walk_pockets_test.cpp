@@ -447,7 +447,10 @@ TEST_P(DownsPockets, NoPlaceHoldsAWalkerFast) {
     Sweep sweep;
     const std::string name = fmt::format("{}_{}", row, column);
     const float middleX = (column - 14) * 4000.0f, middleZ = (row - 'k') * 4000.0f;
+    // Nobody walks Larkmead beyond its gate on the Downs: the gateway takes him into the town itself.
+    const bool town = name == "k_14";
     const auto within = [&](float x, float z) {
+        if (town && std::abs(x - middleX) < 424 && z - middleZ > 480 && z - middleZ < 1240) return false;
         return (x < middleX) == (quarter % 2 == 0) && (z < middleZ) == (quarter < 2);
     };
     field.player->SetPosition(middleX, 200.0f, middleZ);
