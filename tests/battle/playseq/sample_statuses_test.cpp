@@ -147,5 +147,38 @@ TEST_F(SampleStatuses, TheBreathIsToldForWhomItTookAndWhomItMissed) {
     EXPECT_EQ(told("shakes off the drowsiness"), 1) << testing::PrintToString(lines);
 }
 
+// A turn that its actor cannot take is told, whichever way it was lost: every line of it names what happened, none
+// stands on the window empty.
+TEST_F(SampleStatuses, ATurnLostIsTold) {
+    const struct {
+        const char* what;
+        BTL_END_STAT state;
+        int64_t status;    // the actor's statuses as its turn comes
+        const char* told;  // how its first line ends
+    } cases[] = {
+        {"asleep", BTL_END_STAT::SLEEP, BTL_STATUS_SLEEP, "is fast asleep!"},
+        {"woken this round", BTL_END_STAT::SLEEP_RECOVER, 0, "wakes up!"},
+        {"numb", BTL_END_STAT::PARALYSIS, BTL_STATUS_PARALYSIS, "is too numb to move!"},
+        {"no longer numb", BTL_END_STAT::PARALYSIS_RECOVER, 0, "shakes off the numbness!"},
+        {"no longer confused", BTL_END_STAT::CONFUSE_RECOVER, 0, "head clears!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeatAll();
+        turn.results.Reset();
+        turn.table.Initialize();
+        kx_battle::BtlMess().RoundInit();
+        Slot(0).ai_params.status_flag = c.status;
+        Slot(0).ai_params.end_status = c.state;
+        bcalcRandAvg chances;
+        Act(0, ATTACK, GROUP_ID::MONSTERS1, 0, chances);
+        turn.Build();
+        const std::vector<std::string> lines = test::QueuedBattleLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(lines[0].ends_with(c.told)) << testing::PrintToString(lines);
+        for (const std::string& line : lines) EXPECT_FALSE(line.empty()) << testing::PrintToString(lines);
+    }
+}
+
 }  // namespace
 }  // namespace kx
