@@ -146,6 +146,10 @@ struct NarrationWatch {
     int numbersSeen = 0;               // of the numbers that the battle's impacts have popped
     std::vector<std::string> early;    // numbers that popped before the line that tells of their target
     std::vector<std::string> hurried;  // timed lines that left the window before their count ran out, in every battle
+    // Lines of a turn that came up with no text, in every battle, each named by the line told before it.
+    std::vector<std::string> blank;
+    const CBtlMessage::MESLIST* blankEntry = nullptr;
+    int blankRound = 0;
     bool inBattle = false;
 };
 
@@ -189,6 +193,18 @@ void NoteToldLine(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
     for (const CBtlMessage::MESLIST* e = watch.told ? watch.told->next : nullptr; e; e = e->next) {
         if (IsTurnLine(*e)) watch.toCome.push_back(*e->message);
     }
+}
+
+// Notes a line of a turn that came up with nothing to say: its count stands out on an empty window.
+void NoteBlankLine(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
+    constexpr int kEndOfBattleIds = 10000;
+    const int round = kx_battle::btlMainInfo().round;
+    if (!shown || !shown->message || !shown->message->empty() || !IsTimed(*shown) || shown->unique_id <= 0 ||
+        shown->unique_id >= kEndOfBattleIds || (shown == watch.blankEntry && round == watch.blankRound))
+        return;
+    watch.blankEntry = shown;
+    watch.blankRound = round;
+    watch.blank.push_back(fmt::format("round {} after \"{}\"", round, engine::ToUtf8(watch.toldText)));
 }
 
 // Notes the numbers popped since the last frame over a combatant whose line, the one that tells what came to it, is not
@@ -640,6 +656,7 @@ constexpr StateKey kKeys[] = {
     {"battle_line_shortest", [](Argument) { return Text(narration().shortest.value_or(0)); }},
     {"battle_lines_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().untold, " | ")); }},
     {"battle_lines_short", [](Argument) { return fmt::format("{}", fmt::join(narration().hurried, " | ")); }},
+    {"battle_lines_blank", [](Argument) { return fmt::format("{}", fmt::join(narration().blank, " | ")); }},
     {"battle_numbers_early", [](Argument) { return fmt::format("{}", fmt::join(narration().early, " | ")); }},
     {"battle_hp:", BattleHp},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
@@ -730,11 +747,12 @@ void NoteNarration() {
     NarrationWatch& watch = narration();
     const LM mode = kx_main::MainLoopMode();
     const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
-    if (battle && !watch.inBattle) watch = {.hurried = std::move(watch.hurried)};
+    if (battle && !watch.inBattle) watch = {.hurried = std::move(watch.hurried), .blank = std::move(watch.blank)};
     watch.inBattle = battle;
 
     const CBtlMessage& queue = kx_battle::BtlMess();
     const CBtlMessage::MESLIST* shown = battle && queue.IsUsing() ? queue.GetMesListNow() : nullptr;
+    NoteBlankLine(watch, shown);
     // The after-battle screens take the window over while the last line is still the queue's.
     const auto control = MessageWindowUtility::Control();
     const bool onWindow =

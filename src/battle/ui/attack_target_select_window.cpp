@@ -8,6 +8,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "battle/ui/battle_gui_main.hpp"
 #include "battle/ui/battle_gui_menu.hpp"
+#include "battle/ui/battle_monster_name.hpp"
 #include "battle/ui/battle_utility.hpp"
 #include "battle/ui/list_and_chara_select_window.hpp"
 #include "battle/ui/monster_target_select.hpp"
@@ -30,6 +31,8 @@ constexpr int kGroupCountMessage = 62112;  // + 2g: group g's count, value tag g
 // The small faces are 44 units high, and stand clear over the monster's head: its measured height is the body's,
 // which a crest or an ear may pass.
 constexpr float kFaceHalfHeight = 22.0f, kOverHead = 12.0f;
+// The room left between a group's name and the faces under it.
+constexpr float kUnderName = 4.0f;
 constexpr std::string_view kAttackIcon = "_iconMagic_attack";
 
 int GroupId(int groupNo) { return groupNo + static_cast<int>(GROUP_ID::MONSTERS1); }
@@ -374,7 +377,19 @@ bool AttackHistory::FollowMonster() {
     // the cursor's is, so that the faces stand on the monster's head as the camera shows it, whatever the shape.
     const Rect fitted = TouchInputEventBase::AdjustPos(rect, true);
     const float head = fitted.y + fitted.height;
-    const Vec3 to(rect.center().x, head + kOverHead + kFaceHalfHeight, object().localPosition().z);
+    float y = head + kOverHead + kFaceHalfHeight;
+    // A monster that stands high, its head up among the names, has the faces under its group's name rather than over
+    // it, as the cursor has.
+    const Link<BattleMonsterName> names = BattleMonsterName::Get();
+    if (const std::optional<Rect> frame =
+            names && names->windowControl ? names->windowControl->FrameOf(group) : std::nullopt) {
+        const engine::Object* const parent = object().parent();
+        const auto local = [&](float worldY) { return parent ? parent->ToLocal({0.0f, worldY, 0.0f}).y : worldY; };
+        const float foot = local(frame->y);
+        if (y + kFaceHalfHeight > foot - kUnderName && y - kFaceHalfHeight < local(frame->yMax()))
+            y = foot - kUnderName - kFaceHalfHeight;
+    }
+    const Vec3 to(rect.center().x, y, object().localPosition().z);
     if (to != object().localPosition()) object().set_localPosition(to);
     return true;
 }

@@ -290,6 +290,20 @@ Vec3 BattleMonsterNameWindow::GetScale(int groupId) const {
     return Vec3{1.0f};
 }
 
+std::optional<Rect> BattleMonsterNameWindow::FrameOf(int groupId) const {
+    int groupNo = 0;
+    for (int group = kFirstMonsterGroup; group <= kLastMonsterGroup && group != groupId; ++group)
+        if (Lives(group)) ++groupNo;
+    if (groupId < kFirstMonsterGroup || groupId > kLastMonsterGroup || !Lives(groupId)) return std::nullopt;
+    const PrefabChildTag* part = Part(groupNo);
+    if (!part || !part->object().activeInScene() || part->spriteList.empty() || !part->spriteList[0])
+        return std::nullopt;
+    const engine::Object& frame = part->spriteList[0]->object();
+    const Vec3 middle = frame.position();
+    const Vec3 size = frame.worldScale();
+    return Rect{middle.x - size.x * 0.5f, middle.y - size.y * 0.5f, size.x, size.y};
+}
+
 void BattleMonsterNameWindow::SetNameWindowActive(int groupNo, bool active) {
     if (PrefabChildTag* part = Part(groupNo)) part->object().set_active(active);
 }

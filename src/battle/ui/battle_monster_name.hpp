@@ -61,6 +61,8 @@ public:
     /// The world position and the own scale of the part of a living monster group; zero and one for any other.
     Vec3 GetPosition(int groupId) const;
     Vec3 GetScale(int groupId) const;
+    /// The box that the frame of a living group's name covers, in world units, while the name shows.
+    std::optional<Rect> FrameOf(int groupId) const;
     void SetNameWindowActive(int groupNo, bool active);
     /// Slides the window away and hides the names once it is there: the rows follow the monsters as the camera shows
     /// them, and on a tall screen or under the camera of an action the slide alone leaves them in sight.

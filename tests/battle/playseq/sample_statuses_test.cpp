@@ -1,5 +1,7 @@
 // The sample's status actions, analysed as the round does it with the sample's own tables, and what the narration
 // then says of them.
+#include <gmock/gmock.h>
+
 #include <vector>
 
 #include "battle/action/analyze/btl_action_analyze.hpp"
@@ -7,6 +9,7 @@
 #include "battle/ai/monster_ai.hpp"
 #include "battle/core/ai_param.hpp"
 #include "battle/core/chara/btl_target_info.hpp"
+#include "battle/core/data/btl_result_list.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "engine/core/text.hpp"
 #include "support/sample_battle_texts.hpp"
@@ -145,6 +148,66 @@ TEST_F(SampleStatuses, TheBreathIsToldForWhomItTookAndWhomItMissed) {
     };
     EXPECT_EQ(told("nods off"), 1) << testing::PrintToString(lines);
     EXPECT_EQ(told("shakes off the drowsiness"), 1) << testing::PrintToString(lines);
+}
+
+// A turn that its actor cannot take is told, whichever way it was lost: every line of it names what happened, none
+// stands on the window empty.
+TEST_F(SampleStatuses, ATurnLostIsTold) {
+    const struct {
+        const char* what;
+        BTL_END_STAT state;
+        int64_t status;    // the actor's statuses as its turn comes
+        const char* told;  // how its first line ends
+    } cases[] = {
+        {"asleep", BTL_END_STAT::SLEEP, BTL_STATUS_SLEEP, "is fast asleep!"},
+        {"woken this round", BTL_END_STAT::SLEEP_RECOVER, 0, "wakes up!"},
+        {"numb", BTL_END_STAT::PARALYSIS, BTL_STATUS_PARALYSIS, "is too numb to move!"},
+        {"no longer numb", BTL_END_STAT::PARALYSIS_RECOVER, 0, "shakes off the numbness!"},
+        {"no longer confused", BTL_END_STAT::CONFUSE_RECOVER, 0, "head clears!"},
+        {"the way cut off", BTL_END_STAT::RUNAWAY_NG, 0, "cut off the way!"},
+        {"taken aback by a threat", BTL_END_STAT::TOMADOI, 0, "too frightened to move!"},
+        {"unmoved by a threat", BTL_END_STAT::NOREACTION, 0, "not impressed."},
+        {"back after a fall", BTL_END_STAT::RECOVERY, 0, "the moment to act has passed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeatAll();
+        turn.results.Reset();
+        turn.table.Initialize();
+        kx_battle::BtlMess().RoundInit();
+        Slot(0).ai_params.status_flag = c.status;
+        Slot(0).ai_params.end_status = c.state;
+        bcalcRandAvg chances;
+        Act(0, ATTACK, GROUP_ID::MONSTERS1, 0, chances);
+        turn.Build();
+        const std::vector<std::string> lines = test::QueuedBattleLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(lines[0].ends_with(c.told)) << testing::PrintToString(lines);
+        for (const std::string& line : lines) EXPECT_FALSE(line.empty()) << testing::PrintToString(lines);
+    }
+}
+
+// The line that closes a won battle says how the last of the monsters left the field: felled, vanished or fled.
+TEST_F(SampleStatuses, TheClosingLineSaysHowTheMonstersLeft) {
+    const struct {
+        DEFEAT_MESSAGE how;
+        const char* told;
+    } cases[] = {
+        {DEFEAT_MESSAGE::DEAD, "Not a monster is left standing."},
+        {DEFEAT_MESSAGE::DISAPPEAR, "The monsters have slipped away."},
+        {DEFEAT_MESSAGE::RUNAWAY, "The monsters have run away."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(static_cast<int>(c.how)));
+        CBtlMessage& queue = kx_battle::BtlMess();
+        queue.RoundInit();
+        CBtlResultList results;
+        results.Initialize();
+        results.result_info.defeat_type = c.how;
+        results.result_info.result_type = BTL_ROUND_WIN_TYPE::NOTBTL;
+        queue.MakeMsgVictory(results);
+        EXPECT_THAT(test::QueuedBattleLines(), testing::ElementsAre(c.told));
+    }
 }
 
 }  // namespace
