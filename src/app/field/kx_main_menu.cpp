@@ -293,6 +293,9 @@ bool CheckOpenCommand(kxCScene& scene, bool menu_end, bool old_view, float, floa
         stands = false;
     }
     if (worldview_2::IsBird_2() && mode != KX_CMD_WORLD_MAP) stands = false;
+    // The field's buttons are back on the screen a few frames before the pass in which the menu ends, and a tap on
+    // one of them then waits for the next pass rather than falling with the menu's end.
+    if (menu_end && !stands) return false;
     if (stands) KxMenuInfoPtr()->callmode = mode;
     if (map_asked) ui->EndMapRequest(stands && (mode == KX_CMD_AREA_MAP || mode == KX_CMD_WORLD_MAP));
     ui->ResetTryMenuCallFlag();

@@ -552,12 +552,15 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
         }
     }
     const bool systemMessage = kx_mes::IsSysMessageActive(scene);
+    const Link<VirtualPadDir8> guiPad = FieldGUIManager::GUIPad();
     if (cNaviWin::naviwinActStat > 0) {
         cNaviWin::CloseNaviWindow(false);
         if (!systemMessage) co_return;
         if (cNaviWin::navi_use == 0) cNaviWin::navi_use = 2000;
+        // A hero who stands while a notice is read (what a throw found, say) has not stopped beside whoever's balloon
+        // comes back as it closes: nobody starts a talk by himself until the hero has walked on and stopped again.
+        if (!guiPad || !guiPad->isOperating) cNaviWin::fst_move = 0;
     }
-    const Link<VirtualPadDir8> guiPad = FieldGUIManager::GUIPad();
     bool moving = false;
     if (DebugDefs::UI_FIELDUx_SCENE_OFF)
         moving = false;
