@@ -61,6 +61,16 @@ struct Windows {
     bool playerPressing = false;
     // Set for the search of a frame in which the player steers the hero nowhere: the pad is not held, nor a stick.
     bool unsteered = false;
+    // Whom and what the balloons have offered since the player last steered the hero. A talk, a find, a sign, a throw,
+    // the menu or the map closes every balloon while it stands; once it has gone, the hero stands where he stood and
+    // the camera has often been left turned, so that one who was offered may now stand well off its axis, though in
+    // the picture: he is offered again as long as he is seen.
+    struct Offered {
+        bool villager = false;
+        int npc_id = -1;
+        Vec3 pos;
+    };
+    std::vector<Offered> offered;
 };
 
 Windows& windows() { return engine::Immortal<Windows>(); }
@@ -150,20 +160,30 @@ void CloseSmallMessage() {
     if (const Link<FieldGUISmallMessage> message = windows().pNaviWin) message->Close();
 }
 
-/// Whether the navigator shows a balloon over this villager now.
+/// Whether the navigator has shown a balloon over this villager since the player last steered the hero.
 bool ShowsVillager(int npc_id) {
-    return std::ranges::any_of(state().NaviWinInfo, [&](const sNaviWinInfo& window) {
-        return window.status == eNaviStatus::BALLOON && window.info.kind == eNaviKind::NPC &&
-               window.info.npc_id == npc_id;
-    });
+    return std::ranges::any_of(windows().offered,
+                               [&](const Windows::Offered& o) { return o.villager && o.npc_id == npc_id; });
 }
 
-/// Whether the navigator shows a balloon over the event point at this place now.
+/// Whether the navigator has shown a balloon over the event point at this place since the player last steered.
 bool ShowsEventAt(Vec3 at) {
-    return std::ranges::any_of(state().NaviWinInfo, [&](const sNaviWinInfo& window) {
-        return window.status == eNaviStatus::BALLOON && window.info.obj_type == eNaviObj::MAPEVENT &&
-               SamePlace(window.info.pos, at);
-    });
+    return std::ranges::any_of(windows().offered,
+                               [&](const Windows::Offered& o) { return !o.villager && SamePlace(o.pos, at); });
+}
+
+/// Takes note of the balloons on show, after forgetting those of before when the player steers the hero.
+void NoteOffered() {
+    Windows& w = windows();
+    if (!w.unsteered) w.offered.clear();
+    for (const sNaviWinInfo& window : state().NaviWinInfo) {
+        if (window.status != eNaviStatus::BALLOON) continue;
+        const bool villager = window.info.kind == eNaviKind::NPC;
+        if (!villager && window.info.obj_type != eNaviObj::MAPEVENT) continue;
+        const Windows::Offered o{villager, villager ? window.info.npc_id : -1, window.info.pos};
+        const bool known = villager ? ShowsVillager(o.npc_id) : ShowsEventAt(o.pos);
+        if (!known) w.offered.push_back(o);
+    }
 }
 
 /// Whether what stands at `target` is in sight for the search. A balloon on show stays while the player steers the hero
@@ -331,6 +351,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
         if (passedOver[i]) GiveBackPress(i);
     }
     ReleaseHeldPress();
+    NoteOffered();
     // Only a balloon's own press names its window through the balloons.
     if (result == NAVI_BALLOON_PRESS) {
         if (const Link<Balloon> balloon = windows().pBalloon) s.BalloonPressNum = balloon->pressIndex;
@@ -730,6 +751,8 @@ bool IsHeldPress(int slot) {
 }
 
 bool TakeDroppedPress() { return std::exchange(windows().heldDropped, false); }
+
+void ForgetOffered() { windows().offered.clear(); }
 
 void BalloonReset(int flag) {
     if (const Link<Balloon> balloon = windows().pBalloon) balloon->Reset(flag != 0);

@@ -49,6 +49,8 @@ bool TakeDroppedPress();
 /// A press of that balloon slot that leads nowhere gives back the block on all input that it took: its window closes,
 /// so that the balloon hides and the next search offers it afresh.
 void GiveBackPress(int n);
+/// Forgets whom and what the balloons offered, as the hero is taken to another map.
+void ForgetOffered();
 
 void UseNaviAreaCircle(float radius);
 void ResetBalloonPressFlg();

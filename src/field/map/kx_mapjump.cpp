@@ -4,6 +4,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "field/chara/navi_win.hpp"
+#include "field/chara/navigator.hpp"
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/chara/worldview_2.hpp"
 #include "field/map/kx_mapeffect.hpp"
@@ -147,6 +148,7 @@ engine::Routine MapJump(Link<kxCScene> scene, Ref<SCN_LOADMAP_INFO2> info, std::
     if (const auto map = scene->GetMainMap(); map && player) player->SetPosition(map->MapInfo.chara_pos);
     LoadMapScript(mapName);
     cNaviWin::fst_move = false;
+    cNaviWin::ForgetOffered();
     InitInterior();
 }
 

@@ -3,6 +3,7 @@
 #include "chara/character2.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/navi_win.hpp"
+#include "field/chara/navigator.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
@@ -25,6 +26,7 @@ void SwitchTo(kxCScene& scene, int slot) {
 
 void Settle() {
     cNaviWin::fst_move = false;
+    cNaviWin::ForgetOffered();
     file::ClearReadBG();
     ResourceUnloader::CallDirect();
 }
