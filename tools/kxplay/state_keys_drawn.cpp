@@ -338,7 +338,8 @@ std::string TalkSightKey(std::string_view) {
 }
 
 // The main map's objects drawn whole that stand between the main camera and any of the points of the look at the
-// controlled character's body (`kx_draw::LookPoints`), but for what stands round both the point and the camera, as the
+// controlled character's body (`kx_draw::LookPoints`), up to where they enter the box round it (what stands inside it
+// stands beside him), but for what stands round both the point and the camera, as the
 // passage or the room the two stand in; empty while he is seen whole.
 std::string SightWholeKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
@@ -346,7 +347,10 @@ std::string SightWholeKey(std::string_view) {
     const Ref<kx::CMap> map = scene.GetMainMap();
     const auto body = BodyBox(scene.GetControlCharaID());
     if (!camera || !map || !map->stageMap || !body) return "";
-    return MapObjectsBefore(*camera, *map, kx::kx_draw::LookPoints(*body, camera->object().position()), false);
+    const Vec3 eye = camera->object().position();
+    std::vector<Vec3> points = kx::kx_draw::LookPoints(*body, eye);
+    for (Vec3& point : points) point = kx::kx_draw::ShortOfBody(eye, point, *body);
+    return MapObjectsBefore(*camera, *map, points, false);
 }
 
 // The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled

@@ -463,6 +463,25 @@ std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye) {
     return points;
 }
 
+Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
+    // The share of the way at which the line is inside the slab of each axis, narrowed axis by axis.
+    constexpr float kAlongAxis = 1e-6f;
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float way = point[axis] - eye[axis];
+        const float low = body.min()[axis], high = body.max()[axis];
+        if (std::abs(way) < kAlongAxis) {
+            if (eye[axis] < low || eye[axis] > high) return point;
+            continue;
+        }
+        float a = (low - eye[axis]) / way, b = (high - eye[axis]) / way;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a), leave = std::min(leave, b);
+        if (enter > leave) return point;
+    }
+    return eye + (point - eye) * enter;
+}
+
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer) {
     // Every line of the look runs inside the pyramid from the camera to the rectangle: what lies wholly outside it, the
     // box round the shape or a face of it, is met by none of them. Most shapes of a map stand nowhere near it.
@@ -492,7 +511,8 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
         if (!ways) {
             ways.emplace();
             for (const Vec3 point : LookPoints(body, eye)) {
-                if (box.IntersectsSegment(eye, point)) ways->push_back(glm::dvec3(object.ToLocal(point)) - origin);
+                const Vec3 end = ShortOfBody(eye, point, body);
+                if (box.IntersectsSegment(eye, end)) ways->push_back(glm::dvec3(object.ToLocal(end)) - origin);
             }
             if (ways->empty()) return false;
         }
