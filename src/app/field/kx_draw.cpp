@@ -34,6 +34,7 @@
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/object/collision/kx_move.hpp"
 #include "field/object/collision/move.hpp"
+#include "field/object/gimmick/taru.hpp"
 #include "port/conversion.hpp"
 #include "port/mg_calc.hpp"
 #include "port/mglib.hpp"
@@ -527,7 +528,9 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
         if (!chara || !chara->stageCharacter || !scene.CheckDrawChara(slot)) return false;
         const auto box = chara->stageCharacter->DrawnBounds();
         if (!box) return false;
-        targets.push_back({*box, nullptr});
+        // What the hero carries is his own, and stands before nobody in his hands.
+        const Link<CTaru> carried = slot == scene.GetControlCharaID() ? kx_ctrl::pGetActiveTaru() : nullptr;
+        targets.push_back({*box, carried ? carried->Held() : nullptr});
         return true;
     };
     const int controlled = scene.GetControlCharaID();

@@ -87,7 +87,7 @@ inline void kxMainDrawMainMessage(kxCScene& scene) { DrawMainMessage(&scene); }
 void FadePartsInSight();
 
 /// One whom the field's picture keeps in sight: the box round his body, or round the thing, in the world, and the part
-/// of the map that the thing is, which is never taken to stand before itself.
+/// of the map that the thing is, or that the hero holds in his hands, which is never taken to stand before its own.
 struct SightTarget {
     engine::Bounds box;
     const CMapParts* own = nullptr;
