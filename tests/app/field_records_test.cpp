@@ -153,7 +153,7 @@ TEST(FieldDrawing, ALookMeetsAShapeWhereOneOfItsLinesDoes) {
         const engine::Bounds body{{spread(random), 1 + 2 * unit(random), spread(random)},
                                   {small(random) * 2, 1 + 2 * unit(random), small(random) * 2}};
         const bool lines = std::ranges::any_of(kx_draw::LookPoints(body, eye), [&](Vec3 point) {
-            return kx_draw::SegmentMeetsShape(eye, point, *renderer);
+            return kx_draw::SegmentMeetsShape(eye, kx_draw::ShortOfBody(eye, point, body), *renderer);
         });
         ASSERT_EQ(kx_draw::LookMeetsShape(eye, body, *renderer), lines) << "look " << n;
         ++(lines ? met : missed);
@@ -161,6 +161,45 @@ TEST(FieldDrawing, ALookMeetsAShapeWhereOneOfItsLinesDoes) {
     // Both answers were put to the test.
     EXPECT_GT(met, 20);
     EXPECT_GT(missed, 20);
+}
+
+TEST(FieldDrawing, AWallInsideTheBodysBoxStandsBesideItNotBeforeIt) {
+    test::TestEngine engine;
+    // A body 8 wide and 40 tall at the origin, looked at from 160 away along -z and 60 up.
+    const engine::Bounds body{{0, 20, 0}, {8, 40, 8}};
+    const Vec3 eye(0, 60, 160);
+    // A wall across the line of sight, facing the camera, at some depth; and one along the line of sight.
+    const auto wall = [&](const char* name, std::array<Vec3, 4> corner) {
+        const auto mesh = MakeRef<engine::Mesh>();
+        mesh->SetVertices({corner.begin(), corner.end()});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        const auto shape = engine::Object::Create(name);
+        shape->Add<engine::MeshFilter>()->mesh = mesh;
+        return shape->Add<engine::MeshRenderer>();
+    };
+    const auto across = [&](float z) {
+        return wall("across", {Vec3(-30, 0, z), Vec3(30, 0, z), Vec3(30, 60, z), Vec3(-30, 60, z)});
+    };
+    const struct {
+        const char* what;
+        Link<engine::Renderer> shape;
+        bool before;
+    } cases[] = {
+        {"a wall a stride before him", across(15), true},
+        {"a wall that touches his front", across(4.5f), true},
+        {"a wall he has walked into, up to his middle", across(1.5f), false},
+        {"a wall behind his back", across(-3), false},
+        {"a wall through his side that ends at his front",
+         wall("along", {Vec3(2, 0, -30), Vec3(2, 0, 3), Vec3(2, 60, 3), Vec3(2, 60, -30)}), false},
+        {"a wall he walks along, clear of his side",
+         wall("clear", {Vec3(6, 0, 8), Vec3(6, 0, 100), Vec3(6, 60, 100), Vec3(6, 60, 8)}), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kx_draw::LookMeetsShape(eye, body, *c.shape), c.before) << c.what;
+    // Every line ends where it enters the box, on its face.
+    for (const Vec3 point : kx_draw::LookPoints(body, eye)) {
+        const Vec3 end = kx_draw::ShortOfBody(eye, point, body);
+        EXPECT_NEAR(end.z, 4.0f, 1e-3f);
+    }
 }
 
 TEST(FieldDrawing, ADamageFlashTintsAndFadesOverSixteenDraws) {

@@ -338,7 +338,8 @@ std::string TalkSightKey(std::string_view) {
 }
 
 // The main map's objects drawn whole that stand between the main camera and any of the points of the look at the
-// controlled character's body (`kx_draw::LookPoints`), but for what stands round both the point and the camera, as the
+// controlled character's body (`kx_draw::LookPoints`), up to where they enter the box round it (what stands inside it
+// stands beside him), but for what stands round both the point and the camera, as the
 // passage or the room the two stand in; empty while he is seen whole.
 std::string SightWholeKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
@@ -346,7 +347,10 @@ std::string SightWholeKey(std::string_view) {
     const Ref<kx::CMap> map = scene.GetMainMap();
     const auto body = BodyBox(scene.GetControlCharaID());
     if (!camera || !map || !map->stageMap || !body) return "";
-    return MapObjectsBefore(*camera, *map, kx::kx_draw::LookPoints(*body, camera->object().position()), false);
+    const Vec3 eye = camera->object().position();
+    std::vector<Vec3> points = kx::kx_draw::LookPoints(*body, eye);
+    for (Vec3& point : points) point = kx::kx_draw::ShortOfBody(eye, point, *body);
+    return MapObjectsBefore(*camera, *map, points, false);
 }
 
 // The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled
@@ -383,6 +387,41 @@ std::string FaintClearKey(std::string_view) {
                 : parts->GetName());
     }
     return fmt::format("{}", fmt::join(clear, ";"));
+}
+
+// A part of the map by its place's name, or as its library's name and the spot it stands on in whole game units.
+std::string PartLabel(const kx::CMapParts& parts) {
+    const Vec3 at = parts.GetPosition();
+    return parts.GetName() != parts.GetPartsName() || parts.GetName().empty()
+               ? fmt::format("{}@{},{}", parts.GetPartsName(), engine::RoundToInt(at.x), engine::RoundToInt(at.z))
+               : parts.GetName();
+}
+
+// Whether any piece of the part is drawn faint in this picture.
+bool DrawnFaint(const kx::CMapParts& parts) {
+    return parts.stageMapParts &&
+           std::ranges::any_of(parts.stageMapParts->Pieces(),
+                               [](const kx::StageMapPiece& piece) { return piece.node && piece.DrawnAlpha() < 1.0f; });
+}
+
+// The main map's parts drawn faint in this picture, each as `PartLabel` names it, joined by ";".
+std::string FaintKey(std::string_view) {
+    const Ref<kx::CMap> map = kx::mloop::GetMainScene().GetMainMap();
+    if (!map || !map->stageMap) return "";
+    std::vector<std::string> faint;
+    for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
+        if (parts && DrawnFaint(*parts)) faint.push_back(PartLabel(*parts));
+    }
+    return fmt::format("{}", fmt::join(faint, ";"));
+}
+
+// How much of the scene's character N the picture shows, in hundredths: 100 drawn whole, 0 not drawn; -1 without him.
+std::string AlphaKey(std::string_view argument) {
+    const int id = Number(argument);
+    const Ref<kx::CCharacter2> chara =
+        id >= 0 && id < kx::CScene::CharaNum ? kx::mloop::GetMainScene().GetCharacter(id) : nullptr;
+    if (!chara || !chara->stageCharacter) return Text(-1);
+    return Text(engine::RoundToInt(100.0f * chara->stageCharacter->DrawnAlpha()));
 }
 
 // The main map's objects drawn whole, not faint, that stand between the main camera and anyone or anything the
@@ -476,6 +515,14 @@ std::string PartSeen(std::string_view name) {
     return Text(0);
 }
 
+// Whether the main map's part (named as `NamedPart` takes it) is drawn faint in this picture, 1 or 0; -1 without it.
+std::string PartFaintKey(std::string_view name) {
+    const Ref<kx::CMap> map = kx::mloop::GetMainScene().GetMainMap();
+    const Ref<kx::CMapParts> parts = map && map->stageMap ? NamedPart(*map, name) : nullptr;
+    if (!parts || !parts->stageMapParts) return Text(-1);
+    return Text(DrawnFaint(*parts));
+}
+
 constexpr StateKey kKeys[] = {
     {"body_left:",
      [](std::string_view id) {
@@ -497,7 +544,10 @@ constexpr StateKey kKeys[] = {
          const auto edges = BodyInPicture(id);
          return Text(edges ? (*edges)[3] : -1);
      }},
+    {"alpha:", AlphaKey},
     {"drawn:", DrawnKey},
+    {"faint", FaintKey},
+    {"faint:", PartFaintKey},
     {"faint_clear", FaintClearKey},
     {"monsters_under:", MonstersUnder},
     {"part_seen:", PartSeen},

@@ -34,6 +34,7 @@
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/object/collision/kx_move.hpp"
 #include "field/object/collision/move.hpp"
+#include "field/object/gimmick/taru.hpp"
 #include "port/conversion.hpp"
 #include "port/mg_calc.hpp"
 #include "port/mglib.hpp"
@@ -116,10 +117,6 @@ void SetControlledAlpha(kxCScene& scene, CCharacter2& chara, bool fade, bool hid
     chara.SetCharaAlpha(CameraDistanceAlpha(d, ride_obj::IsRideMode(), fade, hide, worldview_2::IsBird_2()));
 }
 
-// How tall a character's body stands, and how far round it reaches, in game units: its height is half its body.
-float BodyHeight(const CCharacter2& chara) { return chara.GetHeight() > 1.0f ? 2.0f * chara.GetHeight() : 40.0f; }
-constexpr float kBodyRadius = 10.0f;
-
 // The box round a body as it is drawn, and as far on as its last move and the next would take it. The box follows
 // the body's place as this pass left it, and so stands where this frame's picture shows the body; only its pose is
 // the last frame's. A move longer than a stride is a jump, and is not followed.
@@ -192,6 +189,8 @@ public:
         m_left.erase(found);
         return false;
     }
+    // Nothing stays faint for having stood before a picture taken from elsewhere.
+    void Forget() { m_left.clear(); }
 
 private:
     static constexpr int kFrames = 8;
@@ -211,25 +210,17 @@ public:
             !scene.CheckDrawChara(scene.GetControlCharaID())) {
             return;
         }
-        const Vec3 eye = camera->GetPos();
-        // His body a quarter, a half and three quarters up.
-        const float height = BodyHeight(*controlled);
-        std::array<Vec3, 3> body;
-        for (int i = 0; i < 3; ++i) {
-            body[i] = controlled->GetPosition() + Vec3(0.0f, height * static_cast<float>(i + 1) / 4.0f, 0.0f);
-        }
+        // Once the camera cuts to another place, as a talk's camera does as it opens, what stood before the hero in
+        // the last picture does not linger in this one.
+        static Vec3 lastEye = lines.eye;
+        if (glm::length(lines.eye - std::exchange(lastEye, lines.eye)) > kCameraCut) Lingers().Forget();
         std::bitset<CScene::CharaNum> tested;
         const auto fade = [&](int slot) {
             if (slot < 0 || slot >= CScene::CharaNum || tested.test(static_cast<std::size_t>(slot))) return;
             tested.set(static_cast<std::size_t>(slot));
             const Ref<CCharacter2> chara = scene.GetCharacter(slot);
             if (!chara || chara == controlled || !Active(scene, slot)) return;
-            const bool between = std::ranges::any_of(body,
-                                                     [&](Vec3 point) {
-                                                         return StandsInSight(eye, point, chara->GetPosition(),
-                                                                              BodyHeight(*chara), kBodyRadius);
-                                                     }) ||
-                                 DrawnBetween(scene, slot, lines);
+            const bool between = DrawnBetween(scene, slot, lines);
             if (!Lingers().Faint(slot, between)) return;
             m_faded.push_back({chara, chara->GetCharaAlpha()});
             chara->SetCharaAlpha(std::min(chara->GetCharaAlpha(), kInSightAlpha));
@@ -262,6 +253,9 @@ private:
             });
         });
     }
+    // Farther than the camera goes in a frame as it follows the hero at a run or swings round him: fifty game units,
+    // in the world's.
+    static constexpr float kCameraCut = 50.0f * Conversion::TOSTAGEPOS.y;
     static Lingering<int>& Lingers() {
         static Lingering<int> lingering;
         return lingering;
@@ -463,6 +457,25 @@ std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye) {
     return points;
 }
 
+Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
+    // The share of the way at which the line is inside the slab of each axis, narrowed axis by axis.
+    constexpr float kAlongAxis = 1e-6f;
+    float enter = 0.0f, leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float way = point[axis] - eye[axis];
+        const float low = body.min()[axis], high = body.max()[axis];
+        if (std::abs(way) < kAlongAxis) {
+            if (eye[axis] < low || eye[axis] > high) return point;
+            continue;
+        }
+        float a = (low - eye[axis]) / way, b = (high - eye[axis]) / way;
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a), leave = std::min(leave, b);
+        if (enter > leave) return point;
+    }
+    return eye + (point - eye) * enter;
+}
+
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer) {
     // Every line of the look runs inside the pyramid from the camera to the rectangle: what lies wholly outside it, the
     // box round the shape or a face of it, is met by none of them. Most shapes of a map stand nowhere near it.
@@ -492,7 +505,8 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
         if (!ways) {
             ways.emplace();
             for (const Vec3 point : LookPoints(body, eye)) {
-                if (box.IntersectsSegment(eye, point)) ways->push_back(glm::dvec3(object.ToLocal(point)) - origin);
+                const Vec3 end = ShortOfBody(eye, point, body);
+                if (box.IntersectsSegment(eye, end)) ways->push_back(glm::dvec3(object.ToLocal(end)) - origin);
             }
             if (ways->empty()) return false;
         }
@@ -514,7 +528,9 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
         if (!chara || !chara->stageCharacter || !scene.CheckDrawChara(slot)) return false;
         const auto box = chara->stageCharacter->DrawnBounds();
         if (!box) return false;
-        targets.push_back({*box, nullptr});
+        // What the hero carries is his own, and stands before nobody in his hands.
+        const Link<CTaru> carried = slot == scene.GetControlCharaID() ? kx_ctrl::pGetActiveTaru() : nullptr;
+        targets.push_back({*box, carried ? carried->Held() : nullptr});
         return true;
     };
     const int controlled = scene.GetControlCharaID();

@@ -87,7 +87,7 @@ inline void kxMainDrawMainMessage(kxCScene& scene) { DrawMainMessage(&scene); }
 void FadePartsInSight();
 
 /// One whom the field's picture keeps in sight: the box round his body, or round the thing, in the world, and the part
-/// of the map that the thing is, which is never taken to stand before itself.
+/// of the map that the thing is, or that the hero holds in his hands, which is never taken to stand before its own.
 struct SightTarget {
     engine::Bounds box;
     const CMapParts* own = nullptr;
@@ -104,8 +104,13 @@ std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye);
 /// enough together that a lamp's post or a fence's rail before the body meets a line to one of them.
 std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye);
 inline constexpr int kLookAcross = 7, kLookUp = 11;
-/// Whether a line of the look from `eye` at `body`, to one of its `LookPoints`, crosses a face of what the renderer
-/// draws, from either side: as `SegmentMeetsShape` on each of those lines, judged faster.
+/// Where the line from `eye` to `point` enters the box round `body`: what stands inside that box, as a wall that he
+/// walks against or a post he brushes, stands beside him and not before him. The point itself when the line never
+/// enters it, and the eye when the eye is inside.
+Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body);
+/// Whether a line of the look from `eye` at `body`, to one of its `LookPoints` and short of the body (`ShortOfBody`),
+/// crosses a face of what the renderer draws, from either side: as `SegmentMeetsShape` on each of those lines, judged
+/// faster.
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer);
 
 /// The controlled character's alpha at camera distance `d`, in game units.

@@ -39,6 +39,8 @@ public:
 
     /// Hangs the part on the character's frame "box".
     void Hold(Link<CMapParts> parts, CCharacter* chara);
+    /// The part in the hands, from the lift until it leaves them; null while nothing is held.
+    const CMapParts* Held() const { return m_stat == BRL::BRL_HOLD ? m_taru_parts.get() : nullptr; }
     /// Takes the pose and the velocity of the hand.
     void HoldStep();
     /// Whether the object has touched a wall during the throwing motion.
