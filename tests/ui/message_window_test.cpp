@@ -1,3 +1,5 @@
+#include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "sound/front/kx_sound.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "sound/se/snd_port_info.hpp"
@@ -99,6 +101,42 @@ TEST_F(MessageWindowTest, AMessageOpenedOverAnotherShowsOnlyItsOwnPageMark) {
         EXPECT_TRUE(window().IsSendingCursorDisp()) << "one that asks for it has it";
         MessageWindowUtility::Close();
         game.Step(5);
+    }
+}
+
+// The page mark at the end of a page stands clear of its words, however far the last line runs: a board of three
+// lines whose last runs nearly to the frame's edge keeps its last word in sight in every frame of the mark's bob.
+TEST_F(MessageWindowTest, ThePageMarkKeepsClearOfTheLastLine) {
+    constexpr int kFullLastLine = 103;
+    MessageWindowUtility::Open(kFullLastLine, Style::MessageClick, Position::Upper, true, true);
+    game.Step(40);
+    ASSERT_TRUE(window().IsSendingCursorDisp());
+    const auto text = engine::scene::Find("MessageWindow(Clone)/Text");
+    const auto mark = engine::scene::Find("SendingCursorLocalize");
+    ASSERT_TRUE(text && mark);
+    const auto words = text->Get<engine::UILabel>();
+    ASSERT_TRUE(words);
+    EXPECT_EQ(std::ranges::count(words->text(), u'\n'), 2) << "the board fills three lines";
+    const auto box = [](const engine::UIWidget& widget) {
+        const engine::Rect rect = widget.localRect();
+        const Vec3 low = widget.object().ToWorld({rect.x, rect.y, 0.0f});
+        const Vec3 high = widget.object().ToWorld({rect.x + rect.width, rect.y + rect.height, 0.0f});
+        return engine::Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                            std::abs(high.y - low.y)};
+    };
+    const auto meet = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const engine::Rect lines = box(*words);
+    ASSERT_FALSE(mark->GetAllInTree<engine::UISprite>().empty());
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step();
+        for (const Link<engine::UISprite>& sprite : mark->GetAllInTree<engine::UISprite>()) {
+            const engine::Rect drawn = box(*sprite);
+            EXPECT_FALSE(meet(drawn, lines))
+                << "frame " << frame << ": the mark's top at " << drawn.y + drawn.height << ", its left at " << drawn.x
+                << "; the words' bottom at " << lines.y << ", their right at " << lines.x + lines.width;
+        }
     }
 }
 
