@@ -1,3 +1,4 @@
+#include "app/input/touch_game_utility.hpp"
 #include "engine/asset/bundle.hpp"
 #include "engine/asset/stored_object.hpp"
 #include "ui/message/balloon/balloon_manager.hpp"
@@ -68,6 +69,44 @@ TEST_F(TalkBalloons, TapsAnywherePressTheUntouchedNearestFirstThenThoseBeyondThe
         // The talk is over: the navigator hides and shows the balloons again, with their ranks.
         for (const int slot : {0, 1, 2}) control->EnableDisplay(false, slot, true);
         for (const int slot : {0, 1, 2}) Show(slot, {-150.0f + 150.0f * slot, 100}, slot);
+    }
+}
+
+// A message closed by a tap gives the field back at once, and the balloon comes back where it was: a tap on it then is
+// for it, however soon, unless it is the closing tap's quick second tap, on the closing tap's spot.
+TEST_F(TalkBalloons, OnlyTheClosingTapsQuickSecondTapOnItsSpotIsRefused) {
+    struct Case {
+        const char* what;
+        Vec2 closingTap;  // the balloon stands at (100, 0)
+        int framesAfter;  // from the balloon's coming back to the finger's going down on it
+        bool presses;
+        bool tappedBetween = false;  // the closing tap's spot tapped again at once, before those frames
+    };
+    const Case cases[] = {
+        {"the closing tap elsewhere, the balloon tapped at once", {-200, -300}, 0, true},
+        {"the closing tap elsewhere, the balloon tapped a moment later", {-200, -300}, 3, true},
+        {"the closing tap's second tap on its spot", {100, 0}, 0, false},
+        {"the closing tap's second tap within the slop of its spot", {140, 0}, 2, false},
+        {"a tap beyond the slop of the closing tap's spot", {160, 0}, 0, true},
+        {"a tap on the closing tap's spot after a double tap's time", {100, 0}, 6, true},
+        {"the third of taps in a row on the closing tap's spot", {100, 0}, 3, false, true},
+        {"a tap elsewhere after taps in a row on the closing tap's spot", {-200, -300}, 0, true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        calls.clear();
+        TouchGameUtility::messageWindowOpened = true;
+        game.Step();
+        game.Tap(At(each.closingTap.x, each.closingTap.y));
+        TouchGameUtility::messageWindowOpened = false;  // closed as the tap lifted
+        Show(3, {100, 0}, 0);
+        if (each.tappedBetween) game.Tap(At(each.closingTap.x, each.closingTap.y));
+        game.Step(1 + each.framesAfter);
+        game.Tap(At(100, 0));
+        game.Step(3);
+        EXPECT_EQ(calls, each.presses ? std::vector{3} : std::vector<int>{});
+        control->EnableDisplay(false, 3, true);
+        game.Step(3);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_camera.hpp"
 
 #include "engine/host/input.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/running_list.hpp"
 #include "engine/scene/running_step.hpp"
@@ -92,7 +93,10 @@ void UICamera::Restart() {
     currentTouchID = -1;
     inputLockCount = locksTaken = systemBlockStatus = countNotify = inputCount = liftedTouchSawFrame = 0;
     safeUnlockSec = liftedTouchPressTime = 0.0f;
+    lastLift = {};
 }
+
+float UICamera::ClickSlopPixels() { return kClickSlop * static_cast<float>(screen::Height()) / screen::kDefaultHeight; }
 
 void UICamera::OnEnable() { RunningList<UICamera>::Get().Add(*this); }
 

@@ -28,6 +28,17 @@ public:
     virtual void SendMessagePressPhysicalButton() = 0;
 };
 
+/// A touch that has lifted: where its finger went down, in screen pixels from the lower left, and when it went down
+/// and lifted, in real time.
+struct UITouchLift {
+    Vec2 pressPosition;
+    float pressTime = 0.0f;
+    float liftTime = 0.0f;
+    /// The quick taps on one spot share it: each went down within a double click's time of the lift before it, where
+    /// that one went down (within the click slop), as a double tap's second tap does.
+    int run = 0;
+};
+
 /// Turns touches into messages for the box colliders that the Camera on its object sees. One dispatch a frame, before
 /// any component's step, serves all running input cameras, the topmost first; so all of its state is static.
 ///
@@ -88,6 +99,16 @@ public:
     /// or a later one, was on the screen: whether it saw what that frame put up. A frame's picture is shown only once
     /// the frame is done, so a finger that went down during a slow frame did not see what the frame opened.
     static bool LiftedTouchSaw(int frame) { return liftedTouchSawFrame >= frame; }
+    using Lift = UITouchLift;
+    /// The touch that lifted last; all 0 before the first.
+    static const Lift& LastLift() { return lastLift; }
+    /// Whether the touch that lifted last came after `first` in its run of quick taps on one spot: a double tap's
+    /// second tap, or a later one of taps in a row.
+    static bool LiftedInTheRunOf(const Lift& first) {
+        return lastLift.run == first.run && lastLift.pressTime > first.pressTime;
+    }
+    /// How far a touch may wander from where it went down and still click, in screen pixels.
+    static float ClickSlopPixels();
     /// Whether a finger is down on it: it took the press of a touch not yet released.
     static bool IsPressed(const Object& object);
 
@@ -193,6 +214,7 @@ private:
     static inline int inputCount = 0;
     static inline float liftedTouchPressTime = 0.0f;
     static inline int liftedTouchSawFrame = 0;
+    static inline Lift lastLift;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/ui_touch_router.hpp"
 
 #include "engine/core/trace.hpp"
-#include "engine/host/screen.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
 
@@ -37,7 +36,15 @@ std::string Blocks() {
                        UICamera::IsFadeBlockInput() ? ", faded" : "");
 }
 
-float ClickSlopPixels() { return UICamera::kClickSlop * static_cast<float>(screen::Height()) / screen::kDefaultHeight; }
+/// The lift of `touch`, now, which goes on the run of quick taps of the lift before it when it is a second tap of it.
+UITouchLift LiftAfter(const UITouchLift& before, const UITouch& touch) {
+    UITouchLift lift{.pressPosition = touch.pressPos, .pressTime = touch.pressTime, .liftTime = clock::RealTime()};
+    const bool second = before.liftTime > 0.0f && lift.pressTime > before.pressTime &&
+                        lift.pressTime - before.liftTime <= UICamera::kDoubleClickSec &&
+                        glm::distance(lift.pressPosition, before.pressPosition) <= UICamera::ClickSlopPixels();
+    lift.run = second ? before.run : before.run + 1;
+    return lift;
+}
 
 }  // namespace
 
@@ -100,7 +107,7 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     if (!touch.down) return;
 
     touch.totalDelta = touch.pos - touch.pressPos;
-    if (glm::length(touch.totalDelta) > ClickSlopPixels()) touch.mayClick = false;
+    if (glm::length(touch.totalDelta) > UICamera::ClickSlopPixels()) touch.mayClick = false;
     if (raw.phase == TouchPhase::Ended) {
         Release(touch, blocked);
     } else if (!blocked && touch.delta != Vec2()) {
@@ -132,6 +139,7 @@ void UITouchRouter::Drag(UITouch& touch) {
 void UITouchRouter::Release(UITouch& touch, bool blocked) {
     UICamera::liftedTouchPressTime = touch.pressTime;
     UICamera::liftedTouchSawFrame = touch.pressSawFrame;
+    UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
     const bool stillOver = touch.current == touch.pressed;
     const bool flicked = glm::length(touch.totalDelta) >= UICamera::flickLength &&
                          clock::RealTime() - touch.pressTime <= UICamera::flickSec;

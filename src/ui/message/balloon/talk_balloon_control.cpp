@@ -361,9 +361,9 @@ bool TalkBalloonControl::TakesTouch(int index) const {
                             index);
         return false;
     }
-    if (!UICamera::LiftedTouchWentDownAfter(windowClosedAt + UICamera::kDoubleClickSec)) {
+    if (closingTap && UICamera::LiftedInTheRunOf(*closingTap)) {
         engine::trace::Line(engine::trace::Channel::Balloon,
-                            "balloon {} takes no second tap of the one that closed a window", index);
+                            "balloon {} takes no quick tap again on the spot of the one that closed a window", index);
         return false;
     }
     return true;
@@ -371,9 +371,11 @@ bool TalkBalloonControl::TakesTouch(int index) const {
 
 void TalkBalloonControl::WatchWindows() {
     // Only a message is closed by a tap on it whose quick second tap lands where a balloon comes back; a menu or a
-    // map closed by its button or the back key leaves the next tap to the balloons at once.
+    // map closed by its button or the back key leaves the next tap to the balloons at once. The touch that lifted
+    // last as it closed is the tap that closed it, if any did; a tap that follows one that closed by itself long
+    // after it starts a run of its own.
     const bool open = TouchGameUtility::messageWindowOpened;
-    if (std::exchange(windowOpen, open) && !open) windowClosedAt = engine::clock::RealTime();
+    if (std::exchange(windowOpen, open) && !open) closingTap = UICamera::LastLift();
 }
 
 void TalkBalloonControl::PressFromAnyTouch() {

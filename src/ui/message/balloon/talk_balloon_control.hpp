@@ -7,6 +7,7 @@
 
 #include "engine/core/delegate.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/ui/ui_camera.hpp"
 #include "port/types.hpp"
 
 namespace kx {
@@ -82,9 +83,11 @@ public:
     /// A tap anywhere: presses the candidate. The operations that touches call by name ("Press0" to "Press7" and
     /// "PressFromAnyTouch") press nothing for a touch that `TakesTouch` refuses.
     void PressFromAnyTouch();
-    /// Whether the touch that lifted last was for the slot's balloon: it went down after the balloon showed, and a
-    /// double tap's time after a field window (a message, the menu, a map) last closed, so that neither the tap that
-    /// closed it nor the second tap of that double tap is taken for a press of the balloon that comes back.
+    /// Whether the touch that lifted last was for the slot's balloon: it went down after the balloon showed, and it is
+    /// not a quick tap again on the spot of the tap that closed the message window (its double tap's second tap, or a
+    /// later one of taps in a row there), so that neither the tap that closed the message nor the taps that a player
+    /// taps on with are taken for a press of the balloon that comes back under them. A tap elsewhere, on a balloon on
+    /// show or anywhere, is for the balloon, however soon it comes.
     bool TakesTouch(int index) const;
     void Reset(bool is_nearest_touched);
     void ResetForPartyTalk() { Reset(false); }
@@ -112,7 +115,7 @@ public:
     float vibrateTime = 0.1f, vibrateWidth = 8.0f, vibrateSpeed = 720.0f;
 
 private:
-    /// Notes when the last message window closed.
+    /// Notes the tap that closed the last message window.
     void WatchWindows();
 
     void OnCreate() override;
@@ -144,7 +147,7 @@ private:
     bool isNearestTouched = false;
     bool isLocked = false;
     bool windowOpen = false;
-    float windowClosedAt = -1.0f;  // real time; -1 before the first window
+    std::optional<engine::UICamera::Lift> closingTap;  // the touch that lifted last as the last message closed
     static inline engine::Link<TalkBalloonControl> s_instance;
 };
 
