@@ -80,7 +80,7 @@ TEST_F(TalkBalloons, OnlyTheClosingTapsQuickSecondTapOnItsSpotIsRefused) {
         Vec2 closingTap;  // the balloon stands at (100, 0)
         int framesAfter;  // from the balloon's coming back to the finger's going down on it
         bool presses;
-        bool tappedBetween = false;  // the closing tap's spot tapped again at once, before those frames
+        bool underALock = false;  // the closing tap given while the message held taps off, as it does once it has one
     };
     const Case cases[] = {
         {"the closing tap elsewhere, the balloon tapped at once", {-200, -300}, 0, true},
@@ -89,18 +89,19 @@ TEST_F(TalkBalloons, OnlyTheClosingTapsQuickSecondTapOnItsSpotIsRefused) {
         {"the closing tap's second tap within the slop of its spot", {140, 0}, 2, false},
         {"a tap beyond the slop of the closing tap's spot", {160, 0}, 0, true},
         {"a tap on the closing tap's spot after a double tap's time", {100, 0}, 6, true},
-        {"the third of taps in a row on the closing tap's spot", {100, 0}, 3, false, true},
-        {"a tap elsewhere after taps in a row on the closing tap's spot", {-200, -300}, 0, true, true},
+        {"the second tap of a closing tap given under a lock", {100, 0}, 0, false, true},
+        {"a tap elsewhere after a closing tap given under a lock", {-200, -300}, 0, true, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         calls.clear();
         TouchGameUtility::messageWindowOpened = true;
+        if (each.underALock) UICamera::LockInput("message");
         game.Step();
         game.Tap(At(each.closingTap.x, each.closingTap.y));
+        if (each.underALock) UICamera::UnlockInput("message");
         TouchGameUtility::messageWindowOpened = false;  // closed as the tap lifted
         Show(3, {100, 0}, 0);
-        if (each.tappedBetween) game.Tap(At(each.closingTap.x, each.closingTap.y));
         game.Step(1 + each.framesAfter);
         game.Tap(At(100, 0));
         game.Step(3);

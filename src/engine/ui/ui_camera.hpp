@@ -100,7 +100,8 @@ public:
     /// the frame is done, so a finger that went down during a slow frame did not see what the frame opened.
     static bool LiftedTouchSaw(int frame) { return liftedTouchSawFrame >= frame; }
     using Lift = UITouchLift;
-    /// The touch that lifted last; all 0 before the first.
+    /// The touch that lifted last, even one that went down and lifted while input was blocked, as a player taps on
+    /// while a message holds the next tap off; all 0 before the first.
     static const Lift& LastLift() { return lastLift; }
     /// Whether the touch that lifted last came after `first` in its run of quick taps on one spot: a double tap's
     /// second tap, or a later one of taps in a row.

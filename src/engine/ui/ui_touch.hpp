@@ -17,6 +17,9 @@ struct UITouch {
     Vec2 totalDelta;  ///< since the press
     Vec2 pressPos;
     float pressTime = 0.0f;  ///< real time at which the finger went down
+    /// Where and when, in real time, the finger went down, even while input was blocked and nothing was pressed.
+    Vec2 fingerDownPos;
+    float fingerDownTime = 0.0f;
     /// The last frame whose picture was on the screen as the finger went down: what the finger was aimed at.
     int pressSawFrame = 0;
     Link<Object> current;  ///< what lies under it

@@ -38,7 +38,8 @@ std::string Blocks() {
 
 /// The lift of `touch`, now, which goes on the run of quick taps of the lift before it when it is a second tap of it.
 UITouchLift LiftAfter(const UITouchLift& before, const UITouch& touch) {
-    UITouchLift lift{.pressPosition = touch.pressPos, .pressTime = touch.pressTime, .liftTime = clock::RealTime()};
+    UITouchLift lift{
+        .pressPosition = touch.fingerDownPos, .pressTime = touch.fingerDownTime, .liftTime = clock::RealTime()};
     const bool second = before.liftTime > 0.0f && lift.pressTime > before.pressTime &&
                         lift.pressTime - before.liftTime <= UICamera::kDoubleClickSec &&
                         glm::distance(lift.pressPosition, before.pressPosition) <= UICamera::ClickSlopPixels();
@@ -74,6 +75,7 @@ void UITouchRouter::ReleaseEndedTouches() {
         if (std::ranges::any_of(input::Touches(), held)) continue;
         if (touch.down) {
             UICamera::currentTouchID = id;
+            UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
             Release(touch, true);
         }
         Hover(touch, nullptr);
@@ -103,6 +105,11 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
                     raw.phase == TouchPhase::Began ? "began" : "ended", NameOf(under), Blocks());
     }
     Hover(touch, UICamera::reportHover && !blocked ? under : nullptr);
+    if (raw.phase == TouchPhase::Began) {
+        touch.fingerDownPos = raw.position;
+        touch.fingerDownTime = std::min(raw.downAt.value_or(clock::RealTime()), clock::RealTime());
+    }
+    if (raw.phase == TouchPhase::Ended) UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
     if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);
     if (!touch.down) return;
 
@@ -139,7 +146,6 @@ void UITouchRouter::Drag(UITouch& touch) {
 void UITouchRouter::Release(UITouch& touch, bool blocked) {
     UICamera::liftedTouchPressTime = touch.pressTime;
     UICamera::liftedTouchSawFrame = touch.pressSawFrame;
-    UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
     const bool stillOver = touch.current == touch.pressed;
     const bool flicked = glm::length(touch.totalDelta) >= UICamera::flickLength &&
                          clock::RealTime() - touch.pressTime <= UICamera::flickSec;

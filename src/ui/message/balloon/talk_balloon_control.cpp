@@ -115,7 +115,7 @@ void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
     slot->displayFlag = on;
     TalkBalloonWindow* window = slot->targetObject.get();
     WatchWindows();
-    if (on) slot->shownIn = engine::clock::FrameCount();
+    if (on) slot->shownIn = engine::clock::FrameCount(), slot->shownAt = engine::clock::RealTime();
     if (window) {
         window->object().set_active(true);
         if (slot->balloonType == BalloonType::Talk) {
@@ -361,9 +361,13 @@ bool TalkBalloonControl::TakesTouch(int index) const {
                             index);
         return false;
     }
-    if (closingTap && UICamera::LiftedInTheRunOf(*closingTap)) {
+    // A player who tapped a message away may tap on a moment longer, and the balloon that comes back where the taps
+    // land is not what they were aimed at; one that has stood a double click's time is, as is a tap on another spot.
+    const bool tappingOn = closingTap && UICamera::LiftedInTheRunOf(*closingTap) &&
+                           UICamera::LastLift().pressTime - slot->shownAt <= UICamera::kDoubleClickSec;
+    if (tappingOn) {
         engine::trace::Line(engine::trace::Channel::Balloon,
-                            "balloon {} takes no quick tap again on the spot of the one that closed a window", index);
+                            "balloon {} takes no tap that taps on from the one that closed a window", index);
         return false;
     }
     return true;
@@ -372,8 +376,8 @@ bool TalkBalloonControl::TakesTouch(int index) const {
 void TalkBalloonControl::WatchWindows() {
     // Only a message is closed by a tap on it whose quick second tap lands where a balloon comes back; a menu or a
     // map closed by its button or the back key leaves the next tap to the balloons at once. The touch that lifted
-    // last as it closed is the tap that closed it, if any did; a tap that follows one that closed by itself long
-    // after it starts a run of its own.
+    // last as it closed is the tap that closed it, if any did, or the last of those that a player tapped on with while
+    // it held them off. A message that closed by itself long after the last tap has no taps after it to hold off.
     const bool open = TouchGameUtility::messageWindowOpened;
     if (std::exchange(windowOpen, open) && !open) closingTap = UICamera::LastLift();
 }

@@ -45,6 +45,7 @@ public:
         /// The frame whose picture last showed it: a touch that went down before that picture was on the screen was
         /// for what stood there before it, such as the notice whose closing brought it back.
         int shownIn = 0;
+        float shownAt = 0.0f;  // real time, in that frame
     };
     struct SaveParam {
         bool touchFlag = false;
@@ -83,11 +84,12 @@ public:
     /// A tap anywhere: presses the candidate. The operations that touches call by name ("Press0" to "Press7" and
     /// "PressFromAnyTouch") press nothing for a touch that `TakesTouch` refuses.
     void PressFromAnyTouch();
-    /// Whether the touch that lifted last was for the slot's balloon: it went down after the balloon showed, and it is
-    /// not a quick tap again on the spot of the tap that closed the message window (its double tap's second tap, or a
-    /// later one of taps in a row there), so that neither the tap that closed the message nor the taps that a player
-    /// taps on with are taken for a press of the balloon that comes back under them. A tap elsewhere, on a balloon on
-    /// show or anywhere, is for the balloon, however soon it comes.
+    /// Whether the touch that lifted last was for the slot's balloon: it went down after the balloon showed, and it
+    /// does not tap on from the tap that closed the message window: a double tap's second tap of it, or a later one
+    /// of quick taps in a row on its spot, that went down within a double click's time of the balloon's showing. So
+    /// neither the tap that closed the message nor those that a player taps on with are taken for a press of the
+    /// balloon that comes back under them. A tap on another spot, on a balloon on show or anywhere, is for the
+    /// balloon, however soon it comes, and so is one on that spot once the balloon has stood a double click's time.
     bool TakesTouch(int index) const;
     void Reset(bool is_nearest_touched);
     void ResetForPartyTalk() { Reset(false); }
