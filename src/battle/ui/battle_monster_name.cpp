@@ -264,38 +264,26 @@ void BattleMonsterNameWindow::FollowMonsters() {
     if (y != at.y) m_rows->set_localPosition({at.x, y, at.z});
 }
 
-Vec3 BattleMonsterNameWindow::GetPosition(int groupId) const {
+PrefabChildTag* BattleMonsterNameWindow::PartOfGroup(int groupId) const {
+    if (groupId < kFirstMonsterGroup || groupId > kLastMonsterGroup || !Lives(groupId)) return nullptr;
     int groupNo = 0;
-    for (int group = kFirstMonsterGroup; group <= kLastMonsterGroup; ++group) {
-        if (!Lives(group)) continue;
-        if (group == groupId) {
-            const PrefabChildTag* part = Part(groupNo);
-            return part ? part->object().position() : Vec3{};
-        }
-        ++groupNo;
-    }
-    return {};
+    for (int group = kFirstMonsterGroup; group < groupId; ++group)
+        if (Lives(group)) ++groupNo;
+    return Part(groupNo);
+}
+
+Vec3 BattleMonsterNameWindow::GetPosition(int groupId) const {
+    const PrefabChildTag* part = PartOfGroup(groupId);
+    return part ? part->object().position() : Vec3{};
 }
 
 Vec3 BattleMonsterNameWindow::GetScale(int groupId) const {
-    int groupNo = 0;
-    for (int group = kFirstMonsterGroup; group <= kLastMonsterGroup; ++group) {
-        if (!Lives(group)) continue;
-        if (group == groupId) {
-            const PrefabChildTag* part = Part(groupNo);
-            return part ? part->object().localScale() : Vec3{1.0f};
-        }
-        ++groupNo;
-    }
-    return Vec3{1.0f};
+    const PrefabChildTag* part = PartOfGroup(groupId);
+    return part ? part->object().localScale() : Vec3{1.0f};
 }
 
 std::optional<Rect> BattleMonsterNameWindow::FrameOf(int groupId) const {
-    int groupNo = 0;
-    for (int group = kFirstMonsterGroup; group <= kLastMonsterGroup && group != groupId; ++group)
-        if (Lives(group)) ++groupNo;
-    if (groupId < kFirstMonsterGroup || groupId > kLastMonsterGroup || !Lives(groupId)) return std::nullopt;
-    const PrefabChildTag* part = Part(groupNo);
+    const PrefabChildTag* part = PartOfGroup(groupId);
     if (!part || !part->object().activeInScene() || part->spriteList.empty() || !part->spriteList[0])
         return std::nullopt;
     const engine::Object& frame = part->spriteList[0]->object();

@@ -81,6 +81,8 @@ private:
     /// Brings both rows down towards the named groups as the camera shows them in this frame.
     void FollowMonsters();
     PrefabChildTag* Part(int groupNo) const;
+    /// The part of a living monster group, counted among the living groups before it; null for any other.
+    PrefabChildTag* PartOfGroup(int groupId) const;
     /// Each part's depth as built, from which the layout sets the nearer names over the farther ones.
     std::vector<float> m_builtZ;
     /// The object that holds the parts, which lowers both rows towards the monsters, and its height as built.
