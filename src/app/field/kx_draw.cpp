@@ -458,22 +458,8 @@ std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye) {
 }
 
 Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
-    // The share of the way at which the line is inside the slab of each axis, narrowed axis by axis.
-    constexpr float kAlongAxis = 1e-6f;
-    float enter = 0.0f, leave = 1.0f;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float way = point[axis] - eye[axis];
-        const float low = body.min()[axis], high = body.max()[axis];
-        if (std::abs(way) < kAlongAxis) {
-            if (eye[axis] < low || eye[axis] > high) return point;
-            continue;
-        }
-        float a = (low - eye[axis]) / way, b = (high - eye[axis]) / way;
-        if (a > b) std::swap(a, b);
-        enter = std::max(enter, a), leave = std::min(leave, b);
-        if (enter > leave) return point;
-    }
-    return eye + (point - eye) * enter;
+    const std::optional<float> enter = body.SegmentEntry(eye, point);
+    return enter ? eye + (point - eye) * *enter : point;
 }
 
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer) {

@@ -28,7 +28,7 @@ bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(min(), other.max())) && glm::all(glm::lessThanEqual(other.min(), max()));
 }
 
-bool Bounds::IntersectsSegment(Vec3 from, Vec3 to) const {
+std::optional<float> Bounds::SegmentEntry(Vec3 from, Vec3 to) const {
     // The share of the way along the segment at which it is inside the slab of each axis, narrowed axis by axis.
     constexpr float kAlongAxis = 1e-6f;
     float enter = 0.0f, leave = 1.0f;
@@ -36,17 +36,19 @@ bool Bounds::IntersectsSegment(Vec3 from, Vec3 to) const {
         const float start = from[axis], way = to[axis] - from[axis];
         const float low = min()[axis], high = max()[axis];
         if (std::abs(way) < kAlongAxis) {
-            if (start < low || start > high) return false;
+            if (start < low || start > high) return std::nullopt;
             continue;
         }
         float a = (low - start) / way, b = (high - start) / way;
         if (a > b) std::swap(a, b);
         enter = std::max(enter, a);
         leave = std::min(leave, b);
-        if (enter > leave) return false;
+        if (enter > leave) return std::nullopt;
     }
-    return true;
+    return enter;
 }
+
+bool Bounds::IntersectsSegment(Vec3 from, Vec3 to) const { return SegmentEntry(from, to).has_value(); }
 
 Vec3 Normalized(Vec3 v) {
     const float length = glm::length(v);

@@ -1,6 +1,8 @@
 #pragma once
 
 #define GLM_FORCE_CTOR_INIT  // vectors start at zero, matrices and rotations at identity
+#include <optional>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -64,6 +66,8 @@ struct Bounds {
     bool Intersects(const Bounds& other) const;
     /// Whether the segment from `from` to `to` meets the box, its ends and the box's faces included.
     bool IntersectsSegment(Vec3 from, Vec3 to) const;
+    /// The share of the way from `from` to `to` at which the segment enters the box: 0 from inside, none if it misses.
+    std::optional<float> SegmentEntry(Vec3 from, Vec3 to) const;
 };
 
 struct Ray {
