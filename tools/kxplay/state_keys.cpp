@@ -25,6 +25,7 @@
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/btl_script2_commands.hpp"
 #include "battle/present/kx_btleffect.hpp"
+#include "battle/ui/after_battle_level_up_window.hpp"
 #include "battle/ui/battle_command_menu.hpp"
 #include "battle/ui/battle_top_menu.hpp"
 #include "chara/character2.hpp"
@@ -702,6 +703,14 @@ constexpr StateKey kKeys[] = {
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
     {"monkey_frames", [](Argument) { return Text(MonkeyFrames()); }},
     {"monsters", Monsters},
+    // How far the after-battle window of a member's values before and after his level-up has slid in, from 0 to 100;
+    // -1 while there is none.
+    {"level_up_window",
+     [](Argument) {
+         const auto window = engine::scene::FindFirst<AfterBattleLevelUpWindow>();
+         if (!window || !window->windowInstance) return Text(-1);
+         return Text(engine::RoundToInt(window->GetMoveWindowFactor() * 100.0f));
+     }},
     {"mp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetMp(Number(id))); }},
     {"music", Music},
     {"quit", [](Argument) { return Text(engine::device::IsQuitting()); }},

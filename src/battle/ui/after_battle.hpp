@@ -216,6 +216,7 @@ private:
     void LevelUpMePlayBegin();
     void LevelUpMePlay();
     void MessageLevelUp();
+    bool LevelUpWindowSliding();  // the level-up window is on its way in
     void MessageLearn();
     void SkillDivideUpInit();
     void SkillDivideUpBegin();

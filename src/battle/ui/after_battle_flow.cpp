@@ -23,6 +23,7 @@
 #include "text/lang/action_name.hpp"
 #include "ui/framework/gui_utility.hpp"
 #include "ui/framework/ux_resource.hpp"
+#include "ui/message/message_window_control.hpp"
 #include "ui/message/talk_msg_manager.hpp"
 
 namespace kx {
@@ -176,6 +177,9 @@ void AfterBattle::UpdateStatus() {
         case Status::LevelUpMePlay: LevelUpMePlay(); break;
         case Status::MessageLevelUp: MessageLevelUp(); break;
         case Status::DispUpParam:
+            // The page of the gains takes its tap only once the window of the values has slid in and shows them.
+            if (LevelUpWindowSliding()) break;
+            MessageWindowControl::SetEnableInput(true);
             if (!_msgWinWrapper.IsDrawFinished()) break;
             if (_levelUpWindow && _levelUpWindow->windowInstance) _levelUpWindow->MoveWindow(false);
             _learnDispIndex = 0;
@@ -318,6 +322,10 @@ void AfterBattle::LevelUpMePlay() {
     SetNextStatus(Status::MessageLevelUp);
 }
 
+bool AfterBattle::LevelUpWindowSliding() {
+    return _levelUpWindow && _levelUpWindow->windowInstance && _levelUpWindow->GetMoveWindowFactor() < 1.0f;
+}
+
 void AfterBattle::MessageLevelUp() {
     if (!_msgWinWrapper.IsDrawFinished()) return;
     if (_levelUpWindow && _levelUpWindow->windowInstance) {
@@ -326,6 +334,8 @@ void AfterBattle::MessageLevelUp() {
         _levelUpWindow->MoveWindow(true);
     }
     DispParamUpMessage(_targetPlayerIndex);
+    // A tap on that page while the window still slides in would send the window away before it showed its values.
+    if (LevelUpWindowSliding()) MessageWindowControl::SetEnableInput(false);
     SetNextStatus(Status::DispUpParam);
 }
 
