@@ -21,6 +21,7 @@
 #include "battle/playseq/btl_play_seq.hpp"
 #include "battle/playseq/btl_playseq_func.hpp"
 #include "battle/playseq/vis_command.hpp"
+#include "battle/present/btl_mess.hpp"
 #include "battle/present/btl_message.hpp"
 #include "battle/present/btl_script2.hpp"
 #include "battle/present/btl_script2_commands.hpp"
@@ -239,6 +240,40 @@ std::string MessageWindowText(Argument) {
     const auto control = MessageWindowUtility::Control();
     if (!control || !control->IsOpened() || !control->WindowControl()) return "";
     return engine::ToUtf8(control->WindowControl()->GetLabelText());
+}
+
+// How long each page of a battle's message window, its narration's lines of either kind and the after-battle screens'
+// pages, stood whole on the screen before it gave way: one that went sooner than the shortest count the narration
+// gives a timed line was gone before a player could read it, whether a tap or the narration itself took it.
+struct PageWatch {
+    std::string text;  // the page standing whole, as laid out; lines appended to it leave the earlier ones standing
+    int frames = 0;
+    std::vector<std::string> unseen;  // in every battle of the play
+};
+
+PageWatch& pages() { return engine::Immortal<PageWatch>(); }
+
+void NotePage(bool battle) {
+    PageWatch& watch = pages();
+    std::string now;
+    if (battle && MessageWindowManager::IsMessageWindowUsable()) {
+        const auto control = MessageWindowUtility::Control();
+        const auto window = control && control->IsOpened() ? control->WindowControl() : nullptr;
+        if (window && !window->IsOutOfScreen() && window->IsDrawAllText()) now = engine::ToUtf8(window->GetLabelText());
+    }
+    while (!now.empty() && (now.back() == ' ' || now.back() == '\n')) now.pop_back();
+    if (now == watch.text) {
+        if (!now.empty()) ++watch.frames;
+        return;
+    }
+    const bool appended = !watch.text.empty() && now.starts_with(watch.text);
+    if (!appended && !watch.text.empty() && watch.frames < btl_mess::BTLMES_WAITTIME_CNT_CONFUSE()) {
+        const std::size_t lineStart = watch.text.rfind('\n');
+        const std::string line = lineStart == std::string::npos ? watch.text : watch.text.substr(lineStart + 1);
+        watch.unseen.push_back(fmt::format("\"{}\" after {} frames", line, watch.frames));
+    }
+    watch.text = now;
+    watch.frames = now.empty() ? 0 : 1;
 }
 
 // The state of the battle's state machine; -1 outside a battle.
@@ -658,6 +693,7 @@ constexpr StateKey kKeys[] = {
     {"battle_lines_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().untold, " | ")); }},
     {"battle_lines_short", [](Argument) { return fmt::format("{}", fmt::join(narration().hurried, " | ")); }},
     {"battle_lines_blank", [](Argument) { return fmt::format("{}", fmt::join(narration().blank, " | ")); }},
+    {"battle_lines_unread", [](Argument) { return fmt::format("{}", fmt::join(pages().unseen, " | ")); }},
     {"battle_numbers_early", [](Argument) { return fmt::format("{}", fmt::join(narration().early, " | ")); }},
     {"battle_hp:", BattleHp},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
@@ -758,6 +794,7 @@ void NoteNarration() {
     const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
     if (battle && !watch.inBattle) watch = {.hurried = std::move(watch.hurried), .blank = std::move(watch.blank)};
     watch.inBattle = battle;
+    NotePage(battle);
 
     const CBtlMessage& queue = kx_battle::BtlMess();
     const CBtlMessage::MESLIST* shown = battle && queue.IsUsing() ? queue.GetMesListNow() : nullptr;

@@ -3,6 +3,8 @@
 #include "engine/core/clock.hpp"
 
 #include "app/app.hpp"
+#include "app/field/kx_main.hpp"
+#include "battle/present/btl_mess.hpp"
 #include "engine/core/trace.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_character_tab.hpp"
@@ -479,12 +481,21 @@ void MessageWindow::OnClickCommon(InputStyle style) {
     SetSuccessionInputLockFlag(true);
 }
 
-void MessageWindow::TakeTapsFromNow() { tapsFrom = engine::clock::FrameCount(); }
+void MessageWindow::TakeTapsFromNow() {
+    // In a battle, and in the screens after it, the pages come one on another, and a player tapping on through them
+    // would have each taken as soon as it came: a page there takes a tap only once it has stood the shortest count that
+    // the narration gives a line that goes on by itself.
+    const LM mode = kx_main::MainLoopMode();
+    const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
+    tapsFrom = engine::clock::FrameCount() + (battle ? btl_mess::BTLMES_WAITTIME_CNT_CONFUSE() : 0);
+}
 
 bool MessageWindow::TakesTap() const {
     if (UICamera::LiftedTouchSaw(tapsFrom)) return true;
     engine::trace::Line(engine::trace::Channel::Ui,
-                        "{}: a tap whose finger went down before the page came up reads nothing", object().name);
+                        "{}: a tap whose finger went down before the page came up, or before it had stood to be read, "
+                        "reads nothing",
+                        object().name);
     return false;
 }
 

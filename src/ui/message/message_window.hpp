@@ -238,7 +238,7 @@ private:
     float _colliderZ = DEFAULT_COLLIDER_Z;
     bool _enableCollider = false, _enableColliderRealState = false;
     bool _successionInputLockFlag = false, _forceInputLockFlag = false;
-    int tapsFrom = 0;  // the frame that put up what is on show
+    int tapsFrom = 0;  // the first frame whose picture a finger that taps what is on show must have seen
     Link<engine::BoxCollider> _messageWindowCollider;
     InputStyle _clickType = InputStyle::None;
     bool _isClick = false;
