@@ -481,11 +481,20 @@ void MessageWindow::OnClickCommon(InputStyle style) {
 
 void MessageWindow::TakeTapsFromNow() { tapsFrom = engine::clock::FrameCount(); }
 
+void MessageWindow::HoldTapsUntil(float realTime) { tapsHeldUntil = realTime; }
+
 bool MessageWindow::TakesTap() const {
-    if (UICamera::LiftedTouchSaw(tapsFrom)) return true;
-    engine::trace::Line(engine::trace::Channel::Ui,
-                        "{}: a tap whose finger went down before the page came up reads nothing", object().name);
-    return false;
+    if (!UICamera::LiftedTouchSaw(tapsFrom)) {
+        engine::trace::Line(engine::trace::Channel::Ui,
+                            "{}: a tap whose finger went down before the page came up reads nothing", object().name);
+        return false;
+    }
+    if (!UICamera::LiftedTouchWentDownAfter(tapsHeldUntil)) {
+        engine::trace::Line(engine::trace::Channel::Ui,
+                            "{}: a tap given the balloon of a talk that opened by itself reads nothing", object().name);
+        return false;
+    }
+    return true;
 }
 
 void MessageWindow::OnSmartClick() {
