@@ -153,6 +153,12 @@ Action Monkey(Words& words) {
     return [frames, condition](Player& player) { player.Monkey(frames, [&] { return condition.Holds(); }); };
 }
 
+/// Where the balloon offering each watched owner stood in the last frame that showed it, by owner.
+std::map<std::string, std::optional<Vec2>, std::less<>>& WatchedBalloons() {
+    static std::map<std::string, std::optional<Vec2>, std::less<>> spots;
+    return spots;
+}
+
 Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "wait") return [frames = words.Count()](Player& player) { player.Step(frames); };
     if (verb == "tap") return [point = words.Point()](Player& player) { player.Tap(point); };
@@ -173,6 +179,26 @@ Action ParseAction(const std::string& verb, Words& words) {
             player.Press(player.Locate(window));
             player.Step(held);
             player.Release();
+        };
+    }
+    if (verb == "watch-balloon") {
+        return [owner = words.Text()](Player& player) {
+            if (WatchedBalloons().contains(owner)) return;
+            WatchedBalloons()[owner] = std::nullopt;
+            player.frameChecks.insert(player.frameChecks.begin(), [owner, &player] {
+                const std::string window = BalloonWindowOf(owner);
+                if (!window.empty()) WatchedBalloons()[owner] = player.Locate(window);
+            });
+        };
+    }
+    if (verb == "tap-balloon-spot") {
+        return [owner = words.Text()](Player& player) {
+            const std::string window = BalloonWindowOf(owner);
+            if (!window.empty()) return player.Tap(player.Locate(window));
+            const auto watched = WatchedBalloons().find(owner);
+            if (watched == WatchedBalloons().end() || !watched->second)
+                throw StepFailed(fmt::format("no balloon offering '{}' has been seen since it was watched", owner));
+            player.Tap(*watched->second);
         };
     }
     if (verb == "press-on") return [name = words.Text()](Player& player) { player.Press(player.Locate(name)); };

@@ -26,6 +26,7 @@
 #include "script/script_func.hpp"
 #include "ui/message/balloon/field_gui_small_message.hpp"
 #include "ui/message/balloon/talk_balloon_control.hpp"
+#include "ui/message/message_window.hpp"
 
 namespace kx::cNaviWin {
 namespace {
@@ -39,6 +40,9 @@ constexpr float kFennikSightHeight = 0.01f;
 constexpr float kSamePlace = 0.00001f;
 constexpr int kEventRange = 4;
 constexpr float kThrowRange = 2.0f;
+// Real seconds after the hero stops beside someone in which a tap is still the one that the player gave his balloon
+// on letting go of the pad: the talk that the stop opens is its answer, and it reads nothing on.
+constexpr float kStopTalkReachSec = 1.0f;
 constexpr float kPushRange = 4.0f;
 // How far the player may have gone between touching a balloon and its press arriving, a few frames later, for the
 // press still to answer what the balloon offered then: more than a few running strides is a move of another kind.
@@ -653,6 +657,7 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
             if (VillTalkId_jn != window.info.npc_id && chk_move == 0 && d2 < r2 && fst_move != 0 &&
                 !windows().playerPressing) {
                 if (balloon) balloon->Press(n, true);
+                MessageWindow::HoldTapsUntil(engine::clock::RealTime() + kStopTalkReachSec);
                 engine::trace::Line(engine::trace::Channel::Balloon, "npc {} starts his own talk", window.info.npc_id);
                 result = NAVI_AUTO_TALK;
             }

@@ -490,13 +490,22 @@ void MessageWindow::TakeTapsFromNow() {
     tapsFrom = engine::clock::FrameCount() + (battle ? btl_mess::BTLMES_WAITTIME_CNT_CONFUSE() : 0);
 }
 
+void MessageWindow::HoldTapsUntil(float realTime) { tapsHeldUntil = realTime; }
+
 bool MessageWindow::TakesTap() const {
-    if (UICamera::LiftedTouchSaw(tapsFrom)) return true;
-    engine::trace::Line(engine::trace::Channel::Ui,
-                        "{}: a tap whose finger went down before the page came up, or before it had stood to be read, "
-                        "reads nothing",
-                        object().name);
-    return false;
+    if (!UICamera::LiftedTouchSaw(tapsFrom)) {
+        engine::trace::Line(engine::trace::Channel::Ui,
+                            "{}: a tap whose finger went down before the page came up, or before it had stood to be "
+                            "read, reads nothing",
+                            object().name);
+        return false;
+    }
+    if (!UICamera::LiftedTouchWentDownAfter(tapsHeldUntil)) {
+        engine::trace::Line(engine::trace::Channel::Ui,
+                            "{}: a tap given the balloon of a talk that opened by itself reads nothing", object().name);
+        return false;
+    }
+    return true;
 }
 
 void MessageWindow::OnSmartClick() {

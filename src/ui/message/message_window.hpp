@@ -140,6 +140,10 @@ public:
     /// down before it was on the screen, even while the frame that put it up was being made, was for what stood there
     /// before.
     bool TakesTap() const;
+    /// Until `realTime` (in the scale of `engine::clock::RealTime`) no window takes a tap whose finger goes down before
+    /// it: a talk that opens by itself as the hero stops beside someone opens under the tap that the player was already
+    /// giving that one's balloon, and that tap asked for this talk rather than read its first words on.
+    static void HoldTapsUntil(float realTime);
     void OnClickWindow() { OnClickCommon(InputStyle::Window); }
     void OnClickButton0() { OnClickCommon(InputStyle::ButtonLeft); }
     void OnClickButton1() { OnClickCommon(InputStyle::ButtonRight); }
@@ -239,6 +243,7 @@ private:
     bool _enableCollider = false, _enableColliderRealState = false;
     bool _successionInputLockFlag = false, _forceInputLockFlag = false;
     int tapsFrom = 0;  // the first frame whose picture a finger that taps what is on show must have seen
+    static inline float tapsHeldUntil = 0.0f;
     Link<engine::BoxCollider> _messageWindowCollider;
     InputStyle _clickType = InputStyle::None;
     bool _isClick = false;
