@@ -96,6 +96,43 @@ TEST_F(Input, AnUnmarkedTouchIsHandledAloneButNothingStaysPressed) {
     EXPECT_EQ(Probe::Take(), "b:OnPress+ b:OnPress-");
 }
 
+// A finger that stays where it went down takes the control it pressed even when the control has moved from under it
+// by the lift, as a balloon that the camera carries on does, so long as it lifts over the field and the control can
+// still be touched. A control that came over the finger meanwhile, a finger that slid, and a control switched off
+// take no click.
+TEST_F(Input, AStillFingerTakesTheControlThatMovedFromUnderIt) {
+    UICamera::fallThrough = root;
+    const auto catcher = AddBox("catcher", {0, 0, 5});
+    catcher->Add<UIInputBehind>();
+    catcher->Get<BoxCollider>()->size = {640.0f, 960.0f, 0.0f};
+    const auto a = AddBox("a", {0, 0, 0});
+    const auto b = AddBox("b", {0, 300, 0});
+    // `a` moves away between the finger's going down and its lift, and `meanwhile` changes what else it will.
+    const auto tapWhileMoving = [&](
+                                    Vec2 lift, const std::function<void()>& meanwhile = [] {}) {
+        test.Step(60);  // no run of quick taps
+        a->set_localPosition({0, 0, 0});
+        a->Get<BoxCollider>()->set_enabled(true);
+        b->set_localPosition({0, 300, 0});
+        test.Press(At(0, 0));
+        a->set_localPosition({0, 150, 0});
+        meanwhile();
+        test.Move(lift);
+        test.Release();
+        return Probe::Take();
+    };
+    EXPECT_EQ(tapWhileMoving(At(0, 0)), "a:OnPress+ a:OnPress- a:OnClick");
+    EXPECT_EQ(tapWhileMoving(At(3, 0)), "a:OnPress+ a:OnMove- a:OnDrag a:OnPress- a:OnClick");
+    EXPECT_EQ(tapWhileMoving(At(0, 0),
+                             [&] {
+                                 b->set_localPosition({0, 0, -1});
+                             }),
+              "a:OnPress+ a:OnReleaseOff a:OnPress-");
+    EXPECT_EQ(tapWhileMoving(At(-60, 0)), "a:OnPress+ a:OnMove- a:OnDrag a:OnReleaseOff a:OnPress-");
+    EXPECT_EQ(tapWhileMoving(At(0, 0), [&] { a->Get<BoxCollider>()->set_enabled(false); }),
+              "a:OnPress+ a:OnReleaseOff a:OnPress-");
+}
+
 TEST_F(Input, ASlideFollowsOneColliderGroup) {
     root->Add<UIColliderGroup>();
     AddBox("a", {0, 0, 0});

@@ -25,6 +25,22 @@ bool FollowsFinger(const UITouch& touch) {
            InSameGroup(*touch.pressed, *touch.current);
 }
 
+/// Whether a finger over `object` is over the field: nothing, the fall-through, or an area that takes only what the
+/// controls in front of it leave.
+bool OverTheField(const Link<Object>& object) {
+    return !object || object == UICamera::fallThrough || object->Get<UIInputBehind>();
+}
+
+/// Whether `touch`, lifted where it went down, off the control it pressed, left it because the control moved from
+/// under a still finger, as a balloon that the camera carries on does: it lifted over the field, and the control is
+/// still there to be touched. What came over the finger meanwhile takes no click from it.
+bool LeftByTheControl(const UITouch& touch) {
+    if (touch.current == touch.pressed || !touch.mayClick || !OverTheField(touch.current)) return false;
+    if (!touch.pressed || OverTheField(touch.pressed)) return false;
+    const auto collider = touch.pressed->Get<BoxCollider>();
+    return collider && collider->running();
+}
+
 std::string_view NameOf(const Link<Object>& object) {
     if (!object) return "nothing";
     return object == UICamera::fallThrough ? "the field" : std::string_view(object->name);
@@ -146,7 +162,7 @@ void UITouchRouter::Drag(UITouch& touch) {
 void UITouchRouter::Release(UITouch& touch, bool blocked) {
     UICamera::liftedTouchPressTime = touch.pressTime;
     UICamera::liftedTouchSawFrame = touch.pressSawFrame;
-    const bool stillOver = touch.current == touch.pressed;
+    const bool stillOver = touch.current == touch.pressed || LeftByTheControl(touch);
     const bool flicked = glm::length(touch.totalDelta) >= UICamera::flickLength &&
                          clock::RealTime() - touch.pressTime <= UICamera::flickSec;
     if (flicked && !blocked) Notify(touch.pressed, "OnFlick", FlickDirectionOf(touch.totalDelta));
