@@ -118,6 +118,7 @@ void GUIMap::EndMap() {
     TouchGameUtility::mapWindowOpened = false;
     if (mapEntrance == GUIMapEntrance::Field) {
         if (const auto hub = FieldGUIManager::Get()) hub->RestoreRequest(Hide::HideAll);
+        KeepFieldTouches(false);
         return;
     }
     guidmap::InitGuidMapEach(mloop::GetMainScene(), -1, GUID_SUBI_NONE);
@@ -156,6 +157,15 @@ void GUIMap::Unlock() {
     engine::UICamera::UnlockInput(object().name);
 }
 
+// From the close on, through both fades, the field's buttons and its pad are not on the screen: a tap given for one
+// of them meanwhile waits until they are back.
+void GUIMap::KeepFieldTouches(bool keep) {
+    if (keep && mapEntrance != GUIMapEntrance::Field) return;
+    if (keepsFieldTouches == keep) return;
+    keepsFieldTouches = keep;
+    engine::UICamera::KeepTouches(keep);
+}
+
 void GUIMap::ProcessRetCmd(GUIMapUpdateRetCmd cmd) {
     switch (cmd) {
         case GUIMapUpdateRetCmd::OpenFadeOut:
@@ -174,7 +184,10 @@ void GUIMap::ProcessRetCmd(GUIMapUpdateRetCmd cmd) {
             if (mode != KXMAP_DUNGEON && mode != KXMAP_TOWN) FieldOff();
             break;
         }
-        case GUIMapUpdateRetCmd::CloseFadeOut: Lock(); break;
+        case GUIMapUpdateRetCmd::CloseFadeOut:
+            Lock();
+            KeepFieldTouches(true);
+            break;
         case GUIMapUpdateRetCmd::PostCloseFadeOut:
             Unlock();
             FieldOn();
@@ -220,6 +233,7 @@ void GUIMap::OnClickPhysicalBackButton() {
 void GUIMap::OnDestroyInner() {
     // However the screen goes, the field gets back what it lent.
     Unlock();
+    KeepFieldTouches(false);
     if (fieldIsOff) FieldOn();
     if (std::exchange(pushedInterface, false)) engine::UICamera::PopInterface(this);
     EndMap();

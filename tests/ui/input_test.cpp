@@ -133,6 +133,42 @@ TEST_F(Input, AStillFingerTakesTheControlThatMovedFromUnderIt) {
               "a:OnPress+ a:OnReleaseOff a:OnPress-");
 }
 
+// While a screen hands the field back, a touch presses nothing, whatever blocks: the last tap lifted meanwhile taps
+// the control at its spot once the field is back and nothing blocks, unless it lifted too long before, or its spot
+// holds only the field; a finger still held then presses the control under it.
+TEST_F(Input, TouchesGivenWhileTheFieldComesBackWaitForIt) {
+    UICamera::fallThrough = root;
+    AddBox("a", {0, 0, 0});
+    const auto handBack = [&](const std::function<void()>& meanwhile) {
+        test.Step(60);
+        UICamera::KeepTouches(true);
+        UICamera::LockInput("fade");
+        meanwhile();
+        UICamera::UnlockInput("fade");
+        meanwhile();
+        UICamera::KeepTouches(false);
+        test.Step();
+        return Probe::Take();
+    };
+    EXPECT_EQ(handBack([&] { test.Tap(At(0, 0)); }), "a:OnPress+ a:OnPress- a:OnClick");
+    EXPECT_EQ(handBack([&] { test.Tap(At(0, 300)); }), "");
+    EXPECT_EQ(handBack([&] {
+                  test.Tap(At(0, 0));
+                  test.Step(120);
+              }),
+              "");
+
+    test.Step(60);
+    UICamera::KeepTouches(true);
+    test.Press(At(0, 0));
+    test.Step();
+    EXPECT_EQ(Probe::Take(), "");
+    UICamera::KeepTouches(false);
+    test.Step();
+    test.Release();
+    EXPECT_EQ(Probe::Take(), "a:OnPress+ a:OnPress- a:OnClick");
+}
+
 TEST_F(Input, ASlideFollowsOneColliderGroup) {
     root->Add<UIColliderGroup>();
     AddBox("a", {0, 0, 0});

@@ -92,9 +92,12 @@ void UICamera::Restart() {
     lastTouchPosition = {};
     currentTouchID = -1;
     inputLockCount = locksTaken = systemBlockStatus = countNotify = inputCount = liftedTouchSawFrame = 0;
+    keepTouchesCount = 0;
     safeUnlockSec = liftedTouchPressTime = 0.0f;
     lastLift = {};
 }
+
+void UICamera::KeepTouches(bool keep) { keepTouchesCount = std::max(keepTouchesCount + (keep ? 1 : -1), 0); }
 
 float UICamera::ClickSlopPixels() { return kClickSlop * static_cast<float>(screen::Height()) / screen::kDefaultHeight; }
 

@@ -186,6 +186,15 @@ public:
 
     static void LogBlock(std::string_view line);
 
+    /// While a screen hands the field back, through the fades and until the field's controls are on the screen again,
+    /// the touches given meanwhile wait for them rather than fall: a touch that goes down then presses nothing; once
+    /// the field is back and nothing blocks, one still held presses the control under it, and the last one lifted
+    /// meanwhile taps the control that stands where it went down, so long as it lifted less than
+    /// `kKeptTapSec` before. One count, as for the locks.
+    static void KeepTouches(bool keep);
+    static bool KeepsTouches() { return keepTouchesCount > 0; }
+    static constexpr float kKeptTapSec = 1.5f;
+
     // The back key. Both do nothing before the first input camera exists.
 
     static void PushInterface(Component* target);
@@ -207,6 +216,7 @@ private:
     static void StepSafeUnlock();
 
     static inline int inputLockCount = 0;
+    static inline int keepTouchesCount = 0;
     static inline int locksTaken = 0;
     static inline int systemBlockStatus = 0;
     static inline bool isSafeUnlockMode = false;

@@ -66,6 +66,7 @@ UITouchLift LiftAfter(const UITouchLift& before, const UITouch& touch) {
 }  // namespace
 
 void UITouchRouter::RouteTouches() {
+    TapKept();
     const auto all = input::Touches();
     bool markedSeen = false;
     for (const input::Touch& raw : all.first(std::min<size_t>(all.size(), UICamera::touchMax))) {
@@ -126,6 +127,8 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
         touch.fingerDownTime = std::min(raw.downAt.value_or(clock::RealTime()), clock::RealTime());
     }
     if (raw.phase == TouchPhase::Ended) UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
+    if (raw.phase == TouchPhase::Began) touch.kept = UICamera::KeepsTouches();
+    if (touch.kept && !TakeKept(touch, raw)) return;
     if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);
     if (!touch.down) return;
 
@@ -136,6 +139,37 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     } else if (!blocked && touch.delta != Vec2()) {
         Drag(touch);
     }
+}
+
+bool UITouchRouter::TakeKept(UITouch& touch, const input::Touch& raw) {
+    if (raw.phase == TouchPhase::Ended) {
+        touch.kept = false;
+        m_keptTap = KeptTap{.id = raw.id, .position = touch.fingerDownPos, .liftTime = clock::RealTime()};
+        trace::Line(trace::Channel::Ui,
+                    "touch {} lifted while the field comes back: it waits to tap what stands at "
+                    "{:.0f},{:.0f}",
+                    raw.id, touch.fingerDownPos.x, touch.fingerDownPos.y);
+        return false;
+    }
+    if (UICamera::KeepsTouches() || UICamera::BlockInput()) return false;
+    touch.kept = false;
+    if (OverTheField(touch.current)) return false;
+    trace::Line(trace::Channel::Ui, "touch {}, held while the field came back, presses what it holds now", raw.id);
+    Press(touch, std::nullopt);
+    return true;
+}
+
+void UITouchRouter::TapKept() {
+    if (!m_keptTap || UICamera::KeepsTouches() || UICamera::BlockInput()) return;
+    const KeptTap tap = *std::exchange(m_keptTap, std::nullopt);
+    if (clock::RealTime() - tap.liftTime > UICamera::kKeptTapSec) return;
+    UITouch touch{.pos = tap.position, .current = ObjectAt(tap.position)};
+    if (OverTheField(touch.current)) return;
+    trace::Line(trace::Channel::Ui, "the tap kept while the field came back taps {}", NameOf(touch.current));
+    UICamera::currentTouchID = tap.id;
+    UICamera::lastTouchPosition = tap.position;
+    Press(touch, std::nullopt);
+    Release(touch, false);
 }
 
 void UITouchRouter::Press(UITouch& touch, std::optional<float> downAt) {
