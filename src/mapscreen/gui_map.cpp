@@ -9,6 +9,7 @@
 #include "engine/scene/class.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "field/chara/kx_ctrl.hpp"
+#include "field/chara/navigator.hpp"
 #include "mapscreen/gui_map_detail.hpp"
 #include "mapscreen/gui_map_town_and_dungeon.hpp"
 #include "mapscreen/gui_map_world.hpp"
@@ -118,6 +119,8 @@ void GUIMap::EndMap() {
     TouchGameUtility::mapWindowOpened = false;
     if (mapEntrance == GUIMapEntrance::Field) {
         if (const auto hub = FieldGUIManager::Get()) hub->RestoreRequest(Hide::HideAll);
+        // The balloons come back a few frames after the buttons: a tap kept for one goes on waiting for them.
+        cNaviWin::KeepTouchesUntilOffered();
         KeepFieldTouches(false);
         return;
     }

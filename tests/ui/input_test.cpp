@@ -133,34 +133,51 @@ TEST_F(Input, AStillFingerTakesTheControlThatMovedFromUnderIt) {
               "a:OnPress+ a:OnReleaseOff a:OnPress-");
 }
 
-// While a screen hands the field back, a touch presses nothing, whatever blocks: the last tap lifted meanwhile taps
-// the control at its spot once the field is back and nothing blocks, unless it lifted too long before, or its spot
-// holds only the field; a finger still held then presses the control under it.
+// While a screen hands the field back, a touch that goes down while input is blocked, or over the field, presses
+// nothing: the last tap lifted meanwhile taps what stands at its spot once the field is back and nothing blocks, unless
+// it lifted too long before or its spot holds nothing; a finger still held then presses the control under it. A tap on
+// a control that stands already takes it at once.
 TEST_F(Input, TouchesGivenWhileTheFieldComesBackWaitForIt) {
-    UICamera::fallThrough = root;
-    AddBox("a", {0, 0, 0});
-    const auto handBack = [&](const std::function<void()>& meanwhile) {
+    const auto a = AddBox("a", {0, 0, 0});
+    const auto keepWhile = [&](const std::function<void()>& meanwhile) {
         test.Step(60);
         UICamera::KeepTouches(true);
-        UICamera::LockInput("fade");
-        meanwhile();
-        UICamera::UnlockInput("fade");
         meanwhile();
         UICamera::KeepTouches(false);
         test.Step();
         return Probe::Take();
     };
-    EXPECT_EQ(handBack([&] { test.Tap(At(0, 0)); }), "a:OnPress+ a:OnPress- a:OnClick");
-    EXPECT_EQ(handBack([&] { test.Tap(At(0, 300)); }), "");
-    EXPECT_EQ(handBack([&] {
+    const auto locked = [&](const std::function<void()>& meanwhile) {
+        return [&, meanwhile] {
+            UICamera::LockInput("fade");
+            meanwhile();
+            UICamera::UnlockInput("fade");
+        };
+    };
+    EXPECT_EQ(keepWhile(locked([&] { test.Tap(At(0, 0)); })), "a:OnPress+ a:OnPress- a:OnClick");
+    EXPECT_EQ(keepWhile(locked([&] { test.Tap(At(0, 300)); })), "");
+    EXPECT_EQ(keepWhile(locked([&] {
                   test.Tap(At(0, 0));
                   test.Step(120);
+              })),
+              "");
+    EXPECT_EQ(keepWhile([&] {
+                  a->set_active(false);
+                  test.Tap(At(0, 0));
+                  a->set_active(true);
+              }),
+              "a:OnPress+ a:OnPress- a:OnClick");
+    EXPECT_EQ(keepWhile([&] {
+                  test.Tap(At(0, 0));
+                  EXPECT_EQ(Probe::Take(), "a:OnPress+ a:OnPress- a:OnClick");
               }),
               "");
 
     test.Step(60);
     UICamera::KeepTouches(true);
+    UICamera::LockInput("fade");
     test.Press(At(0, 0));
+    UICamera::UnlockInput("fade");
     test.Step();
     EXPECT_EQ(Probe::Take(), "");
     UICamera::KeepTouches(false);

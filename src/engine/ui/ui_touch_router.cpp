@@ -126,8 +126,11 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
         touch.fingerDownPos = raw.position;
         touch.fingerDownTime = std::min(raw.downAt.value_or(clock::RealTime()), clock::RealTime());
     }
+    const int runBefore = UICamera::lastLift.run;
     if (raw.phase == TouchPhase::Ended) UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
-    if (raw.phase == TouchPhase::Began) touch.kept = UICamera::KeepsTouches();
+    // A quick tap again on the spot of the tap before does what that one did, and is not kept for what comes next.
+    if (raw.phase == TouchPhase::Ended && touch.kept && UICamera::lastLift.run == runBefore) touch.kept = false;
+    if (raw.phase == TouchPhase::Began) touch.kept = UICamera::KeepsTouches() && (blocked || OverTheField(under));
     if (touch.kept && !TakeKept(touch, raw)) return;
     if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);
     if (!touch.down) return;
@@ -146,25 +149,32 @@ bool UITouchRouter::TakeKept(UITouch& touch, const input::Touch& raw) {
         touch.kept = false;
         m_keptTap = KeptTap{.id = raw.id, .position = touch.fingerDownPos, .liftTime = clock::RealTime()};
         trace::Line(trace::Channel::Ui,
-                    "touch {} lifted while the field comes back: it waits to tap what stands at "
-                    "{:.0f},{:.0f}",
-                    raw.id, touch.fingerDownPos.x, touch.fingerDownPos.y);
+                    "touch {} lifted while the field comes back: it waits to tap what stands at {:.0f},{:.0f}", raw.id,
+                    touch.fingerDownPos.x, touch.fingerDownPos.y);
         return false;
     }
-    if (UICamera::KeepsTouches() || UICamera::BlockInput()) return false;
+    if (UICamera::HandsTheFieldBack() || UICamera::BlockInput()) return false;
+    if (OverTheField(touch.current)) {
+        if (!UICamera::WaitsAWhile()) touch.kept = false;
+        return false;
+    }
     touch.kept = false;
-    if (OverTheField(touch.current)) return false;
     trace::Line(trace::Channel::Ui, "touch {}, held while the field came back, presses what it holds now", raw.id);
     Press(touch, std::nullopt);
     return true;
 }
 
+// The tap kept while the field came back taps a control as soon as the field is back; the field itself only once what
+// the tap waited for there has come.
 void UITouchRouter::TapKept() {
-    if (!m_keptTap || UICamera::KeepsTouches() || UICamera::BlockInput()) return;
+    if (!m_keptTap || UICamera::HandsTheFieldBack() || UICamera::BlockInput()) return;
+    UITouch touch{.pos = m_keptTap->position, .current = ObjectAt(m_keptTap->position)};
+    const bool field = OverTheField(touch.current);
+    if (field && UICamera::WaitsAWhile()) return;
     const KeptTap tap = *std::exchange(m_keptTap, std::nullopt);
     if (clock::RealTime() - tap.liftTime > UICamera::kKeptTapSec) return;
-    UITouch touch{.pos = tap.position, .current = ObjectAt(tap.position)};
-    if (OverTheField(touch.current)) return;
+    if (!touch.current || touch.current == UICamera::fallThrough) return;
+    if (field && !UICamera::KeptTapsReachTheField()) return;
     trace::Line(trace::Channel::Ui, "the tap kept while the field came back taps {}", NameOf(touch.current));
     UICamera::currentTouchID = tap.id;
     UICamera::lastTouchPosition = tap.position;
