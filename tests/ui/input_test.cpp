@@ -96,6 +96,96 @@ TEST_F(Input, AnUnmarkedTouchIsHandledAloneButNothingStaysPressed) {
     EXPECT_EQ(Probe::Take(), "b:OnPress+ b:OnPress-");
 }
 
+// A finger that stays where it went down takes the control it pressed even when the control has moved from under it
+// by the lift, as a balloon that the camera carries on does, so long as it lifts over the field and the control can
+// still be touched. A control that came over the finger meanwhile, a finger that slid, and a control switched off
+// take no click.
+TEST_F(Input, AStillFingerTakesTheControlThatMovedFromUnderIt) {
+    UICamera::fallThrough = root;
+    const auto catcher = AddBox("catcher", {0, 0, 5});
+    catcher->Add<UIInputBehind>();
+    catcher->Get<BoxCollider>()->size = {640.0f, 960.0f, 0.0f};
+    const auto a = AddBox("a", {0, 0, 0});
+    const auto b = AddBox("b", {0, 300, 0});
+    // `a` moves away between the finger's going down and its lift, and `meanwhile` changes what else it will.
+    const auto tapWhileMoving = [&](
+                                    Vec2 lift, const std::function<void()>& meanwhile = [] {}) {
+        test.Step(60);  // no run of quick taps
+        a->set_localPosition({0, 0, 0});
+        a->Get<BoxCollider>()->set_enabled(true);
+        b->set_localPosition({0, 300, 0});
+        test.Press(At(0, 0));
+        a->set_localPosition({0, 150, 0});
+        meanwhile();
+        test.Move(lift);
+        test.Release();
+        return Probe::Take();
+    };
+    EXPECT_EQ(tapWhileMoving(At(0, 0)), "a:OnPress+ a:OnPress- a:OnClick");
+    EXPECT_EQ(tapWhileMoving(At(3, 0)), "a:OnPress+ a:OnMove- a:OnDrag a:OnPress- a:OnClick");
+    EXPECT_EQ(tapWhileMoving(At(0, 0),
+                             [&] {
+                                 b->set_localPosition({0, 0, -1});
+                             }),
+              "a:OnPress+ a:OnReleaseOff a:OnPress-");
+    EXPECT_EQ(tapWhileMoving(At(-60, 0)), "a:OnPress+ a:OnMove- a:OnDrag a:OnReleaseOff a:OnPress-");
+    EXPECT_EQ(tapWhileMoving(At(0, 0), [&] { a->Get<BoxCollider>()->set_enabled(false); }),
+              "a:OnPress+ a:OnReleaseOff a:OnPress-");
+}
+
+// While a screen hands the field back, a touch that goes down while input is blocked, or over the field, presses
+// nothing: the last tap lifted meanwhile taps what stands at its spot once the field is back and nothing blocks, unless
+// it lifted too long before or its spot holds nothing; a finger still held then presses the control under it. A tap on
+// a control that stands already takes it at once.
+TEST_F(Input, TouchesGivenWhileTheFieldComesBackWaitForIt) {
+    const auto a = AddBox("a", {0, 0, 0});
+    const auto keepWhile = [&](const std::function<void()>& meanwhile) {
+        test.Step(60);
+        UICamera::KeepTouches(true);
+        meanwhile();
+        UICamera::KeepTouches(false);
+        test.Step();
+        return Probe::Take();
+    };
+    const auto locked = [&](const std::function<void()>& meanwhile) {
+        return [&, meanwhile] {
+            UICamera::LockInput("fade");
+            meanwhile();
+            UICamera::UnlockInput("fade");
+        };
+    };
+    EXPECT_EQ(keepWhile(locked([&] { test.Tap(At(0, 0)); })), "a:OnPress+ a:OnPress- a:OnClick");
+    EXPECT_EQ(keepWhile(locked([&] { test.Tap(At(0, 300)); })), "");
+    EXPECT_EQ(keepWhile(locked([&] {
+                  test.Tap(At(0, 0));
+                  test.Step(120);
+              })),
+              "");
+    EXPECT_EQ(keepWhile([&] {
+                  a->set_active(false);
+                  test.Tap(At(0, 0));
+                  a->set_active(true);
+              }),
+              "a:OnPress+ a:OnPress- a:OnClick");
+    EXPECT_EQ(keepWhile([&] {
+                  test.Tap(At(0, 0));
+                  EXPECT_EQ(Probe::Take(), "a:OnPress+ a:OnPress- a:OnClick");
+              }),
+              "");
+
+    test.Step(60);
+    UICamera::KeepTouches(true);
+    UICamera::LockInput("fade");
+    test.Press(At(0, 0));
+    UICamera::UnlockInput("fade");
+    test.Step();
+    EXPECT_EQ(Probe::Take(), "");
+    UICamera::KeepTouches(false);
+    test.Step();
+    test.Release();
+    EXPECT_EQ(Probe::Take(), "a:OnPress+ a:OnPress- a:OnClick");
+}
+
 TEST_F(Input, ASlideFollowsOneColliderGroup) {
     root->Add<UIColliderGroup>();
     AddBox("a", {0, 0, 0});
