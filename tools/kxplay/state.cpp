@@ -45,7 +45,7 @@ const StateKey& FindKey(std::string_view key) {
 constexpr std::string_view kMeasures[] = {
     "balloons_covered",   "talk_sight",  "battle_line_shortest", "battle_lines_untold", "camera_off_behind",
     "sight_whole",        "faint_clear", "battle_numbers_early", "battle_lines_short",  "sight_targets",
-    "battle_lines_blank", "faint",       "battle_lines_unread",  "level_up_window"};
+    "battle_lines_blank", "faint",       "battle_lines_unread",  "level_up_window",     "sky_off_camera"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }
 

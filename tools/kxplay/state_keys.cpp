@@ -32,6 +32,7 @@
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
 #include "effect/fade_in_out.hpp"
+#include "effect/sky.hpp"
 #include "engine/host/device.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
@@ -45,6 +46,7 @@
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
+#include "field/map/map_sky.hpp"
 #include "kxplay/player.hpp"
 #include "kxplay/report.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -117,6 +119,17 @@ std::string Control(Argument) {
 }
 
 // How far the screen is faded over, from 0 (the picture is clear) to 128 (covered).
+// A sky on show whose far plate stands before another camera than the one that films the picture: its view then
+// shows the dark behind the sky.
+std::string SkyOffCamera(Argument) {
+    const kxCScene& scene = mloop::GetMainScene();
+    const Ref<CMapSky> sky = scene.GetSky(scene.GetSky(1) ? 1 : 0);
+    const Link<SkyFarthestPlate> plate = sky ? sky->farthest_plate() : nullptr;
+    const auto camera = App::cameraManager ? App::cameraManager->GetActiveStageCamera() : nullptr;
+    if (!plate || !plate->object().activeInScene() || !camera) return Text(false);
+    return Text(plate->camera_to_look_at.get() != camera.get());
+}
+
 std::string Fade(Argument) { return Text(mloop::GetMainScene().FadeInOut->GetFadeColor().a); }
 
 std::string Dialog(Argument) {
@@ -772,6 +785,7 @@ constexpr StateKey kKeys[] = {
      }},
     {"shown:", [](Argument name) { return Text(IsOnScreen(name)); }},
     {"skill_line:", SkillLine},
+    {"sky_off_camera", SkyOffCamera},
     {"skill_points:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetRemainSkillPoint(Number(id))); }},
     {"suspend_allowed", [](Argument) { return Text(SaveCommonProcess::IsThisPlaceCanSuspendSave()); }},
     {"tactics_history:", TacticsHistory},

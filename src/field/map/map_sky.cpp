@@ -62,6 +62,14 @@ void CMapSky::LoadPack(const BytePtr& pack, std::string_view skyType) {
 }
 
 void CMapSky::Setting() {
+    if (!camera_follower) {
+        const auto follower = MakeRef<LatestUpdateEngine::DelegateUpdater>();
+        follower->m_update = [self = Link(this)](auto&) {
+            if (self) self->FollowActiveCamera();
+        };
+        follower->m_is_dead = [self = Link(this)](auto&) { return !self; };
+        LatestUpdateEngine::AddUpdater(LatestUpdateEngine::PRIORITY::SKY, camera_follower = follower);
+    }
     if (!sky_root) {
         sky_root = engine::scene::Find(kRootName);
         have_created = !sky_root;
@@ -73,6 +81,23 @@ void CMapSky::Setting() {
     set_farthest_plate(plate->Add<SkyFarthestPlate>());
     farthest_plate_object->camera_to_look_at = ActiveCamera();
     plate->SetParent(sky_root);
+}
+
+// The sky is given its camera as the field is drawn. A cut later in the same frame, such as a talk's opening, films the
+// picture through another camera; the plate and the dome go over to that one once it is placed, or the plate would
+// stand before the camera of before and the new view would show the dark behind it for a frame.
+void CMapSky::FollowActiveCamera() {
+    const Link<engine::Camera> camera = ActiveCamera();
+    if (!camera) return;
+    if (farthest_plate_object && farthest_plate_object->camera_to_look_at &&
+        farthest_plate_object->camera_to_look_at.get() != camera.get()) {
+        farthest_plate_object->camera_to_look_at = camera;
+        farthest_plate_object->ChangePosition();
+    }
+    if (sky_dome && sky_dome->followTarget && sky_dome->followTarget.get() != &camera->object()) {
+        sky_dome->followTarget = &camera->object();
+        sky_dome->ChangePosition();
+    }
 }
 
 bool CMapSky::LoadUpdate() const { return !accessor || accessor->isDone(); }
@@ -100,6 +125,7 @@ bool CMapSky::OnLoaded() {
 }
 
 void CMapSky::Creenup() {
+    if (camera_follower) LatestUpdateEngine::RemoveUpdater(std::exchange(camera_follower, nullptr));
     AssetAccessor::Dispose(accessor);
     set_holder(nullptr);
     AssetAccessor::Dispose(loaded_accessor);

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "app/latest_update_engine.hpp"
 #include "field/map/stage_map_manager.hpp"
 #include "port/byte_ptr.hpp"
 
@@ -50,9 +51,11 @@ public:
                  Vec3 sunPos, Vec3 moonPos, Color light);
     bool plate_drawn() const { return plate_drawn_object.drawn(); }
     bool dome_drawn() const { return dome_drawn_object.drawn(); }
+    Link<SkyFarthestPlate> farthest_plate() const { return farthest_plate_object; }
 
 private:
     void Setting();
+    void FollowActiveCamera();
     bool DoneInstance();
     void set_farthest_plate(Link<SkyFarthestPlate> plate);
     void set_holder(Link<engine::Object> holder);
@@ -68,6 +71,7 @@ private:
     Link<SkyCloudsColors> back;
     Link<SkyDome> sky_dome;
     DrawnFrag plate_drawn_object, dome_drawn_object;
+    Ref<LatestUpdateEngine::iUpdater> camera_follower;
 };
 
 }  // namespace kx
