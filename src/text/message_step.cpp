@@ -1,8 +1,10 @@
 #include "app/input/game_pad.hpp"
 #include "app/mloop.hpp"
+#include "engine/core/trace.hpp"
 #include "port/debug_defs.hpp"
 #include "text/label/ui_label_message_control.hpp"
 #include "text/message.hpp"
+
 #include "ui/message/message_window.hpp"
 #include "ui/message/message_window_control.hpp"
 
@@ -95,6 +97,8 @@ void CMessage::StepAutoClose() {
     if (mloop::GetMainGamePad().Down(pad_def::PAD_OK)) mAutoCloseTouched = true;
     const bool read = ++mAutoCloseShown >= kAutoCloseReadSteps;
     if (--mAutoCloseCnt > 0 && !(mAutoCloseTouched && read)) return;
+    engine::trace::Line(engine::trace::Channel::Find, "a notice closes {} after {} steps",
+                        mAutoCloseCnt > 0 ? "under a touch" : "by itself", mAutoCloseShown);
     mAutoCloseCnt = 0;
     mNowCursorGyou = -1;
     CloseMesWin();

@@ -9,7 +9,7 @@
 namespace engine::trace {
 namespace {
 
-constexpr std::string_view kNames[] = {"touch", "ui", "balloon", "talk", "battle"};
+constexpr std::string_view kNames[] = {"touch", "ui", "balloon", "talk", "battle", "find"};
 
 struct Channels {
     bool read = false;

@@ -11,12 +11,13 @@
 /// - `ui`: what the touch router presses, clicks and releases, and why a release clicks nothing;
 /// - `balloon`: the balloons' presses, their delayed calls and what the navigator makes of them;
 /// - `talk`: the talk requests, the events they start and end, and their messages and taps;
-/// - `battle`: each line of the battle narration shown, and for how many frames it stood.
+/// - `battle`: each line of the battle narration shown, and for how many frames it stood;
+/// - `find`: what the hero lifts and throws, where it breaks, what it held and whether it was told.
 ///
 /// Each line goes to standard error as `trace F T CHANNEL: what`, F the frame and T the real seconds.
 namespace engine::trace {
 
-enum class Channel { Touch, Ui, Balloon, Talk, Battle };
+enum class Channel { Touch, Ui, Balloon, Talk, Battle, Find };
 
 bool On(Channel channel);
 

@@ -5,6 +5,7 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/trace.hpp"
 #include "event/ev_boot.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -75,6 +76,8 @@ void StartLift() {
         return;
     }
     s.chrsts_hand_ptr = parts;
+    engine::trace::Line(engine::trace::Channel::Find, "the lift of {} starts (navigator {})", parts->GetName(),
+                        cNaviWin::navi_use);
     MAINCHECK_BOOTTASK task;
     if (const int event = kx_ctrl_ext::IsProhibitThrowObjJyoro(parts.get()); event > 0) {
         task.type = MAINCHECK_BOOTTASK::TYPE_EVENT;
@@ -124,6 +127,8 @@ void StepHandObject(kxCScene& scene, CCharacter2& chara) {
         const float progress = lacking ? 1.0f : chara.GetNowMotionRate();
         if (!s.chrsts_hand_obj && (lacking || MotionIs(chara, "持ち上げ")) && progress >= timing.hold) {
             s.chrsts_hand_obj = true;
+            engine::trace::Line(engine::trace::Channel::Find, "{} is taken up at {:.2f} of the lift",
+                                s.chrsts_hand_ptr ? s.chrsts_hand_ptr->GetName() : "nothing", progress);
             if (taru) taru->Hold(s.chrsts_hand_ptr, &chara);
             kx_sound::SystemSePlay(SystemSeCall::SY_RAISE);
         }
@@ -165,7 +170,9 @@ void StepHandObject(kxCScene& scene, CCharacter2& chara) {
                 taru->Throw(&chara);
             }
             if (parts) parts->SetObjAlpha(1.0f);
-            if (parts && taru) kx_main::KxTrowObjMan().Entry({taru, parts, false, &chara});
+            const bool entered = parts && taru && kx_main::KxTrowObjMan().Entry({taru, parts, false, &chara});
+            engine::trace::Line(engine::trace::Channel::Find, "{} is thrown{}", parts ? parts->GetName() : "nothing",
+                                entered ? "" : ", and nothing watches it");
             s.chrsts_hand_ptr = nullptr;
             s.chrsts_hand_obj = false;
             s.fast_input = s.chrsts_hand_throw_fast_input = false;
@@ -223,6 +230,8 @@ void hand_func_start(kxCScene& scene) {
 
 void ResetTaruHold() {
     State& s = state();
+    engine::trace::Line(engine::trace::Channel::Find, "the hands are emptied (held {}, state {})",
+                        s.chrsts_hand_ptr ? s.chrsts_hand_ptr->GetName() : "nothing", static_cast<int>(s.chrsts_mos));
     s.chrsts_hold = false;
     s.chrsts_mos = HAND_OBJMODE_NONE;
     s.chrsts_hand_ptr = nullptr;

@@ -3,6 +3,7 @@
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "engine/core/trace.hpp"
 #include "port/debug.hpp"
 #include "port/mglib.hpp"
 #include "text/lang/lang_func.hpp"
@@ -91,6 +92,8 @@ void OpenSystemMessInfo(kxCScene& scene) {
     mes->mMakeMesNo = CMessage::MAKE_MSG_NO_INVALID;
     mes->MakeMesWin(request->mes_no);
     mes->StartAutoClose(request->close_frame);
+    engine::trace::Line(engine::trace::Channel::Find, "the notice {} opens for {} steps", request->mes_no,
+                        request->close_frame);
 }
 
 void SysMessageOff(kxCScene& scene) {
@@ -102,6 +105,7 @@ void SysMessageOff(kxCScene& scene) {
     if (unread && sysmes_info().mes_cls_no < 0 && shown_sysmes().mes_cls_no == 0) {
         EnterSystemMessInfo(shown_sysmes());
     }
+    engine::trace::Line(engine::trace::Channel::Find, "the notice is taken away{}", unread ? " unread" : "");
     shown_sysmes().Init();
     mes->mAutoCloseCnt = 0;
     mes->SetWindowCloseFlg(true);

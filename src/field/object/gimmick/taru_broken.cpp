@@ -3,6 +3,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/motion_defs.hpp"
 #include "effect/script/effect_script_man.hpp"
+#include "engine/core/trace.hpp"
 #include "engine/scene/object.hpp"
 #include "field/map/kx_mapinfo.hpp"
 #include "field/map/kx_mapjump.hpp"
@@ -51,6 +52,8 @@ void CTaru::Broken() {
     const auto map = mloop::GetMainScene().GetMainMap();
     const bool joro = m_typ == HoldObjType::Joro;
     if (!m_taru_parts || (!map && !joro)) return;
+    engine::trace::Line(engine::trace::Channel::Find, "{} breaks (state {})", m_taru_parts->GetName(),
+                        static_cast<int>(m_stat));
     const bool done = map && (joro ? OpenJoro(*map) : Shatter(*map));
     m_stat = done ? BRL::BRL_BROKEN : BRL::BRL_NULL;
 }

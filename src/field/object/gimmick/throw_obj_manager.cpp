@@ -3,6 +3,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/game_delta_frame.hpp"
 #include "chara/character.hpp"
+#include "engine/core/trace.hpp"
 #include "event/kx_evboot.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/map/map_parts.hpp"
@@ -54,6 +55,8 @@ void CThrowObjManager::Step() {
         CTaru& taru = *slot.m_taru;
         if (taru.GetStatus() != CTaru::BRL::BRL_BROKEN) {
             if (--m_throw_counter > 0) continue;
+            engine::trace::Line(engine::trace::Channel::Find, "{} has flown too long and is broken (state {})",
+                                slot.m_parts->GetName(), static_cast<int>(taru.GetStatus()));
             taru.Broken();
         }
         if (slot.last_id != 0) m_last_objpos = taru.GetPosition();
@@ -62,6 +65,9 @@ void CThrowObjManager::Step() {
         if (const auto treasure = ScriptFunc::GetTreasureManager().GetTreasure(slot.m_parts->GetPartsID())) {
             treasure->status = CTreasure::STATUS::STATUS_DESTROY;
             GiveContents(*treasure, taru.GetPosition());
+        } else {
+            engine::trace::Line(engine::trace::Channel::Find, "{} held nothing: no treasure is listed for {}",
+                                slot.m_parts->GetName(), slot.m_parts->GetPartsID());
         }
         slot.last_id = 0;
         slot.Clear();
@@ -73,7 +79,15 @@ void CThrowObjManager::GiveContents(const CTreasure& treasure, Vec3 position) {
     const int number = treasure.item_no[0];
     // Without a flag to remember it by, the treasure could be taken again and again.
     const bool hasFlag = treasure.save_flag >= 0 && treasure.save_flag < CScenario::TREASURE_NUM;
-    if (number <= 0 || !hasFlag || save.Scenario.GetTreasureFlag(treasure.save_flag)) return;
+    if (number <= 0 || !hasFlag || save.Scenario.GetTreasureFlag(treasure.save_flag)) {
+        engine::trace::Line(engine::trace::Channel::Find, "{} gives nothing: {}", treasure.admin_id,
+                            number <= 0 ? "it is empty"
+                            : hasFlag   ? "it was taken before"
+                                        : "it has no flag");
+        return;
+    }
+    engine::trace::Line(engine::trace::Channel::Find, "{} gives {} of kind {}", treasure.admin_id, number,
+                        treasure.item_type[0]);
     save.Scenario.SetTreasureFlag(treasure.save_flag, true);
     ThrowIconInit();
     m_draw_icon_pos = position;
