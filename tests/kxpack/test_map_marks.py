@@ -179,6 +179,25 @@ class TownMarkTest(unittest.TestCase):
             with self.subTest(name):
                 self.assertLess(nearest, 100, f"nothing to go in by or to meet within {nearest:.0f} of ({x:.0f}, {z:.0f})")
 
+    def test_a_mark_for_someone_to_meet_stands_before_him_within_his_reach(self):
+        # A player who follows the mark of someone to meet stops on it and looks for him ahead. Tobin's mark stood past
+        # him, on the side that he turns his back on: one who came up from the town stopped there with Tobin behind
+        # him, where the camera, which offers no one who stands well off its axis, offered no balloon.
+        villagers = yaml.safe_load((PROJECT / "content/sample/map/m01/villagers.yaml").read_text())
+        people = {v["says"][next(iter(v["says"]))].split(":")[0]: v for v in villagers["sections"][0]["villagers"]}
+        reach = 35  # within it a hero who stops is talked to by himself
+        for kind, name, x, z in town_marks():
+            person = people.get(name.split(" the ")[0]) if " the " in name else None
+            if person is None:
+                continue
+            with self.subTest(name):
+                (px, _, pz), yaw = person["at"], math.radians(person.get("yaw", 0))
+                away = math.hypot(x - px, z - pz)
+                self.assertLess(away, reach, f"the mark stands {away:.0f} from him")
+                facing = (x - px) * math.sin(yaw) + (z - pz) * math.cos(yaw)
+                off = math.degrees(math.acos(max(-1.0, min(1.0, facing / away)))) if away else 0.0
+                self.assertLess(off, 45, f"the mark stands {off:.0f} degrees off the way he faces")
+
     def test_every_house_of_larkmead_with_a_door_to_try_or_a_keeper_is_named_on_its_map(self):
         # The other way round: a house that a player walks up to, for its way in, a keeper before it or a notice on its
         # door, has its name on the map. The smithy, whose barred door the player tries, was drawn unnamed.
