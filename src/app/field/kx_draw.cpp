@@ -153,6 +153,9 @@ BodyBoxes& Bodies() {
 struct SightLines {
     Vec3 eye{};
     std::vector<Vec3> hero;
+    // And the near halves of the lines up and down the picture's column through him, where one who walks close
+    // behind him fills the picture before the camera.
+    std::vector<Vec3> close;
 
     explicit SightLines(kxCScene& scene) {
         const Ref<CCameraControl> camera = scene.GetActiveCamera();
@@ -167,6 +170,8 @@ struct SightLines {
                 SightPoints(engine::Bounds{box->center + Vec3(moved.x, 0.0f, moved.z), box->size}, eye);
             hero.insert(hero.end(), there.begin(), there.end());
         }
+        if (const Link<engine::Camera> picture = engine::Camera::Main())
+            close = CloseBeforeCamera(eye, *box, *picture, true);
     }
 };
 
@@ -248,9 +253,12 @@ private:
         const Vec3 step = Bodies().Step(slot);
         return std::ranges::any_of(std::array{Vec3(0.0f), step, step * 2.0f}, [&](Vec3 moved) {
             const engine::Bounds there{box->center + moved, box->size};
-            return std::ranges::any_of(lines.hero, [&](Vec3 point) {
-                return there.IntersectsSegment(lines.eye, lines.eye + (point - lines.eye) * 0.9f);
-            });
+            return std::ranges::any_of(lines.hero,
+                                       [&](Vec3 point) {
+                                           return there.IntersectsSegment(lines.eye,
+                                                                          lines.eye + (point - lines.eye) * 0.9f);
+                                       }) ||
+                   std::ranges::any_of(lines.close, [&](Vec3 end) { return there.IntersectsSegment(lines.eye, end); });
         });
     }
     // Farther than the camera goes in a frame as it follows the hero at a run or swings round him: fifty game units,
@@ -321,9 +329,16 @@ const std::vector<Link<engine::Renderer>>& ShapesBelow(const engine::Object& nod
 }
 
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
-                   std::span<const SightTarget> targets, std::vector<Link<engine::Renderer>>& shapes) {
+                   std::span<const SightTarget> targets, std::span<const Vec3> close,
+                   std::vector<Link<engine::Renderer>>& shapes) {
     for (const Link<engine::Renderer>& renderer : ShapesBelow(node, shapes)) {
         if (!renderer || !renderer->running()) continue;
+        // What fills the picture over the hero's head close before the camera, as the leaves of a tree it stands
+        // under.
+        if (targets.front().own != &parts && !StandsRound(*renderer, eye, targets.front().box.center) &&
+            std::ranges::any_of(close, [&](Vec3 end) { return SegmentMeetsShape(eye, end, *renderer); })) {
+            return true;
+        }
         if (!renderer->bounds().Intersects(reach)) continue;
         for (const SightTarget& target : targets) {
             if (target.own == &parts) continue;
@@ -462,6 +477,26 @@ Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
     return enter ? eye + (point - eye) * *enter : point;
 }
 
+std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, bool under) {
+    constexpr int kMostSteps = 16;
+    const float step = 0.5f * body.size.y;
+    std::vector<Vec3> ends;
+    if (!(step > 0.0f)) return ends;
+    const Vec3 middle = body.center;
+    // Up from the head and down from the feet, each way as long as the column stays in the picture.
+    for (const float way : {1.0f, -1.0f}) {
+        if (way < 0.0f && !under) break;
+        const float from = way > 0.0f ? body.max().y : body.min().y;
+        for (int k = 1; k <= kMostSteps; ++k) {
+            const Vec3 point(middle.x, from + way * step * static_cast<float>(k), middle.z);
+            const Vec3 seen = camera.WorldToViewportPoint(point);
+            if (seen.z <= 0.0f || seen.y < 0.0f || seen.y > 1.0f) break;
+            ends.push_back(eye + (point - eye) * 0.5f);
+        }
+    }
+    return ends;
+}
+
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer) {
     // Every line of the look runs inside the pyramid from the camera to the rectangle: what lies wholly outside it, the
     // box round the shape or a face of it, is met by none of them. Most shapes of a map stand nowhere near it.
@@ -556,6 +591,9 @@ void FadePartsInSight() {
     const Vec3 eye = Conversion::KX3ToStagePos(camera->GetPosition());
     const std::vector<SightTarget> targets = SightTargets(*scene);
     if (targets.empty()) return;
+    const Link<engine::Camera> picture = engine::Camera::Main();
+    const std::vector<Vec3> close =
+        picture ? CloseBeforeCamera(eye, targets.front().box, *picture, false) : std::vector<Vec3>{};
     Vec3 low = eye, high = eye;
     for (const SightTarget& target : targets)
         low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());
@@ -565,7 +603,7 @@ void FadePartsInSight() {
         if (!map) continue;
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-            if (!StandsBetween(*parts, *parts->stageMapParts->node, reach, eye, targets, shapes)) continue;
+            if (!StandsBetween(*parts, *parts->stageMapParts->node, reach, eye, targets, close, shapes)) continue;
             for (StageMapPiece& piece : parts->stageMapParts->Pieces()) piece.DrawFaint(kInSightAlpha);
         }
     }
