@@ -366,9 +366,8 @@ std::string FaintClearKey(std::string_view) {
     const Vec3 eye = camera->object().position();
     const std::vector<kx::kx_draw::SightTarget> targets = kx::kx_draw::SightTargets(scene);
     // What fills the picture over the hero's head close before the camera stands between as well.
-    const std::vector<Vec3> close = targets.empty()
-                                        ? std::vector<Vec3>{}
-                                        : kx::kx_draw::CloseBeforeCamera(eye, targets.front().box, *camera, false);
+    const std::vector<Vec3> close =
+        targets.empty() ? std::vector<Vec3>{} : kx::kx_draw::CloseBeforeCamera(eye, targets.front().box, *camera);
     std::vector<std::string> clear;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
         if (!parts || !parts->stageMapParts || !parts->stageMapParts->node) continue;

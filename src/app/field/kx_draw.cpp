@@ -153,9 +153,6 @@ BodyBoxes& Bodies() {
 struct SightLines {
     Vec3 eye{};
     std::vector<Vec3> hero;
-    // And the near halves of the lines up and down the picture's column through him, where one who walks close
-    // behind him fills the picture before the camera.
-    std::vector<Vec3> close;
 
     explicit SightLines(kxCScene& scene) {
         const Ref<CCameraControl> camera = scene.GetActiveCamera();
@@ -170,8 +167,6 @@ struct SightLines {
                 SightPoints(engine::Bounds{box->center + Vec3(moved.x, 0.0f, moved.z), box->size}, eye);
             hero.insert(hero.end(), there.begin(), there.end());
         }
-        if (const Link<engine::Camera> picture = engine::Camera::Main())
-            close = CloseBeforeCamera(eye, *box, *picture, true);
     }
 };
 
@@ -253,12 +248,9 @@ private:
         const Vec3 step = Bodies().Step(slot);
         return std::ranges::any_of(std::array{Vec3(0.0f), step, step * 2.0f}, [&](Vec3 moved) {
             const engine::Bounds there{box->center + moved, box->size};
-            return std::ranges::any_of(lines.hero,
-                                       [&](Vec3 point) {
-                                           return there.IntersectsSegment(lines.eye,
-                                                                          lines.eye + (point - lines.eye) * 0.9f);
-                                       }) ||
-                   std::ranges::any_of(lines.close, [&](Vec3 end) { return there.IntersectsSegment(lines.eye, end); });
+            return std::ranges::any_of(lines.hero, [&](Vec3 point) {
+                return there.IntersectsSegment(lines.eye, lines.eye + (point - lines.eye) * 0.9f);
+            });
         });
     }
     // Farther than the camera goes in a frame as it follows the hero at a run or swings round him: fifty game units,
@@ -477,22 +469,17 @@ Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
     return enter ? eye + (point - eye) * *enter : point;
 }
 
-std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, bool under) {
+std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera) {
     constexpr int kMostSteps = 16;
     const float step = 0.5f * body.size.y;
     std::vector<Vec3> ends;
     if (!(step > 0.0f)) return ends;
-    const Vec3 middle = body.center;
-    // Up from the head and down from the feet, each way as long as the column stays in the picture.
-    for (const float way : {1.0f, -1.0f}) {
-        if (way < 0.0f && !under) break;
-        const float from = way > 0.0f ? body.max().y : body.min().y;
-        for (int k = 1; k <= kMostSteps; ++k) {
-            const Vec3 point(middle.x, from + way * step * static_cast<float>(k), middle.z);
-            const Vec3 seen = camera.WorldToViewportPoint(point);
-            if (seen.z <= 0.0f || seen.y < 0.0f || seen.y > 1.0f) break;
-            ends.push_back(eye + (point - eye) * 0.5f);
-        }
+    // Up from the head as long as the column stays in the picture.
+    for (int k = 1; k <= kMostSteps; ++k) {
+        const Vec3 point(body.center.x, body.max().y + step * static_cast<float>(k), body.center.z);
+        const Vec3 seen = camera.WorldToViewportPoint(point);
+        if (seen.z <= 0.0f || seen.y < 0.0f || seen.y > 1.0f) break;
+        ends.push_back(eye + (point - eye) * 0.5f);
     }
     return ends;
 }
@@ -593,7 +580,7 @@ void FadePartsInSight() {
     if (targets.empty()) return;
     const Link<engine::Camera> picture = engine::Camera::Main();
     const std::vector<Vec3> close =
-        picture ? CloseBeforeCamera(eye, targets.front().box, *picture, false) : std::vector<Vec3>{};
+        picture ? CloseBeforeCamera(eye, targets.front().box, *picture) : std::vector<Vec3>{};
     Vec3 low = eye, high = eye;
     for (const SightTarget& target : targets)
         low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());

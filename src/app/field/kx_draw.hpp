@@ -118,10 +118,9 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
 float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flying);
 
 /// The near ends of the lines from `eye` up the picture's column through `body`: to points over the head, one half of
-/// the body's height apart, as far as the camera's picture shows above him, and with `under` below the feet down to the
-/// picture's foot as well; each line stops halfway. What meets one of them stands close before the camera and fills
-/// the picture round him, as the leaves of a tree the camera stands under, or a companion who walks behind him.
-std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, bool under);
+/// the body's height apart, as far as the camera's picture shows above him; each line stops halfway. What meets one of
+/// them stands close before the camera and fills the picture over him, as the leaves of a tree the camera stands under.
+std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
 /// How much of a companion shows while he stands between the field camera and the controlled character.
 inline constexpr float kInSightAlpha = 0.3f;
 /// The points that a look from `eye` at a body takes in, in the world: the middle and both sides of the box round it,
