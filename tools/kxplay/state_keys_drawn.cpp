@@ -323,9 +323,8 @@ std::string TalkSightKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     kx::kxCScene& scene = kx::mloop::GetMainScene();
     const Ref<kx::CMap> map = scene.GetMainMap();
-    const int leader = scene.GetControlCharaID(), partner = scene.GetEventData().talk_chara_id;
-    if (!camera || !map || !map->stageMap || kx::ScriptFunc::Runner().RunningEvent() < 0) return "";
-    if (partner < 0 || partner >= kx::CScene::CharaNum || partner == leader) return "";
+    const int leader = scene.GetControlCharaID(), partner = kx::kx_draw::TalkPartner(scene);
+    if (!camera || !map || !map->stageMap || partner < 0) return "";
     const auto first = BodyBox(leader), second = BodyBox(partner);
     if (!first || !second) return "";
     const Vec3 eye = camera->object().position();

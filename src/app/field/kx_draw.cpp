@@ -528,6 +528,28 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
     return false;
 }
 
+int TalkPartner(kxCScene& scene) {
+    if (ScriptFunc::Runner().RunningEvent() < 0) return -1;
+    const int controlled = scene.GetControlCharaID();
+    const int spoken = scene.GetEventData().talk_chara_id;
+    if (spoken != controlled && spoken >= 0 && spoken < CScene::CharaNum && Active(scene, spoken)) return spoken;
+    const auto& speakers = ScriptFunc::Runner().mScriptData.mTalkSpeakers;
+    if (!speakers) return -1;
+    // The view is taken for the two where they stand, looked at from a little over their feet.
+    constexpr float kStandsThere = 4.0f, kOverFeet = 60.0f;
+    int found = -1;
+    float nearest = kStandsThere;
+    for (int slot = 0; slot < CScene::CharaNum; ++slot) {
+        if (slot == controlled || !Active(scene, slot)) continue;
+        const Vec3 foot = scene.GetCharacter(slot)->GetPosition();
+        for (const Vec3 speaker : *speakers) {
+            const float apart = glm::length(glm::vec2(speaker.x - foot.x, speaker.z - foot.z));
+            if (apart < nearest && std::abs(speaker.y - foot.y) < kOverFeet) found = slot, nearest = apart;
+        }
+    }
+    return found;
+}
+
 std::vector<SightTarget> SightTargets(kxCScene& scene) {
     std::vector<SightTarget> targets;
     const auto body = [&](int slot) {
@@ -545,9 +567,9 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
     if (!body(controlled)) return targets;
     if (ScriptFunc::Runner().RunningEvent() >= 0) {
         const CSceneEventData& event = scene.GetEventData();
-        const int partner = event.talk_chara_id;
+        const int partner = TalkPartner(scene);
         // A talk with one of the scene's characters, or else the reading of the thing whose point began it.
-        if (!(partner != controlled && body(partner)) && event.GetFuncPoint()) {
+        if (!(partner >= 0 && body(partner)) && event.GetFuncPoint()) {
             if (const auto thing = ThingAt(scene, event.matPos())) targets.push_back(*thing);
         }
     }

@@ -93,6 +93,10 @@ struct SightTarget {
     engine::Bounds box;
     const CMapParts* own = nullptr;
 };
+/// The scene slot of the one the controlled character talks to in the running event, or -1: the one he was spoken to
+/// by, or else the other of the two speakers whom the event's conversation view was taken for, who stands where that
+/// view had him.
+int TalkPartner(kxCScene& scene);
 /// Whom and what the picture keeps in sight, as this frame poses them: the controlled character; during a talk or a
 /// reading the one he talks to or the thing he reads; and each villager, companion or thing whose balloon shows. None
 /// while he is not drawn.
