@@ -193,6 +193,10 @@ TEST(FieldDrawing, AWallInsideTheBodysBoxStandsBesideItNotBeforeIt) {
          wall("along", {Vec3(2, 0, -30), Vec3(2, 0, 3), Vec3(2, 60, 3), Vec3(2, 60, -30)}), false},
         {"a wall he walks along, clear of his side",
          wall("clear", {Vec3(6, 0, 8), Vec3(6, 0, 100), Vec3(6, 60, 100), Vec3(6, 60, 8)}), false},
+        {"a pot's height of wall close before him, which hides his feet",
+         wall("low", {Vec3(-30, 0, 30), Vec3(30, 0, 30), Vec3(30, 15, 30), Vec3(-30, 15, 30)}), true},
+        {"the floor he stands on",
+         wall("floor", {Vec3(-30, 0, -30), Vec3(30, 0, -30), Vec3(30, 0, 150), Vec3(-30, 0, 150)}), false},
     };
     for (const auto& c : cases) EXPECT_EQ(kx_draw::LookMeetsShape(eye, body, *c.shape), c.before) << c.what;
     // Every line ends where it enters the box, on its face.

@@ -439,8 +439,10 @@ bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius)
 }
 
 std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye) {
-    // Up to just short of the top, so that what only touches the box there is not taken to stand before it.
-    constexpr float kLow = 0.25f, kHigh = 0.95f;
+    // From his soles, as a pot close before his feet hides them, up to just short of the top, so that what only
+    // touches the box there is not taken to stand before it. The ground he stands on lies under every line: each ends
+    // where it enters the box, above its foot.
+    constexpr float kLow = 0.0f, kHigh = 0.95f;
     const float half = 0.5f * std::min(body.size.x, body.size.z);
     const Vec3 to = body.center - eye;
     const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;

@@ -102,13 +102,13 @@ int TalkPartner(kxCScene& scene);
 /// while he is not drawn.
 std::vector<SightTarget> SightTargets(kxCScene& scene);
 /// The corners of the upright rectangle that a look from `eye` at a body takes in, in the world: through the middle of
-/// the box round it, across the line of sight as wide as its narrower side, from a quarter up to just short of its
-/// top; low on the left, low on the right, high on the right, high on the left.
+/// the box round it, across the line of sight as wide as its narrower side, from its foot up to just short of its top;
+/// low on the left, low on the right, high on the right, high on the left.
 std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye);
 /// The points of that rectangle to which the lines of the look run: the middles of the cells of a grid over it, close
 /// enough together that a lamp's post or a fence's rail before the body meets a line to one of them.
 std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye);
-inline constexpr int kLookAcross = 7, kLookUp = 11;
+inline constexpr int kLookAcross = 7, kLookUp = 15;
 /// Where the line from `eye` to `point` enters the box round `body`: what stands inside that box, as a wall that he
 /// walks against or a post he brushes, stands beside him and not before him. The point itself when the line never
 /// enters it, and the eye when the eye is inside.
