@@ -383,9 +383,7 @@ std::string FaintClearKey(std::string_view) {
                      });
             before = before || (targets.front().own != parts.get() &&
                                 !kx::kx_draw::StandsRound(*renderer, eye, targets.front().box.center) &&
-                                std::ranges::any_of(close, [&](Vec3 end) {
-                                    return kx::kx_draw::SegmentMeetsShape(eye, end, *renderer);
-                                }));
+                                kx::kx_draw::FanMeetsShape(eye, close, *renderer));
         }
         if (before) continue;
         const Vec3 at = parts->GetPosition();

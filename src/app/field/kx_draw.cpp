@@ -320,18 +320,25 @@ const std::vector<Link<engine::Renderer>>& ShapesBelow(const engine::Object& nod
     return found;
 }
 
+// The near halves of the lines up the picture over the hero's head, and the box round them and the camera.
+struct CloseLines {
+    std::vector<Vec3> ends;
+    engine::Bounds reach;
+};
+
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
-                   std::span<const SightTarget> targets, std::span<const Vec3> close,
+                   std::span<const SightTarget> targets, const CloseLines& close,
                    std::vector<Link<engine::Renderer>>& shapes) {
     for (const Link<engine::Renderer>& renderer : ShapesBelow(node, shapes)) {
         if (!renderer || !renderer->running()) continue;
+        const engine::Bounds box = renderer->bounds();
         // What fills the picture over the hero's head close before the camera, as the leaves of a tree it stands
         // under.
-        if (targets.front().own != &parts && !StandsRound(*renderer, eye, targets.front().box.center) &&
-            std::ranges::any_of(close, [&](Vec3 end) { return SegmentMeetsShape(eye, end, *renderer); })) {
+        if (!close.ends.empty() && box.Intersects(close.reach) && targets.front().own != &parts &&
+            FanMeetsShape(eye, close.ends, *renderer) && !StandsRound(*renderer, eye, targets.front().box.center)) {
             return true;
         }
-        if (!renderer->bounds().Intersects(reach)) continue;
+        if (!box.Intersects(reach)) continue;
         for (const SightTarget& target : targets) {
             if (target.own == &parts) continue;
             if (LookMeetsShape(eye, target.box, *renderer) && !StandsRound(*renderer, eye, target.box.center))
@@ -400,6 +407,42 @@ bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
     return false;
 }
 
+bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+    const engine::Bounds box = renderer.bounds();
+    std::vector<Vec3> near;
+    for (const Vec3 end : ends)
+        if (box.IntersectsSegment(eye, end)) near.push_back(end);
+    if (near.empty()) return false;
+    const Ref<engine::Mesh> mesh = renderer.mesh();
+    if (!mesh) return false;
+    const engine::Object& object = renderer.object();
+    const glm::dvec3 origin(object.ToLocal(eye));
+    std::vector<glm::dvec3> ways;
+    ways.reserve(near.size());
+    for (const Vec3 end : near) ways.push_back(glm::dvec3(object.ToLocal(end)) - origin);
+    // The lines lie in one plane through the camera: a face wholly to one side of it meets none of them.
+    const glm::dvec3 across =
+        glm::cross(glm::dvec3(object.ToLocal(ends.front())) - origin, glm::dvec3(object.ToLocal(ends.back())) - origin);
+    const bool flat = ends.size() > 1 && glm::length(across) > 1e-12;
+    const std::vector<Vec3>& vertices = mesh->vertices();
+    const std::vector<int>& triangles = mesh->triangles();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
+        if (flat) {
+            const double da = glm::dot(across, a - origin), db = glm::dot(across, b - origin),
+                         dc = glm::dot(across, c - origin);
+            if ((da > 0.0 && db > 0.0 && dc > 0.0) || (da < 0.0 && db < 0.0 && dc < 0.0)) continue;
+        }
+        for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+            for (const glm::dvec3& way : ways) {
+                const std::optional<double> at = engine::IntersectRay(side, origin, way);
+                if (at && *at > 0.0 && *at < 1.0) return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye) {
     const float half = 0.5f * std::min(body.size.x, body.size.z);
     std::vector<Vec3> points;
@@ -439,10 +482,8 @@ bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius)
 }
 
 std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye) {
-    // From his soles, as a pot close before his feet hides them, up to just short of the top, so that what only
-    // touches the box there is not taken to stand before it. The ground he stands on lies under every line: each ends
-    // where it enters the box, above its foot.
-    constexpr float kLow = 0.0f, kHigh = 0.95f;
+    // Up to just short of the top, so that what only touches the box there is not taken to stand before it.
+    constexpr float kLow = 0.25f, kHigh = 0.95f;
     const float half = 0.5f * std::min(body.size.x, body.size.z);
     const Vec3 to = body.center - eye;
     const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;
@@ -603,8 +644,10 @@ void FadePartsInSight() {
     const std::vector<SightTarget> targets = SightTargets(*scene);
     if (targets.empty()) return;
     const Link<engine::Camera> picture = engine::Camera::Main();
-    const std::vector<Vec3> close =
-        picture ? CloseBeforeCamera(eye, targets.front().box, *picture) : std::vector<Vec3>{};
+    CloseLines close{picture ? CloseBeforeCamera(eye, targets.front().box, *picture) : std::vector<Vec3>{}, {}};
+    Vec3 nearLow = eye, nearHigh = eye;
+    for (const Vec3 end : close.ends) nearLow = glm::min(nearLow, end), nearHigh = glm::max(nearHigh, end);
+    close.reach = engine::Bounds::FromMinMax(nearLow, nearHigh);
     Vec3 low = eye, high = eye;
     for (const SightTarget& target : targets)
         low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());

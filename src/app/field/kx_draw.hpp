@@ -102,13 +102,13 @@ int TalkPartner(kxCScene& scene);
 /// while he is not drawn.
 std::vector<SightTarget> SightTargets(kxCScene& scene);
 /// The corners of the upright rectangle that a look from `eye` at a body takes in, in the world: through the middle of
-/// the box round it, across the line of sight as wide as its narrower side, from its foot up to just short of its top;
-/// low on the left, low on the right, high on the right, high on the left.
+/// the box round it, across the line of sight as wide as its narrower side, from a quarter up to just short of its
+/// top; low on the left, low on the right, high on the right, high on the left.
 std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye);
 /// The points of that rectangle to which the lines of the look run: the middles of the cells of a grid over it, close
 /// enough together that a lamp's post or a fence's rail before the body meets a line to one of them.
 std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye);
-inline constexpr int kLookAcross = 7, kLookUp = 15;
+inline constexpr int kLookAcross = 7, kLookUp = 11;
 /// Where the line from `eye` to `point` enters the box round `body`: what stands inside that box, as a wall that he
 /// walks against or a post he brushes, stands beside him and not before him. The point itself when the line never
 /// enters it, and the eye when the eye is inside.
@@ -137,6 +137,10 @@ std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye);
 bool StandsRound(const engine::Renderer& shape, Vec3 eye, Vec3 target);
 /// Whether the segment from `from` to `to`, in the world, crosses a face of what the renderer draws, from either side.
 bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer);
+/// Whether any of the lines from `eye` to `ends` crosses a face of what the renderer draws, as `SegmentMeetsShape` on
+/// each; the ends lie in one plane with `eye`, as `CloseBeforeCamera` gives them, which rules out the faces wholly to
+/// one side of it.
+bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer);
 /// Whether an upright body, `height` tall and `radius` round from `foot` up, stands on the line from `eye` to `target`
 /// (in game units), short of the target itself.
 bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius);
