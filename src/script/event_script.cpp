@@ -67,6 +67,7 @@ std::vector<uint8_t> EventScript::LoadScriptFile(const std::string& path) {
 
 int EventScript::RunEvent(int progNo, CScene& scene) {
     InitEvent(scene);
+    mScriptData.mTalkSpeakers.reset();
     if (CheckEventProgram(progNo)) m_eventNo = progNo;
     return mRunScript.Run(progNo, nullptr, true);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
     Owned<CTalkMasIdManager> mBookMesManager;
     /// Whether the event's coordinate frame is in force.
     bool mSetWorldCoordFlg = false;
+    /// Where the two speakers stand whom the running event's last conversation view was taken for, in game units;
+    /// none until it takes one. The picture keeps both in sight whether or not the camera went there.
+    std::optional<std::array<Vec3, 2>> mTalkSpeakers;
 
     // Lip sync: the speaker's handle or -1, and what to play in speech and in silence.
     int mPakuAnimEohNo = 0;

@@ -147,7 +147,7 @@ TEST(FieldDrawing, ALookMeetsAShapeWhereOneOfItsLinesDoes) {
     shape->Add<engine::MeshFilter>()->mesh = mesh;
     const auto renderer = shape->Add<engine::MeshRenderer>();
 
-    int met = 0, missed = 0;
+    int met = 0, missed = 0, fanMet = 0, fanMissed = 0;
     for (int n = 0; n < 400; ++n) {
         const Vec3 eye(spread(random) * 3, 4 + 6 * unit(random), spread(random) * 3);
         const engine::Bounds body{{spread(random), 1 + 2 * unit(random), spread(random)},
@@ -157,10 +157,20 @@ TEST(FieldDrawing, ALookMeetsAShapeWhereOneOfItsLinesDoes) {
         });
         ASSERT_EQ(kx_draw::LookMeetsShape(eye, body, *renderer), lines) << "look " << n;
         ++(lines ? met : missed);
+        // And lines up a column through the body, most of their way, which lie in one plane with the camera.
+        std::vector<Vec3> fan;
+        for (int k = 0; k <= 8 + n % 24; ++k)
+            fan.push_back(eye + (Vec3(body.center.x, body.min().y - 2 + 0.25f * k, body.center.z) - eye) * 0.9f);
+        const bool any =
+            std::ranges::any_of(fan, [&](Vec3 end) { return kx_draw::SegmentMeetsShape(eye, end, *renderer); });
+        ASSERT_EQ(kx_draw::FanMeetsShape(eye, fan, *renderer), any) << "fan " << n;
+        ++(any ? fanMet : fanMissed);
     }
     // Both answers were put to the test.
     EXPECT_GT(met, 20);
     EXPECT_GT(missed, 20);
+    EXPECT_GT(fanMet, 10);
+    EXPECT_GT(fanMissed, 20);
 }
 
 TEST(FieldDrawing, AWallInsideTheBodysBoxStandsBesideItNotBeforeIt) {

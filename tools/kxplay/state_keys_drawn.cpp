@@ -323,9 +323,8 @@ std::string TalkSightKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     kx::kxCScene& scene = kx::mloop::GetMainScene();
     const Ref<kx::CMap> map = scene.GetMainMap();
-    const int leader = scene.GetControlCharaID(), partner = scene.GetEventData().talk_chara_id;
-    if (!camera || !map || !map->stageMap || kx::ScriptFunc::Runner().RunningEvent() < 0) return "";
-    if (partner < 0 || partner >= kx::CScene::CharaNum || partner == leader) return "";
+    const int leader = scene.GetControlCharaID(), partner = kx::kx_draw::TalkPartner(scene);
+    if (!camera || !map || !map->stageMap || partner < 0) return "";
     const auto first = BodyBox(leader), second = BodyBox(partner);
     if (!first || !second) return "";
     const Vec3 eye = camera->object().position();
@@ -355,7 +354,8 @@ std::string SightWholeKey(std::string_view) {
 
 // The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled
 // character, nor during a talk the one he talks to: none of what they draw meets a line from the camera to the points
-// of either body that a look takes in. Each by its place's name, or by its library name and the spot it stands on in
+// of either body that a look takes in, nor the near halves of the lines up the picture over the hero's head
+// (`kx_draw::CloseBeforeCamera`). Each by its place's name, or by its library name and the spot it stands on in
 // whole game units (`oak@150,90`), joined by ";"; empty while every part drawn faint stands before one of them.
 std::string FaintClearKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
@@ -364,6 +364,9 @@ std::string FaintClearKey(std::string_view) {
     if (!camera || !map || !map->stageMap) return "";
     const Vec3 eye = camera->object().position();
     const std::vector<kx::kx_draw::SightTarget> targets = kx::kx_draw::SightTargets(scene);
+    // What fills the picture over the hero's head close before the camera stands between as well.
+    const std::vector<Vec3> close =
+        targets.empty() ? std::vector<Vec3>{} : kx::kx_draw::CloseBeforeCamera(eye, targets.front().box, *camera);
     std::vector<std::string> clear;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
         if (!parts || !parts->stageMapParts || !parts->stageMapParts->node) continue;
@@ -378,6 +381,9 @@ std::string FaintClearKey(std::string_view) {
             before = before || std::ranges::any_of(targets, [&](const kx::kx_draw::SightTarget& target) {
                          return BeforeTarget(*renderer, parts.get(), eye, target);
                      });
+            before = before || (targets.front().own != parts.get() &&
+                                !kx::kx_draw::StandsRound(*renderer, eye, targets.front().box.center) &&
+                                kx::kx_draw::FanMeetsShape(eye, close, *renderer));
         }
         if (before) continue;
         const Vec3 at = parts->GetPosition();

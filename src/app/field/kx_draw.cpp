@@ -320,11 +320,25 @@ const std::vector<Link<engine::Renderer>>& ShapesBelow(const engine::Object& nod
     return found;
 }
 
+// The near halves of the lines up the picture over the hero's head, and the box round them and the camera.
+struct CloseLines {
+    std::vector<Vec3> ends;
+    engine::Bounds reach;
+};
+
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
-                   std::span<const SightTarget> targets, std::vector<Link<engine::Renderer>>& shapes) {
+                   std::span<const SightTarget> targets, const CloseLines& close,
+                   std::vector<Link<engine::Renderer>>& shapes) {
     for (const Link<engine::Renderer>& renderer : ShapesBelow(node, shapes)) {
         if (!renderer || !renderer->running()) continue;
-        if (!renderer->bounds().Intersects(reach)) continue;
+        const engine::Bounds box = renderer->bounds();
+        // What fills the picture over the hero's head close before the camera, as the leaves of a tree it stands
+        // under.
+        if (!close.ends.empty() && box.Intersects(close.reach) && targets.front().own != &parts &&
+            FanMeetsShape(eye, close.ends, *renderer) && !StandsRound(*renderer, eye, targets.front().box.center)) {
+            return true;
+        }
+        if (!box.Intersects(reach)) continue;
         for (const SightTarget& target : targets) {
             if (target.own == &parts) continue;
             if (LookMeetsShape(eye, target.box, *renderer) && !StandsRound(*renderer, eye, target.box.center))
@@ -388,6 +402,42 @@ bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
         for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
             const std::optional<double> at = engine::IntersectRay(side, origin, way);
             if (at && *at > 0.0 && *at < 1.0) return true;
+        }
+    }
+    return false;
+}
+
+bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+    const engine::Bounds box = renderer.bounds();
+    std::vector<Vec3> near;
+    for (const Vec3 end : ends)
+        if (box.IntersectsSegment(eye, end)) near.push_back(end);
+    if (near.empty()) return false;
+    const Ref<engine::Mesh> mesh = renderer.mesh();
+    if (!mesh) return false;
+    const engine::Object& object = renderer.object();
+    const glm::dvec3 origin(object.ToLocal(eye));
+    std::vector<glm::dvec3> ways;
+    ways.reserve(near.size());
+    for (const Vec3 end : near) ways.push_back(glm::dvec3(object.ToLocal(end)) - origin);
+    // The lines lie in one plane through the camera: a face wholly to one side of it meets none of them.
+    const glm::dvec3 across =
+        glm::cross(glm::dvec3(object.ToLocal(ends.front())) - origin, glm::dvec3(object.ToLocal(ends.back())) - origin);
+    const bool flat = ends.size() > 1 && glm::length(across) > 1e-12;
+    const std::vector<Vec3>& vertices = mesh->vertices();
+    const std::vector<int>& triangles = mesh->triangles();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
+        if (flat) {
+            const double da = glm::dot(across, a - origin), db = glm::dot(across, b - origin),
+                         dc = glm::dot(across, c - origin);
+            if ((da > 0.0 && db > 0.0 && dc > 0.0) || (da < 0.0 && db < 0.0 && dc < 0.0)) continue;
+        }
+        for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+            for (const glm::dvec3& way : ways) {
+                const std::optional<double> at = engine::IntersectRay(side, origin, way);
+                if (at && *at > 0.0 && *at < 1.0) return true;
+            }
         }
     }
     return false;
@@ -462,6 +512,21 @@ Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
     return enter ? eye + (point - eye) * *enter : point;
 }
 
+std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera) {
+    constexpr int kMostSteps = 16;
+    const float step = 0.5f * body.size.y;
+    std::vector<Vec3> ends;
+    if (!(step > 0.0f)) return ends;
+    // Up from the head as long as the column stays in the picture.
+    for (int k = 1; k <= kMostSteps; ++k) {
+        const Vec3 point(body.center.x, body.max().y + step * static_cast<float>(k), body.center.z);
+        const Vec3 seen = camera.WorldToViewportPoint(point);
+        if (seen.z <= 0.0f || seen.y < 0.0f || seen.y > 1.0f) break;
+        ends.push_back(eye + (point - eye) * 0.5f);
+    }
+    return ends;
+}
+
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer) {
     // Every line of the look runs inside the pyramid from the camera to the rectangle: what lies wholly outside it, the
     // box round the shape or a face of it, is met by none of them. Most shapes of a map stand nowhere near it.
@@ -506,6 +571,28 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
     return false;
 }
 
+int TalkPartner(kxCScene& scene) {
+    if (ScriptFunc::Runner().RunningEvent() < 0) return -1;
+    const int controlled = scene.GetControlCharaID();
+    const int spoken = scene.GetEventData().talk_chara_id;
+    if (spoken != controlled && spoken >= 0 && spoken < CScene::CharaNum && Active(scene, spoken)) return spoken;
+    const auto& speakers = ScriptFunc::Runner().mScriptData.mTalkSpeakers;
+    if (!speakers) return -1;
+    // The view is taken for the two where they stand, looked at from a little over their feet.
+    constexpr float kStandsThere = 4.0f, kOverFeet = 60.0f;
+    int found = -1;
+    float nearest = kStandsThere;
+    for (int slot = 0; slot < CScene::CharaNum; ++slot) {
+        if (slot == controlled || !Active(scene, slot)) continue;
+        const Vec3 foot = scene.GetCharacter(slot)->GetPosition();
+        for (const Vec3 speaker : *speakers) {
+            const float apart = glm::length(glm::vec2(speaker.x - foot.x, speaker.z - foot.z));
+            if (apart < nearest && std::abs(speaker.y - foot.y) < kOverFeet) found = slot, nearest = apart;
+        }
+    }
+    return found;
+}
+
 std::vector<SightTarget> SightTargets(kxCScene& scene) {
     std::vector<SightTarget> targets;
     const auto body = [&](int slot) {
@@ -523,9 +610,9 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
     if (!body(controlled)) return targets;
     if (ScriptFunc::Runner().RunningEvent() >= 0) {
         const CSceneEventData& event = scene.GetEventData();
-        const int partner = event.talk_chara_id;
+        const int partner = TalkPartner(scene);
         // A talk with one of the scene's characters, or else the reading of the thing whose point began it.
-        if (!(partner != controlled && body(partner)) && event.GetFuncPoint()) {
+        if (!(partner >= 0 && body(partner)) && event.GetFuncPoint()) {
             if (const auto thing = ThingAt(scene, event.matPos())) targets.push_back(*thing);
         }
     }
@@ -556,6 +643,11 @@ void FadePartsInSight() {
     const Vec3 eye = Conversion::KX3ToStagePos(camera->GetPosition());
     const std::vector<SightTarget> targets = SightTargets(*scene);
     if (targets.empty()) return;
+    const Link<engine::Camera> picture = engine::Camera::Main();
+    CloseLines close{picture ? CloseBeforeCamera(eye, targets.front().box, *picture) : std::vector<Vec3>{}, {}};
+    Vec3 nearLow = eye, nearHigh = eye;
+    for (const Vec3 end : close.ends) nearLow = glm::min(nearLow, end), nearHigh = glm::max(nearHigh, end);
+    close.reach = engine::Bounds::FromMinMax(nearLow, nearHigh);
     Vec3 low = eye, high = eye;
     for (const SightTarget& target : targets)
         low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());
@@ -565,7 +657,7 @@ void FadePartsInSight() {
         if (!map) continue;
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-            if (!StandsBetween(*parts, *parts->stageMapParts->node, reach, eye, targets, shapes)) continue;
+            if (!StandsBetween(*parts, *parts->stageMapParts->node, reach, eye, targets, close, shapes)) continue;
             for (StageMapPiece& piece : parts->stageMapParts->Pieces()) piece.DrawFaint(kInSightAlpha);
         }
     }

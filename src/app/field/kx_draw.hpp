@@ -5,8 +5,9 @@
 #include "app/scene/kx_scene.hpp"
 
 namespace engine {
+class Camera;
 class Renderer;
-}
+}  // namespace engine
 
 namespace kx {
 
@@ -92,6 +93,10 @@ struct SightTarget {
     engine::Bounds box;
     const CMapParts* own = nullptr;
 };
+/// The scene slot of the one the controlled character talks to in the running event, or -1: the one he was spoken to
+/// by, or else the other of the two speakers whom the event's conversation view was taken for, who stands where that
+/// view had him.
+int TalkPartner(kxCScene& scene);
 /// Whom and what the picture keeps in sight, as this frame poses them: the controlled character; during a talk or a
 /// reading the one he talks to or the thing he reads; and each villager, companion or thing whose balloon shows. None
 /// while he is not drawn.
@@ -116,6 +121,10 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
 /// The controlled character's alpha at camera distance `d`, in game units.
 float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flying);
 
+/// The near ends of the lines from `eye` up the picture's column through `body`: to points over the head, one half of
+/// the body's height apart, as far as the camera's picture shows above him; each line stops halfway. What meets one of
+/// them stands close before the camera and fills the picture over him, as the leaves of a tree the camera stands under.
+std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
 /// How much of a companion shows while he stands between the field camera and the controlled character.
 inline constexpr float kInSightAlpha = 0.3f;
 /// The points that a look from `eye` at a body takes in, in the world: the middle and both sides of the box round it,
@@ -128,6 +137,10 @@ std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye);
 bool StandsRound(const engine::Renderer& shape, Vec3 eye, Vec3 target);
 /// Whether the segment from `from` to `to`, in the world, crosses a face of what the renderer draws, from either side.
 bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer);
+/// Whether any of the lines from `eye` to `ends` crosses a face of what the renderer draws, as `SegmentMeetsShape` on
+/// each; the ends lie in one plane with `eye`, as `CloseBeforeCamera` gives them, which rules out the faces wholly to
+/// one side of it.
+bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer);
 /// Whether an upright body, `height` tall and `radius` round from `foot` up, stands on the line from `eye` to `target`
 /// (in game units), short of the target itself.
 bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius);

@@ -180,9 +180,10 @@ void _SET_ROLL(ScriptCall& call) {
 
 void _RESET_CAMERA_MATRIX(ScriptCall& call) { RequireActiveCamera(call, "Empty camera").SetTransMatrix(Mat4(1.0f)); }
 
-/// Where to stand to watch two speakers; the camera itself is left alone.
+/// Where to stand to watch two speakers; the camera itself is left alone. The two are noted as the event's speakers.
 void _SET_TALK_CAMERA(ScriptCall& call) {
     const auto [first, second, angle] = call.Read<Vec3, Vec3, float>();
+    mData().mTalkSpeakers = std::array{first, second};
     const Vec3 ref = (first + second) * 0.5f + Vec3(0.0f, kTalkRefHeight, 0.0f);
     const float c = std::cos(angle), s = std::sin(angle);
     const Vec3 offset(kTalkOffset.x * c + kTalkOffset.z * s, kTalkOffset.y, -kTalkOffset.x * s + kTalkOffset.z * c);
