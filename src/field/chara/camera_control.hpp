@@ -153,15 +153,12 @@ public:
     /// rise even halfway to that distance without looking down too steeply, as with the player pressed into a
     /// corner, or for what hangs over it, as under a crown of leaves, it goes round at its nearest distance, down and
     /// then further to either side unless `turn` is false, to the first place from which it sees the point; without
-    /// one it rises as far as it may. A non-zero `firstWay` turns it to the side of its sign, as a positive turn of
-    /// `Rotate` goes, and to the other side only where nothing on that one sees the point and it could not rise
-    /// `kHeadRoom` from it.
+    /// one it rises as far as it may. A non-zero `firstWay`, where the player turned it, keeps it from rising there
+    /// to look down on the top of his head: it turns it to the side of its sign, as a positive turn of `Rotate` goes,
+    /// and to the other side only where nothing on that one sees the point.
     void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true, float firstWay = 0.0f);
     /// The straight distance that KeepNearest keeps, as a share of the minimum distance.
     static constexpr float kNearestShare = 0.8f;
-    /// Nearer than this to the look-at point the camera sees from inside the walker's head, where the field fades
-    /// him out.
-    static constexpr float kHeadRoom = 22.0f;
     /// The steepest that KeepNearest lets the camera look down, in radians: in a room's field of view of 60 degrees
     /// the lower edge of the picture then looks straight down, and never back through the wall behind the camera.
     static constexpr float kSteepestLook = mg_calc::PI / 3.0f;

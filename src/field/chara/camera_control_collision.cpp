@@ -276,19 +276,21 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
         risen = lifted;
         break;
     }
-    // Risen far enough, as up a post or the face of a rock, it stays there.
-    if (risen && glm::distance(*risen, ref) >= kRisenShare * nearest) {
+    // Risen far enough, as up a post or the face of a rock, it stays there; but not where the player turned it into
+    // what stands close beside the hero, where it would look down on the top of his head until he walked on: there
+    // it goes round below, as it does where it cannot rise.
+    const bool turnedByPlayer = turn && firstWay != 0.0f;
+    if (risen && !turnedByPlayer && glm::distance(*risen, ref) >= kRisenShare * nearest) {
         NextPos = *risen;
         return;
     }
     // Else round about at its nearest distance: first at its own yaw, then turned further each way, unless it may not
     // turn by itself now (the player turns it, or an event forbids it); once the player has turned it, and the hero
     // has not walked on since, further on the way he turned it, round to behind him, and back only where nothing on
-    // that way sees him and it could not rise out of his head, the least way back first (as when he turned it along a
-    // long counter into the air under its awning); and at each
-    // yaw from its own slope down, beneath what hangs over its line (a crown of leaves, the eaves of a roof) and away
-    // from the walls of a corner, to the first place where it sees the look-at point and keeps its clearance over the
-    // ground.
+    // that way sees him, the least way back first (as when he turned it along a long counter into the air under its
+    // awning); and at each yaw from its own slope down, beneath what hangs over its line (a crown of leaves, the eaves
+    // of a roof) and away from the walls of a corner, to the first place where it sees the look-at point and keeps its
+    // clearance over the ground.
     const float pressed = std::atan2(offset.y, across);
     const auto placeAt = [&](float yaw) {
         const Vec3 side = Turned(yaw, out);
@@ -310,15 +312,10 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
         return false;
     };
     if (placeAt(0.0f)) return;
-    if (turn && firstWay != 0.0f) {
+    if (turnedByPlayer) {
         const float way = firstWay > 0.0f ? kSwingTurn : -kSwingTurn;
         for (int step = 1; step <= kSwingTurns; ++step) {
             if (placeAt(static_cast<float>(step) * way)) return;
-        }
-        // Where it rose to it still sees him from outside his head, as the player turned it: it stays there.
-        if (risen && glm::distance(*risen, ref) >= kHeadRoom) {
-            NextPos = *risen;
-            return;
         }
         for (int step = 1; step <= kSwingTurns; ++step) {
             if (placeAt(static_cast<float>(step) * -way)) return;

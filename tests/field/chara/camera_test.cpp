@@ -511,6 +511,36 @@ TEST(CameraCollision, TurnedWhereNothingSeesOnTheWayTheCameraComesBackOutTheLeas
     EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
 }
 
+// Turned by the player into what stands a little way beside the hero, as the foot of a bed or a hearth between him
+// and a wall, the camera may rise there halfway to its nearest distance only by looking down on the top of his head,
+// his hair filling the picture: once he lets go it goes on round at its nearest distance to where it sees him, where
+// it had stayed on top of him until he walked on.
+TEST(CameraCollision, TurnedIntoWhatStandsBesideTheHeroTheCameraGoesRoundRatherThanRiseOverHisHead) {
+    const Link<engine::Object> terrain = Terrain().Floor(0).Box({20, 0, -40}, {80, 300, 40}).Build();
+    const Vec3 ref(0, 30, 0);
+    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
+    int pressed = 0;
+    for (const float way : {1.0f, -1.0f}) {
+        SCOPED_TRACE(way);
+        CCameraControl camera = Watching(ref, {0, 60, -100});
+        camera.sample_flag = false;
+        for (int i = 0; i < 16; ++i) {
+            camera.MoveCamera(CCameraControl::Control{.roth = way * 0.1f}, {}, kCamera, kFlag);
+            camera.Step(1.0f);
+        }
+        if (glm::distance(camera.GetNextPos(), ref) >= nearest) continue;
+        ++pressed;
+        for (int i = 0; i < 10; ++i) {
+            camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
+            camera.Step(1.0f);
+        }
+        const Vec3 next = camera.GetNextPos();
+        EXPECT_GE(glm::distance(next, ref), nearest - 0.5f) << next.x << ", " << next.y << ", " << next.z;
+        EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+    }
+    EXPECT_EQ(pressed, 1);
+}
+
 // A ceiling lowers the height the camera keeps; a camera put back outside keeps the height it is put at instead.
 TEST(CameraCollision, ACameraPutBackAfterACeilingKeepsItsHeight) {
     for (const bool keep : {false, true}) {
