@@ -9,7 +9,6 @@
 #include "engine/scene/class.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "field/chara/kx_ctrl.hpp"
-#include "field/chara/navigator.hpp"
 #include "mapscreen/gui_map_detail.hpp"
 #include "mapscreen/gui_map_town_and_dungeon.hpp"
 #include "mapscreen/gui_map_world.hpp"
@@ -119,9 +118,6 @@ void GUIMap::EndMap() {
     TouchGameUtility::mapWindowOpened = false;
     if (mapEntrance == GUIMapEntrance::Field) {
         if (const auto hub = FieldGUIManager::Get()) hub->RestoreRequest(Hide::HideAll);
-        // The balloons come back a few frames after the buttons: a tap kept for one goes on waiting for them.
-        cNaviWin::KeepTouchesUntilOffered();
-        KeepFieldTouches(false);
         return;
     }
     guidmap::InitGuidMapEach(mloop::GetMainScene(), -1, GUID_SUBI_NONE);
@@ -160,15 +156,6 @@ void GUIMap::Unlock() {
     engine::UICamera::UnlockInput(object().name);
 }
 
-// From the close on, through both fades, the field's buttons and its pad are not on the screen: a tap given for one
-// of them meanwhile waits until they are back.
-void GUIMap::KeepFieldTouches(bool keep) {
-    if (keep && mapEntrance != GUIMapEntrance::Field) return;
-    if (keepsFieldTouches == keep) return;
-    keepsFieldTouches = keep;
-    engine::UICamera::KeepTouches(keep);
-}
-
 void GUIMap::ProcessRetCmd(GUIMapUpdateRetCmd cmd) {
     switch (cmd) {
         case GUIMapUpdateRetCmd::OpenFadeOut:
@@ -187,10 +174,7 @@ void GUIMap::ProcessRetCmd(GUIMapUpdateRetCmd cmd) {
             if (mode != KXMAP_DUNGEON && mode != KXMAP_TOWN) FieldOff();
             break;
         }
-        case GUIMapUpdateRetCmd::CloseFadeOut:
-            Lock();
-            KeepFieldTouches(true);
-            break;
+        case GUIMapUpdateRetCmd::CloseFadeOut: Lock(); break;
         case GUIMapUpdateRetCmd::PostCloseFadeOut:
             Unlock();
             FieldOn();
@@ -236,7 +220,6 @@ void GUIMap::OnClickPhysicalBackButton() {
 void GUIMap::OnDestroyInner() {
     // However the screen goes, the field gets back what it lent.
     Unlock();
-    KeepFieldTouches(false);
     if (fieldIsOff) FieldOn();
     if (std::exchange(pushedInterface, false)) engine::UICamera::PopInterface(this);
     EndMap();

@@ -94,15 +94,12 @@ private:
     void OnStart() override;
     void Lock();
     void Unlock();
-    void KeepFieldTouches(bool keep);
 
     GUIMapEntrance mapEntrance = GUIMapEntrance::None;
     /// Whether this screen holds its own input lock, so that every way out gives it back.
     bool holdsLock = false;
     bool fieldIsOff = false;
     bool pushedInterface = false;
-    /// Whether the touches given as the screen closes wait for the field's controls.
-    bool keepsFieldTouches = false;
 };
 
 }  // namespace kx

@@ -93,18 +93,6 @@ private:
     }
 };
 
-// The screen points that `spot` kept, by the name of the object located.
-std::map<std::string, Vec2>& spots() {
-    static std::map<std::string, Vec2> kept;
-    return kept;
-}
-
-Vec2 SpotOf(const std::string& name) {
-    const auto kept = spots().find(name);
-    if (kept == spots().end()) throw StepFailed(fmt::format("no spot is kept for '{}'", name));
-    return kept->second;
-}
-
 Action Remember(Words& words) {
     std::string name = words.Text(), key = words.Text();
     CheckCondition(key, "==");
@@ -214,10 +202,6 @@ Action ParseAction(const std::string& verb, Words& words) {
         };
     }
     if (verb == "press-on") return [name = words.Text()](Player& player) { player.Press(player.Locate(name)); };
-    if (verb == "spot") return [name = words.Text()](Player& player) { spots()[name] = player.Locate(name); };
-    if (verb == "tap-spot") return [name = words.Text()](Player& player) { player.Tap(SpotOf(name)); };
-    if (verb == "press-spot") return [name = words.Text()](Player& player) { player.Press(SpotOf(name)); };
-    if (verb == "move-spot") return [name = words.Text()](Player& player) { player.Move(SpotOf(name)); };
     if (verb == "move-on") return [name = words.Text()](Player& player) { player.Move(player.Locate(name)); };
     if (verb == "walk-to") return WalkTo(words, false);
     if (verb == "run-to") return WalkTo(words, true);

@@ -92,26 +92,9 @@ void UICamera::Restart() {
     lastTouchPosition = {};
     currentTouchID = -1;
     inputLockCount = locksTaken = systemBlockStatus = countNotify = inputCount = liftedTouchSawFrame = 0;
-    keepTouchesCount = 0;
-    keptTapsReachTheField = false;
     safeUnlockSec = liftedTouchPressTime = 0.0f;
-    keepTouchesUntil = 0;
     lastLift = {};
 }
-
-void UICamera::KeepTouches(bool keep) { keepTouchesCount = std::max(keepTouchesCount + (keep ? 1 : -1), 0); }
-
-void UICamera::KeepTouchesAWhile(int frames) {
-    keepTouchesUntil = std::max(keepTouchesUntil, clock::FrameCount() + frames);
-    keptTapsReachTheField = false;
-}
-
-void UICamera::EndKeepingTouchesAWhile() {
-    keepTouchesUntil = 0;
-    keptTapsReachTheField = true;
-}
-
-bool UICamera::WaitsAWhile() { return clock::FrameCount() < keepTouchesUntil; }
 
 float UICamera::ClickSlopPixels() { return kClickSlop * static_cast<float>(screen::Height()) / screen::kDefaultHeight; }
 

@@ -186,25 +186,6 @@ public:
 
     static void LogBlock(std::string_view line);
 
-    /// While a screen hands the field back, through the fades and until the field's controls and balloons are on the
-    /// screen again, the touches given meanwhile wait for them rather than fall: a touch that goes down then while
-    /// input is blocked, or over the field, presses nothing; once the field is back and nothing blocks, one still held
-    /// presses the control under it, and the last one lifted meanwhile taps what stands where it went down, so long
-    /// as it lifted less than `kKeptTapSec` before. A touch on a control that stands already takes it at once. One
-    /// count, as for the locks.
-    static void KeepTouches(bool keep);
-    /// The same for at most `frames` frames from now, while the field's own things that a tap on it reaches are yet to
-    /// come back: a tap kept over the field waits for them, and is dropped if they do not come by then. A tap kept for
-    /// a control does not wait for them.
-    static void KeepTouchesAWhile(int frames);
-    /// They are back: what was kept for them takes them now.
-    static void EndKeepingTouchesAWhile();
-    static bool KeepsTouches() { return HandsTheFieldBack() || WaitsAWhile(); }
-    static bool HandsTheFieldBack() { return keepTouchesCount > 0; }
-    static bool WaitsAWhile();
-    static bool KeptTapsReachTheField() { return keptTapsReachTheField; }
-    static constexpr float kKeptTapSec = 3.0f;
-
     // The back key. Both do nothing before the first input camera exists.
 
     static void PushInterface(Component* target);
@@ -226,9 +207,6 @@ private:
     static void StepSafeUnlock();
 
     static inline int inputLockCount = 0;
-    static inline int keepTouchesCount = 0;
-    static inline int keepTouchesUntil = 0;  ///< a frame count
-    static inline bool keptTapsReachTheField = false;
     static inline int locksTaken = 0;
     static inline int systemBlockStatus = 0;
     static inline bool isSafeUnlockMode = false;

@@ -27,7 +27,6 @@ struct UITouch {
     Link<Object> hovered;
     bool down = false;      ///< its press was delivered, and its release not yet
     bool mayClick = false;  ///< it has stayed near its press
-    bool kept = false;      ///< it went down while a screen handed the field back, and waits for the field
 };
 
 /// A held touch that slides from one object to another under groups of the same id gives that one "OnMove" too.

@@ -25,22 +25,6 @@ bool FollowsFinger(const UITouch& touch) {
            InSameGroup(*touch.pressed, *touch.current);
 }
 
-/// Whether a finger over `object` is over the field: nothing, the fall-through, or an area that takes only what the
-/// controls in front of it leave.
-bool OverTheField(const Link<Object>& object) {
-    return !object || object == UICamera::fallThrough || object->Get<UIInputBehind>();
-}
-
-/// Whether `touch`, lifted where it went down, off the control it pressed, left it because the control moved from
-/// under a still finger, as a balloon that the camera carries on does: it lifted over the field, and the control is
-/// still there to be touched. What came over the finger meanwhile takes no click from it.
-bool LeftByTheControl(const UITouch& touch) {
-    if (touch.current == touch.pressed || !touch.mayClick || !OverTheField(touch.current)) return false;
-    if (!touch.pressed || OverTheField(touch.pressed)) return false;
-    const auto collider = touch.pressed->Get<BoxCollider>();
-    return collider && collider->running();
-}
-
 std::string_view NameOf(const Link<Object>& object) {
     if (!object) return "nothing";
     return object == UICamera::fallThrough ? "the field" : std::string_view(object->name);
@@ -66,7 +50,6 @@ UITouchLift LiftAfter(const UITouchLift& before, const UITouch& touch) {
 }  // namespace
 
 void UITouchRouter::RouteTouches() {
-    TapKept();
     const auto all = input::Touches();
     bool markedSeen = false;
     for (const input::Touch& raw : all.first(std::min<size_t>(all.size(), UICamera::touchMax))) {
@@ -126,12 +109,7 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
         touch.fingerDownPos = raw.position;
         touch.fingerDownTime = std::min(raw.downAt.value_or(clock::RealTime()), clock::RealTime());
     }
-    const int runBefore = UICamera::lastLift.run;
     if (raw.phase == TouchPhase::Ended) UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
-    // A quick tap again on the spot of the tap before does what that one did, and is not kept for what comes next.
-    if (raw.phase == TouchPhase::Ended && touch.kept && UICamera::lastLift.run == runBefore) touch.kept = false;
-    if (raw.phase == TouchPhase::Began) touch.kept = UICamera::KeepsTouches() && (blocked || OverTheField(under));
-    if (touch.kept && !TakeKept(touch, raw)) return;
     if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);
     if (!touch.down) return;
 
@@ -142,44 +120,6 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     } else if (!blocked && touch.delta != Vec2()) {
         Drag(touch);
     }
-}
-
-bool UITouchRouter::TakeKept(UITouch& touch, const input::Touch& raw) {
-    if (raw.phase == TouchPhase::Ended) {
-        touch.kept = false;
-        m_keptTap = KeptTap{.id = raw.id, .position = touch.fingerDownPos, .liftTime = clock::RealTime()};
-        trace::Line(trace::Channel::Ui,
-                    "touch {} lifted while the field comes back: it waits to tap what stands at {:.0f},{:.0f}", raw.id,
-                    touch.fingerDownPos.x, touch.fingerDownPos.y);
-        return false;
-    }
-    if (UICamera::HandsTheFieldBack() || UICamera::BlockInput()) return false;
-    if (OverTheField(touch.current)) {
-        if (!UICamera::WaitsAWhile()) touch.kept = false;
-        return false;
-    }
-    touch.kept = false;
-    trace::Line(trace::Channel::Ui, "touch {}, held while the field came back, presses what it holds now", raw.id);
-    Press(touch, std::nullopt);
-    return true;
-}
-
-// The tap kept while the field came back taps a control as soon as the field is back; the field itself only once what
-// the tap waited for there has come.
-void UITouchRouter::TapKept() {
-    if (!m_keptTap || UICamera::HandsTheFieldBack() || UICamera::BlockInput()) return;
-    UITouch touch{.pos = m_keptTap->position, .current = ObjectAt(m_keptTap->position)};
-    const bool field = OverTheField(touch.current);
-    if (field && UICamera::WaitsAWhile()) return;
-    const KeptTap tap = *std::exchange(m_keptTap, std::nullopt);
-    if (clock::RealTime() - tap.liftTime > UICamera::kKeptTapSec) return;
-    if (!touch.current || touch.current == UICamera::fallThrough) return;
-    if (field && !UICamera::KeptTapsReachTheField()) return;
-    trace::Line(trace::Channel::Ui, "the tap kept while the field came back taps {}", NameOf(touch.current));
-    UICamera::currentTouchID = tap.id;
-    UICamera::lastTouchPosition = tap.position;
-    Press(touch, std::nullopt);
-    Release(touch, false);
 }
 
 void UITouchRouter::Press(UITouch& touch, std::optional<float> downAt) {
@@ -206,7 +146,7 @@ void UITouchRouter::Drag(UITouch& touch) {
 void UITouchRouter::Release(UITouch& touch, bool blocked) {
     UICamera::liftedTouchPressTime = touch.pressTime;
     UICamera::liftedTouchSawFrame = touch.pressSawFrame;
-    const bool stillOver = touch.current == touch.pressed || LeftByTheControl(touch);
+    const bool stillOver = touch.current == touch.pressed;
     const bool flicked = glm::length(touch.totalDelta) >= UICamera::flickLength &&
                          clock::RealTime() - touch.pressTime <= UICamera::flickSec;
     if (flicked && !blocked) Notify(touch.pressed, "OnFlick", FlickDirectionOf(touch.totalDelta));

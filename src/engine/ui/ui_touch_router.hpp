@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "engine/host/input.hpp"
 #include "engine/ui/ui_touch.hpp"
@@ -23,9 +22,6 @@ public:
 
 private:
     void Handle(const input::Touch& raw, const Link<Object>& under);
-    /// Whether a kept touch goes on to be handled now, pressed late; else it waits on, or has become the kept tap.
-    bool TakeKept(UITouch& touch, const input::Touch& raw);
-    void TapKept();
     void Press(UITouch& touch, std::optional<float> downAt);
     void Drag(UITouch& touch);
     void Release(UITouch& touch, bool blocked);
@@ -35,13 +31,6 @@ private:
     static void NotifyAndCopy(const Link<Object>& target, std::string_view message, const Argument& argument = {});
 
     std::map<int, UITouch> m_touches;
-    /// The last touch that went down and lifted while a screen handed the field back.
-    struct KeptTap {
-        int id = 0;
-        Vec2 position;
-        float liftTime = 0.0f;
-    };
-    std::optional<KeptTap> m_keptTap;
     Link<Object> m_lastClicked;
     float m_lastClickTime = 0.0f;
 };

@@ -7,7 +7,6 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/core/trace.hpp"
-#include "engine/ui/ui_camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
@@ -48,10 +47,6 @@ constexpr float kPushRange = 4.0f;
 // How far the player may have gone between touching a balloon and its press arriving, a few frames later, for the
 // press still to answer what the balloon offered then: more than a few running strides is a move of another kind.
 constexpr float kHeldPressDrift = 20.0f;
-// How many frames the taps given as the field comes back wait for its balloons at most, from when it starts to come
-// back and again from when it is drawn.
-constexpr int kOfferedKeepFrames = 15;
-bool keepsTouchesUntilOffered = false;
 
 /// What the navigator holds besides the records that it shares.
 struct Windows {
@@ -361,12 +356,6 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
     }
     ReleaseHeldPress();
     NoteOffered();
-    bool offered = false;
-    for (int i = 0; i < NAVIWIN_MAX; ++i) offered |= CheckOpenNaviWindow(i);
-    if (keepsTouchesUntilOffered && offered) {
-        keepsTouchesUntilOffered = false;
-        engine::UICamera::EndKeepingTouchesAWhile();
-    }
     // Only a balloon's own press names its window through the balloons.
     if (result == NAVI_BALLOON_PRESS) {
         if (const Link<Balloon> balloon = windows().pBalloon) s.BalloonPressNum = balloon->pressIndex;
@@ -750,11 +739,6 @@ void UseNaviAreaCircle(float radius) {
         state().Circle_npc_id = -1;
     }
     if (b.NaviAreaCircle) b.NaviAreaCircle->circleRadius = radius <= 0.0f ? AreaCircle::kDefaultRadius : radius;
-}
-
-void KeepTouchesUntilOffered() {
-    keepsTouchesUntilOffered = true;
-    engine::UICamera::KeepTouchesAWhile(kOfferedKeepFrames);
 }
 
 void ResetBalloonPressFlg() { state().BalloonPressFlg.fill(false); }

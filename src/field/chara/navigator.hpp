@@ -51,9 +51,6 @@ bool TakeDroppedPress();
 void GiveBackPress(int n);
 /// Forgets whom and what the balloons offered, as the hero is taken to another map.
 void ForgetOffered();
-/// The field is back from a screen that stood over it, and its balloons are not yet offered again: a tap given for one
-/// meanwhile waits for them, a short while at most.
-void KeepTouchesUntilOffered();
 
 void UseNaviAreaCircle(float radius);
 void ResetBalloonPressFlg();

@@ -6,7 +6,6 @@
 #include "app/input/touch_game_utility.hpp"
 #include "app/resource_unloader.hpp"
 #include "engine/ui/ui_camera.hpp"
-#include "field/chara/navigator.hpp"
 #include "menu/field/common_other.hpp"
 #include "menu/field/common_title_bar.hpp"
 #include "menu/field/field_character_tab.hpp"
@@ -103,8 +102,6 @@ engine::Routine FieldGUIMenu::Close() {
         currentStatus = FieldGUIMenuStatus::EndClose;
         co_return;
     }
-    // Until the field's balloons are back, a tap given for one waits for them.
-    if (restoreUI) cNaviWin::KeepTouchesUntilOffered();
     EndMenuFlow();
     // The screen whose close button was pressed was asked before the flows were ended, and may have made a window
     // since, as a step under way loaded it: that window goes too, or the close would wait for it for ever.
@@ -116,8 +113,6 @@ engine::Routine FieldGUIMenu::Close() {
     co_yield engine::nextFrame;
 
     EndFieldMenu(restoreUI);
-    // The field is drawn again, and its balloons are offered again a few frames later.
-    if (restoreUI) cNaviWin::KeepTouchesUntilOffered();
     restoreUI = true;
     currentCommand = FieldMenuCommand::Main::None;
     TermFieldGUIMenu();
