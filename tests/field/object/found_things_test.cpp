@@ -11,8 +11,8 @@ namespace kx {
 namespace {
 
 // With the hero fallen, what Larkmead's pots and barrels hold is found by those standing: the herb in the pot by the
-// reeve's door goes to Brumo, the first standing member, and the words name him and say he kept it; the pearl in the barrel by the shop
-// goes into the bag, told by Brumo, who leads in the hero's place.
+// reeve's door goes to Brumo, the first standing member, and the words name him and say he kept it; the pearl in the
+// barrel by the shop goes into the bag, told by Brumo, who leads in the hero's place.
 TEST(FoundThings, TheFinderIsWhoeverStandsWhenTheHeroHasFallen) {
     test::TestField field{"m01"};
     field.Step(10);
@@ -28,7 +28,9 @@ tap 320 455
 until message_window contains "took out" 90
 )");
     EXPECT_EQ(party.CountNumItemNo(kBrumo, kMarshMint), 1);
-    field.Play("expect message_window contains \"Brumo took out the marsh mint and kept it.\"\nwait 60\ntap 320 500\nwait 20\n");
+    field.Play(
+        "expect message_window contains \"Brumo took out the marsh mint and kept it.\"\nwait 60\ntap 320 500\nwait "
+        "20\n");
     field.Play(R"(walk-to 30 200
 walk-to 150 60
 walk-to 190 90
