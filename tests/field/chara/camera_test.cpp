@@ -26,6 +26,16 @@ CCameraControl Watching(Vec3 ref, Vec3 pos) {
     return camera;
 }
 
+// Steps the camera `frames` times under a drag of `roth` a step along the bar, or with the finger off it when `roth`
+// is nought, and says where it stands then.
+Vec3 Dragged(CCameraControl& camera, float roth, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        camera.MoveCamera(CCameraControl::Control{.roth = roth}, {}, kCamera, kFlag);
+        camera.Step(1.0f);
+    }
+    return camera.GetNextPos();
+}
+
 TEST(SceneCamera, StartsAtTheOriginsSideAndEasesByAFixedShare) {
     CCamera camera;
     EXPECT_THAT(camera.GetPos(), IsAt(0, 0, 1));
@@ -459,17 +469,9 @@ TEST(CameraCollision, TurnedIntoAWallCloseByTheCameraGoesOnTheWayThePlayerTurned
         SCOPED_TRACE(way);
         CCameraControl camera = Watching(ref, {0, 60, -100});
         camera.sample_flag = false;
-        for (int i = 0; i < 16; ++i) {
-            camera.MoveCamera(CCameraControl::Control{.roth = way * 0.1f}, {}, kCamera, kFlag);
-            camera.Step(1.0f);
-        }
-        const Vec3 turned = camera.GetNextPos();
+        const Vec3 turned = Dragged(camera, way * 0.1f, 16);
         const bool intoTheWall = glm::distance(turned, ref) < 0.5f * nearest;
-        for (int i = 0; i < 10; ++i) {
-            camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
-            camera.Step(1.0f);
-        }
-        const Vec3 next = camera.GetNextPos();
+        const Vec3 next = Dragged(camera, 0.0f, 10);
         if (intoTheWall) {
             ++pressed;
             EXPECT_GE(glm::distance(next, ref), nearest);
@@ -493,18 +495,10 @@ TEST(CameraCollision, TurnedWhereNothingSeesOnTheWayTheCameraComesBackOutTheLeas
     const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
     CCameraControl camera = Watching(ref, {0, 60, -100});
     camera.sample_flag = false;
-    for (int i = 0; i < 20; ++i) {
-        camera.MoveCamera(CCameraControl::Control{.roth = 0.1f}, {}, kCamera, kFlag);
-        camera.Step(1.0f);
-    }
-    const Vec3 turned = camera.GetNextPos();
+    const Vec3 turned = Dragged(camera, 0.1f, 20);
     ASSERT_LT(glm::distance(turned, ref), 0.5f * nearest) << "not turned into the awning";
     ASSERT_LT(turned.x, 0.0f);
-    for (int i = 0; i < 10; ++i) {
-        camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
-        camera.Step(1.0f);
-    }
-    const Vec3 next = camera.GetNextPos();
+    const Vec3 next = Dragged(camera, 0.0f, 10);
     EXPECT_GE(glm::distance(next, ref), nearest) << next.x << ", " << next.y << ", " << next.z;
     EXPECT_LT(next.x, 0.0f);
     EXPECT_LT(next.z, 0.0f);
@@ -524,17 +518,9 @@ TEST(CameraCollision, TurnedIntoWhatStandsBesideTheHeroTheCameraGoesRoundRatherT
         SCOPED_TRACE(way);
         CCameraControl camera = Watching(ref, {0, 60, -100});
         camera.sample_flag = false;
-        for (int i = 0; i < 16; ++i) {
-            camera.MoveCamera(CCameraControl::Control{.roth = way * 0.1f}, {}, kCamera, kFlag);
-            camera.Step(1.0f);
-        }
-        if (glm::distance(camera.GetNextPos(), ref) >= nearest) continue;
+        if (glm::distance(Dragged(camera, way * 0.1f, 16), ref) >= nearest) continue;
         ++pressed;
-        for (int i = 0; i < 10; ++i) {
-            camera.MoveCamera(CCameraControl::Control{}, {}, kCamera, kFlag);
-            camera.Step(1.0f);
-        }
-        const Vec3 next = camera.GetNextPos();
+        const Vec3 next = Dragged(camera, 0.0f, 10);
         EXPECT_GE(glm::distance(next, ref), nearest - 0.5f) << next.x << ", " << next.y << ", " << next.z;
         EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
     }
