@@ -389,25 +389,11 @@ std::optional<SightTarget> ThingAt(kxCScene& scene, Vec3 point) {
 }  // namespace
 
 bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
-    // The box round it first: most shapes of a map stand nowhere near the line.
-    if (!renderer.bounds().IntersectsSegment(from, to)) return false;
-    const Ref<engine::Mesh> mesh = renderer.mesh();
-    if (!mesh) return false;
-    const engine::Object& object = renderer.object();
-    const glm::dvec3 origin(object.ToLocal(from)), way(glm::dvec3(object.ToLocal(to)) - origin);
-    const std::vector<Vec3>& vertices = mesh->vertices();
-    const std::vector<int>& triangles = mesh->triangles();
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
-        for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
-            const std::optional<double> at = engine::IntersectRay(side, origin, way);
-            if (at && *at > 0.0 && *at < 1.0) return true;
-        }
-    }
-    return false;
+    return FanMeetsShape(from, std::span<const Vec3>(&to, 1), renderer);
 }
 
 bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+    // The box round it first: most shapes of a map stand nowhere near the lines.
     const engine::Bounds box = renderer.bounds();
     std::vector<Vec3> near;
     for (const Vec3 end : ends)
