@@ -493,6 +493,11 @@ void MessageWindow::TakeTapsFromNow() {
 void MessageWindow::HoldTapsUntil(float realTime) { tapsHeldUntil = realTime; }
 
 bool MessageWindow::TakesTap() const {
+    if (growing) {
+        engine::trace::Line(engine::trace::Channel::Ui, "{}: a tap while the window grows in reads nothing",
+                            object().name);
+        return false;
+    }
     if (!UICamera::LiftedTouchSaw(tapsFrom)) {
         engine::trace::Line(engine::trace::Channel::Ui,
                             "{}: a tap whose finger went down before the page came up, or before it had stood to be "
@@ -617,6 +622,7 @@ void MessageWindow::Reset() {
     _enableCollider = false;
     UpdateColliderEnabled();
     ResetClick();
+    growing = false;
     ClearMessageString();
     // A message opened over one still on show starts here and not at a close: the page mark that the one before
     // asked for must not stand over words that wait for something else.

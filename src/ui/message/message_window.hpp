@@ -136,6 +136,9 @@ public:
     /// As a message opens, and as each page is put up: the window takes only taps whose finger went down once the
     /// picture of this frame, which shows it, was on the screen.
     void TakeTapsFromNow();
+    /// While a talk's window grows in from a dot it is not yet to be read, and takes no tap: once it stands whole, the
+    /// control calls `TakeTapsFromNow` again, and only a finger that went down after that takes its first page.
+    void TakeNoTapsWhileGrowing(bool growing) { this->growing = growing; }
     /// Whether the finger of the touch that lifted last went down on the message or page now on show: one that went
     /// down before it was on the screen, even while the frame that put it up was being made, was for what stood there
     /// before.
@@ -242,7 +245,8 @@ private:
     float _colliderZ = DEFAULT_COLLIDER_Z;
     bool _enableCollider = false, _enableColliderRealState = false;
     bool _successionInputLockFlag = false, _forceInputLockFlag = false;
-    int tapsFrom = 0;  // the first frame whose picture a finger that taps what is on show must have seen
+    int tapsFrom = 0;      // the first frame whose picture a finger that taps what is on show must have seen
+    bool growing = false;  // the talk's window is growing in
     static inline float tapsHeldUntil = 0.0f;
     Link<engine::BoxCollider> _messageWindowCollider;
     InputStyle _clickType = InputStyle::None;

@@ -424,6 +424,7 @@ void MessageWindowControl::UpdateLastSelectButton() {
 void MessageWindowControl::StartTransition(Transition transition) {
     isOpened = isClosed = enableReferenceIsClosed = false;
     nowTransition = transition;
+    if (targetMessageWindow) targetMessageWindow->TakeNoTapsWhileGrowing(false);
     switch (transition) {
         case Transition::FixedOpen:
         case Transition::FixedClose: SetScale(engine::Vec3(1.0f)); break;
@@ -432,6 +433,7 @@ void MessageWindowControl::StartTransition(Transition transition) {
             startScale = MIN_SCALE;
             targetScale = 1.0f;
             SetPosAndScale(startPos, MIN_SCALE);
+            if (targetMessageWindow) targetMessageWindow->TakeNoTapsWhileGrowing(true);
             break;
         case Transition::DismissScale:
             ratio = 0.0f;
@@ -469,8 +471,14 @@ void MessageWindowControl::SetPosAndScale(engine::Vec3 position, float scale) {
 
 void MessageWindowControl::EndTransition() {
     switch (nowTransition) {
-        case Transition::FixedOpen:
-        case Transition::BringInScale: isOpened = true; break;
+        case Transition::FixedOpen: isOpened = true; break;
+        case Transition::BringInScale:
+            isOpened = true;
+            if (targetMessageWindow) {
+                targetMessageWindow->TakeNoTapsWhileGrowing(false);
+                targetMessageWindow->TakeTapsFromNow();
+            }
+            break;
         case Transition::FixedClose: FinishClose(); break;
         case Transition::DismissScale:
             SetScale(engine::Vec3(1.0f));
