@@ -12,8 +12,11 @@
 #include "sound/front/kx_sound.hpp"
 #include "sound/front/system_se_call.hpp"
 #include "text/lang/lang_func.hpp"
+#include "text/message.hpp"
 #include "text/table/message_manager.hpp"
 #include "ui/framework/ux_resident_resource.hpp"
+#include "ui/message/message_window_control.hpp"
+#include "ui/message/message_window_utility.hpp"
 
 namespace kx {
 namespace {
@@ -492,8 +495,19 @@ void MessageWindow::TakeTapsFromNow() {
 
 void MessageWindow::HoldTapsUntil(float realTime) { tapsHeldUntil = realTime; }
 
+namespace {
+
+/// A notice that closes by itself takes a touch given as it comes in, and closes under it once it has stood to be read.
+bool ClosesByItself() {
+    const auto control = MessageWindowUtility::Control();
+    const Link<CMessage> owner = control ? control->Owner() : nullptr;
+    return owner && owner->mAutoCloseCnt > 0;
+}
+
+}  // namespace
+
 bool MessageWindow::TakesTap() const {
-    if (growing) {
+    if (growing && !ClosesByItself()) {
         engine::trace::Line(engine::trace::Channel::Ui, "{}: a tap while the window grows in reads nothing",
                             object().name);
         return false;

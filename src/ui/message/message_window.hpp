@@ -137,7 +137,8 @@ public:
     /// picture of this frame, which shows it, was on the screen.
     void TakeTapsFromNow();
     /// While a talk's window grows in from a dot it is not yet to be read, and takes no tap: once it stands whole, the
-    /// control calls `TakeTapsFromNow` again, and only a finger that went down after that takes its first page.
+    /// control calls `TakeTapsFromNow` again, and only a finger that went down after that takes its first page. A
+    /// notice that closes by itself takes such a tap still, as its own count keeps it up to be read.
     void TakeNoTapsWhileGrowing(bool growing) { this->growing = growing; }
     /// Whether the finger of the touch that lifted last went down on the message or page now on show: one that went
     /// down before it was on the screen, even while the frame that put it up was being made, was for what stood there
