@@ -579,6 +579,13 @@ int TalkPartner(kxCScene& scene) {
     return found;
 }
 
+namespace {
+
+/// What the hero has taken hold of to push or pull, from the moment he takes hold of it until he lets go; null else.
+const CMapParts* HeldToPush() { return kx_ctrl_ext::GetPushCtrlInfo().parts.get(); }
+
+}  // namespace
+
 std::vector<SightTarget> SightTargets(kxCScene& scene) {
     std::vector<SightTarget> targets;
     const auto body = [&](int slot) {
@@ -587,9 +594,15 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
         if (!chara || !chara->stageCharacter || !scene.CheckDrawChara(slot)) return false;
         const auto box = chara->stageCharacter->DrawnBounds();
         if (!box) return false;
-        // What the hero carries is his own, and stands before nobody in his hands.
-        const Link<CTaru> carried = slot == scene.GetControlCharaID() ? kx_ctrl::pGetActiveTaru() : nullptr;
-        targets.push_back({*box, carried ? carried->Held() : nullptr});
+        // What the hero carries is his own, and stands before nobody in his hands; so is what he has taken hold of to
+        // push or pull, which he may well pull towards the camera.
+        const CMapParts* own = nullptr;
+        if (slot == scene.GetControlCharaID()) {
+            const Link<CTaru> carried = kx_ctrl::pGetActiveTaru();
+            own = carried ? carried->Held() : nullptr;
+            if (!own) own = HeldToPush();
+        }
+        targets.push_back({*box, own});
         return true;
     };
     const int controlled = scene.GetControlCharaID();
