@@ -76,3 +76,45 @@ class HollowMouthTest(unittest.TestCase):
             for lantern in lanterns:
                 with self.subTest(lamp=lamp, lantern=lantern):
                     self.assertGreater(abs(bearing(lamp[0], lamp[2]) - bearing(*lantern)), 5)
+
+
+class WalkersWallsTest(unittest.TestCase):
+    # Walls that nothing draws, on purpose: the town's edge beyond its fences and the road beyond the gate, and the
+    # edges of the hollow's chasm, which are where its floor ends.
+    UNSEEN = {"map/m01/m01": {"bounds"}, "map/d02/d02": {"brink"}}
+    SLACK = 2  # game units: rough stones and a house's trim reach a little past or short of the outline
+
+    def test_what_stops_a_walker_is_drawn_where_it_stands(self):
+        # The brook's bank was once a wall that nothing drew, some way out onto the dry bed's stones, and one who
+        # walked up to it was stopped on open ground.
+        context = Context([PROJECT / "content", PROJECT / "tests" / "content"])
+        for source, out in [("m01/m01", "map/m01/m01"), ("m01/m01i01", "map/m01/m01i01"), ("d02/d02", "map/d02/d02")]:
+            context.build_file(f"content/sample/map/{source}.yaml", out)
+            bundle = zipfile.ZipFile(io.BytesIO(context.outputs[f"{out}.stage3d"]))
+            for name in bundle.namelist():
+                part = name.removesuffix(".glb")
+                if part == name or part in self.UNSEEN.get(out, ()):
+                    continue
+                model = glb_json(bundle.read(name))
+                walls = [node["extras"]["collider"] for node in model["nodes"]
+                         if node.get("extras", {}).get("collider") is not None and node["extras"].get("layer") == 22]
+                if not walls:
+                    continue
+                with self.subTest(map=out, part=part):
+                    drawn = plan(model, [i for i, mesh in enumerate(model["meshes"]) if mesh.get("name") != "col"])
+                    self.assertIsNotNone(drawn, "a wall with nothing drawn")
+                    (x0, z0), (x1, z1) = plan(model, walls)
+                    (dx0, dz0), (dx1, dz1) = drawn
+                    self.assertTrue(x0 >= dx0 - self.SLACK and z0 >= dz0 - self.SLACK and x1 <= dx1 + self.SLACK
+                                    and z1 <= dz1 + self.SLACK, f"walls {plan(model, walls)} past what is drawn {drawn}")
+
+
+def plan(model, meshes):
+    """The ground plan of the meshes of a glTF, in game units: its least and greatest x and z, or None for none."""
+    corners = [(accessor["min"], accessor["max"]) for mesh in meshes for primitive in model["meshes"][mesh]["primitives"]
+               for accessor in [model["accessors"][primitive["attributes"]["POSITION"]]]]
+    if not corners:
+        return None
+    low = [min(c[0][axis] for c in corners) * 20 for axis in (0, 2)]
+    high = [max(c[1][axis] for c in corners) * 20 for axis in (0, 2)]
+    return tuple(low), tuple(high)
