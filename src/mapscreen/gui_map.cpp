@@ -215,6 +215,9 @@ void GUIMap::UpdateStatus() {
 }
 
 void GUIMap::Quit() {
+    // From the close on, a tap is for the field's buttons and balloons, which come back after the map's fade.
+    closing = true;
+    engine::UICamera::HoldBlockedTaps(engine::UICamera::kHeldTouchFrames);
     if (mapCommon) mapCommon->CloseButton();
 }
 

@@ -106,7 +106,10 @@ void UICamera::Dispatch() {
     state().rayHit.ResetRayHitObject();
     bool anyRunning = false;
     RunningList<UICamera>::Get().ForEach([&](const UICamera&) { anyRunning = true; });
-    if (!anyRunning) return state().router.ReleaseEndedTouches();
+    if (!anyRunning) {
+        state().router.FollowHeldOnly();
+        return state().router.ReleaseEndedTouches();
+    }
 
     if (genericEventHandler) genericEventHandler->Send("OnBeginInputUpdate");
     if (pbManager()) pbManager()->CheckPhysicalButton();

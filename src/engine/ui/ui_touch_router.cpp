@@ -63,17 +63,22 @@ void UITouchRouter::HoldBlockedTaps(int frames) {
 }
 
 void UITouchRouter::Hold(const input::Touch& raw) {
-    if (raw.phase == TouchPhase::Began) {
-        m_held = HeldTouch{.id = raw.id, .position = raw.position, .beganFrame = clock::FrameCount()};
-        trace::Line(trace::Channel::Ui, "touch {} held at {:.0f},{:.0f} until input is free", raw.id, raw.position.x,
-                    raw.position.y);
-    } else if (m_held && m_held->id == raw.id && !m_held->lifted) {
-        m_held->position = raw.position;
-        m_held->lifted = raw.phase == TouchPhase::Ended;
-    }
+    m_held = HeldTouch{.id = raw.id, .position = raw.position, .beganFrame = clock::FrameCount()};
+    trace::Line(trace::Channel::Ui, "touch {} held at {:.0f},{:.0f} until input is free", raw.id, raw.position.x,
+                raw.position.y);
+}
+
+void UITouchRouter::FollowHeld() {
+    if (!m_held || m_held->lifted) return;
+    const auto all = input::Touches();
+    const auto raw = std::ranges::find(all, m_held->id, &input::Touch::id);
+    // A finger gone without its end being seen was lifted where it was last.
+    m_held->lifted = raw == all.end() || raw->phase == TouchPhase::Ended;
+    if (raw != all.end()) m_held->position = raw->position;
 }
 
 void UITouchRouter::DeliverHeld() {
+    FollowHeld();
     if (!m_held) return;
     const bool late = clock::FrameCount() - m_held->beganFrame >= UICamera::kHeldTouchFrames;
     if (UICamera::BlockInput()) {
@@ -88,9 +93,6 @@ void UITouchRouter::DeliverHeld() {
     const HeldTouch held = *std::exchange(m_held, std::nullopt);
     UITouch& touch = m_touches[held.id];
     if (touch.down) return;
-    const bool stillDown = std::ranges::any_of(
-        input::Touches(), [&](const input::Touch& raw) { return raw.id == held.id && raw.phase != TouchPhase::Ended; });
-    if (!held.lifted && !stillDown) return;  // gone without its end being seen
     touch.delta = {};
     touch.pos = held.position;
     touch.current = under;
@@ -168,10 +170,8 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     // Through a hold, a touch that input would drop, or that finds nothing but the field yet, waits for what comes.
     const bool holds = raw.phase == TouchPhase::Began && !m_held && clock::FrameCount() <= m_holdUntilFrame &&
                        (blocked || !under || under == UICamera::fallThrough);
-    if (holds || (m_held && m_held->id == raw.id)) {
-        Hold(raw);
-        if (m_held && m_held->id == raw.id) return;
-    }
+    if (holds) Hold(raw);
+    if (m_held && m_held->id == raw.id) return;
     if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);
     if (!touch.down) return;
 

@@ -17,6 +17,8 @@ public:
 
     /// See UICamera::HoldBlockedTaps.
     void HoldBlockedTaps(int frames);
+    /// Follows a held touch in a frame in which no camera routes touches.
+    void FollowHeldOnly() { FollowHeld(); }
 
     const UITouch& TouchOf(int id) { return m_touches[id]; }
     bool IsHovered(const Object& object) const;
@@ -33,6 +35,8 @@ private:
     };
 
     void Hold(const input::Touch& raw);
+    /// Follows the held touch's finger, wherever the frame's touches go.
+    void FollowHeld();
     void DeliverHeld();
     void Handle(const input::Touch& raw, const Link<Object>& under);
     void Press(UITouch& touch, std::optional<float> downAt);
