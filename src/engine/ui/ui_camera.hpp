@@ -126,8 +126,9 @@ public:
     /// A screen that closes over the field holds input through its close, and the field's buttons, pad and balloons
     /// come back some frames after it. A touch that begins while input is blocked in the next `frames` frames is
     /// therefore held rather than dropped: once input is free it goes to what stands under it as soon as something
-    /// does (the field's catch-all aside), or to whatever is there once `kHeldTouchFrames` have passed since it began.
-    /// A finger lifted meanwhile makes a tap there; one still down presses there and goes on as any other.
+    /// does (the field and what stands behind every control aside), or to whatever is there once `kHeldTouchFrames`
+    /// have passed since it began. A finger lifted meanwhile makes a tap there; one still down presses there and goes
+    /// on as any other.
     static void HoldBlockedTaps(int frames);
     static constexpr int kHeldTouchFrames = 15;
 

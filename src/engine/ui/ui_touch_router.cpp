@@ -3,6 +3,7 @@
 #include "engine/core/trace.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_touch.hpp"
 
 namespace engine {
 namespace {
@@ -12,6 +13,12 @@ using input::TouchPhase;
 Link<Object> ObjectAt(Vec2 screenPoint) {
     const auto collider = UICamera::Raycast(screenPoint);
     return collider ? Link(&collider->object()) : UICamera::fallThrough;
+}
+
+/// The field and the panels that stand behind every control (the camera's drag area), which are there before the
+/// buttons and balloons come back over them.
+bool IsBackground(const Link<Object>& object) {
+    return !object || object == UICamera::fallThrough || object->Get<UIInputBehind>() != nullptr;
 }
 
 bool InSameGroup(const Object& a, const Object& b) {
@@ -89,7 +96,7 @@ void UITouchRouter::DeliverHeld() {
         return;
     }
     const Link<Object> under = ObjectAt(m_held->position);
-    if (!late && (!under || under == UICamera::fallThrough)) return;
+    if (!late && IsBackground(under)) return;
     const HeldTouch held = *std::exchange(m_held, std::nullopt);
     UITouch& touch = m_touches[held.id];
     if (touch.down) return;
@@ -167,9 +174,10 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
         touch.fingerDownTime = std::min(raw.downAt.value_or(clock::RealTime()), clock::RealTime());
     }
     if (raw.phase == TouchPhase::Ended) UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
-    // Through a hold, a touch that input would drop, or that finds nothing but the field yet, waits for what comes.
+    // Through a hold, a touch that input would drop, or that finds nothing but the background yet, waits for what
+    // comes.
     const bool holds = raw.phase == TouchPhase::Began && !m_held && clock::FrameCount() <= m_holdUntilFrame &&
-                       (blocked || !under || under == UICamera::fallThrough);
+                       (blocked || IsBackground(under));
     if (holds) Hold(raw);
     if (m_held && m_held->id == raw.id) return;
     if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);
