@@ -174,7 +174,10 @@ void GUIMap::ProcessRetCmd(GUIMapUpdateRetCmd cmd) {
             if (mode != KXMAP_DUNGEON && mode != KXMAP_TOWN) FieldOff();
             break;
         }
-        case GUIMapUpdateRetCmd::CloseFadeOut: Lock(); break;
+        case GUIMapUpdateRetCmd::CloseFadeOut:
+            Lock();
+            closing = true;
+            break;
         case GUIMapUpdateRetCmd::PostCloseFadeOut:
             Unlock();
             FieldOn();
@@ -186,6 +189,8 @@ void GUIMap::ProcessRetCmd(GUIMapUpdateRetCmd cmd) {
 }
 
 void GUIMap::UpdateStatus() {
+    // A tap given as the map fades out is for the field's buttons and balloons, which come back after it.
+    if (closing) engine::UICamera::HoldBlockedTaps(engine::UICamera::kHeldTouchFrames);
     switch (currentStatus) {
         case GUIMapStatus::Init:
             engine::UICamera::PushInterface(this);
@@ -210,6 +215,9 @@ void GUIMap::UpdateStatus() {
 }
 
 void GUIMap::Quit() {
+    // From the close on, a tap is for the field's buttons and balloons, which come back after the map's fade.
+    closing = true;
+    engine::UICamera::HoldBlockedTaps(engine::UICamera::kHeldTouchFrames);
     if (mapCommon) mapCommon->CloseButton();
 }
 
@@ -219,6 +227,7 @@ void GUIMap::OnClickPhysicalBackButton() {
 
 void GUIMap::OnDestroyInner() {
     // However the screen goes, the field gets back what it lent.
+    if (closing) engine::UICamera::HoldBlockedTaps(engine::UICamera::kHeldTouchFrames);
     Unlock();
     if (fieldIsOff) FieldOn();
     if (std::exchange(pushedInterface, false)) engine::UICamera::PopInterface(this);

@@ -98,6 +98,7 @@ private:
     GUIMapEntrance mapEntrance = GUIMapEntrance::None;
     /// Whether this screen holds its own input lock, so that every way out gives it back.
     bool holdsLock = false;
+    bool closing = false;  ///< from the close on: touches that its lock meets are held for the field
     bool fieldIsOff = false;
     bool pushedInterface = false;
 };

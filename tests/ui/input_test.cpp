@@ -124,6 +124,59 @@ TEST_F(Input, ABlockEndsAPressWithoutAClickAndStartsNone) {
     EXPECT_EQ(UICamera::UnlockInput("one too many"), 0);
 }
 
+// A finger that stays where it went down, lifted once what it pressed has been carried from under it (a balloon that
+// the easing camera moves), clicks it while it can still be touched; one that has been emptied, switched off, taken
+// off the screen or covered where the finger is gets no click, nor does one that the finger itself slid off.
+TEST_F(Input, AStillFingerClicksWhatWasCarriedFromUnderItWhileItCanBeTouched) {
+    struct Case {
+        const char* what;
+        std::function<void(Object& box)> meanwhile;
+        std::string notes;
+    };
+    const Case cases[] = {
+        {"carried away",
+         [](Object& box) {
+             box.set_localPosition({150, 0, 0});
+         },
+         "box:OnPress- box:OnClick"},
+        {"carried a little",
+         [](Object& box) {
+             box.set_localPosition({0, 60, 0});
+         },
+         "box:OnPress- box:OnClick"},
+        {"emptied", [](Object& box) { box.Get<BoxCollider>()->size = {}; }, "box:OnReleaseOff box:OnPress-"},
+        {"switched off", [](Object& box) { box.Get<BoxCollider>()->set_enabled(false); },
+         "box:OnReleaseOff box:OnPress-"},
+        {"off the screen",
+         [](Object& box) {
+             box.set_localPosition({2000, 0, 0});
+         },
+         "box:OnReleaseOff box:OnPress-"},
+        {"covered",
+         [this](Object&) {
+             AddBox("cover", {0, 0, -1});
+         },
+         "box:OnReleaseOff box:OnPress-"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto box = AddBox("box", {});
+        test.Press(At(0, 0));
+        EXPECT_EQ(Probe::Take(), "box:OnPress+");
+        each.meanwhile(*box);
+        test.Step();
+        test.Release();
+        EXPECT_EQ(Probe::Take(), each.notes);
+        box->DestroyNow();
+        if (const auto cover = scene::Find("cover")) cover->DestroyNow();
+    }
+    AddBox("box", {});
+    test.Press(At(0, 0));
+    test.Move(At(100, 0));
+    test.Release();
+    EXPECT_EQ(Probe::Take(), "box:OnPress+ box:OnMove- box:OnDrag box:OnReleaseOff box:OnPress-");
+}
+
 // A tap is for what was on the screen when its finger went down. Something put up in a frame is on the screen only
 // once that frame's picture is: a finger that went down while the frame was being made, read by the next one, did not
 // see it, however late it is read; one that went down after the picture went up did.

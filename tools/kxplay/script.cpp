@@ -159,6 +159,21 @@ std::map<std::string, std::optional<Vec2>, std::less<>>& WatchedBalloons() {
     return spots;
 }
 
+/// Where each watched object, by name or path, stood on the screen in the last frame that showed it.
+std::map<std::string, std::optional<Vec2>, std::less<>>& WatchedSpots() {
+    static std::map<std::string, std::optional<Vec2>, std::less<>> spots;
+    return spots;
+}
+
+/// Where `tap-on NAME` would tap, or, while the object is away, where the last frame that showed it had it.
+Vec2 SpotOf(const Player& player, const std::string& name) {
+    if (IsOnScreen(name)) return player.Locate(name);
+    const auto watched = WatchedSpots().find(name);
+    if (watched == WatchedSpots().end() || !watched->second)
+        throw StepFailed(fmt::format("'{}' is not on the screen and has not been seen since it was watched", name));
+    return *watched->second;
+}
+
 Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "wait") return [frames = words.Count()](Player& player) { player.Step(frames); };
     if (verb == "tap") return [point = words.Point()](Player& player) { player.Tap(point); };
@@ -201,6 +216,17 @@ Action ParseAction(const std::string& verb, Words& words) {
             player.Tap(*watched->second);
         };
     }
+    if (verb == "watch") {
+        return [name = words.Text()](Player& player) {
+            if (WatchedSpots().contains(name)) return;
+            WatchedSpots()[name] = IsOnScreen(name) ? std::optional(player.Locate(name)) : std::nullopt;
+            player.frameChecks.insert(player.frameChecks.begin(), [name, &player] {
+                if (IsOnScreen(name)) WatchedSpots()[name] = player.Locate(name);
+            });
+        };
+    }
+    if (verb == "tap-spot") return [name = words.Text()](Player& player) { player.Tap(SpotOf(player, name)); };
+    if (verb == "press-spot") return [name = words.Text()](Player& player) { player.Press(SpotOf(player, name)); };
     if (verb == "press-on") return [name = words.Text()](Player& player) { player.Press(player.Locate(name)); };
     if (verb == "move-on") return [name = words.Text()](Player& player) { player.Move(player.Locate(name)); };
     if (verb == "walk-to") return WalkTo(words, false);

@@ -106,7 +106,10 @@ void UICamera::Dispatch() {
     state().rayHit.ResetRayHitObject();
     bool anyRunning = false;
     RunningList<UICamera>::Get().ForEach([&](const UICamera&) { anyRunning = true; });
-    if (!anyRunning) return state().router.ReleaseEndedTouches();
+    if (!anyRunning) {
+        state().router.FollowHeldOnly();
+        return state().router.ReleaseEndedTouches();
+    }
 
     if (genericEventHandler) genericEventHandler->Send("OnBeginInputUpdate");
     if (pbManager()) pbManager()->CheckPhysicalButton();
@@ -156,6 +159,17 @@ Link<BoxCollider> UICamera::Raycast(Vec2 screenPoint) {
         }
     }
     return nullptr;
+}
+
+void UICamera::HoldBlockedTaps(int frames) { state().router.HoldBlockedTaps(frames); }
+
+UICamera::Reach UICamera::ReachOf(const BoxCollider* collider, Vec2 screenPoint) {
+    if (!collider || !collider->running() || !collider->object().activeInScene()) return {};
+    const Bounds box = collider->bounds();
+    if (!(box.size.x > 0.0f && box.size.y > 0.0f)) return {};
+    const Camera* camera = CameraForLayer(collider->object().layer);
+    if (!camera || !camera->Sees(box)) return {};
+    return {.touchable = true, .under = collider->Intersect(camera->ScreenPointToRay(screenPoint)).has_value()};
 }
 
 std::optional<UICamera::TouchView> UICamera::TouchViewOf(int layer) {

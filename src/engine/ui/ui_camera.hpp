@@ -123,6 +123,24 @@ public:
     /// `UIInputBehind` only where no camera has any other.
     static Link<BoxCollider> Raycast(Vec2 screenPoint);
 
+    /// A screen that closes over the field holds input through its close, and the field's buttons, pad and balloons
+    /// come back some frames after it. A touch that begins while input is blocked in the next `frames` frames is
+    /// therefore held rather than dropped: once input is free it goes to what stands under it as soon as something
+    /// does (the field and what stands behind every control aside), or to whatever is there once `kHeldTouchFrames`
+    /// have passed since it began. A finger lifted meanwhile makes a tap there; one still down presses there and goes
+    /// on as any other.
+    static void HoldBlockedTaps(int frames);
+    static constexpr int kHeldTouchFrames = 15;
+
+    /// Whether a running collider can still be touched somewhere on the screen (its box not emptied, its object
+    /// active, and on the screen of an input camera that sees its layer), and whether that camera's ray through
+    /// `screenPoint` meets it, whatever stands in front of it. `touchable` is false without a collider.
+    struct Reach {
+        bool touchable = false;
+        bool under = false;
+    };
+    static Reach ReachOf(const BoxCollider* collider, Vec2 screenPoint);
+
     /// How touches come to what stands on a layer, in screen pixels: `view` is the viewport of the first input camera
     /// asked that sees the layer, and `taken` holds where a touch is taken before it can reach that camera, as the
     /// rectangle round each running collider of the cameras asked before it (those marked `UIInputBehind` left out),

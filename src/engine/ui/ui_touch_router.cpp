@@ -3,6 +3,7 @@
 #include "engine/core/trace.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_touch.hpp"
 
 namespace engine {
 namespace {
@@ -14,6 +15,12 @@ Link<Object> ObjectAt(Vec2 screenPoint) {
     return collider ? Link(&collider->object()) : UICamera::fallThrough;
 }
 
+/// The field and the panels that stand behind every control (the camera's drag area), which are there before the
+/// buttons and balloons come back over them.
+bool IsBackground(const Link<Object>& object) {
+    return !object || object == UICamera::fallThrough || object->Get<UIInputBehind>() != nullptr;
+}
+
 bool InSameGroup(const Object& a, const Object& b) {
     const auto first = a.GetInParents<UIColliderGroup>(), second = b.GetInParents<UIColliderGroup>();
     return first && second && first->id == second->id;
@@ -23,6 +30,15 @@ bool FollowsFinger(const UITouch& touch) {
     if (!touch.pressed || !touch.current) return false;
     return touch.current == touch.pressed || touch.pressed == UICamera::fallThrough ||
            InSameGroup(*touch.pressed, *touch.current);
+}
+
+// A finger that stayed where it went down and is lifted once the control it pressed has been carried from under it,
+// as a balloon that the easing camera moves, still means that control while it can be touched. One emptied, switched
+// off or gone from the screen in the meantime is not for a tap any more.
+bool CarriedFromUnder(const UITouch& touch) {
+    if (!touch.pressed || touch.pressed == UICamera::fallThrough || !touch.mayClick) return false;
+    const UICamera::Reach reach = UICamera::ReachOf(touch.pressed->Get<BoxCollider>(), touch.pos);
+    return reach.touchable && !reach.under;
 }
 
 std::string_view NameOf(const Link<Object>& object) {
@@ -49,7 +65,55 @@ UITouchLift LiftAfter(const UITouchLift& before, const UITouch& touch) {
 
 }  // namespace
 
+void UITouchRouter::HoldBlockedTaps(int frames) {
+    m_holdUntilFrame = std::max(m_holdUntilFrame, clock::FrameCount() + frames);
+}
+
+void UITouchRouter::Hold(const input::Touch& raw) {
+    m_held = HeldTouch{.id = raw.id, .position = raw.position, .beganFrame = clock::FrameCount()};
+    trace::Line(trace::Channel::Ui, "touch {} held at {:.0f},{:.0f} until input is free", raw.id, raw.position.x,
+                raw.position.y);
+}
+
+void UITouchRouter::FollowHeld() {
+    if (!m_held || m_held->lifted) return;
+    const auto all = input::Touches();
+    const auto raw = std::ranges::find(all, m_held->id, &input::Touch::id);
+    // A finger gone without its end being seen was lifted where it was last.
+    m_held->lifted = raw == all.end() || raw->phase == TouchPhase::Ended;
+    if (raw != all.end()) m_held->position = raw->position;
+}
+
+void UITouchRouter::DeliverHeld() {
+    FollowHeld();
+    if (!m_held) return;
+    const bool late = clock::FrameCount() - m_held->beganFrame >= UICamera::kHeldTouchFrames;
+    if (UICamera::BlockInput()) {
+        if (late) {
+            trace::Line(trace::Channel::Ui, "touch {} held too long, dropped ({})", m_held->id, Blocks());
+            m_held.reset();
+        }
+        return;
+    }
+    const Link<Object> under = ObjectAt(m_held->position);
+    if (!late && IsBackground(under)) return;
+    const HeldTouch held = *std::exchange(m_held, std::nullopt);
+    UITouch& touch = m_touches[held.id];
+    if (touch.down) return;
+    touch.delta = {};
+    touch.pos = held.position;
+    touch.current = under;
+    UICamera::currentTouchID = held.id;
+    UICamera::lastTouchPosition = held.position;
+    trace::Line(trace::Channel::Ui, "touch {} held {} frames goes to {}{}", held.id,
+                clock::FrameCount() - held.beganFrame, NameOf(under), held.lifted ? ", lifted" : "");
+    // It is for what is on the screen now, which it waits for.
+    Press(touch, std::nullopt);
+    if (held.lifted) Release(touch, false);
+}
+
 void UITouchRouter::RouteTouches() {
+    DeliverHeld();
     const auto all = input::Touches();
     bool markedSeen = false;
     for (const input::Touch& raw : all.first(std::min<size_t>(all.size(), UICamera::touchMax))) {
@@ -110,6 +174,12 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
         touch.fingerDownTime = std::min(raw.downAt.value_or(clock::RealTime()), clock::RealTime());
     }
     if (raw.phase == TouchPhase::Ended) UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
+    // Through a hold, a touch that input would drop, or that finds nothing but the background yet, waits for what
+    // comes.
+    const bool holds = raw.phase == TouchPhase::Began && !m_held && clock::FrameCount() <= m_holdUntilFrame &&
+                       (blocked || IsBackground(under));
+    if (holds) Hold(raw);
+    if (m_held && m_held->id == raw.id) return;
     if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);
     if (!touch.down) return;
 
@@ -146,17 +216,19 @@ void UITouchRouter::Drag(UITouch& touch) {
 void UITouchRouter::Release(UITouch& touch, bool blocked) {
     UICamera::liftedTouchPressTime = touch.pressTime;
     UICamera::liftedTouchSawFrame = touch.pressSawFrame;
-    const bool stillOver = touch.current == touch.pressed;
+    const bool carried = touch.current != touch.pressed && CarriedFromUnder(touch);
+    const bool stillOver = touch.current == touch.pressed || carried;
     const bool flicked = glm::length(touch.totalDelta) >= UICamera::flickLength &&
                          clock::RealTime() - touch.pressTime <= UICamera::flickSec;
     if (flicked && !blocked) Notify(touch.pressed, "OnFlick", FlickDirectionOf(touch.totalDelta));
-    if (!stillOver) Notify(touch.pressed, "OnReleaseOff");
+    if (touch.current != touch.pressed && !carried) Notify(touch.pressed, "OnReleaseOff");
     NotifyAndCopy(touch.pressed, "OnPress", false);
     const bool clicks = stillOver && touch.mayClick && !flicked && !blocked;
     if (trace::On(trace::Channel::Ui)) {
         trace::Line(trace::Channel::Ui, "release {} over {} after {:.3f} s, moved {:.0f} px: {}", NameOf(touch.pressed),
                     NameOf(touch.current), clock::RealTime() - touch.pressTime, glm::length(touch.totalDelta),
-                    clicks            ? "a click"
+                    clicks && carried ? "a click, carried from under the finger"
+                    : clicks          ? "a click"
                     : !stillOver      ? "no click, off what it pressed"
                     : !touch.mayClick ? "no click, moved too far"
                     : flicked         ? "no click, a flick"

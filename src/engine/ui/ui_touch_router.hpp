@@ -15,12 +15,29 @@ public:
     /// Gives a release, without a click, for every touch that has ended unhandled, so that nothing stays pressed.
     void ReleaseEndedTouches();
 
+    /// See UICamera::HoldBlockedTaps.
+    void HoldBlockedTaps(int frames);
+    /// Follows a held touch in a frame in which no camera routes touches.
+    void FollowHeldOnly() { FollowHeld(); }
+
     const UITouch& TouchOf(int id) { return m_touches[id]; }
     bool IsHovered(const Object& object) const;
     /// Whether a touch that is down went down on it.
     bool IsPressed(const Object& object) const;
 
 private:
+    /// A touch that began while input was blocked and is kept for what comes up once it is free.
+    struct HeldTouch {
+        int id = -1;
+        Vec2 position;
+        int beganFrame = 0;
+        bool lifted = false;
+    };
+
+    void Hold(const input::Touch& raw);
+    /// Follows the held touch's finger, wherever the frame's touches go.
+    void FollowHeld();
+    void DeliverHeld();
     void Handle(const input::Touch& raw, const Link<Object>& under);
     void Press(UITouch& touch, std::optional<float> downAt);
     void Drag(UITouch& touch);
@@ -31,6 +48,8 @@ private:
     static void NotifyAndCopy(const Link<Object>& target, std::string_view message, const Argument& argument = {});
 
     std::map<int, UITouch> m_touches;
+    int m_holdUntilFrame = -1;
+    std::optional<HeldTouch> m_held;
     Link<Object> m_lastClicked;
     float m_lastClickTime = 0.0f;
 };

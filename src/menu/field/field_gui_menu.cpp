@@ -80,6 +80,8 @@ void FieldGUIMenu::StartCloseMenu() {
 
 void FieldGUIMenu::OnUpdate() {
     if (!updateGUIMenu) return;
+    // A tap given as the menu closes is for the field's buttons and balloons, which come back after it.
+    UICamera::HoldBlockedTaps(UICamera::kHeldTouchFrames);
     switch (currentStatus) {
         case FieldGUIMenuStatus::Wait:
             if (std::exchange(requestClose, false)) currentStatus = FieldGUIMenuStatus::StartClose;
