@@ -9,6 +9,7 @@
 
 #include "battle/action/script/btl_actspt.hpp"
 #include "battle/action/script/kx_action_effect.hpp"
+#include "battle/ai/action_list.hpp"
 #include "battle/ai/monster_ai.hpp"
 #include "battle/ai/player_ai_calc_stack.hpp"
 #include "battle/core/bic_command.hpp"
@@ -353,6 +354,37 @@ TEST(BattleReferences, EveryMonsterHasItsModelAndDoesAndDropsOnlyWhatIsThere) {
     }
     EXPECT_THAT(faults, testing::IsEmpty());
     EXPECT_GE(monsters.GetMonsterNum(), 6) << "monsters";
+}
+
+// An action that the default block does not show plays its impacts all at once as its turn begins, and a timed impact
+// lands when its frames are up: either way a number pops over a target while the line before still stands. Every
+// action of the sample that pops a number (a blow, a skill, a damaging or healing spell, an item that heals) lands
+// only when the narration tells what it did.
+TEST(BattleReferences, EveryActionThatPopsANumberLandsWithTheLineThatTellsIt) {
+    test::TestEngine test;
+    using namespace action_list;
+    constexpr ACTION_LIST_E kNumbered[] = {
+        ATTACK, ATTACK_2, TAIATARI, NEMURI_ATTACK, HI_IKI,  TUMETAI_IKI, ISHITUBUTE, CINDER,   MIDCINDER,  SEAR,
+        GALE,   RIME,     MIDBOLT,  MEND,          MIDMEND, ROUSE,       MAJINGIRI,  KAENGIRI, SEKEN_DUKI, YAKUSOU,
+    };
+    std::vector<std::string> faults;
+    const auto blocks = MotionBlocks(faults);
+    for (const auto& [where, block] : blocks) {
+        if (!where.ends_with(":def_motinfo.bin")) continue;
+        for (const ACTION_LIST_E action : kNumbered) {
+            const BIC_COMMAND* command = block.Search(action);
+            if (!command) {
+                faults.push_back(fmt::format("{}: action {} is not shown", where, static_cast<int>(action)));
+                continue;
+            }
+            for (const BIC_CODE& code : command->code) {
+                if (code.code == BPS_IMPACT)
+                    faults.push_back(fmt::format("{}: action {} lands on a timer", where, static_cast<int>(action)));
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(blocks, [](const auto& b) { return b.first.ends_with(":def_motinfo.bin"); }), 2);
 }
 
 }  // namespace

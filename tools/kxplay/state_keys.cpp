@@ -806,7 +806,11 @@ void NoteNarration() {
     NarrationWatch& watch = narration();
     const LM mode = kx_main::MainLoopMode();
     const bool battle = mode == LM::LM_KX_PRE_BATTLE || mode == LM::LM_KX_BATTLE;
-    if (battle && !watch.inBattle) watch = {.hurried = std::move(watch.hurried), .blank = std::move(watch.blank)};
+    // The numbers of the battles before stay in the log: only those that pop from now on are this battle's.
+    if (battle && !watch.inBattle)
+        watch = {.numbersSeen = btl_playseqfunc::PresentLog().numbers_shown,
+                 .hurried = std::move(watch.hurried),
+                 .blank = std::move(watch.blank)};
     watch.inBattle = battle;
     NotePage(battle);
 

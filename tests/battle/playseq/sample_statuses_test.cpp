@@ -150,6 +150,39 @@ TEST_F(SampleStatuses, TheBreathIsToldForWhomItTookAndWhomItMissed) {
     EXPECT_EQ(told("shakes off the drowsiness"), 1) << testing::PrintToString(lines);
 }
 
+// Whatever puts a status on a combatant, a spell or a creature's breath, the narration tells it of each one
+// it took on.
+TEST_F(SampleStatuses, EveryStatusThatComesOnIsTold) {
+    const struct {
+        const char* what;
+        int actor;  // combatant slot
+        int action;
+        GROUP_ID side;
+        int place;
+        int took;  // combatants it takes on
+        const char* told;
+    } cases[] = {
+        {"the breath on the party", 4, AMAI_IKI, GROUP_ID::HEROES, 0, 2, "nods off!"},
+        {"Lull on the hopper", 1, LULL, GROUP_ID::MONSTERS1, 0, 1, "falls asleep!"},
+        {"Harden on Brumo", 0, HARDEN, GROUP_ID::HEROES, 1, 1, "defence rises by 20!"},
+        {"Soften on the hopper", 0, SOFTEN, GROUP_ID::MONSTERS1, 0, 1, "Its defence drops by 9."},
+        {"Hasten on the party", 1, HASTEN, GROUP_ID::HEROES, 0, 2, "quicker on their feet!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeatAll();
+        turn.results.Reset();
+        turn.table.Initialize();
+        kx_battle::BtlMess().RoundInit();
+        ScriptedChances chances({});
+        Act(c.actor, c.action, c.side, c.place, chances);
+        turn.Build();
+        const std::vector<std::string> lines = test::QueuedBattleLines();
+        EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& l) { return l.ends_with(c.told); }), c.took)
+            << testing::PrintToString(lines);
+    }
+}
+
 // A turn that its actor cannot take is told, whichever way it was lost: every line of it names what happened, none
 // stands on the window empty.
 TEST_F(SampleStatuses, ATurnLostIsTold) {
