@@ -192,7 +192,10 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     if (turnsByItself) AutoMove(select, flag);
     CheckCollision(select, flag);
     CheckGround(select, flag);
-    KeepNearest(select, flag, turnsByItself && !IsRotBack(), turned_by_player ? turned_way : 0.0f);
+    // Where the player turns it, or has turned it, into what stands close beside the hero, it goes on round his way,
+    // also while his finger still drags: it never waits on top of the hero's head for the finger to lift.
+    const bool mayTurn = !(CameraRotFlag & NOT_AUTO_ROT) && !IsRotBack();
+    KeepNearest(select, flag, turnsByItself && !IsRotBack(), turned_by_player && mayTurn ? turned_way : 0.0f);
     return -1;
 }
 

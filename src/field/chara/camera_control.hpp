@@ -153,9 +153,10 @@ public:
     /// rise even halfway to that distance without looking down too steeply, as with the player pressed into a
     /// corner, or for what hangs over it, as under a crown of leaves, it goes round at its nearest distance, down and
     /// then further to either side unless `turn` is false, to the first place from which it sees the point; without
-    /// one it rises as far as it may. A non-zero `firstWay`, where the player turned it, keeps it from rising there
-    /// to look down on the top of his head: it turns it to the side of its sign, as a positive turn of `Rotate` goes,
-    /// and to the other side only where nothing on that one sees the point.
+    /// one it rises as far as it may. A non-zero `firstWay`, where the player turns or turned it, keeps it from rising
+    /// there to look down on the top of his head, also while `turn` is false because his finger still drags: it turns
+    /// it to the side of its sign, as a positive turn of `Rotate` goes, and to the other side only where nothing on
+    /// that one sees the point.
     void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true, float firstWay = 0.0f);
     /// The straight distance that KeepNearest keeps, as a share of the minimum distance.
     static constexpr float kNearestShare = 0.8f;

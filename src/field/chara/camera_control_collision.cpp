@@ -276,17 +276,17 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
         risen = lifted;
         break;
     }
-    // Risen far enough, as up a post or the face of a rock, it stays there; but not where the player turned it into
-    // what stands close beside the hero, where it would look down on the top of his head until he walked on: there
-    // it goes round below, as it does where it cannot rise.
-    const bool turnedByPlayer = turn && firstWay != 0.0f;
+    // Risen far enough, as up a post or the face of a rock, it stays there; but not where the player turns or turned it
+    // into what stands close beside the hero, where it would look down on the top of his head while his finger drags
+    // and until he walked on: there it goes round below, as it does where it cannot rise.
+    const bool turnedByPlayer = firstWay != 0.0f;
     if (risen && !turnedByPlayer && glm::distance(*risen, ref) >= kRisenShare * nearest) {
         NextPos = *risen;
         return;
     }
     // Else round about at its nearest distance: first at its own yaw, then turned further each way, unless it may not
-    // turn by itself now (the player turns it, or an event forbids it); once the player has turned it, and the hero
-    // has not walked on since, further on the way he turned it, round to behind him, and back only where nothing on
+    // turn by itself now (an event forbids it); where the player turns it, or has turned it and the hero has not
+    // walked on since, further on the way he turns it, round to behind him, and back only where nothing on
     // that way sees him, the least way back first (as when he turned it along a long counter into the air under its
     // awning); and at each yaw from its own slope down, beneath what hangs over its line (a crown of leaves, the eaves
     // of a roof) and away from the walls of a corner, to the first place where it sees the look-at point and keeps its

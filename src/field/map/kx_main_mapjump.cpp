@@ -140,11 +140,15 @@ void ResetCameras(kxCScene& scene) {
     }
 }
 
+/// Which side of the arriving player the field camera is put on.
+enum class CameraSide { Behind, Before };
+
 /// The field camera still stands where it stood on the map before, whose places mean nothing here, and the start can
-/// lie far from where the player left: it is put behind him at his arrival, looking the way he faces, as far off and as
-/// high as its parameters let it follow him. A ceiling of the map before, which lowered the height it keeps to, means
-/// nothing here either: it takes its own height again.
-void PutCameraBehind(kxCScene& scene) {
+/// lie far from where the player left: it is put beside him at his arrival, looking at him, as far off and as high as
+/// its parameters let it follow him. Behind him, it looks the way he faces. Before him, as where he comes in through a
+/// door, it looks back at him and at the door he came in by, so that he sees the way out. A ceiling of the map before,
+/// which lowered the height it keeps to, means nothing here either: it takes its own height again.
+void PutCamera(kxCScene& scene, CameraSide side) {
     const auto camera = scene.GetCamera(CameraID::MAIN);
     const auto player = scene.GetControlChara();
     if (!camera || !player) return;
@@ -154,7 +158,8 @@ void PutCameraBehind(kxCScene& scene) {
     const float yaw = player->GetRotation().y;
     const Vec3 ref = player->GetPosition() + Vec3(0.0f, kLookLift, 0.0f);
     const float height = param.CalcDistHeight(param.max_dist) + param.height_offset;
-    const Vec3 pos = ref + Vec3(-std::sin(yaw) * param.max_dist, height, -std::cos(yaw) * param.max_dist);
+    const float reach = side == CameraSide::Behind ? -param.max_dist : param.max_dist;
+    const Vec3 pos = ref + Vec3(std::sin(yaw) * reach, height, std::cos(yaw) * reach);
     camera->SetFollow(player->GetPosition(), kLookLift);
     camera->SetRef(ref);
     camera->SetPos(pos);
@@ -215,7 +220,7 @@ engine::Routine KxMapJump(Link<kxCScene> scene, std::string mapName, bool loadFl
     ResetTorch(*scene);
     kx_mainchara::MainChrFennikCtrl(*scene);
     ResetCameras(*scene);
-    PutCameraBehind(*scene);
+    PutCamera(*scene, CameraSide::Behind);
     file::ClearReadBG();
     ResourceUnloader::CallDirect();
     App::assetManager().SetLoadThreadPrio(ThreadPriority::BelowNormal);
@@ -239,6 +244,7 @@ engine::Routine GotoInteriorKX(Link<kxCScene> scene, std::string mapName) {
     kx_sound::KxSoundLoad(*scene, mapNo, oldMapNo);
     TakeSurroundings(*scene, mapNo);
     kx_ctrl::InitDrawTorchFire();
+    PutCamera(*scene, CameraSide::Before);
 }
 
 bool JumpRefused() { return MapCheck::LatestFailed(); }

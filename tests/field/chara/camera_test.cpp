@@ -1,5 +1,7 @@
 #include "support/collision.hpp"
 
+#include <limits>
+
 #include "engine/core/clock.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/move_recorder.hpp"
@@ -457,37 +459,51 @@ TEST(CameraCollision, BackedIntoAWallTheCameraRisesOverThePlayerOrGoesRoundBesid
     }
 }
 
+// A drag of `frames` steps of `roth` along the bar, then `after` steps with the finger off it: where the camera stood
+// when the finger lifted, where it stands at the end, and the nearest it came to `ref` on the way.
+struct Drag {
+    Vec3 lifted, end;
+    float closest = std::numeric_limits<float>::max();
+};
+Drag DraggedAndLetGo(CCameraControl& camera, Vec3 ref, float roth, int frames, int after) {
+    Drag drag;
+    for (int i = 0; i < frames + after; ++i) {
+        const Vec3 pos = Dragged(camera, i < frames ? roth : 0.0f, 1);
+        drag.closest = std::min(drag.closest, glm::distance(pos, ref));
+        if (i == frames - 1) drag.lifted = pos;
+    }
+    drag.end = camera.GetNextPos();
+    return drag;
+}
+
 // Turned by the player into what stands close beside the one it follows, so close that it cannot rise clear, the
-// camera goes on round the way he turned it once he lets go, past it to its nearest distance or further, and not back
-// the way it came; turned the other way it meets nothing and stays where he turned it.
+// camera goes on round the way he turns it, past it to its nearest distance or further, and not back the way it came,
+// while his finger still drags as after it lifts; turned the other way it meets nothing and stays where he turned it.
 TEST(CameraCollision, TurnedIntoAWallCloseByTheCameraGoesOnTheWayThePlayerTurnedIt) {
     const Link<engine::Object> terrain = Terrain().Floor(0).Box({6, 0, -40}, {60, 300, 40}).Build();
     const Vec3 ref(0, 30, 0);
     const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
-    int pressed = 0;
+    int met = 0;
     for (const float way : {1.0f, -1.0f}) {
         SCOPED_TRACE(way);
         CCameraControl camera = Watching(ref, {0, 60, -100});
         camera.sample_flag = false;
-        const Vec3 turned = Dragged(camera, way * 0.1f, 16);
-        const bool intoTheWall = glm::distance(turned, ref) < 0.5f * nearest;
-        const Vec3 next = Dragged(camera, 0.0f, 10);
-        if (intoTheWall) {
-            ++pressed;
-            EXPECT_GE(glm::distance(next, ref), nearest);
-            EXPECT_GT(next.z, 0.0f) << next.x << ", " << next.y << ", " << next.z;
-            EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
-        } else {
-            EXPECT_THAT(next, IsNear(turned, 0.5f));
+        const Drag drag = DraggedAndLetGo(camera, ref, way * 0.1f, 4, 10);
+        EXPECT_GE(drag.closest, nearest - 0.5f);
+        EXPECT_TRUE(CCameraControl::SeesFrom(ref, drag.lifted, kCamera, kFlag));
+        EXPECT_THAT(drag.end, IsNear(drag.lifted, 0.5f));
+        if (drag.closest < nearest + 0.5f) {
+            ++met;
+            EXPECT_GT(drag.lifted.z, 0.0f) << drag.lifted.x << ", " << drag.lifted.y << ", " << drag.lifted.z;
         }
     }
-    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(met, 1);
 }
 
 // Stood against a long counter under its awning, with a wall out beside him on his right, the player turns the camera
-// round to his left along the counter and a little past its front, into the awning's air: on round the way he turned
-// it there is nowhere to see him from, so once he lets go it comes back out the least way, to its nearest distance
-// before the counter, where it had stayed inside his head until he dragged again.
+// round to his left along the counter and a little past its front, into the awning's air: on round the way he turns
+// it there is nowhere to see him from, so it comes back out the least way, to its nearest distance before the
+// counter, while his finger drags and once he lets go, where it had stayed inside his head until he dragged again.
 TEST(CameraCollision, TurnedWhereNothingSeesOnTheWayTheCameraComesBackOutTheLeastWay) {
     const Link<engine::Object> terrain =
         Terrain().Floor(0).Box({-100, 0, 2}, {100, 300, 200}).Box({12, 0, -200}, {40, 300, 2}).Build();
@@ -495,36 +511,37 @@ TEST(CameraCollision, TurnedWhereNothingSeesOnTheWayTheCameraComesBackOutTheLeas
     const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
     CCameraControl camera = Watching(ref, {0, 60, -100});
     camera.sample_flag = false;
-    const Vec3 turned = Dragged(camera, 0.1f, 20);
-    ASSERT_LT(glm::distance(turned, ref), 0.5f * nearest) << "not turned into the awning";
-    ASSERT_LT(turned.x, 0.0f);
-    const Vec3 next = Dragged(camera, 0.0f, 10);
-    EXPECT_GE(glm::distance(next, ref), nearest) << next.x << ", " << next.y << ", " << next.z;
-    EXPECT_LT(next.x, 0.0f);
-    EXPECT_LT(next.z, 0.0f);
-    EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+    const Drag drag = DraggedAndLetGo(camera, ref, 0.1f, 20, 10);
+    ASSERT_LT(drag.closest, nearest + 0.5f) << "not turned into the awning";
+    EXPECT_GE(drag.closest, nearest - 0.5f);
+    for (const Vec3 next : {drag.lifted, drag.end}) {
+        EXPECT_LT(next.x, 0.0f) << next.x << ", " << next.y << ", " << next.z;
+        EXPECT_LT(next.z, 0.0f);
+        EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+    }
 }
 
 // Turned by the player into what stands a little way beside the hero, as the foot of a bed or a hearth between him
 // and a wall, the camera may rise there halfway to its nearest distance only by looking down on the top of his head,
-// his hair filling the picture: once he lets go it goes on round at its nearest distance to where it sees him, where
-// it had stayed on top of him until he walked on.
+// his hair filling the picture: it goes on round at its nearest distance to where it sees him, while the finger drags
+// as after it lifts, where it had stood on top of him until the finger lifted, or until he walked on.
 TEST(CameraCollision, TurnedIntoWhatStandsBesideTheHeroTheCameraGoesRoundRatherThanRiseOverHisHead) {
     const Link<engine::Object> terrain = Terrain().Floor(0).Box({20, 0, -40}, {80, 300, 40}).Build();
     const Vec3 ref(0, 30, 0);
     const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
-    int pressed = 0;
+    int met = 0;
     for (const float way : {1.0f, -1.0f}) {
         SCOPED_TRACE(way);
         CCameraControl camera = Watching(ref, {0, 60, -100});
         camera.sample_flag = false;
-        if (glm::distance(Dragged(camera, way * 0.1f, 16), ref) >= nearest) continue;
-        ++pressed;
-        const Vec3 next = Dragged(camera, 0.0f, 10);
-        EXPECT_GE(glm::distance(next, ref), nearest - 0.5f) << next.x << ", " << next.y << ", " << next.z;
-        EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+        const Drag drag = DraggedAndLetGo(camera, ref, way * 0.1f, 16, 10);
+        EXPECT_GE(drag.closest, nearest - 0.5f) << drag.lifted.x << ", " << drag.lifted.y << ", " << drag.lifted.z;
+        if (drag.closest < nearest + 0.5f) ++met;
+        for (const Vec3 next : {drag.lifted, drag.end}) {
+            EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+        }
     }
-    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(met, 1);
 }
 
 // A ceiling lowers the height the camera keeps; a camera put back outside keeps the height it is put at instead.
