@@ -382,7 +382,9 @@ protected:
 // that touched the smithy's corner held one who walked along its north wall, the bushes at the corners of the chapel,
 // the inn and the reeve's house did the same, and so did the bank's keeper a step off the stall's end and the inn's
 // keeper a step off its door; so did the reeve's wardrobe, a narrow step off her hearth, and two of the hollow's
-// crystals, one against the chasm's brink and one a step off the foot of the ledge. Each map is searched in pieces.
+// crystals, one against the chasm's brink and one a step off the foot of the ledge; so did the reeve herself, standing
+// aslant by her table, the corner of her body a step off its edge, and the chapel's keeper by her wall and the tinker
+// by his board, each turned by a talk and left so. Each map is searched in pieces.
 TEST_P(TownPockets, NoPlaceHoldsAWalkerFast) {
     const Area& area = GetParam();
     const std::string& name = area.map;
