@@ -57,6 +57,7 @@
 #include "menu/legacy/parts/menu_parts_group_manager.hpp"
 #include "online/quit_dialog_editor.hpp"
 #include "port/conversion.hpp"
+#include "port/mg_calc.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_common_process.hpp"
 #include "save/save_data_accessor.hpp"
@@ -478,6 +479,14 @@ std::string Place(Argument id) {
     return fmt::format("{},{},{}", Text(at.x), Text(at.y), Text(at.z));
 }
 
+// Which way the scene's character of that id faces, in whole degrees from +z towards +x, -180 to 180; empty without
+// him.
+std::string Yaw(Argument id) {
+    const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
+    if (!chara) return "";
+    return Text(engine::RoundToInt(mg_calc::mgAngleLimit(chara->GetRotation().y) * 180.0f / std::numbers::pi_v<float>));
+}
+
 // Where the menu parts' group of that id stands, and whether it is drawn, as "x,y,drawn"; empty without the parts.
 std::string MenuPart(Argument id) {
     const CMenuPartsGroupManager* parts = menu_base::GetMenuPartsMan();
@@ -772,6 +781,7 @@ constexpr StateKey kKeys[] = {
     {"part:", Part},
     {"party", Party},
     {"place:", Place},
+    {"yaw:", Yaw},
     {"played:", Played},
     {"party_order", PartyOrder},
     {"rain", [](Argument) { return Text(kx_main::RainEffect().weather_level > 0); }},

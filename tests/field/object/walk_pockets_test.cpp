@@ -333,8 +333,8 @@ protected:
         DrawFrame();
     }
     /// Every villager of the town's dispositions, at every stage, standing in the body that one who keeps to his
-    /// place stands in, turned as he stands.
-    void Villagers(const std::string& town, std::initializer_list<int> stages) {
+    /// place stands in, 24 square, turned as he stands: a talk turns him to the hero, and back once it is over.
+    void Villagers(const std::string& town, std::initializer_list<int> stages, int least) {
         // The town's people stand about once the story has begun, in the records of the disposition.
         kx_main::SaveData().Scenario.SetProgress(1);
         mgCStack unused;
@@ -347,7 +347,7 @@ protected:
             for (const auto& villager : scene.GetVillagerMan().Villagers()) {
                 ++placed;
                 const Vec3 c = villager->init_pos;
-                const Vec3 u = Along(villager->init_rot + kPi / 2) * 10.0f, v = Along(villager->init_rot) * 10.0f;
+                const Vec3 u = Along(villager->init_rot + kPi / 2) * 12.0f, v = Along(villager->init_rot) * 12.0f;
                 const Vec3 corners[] = {c + u + v, c - u + v, c - u - v, c + u - v};
                 for (int i = 0; i < 4; ++i) {
                     const Vec3 a = corners[i], b = corners[(i + 1) % 4];
@@ -356,7 +356,7 @@ protected:
             }
             m_bodies.push_back(bodies.Build(move::kCharaLayer));
         }
-        EXPECT_GT(placed, 20);
+        EXPECT_GE(placed, least);
         npcload::InitVillagerSceneData(scene);
     }
     /// Whether the people of some one time of the story, alone, leave a notch at `at`: those of different times
@@ -382,12 +382,17 @@ protected:
 // that touched the smithy's corner held one who walked along its north wall, the bushes at the corners of the chapel,
 // the inn and the reeve's house did the same, and so did the bank's keeper a step off the stall's end and the inn's
 // keeper a step off its door; so did the reeve's wardrobe, a narrow step off her hearth, and two of the hollow's
-// crystals, one against the chasm's brink and one a step off the foot of the ledge. Each map is searched in pieces.
+// crystals, one against the chasm's brink and one a step off the foot of the ledge; so did the reeve herself, standing
+// aslant by her table, the corner of her body a step off its edge, and the chapel's keeper by her wall and the tinker
+// by his board, each turned by a talk and left so. Each map is searched in pieces.
 TEST_P(TownPockets, NoPlaceHoldsAWalkerFast) {
     const Area& area = GetParam();
     const std::string& name = area.map;
     Enter(name);
-    if (name == "m01") Villagers("m01", {1, 2, 3, 5, 6});
+    // The reeve stands in her house at the townsfolk's indoor stage, and the ring hall's people in theirs.
+    if (name == "m01") Villagers("m01", {1, 2, 3, 5, 6}, 20);
+    if (name == "m01i01") Villagers("m01", {2}, 1);
+    if (name == "m02") Villagers("m01", {6}, 2);
     DrawFrame();
     Sweep sweep;
     sweep.alone = [this](Vec3 at) { return NotchAlone(at); };
