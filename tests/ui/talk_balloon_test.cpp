@@ -111,6 +111,20 @@ TEST_F(TalkBalloons, OnlyTheClosingTapsQuickSecondTapOnItsSpotIsRefused) {
     }
 }
 
+TEST_F(TalkBalloons, APressWhileAnotherIsOnItsWayLeavesNoBlockOnceTheBalloonsAreGone) {
+    Show(1, {0, 0}, 0);
+    Show(0, {0, -200}, 1);
+    game.Step(4);
+    control->Press(1, false);
+    control->EnableDisplay(false, 1, false);  // the taken balloon goes before its press is delivered
+    control->Press(0, false);
+    EXPECT_EQ(control->pressIndex, 1) << "the press on its way is the one taken";
+    game.Step(4);
+    EXPECT_EQ(calls, std::vector{1});
+    control->EnableDisplay(false, 0, false);  // the talk it starts takes the other balloon away
+    EXPECT_EQ(UICamera::GetSystemBlockStatus(), 0);
+}
+
 TEST_F(TalkBalloons, NoPressIsLeftPendingOrBlockingAndUnknownSlotsAreIgnored) {
     control->Press(12, false);
     control->SetDisplayType(Type::Other, 9, true);

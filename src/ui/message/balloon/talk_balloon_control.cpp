@@ -350,7 +350,9 @@ void TalkBalloonControl::Press(int index, bool fromAuto) {
     }
     Pulse(index, false);
     if (slot->targetObject) slot->targetObject->EnableCollider(false);
-    LockBalloon();
+    // A press that comes while another is on its way is not taken, and takes no block: the block is given back as the
+    // taken one's balloon goes, which may be before this one, and nothing would give back a block of this one's.
+    if (pressIndex == index) LockBalloon();
 }
 
 bool TalkBalloonControl::TakesTouch(int index) const {
