@@ -15,7 +15,8 @@ Link<Object> AddChild(Object* parent, const Object* prefab, bool resetTransform 
 /// A new child that shows a picture of `atlas` at its own size; sliced if the picture has a border.
 Link<UISprite> AddSprite(Object& parent, Link<UIAtlas> atlas, std::string_view spriteName = {});
 
-/// Gives the sprite that picture and the picture's size. Nothing for a null sprite.
+/// Gives the sprite that picture and the picture's size, or the share of it at which the sprite drew its last picture.
+/// Nothing for a null sprite.
 void SetPixelPerfectSprite(UISprite* sprite, std::string_view spriteName);
 
 /// The box round the active widgets on and below `root`, in its space.

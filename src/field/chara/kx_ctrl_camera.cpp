@@ -180,6 +180,12 @@ void ExitEyeCamera(kxCScene& scene, CCameraControl& camera, CCharacter2& chara) 
     const Vec3 pos = camera.GetPos(), ref = camera.GetRef();
     camera.SetPos(pos - Vec3(ref.x - pos.x, 0.0f, ref.z - pos.z));
     camera.GetParam().height_offset = 0.0f;
+    // A camera let to stand closer than its least distance would be held where the view put it, at the hero's head:
+    // it goes back out to the distance it stood at before (where the view began, whose height alone was eased).
+    if (const int bypass = camera.GetMindistBypass(); bypass >= 0) {
+        const Vec3 before = Vec3(state().OwnViewInfo.EyeCamPos) - camera.GetFollow();
+        camera.SetMindistBypass(std::max(bypass, static_cast<int>(std::hypot(before.x, before.z))));
+    }
 }
 
 void ResetViewMode(kxCScene& scene) {

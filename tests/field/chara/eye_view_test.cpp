@@ -58,5 +58,24 @@ TEST_F(EyeView, ItIsLeftOnlyAfterItsGuardAndStillCountsForTenFramesMore) {
     EXPECT_EQ(kx_ctrl::main_ctrl_info().ownview_endcnt, 10);
 }
 
+// Left, the camera goes back out from the hero's head, also where an event had let it stand closer than its least
+// distance until it moved out again.
+TEST_F(EyeView, LeftTheCameraGoesBackOutToItsDistance) {
+    const Ref<CCameraControl> camera = scene.GetActiveCamera();
+    ASSERT_TRUE(camera);
+    camera->ControlOn();
+    const auto distance = [&] { return camera->GetDistance(); };
+    for (const bool bypass : {false, true}) {
+        for (int frame = 0; frame < 60; ++frame) CameraFrame();
+        if (bypass) camera->SetMindistBypass(1);  // as an event's camera hands back
+        CameraFrame(true);
+        for (int frame = 0; frame < 20; ++frame) CameraFrame();
+        CameraFrame(true);
+        ASSERT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_WALK);
+        for (int frame = 0; frame < 60; ++frame) CameraFrame();
+        EXPECT_GE(distance(), camera->GetParam().min_dist - 1.0f) << (bypass ? "with" : "without") << " a bypass";
+    }
+}
+
 }  // namespace
 }  // namespace kx
