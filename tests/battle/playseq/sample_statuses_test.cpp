@@ -70,6 +70,24 @@ protected:
         c.ai_params.action_count_max = 1;
     }
 
+    /// An action of the table of cases: `actor` (a combatant slot) takes `action` at `place` of `side`.
+    struct Move {
+        const char* what;
+        int actor;
+        int action;
+        GROUP_ID side;
+        int place;
+    };
+
+    /// The move, on the three seated fresh, with nothing of a turn before it.
+    void ActAfresh(const Move& move, bcalcRand& rand) {
+        SeatAll();
+        turn.results.Reset();
+        turn.table.Initialize();
+        kx_battle::BtlMess().RoundInit();
+        Act(move.actor, move.action, move.side, move.place, rand);
+    }
+
     /// The combatant in `slot` takes its action at one of a side, or all of it.
     void Act(int slot, int action, GROUP_ID side, int place, bcalcRand& rand) {
         BTL_CHARA_INFO& actor = Slot(slot);
@@ -98,28 +116,22 @@ protected:
 // goes on through the same change that every status script makes.
 TEST_F(SampleStatuses, TheSampleStatusActionsTakeOnThoseTheyReach) {
     const struct {
-        const char* what;
-        int actor;  // combatant slot
-        int action;
-        GROUP_ID side;
-        int place;
+        Move move;
         int target;
         int64_t status;
     } cases[] = {
-        {"the breath on JAY", 4, AMAI_IKI, GROUP_ID::HEROES, 0, 0, BTL_STATUS_SLEEP},
-        {"the breath on Brumo", 4, AMAI_IKI, GROUP_ID::HEROES, 0, 1, BTL_STATUS_SLEEP},
-        {"Lull on the hopper", 1, LULL, GROUP_ID::MONSTERS1, 0, 4, BTL_STATUS_SLEEP},
-        {"Harden on Brumo", 0, HARDEN, GROUP_ID::HEROES, 1, 1, BTL_STATUS_CHG_DEFENCE},
-        {"Soften on the hopper", 0, SOFTEN, GROUP_ID::MONSTERS1, 0, 4, BTL_STATUS_CHG_DEFENCE},
-        {"Hasten on JAY", 1, HASTEN, GROUP_ID::HEROES, 0, 0, BTL_STATUS_CHG_AGILITY},
-        {"a guard", 0, GUARD, GROUP_ID::HEROES, 0, 0, BTL_STATUS_GUARD},
+        {{"the breath on JAY", 4, AMAI_IKI, GROUP_ID::HEROES, 0}, 0, BTL_STATUS_SLEEP},
+        {{"the breath on Brumo", 4, AMAI_IKI, GROUP_ID::HEROES, 0}, 1, BTL_STATUS_SLEEP},
+        {{"Lull on the hopper", 1, LULL, GROUP_ID::MONSTERS1, 0}, 4, BTL_STATUS_SLEEP},
+        {{"Harden on Brumo", 0, HARDEN, GROUP_ID::HEROES, 1}, 1, BTL_STATUS_CHG_DEFENCE},
+        {{"Soften on the hopper", 0, SOFTEN, GROUP_ID::MONSTERS1, 0}, 4, BTL_STATUS_CHG_DEFENCE},
+        {{"Hasten on JAY", 1, HASTEN, GROUP_ID::HEROES, 0}, 0, BTL_STATUS_CHG_AGILITY},
+        {{"a guard", 0, GUARD, GROUP_ID::HEROES, 0}, 0, BTL_STATUS_GUARD},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        SeatAll();
-        turn.results.Reset();
+        SCOPED_TRACE(c.move.what);
         bcalcRandAvg chances;
-        Act(c.actor, c.action, c.side, c.place, chances);
+        ActAfresh(c.move, chances);
         EXPECT_EQ(Slot(c.target).ai_params.status_flag & c.status, c.status);
     }
 
@@ -154,28 +166,20 @@ TEST_F(SampleStatuses, TheBreathIsToldForWhomItTookAndWhomItMissed) {
 // it took on.
 TEST_F(SampleStatuses, EveryStatusThatComesOnIsTold) {
     const struct {
-        const char* what;
-        int actor;  // combatant slot
-        int action;
-        GROUP_ID side;
-        int place;
+        Move move;
         int took;  // combatants it takes on
         const char* told;
     } cases[] = {
-        {"the breath on the party", 4, AMAI_IKI, GROUP_ID::HEROES, 0, 2, "nods off!"},
-        {"Lull on the hopper", 1, LULL, GROUP_ID::MONSTERS1, 0, 1, "falls asleep!"},
-        {"Harden on Brumo", 0, HARDEN, GROUP_ID::HEROES, 1, 1, "defence rises by 20!"},
-        {"Soften on the hopper", 0, SOFTEN, GROUP_ID::MONSTERS1, 0, 1, "Its defence drops by 9."},
-        {"Hasten on the party", 1, HASTEN, GROUP_ID::HEROES, 0, 2, "quicker on their feet!"},
+        {{"the breath on the party", 4, AMAI_IKI, GROUP_ID::HEROES, 0}, 2, "nods off!"},
+        {{"Lull on the hopper", 1, LULL, GROUP_ID::MONSTERS1, 0}, 1, "falls asleep!"},
+        {{"Harden on Brumo", 0, HARDEN, GROUP_ID::HEROES, 1}, 1, "defence rises by 20!"},
+        {{"Soften on the hopper", 0, SOFTEN, GROUP_ID::MONSTERS1, 0}, 1, "Its defence drops by 9."},
+        {{"Hasten on the party", 1, HASTEN, GROUP_ID::HEROES, 0}, 2, "quicker on their feet!"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        SeatAll();
-        turn.results.Reset();
-        turn.table.Initialize();
-        kx_battle::BtlMess().RoundInit();
+        SCOPED_TRACE(c.move.what);
         ScriptedChances chances({});
-        Act(c.actor, c.action, c.side, c.place, chances);
+        ActAfresh(c.move, chances);
         turn.Build();
         const std::vector<std::string> lines = test::QueuedBattleLines();
         EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& l) { return l.ends_with(c.told); }), c.took)

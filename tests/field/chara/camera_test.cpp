@@ -476,27 +476,36 @@ Drag DraggedAndLetGo(CCameraControl& camera, Vec3 ref, float roth, int frames, i
     return drag;
 }
 
-// Turned by the player into what stands close beside the one it follows, so close that it cannot rise clear, the
-// camera goes on round the way he turns it, past it to its nearest distance or further, and not back the way it came,
-// while his finger still drags as after it lifts; turned the other way it meets nothing and stays where he turned it.
-TEST(CameraCollision, TurnedIntoAWallCloseByTheCameraGoesOnTheWayThePlayerTurnedIt) {
-    const Link<engine::Object> terrain = Terrain().Floor(0).Box({6, 0, -40}, {60, 300, 40}).Build();
-    const Vec3 ref(0, 30, 0);
+// The camera behind the hero at `ref`, dragged `frames` steps along the bar one way and then the other, each then let
+// go: `check` looks at each drag, which never comes nearer than the nearest distance. Gives how many ways came to it.
+template <typename Check>
+int DraggedEachWay(Vec3 ref, int frames, Check check) {
     const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
     int met = 0;
     for (const float way : {1.0f, -1.0f}) {
         SCOPED_TRACE(way);
         CCameraControl camera = Watching(ref, {0, 60, -100});
         camera.sample_flag = false;
-        const Drag drag = DraggedAndLetGo(camera, ref, way * 0.1f, 4, 10);
-        EXPECT_GE(drag.closest, nearest - 0.5f);
+        const Drag drag = DraggedAndLetGo(camera, ref, way * 0.1f, frames, 10);
+        EXPECT_GE(drag.closest, nearest - 0.5f) << drag.lifted.x << ", " << drag.lifted.y << ", " << drag.lifted.z;
+        const bool reached = drag.closest < nearest + 0.5f;
+        met += reached;
+        check(drag, reached);
+    }
+    return met;
+}
+
+// Turned by the player into what stands close beside the one it follows, so close that it cannot rise clear, the
+// camera goes on round the way he turns it, past it to its nearest distance or further, and not back the way it came,
+// while his finger still drags as after it lifts; turned the other way it meets nothing and stays where he turned it.
+TEST(CameraCollision, TurnedIntoAWallCloseByTheCameraGoesOnTheWayThePlayerTurnedIt) {
+    const Link<engine::Object> terrain = Terrain().Floor(0).Box({6, 0, -40}, {60, 300, 40}).Build();
+    const Vec3 ref(0, 30, 0);
+    const int met = DraggedEachWay(ref, 4, [&](const Drag& drag, bool reached) {
         EXPECT_TRUE(CCameraControl::SeesFrom(ref, drag.lifted, kCamera, kFlag));
         EXPECT_THAT(drag.end, IsNear(drag.lifted, 0.5f));
-        if (drag.closest < nearest + 0.5f) {
-            ++met;
-            EXPECT_GT(drag.lifted.z, 0.0f) << drag.lifted.x << ", " << drag.lifted.y << ", " << drag.lifted.z;
-        }
-    }
+        if (reached) EXPECT_GT(drag.lifted.z, 0.0f) << drag.lifted.x << ", " << drag.lifted.y << ", " << drag.lifted.z;
+    });
     EXPECT_EQ(met, 1);
 }
 
@@ -528,19 +537,11 @@ TEST(CameraCollision, TurnedWhereNothingSeesOnTheWayTheCameraComesBackOutTheLeas
 TEST(CameraCollision, TurnedIntoWhatStandsBesideTheHeroTheCameraGoesRoundRatherThanRiseOverHisHead) {
     const Link<engine::Object> terrain = Terrain().Floor(0).Box({20, 0, -40}, {80, 300, 40}).Build();
     const Vec3 ref(0, 30, 0);
-    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
-    int met = 0;
-    for (const float way : {1.0f, -1.0f}) {
-        SCOPED_TRACE(way);
-        CCameraControl camera = Watching(ref, {0, 60, -100});
-        camera.sample_flag = false;
-        const Drag drag = DraggedAndLetGo(camera, ref, way * 0.1f, 16, 10);
-        EXPECT_GE(drag.closest, nearest - 0.5f) << drag.lifted.x << ", " << drag.lifted.y << ", " << drag.lifted.z;
-        if (drag.closest < nearest + 0.5f) ++met;
+    const int met = DraggedEachWay(ref, 16, [&](const Drag& drag, bool) {
         for (const Vec3 next : {drag.lifted, drag.end}) {
             EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
         }
-    }
+    });
     EXPECT_EQ(met, 1);
 }
 
