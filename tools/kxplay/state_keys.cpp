@@ -158,9 +158,13 @@ struct NarrationWatch {
     std::u16string toldText;  // a new round's list reuses the entries
     int toldRound = 0;
     std::vector<std::u16string> toCome;
-    std::vector<std::string> untold;   // timed lines that the narration went past without showing
-    int numbersSeen = 0;               // of the numbers that the battle's impacts have popped
-    std::vector<std::string> early;    // numbers that popped before the line that tells of their target
+    std::vector<std::string> untold;  // timed lines that the narration went past without showing
+    int numbersSeen = 0;              // of the numbers that the battle's impacts have popped
+    std::vector<std::string> early;   // numbers that popped before the line that tells of their target
+    std::vector<std::string> late;    // numbers that popped after the line that tells of their target came up
+    const CBtlMessage::MESLIST* lineEntry = nullptr;  // the line on the window, of either kind, and since when
+    std::u16string lineText;
+    int lineFrames = 0;
     std::vector<std::string> hurried;  // timed lines that left the window before their count ran out, in every battle
     // Lines of a turn that came up with no text, in every battle, each named by the line told before it.
     std::vector<std::string> blank;
@@ -229,6 +233,13 @@ void NoteNumbers(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
     const btl_playseqfunc::PRESENT_LOG& log = btl_playseqfunc::PresentLog();
     const int fresh = std::min(log.numbers_shown - watch.numbersSeen, engine::Count(log.numbers));
     watch.numbersSeen = log.numbers_shown;
+    if (shown && shown == watch.lineEntry && shown->message == std::optional(watch.lineText)) {
+        ++watch.lineFrames;
+    } else {
+        watch.lineEntry = shown;
+        watch.lineText = shown && shown->message ? *shown->message : u"";
+        watch.lineFrames = 0;
+    }
     const Ref<VIS_COMMAND_OBJ> command = kx_battle::btlMainInfo().vis_com_obj;
     for (int i = engine::Count(log.numbers) - std::max(fresh, 0); i < engine::Count(log.numbers); ++i) {
         const btl_playseqfunc::PRESENT_LOG::Entry& number = log.numbers[static_cast<std::size_t>(i)];
@@ -241,9 +252,13 @@ void NoteNumbers(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
                 }
             }
         }
+        const std::string line = shown && shown->message ? engine::ToUtf8(*shown->message) : "";
         if (!told) {
-            const std::string line = shown && shown->message ? engine::ToUtf8(*shown->message) : "";
             watch.early.push_back(fmt::format("{} over {} with \"{}\"", std::abs(number.b), number.a, line));
+        } else if (watch.lineFrames > 0) {
+            // The impact that pops a number steps the narration on to its line in the same frame.
+            watch.late.push_back(
+                fmt::format("{} over {} {} frames into \"{}\"", std::abs(number.b), number.a, watch.lineFrames, line));
         }
     }
 }
@@ -717,6 +732,7 @@ constexpr StateKey kKeys[] = {
     {"battle_lines_blank", [](Argument) { return fmt::format("{}", fmt::join(narration().blank, " | ")); }},
     {"battle_lines_unread", [](Argument) { return fmt::format("{}", fmt::join(pages().unseen, " | ")); }},
     {"battle_numbers_early", [](Argument) { return fmt::format("{}", fmt::join(narration().early, " | ")); }},
+    {"battle_numbers_late", [](Argument) { return fmt::format("{}", fmt::join(narration().late, " | ")); }},
     {"battle_hp:", BattleHp},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
