@@ -359,7 +359,7 @@ TEST(BattleReferences, EveryMonsterHasItsModelAndDoesAndDropsOnlyWhatIsThere) {
 // An action that the default block does not show plays its impacts all at once as its turn begins, and a timed impact
 // lands when its frames are up: either way a number pops over a target while the line before still stands. Every
 // action of the sample that pops a number (a blow, a skill, a damaging or healing spell, an item that heals) lands
-// only when the narration tells what it did.
+// only when the narration tells what it did, and has struck its last target before its turn ends.
 TEST(BattleReferences, EveryActionThatPopsANumberLandsWithTheLineThatTellsIt) {
     test::TestEngine test;
     using namespace action_list;
@@ -377,9 +377,17 @@ TEST(BattleReferences, EveryActionThatPopsANumberLandsWithTheLineThatTellsIt) {
                 faults.push_back(fmt::format("{}: action {} is not shown", where, static_cast<int>(action)));
                 continue;
             }
+            // The end of a turn reads its lines on by themselves: a target still to be struck then would have its
+            // number pop after its line had come up, or under the next.
+            bool striking = false;
             for (const BIC_CODE& code : command->code) {
                 if (code.code == BPS_IMPACT)
                     faults.push_back(fmt::format("{}: action {} lands on a timer", where, static_cast<int>(action)));
+                if (code.code == BPS_IMPACT2) striking = true;
+                if (code.code == BPS_WAIT_IMPACT) striking = false;
+                if (code.code == BPS_END && striking)
+                    faults.push_back(
+                        fmt::format("{}: action {} ends while it strikes", where, static_cast<int>(action)));
             }
         }
     }
