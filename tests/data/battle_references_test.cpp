@@ -364,8 +364,32 @@ TEST(BattleReferences, EveryActionThatPopsANumberLandsWithTheLineThatTellsIt) {
     test::TestEngine test;
     using namespace action_list;
     constexpr ACTION_LIST_E kNumbered[] = {
-        ATTACK, ATTACK_2, TAIATARI, NEMURI_ATTACK, HI_IKI,  TUMETAI_IKI, ISHITUBUTE, CINDER,   MIDCINDER,  SEAR,
-        GALE,   RIME,     MIDBOLT,  MEND,          MIDMEND, ROUSE,       MAJINGIRI,  KAENGIRI, SEKEN_DUKI, YAKUSOU,
+        ATTACK,
+        ATTACK_2,
+        TAIATARI,
+        NEMURI_ATTACK,
+        HI_IKI,
+        TUMETAI_IKI,
+        ISHITUBUTE,
+        CINDER,
+        MIDCINDER,
+        SEAR,
+        GALE,
+        RIME,
+        MIDBOLT,
+        MEND,
+        MIDMEND,
+        ROUSE,
+        MAJINGIRI,
+        KAENGIRI,
+        SEKEN_DUKI,
+        YAKUSOU,
+        // A tension gathered pops its number as well, under whichever step it rose by.
+        TENSION_UP_P,
+        TENSION_SUPER_UP_P,
+        TENSION_SUPER_UP_P_NORMAL,
+        TENSION_OVER_UP_P,
+        TENSION_UP_M,
     };
     std::vector<std::string> faults;
     const auto blocks = MotionBlocks(faults);

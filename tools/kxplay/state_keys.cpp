@@ -241,14 +241,20 @@ void NoteNumbers(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
         watch.lineFrames = 0;
     }
     const Ref<VIS_COMMAND_OBJ> command = kx_battle::btlMainInfo().vis_com_obj;
+    // A notice that names no one and comes before the effect, such as a mighty blow's, tells of the hit whose line
+    // follows it: the blow lands with the notice.
+    const CBtlMessage::MESLIST* telling = shown;
+    while (telling && telling->sub_unique_id < 1 && telling->mestype == CBtlMessage::MESTYPE::BEFORE_EFFECT &&
+           telling->next && telling->next->unique_id == telling->unique_id)
+        telling = telling->next;
     for (int i = engine::Count(log.numbers) - std::max(fresh, 0); i < engine::Count(log.numbers); ++i) {
         const btl_playseqfunc::PRESENT_LOG::Entry& number = log.numbers[static_cast<std::size_t>(i)];
         bool told = false;
-        if (command && shown) {
+        if (command && telling) {
             for (const auto* records : {&command->target_info, &command->selfreaction_info}) {
                 for (const auto& record : *records) {
                     told = told || (record && record->target_scene_id == number.a &&
-                                    record->sub_unique_id == shown->sub_unique_id);
+                                    record->sub_unique_id == telling->sub_unique_id);
                 }
             }
         }
