@@ -7,6 +7,7 @@ namespace engine {
 void BoxCollider::Describe(Class<BoxCollider>& c) {
     c.Field("center", &BoxCollider::center);
     c.Field("size", &BoxCollider::size);
+    c.Field("round", &BoxCollider::round);
 }
 
 void BoxCollider::OnEnable() { RunningList<BoxCollider>::Get().Add(*this); }
@@ -25,7 +26,16 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
             leave = std::min(leave, std::max(low / speed, high / speed));
         }
     }
-    return enter <= leave ? std::optional(enter) : std::nullopt;
+    if (!(enter <= leave)) return std::nullopt;
+    if (round && !WithinEllipse(ray.origin + ray.direction * enter)) return std::nullopt;
+    return enter;
+}
+
+bool BoxCollider::WithinEllipse(Vec3 worldPoint) const {
+    if (!(size.x > 0.0f && size.y > 0.0f)) return false;
+    const Vec3 local = Vec3(glm::inverse(object().worldMatrix()) * glm::vec4(worldPoint, 1.0f)) - center;
+    const float across = local.x / (size.x * 0.5f), up = local.y / (size.y * 0.5f);
+    return across * across + up * up <= 1.0f;
 }
 
 }  // namespace engine
