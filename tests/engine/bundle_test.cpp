@@ -1,8 +1,10 @@
 #include "engine/asset/bundle.hpp"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/host/files.hpp"
@@ -73,6 +75,36 @@ TEST(LoaderThreadsDeathTest, StopBeforeTheProcessEndsAndWhatIsPostedLaterRunsAtO
             std::exit(2);
         },
         testing::ExitedWithCode(0), "");
+}
+
+/// Loads and reads a save with no thread to be had, being out of them or of memory for their stacks: 0 when the work
+/// was done all the same, 2 when a thread could still be had.
+int WorkWithNoThreadToBeHad() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("kx-no-threads-{}", getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "slot") << "12";
+    files::SetPersistentFolder(folder);
+    // Every thread started from here on asks for a stack larger than any machine's memory.
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, std::size_t{1} << 46);
+    pthread_setattr_default_np(&attributes);
+    try {
+        std::thread([] {}).join();
+        return 2;
+    } catch (const std::system_error&) {
+    }
+    bool ran = false;
+    RunOnLoaderThread([&ran] { ran = true; });
+    const bool read = files::Read(files::PersistentPath() + "/slot") == files::Bytes{'1', '2'};
+    std::filesystem::remove_all(folder);
+    return ran && read ? 0 : 1;
+}
+
+// What no thread can be had for is done where it is asked for.
+TEST(LoaderThreadsDeathTest, WithNoThreadToBeHadTheWorkIsDoneWhereItIsAsked) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(_exit(WorkWithNoThreadToBeHad()), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

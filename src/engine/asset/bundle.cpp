@@ -9,6 +9,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/asset/zip_archive.hpp"
@@ -123,7 +124,16 @@ public:
         // A core is left to the main thread: counting cores that the process may not run on (a narrower affinity),
         // the workers would take its turn while they unpack.
         const unsigned count = std::clamp(UsableCores(), 2u, kMostWorkers + 1) - 1;
-        for (unsigned i = 0; i < count; ++i) m_threads.emplace_back([this] { Run(); });
+        m_threads.reserve(count);
+        for (unsigned i = 0; i < count; ++i) {
+            try {
+                m_threads.emplace_back([this] { Run(); });
+            } catch (const std::system_error&) {
+                break;  // the process has no more threads, or no memory for their stacks: those started do the work
+            }
+        }
+        // With none at all, each job runs where it is posted, as after the stop.
+        if (m_threads.empty()) m_stopped = true;
         std::atexit([] { Immortal<Workers>().Stop(); });
     }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -163,9 +164,14 @@ std::optional<Container> ReadPersistent(const fs::path& path, std::uint64_t most
 // next read takes another. Each read has a thread to itself, so that one caller never waits behind another's.
 class ReaderThread {
 public:
-    /// Runs `job` on a reader; false when it has not ended within `patience`.
+    /// Runs `job` on a reader; false when it has not ended within `patience`. When no thread is to be had, the caller
+    /// runs it, however long its disk takes.
     static bool Run(std::function<void()> job, std::chrono::milliseconds patience) {
         const std::shared_ptr<ReaderThread> reader = Take();
+        if (!reader) {
+            job();
+            return true;
+        }
         std::unique_lock lock(reader->m_lock);
         reader->m_job = std::move(job);
         reader->m_done = false;
@@ -199,7 +205,11 @@ private:
             }
         }
         auto reader = std::make_shared<ReaderThread>();
-        std::thread(Loop, reader).detach();
+        try {
+            std::thread(Loop, reader).detach();
+        } catch (const std::system_error&) {
+            return nullptr;  // the process has no more threads, or no memory for their stacks
+        }
         return reader;
     }
 

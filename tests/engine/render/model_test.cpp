@@ -256,6 +256,60 @@ TEST_F(Models, AModelRequestedAgainHasAssetsOfItsOwn) {
     EXPECT_TRUE(std::ranges::any_of(tree, [](const Link<Object>& each) { return each->name == "renamed"; }));
 }
 
+// The loader threads unpack while the frames go on. Bundles asked for several at once, some of one file, some dropped
+// before they are done, some loaded again while the parse of the last load is still being kept, and drawn or not,
+// each give the whole bundle, with nothing of one load's in another's.
+TEST_F(Models, ManyRequestsAtOnceEachGiveTheWholeBundle) {
+    const char* const manifest = R"({"main": "stand", "objects": [
+        {"name": "box", "type": "model", "file": "box.glb"}, {"name": "skin", "type": "model", "file": "skin.gltf"},
+        {"name": "logo", "type": "texture", "file": "logo.png"},
+        {"name": "stand", "type": "object", "file": "stand.json"}]})";
+    const std::vector<std::pair<std::string, std::string>> files{
+        {"manifest.json", manifest},
+        {"box.glb", Foreign("BoxTextured-glTF-Binary/BoxTextured.glb")},
+        {"skin.gltf", Foreign("simple_skin/simple_skin.gltf")},
+        {"logo.png", Foreign("BoxTextured-glTF/CesiumLogoFlat.png")},
+        {"stand.json", R"({"name": "stand", "children": [{"from": "box"}, {"from": "skin"}]})"}};
+    const std::vector<std::string> paths{"many/first.stage3d", "many/second.stage3d", "many/third.stage3d"};
+    for (const std::string& path : paths) test.WriteFile(path, kx::test::MakeZip(files));
+    const auto names = [](const Ref<Bundle>& bundle) {
+        std::vector<std::string> found;
+        for (const auto& asset : bundle->All<Asset>()) found.push_back(asset->name);
+        std::ranges::sort(found);
+        return found;
+    };
+    const Ref<Bundle> loaded = Bundle::Load(paths[0]);
+    ASSERT_TRUE(loaded);
+    const std::vector<std::string> whole = names(loaded);
+
+    std::vector<Link<Object>> shown;
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::optional<BundleRequest>> requests;
+        for (int i = 0; i < 7; ++i) requests.emplace_back(paths[(round + i) % paths.size()]);
+        requests[round % requests.size()].reset();
+        requests[(round + 3) % requests.size()].reset();
+        if (round % 2 == 1) {
+            Draw();
+        } else {
+            test.Step();
+        }
+        for (const auto& each : shown) each->Destroy();
+        shown.clear();
+        screen::SetRasterising(round % 4 < 2);
+        for (std::optional<BundleRequest>& request : requests) {
+            if (!request) continue;
+            const Ref<Bundle> bundle = request->bundle();
+            ASSERT_TRUE(bundle);
+            EXPECT_EQ(names(bundle), whole);
+            shown.push_back(bundle->mainObject()->Instantiate());
+            if (round % 3 == 0) bundle->Unload(true);
+        }
+        screen::SetRasterising(false);
+    }
+    EXPECT_EQ(kx::test::TakeErrorText(), "");
+}
+
 // Floats are read whether packed or strided, a number that is not finite anywhere in an accessor refuses it, and
 // normalized bytes are scaled to one.
 TEST(GltfAccessors, VectorsAreReadWhateverTheirLayout) {
