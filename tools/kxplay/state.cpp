@@ -43,9 +43,10 @@ const StateKey& FindKey(std::string_view key) {
 // game holds, or that only work out what other keys and the scene already hold. They stay out of the hash, so that a
 // new measure leaves every play's hash as it was.
 constexpr std::string_view kMeasures[] = {
-    "balloons_covered",   "talk_sight",  "battle_line_shortest", "battle_lines_untold", "camera_off_behind",
-    "sight_whole",        "faint_clear", "battle_numbers_early", "battle_lines_short",  "sight_targets",
-    "battle_lines_blank", "faint",       "battle_lines_unread",  "level_up_window",     "sky_off_camera"};
+    "balloons_covered",    "talk_sight",      "battle_line_shortest", "battle_lines_untold",
+    "camera_off_behind",   "sight_whole",     "faint_clear",          "battle_numbers_early",
+    "battle_lines_short",  "sight_targets",   "battle_lines_blank",   "faint",
+    "battle_lines_unread", "level_up_window", "sky_off_camera",       "balloons_touching"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }
 
