@@ -231,5 +231,44 @@ TEST_F(TalkBalloons, APulsingBalloonByAnEdgeStaysWholeOnTheScreen) {
     }
 }
 
+// Two things side by side, a statue before a door, would show their balloons overlapping or all but touching: the
+// nearer keeps its place, the other stands clear of it, however the nearer pulses, so a tap on either takes that one.
+TEST_F(TalkBalloons, TheBalloonsOfThingsSideBySideStandApart) {
+    struct Case {
+        Vec2 nearer, farther;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}},        // one point
+        {{0, 0}, {12, 96}},      // stacked, all but touching
+        {{-40, 100}, {10, 90}},  // side by side, overlapping
+    };
+    const auto box = [](int slot) {
+        return BalloonManager::Get()->Window(slot, BalloonManager::OtherNormal)->balloonCollider->bounds();
+    };
+    for (const Case& c : cases) {
+        for (const int slot : {0, 1}) {
+            control->SetPressDelegate([this, slot] { calls.push_back(slot); }, slot);
+            control->SetDisplayType(Type::Other, slot, true);
+            control->EnableDisplay(true, slot, true);
+            control->UpdateNearNo(slot, slot, slot);
+        }
+        const std::string where = fmt::format("at {},{} and {},{}", c.nearer.x, c.nearer.y, c.farther.x, c.farther.y);
+        float closest = 1e9f;
+        for (int frame = 0; frame < 20; ++frame) {
+            control->SetPosition({c.nearer, 0.0f}, 0);
+            control->SetPosition({c.farther, 0.0f}, 1);
+            game.Step();
+            const engine::Bounds a = box(0), b = box(1);
+            const float apart =
+                std::max({b.min().x - a.max().x, a.min().x - b.max().x, b.min().y - a.max().y, a.min().y - b.max().y});
+            closest = std::min(closest, apart);
+        }
+        EXPECT_GE(closest, 8.0f) << where;
+        EXPECT_EQ(Vec2(control->GetPosition(0)), c.nearer) << where << ": the nearer keeps its place";
+        for (const int slot : {0, 1}) control->EnableDisplay(false, slot, true);
+        game.Step(2);
+    }
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -57,7 +57,8 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "faint",
                                           "battle_lines_unread",
                                           "level_up_window",
-                                          "sky_off_camera"};
+                                          "sky_off_camera",
+                                          "balloons_touching"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }
 

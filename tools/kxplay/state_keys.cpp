@@ -590,6 +590,41 @@ std::string BalloonsCovered(Argument) {
     return fmt::format("{}", fmt::join(covered, ";"));
 }
 
+// The pairs of the navigator's balloons on show whose touch boxes overlap or come within a finger's edge of each other
+// (8 layout units), so that a tap meant for one may take the other: as "owner+owner", joined by ";".
+std::string BalloonsTouching(Argument) {
+    constexpr float kFingerEdge = 8.0f;
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    const Link<BalloonManager> manager = BalloonManager::Get();
+    if (!balloons || !manager) return "";
+    struct Shown {
+        std::string owner;
+        engine::Bounds box;
+    };
+    std::vector<Shown> shown;
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
+        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n)) continue;
+        for (int kind = 0; kind < BalloonManager::TEMPLATE_NUM; ++kind) {
+            const Link<TalkBalloonWindow> window = manager->Window(n, kind);
+            if (!window || !window->object().activeInScene() || !window->balloonCollider ||
+                !window->balloonCollider->enabled())
+                continue;
+            shown.push_back({BalloonOwner(slot.info), window->balloonCollider->bounds()});
+        }
+    }
+    std::vector<std::string> touching;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const engine::Bounds &a = shown[i].box, &b = shown[j].box;
+            const float apart =
+                std::max({b.min().x - a.max().x, a.min().x - b.max().x, b.min().y - a.max().y, a.min().y - b.max().y});
+            if (apart < kFingerEdge) touching.push_back(shown[i].owner + "+" + shown[j].owner);
+        }
+    }
+    return fmt::format("{}", fmt::join(touching, ";"));
+}
+
 // Where the main map's part of that place name stands, as "x,y,z" in whole game units; empty when there is none.
 std::string Part(Argument name) {
     const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
@@ -724,6 +759,7 @@ constexpr StateKey kKeys[] = {
     {"battle_longest_turn", [](Argument) { return Text(btl_playseq::BtlPlaySeq().longest_turn_frames); }},
     {"balloons", Balloons},
     {"balloons_covered", BalloonsCovered},
+    {"balloons_touching", BalloonsTouching},
     {"bank", [](Argument) { return Text(kx_main::SaveData().UserData.BankMoney()); }},
     {"battle_member",
      [](Argument) {

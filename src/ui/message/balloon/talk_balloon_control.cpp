@@ -176,6 +176,9 @@ constexpr float kLargestGrowth = 1.15f;
 constexpr float kLargestBob = 8.0f;
 // How far a balloon keeps from a button, so that a finger on its edge is not taken for the button's.
 constexpr float kClearance = 4.0f;
+// How much further a balloon keeps from another, so that two things side by side, a statue before a door, show two
+// balloons a finger can tell apart, however either grows.
+constexpr float kBalloonGap = 8.0f;
 
 engine::Rect Overlap(const engine::Rect& a, const engine::Rect& b) {
     const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
@@ -201,6 +204,17 @@ TalkBalloonControl::Reach ReachOf(const BalloonManager& manager, int layer) {
         if (const auto taken = inPool(area)) reach.taken.push_back(*taken);
     }
     return reach;
+}
+
+/// Where a balloon standing at `at` may take a touch, grown and bobbed as far as it goes, widened by the gap that
+/// another balloon keeps from it; none without a touch box.
+std::optional<engine::Rect> ReachedAround(Vec2 at, const TalkBalloonWindow& balloon) {
+    const Link<engine::BoxCollider> box = balloon.balloonCollider;
+    if (!box) return std::nullopt;
+    const Vec2 half = Vec2(box->size) * 0.5f, middle = Vec2(box->center);
+    const Vec2 low = at + (middle - half) * kLargestGrowth - Vec2(kBalloonGap);
+    const Vec2 high = at + (middle + half) * kLargestGrowth + Vec2(kBalloonGap, kBalloonGap + kLargestBob);
+    return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 /// A balloon that would show on the screen, even a part of it, stands whole on it and clear of every place where a
@@ -269,7 +283,15 @@ void TalkBalloonControl::Place(int index, bool fresh) {
         reach = ReachOf(*manager, window.layer);
         reachFrame = engine::clock::FrameCount();
     }
-    const Vec2 place = PlaceOf(*points[index], *slot->targetObject, reach);
+    // The balloons of nearer things, in the slots before, keep their places; this one stands clear of them too.
+    Reach around = reach;
+    for (int other = 0; other < index; ++other) {
+        const Param& nearer = mParam[other];
+        if (!nearer.displayFlag || !points[other] || !nearer.targetObject) continue;
+        const auto taken = ReachedAround(Vec2(nearer.targetObject->object().localPosition()), *nearer.targetObject);
+        if (taken) around.taken.push_back(*taken);
+    }
+    const Vec2 place = PlaceOf(*points[index], *slot->targetObject, around);
     window.set_localPosition({place, window.localPosition().z});
 }
 
