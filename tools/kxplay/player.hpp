@@ -60,6 +60,9 @@ public:
     /// Steers the on-screen pad in a straight line to a place, in game units: slowing as he comes near, or at a run
     /// to the last frame, the pad let go as he arrives.
     void WalkTo(float x, float z, int frames = kPatience, bool run = false);
+    /// Steers the pad towards the place for that many frames, whatever stands in the way, then lets it go: the hero
+    /// walks up to what is there and stays pressed against it.
+    void PushTo(float x, float z, int frames);
 
     /// Before the first frame: starts the field game on a map instead of the title, as a continued game with the
     /// start event `eventNo` would, and steps until the player walks there.

@@ -105,4 +105,16 @@ void Player::WalkTo(float x, float z, int frames, bool run) {
     if (frames <= 0) throw StepFailed(fmt::format("still {} away", glm::length(WayTo(x, z))));
 }
 
+void Player::PushTo(float x, float z, int frames) {
+    const auto pad = engine::scene::FindFirst<kx::VirtualPadDir8>();
+    const auto centre = pad ? ScreenPointOf(pad->object(), pad->object().position()) : std::nullopt;
+    if (!centre) throw StepFailed("there is no pad on the screen");
+    const Vec2 reach = pad->touchAreaSize * 0.5f * kx::TouchInputEventBase::ConvertRatio_GUIBaseToRealScreen();
+    // Always well over, so that the hero keeps walking into what stops him rather than slowing for the place.
+    const auto finger = [&] { return Flipped(*centre + glm::normalize(StickFor(WayTo(x, z))) * reach * 0.8f); };
+    Press(finger());
+    while (pad && pad->isShow && --frames > 0) Move(finger());
+    Release();
+}
+
 }  // namespace kxplay

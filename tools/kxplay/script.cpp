@@ -145,6 +145,11 @@ Action WalkTo(Words& words, bool run) {
     return [place, frames = words.Patience(), run](Player& player) { player.WalkTo(place.x, place.y, frames, run); };
 }
 
+Action PushTo(Words& words) {
+    const Vec2 place = words.Point();
+    return [place, frames = words.Count()](Player& player) { player.PushTo(place.x, place.y, frames); };
+}
+
 Action Monkey(Words& words) {
     const int frames = words.Count();
     if (words.AtEnd()) return [frames](Player& player) { player.Monkey(frames); };
@@ -231,6 +236,7 @@ Action ParseAction(const std::string& verb, Words& words) {
     if (verb == "move-on") return [name = words.Text()](Player& player) { player.Move(player.Locate(name)); };
     if (verb == "walk-to") return WalkTo(words, false);
     if (verb == "run-to") return WalkTo(words, true);
+    if (verb == "push-to") return PushTo(words);
     if (verb == "field") return [map = words.Text()](Player& player) { player.StartField(map); };
     if (verb == "debug") return [](Player& player) { player.StartDebug(); };
     if (verb == "expect") return Await(words, false);

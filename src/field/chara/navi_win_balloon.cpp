@@ -79,8 +79,8 @@ void dgCallbackBalloonPress() {
     // What the balloon offered when it was touched answers, wherever its window has gone since.
     const bool dropped = TakeDroppedPress();
     if (!dropped && (IsHeldPress(slot) || CheckOpenNaviWindow(slot))) {
-        engine::trace::Line(engine::trace::Channel::Balloon, "navigator takes the press of slot {} (npc {})", slot,
-                            state().NaviWinInfo[slot].info.npc_id);
+        engine::trace::Line(engine::trace::Channel::Balloon, "navigator takes the press of slot {} ({})", slot,
+                            TargetName(state().NaviWinInfo[slot].info));
         state().BalloonPressFlg[slot] = true;
     } else {
         engine::trace::Line(engine::trace::Channel::Balloon, "navigator gives back the press of slot {}: {}", slot,

@@ -6,6 +6,7 @@
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/numbers.hpp"
 #include "engine/core/trace.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -542,6 +543,17 @@ bool CheckOpenNaviWindow(int n) {
     return state().NaviWinInfo[n].status != eNaviStatus::NONE;
 }
 
+std::string TargetName(const sNaviInfo& info) {
+    if (info.kind == eNaviKind::NPC) return fmt::format("npc {}", info.npc_id);
+    std::string name;
+    if (info.obj_type == eNaviObj::MAPEVENT)
+        name = info.edata ? info.edata->GetFuncName().value_or("an event point") : "an event point";
+    else
+        name = info.mparts ? info.mparts->GetName() : "a part";
+    const auto whole = [](float v) { return engine::RoundToInt(v); };
+    return fmt::format("{} at {},{},{}", name, whole(info.pos.x), whole(info.pos.y), whole(info.pos.z));
+}
+
 bool CmpNaviInfo(const sNaviInfo& a, const sNaviInfo& b) {
     if (a.type != b.type || a.kind != b.kind) return false;
     if (a.kind == eNaviKind::NPC) return a.npc_id == b.npc_id;
@@ -577,7 +589,8 @@ bool OpenNaviWindow(const sNaviInfo& info, kxCScene& scene, int n) {
         balloon->EnableDisplay(true, n, false);
     }
     window.status = eNaviStatus::BALLOON;
-    engine::trace::Line(engine::trace::Channel::Balloon, "window {} opens a balloon for npc {}", n, window.info.npc_id);
+    engine::trace::Line(engine::trace::Channel::Balloon, "window {} opens a balloon for {}", n,
+                        TargetName(window.info));
     return true;
 }
 
@@ -595,7 +608,7 @@ bool CloseNaviWindow(int n, bool quick) {
         changed = true;
     }
     if (changed) {
-        engine::trace::Line(engine::trace::Channel::Balloon, "window {} of npc {} closes{}", n, window.info.npc_id,
+        engine::trace::Line(engine::trace::Channel::Balloon, "window {} of {} closes{}", n, TargetName(window.info),
                             quick ? " at once" : "");
     }
     window.status = eNaviStatus::NONE;

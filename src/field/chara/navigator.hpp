@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "field/chara/navi_win.hpp"
@@ -30,6 +31,10 @@ int SearchPartsPush(int& count, kxCScene& scene, Vec3 position);
 int SearchNpc(int& count, kxCScene& scene, Vec3 position, int chk_move);
 
 bool CheckOpenNaviWindow(int n);
+/// What a window offers, as the trace names it: "npc 74" for a villager, else the event point's or the part's name and
+/// the spot it stands on, as "p_taru_7 at -12,0,78". A search entry keeps the villager's number of an earlier frame
+/// when it is filled with something else, so that number alone names nobody then.
+std::string TargetName(const sNaviInfo& info);
 bool CmpNaviInfo(const sNaviInfo& a, const sNaviInfo& b);
 bool OpenNaviWindow(const sNaviInfo& info, kxCScene& scene, int n);
 bool CloseNaviWindow(int n, bool quick);

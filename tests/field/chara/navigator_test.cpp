@@ -1,7 +1,13 @@
 #include "field/chara/navigator.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
 #include "app/input/virtual_pad_dir8.hpp"
 #include "engine/asset/bundle.hpp"
 #include "engine/asset/stored_object.hpp"
+#include "engine/core/trace.hpp"
 #include "event/ev_boot.hpp"
 #include "field/chara/control_fixture.hpp"
 #include "field/map/map.hpp"
@@ -85,6 +91,25 @@ TEST_F(Navigator, ADoorInViewOpensABalloonAndItsPressRunsTheDoor) {
     Offered();
     EXPECT_TRUE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 250));
     EXPECT_FALSE(cNaviWin::CheckOpenNaviWindow(0)) << "the pressed window closes";
+}
+
+// The trace's lines of a balloon's window name what it offers: the search entry of a door found where a villager's had
+// stood in an earlier frame still holds his number.
+TEST_F(Navigator, TheBalloonTraceNamesTheDoorNotAVillagerOfAnEarlierFrame) {
+    Build("door_inn", "door", 250);
+    cNaviWin::state().NaviSrchTbl[0].info.npc_id = 74;
+    setenv("KX_TRACE", "balloon", 1);
+    engine::trace::Reset();
+    testing::internal::CaptureStderr();
+    const bool offered = Offered();
+    cNaviWin::CloseNaviWindow(0, true);
+    const std::string trace = testing::internal::GetCapturedStderr();
+    unsetenv("KX_TRACE");
+    engine::trace::Reset();
+    ASSERT_TRUE(offered);
+    EXPECT_THAT(trace, testing::HasSubstr("window 0 opens a balloon for door_inn at "));
+    EXPECT_THAT(trace, testing::HasSubstr("window 0 of door_inn at "));
+    EXPECT_THAT(trace, testing::Not(testing::HasSubstr("npc")));
 }
 
 TEST_F(Navigator, PushingIntoTheWallBesideADoorForOver20GameFramesUsesTheDoor) {
