@@ -125,6 +125,10 @@ public:
     bool ExpectsBody() const;
     /// The box round what the body draws now, hat and all, in the world; none without a body that is drawn.
     std::optional<engine::Bounds> DrawnBounds() const;
+    /// The boxes round the parts of what the body draws now, each limb, the head with its hat, a weapon in the hand, in
+    /// the world: together they hold what `DrawnBounds` holds, but not the room between the parts. None without a body
+    /// that is drawn.
+    std::vector<engine::Bounds> DrawnParts() const;
 
     // Building and removing
 

@@ -273,12 +273,13 @@ std::string SightKey(std::string_view) {
         }
         between.push_back(PathBelow(renderer->object(), root));
     }
-    // His body a quarter, a half and three quarters up, each line short of its last tenth.
+    // His body a quarter, a half and three quarters up, each line short of its last tenth, or of where it enters the
+    // box round him if that comes first.
     const auto hero = BodyBox(controlled);
     std::vector<Vec3> shortOfHim;
     for (int i = 1; i <= 3; ++i) {
         const Vec3 point(middle->x, glm::mix(hero->min().y, hero->max().y, i / 4.0f), middle->z);
-        shortOfHim.push_back(eye + (point - eye) * 0.9f);
+        shortOfHim.push_back(eye + (point - eye) * std::min(0.9f, hero->SegmentEntry(eye, point).value_or(1.0f)));
     }
     for (int id = 0; id < kx::CScene::CharaNum; ++id) {
         // He and what he carries (the equipment of member m stands in slots 8 + 3m to 10 + 3m).
@@ -286,8 +287,12 @@ std::string SightKey(std::string_view) {
         if (his || !DrawnBy(*camera, id)) continue;
         const Ref<kx::CCharacter2> chara = scene.GetCharacter(id);
         if (chara->stageCharacter->DrawnAlpha() < 1.0f) continue;
-        const auto box = BodyBox(id);
-        if (box && std::ranges::any_of(shortOfHim, [&](Vec3 end) { return box->IntersectsSegment(eye, end); })) {
+        // By the parts of the body, not the room between them that the box round it takes in.
+        const std::vector<engine::Bounds> parts = chara->stageCharacter->DrawnParts();
+        if (std::ranges::any_of(shortOfHim, [&](Vec3 end) {
+                return std::ranges::any_of(
+                    parts, [&](const engine::Bounds& part) { return part.IntersectsSegment(eye, end); });
+            })) {
             between.push_back(fmt::format("chara:{}", id));
         }
     }

@@ -146,10 +146,19 @@ BodyBoxes& Bodies() {
     return bodies;
 }
 
+// The boxes round the parts of the body in a slot as drawn; none while it is not drawn.
+std::vector<engine::Bounds> PartsOf(kxCScene& scene, int slot) {
+    const Ref<CCharacter2> chara = Active(scene, slot) ? scene.GetCharacter(slot) : nullptr;
+    return chara && chara->stageCharacter && scene.CheckDrawChara(slot) ? chara->stageCharacter->DrawnParts()
+                                                                        : std::vector<engine::Bounds>{};
+}
+
 // The lines of sight along which the companions are judged, in the world: from where the camera is placed for this
-// frame's picture to the middle and both sides of the controlled character's body, across the line of sight, a
-// quarter, a half and three quarters up, where he stands and one and two of his last moves on, as the companions are
-// judged where they stand and where they go next.
+// frame's picture to the middle of the controlled character's body a quarter, a half and three quarters up, where he
+// stands and one and two of his last moves on, as the companions are judged where they stand and where they go next.
+// The sides of the box round him are left out, for there his sword or his sleeve may reach out beside one who stands
+// at his side and hides none of him. Each line ends short of its last tenth, or where it enters that box if that comes
+// first: who stands inside it stands beside him. These are the ends.
 struct SightLines {
     Vec3 eye{};
     std::vector<Vec3> hero;
@@ -163,11 +172,18 @@ struct SightLines {
         if (!box) return;
         const Vec3 step = Bodies().Step(slot);
         for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
-            const std::vector<Vec3> there =
-                SightPoints(engine::Bounds{box->center + Vec3(moved.x, 0.0f, moved.z), box->size}, eye);
-            hero.insert(hero.end(), there.begin(), there.end());
+            const engine::Bounds there{box->center + Vec3(moved.x, 0.0f, moved.z), box->size};
+            // The middle one of each height's three.
+            const std::vector<Vec3> points = SightPoints(there, eye);
+            for (std::size_t k = 0; k < points.size(); k += 3) {
+                const float enter = there.SegmentEntry(eye, points[k]).value_or(1.0f);
+                hero.push_back(eye + (points[k] - eye) * std::min(kShortOfHim, enter));
+            }
         }
     }
+
+private:
+    static constexpr float kShortOfHim = 0.9f;
 };
 
 // Counts down the frames for which each thing stays faint once it no longer stands between: what the picture shows
@@ -240,16 +256,23 @@ public:
     CompanionsOutOfSight& operator=(const CompanionsOutOfSight&) = delete;
 
 private:
-    // Whether the box round the body as drawn, where it was and one and two of its moves on, stands on a line of sight
-    // to the controlled character, short of its last tenth.
+    // Whether the body as drawn, where it was and one and two of its moves on, stands on a line of sight to the
+    // controlled character: one of its parts does, not only the box round them all, as the room under a hat's brim
+    // beside the head hides nobody.
     static bool DrawnBetween(kxCScene& scene, int slot, const SightLines& lines) {
         const auto box = Bodies().Of(scene, slot);
         if (!box) return false;
         const Vec3 step = Bodies().Step(slot);
+        std::optional<std::vector<engine::Bounds>> parts;
         return std::ranges::any_of(std::array{Vec3(0.0f), step, step * 2.0f}, [&](Vec3 moved) {
             const engine::Bounds there{box->center + moved, box->size};
-            return std::ranges::any_of(lines.hero, [&](Vec3 point) {
-                return there.IntersectsSegment(lines.eye, lines.eye + (point - lines.eye) * 0.9f);
+            return std::ranges::any_of(lines.hero, [&](Vec3 end) {
+                if (!there.IntersectsSegment(lines.eye, end)) return false;
+                if (!parts) parts = PartsOf(scene, slot);
+                // The parts stand where the body stood, and the line is moved back to them instead.
+                return parts->empty() || std::ranges::any_of(*parts, [&](const engine::Bounds& part) {
+                           return part.IntersectsSegment(lines.eye - moved, end - moved);
+                       });
             });
         });
     }

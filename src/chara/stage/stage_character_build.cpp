@@ -117,6 +117,15 @@ std::optional<engine::Bounds> StageCharacter::DrawnBounds() const {
     return engine::Bounds::FromMinMax(*low, *high);
 }
 
+std::vector<engine::Bounds> StageCharacter::DrawnParts() const {
+    std::vector<engine::Bounds> parts;
+    if (!modelObject) return parts;
+    for (const Link<engine::Renderer>& renderer : modelObject->GetAllInTree<engine::Renderer>()) {
+        if (renderer && renderer->running()) renderer->PartBounds(parts);
+    }
+    return parts;
+}
+
 void StageCharacter::LoadBody(LoadChrInfo& info) {
     AssetManager& assets = App::assetManager();
     skinFilePath = MakeAssetPath(info.pack.filepath, {});

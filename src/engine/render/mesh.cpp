@@ -91,6 +91,37 @@ void Mesh::SetSkin(Skin skin) {
     ShapeChanged();
 }
 
+const std::vector<std::pair<int, Bounds>>& Mesh::bonePieceBounds() const {
+    if (m_pieces.shapeVersion == m_shapeVersion) return m_pieces.boxes;
+    m_pieces = {m_shapeVersion, {}};
+    if (m_skin.weights.size() != m_vertices.size()) return m_pieces.boxes;
+    // The pieces, each named by one of its vertices, joined along the triangles' corners.
+    std::vector<int> joined(m_vertices.size());
+    std::iota(joined.begin(), joined.end(), 0);
+    const auto piece = [&](int vertex) {
+        while (joined[vertex] != vertex) vertex = joined[vertex] = joined[joined[vertex]];
+        return vertex;
+    };
+    for (std::size_t i = 0; i + 2 < m_triangles.size(); i += 3) {
+        const int a = piece(m_triangles[i]);
+        for (std::size_t k = 1; k < 3; ++k) joined[piece(m_triangles[i + k])] = a;
+    }
+    std::map<std::pair<int, int>, std::pair<Vec3, Vec3>> boxes;
+    for (std::size_t vertex = 0; vertex < m_vertices.size(); ++vertex) {
+        const auto& [bones, weights] = m_skin.weights[vertex];
+        const Vec3 at = m_vertices[vertex];
+        for (int i = 0; i < 4; ++i) {
+            if (weights[i] == 0.0f) continue;
+            const auto [box, added] = boxes.try_emplace({bones[i], piece(static_cast<int>(vertex))}, at, at);
+            if (!added) box->second = {glm::min(box->second.first, at), glm::max(box->second.second, at)};
+        }
+    }
+    m_pieces.boxes.reserve(boxes.size());
+    for (const auto& [key, box] : boxes)
+        m_pieces.boxes.emplace_back(key.first, Bounds::FromMinMax(box.first, box.second));
+    return m_pieces.boxes;
+}
+
 void Mesh::RecalculateNormals() {
     std::vector<Vec3> normals(m_vertices.size());
     for (std::size_t i = 0; i < m_triangles.size(); i += 3) {

@@ -52,6 +52,10 @@ public:
 
     /// For each bone that moves any vertices, the box round those as they were when the skin was set.
     const std::map<int, Bounds>& boneBounds() const { return m_boneBounds; }
+    /// For each bone that moves any vertices, a box round those of them in each piece of the mesh, as the vertices are
+    /// now: a piece is what triangles joined corner to corner make, so that the brim of a hat and the head under it,
+    /// which follow one bone, lie in boxes of their own. By bone, then by piece.
+    const std::vector<std::pair<int, Bounds>>& bonePieceBounds() const;
 
     /// Drops the triangles if they use more vertices than are left, and the skin if the count changes.
     void SetVertices(std::vector<Vec3> vertices);
@@ -87,6 +91,12 @@ private:
     Skin m_skin;
     Bounds m_bounds;
     std::map<int, Bounds> m_boneBounds;
+    // Found when first asked for after a change of shape.
+    struct Pieces {
+        unsigned shapeVersion = ~0u;
+        std::vector<std::pair<int, Bounds>> boxes;
+    };
+    mutable Pieces m_pieces;
     unsigned m_shapeVersion = 0;
     gpu::Geometry m_geometry;
     bool m_uploaded = false;

@@ -32,6 +32,8 @@ Bounds Renderer::bounds() const {
     return (drawn ? drawn->bounds() : Bounds()).Transformed(object().worldMatrix());
 }
 
+void Renderer::PartBounds(std::vector<Bounds>& into) const { into.push_back(bounds()); }
+
 const gpu::Geometry& Renderer::Upload(const Camera&) { return mesh()->Uploaded(); }
 
 void Renderer::OnEnable() { RunningList<Renderer>::Get().Add(*this); }
@@ -63,6 +65,11 @@ Bounds SkinnedMeshRenderer::bounds() const {
         high = glm::max(high, moved.max());
     }
     return Bounds::FromMinMax(low, high);
+}
+
+void SkinnedMeshRenderer::PartBounds(std::vector<Bounds>& into) const {
+    if (!sharedMesh || sharedMesh->bonePieceBounds().empty()) return Renderer::PartBounds(into);
+    for (const auto& [bone, box] : sharedMesh->bonePieceBounds()) into.push_back(box.Transformed(BoneToWorld(bone)));
 }
 
 const gpu::Geometry& SkinnedMeshRenderer::Upload(const Camera& camera) {

@@ -37,6 +37,9 @@ public:
     virtual Ref<Mesh> mesh() const = 0;
     /// In the world.
     virtual Bounds bounds() const;
+    /// Adds boxes in the world round the parts of what it draws, as it is posed now, which together hold what
+    /// `bounds` holds more closely: `bounds` alone, but for a skinned mesh.
+    virtual void PartBounds(std::vector<Bounds>& into) const;
 
     /// For the camera pass: the vertices to draw with the mesh's sub-meshes, in the object's space.
     virtual const gpu::Geometry& Upload(const Camera& camera);
@@ -88,6 +91,8 @@ public:
 
     Ref<Mesh> mesh() const override { return sharedMesh; }
     Bounds bounds() const override;
+    /// One box round each piece of what follows each bone (`Mesh::bonePieceBounds`), as that bone stands now.
+    void PartBounds(std::vector<Bounds>& into) const override;
     const gpu::Geometry& Upload(const Camera& camera) override;
 
     Ref<Mesh> sharedMesh;

@@ -401,5 +401,49 @@ TEST_F(Rendering, EveryShaderOfTheGameCompiles) {
     EXPECT_FALSE(Shader::Find("FlagComb_Opaque_other"));
 }
 
+// A skinned body's parts: the pieces that follow one bone lie in boxes of their own, a hat's brim apart from the head
+// under it, and each follows its bone as it is posed; together they stay inside the box round the whole.
+TEST_F(Rendering, EachPieceThatABoneMovesHasABoxOfItsOwnThatFollowsTheBone) {
+    const auto mesh = MakeRef<Mesh>();
+    const auto quad = [](Vec3 low, Vec3 high) {
+        return std::array{low, Vec3(high.x, low.y, low.z), high, Vec3(low.x, high.y, high.z)};
+    };
+    std::vector<Vec3> vertices;
+    for (const auto& corners : {quad({-1, 0, 0}, {1, 2, 0}),         // the head, following bone 0
+                                quad({-3, 2.5f, -3}, {3, 2.5f, 3}),  // the brim over it, on bone 0 too
+                                quad({-1, -4, 0}, {1, -1, 0})}) {    // the body, following bone 1
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
+    }
+    mesh->SetVertices(vertices);
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 8, 9, 10, 8, 10, 11});
+    Mesh::Skin skin;
+    skin.bindPoses = {Mat4(1.0f), Mat4(1.0f)};
+    for (int v = 0; v < 12; ++v)
+        skin.weights.push_back({{static_cast<std::uint16_t>(v < 8 ? 0 : 1), 0, 0, 0}, {1, 0, 0, 0}});
+    mesh->SetSkin(skin);
+    ASSERT_EQ(mesh->bonePieceBounds().size(), 3u);
+
+    const auto body = Object::Create("body");
+    const auto head = Object::Create("head"), trunk = Object::Create("trunk");
+    trunk->set_position({10, 0, 0});
+    const auto renderer = body->Add<SkinnedMeshRenderer>();
+    renderer->sharedMesh = mesh;
+    renderer->bones = {head, trunk};
+    std::vector<Bounds> parts;
+    renderer->PartBounds(parts);
+    ASSERT_EQ(parts.size(), 3u);
+    const Bounds whole = renderer->bounds();
+    for (const Bounds& part : parts) {
+        EXPECT_TRUE(whole.Contains(part.min()) && whole.Contains(part.max()));
+    }
+    // Under the brim, beside the head, lies no part, though the box round the bone holds that spot.
+    const Vec3 besideTheHead(2.5f, 1, 0);
+    EXPECT_TRUE(mesh->boneBounds().at(0).Contains(besideTheHead));
+    EXPECT_FALSE(std::ranges::any_of(parts, [&](const Bounds& part) { return part.Contains(besideTheHead); }));
+    // The body's piece stands where its bone has moved it.
+    EXPECT_TRUE(std::ranges::any_of(parts, [](const Bounds& part) { return part.Contains({10, -2, 0}); }));
+    EXPECT_FALSE(std::ranges::any_of(parts, [](const Bounds& part) { return part.Contains({0, -2, 0}); }));
+}
+
 }  // namespace
 }  // namespace engine
