@@ -28,7 +28,9 @@ constexpr float kFanReach = 120.0f, kFanShort = 10.0f, kFanLength = 0.9f;
 constexpr int kFanMissed = 128;
 constexpr float kCeilingGap = 10.0f;
 constexpr float kLiftBehind = 4.0f, kLiftStep = 5.0f;
-constexpr float kRisenShare = 0.5f;  // of the nearest distance: a rise that gets so far is kept
+// Of the nearest distance: a rise that gets so far is kept. One cut short by the steepest look, from a wall a step
+// behind the hero, stands close over his head looking down on his hair.
+constexpr float kRisenShare = 0.9f;
 constexpr float kSwingTurn = mg_calc::PI / 9.0f, kSwingPitch = mg_calc::PI / 30.0f;  // 20 and 6 degrees
 constexpr int kSwingTurns = 9;                                                       // each way, round to behind
 
@@ -276,9 +278,9 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
         risen = lifted;
         break;
     }
-    // Risen far enough, as up a post or the face of a rock, it stays there; but not where the player turns or turned it
-    // into what stands close beside the hero, where it would look down on the top of his head while his finger drags
-    // and until he walked on: there it goes round below, as it does where it cannot rise.
+    // Risen to about its nearest distance, as up a post or the face of a rock, it stays there; but not where the player
+    // turns or turned it into what stands close beside the hero, where it would look down on the top of his head while
+    // his finger drags and until he walked on: there it goes round below, as it does where it cannot rise.
     const bool turnedByPlayer = firstWay != 0.0f;
     if (risen && !turnedByPlayer && glm::distance(*risen, ref) >= kRisenShare * nearest) {
         NextPos = *risen;
