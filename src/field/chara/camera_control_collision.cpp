@@ -29,6 +29,9 @@ constexpr int kFanMissed = 128;
 constexpr float kCeilingGap = 10.0f;
 constexpr float kLiftBehind = 4.0f, kLiftStep = 5.0f;
 constexpr float kRisenShare = 0.5f;  // of the nearest distance: a rise that gets so far is kept
+// Nor is one kept nearer the look-at point than this, where the room lets the camera come in closer: from there his
+// hair fills the picture.
+constexpr float kRisenLeast = 35.0f;
 constexpr float kSwingTurn = mg_calc::PI / 9.0f, kSwingPitch = mg_calc::PI / 30.0f;  // 20 and 6 degrees
 constexpr int kSwingTurns = 9;                                                       // each way, round to behind
 
@@ -280,7 +283,8 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
     // into what stands close beside the hero, where it would look down on the top of his head while his finger drags
     // and until he walked on: there it goes round below, as it does where it cannot rise.
     const bool turnedByPlayer = firstWay != 0.0f;
-    if (risen && !turnedByPlayer && glm::distance(*risen, ref) >= kRisenShare * nearest) {
+    const float keptRise = std::max(kRisenShare * nearest, kRisenLeast);
+    if (risen && !turnedByPlayer && glm::distance(*risen, ref) >= keptRise) {
         NextPos = *risen;
         return;
     }

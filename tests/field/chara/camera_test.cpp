@@ -434,6 +434,21 @@ TEST(CameraCollision, WhereItCannotRiseFarTheCameraGoesRoundAtItsNearestDistance
     EXPECT_THAT(camera.GetNextPos(), IsNear(Vec3(7, 25 + 7 * std::sqrt(2.0f) * std::sqrt(3.0f), 7), 1e-3f));
 }
 
+// In a room that lets the camera in closer, a wall a step behind the hero too low to rise far up does not keep it close
+// over his head, looking down on his hair: it goes round at its nearest distance.
+TEST(CameraCollision, ARiseThatStaysCloseOverTheHeadIsNotKept) {
+    const Vec3 ref(0, 25, 0);
+    const Link<engine::Object> wall =
+        Terrain().Quad({-1000, -1000, 20}, {1000, -1000, 20}, {1000, 50, 20}, {-1000, 50, 20}).Build();
+    CCameraControl camera = Watching(ref, {0, 25, 19});
+    camera.GetParam().min_dist = 70;
+    camera.KeepNearest(kCamera, kFlag);
+    const Vec3 next = camera.GetNextPos();
+    EXPECT_NEAR(glm::distance(next, ref), CCameraControl::kNearestShare * 70, 1e-3f);
+    EXPECT_TRUE(next.z < 19 && std::abs(next.x) > 10) << next.x << ", " << next.y << ", " << next.z;
+    EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+}
+
 // Walked back into a wall, the camera stands before the wall and above the one it follows, never inside his head:
 // kept at its yaw it looks down on him as steeply as it may; free to turn, it goes round beside him along the wall.
 TEST(CameraCollision, BackedIntoAWallTheCameraRisesOverThePlayerOrGoesRoundBesideHim) {
