@@ -18,6 +18,7 @@
 #include "event/event_boot_ctrl.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/navi_win.hpp"
+#include "field/chara/navigator.hpp"
 #include "field/chara/partytalk.hpp"
 #include "field/chara/ride_obj.hpp"
 #include "field/chara/ship_ctrl2.hpp"
@@ -136,6 +137,7 @@ engine::Routine ControlModeStep(kxCScene& scene, Pass pass) {
         case CM::CM_RIDESEQ: RideSequenceStep(scene, pass); break;
         default: break;
     }
+    cNaviWin::TraceUnoffered(scene);
 }
 
 // A ride event that waits for the dismount is queued once the player is off.

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "event/scene_event_data.hpp"
 #include "field/object/collision/attributes.hpp"
@@ -119,6 +121,12 @@ inline constexpr const char* TARU_NAME = "p_taru";
 inline constexpr const char* THUBO_NAME = "p_tsubo";
 inline constexpr const char* JYORO_NAME = "p_joro";
 inline constexpr const char* KIBAKO_NAME = "p_kibako";
+/// The files of what the hero can lift.
+inline constexpr std::array<const char* const, 3> kLiftFiles{TARU_NAME, THUBO_NAME, JYORO_NAME};
+/// The search for what can be lifted looks for a wall between the character and each part this high above both.
+inline constexpr float kLiftSearchHeight = 10.0f;
+/// The placed parts of the given files on every active map, in the order of maps, files and placing, at most 256.
+std::vector<Ref<CMapParts>> CollectPlaceParts(kxCScene& scene, std::span<const char* const> files);
 
 PUSHCTRL_INFO& GetThrowCtrlInfo();
 /// The nearest liftable part in range, or null.

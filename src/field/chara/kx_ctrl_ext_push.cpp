@@ -17,7 +17,6 @@
 namespace kx::kx_ctrl_ext {
 
 // Shared with the search for liftable objects.
-std::vector<Ref<CMapParts>> CollectPlaceParts(kxCScene& scene, std::span<const char* const> files);
 std::vector<Ref<CMapParts>>& MapPartsListForSearch();
 
 namespace {

@@ -310,7 +310,6 @@ constexpr float kApproachStep = 3.0f;
 constexpr float kApproachTurn = 0.3f;
 constexpr float kLiftReach = 19.5f;  // from the object, where the character stands to lift it
 constexpr float kArrived = 0.5f;
-constexpr float kSearchHeight = 10.0f;
 
 struct State {
     PUSHCTRL_INFO ThrowCtrlInfo;
@@ -343,7 +342,6 @@ PUSHCTRL_INFO& GetThrowCtrlInfo() { return state().ThrowCtrlInfo; }
 const std::vector<Ref<CMapParts>>& GetMapPartsList() { return state().MapPartsList; }
 std::vector<Ref<CMapParts>>& MapPartsListForSearch() { return state().MapPartsList; }
 
-/// The placed parts of the given files on every active map, in the order of maps, files and placing, at most 256.
 std::vector<Ref<CMapParts>> CollectPlaceParts(kxCScene& scene, std::span<const char* const> files) {
     std::vector<Ref<CMapParts>> table(PUSHOBJ_PARTS_NUM);
     std::array<Ref<CMap>, CScene::MapNum> maps;
@@ -363,15 +361,14 @@ Ref<CMapParts> SearchEnableThrowObj(kxCScene* scene, CCharacter* chara, float ra
     State& s = state();
     s.MapPartsList.clear();
     if (!scene || !chara) return nullptr;
-    static constexpr std::array<const char* const, 3> kFiles{TARU_NAME, THUBO_NAME, JYORO_NAME};
     const Vec3 c = chara->GetPosition();
     Ref<CMapParts> nearest;
     float best = 0.0f;
-    for (const Ref<CMapParts>& parts : CollectPlaceParts(*scene, kFiles)) {
+    for (const Ref<CMapParts>& parts : CollectPlaceParts(*scene, kLiftFiles)) {
         if (!parts || !parts->IsEnable()) continue;
         const Vec3 o = parts->GetPosition();
         const float d2 = glm::dot(o - c, o - c);
-        if (d2 >= range * range * 400.0f || GetObjSearchObstacle(c, o, parts->GetName(), kSearchHeight)) continue;
+        if (d2 >= range * range * 400.0f || GetObjSearchObstacle(c, o, parts->GetName(), kLiftSearchHeight)) continue;
         s.MapPartsList.push_back(parts);
         if (!nearest || d2 < best) nearest = parts, best = d2;
     }

@@ -130,6 +130,11 @@ void GetPlPos2ladder(const CSceneEventData& event, Vec3& stand);
 /// 1 when the map blocks the way.
 int ChkPlMove(Vec3 player, Vec3 stand);
 int ChkPlSight(Vec3 player, Vec3 target);
+/// The camera looks at what lies within 20 degrees of its axis: the angle at the target, raised by `height`, between
+/// the way to the camera and the camera's view is at least this.
+inline constexpr float kInSightDegrees = 160.0f;
+/// That angle, in degrees; -1 without a camera.
+float SightDegrees(kxCScene& scene, Vec3 target, float height);
 /// 1 when the target, raised by `height`, lies within 20 degrees of the camera's axis.
 int InSightCheck(kxCScene& scene, Vec3 target, float height);
 /// 1 when the target, raised by `height`, lies in front of the active engine camera and within its picture; 0 also

@@ -26,8 +26,6 @@ constexpr float kDoorReach = 18.0f, kJumpDoorReach = 20.0f, kChestReach = 20.0f,
 constexpr float kDoorSideAngle = 0.4f;
 // The rays start this high above the feet: a low step blocks the way but not the view.
 constexpr float kMoveRayHeight = 4.0f, kSightRayHeight = 10.0f;
-/// The camera looks at what lies within 20 degrees of its axis.
-constexpr float kInSightDegrees = 160.0f;
 constexpr std::string_view kFennikMap = "m02t01";
 constexpr std::string_view kFennikExtras[] = {"event501-rng", "event300"};
 
@@ -147,13 +145,17 @@ int ChkPlMove(Vec3 player, Vec3 stand) { return Blocked(player, stand, kMoveRayH
 
 int ChkPlSight(Vec3 player, Vec3 target) { return Blocked(player, target, kSightRayHeight) ? 1 : 0; }
 
-int InSightCheck(kxCScene& scene, Vec3 target, float height) {
+float SightDegrees(kxCScene& scene, Vec3 target, float height) {
     const Ref<CCameraControl> camera = scene.GetActiveCamera();
-    if (!camera) return 0;
+    if (!camera) return -1.0f;
     const Vec3 toCamera = engine::Normalized(camera->GetCameraPos() - (target + Vec3(0.0f, height, 0.0f)));
     const Vec3 view = engine::Normalized(camera->GetDir());
     const float cosine = std::clamp(glm::dot(toCamera, view), -1.0f, 1.0f);
-    return glm::degrees(std::acos(cosine)) >= kInSightDegrees ? 1 : 0;
+    return glm::degrees(std::acos(cosine));
+}
+
+int InSightCheck(kxCScene& scene, Vec3 target, float height) {
+    return SightDegrees(scene, target, height) >= kInSightDegrees ? 1 : 0;
 }
 
 int InPictureCheck(Vec3 target, float height) {

@@ -1,5 +1,8 @@
 #include "field/chara/navigator.hpp"
 
+#include <functional>
+#include <map>
+
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
 #include "app/input/touch_receivers.hpp"
@@ -48,6 +51,8 @@ constexpr float kPushRange = 4.0f;
 // How far the player may have gone between touching a balloon and its press arriving, a few frames later, for the
 // press still to answer what the balloon offered then: more than a few running strides is a move of another kind.
 constexpr float kHeldPressDrift = 20.0f;
+// Less than this in a frame, over the ground, is standing still for the trace.
+constexpr float kStill = 0.05f;
 
 /// What the navigator holds besides the records that it shares.
 struct Windows {
@@ -76,6 +81,11 @@ struct Windows {
         Vec3 pos;
     };
     std::vector<Offered> offered;
+    // For the trace of what a still hero has in reach but is offered no balloon for.
+    bool searched = false;  // the search ran since the trace last looked
+    int searchedMode = 0;   // in that mode
+    std::optional<Vec3> stillAt;
+    std::map<std::string, std::string> unoffered;  // each such thing, and the test that dropped it
 };
 
 Windows& windows() { return engine::Immortal<Windows>(); }
@@ -291,11 +301,15 @@ void Init() {
     }
     s.mDoorExist = 0;
     DropHeldPress();
+    windows().stillAt.reset();
+    windows().unoffered.clear();
 }
 
 int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events, int chk_move, int hmode) {
     if (DebugDefs::UI_FIELDUx_SCENE_OFF || kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_EYE) return NAVI_NONE;
     State& s = state();
+    windows().searched = true;
+    windows().searchedMode = hmode;
     HoldTouchedTarget(position);
     if (const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad(); pad && pad->isOperating)
         windows().unsteered = false;
@@ -612,7 +626,9 @@ bool CloseNaviWindow(int n, bool quick) {
                             quick ? " at once" : "");
     }
     window.status = eNaviStatus::NONE;
-    if (s.Circle_npc_id == window.info.npc_id) {
+    // Only a villager's window has the ring: the entry of anything else may still hold the number of a villager that
+    // it offered in an earlier frame, whose ring it is not to close.
+    if (window.info.kind == eNaviKind::NPC && s.Circle_npc_id == window.info.npc_id) {
         UseNaviAreaCircle(AreaCircle::kDefaultRadius);
         if (s.Circle_npc_id > 0) {
             if (const Link<AreaCircle> ring = balloonState().NaviAreaCircle) ring->SetState(AreaCircle::State::Close);
@@ -774,6 +790,168 @@ void ForgetOffered() { windows().offered.clear(); }
 
 void BalloonReset(int flag) {
     if (const Link<Balloon> balloon = windows().pBalloon) balloon->Reset(flag != 0);
+}
+
+namespace {
+
+std::string Spot(Vec3 v) {
+    return fmt::format("{},{},{}", engine::RoundToInt(v.x), engine::RoundToInt(v.y), engine::RoundToInt(v.z));
+}
+
+std::string_view YesNo(bool b) { return b ? "yes" : "no"; }
+
+/// What stands in the hero's reach for the search: its name and spot, and either the test that drops it with the
+/// values that test read, or nothing when a window offers it.
+struct Reached {
+    std::string target;
+    bool offered = true;
+    std::string test;
+    std::string values;
+};
+
+/// The window that offers it, or -1.
+int WindowOf(const std::function<bool(const sNaviInfo&)>& same) {
+    const auto& table = state().NaviWinInfo;
+    for (int n = 0; n < engine::Count(table); ++n) {
+        if (table[n].status != eNaviStatus::NONE && same(table[n].info)) return n;
+    }
+    return -1;
+}
+
+/// Whether the balloon of an open window is on the screen; when not, says why in `r`.
+bool BalloonOnShow(Reached& r, int n) {
+    if (state().NaviWinInfo[n].status != eNaviStatus::BALLOON) return true;
+    const Link<Balloon> balloon = windows().pBalloon;
+    if (!balloon) return true;  // no field interface to show it on
+    const bool shown = balloon->IsDisplay(n);
+    const bool active = balloon->object().activeInScene();
+    if (shown && active) return true;
+    r.offered = false;
+    r.test = fmt::format("window {} holds it, but its balloon is not on show", n);
+    r.values = fmt::format("the balloons {}, balloon {} displayed {}", active ? "on" : "off", n, YesNo(shown));
+    return false;
+}
+
+std::string SightValues(kxCScene& scene, Vec3 at) {
+    return fmt::format("sight {:.0f} deg against {:.0f}, in the picture {}", SightDegrees(scene, at, kSightHeight),
+                       kInSightDegrees, YesNo(InPictureCheck(at, kSightHeight) != 0));
+}
+
+/// Why the search of this frame left it out: the first test that fails. When none does, it was ranked out of the
+/// windows or its window went.
+std::string DroppedBy(std::string_view failed, int hmode, bool searched) {
+    if (!searched) return "no search in this frame";
+    if (hmode != 0) return fmt::format("the search's mode {}", hmode);
+    if (!failed.empty()) return std::string(failed);
+    const bool full = std::ranges::none_of(
+        state().NaviWinInfo, [](const sNaviWinInfo& window) { return window.status == eNaviStatus::NONE; });
+    return full ? "every window taken by nearer targets" : "no test, yet no window shows it";
+}
+
+void Liftables(std::vector<Reached>& out, kxCScene& scene, Vec3 hero, int hmode, bool searched) {
+    const float reach = kThrowRange * 20.0f;
+    for (const Ref<CMapParts>& parts : kx_ctrl_ext::CollectPlaceParts(scene, kx_ctrl_ext::kLiftFiles)) {
+        if (!parts || !parts->IsEnable()) continue;
+        const Vec3 at = parts->GetPosition();
+        const float distance = glm::distance(hero, at);
+        if (distance >= reach) continue;
+        Reached& r = out.emplace_back();
+        r.target = fmt::format("{} at {}", parts->GetName(), Spot(at));
+        if (const int n = WindowOf([&](const sNaviInfo& info) { return info.mparts.get() == parts.get(); }); n >= 0) {
+            BalloonOnShow(r, n);
+            continue;
+        }
+        r.offered = false;
+        const bool wall = kx_ctrl_ext::GetObjSearchObstacle(hero, at, parts->GetName(), kx_ctrl_ext::kLiftSearchHeight);
+        const bool seen = InSightCheck(scene, at, kSightHeight) || InPictureCheck(at, kSightHeight);
+        r.test = DroppedBy(wall ? "the wall test" : !seen ? "the sight test" : "", hmode, searched);
+        r.values = fmt::format("distance {:.1f} against {:.0f}, a wall between {}, {}", distance, reach, YesNo(wall),
+                               SightValues(scene, at));
+    }
+}
+
+void EventPoints(std::vector<Reached>& out, kxCScene& scene, Vec3 hero, int hmode, bool searched) {
+    std::vector<CSceneEventData> events(kx_ctrl::EVENT_DATA_NUM);
+    const int found = scene.GetMapEvent(hero, CMap::ACTION, events, static_cast<float>(kEventRange));
+    for (CSceneEventData& e : std::span(events).first(found)) {
+        const Vec3 at = e.matPos();
+        Reached& r = out.emplace_back();
+        r.target = fmt::format("{} at {}", e.GetFuncName().value_or("an event point"), Spot(at));
+        const int n = WindowOf(
+            [&](const sNaviInfo& info) { return info.obj_type == eNaviObj::MAPEVENT && SamePlace(info.pos, at); });
+        if (n >= 0) {
+            BalloonOnShow(r, n);
+            continue;
+        }
+        r.offered = false;
+        const bool seen = InSightOrShown(scene, at, kSightHeight, ShowsEventAt(at));
+        const bool opened = e.param.no() == 800 && OpenedChest(scene, e);
+        const bool reachable = Reachable(scene, e, hero);
+        const char* failed = !seen && !IsDoor(e.param.no()) ? "the sight test"
+                             : opened                       ? "the open chest test"
+                             : !reachable                   ? "the way test"
+                             : !seen                        ? "the sight test, which hides a door's balloon"
+                                                            : "";
+        r.test = DroppedBy(failed, hmode, searched);
+        r.values = fmt::format("distance {:.1f}, event {}, the way free {}, {}", e.m_distance, e.param.no(),
+                               YesNo(reachable), SightValues(scene, at));
+    }
+}
+
+std::string NavigatorValues(kxCScene& scene, Vec3 hero, int hmode) {
+    const Ref<CCharacter2> chara = scene.GetControlChara();
+    const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
+    std::string shown;
+    for (const sNaviWinInfo& window : state().NaviWinInfo) {
+        if (!shown.empty()) shown += "; ";
+        shown += window.status == eNaviStatus::NONE ? "-" : TargetName(window.info);
+    }
+    const Windows& w = windows();
+    const std::string hero_at =
+        fmt::format("hero at {} facing {:.0f} deg", Spot(hero), chara ? glm::degrees(chara->GetRotation().y) : 0.0f);
+    const std::string navigator =
+        fmt::format("view {}, use {}, action {}, act stop {}, auto event {}, first move {}",
+                    static_cast<int>(kx_ctrl::MainViewMode), hmode, navi_action, naviwinActStat, auto_event, fst_move);
+    const std::string pad_state =
+        fmt::format("pad held {}, any move {}", YesNo(pad && pad->isOperating), YesNo(pad && pad->isAnyMove()));
+    return fmt::format("{}; {}; {}; windows [{}]; held press slot {}, ring npc {}", hero_at, navigator, pad_state,
+                       shown, w.heldSlot, state().Circle_npc_id);
+}
+
+}  // namespace
+
+void TraceUnoffered(kxCScene& scene) {
+    Windows& w = windows();
+    const bool searched = std::exchange(w.searched, false);
+    if (!engine::trace::On(engine::trace::Channel::Balloon)) return;
+    const Ref<CCharacter2> chara = scene.GetControlChara();
+    const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
+    const Vec3 hero = chara ? chara->GetPosition() : Vec3();
+    const auto level = [](Vec3 v) { return Vec2(v.x, v.z); };
+    const bool still =
+        chara && !(pad && pad->isOperating) && w.stillAt && glm::distance(level(*w.stillAt), level(hero)) < kStill;
+    w.stillAt = chara ? std::optional(hero) : std::nullopt;
+    if (!still) {
+        w.unoffered.clear();
+        return;
+    }
+    std::vector<Reached> reached;
+    Liftables(reached, scene, hero, w.searchedMode, searched);
+    EventPoints(reached, scene, hero, w.searchedMode, searched);
+    std::map<std::string, std::string> now;
+    for (const Reached& r : reached) {
+        const auto before = w.unoffered.find(r.target);
+        const bool known = before != w.unoffered.end();
+        if (r.offered) {
+            if (known && !before->second.empty())
+                engine::trace::Line(engine::trace::Channel::Balloon, "{} is offered again", r.target);
+        } else if (!known || before->second != r.test) {
+            engine::trace::Line(engine::trace::Channel::Balloon, "no balloon for {} ({}): {}; {}", r.target, r.test,
+                                r.values, NavigatorValues(scene, hero, w.searchedMode));
+        }
+        now[r.target] = r.test;
+    }
+    w.unoffered = std::move(now);
 }
 
 }  // namespace kx::cNaviWin

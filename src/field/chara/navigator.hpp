@@ -57,6 +57,11 @@ void GiveBackPress(int n);
 /// Forgets whom and what the balloons offered, as the hero is taken to another map.
 void ForgetOffered();
 
+/// For the balloon trace, once a frame: while the hero stands still, names each pot, barrel, chest, door or sign in the
+/// search's reach that no window offers, with the test that dropped it and what it read, once until that changes, and
+/// says when it is offered again. Nothing without the trace.
+void TraceUnoffered(kxCScene& scene);
+
 void UseNaviAreaCircle(float radius);
 void ResetBalloonPressFlg();
 void BalloonReset(int flag);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <sstream>
 
 #include "app/input/virtual_pad_dir8.hpp"
 #include "engine/asset/bundle.hpp"
@@ -163,6 +164,27 @@ TEST_F(Navigator, AVillagerPressedByAPlayerStandingOnTheGroundIsTalkedTo) {
     scene.AssignChara(64, nullptr);
 }
 
+// A search entry filled with a pot keeps the number of the villager it held in an earlier frame: closing the pot's
+// window leaves the ring under the villager whose balloon stands beside it.
+TEST_F(Navigator, ClosingAThingsWindowLeavesTheRingOfTheVillagerWhoseNumberItsEntryKept) {
+    Build("sign", "event", 700);
+    mgCMemory work;
+    const auto villager = MakeRef<CCharacter2>();
+    const int villagerWindow = OfferVillager(work, villager);
+    ASSERT_GE(villagerWindow, 0);
+    ASSERT_EQ(cNaviWin::state().Circle_npc_id, 64);
+    const int potWindow = villagerWindow == 7 ? 6 : 7;
+    cNaviWin::sNaviInfo pot;
+    pot.kind = K::TSUBO;
+    pot.obj_type = cNaviWin::eNaviObj::MAPPARTS;
+    pot.npc_id = 64;
+    ASSERT_TRUE(cNaviWin::OpenNaviWindow(pot, scene, potWindow));
+
+    cNaviWin::CloseNaviWindow(potWindow, false);
+    EXPECT_EQ(cNaviWin::state().Circle_npc_id, 64) << "the villager keeps his ring";
+    scene.AssignChara(64, nullptr);
+}
+
 TEST_F(Navigator, APressThatLeadsNowhereGivesBackTheBlockOnAllInput) {
     // A villager who goes the way the player runs keeps his balloon, and the player is carried off from where he
     // touched it before the press arrives: the press is dropped, and its balloon may not keep input blocked.
@@ -261,6 +283,106 @@ TEST_F(Navigator, OnlyTheEightNearestOfNineGetWindowsInTheOrderOfTheirDistance) 
     }
 }
 
+/// A pot 20 before the still player, and what the balloon trace says of it over some runs of the control.
+class UnofferedPot : public Navigator {
+protected:
+    UnofferedPot() {
+        const std::string text =
+            "PARTS \"p_tsubo\";\nPARTS_END;\nMAP_PARTS \"p_tsubo-1\";\nPARTS_NAME \"p_tsubo\";\n"
+            "PARTS_POS 0,0,20;\nMAP_PARTS_END;\n";
+        map->LoadMapInfo(BytePtr::FromText(text), engine::Count(text));
+        map->CreateMap();
+        map->PlacePartsEnd();
+        map->AssignFuncPoint();
+        for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) parts->Enable();
+        scene.AssignMap(0, map);
+        scene.SetActive(SCNID::MAP, 0);
+        engine::Object::Create("GUIManager")->Add<FieldGUIManager>();
+        FieldGUIManager::set_GUIBalloon(engine::Object::Create("Balloons")->Add<TalkBalloonControl>());
+        game.Step();  // the balloons start
+        cNaviWin::Init();
+        setenv("KX_TRACE", "balloon", 1);
+        engine::trace::Reset();
+    }
+    ~UnofferedPot() override {
+        unsetenv("KX_TRACE");
+        engine::trace::Reset();
+    }
+
+    /// The trace's lines that mention the pot, over `frames` runs in which the navigator searches, or not.
+    std::vector<std::string> Traced(int frames, bool search = true, int use = 0) {
+        testing::internal::CaptureStderr();
+        for (int frame = 0; frame < frames; ++frame) {
+            cNaviWin::navi_action = search ? 1 : 0;
+            cNaviWin::navi_use = use;
+            Control();
+            cNaviWin::TraceUnoffered(scene);
+        }
+        std::vector<std::string> lines;
+        std::istringstream all(testing::internal::GetCapturedStderr());
+        for (std::string line; std::getline(all, line);) {
+            const bool told = line.find("no balloon for p_tsubo-1 at 0,0,20") != std::string::npos ||
+                              line.find("p_tsubo-1 at 0,0,20 is offered again") != std::string::npos;
+            if (told) lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+// The hero stands still within reach of a pot that a test of the search drops: the trace names the test, once.
+TEST_F(UnofferedPot, TheBalloonTraceNamesTheTestThatDropsAPotBesideTheStillHeroOnce) {
+    struct Case {
+        const char* what;
+        bool wall;
+        bool search;
+        int use;
+        const char* test;
+    };
+    const Case cases[] = {
+        {"a wall", true, true, 0, "(the wall test): distance 20.0 against 40, a wall between yes"},
+        {"a system message up", false, true, 2000, "(the search's mode 2000)"},
+        {"no search", false, false, 0, "(no search in this frame)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.wall) Terrain().Floor(0).WallZ(12).Build();
+        const std::vector<std::string> lines = Traced(6, c.search, c.use);
+        ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+        EXPECT_THAT(lines[0], testing::HasSubstr(std::string("no balloon for p_tsubo-1 at 0,0,20 ") + c.test));
+        EXPECT_THAT(lines[0], testing::HasSubstr("hero at 0,0,0 facing"));
+        Terrain().Floor(0).Build();
+        Traced(1);
+        cNaviWin::CloseNaviWindow(true);
+    }
+}
+
+TEST_F(UnofferedPot, TheBalloonTraceSaysOnceWhenADroppedPotIsOfferedAgainAndNothingWhileItIsOffered) {
+    const std::vector<std::string> dropped = Traced(4, true, 2000);
+    ASSERT_EQ(dropped.size(), 1u) << testing::PrintToString(dropped);
+    const std::vector<std::string> back = Traced(4);
+    ASSERT_EQ(back.size(), 1u) << testing::PrintToString(back);
+    EXPECT_THAT(back[0], testing::HasSubstr("p_tsubo-1 at 0,0,20 is offered again"));
+    ASSERT_TRUE(cNaviWin::CheckOpenNaviWindow(0));
+    EXPECT_EQ(Window().kind, K::TSUBO);
+}
+
+// The navigator keeps the pot's window open while the field interface has its balloons put away.
+TEST_F(UnofferedPot, TheBalloonTraceTellsAWindowWhoseBalloonIsNotOnShow) {
+    const std::vector<std::string> before = Traced(3);
+    ASSERT_TRUE(before.empty()) << testing::PrintToString(before);
+    engine::Object& balloons = FieldGUIManager::GUIBalloon()->object();
+    balloons.set_active(false);
+    const std::vector<std::string> hidden = Traced(4);
+    balloons.set_active(true);
+    ASSERT_EQ(hidden.size(), 1u) << testing::PrintToString(hidden);
+    EXPECT_THAT(hidden[0],
+                testing::HasSubstr("p_tsubo-1 at 0,0,20 (window 0 holds it, but its balloon is not on show): "
+                                   "the balloons off, balloon 0 displayed yes"));
+    const std::vector<std::string> back = Traced(2);
+    ASSERT_EQ(back.size(), 1u) << testing::PrintToString(back);
+    EXPECT_THAT(back[0], testing::HasSubstr("is offered again"));
+}
+
 TEST_F(Navigator, ALadderFootTakesSixPushesIntoItAndAnyOtherStickStartsOver) {
     Build("ladder_foot", "lddr_b", 0);
     const Vec3 at(0, 0, 12), into(0, 0, -1), along(0, 0, 1);
@@ -296,4 +418,20 @@ TEST_F(Navigator, ALadderFootIsOfferedAsItStandsAndKnownForOneOncePushedInto) {
 }
 
 }  // namespace
+
+// The field interface is built while the hero stands by the pot: the navigator opens its window on the new balloons
+// before they start, and holds it open after; its balloon shows once they do.
+TEST_F(UnofferedPot, AWindowOpenedBeforeTheBalloonsStartShowsItsBalloon) {
+    const Link<TalkBalloonControl> fresh = engine::Object::Create("Balloons")->Add<TalkBalloonControl>();
+    FieldGUIManager::set_GUIBalloon(fresh);
+    cNaviWin::Init();
+    ASSERT_TRUE(Traced(1).empty());
+    ASSERT_EQ(Window().kind, K::TSUBO);
+    ASSERT_TRUE(fresh->IsDisplay(0));
+    game.Step();  // the balloons start
+    const std::vector<std::string> after = Traced(3);
+    EXPECT_TRUE(fresh->IsDisplay(0));
+    EXPECT_TRUE(after.empty()) << testing::PrintToString(after);
+}
+
 }  // namespace kx

@@ -65,15 +65,28 @@ void TalkBalloonControl::OnStart() {
     const auto manager = BalloonManager::Get();
     for (int i = 0; i < BALLOON_MAX; ++i) {
         Param& slot = mParam[i];
+        // A slot that the navigator opened before the balloons started stays open: it shows once its windows are
+        // known, since the navigator will not open it again for as long as it offers the same thing.
+        const bool held = slot.displayFlag;
         slot.displayFlag = slot.touchFlag = false;
-        slot.anyTouchReactionFlag = true;
-        slot.playerNearNo = BALLOON_MAX;
+        if (!held) {
+            slot.anyTouchReactionFlag = true;
+            slot.playerNearNo = BALLOON_MAX;
+        }
+        if (manager) {
+            slot.targetObjectTalkNormal = manager->Window(i, BalloonManager::TalkNormal);
+            slot.targetObjectTalkActive = manager->Window(i, BalloonManager::TalkActive);
+            slot.targetObjectOther = manager->Window(i, BalloonManager::OtherNormal);
+            slot.targetObjectOtherActive = manager->Window(i, BalloonManager::OtherActive);
+        }
+        const bool other = held && slot.balloonType == BalloonType::Other;
+        slot.targetObject = other ? slot.targetObjectOther : slot.targetObjectTalkNormal;
+        if (held) {
+            slot.balloonPtn = BalloonPtn::A;
+            if (slot.targetObject) slot.targetObject->object().set_active(true);
+            EnableDisplay(true, i, true);
+        }
         if (!manager) continue;
-        slot.targetObjectTalkNormal = manager->Window(i, BalloonManager::TalkNormal);
-        slot.targetObjectTalkActive = manager->Window(i, BalloonManager::TalkActive);
-        slot.targetObjectOther = manager->Window(i, BalloonManager::OtherNormal);
-        slot.targetObjectOtherActive = manager->Window(i, BalloonManager::OtherActive);
-        slot.targetObject = slot.targetObjectTalkNormal;
         for (const auto& window : {slot.targetObjectTalkNormal, slot.targetObjectTalkActive, slot.targetObjectOther,
                                    slot.targetObjectOtherActive}) {
             if (!window) continue;
