@@ -567,6 +567,23 @@ std::optional<std::string> TakesTapOn(const TalkBalloonWindow& window, const Bal
     return std::nullopt;
 }
 
+// Calls `visit` with each window of the navigator's balloons on show whose touch box is on: the balloons a tap may
+// reach.
+template <typename Visit>
+void ForEachTouchableBalloon(TalkBalloonControl& balloons, BalloonManager& manager, Visit visit) {
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
+        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons.IsDisplay(n)) continue;
+        for (int kind = 0; kind < BalloonManager::TEMPLATE_NUM; ++kind) {
+            const Link<TalkBalloonWindow> window = manager.Window(n, kind);
+            if (!window || !window->object().activeInScene() || !window->balloonCollider ||
+                !window->balloonCollider->enabled())
+                continue;
+            visit(slot, *window);
+        }
+    }
+}
+
 // The navigator's balloons on show that a tap on them does not reach all over, as "owner>what" with what takes the
 // tap there instead, joined by ";". A balloon whose point lies off the screen, which stays off it, is left out.
 std::string BalloonsCovered(Argument) {
@@ -574,19 +591,10 @@ std::string BalloonsCovered(Argument) {
     const Link<BalloonManager> manager = BalloonManager::Get();
     if (!balloons || !manager) return "";
     std::vector<std::string> covered;
-    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
-        const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
-        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n)) continue;
-        for (int kind = 0; kind < BalloonManager::TEMPLATE_NUM; ++kind) {
-            const Link<TalkBalloonWindow> window = manager->Window(n, kind);
-            if (!window || !window->object().activeInScene() || !window->balloonCollider ||
-                !window->balloonCollider->enabled())
-                continue;
-            if (!manager->inScreen.Contains(Vec2(manager->object().ToLocal(window->object().position())))) continue;
-            if (const auto what = TakesTapOn(*window, *manager))
-                covered.push_back(BalloonOwner(slot.info) + ">" + *what);
-        }
-    }
+    ForEachTouchableBalloon(*balloons, *manager, [&](const cNaviWin::sNaviWinInfo& slot, TalkBalloonWindow& window) {
+        if (!manager->inScreen.Contains(Vec2(manager->object().ToLocal(window.object().position())))) return;
+        if (const auto what = TakesTapOn(window, *manager)) covered.push_back(BalloonOwner(slot.info) + ">" + *what);
+    });
     return fmt::format("{}", fmt::join(covered, ";"));
 }
 
@@ -602,17 +610,9 @@ std::string BalloonsTouching(Argument) {
         engine::Bounds box;
     };
     std::vector<Shown> shown;
-    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
-        const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
-        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n)) continue;
-        for (int kind = 0; kind < BalloonManager::TEMPLATE_NUM; ++kind) {
-            const Link<TalkBalloonWindow> window = manager->Window(n, kind);
-            if (!window || !window->object().activeInScene() || !window->balloonCollider ||
-                !window->balloonCollider->enabled())
-                continue;
-            shown.push_back({BalloonOwner(slot.info), window->balloonCollider->bounds()});
-        }
-    }
+    ForEachTouchableBalloon(*balloons, *manager, [&](const cNaviWin::sNaviWinInfo& slot, TalkBalloonWindow& window) {
+        shown.push_back({BalloonOwner(slot.info), window.balloonCollider->bounds()});
+    });
     std::vector<std::string> touching;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         for (std::size_t j = i + 1; j < shown.size(); ++j) {

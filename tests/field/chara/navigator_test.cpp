@@ -40,10 +40,17 @@ protected:
             "FUNC_POS 0,0,0,0,0,0,8,8,8;\nFUNC_DATA_END;\nFUNC_POINT_END;\nPARTS_END;\n"
             "MAP_PARTS \"thing-1\";\nPARTS_NAME \"thing\";\nPARTS_ID \"{}\";\nPARTS_POS 0,0,20;\nMAP_PARTS_END;\n",
             name, type, event, id);
+        Place(text);
+    }
+
+    /// Lays out the map of `text` as the scene's; its parts shown too when `shown`, as pots must be to be offered.
+    void Place(const std::string& text, bool shown = false) {
         map->LoadMapInfo(BytePtr::FromText(text), engine::Count(text));
         map->CreateMap();
         map->PlacePartsEnd();
         map->AssignFuncPoint();
+        if (shown)
+            for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) parts->Enable();
         scene.AssignMap(0, map);
         scene.SetActive(SCNID::MAP, 0);
     }
@@ -267,13 +274,7 @@ TEST_F(Navigator, OnlyTheEightNearestOfNineGetWindowsInTheOrderOfTheirDistance) 
         text += fmt::format("MAP_PARTS \"p_tsubo-{}\";\nPARTS_NAME \"p_tsubo\";\nPARTS_POS 0,0,{};\nMAP_PARTS_END;\n",
                             i, 10 + 3 * i);
     }
-    map->LoadMapInfo(BytePtr::FromText(text), engine::Count(text));
-    map->CreateMap();
-    map->PlacePartsEnd();
-    map->AssignFuncPoint();
-    for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) parts->Enable();
-    scene.AssignMap(0, map);
-    scene.SetActive(SCNID::MAP, 0);
+    Place(text, true);
 
     ASSERT_TRUE(Offered());
     for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
@@ -290,13 +291,7 @@ protected:
         const std::string text =
             "PARTS \"p_tsubo\";\nPARTS_END;\nMAP_PARTS \"p_tsubo-1\";\nPARTS_NAME \"p_tsubo\";\n"
             "PARTS_POS 0,0,20;\nMAP_PARTS_END;\n";
-        map->LoadMapInfo(BytePtr::FromText(text), engine::Count(text));
-        map->CreateMap();
-        map->PlacePartsEnd();
-        map->AssignFuncPoint();
-        for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) parts->Enable();
-        scene.AssignMap(0, map);
-        scene.SetActive(SCNID::MAP, 0);
+        Place(text, true);
         engine::Object::Create("GUIManager")->Add<FieldGUIManager>();
         FieldGUIManager::set_GUIBalloon(engine::Object::Create("Balloons")->Add<TalkBalloonControl>());
         game.Step();  // the balloons start
