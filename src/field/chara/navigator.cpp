@@ -234,6 +234,11 @@ void HoldTouchedTarget(Vec3 position) {
     w.heldFrom = position;
 }
 
+/// A place in whole units, as the trace gives it.
+std::string Spot(Vec3 v) {
+    return fmt::format("{},{},{}", engine::RoundToInt(v.x), engine::RoundToInt(v.y), engine::RoundToInt(v.z));
+}
+
 }  // namespace
 
 void GiveBackPress(int n) {
@@ -564,8 +569,7 @@ std::string TargetName(const sNaviInfo& info) {
         name = info.edata ? info.edata->GetFuncName().value_or("an event point") : "an event point";
     else
         name = info.mparts ? info.mparts->GetName() : "a part";
-    const auto whole = [](float v) { return engine::RoundToInt(v); };
-    return fmt::format("{} at {},{},{}", name, whole(info.pos.x), whole(info.pos.y), whole(info.pos.z));
+    return fmt::format("{} at {}", name, Spot(info.pos));
 }
 
 bool CmpNaviInfo(const sNaviInfo& a, const sNaviInfo& b) {
@@ -793,10 +797,6 @@ void BalloonReset(int flag) {
 }
 
 namespace {
-
-std::string Spot(Vec3 v) {
-    return fmt::format("{},{},{}", engine::RoundToInt(v.x), engine::RoundToInt(v.y), engine::RoundToInt(v.z));
-}
 
 std::string_view YesNo(bool b) { return b ? "yes" : "no"; }
 
