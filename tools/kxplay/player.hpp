@@ -31,6 +31,7 @@ public:
     /// Makes every following frame take a time of its own, drawn from the seed as a busy machine's frames come: most
     /// about as long as the target frame rate says, some two or three times as long, a few a long stall.
     void MakeFramesUneven() { m_unevenFrames = true; }
+    bool FramesUneven() const { return m_unevenFrames; }
 
     /// Throws StepFailed once the game has quit.
     void Step(int frames = 1);

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "kxplay/replay.hpp"
 #include "kxplay/report.hpp"
 #include "kxplay/state.hpp"
 
@@ -351,6 +352,12 @@ private:
             const fs::path file = m_file.parent_path() / words.Text();
             return Located(
                 [script = Parser(ReadFile(file), file).ParseAll(depth + 1)](Player& player) { script.Run(player); });
+        }
+        if (verb == "replay") {
+            const fs::path file = m_file.parent_path() / words.Text();
+            std::optional<int> until;
+            if (!words.AtEnd()) until = words.Count();
+            return Located([replay = Replay::Load(file), until](Player& player) { replay.Play(player, until); });
         }
         return Located(ParseAction(verb, words));
     }

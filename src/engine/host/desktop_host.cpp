@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kMouseTouch = 0;
 constexpr std::chrono::seconds kFactsInterval{5};
+constexpr int kFrameTimesALine = 15;
 
 Vec2 ScreenSize() { return {screen::Width(), screen::Height()}; }
 
@@ -123,8 +124,16 @@ DesktopHost::DesktopHost(const std::string& title, bool fullscreen) {
     SDL_StopTextInput();
     screen::SetRasterising(true);
     audio().OpenDevice();
-    clock::SetDate(LocalSeconds());
-    Random::Shared().Seed(static_cast<std::uint32_t>(LocalSeconds()));
+    const std::int64_t start = LocalSeconds();
+    clock::SetDate(start);
+    Random::Shared().Seed(static_cast<std::uint32_t>(start));
+    // What a replay of the trace must know that the frames' lines do not tell.
+    const Vec2 window = WindowSize();
+    trace::Line(trace::Channel::Touch,
+                "the window game starts on local second {}, its seed, at {}x{} in a window of {}x{}, with SDL's "
+                "clock at {} ms {:.3f} s after the game's",
+                start, screen::Width(), screen::Height(), ToInt(window.x), ToInt(window.y), SDL_GetTicks(),
+                std::chrono::duration<double>(Clock::now() - m_lastFrame).count());
     RefreshFacts();
     // Its message boxes are drawn in the desktop's own letters at its own size, foreign beside the game's screens.
     device::facts().platformDialogs = false;
@@ -192,7 +201,22 @@ double DesktopHost::AwaitFrame() {
         RefreshFacts();
         m_factsDue = now + kFactsInterval;
     }
-    return std::chrono::duration<double>(now - std::exchange(m_lastFrame, now)).count();
+    const Clock::duration taken = now - std::exchange(m_lastFrame, now);
+    TraceFrameTime(taken);
+    return std::chrono::duration<double>(taken).count();
+}
+
+// Each frame's time exactly, in the clock's ticks, a line for every second of frames: the walk, the waits and the
+// game's seeds all follow them, so a replay needs every one.
+void DesktopHost::TraceFrameTime(Clock::duration taken) {
+    if (!trace::On(trace::Channel::Touch)) return;
+    if (m_frameTimes.empty()) m_frameTimesFrom = clock::FrameCount() + 1;
+    m_frameTimes += fmt::format(" {}", taken.count());
+    if (++m_frameTimesCount < kFrameTimesALine) return;
+    trace::Line(trace::Channel::Touch, "frames {} to {} took{} ({} a second)", m_frameTimesFrom,
+                m_frameTimesFrom + m_frameTimesCount - 1, m_frameTimes, Clock::period::den);
+    m_frameTimes.clear();
+    m_frameTimesCount = 0;
 }
 
 void DesktopHost::Present() {

@@ -38,6 +38,7 @@ private:
     void FollowWindowSize();
     int FreeTouchId() const;
     void SetPaused(bool paused);
+    void TraceFrameTime(Clock::duration taken);
     /// A moment of the machine's clock in the real time of the game's clock, which began this frame at `m_lastFrame`.
     double RealTimeAt(Clock::time_point moment) const;
     /// When an input event happened, where SDL stamped it.
@@ -49,6 +50,10 @@ private:
     std::map<std::int64_t, int> m_touchOfFinger;
     bool m_mouseDown = false;
     bool m_paused = false;
+    // The frame times that the trace has still to write, and the frame of the first.
+    std::string m_frameTimes;
+    int m_frameTimesFrom = 0;
+    int m_frameTimesCount = 0;
 };
 
 }  // namespace engine
