@@ -20,8 +20,8 @@ std::vector<double> NumbersIn(std::string_view text) {
     std::vector<double> numbers;
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
-        const bool starts = (c >= '0' && c <= '9') || (c == '-' && at + 1 < text.size() && text[at + 1] >= '0' &&
-                                                       text[at + 1] <= '9');
+        const bool starts =
+            (c >= '0' && c <= '9') || (c == '-' && at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9');
         if (!starts) {
             ++at;
             continue;
@@ -83,6 +83,7 @@ void Replay::TakeLine(std::string_view line) {
     } else if (Eat(what, "frames ") && numbers.size() >= 3) {
         // `frames A to B took T... (D a second)`
         const int first = static_cast<int>(numbers[0]);
+        m_framesTimed = true;
         const double perSecond = numbers.back();
         for (std::size_t i = 2; i + 1 < numbers.size(); ++i) {
             const std::size_t index = static_cast<std::size_t>(first - 1) + i - 2;
@@ -187,8 +188,8 @@ Vec2 Replay::ScreenPoint(Vec2 windowPoint) const {
 void Replay::Play(Player& player, std::optional<int> until) const {
     if (engine::clock::FrameCount() != 0) throw StepFailed("a replay begins before the first frame");
     if (m_screen && (m_screen->x != screen::Width() || m_screen->y != screen::Height())) {
-        throw StepFailed(fmt::format("the trace was made at {}x{}: give kxplay --size {}x{}", m_screen->x,
-                                     m_screen->y, m_screen->x, m_screen->y));
+        throw StepFailed(fmt::format("the trace was made at {}x{}: give kxplay --size {}x{}", m_screen->x, m_screen->y,
+                                     m_screen->x, m_screen->y));
     }
     if (player.FramesUneven()) throw StepFailed("a replay takes its frames' times from the trace, not --uneven-frames");
     if (m_startSecond) {

@@ -39,7 +39,7 @@ public:
     std::vector<Pointer> PointersBefore(int frame) const;
     int LastFrame() const { return m_lastFrame; }
     /// Whether the trace tells every frame's time, not only the stamps of its lines.
-    bool HasFrameTimes() const { return !m_frameSeconds.empty(); }
+    bool HasFrameTimes() const { return m_framesTimed; }
     std::optional<std::int64_t> StartSecond() const { return m_startSecond; }
 
 private:
@@ -66,6 +66,7 @@ private:
     std::optional<Vec2> m_screen, m_window;
     std::optional<double> m_sdlAtZero;  // seconds of SDL's clock at the game's real time 0
     int m_lastFrame = 0;
+    bool m_framesTimed = false;  // by the host's own lines
 };
 
 }  // namespace kxplay

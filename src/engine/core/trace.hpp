@@ -7,7 +7,8 @@
 /// A trace of what the game receives and does, frame by frame, for faults met only in a real window. Silent unless the
 /// environment variable KX_TRACE names its channels, parted by commas (`touch,balloon`), or is `all`:
 ///
-/// - `touch`: the host's pointer events as they arrive, and the touches each frame reads;
+/// - `touch`: the host's pointer events as they arrive, and the touches each frame reads; a window's host also says
+///   once what a replay of its run must know (its seed, its sizes) and then each frame's time;
 /// - `ui`: what the touch router presses, clicks and releases, and why a release clicks nothing;
 /// - `balloon`: the balloons' presses, their delayed calls and what the navigator makes of them, and what a still hero
 ///   has in reach that no balloon offers, and why;
