@@ -925,11 +925,11 @@ void TraceUnoffered(kxCScene& scene) {
     const bool searched = std::exchange(w.searched, false);
     if (!engine::trace::On(engine::trace::Channel::Balloon)) return;
     const Ref<CCharacter2> chara = scene.GetControlChara();
-    const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
     const Vec3 hero = chara ? chara->GetPosition() : Vec3();
     const auto level = [](Vec3 v) { return Vec2(v.x, v.z); };
-    const bool still =
-        chara && !(pad && pad->isOperating) && w.stillAt && glm::distance(level(*w.stillAt), level(hero)) < kStill;
+    // Also while the pad is held with the hero pressed against what stands in his way: a player who walks him into a
+    // pot or a barrel and keeps pushing looks for its balloon then.
+    const bool still = chara && w.stillAt && glm::distance(level(*w.stillAt), level(hero)) < kStill;
     w.stillAt = chara ? std::optional(hero) : std::nullopt;
     if (!still) {
         w.unoffered.clear();

@@ -361,6 +361,28 @@ TEST_F(UnofferedPot, TheBalloonTraceSaysOnceWhenADroppedPotIsOfferedAgainAndNoth
     EXPECT_EQ(Window().kind, K::TSUBO);
 }
 
+// A player who walks the hero into a corner before the pot and keeps pushing looks for its balloon with the pad still
+// held: the trace names the test that drops it then too, once he stands pressed into it.
+TEST_F(UnofferedPot, TheBalloonTraceNamesTheTestThatDropsAPotWhileThePadPressesTheHeroIntoACorner) {
+    Terrain().Floor(0).WallZ(12).WallX(-4).Build();  // a corner, so that he does not slide along the wall
+    const Link<engine::Object> ui = engine::Object::Create("UI");
+    const Link<VirtualPadDir8> stick = engine::LoadResource<engine::StoredObject>("Ux/Field/Controller/VirtualPad")
+                                           ->root()
+                                           ->Instantiate(ui.get())
+                                           ->Get<VirtualPadDir8>();
+    ASSERT_TRUE(stick);
+    ui->set_active(false);  // asleep, so that no touch lets it go
+    FieldGUIManager::set_GUIPad(stick);
+    stick->set_direction({0.0f, 1.0f});
+    stick->isOperating = true;
+    StickHeldLong();
+    const std::vector<std::string> lines = Traced(20);
+    EXPECT_LT(player->GetPosition().z, 12.0f) << "held at the wall";
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_THAT(lines[0], testing::HasSubstr("no balloon for p_tsubo-1 at 0,0,20 (the wall test)"));
+    EXPECT_THAT(lines[0], testing::HasSubstr("pad held yes"));
+}
+
 // The navigator keeps the pot's window open while the field interface has its balloons put away.
 TEST_F(UnofferedPot, TheBalloonTraceTellsAWindowWhoseBalloonIsNotOnShow) {
     const std::vector<std::string> before = Traced(3);
