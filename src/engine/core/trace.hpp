@@ -11,7 +11,7 @@
 ///   once what a replay of its run must know (its seed, its sizes) and then each frame's time;
 /// - `ui`: what the touch router presses, clicks and releases, and why a release clicks nothing;
 /// - `balloon`: the balloons' presses, their delayed calls and what the navigator makes of them, and what a still hero
-///   has in reach that no balloon offers, and why;
+///   (also one that the pad holds pressed against a wall) has in reach that no balloon offers, and why;
 /// - `talk`: the talk requests, the events they start and end, and their messages and taps;
 /// - `battle`: each line of the battle narration shown, and for how many frames it stood;
 /// - `find`: what the hero lifts and throws, where it breaks, what it held and whether it was told.
