@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/host/input.hpp"
+
 namespace kxplay {
 namespace {
 
@@ -18,6 +20,7 @@ trace 4 0.374 ui: press Centre at 360,203, down 0.000 s ago over the picture of 
 trace 4 0.374 touch: mouse motion to 405,1077 (sdl 537 ms)
 trace 5 0.441 touch: frames 4 to 6 took 66667164 66674772 66670870 (1000000000 a second)
 trace 6 0.508 touch: mouse up button 1 at 405,1077 (sdl 671 ms)
+trace 6 0.508 touch: key escape down
 )";
 
 TEST(Replay, TakesTheWindowsSeedFrameTimesAndPointerEventsFromItsTrace) {
@@ -40,8 +43,10 @@ TEST(Replay, TakesTheWindowsSeedFrameTimesAndPointerEventsFromItsTrace) {
     EXPECT_EQ(motion[0].kind, Kind::Motion);
     EXPECT_EQ(motion[0].at, Vec2(405, 1077));
     const auto up = replay.PointersBefore(6);
-    ASSERT_EQ(up.size(), 1u);
+    ASSERT_EQ(up.size(), 2u);
     EXPECT_EQ(up[0].kind, Kind::Up);
+    EXPECT_EQ(up[1].kind, Kind::KeyDown);
+    EXPECT_EQ(up[1].button, static_cast<int>(engine::input::Key::Escape));
     EXPECT_TRUE(replay.PointersBefore(5).empty());
 }
 

@@ -98,6 +98,12 @@ void Replay::TakeLine(std::string_view line) {
         m_events.push_back({frame,
                             {kind, static_cast<int>(numbers[0]), Vec2(numbers[1], numbers[2]),
                              static_cast<std::uint32_t>(numbers.size() > 3 ? numbers[3] : 0)}});
+    } else if (Eat(what, "key ")) {
+        const bool escape = what.starts_with("escape");
+        if (!escape && !what.starts_with("s ")) return;
+        const auto kind = what.ends_with("down") ? Pointer::Kind::KeyDown : Pointer::Kind::KeyUp;
+        const auto key = escape ? engine::input::Key::Escape : engine::input::Key::S;
+        m_events.push_back({frame, {kind, static_cast<int>(key), Vec2(), 0}});
     } else if (numbers.size() >= 2 && what.starts_with("mouse motion")) {
         m_events.push_back({frame,
                             {Pointer::Kind::Motion, 1, Vec2(numbers[0], numbers[1]),
@@ -220,6 +226,10 @@ void Replay::Play(Player& player, std::optional<int> until) const {
                     if (pointer.button == 2) input::SetMouseButton(2, false);
                     if (pointer.button == 3) input::SetMouseButton(1, false);
                     if (left && std::exchange(mouseDown, false)) input::ReleaseTouch(0);
+                    break;
+                case Pointer::Kind::KeyDown:
+                case Pointer::Kind::KeyUp:
+                    input::SetKey(static_cast<input::Key>(pointer.button), pointer.kind == Pointer::Kind::KeyDown);
                     break;
             }
         }

@@ -15,10 +15,10 @@ namespace kxplay {
 /// is replayed at the frames' times that its lines' stamps tell, and with kxplay's own seed.
 class Replay {
 public:
-    /// What the mouse did, at a point of the window.
+    /// What the mouse did, at a point of the window, or a key.
     struct Pointer {
-        enum class Kind { Down, Motion, Up } kind;
-        int button = 1;  // SDL's: 1 left, 2 middle, 3 right
+        enum class Kind { Down, Motion, Up, KeyDown, KeyUp } kind;
+        int button = 1;  // SDL's: 1 left, 2 middle, 3 right; for a key, the engine's key
         Vec2 at;
         std::uint32_t sdlMs = 0;
     };

@@ -275,6 +275,14 @@ void TracePointer(const SDL_Event& event) {
                         event.tfinger.x, event.tfinger.y, event.tfinger.timestamp);
             break;
         case SDL_WINDOWEVENT: trace::Line(Channel::Touch, "window event {}", event.window.event); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // The keys that the game reads; a replay gives them again.
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_s) {
+                trace::Line(Channel::Touch, "key {} {}", event.key.keysym.sym == SDLK_ESCAPE ? "escape" : "s",
+                            event.type == SDL_KEYDOWN ? "down" : "up");
+            }
+            break;
         default: break;
     }
 }
