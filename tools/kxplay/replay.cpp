@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/random.hpp"
+#include "engine/host/device.hpp"
 #include "engine/host/input.hpp"
 #include "engine/host/screen.hpp"
 
@@ -198,6 +199,8 @@ void Replay::Play(Player& player, std::optional<int> until) const {
                                      m_screen->x, m_screen->y));
     }
     if (player.FramesUneven()) throw StepFailed("a replay takes its frames' times from the trace, not --uneven-frames");
+    // The window's desktop has no dialogs of its own: the game asks in its window, as it did there.
+    engine::device::facts().platformDialogs = false;
     if (m_startSecond) {
         engine::clock::SetDate(*m_startSecond);
         engine::Random::Shared().Seed(static_cast<std::uint32_t>(*m_startSecond));
