@@ -465,9 +465,11 @@ TEST_P(DownsPockets, NoPlaceHoldsAWalkerFast) {
     const float middleX = (column - 14) * 4000.0f, middleZ = (row - 'k') * 4000.0f;
     // Nobody walks Larkmead beyond its gate on the Downs: the gateway takes him into the town itself.
     const bool town = name == "k_14";
+    const auto beyondGate = [&](float x, float z) {
+        return town && std::abs(x - middleX) < 424 && z - middleZ > 480 && z - middleZ < 1240;
+    };
     const auto within = [&](float x, float z) {
-        if (town && std::abs(x - middleX) < 424 && z - middleZ > 480 && z - middleZ < 1240) return false;
-        return (x < middleX) == (quarter % 2 == 0) && (z < middleZ) == (quarter < 2);
+        return !beyondGate(x, z) && (x < middleX) == (quarter % 2 == 0) && (z < middleZ) == (quarter < 2);
     };
     field.player->SetPosition(middleX, 200.0f, middleZ);
     field.Run(150);
@@ -488,9 +490,11 @@ TEST_P(DownsPockets, NoPlaceHoldsAWalkerFast) {
         const float x0 = std::min(a.x, b.x) - 30, x1 = std::max(a.x, b.x) + 30;
         const float z0 = std::min(a.z, b.z) - 30, z1 = std::max(a.z, b.z) + 30, top = std::max(a.y, b.y) + 100;
         if (!within(x0, z0) && !within(x1, z0) && !within(x0, z1) && !within(x1, z1)) continue;
-        // A walker comes to it over the open grass round it, and walks only where he gets from there.
+        // A walker comes to it over the open grass round it, and walks only where he gets from there: never from the
+        // town's ground behind its wall.
         std::vector<Vec3> rim;
         const auto open = [&](float x, float z) {
+            if (beyondGate(x, z)) return;
             const std::vector<Vec3> floors = Floors(x, z, top);
             if (!floors.empty() && !NearSomething(floors.front(), 22)) rim.push_back(floors.front());
         };
