@@ -6,6 +6,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/physics/mesh_collider.hpp"
+#include "field/chara/kx_ctrl.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/map/kx_mapjump.hpp"
@@ -41,6 +42,7 @@ constexpr int kHalves = 2;
 constexpr float kRate = 30.0f / 15.0f + 0.01f;  // the motion rate the frame time gives, its bias in
 constexpr float kWalk = 3.8f * kRate;           // game units a frame, at full stick in a town
 constexpr float kFall = -0.6f * kRate * kRate;  // what gravity adds to his fall each frame
+constexpr float kFastestFall = -10.0f * kRate;
 
 /// How much faster than in a town he walks on the map he is on: on the Downs, half as fast again.
 float Pace() { return kx_move::kxCtrlMapMoveRate(kx_mapjump::GetNowMapNo()); }
@@ -53,14 +55,20 @@ MoveCheckInfo WalkerInfo() {
     return info;
 }
 
-/// One frame of his walk toward `wanted` (units a frame), from `pos`, with the fall that `velocity` carries.
+/// One frame of his walk toward `wanted` (units a frame), from `pos`, with the fall that `velocity` carries: ground too
+/// steep to stand on puts him back at the height he had and off it.
 void Stride(Vec3& pos, Vec3& velocity, MoveCheckInfo& info, Vec3 wanted) {
-    velocity = {wanted.x, (info.foot && velocity.y < 0 ? 0.0f : velocity.y) + kFall, wanted.z};
+    velocity = {wanted.x, velocity.y + kFall, wanted.z};
+    const Vec3 start = pos;
     for (int half = 0; half < kHalves; ++half) {
         Vec3 share = velocity / static_cast<float>(kHalves);
         move::StageMoveCheck(kChara, kFlags, pos, share, pos, info, kWalker, false, true);
     }
-    if (info.foot && velocity.y < 0) velocity.y = 0;
+    if (info.foot) {
+        if (velocity.y < 0) velocity.y = 0;
+        kx_ctrl::CheckSlope(info.fpoly.get(), start, pos, velocity);
+    }
+    velocity.y = std::max(velocity.y, kFastestFall);
 }
 
 /// How far one push of the pad toward `heading` takes the hero from `start` in `frames` frames, as his control takes
