@@ -72,8 +72,8 @@ void Stride(Vec3& pos, Vec3& velocity, MoveCheckInfo& info, Vec3 wanted) {
 }
 
 /// How far one push of the pad toward `heading` takes the hero from `start` in `frames` frames, as his control takes
-/// it in a town: the stick's start-up, his turn toward the push, and the movement check of each frame; `end` is where
-/// it leaves him.
+/// it on the map he is on: the stick's start-up, his turn toward the push, and the movement check of each frame; `end`
+/// is where it leaves him.
 float Push(Vec3 start, float facing, float heading, int frames, float stick, Vec3* end = nullptr) {
     MoveCheckInfo info = WalkerInfo();
     Vec3 pos = start, velocity;
@@ -226,7 +226,7 @@ private:
             for (int way = 0; way < 4; ++way) {
                 const Vec3 step = Along(way * kPi / 2) * (kWalk * pace);
                 Vec3 pos = from, velocity;
-                for (int frame = 0; frame < 2; ++frame) Stride(pos, velocity, info, step);
+                Stride(pos, velocity, info, step);
                 if (!info.foot || pos.x < m_x0 || pos.x > m_x1 || pos.z < m_z0 || pos.z > m_z1) continue;
                 if (m_cells.insert(Cell(pos)).second) open.push_back(pos);
             }
@@ -403,7 +403,9 @@ protected:
 // keeper a step off its door; so did the reeve's wardrobe, a narrow step off her hearth, and two of the hollow's
 // crystals, one against the chasm's brink and one a step off the foot of the ledge; so did the reeve herself, standing
 // aslant by her table, the corner of her body a step off its edge, and the chapel's keeper by her wall and the tinker
-// by his board, each turned by a talk and left so. Each map is searched in pieces.
+// by his board, each turned by a talk and left so. A crystal half sunk in the hollow's west wall beyond the chasm held
+// one so with the wall's bulge when he is stepped as the game steps him, fifteen frames a second. Each map is searched
+// in pieces.
 TEST_P(TownPockets, NoPlaceHoldsAWalkerFast) {
     const Area& area = GetParam();
     const std::string& name = area.map;
