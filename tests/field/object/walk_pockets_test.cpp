@@ -6,12 +6,15 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/physics/mesh_collider.hpp"
+#include "field/chara/kx_ctrl.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/villager/villager_manager.hpp"
+#include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/map/stage/stage_map_parts.hpp"
 #include "field/object/collision/collision_attr.hpp"
+#include "field/object/collision/kx_move.hpp"
 #include "port/conversion.hpp"
 #include "port/file.hpp"
 #include "port/mg_calc.hpp"
@@ -32,18 +35,52 @@ constexpr float kPi = std::numbers::pi_v<float>;
 Vec3 Along(float yaw) { return {std::sin(yaw), 0.0f, std::cos(yaw)}; }
 Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
-/// How far one push of the pad toward `heading` takes the hero from `start` in `frames` frames, as his control takes
-/// it in a town: the stick's start-up, his turn toward the push, and the movement check of each frame; `end` is where
-/// it leaves him.
-float Push(Vec3 start, float facing, float heading, int frames, float stick, Vec3* end = nullptr) {
+// The hero's walk as the game steps it in a window, 15 frames a second: each frame goes twice as far as one of the 30
+// that his speeds are written for, and his control moves him through it in two halves; his turn and the stick's
+// start-up count frames.
+constexpr int kHalves = 2;
+constexpr float kRate = 30.0f / 15.0f + 0.01f;  // the motion rate the frame time gives, its bias in
+constexpr float kWalk = 3.8f * kRate;           // game units a frame, at full stick in a town
+constexpr float kFall = -0.6f * kRate * kRate;  // what gravity adds to his fall each frame
+constexpr float kFastestFall = -10.0f * kRate;
+
+/// How much faster than in a town he walks on the map he is on: on the Downs, half as fast again.
+float Pace() { return kx_move::kxCtrlMapMoveRate(kx_mapjump::GetNowMapNo()); }
+
+MoveCheckInfo WalkerInfo() {
     MoveCheckInfo info;
     info.width = 10.0f;
     info.wall_slope = 0.5f;
     info.width_chk_height = 4.0f;
+    return info;
+}
+
+/// One frame of his walk toward `wanted` (units a frame), from `pos`, with the fall that `velocity` carries: ground too
+/// steep to stand on puts him back at the height he had and off it.
+void Stride(Vec3& pos, Vec3& velocity, MoveCheckInfo& info, Vec3 wanted) {
+    velocity = {wanted.x, velocity.y + kFall, wanted.z};
+    const Vec3 start = pos;
+    for (int half = 0; half < kHalves; ++half) {
+        Vec3 share = velocity / static_cast<float>(kHalves);
+        move::StageMoveCheck(kChara, kFlags, pos, share, pos, info, kWalker, false, true);
+    }
+    if (info.foot) {
+        if (velocity.y < 0) velocity.y = 0;
+        kx_ctrl::CheckSlope(info.fpoly.get(), start, pos, velocity);
+    }
+    velocity.y = std::max(velocity.y, kFastestFall);
+}
+
+/// How far one push of the pad toward `heading` takes the hero from `start` in `frames` frames, as his control takes
+/// it on the map he is on: the stick's start-up, his turn toward the push, and the movement check of each frame; `end`
+/// is where it leaves him.
+float Push(Vec3 start, float facing, float heading, int frames, float stick, Vec3* end = nullptr) {
+    MoveCheckInfo info = WalkerInfo();
     Vec3 pos = start, velocity;
     float yaw = facing;
+    const float pace = Pace();
     for (int frame = 0; frame < frames; ++frame) {
-        const float held = static_cast<float>(frame);  // frames held before this one, at 30 a second
+        const float held = static_cast<float>(frame);  // frames held before this one
         float n = stick;
         if (held <= 2)
             n = 0;
@@ -54,11 +91,8 @@ float Push(Vec3 start, float facing, float heading, int frames, float stick, Vec
             const float d = mg_calc::mgAngleLimit(heading - yaw);
             yaw = mg_calc::mgAngleLimit(yaw + std::clamp(d, -0.3f, 0.3f));
         }
-        const Vec3 wanted = Along(heading) * (3.8f * n * k);
-        velocity = {wanted.x, (info.foot && velocity.y < 0 ? 0.0f : velocity.y) - 0.6f, wanted.z};
         const Vec3 before = pos;
-        move::StageMoveCheck(kChara, kFlags, pos, velocity, pos, info, kWalker, false, true);
-        if (info.foot && velocity.y < 0) velocity.y = 0;
+        Stride(pos, velocity, info, Along(heading) * (kWalk * pace * n * k));
         if (glm::distance(Flat(pos), Flat(start)) > 6) break;
         // Once the stick is full over, standing fast on the ground, he stands so for the rest of the push.
         if (held > 12 && pos == before && info.foot) break;
@@ -105,15 +139,9 @@ Walls WallsAbout(Vec3 at) {
 
 /// Where a walker standing still at the point comes to rest, or nothing when there is no ground for him there.
 std::optional<Vec3> Settle(Vec3 point) {
-    MoveCheckInfo info;
-    info.width = 10.0f;
-    info.wall_slope = 0.5f;
-    info.width_chk_height = 4.0f;
-    Vec3 pos = point;
-    for (int i = 0; i < 6; ++i) {
-        Vec3 velocity(0, -0.6f, 0);
-        move::StageMoveCheck(kChara, kFlags, pos, velocity, pos, info, kWalker, false, true);
-    }
+    MoveCheckInfo info = WalkerInfo();
+    Vec3 pos = point, velocity;
+    for (int i = 0; i < 3; ++i) Stride(pos, velocity, info, {});
     if (!info.foot || std::abs(pos.y - point.y) > 3) return std::nullopt;
     return pos;
 }
@@ -190,20 +218,15 @@ private:
             if (const auto at = Settle(seed + Vec3(0, 1, 0)); at && m_cells.insert(Cell(*at)).second)
                 open.push_back(*at);
         }
-        MoveCheckInfo info;
-        info.width = 10.0f;
-        info.wall_slope = 0.5f;
-        info.width_chk_height = 4.0f;
+        MoveCheckInfo info = WalkerInfo();
+        const float pace = Pace();
         while (!open.empty()) {
             const Vec3 from = open.back();
             open.pop_back();
             for (int way = 0; way < 4; ++way) {
-                const Vec3 step = Along(way * kPi / 2) * 3.8f;
+                const Vec3 step = Along(way * kPi / 2) * (kWalk * pace);
                 Vec3 pos = from, velocity;
-                for (int frame = 0; frame < 3; ++frame) {
-                    velocity = {step.x, (info.foot ? 0.0f : velocity.y) - 0.6f, step.z};
-                    move::StageMoveCheck(kChara, kFlags, pos, velocity, pos, info, kWalker, false, true);
-                }
+                Stride(pos, velocity, info, step);
                 if (!info.foot || pos.x < m_x0 || pos.x > m_x1 || pos.z < m_z0 || pos.z > m_z1) continue;
                 if (m_cells.insert(Cell(pos)).second) open.push_back(pos);
             }
@@ -228,21 +251,17 @@ struct Sweep {
 
 /// Whether a walker who heads for the point from open ground round it, as a player steers for a spot, comes to it.
 bool Reached(Vec3 goal) {
-    MoveCheckInfo info;
-    info.width = 10.0f;
-    info.wall_slope = 0.5f;
-    info.width_chk_height = 4.0f;
+    MoveCheckInfo info = WalkerInfo();
+    const float pace = Pace();
     for (int from = 0; from < 16; ++from) {
         for (const float out : {30.0f, 50.0f}) {
             const auto start = Settle(goal + Along(from * kPi / 8) * out + Vec3(0, 1, 0));
             if (!start) continue;
             Vec3 pos = *start, velocity;
-            for (int frame = 0; frame < 60; ++frame) {
+            for (int frame = 0; frame < 30; ++frame) {
                 const Vec3 ahead = Flat(goal - pos);
                 if (glm::length(ahead) < 1.5f) return true;
-                const Vec3 wanted = engine::Normalized(ahead) * std::min(3.8f, glm::length(ahead));
-                velocity = {wanted.x, (info.foot ? 0.0f : velocity.y) - 0.6f, wanted.z};
-                move::StageMoveCheck(kChara, kFlags, pos, velocity, pos, info, kWalker, false, true);
+                Stride(pos, velocity, info, engine::Normalized(ahead) * std::min(kWalk * pace, glm::length(ahead)));
             }
             if (glm::length(Flat(goal - pos)) < 1.5f) return true;
         }
@@ -384,7 +403,9 @@ protected:
 // keeper a step off its door; so did the reeve's wardrobe, a narrow step off her hearth, and two of the hollow's
 // crystals, one against the chasm's brink and one a step off the foot of the ledge; so did the reeve herself, standing
 // aslant by her table, the corner of her body a step off its edge, and the chapel's keeper by her wall and the tinker
-// by his board, each turned by a talk and left so. Each map is searched in pieces.
+// by his board, each turned by a talk and left so. A crystal half sunk in the hollow's west wall beyond the chasm held
+// one so with the wall's bulge when he is stepped as the game steps him, fifteen frames a second. Each map is searched
+// in pieces.
 TEST_P(TownPockets, NoPlaceHoldsAWalkerFast) {
     const Area& area = GetParam();
     const std::string& name = area.map;
@@ -454,9 +475,11 @@ TEST_P(DownsPockets, NoPlaceHoldsAWalkerFast) {
     const float middleX = (column - 14) * 4000.0f, middleZ = (row - 'k') * 4000.0f;
     // Nobody walks Larkmead beyond its gate on the Downs: the gateway takes him into the town itself.
     const bool town = name == "k_14";
+    const auto beyondGate = [&](float x, float z) {
+        return town && std::abs(x - middleX) < 424 && z - middleZ > 480 && z - middleZ < 1240;
+    };
     const auto within = [&](float x, float z) {
-        if (town && std::abs(x - middleX) < 424 && z - middleZ > 480 && z - middleZ < 1240) return false;
-        return (x < middleX) == (quarter % 2 == 0) && (z < middleZ) == (quarter < 2);
+        return !beyondGate(x, z) && (x < middleX) == (quarter % 2 == 0) && (z < middleZ) == (quarter < 2);
     };
     field.player->SetPosition(middleX, 200.0f, middleZ);
     field.Run(150);
@@ -477,9 +500,11 @@ TEST_P(DownsPockets, NoPlaceHoldsAWalkerFast) {
         const float x0 = std::min(a.x, b.x) - 30, x1 = std::max(a.x, b.x) + 30;
         const float z0 = std::min(a.z, b.z) - 30, z1 = std::max(a.z, b.z) + 30, top = std::max(a.y, b.y) + 100;
         if (!within(x0, z0) && !within(x1, z0) && !within(x0, z1) && !within(x1, z1)) continue;
-        // A walker comes to it over the open grass round it, and walks only where he gets from there.
+        // A walker comes to it over the open grass round it, and walks only where he gets from there: never from the
+        // town's ground behind its wall.
         std::vector<Vec3> rim;
         const auto open = [&](float x, float z) {
+            if (beyondGate(x, z)) return;
             const std::vector<Vec3> floors = Floors(x, z, top);
             if (!floors.empty() && !NearSomething(floors.front(), 22)) rim.push_back(floors.front());
         };
