@@ -58,7 +58,8 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "battle_lines_unread",
                                           "level_up_window",
                                           "sky_off_camera",
-                                          "balloons_touching"};
+                                          "balloons_touching",
+                                          "battle_actor"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }
 

@@ -756,6 +756,11 @@ constexpr StateKey kKeys[] = {
     {"battle_camera", BattleCamera},
     {"battle_commands", BattleCommands},
     {"battle_framed", BattleFramed},
+    {"battle_actor",
+     [](Argument) {
+         const kx::VIS_COMMAND_OBJ* command = kx::btl_script2::commands::Current();
+         return Text(command ? command->act_scene_id : -1);
+     }},
     {"battle_longest_turn", [](Argument) { return Text(btl_playseq::BtlPlaySeq().longest_turn_frames); }},
     {"balloons", Balloons},
     {"balloons_covered", BalloonsCovered},

@@ -142,6 +142,20 @@ std::optional<std::array<int, 4>> BodyInPicture(std::string_view argument) {
                       engine::RoundToInt(box->bottom)};
 }
 
+// How much of the main camera's picture's width the box round the body of scene character N spans, in whole percent,
+// counting only what lies inside the picture: 100 while a corner of the box lies behind the camera, which then stands
+// inside the body or against it; -1 without a body or a camera.
+std::string BodySpanKey(std::string_view argument) {
+    const int id = Number(argument);
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    if (!camera || id < 0 || id >= kx::CScene::CharaNum || !BodyBox(id)) return Text(-1);
+    const auto box = BodyOnScreen(id, true);
+    if (!box) return Text(100);
+    const engine::Rect picture = camera->pixelRect();
+    const float left = std::max(box->left, picture.x), right = std::min(box->right, picture.x + picture.width);
+    return Text(engine::RoundToInt(std::max(right - left, 0.0f) * 100.0f / picture.width));
+}
+
 // Whether the widget may put anything on the screen: the empty picture draws nothing.
 bool Draws(const engine::UIWidget& widget) {
     if (!widget.running() || !widget.visible || widget.alpha() <= 0.0f) return false;
@@ -555,6 +569,7 @@ constexpr StateKey kKeys[] = {
          const auto edges = BodyInPicture(id);
          return Text(edges ? (*edges)[3] : -1);
      }},
+    {"body_span:", BodySpanKey},
     {"alpha:", AlphaKey},
     {"drawn:", DrawnKey},
     {"faint", FaintKey},

@@ -117,6 +117,8 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     if (!ControlFlag) return -1;
     const Vec3 follow = GetFollow();
     NextRef = follow + OffsetOfs;
+    const bool still = HorizontalLength(follow - last_follow) <= kStillMove * FrameShare();
+    last_follow = follow;
 
     // A camera that follows a climbing point drops a little, and one that follows a descending point rises.
     if (sample_flag && sampler.Sampling(follow)) {
@@ -195,7 +197,7 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     // Where the player turns it, or has turned it, into what stands close beside the hero, it goes on round his way,
     // also while his finger still drags: it never waits on top of the hero's head for the finger to lift.
     const bool mayTurn = !(CameraRotFlag & NOT_AUTO_ROT) && !IsRotBack();
-    KeepNearest(select, flag, turnsByItself && !IsRotBack(), turned_by_player && mayTurn ? turned_way : 0.0f);
+    KeepNearest(select, flag, turnsByItself && !IsRotBack(), turned_by_player && mayTurn ? turned_way : 0.0f, still);
     return -1;
 }
 

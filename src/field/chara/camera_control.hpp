@@ -156,8 +156,10 @@ public:
     /// one it rises as far as it may. A non-zero `firstWay`, where the player turns or turned it, keeps it from rising
     /// there to look down on the top of his head, also while `turn` is false because his finger still drags: it turns
     /// it to the side of its sign, as a positive turn of `Rotate` goes, and to the other side only where nothing on
-    /// that one sees the point.
-    void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true, float firstWay = 0.0f);
+    /// that one sees the point. `still`, where the followed point has stopped, as the player who backed into the wall
+    /// stands against it, keeps a rise only where it stands well clear of his head.
+    void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true, float firstWay = 0.0f,
+                     bool still = false);
     /// The straight distance that KeepNearest keeps, as a share of the minimum distance.
     static constexpr float kNearestShare = 0.8f;
     /// The steepest that KeepNearest lets the camera look down, in radians: in a room's field of view of 60 degrees
@@ -205,6 +207,10 @@ public:
     float turned_way = 0.0f;
     /// How far the followed point moves, across, before the camera may turn by itself again after the player's turn.
     static constexpr float kTurnHeldMove = 5.0f;
+    /// The followed point at the last control step, and how far it moves across in a whole step, at most, while it
+    /// stands still for KeepNearest.
+    Vec3 last_follow{0.0f};
+    static constexpr float kStillMove = 1.0f;
 
 private:
     Vec3 TestRef() const { return use_check_ref ? CheckRef : NextRef; }

@@ -30,8 +30,9 @@ constexpr float kCeilingGap = 10.0f;
 constexpr float kLiftBehind = 4.0f, kLiftStep = 5.0f;
 constexpr float kRisenShare = 0.5f;  // of the nearest distance: a rise that gets so far is kept
 // Nor is one kept nearer the look-at point than this, where the room lets the camera come in closer: from there his
-// hair fills the picture.
-constexpr float kRisenLeast = 35.0f;
+// hair fills the picture. While he still walks back into the wall the camera passes such a rise on its way in; once
+// he stands, one that stays nearer than the second looks down on the top of his head for as long as he stands there.
+constexpr float kRisenLeast = 35.0f, kRisenStill = 48.0f;
 constexpr float kSwingTurn = mg_calc::PI / 9.0f, kSwingPitch = mg_calc::PI / 30.0f;  // 20 and 6 degrees
 constexpr int kSwingTurns = 9;                                                       // each way, round to behind
 
@@ -250,7 +251,7 @@ void CCameraControl::CheckGround(COL_SELECT select, STAGE_COL_FLAG flag) {
     }
 }
 
-void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn, float firstWay) {
+void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn, float firstWay, bool still) {
     const Vec3 ref = TestRef();
     const float least = min_dist_bypass >= 0.0f ? std::min(min_dist_bypass, Param.min_dist) : Param.min_dist;
     const float nearest = kNearestShare * least;
@@ -283,7 +284,7 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
     // into what stands close beside the hero, where it would look down on the top of his head while his finger drags
     // and until he walked on: there it goes round below, as it does where it cannot rise.
     const bool turnedByPlayer = firstWay != 0.0f;
-    const float keptRise = std::max(kRisenShare * nearest, kRisenLeast);
+    const float keptRise = std::max(kRisenShare * nearest, still ? kRisenStill : kRisenLeast);
     if (risen && !turnedByPlayer && glm::distance(*risen, ref) >= keptRise) {
         NextPos = *risen;
         return;

@@ -449,6 +449,26 @@ TEST(CameraCollision, ARiseThatStaysCloseOverTheHeadIsNotKept) {
     EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
 }
 
+// A rise up a wall close behind the hero that stays nearer than it should is passed through while he still walks back
+// into the wall; where he stands against it, the camera goes round at its nearest distance instead.
+TEST(CameraCollision, ARiseCloseOverAHeroWhoStandsIsNotKept) {
+    const Vec3 ref(0, 25, 0);
+    Terrain().WallZ(20).Build();
+    for (const bool still : {false, true}) {
+        SCOPED_TRACE(still);
+        CCameraControl camera = Watching(ref, {0, 25, 19});
+        camera.GetParam().min_dist = 70;
+        camera.KeepNearest(kCamera, kFlag, true, 0.0f, still);
+        const Vec3 next = camera.GetNextPos();
+        if (still) {
+            EXPECT_NEAR(glm::distance(next, ref), CCameraControl::kNearestShare * 70, 1e-3f);
+            EXPECT_TRUE(next.z < 19 && std::abs(next.x) > 10) << next.x << ", " << next.y << ", " << next.z;
+        } else {
+            EXPECT_THAT(next, IsNear(Vec3(0, 25 + 19 * std::sqrt(3.0f), 19), 1e-3f));
+        }
+    }
+}
+
 // Walked back into a wall, the camera stands before the wall and above the one it follows, never inside his head:
 // kept at its yaw it looks down on him as steeply as it may; free to turn, it goes round beside him along the wall.
 TEST(CameraCollision, BackedIntoAWallTheCameraRisesOverThePlayerOrGoesRoundBesideHim) {
