@@ -40,8 +40,8 @@ const StateKey& FindKey(std::string_view key) {
 }
 
 // Keys that measure how the picture lies for a player's touch, or how the battle told its lines, rather than what the
-// game holds, or that only work out what other keys and the scene already hold. They stay out of the hash, so that a
-// new measure leaves every play's hash as it was.
+// game holds, or that only work out what other keys and the scene already hold, or that count the run's frames. They
+// stay out of the hash, so that a new measure leaves every play's hash as it was.
 constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "talk_sight",
                                           "battle_line_shortest",
@@ -59,7 +59,8 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "level_up_window",
                                           "sky_off_camera",
                                           "balloons_touching",
-                                          "battle_actor"};
+                                          "battle_actor",
+                                          "frame"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }
 

@@ -865,6 +865,7 @@ constexpr StateKey kKeys[] = {
     {"tint:", Tint},
     {"turn:", OwnTurn},
     {"tactics:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetTactics(Number(id))); }},
+    {"frame", [](Argument) { return Text(engine::clock::FrameCount()); }},
     {"time", [](Argument) { return Text(engine::clock::RealTime()); }},
     {"view", [](Argument) { return Text(kx_ctrl::KxGetViewMode()); }},
     {"worn:", Worn},
