@@ -1,7 +1,11 @@
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "menu/field/field_gui_manager.hpp"
 #include "support/errors.hpp"
+#include "support/test_field.hpp"
 #include "support/test_game.hpp"
 #include "title/movie/cmovie.hpp"
 #include "title/staff_roll_ui.hpp"
@@ -85,6 +89,39 @@ TEST(StaffRollScreen, AVeryLongRollIsStillPlacedAndPlayed) {
     StaffRollUI::QuitStaffRoll();
     game.Step(2);
     EXPECT_EQ(Roll(), nullptr);
+}
+
+/// Whether a running camera draws the object's layer.
+bool Drawn(const engine::Object& object) {
+    return std::ranges::any_of(engine::Camera::All(), [&](const Link<engine::Camera>& camera) {
+        return camera->enabled() && camera->object().activeInScene() &&
+               (camera->cullingMask & engine::MaskOf(object.layer)) != 0;
+    });
+}
+
+/// The map screen shows the shared menu background behind it and gives its camera back when it closes: the roll that
+/// the ending opens later on the same camera is drawn over the movie, not played out unseen, at every shape.
+TEST(StaffRollScreen, IsDrawnAfterTheMapHasShownTheMenuBackground) {
+    for (const auto [width, height] : {std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::screen::SetSize(width, height);
+        TestField field{"m01"};
+        field.Play(
+            "until minimap == 6 300\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 200\nwait 10\n"
+            "tap-on Close_Btn(Clone)/Close\nuntil map_window == 0 300\nuntil control == 1 60");
+        ASSERT_TRUE(FieldGUIManager::Get());
+        FieldGUIManager::Get()->OpenStaffRoll();
+        ASSERT_TRUE(
+            field.StepUntil([] { return Roll() && Roll()->CurrentStatus() == StaffRollStatus::WaitPlayStart; }));
+        const Link<engine::Object> window = Roll()->object().FindInTree("Window");
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->layer, engine::LayerByName("GUI BG"));
+        EXPECT_TRUE(Drawn(*window));
+        StaffRollUI::QuitStaffRoll();
+        field.Step(2);
+        EXPECT_EQ(Roll(), nullptr);
+    }
+    engine::screen::SetSize(640, 960);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/app.hpp"
 #include "app/app_camera_manager.hpp"
+#include "engine/scene/layers.hpp"
 #include "engine/ui/ui_tools.hpp"
 #include "port/debug.hpp"
 
@@ -94,10 +95,12 @@ void BackGroundUI::SetSolidColor(float r, float g, float b, float a) {
     camera.cullingMask = 0;
 }
 
+// The camera is the one that draws the screens standing on the "GUI BG" layer, the staff roll among them: it keeps
+// drawing them beside the picture, or a screen opened after any menu had shown its background would never be seen.
 void BackGroundUI::SetDefaultCameraParamater() {
     if (!_instance->_camera) return;  // not prepared yet
     _instance->_camera->clearMode = engine::ClearMode::DepthOnly;
-    _instance->_camera->cullingMask = engine::MaskOf(kLayer);
+    _instance->_camera->cullingMask = engine::MaskOf(kLayer) | engine::MaskOf(engine::LayerByName("GUI BG"));
 }
 
 void BackGroundUI::MoveSync() {
