@@ -78,8 +78,10 @@ void kxMainCtrlCamera(kxCScene& scene, CPadControl& pad) {
             --EyeViewRecoverWait;
             stay = true;
         }
-        const bool request = std::exchange(camctrl::stageControlEye, false);
-        if (stay || !request) {
+        // A press of the eye button while the view may not yet be left is kept, and ends it once it may: the
+        // button shows from the view's first frame, and a tap on it is never lost.
+        const bool request = !stay && std::exchange(camctrl::stageControlEye, false);
+        if (!request) {
             if (chara->GetCharaAlpha() <= 0.0f) scene.ResetActive(SCNID::CHARA, scene.GetControlCharaID());
             EyeCamera(scene, *camera, *chara, 0);
         } else {
