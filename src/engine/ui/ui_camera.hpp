@@ -108,6 +108,10 @@ public:
     static bool LiftedInTheRunOf(const Lift& first) {
         return lastLift.run == first.run && lastLift.pressTime > first.pressTime;
     }
+    /// How many clicks have met no control since start-up: those on the screen beside the input cameras' viewports,
+    /// where the layout does not reach on a screen of another shape than its own, or on nothing but `fallThrough`. A
+    /// control that covers the whole screen counts them as its own.
+    static int ClicksOnNothing() { return clicksOnNothing; }
     /// How far a touch may wander from where it went down and still click, in screen pixels.
     static float ClickSlopPixels();
     /// Whether a finger is down on it: it took the press of a touch not yet released.
@@ -233,6 +237,7 @@ private:
     static inline int inputCount = 0;
     static inline float liftedTouchPressTime = 0.0f;
     static inline int liftedTouchSawFrame = 0;
+    static inline int clicksOnNothing = 0;
     static inline Lift lastLift;
 };
 

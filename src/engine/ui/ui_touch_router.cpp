@@ -243,6 +243,7 @@ void UITouchRouter::Click(const Link<Object>& target) {
     const bool second = target == m_lastClicked && clock::RealTime() - m_lastClickTime <= UICamera::kDoubleClickSec;
     m_lastClicked = second ? nullptr : target;
     m_lastClickTime = clock::RealTime();
+    if (!target || target == UICamera::fallThrough) ++UICamera::clicksOnNothing;
     NotifyAndCopy(target, "OnClick");
     if (second) Notify(target, "OnDoubleClick");
 }

@@ -188,6 +188,7 @@ void MessageWindow::UpdateInner() {
     SetUpCollider();
     UpdateColliderEnabled();
     if (IsInput && !_successionInputLockFlag) IsInput = false, InputType = InputStyle::None;
+    TakeClicksOnNothing();
     if (_isClick) {
         IsInput = true;
         InputType = _clickType;
@@ -385,6 +386,24 @@ void MessageWindow::ResetWindowInvoke() {
     invoke->set_enabled(false);
     invoke->scriptWithMethodToInvoke = nullptr;
     invoke->methodToInvoke.clear();
+}
+
+bool MessageWindow::AreaTakesTaps() const {
+    if (!_enableColliderRealState || isOutOfScreen || !_messageWindowCollider || !windowPrefabTag) return false;
+    const auto invoke = Entry(windowPrefabTag->setInvokeList, MessageWindowInvoke);
+    return invoke && invoke->enabled() && invoke->scriptWithMethodToInvoke == this &&
+           _messageWindowCollider->object().activeInScene();
+}
+
+void MessageWindow::TakeClicksOnNothing() {
+    // The touch area covers the whole layout, yet a screen of another shape shows the field beside it, or above and
+    // below it, where no control stands and no touch area can reach: a tap there, while the area takes taps, is as much
+    // a tap on the window.
+    const int clicks = UICamera::ClicksOnNothing();
+    if (std::exchange(clicksOnNothingSeen, clicks) == clicks || !AreaTakesTaps()) return;
+    engine::trace::Line(engine::trace::Channel::Ui, "{}: a tap beside the layout is a tap on the window",
+                        object().name);
+    if (TakesTap()) OnClickWindow();
 }
 
 void MessageWindow::WhenFinishToOutscreen() {

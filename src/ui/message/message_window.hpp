@@ -228,6 +228,9 @@ private:
     /// Places the full-screen touch area for where the window stands.
     void SetUpCollider();
     void PopUpSelectors();
+    /// Whether the full-screen touch area is on the screen and calls the window.
+    bool AreaTakesTaps() const;
+    void TakeClicksOnNothing();
 
     Link<engine::UISprite> targetWindowFrame;
     Link<engine::UILabel> targetMessageArea;
@@ -248,6 +251,7 @@ private:
     bool _successionInputLockFlag = false, _forceInputLockFlag = false;
     int tapsFrom = 0;      // the first frame whose picture a finger that taps what is on show must have seen
     bool growing = false;  // the talk's window is growing in
+    int clicksOnNothingSeen = 0;
     static inline float tapsHeldUntil = 0.0f;
     Link<engine::BoxCollider> _messageWindowCollider;
     InputStyle _clickType = InputStyle::None;
