@@ -39,13 +39,17 @@ Link<UISprite> AddSprite(Object& parent, Link<UIAtlas> atlas, std::string_view s
 void SetPixelPerfectSprite(UISprite* sprite, std::string_view spriteName) {
     if (!sprite) return;
     // A sprite laid out at another size than its picture's (a round button drawn smaller than the picture) keeps that
-    // share of it, so that a button's pressed and normal looks do not leave it at the picture's own size.
+    // share of it, so that a button's pressed and normal looks, pictures of one size, do not leave it at the picture's
+    // own size. A picture of another size is shown at its own: the blank filler stretched over a button's box gives way
+    // to a glow of that box's size, which the filler's share would blow up over the whole screen.
     const UIAtlas::Sprite* before = dynamic_cast<UISlicedSprite*>(sprite) ? nullptr : sprite->sprite();
     const Vec2 drawn = glm::abs(Vec2(sprite->object().localScale()));
     const Vec2 own = before ? Vec2(before->outer.width, before->outer.height) * sprite->atlas->pixelSize : Vec2(0.0f);
     sprite->spriteName = spriteName;
     sprite->MakePixelPerfect();
-    if (own.x <= 0.0f || own.y <= 0.0f || drawn == own) return;
+    const UIAtlas::Sprite* after = sprite->sprite();
+    if (own.x <= 0.0f || own.y <= 0.0f || drawn == own || !after) return;
+    if (Vec2(after->outer.width, after->outer.height) * sprite->atlas->pixelSize != own) return;
     Object& object = sprite->object();
     const Vec3 scale = object.localScale();
     object.set_localScale({Vec2(scale) * drawn / own, scale.z});
