@@ -393,18 +393,31 @@ std::string FaintClearKey(std::string_view) {
             return piece.node && piece.DrawnAlpha() < 1.0f;
         });
         if (!faint) continue;
-        // The part is drawn faint whole for what of it stands between.
-        bool before = false;
-        for (const Link<engine::Renderer>& renderer : parts->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
-            if (!renderer || !renderer->running()) continue;
-            before = before || std::ranges::any_of(targets, [&](const kx::kx_draw::SightTarget& target) {
-                         return BeforeTarget(*renderer, parts.get(), eye, target);
-                     });
-            before = before || (targets.front().own != parts.get() &&
-                                !kx::kx_draw::StandsRound(*renderer, eye, targets.front().box.center) &&
-                                kx::kx_draw::FanMeetsShape(eye, close, *renderer));
+        // Whether what a piece draws stands between: the part is drawn faint whole for its body, and a piece of its own
+        // by itself.
+        const auto before = [&](const engine::Object& node) {
+            for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
+                if (!renderer || !renderer->running()) continue;
+                if (std::ranges::any_of(targets, [&](const kx::kx_draw::SightTarget& target) {
+                        return BeforeTarget(*renderer, parts.get(), eye, target);
+                    })) {
+                    return true;
+                }
+                if (targets.front().own != parts.get() &&
+                    !kx::kx_draw::StandsRound(*renderer, eye, targets.front().box.center) &&
+                    kx::kx_draw::FanMeetsShape(eye, close, *renderer)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const std::vector<kx::StageMapPiece*> between =
+            targets.empty() ? std::vector<kx::StageMapPiece*>{} : kx::kx_draw::PiecesInSight(*parts, before);
+        if (std::ranges::all_of(parts->stageMapParts->Pieces(), [&](const kx::StageMapPiece& piece) {
+                return !piece.node || piece.DrawnAlpha() >= 1.0f || std::ranges::find(between, &piece) != between.end();
+            })) {
+            continue;
         }
-        if (before) continue;
         const Vec3 at = parts->GetPosition();
         clear.push_back(
             parts->GetName() != parts->GetPartsName() || parts->GetName().empty()
@@ -540,12 +553,18 @@ std::string PartSeen(std::string_view name) {
     return Text(0);
 }
 
-// Whether the main map's part (named as `NamedPart` takes it) is drawn faint in this picture, 1 or 0; -1 without it.
+// Whether the main map's part (named as `NamedPart` takes it) is drawn faint in this picture, 1 or 0, or with
+// "/PIECE" after the name that piece of it, such as `shop/body`; -1 without it.
 std::string PartFaintKey(std::string_view name) {
+    const std::size_t slash = name.find('/');
     const Ref<kx::CMap> map = kx::mloop::GetMainScene().GetMainMap();
-    const Ref<kx::CMapParts> parts = map && map->stageMap ? NamedPart(*map, name) : nullptr;
+    const Ref<kx::CMapParts> parts = map && map->stageMap ? NamedPart(*map, name.substr(0, slash)) : nullptr;
     if (!parts || !parts->stageMapParts) return Text(-1);
-    return Text(DrawnFaint(*parts));
+    if (slash == std::string_view::npos) return Text(DrawnFaint(*parts));
+    const auto& pieces = parts->stageMapParts->Pieces();
+    const auto piece = std::ranges::find_if(
+        pieces, [&](const kx::StageMapPiece& each) { return each.node && each.node->name == name.substr(slash + 1); });
+    return piece == pieces.end() ? Text(-1) : Text(piece->DrawnAlpha() < 1.0f);
 }
 
 constexpr StateKey kKeys[] = {

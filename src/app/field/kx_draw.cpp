@@ -679,10 +679,29 @@ void FadePartsInSight() {
         if (!map) continue;
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-            if (!StandsBetween(*parts, *parts->stageMapParts->node, reach, eye, targets, close, shapes)) continue;
-            for (StageMapPiece& piece : parts->stageMapParts->Pieces()) piece.DrawFaint(kInSightAlpha);
+            for (StageMapPiece* piece : PiecesInSight(*parts, [&](const engine::Object& node) {
+                     return StandsBetween(*parts, node, reach, eye, targets, close, shapes);
+                 })) {
+                piece->DrawFaint(kInSightAlpha);
+            }
         }
     }
+}
+
+std::vector<StageMapPiece*> PiecesInSight(CMapParts& parts, const std::function<bool(const engine::Object&)>& between) {
+    std::vector<StageMapPiece*> faint;
+    if (!parts.stageMapParts) return faint;
+    std::list<StageMapPiece>& pieces = parts.stageMapParts->Pieces();
+    const auto body = std::ranges::find_if(
+        pieces, [](const StageMapPiece& piece) { return piece.node && piece.node->name == kBodyPiece; });
+    if (body != pieces.end() && between(*body->node)) {
+        for (StageMapPiece& piece : pieces) faint.push_back(&piece);
+        return faint;
+    }
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        if (piece != body && piece->node && between(*piece->node)) faint.push_back(&*piece);
+    }
+    return faint;
 }
 
 CScrnEffect& enc_screen_info() { return state().enc_screen_info; }

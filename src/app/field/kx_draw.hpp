@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "app/scene/kx_scene.hpp"
 
 namespace engine {
 class Camera;
+class Object;
 class Renderer;
 }  // namespace engine
 
@@ -14,6 +16,7 @@ namespace kx {
 class CCPoly;
 class CMapParts;
 class CScrnEffect;
+class StageMapPiece;
 
 /// A colour that a flash on a character blends toward; 0 to 255 a component.
 struct CHARA_LIGHT_CONTROL_INFO {
@@ -86,6 +89,14 @@ inline void kxMainDrawMainMessage(kxCScene& scene) { DrawMainMessage(&scene); }
 /// the frames in which they stand there. A shape round both the camera and the one looked at, as the room the two stand
 /// in, is never counted.
 void FadePartsInSight();
+/// The piece of a part that its own shapes make, which carries the rest: the walls and the roof of a house, a lamp's
+/// post, lantern and cap.
+inline constexpr std::string_view kBodyPiece = "body";
+/// The pieces of a part that are drawn faint, given whether what a node of it draws stands `between` the camera and
+/// one kept in sight: all of them, as one thing, when its body does; else only the pieces that do, each by itself, as
+/// the sign that hangs out over a shop's door, a mill's sails or a chest's lid, so that a sign before the keeper's head
+/// leaves the house whole. A part with no body has each of its pieces judged by itself.
+std::vector<StageMapPiece*> PiecesInSight(CMapParts& parts, const std::function<bool(const engine::Object&)>& between);
 
 /// One whom the field's picture keeps in sight: the box round his body, or round the thing, in the world, and the part
 /// of the map that the thing is, or that the hero holds in his hands, which is never taken to stand before its own.
