@@ -31,8 +31,9 @@ constexpr float kLiftBehind = 4.0f, kLiftStep = 5.0f;
 constexpr float kRisenShare = 0.5f;  // of the nearest distance: a rise that gets so far is kept
 // Nor is one kept nearer the look-at point than this, where the room lets the camera come in closer: from there his
 // hair fills the picture. While he still walks back into the wall the camera passes such a rise on its way in; once
-// he stands, one that stays nearer than the second looks down on the top of his head for as long as he stands there.
-constexpr float kRisenLeast = 35.0f, kRisenStill = 48.0f;
+// he stands, one that stays nearer than the second looks down on the top of his head for as long as he stands there,
+// as where he stands with the pad pulled a little against the wall and a rise of 49 has his hair fill the picture.
+constexpr float kRisenLeast = 35.0f, kRisenStill = 52.0f;
 constexpr float kSwingTurn = mg_calc::PI / 9.0f, kSwingPitch = mg_calc::PI / 30.0f;  // 20 and 6 degrees
 constexpr int kSwingTurns = 9;                                                       // each way, round to behind
 
