@@ -40,9 +40,8 @@ TEST_F(EyeView, ItIsLeftOnlyAfterItsGuardAndStillCountsForTenFramesMore) {
     ASSERT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_EYE);
     EXPECT_EQ(kx_ctrl::EyeViewRecoverWait, 15);
 
-    CameraFrame(true);
-    EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_EYE) << "a second press within the guard is lost";
-    for (int frame = 0; frame < 14; ++frame) CameraFrame();
+    for (int frame = 0; frame < 15; ++frame) CameraFrame();
+    EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_EYE);
     EXPECT_EQ(kx_ctrl::EyeViewRecoverWait, 0);
 
     // Turning the view turns the character with it, wrapped.
@@ -56,6 +55,24 @@ TEST_F(EyeView, ItIsLeftOnlyAfterItsGuardAndStillCountsForTenFramesMore) {
     EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_WALK);
     EXPECT_TRUE(kx_ctrl::KxIsOwnViewMode()) << "just left, it still counts as the own view";
     EXPECT_EQ(kx_ctrl::main_ctrl_info().ownview_endcnt, 10);
+}
+
+// A press while the view may not yet be left is not lost: it waits out the guard and leaves the view in the first frame
+// that may.
+TEST_F(EyeView, APressWithinTheGuardIsKeptAndLeavesTheViewOnceItEnds) {
+    CameraFrame(true);
+    ASSERT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_EYE);
+    camctrl::stageControlEye = true;
+    int frames = 0;
+    while (kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_EYE && frames < 30) {
+        kx_ctrl::kxMainCtrlCamera(scene, pad);
+        Frames();
+        ++frames;
+        if (kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_EYE) EXPECT_TRUE(camctrl::stageControlEye) << "frame " << frames;
+    }
+    EXPECT_EQ(kx_ctrl::MainViewMode, kx_ctrl::MAINVIEW_WALK);
+    EXPECT_EQ(frames, 16) << "the guard's 15 frames, then the one that leaves";
+    EXPECT_FALSE(camctrl::stageControlEye) << "the press is taken as it leaves";
 }
 
 // Left, the camera goes back out from the hero's head, also where an event had let it stand closer than its least
