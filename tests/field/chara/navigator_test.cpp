@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "app/input/virtual_pad_dir8.hpp"
@@ -63,11 +64,11 @@ protected:
     }
     cNaviWin::sNaviInfo Window(int n = 0) const { return cNaviWin::state().NaviWinInfo[n].info; }
     // A talking villager 30 ahead of a player settled on the floor (where gravity still pulls at the feet every
-    // frame), as villager 64; the slot of the window he is offered in, or -1.
-    template <class Villager>
-    int OfferVillager(mgCMemory& work, const Villager& villager) {
-        work.SetBuffer(16);
-        scene.SetWorkMemory(&work);
+    // frame), as villager 64 of the scene until the test ends; the slot of the window he is offered in, or -1.
+    int OfferVillager() {
+        villagerWork.emplace().SetBuffer(16);
+        scene.SetWorkMemory(&*villagerWork);
+        villager = MakeRef<CCharacter2>();
         player->Width = 10.0f;
         villager->InitChara(1);
         villager->Width = 10.0f;
@@ -84,7 +85,14 @@ protected:
         return -1;
     }
 
+    ~Navigator() override {
+        if (villager) scene.AssignChara(64, nullptr);
+    }
+
     Ref<CMap> map = MakeRef<CMap>();
+    // Made by OfferVillager, as the scene's work memory and its villager.
+    std::optional<mgCMemory> villagerWork;
+    Ref<CCharacter2> villager;
 };
 
 TEST_F(Navigator, ADoorInViewOpensABalloonAndItsPressRunsTheDoor) {
@@ -161,23 +169,18 @@ TEST_F(Navigator, PushingIntoTheWallBesideADoorForOver20GameFramesUsesTheDoor) {
 
 TEST_F(Navigator, AVillagerPressedByAPlayerStandingOnTheGroundIsTalkedTo) {
     Build("sign", "event", 700);
-    mgCMemory work;
-    const auto villager = MakeRef<CCharacter2>();
-    const int villagerWindow = OfferVillager(work, villager);
+    const int villagerWindow = OfferVillager();
     ASSERT_GE(villagerWindow, 0);
     cNaviWin::state().BalloonPressFlg[villagerWindow] = true;
     Offered();
     EXPECT_EQ(cNaviWin::navi_talk, cNaviWin::Talk::NPC);
-    scene.AssignChara(64, nullptr);
 }
 
 // A search entry filled with a pot keeps the number of the villager it held in an earlier frame: closing the pot's
 // window leaves the ring under the villager whose balloon stands beside it.
 TEST_F(Navigator, ClosingAThingsWindowLeavesTheRingOfTheVillagerWhoseNumberItsEntryKept) {
     Build("sign", "event", 700);
-    mgCMemory work;
-    const auto villager = MakeRef<CCharacter2>();
-    const int villagerWindow = OfferVillager(work, villager);
+    const int villagerWindow = OfferVillager();
     ASSERT_GE(villagerWindow, 0);
     ASSERT_EQ(cNaviWin::state().Circle_npc_id, 64);
     const int potWindow = villagerWindow == 7 ? 6 : 7;
@@ -189,7 +192,6 @@ TEST_F(Navigator, ClosingAThingsWindowLeavesTheRingOfTheVillagerWhoseNumberItsEn
 
     cNaviWin::CloseNaviWindow(potWindow, false);
     EXPECT_EQ(cNaviWin::state().Circle_npc_id, 64) << "the villager keeps his ring";
-    scene.AssignChara(64, nullptr);
 }
 
 TEST_F(Navigator, APressThatLeadsNowhereGivesBackTheBlockOnAllInput) {
@@ -200,9 +202,7 @@ TEST_F(Navigator, APressThatLeadsNowhereGivesBackTheBlockOnAllInput) {
     const Link<TalkBalloonControl> balloons = engine::Object::Create("Balloons")->Add<TalkBalloonControl>();
     FieldGUIManager::set_GUIBalloon(balloons);
     cNaviWin::Init();
-    mgCMemory work;
-    const auto villager = MakeRef<CCharacter2>();
-    const int slot = OfferVillager(work, villager);
+    const int slot = OfferVillager();
     ASSERT_GE(slot, 0);
 
     balloons->Press(slot, false);
@@ -217,7 +217,6 @@ TEST_F(Navigator, APressThatLeadsNowhereGivesBackTheBlockOnAllInput) {
     EXPECT_NE(cNaviWin::navi_talk, cNaviWin::Talk::NPC);
     Offered();
     EXPECT_TRUE(cNaviWin::CheckOpenNaviWindow(slot) && Window(slot).npc_id == 64) << "and is offered again";
-    scene.AssignChara(64, nullptr);
 }
 
 TEST_F(Navigator, TheSameDoorFoundAgainIsRememberedAndALostOneForgotten) {
