@@ -30,6 +30,22 @@ namespace {
 using test::Terrain;
 using K = cNaviWin::eNaviKind;
 
+/// The field's on-screen stick, held up (away from the camera) and asleep, so that no touch lets it go; null when it
+/// could not be made.
+Link<VirtualPadDir8> StickHeldUp() {
+    const Link<engine::Object> ui = engine::Object::Create("UI");
+    const Link<VirtualPadDir8> stick = engine::LoadResource<engine::StoredObject>("Ux/Field/Controller/VirtualPad")
+                                           ->root()
+                                           ->Instantiate(ui.get())
+                                           ->Get<VirtualPadDir8>();
+    if (!stick) return {};
+    ui->set_active(false);
+    FieldGUIManager::set_GUIPad(stick);
+    stick->set_direction({0.0f, 1.0f});
+    stick->isOperating = true;
+    return stick;
+}
+
 /// A map of one part with one event point, placed at z = 20 before the player, who faces it with the camera behind.
 class Navigator : public test::ControlTest {
 protected:
@@ -132,18 +148,10 @@ TEST_F(Navigator, PushingIntoTheWallBesideADoorForOver20GameFramesUsesTheDoor) {
     Terrain().WallZ(12).Build();
     Build("door_inn", "door", 250);
     test::StartSound();
-    // The on-screen stick, held up: away from the camera, into the wall. Asleep, so that no touch lets it go.
+    // Into the wall.
     engine::Object::Create("GUIManager")->Add<FieldGUIManager>();
-    const Link<engine::Object> ui = engine::Object::Create("UI");
-    const Link<VirtualPadDir8> stick = engine::LoadResource<engine::StoredObject>("Ux/Field/Controller/VirtualPad")
-                                           ->root()
-                                           ->Instantiate(ui.get())
-                                           ->Get<VirtualPadDir8>();
+    const Link<VirtualPadDir8> stick = StickHeldUp();
     ASSERT_TRUE(stick);
-    ui->set_active(false);
-    FieldGUIManager::set_GUIPad(stick);
-    stick->set_direction({0.0f, 1.0f});
-    stick->isOperating = true;
     StickHeldLong();
 
     const auto okSounds = [] {
@@ -364,16 +372,8 @@ TEST_F(UnofferedPot, TheBalloonTraceSaysOnceWhenADroppedPotIsOfferedAgainAndNoth
 // held: the trace names the test that drops it then too, once he stands pressed into it.
 TEST_F(UnofferedPot, TheBalloonTraceNamesTheTestThatDropsAPotWhileThePadPressesTheHeroIntoACorner) {
     Terrain().Floor(0).WallZ(12).WallX(-4).Build();  // a corner, so that he does not slide along the wall
-    const Link<engine::Object> ui = engine::Object::Create("UI");
-    const Link<VirtualPadDir8> stick = engine::LoadResource<engine::StoredObject>("Ux/Field/Controller/VirtualPad")
-                                           ->root()
-                                           ->Instantiate(ui.get())
-                                           ->Get<VirtualPadDir8>();
+    const Link<VirtualPadDir8> stick = StickHeldUp();
     ASSERT_TRUE(stick);
-    ui->set_active(false);  // asleep, so that no touch lets it go
-    FieldGUIManager::set_GUIPad(stick);
-    stick->set_direction({0.0f, 1.0f});
-    stick->isOperating = true;
     StickHeldLong();
     const std::vector<std::string> lines = Traced(20);
     EXPECT_LT(player->GetPosition().z, 12.0f) << "held at the wall";
