@@ -4,7 +4,6 @@
 #include "app/input/touch_input_event_base.hpp"
 #include "engine/anim/animation.hpp"
 #include "engine/host/input.hpp"
-#include "engine/host/screen.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -46,7 +45,10 @@ bool FieldCameraControl::IsLoaded() const { return lowerCameraPanel && lowerCame
 bool FieldCameraControl::IsSettled() const { return lowerCameraPanel && lowerCameraPanel->IsLoadSettled(); }
 
 engine::Routine FieldCameraControl::SetUp() {
-    moveScale = kDragScale / static_cast<float>(std::max(engine::screen::Width(), 1));
+    // The width is the picture's: in a window wider than the game's column, a drag across the whole picture turns
+    // the view as far as on a phone's screen.
+    const float width = TouchInputEventBase::ConvertRatio_GUIBaseToRealScreen().x * kWholeScreen.x;
+    moveScale = kDragScale / std::max(width, 1.0f);
     lowerInputArea = LowerInputArea::None;
     while (!lowerCameraPanel || !lowerCameraPanel->IsCreateWindow || !lowerCameraPanel->windowInstance) {
         // Reported by the loader: the camera is then turned by no panel.
