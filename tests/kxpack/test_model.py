@@ -5,7 +5,8 @@ import unittest
 
 import numpy as np
 from kxpack import ContentError
-from kxpack.models import primitives
+from kxpack.models import primitives, shapes
+from kxpack.node import parse
 from kxpack.testing import build_bytes
 from PIL import Image
 
@@ -32,6 +33,24 @@ class ModelTest(unittest.TestCase):
             ("torus", primitives.torus(2, 1, 96), 4 * np.pi**2),
         ]:
             with self.subTest(name):
+                faces, corners = body.face_normals(), body.triangles[:, 0]
+                self.assertAlmostEqual(((body.positions[corners] + 5) * faces).sum() / 6 / volume, 1, delta=0.01)
+                self.assertGreater((body.normals[corners] * faces).sum(axis=1).min(), 0)
+
+    def test_a_gradient_s_colours_stand_at_their_heights_up_every_side(self):
+        # A wall's pale band half way up its gradient, lost when its sides had vertices only at the top and the bottom.
+        for name, text, volume in [
+            ("box", "{box: [10, 20, 10], at: [0, 10, 0]", 2000),
+            ("cylinder", "{cylinder: [5, 20], at: [0, 10, 0], segments: 96", 500 * np.pi),
+            ("turned box", "{box: [10, 20, 10], at: [0, 10, 0], rotation: [0, 30, 0]", 2000),
+        ]:
+            with self.subTest(name):
+                shape = parse(text + ", gradient: ['#ff0000', '#00ff00', '#0000ff'], shade: 0}", "test.yaml")[0]
+                body = shapes.surface(shape, np.eye(4), 0, False)
+                for height, color in [(0, (1, 0, 0)), (10, (0, 1, 0)), (20, (0, 0, 1))]:
+                    at = np.isclose(body.positions[:, 1], height)
+                    self.assertTrue(at.any(), f"vertices at {height}")
+                    np.testing.assert_allclose(body.colors[at, :3], np.tile(color, (at.sum(), 1)), atol=1e-6)
                 faces, corners = body.face_normals(), body.triangles[:, 0]
                 self.assertAlmostEqual(((body.positions[corners] + 5) * faces).sum() / 6 / volume, 1, delta=0.01)
                 self.assertGreater((body.normals[corners] * faces).sum(axis=1).min(), 0)

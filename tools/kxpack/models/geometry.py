@@ -82,6 +82,40 @@ class Geometry:
             np.arange(len(corners)).reshape(-1, 3),
         )
 
+    def cut_at_heights(self, heights):
+        """The same surface with an edge along each of the heights wherever a triangle spans it, so that what is
+        given at the vertices, as the stops of a colour gradient, falls at those heights and not only at the ends."""
+        positions, normals, uvs = list(self.positions), list(self.normals), list(self.uvs)
+        triangles = [tuple(triangle) for triangle in self.triangles]
+
+        def between(a, b, height):
+            t = (height - positions[a][1]) / (positions[b][1] - positions[a][1])
+            positions.append(positions[a] + (positions[b] - positions[a]) * t)
+            normals.append(unit(normals[a] + (normals[b] - normals[a]) * t))
+            uvs.append(uvs[a] + (uvs[b] - uvs[a]) * t)
+            return len(positions) - 1
+
+        for height in heights:
+            cut = []
+            for triangle in triangles:
+                sides = [int(np.sign(np.round(positions[corner][1] - height, 6))) for corner in triangle]
+                if 1 not in sides or -1 not in sides:
+                    cut.append(triangle)
+                    continue
+                # Turned so that the corner alone on its side, or the one on the height, comes first.
+                lone = sides.index(0) if 0 in sides else next(i for i in range(3) if sides.count(sides[i]) == 1)
+                p, q, r = (triangle[(lone + i) % 3] for i in range(3))
+                if 0 in sides:
+                    m = between(q, r, height)
+                    cut += [(p, q, m), (p, m, r)]
+                else:
+                    m, n = between(p, q, height), between(p, r, height)
+                    cut += [(p, m, n), (m, q, r), (m, r, n)]
+            triangles = cut
+        return self.replace(
+            positions=np.array(positions), normals=np.array(normals), uvs=np.array(uvs), triangles=np.array(triangles)
+        )
+
     def smoothed(self):
         """Normals averaged over the triangles that meet at each position."""
         _, place = np.unique(np.round(self.positions, 6) + 0.0, axis=0, return_inverse=True)

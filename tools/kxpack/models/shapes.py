@@ -102,6 +102,11 @@ def _placed(shape, other_keys):
         geometry = geometry.replace(positions=geometry.positions + shift)
     if "smooth" in shape or rough:
         geometry = geometry.smoothed() if shape.get("smooth", False).bool() else geometry.faceted()
+    # A gradient's inner stops fall where the shape has vertices at their heights: a box's sides have them only at
+    # the top and the bottom.
+    if (stops := len(shape.get("gradient", []).list())) > 2:
+        y = geometry.positions[:, 1]
+        geometry = geometry.cut_at_heights(y.min() + np.ptp(y) * np.arange(1, stops - 1) / (stops - 1))
     y = geometry.positions[:, 1]
     heights = (y - y.min()) / max(np.ptp(y), 1e-9)
     place = matrix(shape.get("at", [0, 0, 0]).vector(3), shape.get("rotation", [0, 0, 0]).vector(3),
