@@ -36,11 +36,13 @@ void SetBagInput(CharacterTabWindowBase* bag, bool on) {
     }
 }
 
-// How far a window that is sliding in has still to go, in world space: nothing once it rests, or while it slides out.
-engine::Vec3 SlideStillToGo(const GUIDelayWindow& window) {
+// How far a window that is sliding in, or is `due` to slide in, has still to go, in world space: nothing once it rests,
+// or while it slides out. A slide that stands still brings no other window in, wherever its last run left it: the
+// bag's tab, parked above the screen while the menu's first page shows, stays there.
+engine::Vec3 SlideStillToGo(const GUIDelayWindow& window, bool due) {
     if (!window.windowPrefabTag || window.windowPrefabTag->tweenList.empty()) return {};
     const auto slide = window.windowPrefabTag->tweenList.front().As<engine::TweenPosition>();
-    if (!slide || slide->direction() != engine::PlayDirection::Forward) return {};
+    if (!slide || (!slide->enabled() && !due) || slide->direction() != engine::PlayDirection::Forward) return {};
     const engine::Object& moved = slide->object();
     const auto parent = moved.parent();
     if (!parent) return {};
@@ -181,7 +183,9 @@ std::optional<engine::Bounds> FieldCharacterTab::TabsBounds() const {
     for (const GUIDelayWindow* window :
          {static_cast<const GUIDelayWindow*>(characterTab.get()), static_cast<const GUIDelayWindow*>(partyBag.get())}) {
         if (!Exists(window)) continue;
-        const engine::Vec3 toGo = SlideStillToGo(*window);
+        // The party's tabs slide in once every window of the menu is built.
+        const bool due = window == characterTab.get() && moveStart && !IsReady;
+        const engine::Vec3 toGo = SlideStillToGo(*window, due);
         for (const auto& box : window->windowInstance->GetAllInTree<engine::BoxCollider>()) {
             engine::Bounds tab = box->bounds();
             tab.center += toGo;

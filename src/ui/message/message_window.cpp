@@ -26,7 +26,8 @@ using engine::UICamera;
 constexpr std::array<int, 2> kYesNoCaptions = {60400, 60401};
 constexpr Vec2 kHalfScreen{320.0f, 480.0f};
 
-constexpr float kClearOfTabs = 6.0f;  // layout units between the party's tabs and a window below them
+constexpr float kClearOfTabs = 6.0f;           // layout units between the party's tabs and a window below them
+constexpr float kSelectorsBelowWindow = 6.0f;  // layout units between a window and the answer buttons right under it
 
 // A window that would cut across the party's tabs, while a menu or a shop shows them, stands just below them
 // instead: it hides neither their hit points nor half of itself. Where a list stands right below them, as a shop's
@@ -207,9 +208,12 @@ void MessageWindow::PopUpSelectors() {
     if (!complete || makePopUpMessageWindow.GetActive()) return;
 
     makePopUpMessageWindow.SetActive(true);
-    if (std::exchange(selectorsOffMiddle, false) && !selectorPlaceY && anchorObject->localPosition().y > 0.0f) {
+    const ScreenBoxes covered = std::exchange(selectorsClearOf, nullptr);
+    if ((std::exchange(selectorsOffMiddle, false) || covered) && !selectorPlaceY &&
+        anchorObject->localPosition().y > 0.0f) {
         const auto parent = anchorObject->parent();
-        SetSelectorPlace(parent ? parent->ToWorld(GetPosFromPosition(Position::Lower)) : Vec3());
+        const Vec3 foot = parent ? parent->ToWorld(GetPosFromPosition(Position::Lower)) : Vec3();
+        SetSelectorPlace(covered ? SelectorPlaceClearOf(covered()) : foot);
         selectorsAtFoot = true;
     }
     ForgetReceiver(move.get());
@@ -229,6 +233,33 @@ void MessageWindow::PopUpSelectors() {
         if (scale) scale->PlayImmediate(false), scale->Play(true);
     }
     ChoiceSEPlay(_openSelectorSeId);
+}
+
+Vec3 MessageWindow::SelectorPlaceClearOf(const std::vector<engine::Rect>& covered) const {
+    const auto layout = anchorObject->parent();
+    const auto inLayout = [&](Vec3 world) { return layout ? layout->ToLocal(world) : world; };
+    const auto popUpTag = makePopUpMessageWindow.partList;
+    const auto frame = popUpTag ? Entry(popUpTag->otherGameObjectList, MakePopUpMessageWindow::FrameObj) : nullptr;
+    const Vec2 half = frame ? Vec2(frame->localScale()) * 0.5f : Vec2();
+
+    // How much of the boxes the buttons' frame hides with its middle at height y of the layout.
+    const auto hidden = [&](float y) {
+        float area = 0.0f;
+        for (const engine::Rect& box : covered) {
+            const auto low = UICamera::WorldPointOf({box.x, box.y}, anchorObject->layer);
+            const auto high = UICamera::WorldPointOf({box.xMax(), box.yMax()}, anchorObject->layer);
+            if (!low || !high) continue;
+            const Vec3 a = inLayout(*low), b = inLayout(*high);
+            const float across = std::min(half.x, std::max(a.x, b.x)) - std::max(-half.x, std::min(a.x, b.x));
+            const float up = std::min(y + half.y, std::max(a.y, b.y)) - std::max(y - half.y, std::min(a.y, b.y));
+            area += std::max(across, 0.0f) * std::max(up, 0.0f);
+        }
+        return area;
+    };
+    const float under = anchorObject->localPosition().y - FRAME_SIZE.y * 0.5f - kSelectorsBelowWindow - half.y;
+    const float foot = GetPosFromPosition(Position::Lower).y;
+    const float y = hidden(foot) < hidden(under) ? foot : under;
+    return layout ? layout->ToWorld(Vec3(0.0f, y, 0.0f)) : Vec3(0.0f, y, 0.0f);
 }
 
 void MessageWindow::ChoiceSEPlay(int se) {
@@ -313,6 +344,7 @@ void MessageWindow::ChangeWindowStyle(Style style) {
     SetSuccessionInputLockFlag(false);
     selectorPlaceY.reset();
     selectorsOffMiddle = false;
+    selectorsClearOf = nullptr;
     switch (style) {
         case Style::Message:
             select2Button.SetActive(false);

@@ -73,9 +73,16 @@ public:
     /// changes; then they have their own place back.
     void SetSelectorPlace(Vec3 worldPosition);
     /// Asks that the answer buttons, when they next come up under a window in the upper half of the screen, rest at
-    /// the foot of the screen rather than in its middle, where a talk's speakers stand. Like a place of their own it
-    /// holds until they have come up or the window's style changes.
+    /// the foot of the screen rather than in its middle. Like a place of their own it holds until they have come up or
+    /// the window's style changes.
     void KeepSelectorsOffMiddle() { selectorsOffMiddle = true; }
+    /// Boxes on the screen in pixels from its lower left corner, as the cameras give them.
+    using ScreenBoxes = std::function<std::vector<engine::Rect>()>;
+    /// Asks that the answer buttons, when they next come up under a window in the upper half of the screen, stand
+    /// clear of what `covered` then gives, such as a talk's speakers: right under the window where that leaves them
+    /// clear, else at the foot of the screen where that does, else wherever they hide the least of it. Like a place of
+    /// their own it holds until they have come up or the window's style changes.
+    void KeepSelectorsClearOf(ScreenBoxes covered) { selectorsClearOf = std::move(covered); }
     bool IsOutOfScreen() const { return isOutOfScreen; }
     void SetMessageWindowScale(Vec3 scale);
     void SetMessageWindowInstancePosition(Vec3 position);
@@ -228,6 +235,8 @@ private:
     /// Places the full-screen touch area for where the window stands.
     void SetUpCollider();
     void PopUpSelectors();
+    /// Where, in the world, the answer buttons' middle stands clear of the boxes, as `KeepSelectorsClearOf` chooses.
+    Vec3 SelectorPlaceClearOf(const std::vector<engine::Rect>& covered) const;
     /// Whether the full-screen touch area is on the screen and calls the window.
     bool AreaTakesTaps() const;
     void TakeClicksOnNothing();
@@ -238,6 +247,7 @@ private:
 
     bool isOutOfScreen = true;
     std::optional<float> selectorPlaceY;
+    ScreenBoxes selectorsClearOf;
     bool selectorsOffMiddle = false, selectorsAtFoot = false;
     /// The answer buttons' slide as built: the place that a question without a place of its own gets back.
     std::optional<std::pair<Vec3, Vec3>> selectorSlide;
