@@ -27,6 +27,7 @@
 #include "field/map/stage/stage_map_parts.hpp"
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
+#include "port/conversion.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
@@ -553,6 +554,39 @@ std::string PartSeen(std::string_view name) {
     return Text(0);
 }
 
+// Whether the main camera's picture holds the spot "X,Y,Z" of the world, in game units, with no drawn object of the
+// main map on the line from the camera to within 3 units short of it (a door's spot lies on the door's face): 1 or 0;
+// -1 without a camera, a map or a spot.
+std::string SpotSeen(std::string_view spot) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    const Ref<kx::CMap> map = kx::mloop::GetMainScene().GetMainMap();
+    Vec3 at(0.0f);
+    int read = 0;
+    for (std::string_view rest = spot; read < 3 && !rest.empty(); ++read) {
+        const std::size_t comma = rest.find(',');
+        const std::optional<float> value = engine::ParseFloat(rest.substr(0, comma));
+        if (!value) return Text(-1);
+        at[read] = static_cast<float>(*value);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    if (!camera || !map || !map->stageMap || read != 3) return Text(-1);
+    const Vec3 point = kx::Conversion::KX3ToStagePos(at);
+    const engine::Rect picture = camera->pixelRect();
+    const Vec3 on = camera->WorldToScreenPoint(point);
+    if (on.z <= 0.0f || on.x < picture.x || on.x > picture.x + picture.width || on.y < picture.y ||
+        on.y > picture.y + picture.height)
+        return Text(0);
+    const Vec3 eye = camera->object().position();
+    const float length = glm::distance(eye, point);
+    const float shortBy = 3.0f * std::abs(kx::Conversion::TOSTAGEPOS.y);
+    if (length <= shortBy) return Text(1);
+    const Vec3 end = eye + (point - eye) * ((length - shortBy) / length);
+    for (const Link<engine::Renderer>& renderer : map->stageMap->object().GetAllInTree<engine::Renderer>()) {
+        if (renderer && Sees(*camera, *renderer) && SegmentMeetsMesh(eye, end, *renderer)) return Text(0);
+    }
+    return Text(1);
+}
+
 // Whether the main map's part (named as `NamedPart` takes it) is drawn faint in this picture, 1 or 0, or with
 // "/PIECE" after the name that piece of it, such as `shop/body`; -1 without it.
 std::string PartFaintKey(std::string_view name) {
@@ -597,6 +631,7 @@ constexpr StateKey kKeys[] = {
     {"monsters_under:", MonstersUnder},
     {"part_seen:", PartSeen},
     {"sight", SightKey},
+    {"spot_seen:", SpotSeen},
     {"talk_sight", TalkSightKey},
     {"sight_whole", SightWholeKey},
     {"sight_targets", SightTargetsKey},

@@ -157,7 +157,9 @@ public:
     /// there to look down on the top of his head, also while `turn` is false because his finger still drags: it turns
     /// it to the side of its sign, as a positive turn of `Rotate` goes, and to the other side only where nothing on
     /// that one sees the point. `still`, where the followed point has stopped, as the player who backed into the wall
-    /// stands against it, keeps a rise only where it stands well clear of his head.
+    /// stands against it, keeps a rise only where it stands well clear of his head, and, where it may turn, only where
+    /// it looks down on him no more steeply than a half right angle: up the face of a tall thing behind him it goes
+    /// round the thing instead, at its nearest distance and its own slope, where it can.
     void KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool turn = true, float firstWay = 0.0f,
                      bool still = false);
     /// The straight distance that KeepNearest keeps, as a share of the minimum distance.

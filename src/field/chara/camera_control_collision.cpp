@@ -34,6 +34,11 @@ constexpr float kRisenShare = 0.5f;  // of the nearest distance: a rise that get
 // he stands, one that stays nearer than the second looks down on the top of his head for as long as he stands there,
 // as where he stands with the pad pulled a little against the wall and a rise of 49 has his hair fill the picture.
 constexpr float kRisenLeast = 35.0f, kRisenStill = 52.0f;
+// Nor is one kept, once he stands, that looks down on him more steeply than this, as up the face of a tall round thing
+// close behind him, the well under its roof or the mill, which it cannot see over from lower: it hung there over his
+// head, looking down on his hair. Where it may turn by itself it goes round the thing instead, at its nearest distance
+// and its own slope, which shows him beside it; only where nothing round about does so, it stays risen.
+constexpr float kRisenSteepest = mg_calc::PI / 4.0f;
 constexpr float kSwingTurn = mg_calc::PI / 9.0f, kSwingPitch = mg_calc::PI / 30.0f;  // 20 and 6 degrees
 constexpr int kSwingTurns = 9;                                                       // each way, round to behind
 
@@ -286,7 +291,9 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
     // and until he walked on: there it goes round below, as it does where it cannot rise.
     const bool turnedByPlayer = firstWay != 0.0f;
     const float keptRise = std::max(kRisenShare * nearest, still ? kRisenStill : kRisenLeast);
-    if (risen && !turnedByPlayer && glm::distance(*risen, ref) >= keptRise) {
+    const bool keepsRise = risen && !turnedByPlayer && glm::distance(*risen, ref) >= keptRise;
+    const bool looksRound = keepsRise && still && turn && risen->y - ref.y > across * std::tan(kRisenSteepest);
+    if (keepsRise && !looksRound) {
         NextPos = *risen;
         return;
     }
@@ -298,9 +305,10 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
     // of a roof) and away from the walls of a corner, to the first place where it sees the look-at point and keeps its
     // clearance over the ground.
     const float pressed = std::atan2(offset.y, across);
-    const auto placeAt = [&](float yaw) {
+    const auto placeAt = [&](float yaw, bool ownSlope = false) {
         const Vec3 side = Turned(yaw, out);
-        for (float pitch = pressed; pitch > -mg_calc::PI / 2.0f && nearest * std::sin(pitch) >= Param.min_height;
+        const float lowest = ownSlope ? pressed - kSwingPitch / 2.0f : -mg_calc::PI / 2.0f;
+        for (float pitch = pressed; pitch > lowest && nearest * std::sin(pitch) >= Param.min_height;
              pitch -= kSwingPitch) {
             const Vec3 place = ref + (side * std::cos(pitch) + Vec3(0.0f, std::sin(pitch), 0.0f)) * nearest;
             if (!SeesFrom(ref, place + side * kInFront, select, flag)) continue;
@@ -317,6 +325,13 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
         }
         return false;
     };
+    if (looksRound) {
+        for (int step = 1; step < 2 * kSwingTurns; ++step) {
+            if (placeAt(static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? kSwingTurn : -kSwingTurn), true)) return;
+        }
+        NextPos = *risen;
+        return;
+    }
     if (placeAt(0.0f)) return;
     if (turnedByPlayer) {
         const float way = firstWay > 0.0f ? kSwingTurn : -kSwingTurn;

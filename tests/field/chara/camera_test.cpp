@@ -469,6 +469,29 @@ TEST(CameraCollision, ARiseCloseOverAHeroWhoStandsIsNotKept) {
     }
 }
 
+// Beside a tall thing that stands a little way behind the hero, as the well under its roof or the mill, the camera
+// pressed to its face passes a steep rise up it while he walks; once he stands it films him from beside the thing at
+// its nearest distance and its own slope, where it had hung over his head looking down on his hair.
+TEST(CameraCollision, AStillHeroBesideATallThingIsFilmedFromBesideItNotFromOverHisHead) {
+    const Vec3 ref(0, 30, 0);
+    const Link<engine::Object> terrain = Terrain().Floor(0).Box({-30, 0, 30}, {30, 300, 90}).Build();
+    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
+    for (const bool still : {false, true}) {
+        SCOPED_TRACE(still);
+        CCameraControl camera = Watching(ref, {0, 40, 29});
+        camera.KeepNearest(kCamera, kFlag, true, 0.0f, still);
+        const Vec3 next = camera.GetNextPos();
+        if (still) {
+            EXPECT_NEAR(glm::distance(next, ref), nearest, 1e-3f);
+            EXPECT_GT(std::abs(next.x), 30.0f) << next.x << ", " << next.y << ", " << next.z;
+            EXPECT_LT(next.y - ref.y, glm::length(glm::vec2(next.x, next.z)));
+            EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+        } else {
+            EXPECT_THAT(next, IsNear(Vec3(0, 30 + 29 * std::sqrt(3.0f), 29), 1e-3f));
+        }
+    }
+}
+
 // Walked back into a wall, the camera stands before the wall and above the one it follows, never inside his head:
 // kept at its yaw it looks down on him as steeply as it may; free to turn, it goes round beside him along the wall.
 TEST(CameraCollision, BackedIntoAWallTheCameraRisesOverThePlayerOrGoesRoundBesideHim) {
