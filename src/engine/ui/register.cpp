@@ -35,6 +35,7 @@ void RegisterUi() {
     RegisterClass<UILabel>("UILabel");
     RegisterClass<UIMultiTouchOk>("UIMultiTouchOk");
     RegisterClass<UIInputBehind>("UIInputBehind");
+    RegisterClass<UIReachesPastView>("UIReachesPastView");
     RegisterClass<UIPanel>("UIPanel");
     RegisterClass<UIPopupList>("UIPopupList");
     RegisterClass<UIScrollBar>("UIScrollBar");

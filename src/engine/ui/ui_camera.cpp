@@ -51,14 +51,32 @@ const Camera* CameraForLayer(int layer) {
     return nullptr;
 }
 
-/// `behind`: only the colliders marked to stand behind every camera, else only the others.
-BoxCollider* NearestCollider(const Camera& camera, Vec2 screenPoint, bool behind) {
+/// Which colliders a pass of the ray cast asks.
+enum class Asked {
+    Front,     ///< the colliders in the camera's view that do not stand behind
+    Behind,    ///< those marked to stand behind every camera
+    PastView,  ///< those marked to reach past the camera's view, beside it
+};
+
+bool IsAsked(const BoxCollider& collider, Asked asked) {
+    switch (asked) {
+        case Asked::Front: return !collider.object().Get<UIInputBehind>();
+        case Asked::Behind: return collider.object().Get<UIInputBehind>() != nullptr;
+        case Asked::PastView: {
+            const auto marker = collider.object().Get<UIReachesPastView>();
+            return marker && marker->enabled();
+        }
+    }
+    return false;
+}
+
+BoxCollider* NearestCollider(const Camera& camera, Vec2 screenPoint, Asked asked) {
     const Ray ray = camera.ScreenPointToRay(screenPoint);
     BoxCollider* nearest = nullptr;
     float nearestDistance = camera.farClip - camera.nearClip;
     RunningList<BoxCollider>::Get().ForEach([&](BoxCollider& collider) {
         if (!(camera.cullingMask & MaskOf(collider.object().layer))) return;
-        if ((collider.object().Get<UIInputBehind>() != nullptr) != behind) return;
+        if (!IsAsked(collider, asked)) return;
         const auto distance = collider.Intersect(ray);
         if (!distance || *distance > nearestDistance) return;  // at equal z the later made wins, as it is drawn on top
         const auto clip = UIPanel::ClipOf(collider.object());
@@ -152,11 +170,15 @@ RayHitObjectInfo& UICamera::GetRayHitInf() { return state().rayHit; }
 
 Link<BoxCollider> UICamera::Raycast(Vec2 screenPoint) {
     const std::vector<const Camera*> cameras = ViewCameras();
-    for (const bool behind : {false, true}) {
+    for (const Asked asked : {Asked::Front, Asked::Behind}) {
         for (const Camera* camera : cameras) {
             if (!camera->pixelRect().Contains(screenPoint)) continue;
-            if (BoxCollider* hit = NearestCollider(*camera, screenPoint, behind)) return hit;
+            if (BoxCollider* hit = NearestCollider(*camera, screenPoint, asked)) return hit;
         }
+    }
+    for (const Camera* camera : cameras) {
+        if (camera->pixelRect().Contains(screenPoint)) continue;
+        if (BoxCollider* hit = NearestCollider(*camera, screenPoint, Asked::PastView)) return hit;
     }
     return nullptr;
 }

@@ -124,7 +124,8 @@ public:
     static RayHitObjectInfo& GetRayHitInf();
 
     /// The running collider of lowest z at a screen point, from the topmost input camera that has one there; one marked
-    /// `UIInputBehind` only where no camera has any other.
+    /// `UIInputBehind` only where no camera has any other; and beside the views, one marked `UIReachesPastView` whose
+    /// box reaches there.
     static Link<BoxCollider> Raycast(Vec2 screenPoint);
 
     /// A screen that closes over the field holds input through its close, and the field's buttons, pad and balloons

@@ -49,4 +49,9 @@ class UIMultiTouchOk : public Component {};
 /// after its own shows, such as the talk balloons under the interface.
 class UIInputBehind : public Component {};
 
+/// The box collider of an object so marked, while the marker is enabled, also takes the touches beside the view of its
+/// input camera that its box reaches: a drag area over the whole screen, where a screen of another shape than the
+/// layout's shows the field beside the layout or above and below it.
+class UIReachesPastView : public Component {};
+
 }  // namespace engine

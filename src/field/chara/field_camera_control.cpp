@@ -7,8 +7,10 @@
 #include "engine/scene/class.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_touch.hpp"
 #include "field/chara/camera_control.hpp"
 #include "menu/field/camera_lower_panel_window.hpp"
+#include "port/const_def.hpp"
 #include "ui/framework/ui_input_button.hpp"
 
 namespace kx {
@@ -18,7 +20,13 @@ constexpr float kDragScale = 2.25f;  // a drag over the whole width, before the 
 constexpr float kRequestRate = -0.2f;
 constexpr float kLowerDrop = 10.0f, kLowerGrow = 20.0f;
 constexpr float kHeldSpeedX = 90.0f;
-constexpr Vec3 kWholeScreen{640.0f, 960.0f, 0.0f};
+
+/// The whole screen in the layout's units and axes: the layout itself on a screen of its shape, and more of it beside
+/// or above and below on any other.
+Rect WholeScreenInLayout() {
+    const Rect real{0.0f, 0.0f, ConstDef::GetScreenWidth(), ConstDef::GetScreenHeight()};
+    return TouchInputEventBase::ConvertAxisStageToGUI(TouchInputEventBase::ConvertRealToBaseRect(real));
+}
 
 }  // namespace
 
@@ -63,6 +71,7 @@ engine::Routine FieldCameraControl::SetUp() {
     engine::Object& lower = *lowerCameraPanel->windowInstance;
     buttonLower = lower.Get<UIInputButton>();
     if (!buttonLower) buttonLower = lower.Add<UIInputButton>();
+    if (!lower.Get<engine::UIReachesPastView>()) lower.Add<engine::UIReachesPastView>()->set_enabled(false);
     if (const Link<engine::BoxCollider> box = LowerBox()) {
         box->center.y -= kLowerDrop;
         box->size.y += kLowerGrow;
@@ -144,10 +153,12 @@ void FieldCameraControl::SetLowerInputArea(LowerInputArea area) {
     const Link<engine::BoxCollider> box = LowerBox();
     if (box) {
         switch (area) {
-            case LowerInputArea::Full:
-                box->center = -box->object().localPosition();
-                box->size = kWholeScreen;
+            case LowerInputArea::Full: {
+                const Rect screen = WholeScreenInLayout();
+                box->center = Vec3(screen.center(), 0.0f) - box->object().localPosition();
+                box->size = {screen.width, screen.height, 0.0f};
                 break;
+            }
             case LowerInputArea::Wide:
                 box->center = lowerDefaultBoxCenter;
                 box->size = {lowerDefaultBoxSize.x, lowerDefaultBoxSize.y * 2.0f, lowerDefaultBoxSize.z};
@@ -158,6 +169,9 @@ void FieldCameraControl::SetLowerInputArea(LowerInputArea area) {
                 break;
         }
         lowerArea = BoxColliderToRect(*box);
+        // Only the whole screen's box runs past the layout, where the field shows beside it.
+        if (const auto pastView = box->object().Get<engine::UIReachesPastView>())
+            pastView->set_enabled(area == LowerInputArea::Full);
     }
     lowerInputArea = area;
 }
