@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -18,6 +19,7 @@
 #include "save/kx_save_data.hpp"
 #include "support/map_arrows.hpp"
 #include "support/test_field.hpp"
+#include "ui/framework/captured_bg_ux.hpp"
 
 namespace kx {
 namespace {
@@ -245,6 +247,29 @@ TEST(WorldMap, EachViewShowsOnlyItsOwnNamesSouthOfTheTown) {
     }
     engine::screen::SetSize(640, 960);
 }
+
+// The still of the local view over which the world view fades in is drawn by the menus' camera, which counts the
+// layout's units: it fills that camera's view, 640 x 960, on a screen of any shape.
+class WorldMapShapes : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(WorldMapShapes, TheCrossFadesStillFillsTheMenusView) {
+    engine::screen::SetSize(GetParam().first, GetParam().second);
+    test::TestField field{"k_14"};
+    field.Play("until minimap == 6 300\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300\nwait 10");
+    field.Play("tap-on btn_04blue");
+    ASSERT_TRUE(App::captureUx);
+    Link<engine::Object> still;
+    for (const Link<engine::Object>& each : App::captureUx->object().parent()->Children()) {
+        const auto capture = each ? each->Get<CapturedBgUx>() : nullptr;
+        if (capture && capture != App::captureUx && capture->IsEnabled()) still = each->FindInTree("Picture");
+    }
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->localScale(), Vec3(640.0f, 960.0f, 1.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WorldMapShapes,
+                         testing::Values(std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720},
+                                         std::pair{720, 1600}, std::pair{1080, 2400}));
 
 }  // namespace
 }  // namespace kx
