@@ -20,6 +20,7 @@ constexpr float kDragScale = 2.25f;  // a drag over the whole width, before the 
 constexpr float kRequestRate = -0.2f;
 constexpr float kLowerDrop = 10.0f, kLowerGrow = 20.0f;
 constexpr float kHeldSpeedX = 90.0f;
+constexpr float kLayoutWidth = 640.0f;
 
 /// The whole screen in the layout's units and axes: the layout itself on a screen of its shape, and more of it beside
 /// or above and below on any other.
@@ -55,7 +56,7 @@ bool FieldCameraControl::IsSettled() const { return lowerCameraPanel && lowerCam
 engine::Routine FieldCameraControl::SetUp() {
     // The width is the picture's: in a window wider than the game's column, a drag across the whole picture turns
     // the view as far as on a phone's screen.
-    const float width = TouchInputEventBase::ConvertRatio_GUIBaseToRealScreen().x * kWholeScreen.x;
+    const float width = TouchInputEventBase::ConvertRatio_GUIBaseToRealScreen().x * kLayoutWidth;
     moveScale = kDragScale / std::max(width, 1.0f);
     lowerInputArea = LowerInputArea::None;
     while (!lowerCameraPanel || !lowerCameraPanel->IsCreateWindow || !lowerCameraPanel->windowInstance) {
