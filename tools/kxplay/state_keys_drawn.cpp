@@ -370,8 +370,7 @@ std::string SightWholeKey(std::string_view) {
         scene.GetCharacter(scene.GetControlCharaID())->stageCharacter->DrawnParts();
     std::vector<Vec3> points;
     for (const Vec3 point : kx::kx_draw::LookPoints(*body, eye)) {
-        if (kx::kx_draw::LineMeetsParts(eye, point, *body, parts))
-            points.push_back(kx::kx_draw::ShortOfBody(eye, point, *body));
+        if (const auto end = kx::kx_draw::LookEnd(eye, point, *body, parts)) points.push_back(*end);
     }
     return MapObjectsBefore(*camera, *map, points, false);
 }

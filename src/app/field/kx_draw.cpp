@@ -503,9 +503,11 @@ std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye) {
     constexpr float kLow = 0.0f, kHigh = 0.95f;
     const Vec3 to = body.center - eye;
     const Vec3 side = engine::Normalized(Vec3(-to.z, 0.0f, to.x));
-    // Half of what the box spans across the line of sight: seen aslant, or with his arms out as he lifts, he is drawn
-    // wider than either of its sides.
-    const float half = 0.5f * (std::abs(side.x) * body.size.x + std::abs(side.z) * body.size.z);
+    // Half of the box's width across the line of sight through its middle: seen aslant, or with his arms out as he
+    // lifts, he is drawn wider than the narrower of its sides. Every point lies inside the box.
+    constexpr float kFlat = 1e-6f;
+    const float half = 0.5f * std::min(std::abs(side.x) > kFlat ? body.size.x / std::abs(side.x) : body.size.z,
+                                       std::abs(side.z) > kFlat ? body.size.z / std::abs(side.z) : body.size.x);
     const Vec3 across = side * half;
     const float low = glm::mix(body.min().y, body.max().y, kLow), high = glm::mix(body.min().y, body.max().y, kHigh);
     const Vec3 middle(body.center.x, 0.0f, body.center.z);
@@ -527,14 +529,18 @@ std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye) {
     return points;
 }
 
-bool LineMeetsParts(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
-    if (parts.empty()) return true;
-    const Vec3 way = point - eye;
-    const float length = glm::length(way);
-    if (!(length > 0.0f)) return false;
-    // On past the point, out of the far side of the box: a part may stand behind its middle.
-    const Vec3 beyond = point + way * (glm::length(body.size) / length);
-    return std::ranges::any_of(parts, [&](const engine::Bounds& part) { return part.IntersectsSegment(eye, beyond); });
+std::optional<Vec3> LookEnd(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
+    if (!parts.empty()) {
+        const Vec3 way = point - eye;
+        const float length = glm::length(way);
+        if (!(length > 0.0f)) return std::nullopt;
+        // On past the point, out of the far side of the box: a part may stand behind its middle.
+        const Vec3 beyond = point + way * (glm::length(body.size) / length);
+        if (std::ranges::none_of(parts,
+                                 [&](const engine::Bounds& part) { return part.IntersectsSegment(eye, beyond); }))
+            return std::nullopt;
+    }
+    return ShortOfBody(eye, point, body);
 }
 
 Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
@@ -587,9 +593,8 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
         if (!ways) {
             ways.emplace();
             for (const Vec3 point : LookPoints(body, eye)) {
-                if (!LineMeetsParts(eye, point, body, parts)) continue;
-                const Vec3 end = ShortOfBody(eye, point, body);
-                if (box.IntersectsSegment(eye, end)) ways->push_back(glm::dvec3(object.ToLocal(end)) - origin);
+                const std::optional<Vec3> end = LookEnd(eye, point, body, parts);
+                if (end && box.IntersectsSegment(eye, *end)) ways->push_back(glm::dvec3(object.ToLocal(*end)) - origin);
             }
             if (ways->empty()) return false;
         }
@@ -640,12 +645,14 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
         if (!chara || !chara->stageCharacter || !scene.CheckDrawChara(slot)) return false;
         const auto box = chara->stageCharacter->DrawnBounds();
         if (!box) return false;
-        // What the hero carries is his own, and stands before nobody in his hands; so is what he has taken hold of to
-        // push or pull, which he may well pull towards the camera.
+        // What the hero carries is his own, and stands before nobody in his hands, from the moment he bends to take it
+        // up; so is what he has taken hold of to push or pull, which he may well pull towards the camera.
         const CMapParts* own = nullptr;
         if (slot == scene.GetControlCharaID()) {
             const Link<CTaru> carried = kx_ctrl::pGetActiveTaru();
             own = carried ? carried->Held() : nullptr;
+            if (!own && kx_ctrl::state().chrsts_mos == HAND_OBJMODE_LIFTING)
+                own = kx_ctrl::state().chrsts_hand_ptr.get();
             if (!own) own = HeldToPush();
         }
         targets.push_back({*box, own, chara->stageCharacter->DrawnParts()});

@@ -117,23 +117,24 @@ int TalkPartner(kxCScene& scene);
 /// while he is not drawn.
 std::vector<SightTarget> SightTargets(kxCScene& scene);
 /// The corners of the upright rectangle that a look from `eye` at a body takes in, in the world: through the middle of
-/// the box round it, across the line of sight as wide as the box stands across it, seen aslant too, and from its foot
-/// to just short of its top; low on the left, low on the right, high on the right, high on the left.
+/// the box round it, across the line of sight as wide as the box is there, seen aslant too, and from its foot to just
+/// short of its top; low on the left, low on the right, high on the right, high on the left.
 std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye);
 /// The points of that rectangle to which the lines of the look run: the middles of the cells of a grid over it, close
 /// enough together that a lamp's post or a fence's rail before the body meets a line to one of them.
 std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye);
 inline constexpr int kLookAcross = 9, kLookUp = 15;
-/// Whether the line from `eye` through `point` of a look at `body` runs into one of its drawn `parts` on its way
-/// through the box round it; every line does for a body with none given.
-bool LineMeetsParts(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts);
+/// Where the line of a look from `eye` through `point` at `body` ends, `ShortOfBody`, when it runs into one of the
+/// body's drawn `parts` on its way through the box round the body; none when it runs into none, and passes through
+/// the room beside him that the box takes in. Every line ends so for a body with none given.
+std::optional<Vec3> LookEnd(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts);
 /// Where the line from `eye` to `point` enters the box round `body`: what stands inside that box, as a wall that he
 /// walks against or a post he brushes, stands beside him and not before him. The point itself when the line never
 /// enters it, and the eye when the eye is inside.
 Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body);
-/// Whether a line of the look from `eye` at `body`, to one of its `LookPoints` that runs into one of its `parts`
-/// (`LineMeetsParts`) and short of the body (`ShortOfBody`), crosses a face of what the renderer draws, from either
-/// side: as `SegmentMeetsShape` on each of those lines, judged faster.
+/// Whether a line of the look from `eye` at `body`, through one of its `LookPoints` up to its end (`LookEnd`, with the
+/// body's `parts`), crosses a face of what the renderer draws, from either side: as `SegmentMeetsShape` on each of
+/// those lines, judged faster.
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
                     std::span<const engine::Bounds> parts = {});
 
