@@ -212,6 +212,54 @@ TEST(FieldDrawing, AWallInsideTheBodysBoxStandsBesideItNotBeforeIt) {
     }
 }
 
+TEST(FieldDrawing, ALookTakesInTheBodyAsDrawnFromItsSolesAndOutToItsArms) {
+    test::TestEngine engine;
+    // A body lifting with both arms out, 1.2 across and 0.4 deep, looked at from 6 away along -z and a little above.
+    const engine::Bounds body{{0, 0.9f, 0}, {1.2f, 1.8f, 0.4f}};
+    const Vec3 eye(0, 1.5f, 6);
+    const engine::Bounds torso{{0, 0.9f, 0}, {0.4f, 1.8f, 0.4f}};
+    const engine::Bounds arms[] = {{{0.45f, 1.2f, 0}, {0.3f, 0.15f, 0.15f}}, {{-0.45f, 1.2f, 0}, {0.3f, 0.15f, 0.15f}}};
+    const std::vector<engine::Bounds> drawn{torso, arms[0], arms[1]};
+    const std::vector<engine::Bounds> armsDown{torso};
+    const auto quad = [&](const char* name, std::array<Vec3, 4> corner) {
+        const auto mesh = MakeRef<engine::Mesh>();
+        mesh->SetVertices({corner.begin(), corner.end()});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        const auto shape = engine::Object::Create(name);
+        shape->Add<engine::MeshFilter>()->mesh = mesh;
+        return shape->Add<engine::MeshRenderer>();
+    };
+    // A lamp's post a stride before him, before his right arm and clear of his side.
+    const auto post = quad("post", {Vec3(0.3f, 0, 1), Vec3(0.37f, 0, 1), Vec3(0.37f, 2.5f, 1), Vec3(0.3f, 2.5f, 1)});
+    // A bush close before his feet, up to his shins.
+    const auto bush =
+        quad("bush", {Vec3(-0.3f, 0, 0.8f), Vec3(0.3f, 0, 0.8f), Vec3(0.3f, 0.35f, 0.8f), Vec3(-0.3f, 0.35f, 0.8f)});
+    // The ground under both.
+    const auto ground = quad("ground", {Vec3(-5, 0, -5), Vec3(5, 0, -5), Vec3(5, 0, 7), Vec3(-5, 0, 7)});
+    const struct {
+        const char* what;
+        Link<engine::Renderer> shape;
+        const std::vector<engine::Bounds>* parts;
+        bool before;
+    } cases[] = {
+        {"a post before his arm held out", post, &drawn, true},
+        {"the same post with his arms down: it stands before nothing of him", post, &armsDown, false},
+        {"a post before a thing that fills its box", post, nullptr, true},
+        {"a bush before his feet", bush, &drawn, true},
+        {"the ground he stands on", ground, &drawn, false},
+    };
+    for (const auto& c : cases) {
+        const std::span<const engine::Bounds> parts =
+            c.parts ? std::span<const engine::Bounds>(*c.parts) : std::span<const engine::Bounds>{};
+        EXPECT_EQ(kx_draw::LookMeetsShape(eye, body, *c.shape, parts), c.before) << c.what;
+    }
+    // Seen aslant, the look is as wide as the box stands across the line of sight, not as its narrower side.
+    const engine::Bounds square{{0, 0.9f, 0}, {0.6f, 1.8f, 0.6f}};
+    const std::array<Vec3, 4> corner = kx_draw::SightRectangle(square, Vec3(4, 1.5f, 4));
+    EXPECT_NEAR(glm::length(corner[1] - corner[0]), 0.6f * std::sqrt(2.0f), 1e-4f);
+    EXPECT_NEAR(corner[0].y, 0.0f, 1e-4f) << "from the soles";
+}
+
 TEST(FieldDrawing, ADamageFlashTintsAndFadesOverSixteenDraws) {
     kx_main::SetMainCtrlMode(CM::CM_PAD);
     kxCScene::SCENE_DRAWFUNC_ARG arg;

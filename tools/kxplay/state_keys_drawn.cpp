@@ -239,7 +239,7 @@ bool BeforeTarget(const engine::Renderer& renderer, const kx::CMapParts* parts, 
                   const kx::kx_draw::SightTarget& target) {
     if (target.own && target.own == parts) return false;
     if (kx::kx_draw::StandsRound(renderer, eye, target.box.center)) return false;
-    return kx::kx_draw::LookMeetsShape(eye, target.box, renderer);
+    return kx::kx_draw::LookMeetsShape(eye, target.box, renderer, target.parts);
 }
 
 // The renderers of the map's parts that are drawn faint, as those that stand between the camera and the one it looks
@@ -288,12 +288,12 @@ std::string SightKey(std::string_view) {
         }
         between.push_back(PathBelow(renderer->object(), root));
     }
-    // His body a quarter, a half and three quarters up, each line short of its last tenth, or of where it enters the
-    // box round him if that comes first.
+    // His body over his soles, a quarter, a half and three quarters up, each line short of its last tenth, or of where
+    // it enters the box round him if that comes first.
     const auto hero = BodyBox(controlled);
     std::vector<Vec3> shortOfHim;
-    for (int i = 1; i <= 3; ++i) {
-        const Vec3 point(middle->x, glm::mix(hero->min().y, hero->max().y, i / 4.0f), middle->z);
+    for (const float up : {kx::kx_draw::kOverSoles, 0.25f, 0.5f, 0.75f}) {
+        const Vec3 point(middle->x, glm::mix(hero->min().y, hero->max().y, up), middle->z);
         shortOfHim.push_back(eye + (point - eye) * std::min(0.9f, hero->SegmentEntry(eye, point).value_or(1.0f)));
     }
     for (int id = 0; id < kx::CScene::CharaNum; ++id) {
@@ -357,9 +357,9 @@ std::string TalkSightKey(std::string_view) {
 }
 
 // The main map's objects drawn whole that stand between the main camera and any of the points of the look at the
-// controlled character's body (`kx_draw::LookPoints`), up to where they enter the box round it (what stands inside it
-// stands beside him), but for what stands round both the point and the camera, as the
-// passage or the room the two stand in; empty while he is seen whole.
+// controlled character's body (`kx_draw::LookPoints`) that run into one of its drawn parts, up to where they enter the
+// box round it (what stands inside it stands beside him), but for what stands round both the point and the camera, as
+// the passage or the room the two stand in; empty while he is seen whole.
 std::string SightWholeKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     kx::kxCScene& scene = kx::mloop::GetMainScene();
@@ -367,8 +367,12 @@ std::string SightWholeKey(std::string_view) {
     const auto body = BodyBox(scene.GetControlCharaID());
     if (!camera || !map || !map->stageMap || !body) return "";
     const Vec3 eye = camera->object().position();
-    std::vector<Vec3> points = kx::kx_draw::LookPoints(*body, eye);
-    for (Vec3& point : points) point = kx::kx_draw::ShortOfBody(eye, point, *body);
+    const std::vector<engine::Bounds> parts =
+        scene.GetCharacter(scene.GetControlCharaID())->stageCharacter->DrawnParts();
+    std::vector<Vec3> points;
+    for (const Vec3 point : kx::kx_draw::LookPoints(*body, eye)) {
+        if (const auto end = kx::kx_draw::LookEnd(eye, point, *body, parts)) points.push_back(*end);
+    }
     return MapObjectsBefore(*camera, *map, points, false);
 }
 

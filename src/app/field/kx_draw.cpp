@@ -154,8 +154,10 @@ std::vector<engine::Bounds> PartsOf(kxCScene& scene, int slot) {
 }
 
 // The lines of sight along which the companions are judged, in the world: from where the camera is placed for this
-// frame's picture to the middle of the controlled character's body a quarter, a half and three quarters up, where he
-// stands and one and two of his last moves on, as the companions are judged where they stand and where they go next.
+// frame's picture to the middle of the controlled character's body over his soles, a quarter, a half and three quarters
+// up, where he stands and one and two of his last moves on, as the companions are judged where they stand and where
+// they go next. The line to his feet finds one close before the camera whose head hides them, as the gatekeeper's
+// helmet at the foot of the picture.
 // The sides of the box round him are left out, for there his sword or his sleeve may reach out beside one who stands
 // at his side and hides none of him. Each line ends short of its last tenth, or where it enters that box if that comes
 // first: who stands inside it stands beside him. These are the ends.
@@ -174,10 +176,13 @@ struct SightLines {
         for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
             const engine::Bounds there{box->center + Vec3(moved.x, 0.0f, moved.z), box->size};
             // The middle one of each height's three.
+            std::vector<Vec3> middles{
+                Vec3(there.center.x, glm::mix(there.min().y, there.max().y, kOverSoles), there.center.z)};
             const std::vector<Vec3> points = SightPoints(there, eye);
-            for (std::size_t k = 0; k < points.size(); k += 3) {
-                const float enter = there.SegmentEntry(eye, points[k]).value_or(1.0f);
-                hero.push_back(eye + (points[k] - eye) * std::min(kShortOfHim, enter));
+            for (std::size_t k = 0; k < points.size(); k += 3) middles.push_back(points[k]);
+            for (const Vec3 middle : middles) {
+                const float enter = there.SegmentEntry(eye, middle).value_or(1.0f);
+                hero.push_back(eye + (middle - eye) * std::min(kShortOfHim, enter));
             }
         }
     }
@@ -364,7 +369,8 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
         if (!box.Intersects(reach)) continue;
         for (const SightTarget& target : targets) {
             if (target.own == &parts) continue;
-            if (LookMeetsShape(eye, target.box, *renderer) && !StandsRound(*renderer, eye, target.box.center))
+            if (LookMeetsShape(eye, target.box, *renderer, target.parts) &&
+                !StandsRound(*renderer, eye, target.box.center))
                 return true;
         }
     }
@@ -491,11 +497,18 @@ bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius)
 }
 
 std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye) {
-    // Up to just short of the top, so that what only touches the box there is not taken to stand before it.
-    constexpr float kLow = 0.25f, kHigh = 0.95f;
-    const float half = 0.5f * std::min(body.size.x, body.size.z);
+    // From his soles, as a bush or a pot close before his feet hides them, up to just short of the top, so that what
+    // only touches the box there is not taken to stand before it. The ground he stands on lies under every line: each
+    // ends where it enters the box, above its foot.
+    constexpr float kLow = 0.0f, kHigh = 0.95f;
     const Vec3 to = body.center - eye;
-    const Vec3 across = engine::Normalized(Vec3(-to.z, 0.0f, to.x)) * half;
+    const Vec3 side = engine::Normalized(Vec3(-to.z, 0.0f, to.x));
+    // Half of the box's width across the line of sight through its middle: seen aslant, or with his arms out as he
+    // lifts, he is drawn wider than the narrower of its sides. Every point lies inside the box.
+    constexpr float kFlat = 1e-6f;
+    const float half = 0.5f * std::min(std::abs(side.x) > kFlat ? body.size.x / std::abs(side.x) : body.size.z,
+                                       std::abs(side.z) > kFlat ? body.size.z / std::abs(side.z) : body.size.x);
+    const Vec3 across = side * half;
     const float low = glm::mix(body.min().y, body.max().y, kLow), high = glm::mix(body.min().y, body.max().y, kHigh);
     const Vec3 middle(body.center.x, 0.0f, body.center.z);
     return {Vec3(middle.x, low, middle.z) - across, Vec3(middle.x, low, middle.z) + across,
@@ -514,6 +527,20 @@ std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye) {
         }
     }
     return points;
+}
+
+std::optional<Vec3> LookEnd(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
+    if (!parts.empty()) {
+        const Vec3 way = point - eye;
+        const float length = glm::length(way);
+        if (!(length > 0.0f)) return std::nullopt;
+        // On past the point, out of the far side of the box: a part may stand behind its middle.
+        const Vec3 beyond = point + way * (glm::length(body.size) / length);
+        if (std::ranges::none_of(parts,
+                                 [&](const engine::Bounds& part) { return part.IntersectsSegment(eye, beyond); }))
+            return std::nullopt;
+    }
+    return ShortOfBody(eye, point, body);
 }
 
 Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
@@ -536,7 +563,8 @@ std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const 
     return ends;
 }
 
-bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer) {
+bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
+                    std::span<const engine::Bounds> parts) {
     // Every line of the look runs inside the pyramid from the camera to the rectangle: what lies wholly outside it, the
     // box round the shape or a face of it, is met by none of them. Most shapes of a map stand nowhere near it.
     const engine::Bounds box = renderer.bounds();
@@ -565,8 +593,8 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
         if (!ways) {
             ways.emplace();
             for (const Vec3 point : LookPoints(body, eye)) {
-                const Vec3 end = ShortOfBody(eye, point, body);
-                if (box.IntersectsSegment(eye, end)) ways->push_back(glm::dvec3(object.ToLocal(end)) - origin);
+                const std::optional<Vec3> end = LookEnd(eye, point, body, parts);
+                if (end && box.IntersectsSegment(eye, *end)) ways->push_back(glm::dvec3(object.ToLocal(*end)) - origin);
             }
             if (ways->empty()) return false;
         }
@@ -617,15 +645,17 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
         if (!chara || !chara->stageCharacter || !scene.CheckDrawChara(slot)) return false;
         const auto box = chara->stageCharacter->DrawnBounds();
         if (!box) return false;
-        // What the hero carries is his own, and stands before nobody in his hands; so is what he has taken hold of to
-        // push or pull, which he may well pull towards the camera.
+        // What the hero carries is his own, and stands before nobody in his hands, from the moment he bends to take it
+        // up; so is what he has taken hold of to push or pull, which he may well pull towards the camera.
         const CMapParts* own = nullptr;
         if (slot == scene.GetControlCharaID()) {
             const Link<CTaru> carried = kx_ctrl::pGetActiveTaru();
             own = carried ? carried->Held() : nullptr;
+            if (!own && kx_ctrl::state().chrsts_mos == HAND_OBJMODE_LIFTING)
+                own = kx_ctrl::state().chrsts_hand_ptr.get();
             if (!own) own = HeldToPush();
         }
-        targets.push_back({*box, own});
+        targets.push_back({*box, own, chara->stageCharacter->DrawnParts()});
         return true;
     };
     const int controlled = scene.GetControlCharaID();

@@ -100,9 +100,13 @@ std::vector<StageMapPiece*> PiecesInSight(CMapParts& parts, const std::function<
 
 /// One whom the field's picture keeps in sight: the box round his body, or round the thing, in the world, and the part
 /// of the map that the thing is, or that the hero holds in his hands, which is never taken to stand before its own.
+/// For a body, the boxes round its parts as drawn (`StageCharacter::DrawnParts`): only a line that runs into one of
+/// them looks at him, as the room between his arm and his side, or beside him within the box round him, shows what
+/// stands behind it. None for a thing, which fills its box.
 struct SightTarget {
     engine::Bounds box;
     const CMapParts* own = nullptr;
+    std::vector<engine::Bounds> parts;
 };
 /// The scene slot of the one the controlled character talks to in the running event, or -1: the one he was spoken to
 /// by, or else the other of the two speakers whom the event's conversation view was taken for, who stands where that
@@ -113,21 +117,26 @@ int TalkPartner(kxCScene& scene);
 /// while he is not drawn.
 std::vector<SightTarget> SightTargets(kxCScene& scene);
 /// The corners of the upright rectangle that a look from `eye` at a body takes in, in the world: through the middle of
-/// the box round it, across the line of sight as wide as its narrower side, from a quarter up to just short of its
-/// top; low on the left, low on the right, high on the right, high on the left.
+/// the box round it, across the line of sight as wide as the box is there, seen aslant too, and from its foot to just
+/// short of its top; low on the left, low on the right, high on the right, high on the left.
 std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye);
 /// The points of that rectangle to which the lines of the look run: the middles of the cells of a grid over it, close
 /// enough together that a lamp's post or a fence's rail before the body meets a line to one of them.
 std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye);
-inline constexpr int kLookAcross = 7, kLookUp = 11;
+inline constexpr int kLookAcross = 9, kLookUp = 15;
+/// Where the line of a look from `eye` through `point` at `body` ends, `ShortOfBody`, when it runs into one of the
+/// body's drawn `parts` on its way through the box round the body; none when it runs into none, and passes through
+/// the room beside him that the box takes in. Every line ends so for a body with none given.
+std::optional<Vec3> LookEnd(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts);
 /// Where the line from `eye` to `point` enters the box round `body`: what stands inside that box, as a wall that he
 /// walks against or a post he brushes, stands beside him and not before him. The point itself when the line never
 /// enters it, and the eye when the eye is inside.
 Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body);
-/// Whether a line of the look from `eye` at `body`, to one of its `LookPoints` and short of the body (`ShortOfBody`),
-/// crosses a face of what the renderer draws, from either side: as `SegmentMeetsShape` on each of those lines, judged
-/// faster.
-bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer);
+/// Whether a line of the look from `eye` at `body`, through one of its `LookPoints` up to its end (`LookEnd`, with the
+/// body's `parts`), crosses a face of what the renderer draws, from either side: as `SegmentMeetsShape` on each of
+/// those lines, judged faster.
+bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
+                    std::span<const engine::Bounds> parts = {});
 
 /// The controlled character's alpha at camera distance `d`, in game units.
 float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flying);
@@ -136,6 +145,9 @@ float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flyin
 /// the body's height apart, as far as the camera's picture shows above him; each line stops halfway. What meets one of
 /// them stands close before the camera and fills the picture over him, as the leaves of a tree the camera stands under.
 std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
+/// How far up the controlled character's body, in fractions of its height, the line to his feet along which the others
+/// are judged runs: just over his soles, where it enters the box round him above the ground he stands on.
+inline constexpr float kOverSoles = 0.05f;
 /// How much of a companion shows while he stands between the field camera and the controlled character.
 inline constexpr float kInSightAlpha = 0.3f;
 /// The points that a look from `eye` at a body takes in, in the world: the middle and both sides of the box round it,
