@@ -40,7 +40,7 @@ protected:
 TEST_F(SampleTest, EveryoneStandsBlinksAndHasTheNodesThatTheGameLooksFor) {
     for (const char* file : {"c001", "c002", "c004", "c003"}) LoadMember(file);
     for (const char* file : {"p022a", "p023a", "p027a", "p010a", "p011a", "p012a", "p014a", "p013a", "p015a", "p016a",
-                             "p017a", "p018a", "p019a"})
+                             "p017a", "p018a", "p019a", "p020a", "p021a", "p026a"})
         stage.Load(fmt::format("chara/{}.chr", file));
     for (const Ref<CCharacter2>& chara : stage.cast) {
         chara->SetMotion("立ち");

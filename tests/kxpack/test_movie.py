@@ -9,6 +9,7 @@ from kxpack.inputs import PROJECT
 from kxpack.writers import movie
 
 _OPENING = "content/sample/mv/TAKA_N.webm.yaml"
+_ENDING = "content/sample/mv/ENDING.webm.yaml"
 
 
 def _discs(frame):
@@ -79,3 +80,62 @@ class MovieTest(unittest.TestCase):
                 self.assertLess(still[y, x + w // 2], 0.8 * still[y, beside], f"row {y}, beside {beside}")
         peak = tower["y"] - 40
         self.assertLess(still[peak, x + w // 2], 0.8 * still[peak, x - 30])
+
+    def test_a_moon_fades_in_or_out_over_open_sky_in_the_other_shot(self):
+        # The ending's moon stood, half faded, over the sea and the islands of the day that came after it, and the one
+        # over the town came up through the brook of the shot before.
+        for source in sorted((PROJECT / "content" / "sample" / "mv").glob("*.webm.yaml")):
+            shots = _shots(str(source.relative_to(PROJECT)))
+            for number in range(1, len(shots)):
+                if not shots[number][0].get("dissolve"):
+                    continue
+                before, after = shots[number - 1][2][-1], shots[number][2][0]
+                for one, other in ((before, after), (after, before)):
+                    for x, y, radius in _discs(one):
+                        if any(np.hypot(x - ox, y - oy) < 3.0 for ox, oy, _ in _discs(other)):
+                            continue
+                        # Under the disc, the other picture has only its sky's soft fall of colour: no edge of a hill,
+                        # the water or a house, and no star.
+                        light = np.asarray(other).astype(float).sum(axis=2)
+                        top, bottom = (max(0, min(light.shape[0], round(y + s * 1.1 * radius))) for s in (-1, 1))
+                        left, right = (max(0, min(light.shape[1], round(x + s * 1.1 * radius))) for s in (-1, 1))
+                        under = light[top:bottom, left:right]
+                        with self.subTest(movie=source.name, shot=number, moon=(round(x), round(y))):
+                            steep = max(np.abs(np.diff(under, axis=0)).max(), np.abs(np.diff(under, axis=1)).max())
+                            self.assertLess(steep, 24)
+
+    def test_the_endings_captions_stand_each_over_the_whole_of_the_shot_that_shows_what_they_say(self):
+        # "All night they float down past the mill and the well" stood over the moon above the islands, the town
+        # nowhere in sight, and it came up while the shot before was still dissolving into that.
+        config = yaml.safe_load((PROJECT / "content/sample/event/text/mvtxt_cfg.pac.yaml").read_text())
+        tags = [line["TAG"] for line in config["members"]["ENDING.cfg"]["lines"]]
+        texts = yaml.safe_load((PROJECT / "content/sample/event/text/mvtxt_1.pac.yaml").read_text())
+        captions = texts["members"]["ENDING.txt"]["texts"]
+        movie = yaml.safe_load((PROJECT / _ENDING).read_text())
+        rate = movie["rate"]
+        spans, start = [], 0
+        for shot in movie["shots"]:
+            length = round(shot["seconds"] * rate)
+            # The first shot comes up out of black, and shows only itself while it does.
+            spans.append((start + round(shot.get("dissolve", 0) * rate) * bool(spans), start + length, shot))
+            start += length
+        opened = {tag[1]: tag[2] for tag in tags if tag[0] == 1}
+        closes = sorted(tag[1] for tag in tags if tag[0] == 3)
+        self.assertEqual(sorted(opened.values()), sorted(captions))
+        for frame, number in opened.items():
+            until = min(close for close in closes if close > frame)
+            with self.subTest(caption=number):
+                under = [shot for clear, end, shot in spans if clear <= frame and until <= end]
+                self.assertEqual(len(under), 1, "it stands over a dissolve or over two shots")
+                shot = under[0]
+                named = shot["picture"].get("$vars", {})
+                for thing in ("mill", "well", "gate", "islands"):
+                    if f"the {thing}" in captions[number]:
+                        self.assertIn(thing, named)
+                        # Drawn there: something stands out in its box, and not just the sky's colour.
+                        box = named[thing]
+                        still = np.asarray(_shots(_ENDING)[movie["shots"].index(shot)][1]).astype(float).sum(axis=2)
+                        drawn = still[box["y"]:box["y"] + box["h"], box["x"]:box["x"] + box["w"]]
+                        self.assertGreater(drawn.std(), 30, thing)
+                        # And above the caption's window, which stands over the lowest quarter of the picture.
+                        self.assertLessEqual(box["y"] + box["h"], 0.72 * movie["size"][1], thing)

@@ -94,6 +94,24 @@ class VillagersTest(unittest.TestCase):
                     if named := speaker.match(page):
                         self.assertFalse(page[named.end():].startswith(named.group()[:-1]), page)
 
+    def test_each_of_the_samples_villagers_has_a_look_of_their_own(self):
+        # Whoever a player meets by name is told apart by their look: the lantern seller once wore the reed gatherer's
+        # by day and the outfitter's at night, and the ring hall's two keepers those of the fisher and the chapel's.
+        root = Path(__file__).resolve().parents[2]
+        source = (root / "src" / "field" / "chara" / "villager" / "vill_manager.cpp").read_text()
+        catalogue = source[source.index("kModelCodes{"):source.index("};", source.index("kModelCodes{"))]
+        files = re.findall(r'"([^"]+)"', catalogue)
+        for town in sorted((root / "content" / "sample").glob("map/*/villagers.yaml")):
+            looks = {}
+            for section in yaml.safe_load(town.read_text())["sections"]:
+                for villager in section["villagers"]:
+                    looks.setdefault(villager["id"], set()).add(files[villager["model"]])
+            for villager, worn in looks.items():
+                with self.subTest(town=town.parent.name, villager=villager):
+                    self.assertEqual(len(worn), 1, worn)
+                    others = {other for other, theirs in looks.items() if other != villager and theirs & worn}
+                    self.assertFalse(others, worn)
+
 
 if __name__ == "__main__":
     unittest.main()
