@@ -1,6 +1,5 @@
 #include "app/input/touch_receivers.hpp"
 
-#include "engine/ui/ui_camera.hpp"
 #include "port/const_def.hpp"
 #include "sound/front/gui_sound.hpp"
 #include "sound/front/system_se_call.hpp"
@@ -48,8 +47,6 @@ void AnyTouchInput::EnableAnyTouchInput(bool on, TouchType type) {
     if (!box || std::exchange(enableBoxCollider, armed) == armed) return;
     if (armed) ClearTap();
     box->set_enabled(armed);
-    // The field takes taps again: one given as a message closed, and held for this, comes here now.
-    if (armed) engine::UICamera::EndHoldAfterClosingTap();
 }
 
 void AnyTouchInput::PlayInvoke() {

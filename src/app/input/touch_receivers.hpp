@@ -33,7 +33,6 @@ public:
 
     /// The catcher's collider is on while any type is armed.
     void EnableAnyTouchInput(bool on, TouchType type);
-    bool IsArmed() const { return enableBoxCollider; }
     /// Makes the calls without a tap.
     void PlayInvoke();
 

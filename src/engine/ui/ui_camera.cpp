@@ -185,12 +185,6 @@ Link<BoxCollider> UICamera::Raycast(Vec2 screenPoint) {
 
 void UICamera::HoldBlockedTaps(int frames) { state().router.HoldBlockedTaps(frames); }
 
-void UICamera::HoldTapsAfterClosingTap(int frames) { state().router.HoldBlockedTaps(frames, true); }
-
-void UICamera::EndHoldAfterClosingTap() { state().router.EndHoldAfterClosingTap(); }
-
-void UICamera::EndHoldingTaps() { state().router.EndHoldingTaps(); }
-
 UICamera::Reach UICamera::ReachOf(const BoxCollider* collider, Vec2 screenPoint) {
     if (!collider || !collider->running() || !collider->object().activeInScene()) return {};
     const Bounds box = collider->bounds();

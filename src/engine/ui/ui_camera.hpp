@@ -136,15 +136,6 @@ public:
     /// on as any other.
     static void HoldBlockedTaps(int frames);
     static constexpr int kHeldTouchFrames = 15;
-    /// As `HoldBlockedTaps`, for a window whose close a tap gave: a quick tap again on that tap's spot taps on at
-    /// what has gone and is not held for what comes after it, while any other tap is.
-    static void HoldTapsAfterClosingTap(int frames);
-    /// What the taps after a closing tap wait for is back: a touch held for it goes to what lies under it now, and
-    /// later ones are not held.
-    static void EndHoldAfterClosingTap();
-    /// A screen that opens over the field before what a hold waits for has come: the hold ends, and a touch still held
-    /// is let go unpressed, as one that went down before the screen showed is not for it.
-    static void EndHoldingTaps();
 
     /// Whether a running collider can still be touched somewhere on the screen (its box not emptied, its object
     /// active, and on the screen of an input camera that sees its layer), and whether that camera's ray through

@@ -52,13 +52,6 @@ std::string Blocks() {
                        UICamera::IsFadeBlockInput() ? ", faded" : "");
 }
 
-/// Whether a finger that went down now taps on from the lift before, within a double click's time and on its spot.
-bool TapsOnFrom(const UITouchLift& before, const UITouch& touch) {
-    return before.liftTime > 0.0f && touch.fingerDownTime > before.pressTime &&
-           touch.fingerDownTime - before.liftTime <= UICamera::kDoubleClickSec &&
-           glm::distance(touch.fingerDownPos, before.pressPosition) <= UICamera::ClickSlopPixels();
-}
-
 /// The lift of `touch`, now, which goes on the run of quick taps of the lift before it when it is a second tap of it.
 UITouchLift LiftAfter(const UITouchLift& before, const UITouch& touch) {
     UITouchLift lift{
@@ -72,23 +65,8 @@ UITouchLift LiftAfter(const UITouchLift& before, const UITouch& touch) {
 
 }  // namespace
 
-void UITouchRouter::HoldBlockedTaps(int frames, bool sparingTapsOn) {
+void UITouchRouter::HoldBlockedTaps(int frames) {
     m_holdUntilFrame = std::max(m_holdUntilFrame, clock::FrameCount() + frames);
-    m_holdSparesTapsOn = sparingTapsOn;
-}
-
-void UITouchRouter::EndHoldingTaps() {
-    m_holdUntilFrame = -1;
-    if (!m_held) return;
-    trace::Line(trace::Channel::Ui, "touch {} held {} frames is let go: a screen opened over what it waited for",
-                m_held->id, clock::FrameCount() - m_held->beganFrame);
-    m_held.reset();
-}
-
-void UITouchRouter::EndHoldAfterClosingTap() {
-    if (!m_holdSparesTapsOn) return;
-    m_holdUntilFrame = -1;
-    if (m_held) m_held->goesNow = true;
 }
 
 void UITouchRouter::Hold(const input::Touch& raw) {
@@ -118,7 +96,7 @@ void UITouchRouter::DeliverHeld() {
         return;
     }
     const Link<Object> under = ObjectAt(m_held->position);
-    if (!late && !m_held->goesNow && IsBackground(under)) return;
+    if (!late && IsBackground(under)) return;
     const HeldTouch held = *std::exchange(m_held, std::nullopt);
     UITouch& touch = m_touches[held.id];
     if (touch.down) return;
@@ -199,8 +177,7 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     // Through a hold, a touch that input would drop, or that finds nothing but the background yet, waits for what
     // comes.
     const bool holds = raw.phase == TouchPhase::Began && !m_held && clock::FrameCount() <= m_holdUntilFrame &&
-                       (blocked || IsBackground(under)) &&
-                       !(m_holdSparesTapsOn && TapsOnFrom(UICamera::lastLift, touch));
+                       (blocked || IsBackground(under));
     if (holds) Hold(raw);
     if (m_held && m_held->id == raw.id) return;
     if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);

@@ -15,12 +15,8 @@ public:
     /// Gives a release, without a click, for every touch that has ended unhandled, so that nothing stays pressed.
     void ReleaseEndedTouches();
 
-    /// See UICamera::HoldBlockedTaps and, with `sparingTapsOn`, UICamera::HoldTapsAfterClosingTap.
-    void HoldBlockedTaps(int frames, bool sparingTapsOn = false);
-    /// See UICamera::EndHoldingTaps.
-    void EndHoldingTaps();
-    /// See UICamera::EndHoldAfterClosingTap.
-    void EndHoldAfterClosingTap();
+    /// See UICamera::HoldBlockedTaps.
+    void HoldBlockedTaps(int frames);
     /// Follows a held touch in a frame in which no camera routes touches.
     void FollowHeldOnly() { FollowHeld(); }
 
@@ -36,7 +32,6 @@ private:
         Vec2 position;
         int beganFrame = 0;
         bool lifted = false;
-        bool goesNow = false;  ///< what it waited for is back, whatever lies under it
     };
 
     void Hold(const input::Touch& raw);
@@ -54,7 +49,6 @@ private:
 
     std::map<int, UITouch> m_touches;
     int m_holdUntilFrame = -1;
-    bool m_holdSparesTapsOn = false;  ///< a quick tap again on the last tap's spot is not held
     std::optional<HeldTouch> m_held;
     Link<Object> m_lastClicked;
     float m_lastClickTime = 0.0f;

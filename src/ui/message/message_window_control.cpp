@@ -1,11 +1,8 @@
 #include "ui/message/message_window_control.hpp"
 
-#include "app/field/kx_main.hpp"
 #include "app/input/touch_game_utility.hpp"
-#include "app/input/touch_receivers.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "engine/core/clock.hpp"
-#include "engine/ui/ui_camera.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "menu/field/field_ux.hpp"
 #include "port/debug.hpp"
@@ -34,20 +31,6 @@ Link<MessageWindowControl> ManagerControl() {
 Link<VirtualPadDir8> MovablePad() {
     const auto pad = FieldGUIManager::GUIPad();
     return pad && pad->IsEnableSetBaseCenter() ? pad : nullptr;
-}
-
-/// Whether a message stands over the field, with its buttons, pad and balloons behind it, as a villager's talk or a
-/// facility's words do, rather than over the field menu or a battle.
-bool OverTheField() {
-    const LM mode = kx_main::MainLoopMode();
-    return FieldUx::Validate && FieldGUIManager::Get() && !TouchGameUtility::fieldMenuOpened &&
-           (mode == LM::LM_WALK || mode == LM::LM_MENU_EVENT);
-}
-
-/// Whether the field's catcher of taps anywhere is off, as it is while its balloons and prompt are away.
-bool FieldTakesNoTaps() {
-    const auto anyTouch = FieldGUIManager::GUIAnyTouch();
-    return !anyTouch || !anyTouch->IsArmed();
 }
 
 }  // namespace
@@ -185,8 +168,6 @@ void MessageWindowControl::OpenCore(std::span<const std::u16string> pages, Style
 
     NowStatus = Status::OpenStart;
     TouchGameUtility::messageWindowOpened = true;
-    // A tap held for the field once the last message went is not for this one, which it never saw.
-    engine::UICamera::EndHoldingTaps();
     window.TakeTapsFromNow();
     isDrawFinished = isForceExitEnd = isPlaySendPageSe = false;
     isPlayCloseSe = true;
@@ -375,11 +356,6 @@ void MessageWindowControl::CloseCore(Transition transition) {
 }
 
 void MessageWindowControl::FinishClose() {
-    // The window looks gone from here on, while the field's buttons, pad and balloons come back some frames later,
-    // once the event that showed it has ended: a tap given in between waits for them rather than pressing nothing,
-    // unless it only taps on at the window from the spot of the tap that closed it.
-    if (OverTheField() && FieldTakesNoTaps())
-        engine::UICamera::HoldTapsAfterClosingTap(engine::UICamera::kHeldTouchFrames);
     if (targetMessageWindow) {
         targetMessageWindow->SetSuccessionInputLockFlag(false);
         targetMessageWindow->SetOutScreenPos();
