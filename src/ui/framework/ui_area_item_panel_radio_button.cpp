@@ -12,21 +12,42 @@ bool UIAreaItemPanelRadioButton::IsTouchNow() const { return UICamera::InputCoun
 bool UIAreaItemPanelRadioButton::CheckTouch() {
     const bool blocked = IsEnableBlockInput() && UICamera::IsBlockInput();
     switch (checkSelectType) {
-        case CHECK_SELECT_TYPE::PRESSING: return IsTouchNow() && !blocked && CheckTouchOn();
+        case CHECK_SELECT_TYPE::PRESSING:
+            if (IsTouchNow() && !blocked && CheckTouchOn()) return pressedOnEntry = true;
+            if (std::exchange(pressedOnEntry, false)) nowTouchPos = FollowEntry(nowTouchPos);
+            return false;
         // The tracker runs while blocked too, so that it reports no stale release afterwards.
         case CHECK_SELECT_TYPE::RELEASED: return CheckTouchOff() && !blocked;
     }
     return false;
 }
 
-std::optional<Vec2> UIAreaItemPanelRadioButton::FindTouchOnEntry() const {
+std::optional<Vec2> UIAreaItemPanelRadioButton::FindTouchOnEntry() {
     const auto& hits = UICamera::GetRayHitInf();
     for (int i = 0; i < hits.GetRayHitObjectCount(); ++i) {
         const auto hit = hits.GetRayHitObject(i);
-        const auto isHit = [&](const auto& item) { return item && &item->object() == hit.hitObject; };
-        if (std::ranges::any_of(listItems, isHit)) return Vec2(hit.hitPosition);
+        for (int entry = 0; entry < engine::Count(listItems); ++entry) {
+            const auto& item = listItems[entry];
+            if (!item || &item->object() != hit.hitObject) continue;
+            // The input camera hit the entry where the last picture showed it; a sliding panel has carried it on
+            // since, and the finger is on it wherever it stands now.
+            const auto area = EntryArea(item);
+            Vec2 position(hit.hitPosition);
+            if (area && !area->Contains(position)) position = area->center();
+            touchedEntry = area ? entry : -1;
+            if (area) touchedOffset = position - Vec2(area->x, area->y);
+            return position;
+        }
     }
     return std::nullopt;
+}
+
+// A panel that slides, as one coming in does, carries the entry from under a finger that has stopped: the entry the
+// finger was last on is the one it chose, wherever that entry has gone since.
+Vec2 UIAreaItemPanelRadioButton::FollowEntry(Vec2 position) const {
+    if (!engine::HasIndex(listItems, touchedEntry)) return position;
+    const auto area = EntryArea(listItems[touchedEntry]);
+    return area ? Vec2(area->x, area->y) + touchedOffset : position;
 }
 
 bool UIAreaItemPanelRadioButton::CheckTouchOn() {
@@ -45,7 +66,7 @@ bool UIAreaItemPanelRadioButton::CheckTouchOff() {
         checkTouchStatus = wasDown ? JustTouchOff : ContinueNoTouch;
     }
     if (checkTouchStatus != JustTouchOff || !lastTouchPos) return false;
-    nowTouchPos = *std::exchange(lastTouchPos, std::nullopt);
+    nowTouchPos = FollowEntry(*std::exchange(lastTouchPos, std::nullopt));
     return true;
 }
 

@@ -35,14 +35,19 @@ public:
 private:
     enum class CheckTouchStatus { ContinueNoTouch, JustTouchOn, ContinueTouch, JustTouchOff };
 
-    /// Where the first touch that is on an entry is.
-    std::optional<Vec2> FindTouchOnEntry() const;
+    /// Where the first touch that is on an entry is; the entry and the point on it are kept for `FollowEntry`.
+    std::optional<Vec2> FindTouchOnEntry();
+    /// A point that was on the entry last touched, moved as far as that entry has moved since.
+    Vec2 FollowEntry(Vec2 position) const;
     bool CheckTouchOn();
     bool CheckTouchOff();
 
     CheckTouchStatus checkTouchStatus = CheckTouchStatus::ContinueNoTouch;
     int lastInputCount = 0;
     std::optional<Vec2> lastTouchPos;  // none while the finger is on no entry
+    int touchedEntry = -1;             // the entry a finger was last on, and where on it from its corner
+    Vec2 touchedOffset{};
+    bool pressedOnEntry = false;  // a finger held on an entry in the last check
     OnActiveDelegate onceTapDelegate, twiceTapDelegate;
 };
 

@@ -157,13 +157,18 @@ void Panel::SendSelect() { InvokeByName(selectScriptWithMethodToInvoke, selectMe
 
 void Panel::SendRelease() { InvokeByName(releaseScriptWithMethodToInvoke, releaseMethodToInvoke, 0.0f); }
 
-bool Panel::CheckTouchButton(const UIRadioButton* btn, Vec2 pos) const {
+std::optional<Rect> Panel::EntryArea(const UIRadioButton* btn) const {
     const auto box = btn ? btn->object().Get<engine::BoxCollider>() : nullptr;
-    if (!box || !box->enabled()) return false;
+    if (!box || !box->enabled()) return std::nullopt;
     const Vec3 corner = btn->object().position() + box->center - box->size * 0.5f;
     const Rect area{corner.x, corner.y, box->size.x + 1.0f, box->size.y};
     using namespace TouchInputEventBase;
-    return ConvertBaseToRealRect(ConvertAxisGUIToStage(AdjustPos(area, true))).Contains(pos);
+    return ConvertBaseToRealRect(ConvertAxisGUIToStage(AdjustPos(area, true)));
+}
+
+bool Panel::CheckTouchButton(const UIRadioButton* btn, Vec2 pos) const {
+    const auto area = EntryArea(btn);
+    return area && area->Contains(pos);
 }
 
 int Panel::SearchTouchObject(Vec2 pos, bool hormingFg) {

@@ -75,6 +75,8 @@ public:
     /// Touches the first entry at a screen position and returns its place, or -1.
     int SearchTouchObject(Vec2 pos, bool hormingFg);
     bool CheckTouchButton(const UIRadioButton* btn, Vec2 pos) const;
+    /// Where an entry's touch box lies on the screen, in pixels; none without an enabled box.
+    std::optional<Rect> EntryArea(const UIRadioButton* btn) const;
     /// Decides the touched entry.
     void SetTwiceTapObject(bool soundFg);
     void CallActiveListItem();
