@@ -354,9 +354,21 @@ struct CloseLines {
     engine::Bounds reach;
 };
 
+// The ends of each target's look, worked out in the frame's first need of them and kept for the rest of its search.
+struct TargetLooks {
+    Vec3 eye;
+    std::span<const SightTarget> targets;
+    std::vector<std::optional<std::vector<Vec3>>> ends = std::vector<std::optional<std::vector<Vec3>>>(targets.size());
+
+    std::span<const Vec3> Of(std::size_t n) {
+        if (!ends[n]) ends[n] = LookEnds(eye, targets[n].box, targets[n].parts);
+        return *ends[n];
+    }
+};
+
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
-                   std::span<const SightTarget> targets, const CloseLines& close,
-                   std::vector<Link<engine::Renderer>>& shapes) {
+                   TargetLooks& looks, const CloseLines& close, std::vector<Link<engine::Renderer>>& shapes) {
+    const std::span<const SightTarget> targets = looks.targets;
     for (const Link<engine::Renderer>& renderer : ShapesBelow(node, shapes)) {
         if (!renderer || !renderer->running()) continue;
         const engine::Bounds box = renderer->bounds();
@@ -367,9 +379,10 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
             return true;
         }
         if (!box.Intersects(reach)) continue;
-        for (const SightTarget& target : targets) {
+        for (std::size_t n = 0; n < targets.size(); ++n) {
+            const SightTarget& target = targets[n];
             if (target.own == &parts) continue;
-            if (LookMeetsShape(eye, target.box, *renderer, target.parts) &&
+            if (LookMeetsShape(eye, target.box, *renderer, [&] { return looks.Of(n); }) &&
                 !StandsRound(*renderer, eye, target.box.center))
                 return true;
         }
@@ -529,18 +542,64 @@ std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye) {
     return points;
 }
 
-std::optional<Vec3> LookEnd(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
-    if (!parts.empty()) {
+namespace {
+
+// A part's box by its corners, for the many lines of a look tried against it.
+struct PartSlab {
+    Vec3 low, high;
+};
+
+std::vector<PartSlab> PartSlabs(std::span<const engine::Bounds> parts) {
+    std::vector<PartSlab> slabs;
+    slabs.reserve(parts.size());
+    for (const engine::Bounds& part : parts) slabs.push_back({part.min(), part.max()});
+    return slabs;
+}
+
+// Whether the segment from `from` to `to` meets one of the boxes, by the slabs of each axis as a box's own test has
+// it, the segment's way along each axis worked out once for all of them.
+bool SegmentMeetsAny(Vec3 from, Vec3 to, std::span<const PartSlab> slabs) {
+    constexpr float kAlongAxis = 1e-6f;
+    const Vec3 way = to - from;
+    std::array<bool, 3> flat{};
+    for (int axis = 0; axis < 3; ++axis) flat[axis] = std::abs(way[axis]) < kAlongAxis;
+    for (const PartSlab& slab : slabs) {
+        float enter = 0.0f, leave = 1.0f;
+        bool meets = true;
+        for (int axis = 0; axis < 3 && meets; ++axis) {
+            const float start = from[axis];
+            if (flat[axis]) {
+                meets = start >= slab.low[axis] && start <= slab.high[axis];
+                continue;
+            }
+            float a = (slab.low[axis] - start) / way[axis], b = (slab.high[axis] - start) / way[axis];
+            if (a > b) std::swap(a, b);
+            enter = std::max(enter, a);
+            leave = std::min(leave, b);
+            meets = enter <= leave;
+        }
+        if (meets) return true;
+    }
+    return false;
+}
+
+std::optional<Vec3> LookEndAmong(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const PartSlab> slabs,
+                                 bool anyParts) {
+    if (anyParts) {
         const Vec3 way = point - eye;
         const float length = glm::length(way);
         if (!(length > 0.0f)) return std::nullopt;
         // On past the point, out of the far side of the box: a part may stand behind its middle.
         const Vec3 beyond = point + way * (glm::length(body.size) / length);
-        if (std::ranges::none_of(parts,
-                                 [&](const engine::Bounds& part) { return part.IntersectsSegment(eye, beyond); }))
-            return std::nullopt;
+        if (!SegmentMeetsAny(eye, beyond, slabs)) return std::nullopt;
     }
     return ShortOfBody(eye, point, body);
+}
+
+}  // namespace
+
+std::optional<Vec3> LookEnd(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
+    return LookEndAmong(eye, point, body, PartSlabs(parts), !parts.empty());
 }
 
 Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
@@ -563,8 +622,25 @@ std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const 
     return ends;
 }
 
+std::vector<Vec3> LookEnds(Vec3 eye, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
+    std::vector<Vec3> ends;
+    const std::vector<PartSlab> slabs = PartSlabs(parts);
+    for (const Vec3 point : LookPoints(body, eye))
+        if (const std::optional<Vec3> end = LookEndAmong(eye, point, body, slabs, !parts.empty())) ends.push_back(*end);
+    return ends;
+}
+
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
                     std::span<const engine::Bounds> parts) {
+    std::optional<std::vector<Vec3>> ends;
+    return LookMeetsShape(eye, body, renderer, [&]() -> std::span<const Vec3> {
+        if (!ends) ends = LookEnds(eye, body, parts);
+        return *ends;
+    });
+}
+
+bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
+                    const std::function<std::span<const Vec3>()>& ends) {
     // Every line of the look runs inside the pyramid from the camera to the rectangle: what lies wholly outside it, the
     // box round the shape or a face of it, is met by none of them. Most shapes of a map stand nowhere near it.
     const engine::Bounds box = renderer.bounds();
@@ -592,10 +668,8 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
         if (local.Outside({a, b, c})) continue;
         if (!ways) {
             ways.emplace();
-            for (const Vec3 point : LookPoints(body, eye)) {
-                const std::optional<Vec3> end = LookEnd(eye, point, body, parts);
-                if (end && box.IntersectsSegment(eye, *end)) ways->push_back(glm::dvec3(object.ToLocal(*end)) - origin);
-            }
+            for (const Vec3 end : ends())
+                if (box.IntersectsSegment(eye, end)) ways->push_back(glm::dvec3(object.ToLocal(end)) - origin);
             if (ways->empty()) return false;
         }
         for (const engine::Triangle& face : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
@@ -705,12 +779,13 @@ void FadePartsInSight() {
         low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());
     const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
     std::vector<Link<engine::Renderer>> shapes;
+    TargetLooks looks{eye, targets};
     for (const Link<CMap>& map : maps) {
         if (!map) continue;
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
             for (StageMapPiece* piece : PiecesInSight(*parts, [&](const engine::Object& node) {
-                     return StandsBetween(*parts, node, reach, eye, targets, close, shapes);
+                     return StandsBetween(*parts, node, reach, eye, looks, close, shapes);
                  })) {
                 piece->DrawFaint(kInSightAlpha);
             }

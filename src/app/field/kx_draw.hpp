@@ -137,6 +137,12 @@ Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body);
 /// those lines, judged faster.
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
                     std::span<const engine::Bounds> parts = {});
+/// The same with the ends of the look's lines given, `LookEnds`, asked for only once a face of the shape lies where a
+/// line may meet it, so that a frame's search over many shapes works them out once.
+bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
+                    const std::function<std::span<const Vec3>()>& ends);
+/// The ends of the lines of a look from `eye` at `body`, each `LookEnd` of one of its `LookPoints` that has one.
+std::vector<Vec3> LookEnds(Vec3 eye, const engine::Bounds& body, std::span<const engine::Bounds> parts);
 
 /// The controlled character's alpha at camera distance `d`, in game units.
 float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flying);

@@ -123,6 +123,8 @@ std::vector<engine::Bounds> StageCharacter::DrawnParts() const {
     for (const Link<engine::Renderer>& renderer : modelObject->GetAllInTree<engine::Renderer>()) {
         if (renderer && renderer->running()) renderer->PartBounds(parts);
     }
+    // A bone that moves no vertex has a box of a point, which no line of a look meets.
+    std::erase_if(parts, [](const engine::Bounds& part) { return part.size == Vec3(0.0f); });
     return parts;
 }
 
