@@ -46,6 +46,7 @@
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
+#include "field/map/map_piece.hpp"
 #include "field/map/map_sky.hpp"
 #include "kxplay/player.hpp"
 #include "kxplay/report.hpp"
@@ -632,6 +633,18 @@ std::string Part(Argument name) {
     return part ? WholeUnits(part->GetPosition()) : "";
 }
 
+// How far the piece of the main map's part that "PLACE/PIECE" names is turned about the upright, in whole degrees from
+// -180 to 180, as a door's leaf swings; empty when the map has no such part or piece.
+std::string PieceYaw(Argument name) {
+    const size_t slash = name.find('/');
+    if (slash == std::string_view::npos) return "";
+    const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
+    const Ref<CMapParts> part = map ? map->GetPlaceParts(name.substr(0, slash)) : nullptr;
+    const Ref<CMapPiece> piece = part ? part->SearchPiece(name.substr(slash + 1)) : nullptr;
+    if (!piece) return "";
+    return Text(engine::RoundToInt(mg_calc::mgAngleLimit(piece->GetRotation().y) * 180.0f / std::numbers::pi_v<float>));
+}
+
 // The motion that the scene's character N plays; empty when the scene has no character N.
 std::string Motion(Argument id) {
     const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
@@ -842,6 +855,7 @@ constexpr StateKey kKeys[] = {
          return Text(pad && pad->object().activeInScene() && pad->isShow);
      }},
     {"part:", Part},
+    {"piece_yaw:", PieceYaw},
     {"party", Party},
     {"place:", Place},
     {"yaw:", Yaw},

@@ -198,6 +198,12 @@ void BattleTopMenu_V2_Window::SetDispByCanAction(int order) {
     std::vector<Link<engine::UIWidget>> widgets = characterChild[order]->object().GetAllInTree<engine::UIWidget>();
     // The symbol keeps its colours.
     std::erase_if(widgets, [&](const Link<engine::UIWidget>& w) { return w.get() == symbolSprite[order].get(); });
+    if (!can && actionText[order]) {
+        // The green of an order changed in the round the member fell in is no order of this round: every member who
+        // cannot act shows his last order dimmed from white alike, and gets it back white once he can act again.
+        actionText[order]->color = engine::kWhite;
+        changer.RewriteRegisteredWidgetColor(actionText[order].get(), engine::kWhite);
+    }
     can ? changer.Revert(widgets)
         : changer.ChangeBrightness(widgets, ColorChangerSettings::DEFAULT_DARKNESS_RATE(), false);
     if (actionButtonCollider[order]) actionButtonCollider[order]->set_enabled(can);

@@ -302,6 +302,51 @@ TEST_F(BattleMenus, AFallenMemberIsSkippedAndTheCommandBeforeItEndsTheMenu) {
     EXPECT_EQ(engine::UICamera::GetLockCount(), 0);
 }
 
+TEST_F(BattleMenus, EveryFallenMembersOrderIsDimmedAlikeAndComesBackWhiteWhenHeRises) {
+    const auto colour = [](int order) {
+        return engine::scene::Find("Member" + std::to_string(order + 1) + "/Action")->Get<engine::UILabel>()->color;
+    };
+    const auto nextRound = [&] {
+        BattleGUIMain::Instance()->GoNextTurn();
+        test.Step(2);
+        BattleGUIMain::Instance()->CommandMenuStart();
+        ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+        test.Step(kSlide);
+    };
+    const auto fall = [&](int order, bool fallen) {
+        BTL_CHARA_INFO& info = *kx_battle::btlChrMan().GetCharaInfoPtrUnitId(1000 + party.GetPartyOrder(order));
+        info.sts_param.hp[1] = fallen ? 0 : 10;
+        info.alive = !fallen;
+    };
+
+    // The companion is given a new order, which shows green, and both fall in that round; the hero's order was his
+    // tactics as before.
+    OpenRound();
+    test.TapOn("Member2");
+    ASSERT_TRUE(test.StepUntil([&] { return commands().Status() == Commands::WaitCommand; }));
+    test.Step(kSlide);
+    test.TapOn("Defence");
+    ASSERT_TRUE(test.StepUntil([&] { return top().Status() == Top::WaitCommand; }));
+    test.Step(kSlide);
+    ASSERT_NE(colour(1), engine::kWhite) << "a changed order stands out";
+    test.TapOn("Fight");
+    ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }, 4));
+    fall(0, true);
+    fall(1, true);
+
+    for (int round = 0; round < 2; ++round) {
+        nextRound();
+        EXPECT_EQ(colour(1), colour(0)) << "round " << round << ": both rows dimmed alike";
+        EXPECT_LT(colour(1).g, 0.8f) << "round " << round;
+        test.TapOn("Fight");
+        ASSERT_TRUE(test.StepUntil([&] { return top().IsDecideCommand; }, 4));
+    }
+
+    fall(1, false);
+    nextRound();
+    EXPECT_EQ(colour(1), engine::kWhite) << "risen again with the order of the round before, unchanged";
+}
+
 TEST_F(BattleMenus, BackOnTheFirstMemberEndsTheMenuWithWhatWasEntered) {
     OpenRound();
     test.TapOn("Member2");
