@@ -66,6 +66,11 @@ Vec2 ConvertAxisGUIToStage(Vec2 position) { return position + kBaseSize * 0.5f; 
 Rect ConvertAxisStageToGUI(Rect rect) { return MakeRect(ConvertAxisStageToGUI(CornerOf(rect)), SizeOf(rect)); }
 Rect ConvertAxisGUIToStage(Rect rect) { return MakeRect(ConvertAxisGUIToStage(CornerOf(rect)), SizeOf(rect)); }
 
+Rect WholeScreenInGUI() {
+    const Rect real{0.0f, 0.0f, ConstDef::GetScreenWidth(), ConstDef::GetScreenHeight()};
+    return ConvertAxisStageToGUI(ConvertRealToBaseRect(real));
+}
+
 Vec3 AdjustPos(Vec3 position, bool adjust) { return UxCamera2DControl::AdjustPosForScreenRatio(position, adjust); }
 Rect AdjustPos(Rect rect, bool adjust) {
     return MakeRect(AdjustPos(rect.center(), adjust) - SizeOf(rect) * 0.5f, SizeOf(rect));

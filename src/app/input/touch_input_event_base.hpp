@@ -28,6 +28,10 @@ inline Vec3 ConvertAxisGUIToStage(Vec3 position) { return {ConvertAxisGUIToStage
 Rect ConvertAxisStageToGUI(Rect rect);
 Rect ConvertAxisGUIToStage(Rect rect);
 
+/// The whole real screen in GUI units and axes: the base screen itself on a screen of its shape, and more of it
+/// beside, or above and below, on any other.
+Rect WholeScreenInGUI();
+
 /// Moves a point, or a rectangle's centre, by the UI camera's adjustment for the screen's shape.
 Vec3 AdjustPos(Vec3 position, bool adjust);
 inline Vec2 AdjustPos(Vec2 position, bool adjust) { return AdjustPos(Vec3(position, 0.0f), adjust); }

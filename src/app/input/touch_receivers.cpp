@@ -1,6 +1,7 @@
 #include "app/input/touch_receivers.hpp"
 
-#include "port/const_def.hpp"
+#include "app/input/touch_input_event_base.hpp"
+#include "engine/ui/ui_touch.hpp"
 #include "sound/front/gui_sound.hpp"
 #include "sound/front/system_se_call.hpp"
 
@@ -32,7 +33,9 @@ void AnyTouchInput::Describe(engine::Class<AnyTouchInput>& c) {
 void AnyTouchInput::OnStart() {
     box = object().Get<engine::BoxCollider>();
     box->set_enabled(false);
-    box->size = {ConstDef::BaseScreenWidth, ConstDef::BaseScreenHeight, 1.0f};
+    // A tap anywhere: beside, or above and below, the layout too where the screen has another shape.
+    if (!object().Get<engine::UIReachesPastView>()) object().Add<engine::UIReachesPastView>();
+    CoverWholeScreen();
     enableBoxCollider = false;
     touchTypeStatus = 0;
     ClearTap();
@@ -45,7 +48,10 @@ void AnyTouchInput::EnableAnyTouchInput(bool on, TouchType type) {
     }
     const bool armed = touchTypeStatus != 0;
     if (!box || std::exchange(enableBoxCollider, armed) == armed) return;
-    if (armed) ClearTap();
+    if (armed) {
+        ClearTap();
+        CoverWholeScreen();
+    }
     box->set_enabled(armed);
 }
 
@@ -63,6 +69,13 @@ void AnyTouchInput::OnPress(bool pressed) {
     const bool tapped = isPressTrue && !mBlockInputCounter.IsBlock() && glm::length(integratingMove) <= touchMoveLimit;
     ClearTap();
     if (tapped) PlayInvoke();
+}
+
+void AnyTouchInput::CoverWholeScreen() {
+    const Rect screen = TouchInputEventBase::WholeScreenInGUI();
+    const Vec3 local = object().localPosition();
+    box->center = {screen.center().x - local.x, screen.center().y - local.y, 0.0f};
+    box->size = {screen.width, screen.height, 1.0f};
 }
 
 void AnyTouchInput::ClearTap() {

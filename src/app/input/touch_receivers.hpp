@@ -43,6 +43,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Sizes the box to the whole screen, whatever its shape.
+    void CoverWholeScreen();
     void ClearTap();
 
     int touchTypeStatus = 0;  // a bit for each armed type

@@ -10,7 +10,6 @@
 #include "engine/ui/ui_touch.hpp"
 #include "field/chara/camera_control.hpp"
 #include "menu/field/camera_lower_panel_window.hpp"
-#include "port/const_def.hpp"
 #include "ui/framework/ui_input_button.hpp"
 
 namespace kx {
@@ -21,13 +20,6 @@ constexpr float kRequestRate = -0.2f;
 constexpr float kLowerDrop = 10.0f, kLowerGrow = 20.0f;
 constexpr float kHeldSpeedX = 90.0f;
 constexpr float kLayoutWidth = 640.0f;
-
-/// The whole screen in the layout's units and axes: the layout itself on a screen of its shape, and more of it beside
-/// or above and below on any other.
-Rect WholeScreenInLayout() {
-    const Rect real{0.0f, 0.0f, ConstDef::GetScreenWidth(), ConstDef::GetScreenHeight()};
-    return TouchInputEventBase::ConvertAxisStageToGUI(TouchInputEventBase::ConvertRealToBaseRect(real));
-}
 
 }  // namespace
 
@@ -155,7 +147,7 @@ void FieldCameraControl::SetLowerInputArea(LowerInputArea area) {
     if (box) {
         switch (area) {
             case LowerInputArea::Full: {
-                const Rect screen = WholeScreenInLayout();
+                const Rect screen = TouchInputEventBase::WholeScreenInGUI();
                 box->center = Vec3(screen.center(), 0.0f) - box->object().localPosition();
                 box->size = {screen.width, screen.height, 0.0f};
                 break;
@@ -182,9 +174,20 @@ void FieldCameraControl::UpdateUpperCameraArea(ViewMode view) {
     if (!upperCameraPanel->Get<UIInputButton>()) buttonUpper = upperCameraPanel->Add<UIInputButton>();
     Link<engine::BoxCollider> box = upperCameraPanel->Get<engine::BoxCollider>();
     if (!box) box = upperCameraPanel->Add<engine::BoxCollider>();
-    const BoxParam& param = UPPER_BOXPARAM_TABLE[view == ViewMode::FirstPersonView ? 1 : 0];
+    const bool eyeView = view == ViewMode::FirstPersonView;
+    const BoxParam& param = UPPER_BOXPARAM_TABLE[eyeView ? 1 : 0];
     box->center = param.center;
     box->size = param.size;
+    // Through the hero's eyes the area is the whole screen, beside or above and below the layout too.
+    auto pastView = upperCameraPanel->Get<engine::UIReachesPastView>();
+    if (!pastView) pastView = upperCameraPanel->Add<engine::UIReachesPastView>();
+    pastView->set_enabled(eyeView);
+    if (eyeView) {
+        const Rect screen = TouchInputEventBase::WholeScreenInGUI();
+        const Vec3 local = upperCameraPanel->localPosition();
+        box->center = {screen.center().x - local.x, screen.center().y - local.y, param.center.z};
+        box->size = {screen.width, screen.height, param.size.z};
+    }
     upperArea = BoxColliderToRect(*box);
 }
 
