@@ -120,6 +120,16 @@ TEST(FieldDrawing, ACompanionStandsInSightOnlyOnTheLineShortOfTheOneWatched) {
     for (const auto& c : cases) EXPECT_EQ(kx_draw::StandsInSight(eye, target, c.foot, 40, 10), c.inSight) << c.what;
 }
 
+// A flat four-cornered shape of the map, drawn as two triangles, in the world as its corners stand.
+Link<engine::Renderer> Quad(const char* name, std::array<Vec3, 4> corner) {
+    const auto mesh = MakeRef<engine::Mesh>();
+    mesh->SetVertices({corner.begin(), corner.end()});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    const auto shape = engine::Object::Create(name);
+    shape->Add<engine::MeshFilter>()->mesh = mesh;
+    return shape->Add<engine::MeshRenderer>();
+}
+
 // The quick judgement of a look against a shape gives what its lines one by one give, for thin posts and rails and
 // for faces far and near, in a shape turned and scaled in the world: what it rules out no line meets.
 TEST(FieldDrawing, ALookMeetsAShapeWhereOneOfItsLinesDoes) {
@@ -178,17 +188,9 @@ TEST(FieldDrawing, AWallInsideTheBodysBoxStandsBesideItNotBeforeIt) {
     // A body 8 wide and 40 tall at the origin, looked at from 160 away along -z and 60 up.
     const engine::Bounds body{{0, 20, 0}, {8, 40, 8}};
     const Vec3 eye(0, 60, 160);
-    // A wall across the line of sight, facing the camera, at some depth; and one along the line of sight.
-    const auto wall = [&](const char* name, std::array<Vec3, 4> corner) {
-        const auto mesh = MakeRef<engine::Mesh>();
-        mesh->SetVertices({corner.begin(), corner.end()});
-        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-        const auto shape = engine::Object::Create(name);
-        shape->Add<engine::MeshFilter>()->mesh = mesh;
-        return shape->Add<engine::MeshRenderer>();
-    };
+    // Walls across the line of sight, facing the camera, at some depth; and walls along the line of sight.
     const auto across = [&](float z) {
-        return wall("across", {Vec3(-30, 0, z), Vec3(30, 0, z), Vec3(30, 60, z), Vec3(-30, 60, z)});
+        return Quad("across", {Vec3(-30, 0, z), Vec3(30, 0, z), Vec3(30, 60, z), Vec3(-30, 60, z)});
     };
     const struct {
         const char* what;
@@ -200,9 +202,9 @@ TEST(FieldDrawing, AWallInsideTheBodysBoxStandsBesideItNotBeforeIt) {
         {"a wall he has walked into, up to his middle", across(1.5f), false},
         {"a wall behind his back", across(-3), false},
         {"a wall through his side that ends at his front",
-         wall("along", {Vec3(2, 0, -30), Vec3(2, 0, 3), Vec3(2, 60, 3), Vec3(2, 60, -30)}), false},
+         Quad("along", {Vec3(2, 0, -30), Vec3(2, 0, 3), Vec3(2, 60, 3), Vec3(2, 60, -30)}), false},
         {"a wall he walks along, clear of his side",
-         wall("clear", {Vec3(6, 0, 8), Vec3(6, 0, 100), Vec3(6, 60, 100), Vec3(6, 60, 8)}), false},
+         Quad("clear", {Vec3(6, 0, 8), Vec3(6, 0, 100), Vec3(6, 60, 100), Vec3(6, 60, 8)}), false},
     };
     for (const auto& c : cases) EXPECT_EQ(kx_draw::LookMeetsShape(eye, body, *c.shape), c.before) << c.what;
     // Every line ends where it enters the box, on its face.
@@ -221,21 +223,13 @@ TEST(FieldDrawing, ALookTakesInTheBodyAsDrawnFromItsSolesAndOutToItsArms) {
     const engine::Bounds arms[] = {{{0.45f, 1.2f, 0}, {0.3f, 0.15f, 0.15f}}, {{-0.45f, 1.2f, 0}, {0.3f, 0.15f, 0.15f}}};
     const std::vector<engine::Bounds> drawn{torso, arms[0], arms[1]};
     const std::vector<engine::Bounds> armsDown{torso};
-    const auto quad = [&](const char* name, std::array<Vec3, 4> corner) {
-        const auto mesh = MakeRef<engine::Mesh>();
-        mesh->SetVertices({corner.begin(), corner.end()});
-        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-        const auto shape = engine::Object::Create(name);
-        shape->Add<engine::MeshFilter>()->mesh = mesh;
-        return shape->Add<engine::MeshRenderer>();
-    };
     // A lamp's post a stride before him, before his right arm and clear of his side.
-    const auto post = quad("post", {Vec3(0.3f, 0, 1), Vec3(0.37f, 0, 1), Vec3(0.37f, 2.5f, 1), Vec3(0.3f, 2.5f, 1)});
+    const auto post = Quad("post", {Vec3(0.3f, 0, 1), Vec3(0.37f, 0, 1), Vec3(0.37f, 2.5f, 1), Vec3(0.3f, 2.5f, 1)});
     // A bush close before his feet, up to his shins.
     const auto bush =
-        quad("bush", {Vec3(-0.3f, 0, 0.8f), Vec3(0.3f, 0, 0.8f), Vec3(0.3f, 0.35f, 0.8f), Vec3(-0.3f, 0.35f, 0.8f)});
+        Quad("bush", {Vec3(-0.3f, 0, 0.8f), Vec3(0.3f, 0, 0.8f), Vec3(0.3f, 0.35f, 0.8f), Vec3(-0.3f, 0.35f, 0.8f)});
     // The ground under both.
-    const auto ground = quad("ground", {Vec3(-5, 0, -5), Vec3(5, 0, -5), Vec3(5, 0, 7), Vec3(-5, 0, 7)});
+    const auto ground = Quad("ground", {Vec3(-5, 0, -5), Vec3(5, 0, -5), Vec3(5, 0, 7), Vec3(-5, 0, 7)});
     const struct {
         const char* what;
         Link<engine::Renderer> shape;
