@@ -369,11 +369,7 @@ std::string SightWholeKey(std::string_view) {
     const Vec3 eye = camera->object().position();
     const std::vector<engine::Bounds> parts =
         scene.GetCharacter(scene.GetControlCharaID())->stageCharacter->DrawnParts();
-    std::vector<Vec3> points;
-    for (const Vec3 point : kx::kx_draw::LookPoints(*body, eye)) {
-        if (const auto end = kx::kx_draw::LookEnd(eye, point, *body, parts)) points.push_back(*end);
-    }
-    return MapObjectsBefore(*camera, *map, points, false);
+    return MapObjectsBefore(*camera, *map, kx::kx_draw::LookEnds(eye, *body, parts), false);
 }
 
 // The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled

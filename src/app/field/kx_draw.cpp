@@ -583,8 +583,8 @@ bool SegmentMeetsAny(Vec3 from, Vec3 to, std::span<const PartSlab> slabs) {
     return false;
 }
 
-std::optional<Vec3> LookEndAmong(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const PartSlab> slabs,
-                                 bool anyParts) {
+std::optional<Vec3> LookEnd(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const PartSlab> slabs,
+                            bool anyParts) {
     if (anyParts) {
         const Vec3 way = point - eye;
         const float length = glm::length(way);
@@ -597,10 +597,6 @@ std::optional<Vec3> LookEndAmong(Vec3 eye, Vec3 point, const engine::Bounds& bod
 }
 
 }  // namespace
-
-std::optional<Vec3> LookEnd(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
-    return LookEndAmong(eye, point, body, PartSlabs(parts), !parts.empty());
-}
 
 Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
     const std::optional<float> enter = body.SegmentEntry(eye, point);
@@ -626,7 +622,7 @@ std::vector<Vec3> LookEnds(Vec3 eye, const engine::Bounds& body, std::span<const
     std::vector<Vec3> ends;
     const std::vector<PartSlab> slabs = PartSlabs(parts);
     for (const Vec3 point : LookPoints(body, eye))
-        if (const std::optional<Vec3> end = LookEndAmong(eye, point, body, slabs, !parts.empty())) ends.push_back(*end);
+        if (const std::optional<Vec3> end = LookEnd(eye, point, body, slabs, !parts.empty())) ends.push_back(*end);
     return ends;
 }
 

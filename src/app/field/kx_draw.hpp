@@ -124,16 +124,12 @@ std::array<Vec3, 4> SightRectangle(const engine::Bounds& body, Vec3 eye);
 /// enough together that a lamp's post or a fence's rail before the body meets a line to one of them.
 std::vector<Vec3> LookPoints(const engine::Bounds& body, Vec3 eye);
 inline constexpr int kLookAcross = 9, kLookUp = 15;
-/// Where the line of a look from `eye` through `point` at `body` ends, `ShortOfBody`, when it runs into one of the
-/// body's drawn `parts` on its way through the box round the body; none when it runs into none, and passes through
-/// the room beside him that the box takes in. Every line ends so for a body with none given.
-std::optional<Vec3> LookEnd(Vec3 eye, Vec3 point, const engine::Bounds& body, std::span<const engine::Bounds> parts);
 /// Where the line from `eye` to `point` enters the box round `body`: what stands inside that box, as a wall that he
 /// walks against or a post he brushes, stands beside him and not before him. The point itself when the line never
 /// enters it, and the eye when the eye is inside.
 Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body);
-/// Whether a line of the look from `eye` at `body`, through one of its `LookPoints` up to its end (`LookEnd`, with the
-/// body's `parts`), crosses a face of what the renderer draws, from either side: as `SegmentMeetsShape` on each of
+/// Whether a line of the look from `eye` at `body`, through one of its `LookPoints` up to its end (`LookEnds`, with
+/// the body's `parts`), crosses a face of what the renderer draws, from either side: as `SegmentMeetsShape` on each of
 /// those lines, judged faster.
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
                     std::span<const engine::Bounds> parts = {});
@@ -141,7 +137,10 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
 /// line may meet it, so that a frame's search over many shapes works them out once.
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
                     const std::function<std::span<const Vec3>()>& ends);
-/// The ends of the lines of a look from `eye` at `body`, each `LookEnd` of one of its `LookPoints` that has one.
+/// The ends of the lines of a look from `eye` at `body`, through its `LookPoints`: a line ends where it enters the box
+/// round the body (`ShortOfBody`) when it runs into one of the body's drawn `parts` on its way through that box, and
+/// has no end, and is left out, when it runs into none and passes through the room beside him that the box takes in.
+/// Every line ends so for a body with no parts given.
 std::vector<Vec3> LookEnds(Vec3 eye, const engine::Bounds& body, std::span<const engine::Bounds> parts);
 
 /// The controlled character's alpha at camera distance `d`, in game units.

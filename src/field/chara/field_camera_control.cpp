@@ -10,6 +10,7 @@
 #include "engine/ui/ui_touch.hpp"
 #include "field/chara/camera_control.hpp"
 #include "menu/field/camera_lower_panel_window.hpp"
+#include "port/const_def.hpp"
 #include "ui/framework/ui_input_button.hpp"
 
 namespace kx {
@@ -19,7 +20,6 @@ constexpr float kDragScale = 2.25f;  // a drag over the whole width, before the 
 constexpr float kRequestRate = -0.2f;
 constexpr float kLowerDrop = 10.0f, kLowerGrow = 20.0f;
 constexpr float kHeldSpeedX = 90.0f;
-constexpr float kLayoutWidth = 640.0f;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ bool FieldCameraControl::IsSettled() const { return lowerCameraPanel && lowerCam
 engine::Routine FieldCameraControl::SetUp() {
     // The width is the picture's: in a window wider than the game's column, a drag across the whole picture turns
     // the view as far as on a phone's screen.
-    const float width = TouchInputEventBase::ConvertRatio_GUIBaseToRealScreen().x * kLayoutWidth;
+    const float width = TouchInputEventBase::ConvertRatio_GUIBaseToRealScreen().x * ConstDef::BaseScreenWidth;
     moveScale = kDragScale / std::max(width, 1.0f);
     lowerInputArea = LowerInputArea::None;
     while (!lowerCameraPanel || !lowerCameraPanel->IsCreateWindow || !lowerCameraPanel->windowInstance) {
