@@ -489,6 +489,26 @@ TEST_F(SampleMaps, APushedStatueIgnoresItsOwnColliderAndStopsAtTheWall) {
     EXPECT_THAT(owl->GetPosition(), IsAt(-162.998f, 0, -200));
 }
 
+// One who holds the stone owl stands 21 from her middle, his own radius of 13 out: nothing she draws, plinth and all,
+// reaches out farther than her collider's 9, so that he is never drawn sunk into her stone.
+TEST_F(SampleMaps, TheStoneOwlIsDrawnNoWiderThanHerCollider) {
+    Enter("d02");
+    const auto owl = scene.GetMainMap()->GetPlaceParts("owl");
+    ASSERT_TRUE(owl);
+    const Vec3 middle = owl->GetPosition();
+    float widest = 0;
+    for (const auto& renderer : owl->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        const Ref<engine::Mesh> mesh = renderer->mesh();
+        for (const Vec3& vertex : mesh ? mesh->vertices() : std::vector<Vec3>{}) {
+            const Vec3 at =
+                Conversion::ToKX3Pos(engine::TransformPoint(renderer->object().worldMatrix(), vertex)) - middle;
+            widest = std::max(widest, std::hypot(at.x, at.z));
+        }
+    }
+    EXPECT_GT(widest, 7.0f) << "she is drawn";
+    EXPECT_LE(widest, 9.05f);
+}
+
 // A walker of the hero's radius goes along the keeper's ledge's back wall, behind the notice that stands before it.
 TEST_F(SampleMaps, AWalkerAlongTheKeepersLedgesBackWallPassesBehindTheNotice) {
     Enter("d02");
