@@ -357,8 +357,9 @@ TEST_F(SampleMaps, EveryPropThatStandsUpIsSolid) {
     }
 }
 
-// Walked straight at, a bush, a crystal or one of the ring hall's rope posts stops the walker at its side.
-TEST_F(SampleMaps, AWalkerStopsAtABushACrystalOrARopePost) {
+// Walked straight at, a bush, a crystal, the hollow's newt or one of the ring hall's rope posts stops the walker at its
+// side.
+TEST_F(SampleMaps, AWalkerStopsAtABushACrystalTheNewtOrARopePost) {
     struct Case {
         const char* map;
         Vec3 from, prop;
@@ -367,6 +368,8 @@ TEST_F(SampleMaps, AWalkerStopsAtABushACrystalOrARopePost) {
     for (const Case& c :
          {Case{"m01", {-290, 0, 170}, {-290, 0, 79}, 24},  // the bush against the inn's north wall
           Case{"m01", {-395, 0, -140}, {-395, 0, -200}, 24}, Case{"d02", {-70, 0, -305}, {-130, 0, -305}, 16},
+          Case{"d02", {78, 0, 300}, {78, 0, 230}, 18},   // the newt on the hall floor, from the way in
+          Case{"d02", {20, 0, 230}, {78, 0, 230}, 18},   // and from the middle of the hall
           Case{"m02", {63, 0, 30}, {63, 0, 67.1f}, 10},  // the post west of the way in from the door
           Case{"m02", {174, 0, -40}, {174, 0, 3}, 10}}) {
         Enter(c.map);
