@@ -601,6 +601,30 @@ std::string PartFaintKey(std::string_view name) {
     return piece == pieces.end() ? Text(-1) : Text(piece->DrawnAlpha() < 1.0f);
 }
 
+// How far down the screen the top of the box round what a part of the main map (named as `NamedPart` takes it) draws
+// stands in the main camera's picture, in whole pixels from the top; -1 without the part, a camera or anything drawn
+// in front of the camera.
+std::string PartTop(std::string_view name) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    const Ref<kx::CMap> map = kx::mloop::GetMainScene().GetMainMap();
+    const Ref<kx::CMapParts> part = map && map->stageMap ? NamedPart(*map, name) : nullptr;
+    if (!camera || !part || !part->stageMapParts || !part->stageMapParts->node) return Text(-1);
+    std::optional<float> top;
+    for (const Link<engine::Renderer>& renderer : part->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        if (!renderer) continue;
+        const engine::Bounds box = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 world((corner & 1 ? box.max() : box.min()).x, (corner & 2 ? box.max() : box.min()).y,
+                             (corner & 4 ? box.max() : box.min()).z);
+            const Vec3 point = camera->WorldToScreenPoint(world);
+            if (point.z <= 0.0f) return Text(-1);
+            top = std::max(top.value_or(point.y), point.y);
+        }
+    }
+    if (!top) return Text(-1);
+    return Text(engine::RoundToInt(static_cast<float>(engine::screen::Height()) - *top));
+}
+
 constexpr StateKey kKeys[] = {
     {"body_left:",
      [](std::string_view id) {
@@ -630,6 +654,7 @@ constexpr StateKey kKeys[] = {
     {"faint_clear", FaintClearKey},
     {"monsters_under:", MonstersUnder},
     {"part_seen:", PartSeen},
+    {"part_top:", PartTop},
     {"sight", SightKey},
     {"spot_seen:", SpotSeen},
     {"talk_sight", TalkSightKey},

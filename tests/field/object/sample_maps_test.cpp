@@ -357,8 +357,9 @@ TEST_F(SampleMaps, EveryPropThatStandsUpIsSolid) {
     }
 }
 
-// Walked straight at, a bush, a crystal or one of the ring hall's rope posts stops the walker at its side.
-TEST_F(SampleMaps, AWalkerStopsAtABushACrystalOrARopePost) {
+// Walked straight at, a bush, a crystal, the hollow's newt or one of the ring hall's rope posts stops the walker at its
+// side.
+TEST_F(SampleMaps, AWalkerStopsAtABushACrystalTheNewtOrARopePost) {
     struct Case {
         const char* map;
         Vec3 from, prop;
@@ -367,6 +368,8 @@ TEST_F(SampleMaps, AWalkerStopsAtABushACrystalOrARopePost) {
     for (const Case& c :
          {Case{"m01", {-290, 0, 170}, {-290, 0, 79}, 24},  // the bush against the inn's north wall
           Case{"m01", {-395, 0, -140}, {-395, 0, -200}, 24}, Case{"d02", {-70, 0, -305}, {-130, 0, -305}, 16},
+          Case{"d02", {78, 0, 300}, {78, 0, 230}, 18},   // the newt on the hall floor, from the way in
+          Case{"d02", {20, 0, 230}, {78, 0, 230}, 18},   // and from the middle of the hall
           Case{"m02", {63, 0, 30}, {63, 0, 67.1f}, 10},  // the post west of the way in from the door
           Case{"m02", {174, 0, -40}, {174, 0, 3}, 10}}) {
         Enter(c.map);
@@ -487,6 +490,26 @@ TEST_F(SampleMaps, APushedStatueIgnoresItsOwnColliderAndStopsAtTheWall) {
     }
     // The sluice house door's face stands at x = -178; the owl keeps its radius of 15 from it.
     EXPECT_THAT(owl->GetPosition(), IsAt(-162.998f, 0, -200));
+}
+
+// One who holds the stone owl stands 21 from her middle, his own radius of 13 out: nothing she draws, plinth and all,
+// reaches out farther than her collider's 9, so that he is never drawn sunk into her stone.
+TEST_F(SampleMaps, TheStoneOwlIsDrawnNoWiderThanHerCollider) {
+    Enter("d02");
+    const auto owl = scene.GetMainMap()->GetPlaceParts("owl");
+    ASSERT_TRUE(owl);
+    const Vec3 middle = owl->GetPosition();
+    float widest = 0;
+    for (const auto& renderer : owl->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        const Ref<engine::Mesh> mesh = renderer->mesh();
+        for (const Vec3& vertex : mesh ? mesh->vertices() : std::vector<Vec3>{}) {
+            const Vec3 at =
+                Conversion::ToKX3Pos(engine::TransformPoint(renderer->object().worldMatrix(), vertex)) - middle;
+            widest = std::max(widest, std::hypot(at.x, at.z));
+        }
+    }
+    EXPECT_GT(widest, 7.0f) << "she is drawn";
+    EXPECT_LE(widest, 9.05f);
 }
 
 // A walker of the hero's radius goes along the keeper's ledge's back wall, behind the notice that stands before it.
