@@ -80,8 +80,9 @@ class HollowMouthTest(unittest.TestCase):
 
 class WalkersWallsTest(unittest.TestCase):
     # Walls that nothing draws, on purpose: the town's edge beyond its fences and the road beyond the gate, and the
-    # edges of the hollow's chasm, which are where its floor ends.
-    UNSEEN = {"map/m01/m01": {"bounds"}, "map/d02/d02": {"brink"}}
+    # edges of the hollow's chasm, which are where its floor ends; and the body of the newt that lies on the hollow's
+    # floor, which the newt itself draws.
+    UNSEEN = {"map/m01/m01": {"bounds"}, "map/d02/d02": {"brink", "newt_body"}}
     SLACK = 2  # game units: rough stones and a house's trim reach a little past or short of the outline
 
     def test_what_stops_a_walker_is_drawn_where_it_stands(self):

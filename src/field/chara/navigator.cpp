@@ -12,6 +12,7 @@
 #include "engine/core/numbers.hpp"
 #include "engine/core/trace.hpp"
 #include "field/chara/camera_control.hpp"
+#include "field/chara/field_camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/navi_win_party.hpp"
@@ -23,6 +24,7 @@
 #include "field/object/gimmick/func_point.hpp"
 #include "field/object/gimmick/taru.hpp"
 #include "field/object/gimmick/treasure_manager.hpp"
+#include "menu/field/field_controller.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "port/conversion.hpp"
 #include "port/debug.hpp"
@@ -215,6 +217,13 @@ bool PressPending() {
 }
 
 /// A finger is down on a balloon, or its press is on its way to the navigator.
+/// Whether a finger holds the camera's bar at the foot of the screen, or its turn-back arrow.
+bool CameraBarHeld() {
+    const Link<FieldController> controller = FieldGUIManager::Controller();
+    const Link<FieldCameraControl> camera = controller ? controller->CameraControl() : nullptr;
+    return camera && camera->GetMode() == FieldCameraControl::Mode::Lower;
+}
+
 bool PlayerPressing() {
     const Link<Balloon> balloon = windows().pBalloon;
     return balloon && (balloon->IsPressPending() || balloon->IsTouchHeld());
@@ -687,6 +696,13 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
             const float r2 = radius > 0.0f ? radius * radius : TALK_RAD2;
             const Vec3 d = window.info.pos - position;
             const float d2 = glm::dot(d, d);
+            // A finger that goes from the pad to the camera's bar as the hero stops turns the camera: that stop
+            // starts no talk, nor does standing on there, until he walks again.
+            if (chk_move == 0 && d2 < r2 && fst_move != 0 && CameraBarHeld()) {
+                fst_move = 0;
+                engine::trace::Line(engine::trace::Channel::Balloon,
+                                    "npc {} is not talked to: the camera's bar is held", window.info.npc_id);
+            }
             if (VillTalkId_jn != window.info.npc_id && chk_move == 0 && d2 < r2 && fst_move != 0 &&
                 !windows().playerPressing) {
                 if (balloon) balloon->Press(n, true);
