@@ -13,6 +13,7 @@ from .pack import pack_bytes, pack_members, text_field
 
 _FIRST_CENTRE = (-56000, -40000)
 _CELLS = 16
+_SHORE_STEP = 10  # units along a ray between looks at the ground for the shore
 _MAP_KEYS = ("textures", "materials", "parts")
 
 
@@ -62,6 +63,48 @@ class _Land:
             y -= depth * (1 - _bell(max(math.hypot(x, z) - start, 0) / width))
         return round(y, 2)
 
+    def drawn_height(self, x, z):
+        """The height of the ground as its triangles draw it, between the points where `height` is taken."""
+        cell = _FIELD.block / _CELLS
+        column, row = math.floor(x / cell), math.floor(z / cell)
+        u, v = x / cell - column, z / cell - row
+        x0, z0, x1, z1 = column * cell, row * cell, (column + 1) * cell, (row + 1) * cell
+        near, far_corner = self.height(x0, z0), self.height(x1, z1)
+        # Each cell is cut from its (-x, -z) corner to its (+x, +z) corner.
+        if v >= u:
+            side = self.height(x0, z1)
+            return near + u * (far_corner - side) + v * (side - near)
+        side = self.height(x1, z0)
+        return near + u * (side - near) + v * (far_corner - side)
+
+    def shore(self, entry):
+        """A wall standing where the drawn ground crosses `level` on rays out from `shore: [x, z]`, searched between
+        the two distances of `reach`: facing in round an island (`inside`), facing out round a lake."""
+        entry.only("shore", "level", "reach", "height", "segments", "inside")
+        centre_x, centre_z = entry["shore"].vector(2)
+        level, height = entry["level"].float(), entry["height"].float(1)
+        start, end = entry["reach"].vector(2)
+        segments = entry.get("segments", 64).int(3, 1024)
+
+        def dry(angle, distance):
+            return self.drawn_height(centre_x + math.sin(angle) * distance,
+                                     centre_z + math.cos(angle) * distance) >= level
+
+        outline = []
+        for segment in range(segments):
+            angle = 2 * math.pi * segment / segments
+            near, far = start, start + _SHORE_STEP
+            while far <= end and dry(angle, far) == dry(angle, start):
+                near, far = far, far + _SHORE_STEP
+            if far > end:
+                entry.fail(f"no shore at {level} between {start} and {end} at {math.degrees(angle):.1f} degrees")
+            while far - near > 0.25:
+                middle = (near + far) / 2
+                near, far = (middle, far) if dry(angle, middle) == dry(angle, start) else (near, middle)
+            outline.append([round(centre_x + math.sin(angle) * near, 2), round(centre_z + math.cos(angle) * near, 2)])
+        return entry.wrap({"prism": outline, "height": height, "at": [0, -height / 2, 0],
+                           "inside": entry.get("inside", False).bool()})
+
     def part(self, origin):
         size = _FIELD.block
         steps = [(step / _CELLS - 0.5) * size for step in range(_CELLS + 1)]
@@ -94,6 +137,16 @@ def _on_ground(node, key, origin, land):
     """`node` with its height at `key` from the ground; at sea, with no `land`, as it is written."""
     x, y, z = node.get(key, [0, 0, 0]).vector(3)
     return node.map() | {key: [x, y + (land.height(origin[0] + x, origin[2] + z) if land else 0), z]}
+
+
+def _with_shores(world, land):
+    """The world with each `shore` in its parts' collision traced on the ground."""
+    def traced(entry):
+        return land.shore(entry) if entry.is_map and "shore" in entry else entry
+
+    parts = {name: part.wrap(part.map() | {"collision": [traced(entry) for entry in part["collision"].list()]})
+             if part.is_map and "collision" in part else part for name, part in world.get("parts").items()}
+    return world.wrap(world.map() | {"parts": parts})
 
 
 def _looks(world):
@@ -167,6 +220,7 @@ def _chest_line(chest):
 def write_world(node, ctx):
     node.only("areas", "blocks", "land", "wild", "chests", "search", "sea", *_MAP_KEYS)
     folder, land = PurePosixPath(ctx.path).parent, _Land(node.get("land"))
+    node = _with_shores(node, land)
     areas = node["areas"].list(1, _SEA_AREA - 1)
     written = [_write_area(number, f"world{number:02}", area, node, _FIELD, ctx, folder)
                for number, area in enumerate(areas, 1)]
