@@ -144,8 +144,10 @@ def _with_shores(world, land):
     def traced(entry):
         return land.shore(entry) if entry.is_map and "shore" in entry else entry
 
+    if not world.get("parts"):
+        return world
     parts = {name: part.wrap(part.map() | {"collision": [traced(entry) for entry in part["collision"].list()]})
-             if part.is_map and "collision" in part else part for name, part in world.get("parts").items()}
+             if part.is_map and "collision" in part else part for name, part in world["parts"].items()}
     return world.wrap(world.map() | {"parts": parts})
 
 
