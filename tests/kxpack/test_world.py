@@ -102,6 +102,19 @@ class WorldTest(unittest.TestCase):
         east = land.shore(Node({}).wrap(island)).plain()["prism"][12]
         self.assertGreater(east[0], 3600)
 
+    def test_a_shore_wall_goes_round_a_pier_over_the_water(self):
+        land = _Land(Node({}).wrap({"coast": [3000, 1200, 160]}))
+        shore = {"shore": [0, 0], "level": -24, "reach": [1000, 6000], "height": 3000, "segments": 64, "inside": True}
+        plain = land.shore(Node({}).wrap(shore)).plain()["prism"]
+        piered = land.shore(Node({}).wrap(shore | {"piers": [[3000, -40, 3800, 40]]})).plain()["prism"]
+        # Along +x the wall runs out along the pier's sides from the water's edge and across its far end.
+        edge = plain[16][0]
+        self.assertEqual(piered[16:20], [[piered[16][0], 40.0], [3800.0, 40.0], [3800.0, -40.0], [piered[19][0], -40.0]])
+        self.assertAlmostEqual(piered[16][0], edge, delta=2)
+        self.assertEqual(len(piered), len(plain) + 3, "the ray along the pier gives way to its four corners")
+        with self.assertRaisesRegex(ContentError, "does not reach out over the water"):
+            land.shore(Node({}).wrap(shore | {"piers": [[1000, -40, 2000, 40]]}))
+
     def test_a_shore_that_the_ground_never_crosses_is_refused_where_it_is_written(self):
         land = _Land(Node({}).wrap({"coast": [3000, 1200, 160]}))
         shore = Node({}, "test.yaml", 4).wrap({"shore": [0, 0], "level": -24, "reach": [0, 2000], "height": 100})

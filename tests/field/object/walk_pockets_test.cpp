@@ -588,5 +588,25 @@ INSTANTIATE_TEST_SUITE_P(Downs, DownsShore,
                                          Shore{"long_water", 4400, -900, 1100, -1}),
                          [](const testing::TestParamInfo<Shore>& info) { return std::string(info.param.name); });
 
+// The quay's boards reach out past the water's edge, and the shore's wall goes round them: a walker goes out along them
+// to their end, and stays on them.
+TEST(DownsQuay, WalkerWalksToTheEndOfTheBoards) {
+    constexpr float kEnd = 8940;  // where the boards end, out over the water
+    test::StreamedField field({});
+    ASSERT_TRUE(field.Jump("k_14"));
+    field.player->SetPosition(8450.0f, 200.0f, -170.0f);
+    field.Run(60);
+    const std::vector<Vec3> floors = Floors(8450, -170, 800);
+    ASSERT_FALSE(floors.empty());
+    for (const float heading : {kPi / 2}) {
+        MoveCheckInfo info = WalkerInfo();
+        Vec3 pos = floors.front() + Vec3(0, 1, 0), velocity;
+        for (int frame = 0; frame < 80; ++frame) Stride(pos, velocity, info, Along(heading) * (kWalk * Pace()));
+        EXPECT_GT(pos.x, kEnd - 20) << "heading " << heading;
+        EXPECT_GT(pos.y, -2) << "heading " << heading;
+        EXPECT_THAT(pos.z, testing::AllOf(testing::Gt(-205.0f), testing::Lt(-135.0f))) << "heading " << heading;
+    }
+}
+
 }  // namespace
 }  // namespace kx

@@ -79,29 +79,66 @@ class _Land:
 
     def shore(self, entry):
         """A wall standing where the drawn ground crosses `level` on rays out from `shore: [x, z]`, searched between
-        the two distances of `reach`: facing in round an island (`inside`), facing out round a lake."""
-        entry.only("shore", "level", "reach", "height", "segments", "inside")
-        centre_x, centre_z = entry["shore"].vector(2)
+        the two distances of `reach`: facing in round an island (`inside`), facing out round a lake. Each of `piers`,
+        boxes `[x, z, x, z]` that reach out from the land over the water, takes the wall out along its sides and round
+        its far end, so that the boards can be walked to their end."""
+        entry.only("shore", "level", "reach", "height", "segments", "inside", "piers")
+        centre = entry["shore"].vector(2)
         level, height = entry["level"].float(), entry["height"].float(1)
         start, end = entry["reach"].vector(2)
         segments = entry.get("segments", 64).int(3, 1024)
 
-        def dry(angle, distance):
-            return self.drawn_height(centre_x + math.sin(angle) * distance,
-                                     centre_z + math.cos(angle) * distance) >= level
+        def crossing(origin, way, near, far):
+            """The point on the line from `origin` along `way` where the ground crosses the level, between two
+            distances; None when it never does."""
+            def dry(distance):
+                return self.drawn_height(origin[0] + way[0] * distance, origin[1] + way[1] * distance) >= level
+
+            first, step = dry(near), near
+            while step + _SHORE_STEP <= far and dry(step + _SHORE_STEP) == first:
+                step += _SHORE_STEP
+            if step + _SHORE_STEP > far:
+                return None
+            low, high = step, step + _SHORE_STEP
+            while high - low > 0.25:
+                middle = (low + high) / 2
+                low, high = (middle, high) if dry(middle) == first else (low, middle)
+            return [round(origin[0] + way[0] * low, 2), round(origin[1] + way[1] * low, 2)]
+
+        def bearing(point):
+            return math.atan2(point[0] - centre[0], point[1] - centre[1]) % (2 * math.pi)
 
         outline = []
         for segment in range(segments):
             angle = 2 * math.pi * segment / segments
-            near, far = start, start + _SHORE_STEP
-            while far <= end and dry(angle, far) == dry(angle, start):
-                near, far = far, far + _SHORE_STEP
-            if far > end:
+            point = crossing(centre, (math.sin(angle), math.cos(angle)), start, end)
+            if not point:
                 entry.fail(f"no shore at {level} between {start} and {end} at {math.degrees(angle):.1f} degrees")
-            while far - near > 0.25:
-                middle = (near + far) / 2
-                near, far = (middle, far) if dry(angle, middle) == dry(angle, start) else (near, middle)
-            outline.append([round(centre_x + math.sin(angle) * near, 2), round(centre_z + math.cos(angle) * near, 2)])
+            outline.append(point)
+        for pier in entry.get("piers").list():
+            x0, z0, x1, z1 = pier.vector(4)
+            middle = [(x0 + x1) / 2 - centre[0], (z0 + z1) / 2 - centre[1]]
+            # Its sides run out along the axis on which its middle lies furthest from the shore's.
+            axis = 0 if abs(middle[0]) >= abs(middle[1]) else 1
+            out = 1 if middle[axis] > 0 else -1
+            near_end, far_end = (x0, x1) if axis == 0 else (z0, z1)
+            near_end, far_end = (near_end, far_end) if out > 0 else (far_end, near_end)
+            sides = []
+            for side in ((z0, z1) if axis == 0 else (x0, x1)):
+                origin = [near_end, side] if axis == 0 else [side, near_end]
+                way = [out, 0] if axis == 0 else [0, out]
+                point = crossing(origin, way, 0, abs(far_end - near_end))
+                if not point:
+                    pier.fail(f"this pier does not reach out over the water at {level}")
+                corner = [far_end, side] if axis == 0 else [side, far_end]
+                sides.append((bearing(point), point, corner))
+            (low, shore_a, corner_a), (high, shore_b, corner_b) = sorted(sides)
+            if high - low > math.pi:
+                pier.fail("a pier may not stand across the bearing of +z from the shore's middle")
+            kept = [point for point in outline if bearing(point) < low]
+            outline = kept + [shore_a, corner_a, corner_b, shore_b] + outline[len(kept):]
+            outline = [point for point in outline if point in (shore_a, corner_a, corner_b, shore_b) or
+                       not low <= bearing(point) <= high]
         return entry.wrap({"prism": outline, "height": height, "at": [0, -height / 2, 0],
                            "inside": entry.get("inside", False).bool()})
 
