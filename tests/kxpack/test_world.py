@@ -1,9 +1,11 @@
+import math
 import struct
 import unittest
 
-from kxpack.node import ContentError
+from kxpack.node import ContentError, Node
 from kxpack.testing import build_outputs
 from kxpack.writers.pack import pack_members
+from kxpack.writers.world import _Land
 
 # An island with a quay, and the sea round it with a landing of its own.
 _WORLD = """
@@ -76,6 +78,48 @@ class WorldTest(unittest.TestCase):
         ]:
             with self.subTest(new), self.assertRaisesRegex(ContentError, error):
                 build_outputs(_WORLD.replace(old, new), "map/f01/downs")
+
+    def test_a_shore_wall_stands_where_the_drawn_ground_goes_under_the_water(self):
+        # An island whose coast falls away from 3000 out, with a hill on its east shore and a pond in the west.
+        land = _Land(Node({}).wrap({"coast": [3000, 1200, 160], "hills": [[3200, 0, 1500, 300], [-1000, 0, 400, -80]]}))
+        island = {"shore": [0, 0], "level": -24, "reach": [1600, 6000], "height": 3000, "segments": 48, "inside": True}
+        pond = {"shore": [-1000, 0], "level": -24, "reach": [0, 400], "height": 600, "segments": 24}
+        for shore, wet_within in ((island, False), (pond, True)):
+            with self.subTest(shore["shore"]):
+                wall = land.shore(Node({}).wrap(shore)).plain()
+                self.assertEqual(wall["inside"], shore.get("inside", False))
+                self.assertEqual(wall["at"], [0, -shore["height"] / 2, 0])
+                self.assertEqual(len(wall["prism"]), shore["segments"])
+                middle = shore["shore"]
+                for x, z in wall["prism"]:
+                    self.assertAlmostEqual(land.drawn_height(x, z), -24, delta=0.5)
+                    # A step on either side of the wall, the ground is on the side of the water it should be.
+                    along = [(x - middle[0]) / math.hypot(x - middle[0], z - middle[1]),
+                             (z - middle[1]) / math.hypot(x - middle[0], z - middle[1])]
+                    before = land.drawn_height(x - along[0] * 5, z - along[1] * 5)
+                    self.assertEqual(before < -24, wet_within, (x, z))
+        # The hill lifts the east shore well out beyond the coast's own edge.
+        east = land.shore(Node({}).wrap(island)).plain()["prism"][12]
+        self.assertGreater(east[0], 3600)
+
+    def test_a_shore_wall_goes_round_a_pier_over_the_water(self):
+        land = _Land(Node({}).wrap({"coast": [3000, 1200, 160]}))
+        shore = {"shore": [0, 0], "level": -24, "reach": [1000, 6000], "height": 3000, "segments": 64, "inside": True}
+        plain = land.shore(Node({}).wrap(shore)).plain()["prism"]
+        piered = land.shore(Node({}).wrap(shore | {"piers": [[3000, -40, 3800, 40]]})).plain()["prism"]
+        # Along +x the wall runs out along the pier's sides from the water's edge and across its far end.
+        edge = plain[16][0]
+        self.assertEqual(piered[16:20], [[piered[16][0], 40.0], [3800.0, 40.0], [3800.0, -40.0], [piered[19][0], -40.0]])
+        self.assertAlmostEqual(piered[16][0], edge, delta=2)
+        self.assertEqual(len(piered), len(plain) + 3, "the ray along the pier gives way to its four corners")
+        with self.assertRaisesRegex(ContentError, "does not reach out over the water"):
+            land.shore(Node({}).wrap(shore | {"piers": [[1000, -40, 2000, 40]]}))
+
+    def test_a_shore_that_the_ground_never_crosses_is_refused_where_it_is_written(self):
+        land = _Land(Node({}).wrap({"coast": [3000, 1200, 160]}))
+        shore = Node({}, "test.yaml", 4).wrap({"shore": [0, 0], "level": -24, "reach": [0, 2000], "height": 100})
+        with self.assertRaisesRegex(ContentError, "test.yaml:4: no shore at -24.0 between 0.0 and 2000.0"):
+            land.shore(shore)
 
 
 if __name__ == "__main__":

@@ -535,5 +535,78 @@ INSTANTIATE_TEST_SUITE_P(Blocks, DownsPockets,
                                           testing::Range(0, 4)),
                          BlockName);
 
+// A walker who heads for the water on the Downs walks down to its edge: the walls round the island and round the mere
+// and the long water stand where the drawn ground goes under it, not on the grass before it. They once stood on dry
+// beach all round, and 60 to 100 units up the shore in the south-east, where a hill comes down to the sea.
+struct Shore {
+    const char* name;
+    float x, z;     // the middle of the island or the water
+    float from;     // how far from the middle the walker starts
+    float towards;  // +1 to walk away from the middle, -1 toward it
+};
+
+void PrintTo(const Shore& shore, std::ostream* out) { *out << shore.name; }
+
+class DownsShore : public testing::TestWithParam<Shore> {};
+
+TEST_P(DownsShore, WalkerReachesTheWatersEdge) {
+    constexpr float kSea = -24;   // the water's level
+    constexpr float kAhead = 16;  // past a walker's middle: his width, and a little
+    constexpr int kBearings = 48;
+    const Shore& shore = GetParam();
+    test::StreamedField field({});
+    ASSERT_TRUE(field.Jump("k_14"));
+    std::vector<std::string> short_of_it;
+    for (int bearing = 0; bearing < kBearings; ++bearing) {
+        const float yaw = bearing * 2 * kPi / kBearings;
+        const Vec3 out = Along(yaw) * shore.towards;
+        const Vec3 start = Vec3(shore.x, 0, shore.z) + Along(yaw) * shore.from;
+        field.player->SetPosition(start.x, 200.0f, start.z);
+        field.Run(60);
+        const std::vector<Vec3> floors = Floors(start.x, start.z, 800);
+        ASSERT_FALSE(floors.empty()) << fmt::format("no ground at ({}, {})", start.x, start.z);
+        MoveCheckInfo info = WalkerInfo();
+        Vec3 pos = floors.front() + Vec3(0, 1, 0), velocity;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Vec3 before = pos;
+            Stride(pos, velocity, info, out * (kWalk * Pace()));
+            if (frame > 4 && glm::distance(Flat(pos), Flat(before)) < 0.05f) break;
+        }
+        // He stands at the edge, his feet wet at most, and the ground a step on is under the water.
+        const Vec3 ahead = pos + out * kAhead;
+        const std::vector<Vec3> below = Floors(ahead.x, ahead.z, pos.y + 100);
+        if (pos.y < kSea - 2 || below.empty() || below.front().y >= kSea + 0.5f)
+            short_of_it.push_back(
+                fmt::format("{:.1f} degrees: stands at ({:.0f}, {:.1f}, {:.0f}), ground {:.1f} a step on",
+                            yaw * 180 / kPi, pos.x, pos.y, pos.z, below.empty() ? 0.0f : below.front().y));
+    }
+    EXPECT_THAT(short_of_it, testing::IsEmpty()) << fmt::format("{}", fmt::join(short_of_it, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Downs, DownsShore,
+                         testing::Values(Shore{"island", 0, 0, 8650, 1}, Shore{"mere", 1050, -1150, 650, -1},
+                                         Shore{"long_water", 4400, -900, 1100, -1}),
+                         [](const testing::TestParamInfo<Shore>& info) { return std::string(info.param.name); });
+
+// The quay's boards reach out past the water's edge, and the shore's wall goes round them: a walker goes out along them
+// to their end, and stays on them.
+TEST(DownsQuay, WalkerWalksToTheEndOfTheBoards) {
+    constexpr float kEnd = 8940;  // where the boards end, out over the water
+    test::StreamedField field({});
+    ASSERT_TRUE(field.Jump("k_14"));
+    field.player->SetPosition(8450.0f, 200.0f, -170.0f);
+    field.Run(60);
+    const std::vector<Vec3> floors = Floors(8450, -170, 800);
+    ASSERT_FALSE(floors.empty());
+    for (const float heading : {kPi / 2}) {
+        MoveCheckInfo info = WalkerInfo();
+        Vec3 pos = floors.front() + Vec3(0, 1, 0), velocity;
+        for (int frame = 0; frame < 80; ++frame) Stride(pos, velocity, info, Along(heading) * (kWalk * Pace()));
+        EXPECT_GT(pos.x, kEnd - 20) << "heading " << heading;
+        EXPECT_GT(pos.y, -2) << "heading " << heading;
+        EXPECT_THAT(pos.z, testing::AllOf(testing::Gt(-205.0f), testing::Lt(-135.0f))) << "heading " << heading;
+    }
+}
+
 }  // namespace
 }  // namespace kx

@@ -13,6 +13,7 @@ from .pack import pack_bytes, pack_members, text_field
 
 _FIRST_CENTRE = (-56000, -40000)
 _CELLS = 16
+_SHORE_STEP = 10  # units along a ray between looks at the ground for the shore
 _MAP_KEYS = ("textures", "materials", "parts")
 
 
@@ -62,6 +63,85 @@ class _Land:
             y -= depth * (1 - _bell(max(math.hypot(x, z) - start, 0) / width))
         return round(y, 2)
 
+    def drawn_height(self, x, z):
+        """The height of the ground as its triangles draw it, between the points where `height` is taken."""
+        cell = _FIELD.block / _CELLS
+        column, row = math.floor(x / cell), math.floor(z / cell)
+        u, v = x / cell - column, z / cell - row
+        x0, z0, x1, z1 = column * cell, row * cell, (column + 1) * cell, (row + 1) * cell
+        near, far_corner = self.height(x0, z0), self.height(x1, z1)
+        # Each cell is cut from its (-x, -z) corner to its (+x, +z) corner.
+        if v >= u:
+            side = self.height(x0, z1)
+            return near + u * (far_corner - side) + v * (side - near)
+        side = self.height(x1, z0)
+        return near + u * (side - near) + v * (far_corner - side)
+
+    def shore(self, entry):
+        """A wall standing where the drawn ground crosses `level` on rays out from `shore: [x, z]`, searched between
+        the two distances of `reach`: facing in round an island (`inside`), facing out round a lake. Each of `piers`,
+        boxes `[x, z, x, z]` that reach out from the land over the water, takes the wall out along its sides and round
+        its far end, so that the boards can be walked to their end."""
+        entry.only("shore", "level", "reach", "height", "segments", "inside", "piers")
+        centre = entry["shore"].vector(2)
+        level, height = entry["level"].float(), entry["height"].float(1)
+        start, end = entry["reach"].vector(2)
+        segments = entry.get("segments", 64).int(3, 1024)
+
+        def crossing(origin, way, near, far):
+            """The point on the line from `origin` along `way` where the ground crosses the level, between two
+            distances; None when it never does."""
+            def dry(distance):
+                return self.drawn_height(origin[0] + way[0] * distance, origin[1] + way[1] * distance) >= level
+
+            first, step = dry(near), near
+            while step + _SHORE_STEP <= far and dry(step + _SHORE_STEP) == first:
+                step += _SHORE_STEP
+            if step + _SHORE_STEP > far:
+                return None
+            low, high = step, step + _SHORE_STEP
+            while high - low > 0.25:
+                middle = (low + high) / 2
+                low, high = (middle, high) if dry(middle) == first else (low, middle)
+            return [round(origin[0] + way[0] * low, 2), round(origin[1] + way[1] * low, 2)]
+
+        def bearing(point):
+            return math.atan2(point[0] - centre[0], point[1] - centre[1]) % (2 * math.pi)
+
+        outline = []
+        for segment in range(segments):
+            angle = 2 * math.pi * segment / segments
+            point = crossing(centre, (math.sin(angle), math.cos(angle)), start, end)
+            if not point:
+                entry.fail(f"no shore at {level} between {start} and {end} at {math.degrees(angle):.1f} degrees")
+            outline.append(point)
+        for pier in entry.get("piers").list():
+            x0, z0, x1, z1 = pier.vector(4)
+            middle = [(x0 + x1) / 2 - centre[0], (z0 + z1) / 2 - centre[1]]
+            # Its sides run out along the axis on which its middle lies furthest from the shore's.
+            axis = 0 if abs(middle[0]) >= abs(middle[1]) else 1
+            out = 1 if middle[axis] > 0 else -1
+            near_end, far_end = (x0, x1) if axis == 0 else (z0, z1)
+            near_end, far_end = (near_end, far_end) if out > 0 else (far_end, near_end)
+            sides = []
+            for side in ((z0, z1) if axis == 0 else (x0, x1)):
+                origin = [near_end, side] if axis == 0 else [side, near_end]
+                way = [out, 0] if axis == 0 else [0, out]
+                point = crossing(origin, way, 0, abs(far_end - near_end))
+                if not point:
+                    pier.fail(f"this pier does not reach out over the water at {level}")
+                corner = [far_end, side] if axis == 0 else [side, far_end]
+                sides.append((bearing(point), point, corner))
+            (low, shore_a, corner_a), (high, shore_b, corner_b) = sorted(sides)
+            if high - low > math.pi:
+                pier.fail("a pier may not stand across the bearing of +z from the shore's middle")
+            kept = [point for point in outline if bearing(point) < low]
+            outline = kept + [shore_a, corner_a, corner_b, shore_b] + outline[len(kept):]
+            outline = [point for point in outline if point in (shore_a, corner_a, corner_b, shore_b) or
+                       not low <= bearing(point) <= high]
+        return entry.wrap({"prism": outline, "height": height, "at": [0, -height / 2, 0],
+                           "inside": entry.get("inside", False).bool()})
+
     def part(self, origin):
         size = _FIELD.block
         steps = [(step / _CELLS - 0.5) * size for step in range(_CELLS + 1)]
@@ -94,6 +174,18 @@ def _on_ground(node, key, origin, land):
     """`node` with its height at `key` from the ground; at sea, with no `land`, as it is written."""
     x, y, z = node.get(key, [0, 0, 0]).vector(3)
     return node.map() | {key: [x, y + (land.height(origin[0] + x, origin[2] + z) if land else 0), z]}
+
+
+def _with_shores(world, land):
+    """The world with each `shore` in its parts' collision traced on the ground."""
+    def traced(entry):
+        return land.shore(entry) if entry.is_map and "shore" in entry else entry
+
+    if not world.get("parts"):
+        return world
+    parts = {name: part.wrap(part.map() | {"collision": [traced(entry) for entry in part["collision"].list()]})
+             if part.is_map and "collision" in part else part for name, part in world["parts"].items()}
+    return world.wrap(world.map() | {"parts": parts})
 
 
 def _looks(world):
@@ -167,6 +259,7 @@ def _chest_line(chest):
 def write_world(node, ctx):
     node.only("areas", "blocks", "land", "wild", "chests", "search", "sea", *_MAP_KEYS)
     folder, land = PurePosixPath(ctx.path).parent, _Land(node.get("land"))
+    node = _with_shores(node, land)
     areas = node["areas"].list(1, _SEA_AREA - 1)
     written = [_write_area(number, f"world{number:02}", area, node, _FIELD, ctx, folder)
                for number, area in enumerate(areas, 1)]
