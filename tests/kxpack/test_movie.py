@@ -139,3 +139,25 @@ class MovieTest(unittest.TestCase):
                         self.assertGreater(drawn.std(), 30, thing)
                         # And above the caption's window, which stands over the lowest quarter of the picture.
                         self.assertLessEqual(box["y"] + box["h"], 0.72 * movie["size"][1], thing)
+
+    def test_the_moon_stands_clear_of_the_staff_rolls_names(self):
+        # The roll's first names, white and pale teal over the middle of the picture, ran across the moon as the shot
+        # over the islands drew in on it.
+        config = yaml.safe_load((PROJECT / "content/sample/event/text/mvtxt_cfg.pac.yaml").read_text())
+        tags = [line["TAG"] for line in config["members"]["ENDING.cfg"]["lines"]]
+        [(roll, frames)] = [(tag[1], tag[2]) for tag in tags if tag[0] == 8]
+        source = yaml.safe_load((PROJECT / _ENDING).read_text())
+        width, height = source["size"]
+        # Where the roll's screens write a job and its names, a line of them at a time, centred.
+        left, right, top, bottom = 0.2 * width, 0.8 * width, 0.3 * height, 0.55 * height
+        start = 0
+        for shot, still, _ in _shots(_ENDING):
+            views = list(movie.shot_views(shot, still, (width, height), source["rate"]))
+            for index, view in enumerate(views):
+                if not roll <= start + index < roll + frames:
+                    continue
+                for x, y, radius in _discs(view):
+                    with self.subTest(frame=start + index, moon=(round(x), round(y))):
+                        clear = x + radius < left or x - radius > right or y + radius < top or y - radius > bottom
+                        self.assertTrue(clear)
+            start += len(views)

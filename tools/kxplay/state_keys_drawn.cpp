@@ -415,7 +415,8 @@ std::string FaintClearKey(std::string_view) {
         const std::vector<kx::StageMapPiece*> between =
             targets.empty() ? std::vector<kx::StageMapPiece*>{} : kx::kx_draw::PiecesInSight(*parts, before);
         if (std::ranges::all_of(parts->stageMapParts->Pieces(), [&](const kx::StageMapPiece& piece) {
-                return !piece.node || piece.DrawnAlpha() >= 1.0f || std::ranges::find(between, &piece) != between.end();
+                return !piece.node || piece.DrawnAlpha() >= 1.0f || piece.FadingBack() ||
+                       std::ranges::find(between, &piece) != between.end();
             })) {
             continue;
         }

@@ -68,9 +68,15 @@ struct State {
     // The scene and the maps of this frame's field pass, whose parts are seen through once the picture is posed.
     kxCScene* sight_scene = nullptr;
     std::vector<Link<CMap>> sight_maps;
+    // Where the camera stood for the last picture whose parts were seen through; none after one that saw nobody.
+    std::optional<Vec3> sight_eye;
 };
 
 State& state() { return engine::Immortal<State>(); }
+
+// Farther than the camera goes in a frame as it follows the hero at a run or swings round him: fifty game units, in
+// the world's.
+constexpr float kSightCameraCut = 50.0f * Conversion::TOSTAGEPOS.y;
 
 bool Off(int bits) { return kx_main::GetMainDrawInfo().CheckBit(bits); }
 
@@ -759,12 +765,20 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
 void FadePartsInSight() {
     kxCScene* const scene = std::exchange(state().sight_scene, nullptr);
     const std::vector<Link<CMap>> maps = std::exchange(state().sight_maps, {});
-    const Ref<CCameraControl> camera = scene ? scene->GetActiveCamera() : nullptr;
+    // A frame without a field pass draws no map.
+    if (!scene) return;
+    const Ref<CCameraControl> camera = scene->GetActiveCamera();
+    // With nobody to see, nothing is faint, and the next picture that sees somebody is taken afresh.
+    std::optional<Vec3> lastEye = std::exchange(state().sight_eye, std::nullopt);
     if (!camera) return;
     // Where the camera is placed for the picture.
     const Vec3 eye = Conversion::KX3ToStagePos(camera->GetPosition());
     const std::vector<SightTarget> targets = SightTargets(*scene);
     if (targets.empty()) return;
+    state().sight_eye = eye;
+    // Once the camera cuts to another place, as a talk's camera does as it opens, nothing fades in or out from the last
+    // picture: each part is drawn as it stands in this one.
+    const bool cut = !lastEye || glm::length(eye - *lastEye) > kSightCameraCut;
     const Link<engine::Camera> picture = engine::Camera::Main();
     CloseLines close{picture ? CloseBeforeCamera(eye, targets.front().box, *picture) : std::vector<Vec3>{}, {}};
     Vec3 nearLow = eye, nearHigh = eye;
@@ -780,10 +794,15 @@ void FadePartsInSight() {
         if (!map) continue;
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-            for (StageMapPiece* piece : PiecesInSight(*parts, [&](const engine::Object& node) {
-                     return StandsBetween(*parts, node, reach, eye, looks, close, shapes);
-                 })) {
-                piece->DrawFaint(kInSightAlpha);
+            const std::vector<StageMapPiece*> between = PiecesInSight(*parts, [&](const engine::Object& node) {
+                return StandsBetween(*parts, node, reach, eye, looks, close, shapes);
+            });
+            // What the hero takes up, or the thing kept in sight itself, is drawn whole at once.
+            const bool own =
+                std::ranges::any_of(targets, [&](const SightTarget& target) { return target.own == parts.get(); });
+            for (StageMapPiece& piece : parts->stageMapParts->Pieces()) {
+                const bool in = std::ranges::find(between, &piece) != between.end();
+                piece.DrawFaint(piece.FaintInSight(in, cut || own, kInSightAlpha));
             }
         }
     }

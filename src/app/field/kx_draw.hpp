@@ -85,9 +85,10 @@ inline void kxMainDrawMainMessage(kxCScene& scene) { DrawMainMessage(&scene); }
 
 /// Once the frame's picture is posed, after the field pass that drew the maps: the parts of those maps that stand
 /// between the camera and any of the `SightTargets`, on a line to one of its `LookPoints`, are drawn faint in it, a
-/// lamp's post or head, a brazier, a sign, a fence, a stall, a tree or a roof that the camera passes behind; only in
-/// the frames in which they stand there. A shape round both the camera and the one looked at, as the room the two stand
-/// in, is never counted.
+/// lamp's post or head, a brazier, a sign, a fence, a stall, a tree or a roof that the camera passes behind. Each fades
+/// out over a few frames as it comes to stand there and back in a while after it has stood clear
+/// (`StageMapPieceBase::FaintInSight`), unless the camera has cut to another place. A shape round both the camera and
+/// the one looked at, as the room the two stand in, is never counted.
 void FadePartsInSight();
 /// The piece of a part that its own shapes make, which carries the rest: the walls and the roof of a house, a lamp's
 /// post, lantern and cap.

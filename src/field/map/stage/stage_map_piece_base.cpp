@@ -121,6 +121,28 @@ void StageMapPieceBase::DrawFaint(float alpha) {
     if (node && lightColorSetter) ApplyAlpha();
 }
 
+float StageMapPieceBase::FaintInSight(bool between, bool cut, float faintest) {
+    // A step a frame: faint in four, and once it has stood clear for eight, whole again in twenty, slower than one who
+    // stands by a wall sways clear of it and back.
+    constexpr float kFading = 0.25f, kReturning = 0.05f;
+    constexpr int kLingers = 8;
+    inSight = between;
+    // What moves, as a lantern carried or set on the water, is drawn as it stands wherever it has come to.
+    const Vec3 at = node ? node->position() : Vec3(0.0f);
+    if (cut || at != std::exchange(faintAt, at)) {
+        faintness = between ? 1.0f : 0.0f;
+        faintFor = between ? kLingers : 0;
+    } else if (between) {
+        faintness = std::min(1.0f, faintness + kFading);
+        faintFor = kLingers;
+    } else if (faintFor > 0) {
+        --faintFor;
+    } else {
+        faintness = std::max(0.0f, faintness - kReturning);
+    }
+    return 1.0f - faintness * (1.0f - faintest);
+}
+
 void StageMapPieceBase::ApplyAlpha() {
     const bool translucent = globalAlpha < 1.0f;
     if (std::exchange(translucentShaders, translucent) != translucent) {

@@ -39,6 +39,13 @@ public:
     /// Draws it no more than `alpha` in this frame's picture, with the shaders that calls for, if it is shown in it:
     /// once the frame's end has shown what was drawn, and before the frame's tints are laid on.
     void DrawFaint(float alpha);
+    /// How faint it is to be drawn in this frame's picture, from 1 (whole) down to `faintest`, given whether it stands
+    /// before one kept in sight now: it fades out over a few frames once it does, and back in over more once it has
+    /// stood clear for a while, so that a thing on the edge of a line of sight, as a house behind one who sways by its
+    /// wall, does not flicker. After a `cut` of the camera, or once it has moved, it is drawn at once as it stands.
+    float FaintInSight(bool between, bool cut, float faintest);
+    /// Whether it is faint only for having stood before one kept in sight a few frames ago, fading back in.
+    bool FadingBack() const { return faintness > 0.0f && !inSight; }
     /// At the end of the frame: shows it if it was drawn, and takes the mark away.
     void DrawUpdate();
 
@@ -52,6 +59,10 @@ private:
     bool draw = false;
     bool shownNow = false;  // drawn in this frame, as its end shows it
     float globalAlpha = 1.0f;
+    float faintness = 0.0f;  // 0 drawn whole, 1 drawn as faint as a thing in sight is
+    int faintFor = 0;        // frames for which it stays as faint as it is after it last stood in sight
+    bool inSight = false;    // whether it stood before one kept in sight in the last picture
+    Vec3 faintAt{0.0f};      // where it stood in the world then
     bool translucentShaders = false;
     /// Null without any material.
     Ref<LightColorSetter> lightColorSetter;
