@@ -196,8 +196,10 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
     CheckGround(select, flag);
     // Where the player turns it, or has turned it, into what stands close beside the hero, it goes on round his way,
     // also while his finger still drags: it never waits on top of the hero's head for the finger to lift.
-    const bool mayTurn = !(CameraRotFlag & NOT_AUTO_ROT) && !IsRotBack();
-    KeepNearest(select, flag, turnsByItself && !IsRotBack(), turned_by_player && mayTurn ? turned_way : 0.0f, still);
+    // Once a turn back has reached its yaw, where there is no room behind the hero the camera goes round at once: the
+    // steps after the turn would otherwise hold it risen over his head.
+    const bool mayTurn = !(CameraRotFlag & NOT_AUTO_ROT) && !RotBackFlag;
+    KeepNearest(select, flag, turnsByItself && !RotBackFlag, turned_by_player && mayTurn ? turned_way : 0.0f, still);
     return -1;
 }
 
