@@ -189,10 +189,9 @@ bool ShowsEventAt(Vec3 at) {
                                [&](const Windows::Offered& o) { return !o.villager && SamePlace(o.pos, at); });
 }
 
-/// Takes note of the balloons on show, after forgetting those of before when the player steers the hero.
+/// Takes note of the balloons on show.
 void NoteOffered() {
     Windows& w = windows();
-    if (!w.unsteered) w.offered.clear();
     for (const sNaviWinInfo& window : state().NaviWinInfo) {
         if (window.status != eNaviStatus::BALLOON) continue;
         const bool villager = window.info.kind == eNaviKind::NPC;
@@ -329,6 +328,13 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
         windows().unsteered = false;
     else
         windows().unsteered = velocity.x == 0.0f && velocity.z == 0.0f;
+    // While the player steers the hero, only what the balloons showed as this search begins, and what it opens, is
+    // remembered: the camera may sweep one out of sight in the very frame in which the finger comes off the pad, which
+    // still steers the hero in that frame, and that one is offered again once he stands, while it is in the picture.
+    if (!windows().unsteered) {
+        windows().offered.clear();
+        NoteOffered();
+    }
     std::vector<sNaviWinInfo> found;
     const int n = SearchNaviObeject(found, scene, position, velocity, events, chk_move, hmode);
     if (n == 0) {
