@@ -305,10 +305,11 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
     // of a roof) and away from the walls of a corner, to the first place where it sees the look-at point and keeps its
     // clearance over the ground.
     const float pressed = std::atan2(offset.y, across);
-    const auto placeAt = [&](float yaw, bool ownSlope = false) {
+    const auto placeAt = [&](float yaw, bool ownSlope = false, float fromSlope = -mg_calc::PI / 2.0f) {
         const Vec3 side = Turned(yaw, out);
-        const float lowest = ownSlope ? pressed - kSwingPitch / 2.0f : -mg_calc::PI / 2.0f;
-        for (float pitch = pressed; pitch > lowest && nearest * std::sin(pitch) >= Param.min_height;
+        const float start = std::max(pressed, fromSlope);
+        const float lowest = ownSlope ? start - kSwingPitch / 2.0f : -mg_calc::PI / 2.0f;
+        for (float pitch = start; pitch > lowest && nearest * std::sin(pitch) >= Param.min_height;
              pitch -= kSwingPitch) {
             const Vec3 place = ref + (side * std::cos(pitch) + Vec3(0.0f, std::sin(pitch), 0.0f)) * nearest;
             if (!SeesFrom(ref, place + side * kInFront, select, flag)) continue;
@@ -344,6 +345,17 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
     } else if (turn) {
         for (int step = 1; step < 2 * kSwingTurns; ++step) {
             if (placeAt(static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? kSwingTurn : -kSwingTurn))) return;
+        }
+        // Pressed down to its clearance over the floor against a face taller than its slope, as where the hero stands
+        // below a ledge with his back to it, it found no place at that height and would climb the face to look down on
+        // his hair from close over it: round about at its usual slope it sees him from beside the face instead.
+        if (risen && risen->y - ref.y > across * std::tan(kRisenSteepest)) {
+            const float usual =
+                std::min(std::atan2(Param.CalcDistHeight(nearest) + control_height, nearest), kRisenSteepest);
+            for (int step = 0; step < 2 * kSwingTurns; ++step) {
+                const float yaw = static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? kSwingTurn : -kSwingTurn);
+                if (placeAt(yaw, false, usual)) return;
+            }
         }
     }
     if (risen) NextPos = *risen;

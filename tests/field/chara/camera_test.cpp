@@ -492,6 +492,23 @@ TEST(CameraCollision, AStillHeroBesideATallThingIsFilmedFromBesideItNotFromOverH
     }
 }
 
+// Below a ledge whose face stands taller than the camera's slope, the hero stands a step out from it with his back to
+// it, and the camera, put behind him, is pressed against the face down at its clearance over the floor: there is no
+// place round about at that height, and it had climbed the face to look down on his hair from close over it. It films
+// him from beside the face at its nearest distance and no steeper than its usual slope.
+TEST(CameraCollision, PressedLowAgainstALedgesFaceTheCameraFilmsTheHeroFromBesideIt) {
+    const Vec3 ref(0, 30, 0);
+    const Link<engine::Object> terrain = Terrain().Floor(5).Box({-1000, 0, -400}, {1000, 85, -10}).Build();
+    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
+    CCameraControl camera = Watching(ref, {-20, 29, -9});
+    camera.KeepNearest(kCamera, kFlag, true, 0.0f, true);
+    const Vec3 next = camera.GetNextPos();
+    EXPECT_NEAR(glm::distance(next, ref), nearest, 1e-3f);
+    EXPECT_GT(next.z, -10.0f) << next.x << ", " << next.y << ", " << next.z;
+    EXPECT_LE(next.y - ref.y, glm::length(glm::vec2(next.x, next.z)) * 1.001f) << next.y;
+    EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+}
+
 // Walked back into a wall, the camera stands before the wall and above the one it follows, never inside his head:
 // kept at its yaw it looks down on him as steeply as it may; free to turn, it goes round beside him along the wall.
 TEST(CameraCollision, BackedIntoAWallTheCameraRisesOverThePlayerOrGoesRoundBesideHim) {
