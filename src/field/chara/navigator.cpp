@@ -215,7 +215,6 @@ bool PressPending() {
     return balloon && balloon->IsPressPending();
 }
 
-/// A finger is down on a balloon, or its press is on its way to the navigator.
 /// Whether a finger holds the camera's bar at the foot of the screen, or its turn-back arrow.
 bool CameraBarHeld() {
     const Link<FieldController> controller = FieldGUIManager::Controller();
@@ -223,6 +222,7 @@ bool CameraBarHeld() {
     return camera && camera->GetMode() == FieldCameraControl::Mode::Lower;
 }
 
+/// A finger is down on a balloon, or its press is on its way to the navigator.
 bool PlayerPressing() {
     const Link<Balloon> balloon = windows().pBalloon;
     return balloon && (balloon->IsPressPending() || balloon->IsTouchHeld());
