@@ -174,6 +174,7 @@ int CCameraControl::MoveCamera(const Control& control, Vec3 rotation, COL_SELECT
 
     if (control.rot_back && !(CameraRotFlag & NOT_ROT_BACK)) {
         RotBack(rotation.y - mg_calc::PI);
+        RotBackAngle = TurnBackYaw(RotBackAngle, select, flag);
         control_height = DefParam.height_offset;
     }
     if (RotBackAfterFrame > 0) --RotBackAfterFrame;

@@ -167,6 +167,12 @@ public:
     /// The steepest that KeepNearest lets the camera look down, in radians: in a room's field of view of 60 degrees
     /// the lower edge of the picture then looks straight down, and never back through the wall behind the camera.
     static constexpr float kSteepestLook = mg_calc::PI / 3.0f;
+    /// The yaw that a turn back behind the player, towards `yaw`, ends at: `yaw` itself where the camera, at its
+    /// distance and height, sees the look-at point from there or is stopped no nearer than KeepNearest's distance;
+    /// else, as where his back is to a ledge's face, the nearest yaw round from it, each way, from which it is (on the
+    /// side the camera stands on where both are as near), so that it turns round to beside him rather than into the
+    /// face and down onto his head. Without one, `yaw`.
+    float TurnBackYaw(float yaw, COL_SELECT select, STAGE_COL_FLAG flag) const;
     /// The first hit from p0 to p1 that is not a pillar; without one, false with no polygon and a zero point.
     static bool StageCheckHit_PillarSkip(COL_SELECT select, STAGE_COL_FLAG flag, Vec3 p0, Vec3 p1,
                                          COLATR_CHARA_PASS pass, bool sort, Ref<CCPoly>& poly, Vec3& point);

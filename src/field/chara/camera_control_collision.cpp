@@ -41,6 +41,9 @@ constexpr float kRisenLeast = 35.0f, kRisenStill = 52.0f;
 constexpr float kRisenSteepest = mg_calc::PI / 4.0f;
 constexpr float kSwingTurn = mg_calc::PI / 9.0f, kSwingPitch = mg_calc::PI / 30.0f;  // 20 and 6 degrees
 constexpr int kSwingTurns = 9;                                                       // each way, round to behind
+// A turn back with no room behind the player looks round for the nearest yaw with room, each way round to before him.
+constexpr float kTurnBackStep = mg_calc::PI / 18.0f;  // 10 degrees
+constexpr int kTurnBackSteps = 18;
 
 COLATR_CAMERA_ATARI CameraAtari(const RaycastHit& hit) {
     const CollisionAttrData* data = CollisionAttr::FindData(hit);
@@ -359,6 +362,32 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
         }
     }
     if (risen) NextPos = *risen;
+}
+
+float CCameraControl::TurnBackYaw(float yaw, COL_SELECT select, STAGE_COL_FLAG flag) const {
+    const Vec3 ref = TestRef();
+    const float least = min_dist_bypass >= 0.0f ? std::min(min_dist_bypass, Param.min_dist) : Param.min_dist;
+    const float nearest = kNearestShare * least;
+    const Vec3 offset(0.0f, NextPos.y - NextRef.y,
+                      glm::length(glm::vec2(NextPos.x - NextRef.x, NextPos.z - NextRef.z)));
+    if (!(nearest > 0.0f) || glm::dot(offset, offset) <= nearest * nearest) return yaw;
+    const auto roomAt = [&](float at) {
+        const Vec3 place = NextRef + Turned(mg_calc::mgAngleLimit(at), offset);
+        Ref<CCPoly> poly;
+        Vec3 contact;
+        return !StageCheckHit_PillarSkip(select, flag, ref, place + Unit(place - ref) * kInFront, kCameraOnly, true,
+                                         poly, contact) ||
+               glm::distance(contact, ref) >= nearest;
+    };
+    if (roomAt(yaw)) return yaw;
+    const float side = mg_calc::mgAngleLimit(GetAngleY() - yaw) >= 0.0f ? 1.0f : -1.0f;
+    for (int step = 1; step <= kTurnBackSteps; ++step) {
+        for (const float way : {side, -side}) {
+            const float at = yaw + way * static_cast<float>(step) * kTurnBackStep;
+            if (roomAt(at)) return mg_calc::mgAngleLimit(at);
+        }
+    }
+    return yaw;
 }
 
 bool CCameraControl::SeesFrom(Vec3 ref, Vec3 point, COL_SELECT select, STAGE_COL_FLAG flag) {

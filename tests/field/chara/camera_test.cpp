@@ -509,6 +509,41 @@ TEST(CameraCollision, PressedLowAgainstALedgesFaceTheCameraFilmsTheHeroFromBesid
     EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
 }
 
+// The turn-back arrow tapped with the hero's back to a ledge's face a step or a few behind him, and the camera beside
+// him or before him: straight behind him the face stands between the camera and him at every slope it may take. The
+// camera had turned into the face and, held there until its turn was done, came down onto the top of his head before
+// it went round again; it turns round its own side instead, never nearer than its nearest distance, to where it sees
+// him from as near behind him as the face leaves room.
+TEST(CameraCollision, TurnedBackWithALedgesFaceCloseBehindTheHeroTheCameraStopsBesideHimNotOnHisHead) {
+    const Vec3 ref(0, 30, 0);
+    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
+    struct Case {
+        float face;  // how far behind him the face stands
+        Vec3 from;
+    };
+    for (const Case c : {Case{10, {150, 98, 30}}, Case{10, {-60, 98, 150}}, Case{30, {-150, 98, -10}}}) {
+        SCOPED_TRACE(testing::Message() << c.face << " " << c.from.x << ", " << c.from.z);
+        const Link<engine::Object> terrain = Terrain().Floor(0).Box({-1000, 0, -400}, {1000, 80, -c.face}).Build();
+        CCameraControl camera = Watching(ref, c.from);
+        // Facing +z, his back is to the face on the -z side.
+        camera.MoveCamera(CCameraControl::Control{.rot_back = true}, {0, 0, 0}, kCamera, kFlag);
+        camera.Step(1.0f);
+        float closest = std::numeric_limits<float>::max();
+        for (int i = 0; i < 60; ++i) {
+            camera.MoveCamera(CCameraControl::Control{}, {0, 0, 0}, kCamera, kFlag);
+            camera.Step(1.0f);
+            closest = std::min({closest, glm::distance(camera.GetNextPos(), ref), glm::distance(camera.GetPos(), ref)});
+        }
+        EXPECT_FALSE(camera.IsRotBackFlag());
+        EXPECT_GE(closest, nearest * 0.99f);
+        const Vec3 pos = camera.GetPos();
+        EXPECT_TRUE(CCameraControl::SeesFrom(ref, pos, kCamera, kFlag));
+        EXPECT_EQ(pos.x > 0.0f, c.from.x > 0.0f) << pos.x << ", " << pos.y << ", " << pos.z;
+        // As near behind him as the face leaves room: beside him, not before him.
+        EXPECT_LT(std::atan2(std::abs(pos.x), -pos.z), kPi * 0.6f) << pos.x << ", " << pos.y << ", " << pos.z;
+    }
+}
+
 // Walked back into a wall, the camera stands before the wall and above the one it follows, never inside his head:
 // kept at its yaw it looks down on him as steeply as it may; free to turn, it goes round beside him along the wall.
 TEST(CameraCollision, BackedIntoAWallTheCameraRisesOverThePlayerOrGoesRoundBesideHim) {
