@@ -549,6 +549,47 @@ TEST(MapScreen, InTheReevesHouseTheStarStandsOutOfTheHousesMark) {
     EXPECT_GT(drawn.width, under.width * 1.1f);
     EXPECT_GT(drawn.height, under.height * 1.1f);
     EXPECT_LT(star->position().z, house->position().z) << "drawn in front of the mark";
+    // and it glows without fading, so that the mark never shows through it
+    const Link<engine::UIWidget> widget = glyph->Get<engine::UIWidget>();
+    ASSERT_TRUE(widget);
+    float faintest = 1.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        field.Step(1);
+        faintest = std::min(faintest, widget->alpha());
+    }
+    EXPECT_GE(faintest, 0.99f);
+    field.Back();
+    field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
+}
+
+// Standing at the bank, behind the money-changer's stall, the hero's arrow lies on the bank's round blue mark. It is
+// drawn in front of the mark and of its name, and its glow never lets the blue show through it: at half its strength
+// it ran into the blue and could hardly be found.
+TEST(MapScreen, AtTheBankTheArrowStandsWholeOverTheBanksMark) {
+    test::TestField field{"m01"};
+    mloop::GetMainScene().GetControlChara()->SetPosition({-220.0f, 0.0f, -170.0f});
+    field.Step(2);
+    field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
+    const Link<engine::Object> cursor = InScreen("icon_cursor"), glyph = InScreen("map_cursor");
+    ASSERT_TRUE(cursor && glyph);
+    Link<engine::Object> bank;
+    for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>())
+        if (label->object().activeInScene() && engine::ToUtf8(label->text()) == "Bank") bank = label->object().parent();
+    ASSERT_TRUE(bank);
+    const Link<engine::Object> mark = bank->Find("Sprite");
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(Apart(OnScreen(*glyph, {-0.5f, -0.5f, 1.0f, 1.0f}), OnScreen(*mark, {-0.5f, -0.5f, 1.0f, 1.0f})))
+        << "the arrow stands on the bank's mark";
+    EXPECT_LT(glyph->position().z, mark->position().z) << "drawn in front of the mark";
+    EXPECT_LT(glyph->position().z, bank->Find("Name")->position().z) << "and of its name";
+    const Link<engine::UIWidget> widget = glyph->Get<engine::UIWidget>();
+    ASSERT_TRUE(widget);
+    float faintest = 1.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        field.Step(1);
+        faintest = std::min(faintest, widget->alpha());
+    }
+    EXPECT_GE(faintest, 0.99f) << "the arrow's glow leaves it opaque";
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }
