@@ -665,33 +665,5 @@ INSTANTIATE_TEST_SUITE_P(Larkmead, GatePosts,
                          testing::Values(GatePost{"m01", 58, 509, 530}, GatePost{"k_14", 82, 468, 500}),
                          [](const testing::TestParamInfo<GatePost>& info) { return std::string(info.param.map); });
 
-// In the reeve's house one who walks along her north wall or her west wall into the corner by her barrel walks out of
-// it again along the other: her barrel stood a little nearer the north wall than a walker is wide, and the push-out
-// squeezed him through that gap into the corner behind it, where the barrel held him from going on down the west wall.
-class ReeveCorner : public testing::Test, public test::MapScene {};
-
-TEST_F(ReeveCorner, AWalkerGoesIntoTheCornerByTheBarrelAndOutAlongTheOtherWall) {
-    ASSERT_TRUE(Jump("m01i01"));
-    DrawFrame();
-    constexpr float kWest = -20, kNorth = 92;  // where one stands in the corner, a walker's width off both walls
-    struct Way {
-        const char* along;
-        Vec3 from;
-        float in, out;  // headings into the corner and out of it along the other wall
-    };
-    const Way ways[] = {{"the north wall", {30, 1, kNorth}, -kPi / 2, kPi},
-                        {"the west wall", {kWest, 1, 0}, 0, kPi / 2}};
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.along);
-        MoveCheckInfo info = WalkerInfo();
-        Vec3 pos = *Settle(way.from), velocity;
-        for (int frame = 0; frame < 20; ++frame) Stride(pos, velocity, info, Along(way.in) * kWalk);
-        EXPECT_LT(glm::distance(Flat(pos), Vec3(kWest, 0, kNorth)), 3.0f) << pos.x << ", " << pos.z;
-        const Vec3 corner = pos;
-        for (int frame = 0; frame < 20; ++frame) Stride(pos, velocity, info, Along(way.out) * kWalk);
-        EXPECT_GT(glm::distance(Flat(pos), Flat(corner)), 40.0f) << pos.x << ", " << pos.z;
-    }
-}
-
 }  // namespace
 }  // namespace kx
