@@ -608,5 +608,62 @@ TEST(DownsQuay, WalkerWalksToTheEndOfTheBoards) {
     }
 }
 
+// A walker who pushes up against a post of Larkmead's gate, from the town or from the Downs, square or a little aslant,
+// slides off it into the gateway and walks through: against square faces the push-out carried one who stood at the west
+// post away along the fence or the wall, whichever way he leaned toward the gate.
+struct GatePost {
+    const char* map;
+    float x;     // the post's middle, east of the gateway; the west post is its mirror image
+    float face;  // where its face stands, north of which the gateway goes through
+    float through;
+};
+
+void PrintTo(const GatePost& post, std::ostream* out) { *out << post.map; }
+
+class GatePosts : public testing::TestWithParam<GatePost> {};
+
+TEST_P(GatePosts, APushUpAgainstAPostGoesThroughTheGateway) {
+    const GatePost& post = GetParam();
+    std::optional<test::MapScene> town;
+    std::optional<test::StreamedField> downs;
+    if (post.map == std::string_view("m01")) {
+        town.emplace();
+        ASSERT_TRUE(town->Jump("m01"));
+        town->DrawFrame();
+    } else {
+        downs.emplace(std::initializer_list<std::string_view>{});
+        ASSERT_TRUE(downs->Jump(post.map));
+        downs->player->SetPosition(0.0f, 200.0f, post.face - 10);
+        downs->Run(60);
+    }
+    constexpr float kLean = 0.12f;  // some 7 degrees
+    std::vector<std::string> held;
+    for (const float side : {-1.0f, 1.0f}) {
+        // From its outer third, its middle and its third by the gateway, square, leaning toward the gateway and, but
+        // at the outer third, away from it.
+        for (const float in : {-6.0f, 0.0f, 6.0f}) {
+            for (const float lean : {0.0f, kLean, -kLean}) {
+                if (in < 0 && lean < 0) continue;
+                const float x = side * (post.x - in);
+                const auto start = Settle({x, 1, post.face - 10});
+                ASSERT_TRUE(start) << x;
+                MoveCheckInfo info = WalkerInfo();
+                Vec3 pos = *start, velocity;
+                const float heading = -side * lean;
+                for (int frame = 0; frame < 30 && pos.z < post.through; ++frame)
+                    Stride(pos, velocity, info, Along(heading) * (kWalk * Pace()));
+                if (pos.z < post.through)
+                    held.push_back(
+                        fmt::format("from x {:.0f} heading {:.2f}: at ({:.0f}, {:.0f})", x, heading, pos.x, pos.z));
+            }
+        }
+    }
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Larkmead, GatePosts,
+                         testing::Values(GatePost{"m01", 58, 509, 530}, GatePost{"k_14", 82, 468, 500}),
+                         [](const testing::TestParamInfo<GatePost>& info) { return std::string(info.param.map); });
+
 }  // namespace
 }  // namespace kx
