@@ -28,6 +28,7 @@ constexpr Vec2 kHalfScreen{320.0f, 480.0f};
 
 constexpr float kClearOfTabs = 6.0f;           // layout units between the party's tabs and a window below them
 constexpr float kSelectorsBelowWindow = 6.0f;  // layout units between a window and the answer buttons right under it
+constexpr float kNameTabRise = 24.0f;          // layout units that the speaker's name tab stands over a window's top
 
 // A window that would cut across the party's tabs, while a menu or a shop shows them, stands just below them
 // instead: it hides neither their hit points nor half of itself. Where a list stands right below them, as a shop's
@@ -256,9 +257,18 @@ Vec3 MessageWindow::SelectorPlaceClearOf(const std::vector<engine::Rect>& covere
         }
         return area;
     };
-    const float under = anchorObject->localPosition().y - FRAME_SIZE.y * 0.5f - kSelectorsBelowWindow - half.y;
+    // Right under the window, else over it where it stands low enough to leave them room below the layout's top,
+    // else at the foot of the screen: the first of these that hides least of the two who speak.
+    const float window = anchorObject->localPosition().y;
+    const float under = window - FRAME_SIZE.y * 0.5f - kSelectorsBelowWindow - half.y;
+    const float over = window + FRAME_SIZE.y * 0.5f + kNameTabRise + kSelectorsBelowWindow + half.y;
     const float foot = GetPosFromPosition(Position::Lower).y;
-    const float y = hidden(foot) < hidden(under) ? foot : under;
+    float y = under;
+    float least = hidden(under);
+    for (const float place : {over, foot}) {
+        if (place == over && over + half.y > kHalfScreen.y) continue;
+        if (const float area = hidden(place); area < least) y = place, least = area;
+    }
     return layout ? layout->ToWorld(Vec3(0.0f, y, 0.0f)) : Vec3(0.0f, y, 0.0f);
 }
 
