@@ -261,8 +261,9 @@ Vec3 MessageWindow::SelectorPlaceClearOf(const std::vector<engine::Rect>& covere
         return area;
     };
     // Right under the window, else at the foot of the screen, else over the window where it stands low enough to leave
-    // them room below the layout's top: the first of these that hides least of the boxes but for the crown of a head,
-    // which they may cover, as they do of one who stands just below a window in the middle of the picture.
+    // them room below the layout's top: the first of these that hides least of the boxes, each less the crown of its
+    // head, which the buttons may cover. Over the window is for one who stands just below it in the middle of the
+    // picture, whose face they would hide right under it.
     const float window = anchorObject->localPosition().y;
     const float under = window - FRAME_SIZE.y * 0.5f - kSelectorsBelowWindow - half.y;
     const float over = window + FRAME_SIZE.y * 0.5f + kNameTabRise + kSelectorsBelowWindow + half.y;
