@@ -28,6 +28,8 @@ constexpr Vec2 kHalfScreen{320.0f, 480.0f};
 
 constexpr float kClearOfTabs = 6.0f;           // layout units between the party's tabs and a window below them
 constexpr float kSelectorsBelowWindow = 6.0f;  // layout units between a window and the answer buttons right under it
+constexpr float kNameTabRise = 24.0f;          // layout units that the speaker's name tab stands over a window's top
+constexpr float kCrown = 20.0f;  // layout units at the top of a body's box, its hair or hat, that answers may cover
 
 // A window that would cut across the party's tabs, while a menu or a shop shows them, stands just below them
 // instead: it hides neither their hit points nor half of itself. Where a list stands right below them, as a shop's
@@ -242,8 +244,9 @@ Vec3 MessageWindow::SelectorPlaceClearOf(const std::vector<engine::Rect>& covere
     const auto frame = popUpTag ? Entry(popUpTag->otherGameObjectList, MakePopUpMessageWindow::FrameObj) : nullptr;
     const Vec2 half = frame ? Vec2(frame->localScale()) * 0.5f : Vec2();
 
-    // How much of the boxes the buttons' frame hides with its middle at height y of the layout.
-    const auto hidden = [&](float y) {
+    // How much of the boxes the buttons' frame hides with its middle at height y of the layout, less a top of each box
+    // that high.
+    const auto hidden = [&](float y, float crown = 0.0f) {
         float area = 0.0f;
         for (const engine::Rect& box : covered) {
             const auto low = UICamera::WorldPointOf({box.x, box.y}, anchorObject->layer);
@@ -251,14 +254,26 @@ Vec3 MessageWindow::SelectorPlaceClearOf(const std::vector<engine::Rect>& covere
             if (!low || !high) continue;
             const Vec3 a = inLayout(*low), b = inLayout(*high);
             const float across = std::min(half.x, std::max(a.x, b.x)) - std::max(-half.x, std::min(a.x, b.x));
-            const float up = std::min(y + half.y, std::max(a.y, b.y)) - std::max(y - half.y, std::min(a.y, b.y));
+            const float up =
+                std::min(y + half.y, std::max(a.y, b.y) - crown) - std::max(y - half.y, std::min(a.y, b.y));
             area += std::max(across, 0.0f) * std::max(up, 0.0f);
         }
         return area;
     };
-    const float under = anchorObject->localPosition().y - FRAME_SIZE.y * 0.5f - kSelectorsBelowWindow - half.y;
+    // Right under the window, else at the foot of the screen, else over the window where it stands low enough to leave
+    // them room below the layout's top: the first of these that hides least of the boxes, each less the crown of its
+    // head, which the buttons may cover. Over the window is for one who stands just below it in the middle of the
+    // picture, whose face they would hide right under it.
+    const float window = anchorObject->localPosition().y;
+    const float under = window - FRAME_SIZE.y * 0.5f - kSelectorsBelowWindow - half.y;
+    const float over = window + FRAME_SIZE.y * 0.5f + kNameTabRise + kSelectorsBelowWindow + half.y;
     const float foot = GetPosFromPosition(Position::Lower).y;
-    const float y = hidden(foot) < hidden(under) ? foot : under;
+    float y = under;
+    float least = hidden(under, kCrown);
+    for (const float place : {foot, over}) {
+        if (place == over && over + half.y > kHalfScreen.y) continue;
+        if (const float area = hidden(place, kCrown); area < least) y = place, least = area;
+    }
     return layout ? layout->ToWorld(Vec3(0.0f, y, 0.0f)) : Vec3(0.0f, y, 0.0f);
 }
 

@@ -80,7 +80,8 @@ public:
     using ScreenBoxes = std::function<std::vector<engine::Rect>()>;
     /// Asks that the answer buttons, when they next come up under a window in the upper half of the screen, stand
     /// clear of what `covered` then gives, such as a talk's speakers: right under the window where that leaves them
-    /// clear, else at the foot of the screen where that does, else wherever they hide the least of it. Like a place of
+    /// clear but for the crown of a head, else at the foot of the screen where that does, else over the window where
+    /// it stands low enough to leave them room and that does, else wherever they hide the least of it. Like a place of
     /// their own it holds until they have come up or the window's style changes.
     void KeepSelectorsClearOf(ScreenBoxes covered) { selectorsClearOf = std::move(covered); }
     bool IsOutOfScreen() const { return isOutOfScreen; }
