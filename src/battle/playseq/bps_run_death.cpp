@@ -120,8 +120,11 @@ int BPS_DEAD_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
                 ShakeBattleCamera(param->dead_quake_amp, param->dead_quake_frame);
             seq.iprm[1] = 1;
         }
-        // A character that plays no motion (its pack lacks the dead motion) would hold the battle for ever.
-        if (chara->GetNowMotionName() && !chara->CheckMotionEnd()) return BPS_RET_true;
+        // The dead motion asked for in this frame plays from the character's next step: until then it is neither
+        // playing nor ended, and the body must not dissolve before it has fallen. A character that plays no motion
+        // (its pack lacks the dead motion) asks for none, and would hold the battle for ever.
+        if (chara->GetRequestedMotionName() || (chara->GetNowMotionName() && !chara->CheckMotionEnd()))
+            return BPS_RET_true;
         if (scene_id >= 0 && scene_id <= 3) {
             kx_btleffect::DeleteCharaFlushSeq(scene_id);
         } else if (param->use_dead_effect != 0 && (IsGuest(chr->unit_id) || ShowsDissolve(*chr))) {

@@ -109,9 +109,11 @@ Ref<mgCDrawPrim> BeginPrim(const mgCPicture& picture) {
 void KX_SPRITE_BASE::updateScreenPos(float offset) {
     if (step != 1) return;
     const Vec3 screen = Utility::WorldToScreenPointForDownResolution(Conversion::KX3ToStagePos(Vec3(wpos)));
-    const float width = ConstDef::GetScreenWidth(), height = ConstDef::GetScreenHeight();
-    pos.x = std::clamp(width > 0.0f ? screen.x / width : 0.0f, kMinX, kMaxX);
-    pos.y = std::clamp((height > 0.0f ? screen.y / height : 0.0f) + offset / 256.0f, kMinY, kMaxY);
+    // The pops are drawn over the battle's picture, which on a wide window is only its middle column: the place is
+    // taken as a part of that column, so that a number stands over the one it tells of at every shape of window.
+    const Rect used = Utility::useScreenRect();
+    pos.x = std::clamp(used.width > 0.0f ? (screen.x - used.x) / used.width : 0.0f, kMinX, kMaxX);
+    pos.y = std::clamp((used.height > 0.0f ? (screen.y - used.y) / used.height : 0.0f) + offset / 256.0f, kMinY, kMaxY);
     pos.z = 0.0f;
     pos.w = 1.0f;
 }

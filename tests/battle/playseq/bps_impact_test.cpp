@@ -79,6 +79,38 @@ TEST_F(ImpactTest, ADeathHoldsTheTurnUntilItsDissolveEnds) {
     EXPECT_EQ(dying.GetNowBaseMotType(), BTLBASE_MOT_DEAD);
 }
 
+// A monster that falls in the frame of the blow that kills it plays its dead motion to the end before its body
+// dissolves, though the motion asked for in that frame only starts with the character's next step.
+TEST_F(ImpactTest, AMonsterFallsBeforeItDissolves) {
+    Combatant(129, 150);
+    Param(150).use_dead_effect = 1;
+    CCharacter2& doll = stage.Load("chara/doll_falls.chr");
+    scene.AssignChara(129, stage.cast.back());
+    scene.SetActive(SCNID::CHARA, 129);
+    Command(1, {{129, R::DEAD}});
+    ASSERT_EQ(f::BPS_DEAD_START(129), 0);
+
+    player.turn_exit = true;
+    int runs = 0;
+    bool fell = false;
+    while (!player.IsExitTurn() && runs < 100) {
+        player.Run(scene);
+        ++runs;
+        if (!scene.GetCharacter(129)) break;
+        if (HasAny(scene.GetStatus(SCNID::CHARA, 129), SCN_ST::SHADOW_OFF)) {
+            if (!fell) {
+                EXPECT_EQ(doll.GetNowMotionName(), std::optional<std::string>("死に")) << "run " << runs;
+                EXPECT_TRUE(doll.CheckMotionEnd()) << "the dissolve began before the fall ended, run " << runs;
+            }
+            fell = true;
+        }
+        stage.Frames(1);
+    }
+    EXPECT_TRUE(fell);
+    // Its 8 game frames of falling take 4 frames and the dissolve 11.
+    EXPECT_GE(runs, 15);
+}
+
 // A member's parameters are those of its weapon form: its death plays like a monster's, without the dissolve.
 TEST_F(ImpactTest, AFallenMemberPlaysItsDeath) {
     BTL_CHARA_INFO& member = kx_battle::btlChrMan().battle_chara[0];

@@ -1,15 +1,22 @@
 #include <gmock/gmock.h>
 
+#include "app/app.hpp"
+#include "app/app_camera_manager.hpp"
 #include "app/game_delta_frame.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
 #include "battle/present/kx_btleffect.hpp"
 #include "battle/ui/battle_damage_pop.hpp"
 #include "battle/ui/battle_screens_fixture.hpp"
 #include "engine/core/clock.hpp"
+#include "engine/render/camera.hpp"
+#include "port/conversion.hpp"
 #include "port/mg_draw_prim.hpp"
 #include "sound/front/kx_sound.hpp"
 #include "sound/se/snd_mngr.hpp"
 #include "sound/se/snd_port_info.hpp"
 #include "support/test_engine.hpp"
+#include "support/test_game.hpp"
 #include "support/test_sound.hpp"
 
 namespace kx::test {
@@ -281,6 +288,44 @@ TEST_F(TallDamagePop, NumbersKeepToTheCentredBandAndCountersDoNot) {
     EXPECT_NEAR(numbers->viewPortRect.height, 1136.0f, 0.01f);
     EXPECT_FALSE(counters->setflg.viewport);
 }
+
+/// A number and a counter stand over the one they tell of, as a part of the picture they are drawn over: the whole
+/// window, or on a wide one its middle column.
+class DamagePopAt : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    DamagePopAt() : size(GetParam()) {}
+    ScreenSize size;
+    TestGame game;
+    BattleDamagePop pop;
+};
+
+TEST_P(DamagePopAt, PopsStandOverTheirAnchorInThePicture) {
+    mloop::GetMainScene().SetActiveCamera(CameraID::BATTLE);
+    const Link<engine::Camera> camera = App::cameraManager->GetActiveStageCamera();
+    ASSERT_TRUE(camera);
+    // Anchors left and right of the middle of the picture, well inside its margins.
+    for (const float side : {-0.25f, 0.25f}) {
+        const Vec3 viewport(0.5f + side, 0.5f, 0.0f);
+        const Vec3 anchor = camera->ViewportToWorldPoint(Vec3(viewport.x, viewport.y, 30.0f)) / Conversion::TOSTAGEPOS;
+        pop.ResetDamageScore();
+        pop.InitHitPointScore();
+        pop.KXDamageScoreSet(anchor, 1, 8, static_cast<int>(HITSCORE::COUNTER));
+        pop.KXHitPointScoreDraw(anchor, 1, 30, 8, static_cast<int>(DMGDISP::HP));
+        pop.damage_sp[0].isVisible();
+        pop.damage_sp[0].updateScreenPos(0.0f);
+        pop.hitpoint_sp[0].isVisible();
+        pop.hitpoint_sp[0].updateScreenPos(0.0f);
+        EXPECT_NEAR(pop.damage_sp[0].pos.x, viewport.x, 0.01f) << side;
+        EXPECT_NEAR(pop.damage_sp[0].pos.y, viewport.y, 0.01f) << side;
+        EXPECT_NEAR(pop.hitpoint_sp[0].pos.x, viewport.x, 0.01f) << side;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DamagePopAt,
+                         testing::Values(std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace kx::test
