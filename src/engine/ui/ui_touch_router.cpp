@@ -70,7 +70,8 @@ void UITouchRouter::HoldBlockedTaps(int frames) {
 }
 
 void UITouchRouter::Hold(const input::Touch& raw) {
-    m_held = HeldTouch{.id = raw.id, .position = raw.position, .beganFrame = clock::FrameCount()};
+    m_held = HeldTouch{
+        .id = raw.id, .position = raw.position, .downPosition = raw.position, .beganFrame = clock::FrameCount()};
     trace::Line(trace::Channel::Ui, "touch {} held at {:.0f},{:.0f} until input is free", raw.id, raw.position.x,
                 raw.position.y);
 }
@@ -84,10 +85,10 @@ void UITouchRouter::FollowHeld() {
     if (raw != all.end()) m_held->position = raw->position;
 }
 
-void UITouchRouter::DeliverHeld() {
+void UITouchRouter::DeliverHeld(bool now) {
     FollowHeld();
     if (!m_held) return;
-    const bool late = clock::FrameCount() - m_held->beganFrame >= UICamera::kHeldTouchFrames;
+    const bool late = now || clock::FrameCount() - m_held->beganFrame >= UICamera::kHeldTouchFrames;
     if (UICamera::BlockInput()) {
         if (late) {
             trace::Line(trace::Channel::Ui, "touch {} held too long, dropped ({})", m_held->id, Blocks());
@@ -95,21 +96,35 @@ void UITouchRouter::DeliverHeld() {
         }
         return;
     }
-    const Link<Object> under = ObjectAt(m_held->position);
-    if (!late && IsBackground(under)) return;
+    // A finger that has moved off where it went down drags rather than taps, and waits for nothing more: it goes from
+    // there at once, as the camera's drag area takes it, and turns the camera as far as it has come.
+    const bool dragged = glm::distance(m_held->position, m_held->downPosition) > UICamera::ClickSlopPixels();
+    const Vec2 pressAt = dragged ? m_held->downPosition : m_held->position;
+    const Link<Object> under = ObjectAt(pressAt);
+    if (!late && !dragged && IsBackground(under)) return;
     const HeldTouch held = *std::exchange(m_held, std::nullopt);
     UITouch& touch = m_touches[held.id];
     if (touch.down) return;
     touch.delta = {};
-    touch.pos = held.position;
+    touch.pos = pressAt;
     touch.current = under;
     UICamera::currentTouchID = held.id;
-    UICamera::lastTouchPosition = held.position;
-    trace::Line(trace::Channel::Ui, "touch {} held {} frames goes to {}{}", held.id,
-                clock::FrameCount() - held.beganFrame, NameOf(under), held.lifted ? ", lifted" : "");
+    UICamera::lastTouchPosition = pressAt;
+    trace::Line(trace::Channel::Ui, "touch {} held {} frames goes to {}{}{}", held.id,
+                clock::FrameCount() - held.beganFrame, NameOf(under), dragged ? ", dragged" : "",
+                held.lifted ? ", lifted" : "");
     // It is for what is on the screen now, which it waits for.
     Press(touch, std::nullopt);
-    if (held.lifted) Release(touch, false);
+    if (!held.lifted) return;
+    if (dragged) {
+        touch.delta = held.position - touch.pos;
+        touch.pos = held.position;
+        touch.current = ObjectAt(held.position);
+        touch.totalDelta = touch.pos - touch.pressPos;
+        touch.mayClick = false;
+        Drag(touch);
+    }
+    Release(touch, false);
 }
 
 void UITouchRouter::RouteTouches() {
@@ -163,24 +178,33 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     UICamera::currentTouchID = raw.id;
     UICamera::lastTouchPosition = raw.position;
 
+    const bool began = raw.phase == TouchPhase::Began;
     const bool blocked = UICamera::BlockInput();
-    if (blocked && (raw.phase == TouchPhase::Began || raw.phase == TouchPhase::Ended)) {
-        trace::Line(trace::Channel::Ui, "touch {} {} on {} while blocked ({})", raw.id,
-                    raw.phase == TouchPhase::Began ? "began" : "ended", NameOf(under), Blocks());
+    if (blocked && (began || raw.phase == TouchPhase::Ended)) {
+        trace::Line(trace::Channel::Ui, "touch {} {} on {} while blocked ({})", raw.id, began ? "began" : "ended",
+                    NameOf(under), Blocks());
     }
     Hover(touch, UICamera::reportHover && !blocked ? under : nullptr);
-    if (raw.phase == TouchPhase::Began) {
+    if (began) {
         touch.fingerDownPos = raw.position;
         touch.fingerDownTime = std::min(raw.downAt.value_or(clock::RealTime()), clock::RealTime());
     }
     if (raw.phase == TouchPhase::Ended) UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
     // Through a hold, a touch that input would drop, or that finds nothing but the background yet, waits for what
     // comes.
-    const bool holds = raw.phase == TouchPhase::Began && !m_held && clock::FrameCount() <= m_holdUntilFrame &&
-                       (blocked || IsBackground(under));
+    const bool holds = began && !m_held && clock::FrameCount() <= m_holdUntilFrame && (blocked || IsBackground(under));
     if (holds) Hold(raw);
+    // A finger that goes down after the held one was lifted, under the same number, is a touch of its own: the held
+    // one has its say first.
+    if (began && !holds && m_held && m_held->id == raw.id && m_held->lifted) {
+        DeliverHeld(true);
+        touch.pos = raw.position;
+        touch.current = under;
+        UICamera::currentTouchID = raw.id;
+        UICamera::lastTouchPosition = raw.position;
+    }
     if (m_held && m_held->id == raw.id) return;
-    if (raw.phase == TouchPhase::Began && !blocked) Press(touch, raw.downAt);
+    if (began && !blocked) Press(touch, raw.downAt);
     if (!touch.down) return;
 
     touch.totalDelta = touch.pos - touch.pressPos;

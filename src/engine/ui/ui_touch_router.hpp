@@ -30,6 +30,8 @@ private:
     struct HeldTouch {
         int id = -1;
         Vec2 position;
+        /// Where the finger went down.
+        Vec2 downPosition;
         int beganFrame = 0;
         bool lifted = false;
     };
@@ -37,7 +39,8 @@ private:
     void Hold(const input::Touch& raw);
     /// Follows the held touch's finger, wherever the frame's touches go.
     void FollowHeld();
-    void DeliverHeld();
+    /// With `now`, it goes to what stands under it at once, as once it is late.
+    void DeliverHeld(bool now = false);
     void Handle(const input::Touch& raw, const Link<Object>& under);
     void Press(UITouch& touch, std::optional<float> downAt);
     void Drag(UITouch& touch);

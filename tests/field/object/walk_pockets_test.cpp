@@ -665,5 +665,59 @@ INSTANTIATE_TEST_SUITE_P(Larkmead, GatePosts,
                          testing::Values(GatePost{"m01", 58, 509, 530}, GatePost{"k_14", 82, 468, 500}),
                          [](const testing::TestParamInfo<GatePost>& info) { return std::string(info.param.map); });
 
+// What grows wild on the Downs stands on the ground at its middle, and on a slope its wall goes on down into the
+// ground on its downhill side: a walker who stands against a bush, a rock or a tree, all round it, and pushes along it
+// a little into it, as the pad held across the picture does, slides on along it. A bush on the hill south-west of the
+// gate once held one who pushed along its downhill side, where its wall stood up off the grass.
+class DownsWild : public testing::TestWithParam<std::tuple<char, int>> {};
+
+TEST_P(DownsWild, AWalkerSlidesAlongWhatGrowsWild) {
+    const auto [row, column] = GetParam();
+    test::StreamedField field({});
+    ASSERT_TRUE(field.Jump("k_14"));
+    const std::string name = fmt::format("{}_{}", row, column);
+    field.player->SetPosition((column - 14) * 4000.0f, 200.0f, (row - 'k') * 4000.0f);
+    field.Run(150);
+    const Ref<CMap> block = field.scene.GetMap(name);
+    ASSERT_TRUE(block) << name;
+    std::vector<std::string> held;
+    int tried = 0;
+    for (const Ref<CMapParts>& part : block->GetPlacePartsTable()) {
+        if (!part || !part->stageMapParts || !part->stageMapParts->node) continue;
+        const std::string kind = part->GetPartsName();
+        if (kind != "bush" && kind != "boulder" && kind != "oak" && kind != "pine") continue;
+        const Vec3 middle = Conversion::ToKX3Pos(part->stageMapParts->node->position());
+        for (int side = 0; side < 16; ++side) {
+            const float out = side * 2 * kPi / 16;
+            const Vec3 from = middle + Along(out) * 70.0f;
+            const std::vector<Vec3> floors = Floors(from.x, from.z, middle.y + 300);
+            if (floors.empty() || NearSomething(floors.front(), 22)) continue;
+            // Up to it, square.
+            MoveCheckInfo info = WalkerInfo();
+            Vec3 pos = floors.front() + Vec3(0, 1, 0), velocity;
+            for (int frame = 0; frame < 20; ++frame) Stride(pos, velocity, info, Along(out + kPi) * (kWalk * Pace()));
+            if (glm::distance(Flat(pos), Flat(middle)) > 60) continue;
+            // Along it either way, a tenth of a right angle into it or off it.
+            for (const float way : {-1.0f, 1.0f}) {
+                for (const float lean : {-1.0f, 1.0f}) {
+                    const float heading = out + way * (kPi / 2 + lean * kPi / 20);
+                    ++tried;
+                    if (Push(pos, out + kPi, heading, 24, 1.0f) <= 6)
+                        held.push_back(fmt::format("{} at {:.0f}, {:.0f}, {:.0f} from {:.0f} degrees, heading {:.0f}",
+                                                   kind, pos.x, pos.y, pos.z, out * 180 / kPi, heading * 180 / kPi));
+                }
+            }
+        }
+    }
+    std::printf("tried %d pushes\n", tried);
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, DownsWild,
+                         testing::Combine(testing::Values('i', 'j', 'k', 'l', 'm'), testing::Range(12, 17)),
+                         [](const testing::TestParamInfo<DownsWild::ParamType>& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
 }  // namespace
 }  // namespace kx
