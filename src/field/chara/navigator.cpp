@@ -19,6 +19,8 @@
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/map/map.hpp"
+#include "field/map/map_parts.hpp"
+#include "field/map/stage/stage_map_parts.hpp"
 #include "field/map/world/field_treasure.hpp"
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/object/gimmick/func_point.hpp"
@@ -55,6 +57,29 @@ constexpr float kPushRange = 4.0f;
 constexpr float kHeldPressDrift = 20.0f;
 // Less than this in a frame, over the ground, is standing still for the trace.
 constexpr float kStill = 0.05f;
+
+/// The part of the map that a target is, or that holds its event point; null for a villager or a point of the map's
+/// own.
+const CMapParts* PartOf(const sNaviInfo& target, const kxCScene& scene) {
+    if (target.mparts) return target.mparts.get();
+    const Link<CFuncPoint> point = target.edata ? target.edata->GetFuncPoint() : nullptr;
+    const Ref<CMap> map = point ? scene.GetMainMap() : nullptr;
+    if (!map) return nullptr;
+    for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
+        if (parts && parts->FuncPointMngr.Search(point->name).get() == point.get()) return parts.get();
+    }
+    return nullptr;
+}
+
+/// Whether the picture draws the target faint, for standing before one that it keeps in sight: its body, or the piece
+/// of it that carries its event point, fading out or faint.
+bool SeenThrough(const sNaviInfo& target, const kxCScene& scene) {
+    const CMapParts* parts = PartOf(target, scene);
+    if (!parts || !parts->stageMapParts) return false;
+    return std::ranges::any_of(parts->stageMapParts->Pieces(), [](const StageMapPiece& piece) {
+        return piece.node && piece.DrawnAlpha() < 1.0f && !piece.FadingBack();
+    });
+}
 
 /// What the navigator holds besides the records that it shares.
 struct Windows {
@@ -362,6 +387,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
                 CloseNaviWindow(i, false);
             } else if (const Link<Balloon> balloon = windows().pBalloon) {
                 balloon->UpdateNearNo(i, i, window.camnear);
+                balloon->SetSeenThrough(i, SeenThrough(target, scene));
             }
         }
         for (int i = n; i < NAVIWIN_MAX; ++i) {

@@ -6,6 +6,8 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/box_collider.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "port/conversion.hpp"
+#include "port/utility.hpp"
 #include "support/test_field.hpp"
 #include "ui/message/balloon/balloon_manager.hpp"
 #include "ui/message/balloon/talk_balloon_control.hpp"
@@ -88,6 +90,50 @@ TEST_P(BalloonsClearOfTheButtons, WhereverItsPointFallsATapOnTheBalloonReachesIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BalloonsClearOfTheButtons,
+                         testing::Values(Shape{640, 960}, Shape{720, 1280}, Shape{1280, 720}),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
+
+class BalloonsOverTheirOwn : public testing::TestWithParam<Shape> {};
+
+// On the keeper's ledge, with the camera behind the hero as he faces the chest, the notice stands between them and is
+// drawn faint over the chest. The balloon that stands over the chest is the chest's own, and the notice's stands clear
+// of it; a tap on the chest's opens the chest.
+TEST_P(BalloonsOverTheirOwn, TheBalloonOverAThingSeenThroughAFaintOneIsItsOwn) {
+    engine::screen::SetSize(GetParam().width, GetParam().height);
+    test::TestField field{"d02"};
+    field.Play(R"(until event == 100 300
+wait 40
+tap-on AnyTouch
+until control == 1 300
+until event == -1 100
+walk-to 0 200
+walk-to 0 120
+walk-to 0 -120
+walk-to -60 -300
+walk-to -60 -338
+wait 10
+tap-balloon ladder_foot
+walk-to -60 -400 300
+until y > 70 30
+walk-to -40 -463
+walk-to 7 -463
+tap-on TurnBack
+wait 40
+expect faint contains "sign@-10,-450"
+expect balloons == "fuda@-10,94,-450;ibox_func@60,80,-432")");
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    ASSERT_TRUE(balloons && camera);
+    // Where the navigator points the chest's balloon: over its event point, raised as any thing's is.
+    const Vec2 chest = Vec2(Utility::WorldToTouchGUIForDownResolution(
+        *camera, Conversion::KX3ToStagePos(Vec3(60.0f, 80.0f + 25.0f, -432.0f))));
+    const Vec2 own = Vec2(balloons->GetPosition(1)), notice = Vec2(balloons->GetPosition(0));
+    EXPECT_LT(glm::distance(own, chest), glm::distance(notice, chest)) << "the notice's balloon stands over the chest";
+    EXPECT_LT(glm::distance(own, chest), 2.0f) << "the chest's balloon stands by its point";
+    field.Play("tap-on OtherNormal1\nuntil event == 800 30");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BalloonsOverTheirOwn,
                          testing::Values(Shape{640, 960}, Shape{720, 1280}, Shape{1280, 720}),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
 

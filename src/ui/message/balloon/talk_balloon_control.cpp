@@ -296,11 +296,12 @@ void TalkBalloonControl::Place(int index, bool fresh) {
         reach = ReachOf(*manager, window.layer);
         reachFrame = engine::clock::FrameCount();
     }
-    // The balloons of nearer things, in the slots before, keep their places; this one stands clear of them too.
+    // The balloons of nearer things, in the slots before, keep their places, those of things drawn whole before those
+    // of things seen through; this one stands clear of them too.
     Reach around = reach;
-    for (int other = 0; other < index; ++other) {
+    for (int other = 0; other < BALLOON_MAX; ++other) {
         const Param& nearer = mParam[other];
-        if (!nearer.displayFlag || !points[other] || !nearer.targetObject) continue;
+        if (!PlacedBefore(other, index) || !nearer.displayFlag || !points[other] || !nearer.targetObject) continue;
         const auto taken = ReachedAround(Vec2(nearer.targetObject->object().localPosition()), *nearer.targetObject);
         if (taken) around.taken.push_back(*taken);
     }
@@ -308,13 +309,25 @@ void TalkBalloonControl::Place(int index, bool fresh) {
     window.set_localPosition({place, window.localPosition().z});
 }
 
+bool TalkBalloonControl::PlacedBefore(int other, int index) const {
+    const bool through = mParam[other].seenThrough, ownThrough = mParam[index].seenThrough;
+    return through == ownThrough ? other < index : !through;
+}
+
+void TalkBalloonControl::SetSeenThrough(int index, bool faint) {
+    if (Param* slot = Slot(index)) slot->seenThrough = faint;
+}
+
 void TalkBalloonControl::OnLateUpdate() {
     // Whatever moved a button or a balloon after the navigator had placed them, a tween, a change of the buttons'
-    // places or of a balloon's look, the next touch finds each balloon clear of the buttons.
+    // places or of a balloon's look, the next touch finds each balloon clear of the buttons. Those of things drawn
+    // whole take their places first.
     bool fresh = true;
-    for (int i = 0; i < BALLOON_MAX; ++i) {
-        if (!mParam[i].displayFlag || !points[i]) continue;
-        Place(i, std::exchange(fresh, false));
+    for (const bool through : {false, true}) {
+        for (int i = 0; i < BALLOON_MAX; ++i) {
+            if (mParam[i].seenThrough != through || !mParam[i].displayFlag || !points[i]) continue;
+            Place(i, std::exchange(fresh, false));
+        }
     }
 }
 

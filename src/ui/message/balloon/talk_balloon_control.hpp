@@ -40,6 +40,8 @@ public:
         BalloonPressDelegate pressDelegate;
         int playerNearNo = BALLOON_MAX;  // 0 for the nearest to the player
         int cameraNearNo = 0;            // 0 for the nearest to the camera
+        /// Its thing is drawn faint, seen through to what stands behind it: its balloon gives way to theirs.
+        bool seenThrough = false;
         bool touchFlag = false;
         bool anyTouchReactionFlag = true;
         /// The frame whose picture last showed it: a touch that went down before that picture was on the screen was
@@ -70,6 +72,10 @@ public:
     void EnableDisplay(bool on, int index, bool isQuick);
     /// False for a slot that does not exist.
     bool UpdateNearNo(int index, int player_near_no, int camera_near_no);
+    /// Whether the slot's thing is drawn faint in the picture, for standing before another that is kept in sight. The
+    /// balloons of things drawn whole keep their places by their points, and its balloon stands clear of them, so
+    /// that the balloon over a thing seen through a faint one is that thing's own.
+    void SetSeenThrough(int index, bool faint);
     /// In screen pixels from the screen's middle, y up, as `Utility::WorldToTouchGUI` gives them: the point that the
     /// balloon offers. The balloon stands whole on the screen, clear of the buttons, as near to it as it can; until it
     /// is hidden it keeps so, however the buttons move.
@@ -131,6 +137,8 @@ private:
     bool Swap(Param& slot, const Link<TalkBalloonWindow>& next);
     /// Stands the slot's window by its point; `fresh` looks again where the buttons are, even within the frame.
     void Place(int index, bool fresh);
+    /// Whether slot `other` keeps its place before slot `index` is placed clear of it.
+    bool PlacedBefore(int other, int index) const;
     void Refresh(Param& slot);
     void Pulse(int index, bool on);
     bool IsPulsing(int index) const;
