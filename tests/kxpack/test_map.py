@@ -110,6 +110,18 @@ class WalkersWallsTest(unittest.TestCase):
                                     and z1 <= dz1 + self.SLACK, f"walls {plan(model, walls)} past what is drawn {drawn}")
 
 
+    def test_the_brooks_bed_ends_at_its_kerb(self):
+        # The dry bed's pale stones once ran on past the kerb on the town's side, and one who walked up to the bank
+        # stood out on them, as if in the brook.
+        town = yaml.safe_load((PROJECT / "content/sample/map/m01/m01.yaml").read_text())
+        [bed] = [shape["$path"] for shape in town["parts"]["ground"]["shapes"]
+                 if isinstance(shape, dict) and shape.get("$path", {}).get("material") == "stones"]
+        edge = bed["start"][0] + bed["width"] / 2
+        for (width, _), (x, _) in town["parts"]["brook_bank"]["$vars"]["walls"]:
+            with self.subTest(kerb=x):
+                self.assertGreaterEqual(edge, x - width / 2)
+                self.assertLessEqual(edge, x + width / 2)
+
 def plan(model, meshes):
     """The ground plan of the meshes of a glTF, in game units: its least and greatest x and z, or None for none."""
     corners = [(accessor["min"], accessor["max"]) for mesh in meshes for primitive in model["meshes"][mesh]["primitives"]
