@@ -168,6 +168,25 @@ TEST_F(Villagers, ATownLoadedAgainAfterGivingBackItsStacksHasRoomEveryTime) {
     }
 }
 
+// A house where nobody stands, gone into from the town: the townsfolk built outside do not stay behind in it, at
+// their spots in the street, with no record to talk from.
+TEST_F(Villagers, APlaceWithNobodyLeavesNoneOfTheLastTownsfolkStanding) {
+    BuildThreeAway();
+    ASSERT_TRUE(Built(64) && Built(65) && Built(66));
+    npcload::InitVillagerSceneData(field.scene);
+    npcload::PresetVillagerSceneData(field.scene);
+    Read(kThreeAway, 4);
+    ASSERT_EQ(manager().GetVillagerNum(), 0);
+    npcload::SetVillageConfigData(field.scene, {});
+    npcload::VillageLoadBg(true, 1);
+    npcload::SwitchVillageLoadFunc(true, 1);
+    for (const int id : {64, 65, 66}) {
+        EXPECT_FALSE(field.scene.IsActive(SCNID::CHARA, id)) << id;
+        EXPECT_FALSE(field.scene.GetCharacter(id)) << id;
+    }
+    EXPECT_EQ(npcload::CheckVillagerType1Stat(), 0);  // and the wait for the near ones ends
+}
+
 TEST_F(Villagers, NobodyIsPlacedBeforeTheStoryBegins) {
     kx_main::SaveData().Scenario.SetProgress(0);
     Read(kThreeAway);

@@ -261,6 +261,11 @@ int FixedVillagerStack(kxCScene& scene) {
     }
     return scene.GetChildStack("npcfix");
 }
+
+// The scene's villager slots, emptied before a map's villagers stand in them.
+void DeleteVillageCharacters(kxCScene& scene) {
+    for (int no = 0; no < vill_manager::VILLAGE_NPC_NUM; ++no) scene.DeleteChara(vill_manager::VILLAGE_TOP_ID + no);
+}
 }  // namespace
 
 void VillageLoadBg(bool flag, int option) {
@@ -300,6 +305,9 @@ void SwitchVillageLoadFunc(bool flag, int option) {
     CVillagerManager& manager = scene->GetVillagerMan();
     if (manager.GetVillagerNum() <= 0) {
         loader.exeflag = false;
+        // A place where nobody stands: the last map's townsfolk go with their records, or they would stand here at
+        // their old spots, offering a talk that has nothing to say.
+        if (flag && !kx_fieldmap::IsFieldLoadBG()) DeleteVillageCharacters(*scene);
         return;
     }
     const bool wasOn = std::exchange(loader.exeflag, flag);
@@ -316,7 +324,7 @@ void SwitchVillageLoadFunc(bool flag, int option) {
         return;
     }
 
-    for (int no = 0; no < vill_manager::VILLAGE_NPC_NUM; ++no) scene->DeleteChara(vill_manager::VILLAGE_TOP_ID + no);
+    DeleteVillageCharacters(*scene);
     VillageConfig().high_model_size = VILLAGER_POLYHIGH_SIZE;
     loader.LoadStack.SetBuffer(BytePtr::New(kLoadStackBytes), mg_memory::GetReverseSize(kLoadStackBytes));
     if (const Link<mgCMemory> read = scene->GetReadMemory()) read->EndStackMode();
