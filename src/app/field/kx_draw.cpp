@@ -706,13 +706,6 @@ int TalkPartner(kxCScene& scene) {
     return found;
 }
 
-namespace {
-
-/// What the hero has taken hold of to push or pull, from the moment he takes hold of it until he lets go; null else.
-const CMapParts* HeldToPush() { return kx_ctrl_ext::GetPushCtrlInfo().parts.get(); }
-
-}  // namespace
-
 std::vector<SightTarget> SightTargets(kxCScene& scene) {
     std::vector<SightTarget> targets;
     const auto body = [&](int slot) {
@@ -722,14 +715,14 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
         const auto box = chara->stageCharacter->DrawnBounds();
         if (!box) return false;
         // What the hero carries is his own, and stands before nobody in his hands, from the moment he bends to take it
-        // up; so is what he has taken hold of to push or pull, which he may well pull towards the camera.
+        // up. What he has taken hold of to push or pull stays on the ground beside him, and is drawn faint like
+        // anything else there when it hides him from the camera.
         const CMapParts* own = nullptr;
         if (slot == scene.GetControlCharaID()) {
             const Link<CTaru> carried = kx_ctrl::pGetActiveTaru();
             own = carried ? carried->Held() : nullptr;
             if (!own && kx_ctrl::state().chrsts_mos == HAND_OBJMODE_LIFTING)
                 own = kx_ctrl::state().chrsts_hand_ptr.get();
-            if (!own) own = HeldToPush();
         }
         targets.push_back({*box, own, chara->stageCharacter->DrawnParts()});
         return true;
