@@ -457,6 +457,25 @@ bool Apart(const Rect& a, const Rect& b) {
     return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
 }
 
+// The mark of the town map's place of that name, or none.
+Link<engine::Object> PlaceNamed(std::string_view name) {
+    for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>())
+        if (label->object().activeInScene() && engine::ToUtf8(label->text()) == name) return label->object().parent();
+    return {};
+}
+
+// The faintest that a glyph's widget is drawn over the next 30 frames, as its glow comes and goes.
+float FaintestOver30Frames(test::TestField& field, const engine::Object& glyph) {
+    const Link<engine::UIWidget> widget = glyph.Get<engine::UIWidget>();
+    if (!widget) return 0.0f;
+    float faintest = 1.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        field.Step(1);
+        faintest = std::min(faintest, widget->alpha());
+    }
+    return faintest;
+}
+
 // On each shape of the screen, every name on Larkmead's map stands inside the town as its picture draws it, within
 // its fences and clear of them, where the player reads it whole and as the town's: the gate's name sat on the
 // picture's edge and read as cut off, and "The Ring Hall" ran out past the fence beside it. The names keep their places
@@ -537,10 +556,7 @@ TEST(MapScreen, InTheReevesHouseTheStarStandsOutOfTheHousesMark) {
     EXPECT_TRUE(glyph->activeInScene());
     EXPECT_FALSE(InScreen("icon_cursor")->activeInScene());
     const Rect drawn = OnScreen(*glyph, {-0.5f, -0.5f, 1.0f, 1.0f});
-    Link<engine::Object> house;
-    for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>())
-        if (label->object().activeInScene() && engine::ToUtf8(label->text()) == "Reeve's House")
-            house = label->object().parent();
+    const Link<engine::Object> house = PlaceNamed("Reeve's House");
     ASSERT_TRUE(house);
     const Link<engine::Object> mark = house->Find("Sprite");
     ASSERT_TRUE(mark);
@@ -549,15 +565,7 @@ TEST(MapScreen, InTheReevesHouseTheStarStandsOutOfTheHousesMark) {
     EXPECT_GT(drawn.width, under.width * 1.1f);
     EXPECT_GT(drawn.height, under.height * 1.1f);
     EXPECT_LT(star->position().z, house->position().z) << "drawn in front of the mark";
-    // and it glows without fading, so that the mark never shows through it
-    const Link<engine::UIWidget> widget = glyph->Get<engine::UIWidget>();
-    ASSERT_TRUE(widget);
-    float faintest = 1.0f;
-    for (int frame = 0; frame < 30; ++frame) {
-        field.Step(1);
-        faintest = std::min(faintest, widget->alpha());
-    }
-    EXPECT_GE(faintest, 0.99f);
+    EXPECT_GE(FaintestOver30Frames(field, *glyph), 0.99f) << "it glows without fading: the mark never shows through";
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }
@@ -572,9 +580,7 @@ TEST(MapScreen, AtTheBankTheArrowStandsWholeOverTheBanksMark) {
     field.Play("tap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 13 300");
     const Link<engine::Object> cursor = InScreen("icon_cursor"), glyph = InScreen("map_cursor");
     ASSERT_TRUE(cursor && glyph);
-    Link<engine::Object> bank;
-    for (const auto& label : InScreen("icon")->GetAllInTree<engine::UILabel>())
-        if (label->object().activeInScene() && engine::ToUtf8(label->text()) == "Bank") bank = label->object().parent();
+    const Link<engine::Object> bank = PlaceNamed("Bank");
     ASSERT_TRUE(bank);
     const Link<engine::Object> mark = bank->Find("Sprite");
     ASSERT_TRUE(mark);
@@ -582,14 +588,7 @@ TEST(MapScreen, AtTheBankTheArrowStandsWholeOverTheBanksMark) {
         << "the arrow stands on the bank's mark";
     EXPECT_LT(glyph->position().z, mark->position().z) << "drawn in front of the mark";
     EXPECT_LT(glyph->position().z, bank->Find("Name")->position().z) << "and of its name";
-    const Link<engine::UIWidget> widget = glyph->Get<engine::UIWidget>();
-    ASSERT_TRUE(widget);
-    float faintest = 1.0f;
-    for (int frame = 0; frame < 30; ++frame) {
-        field.Step(1);
-        faintest = std::min(faintest, widget->alpha());
-    }
-    EXPECT_GE(faintest, 0.99f) << "the arrow's glow leaves it opaque";
+    EXPECT_GE(FaintestOver30Frames(field, *glyph), 0.99f) << "the arrow's glow leaves it opaque";
     field.Back();
     field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
 }
