@@ -16,6 +16,7 @@
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/navi_win.hpp"
+#include "field/chara/navigator.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/map/map.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -48,6 +49,8 @@ enum {
 };
 // The short flags that the house's start event and the angler's script count in.
 constexpr int kHouseStartMark = 60, kAnglerFrames = 61, kAfterTheMenu = 62;
+// The short flag in which the town's talk with a villager counts its runs.
+constexpr int kTalks = 63;
 
 int GameSaves(const fs::path& folder) {
     int count = 0;
@@ -210,6 +213,34 @@ TEST_F(FieldLoop, VillagersStepOnlyWhileCharactersDo) {
     off.SetBit(MAIN_DRAW_INFO::MAIN_CHARASTEPOFF, false);
     field.Step(5);
     EXPECT_GT(frames(), before);
+}
+
+// A talk whose event has nothing to say ends in its first step, and its request goes with it: the talk runs once for
+// each press, rather than again in every frame while the hero stands there, the villager is lit again as the ground
+// lights him, and the next tap on his balloon is answered.
+TEST_F(FieldLoop, ATalkThatEndsInItsFirstStepRunsOnceForEachPress) {
+    const auto talks = [] { return kx_main::SaveData().GetShortFlag(kTalks); };
+    Run(kCallsTheVillagers);
+    field.Step(30);
+    scene.GetControlChara()->SetPosition({200.0f, 0.0f, -12.0f});  // a few strides short of Wenna at the shop's door
+    field.WalkTo(214.0f, -12.0f, 120);
+    ASSERT_TRUE(field.StepUntil([&] { return talks() > 0; }, 60)) << "the stop beside her starts her talk";
+    const int partner = kx_main::LastTalkNPCID;
+    field.Step(15);
+    EXPECT_EQ(talks(), 1) << "and it ran once";
+    EXPECT_EQ(cNaviWin::navi_talk, cNaviWin::Talk::None);
+    EXPECT_EQ(kx_main::GetMainCtrlMode(), CM::CM_PAD);
+    EXPECT_EQ(kx_main::LastTalkNPCID, -1);
+    if (partner > 0) {
+        EXPECT_FALSE(HasAny(scene.GetStatus(SCNID::CHARA, partner), SCN_ST::CHR_AMB_LMT)) << "no longer lit for a talk";
+    }
+    ASSERT_TRUE(cNaviWin::CheckOpenNaviWindow(0) || cNaviWin::CheckOpenNaviWindow(1)) << "her balloon is back";
+
+    field.TapOn("AnyTouch");
+    ASSERT_TRUE(field.StepUntil([&] { return talks() > 1; }, 30)) << "a tap talks to her again";
+    field.Step(15);
+    EXPECT_EQ(talks(), 2);
+    EXPECT_EQ(cNaviWin::navi_talk, cNaviWin::Talk::None);
 }
 
 TEST_F(FieldLoop, TheMapButtonOpensNothingWhileItsScreenCannotBeShown) {

@@ -87,12 +87,7 @@ void EventEnded(kxCScene& scene, Pass pass) {
     EvBoot().SetBootCheck();
     kx_ctrl::SwitchTaimatsu(1, 0);
 
-    if (LastTalkNPCID > 0) {
-        scene.ResetStatus(SCNID::CHARA, LastTalkNPCID, SCN_ST::CHR_AMB_LMT);
-        const Ref<CCPoly> foot = scene.GetVillagerMan().GetFootPolyNPC(LastTalkNPCID);
-        scene.SetMapCharaLighting(LastTalkNPCID, kx_move::GetAttrLightNo(foot.get()), true);
-        LastTalkNPCID = -1;
-    }
+    RelightLastTalkPartner(scene);
     if (scene.IsCmdStsBoot()) {
         kx_mes::MakeMessPlayerParam();
         scene.CmdStsBoot();
@@ -211,6 +206,14 @@ void FennikProjection(kxCScene& scene, float near) {
 }
 
 }  // namespace
+
+void RelightLastTalkPartner(kxCScene& scene) {
+    if (LastTalkNPCID <= 0) return;
+    scene.ResetStatus(SCNID::CHARA, LastTalkNPCID, SCN_ST::CHR_AMB_LMT);
+    const Ref<CCPoly> foot = scene.GetVillagerMan().GetFootPolyNPC(LastTalkNPCID);
+    scene.SetMapCharaLighting(LastTalkNPCID, kx_move::GetAttrLightNo(foot.get()), true);
+    LastTalkNPCID = -1;
+}
 
 engine::Routine EventStep(kxCScene& scene, Pass pass) {
     pass->event_to_event = -1;

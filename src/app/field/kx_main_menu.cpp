@@ -379,8 +379,19 @@ void TalkControl(kxCScene& scene) {
     kx_mes::SysMessageOff(scene);
     const int run = ScriptFunc::RunEvent(eventNo, scene);
     engine::trace::Line(engine::trace::Channel::Talk, "talk event {} {}", eventNo,
-                        run == 0 ? "not started" : "started");
-    if (run == 0) return;
+                        run == 0 ? "ended in its first step" : "started");
+    // A talk that ended in its first step had nothing to say, and it is over: it gives back what it took, as a talk's
+    // end does, and the request with it. Left standing, the request ran it again in every frame for as long as the hero
+    // stood there, the balloon closing and opening each time and every tap on it lost in the loop.
+    if (run == 0) {
+        RelightLastTalkPartner(scene);
+        if (const Link<AccompaniedNPC> shown = AccompaniedNPC::Get(); shown && request == Talk::AccompaniedNPC) {
+            shown->SetUIVisibility(false);
+            shown->SetUIVisibility(true);
+        }
+        cNaviWin::navi_talk = Talk::None;
+        return;
+    }
     scene.PauseNPCScript();
     if (eventNo <= 99) partytalk::PartyCtrlGuildMesFlag(scene, 2);
     SetMainCtrlMode(CM::CM_EVENT);

@@ -45,6 +45,9 @@ void QueueEventWithData(kxCScene& scene, int eventNo);
 engine::Routine EventStep(kxCScene& scene, Pass pass);
 /// Opens a requested command menu, steps an open one, and carries out what it chose at its end.
 engine::Routine CommandMenuStep(kxCScene& scene, Pass pass);
+/// The last talk's partner (`LastTalkNPCID`) lit again by the ground he stands on, as before his talk lit him; none
+/// after.
+void RelightLastTalkPartner(kxCScene& scene);
 /// The walking step: distance, counters, encounter steps, traps and poison.
 void WalkingStep(kxCScene& scene);
 
