@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "save/kx_save_data.hpp"
+#include "script/script_func.hpp"
+#include "support/errors.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+// Larkmead's flags on the night of the lanterns: the brook runs, and the hero has seen the town on its bank.
+constexpr int kSpringRuns = 15, kSeenLanternNight = 17;
+constexpr int kBlueLantern = 382, kBrumo = 1;
+
+// Once Tam has given the hero the blue lantern, the town on the bank sends him on to the steps with it, not to Tam for
+// it: the reeve, and the fisherman by the water.
+TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
+    test::TestField field{"m01"};
+    field.Step(10);
+    CKxSaveData& save = kx_main::SaveData();
+    save.Scenario.SetProgress(1);
+    save.SetBitFlag(kSpringRuns, true);
+    save.SetBitFlag(kSeenLanternNight, true);
+    save.UserData.GetItem(kBrumo, kBlueLantern, 1);
+    kxCScene& scene = *kx_main::GetActiveScene();
+    ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
+    kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    field.Play("until control == 1 300\nwait 30\n");
+    scene.GetControlChara()->SetPosition({-300.0f, 0.0f, 130.0f});
+    field.Play(R"(walk-to -370 110
+wait 10
+if event != 300
+    tap 320 300
+end
+until event == 300 30
+until message_window != "" 60
+expect message_window contains "Down to the steps with it"
+expect text:NameTab/Name == "Maudry"
+wait 40
+tap 320 500
+until event == -1 100
+until control == 1 100
+walk-to -380 40
+walk-to -400 20
+wait 10
+if event != 300
+    tap 320 300
+end
+until event == 300 30
+until message_window != "" 60
+expect message_window contains "Down to the lantern steps with it"
+expect text:NameTab/Name == "Osric"
+wait 40
+tap 320 500
+until event == -1 100
+)");
+    test::TakeErrorText();
+}
+
+}  // namespace
+}  // namespace kx
