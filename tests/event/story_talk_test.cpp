@@ -61,5 +61,46 @@ until event == -1 100
     test::TakeErrorText();
 }
 
+// A member talked to on and on in the hollow repeats his last line there; once the spring runs, the hollow's talk
+// goes on to what he says of the running water, however often he was talked to before it did.
+TEST(HollowPartyTalk, AMemberTalkedToOftenBeforeTheSpringRanSpeaksOfItOnceItRuns) {
+    test::TestField field{"d02"};
+    field.Play(R"(until message_window contains "Drippling Hollow" 90
+wait 20
+tap 320 500
+until control == 1 100
+wait 20
+)");
+    const auto talkToBrumo = [&](std::string_view words) {
+        field.Play(fmt::format(R"(tap-on Menu
+until menu == "FieldTopMenu" 60
+wait 20
+tap-on "TopMenu(Clone)/Btn4"
+until menu == "TalkPartyMember" 60
+wait 60
+tap-on Touch1
+until message_window contains "{}" 60
+wait 20
+tap 320 500
+until event == -1 60
+wait 20
+back
+until menu == "FieldTopMenu" 60
+wait 20
+back
+until menu_opened == 0 60
+until control == 1 60
+)",
+                               words));
+    };
+    talkToBrumo("Mind the bridge ropes");
+    talkToBrumo("Something's drinking it");
+    talkToBrumo("Something's drinking it");
+    kx_main::SaveData().SetBitFlag(kSpringRuns, true);
+    talkToBrumo("The wheel's turning as sweet as you like");
+    field.Play("expect locks == 0\n");
+    test::TakeErrorText();
+}
+
 }  // namespace
 }  // namespace kx
