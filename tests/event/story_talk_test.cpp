@@ -14,10 +14,10 @@ namespace {
 
 // Larkmead's flags on the night of the lanterns: the brook runs, and the hero has seen the town on its bank.
 constexpr int kSpringRuns = 15, kSeenLanternNight = 17;
-constexpr int kBlueLantern = 382, kBrumo = 1;
+constexpr int kBlueLantern = 382, kBrumo = 1, kTansy = 2;
 
 // Once Tam has given the hero the blue lantern, the town on the bank sends him on to the steps with it, not to Tam for
-// it: the reeve, and the fisherman by the water.
+// it: the reeve, the fisherman by the water, and Tansy in party talk.
 TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
     test::TestField field{"m01"};
     field.Step(10);
@@ -26,6 +26,7 @@ TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
     save.SetBitFlag(kSpringRuns, true);
     save.SetBitFlag(kSeenLanternNight, true);
     save.UserData.GetItem(kBrumo, kBlueLantern, 1);
+    save.UserData.JoinPartyChara(kTansy);
     kxCScene& scene = *kx_main::GetActiveScene();
     ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
@@ -57,6 +58,34 @@ expect text:NameTab/Name == "Osric"
 wait 40
 tap 320 500
 until event == -1 100
+until control == 1 100
+wait 20
+tap-on Menu
+until menu == "FieldTopMenu" 60
+wait 20
+tap-on "TopMenu(Clone)/Btn4"
+until menu == "TalkPartyMember" 60
+wait 60
+tap-on Touch2
+until message_window contains "Every lamp in Larkmead" 60
+wait 20
+tap 320 500
+until event == -1 60
+wait 20
+tap-on Touch2
+until message_window != "" 60
+expect message_window contains "down to the steps with Tam's"
+wait 20
+tap 320 500
+until event == -1 60
+wait 20
+back
+until menu == "FieldTopMenu" 60
+wait 20
+back
+until menu_opened == 0 60
+until control == 1 60
+expect locks == 0
 )");
     test::TakeErrorText();
 }
