@@ -15,6 +15,7 @@ namespace {
 // the sluice house door.
 constexpr int kOwlMoved = 14, kGorgerootFelled = 47, kSpringRuns = 15, kSluiceDoor = 200;
 constexpr int kSluiceKey = 340, kBrumo = 1;
+constexpr int kPromisedTam = 21;  // the hero told Tam by day that he would set a lantern on the brook
 
 // The Gorgeroot's battle won with the hero fallen: he stays fallen, so the wheel is cleared and turned, and the words
 // over the running spring spoken, by Brumo, who stands and leads.
@@ -24,6 +25,7 @@ TEST(FallenHeroScenes, AStandingMemberTurnsTheSluiceWheel) {
     CKxSaveData& save = kx_main::SaveData();
     save.SetBitFlag(kOwlMoved, true);
     save.SetBitFlag(kGorgerootFelled, true);
+    save.SetBitFlag(kPromisedTam, true);
     save.UserData.GetItem(kBrumo, kSluiceKey, 1);
     save.UserData.ParamData[0].HP.now = 0;
 

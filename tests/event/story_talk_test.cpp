@@ -90,6 +90,38 @@ expect locks == 0
     test::TakeErrorText();
 }
 
+// Once the wheel turns, the hero speaks of his promise to Tam only where he made it: told yes by day, not told at all
+// or told no.
+TEST(SluiceWords, TheHeroSpeaksOfHisPromiseToTamOnlyIfHeMadeIt) {
+    constexpr int kOwlMoved = 14, kGorgerootFelled = 47, kPromisedTam = 21, kSluiceDoor = 200, kSluiceKey = 340;
+    for (const bool promised : {true, false}) {
+        SCOPED_TRACE(promised);
+        test::TestField field{"d02"};
+        field.Step(10);
+        CKxSaveData& save = kx_main::SaveData();
+        save.SetBitFlag(kOwlMoved, true);
+        save.SetBitFlag(kGorgerootFelled, true);
+        save.SetBitFlag(kPromisedTam, promised);
+        save.UserData.GetItem(kBrumo, kSluiceKey, 1);
+        ASSERT_GT(ScriptFunc::RunEvent(kSluiceDoor, *kx_main::GetActiveScene()), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        field.Play(fmt::format(R"(repeat 4
+until message_window != "" 90
+wait 40
+tap 320 500
+wait 5
+end
+until message_window contains "Now home again" 60
+expect message_window contains "{}"
+wait 40
+tap 320 500
+until event == -1 100
+)",
+                               promised ? "we promised Tam" : "Larkmead will want us"));
+        test::TakeErrorText();
+    }
+}
+
 // A member talked to on and on in the hollow repeats his last line there; once the spring runs, the hollow's talk
 // goes on to what he says of the running water, however often he was talked to before it did.
 TEST(HollowPartyTalk, AMemberTalkedToOftenBeforeTheSpringRanSpeaksOfItOnceItRuns) {
