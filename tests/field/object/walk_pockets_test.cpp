@@ -719,5 +719,51 @@ INSTANTIATE_TEST_SUITE_P(Blocks, DownsWild,
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
 
+// One who walks along a wall of the reeve's room into a corner where her pot or her barrel stands is stopped before
+// it, or goes round it, and from wherever the walk leaves him most pushes of the pad take him on: the barrel's
+// corner once stood 15 off the wall by the door, narrower than he is, and the push-out from both set him through the
+// gap into the corner behind it, where only pushes back along the wall he came by moved him.
+struct CornerWalk {
+    const char* name;
+    float x, z;     // where he starts, against the wall
+    float heading;  // degrees, along the wall toward the corner
+};
+
+void PrintTo(const CornerWalk& walk, std::ostream* out) { *out << walk.name; }
+
+class ReeveCorners : public testing::TestWithParam<CornerWalk>, public test::MapScene {};
+
+TEST_P(ReeveCorners, AWalkAlongAWallIntoACornerLeavesHimFreeToGo) {
+    const CornerWalk& walk = GetParam();
+    ASSERT_TRUE(Jump("m01i01"));
+    DrawFrame();
+    const auto start = Settle({walk.x, 1, walk.z});
+    ASSERT_TRUE(start);
+    MoveCheckInfo info = WalkerInfo();
+    Vec3 pos = *start, velocity;
+    const float heading = walk.heading * kPi / 180;
+    for (int frame = 0; frame < 40; ++frame) Stride(pos, velocity, info, Along(heading) * kWalk);
+    constexpr int kWays = 16;
+    std::string free;
+    int moving = 0;
+    for (int way = 0; way < kWays; ++way) {
+        const float push = way * 2 * kPi / kWays;
+        if (Push(pos, heading, push, 24, 1.0f) > 3) {
+            ++moving;
+            free += fmt::format(" {}", way * 360 / kWays);
+        }
+    }
+    // Against a wall 13 of the 16 move him, in a corner 11, and in the wedge between a wall and a barrel's slanting
+    // face 9.
+    EXPECT_GE(moving, 8) << fmt::format("at ({:.1f}, {:.1f}), free to go only at:{}", pos.x, pos.z, free);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, ReeveCorners,
+                         testing::Values(CornerWalk{"barrel_along_the_door_wall", 40, 92, -90},
+                                         CornerWalk{"barrel_along_the_west_wall", -20, 30, 0},
+                                         CornerWalk{"pot_along_the_hearth_wall", 20, -88, -90},
+                                         CornerWalk{"pot_along_the_west_wall", -20, -30, 180}),
+                         [](const testing::TestParamInfo<CornerWalk>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kx
