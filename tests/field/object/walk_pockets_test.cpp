@@ -765,5 +765,47 @@ INSTANTIATE_TEST_SUITE_P(Room, ReeveCorners,
                                          CornerWalk{"pot_along_the_west_wall", -20, -30, 180}),
                          [](const testing::TestParamInfo<CornerWalk>& info) { return std::string(info.param.name); });
 
+// The reeve's hearth, its hearthstone and her table stand in one line down her room, their sides flush: one who pushes
+// a little aslant against their side slides along it. The hearthstone once stood out 2 beyond the sides of the hearth
+// and of the table, and one who pushed into the hearth's side from the bed's corner slid a step along it and was
+// caught on the hearthstone's corner, walking on the spot.
+struct SideSlide {
+    const char* name;
+    float x, z;    // where he starts, against the side
+    float into;    // degrees: square into the side
+    float toward;  // +1 or -1: which way along it he leans
+    float beyond;  // where along z he comes to, past the hearthstone's end
+};
+
+void PrintTo(const SideSlide& slide, std::ostream* out) { *out << slide.name; }
+
+class HearthSide : public testing::TestWithParam<SideSlide>, public test::MapScene {};
+
+TEST_P(HearthSide, APushALittleAslantSlidesAlongIt) {
+    const SideSlide& slide = GetParam();
+    ASSERT_TRUE(Jump("m01i01"));
+    DrawFrame();
+    const auto start = Settle({slide.x, 1, slide.z});
+    ASSERT_TRUE(start);
+    std::vector<std::string> held;
+    // 20 and 30 degrees off square, toward the way along it.
+    for (const float off : {20.0f, 30.0f}) {
+        const float heading = (slide.into + slide.toward * off) * kPi / 180;
+        MoveCheckInfo info = WalkerInfo();
+        Vec3 pos = *start, velocity;
+        for (int frame = 0; frame < 24; ++frame) Stride(pos, velocity, info, Along(heading) * kWalk);
+        if ((pos.z - slide.beyond) * (start->z - slide.beyond) > 0)
+            held.push_back(fmt::format("{} off square: at ({:.1f}, {:.1f})", off, pos.x, pos.z));
+    }
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
+// Headings in degrees from +z toward +x: the east side is pushed into at -90, the west at 90.
+INSTANTIATE_TEST_SUITE_P(Room, HearthSide,
+                         testing::Values(SideSlide{"east_from_the_wall_north", 141, -88, -90, 1, -70},
+                                         SideSlide{"east_from_the_table_south", 141, -38, -90, -1, -60},
+                                         SideSlide{"west_from_the_table_south", 59, -38, 90, 1, -58}),
+                         [](const testing::TestParamInfo<SideSlide>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kx
