@@ -184,6 +184,55 @@ bool InNotch(Vec3 at) {
     return Push(at, heading, heading, 24, 1.0f) <= 3 || Push(at, heading + kPi, heading + kPi, 24, 1.0f) <= 3;
 }
 
+/// What a walker standing at `at` presses against: each face within his width, with where the ray round him met it.
+/// What he lifts away counts: it stops him until he lifts it.
+struct Pressed {
+    Vec3 point, normal;
+    float distance;
+};
+
+std::vector<Pressed> PressedAbout(Vec3 at) {
+    constexpr int kRays = 32;
+    std::vector<Pressed> faces;
+    for (int i = 0; i < kRays; ++i) {
+        RaycastHit hit;
+        const Vec3 from = at + Vec3(0, 4, 0);
+        if (!move::StageCheckHit(kChara, kFlags, from, from + Along(i * 2 * kPi / kRays) * 10.5f, hit, true, kWalker))
+            continue;
+        const Vec3 normal = Conversion::ToKX3Dir(hit.normal);
+        if (std::abs(normal.y) >= 0.5f) continue;
+        const Vec3 point = Conversion::ToKX3Pos(hit.point);
+        faces.push_back({point, engine::Normalized(Flat(normal)), glm::length(Flat(point - at))});
+    }
+    return faces;
+}
+
+/// Whether a push toward `heading` that leaves him standing at `at` is held aslant: against what stands in his way
+/// but not square into it. Pushed within 40 degrees of square into a face, or of the nearest point in his way, or
+/// into two faces at once, as in a corner, he is meant to stand; along a face, further aslant, the push-out slides
+/// him on.
+bool HeldAslant(Vec3 at, float heading) {
+    const float square = std::cos(40 * kPi / 180);
+    const float alike = std::cos(20 * kPi / 180);
+    const Vec3 ahead = Along(heading);
+    std::vector<Vec3> against;
+    std::optional<Pressed> nearest;
+    for (const Pressed& face : PressedAbout(at)) {
+        const float into = -glm::dot(face.normal, ahead);
+        if (into <= 0) continue;
+        if (into >= square) return false;
+        against.push_back(face.normal);
+        if (glm::dot(Flat(face.point - at), ahead) > 0 && (!nearest || face.distance < nearest->distance))
+            nearest = face;
+    }
+    if (against.empty()) return false;
+    if (nearest && glm::dot(engine::Normalized(Flat(nearest->point - at)), ahead) >= square) return false;
+    for (const Vec3 a : against)
+        for (const Vec3 b : against)
+            if (glm::dot(a, b) < alike) return false;
+    return true;
+}
+
 /// Where a walker goes from the seeds by walking, as cells of `kCell` on the ground plan and in height: from each
 /// place he stands, a short walk in each of four directions, and the cell where it leaves him. A floor that the search
 /// finds under solid rock or inside furniture, which nobody walks into, is in none of them.
@@ -203,6 +252,16 @@ public:
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dz = -1; dz <= 1; ++dz)
                     if (m_cells.contains({x + dx, y + dy, z + dz})) return true;
+        return false;
+    }
+
+    /// Whether a walker stands in the cell of the point itself: nobody stands with his middle on a wall's face, inside
+    /// the house whose ground runs on under it, though one who walks along the wall stands in the cell beside it.
+    bool Stands(Vec3 at) {
+        if (!m_walked) Walk();
+        const auto [x, y, z] = Cell(at);
+        for (int dy = -1; dy <= 1; ++dy)
+            if (m_cells.contains({x, y + dy, z})) return true;
         return false;
     }
 
@@ -243,6 +302,7 @@ struct Sweep {
     int places = 0;                          // where a walker was pushed from
     std::vector<std::string> held;           // where he was held, and which ways let him go
     std::set<std::tuple<int, int>> notches;  // the notches found, by where he stands in them
+    std::set<std::tuple<int, int>> aslant;   // where a push was held aslant
     // Whether a notch found with everybody about is one too with the people of one time alone.
     std::function<bool(Vec3)> alone = [](Vec3) { return true; };
     // Where a walker goes; without it, everywhere there is ground under him.
@@ -305,6 +365,23 @@ void SweepBox(Sweep& sweep, const std::string& where, float x0, float x1, float 
                 for (int way = 0; way < kWays && moving <= kExits; ++way) {
                     const float heading = way * 2 * kPi / kWays;
                     if (!moves[way] && Push(*rest, heading, heading, 24, 0.5f) > 3) moving += moves[way] = true;
+                }
+                // A push at full or half the stick that is held aslant, where the push-out should slide him on.
+                for (int way = 0; way < kWays; ++way) {
+                    const float heading = way * 2 * kPi / kWays;
+                    for (const float stick : {1.0f, 0.5f}) {
+                        Vec3 end = ends[way];
+                        if ((stick == 1 ? pushed[way] : Push(*rest, heading, heading, 24, stick, &end)) > 3 ||
+                            !HeldAslant(end, heading))
+                            continue;
+                        const auto at = std::tuple(engine::RoundToInt(rest->x / 4), engine::RoundToInt(rest->z / 4));
+                        if (sweep.aslant.insert(at).second && (!sweep.walked || sweep.walked->Stands(*rest)) &&
+                            Reached(*rest))
+                            sweep.held.push_back(fmt::format(
+                                "{} at {:.0f}, {:.0f}, {:.0f}, held aslant pushing {} at {}", where, rest->x, rest->y,
+                                rest->z, way * 360 / kWays, stick == 1 ? "full" : "half"));
+                        break;
+                    }
                 }
                 std::string free;
                 for (int way = 0; way < kWays; ++way)
@@ -431,6 +508,10 @@ TEST_P(TownPockets, NoPlaceHoldsAWalkerFast) {
 /// The town in sixteen pieces, four by four on the grid of the search, and the rooms and the hollow.
 std::vector<Area> Areas() {
     std::vector<Area> areas;
+    // The town is searched where a walker goes from its streets, inside its fences: the ground runs on under its
+    // houses and beyond its bounds, where nobody walks, and past the gate's walls the way out takes him onto the Downs.
+    const std::vector<Vec3> streets = {{0, 0, 400}, {0, 0, 0}, {-300, 0, 100}, {300, 0, 100}, {0, 0, -170}};
+    const std::array<float, 4> townBox = {-550, 550, -550, 566};
     static const char* const kRows[] = {"south", "lower", "upper", "north"};
     static const char* const kColumns[] = {"west", "left", "right", "east"};
     for (int row = 0; row < 4; ++row) {
@@ -439,7 +520,7 @@ std::vector<Area> Areas() {
             const float x0 = -550.0f + 8 * (138 * column / 4), x1 = -550.0f + 8 * (138 * (column + 1) / 4 - 1);
             const float z0 = -560.0f + 8 * (148 * row / 4), z1 = -560.0f + 8 * (148 * (row + 1) / 4 - 1);
             areas.push_back({"m01", fmt::format("{}_{}", kRows[row], kColumns[column]), x0, column == 3 ? 550.0f : x1,
-                             z0, row == 3 ? 620.0f : z1, 60});
+                             z0, row == 3 ? 620.0f : z1, 60, -1e9f, streets, townBox});
         }
     }
     // The room and the hollow are searched where a walker goes from their doors: there are floors under the hollow's
