@@ -184,6 +184,55 @@ bool InNotch(Vec3 at) {
     return Push(at, heading, heading, 24, 1.0f) <= 3 || Push(at, heading + kPi, heading + kPi, 24, 1.0f) <= 3;
 }
 
+/// What a walker standing at `at` presses against: each face within his width, with where the ray round him met it.
+/// What he lifts away counts: it stops him until he lifts it.
+struct Pressed {
+    Vec3 point, normal;
+    float distance;
+};
+
+std::vector<Pressed> PressedAbout(Vec3 at) {
+    constexpr int kRays = 32;
+    std::vector<Pressed> faces;
+    for (int i = 0; i < kRays; ++i) {
+        RaycastHit hit;
+        const Vec3 from = at + Vec3(0, 4, 0);
+        if (!move::StageCheckHit(kChara, kFlags, from, from + Along(i * 2 * kPi / kRays) * 10.5f, hit, true, kWalker))
+            continue;
+        const Vec3 normal = Conversion::ToKX3Dir(hit.normal);
+        if (std::abs(normal.y) >= 0.5f) continue;
+        const Vec3 point = Conversion::ToKX3Pos(hit.point);
+        faces.push_back({point, engine::Normalized(Flat(normal)), glm::length(Flat(point - at))});
+    }
+    return faces;
+}
+
+/// Whether a push toward `heading` that leaves him standing at `at` is held aslant: against what stands in his way
+/// but not square into it. Pushed within 40 degrees of square into a face, or of the nearest point in his way, or
+/// into two faces at once, as in a corner, he is meant to stand; along a face, further aslant, the push-out slides
+/// him on.
+bool HeldAslant(Vec3 at, float heading) {
+    const float square = std::cos(40 * kPi / 180);
+    const float alike = std::cos(20 * kPi / 180);
+    const Vec3 ahead = Along(heading);
+    std::vector<Vec3> against;
+    std::optional<Pressed> nearest;
+    for (const Pressed& face : PressedAbout(at)) {
+        const float into = -glm::dot(face.normal, ahead);
+        if (into <= 0) continue;
+        if (into >= square) return false;
+        against.push_back(face.normal);
+        if (glm::dot(Flat(face.point - at), ahead) > 0 && (!nearest || face.distance < nearest->distance))
+            nearest = face;
+    }
+    if (against.empty()) return false;
+    if (nearest && glm::dot(engine::Normalized(Flat(nearest->point - at)), ahead) >= square) return false;
+    for (const Vec3 a : against)
+        for (const Vec3 b : against)
+            if (glm::dot(a, b) < alike) return false;
+    return true;
+}
+
 /// Where a walker goes from the seeds by walking, as cells of `kCell` on the ground plan and in height: from each
 /// place he stands, a short walk in each of four directions, and the cell where it leaves him. A floor that the search
 /// finds under solid rock or inside furniture, which nobody walks into, is in none of them.
@@ -203,6 +252,16 @@ public:
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dz = -1; dz <= 1; ++dz)
                     if (m_cells.contains({x + dx, y + dy, z + dz})) return true;
+        return false;
+    }
+
+    /// Whether a walker stands in the cell of the point itself: nobody stands with his middle on a wall's face, inside
+    /// the house whose ground runs on under it, though one who walks along the wall stands in the cell beside it.
+    bool Stands(Vec3 at) {
+        if (!m_walked) Walk();
+        const auto [x, y, z] = Cell(at);
+        for (int dy = -1; dy <= 1; ++dy)
+            if (m_cells.contains({x, y + dy, z})) return true;
         return false;
     }
 
@@ -243,6 +302,7 @@ struct Sweep {
     int places = 0;                          // where a walker was pushed from
     std::vector<std::string> held;           // where he was held, and which ways let him go
     std::set<std::tuple<int, int>> notches;  // the notches found, by where he stands in them
+    std::set<std::tuple<int, int>> aslant;   // where a push was held aslant
     // Whether a notch found with everybody about is one too with the people of one time alone.
     std::function<bool(Vec3)> alone = [](Vec3) { return true; };
     // Where a walker goes; without it, everywhere there is ground under him.
@@ -305,6 +365,23 @@ void SweepBox(Sweep& sweep, const std::string& where, float x0, float x1, float 
                 for (int way = 0; way < kWays && moving <= kExits; ++way) {
                     const float heading = way * 2 * kPi / kWays;
                     if (!moves[way] && Push(*rest, heading, heading, 24, 0.5f) > 3) moving += moves[way] = true;
+                }
+                // A push at full or half the stick that is held aslant, where the push-out should slide him on.
+                for (int way = 0; way < kWays; ++way) {
+                    const float heading = way * 2 * kPi / kWays;
+                    for (const float stick : {1.0f, 0.5f}) {
+                        Vec3 end = ends[way];
+                        if ((stick == 1 ? pushed[way] : Push(*rest, heading, heading, 24, stick, &end)) > 3 ||
+                            !HeldAslant(end, heading))
+                            continue;
+                        const auto at = std::tuple(engine::RoundToInt(rest->x / 4), engine::RoundToInt(rest->z / 4));
+                        if (sweep.aslant.insert(at).second && (!sweep.walked || sweep.walked->Stands(*rest)) &&
+                            Reached(*rest))
+                            sweep.held.push_back(fmt::format(
+                                "{} at {:.0f}, {:.0f}, {:.0f}, held aslant pushing {} at {}", where, rest->x, rest->y,
+                                rest->z, way * 360 / kWays, stick == 1 ? "full" : "half"));
+                        break;
+                    }
                 }
                 std::string free;
                 for (int way = 0; way < kWays; ++way)
@@ -431,6 +508,10 @@ TEST_P(TownPockets, NoPlaceHoldsAWalkerFast) {
 /// The town in sixteen pieces, four by four on the grid of the search, and the rooms and the hollow.
 std::vector<Area> Areas() {
     std::vector<Area> areas;
+    // The town is searched where a walker goes from its streets, inside its fences: the ground runs on under its
+    // houses and beyond its bounds, where nobody walks, and past the gate's walls the way out takes him onto the Downs.
+    const std::vector<Vec3> streets = {{0, 0, 400}, {0, 0, 0}, {-300, 0, 100}, {300, 0, 100}, {0, 0, -170}};
+    const std::array<float, 4> townBox = {-550, 550, -550, 566};
     static const char* const kRows[] = {"south", "lower", "upper", "north"};
     static const char* const kColumns[] = {"west", "left", "right", "east"};
     for (int row = 0; row < 4; ++row) {
@@ -439,7 +520,7 @@ std::vector<Area> Areas() {
             const float x0 = -550.0f + 8 * (138 * column / 4), x1 = -550.0f + 8 * (138 * (column + 1) / 4 - 1);
             const float z0 = -560.0f + 8 * (148 * row / 4), z1 = -560.0f + 8 * (148 * (row + 1) / 4 - 1);
             areas.push_back({"m01", fmt::format("{}_{}", kRows[row], kColumns[column]), x0, column == 3 ? 550.0f : x1,
-                             z0, row == 3 ? 620.0f : z1, 60});
+                             z0, row == 3 ? 620.0f : z1, 60, -1e9f, streets, townBox});
         }
     }
     // The room and the hollow are searched where a walker goes from their doors: there are floors under the hollow's
@@ -718,6 +799,94 @@ INSTANTIATE_TEST_SUITE_P(Blocks, DownsWild,
                          [](const testing::TestParamInfo<DownsWild::ParamType>& info) {
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
+
+// One who walks along a wall of the reeve's room into a corner where her pot or her barrel stands is stopped before
+// it, or goes round it, and from wherever the walk leaves him most pushes of the pad take him on: the barrel's
+// corner once stood 15 off the wall by the door, narrower than he is, and the push-out from both set him through the
+// gap into the corner behind it, where only pushes back along the wall he came by moved him.
+struct CornerWalk {
+    const char* name;
+    float x, z;     // where he starts, against the wall
+    float heading;  // degrees, along the wall toward the corner
+};
+
+void PrintTo(const CornerWalk& walk, std::ostream* out) { *out << walk.name; }
+
+class ReeveCorners : public testing::TestWithParam<CornerWalk>, public test::MapScene {};
+
+TEST_P(ReeveCorners, AWalkAlongAWallIntoACornerLeavesHimFreeToGo) {
+    const CornerWalk& walk = GetParam();
+    ASSERT_TRUE(Jump("m01i01"));
+    DrawFrame();
+    const auto start = Settle({walk.x, 1, walk.z});
+    ASSERT_TRUE(start);
+    MoveCheckInfo info = WalkerInfo();
+    Vec3 pos = *start, velocity;
+    const float heading = walk.heading * kPi / 180;
+    for (int frame = 0; frame < 40; ++frame) Stride(pos, velocity, info, Along(heading) * kWalk);
+    constexpr int kWays = 16;
+    std::string free;
+    int moving = 0;
+    for (int way = 0; way < kWays; ++way) {
+        const float push = way * 2 * kPi / kWays;
+        if (Push(pos, heading, push, 24, 1.0f) > 3) {
+            ++moving;
+            free += fmt::format(" {}", way * 360 / kWays);
+        }
+    }
+    // Against a wall 13 of the 16 move him, in a corner 11, and in the wedge between a wall and a barrel's slanting
+    // face 9.
+    EXPECT_GE(moving, 8) << fmt::format("at ({:.1f}, {:.1f}), free to go only at:{}", pos.x, pos.z, free);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, ReeveCorners,
+                         testing::Values(CornerWalk{"barrel_along_the_door_wall", 40, 92, -90},
+                                         CornerWalk{"barrel_along_the_west_wall", -20, 30, 0},
+                                         CornerWalk{"pot_along_the_hearth_wall", 20, -88, -90},
+                                         CornerWalk{"pot_along_the_west_wall", -20, -30, 180}),
+                         [](const testing::TestParamInfo<CornerWalk>& info) { return std::string(info.param.name); });
+
+// The reeve's hearth, its hearthstone and her table stand in one line down her room, their sides flush: one who pushes
+// a little aslant against their side slides along it. The hearthstone once stood out 2 beyond the sides of the hearth
+// and of the table, and one who pushed into the hearth's side from the bed's corner slid a step along it and was
+// caught on the hearthstone's corner, walking on the spot.
+struct SideSlide {
+    const char* name;
+    float x, z;    // where he starts, against the side
+    float into;    // degrees: square into the side
+    float toward;  // +1 or -1: which way along it he leans
+    float beyond;  // where along z he comes to, past the hearthstone's end
+};
+
+void PrintTo(const SideSlide& slide, std::ostream* out) { *out << slide.name; }
+
+class HearthSide : public testing::TestWithParam<SideSlide>, public test::MapScene {};
+
+TEST_P(HearthSide, APushALittleAslantSlidesAlongIt) {
+    const SideSlide& slide = GetParam();
+    ASSERT_TRUE(Jump("m01i01"));
+    DrawFrame();
+    const auto start = Settle({slide.x, 1, slide.z});
+    ASSERT_TRUE(start);
+    std::vector<std::string> held;
+    // 20 and 30 degrees off square, toward the way along it.
+    for (const float off : {20.0f, 30.0f}) {
+        const float heading = (slide.into + slide.toward * off) * kPi / 180;
+        MoveCheckInfo info = WalkerInfo();
+        Vec3 pos = *start, velocity;
+        for (int frame = 0; frame < 24; ++frame) Stride(pos, velocity, info, Along(heading) * kWalk);
+        if ((pos.z - slide.beyond) * (start->z - slide.beyond) > 0)
+            held.push_back(fmt::format("{} off square: at ({:.1f}, {:.1f})", off, pos.x, pos.z));
+    }
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
+// Headings in degrees from +z toward +x: the east side is pushed into at -90, the west at 90.
+INSTANTIATE_TEST_SUITE_P(Room, HearthSide,
+                         testing::Values(SideSlide{"east_from_the_wall_north", 141, -88, -90, 1, -70},
+                                         SideSlide{"east_from_the_table_south", 141, -38, -90, -1, -60},
+                                         SideSlide{"west_from_the_table_south", 59, -38, 90, 1, -58}),
+                         [](const testing::TestParamInfo<SideSlide>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kx
