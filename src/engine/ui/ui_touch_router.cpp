@@ -96,12 +96,13 @@ void UITouchRouter::DeliverHeld(bool now) {
         }
         return;
     }
-    // A finger that has moved off where it went down drags rather than taps, and waits for nothing more: it goes from
-    // there at once, as the camera's drag area takes it, and turns the camera as far as it has come.
+    // A finger that has moved off where it went down drags rather than taps, and waits for no button or balloon: it
+    // goes from there as soon as anything stands where it went down, as the camera's drag area does once it is back,
+    // and turns the camera as far as it has come.
     const bool dragged = glm::distance(m_held->position, m_held->downPosition) > UICamera::ClickSlopPixels();
     const Vec2 pressAt = dragged ? m_held->downPosition : m_held->position;
     const Link<Object> under = ObjectAt(pressAt);
-    if (!late && !dragged && IsBackground(under)) return;
+    if (!late && (dragged ? !under : IsBackground(under))) return;
     const HeldTouch held = *std::exchange(m_held, std::nullopt);
     UITouch& touch = m_touches[held.id];
     if (touch.down) return;
@@ -122,6 +123,7 @@ void UITouchRouter::DeliverHeld(bool now) {
         touch.current = ObjectAt(held.position);
         touch.totalDelta = touch.pos - touch.pressPos;
         touch.mayClick = false;
+        UICamera::lastTouchPosition = held.position;
         Drag(touch);
     }
     Release(touch, false);
