@@ -22,6 +22,7 @@ struct UITouch {
     float fingerDownTime = 0.0f;
     /// The last frame whose picture was on the screen as the finger went down: what the finger was aimed at.
     int pressSawFrame = 0;
+    int pressFrame = 0;    ///< the frame that delivered its press
     Link<Object> current;  ///< what lies under it
     Link<Object> pressed;
     Link<Object> hovered;

@@ -21,6 +21,15 @@ bool IsBackground(const Link<Object>& object) {
     return !object || object == UICamera::fallThrough || object->Get<UIInputBehind>() != nullptr;
 }
 
+/// What stands behind every control and takes the drags that miss them: the camera's drag area.
+bool TakesDrags(const Link<Object>& object) {
+    return object && object != UICamera::fallThrough && object->Get<UIInputBehind>() != nullptr;
+}
+
+/// Whether a drag that began that frame may still be taken up by a drag area that comes back under it: over the frames
+/// in which the field's controls come back once a window over the field has closed.
+bool MayStillBeTakenUp(int beganFrame) { return clock::FrameCount() - beganFrame <= UICamera::kHeldTouchFrames; }
+
 bool InSameGroup(const Object& a, const Object& b) {
     const auto first = a.GetInParents<UIColliderGroup>(), second = b.GetInParents<UIColliderGroup>();
     return first && second && first->id == second->id;
@@ -85,6 +94,14 @@ void UITouchRouter::FollowHeld() {
     if (raw != all.end()) m_held->position = raw->position;
 }
 
+void UITouchRouter::FollowWaitingDrag() {
+    if (!m_waitingDrag || m_waitingDrag->lifted) return;
+    const auto all = input::Touches();
+    const auto raw = std::ranges::find(all, m_waitingDrag->id, &input::Touch::id);
+    m_waitingDrag->lifted = raw == all.end() || raw->phase == TouchPhase::Ended;
+    if (raw != all.end()) m_waitingDrag->position = raw->position;
+}
+
 void UITouchRouter::DeliverHeld(bool now) {
     FollowHeld();
     if (!m_held) return;
@@ -129,8 +146,50 @@ void UITouchRouter::DeliverHeld(bool now) {
     Release(touch, false);
 }
 
+void UITouchRouter::TakeUpDrag(UITouch& touch, const Link<Object>& taker) {
+    trace::Line(trace::Channel::Ui, "drag {} frames old taken up by {}", clock::FrameCount() - touch.pressFrame,
+                NameOf(taker));
+    touch.pressed = taker;
+    UICamera::lastTouchPosition = touch.pressPos;
+    Notify(taker, "OnPress", true);
+    UICamera::lastTouchPosition = touch.pos;
+    touch.delta = touch.pos - touch.pressPos;
+}
+
+void UITouchRouter::DeliverWaitingDrag() {
+    if (!m_waitingDrag) return;
+    FollowWaitingDrag();
+    const WaitingDrag& waiting = *m_waitingDrag;
+    UITouch& touch = m_touches[waiting.id];
+    // A finger down again under its number is a touch of its own.
+    if (touch.down || !MayStillBeTakenUp(waiting.beganFrame)) {
+        m_waitingDrag.reset();
+        return;
+    }
+    if (UICamera::BlockInput()) return;
+    if (glm::distance(waiting.position, waiting.downPosition) <= UICamera::ClickSlopPixels()) return;
+    const Link<Object> taker = ObjectAt(waiting.downPosition);
+    if (!TakesDrags(taker)) return;
+    const WaitingDrag drag = *std::exchange(m_waitingDrag, std::nullopt);
+    touch.down = true;
+    touch.mayClick = false;
+    touch.pressPos = drag.downPosition;
+    touch.pos = drag.position;
+    touch.totalDelta = touch.pos - touch.pressPos;
+    touch.current = ObjectAt(touch.pos);
+    touch.pressTime = touch.fingerDownTime;
+    touch.pressSawFrame = clock::FrameOnShowAt(touch.pressTime);
+    touch.pressFrame = drag.beganFrame;
+    UICamera::currentTouchID = drag.id;
+    TakeUpDrag(touch, taker);
+    Drag(touch);
+    // One still down drags on from here as any other.
+    if (drag.lifted) Release(touch, false);
+}
+
 void UITouchRouter::RouteTouches() {
     DeliverHeld();
+    DeliverWaitingDrag();
     const auto all = input::Touches();
     bool markedSeen = false;
     for (const input::Touch& raw : all.first(std::min<size_t>(all.size(), UICamera::touchMax))) {
@@ -196,6 +255,10 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     // comes.
     const bool holds = began && !m_held && clock::FrameCount() <= m_holdUntilFrame && (blocked || IsBackground(under));
     if (holds) Hold(raw);
+    if (began && blocked && !holds && !m_waitingDrag) {
+        m_waitingDrag = WaitingDrag{
+            .id = raw.id, .downPosition = raw.position, .position = raw.position, .beganFrame = clock::FrameCount()};
+    }
     // A finger that goes down after the held one was lifted, under the same number, is a touch of its own: the held
     // one has its say first.
     if (began && !holds && m_held && m_held->id == raw.id && m_held->lifted) {
@@ -211,7 +274,21 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
 
     touch.totalDelta = touch.pos - touch.pressPos;
     if (glm::length(touch.totalDelta) > UICamera::ClickSlopPixels()) touch.mayClick = false;
+    // A drag pressed on nothing goes to the drag area that has come back under where it went down since.
+    const bool mayBeTakenUp = !blocked && !touch.pressed && !touch.mayClick && MayStillBeTakenUp(touch.pressFrame);
+    const Link<Object> taker = mayBeTakenUp ? ObjectAt(touch.pressPos) : nullptr;
+    const bool takenUp = TakesDrags(taker);
+    if (takenUp) TakeUpDrag(touch, taker);
     if (raw.phase == TouchPhase::Ended) {
+        if (takenUp) Drag(touch);
+        // Lifted before that, it waits for it a few frames more.
+        if (mayBeTakenUp && !takenUp && !m_waitingDrag) {
+            m_waitingDrag = WaitingDrag{.id = raw.id,
+                                        .downPosition = touch.pressPos,
+                                        .position = touch.pos,
+                                        .beganFrame = touch.pressFrame,
+                                        .lifted = true};
+        }
         Release(touch, blocked);
     } else if (!blocked && touch.delta != Vec2()) {
         Drag(touch);
@@ -224,6 +301,7 @@ void UITouchRouter::Press(UITouch& touch, std::optional<float> downAt) {
     // yet been shown was being made; a host that cannot tell times it by this frame.
     touch.pressTime = std::min(downAt.value_or(clock::RealTime()), clock::RealTime());
     touch.pressSawFrame = clock::FrameOnShowAt(touch.pressTime);
+    touch.pressFrame = clock::FrameCount();
     touch.totalDelta = {};
     touch.pressed = touch.current;
     touch.down = touch.mayClick = true;

@@ -18,7 +18,10 @@ public:
     /// See UICamera::HoldBlockedTaps.
     void HoldBlockedTaps(int frames);
     /// Follows a held touch in a frame in which no camera routes touches.
-    void FollowHeldOnly() { FollowHeld(); }
+    void FollowHeldOnly() {
+        FollowHeld();
+        FollowWaitingDrag();
+    }
 
     const UITouch& TouchOf(int id) { return m_touches[id]; }
     bool IsHovered(const Object& object) const;
@@ -35,6 +38,14 @@ private:
         int beganFrame = 0;
         bool lifted = false;
     };
+    /// A drag that no control took: it began while input was blocked, or on nothing, as a window over the field closed
+    /// and the field's drag area was not yet back. The drag area takes it up once it stands where the finger went down.
+    struct WaitingDrag {
+        int id = -1;
+        Vec2 downPosition, position;
+        int beganFrame = 0;
+        bool lifted = false;
+    };
 
     void Hold(const input::Touch& raw);
     /// Follows the held touch's finger, wherever the frame's touches go.
@@ -42,6 +53,10 @@ private:
     /// With `now`, it goes to what stands under it at once, as once it is late.
     void DeliverHeld(bool now = false);
     void Handle(const input::Touch& raw, const Link<Object>& under);
+    void FollowWaitingDrag();
+    void DeliverWaitingDrag();
+    /// Presses `taker` with a touch that went down on nothing, where it went down, to drag from there.
+    void TakeUpDrag(UITouch& touch, const Link<Object>& taker);
     void Press(UITouch& touch, std::optional<float> downAt);
     void Drag(UITouch& touch);
     void Release(UITouch& touch, bool blocked);
@@ -53,6 +68,7 @@ private:
     std::map<int, UITouch> m_touches;
     int m_holdUntilFrame = -1;
     std::optional<HeldTouch> m_held;
+    std::optional<WaitingDrag> m_waitingDrag;
     Link<Object> m_lastClicked;
     float m_lastClickTime = 0.0f;
 };
