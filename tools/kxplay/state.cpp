@@ -60,6 +60,7 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "sky_off_camera",
                                           "balloons_touching",
                                           "battle_actor",
+                                          "battle_turns_untold",
                                           "frame"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }

@@ -171,6 +171,13 @@ struct NarrationWatch {
     std::vector<std::string> blank;
     const CBtlMessage::MESLIST* blankEntry = nullptr;
     int blankRound = 0;
+    // The action being played, and whether a line of its own has stood on the window; the turns played with none, in
+    // every battle.
+    int turnId = -1;
+    int turnRound = -1;
+    std::string turnName;
+    bool turnTold = false;
+    std::vector<std::string> silent;
     bool inBattle = false;
 };
 
@@ -184,6 +191,29 @@ bool IsTimed(const CBtlMessage::MESLIST& entry) {
 bool IsTurnLine(const CBtlMessage::MESLIST& entry) {
     constexpr int kEndOfBattleIds = 10000;
     return entry.message && IsTimed(entry) && entry.unique_id > 0 && entry.unique_id < kEndOfBattleIds;
+}
+
+// Notes each action that the battle plays, from its start to the next one's, and whether one of its own lines stood on
+// the window meanwhile: an action that runs, hits, misses or changes nothing is told in at least one line.
+void NoteTurnTold(NarrationWatch& watch, bool battle, const CBtlMessage::MESLIST* shown) {
+    const KX_BATTLE_INFO& info = kx_battle::btlMainInfo();
+    const VIS_COMMAND_OBJ* playing = battle && (info.progress == 31 || info.progress == 32) && info.vis_com_obj &&
+                                             info.vis_com_obj->act_scene_id >= 0
+                                         ? info.vis_com_obj.get()
+                                         : nullptr;
+    const bool another = playing ? playing->unique_id != watch.turnId || info.round != watch.turnRound : !battle;
+    if (another && watch.turnId >= 0) {
+        if (!watch.turnTold) watch.silent.push_back(watch.turnName);
+        watch.turnId = -1;
+    }
+    if (playing && watch.turnId < 0) {
+        watch.turnId = playing->unique_id;
+        watch.turnRound = info.round;
+        watch.turnName = fmt::format("round {} turn {}: unit {} acts {}", info.round, playing->unique_id,
+                                     playing->unit_id, static_cast<int>(playing->action_tagid));
+        watch.turnTold = false;
+    }
+    if (watch.turnId >= 0 && shown && shown->unique_id == watch.turnId) watch.turnTold = true;
 }
 
 // Notes the lines that the narration passed over on its way from the line told before to the one on the window now;
@@ -790,6 +820,7 @@ constexpr StateKey kKeys[] = {
     {"battle_lines_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().untold, " | ")); }},
     {"battle_lines_short", [](Argument) { return fmt::format("{}", fmt::join(narration().hurried, " | ")); }},
     {"battle_lines_blank", [](Argument) { return fmt::format("{}", fmt::join(narration().blank, " | ")); }},
+    {"battle_turns_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().silent, " | ")); }},
     {"battle_lines_unread", [](Argument) { return fmt::format("{}", fmt::join(pages().unseen, " | ")); }},
     {"battle_numbers_early", [](Argument) { return fmt::format("{}", fmt::join(narration().early, " | ")); }},
     {"battle_numbers_late", [](Argument) { return fmt::format("{}", fmt::join(narration().late, " | ")); }},
@@ -898,7 +929,8 @@ void NoteNarration() {
     if (battle && !watch.inBattle)
         watch = {.numbersSeen = btl_playseqfunc::PresentLog().numbers_shown,
                  .hurried = std::move(watch.hurried),
-                 .blank = std::move(watch.blank)};
+                 .blank = std::move(watch.blank),
+                 .silent = std::move(watch.silent)};
     watch.inBattle = battle;
     NotePage(battle);
 
@@ -911,6 +943,7 @@ void NoteNarration() {
         shown && control && control->Owner().get() == queue.Window(shown->mes_cls_no) && !MessageWindowText({}).empty();
     if (shown && (!shown->message || !onWindow)) shown = nullptr;
     if (shown || !queue.IsUsing()) NoteToldLine(watch, shown);
+    NoteTurnTold(watch, battle, shown);
     if (battle) NoteNumbers(watch, shown);
     if (shown && !IsTimed(*shown)) shown = nullptr;
     if (shown && shown == watch.entry && *shown->message == watch.text) {
