@@ -117,7 +117,7 @@ wait 40
 tap 320 500
 until event == -1 100
 )",
-                               promised ? "we promised Tam" : "Larkmead will want us"));
+                               promised ? "we promised Tam" : "and Larkmead waits"));
         test::TakeErrorText();
     }
 }
