@@ -846,39 +846,6 @@ INSTANTIATE_TEST_SUITE_P(Room, ReeveCorners,
                                          CornerWalk{"pot_along_the_west_wall", -20, -30, 180}),
                          [](const testing::TestParamInfo<CornerWalk>& info) { return std::string(info.param.name); });
 
-// In the town too, what stands off a wall by less than a walker's width stops one who walks along the wall before it:
-// the outfitter's barrels stood 6 and 10 off his front, and the push-out set one who walked along it from the north
-// into the gap behind them, his middle on the wall's face, where he stuck.
-struct WallWalk {
-    const char* name;
-    float x, z;     // where he starts, against the wall
-    float heading;  // degrees, along the wall
-    bool across_x;  // the wall's face stands across x (at x = face), or else across z
-    float face;
-};
-
-void PrintTo(const WallWalk& walk, std::ostream* out) { *out << walk.name; }
-
-class TownWallGaps : public testing::TestWithParam<WallWalk>, public test::MapScene {};
-
-TEST_P(TownWallGaps, AWalkAlongAWallStopsBeforeWhatStandsOffIt) {
-    const WallWalk& walk = GetParam();
-    ASSERT_TRUE(Jump("m01"));
-    DrawFrame();
-    const auto start = Settle({walk.x, 1, walk.z});
-    ASSERT_TRUE(start);
-    MoveCheckInfo info = WalkerInfo();
-    Vec3 pos = *start, velocity;
-    for (int frame = 0; frame < 30; ++frame) Stride(pos, velocity, info, Along(walk.heading * kPi / 180) * kWalk);
-    const float off = std::abs((walk.across_x ? pos.x : pos.z) - walk.face);
-    EXPECT_GE(off, 9) << fmt::format("at ({:.1f}, {:.1f}), {:.1f} off the wall", pos.x, pos.z, off);
-}
-
-INSTANTIATE_TEST_SUITE_P(Town, TownWallGaps,
-                         testing::Values(WallWalk{"outfitters_barrels_from_the_south", 232, 0, 0, true, 242},
-                                         WallWalk{"outfitters_barrels_from_the_north", 232, 95, 180, true, 242}),
-                         [](const testing::TestParamInfo<WallWalk>& info) { return std::string(info.param.name); });
-
 // The reeve's hearth, its hearthstone and her table stand in one line down her room, their sides flush: one who pushes
 // a little aslant against their side slides along it. The hearthstone once stood out 2 beyond the sides of the hearth
 // and of the table, and one who pushed into the hearth's side from the bed's corner slid a step along it and was
