@@ -34,6 +34,7 @@ constexpr float kRisenShare = 0.5f;  // of the nearest distance: a rise that get
 // he stands, one that stays nearer than the second looks down on the top of his head for as long as he stands there,
 // as where he stands with the pad pulled a little against the wall and a rise of 49 has his hair fill the picture.
 constexpr float kRisenLeast = 35.0f, kRisenStill = 52.0f;
+constexpr float kLeavesClimb = 10.0f;  // up what hangs beside him, the least a rise must climb to be kept
 // Nor is one kept, once he stands, that looks down on him more steeply than this, as up the face of a tall round thing
 // close behind him, the well under its roof or the mill, which it cannot see over from lower: it hung there over his
 // head, looking down on his hair. Where it may turn by itself it goes round the thing instead, at its nearest distance
@@ -294,7 +295,14 @@ void CCameraControl::KeepNearest(COL_SELECT select, STAGE_COL_FLAG flag, bool tu
     // and until he walked on: there it goes round below, as it does where it cannot rise.
     const bool turnedByPlayer = firstWay != 0.0f;
     const float keptRise = std::max(kRisenShare * nearest, still ? kRisenStill : kRisenLeast);
-    const bool keepsRise = risen && !turnedByPlayer && glm::distance(*risen, ref) >= keptRise;
+    // Nor one a little way up the side of what hangs in the air beside him, as a tree's crown that the camera's line
+    // met over his shoulder: the leaves above hid him from any higher, and from there, close, he filled the middle of
+    // the picture. Beneath the leaves it goes round at its nearest distance instead.
+    const Vec3 beneath(NextPos.x, std::min(NextPos.y, ref.y), NextPos.z);
+    const bool hanging =
+        risen && risen->y - NextPos.y < kLeavesClimb &&
+        !move::StageCheckHit(select, flag, beneath, beneath + out * kLiftBehind, hit, true, kCameraOnly);
+    const bool keepsRise = risen && !turnedByPlayer && !hanging && glm::distance(*risen, ref) >= keptRise;
     const bool looksRound = keepsRise && still && turn && risen->y - ref.y > across * std::tan(kRisenSteepest);
     if (keepsRise && !looksRound) {
         NextPos = *risen;

@@ -469,6 +469,27 @@ TEST(CameraCollision, ARiseCloseOverAHeroWhoStandsIsNotKept) {
     }
 }
 
+// Pressed in toward the hero by the side of a tree's crown that hangs over his shoulder, the camera could rise only a
+// little way up the leaves before those above them hid him: held there, close, he filled the middle of the picture.
+// It goes round beneath the leaves at its nearest distance instead, whether he walks or stands.
+TEST(CameraCollision, ARiseUpLeavesThatHangBesideTheHeroIsNotKept) {
+    const Vec3 ref(0, 30, 0);
+    const Link<engine::Object> crown =
+        Terrain().Floor(0).Box({-50, 55, -90}, {50, 110, -50}).Box({-50, 60, -90}, {50, 110, -40}).Build();
+    const float nearest = CCameraControl::kNearestShare * CameraParam().min_dist;
+    for (const bool still : {false, true}) {
+        SCOPED_TRACE(still);
+        CCameraControl camera = Watching(ref, {0, 93, -120});
+        camera.old_camera_ref = ref;
+        camera.CheckCollision(kCamera, kFlag);
+        ASSERT_LT(glm::distance(camera.GetNextPos(), ref), 60.0f);
+        camera.KeepNearest(kCamera, kFlag, true, 0.0f, still);
+        const Vec3 next = camera.GetNextPos();
+        EXPECT_NEAR(glm::distance(next, ref), nearest, 1e-3f) << next.x << ", " << next.y << ", " << next.z;
+        EXPECT_TRUE(CCameraControl::SeesFrom(ref, next, kCamera, kFlag));
+    }
+}
+
 // Beside a tall thing that stands a little way behind the hero, as the well under its roof or the mill, the camera
 // pressed to its face passes a steep rise up it while he walks; once he stands it films him from beside the thing at
 // its nearest distance and its own slope, where it had hung over his head looking down on his hair.
