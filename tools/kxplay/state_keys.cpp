@@ -163,6 +163,8 @@ struct NarrationWatch {
     int numbersSeen = 0;              // of the numbers that the battle's impacts have popped
     std::vector<std::string> early;   // numbers that popped before the line that tells of their target
     std::vector<std::string> late;    // numbers that popped after the line that tells of their target came up
+    std::vector<std::string> unsaid;  // numbers that popped with a line that tells of their target but not the number,
+                                      // in every battle
     const CBtlMessage::MESLIST* lineEntry = nullptr;  // the line on the window, of either kind, and since when
     std::u16string lineText;
     int lineFrames = 0;
@@ -258,6 +260,17 @@ void NoteBlankLine(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
     watch.blank.push_back(fmt::format("round {} after \"{}\"", round, engine::ToUtf8(watch.toldText)));
 }
 
+// Whether a line holds the number, written out in digits of its own.
+bool SaysNumber(std::u16string_view line, int number) {
+    const std::u16string digits = engine::ToUtf16(fmt::format("{}", number));
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    for (std::size_t at = line.find(digits); at != std::u16string_view::npos; at = line.find(digits, at + 1)) {
+        const std::size_t end = at + digits.size();
+        if ((at == 0 || !digit(line[at - 1])) && (end == line.size() || !digit(line[end]))) return true;
+    }
+    return false;
+}
+
 // Notes the numbers popped since the last frame over a combatant whose line, the one that tells what came to it, is not
 // the one on the window: a number comes with its line, never before it.
 void NoteNumbers(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
@@ -290,6 +303,9 @@ void NoteNumbers(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
             }
         }
         const std::string line = shown && shown->message ? engine::ToUtf8(*shown->message) : "";
+        if (told && !SaysNumber(telling->message ? *telling->message : u"", std::abs(number.b)))
+            watch.unsaid.push_back(fmt::format("{} over {} with \"{}\"", std::abs(number.b), number.a,
+                                               telling->message ? engine::ToUtf8(*telling->message) : ""));
         if (!told) {
             watch.early.push_back(fmt::format("{} over {} with \"{}\"", std::abs(number.b), number.a, line));
         } else if (watch.lineFrames > 0) {
@@ -820,6 +836,7 @@ constexpr StateKey kKeys[] = {
     {"battle_lines_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().untold, " | ")); }},
     {"battle_lines_short", [](Argument) { return fmt::format("{}", fmt::join(narration().hurried, " | ")); }},
     {"battle_lines_blank", [](Argument) { return fmt::format("{}", fmt::join(narration().blank, " | ")); }},
+    {"battle_numbers_unsaid", [](Argument) { return fmt::format("{}", fmt::join(narration().unsaid, " | ")); }},
     {"battle_turns_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().silent, " | ")); }},
     {"battle_lines_unread", [](Argument) { return fmt::format("{}", fmt::join(pages().unseen, " | ")); }},
     {"battle_numbers_early", [](Argument) { return fmt::format("{}", fmt::join(narration().early, " | ")); }},
@@ -928,6 +945,7 @@ void NoteNarration() {
     // The numbers of the battles before stay in the log: only those that pop from now on are this battle's.
     if (battle && !watch.inBattle)
         watch = {.numbersSeen = btl_playseqfunc::PresentLog().numbers_shown,
+                 .unsaid = std::move(watch.unsaid),
                  .hurried = std::move(watch.hurried),
                  .blank = std::move(watch.blank),
                  .silent = std::move(watch.silent)};
