@@ -62,6 +62,7 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "battle_actor",
                                           "battle_turns_untold",
                                           "battle_numbers_unsaid",
+                                          "battle_numbers_hidden",
                                           "frame"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }
