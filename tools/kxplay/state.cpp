@@ -61,6 +61,8 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "balloons_touching",
                                           "battle_actor",
                                           "battle_turns_untold",
+                                          "battle_numbers_unsaid",
+                                          "battle_numbers_hidden",
                                           "frame"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }

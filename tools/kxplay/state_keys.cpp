@@ -163,6 +163,10 @@ struct NarrationWatch {
     int numbersSeen = 0;              // of the numbers that the battle's impacts have popped
     std::vector<std::string> early;   // numbers that popped before the line that tells of their target
     std::vector<std::string> late;    // numbers that popped after the line that tells of their target came up
+    std::vector<std::string> unsaid;  // numbers that popped with a line that tells of their target but not the number,
+                                      // in every battle
+    std::vector<std::string> hidden;  // numbers that popped over a combatant whose body another, nearer the camera,
+                                      // covered, in every battle
     const CBtlMessage::MESLIST* lineEntry = nullptr;  // the line on the window, of either kind, and since when
     std::u16string lineText;
     int lineFrames = 0;
@@ -258,6 +262,19 @@ void NoteBlankLine(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
     watch.blank.push_back(fmt::format("round {} after \"{}\"", round, engine::ToUtf8(watch.toldText)));
 }
 
+std::optional<int> CoveredBy(int id);
+
+// Whether a line holds the number, written out in digits of its own.
+bool SaysNumber(std::u16string_view line, int number) {
+    const std::u16string digits = engine::ToUtf16(fmt::format("{}", number));
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    for (std::size_t at = line.find(digits); at != std::u16string_view::npos; at = line.find(digits, at + 1)) {
+        const std::size_t end = at + digits.size();
+        if ((at == 0 || !digit(line[at - 1])) && (end == line.size() || !digit(line[end]))) return true;
+    }
+    return false;
+}
+
 // Notes the numbers popped since the last frame over a combatant whose line, the one that tells what came to it, is not
 // the one on the window: a number comes with its line, never before it.
 void NoteNumbers(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
@@ -290,6 +307,12 @@ void NoteNumbers(NarrationWatch& watch, const CBtlMessage::MESLIST* shown) {
             }
         }
         const std::string line = shown && shown->message ? engine::ToUtf8(*shown->message) : "";
+        if (const std::optional<int> cover = CoveredBy(number.a))
+            watch.hidden.push_back(
+                fmt::format("{} over {} behind {} with \"{}\"", std::abs(number.b), number.a, *cover, line));
+        if (told && !SaysNumber(telling->message ? *telling->message : u"", std::abs(number.b)))
+            watch.unsaid.push_back(fmt::format("{} over {} with \"{}\"", std::abs(number.b), number.a,
+                                               telling->message ? engine::ToUtf8(*telling->message) : ""));
         if (!told) {
             watch.early.push_back(fmt::format("{} over {} with \"{}\"", std::abs(number.b), number.a, line));
         } else if (watch.lineFrames > 0) {
@@ -376,6 +399,39 @@ std::string BattleFramed(Argument) {
     bool framed = inside(command->act_scene_id);
     for (const int32_t id : cmds::TargetList()) framed = framed && inside(id);
     return Text(framed ? 1 : 0);
+}
+
+// The combatant, nearer the battle camera, whose body covers the middle of the body of the one in scene slot `id` on
+// the picture; nullopt when none does, or without the battle camera.
+std::optional<int> CoveredBy(int id) {
+    const kx::Link<engine::Camera> camera =
+        kx::App::cameraManager ? kx::App::cameraManager->GetStageCamera(kx::CameraID::BATTLE) : nullptr;
+    kx::kxCScene& scene = kx::mloop::GetMainScene();
+    const auto shown = [&](int slot) -> kx::Ref<kx::CCharacter2> {
+        const kx::Ref<kx::CCharacter2> chr = scene.GetCharacter(slot);
+        return chr && scene.IsActive(kx::SCNID::CHARA, slot) ? chr : nullptr;
+    };
+    const kx::Ref<kx::CCharacter2> target = camera ? shown(id) : nullptr;
+    if (!target) return std::nullopt;
+    const auto view = [&](kx::Vec3 p) { return camera->WorldToViewportPoint(kx::Conversion::KX3ToStagePos(p)); };
+    const kx::Vec3 middle = view(target->GetPosition() + kx::Vec3(0.0f, target->GetHeight() * 0.5f, 0.0f));
+    if (middle.z <= 0.0f) return std::nullopt;
+    constexpr int kSlots[] = {0,   1,   2,   3,   128, 129, 130, 131, 132, 133, 134, 135,
+                              136, 137, 138, 139, 140, 141, 142, 143, 160, 161, 162};
+    for (const int slot : kSlots) {
+        const kx::Ref<kx::CCharacter2> other = slot != id ? shown(slot) : nullptr;
+        if (!other || other->GetHeight() <= 0.0f) continue;
+        const kx::Vec3 feet = view(other->GetPosition());
+        const kx::Vec3 head = view(other->GetPosition() + kx::Vec3(0.0f, other->GetHeight(), 0.0f));
+        if (feet.z <= 0.0f || feet.z >= middle.z) continue;
+        // The body as a box as wide as two fifths of its height, in the picture's own proportions.
+        const float tall = std::abs(head.y - feet.y);
+        const float halfWide = 0.2f * tall / std::max(camera->aspect(), 0.01f);
+        if (std::abs(middle.x - feet.x) <= halfWide && middle.y >= std::min(feet.y, head.y) &&
+            middle.y <= std::max(feet.y, head.y))
+            return slot;
+    }
+    return std::nullopt;
 }
 
 // The battle menus' states: the top menu's (4 while it waits for a tap) and the command menu's (10 while it waits
@@ -820,6 +876,8 @@ constexpr StateKey kKeys[] = {
     {"battle_lines_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().untold, " | ")); }},
     {"battle_lines_short", [](Argument) { return fmt::format("{}", fmt::join(narration().hurried, " | ")); }},
     {"battle_lines_blank", [](Argument) { return fmt::format("{}", fmt::join(narration().blank, " | ")); }},
+    {"battle_numbers_hidden", [](Argument) { return fmt::format("{}", fmt::join(narration().hidden, " | ")); }},
+    {"battle_numbers_unsaid", [](Argument) { return fmt::format("{}", fmt::join(narration().unsaid, " | ")); }},
     {"battle_turns_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().silent, " | ")); }},
     {"battle_lines_unread", [](Argument) { return fmt::format("{}", fmt::join(pages().unseen, " | ")); }},
     {"battle_numbers_early", [](Argument) { return fmt::format("{}", fmt::join(narration().early, " | ")); }},
@@ -928,6 +986,8 @@ void NoteNarration() {
     // The numbers of the battles before stay in the log: only those that pop from now on are this battle's.
     if (battle && !watch.inBattle)
         watch = {.numbersSeen = btl_playseqfunc::PresentLog().numbers_shown,
+                 .unsaid = std::move(watch.unsaid),
+                 .hidden = std::move(watch.hidden),
                  .hurried = std::move(watch.hurried),
                  .blank = std::move(watch.blank),
                  .silent = std::move(watch.silent)};

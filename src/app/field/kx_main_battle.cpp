@@ -327,6 +327,9 @@ engine::Routine BattleFrame(kxCScene& scene) {
     battle_cmd::KXCmdBattleMan().Initialize();
     kx_ctrl_ext::InitKxEventBattle();
     scene.ChangeActiveCamera(scene.GetBeforeCameraID());
+    // The party stands still after a battle: the slope it ran down or up into the encounter no longer tilts the view,
+    // which would otherwise look down at the grass, or skim it, until the leader walks again.
+    if (const Ref<CCameraControl> main = scene.GetCamera(CameraID::MAIN)) main->ForgetSlope();
     ChangeProjection(scene);
     ChangeWindParam(scene);
     scene.ChangeActiveBtlBgm(0);

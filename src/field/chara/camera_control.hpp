@@ -112,6 +112,12 @@ public:
     /// With the flag, the distances close in on 0.7 of the default minimum; without, they go back to the defaults.
     void ActiveDistControl(bool special);
     void ResetControlHeight() { control_height = DefParam.height_offset; }
+    /// Forgets the slope that the followed point was climbing or descending: the height it added no longer lifts or
+    /// lowers the camera.
+    void ForgetSlope() {
+        sampler.Clear();
+        sample_height = 0.0f;
+    }
     /// Puts the camera at a place and takes the height it stands at there as the one to keep, so that the next
     /// control step does not pull it to a height that belonged somewhere else (a room's ceiling, say).
     void PlaceKeepingHeight(Vec3 position, Vec3 target);
