@@ -38,6 +38,8 @@ constexpr float kHalfWidth = 320.0f;
 constexpr float kCursorRight = 16.0f, kCursorAbove = 32.0f;
 // How far above its monster the cursor reaches as it bobs: the names keep clear of it.
 constexpr float kCursorReach = 60.0f;
+// How far above its middle the cursor reaches: half its height, its bob and a gap before anything over it.
+constexpr float kCursorReachAboveMiddle = kCursorReach - kCursorAbove;
 // Between the name frames only: the lower z lies on top.
 constexpr float kNearerStep = 0.01f;
 constexpr char16_t kIdeographicSpace = u'\u3000';
@@ -375,14 +377,16 @@ void BattleMonsterSelecter::SetCursorPosOnMonster(int groupId, int groupListId) 
     float y = rect.center().y + rect.height * 0.5f + kCursorAbove;
     const float z = object().localPosition().z;
 
-    // A monster drawn high puts the cursor below its group's name.
+    // The cursor stands below its group's name, bobbing included, however high its monster is drawn: close under the
+    // name, or with its head up among the names, it comes down under the name's frame rather than over the words.
     const Link<BattleMonsterName> names = BattleMonsterName::Get();
-    if (names && names->windowControl) {
-        const float ny = names->windowControl->GetPosition(groupId).y;
-        const float nh = names->windowControl->GetScale(groupId).y;
-        const engine::Object* parent = object().parent();
-        const float py = parent ? parent->position().y : 0.0f;
-        if (ny + nh * 0.5f < py + y - kCursorAbove) y = ny - nh * 0.5f - kCursorAbove - py;
+    if (const std::optional<Rect> frame =
+            names && names->windowControl ? names->windowControl->FrameOf(groupId) : std::nullopt) {
+        // Measured from the parent's place alone: the window that holds the cursors may still be growing in from
+        // nothing, whose scale would carry the name's foot to its own middle.
+        const engine::Object* const parent = object().parent();
+        const float foot = frame->y - (parent ? parent->position().y : 0.0f);
+        y = std::min(y, foot - kCursorReachAboveMiddle);
     }
     object().set_localPosition({x, y, z});
 
