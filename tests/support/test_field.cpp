@@ -1,6 +1,7 @@
 #include "support/test_field.hpp"
 
 #include "app/boot.hpp"
+#include "battle/core/kx_battle.hpp"
 #include "title/title_ui.hpp"
 
 namespace kx::test {
@@ -9,6 +10,16 @@ TestField::TestField(std::string mapName, int eventNo, std::initializer_list<std
     : TestEngine(sets) {
     BootGame();
     StartField(mapName, eventNo);
+}
+
+void TestField::UntilTheHeroIsFree(std::string_view mapName) {
+    if (mapName == "m01i01")
+        Play(
+            "until control == 2 300\nwait 40\nrepeat 3\ntap 320 500\nwait 30\nend\ntap-on Left\n"
+            "repeat 3\nwait 30\ntap 320 500\nend\nuntil event == -1 100\n");
+    if (mapName == "d02") Play("until event == 100 60\nwait 40\ntap 320 500\n");
+    Play("until control == 1 300\nwait 30\n");
+    kx_battle::EncountMonsters().NextEncountDistance = 1e9f;
 }
 
 bool TestField::ResumeSavedJourney() {

@@ -72,13 +72,7 @@ TEST_P(LiftBalloons, EachBreakableIsOfferedFromEverySideItIsReachedFrom) {
     const std::string map = GetParam();
     test::TestField field{map};
     field.Step(10);
-    if (map == "m01i01")  // the reeve's welcome
-        field.Play(
-            "until control == 2 300\nwait 40\nrepeat 3\ntap 320 500\nwait 30\nend\ntap-on Left\n"
-            "repeat 3\nwait 30\ntap 320 500\nend\nuntil event == -1 100\n");
-    if (map == "d02") field.Play("until event == 100 60\nwait 40\ntap 320 500\n");
-    field.Play("until control == 1 300\nwait 30\n");
-    kx_battle::EncountMonsters().NextEncountDistance = 1e9f;  // no battle comes in the middle
+    field.UntilTheHeroIsFree(map);
     test::TestEngine::EveryFrame(engine::frame::Phase::End, [] {
         Watch& w = watch();
         if (!w.part) return;
