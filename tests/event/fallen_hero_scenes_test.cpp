@@ -3,6 +3,7 @@
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "event/sluice_door.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
@@ -11,25 +12,18 @@
 namespace kx {
 namespace {
 
-// Drippling Hollow's flags and programme: the owl pushed from the door, the Gorgeroot beaten, the sluice running, and
-// the sluice house door.
-constexpr int kOwlMoved = 14, kGorgerootFelled = 47, kSpringRuns = 15, kSluiceDoor = 200;
-constexpr int kSluiceKey = 340, kBrumo = 1;
-constexpr int kPromisedTam = 21;  // the hero told Tam by day that he would set a lantern on the brook
+constexpr int kSpringRuns = 15;  // Drippling Hollow's flag: the sluice runs
 
 // The Gorgeroot's battle won with the hero fallen: he stays fallen, so the wheel is cleared and turned, and the words
 // over the running spring spoken, by Brumo, who stands and leads.
 TEST(FallenHeroScenes, AStandingMemberTurnsTheSluiceWheel) {
     test::TestField field{"d02"};
     field.Step(10);
+    test::ComeToTheSluiceDoor(true);
     CKxSaveData& save = kx_main::SaveData();
-    save.SetBitFlag(kOwlMoved, true);
-    save.SetBitFlag(kGorgerootFelled, true);
-    save.SetBitFlag(kPromisedTam, true);
-    save.UserData.GetItem(kBrumo, kSluiceKey, 1);
     save.UserData.ParamData[0].HP.now = 0;
 
-    ASSERT_GT(ScriptFunc::RunEvent(kSluiceDoor, *kx_main::GetActiveScene()), 0);
+    ASSERT_GT(ScriptFunc::RunEvent(test::kSluiceDoor, *kx_main::GetActiveScene()), 0);
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
     field.Play(R"(until message_window contains "turns the sluice key" 60
 expect message_window contains "Brumo turns the sluice key"

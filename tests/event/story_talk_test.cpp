@@ -4,6 +4,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "event/sluice_door.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
@@ -15,6 +16,53 @@ namespace {
 // Larkmead's flags on the night of the lanterns: the brook runs, and the hero has seen the town on its bank.
 constexpr int kSpringRuns = 15, kSeenLanternNight = 17;
 constexpr int kBlueLantern = 382, kBrumo = 1, kTansy = 2;
+
+// The party's talk, opened from the field by the field menu, and closed again back to the field.
+constexpr std::string_view kOpenPartyTalk = R"(tap-on Menu
+until menu == "FieldTopMenu" 60
+wait 20
+tap-on "TopMenu(Clone)/Btn4"
+until menu == "TalkPartyMember" 60
+wait 60
+)";
+constexpr std::string_view kClosePartyTalk = R"(back
+until menu == "FieldTopMenu" 60
+wait 20
+back
+until menu_opened == 0 60
+until control == 1 60
+)";
+
+// The talk of the villager the hero has stopped beside, started by a tap if the stop did not start it, and his line,
+// which holds `words`, read to its end under his name.
+std::string ToldBy(std::string_view words, std::string_view name) {
+    return fmt::format(R"(wait 10
+if event != 300
+    tap 320 300
+end
+until event == 300 30
+until message_window != "" 60
+expect message_window contains "{}"
+expect text:NameTab/Name == "{}"
+wait 40
+tap 320 500
+until event == -1 100
+until control == 1 100
+)",
+                       words, name);
+}
+
+// A member's row of the party's talk tapped, and his line, which holds `words`, read to its end.
+std::string Heard(std::string_view row, std::string_view words) {
+    return fmt::format(R"(tap-on {}
+until message_window contains "{}" 60
+wait 20
+tap 320 500
+until event == -1 60
+wait 20
+)",
+                       row, words);
+}
 
 // Once Tam has given the hero the blue lantern, the town on the bank sends him on to the steps with it, not to Tam for
 // it: the reeve, the fisherman by the water, and Tansy in party talk.
@@ -32,78 +80,23 @@ TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
     field.Play("until control == 1 300\nwait 30\n");
     scene.GetControlChara()->SetPosition({-300.0f, 0.0f, 130.0f});
-    field.Play(R"(walk-to -370 110
-wait 10
-if event != 300
-    tap 320 300
-end
-until event == 300 30
-until message_window != "" 60
-expect message_window contains "Down to the steps with it"
-expect text:NameTab/Name == "Maudry"
-wait 40
-tap 320 500
-until event == -1 100
-until control == 1 100
-walk-to -380 40
-walk-to -400 20
-wait 10
-if event != 300
-    tap 320 300
-end
-until event == 300 30
-until message_window != "" 60
-expect message_window contains "Down to the lantern steps with it"
-expect text:NameTab/Name == "Osric"
-wait 40
-tap 320 500
-until event == -1 100
-until control == 1 100
-wait 20
-tap-on Menu
-until menu == "FieldTopMenu" 60
-wait 20
-tap-on "TopMenu(Clone)/Btn4"
-until menu == "TalkPartyMember" 60
-wait 60
-tap-on Touch2
-until message_window contains "Every lamp in Larkmead" 60
-wait 20
-tap 320 500
-until event == -1 60
-wait 20
-tap-on Touch2
-until message_window != "" 60
-expect message_window contains "down to the steps with Tam's"
-wait 20
-tap 320 500
-until event == -1 60
-wait 20
-back
-until menu == "FieldTopMenu" 60
-wait 20
-back
-until menu_opened == 0 60
-until control == 1 60
-expect locks == 0
-)");
+    field.Play("walk-to -370 110\n" + ToldBy("Down to the steps with it", "Maudry") +
+               "walk-to -380 40\nwalk-to -400 20\n" + ToldBy("Down to the lantern steps with it", "Osric") +
+               "wait 20\n");
+    field.Play(std::string(kOpenPartyTalk) + Heard("Touch2", "Every lamp in Larkmead") +
+               Heard("Touch2", "down to the steps with Tam's") + std::string(kClosePartyTalk) + "expect locks == 0\n");
     test::TakeErrorText();
 }
 
 // Once the wheel turns, the hero speaks of his promise to Tam only where he made it: told yes by day, not told at all
 // or told no.
 TEST(SluiceWords, TheHeroSpeaksOfHisPromiseToTamOnlyIfHeMadeIt) {
-    constexpr int kOwlMoved = 14, kGorgerootFelled = 47, kPromisedTam = 21, kSluiceDoor = 200, kSluiceKey = 340;
     for (const bool promised : {true, false}) {
         SCOPED_TRACE(promised);
         test::TestField field{"d02"};
         field.Step(10);
-        CKxSaveData& save = kx_main::SaveData();
-        save.SetBitFlag(kOwlMoved, true);
-        save.SetBitFlag(kGorgerootFelled, true);
-        save.SetBitFlag(kPromisedTam, promised);
-        save.UserData.GetItem(kBrumo, kSluiceKey, 1);
-        ASSERT_GT(ScriptFunc::RunEvent(kSluiceDoor, *kx_main::GetActiveScene()), 0);
+        test::ComeToTheSluiceDoor(promised);
+        ASSERT_GT(ScriptFunc::RunEvent(test::kSluiceDoor, *kx_main::GetActiveScene()), 0);
         kx_main::SetMainCtrlMode(CM::CM_EVENT);
         field.Play(fmt::format(R"(repeat 4
 until message_window != "" 90
@@ -133,26 +126,7 @@ until control == 1 100
 wait 20
 )");
     const auto talkToBrumo = [&](std::string_view words) {
-        field.Play(fmt::format(R"(tap-on Menu
-until menu == "FieldTopMenu" 60
-wait 20
-tap-on "TopMenu(Clone)/Btn4"
-until menu == "TalkPartyMember" 60
-wait 60
-tap-on Touch1
-until message_window contains "{}" 60
-wait 20
-tap 320 500
-until event == -1 60
-wait 20
-back
-until menu == "FieldTopMenu" 60
-wait 20
-back
-until menu_opened == 0 60
-until control == 1 60
-)",
-                               words));
+        field.Play(std::string(kOpenPartyTalk) + Heard("Touch1", words) + std::string(kClosePartyTalk));
     };
     talkToBrumo("Mind the bridge ropes");
     talkToBrumo("Something's drinking it");

@@ -13,6 +13,7 @@ TestField::TestField(std::string mapName, int eventNo, std::initializer_list<std
 }
 
 void TestField::UntilTheHeroIsFree(std::string_view mapName) {
+    Step(10);
     if (mapName == "m01i01")
         Play(
             "until control == 2 300\nwait 40\nrepeat 3\ntap 320 500\nwait 30\nend\ntap-on Left\n"

@@ -19,8 +19,9 @@ public:
     /// it. False if the title's screens did not come.
     bool ResumeSavedJourney();
 
-    /// Past what greets the party on the sample's maps that open with a scene (the reeve's welcome in her house, the
-    /// hollow's first words) and on until the hero takes the pad, with no battle to come in the middle.
+    /// From the field's start, past what greets the party on the sample's maps that open with a scene (the reeve's
+    /// welcome in her house, the hollow's first words) and on until the hero takes the pad, with no battle to come in
+    /// the middle.
     void UntilTheHeroIsFree(std::string_view mapName);
 };
 

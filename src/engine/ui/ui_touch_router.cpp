@@ -79,31 +79,23 @@ void UITouchRouter::HoldBlockedTaps(int frames) {
 }
 
 void UITouchRouter::Hold(const input::Touch& raw) {
-    m_held = HeldTouch{
+    m_held = KeptTouch{
         .id = raw.id, .position = raw.position, .downPosition = raw.position, .beganFrame = clock::FrameCount()};
     trace::Line(trace::Channel::Ui, "touch {} held at {:.0f},{:.0f} until input is free", raw.id, raw.position.x,
                 raw.position.y);
 }
 
-void UITouchRouter::FollowHeld() {
-    if (!m_held || m_held->lifted) return;
+void UITouchRouter::Follow(std::optional<KeptTouch>& kept) {
+    if (!kept || kept->lifted) return;
     const auto all = input::Touches();
-    const auto raw = std::ranges::find(all, m_held->id, &input::Touch::id);
+    const auto raw = std::ranges::find(all, kept->id, &input::Touch::id);
     // A finger gone without its end being seen was lifted where it was last.
-    m_held->lifted = raw == all.end() || raw->phase == TouchPhase::Ended;
-    if (raw != all.end()) m_held->position = raw->position;
-}
-
-void UITouchRouter::FollowWaitingDrag() {
-    if (!m_waitingDrag || m_waitingDrag->lifted) return;
-    const auto all = input::Touches();
-    const auto raw = std::ranges::find(all, m_waitingDrag->id, &input::Touch::id);
-    m_waitingDrag->lifted = raw == all.end() || raw->phase == TouchPhase::Ended;
-    if (raw != all.end()) m_waitingDrag->position = raw->position;
+    kept->lifted = raw == all.end() || raw->phase == TouchPhase::Ended;
+    if (raw != all.end()) kept->position = raw->position;
 }
 
 void UITouchRouter::DeliverHeld(bool now) {
-    FollowHeld();
+    Follow(m_held);
     if (!m_held) return;
     const bool late = now || clock::FrameCount() - m_held->beganFrame >= UICamera::kHeldTouchFrames;
     if (UICamera::BlockInput()) {
@@ -120,7 +112,7 @@ void UITouchRouter::DeliverHeld(bool now) {
     const Vec2 pressAt = dragged ? m_held->downPosition : m_held->position;
     const Link<Object> under = ObjectAt(pressAt);
     if (!late && (dragged ? !under : IsBackground(under))) return;
-    const HeldTouch held = *std::exchange(m_held, std::nullopt);
+    const KeptTouch held = *std::exchange(m_held, std::nullopt);
     UITouch& touch = m_touches[held.id];
     if (touch.down) return;
     touch.delta = {};
@@ -158,8 +150,8 @@ void UITouchRouter::TakeUpDrag(UITouch& touch, const Link<Object>& taker) {
 
 void UITouchRouter::DeliverWaitingDrag() {
     if (!m_waitingDrag) return;
-    FollowWaitingDrag();
-    const WaitingDrag& waiting = *m_waitingDrag;
+    Follow(m_waitingDrag);
+    const KeptTouch& waiting = *m_waitingDrag;
     UITouch& touch = m_touches[waiting.id];
     // A finger down again under its number is a touch of its own.
     if (touch.down || !MayStillBeTakenUp(waiting.beganFrame)) {
@@ -170,7 +162,7 @@ void UITouchRouter::DeliverWaitingDrag() {
     if (glm::distance(waiting.position, waiting.downPosition) <= UICamera::ClickSlopPixels()) return;
     const Link<Object> taker = ObjectAt(waiting.downPosition);
     if (!TakesDrags(taker)) return;
-    const WaitingDrag drag = *std::exchange(m_waitingDrag, std::nullopt);
+    const KeptTouch drag = *std::exchange(m_waitingDrag, std::nullopt);
     touch.down = true;
     touch.mayClick = false;
     touch.pressPos = drag.downPosition;
@@ -256,8 +248,8 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     const bool holds = began && !m_held && clock::FrameCount() <= m_holdUntilFrame && (blocked || IsBackground(under));
     if (holds) Hold(raw);
     if (began && blocked && !holds && !m_waitingDrag) {
-        m_waitingDrag = WaitingDrag{
-            .id = raw.id, .downPosition = raw.position, .position = raw.position, .beganFrame = clock::FrameCount()};
+        m_waitingDrag = KeptTouch{
+            .id = raw.id, .position = raw.position, .downPosition = raw.position, .beganFrame = clock::FrameCount()};
     }
     // A finger that goes down after the held one was lifted, under the same number, is a touch of its own: the held
     // one has its say first.
@@ -283,11 +275,11 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
         if (takenUp) Drag(touch);
         // Lifted before that, it waits for it a few frames more.
         if (mayBeTakenUp && !takenUp && !m_waitingDrag) {
-            m_waitingDrag = WaitingDrag{.id = raw.id,
-                                        .downPosition = touch.pressPos,
-                                        .position = touch.pos,
-                                        .beganFrame = touch.pressFrame,
-                                        .lifted = true};
+            m_waitingDrag = KeptTouch{.id = raw.id,
+                                      .position = touch.pos,
+                                      .downPosition = touch.pressPos,
+                                      .beganFrame = touch.pressFrame,
+                                      .lifted = true};
         }
         Release(touch, blocked);
     } else if (!blocked && touch.delta != Vec2()) {

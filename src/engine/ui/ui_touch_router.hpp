@@ -19,8 +19,8 @@ public:
     void HoldBlockedTaps(int frames);
     /// Follows a held touch in a frame in which no camera routes touches.
     void FollowHeldOnly() {
-        FollowHeld();
-        FollowWaitingDrag();
+        Follow(m_held);
+        Follow(m_waitingDrag);
     }
 
     const UITouch& TouchOf(int id) { return m_touches[id]; }
@@ -29,8 +29,10 @@ public:
     bool IsPressed(const Object& object) const;
 
 private:
-    /// A touch that began while input was blocked and is kept for what comes up once it is free.
-    struct HeldTouch {
+    /// A finger kept for later: the touch held while input is blocked, for what comes up once it is free, or the drag
+    /// that no control took, as a window over the field closed and the field's drag area was not yet back, which the
+    /// drag area takes up once it stands where the finger went down.
+    struct KeptTouch {
         int id = -1;
         Vec2 position;
         /// Where the finger went down.
@@ -38,22 +40,13 @@ private:
         int beganFrame = 0;
         bool lifted = false;
     };
-    /// A drag that no control took: it began while input was blocked, or on nothing, as a window over the field closed
-    /// and the field's drag area was not yet back. The drag area takes it up once it stands where the finger went down.
-    struct WaitingDrag {
-        int id = -1;
-        Vec2 downPosition, position;
-        int beganFrame = 0;
-        bool lifted = false;
-    };
 
     void Hold(const input::Touch& raw);
-    /// Follows the held touch's finger, wherever the frame's touches go.
-    void FollowHeld();
+    /// Follows a kept touch's finger, wherever the frame's touches go.
+    static void Follow(std::optional<KeptTouch>& kept);
     /// With `now`, it goes to what stands under it at once, as once it is late.
     void DeliverHeld(bool now = false);
     void Handle(const input::Touch& raw, const Link<Object>& under);
-    void FollowWaitingDrag();
     void DeliverWaitingDrag();
     /// Presses `taker` with a touch that went down on nothing, where it went down, to drag from there.
     void TakeUpDrag(UITouch& touch, const Link<Object>& taker);
@@ -67,8 +60,8 @@ private:
 
     std::map<int, UITouch> m_touches;
     int m_holdUntilFrame = -1;
-    std::optional<HeldTouch> m_held;
-    std::optional<WaitingDrag> m_waitingDrag;
+    std::optional<KeptTouch> m_held;
+    std::optional<KeptTouch> m_waitingDrag;
     Link<Object> m_lastClicked;
     float m_lastClickTime = 0.0f;
 };

@@ -108,7 +108,6 @@ class SampleFinds : public testing::TestWithParam<std::tuple<std::string, bool>>
 TEST_P(SampleFinds, EachPotAndBarrelTellsItsFindOnce) {
     const auto [map, onTheBalloon] = GetParam();
     test::TestField field{map};
-    field.Step(10);
     field.UntilTheHeroIsFree(map);
     test::TestEngine::EveryFrame(engine::frame::Phase::End, [] {
         Lines& l = lines();

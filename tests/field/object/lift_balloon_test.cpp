@@ -71,7 +71,6 @@ class LiftBalloons : public testing::TestWithParam<const char*> {};
 TEST_P(LiftBalloons, EachBreakableIsOfferedFromEverySideItIsReachedFrom) {
     const std::string map = GetParam();
     test::TestField field{map};
-    field.Step(10);
     field.UntilTheHeroIsFree(map);
     test::TestEngine::EveryFrame(engine::frame::Phase::End, [] {
         Watch& w = watch();

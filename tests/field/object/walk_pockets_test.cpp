@@ -800,6 +800,24 @@ INSTANTIATE_TEST_SUITE_P(Blocks, DownsWild,
                              return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
 
+/// The reeve's room, and where one who starts there at full pace along `heading` comes to after `frames` strides.
+class ReevesRoom : public test::MapScene {
+protected:
+    /// Where one stands who is set down at (x, z) in the room, or none.
+    std::optional<Vec3> StandAt(float x, float z) {
+        if (!Jump("m01i01")) return std::nullopt;
+        DrawFrame();
+        return Settle({x, 1, z});
+    }
+
+    static Vec3 Strode(Vec3 from, float heading, int frames) {
+        MoveCheckInfo info = WalkerInfo();
+        Vec3 pos = from, velocity;
+        for (int frame = 0; frame < frames; ++frame) Stride(pos, velocity, info, Along(heading) * kWalk);
+        return pos;
+    }
+};
+
 // One who walks along a wall of the reeve's room into a corner where her pot or her barrel stands is stopped before
 // it, or goes round it, and from wherever the walk leaves him most pushes of the pad take him on: the barrel's
 // corner once stood 15 off the wall by the door, narrower than he is, and the push-out from both set him through the
@@ -812,18 +830,14 @@ struct CornerWalk {
 
 void PrintTo(const CornerWalk& walk, std::ostream* out) { *out << walk.name; }
 
-class ReeveCorners : public testing::TestWithParam<CornerWalk>, public test::MapScene {};
+class ReeveCorners : public testing::TestWithParam<CornerWalk>, public ReevesRoom {};
 
 TEST_P(ReeveCorners, AWalkAlongAWallIntoACornerLeavesHimFreeToGo) {
     const CornerWalk& walk = GetParam();
-    ASSERT_TRUE(Jump("m01i01"));
-    DrawFrame();
-    const auto start = Settle({walk.x, 1, walk.z});
+    const auto start = StandAt(walk.x, walk.z);
     ASSERT_TRUE(start);
-    MoveCheckInfo info = WalkerInfo();
-    Vec3 pos = *start, velocity;
     const float heading = walk.heading * kPi / 180;
-    for (int frame = 0; frame < 40; ++frame) Stride(pos, velocity, info, Along(heading) * kWalk);
+    const Vec3 pos = Strode(*start, heading, 40);
     constexpr int kWays = 16;
     std::string free;
     int moving = 0;
@@ -860,21 +874,16 @@ struct SideSlide {
 
 void PrintTo(const SideSlide& slide, std::ostream* out) { *out << slide.name; }
 
-class HearthSide : public testing::TestWithParam<SideSlide>, public test::MapScene {};
+class HearthSide : public testing::TestWithParam<SideSlide>, public ReevesRoom {};
 
 TEST_P(HearthSide, APushALittleAslantSlidesAlongIt) {
     const SideSlide& slide = GetParam();
-    ASSERT_TRUE(Jump("m01i01"));
-    DrawFrame();
-    const auto start = Settle({slide.x, 1, slide.z});
+    const auto start = StandAt(slide.x, slide.z);
     ASSERT_TRUE(start);
     std::vector<std::string> held;
     // 20 and 30 degrees off square, toward the way along it.
     for (const float off : {20.0f, 30.0f}) {
-        const float heading = (slide.into + slide.toward * off) * kPi / 180;
-        MoveCheckInfo info = WalkerInfo();
-        Vec3 pos = *start, velocity;
-        for (int frame = 0; frame < 24; ++frame) Stride(pos, velocity, info, Along(heading) * kWalk);
+        const Vec3 pos = Strode(*start, (slide.into + slide.toward * off) * kPi / 180, 24);
         if ((pos.z - slide.beyond) * (start->z - slide.beyond) > 0)
             held.push_back(fmt::format("{} off square: at ({:.1f}, {:.1f})", off, pos.x, pos.z));
     }
