@@ -5,6 +5,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "event/sluice_door.hpp"
+#include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
 #include "script/script_func.hpp"
 #include "support/errors.hpp"
@@ -86,6 +87,51 @@ TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
     field.Play(std::string(kOpenPartyTalk) + Heard("Touch2", "Every lamp in Larkmead") +
                Heard("Touch2", "down to the steps with Tam's") + std::string(kClosePartyTalk) + "expect locks == 0\n");
     test::TakeErrorText();
+}
+
+// The reeve's thanks for the blue lantern, which "always goes first", come over the picture from the gate that shows it
+// at the head of the town's, nearer the gate than any of them, whether the lines before it are read on at once or
+// left standing: not over the camera's way down the brook, which passes over the town's lanterns.
+TEST(LanternNight, TheReeveSpeaksOfTheBlueLanternAtTheHeadOnceThePictureShowsIt) {
+    for (const int reading : {20, 50, 160}) {
+        SCOPED_TRACE(reading);
+        test::TestField field{"m01"};
+        field.Step(10);
+        CKxSaveData& save = kx_main::SaveData();
+        save.Scenario.SetProgress(1);
+        save.SetBitFlag(kSpringRuns, true);
+        save.SetBitFlag(kSeenLanternNight, true);
+        save.UserData.GetItem(kBrumo, kBlueLantern, 1);
+        kxCScene& scene = *kx_main::GetActiveScene();
+        ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        field.Play("until control == 1 300\nwait 30\n");
+        scene.GetControlChara()->SetPosition({-400.0f, 0.0f, 130.0f});
+        field.Play("walk-to -452 130\nwait 10\ntap 320 300\nuntil event == 702 30\n");
+        // Each line read on `reading` frames after it is written out, until the reeve's thanks come.
+        std::string shown;
+        for (int line = 0; line < 8 && !engine::Contains(shown, "always goes first"); ++line) {
+            if (line > 0) field.Play(fmt::format("wait {}\ntap 320 500\n", reading));
+            ASSERT_TRUE(field.StepUntil(
+                [&] {
+                    return kxplay::ReadState("message_window") != "" && kxplay::ReadState("message_window") != shown;
+                },
+                400));
+            shown = kxplay::ReadState("message_window");
+        }
+        ASSERT_THAT(shown, testing::HasSubstr("always goes first"));
+        // And in every frame that it stands, until it is read on.
+        for (int frame = 0; frame < reading; ++frame) {
+            const int blue = std::stoi(kxplay::ReadState("screen_y:hero_lantern"));
+            ASSERT_GT(blue, 0) << "the blue lantern is in the picture " << frame << " frames on";
+            for (int lantern = 1; lantern <= 6; ++lantern) {
+                ASSERT_LT(std::stoi(kxplay::ReadState(fmt::format("screen_y:lantern{}", lantern))), blue)
+                    << "lantern" << lantern << " stands behind the blue one " << frame << " frames on";
+            }
+            field.Step();
+        }
+        test::TakeErrorText();
+    }
 }
 
 // Once the wheel turns, the hero speaks of his promise to Tam only where he made it: told yes by day, not told at all
