@@ -94,6 +94,32 @@ class VillagersTest(unittest.TestCase):
                     if named := speaker.match(page):
                         self.assertFalse(page[named.end():].startswith(named.group()[:-1]), page)
 
+    def test_each_of_the_samples_villagers_goes_by_one_name(self):
+        # A villager whose talk the town's script speaks for itself, under a constant that names him, is named so in
+        # the town's table too: the fisherman was Osric in the script's lines and another man in the table's.
+        sample = Path(__file__).resolve().parents[2] / "content" / "sample"
+        speaker = re.compile(r"^([A-Z][A-Za-z .]{0,20}): ")
+        spoken = set()
+        for texts in sample.glob("_text/**/*.yaml"):
+            for text in (yaml.safe_load(texts.read_text()) or {}).values():
+                if isinstance(text, str) and (named := speaker.match(text)):
+                    spoken.add(named.group(1))
+        for town in sorted(sample.glob("map/*/villagers.yaml")):
+            names = {}
+            for section in yaml.safe_load(town.read_text())["sections"]:
+                for villager in section["villagers"]:
+                    for text in villager.get("says", {}).values():
+                        names.setdefault(villager["id"], set()).add(speaker.match(text).group(1))
+            script = (town.parent / f"{town.parent.name}.kxs").read_text()
+            for constant, number in re.findall(r"^const ([A-Z_]+) = (\d+);", script, re.M):
+                name = constant.capitalize()
+                if name in spoken and int(number) in names:
+                    with self.subTest(town=town.parent.name, villager=number):
+                        self.assertEqual(names[int(number)], {name})
+            for villager, called in names.items():
+                with self.subTest(town=town.parent.name, villager=villager):
+                    self.assertEqual(len(called), 1, called)
+
     def test_each_of_the_samples_villagers_has_a_look_of_their_own(self):
         # Whoever a player meets by name is told apart by their look: the lantern seller once wore the reed gatherer's
         # by day and the outfitter's at night, and the ring hall's two keepers those of the fisher and the chapel's.
