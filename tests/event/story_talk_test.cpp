@@ -16,7 +16,7 @@ namespace {
 
 // Larkmead's flags on the night of the lanterns: the brook runs, and the hero has seen the town on its bank.
 constexpr int kSpringRuns = 15, kSeenLanternNight = 17;
-constexpr int kBlueLantern = 382, kBrumo = 1, kTansy = 2;
+constexpr int kBlueLantern = 382, kRainAlmanac = 368, kBrumo = 1, kTansy = 2;
 
 // The party's talk, opened from the field by the field menu, and closed again back to the field.
 constexpr std::string_view kOpenPartyTalk = R"(tap-on Menu
@@ -130,6 +130,39 @@ TEST(LanternNight, TheReeveSpeaksOfTheBlueLanternAtTheHeadOnceThePictureShowsIt)
             }
             field.Step();
         }
+        test::TakeErrorText();
+    }
+}
+
+// Tobin, handing over his pot, speaks of the reeve's rain almanac as things may stand: to a party that carries it he
+// says to read it, and to one without it he does not say that it lies in her crock, for the party may have had it out
+// of there and sold it.
+TEST(TobinsPot, TobinNeverSaysTheAlmanacIsInTheCrockOnceThePartyHasEmptiedIt) {
+    constexpr int kCrock = 13;  // the treasure flag of the reeve's crock
+    for (const bool carried : {true, false}) {
+        SCOPED_TRACE(carried);
+        test::TestField field{"m01"};
+        field.Step(10);
+        CKxSaveData& save = kx_main::SaveData();
+        save.Scenario.SetProgress(1);
+        save.Scenario.SetTreasureFlag(kCrock, true);
+        if (carried) save.UserData.GetItem(kBrumo, kRainAlmanac, 1);
+        kxCScene& scene = *kx_main::GetActiveScene();
+        ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        field.Play("until control == 1 300\nwait 30\n");
+        scene.GetControlChara()->SetPosition({-150.0f, 0.0f, 372.0f});
+        field.Play("walk-to -225 345\nuntil event == 300 60\n");
+        std::string said;
+        while (kxplay::ReadState("event") == "300") {
+            std::string page = kxplay::ReadState("message_window");
+            std::ranges::replace(page, '\n', ' ');  // as laid out, in lines
+            said += page + "\n";
+            field.Play("wait 30\ntap 320 500\nwait 10\n");
+        }
+        EXPECT_THAT(said, testing::HasSubstr("receives Tobin's pot"));
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr("keeps a rain almanac in the crock")));
+        if (carried) EXPECT_THAT(said, testing::HasSubstr("Read it, now you've a pot"));
         test::TakeErrorText();
     }
 }
