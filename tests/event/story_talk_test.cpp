@@ -134,6 +134,37 @@ TEST(LanternNight, TheReeveSpeaksOfTheBlueLanternAtTheHeadOnceThePictureShowsIt)
     }
 }
 
+// Once the lanterns have gone to the sea the town talks of the night that is over: after dusk the watchman keeps the
+// gate while the town goes to bed, and by day, after a night at the inn, he speaks of no bed time.
+TEST(AfterTheLanterns, TheWatchmanSpeaksOfTheNightOnlyByNight) {
+    constexpr int kLanternSet = 18;
+    for (const auto& [hour, bed] : {std::pair{22.0f, true}, std::pair{3.0f, true}, std::pair{10.0f, false}}) {
+        SCOPED_TRACE(hour);
+        test::TestField field{"m01"};
+        field.Step(10);
+        CKxSaveData& save = kx_main::SaveData();
+        save.Scenario.SetProgress(1);
+        save.SetBitFlag(kSpringRuns, true);
+        save.SetBitFlag(kSeenLanternNight, true);
+        save.SetBitFlag(kLanternSet, true);
+        kxCScene& scene = *kx_main::GetActiveScene();
+        scene.SetTime(hour);
+        ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
+        kx_main::SetMainCtrlMode(CM::CM_EVENT);
+        field.Play("until control == 1 300\nwait 30\n");
+        scene.GetControlChara()->SetPosition({-40.0f, 0.0f, 420.0f});
+        field.Play(
+            "walk-to -40 448\nwait 10\nif event != 300\n    tap-on TalkNormal0\nend\nuntil event == 300 30\n"
+            "until message_window != \"\" 60\n");
+        std::string said = kxplay::ReadState("message_window");
+        std::ranges::replace(said, '\n', ' ');
+        EXPECT_THAT(said, testing::HasSubstr("Every lantern went out under the gate"));
+        EXPECT_EQ(engine::Contains(said, "off to bed"), bed) << said;
+        field.Play("wait 30\ntap 320 500\nuntil event == -1 100\n");
+        test::TakeErrorText();
+    }
+}
+
 // Tobin, handing over his pot, speaks of the reeve's rain almanac as things may stand: to a party that carries it he
 // says to read it, and to one without it he does not say that it lies in her crock, for the party may have had it out
 // of there and sold it.

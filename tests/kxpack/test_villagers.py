@@ -61,9 +61,9 @@ class VillagersTest(unittest.TestCase):
         tables = members(outputs["out"])
         self.assertEqual(sorted(tables), ["m01.cfg", "m01ex.cfg"])
         talk = tables["m01.cfg"].decode().splitlines()
-        self.assertEqual(talk[:3], ["VILL_NUM 15;", "MES_NUM 101,3;", "MES_DATA 101,1,1,0,3101,3102;"])
+        self.assertEqual(talk[:3], ["VILL_NUM 15;", "MES_NUM 101,4;", "MES_DATA 101,1,1,0,3101,3102;"])
         states = tables["m01ex.cfg"].decode().splitlines()
-        self.assertEqual(states[:2], ["LINE_NUM 37;", "VILL_CFG 101,1,1,0,0,0,0,0;"])
+        self.assertEqual(states[:2], ["LINE_NUM 50;", "VILL_CFG 101,1,1,0,0,0,0,0;"])
         table = members(outputs["texts.pac"])["m01.bin"]
         count, start = struct.unpack_from("<HH", table)
         number, size = struct.unpack_from("<HH", table, 4)
