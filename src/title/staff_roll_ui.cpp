@@ -74,6 +74,17 @@ float StaffRollWindow::GetScaleScreenSize() {
     return ratio > kTallScreenRatio ? ratio / kTallScreenRatio : 1.0f;
 }
 
+// The roll's camera, as the movie's, sees the base screen's height over the whole of a tall screen, on which the movie
+// narrows its picture to the screen's width. The roll is laid out in the units of that picture, whose screen is 640
+// across up to the tall ratio and as tall as that ratio beyond it: up to the tall ratio it narrows here with the
+// picture, and the scale set-up narrows it the rest of the way on a taller screen, with its clip on the picture.
+void StaffRollWindow::FitToPicture() {
+    const float width = ConstDef::GetScreenWidth();
+    const float ratio = width > 0.0f ? ConstDef::GetScreenHeight() / width : 0.0f;
+    const float fit = kPictureRatio / std::clamp(ratio, kPictureRatio, kTallScreenRatio);
+    object().set_localScale({fit, fit, 1.0f});
+}
+
 void StaffRollWindow::ScaleSetting() {
     const float scale = GetScaleScreenSize();
     if (scale == 1.0f) return;
@@ -101,6 +112,7 @@ void StaffRollWindow::BeginSetting() {
             tween->onReachedLoopTerminal += [this](engine::UITweener& wrapped) { WhenReachedLoopTerminal(wrapped); };
         }
     }
+    FitToPicture();
     ScaleSetting();
     const auto* a = GetTween(TweenScrollA) ? Position(TweenA()) : nullptr;
     for (const int index : {LabelTitle, LabelStaff, LabelJob}) {

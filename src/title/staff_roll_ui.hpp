@@ -18,6 +18,8 @@ public:
     enum ListIndex { LabelTitle = 0, LabelStaff = 1, LabelJob = 2, TweenScrollA = 0, TweenScrollB = 1 };
     /// Taller screens than this have their roll drawn smaller; a little below 16:9, as the layout expects.
     static constexpr float kTallScreenRatio = 1.775f;
+    /// The movie's picture, height to width, which a taller screen shows across its width between dark bands.
+    static constexpr float kPictureRatio = 1.5f;
 
     static void Describe(engine::Class<StaffRollWindow>& c) { c.Base<GUIDelayWindow>(); }
 
@@ -58,6 +60,7 @@ private:
     engine::UITweener* GetTween(int index) const;
     engine::UILabel* Label(int index) const;
     void Apply(int index, const std::optional<std::u16string>& text);
+    void FitToPicture();
     void ScaleSetting();
     Link<engine::Object> Copy(int label, engine::Object& parent, float y);
     static void Clear(engine::Object& container);

@@ -3,6 +3,7 @@
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "menu/field/field_gui_manager.hpp"
 #include "support/errors.hpp"
 #include "support/test_field.hpp"
@@ -120,6 +121,35 @@ TEST(StaffRollScreen, IsDrawnAfterTheMapHasShownTheMenuBackground) {
         StaffRollUI::QuitStaffRoll();
         field.Step(2);
         EXPECT_EQ(Roll(), nullptr);
+    }
+    engine::screen::SetSize(640, 960);
+}
+
+/// On a screen taller than the movie's picture, which stands across its width between dark bands, the scrolling names
+/// are cut off at the picture's edges, and not drawn over the bands.
+TEST(StaffRollScreen, ScrollsOnlyOverTheMoviesPicture) {
+    for (const auto [width, height] : {std::pair{720, 1280}, std::pair{720, 1600}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::screen::SetSize(width, height);
+        TestGame game;
+        Link<engine::Object> root;
+        ASSERT_NO_FATAL_FAILURE(OpenRoll(game, root));
+        CMovie movie;
+        movie.Init("ENDING.pss", 0, 1);
+        const Link<engine::Object> scroll = Roll()->object().FindInTree("ScrollA");
+        ASSERT_TRUE(scroll);
+        while (movie.Step() != 0 && scroll->Children().empty()) game.Step();
+        ASSERT_FALSE(scroll->Children().empty());
+        const auto clip = engine::UIPanel::ClipOf(*scroll->Children().front());
+        ASSERT_TRUE(clip);
+        const engine::Camera& camera = *App::cameraManager->menuBgCamera;
+        const float bottom = camera.WorldToScreenPoint({0.0f, clip->y, 0.0f}).y;
+        const float top = camera.WorldToScreenPoint({0.0f, clip->yMax(), 0.0f}).y;
+        const float band = (height - width * 1.5f) * 0.5f;
+        EXPECT_NEAR(bottom, band, 1.0f);
+        EXPECT_NEAR(top, height - band, 1.0f);
+        movie.Dispose();
+        game.Step(2);
     }
     engine::screen::SetSize(640, 960);
 }
