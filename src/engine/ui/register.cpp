@@ -35,6 +35,7 @@ void RegisterUi() {
     RegisterClass<UILabel>("UILabel");
     RegisterClass<UIMultiTouchOk>("UIMultiTouchOk");
     RegisterClass<UIInputBehind>("UIInputBehind");
+    RegisterClass<UITakesLateDrags>("UITakesLateDrags");
     RegisterClass<UIReachesPastView>("UIReachesPastView");
     RegisterClass<UIPanel>("UIPanel");
     RegisterClass<UIPopupList>("UIPopupList");

@@ -50,6 +50,11 @@ class UIMultiTouchOk : public Component {};
 /// after its own shows, such as the talk balloons under the interface.
 class UIInputBehind : public Component {};
 
+/// The box collider of an object so marked is a drag area in front of the field, such as the camera's bar at the foot
+/// of the screen: a drag whose finger went down where it stands while it was away, as a window over the field closed,
+/// goes to it once it is back, as to the drag areas marked `UIInputBehind`.
+class UITakesLateDrags : public Component {};
+
 /// The box collider of an object so marked, while the marker is enabled, also takes the touches beside the view of its
 /// input camera that its box reaches: a drag area over the whole screen, where a screen of another shape than the
 /// layout's shows the field beside the layout or above and below it.

@@ -21,9 +21,11 @@ bool IsBackground(const Link<Object>& object) {
     return !object || object == UICamera::fallThrough || object->Get<UIInputBehind>() != nullptr;
 }
 
-/// What stands behind every control and takes the drags that miss them: the camera's drag area.
+/// What takes up a drag that went down before it was back: what stands behind every control and takes the drags that
+/// miss them (the camera's drag area), and the drag areas in front of the field marked so (the camera's bar).
 bool TakesDrags(const Link<Object>& object) {
-    return object && object != UICamera::fallThrough && object->Get<UIInputBehind>() != nullptr;
+    return object && object != UICamera::fallThrough &&
+           (object->Get<UIInputBehind>() != nullptr || object->Get<UITakesLateDrags>() != nullptr);
 }
 
 /// Whether a drag that began that frame may still be taken up by a drag area that comes back under it: over the frames
@@ -108,8 +110,12 @@ void UITouchRouter::DeliverHeld(bool now) {
     // A finger that has moved off where it went down drags rather than taps, and waits for no button or balloon: it
     // goes from there as soon as anything stands where it went down, as the camera's drag area does once it is back,
     // and turns the camera as far as it has come.
-    const bool dragged = glm::distance(m_held->position, m_held->downPosition) > UICamera::ClickSlopPixels();
-    const Vec2 pressAt = dragged ? m_held->downPosition : m_held->position;
+    const float moved = glm::distance(m_held->position, m_held->downPosition);
+    const bool dragged = moved > UICamera::ClickSlopPixels();
+    // One that has moved less than that on a drag area that is back, as the camera's bar, has begun to drag it, and
+    // goes from where it went down too, so that none of its way is lost.
+    const bool nudged = !dragged && moved > 0.0f && TakesDrags(ObjectAt(m_held->downPosition));
+    const Vec2 pressAt = dragged || nudged ? m_held->downPosition : m_held->position;
     const Link<Object> under = ObjectAt(pressAt);
     if (!late && (dragged ? !under : IsBackground(under))) return;
     const KeptTouch held = *std::exchange(m_held, std::nullopt);
@@ -126,12 +132,12 @@ void UITouchRouter::DeliverHeld(bool now) {
     // It is for what is on the screen now, which it waits for.
     Press(touch, std::nullopt);
     if (!held.lifted) return;
-    if (dragged) {
+    if (dragged || nudged) {
         touch.delta = held.position - touch.pos;
         touch.pos = held.position;
         touch.current = ObjectAt(held.position);
         touch.totalDelta = touch.pos - touch.pressPos;
-        touch.mayClick = false;
+        touch.mayClick = !dragged;
         UICamera::lastTouchPosition = held.position;
         Drag(touch);
     }

@@ -30,8 +30,9 @@ public:
 
 private:
     /// A finger kept for later: the touch held while input is blocked, for what comes up once it is free, or the drag
-    /// that no control took, as a window over the field closed and the field's drag area was not yet back, which the
-    /// drag area takes up once it stands where the finger went down.
+    /// that no control took, as a window over the field closed and the field's drag areas (the camera's drag area
+    /// behind every control, the camera's bar) were not yet back, which a drag area takes up once it stands where the
+    /// finger went down.
     struct KeptTouch {
         int id = -1;
         Vec2 position;

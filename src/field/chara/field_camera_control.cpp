@@ -254,8 +254,10 @@ void FieldCameraControl::MoveViewDirection(Vec2 touch, bool horizontal, bool ver
     const Vec2 d = touch - oldCameraPosition;
     const float h = horizontal ? d.x * moveScale * rotationAngleSpeedY : 0.0f;
     const float v = vertical ? -d.y * moveScale * rotationAngleSpeedX : 0.0f;
-    camctrl::stageControl.roth = kRequestRate * h;
-    camctrl::stageControl.rotv = kRequestRate * v;
+    // The camera takes the request and clears it once a frame. The steps of a drag in frames in which it does not run,
+    // as the field comes back after a window over it, add up until it does, so that the drag turns it all the way.
+    camctrl::stageControl.roth += kRequestRate * h;
+    camctrl::stageControl.rotv += kRequestRate * v;
 }
 
 void FieldCameraControl::ResetMode(bool immediate) {
