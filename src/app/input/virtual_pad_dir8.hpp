@@ -86,6 +86,9 @@ public:
 
     /// A drag, or auto-run, is steering.
     bool isOperating = false;
+    /// A finger holds the drag that steers, or auto-run runs. A drag whose finger has come off still steers the hero
+    /// in the frame in which it lifts, and is let go of after that frame's steps.
+    bool IsHeldOperating() const { return isOperating && (isBaseObjDragging || isAutorun); }
     bool isAutorun = false, isSpeedUp = false, isShow = false, isTalkCancelBlock = false;
     /// The lit arrow: 0 is left, and on counter-clockwise.
     int dir8 = PAD_DIR_INVALID;

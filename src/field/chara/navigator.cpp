@@ -349,14 +349,16 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
     windows().searched = true;
     windows().searchedMode = hmode;
     HoldTouchedTarget(position);
-    if (const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad(); pad && pad->isOperating)
-        windows().unsteered = false;
-    else
-        windows().unsteered = velocity.x == 0.0f && velocity.z == 0.0f;
+    // The hero is steered in the frame in which the finger comes off the pad, as he takes his last step in it, but the
+    // player has let go: a balloon on show as the finger lifts stays there for a tap that follows at once.
+    const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
+    const bool padSteers = pad && pad->isOperating;
+    const bool steered = padSteers || velocity.x != 0.0f || velocity.z != 0.0f;
+    windows().unsteered = padSteers ? !pad->IsHeldOperating() : !steered;
     // While the player steers the hero, only what the balloons showed as this search begins, and what it opens, is
-    // remembered: the camera may sweep one out of sight in the very frame in which the finger comes off the pad, which
-    // still steers the hero in that frame, and that one is offered again once he stands, while it is in the picture.
-    if (!windows().unsteered) {
+    // remembered: the hero's last step, or the camera easing round after it, may sweep one out of sight, and that one
+    // stays on offer while it is in the picture; one that went before the finger lifted does not come back.
+    if (steered) {
         windows().offered.clear();
         NoteOffered();
     }
@@ -367,7 +369,6 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
             for (int i = 0; i < NAVIWIN_MAX; ++i) CloseNaviWindow(i, false);
         }
     } else {
-        const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
         if (chk_move == 1 && pad && pad->isAnyMove()) BalloonReset(0);
         for (int i = 0; i < n; ++i) {
             const sNaviInfo& target = found[i].info;
