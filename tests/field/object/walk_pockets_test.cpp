@@ -7,6 +7,7 @@
 #include "chara/character2.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "field/chara/kx_ctrl.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/villager/npcload.hpp"
 #include "field/chara/villager/villager_manager.hpp"
 #include "field/map/kx_mapjump.hpp"
@@ -896,6 +897,103 @@ INSTANTIATE_TEST_SUITE_P(Room, HearthSide,
                                          SideSlide{"east_from_the_table_south", 141, -38, -90, -1, -60},
                                          SideSlide{"west_from_the_table_south", 59, -38, 90, 1, -58}),
                          [](const testing::TestParamInfo<SideSlide>& info) { return std::string(info.param.name); });
+
+/// How many of 16 pushes of the pad, each way round, take one standing at `at` on by more than a step.
+int FreeWays(Vec3 at, float facing) {
+    constexpr int kWays = 16;
+    int moving = 0;
+    for (int way = 0; way < kWays; ++way) moving += Push(at, facing, way * 2 * kPi / kWays, 24, 1.0f) > 3;
+    return moving;
+}
+
+// The outfitter's barrels stand before his front, the one past its north corner. One who walks along the front from
+// the south or the north, or along his north wall from behind the house, is stopped short of the gap between that
+// barrel and the corner, and is left free to go: the gap is narrower than he is, and one who came from the north was
+// set into it, his middle on the line of the front, pressed between the barrel and the corner.
+struct WallWalk {
+    const char* name;
+    float x, z;     // where he starts, against the wall
+    float heading;  // degrees, along the wall
+};
+
+void PrintTo(const WallWalk& walk, std::ostream* out) { *out << walk.name; }
+
+class TownWallGaps : public testing::TestWithParam<WallWalk>, public test::MapScene {
+protected:
+    static constexpr float kFront = 242;  // x of the face of the outfitter's front
+};
+
+TEST_P(TownWallGaps, AWalkAlongAWallPastTheBarrelsLeavesHimFreeToGo) {
+    const WallWalk& walk = GetParam();
+    ASSERT_TRUE(Jump("m01"));
+    DrawFrame();
+    const auto start = Settle({walk.x, 1, walk.z});
+    ASSERT_TRUE(start);
+    MoveCheckInfo info = WalkerInfo();
+    const float heading = walk.heading * kPi / 180;
+    Vec3 pos = *start, velocity;
+    for (int frame = 0; frame < 30; ++frame) Stride(pos, velocity, info, Along(heading) * kWalk);
+    const float off = std::abs(kFront - pos.x);
+    EXPECT_GE(off, 9) << fmt::format("at ({:.1f}, {:.1f}), {:.1f} off the line of his front", pos.x, pos.z, off);
+    EXPECT_GE(FreeWays(pos, heading), 8) << fmt::format("held at ({:.1f}, {:.1f})", pos.x, pos.z);
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, TownWallGaps,
+                         testing::Values(WallWalk{"outfitters_barrels_from_the_south", 234, 0, 0},
+                                         WallWalk{"outfitters_barrels_from_the_north", 234, 95, 180},
+                                         WallWalk{"outfitters_barrels_from_behind_his_house", 290, 61, 270}),
+                         [](const testing::TestParamInfo<WallWalk>& info) { return std::string(info.param.name); });
+
+/// Whether something stands over a spot: a roof or a ceiling. One set down inside a house from the street outside it
+/// walks out through its walls.
+bool Indoors(Vec3 at) {
+    RaycastHit hit;
+    return move::StageCheckHit(kChara, kFlags, at + Vec3(0, 150, 0), at + Vec3(0, 4, 0), hit, true, kWalker);
+}
+
+// Whoever walks up to a pot or a barrel from any side he can reach and stands against it has it within the reach of
+// its balloon, with nothing between: a filler once laid behind the outfitter's barrels stood in the way of the ray
+// to the nearer one from past the corner of his house.
+class LiftablesAround : public testing::TestWithParam<const char*>, public test::MapScene {};
+
+TEST_P(LiftablesAround, WhoStandsAgainstOneIsOfferedIt) {
+    ASSERT_TRUE(Jump(GetParam()));
+    DrawFrame();
+    constexpr int kWays = 16;
+    constexpr float kOut = 50;      // where he starts from, off its middle
+    constexpr float kAgainst = 32;  // stopped by it, or by what stands close against it
+    constexpr float kReach = 40;    // how near it must be to be offered
+    constexpr float kSearchHeight = 10;
+    std::vector<std::string> unoffered;
+    int against = 0;
+    const auto parts = kx_ctrl_ext::CollectPlaceParts(scene, kx_ctrl_ext::kLiftFiles);
+    ASSERT_FALSE(parts.empty());
+    for (const Ref<CMapParts>& part : parts) {
+        if (!part || !part->IsEnable()) continue;
+        const Vec3 at = part->GetPosition();
+        for (int way = 0; way < kWays; ++way) {
+            const float from = way * 2 * kPi / kWays;
+            const auto start = Settle(at + Along(from) * kOut + Vec3(0, 1, 0));
+            if (!start || Indoors(*start) != Indoors(at)) continue;
+            MoveCheckInfo info = WalkerInfo();
+            Vec3 pos = *start, velocity;
+            const float heading = from + kPi;
+            for (int frame = 0; frame < 30; ++frame) Stride(pos, velocity, info, Along(heading) * kWalk);
+            const float distance = glm::distance(Flat(pos), Flat(at));
+            if (distance >= kAgainst) continue;
+            ++against;
+            const bool blocked = kx_ctrl_ext::GetObjSearchObstacle(pos, at, part->GetName(), kSearchHeight);
+            if (distance >= kReach || blocked)
+                unoffered.push_back(fmt::format("{} ({}) from {} degrees, at ({:.1f}, {:.1f}), {:.1f} off{}",
+                                                part->GetName(), part->GetPartsID(), way * 360 / kWays, pos.x, pos.z,
+                                                distance, blocked ? ", something between" : ""));
+        }
+    }
+    EXPECT_GT(against, 0);
+    EXPECT_THAT(unoffered, testing::IsEmpty()) << fmt::format("{}", fmt::join(unoffered, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, LiftablesAround, testing::Values("m01", "m01i01", "d02"));
 
 }  // namespace
 }  // namespace kx
