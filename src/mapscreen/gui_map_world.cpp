@@ -13,6 +13,7 @@
 #include "engine/ui/tweens.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/map/kx_mapinfo.hpp"
@@ -50,13 +51,14 @@ void EnableSprites(engine::Object& marker, bool on) {
     for (const Link<engine::UIWidget>& sprite : marker.GetAllInTree<engine::UIWidget>()) sprite->set_enabled(on);
 }
 
-// The box round what a widget draws, in the space of `space`.
-Rect BoxIn(const engine::Object& space, const engine::UIWidget& widget) {
+// The box round what a widget draws, in the space of `space`, or in the world's without one.
+Rect BoxIn(const engine::Object* space, const engine::UIWidget& widget) {
     const Rect own = widget.localRect();
     Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 4; ++corner) {
         const Vec3 local(corner & 1 ? own.xMax() : own.x, corner & 2 ? own.yMax() : own.y, 0.0f);
-        const Vec3 at = space.ToLocal(widget.object().ToWorld(local));
+        const Vec3 world = widget.object().ToWorld(local);
+        const Vec3 at = space ? space->ToLocal(world) : world;
         low = glm::min(low, Vec2(at));
         high = glm::max(high, Vec2(at));
     }
@@ -65,8 +67,13 @@ Rect BoxIn(const engine::Object& space, const engine::UIWidget& widget) {
 
 bool Meet(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
 
-// The places' names of an icon layer give way to the player's marker: a name that the marker would cover stands on
-// the first side of its place where it meets neither the marker, nor another name, nor another place's point: across
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && inner.xMax() <= outer.xMax() && outer.y <= inner.y && inner.yMax() <= outer.yMax();
+}
+
+// The places' names of an icon layer give way to the player's marker and to the edges of the map's area: a name that
+// the marker would cover, or that an edge would cut while its place's point is in sight, stands on the first side of
+// its place where it meets neither the marker, nor another name, nor another place's point, and is seen whole: across
 // its place, then on the two sides between.
 void KeepNamesClearOf(engine::Object& layer, const engine::Object& marker) {
     constexpr float kGap = 2.0f;    // round a name
@@ -81,32 +88,41 @@ void KeepNamesClearOf(engine::Object& layer, const engine::Object& marker) {
         const Link<engine::Object> name = place ? place->Find("Name") : nullptr;
         return name ? name->Get<engine::UILabel>() : nullptr;
     };
+    const std::optional<Rect> view = engine::UIPanel::ClipOf(*names);
     for (int i = 0; i < names->childCount(); ++i) {
         const Link<engine::Object> place = names->child(i);
         const Link<engine::UILabel> label = labelOf(place);
         if (!label) continue;
         engine::Object& name = label->object();
         const auto underMarker = [&] {
-            const Rect box = grown(BoxIn(*place, *label), kGap);
+            const Rect box = grown(BoxIn(place.get(), *label), kGap);
             return std::ranges::any_of(markerWidgets, [&](const Link<engine::UIWidget>& widget) {
-                return widget && widget->enabled() && Meet(box, BoxIn(*place, *widget));
+                return widget && widget->enabled() && Meet(box, BoxIn(place.get(), *widget));
             });
         };
         const auto onOthers = [&] {
-            const Rect box = grown(BoxIn(*place, *label), kGap);
+            const Rect box = grown(BoxIn(place.get(), *label), kGap);
             for (int j = 0; j < names->childCount(); ++j) {
                 const Link<engine::Object> other = names->child(j);
                 if (!other || other == place) continue;
                 const Vec2 point(place->ToLocal(other->position()));
                 if (Meet(box, Rect{point.x - kPoint, point.y - kPoint, 2.0f * kPoint, 2.0f * kPoint})) return true;
-                if (const Link<engine::UILabel> theirs = labelOf(other); theirs && Meet(box, BoxIn(*place, *theirs)))
+                if (const Link<engine::UILabel> theirs = labelOf(other);
+                    theirs && Meet(box, BoxIn(place.get(), *theirs)))
                     return true;
             }
             return false;
         };
-        if (!underMarker()) continue;
+        const bool placeInSight = view && view->Contains(Vec2(place->position()));
+        const auto cut = [&] {
+            if (!placeInSight) return false;
+            const Rect box = BoxIn(nullptr, *label);
+            return Meet(*view, box) && !Holds(*view, box);
+        };
+        const bool covered = underMarker();
+        if (!covered && !cut()) continue;
         const Vec3 stored = name.localPosition();
-        const Rect box = BoxIn(*place, *label);
+        const Rect box = BoxIn(place.get(), *label);
         const Vec2 centre = box.center(), pivot = centre - Vec2(stored);
         const bool upright = std::abs(centre.y) >= std::abs(centre.x);
         const float beside = box.width * 0.5f + kPoint, over = box.height * 0.5f + kPoint;
@@ -115,7 +131,12 @@ void KeepNamesClearOf(engine::Object& layer, const engine::Object& marker) {
         bool clear = false;
         for (const Vec2 side : sides) {
             name.set_localPosition(Vec3(side - pivot, stored.z));
-            if ((clear = !underMarker() && !onOthers())) break;
+            if ((clear = !underMarker() && !onOthers() && !cut())) break;
+        }
+        // A name that only an edge cuts, with no side clear, stays where it stood.
+        if (!clear && !covered) {
+            name.set_localPosition(stored);
+            continue;
         }
         // With no side clear it stands as stored, level with the marker and of greater depth, so drawn in front of it:
         // the marker then never hides it, and it stays in its own view's layer, behind the other view when that view
