@@ -951,9 +951,9 @@ bool Indoors(Vec3 at) {
     return move::StageCheckHit(kChara, kFlags, at + Vec3(0, 150, 0), at + Vec3(0, 4, 0), hit, true, kWalker);
 }
 
-// Whoever walks up to a pot or a barrel from any side he can reach and stands against it has it within the reach of
-// its balloon, with nothing between: a filler once laid behind the outfitter's barrels stood in the way of the ray
-// to the nearer one from past the corner of his house.
+// Whoever walks up to a pot or a barrel from any side he can reach and is stopped by it, or by what stands close
+// against it, is offered it: it stands well within its balloon's reach of 40, with nothing between them on the line
+// along which he looks for it. What is set beside one to fill a gap must leave that line free.
 class LiftablesAround : public testing::TestWithParam<const char*>, public test::MapScene {};
 
 TEST_P(LiftablesAround, WhoStandsAgainstOneIsOfferedIt) {
@@ -962,7 +962,6 @@ TEST_P(LiftablesAround, WhoStandsAgainstOneIsOfferedIt) {
     constexpr int kWays = 16;
     constexpr float kOut = 50;      // where he starts from, off its middle
     constexpr float kAgainst = 32;  // stopped by it, or by what stands close against it
-    constexpr float kReach = 40;    // how near it must be to be offered
     constexpr float kSearchHeight = 10;
     std::vector<std::string> unoffered;
     int against = 0;
@@ -983,10 +982,10 @@ TEST_P(LiftablesAround, WhoStandsAgainstOneIsOfferedIt) {
             if (distance >= kAgainst) continue;
             ++against;
             const bool blocked = kx_ctrl_ext::GetObjSearchObstacle(pos, at, part->GetName(), kSearchHeight);
-            if (distance >= kReach || blocked)
-                unoffered.push_back(fmt::format("{} ({}) from {} degrees, at ({:.1f}, {:.1f}), {:.1f} off{}",
+            if (blocked)
+                unoffered.push_back(fmt::format("{} ({}) from {} degrees, at ({:.1f}, {:.1f}), {:.1f} off",
                                                 part->GetName(), part->GetPartsID(), way * 360 / kWays, pos.x, pos.z,
-                                                distance, blocked ? ", something between" : ""));
+                                                distance));
         }
     }
     EXPECT_GT(against, 0);
