@@ -4,6 +4,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/host/screen.hpp"
 #include "event/sluice_door.hpp"
 #include "kxplay/state.hpp"
 #include "save/kx_save_data.hpp"
@@ -92,9 +93,12 @@ TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
 // The reeve's thanks for the blue lantern, which "always goes first", come over the picture from the gate that shows it
 // at the head of the town's, nearer the gate than any of them, whether the lines before it are read on at once or
 // left standing: not over the camera's way down the brook, which passes over the town's lanterns.
-TEST(LanternNight, TheReeveSpeaksOfTheBlueLanternAtTheHeadOnceThePictureShowsIt) {
-    for (const int reading : {20, 50, 160}) {
-        SCOPED_TRACE(reading);
+TEST(LanternNight, WhatTheLinesSayOfTheBlueLanternThePictureShows) {
+    for (const auto& [width, height, reading] :
+         {std::tuple{640, 960, 20}, std::tuple{640, 960, 50}, std::tuple{640, 960, 160}, std::tuple{720, 1280, 160},
+          std::tuple{1280, 720, 160}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, read after {} frames", width, height, reading));
+        engine::screen::SetSize(width, height);
         test::TestField field{"m01"};
         field.Step(10);
         CKxSaveData& save = kx_main::SaveData();
@@ -106,30 +110,45 @@ TEST(LanternNight, TheReeveSpeaksOfTheBlueLanternAtTheHeadOnceThePictureShowsIt)
         ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
         kx_main::SetMainCtrlMode(CM::CM_EVENT);
         field.Play("until control == 1 300\nwait 30\n");
-        scene.GetControlChara()->SetPosition({-400.0f, 0.0f, 130.0f});
-        field.Play("walk-to -452 130\nwait 10\ntap 320 300\nuntil event == 702 30\n");
-        // Each line read on `reading` frames after it is written out, until the reeve's thanks come.
+        scene.GetControlChara()->SetPosition({-452.0f, 0.0f, 130.0f});
+        field.Play("wait 10\ntap-balloon lantern_steps\nuntil event == 702 30\n");
+        // Each line read on `reading` frames after it is written out, until the reeve's thanks have been read. Those
+        // that speak of the blue lantern stand over a picture that shows it in every frame, and the reeve's thanks over
+        // one that shows it at the head of the town's.
+        constexpr std::string_view kOfTheBlueOne[] = {"the blue lantern", "The brook takes it", "the first light",
+                                                      "always goes first"};
         std::string shown;
-        for (int line = 0; line < 8 && !engine::Contains(shown, "always goes first"); ++line) {
-            if (line > 0) field.Play(fmt::format("wait {}\ntap 320 500\n", reading));
+        bool thanked = false;
+        for (int line = 0; line < 8 && !thanked; ++line) {
             ASSERT_TRUE(field.StepUntil(
                 [&] {
                     return kxplay::ReadState("message_window") != "" && kxplay::ReadState("message_window") != shown;
                 },
                 400));
             shown = kxplay::ReadState("message_window");
-        }
-        ASSERT_THAT(shown, testing::HasSubstr("always goes first"));
-        // And in every frame that it stands, until it is read on.
-        for (int frame = 0; frame < reading; ++frame) {
-            const int blue = std::stoi(kxplay::ReadState("screen_y:hero_lantern"));
-            ASSERT_GT(blue, 0) << "the blue lantern is in the picture " << frame << " frames on";
-            for (int lantern = 1; lantern <= 6; ++lantern) {
-                ASSERT_LT(std::stoi(kxplay::ReadState(fmt::format("screen_y:lantern{}", lantern))), blue)
-                    << "lantern" << lantern << " stands behind the blue one " << frame << " frames on";
+            std::string words = shown;
+            std::ranges::replace(words, '\n', ' ');
+            thanked = engine::Contains(words, "always goes first");
+            const bool ofTheBlueOne =
+                std::ranges::any_of(kOfTheBlueOne, [&](std::string_view of) { return engine::Contains(words, of); });
+            // The window stands at the top of the screen or at its foot.
+            const int top = std::stoi(kxplay::ReadState("widget_top:MessageWindow(Clone)"));
+            const int bottom = std::stoi(kxplay::ReadState("widget_bottom:MessageWindow(Clone)"));
+            int unseen = 0, behind = 0;
+            for (int frame = 0; frame < reading; ++frame) {
+                const int blue = std::stoi(kxplay::ReadState("screen_y:hero_lantern"));
+                unseen += ofTheBlueOne && (blue <= 0 || (blue >= top && blue <= bottom));
+                for (int lantern = 1; lantern <= 6 && thanked; ++lantern) {
+                    behind += std::stoi(kxplay::ReadState(fmt::format("screen_y:lantern{}", lantern))) >= blue;
+                }
+                field.Step();
             }
-            field.Step();
+            EXPECT_EQ(unseen, 0) << "frames without the blue lantern under \"" << words << "\"";
+            EXPECT_EQ(behind, 0) << "town's lanterns not behind the blue one under \"" << words << "\"";
+            field.Play("tap 320 500\n");
         }
+        EXPECT_TRUE(thanked);
+        engine::screen::SetSize(640, 960);
         test::TakeErrorText();
     }
 }
