@@ -32,6 +32,15 @@ bool TakesDrags(const Link<Object>& object) {
 /// in which the field's controls come back once a window over the field has closed.
 bool MayStillBeTakenUp(int beganFrame) { return clock::FrameCount() - beganFrame <= UICamera::kHeldTouchFrames; }
 
+/// Whether the drag area that a drag went to has gone from the screen under it while it may still be taken up, as the
+/// field's parts are put away for a frame between a window over the field and the talk that closes after it. The drag
+/// waits for it to come back, and goes on from where the finger was as it went: what came before it has turned the
+/// camera already.
+bool LeftUnderDrag(const UITouch& touch, Vec2 fingerAt) {
+    return (!touch.mayClick || fingerAt != touch.pressPos) && TakesDrags(touch.pressed) &&
+           !touch.pressed->activeInScene() && MayStillBeTakenUp(touch.pressFrame);
+}
+
 bool InSameGroup(const Object& a, const Object& b) {
     const auto first = a.GetInParents<UIColliderGroup>(), second = b.GetInParents<UIColliderGroup>();
     return first && second && first->id == second->id;
@@ -231,6 +240,12 @@ bool UITouchRouter::IsPressed(const Object& object) const {
 
 void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     UITouch& touch = m_touches[raw.id];
+    if (touch.down && LeftUnderDrag(touch, raw.position)) {
+        trace::Line(trace::Channel::Ui, "{} goes from under the drag at {:.0f},{:.0f}", NameOf(touch.pressed),
+                    touch.pos.x, touch.pos.y);
+        touch.pressed = nullptr;
+        touch.pressPos = touch.pos;
+    }
     touch.delta = raw.phase == TouchPhase::Began ? Vec2() : raw.position - touch.pos;
     touch.pos = raw.position;
     touch.current = under;
