@@ -35,6 +35,7 @@
 #include "effect/sky.hpp"
 #include "engine/host/device.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_widget.hpp"
@@ -48,6 +49,7 @@
 #include "field/map/map_parts.hpp"
 #include "field/map/map_piece.hpp"
 #include "field/map/map_sky.hpp"
+#include "field/map/stage/stage_map_parts.hpp"
 #include "kxplay/player.hpp"
 #include "kxplay/report.hpp"
 #include "menu/field/field_gui_manager.hpp"
@@ -712,6 +714,42 @@ std::string BalloonsTouching(Argument) {
     return fmt::format("{}", fmt::join(touching, ";"));
 }
 
+// The navigator's balloons on show whose middle lies inside the box round what the main map's part of that place name
+// draws in the main camera's picture, as "owner", joined by ";": a balloon that hangs over its owner's own shape
+// names it there, and one over something else's seems to be that thing's. Empty without the part or while a corner
+// of that box lies behind the camera.
+std::string BalloonsOver(Argument name) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
+    const Ref<CMapParts> part = map ? map->GetPlaceParts(name) : nullptr;
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    const Link<BalloonManager> manager = BalloonManager::Get();
+    if (!camera || !part || !part->stageMapParts || !part->stageMapParts->node || !balloons || !manager) return "";
+    std::optional<std::pair<Vec2, Vec2>> drawn;  // its lowest and highest corner in the picture
+    for (const Link<engine::Renderer>& renderer : part->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        if (!renderer) continue;
+        const engine::Bounds box = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 world((corner & 1 ? box.max() : box.min()).x, (corner & 2 ? box.max() : box.min()).y,
+                             (corner & 4 ? box.max() : box.min()).z);
+            const Vec3 point = camera->WorldToScreenPoint(world);
+            if (point.z <= 0.0f) return "";
+            const Vec2 at(point);
+            drawn = drawn ? std::pair(glm::min(drawn->first, at), glm::max(drawn->second, at)) : std::pair(at, at);
+        }
+    }
+    if (!drawn) return "";
+    std::vector<std::string> over;
+    ForEachTouchableBalloon(*balloons, *manager, [&](const cNaviWin::sNaviWinInfo& slot, TalkBalloonWindow& window) {
+        const auto middle =
+            engine::UICamera::ScreenPointOf(window.balloonCollider->bounds().center, window.object().layer);
+        if (middle && glm::all(glm::greaterThanEqual(*middle, drawn->first)) &&
+            glm::all(glm::lessThanEqual(*middle, drawn->second)))
+            over.push_back(BalloonOwner(slot.info));
+    });
+    return fmt::format("{}", fmt::join(over, ";"));
+}
+
 // Where the main map's part of that place name stands, as "x,y,z" in whole game units; empty when there is none.
 std::string Part(Argument name) {
     const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
@@ -944,6 +982,7 @@ constexpr StateKey kKeys[] = {
          return Text(pad && pad->object().activeInScene() && pad->isShow);
      }},
     {"part:", Part},
+    {"balloons_over:", BalloonsOver},
     {"piece_yaw:", PieceYaw},
     {"party", Party},
     {"place:", Place},

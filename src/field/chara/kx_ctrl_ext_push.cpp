@@ -62,7 +62,11 @@ bool HitsOther(const RaycastHit& hit, std::string_view parts) {
     return !parent || parent->name != parts;
 }
 
-bool MotionOver(const CCharacter2& chara, std::string_view name) { return kx_ctrl::MotionEnded(chara, name); }
+/// A motion asked for is taken up by the character's next motion step: until then what he plays, and whether it has
+/// ended, is the motion before, as the one that led into the step or the last step's, which has run to its end.
+bool MotionOver(const CCharacter2& chara, std::string_view name) {
+    return !chara.GetRequestedMotionName() && kx_ctrl::MotionEnded(chara, name);
+}
 
 const std::array<std::string_view, 3>& MotionRow(int push_type) {
     static constexpr std::array<std::string_view, 3> kPush{"押す入り", "押す", "押す戻り"};

@@ -488,8 +488,8 @@ TEST_F(SampleMaps, APushedStatueIgnoresItsOwnColliderAndStopsAtTheWall) {
         owl->SetPosition(pos);
         DrawFrame();
     }
-    // The sluice house door's face stands at x = -178; the owl keeps its radius of 15 from it.
-    EXPECT_THAT(owl->GetPosition(), IsAt(-162.998f, 0, -200));
+    // The sluice house door's face stands in the west wall, at x = -185; the owl keeps its radius of 15 from it.
+    EXPECT_THAT(owl->GetPosition(), IsAt(-169.998f, 0, -200));
 }
 
 // One who holds the stone owl stands 21 from her middle, his own radius of 13 out: nothing she draws, plinth and all,

@@ -994,5 +994,62 @@ TEST_P(LiftablesAround, WhoStandsAgainstOneIsOfferedIt) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, LiftablesAround, testing::Values("m01", "m01i01", "d02"));
 
+// The sluice house door stands in the hollow's west wall, and the stone owl before it leaves a walker's width and more
+// between them: one who walks along the wall past her, from the bridge or from the ledge, straight or leaning into the
+// wall, goes by her with room on both sides. The door once stood out of the wall, 19.7 from her side, narrower than a
+// walker, and the push-out from both drew one who came along it into the gap and held him there between them.
+struct AlongTheDoor {
+    const char* name;
+    float z;        // where he starts, against the wall
+    float heading;  // degrees from +z toward +x: 180 towards the ledge, 0 towards the bridge
+    float past;     // where along z he comes to, beyond her
+};
+
+void PrintTo(const AlongTheDoor& walk, std::ostream* out) { *out << walk.name; }
+
+class SluiceDoorWay : public testing::TestWithParam<AlongTheDoor>, public test::MapScene {};
+
+/// Whether two faces that face each other press on a walker at `at`, each within his width: he stands squeezed between.
+bool Squeezed(Vec3 at) {
+    const std::vector<Pressed> faces = PressedAbout(at);
+    return std::ranges::any_of(faces, [&](const Pressed& a) {
+        return std::ranges::any_of(faces, [&](const Pressed& b) { return glm::dot(a.normal, b.normal) < -0.9f; });
+    });
+}
+
+TEST_P(SluiceDoorWay, AWalkerAlongTheWallPassesTheOwlWithRoom) {
+    const AlongTheDoor& walk = GetParam();
+    ASSERT_TRUE(Jump("d02"));
+    DrawFrame();
+    const Ref<CMapParts> owl = scene.GetMainMap()->GetPlaceParts("owl");
+    ASSERT_TRUE(owl);
+    ASSERT_LT(glm::distance(owl->GetPosition(), Vec3(-150, 0, -200)), 0.5f) << "she stands where the story has her";
+    constexpr float kWall = -185;  // the hollow's west wall
+    std::vector<std::string> held;
+    for (const float lean : {0.0f, 10.0f}) {
+        // Leaning into the wall turns him towards -x.
+        const float heading = (walk.heading + (walk.heading < 90 ? -lean : lean)) * kPi / 180;
+        const auto start = Settle({kWall + 11, 1, walk.z});
+        ASSERT_TRUE(start);
+        MoveCheckInfo info = WalkerInfo();
+        Vec3 pos = *start, velocity;
+        std::optional<Vec3> squeezed;
+        for (int frame = 0; frame < 30; ++frame) {
+            Stride(pos, velocity, info, Along(heading) * kWalk);
+            if (!squeezed && Squeezed(pos)) squeezed = pos;
+        }
+        if (squeezed)
+            held.push_back(fmt::format("leaning {:.0f}: squeezed at ({:.1f}, {:.1f})", lean, squeezed->x, squeezed->z));
+        if ((pos.z - walk.past) * (start->z - walk.past) > 0)
+            held.push_back(fmt::format("leaning {:.0f}: never past her, at ({:.1f}, {:.1f})", lean, pos.x, pos.z));
+    }
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hollow, SluiceDoorWay,
+                         testing::Values(AlongTheDoor{"from_the_bridge", -140, 180, -230},
+                                         AlongTheDoor{"from_the_ledge", -260, 0, -170}),
+                         [](const testing::TestParamInfo<AlongTheDoor>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kx
