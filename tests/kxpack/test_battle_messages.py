@@ -53,6 +53,8 @@ class BattleMessages(unittest.TestCase):
             ("{kind: battle_texts, of: extra, texts: {500: '<Cap><DEF_ART_TARGET> is fine.'}}", "<DEF_ART_TARGET>"),
             ("{kind: battle_texts, of: extra, texts: {805: '<actor> sleeps on.'}}", "<actor> would stand"),
             ("{kind: battle_texts, of: extra, texts: {702: '%s hits %s <VALUE>'}}", "<VALUE>"),
+            ("{kind: battle_texts, of: actions, texts: {270: '<Cap><TARGET> gathers strength: psych-up <VALUE>.'}}",
+             "speaker's name"),
         ):
             with self.subTest(source), self.assertRaisesRegex(ContentError, why):
                 build_bytes(source)

@@ -118,6 +118,16 @@ def _check_places(number, entry):
         entry.fail(f"text {number} needs {places} '%s' places, and has {entry.str().count('%s')}")
 
 
+# The message window takes what stands before the first of these, near a line's start, as the name of who speaks, and
+# draws it in the speaker's tab. No battle line is spoken, so none may hold one ("<:" opens a tag, not a name).
+_SPEAKER_SEPARATORS = re.compile(r"(?<!<)[:\u300c\uff62]")
+
+
+def _check_speaker(entry):
+    if match := _SPEAKER_SEPARATORS.search(entry.str()):
+        entry.fail(f"the message window would take what stands before '{match.group(0)}' for a speaker's name")
+
+
 def _check_unexpanded(number, entry):
     if number not in _UNEXPANDED:
         return
@@ -166,6 +176,7 @@ def write_battle_texts(node, ctx):
     lines = [{"VERSION": node.get("version", "1")}, {"DATE": node.get("date", "")}, {count_tag: node.wrap(len(texts))}]
     for number, entry in texts.items():
         _check_sections(entry)
+        _check_speaker(entry)
         if extra:
             _check_places(number, entry)
             _check_unexpanded(number, entry)
