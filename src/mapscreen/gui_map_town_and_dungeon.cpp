@@ -49,29 +49,6 @@ Rect SpaceOf(const engine::Object& object, const Rect& local) {
 
 bool Meet(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
 
-/// The hero's marker never hides a name: a name that it meets is drawn in front of it, level with it. The names keep
-/// the town's own layout, and the marker still shows round the letters.
-void KeepNamesOverMarker(const engine::Object& icons, const engine::Object& marker) {
-    const auto markerWidgets = marker.GetAllInTree<engine::UIWidget>();
-    for (int i = 0; i < icons.childCount(); ++i) {
-        const Link<engine::Object> copy = icons.child(i);
-        if (!copy || !copy->active() || copy->name.starts_with("icon_")) continue;
-        const Link<engine::Object> name = copy->Find("Name");
-        const Link<engine::UILabel> label = name && name->active() ? name->Get<engine::UILabel>() : nullptr;
-        if (!label) continue;
-        const Rect box = SpaceOf(*name, label->localRect());
-        bool met = false;
-        for (const Link<engine::UIWidget>& widget : markerWidgets) {
-            if (!widget || !widget->enabled() || !Meet(box, SpaceOf(widget->object(), widget->localRect()))) continue;
-            met = true;
-            label->depth = std::max(label->depth, widget->depth + 1);
-        }
-        if (!met) continue;
-        const Vec3 at = name->position();
-        name->set_position(Vec3(at.x, at.y, marker.position().z));
-    }
-}
-
 }  // namespace
 
 Link<PrefabChildTag> GUIMapTownAndDungeonWindow::child_map() const {
@@ -221,9 +198,6 @@ void GUIMapTownAndDungeon::PostCreateStep() {
     if (mode == KXMAP_TOWN) {
         PlaceTownCursor();
         LayOutNames();
-        const Link<engine::Object> marker = Icon(guidmap::GetTownMapInfo().Interior != 0 ? "icon_star" : "icon_cursor");
-        if (const Link<engine::Object> icons = map ? map->Find("icon") : nullptr; icons && marker)
-            KeepNamesOverMarker(*icons, *marker);
     }
     SetActive(plusButton, true);
     SetActive(minusButton, true);

@@ -479,9 +479,8 @@ float FaintestOver30Frames(test::TestField& field, const engine::Object& glyph) 
 // On each shape of the screen, every name on Larkmead's map stands inside the town as its picture draws it, within
 // its fences and clear of them, where the player reads it whole and as the town's: the gate's name sat on the
 // picture's edge and read as cut off, and "The Ring Hall" ran out past the fence beside it. The names keep their places
-// wherever the hero stands; his arrow is drawn over those it does not meet, and one that it meets is drawn level with
-// it and over it, the arrow showing round its letters, so that both read when he stands at a door or before those that
-// the names send him to.
+// wherever the hero stands, and his arrow is drawn over any of them, so that it shows where he is when he stands at a
+// door or before those that the names send him to: players who found a name over it lost sight of where they stood.
 TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownUnderTheArrowWhereTheHeroStands) {
     struct Stand {
         const char* where;
@@ -533,7 +532,7 @@ TEST(MapScreen, LarkmeadsNamesStandWholeInsideTheTownUnderTheArrowWhereTheHeroSt
                 // The way out is named where it leads, on the road beyond the north fence.
                 EXPECT_GE(box.y, town.y + margin) << name;
                 EXPECT_LE(box.yMax(), name == "North gate" ? frame.yMax() - margin : town.yMax() - margin) << name;
-                EXPECT_LE(arrow->position().z, label->object().position().z) << name << " before the arrow's layer";
+                EXPECT_LT(arrow->position().z, label->object().position().z) << name << " over the arrow";
             }
             field.Back();
             field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");

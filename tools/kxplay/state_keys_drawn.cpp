@@ -19,7 +19,6 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
-#include "engine/ui/ui_draw_list.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "field/map/i_stage_map.hpp"
@@ -193,46 +192,6 @@ std::optional<ScreenBox> WidgetsOnScreen(std::string_view name) {
                   : own;
     }
     return all;
-}
-
-// Whether the widgets of the first object of "FRONT|BACK" (and of its children) are drawn over those of the second
-// wherever the two meet on the screen: 1, 0 when one of the second's is drawn over one of the first's, -1 when they
-// meet nowhere.
-std::string WidgetOver(std::string_view names) {
-    const std::size_t bar = names.find('|');
-    if (bar == std::string_view::npos) return "-1";
-    const auto front = engine::scene::Find(names.substr(0, bar)), back = engine::scene::Find(names.substr(bar + 1));
-    if (!front || !back) return "-1";
-    const float height = static_cast<float>(engine::screen::Height());
-    const auto box = [&](const engine::UIWidget& widget) -> std::optional<ScreenBox> {
-        if (!Draws(widget)) return std::nullopt;
-        const engine::Rect rect = widget.localRect();
-        std::optional<ScreenBox> own;
-        for (int corner = 0; corner < 4; ++corner) {
-            const Vec3 local{corner & 1 ? rect.x + rect.width : rect.x, corner & 2 ? rect.y + rect.height : rect.y,
-                             0.0f};
-            const auto point = engine::UICamera::ScreenPointOf(widget.object().ToWorld(local), widget.object().layer);
-            if (!point) return std::nullopt;
-            const float x = point->x, y = height - point->y;
-            own = own ? ScreenBox{std::min(own->left, x), std::min(own->top, y), std::max(own->right, x),
-                                  std::max(own->bottom, y)}
-                      : ScreenBox{x, y, x, y};
-        }
-        return own;
-    };
-    int result = -1;
-    for (const Link<engine::UIWidget>& mine : front->GetAllInTree<engine::UIWidget>()) {
-        const auto a = mine ? box(*mine) : std::nullopt;
-        if (!a) continue;
-        for (const Link<engine::UIWidget>& theirs : back->GetAllInTree<engine::UIWidget>()) {
-            const auto b = theirs ? box(*theirs) : std::nullopt;
-            if (!b || a->right <= b->left || b->right <= a->left || a->bottom <= b->top || b->bottom <= a->top)
-                continue;
-            if (!engine::UIDrawList::DrawnAfter(*mine, *theirs)) return "0";
-            result = 1;
-        }
-    }
-    return Text(result);
 }
 
 std::string WidgetEdge(std::string_view name, float ScreenBox::*edge) {
@@ -702,7 +661,6 @@ constexpr StateKey kKeys[] = {
     {"talk_sight", TalkSightKey},
     {"sight_whole", SightWholeKey},
     {"sight_targets", SightTargetsKey},
-    {"widget_over:", WidgetOver},
     {"widget_bottom:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::bottom); }},
     {"widget_left:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::left); }},
     {"widget_right:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::right); }},

@@ -14,8 +14,6 @@ auto DrawOrder(const UIWidget& widget) {
 
 }  // namespace
 
-bool UIDrawList::DrawnAfter(const UIWidget& front, const UIWidget& back) { return DrawOrder(back) < DrawOrder(front); }
-
 void UIDrawList::Add(UIWidget& widget) {
     widget.m_changed = true;
     m_entries.push_back({&widget});

@@ -23,9 +23,6 @@ public:
     const std::vector<const UIPanel*>& panels() const { return m_panels; }
     int drawCallCount() const { return m_batcher.drawCallCount(); }
 
-    /// Whether `front` is drawn after `back`, and so over it where the two meet.
-    static bool DrawnAfter(const UIWidget& front, const UIWidget& back);
-
     void Draw();
 
 private:
