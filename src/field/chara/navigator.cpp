@@ -98,6 +98,9 @@ struct Windows {
     bool playerPressing = false;
     // Set for the search of a frame in which the player steers the hero nowhere: the pad is not held, nor a stick.
     bool unsteered = false;
+    // What the balloon that a finger is down on shows, as the search of this frame begins: it stays on offer, though
+    // the camera or the one it shows has gone out of the picture, until the finger lifts and gives its press.
+    std::optional<sNaviInfo> touched;
     // Whom and what the balloons have offered since the player last steered the hero. A talk, a find, a sign, a throw,
     // the menu or the map closes every balloon while it stands; once it has gone, the hero stands where he stood and
     // the camera has often been left turned, so that one who was offered may now stand well off its axis, though in
@@ -227,11 +230,39 @@ void NoteOffered() {
     }
 }
 
+/// Takes note of what the balloon under a finger shows, if one is.
+void NoteTouched() {
+    Windows& w = windows();
+    w.touched.reset();
+    const Link<Balloon> balloon = w.pBalloon;
+    if (!balloon) return;
+    for (int i = 0; i < NAVIWIN_MAX; ++i) {
+        const sNaviWinInfo& window = state().NaviWinInfo[i];
+        if (window.status == eNaviStatus::BALLOON && balloon->IsTouchHeld(i)) w.touched = window.info;
+    }
+}
+
+bool TouchedVillager(int npc_id) {
+    const std::optional<sNaviInfo>& t = windows().touched;
+    return t && t->kind == eNaviKind::NPC && t->npc_id == npc_id;
+}
+
+bool TouchedEventAt(Vec3 at) {
+    const std::optional<sNaviInfo>& t = windows().touched;
+    return t && t->obj_type == eNaviObj::MAPEVENT && SamePlace(t->pos, at);
+}
+
+bool TouchedPart(const CMapParts& parts) {
+    const std::optional<sNaviInfo>& t = windows().touched;
+    return t && t->kind != eNaviKind::NPC && t->mparts.get() == &parts;
+}
+
 /// Whether what stands at `target` is in sight for the search. A balloon on show stays while the player steers the hero
 /// nowhere and it is still in the picture: once he lets go, the camera eases on into its place behind the hero, and
 /// its axis would otherwise sweep what he stopped by out of sight and back, taking the balloon from under his finger.
-bool InSightOrShown(kxCScene& scene, Vec3 target, float height, bool shown) {
-    if (InSightCheck(scene, target, height)) return true;
+/// One that a finger is down on stays wherever it has gone, for the tap that the player has begun on it.
+bool InSightOrShown(kxCScene& scene, Vec3 target, float height, bool shown, bool touched) {
+    if (touched || InSightCheck(scene, target, height)) return true;
     return shown && windows().unsteered && InPictureCheck(target, height);
 }
 
@@ -349,6 +380,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
     windows().searched = true;
     windows().searchedMode = hmode;
     HoldTouchedTarget(position);
+    NoteTouched();
     // The hero is steered in the frame in which the finger comes off the pad, as he takes his last step in it, but the
     // player has let go: a balloon on show as the finger lifts stays there for a tap that follows at once.
     const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
@@ -484,10 +516,11 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
         e.balloon_off = false;
         const int number = e.param.no();
         const bool shown = ShowsEventAt(e.matPos());
+        const bool touched = TouchedEventAt(e.matPos());
         if (fennik) {
-            if (!InSightOrShown(scene, e.matPos(), kFennikSightHeight, shown)) continue;
+            if (!InSightOrShown(scene, e.matPos(), kFennikSightHeight, shown, touched)) continue;
         } else if (door) {
-            if (!InSightOrShown(scene, e.matPos(), kSightHeight, shown)) continue;
+            if (!InSightOrShown(scene, e.matPos(), kSightHeight, shown, touched)) continue;
         } else {
             bool isDoor = false;
             if (e.m_distance < kDoorReach && IsDoor(number)) {
@@ -496,7 +529,7 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
                 s.mDoorExist = same ? 2 : 1;
                 if (s.mDoorExist == 1) s.mDoorEventData = e;
             }
-            if (!InSightOrShown(scene, e.matPos(), kSightHeight, shown)) {
+            if (!InSightOrShown(scene, e.matPos(), kSightHeight, shown, touched)) {
                 if (!isDoor) continue;
                 e.balloon_off = true;
             }
@@ -544,7 +577,8 @@ int SearchPartsThrow(int& count, kxCScene& scene, Vec3 position) {
         // What can be lifted lies within the hero's reach, at his feet. A camera that walls, posts or a turn bring in
         // close to him sees it well off its axis, though it shows it plainly: it is offered wherever it is seen.
         const Vec3 at = parts->GetPosition();
-        if (!InSightCheck(scene, at, kSightHeight) && !InPictureCheck(at, kSightHeight)) continue;
+        const bool seen = InSightCheck(scene, at, kSightHeight) || InPictureCheck(at, kSightHeight);
+        if (!seen && !TouchedPart(*parts)) continue;
         const std::string& name = parts->GetName();
         eNaviKind kind = eNaviKind::DEBUG;
         if (name.starts_with("p_tsubo"))
@@ -582,7 +616,9 @@ int SearchNpc(int& count, kxCScene& scene, Vec3 position, int chk_move) {
     for (int i = 0; i < engine::Count(ids); ++i) {
         const int id = ids[i];
         const Ref<CCharacter2> villager = scene.GetCharacter(id);
-        if (!villager || !InSightOrShown(scene, villager->GetPosition(), kSightHeight, ShowsVillager(id))) continue;
+        if (!villager ||
+            !InSightOrShown(scene, villager->GetPosition(), kSightHeight, ShowsVillager(id), TouchedVillager(id)))
+            continue;
         const int unique = scene.GetVillagerMan().ConvertCharaIDtoUniqueID(id);
         const auto record = scene.GetVillagerMan().GetVillagerInfoUniqueID(unique);
         const float radius = record && record->autotalk_r > 0.0f ? record->autotalk_r * ConsoleScale : TALK_RAD;
@@ -933,7 +969,7 @@ void EventPoints(std::vector<Reached>& out, kxCScene& scene, Vec3 hero, int hmod
             continue;
         }
         r.offered = false;
-        const bool seen = InSightOrShown(scene, at, kSightHeight, ShowsEventAt(at));
+        const bool seen = InSightOrShown(scene, at, kSightHeight, ShowsEventAt(at), TouchedEventAt(at));
         const bool opened = e.param.no() == 800 && OpenedChest(scene, e);
         const bool reachable = Reachable(scene, e, hero);
         const char* failed = !seen && !IsDoor(e.param.no()) ? "the sight test"

@@ -551,11 +551,20 @@ bool TalkBalloonControl::IsAnyTouchOk(int index) const {
     return slot && slot->anyTouchReactionFlag;
 }
 
-bool TalkBalloonControl::IsTouchHeld() const {
-    return std::ranges::any_of(mParam, [](const Param& slot) {
-        return slot.displayFlag && slot.targetObject && slot.targetObject->balloonCollider &&
-               UICamera::IsPressed(slot.targetObject->balloonCollider->object());
-    });
+namespace {
+
+bool Held(const TalkBalloonControl::Param& slot) {
+    return slot.displayFlag && slot.targetObject && slot.targetObject->balloonCollider &&
+           UICamera::IsPressed(slot.targetObject->balloonCollider->object());
+}
+
+}  // namespace
+
+bool TalkBalloonControl::IsTouchHeld() const { return std::ranges::any_of(mParam, Held); }
+
+bool TalkBalloonControl::IsTouchHeld(int index) const {
+    const Param* slot = Slot(index);
+    return slot && Held(*slot);
 }
 
 bool TalkBalloonControl::IsActive() const {

@@ -112,6 +112,8 @@ public:
     bool IsPressPending() const { return isCallDelegate; }
     /// Whether a finger is down on a balloon on show: its press comes when it lifts.
     bool IsTouchHeld() const;
+    /// Whether a finger is down on this slot's balloon.
+    bool IsTouchHeld(int index) const;
     /// A press holds the block on all UI input.
     bool IsLocked() const { return isLocked; }
     void LockBalloon();
