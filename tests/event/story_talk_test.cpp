@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -66,22 +68,37 @@ wait 20
                        row, words);
 }
 
-// Once Tam has given the hero the blue lantern, the town on the bank sends him on to the steps with it, not to Tam for
-// it: the reeve, the fisherman by the water, and Tansy in party talk.
-TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
-    test::TestField field{"m01"};
+/// Larkmead entered as a journey comes into it once its first chapter is under way, on the save as `lay` leaves it, and
+/// the hero set down at `at` once he is free to walk.
+void EnterLarkmead(test::TestField& field, const std::function<void(CKxSaveData&)>& lay, Vec3 at) {
     field.Step(10);
     CKxSaveData& save = kx_main::SaveData();
     save.Scenario.SetProgress(1);
-    save.SetBitFlag(kSpringRuns, true);
-    save.SetBitFlag(kSeenLanternNight, true);
-    save.UserData.GetItem(kBrumo, kBlueLantern, 1);
-    save.UserData.JoinPartyChara(kTansy);
+    lay(save);
     kxCScene& scene = *kx_main::GetActiveScene();
     ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
     kx_main::SetMainCtrlMode(CM::CM_EVENT);
     field.Play("until control == 1 300\nwait 30\n");
-    scene.GetControlChara()->SetPosition({-300.0f, 0.0f, 130.0f});
+    scene.GetControlChara()->SetPosition(at);
+}
+
+/// The lantern night, the spring running and the blue lantern in Brumo's hands.
+void HoldTheBlueLantern(CKxSaveData& save) {
+    save.SetBitFlag(kSpringRuns, true);
+    save.SetBitFlag(kSeenLanternNight, true);
+    save.UserData.GetItem(kBrumo, kBlueLantern, 1);
+}
+
+// Once Tam has given the hero the blue lantern, the town on the bank sends him on to the steps with it, not to Tam for
+// it: the reeve, the fisherman by the water, and Tansy in party talk.
+TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
+    test::TestField field{"m01"};
+    ASSERT_NO_FATAL_FAILURE(EnterLarkmead(field,
+                                          [](CKxSaveData& save) {
+                                              HoldTheBlueLantern(save);
+                                              save.UserData.JoinPartyChara(kTansy);
+                                          },
+                                          {-300.0f, 0.0f, 130.0f}));
     field.Play("walk-to -370 110\n" + ToldBy("Down to the steps with it", "Maudry") +
                "walk-to -380 40\nwalk-to -400 20\n" + ToldBy("Down to the lantern steps with it", "Osric") +
                "wait 20\n");
@@ -100,17 +117,7 @@ TEST(LanternNight, WhatTheLinesSayOfTheBlueLanternThePictureShows) {
         SCOPED_TRACE(fmt::format("{}x{}, read after {} frames", width, height, reading));
         engine::screen::SetSize(width, height);
         test::TestField field{"m01"};
-        field.Step(10);
-        CKxSaveData& save = kx_main::SaveData();
-        save.Scenario.SetProgress(1);
-        save.SetBitFlag(kSpringRuns, true);
-        save.SetBitFlag(kSeenLanternNight, true);
-        save.UserData.GetItem(kBrumo, kBlueLantern, 1);
-        kxCScene& scene = *kx_main::GetActiveScene();
-        ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
-        kx_main::SetMainCtrlMode(CM::CM_EVENT);
-        field.Play("until control == 1 300\nwait 30\n");
-        scene.GetControlChara()->SetPosition({-452.0f, 0.0f, 130.0f});
+        ASSERT_NO_FATAL_FAILURE(EnterLarkmead(field, HoldTheBlueLantern, {-452.0f, 0.0f, 130.0f}));
         field.Play("wait 10\ntap-balloon lantern_steps\nuntil event == 702 30\n");
         // Each line read on `reading` frames after it is written out, until the reeve's thanks have been read. Those
         // that speak of the blue lantern stand over a picture that shows it in every frame, and the reeve's thanks over
@@ -160,18 +167,14 @@ TEST(AfterTheLanterns, TheWatchmanSpeaksOfTheNightOnlyByNight) {
     for (const auto& [hour, bed] : {std::pair{22.0f, true}, std::pair{3.0f, true}, std::pair{10.0f, false}}) {
         SCOPED_TRACE(hour);
         test::TestField field{"m01"};
-        field.Step(10);
-        CKxSaveData& save = kx_main::SaveData();
-        save.Scenario.SetProgress(1);
-        save.SetBitFlag(kSpringRuns, true);
-        save.SetBitFlag(kSeenLanternNight, true);
-        save.SetBitFlag(kLanternSet, true);
-        kxCScene& scene = *kx_main::GetActiveScene();
-        scene.SetTime(hour);
-        ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
-        kx_main::SetMainCtrlMode(CM::CM_EVENT);
-        field.Play("until control == 1 300\nwait 30\n");
-        scene.GetControlChara()->SetPosition({-40.0f, 0.0f, 420.0f});
+        ASSERT_NO_FATAL_FAILURE(EnterLarkmead(field,
+                                              [hour](CKxSaveData& save) {
+                                                  save.SetBitFlag(kSpringRuns, true);
+                                                  save.SetBitFlag(kSeenLanternNight, true);
+                                                  save.SetBitFlag(kLanternSet, true);
+                                                  kx_main::GetActiveScene()->SetTime(hour);
+                                              },
+                                              {-40.0f, 0.0f, 420.0f}));
         field.Play(
             "walk-to -40 448\nwait 10\nif event != 300\n    tap-on TalkNormal0\nend\nuntil event == 300 30\n"
             "until message_window != \"\" 60\n");
@@ -192,16 +195,12 @@ TEST(TobinsPot, TobinNeverSaysTheAlmanacIsInTheCrockOnceThePartyHasEmptiedIt) {
     for (const bool carried : {true, false}) {
         SCOPED_TRACE(carried);
         test::TestField field{"m01"};
-        field.Step(10);
-        CKxSaveData& save = kx_main::SaveData();
-        save.Scenario.SetProgress(1);
-        save.Scenario.SetTreasureFlag(kCrock, true);
-        if (carried) save.UserData.GetItem(kBrumo, kRainAlmanac, 1);
-        kxCScene& scene = *kx_main::GetActiveScene();
-        ASSERT_GT(ScriptFunc::RunEvent(100, scene), 0);
-        kx_main::SetMainCtrlMode(CM::CM_EVENT);
-        field.Play("until control == 1 300\nwait 30\n");
-        scene.GetControlChara()->SetPosition({-150.0f, 0.0f, 372.0f});
+        ASSERT_NO_FATAL_FAILURE(EnterLarkmead(field,
+                                              [carried](CKxSaveData& save) {
+                                                  save.Scenario.SetTreasureFlag(kCrock, true);
+                                                  if (carried) save.UserData.GetItem(kBrumo, kRainAlmanac, 1);
+                                              },
+                                              {-150.0f, 0.0f, 372.0f}));
         field.Play("walk-to -225 345\nuntil event == 300 60\n");
         std::string said;
         while (kxplay::ReadState("event") == "300") {

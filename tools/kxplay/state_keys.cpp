@@ -1,5 +1,6 @@
 #include "kxplay/state_keys.hpp"
 
+#include "kxplay/picture_box.hpp"
 #include "kxplay/state_values.hpp"
 
 #include "app/app.hpp"
@@ -724,20 +725,8 @@ std::string BalloonsOver(Argument name) {
     const Ref<CMapParts> part = map ? map->GetPlaceParts(name) : nullptr;
     const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
     const Link<BalloonManager> manager = BalloonManager::Get();
-    if (!camera || !part || !part->stageMapParts || !part->stageMapParts->node || !balloons || !manager) return "";
-    std::optional<std::pair<Vec2, Vec2>> drawn;  // its lowest and highest corner in the picture
-    for (const Link<engine::Renderer>& renderer : part->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
-        if (!renderer) continue;
-        const engine::Bounds box = renderer->bounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 world((corner & 1 ? box.max() : box.min()).x, (corner & 2 ? box.max() : box.min()).y,
-                             (corner & 4 ? box.max() : box.min()).z);
-            const Vec3 point = camera->WorldToScreenPoint(world);
-            if (point.z <= 0.0f) return "";
-            const Vec2 at(point);
-            drawn = drawn ? std::pair(glm::min(drawn->first, at), glm::max(drawn->second, at)) : std::pair(at, at);
-        }
-    }
+    if (!camera || !part || !balloons || !manager) return "";
+    const auto drawn = PictureBoxOf(*camera, *part);  // its lowest and highest corner in the picture
     if (!drawn) return "";
     std::vector<std::string> over;
     ForEachTouchableBalloon(*balloons, *manager, [&](const cNaviWin::sNaviWinInfo& slot, TalkBalloonWindow& window) {

@@ -25,6 +25,7 @@
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
 #include "field/map/stage/stage_map_parts.hpp"
+#include "kxplay/picture_box.hpp"
 #include "kxplay/state_keys.hpp"
 #include "kxplay/state_values.hpp"
 #include "port/conversion.hpp"
@@ -609,21 +610,9 @@ std::string PartTop(std::string_view name) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     const Ref<kx::CMap> map = kx::mloop::GetMainScene().GetMainMap();
     const Ref<kx::CMapParts> part = map && map->stageMap ? NamedPart(*map, name) : nullptr;
-    if (!camera || !part || !part->stageMapParts || !part->stageMapParts->node) return Text(-1);
-    std::optional<float> top;
-    for (const Link<engine::Renderer>& renderer : part->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
-        if (!renderer) continue;
-        const engine::Bounds box = renderer->bounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 world((corner & 1 ? box.max() : box.min()).x, (corner & 2 ? box.max() : box.min()).y,
-                             (corner & 4 ? box.max() : box.min()).z);
-            const Vec3 point = camera->WorldToScreenPoint(world);
-            if (point.z <= 0.0f) return Text(-1);
-            top = std::max(top.value_or(point.y), point.y);
-        }
-    }
-    if (!top) return Text(-1);
-    return Text(engine::RoundToInt(static_cast<float>(engine::screen::Height()) - *top));
+    const auto box = camera && part ? PictureBoxOf(*camera, *part) : std::nullopt;
+    if (!box) return Text(-1);
+    return Text(engine::RoundToInt(static_cast<float>(engine::screen::Height()) - box->second.y));
 }
 
 constexpr StateKey kKeys[] = {
@@ -679,5 +668,24 @@ void NoteStill() {
 }
 
 std::span<const StateKey> DrawnKeys() { return kKeys; }
+
+std::optional<std::pair<engine::Vec2, engine::Vec2>> PictureBoxOf(const engine::Camera& camera,
+                                                                  const kx::CMapParts& part) {
+    if (!part.stageMapParts || !part.stageMapParts->node) return std::nullopt;
+    std::optional<std::pair<engine::Vec2, engine::Vec2>> drawn;
+    for (const Link<engine::Renderer>& renderer : part.stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        if (!renderer) continue;
+        const engine::Bounds box = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 world((corner & 1 ? box.max() : box.min()).x, (corner & 2 ? box.max() : box.min()).y,
+                             (corner & 4 ? box.max() : box.min()).z);
+            const Vec3 point = camera.WorldToScreenPoint(world);
+            if (point.z <= 0.0f) return std::nullopt;
+            const engine::Vec2 at(point);
+            drawn = drawn ? std::pair(glm::min(drawn->first, at), glm::max(drawn->second, at)) : std::pair(at, at);
+        }
+    }
+    return drawn;
+}
 
 }  // namespace kxplay

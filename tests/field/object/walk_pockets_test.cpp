@@ -33,6 +33,18 @@ constexpr auto kFlags = STAGE_COL_FLAG::Map | STAGE_COL_FLAG::SceneCharaAll | ST
 constexpr auto kWalker = COLATR_CHARA_PASS::CTRLCHR;
 constexpr float kPi = std::numbers::pi_v<float>;
 
+/// A case of the walks below goes by its name, in the test's name and in what a failure prints.
+template <class Case>
+    requires requires(const Case& walk) { std::string_view(walk.name); }
+void PrintTo(const Case& walk, std::ostream* out) {
+    *out << walk.name;
+}
+
+template <class Case>
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+    return std::string(info.param.name);
+}
+
 Vec3 Along(float yaw) { return {std::sin(yaw), 0.0f, std::cos(yaw)}; }
 Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -627,8 +639,6 @@ struct Shore {
     float towards;  // +1 to walk away from the middle, -1 toward it
 };
 
-void PrintTo(const Shore& shore, std::ostream* out) { *out << shore.name; }
-
 class DownsShore : public testing::TestWithParam<Shore> {};
 
 TEST_P(DownsShore, WalkerReachesTheWatersEdge) {
@@ -668,7 +678,7 @@ TEST_P(DownsShore, WalkerReachesTheWatersEdge) {
 INSTANTIATE_TEST_SUITE_P(Downs, DownsShore,
                          testing::Values(Shore{"island", 0, 0, 8650, 1}, Shore{"mere", 1050, -1150, 650, -1},
                                          Shore{"long_water", 4400, -900, 1100, -1}),
-                         [](const testing::TestParamInfo<Shore>& info) { return std::string(info.param.name); });
+                         NameOf<Shore>);
 
 // The quay's boards reach out past the water's edge, and the shore's wall goes round them: a walker goes out along them
 // to their end, and stays on them.
@@ -829,8 +839,6 @@ struct CornerWalk {
     float heading;  // degrees, along the wall toward the corner
 };
 
-void PrintTo(const CornerWalk& walk, std::ostream* out) { *out << walk.name; }
-
 class ReeveCorners : public testing::TestWithParam<CornerWalk>, public ReevesRoom {};
 
 TEST_P(ReeveCorners, AWalkAlongAWallIntoACornerLeavesHimFreeToGo) {
@@ -859,7 +867,7 @@ INSTANTIATE_TEST_SUITE_P(Room, ReeveCorners,
                                          CornerWalk{"barrel_along_the_west_wall", -20, 30, 0},
                                          CornerWalk{"pot_along_the_hearth_wall", 20, -88, -90},
                                          CornerWalk{"pot_along_the_west_wall", -20, -30, 180}),
-                         [](const testing::TestParamInfo<CornerWalk>& info) { return std::string(info.param.name); });
+                         NameOf<CornerWalk>);
 
 // The reeve's hearth, its hearthstone and her table stand in one line down her room, their sides flush: one who pushes
 // a little aslant against their side slides along it. The hearthstone once stood out 2 beyond the sides of the hearth
@@ -872,8 +880,6 @@ struct SideSlide {
     float toward;  // +1 or -1: which way along it he leans
     float beyond;  // where along z he comes to, past the hearthstone's end
 };
-
-void PrintTo(const SideSlide& slide, std::ostream* out) { *out << slide.name; }
 
 class HearthSide : public testing::TestWithParam<SideSlide>, public ReevesRoom {};
 
@@ -896,7 +902,7 @@ INSTANTIATE_TEST_SUITE_P(Room, HearthSide,
                          testing::Values(SideSlide{"east_from_the_wall_north", 141, -88, -90, 1, -70},
                                          SideSlide{"east_from_the_table_south", 141, -38, -90, -1, -60},
                                          SideSlide{"west_from_the_table_south", 59, -38, 90, 1, -58}),
-                         [](const testing::TestParamInfo<SideSlide>& info) { return std::string(info.param.name); });
+                         NameOf<SideSlide>);
 
 /// How many of 16 pushes of the pad, each way round, take one standing at `at` on by more than a step.
 int FreeWays(Vec3 at, float facing) {
@@ -915,8 +921,6 @@ struct WallWalk {
     float x, z;     // where he starts, against the wall
     float heading;  // degrees, along the wall
 };
-
-void PrintTo(const WallWalk& walk, std::ostream* out) { *out << walk.name; }
 
 class TownWallGaps : public testing::TestWithParam<WallWalk>, public test::MapScene {
 protected:
@@ -942,7 +946,7 @@ INSTANTIATE_TEST_SUITE_P(Town, TownWallGaps,
                          testing::Values(WallWalk{"outfitters_barrels_from_the_south", 234, 0, 0},
                                          WallWalk{"outfitters_barrels_from_the_north", 234, 95, 180},
                                          WallWalk{"outfitters_barrels_from_behind_his_house", 290, 61, 270}),
-                         [](const testing::TestParamInfo<WallWalk>& info) { return std::string(info.param.name); });
+                         NameOf<WallWalk>);
 
 /// Whether something stands over a spot: a roof or a ceiling. One set down inside a house from the street outside it
 /// walks out through its walls.
@@ -1005,8 +1009,6 @@ struct AlongTheDoor {
     float past;     // where along z he comes to, beyond her
 };
 
-void PrintTo(const AlongTheDoor& walk, std::ostream* out) { *out << walk.name; }
-
 class SluiceDoorWay : public testing::TestWithParam<AlongTheDoor>, public test::MapScene {};
 
 /// Whether two faces that face each other press on a walker at `at`, each within his width: he stands squeezed between.
@@ -1049,7 +1051,7 @@ TEST_P(SluiceDoorWay, AWalkerAlongTheWallPassesTheOwlWithRoom) {
 INSTANTIATE_TEST_SUITE_P(Hollow, SluiceDoorWay,
                          testing::Values(AlongTheDoor{"from_the_bridge", -140, 180, -230},
                                          AlongTheDoor{"from_the_ledge", -260, 0, -170}),
-                         [](const testing::TestParamInfo<AlongTheDoor>& info) { return std::string(info.param.name); });
+                         NameOf<AlongTheDoor>);
 
 }  // namespace
 }  // namespace kx
