@@ -160,6 +160,47 @@ TEST(LanternNight, WhatTheLinesSayOfTheBlueLanternThePictureShows) {
     }
 }
 
+// The line that tells of the hero setting the blue lantern down on the water stands before the lantern is on it, so
+// that the picture never shows it afloat ahead of the words, and the brook takes it only once it is there, however
+// soon the line is read.
+TEST(LanternNight, TheBlueLanternGoesOnTheWaterUnderTheLineThatSetsItThere) {
+    constexpr std::string_view kSetsItDown = "From the end of the boards", kTakesIt = "The brook takes it";
+    // Past the end of the lantern steps' boards, out over the brook.
+    const auto afloat = [] {
+        const std::string at = kxplay::ReadState("part:hero_lantern");
+        return !at.empty() && std::stoi(at) < -482;
+    };
+    for (const auto& [width, height, reading] :
+         {std::tuple{640, 960, 0}, std::tuple{640, 960, 60}, std::tuple{720, 1280, 0}, std::tuple{1280, 720, 0}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, read after {} frames", width, height, reading));
+        engine::screen::SetSize(width, height);
+        test::TestField field{"m01"};
+        ASSERT_NO_FATAL_FAILURE(EnterLarkmead(field, HoldTheBlueLantern, {-452.0f, 0.0f, 130.0f}));
+        field.Play("wait 10\ntap-balloon lantern_steps\nuntil event == 702 30\n");
+        int aheadOfTheLine = 0;
+        ASSERT_TRUE(field.StepUntil(
+            [&] {
+                if (engine::Contains(kxplay::ReadState("message_window"), kSetsItDown)) return true;
+                aheadOfTheLine += afloat();
+                return false;
+            },
+            300));
+        EXPECT_EQ(aheadOfTheLine, 0) << "frames with the blue lantern on the water before the line says so";
+        EXPECT_FALSE(afloat()) << "on the water as the line comes up";
+        // Read on at once, or after a while, and tapped on until the brook takes it.
+        field.Step(reading);
+        const auto taken = [&] { return engine::Contains(kxplay::ReadState("message_window"), kTakesIt); };
+        for (int tap = 0; tap < 20 && !taken(); ++tap) {
+            field.Play("tap 320 500\n");
+            field.StepUntil(taken, 20);
+        }
+        ASSERT_TRUE(taken());
+        EXPECT_TRUE(afloat()) << "the brook takes it before it is on the water";
+        engine::screen::SetSize(640, 960);
+        test::TakeErrorText();
+    }
+}
+
 // Once the lanterns have gone to the sea the town talks of the night that is over: after dusk the watchman keeps the
 // gate while the town goes to bed, and by day, after a night at the inn, he speaks of no bed time.
 TEST(AfterTheLanterns, TheWatchmanSpeaksOfTheNightOnlyByNight) {
