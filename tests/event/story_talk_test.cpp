@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "app/field/kx_main.hpp"
 #include "app/field/kx_main_save.hpp"
@@ -104,6 +105,47 @@ TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
                "wait 20\n");
     field.Play(std::string(kOpenPartyTalk) + Heard("Touch2", "Every lamp in Larkmead") +
                Heard("Touch2", "down to the steps with Tam's") + std::string(kClosePartyTalk) + "expect locks == 0\n");
+    test::TakeErrorText();
+}
+
+// Every page of the talk that the hero has stopped beside, or taps open, read to its end; a question answered with its
+// first answer.
+std::vector<std::string> TalkRead(test::TestField& field) {
+    field.Play("wait 10\nif event != 300\n    tap 320 300\nend\nuntil event == 300 30\n");
+    std::vector<std::string> pages;
+    for (int frame = 0; frame < 1200 && kxplay::ReadState("event") == "300"; ++frame) {
+        const std::string shown = kxplay::ReadState("message_window");
+        if (!shown.empty() && (pages.empty() || pages.back() != shown)) pages.push_back(shown);
+        if (frame % 40 == 39) field.Play(kxplay::ReadState("shown:Left") == "1" ? "tap-on Left\n" : "tap 320 500\n");
+        field.Step();
+    }
+    EXPECT_EQ(kxplay::ReadState("event"), "-1");
+    field.Play("until control == 1 100\n");
+    return pages;
+}
+
+// With the hero fallen in the party, the town on the bank does not speak to him as if he stood among them: neither Tam,
+// who hands the lantern over, nor the fisherman and the reeve, who send it on to the steps.
+TEST(LanternNight, NobodySpeaksToAFallenHero) {
+    test::TestField field{"m01"};
+    ASSERT_NO_FATAL_FAILURE(EnterLarkmead(field,
+                                          [](CKxSaveData& save) {
+                                              save.SetBitFlag(kSpringRuns, true);
+                                              save.SetBitFlag(kSeenLanternNight, true);
+                                              save.UserData.set_PlayerName(u"Wren");
+                                              save.UserData.AddHp(0, -9999);
+                                          },
+                                          {-300.0f, 0.0f, 130.0f}));
+    ASSERT_EQ(kx_main::SaveData().UserData.GetHp(0), 0);
+    std::vector<std::string> pages;
+    for (const std::string_view way :
+         {"walk-to -400 160\n", "walk-to -370 110\n", "walk-to -380 40\nwalk-to -400 20\n"}) {
+        field.Play(std::string(way));
+        std::ranges::copy(TalkRead(field), std::back_inserter(pages));
+    }
+    EXPECT_TRUE(kx_main::SaveData().UserData.IsHaveItem(kBlueLantern));
+    ASSERT_GE(pages.size(), 5u);
+    for (const std::string& page : pages) EXPECT_FALSE(engine::Contains(page, "Wren")) << page;
     test::TakeErrorText();
 }
 

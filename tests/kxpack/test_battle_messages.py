@@ -87,3 +87,14 @@ class SampleNarration(unittest.TestCase):
             for number, text in table["texts"].items():
                 with self.subTest(table=table["of"], number=number):
                     self.assertIsNone(grounds.search(str(text)), text)
+
+    def test_the_shared_experience_is_told_as_going_to_the_members_standing(self):
+        import yaml
+        from kxpack.inputs import PROJECT
+
+        # Text 130 follows a win with two or more members standing, and the fallen gain nothing, so it may not read as
+        # if every member did.
+        source = PROJECT / "content" / "sample" / "bin_ext" / "battle_texts_1.yaml"
+        shared = [t["texts"][130] for t in yaml.safe_load(source.read_text(encoding="utf-8"))["$do"] if 130 in t["texts"]]
+        self.assertEqual(len(shared), 1)
+        self.assertIn("standing gains <VALUE> experience", shared[0])

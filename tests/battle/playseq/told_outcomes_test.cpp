@@ -135,5 +135,19 @@ TEST_F(ToldOutcomes, EveryOutcomeHasALineAfterTheAnnouncement) {
     }
 }
 
+// A member given the psych-up command is announced as psyching up, by the command's own words, and not by the name of
+// a trick that the menu never offered him.
+TEST_F(ToldOutcomes, AMembersPsychUpIsAnnouncedAsTheCommandHeWasGiven) {
+    test::VisTurn turn;
+    brsCAction& r = OnBrumo(turn, ACCMULATE, brsACT_TAME);
+    r.GetTameResult()->SetOriginValue(5);
+    r.GetTameResult()->SetEffectiveTame(1);
+    r.GetAfterInfo().SetTame(1);
+    turn.Build();
+    const std::vector<std::string> lines = test::QueuedBattleLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("psychs up!"), std::string::npos) << lines[0];
+}
+
 }  // namespace
 }  // namespace kx
