@@ -97,4 +97,4 @@ class SampleNarration(unittest.TestCase):
         source = PROJECT / "content" / "sample" / "bin_ext" / "battle_texts_1.yaml"
         shared = [t["texts"][130] for t in yaml.safe_load(source.read_text(encoding="utf-8"))["$do"] if 130 in t["texts"]]
         self.assertEqual(len(shared), 1)
-        self.assertIn("standing gains <VALUE> experience", shared[0])
+        self.assertIn("standing gain <VALUE> experience", shared[0])
