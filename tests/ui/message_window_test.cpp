@@ -66,6 +66,40 @@ TEST_F(MessageWindowTest, ABoxOfThreePagesTurnsToButtonsOnItsLastPageAndEndsOnTh
     EXPECT_EQ(UICamera::GetLockCount(), 0);
 }
 
+// A question in a window at the foot with one who speaks standing just above it, where its answers would come over
+// the window and hide him: they go to the top of the screen, which is clear. With nobody in the way they keep their
+// place over the window.
+TEST_F(MessageWindowTest, AnswersOverAWindowAtTheFootGoToTheTopRatherThanHideTheSpeaker) {
+    for (const bool speakerAbove : {true, false}) {
+        SCOPED_TRACE(speakerAbove ? "one who speaks just above the window" : "nobody there");
+        const auto ask = [] {
+            return MessageWindowUtility::MessageBox(kOnePage, false, Style::MessageWithSelect2,
+                                                    Style::MessageWithSelect2, Position::Lower, false, true, true);
+        };
+        EXPECT_FALSE(ask());
+        // From the screen's lower left corner: from just over the window's top up to a head's height above it.
+        window().KeepSelectorsClearOf([speakerAbove] {
+            return speakerAbove ? std::vector<engine::Rect>{{150.0f, 300.0f, 150.0f, 200.0f}}
+                                : std::vector<engine::Rect>{};
+        });
+        for (int frame = 0; frame < 60 && !window().makePopUpMessageWindow.GetActive(); ++frame) {
+            game.Step();
+            ask();
+        }
+        ASSERT_TRUE(window().makePopUpMessageWindow.GetActive());
+        game.Step(2);
+        const float answers = game.Locate("Left").y;  // from the top of the screen
+        if (speakerAbove) {
+            EXPECT_LT(answers, 960.0f - 500.0f - 40.0f) << "the answers hide the one above the window";
+        } else {
+            EXPECT_GT(answers, 960.0f - 500.0f) << "the answers left their place over the window";
+        }
+        game.Tap(game.Locate("Left"));
+        for (int frame = 0; frame < 30 && !ask(); ++frame) game.Step();
+        game.Step(10);
+    }
+}
+
 TEST_F(MessageWindowTest, AWindowAtTheTopTakesATapAnywhereForOnePage) {
     MessageWindowUtility::Open(kThreePages, Style::MessageClick, Position::Upper);
     game.Step(2);

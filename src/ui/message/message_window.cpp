@@ -217,6 +217,13 @@ void MessageWindow::PopUpSelectors() {
         const Vec3 foot = parent ? parent->ToWorld(GetPosFromPosition(Position::Lower)) : Vec3();
         SetSelectorPlace(covered ? SelectorPlaceClearOf(covered()) : foot);
         selectorsAtFoot = true;
+    } else if (covered && !selectorPlaceY) {
+        // Over a window at the foot they would hide one who stands just above it: the top of the screen, where the
+        // picture holds sky or roofs, is theirs when it hides less.
+        if (const auto top = SelectorPlaceAtTopIfClearer(covered())) {
+            SetSelectorPlace(*top);
+            selectorsAtFoot = true;
+        }
     }
     ForgetReceiver(move.get());
     if (const auto slide = move.As<engine::TweenPosition>()) {
@@ -237,29 +244,34 @@ void MessageWindow::PopUpSelectors() {
     ChoiceSEPlay(_openSelectorSeId);
 }
 
-Vec3 MessageWindow::SelectorPlaceClearOf(const std::vector<engine::Rect>& covered) const {
+// How much of the boxes the buttons' frame hides with its middle at height y of the layout, less a top of each box that
+// high.
+float MessageWindow::HiddenBy(const std::vector<engine::Rect>& covered, float y, float crown) const {
     const auto layout = anchorObject->parent();
     const auto inLayout = [&](Vec3 world) { return layout ? layout->ToLocal(world) : world; };
     const auto popUpTag = makePopUpMessageWindow.partList;
     const auto frame = popUpTag ? Entry(popUpTag->otherGameObjectList, MakePopUpMessageWindow::FrameObj) : nullptr;
     const Vec2 half = frame ? Vec2(frame->localScale()) * 0.5f : Vec2();
+    float area = 0.0f;
+    for (const engine::Rect& box : covered) {
+        const auto low = UICamera::WorldPointOf({box.x, box.y}, anchorObject->layer);
+        const auto high = UICamera::WorldPointOf({box.xMax(), box.yMax()}, anchorObject->layer);
+        if (!low || !high) continue;
+        const Vec3 a = inLayout(*low), b = inLayout(*high);
+        const float across = std::min(half.x, std::max(a.x, b.x)) - std::max(-half.x, std::min(a.x, b.x));
+        const float up = std::min(y + half.y, std::max(a.y, b.y) - crown) - std::max(y - half.y, std::min(a.y, b.y));
+        area += std::max(across, 0.0f) * std::max(up, 0.0f);
+    }
+    return area;
+}
 
-    // How much of the boxes the buttons' frame hides with its middle at height y of the layout, less a top of each box
-    // that high.
-    const auto hidden = [&](float y, float crown = 0.0f) {
-        float area = 0.0f;
-        for (const engine::Rect& box : covered) {
-            const auto low = UICamera::WorldPointOf({box.x, box.y}, anchorObject->layer);
-            const auto high = UICamera::WorldPointOf({box.xMax(), box.yMax()}, anchorObject->layer);
-            if (!low || !high) continue;
-            const Vec3 a = inLayout(*low), b = inLayout(*high);
-            const float across = std::min(half.x, std::max(a.x, b.x)) - std::max(-half.x, std::min(a.x, b.x));
-            const float up =
-                std::min(y + half.y, std::max(a.y, b.y) - crown) - std::max(y - half.y, std::min(a.y, b.y));
-            area += std::max(across, 0.0f) * std::max(up, 0.0f);
-        }
-        return area;
-    };
+Vec3 MessageWindow::SelectorPlaceClearOf(const std::vector<engine::Rect>& covered) const {
+    const auto layout = anchorObject->parent();
+    const auto popUpTag = makePopUpMessageWindow.partList;
+    const auto frame = popUpTag ? Entry(popUpTag->otherGameObjectList, MakePopUpMessageWindow::FrameObj) : nullptr;
+    const Vec2 half = frame ? Vec2(frame->localScale()) * 0.5f : Vec2();
+
+    const auto hidden = [&](float y, float crown) { return HiddenBy(covered, y, crown); };
     // Right under the window, else at the foot of the screen, else over the window where it stands low enough to leave
     // them room below the layout's top: the first of these that hides least of the boxes, each less the crown of its
     // head, which the buttons may cover. Over the window is for one who stands just below it in the middle of the
@@ -275,6 +287,19 @@ Vec3 MessageWindow::SelectorPlaceClearOf(const std::vector<engine::Rect>& covere
         if (const float area = hidden(place, kCrown); area < least) y = place, least = area;
     }
     return layout ? layout->ToWorld(Vec3(0.0f, y, 0.0f)) : Vec3(0.0f, y, 0.0f);
+}
+
+std::optional<Vec3> MessageWindow::SelectorPlaceAtTopIfClearer(const std::vector<engine::Rect>& covered) const {
+    const auto layout = anchorObject->parent();
+    const auto popUpTag = makePopUpMessageWindow.partList;
+    const auto frame = popUpTag ? Entry(popUpTag->otherGameObjectList, MakePopUpMessageWindow::FrameObj) : nullptr;
+    const float halfHeight = frame ? frame->localScale().y * 0.5f : 0.0f;
+    const float window = anchorObject->localPosition().y;
+    const float over = window + FRAME_SIZE.y * 0.5f + kNameTabRise + kSelectorsBelowWindow + halfHeight;
+    const float top = kHalfScreen.y - kSelectorsBelowWindow - halfHeight;
+    if (top <= over) return std::nullopt;
+    if (HiddenBy(covered, top, kCrown) >= HiddenBy(covered, over, kCrown)) return std::nullopt;
+    return layout ? layout->ToWorld(Vec3(0.0f, top, 0.0f)) : Vec3(0.0f, top, 0.0f);
 }
 
 void MessageWindow::ChoiceSEPlay(int se) {

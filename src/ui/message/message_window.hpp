@@ -81,8 +81,9 @@ public:
     /// Asks that the answer buttons, when they next come up under a window in the upper half of the screen, stand
     /// clear of what `covered` then gives, such as a talk's speakers: right under the window where that leaves them
     /// clear but for the crown of a head, else at the foot of the screen where that does, else over the window where
-    /// it stands low enough to leave them room and that does, else wherever they hide the least of it. Like a place of
-    /// their own it holds until they have come up or the window's style changes.
+    /// it stands low enough to leave them room and that does, else wherever they hide the least of it. Over a window
+    /// at the foot they stand at the top of the screen instead where that hides less. Like a place of their own it
+    /// holds until they have come up or the window's style changes.
     void KeepSelectorsClearOf(ScreenBoxes covered) { selectorsClearOf = std::move(covered); }
     bool IsOutOfScreen() const { return isOutOfScreen; }
     void SetMessageWindowScale(Vec3 scale);
@@ -238,6 +239,12 @@ private:
     void PopUpSelectors();
     /// Where, in the world, the answer buttons' middle stands clear of the boxes, as `KeepSelectorsClearOf` chooses.
     Vec3 SelectorPlaceClearOf(const std::vector<engine::Rect>& covered) const;
+    /// For a window at the foot: the top of the screen for the answer buttons' middle, in the world, where they hide
+    /// less of the boxes there than over the window; none where over the window hides no more.
+    std::optional<Vec3> SelectorPlaceAtTopIfClearer(const std::vector<engine::Rect>& covered) const;
+    /// How much of the boxes the buttons' frame hides with its middle at height `y` of the layout, each box less a top
+    /// of it `crown` high, in layout units squared.
+    float HiddenBy(const std::vector<engine::Rect>& covered, float y, float crown) const;
     /// Whether the full-screen touch area is on the screen and calls the window.
     bool AreaTakesTaps() const;
     void TakeClicksOnNothing();
