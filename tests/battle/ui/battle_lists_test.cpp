@@ -190,6 +190,44 @@ TEST_F(BattleLists, FacesAreFoundByNameAndASecondTapNamesTheMember) {
     EXPECT_FALSE(faces.playerInfo(icon).collider->enabled());
 }
 
+// The party selector comes in over the list and hides it whole: nothing of the rows under it shows through its frame.
+TEST_F(BattleLists, ThePartySelectorHidesTheListRowsUnderIt) {
+    for (const int item : {kHerb, kCoat, kAntidote}) party.GetItem(0, item, 1);
+    window->InitCharacterToolSelect(0);
+    window->MoveWindow(true);
+    test.Step(8);
+    Touch(0);
+    window->MovePartySelecterWindow(true);
+    test.Step(20);
+    ASSERT_TRUE(engine::screen::SetRasterising(true));
+    const auto drawn = [&] {
+        test.Step();
+        return engine::screen::ReadPixels();
+    };
+    const std::vector<std::uint8_t> over = drawn();
+    // The list and its buttons taken away.
+    for (const std::string_view under : {"ItemList", "UseButton"}) {
+        const Link<engine::Object> part = engine::scene::Find(under);
+        ASSERT_TRUE(part) << under;
+        part->set_active(false);
+    }
+    const std::vector<std::uint8_t> without = drawn();
+    ASSERT_EQ(over.size(), without.size());
+    ASSERT_FALSE(over.empty());
+    // Inside the selector's frame, clear of its border: from the layout's (-280, -50) to (280, -440).
+    const int width = engine::screen::Width();
+    int differing = 0;
+    for (int y = 480 + 50; y < 480 + 440; ++y) {
+        for (int x = 320 - 280; x < 320 + 280; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                const size_t at = (static_cast<size_t>(y) * width + x) * 4 + channel;
+                differing += over[at] != without[at];
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the list and its buttons show through the party selector";
+}
+
 /// Pictures of the item list at the play scripts' three screen shapes, to be looked at.
 class BattleListShots : public BattleLists, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
