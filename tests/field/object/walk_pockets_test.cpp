@@ -1053,5 +1053,59 @@ INSTANTIATE_TEST_SUITE_P(Hollow, SluiceDoorWay,
                                          AlongTheDoor{"from_the_ledge", -260, 0, -170}),
                          NameOf<AlongTheDoor>);
 
+// What stands on the hollow's floor by its side walls, a boulder or a crystal, leaves a walker's width and more between
+// it and the wall, or stands into the wall: one who walks along the wall, straight or leaning into it, goes past with
+// room on both sides. The boulder by the mouth on the west stood 19.7 from the wall, narrower than a walker, and one
+// who pushed into the wall beside it was drawn into the lane and held there between the two.
+struct AlongTheWall {
+    const char* name;
+    float wall;     // the wall's x: -185 the west wall, 185 the east
+    float z;        // where he starts, against the wall
+    float heading;  // degrees from +z toward +x: 0 towards the mouth, 180 towards the chasm
+    float past;     // where along z he comes to, beyond what stands there
+};
+
+class HollowWalls : public testing::TestWithParam<AlongTheWall>, public test::MapScene {};
+
+TEST_P(HollowWalls, AWalkerAlongTheWallPassesWhatStandsByIt) {
+    const AlongTheWall& walk = GetParam();
+    ASSERT_TRUE(Jump("d02"));
+    DrawFrame();
+    const float inwards = walk.wall < 0 ? 1.0f : -1.0f;
+    std::vector<std::string> held;
+    for (const float lean : {0.0f, 10.0f, 30.0f}) {
+        // Leaning into the wall turns him towards it.
+        const float toward_wall = (walk.heading < 90) == (walk.wall < 0) ? -lean : lean;
+        const float heading = (walk.heading + toward_wall) * kPi / 180;
+        const auto start = Settle({walk.wall + inwards * 11, 1, walk.z});
+        ASSERT_TRUE(start);
+        MoveCheckInfo info = WalkerInfo();
+        Vec3 pos = *start, velocity;
+        std::optional<Vec3> squeezed;
+        for (int frame = 0; frame < 40 && (pos.z - walk.past) * (start->z - walk.past) > 0; ++frame) {
+            Stride(pos, velocity, info, Along(heading) * kWalk);
+            if (!squeezed && Squeezed(pos)) squeezed = pos;
+        }
+        if (squeezed)
+            held.push_back(fmt::format("leaning {:.0f}: squeezed at ({:.1f}, {:.1f})", lean, squeezed->x, squeezed->z));
+        if ((pos.z - walk.past) * (start->z - walk.past) > 0)
+            held.push_back(fmt::format("leaning {:.0f}: never past, at ({:.1f}, {:.1f})", lean, pos.x, pos.z));
+    }
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hollow, HollowWalls,
+                         testing::Values(AlongTheWall{"west_boulder_to_the_mouth", -185, 340, 0, 440},
+                                         AlongTheWall{"west_boulder_from_the_mouth", -185, 445, 180, 360},
+                                         AlongTheWall{"west_crystal_to_the_mouth", -185, 130, 0, 250},
+                                         AlongTheWall{"west_crystal_from_the_mouth", -185, 250, 180, 130},
+                                         AlongTheWall{"east_boulder_to_the_mouth", 185, 340, 0, 440},
+                                         AlongTheWall{"east_boulder_from_the_mouth", 185, 445, 180, 360},
+                                         AlongTheWall{"east_crystal_to_the_mouth", 185, 260, 0, 380},
+                                         AlongTheWall{"east_crystal_from_the_mouth", 185, 380, 180, 260},
+                                         AlongTheWall{"far_boulder_to_the_chasm", 185, -340, 0, -200},
+                                         AlongTheWall{"far_boulder_from_the_chasm", 185, -200, 180, -340}),
+                         NameOf<AlongTheWall>);
+
 }  // namespace
 }  // namespace kx
