@@ -86,8 +86,8 @@ void Stride(Vec3& pos, Vec3& velocity, MoveCheckInfo& info, Vec3 wanted) {
 
 /// How far one push of the pad toward `heading` takes the hero from `start` in `frames` frames, as his control takes
 /// it on the map he is on: the stick's start-up, his turn toward the push, and the movement check of each frame; `end`
-/// is where it leaves him.
-float Push(Vec3 start, float facing, float heading, int frames, float stick, Vec3* end = nullptr) {
+/// is where it leaves him. The push ends early once it has taken him `reach` from where he stood.
+float Push(Vec3 start, float facing, float heading, int frames, float stick, Vec3* end = nullptr, float reach = 6) {
     MoveCheckInfo info = WalkerInfo();
     Vec3 pos = start, velocity;
     float yaw = facing;
@@ -106,7 +106,7 @@ float Push(Vec3 start, float facing, float heading, int frames, float stick, Vec
         }
         const Vec3 before = pos;
         Stride(pos, velocity, info, Along(heading) * (kWalk * pace * n * k));
-        if (glm::distance(Flat(pos), Flat(start)) > 6) break;
+        if (glm::distance(Flat(pos), Flat(start)) > reach) break;
         // Once the stick is full over, standing fast on the ground, he stands so for the rest of the push.
         if (held > 12 && pos == before && info.foot) break;
     }
@@ -756,6 +756,42 @@ TEST_P(GatePosts, APushUpAgainstAPostGoesThroughTheGateway) {
 INSTANTIATE_TEST_SUITE_P(Larkmead, GatePosts,
                          testing::Values(GatePost{"m01", 58, 509, 530}, GatePost{"k_14", 82, 468, 500}),
                          [](const testing::TestParamInfo<GatePost>& info) { return std::string(info.param.map); });
+
+// One who walks along the fence inside Larkmead's gate toward the gateway and turns from it into the town on his way
+// there, as a push of the pad to one side does while the camera swings round behind him, walks on for a second: he
+// meets nothing in the lane by the fence, nor on his way in from it. A bush on each side stood between the lane and
+// the way to the gateway, the east one under the oak's leaves, where the camera barely showed it: a push from the
+// lane toward the gateway, turned some 40 degrees into the town, ran square into its side and held him there,
+// turning on the spot.
+TEST(GateLane, APushFromTheFenceTowardTheGatewayWalksOn) {
+    test::MapScene town;
+    ASSERT_TRUE(town.Jump("m01"));
+    town.DrawFrame();
+    constexpr int kFrames = 16;  // a push of a little over a second
+    constexpr float kOn = 30;    // some four strides
+    std::vector<std::string> held;
+    int pushes = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        // Toward the gateway along the fence, and up to 45 degrees from it into the town.
+        const float along = -side * kPi / 2;
+        for (float out = 100; out <= 260; out += 6) {
+            for (const float z : {498.0f, 505.0f}) {
+                const auto start = Settle({side * out, 1, z});
+                ASSERT_TRUE(start) << side * out << ", " << z;
+                for (int turn = 0; turn <= 6; ++turn) {
+                    const float heading = along - side * turn * kPi / 24;
+                    ++pushes;
+                    Vec3 end;
+                    if (Push(*start, along, heading, kFrames, 1.0f, &end, 1e9f) < kOn)
+                        held.push_back(fmt::format("from ({:.0f}, {:.0f}) heading {:.1f}: at ({:.1f}, {:.1f})",
+                                                   start->x, start->z, heading * 180 / kPi, end.x, end.z));
+                }
+            }
+        }
+    }
+    EXPECT_GT(pushes, 500);
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
 
 // What grows wild on the Downs stands on the ground at its middle, and on a slope its wall goes on down into the
 // ground on its downhill side: a walker who stands against a bush, a rock or a tree, all round it, and pushes along it
