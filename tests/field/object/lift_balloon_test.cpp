@@ -4,6 +4,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "chara/character2.hpp"
+#include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/navi_win.hpp"
@@ -61,15 +62,25 @@ Watch& watch() {
     return w;
 }
 
-class LiftBalloons : public testing::TestWithParam<const char*> {};
+struct Sight {
+    const char* map;
+    int width, height;
+};
+
+void PrintTo(const Sight& sight, std::ostream* out) {
+    *out << sight.map << " at " << sight.width << "x" << sight.height;
+}
+
+class LiftBalloons : public testing::TestWithParam<Sight> {};
 
 // Each barrel and pot offers its balloon to the hero who walks into it from whatever side he can come at it, while the
 // pad still pushes him against it, and goes on offering it while he stands against it, however the camera is turned
-// about him. Where walls or a turn bring the
-// camera in close, the thing at his feet lies well off the camera's axis though it is plainly on the screen: the
-// barrel in the corner of the reeve's house, his pot and the pots by his door were then not offered.
+// about him, on a screen of each shape. Where walls or a turn bring the camera in close, the thing at his feet lies
+// well off the camera's axis though it is plainly on the screen: the barrel in the corner of the reeve's house, his pot
+// and the pots by his door were then not offered.
 TEST_P(LiftBalloons, EachBreakableIsOfferedFromEverySideItIsReachedFrom) {
-    const std::string map = GetParam();
+    const std::string map = GetParam().map;
+    engine::screen::SetSize(GetParam().width, GetParam().height);
     test::TestField field{map};
     field.UntilTheHeroIsFree(map);
     test::TestEngine::EveryFrame(engine::frame::Phase::End, [] {
@@ -127,7 +138,13 @@ TEST_P(LiftBalloons, EachBreakableIsOfferedFromEverySideItIsReachedFrom) {
     test::TakeErrorText();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, LiftBalloons, testing::Values("m01", "m01i01", "d02"));
+constexpr Sight kSights[] = {{"m01", 640, 960},    {"m01", 720, 1280},    {"m01", 1280, 720},
+                             {"m01i01", 640, 960}, {"m01i01", 720, 1280}, {"m01i01", 1280, 720},
+                             {"d02", 640, 960},    {"d02", 720, 1280},    {"d02", 1280, 720}};
+
+INSTANTIATE_TEST_SUITE_P(Sample, LiftBalloons, testing::ValuesIn(kSights), [](const auto& sight) {
+    return fmt::format("{}_{}x{}", sight.param.map, sight.param.width, sight.param.height);
+});
 
 }  // namespace
 }  // namespace kx
