@@ -66,8 +66,20 @@ public:
 
     static void Analysis(std::string_view text, Tags tags);
     static void Analysis(BytePtr script, int size, Tags tags);
-    /// A whole loaded file or pack member; a missing one runs nothing.
+    /// `size` bytes of a loaded file or pack member, which are checked as they are read and reported under its path
+    /// with the line at fault: a text larger than `kMostTextBytes` is refused unread; a byte that is no text, a zero
+    /// byte before the end, a statement of a known tag that the line ends before its ";", a quote or comment that
+    /// never closes and a line that a handler refuses are reported once for the text, and the lines that read are
+    /// run as ever. A missing one runs nothing; one without a path is run unchecked.
+    static void Analysis(const FileBytePtr& script, int size, Tags tags);
+    /// The whole of a loaded file or pack member.
     static void Analysis(const FileBytePtr& script, Tags tags);
+
+    /// From inside a handler: the line it was called for cannot be used. The text's report names the line and why.
+    static void RefuseLine(std::string_view why);
+
+    /// Far above any table of the game; a text past it is damaged.
+    static constexpr int kMostTextBytes = 4 << 20;
 
 private:
     std::string string_buff;

@@ -241,7 +241,7 @@ void InitMonsterZukan(int tex_block, int /*tex_num*/) {
     state().SudueMonsterList = std::move(model);
 }
 
-void ReadMotionList(CSudueMonsterList& list, const BytePtr& text, int size) {
+void ReadMotionList(CSudueMonsterList& list, const FileBytePtr& text, int size) {
     const SPI_TAG_PARAM sml_mot_info[] = {
         {"MOT_NUM", [&](SPI_STACK st) { _MOT_NUM(list, st); }},
         {"MOT_INFO", [&](SPI_STACK st, int n) { _MOT_INFO(list, st, n); }},

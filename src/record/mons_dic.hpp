@@ -187,7 +187,7 @@ inline constexpr const char* kMemoFile = "menu/SML/monster_memo.txt";
 void InitMonsterZukan(int tex_block = 0, int tex_num = 0);
 /// Reads the motion list, "MOT_NUM count;" and then up to that many "MOT_INFO unit, boss, name, ...;" lines, into
 /// `list`; lines before the count or beyond it are ignored.
-void ReadMotionList(CSudueMonsterList& list, const BytePtr& text, int size);
+void ReadMotionList(CSudueMonsterList& list, const FileBytePtr& text, int size);
 /// The model last built; null before.
 CSudueMonsterList* SudueMonsterList();
 /// Copies `base_num` entries of `base_list` into the display list in chunks of 12, dropping a chunk in which nobody

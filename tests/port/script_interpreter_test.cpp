@@ -1,7 +1,11 @@
 #include "port/script_interpreter.hpp"
 
+#include "support/errors.hpp"
+
 namespace kx {
 namespace {
+
+using namespace std::string_literals;
 
 // Each call of the tag AB as its arguments in brackets, and a full stop.
 std::string Calls(std::string_view text) {
@@ -29,6 +33,52 @@ TEST(ScriptInterpreter, SplitsStatements) {
         {"/**/", ""},
     };
     for (const auto& [text, calls] : cases) EXPECT_EQ(Calls(text), calls) << text;
+}
+
+// A text read as a file: the calls of AB as Calls gives them, then what was reported.
+std::string CallsFrom(const std::string& text, std::string path = "map/harbour.cfg") {
+    std::string calls;
+    const auto record = [&](SPI_STACK stack, int argc) {
+        while (argc-- > 0) calls += "[" + strinput::spiGetStackString(stack++) + "]";
+        calls += ".";
+    };
+    const auto refuse = [](SPI_STACK) { CScriptInterpreter::RefuseLine("no room is left for it"); };
+    const FileBytePtr file(BytePtr::FromText(text), std::move(path), engine::Count(text));
+    CScriptInterpreter::Analysis(file, file.filesize, {{"AB", record}, {"FULL", refuse}});
+    return calls + " " + test::TakeErrorText();
+}
+
+TEST(ScriptInterpreter, ADamagedFileIsNamedWithItsLineAndReadAsEver) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"AB 1;\r\nxy 2\n/* a\nb */AB 2;\n\x82\xa0 3;\n", "[ 1].[ 2]. "},
+        {"\xEF\xBB\xBF"
+         "AB \xC3\xA9;",
+         "[ \xC3\xA9]. "},
+        {"AB 1;\nAB 2", "[ 1].. map/harbour.cfg: line 2: the line ends before its \";\""},
+        {"AB 1;\nAB 2,a/b;\n", "[ 1].[ 2]. map/harbour.cfg: line 2: the line ends before its \";\""},
+        {"AB 1;\nAB \"open;\nAB 3;", "[ 1].[ 3]. map/harbour.cfg: line 2: a quote on it never closes"},
+        {"AB 1;\n\n/* a\nAB 2;", "[ 1]. map/harbour.cfg: line 3: a comment opens on it and never closes"},
+        {"AB 1;\nAB 2;\n\0\0\0"s, "[ 1].[ 2]. map/harbour.cfg: line 3: a zero byte ends the text before the file does"},
+        {"AB 1;\nAB \x85\x20;\n", "[ 1].[  ]. map/harbour.cfg: line 2: a byte on it is no text"},
+        {"AB 1;\nAB 2;\x01\nAB 3",
+         "[ 1].[ 2].. map/harbour.cfg: line 2: a byte on it is no text (and 1 more lines that "
+         "cannot be read)"},
+        {"\x85"
+         "AB 1;\nAB 2;\n",
+         "[ 2]. map/harbour.cfg: line 1: a byte on it is no text"},
+        {"AB 1;\nFULL;\nFULL;\n",
+         "[ 1]. map/harbour.cfg: line 2: no room is left for it (and 1 more lines that cannot be read)"},
+    };
+    for (const auto& [text, outcome] : cases) EXPECT_EQ(CallsFrom(text), outcome) << text;
+    // What has no path to name is read as ever, in silence.
+    EXPECT_EQ(CallsFrom("AB 1;\nAB 2", ""), "[ 1].. ");
+}
+
+TEST(ScriptInterpreter, ATextLargerThanAnyTableIsRefusedUnread) {
+    const std::string largest = "AB 1;" + std::string(CScriptInterpreter::kMostTextBytes - 5, '\n');
+    EXPECT_EQ(CallsFrom(largest), "[ 1]. ");
+    EXPECT_EQ(CallsFrom(largest + "\n"),
+              " map/harbour.cfg: it holds 4194305 bytes, more than the 4194304 a table may hold");
 }
 
 TEST(ScriptInterpreter, ReadsStayInTheStackButSeeEarlierStatements) {

@@ -150,6 +150,39 @@ TEST(TalkTable, OnlyAListedVillagerCanBeTalkedTo) {
     }
 }
 
+// A talk table that is cut short or holds lines that no slot takes is named; the lines that it holds still answer.
+TEST(TalkTable, ADamagedTableIsNamedAndKeepsWhatItHolds) {
+    const std::string path = "event/ptt/pt_harbour.cfg";
+    const auto read = [&](void (CTalkMasIdManager::*load)(const FileBytePtr&, int), std::string_view text) {
+        CTalkMasIdManager talk;
+        (talk.*load)(FileBytePtr(BytePtr::FromText(text), path, engine::Count(text)), engine::Count(text));
+        return std::pair(talk.GetMessageCode(1, 0, 0, 0), test::TakeErrorText());
+    };
+    const auto lines = &CTalkMasIdManager::Load;
+    const std::string head = "VILL_NUM 2;\nMES_NUM 1,2;\nMES_DATA 1,0,0,0,10;\nMES_DATA 1,0,1,0,11;\n";
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {head + "MES_NUM 2,1;\nMES_DATA 2,0,0,0,20;\n", 10, ""},
+        {head, 10, "it declares lines of 2 villages and holds those of 1"},
+        {"VILL_NUM 1;\nMES_NUM 1,2;\nMES_DATA 1,0,0,0,10;\n", 10, "it declares 2 lines of village 1 and holds 1"},
+        {head + "MES_NUM 2,1;\nMES_DATA 2,0,0,0,20;\nMES_DATA 3,0,0,0,30;\n", 10, "line 7: its village has no record"},
+        {head + "MES_NUM 2,1;\nMES_DATA 2,0,0,0,20;\nMES_DATA 2,0,1,0,21;\n", 10,
+         "line 7: its village has no free line left"},
+        {"VILL_NUM 1;\nMES_NUM 1,1;\nMES_NUM 2,1;\nMES_DATA 1,0,0,0,10;\n", 10,
+         "line 3: no village record is left for it"},
+        {head.substr(0, head.size() / 2), -1,
+         "line 3: the line ends before its \";\"\n" + path + ": it declares lines of 2 villages and holds those of 1"},
+    };
+    for (const auto& [text, first, report] : cases) {
+        EXPECT_EQ(read(lines, text), std::pair(first, report.empty() ? "" : path + ": " + report)) << text;
+    }
+
+    const auto states = &CTalkMasIdManager::LoadExCfg;
+    EXPECT_EQ(read(states, "LINE_NUM 2;\nVILL_CFG 5,0,3,1,7,0,0,0;\n").second,
+              path + ": it declares 2 villager states and holds 1");
+    EXPECT_EQ(read(states, "LINE_NUM 1;\nVILL_CFG 5,0,3,1,7,0,0,0;\nVILL_CFG 6,0,3,1,7,0,0,0;\n").second,
+              path + ": line 3: no villager state is left for it");
+}
+
 TEST(PartyTalk, AnInterruptStandsInForTheChapter) {
     CPartyTalkMesManager talk;
     const auto table = "VILL_NUM 1;\nMES_NUM 1,2;\nMES_DATA 1,0,2,0,20;\nMES_DATA 1,0,5,0,50;\n"sv;

@@ -151,7 +151,7 @@ bool LoadSceneFile(const FileBytePtr& file, int size, List& list, std::string_vi
         scene.mes_id = Low16(IntField(s, argc, 3));
     });
     tags.emplace_back(end_tag, [](SPI_STACK) {});
-    CScriptInterpreter::Analysis(static_cast<const BytePtr&>(file), size, tags);
+    CScriptInterpreter::Analysis(file, size, tags);
     return true;
 }
 
@@ -186,7 +186,7 @@ bool LoadTextFile(const FileBytePtr& file, int size, CActionMessageTextListBase&
         text.message_id = IntField(s, argc, 0);
         text.message_text = engine::ToUtf16(TextField(s, argc, 1));
     });
-    CScriptInterpreter::Analysis(static_cast<const BytePtr&>(file), size, tags);
+    CScriptInterpreter::Analysis(file, size, tags);
     return true;
 }
 

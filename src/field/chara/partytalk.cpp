@@ -243,7 +243,8 @@ void TakeMessages(kxCScene& scene, const FileBytePtr& pack, mgCStack* stack) {
             if (chara && motions) LoadChr(*chara, *stack, motions, false);
         }
     }
-    if (const BG_READ_INFO* ids = file::GetReadBGFile(files.ids)) Talks().CreateMessageData(ids->adr, ids->read_size);
+    if (const BG_READ_INFO* ids = file::GetReadBGFile(files.ids))
+        Talks().CreateMessageData(ids->GetFileBytePtr(), ids->read_size);
 
     const Ref<CMessage> outline = scene.GetMessage(6);
     int size = 0;

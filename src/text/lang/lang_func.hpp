@@ -101,9 +101,9 @@ struct WordForm {
 };
 
 /// Replaces the words. Does nothing without a stack or without the file.
-void LoadWordTable(mgCMemory* stack, const BytePtr& file, int size);
+void LoadWordTable(mgCMemory* stack, const FileBytePtr& file, int size);
 /// Replaces the articles; the null cursor leaves none.
-void LoadWordArticle(const BytePtr& file, int size);
+void LoadWordArticle(const FileBytePtr& file, int size);
 
 // A WORD_INFO lives until the next LoadWordTable.
 /// The first word with this singular, or else with its lower-case form.

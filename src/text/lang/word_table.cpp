@@ -58,7 +58,7 @@ WORD_INFO ReadWord(const SPI_STACK& stack, int argc) {
             number(ARTICLE_SEXID)};
 }
 
-Words baseSystemWordScript(const BytePtr& file, int size) {
+Words baseSystemWordScript(const FileBytePtr& file, int size) {
     Words read;
     Category* current = &read.categories[WRD_OFFSET_ITEM];
     const auto _baseword_Category = [&](SPI_STACK stack) {
@@ -98,11 +98,11 @@ MaybeText InForm(const MaybeText& singular, WordForm form) {
 
 }  // namespace
 
-void LoadWordTable(mgCMemory* stack, const BytePtr& file, int size) {
+void LoadWordTable(mgCMemory* stack, const FileBytePtr& file, int size) {
     if (stack && file) words() = baseSystemWordScript(file, size);
 }
 
-void LoadWordArticle(const BytePtr& file, int size) {
+void LoadWordArticle(const FileBytePtr& file, int size) {
     auto& sections = articles().pWordArticleTable = {};
     if (!file) return;
     std::vector<std::u16string> lines = SplitLines(DecodeUtf8(file, size));

@@ -12,11 +12,11 @@ void CPartyTalkMesManager::MapInit() {
     if (mInterruptMode == INTER_MODE_FLOOR || mInterruptMode == INTER_MODE_STEPS) ClearInterrupt();
 }
 
-void CPartyTalkMesManager::CreateMessageData(const BytePtr& file, int size) {
+void CPartyTalkMesManager::CreateMessageData(const FileBytePtr& file, int size) {
     if (file) mMesData.Load(file, size);
 }
 
-void CPartyTalkMesManager::CreateOutlineMesData(const BytePtr& file, int size) {
+void CPartyTalkMesManager::CreateOutlineMesData(const FileBytePtr& file, int size) {
     if (file) mOutlineMesData.Load(file, size);
 }
 

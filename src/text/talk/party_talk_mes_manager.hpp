@@ -22,8 +22,8 @@ public:
     void MapInit();
 
     /// Neither does anything without the file.
-    void CreateMessageData(const BytePtr& file, int size);
-    void CreateOutlineMesData(const BytePtr& file, int size);
+    void CreateMessageData(const FileBytePtr& file, int size);
+    void CreateOutlineMesData(const FileBytePtr& file, int size);
     void ClearMessageData();
     /// -1 when there is nothing to say.
     int GetMessageCode(int character, int chapter, int time, int count) const;

@@ -1,5 +1,6 @@
 #include "text/talk/talk_mas_id_manager.hpp"
 
+#include "engine/core/errors.hpp"
 #include "port/debug.hpp"
 #include "port/script_interpreter.hpp"
 
@@ -27,21 +28,41 @@ MES_CODE ReadCode(const SPI_STACK& stack) {
 
 }  // namespace
 
-void CTalkMasIdManager::Load(const BytePtr& file, int size) {
+void CTalkMasIdManager::Load(const FileBytePtr& file, int size) {
     Initialize();
     if (!file) return;
     CScriptInterpreter::Analysis(file, size,
                                  {{"VILL_NUM", std::bind_front(&CTalkMasIdManager::_VILL_NUM, this)},
                                   {"MES_NUM", std::bind_front(&CTalkMasIdManager::_MES_NUM, this)},
                                   {"MES_DATA", std::bind_front(&CTalkMasIdManager::_MES_DATA, this)}});
+    if (file.filepath.empty()) return;
+    // A text cut at a line end reads cleanly to its cut: only the counts that it declared show what is lost.
+    const auto villages = std::ranges::count_if(mData, [](const VILLAGE_MES& v) { return v.v_id >= 0; });
+    if (villages < std::ssize(mData)) {
+        return engine::ReportError(file.filepath, fmt::format("it declares lines of {} villages and holds those of {}",
+                                                              mData.size(), villages));
+    }
+    for (const VILLAGE_MES& village : mData) {
+        const auto lines = std::ranges::count_if(village.mes, [](const MES_DATA& line) { return line.prog >= 0; });
+        if (lines < std::ssize(village.mes)) {
+            return engine::ReportError(file.filepath, fmt::format("it declares {} lines of village {} and holds {}",
+                                                                  village.mes.size(), village.v_id, lines));
+        }
+    }
 }
 
-void CTalkMasIdManager::LoadExCfg(const BytePtr& file, int size) {
+void CTalkMasIdManager::LoadExCfg(const FileBytePtr& file, int size) {
     InitializeEx();
     if (!file) return;
     CScriptInterpreter::Analysis(file, size,
                                  {{"LINE_NUM", std::bind_front(&CTalkMasIdManager::_LINE_NUM, this)},
                                   {"VILL_CFG", std::bind_front(&CTalkMasIdManager::_VILL_CFG, this)}});
+    if (file.filepath.empty()) return;
+    const auto states = std::ranges::count_if(mStatData, [](const VILLTALK_STAT& s) { return s.v_unq != -1; });
+    if (states < std::ssize(mStatData)) {
+        engine::ReportError(file.filepath,
+                            fmt::format("it declares {} villager states and holds {}", mStatData.size(), states));
+    }
 }
 
 /// The record of that id, or else the first free one.
@@ -58,16 +79,16 @@ void CTalkMasIdManager::_VILL_NUM(SPI_STACK stack, int argc) {
 void CTalkMasIdManager::_MES_NUM(SPI_STACK stack, int argc) {
     const int villageId = spiGetStackInt(stack);
     VILLAGE_MES* const village = argc >= 2 ? GetEmptyDataPtr(villageId) : nullptr;
-    if (!village) return;
+    if (!village) return CScriptInterpreter::RefuseLine("no village record is left for it");
     village->v_id = static_cast<std::int16_t>(villageId);
     village->mes.assign(ReadCount(stack + 1, kMostLinesOfOne), {});
 }
 
 void CTalkMasIdManager::_MES_DATA(SPI_STACK stack, int argc) {
     VILLAGE_MES* const village = argc >= kLineHeadArgs ? GetEmptyDataPtr(spiGetStackInt(stack)) : nullptr;
-    if (!village) return;
+    if (!village) return CScriptInterpreter::RefuseLine("its village has no record");
     const auto line = std::ranges::find_if(village->mes, [](const MES_DATA& slot) { return slot.prog < 0; });
-    if (line == village->mes.end()) return;
+    if (line == village->mes.end()) return CScriptInterpreter::RefuseLine("its village has no free line left");
     *line = {spiGetStackInt(stack + 1), spiGetStackInt(stack + 2), spiGetStackInt(stack + 3)};
     for (int i = 0; i < std::min(argc - kLineHeadArgs, kMostCodes); ++i)
         line->code.push_back(ReadCode(stack + kLineHeadArgs + i));
@@ -80,8 +101,10 @@ void CTalkMasIdManager::_LINE_NUM(SPI_STACK stack, int argc) {
 void CTalkMasIdManager::_VILL_CFG(SPI_STACK stack, int argc) {
     if (argc < kStateArgs) return;
     const auto state = std::ranges::find(mStatData, -1, &VILLTALK_STAT::v_unq);
-    if (state == mStatData.end())
-        return Debug::Log("Data wrong ex.cfg mStatDataNum=", mStatData.size(), " : f_index=", -1);
+    if (state == mStatData.end()) {
+        Debug::Log("Data wrong ex.cfg mStatDataNum=", mStatData.size(), " : f_index=", -1);
+        return CScriptInterpreter::RefuseLine("no villager state is left for it");
+    }
     const auto arg = [&](int index) { return spiGetStackInt(stack + index); };
     *state = {arg(0), arg(1), arg(2), arg(3), arg(4), arg(5), arg(6), arg(7)};
 }

@@ -46,10 +46,11 @@ public:
 
     void Initialize() { mData.clear(); }
     void InitializeEx() { mStatData.clear(); }
-    /// Replaces the talk lines.
-    void Load(const BytePtr& file, int size);
-    /// Replaces the villagers' states.
-    void LoadExCfg(const BytePtr& file, int size);
+    /// Replaces the talk lines. A text with a path that holds fewer villages or lines than it declares, or lines that
+    /// no declared slot takes, is reported under its path; what it holds is kept.
+    void Load(const FileBytePtr& file, int size);
+    /// Replaces the villagers' states; reported as Load is.
+    void LoadExCfg(const FileBytePtr& file, int size);
 
     /// What is said the `count`th time, from 0; -1 when there is nothing more, and 0 for a text code.
     int GetMessageCode(int villageId, int chapter, int time, int count) const;

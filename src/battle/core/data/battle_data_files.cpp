@@ -102,7 +102,7 @@ int LoadMonsterName(FileBytePtr read_buff, bool update_monster_param, bool updat
     names() = {update_monster_param, update_mons_dic_info};
     int size = 0;
     if (!lang_func::LoadFile2_Lang(std::string(dir) + kMonsterNameFile, read_buff, &size)) return 0;
-    CScriptInterpreter::Analysis(BytePtr(read_buff).PeekBytePtr(size), size, spi_tag_LoadMonsterName());
+    CScriptInterpreter::Analysis(read_buff, size, spi_tag_LoadMonsterName());
     return 1;
 }
 

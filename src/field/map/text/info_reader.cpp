@@ -64,7 +64,7 @@ void ReadDofDist(CMapInfo& info, Args args) {
 
 }  // namespace
 
-void ReadInfo(CMapInfo& info, const BytePtr& text, int size) {
+void ReadInfo(CMapInfo& info, const FileBytePtr& text, int size) {
     int now_group_no = 0;
     Ref<CMapLightingInfo> LightingInfo;
     const auto inSet = [&](auto read) {
@@ -115,7 +115,7 @@ void ReadInfo(CMapInfo& info, const BytePtr& text, int size) {
         });
 }
 
-void ReadAddedInfo(CMapInfo& info, const BytePtr& text, int size) {
+void ReadAddedInfo(CMapInfo& info, const FileBytePtr& text, int size) {
     CScriptInterpreter::Analysis(text, size,
                                  {
                                      {"IMG", [&](Args args) { AddName(info.img_name, args.Text(0)); }},

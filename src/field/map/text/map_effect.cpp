@@ -6,7 +6,7 @@
 
 namespace kx::map_effect {
 
-void LoadSkyPack(MAP_SKY_INFO& info, const BytePtr& text, int size) {
+void LoadSkyPack(MAP_SKY_INFO& info, const FileBytePtr& text, int size) {
     using Args = const TagArgs&;
     if (!text || size == 0) return;
 

@@ -26,7 +26,7 @@ namespace map_effect {
 inline constexpr int SKY_NUM = 4;
 
 constexpr bool CheckSkyID(int id) { return id >= 0 && id < SKY_NUM; }
-void LoadSkyPack(MAP_SKY_INFO& info, const BytePtr& text, int size);
+void LoadSkyPack(MAP_SKY_INFO& info, const FileBytePtr& text, int size);
 
 }  // namespace map_effect
 }  // namespace kx

@@ -12,12 +12,12 @@ class CMapInfo;
 namespace kx::map_text {
 
 /// Lights, sky and other settings.
-void ReadInfo(CMapInfo& info, const BytePtr& text, int size);
+void ReadInfo(CMapInfo& info, const FileBytePtr& text, int size);
 /// The names of an additional text.
-void ReadAddedInfo(CMapInfo& info, const BytePtr& text, int size);
+void ReadAddedInfo(CMapInfo& info, const FileBytePtr& text, int size);
 /// Definitions, placements and function points.
-void ReadMap(CMap& map, const BytePtr& text, int size);
+void ReadMap(CMap& map, const FileBytePtr& text, int size);
 /// The configuration file: rectangles, and further event and position points.
-void ReadCfg(CMap& map, const BytePtr& text, int size);
+void ReadCfg(CMap& map, const FileBytePtr& text, int size);
 
 }  // namespace kx::map_text

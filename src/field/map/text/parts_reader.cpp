@@ -128,12 +128,12 @@ private:
 
 }  // namespace
 
-void ReadMap(CMap& map, const BytePtr& text, int size) {
+void ReadMap(CMap& map, const FileBytePtr& text, int size) {
     PartsReader reader(map);
     CScriptInterpreter::Analysis(text, size, reader.Tags());
 }
 
-void ReadCfg(CMap& map, const BytePtr& text, int size) {
+void ReadCfg(CMap& map, const FileBytePtr& text, int size) {
     PointReader points(map);
     std::vector<SPI_TAG_PARAM> tags = points.CfgTags();
     tags.emplace_back("DRAW_OFF_RECT", [&](Args args) {

@@ -63,7 +63,7 @@ bool FLD_LOAD_CHECK_STR::Contains(Vec3 point) const {
 
 void InitFldSearchInfo() { state().field_load_check_info.clear(); }
 
-void LoadFldSearchInfo(const BytePtr& text, int size) {
+void LoadFldSearchInfo(const FileBytePtr& text, int size) {
     InitFldSearchInfo();
     const auto circle = [](SPI_STACK stack, int argc) {
         AddSearchArea({.xz_dist = spiGetStackFloat(stack + 4),

@@ -33,7 +33,7 @@ bool CheckLoadErrorBlockList(int cord);
 void AddLoadErrorBlockList(int cord);
 
 void InitFldSearchInfo();
-void LoadFldSearchInfo(const BytePtr& text, int size);
+void LoadFldSearchInfo(const FileBytePtr& text, int size);
 /// The first place that holds the position, or null.
 const FLD_LOAD_CHECK_STR* SearchFieldSpConditionInfo(Vec3 pos);
 /// Writes that place's blocks over the front of the list.

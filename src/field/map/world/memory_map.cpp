@@ -108,7 +108,7 @@ std::vector<const FLDMEM_SUBINFO*> FLDMEM_MAPTABLE::GetFldNowSubInfos(int time_b
 
 namespace field_sub {
 
-std::optional<MemoryMap> ParseMemoryMap(const BytePtr& text, int size) {
+std::optional<MemoryMap> ParseMemoryMap(const FileBytePtr& text, int size) {
     std::optional<MemoryMap> table;
     int declared = 0;
     const auto count = [&](SPI_STACK stack) { table.emplace(), declared = spiGetStackInt(stack); };
@@ -122,7 +122,7 @@ std::optional<MemoryMap> ParseMemoryMap(const BytePtr& text, int size) {
 
 void InitFieldMemMapFile() { state().fldmap_table.clear(); }
 
-void LoadFieldMemMapFile(const BytePtr& text, int size) {
+void LoadFieldMemMapFile(const FileBytePtr& text, int size) {
     if (std::optional<MemoryMap> table = ParseMemoryMap(text, size)) state().fldmap_table = std::move(*table);
 }
 
@@ -159,7 +159,7 @@ int ConvertMapCnt(int map_id) {
 }
 
 // Lines beyond the number that was declared for them are dropped.
-void LoadFieldMemMapFileSub(const BytePtr& text, int size, FIELD_AREA area_id) {
+void LoadFieldMemMapFileSub(const FileBytePtr& text, int size, FIELD_AREA area_id) {
     if (IsFieldNPCInfo() || !text) return;
     Ref<FLDMEM_MAPTABLE> block;
     int placementsLeft = 0, charactersLeft = 0;
@@ -186,7 +186,7 @@ void LoadFieldMemMapFileSub(const BytePtr& text, int size, FIELD_AREA area_id) {
     state().fldmap_now_subinfo_flag = true;
 }
 
-void LoadFieldMemMapFilePrg(const BytePtr& text, int size, FIELD_AREA area_id) {
+void LoadFieldMemMapFilePrg(const FileBytePtr& text, int size, FIELD_AREA area_id) {
     Ref<FLDMEM_MAPTABLE> block;
     int packsLeft = 0;
     const auto select = [&](SPI_STACK stack, int argc) {

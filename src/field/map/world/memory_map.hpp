@@ -75,9 +75,9 @@ namespace field_sub {
 using MemoryMap = std::vector<Ref<FLDMEM_MAPTABLE>>;
 
 /// None for a text that declares no table.
-std::optional<MemoryMap> ParseMemoryMap(const BytePtr& text, int size);
+std::optional<MemoryMap> ParseMemoryMap(const FileBytePtr& text, int size);
 void InitFieldMemMapFile();
-void LoadFieldMemMapFile(const BytePtr& text, int size);
+void LoadFieldMemMapFile(const FileBytePtr& text, int size);
 const MemoryMap& MemMapTables();
 /// The block with that code in that area, or in any for NONE.
 Ref<FLDMEM_MAPTABLE> GetMemMapTable(int cord, FIELD_AREA area_id);
@@ -89,8 +89,8 @@ FIELD_AREA GetWorldFieldAreaNo(int cord);
 int ConvertMapCnt(int map_id);
 
 /// Reads an area's placements and alternative packs, unless some are read already.
-void LoadFieldMemMapFileSub(const BytePtr& text, int size, FIELD_AREA area_id);
-void LoadFieldMemMapFilePrg(const BytePtr& text, int size, FIELD_AREA area_id);
+void LoadFieldMemMapFileSub(const FileBytePtr& text, int size, FIELD_AREA area_id);
+void LoadFieldMemMapFilePrg(const FileBytePtr& text, int size, FIELD_AREA area_id);
 void InitFieldMemSubInfo();
 /// Whether placements are read.
 bool IsFieldNPCInfo();

@@ -53,7 +53,7 @@ void CRoomKeyManager::InitRoomKeyManager(CScene& scene) {
     if (!text.isNull()) GetRoomKeyManager().Load(text, text.filesize);
 }
 
-void CRoomKeyManager::Load(BytePtr text, int size) {
+void CRoomKeyManager::Load(const FileBytePtr& text, int size) {
     Initialize();
     const auto addDoor = [this](SPI_STACK stack, int argc) {
         std::array<int, 5> values{};

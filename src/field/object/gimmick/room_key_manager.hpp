@@ -43,7 +43,7 @@ public:
 
     void Initialize() { data.clear(); }
     /// Replaces the table by the first DATA_NUM doors of a configuration text.
-    void Load(BytePtr text, int size);
+    void Load(const FileBytePtr& text, int size);
 
     /// May set the door's key flag. A door without a record is open, as is every door before the story starts.
     CHECK_RET_CODE Check(CScene& scene, int door) const;

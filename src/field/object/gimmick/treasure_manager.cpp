@@ -36,7 +36,7 @@ int CorrectForStory(std::string_view area, int count, const CScenario& story) {
 
 }  // namespace
 
-void CTreasureManager::Load(const BytePtr& text, int size) {
+void CTreasureManager::Load(const FileBytePtr& text, int size) {
     using namespace strinput;
     if (text.isNull()) return;
     Initialize();

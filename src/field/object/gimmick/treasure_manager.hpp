@@ -31,7 +31,7 @@ class CTreasureManager {
 public:
     void Initialize() { treasure_list.clear(); }
     /// Replaces the table by that of a configuration text. A null cursor changes nothing.
-    void Load(const BytePtr& text, int size);
+    void Load(const FileBytePtr& text, int size);
 
     /// The first record of that id, or null.
     Link<CTreasure> GetTreasure(std::string_view adminId);
