@@ -270,5 +270,51 @@ TEST_F(TalkBalloons, TheBalloonsOfThingsSideBySideStandApart) {
     }
 }
 
+// A balloon standing aside for a nearer one's keeps to its side as the two points drift, as the camera eases round
+// after a stop: it slides, and never leaps to the other side of the nearer one from under a finger reaching for it.
+// Once nothing stands in its way it glides back over its point.
+TEST_F(TalkBalloons, ABalloonStandingAsideSlidesRatherThanLeapsAsItsPointDrifts) {
+    struct Case {
+        Vec2 from, to;
+    };
+    // The farther point passes the nearer one's corners, where the nearest free place swaps sides.
+    const Case cases[] = {
+        {{70, -20}, {-20, 70}},
+        {{-70, -20}, {20, 70}},
+        {{60, 40}, {-60, 40}},
+        {{40, -60}, {40, 60}},
+    };
+    for (const Case& c : cases) {
+        control->SetPressDelegate([] {}, 0);
+        control->SetDisplayType(Type::Other, 0, true);
+        control->EnableDisplay(true, 0, true);
+        control->UpdateNearNo(0, 0, 0);
+        Show(1, c.from, 1);
+        const std::string where = fmt::format("from {},{} to {},{}", c.from.x, c.from.y, c.to.x, c.to.y);
+        constexpr int kSteps = 60;
+        Vec2 last{};
+        float leap = 0.0f;
+        for (int step = 0; step <= kSteps + 20; ++step) {
+            const Vec2 point = glm::mix(c.from, c.to, std::min(step, kSteps) / float(kSteps));
+            control->SetPosition({0.0f, 0.0f, 0.0f}, 0);
+            control->SetPosition({point, 0.0f}, 1);
+            game.Step();
+            const Vec2 offset = Vec2(control->GetPosition(1)) - point;
+            if (step > 0) leap = std::max(leap, glm::length(offset - last));
+            last = offset;
+        }
+        // Pressed by the nearer one's edge it may be pushed on a little more than a slide, never across.
+        EXPECT_LE(leap, 32.0f) << where;
+        control->EnableDisplay(false, 0, true);
+        for (int frame = 0; frame < 20; ++frame) {
+            control->SetPosition({c.to, 0.0f}, 1);
+            game.Step();
+        }
+        EXPECT_EQ(Vec2(control->GetPosition(1)), c.to) << where << ": alone, it stands over its point again";
+        control->EnableDisplay(false, 1, true);
+        game.Step(2);
+    }
+}
+
 }  // namespace
 }  // namespace kx::test

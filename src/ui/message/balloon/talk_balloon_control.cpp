@@ -129,6 +129,7 @@ void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
     TalkBalloonWindow* window = slot->targetObject.get();
     WatchWindows();
     if (on) slot->shownIn = engine::clock::FrameCount(), slot->shownAt = engine::clock::RealTime();
+    asides[index] = {};
     if (window) {
         window->object().set_active(true);
         if (slot->balloonType == BalloonType::Talk) {
@@ -230,12 +231,20 @@ std::optional<engine::Rect> ReachedAround(Vec2 at, const TalkBalloonWindow& ball
     return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+// How far a balloon on show moves in a frame, beyond the way its point moves, to find a better place: a balloon that
+// stands aside for another slides round it rather than leap to its other side as the two points come and go, so a
+// finger reaching for where it stood finds it there.
+constexpr float kLargestSlide = 16.0f;
+
 /// A balloon that would show on the screen, even a part of it, stands whole on it and clear of every place where a
 /// touch is taken before it, as near to its point as it can: near an edge or a button it leans away from its point
 /// rather than hang over the edge or under the button. So a tap anywhere on it reaches it, and its point comes onto
 /// the screen, where a tap anywhere on the field takes it as it takes any other balloon on show. One that would show
-/// nowhere on the screen stays where it is; one that finds no free place only leans in.
-Vec2 PlaceOf(Vec2 at, const TalkBalloonWindow& balloon, const TalkBalloonControl::Reach& reach) {
+/// nowhere on the screen stays where it is; one that finds no free place only leans in. `held`, where the balloon on
+/// show stood from its point carried on by the point's move, keeps it within a slide of there while any place so
+/// near is free.
+Vec2 PlaceOf(Vec2 at, const TalkBalloonWindow& balloon, const TalkBalloonControl::Reach& reach,
+             std::optional<Vec2> held) {
     const Link<engine::BoxCollider> box = balloon.balloonCollider;
     if (!box) return at;
     const engine::Rect& screen = reach.screen;
@@ -266,14 +275,31 @@ Vec2 PlaceOf(Vec2 at, const TalkBalloonWindow& balloon, const TalkBalloonControl
                    from.y < taken.yMax() + kClearance && to.y > taken.y - kClearance;
         });
     };
-    std::optional<Vec2> best;
-    for (const float x : xs) {
-        for (const float y : ys) {
-            const Vec2 p{x, y};
-            if ((!best || glm::dot(p - at, p - at) < glm::dot(*best - at, *best - at)) && free(p)) best = p;
-        }
+    // Sliding, it goes the way of its point as far as a slide takes it, or along the lines through where it stood.
+    std::optional<Vec2> slid;
+    if (held) {
+        const Vec2 home = at - *held;
+        const float length = glm::length(home);
+        slid = *held + (length > kLargestSlide ? home * (kLargestSlide / length) : home);
+        xs.insert(xs.end(), {held->x, slid->x});
+        ys.insert(ys.end(), {held->y, slid->y});
     }
-    return best.value_or(leaned);
+    const auto nearer = [&](const std::optional<Vec2>& best, Vec2 p) {
+        return !best || glm::dot(p - at, p - at) < glm::dot(*best - at, *best - at);
+    };
+    std::optional<Vec2> best, near;
+    const auto consider = [&](Vec2 p) {
+        const bool within = held && glm::length(p - *held) <= kLargestSlide + 0.01f;
+        if (!nearer(best, p) && !(within && nearer(near, p))) return;
+        if (!free(p)) return;
+        if (nearer(best, p)) best = p;
+        if (within && nearer(near, p)) near = p;
+    };
+    for (const float x : xs) {
+        for (const float y : ys) consider({x, y});
+    }
+    if (slid) consider(*slid);
+    return near.value_or(best.value_or(leaned));
 }
 
 }  // namespace
@@ -305,7 +331,12 @@ void TalkBalloonControl::Place(int index, bool fresh) {
         const auto taken = ReachedAround(Vec2(nearer.targetObject->object().localPosition()), *nearer.targetObject);
         if (taken) around.taken.push_back(*taken);
     }
-    const Vec2 place = PlaceOf(*points[index], *slot->targetObject, around);
+    // It slides from where it stood at the end of the last frame, however often it is placed in this one.
+    Aside& aside = asides[index];
+    if (aside.frame != engine::clock::FrameCount()) aside.before = aside.now, aside.frame = engine::clock::FrameCount();
+    const std::optional<Vec2> held = aside.before ? std::optional(*points[index] + *aside.before) : std::nullopt;
+    const Vec2 place = PlaceOf(*points[index], *slot->targetObject, around, held);
+    if (slot->displayFlag) aside.now = place - *points[index];
     window.set_localPosition({place, window.localPosition().z});
 }
 

@@ -149,6 +149,12 @@ private:
 
     std::array<Param, BALLOON_MAX> mParam;
     std::array<std::optional<Vec2>, BALLOON_MAX> points;  // each slot's point in the pool's space, once given
+    // How far each shown balloon stands from its point, as last placed and as it stood at the end of the last frame.
+    struct Aside {
+        std::optional<Vec2> now, before;
+        int frame = -1;
+    };
+    std::array<Aside, BALLOON_MAX> asides;
     Reach reach;
     int reachFrame = -1;
     int pressPlayerNearNo = 0;
