@@ -1091,8 +1091,8 @@ INSTANTIATE_TEST_SUITE_P(Hollow, SluiceDoorWay,
 
 // What stands on the hollow's floor by its side walls, a boulder or a crystal, leaves a walker's width and more between
 // it and the wall, or stands into the wall: one who walks along the wall, straight or leaning into it, goes past with
-// room on both sides. The boulder by the mouth on the west stood 19.7 from the wall, narrower than a walker, and one
-// who pushed into the wall beside it was drawn into the lane and held there between the two.
+// room on both sides. The crystal up the hall on the west stood 14.8 from the wall, narrower than a walker, and one who
+// walked along the wall past it was squeezed between the two.
 struct AlongTheWall {
     const char* name;
     float wall;     // the wall's x: -185 the west wall, 185 the east
