@@ -275,7 +275,9 @@ Vec2 PlaceOf(Vec2 at, const TalkBalloonWindow& balloon, const TalkBalloonControl
                    from.y < taken.yMax() + kClearance && to.y > taken.y - kClearance;
         });
     };
-    // Sliding, it goes the way of its point as far as a slide takes it, or along the lines through where it stood.
+    // On show, it goes the way of its point as far as a slide takes it, or along the lines through where it stood: the
+    // nearest to its point of the free places within a slide. Pushed further, by a button or an edge that its point
+    // goes under, it takes the free place nearest where it stood, and slides on from there.
     std::optional<Vec2> slid;
     if (held) {
         const Vec2 home = at - *held;
@@ -284,16 +286,17 @@ Vec2 PlaceOf(Vec2 at, const TalkBalloonWindow& balloon, const TalkBalloonControl
         xs.insert(xs.end(), {held->x, slid->x});
         ys.insert(ys.end(), {held->y, slid->y});
     }
-    const auto nearer = [&](const std::optional<Vec2>& best, Vec2 p) {
-        return !best || glm::dot(p - at, p - at) < glm::dot(*best - at, *best - at);
+    const Vec2 goal = held ? *held : at;
+    const auto nearer = [](const std::optional<Vec2>& best, Vec2 p, Vec2 to) {
+        return !best || glm::dot(p - to, p - to) < glm::dot(*best - to, *best - to);
     };
     std::optional<Vec2> best, near;
     const auto consider = [&](Vec2 p) {
         const bool within = held && glm::length(p - *held) <= kLargestSlide + 0.01f;
-        if (!nearer(best, p) && !(within && nearer(near, p))) return;
-        if (!free(p)) return;
-        if (nearer(best, p)) best = p;
-        if (within && nearer(near, p)) near = p;
+        const bool better = nearer(best, p, goal), nearBetter = within && nearer(near, p, at);
+        if ((!better && !nearBetter) || !free(p)) return;
+        if (better) best = p;
+        if (nearBetter) near = p;
     };
     for (const float x : xs) {
         for (const float y : ys) consider({x, y});
