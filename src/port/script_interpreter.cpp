@@ -107,10 +107,16 @@ private:
 
     /// Pushes what stands between the quote at the position and the next one that follows no backslash.
     bool GetQuotationString() {
+        // No quote behind the last that found none can close: a text of such lines is not searched to its end anew
+        // for each of them.
+        if (m_at >= m_unclosedFrom) return false;
         size_t close = m_at;
         do {
             close = m_text.find('"', close + 1);
-            if (close == npos) return false;
+            if (close == npos) {
+                m_unclosedFrom = m_at;
+                return false;
+            }
         } while (m_text[close - 1] == '\\');
         PushStack(m_at + 1, close);
         m_at = close + 1;
@@ -141,6 +147,7 @@ private:
     const std::any& m_callParam;
     Faults* m_faults;
     size_t m_at = 0;
+    size_t m_unclosedFrom = npos;
     int m_line = 1;
     SPI_STACK m_stack;
 };

@@ -81,6 +81,15 @@ TEST(ScriptInterpreter, ATextLargerThanAnyTableIsRefusedUnread) {
               " map/harbour.cfg: it holds 4194305 bytes, more than the 4194304 a table may hold");
 }
 
+TEST(ScriptInterpreter, QuotesThatNeverCloseTakeOnePassOverTheText) {
+    std::string text;
+    while (text.size() + 6 <= CScriptInterpreter::kMostTextBytes) text += "AB \\\"\n";  // each quote after a backslash
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(CallsFrom(text),
+              " map/harbour.cfg: line 1: a quote on it never closes (and 699049 more lines that cannot be read)");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 TEST(ScriptInterpreter, ReadsStayInTheStackButSeeEarlierStatements) {
     std::string text = "A ";
     for (int i = 1; i <= 200; ++i) text += std::to_string(i) + ",";

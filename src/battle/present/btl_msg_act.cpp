@@ -103,6 +103,10 @@ void ReportDropped(const FileBytePtr& file, std::string_view tag, std::string_vi
     engine::ReportError(file.filepath, fmt::format("a {} line is dropped: {}", tag, why));
 }
 
+void ReportShort(const FileBytePtr& file, std::string_view tag, size_t declared, int held) {
+    engine::ReportError(file.filepath, fmt::format("{} declared {} and it holds {}", tag, declared, held));
+}
+
 std::vector<SPI_TAG_PARAM> VersionTags(CVersionInfo& version) {
     return {
         {"VERSION", [&version](SPI_STACK s, int argc) { version.SetVersion(TextField(s, argc, 0)); }},
@@ -152,6 +156,10 @@ bool LoadSceneFile(const FileBytePtr& file, int size, List& list, std::string_vi
     });
     tags.emplace_back(end_tag, [](SPI_STACK) {});
     CScriptInterpreter::Analysis(file, size, tags);
+    // A text cut at a line's end reads cleanly up to the cut: only what it declared shows what is lost.
+    if (declared && list.message_num < static_cast<int>(list.message_list.size())) {
+        ReportShort(file, count_tag, list.message_list.size(), list.message_num);
+    }
     return true;
 }
 
@@ -187,6 +195,9 @@ bool LoadTextFile(const FileBytePtr& file, int size, CActionMessageTextListBase&
         text.message_text = engine::ToUtf16(TextField(s, argc, 1));
     });
     CScriptInterpreter::Analysis(file, size, tags);
+    if (declared && list.message_text_num < static_cast<int>(list.message_text_list.size())) {
+        ReportShort(file, count_tag, list.message_text_list.size(), list.message_text_num);
+    }
     return true;
 }
 

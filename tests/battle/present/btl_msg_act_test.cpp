@@ -171,5 +171,18 @@ TEST(ActionMessageTables, DeclaredCountsBoundWhatIsStored) {
     EXPECT_EQ(btl_msg_act::ActionMessageList().GetActionMessage(75)->scene_list[0].scene_type, S::P_OK);
 }
 
+TEST(ActionMessageTables, ATableCutAtALineEndIsNamedAndKeepsWhatItHolds) {
+    const std::string actions = "ACT_MES_NUM 2;\nACT_ID 75, 1;\nSCENE 1, 0, 0, 1;\n";
+    ASSERT_TRUE(btl_msg_act::g_LoadActMesFile(Text(actions), static_cast<int>(actions.size())));
+    EXPECT_NE(btl_msg_act::ActionMessageList().GetActionMessage(75), nullptr);
+    EXPECT_THAT(engine::TakeErrors(), testing::ElementsAre("bin_ext/test.txt: ACT_MES_NUM declared 2 and it holds 1"));
+
+    const std::string texts = "ACT_EXT_MES_TEXT_NUM 3;\nACT_EXT_MES_TEXT 7, \"a\";\n";
+    ASSERT_TRUE(btl_msg_act::g_LoadActExtMesTextFile(Text(texts), static_cast<int>(texts.size())));
+    EXPECT_EQ(btl_msg_act::GetBtlExtMessageText(7), u"a");
+    EXPECT_THAT(engine::TakeErrors(),
+                testing::ElementsAre("bin_ext/test.txt: ACT_EXT_MES_TEXT_NUM declared 3 and it holds 1"));
+}
+
 }  // namespace
 }  // namespace kx
