@@ -67,11 +67,12 @@ void ExpectBalloonsWhereTheyArePut(test::TestField& field, TalkBalloonControl& c
         EXPECT_LT(glm::distance(shown, screen * 0.5f + Vec2(placed.x, -placed.y)), 2.0f) << slot;
         EXPECT_TRUE(shown.x > 0 && shown.x < screen.x && shown.y > 0 && shown.y < screen.y) << slot;
 
-        // Each at a spot of its own: a balloon keeps clear of a nearer one's.
+        // Each at a spot of its own: a balloon keeps clear of a nearer one's. One on show slides from where it stood
+        // towards a point set elsewhere rather than leap there, and is drawn where it has come to.
         const Vec3 put = slot == 0 ? Vec3(100.0f, -50.0f, placed.z) : Vec3(-250.0f, -50.0f, placed.z);
         control.SetPosition(put, slot);
-        EXPECT_LT(glm::distance(control.GetPosition(slot), put), 1e-3f) << slot;
-        EXPECT_LT(glm::distance(field.Locate(fmt::format("OtherNormal{}", slot)), screen * 0.5f + Vec2(put.x, -put.y)),
+        const Vec3 now = control.GetPosition(slot);
+        EXPECT_LT(glm::distance(field.Locate(fmt::format("OtherNormal{}", slot)), screen * 0.5f + Vec2(now.x, -now.y)),
                   2.0f)
             << slot;
     }
