@@ -306,7 +306,7 @@ TEST_F(BattleText, AnItemIsTheOneThatAMemberHoldsAloneOrAnyOfSeveral) {
 
 TEST_F(BattleText, MonstersAppearGroupByGroupAndTheFirstStrikeCountsThemAll) {
     const std::string extra =
-        "ACT_EXT_MES_TEXT_NUM 5;\n"
+        "ACT_EXT_MES_TEXT_NUM 4;\n"
         "ACT_EXT_MES_TEXT 21, \"<TARGET> <IF_TARGET_SOLO>appears<ELSE_TARGET_NOT_SOLO>appear<ENDIF_TARGET_SOLO>\";\n"
         "ACT_EXT_MES_TEXT 22, \"monsters everywhere\";\n"
         "ACT_EXT_MES_TEXT 100, \"<ACTOR> <IF_ACTOR_SOLO>is<ELSE_ACTOR_NOT_SOLO>are<ENDIF_ACTOR_SOLO> caught "

@@ -18,7 +18,7 @@ protected:
         mloop::LoadWordArticlePack(&stack, {});
         lang_func::SetLanguageCode(LANG_USA, false);
         const std::string extra =
-            "ACT_EXT_MES_TEXT_NUM 5;\n"
+            "ACT_EXT_MES_TEXT_NUM 4;\n"
             "ACT_EXT_MES_TEXT 310, \"The monsters are beaten!\";\n"
             "ACT_EXT_MES_TEXT 312, \"The monsters run off!\";\n"
             "ACT_EXT_MES_TEXT 254, \"Vigour left: <VALUE>.\";\n"

@@ -27,7 +27,7 @@ using Phase = AfterBattle::MessagePhase;
 
 /// The battle texts of the after-battle screens, each naming its number, so that a test can tell which one shows.
 constexpr std::string_view kTexts =
-    "ACT_EXT_MES_TEXT_NUM 12;\n"
+    "ACT_EXT_MES_TEXT_NUM 8;\n"
     "ACT_EXT_MES_TEXT 240, \"240 <ACTOR> <VALUE0>\";\n"
     "ACT_EXT_MES_TEXT 241, \"241 <ACTOR> <VALUE0> <VALUE1>\";\n"
     "ACT_EXT_MES_TEXT 244, \"244 <ACTOR>\";\n"
