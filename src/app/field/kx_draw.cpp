@@ -360,6 +360,12 @@ struct CloseLines {
     engine::Bounds reach;
 };
 
+// The near halves of the lines out to either side of the hero, one fan a side.
+struct CloseBeside {
+    std::vector<std::vector<Vec3>> sides;
+    engine::Bounds reach;
+};
+
 // The ends of each target's look, worked out in the frame's first need of them and kept for the rest of its search.
 struct TargetLooks {
     Vec3 eye;
@@ -373,15 +379,17 @@ struct TargetLooks {
 };
 
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
-                   TargetLooks& looks, const CloseLines& close, std::vector<Link<engine::Renderer>>& shapes) {
+                   TargetLooks& looks, const CloseLines& close, const CloseBeside& beside,
+                   std::vector<Link<engine::Renderer>>& shapes) {
     const std::span<const SightTarget> targets = looks.targets;
     for (const Link<engine::Renderer>& renderer : ShapesBelow(node, shapes)) {
         if (!renderer || !renderer->running()) continue;
         const engine::Bounds box = renderer->bounds();
         // What fills the picture over the hero's head close before the camera, as the leaves of a tree it stands
-        // under.
-        if (!close.ends.empty() && box.Intersects(close.reach) && targets.front().own != &parts &&
-            FanMeetsShape(eye, close.ends, *renderer) && !StandsRound(*renderer, eye, targets.front().box.center)) {
+        // under, or one side of the picture beside him, as the roof of a house it passes.
+        if (targets.front().own != &parts && !StandsRound(*renderer, eye, targets.front().box.center) &&
+            ((!close.ends.empty() && box.Intersects(close.reach) && FanMeetsShape(eye, close.ends, *renderer)) ||
+             (box.Intersects(beside.reach) && FillsPictureBeside(eye, beside.sides, *renderer)))) {
             return true;
         }
         if (!box.Intersects(reach)) continue;
@@ -475,6 +483,58 @@ bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer&
         }
     }
     return false;
+}
+
+int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+    // The box round it first: most shapes of a map stand nowhere near the lines.
+    const engine::Bounds box = renderer.bounds();
+    std::vector<Vec3> near;
+    for (const Vec3 end : ends)
+        if (box.IntersectsSegment(eye, end)) near.push_back(end);
+    if (near.empty()) return 0;
+    const Ref<engine::Mesh> mesh = renderer.mesh();
+    if (!mesh) return 0;
+    const engine::Object& object = renderer.object();
+    const glm::dvec3 origin(object.ToLocal(eye));
+    std::vector<glm::dvec3> ways;
+    ways.reserve(near.size());
+    for (const Vec3 end : near) ways.push_back(glm::dvec3(object.ToLocal(end)) - origin);
+    // The lines lie in one plane through the camera: a face wholly to one side of it meets none of them.
+    const glm::dvec3 across =
+        glm::cross(glm::dvec3(object.ToLocal(ends.front())) - origin, glm::dvec3(object.ToLocal(ends.back())) - origin);
+    const bool flat = ends.size() > 1 && glm::length(across) > 1e-12;
+    std::vector<bool> met(ways.size(), false);
+    int meeting = 0;
+    const std::vector<Vec3>& vertices = mesh->vertices();
+    const std::vector<int>& triangles = mesh->triangles();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
+        if (flat) {
+            const double da = glm::dot(across, a - origin), db = glm::dot(across, b - origin),
+                         dc = glm::dot(across, c - origin);
+            if ((da > 0.0 && db > 0.0 && dc > 0.0) || (da < 0.0 && db < 0.0 && dc < 0.0)) continue;
+        }
+        for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+            for (std::size_t n = 0; n < ways.size(); ++n) {
+                if (met[n]) continue;
+                const std::optional<double> at = engine::IntersectRay(side, origin, ways[n]);
+                if (at && *at > 0.0 && *at < 1.0) met[n] = true, ++meeting;
+            }
+            if (meeting == static_cast<int>(ways.size())) return meeting;
+        }
+    }
+    return meeting;
+}
+
+bool FillsPictureBeside(Vec3 eye, std::span<const std::vector<Vec3>> sides, const engine::Renderer& renderer) {
+    // A post or a pole that the camera passes cuts a line or two; what meets half of one side's lines and more fills
+    // that side of the picture.
+    constexpr int kFewestLines = 2;
+    return std::ranges::any_of(sides, [&](const std::vector<Vec3>& ends) {
+        if (static_cast<int>(ends.size()) < kFewestLines) return false;
+        const int meeting = FanLinesMeetingShape(eye, ends, renderer);
+        return meeting >= kFewestLines && 2 * meeting >= static_cast<int>(ends.size());
+    });
 }
 
 std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye) {
@@ -619,6 +679,23 @@ std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const 
         const Vec3 point(body.center.x, body.max().y + step * static_cast<float>(k), body.center.z);
         const Vec3 seen = camera.WorldToViewportPoint(point);
         if (seen.z <= 0.0f || seen.y < 0.0f || seen.y > 1.0f) break;
+        ends.push_back(eye + (point - eye) * 0.5f);
+    }
+    return ends;
+}
+
+std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, float side) {
+    constexpr int kMostSteps = 16;
+    const float step = 0.5f * body.size.y;
+    std::vector<Vec3> ends;
+    const Vec3 ahead = body.center - eye;
+    const Vec3 right = engine::Normalized(Vec3(-ahead.z, 0.0f, ahead.x));
+    if (!(step > 0.0f) || right == Vec3(0.0f)) return ends;
+    // Out from the middle of him as long as the row stays in the picture.
+    for (int k = 1; k <= kMostSteps; ++k) {
+        const Vec3 point = body.center + right * (side * step * static_cast<float>(k));
+        const Vec3 seen = camera.WorldToViewportPoint(point);
+        if (seen.z <= 0.0f || seen.x < 0.0f || seen.x > 1.0f) break;
         ends.push_back(eye + (point - eye) * 0.5f);
     }
     return ends;
@@ -777,6 +854,15 @@ void FadePartsInSight() {
     Vec3 nearLow = eye, nearHigh = eye;
     for (const Vec3 end : close.ends) nearLow = glm::min(nearLow, end), nearHigh = glm::max(nearHigh, end);
     close.reach = engine::Bounds::FromMinMax(nearLow, nearHigh);
+    CloseBeside beside;
+    if (picture) {
+        Vec3 low = eye, high = eye;
+        for (const float side : {-1.0f, 1.0f}) {
+            beside.sides.push_back(CloseBesideCamera(eye, targets.front().box, *picture, side));
+            for (const Vec3 end : beside.sides.back()) low = glm::min(low, end), high = glm::max(high, end);
+        }
+        beside.reach = engine::Bounds::FromMinMax(low, high);
+    }
     Vec3 low = eye, high = eye;
     for (const SightTarget& target : targets)
         low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());
@@ -788,7 +874,7 @@ void FadePartsInSight() {
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
             const std::vector<StageMapPiece*> between = PiecesInSight(*parts, [&](const engine::Object& node) {
-                return StandsBetween(*parts, node, reach, eye, looks, close, shapes);
+                return StandsBetween(*parts, node, reach, eye, looks, close, beside, shapes);
             });
             // What the hero takes up, or the thing kept in sight itself, is drawn whole at once.
             const bool own =
