@@ -387,9 +387,10 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
         const engine::Bounds box = renderer->bounds();
         // What fills the picture over the hero's head close before the camera, as the leaves of a tree it stands
         // under, or one side of the picture beside him, as the roof of a house it passes.
-        if (targets.front().own != &parts && !StandsRound(*renderer, eye, targets.front().box.center) &&
+        if (targets.front().own != &parts &&
             ((!close.ends.empty() && box.Intersects(close.reach) && FanMeetsShape(eye, close.ends, *renderer)) ||
-             (box.Intersects(beside.reach) && FillsPictureBeside(eye, beside.sides, *renderer)))) {
+             (box.Intersects(beside.reach) && FillsPictureBeside(eye, beside.sides, *renderer))) &&
+            !StandsRound(*renderer, eye, targets.front().box.center)) {
             return true;
         }
         if (!box.Intersects(reach)) continue;
@@ -530,10 +531,18 @@ bool FillsPictureBeside(Vec3 eye, std::span<const std::vector<Vec3>> sides, cons
     // A post or a pole that the camera passes cuts a line or two; what meets half of one side's lines and more fills
     // that side of the picture.
     constexpr int kFewestLines = 2;
+    const engine::Bounds box = renderer.bounds();
     return std::ranges::any_of(sides, [&](const std::vector<Vec3>& ends) {
-        if (static_cast<int>(ends.size()) < kFewestLines) return false;
-        const int meeting = FanLinesMeetingShape(eye, ends, renderer);
-        return meeting >= kFewestLines && 2 * meeting >= static_cast<int>(ends.size());
+        const int needed = std::max(kFewestLines, (static_cast<int>(ends.size()) + 1) / 2);
+        if (static_cast<int>(ends.size()) < needed) return false;
+        // The box round it first, against the box round the side's lines and then against each: a shape that too few
+        // of them come near meets too few of them.
+        Vec3 low = eye, high = eye;
+        for (const Vec3 end : ends) low = glm::min(low, end), high = glm::max(high, end);
+        if (!box.Intersects(engine::Bounds::FromMinMax(low, high))) return false;
+        const auto nearBox = [&](Vec3 end) { return box.IntersectsSegment(eye, end); };
+        if (std::ranges::count_if(ends, nearBox) < needed) return false;
+        return FanLinesMeetingShape(eye, ends, renderer) >= needed;
     });
 }
 
