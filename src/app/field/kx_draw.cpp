@@ -449,44 +449,11 @@ bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
     return FanMeetsShape(from, std::span<const Vec3>(&to, 1), renderer);
 }
 
-bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
-    // The box round it first: most shapes of a map stand nowhere near the lines.
-    const engine::Bounds box = renderer.bounds();
-    std::vector<Vec3> near;
-    for (const Vec3 end : ends)
-        if (box.IntersectsSegment(eye, end)) near.push_back(end);
-    if (near.empty()) return false;
-    const Ref<engine::Mesh> mesh = renderer.mesh();
-    if (!mesh) return false;
-    const engine::Object& object = renderer.object();
-    const glm::dvec3 origin(object.ToLocal(eye));
-    std::vector<glm::dvec3> ways;
-    ways.reserve(near.size());
-    for (const Vec3 end : near) ways.push_back(glm::dvec3(object.ToLocal(end)) - origin);
-    // The lines lie in one plane through the camera: a face wholly to one side of it meets none of them.
-    const glm::dvec3 across =
-        glm::cross(glm::dvec3(object.ToLocal(ends.front())) - origin, glm::dvec3(object.ToLocal(ends.back())) - origin);
-    const bool flat = ends.size() > 1 && glm::length(across) > 1e-12;
-    const std::vector<Vec3>& vertices = mesh->vertices();
-    const std::vector<int>& triangles = mesh->triangles();
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
-        if (flat) {
-            const double da = glm::dot(across, a - origin), db = glm::dot(across, b - origin),
-                         dc = glm::dot(across, c - origin);
-            if ((da > 0.0 && db > 0.0 && dc > 0.0) || (da < 0.0 && db < 0.0 && dc < 0.0)) continue;
-        }
-        for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
-            for (const glm::dvec3& way : ways) {
-                const std::optional<double> at = engine::IntersectRay(side, origin, way);
-                if (at && *at > 0.0 && *at < 1.0) return true;
-            }
-        }
-    }
-    return false;
-}
+namespace {
 
-int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+// How many of the lines from `eye` to `ends` cross a face of what the renderer draws, from either side; the count
+// stops at `enough`.
+int FanLinesMeeting(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer, int enough) {
     // The box round it first: most shapes of a map stand nowhere near the lines.
     const engine::Bounds box = renderer.bounds();
     std::vector<Vec3> near;
@@ -504,6 +471,7 @@ int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Ren
     const glm::dvec3 across =
         glm::cross(glm::dvec3(object.ToLocal(ends.front())) - origin, glm::dvec3(object.ToLocal(ends.back())) - origin);
     const bool flat = ends.size() > 1 && glm::length(across) > 1e-12;
+    const int most = std::min(enough, static_cast<int>(ways.size()));
     std::vector<bool> met(ways.size(), false);
     int meeting = 0;
     const std::vector<Vec3>& vertices = mesh->vertices();
@@ -521,10 +489,20 @@ int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Ren
                 const std::optional<double> at = engine::IntersectRay(side, origin, ways[n]);
                 if (at && *at > 0.0 && *at < 1.0) met[n] = true, ++meeting;
             }
-            if (meeting == static_cast<int>(ways.size())) return meeting;
+            if (meeting >= most) return meeting;
         }
     }
     return meeting;
+}
+
+}  // namespace
+
+bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+    return FanLinesMeeting(eye, ends, renderer, 1) > 0;
+}
+
+int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+    return FanLinesMeeting(eye, ends, renderer, static_cast<int>(ends.size()));
 }
 
 bool FillsPictureBeside(Vec3 eye, std::span<const std::vector<Vec3>> sides, const engine::Renderer& renderer) {
@@ -542,7 +520,7 @@ bool FillsPictureBeside(Vec3 eye, std::span<const std::vector<Vec3>> sides, cons
         if (!box.Intersects(engine::Bounds::FromMinMax(low, high))) return false;
         const auto nearBox = [&](Vec3 end) { return box.IntersectsSegment(eye, end); };
         if (std::ranges::count_if(ends, nearBox) < needed) return false;
-        return FanLinesMeetingShape(eye, ends, renderer) >= needed;
+        return FanLinesMeeting(eye, ends, renderer, needed) >= needed;
     });
 }
 
@@ -701,10 +679,22 @@ std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const 
     const Vec3 right = engine::Normalized(Vec3(-ahead.z, 0.0f, ahead.x));
     if (!(step > 0.0f) || right == Vec3(0.0f)) return ends;
     // Out from the middle of him as long as the row stays in the picture.
+    std::vector<Vec3> row;
     for (int k = 1; k <= kMostSteps; ++k) {
         const Vec3 point = body.center + right * (side * step * static_cast<float>(k));
         const Vec3 seen = camera.WorldToViewportPoint(point);
         if (seen.z <= 0.0f || seen.x < 0.0f || seen.x > 1.0f) break;
+        row.push_back(point);
+    }
+    // And no farther than a wall he stands by, as what the camera keeps out of: past it lies the rock behind a cave's
+    // wall or the inside of a house, which nothing close before the camera hides from the picture.
+    float reach = std::numeric_limits<float>::infinity();
+    RaycastHit hit;
+    if (!row.empty() && move::StageCheckHit(COL_SELECT::CAMERA, STAGE_COL_FLAG::Map, Conversion::ToKX3Pos(body.center),
+                                            Conversion::ToKX3Pos(row.back()), hit, true, COLATR_CHARA_PASS::CTRLCHR))
+        reach = glm::length(hit.point - body.center);
+    for (const Vec3 point : row) {
+        if (glm::length(point - body.center) >= reach) break;
         ends.push_back(eye + (point - eye) * 0.5f);
     }
     return ends;

@@ -152,8 +152,8 @@ float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flyin
 /// them stands close before the camera and fills the picture over him, as the leaves of a tree the camera stands under.
 std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
 /// The near ends of the lines from `eye` along the picture's row through the middle of `body`, out to its `side` (-1
-/// left, 1 right): to points one half of the body's height apart, as far as the camera's picture shows beside him; each
-/// line stops halfway.
+/// left, 1 right): to points one half of the body's height apart, as far as the camera's picture shows beside him and
+/// short of what keeps the camera out beside him, as the wall he stands by; each line stops halfway.
 std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, float side);
 /// Whether what the renderer draws stands close before the camera and fills one side of the picture beside the hero,
 /// as the roof of a house that the camera passes: it meets half the lines of one of the `sides`
