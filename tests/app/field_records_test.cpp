@@ -174,6 +174,10 @@ TEST(FieldDrawing, ALookMeetsAShapeWhereOneOfItsLinesDoes) {
         const bool any =
             std::ranges::any_of(fan, [&](Vec3 end) { return kx_draw::SegmentMeetsShape(eye, end, *renderer); });
         ASSERT_EQ(kx_draw::FanMeetsShape(eye, fan, *renderer), any) << "fan " << n;
+        // Each line counted once, however many faces it crosses.
+        const auto meeting =
+            std::ranges::count_if(fan, [&](Vec3 end) { return kx_draw::SegmentMeetsShape(eye, end, *renderer); });
+        ASSERT_EQ(kx_draw::FanLinesMeetingShape(eye, fan, *renderer), meeting) << "fan " << n;
         ++(any ? fanMet : fanMissed);
     }
     // Both answers were put to the test.

@@ -376,8 +376,9 @@ std::string SightWholeKey(std::string_view) {
 // The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled
 // character, nor during a talk the one he talks to: none of what they draw meets a line from the camera to the points
 // of either body that a look takes in, nor the near halves of the lines up the picture over the hero's head
-// (`kx_draw::CloseBeforeCamera`). Each by its place's name, or by its library name and the spot it stands on in
-// whole game units (`oak@150,90`), joined by ";"; empty while every part drawn faint stands before one of them.
+// (`kx_draw::CloseBeforeCamera`), nor half the lines out to one side of him (`kx_draw::FillsPictureBeside`). Each by
+// its place's name, or by its library name and the spot it stands on in whole game units (`oak@150,90`), joined by ";";
+// empty while every part drawn faint stands before one of them.
 std::string FaintClearKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     kx::kxCScene& scene = kx::mloop::GetMainScene();
@@ -388,6 +389,12 @@ std::string FaintClearKey(std::string_view) {
     // What fills the picture over the hero's head close before the camera stands between as well.
     const std::vector<Vec3> close =
         targets.empty() ? std::vector<Vec3>{} : kx::kx_draw::CloseBeforeCamera(eye, targets.front().box, *camera);
+    // And so does what fills one side of the picture beside him.
+    std::vector<std::vector<Vec3>> sides;
+    if (!targets.empty()) {
+        for (const float side : {-1.0f, 1.0f})
+            sides.push_back(kx::kx_draw::CloseBesideCamera(eye, targets.front().box, *camera, side));
+    }
     std::vector<std::string> clear;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
         if (!parts || !parts->stageMapParts || !parts->stageMapParts->node) continue;
@@ -407,7 +414,8 @@ std::string FaintClearKey(std::string_view) {
                 }
                 if (targets.front().own != parts.get() &&
                     !kx::kx_draw::StandsRound(*renderer, eye, targets.front().box.center) &&
-                    kx::kx_draw::FanMeetsShape(eye, close, *renderer)) {
+                    (kx::kx_draw::FanMeetsShape(eye, close, *renderer) ||
+                     kx::kx_draw::FillsPictureBeside(eye, sides, *renderer))) {
                     return true;
                 }
             }

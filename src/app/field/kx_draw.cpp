@@ -360,6 +360,12 @@ struct CloseLines {
     engine::Bounds reach;
 };
 
+// The near halves of the lines out to either side of the hero, one fan a side.
+struct CloseBeside {
+    std::vector<std::vector<Vec3>> sides;
+    engine::Bounds reach;
+};
+
 // The ends of each target's look, worked out in the frame's first need of them and kept for the rest of its search.
 struct TargetLooks {
     Vec3 eye;
@@ -373,15 +379,18 @@ struct TargetLooks {
 };
 
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
-                   TargetLooks& looks, const CloseLines& close, std::vector<Link<engine::Renderer>>& shapes) {
+                   TargetLooks& looks, const CloseLines& close, const CloseBeside& beside,
+                   std::vector<Link<engine::Renderer>>& shapes) {
     const std::span<const SightTarget> targets = looks.targets;
     for (const Link<engine::Renderer>& renderer : ShapesBelow(node, shapes)) {
         if (!renderer || !renderer->running()) continue;
         const engine::Bounds box = renderer->bounds();
         // What fills the picture over the hero's head close before the camera, as the leaves of a tree it stands
-        // under.
-        if (!close.ends.empty() && box.Intersects(close.reach) && targets.front().own != &parts &&
-            FanMeetsShape(eye, close.ends, *renderer) && !StandsRound(*renderer, eye, targets.front().box.center)) {
+        // under, or one side of the picture beside him, as the roof of a house it passes.
+        if (targets.front().own != &parts &&
+            ((!close.ends.empty() && box.Intersects(close.reach) && FanMeetsShape(eye, close.ends, *renderer)) ||
+             (box.Intersects(beside.reach) && FillsPictureBeside(eye, beside.sides, *renderer))) &&
+            !StandsRound(*renderer, eye, targets.front().box.center)) {
             return true;
         }
         if (!box.Intersects(reach)) continue;
@@ -440,15 +449,19 @@ bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
     return FanMeetsShape(from, std::span<const Vec3>(&to, 1), renderer);
 }
 
-bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+namespace {
+
+// How many of the lines from `eye` to `ends` cross a face of what the renderer draws, from either side; the count
+// stops at `enough`.
+int FanLinesMeeting(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer, int enough) {
     // The box round it first: most shapes of a map stand nowhere near the lines.
     const engine::Bounds box = renderer.bounds();
     std::vector<Vec3> near;
     for (const Vec3 end : ends)
         if (box.IntersectsSegment(eye, end)) near.push_back(end);
-    if (near.empty()) return false;
+    if (near.empty()) return 0;
     const Ref<engine::Mesh> mesh = renderer.mesh();
-    if (!mesh) return false;
+    if (!mesh) return 0;
     const engine::Object& object = renderer.object();
     const glm::dvec3 origin(object.ToLocal(eye));
     std::vector<glm::dvec3> ways;
@@ -458,6 +471,9 @@ bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer&
     const glm::dvec3 across =
         glm::cross(glm::dvec3(object.ToLocal(ends.front())) - origin, glm::dvec3(object.ToLocal(ends.back())) - origin);
     const bool flat = ends.size() > 1 && glm::length(across) > 1e-12;
+    const int most = std::min(enough, static_cast<int>(ways.size()));
+    std::vector<bool> met(ways.size(), false);
+    int meeting = 0;
     const std::vector<Vec3>& vertices = mesh->vertices();
     const std::vector<int>& triangles = mesh->triangles();
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -468,13 +484,44 @@ bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer&
             if ((da > 0.0 && db > 0.0 && dc > 0.0) || (da < 0.0 && db < 0.0 && dc < 0.0)) continue;
         }
         for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
-            for (const glm::dvec3& way : ways) {
-                const std::optional<double> at = engine::IntersectRay(side, origin, way);
-                if (at && *at > 0.0 && *at < 1.0) return true;
+            for (std::size_t n = 0; n < ways.size(); ++n) {
+                if (met[n]) continue;
+                const std::optional<double> at = engine::IntersectRay(side, origin, ways[n]);
+                if (at && *at > 0.0 && *at < 1.0) met[n] = true, ++meeting;
             }
+            if (meeting >= most) return meeting;
         }
     }
-    return false;
+    return meeting;
+}
+
+}  // namespace
+
+bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+    return FanLinesMeeting(eye, ends, renderer, 1) > 0;
+}
+
+int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
+    return FanLinesMeeting(eye, ends, renderer, static_cast<int>(ends.size()));
+}
+
+bool FillsPictureBeside(Vec3 eye, std::span<const std::vector<Vec3>> sides, const engine::Renderer& renderer) {
+    // A post or a pole that the camera passes cuts a line or two; what meets half of one side's lines and more fills
+    // that side of the picture.
+    constexpr int kFewestLines = 2;
+    const engine::Bounds box = renderer.bounds();
+    return std::ranges::any_of(sides, [&](const std::vector<Vec3>& ends) {
+        const int needed = std::max(kFewestLines, (static_cast<int>(ends.size()) + 1) / 2);
+        if (static_cast<int>(ends.size()) < needed) return false;
+        // The box round it first, against the box round the side's lines and then against each: a shape that too few
+        // of them come near meets too few of them.
+        Vec3 low = eye, high = eye;
+        for (const Vec3 end : ends) low = glm::min(low, end), high = glm::max(high, end);
+        if (!box.Intersects(engine::Bounds::FromMinMax(low, high))) return false;
+        const auto nearBox = [&](Vec3 end) { return box.IntersectsSegment(eye, end); };
+        if (std::ranges::count_if(ends, nearBox) < needed) return false;
+        return FanLinesMeeting(eye, ends, renderer, needed) >= needed;
+    });
 }
 
 std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye) {
@@ -619,6 +666,35 @@ std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const 
         const Vec3 point(body.center.x, body.max().y + step * static_cast<float>(k), body.center.z);
         const Vec3 seen = camera.WorldToViewportPoint(point);
         if (seen.z <= 0.0f || seen.y < 0.0f || seen.y > 1.0f) break;
+        ends.push_back(eye + (point - eye) * 0.5f);
+    }
+    return ends;
+}
+
+std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, float side) {
+    constexpr int kMostSteps = 16;
+    const float step = 0.5f * body.size.y;
+    std::vector<Vec3> ends;
+    const Vec3 ahead = body.center - eye;
+    const Vec3 right = engine::Normalized(Vec3(-ahead.z, 0.0f, ahead.x));
+    if (!(step > 0.0f) || right == Vec3(0.0f)) return ends;
+    // Out from the middle of him as long as the row stays in the picture.
+    std::vector<Vec3> row;
+    for (int k = 1; k <= kMostSteps; ++k) {
+        const Vec3 point = body.center + right * (side * step * static_cast<float>(k));
+        const Vec3 seen = camera.WorldToViewportPoint(point);
+        if (seen.z <= 0.0f || seen.x < 0.0f || seen.x > 1.0f) break;
+        row.push_back(point);
+    }
+    // And no farther than a wall he stands by, as what the camera keeps out of: past it lies the rock behind a cave's
+    // wall or the inside of a house, which nothing close before the camera hides from the picture.
+    float reach = std::numeric_limits<float>::infinity();
+    RaycastHit hit;
+    if (!row.empty() && move::StageCheckHit(COL_SELECT::CAMERA, STAGE_COL_FLAG::Map, Conversion::ToKX3Pos(body.center),
+                                            Conversion::ToKX3Pos(row.back()), hit, true, COLATR_CHARA_PASS::CTRLCHR))
+        reach = glm::length(hit.point - body.center);
+    for (const Vec3 point : row) {
+        if (glm::length(point - body.center) >= reach) break;
         ends.push_back(eye + (point - eye) * 0.5f);
     }
     return ends;
@@ -777,6 +853,15 @@ void FadePartsInSight() {
     Vec3 nearLow = eye, nearHigh = eye;
     for (const Vec3 end : close.ends) nearLow = glm::min(nearLow, end), nearHigh = glm::max(nearHigh, end);
     close.reach = engine::Bounds::FromMinMax(nearLow, nearHigh);
+    CloseBeside beside;
+    if (picture) {
+        Vec3 low = eye, high = eye;
+        for (const float side : {-1.0f, 1.0f}) {
+            beside.sides.push_back(CloseBesideCamera(eye, targets.front().box, *picture, side));
+            for (const Vec3 end : beside.sides.back()) low = glm::min(low, end), high = glm::max(high, end);
+        }
+        beside.reach = engine::Bounds::FromMinMax(low, high);
+    }
     Vec3 low = eye, high = eye;
     for (const SightTarget& target : targets)
         low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());
@@ -788,7 +873,7 @@ void FadePartsInSight() {
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
             const std::vector<StageMapPiece*> between = PiecesInSight(*parts, [&](const engine::Object& node) {
-                return StandsBetween(*parts, node, reach, eye, looks, close, shapes);
+                return StandsBetween(*parts, node, reach, eye, looks, close, beside, shapes);
             });
             // What the hero takes up, or the thing kept in sight itself, is drawn whole at once.
             const bool own =

@@ -151,6 +151,14 @@ float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flyin
 /// the body's height apart, as far as the camera's picture shows above him; each line stops halfway. What meets one of
 /// them stands close before the camera and fills the picture over him, as the leaves of a tree the camera stands under.
 std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
+/// The near ends of the lines from `eye` along the picture's row through the middle of `body`, out to its `side` (-1
+/// left, 1 right): to points one half of the body's height apart, as far as the camera's picture shows beside him and
+/// short of what keeps the camera out beside him, as the wall he stands by; each line stops halfway.
+std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, float side);
+/// Whether what the renderer draws stands close before the camera and fills one side of the picture beside the hero,
+/// as the roof of a house that the camera passes: it meets half the lines of one of the `sides`
+/// (`CloseBesideCamera`'s) and two at least, where a post or a pole meets a line or two.
+bool FillsPictureBeside(Vec3 eye, std::span<const std::vector<Vec3>> sides, const engine::Renderer& renderer);
 /// How far up the controlled character's body, in fractions of its height, the line to his feet along which the others
 /// are judged runs: just over his soles, where it enters the box round him above the ground he stands on.
 inline constexpr float kOverSoles = 0.05f;
@@ -170,6 +178,8 @@ bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer);
 /// each; the ends lie in one plane with `eye`, as `CloseBeforeCamera` gives them, which rules out the faces wholly to
 /// one side of it.
 bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer);
+/// How many of those lines cross a face of what the renderer draws.
+int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer);
 /// Whether an upright body, `height` tall and `radius` round from `foot` up, stands on the line from `eye` to `target`
 /// (in game units), short of the target itself.
 bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius);
