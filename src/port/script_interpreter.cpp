@@ -1,6 +1,8 @@
 #include "port/script_interpreter.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/errors.hpp"
 #include "port/sjis2utf8.hpp"
@@ -10,19 +12,26 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
-/// What a checked run found wrong: the first line at fault and why, and how many lines were.
+/// What a checked run found wrong: the first line at fault and why, and how many lines were. The run finds its faults
+/// line by line; one found in the bytes before it is told in its line's place among them.
 struct Faults {
     int count = 0;
     int line = 0;
     int last = 0;
     std::string why;
+    std::optional<std::pair<int, std::string>> ahead;
 
     void Add(int atLine, std::string_view what) {
+        if (ahead && ahead->first <= atLine) Finish();
         if (count > 0 && atLine == last) return;
         last = atLine;
         if (count++ > 0) return;
         line = atLine;
         why = what;
+    }
+
+    void Finish() {
+        if (auto early = std::exchange(ahead, std::nullopt)) Add(early->first, early->second);
     }
 };
 
@@ -118,6 +127,7 @@ private:
                 return false;
             }
         } while (m_text[close - 1] == '\\');
+        m_line += static_cast<int>(std::count(m_text.begin() + m_at, m_text.begin() + close, '\n'));
         PushStack(m_at + 1, close);
         m_at = close + 1;
         return true;
@@ -200,9 +210,11 @@ void CScriptInterpreter::Analysis(const FileBytePtr& script, int size, Tags tags
     Faults faults;
     if (const size_t at = FirstNoText(bytes, utf8); at < bytes.size()) {
         const int line = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + at, '\n'));
-        faults.Add(line, bytes[at] == 0 ? "a zero byte ends the text before the file does" : "a byte on it is no text");
+        faults.ahead.emplace(
+            line, bytes[at] == 0 ? "a zero byte ends the text before the file does" : "a byte on it is no text");
     }
     Scanner(BytePtr(script).GetFileString(size), tags, std::any(), &faults).Run();
+    faults.Finish();
     Report(script.filepath, faults);
 }
 

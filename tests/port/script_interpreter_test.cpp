@@ -68,6 +68,13 @@ TEST(ScriptInterpreter, ADamagedFileIsNamedWithItsLineAndReadAsEver) {
          "[ 2]. map/harbour.cfg: line 1: a byte on it is no text"},
         {"AB 1;\nFULL;\nFULL;\n",
          "[ 1]. map/harbour.cfg: line 2: no room is left for it (and 1 more lines that cannot be read)"},
+        // A quote may run over line ends: the lines after it are counted still.
+        {"AB \"a\nb\";\nAB 2\n", "[a\nb].. map/harbour.cfg: line 3: the line ends before its \";\""},
+        // A byte that is no text, after a line at fault before it: the first line is named, and each line once.
+        {"AB 1\nAB 2;\x01\nAB 3",
+         ".[ 2].. map/harbour.cfg: line 1: the line ends before its \";\" (and 2 more lines that cannot be read)"},
+        {"AB 1\nAB 2\x01\n",
+         ".. map/harbour.cfg: line 1: the line ends before its \";\" (and 1 more lines that cannot be read)"},
     };
     for (const auto& [text, outcome] : cases) EXPECT_EQ(CallsFrom(text), outcome) << text;
     // What has no path to name is read as ever, in silence.
