@@ -1055,6 +1055,24 @@ bool Squeezed(Vec3 at) {
     });
 }
 
+/// Walks a walker from `start` towards `heading` (radians) for `frames` frames, or only until he comes past z `past`
+/// when `untilPast`, and tells under `lean` where he was first squeezed and whether he never came past `what`.
+void WalkPast(Vec3 start, float heading, float past, int frames, bool untilPast, float lean, std::string_view what,
+              std::vector<std::string>& held) {
+    MoveCheckInfo info = WalkerInfo();
+    Vec3 pos = start, velocity;
+    std::optional<Vec3> squeezed;
+    const auto before = [&] { return (pos.z - past) * (start.z - past) > 0; };
+    for (int frame = 0; frame < frames && (!untilPast || before()); ++frame) {
+        Stride(pos, velocity, info, Along(heading) * kWalk);
+        if (!squeezed && Squeezed(pos)) squeezed = pos;
+    }
+    if (squeezed)
+        held.push_back(fmt::format("leaning {:.0f}: squeezed at ({:.1f}, {:.1f})", lean, squeezed->x, squeezed->z));
+    if (before())
+        held.push_back(fmt::format("leaning {:.0f}: never past{}, at ({:.1f}, {:.1f})", lean, what, pos.x, pos.z));
+}
+
 TEST_P(SluiceDoorWay, AWalkerAlongTheWallPassesTheOwlWithRoom) {
     const AlongTheDoor& walk = GetParam();
     ASSERT_TRUE(Jump("d02"));
@@ -1069,17 +1087,7 @@ TEST_P(SluiceDoorWay, AWalkerAlongTheWallPassesTheOwlWithRoom) {
         const float heading = (walk.heading + (walk.heading < 90 ? -lean : lean)) * kPi / 180;
         const auto start = Settle({kWall + 11, 1, walk.z});
         ASSERT_TRUE(start);
-        MoveCheckInfo info = WalkerInfo();
-        Vec3 pos = *start, velocity;
-        std::optional<Vec3> squeezed;
-        for (int frame = 0; frame < 30; ++frame) {
-            Stride(pos, velocity, info, Along(heading) * kWalk);
-            if (!squeezed && Squeezed(pos)) squeezed = pos;
-        }
-        if (squeezed)
-            held.push_back(fmt::format("leaning {:.0f}: squeezed at ({:.1f}, {:.1f})", lean, squeezed->x, squeezed->z));
-        if ((pos.z - walk.past) * (start->z - walk.past) > 0)
-            held.push_back(fmt::format("leaning {:.0f}: never past her, at ({:.1f}, {:.1f})", lean, pos.x, pos.z));
+        WalkPast(*start, heading, walk.past, 30, false, lean, " her", held);
     }
     EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
 }
@@ -1115,17 +1123,7 @@ TEST_P(HollowWalls, AWalkerAlongTheWallPassesWhatStandsByIt) {
         const float heading = (walk.heading + toward_wall) * kPi / 180;
         const auto start = Settle({walk.wall + inwards * 11, 1, walk.z});
         ASSERT_TRUE(start);
-        MoveCheckInfo info = WalkerInfo();
-        Vec3 pos = *start, velocity;
-        std::optional<Vec3> squeezed;
-        for (int frame = 0; frame < 40 && (pos.z - walk.past) * (start->z - walk.past) > 0; ++frame) {
-            Stride(pos, velocity, info, Along(heading) * kWalk);
-            if (!squeezed && Squeezed(pos)) squeezed = pos;
-        }
-        if (squeezed)
-            held.push_back(fmt::format("leaning {:.0f}: squeezed at ({:.1f}, {:.1f})", lean, squeezed->x, squeezed->z));
-        if ((pos.z - walk.past) * (start->z - walk.past) > 0)
-            held.push_back(fmt::format("leaning {:.0f}: never past, at ({:.1f}, {:.1f})", lean, pos.x, pos.z));
+        WalkPast(*start, heading, walk.past, 40, true, lean, "", held);
     }
     EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
 }
