@@ -1,6 +1,7 @@
 #include "ui/message/balloon/talk_balloon_control.hpp"
 
 #include "app/input/touch_game_utility.hpp"
+#include "app/input/touch_receivers.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/trace.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -44,7 +45,7 @@ void TalkBalloonControl::Describe(engine::Class<TalkBalloonControl>& c) {
     c.Operation("Press", [](TalkBalloonControl&) {});
     // The names that touches call: they press nothing for a tap that was not for the balloon.
     c.Operation("PressFromAnyTouch", [](TalkBalloonControl& control) {
-        if (control.nextIndex < 0 || control.TakesTouch(control.nextIndex)) control.PressFromAnyTouch();
+        if (control.nextIndex < 0 || control.TakesAnyTouch(control.nextIndex)) control.PressFromAnyTouch();
     });
 }
 
@@ -457,13 +458,45 @@ bool TalkBalloonControl::TakesTouch(int index) const {
     return true;
 }
 
+bool TalkBalloonControl::TakesAnyTouch(int index) const {
+    if (!TakesTouch(index)) return false;
+    // A tap anywhere aims at no balloon: one more of the taps in a row that read a message on and closed it, wherever
+    // it landed, is still reading on, and the balloon that comes back as the message goes is not what it meant. The
+    // pad's centre is aimed at, and is the pad's once it is back.
+    if (ReadsOn(UICamera::LastLift()) && !AnyTouchInput::PlayingRelayedTap()) {
+        engine::trace::Line(engine::trace::Channel::Balloon,
+                            "balloon {} takes no tap anywhere that reads on from the one that closed a window", index);
+        return false;
+    }
+    return true;
+}
+
 void TalkBalloonControl::WatchWindows() {
     // Only a message is closed by a tap on it whose quick second tap lands where a balloon comes back; a menu or a
     // map closed by its button or the back key leaves the next tap to the balloons at once. The touch that lifted
     // last as it closed is the tap that closed it, if any did, or the last of those that a player tapped on with while
     // it held them off. A message that closed by itself long after the last tap has no taps after it to hold off.
     const bool open = TouchGameUtility::messageWindowOpened;
-    if (std::exchange(windowOpen, open) && !open) closingTap = UICamera::LastLift();
+    const UICamera::Lift& lift = UICamera::LastLift();
+    if (std::exchange(windowOpen, open) && !open) {
+        closingTap = readingOn = lift;
+        readingOnFrame = engine::clock::FrameCount();
+    } else if (readingOn && lift.pressTime > readingOn->pressTime) {
+        if (ReadsOn(lift)) {
+            readingOn = lift;
+            readingOnFrame = engine::clock::FrameCount();
+        } else {
+            readingOn.reset();
+        }
+    }
+}
+
+bool TalkBalloonControl::ReadsOn(const UICamera::Lift& lift) const {
+    // A busy machine's frames may stand long: a tap that comes in one of the first frames after the one before it
+    // still keeps the pace, however long they stood.
+    return readingOn && lift.pressTime > readingOn->pressTime &&
+           (lift.pressTime - readingOn->liftTime <= kReadingOnSec ||
+            engine::clock::FrameCount() - readingOnFrame <= kReadingOnFrames);
 }
 
 void TalkBalloonControl::PressFromAnyTouch() {

@@ -29,6 +29,11 @@ public:
 
     static constexpr int BALLOON_MAX = 8;
     static constexpr float CALL_DELAY_TIME = 0.15f;  // seconds from a press to its callback
+    /// The longest that a player tapping a message on, page after page, waits between a lift and the next tap, in
+    /// seconds: a tap anywhere within it of the taps that closed the message still reads on.
+    static constexpr float kReadingOnSec = 0.8f;
+    /// Or the frames from that lift to the one in which the next tap lifts, however long they stood.
+    static constexpr int kReadingOnFrames = 6;
 
     struct Param {
         Link<TalkBalloonWindow> targetObjectTalkNormal, targetObjectTalkActive, targetObjectOther,
@@ -97,6 +102,9 @@ public:
     /// balloon that comes back under them. A tap on another spot, on a balloon on show or anywhere, is for the
     /// balloon, however soon it comes, and so is one on that spot once the balloon has stood a double click's time.
     bool TakesTouch(int index) const;
+    /// Whether a tap anywhere, the last lifted, presses the slot's balloon: as `TakesTouch`, and not while it is one of
+    /// the taps in a row, on any spot, that read the last message window on and closed it; one on the pad's centre is.
+    bool TakesAnyTouch(int index) const;
     void Reset(bool is_nearest_touched);
     void ResetForPartyTalk() { Reset(false); }
     void SaveSaveParam(std::span<SaveParam> buf) const;
@@ -127,6 +135,8 @@ public:
 private:
     /// Notes the tap that closed the last message window.
     void WatchWindows();
+    /// Whether the lift is the next of the taps in a row that closed the last message window.
+    bool ReadsOn(const engine::UICamera::Lift& lift) const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -166,6 +176,9 @@ private:
     bool isLocked = false;
     bool windowOpen = false;
     std::optional<engine::UICamera::Lift> closingTap;  // the touch that lifted last as the last message closed
+    // The last of the taps in a row, each down within `kReadingOnSec` of the lift before, that began with that one.
+    std::optional<engine::UICamera::Lift> readingOn;
+    int readingOnFrame = 0;  // the frame that saw it lift
     static inline engine::Link<TalkBalloonControl> s_instance;
 };
 
