@@ -480,11 +480,9 @@ void TalkBalloonControl::WatchWindows() {
     const UICamera::Lift& lift = UICamera::LastLift();
     if (std::exchange(windowOpen, open) && !open) {
         closingTap = readingOn = lift;
-        readingOnFrame = engine::clock::FrameCount();
     } else if (readingOn && lift.pressTime > readingOn->pressTime) {
         if (ReadsOn(lift)) {
             readingOn = lift;
-            readingOnFrame = engine::clock::FrameCount();
         } else {
             readingOn.reset();
         }
@@ -493,10 +491,15 @@ void TalkBalloonControl::WatchWindows() {
 
 bool TalkBalloonControl::ReadsOn(const UICamera::Lift& lift) const {
     // A busy machine's frames may stand long: a tap that comes in one of the first frames after the one before it
-    // still keeps the pace, however long they stood.
+    // still keeps the pace, however long they stood. A finger held, as on the pad to walk off, is no tap to read on,
+    // nor is one that lands far from the taps before it, aimed at something else.
+    const auto quick = [](float seconds, int frames) {
+        return seconds <= UICamera::kDoubleClickSec || frames <= kReadingOnFrames;
+    };
     return readingOn && lift.pressTime > readingOn->pressTime &&
-           (lift.pressTime - readingOn->liftTime <= kReadingOnSec ||
-            engine::clock::FrameCount() - readingOnFrame <= kReadingOnFrames);
+           quick(lift.liftTime - lift.pressTime, lift.liftFrame - lift.pressSawFrame) &&
+           quick(lift.pressTime - readingOn->liftTime, lift.pressSawFrame - readingOn->liftFrame) &&
+           glm::distance(lift.pressPosition, readingOn->pressPosition) <= kReadingOnReach * UICamera::ClickSlopPixels();
 }
 
 void TalkBalloonControl::PressFromAnyTouch() {

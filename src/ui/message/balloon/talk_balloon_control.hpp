@@ -29,11 +29,12 @@ public:
 
     static constexpr int BALLOON_MAX = 8;
     static constexpr float CALL_DELAY_TIME = 0.15f;  // seconds from a press to its callback
-    /// The longest that a player tapping a message on, page after page, waits between a lift and the next tap, in
-    /// seconds: a tap anywhere within it of the taps that closed the message still reads on.
-    static constexpr float kReadingOnSec = 0.8f;
-    /// Or the frames from that lift to the one in which the next tap lifts, however long they stood.
+    /// A player tapping a message on, page after page, lifts within a double click's time, or these frames, of the
+    /// finger's going down, and taps again as soon after the lift, however long a busy machine's frames stood: a tap
+    /// anywhere that keeps that pace from the taps that closed the message still reads on.
     static constexpr int kReadingOnFrames = 6;
+    /// How far from the tap before it such a tap lands, in click slops: over the text that it reads, not beside it.
+    static constexpr float kReadingOnReach = 4.0f;
 
     struct Param {
         Link<TalkBalloonWindow> targetObjectTalkNormal, targetObjectTalkActive, targetObjectOther,
@@ -103,7 +104,8 @@ public:
     /// balloon, however soon it comes, and so is one on that spot once the balloon has stood a double click's time.
     bool TakesTouch(int index) const;
     /// Whether a tap anywhere, the last lifted, presses the slot's balloon: as `TakesTouch`, and not while it is one of
-    /// the taps in a row, on any spot, that read the last message window on and closed it; one on the pad's centre is.
+    /// the taps in a row that read the last message window on and closed it, each near the one before though not on
+    /// its spot; one on the pad's centre, or far off, is for the balloon.
     bool TakesAnyTouch(int index) const;
     void Reset(bool is_nearest_touched);
     void ResetForPartyTalk() { Reset(false); }
@@ -176,9 +178,9 @@ private:
     bool isLocked = false;
     bool windowOpen = false;
     std::optional<engine::UICamera::Lift> closingTap;  // the touch that lifted last as the last message closed
-    // The last of the taps in a row, each down within `kReadingOnSec` of the lift before, that began with that one.
+    // The last of the taps in a row, each keeping the pace of reading on from the lift before, that began with that
+    // one.
     std::optional<engine::UICamera::Lift> readingOn;
-    int readingOnFrame = 0;  // the frame that saw it lift
     static inline engine::Link<TalkBalloonControl> s_instance;
 };
 
