@@ -462,12 +462,13 @@ bool TalkBalloonControl::TakesAnyTouch(int index) const {
     if (!TakesTouch(index)) return false;
     // A tap anywhere aims at no balloon: one more of the taps in a row that read a message on and closed it, near where
     // they landed, is still reading on, and the balloon that comes back as the message goes is not what it meant, while
-    // it is new. One who goes on tapping once it has stood a while has seen it, and it takes his tap. The pad's centre
-    // is aimed at, and is the pad's once it is back.
+    // it is new: within a double click's time of its coming, or the frames of the pace. One who goes on tapping once it
+    // has stood longer has seen it, and it takes his tap. The pad's centre is aimed at, and is the pad's once it is
+    // back.
     const UICamera::Lift& lift = UICamera::LastLift();
     const Param& slot = mParam[index];
-    const bool fresh =
-        lift.pressTime - slot.shownAt <= kFreshBalloonSec || lift.pressSawFrame - slot.shownIn < kReadingOnFrames;
+    const bool fresh = lift.pressTime - slot.shownAt <= UICamera::kDoubleClickSec ||
+                       lift.pressSawFrame - slot.shownIn < kReadingOnFrames;
     if (fresh && ReadsOn(lift) && !AnyTouchInput::PlayingRelayedTap()) {
         engine::trace::Line(engine::trace::Channel::Balloon,
                             "balloon {} takes no tap anywhere that reads on from the one that closed a window", index);

@@ -32,12 +32,9 @@ public:
     /// A player tapping a message on, page after page, lifts within a double click's time, or these frames, of the
     /// finger's going down, and taps again as soon after the lift, however long a busy machine's frames stood: a tap
     /// anywhere that keeps that pace from the taps that closed the message still reads on.
-    static constexpr int kReadingOnFrames = 8;
+    static constexpr int kReadingOnFrames = 6;
     /// How far from the tap before it such a tap lands, in click slops: over the text that it reads, not beside it.
     static constexpr float kReadingOnReach = 4.0f;
-    /// How long a balloon that comes back under such taps stands before they are for it, in seconds, or for the frames
-    /// above, however long they stood.
-    static constexpr float kFreshBalloonSec = 0.8f;
 
     struct Param {
         Link<TalkBalloonWindow> targetObjectTalkNormal, targetObjectTalkActive, targetObjectOther,
