@@ -68,7 +68,10 @@ void AnyTouchInput::OnPress(bool pressed) {
     }
     const bool tapped = isPressTrue && !mBlockInputCounter.IsBlock() && glm::length(integratingMove) <= touchMoveLimit;
     ClearTap();
-    if (tapped) PlayInvoke();
+    if (!tapped) return;
+    const bool outer = std::exchange(s_playingRelayed, RelayMessageBase::Forwarding());
+    PlayInvoke();
+    s_playingRelayed = outer;
 }
 
 void AnyTouchInput::CoverWholeScreen() {
@@ -119,7 +122,10 @@ void RelayMessageBase::Describe(engine::Class<RelayMessageBase>& c) {
 }
 
 void RelayMessageBase::Forward(std::string_view message, const engine::Argument& argument) {
-    if (TakesInput() && target) target->Send(message, argument);
+    if (!TakesInput() || !target) return;
+    const bool outer = std::exchange(s_forwarding, true);
+    target->Send(message, argument);
+    s_forwarding = outer;
 }
 
 }  // namespace kx

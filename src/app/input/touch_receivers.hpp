@@ -35,6 +35,8 @@ public:
     void EnableAnyTouchInput(bool on, TouchType type);
     /// Makes the calls without a tap.
     void PlayInvoke();
+    /// Whether the calls being made are for a tap that a relay passed on, as from the pad's centre.
+    static bool PlayingRelayedTap() { return s_playingRelayed; }
 
     void OnPress(bool pressed);
     void OnDrag(Vec2 delta) { integratingMove += glm::abs(delta); }
@@ -52,6 +54,7 @@ private:
     bool enableBoxCollider = false;
     bool isPressTrue = false;
     Vec2 integratingMove;
+    static inline bool s_playingRelayed = false;
 };
 
 /// A box over a party member on the screen; a tap on it makes a call and the OK sound.
@@ -87,7 +90,11 @@ public:
 
     Link<engine::Object> target;
 
+    /// Whether a relay is passing a press or a drag on now.
+    static bool Forwarding() { return s_forwarding; }
+
 private:
+    static inline bool s_forwarding = false;
     void Forward(std::string_view message, const engine::Argument& argument);
 };
 

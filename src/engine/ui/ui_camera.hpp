@@ -37,6 +37,9 @@ struct UITouchLift {
     /// The quick taps on one spot share it: each went down within a double click's time of the lift before it, where
     /// that one went down (within the click slop), as a double tap's second tap does.
     int run = 0;
+    /// The last frame whose picture was on the screen as the finger went down, and the frame that saw it lift.
+    int pressSawFrame = 0;
+    int liftFrame = 0;
 };
 
 /// Turns touches into messages for the box colliders that the Camera on its object sees. One dispatch a frame, before

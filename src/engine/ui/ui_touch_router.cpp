@@ -74,8 +74,11 @@ std::string Blocks() {
 
 /// The lift of `touch`, now, which goes on the run of quick taps of the lift before it when it is a second tap of it.
 UITouchLift LiftAfter(const UITouchLift& before, const UITouch& touch) {
-    UITouchLift lift{
-        .pressPosition = touch.fingerDownPos, .pressTime = touch.fingerDownTime, .liftTime = clock::RealTime()};
+    UITouchLift lift{.pressPosition = touch.fingerDownPos,
+                     .pressTime = touch.fingerDownTime,
+                     .liftTime = clock::RealTime(),
+                     .pressSawFrame = touch.pressSawFrame,
+                     .liftFrame = clock::FrameCount()};
     const bool second = before.liftTime > 0.0f && lift.pressTime > before.pressTime &&
                         lift.pressTime - before.liftTime <= UICamera::kDoubleClickSec &&
                         glm::distance(lift.pressPosition, before.pressPosition) <= UICamera::ClickSlopPixels();

@@ -1,6 +1,7 @@
 #include "ui/message/balloon/talk_balloon_control.hpp"
 
 #include "app/input/touch_game_utility.hpp"
+#include "app/input/touch_receivers.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/trace.hpp"
 #include "engine/ui/ui_camera.hpp"
@@ -44,7 +45,7 @@ void TalkBalloonControl::Describe(engine::Class<TalkBalloonControl>& c) {
     c.Operation("Press", [](TalkBalloonControl&) {});
     // The names that touches call: they press nothing for a tap that was not for the balloon.
     c.Operation("PressFromAnyTouch", [](TalkBalloonControl& control) {
-        if (control.nextIndex < 0 || control.TakesTouch(control.nextIndex)) control.PressFromAnyTouch();
+        if (control.nextIndex < 0 || control.TakesAnyTouch(control.nextIndex)) control.PressFromAnyTouch();
     });
 }
 
@@ -457,13 +458,54 @@ bool TalkBalloonControl::TakesTouch(int index) const {
     return true;
 }
 
+bool TalkBalloonControl::TakesAnyTouch(int index) const {
+    if (!TakesTouch(index)) return false;
+    // A tap anywhere aims at no balloon: one more of the taps in a row that read a message on and closed it, near where
+    // they landed, is still reading on, and the balloon that comes back as the message goes is not what it meant, while
+    // it is new: within a double click's time of its coming, or the frames of the pace. One who goes on tapping once it
+    // has stood longer has seen it, and it takes his tap. The pad's centre is aimed at, and is the pad's once it is
+    // back.
+    const UICamera::Lift& lift = UICamera::LastLift();
+    const Param& slot = mParam[index];
+    const bool fresh = lift.pressTime - slot.shownAt <= UICamera::kDoubleClickSec ||
+                       lift.pressSawFrame - slot.shownIn < kReadingOnFrames;
+    if (fresh && ReadsOn(lift) && !AnyTouchInput::PlayingRelayedTap()) {
+        engine::trace::Line(engine::trace::Channel::Balloon,
+                            "balloon {} takes no tap anywhere that reads on from the one that closed a window", index);
+        return false;
+    }
+    return true;
+}
+
 void TalkBalloonControl::WatchWindows() {
     // Only a message is closed by a tap on it whose quick second tap lands where a balloon comes back; a menu or a
     // map closed by its button or the back key leaves the next tap to the balloons at once. The touch that lifted
     // last as it closed is the tap that closed it, if any did, or the last of those that a player tapped on with while
     // it held them off. A message that closed by itself long after the last tap has no taps after it to hold off.
     const bool open = TouchGameUtility::messageWindowOpened;
-    if (std::exchange(windowOpen, open) && !open) closingTap = UICamera::LastLift();
+    const UICamera::Lift& lift = UICamera::LastLift();
+    if (std::exchange(windowOpen, open) && !open) {
+        closingTap = readingOn = lift;
+    } else if (readingOn && lift.pressTime > readingOn->pressTime) {
+        if (ReadsOn(lift)) {
+            readingOn = lift;
+        } else {
+            readingOn.reset();
+        }
+    }
+}
+
+bool TalkBalloonControl::ReadsOn(const UICamera::Lift& lift) const {
+    // A busy machine's frames may stand long: a tap that comes in one of the first frames after the one before it
+    // still keeps the pace, however long they stood. A finger held, as on the pad to walk off, is no tap to read on,
+    // nor is one that lands far from the taps before it, aimed at something else.
+    const auto quick = [](float seconds, int frames) {
+        return seconds <= UICamera::kDoubleClickSec || frames <= kReadingOnFrames;
+    };
+    return readingOn && lift.pressTime > readingOn->pressTime &&
+           quick(lift.liftTime - lift.pressTime, lift.liftFrame - lift.pressSawFrame) &&
+           quick(lift.pressTime - readingOn->liftTime, lift.pressSawFrame - readingOn->liftFrame) &&
+           glm::distance(lift.pressPosition, readingOn->pressPosition) <= kReadingOnReach * UICamera::ClickSlopPixels();
 }
 
 void TalkBalloonControl::PressFromAnyTouch() {

@@ -29,6 +29,12 @@ public:
 
     static constexpr int BALLOON_MAX = 8;
     static constexpr float CALL_DELAY_TIME = 0.15f;  // seconds from a press to its callback
+    /// A player tapping a message on, page after page, lifts within a double click's time, or these frames, of the
+    /// finger's going down, and taps again as soon after the lift, however long a busy machine's frames stood: a tap
+    /// anywhere that keeps that pace from the taps that closed the message still reads on.
+    static constexpr int kReadingOnFrames = 6;
+    /// How far from the tap before it such a tap lands, in click slops: over the text that it reads, not beside it.
+    static constexpr float kReadingOnReach = 4.0f;
 
     struct Param {
         Link<TalkBalloonWindow> targetObjectTalkNormal, targetObjectTalkActive, targetObjectOther,
@@ -97,6 +103,10 @@ public:
     /// balloon that comes back under them. A tap on another spot, on a balloon on show or anywhere, is for the
     /// balloon, however soon it comes, and so is one on that spot once the balloon has stood a double click's time.
     bool TakesTouch(int index) const;
+    /// Whether a tap anywhere, the last lifted, presses the slot's balloon: as `TakesTouch`, and not while it is one of
+    /// the taps in a row that read the last message window on and closed it, each near the one before though not on
+    /// its spot, while the balloon is new; one on the pad's centre, or far off, is for the balloon.
+    bool TakesAnyTouch(int index) const;
     void Reset(bool is_nearest_touched);
     void ResetForPartyTalk() { Reset(false); }
     void SaveSaveParam(std::span<SaveParam> buf) const;
@@ -127,6 +137,8 @@ public:
 private:
     /// Notes the tap that closed the last message window.
     void WatchWindows();
+    /// Whether the lift is the next of the taps in a row that closed the last message window.
+    bool ReadsOn(const engine::UICamera::Lift& lift) const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -166,6 +178,9 @@ private:
     bool isLocked = false;
     bool windowOpen = false;
     std::optional<engine::UICamera::Lift> closingTap;  // the touch that lifted last as the last message closed
+    // The last of the taps in a row, each keeping the pace of reading on from the lift before, that began with that
+    // one.
+    std::optional<engine::UICamera::Lift> readingOn;
     static inline engine::Link<TalkBalloonControl> s_instance;
 };
 
