@@ -631,7 +631,9 @@ INSTANTIATE_TEST_SUITE_P(Blocks, DownsPockets,
 
 // A walker who heads for the water on the Downs walks down to its edge: the walls round the island and round the mere
 // and the long water stand where the drawn ground goes under it, not on the grass before it. They once stood on dry
-// beach all round, and 60 to 100 units up the shore in the south-east, where a hill comes down to the sea.
+// beach all round, and 60 to 100 units up the shore in the south-east, where a hill comes down to the sea; and round
+// the island, traced at bearings too far apart, the wall cut inside the water's edge between them where the drawn
+// ground bends, and held a walker 20 and more short of the water at bearings between those searched.
 struct Shore {
     const char* name;
     float x, z;     // the middle of the island or the water
@@ -644,7 +646,7 @@ class DownsShore : public testing::TestWithParam<Shore> {};
 TEST_P(DownsShore, WalkerReachesTheWatersEdge) {
     constexpr float kSea = -24;   // the water's level
     constexpr float kAhead = 16;  // past a walker's middle: his width, and a little
-    constexpr int kBearings = 48;
+    constexpr int kBearings = 144;
     const Shore& shore = GetParam();
     test::StreamedField field({});
     ASSERT_TRUE(field.Jump("k_14"));
@@ -663,6 +665,9 @@ TEST_P(DownsShore, WalkerReachesTheWatersEdge) {
             const Vec3 before = pos;
             Stride(pos, velocity, info, out * (kWalk * Pace()));
             if (frame > 4 && glm::distance(Flat(pos), Flat(before)) < 0.05f) break;
+            // The field streams in round him as he goes, over a seam between blocks too.
+            field.player->SetPosition(pos);
+            field.Run(1);
         }
         // He stands at the edge, his feet wet at most, and the ground a step on is under the water.
         const Vec3 ahead = pos + out * kAhead;

@@ -1,0 +1,234 @@
+#include <set>
+
+#include "app/field/kx_main.hpp"
+#include "app/input/touch_input_event_base.hpp"
+#include "app/input/virtual_pad_dir8.hpp"
+#include "app/mloop.hpp"
+#include "app/scene/kx_scene.hpp"
+#include "chara/character2.hpp"
+#include "engine/host/input.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_camera.hpp"
+#include "field/chara/camera_control.hpp"
+#include "field/chara/kx_ctrl.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
+#include "field/object/collision/collision_attr.hpp"
+#include "field/object/collision/kx_move.hpp"
+#include "port/conversion.hpp"
+#include "support/collision.hpp"
+#include "support/test_field.hpp"
+
+namespace kx {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+Vec3 Along(float yaw) { return {std::sin(yaw), 0.0f, std::cos(yaw)}; }
+Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
+
+/// The hero in the running field, pushed about with the on-screen pad as a player pushes it: the finger held out at
+/// one of the pad's eight arrows, whatever the camera does meanwhile, or auto-run.
+class PadWalk : public test::TestField {
+public:
+    explicit PadWalk(const std::string& map) : TestField(map) { UntilTheHeroIsFree(map); }
+
+    Ref<CCharacter2> Hero() const { return mloop::GetMainScene().GetControlChara(); }
+
+    /// Sets him down at a place, facing `facing`, with the camera behind him, and lets him stand a moment.
+    void SetDown(Vec3 at, float facing) {
+        const Ref<CCharacter2> hero = Hero();
+        hero->SetPosition(at + Vec3(0, 1, 0));
+        hero->SetRotation(0.0f, facing, 0.0f);
+        hero->SetVelo({});
+        kx_ctrl::InitCtrlRotAngle(mloop::GetMainScene());
+        if (const auto camera = mloop::GetMainScene().GetActiveCamera())
+            camera->PlaceKeepingHeight(at - Along(facing) * 120.0f + Vec3(0, 60, 0), at + Vec3(0, 20, 0));
+        Step(6);
+    }
+
+    /// Holds the pad's knob out toward `arrow` (radians on the screen, 0 up and on clockwise) for `frames` frames.
+    void HoldPad(float arrow, int frames) {
+        const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
+        ASSERT_TRUE(pad);
+        const auto centre = engine::UICamera::ScreenPointOf(pad->object().position(), pad->object().layer);
+        ASSERT_TRUE(centre);
+        const Vec2 reach = pad->touchAreaSize * 0.5f * TouchInputEventBase::ConvertRatio_GUIBaseToRealScreen();
+        // Engine screen points run up from the bottom.
+        const Vec2 knob = *centre + Vec2(std::sin(arrow), std::cos(arrow)) * reach * 0.8f;
+        engine::input::PressTouch(0, *centre);
+        Step();
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::input::MoveTouch(0, knob);
+            Step();
+        }
+        engine::input::ReleaseTouch(0);
+        Step(3);
+    }
+
+    /// Runs straight on, away from the camera, for `frames` frames, and stops.
+    void AutoRun(int frames) {
+        const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
+        ASSERT_TRUE(pad);
+        pad->PressAutoRun();
+        Step(frames);
+        pad->PressAutoRun();
+        Step(3);
+    }
+};
+
+constexpr auto kChara = COL_SELECT::CHARA;
+constexpr auto kFlags = STAGE_COL_FLAG::Map | STAGE_COL_FLAG::SceneCharaAll | STAGE_COL_FLAG::PartyTalk |
+                        STAGE_COL_FLAG::Tree | STAGE_COL_FLAG::PlaceShip | STAGE_COL_FLAG::Treasure;
+constexpr auto kWalker = COLATR_CHARA_PASS::CTRLCHR;
+
+struct Pressed {
+    Vec3 point, normal;
+    float distance;
+};
+
+std::vector<Pressed> PressedAbout(Vec3 at, float reach) {
+    constexpr int kRays = 32;
+    std::vector<Pressed> faces;
+    for (int i = 0; i < kRays; ++i) {
+        RaycastHit hit;
+        const Vec3 from = at + Vec3(0, 4, 0);
+        if (!move::StageCheckHit(kChara, kFlags, from, from + Along(i * 2 * kPi / kRays) * reach, hit, true, kWalker))
+            continue;
+        const Vec3 normal = Conversion::ToKX3Dir(hit.normal);
+        if (std::abs(normal.y) >= 0.5f) continue;
+        const Vec3 point = Conversion::ToKX3Pos(hit.point);
+        faces.push_back({point, engine::Normalized(Flat(normal)), glm::length(Flat(point - at))});
+    }
+    return faces;
+}
+
+/// Whether one standing at `at` who pushes toward `heading` and is held there is held aslant: not within 40 degrees
+/// of square into a face he presses, nor of the nearest point in his way, nor into two faces at once, as in a corner.
+bool HeldAslant(Vec3 at, float heading) {
+    const float square = std::cos(40 * kPi / 180);
+    const Vec3 ahead = Along(heading);
+    std::vector<Vec3> against;
+    std::optional<Pressed> nearest;
+    float nearestDistance = 1e9f;
+    for (const Pressed& face : PressedAbout(at, 10.5f)) {
+        const float into = -glm::dot(face.normal, ahead);
+        if (into <= 0) continue;
+        if (into >= square) return false;
+        against.push_back(face.normal);
+        const float distance = glm::length(Flat(face.point - at));
+        if (glm::dot(Flat(face.point - at), ahead) > 0 && distance < nearestDistance) {
+            nearest = face;
+            nearestDistance = distance;
+        }
+    }
+    if (against.empty()) return false;
+    if (nearest && glm::dot(engine::Normalized(Flat(nearest->point - at)), ahead) >= square) return false;
+    for (const Vec3 a : against)
+        for (const Vec3 b : against)
+            if (glm::dot(a, b) < std::cos(20 * kPi / 180)) return false;
+    return true;
+}
+
+std::optional<float> FloorAt(float x, float z, float top) {
+    for (const RaycastHit& hit :
+         move::StageCheckHits(kChara, kFlags, Vec3(x, top, z), Vec3(x, -400, z), true, kWalker)) {
+        const Vec3 normal = Conversion::ToKX3Dir(hit.normal);
+        if (std::abs(normal.y) > 0.7f) return Conversion::ToKX3Pos(hit.point).y;
+    }
+    return std::nullopt;
+}
+
+struct Region {
+    const char* name;
+    const char* map;
+    float x0, x1, z0, z1, top;
+    float step = 8;
+};
+
+void PrintTo(const Region& region, std::ostream* out) { *out << region.name; }
+
+class PadPockets : public testing::TestWithParam<Region> {};
+
+// Wherever the hero stands against something, in the running field, a player gets him out as a player does: set down
+// there, turned into what he stands against with the camera behind him, a push of the pad down, away from it, takes
+// him off; a push of any of the pad's eight arrows, or auto-run with the camera turned aside, either takes him on or
+// holds him square into what stops him, never turning him on the spot while he stands aslant against it; and more
+// than three of the eight arrows take him somewhere. A brazier 22 from the hollow's edge by the bridge, and a crystal
+// as near the foot of the keeper's ledge, once left a lane barely wider than he: one who had walked along the edge or
+// the ledge stood squeezed there, and a push back off it only turned him on the spot.
+TEST_P(PadPockets, EveryPushOfThePadTakesTheHeroOnOrStandsHimSquare) {
+    constexpr int kPush = 14;  // frames: about a second
+    const Region& region = GetParam();
+    PadWalk walk(region.map);
+    const Ref<CCharacter2> hero = walk.Hero();
+    ASSERT_TRUE(hero);
+    std::set<std::pair<int, int>> seen;
+    int places = 0;
+    std::vector<std::string> held;
+    for (float x = region.x0; x <= region.x1; x += region.step) {
+        for (float z = region.z0; z <= region.z1; z += region.step) {
+            const auto floor = FloorAt(x, z, region.top);
+            if (!floor) continue;
+            const Vec3 at(x, *floor, z);
+            if (PressedAbout(at, 22).empty()) continue;
+            walk.SetDown(at, 0);
+            const Vec3 rest = hero->GetPosition();
+            if (std::abs(rest.y - at.y) > 4) continue;
+            if (!seen.insert({engine::RoundToInt(rest.x / 4), engine::RoundToInt(rest.z / 4)}).second) continue;
+            const auto faces = PressedAbout(rest, 11);
+            if (faces.empty()) continue;
+            // Away from what he stands against; squeezed between two faces that face each other, away from the
+            // nearer, into the other.
+            Vec3 away{};
+            for (const Pressed& face : faces) away += face.normal;
+            if (glm::length(away) < 0.3f) away = std::ranges::min(faces, {}, &Pressed::distance).normal;
+            away = engine::Normalized(away);
+            const float into = std::atan2(-away.x, -away.z);
+            ++places;
+            std::string line, why;
+            int moving = 0;
+            for (int arrow = 0; arrow < 8; ++arrow) {
+                walk.SetDown(rest, into);
+                const Vec3 from = hero->GetPosition();
+                walk.HoldPad(arrow * kPi / 4, kPush);
+                const float moved = glm::length(Flat(hero->GetPosition() - from));
+                moving += moved > 6;
+                if (arrow == 4 && moved < 5) why += " not out by a push away;";
+                if (moved < 3 && HeldAslant(hero->GetPosition(), hero->GetRotation().y))
+                    why += fmt::format(" turned on the spot by arrow {};", arrow);
+                line += fmt::format(" {:.0f}", moved);
+            }
+            for (const float off : {-kPi / 4, kPi / 4}) {
+                walk.SetDown(rest, into + off);
+                const Vec3 from = hero->GetPosition();
+                walk.AutoRun(kPush);
+                const float moved = glm::length(Flat(hero->GetPosition() - from));
+                if (moved < 3 && HeldAslant(hero->GetPosition(), hero->GetRotation().y))
+                    why += fmt::format(" held running at {:.0f};", off * 180 / kPi);
+                line += fmt::format(" auto {:.0f}", moved);
+            }
+            if (moving <= 3) why += " few ways out;";
+            if (!why.empty())
+                held.push_back(fmt::format("{} at {:.0f}, {:.0f}, {:.0f} into {:.0f}:{} pad{}", region.map, rest.x,
+                                           rest.y, rest.z, into * 180 / kPi, why, line));
+        }
+    }
+    std::printf("searched %d places\n", places);
+    EXPECT_GT(places, 10);
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
+// Round what stands where players were held, on the grid of the search.
+INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
+                         testing::Values(Region{"hollow_bridge_north", "d02", -90, 90, 96, 150, 60},
+                                         Region{"hollow_ledge_foot", "d02", 60, 185, -346, -280, 60},
+                                         Region{"hollow_ledge_top", "d02", -185, 185, -480, -350, 200, 12},
+                                         Region{"larkmead_gate", "m01", -200, 200, 440, 540, 60},
+                                         Region{"larkmead_north_east", "m01", 380, 560, 380, 560, 60},
+                                         Region{"larkmead_plaza_oak", "m01", 100, 200, 40, 140, 60},
+                                         Region{"downs_gate", "k_14", -300, 300, 400, 476, 200},
+                                         Region{"downs_pine", "k_14", -240, -120, -960, -840, 200}),
+                         [](const testing::TestParamInfo<Region>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kx
