@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kSlack = 0.01f;  // of rounding, on the edges of the screen and of the places taken
 // Of the places within reach of the point, those nearest it that the way round is sought to.
-constexpr std::size_t kMostGoals = 32;
+constexpr std::size_t kMostGoals = 8;
 
 /// The places where a balloon would overlap `taken`, or come within `clearance` of it. Open: a balloon against its
 /// edge is clear of it.
