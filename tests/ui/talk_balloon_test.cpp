@@ -270,6 +270,54 @@ TEST_F(TalkBalloons, TheBalloonsOfThingsSideBySideStandApart) {
     }
 }
 
+// Villagers side by side along a bank, whose three balloons open in one frame: each balloon that gives way to a nearer
+// one stands over its own owner, higher, and not over the next one's head, so that a tap on the balloon over a
+// villager talks to him.
+TEST_F(TalkBalloons, ThreeBalloonsOpeningTogetherEachStandOverTheirOwnOwner) {
+    struct Case {
+        const char* what;
+        std::array<Vec2, 3> points;  // nearest first
+    };
+    const Case cases[] = {
+        {"nearest on the left", {{{-70, 100}, {0, 100}, {70, 104}}}},
+        {"nearest on the right", {{{70, 100}, {0, 100}, {-70, 96}}}},
+        {"the farthest a step behind", {{{-60, 80}, {0, 100}, {80, 130}}}},
+    };
+    for (const Case& c : cases) {
+        for (int slot = 0; slot < 3; ++slot) Show(slot, c.points[slot], slot);
+        for (int frame = 0; frame < 10; ++frame) {
+            for (int slot = 0; slot < 3; ++slot) control->SetPosition({c.points[slot], 0.0f}, slot);
+            game.Step();
+        }
+        for (int slot = 0; slot < 3; ++slot) {
+            const Vec2 place(control->GetPosition(slot));
+            for (int other = 0; other < 3; ++other) {
+                if (other == slot) continue;
+                EXPECT_LT(std::abs(place.x - c.points[slot].x), std::abs(place.x - c.points[other].x))
+                    << c.what << ": balloon " << slot << " at " << place.x << "," << place.y << " stands over " << other
+                    << "'s head";
+            }
+        }
+        // The talk bubble's middle hangs 34 over the place it stands at.
+        for (int slot = 2; slot >= 0; --slot) {
+            calls.clear();
+            const Vec2 middle = Vec2(control->GetPosition(slot)) + Vec2(0, 34);
+            game.Tap(At(middle.x, middle.y));
+            game.Step(4);
+            EXPECT_EQ(calls, std::vector<int>{slot}) << c.what << ": a tap on balloon " << slot;
+            for (int other = 0; other < 3; ++other) control->EnableDisplay(false, other, true);
+            game.Step(2);
+            if (slot > 0) {
+                for (int again = 0; again < 3; ++again) Show(again, c.points[again], again);
+                for (int frame = 0; frame < 10; ++frame) {
+                    for (int again = 0; again < 3; ++again) control->SetPosition({c.points[again], 0.0f}, again);
+                    game.Step();
+                }
+            }
+        }
+    }
+}
+
 // A balloon standing aside for a nearer one's keeps to its side as the two points drift, as the camera eases round
 // after a stop: it slides, and never leaps to the other side of the nearer one from under a finger reaching for it.
 // Once nothing stands in its way it glides back over its point.

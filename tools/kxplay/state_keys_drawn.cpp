@@ -21,6 +21,7 @@
 #include "engine/ui/ui_camera.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_widget.hpp"
+#include "field/chara/navi_win.hpp"
 #include "field/map/i_stage_map.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_parts.hpp"
@@ -32,6 +33,9 @@
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
 #include "ui/framework/captured_bg_ux.hpp"
+#include "ui/message/balloon/balloon_manager.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
+#include "ui/message/balloon/talk_balloon_window.hpp"
 
 namespace kxplay {
 namespace {
@@ -142,6 +146,49 @@ std::optional<std::array<int, 4>> BodyInPicture(std::string_view argument) {
     if (!box) return std::nullopt;
     return std::array{engine::RoundToInt(box->left), engine::RoundToInt(box->top), engine::RoundToInt(box->right),
                       engine::RoundToInt(box->bottom)};
+}
+
+// The villagers' balloons on show whose middle stands over the body of another villager with a balloon on show, in the
+// main camera's picture, and not over its own owner's: as "npc:A>npc:B", joined by ";". A player takes such a
+// balloon for B's.
+std::string BalloonsAstrayKey(std::string_view) {
+    const Link<kx::TalkBalloonControl> balloons = kx::TalkBalloonControl::Instance();
+    const Link<kx::BalloonManager> manager = kx::BalloonManager::Get();
+    if (!balloons || !manager) return "";
+    struct Shown {
+        int owner;
+        std::optional<float> middle;  // across the screen, in pixels
+        std::optional<ScreenBox> body;
+    };
+    std::vector<Shown> shown;
+    for (int n = 0; n < kx::cNaviWin::NAVIWIN_MAX; ++n) {
+        const kx::cNaviWin::sNaviWinInfo& slot = kx::cNaviWin::state().NaviWinInfo[n];
+        if (slot.status != kx::cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n) ||
+            slot.info.kind != kx::cNaviWin::eNaviKind::NPC)
+            continue;
+        Shown one{slot.info.npc_id, std::nullopt, BodyOnScreen(slot.info.npc_id, true)};
+        for (int kind = 0; kind < kx::BalloonManager::TEMPLATE_NUM; ++kind) {
+            const Link<kx::TalkBalloonWindow> window = manager->Window(n, kind);
+            if (!window || !window->object().activeInScene() || !window->balloonCollider) continue;
+            const auto middle =
+                engine::UICamera::ScreenPointOf(window->balloonCollider->bounds().center, window->object().layer);
+            if (middle) one.middle = middle->x;
+        }
+        shown.push_back(one);
+    }
+    const auto over = [](const Shown& balloon, const Shown& owner) {
+        return balloon.middle && owner.body && owner.body->left <= *balloon.middle &&
+               *balloon.middle <= owner.body->right;
+    };
+    std::vector<std::string> astray;
+    for (const Shown& balloon : shown) {
+        if (over(balloon, balloon)) continue;
+        for (const Shown& other : shown) {
+            if (&other != &balloon && over(balloon, other))
+                astray.push_back(fmt::format("npc:{}>npc:{}", balloon.owner, other.owner));
+        }
+    }
+    return fmt::format("{}", fmt::join(astray, ";"));
 }
 
 // How much of the main camera's picture's width the box round the body of scene character N spans, in whole percent,
@@ -644,6 +691,7 @@ constexpr StateKey kKeys[] = {
          const auto edges = BodyInPicture(id);
          return Text(edges ? (*edges)[3] : -1);
      }},
+    {"balloons_astray", BalloonsAstrayKey},
     {"body_span:", BodySpanKey},
     {"alpha:", AlphaKey},
     {"drawn:", DrawnKey},

@@ -8,6 +8,7 @@
 #include "sound/front/gui_sound.hpp"
 #include "sound/front/system_se_call.hpp"
 #include "ui/message/balloon/balloon_manager.hpp"
+#include "ui/message/balloon/balloon_place.hpp"
 #include "ui/message/balloon/talk_balloon_window.hpp"
 
 namespace kx {
@@ -189,8 +190,6 @@ Vec2 PoolScale(const engine::Object& window) {
 // 15 in a hundred, and the talk bubble's active look bobs it up to 8 units higher.
 constexpr float kLargestGrowth = 1.15f;
 constexpr float kLargestBob = 8.0f;
-// How far a balloon keeps from a button, so that a finger on its edge is not taken for the button's.
-constexpr float kClearance = 4.0f;
 // How much further a balloon keeps from another, so that two things side by side, a statue before a door, show two
 // balloons a finger can tell apart, however either grows.
 constexpr float kBalloonGap = 8.0f;
@@ -232,78 +231,14 @@ std::optional<engine::Rect> ReachedAround(Vec2 at, const TalkBalloonWindow& ball
     return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-// How far a balloon on show moves in a frame, beyond the way its point moves, to find a better place: a balloon that
-// stands aside for another slides round it rather than leap to its other side as the two points come and go, so a
-// finger reaching for where it stood finds it there.
-constexpr float kLargestSlide = 16.0f;
-
-/// A balloon that would show on the screen, even a part of it, stands whole on it and clear of every place where a
-/// touch is taken before it, as near to its point as it can: near an edge or a button it leans away from its point
-/// rather than hang over the edge or under the button. So a tap anywhere on it reaches it, and its point comes onto
-/// the screen, where a tap anywhere on the field takes it as it takes any other balloon on show. One that would show
-/// nowhere on the screen stays where it is; one that finds no free place only leans in. `held`, where the balloon on
-/// show stood from its point carried on by the point's move, keeps it within a slide of there while any place so
-/// near is free.
-Vec2 PlaceOf(Vec2 at, const TalkBalloonWindow& balloon, const TalkBalloonControl::Reach& reach,
-             std::optional<Vec2> held) {
+/// How far the balloon reaches from its point, grown about it and bobbed as far as it goes: a bubble that hangs over
+/// its point rises by a part of its height as it grows. None without a touch box.
+std::optional<BalloonExtent> ExtentOf(const TalkBalloonWindow& balloon) {
     const Link<engine::BoxCollider> box = balloon.balloonCollider;
-    if (!box) return at;
-    const engine::Rect& screen = reach.screen;
-    // The balloon grows about its point, so a bubble that hangs over its point rises by a part of that height too.
+    if (!box) return std::nullopt;
     const Vec2 half = Vec2(box->size) * 0.5f, middle = Vec2(box->center);
-    const Vec2 below = (middle - half) * kLargestGrowth;
-    const Vec2 above = (middle + half) * kLargestGrowth + Vec2(0.0f, kLargestBob);
-    const Vec2 low = at + below, high = at + above;
-    if (high.x <= screen.x || low.x >= screen.xMax() || high.y <= screen.y || low.y >= screen.yMax()) return at;
-    const auto keep = [](float p, float low, float high) { return low <= high ? std::clamp(p, low, high) : p; };
-    const Vec2 least = Vec2(screen.x, screen.y) - below, most = Vec2(screen.xMax(), screen.yMax()) - above;
-    const Vec2 leaned{keep(at.x, least.x, most.x), keep(at.y, least.y, most.y)};
-
-    // The nearest free place lies at the point, or along a line through it, against an edge of the screen or of a
-    // place taken, or in a corner of two such edges: so only those lines need trying.
-    std::vector<float> xs{at.x, least.x, most.x}, ys{at.y, least.y, most.y};
-    for (const engine::Rect& taken : reach.taken) {
-        xs.insert(xs.end(), {taken.x - kClearance - above.x, taken.xMax() + kClearance - below.x});
-        ys.insert(ys.end(), {taken.y - kClearance - above.y, taken.yMax() + kClearance - below.y});
-    }
-    const auto free = [&](Vec2 p) {
-        constexpr float kSlack = 0.01f;  // of rounding, on the screen's edges
-        if (p.x < least.x - kSlack || p.x > most.x + kSlack || p.y < least.y - kSlack || p.y > most.y + kSlack)
-            return false;
-        const Vec2 from = p + below, to = p + above;
-        return std::ranges::none_of(reach.taken, [&](const engine::Rect& taken) {
-            return from.x < taken.xMax() + kClearance && to.x > taken.x - kClearance &&
-                   from.y < taken.yMax() + kClearance && to.y > taken.y - kClearance;
-        });
-    };
-    // On show, it goes the way of its point as far as a slide takes it, or along the lines through where it stood: the
-    // nearest to its point of the free places within a slide. Pushed further, by a button or an edge that its point
-    // goes under, it takes the free place nearest where it stood, and slides on from there.
-    std::optional<Vec2> slid;
-    if (held) {
-        const Vec2 home = at - *held;
-        const float length = glm::length(home);
-        slid = *held + (length > kLargestSlide ? home * (kLargestSlide / length) : home);
-        xs.insert(xs.end(), {held->x, slid->x});
-        ys.insert(ys.end(), {held->y, slid->y});
-    }
-    const Vec2 goal = held ? *held : at;
-    const auto nearer = [](const std::optional<Vec2>& best, Vec2 p, Vec2 to) {
-        return !best || glm::dot(p - to, p - to) < glm::dot(*best - to, *best - to);
-    };
-    std::optional<Vec2> best, near;
-    const auto consider = [&](Vec2 p) {
-        const bool within = held && glm::length(p - *held) <= kLargestSlide + 0.01f;
-        const bool better = nearer(best, p, goal), nearBetter = within && nearer(near, p, at);
-        if ((!better && !nearBetter) || !free(p)) return;
-        if (better) best = p;
-        if (nearBetter) near = p;
-    };
-    for (const float x : xs) {
-        for (const float y : ys) consider({x, y});
-    }
-    if (slid) consider(*slid);
-    return near.value_or(best.value_or(leaned));
+    return BalloonExtent{.below = (middle - half) * kLargestGrowth,
+                         .above = (middle + half) * kLargestGrowth + Vec2(0.0f, kLargestBob)};
 }
 
 }  // namespace
@@ -327,19 +262,23 @@ void TalkBalloonControl::Place(int index, bool fresh) {
         reachFrame = engine::clock::FrameCount();
     }
     // The balloons of nearer things, in the slots before, keep their places, those of things drawn whole before those
-    // of things seen through; this one stands clear of them too.
+    // of things seen through; this one stands clear of them too, and off the spots of all the others' owners.
     Reach around = reach;
+    std::vector<Vec2> owners;
     for (int other = 0; other < BALLOON_MAX; ++other) {
-        const Param& nearer = mParam[other];
-        if (!PlacedBefore(other, index) || !nearer.displayFlag || !points[other] || !nearer.targetObject) continue;
-        const auto taken = ReachedAround(Vec2(nearer.targetObject->object().localPosition()), *nearer.targetObject);
+        const Param& shown = mParam[other];
+        if (other == index || !shown.displayFlag || !points[other] || !shown.targetObject) continue;
+        owners.push_back(*points[other]);
+        if (!PlacedBefore(other, index)) continue;
+        const auto taken = ReachedAround(Vec2(shown.targetObject->object().localPosition()), *shown.targetObject);
         if (taken) around.taken.push_back(*taken);
     }
     // It slides from where it stood at the end of the last frame, however often it is placed in this one.
     Aside& aside = asides[index];
     if (aside.frame != engine::clock::FrameCount()) aside.before = aside.now, aside.frame = engine::clock::FrameCount();
     const std::optional<Vec2> held = aside.before ? std::optional(*points[index] + *aside.before) : std::nullopt;
-    const Vec2 place = PlaceOf(*points[index], *slot->targetObject, around, held);
+    const auto extent = ExtentOf(*slot->targetObject);
+    const Vec2 place = extent ? balloon_place::PlaceOf(*points[index], *extent, around, owners, held) : *points[index];
     if (slot->displayFlag) aside.now = place - *points[index];
     window.set_localPosition({place, window.localPosition().z});
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/ui/ui_camera.hpp"
 #include "port/types.hpp"
+#include "ui/message/balloon/balloon_place.hpp"
 
 namespace kx {
 
@@ -61,12 +62,7 @@ public:
     struct sSortInfo {
         int index = 0, playerNearNo = 0;
     };
-    /// Where balloons may stand, in the pool's space: the part of the screen that their camera shows, and the places
-    /// where a touch is taken before it can reach a balloon, such as the buttons, the pad and the mini map.
-    struct Reach {
-        engine::Rect screen;
-        std::vector<engine::Rect> taken;
-    };
+    using Reach = BalloonReach;
 
     static void Describe(engine::Class<TalkBalloonControl>& c);
 
