@@ -64,6 +64,7 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "battle_turns_untold",
                                           "battle_numbers_unsaid",
                                           "battle_numbers_hidden",
+                                          "guest_height",
                                           "frame"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }

@@ -798,6 +798,17 @@ std::string GuestDistance(Argument) {
     return Text(std::sqrt(gap.x * gap.x + gap.z * gap.z));
 }
 
+// How far the first guest's feet stand above the controlled character's, in game units, negative below; empty while
+// no guest has been built in the scene.
+std::string GuestHeight(Argument) {
+    kxCScene& scene = mloop::GetMainScene();
+    if (scene.GetPartyNPCNum() < 1) return "";
+    const auto guest = scene.GetCharacter(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(0)));
+    const auto hero = scene.GetControlChara();
+    if (!guest || !hero) return "";
+    return Text(guest->GetPosition().y - hero->GetPosition().y);
+}
+
 // How far the scene's character N stands from the controlled character, in game units; -1 without either.
 std::string DistanceTo(Argument id) {
     kxCScene& scene = mloop::GetMainScene();
@@ -930,6 +941,7 @@ constexpr StateKey kKeys[] = {
     {"growth:", Growth},
     {"guests", Guests},
     {"guest_distance", GuestDistance},
+    {"guest_height", GuestHeight},
     {"distance:", DistanceTo},
     {"camera_height", CameraHeight},
     {"camera_yaw", CameraYaw},

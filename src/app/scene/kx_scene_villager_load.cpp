@@ -114,6 +114,12 @@ void SetUpFieldScript(Villager& villager, mgCStack& stack) {
 
 void PlaceOnField(kxCScene& scene, Villager& villager, CCharacter2& chara, mgCStack& stack, int mapId) {
     if (npcload::IsPlacedAnimal(villager.vls_unique_id)) SetUpAnimal(villager, chara);
+    const bool follows = scene.IsPartyNPCChara(villager.vls_unique_id);
+    // A guest built again, after a battle or once the field's blocks come back, stands with the leader: where he was
+    // first built may lie far behind, over ground that is no longer there to stand on.
+    if (const Ref<CCharacter2> leader = follows ? scene.GetControlChara() : nullptr) {
+        villager.m_pos = leader->GetPosition();
+    }
     villager.m_pos.y += kGroundClearance;
     kx_move::CheckPositionY(&scene, villager.m_pos, nullptr, kGroundProbeHeight);
     chara.SetPosition(villager.m_pos);
@@ -123,8 +129,9 @@ void PlaceOnField(kxCScene& scene, Villager& villager, CCharacter2& chara, mgCSt
     chara.SetNearDist(chara.GetHeight() + kCameraClearance);
     villager.RotHeadEntry();
 
-    if (scene.IsPartyNPCChara(villager.vls_unique_id)) {
+    if (follows) {
         kx_main::NpcTask()[0].SetTraceStack(stack, CNPCPartyTask::kTracePoints);
+        kx_main::NpcTask()[0].ResetTrace();
         villager.map_id = kFollowerMapId;
     } else {
         villager.map_id = mapId;

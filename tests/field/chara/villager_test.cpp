@@ -403,6 +403,20 @@ TEST_F(Guest, KeepsATrailAndAfterAResetIsPlacedWhereTheLeaderStands) {
     EXPECT_EQ(task.cnt_now, 1);
 }
 
+TEST_F(Guest, FallsOffALedgeButFromFarUnderTheGroundIsPutBackWithTheLeader) {
+    leader->SetPosition({0, 0, 100});
+    guest->SetPosition({0, -50, 0});  // a short drop: nothing under him yet, and he falls on
+    Step();
+    EXPECT_LT(guest->GetVelo().y, 0.0f);
+    EXPECT_EQ(task.init_set, 1);
+    guest->SetPosition({0, -600, 0});  // where no ground is loaded, or through it
+    guest->SetVelo({0, -10, 0});
+    Step();
+    EXPECT_EQ(guest->GetVelo(), Vec3(0.0f));
+    Step();
+    EXPECT_THAT(guest->GetPosition(), IsAt(0, 0, 100));
+}
+
 TEST_F(Guest, OnTopOfTheLeaderIsPushedStraightBehindIt) {
     guest->Width = leader->Width = 5.0f;
     guest->SetPosition({0, 0, 0});

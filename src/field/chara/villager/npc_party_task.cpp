@@ -18,6 +18,9 @@ constexpr float kStandTurn = mg_calc::PI / 32.0f;
 constexpr float kStand = 0.2f, kRun = 2.0f;
 constexpr float kSlowWalk = 0.4f;
 constexpr float kOnTop = 0.1f;
+// A guest this far below the leader with nothing under his feet has walked where the ground is not loaded, or through
+// it: he is put back on the leader's trail rather than left to fall.
+constexpr float kLostBelow = 200.0f;
 
 }  // namespace
 
@@ -106,6 +109,9 @@ void CNPCPartyTask::Step(COL_SELECT select, STAGE_COL_FLAG flags, float speed, f
             record.swing = glm::length(glm::vec2(velocity.x, velocity.z)) > kFastSwing;
             if (record.swing) record.swing_amp = kSwingAmp;
         }
+    } else if (moved.y < leader.y - kLostBelow) {
+        velocity = Vec3(0.0f);
+        init_set = 0;
     } else {
         velocity.y = std::max(velocity.y - kGravity, kFastestFall);
     }
