@@ -23,7 +23,8 @@ namespace {
 using namespace action_list;
 
 // Scene and unit ids of the sample's combatants.
-constexpr int kBrumo = 1, kBrumoUnit = 1001, kToad = 128, kToadUnit = 121, kKnotroot = 130, kKnotrootUnit = 122;
+constexpr int kBrumo = 1, kBrumoUnit = 1001, kToad = 128, kToadUnit = 121, kKnotroot = 130, kKnotrootUnit = 122,
+              kGorgeroot = 129, kGorgerootUnit = 130;
 
 class ToldOutcomes : public testing::Test {
 protected:
@@ -55,6 +56,23 @@ brsCAction& OnBrumo(test::VisTurn& t, ACTION_LIST_E action, int type, int hp = 3
     t.Put(0, kBrumo, kBrumoUnit, hp);
     t.Put(1, kToad, kToadUnit, 20);
     return t.Result(action, kBrumo, kBrumoUnit, kBrumo, kBrumoUnit, type, hp);
+}
+
+// The gorgeroot's gob of silt at Brumo.
+brsCAction& SiltSpit(test::VisTurn& t, int type) {
+    t.Put(0, kBrumo, kBrumoUnit);
+    t.Put(1, kGorgeroot, kGorgerootUnit, 200);
+    return t.Result(ISHITUBUTE, kGorgeroot, kGorgerootUnit, kBrumo, kBrumoUnit, type);
+}
+
+// A psych up by a member already as keyed up as he can be: it takes no hold.
+brsCAction& PsychUpAtTheTop(test::VisTurn& t) {
+    brsCAction& r = OnBrumo(t, ACCMULATE, brsACT_TAME);
+    r.GetTameResult()->SetOriginValue(0);
+    r.GetTameResult()->SetTameFailFlag(true);
+    r.GetBeforeInfo().SetTame(3);
+    r.GetAfterInfo().SetTame(3);
+    return r;
 }
 
 // A knotroot's call for another of its kind.
@@ -115,6 +133,31 @@ const Outcome kOutcomes[] = {
          r.GetAfterInfo().SetHP(30, 30);
      },
      "recovers 24 HP"},
+    // A stroke that lands on nobody is told as a miss, not as a hit that did not hurt; the gob of silt is sidestepped
+    // when it does no harm, and both lines say so.
+    {"a silt spit that does no harm",
+     [](test::VisTurn& t) { SiltSpit(t, brsACT_DAMAGE).GetDamageResult()->SetOriginValue(0); }, "flies past"},
+    {"a silt spit that misses",
+     [](test::VisTurn& t) { SiltSpit(t, brsACT_FAILED).GetFailedResult()->SetFailedCause(BTL_TARGET_STAT::MISS); },
+     "flies past"},
+    {"a bargepole jab that misses",
+     [](test::VisTurn& t) {
+         t.Put(0, kBrumo, kBrumoUnit);
+         t.Put(1, kToad, kToadUnit, 20);
+         brsCAction& r = t.Result(SEKEN_DUKI, kBrumo, kBrumoUnit, kToad, kToadUnit, brsACT_FAILED);
+         r.GetFailedResult()->SetFailedCause(BTL_TARGET_STAT::MISS);
+     },
+     "goes wide"},
+    {"a rush of no force",
+     [](test::VisTurn& t) {
+         t.Put(0, kBrumo, kBrumoUnit);
+         t.Put(1, kKnotroot, kKnotrootUnit);
+         t.Result(TAIATARI, kKnotroot, kKnotrootUnit, kBrumo, kBrumoUnit, brsACT_DAMAGE)
+             .GetDamageResult()
+             ->SetOriginValue(0);
+     },
+     "ducks out of the way"},
+    {"a psych up that can rise no higher", [](test::VisTurn& t) { PsychUpAtTheTop(t); }, "cannot get any more"},
     {"a heal of one who lacks nothing",
      [](test::VisTurn& t) { OnBrumo(t, MEND, brsACT_HEAL).GetHealResult()->SetOriginValue(0); },
      "Nothing seems to happen"},
@@ -132,6 +175,41 @@ TEST_F(ToldOutcomes, EveryOutcomeHasALineAfterTheAnnouncement) {
             lines.size() >= 2 && std::ranges::any_of(lines.begin() + 1, lines.end(),
                                                      [&](const std::string& l) { return l.find(o.told) != l.npos; });
         EXPECT_TRUE(told) << testing::PrintToString(lines);
+    }
+}
+
+// A gob of silt that does no harm is sidestepped: nothing says that it landed.
+TEST_F(ToldOutcomes, AHarmlessSiltSpitIsNotToldAsAHit) {
+    test::VisTurn turn;
+    SiltSpit(turn, brsACT_DAMAGE).GetDamageResult()->SetOriginValue(0);
+    turn.Build();
+    for (const std::string& line : test::QueuedBattleLines()) EXPECT_EQ(line.find("hurt"), line.npos) << line;
+}
+
+// Where monsters of several kinds strike first or are caught napping, the first strike names them as the monsters
+// in front of the party, as it names a single kind with its article, whichever of the two lines comes up.
+TEST_F(ToldOutcomes, AFirstStrikeOfSeveralKindsNamesThemAsTheMonsters) {
+    const auto slots = kx_battle::btlChrMan().GetCharaInfoPtr();
+    for (BTL_CHARA_INFO& slot : slots) slot.Initialize();
+    const int units[] = {kToadUnit, kKnotrootUnit};
+    for (int group = 0; group < 2; ++group) {
+        BTL_CHARA_INFO& m = slots[static_cast<size_t>(group)];
+        m.unit_id = m.first_unit_id = units[group];
+        m.scene_id = static_cast<int16_t>(128 + group);
+        m.group_id = static_cast<GROUP_ID>(static_cast<int>(GROUP_ID::MONSTERS1) + group);
+        m.alive = true;
+        m.sts_param.hp = {10, 10};
+    }
+    CBtlMessage& queue = kx_battle::BtlMess();
+    queue.AllocWorkOf();
+    for (const int first_strike : {1, 2}) {
+        for (int again = 0; again < 4; ++again) {
+            queue.RoundInit();
+            queue.MakeMsgAppear(first_strike, false);
+            const std::vector<std::string> lines = test::QueuedBattleLines();
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_NE(lines[1].find("the monsters"), std::string::npos) << lines[1];
+        }
     }
 }
 
