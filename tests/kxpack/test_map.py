@@ -106,10 +106,11 @@ def glb_vertices(data, mesh_name, material_name):
 
 
 class HollowLedgeTest(unittest.TestCase):
-    def test_the_ledges_face_and_top_stand_out_from_the_hall_floor(self):
-        # The ledge was drawn in the hall floor's own tint: from the hall its face read as more floor running back to
-        # the ladder, so that a player who stood well short of the ladder took himself to be at its foot, and from the
-        # ledge its edge did not show.
+    def test_the_ledges_face_and_top_and_the_chasms_sides_stand_out_from_the_hall_floor(self):
+        # The ledge and the chasm's sides were drawn in the hall floor's own tint: from the hall the ledge's face read
+        # as more floor running back to the ladder, so that a player who stood well short of the ladder took himself to
+        # be at its foot, and from the ledge its edge did not show; from either bank the chasm read as floor running on
+        # to the other, and a player was stopped at its edge on what looked like open ground.
         context = Context([PROJECT / "content", PROJECT / "tests" / "content"])
         context.build_file("content/sample/map/d02/d02.yaml", "map/d02/d02")
         bundle = zipfile.ZipFile(io.BytesIO(context.outputs["map/d02/d02.stage3d"]))
@@ -118,10 +119,24 @@ class HollowLedgeTest(unittest.TestCase):
         face_foot = [v for v in vertices if abs(v[0][2] + 350) < 0.5 and v[1][2] > 0.9 and v[0][1] < 1]
         top = [v for v in vertices if abs(v[0][1] - 80) < 0.5 and v[1][1] > 0.9 and v[0][2] < -350]
         hall = [v for v in vertices if abs(v[0][1]) < 0.5 and v[1][1] > 0.9 and -481 < v[0][2] < -79]
-        for name, picked in [("face", face_foot), ("top", top), ("hall", hall)]:
-            self.assertTrue(picked, f"no vertices of the ledge's {name}")
+        # The sides of the chasm that each bank looks across at, a stride below the lip: the colour there along each
+        # upright edge of the side, between the vertices above and below it.
+        edges = {}
+        for v in vertices:
+            if abs(abs(v[0][2]) - 80) < 0.5 and v[0][2] * v[1][2] < -0.9:
+                edges.setdefault((round(v[0][0]), round(v[0][2])), []).append((v[0][1], sum(v[2][:3])))
+        below_lip = []
+        for edge in edges.values():
+            above = min((p for p in edge if p[0] >= -25), default=None)
+            under = max((p for p in edge if p[0] <= -25), default=None)
+            if above and under:
+                t = 0 if above[0] == under[0] else (-25 - under[0]) / (above[0] - under[0])
+                below_lip.append(under[1] + t * (above[1] - under[1]))
+        for name, picked in [("face", face_foot), ("top", top), ("hall", hall), ("chasm's sides", below_lip)]:
+            self.assertTrue(picked, f"no vertices of the {name}")
         self.assertLess(light(face_foot), 0.75 * light(hall))
         self.assertGreater(light(top), 1.1 * light(hall))
+        self.assertLess(sum(below_lip) / len(below_lip), 0.6 * light(hall))
 
 
 class WalkersWallsTest(unittest.TestCase):
