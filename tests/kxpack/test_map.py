@@ -78,6 +78,67 @@ class HollowMouthTest(unittest.TestCase):
                     self.assertGreater(abs(bearing(lamp[0], lamp[2]) - bearing(*lantern)), 5)
 
 
+def glb_vertices(data, mesh_name, material_name):
+    """The positions (in game units), normals and colours of the vertices that a glTF's mesh draws in a material."""
+    model = glb_json(data)
+    (length,) = struct.unpack_from("<I", data, 12)
+    binary = data[20 + length + 8:]
+
+    def read(index):
+        accessor = model["accessors"][index]
+        view = model["bufferViews"][accessor["bufferView"]]
+        width = {"VEC2": 2, "VEC3": 3, "VEC4": 4}[accessor["type"]]
+        kind, scale = {5126: ("f", 1), 5121: ("B", 255), 5123: ("H", 65535)}[accessor["componentType"]]
+        start = view.get("byteOffset", 0) + accessor.get("byteOffset", 0)
+        values = [v / scale for v in struct.unpack_from(f"<{accessor['count'] * width}{kind}", binary, start)]
+        return [values[i:i + width] for i in range(0, len(values), width)]
+
+    [material] = [i for i, m in enumerate(model["materials"]) if m.get("name") == material_name]
+    [mesh] = [m for m in model["meshes"] if m.get("name") == mesh_name]
+    vertices = []
+    for primitive in mesh["primitives"]:
+        if primitive.get("material") != material:
+            continue
+        attributes = primitive["attributes"]
+        positions, normals, colors = (read(attributes[key]) for key in ("POSITION", "NORMAL", "COLOR_0"))
+        vertices += [([v * 20 for v in p], n, c) for p, n, c in zip(positions, normals, colors)]
+    return vertices
+
+
+class HollowLedgeTest(unittest.TestCase):
+    def test_the_ledges_face_and_top_and_the_chasms_sides_stand_out_from_the_hall_floor(self):
+        # The ledge and the chasm's sides were drawn in the hall floor's own tint: from the hall the ledge's face read
+        # as more floor running back to the ladder, so that a player who stood well short of the ladder took himself to
+        # be at its foot, and from the ledge its edge did not show; from either bank the chasm read as floor running on
+        # to the other, and a player was stopped at its edge on what looked like open ground.
+        context = Context([PROJECT / "content", PROJECT / "tests" / "content"])
+        context.build_file("content/sample/map/d02/d02.yaml", "map/d02/d02")
+        bundle = zipfile.ZipFile(io.BytesIO(context.outputs["map/d02/d02.stage3d"]))
+        vertices = glb_vertices(bundle.read("cave.glb"), "body", "rock")
+        light = lambda picked: sum(sum(c[:3]) for _, _, c in picked) / max(len(picked), 1)
+        face_foot = [v for v in vertices if abs(v[0][2] + 350) < 0.5 and v[1][2] > 0.9 and v[0][1] < 1]
+        top = [v for v in vertices if abs(v[0][1] - 80) < 0.5 and v[1][1] > 0.9 and v[0][2] < -350]
+        hall = [v for v in vertices if abs(v[0][1]) < 0.5 and v[1][1] > 0.9 and -481 < v[0][2] < -79]
+        # The sides of the chasm that each bank looks across at, a stride below the lip: the colour there along each
+        # upright edge of the side, between the vertices above and below it.
+        edges = {}
+        for v in vertices:
+            if abs(abs(v[0][2]) - 80) < 0.5 and v[0][2] * v[1][2] < -0.9:
+                edges.setdefault((round(v[0][0]), round(v[0][2])), []).append((v[0][1], sum(v[2][:3])))
+        below_lip = []
+        for edge in edges.values():
+            above = min((p for p in edge if p[0] >= -25), default=None)
+            under = max((p for p in edge if p[0] <= -25), default=None)
+            if above and under:
+                t = 0 if above[0] == under[0] else (-25 - under[0]) / (above[0] - under[0])
+                below_lip.append(under[1] + t * (above[1] - under[1]))
+        for name, picked in [("face", face_foot), ("top", top), ("hall", hall), ("chasm's sides", below_lip)]:
+            self.assertTrue(picked, f"no vertices of the {name}")
+        self.assertLess(light(face_foot), 0.75 * light(hall))
+        self.assertGreater(light(top), 1.1 * light(hall))
+        self.assertLess(sum(below_lip) / len(below_lip), 0.6 * light(hall))
+
+
 class WalkersWallsTest(unittest.TestCase):
     # Walls that nothing draws, on purpose: the town's edge beyond its fences and the road beyond the gate, and the
     # edges of the hollow's chasm, which are where its floor ends; and the body of the newt that lies on the hollow's

@@ -298,6 +298,19 @@ void HoldTouchedTarget(Vec3 position) {
     w.heldFrom = position;
 }
 
+/// Whether two offers are the same ladder point's balloon, the one as the player pushes into the ladder and the other
+/// as he stands or walks beside it. Its press takes him onto the ladder either way, so its balloon stays up as he
+/// pushes and lets go: opened afresh at each change it faded out and in again under his finger, and a tap on it was
+/// lost in the change.
+bool SameLadderOffer(const sNaviInfo& a, const sNaviInfo& b) {
+    const auto ladder = [](const sNaviInfo& info) {
+        return info.obj_type == eNaviObj::MAPEVENT && info.edata &&
+               HasAny(info.edata->param.type, EventTypeFlag::EV_LADDER_B | EventTypeFlag::EV_LADDER_T) &&
+               (info.kind == eNaviKind::LADDER_B || info.kind == eNaviKind::LADDER_T || info.kind == eNaviKind::DEBUG);
+    };
+    return a.type == b.type && a.kind != b.kind && ladder(a) && ladder(b) && SamePlace(a.pos, b.pos);
+}
+
 /// A place in whole units, as the trace gives it.
 std::string Spot(Vec3 v) {
     return fmt::format("{},{},{}", engine::RoundToInt(v.x), engine::RoundToInt(v.y), engine::RoundToInt(v.z));
@@ -405,7 +418,9 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
         for (int i = 0; i < n; ++i) {
             const sNaviInfo& target = found[i].info;
             sNaviWinInfo& window = s.NaviWinInfo[i];
-            if (CheckOpenNaviWindow(i) && CmpNaviInfo(window.info, target)) {
+            if (CheckOpenNaviWindow(i) && SameLadderOffer(window.info, target)) {
+                window.info = target;
+            } else if (CheckOpenNaviWindow(i) && CmpNaviInfo(window.info, target)) {
                 window.info.pos = target.pos;
                 if (target.obj_type == eNaviObj::MAPEVENT && target.edata &&
                     !SamePlace(target.pos, target.edata->matPos())) {

@@ -433,6 +433,37 @@ TEST_F(Navigator, ALadderFootIsOfferedAsItStandsAndKnownForOneOncePushedInto) {
     EXPECT_TRUE(kx_ctrl_ext::CheckLadderMode()) << "a press takes the player up";
 }
 
+// The player walks up to a ladder's foot, pushes into it and lets go: its balloon opens once and stays up throughout,
+// where it once faded out and in again as the push began to count and as it ended, under the finger reaching for it.
+TEST_F(Navigator, ALadderFootsBalloonStaysUpAsThePlayerPushesIntoItAndLetsGo) {
+    Build("ladder_foot", "lddr_b", 0);
+    const Vec3 at(0, 0, 12), into(0, 0, -20), still(0, 0, 0);
+    player->SetPosition(at);
+    setenv("KX_TRACE", "balloon", 1);
+    engine::trace::Reset();
+    testing::internal::CaptureStderr();
+    std::vector<K> kinds;
+    for (const Vec3 push : {still, still, into, into, into, into, into, into, into, still, still}) {
+        cNaviWin::Update(scene, at, push, kx_ctrl::state().m_EventData, push == into ? 1 : 0, 0);
+        ASSERT_TRUE(cNaviWin::CheckOpenNaviWindow(0));
+        kinds.push_back(Window().kind);
+    }
+    const std::string trace = testing::internal::GetCapturedStderr();
+    unsetenv("KX_TRACE");
+    engine::trace::Reset();
+    EXPECT_THAT(kinds, testing::Contains(K::LADDER_B)) << "pushed into";
+    EXPECT_EQ(kinds.back(), K::DEBUG) << "let go";
+    std::size_t opened = 0;
+    for (std::size_t at = trace.find("opens a balloon"); at != std::string::npos;
+         at = trace.find("opens a balloon", at + 1))
+        ++opened;
+    EXPECT_EQ(opened, 1u) << trace;
+
+    cNaviWin::state().BalloonPressFlg[0] = true;
+    Offered();
+    EXPECT_TRUE(kx_ctrl_ext::CheckLadderMode()) << "a press after the push takes the player up";
+}
+
 }  // namespace
 
 // The field interface is built while the hero stands by the pot: the navigator opens its window on the new balloons
