@@ -219,6 +219,29 @@ TEST_F(ChurchTest, RevivalIsPricedByLevelAndGivesTheFieldBackToTheLeader) {
     EXPECT_EQ(scene.GetControlCharaID(), 1) << "the revived leader walks the field";
 }
 
+// The hero revived at the head of the line takes the field back from Brumo, though the data holds no extra motions
+// of his to read for it.
+TEST_F(ChurchTest, ARevivedLeaderWithoutExtraMotionsTakesTheFieldBack) {
+    party.ParamData[0].HP.now = 0;
+    scene.ChangeChara(1);
+    ASSERT_EQ(scene.GetControlCharaID(), 1);
+    party.set_Money(100);
+    OpenTopMenu();
+    Tap("Death");
+    ASSERT_TRUE(StepTo(Status::CommandTreatDeath));
+    field.Step(20);
+    Tap("Row1");
+    ASSERT_TRUE(field.StepUntil([] { return Says(u"10 G"); }, 60));
+    Tap("Left");
+    ASSERT_TRUE(field.StepUntil([] { return Says(u"ring"); }, 60));
+    field.Step(30);
+    Tap("MessageWindow(Clone)");
+    ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900));
+    EXPECT_GT(party.GetHpNowEasy(0), 0);
+    field.Step(5);
+    EXPECT_EQ(scene.GetControlCharaID(), 0) << "the first living member walks the field";
+}
+
 // The experience panel and the lists follow each member's state: a member grown as far as can be says so, and a
 // fallen one is drawn in the dead colour; the poisoned are touched in the poison list, even when fallen, while a
 // living poisoned member cannot be revived. Curing costs 5 and clears the poison.
