@@ -157,6 +157,10 @@ bool ChurchCtrlTreat::StepHealing() {
     Treat(treatKind);
     // The gold setter keeps the purse within its range.
     Party().set_Money(Party().Money() - payGold);
+    // While the purse counts down the list shows the member as he now is, not as he came in; its rows stay shut.
+    CalcPayGoldParty(treatKind, payGoldArray);
+    if (pTreatWindow) pTreatWindow->SetTreatList(payGoldArray, treatKind);
+    DisableRows();
     MessageWindowUtility::Close(true);
     healBegFlag = false;
     return true;

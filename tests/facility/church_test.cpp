@@ -193,17 +193,53 @@ TEST_F(ChurchTest, RevivalIsPricedByLevelAndGivesTheFieldBackToTheLeader) {
     ASSERT_TRUE(field.StepUntil([] { return Says(u"210 G"); }, 60));
     Tap("Left");
     ASSERT_TRUE(field.StepUntil([] { return Says(u"ring"); }, 60));
-    // The bell rings on the keeper's last words, which say what it did; only then does the list go.
+    // The bell rings on the keeper's last words, which claim nothing before it has rung: while they stand, the list
+    // still shows him fallen, and once he lives it shows him so, and the purse what is left, as it counts down.
     field.Step(30);
     EXPECT_EQ(party.GetHpNowEasy(1), 0) << "the first words wait for a tap";
     Tap("MessageWindow(Clone)");
-    EXPECT_TRUE(Says(u"Brumo lives again!")) << testing::PrintToString(engine::ToUtf8(Words()));
+    EXPECT_TRUE(Says(u"The bell rings out for Brumo")) << testing::PrintToString(engine::ToUtf8(Words()));
+    const auto brumo = [&] { return Church()->treatWindow->windowInstance->Find("Row1"); };
+    const auto rowSays = [&](std::string_view label) {
+        return std::u16string(brumo()->FindInTree(label)->Get<engine::UILabel>()->text());
+    };
+    EXPECT_EQ(rowSays("Label_Dead"), u"Fallen");
+    EXPECT_TRUE(brumo()->FindInTree("Label_Dead")->active());
+    ASSERT_TRUE(field.StepUntil([&] { return party.GetHpNowEasy(1) > 0; }, 900)) << "the jingle and the healing";
+    field.Step(1);
+    EXPECT_EQ(Church()->CurrentStatus(), Status::CommandTreatDeath) << "the purse still counts";
+    EXPECT_FALSE(brumo()->FindInTree("Label_Dead")->active()) << "no longer shown fallen";
+    EXPECT_EQ(rowSays("Label_GPoint01"), u"No need");
+    EXPECT_FALSE(brumo()->Get<engine::BoxCollider>()->enabled()) << "the rows stay shut while the purse counts";
     field.Screenshot("church_revived");
-    ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900)) << "the jingle, the healing and the count of the purse";
+    ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900)) << "the count of the purse";
     EXPECT_GT(party.GetHpNowEasy(1), 0);
     EXPECT_EQ(party.Money(), 0);
     field.Step(5);
     EXPECT_EQ(scene.GetControlCharaID(), 1) << "the revived leader walks the field";
+}
+
+// The hero revived at the head of the line takes the field back from Brumo, though the data holds no extra motions
+// of his to read for it.
+TEST_F(ChurchTest, ARevivedLeaderWithoutExtraMotionsTakesTheFieldBack) {
+    party.ParamData[0].HP.now = 0;
+    scene.ChangeChara(1);
+    ASSERT_EQ(scene.GetControlCharaID(), 1);
+    party.set_Money(100);
+    OpenTopMenu();
+    Tap("Death");
+    ASSERT_TRUE(StepTo(Status::CommandTreatDeath));
+    field.Step(20);
+    Tap("Row1");
+    ASSERT_TRUE(field.StepUntil([] { return Says(u"10 G"); }, 60));
+    Tap("Left");
+    ASSERT_TRUE(field.StepUntil([] { return Says(u"ring"); }, 60));
+    field.Step(30);
+    Tap("MessageWindow(Clone)");
+    ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900));
+    EXPECT_GT(party.GetHpNowEasy(0), 0);
+    field.Step(5);
+    EXPECT_EQ(scene.GetControlCharaID(), 0) << "the first living member walks the field";
 }
 
 // The experience panel and the lists follow each member's state: a member grown as far as can be says so, and a
@@ -248,7 +284,7 @@ TEST_F(ChurchTest, TheListsFollowWhatAilsEachMember) {
     Tap("Left");
     ASSERT_TRUE(field.StepUntil([] { return Says(u"Bitter water"); }, 60));
     Tap("MessageWindow(Clone)");
-    EXPECT_TRUE(Says(u"The poison has gone out of")) << testing::PrintToString(engine::ToUtf8(Words()));
+    EXPECT_TRUE(Says(u"The bell rings out, and the water")) << testing::PrintToString(engine::ToUtf8(Words()));
     ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900));
     EXPECT_FALSE(party.CheckStatusInfo(0, ChurchTreatWindow::kPoisonBits));
     EXPECT_TRUE(party.CheckStatusInfo(1, ChurchTreatWindow::kPoisonBits));

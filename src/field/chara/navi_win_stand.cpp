@@ -98,6 +98,10 @@ void GetPlPosDefault(kxCScene& scene, const CSceneEventData& event, Vec3 player,
     }
     const Vec3 toward = engine::Normalized(player - centre);
     stand = centre + toward * event.scale * 0.5f;
+    // A tall sign's box reaches into the ground it stands on: close beside it, its point towards the player lies
+    // under his feet, and the way there would run into the ground. He stands no lower than he is, unless the
+    // object itself lies lower.
+    stand.y = std::max(stand.y, std::min(player.y, centre.y));
 }
 
 void GetPlPosOpenTBox(kxCScene& scene, const CSceneEventData& event, Vec3 player, Vec3& stand, int /*number*/) {

@@ -66,6 +66,19 @@ TEST_F(NaviStand, EachKindOfObjectIsUsedFromItsOwnPlace) {
     EXPECT_THAT(Stand(GetPlPosDefault, door, {-90, 0, 0}), IsAt(0, 0, 0));
 }
 
+TEST_F(NaviStand, ATallSignIsReachedFromCloseBesideIt) {
+    test::Terrain().Quad({-100, 0, -100}, {100, 0, -100}, {100, 0, 100}, {-100, 0, 100}).Build();
+    CSceneEventData sign = EventAt({0, 14, 0}, 0);
+    sign.scale = {29, 56, 29};
+    for (const Vec3 player : {Vec3{3, 0, 13}, Vec3{0, 0, 15}, Vec3{10, 0, 25}, Vec3{0, 0, 60}}) {
+        const Vec3 stand = Stand(GetPlPosDefault, sign, player);
+        EXPECT_GE(stand.y, 0.0f) << "from " << player.x << "," << player.z;
+        EXPECT_EQ(ChkPlMove(player, stand), 0) << "from " << player.x << "," << player.z;
+    }
+    const Vec3 below{0, -30, 40};
+    EXPECT_LT(Stand(GetPlPosDefault, sign, below).y, 14.0f) << "a player below it still looks up to its box";
+}
+
 TEST_F(NaviStand, ALowStepBarsTheWayButNotTheView) {
     test::Terrain().Quad({-50, 0, 20}, {50, 0, 20}, {50, 6, 20}, {-50, 6, 20}).Build();
     EXPECT_EQ(ChkPlMove({0, 0, 0}, {0, 0, 40}), 1);

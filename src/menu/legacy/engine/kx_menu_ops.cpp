@@ -82,7 +82,9 @@ void Load_change_control_chara(kxCScene& scene) {
 bool IsLoading_change_control_chara() { return file::ReadBGSync(); }
 
 void change_control_chara(kxCScene* scene, const FileBytePtr& ext_read_buff) {
-    if (!scene || ext_read_buff.isNull()) return;
+    // A member whose extra motions the data does not hold has no pack to read, and takes the field without them, as
+    // he does after a battle: the first living member always walks it.
+    if (!scene) return;
     if (ship_ctrl2::IsShipCtrl_2() || kx_ctrl_ext::IsBarrowCtrl(*scene)) return;
     Exchange(*scene, ext_read_buff);
 }
