@@ -612,13 +612,15 @@ std::string WholeUnits(Vec3 at) {
     return fmt::format("{},{},{}", whole(at.x), whole(at.y), whole(at.z));
 }
 
-// What a navigator balloon hangs over: an event point by its name, a map part by its place's name, a villager as
-// "npc:" and its character number.
+}  // namespace
+
 std::string BalloonOwner(const cNaviWin::sNaviInfo& info) {
     if (info.kind == cNaviWin::eNaviKind::NPC) return fmt::format("npc:{}", info.npc_id);
     if (info.obj_type == cNaviWin::eNaviObj::MAPEVENT) return info.edata ? info.edata->GetFuncName().value_or("") : "";
     return info.mparts ? info.mparts->GetName() : "";
 }
+
+namespace {
 
 // The navigator's balloons on show, in slot order, as "owner@x,y,z" of the spot each hangs over, joined by ";".
 std::string Balloons(Argument) {

@@ -191,6 +191,32 @@ std::string BalloonsAstrayKey(std::string_view) {
     return fmt::format("{}", fmt::join(astray, ";"));
 }
 
+// The navigator's balloons on show whose middle lies inside the box round the body of scene character N in the main
+// camera's picture, so that the balloon hides him, each as the thing it offers, joined by ";".
+std::string BalloonsOnBodyKey(std::string_view argument) {
+    const Link<kx::TalkBalloonControl> balloons = kx::TalkBalloonControl::Instance();
+    const Link<kx::BalloonManager> manager = kx::BalloonManager::Get();
+    const auto body = BodyOnScreen(Number(argument), true);
+    if (!balloons || !manager || !body) return "";
+    const float height = static_cast<float>(engine::screen::Height());
+    std::vector<std::string> on;
+    for (int n = 0; n < kx::cNaviWin::NAVIWIN_MAX; ++n) {
+        const kx::cNaviWin::sNaviWinInfo& slot = kx::cNaviWin::state().NaviWinInfo[n];
+        if (slot.status != kx::cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n)) continue;
+        for (int kind = 0; kind < kx::BalloonManager::TEMPLATE_NUM; ++kind) {
+            const Link<kx::TalkBalloonWindow> window = manager->Window(n, kind);
+            if (!window || !window->object().activeInScene() || !window->balloonCollider) continue;
+            const auto middle =
+                engine::UICamera::ScreenPointOf(window->balloonCollider->bounds().center, window->object().layer);
+            if (!middle) continue;
+            const float x = middle->x, y = height - middle->y;
+            if (body->left <= x && x <= body->right && body->top <= y && y <= body->bottom)
+                on.push_back(BalloonOwner(slot.info));
+        }
+    }
+    return fmt::format("{}", fmt::join(on, ";"));
+}
+
 // How much of the main camera's picture's width the box round the body of scene character N spans, in whole percent,
 // counting only what lies inside the picture: 100 while a corner of the box lies behind the camera, which then stands
 // inside the body or against it; -1 without a body or a camera.
@@ -692,6 +718,7 @@ constexpr StateKey kKeys[] = {
          return Text(edges ? (*edges)[3] : -1);
      }},
     {"balloons_astray", BalloonsAstrayKey},
+    {"balloons_on_body:", BalloonsOnBodyKey},
     {"body_span:", BodySpanKey},
     {"alpha:", AlphaKey},
     {"drawn:", DrawnKey},

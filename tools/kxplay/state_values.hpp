@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/numbers.hpp"
+#include "field/chara/navi_win.hpp"
 #include "kxplay/player.hpp"
 
 // How a state key writes what it reads, and reads its argument.
@@ -18,5 +19,9 @@ inline int Number(std::string_view text) {
     if (const auto number = engine::ParseInt(text)) return *number;
     throw StepFailed(fmt::format("'{}' is not a number", text));
 }
+
+/// What a navigator balloon hangs over: an event point by its name, a map part by its place's name, a villager as
+/// "npc:" and its character number.
+std::string BalloonOwner(const kx::cNaviWin::sNaviInfo& info);
 
 }  // namespace kxplay
