@@ -89,7 +89,7 @@ class PlaceNameTest(unittest.TestCase):
     # puts it, and the gate; the hollow's road where the hollow puts it, its threshold, and the path round its rock.
     STANDS = [(0, 300), (0, 480), (0, -4120), (0, -4330), (0, -4715), (345, -4440), (-345, -4440), (280, -4230),
               (-280, -4230)]
-    # The hero's arrow is 30 x 35 on both views, in picture pixels, and turns with him: its point reaches half its
+    # The hero's arrow is at most 30 x 35 on both views, in picture pixels, and turns with him: its point reaches half its
     # length from where he stands.
     REACH = 35 / 2
 

@@ -292,6 +292,34 @@ TEST(WorldMap, TheHollowsNameStandsWholeBesideItsRock) {
     engine::screen::SetSize(640, 960);
 }
 
+// The banner names what the view in front shows, the Downs or the whole world, and turns with the switch; on the
+// whole world's picture the hero's arrow is small beside the island, which it stood half as wide as.
+TEST(WorldMap, TheBannerNamesTheViewInFrontAndTheWorldViewsArrowIsSmallBesideTheIsland) {
+    test::TestField field{"k_14"};
+    field.Play("until minimap == 6 300\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300\nwait 10");
+    const auto banner = [] {
+        const Link<engine::Object> text = InScreen("Banner") ? InScreen("Banner")->FindInTree("Label") : nullptr;
+        const Link<engine::UILabel> label = text ? text->Get<engine::UILabel>() : nullptr;
+        return label && text->activeInScene() ? engine::ToUtf8(label->text()) : std::string("(none)");
+    };
+    EXPECT_EQ(banner(), "The Downs");
+    for (const auto [status, title] : {std::pair{13, "World map"}, std::pair{15, "The Downs"}}) {
+        field.Play(fmt::format("tap-on btn_04blue\nuntil mapscreen == {} 60\nuntil locks == 0 60\nwait 2", status));
+        EXPECT_EQ(banner(), title);
+    }
+    const Link<engine::Object> arrow =
+        InScreen("small_wmap") ? InScreen("small_wmap")->FindInTree("icon_cursor") : nullptr;
+    const Link<engine::Object> drawn = arrow ? arrow->Find("Sprite") : nullptr;
+    const Link<engine::UIWidget> sprite = drawn ? drawn->Get<engine::UIWidget>() : nullptr;
+    ASSERT_TRUE(sprite);
+    const Rect local = sprite->localRect();
+    const float width =
+        std::abs(arrow->ToWorld(Vec3(local.xMax(), 0.0f, 0.0f)).x - arrow->ToWorld(Vec3(local.x, 0.0f, 0.0f)).x);
+    constexpr float kIsland = 97.0f;  // across, on the whole world's picture unzoomed
+    EXPECT_LT(width, kIsland / 4.0f);
+    Close(field);
+}
+
 // The still of the local view over which the world view fades in is drawn by the menus' camera, which counts the
 // layout's units: it fills that camera's view, 640 x 960, on a screen of any shape.
 class WorldMapShapes : public testing::TestWithParam<std::pair<int, int>> {};
