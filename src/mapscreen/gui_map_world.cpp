@@ -22,6 +22,7 @@
 #include "mapscreen/guide/guidmap.hpp"
 #include "menu/field/field_small_types.hpp"
 #include "save/kx_save_data.hpp"
+#include "text/table/message_manager.hpp"
 #include "ui/framework/back_ground_ui.hpp"
 #include "ui/framework/ux_camera_2d_control.hpp"
 
@@ -248,18 +249,23 @@ Link<engine::Object> GUIMapWorld::Layer(bool local, std::string_view name) const
     return icons ? icons->Find(name) : nullptr;
 }
 
-// The banner names the field under the player: the sea when sailing it, else the world field, also when the map was
-// opened away from it.
+// The banner names what the view in front shows: the local view the field under the player (the sea when sailing
+// it, else the world field, also when the map was opened away from it), the world view the whole world, in the words
+// of the switch that leads to it.
 void GUIMapWorld::ShowFieldName() {
     const Link<engine::Object> banner = worldMap ? worldMap->FindInTree("Banner") : nullptr;
     const Link<engine::Object> text = banner ? banner->FindInTree("Label") : nullptr;
     const Link<engine::UILabel> label = text ? text->Get<engine::UILabel>() : nullptr;
     if (!label) return;
     const int here = kx_mapjump::GetMainMapNo();
-    const std::optional<std::string> name =
-        kx_mapinfo::GetMapTitle(guidmap::CheckOpenFieldMap(here) ? here : kx_mapinfo::FIELD_MAP_NO);
+    MaybeText name = MessageManager::GetCommonMsgBody(kSwitchMessage);
+    if (isLocalMap) {
+        const std::optional<std::string> field =
+            kx_mapinfo::GetMapTitle(guidmap::CheckOpenFieldMap(here) ? here : kx_mapinfo::FIELD_MAP_NO);
+        name = field ? MaybeText(engine::ToUtf16(*field)) : std::nullopt;
+    }
     banner->set_active(name.has_value());
-    label->set_text(engine::ToUtf16(name.value_or("")));
+    label->set_text(name.value_or(u""));
 }
 
 void GUIMapWorld::PostCreateStep() {
@@ -449,6 +455,7 @@ void GUIMapWorld::ExchangeMapDrawItem() {
     SetActive(plusButton, !isLocalMap);
     SetActive(minusButton, !isLocalMap);
     SetActive(slideBar, !isLocalMap);
+    ShowFieldName();
 }
 
 void GUIMapWorld::OnExchangeWorldLocal() {

@@ -89,7 +89,7 @@ class PlaceNameTest(unittest.TestCase):
     # puts it, and the gate; the hollow's road where the hollow puts it, its threshold, and the path round its rock.
     STANDS = [(0, 300), (0, 480), (0, -4120), (0, -4330), (0, -4715), (345, -4440), (-345, -4440), (280, -4230),
               (-280, -4230)]
-    # The hero's arrow is 30 x 35 on both views, in picture pixels, and turns with him: its point reaches half its
+    # The hero's arrow is at most 30 x 35 on both views, in picture pixels, and turns with him: its point reaches half its
     # length from where he stands.
     REACH = 35 / 2
 
@@ -142,6 +142,62 @@ class ChartLineTest(unittest.TestCase):
                            ("bottom", colours[-1])]:
             with self.subTest(name):
                 self.assertGreater(np.median(edge), sea + 0.03)
+
+
+class CoastTest(unittest.TestCase):
+    """The maps draw the Downs' land out to where the ground goes under the sea, as the player walks it: grass down to
+    the water, which the field has, and no sandy strip on the grass, with the sea beyond it. A strip drawn inside the
+    water's edge set the mini map's arrow of a hero at the water out on the sea."""
+
+    @classmethod
+    def setUpClass(cls):
+        from kxpack.node import Node
+        from kxpack.writers.world import _Land
+
+        downs = next(yaml.safe_load_all((PROJECT / "content/sample/map/f01/downs.yaml").read_text()))
+        land = _Land(Node(None).wrap(downs["land"]))
+        sea_level = downs["parts"]["sea_and_roads"]["shapes"][0]["at"][1]
+        cls.edges = []
+        for bearing in range(0, 360, 20):
+            way = (math.sin(math.radians(bearing)), -math.cos(math.radians(bearing)))
+            distance = 7000.0
+            while land.drawn_height(way[0] * distance, way[1] * distance) >= sea_level:
+                distance += 10.0
+            cls.edges.append((bearing, way, distance))
+
+    def check(self, bundle, pixel, margin):
+        """`pixel` gives a point's sprite and where it lies across and down it, from 0 to 1."""
+        colours = {}
+        for bearing, way, edge in self.edges:
+            for distance, dry in [(edge - margin, True), (edge + margin, False)]:
+                sprite, column, row = pixel(way[0] * distance, way[1] * distance)
+                if sprite not in colours:
+                    colours[sprite] = sprite_colours(bundle, sprite)
+                rows, columns = colours[sprite].shape[:2]
+                red, green, blue = colours[sprite][int(row * rows), int(column * columns)]
+                with self.subTest(sprite=sprite, bearing=bearing, dry=dry):
+                    if dry:
+                        self.assertGreater(green, max(red, blue) + 0.1, "not grass on the land")
+                    else:
+                        self.assertGreater(blue, max(red, green), "not water beyond the land")
+
+    def test_the_close_view_draws_grass_to_the_water(self):
+        # Tile c03 holds the world's middle at (320, 280), c04 lies east of it and d03 south; a map pixel is 31 units.
+        def pixel(x, z):
+            column, row = 320 + x * 0.032, 280 + z * 0.028
+            return ("cd"[row >= 448] + "0" + "34"[column >= 512], column % 512 / 512, row % 448 / 448)
+
+        self.check("Ux/Map/worldMapAtlas.stage3d", pixel, 100)
+
+    def test_the_mini_map_draws_grass_to_the_water(self):
+        # 112000 x 96000 units from (-58000, -42000) over 512 x 512 texels of some 200 units.
+        self.check("Ux/Texture/GUIMap/mini_mapAtlas.stage3d",
+                   lambda x, z: ("mini_map", (x + 58000) / 112000, (z + 42000) / 96000), 400)
+
+    def test_the_world_picture_draws_grass_to_the_water(self):
+        # The field's 112000 x 88000 units, its middle in the picture's.
+        self.check("Ux/Map/worldPictureAtlas.stage3d",
+                   lambda x, z: ("world", 0.5 + x / 112000, 0.5 + z / 88000), 400)
 
 
 def town_marks():

@@ -10,6 +10,7 @@
 #include "engine/host/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_label.hpp"
+#include "engine/ui/ui_panel.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "field/chara/camera_control.hpp"
@@ -246,6 +247,77 @@ TEST(WorldMap, EachViewShowsOnlyItsOwnNamesSouthOfTheTown) {
         Close(field);
     }
     engine::screen::SetSize(640, 960);
+}
+
+// The hollow's name on the local view stands close by its rock, seen whole, wherever the hero stands when the map
+// opens: it stood so far off, on the far side of the rock from the screen's edge, that it lay over a hill's patch
+// and read as the hill's.
+TEST(WorldMap, TheHollowsNameStandsWholeBesideItsRock) {
+    constexpr float kNear = 30.0f;  // from the hollow's point to the name's nearest edge, in the layout's units
+    for (const auto [width, height] : {std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::screen::SetSize(width, height);
+        test::TestField field{"k_14"};
+        field.Play("until minimap == 6 300");
+        // West of the road, by the town, at the hollow's mouth, on the path behind its rock and east of it.
+        for (const Vec3 at : {Vec3(-3650.0f, 0.0f, -550.0f), kByTheTown, Vec3(0.0f, 0.0f, -4000.0f),
+                              Vec3(0.0f, 0.0f, -4715.0f), Vec3(3000.0f, 0.0f, -3500.0f)}) {
+            SCOPED_TRACE(fmt::format("hero at ({}, {})", at.x, at.z));
+            ASSERT_NO_FATAL_FAILURE(OpenWithThePlayerAt(field, at));
+            field.Step(5);
+            const Link<engine::Object> names =
+                InScreen("big_wmap") ? InScreen("big_wmap")->FindInTree("names") : nullptr;
+            const Link<engine::Object> place = names ? names->Find("Drippling Hollow") : nullptr;
+            const Link<engine::Object> name = place ? place->Find("Name") : nullptr;
+            const Link<engine::UILabel> label = name ? name->Get<engine::UILabel>() : nullptr;
+            ASSERT_TRUE(label);
+            const Rect local = label->localRect();
+            const Vec3 low = name->ToWorld(Vec3(local.x, local.y, 0.0f));
+            const Vec3 high = name->ToWorld(Vec3(local.xMax(), local.yMax(), 0.0f));
+            const Rect box{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                           std::abs(high.y - low.y)};
+            const Vec2 point(place->position());
+            const Vec2 nearest = glm::clamp(point, Vec2(box.x, box.y), Vec2(box.xMax(), box.yMax()));
+            EXPECT_LT(glm::distance(point, nearest), kNear);
+            const std::optional<Rect> view = engine::UIPanel::ClipOf(*names);
+            ASSERT_TRUE(view);
+            if (view->Contains(point)) {
+                EXPECT_TRUE(box.x >= view->x && box.xMax() <= view->xMax() && box.y >= view->y &&
+                            box.yMax() <= view->yMax())
+                    << "cut by the view's edge";
+            }
+            Close(field);
+        }
+    }
+    engine::screen::SetSize(640, 960);
+}
+
+// The banner names what the view in front shows, the Downs or the whole world, and turns with the switch; on the
+// whole world's picture the hero's arrow is small beside the island, which it stood half as wide as.
+TEST(WorldMap, TheBannerNamesTheViewInFrontAndTheWorldViewsArrowIsSmallBesideTheIsland) {
+    test::TestField field{"k_14"};
+    field.Play("until minimap == 6 300\ntap-on ButtonPanel(Clone)/DirectMap\nuntil mapscreen == 15 300\nwait 10");
+    const auto banner = [] {
+        const Link<engine::Object> text = InScreen("Banner") ? InScreen("Banner")->FindInTree("Label") : nullptr;
+        const Link<engine::UILabel> label = text ? text->Get<engine::UILabel>() : nullptr;
+        return label && text->activeInScene() ? engine::ToUtf8(label->text()) : std::string("(none)");
+    };
+    EXPECT_EQ(banner(), "The Downs");
+    for (const auto [status, title] : {std::pair{13, "World map"}, std::pair{15, "The Downs"}}) {
+        field.Play(fmt::format("tap-on btn_04blue\nuntil mapscreen == {} 60\nuntil locks == 0 60\nwait 2", status));
+        EXPECT_EQ(banner(), title);
+    }
+    const Link<engine::Object> arrow =
+        InScreen("small_wmap") ? InScreen("small_wmap")->FindInTree("icon_cursor") : nullptr;
+    const Link<engine::Object> drawn = arrow ? arrow->Find("Sprite") : nullptr;
+    const Link<engine::UIWidget> sprite = drawn ? drawn->Get<engine::UIWidget>() : nullptr;
+    ASSERT_TRUE(sprite);
+    const Rect local = sprite->localRect();
+    const float width =
+        std::abs(arrow->ToWorld(Vec3(local.xMax(), 0.0f, 0.0f)).x - arrow->ToWorld(Vec3(local.x, 0.0f, 0.0f)).x);
+    constexpr float kIsland = 97.0f;  // across, on the whole world's picture unzoomed
+    EXPECT_LT(width, kIsland / 4.0f);
+    Close(field);
 }
 
 // The still of the local view over which the world view fades in is drawn by the menus' camera, which counts the

@@ -357,13 +357,25 @@ TEST_F(AfterBattleFlow, TheLevelUpWindowSetsTheValuesBeforeTheBattlesLevelsBesid
     }
     EXPECT_EQ(Label("Name/Label"), engine::ToUtf8(GUIUtility::GetNameByOrder(0).value_or(u"")) + " grows!");
 
-    // The arrow stands between the two columns of numbers, level with them and not above the first row.
-    const auto at = [](const std::string& path) { return engine::scene::Find(path)->position(); };
-    const auto arrow = at("ParamUp");
-    EXPECT_LT(arrow.y, at("After/Value0").y);
-    EXPECT_GT(arrow.y, at("After/Value5").y);
-    EXPECT_GT(arrow.x, at("Before/Value0").x);
-    EXPECT_LT(arrow.x, at("After/Value0").x);
+    // Each row has its own arrow, level with its two numbers and between them, clear of either.
+    const auto box = [](const std::string& path) {
+        const Link<engine::Object> object = engine::scene::Find(path);
+        EXPECT_TRUE(object) << path;
+        const Link<engine::UILabel> label = object ? object->Get<engine::UILabel>() : nullptr;
+        EXPECT_TRUE(label) << path;
+        if (!label) return Rect{};
+        const Rect local = label->localRect();
+        const Vec3 low = object->ToWorld(Vec3(local.x, local.y, 0.0f));
+        const Vec3 high = object->ToWorld(Vec3(local.xMax(), local.yMax(), 0.0f));
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    for (int row = 0; row < 6; ++row) {
+        const Rect arrow = box(row == 0 ? "ParamUp" : "Arrow" + std::to_string(row));
+        const Rect was = box("Before/Value" + std::to_string(row)), now = box("After/Value" + std::to_string(row));
+        EXPECT_NEAR(arrow.center().y, now.center().y, 4.0f) << "row " << row;
+        EXPECT_GT(arrow.x, was.xMax()) << "row " << row;
+        EXPECT_LT(arrow.xMax(), now.x) << "row " << row;
+    }
 }
 
 TEST_F(AfterBattleFlow, TheAllotmentLeavesTheScreenBeforeTheGoldIsTold) {
