@@ -226,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
                                          Region{"larkmead_gate", "m01", -200, 200, 440, 540, 60},
                                          Region{"larkmead_north_east", "m01", 380, 560, 380, 560, 60},
                                          Region{"larkmead_plaza_oak", "m01", 100, 200, 40, 140, 60},
+                                         Region{"larkmead_lantern_steps", "m01", -478, -440, 118, 142, 60, 6},
                                          Region{"downs_gate", "k_14", -300, 300, 400, 476, 200},
                                          Region{"downs_pine", "k_14", -240, -120, -960, -840, 200}),
                          [](const testing::TestParamInfo<Region>& info) { return std::string(info.param.name); });
