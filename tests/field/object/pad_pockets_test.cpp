@@ -12,6 +12,7 @@
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
+#include "field/map/kx_mapjump.hpp"
 #include "field/object/collision/collision_attr.hpp"
 #include "field/object/collision/kx_move.hpp"
 #include "port/conversion.hpp"
@@ -218,14 +219,72 @@ TEST_P(PadPockets, EveryPushOfThePadTakesTheHeroOnOrStandsHimSquare) {
     EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
 }
 
+struct Gateway {
+    const char* map;
+    float line;          // z of the gate's posts
+    float inner, outer;  // x of each post's faces, the gateway's and the wall's, east and west alike
+    float stand;         // z a step in front of the posts, where the grid of starts ends
+};
+
+// A player who heads for either half of a gateway from the grass beside it, east or west, pushes the pad straight at
+// it from wherever he stands. The corner of each post stands out of the fence or the wall beside it, and a wedge at
+// its foot met such a push almost square in the corner with the fence and held him there: he comes into the gateway,
+// or off along the fence, but he is not held.
+TEST(PadPockets, PushesAtAGatewayFromBesideItAreNotHeldByItsPosts) {
+    constexpr Gateway kGates[] = {{"m01", 520, 47, 69, 505}, {"k_14", 480, 70, 94, 466}};
+    for (const Gateway& gate : kGates) {
+        // On the Downs the way into the town reaches along the wall beside the posts, and takes in one who comes
+        // into it: the walk goes on from a new start in the field.
+        std::optional<PadWalk> walk(std::in_place, gate.map);
+        const int map = kx_mapjump::GetNowMapNo();
+        std::vector<std::string> held;
+        int walks = 0;
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float out : {0.25f, 0.5f, 1.0f, 2.0f}) {
+                for (const float back : {0.0f, 15.0f, 60.0f}) {
+                    for (const float aim : {0.1f, 0.5f, 0.85f}) {
+                        const Vec2 from(side * (gate.outer + out * gate.inner), gate.stand - back);
+                        const Vec2 toward(side * gate.inner * aim, gate.line + 100);
+                        const auto floor = FloorAt(from.x, from.y, 200);
+                        if (!floor) continue;
+                        const Vec2 way = toward - from;
+                        ++walks;
+                        walk->SetDown({from.x, *floor, from.y}, std::atan2(way.x, way.y));
+                        // A second at a time, long enough to reach the gate from the farthest start, and on while he
+                        // goes on.
+                        Vec3 there = walk->Hero()->GetPosition(), after = there;
+                        bool through = false;
+                        for (int second = 0; second < 8 && !through; ++second) {
+                            there = after;
+                            walk->HoldPad(0, 14);
+                            through = kx_mapjump::GetNowMapNo() != map;
+                            if (!through) after = walk->Hero()->GetPosition();
+                            through = through || after.z > gate.line - 2;
+                        }
+                        if (kx_mapjump::GetNowMapNo() != map) walk.emplace(gate.map);
+                        if (!through && glm::length(Flat(after - there)) < 6)
+                            held.push_back(
+                                fmt::format("from {:.0f}, {:.0f} toward {:.0f}, {:.0f}: held at {:.0f}, {:.0f}", from.x,
+                                            from.y, toward.x, toward.y, after.x, after.z));
+                    }
+                }
+            }
+        }
+        EXPECT_GT(walks, 60) << gate.map;
+        EXPECT_THAT(held, testing::IsEmpty()) << gate.map << "\n" << fmt::format("{}", fmt::join(held, "\n"));
+    }
+}
+
 // Round what stands where players were held, on the grid of the search.
 INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
                          testing::Values(Region{"hollow_bridge_north", "d02", -90, 90, 96, 150, 60},
+                                         Region{"hollow_bridge_far", "d02", -150, 150, -185, -95, 60},
                                          Region{"hollow_ledge_foot", "d02", 60, 185, -346, -280, 60},
                                          Region{"hollow_ledge_top", "d02", -185, 185, -480, -350, 200, 12},
                                          Region{"larkmead_gate", "m01", -200, 200, 440, 540, 60},
                                          Region{"larkmead_north_east", "m01", 380, 560, 380, 560, 60},
                                          Region{"larkmead_plaza_oak", "m01", 100, 200, 40, 140, 60},
+                                         Region{"larkmead_lantern_steps", "m01", -478, -440, 118, 142, 60, 6},
                                          Region{"downs_gate", "k_14", -300, 300, 400, 476, 200},
                                          Region{"downs_pine", "k_14", -240, -120, -960, -840, 200}),
                          [](const testing::TestParamInfo<Region>& info) { return std::string(info.param.name); });
