@@ -1,7 +1,10 @@
 #include "support/collision.hpp"
 
+#include <numbers>
 #include "engine/render/mesh.hpp"
+
 #include "field/object/collision/collision_attr.hpp"
+#include "field/object/collision/kx_move.hpp"
 #include "port/conversion.hpp"
 
 namespace kx::test {
@@ -54,6 +57,27 @@ Link<engine::Object> Terrain::Build(int layer, engine::Object* parent) const {
     mesh->SetTriangles(m_indices);
     object->Add<engine::MeshCollider>()->mesh = mesh;
     return object;
+}
+
+std::vector<PressedFace> FacesAbout(Vec3 at, float reach) {
+    constexpr int kRays = 32;
+    constexpr auto kFlags = STAGE_COL_FLAG::Map | STAGE_COL_FLAG::SceneCharaAll | STAGE_COL_FLAG::PartyTalk |
+                            STAGE_COL_FLAG::Tree | STAGE_COL_FLAG::PlaceShip | STAGE_COL_FLAG::Treasure;
+    std::vector<PressedFace> faces;
+    for (int i = 0; i < kRays; ++i) {
+        const float yaw = i * 2 * std::numbers::pi_v<float> / kRays;
+        RaycastHit hit;
+        const Vec3 from = at + Vec3(0, 4, 0);
+        if (!move::StageCheckHit(COL_SELECT::CHARA, kFlags, from, from + Vec3(std::sin(yaw), 0, std::cos(yaw)) * reach,
+                                 hit, true, COLATR_CHARA_PASS::CTRLCHR))
+            continue;
+        const Vec3 normal = Conversion::ToKX3Dir(hit.normal);
+        if (std::abs(normal.y) >= 0.5f) continue;
+        const Vec3 point = Conversion::ToKX3Pos(hit.point);
+        const Vec3 level(normal.x, 0, normal.z), off(point.x - at.x, 0, point.z - at.z);
+        faces.push_back({point, engine::Normalized(level), glm::length(off)});
+    }
+    return faces;
 }
 
 }  // namespace kx::test

@@ -41,4 +41,15 @@ MATCHER_P2(IsNear, expected, tolerance, fmt::format("is near ({}, {}, {})", expe
 
 inline auto IsAt(float x, float y, float z) { return IsNear(Vec3(x, y, z), 1e-3f); }
 
+/// A wall that a walker standing at a spot presses, or comes near: where a level ray from just above his feet meets
+/// it, its level normal and how far off it is.
+struct PressedFace {
+    Vec3 point, normal;
+    float distance;
+};
+
+/// The walls round a walker standing at `at` in the running field, by 32 level rays out to `reach`, as the walking
+/// collision of the player's own character meets them; floors and slopes are left out.
+std::vector<PressedFace> FacesAbout(Vec3 at, float reach);
+
 }  // namespace kx::test

@@ -82,26 +82,8 @@ constexpr auto kFlags = STAGE_COL_FLAG::Map | STAGE_COL_FLAG::SceneCharaAll | ST
                         STAGE_COL_FLAG::Tree | STAGE_COL_FLAG::PlaceShip | STAGE_COL_FLAG::Treasure;
 constexpr auto kWalker = COLATR_CHARA_PASS::CTRLCHR;
 
-struct Pressed {
-    Vec3 point, normal;
-    float distance;
-};
-
-std::vector<Pressed> PressedAbout(Vec3 at, float reach) {
-    constexpr int kRays = 32;
-    std::vector<Pressed> faces;
-    for (int i = 0; i < kRays; ++i) {
-        RaycastHit hit;
-        const Vec3 from = at + Vec3(0, 4, 0);
-        if (!move::StageCheckHit(kChara, kFlags, from, from + Along(i * 2 * kPi / kRays) * reach, hit, true, kWalker))
-            continue;
-        const Vec3 normal = Conversion::ToKX3Dir(hit.normal);
-        if (std::abs(normal.y) >= 0.5f) continue;
-        const Vec3 point = Conversion::ToKX3Pos(hit.point);
-        faces.push_back({point, engine::Normalized(Flat(normal)), glm::length(Flat(point - at))});
-    }
-    return faces;
-}
+using Pressed = test::PressedFace;
+using test::FacesAbout;
 
 /// Whether one standing at `at` who pushes toward `heading` and is held there is held aslant: not within 40 degrees
 /// of square into a face he presses, nor of the nearest point in his way, nor into two faces at once, as in a corner.
@@ -111,7 +93,7 @@ bool HeldAslant(Vec3 at, float heading) {
     std::vector<Vec3> against;
     std::optional<Pressed> nearest;
     float nearestDistance = 1e9f;
-    for (const Pressed& face : PressedAbout(at, 10.5f)) {
+    for (const Pressed& face : FacesAbout(at, 10.5f)) {
         const float into = -glm::dot(face.normal, ahead);
         if (into <= 0) continue;
         if (into >= square) return false;
@@ -171,12 +153,12 @@ TEST_P(PadPockets, EveryPushOfThePadTakesTheHeroOnOrStandsHimSquare) {
             const auto floor = FloorAt(x, z, region.top);
             if (!floor) continue;
             const Vec3 at(x, *floor, z);
-            if (PressedAbout(at, 22).empty()) continue;
+            if (FacesAbout(at, 22).empty()) continue;
             walk.SetDown(at, 0);
             const Vec3 rest = hero->GetPosition();
             if (std::abs(rest.y - at.y) > 4) continue;
             if (!seen.insert({engine::RoundToInt(rest.x / 4), engine::RoundToInt(rest.z / 4)}).second) continue;
-            const auto faces = PressedAbout(rest, 11);
+            const auto faces = FacesAbout(rest, 11);
             if (faces.empty()) continue;
             // Away from what he stands against; squeezed between two faces that face each other, away from the
             // nearer, into the other.

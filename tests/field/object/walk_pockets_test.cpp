@@ -199,26 +199,9 @@ bool InNotch(Vec3 at) {
 
 /// What a walker standing at `at` presses against: each face within his width, with where the ray round him met it.
 /// What he lifts away counts: it stops him until he lifts it.
-struct Pressed {
-    Vec3 point, normal;
-    float distance;
-};
+using Pressed = test::PressedFace;
 
-std::vector<Pressed> PressedAbout(Vec3 at) {
-    constexpr int kRays = 32;
-    std::vector<Pressed> faces;
-    for (int i = 0; i < kRays; ++i) {
-        RaycastHit hit;
-        const Vec3 from = at + Vec3(0, 4, 0);
-        if (!move::StageCheckHit(kChara, kFlags, from, from + Along(i * 2 * kPi / kRays) * 10.5f, hit, true, kWalker))
-            continue;
-        const Vec3 normal = Conversion::ToKX3Dir(hit.normal);
-        if (std::abs(normal.y) >= 0.5f) continue;
-        const Vec3 point = Conversion::ToKX3Pos(hit.point);
-        faces.push_back({point, engine::Normalized(Flat(normal)), glm::length(Flat(point - at))});
-    }
-    return faces;
-}
+std::vector<Pressed> PressedAbout(Vec3 at) { return test::FacesAbout(at, 10.5f); }
 
 /// Whether a push toward `heading` that leaves him standing at `at` is held aslant: against what stands in his way
 /// but not square into it. Pushed within 40 degrees of square into a face, or of the nearest point in his way, or
