@@ -61,6 +61,19 @@ protected:
         field.Step(10);
     }
 
+    /// The revival asked for the first row of the list, at the price shown, and agreed to, up to the keeper's last
+    /// words while the bell rings.
+    void AskRevival(std::u16string_view price) {
+        OpenTopMenu();
+        Tap("Death");
+        ASSERT_TRUE(StepTo(Status::CommandTreatDeath));
+        field.Step(20);
+        Tap("Row1");
+        ASSERT_TRUE(field.StepUntil([&] { return Says(price); }, 60));
+        Tap("Left");
+        ASSERT_TRUE(field.StepUntil([] { return Says(u"ring"); }, 60));
+    }
+
     bool StepTo(Status status, int frames = 600) {
         return field.StepUntil([&] { return Church() && Church()->CurrentStatus() == status; }, frames);
     }
@@ -185,14 +198,7 @@ TEST_F(ChurchTest, RevivalIsPricedByLevelAndGivesTheFieldBackToTheLeader) {
     ASSERT_TRUE(LeaveWithFarewell());
 
     party.set_Money(210);
-    OpenTopMenu();
-    Tap("Death");
-    ASSERT_TRUE(StepTo(Status::CommandTreatDeath));
-    field.Step(20);
-    Tap("Row1");
-    ASSERT_TRUE(field.StepUntil([] { return Says(u"210 G"); }, 60));
-    Tap("Left");
-    ASSERT_TRUE(field.StepUntil([] { return Says(u"ring"); }, 60));
+    ASSERT_NO_FATAL_FAILURE(AskRevival(u"210 G"));
     // The bell rings on the keeper's last words, which claim nothing before it has rung: while they stand, the list
     // still shows him fallen, and once he lives it shows him so, and the purse what is left, as it counts down.
     field.Step(30);
@@ -226,14 +232,7 @@ TEST_F(ChurchTest, ARevivedLeaderWithoutExtraMotionsTakesTheFieldBack) {
     scene.ChangeChara(1);
     ASSERT_EQ(scene.GetControlCharaID(), 1);
     party.set_Money(100);
-    OpenTopMenu();
-    Tap("Death");
-    ASSERT_TRUE(StepTo(Status::CommandTreatDeath));
-    field.Step(20);
-    Tap("Row1");
-    ASSERT_TRUE(field.StepUntil([] { return Says(u"10 G"); }, 60));
-    Tap("Left");
-    ASSERT_TRUE(field.StepUntil([] { return Says(u"ring"); }, 60));
+    ASSERT_NO_FATAL_FAILURE(AskRevival(u"10 G"));
     field.Step(30);
     Tap("MessageWindow(Clone)");
     ASSERT_TRUE(StepTo(Status::CommandTopMenu, 900));

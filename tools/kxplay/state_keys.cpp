@@ -788,27 +788,28 @@ std::string Guests(Argument) {
     return fmt::format("{}", fmt::join(ids, ","));
 }
 
+// Where the first guest stands from the controlled character; nothing while no guest has been built in the scene.
+std::optional<Vec3> GuestFromLeader() {
+    kxCScene& scene = mloop::GetMainScene();
+    if (scene.GetPartyNPCNum() < 1) return std::nullopt;
+    const auto guest = scene.GetCharacter(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(0)));
+    const auto hero = scene.GetControlChara();
+    if (!guest || !hero) return std::nullopt;
+    return Vec3(guest->GetPosition() - hero->GetPosition());
+}
+
 // How far the first guest stands from the controlled character, in game units along the ground; -1 while no
 // guest has been built in the scene.
 std::string GuestDistance(Argument) {
-    kxCScene& scene = mloop::GetMainScene();
-    if (scene.GetPartyNPCNum() < 1) return "-1";
-    const auto guest = scene.GetCharacter(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(0)));
-    const auto hero = scene.GetControlChara();
-    if (!guest || !hero) return "-1";
-    const Vec3 gap = guest->GetPosition() - hero->GetPosition();
-    return Text(std::sqrt(gap.x * gap.x + gap.z * gap.z));
+    const auto gap = GuestFromLeader();
+    return gap ? Text(std::sqrt(gap->x * gap->x + gap->z * gap->z)) : "-1";
 }
 
 // How far the first guest's feet stand above the controlled character's, in game units, negative below; empty while
 // no guest has been built in the scene.
 std::string GuestHeight(Argument) {
-    kxCScene& scene = mloop::GetMainScene();
-    if (scene.GetPartyNPCNum() < 1) return "";
-    const auto guest = scene.GetCharacter(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(0)));
-    const auto hero = scene.GetControlChara();
-    if (!guest || !hero) return "";
-    return Text(guest->GetPosition().y - hero->GetPosition().y);
+    const auto gap = GuestFromLeader();
+    return gap ? Text(gap->y) : "";
 }
 
 // How far the scene's character N stands from the controlled character, in game units; -1 without either.
