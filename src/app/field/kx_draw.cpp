@@ -167,9 +167,16 @@ std::vector<engine::Bounds> PartsOf(kxCScene& scene, int slot) {
 // The sides of the box round him are left out, for there his sword or his sleeve may reach out beside one who stands
 // at his side and hides none of him. Each line ends short of its last tenth, or where it enters that box if that comes
 // first: who stands inside it stands beside him. These are the ends.
+// So are the lines to the others whom the picture keeps in sight, the one he talks to, the thing he reads and whoever
+// or whatever shows a balloon, where each stands: one who stands before them hides them as much as one before him.
 struct SightLines {
     Vec3 eye{};
     std::vector<Vec3> hero;
+    struct Other {
+        int slot;  // -1 for a thing
+        std::vector<Vec3> ends;
+    };
+    std::vector<Other> others;
 
     explicit SightLines(kxCScene& scene) {
         const Ref<CCameraControl> camera = scene.GetActiveCamera();
@@ -190,6 +197,17 @@ struct SightLines {
                 const float enter = there.SegmentEntry(eye, middle).value_or(1.0f);
                 hero.push_back(eye + (middle - eye) * std::min(kShortOfHim, enter));
             }
+        }
+        const std::vector<SightTarget> targets = SightTargets(scene);
+        for (std::size_t n = 1; n < targets.size(); ++n) {
+            const engine::Bounds& there = targets[n].box;
+            Other other{targets[n].slot, {}};
+            for (const float up : {kOverSoles, 0.25f, 0.5f, 0.75f}) {
+                const Vec3 middle(there.center.x, glm::mix(there.min().y, there.max().y, up), there.center.z);
+                const float enter = there.SegmentEntry(eye, middle).value_or(1.0f);
+                other.ends.push_back(eye + (middle - eye) * std::min(kShortOfHim, enter));
+            }
+            others.push_back(std::move(other));
         }
     }
 
@@ -224,9 +242,10 @@ private:
     std::vector<std::pair<Key, int>> m_left;
 };
 
-// The companions and townsfolk who stand between the camera and the controlled character are drawn faint for this
-// frame's passes, so that he is seen through them, whichever camera draws the field: while the player walks, and during
-// a talk or an event too, where a companion who speaks may stand in front of him. They are drawn as they were once the
+// The companions and townsfolk who stand between the camera and the controlled character, or the one he talks to or
+// whoever shows a balloon, are drawn faint for this frame's passes, so that those are seen through them, whichever
+// camera draws the field: while the player walks, and during a talk or an event too, where a companion who speaks may
+// stand in front of him, or one of the town before the one he talks to. They are drawn as they were once the
 // passes are done. While he is not drawn there is nobody to see through them to.
 class CompanionsOutOfSight {
 public:
@@ -277,14 +296,19 @@ private:
         std::optional<std::vector<engine::Bounds>> parts;
         return std::ranges::any_of(std::array{Vec3(0.0f), step, step * 2.0f}, [&](Vec3 moved) {
             const engine::Bounds there{box->center + moved, box->size};
-            return std::ranges::any_of(lines.hero, [&](Vec3 end) {
+            const auto hides = [&](Vec3 end) {
                 if (!there.IntersectsSegment(lines.eye, end)) return false;
                 if (!parts) parts = PartsOf(scene, slot);
                 // The parts stand where the body stood, and the line is moved back to them instead.
                 return parts->empty() || std::ranges::any_of(*parts, [&](const engine::Bounds& part) {
                            return part.IntersectsSegment(lines.eye - moved, end - moved);
                        });
-            });
+            };
+            // Nobody stands before himself.
+            return std::ranges::any_of(lines.hero, hides) ||
+                   std::ranges::any_of(lines.others, [&](const SightLines::Other& other) {
+                       return other.slot != slot && std::ranges::any_of(other.ends, hides);
+                   });
         });
     }
     // Farther than the camera goes in a frame as it follows the hero at a run or swings round him: fifty game units,
@@ -800,7 +824,7 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
             if (!own && kx_ctrl::state().chrsts_mos == HAND_OBJMODE_LIFTING)
                 own = kx_ctrl::state().chrsts_hand_ptr.get();
         }
-        targets.push_back({*box, own, chara->stageCharacter->DrawnParts()});
+        targets.push_back({*box, own, chara->stageCharacter->DrawnParts(), slot});
         return true;
     };
     const int controlled = scene.GetControlCharaID();

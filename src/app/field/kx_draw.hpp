@@ -108,6 +108,8 @@ struct SightTarget {
     engine::Bounds box;
     const CMapParts* own = nullptr;
     std::vector<engine::Bounds> parts;
+    /// The scene slot of the one looked at; -1 for a thing.
+    int slot = -1;
 };
 /// The scene slot of the one the controlled character talks to in the running event, or -1: the one he was spoken to
 /// by, or else the other of the two speakers whom the event's conversation view was taken for, who stands where that

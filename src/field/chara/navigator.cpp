@@ -9,6 +9,7 @@
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "chara/stage_character.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/trace.hpp"
 #include "field/chara/camera_control.hpp"
@@ -349,6 +350,46 @@ void AnswerHeldPress(kxCScene& scene, Vec3 position) {
     if (window.status != eNaviStatus::NONE && CmpNaviInfo(window.info, target)) return;
     CloseNaviWindowChg(w.heldSlot, true);
     window.info = target;
+}
+
+/// Where a thing's balloon hangs, in the world, raised up the thing's own column when its point would lie on the hero
+/// in the picture, as the door's behind him or the ladder head's over him does, until the point stands over his head:
+/// the balloon then hides none of him and still stands on its thing, over the statue beside the door that he stands
+/// before. The raise eases off as the point lies further beside him or below his feet in the picture, so that the
+/// balloon never leaps as the camera swings.
+Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, Vec3 world, float reachBelow) {
+    // In the touch layout's units: how far beside him the raise eases off, and how far over his head the balloon's foot
+    // stands.
+    constexpr float kEaseOff = 48.0f, kOverHead = 4.0f;
+    const Ref<CCharacter2> hero = scene.GetControlChara();
+    const auto box = hero && hero->stageCharacter && scene.CheckDrawChara(scene.GetControlCharaID())
+                         ? hero->stageCharacter->DrawnBounds()
+                         : std::nullopt;
+    if (!box) return world;
+    const auto seen = [&](Vec3 p) { return Utility::WorldToTouchGUIForDownResolution(camera, p); };
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p((corner & 1) ? box->max().x : box->min().x, (corner & 2) ? box->max().y : box->min().y,
+                     (corner & 4) ? box->max().z : box->min().z);
+        const Vec3 at = seen(p);
+        if (!(at.z > 0.0f)) return world;  // the camera stands inside him or against him
+        low = glm::min(low, Vec2(at)), high = glm::max(high, Vec2(at));
+    }
+    const Vec3 at = seen(world);
+    if (!(at.z > 0.0f)) return world;
+    const Vec3 head = seen(Vec3(box->center.x, box->max().y, box->center.z)),
+               foot = seen(Vec3(box->center.x, box->min().y, box->center.z));
+    const float up = head.y >= foot.y ? 1.0f : -1.0f;  // the way up the picture
+    const float top = up > 0.0f ? high.y : low.y, bottom = up > 0.0f ? low.y : high.y;
+    const float beside = std::max({low.x - at.x, at.x - high.x, 0.0f});
+    const float under = std::max((bottom - at.y) * up, 0.0f);
+    const float ease =
+        std::clamp(1.0f - beside / kEaseOff, 0.0f, 1.0f) * std::clamp(1.0f - under / kEaseOff, 0.0f, 1.0f);
+    const float needed = ((top - at.y) * up + reachBelow + kOverHead) * ease;
+    if (!(needed > 0.0f)) return world;
+    // How far up the picture a step up the thing's column carries the point there.
+    const float perStep = (seen(world + Vec3(0.0f, 1.0f, 0.0f)).y - at.y) * up;
+    return perStep > 1e-3f ? world + Vec3(0.0f, needed / perStep, 0.0f) : world;
 }
 
 /// Once the press has been answered, or dropped, nothing is held.
@@ -761,7 +802,8 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
         const Link<engine::Camera> stageCamera =
             App::cameraManager ? App::cameraManager->GetActiveStageCamera() : nullptr;
         if (balloon && stageCamera) {
-            const Vec3 world = Conversion::KX3ToStagePos(RepositionBalloonPos(n, window.info.pos));
+            Vec3 world = Conversion::KX3ToStagePos(RepositionBalloonPos(n, window.info.pos));
+            if (!villager) world = ClearOfHero(scene, *stageCamera, world, balloon->ReachBelow(n));
             balloon->SetPosition(Utility::WorldToTouchGUIForDownResolution(*stageCamera, world), n);
         }
         const auto pattern = [&](Balloon::BalloonPtn ptn, int code) {

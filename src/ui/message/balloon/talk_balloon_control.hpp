@@ -85,6 +85,9 @@ public:
     /// Of the slot pressed last.
     Vec3 GetPosition() const { return GetPosition(pressIndex); }
     Vec3 GetPosition(int index) const;
+    /// How far under its point the balloon of that slot reaches on the screen, grown as far as it goes, in the units of
+    /// the points that `SetPosition` takes; 0 without such a balloon.
+    float ReachBelow(int index) const;
     /// True when the shown window changed.
     bool ChangeBalloonPtn(BalloonPtn ptn, int index);
     /// An automatic press delivers no callback.
