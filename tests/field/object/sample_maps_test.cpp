@@ -512,6 +512,42 @@ TEST_F(SampleMaps, TheStoneOwlIsDrawnNoWiderThanHerCollider) {
     EXPECT_LE(widest, 9.05f);
 }
 
+// The sluice house door swung in, as its event leaves it, lies wholly behind the dark of the house in its doorway:
+// nothing of its leaf, bands or handle is drawn before that dark. Shut, its face stands out of the dark.
+TEST_F(SampleMaps, TheSluiceDoorSwungInLiesBehindTheDarkOfTheHouse) {
+    Enter("d02");
+    const auto door = scene.GetMainMap()->GetPlaceParts("sluice_door");
+    ASSERT_TRUE(door);
+    const Ref<CMapPiece> leaf = door->SearchPiece("door_leaf");
+    ASSERT_TRUE(leaf && leaf->stageMapPiece && leaf->stageMapPiece->node);
+    constexpr float kDarkFace = 5.7f;  // how far the dark of the house stands out of the door's middle
+    // How far out of the door's middle the leaf's foremost point stands, among those within the doorway's width.
+    const auto foremost = [&](float yaw) {
+        leaf->SetRotation(0.0f, yaw, 0.0f);
+        DrawFrame();
+        const Vec3 middle = door->GetPosition();
+        const float turn = door->GetRotation().y;
+        float front = -1000.0f;
+        int drawn = 0;
+        for (const auto& renderer : leaf->stageMapPiece->node->GetAllInTree<engine::Renderer>()) {
+            const Ref<engine::Mesh> mesh = renderer->mesh();
+            for (const Vec3& vertex : mesh ? mesh->vertices() : std::vector<Vec3>{}) {
+                const Vec3 at =
+                    Conversion::ToKX3Pos(engine::TransformPoint(renderer->object().worldMatrix(), vertex)) - middle;
+                // Into the door's own frame: x along its face, z out of it.
+                const float across = at.x * std::cos(turn) - at.z * std::sin(turn);
+                const float out = at.x * std::sin(turn) + at.z * std::cos(turn);
+                ++drawn;
+                if (std::abs(across) <= 30.0f) front = std::max(front, out);
+            }
+        }
+        EXPECT_GT(drawn, 0) << "the leaf is drawn";
+        return front;
+    };
+    EXPECT_GT(foremost(0.0f), kDarkFace) << "shut, the leaf stands before the dark";
+    EXPECT_LE(foremost(1.4f), kDarkFace) << "swung in, nothing of it stands before the dark";
+}
+
 // A walker of the hero's radius goes along the keeper's ledge's back wall, behind the notice that stands before it.
 TEST_F(SampleMaps, AWalkerAlongTheKeepersLedgesBackWallPassesBehindTheNotice) {
     Enter("d02");
