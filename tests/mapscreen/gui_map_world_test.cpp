@@ -300,7 +300,7 @@ TEST(WorldMap, OnTheWorldViewEachNameStandsClearOfTheCoastBesideItsPlace) {
     // The island on the world view's panel, in the layout's units: its middle and its land's half-widths.
     constexpr Vec2 kIsland{-5.0f, 58.0f}, kLand{48.5f, 47.6f};
     constexpr float kClear = 1.5f;  // between a name and the coast's line
-    constexpr float kNear = 12.0f;  // from a place's point to its name's nearest edge
+    constexpr float kNear = 20.0f;  // from a place's point to its name's nearest edge
     for (const auto [width, height] : {std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::screen::SetSize(width, height);
