@@ -72,10 +72,23 @@ bool Holds(const Rect& outer, const Rect& inner) {
     return outer.x <= inner.x && inner.xMax() <= outer.xMax() && outer.y <= inner.y && inner.yMax() <= outer.yMax();
 }
 
+// Whether a box lies across the line of a coast, the ellipse inside `shore`: neither wholly inside it nor wholly
+// outside, each by `clear` and more.
+bool AcrossShore(const Rect& shore, const Rect& box, float clear) {
+    const Vec2 middle = shore.center(), half = Vec2(shore.width, shore.height) * 0.5f;
+    const Vec2 from = Vec2(box.x, box.y) - middle, to = Vec2(box.xMax(), box.yMax()) - middle;
+    const auto out = [&](Vec2 point, float grow) { return glm::length(point / glm::max(half + grow, Vec2(1.0f))); };
+    const Vec2 nearest = glm::clamp(Vec2(0.0f), from, to);
+    const Vec2 farthest(std::abs(from.x) > std::abs(to.x) ? from.x : to.x,
+                        std::abs(from.y) > std::abs(to.y) ? from.y : to.y);
+    return out(farthest, -clear) > 1.0f && out(nearest, clear) < 1.0f;
+}
+
 // The places' names of an icon layer give way to the player's marker and to the edges of the map's area: a name that
 // the marker would cover, or that an edge would cut while its place's point is in sight, stands on the first side of
 // its place where it meets neither the marker, nor another name, nor another place's point, and is seen whole: across
-// its place, then on the two sides between.
+// its place, then on the two sides between. Where the layer draws a coast (its "shore", the box round the land's
+// ellipse), no name stands across its line, where the line and the change of colour cut through the letters.
 void KeepNamesClearOf(engine::Object& layer, const engine::Object& marker) {
     constexpr float kGap = 2.0f;    // round a name
     constexpr float kPoint = 8.0f;  // round a place's point: half a place's dot and more
@@ -90,6 +103,9 @@ void KeepNamesClearOf(engine::Object& layer, const engine::Object& marker) {
         return name ? name->Get<engine::UILabel>() : nullptr;
     };
     const std::optional<Rect> view = engine::UIPanel::ClipOf(*names);
+    const Link<engine::Object> shoreObject = layer.Find("shore");
+    const Link<engine::UIWidget> shoreWidget = shoreObject ? shoreObject->Get<engine::UIWidget>() : nullptr;
+    const std::optional<Rect> shore = shoreWidget ? std::optional(BoxIn(names.get(), *shoreWidget)) : std::nullopt;
     for (int i = 0; i < names->childCount(); ++i) {
         const Link<engine::Object> place = names->child(i);
         const Link<engine::UILabel> label = labelOf(place);
@@ -120,8 +136,9 @@ void KeepNamesClearOf(engine::Object& layer, const engine::Object& marker) {
             const Rect box = BoxIn(nullptr, *label);
             return Meet(*view, box) && !Holds(*view, box);
         };
+        const auto ashore = [&] { return shore && AcrossShore(*shore, BoxIn(names.get(), *label), kGap); };
         const bool covered = underMarker();
-        if (!covered && !cut()) continue;
+        if (!covered && !cut() && !ashore()) continue;
         const Vec3 stored = name.localPosition();
         const Rect box = BoxIn(place.get(), *label);
         const Vec2 centre = box.center(), pivot = centre - Vec2(stored);
@@ -132,9 +149,9 @@ void KeepNamesClearOf(engine::Object& layer, const engine::Object& marker) {
         bool clear = false;
         for (const Vec2 side : sides) {
             name.set_localPosition(Vec3(side - pivot, stored.z));
-            if ((clear = !underMarker() && !onOthers() && !cut())) break;
+            if ((clear = !underMarker() && !onOthers() && !cut() && !ashore())) break;
         }
-        // A name that only an edge cuts, with no side clear, stays where it stood.
+        // A name that only an edge or the coast cuts, with no side clear, stays where it stood.
         if (!clear && !covered) {
             name.set_localPosition(stored);
             continue;

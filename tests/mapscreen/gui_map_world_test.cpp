@@ -292,6 +292,58 @@ TEST(WorldMap, TheHollowsNameStandsWholeBesideItsRock) {
     engine::screen::SetSize(640, 960);
 }
 
+// On the whole world's picture, unzoomed, each place's name reads clear of the island's coast and beside its place,
+// wherever the hero stands when the map opens: it lies wholly on the land or wholly on the sea round it, where the
+// coast's line cut through the hollow's name over the north shore and Larkmead's, moved aside from the hero's arrow,
+// over the east one; and its nearest edge stands close by its place's point.
+TEST(WorldMap, OnTheWorldViewEachNameStandsClearOfTheCoastBesideItsPlace) {
+    // The island on the world view's panel, in the layout's units: its middle and its land's half-widths.
+    constexpr Vec2 kIsland{-5.0f, 58.0f}, kLand{48.5f, 47.6f};
+    constexpr float kClear = 1.5f;  // between a name and the coast's line
+    constexpr float kNear = 20.0f;  // from a place's point to its name's nearest edge
+    for (const auto [width, height] : {std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::screen::SetSize(width, height);
+        test::TestField field{"k_14"};
+        field.Play("until minimap == 6 300");
+        // By the town, south, west and east of it on the road's sides, at the hollow's mouth and on the east shore.
+        for (const Vec3 at : {kByTheTown, Vec3(0.0f, 0.0f, 2500.0f), Vec3(-3650.0f, 0.0f, -550.0f),
+                              Vec3(3000.0f, 0.0f, 400.0f), Vec3(0.0f, 0.0f, -4000.0f), Vec3(6500.0f, 0.0f, 1200.0f)}) {
+            SCOPED_TRACE(fmt::format("hero at ({}, {})", at.x, at.z));
+            ASSERT_NO_FATAL_FAILURE(OpenWithThePlayerAt(field, at));
+            field.Play("tap-on btn_04blue\nuntil mapscreen == 13 60\nuntil locks == 0 60\nwait 5");
+            const Link<engine::Object> names =
+                InScreen("small_wmap") ? InScreen("small_wmap")->FindInTree("names") : nullptr;
+            ASSERT_TRUE(names);
+            for (const char* placeName : {"Larkmead", "Drippling Hollow", "Larkmead Bay"}) {
+                SCOPED_TRACE(placeName);
+                const Link<engine::Object> place = names->Find(placeName);
+                const Link<engine::Object> name = place ? place->Find("Name") : nullptr;
+                const Link<engine::UILabel> label = name ? name->Get<engine::UILabel>() : nullptr;
+                ASSERT_TRUE(label);
+                const Rect local = label->localRect();
+                const Vec2 low(names->ToLocal(name->ToWorld(Vec3(local.x, local.y, 0.0f))));
+                const Vec2 high(names->ToLocal(name->ToWorld(Vec3(local.xMax(), local.yMax(), 0.0f))));
+                const Vec2 from = glm::min(low, high) - kIsland, to = glm::max(low, high) - kIsland;
+                // How far out a point stands, 1 on the coast, in the land's half-widths grown by `grow`.
+                const auto out = [&](Vec2 point, float grow) { return glm::length(point / (kLand + grow)); };
+                const Vec2 nearest = glm::clamp(Vec2(0.0f), from, to);
+                const Vec2 farthest(std::abs(from.x) > std::abs(to.x) ? from.x : to.x,
+                                    std::abs(from.y) > std::abs(to.y) ? from.y : to.y);
+                const bool onLand = out(farthest, -kClear) <= 1.0f, atSea = out(nearest, kClear) >= 1.0f;
+                EXPECT_TRUE(onLand || atSea) << fmt::format("across the coast: ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})",
+                                                            from.x, from.y, to.x, to.y);
+                const Vec2 point = Vec2(names->ToLocal(place->position())) - kIsland;
+                EXPECT_LT(glm::distance(point, glm::clamp(point, from, to)), kNear)
+                    << fmt::format("point ({:.1f}, {:.1f}), name ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", point.x,
+                                   point.y, from.x, from.y, to.x, to.y);
+            }
+            Close(field);
+        }
+    }
+    engine::screen::SetSize(640, 960);
+}
+
 // The banner names what the view in front shows, the Downs or the whole world, and turns with the switch; on the
 // whole world's picture the hero's arrow is small beside the island, which it stood half as wide as.
 TEST(WorldMap, TheBannerNamesTheViewInFrontAndTheWorldViewsArrowIsSmallBesideTheIsland) {

@@ -61,6 +61,7 @@
 #include "menu/legacy/parts/menu_parts_group_manager.hpp"
 #include "online/quit_dialog_editor.hpp"
 #include "port/conversion.hpp"
+#include "port/frame/object_draw_flag.hpp"
 #include "port/mg_calc.hpp"
 #include "save/kx_save_data.hpp"
 #include "save/save_common_process.hpp"
@@ -760,6 +761,18 @@ std::string PieceYaw(Argument name) {
     return Text(engine::RoundToInt(mg_calc::mgAngleLimit(piece->GetRotation().y) * 180.0f / std::numbers::pi_v<float>));
 }
 
+// Whether that piece of the main map's part of that place name is drawn, as "PLACE/PIECE": switched on and within its
+// hours, 1 or 0; empty when the map has no such part or piece.
+std::string PieceShown(Argument name) {
+    const size_t slash = name.find('/');
+    if (slash == std::string_view::npos) return "";
+    const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
+    const Ref<CMapParts> part = map ? map->GetPlaceParts(name.substr(0, slash)) : nullptr;
+    const Ref<CMapPiece> piece = part ? part->SearchPiece(name.substr(slash + 1)) : nullptr;
+    if (!piece) return "";
+    return Text(piece->IsEnable() && (piece->GetDrawOffFlag() & xobject::TIME_DRAW_OFF) == 0);
+}
+
 // The motion that the scene's character N plays; empty when the scene has no character N.
 std::string Motion(Argument id) {
     const Ref<CCharacter2> chara = mloop::GetMainScene().GetCharacter(Number(id));
@@ -987,6 +1000,7 @@ constexpr StateKey kKeys[] = {
      }},
     {"part:", Part},
     {"balloons_over:", BalloonsOver},
+    {"piece_shown:", PieceShown},
     {"piece_yaw:", PieceYaw},
     {"party", Party},
     {"place:", Place},

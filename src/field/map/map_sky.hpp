@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "app/latest_update_engine.hpp"
 #include "field/map/stage_map_manager.hpp"
@@ -68,7 +69,8 @@ private:
     Link<SkyFarthestPlate> farthest_plate_object;
     Ref<AssetAccessor> accessor, loaded_accessor;
     Link<engine::Object> holder_object;
-    Link<SkyCloudsColors> back;
+    /// The dome's layers that the hour tints: the clouds, and the stars behind them.
+    std::vector<Link<SkyCloudsColors>> layers;
     Link<SkyDome> sky_dome;
     DrawnFrag plate_drawn_object, dome_drawn_object;
     Ref<LatestUpdateEngine::iUpdater> camera_follower;

@@ -1,11 +1,13 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
+#include "effect/sky.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/triangle_tests.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/scene/scene.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_lighting_info.hpp"
 #include "field/map/map_parts.hpp"
@@ -512,6 +514,42 @@ TEST_F(SampleMaps, TheStoneOwlIsDrawnNoWiderThanHerCollider) {
     EXPECT_LE(widest, 9.05f);
 }
 
+// The sluice house door swung in, as its event leaves it, lies wholly behind the dark of the house in its doorway:
+// nothing of its leaf, bands or handle is drawn before that dark. Shut, its face stands out of the dark.
+TEST_F(SampleMaps, TheSluiceDoorSwungInLiesBehindTheDarkOfTheHouse) {
+    Enter("d02");
+    const auto door = scene.GetMainMap()->GetPlaceParts("sluice_door");
+    ASSERT_TRUE(door);
+    const Ref<CMapPiece> leaf = door->SearchPiece("door_leaf");
+    ASSERT_TRUE(leaf && leaf->stageMapPiece && leaf->stageMapPiece->node);
+    constexpr float kDarkFace = 5.7f;  // how far the dark of the house stands out of the door's middle
+    // How far out of the door's middle the leaf's foremost point stands, among those within the doorway's width.
+    const auto foremost = [&](float yaw) {
+        leaf->SetRotation(0.0f, yaw, 0.0f);
+        DrawFrame();
+        const Vec3 middle = door->GetPosition();
+        const float turn = door->GetRotation().y;
+        float front = -1000.0f;
+        int drawn = 0;
+        for (const auto& renderer : leaf->stageMapPiece->node->GetAllInTree<engine::Renderer>()) {
+            const Ref<engine::Mesh> mesh = renderer->mesh();
+            for (const Vec3& vertex : mesh ? mesh->vertices() : std::vector<Vec3>{}) {
+                const Vec3 at =
+                    Conversion::ToKX3Pos(engine::TransformPoint(renderer->object().worldMatrix(), vertex)) - middle;
+                // Into the door's own frame: x along its face, z out of it.
+                const float across = at.x * std::cos(turn) - at.z * std::sin(turn);
+                const float out = at.x * std::sin(turn) + at.z * std::cos(turn);
+                ++drawn;
+                if (std::abs(across) <= 30.0f) front = std::max(front, out);
+            }
+        }
+        EXPECT_GT(drawn, 0) << "the leaf is drawn";
+        return front;
+    };
+    EXPECT_GT(foremost(0.0f), kDarkFace) << "shut, the leaf stands before the dark";
+    EXPECT_LE(foremost(1.4f), kDarkFace) << "swung in, nothing of it stands before the dark";
+}
+
 // A walker of the hero's radius goes along the keeper's ledge's back wall, behind the notice that stands before it.
 TEST_F(SampleMaps, AWalkerAlongTheKeepersLedgesBackWallPassesBehindTheNotice) {
     Enter("d02");
@@ -578,6 +616,28 @@ TEST_F(SampleMaps, WindowsAndTheHollowsMouthShowTheDayOrTheNightOutside) {
             EXPECT_EQ(shown(c.day), hour < 12.0f) << hour;
             EXPECT_EQ(shown(c.night), hour > 12.0f) << hour;
         }
+    }
+}
+
+// The town's sky, which its lines at night speak of as starlit, shows its stars at night and none by day: the layer of
+// stars behind the clouds is tinted clear by day and whole after dark, by the same hours as the clouds.
+TEST_F(SampleMaps, TheStarsAreOutAtNightAndNotByDay) {
+    Enter("m01");
+    const auto stars = [&] {
+        for (const Link<SkyCloudsColors>& layer : engine::scene::FindAll<SkyCloudsColors>(engine::Search::InactiveToo))
+            if (layer->object().name == "stars") return layer;
+        return Link<SkyCloudsColors>();
+    };
+    for (const auto [hour, seen] : {std::pair{12.0f, 0.0f}, std::pair{22.0f, 1.0f}}) {
+        SCOPED_TRACE(hour);
+        scene.UpDateMapInfo(hour);
+        DrawFrame();
+        scene.DrawSky(0, -1, nullptr, 1.0f);
+        const Link<SkyCloudsColors> layer = stars();
+        ASSERT_TRUE(layer) << "the sky has its stars";
+        float alpha = 0.0f;
+        for (const auto& [color, weight] : layer->colorAndWeight) alpha += color.a * weight;
+        EXPECT_NEAR(alpha, seen, 0.05f);
     }
 }
 
