@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 
 #include "engine/host/gl_window.hpp"
+#include "engine/host/memory.hpp"
 
 namespace engine::screen {
 namespace {
@@ -64,6 +65,7 @@ void SetSize(int width, int height) {
 bool IsRasterising() { return state().rasterising; }
 
 bool SetRasterising(bool on) {
+    if (on && !state().rasterising) memory::GiveBack();
     state().rasterising = on && EnsureGlContext();
     return state().rasterising == on;
 }

@@ -19,7 +19,9 @@ void SetSize(int width, int height);
 /// Whether this frame is to be drawn for real. While it is off, as in most headless frames, everything but the calls to
 /// OpenGL still runs.
 bool IsRasterising();
-/// False, and reported, when there is no OpenGL ES 3 to be had.
+/// False, and reported, when there is no OpenGL ES 3 to be had. Turning it on after frames not drawn first hands the
+/// heaps' free pages back (`memory::GiveBack`): those frames gave nothing back, and the renderer's first frame takes
+/// much on top of whatever they left free.
 bool SetRasterising(bool on);
 
 /// Makes sure that the one OpenGL ES 3 context exists and is current; without a window it is made off screen.
