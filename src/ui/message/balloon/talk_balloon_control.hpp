@@ -133,8 +133,10 @@ public:
 private:
     /// Notes the tap that closed the last message window.
     void WatchWindows();
-    /// Whether the lift is the next of the taps in a row that closed the last message window.
-    bool ReadsOn(const engine::UICamera::Lift& lift) const;
+    /// Whether the lift is the next of the taps in a row that closed the last message window. With `cameBack`, the
+    /// balloon that came back under those taps, the pause before the lift is kept from the later of the tap before
+    /// and the balloon's coming.
+    bool ReadsOn(const engine::UICamera::Lift& lift, const Param* cameBack = nullptr) const;
 
     void OnCreate() override;
     void OnStart() override;
