@@ -94,7 +94,8 @@ public:
     void PressFromAnyTouch();
     /// Whether the touch that lifted last was for the slot's balloon: it went down after the balloon showed, and it
     /// does not tap on from the tap that closed the message window: a double tap's second tap of it, or a later one
-    /// of quick taps in a row on its spot, that went down within a double click's time of the balloon's showing. So
+    /// of quick taps in a row on its spot (or a slower one, when the balloon came back in the pause before it), that
+    /// went down within a double click's time of the balloon's showing. So
     /// neither the tap that closed the message nor those that a player taps on with are taken for a press of the
     /// balloon that comes back under them. A tap on another spot, on a balloon on show or anywhere, is for the
     /// balloon, however soon it comes, and so is one on that spot once the balloon has stood a double click's time.
