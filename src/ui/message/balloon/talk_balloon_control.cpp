@@ -393,8 +393,13 @@ bool TalkBalloonControl::TakesTouch(int index) const {
     }
     // A player who tapped a message away may tap on a moment longer, and the balloon that comes back where the taps
     // land is not what they were aimed at; one that has stood a double click's time is, as is a tap on another spot.
-    const bool tappingOn = closingTap && UICamera::LiftedInTheRunOf(*closingTap) &&
-                           UICamera::LastLift().pressTime - slot->shownAt <= UICamera::kDoubleClickSec;
+    // Nor is one more of the taps that read on, on the spot of the tap before it, which went down so soon after the
+    // balloon came that it cannot have been aimed at it, however long the pause after the tap before.
+    const UICamera::Lift& lift = UICamera::LastLift();
+    const bool onItsSpot =
+        readingOn && glm::distance(lift.pressPosition, readingOn->pressPosition) <= UICamera::ClickSlopPixels();
+    const bool tappingOn = closingTap && lift.pressTime - slot->shownAt <= UICamera::kDoubleClickSec &&
+                           (UICamera::LiftedInTheRunOf(*closingTap) || (onItsSpot && ReadsOn(lift, slot)));
     if (tappingOn) {
         engine::trace::Line(engine::trace::Channel::Balloon,
                             "balloon {} takes no tap that taps on from the one that closed a window", index);
@@ -414,7 +419,7 @@ bool TalkBalloonControl::TakesAnyTouch(int index) const {
     const Param& slot = mParam[index];
     const bool fresh = lift.pressTime - slot.shownAt <= UICamera::kDoubleClickSec ||
                        lift.pressSawFrame - slot.shownIn < kReadingOnFrames;
-    if (fresh && ReadsOn(lift) && !AnyTouchInput::PlayingRelayedTap()) {
+    if (fresh && ReadsOn(lift, &slot) && !AnyTouchInput::PlayingRelayedTap()) {
         engine::trace::Line(engine::trace::Channel::Balloon,
                             "balloon {} takes no tap anywhere that reads on from the one that closed a window", index);
         return false;
@@ -440,16 +445,24 @@ void TalkBalloonControl::WatchWindows() {
     }
 }
 
-bool TalkBalloonControl::ReadsOn(const UICamera::Lift& lift) const {
+bool TalkBalloonControl::ReadsOn(const UICamera::Lift& lift, const Param* cameBack) const {
     // A busy machine's frames may stand long: a tap that comes in one of the first frames after the one before it
     // still keeps the pace, however long they stood. A finger held, as on the pad to walk off, is no tap to read on,
-    // nor is one that lands far from the taps before it, aimed at something else.
+    // nor is one that lands far from the taps before it, aimed at something else. A player tapping on at a slower
+    // pace than a double click's, as on a slow machine, meets a balloon that came back between two of his taps, within
+    // that pause of the one before: what he could not yet see when his finger went down did not stop his tapping, so
+    // the pause counts from its coming.
+    if (!readingOn) return false;
     const auto quick = [](float seconds, int frames) {
         return seconds <= UICamera::kDoubleClickSec || frames <= kReadingOnFrames;
     };
-    return readingOn && lift.pressTime > readingOn->pressTime &&
+    const bool cameBetween = cameBack && cameBack->shownAt >= readingOn->liftTime &&
+                             quick(cameBack->shownAt - readingOn->liftTime, cameBack->shownIn - readingOn->liftFrame);
+    const float pausedFrom = cameBetween ? cameBack->shownAt : readingOn->liftTime;
+    const int pausedFromFrame = cameBetween ? cameBack->shownIn : readingOn->liftFrame;
+    return lift.pressTime > readingOn->pressTime &&
            quick(lift.liftTime - lift.pressTime, lift.liftFrame - lift.pressSawFrame) &&
-           quick(lift.pressTime - readingOn->liftTime, lift.pressSawFrame - readingOn->liftFrame) &&
+           quick(lift.pressTime - pausedFrom, lift.pressSawFrame - pausedFromFrame) &&
            glm::distance(lift.pressPosition, readingOn->pressPosition) <= kReadingOnReach * UICamera::ClickSlopPixels();
 }
 

@@ -97,7 +97,8 @@ public:
     void PressFromAnyTouch();
     /// Whether the touch that lifted last was for the slot's balloon: it went down after the balloon showed, and it
     /// does not tap on from the tap that closed the message window: a double tap's second tap of it, or a later one
-    /// of quick taps in a row on its spot, that went down within a double click's time of the balloon's showing. So
+    /// of quick taps in a row on its spot (or a slower one, when the balloon came back in the pause before it), that
+    /// went down within a double click's time of the balloon's showing. So
     /// neither the tap that closed the message nor those that a player taps on with are taken for a press of the
     /// balloon that comes back under them. A tap on another spot, on a balloon on show or anywhere, is for the
     /// balloon, however soon it comes, and so is one on that spot once the balloon has stood a double click's time.
@@ -136,8 +137,10 @@ public:
 private:
     /// Notes the tap that closed the last message window.
     void WatchWindows();
-    /// Whether the lift is the next of the taps in a row that closed the last message window.
-    bool ReadsOn(const engine::UICamera::Lift& lift) const;
+    /// Whether the lift is the next of the taps in a row that closed the last message window. With `cameBack`, the
+    /// balloon that came back under those taps, the pause before the lift is kept from the later of the tap before
+    /// and the balloon's coming.
+    bool ReadsOn(const engine::UICamera::Lift& lift, const Param* cameBack = nullptr) const;
 
     void OnCreate() override;
     void OnStart() override;
