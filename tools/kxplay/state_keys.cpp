@@ -334,6 +334,14 @@ std::string MessageWindowText(Argument) {
     return engine::ToUtf8(control->WindowControl()->GetLabelText());
 }
 
+// The shared window's box on the screen, coming in, standing or going, with no words on it.
+std::string MessageBoxEmpty(Argument) {
+    if (!MessageWindowManager::IsMessageWindowUsable()) return Text(0);
+    const auto control = MessageWindowUtility::Control();
+    const auto window = control ? control->WindowControl() : nullptr;
+    return Text(window && !window->IsOutOfScreen() && window->GetLabelText().empty());
+}
+
 // How long each page of a battle's message window, its narration's lines of either kind and the after-battle screens'
 // pages, stood whole on the screen before it gave way: one that went sooner than the shortest count the narration
 // gives a timed line was gone before a player could read it, whether a tap or the narration itself took it.
@@ -963,6 +971,7 @@ constexpr StateKey kKeys[] = {
     {"menu_command", FieldMenuCommandKey},
     {"menu_opened", [](Argument) { return Text(TouchGameUtility::fieldMenuOpened); }},
     {"message_window", MessageWindowText},
+    {"message_box_empty", MessageBoxEmpty},
     {"motion:", Motion},
     {"body:", Body},
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},
