@@ -18,11 +18,15 @@ namespace gui = engine::gui;
 
 // The dialog's place on a screen of 640 x 960, which is fitted into the real one: the box stands in its middle.
 constexpr float kLayoutWidth = 640.0f, kLayoutHeight = 960.0f;
+// What the box holds keeps clear of its ornamented frame, as the words of the screens' windows do.
 constexpr Rect kBoxRect{33.0f, 330.0f, 574.0f, 300.0f};
-constexpr Rect kTitleRect{48.0f, 355.0f, 544.0f, 76.0f};
-constexpr Rect kMessageRect{48.0f, 445.0f, 544.0f, 60.0f};
-constexpr Rect kPositiveRect{48.0f, 530.0f, 266.0f, 70.0f};
-constexpr Rect kNegativeRect{326.0f, 530.0f, 266.0f, 70.0f};
+constexpr float kInset = 32.0f, kButtonGap = 12.0f;
+constexpr float kInsideX = kBoxRect.x + kInset, kInsideWidth = kBoxRect.width - 2.0f * kInset;
+constexpr float kButtonWidth = (kInsideWidth - kButtonGap) / 2.0f;
+constexpr Rect kTitleRect{kInsideX, 355.0f, kInsideWidth, 76.0f};
+constexpr Rect kMessageRect{kInsideX, 445.0f, kInsideWidth, 60.0f};
+constexpr Rect kPositiveRect{kInsideX, 530.0f, kButtonWidth, 70.0f};
+constexpr Rect kNegativeRect{kInsideX + kButtonWidth + kButtonGap, 530.0f, kButtonWidth, 70.0f};
 
 // The question stands alone: what lies behind is darkened, and the box itself hides it. Once the screens' pictures are
 // loaded the box is their window and the buttons theirs; before, flat shades of their colours.

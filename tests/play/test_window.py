@@ -21,9 +21,12 @@ PROGRAMS = {"Xvfb": "xvfb", "xdotool": "xdotool", "import": "imagemagick"}
 LAYOUT = (640, 960)
 BOX = (33, 330, 574, 300)
 ROW, COLUMN = 518, 320
-YES, NO = (181, 565), (459, 565)
+YES, NO = (190, 565), (450, 565)
 TITLE_ROWS, BUTTON_ROWS = (355, 431), (530, 600)
 TITLE_LETTERS, BUTTON_LETTERS = 44, 28
+# The title and the question keep at least this far from the gold of the frame on either side, as the words of the
+# screens' windows keep clear of theirs.
+WORDS_ROWS, WORDS_INSET = (355, 505), 22
 
 
 def setUpModule():
@@ -225,6 +228,16 @@ class WindowTest(unittest.TestCase):
         expected = layout_height * fit.scale
         self.assertAlmostEqual(height, expected, delta=2 + expected / 20, msg=f"{what}'s letters, {found}")
 
+    def check_words_inset(self, picture, frame):
+        fit = Fit(picture.width, picture.height)
+        x, _, box_width, _ = frame
+        rows = range(fit.y(WORDS_ROWS[0]), fit.y(WORDS_ROWS[1]))
+        columns = [c for c in range(x, x + box_width) if any(min(picture.pixel(c, y)) > 200 for y in rows)]
+        self.assertTrue(columns, "the title and the question show no letters")
+        inset = WORDS_INSET * fit.scale
+        self.assertGreaterEqual(columns[0] - x, inset, "the words' left against the frame")
+        self.assertGreaterEqual(x + box_width - 1 - columns[-1], inset, "the words' right against the frame")
+
     def test_the_quit_box_stands_at_the_screens_scale_in_their_look_and_answers_yes_and_no(self):
         # The three shapes at once, each game on a display of its own, which it fills.
         games = {}
@@ -245,6 +258,7 @@ class WindowTest(unittest.TestCase):
                 # In the screens' letters at their scale: the title's, and the buttons' words, each in its half.
                 x, _, box_width, _ = frame
                 self.check_letters(picture, frame, TITLE_ROWS, (x + 4, x + box_width - 4), TITLE_LETTERS, "the title")
+                self.check_words_inset(picture, frame)
                 for name, (middle, _) in (("Yes", YES), ("No", NO)):
                     half = round(BOX[2] / 4 * fit.scale)
                     self.check_letters(picture, frame, BUTTON_ROWS, (fit.x(middle) - half, fit.x(middle) + half),

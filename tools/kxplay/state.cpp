@@ -65,6 +65,8 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "battle_numbers_unsaid",
                                           "battle_numbers_hidden",
                                           "guest_height",
+                                          "battle_numbers_shown",
+                                          "message_box_empty",
                                           "frame"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }

@@ -29,6 +29,7 @@
 #include "battle/present/kx_btleffect.hpp"
 #include "battle/ui/after_battle_level_up_window.hpp"
 #include "battle/ui/battle_command_menu.hpp"
+#include "battle/ui/battle_damage_pop.hpp"
 #include "battle/ui/battle_top_menu.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
@@ -333,6 +334,26 @@ std::string MessageWindowText(Argument) {
     const auto control = MessageWindowUtility::Control();
     if (!control || !control->IsOpened() || !control->WindowControl()) return "";
     return engine::ToUtf8(control->WindowControl()->GetLabelText());
+}
+
+// The numbers drawn over the combatants in this frame, each as its value, `over` and the combatant's scene number.
+std::string BattleNumbersShown(Argument) {
+    const auto runner = engine::scene::FindFirst<BattleDamagePopRunner>();
+    if (!runner || !runner->pop) return "";
+    std::vector<std::string> shown;
+    for (const KX_DAMAGE_SPRITE& slot : runner->pop->damage_sp) {
+        if (slot.flag && slot.step > KX_SPRITE_BASE::INVISIBLE_COUNT)
+            shown.push_back(fmt::format("{} over {}", slot.val, slot.scene_id));
+    }
+    return fmt::format("{}", fmt::join(shown, " | "));
+}
+
+// The shared window's box on the screen, coming in, standing or going, with no words on it.
+std::string MessageBoxEmpty(Argument) {
+    if (!MessageWindowManager::IsMessageWindowUsable()) return Text(0);
+    const auto control = MessageWindowUtility::Control();
+    const auto window = control ? control->WindowControl() : nullptr;
+    return Text(window && !window->IsOutOfScreen() && window->GetLabelText().empty());
 }
 
 // How long each page of a battle's message window, its narration's lines of either kind and the after-battle screens'
@@ -935,6 +956,7 @@ constexpr StateKey kKeys[] = {
     {"battle_turns_untold", [](Argument) { return fmt::format("{}", fmt::join(narration().silent, " | ")); }},
     {"battle_lines_unread", [](Argument) { return fmt::format("{}", fmt::join(pages().unseen, " | ")); }},
     {"battle_numbers_early", [](Argument) { return fmt::format("{}", fmt::join(narration().early, " | ")); }},
+    {"battle_numbers_shown", BattleNumbersShown},
     {"battle_numbers_late", [](Argument) { return fmt::format("{}", fmt::join(narration().late, " | ")); }},
     {"battle_hp:", BattleHp},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
@@ -976,6 +998,7 @@ constexpr StateKey kKeys[] = {
     {"menu_command", FieldMenuCommandKey},
     {"menu_opened", [](Argument) { return Text(TouchGameUtility::fieldMenuOpened); }},
     {"message_window", MessageWindowText},
+    {"message_box_empty", MessageBoxEmpty},
     {"motion:", Motion},
     {"body:", Body},
     {"mode", [](Argument) { return Text(kx_main::MainLoopMode()); }},

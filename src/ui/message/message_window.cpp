@@ -510,6 +510,15 @@ void MessageWindow::ClearMessageString() {
     SetMessageString(u"");
 }
 
+void MessageWindow::ClearMessageStringKeepingLabel() {
+    _buffer.Clear();
+    _text.clear();
+}
+
+void MessageWindow::ShowClearedText() {
+    if (_text.empty()) SetMessageStringForLabel();
+}
+
 std::u16string MessageWindow::GetLabelText() const { return targetMessageArea ? targetMessageArea->text() : u""; }
 
 bool MessageWindow::IsDrawAllText() const { return _text.empty() || mDrawCount >= engine::Count(_text); }

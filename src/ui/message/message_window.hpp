@@ -115,6 +115,10 @@ public:
     void SetMessageString(std::u16string_view text);
     /// Also empties the page queue.
     void ClearMessageString();
+    /// As ClearMessageString, but the label keeps the words on show until ShowClearedText, so that a window
+    /// shrinking away is not drawn empty.
+    void ClearMessageStringKeepingLabel();
+    void ShowClearedText();
     std::u16string GetLabelText() const;
     /// Null before the instance exists.
     Link<engine::UILabel> TextLabel() const { return targetMessageArea; }

@@ -328,7 +328,10 @@ void MessageWindowControl::Close() {
     CloseSelector();
     isForceExitRequest = false;
     AutoClose = AUTO_CLOSE_DEFAULT_VALUE;
-    if (targetMessageWindow) targetMessageWindow->ClearMessageString();
+    // The words go with the box as it shrinks away: a box drawn empty for its last frames reads as a lost line.
+    const bool going = nowTransition == Transition::DismissScale || nowTransition == Transition::FixedClose;
+    if (targetMessageWindow && going) targetMessageWindow->ClearMessageStringKeepingLabel();
+    if (targetMessageWindow && !going) targetMessageWindow->ClearMessageString();
     // Taken out first: the callback may open the next message, and set a new one.
     if (const CloseDelegate callback = std::exchange(closeMethod, nullptr)) callback();
 }
@@ -359,6 +362,7 @@ void MessageWindowControl::FinishClose() {
     if (targetMessageWindow) {
         targetMessageWindow->SetSuccessionInputLockFlag(false);
         targetMessageWindow->SetOutScreenPos();
+        targetMessageWindow->ShowClearedText();
         // Only now: a shrinking balloon's touch area stays behind the pad until the window has gone.
         if (targetMessageWindow->ColliderZ() != 0.0f) targetMessageWindow->SetColliderZ(0.0f);
     }

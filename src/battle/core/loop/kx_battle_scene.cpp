@@ -323,6 +323,9 @@ void RoundEnd(kxCScene& scene) {
     KX_BATTLE_INFO& info = btlMainInfo();
     BtlMess().ResetRegulation();
     if (!btl_playseq::BtlPlaySeq().IsEmpty() || !btl_motion::EzMosSearchRunSeqAll()) return;
+    // A number stays where it came up on the screen; the next round's view of the whole field would leave the last
+    // action's number standing over nobody.
+    kx_btleffect::ResetDamageScore();
     BtlMess().RoundEnd(false);
     btlChrMan().ParamRoundInit();
     UpdateBtlPartyParam(&kx_main::SaveData(), btlChrMan(), 1);
