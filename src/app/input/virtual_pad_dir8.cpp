@@ -151,7 +151,7 @@ void VirtualPadDir8::set_direction(Vec2 direction) {
 void VirtualPadDir8::OnPress(bool pressed) {
     touchCount += pressed ? 1 : -1;
     if (pressed) {
-        std::erase(fingersLetGo, UICamera::currentTouchID);  // it has lifted and come down again
+        ForgetLetGo(UICamera::currentTouchID);  // it has lifted and come down again
         TrackFinger();
     } else if (UICamera::currentTouchID == baseObjFingerId) {
         EndDrag();
@@ -178,7 +178,7 @@ void VirtualPadDir8::CatchHeldFinger() {
     using enum engine::input::TouchPhase;
     for (const engine::input::Touch& touch : touches) {
         if (touch.phase != Began) continue;
-        std::erase(fingersLetGo, touch.id);
+        ForgetLetGo(touch.id);
         if (isShow || !UICamera::Raycast(touch.position)) {
             fingerForPad = touch.id;
             fingerForPadPos = touch.position;
@@ -211,19 +211,27 @@ void VirtualPadDir8::LetGoUntilLifted() {
     fingerForPad = INVALID_FINGER_ID;
     fingersLetGo.clear();
     for (const engine::input::Touch& touch : engine::input::Touches()) {
-        if (touch.phase != engine::input::TouchPhase::Ended) fingersLetGo.push_back(touch.id);
+        if (touch.phase != engine::input::TouchPhase::Ended) fingersLetGo.push_back({touch.id, touch.downAt});
     }
 }
 
-bool VirtualPadDir8::IsLetGo(int finger) const { return std::ranges::find(fingersLetGo, finger) != fingersLetGo.end(); }
+bool VirtualPadDir8::IsLetGo(int finger) const {
+    return std::ranges::any_of(fingersLetGo, [&](const LetGoFinger& letGo) { return letGo.id == finger; });
+}
 
-// A finger let go of that is no longer down, or has ended, may steer once it comes down again.
+void VirtualPadDir8::ForgetLetGo(int finger) {
+    std::erase_if(fingersLetGo, [&](const LetGoFinger& letGo) { return letGo.id == finger; });
+}
+
+// A finger let go of that has lifted may steer once it comes down again: one no longer down, or ended, or down since
+// a later moment than it was (lifted and put down while the pad saw nothing, as under the loading screen).
 void VirtualPadDir8::ForgetLiftedFingers() {
     if (fingersLetGo.empty()) return;
     const auto touches = engine::input::Touches();
-    std::erase_if(fingersLetGo, [&](int finger) {
-        const auto down = std::ranges::find_if(touches, [&](const auto& touch) { return touch.id == finger; });
-        return down == touches.end() || down->phase == engine::input::TouchPhase::Ended;
+    std::erase_if(fingersLetGo, [&](const LetGoFinger& letGo) {
+        const auto down = std::ranges::find_if(touches, [&](const auto& touch) { return touch.id == letGo.id; });
+        return down == touches.end() || down->phase == engine::input::TouchPhase::Ended ||
+               (down->downAt && letGo.downAt && *down->downAt != *letGo.downAt);
     });
 }
 

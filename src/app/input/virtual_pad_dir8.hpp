@@ -118,6 +118,7 @@ private:
     void EndDrag();
     void CatchHeldFinger();
     bool IsLetGo(int finger) const;
+    void ForgetLetGo(int finger);
     void ForgetLiftedFingers();
     bool StepInput();
     void BeginOperation();
@@ -162,7 +163,11 @@ private:
     int fingerForPad = INVALID_FINGER_ID;
     Vec2 fingerForPadPos;  ///< where it came down
     /// The fingers that were down as the party left for another map; each steers again once it has lifted.
-    std::vector<int> fingersLetGo;
+    struct LetGoFinger {
+        int id;
+        std::optional<float> downAt;
+    };
+    std::vector<LetGoFinger> fingersLetGo;
     int touchCount = 0;
 
     bool centerPress = false, isClick = false, invalidClick = false, isCenterPressFalse = false;
