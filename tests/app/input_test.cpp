@@ -190,6 +190,32 @@ TEST(VirtualPad, AFingerThatCameDownBesideThePadDoesNotSteerWhenItSlidesOnToIt) 
     }
 }
 
+// The party leaves for another map while a finger steers: on the new map, where the camera has come round behind the
+// hero, that finger steers nothing, held still or slid along, until it has been lifted and put down again.
+TEST(VirtualPad, AFingerHeldThroughAChangeOfMapSteersOnlyOnceLiftedAndDownAgain) {
+    TestGame game{"shell"};
+    VirtualPadDir8& pad = ShownPad(game);
+    const Vec2 centre = game.Locate("Pad");
+    const PadDrag& drag = kPadDrags[0];
+    game.Press(centre);
+    game.Move(centre + drag.drag);
+    pad.Step();
+    ASSERT_TRUE(pad.isOperating);
+
+    pad.LetGoUntilLifted();
+    for (const Vec2 point : {centre + drag.drag, centre + drag.drag + Vec2(0.0f, 1.0f), centre + kPadDrags[3].drag}) {
+        game.Move(point);
+        pad.Step();
+        EXPECT_EQ(pad.direction(), Vec2());
+        EXPECT_FALSE(pad.isOperating);
+    }
+    game.Release();
+    pad.Step();
+
+    game.Press(centre);
+    SteersAlongTheHeldDrag(game, pad, centre, drag);
+}
+
 TEST(FlickArea, NeedsALongQuickSwipeWithinIt) {
     TestGame game{"shell"};
     game.LoadScene("Touches");

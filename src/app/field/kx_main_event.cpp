@@ -24,6 +24,7 @@
 #include "field/map/world/kx_fieldmap.hpp"
 #include "field/map/x05map.hpp"
 #include "field/object/collision/kx_move.hpp"
+#include "menu/field/field_gui_manager.hpp"
 #include "port/file_cache.hpp"
 #include "port/file_request.hpp"
 #include "port/mglib.hpp"
@@ -215,6 +216,21 @@ void RelightLastTalkPartner(kxCScene& scene) {
     LastTalkNPCID = -1;
 }
 
+namespace {
+
+bool LeavesTheMap(int result) {
+    switch (result) {
+        case RET_GOTO_INTERIOR:
+        case RET_GOTO_OUTSIDE:
+        case RET_MAP_JUMP:
+        case RET_GOTO_SHIP:
+        case RET_GOTO_BIRD: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 engine::Routine EventStep(kxCScene& scene, Pass pass) {
     pass->event_to_event = -1;
     const int result = ScriptFunc::EventLoop();
@@ -222,6 +238,9 @@ engine::Routine EventStep(kxCScene& scene, Pass pass) {
     if (result > 0) {
         if (const Link<AccompaniedNPC> npc = AccompaniedNPC::Get()) npc->SetUIVisibility(true);
         kx_ctrl::InitCtrlRotAngle(scene);
+    }
+    if (LeavesTheMap(result)) {
+        if (const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad()) pad->LetGoUntilLifted();
     }
     switch (result) {
         case RET_END: EventEnded(scene, pass); break;

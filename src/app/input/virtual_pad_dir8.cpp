@@ -112,6 +112,7 @@ void VirtualPadDir8::OnUpdate() {
         EndDrag();
         fingerForPad = INVALID_FINGER_ID;
     }
+    ForgetLiftedFingers();
     CatchHeldFinger();
     const auto hub = FieldGUIManager::Get();
     if (m_Start && hub && hub->IsInitControl()) Step();
@@ -150,6 +151,7 @@ void VirtualPadDir8::set_direction(Vec2 direction) {
 void VirtualPadDir8::OnPress(bool pressed) {
     touchCount += pressed ? 1 : -1;
     if (pressed) {
+        ForgetLetGo(UICamera::currentTouchID);  // it has lifted and come down again
         TrackFinger();
     } else if (UICamera::currentTouchID == baseObjFingerId) {
         EndDrag();
@@ -157,6 +159,7 @@ void VirtualPadDir8::OnPress(bool pressed) {
 }
 
 void VirtualPadDir8::TrackFinger() {
+    if (IsLetGo(UICamera::currentTouchID)) return;
     if (!std::exchange(isBaseObjDragging, true)) {
         baseObjDragBeginPos = UICamera::lastTouchPosition;
         baseObjFingerId = UICamera::currentTouchID;
@@ -175,6 +178,7 @@ void VirtualPadDir8::CatchHeldFinger() {
     using enum engine::input::TouchPhase;
     for (const engine::input::Touch& touch : touches) {
         if (touch.phase != Began) continue;
+        ForgetLetGo(touch.id);
         if (isShow || !UICamera::Raycast(touch.position)) {
             fingerForPad = touch.id;
             fingerForPadPos = touch.position;
@@ -192,12 +196,43 @@ void VirtualPadDir8::CatchHeldFinger() {
     if (isBaseObjDragging || UICamera::BlockInput() || touches.size() != 1) return;
     const engine::input::Touch& touch = touches.front();
     if (touch.phase == Began || touch.phase == Ended) return;  // a new finger is pressed as any other
-    if (touch.id != fingerForPad || !currentValidAreaLB.Contains(fingerForPadPos)) return;
+    if (touch.id != fingerForPad || IsLetGo(touch.id) || !currentValidAreaLB.Contains(fingerForPadPos)) return;
     const auto hit = UICamera::Raycast(touch.position);
     if (!hit || &hit->object() != &object()) return;
     isBaseObjDragging = fingerCaughtHeld = true;
     baseObjFingerId = touch.id;
     baseObjDragBeginPos = baseObjDragCurrentPos = touch.position;
+}
+
+void VirtualPadDir8::LetGoUntilLifted() {
+    EndOperation();
+    EndDrag();
+    set_direction({});
+    fingerForPad = INVALID_FINGER_ID;
+    fingersLetGo.clear();
+    for (const engine::input::Touch& touch : engine::input::Touches()) {
+        if (touch.phase != engine::input::TouchPhase::Ended) fingersLetGo.push_back({touch.id, touch.downAt});
+    }
+}
+
+bool VirtualPadDir8::IsLetGo(int finger) const {
+    return std::ranges::any_of(fingersLetGo, [&](const LetGoFinger& letGo) { return letGo.id == finger; });
+}
+
+void VirtualPadDir8::ForgetLetGo(int finger) {
+    std::erase_if(fingersLetGo, [&](const LetGoFinger& letGo) { return letGo.id == finger; });
+}
+
+// A finger let go of that has lifted may steer once it comes down again: one no longer down, or ended, or down since
+// a later moment than it was (lifted and put down while the pad saw nothing, as under the loading screen).
+void VirtualPadDir8::ForgetLiftedFingers() {
+    if (fingersLetGo.empty()) return;
+    const auto touches = engine::input::Touches();
+    std::erase_if(fingersLetGo, [&](const LetGoFinger& letGo) {
+        const auto down = std::ranges::find_if(touches, [&](const auto& touch) { return touch.id == letGo.id; });
+        return down == touches.end() || down->phase == engine::input::TouchPhase::Ended ||
+               (down->downAt && letGo.downAt && *down->downAt != *letGo.downAt);
+    });
 }
 
 void VirtualPadDir8::EndDrag() {

@@ -61,6 +61,10 @@ public:
     void ResetAtSceneChange() { ResetInput(); }
     void PadEventInit() { set_direction({}); }
     void PadEventInit2() { ResetInput(); }
+    /// The party is leaving for another map: the fingers down now steer nothing on the next one until they lift and
+    /// come down again. Held on, the pad would walk the hero on at once in the new map, where the camera has come
+    /// round behind him, and one who turned back toward the camera at a gate would be walked straight out again.
+    void LetGoUntilLifted();
     /// While armed, the next press on the screen's background walks straight ahead until ResetInput.
     void SetAnywhareInputMode(bool armed);
     /// Dims the pad and keeps it from steering.
@@ -113,6 +117,9 @@ private:
     void TrackFinger();
     void EndDrag();
     void CatchHeldFinger();
+    bool IsLetGo(int finger) const;
+    void ForgetLetGo(int finger);
+    void ForgetLiftedFingers();
     bool StepInput();
     void BeginOperation();
     void EndOperation();
@@ -155,6 +162,12 @@ private:
     /// The last finger seen coming down while the pad showed, or on nothing of the interface while it was hidden
     int fingerForPad = INVALID_FINGER_ID;
     Vec2 fingerForPadPos;  ///< where it came down
+    /// The fingers that were down as the party left for another map; each steers again once it has lifted.
+    struct LetGoFinger {
+        int id;
+        std::optional<float> downAt;
+    };
+    std::vector<LetGoFinger> fingersLetGo;
     int touchCount = 0;
 
     bool centerPress = false, isClick = false, invalidClick = false, isCenterPressFalse = false;

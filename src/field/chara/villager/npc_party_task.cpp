@@ -21,6 +21,11 @@ constexpr float kOnTop = 0.1f;
 // A guest this far below the leader with nothing under his feet has walked where the ground is not loaded, or through
 // it: he is put back on the leader's trail rather than left to fall.
 constexpr float kLostBelow = 200.0f;
+// He walks straight at the leader, so a board or a post square across that line holds him where he stands for as long
+// as the leader goes on beyond it. Held so this long, and farther off than a guest strays, he is put at the leader as
+// on a new trail.
+constexpr int kHeldFrames = 45;
+constexpr float kHeadway = 0.5f;  // of his step: less than this taken is no headway
 
 }  // namespace
 
@@ -30,6 +35,7 @@ void CNPCPartyTask::Initialize() {
     trace_info.clear();
     info_num = cnt_now = cnt_last = last_trace_id = 0;
     init_set = 0;
+    held_frames = 0;
     status = 0;
     debug_info = {};
 }
@@ -101,6 +107,14 @@ void CNPCPartyTask::Step(COL_SELECT select, STAGE_COL_FLAG flags, float speed, f
     Vec3 moved = pos;
     move::StageMoveCheck(select, flags, pos, move, moved, info, COLATR_CHARA_PASS::CTRLCHRONLY);
     guest.SetPosition(moved);
+    const bool held =
+        stepLength > kStand && glm::length(glm::vec2(moved.x - pos.x, moved.z - pos.z)) < stepLength * kHeadway;
+    held_frames = held && dist > NPC_TASK_ERR_RANGE ? static_cast<std::int16_t>(held_frames + 1) : 0;
+    if (held_frames >= kHeldFrames) {
+        ResetTrace();
+        guest.SetVelo(Vec3(0.0f));
+        return;
+    }
 
     if (info.foot) {
         velocity.y = 0.0f;

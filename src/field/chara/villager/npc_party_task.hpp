@@ -35,7 +35,7 @@ public:
     void SetNPC(Link<CCharacter2> guest, Link<CCharacter2> leader) { npc = guest, target = leader; }
     void SetTraceStack(mgCStack& stack, int num);
     /// The trail starts anew, and the next step places the guest.
-    void ResetTrace() { cnt_now = cnt_last = 0, init_set = 0; }
+    void ResetTrace() { cnt_now = cnt_last = 0, init_set = 0, held_frames = 0; }
     void FinishInit() { init_set = 1; }
     /// Once a frame. A negative speed is the walking speed.
     void Step(COL_SELECT select, STAGE_COL_FLAG flags, float speed, float spacing);
@@ -46,6 +46,8 @@ public:
     std::int16_t info_num = 0, cnt_now = 0, cnt_last = 0, last_trace_id = 0;
     std::int8_t init_set = 0;
     NPC_TRACE_DEBUG_INFO debug_info;
+    /// Frames in a row in which the guest, farther than `NPC_TASK_ERR_RANGE` from the target, made no headway.
+    std::int16_t held_frames = 0;
 };
 
 namespace kx_main {
