@@ -110,8 +110,8 @@ bool CMapSky::DoneInstance() {
         holder_object->set_active(false);
         holder_object->name = "holder";
         sky_dome = holder_object->Add<SkyDome>();
-        layers.clear();
-        layers = holder_object->GetAllInTree<SkyCloudsColors>(engine::Search::InactiveToo);
+        const auto clouds = Utility::FindTransform(holder_object, "back0");
+        back = clouds ? clouds->Get<SkyCloudsColors>() : nullptr;
     }
     AssetAccessor::Dispose(loaded_accessor);
     loaded_accessor = std::exchange(accessor, nullptr);
@@ -150,12 +150,11 @@ void CMapSky::DrawSkyBack(const Mat4& /*cameraPose*/, Vec4 top, Vec4 bottom) {
 
 void CMapSky::DrawSky(int /*skyNo*/, std::span<const float> weights, std::span<const float> /*sunWeights*/,
                       Vec3 /*cameraPos*/, Vec3 /*sunPos*/, Vec3 /*moonPos*/, Color light) {
-    for (const Link<SkyCloudsColors>& layer : layers) {
-        if (!layer) continue;
-        for (int i = 0; i < engine::Count(layer->colorAndWeight); ++i) {
-            layer->colorAndWeight[i].weight = engine::HasIndex(weights, i) ? weights[i] : 0.0f;
+    if (back) {
+        for (int i = 0; i < engine::Count(back->colorAndWeight); ++i) {
+            back->colorAndWeight[i].weight = engine::HasIndex(weights, i) ? weights[i] : 0.0f;
         }
-        layer->lightColor = light;
+        back->lightColor = light;
     }
     if (const auto camera = ActiveCamera(); camera && sky_dome) sky_dome->followTarget = &camera->object();
     dome_drawn_object.set_drawn(true);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "app/latest_update_engine.hpp"
 #include "field/map/stage_map_manager.hpp"
@@ -69,8 +68,7 @@ private:
     Link<SkyFarthestPlate> farthest_plate_object;
     Ref<AssetAccessor> accessor, loaded_accessor;
     Link<engine::Object> holder_object;
-    /// The dome's layers that the hour tints: the clouds, and the stars behind them.
-    std::vector<Link<SkyCloudsColors>> layers;
+    Link<SkyCloudsColors> back;
     Link<SkyDome> sky_dome;
     DrawnFrag plate_drawn_object, dome_drawn_object;
     Ref<LatestUpdateEngine::iUpdater> camera_follower;

@@ -1,13 +1,11 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
-#include "effect/sky.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/physics/triangle_tests.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/renderer.hpp"
-#include "engine/scene/scene.hpp"
 #include "field/map/map.hpp"
 #include "field/map/map_lighting_info.hpp"
 #include "field/map/map_parts.hpp"
@@ -616,28 +614,6 @@ TEST_F(SampleMaps, WindowsAndTheHollowsMouthShowTheDayOrTheNightOutside) {
             EXPECT_EQ(shown(c.day), hour < 12.0f) << hour;
             EXPECT_EQ(shown(c.night), hour > 12.0f) << hour;
         }
-    }
-}
-
-// The town's sky, which its lines at night speak of as starlit, shows its stars at night and none by day: the layer of
-// stars behind the clouds is tinted clear by day and whole after dark, by the same hours as the clouds.
-TEST_F(SampleMaps, TheStarsAreOutAtNightAndNotByDay) {
-    Enter("m01");
-    const auto stars = [&] {
-        for (const Link<SkyCloudsColors>& layer : engine::scene::FindAll<SkyCloudsColors>(engine::Search::InactiveToo))
-            if (layer->object().name == "stars") return layer;
-        return Link<SkyCloudsColors>();
-    };
-    for (const auto [hour, seen] : {std::pair{12.0f, 0.0f}, std::pair{22.0f, 1.0f}}) {
-        SCOPED_TRACE(hour);
-        scene.UpDateMapInfo(hour);
-        DrawFrame();
-        scene.DrawSky(0, -1, nullptr, 1.0f);
-        const Link<SkyCloudsColors> layer = stars();
-        ASSERT_TRUE(layer) << "the sky has its stars";
-        float alpha = 0.0f;
-        for (const auto& [color, weight] : layer->colorAndWeight) alpha += color.a * weight;
-        EXPECT_NEAR(alpha, seen, 0.05f);
     }
 }
 
