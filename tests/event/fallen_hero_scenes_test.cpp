@@ -15,7 +15,8 @@ namespace {
 constexpr int kSpringRuns = 15;  // Drippling Hollow's flag: the sluice runs
 
 // The Gorgeroot's battle won with the hero fallen: he stays fallen, so the wheel is cleared and turned, and the words
-// over the running spring spoken, by Brumo, who stands and leads.
+// over the running spring spoken, by Brumo, who stands and leads. He stays at the door that the picture shows him
+// at, and the wheel is reached from its threshold.
 TEST(FallenHeroScenes, AStandingMemberTurnsTheSluiceWheel) {
     test::TestField field{"d02"};
     field.Step(10);
@@ -29,8 +30,8 @@ TEST(FallenHeroScenes, AStandingMemberTurnsTheSluiceWheel) {
 expect message_window contains "Brumo turns the sluice key"
 wait 40
 tap 320 500
-until message_window contains "clears it" 90
-expect message_window contains "Brumo clears it"
+until message_window contains "threshold" 90
+expect message_window contains "Brumo"
 wait 40
 tap 320 500
 until message_window contains "spring bursts" 60
