@@ -115,5 +115,38 @@ TEST(BalloonPlace, ABalloonPushedAsideStandsOverNoOtherOwnersHead) {
     }
 }
 
+// A point carried in under a button at the screen's edge, as the camera swings, with its balloon on show: the balloon,
+// kept off the button, stands up or down its own point's column in every frame, over its own thing, rather than aside
+// over whatever stands beside it; and shown afresh there it does the same.
+TEST(BalloonPlace, ABalloonKeptOffAButtonStaysInItsOwnColumn) {
+    const Way ways[] = {
+        {"right into a tab at the right edge", {{290, -60, 30, 120}}, {150, -20}, {260, 10}, 12},
+        {"left into a button at the left edge", {{-320, -40, 70, 70}}, {-120, 0}, {-270, -10}, 10},
+        {"right under a button at the edge, slowly", {{230, -60, 90, 90}}, {100, -30}, {270, -30}, 60},
+    };
+    for (const Way& way : ways) {
+        const BalloonReach reach{.screen = kScreen, .taken = way.taken, .fixed = way.taken.size()};
+        std::optional<Vec2> offset;
+        for (int frame = 0; frame <= way.frames + 30; ++frame) {
+            const float t = std::min(frame, way.frames) / float(way.frames);
+            const Vec2 at = glm::mix(way.from, way.to, t);
+            const std::optional<Vec2> held = offset ? std::optional(at + *offset) : std::nullopt;
+            const Vec2 place = PlaceOf(at, kBubble, reach, {}, held);
+            const Rect box = BoxAt(place);
+            EXPECT_TRUE(box.x <= at.x && at.x <= box.xMax())
+                << way.what << ": in frame " << frame << " it stands at " << place.x << "," << place.y
+                << ", aside from its point at " << at.x << "," << at.y;
+            for (const Rect& taken : way.taken) EXPECT_FALSE(Overlaps(box, taken)) << way.what << ": frame " << frame;
+            offset = place - at;
+        }
+        const Vec2 fresh = PlaceOf(way.to, kBubble, reach, {}, std::nullopt);
+        const Rect box = BoxAt(fresh);
+        EXPECT_TRUE(box.x <= way.to.x && way.to.x <= box.xMax()) << way.what << ": afresh at " << fresh.x;
+    }
+    // Kept off another balloon, it may still stand aside: those are told apart by their own columns.
+    const BalloonReach beside{.screen = kScreen, .taken = {BalloonAt({0, 0})}, .fixed = 0};
+    EXPECT_NE(PlaceOf({20, 0}, kBubble, beside, {}, std::nullopt).x, 20.0f);
+}
+
 }  // namespace
 }  // namespace kx::test
