@@ -228,10 +228,8 @@ Vec2 PlaceOf(Vec2 at, BalloonExtent extent, const BalloonReach& reach, std::span
     std::ranges::stable_sort(goals, {}, [&](Vec2 p) { return Distance2(p, at); });
     if (goals.size() > kMostGoals) goals.resize(kMostGoals);
     const float slide = kLargestSlide - glm::length(from - *held);
-    const Vec2 next = slide <= 0.0f ? from : StepRound(from, goals, blocked, slide, free).value_or(*fresh);
-    // Nor does it go round a button, aside over what stands beside its thing, to a place up or down its column.
-    if (columnWise && !inColumn(next)) return *fresh;
-    return next;
+    if (slide <= 0.0f) return from;
+    return StepRound(from, goals, blocked, slide, free).value_or(*fresh);
 }
 
 }  // namespace kx::balloon_place
