@@ -115,5 +115,44 @@ TEST(BalloonPlace, ABalloonPushedAsideStandsOverNoOtherOwnersHead) {
     }
 }
 
+// A point carried in under a button at the screen's edge, as the camera swings, with its balloon on show: the balloon,
+// kept off the button, goes round it a slide a frame to a place up or down its own point's column, over its own
+// thing, and stays there rather than aside over whatever stands beside it; shown afresh there it does the same.
+TEST(BalloonPlace, ABalloonKeptOffAButtonStaysInItsOwnColumn) {
+    const Way ways[] = {
+        {"right into a tall tab at the right edge", {{285, -100, 35, 200}}, {150, 0}, {300, 10}, 12},
+        {"left into a tall button at the left edge", {{-320, -100, 35, 200}}, {-150, -10}, {-300, 0}, 10},
+        {"right into the tab, slowly", {{285, -100, 35, 200}}, {100, -20}, {295, -20}, 60},
+    };
+    const auto over = [](Vec2 place, Vec2 at) {
+        const Rect box = BoxAt(place);
+        return box.x <= at.x && at.x <= box.xMax();
+    };
+    for (const Way& way : ways) {
+        const BalloonReach reach{.screen = kScreen, .taken = way.taken, .fixed = way.taken.size()};
+        std::optional<Vec2> offset;
+        float leap = 0.0f;
+        for (int frame = 0; frame <= way.frames + 30; ++frame) {
+            const float t = std::min(frame, way.frames) / float(way.frames);
+            const Vec2 at = glm::mix(way.from, way.to, t);
+            const std::optional<Vec2> held = offset ? std::optional(at + *offset) : std::nullopt;
+            const Vec2 place = PlaceOf(at, kBubble, reach, {}, held);
+            if (held) leap = std::max(leap, glm::length(place - *held));
+            for (const Rect& taken : way.taken)
+                EXPECT_FALSE(Overlaps(BoxAt(place), taken)) << way.what << ": frame " << frame;
+            if (frame > way.frames + 15) {
+                EXPECT_TRUE(over(place, at)) << way.what << ": in frame " << frame << " it stands at " << place.x << ","
+                                             << place.y << ", aside from its point at " << at.x << "," << at.y;
+            }
+            offset = place - at;
+        }
+        EXPECT_LE(leap, 2.0f * kLargestSlide) << way.what << ": it slides, never leaps";
+        EXPECT_TRUE(over(PlaceOf(way.to, kBubble, reach, {}, std::nullopt), way.to)) << way.what << ": afresh";
+    }
+    // Kept off another balloon, it may still stand aside: those are told apart by their own columns.
+    const BalloonReach beside{.screen = kScreen, .taken = {BalloonAt({0, 0})}, .fixed = 0};
+    EXPECT_NE(PlaceOf({20, 0}, kBubble, beside, {}, std::nullopt).x, 20.0f);
+}
+
 }  // namespace
 }  // namespace kx::test

@@ -739,6 +739,39 @@ std::string BalloonsTouching(Argument) {
     return fmt::format("{}", fmt::join(touching, ";"));
 }
 
+// The navigator's balloons on show that stand aside from the point they offer, so that their thing's column runs past
+// them and they hang over whatever stands beside it: as "owner", joined by ";". A balloon whose point lies off the
+// part of the screen that the balloons' camera shows, which leans in from the edge, is left out.
+std::string BalloonsAside(Argument) {
+    const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
+    const Link<BalloonManager> manager = BalloonManager::Get();
+    if (!balloons || !manager) return "";
+    std::vector<std::string> aside;
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
+        const auto point = balloons->PointOf(n);
+        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n) || !point ||
+            !balloons->ShownScreen().Contains(*point))
+            continue;
+        bool off = false;
+        for (int kind = 0; kind < BalloonManager::TEMPLATE_NUM; ++kind) {
+            const Link<TalkBalloonWindow> window = manager->Window(n, kind);
+            if (!window || !window->object().activeInScene() || !window->balloonCollider ||
+                !window->balloonCollider->enabled())
+                continue;
+            const engine::BoxCollider& box = *window->balloonCollider;
+            // Grown as far as it goes, a balloon that stands against the screen's edge can come no nearer its point.
+            const float middle = window->object().localPosition().x + box.center.x, half = box.size.x * 0.5f * 1.15f;
+            const engine::Rect& shown = balloons->ShownScreen();
+            const bool leftOf = point->x < middle - half && middle - half > shown.x + 0.5f;
+            const bool rightOf = point->x > middle + half && middle + half < shown.xMax() - 0.5f;
+            off = off || leftOf || rightOf;
+        }
+        if (off) aside.push_back(BalloonOwner(slot.info));
+    }
+    return fmt::format("{}", fmt::join(aside, ";"));
+}
+
 // The navigator's balloons on show whose middle lies inside the box round what the main map's part of that place name
 // draws in the main camera's picture, as "owner", joined by ";": a balloon that hangs over its owner's own shape
 // names it there, and one over something else's seems to be that thing's. Empty without the part or while a corner
@@ -939,6 +972,7 @@ constexpr StateKey kKeys[] = {
     {"balloons", Balloons},
     {"balloons_covered", BalloonsCovered},
     {"balloons_touching", BalloonsTouching},
+    {"balloons_aside", BalloonsAside},
     {"bank", [](Argument) { return Text(kx_main::SaveData().UserData.BankMoney()); }},
     {"battle_member",
      [](Argument) {

@@ -1,6 +1,7 @@
 #include "ui/message/balloon/balloon_place.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace kx::balloon_place {
@@ -184,15 +185,30 @@ Vec2 PlaceOf(Vec2 at, BalloonExtent extent, const BalloonReach& reach, std::span
     const bool clearOfSpots = fresh && clear(*fresh);
     if (!clearOfSpots) fresh = nearest(at, free);
     if (!fresh) return leaned;
+    // Aside from its thing, by a button, it would stand over whatever stands beside: a pot or a barrel without a
+    // balloon of its own seems to own it. Up or down its own column, where a place there is clear, it stays its
+    // thing's.
+    const auto inColumn = [&](Vec2 p) { return std::abs(p.x - leaned.x) <= kSlack; };
+    const std::size_t fixed = std::min(reach.fixed, kept.size());
+    const bool byButton = std::any_of(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(fixed),
+                                      [&](const Kept& k) { return k.Meets(leaned, extent); });
+    std::optional<Vec2> upright;
+    if (byButton && clearOfSpots && !inColumn(*fresh))
+        upright = nearestOn(
+            at, [&](Vec2 p) { return inColumn(p) && clear(p); }, xs.size());
+    if (upright) fresh = upright;
+    const bool columnWise = upright.has_value();
     if (!held) return *fresh;
-    const auto fits = [&](Vec2 p) { return clearOfSpots ? clear(p) : free(p); };
+    const auto fits = [&](Vec2 p) { return (clearOfSpots ? clear(p) : free(p)) && (!columnWise || inColumn(p)); };
 
     // On show, it goes the way of its point as far as a slide takes it, or along the lines through where it stood,
     // while that keeps it about as near its point as it would stand afresh.
     const float within = glm::length(*fresh - at) + kSideSlack + kSlack;
     const auto slides = [&](Vec2 p) { return glm::length(p - *held) <= kLargestSlide + kSlack; };
-    const auto near = clearOfSpots ? nearestClear(at, [&](Vec2 p) { return slides(p) && free(p); })
-                                   : nearest(at, [&](Vec2 p) { return slides(p) && free(p); });
+    const auto near = columnWise ? nearestOn(
+                                       at, [&](Vec2 p) { return slides(p) && fits(p); }, xs.size())
+                      : clearOfSpots ? nearestClear(at, [&](Vec2 p) { return slides(p) && free(p); })
+                                     : nearest(at, [&](Vec2 p) { return slides(p) && free(p); });
     if (near && glm::length(*near - at) <= within) return *near;
 
     // Held further off, round another balloon or a button that the point went past, or by one that its point goes

@@ -14,6 +14,10 @@ namespace kx {
 struct BalloonReach {
     engine::Rect screen;
     std::vector<engine::Rect> taken;
+    /// How many of the first of `taken` are buttons and the like, which stand on the screen whatever the picture shows:
+    /// a balloon kept off one goes up or down its own thing's column where it can, rather than aside over whatever
+    /// stands beside its thing. The rest, the balloons that keep their places before this one, it may stand aside from.
+    std::size_t fixed = 0;
 };
 
 /// How far a balloon reaches from the point it stands at, grown and bobbed as far as it goes.
@@ -40,7 +44,9 @@ constexpr float kOwnerHalfWidth = 12.0f, kOwnerBelow = 24.0f, kOwnerAbove = 200.
 /// A balloon that would show on the screen, even a part of it, stands whole on it and clear of every place taken, as
 /// near to its point as it can, and off the spots of `owners`, the points of the other balloons on show, that it
 /// would not already cover standing on its own: so a tap anywhere on it reaches it, and it never seems to be somebody
-/// else's. One that would show nowhere stays at its point; one that finds no free place only leans in.
+/// else's. One that a button keeps off its point goes up or down its own column, over its own thing, where a place
+/// there is clear, and aside only where none is. One that would show nowhere stays at its point; one that finds no
+/// free place only leans in.
 ///
 /// `held`, where the balloon on show stood from its point carried on by the point's move, keeps it within a slide of
 /// there: it slides towards its point while that keeps it within `kSideSlack` of where it would stand afresh, and

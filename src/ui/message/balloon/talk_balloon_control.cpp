@@ -217,6 +217,7 @@ TalkBalloonControl::Reach ReachOf(const BalloonManager& manager, int layer) {
     for (const engine::Rect& area : touches->taken) {
         if (const auto taken = inPool(area)) reach.taken.push_back(*taken);
     }
+    reach.fixed = reach.taken.size();
     return reach;
 }
 

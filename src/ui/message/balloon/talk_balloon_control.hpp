@@ -82,6 +82,12 @@ public:
     /// balloon offers. The balloon stands whole on the screen, clear of the buttons, as near to it as it can; until it
     /// is hidden it keeps so, however the buttons move.
     void SetPosition(Vec3 touch_gui_pos, int index);
+    /// The point that the slot's balloon offers, in the pool's space, as `SetPosition` last gave it; none before that.
+    std::optional<Vec2> PointOf(int index) const {
+        return index >= 0 && index < BALLOON_MAX ? points[static_cast<std::size_t>(index)] : std::nullopt;
+    }
+    /// The part of the pool that the balloons' camera showed as they were last placed.
+    const engine::Rect& ShownScreen() const { return reach.screen; }
     /// Of the slot pressed last.
     Vec3 GetPosition() const { return GetPosition(pressIndex); }
     Vec3 GetPosition(int index) const;
