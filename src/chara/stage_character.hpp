@@ -161,6 +161,9 @@ public:
     void Draw(CCharacter& chara);
     /// The alpha that the last draw gave the model.
     float DrawnAlpha() const { return backAlpha; }
+    /// Gives the model another alpha for this frame's picture after its draw took the lights, as for one found standing
+    /// before another once the camera has been placed. Nothing without a model.
+    void RedrawAlpha(float alpha);
     /// Shows or hides the model.
     void SetActive(bool active);
     void PostUpdate() { SetActive(std::exchange(isDraw, false)); }

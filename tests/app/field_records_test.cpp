@@ -120,6 +120,22 @@ TEST(FieldDrawing, ACompanionStandsInSightOnlyOnTheLineShortOfTheOneWatched) {
     for (const auto& c : cases) EXPECT_EQ(kx_draw::StandsInSight(eye, target, c.foot, 40, 10), c.inSight) << c.what;
 }
 
+TEST(FieldDrawing, ALineOfSightEndsWhereItEntersTheBodyItGoesTo) {
+    // A body 0.6 across and 1.6 tall, seen from 10 behind and 3 above its middle.
+    const engine::Bounds body{Vec3(0.0f, 0.8f, 0.0f), Vec3(0.6f, 1.6f, 0.6f)};
+    const Vec3 eye(0.0f, 3.8f, 10.0f), middle = body.center;
+    const Vec3 end = kx_draw::SightLineEnd(eye, body, middle);
+    EXPECT_NEAR(end.z, 0.3f, 1e-3f) << "at the face towards the camera";
+    // One pressed up close before him, his own box 0.3 to 0.9 before the middle, all within the line's last tenth,
+    // stands on it.
+    const engine::Bounds close{Vec3(0.0f, 0.8f, 0.6f), Vec3(0.6f, 1.6f, 0.6f)};
+    EXPECT_TRUE(close.IntersectsSegment(eye, end));
+    // From inside the box the line has no length; past it, it ends short of its last tenth.
+    EXPECT_EQ(kx_draw::SightLineEnd(middle, body, middle + Vec3(0.0f, 0.1f, 0.0f)), middle);
+    const Vec3 far = kx_draw::SightLineEnd(eye, body, Vec3(5.0f, 0.8f, 0.0f));
+    EXPECT_NEAR(glm::length(far - eye), 0.9f * glm::length(Vec3(5.0f, 0.8f, 0.0f) - eye), 1e-3f);
+}
+
 // A flat four-cornered shape of the map, drawn as two triangles, in the world as its corners stand.
 Link<engine::Renderer> Quad(const char* name, std::array<Vec3, 4> corner) {
     const auto mesh = MakeRef<engine::Mesh>();

@@ -362,13 +362,13 @@ std::string SightKey(std::string_view) {
         }
         between.push_back(PathBelow(renderer->object(), root));
     }
-    // His body over his soles, a quarter, a half and three quarters up, each line short of its last tenth, or of where
-    // it enters the box round him if that comes first.
+    // His body over his soles, a quarter, a half and three quarters up, each line up to where it enters the box round
+    // him.
     const auto hero = BodyBox(controlled);
     std::vector<Vec3> shortOfHim;
     for (const float up : {kx::kx_draw::kOverSoles, 0.25f, 0.5f, 0.75f}) {
         const Vec3 point(middle->x, glm::mix(hero->min().y, hero->max().y, up), middle->z);
-        shortOfHim.push_back(eye + (point - eye) * std::min(0.9f, hero->SegmentEntry(eye, point).value_or(1.0f)));
+        shortOfHim.push_back(kx::kx_draw::SightLineEnd(eye, *hero, point));
     }
     for (int id = 0; id < kx::CScene::CharaNum; ++id) {
         // He and what he carries (the equipment of member m stands in slots 8 + 3m to 10 + 3m).

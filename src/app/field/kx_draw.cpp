@@ -9,6 +9,7 @@
 #include "chara/stage_character.hpp"
 #include "effect/script/effect_script_man.hpp"
 #include "effect/scrn_effect.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/physics/triangle_tests.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh.hpp"
@@ -134,10 +135,13 @@ public:
                              ? chara->stageCharacter->DrawnBounds()
                              : std::nullopt;
         if (!box || slot < 0 || slot >= CScene::CharaNum) return box;
-        Vec3& before = m_last[static_cast<std::size_t>(slot)];
+        // A body looked at again in the same frame, once the camera is placed, keeps the move it made into it.
+        const auto at = static_cast<std::size_t>(slot);
+        if (std::exchange(m_frame[at], engine::clock::FrameCount()) == m_frame[at]) return box;
+        Vec3& before = m_last[at];
         const Vec3 step = glm::length(box->center - before) < kStride ? box->center - before : Vec3(0.0f);
         before = box->center;
-        m_step[static_cast<std::size_t>(slot)] = step;
+        m_step[at] = step;
         return box;
     }
     Vec3 Step(int slot) const { return m_step[static_cast<std::size_t>(slot)]; }
@@ -145,6 +149,7 @@ public:
 private:
     static constexpr float kStride = 2.0f;
     std::array<Vec3, CScene::CharaNum> m_last{}, m_step{};
+    std::array<int, CScene::CharaNum> m_frame{};
 };
 
 BodyBoxes& Bodies() {
@@ -165,8 +170,9 @@ std::vector<engine::Bounds> PartsOf(kxCScene& scene, int slot) {
 // they go next. The line to his feet finds one close before the camera whose head hides them, as the gatekeeper's
 // helmet at the foot of the picture.
 // The sides of the box round him are left out, for there his sword or his sleeve may reach out beside one who stands
-// at his side and hides none of him. Each line ends short of its last tenth, or where it enters that box if that comes
-// first: who stands inside it stands beside him. These are the ends.
+// at his side and hides none of him. Each line ends where it enters that box (`SightLineEnd`): who stands inside it
+// stands beside him, and who stands before it stands before him, as a companion pressed up close before him. These
+// are the ends.
 // So are the lines to the others whom the picture keeps in sight, the one he talks to, the thing he reads and whoever
 // or whatever shows a balloon, where each stands: one who stands before them hides them as much as one before him.
 struct SightLines {
@@ -193,10 +199,7 @@ struct SightLines {
                 Vec3(there.center.x, glm::mix(there.min().y, there.max().y, kOverSoles), there.center.z)};
             const std::vector<Vec3> points = SightPoints(there, eye);
             for (std::size_t k = 0; k < points.size(); k += 3) middles.push_back(points[k]);
-            for (const Vec3 middle : middles) {
-                const float enter = there.SegmentEntry(eye, middle).value_or(1.0f);
-                hero.push_back(eye + (middle - eye) * std::min(kShortOfHim, enter));
-            }
+            for (const Vec3 middle : middles) hero.push_back(SightLineEnd(eye, there, middle));
         }
         const std::vector<SightTarget> targets = SightTargets(scene);
         for (std::size_t n = 1; n < targets.size(); ++n) {
@@ -204,15 +207,11 @@ struct SightLines {
             Other other{targets[n].slot, {}};
             for (const float up : {kOverSoles, 0.25f, 0.5f, 0.75f}) {
                 const Vec3 middle(there.center.x, glm::mix(there.min().y, there.max().y, up), there.center.z);
-                const float enter = there.SegmentEntry(eye, middle).value_or(1.0f);
-                other.ends.push_back(eye + (middle - eye) * std::min(kShortOfHim, enter));
+                other.ends.push_back(SightLineEnd(eye, there, middle));
             }
             others.push_back(std::move(other));
         }
     }
-
-private:
-    static constexpr float kShortOfHim = 0.9f;
 };
 
 // Counts down the frames for which each thing stays faint once it no longer stands between: what the picture shows
@@ -247,37 +246,21 @@ private:
 // camera draws the field: while the player walks, and during a talk or an event too, where a companion who speaks may
 // stand in front of him, or one of the town before the one he talks to. They are drawn as they were once the
 // passes are done. While he is not drawn there is nobody to see through them to.
+// The passes come before the frame's talk or event has had its say, and so before its camera may cut in or give the
+// picture back to the field's: once the camera is placed for the picture, they are judged again from there.
 class CompanionsOutOfSight {
 public:
     CompanionsOutOfSight(kxCScene& scene, const SightLines& lines) {
-        const Ref<CCameraControl> camera = scene.GetActiveCamera();
-        const Ref<CCharacter2> controlled = scene.GetControlChara();
-        if (!camera || !controlled || !Active(scene, scene.GetControlCharaID()) ||
-            !scene.CheckDrawChara(scene.GetControlCharaID())) {
-            return;
-        }
-        // Once the camera cuts to another place, as a talk's camera does as it opens, what stood before the hero in
-        // the last picture does not linger in this one.
-        static Vec3 lastEye = lines.eye;
-        if (glm::length(lines.eye - std::exchange(lastEye, lines.eye)) > kCameraCut) Lingers().Forget();
-        std::bitset<CScene::CharaNum> tested;
-        const auto fade = [&](int slot) {
-            if (slot < 0 || slot >= CScene::CharaNum || tested.test(static_cast<std::size_t>(slot))) return;
-            tested.set(static_cast<std::size_t>(slot));
-            const Ref<CCharacter2> chara = scene.GetCharacter(slot);
-            if (!chara || chara == controlled || !Active(scene, slot)) return;
-            const bool between = DrawnBetween(scene, slot, lines);
-            if (!Lingers().Faint(slot, between)) return;
+        Judged& judged = Judgement();
+        judged = {&scene, lines.eye, Looked(lines), {}};
+        if (!Seen(scene)) return;
+        FollowCamera(lines.eye);
+        ForEach(scene, [&](int slot, const Ref<CCharacter2>& chara) {
+            if (!Lingers().Faint(slot, DrawnBetween(scene, slot, lines))) return;
+            judged.faint.set(static_cast<std::size_t>(slot));
             m_faded.push_back({chara, chara->GetCharaAlpha()});
             chara->SetCharaAlpha(std::min(chara->GetCharaAlpha(), kInSightAlpha));
-        };
-        for (int slot = 0; slot < 4; ++slot) fade(slot);
-        for (int no = 0; no < scene.GetPartyNPCNum(); ++no) {
-            fade(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(no)));
-        }
-        // And the townsfolk, as one who sweeps the street passes in front of him.
-        for (int slot = kx_scene::SCN_NPC_TOP_ID; slot < kx_scene::SCN_NPC_TOP_ID + kx_scene::SCN_NPC_NUM; ++slot)
-            fade(slot);
+        });
     }
     ~CompanionsOutOfSight() {
         for (const auto& [chara, alpha] : m_faded) chara->SetCharaAlpha(alpha);
@@ -285,7 +268,86 @@ public:
     CompanionsOutOfSight(const CompanionsOutOfSight&) = delete;
     CompanionsOutOfSight& operator=(const CompanionsOutOfSight&) = delete;
 
+    // Judges the people drawn in this frame's passes again from where the camera now stands, if it has moved since or
+    // another is now kept in sight, as the one a talk that opened since is held with, and gives those whom that changes
+    // the alpha they are now to be drawn with.
+    static void FromPlacedCamera() {
+        Judged& judged = Judgement();
+        kxCScene* const scene = std::exchange(judged.scene, nullptr);
+        if (!scene) return;
+        const SightLines lines(*scene);
+        if (lines.eye == judged.eye && Looked(lines) == judged.looked) return;
+        const bool seen = Seen(*scene);
+        const bool cut = seen && FollowCamera(lines.eye);
+        ForEach(*scene, [&](int slot, const Ref<CCharacter2>& chara) {
+            const bool was = judged.faint.test(static_cast<std::size_t>(slot));
+            // Who stops standing between still fades back in from what he was, unless the picture cut to elsewhere.
+            const bool faint = seen && (DrawnBetween(*scene, slot, lines) ? Lingers().Faint(slot, true) : was && !cut);
+            if (faint == was) return;
+            const float alpha = (faint ? std::min(chara->GetCharaAlpha(), kInSightAlpha) : chara->GetCharaAlpha()) *
+                                chara->GetFadeAlpha();
+            chara->stageCharacter->RedrawAlpha(alpha);
+            // What a member holds is drawn as he is.
+            if (slot >= kMembers) return;
+            for (int held = kHeldTop + slot * kHeldEach; held < kHeldTop + (slot + 1) * kHeldEach; ++held) {
+                const Ref<CCharacter2> thing = Active(*scene, held) ? scene->GetCharacter(held) : nullptr;
+                if (thing && thing->stageCharacter && thing->stageCharacter->GetObjActive())
+                    thing->stageCharacter->RedrawAlpha(alpha);
+            }
+        });
+    }
+
 private:
+    // The frame's people as the passes judged them, and the camera they were judged from.
+    struct Judged {
+        kxCScene* scene = nullptr;
+        Vec3 eye{};
+        std::vector<int> looked;  // whom the lines went to besides the hero, -1 for a thing
+        std::bitset<CScene::CharaNum> faint;
+    };
+    static std::vector<int> Looked(const SightLines& lines) {
+        std::vector<int> slots;
+        for (const SightLines::Other& other : lines.others) slots.push_back(other.slot);
+        return slots;
+    }
+    static Judged& Judgement() {
+        static Judged judged;
+        return judged;
+    }
+    static constexpr int kMembers = 4, kHeldTop = 8, kHeldEach = 3;
+
+    static bool Seen(kxCScene& scene) {
+        return scene.GetActiveCamera() && scene.GetControlChara() && Active(scene, scene.GetControlCharaID()) &&
+               scene.CheckDrawChara(scene.GetControlCharaID());
+    }
+    // Once the camera cuts to another place, as a talk's camera does as it opens, what stood before the hero in the
+    // last picture does not linger in this one. Whether it cut.
+    static bool FollowCamera(Vec3 eye) {
+        static std::optional<Vec3> lastEye;
+        const bool cut = lastEye && glm::length(eye - *lastEye) > kCameraCut;
+        lastEye = eye;
+        if (cut) Lingers().Forget();
+        return cut;
+    }
+    // The companions, the guests who walk with the party and the townsfolk, as one who sweeps the street passes in
+    // front of him; each once.
+    template <typename Each>
+    static void ForEach(kxCScene& scene, Each each) {
+        const Ref<CCharacter2> controlled = scene.GetControlChara();
+        std::bitset<CScene::CharaNum> tested;
+        const auto one = [&](int slot) {
+            if (slot < 0 || slot >= CScene::CharaNum || tested.test(static_cast<std::size_t>(slot))) return;
+            tested.set(static_cast<std::size_t>(slot));
+            const Ref<CCharacter2> chara = scene.GetCharacter(slot);
+            if (!chara || chara == controlled || !Active(scene, slot) || !chara->stageCharacter) return;
+            each(slot, chara);
+        };
+        for (int slot = 0; slot < kMembers; ++slot) one(slot);
+        for (int no = 0; no < scene.GetPartyNPCNum(); ++no)
+            one(scene.GetVillagerMan().GetSceneCharaID(scene.GetPartyNPCID(no)));
+        for (int slot = kx_scene::SCN_NPC_TOP_ID; slot < kx_scene::SCN_NPC_TOP_ID + kx_scene::SCN_NPC_NUM; ++slot)
+            one(slot);
+    }
     // Whether the body as drawn, where it was and one and two of its moves on, stands on a line of sight to the
     // controlled character: one of its parts does, not only the box round them all, as the room under a hat's brim
     // beside the head hides nobody.
@@ -468,6 +530,12 @@ std::optional<SightTarget> ThingAt(kxCScene& scene, Vec3 point) {
 }
 
 }  // namespace
+
+Vec3 SightLineEnd(Vec3 eye, const engine::Bounds& body, Vec3 point) {
+    constexpr float kShortOfIt = 0.9f;
+    const std::optional<float> enter = body.SegmentEntry(eye, point);
+    return eye + (point - eye) * enter.value_or(kShortOfIt);
+}
 
 bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
     return FanMeetsShape(from, std::span<const Vec3>(&to, 1), renderer);
@@ -856,6 +924,7 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
 }
 
 void FadePartsInSight() {
+    CompanionsOutOfSight::FromPlacedCamera();
     kxCScene* const scene = std::exchange(state().sight_scene, nullptr);
     const std::vector<Link<CMap>> maps = std::exchange(state().sight_maps, {});
     // A frame without a field pass draws no map.

@@ -88,7 +88,8 @@ inline void kxMainDrawMainMessage(kxCScene& scene) { DrawMainMessage(&scene); }
 /// lamp's post or head, a brazier, a sign, a fence, a stall, a tree or a roof that the camera passes behind. Each fades
 /// out over a few frames as it comes to stand there and back in a while after it has stood clear
 /// (`StageMapPieceBase::FaintInSight`), unless the camera has cut to another place. A shape round both the camera and
-/// the one looked at, as the room the two stand in, is never counted.
+/// the one looked at, as the room the two stand in, is never counted. The people whom that pass drew faint, or whole,
+/// are judged again from the camera as placed, as a talk's camera that cut in after them.
 void FadePartsInSight();
 /// The piece of a part that its own shapes make, which carries the rest: the walls and the roof of a house, a lamp's
 /// post, lantern and cap.
@@ -185,6 +186,10 @@ int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Ren
 /// Whether an upright body, `height` tall and `radius` round from `foot` up, stands on the line from `eye` to `target`
 /// (in game units), short of the target itself.
 bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius);
+/// Where a line of sight from the camera at `eye` to `point`, inside the box round a body, ends: where it enters that
+/// box, for one who stands before it, however close, stands before the body, and one who stands inside it stands
+/// beside it. From inside the box it ends at once, and a line that misses it short of its last tenth.
+Vec3 SightLineEnd(Vec3 eye, const engine::Bounds& body, Vec3 point);
 
 }  // namespace kx_draw
 }  // namespace kx

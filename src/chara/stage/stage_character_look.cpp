@@ -151,6 +151,12 @@ void StageCharacter::Draw(CCharacter& chara) {
     tintPending = true;
 }
 
+void StageCharacter::RedrawAlpha(float alpha) {
+    if (!modelObject) return;
+    if (std::exchange(backAlpha, alpha) != alpha) ApplyAlpha(alpha);
+    stageLightColor.SetAlpha(alpha);
+}
+
 void StageCharacter::ApplyAlpha(float alpha) {
     const bool opaque = alpha >= kOpaqueAlpha;
     const FCS variant = opaque ? FCS::DEFAULT : FCS::TRANS;
