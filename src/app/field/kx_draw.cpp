@@ -276,7 +276,10 @@ public:
         kxCScene* const scene = std::exchange(judged.scene, nullptr);
         if (!scene) return;
         const SightLines lines(*scene);
-        if (lines.eye == judged.eye && Looked(lines) == judged.looked) return;
+        // The passes judged from last frame's camera, which a following camera leaves by a step: only a cut to
+        // another place, as a talk's camera makes as it opens or gives the field back, or a change of whom the picture
+        // keeps in sight, is worth judging again.
+        if (Looked(lines) == judged.looked && glm::length(lines.eye - judged.eye) <= kSightCameraCut) return;
         const bool seen = Seen(*scene);
         const bool cut = seen && FollowCamera(lines.eye);
         ForEach(*scene, [&](int slot, const Ref<CCharacter2>& chara) {
