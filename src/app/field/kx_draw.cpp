@@ -252,7 +252,7 @@ class CompanionsOutOfSight {
 public:
     CompanionsOutOfSight(kxCScene& scene, const SightLines& lines) {
         Judged& judged = Judgement();
-        judged = {&scene, lines.eye, Looked(lines), {}};
+        judged = {&scene, lines.eye, {}};
         if (!Seen(scene)) return;
         FollowCamera(lines.eye);
         ForEach(scene, [&](int slot, const Ref<CCharacter2>& chara) {
@@ -268,18 +268,19 @@ public:
     CompanionsOutOfSight(const CompanionsOutOfSight&) = delete;
     CompanionsOutOfSight& operator=(const CompanionsOutOfSight&) = delete;
 
-    // Judges the people drawn in this frame's passes again from where the camera now stands, if it has moved since or
-    // another is now kept in sight, as the one a talk that opened since is held with, and gives those whom that changes
-    // the alpha they are now to be drawn with.
+    // Judges the people drawn in this frame's passes again from where the camera now stands, if it has cut to another
+    // place since, as a talk's camera does as it opens, and gives those whom that changes the alpha they are now to be
+    // drawn with.
     static void FromPlacedCamera() {
         Judged& judged = Judgement();
         kxCScene* const scene = std::exchange(judged.scene, nullptr);
         if (!scene) return;
-        const SightLines lines(*scene);
         // The passes judged from last frame's camera, which a following camera leaves by a step: only a cut to
-        // another place, as a talk's camera makes as it opens or gives the field back, or a change of whom the picture
-        // keeps in sight, is worth judging again.
-        if (Looked(lines) == judged.looked && glm::length(lines.eye - judged.eye) <= kSightCameraCut) return;
+        // another place, as a talk's camera makes as it opens or gives the field back, is worth judging again.
+        const Ref<CCameraControl> camera = scene->GetActiveCamera();
+        if (!camera || glm::length(Conversion::KX3ToStagePos(camera->GetPosition()) - judged.eye) <= kSightCameraCut)
+            return;
+        const SightLines lines(*scene);
         const bool seen = Seen(*scene);
         const bool cut = seen && FollowCamera(lines.eye);
         ForEach(*scene, [&](int slot, const Ref<CCharacter2>& chara) {
@@ -305,14 +306,8 @@ private:
     struct Judged {
         kxCScene* scene = nullptr;
         Vec3 eye{};
-        std::vector<int> looked;  // whom the lines went to besides the hero, -1 for a thing
         std::bitset<CScene::CharaNum> faint;
     };
-    static std::vector<int> Looked(const SightLines& lines) {
-        std::vector<int> slots;
-        for (const SightLines::Other& other : lines.others) slots.push_back(other.slot);
-        return slots;
-    }
     static Judged& Judgement() {
         static Judged judged;
         return judged;
