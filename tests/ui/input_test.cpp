@@ -5,6 +5,8 @@
 #include "engine/ui/ui_checkbox.hpp"
 #include "engine/ui/ui_draggable_panel.hpp"
 #include "engine/ui/ui_popup_list.hpp"
+#include "field/chara/field_camera_control.hpp"
+#include "menu/field/camera_lower_panel_window.hpp"
 #include "ui/ui_fixture.hpp"
 
 namespace kx::test {
@@ -65,6 +67,32 @@ TEST_F(Input, ACatcherMarkedBehindTakesOnlyWhatNoCameraHasAnythingFor) {
     EXPECT_EQ(Probe::Take(),
               "own:OnPress+ own:OnPress- own:OnClick button:OnPress+ button:OnPress- button:OnClick "
               "catcher:OnPress+ catcher:OnPress- catcher:OnClick");
+}
+
+// Under auto-run the camera's bar grows over the whole screen for drags begun anywhere: it stays behind a balloon and a
+// button, which still take their taps, and goes back to its place at the foot once auto-run ends.
+TEST_F(Input, TheCameraBarOverTheScreenUnderAutoRunLeavesBalloonsTheirTaps) {
+    const auto bar = AddBox("bar", {0, -440, -5});
+    const auto panel = Object::Create("CameraLowerPanel")->Add<CameraLowerPanelWindow>();
+    panel->windowInstance = bar;
+    const auto camera = Object::Create("CameraControl")->Add<FieldCameraControl>();
+    camera->lowerCameraPanel = panel;
+    AddBox("button", {100, 0, 0});
+    AddBox("balloon", {40, 100, 0}, &AddCameraUnder()->object())->layer = LayerByName("TalkBalloon");
+    test.Step();
+    for (const bool autorun : {true, false, true}) {
+        camera->SetAutoRunMode(autorun);
+        test.Step();
+        test.Tap(At(40, 100));
+        test.Tap(At(100, 0));
+        test.Tap(At(-200, 300));
+    }
+    const std::string running =
+        "balloon:OnPress+ balloon:OnPress- balloon:OnClick button:OnPress+ button:OnPress- button:OnClick "
+        "bar:OnPress+ bar:OnPress- bar:OnClick ";
+    const std::string settled =
+        "balloon:OnPress+ balloon:OnPress- balloon:OnClick button:OnPress+ button:OnPress- button:OnClick ";
+    EXPECT_EQ(Probe::Take() + " ", running + settled + running);
 }
 
 TEST_F(Input, GesturesArriveInOrderWithTwoTouchesAtOnce) {

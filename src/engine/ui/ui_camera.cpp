@@ -60,8 +60,8 @@ enum class Asked {
 
 bool IsAsked(const BoxCollider& collider, Asked asked) {
     switch (asked) {
-        case Asked::Front: return !collider.object().Get<UIInputBehind>();
-        case Asked::Behind: return collider.object().Get<UIInputBehind>() != nullptr;
+        case Asked::Front: return !StandsBehind(collider.object());
+        case Asked::Behind: return StandsBehind(collider.object());
         case Asked::PastView: {
             const auto marker = collider.object().Get<UIReachesPastView>();
             return marker && marker->enabled();
@@ -204,7 +204,7 @@ std::optional<UICamera::TouchView> UICamera::TouchViewOf(int layer) {
         const Rect view = (*camera)->pixelRect();
         RunningList<BoxCollider>::Get().ForEach([&](const BoxCollider& collider) {
             if (!((*camera)->cullingMask & MaskOf(collider.object().layer))) return;
-            if (collider.object().Get<UIInputBehind>()) return;
+            if (StandsBehind(collider.object())) return;
             const Bounds box = collider.bounds();
             if (!(box.size.x > 0.0f && box.size.y > 0.0f) || !(*camera)->Sees(box)) return;
             Vec3 low = box.min(), high = box.max();

@@ -47,8 +47,14 @@ class UIMultiTouchOk : public Component {};
 
 /// The box collider of an object so marked takes a touch only where no input camera has anything else under it: a
 /// catcher of taps anywhere, or a drag area over the whole view, that must not stand in front of what a camera asked
-/// after its own shows, such as the talk balloons under the interface.
+/// after its own shows, such as the talk balloons under the interface. A disabled marker stands in front as any other.
 class UIInputBehind : public Component {};
+
+/// Whether the object's collider stands behind every other, by an enabled `UIInputBehind`.
+inline bool StandsBehind(const Object& object) {
+    const auto marker = object.Get<UIInputBehind>();
+    return marker && marker->enabled();
+}
 
 /// The box collider of an object so marked is a drag area in front of the field, such as the camera's bar at the foot
 /// of the screen: a drag whose finger went down where it stands while it was away, as a window over the field closed,

@@ -18,14 +18,14 @@ Link<Object> ObjectAt(Vec2 screenPoint) {
 /// The field and the panels that stand behind every control (the camera's drag area), which are there before the
 /// buttons and balloons come back over them.
 bool IsBackground(const Link<Object>& object) {
-    return !object || object == UICamera::fallThrough || object->Get<UIInputBehind>() != nullptr;
+    return !object || object == UICamera::fallThrough || StandsBehind(*object);
 }
 
 /// What takes up a drag that went down before it was back: what stands behind every control and takes the drags that
 /// miss them (the camera's drag area), and the drag areas in front of the field marked so (the camera's bar).
 bool TakesDrags(const Link<Object>& object) {
     return object && object != UICamera::fallThrough &&
-           (object->Get<UIInputBehind>() != nullptr || object->Get<UITakesLateDrags>() != nullptr);
+           (StandsBehind(*object) || object->Get<UITakesLateDrags>() != nullptr);
 }
 
 /// Whether a drag that began that frame may still be taken up by a drag area that comes back under it: over the frames

@@ -165,6 +165,11 @@ void FieldCameraControl::SetLowerInputArea(LowerInputArea area) {
         // Only the whole screen's box runs past the layout, where the field shows beside it.
         if (const auto pastView = box->object().Get<engine::UIReachesPastView>())
             pastView->set_enabled(area == LowerInputArea::Full);
+        // Over the whole screen it stands behind the balloons and buttons, so that a tap on a balloon during
+        // auto-run reaches it, while a drag anywhere else still turns the camera.
+        auto behind = box->object().Get<engine::UIInputBehind>();
+        if (!behind && area == LowerInputArea::Full) behind = box->object().Add<engine::UIInputBehind>();
+        if (behind) behind->set_enabled(area == LowerInputArea::Full);
     }
     lowerInputArea = area;
 }
