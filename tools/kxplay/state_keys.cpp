@@ -803,14 +803,19 @@ std::string Part(Argument name) {
     return part ? WholeUnits(part->GetPosition()) : "";
 }
 
+// The piece of the main map's part that "PLACE/PIECE" names, or none.
+Ref<CMapPiece> NamedPiece(Argument name) {
+    const size_t slash = name.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
+    const Ref<CMapParts> part = map ? map->GetPlaceParts(name.substr(0, slash)) : nullptr;
+    return part ? part->SearchPiece(name.substr(slash + 1)) : nullptr;
+}
+
 // How far the piece of the main map's part that "PLACE/PIECE" names is turned about the upright, in whole degrees from
 // -180 to 180, as a door's leaf swings; empty when the map has no such part or piece.
 std::string PieceYaw(Argument name) {
-    const size_t slash = name.find('/');
-    if (slash == std::string_view::npos) return "";
-    const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
-    const Ref<CMapParts> part = map ? map->GetPlaceParts(name.substr(0, slash)) : nullptr;
-    const Ref<CMapPiece> piece = part ? part->SearchPiece(name.substr(slash + 1)) : nullptr;
+    const Ref<CMapPiece> piece = NamedPiece(name);
     if (!piece) return "";
     return Text(engine::RoundToInt(mg_calc::mgAngleLimit(piece->GetRotation().y) * 180.0f / std::numbers::pi_v<float>));
 }
@@ -818,11 +823,7 @@ std::string PieceYaw(Argument name) {
 // Whether that piece of the main map's part of that place name is drawn, as "PLACE/PIECE": switched on and within its
 // hours, 1 or 0; empty when the map has no such part or piece.
 std::string PieceShown(Argument name) {
-    const size_t slash = name.find('/');
-    if (slash == std::string_view::npos) return "";
-    const Ref<CMap> map = mloop::GetMainScene().GetMainMap();
-    const Ref<CMapParts> part = map ? map->GetPlaceParts(name.substr(0, slash)) : nullptr;
-    const Ref<CMapPiece> piece = part ? part->SearchPiece(name.substr(slash + 1)) : nullptr;
+    const Ref<CMapPiece> piece = NamedPiece(name);
     if (!piece) return "";
     return Text(piece->IsEnable() && (piece->GetDrawOffFlag() & xobject::TIME_DRAW_OFF) == 0);
 }
