@@ -117,9 +117,9 @@ TEST(VirtualPad, AFingerThatCameDownWhileInputWasHeldBackSteersOnceItIsFree) {
 
 // A swipe on a screen that closes under it (a casino game left by its close button, say) goes on over the field once
 // the screen is gone: the pad must not take it up and walk the hero off, wherever the finger came down.
-// The held finger slides on to the pad's centre and out along a drag: the pad neither steers nor takes it up.
-void SlidesOnToThePadWithoutSteering(TestGame& game, VirtualPadDir8& pad, Vec2 centre) {
-    for (const Vec2 point : {centre + Vec2(0.0f, 1.0f), centre + kPadDrags[0].drag}) {
+// The held finger slides through the points, the pad neither steering nor taking it up, and lifts.
+void SlidesWithoutSteering(TestGame& game, VirtualPadDir8& pad, std::initializer_list<Vec2> points) {
+    for (const Vec2 point : points) {
         game.Move(point);
         pad.Step();
         EXPECT_EQ(pad.direction(), Vec2());
@@ -127,6 +127,11 @@ void SlidesOnToThePadWithoutSteering(TestGame& game, VirtualPadDir8& pad, Vec2 c
     EXPECT_FALSE(pad.isOperating);
     game.Release();
     pad.Step();
+}
+
+// The held finger slides on to the pad's centre and out along a drag.
+void SlidesOnToThePadWithoutSteering(TestGame& game, VirtualPadDir8& pad, Vec2 centre) {
+    SlidesWithoutSteering(game, pad, {centre + Vec2(0.0f, 1.0f), centre + kPadDrags[0].drag});
 }
 
 // A screen over the whole of the pad's place, which takes every touch while it stands.
@@ -203,14 +208,8 @@ TEST(VirtualPad, AFingerHeldThroughAChangeOfMapSteersOnlyOnceLiftedAndDownAgain)
     ASSERT_TRUE(pad.isOperating);
 
     pad.LetGoUntilLifted();
-    for (const Vec2 point : {centre + drag.drag, centre + drag.drag + Vec2(0.0f, 1.0f), centre + kPadDrags[3].drag}) {
-        game.Move(point);
-        pad.Step();
-        EXPECT_EQ(pad.direction(), Vec2());
-        EXPECT_FALSE(pad.isOperating);
-    }
-    game.Release();
-    pad.Step();
+    SlidesWithoutSteering(game, pad,
+                          {centre + drag.drag, centre + drag.drag + Vec2(0.0f, 1.0f), centre + kPadDrags[3].drag});
 
     game.Press(centre);
     SteersAlongTheHeldDrag(game, pad, centre, drag);

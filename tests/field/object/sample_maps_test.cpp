@@ -129,6 +129,17 @@ TEST_F(SampleMaps, BeyondTheSouthGateNobodyTurnsAsideAlongTheFence) {
     EXPECT_FALSE(meets({0, 30, 530}, {0, 30, 600})) << "the way on to the Downs";
 }
 
+// Every vertex the node's tree draws, in game units.
+std::vector<Vec3> DrawnVertices(const engine::Object& node) {
+    std::vector<Vec3> vertices;
+    for (const auto& renderer : node.GetAllInTree<engine::Renderer>()) {
+        const Ref<engine::Mesh> mesh = renderer->mesh();
+        for (const Vec3& vertex : mesh ? mesh->vertices() : std::vector<Vec3>{})
+            vertices.push_back(Conversion::ToKX3Pos(engine::TransformPoint(renderer->object().worldMatrix(), vertex)));
+    }
+    return vertices;
+}
+
 // The triangles of the part's leaves as drawn, in game units.
 std::vector<engine::Triangle> LeavesOf(const CMapParts& part) {
     std::vector<engine::Triangle> leaves;
@@ -500,13 +511,9 @@ TEST_F(SampleMaps, TheStoneOwlIsDrawnNoWiderThanHerCollider) {
     ASSERT_TRUE(owl);
     const Vec3 middle = owl->GetPosition();
     float widest = 0;
-    for (const auto& renderer : owl->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
-        const Ref<engine::Mesh> mesh = renderer->mesh();
-        for (const Vec3& vertex : mesh ? mesh->vertices() : std::vector<Vec3>{}) {
-            const Vec3 at =
-                Conversion::ToKX3Pos(engine::TransformPoint(renderer->object().worldMatrix(), vertex)) - middle;
-            widest = std::max(widest, std::hypot(at.x, at.z));
-        }
+    for (const Vec3& vertex : DrawnVertices(*owl->stageMapParts->node)) {
+        const Vec3 at = vertex - middle;
+        widest = std::max(widest, std::hypot(at.x, at.z));
     }
     EXPECT_GT(widest, 7.0f) << "she is drawn";
     EXPECT_LE(widest, 9.05f);
@@ -529,17 +536,13 @@ TEST_F(SampleMaps, TheSluiceDoorSwungInLiesBehindTheDarkOfTheHouse) {
         const float turn = door->GetRotation().y;
         float front = -1000.0f;
         int drawn = 0;
-        for (const auto& renderer : leaf->stageMapPiece->node->GetAllInTree<engine::Renderer>()) {
-            const Ref<engine::Mesh> mesh = renderer->mesh();
-            for (const Vec3& vertex : mesh ? mesh->vertices() : std::vector<Vec3>{}) {
-                const Vec3 at =
-                    Conversion::ToKX3Pos(engine::TransformPoint(renderer->object().worldMatrix(), vertex)) - middle;
-                // Into the door's own frame: x along its face, z out of it.
-                const float across = at.x * std::cos(turn) - at.z * std::sin(turn);
-                const float out = at.x * std::sin(turn) + at.z * std::cos(turn);
-                ++drawn;
-                if (std::abs(across) <= 30.0f) front = std::max(front, out);
-            }
+        for (const Vec3& vertex : DrawnVertices(*leaf->stageMapPiece->node)) {
+            const Vec3 at = vertex - middle;
+            // Into the door's own frame: x along its face, z out of it.
+            const float across = at.x * std::cos(turn) - at.z * std::sin(turn);
+            const float out = at.x * std::sin(turn) + at.z * std::cos(turn);
+            ++drawn;
+            if (std::abs(across) <= 30.0f) front = std::max(front, out);
         }
         EXPECT_GT(drawn, 0) << "the leaf is drawn";
         return front;
