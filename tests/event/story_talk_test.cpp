@@ -263,7 +263,7 @@ TEST(AfterTheLanterns, TheWatchmanSpeaksOfTheNightOnlyByNight) {
             "until message_window != \"\" 60\n");
         std::string said = kxplay::ReadState("message_window");
         std::ranges::replace(said, '\n', ' ');
-        EXPECT_THAT(said, testing::HasSubstr("Every lantern went out under the gate"));
+        EXPECT_THAT(said, testing::HasSubstr("Every lantern went out under the north wall"));
         EXPECT_EQ(engine::Contains(said, "off to bed"), bed) << said;
         field.Play("wait 30\ntap 320 500\nuntil event == -1 100\n");
         test::TakeErrorText();
