@@ -127,6 +127,11 @@ void Panel::StepSearch() {
     _step = ACTION_STEP::SEARCH;
     if (!CheckTouch()) return EndSearch();
     SearchTouchObject(nowTouchPos, false);
+    // The entry's handler may mark it touched from outside, as the battle's target choice does with the group that it
+    // lights, which sets the panel waiting again. The finger is still on the panel, so the tap goes on: its release
+    // decides in one tap. Left waiting, a tap whose finger rose in the next frame was lost there, and only one held
+    // into a third frame found its way back to the search.
+    if (!isTwice() && _step == ACTION_STEP::WAIT) _step = ACTION_STEP::SEARCH;
     // The follower lives in the layout, not in screen pixels.
     if (!hormingObject) return;
     if (const auto finger = engine::UICamera::WorldPointOf(nowTouchPos, object().layer)) MatchHormingObject(*finger);

@@ -425,9 +425,8 @@ TEST_F(BattleRound, TheHeroPagesToTheSecondMonsterOfAGroupAndTheCompanionDefends
     ASSERT_EQ(commands().Status(), Commands::WaitCommand);
     TapAndSettle("Attack");
     ASSERT_EQ(commands().Status(), Commands::Attack) << "three monsters to choose from";
-    TapAndSettle("btn_mons02");         // the second group
-    TapAndSettle("LR_button02/Right");  // its second monster
-    TapAndSettle("btn_mons02");         // the second tap decides
+    TapAndSettle("LR_button02/Right");  // the second group's second monster, which lights that group
+    TapAndSettle("btn_mons02");         // a tap on the lit group decides
     ASSERT_EQ(commands().targetPlayerOrder, 1);
     ASSERT_EQ(commands().Status(), Commands::WaitCommand);
     TapAndSettle("Defence");
