@@ -29,6 +29,9 @@ constexpr int kOpenEvent = 800;
 constexpr Vec3 kOpenLid{-1.2217305f, 0.0f, 0.0f};
 constexpr float kGroundProbeHeight = 2600.0f;
 constexpr float kReach = 30.0f;
+// The chest's body and its shut lid, across, up and deep as it faces: one who walks into it stops at its sides, as at
+// a villager's, open or shut, rather than walk on through it.
+constexpr Vec3 kBody{24.0f, 17.0f, 16.0f};
 
 // Two areas lie on the same blocks, and each has its own chests.
 constexpr std::string_view RevuvadTreBoxA[] = {"f01-85", "f01-86", "f01-87", "f01-88", "f01-89"};
@@ -117,6 +120,10 @@ bool FLD_BLOCK_DATA::ConfigureTreasure(CCharacter2& chest, CFuncPoint* point, co
     if (!kx_move::CheckPositionY(scene, position, nullptr, kGroundProbeHeight)) return false;
     chest.SetPosition(position);
     chest.SetRotation(0.0f, box.m_rot, 0.0f);
+    if (StageCharacter* model = chest.stageCharacter.get()) {
+        model->SetCollision(0.0f, kBody.y * 0.5f, 0.0f, kBody.x, kBody.y, kBody.z);
+        model->EnableCollision(true);
+    }
     if (point) {
         point->SetPosition(position);
         point->SetRotation(chest.GetRotation());
