@@ -81,6 +81,7 @@ void dgCallbackBalloonPress() {
     if (!dropped && (IsHeldPress(slot) || CheckOpenNaviWindow(slot))) {
         engine::trace::Line(engine::trace::Channel::Balloon, "navigator takes the press of slot {} ({})", slot,
                             TargetName(state().NaviWinInfo[slot].info));
+        NoteTakenPress(slot);
         state().BalloonPressFlg[slot] = true;
     } else {
         engine::trace::Line(engine::trace::Channel::Balloon, "navigator gives back the press of slot {}: {}", slot,

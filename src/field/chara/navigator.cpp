@@ -112,6 +112,8 @@ struct Windows {
         Vec3 pos;
     };
     std::vector<Offered> offered;
+    // What the press that the navigator took last answered, until the field is set up again.
+    std::optional<Offered> taken;
     // For the trace of what a still hero has in reach but is offered no balloon for.
     bool searched = false;  // the search ran since the trace last looked
     int searchedMode = 0;   // in that mode
@@ -424,6 +426,7 @@ void Init() {
     }
     s.mDoorExist = 0;
     DropHeldPress();
+    windows().taken.reset();
     windows().stillAt.reset();
     windows().unoffered.clear();
 }
@@ -738,6 +741,11 @@ bool OpenNaviWindow(const sNaviInfo& info, kxCScene& scene, int n) {
     if (const Link<Balloon> balloon = windows().pBalloon) {
         balloon->SetPressDelegate(dgCallbackBalloonPress, n);
         balloon->SetDisplayType(static_cast<Balloon::BalloonType>(GetBalloonType(n)), n, info.outside);
+        const std::optional<Windows::Offered>& taken = windows().taken;
+        const bool villager = info.kind == eNaviKind::NPC;
+        balloon->SetOffersPressedAgain(n,
+                                       taken && taken->villager == villager &&
+                                           (villager ? taken->npc_id == info.npc_id : SamePlace(taken->pos, info.pos)));
         balloon->EnableDisplay(true, n, false);
     }
     window.status = eNaviStatus::BALLOON;
@@ -931,6 +939,13 @@ bool IsHeldPress(int slot) {
 }
 
 bool TakeDroppedPress() { return std::exchange(windows().heldDropped, false); }
+
+void NoteTakenPress(int slot) {
+    Windows& w = windows();
+    if (!IsHeldPress(slot) && !engine::HasIndex(state().NaviWinInfo, slot)) return;
+    const sNaviInfo& info = IsHeldPress(slot) ? *w.heldTarget : state().NaviWinInfo[slot].info;
+    w.taken = Windows::Offered{info.kind == eNaviKind::NPC, info.npc_id, info.pos};
+}
 
 void ForgetOffered() { windows().offered.clear(); }
 

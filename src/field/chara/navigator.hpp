@@ -51,6 +51,9 @@ void DropHeldPress();
 bool IsHeldPress(int slot);
 /// Whether the press being delivered was dropped; it is then forgotten.
 bool TakeDroppedPress();
+/// Notes what the press of that balloon slot, being taken, answers: the balloon that offers it again, as a board's
+/// does once its text has closed, lets the taps that read it on pass over it.
+void NoteTakenPress(int slot);
 /// A press of that balloon slot that leads nowhere gives back the block on all input that it took: its window closes,
 /// so that the balloon hides and the next search offers it afresh.
 void GiveBackPress(int n);

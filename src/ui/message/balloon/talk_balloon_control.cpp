@@ -128,6 +128,7 @@ void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
     if (!slot || slot->displayFlag == on) return;
     if (!on && index == pressIndex && isLocked) UnlockBalloon();
     slot->displayFlag = on;
+    if (!on) slot->offersPressedAgain = false;
     TalkBalloonWindow* window = slot->targetObject.get();
     WatchWindows();
     if (on) slot->shownIn = engine::clock::FrameCount(), slot->shownAt = engine::clock::RealTime();
@@ -147,6 +148,10 @@ void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
         Pulse(index, false);
         nextIndex = -1;
     }
+}
+
+void TalkBalloonControl::SetOffersPressedAgain(int index, bool again) {
+    if (Param* slot = Slot(index)) slot->offersPressedAgain = again;
 }
 
 bool TalkBalloonControl::UpdateNearNo(int index, int player_near_no, int camera_near_no) {
@@ -395,13 +400,16 @@ bool TalkBalloonControl::TakesTouch(int index) const {
     // A player who tapped a message away may tap on a moment longer, and the balloon that comes back where the taps
     // land is not what they were aimed at; one that has stood a double click's time is, as is a tap on another spot.
     // Nor is one more of the taps that read on, on the spot of the tap before it, which went down so soon after the
-    // balloon came that it cannot have been aimed at it, however long the pause after the tap before.
+    // balloon came that it cannot have been aimed at it, however long the pause after the tap before; nor, on the
+    // balloon of what he has just read, one that keeps on from a tap that it passed over, however long it has stood.
     const UICamera::Lift& lift = UICamera::LastLift();
     const bool onItsSpot =
         readingOn && glm::distance(lift.pressPosition, readingOn->pressPosition) <= UICamera::ClickSlopPixels();
-    const bool tappingOn = closingTap && lift.pressTime - slot->shownAt <= UICamera::kDoubleClickSec &&
+    const bool tappingOn = closingTap &&
+                           (lift.pressTime - slot->shownAt <= UICamera::kDoubleClickSec || PassedOverLast(*slot)) &&
                            (UICamera::LiftedInTheRunOf(*closingTap) || (onItsSpot && ReadsOn(lift, slot)));
     if (tappingOn) {
+        if (slot->offersPressedAgain) readingOn = passedOver = lift;
         engine::trace::Line(engine::trace::Channel::Balloon,
                             "balloon {} takes no tap that taps on from the one that closed a window", index);
         return false;
@@ -418,9 +426,12 @@ bool TalkBalloonControl::TakesAnyTouch(int index) const {
     // back.
     const UICamera::Lift& lift = UICamera::LastLift();
     const Param& slot = mParam[index];
+    // Nor has the balloon of what he has just read, which came back under his taps, if it passed over the tap before
+    // this one.
     const bool fresh = lift.pressTime - slot.shownAt <= UICamera::kDoubleClickSec ||
-                       lift.pressSawFrame - slot.shownIn < kReadingOnFrames;
+                       lift.pressSawFrame - slot.shownIn < kReadingOnFrames || PassedOverLast(slot);
     if (fresh && ReadsOn(lift, &slot) && !AnyTouchInput::PlayingRelayedTap()) {
+        if (slot.offersPressedAgain) readingOn = passedOver = lift;
         engine::trace::Line(engine::trace::Channel::Balloon,
                             "balloon {} takes no tap anywhere that reads on from the one that closed a window", index);
         return false;
@@ -437,6 +448,7 @@ void TalkBalloonControl::WatchWindows() {
     const UICamera::Lift& lift = UICamera::LastLift();
     if (std::exchange(windowOpen, open) && !open) {
         closingTap = readingOn = lift;
+        passedOver.reset();
     } else if (readingOn && lift.pressTime > readingOn->pressTime) {
         if (ReadsOn(lift)) {
             readingOn = lift;
@@ -444,6 +456,13 @@ void TalkBalloonControl::WatchWindows() {
             readingOn.reset();
         }
     }
+}
+
+bool TalkBalloonControl::PassedOverLast(const Param& slot) const {
+    // One who taps on at the pace of reading has not stopped to look since the balloon of what he has just read came
+    // back and passed over his tap: what he means is to read it on, not to open it again. Another thing's balloon is
+    // what a player who keeps tapping means to press next, once he can have seen it.
+    return slot.offersPressedAgain && passedOver && readingOn && readingOn->pressTime == passedOver->pressTime;
 }
 
 bool TalkBalloonControl::ReadsOn(const UICamera::Lift& lift, const Param* cameBack) const {

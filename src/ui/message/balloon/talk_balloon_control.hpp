@@ -55,6 +55,8 @@ public:
         /// for what stood there before it, such as the notice whose closing brought it back.
         int shownIn = 0;
         float shownAt = 0.0f;  // real time, in that frame
+        /// It offers again what the press taken last opened, as a board's balloon does once its text has closed.
+        bool offersPressedAgain = false;
     };
     struct SaveParam {
         bool touchFlag = false;
@@ -72,6 +74,10 @@ public:
     void SetPressDelegate(BalloonPressDelegate dFunc, int index);
     void SetDisplayType(BalloonType type, int index, bool is_any_touch_reaction);
     void EnableDisplay(bool on, int index, bool isQuick);
+    /// Whether the slot's balloon, as it next shows, offers again what the press taken last opened: taps that read that
+    /// text on and past its close pass over it for as long as they keep the pace, however long it has stood, while
+    /// another thing's balloon that comes up under them takes them once it is no longer new. Hiding it forgets this.
+    void SetOffersPressedAgain(int index, bool again);
     /// False for a slot that does not exist.
     bool UpdateNearNo(int index, int player_near_no, int camera_near_no);
     /// Whether the slot's thing is drawn faint in the picture, for standing before another that is kept in sight. The
@@ -104,14 +110,16 @@ public:
     /// Whether the touch that lifted last was for the slot's balloon: it went down after the balloon showed, and it
     /// does not tap on from the tap that closed the message window: a double tap's second tap of it, or a later one
     /// of quick taps in a row on its spot (or a slower one, when the balloon came back in the pause before it), that
-    /// went down within a double click's time of the balloon's showing. So
+    /// went down within a double click's time of the balloon's showing, or, on the balloon of what was just read, as
+    /// long as the taps keep the pace after it has passed over one of them. So
     /// neither the tap that closed the message nor those that a player taps on with are taken for a press of the
     /// balloon that comes back under them. A tap on another spot, on a balloon on show or anywhere, is for the
     /// balloon, however soon it comes, and so is one on that spot once the balloon has stood a double click's time.
     bool TakesTouch(int index) const;
     /// Whether a tap anywhere, the last lifted, presses the slot's balloon: as `TakesTouch`, and not while it is one of
     /// the taps in a row that read the last message window on and closed it, each near the one before though not on
-    /// its spot, while the balloon is new; one on the pad's centre, or far off, is for the balloon.
+    /// its spot, while the balloon is new, or, the balloon of what was just read, while they keep the pace after it has
+    /// passed over one of them; one on the pad's centre, or far off, is for the balloon.
     bool TakesAnyTouch(int index) const;
     void Reset(bool is_nearest_touched);
     void ResetForPartyTalk() { Reset(false); }
@@ -147,6 +155,8 @@ private:
     /// balloon that came back under those taps, the pause before the lift is kept from the later of the tap before
     /// and the balloon's coming.
     bool ReadsOn(const engine::UICamera::Lift& lift, const Param* cameBack = nullptr) const;
+    /// Whether the slot's balloon offers again what was just read and passed over the last of the taps that read on.
+    bool PassedOverLast(const Param& slot) const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -187,8 +197,10 @@ private:
     bool windowOpen = false;
     std::optional<engine::UICamera::Lift> closingTap;  // the touch that lifted last as the last message closed
     // The last of the taps in a row, each keeping the pace of reading on from the lift before, that began with that
-    // one.
-    std::optional<engine::UICamera::Lift> readingOn;
+    // one, or one that the balloon of what was read passed over as it came back, whose pause counted from its coming.
+    mutable std::optional<engine::UICamera::Lift> readingOn;
+    // The last of those taps that the balloon of what was read passed over.
+    mutable std::optional<engine::UICamera::Lift> passedOver;
     static inline engine::Link<TalkBalloonControl> s_instance;
 };
 
