@@ -123,6 +123,18 @@ TEST(BalloonPlace, ABalloonKeptOffAButtonStaysInItsOwnColumn) {
         {"right into a tall tab at the right edge", {{285, -100, 35, 200}}, {150, 0}, {300, 10}, 12},
         {"left into a tall button at the left edge", {{-320, -100, 35, 200}}, {-150, -10}, {-300, 0}, 10},
         {"right into the tab, slowly", {{285, -100, 35, 200}}, {100, -20}, {295, -20}, 60},
+        // The mini map in the top right corner, the two round buttons under and beside it, and a point going up the
+        // picture's right side under the map as the hero walks away from it.
+        {"up under the mini map",
+         {{180, 357, 120, 120}, {208, 273, 81, 80}, {116, 273, 80, 80}},
+         {250, 40},
+         {290, 470},
+         40},
+        {"up past the top edge under the mini map",
+         {{180, 357, 120, 120}, {208, 273, 81, 80}},
+         {170, 40},
+         {190, 488},
+         40},
     };
     const auto over = [](Vec2 place, Vec2 at) {
         const Rect box = BoxAt(place);

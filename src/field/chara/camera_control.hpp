@@ -217,6 +217,8 @@ public:
     /// turned it (`turned_way`, the sign of his last turn), and back only where nothing on that way sees the point
     /// and it could not rise out of his head.
     bool turned_by_player = false;
+    /// Whether the view stands as the player turned it, `turned_by_player` above, or a turn back behind the hero runs.
+    bool TurnedByPlayer() const { return turned_by_player || RotBackFlag; }
     Vec3 turned_at{0.0f};
     float turned_way = 0.0f;
     /// How far the followed point moves, across, before the camera may turn by itself again after the player's turn.

@@ -58,6 +58,10 @@ constexpr float kPushRange = 4.0f;
 constexpr float kHeldPressDrift = 20.0f;
 // Less than this in a frame, over the ground, is standing still for the trace.
 constexpr float kStill = 0.05f;
+// How far the hero, or the one a balloon offers, may have gone since the picture last showed that one, for the
+// camera's ease alone to have carried it out of the picture: the last slide of a stop, a villager's shuffle on the
+// spot. Further is a walk away.
+constexpr float kEasedOffDrift = 10.0f;
 
 /// The part of the map that a target is, or that holds its event point; null for a villager or a point of the map's
 /// own.
@@ -106,14 +110,23 @@ struct Windows {
     // the menu or the map closes every balloon while it stands; once it has gone, the hero stands where he stood and
     // the camera has often been left turned, so that one who was offered may now stand well off its axis, though in
     // the picture: he is offered again as long as he is seen.
+    // Where the hero stood and it stood as it was last in sight or in the picture is kept with each: the
+    // camera's own ease behind the hero once the player lets go may carry it off the picture's edge, out of the
+    // player's reach for a tap, though nothing else has moved.
     struct Offered {
         bool villager = false;
         int npc_id = -1;
         Vec3 pos;
+        std::optional<Vec3> seenFrom;
+        Vec3 seenAt;
     };
     std::vector<Offered> offered;
     // What the press that the navigator took last answered, until the field is set up again.
     std::optional<Offered> taken;
+    Vec3 heroAt;  // where the search of this frame finds the hero
+    // Set once the player has turned the camera himself since he last steered the hero: what his turn takes out of the
+    // picture he has turned away from, and its balloon goes.
+    bool turnedByHand = false;
     // For the trace of what a still hero has in reach but is offered no balloon for.
     bool searched = false;  // the search ran since the trace last looked
     int searchedMode = 0;   // in that mode
@@ -208,29 +221,71 @@ void CloseSmallMessage() {
     if (const Link<FieldGUISmallMessage> message = windows().pNaviWin) message->Close();
 }
 
-/// Whether the navigator has shown a balloon over this villager since the player last steered the hero.
-bool ShowsVillager(int npc_id) {
-    return std::ranges::any_of(windows().offered,
-                               [&](const Windows::Offered& o) { return o.villager && o.npc_id == npc_id; });
+/// What the navigator has noted of a balloon over this villager since the player last steered the hero; null when none
+/// has shown.
+Windows::Offered* OfferedVillager(int npc_id) {
+    auto& offered = windows().offered;
+    const auto it =
+        std::ranges::find_if(offered, [&](const Windows::Offered& o) { return o.villager && o.npc_id == npc_id; });
+    return it == offered.end() ? nullptr : &*it;
 }
 
-/// Whether the navigator has shown a balloon over the event point at this place since the player last steered.
-bool ShowsEventAt(Vec3 at) {
-    return std::ranges::any_of(windows().offered,
-                               [&](const Windows::Offered& o) { return !o.villager && SamePlace(o.pos, at); });
+/// The same of the event point at this place.
+Windows::Offered* OfferedEventAt(Vec3 at) {
+    auto& offered = windows().offered;
+    const auto it =
+        std::ranges::find_if(offered, [&](const Windows::Offered& o) { return !o.villager && SamePlace(o.pos, at); });
+    return it == offered.end() ? nullptr : &*it;
 }
 
-/// Takes note of the balloons on show.
-void NoteOffered() {
+float SightHeight() { return kx_ctrl::MainViewMode == kx_ctrl::MAINVIEW_FENNIK ? kFennikSightHeight : kSightHeight; }
+
+/// Takes note of the balloons on show, and of where the hero stands while what each offers is in sight or in the
+/// picture.
+void NoteOffered(kxCScene& scene) {
     Windows& w = windows();
     for (const sNaviWinInfo& window : state().NaviWinInfo) {
         if (window.status != eNaviStatus::BALLOON) continue;
         const bool villager = window.info.kind == eNaviKind::NPC;
         if (!villager && window.info.obj_type != eNaviObj::MAPEVENT) continue;
-        const Windows::Offered o{villager, villager ? window.info.npc_id : -1, window.info.pos};
-        const bool known = villager ? ShowsVillager(o.npc_id) : ShowsEventAt(o.pos);
-        if (!known) w.offered.push_back(o);
+        Windows::Offered* o = villager ? OfferedVillager(window.info.npc_id) : OfferedEventAt(window.info.pos);
+        if (!o)
+            o = &w.offered.emplace_back(
+                Windows::Offered{villager, villager ? window.info.npc_id : -1, window.info.pos});
+        if (InPictureCheck(window.info.pos, SightHeight()) || InSightCheck(scene, window.info.pos, SightHeight())) {
+            o->seenFrom = w.heroAt;
+            o->seenAt = window.info.pos;
+        }
     }
+}
+
+/// Whether a window shows its balloon still: one that a talk or a notice closed is not carried off by the camera.
+bool OnShow(const Windows::Offered& o) {
+    return std::ranges::any_of(state().NaviWinInfo, [&](const sNaviWinInfo& window) {
+        if (window.status != eNaviStatus::BALLOON) return false;
+        return o.villager ? window.info.kind == eNaviKind::NPC && window.info.npc_id == o.npc_id
+                          : window.info.obj_type == eNaviObj::MAPEVENT && SamePlace(window.info.pos, o.pos);
+    });
+}
+
+/// Whether what stands at `target` lies before the camera, though maybe beside its picture.
+bool BeforeCamera(Vec3 target, float height) {
+    const Link<engine::Camera> camera = App::cameraManager ? App::cameraManager->GetActiveStageCamera() : nullptr;
+    if (!camera) return false;
+    return camera->WorldToViewportPoint(Conversion::KX3ToStagePos(target + Vec3(0.0f, height, 0.0f))).z >
+           camera->nearClip;
+}
+
+/// Whether the balloon on show of what stands at `target` has been carried off the picture's edge by the camera alone,
+/// easing round behind the hero once the player let go: neither the hero nor it has gone from where they stood as it
+/// was last in sight or in the picture, nor has the player turned the camera, and it still lies before the camera. Its
+/// balloon stays, leaned in against the picture's edge, for the tap that the player gives it.
+bool EasedOff(const Windows::Offered* o, Vec3 target, float height) {
+    const Windows& w = windows();
+    if (!o || !o->seenFrom || !w.unsteered || w.turnedByHand || !OnShow(*o)) return false;
+    if (glm::distance(w.heroAt, *o->seenFrom) > kEasedOffDrift || glm::distance(target, o->seenAt) > kEasedOffDrift)
+        return false;
+    return BeforeCamera(target, height);
 }
 
 /// Takes note of what the balloon under a finger shows, if one is.
@@ -263,10 +318,12 @@ bool TouchedPart(const CMapParts& parts) {
 /// Whether what stands at `target` is in sight for the search. A balloon on show stays while the player steers the hero
 /// nowhere and it is still in the picture: once he lets go, the camera eases on into its place behind the hero, and
 /// its axis would otherwise sweep what he stopped by out of sight and back, taking the balloon from under his finger.
-/// One that a finger is down on stays wherever it has gone, for the tap that the player has begun on it.
-bool InSightOrShown(kxCScene& scene, Vec3 target, float height, bool shown, bool touched) {
+/// It stays too where that ease alone carries it off the picture's edge (`EasedOff`). One that a finger is down on
+/// stays wherever it has gone, for the tap that the player has begun on it.
+bool InSightOrShown(kxCScene& scene, Vec3 target, float height, const Windows::Offered* shown, bool touched) {
     if (touched || InSightCheck(scene, target, height)) return true;
-    return shown && windows().unsteered && InPictureCheck(target, height);
+    if (!shown || !windows().unsteered) return false;
+    return InPictureCheck(target, height) || EasedOff(shown, target, height);
 }
 
 bool PressPending() {
@@ -279,6 +336,12 @@ bool CameraBarHeld() {
     const Link<FieldController> controller = FieldGUIManager::Controller();
     const Link<FieldCameraControl> camera = controller ? controller->CameraControl() : nullptr;
     return camera && camera->GetMode() == FieldCameraControl::Mode::Lower;
+}
+
+/// Whether the player turns the camera himself, or the view stands as he turned it.
+bool CameraTurnedByHand(kxCScene& scene) {
+    const Ref<CCameraControl> camera = scene.GetActiveCamera();
+    return CameraBarHeld() || (camera && camera->TurnedByPlayer());
 }
 
 /// A finger is down on a balloon, or its press is on its way to the navigator.
@@ -444,12 +507,23 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
     const bool padSteers = pad && pad->isOperating;
     const bool steered = padSteers || velocity.x != 0.0f || velocity.z != 0.0f;
     windows().unsteered = padSteers ? !pad->IsHeldOperating() : !steered;
+    windows().heroAt = position;
+    if (steered) windows().turnedByHand = false;
+    if (CameraTurnedByHand(scene)) windows().turnedByHand = true;
     // While the player steers the hero, only what the balloons showed as this search begins, and what it opens, is
     // remembered: the hero's last step, or the camera easing round after it, may sweep one out of sight, and that one
-    // stays on offer while it is in the picture; one that went before the finger lifted does not come back.
+    // stays on offer while it is in the picture; one that went before the finger lifted does not come back. Where the
+    // hero stood as each still on show was last seen is kept: the camera that follows him may have taken it out of
+    // sight since the last search.
     if (steered) {
-        windows().offered.clear();
-        NoteOffered();
+        std::vector<Windows::Offered> before = std::exchange(windows().offered, {});
+        NoteOffered(scene);
+        for (Windows::Offered& o : windows().offered) {
+            const auto was = std::ranges::find_if(before, [&](const Windows::Offered& b) {
+                return b.villager == o.villager && (o.villager ? b.npc_id == o.npc_id : SamePlace(b.pos, o.pos));
+            });
+            if (!o.seenFrom && was != before.end()) o.seenFrom = was->seenFrom, o.seenAt = was->seenAt;
+        }
     }
     std::vector<sNaviWinInfo> found;
     const int n = SearchNaviObeject(found, scene, position, velocity, events, chk_move, hmode);
@@ -508,7 +582,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
         if (passedOver[i]) GiveBackPress(i);
     }
     ReleaseHeldPress();
-    NoteOffered();
+    NoteOffered(scene);
     // Only a balloon's own press names its window through the balloons.
     if (result == NAVI_BALLOON_PRESS) {
         if (const Link<Balloon> balloon = windows().pBalloon) s.BalloonPressNum = balloon->pressIndex;
@@ -574,7 +648,7 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
         CSceneEventData& e = events[i];
         e.balloon_off = false;
         const int number = e.param.no();
-        const bool shown = ShowsEventAt(e.matPos());
+        const Windows::Offered* shown = OfferedEventAt(e.matPos());
         const bool touched = TouchedEventAt(e.matPos());
         if (fennik) {
             if (!InSightOrShown(scene, e.matPos(), kFennikSightHeight, shown, touched)) continue;
@@ -676,7 +750,7 @@ int SearchNpc(int& count, kxCScene& scene, Vec3 position, int chk_move) {
         const int id = ids[i];
         const Ref<CCharacter2> villager = scene.GetCharacter(id);
         if (!villager ||
-            !InSightOrShown(scene, villager->GetPosition(), kSightHeight, ShowsVillager(id), TouchedVillager(id)))
+            !InSightOrShown(scene, villager->GetPosition(), kSightHeight, OfferedVillager(id), TouchedVillager(id)))
             continue;
         const int unique = scene.GetVillagerMan().ConvertCharaIDtoUniqueID(id);
         const auto record = scene.GetVillagerMan().GetVillagerInfoUniqueID(unique);
@@ -810,6 +884,15 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
         const Link<engine::Camera> stageCamera =
             App::cameraManager ? App::cameraManager->GetActiveStageCamera() : nullptr;
         if (balloon && stageCamera) {
+            // Carried off the picture's edge by the camera's ease, it leans in against that edge, and so stays where it
+            // stood under a finger that went down on it there.
+            const Windows::Offered* offered = villager ? OfferedVillager(window.info.npc_id)
+                                              : window.info.obj_type == eNaviObj::MAPEVENT
+                                                  ? OfferedEventAt(window.info.pos)
+                                                  : nullptr;
+            const bool eased =
+                !InPictureCheck(window.info.pos, SightHeight()) && EasedOff(offered, window.info.pos, SightHeight());
+            balloon->SetLeanIn(n, eased || (balloon->IsTouchHeld(n) && balloon->LeansIn(n)));
             Vec3 world = Conversion::KX3ToStagePos(RepositionBalloonPos(n, window.info.pos));
             if (!villager) world = ClearOfHero(scene, *stageCamera, world, balloon->ReachBelow(n));
             balloon->SetPosition(Utility::WorldToTouchGUIForDownResolution(*stageCamera, world), n);
@@ -1041,7 +1124,7 @@ void EventPoints(std::vector<Reached>& out, kxCScene& scene, Vec3 hero, int hmod
             continue;
         }
         r.offered = false;
-        const bool seen = InSightOrShown(scene, at, kSightHeight, ShowsEventAt(at), TouchedEventAt(at));
+        const bool seen = InSightOrShown(scene, at, kSightHeight, OfferedEventAt(at), TouchedEventAt(at));
         const bool opened = e.param.no() == 800 && OpenedChest(scene, e);
         const bool reachable = Reachable(scene, e, hero);
         const char* failed = !seen && !IsDoor(e.param.no()) ? "the sight test"

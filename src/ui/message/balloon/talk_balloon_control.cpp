@@ -133,6 +133,7 @@ void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
     WatchWindows();
     if (on) slot->shownIn = engine::clock::FrameCount(), slot->shownAt = engine::clock::RealTime();
     asides[index] = {};
+    if (!on) leanIn[static_cast<std::size_t>(index)] = false;
     if (window) {
         window->object().set_active(true);
         if (slot->balloonType == BalloonType::Talk) {
@@ -285,14 +286,23 @@ void TalkBalloonControl::Place(int index, bool fresh) {
         const auto taken = ReachedAround(Vec2(shown.targetObject->object().localPosition()), *shown.targetObject);
         if (taken) around.taken.push_back(*taken);
     }
+    // Leaning in, it stands by the point on the screen's edge nearest its own.
+    const engine::Rect& screen = around.screen;
+    const Vec2 at = LeansIn(index)
+                        ? glm::clamp(*points[index], Vec2(screen.x, screen.y), Vec2(screen.xMax(), screen.yMax()))
+                        : *points[index];
     // It slides from where it stood at the end of the last frame, however often it is placed in this one.
     Aside& aside = asides[index];
     if (aside.frame != engine::clock::FrameCount()) aside.before = aside.now, aside.frame = engine::clock::FrameCount();
-    const std::optional<Vec2> held = aside.before ? std::optional(*points[index] + *aside.before) : std::nullopt;
+    const std::optional<Vec2> held = aside.before ? std::optional(at + *aside.before) : std::nullopt;
     const auto extent = ExtentOf(*slot->targetObject);
-    const Vec2 place = extent ? balloon_place::PlaceOf(*points[index], *extent, around, owners, held) : *points[index];
-    if (slot->displayFlag) aside.now = place - *points[index];
+    const Vec2 place = extent ? balloon_place::PlaceOf(at, *extent, around, owners, held) : at;
+    if (slot->displayFlag) aside.now = place - at;
     window.set_localPosition({place, window.localPosition().z});
+}
+
+void TalkBalloonControl::SetLeanIn(int index, bool on) {
+    if (Slot(index)) leanIn[static_cast<std::size_t>(index)] = on;
 }
 
 bool TalkBalloonControl::PlacedBefore(int other, int index) const {

@@ -88,6 +88,13 @@ public:
     /// balloon offers. The balloon stands whole on the screen, clear of the buttons, as near to it as it can; until it
     /// is hidden it keeps so, however the buttons move.
     void SetPosition(Vec3 touch_gui_pos, int index);
+    /// Whether the slot's balloon stands against the edge of the screen nearest its point, wherever off the screen that
+    /// point lies, rather than at the point: for a thing still in reach that has just gone beside the picture. Off once
+    /// the balloon is hidden.
+    void SetLeanIn(int index, bool on);
+    bool LeansIn(int index) const {
+        return index >= 0 && index < BALLOON_MAX && leanIn[static_cast<std::size_t>(index)];
+    }
     /// The point that the slot's balloon offers, in the pool's space, as `SetPosition` last gave it; none before that.
     std::optional<Vec2> PointOf(int index) const {
         return index >= 0 && index < BALLOON_MAX ? points[static_cast<std::size_t>(index)] : std::nullopt;
@@ -179,6 +186,7 @@ private:
 
     std::array<Param, BALLOON_MAX> mParam;
     std::array<std::optional<Vec2>, BALLOON_MAX> points;  // each slot's point in the pool's space, once given
+    std::array<bool, BALLOON_MAX> leanIn{};
     // How far each shown balloon stands from its point, as last placed and as it stood at the end of the last frame.
     struct Aside {
         std::optional<Vec2> now, before;
