@@ -421,11 +421,14 @@ void AnswerHeldPress(kxCScene& scene, Vec3 position) {
 /// in the picture, as the door's behind him or the ladder head's over him does, until the point stands over his head:
 /// the balloon then hides none of him and still stands on its thing, over the statue beside the door that he stands
 /// before. The raise eases off as the point lies further beside him or below his feet in the picture, so that the
-/// balloon never leaps as the camera swings.
-Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, Vec3 world, float reachBelow) {
+/// balloon never leaps as the camera swings, and as the thing's own spot `thing` lies more than a step below his feet:
+/// a thing well before him, nearer the camera, shows below him, and its balloon raised over his head hung over the
+/// open ground between, off it.
+Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, Vec3 world, Vec3 thing, float reachBelow) {
     // In the touch layout's units: how far beside him the raise eases off, and how far over his head the balloon's foot
-    // stands.
-    constexpr float kEaseOff = 48.0f, kOverHead = 4.0f;
+    // stands; how far below his feet the thing's own spot still lies at them, and how far beyond that the raise eases
+    // off.
+    constexpr float kEaseOff = 48.0f, kOverHead = 4.0f, kAtHisFeet = 36.0f, kBeforeEaseOff = 16.0f;
     const Ref<CCharacter2> hero = scene.GetControlChara();
     const auto box = hero && hero->stageCharacter && scene.CheckDrawChara(scene.GetControlCharaID())
                          ? hero->stageCharacter->DrawnBounds()
@@ -448,8 +451,13 @@ Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, Vec3 world, floa
     const float top = up > 0.0f ? high.y : low.y, bottom = up > 0.0f ? low.y : high.y;
     const float beside = std::max({low.x - at.x, at.x - high.x, 0.0f});
     const float under = std::max((bottom - at.y) * up, 0.0f);
-    const float ease =
-        std::clamp(1.0f - beside / kEaseOff, 0.0f, 1.0f) * std::clamp(1.0f - under / kEaseOff, 0.0f, 1.0f);
+    // The thing's own spot, a step before his feet, as the ladder's head before one who stands at its top, still has
+    // its balloon over his head; further before him, nearer the camera, it has it on its own spot.
+    const Vec3 own = seen(thing);
+    const float before = own.z > 0.0f ? std::max((bottom - own.y) * up - kAtHisFeet, 0.0f) : 0.0f;
+    const float ease = std::clamp(1.0f - beside / kEaseOff, 0.0f, 1.0f) *
+                       std::clamp(1.0f - under / kEaseOff, 0.0f, 1.0f) *
+                       std::clamp(1.0f - before / kBeforeEaseOff, 0.0f, 1.0f);
     const float needed = ((top - at.y) * up + reachBelow + kOverHead) * ease;
     if (!(needed > 0.0f)) return world;
     // How far up the picture a step up the thing's column carries the point there.
@@ -894,7 +902,9 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
                 !InPictureCheck(window.info.pos, SightHeight()) && EasedOff(offered, window.info.pos, SightHeight());
             balloon->SetLeanIn(n, eased || (balloon->IsTouchHeld(n) && balloon->LeansIn(n)));
             Vec3 world = Conversion::KX3ToStagePos(RepositionBalloonPos(n, window.info.pos));
-            if (!villager) world = ClearOfHero(scene, *stageCamera, world, balloon->ReachBelow(n));
+            if (!villager)
+                world = ClearOfHero(scene, *stageCamera, world, Conversion::KX3ToStagePos(window.info.pos),
+                                    balloon->ReachBelow(n));
             balloon->SetPosition(Utility::WorldToTouchGUIForDownResolution(*stageCamera, world), n);
         }
         const auto pattern = [&](Balloon::BalloonPtn ptn, int code) {

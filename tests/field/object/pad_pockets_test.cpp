@@ -257,6 +257,56 @@ TEST(PadPockets, PushesAtAGatewayFromBesideItAreNotHeldByItsPosts) {
     }
 }
 
+// The hollow's rope bridge runs along z over the chasm, its rails at x 22 to 24 either side, to 92 from its middle;
+// the chasm's edges lie either side of its two mouths, the hall's at +z and the far one at -z, and reach a little past
+// the rails' ends. A player who leaves the deck pushes the pad along it, a little aslant with the camera where it
+// happens to be, and walks off onto the floor, wherever across the deck he goes; one who comes at a mouth aslant from
+// the floor beside it, with the mouth ahead of him, walks onto the deck rather than into the edge beside it.
+TEST(PadPockets, PushesAtTheBridgesMouthsTakeTheHeroOnAndOff) {
+    constexpr float kRail = 22;   // the inner face of either rail
+    constexpr float kDeck = 92;   // the deck's ends, from its middle
+    constexpr float kWidth = 10;  // the walker's half width
+    PadWalk walk("d02");
+    std::vector<std::string> held;
+    int walks = 0;
+    for (const float end : {1.0f, -1.0f}) {  // +1 the hall's mouth, -1 the far one
+        const float out = end > 0 ? 0.0f : kPi;
+        // Off the deck: from its other end, anywhere across it, along the rails' line and aslant, over the whole
+        // deck as it sways under him.
+        for (const float x : {-10.0f, -5.0f, 0.0f, 5.0f, 10.0f}) {
+            for (const float off : {-35.0f, -25.0f, -16.0f, -8.0f, 0.0f, 8.0f, 16.0f, 25.0f, 35.0f}) {
+                const auto floor = FloorAt(x, -end * (kDeck - 20), 60);
+                if (!floor) continue;
+                ++walks;
+                walk.SetDown({x, *floor, -end * (kDeck - 20)}, out + off * kPi / 180);
+                walk.HoldPad(0, 60);
+                const Vec3 at = walk.Hero()->GetPosition();
+                if (at.z * end < kDeck + kWidth)
+                    held.push_back(fmt::format("{} mouth, off from x {:.0f} at {:.0f} degrees: left at {:.0f}, {:.0f}",
+                                               end > 0 ? "hall" : "far", x, off, at.x, at.z));
+            }
+        }
+        // Onto the deck: from the floor before the mouth and beside it, aimed aslant at a point in the mouth.
+        for (const float x : {-60.0f, -40.0f, -25.0f, 25.0f, 40.0f, 60.0f}) {
+            for (const float aim : {-12.0f, 0.0f, 12.0f}) {
+                const Vec2 from(x, end * (kDeck + 30));
+                const Vec2 way = Vec2(aim, end * (kDeck - 10)) - from;
+                const auto floor = FloorAt(from.x, from.y, 60);
+                if (!floor) continue;
+                ++walks;
+                walk.SetDown({from.x, *floor, from.y}, std::atan2(way.x, way.y));
+                walk.HoldPad(0, 30);
+                const Vec3 at = walk.Hero()->GetPosition();
+                if (std::abs(at.x) > kRail || at.z * end > kDeck - 20)
+                    held.push_back(fmt::format("{} mouth, on from {:.0f} toward {:.0f}: left at {:.0f}, {:.0f}",
+                                               end > 0 ? "hall" : "far", x, aim, at.x, at.z));
+            }
+        }
+    }
+    EXPECT_GT(walks, 100);
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
+
 // Round what stands where players were held, on the grid of the search.
 INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
                          testing::Values(Region{"hollow_bridge_north", "d02", -90, 90, 96, 150, 60},

@@ -368,6 +368,46 @@ TEST_F(SampleMaps, EveryPropThatStandsUpIsSolid) {
     }
 }
 
+// The lantern steps reach out over the brook's dry bed, and the bank's walls about them stop a walker at their end and
+// at their sides as far as they lie over the bed. Where he is stopped, the steps show it at his height: one who walked
+// to their end and pushed on toward the bed saw the flat stones before him and only turned on the spot.
+TEST_F(SampleMaps, TheLanternStepsShowWhereTheyStopAWalker) {
+    Enter("m01");
+    const Ref<CMapParts> steps = scene.GetMainMap()->GetPlaceParts("lantern_steps");
+    ASSERT_TRUE(steps && steps->stageMapParts && steps->stageMapParts->node);
+    std::vector<engine::Triangle> drawn;
+    for (const auto& renderer : steps->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        const Ref<engine::Mesh> mesh = renderer->mesh();
+        if (!mesh) continue;
+        const Mat4 world = renderer->object().worldMatrix();
+        const auto at = [&](int i) {
+            return glm::dvec3(Conversion::ToKX3Pos(Vec3(world * Vec4(mesh->vertices()[i], 1))));
+        };
+        const std::vector<int>& corners = mesh->triangles();
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            drawn.push_back({at(corners[i]), at(corners[i + 1]), at(corners[i + 2])});
+            drawn.push_back({at(corners[i]), at(corners[i + 2]), at(corners[i + 1])});
+        }
+    }
+    // A level line from on the boards out over the bed: at a walker's waist across the end, at his feet to the sides.
+    const auto shown = [&](Vec3 from, Vec3 to) {
+        return std::ranges::any_of(drawn, [&](const engine::Triangle& t) {
+            const auto along = engine::IntersectRay(t, glm::dvec3(from), glm::dvec3(to - from));
+            return along && *along <= 1;
+        });
+    };
+    constexpr float kWaist = 20, kFeet = 4;
+    std::vector<std::string> bare;
+    // The boards run from x -438 on the grass to -482 over the bed, from z 115 to 145; the bed's edge is at x -454.
+    for (const float z : {118.0f, 124.0f, 130.0f, 136.0f, 142.0f})
+        if (!shown({-470, kWaist, z}, {-492, kWaist, z})) bare.push_back(fmt::format("the end at z {:.0f}", z));
+    for (const float x : {-478.0f, -470.0f, -462.0f, -456.0f})
+        for (const float side : {-1.0f, 1.0f})
+            if (!shown({x, kFeet, 130}, {x, kFeet, 130 + side * 25}))
+                bare.push_back(fmt::format("the side toward z {:.0f} at x {:.0f}", 130 + side * 25, x));
+    EXPECT_THAT(bare, testing::IsEmpty()) << fmt::format("{}", fmt::join(bare, "\n"));
+}
+
 // Walked straight at, a bush, a crystal, the hollow's newt or one of the ring hall's rope posts stops the walker at its
 // side.
 TEST_F(SampleMaps, AWalkerStopsAtABushACrystalTheNewtOrARopePost) {
