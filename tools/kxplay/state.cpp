@@ -68,6 +68,7 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "guest_height",
                                           "battle_numbers_shown",
                                           "message_box_empty",
+                                          "pad_centre",
                                           "frame"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }

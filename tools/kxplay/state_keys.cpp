@@ -9,6 +9,7 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/field/kx_main_weather.hpp"
 #include "app/input/touch_game_utility.hpp"
+#include "app/input/virtual_pad_center_button.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/loading_icon.hpp"
 #include "app/mloop.hpp"
@@ -1055,6 +1056,19 @@ constexpr StateKey kKeys[] = {
      [](Argument) {
          const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
          return Text(pad && pad->object().activeInScene() && pad->isShow);
+     }},
+    // The face of the pad's centre: "lit" while a tap there would do something, else the picture its knob shows.
+    {"pad_centre",
+     [](Argument) -> std::string {
+         const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
+         const auto button =
+             pad ? pad->object().GetInTree<VirtualPadCenterButton>(engine::Search::InactiveToo) : nullptr;
+         if (!button) return "";
+         const engine::Object& centre = button->object();
+         if (centre.childCount() < 2) return "";
+         if (centre.child(1)->active()) return "lit";
+         const auto sprite = centre.child(0)->GetInTree<engine::UISprite>(engine::Search::InactiveToo);
+         return sprite ? sprite->spriteName : "";
      }},
     {"part:", Part},
     {"balloons_over:", BalloonsOver},

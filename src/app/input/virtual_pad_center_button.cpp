@@ -10,6 +10,7 @@ void VirtualPadCenterButton::Describe(engine::Class<VirtualPadCenterButton>& c) 
     c.Field("pressFalseInf", &Self::pressFalseInf);
     c.Field("clickInf", &Self::clickInf);
     c.Operation("OnPress", [](Self& self, bool pressed) {
+        self.isHeld = pressed;
         UIButtonInvoke::PlayButtonInvokeInf(pressed ? self.pressTrueInf : self.pressFalseInf);
     });
     c.Operation("OnClick", [](Self& self) { UIButtonInvoke::PlayButtonInvokeInf(self.clickInf); });

@@ -29,6 +29,8 @@ public:
     /// It has started.
     bool IsCreateWindow = false;
     AnimeState lastState = AnimeState::None;
+    /// A finger is on it now; the pad hears of the press and of the release a frame later.
+    bool isHeld = false;
 
 private:
     void OnCreate() override;

@@ -137,7 +137,10 @@ void VirtualPadDir8::Step() {
         position.y = engine::Lerp(position.y, autoBtnPositionY, engine::clock::DeltaTime() * autoRunButtonDamping);
         autoRunButton->set_localPosition(position);
     }
-    if (invalidClick || (isCenterPressFalse && !isClick) || enableUpdateBaseCenter) RefreshCenter();
+    // The knob's held face goes with the finger, in the frame it lifts: a lit centre that waited for the release to
+    // reach the pad would show its plain face meanwhile, as if nothing were on offer.
+    const bool liftedNow = centerPress && !centerButton->isHeld;
+    if (invalidClick || (isCenterPressFalse && !isClick) || liftedNow || enableUpdateBaseCenter) RefreshCenter();
     isClick = invalidClick = isCenterPressFalse = false;
 }
 
