@@ -1,5 +1,6 @@
 #include "field/chara/area_circle.hpp"
 
+#include "app/app.hpp"
 #include "app/main_component.hpp"
 #include "chara/character.hpp"
 #include "engine/anim/animation.hpp"
@@ -7,6 +8,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/shader.hpp"
 #include "script/script_func.hpp"
+#include "ui/framework/captured_bg_ux.hpp"
 
 namespace kx {
 namespace {
@@ -99,6 +101,14 @@ void AreaCircle::OnLateUpdate() {
         material->set_renderQueue(material->shader->renderQueue + kOverCharacters);
     }
     const float t = engine::clock::DeltaTime();
+    // A screen that takes a still of the field keeps it for as long as it stands: a ring on its way out would stand
+    // in it, whole, through the screen and the talk that led to it. It goes at once instead.
+    const bool still = App::captureUx && App::captureUx->IsEnabled();
+    if (still && (state == State::Close || state == State::Erase)) {
+        StopAnimation();
+        nowRadius = 0.0f;
+        state = State::Idle;
+    }
     switch (state) {
         case State::Idle: break;
         case State::Erase:

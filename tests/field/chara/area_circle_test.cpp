@@ -1,8 +1,11 @@
 #include "field/chara/area_circle.hpp"
+#include "app/app.hpp"
 #include "app/main_component.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/render/renderer.hpp"
 #include "support/test_engine.hpp"
+#include "support/test_field.hpp"
+#include "ui/framework/captured_bg_ux.hpp"
 
 namespace kx {
 namespace {
@@ -74,6 +77,39 @@ TEST_F(Ring, ItOpensNoWiderThanItsRadiusOnSlowFrames) {
         EXPECT_LE(ring->GetNowRadius(), 1.75f) << "frame " << frame;
     }
     EXPECT_NEAR(ring->GetNowRadius(), 1.75f, 1e-3f) << "it settles at once";
+}
+
+// A talk that opens a screen over a still of the field (the chapel's, a shop's) takes the still a frame after the
+// talk closed the balloon: the ring, a second from gone, would stand whole behind the talk and the screen.
+TEST(RingInAStill, ARingOnItsWayOutIsGoneFromTheStill) {
+    test::TestField field{"m01"};
+    ASSERT_TRUE(App::captureUx);
+    const Link<AreaCircle> ring = AreaCircle::Create();
+    ASSERT_TRUE(ring);
+    const Link<engine::Object> villager = engine::Object::Create("villager");
+    ring->Attach(*villager, 0.0f);
+    for (const State leaving : {State::Close, State::Erase}) {
+        ring->SetState(State::Open);
+        field.Step(60);
+        ring->SetState(leaving);
+        field.Step();
+        ASSERT_NE(ring->GetState(), State::Idle) << "it is leaving the live field";
+        App::captureUx->Enable();
+        field.Step();
+        EXPECT_EQ(ring->GetState(), State::Idle);
+        EXPECT_EQ(ring->GetRingObject()->localScale(), Vec3(0.0f)) << "in the frame that the still is taken";
+        App::captureUx->Disable();
+        field.Step(10);
+    }
+    // One round the one the hero stands by stays in the still, as the field showed it.
+    ring->SetState(State::Open);
+    field.Step(60);
+    App::captureUx->Enable();
+    field.Step();
+    EXPECT_NEAR(ring->GetNowRadius(), 1.75f, 1e-3f);
+    App::captureUx->Disable();
+    field.Step(10);
+    AreaCircle::Delete(ring);
 }
 
 }  // namespace
