@@ -1,4 +1,6 @@
+#include "app/app.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "app/stage_main.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
 #include "engine/physics/mesh_collider.hpp"
@@ -694,6 +696,44 @@ TEST_F(SampleMaps, APartDrawnFaintIsDrawnAfterTheCharacters) {
     for (const int queue : queues()) EXPECT_GT(queue, characters + 4000) << "faint";
     drawAll(1.0f);
     for (const int queue : queues()) EXPECT_LT(queue, characters) << "solid again";
+}
+
+// A lamp seen through still lights the ground: its pool of light hides nobody, and keeps the alpha that the lamp is
+// drawn with while its panes are drawn faint with its post. As the lamp fades out with distance, its light goes with
+// it.
+TEST_F(SampleMaps, ALampSeenThroughStillLightsTheGround) {
+    Enter("m01");
+    scene.UpDateMapInfo(21.0f);
+    DrawFrame();
+    StageMapPieceBase* light = nullptr;
+    for (const Ref<CMapParts>& parts : scene.GetMainMap()->GetPlacePartsTable())
+        if (parts && parts->stageMapParts && parts->stageMapParts->node &&
+            parts->stageMapParts->node->name.starts_with("lamp"))
+            for (const Ref<CMapPiece>& piece : parts->GetPieceList())
+                if (piece->GetName() == "light" && piece->stageMapPiece) light = piece->stageMapPiece.get();
+    ASSERT_TRUE(light);
+    const engine::PropertyId tint("_TintColor");
+    const auto alphaOf = [&](std::string_view name) {
+        for (const auto& renderer : Utility::EnumerateComponent<engine::Renderer>(light->node.get()))
+            for (const Ref<engine::Material>& material : renderer->materials())
+                if (material && material->name.starts_with(name)) return material->GetColor(tint).a;
+        ADD_FAILURE() << "no material " << name;
+        return -1.0f;
+    };
+    struct Case {
+        float drawn, seenThrough, pool, pane;
+    };
+    for (const Case& c : {Case{1.0f, 1.0f, 1.0f, 1.0f}, Case{1.0f, 0.3f, 1.0f, 0.3f}, Case{0.5f, 0.3f, 0.5f, 0.3f},
+                          Case{0.5f, 1.0f, 0.5f, 0.5f}, Case{1.0f, 1.0f, 1.0f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.drawn << " seen through at " << c.seenThrough);
+        light->Draw(true, c.drawn);
+        light->SetLightColor();
+        light->DrawUpdate();
+        light->DrawFaint(c.seenThrough);
+        App::stageMain().mapManager.OnLateUpdate();
+        EXPECT_FLOAT_EQ(alphaOf("halo__c0"), c.pool);
+        EXPECT_FLOAT_EQ(alphaOf("lit_pane__c0"), c.pane);
+    }
 }
 
 // A pot or a barrel that is broken says what it held: one with nothing in the list breaks without a word, which reads

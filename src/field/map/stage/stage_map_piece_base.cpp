@@ -23,6 +23,11 @@ Color LightColors::*LightColorFor(std::string_view materialName) {
     return engine::Contains(materialName, "__t") ? &LightColors::env_col : &LightColors::ambient;
 }
 
+/// A material that only adds light, as a pool of light on the ground, hides nothing behind it.
+bool AddsLight(const engine::Material& material) {
+    return material.shader && material.shader->state.blend == engine::Blend::Add && !material.shader->state.depthWrite;
+}
+
 /// One of a renderer's own materials that can be tinted.
 struct MaterialData {
     Ref<engine::Material> material;
@@ -73,11 +78,14 @@ public:
     std::vector<ObjectData> object_datas;
     LightColors light_color;
     float global_alpha = 1.0f;
+    /// The alpha the piece was drawn with before anything in sight was seen through it.
+    float own_alpha = 1.0f;
 
 private:
     Color MakeColor(const MaterialData& data) const {
         Color color = light_color.*data.light_color_type;
-        color.a = global_alpha * data.alpha;
+        // Seen through, a lamp still lights the ground: what only adds light takes no part in hiding anyone.
+        color.a = (AddsLight(*data.material) ? own_alpha : global_alpha) * data.alpha;
         return color;
     }
 };
@@ -167,6 +175,7 @@ void StageMapPieceBase::ApplyAlpha() {
         if (translucent) shift(kFaint);
     }
     lightColorSetter->global_alpha = globalAlpha;
+    lightColorSetter->own_alpha = ownAlpha;
 }
 
 void StageMapPieceBase::DrawUpdate() {

@@ -33,11 +33,12 @@ public:
     /// Takes the current light colours, and the shaders that its alpha calls for.
     void SetLightColor();
     /// Marks it as drawn in this frame.
-    void Draw(bool shown = true, float alpha = 1.0f) { draw = shown, globalAlpha = alpha; }
+    void Draw(bool shown = true, float alpha = 1.0f) { draw = shown, globalAlpha = ownAlpha = alpha; }
     /// The alpha it was last drawn with.
     float DrawnAlpha() const { return globalAlpha; }
     /// Draws it no more than `alpha` in this frame's picture, with the shaders that calls for, if it is shown in it:
-    /// once the frame's end has shown what was drawn, and before the frame's tints are laid on.
+    /// once the frame's end has shown what was drawn, and before the frame's tints are laid on. What only adds light,
+    /// as the pool a lamp casts on the ground, hides nothing and keeps the alpha it was drawn with.
     void DrawFaint(float alpha);
     /// How faint it is to be drawn in this frame's picture, from 1 (whole) down to `faintest`, given whether it stands
     /// before one kept in sight now: it fades out over a few frames once it does, and back in over more once it has
@@ -59,6 +60,7 @@ private:
     bool draw = false;
     bool shownNow = false;  // drawn in this frame, as its end shows it
     float globalAlpha = 1.0f;
+    float ownAlpha = 1.0f;   // as the game drew it, before it was drawn faint to see through it
     float faintness = 0.0f;  // 0 drawn whole, 1 drawn as faint as a thing in sight is
     int faintFor = 0;        // frames for which it stays as faint as it is after it last stood in sight
     bool inSight = false;    // whether it stood before one kept in sight in the last picture
