@@ -104,7 +104,7 @@ TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
                "walk-to -380 40\nwalk-to -400 20\n" + ToldBy("Down to the lantern steps with it", "Osric") +
                "wait 20\n");
     field.Play(std::string(kOpenPartyTalk) + Heard("Touch2", "Every lamp in Larkmead") +
-               Heard("Touch2", "down to the steps with Tam's") + std::string(kClosePartyTalk) + "expect locks == 0\n");
+               Heard("Touch2", "Down to the steps with Tam's") + std::string(kClosePartyTalk) + "expect locks == 0\n");
     test::TakeErrorText();
 }
 
