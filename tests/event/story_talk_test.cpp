@@ -104,7 +104,7 @@ TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
                "walk-to -380 40\nwalk-to -400 20\n" + ToldBy("Down to the lantern steps with it", "Osric") +
                "wait 20\n");
     field.Play(std::string(kOpenPartyTalk) + Heard("Touch2", "Every lamp in Larkmead") +
-               Heard("Touch2", "down to the steps with Tam's") + std::string(kClosePartyTalk) + "expect locks == 0\n");
+               Heard("Touch2", "Down to the steps with Tam's") + std::string(kClosePartyTalk) + "expect locks == 0\n");
     test::TakeErrorText();
 }
 
@@ -149,9 +149,10 @@ TEST(LanternNight, NobodySpeaksToAFallenHero) {
     test::TakeErrorText();
 }
 
-// The reeve's thanks for the blue lantern, which "always goes first", come over the picture from the gate that shows it
-// at the head of the town's, nearer the gate than any of them, whether the lines before it are read on at once or
-// left standing: not over the camera's way down the brook, which passes over the town's lanterns.
+// The reeve's thanks for the blue lantern, which "always goes first", come over the picture that looks back up the
+// brook and shows it at the head of the town's, farther down than any of them, whether the lines before it are read on
+// at once or left standing: not over the camera's way down the brook, which passes over the town's lanterns. The brook
+// comes from the hollow in the north, so every lantern has gone south from the steps, away from the gate.
 TEST(LanternNight, WhatTheLinesSayOfTheBlueLanternThePictureShows) {
     for (const auto& [width, height, reading] :
          {std::tuple{640, 960, 20}, std::tuple{640, 960, 50}, std::tuple{640, 960, 160}, std::tuple{720, 1280, 160},
@@ -194,6 +195,14 @@ TEST(LanternNight, WhatTheLinesSayOfTheBlueLanternThePictureShows) {
             }
             EXPECT_EQ(unseen, 0) << "frames without the blue lantern under \"" << words << "\"";
             EXPECT_EQ(behind, 0) << "town's lanterns not behind the blue one under \"" << words << "\"";
+            // Each has gone down the brook from where it was set on the water: the blue one from the boards (z 115 to
+            // 145), the town's from where each stood on the bank.
+            constexpr float kSetOnAt[] = {115, 10, 178, 232, 300, -50, 84};
+            for (int lantern = 0; lantern <= 6 && thanked; ++lantern) {
+                const std::string name = lantern == 0 ? "hero_lantern" : fmt::format("lantern{}", lantern);
+                const std::string at = kxplay::ReadState("part:" + name);
+                EXPECT_LT(std::stof(at.substr(at.rfind(',') + 1)), kSetOnAt[lantern] - 20.0f) << name << " at " << at;
+            }
             field.Play("tap 320 500\n");
         }
         EXPECT_TRUE(thanked);
@@ -263,7 +272,7 @@ TEST(AfterTheLanterns, TheWatchmanSpeaksOfTheNightOnlyByNight) {
             "until message_window != \"\" 60\n");
         std::string said = kxplay::ReadState("message_window");
         std::ranges::replace(said, '\n', ' ');
-        EXPECT_THAT(said, testing::HasSubstr("Every lantern went out under the north wall"));
+        EXPECT_THAT(said, testing::HasSubstr("Every lantern went off down the brook"));
         EXPECT_EQ(engine::Contains(said, "off to bed"), bed) << said;
         field.Play("wait 30\ntap 320 500\nuntil event == -1 100\n");
         test::TakeErrorText();
