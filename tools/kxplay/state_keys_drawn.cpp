@@ -49,7 +49,8 @@ using Drawn = std::bitset<kx::CScene::CharaNum>;
 
 struct Still {
     Drawn drawn;
-    bool taking = false;  // the capture camera drew into the still in the frame before
+    std::array<int, kx::CScene::CharaNum> turned{};  // as DrawnTurn, in the last frame drawn into the still
+    bool taking = false;                             // the capture camera drew into the still in the frame before
 };
 
 Still& still() {
@@ -92,6 +93,26 @@ std::string DrawnKey(std::string_view argument) {
     if (capture && capture->IsEnabled()) return Text(still().drawn[static_cast<std::size_t>(id)]);
     const Link<engine::Camera> main = engine::Camera::Main();
     return Text(main && DrawnBy(*main, id));
+}
+
+// How far the drawn body of scene character N is turned from the way the character faces, in whole degrees from 0
+// to 180; 0 without a body. A turn that never reached the body shows here.
+int DrawnTurn(int id) {
+    const Ref<kx::CCharacter2> chara = kx::mloop::GetMainScene().GetCharacter(id);
+    if (!chara || !chara->stageCharacter) return 0;
+    const engine::Quat drawn = chara->stageCharacter->object().localRotation();
+    const engine::Quat faced = kx::Conversion::KX3ToStageRot(chara->GetRotation());
+    const float w = std::min(1.0f, std::abs(glm::dot(drawn, faced)));
+    return engine::RoundToInt(2.0f * std::acos(w) * 180.0f / std::numbers::pi_v<float>);
+}
+
+// DrawnTurn: while a still of the scene stands behind a screen, as the still was taken; else now.
+std::string DrawnTurnKey(std::string_view argument) {
+    const int id = Number(argument);
+    if (id < 0 || id >= kx::CScene::CharaNum) return Text(0);
+    const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
+    if (capture && capture->IsEnabled()) return Text(still().turned[static_cast<std::size_t>(id)]);
+    return Text(DrawnTurn(id));
 }
 
 // The box round the body of scene character N, in the world; none without a body.
@@ -722,6 +743,7 @@ constexpr StateKey kKeys[] = {
     {"body_span:", BodySpanKey},
     {"alpha:", AlphaKey},
     {"drawn:", DrawnKey},
+    {"drawn_turn:", DrawnTurnKey},
     {"faint", FaintKey},
     {"faint:", PartFaintKey},
     {"faint_clear", FaintClearKey},
@@ -746,6 +768,9 @@ void NoteStill() {
     if (camera && !still().taking) {
         for (int id = 0; id < kx::CScene::CharaNum; ++id)
             still().drawn[static_cast<std::size_t>(id)] = DrawnBy(*camera, id);
+    }
+    if (camera) {
+        for (int id = 0; id < kx::CScene::CharaNum; ++id) still().turned[static_cast<std::size_t>(id)] = DrawnTurn(id);
     }
     still().taking = static_cast<bool>(camera);
 }
