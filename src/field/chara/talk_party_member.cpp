@@ -11,6 +11,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "effect/image_effect_cameras.hpp"
+#include "engine/core/trace.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/class.hpp"
 #include "engine/ui/box_collider.hpp"
@@ -270,19 +271,27 @@ void TalkPartyMember::Begin() {
     kx_main::GetMainDrawInfo().SetBit(MAIN_DRAW_INFO::MAIN_MAPDRAWOFF, true);
     if (FieldCharacterTab* tab = CharacterTab(); tab && tab->characterTab) tab->characterTab->ShowChar(false);
     talkablePartyMemberNum = -1;
+    talkedIndex = -1;
     if (partyMemberCollider) partyMemberCollider->Load();
     StartStatusFromInit();
     EnableUIPanel(true);
 }
 
 void TalkPartyMember::Talk(int index) {
-    targetIndex = index;
+    targetIndex = talkedIndex = index;
     LockInputFieldFlow();
     SetNextStatus(Status::TalkingPartyMember);
 }
 
 void TalkPartyMember::PlayTouch(int index) {
     Debug::Log("PlayTouch", index);
+    // The taps that read a member's talk on may go on a moment past its close, where he stands under them: they do not
+    // start his talk again. Another member's touch is for that member.
+    if (index == talkedIndex && pBalloon && pBalloon->ReadsOnPastClose()) {
+        engine::trace::Line(engine::trace::Channel::Balloon,
+                            "party member {} takes no tap that reads his talk on past its close", index);
+        return;
+    }
     Talk(index);
 }
 

@@ -150,6 +150,7 @@ public:
     int validMemberCount = 0;
     int talkablePartyMemberNum = -1;
     int targetIndex = 0;
+    int talkedIndex = -1;  // the member talked to last since the screen came up
     /// By list index.
     std::array<EData, partytalk::PARTY_TALK_PARTY_NUM> edataPT;
     Link<TalkBalloonControl> pBalloon;

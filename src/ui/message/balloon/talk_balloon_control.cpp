@@ -1,5 +1,8 @@
 #include "ui/message/balloon/talk_balloon_control.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/input/touch_game_utility.hpp"
 #include "app/input/touch_receivers.hpp"
 #include "engine/core/clock.hpp"
@@ -415,9 +418,10 @@ bool TalkBalloonControl::TakesTouch(int index) const {
     const UICamera::Lift& lift = UICamera::LastLift();
     const bool onItsSpot =
         readingOn && glm::distance(lift.pressPosition, readingOn->pressPosition) <= UICamera::ClickSlopPixels();
-    const bool tappingOn = closingTap &&
-                           (lift.pressTime - slot->shownAt <= UICamera::kDoubleClickSec || PassedOverLast(*slot)) &&
-                           (UICamera::LiftedInTheRunOf(*closingTap) || (onItsSpot && ReadsOn(lift, slot)));
+    const bool tappingOn =
+        KeepsReadersPace(*slot, false) ||
+        (closingTap && (lift.pressTime - slot->shownAt <= UICamera::kDoubleClickSec || PassedOverLast(*slot)) &&
+         (UICamera::LiftedInTheRunOf(*closingTap) || (onItsSpot && ReadsOn(lift, slot))));
     if (tappingOn) {
         if (slot->offersPressedAgain) readingOn = passedOver = lift;
         engine::trace::Line(engine::trace::Channel::Balloon,
@@ -440,7 +444,7 @@ bool TalkBalloonControl::TakesAnyTouch(int index) const {
     // this one.
     const bool fresh = lift.pressTime - slot.shownAt <= UICamera::kDoubleClickSec ||
                        lift.pressSawFrame - slot.shownIn < kReadingOnFrames || PassedOverLast(slot);
-    if (fresh && ReadsOn(lift, &slot) && !AnyTouchInput::PlayingRelayedTap()) {
+    if (((fresh && ReadsOn(lift, &slot)) || KeepsReadersPace(slot, true)) && !AnyTouchInput::PlayingRelayedTap()) {
         if (slot.offersPressedAgain) readingOn = passedOver = lift;
         engine::trace::Line(engine::trace::Channel::Balloon,
                             "balloon {} takes no tap anywhere that reads on from the one that closed a window", index);
@@ -456,9 +460,31 @@ void TalkBalloonControl::WatchWindows() {
     // it held them off. A message that closed by itself long after the last tap has no taps after it to hold off.
     const bool open = TouchGameUtility::messageWindowOpened;
     const UICamera::Lift& lift = UICamera::LastLift();
+    NoteReadingTap(windowOpen);
+    if (open && !windowOpen) {
+        // Only a tap that the text followed at once opened it: a walk's end or a look round before it did not.
+        openSince = engine::clock::RealTime();
+        readersRun.reset();
+        if (readingTap && openSince - readingTap->liftTime > kReadersPaceCeilingSec) readingTap.reset();
+    }
     if (std::exchange(windowOpen, open) && !open) {
         closingTap = readingOn = lift;
         passedOver.reset();
+        readersPace.reset();
+        if (readingPauseCount > 0) {
+            Pause slowest;
+            for (int i = 0; i < readingPauseCount; ++i) {
+                slowest.seconds = std::max(slowest.seconds, readingPauses[i].seconds);
+                slowest.frames = std::max(slowest.frames, readingPauses[i].frames);
+            }
+            readersPace = slowest;
+            engine::trace::Line(engine::trace::Channel::Balloon,
+                                "the text that closed was tapped on with pauses of up to {:.3f} s ({} frames)",
+                                slowest.seconds, slowest.frames);
+        }
+        readersRun = lift;
+        readersRunPress = lift.pressTime;
+        readersRunKept = false;
     } else if (readingOn && lift.pressTime > readingOn->pressTime) {
         if (ReadsOn(lift)) {
             readingOn = lift;
@@ -466,6 +492,74 @@ void TalkBalloonControl::WatchWindows() {
             readingOn.reset();
         }
     }
+    if (!open) FollowReadersRun();
+}
+
+void TalkBalloonControl::NoteReadingTap(bool wasOpen) {
+    // The taps that go down on an open text, one after another, tell the reader's pace, and so does the tap that
+    // opened it, as a one-page text's only pause. A tap on the field breaks the run; a talk's lines may close and
+    // open between two taps.
+    const UICamera::Lift& lift = UICamera::LastLift();
+    if (lift.liftTime <= 0.0f || lift.pressTime <= seenPress) return;
+    seenPress = lift.pressTime;
+    if (!wasOpen || lift.pressTime < openSince) {
+        const bool tapped = lift.liftTime - lift.pressTime <= UICamera::kDoubleClickSec ||
+                            lift.liftFrame - lift.pressSawFrame <= kReadingOnFrames;
+        readingTap.reset();
+        if (tapped) readingTap = lift;
+        readingPauseCount = 0;
+        return;
+    }
+    if (readingTap) {
+        readingPauses[1] = readingPauses[0];
+        readingPauses[0] = Pause{lift.pressTime - readingTap->liftTime, lift.pressSawFrame - readingTap->liftFrame};
+        readingPauseCount = std::min(readingPauseCount + 1, static_cast<int>(readingPauses.size()));
+    }
+    readingTap = lift;
+}
+
+void TalkBalloonControl::FollowReadersRun() const {
+    const UICamera::Lift& lift = UICamera::LastLift();
+    if (lift.pressTime <= readersRunPress) return;
+    readersRunPress = lift.pressTime;
+    readersRunKept = readersRunOnSpot = false;
+    if (readersRun && readersPace && !windowOpen) {
+        // His pace may be a slow one, but a pause past the ceiling is one to look up in, whatever his pace; a busy
+        // machine's frames may stand long, and the pause in frames is cut by the ceiling as the seconds are.
+        const Pause& pace = *readersPace;
+        // However quick he was, a double click's pause keeps on from the tap before.
+        const float seconds = std::min(kReadersPaceCeilingSec, kReadersPaceMargin * pace.seconds);
+        const int frames = pace.seconds > 0.0f
+                               ? static_cast<int>(std::ceil(static_cast<float>(pace.frames) * seconds / pace.seconds))
+                               : 0;
+        const float pause = lift.pressTime - readersRun->liftTime;
+        const int pauseFrames = lift.pressSawFrame - readersRun->liftFrame;
+        const bool tapped = lift.liftTime - lift.pressTime <= UICamera::kDoubleClickSec ||
+                            lift.liftFrame - lift.pressSawFrame <= kReadingOnFrames;
+        const float away = glm::distance(lift.pressPosition, readersRun->pressPosition);
+        const bool near = away <= kReadingOnReach * UICamera::ClickSlopPixels();
+        readersRunOnSpot = away <= UICamera::ClickSlopPixels();
+        const bool inTime =
+            pause <= std::max(seconds, UICamera::kDoubleClickSec) || pauseFrames <= std::max(frames, kReadingOnFrames);
+        readersRunKept = tapped && near && inTime;
+    }
+    if (readersRunKept) {
+        readersRun = lift;
+    } else {
+        readersRun.reset();
+    }
+}
+
+bool TalkBalloonControl::KeepsReadersPace(const Param& slot, bool anywhere) const {
+    // One who reads a text on at a steady pace of his own and taps once or twice more as it closes has not looked up
+    // between those taps: its balloon, which comes back under them, is not what he aims at. A tap after a clearly
+    // longer pause is, and so is one on the balloon itself beside the spot of the tap before.
+    return slot.offersPressedAgain && ReadsOnPastClose() && (anywhere || readersRunOnSpot);
+}
+
+bool TalkBalloonControl::ReadsOnPastClose() const {
+    FollowReadersRun();
+    return readersRunKept;
 }
 
 bool TalkBalloonControl::PassedOverLast(const Param& slot) const {

@@ -36,6 +36,11 @@ public:
     static constexpr int kReadingOnFrames = 6;
     /// How far from the tap before it such a tap lands, in click slops: over the text that it reads, not beside it.
     static constexpr float kReadingOnReach = 4.0f;
+    /// One who taps a text on at his own steady pace, slower than a double click, keeps it past the close: a tap that
+    /// follows the closing one within this many times his slowest of the last pauses between taps on the text, up to
+    /// the ceiling, is still reading on as far as the balloon that offers that text again is concerned.
+    static constexpr float kReadersPaceMargin = 1.3f;
+    static constexpr float kReadersPaceCeilingSec = 1.0f;
 
     struct Param {
         Link<TalkBalloonWindow> targetObjectTalkNormal, targetObjectTalkActive, targetObjectOther,
@@ -128,6 +133,11 @@ public:
     /// its spot, while the balloon is new, or, the balloon of what was just read, while they keep the pace after it has
     /// passed over one of them; one on the pad's centre, or far off, is for the balloon.
     bool TakesAnyTouch(int index) const;
+    /// Whether the touch that lifted last is one more of the taps that read the text that closed last on past its
+    /// close, each near the one before it and keeping the reader's own pace (`kReadersPaceMargin`, up to
+    /// `kReadersPaceCeilingSec`) from it, from the tap that closed the text on: what he means is to read on, not to
+    /// open that text again.
+    bool ReadsOnPastClose() const;
     void Reset(bool is_nearest_touched);
     void ResetForPartyTalk() { Reset(false); }
     void SaveSaveParam(std::span<SaveParam> buf) const;
@@ -164,6 +174,14 @@ private:
     bool ReadsOn(const engine::UICamera::Lift& lift, const Param* cameBack = nullptr) const;
     /// Whether the slot's balloon offers again what was just read and passed over the last of the taps that read on.
     bool PassedOverLast(const Param& slot) const;
+    /// Whether the touch that lifted last keeps the pace at which the text that closed last was read, as one of the
+    /// taps in a row from the closing one, near each other (on the spot of the one before, for a tap on the balloon
+    /// rather than `anywhere`), and the slot's balloon offers that text again.
+    bool KeepsReadersPace(const Param& slot, bool anywhere) const;
+    /// Follows the touch that lifted last on the run of taps that keep that pace.
+    void FollowReadersRun() const;
+    /// Notes the touch that lifted last among the taps that read the open text, and the pause before it.
+    void NoteReadingTap(bool wasOpen);
 
     void OnCreate() override;
     void OnStart() override;
@@ -209,6 +227,23 @@ private:
     mutable std::optional<engine::UICamera::Lift> readingOn;
     // The last of those taps that the balloon of what was read passed over.
     mutable std::optional<engine::UICamera::Lift> passedOver;
+    // The reader's own pace: the pauses from the lift of one tap on an open text to the next one's going down.
+    struct Pause {
+        float seconds = 0.0f;
+        int frames = 0;
+    };
+    float openSince = 0.0f;                            // real time, as the last message opened
+    float seenPress = -1.0f;                           // when the finger of the last lift noted went down
+    std::optional<engine::UICamera::Lift> readingTap;  // the last tap that went down on an open text
+    std::array<Pause, 2> readingPauses{};              // the last pauses before such taps, the latest first
+    int readingPauseCount = 0;
+    std::optional<Pause> readersPace;  // the slowest of them as the text closed, if it had two taps or more
+    // The last of the taps from the closing one, each keeping that pace from the one before it, and whether the touch
+    // that lifted last is one of them.
+    mutable std::optional<engine::UICamera::Lift> readersRun;
+    mutable float readersRunPress = -1.0f;
+    mutable bool readersRunKept = false;
+    mutable bool readersRunOnSpot = false;  // and on the spot of the one before it
     static inline engine::Link<TalkBalloonControl> s_instance;
 };
 
