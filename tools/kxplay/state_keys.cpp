@@ -77,6 +77,12 @@
 #include "ui/message/message_window_utility.hpp"
 
 namespace kxplay {
+
+std::map<std::string, int, std::less<>>& BalloonSteps() {
+    static std::map<std::string, int, std::less<>> steps;
+    return steps;
+}
+
 namespace {
 
 using namespace kx;
@@ -1058,6 +1064,11 @@ constexpr StateKey kKeys[] = {
      }},
     {"part:", Part},
     {"balloons_over:", BalloonsOver},
+    {"balloon_step:",
+     [](Argument owner) -> std::string {
+         const auto step = BalloonSteps().find(owner);
+         return Text(step == BalloonSteps().end() ? -1 : step->second);
+     }},
     {"piece_shown:", PieceShown},
     {"piece_yaw:", PieceYaw},
     {"party", Party},
