@@ -125,6 +125,10 @@ public:
     bool ExpectsBody() const;
     /// The box round what the body draws now, hat and all, in the world; none without a body that is drawn.
     std::optional<engine::Bounds> DrawnBounds() const;
+    /// The box that the body takes up as it stands at rest, hat and all, stood on the model's place in the world: as
+    /// tall as the body and as wide each way as its widest side, the same whichever way it faces and whatever its
+    /// motion swings of it. None without a body that is drawn.
+    std::optional<engine::Bounds> RestBounds() const;
     /// The boxes round the parts of what the body draws now, each limb, the head with its hat, a weapon in the hand, in
     /// the world: together they hold what `DrawnBounds` holds, but not the room between the parts. None without a body
     /// that is drawn.

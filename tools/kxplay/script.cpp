@@ -1,6 +1,7 @@
 #include "kxplay/script.hpp"
 
 #include <charconv>
+#include <deque>
 #include <fstream>
 #include <iomanip>
 #include <map>
@@ -165,6 +166,13 @@ std::map<std::string, std::optional<Vec2>, std::less<>>& WatchedBalloons() {
     return spots;
 }
 
+/// Where the balloon offering each watched owner stood in each of the last frames, the latest last; none for a frame
+/// that did not show it.
+std::map<std::string, std::deque<std::optional<Vec2>>, std::less<>>& SeenBalloons() {
+    static std::map<std::string, std::deque<std::optional<Vec2>>, std::less<>> seen;
+    return seen;
+}
+
 /// Where each watched object, by name or path, stood on the screen in the last frame that showed it.
 std::map<std::string, std::optional<Vec2>, std::less<>>& WatchedSpots() {
     static std::map<std::string, std::optional<Vec2>, std::less<>> spots;
@@ -206,9 +214,17 @@ Action ParseAction(const std::string& verb, Words& words) {
         return [owner = words.Text()](Player& player) {
             if (WatchedBalloons().contains(owner)) return;
             WatchedBalloons()[owner] = std::nullopt;
-            player.frameChecks.insert(player.frameChecks.begin(), [owner, &player] {
+            BalloonSteps()[owner] = 0;
+            player.frameChecks.insert(player.frameChecks.begin(), [owner, &player,
+                                                                   last = std::optional<Vec2>()]() mutable {
                 const std::string window = BalloonWindowOf(owner);
-                if (!window.empty()) WatchedBalloons()[owner] = player.Locate(window);
+                const std::optional<Vec2> now = window.empty() ? std::nullopt : std::optional(player.Locate(window));
+                BalloonSteps()[owner] = now && last ? engine::RoundToInt(glm::distance(*now, *last)) : 0;
+                last = now;
+                std::deque<std::optional<Vec2>>& seen = SeenBalloons()[owner];
+                seen.push_back(now);
+                if (seen.size() > 60) seen.pop_front();
+                if (now) WatchedBalloons()[owner] = *now;
             });
         };
     }
@@ -220,6 +236,18 @@ Action ParseAction(const std::string& verb, Words& words) {
             if (watched == WatchedBalloons().end() || !watched->second)
                 throw StepFailed(fmt::format("no balloon offering '{}' has been seen since it was watched", owner));
             player.Tap(*watched->second);
+        };
+    }
+    if (verb == "tap-balloon-seen") {
+        std::string owner = words.Text();
+        return [owner, frames = words.Count()](Player& player) {
+            const auto seen = SeenBalloons().find(owner);
+            if (seen == SeenBalloons().end() || static_cast<int>(seen->second.size()) <= frames)
+                throw StepFailed(
+                    fmt::format("the balloon offering '{}' has not been watched {} frames", owner, frames));
+            const std::optional<Vec2> spot = seen->second[seen->second.size() - 1 - frames];
+            if (!spot) throw StepFailed(fmt::format("no balloon offering '{}' showed {} frames ago", owner, frames));
+            player.Tap(*spot);
         };
     }
     if (verb == "watch") {

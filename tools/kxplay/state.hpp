@@ -23,6 +23,10 @@ bool Compare(std::string_view left, std::string_view op, std::string_view right)
 /// does.
 std::string BalloonWindowOf(std::string_view owner);
 
+/// How far, in whole pixels, the balloon offering each watched owner moved on the screen from the frame before to the
+/// last frame, while it showed in both; 0 in the frame that shows it again after it was away.
+std::map<std::string, int, std::less<>>& BalloonSteps();
+
 /// Differs between two runs that end in a different state or with different objects anywhere in the scene.
 std::string StateHash();
 

@@ -78,6 +78,12 @@
 #include "ui/message/message_window_utility.hpp"
 
 namespace kxplay {
+
+std::map<std::string, int, std::less<>>& BalloonSteps() {
+    static std::map<std::string, int, std::less<>> steps;
+    return steps;
+}
+
 namespace {
 
 using namespace kx;
@@ -1072,6 +1078,11 @@ constexpr StateKey kKeys[] = {
      }},
     {"part:", Part},
     {"balloons_over:", BalloonsOver},
+    {"balloon_step:",
+     [](Argument owner) -> std::string {
+         const auto step = BalloonSteps().find(owner);
+         return Text(step == BalloonSteps().end() ? -1 : step->second);
+     }},
     {"piece_shown:", PieceShown},
     {"piece_yaw:", PieceYaw},
     {"party", Party},

@@ -117,6 +117,36 @@ std::optional<engine::Bounds> StageCharacter::DrawnBounds() const {
     return engine::Bounds::FromMinMax(*low, *high);
 }
 
+std::optional<engine::Bounds> StageCharacter::RestBounds() const {
+    if (!modelObject) return std::nullopt;
+    const Vec3 place = modelObject->position();
+    std::optional<float> low, high;
+    float reach = 0.0f;
+    // What the bones bend is the body; what one of them carries, a stick in the hand, swings with it, and counts only
+    // when nothing is bent.
+    const auto renderers = modelObject->GetAllInTree<engine::Renderer>();
+    const bool bent = std::ranges::any_of(renderers, [](const Link<engine::Renderer>& renderer) {
+        return renderer && renderer->running() && dynamic_cast<const engine::SkinnedMeshRenderer*>(&*renderer);
+    });
+    for (const Link<engine::Renderer>& renderer : renderers) {
+        const Ref<engine::Mesh> mesh = renderer && renderer->running() ? renderer->mesh() : nullptr;
+        if (!mesh || (bent && !dynamic_cast<const engine::SkinnedMeshRenderer*>(&*renderer))) continue;
+        // The mesh as it lies before any bone bends it, where its own object stands.
+        const Mat4& toWorld = renderer->object().worldMatrix();
+        const engine::Bounds own = mesh->bounds();
+        const Vec3 middle = engine::TransformPoint(toWorld, own.center);
+        const float across =
+            std::max(own.extents().x * glm::length(Vec3(toWorld[0])), own.extents().z * glm::length(Vec3(toWorld[2])));
+        reach = std::max(reach, glm::length(Vec2(middle.x - place.x, middle.z - place.z)) + across);
+        const float tall = own.extents().y * glm::length(Vec3(toWorld[1]));
+        low = std::min(low.value_or(middle.y - tall), middle.y - tall);
+        high = std::max(high.value_or(middle.y + tall), middle.y + tall);
+    }
+    if (!low) return std::nullopt;
+    return engine::Bounds::FromMinMax(Vec3(place.x - reach, *low, place.z - reach),
+                                      Vec3(place.x + reach, *high, place.z + reach));
+}
+
 std::vector<engine::Bounds> StageCharacter::DrawnParts() const {
     std::vector<engine::Bounds> parts;
     if (!modelObject) return parts;

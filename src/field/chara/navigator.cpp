@@ -132,6 +132,15 @@ struct Windows {
     int searchedMode = 0;   // in that mode
     std::optional<Vec3> stillAt;
     std::map<std::string, std::string> unoffered;  // each such thing, and the test that dropped it
+    // How far each slot's balloon is raised over the hero's head, in the touch layout's units, and in which frame, for
+    // the thing whose own spot is `thing`: it slides from there in the next frame, rather than leap.
+    struct Raised {
+        Vec3 thing;
+        int frame = -1;
+        float before = 0.0f;  // as the frame began
+        float units = 0.0f;
+    };
+    std::array<Raised, NAVIWIN_MAX> raised;
 };
 
 Windows& windows() { return engine::Immortal<Windows>(); }
@@ -424,44 +433,64 @@ void AnswerHeldPress(kxCScene& scene, Vec3 position) {
 /// balloon never leaps as the camera swings, and as the thing's own spot `thing` lies more than a step below his feet:
 /// a thing well before him, nearer the camera, shows below him, and its balloon raised over his head hung over the
 /// open ground between, off it.
-Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, Vec3 world, Vec3 thing, float reachBelow) {
+/// He is taken as he stands at rest, where he stands: his arms and legs, swinging as he walks or runs on the spot
+/// against a wall, swung the balloon up and down under a finger reaching for it, and a tap as it came down went to the
+/// ground behind it. The raise of slot `n` also slides towards where it is wanted a little each frame.
+Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, int n, Vec3 world, Vec3 thing, float reachBelow) {
     // In the touch layout's units: how far beside him the raise eases off, and how far over his head the balloon's foot
     // stands; how far below his feet the thing's own spot still lies at them, and how far beyond that the raise eases
-    // off.
-    constexpr float kEaseOff = 48.0f, kOverHead = 4.0f, kAtHisFeet = 36.0f, kBeforeEaseOff = 16.0f;
-    const Ref<CCharacter2> hero = scene.GetControlChara();
-    const auto box = hero && hero->stageCharacter && scene.CheckDrawChara(scene.GetControlCharaID())
-                         ? hero->stageCharacter->DrawnBounds()
-                         : std::nullopt;
-    if (!box) return world;
+    // off; how far the raise goes in a frame.
+    constexpr float kEaseOff = 48.0f, kOverHead = 4.0f, kAtHisFeet = 36.0f, kBeforeEaseOff = 16.0f, kSlide = 8.0f;
     const auto seen = [&](Vec3 p) { return Utility::WorldToTouchGUIForDownResolution(camera, p); };
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 p((corner & 1) ? box->max().x : box->min().x, (corner & 2) ? box->max().y : box->min().y,
-                     (corner & 4) ? box->max().z : box->min().z);
-        const Vec3 at = seen(p);
-        if (!(at.z > 0.0f)) return world;  // the camera stands inside him or against him
-        low = glm::min(low, Vec2(at)), high = glm::max(high, Vec2(at));
-    }
     const Vec3 at = seen(world);
     if (!(at.z > 0.0f)) return world;
-    const Vec3 head = seen(Vec3(box->center.x, box->max().y, box->center.z)),
-               foot = seen(Vec3(box->center.x, box->min().y, box->center.z));
-    const float up = head.y >= foot.y ? 1.0f : -1.0f;  // the way up the picture
-    const float top = up > 0.0f ? high.y : low.y, bottom = up > 0.0f ? low.y : high.y;
-    const float beside = std::max({low.x - at.x, at.x - high.x, 0.0f});
-    const float under = std::max((bottom - at.y) * up, 0.0f);
-    // The thing's own spot, a step before his feet, as the ladder's head before one who stands at its top, still has
-    // its balloon over his head; further before him, nearer the camera, it has it on its own spot.
-    const Vec3 own = seen(thing);
-    const float before = own.z > 0.0f ? std::max((bottom - own.y) * up - kAtHisFeet, 0.0f) : 0.0f;
-    const float ease = std::clamp(1.0f - beside / kEaseOff, 0.0f, 1.0f) *
-                       std::clamp(1.0f - under / kEaseOff, 0.0f, 1.0f) *
-                       std::clamp(1.0f - before / kBeforeEaseOff, 0.0f, 1.0f);
-    const float needed = ((top - at.y) * up + reachBelow + kOverHead) * ease;
+    // How far up the picture a step up the thing's column carries the point there; the way up is his, where he shows.
+    const float climb = seen(world + Vec3(0.0f, 1.0f, 0.0f)).y - at.y;
+    float up = climb >= 0.0f ? 1.0f : -1.0f;
+    const auto wanted = [&]() -> float {
+        const Ref<CCharacter2> hero = scene.GetControlChara();
+        const auto box = hero && hero->stageCharacter && scene.CheckDrawChara(scene.GetControlCharaID())
+                             ? hero->stageCharacter->RestBounds()
+                             : std::nullopt;
+        if (!box) return 0.0f;
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 p((corner & 1) ? box->max().x : box->min().x, (corner & 2) ? box->max().y : box->min().y,
+                         (corner & 4) ? box->max().z : box->min().z);
+            const Vec3 cornerAt = seen(p);
+            if (!(cornerAt.z > 0.0f)) return 0.0f;  // the camera stands inside him or against him
+            low = glm::min(low, Vec2(cornerAt)), high = glm::max(high, Vec2(cornerAt));
+        }
+        const Vec3 head = seen(Vec3(box->center.x, box->max().y, box->center.z)),
+                   foot = seen(Vec3(box->center.x, box->min().y, box->center.z));
+        up = head.y >= foot.y ? 1.0f : -1.0f;
+        const float top = up > 0.0f ? high.y : low.y, bottom = up > 0.0f ? low.y : high.y;
+        const float beside = std::max({low.x - at.x, at.x - high.x, 0.0f});
+        const float under = std::max((bottom - at.y) * up, 0.0f);
+        // The thing's own spot, a step before his feet, as the ladder's head before one who stands at its top, still
+        // has its balloon over his head; further before him, nearer the camera, it has it on its own spot.
+        const Vec3 own = seen(thing);
+        const float before = own.z > 0.0f ? std::max((bottom - own.y) * up - kAtHisFeet, 0.0f) : 0.0f;
+        const float ease = std::clamp(1.0f - beside / kEaseOff, 0.0f, 1.0f) *
+                           std::clamp(1.0f - under / kEaseOff, 0.0f, 1.0f) *
+                           std::clamp(1.0f - before / kBeforeEaseOff, 0.0f, 1.0f);
+        return std::max(((top - at.y) * up + reachBelow + kOverHead) * ease, 0.0f);
+    };
+    float needed = wanted();
+    if (engine::HasIndex(windows().raised, n)) {
+        // A balloon that has just come up stands where it is wanted at once; one on show slides there.
+        Windows::Raised& raised = windows().raised[n];
+        const int frame = engine::clock::FrameCount();
+        const bool sameThing = SamePlace(raised.thing, thing);
+        if (sameThing && raised.frame == frame - 1) raised.before = raised.units;
+        if (sameThing && (raised.frame == frame || raised.frame == frame - 1))
+            needed = std::clamp(needed, raised.before - kSlide, raised.before + kSlide);
+        else
+            raised.before = needed;
+        raised = {.thing = thing, .frame = frame, .before = raised.before, .units = needed};
+    }
     if (!(needed > 0.0f)) return world;
-    // How far up the picture a step up the thing's column carries the point there.
-    const float perStep = (seen(world + Vec3(0.0f, 1.0f, 0.0f)).y - at.y) * up;
+    const float perStep = climb * up;
     return perStep > 1e-3f ? world + Vec3(0.0f, needed / perStep, 0.0f) : world;
 }
 
@@ -903,7 +932,7 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
             balloon->SetLeanIn(n, eased || (balloon->IsTouchHeld(n) && balloon->LeansIn(n)));
             Vec3 world = Conversion::KX3ToStagePos(RepositionBalloonPos(n, window.info.pos));
             if (!villager)
-                world = ClearOfHero(scene, *stageCamera, world, Conversion::KX3ToStagePos(window.info.pos),
+                world = ClearOfHero(scene, *stageCamera, n, world, Conversion::KX3ToStagePos(window.info.pos),
                                     balloon->ReachBelow(n));
             balloon->SetPosition(Utility::WorldToTouchGUIForDownResolution(*stageCamera, world), n);
         }
