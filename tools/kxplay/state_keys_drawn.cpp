@@ -178,9 +178,10 @@ std::string BalloonsAstrayKey(std::string_view) {
     if (!balloons || !manager) return "";
     struct Shown {
         int owner;
-        std::optional<float> middle;  // across the screen, in pixels
+        std::optional<Vec2> middle;  // on the screen, in pixels from the top left
         std::optional<ScreenBox> body;
     };
+    const float height = static_cast<float>(engine::screen::Height());
     std::vector<Shown> shown;
     for (int n = 0; n < kx::cNaviWin::NAVIWIN_MAX; ++n) {
         const kx::cNaviWin::sNaviWinInfo& slot = kx::cNaviWin::state().NaviWinInfo[n];
@@ -193,19 +194,25 @@ std::string BalloonsAstrayKey(std::string_view) {
             if (!window || !window->object().activeInScene() || !window->balloonCollider) continue;
             const auto middle =
                 engine::UICamera::ScreenPointOf(window->balloonCollider->bounds().center, window->object().layer);
-            if (middle) one.middle = middle->x;
+            if (middle) one.middle = Vec2(middle->x, height - middle->y);
         }
         shown.push_back(one);
     }
     const auto over = [](const Shown& balloon, const Shown& owner) {
-        return balloon.middle && owner.body && owner.body->left <= *balloon.middle &&
-               *balloon.middle <= owner.body->right;
+        return balloon.middle && owner.body && owner.body->left <= balloon.middle->x &&
+               balloon.middle->x <= owner.body->right;
+    };
+    // In a row that runs away from the camera, every balloon stands in every column: one that sits on the body of
+    // the villager behind its own, clear above its own's head, seems his.
+    const auto on = [&](const Shown& balloon, const Shown& owner) {
+        return over(balloon, owner) && owner.body->top <= balloon.middle->y && balloon.middle->y <= owner.body->bottom;
     };
     std::vector<std::string> astray;
     for (const Shown& balloon : shown) {
-        if (over(balloon, balloon)) continue;
+        const bool own = over(balloon, balloon), onOwn = on(balloon, balloon);
+        if (onOwn) continue;
         for (const Shown& other : shown) {
-            if (&other != &balloon && over(balloon, other))
+            if (&other != &balloon && ((!own && over(balloon, other)) || on(balloon, other)))
                 astray.push_back(fmt::format("npc:{}>npc:{}", balloon.owner, other.owner));
         }
     }
