@@ -51,37 +51,55 @@ class HollowMarkTest(unittest.TestCase):
             self.assertGreater(brightness(x, z), 0.3, f"the doorway's mark reaches ({x}, {z})")
 
 
-class HeroArrowTest(unittest.TestCase):
-    def test_the_hero_arrow_has_one_point_and_it_is_at_the_top(self):
-        # The maps turn the arrow so that its top points where the hero faces. A player reads it by the one corner
-        # that sticks out furthest from its middle: a notched dart, whose wing tips stand further out than its point,
-        # was read as pointing back over a wing.
-        alpha = sprite_alpha("Ux/Map/mapIconsAtlas.stage3d", "arrow")
-        rows, columns = np.nonzero(alpha > 0.5)
-        weights = alpha[rows, columns]
-        middle = np.array([np.average(columns, weights=weights), np.average(rows, weights=weights)])
-        offsets = np.stack([columns, rows], axis=1) + 0.5 - middle
-        distances = np.hypot(offsets[:, 0], offsets[:, 1])
-        tip = offsets[np.argmax(distances)]
-        self.assertLess(abs(math.degrees(math.atan2(tip[0], -tip[1]))), 5.0, "the furthest corner is not the top")
-        away_from_tip = np.degrees(np.arccos(np.clip(-offsets[:, 1] / np.maximum(distances, 1e-6), -1, 1))) > 60
-        self.assertLess(distances[away_from_tip].max(), 0.8 * distances.max(), "another corner stands out as far")
+def drawn_alpha(polygon):
+    """The alpha of a 24 x 28 marker drawn from one polygon, rimmed as the hero's arrow is."""
+    text = f"""
+        kind: atlas
+        out: Ux/Map/testMarks.stage3d
+        sprites:
+          mark: {{size: [24, 28], shapes: [{{polygon: {polygon}, fill: "f2d24a", stroke: "4a3412", width: 1.8}}]}}
+        """
+    bundle = zipfile.ZipFile(io.BytesIO(build_outputs(text)["Ux/Map/testMarks.stage3d"]))
+    sheet = Image.open(io.BytesIO(bundle.read("picture.png")))
+    sprites = json.loads(bundle.read("atlas.json"))["components"][0]["sprites"]
+    x, y, width, height = next(s for s in sprites if s["name"] == "mark")["outer"]
+    return np.asarray(sheet.crop((x, y, x + width, y + height)))[..., 3] / 255.0
 
-    def test_the_hero_arrow_is_round_away_from_its_point(self):
-        # Seen small and turned to a diagonal, the corners of a narrow head's base read as its point too: away from the
-        # point the outline keeps to about one distance from the middle, with no corner to be read as another point.
-        alpha = sprite_alpha("Ux/Map/mapIconsAtlas.stage3d", "arrow")
-        inside = alpha > 0.5
-        around = np.pad(inside, 1)
-        edge = inside & ~(around[:-2, 1:-1] & around[2:, 1:-1] & around[1:-1, :-2] & around[1:-1, 2:])
-        rows, columns = np.nonzero(inside)
-        weights = alpha[rows, columns]
-        middle = np.array([np.average(columns, weights=weights), np.average(rows, weights=weights)])
-        edge_rows, edge_columns = np.nonzero(edge)
-        offsets = np.stack([edge_columns, edge_rows], axis=1) + 0.5 - middle
-        distances = np.hypot(offsets[:, 0], offsets[:, 1])
-        back = np.degrees(np.arccos(np.clip(-offsets[:, 1] / np.maximum(distances, 1e-6), -1, 1))) > 60
-        self.assertLess(distances[back].max(), 2.0 * distances[back].min(), "a corner stands out of the back")
+
+def why_not_read_as_up(alpha):
+    """Why a marker drawn unturned may be read as pointing elsewhere than up; None when it reads up.
+
+    A player reads a small marker's head as its broad end with a narrow end behind it: a broad back reads as the head,
+    as a drop is read round end first, or else its corners do, turned to a diagonal. So the marker must come to one
+    point at the top, be broadest in its front half and narrow to a shaft behind."""
+    widths = (alpha > 0.5).sum(axis=1)
+    rows = np.nonzero(widths)[0]
+    top, bottom = rows[0], rows[-1]
+    length = bottom - top + 1
+    first = np.nonzero(alpha[top] > 0.5)[0]
+    if abs((first[0] + first[-1] + 1) / 2 - alpha.shape[1] / 2) > 1 or len(first) > 4:
+        return "its top is not one point in the middle"
+    if np.argmax(widths) - top >= length / 2:
+        return "it is broadest in its back half"
+    if widths[bottom - length // 3 : bottom + 1].max() > 0.5 * widths.max():
+        return "its back third is more than half as broad as its head"
+    return None
+
+
+class HeroArrowTest(unittest.TestCase):
+    def test_the_hero_arrow_reads_as_pointing_where_the_maps_turn_it(self):
+        # The maps turn the arrow so that its top points where the hero faces.
+        self.assertIsNone(why_not_read_as_up(sprite_alpha("Ux/Map/mapIconsAtlas.stage3d", "arrow")))
+
+    def test_the_markers_players_read_backwards_are_refused(self):
+        # The markers that players read the wrong way round: the notched dart over a wing, the narrow head by its base
+        # corners once turned to a diagonal, the drop by its round back.
+        drop = [[12, 0.5], [18.8, 14.8], [19.5, 17.2], [19.3, 19.7], [18.3, 22.0], [16.7, 23.9], [14.5, 25.1],
+                [12.0, 25.5], [9.5, 25.1], [7.3, 23.9], [5.7, 22.0], [4.7, 19.7], [4.5, 17.2], [5.2, 14.8]]
+        for name, polygon in [("dart", [[12, 0], [24, 28], [12, 20], [0, 28]]),
+                              ("narrow head", [[12, 1], [20, 27], [12, 25], [4, 27]]), ("drop", drop)]:
+            with self.subTest(name):
+                self.assertIsNotNone(why_not_read_as_up(drawn_alpha(polygon)))
 
 
 class PlaceNameTest(unittest.TestCase):

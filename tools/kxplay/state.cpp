@@ -69,6 +69,7 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "battle_numbers_shown",
                                           "message_box_empty",
                                           "pad_centre",
+                                          "pad_centre_face",
                                           "frame"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }

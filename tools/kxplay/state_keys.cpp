@@ -1076,6 +1076,18 @@ constexpr StateKey kKeys[] = {
          const auto sprite = centre.child(0)->GetInTree<engine::UISprite>(engine::Search::InactiveToo);
          return sprite ? sprite->spriteName : "";
      }},
+    // The picture that the knob's face shows: the lit face's while lit, else the one "pad_centre" names.
+    {"pad_centre_face",
+     [](Argument) -> std::string {
+         const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
+         const auto button =
+             pad ? pad->object().GetInTree<VirtualPadCenterButton>(engine::Search::InactiveToo) : nullptr;
+         if (!button || button->object().childCount() < 2) return "";
+         const engine::Object& centre = button->object();
+         const engine::Object& face = centre.child(1)->active() ? *centre.child(1) : *centre.child(0);
+         const auto sprite = face.GetInTree<engine::UISprite>(engine::Search::InactiveToo);
+         return sprite ? sprite->spriteName : "";
+     }},
     {"part:", Part},
     {"balloons_over:", BalloonsOver},
     {"balloon_step:",
