@@ -9,6 +9,7 @@
 #include "battle/core/battle_cmd.hpp"
 #include "battle/core/kx_battle_data.hpp"
 #include "battle/playseq/vis_turn.hpp"
+#include "battle/present/btl_mess.hpp"
 #include "battle/present/btl_msg_act.hpp"
 #include "engine/core/text.hpp"
 #include "port/file.hpp"
@@ -16,6 +17,7 @@
 #include "support/sample_battle_texts.hpp"
 #include "support/test_engine.hpp"
 #include "text/lang/lang_func.hpp"
+#include "text/message_resources.hpp"
 
 namespace kx {
 namespace {
@@ -225,6 +227,47 @@ TEST_F(ToldOutcomes, AMembersPsychUpIsAnnouncedAsTheCommandHeWasGiven) {
     const std::vector<std::string> lines = test::QueuedBattleLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("psychs up!"), std::string::npos) << lines[0];
+}
+
+// Every action of the sample, by a member or by a monster, is announced by a line that names who takes it before the
+// line of what came of it: a blow that lands without a word of its striker is a fault of the tables or the builders.
+TEST_F(ToldOutcomes, EveryActionOfTheSampleNamesItsActorBeforeItsOutcome) {
+    mgCMemory stack;
+    mloop::LoadWordArticlePack(&stack, {});
+    const ACTION_LIST_E both[] = {
+        ATTACK,        ATTACK_2,    GUARD,        ACCMULATE,     RUNAWAY_P,  THREATEN_P,   CINDER,       MIDCINDER,
+        RIME,          SOFTEN,      LULL,         SEAR,          GALE,       MIDBOLT,      HARDEN,       HASTEN,
+        MEND,          MIDMEND,     ROUSE,        DETOX,         MAJINGIRI,  KAENGIRI,     SEKEN_DUKI,   RECALL,
+        YAKUSOU,       DOKUKESISOU, GRIFFIN_WING, SEED_POWER,    SEED_SPEED, BTLITEM_NONE, NORITEM_NONE, NORITEM_NONE2,
+        NORITEM_NONE3, AMAI_IKI,    HI_IKI,       NEMURI_ATTACK, TAIATARI,   TUMETAI_IKI,  ISHITUBUTE,   YOBI_DOUSHU_1};
+    struct Case {
+        ACTION_LIST_E action;
+        bool member;
+    };
+    std::vector<Case> cases;
+    for (const ACTION_LIST_E a : both) cases.insert(cases.end(), {{a, true}, {a, false}});
+    cases.push_back({RUNAWAY_M, false});  // a monster's flight from a threat
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << int(c.action) << (c.member ? " by Brumo" : " by the toad"));
+        test::VisTurn turn;
+        turn.Put(0, kBrumo, kBrumoUnit);
+        turn.Put(1, kToad, kToadUnit, 20);
+        const int actor_unit = c.member ? kBrumoUnit : kToadUnit;
+        brsCAction& r = c.member ? turn.Result(c.action, kBrumo, kBrumoUnit, kToad, kToadUnit, brsACT_DAMAGE)
+                                 : turn.Result(c.action, kToad, kToadUnit, kBrumo, kBrumoUnit, brsACT_DAMAGE);
+        r.GetDamageResult()->SetOriginValue(3);
+        turn.Build();
+
+        std::u16string name;
+        btl_mess::GetBtlCharaName(actor_unit, name, c.member ? 1 : 0);
+        ASSERT_FALSE(name.empty());
+        const std::vector<std::string> lines = test::QueuedBattleLines();
+        ASSERT_GE(lines.size(), 2u) << testing::PrintToString(lines);
+        EXPECT_NE(lines[0].find(engine::ToUtf8(name)), std::string::npos) << testing::PrintToString(lines);
+        EXPECT_EQ(lines[0].find("damage"), std::string::npos) << testing::PrintToString(lines);
+        EXPECT_NE(lines.back().find("takes 3 damage"), std::string::npos) << testing::PrintToString(lines);
+    }
 }
 
 }  // namespace
