@@ -364,7 +364,7 @@ TEST(TalkCandidates, CompareByFacingFirstAndByGapWhenFacingsAreClose) {
 class Guest : public testing::Test {
 protected:
     Guest() {
-        Terrain().Floor(0).Build();
+        floor = Terrain().Floor(0).Build();
         for (const auto& chara : {guest, leader}) chara->InitChara(1);
         task.SetNPC(guest, leader);
         task.FinishInit();
@@ -372,6 +372,7 @@ protected:
 
     void Step() { task.Step(COL_SELECT::CHARA, static_cast<STAGE_COL_FLAG>(37), -1.0f, 10.0f); }
 
+    Link<engine::Object> floor;
     Ref<CCharacter2> guest = MakeRef<CCharacter2>(), leader = MakeRef<CCharacter2>();
     CNPCPartyTask task;
     mgCStack trace;
@@ -389,7 +390,7 @@ TEST_F(Guest, SpeedsUpWithTheDistanceAndStandsWithinRange) {
     EXPECT_THAT(guest->GetPosition(), test::IsNear(Vec3(0, 0, -196.5f), 1e-3f));
 }
 
-TEST_F(Guest, KeepsATrailAndAfterAResetIsPlacedWhereTheLeaderStands) {
+TEST_F(Guest, KeepsATrailAndAfterAResetIsPlacedBehindTheLeader) {
     task.SetTraceStack(trace, CNPCPartyTask::kTracePoints);
     for (int i = 0; i < 10; ++i) {
         leader->SetPosition({0, 0, 20.0f * i});
@@ -398,9 +399,47 @@ TEST_F(Guest, KeepsATrailAndAfterAResetIsPlacedWhereTheLeaderStands) {
     EXPECT_EQ(task.cnt_now, 10);
     guest->SetPosition({0, 0, -50});
     task.ResetTrace();
-    Step();  // the trail starts anew from where the leader stands
-    EXPECT_THAT(guest->GetPosition(), IsAt(0, 0, 180));
+    Step();  // the trail starts anew from where the leader stands, facing +z
+    EXPECT_THAT(guest->GetPosition(), IsAt(0, 0, 180 - CNPCPartyTask::NPC_TASK_RANGE));
     EXPECT_EQ(task.cnt_now, 1);
+}
+
+TEST_F(Guest, PlacedAnewStandsWhereAWallLeavesHimRoom) {
+    struct Case {
+        const char* walls;
+        Vec3 expected;
+    };
+    // The leader stands at the origin facing +z. Walls 20 off him go up one after the other: behind him, on the side
+    // he is tried first, on the other, before him.
+    const Case cases[] = {
+        {"behind", {-36, 0, 0}},
+        {"behind and on one side", {36, 0, 0}},
+        {"behind and on both sides", {0, 0, 36}},
+        {"all round", {0, 0, 0}},
+    };
+    const Vec3 walls[] = {{0, 0, -20}, {-20, 0, 0}, {20, 0, 0}, {0, 0, 20}};
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE(cases[n].walls);
+        const Vec3 wall = walls[n];
+        if (wall.x != 0.0f) Terrain().WallX(wall.x).Build();
+        if (wall.z != 0.0f) Terrain().WallZ(wall.z).Build();
+        guest->SetPosition({500, 0, 500});
+        task.ResetTrace();
+        Step();
+        EXPECT_THAT(guest->GetPosition(), IsAt(cases[n].expected.x, 0, cases[n].expected.z));
+    }
+}
+
+TEST_F(Guest, WaitsWhereHeStandsWhileNoGroundLiesUnderHimOrTheLeader) {
+    leader->SetPosition({0, 0, 100});
+    guest->SetPosition({0, 0, 0});
+    floor->set_active(false);  // as a map that is not drawn under the field menu
+    for (int i = 0; i < 60; ++i) Step();
+    EXPECT_THAT(guest->GetPosition(), IsAt(0, 0, 0));
+    EXPECT_EQ(guest->GetVelo(), Vec3(0.0f));
+    floor->set_active(true);
+    Step();
+    EXPECT_THAT(guest->GetPosition(), IsAt(0, 0, 3.5f));
 }
 
 TEST_F(Guest, FallsOffALedgeButFromFarUnderTheGroundIsPutBackWithTheLeader) {
@@ -414,7 +453,7 @@ TEST_F(Guest, FallsOffALedgeButFromFarUnderTheGroundIsPutBackWithTheLeader) {
     Step();
     EXPECT_EQ(guest->GetVelo(), Vec3(0.0f));
     Step();
-    EXPECT_THAT(guest->GetPosition(), IsAt(0, 0, 100));
+    EXPECT_THAT(guest->GetPosition(), IsAt(0, 0, 100 - CNPCPartyTask::NPC_TASK_RANGE));
 }
 
 TEST_F(Guest, OnTopOfTheLeaderIsPushedStraightBehindIt) {

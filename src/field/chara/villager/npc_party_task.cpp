@@ -22,10 +22,40 @@ constexpr float kOnTop = 0.1f;
 // it: he is put back on the leader's trail rather than left to fall.
 constexpr float kLostBelow = 200.0f;
 // He walks straight at the leader, so a board or a post square across that line holds him where he stands for as long
-// as the leader goes on beyond it. Held so this long, and farther off than a guest strays, he is put at the leader as
-// on a new trail.
+// as the leader goes on beyond it. Held so this long, and farther off than a guest strays, he is put behind the leader
+// as on a new trail.
 constexpr int kHeldFrames = 45;
 constexpr float kHeadway = 0.5f;  // of his step: less than this taken is no headway
+
+// A map that is not drawn in a frame, as under the field menu or a party talk, leaves no ground to stand on. With none
+// under the leader either, the guest waits where he is for the ground to come back rather than fall through the town
+// and land on whatever lies below it.
+bool GroundUnder(COL_SELECT select, STAGE_COL_FLAG flags, Vec3 feet) {
+    Ref<CCPoly> ground;
+    Vec3 contact;
+    const Vec3 from = feet + Vec3(0.0f, move::HALF_TALL, 0.0f);
+    return move::StageGetFootPolyMoveSphere(select, flags, from, move::HALF_TALL + kLostBelow, kMoveCheckWidth, ground,
+                                            contact, COLATR_CHARA_PASS::CTRLCHRONLY);
+}
+
+// A guest placed anew with no point of the trail to stand on, on a new map or once he was held fast, is put where he
+// would stand had he followed: behind the leader, as far off as he stands still, on ground that he walks to from the
+// leader without a wall or a post in the way. Failing that, beside the leader on either hand, then before him; with
+// no room anywhere he is put on the leader's spot, from which he is pushed clear.
+Vec3 PlaceBehind(COL_SELECT select, STAGE_COL_FLAG flags, const CCharacter2& leader) {
+    const Vec3 spot = leader.GetPosition();
+    const float back = leader.GetRotation().y + mg_calc::PI;
+    for (const float turn : {0.0f, mg_calc::PI / 2.0f, -mg_calc::PI / 2.0f, mg_calc::PI}) {
+        const Vec3 step = Vec3(std::sin(back + turn), 0.0f, std::cos(back + turn)) * CNPCPartyTask::NPC_TASK_RANGE;
+        MoveCheckInfo info;
+        info.width = kMoveWidth;
+        info.check_width = kMoveCheckWidth;
+        Vec3 velocity = step, reached = spot;
+        move::StageMoveCheck(select, flags, spot, velocity, reached, info, COLATR_CHARA_PASS::CTRLCHRONLY);
+        if (info.foot && velocity == step) return reached;
+    }
+    return spot;
+}
 
 }  // namespace
 
@@ -74,6 +104,7 @@ void CNPCPartyTask::Step(COL_SELECT select, STAGE_COL_FLAG flags, float speed, f
             const Vec3 point = trace_info[oldest].pos;
             if (glm::distance(point, pos) <= NPC_TASK_ERR_RANGE) start = point;
         }
+        if (glm::distance(start, leader) <= kOnTop) start = PlaceBehind(select, flags, *target);
         guest.SetPosition(start);
         guest.Step(1);
         init_set = 1;
@@ -106,6 +137,11 @@ void CNPCPartyTask::Step(COL_SELECT select, STAGE_COL_FLAG flags, float speed, f
     info.check_width = kMoveCheckWidth;
     Vec3 moved = pos;
     move::StageMoveCheck(select, flags, pos, move, moved, info, COLATR_CHARA_PASS::CTRLCHRONLY);
+    if (!info.foot && !GroundUnder(select, flags, leader)) {
+        guest.SetVelo(Vec3(0.0f));
+        held_frames = 0;
+        return;
+    }
     guest.SetPosition(moved);
     const bool held =
         stepLength > kStand && glm::length(glm::vec2(moved.x - pos.x, moved.z - pos.z)) < stepLength * kHeadway;
