@@ -179,7 +179,8 @@ std::string BalloonsAstrayKey(std::string_view) {
     struct Shown {
         int owner;
         std::optional<Vec2> middle;  // on the screen, in pixels from the top left
-        std::optional<ScreenBox> body;
+        std::optional<ScreenBox> body, bubble;
+        std::optional<Vec2> head;  // the top of his drawn box, over its middle
     };
     const float height = static_cast<float>(engine::screen::Height());
     std::vector<Shown> shown;
@@ -188,13 +189,25 @@ std::string BalloonsAstrayKey(std::string_view) {
         if (slot.status != kx::cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n) ||
             slot.info.kind != kx::cNaviWin::eNaviKind::NPC)
             continue;
-        Shown one{slot.info.npc_id, std::nullopt, BodyOnScreen(slot.info.npc_id, true)};
+        Shown one{slot.info.npc_id, std::nullopt, BodyOnScreen(slot.info.npc_id, true), std::nullopt, std::nullopt};
+        const Link<engine::Camera> camera = engine::Camera::Main();
+        if (const auto box = BodyBox(slot.info.npc_id); box && camera) {
+            const Vec3 top = camera->WorldToScreenPoint({box->center.x, box->max().y, box->center.z});
+            if (top.z > 0.0f) one.head = Vec2(top.x, height - top.y);
+        }
         for (int kind = 0; kind < kx::BalloonManager::TEMPLATE_NUM; ++kind) {
             const Link<kx::TalkBalloonWindow> window = manager->Window(n, kind);
             if (!window || !window->object().activeInScene() || !window->balloonCollider) continue;
             const auto middle =
                 engine::UICamera::ScreenPointOf(window->balloonCollider->bounds().center, window->object().layer);
             if (middle) one.middle = Vec2(middle->x, height - middle->y);
+            const engine::Bounds touch = window->balloonCollider->bounds();
+            const auto low = engine::UICamera::ScreenPointOf(touch.min(), window->object().layer);
+            const auto high = engine::UICamera::ScreenPointOf(touch.max(), window->object().layer);
+            if (low && high) {
+                one.bubble = ScreenBox{std::min(low->x, high->x), height - std::max(low->y, high->y),
+                                       std::max(low->x, high->x), height - std::min(low->y, high->y)};
+            }
         }
         shown.push_back(one);
     }
@@ -207,12 +220,21 @@ std::string BalloonsAstrayKey(std::string_view) {
     const auto on = [&](const Shown& balloon, const Shown& owner) {
         return over(balloon, owner) && owner.body->top <= balloon.middle->y && balloon.middle->y <= owner.body->bottom;
     };
+    // A bubble on the head of another, as on the one behind its own in such a row, hides his face: it is taken for
+    // his, whatever box round its own it stands in. His face is taken a quarter of the way from the top of his head
+    // to his feet.
+    const auto hides = [](const Shown& balloon, const Shown& owner) {
+        if (!balloon.bubble || !owner.head || !owner.body) return false;
+        const Vec2 face(owner.head->x, owner.head->y + 0.25f * std::max(0.0f, owner.body->bottom - owner.head->y));
+        return balloon.bubble->left <= face.x && face.x <= balloon.bubble->right && balloon.bubble->top <= face.y &&
+               face.y <= balloon.bubble->bottom;
+    };
     std::vector<std::string> astray;
     for (const Shown& balloon : shown) {
         const bool own = over(balloon, balloon), onOwn = on(balloon, balloon);
-        if (onOwn) continue;
         for (const Shown& other : shown) {
-            if (&other != &balloon && ((!own && over(balloon, other)) || on(balloon, other)))
+            if (&other == &balloon) continue;
+            if ((!onOwn && ((!own && over(balloon, other)) || on(balloon, other))) || hides(balloon, other))
                 astray.push_back(fmt::format("npc:{}>npc:{}", balloon.owner, other.owner));
         }
     }

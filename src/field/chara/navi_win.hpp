@@ -151,6 +151,8 @@ int IsMapFunctionFennikExtra(kxCScene& scene, const std::optional<std::string>& 
 int GetBalloonType(int n);
 std::u16string GetNaviWindowMessage(kxCScene& scene, int n);
 int GetNaviWindowBtn(int n);
+/// A person's height from where he stands to the top of his head, without what stands on it, in game units.
+constexpr float kPersonBalloonRise = 30.0f;
 Vec3 RepositionBalloonPos(int n, Vec3 position);
 void dgCallbackNaviWinPressOk();
 void dgCallbackBalloonPress();

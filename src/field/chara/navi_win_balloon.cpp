@@ -24,7 +24,7 @@
 namespace kx::cNaviWin {
 namespace {
 
-constexpr float kPersonBalloonRise = 30.0f, kThingBalloonRise = 25.0f, kFennikBalloonDrop = 20.0f;
+constexpr float kThingBalloonRise = 25.0f, kFennikBalloonDrop = 20.0f;
 constexpr int kLiftUseKind = 3;  // a use whose last two digits are 3 keeps the windows open
 
 Link<TalkBalloonControl> Balloons() { return FieldGUIManager::GUIBalloon(); }

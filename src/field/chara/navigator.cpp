@@ -426,6 +426,17 @@ void AnswerHeldPress(kxCScene& scene, Vec3 position) {
     window.info = target;
 }
 
+// Where the top of a villager's head stands on the screen, in the units of the balloons' points; none without his body.
+std::optional<Vec3> HeadOnScreen(const engine::Camera& camera, const sNaviInfo& target) {
+    const Ref<CCharacter2> body = mloop::GetMainScene().GetCharacter(target.npc_id);
+    const auto drawn = body && body->stageCharacter ? body->stageCharacter->DrawnBounds() : std::nullopt;
+    if (!drawn) return std::nullopt;
+    // His height, or his drawn top where that is lower: his box reaches over his head by what he carries.
+    Vec3 head = Conversion::KX3ToStagePos(target.pos + Vec3(0.0f, kPersonBalloonRise, 0.0f));
+    head.y = std::min(head.y, drawn->max().y);
+    return Utility::WorldToTouchGUIForDownResolution(camera, head);
+}
+
 /// Where a thing's balloon hangs, in the world, raised up the thing's own column when its point would lie on the hero
 /// in the picture, as the door's behind him or the ladder head's over him does, until the point stands over his head:
 /// the balloon then hides none of him and still stands on its thing, over the statue beside the door that he stands
@@ -931,6 +942,7 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
                 !InPictureCheck(window.info.pos, SightHeight()) && EasedOff(offered, window.info.pos, SightHeight());
             balloon->SetLeanIn(n, eased || (balloon->IsTouchHeld(n) && balloon->LeansIn(n)));
             Vec3 world = Conversion::KX3ToStagePos(RepositionBalloonPos(n, window.info.pos));
+            balloon->SetHead(villager ? HeadOnScreen(*stageCamera, window.info) : std::nullopt, n);
             if (!villager)
                 world = ClearOfHero(scene, *stageCamera, n, world, Conversion::KX3ToStagePos(window.info.pos),
                                     balloon->ReachBelow(n));

@@ -137,6 +137,7 @@ void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
     if (on) slot->shownIn = engine::clock::FrameCount(), slot->shownAt = engine::clock::RealTime();
     asides[index] = {};
     if (!on) leanIn[static_cast<std::size_t>(index)] = false;
+    if (!on) heads[static_cast<std::size_t>(index)].reset(), drops[static_cast<std::size_t>(index)] = {};
     if (window) {
         window->object().set_active(true);
         if (slot->balloonType == BalloonType::Talk) {
@@ -266,6 +267,42 @@ void TalkBalloonControl::SetPosition(Vec3 touch_gui_pos, int index) {
     Place(index, false);
 }
 
+void TalkBalloonControl::SetHead(std::optional<Vec3> touch_gui_pos, int index) {
+    const Param* slot = Slot(index);
+    if (!slot || !slot->targetObject) return;
+    heads[index] =
+        touch_gui_pos ? std::optional(Vec2(*touch_gui_pos) / PoolScale(slot->targetObject->object())) : std::nullopt;
+}
+
+Vec2 TalkBalloonControl::TipOf(int index) {
+    const Vec2 point = *points[index];
+    const std::optional<Vec2> head = heads[index];
+    const Param& slot = mParam[index];
+    const auto extent = slot.targetObject ? ExtentOf(*slot.targetObject) : std::nullopt;
+    float wanted = 0.0f;
+    // In a row that runs away from the camera, the spot over a villager's head lies on the one behind him, whose face
+    // the bubble there would hide: a player takes it for his. With its tail's tip on his own head it is his.
+    for (int other = 0; head && extent && head->y < point.y && other < BALLOON_MAX; ++other) {
+        const std::optional<Vec2> behind = heads[other];
+        if (other == index || !behind || !mParam[other].displayFlag || !points[other]) continue;
+        const bool inColumn = point.x + extent->below.x <= behind->x && behind->x <= point.x + extent->above.x;
+        // His face lies under the top of his head by up to a bubble's height.
+        if (inColumn && head->y < behind->y && behind->y <= point.y + 2.0f * extent->above.y)
+            wanted = point.y - head->y;
+    }
+    // Shown afresh it stands there at once; on show it goes there a slide a frame, as another comes up behind him.
+    Drop& drop = drops[index];
+    const int frame = engine::clock::FrameCount();
+    if (drop.frame == -1 || slot.shownIn == frame)
+        drop.before = wanted;
+    else if (drop.frame != frame)
+        drop.before = drop.now;
+    drop.frame = frame;
+    drop.now =
+        drop.before + std::clamp(wanted - drop.before, -balloon_place::kLargestSlide, balloon_place::kLargestSlide);
+    return {point.x, point.y - drop.now};
+}
+
 void TalkBalloonControl::Place(int index, bool fresh) {
     const Param* slot = Slot(index);
     const Link<BalloonManager> manager = BalloonManager::Get();
@@ -293,7 +330,7 @@ void TalkBalloonControl::Place(int index, bool fresh) {
     const engine::Rect& screen = around.screen;
     const Vec2 at = LeansIn(index)
                         ? glm::clamp(*points[index], Vec2(screen.x, screen.y), Vec2(screen.xMax(), screen.yMax()))
-                        : *points[index];
+                        : TipOf(index);
     // It slides from where it stood at the end of the last frame, however often it is placed in this one.
     Aside& aside = asides[index];
     if (aside.frame != engine::clock::FrameCount()) aside.before = aside.now, aside.frame = engine::clock::FrameCount();

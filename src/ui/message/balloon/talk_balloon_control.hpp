@@ -93,6 +93,11 @@ public:
     /// balloon offers. The balloon stands whole on the screen, clear of the buttons, as near to it as it can; until it
     /// is hidden it keeps so, however the buttons move.
     void SetPosition(Vec3 touch_gui_pos, int index);
+    /// In the units of `SetPosition`: the top of the head of the villager that the slot's balloon offers, none for
+    /// anything else. Where the bubble over its point would stand on the head of another villager with a balloon, who
+    /// stands behind him in the picture as in a row running away from the camera, the tip of its tail comes down
+    /// onto his own head: a player takes a balloon for the one its tail touches. Give it before `SetPosition`.
+    void SetHead(std::optional<Vec3> touch_gui_pos, int index);
     /// Whether the slot's balloon stands against the edge of the screen nearest its point, wherever off the screen that
     /// point lies, rather than at the point: for a thing still in reach that has just gone beside the picture. Off once
     /// the balloon is hidden.
@@ -197,6 +202,9 @@ private:
     /// Whether slot `other` keeps its place before slot `index` is placed clear of it.
     bool PlacedBefore(int other, int index) const;
     void Refresh(Param& slot);
+    /// Where the slot's balloon would stand with nothing in its way: at its point, or with its tip on its villager's
+    /// head where the bubble over the point would stand on the head of another behind him.
+    Vec2 TipOf(int index);
     void Pulse(int index, bool on);
     bool IsPulsing(int index) const;
     void KeepCandidate();
@@ -204,6 +212,14 @@ private:
 
     std::array<Param, BALLOON_MAX> mParam;
     std::array<std::optional<Vec2>, BALLOON_MAX> points;  // each slot's point in the pool's space, once given
+    std::array<std::optional<Vec2>, BALLOON_MAX> heads;   // a villager's head under it, in the pool's space
+    // How far each shown balloon's tip stands under its point, brought down onto its villager's head, as last placed
+    // and as it stood at the end of the last frame.
+    struct Drop {
+        float now = 0.0f, before = 0.0f;
+        int frame = -1;
+    };
+    std::array<Drop, BALLOON_MAX> drops;
     std::array<bool, BALLOON_MAX> leanIn{};
     // How far each shown balloon stands from its point, as last placed and as it stood at the end of the last frame.
     struct Aside {
