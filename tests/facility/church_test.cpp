@@ -139,7 +139,9 @@ TEST_F(ChurchTest, GreetsByTheHourAndLeavesByTheBackKey) {
     const struct {
         float hour;
         std::u16string_view greeting;
-    } cases[] = {{17.98f, u"The bell rang by itself"}, {18.0f, u"A late hour"}, {5.98f, u"A late hour"}};
+    } cases[] = {{17.98f, u"The bell rang by itself"},
+                 {18.0f, u"Out on the road this late"},
+                 {5.98f, u"Out on the road this late"}};
     for (const auto& c : cases) {
         scene.NowTime = c.hour;
         Open();

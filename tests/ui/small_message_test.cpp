@@ -72,6 +72,35 @@ TEST_F(SmallMessages, APromptBrokenIntoWhileItGrowsOrShrinksNeverJumpsInSize) {
     EXPECT_FALSE(prompt->panelBase->active());
 }
 
+TEST_F(SmallMessages, APromptGrowingOrShrinkingStaysUnderTheMessageWindow) {
+    // As the field's interface stands them: the message window's root well over the panels, the prompt among them.
+    uiRoot->set_localPosition({0.0f, 0.0f, -40.0f});
+    const auto panels = engine::Object::Create("Panels");
+    panels->layer = engine::LayerByName("GUI");
+    const auto root =
+        engine::LoadResource<engine::StoredObject>("Ux/Field/SmallMessage")->root()->Instantiate(panels.get());
+    root->set_localPosition({0.0f, 0.0f, -25.0f});
+    const auto prompt = root->Get<FieldGUISmallMessage>();
+    ASSERT_TRUE(game.StepUntil([&] { return prompt->IsStartEnd(); }));
+    // The lower the depth, the nearer the eye: the prompt's panel keeps the prompt's own, behind the message window,
+    // in every frame of its grow and of the shrink that a line opening as the push ends overlaps.
+    const auto expectBehindTheWindow = [&](int frames) {
+        for (int i = 0; i <= frames; ++i) {
+            EXPECT_FLOAT_EQ(prompt->panelBase->position().z, root->position().z) << "frame " << i;
+            EXPECT_GT(prompt->panelBase->position().z, window().object().position().z) << "frame " << i;
+            game.Step(1);
+        }
+    };
+    prompt->Open(u"Let go?", false);
+    expectBehindTheWindow(4);
+    prompt->Close();
+    expectBehindTheWindow(4);
+    prompt->Open(u"Let go?", false);
+    game.Step(1);
+    prompt->Close();  // closed while it grows
+    expectBehindTheWindow(4);
+}
+
 TEST_F(SmallMessages, TheLandingQuestionAnswersWithItsTwoButtons) {
     VezivuzLandingMsgWindow::Open();
     game.Step(3);

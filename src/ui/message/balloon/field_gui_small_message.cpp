@@ -84,7 +84,11 @@ void FieldGUISmallMessage::StartTransition() {
 }
 
 void FieldGUISmallMessage::Place(Vec3 position, float scale) {
-    panelBase->set_localPosition({position.x, position.y, object().localPosition().z});
+    // The panel moves in its own plane, which is the prompt's own depth in the interface: not that depth again below
+    // it, which would lift it over the message window, so that a prompt still shrinking away as a line opens there
+    // would be drawn across the line's text.
+    const float depth = panelBase->localPosition().z + object().position().z - panelBase->position().z;
+    panelBase->set_localPosition({position.x, position.y, depth});
     panelBase->set_localScale(Vec3(scale));
 }
 
