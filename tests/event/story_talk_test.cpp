@@ -253,7 +253,8 @@ TEST(LanternNight, TheBlueLanternGoesOnTheWaterUnderTheLineThatSetsItThere) {
 }
 
 // Once the lanterns have gone to the sea the town talks of the night that is over: after dusk the watchman keeps the
-// gate while the town goes to bed, and by day, after a night at the inn, he speaks of no bed time.
+// gate while the town goes to bed, and by day, after a night at the inn, he speaks of no bed time. By night he does not
+// send the whole town to bed, for the reeve, the fisherman and Tam still stand on the bank.
 TEST(AfterTheLanterns, TheWatchmanSpeaksOfTheNightOnlyByNight) {
     constexpr int kLanternSet = 18;
     for (const auto& [hour, bed] : {std::pair{22.0f, true}, std::pair{3.0f, true}, std::pair{10.0f, false}}) {
@@ -274,6 +275,7 @@ TEST(AfterTheLanterns, TheWatchmanSpeaksOfTheNightOnlyByNight) {
         std::ranges::replace(said, '\n', ' ');
         EXPECT_THAT(said, testing::HasSubstr("Every lantern went off down the brook"));
         EXPECT_EQ(engine::Contains(said, "off to bed"), bed) << said;
+        EXPECT_EQ(engine::Contains(said, "the rest still down on the bank"), bed) << said;
         field.Play("wait 30\ntap 320 500\nuntil event == -1 100\n");
         test::TakeErrorText();
     }
@@ -304,6 +306,28 @@ TEST(TobinsPot, TobinNeverSaysTheAlmanacIsInTheCrockOnceThePartyHasEmptiedIt) {
         EXPECT_THAT(said, testing::HasSubstr("receives Tobin's pot"));
         EXPECT_THAT(said, testing::Not(testing::HasSubstr("keeps a rain almanac in the crock")));
         if (carried) EXPECT_THAT(said, testing::HasSubstr("Read it, now you've a pot"));
+        test::TakeErrorText();
+    }
+}
+
+// Sent off with the key, the hero is seen off to the hollow; once he has been inside it and come back with the brook
+// still dry, as after a defeat there, Tam and the fisherman speak of it as a place he knows, not of his going up to it
+// or of the owl that he has pushed aside.
+TEST(BackFromTheHollow, TheTownSpeaksOfTheHollowAsTheHeroHasSeenIt) {
+    constexpr int kHasKey = 10, kSeenHollow = 13, kTamTalking = 70;
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen);
+        test::TestField field{"m01"};
+        ASSERT_NO_FATAL_FAILURE(EnterLarkmead(field,
+                                              [seen](CKxSaveData& save) {
+                                                  save.SetBitFlag(kHasKey, true);
+                                                  save.SetBitFlag(kSeenHollow, seen);
+                                                  save.SetShortFlag(kTamTalking, 2);
+                                              },
+                                              {-130.0f, 0.0f, 130.0f}));
+        field.Play("walk-to -130 100\n" + ToldBy(seen ? "Back from the hollow" : "going up to the hollow!", "Tam") +
+                   "walk-to 70 340\nwalk-to 70 310\n" +
+                   ToldBy(seen ? "Back from the hollow" : "given you the sluice key", "Osric"));
         test::TakeErrorText();
     }
 }

@@ -187,6 +187,49 @@ TEST_F(SampleStatuses, EveryStatusThatComesOnIsTold) {
     }
 }
 
+// Sleep on one who sleeps already: whether its roll takes on him again or goes against him, nobody "nods off" or
+// "falls asleep" who was not awake.
+TEST_F(SampleStatuses, SleepOnTheSleepingTellsThemStillAsleep) {
+    const struct {
+        Move move;
+        std::vector<bool> rolls;        // for JAY, then Brumo
+        std::vector<std::string> told;  // how the lines of its targets end, one each
+    } cases[] = {
+        {{"the breath takes again on JAY, not on Brumo", 4, AMAI_IKI, GROUP_ID::HEROES, 0},
+         {true, false},
+         {"sleeps on.", "is already asleep."}},
+        {{"the breath takes again on both", 4, AMAI_IKI, GROUP_ID::HEROES, 0},
+         {true, true},
+         {"sleeps on.", "sleeps on."}},
+        {{"Lull on the sleeping hopper", 1, LULL, GROUP_ID::MONSTERS1, 0}, {}, {"sleeps on."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.move.what);
+        SeatAll();
+        turn.results.Reset();
+        turn.table.Initialize();
+        kx_battle::BtlMess().RoundInit();
+        for (const int slot : {0, 1, 4}) {
+            if (slot == c.move.actor) continue;
+            ASSERT_TRUE(kx_battle::monsterAI().statTurnOn(&Slot(slot), 0, ACTION_EFFECT_E::NEMURI,
+                                                          ACTION_SUBEFFECT_E::NULL_, &Slot(4)));
+        }
+        ScriptedChances chances(c.rolls);
+        Act(c.move.actor, c.move.action, c.move.side, c.move.place, chances);
+        turn.Build();
+        const std::vector<std::string> lines = test::QueuedBattleLines();
+        for (const std::string& told : c.told) {
+            EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& l) { return l.ends_with(told); }),
+                      std::ranges::count(c.told, told))
+                << told << " in " << testing::PrintToString(lines);
+        }
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("nods off"), line.npos) << line;
+            EXPECT_EQ(line.find("falls asleep"), line.npos) << line;
+        }
+    }
+}
+
 // A turn that its actor cannot take is told, whichever way it was lost: every line of it names what happened, none
 // stands on the window empty.
 TEST_F(SampleStatuses, ATurnLostIsTold) {

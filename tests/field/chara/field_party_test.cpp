@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "app/field/kx_main.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
@@ -29,7 +32,7 @@ TEST(FieldParty, TheHeroWalksTheTownWithHisSwordAndHisShadow) {
 
 // Standing, as he does to talk, the hero holds his sword inside his own width, so that it runs through no one who
 // stands by him: nobody comes nearer to him than the two widths. Held out along his hand, it reached through the
-// money-changer before the stall.
+// money-changer before the stall; and once he had stood a while, his idling held it out at the one he talked to.
 TEST(FieldParty, TheHerosSwordStaysInsideHisWidthWhileHeStands) {
     test::TestField field{"m01"};
     kxCScene& scene = *kx_main::GetActiveScene();
@@ -38,9 +41,13 @@ TEST(FieldParty, TheHerosSwordStaysInsideHisWidthWhileHeStands) {
     ASSERT_TRUE(hero && sword && sword->stageCharacter);
     const Vec3 at = hero->GetPosition();
     float reach = 0.0f, lowest = 1e9f, highest = 0.0f;
-    for (int frame = 0; frame < 40; ++frame) {
+    std::set<std::string> motions;
+    // Past the idle frames after which he idles, and through a whole idling.
+    for (int frame = 0; frame < 300; ++frame) {
         field.Step(1);
-        ASSERT_EQ(hero->GetNowMotionName(), "立ち");
+        const std::string motion = hero->GetNowMotionName().value_or("");
+        if (frame < 40) ASSERT_EQ(motion, "立ち");
+        motions.insert(motion);
         for (const auto& renderer : sword->stageCharacter->object().GetAllInTree<engine::Renderer>()) {
             if (!renderer->mesh()) continue;
             for (const Vec3 vertex : renderer->mesh()->vertices()) {
@@ -51,6 +58,8 @@ TEST(FieldParty, TheHerosSwordStaysInsideHisWidthWhileHeStands) {
             }
         }
     }
+    EXPECT_TRUE(motions.contains("アイドリング１") || motions.contains("アイドリング２"))
+        << testing::PrintToString(motions);
     EXPECT_LE(reach, hero->GetWidth());
     EXPECT_GT(lowest, 0.0f) << "clear of the ground";
     EXPECT_LT(highest, hero->GetHeight()) << "no higher than his head";
