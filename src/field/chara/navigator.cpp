@@ -554,7 +554,12 @@ Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, int n, Vec3 worl
             needed = std::clamp(needed, raised.before - kSlide, raised.before + kSlide);
         else
             raised.before = needed;
-        raised = {.thing = thing, .frame = frame, .before = raised.before, .units = needed};
+        raised = {.thing = thing,
+                  .frame = frame,
+                  .before = raised.before,
+                  .units = needed,
+                  .point = raised.point,
+                  .part = raised.part};
     }
     if (!(needed > 0.0f)) return world;
     const float perStep = climb * up;
