@@ -12,6 +12,7 @@
 #include "chara/stage_character.hpp"
 #include "engine/core/numbers.hpp"
 #include "engine/core/trace.hpp"
+#include "engine/render/renderer.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/field_camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
@@ -139,6 +140,9 @@ struct Windows {
         int frame = -1;
         float before = 0.0f;  // as the frame began
         float units = 0.0f;
+        // The map's part whose event point the slot's balloon offered when it last looked for one.
+        const CFuncPoint* point = nullptr;
+        Link<CMapParts> part;
     };
     std::array<Raised, NAVIWIN_MAX> raised;
 };
@@ -437,6 +441,60 @@ std::optional<Vec3> HeadOnScreen(const engine::Camera& camera, const sNaviInfo& 
     return Utility::WorldToTouchGUIForDownResolution(camera, head);
 }
 
+/// The box round what the map's part of the thing that slot `n` offers draws, in the touch layout's units, as its
+/// lowest and highest corner: the part itself, or the part whose event point it is, when the hero, as `hero` boxes
+/// him, stands on it and it rises to no more than his height, as the boards over the brook do. None otherwise, without
+/// such a part, or while a corner of that box lies behind the camera.
+std::optional<std::pair<Vec2, Vec2>> LowThingUnderHero(kxCScene& scene, const engine::Camera& camera, int n,
+                                                       const engine::Bounds& hero) {
+    if (!engine::HasIndex(state().NaviWinInfo, n)) return std::nullopt;
+    const sNaviInfo& info = state().NaviWinInfo[n].info;
+    CMapParts* part = info.mparts.get();
+    const Ref<CMap> map = scene.GetMainMap();
+    const CFuncPoint* point = info.edata ? info.edata->GetFuncPoint().get() : nullptr;
+    if (!part && info.obj_type == eNaviObj::MAPEVENT && point && map) {
+        Windows::Raised& known = windows().raised[static_cast<std::size_t>(n)];
+        if (known.point == point && known.part) {
+            part = known.part.get();
+        } else {
+            for (const Ref<CMapParts>& parts : map->GetPlaceParts(CMap::PTS::FP)) {
+                if (!parts) continue;
+                for (const Ref<CFuncPoint>& own : parts->FuncPointMngr.Points(FP_TYPE::EVENT))
+                    if (own.get() == point) part = parts.get();
+                if (part) break;
+            }
+            known.point = point, known.part = Link<CMapParts>(part);
+        }
+    }
+    if (!part || !part->stageMapParts || !part->stageMapParts->node) return std::nullopt;
+    std::optional<std::pair<Vec3, Vec3>> world;
+    for (const Link<engine::Renderer>& renderer : part->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        if (!renderer) continue;
+        const engine::Bounds box = renderer->bounds();
+        world = world ? std::pair(glm::min(world->first, box.min()), glm::max(world->second, box.max()))
+                      : std::pair(box.min(), box.max());
+    }
+    const Vec3 middle = hero.center;
+    if (!world || middle.x < world->first.x || middle.x > world->second.x || middle.z < world->first.z ||
+        middle.z > world->second.z || world->second.y >= hero.max().y)
+        return std::nullopt;
+    std::optional<std::pair<Vec2, Vec2>> drawn;
+    for (const Link<engine::Renderer>& renderer : part->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
+        if (!renderer) continue;
+        const engine::Bounds box = renderer->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 p((corner & 1) ? box.max().x : box.min().x, (corner & 2) ? box.max().y : box.min().y,
+                         (corner & 4) ? box.max().z : box.min().z);
+            const Vec3 at = Utility::WorldToTouchGUIForDownResolution(camera, p);
+            if (!(at.z > 0.0f)) return std::nullopt;
+            const Vec2 flat(at);
+            drawn =
+                drawn ? std::pair(glm::min(drawn->first, flat), glm::max(drawn->second, flat)) : std::pair(flat, flat);
+        }
+    }
+    return drawn;
+}
+
 /// Where a thing's balloon hangs, in the world, raised up the thing's own column when its point would lie on the hero
 /// in the picture, as the door's behind him or the ladder head's over him does, until the point stands over his head:
 /// the balloon then hides none of him and still stands on its thing, over the statue beside the door that he stands
@@ -444,20 +502,28 @@ std::optional<Vec3> HeadOnScreen(const engine::Camera& camera, const sNaviInfo& 
 /// balloon never leaps as the camera swings, and as the thing's own spot `thing` lies more than a step below his feet:
 /// a thing well before him, nearer the camera, shows below him, and its balloon raised over his head hung over the
 /// open ground between, off it.
+/// A low thing that he stands on, as the boards over the brook, draws nothing as high in the picture as the raise
+/// would carry its balloon, which hung over the empty ground behind it: such a balloon stands beside him over the
+/// thing instead, where what the thing draws reaches out past him, and keeps its raise only where it does not.
 /// He is taken as he stands at rest, where he stands: his arms and legs, swinging as he walks or runs on the spot
 /// against a wall, swung the balloon up and down under a finger reaching for it, and a tap as it came down went to the
 /// ground behind it. The raise of slot `n` also slides towards where it is wanted a little each frame.
-Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, int n, Vec3 world, Vec3 thing, float reachBelow) {
+Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, int n, Vec3 world, Vec3 thing, float reachBelow,
+                 float reachAcross) {
     // In the touch layout's units: how far beside him the raise eases off, and how far over his head the balloon's foot
     // stands; how far below his feet the thing's own spot still lies at them, and how far beyond that the raise eases
-    // off; how far the raise goes in a frame.
-    constexpr float kEaseOff = 48.0f, kOverHead = 4.0f, kAtHisFeet = 36.0f, kBeforeEaseOff = 16.0f, kSlide = 8.0f;
+    // off; how far the raise goes in a frame; how far a balloon beside him keeps from him and inside what its thing
+    // draws.
+    constexpr float kEaseOff = 48.0f, kOverHead = 4.0f, kAtHisFeet = 36.0f, kBeforeEaseOff = 16.0f, kSlide = 8.0f,
+                    kBeside = 4.0f;
     const auto seen = [&](Vec3 p) { return Utility::WorldToTouchGUIForDownResolution(camera, p); };
     const Vec3 at = seen(world);
     if (!(at.z > 0.0f)) return world;
     // How far up the picture a step up the thing's column carries the point there; the way up is his, where he shows.
     const float climb = seen(world + Vec3(0.0f, 1.0f, 0.0f)).y - at.y;
     float up = climb >= 0.0f ? 1.0f : -1.0f;
+    Vec2 heroLow(0.0f), heroHigh(0.0f);
+    std::optional<engine::Bounds> heroBox;
     const auto wanted = [&]() -> float {
         const Ref<CCharacter2> hero = scene.GetControlChara();
         const auto box = hero && hero->stageCharacter && scene.CheckDrawChara(scene.GetControlCharaID())
@@ -472,6 +538,7 @@ Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, int n, Vec3 worl
             if (!(cornerAt.z > 0.0f)) return 0.0f;  // the camera stands inside him or against him
             low = glm::min(low, Vec2(cornerAt)), high = glm::max(high, Vec2(cornerAt));
         }
+        heroLow = low, heroHigh = high, heroBox = box;
         const Vec3 head = seen(Vec3(box->center.x, box->max().y, box->center.z)),
                    foot = seen(Vec3(box->center.x, box->min().y, box->center.z));
         up = head.y >= foot.y ? 1.0f : -1.0f;
@@ -498,11 +565,36 @@ Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, int n, Vec3 worl
             needed = std::clamp(needed, raised.before - kSlide, raised.before + kSlide);
         else
             raised.before = needed;
-        raised = {.thing = thing, .frame = frame, .before = raised.before, .units = needed};
+        raised = {.thing = thing,
+                  .frame = frame,
+                  .before = raised.before,
+                  .units = needed,
+                  .point = raised.point,
+                  .part = raised.part};
     }
     if (!(needed > 0.0f)) return world;
     const float perStep = climb * up;
-    return perStep > 1e-3f ? world + Vec3(0.0f, needed / perStep, 0.0f) : world;
+    if (!(perStep > 1e-3f)) return world;
+    // Raised past the top of what its thing draws, it would hang over whatever lies behind the thing.
+    const auto drawn = heroBox ? LowThingUnderHero(scene, camera, n, *heroBox) : std::nullopt;
+    const float thingTop = drawn ? (up > 0.0f ? drawn->second.y : drawn->first.y) : 0.0f;
+    if (drawn && (at.y + needed * up - thingTop) * up > 0.0f) {
+        const float left = heroLow.x - reachAcross - kBeside, right = heroHigh.x + reachAcross + kBeside;
+        const bool leftFits = left >= drawn->first.x + kBeside, rightFits = right <= drawn->second.x - kBeside;
+        if (leftFits || rightFits) {
+            const float x = leftFits && (!rightFits || at.x - left <= right - at.x) ? left : right;
+            // Along the ground across the picture, as far as the balloon goes aside; and no higher than the thing.
+            const float acrossX = seen(world + Vec3(1.0f, 0.0f, 0.0f)).x - at.x,
+                        acrossZ = seen(world + Vec3(0.0f, 0.0f, 1.0f)).x - at.x;
+            const float across = acrossX * acrossX + acrossZ * acrossZ;
+            if (across > 1e-6f) {
+                const float shift = (x - at.x) / across;
+                const float lower = std::min((thingTop - kBeside - at.y) * up, 0.0f);
+                return world + Vec3(acrossX * shift, lower / perStep, acrossZ * shift);
+            }
+        }
+    }
+    return world + Vec3(0.0f, needed / perStep, 0.0f);
 }
 
 /// Once the press has been answered, or dropped, nothing is held.
@@ -945,7 +1037,7 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
             balloon->SetHead(villager ? HeadOnScreen(*stageCamera, window.info) : std::nullopt, n);
             if (!villager)
                 world = ClearOfHero(scene, *stageCamera, n, world, Conversion::KX3ToStagePos(window.info.pos),
-                                    balloon->ReachBelow(n));
+                                    balloon->ReachBelow(n), balloon->ReachAcross(n));
             balloon->SetPosition(Utility::WorldToTouchGUIForDownResolution(*stageCamera, world), n);
         }
         const auto pattern = [&](Balloon::BalloonPtn ptn, int code) {

@@ -260,6 +260,13 @@ float TalkBalloonControl::ReachBelow(int index) const {
     return extent ? std::max(0.0f, -extent->below.y) * PoolScale(slot->targetObject->object()).y : 0.0f;
 }
 
+float TalkBalloonControl::ReachAcross(int index) const {
+    const Param* slot = Slot(index);
+    const auto extent = slot && slot->targetObject ? ExtentOf(*slot->targetObject) : std::nullopt;
+    return extent ? std::max({0.0f, -extent->below.x, extent->above.x}) * PoolScale(slot->targetObject->object()).x
+                  : 0.0f;
+}
+
 void TalkBalloonControl::SetPosition(Vec3 touch_gui_pos, int index) {
     const Param* slot = Slot(index);
     if (!slot || !slot->targetObject) return;

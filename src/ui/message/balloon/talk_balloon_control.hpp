@@ -117,6 +117,9 @@ public:
     /// How far under its point the balloon of that slot reaches on the screen, grown as far as it goes, in the units of
     /// the points that `SetPosition` takes; 0 without such a balloon.
     float ReachBelow(int index) const;
+    /// How far to either side of its point the balloon of that slot reaches, grown as far as it goes, in the same
+    /// units; 0 without such a balloon.
+    float ReachAcross(int index) const;
     /// True when the shown window changed.
     bool ChangeBalloonPtn(BalloonPtn ptn, int index);
     /// An automatic press delivers no callback.
