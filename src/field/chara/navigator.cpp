@@ -145,6 +145,11 @@ struct Windows {
         Link<CMapParts> part;
     };
     std::array<Raised, NAVIWIN_MAX> raised;
+    // The villagers in whose reach the hero came to a stand, while he stands on there: the talk that a stop starts by
+    // itself is with one of them (or see `MayTalkBySelf`). One who steps out of the reach is dropped; the next stop
+    // makes the list afresh.
+    std::optional<std::vector<int>> stopReach;
+    Vec3 stoppedAt;
 };
 
 Windows& windows() { return engine::Immortal<Windows>(); }
@@ -632,6 +637,7 @@ void Init() {
     windows().taken.reset();
     windows().stillAt.reset();
     windows().unoffered.clear();
+    windows().stopReach.reset();
 }
 
 int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events, int chk_move, int hmode) {
@@ -885,17 +891,27 @@ int SearchNpc(int& count, kxCScene& scene, Vec3 position, int chk_move) {
     npcload::CheckNPCTalkID2(scene, 0.0f, counter, TALK_SRANGE);
     const std::vector<int>& ids = npcload::NpcSearchList();
     const std::vector<int>& counters = npcload::NpcCounterList();
+    Windows& w = windows();
+    // A move, or a talk or a menu since the stop, ends it; so does a hero carried off the spot while the search did
+    // not run.
+    if (chk_move != 0 || fst_move == 0 || (w.stopReach && glm::distance(w.stoppedAt, position) > kEasedOffDrift))
+        w.stopReach.reset();
+    const bool stopping = chk_move == 0 && fst_move != 0 && !w.stopReach;
+    if (stopping) w.stopReach.emplace(), w.stoppedAt = position;
     int added = 0;
     for (int i = 0; i < engine::Count(ids); ++i) {
         const int id = ids[i];
         const Ref<CCharacter2> villager = scene.GetCharacter(id);
-        if (!villager ||
-            !InSightOrShown(scene, villager->GetPosition(), kSightHeight, OfferedVillager(id), TouchedVillager(id)))
-            continue;
+        if (!villager) continue;
         const int unique = scene.GetVillagerMan().ConvertCharaIDtoUniqueID(id);
         const auto record = scene.GetVillagerMan().GetVillagerInfoUniqueID(unique);
         const float radius = record && record->autotalk_r > 0.0f ? record->autotalk_r * ConsoleScale : TALK_RAD;
         const float distance = glm::distance(position, villager->GetPosition());
+        // Who is in reach as the hero stops counts whether or not the camera has him in sight yet.
+        if (stopping && distance < radius) w.stopReach->push_back(id);
+        if (w.stopReach && distance >= radius) std::erase(*w.stopReach, id);
+        if (!InSightOrShown(scene, villager->GetPosition(), kSightHeight, OfferedVillager(id), TouchedVillager(id)))
+            continue;
         if (!record && chk_move == 0) Debug::Log("Canot find unique_id=", unique, " : npc_id=", id);
         const int near = distance < radius ? 1 : 0;
         if (!SetNaviWinTbl(count, eNaviKind::NPC, eNaviObj::MAPPARTS, distance, near, villager->GetPosition()))
@@ -1012,6 +1028,25 @@ bool CloseNaviWindowChg(int n, bool quick) {
     return true;
 }
 
+namespace {
+
+/// Whether the villager of window n may start his talk by himself with a hero who stands in his reach: the hero came to
+/// a stand in that reach and stands there still, or, having stood already, sees him come up, on the picture, with
+/// nothing else on offer. With another balloon on show the player may be reaching for it, and one from out of the
+/// picture is not seen coming: his balloon is there to be tapped. Where no search of villagers ran as the hero stopped,
+/// who is in reach now is taken as who was.
+bool MayTalkBySelf(int n) {
+    const std::optional<std::vector<int>>& reach = windows().stopReach;
+    const sNaviWinInfo& window = state().NaviWinInfo[n];
+    if (!reach || std::ranges::find(*reach, window.info.npc_id) != reach->end()) return true;
+    for (int i = 0; i < NAVIWIN_MAX; ++i) {
+        if (i != n && state().NaviWinInfo[i].status != eNaviStatus::NONE) return false;
+    }
+    return InPictureCheck(window.info.pos, SightHeight());
+}
+
+}  // namespace
+
 int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
     State& s = state();
     s.baloon_ptn = -1;
@@ -1064,7 +1099,7 @@ int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n) {
                                     "npc {} is not talked to: the camera's bar is held", window.info.npc_id);
             }
             if (VillTalkId_jn != window.info.npc_id && chk_move == 0 && d2 < r2 && fst_move != 0 &&
-                !windows().playerPressing) {
+                !windows().playerPressing && MayTalkBySelf(n)) {
                 if (balloon) balloon->Press(n, true);
                 MessageWindow::HoldTapsUntil(engine::clock::RealTime() + kStopTalkReachSec);
                 engine::trace::Line(engine::trace::Channel::Balloon, "npc {} starts his own talk", window.info.npc_id);
