@@ -895,6 +895,15 @@ std::vector<SightTarget> SightTargets(kxCScene& scene) {
     };
     const int controlled = scene.GetControlCharaID();
     if (!body(controlled)) return targets;
+    // What he goes to lift, as he walks up to it once its balloon is gone, and what he lifts and carries over his
+    // head, where his own box does not reach, stay in sight as its balloon kept it: what stood before it stays faint
+    // through the lift rather than come back solid over the pot in his hands and go faint again as he throws it.
+    const CMapParts* lifted = targets.front().own;
+    if (!lifted && kx_ctrl_ext::IsThrowControl()) lifted = kx_ctrl_ext::GetThrowCtrlInfo().parts.get();
+    if (lifted) {
+        std::vector<Link<engine::Renderer>> shapes;
+        if (const auto box = PartBox(*lifted, shapes)) targets.push_back({*box, lifted});
+    }
     if (ScriptFunc::Runner().RunningEvent() >= 0) {
         const CSceneEventData& event = scene.GetEventData();
         const int partner = TalkPartner(scene);

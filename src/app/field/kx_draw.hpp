@@ -116,9 +116,9 @@ struct SightTarget {
 /// by, or else the other of the two speakers whom the event's conversation view was taken for, who stands where that
 /// view had him.
 int TalkPartner(kxCScene& scene);
-/// Whom and what the picture keeps in sight, as this frame poses them: the controlled character; during a talk or a
-/// reading the one he talks to or the thing he reads; and each villager, companion or thing whose balloon shows. None
-/// while he is not drawn.
+/// Whom and what the picture keeps in sight, as this frame poses them: the controlled character; what he walks up to
+/// lift, lifts or carries; during a talk or a reading the one he talks to or the thing he reads; and each villager,
+/// companion or thing whose balloon shows. None while he is not drawn.
 std::vector<SightTarget> SightTargets(kxCScene& scene);
 /// The corners of the upright rectangle that a look from `eye` at a body takes in, in the world: through the middle of
 /// the box round it, across the line of sight as wide as the box is there, seen aslant too, and from its foot to just
