@@ -444,7 +444,8 @@ bool TalkBalloonControl::TakesAnyTouch(int index) const {
     // this one.
     const bool fresh = lift.pressTime - slot.shownAt <= UICamera::kDoubleClickSec ||
                        lift.pressSawFrame - slot.shownIn < kReadingOnFrames || PassedOverLast(slot);
-    if (((fresh && ReadsOn(lift, &slot)) || KeepsReadersPace(slot, true)) && !AnyTouchInput::PlayingRelayedTap()) {
+    if (((fresh && ReadsOn(lift, &slot)) || KeepsReadersPace(slot, true) || KeepsReadersPaceToOther(slot)) &&
+        !AnyTouchInput::PlayingRelayedTap()) {
         if (slot.offersPressedAgain) readingOn = passedOver = lift;
         engine::trace::Line(engine::trace::Channel::Balloon,
                             "balloon {} takes no tap anywhere that reads on from the one that closed a window", index);
@@ -522,7 +523,7 @@ void TalkBalloonControl::FollowReadersRun() const {
     const UICamera::Lift& lift = UICamera::LastLift();
     if (lift.pressTime <= readersRunPress) return;
     readersRunPress = lift.pressTime;
-    readersRunKept = readersRunOnSpot = false;
+    readersRunKept = readersRunOnSpot = readersRunKeptSlow = false;
     if (readersRun && readersPace && !windowOpen) {
         // His pace may be a slow one, but a pause past the ceiling is one to look up in, whatever his pace; a busy
         // machine's frames may stand long, and the pause in frames is cut by the ceiling as the seconds are.
@@ -542,8 +543,17 @@ void TalkBalloonControl::FollowReadersRun() const {
         const bool inTime =
             pause <= std::max(seconds, UICamera::kDoubleClickSec) || pauseFrames <= std::max(frames, kReadingOnFrames);
         readersRunKept = tapped && near && inTime;
+        // A reader slower than a double click who taps on the spot of his taps as the text closes keeps his run a
+        // little longer for what else comes up: he is still reading.
+        const float slowSeconds = std::min(kReadersPaceOtherCeilingSec, kReadersPaceMargin * pace.seconds);
+        const int slowFrames =
+            pace.seconds > 0.0f
+                ? static_cast<int>(std::ceil(static_cast<float>(pace.frames) * slowSeconds / pace.seconds))
+                : 0;
+        readersRunKeptSlow = tapped && readersRunOnSpot && pace.seconds > UICamera::kDoubleClickSec &&
+                             pace.frames > kReadingOnFrames && (pause <= slowSeconds || pauseFrames <= slowFrames);
     }
-    if (readersRunKept) {
+    if (readersRunKept || readersRunKeptSlow) {
         readersRun = lift;
     } else {
         readersRun.reset();
@@ -555,6 +565,11 @@ bool TalkBalloonControl::KeepsReadersPace(const Param& slot, bool anywhere) cons
     // between those taps: its balloon, which comes back under them, is not what he aims at. A tap after a clearly
     // longer pause is, and so is one on the balloon itself beside the spot of the tap before.
     return slot.offersPressedAgain && ReadsOnPastClose() && (anywhere || readersRunOnSpot);
+}
+
+bool TalkBalloonControl::KeepsReadersPaceToOther(const Param& slot) const {
+    FollowReadersRun();
+    return !slot.offersPressedAgain && readersRunKeptSlow;
 }
 
 bool TalkBalloonControl::ReadsOnPastClose() const {
