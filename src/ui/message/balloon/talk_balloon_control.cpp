@@ -479,6 +479,7 @@ void TalkBalloonControl::WatchWindows() {
                 slowest.frames = std::max(slowest.frames, readingPauses[i].frames);
             }
             readersPace = slowest;
+            readersPaceCount = readingPauseCount;
             engine::trace::Line(engine::trace::Channel::Balloon,
                                 "the text that closed was tapped on with pauses of up to {:.3f} s ({} frames)",
                                 slowest.seconds, slowest.frames);
@@ -550,8 +551,11 @@ void TalkBalloonControl::FollowReadersRun() const {
             pace.seconds > 0.0f
                 ? static_cast<int>(std::ceil(static_cast<float>(pace.frames) * slowSeconds / pace.seconds))
                 : 0;
-        readersRunKeptSlow = tapped && readersRunOnSpot && pace.seconds > UICamera::kDoubleClickSec &&
-                             pace.frames > kReadingOnFrames && (pause <= slowSeconds || pauseFrames <= slowFrames);
+        // A text of one page read with one tap has only the pause from the tap that opened it, which is the wait for
+        // it to come rather than a pace.
+        readersRunKeptSlow = tapped && readersRunOnSpot && readersPaceCount >= 2 &&
+                             pace.seconds > UICamera::kDoubleClickSec && pace.frames > kReadingOnFrames &&
+                             (pause <= slowSeconds || pauseFrames <= slowFrames);
     }
     if (readersRunKept || readersRunKeptSlow) {
         readersRun = lift;

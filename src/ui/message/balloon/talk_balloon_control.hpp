@@ -42,7 +42,8 @@ public:
     static constexpr float kReadersPaceMargin = 1.3f;
     static constexpr float kReadersPaceCeilingSec = 1.0f;
     /// Another thing's balloon, on show as the text closes, is passed over by a tap anywhere that keeps a reader's
-    /// pace on the spot of the taps that read it, where that pace was slower than a double click's, up to this ceiling:
+    /// pace on the spot of the taps that read it, where that pace, of two pauses or more between taps on the text, was
+    /// slower than a double click's, up to this ceiling:
     /// one who read a talk at his own pace and taps once more as it closes has not looked up to choose the next thing.
     /// One who hammers his taps, or taps that balloon itself, or taps after a longer pause, means it.
     static constexpr float kReadersPaceOtherCeilingSec = 1.5f;
@@ -246,6 +247,7 @@ private:
     std::array<Pause, 2> readingPauses{};              // the last pauses before such taps, the latest first
     int readingPauseCount = 0;
     std::optional<Pause> readersPace;  // the slowest of them as the text closed, if it had two taps or more
+    int readersPaceCount = 0;          // how many pauses that took in
     // The last of the taps from the closing one, each keeping that pace from the one before it, and whether the touch
     // that lifted last is one of them.
     mutable std::optional<engine::UICamera::Lift> readersRun;
