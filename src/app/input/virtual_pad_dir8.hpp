@@ -72,6 +72,7 @@ public:
     void DebugSetDir(Vec2) {}
 
     void SetActiveBaseCenter(bool on, ActiveBit bit);
+    bool IsActiveBaseCenter(ActiveBit bit) const { return drawBit[static_cast<int>(bit)]; }
     void SetCenterEnableAtTalkCancelBlock(bool sw, bool is_select);
     /// Nothing before the pad has its centre button.
     void SetCenterButtonAnime(AnimeState state) {

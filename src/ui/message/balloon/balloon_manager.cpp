@@ -76,12 +76,23 @@ bool BalloonManager::IsBalloonInScreenAnyTouch(int index) const {
     return std::ranges::any_of(targetSet[index].target, [&](const auto& copy) { return IsInScreen(copy.get()); });
 }
 
+namespace {
+
+bool PressPending() {
+    const auto control = TalkBalloonControl::Instance();
+    return control && control->IsPressPending();
+}
+
+}  // namespace
+
 void BalloonManager::OnUpdate() {
     const bool sw = GetBalloonInScreenNum() > 0;
-    if (sw != lastInScr) {
-        if (const auto pad = FieldGUIManager::GUIPad())
-            pad->SetActiveBaseCenter(sw, VirtualPadDir8::ActiveBit::AnyTouch);
-    }
+    const auto pad = FieldGUIManager::GUIPad();
+    // A tap on the centre puts its light out; one that pressed nothing, as a tap that still read a text on, leaves the
+    // balloons on offer, and the next tap there is for them.
+    if (pad && (sw != lastInScr ||
+                (sw && lastInScr && !pad->IsActiveBaseCenter(VirtualPadDir8::ActiveBit::AnyTouch) && !PressPending())))
+        pad->SetActiveBaseCenter(sw, VirtualPadDir8::ActiveBit::AnyTouch);
     // The pad drops every cause of its lit centre while a fade holds input back, so what it was last told is gone: a
     // balloon still on offer when the picture comes back must light it again.
     lastInScr = sw && !engine::UICamera::IsFadeBlockInput();

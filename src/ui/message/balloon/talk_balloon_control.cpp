@@ -488,7 +488,8 @@ bool TalkBalloonControl::TakesAnyTouch(int index) const {
     // this one.
     const bool fresh = lift.pressTime - slot.shownAt <= UICamera::kDoubleClickSec ||
                        lift.pressSawFrame - slot.shownIn < kReadingOnFrames || PassedOverLast(slot);
-    if (((fresh && ReadsOn(lift, &slot)) || KeepsReadersPace(slot, true)) && !AnyTouchInput::PlayingRelayedTap()) {
+    if (((fresh && ReadsOn(lift, &slot)) || KeepsReadersPace(slot, true) || KeepsReadersPaceToOther(slot)) &&
+        !AnyTouchInput::PlayingRelayedTap()) {
         if (slot.offersPressedAgain) readingOn = passedOver = lift;
         engine::trace::Line(engine::trace::Channel::Balloon,
                             "balloon {} takes no tap anywhere that reads on from the one that closed a window", index);
@@ -522,6 +523,7 @@ void TalkBalloonControl::WatchWindows() {
                 slowest.frames = std::max(slowest.frames, readingPauses[i].frames);
             }
             readersPace = slowest;
+            readersPaceCount = readingPauseCount;
             engine::trace::Line(engine::trace::Channel::Balloon,
                                 "the text that closed was tapped on with pauses of up to {:.3f} s ({} frames)",
                                 slowest.seconds, slowest.frames);
@@ -566,7 +568,7 @@ void TalkBalloonControl::FollowReadersRun() const {
     const UICamera::Lift& lift = UICamera::LastLift();
     if (lift.pressTime <= readersRunPress) return;
     readersRunPress = lift.pressTime;
-    readersRunKept = readersRunOnSpot = false;
+    readersRunKept = readersRunOnSpot = readersRunKeptSlow = false;
     if (readersRun && readersPace && !windowOpen) {
         // His pace may be a slow one, but a pause past the ceiling is one to look up in, whatever his pace; a busy
         // machine's frames may stand long, and the pause in frames is cut by the ceiling as the seconds are.
@@ -586,8 +588,20 @@ void TalkBalloonControl::FollowReadersRun() const {
         const bool inTime =
             pause <= std::max(seconds, UICamera::kDoubleClickSec) || pauseFrames <= std::max(frames, kReadingOnFrames);
         readersRunKept = tapped && near && inTime;
+        // A reader slower than a double click who taps on the spot of his taps as the text closes keeps his run a
+        // little longer for what else comes up: he is still reading.
+        const float slowSeconds = std::min(kReadersPaceOtherCeilingSec, kReadersPaceMargin * pace.seconds);
+        const int slowFrames =
+            pace.seconds > 0.0f
+                ? static_cast<int>(std::ceil(static_cast<float>(pace.frames) * slowSeconds / pace.seconds))
+                : 0;
+        // A text of one page read with one tap has only the pause from the tap that opened it, which is the wait for
+        // it to come rather than a pace.
+        readersRunKeptSlow = tapped && readersRunOnSpot && readersPaceCount >= 2 &&
+                             pace.seconds > UICamera::kDoubleClickSec && pace.frames > kReadingOnFrames &&
+                             (pause <= slowSeconds || pauseFrames <= slowFrames);
     }
-    if (readersRunKept) {
+    if (readersRunKept || readersRunKeptSlow) {
         readersRun = lift;
     } else {
         readersRun.reset();
@@ -599,6 +613,11 @@ bool TalkBalloonControl::KeepsReadersPace(const Param& slot, bool anywhere) cons
     // between those taps: its balloon, which comes back under them, is not what he aims at. A tap after a clearly
     // longer pause is, and so is one on the balloon itself beside the spot of the tap before.
     return slot.offersPressedAgain && ReadsOnPastClose() && (anywhere || readersRunOnSpot);
+}
+
+bool TalkBalloonControl::KeepsReadersPaceToOther(const Param& slot) const {
+    FollowReadersRun();
+    return !slot.offersPressedAgain && readersRunKeptSlow;
 }
 
 bool TalkBalloonControl::ReadsOnPastClose() const {

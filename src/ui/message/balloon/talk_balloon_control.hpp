@@ -41,6 +41,12 @@ public:
     /// the ceiling, is still reading on as far as the balloon that offers that text again is concerned.
     static constexpr float kReadersPaceMargin = 1.3f;
     static constexpr float kReadersPaceCeilingSec = 1.0f;
+    /// Another thing's balloon, on show as the text closes, is passed over by a tap anywhere that keeps a reader's
+    /// pace on the spot of the taps that read it, where that pace, of two pauses or more between taps on the text, was
+    /// slower than a double click's, up to this ceiling:
+    /// one who read a talk at his own pace and taps once more as it closes has not looked up to choose the next thing.
+    /// One who hammers his taps, or taps that balloon itself, or taps after a longer pause, means it.
+    static constexpr float kReadersPaceOtherCeilingSec = 1.5f;
 
     struct Param {
         Link<TalkBalloonWindow> targetObjectTalkNormal, targetObjectTalkActive, targetObjectOther,
@@ -186,6 +192,9 @@ private:
     /// taps in a row from the closing one, near each other (on the spot of the one before, for a tap on the balloon
     /// rather than `anywhere`), and the slot's balloon offers that text again.
     bool KeepsReadersPace(const Param& slot, bool anywhere) const;
+    /// Whether the touch that lifted last, a tap anywhere, keeps a slow reader's run on its spot, so that it presses
+    /// no other thing's balloon (`kReadersPaceOtherCeilingSec`).
+    bool KeepsReadersPaceToOther(const Param& slot) const;
     /// Follows the touch that lifted last on the run of taps that keep that pace.
     void FollowReadersRun() const;
     /// Notes the touch that lifted last among the taps that read the open text, and the pause before it.
@@ -257,12 +266,15 @@ private:
     std::array<Pause, 2> readingPauses{};              // the last pauses before such taps, the latest first
     int readingPauseCount = 0;
     std::optional<Pause> readersPace;  // the slowest of them as the text closed, if it had two taps or more
+    int readersPaceCount = 0;          // how many pauses that took in
     // The last of the taps from the closing one, each keeping that pace from the one before it, and whether the touch
     // that lifted last is one of them.
     mutable std::optional<engine::UICamera::Lift> readersRun;
     mutable float readersRunPress = -1.0f;
     mutable bool readersRunKept = false;
     mutable bool readersRunOnSpot = false;  // and on the spot of the one before it
+    // Whether it keeps a pace slower than a double click's on that spot, up to the ceiling for another thing's balloon.
+    mutable bool readersRunKeptSlow = false;
     static inline engine::Link<TalkBalloonControl> s_instance;
 };
 
