@@ -70,7 +70,8 @@ constexpr std::string_view kMeasures[] = {"balloons_covered",
                                           "message_box_empty",
                                           "pad_centre",
                                           "pad_centre_face",
-                                          "frame"};
+                                          "frame",
+                                          "before_camera"};
 
 bool IsMeasure(std::string_view name) { return std::ranges::find(kMeasures, name) != std::end(kMeasures); }
 

@@ -517,6 +517,7 @@ std::string FaintClearKey(std::string_view) {
     if (!targets.empty()) {
         for (const float side : {-1.0f, 1.0f})
             sides.push_back(kx::kx_draw::CloseBesideCamera(eye, targets.front().box, *camera, side));
+        sides.push_back(kx::kx_draw::CloseBelowCamera(eye, targets.front().box, *camera));
     }
     std::vector<std::string> clear;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
@@ -529,7 +530,8 @@ std::string FaintClearKey(std::string_view) {
         // by itself.
         const auto before = [&](const engine::Object& node) {
             for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
-                if (!renderer || !renderer->running()) continue;
+                // What is taken out of the picture close before the camera has its shapes switched off for the frame.
+                if (!renderer || !(renderer->running() || renderer->object().activeInScene())) continue;
                 if (std::ranges::any_of(targets, [&](const kx::kx_draw::SightTarget& target) {
                         return BeforeTarget(*renderer, parts.get(), eye, target);
                     })) {
@@ -585,6 +587,48 @@ std::string FaintKey(std::string_view) {
         if (parts && DrawnFaint(*parts)) faint.push_back(PartLabel(*parts));
     }
     return fmt::format("{}", fmt::join(faint, ";"));
+}
+
+// The main map's parts that show in this picture, whole or faint, while they stand close before the camera and fill
+// the picture over the controlled character's head, half of one side beside him or the picture below him, away from
+// him (`kx_draw::OutOfTheWay`, and nothing of them `ComesNear` him): a slab that belongs to nothing he sees, as a
+// lamp's post the camera passes or a stall's roof under a talk's camera. Not those fading back in. As `PartLabel`
+// names them, joined by ";".
+std::string BeforeCameraKey(std::string_view) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    kx::kxCScene& scene = kx::mloop::GetMainScene();
+    const Ref<kx::CMap> map = scene.GetMainMap();
+    if (!camera || !map || !map->stageMap) return "";
+    const std::vector<kx::kx_draw::SightTarget> targets = kx::kx_draw::SightTargets(scene);
+    if (targets.empty()) return "";
+    const Vec3 eye = camera->object().position();
+    const engine::Bounds& body = targets.front().box;
+    const std::vector<Vec3> over = kx::kx_draw::CloseBeforeCamera(eye, body, *camera);
+    std::vector<std::vector<Vec3>> sides;
+    for (const float side : {-1.0f, 1.0f}) sides.push_back(kx::kx_draw::CloseBesideCamera(eye, body, *camera, side));
+    sides.push_back(kx::kx_draw::CloseBelowCamera(eye, body, *camera));
+    std::vector<std::string> slabs;
+    std::vector<Link<engine::Renderer>> shapes;
+    for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
+        if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
+        if (targets.front().own == parts.get()) continue;
+        const bool shows = std::ranges::any_of(parts->stageMapParts->Pieces(), [](const kx::StageMapPiece& piece) {
+            return piece.node && piece.DrawnAlpha() > 0.0f && !piece.FadingBack();
+        });
+        if (!shows) continue;
+        const auto box = kx::kx_draw::PartBox(*parts, shapes);
+        if (!box || !kx::kx_draw::OutOfTheWay(*box, eye, body)) continue;
+        shapes.clear();
+        parts->stageMapParts->node->CollectInTree(shapes, engine::Search::ActiveOnly);
+        if (kx::kx_draw::ComesNear(shapes, body)) continue;
+        const bool fills = std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
+            return shape && shape->running() && !kx::kx_draw::StandsRound(*shape, eye, body.center) &&
+                   (kx::kx_draw::FanMeetsShape(eye, over, *shape) ||
+                    kx::kx_draw::FillsPictureBeside(eye, sides, *shape));
+        });
+        if (fills) slabs.push_back(PartLabel(*parts));
+    }
+    return fmt::format("{}", fmt::join(slabs, ";"));
 }
 
 // How much of the scene's character N the picture shows, in hundredths: 100 drawn whole, 0 not drawn; -1 without him.
@@ -776,6 +820,7 @@ constexpr StateKey kKeys[] = {
     {"faint", FaintKey},
     {"faint:", PartFaintKey},
     {"faint_clear", FaintClearKey},
+    {"before_camera", BeforeCameraKey},
     {"monsters_under:", MonstersUnder},
     {"part_seen:", PartSeen},
     {"part_top:", PartTop},

@@ -489,7 +489,8 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
     return false;
 }
 
-// The box round what a part of the map draws, in the world; none while it draws nothing.
+}  // namespace
+
 std::optional<engine::Bounds> PartBox(const CMapParts& parts, std::vector<Link<engine::Renderer>>& shapes) {
     if (!parts.stageMapParts || !parts.stageMapParts->node) return std::nullopt;
     std::optional<std::pair<Vec3, Vec3>> box;
@@ -502,6 +503,8 @@ std::optional<engine::Bounds> PartBox(const CMapParts& parts, std::vector<Link<e
     if (!box) return std::nullopt;
     return engine::Bounds::FromMinMax(box->first, box->second);
 }
+
+namespace {
 
 // The thing whose point, in game units, a balloon or a reading stands at: the smallest part of the active maps whose
 // box holds it, as a sign's board round the point in it, rather than a tree that reaches over the sign.
@@ -528,6 +531,34 @@ std::optional<SightTarget> ThingAt(kxCScene& scene, Vec3 point) {
 }
 
 }  // namespace
+
+bool OutOfTheWay(const engine::Bounds& part, Vec3 eye, const engine::Bounds& seen) {
+    const float toCamera = glm::length(glm::clamp(eye, part.min(), part.max()) - eye);
+    return toCamera < kOutOfTheWay * glm::length(seen.center - eye);
+}
+
+bool ComesNear(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+    const float wide = std::max(body.size.x, body.size.z);
+    const float reach = 0.5f * wide + wide;
+    // Beside him at his feet, his middle and his head, and over his head as far again as he is tall.
+    std::vector<std::pair<Vec3, Vec3>> lines;
+    for (const float up : {kOverSoles, 0.5f, 0.95f}) {
+        const Vec3 from(body.center.x, glm::mix(body.min().y, body.max().y, up), body.center.z);
+        for (int k = 0; k < 8; ++k) {
+            const float angle = glm::radians(45.0f * static_cast<float>(k));
+            lines.emplace_back(from, from + Vec3(std::cos(angle), 0.0f, std::sin(angle)) * reach);
+        }
+    }
+    const Vec3 head(body.center.x, body.max().y, body.center.z);
+    lines.emplace_back(head, head + Vec3(0.0f, body.size.y, 0.0f));
+    engine::Bounds around = body;
+    around.size += Vec3(2.0f * reach, 2.0f * body.size.y, 2.0f * reach);
+    return std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
+        return shape && shape->running() && shape->bounds().Intersects(around) &&
+               std::ranges::any_of(
+                   lines, [&](const auto& line) { return SegmentMeetsShape(line.first, line.second, *shape); });
+    });
+}
 
 Vec3 SightLineEnd(Vec3 eye, const engine::Bounds& body, Vec3 point) {
     constexpr float kShortOfIt = 0.9f;
@@ -790,6 +821,29 @@ std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const 
     return ends;
 }
 
+std::vector<Vec3> CloseBelowCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera) {
+    constexpr int kMostSteps = 16;
+    std::vector<Vec3> ends;
+    // The field's own camera looks down over the ground before him, and only a view that an event takes, as a talk's,
+    // comes to stand behind what rises before it.
+    if (ScriptFunc::Runner().RunningEvent() < 0) return ends;
+    const Vec3 foot(body.center.x, body.min().y, body.center.z);
+    const Vec3 feet = camera.WorldToViewportPoint(foot);
+    const float step = 0.5f * (camera.WorldToViewportPoint(Vec3(foot.x, body.max().y, foot.z)).y - feet.y);
+    if (feet.z <= 0.0f || !(step > 0.0f)) return ends;
+    // Down from his feet as long as the column stays in the picture.
+    for (int k = 1; k <= kMostSteps; ++k) {
+        const float y = feet.y - step * static_cast<float>(k);
+        if (y < 0.0f) break;
+        const Vec3 direction = camera.ViewportToWorldPoint(Vec3(feet.x, y, feet.z)) - eye;
+        // Down to the height of his soles: what lies lower, as the ground before him, fills nothing.
+        const float down = direction.y < 0.0f ? (eye.y - foot.y) / -direction.y : 0.0f;
+        if (!(down > 0.0f)) break;
+        ends.push_back(eye + direction * (0.5f * down));
+    }
+    return ends;
+}
+
 std::vector<Vec3> LookEnds(Vec3 eye, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
     std::vector<Vec3> ends;
     const std::vector<PartSlab> slabs = PartSlabs(parts);
@@ -960,6 +1014,8 @@ void FadePartsInSight() {
             beside.sides.push_back(CloseBesideCamera(eye, targets.front().box, *picture, side));
             for (const Vec3 end : beside.sides.back()) low = glm::min(low, end), high = glm::max(high, end);
         }
+        beside.sides.push_back(CloseBelowCamera(eye, targets.front().box, *picture));
+        for (const Vec3 end : beside.sides.back()) low = glm::min(low, end), high = glm::max(high, end);
         beside.reach = engine::Bounds::FromMinMax(low, high);
     }
     Vec3 low = eye, high = eye;
@@ -978,9 +1034,13 @@ void FadePartsInSight() {
             // What the hero takes up, or the thing kept in sight itself, is drawn whole at once.
             const bool own =
                 std::ranges::any_of(targets, [&](const SightTarget& target) { return target.own == parts.get(); });
+            // What stands close before the camera and away from him goes from the picture as it comes to stand there.
+            const auto box = between.empty() ? std::nullopt : PartBox(*parts, shapes);
+            const bool away = box && OutOfTheWay(*box, eye, targets.front().box) &&
+                              !ComesNear(ShapesBelow(*parts->stageMapParts->node, shapes), targets.front().box);
             for (StageMapPiece& piece : parts->stageMapParts->Pieces()) {
                 const bool in = std::ranges::find(between, &piece) != between.end();
-                piece.DrawFaint(piece.FaintInSight(in, cut || own, kInSightAlpha));
+                piece.DrawFaint(piece.FaintInSight(in, cut || own || (in && away), away ? 0.0f : kInSightAlpha));
             }
         }
     }

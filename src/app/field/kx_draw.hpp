@@ -158,10 +158,29 @@ std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const 
 /// left, 1 right): to points one half of the body's height apart, as far as the camera's picture shows beside him and
 /// short of what keeps the camera out beside him, as the wall he stands by; each line stops halfway.
 std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, float side);
+/// The near ends of the lines from `eye` down the picture's column under the feet of `body`: to points one half of the
+/// body's height apart in the picture, as far as it shows below him; each line stops halfway to where it comes down to
+/// the height of his soles, so that the ground before him meets none of them. What meets half of them stands close
+/// before the camera and fills the picture below him, as the well's roof that a talk's camera looks over. None while
+/// no event runs: the field's own camera looks down over the ground before him.
+std::vector<Vec3> CloseBelowCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
 /// Whether what the renderer draws stands close before the camera and fills one side of the picture beside the hero,
 /// as the roof of a house that the camera passes: it meets half the lines of one of the `sides`
 /// (`CloseBesideCamera`'s) and two at least, where a post or a pole meets a line or two.
 bool FillsPictureBeside(Vec3 eye, std::span<const std::vector<Vec3>> sides, const engine::Renderer& renderer);
+/// Whether a part of the map that stands before one kept in sight stands so close before the camera at `eye` that its
+/// faint form would lie over the picture as a slab that belongs to nothing the player sees, as a lamp's post or a
+/// house's corner that the camera passes: the box round it comes nearer the camera than `kOutOfTheWay` of the way to
+/// the controlled character, whose box is `seen`. Unless it `ComesNear` him, it is taken out of the picture.
+bool OutOfTheWay(const engine::Bounds& part, Vec3 eye, const engine::Bounds& seen);
+/// Whether what the renderers draw comes near the `body`: within half as far again as he is wide beside him, from his
+/// feet to his head, or over his head, as the wall he walks by, a post he brushes or the crown of a tree he stands
+/// under, which stay in the picture, faint, so that he is never seen walking against what is not there.
+bool ComesNear(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body);
+inline constexpr float kOutOfTheWay = 0.5f;
+/// The box round what a part of the map draws, in the world; none while it draws nothing. `shapes` is room kept from
+/// call to call.
+std::optional<engine::Bounds> PartBox(const CMapParts& parts, std::vector<Link<engine::Renderer>>& shapes);
 /// How far up the controlled character's body, in fractions of its height, the line to his feet along which the others
 /// are judged runs: just over his soles, where it enters the box round him above the ground he stands on.
 inline constexpr float kOverSoles = 0.05f;

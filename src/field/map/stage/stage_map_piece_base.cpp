@@ -126,7 +126,17 @@ void StageMapPieceBase::SetLightColor() {
 void StageMapPieceBase::DrawFaint(float alpha) {
     if (!shownNow || globalAlpha <= alpha) return;
     globalAlpha = alpha;
-    if (node && lightColorSetter) ApplyAlpha();
+    if (!node || !lightColorSetter) return;
+    ApplyAlpha();
+    if (alpha > 0.0f) return;
+    // Taken out of the picture, it keeps nothing else out of it: drawn with no alpha, its faces would still hide what
+    // is drawn after it behind them, the faint people and the rain. Its pool of light stays on the ground.
+    for (const ObjectData& object : lightColorSetter->object_datas) {
+        if (!object.renderer) continue;
+        const auto materials = object.renderer->materials();
+        if (std::ranges::none_of(materials, [](const Ref<engine::Material>& m) { return m && AddsLight(*m); }))
+            object.renderer->set_enabled(false);
+    }
 }
 
 float StageMapPieceBase::FaintInSight(bool between, bool cut, float faintest) {

@@ -38,7 +38,8 @@ public:
     float DrawnAlpha() const { return globalAlpha; }
     /// Draws it no more than `alpha` in this frame's picture, with the shaders that calls for, if it is shown in it:
     /// once the frame's end has shown what was drawn, and before the frame's tints are laid on. What only adds light,
-    /// as the pool a lamp casts on the ground, hides nothing and keeps the alpha it was drawn with.
+    /// as the pool a lamp casts on the ground, hides nothing and keeps the alpha it was drawn with. At 0 it is taken
+    /// out of the picture, but for what only adds light.
     void DrawFaint(float alpha);
     /// How faint it is to be drawn in this frame's picture, from 1 (whole) down to `faintest`, given whether it stands
     /// before one kept in sight now: it fades out over a few frames once it does, and back in over more once it has
