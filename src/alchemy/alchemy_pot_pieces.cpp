@@ -59,11 +59,20 @@ void AlchemyPot::GetIconPos(Vec3& position) const {
 
 void AlchemyPot3dCamera::Describe(engine::Class<AlchemyPot3dCamera>& c) { c.Base<AlchemyPotPiece>(); }
 
+float AlchemyPot3dCamera::LookUpFor(float aspect) {
+    const float tallness = (kLayoutAspect - aspect) / (kLayoutAspect - kTallAspect);
+    return kTallLookUp * std::clamp(tallness, 0.0f, kMostTallness);
+}
+
 void AlchemyPot3dCamera::Init() {
     animPlayer.set_AnimationName(ANIM_NAME);
     if (!windowPrefabTag) return;
     engine::Object& own = windowPrefabTag->object();
-    if (const auto camera = own.Get<engine::Camera>()) AppCameraManager::SetViewportForBlackBelt(*camera);
+    if (const auto camera = own.Get<engine::Camera>()) {
+        AppCameraManager::SetViewportForBlackBelt(*camera);
+        // The clips move the camera only; the tilt that the screen's shape asks for stays through them.
+        own.set_localEuler(Vec3(-LookUpFor(camera->aspect()), 0.0f, 0.0f));
+    }
     animPlayer.Anim() = own.Get<engine::Animation>();
 }
 

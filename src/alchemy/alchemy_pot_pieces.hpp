@@ -66,6 +66,14 @@ public:
     enum AnimId { Start = 0, ZoomIn = 0, ZoomOut, Num };
     static constexpr std::array<std::string_view, Num> ANIM_NAME = {"Renkin_Camera", "Renkin_Camera_reverse"};
 
+    /// The pot's windows are laid out for a screen two wide by three high, which black belts keep on a wider one.
+    /// On a taller phone the messages stand lower on the picture: the camera looks up by this many degrees, so that
+    /// the pot at rest shows whole between the messages above it and the top windows below it. 0 at the layout's
+    /// shape or wider, kTallLookUp at nine by sixteen, and no more than kMostTallness times that on taller ones.
+    static float LookUpFor(float aspect);
+    static constexpr float kLayoutAspect = 2.0f / 3.0f, kTallAspect = 9.0f / 16.0f;
+    static constexpr float kTallLookUp = 2.0f, kMostTallness = 1.5f;
+
     static void Describe(engine::Class<AlchemyPot3dCamera>& c);
     void Init() override;
     void SetActive(bool active) { SetActivity(active); }
