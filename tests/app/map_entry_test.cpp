@@ -4,6 +4,7 @@
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
 #include "engine/scene/object.hpp"
+#include "event/ev_boot.hpp"
 #include "event/scene_event_data.hpp"
 #include "field/chara/navi_win.hpp"
 #include "field/map/kx_mapjump.hpp"
@@ -62,6 +63,25 @@ TEST(MapEntry, AnEmptiedChestStandsOpenInTheTownOnTheWayIn) {
     EXPECT_FLOAT_EQ(LidOfTheTownsChest(), -2.0f) << "the lid stands open";
     EXPECT_NEAR(DrawnRiseOfTheTownsLid(), 14.5f, 0.5f) << "and is drawn so";
     EXPECT_EQ(StatusOfTheTownsChest(), CTreasure::STATUS::STATUS_OPENBOX);
+}
+
+// The ring hall's way out, walked into once more as the hero stands on in it while it fades, is not run in the town,
+// where that event's number is a door's that names a room of its own: the town is not left again.
+TEST(MapEntry, AWayOutStoodOnAsItsJumpFadesIsNotRunInTheNextMap) {
+    constexpr int kWayOut = 200;
+    test::TestField field{"m02"};
+    kxCScene& scene = *kx_main::GetActiveScene();
+    field.Step(5);
+    ASSERT_GT(ScriptFunc::RunEvent(kWayOut, scene), 0);
+    kx_main::SetMainCtrlMode(CM::CM_EVENT);
+    // What the search of the points under the hero leaves when it finds him in the way out.
+    cNaviWin::state().mAutoEventData.param.union_data = kWayOut;
+    cNaviWin::auto_event = 1;
+    ASSERT_TRUE(field.StepUntil([] { return kx_mapjump::NowMapName() == "m01" && !mloop::loopInterrupt; }, 600));
+    field.Step(120);
+    EXPECT_EQ(kx_mapjump::NowMapName(), "m01");
+    EXPECT_EQ(test::TakeErrorText(), "");
+    EXPECT_FALSE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, kWayOut));
 }
 
 bool AChestIsOffered() {

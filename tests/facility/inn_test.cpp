@@ -1,8 +1,10 @@
 #include "app/field/kx_main_save.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
+#include "engine/host/screen.hpp"
 #include "facility/i_inn_ui.hpp"
 #include "facility/kx_shop.hpp"
+#include "menu/field/field_character_tab.hpp"
 #include "menu/legacy/kx_menu.hpp"
 #include "save/kx_save_data.hpp"
 #include "sound/front/gui_sound.hpp"
@@ -174,6 +176,49 @@ TEST_F(InnTest, AWindowThatCannotBeReadClosesTheInn) {
     EXPECT_THAT(TakeErrorText(), testing::HasSubstr("NoSuchMenu"));
     EXPECT_EQ(party.Money(), 100);
 }
+
+// The speaker's name tab on the price box's window stands clear of the party's tabs above it, whatever the shape of
+// the screen, and whether the name came before the window was placed or after.
+class InnShapes : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    struct ScreenSize {
+        explicit ScreenSize(std::pair<int, int> size) { engine::screen::SetSize(size.first, size.second); }
+    } size{GetParam()};
+    TestField field{"m01", 0, {"church"}};
+};
+
+TEST_P(InnShapes, TheSpeakersNameTabLeavesThePartysTabsInSight) {
+    const auto control = MessageWindowManager::Instance()->Controller();
+    kx_menu::GetCmdArgInfo().initvol[0] = 2;
+    ASSERT_TRUE(field.Finish(kx_menu::KXCommandInit(KX_CMD_INN)));
+    EXPECT_EQ(kx_shop::KXCommandINNKey(0, 0), 0);
+    for (int tap = 0; tap < 8 && !(Inn() && Inn()->CurrentStatus() == Status::UpdateTopMenu); ++tap) {
+        field.Step(40);
+        field.Tap({320.0f, 480.0f});
+    }
+    ASSERT_TRUE(field.StepUntil([] { return Inn() && Inn()->CurrentStatus() == Status::UpdateTopMenu; }, 100));
+    field.Step(30);
+    const auto tab = engine::scene::Find("NameTab/Tab");
+    ASSERT_TRUE(tab);
+    const auto tabTop = [&] { return tab->position().y + tab->worldScale().y * 0.5f; };
+    const auto frameTop = [&] {
+        return control->WindowControl()->GetMessageWindowPosition().y + MessageWindow::FRAME_SIZE.y * 0.5f;
+    };
+    const std::optional<engine::Bounds> tabs = FieldCharacterTab::Get()->TabsBounds();
+    ASSERT_TRUE(tabs);
+    const float unnamedTop = frameTop();
+    control->SetNameTabText(u"Meg");
+    field.Step(2);
+    EXPECT_LE(tabTop(), tabs->min().y) << "the name tab over the window's top edge";
+    EXPECT_GT(tabTop(), tabs->min().y - 20.0f) << "just below them";
+    field.Screenshot(fmt::format("inn_name_tab_{}x{}", GetParam().first, GetParam().second));
+    control->SetNameTabText(std::nullopt);
+    field.Step(2);
+    EXPECT_EQ(frameTop(), unnamedTop) << "without a name the window is back under the tabs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InnShapes,
+                         testing::Values(std::pair{640, 960}, std::pair{720, 1280}, std::pair{1280, 720}));
 
 }  // namespace
 }  // namespace kx::test

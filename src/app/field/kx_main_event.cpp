@@ -111,8 +111,11 @@ void EventEnded(kxCScene& scene, Pass pass) {
     if (scene.GetExitFlag()) pass->exit_loop = true;
 }
 
-// A refused change of map keeps the old map, and starts nothing there.
+// A refused change of map keeps the old map, and starts nothing there. A point of the old map that the hero walked
+// into while its own event was leaving, as he stood on in it, is not run in the new map, where its number names
+// another event.
 void StartEventAfterChange(Pass pass, bool refused = false) {
+    if (!refused) cNaviWin::ForgetAutoEvent();
     int& next = ScriptFunc::in_start_event();
     pass->event_to_event = refused ? -1 : next < 0 ? START_EVENT : next;
     next = -1;

@@ -55,6 +55,11 @@ int GetPressNum() {
 
 bool IsNaviWinActStop() { return navi_use != 0 && navi_use % 100 != 3 && navi_use != kPushUse; }
 
+void ForgetAutoEvent() {
+    auto_event = 0;
+    state().mAutoEventData = {};
+}
+
 void Destroy() {
     State& s = state();
     s.NaviSrchTbl = {};

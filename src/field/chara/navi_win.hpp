@@ -160,6 +160,8 @@ void GetNaviInfo(sNaviInfo& info, int n);
 /// The window pressed in this frame, or 0.
 int GetPressNum();
 void Destroy();
+/// Forgets an event point walked into that has not run yet: it belongs to the map that was left, whose data it holds.
+void ForgetAutoEvent();
 /// The balloons of the party's members during party talk: -1, 0 or 1.
 int UpdatePartyTalk(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventData> events, int chk_move,
                     int use);

@@ -32,17 +32,18 @@ constexpr float kNameTabRise = 24.0f;          // layout units that the speaker'
 constexpr float kCrown = 20.0f;  // layout units at the top of a body's box, its hair or hat, that answers may cover
 
 // A window that would cut across the party's tabs, while a menu or a shop shows them, stands just below them
-// instead: it hides neither their hit points nor half of itself. Where a list stands right below them, as a shop's
-// sell list does, it stands over the tabs whole instead, so that the line it speaks of stays in sight.
-Vec3 BelowPartyTabs(const engine::Object& anchor, Vec3 position) {
+// instead: it hides neither their hit points nor half of itself, and the speaker's name tab over its top edge leaves
+// their MP bars in sight too. Where a list stands right below them, as a shop's sell list does, it stands over the
+// tabs whole instead, so that the line it speaks of stays in sight.
+Vec3 BelowPartyTabs(const engine::Object& anchor, Vec3 position, bool named) {
     const auto tabs = FieldCharacterTab::Get();
     const std::optional<engine::Bounds> shown = tabs ? tabs->TabsBounds() : std::nullopt;
     const auto parent = anchor.parent();
     if (!shown || !parent) return position;
-    const float half = MessageWindow::FRAME_SIZE.y * 0.5f;
+    const float half = MessageWindow::FRAME_SIZE.y * 0.5f, rise = named ? kNameTabRise : 0.0f;
     const float tabsTop = parent->ToLocal(shown->max()).y, tabsBottom = parent->ToLocal(shown->min()).y;
-    if (position.y + half <= tabsBottom || position.y - half >= tabsTop) return position;
-    position.y = tabs->messagesOverTabs ? (tabsTop + tabsBottom) * 0.5f : tabsBottom - kClearOfTabs - half;
+    if (position.y + half + rise <= tabsBottom || position.y - half >= tabsTop) return position;
+    position.y = tabs->messagesOverTabs ? (tabsTop + tabsBottom) * 0.5f : tabsBottom - kClearOfTabs - rise - half;
     return position;
 }
 
@@ -309,7 +310,8 @@ void MessageWindow::ChoiceSEPlay(int se) {
 // Positions.
 
 void MessageWindow::SetMessageWindowPosition(Vec3 position) {
-    anchorObject->set_localPosition(BelowPartyTabs(*anchorObject, position));
+    askedPosition = position;
+    anchorObject->set_localPosition(BelowPartyTabs(*anchorObject, position, hasSpeakerName));
     if (std::exchange(isOutOfScreen, false)) SetColliderEnabled(_enableColliderRealState);
     SetUpCollider();
 }
@@ -685,7 +687,13 @@ void MessageWindow::SetLabelSize(LabelSize size) {
 void MessageWindow::UpdateFontSize(bool framed) { SetLabelSize(framed ? LabelSize::Default : LabelSize::Large); }
 
 void MessageWindow::SetNameTabText(MaybeTextView name) {
-    if (windowInstance) nameTab.SetName(name.value_or(u""));
+    if (!windowInstance) return;
+    nameTab.SetName(name.value_or(u""));
+    // A name that comes or goes moves a window under the party's tabs by the height of its tab.
+    const bool named = name && !name->empty();
+    if (std::exchange(hasSpeakerName, named) == named || isOutOfScreen || !anchorObject) return;
+    anchorObject->set_localPosition(BelowPartyTabs(*anchorObject, askedPosition, named));
+    SetUpCollider();
 }
 
 void MessageWindow::ShakeWindow() {

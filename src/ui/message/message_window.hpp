@@ -258,6 +258,9 @@ private:
     Link<engine::TweenScale> shakeFrameTweenScale;
 
     bool isOutOfScreen = true;
+    /// Where the window was last asked to stand, before it was moved clear of the party's tabs.
+    Vec3 askedPosition{};
+    bool hasSpeakerName = false;
     std::optional<float> selectorPlaceY;
     ScreenBoxes selectorsClearOf;
     bool selectorsOffMiddle = false, selectorsAtFoot = false;
