@@ -78,9 +78,13 @@ bool BalloonManager::IsBalloonInScreenAnyTouch(int index) const {
 
 namespace {
 
-bool PressPending() {
+// Whether a tap is on its way to a balloon or has pressed one that still shows: the centre's click reaches the
+// any-touch input some frames after the finger lifts, and the pressed balloon keeps input locked until it goes.
+bool PressOnItsWay(const VirtualPadDir8& pad) {
     const auto control = TalkBalloonControl::Instance();
-    return control && control->IsPressPending();
+    if (control && (control->IsPressPending() || control->IsLocked())) return true;
+    const auto anyTouch = FieldGUIManager::GUIAnyTouch();
+    return pad.HasDelayedCall("OnClickCenterButton") || (anyTouch && anyTouch->HasDelayedCall("PlayInvoke"));
 }
 
 }  // namespace
@@ -90,8 +94,8 @@ void BalloonManager::OnUpdate() {
     const auto pad = FieldGUIManager::GUIPad();
     // A tap on the centre puts its light out; one that pressed nothing, as a tap that still read a text on, leaves the
     // balloons on offer, and the next tap there is for them.
-    if (pad && (sw != lastInScr ||
-                (sw && lastInScr && !pad->IsActiveBaseCenter(VirtualPadDir8::ActiveBit::AnyTouch) && !PressPending())))
+    if (pad && (sw != lastInScr || (sw && lastInScr && !pad->IsActiveBaseCenter(VirtualPadDir8::ActiveBit::AnyTouch) &&
+                                    !PressOnItsWay(*pad))))
         pad->SetActiveBaseCenter(sw, VirtualPadDir8::ActiveBit::AnyTouch);
     // The pad drops every cause of its lit centre while a fade holds input back, so what it was last told is gone: a
     // balloon still on offer when the picture comes back must light it again.
