@@ -1,8 +1,11 @@
 #include "engine/physics/physics.hpp"
 
+#include <random>
+
 #include <glm/gtx/closest_point.hpp>
 #include <glm/gtx/intersect.hpp>
 
+#include "engine/physics/triangle_tests.hpp"
 #include "engine/scene/object.hpp"
 #include "support/terrain_mesh.hpp"
 
@@ -119,6 +122,30 @@ TEST(Physics, ARayOnASharedEdgeOrCornerHitsExactlyOnce) {
             EXPECT_FALSE(ground->Raycast({hit->point + kDown * 0.001f, kDown}, 5.0f));
         }
     }
+}
+
+// Many rays from one point against both faces of a triangle give what a ray at a time gives, to the last bit: for
+// rays through corners and edges, along the face, from the face's own plane, and for triangles without breadth.
+TEST(Physics, FacesReadiedForAnOriginAnswerAsSingleRays) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> spread(-3.0, 3.0);
+    const auto point = [&] { return dvec3(spread(random), spread(random), spread(random)); };
+    int met = 0;
+    for (int n = 0; n < 300; ++n) {
+        Triangle t{point(), point(), point()};
+        if (n % 10 == 0) t.c = t.a + (t.b - t.a) * 0.5;  // no breadth
+        const dvec3 origin = n % 7 == 0 ? t.a + (t.b - t.a) * 0.25 + (t.c - t.a) * 0.25 : point() * 3.0;
+        FacesFromOrigin faces(t, origin);
+        const Triangle back{t.a, t.c, t.b};
+        std::vector<dvec3> ways{t.a - origin, t.b - origin, (t.b + t.c) * 0.5 - origin, t.b - t.a, dvec3(0.0)};
+        for (int k = 0; k < 12; ++k) ways.push_back(point() * 4.0 - origin);
+        for (const dvec3 way : ways) {
+            ASSERT_EQ(faces.Front(way), IntersectRay(t, origin, way)) << n;
+            ASSERT_EQ(faces.Back(way), IntersectRay(back, origin, way)) << n;
+            met += IntersectRay(t, origin, way).has_value();
+        }
+    }
+    EXPECT_GT(met, 300);
 }
 
 TEST(Physics, WhichCollidersAreMetAndInWhatOrder) {

@@ -583,14 +583,14 @@ int FanLinesMeeting(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer
     if (near.empty()) return 0;
     const Ref<engine::Mesh> mesh = renderer.mesh();
     if (!mesh) return 0;
-    const engine::Object& object = renderer.object();
-    const glm::dvec3 origin(object.ToLocal(eye));
+    const engine::Mat4 toLocal = renderer.object().inverseWorldMatrix();
+    const glm::dvec3 origin(engine::TransformPoint(toLocal, eye));
     std::vector<glm::dvec3> ways;
     ways.reserve(near.size());
-    for (const Vec3 end : near) ways.push_back(glm::dvec3(object.ToLocal(end)) - origin);
+    for (const Vec3 end : near) ways.push_back(glm::dvec3(engine::TransformPoint(toLocal, end)) - origin);
     // The lines lie in one plane through the camera: a face wholly to one side of it meets none of them.
-    const glm::dvec3 across =
-        glm::cross(glm::dvec3(object.ToLocal(ends.front())) - origin, glm::dvec3(object.ToLocal(ends.back())) - origin);
+    const glm::dvec3 across = glm::cross(glm::dvec3(engine::TransformPoint(toLocal, ends.front())) - origin,
+                                         glm::dvec3(engine::TransformPoint(toLocal, ends.back())) - origin);
     const bool flat = ends.size() > 1 && glm::length(across) > 1e-12;
     const int most = std::min(enough, static_cast<int>(ways.size()));
     std::vector<bool> met(ways.size(), false);
@@ -604,10 +604,11 @@ int FanLinesMeeting(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer
                          dc = glm::dot(across, c - origin);
             if ((da > 0.0 && db > 0.0 && dc > 0.0) || (da < 0.0 && db < 0.0 && dc < 0.0)) continue;
         }
-        for (const engine::Triangle& side : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+        engine::FacesFromOrigin faces(engine::Triangle{a, b, c}, origin);
+        for (const bool back : {false, true}) {
             for (std::size_t n = 0; n < ways.size(); ++n) {
                 if (met[n]) continue;
-                const std::optional<double> at = engine::IntersectRay(side, origin, ways[n]);
+                const std::optional<double> at = back ? faces.Back(ways[n]) : faces.Front(ways[n]);
                 if (at && *at > 0.0 && *at < 1.0) met[n] = true, ++meeting;
             }
             if (meeting >= most) return meeting;
@@ -878,25 +879,26 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
 
     // The faces in the shape's own space, against the lines that meet the box round it, found once a face lies in the
     // pyramid.
-    const engine::Object& object = renderer.object();
-    const glm::dvec3 origin(object.ToLocal(eye));
-    const LookPyramid local(origin, {glm::dvec3(object.ToLocal(corner[0])), glm::dvec3(object.ToLocal(corner[1])),
-                                     glm::dvec3(object.ToLocal(corner[2])), glm::dvec3(object.ToLocal(corner[3]))});
+    const engine::Mat4 toLocal = renderer.object().inverseWorldMatrix();
+    const auto local = [&](Vec3 point) { return glm::dvec3(engine::TransformPoint(toLocal, point)); };
+    const glm::dvec3 origin = local(eye);
+    const LookPyramid pyramid(origin, {local(corner[0]), local(corner[1]), local(corner[2]), local(corner[3])});
     std::optional<std::vector<glm::dvec3>> ways;
     const std::vector<Vec3>& vertices = mesh->vertices();
     const std::vector<int>& triangles = mesh->triangles();
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
-        if (local.Outside({a, b, c})) continue;
+        if (pyramid.Outside({a, b, c})) continue;
         if (!ways) {
             ways.emplace();
             for (const Vec3 end : ends())
-                if (box.IntersectsSegment(eye, end)) ways->push_back(glm::dvec3(object.ToLocal(end)) - origin);
+                if (box.IntersectsSegment(eye, end)) ways->push_back(local(end) - origin);
             if (ways->empty()) return false;
         }
-        for (const engine::Triangle& face : {engine::Triangle{a, b, c}, engine::Triangle{a, c, b}}) {
+        engine::FacesFromOrigin faces(engine::Triangle{a, b, c}, origin);
+        for (const bool back : {false, true}) {
             for (const glm::dvec3& way : *ways) {
-                const std::optional<double> at = engine::IntersectRay(face, origin, way);
+                const std::optional<double> at = back ? faces.Back(way) : faces.Front(way);
                 if (at && *at > 0.0 && *at < 1.0) return true;
             }
         }

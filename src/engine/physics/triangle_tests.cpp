@@ -68,6 +68,24 @@ std::optional<double> IntersectRay(const Triangle& triangle, dvec3 origin, dvec3
     return distance >= 0.0 ? std::optional(distance) : std::nullopt;
 }
 
+FacesFromOrigin::FacesFromOrigin(const Triangle& triangle, dvec3 origin) {
+    const dvec3 a = triangle.a - origin, b = triangle.b - origin, c = triangle.c - origin;
+    m_faces[0] = {a, b, c, Triangle{triangle.a, triangle.b, triangle.c}.normal()};
+    m_faces[1] = {a, c, b, Triangle{triangle.a, triangle.c, triangle.b}.normal()};
+}
+
+std::optional<double> FacesFromOrigin::Face::Meet(dvec3 direction) {
+    // The steps of IntersectRay, in its order.
+    const double approach = glm::dot(normal, direction);
+    if (!(approach < 0.0)) return std::nullopt;
+    if (!edged) ab = glm::cross(a, b), bc = glm::cross(b, c), ca = glm::cross(c, a), edged = true;
+    const double slack = -approach * kEdgeTolerance;
+    if (glm::dot(ab, direction) > slack || glm::dot(bc, direction) > slack || glm::dot(ca, direction) > slack)
+        return std::nullopt;
+    const double distance = glm::dot(normal, a) / approach;
+    return distance >= 0.0 ? std::optional(distance) : std::nullopt;
+}
+
 std::optional<Contact> SweepSphere(const Triangle& triangle, dvec3 centre, double radius, dvec3 direction,
                                    double length) {
     const dvec3 normal = glm::normalize(triangle.normal());
