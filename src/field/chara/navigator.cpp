@@ -1290,7 +1290,13 @@ void Liftables(std::vector<Reached>& out, kxCScene& scene, Vec3 hero, int hmode,
 
 void EventPoints(std::vector<Reached>& out, kxCScene& scene, Vec3 hero, int hmode, bool searched) {
     std::vector<CSceneEventData> events(kx_ctrl::EVENT_DATA_NUM);
+    // The search takes a walk-in point under the hero's feet as the event to run next. The trace only looks: traced
+    // in a frame in which the navigator does not search, a still hero would otherwise be walked into it.
+    const int walkedIn = auto_event;
+    const CSceneEventData walkedInto = state().mAutoEventData;
     const int found = scene.GetMapEvent(hero, CMap::ACTION, events, static_cast<float>(kEventRange));
+    auto_event = walkedIn;
+    state().mAutoEventData = walkedInto;
     for (CSceneEventData& e : std::span(events).first(found)) {
         const Vec3 at = e.matPos();
         Reached& r = out.emplace_back();

@@ -144,6 +144,29 @@ TEST_F(Navigator, TheBalloonTraceNamesTheDoorNotAVillagerOfAnEarlierFrame) {
     EXPECT_THAT(trace, testing::Not(testing::HasSubstr("npc")));
 }
 
+// The balloon trace tells what a still hero stands beside without walking him into anything: a walk-in point under
+// his feet, in frames in which the navigator does not search, is left for the game's own search to take.
+TEST_F(Navigator, TheBalloonTraceOfAStillHeroWalksHimIntoNothing) {
+    Build("way_out", "walk", 200);
+    player->SetPosition({0, 0, 20});
+    cNaviWin::Init();
+    cNaviWin::ForgetAutoEvent();
+    setenv("KX_TRACE", "balloon", 1);
+    engine::trace::Reset();
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) cNaviWin::TraceUnoffered(scene);
+    testing::internal::GetCapturedStderr();
+    unsetenv("KX_TRACE");
+    engine::trace::Reset();
+    EXPECT_EQ(cNaviWin::auto_event, 0);
+    EXPECT_FALSE(cNaviWin::state().mAutoEventData.GetFuncPoint());
+
+    // The game's own search does take it.
+    std::vector<CSceneEventData> events(kx_ctrl::EVENT_DATA_NUM);
+    scene.GetMapEvent(player->GetPosition(), CMap::ACTION, events, 100.0f);
+    EXPECT_EQ(cNaviWin::auto_event, 1);
+}
+
 TEST_F(Navigator, PushingIntoTheWallBesideADoorForOver20GameFramesUsesTheDoor) {
     Terrain().WallZ(12).Build();
     Build("door_inn", "door", 250);
