@@ -270,6 +270,35 @@ TEST_F(TalkBalloons, TheBalloonsOfThingsSideBySideStandApart) {
     }
 }
 
+// A nearer thing carried past the screen's edge by the camera's ease, its balloon kept on the screen against that edge,
+// and a farther one's point in the picture beside it: in every frame of the ease the farther balloon stays over its
+// own point, and the one at the edge gives way.
+TEST_F(TalkBalloons, ABalloonKeptInByTheEdgeGivesWayToOneOverItsOwnPoint) {
+    struct Case {
+        const char* what;
+        Vec2 from, to;  // the nearer point, eased from one to the other
+        Vec2 farther;
+    };
+    const Case cases[] = {
+        {"past the right edge", {290, 94}, {345, 86}, {180, 137}},
+        {"past the left edge", {-290, 94}, {-345, 86}, {-180, 137}},
+        {"along the right edge", {300, 60}, {306, 60}, {190, 100}},
+    };
+    for (const Case& c : cases) {
+        Show(0, c.from, 0);
+        Show(1, c.farther, 1);
+        for (int frame = 0; frame <= 20; ++frame) {
+            const Vec2 nearer = c.from + (c.to - c.from) * (static_cast<float>(frame) / 20.0f);
+            control->SetPosition({nearer, 0.0f}, 0);
+            control->SetPosition({c.farther, 0.0f}, 1);
+            game.Step();
+            EXPECT_FLOAT_EQ(control->GetPosition(1).x, c.farther.x) << c.what << ", frame " << frame;
+        }
+        for (const int slot : {0, 1}) control->EnableDisplay(false, slot, true);
+        game.Step(2);
+    }
+}
+
 // Villagers side by side along a bank, whose three balloons open in one frame: each balloon that gives way to a nearer
 // one stands over its own owner, higher, and not over the next one's head, so that a tap on the balloon over a
 // villager talks to him.

@@ -748,33 +748,59 @@ std::string BalloonsTouching(Argument) {
 
 // The navigator's balloons on show that stand aside from the point they offer, so that their thing's column runs past
 // them and they hang over whatever stands beside it: as "owner", joined by ";". A balloon whose point lies off the
-// part of the screen that the balloons' camera shows, which leans in from the edge, is left out.
+// part of the screen that the balloons' camera shows, which leans in from the edge, is left out. So is one that stands
+// beside another balloon over its own point, as two things side by side share the room over them; but not one pushed
+// aside by a balloon that stands off its own point itself, leaning in from the edge or raised over a button, which
+// could as well give way.
 std::string BalloonsAside(Argument) {
     const Link<TalkBalloonControl> balloons = TalkBalloonControl::Instance();
     const Link<BalloonManager> manager = BalloonManager::Get();
     if (!balloons || !manager) return "";
-    std::vector<std::string> aside;
+    // Each shown balloon's touch box, grown as far as it goes, with where it stands and the point it offers.
+    struct Shown {
+        int slot;
+        Vec2 at, point, low, high;
+    };
+    std::vector<Shown> shown;
     for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
         const cNaviWin::sNaviWinInfo& slot = cNaviWin::state().NaviWinInfo[n];
         const auto point = balloons->PointOf(n);
-        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n) || !point ||
-            !balloons->ShownScreen().Contains(*point))
-            continue;
-        bool off = false;
+        if (slot.status != cNaviWin::eNaviStatus::BALLOON || !balloons->IsDisplay(n) || !point) continue;
         for (int kind = 0; kind < BalloonManager::TEMPLATE_NUM; ++kind) {
             const Link<TalkBalloonWindow> window = manager->Window(n, kind);
             if (!window || !window->object().activeInScene() || !window->balloonCollider ||
                 !window->balloonCollider->enabled())
                 continue;
             const engine::BoxCollider& box = *window->balloonCollider;
-            // Grown as far as it goes, a balloon that stands against the screen's edge can come no nearer its point.
-            const float middle = window->object().localPosition().x + box.center.x, half = box.size.x * 0.5f * 1.15f;
-            const engine::Rect& shown = balloons->ShownScreen();
-            const bool leftOf = point->x < middle - half && middle - half > shown.x + 0.5f;
-            const bool rightOf = point->x > middle + half && middle + half < shown.xMax() - 0.5f;
-            off = off || leftOf || rightOf;
+            const Vec2 at = Vec2(window->object().localPosition());
+            const Vec2 middle = at + Vec2(box.center), half = Vec2(box.size) * 0.5f * 1.15f;
+            shown.push_back({n, at, *point, middle - half, middle + half});
         }
-        if (off) aside.push_back(BalloonOwner(slot.info));
+    }
+    const engine::Rect& screen = balloons->ShownScreen();
+    const auto offOwnPoint = [](const Shown& s) {
+        return std::abs(s.at.x - s.point.x) > 1.0f || s.at.y > s.point.y + 1.0f;
+    };
+    std::vector<std::string> aside;
+    for (int n = 0; n < cNaviWin::NAVIWIN_MAX; ++n) {
+        bool off = false;
+        for (const Shown& s : shown) {
+            if (s.slot != n || !screen.Contains(s.point)) continue;
+            // Grown as far as it goes, a balloon that stands against the screen's edge can come no nearer its point.
+            const bool leftOf = s.point.x < s.low.x && s.low.x > screen.x + 0.5f;
+            const bool rightOf = s.point.x > s.high.x && s.high.x < screen.xMax() - 0.5f;
+            off = off || leftOf || rightOf;
+            // Over its own point, as far as the screen lets it, it would stand in another's way that stands off its
+            // own.
+            const float toColumn = s.point.x - s.at.x;
+            const Vec2 low{s.low.x + toColumn, s.low.y}, high{s.high.x + toColumn, s.high.y};
+            if (std::abs(toColumn) <= 1.0f || low.x < screen.x - 0.5f || high.x > screen.xMax() + 0.5f) continue;
+            off = off || std::ranges::any_of(shown, [&](const Shown& other) {
+                      return other.slot != n && offOwnPoint(other) && other.low.x < high.x && other.high.x > low.x &&
+                             other.low.y < high.y && other.high.y > low.y;
+                  });
+        }
+        if (off) aside.push_back(BalloonOwner(cNaviWin::state().NaviWinInfo[n].info));
     }
     return fmt::format("{}", fmt::join(aside, ";"));
 }

@@ -333,6 +333,9 @@ void TalkBalloonControl::Place(int index, bool fresh) {
         const auto taken = ReachedAround(Vec2(shown.targetObject->object().localPosition()), *shown.targetObject);
         if (taken) around.taken.push_back(*taken);
     }
+    // Kept off its point by the screen's edge, it has given way to the rest: those in its way it takes for buttons, and
+    // goes up or down the column against the edge, rather than aside over another thing's.
+    if (KeptInByEdge(index)) around.fixed = around.taken.size();
     // Leaning in, it stands by the point on the screen's edge nearest its own.
     const engine::Rect& screen = around.screen;
     const Vec2 at = LeansIn(index)
@@ -352,9 +355,29 @@ void TalkBalloonControl::SetLeanIn(int index, bool on) {
     if (Slot(index)) leanIn[static_cast<std::size_t>(index)] = on;
 }
 
+bool TalkBalloonControl::KeptInByEdge(int index) const {
+    const Param& slot = mParam[index];
+    const auto extent = slot.targetObject ? ExtentOf(*slot.targetObject) : std::nullopt;
+    if (!points[index] || !extent) return false;
+    const engine::Rect& screen = reach.screen;
+    const Vec2 point = *points[index];
+    const Vec2 least = Vec2(screen.x, screen.y) - extent->below,
+               most = Vec2(screen.xMax(), screen.yMax()) - extent->above;
+    constexpr float kSlack = 0.01f;
+    return point.x < least.x - kSlack || point.x > most.x + kSlack || point.y < least.y - kSlack ||
+           point.y > most.y + kSlack;
+}
+
+int TalkBalloonControl::PlaceRank(int index) const {
+    // One that the screen's edge keeps from standing over its point, near the edge or beyond it, leaning in, stands
+    // off its own column already: it gives way to those that stand over theirs, whatever their slots, lest it push one
+    // of them aside over another thing.
+    return (KeptInByEdge(index) ? 2 : 0) + (mParam[index].seenThrough ? 1 : 0);
+}
+
 bool TalkBalloonControl::PlacedBefore(int other, int index) const {
-    const bool through = mParam[other].seenThrough, ownThrough = mParam[index].seenThrough;
-    return through == ownThrough ? other < index : !through;
+    const int rank = PlaceRank(other), ownRank = PlaceRank(index);
+    return rank == ownRank ? other < index : rank < ownRank;
 }
 
 void TalkBalloonControl::SetSeenThrough(int index, bool faint) {
@@ -363,12 +386,12 @@ void TalkBalloonControl::SetSeenThrough(int index, bool faint) {
 
 void TalkBalloonControl::OnLateUpdate() {
     // Whatever moved a button or a balloon after the navigator had placed them, a tween, a change of the buttons'
-    // places or of a balloon's look, the next touch finds each balloon clear of the buttons. Those of things drawn
-    // whole take their places first.
+    // places or of a balloon's look, the next touch finds each balloon clear of the buttons. Those that the screen's
+    // edge leaves over their points take their places first, and of each kind those of things drawn whole.
     bool fresh = true;
-    for (const bool through : {false, true}) {
+    for (int rank = 0; rank < 4; ++rank) {
         for (int i = 0; i < BALLOON_MAX; ++i) {
-            if (mParam[i].seenThrough != through || !mParam[i].displayFlag || !points[i]) continue;
+            if (!mParam[i].displayFlag || !points[i] || PlaceRank(i) != rank) continue;
             Place(i, std::exchange(fresh, false));
         }
     }

@@ -213,6 +213,11 @@ private:
     void Place(int index, bool fresh);
     /// Whether slot `other` keeps its place before slot `index` is placed clear of it.
     bool PlacedBefore(int other, int index) const;
+    /// Whether the edges of the part of the screen that the balloons' camera shows keep the slot's balloon, whole on
+    /// it, from standing at its point.
+    bool KeptInByEdge(int index) const;
+    /// The order in which the balloons take their places, lowest first; slots break ties.
+    int PlaceRank(int index) const;
     void Refresh(Param& slot);
     /// Where the slot's balloon would stand with nothing in its way: at its point, or with its tip on its villager's
     /// head where the bubble over the point would stand on the head of another behind him.
