@@ -270,6 +270,13 @@ bool PendingAutoEvent(kxCScene& scene) {
     return true;
 }
 
+/// The walker's footprint as the pad's walk checks it.
+void WalkerFootprint(MoveCheckInfo& info) {
+    info.width = 10.0f;
+    info.wall_slope = std::cos(60.0f * mg_calc::kDegToRad);
+    info.width_chk_height = 4.0f;
+}
+
 /// The rope bridge's part of the movement, and the slide stop against walls.
 struct Move {
     Vec3 start, end, displacement;
@@ -291,9 +298,7 @@ Move MoveCharacter(CCharacter2& chara, Vec3& velocity, COL_SELECT select, bool o
         share = fast ? 1.0f : 0.43f;
     }
     if (!bridge) {
-        info.width = 10.0f;
-        info.wall_slope = std::cos(60.0f * mg_calc::kDegToRad);
-        info.width_chk_height = 4.0f;
+        WalkerFootprint(info);
         if (MainViewMode == MAINVIEW_FENNIK) {
             info.width = kFennikWidth;
             info.check_width = kFennikCheckWidth;
@@ -710,6 +715,24 @@ bool CheckConflictObject(int col_select, int col_flag, Vec3 p0, Vec3 p1) {
     RaycastHit hit;
     return move::StageCheckHit(static_cast<COL_SELECT>(col_select), static_cast<STAGE_COL_FLAG>(col_flag), p0, p1, hit,
                                true, COLATR_CHARA_PASS::CTRLCHR);
+}
+
+std::optional<Vec3> WalkStep(const CCharacter2& chara, Vec3 step) {
+    const MAIN_CTRL_INFO& control = state().main_ctrl_info;
+    const bool collisionOff = kx_main::GetMainDrawInfo().CheckBit(MAIN_CHECKCOLOFF);
+    const COL_SELECT select = collisionOff ? COL_SELECT::NONE : COL_SELECT::CHARA;
+    const bool onTarap = control.g_MoveInfo_his.IsOnTarap();
+    MoveCheckInfo info;
+    WalkerFootprint(info);
+    const Vec3 start = chara.GetPosition();
+    Vec3 velocity(step.x, 0.0f, step.z), end = start;
+    move::StageMoveCheck(select, kAllFlags, start, velocity, end, info, COLATR_CHARA_PASS::CTRLCHR, onTarap, true);
+    // Without ground under the step, or where a slippery face stops the walk, the walker goes no further.
+    if (!info.foot) return std::nullopt;
+    if (kx_move::StageMoveCheckSlipHitPoly(select, kAllFlags, end, start, velocity, info.width, onTarap) ==
+        kx_move::SlipHit::Stopped)
+        return std::nullopt;
+    return end;
 }
 
 void kxMoveCheck2(kxCScene* scene, Vec3 start, Vec3& end, Vec3 velocity, float /*ignored*/, float width, int pass) {

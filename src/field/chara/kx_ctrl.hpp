@@ -158,6 +158,10 @@ int pause_npc_replace_event(kxCScene& scene);
 bool CheckCancelDistEvent(int event_no);
 int cmpEventFuncSortData(const CSceneEventData& a, const CSceneEventData& b);
 bool CheckConflictObject(int col_select, int col_flag, Vec3 p0, Vec3 p1);
+/// Where one step of the controlled character ends when it walks through the map as the pad's walk does: stopped or
+/// slid along what is solid, its height that of the ground it stands on. Nothing when there is no ground to take the
+/// step onto.
+std::optional<Vec3> WalkStep(const CCharacter2& chara, Vec3 step);
 /// The end position is the start without a scene.
 void kxMoveCheck2(kxCScene* scene, Vec3 start, Vec3& end, Vec3 velocity, float ignored, float width, int pass);
 

@@ -40,6 +40,8 @@ constexpr float kRayLift = 10.0f;
 constexpr float kCharaRadius = 13.0f;
 constexpr float kStepShare = 0.05f;  // of the motion, in each frame of a step
 constexpr float kStick = 0.6f;
+constexpr float kArrived = 0.1f;       // from the spot the push is taken up at
+constexpr float kBlockedGain = 0.05f;  // a step of the walk up that gains less on that spot is stopped
 constexpr auto kOnce = static_cast<MTN>(6);
 
 struct State {
@@ -238,20 +240,33 @@ int PushCtrlLoop(kxCScene& scene, CPadControl& /*pad*/) {
                      fy * std::cos(yawCam) - fx * std::sin(yawCam));
     const float m = glm::length(stick);
 
+    bool walked = false;
     switch (info.mode) {
         case 1: {
             chara->SetMotion("歩き", MTN::PLAY);
             const Vec3 t = o - info.chr_to_obj_pos;
             const Vec3 d = t - c;
             const float length = glm::length(d);
-            c = length <= PUSH_WALK ? t : c + d * (PUSH_WALK / length);
+            // The walk up goes through the map as the pad's does. Where something solid stops it short, the push
+            // is taken up from where he stands, at the distance he was stopped at.
+            const auto apart = [&t](Vec3 p) { return std::hypot(t.x - p.x, t.z - p.z); };
+            if (apart(c) >= kArrived) {
+                const std::optional<Vec3> reached =
+                    kx_ctrl::WalkStep(*chara, length <= PUSH_WALK ? d : d * (PUSH_WALK / length));
+                if (reached && apart(c) - apart(*reached) >= kBlockedGain)
+                    c = *reached;
+                else
+                    info.chr_to_obj_pos = o - c;
+            }
+            walked = true;
             const float goal = std::atan2(info.chr_to_obj_dir.x, info.chr_to_obj_dir.z);
             const float yaw = chara->GetRotation().y;
             const float turned = Wrap(yaw + std::clamp(Wrap(goal - yaw), -0.3f, 0.3f));
             chara->SetRotation(0.0f, turned, 0.0f);
-            if (std::hypot(t.x - c.x, t.z - c.z) < 0.1f && std::abs(Wrap(goal - turned)) < 0.01f) {
+            const Vec3 stop = o - info.chr_to_obj_pos;
+            if (std::hypot(stop.x - c.x, stop.z - c.z) < kArrived && std::abs(Wrap(goal - turned)) < 0.01f) {
                 chara->SetRotation(0.0f, goal, 0.0f);
-                c = t;
+                c.x = stop.x, c.z = stop.z;
                 chara->SetMotion(MotionRow(0)[0], kOnce);
                 chara->SetChangeStep(0.2f);
                 s.fast_in = 0;
@@ -293,6 +308,7 @@ int PushCtrlLoop(kxCScene& scene, CPadControl& /*pad*/) {
     }
     parts->SetPosition(o);
     chara->SetPosition(c);
+    if (walked) return 0;  // the walk up stands on the ground it found
     Vec3 foot;
     chara->GetEntryObjectPos(1, foot);
     c.y = std::min(kx_move::GetCharaFootPositionY(&scene, foot + Vec3(0.0f, 2.0f, 0.0f), 20.0f), o.y + 10.0f);

@@ -310,6 +310,7 @@ constexpr float kApproachStep = 3.0f;
 constexpr float kApproachTurn = 0.3f;
 constexpr float kLiftReach = 19.5f;  // from the object, where the character stands to lift it
 constexpr float kArrived = 0.5f;
+constexpr float kBlockedGain = 0.05f;  // a step that gains less on the goal is stopped
 
 struct State {
     PUSHCTRL_INFO ThrowCtrlInfo;
@@ -325,15 +326,6 @@ Vec3 StepToward(Vec3 from, Vec3 to, float step) {
     const Vec3 d = to - from;
     const float length = glm::length(d);
     return length <= step ? to : from + d * (step / length);
-}
-
-/// The character's height on the ground under it, never more than 10 above the object.
-void SettleOnGround(kxCScene& scene, CCharacter& chara, float object_y) {
-    Vec3 foot;
-    chara.GetEntryObjectPos(1, foot);
-    Vec3 p = chara.GetPosition();
-    p.y = std::min(kx_move::GetCharaFootPositionY(&scene, foot + Vec3(0.0f, 2.0f, 0.0f), 20.0f), object_y + 10.0f);
-    chara.SetPosition(p);
 }
 
 }  // namespace
@@ -416,24 +408,31 @@ int ThrowCtrlLoop(kxCScene& scene, CPadControl& /*pad*/) {
     const Vec3 o = parts->GetPosition();
     chara->SetMotion("歩き");
     const Vec3 goal = o - info.chr_to_obj_pos;
+    const auto apart = [&goal](Vec3 p) { return std::hypot(p.x - goal.x, p.z - goal.z); };
+    const Vec3 from = chara->GetPosition();
+    if (apart(from) > kArrived) {
+        // The walk goes through the map as the pad's does, so that it never passes into or onto anything solid.
+        // Where a step gains next to nothing on the goal, he lifts from where he stands, once turned to the object.
+        const std::optional<Vec3> reached = kx_ctrl::WalkStep(*chara, StepToward(from, goal, kApproachStep) - from);
+        if (reached && apart(from) - apart(*reached) >= kBlockedGain) {
+            chara->SetPosition(*reached);
+        } else {
+            const Vec3 toward = engine::Normalized(Vec3(o.x - from.x, 0.0f, o.z - from.z));
+            if (toward != Vec3()) info.chr_to_obj_dir = toward;
+            info.chr_to_obj_pos = o - from;
+        }
+    }
     const float goalYaw = std::atan2(info.chr_to_obj_dir.x, info.chr_to_obj_dir.z);
-    Vec3 c = StepToward(chara->GetPosition(), goal, kApproachStep);
     const float yaw = Wrap(chara->GetRotation().y +
                            std::clamp(Wrap(goalYaw - chara->GetRotation().y), -kApproachTurn, kApproachTurn));
     chara->SetRotation(0.0f, yaw, 0.0f);
-    if (std::hypot(c.x - goal.x, c.z - goal.z) <= kArrived) {
-        if (std::abs(Wrap(yaw - goalYaw)) < 0.01f) {
-            // Facing it as well: the character stays where this step took it, within reach of the goal.
-            chara->SetPosition(c);
-            chara->SetRotation(0.0f, goalYaw, 0.0f);
-            info = {};
-            kx_ctrl::InitCtrlRotAngle(scene);
-            return 1;
-        }
-        c = goal;
+    const Vec3 at = chara->GetPosition(), stop = o - info.chr_to_obj_pos;
+    if (std::hypot(at.x - stop.x, at.z - stop.z) <= kArrived && std::abs(Wrap(yaw - goalYaw)) < 0.01f) {
+        chara->SetRotation(0.0f, goalYaw, 0.0f);
+        info = {};
+        kx_ctrl::InitCtrlRotAngle(scene);
+        return 1;
     }
-    chara->SetPosition(c);
-    SettleOnGround(scene, *chara, o.y);
     return 0;
 }
 
