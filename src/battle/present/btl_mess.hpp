@@ -21,7 +21,7 @@ class CMessage;
 namespace btl_mess {
 
 // The wait counts of the line kinds, in running frames: game frames scaled once, at the first battle, to the frame
-// rate of that moment.
+// rate of that moment; a long frame then (a load, a busy machine) counts as a steady one of the target rate.
 int BTLMES_WAITTIME_CNT_AUTO();
 int BTLMES_WAITTIME_CNT_INIT_NORMAL();
 int BTLMES_WAITTIME_CNT_INIT_BEFORE_ACTION();
