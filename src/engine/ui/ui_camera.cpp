@@ -166,6 +166,8 @@ bool UICamera::IsHighlighted(const Object& object) { return state().router.IsHov
 
 bool UICamera::IsPressed(const Object& object) { return state().router.IsPressed(object); }
 
+void UICamera::HandOverPress(const Object& from, const Link<Object>& to) { state().router.HandOverPress(from, to); }
+
 RayHitObjectInfo& UICamera::GetRayHitInf() { return state().rayHit; }
 
 Link<BoxCollider> UICamera::Raycast(Vec2 screenPoint) {

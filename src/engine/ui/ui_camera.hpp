@@ -119,6 +119,8 @@ public:
     static float ClickSlopPixels();
     /// Whether a finger is down on it: it took the press of a touch not yet released.
     static bool IsPressed(const Object& object);
+    /// A finger down on `from` is down on `to` from now on, as when one look of a thing takes the place of another.
+    static void HandOverPress(const Object& from, const Link<Object>& to);
 
     // This frame.
 

@@ -241,6 +241,14 @@ bool UITouchRouter::IsPressed(const Object& object) const {
                                [&](const auto& entry) { return entry.second.down && entry.second.pressed == &object; });
 }
 
+void UITouchRouter::HandOverPress(const Object& from, const Link<Object>& to) {
+    for (auto& [id, touch] : m_touches) {
+        if (!touch.down || touch.pressed != &from) continue;
+        trace::Line(trace::Channel::Ui, "the press of {} goes over to {}", NameOf(touch.pressed), NameOf(to));
+        touch.pressed = to;
+    }
+}
+
 void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
     UITouch& touch = m_touches[raw.id];
     if (touch.down && LeftUnderDrag(touch, raw.position)) {

@@ -27,6 +27,8 @@ public:
     bool IsHovered(const Object& object) const;
     /// Whether a touch that is down went down on it.
     bool IsPressed(const Object& object) const;
+    /// The fingers down on `from` are down on `to` from now on, which stands in its place: their release clicks it.
+    void HandOverPress(const Object& from, const Link<Object>& to);
 
 private:
     /// A finger kept for later: the touch held while input is blocked, for what comes up once it is free, or the drag

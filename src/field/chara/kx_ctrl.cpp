@@ -36,6 +36,7 @@
 #include "sound/front/kx_sound.hpp"
 #include "sound/front/system_se_call.hpp"
 #include "text/legacy/kx_mes.hpp"
+#include "ui/message/balloon/talk_balloon_control.hpp"
 
 namespace kx::kx_ctrl {
 namespace {
@@ -193,6 +194,9 @@ void HandlePress(kxCScene& scene, int press, bool moving) {
             if (press == cNaviWin::NAVI_BALLOON_PRESS || press == cNaviWin::NAVI_OK_PRESS) {
                 cNaviWin::fst_move = 1;
                 cNaviWin::VillTalkId_jn = -1;
+                // A balloon tapped under auto-run is the player's own tap, not a step of a walk that he steers: the
+                // run ended as the tap landed, and the talk opens now, as a thing's does, rather than at a stop.
+                if (std::exchange(s.runEndedForTalk, false)) moving = false;
             }
             if (cNaviWin::fst_move != 0 && !moving) {
                 if (press == cNaviWin::NAVI_AUTO_TALK) kx_sound::SystemSePlay(SystemSeCall::SY_OK);
@@ -566,6 +570,17 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
         // comes back as it closes: nobody starts a talk by himself until the hero has walked on and stopped again.
         if (!guiPad || !guiPad->isOperating) cNaviWin::fst_move = 0;
     }
+    // The run ends as a villager's balloon is tapped, so that it does not carry the hero out of his reach in the
+    // moment before the press is answered.
+    if (const Link<TalkBalloonControl> balloons = FieldGUIManager::GUIBalloon(); balloons && guiPad) {
+        const int slot = balloons->pressIndex;
+        const bool villager = engine::HasIndex(cNaviWin::state().NaviWinInfo, slot) &&
+                              cNaviWin::state().NaviWinInfo[slot].info.kind == cNaviWin::eNaviKind::NPC;
+        if (guiPad->isAutorun && balloons->IsPressPending() && villager) {
+            guiPad->ResetAutoButton();
+            s.runEndedForTalk = true;
+        }
+    }
     bool moving = false;
     if (DebugDefs::UI_FIELDUx_SCENE_OFF)
         moving = false;
@@ -584,8 +599,12 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
     }
 
     bool eventTaken = false;
+    if (const Link<TalkBalloonControl> balloons = FieldGUIManager::GUIBalloon();
+        press == cNaviWin::NAVI_NONE && !(balloons && balloons->IsPressPending()))
+        s.runEndedForTalk = false;
     if (press != cNaviWin::NAVI_NONE) {
         HandlePress(scene, press, moving);
+        s.runEndedForTalk = false;
         eventTaken = true;
     } else if (cNaviWin::state().mDoorExist == 2 && s.colhit_count > colhit_evcount) {
         s.colhit_continue = 0;

@@ -105,6 +105,8 @@ struct State {
 
     // Held objects.
     bool handobj_automode = false;
+    /// Auto-run was ended as a villager's balloon was tapped: the talk that its press opens is not a moving one.
+    bool runEndedForTalk = false;
     cNaviWin::sNaviInfo naviInfo_buf;
     HAND_OBJMODE chrsts_mos = HAND_OBJMODE_NONE;
     bool chrsts_hold = false;

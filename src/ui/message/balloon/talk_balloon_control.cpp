@@ -414,6 +414,9 @@ bool TalkBalloonControl::Swap(Param& slot, const Link<TalkBalloonWindow>& next) 
                                               : next->SetFadeDisplayOtherActive(true);
     }
     next->EnableCollider(true);
+    // A finger on the balloon as it changes its look is on the balloon still: its lift presses it.
+    if (slot.targetObject && slot.targetObject->balloonCollider && next->balloonCollider)
+        UICamera::HandOverPress(slot.targetObject->balloonCollider->object(), &next->balloonCollider->object());
     if (slot.targetObject) slot.targetObject->object().set_active(false);
     slot.targetObject = next;
     return true;
