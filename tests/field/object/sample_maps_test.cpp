@@ -348,8 +348,8 @@ TEST_F(SampleMaps, RandomInputNeverTakesThePlayerOutOfTheTownOrUnderIt) {
 }
 
 // What stands on the ground stops a walker. Only what is walked over or on, climbed, or drawn beyond the bounds has no
-// body that the party meets.
-// Hidden parts too: what a scene sets out later, as the lanterns on the bank, is as solid once it stands there.
+// body that the party meets. That holds for what stands hidden too: the lanterns that the night sets out on the bank,
+// once a walker passed through them, are as solid once they are shown. Water and the shards of what breaks lie flat.
 TEST_F(SampleMaps, EveryPropThatStandsUpIsSolid) {
     const std::set<std::string> walkedThrough = {"flowers",    "rug",       "lantern_steps", "ladder",
                                                  "hill",       "p_tarucrj", "p_tsubocrj",    "brook_water",
