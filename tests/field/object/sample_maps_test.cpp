@@ -348,21 +348,24 @@ TEST_F(SampleMaps, RandomInputNeverTakesThePlayerOutOfTheTownOrUnderIt) {
 }
 
 // What stands on the ground stops a walker. Only what is walked over or on, climbed, or drawn beyond the bounds has no
-// body that the party meets.
+// body that the party meets. That holds for what stands hidden too: the lanterns that the night sets out on the bank,
+// once a walker passed through them, are as solid once they are shown. Water and the shards of what breaks lie flat.
 TEST_F(SampleMaps, EveryPropThatStandsUpIsSolid) {
-    const std::set<std::string> walkedThrough = {"flowers", "rug", "lantern_steps", "ladder", "hill"};
+    const std::set<std::string> walkedThrough = {"flowers",    "rug",       "lantern_steps", "ladder",
+                                                 "hill",       "p_tarucrj", "p_tsubocrj",    "brook_water",
+                                                 "pond_water", "well_water"};
     for (const char* name : {"m01", "m01i01", "m02", "d02", "e01"}) {
         Enter(name);
         std::vector<std::string> hollow;
         for (const Ref<CMapParts>& part : scene.GetMainMap()->GetPlacePartsTable()) {
             if (!part || !part->stageMapParts || !part->stageMapParts->node) continue;
             const auto& node = part->stageMapParts->node;
-            const auto colliders = node->GetAllInTree<engine::MeshCollider>();
+            const auto colliders = node->GetAllInTree<engine::MeshCollider>(engine::Search::InactiveToo);
             const bool solid = std::ranges::any_of(colliders, [](const auto& collider) {
                 const int layer = collider->object().layer;
                 return layer == move::kCharaLayer || layer == move::kSharedLayer;
             });
-            if (!solid && !node->GetAllInTree<engine::Renderer>().empty() &&
+            if (!solid && !node->GetAllInTree<engine::Renderer>(engine::Search::InactiveToo).empty() &&
                 !walkedThrough.contains(part->GetPartsName()))
                 hollow.push_back(part->name);
         }
