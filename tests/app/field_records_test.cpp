@@ -5,6 +5,7 @@
 #include "chara/character2.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/shader.hpp"
 #include "save/save_def.hpp"
 #include "support/test_engine.hpp"
 
@@ -232,6 +233,42 @@ TEST(FieldDrawing, AWallInsideTheBodysBoxStandsBesideItNotBeforeIt) {
         const Vec3 end = kx_draw::ShortOfBody(eye, point, body);
         EXPECT_NEAR(end.z, 4.0f, 1e-3f);
     }
+}
+
+// A lantern's glow laid round it, drawn only to add light, hides nobody behind it: a look that crosses it meets the
+// lantern only where the lantern itself stands in the way.
+TEST(FieldDrawing, AGlowThatOnlyAddsLightStandsBeforeNobody) {
+    test::TestEngine engine;
+    const engine::Bounds body{{0, 20, 0}, {8, 40, 8}};
+    const Vec3 eye(0, 60, 160);
+    // One shape of two sub-meshes: the lantern well off the line of sight, and its glow across it a stride before him.
+    const auto lantern = [](engine::RenderState glow) {
+        const auto mesh = MakeRef<engine::Mesh>();
+        mesh->SetVertices({Vec3(60, 0, 15), Vec3(70, 0, 15), Vec3(70, 10, 15), Vec3(60, 10, 15), Vec3(-30, 0, 15),
+                           Vec3(30, 0, 15), Vec3(30, 60, 15), Vec3(-30, 60, 15)});
+        mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+        const std::array<int, 6> across{4, 5, 6, 4, 6, 7};
+        mesh->AddSubMesh(across);
+        const auto shape = engine::Object::Create("lantern");
+        shape->Add<engine::MeshFilter>()->mesh = mesh;
+        const auto light = MakeRef<engine::Shader>();
+        light->state = glow;
+        const auto renderer = shape->Add<engine::MeshRenderer>();
+        renderer->set_sharedMaterials(
+            {MakeRef<engine::Material>(MakeRef<engine::Shader>()), MakeRef<engine::Material>(light)});
+        return renderer;
+    };
+    const struct {
+        const char* what;
+        engine::RenderState glow;
+        bool before;
+    } cases[] = {
+        {"a glow that adds light", {.blend = engine::Blend::Add, .depthWrite = false}, false},
+        {"a solid face in its place", {}, true},
+        {"a see-through face in its place", {.blend = engine::Blend::Alpha, .depthWrite = false}, true},
+        {"an added face that hides what is behind it", {.blend = engine::Blend::Add, .depthWrite = true}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kx_draw::LookMeetsShape(eye, body, *lantern(c.glow)), c.before) << c.what;
 }
 
 TEST(FieldDrawing, ALookTakesInTheBodyAsDrawnFromItsSolesAndOutToItsArms) {
