@@ -326,6 +326,39 @@ void PlaceParty(kxCScene& scene, Vec3 player, const std::array<Vec3, PTY_POS_NUM
     }
 }
 
+// The places and the camera of the staging are laid out for a picture as wide as a 4:3 screen's. A narrower picture,
+// as a phone's or the column of a wide window, holds the middle of the party but may leave the member at a side partly
+// beyond its edge: while a member speaks, the camera turns where it stands, just far enough that the whole of him
+// lies inside the picture's sides.
+constexpr float kSpeakerHalfWidth = 12.0f;  // game units to either side of a member's middle: his shoulders and arms
+constexpr float kSpeakerRoom = 0.9f;        // the share of the picture's half width that the speaker may reach to
+
+const CCharacter2* Speaker(kxCScene& scene) {
+    const int id = SpeakingMember(scene);
+    return id >= 0 ? scene.GetCharacter(id).get() : nullptr;
+}
+
+// The tangent of half the angle across the party camera's picture; 0 without its camera.
+float PictureHalfWidth() {
+    const AppCameraManager* cameras = App::cameraManager.get();
+    const Link<engine::Camera> party = cameras ? cameras->GetStageCamera(CameraID::PARTY) : nullptr;
+    if (!party || party->orthographic) return 0.0f;
+    return std::tan(party->fieldOfView * 0.5f * mg_calc::kDegToRad) * party->aspect();
+}
+
+Vec3 TurnedToKeepInPicture(Vec3 eye, Vec3 target, Vec3 speaker, float halfWidth) {
+    const glm::vec2 forward(target.x - eye.x, target.z - eye.z), toSpeaker(speaker.x - eye.x, speaker.z - eye.z);
+    const float apart = glm::length(toSpeaker);
+    if (halfWidth <= 0.0f || glm::length(forward) <= 0.0f || apart <= kSpeakerHalfWidth) return target;
+    const float bearing =
+        mg_calc::mgAngleLimit(std::atan2(toSpeaker.x, toSpeaker.y) - std::atan2(forward.x, forward.y));
+    const float reach = std::abs(bearing) + std::asin(kSpeakerHalfWidth / apart);
+    const float over = reach - std::atan(halfWidth * kSpeakerRoom);
+    if (over <= 0.0f) return target;
+    const float turn = bearing < 0.0f ? -over : over, c = std::cos(turn), s = std::sin(turn);
+    return {eye.x + forward.x * c + forward.y * s, target.y, eye.z - forward.x * s + forward.y * c};
+}
+
 }  // namespace
 
 State& state() { return engine::Immortal<State>(); }
@@ -573,7 +606,20 @@ void StepPartyTalk(kxCScene& scene) {
     }
     if (const Ref<CCameraControl> camera = scene.GetActiveCamera()) {
         SetFieldOfView(*camera, mg_draw::mgHFovToVFovDeg(kPartyCameraFov));
+        // A member's words run as an event, which holds the player's camera step: the camera turns to who speaks here,
+        // from the frame that picks him.
+        if (camera == scene.GetCamera(CameraID::PARTY)) GetPartyTalkCameraPos(scene);
     }
+}
+
+int SpeakingMember(kxCScene& scene) {
+    if (!state().party_talk) return -1;
+    const IdleState& idle = idleState();
+    for (int id = 0; id < NOW_TALK_PARTY_ID_NUM; ++id) {
+        if (id == kHero || !idle.now_talk_party_id[static_cast<std::size_t>(id)]) continue;
+        if (scene.IsActive(SCNID::CHARA, id) && scene.GetCharacter(id)) return id;
+    }
+    return -1;
 }
 
 void GetPartyTalkCameraPos(kxCScene& scene) {
@@ -587,6 +633,8 @@ void GetPartyTalkCameraPos(kxCScene& scene) {
         target.x += (player.x - s.ptlk_fix_cref.x) * kTargetFollow;
         target.z += (player.z - s.ptlk_fix_cref.z) * kTargetFollow;
     }
+    if (const CCharacter2* speaker = Speaker(scene))
+        target = TurnedToKeepInPicture(s.ptlk_fix_cpos, target, speaker->GetPosition(), PictureHalfWidth());
     camera->SetPos(s.ptlk_fix_cpos);
     camera->SetRef(target);
     camera->Step(-1.0f);

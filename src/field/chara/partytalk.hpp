@@ -157,6 +157,8 @@ void BarrowCharaBuild(kxCScene& scene, mgCStack& stack, const FileBytePtr& file)
 void BarrowCharaDelete(kxCScene& scene);
 /// Switches to the party's camera and places it for the talk.
 void GetPartyTalkCameraPos(kxCScene& scene);
+/// The scene id of the member who speaks in party talk now, or -1.
+int SpeakingMember(kxCScene& scene);
 
 engine::Routine StartPartyTalk(Link<kxCScene> scene);
 /// 1 when StartPartyTalk found the outline of its messages.

@@ -161,6 +161,11 @@ int PartyTalkSelectCharacter(CScene& scene, int& deadEvent) {
     SetNowPartyTalkID(id);
     InitIdleMotionInfo(id, kPickedStand);
     LightThePartyByTheMap(scene);
+    // The picture that shows his first words shows him whole.
+    if (auto* field = dynamic_cast<kxCScene*>(&scene)) {
+        const Ref<CCameraControl> camera = field->GetActiveCamera();
+        if (camera && camera == field->GetCamera(CameraID::PARTY)) GetPartyTalkCameraPos(*field);
+    }
     return id;
 }
 
