@@ -268,7 +268,14 @@ TEST(FieldDrawing, AGlowThatOnlyAddsLightStandsBeforeNobody) {
         {"a see-through face in its place", {.blend = engine::Blend::Alpha, .depthWrite = false}, true},
         {"an added face that hides what is behind it", {.blend = engine::Blend::Add, .depthWrite = true}, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(kx_draw::LookMeetsShape(eye, body, *lantern(c.glow)), c.before) << c.what;
+    for (const auto& c : cases) {
+        const auto shape = lantern(c.glow);
+        EXPECT_EQ(kx_draw::LookMeetsShape(eye, body, *shape), c.before) << c.what;
+        // The lines of the picture over his head and beside him, and each line on its own, judge it alike.
+        EXPECT_EQ(kx_draw::SegmentMeetsShape(eye, body.center, *shape), c.before) << c.what;
+        const std::array fan{body.center, body.center + Vec3(0, 10, 0), body.center + Vec3(0, 20, 0)};
+        EXPECT_EQ(kx_draw::FanLinesMeetingShape(eye, fan, *shape), c.before ? 3 : 0) << c.what;
+    }
 }
 
 TEST(FieldDrawing, ALookTakesInTheBodyAsDrawnFromItsSolesAndOutToItsArms) {

@@ -299,6 +299,27 @@ TEST_F(TalkBalloons, ABalloonKeptInByTheEdgeGivesWayToOneOverItsOwnPoint) {
     }
 }
 
+// The part of the screen the balloons stand in grows back, as a window at its edge slides out: in that very frame the
+// balloon that the edge held off its point stands back over it, and so does one that the edge no longer holds.
+TEST_F(TalkBalloons, ABalloonFreedByTheScreenGrowingTakesItsPlaceInThatFrame) {
+    const Link<BalloonManager> manager = BalloonManager::Get();
+    const engine::Rect whole = manager->inScreen;
+    engine::Rect narrow = whole;
+    narrow.width -= 120.0f;
+    manager->inScreen = narrow;
+    Show(0, {200, 60}, 0);
+    Show(1, {-150, 100}, 1);
+    game.Step(20);
+    const float held = control->GetPosition(0).x;
+    EXPECT_LT(held, 200.0f) << "the narrow screen keeps it off its point";
+    manager->inScreen = whole;
+    game.Step();
+    EXPECT_GT(control->GetPosition(0).x, held) << "it starts back toward its point at once";
+    game.Step(20);
+    EXPECT_FLOAT_EQ(control->GetPosition(0).x, 200.0f);
+    manager->inScreen = whole;
+}
+
 // Villagers side by side along a bank, whose three balloons open in one frame: each balloon that gives way to a nearer
 // one stands over its own owner, higher, and not over the next one's head, so that a tap on the balloon over a
 // villager talks to him.

@@ -572,6 +572,30 @@ bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer) {
 
 namespace {
 
+// For each index of the mesh's triangles, whether the sub-mesh it belongs to is drawn only to add light, as the pool of
+// a lantern's glow on the ground round it: that hides nobody behind it, however it lies across a look. Empty when no
+// sub-mesh is.
+std::vector<bool> OnlyLight(const engine::Renderer& renderer, const engine::Mesh& mesh) {
+    const engine::Renderer::Materials& materials = renderer.drawnMaterials();
+    const std::vector<engine::Mesh::SubMesh>& runs = mesh.subMeshes();
+    std::vector<bool> light;
+    for (std::size_t k = 0; k < runs.size() && k < materials.size(); ++k) {
+        const Ref<engine::Material>& material = materials[k];
+        if (!material || !material->shader || material->shader->state.blend != engine::Blend::Add ||
+            material->shader->state.depthWrite) {
+            continue;
+        }
+        const std::size_t first = static_cast<std::size_t>(std::max(runs[k].firstIndex, 0));
+        const std::size_t end =
+            std::min(first + static_cast<std::size_t>(std::max(runs[k].indexCount, 0)), mesh.triangles().size());
+        if (first >= end) continue;
+        if (light.empty()) light.assign(mesh.triangles().size(), false);
+        std::fill(light.begin() + static_cast<std::ptrdiff_t>(first), light.begin() + static_cast<std::ptrdiff_t>(end),
+                  true);
+    }
+    return light;
+}
+
 // How many of the lines from `eye` to `ends` cross a face of what the renderer draws, from either side; the count
 // stops at `enough`.
 int FanLinesMeeting(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer, int enough) {
@@ -597,7 +621,9 @@ int FanLinesMeeting(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer
     int meeting = 0;
     const std::vector<Vec3>& vertices = mesh->vertices();
     const std::vector<int>& triangles = mesh->triangles();
+    const std::vector<bool> light = OnlyLight(renderer, *mesh);
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        if (i < light.size() && light[i]) continue;
         const glm::dvec3 a(vertices[triangles[i]]), b(vertices[triangles[i + 1]]), c(vertices[triangles[i + 2]]);
         if (flat) {
             const double da = glm::dot(across, a - origin), db = glm::dot(across, b - origin),
@@ -861,34 +887,6 @@ bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer
         return *ends;
     });
 }
-
-namespace {
-
-// For each index of the mesh's triangles, whether the sub-mesh it belongs to is drawn only to add light, as the pool of
-// a lantern's glow on the ground round it: that hides nobody behind it, however it lies across a look. Empty when no
-// sub-mesh is.
-std::vector<bool> OnlyLight(const engine::Renderer& renderer, const engine::Mesh& mesh) {
-    const engine::Renderer::Materials& materials = renderer.drawnMaterials();
-    const std::vector<engine::Mesh::SubMesh>& runs = mesh.subMeshes();
-    std::vector<bool> light;
-    for (std::size_t k = 0; k < runs.size() && k < materials.size(); ++k) {
-        const Ref<engine::Material>& material = materials[k];
-        if (!material || !material->shader || material->shader->state.blend != engine::Blend::Add ||
-            material->shader->state.depthWrite) {
-            continue;
-        }
-        const std::size_t first = static_cast<std::size_t>(std::max(runs[k].firstIndex, 0));
-        const std::size_t end =
-            std::min(first + static_cast<std::size_t>(std::max(runs[k].indexCount, 0)), mesh.triangles().size());
-        if (first >= end) continue;
-        if (light.empty()) light.assign(mesh.triangles().size(), false);
-        std::fill(light.begin() + static_cast<std::ptrdiff_t>(first), light.begin() + static_cast<std::ptrdiff_t>(end),
-                  true);
-    }
-    return light;
-}
-
-}  // namespace
 
 bool LookMeetsShape(Vec3 eye, const engine::Bounds& body, const engine::Renderer& renderer,
                     const std::function<std::span<const Vec3>()>& ends) {

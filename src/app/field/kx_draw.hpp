@@ -195,6 +195,7 @@ std::vector<Vec3> SightPoints(const engine::Bounds& body, Vec3 eye);
 /// is, and so are the leaves and the trunk of a tree that reach over both.
 bool StandsRound(const engine::Renderer& shape, Vec3 eye, Vec3 target);
 /// Whether the segment from `from` to `to`, in the world, crosses a face of what the renderer draws, from either side.
+/// A face drawn only to add light, as a lantern's glow on the ground, is crossed by nothing.
 bool SegmentMeetsShape(Vec3 from, Vec3 to, const engine::Renderer& renderer);
 /// Whether any of the lines from `eye` to `ends` crosses a face of what the renderer draws, as `SegmentMeetsShape` on
 /// each; the ends lie in one plane with `eye`, as `CloseBeforeCamera` gives them, which rules out the faces wholly to

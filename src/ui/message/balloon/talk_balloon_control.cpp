@@ -388,11 +388,23 @@ void TalkBalloonControl::OnLateUpdate() {
     // Whatever moved a button or a balloon after the navigator had placed them, a tween, a change of the buttons'
     // places or of a balloon's look, the next touch finds each balloon clear of the buttons. Those that the screen's
     // edge leaves over their points take their places first, and of each kind those of things drawn whole.
-    bool fresh = true;
+    // Each balloon's rank is taken once, against this frame's part of the screen: as it changes, a window sliding in,
+    // one ranked by the last frame's would be passed over in every round and left where it stood.
+    const Link<BalloonManager> manager = BalloonManager::Get();
+    std::array<int, BALLOON_MAX> ranks{};
+    ranks.fill(-1);
+    bool reached = false;
+    for (int i = 0; i < BALLOON_MAX; ++i) {
+        if (!mParam[i].displayFlag || !points[i] || !mParam[i].targetObject) continue;
+        if (manager && !std::exchange(reached, true)) {
+            reach = ReachOf(*manager, mParam[i].targetObject->object().layer);
+            reachFrame = engine::clock::FrameCount();
+        }
+        ranks[static_cast<std::size_t>(i)] = PlaceRank(i);
+    }
     for (int rank = 0; rank < 4; ++rank) {
         for (int i = 0; i < BALLOON_MAX; ++i) {
-            if (!mParam[i].displayFlag || !points[i] || PlaceRank(i) != rank) continue;
-            Place(i, std::exchange(fresh, false));
+            if (ranks[static_cast<std::size_t>(i)] == rank) Place(i, false);
         }
     }
 }
