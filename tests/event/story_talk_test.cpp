@@ -311,8 +311,8 @@ TEST(TobinsPot, TobinNeverSaysTheAlmanacIsInTheCrockOnceThePartyHasEmptiedIt) {
 }
 
 // Sent off with the key, the hero is seen off to the hollow; once he has been inside it and come back with the brook
-// still dry, as after a defeat there, Tam and the fisherman speak of it as a place he knows, not of his going up to it
-// or of the owl that he has pushed aside.
+// still dry, as after a defeat there, Tam, the fisherman and the watchman at the gate speak of it as a place he knows,
+// not of his going up to it or of the owl that he has pushed aside.
 TEST(BackFromTheHollow, TheTownSpeaksOfTheHollowAsTheHeroHasSeenIt) {
     constexpr int kHasKey = 10, kSeenHollow = 13, kTamTalking = 70;
     for (const bool seen : {false, true}) {
@@ -327,7 +327,9 @@ TEST(BackFromTheHollow, TheTownSpeaksOfTheHollowAsTheHeroHasSeenIt) {
                                               {-130.0f, 0.0f, 130.0f}));
         field.Play("walk-to -130 100\n" + ToldBy(seen ? "Back from the hollow" : "going up to the hollow!", "Tam") +
                    "walk-to 70 340\nwalk-to 70 310\n" +
-                   ToldBy(seen ? "Back from the hollow" : "given you the sluice key", "Osric"));
+                   ToldBy(seen ? "Back from the hollow" : "given you the sluice key", "Osric") +
+                   "walk-to -40 420\nwalk-to -40 448\n" +
+                   ToldBy(seen ? "Back from the hollow" : "Out of the north gate and onto the Downs", "Jory"));
         test::TakeErrorText();
     }
 }

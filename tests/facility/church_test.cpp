@@ -140,8 +140,8 @@ TEST_F(ChurchTest, GreetsByTheHourAndLeavesByTheBackKey) {
         float hour;
         std::u16string_view greeting;
     } cases[] = {{17.98f, u"The bell rang by itself"},
-                 {18.0f, u"Out on the road this late"},
-                 {5.98f, u"Out on the road this late"}};
+                 {18.0f, u"The lamp is still lit, whatever the hour"},
+                 {5.98f, u"The lamp is still lit, whatever the hour"}};
     for (const auto& c : cases) {
         scene.NowTime = c.hour;
         Open();

@@ -82,14 +82,16 @@ TEST_F(SkillPointScreen, PlusStopsAtTheLimitAndMinusAtTheStoredPoints) {
     field.Screenshot("skill_points_lines");
     Allot();
     EXPECT_EQ(setting->SelectTabIndex(), 0);
-    // The table names what each level of the line gives; a level that the line lacks names nothing.
-    const auto level = [](int row) {
-        const auto label = engine::scene::Find(fmt::format("IncreaseAndDecrease/Names/L{}", row));
+    // The table numbers and names what each level of the line gives; a level that the line lacks shows nothing.
+    const auto cell = [](std::string_view column, int row) {
+        const auto label = engine::scene::Find(fmt::format("IncreaseAndDecrease/{}/L{}", column, row));
         return label ? label->Get<engine::UILabel>()->text() : u"?";
     };
-    EXPECT_EQ(level(0), u"Attack +5");
-    EXPECT_EQ(level(1), u"Torch Cut");
-    EXPECT_EQ(level(3), u"");
+    EXPECT_EQ(cell("Names", 0), u"Attack +5");
+    EXPECT_EQ(cell("Names", 1), u"Torch Cut");
+    EXPECT_EQ(cell("Numbers", 2), u"3");
+    for (const std::string_view column : {"Names", "Numbers", "Needs"})
+        for (int row = 3; row < 10; ++row) EXPECT_EQ(cell(column, row), u"") << column << " " << row;
     for (int i = 0; i < 8; ++i) setting->PressArrowForwardButton();
     EXPECT_EQ(Line().afterPoint, 47);
     EXPECT_EQ(flow->Records()[0].afterSkillPoint, 3);

@@ -140,6 +140,7 @@ struct Windows {
         int frame = -1;
         float before = 0.0f;  // as the frame began
         float units = 0.0f;
+        int beside = 0;  // the side of the hero, -1 left or 1 right, that it stood on over a low thing he stands at
         // The map's part whose event point the slot's balloon offered when it last looked for one.
         const CFuncPoint* point = nullptr;
         Link<CMapParts> part;
@@ -448,10 +449,10 @@ std::optional<Vec3> HeadOnScreen(const engine::Camera& camera, const sNaviInfo& 
 
 /// The box round what the map's part of the thing that slot `n` offers draws, in the touch layout's units, as its
 /// lowest and highest corner: the part itself, or the part whose event point it is, when the hero, as `hero` boxes
-/// him, stands on it and it rises to no more than his height, as the boards over the brook do. None otherwise, without
-/// such a part, or while a corner of that box lies behind the camera.
+/// him, stands on it or within `reach` (in stage units) of its edge, and it rises to no more than his height, as the
+/// boards over the brook do. None otherwise, without such a part, or while a corner of that box lies behind the camera.
 std::optional<std::pair<Vec2, Vec2>> LowThingUnderHero(kxCScene& scene, const engine::Camera& camera, int n,
-                                                       const engine::Bounds& hero) {
+                                                       const engine::Bounds& hero, float reach) {
     if (!engine::HasIndex(state().NaviWinInfo, n)) return std::nullopt;
     const sNaviInfo& info = state().NaviWinInfo[n].info;
     CMapParts* part = info.mparts.get();
@@ -479,9 +480,11 @@ std::optional<std::pair<Vec2, Vec2>> LowThingUnderHero(kxCScene& scene, const en
         world = world ? std::pair(glm::min(world->first, box.min()), glm::max(world->second, box.max()))
                       : std::pair(box.min(), box.max());
     }
-    const Vec3 middle = hero.center;
-    if (!world || middle.x < world->first.x || middle.x > world->second.x || middle.z < world->first.z ||
-        middle.z > world->second.z || world->second.y >= hero.max().y)
+    // His footprint, not only his middle: one who stands pressed against the thing's side, as against the boards'
+    // kerb, has its balloon beside him over it as one who stands on it does.
+    if (!world || hero.max().x + reach < world->first.x || hero.min().x - reach > world->second.x ||
+        hero.max().z + reach < world->first.z || hero.min().z - reach > world->second.z ||
+        world->second.y >= hero.max().y)
         return std::nullopt;
     std::optional<std::pair<Vec2, Vec2>> drawn;
     for (const Link<engine::Renderer>& renderer : part->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
@@ -521,6 +524,10 @@ Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, int n, Vec3 worl
     // draws.
     constexpr float kEaseOff = 48.0f, kOverHead = 4.0f, kAtHisFeet = 36.0f, kBeforeEaseOff = 16.0f, kSlide = 8.0f,
                     kBeside = 4.0f;
+    // How far past an edge of what its thing draws a balloon beside him may still stand, in the touch layout's units;
+    // and how near the thing's edge his footprint counts as at it, and how much nearer once the balloon is beside
+    // him, in stage units (half a step, and a step more).
+    constexpr float kHoldBeside = 12.0f, kAtThing = 0.25f, kHoldAtThing = 0.5f;
     const auto seen = [&](Vec3 p) { return Utility::WorldToTouchGUIForDownResolution(camera, p); };
     const Vec3 at = seen(world);
     if (!(at.z > 0.0f)) return world;
@@ -560,34 +567,52 @@ Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, int n, Vec3 worl
         return std::max(((top - at.y) * up + reachBelow + kOverHead) * ease, 0.0f);
     };
     float needed = wanted();
+    // The side of him that the balloon stood on in the frame before, over a low thing, or 0.
+    int wasBeside = 0;
     if (engine::HasIndex(windows().raised, n)) {
         // A balloon that has just come up stands where it is wanted at once; one on show slides there.
         Windows::Raised& raised = windows().raised[n];
         const int frame = engine::clock::FrameCount();
         const bool sameThing = SamePlace(raised.thing, thing);
         if (sameThing && raised.frame == frame - 1) raised.before = raised.units;
-        if (sameThing && (raised.frame == frame || raised.frame == frame - 1))
+        if (sameThing && (raised.frame == frame || raised.frame == frame - 1)) {
             needed = std::clamp(needed, raised.before - kSlide, raised.before + kSlide);
-        else
+            wasBeside = raised.beside;
+        } else {
             raised.before = needed;
+        }
         raised = {.thing = thing,
                   .frame = frame,
                   .before = raised.before,
                   .units = needed,
+                  .beside = 0,
                   .point = raised.point,
                   .part = raised.part};
     }
+    const auto standsBeside = [n](int side) {
+        if (engine::HasIndex(windows().raised, n)) windows().raised[static_cast<std::size_t>(n)].beside = side;
+    };
     if (!(needed > 0.0f)) return world;
     const float perStep = climb * up;
     if (!(perStep > 1e-3f)) return world;
-    // Raised past the top of what its thing draws, it would hang over whatever lies behind the thing.
-    const auto drawn = heroBox ? LowThingUnderHero(scene, camera, n, *heroBox) : std::nullopt;
+    // Raised past the top of what its thing draws, it would hang over whatever lies behind the thing. A balloon
+    // that stands beside him keeps there until he is clearly off the thing, or the raise clearly within what it
+    // draws, and on its side while it still fits there: near either edge it would go back and forth between its
+    // two places, low beside him and high over his head, with every little step.
+    const float hold = wasBeside != 0 ? kHoldBeside : 0.0f;
+    const auto drawn =
+        heroBox ? LowThingUnderHero(scene, camera, n, *heroBox, kAtThing + (wasBeside != 0 ? kHoldAtThing : 0.0f))
+                : std::nullopt;
     const float thingTop = drawn ? (up > 0.0f ? drawn->second.y : drawn->first.y) : 0.0f;
-    if (drawn && (at.y + needed * up - thingTop) * up > 0.0f) {
+    if (drawn && (at.y + needed * up - thingTop) * up > -hold) {
         const float left = heroLow.x - reachAcross - kBeside, right = heroHigh.x + reachAcross + kBeside;
-        const bool leftFits = left >= drawn->first.x + kBeside, rightFits = right <= drawn->second.x - kBeside;
+        const bool leftFits = left >= drawn->first.x + kBeside - (wasBeside < 0 ? hold : 0.0f),
+                   rightFits = right <= drawn->second.x - kBeside + (wasBeside > 0 ? hold : 0.0f);
         if (leftFits || rightFits) {
-            const float x = leftFits && (!rightFits || at.x - left <= right - at.x) ? left : right;
+            const bool onLeft = wasBeside < 0 && leftFits    ? true
+                                : wasBeside > 0 && rightFits ? false
+                                                             : leftFits && (!rightFits || at.x - left <= right - at.x);
+            const float x = onLeft ? left : right;
             // Along the ground across the picture, as far as the balloon goes aside; and no higher than the thing.
             const float acrossX = seen(world + Vec3(1.0f, 0.0f, 0.0f)).x - at.x,
                         acrossZ = seen(world + Vec3(0.0f, 0.0f, 1.0f)).x - at.x;
@@ -595,6 +620,7 @@ Vec3 ClearOfHero(kxCScene& scene, const engine::Camera& camera, int n, Vec3 worl
             if (across > 1e-6f) {
                 const float shift = (x - at.x) / across;
                 const float lower = std::min((thingTop - kBeside - at.y) * up, 0.0f);
+                standsBeside(onLeft ? -1 : 1);
                 return world + Vec3(acrossX * shift, lower / perStep, acrossZ * shift);
             }
         }

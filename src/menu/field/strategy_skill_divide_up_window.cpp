@@ -336,13 +336,17 @@ void Setting::SetSkillList(int partyOrder, int line) {
     for (int row = 0; row < SKILL_LIST_ITEM_NUM; ++row) {
         const Color color = row < stored ? engine::kWhite : row < edited ? kAddedColor : kAboveColor;
         const bool special = storm && row == SKILL_LIST_ITEM_NUM - 1 && edited < SkillUtility::SkillGetLevel;
+        // A level that the line does not have shows neither its number nor points, so that the table numbers only
+        // the levels the line can reach.
+        const int need = SkillUtility::GetNeedSkillPoint(partyOrder, record->skillId, row);
         if (engine::UILabel* label = points ? ItemAt(points->textList, row) : nullptr) {
-            // A level that the line does not have shows no points.
-            const int need = SkillUtility::GetNeedSkillPoint(partyOrder, record->skillId, row);
             label->set_text(need < 0 ? u"" : engine::ToUtf16(std::to_string(need)));
             label->color = color;
         }
-        if (engine::UILabel* label = numbers ? ItemAt(numbers->textList, row) : nullptr) label->color = color;
+        if (engine::UILabel* label = numbers ? ItemAt(numbers->textList, row) : nullptr) {
+            label->set_text(need < 0 ? u"" : engine::ToUtf16(std::to_string(row + 1)));
+            label->color = color;
+        }
         if (engine::UILabel* label = names ? ItemAt(names->textList, row) : nullptr) {
             label->set_text(MsgUtility::GetSkillTypeNameForDivideUpList(unit, line, row + 1, special).value_or(u""));
             label->color = special ? engine::kWhite : color;
