@@ -95,6 +95,7 @@ int BPS_IMPACT2_FUNC(kxCScene& /*scene*/, BTL_PLAY_SEQ& ctrl_seq, const ST_ARG& 
     seq->iprm[5] =
         command.target_info.empty() || !command.target_info.front() ? 0 : command.target_info.front()->msg_cnt;
     seq->iprm[6] = 0;
+    seq->iprm[kImpact2ToldBefore] = 0;
     if (!IsOneOf(kStatusAttacks, action)) {
         if (IsOneOf(kImpactInterval22, action))
             seq->iprm[0] = 22;

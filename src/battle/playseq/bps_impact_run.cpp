@@ -222,6 +222,16 @@ int BPS_IMPACT2_RUN(kxCScene& scene, BTL_PLAY_SEQ& seq) {
         --seq.iprm[7];
         if (left < 1) return BPS_RET_true;
     }
+    // The command's own lines that come before its effect (a critical blow's notice, one who steps in to shield
+    // another) are read out one by one before the first blow lands, each once the queue has taken up the one before,
+    // so that the number pops with the line that tells it.
+    if (seq.step == 0 && seq.iprm[6] == 0 && seq.iprm[kImpact2ToldBefore] > 0 && player.mes_stack > 0)
+        return BPS_RET_true;
+    if (seq.step == 0 && seq.iprm[6] == 0 && seq.iprm[kImpact2ToldBefore] < vis.msg_cnt_be) {
+        ++seq.iprm[kImpact2ToldBefore];
+        player.MesNext();
+        return BPS_RET_true;
+    }
     if (seq.iprm[6] == 0 && seq.iprm[1] != 0) {
         BPS_DELAY_IMPACT_START(scene, seq.act_scene_id, vis, seq.step, seq.iprm[4]);
         ImpactEffect(scene, Target(vis, seq.step), seq);

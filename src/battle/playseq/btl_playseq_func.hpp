@@ -252,6 +252,8 @@ inline constexpr int BPS_RET_EXIT = 3;   // end the control sequence
 inline constexpr int IMPACT_false = 0;
 inline constexpr int IMPACT_true = 1;
 inline constexpr int IMPACT_SUICIDE = 2;
+// The slot of a message-paced impact step that counts the command's own before-effect lines read out so far.
+inline constexpr int kImpact2ToldBefore = 9;
 
 // Where and how an impact effect is placed.
 inline constexpr int EFF_POS_TGT = 0;

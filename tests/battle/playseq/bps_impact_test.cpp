@@ -345,6 +345,39 @@ TEST_F(ImpactTest, AStealOfTwoTargetsStopsTheMessagePacedImpactsAfterTheFirst) {
     EXPECT_EQ(f::statics().gImpactCounter, 1);
 }
 
+// A critical blow's notice belongs to the command, not to its target: it is read out before the blow lands, and the
+// number pops only once the queue has taken the notice up, with the damage line that comes next.
+TEST_F(ImpactTest, TheCommandsOwnLinesBeforeTheEffectAreReadOutBeforeTheBlowLands) {
+    Param(150);
+    for (const int before : {0, 1, 2}) {
+        const int target = 128 + before;  // each case strikes a monster of its own
+        Combatant(target, 150);
+        f::PresentLog().numbers.clear();
+        player.mes_stack = 0;
+        auto vis = Command(1, {{target, R::DMG}});
+        Record(vis, 0).add_point = 32;
+        Record(vis, 0).msg_cnt = 1;
+        vis->msg_cnt_be = static_cast<int8_t>(before);
+        BTL_PLAY_SEQ& impact = Slot(BPS_IMPACT2, *vis);
+        impact.iprm[1] = 1;
+        impact.iprm[4] = 0;
+        impact.iprm[5] = 1;
+        impact.iprm[6] = 0;
+        impact.iprm[f::kImpact2ToldBefore] = 0;
+        for (int line = 0; line < before; ++line) {
+            f::BPS_IMPACT2_RUN(scene, impact);
+            EXPECT_EQ(player.mes_stack, 1) << before << " lines before, line " << line;
+            f::BPS_IMPACT2_RUN(scene, impact);
+            EXPECT_TRUE(Numbers().empty()) << "struck while line " << line << " of " << before << " was on its way";
+            player.mes_stack = 0;  // the queue takes the line up
+        }
+        f::BPS_IMPACT2_RUN(scene, impact);
+        EXPECT_THAT(Numbers(), ElementsAre(std::tuple(target, -32, kx_btleffect::HITSCORE_DMG))) << before;
+        EXPECT_EQ(player.mes_stack, 1) << "the damage line is due with the number";
+        EXPECT_TRUE(impact.IsFree());
+    }
+}
+
 TEST_F(ImpactTest, TheCameraScriptsQueuedImpactStrikesItsTargetsAndItsFirstSelfReaction) {
     Combatant(128, 150);
     Param(150);
