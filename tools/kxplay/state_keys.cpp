@@ -636,6 +636,12 @@ std::string MenuPart(Argument id) {
     return fmt::format("{},{},{}", x, y, parts->IsDraw(Number(id)) ? 1 : 0);
 }
 
+// The button in the middle of the pad, shown or not; none without a pad.
+Link<VirtualPadCenterButton> PadCentreButton() {
+    const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
+    return pad ? pad->object().GetInTree<VirtualPadCenterButton>(engine::Search::InactiveToo) : nullptr;
+}
+
 std::string WholeUnits(Vec3 at) {
     const auto whole = [](float v) { return engine::RoundToInt(v); };
     return fmt::format("{},{},{}", whole(at.x), whole(at.y), whole(at.z));
@@ -1092,9 +1098,7 @@ constexpr StateKey kKeys[] = {
     // The face of the pad's centre: "lit" while a tap there would do something, else the picture its knob shows.
     {"pad_centre",
      [](Argument) -> std::string {
-         const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
-         const auto button =
-             pad ? pad->object().GetInTree<VirtualPadCenterButton>(engine::Search::InactiveToo) : nullptr;
+         const auto button = PadCentreButton();
          if (!button) return "";
          const engine::Object& centre = button->object();
          if (centre.childCount() < 2) return "";
@@ -1105,9 +1109,7 @@ constexpr StateKey kKeys[] = {
     // The picture that the knob's face shows: the lit face's while lit, else the one "pad_centre" names.
     {"pad_centre_face",
      [](Argument) -> std::string {
-         const auto pad = engine::scene::FindFirst<VirtualPadDir8>();
-         const auto button =
-             pad ? pad->object().GetInTree<VirtualPadCenterButton>(engine::Search::InactiveToo) : nullptr;
+         const auto button = PadCentreButton();
          if (!button || button->object().childCount() < 2) return "";
          const engine::Object& centre = button->object();
          const engine::Object& face = centre.child(1)->active() ? *centre.child(1) : *centre.child(0);

@@ -74,10 +74,16 @@ bool DrawnBy(const engine::Camera& camera, int id) {
     return false;
 }
 
+// Whether a still of the scene stands behind a screen.
+bool StillShown() {
+    const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
+    return capture && capture->IsEnabled();
+}
+
 // The camera drawing the scene into the still behind a screen in this frame, if one does.
 Link<engine::Camera> TakingStill() {
     const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
-    if (!capture || !capture->IsEnabled() || !capture->CapturedBg()) return nullptr;
+    if (!StillShown() || !capture->CapturedBg()) return nullptr;
     for (const Link<engine::Camera>& camera : engine::Camera::All()) {
         if (camera->targetTexture == capture->CapturedBg()) return camera;
     }
@@ -89,8 +95,7 @@ Link<engine::Camera> TakingStill() {
 std::string DrawnKey(std::string_view argument) {
     const int id = Number(argument);
     if (id < 0 || id >= kx::CScene::CharaNum) return Text(0);
-    const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
-    if (capture && capture->IsEnabled()) return Text(still().drawn[static_cast<std::size_t>(id)]);
+    if (StillShown()) return Text(still().drawn[static_cast<std::size_t>(id)]);
     const Link<engine::Camera> main = engine::Camera::Main();
     return Text(main && DrawnBy(*main, id));
 }
@@ -110,8 +115,7 @@ int DrawnTurn(int id) {
 std::string DrawnTurnKey(std::string_view argument) {
     const int id = Number(argument);
     if (id < 0 || id >= kx::CScene::CharaNum) return Text(0);
-    const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
-    if (capture && capture->IsEnabled()) return Text(still().turned[static_cast<std::size_t>(id)]);
+    if (StillShown()) return Text(still().turned[static_cast<std::size_t>(id)]);
     return Text(DrawnTurn(id));
 }
 

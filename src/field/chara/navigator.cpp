@@ -159,6 +159,11 @@ bool IsDoor(int number) { return number == 200 || number == 250 || number == 251
 
 bool SamePlace(Vec3 a, Vec3 b) { return glm::distance(a, b) < kSamePlace; }
 
+/// Whether a note of what the balloons offered is of this villager, or else of the event point at this place.
+bool SameTarget(const Windows::Offered& o, bool villager, int npc_id, Vec3 pos) {
+    return o.villager == villager && (villager ? o.npc_id == npc_id : SamePlace(o.pos, pos));
+}
+
 bool StartsWith(const std::optional<std::string>& text, std::string_view prefix) {
     if (!text || text->size() < prefix.size()) return false;
     return std::equal(prefix.begin(), prefix.end(), text->begin(),
@@ -245,7 +250,7 @@ void CloseSmallMessage() {
 Windows::Offered* OfferedVillager(int npc_id) {
     auto& offered = windows().offered;
     const auto it =
-        std::ranges::find_if(offered, [&](const Windows::Offered& o) { return o.villager && o.npc_id == npc_id; });
+        std::ranges::find_if(offered, [&](const Windows::Offered& o) { return SameTarget(o, true, npc_id, {}); });
     return it == offered.end() ? nullptr : &*it;
 }
 
@@ -253,7 +258,7 @@ Windows::Offered* OfferedVillager(int npc_id) {
 Windows::Offered* OfferedEventAt(Vec3 at) {
     auto& offered = windows().offered;
     const auto it =
-        std::ranges::find_if(offered, [&](const Windows::Offered& o) { return !o.villager && SamePlace(o.pos, at); });
+        std::ranges::find_if(offered, [&](const Windows::Offered& o) { return SameTarget(o, false, -1, at); });
     return it == offered.end() ? nullptr : &*it;
 }
 
@@ -281,9 +286,9 @@ void NoteOffered(kxCScene& scene) {
 /// Whether a window shows its balloon still: one that a talk or a notice closed is not carried off by the camera.
 bool OnShow(const Windows::Offered& o) {
     return std::ranges::any_of(state().NaviWinInfo, [&](const sNaviWinInfo& window) {
-        if (window.status != eNaviStatus::BALLOON) return false;
-        return o.villager ? window.info.kind == eNaviKind::NPC && window.info.npc_id == o.npc_id
-                          : window.info.obj_type == eNaviObj::MAPEVENT && SamePlace(window.info.pos, o.pos);
+        if (window.status != eNaviStatus::BALLOON || (!o.villager && window.info.obj_type != eNaviObj::MAPEVENT))
+            return false;
+        return SameTarget(o, window.info.kind == eNaviKind::NPC, window.info.npc_id, window.info.pos);
     });
 }
 
@@ -691,9 +696,8 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
         std::vector<Windows::Offered> before = std::exchange(windows().offered, {});
         NoteOffered(scene);
         for (Windows::Offered& o : windows().offered) {
-            const auto was = std::ranges::find_if(before, [&](const Windows::Offered& b) {
-                return b.villager == o.villager && (o.villager ? b.npc_id == o.npc_id : SamePlace(b.pos, o.pos));
-            });
+            const auto was = std::ranges::find_if(
+                before, [&](const Windows::Offered& b) { return SameTarget(b, o.villager, o.npc_id, o.pos); });
             if (!o.seenFrom && was != before.end()) o.seenFrom = was->seenFrom, o.seenAt = was->seenAt;
         }
     }
@@ -998,10 +1002,8 @@ bool OpenNaviWindow(const sNaviInfo& info, kxCScene& scene, int n) {
         balloon->SetPressDelegate(dgCallbackBalloonPress, n);
         balloon->SetDisplayType(static_cast<Balloon::BalloonType>(GetBalloonType(n)), n, info.outside);
         const std::optional<Windows::Offered>& taken = windows().taken;
-        const bool villager = info.kind == eNaviKind::NPC;
         balloon->SetOffersPressedAgain(n,
-                                       taken && taken->villager == villager &&
-                                           (villager ? taken->npc_id == info.npc_id : SamePlace(taken->pos, info.pos)));
+                                       taken && SameTarget(*taken, info.kind == eNaviKind::NPC, info.npc_id, info.pos));
         balloon->EnableDisplay(true, n, false);
     }
     window.status = eNaviStatus::BALLOON;

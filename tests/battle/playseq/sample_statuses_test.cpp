@@ -79,12 +79,17 @@ protected:
         int place;
     };
 
-    /// The move, on the three seated fresh, with nothing of a turn before it.
-    void ActAfresh(const Move& move, bcalcRand& rand) {
+    /// The three seated fresh, with nothing of a turn before them.
+    void SeatAfresh() {
         SeatAll();
         turn.results.Reset();
         turn.table.Initialize();
         kx_battle::BtlMess().RoundInit();
+    }
+
+    /// The move, on the three seated fresh, with nothing of a turn before it.
+    void ActAfresh(const Move& move, bcalcRand& rand) {
+        SeatAfresh();
         Act(move.actor, move.action, move.side, move.place, rand);
     }
 
@@ -205,10 +210,7 @@ TEST_F(SampleStatuses, SleepOnTheSleepingTellsThemStillAsleep) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.move.what);
-        SeatAll();
-        turn.results.Reset();
-        turn.table.Initialize();
-        kx_battle::BtlMess().RoundInit();
+        SeatAfresh();
         for (const int slot : {0, 1, 4}) {
             if (slot == c.move.actor) continue;
             ASSERT_TRUE(kx_battle::monsterAI().statTurnOn(&Slot(slot), 0, ACTION_EFFECT_E::NEMURI,
@@ -251,10 +253,7 @@ TEST_F(SampleStatuses, ATurnLostIsTold) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        SeatAll();
-        turn.results.Reset();
-        turn.table.Initialize();
-        kx_battle::BtlMess().RoundInit();
+        SeatAfresh();
         Slot(0).ai_params.status_flag = c.status;
         Slot(0).ai_params.end_status = c.state;
         bcalcRandAvg chances;
