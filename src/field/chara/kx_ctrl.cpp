@@ -461,6 +461,11 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
 
     Move move = MoveCharacter(*chara, velocity, select, onTarap);
     MoveCheckInfo& info = control.g_MoveInfo;
+    if (kx_ctrl_ext::HoldsAtLadderFoot(move.start, inputVelocity)) {
+        move.end.x = move.start.x;
+        move.end.z = move.start.z;
+        move.displacement.x = move.displacement.z = 0.0f;
+    }
     if (kx_ctrl_ext::IsBridgeExecuting()) {
         if (chara->CheckFootEffect() >= 0) {
             const bool swing = glm::length(move.displacement) > 3.0f;
@@ -606,6 +611,16 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
         HandlePress(scene, press, moving);
         s.runEndedForTalk = false;
         eventTaken = true;
+    } else if (const std::optional<CSceneEventData> foot = cNaviWin::PushedLadderFoot()) {
+        // Held into a ladder's foot, the player climbs it as its balloon's press would take him: the walls' push-out
+        // may carry one who pushes into the wall behind it past it before a finger reaches the balloon.
+        cNaviWin::sNaviInfo ladder;
+        ladder.kind = cNaviWin::eNaviKind::LADDER_B;
+        ladder.obj_type = cNaviWin::eNaviObj::MAPEVENT;
+        ladder.edata = MakeRef<CSceneEventData>(*foot);
+        ladder.pos = foot->matPos();
+        EventPath(scene, ladder, moving);
+        co_return;
     } else if (cNaviWin::state().mDoorExist == 2 && s.colhit_count > colhit_evcount) {
         s.colhit_continue = 0;
         kx_sound::SystemSePlay(SystemSeCall::SY_OK);

@@ -80,6 +80,9 @@ void CreateCtrlInfo();
 LADDER_INFO& GetLadderInfo();
 /// True when the player has pushed into a ladder point long enough; the record, if given, then describes it.
 bool CheckLadderFunctionPoint(kxCScene* scene, CSceneEventData* event, Vec3 position, Vec3 velocity);
+/// Whether the player, at that spot and pushing that way, still pushes into the ladder's foot whose hold is building
+/// up: he stands at it meanwhile, so that sliding along the face behind it does not carry him out of its reach.
+bool HoldsAtLadderFoot(Vec3 position, Vec3 velocity);
 void InitLadder(int mode, kxCScene& scene, const CSceneEventData& event);
 void LadderControl(kxCScene& scene, CPadControl& pad);
 void EndLadder(kxCScene& scene);

@@ -3,6 +3,7 @@
 #include "app/input/pad_control.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "engine/core/clock.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
@@ -43,6 +44,10 @@ constexpr auto kRung = static_cast<MTN>(6);  // once, without blending
 struct State {
     LADDER_INFO LadderInfo;
     Mat4 R{1.0f};
+    // The foot point whose hold is building up, its forward axis, and the frame whose detection last counted it.
+    Vec3 holdAt;
+    Vec3 holdAxis;
+    int holdFrame = -2;
 };
 
 State& state() { return engine::Immortal<State>(); }
@@ -113,6 +118,9 @@ bool CheckLadderFunctionPoint(kxCScene* scene, CSceneEventData* event, Vec3 posi
             reset();
             continue;
         }
+        state().holdAt = at;
+        state().holdAxis = engine::Normalized(Vec3(info.mat[2]));
+        state().holdFrame = engine::clock::FrameCount();
         if (ladder.LdrOldInputRot == 0.0f) {
             ladder.LdrOldInputRot = d;
             ladder.LdrInputTime = 0;
@@ -137,6 +145,13 @@ bool CheckLadderFunctionPoint(kxCScene* scene, CSceneEventData* event, Vec3 posi
         return true;
     }
     return false;
+}
+
+bool HoldsAtLadderFoot(Vec3 position, Vec3 velocity) {
+    const State& s = state();
+    // A hold that no detection has counted since the frame before is not building up any more.
+    if (s.LadderInfo.LdrOldInputRot >= 0.0f || engine::clock::FrameCount() - s.holdFrame > 1) return false;
+    return glm::distance(s.holdAt, position) <= kReach && glm::dot(velocity, s.holdAxis) <= kFootPush;
 }
 
 void InitLadder(int mode, kxCScene& scene, const CSceneEventData& event) {

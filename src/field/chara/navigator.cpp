@@ -151,6 +151,9 @@ struct Windows {
     // makes the list afresh.
     std::optional<std::vector<int>> stopReach;
     Vec3 stoppedAt;
+    // The ladder's foot that the search of this frame found the player pushing into long enough: it takes him onto
+    // the ladder as a press of its balloon does.
+    std::optional<CSceneEventData> pushedLadderFoot;
 };
 
 Windows& windows() { return engine::Immortal<Windows>(); }
@@ -407,6 +410,8 @@ std::string Spot(Vec3 v) {
 }
 
 }  // namespace
+
+std::optional<CSceneEventData> PushedLadderFoot() { return windows().pushedLadderFoot; }
 
 void GiveBackPress(int n) {
     const Link<Balloon> balloon = windows().pBalloon;
@@ -676,6 +681,7 @@ int Update(kxCScene& scene, Vec3 position, Vec3 velocity, std::span<CSceneEventD
     State& s = state();
     windows().searched = true;
     windows().searchedMode = hmode;
+    windows().pushedLadderFoot.reset();
     HoldTouchedTarget(position);
     NoteTouched();
     // The hero is steered in the frame in which the finger comes off the pad, as he takes his last step in it, but the
@@ -853,6 +859,7 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
             CSceneEventData pushed = e;
             if (!kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &pushed, position, velocity)) return false;
             e = pushed;
+            if (e.param.type == EventTypeFlag::EV_LADDER_B) windows().pushedLadderFoot = e;
             return true;
         };
         eNaviKind kind = eNaviKind::DEBUG;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
 int SearchPartsThrow(int& count, kxCScene& scene, Vec3 position);
 int SearchPartsPush(int& count, kxCScene& scene, Vec3 position);
 int SearchNpc(int& count, kxCScene& scene, Vec3 position, int chk_move);
+/// The ladder's foot that the last search found the player pushing into long enough, if any.
+std::optional<CSceneEventData> PushedLadderFoot();
 
 bool CheckOpenNaviWindow(int n);
 /// What a window offers, as the trace names it: "npc 74" for a villager, else the event point's or the part's name and

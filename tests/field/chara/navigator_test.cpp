@@ -9,6 +9,7 @@
 #include "app/input/virtual_pad_dir8.hpp"
 #include "engine/asset/bundle.hpp"
 #include "engine/asset/stored_object.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/core/trace.hpp"
 #include "event/ev_boot.hpp"
 #include "field/chara/control_fixture.hpp"
@@ -434,6 +435,24 @@ TEST_F(Navigator, ALadderFootTakesSixPushesIntoItAndAnyOtherStickStartsOver) {
     EXPECT_TRUE(kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &event, at, into));
     EXPECT_EQ(event.param.type, EventTypeFlag::EV_LADDER_B);
     EXPECT_NEAR(event.matPos().z, 20.0f, 1e-4f);
+}
+
+// While the push into a foot builds up, the hero is held at it: only near it, pushing into it, and only while the
+// detection goes on counting the push.
+TEST_F(Navigator, AFootBeingPushedIntoHoldsTheHeroOnlyNearItAndWhileItIsCounted) {
+    Build("ladder_foot", "lddr_b", 0);
+    const Vec3 at(0, 0, 12), into(0, 0, -1), along(1, 0, 0);
+    CSceneEventData event;
+    EXPECT_FALSE(kx_ctrl_ext::HoldsAtLadderFoot(at, into)) << "before any push";
+    kx_ctrl_ext::CheckLadderFunctionPoint(&scene, &event, at, into);
+    EXPECT_TRUE(kx_ctrl_ext::HoldsAtLadderFoot(at, into));
+    EXPECT_TRUE(kx_ctrl_ext::HoldsAtLadderFoot(at + Vec3(10, 0, 0), into)) << "within reach of the point";
+    EXPECT_FALSE(kx_ctrl_ext::HoldsAtLadderFoot(at + Vec3(30, 0, 0), into)) << "out of its reach";
+    EXPECT_FALSE(kx_ctrl_ext::HoldsAtLadderFoot(at, along)) << "pushing along the wall";
+    engine::clock::Advance(1.0 / 30.0);
+    EXPECT_TRUE(kx_ctrl_ext::HoldsAtLadderFoot(at, into)) << "the next frame's move";
+    engine::clock::Advance(1.0 / 30.0);
+    EXPECT_FALSE(kx_ctrl_ext::HoldsAtLadderFoot(at, into)) << "a frame that did not count it";
 }
 
 TEST_F(Navigator, ALadderFootIsOfferedAsItStandsAndKnownForOneOncePushedInto) {
