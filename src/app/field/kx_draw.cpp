@@ -235,6 +235,9 @@ public:
     }
     // Nothing stays faint for having stood before a picture taken from elsewhere.
     void Forget() { m_left.clear(); }
+    void Forget(const Key& key) {
+        std::erase_if(m_left, [&](const auto& left) { return left.first == key; });
+    }
 
 private:
     static constexpr int kFrames = 8;
@@ -255,8 +258,9 @@ public:
         judged = {&scene, lines.eye, {}};
         if (!Seen(scene)) return;
         FollowCamera(lines.eye);
+        const int partner = TalkPartner(scene);
         ForEach(scene, [&](int slot, const Ref<CCharacter2>& chara) {
-            if (!Lingers().Faint(slot, DrawnBetween(scene, slot, lines))) return;
+            if (Speaks(slot, partner) || !Lingers().Faint(slot, DrawnBetween(scene, slot, lines))) return;
             judged.faint.set(static_cast<std::size_t>(slot));
             m_faded.push_back({chara, chara->GetCharaAlpha()});
             chara->SetCharaAlpha(std::min(chara->GetCharaAlpha(), kInSightAlpha));
@@ -277,16 +281,22 @@ public:
         if (!scene) return;
         // The passes judged from last frame's camera, which a following camera leaves by a step: only a cut to
         // another place, as a talk's camera makes as it opens or gives the field back, is worth judging again.
+        // A talk that a stop or a villager began after them has a partner whom they may have drawn faint: he is
+        // drawn whole from that frame on, even while the camera has not moved yet.
         const Ref<CCameraControl> camera = scene->GetActiveCamera();
-        if (!camera || glm::length(Conversion::KX3ToStagePos(camera->GetPosition()) - judged.eye) <= kSightCameraCut)
-            return;
+        if (!camera) return;
+        const bool moved = glm::length(Conversion::KX3ToStagePos(camera->GetPosition()) - judged.eye) > kSightCameraCut;
+        const int partner = TalkPartner(*scene);
+        if (!moved && (partner < 0 || !judged.faint.test(static_cast<std::size_t>(partner)))) return;
         const SightLines lines(*scene);
         const bool seen = Seen(*scene);
-        const bool cut = seen && FollowCamera(lines.eye);
+        const bool cut = moved && seen && FollowCamera(lines.eye);
         ForEach(*scene, [&](int slot, const Ref<CCharacter2>& chara) {
+            if (!moved && slot != partner) return;
             const bool was = judged.faint.test(static_cast<std::size_t>(slot));
             // Who stops standing between still fades back in from what he was, unless the picture cut to elsewhere.
-            const bool faint = seen && (DrawnBetween(*scene, slot, lines) ? Lingers().Faint(slot, true) : was && !cut);
+            const bool faint = seen && !Speaks(slot, partner) &&
+                               (DrawnBetween(*scene, slot, lines) ? Lingers().Faint(slot, true) : was && !cut);
             if (faint == was) return;
             const float alpha = (faint ? std::min(chara->GetCharaAlpha(), kInSightAlpha) : chara->GetCharaAlpha()) *
                                 chara->GetFadeAlpha();
@@ -314,6 +324,13 @@ private:
     }
     static constexpr int kMembers = 4, kHeldTop = 8, kHeldEach = 3;
 
+    // The one the hero talks to is seen whole from the talk's first frame to its last, wherever he stands: he is
+    // never drawn faint for standing before the hero or before anyone else, nor lingers faint from before the talk.
+    static bool Speaks(int slot, int partner) {
+        if (slot != partner) return false;
+        Lingers().Forget(slot);
+        return true;
+    }
     static bool Seen(kxCScene& scene) {
         return scene.GetActiveCamera() && scene.GetControlChara() && Active(scene, scene.GetControlCharaID()) &&
                scene.CheckDrawChara(scene.GetControlCharaID());
