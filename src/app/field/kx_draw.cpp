@@ -260,7 +260,9 @@ public:
         FollowCamera(lines.eye);
         const int partner = TalkPartner(scene);
         ForEach(scene, [&](int slot, const Ref<CCharacter2>& chara) {
-            if (Speaks(slot, partner) || !Lingers().Faint(slot, DrawnBetween(scene, slot, lines))) return;
+            if (!(slot == partner ? Speaks(scene, slot, lines)
+                                  : Lingers().Faint(slot, DrawnBetween(scene, slot, lines))))
+                return;
             judged.faint.set(static_cast<std::size_t>(slot));
             m_faded.push_back({chara, chara->GetCharaAlpha()});
             chara->SetCharaAlpha(std::min(chara->GetCharaAlpha(), kInSightAlpha));
@@ -295,8 +297,9 @@ public:
             if (!moved && slot != partner) return;
             const bool was = judged.faint.test(static_cast<std::size_t>(slot));
             // Who stops standing between still fades back in from what he was, unless the picture cut to elsewhere.
-            const bool faint = seen && !Speaks(slot, partner) &&
-                               (DrawnBetween(*scene, slot, lines) ? Lingers().Faint(slot, true) : was && !cut);
+            const bool faint = seen && (slot == partner                     ? Speaks(*scene, slot, lines)
+                                        : DrawnBetween(*scene, slot, lines) ? Lingers().Faint(slot, true)
+                                                                            : was && !cut);
             if (faint == was) return;
             const float alpha = (faint ? std::min(chara->GetCharaAlpha(), kInSightAlpha) : chara->GetCharaAlpha()) *
                                 chara->GetFadeAlpha();
@@ -324,12 +327,13 @@ private:
     }
     static constexpr int kMembers = 4, kHeldTop = 8, kHeldEach = 3;
 
-    // The one the hero talks to is seen whole from the talk's first frame to its last, wherever he stands: he is
-    // never drawn faint for standing before the hero or before anyone else, nor lingers faint from before the talk.
-    static bool Speaks(int slot, int partner) {
-        if (slot != partner) return false;
+    // The one the hero talks to is seen whole from the talk's first frame to its last, unless he stands between the
+    // camera and the hero himself, as a companion who walks with the party may as he speaks: then he is drawn faint
+    // for as long as he hides the hero, and the hero is seen through him. He is never drawn faint for standing before
+    // anyone else, nor lingers faint from before the talk. Whether he is drawn faint.
+    static bool Speaks(kxCScene& scene, int slot, const SightLines& lines) {
         Lingers().Forget(slot);
-        return true;
+        return DrawnBetween(scene, slot, lines, true);
     }
     static bool Seen(kxCScene& scene) {
         return scene.GetActiveCamera() && scene.GetControlChara() && Active(scene, scene.GetControlCharaID()) &&
@@ -366,7 +370,7 @@ private:
     // Whether the body as drawn, where it was and one and two of its moves on, stands on a line of sight to the
     // controlled character: one of its parts does, not only the box round them all, as the room under a hat's brim
     // beside the head hides nobody.
-    static bool DrawnBetween(kxCScene& scene, int slot, const SightLines& lines) {
+    static bool DrawnBetween(kxCScene& scene, int slot, const SightLines& lines, bool heroOnly = false) {
         const auto box = Bodies().Of(scene, slot);
         if (!box) return false;
         const Vec3 step = Bodies().Step(slot);
@@ -383,9 +387,9 @@ private:
             };
             // Nobody stands before himself.
             return std::ranges::any_of(lines.hero, hides) ||
-                   std::ranges::any_of(lines.others, [&](const SightLines::Other& other) {
+                   (!heroOnly && std::ranges::any_of(lines.others, [&](const SightLines::Other& other) {
                        return other.slot != slot && std::ranges::any_of(other.ends, hides);
-                   });
+                   }));
         });
     }
     // Farther than the camera goes in a frame as it follows the hero at a run or swings round him: fifty game units,
