@@ -235,6 +235,9 @@ public:
     }
     // Nothing stays faint for having stood before a picture taken from elsewhere.
     void Forget() { m_left.clear(); }
+    void Forget(const Key& key) {
+        std::erase_if(m_left, [&](const auto& left) { return left.first == key; });
+    }
 
 private:
     static constexpr int kFrames = 8;
@@ -255,8 +258,11 @@ public:
         judged = {&scene, lines.eye, {}};
         if (!Seen(scene)) return;
         FollowCamera(lines.eye);
+        const int partner = TalkPartner(scene);
         ForEach(scene, [&](int slot, const Ref<CCharacter2>& chara) {
-            if (!Lingers().Faint(slot, DrawnBetween(scene, slot, lines))) return;
+            if (!(slot == partner ? Speaks(scene, slot, lines)
+                                  : Lingers().Faint(slot, DrawnBetween(scene, slot, lines))))
+                return;
             judged.faint.set(static_cast<std::size_t>(slot));
             m_faded.push_back({chara, chara->GetCharaAlpha()});
             chara->SetCharaAlpha(std::min(chara->GetCharaAlpha(), kInSightAlpha));
@@ -277,16 +283,23 @@ public:
         if (!scene) return;
         // The passes judged from last frame's camera, which a following camera leaves by a step: only a cut to
         // another place, as a talk's camera makes as it opens or gives the field back, is worth judging again.
+        // A talk that a stop or a villager began after them has a partner whom they may have drawn faint: he is
+        // drawn whole from that frame on, even while the camera has not moved yet.
         const Ref<CCameraControl> camera = scene->GetActiveCamera();
-        if (!camera || glm::length(Conversion::KX3ToStagePos(camera->GetPosition()) - judged.eye) <= kSightCameraCut)
-            return;
+        if (!camera) return;
+        const bool moved = glm::length(Conversion::KX3ToStagePos(camera->GetPosition()) - judged.eye) > kSightCameraCut;
+        const int partner = TalkPartner(*scene);
+        if (!moved && (partner < 0 || !judged.faint.test(static_cast<std::size_t>(partner)))) return;
         const SightLines lines(*scene);
         const bool seen = Seen(*scene);
-        const bool cut = seen && FollowCamera(lines.eye);
+        const bool cut = moved && seen && FollowCamera(lines.eye);
         ForEach(*scene, [&](int slot, const Ref<CCharacter2>& chara) {
+            if (!moved && slot != partner) return;
             const bool was = judged.faint.test(static_cast<std::size_t>(slot));
             // Who stops standing between still fades back in from what he was, unless the picture cut to elsewhere.
-            const bool faint = seen && (DrawnBetween(*scene, slot, lines) ? Lingers().Faint(slot, true) : was && !cut);
+            const bool faint = seen && (slot == partner                     ? Speaks(*scene, slot, lines)
+                                        : DrawnBetween(*scene, slot, lines) ? Lingers().Faint(slot, true)
+                                                                            : was && !cut);
             if (faint == was) return;
             const float alpha = (faint ? std::min(chara->GetCharaAlpha(), kInSightAlpha) : chara->GetCharaAlpha()) *
                                 chara->GetFadeAlpha();
@@ -314,6 +327,14 @@ private:
     }
     static constexpr int kMembers = 4, kHeldTop = 8, kHeldEach = 3;
 
+    // The one the hero talks to is seen whole from the talk's first frame to its last, unless he stands between the
+    // camera and the hero himself, as a companion who walks with the party may as he speaks: then he is drawn faint
+    // for as long as he hides the hero, and the hero is seen through him. He is never drawn faint for standing before
+    // anyone else, nor lingers faint from before the talk. Whether he is drawn faint.
+    static bool Speaks(kxCScene& scene, int slot, const SightLines& lines) {
+        Lingers().Forget(slot);
+        return DrawnBetween(scene, slot, lines, true);
+    }
     static bool Seen(kxCScene& scene) {
         return scene.GetActiveCamera() && scene.GetControlChara() && Active(scene, scene.GetControlCharaID()) &&
                scene.CheckDrawChara(scene.GetControlCharaID());
@@ -349,7 +370,7 @@ private:
     // Whether the body as drawn, where it was and one and two of its moves on, stands on a line of sight to the
     // controlled character: one of its parts does, not only the box round them all, as the room under a hat's brim
     // beside the head hides nobody.
-    static bool DrawnBetween(kxCScene& scene, int slot, const SightLines& lines) {
+    static bool DrawnBetween(kxCScene& scene, int slot, const SightLines& lines, bool heroOnly = false) {
         const auto box = Bodies().Of(scene, slot);
         if (!box) return false;
         const Vec3 step = Bodies().Step(slot);
@@ -366,9 +387,9 @@ private:
             };
             // Nobody stands before himself.
             return std::ranges::any_of(lines.hero, hides) ||
-                   std::ranges::any_of(lines.others, [&](const SightLines::Other& other) {
+                   (!heroOnly && std::ranges::any_of(lines.others, [&](const SightLines::Other& other) {
                        return other.slot != slot && std::ranges::any_of(other.ends, hides);
-                   });
+                   }));
         });
     }
     // Farther than the camera goes in a frame as it follows the hero at a run or swings round him: fifty game units,
