@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/field/kx_main.hpp"
+#include "app/field/kx_main_save.hpp"
 #include "app/input/touch_input_event_base.hpp"
 #include "app/input/virtual_pad_dir8.hpp"
 #include "app/mloop.hpp"
@@ -12,10 +13,14 @@
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
+#include "field/chara/villager/npcload.hpp"
+#include "field/chara/villager/villager_manager.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "field/object/collision/collision_attr.hpp"
 #include "field/object/collision/kx_move.hpp"
 #include "port/conversion.hpp"
+#include "port/file.hpp"
+#include "save/kx_save_data.hpp"
 #include "support/collision.hpp"
 #include "support/test_field.hpp"
 
@@ -126,7 +131,53 @@ struct Region {
     const char* map;
     float x0, x1, z0, z1, top;
     float step = 8;
+    int stage = 0;  // the time of the story whose townsfolk stand about, or none
 };
+
+/// Where one of the townsfolk stands, and which way he is turned.
+struct Standing {
+    Vec3 at;
+    float yaw;
+};
+
+/// Whether the middle of one at `at` lies where no walker can stand, inside the body of one of them or on its face.
+bool InsideABody(const std::vector<Standing>& folk, Vec3 at) {
+    constexpr float kNoCloser = 19;  // the body's half width, and most of a walker's
+    return std::ranges::any_of(folk, [&](const Standing& one) {
+        const Vec3 d = Flat(at - one.at);
+        const float across = glm::dot(d, Along(one.yaw + kPi / 2)), along = glm::dot(d, Along(one.yaw));
+        return std::abs(across) < kNoCloser && std::abs(along) < kNoCloser;
+    });
+}
+
+/// The townsfolk of the town's disposition at a time of the story, each standing in the body that one who keeps to
+/// his place stands in, 24 square and turned as he stands: the field of a game that has not begun has nobody in it.
+std::vector<Standing> StandTownsfolk(const std::string& town, int stage) {
+    kxCScene& scene = mloop::GetMainScene();
+    CKxSaveData& save = kx_main::SaveData();
+    const int progress = save.Scenario.GetProgress();
+    save.Scenario.SetProgress(1);
+    mgCStack unused;
+    npcload::AssignVillagerStack(scene, unused);
+    npcload::InitVillagerSceneData(scene);
+    npcload::LoadVillagerSceneData(file::LoadFile2(npcload::DispositionPath(town)), scene, 1, stage, 0);
+    test::Terrain bodies;
+    std::vector<Standing> folk;
+    for (const auto& villager : scene.GetVillagerMan().Villagers()) {
+        const Vec3 c = villager->init_pos;
+        folk.push_back({c, villager->init_rot});
+        const Vec3 u = Along(villager->init_rot + kPi / 2) * 12.0f, v = Along(villager->init_rot) * 12.0f;
+        const Vec3 corners[] = {c + u + v, c - u + v, c - u - v, c + u - v};
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 a = corners[i], b = corners[(i + 1) % 4];
+            bodies.Quad(a, b, b + Vec3(0, 40, 0), a + Vec3(0, 40, 0), {.mask = COL_SELECT::CHARA});
+        }
+    }
+    npcload::InitVillagerSceneData(scene);
+    save.Scenario.SetProgress(progress);
+    bodies.Build(move::kCharaLayer);
+    return folk;
+}
 
 void PrintTo(const Region& region, std::ostream* out) { *out << region.name; }
 
@@ -145,6 +196,9 @@ TEST_P(PadPockets, EveryPushOfThePadTakesTheHeroOnOrStandsHimSquare) {
     PadWalk walk(region.map);
     const Ref<CCharacter2> hero = walk.Hero();
     ASSERT_TRUE(hero);
+    const std::vector<Standing> folk =
+        region.stage > 0 ? StandTownsfolk(region.map, region.stage) : std::vector<Standing>{};
+    if (region.stage > 0) ASSERT_FALSE(folk.empty());
     std::set<std::pair<int, int>> seen;
     int places = 0;
     std::vector<std::string> held;
@@ -156,7 +210,7 @@ TEST_P(PadPockets, EveryPushOfThePadTakesTheHeroOnOrStandsHimSquare) {
             if (FacesAbout(at, 22).empty()) continue;
             walk.SetDown(at, 0);
             const Vec3 rest = hero->GetPosition();
-            if (std::abs(rest.y - at.y) > 4) continue;
+            if (std::abs(rest.y - at.y) > 4 || InsideABody(folk, rest)) continue;
             if (!seen.insert({engine::RoundToInt(rest.x / 4), engine::RoundToInt(rest.z / 4)}).second) continue;
             const auto faces = FacesAbout(rest, 11);
             if (faces.empty()) continue;
@@ -314,6 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
                                          Region{"hollow_ledge_foot", "d02", 60, 185, -346, -280, 60},
                                          Region{"hollow_ledge_top", "d02", -185, 185, -480, -350, 200, 12},
                                          Region{"larkmead_gate", "m01", -200, 200, 440, 540, 60},
+                                         Region{"larkmead_gate_watched", "m01", -200, 200, 400, 540, 60, 8, 1},
                                          Region{"larkmead_north_east", "m01", 380, 560, 380, 560, 60},
                                          Region{"larkmead_plaza_oak", "m01", 100, 200, 40, 140, 60},
                                          Region{"larkmead_lantern_steps", "m01", -478, -440, 118, 142, 60, 6},

@@ -450,7 +450,16 @@ protected:
         }
         EXPECT_GE(placed, least);
         npcload::InitVillagerSceneData(scene);
+        // On the night of the lanterns each stands beside the lantern set out on the bank for them.
+        if (town == "m01" && std::ranges::find(stages, kLanternNight) != stages.end()) {
+            for (int lantern = 1; lantern <= 6; ++lantern) {
+                const Ref<CMapParts> part = scene.GetMainMap()->GetPlaceParts(fmt::format("lantern{}", lantern));
+                ASSERT_TRUE(part) << lantern;
+                part->Show(true);
+            }
+        }
     }
+    static constexpr int kLanternNight = 3;
     /// Whether the people of some one time of the story, alone, leave a notch at `at`: those of different times
     /// never stand about together.
     bool NotchAlone(Vec3 at) {
@@ -1128,6 +1137,43 @@ INSTANTIATE_TEST_SUITE_P(Hollow, HollowWalls,
                                          AlongTheWall{"far_boulder_to_the_chasm", 185, -340, 0, -200},
                                          AlongTheWall{"far_boulder_from_the_chasm", 185, -200, 180, -340}),
                          NameOf<AlongTheWall>);
+
+// On the night of the lanterns the town stands along the brook's bank, each with a lantern beside them. One who
+// walks along the bank, against its wall or a step off it, north or south, straight or leaning into the wall, comes
+// past every lantern: each stood between its owner and the wall, in the lane a walker's width across between them,
+// and one who walked along it was stopped by the lantern with the wall on one side and its owner on the other.
+class BankAtNight : public TownPockets {};
+
+TEST_F(BankAtNight, AWalkerAlongTheBankComesPastEveryLantern) {
+    Enter("m01");
+    Villagers("m01", {kLanternNight}, 6);
+    DrawFrame();
+    constexpr float kWall = -454;  // the face of the bank's wall
+    constexpr float kBeyond = 45;  // past a lantern and its owner
+    std::vector<std::string> held;
+    for (int lantern = 1; lantern <= 6; ++lantern) {
+        const Ref<CMapParts> part = scene.GetMainMap()->GetPlaceParts(fmt::format("lantern{}", lantern));
+        ASSERT_TRUE(part);
+        const Vec3 at = part->GetPosition();
+        for (const float off : {11.0f, 14.0f}) {
+            for (const float way : {1.0f, -1.0f}) {  // north, south
+                for (const float lean : {0.0f, 10.0f}) {
+                    const auto start = Settle({kWall + off, 1, at.z - way * kBeyond});
+                    ASSERT_TRUE(start) << lantern;
+                    // Leaning into the wall turns him towards -x.
+                    const float heading = (way > 0 ? -lean : 180 + lean) * kPi / 180;
+                    std::vector<std::string> walk;
+                    WalkPast(*start, heading, at.z + way * kBeyond, 40, true, lean, "", walk);
+                    for (const std::string& line : walk)
+                        if (line.find("never") != std::string::npos)
+                            held.push_back(fmt::format("lantern{} from {:.0f}, {:.0f} going {}: {}", lantern, start->x,
+                                                       start->z, way > 0 ? "north" : "south", line));
+                }
+            }
+        }
+    }
+    EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
+}
 
 }  // namespace
 }  // namespace kx
