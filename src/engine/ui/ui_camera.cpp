@@ -112,6 +112,7 @@ void UICamera::Restart() {
     inputLockCount = locksTaken = systemBlockStatus = countNotify = inputCount = liftedTouchSawFrame = 0;
     safeUnlockSec = liftedTouchPressTime = 0.0f;
     lastLift = {};
+    recentLifts = {};
 }
 
 float UICamera::ClickSlopPixels() { return kClickSlop * static_cast<float>(screen::Height()) / screen::kDefaultHeight; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -106,6 +107,10 @@ public:
     /// The touch that lifted last, even one that went down and lifted while input was blocked, as a player taps on
     /// while a message holds the next tap off; all 0 before the first.
     static const Lift& LastLift() { return lastLift; }
+    /// The touches that lifted last, the latest first (`RecentLift(0)` is `LastLift`), as far back as `kRecentLifts`:
+    /// what a screen made anew sees of the taps that the screen before it was given. All 0 where there were fewer.
+    static constexpr int kRecentLifts = 3;
+    static const Lift& RecentLift(int back) { return recentLifts[static_cast<std::size_t>(back)]; }
     /// Whether the touch that lifted last came after `first` in its run of quick taps on one spot: a double tap's
     /// second tap, or a later one of taps in a row.
     static bool LiftedInTheRunOf(const Lift& first) {
@@ -245,6 +250,11 @@ private:
     static inline int liftedTouchSawFrame = 0;
     static inline int clicksOnNothing = 0;
     static inline Lift lastLift;
+    static inline std::array<Lift, kRecentLifts> recentLifts{};
+    static void NoteLift(const Lift& lift) {
+        for (std::size_t i = recentLifts.size() - 1; i > 0; --i) recentLifts[i] = recentLifts[i - 1];
+        recentLifts[0] = lastLift = lift;
+    }
 };
 
 }  // namespace engine

@@ -225,7 +225,7 @@ void UITouchRouter::ReleaseEndedTouches() {
         if (std::ranges::any_of(input::Touches(), held)) continue;
         if (touch.down) {
             UICamera::currentTouchID = id;
-            UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
+            UICamera::NoteLift(LiftAfter(UICamera::lastLift, touch));
             Release(touch, true);
         }
         Hover(touch, nullptr);
@@ -274,7 +274,7 @@ void UITouchRouter::Handle(const input::Touch& raw, const Link<Object>& under) {
         touch.fingerDownPos = raw.position;
         touch.fingerDownTime = std::min(raw.downAt.value_or(clock::RealTime()), clock::RealTime());
     }
-    if (raw.phase == TouchPhase::Ended) UICamera::lastLift = LiftAfter(UICamera::lastLift, touch);
+    if (raw.phase == TouchPhase::Ended) UICamera::NoteLift(LiftAfter(UICamera::lastLift, touch));
     // Through a hold, a touch that input would drop, or that finds nothing but the background yet, waits for what
     // comes.
     const bool holds = began && !m_held && clock::FrameCount() <= m_holdUntilFrame && (blocked || IsBackground(under));

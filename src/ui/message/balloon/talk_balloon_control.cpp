@@ -537,12 +537,15 @@ bool TalkBalloonControl::TakesAnyTouch(int index) const {
 }
 
 void TalkBalloonControl::WatchWindows() {
-    // Only a message is closed by a tap on it whose quick second tap lands where a balloon comes back; a menu or a
-    // map closed by its button or the back key leaves the next tap to the balloons at once. The touch that lifted
-    // last as it closed is the tap that closed it, if any did, or the last of those that a player tapped on with while
-    // it held them off. A message that closed by itself long after the last tap has no taps after it to hold off.
+    // A message, or what covered the field until its interface was made anew (a battle's last pages, the title), is
+    // closed by a tap on it whose quick second tap lands where a balloon comes back. A menu or a map closed by its
+    // button, whose spot the field's own button takes as it closes, or by the back key leaves the next tap to the
+    // balloons at once. The touch that lifted last as it closed is the tap that closed it, if any did, or the last of
+    // those that a player tapped on with while it held them off. A window that closed by itself long after the last
+    // tap has no taps after it to hold off.
     const bool open = TouchGameUtility::messageWindowOpened;
     const UICamera::Lift& lift = UICamera::LastLift();
+    if (!std::exchange(tookUpTapsBefore, true)) TakeUpTapsBefore();
     NoteReadingTap(windowOpen);
     if (open && !windowOpen) {
         // Only a tap that the text followed at once opened it: a walk's end or a look round before it did not.
@@ -577,6 +580,26 @@ void TalkBalloonControl::WatchWindows() {
         }
     }
     if (!open) FollowReadersRun();
+}
+
+void TalkBalloonControl::TakeUpTapsBefore() {
+    // The taps that read on what covered the field tell the reader's pace as those on a text do: one who reads a
+    // battle's last pages on and taps on as the field comes back is still reading them.
+    readingTap.reset();
+    readingPauseCount = 0;
+    for (int back = UICamera::kRecentLifts - 1; back >= 0; --back) {
+        const UICamera::Lift& lift = UICamera::RecentLift(back);
+        if (lift.liftTime <= 0.0f) continue;
+        if (readingTap) {
+            readingPauses[1] = readingPauses[0];
+            readingPauses[0] = Pause{lift.pressTime - readingTap->liftTime, lift.pressSawFrame - readingTap->liftFrame};
+            readingPauseCount = std::min(readingPauseCount + 1, static_cast<int>(readingPauses.size()));
+        }
+        readingTap = lift;
+    }
+    if (readingTap) seenPress = readingTap->pressTime;
+    // A field that nothing was tapped before has no taps to hold off.
+    windowOpen = windowOpen && readingTap.has_value();
 }
 
 void TalkBalloonControl::NoteReadingTap(bool wasOpen) {

@@ -197,6 +197,8 @@ private:
     bool KeepsReadersPaceToOther(const Param& slot) const;
     /// Follows the touch that lifted last on the run of taps that keep that pace.
     void FollowReadersRun() const;
+    /// Takes up, as the taps on a text, those that were given to what covered the field before its interface was made.
+    void TakeUpTapsBefore();
     /// Notes the touch that lifted last among the taps that read the open text, and the pause before it.
     void NoteReadingTap(bool wasOpen);
 
@@ -253,7 +255,10 @@ private:
     int nextIndex = -1;
     bool isNearestTouched = false;
     bool isLocked = false;
-    bool windowOpen = false;
+    // The field's interface is made anew as the field comes back from what covered it, a battle's last pages or the
+    // title: that was a window too, and closes as the field's first frame is watched.
+    bool windowOpen = true;
+    bool tookUpTapsBefore = false;
     std::optional<engine::UICamera::Lift> closingTap;  // the touch that lifted last as the last message closed
     // The last of the taps in a row, each keeping the pace of reading on from the lift before, that began with that
     // one, or one that the balloon of what was read passed over as it came back, whose pause counted from its coming.
