@@ -85,16 +85,17 @@ bool DrawnBy(const engine::Camera& camera, int id) {
     return false;
 }
 
-// Whether a still of the scene stands behind a screen.
+// Whether a still of the scene stands behind a screen. The party's own talk keeps the field menu's still but hides it,
+// drawing the party live over its own background.
 bool StillShown() {
     const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
-    return capture && capture->IsEnabled();
+    return capture && capture->IsEnabled() && capture->Visible();
 }
 
 // The camera drawing the scene into the still behind a screen in this frame, if one does.
 Link<engine::Camera> TakingStill() {
     const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
-    if (!StillShown() || !capture->CapturedBg()) return nullptr;
+    if (!capture || !capture->IsEnabled() || !capture->CapturedBg()) return nullptr;
     for (const Link<engine::Camera>& camera : engine::Camera::All()) {
         if (camera->targetTexture == capture->CapturedBg()) return camera;
     }
@@ -184,8 +185,7 @@ std::optional<std::array<int, 4>> Edges(const std::optional<ScreenBox>& box) {
 // camera sees it now. None as `BodyOnScreen` without `partly`.
 std::optional<std::array<int, 4>> BodyInPicture(std::string_view argument) {
     const int id = Number(argument);
-    const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
-    if (capture && capture->IsEnabled())
+    if (StillShown())
         return id >= 0 && id < kx::CScene::CharaNum ? still().boxes[static_cast<std::size_t>(id)] : std::nullopt;
     return Edges(BodyOnScreen(id, false));
 }
