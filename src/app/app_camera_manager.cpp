@@ -244,6 +244,12 @@ float AppCameraManager::TalkLookUp(float aspect, float fov) {
     return std::atan(2.0f * kTallTalkDrop * tallness * halfView) * mg_calc::kRadToDeg;
 }
 
+float AppCameraManager::ScreenShape(const Camera& stageCamera) {
+    // The layout stands the screen's whole height on a wide screen, where a picture beside it may be narrower still.
+    const float height = ConstDef::GetScreenHeight();
+    return height > 0.0f ? std::max(stageCamera.aspect(), ConstDef::GetScreenWidth() / height) : stageCamera.aspect();
+}
+
 void AppCameraManager::Place(Camera& stageCamera, const CCameraControl& camera) {
     const Vec3 backward = Conversion::KX3ToStageDir(camera.GetCameraDir());
     Vec3 position = Conversion::KX3ToStagePos(camera.GetPosition());
@@ -259,15 +265,20 @@ void AppCameraManager::Place(Camera& stageCamera, const CCameraControl& camera) 
     if (const float roll = camera.GetStageRoll(); roll != 0.0f) {
         node.set_rotation(node.rotation() * engine::FromEuler({0.0f, 0.0f, roll * mg_calc::kRadToDeg}));
     }
-    // The talk was cut to at once; its look-up goes over a few frames once the talk is over.
+    // A talk on a screen taller than the layout's looks up a little, so that those who speak stand below its window.
+    // A keeper's, in the field camera, was cut to at once; its look-up goes over a few frames once the talk is over.
+    // The party's own talk has a camera of its own, which looks up for as long as that talk is on.
     if (eventTalkFramed && ScriptFunc::Runner().RunningEvent() < 0) eventTalkFramed = false;
     if (eventTalkFramed && activeCameraId == CameraID::MAIN) {
-        talkLookUp = TalkLookUp(stageCamera.aspect(), stageCamera.fieldOfView);
+        talkLookUp = TalkLookUp(ScreenShape(stageCamera), stageCamera.fieldOfView);
     } else {
         talkLookUp = std::max(0.0f, talkLookUp - kLookUpEase);
     }
-    if (talkLookUp > 0.0f && activeCameraId == CameraID::MAIN)
-        node.set_rotation(node.rotation() * engine::FromEuler({-talkLookUp, 0.0f, 0.0f}));
+    float lookUp = 0.0f;
+    if (activeCameraId == CameraID::MAIN) lookUp = talkLookUp;
+    if (activeCameraId == CameraID::PARTY && !stageCamera.orthographic)
+        lookUp = TalkLookUp(ScreenShape(stageCamera), stageCamera.fieldOfView);
+    if (lookUp > 0.0f) node.set_rotation(node.rotation() * engine::FromEuler({-lookUp, 0.0f, 0.0f}));
 }
 
 void AppCameraManager::FollowEventCamera() {
