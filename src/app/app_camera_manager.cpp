@@ -12,6 +12,8 @@
 #include "port/debug.hpp"
 #include "port/mg_draw.hpp"
 #include "port/utility.hpp"
+#include "script/event_script.hpp"
+#include "script/script_func.hpp"
 
 namespace kx {
 namespace {
@@ -233,6 +235,21 @@ void AppCameraManager::SwitchTo(CameraID id) {
     SetEnable(partyTalkSubCamera, id == CameraID::PARTY);
 }
 
+float AppCameraManager::TalkLookUp(float aspect, float fov) {
+    // A picture of the layout's own shape, as beside the layout on a wide screen, may come out a hair narrower.
+    constexpr float kSameShape = 0.001f;
+    if (aspect >= kLayoutAspect - kSameShape) return 0.0f;
+    const float tallness = std::clamp((kLayoutAspect - aspect) / (kLayoutAspect - kTallAspect), 0.0f, 1.0f);
+    const float halfView = std::tan(fov * 0.5f * mg_calc::kDegToRad);
+    return std::atan(2.0f * kTallTalkDrop * tallness * halfView) * mg_calc::kRadToDeg;
+}
+
+float AppCameraManager::ScreenShape(const Camera& stageCamera) {
+    // The layout stands the screen's whole height on a wide screen, where a picture beside it may be narrower still.
+    const float height = ConstDef::GetScreenHeight();
+    return height > 0.0f ? std::max(stageCamera.aspect(), ConstDef::GetScreenWidth() / height) : stageCamera.aspect();
+}
+
 void AppCameraManager::Place(Camera& stageCamera, const CCameraControl& camera) {
     const Vec3 backward = Conversion::KX3ToStageDir(camera.GetCameraDir());
     Vec3 position = Conversion::KX3ToStagePos(camera.GetPosition());
@@ -248,6 +265,20 @@ void AppCameraManager::Place(Camera& stageCamera, const CCameraControl& camera) 
     if (const float roll = camera.GetStageRoll(); roll != 0.0f) {
         node.set_rotation(node.rotation() * engine::FromEuler({0.0f, 0.0f, roll * mg_calc::kRadToDeg}));
     }
+    // A talk on a screen taller than the layout's looks up a little, so that those who speak stand below its window.
+    // A keeper's, in the field camera, was cut to at once; its look-up goes over a few frames once the talk is over.
+    // The party's own talk has a camera of its own, which looks up for as long as that talk is on.
+    if (eventTalkFramed && ScriptFunc::Runner().RunningEvent() < 0) eventTalkFramed = false;
+    if (eventTalkFramed && activeCameraId == CameraID::MAIN) {
+        talkLookUp = TalkLookUp(ScreenShape(stageCamera), stageCamera.fieldOfView);
+    } else {
+        talkLookUp = std::max(0.0f, talkLookUp - kLookUpEase);
+    }
+    float lookUp = 0.0f;
+    if (activeCameraId == CameraID::MAIN) lookUp = talkLookUp;
+    if (activeCameraId == CameraID::PARTY && !stageCamera.orthographic)
+        lookUp = TalkLookUp(ScreenShape(stageCamera), stageCamera.fieldOfView);
+    if (lookUp > 0.0f) node.set_rotation(node.rotation() * engine::FromEuler({-lookUp, 0.0f, 0.0f}));
 }
 
 void AppCameraManager::FollowEventCamera() {

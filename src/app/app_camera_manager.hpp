@@ -66,6 +66,22 @@ public:
     /// After all late updates.
     void PostLateUpdate();
 
+    /// The running event has put the field camera behind a character to film a talk with him (a keeper's): until the
+    /// event ends, the field camera looks up by `TalkLookUp`, so that on a screen taller than the layout's, where the
+    /// talk's window stands lower in the picture, the two who talk stand below it as they do on the layout's shape.
+    /// The party's own camera looks up so whenever it is on.
+    void FrameEventTalk() { eventTalkFramed = true; }
+    /// In degrees, for a camera of that picture's shape (width over height) and vertical field of view in degrees:
+    /// what lowers the middle of its picture by kTallTalkDrop of its height at nine by sixteen or taller, by a share
+    /// of that between nine by sixteen and the layout's shape, and not at all at the layout's shape or wider.
+    static float TalkLookUp(float aspect, float fov);
+    /// The shape that decides a talk's look-up for that camera: its picture's, or the screen's where the screen is
+    /// wider.
+    static float ScreenShape(const Camera& stageCamera);
+    static constexpr float kLayoutAspect = 2.0f / 3.0f, kTallAspect = 9.0f / 16.0f;
+    static constexpr float kTallTalkDrop = 0.075f;
+    static constexpr float kLookUpEase = 0.5f;
+
     static void SetViewportForBlackBelt(Camera& camera);
     static void SetViewportUIForBlackBelt(Camera& camera);
     static void SetViewportBGForBackBelt(Camera& camera);
@@ -108,6 +124,9 @@ private:
     CameraRestoreData partyTalkSubRestoreData;
     /// Set while the casino set-up is active.
     std::optional<BeforeCasino> isCasinoCamera;
+    bool eventTalkFramed = false;
+    /// In degrees, as the field camera now looks up.
+    float talkLookUp = 0.0f;
     /// The enabled states from before a movie.
     std::array<bool, 5> movie_isActive{};
 };

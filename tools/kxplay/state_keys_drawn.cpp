@@ -47,8 +47,19 @@ using engine::Vec3;
 
 using Drawn = std::bitset<kx::CScene::CharaNum>;
 
+// A box on the screen in pixels from the top left.
+struct ScreenBox {
+    float left, top, right, bottom;
+
+    bool Meets(const ScreenBox& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
 struct Still {
     Drawn drawn;
+    // where each body stood in the still, as BodyInPicture takes it; none as it gives none
+    std::array<std::optional<std::array<int, 4>>, kx::CScene::CharaNum> boxes{};
     std::array<int, kx::CScene::CharaNum> turned{};  // as DrawnTurn, in the last frame drawn into the still
     bool taking = false;                             // the capture camera drew into the still in the frame before
 };
@@ -74,16 +85,17 @@ bool DrawnBy(const engine::Camera& camera, int id) {
     return false;
 }
 
-// Whether a still of the scene stands behind a screen.
+// Whether a still of the scene stands behind a screen. The party's own talk keeps the field menu's still but hides it,
+// drawing the party live over its own background.
 bool StillShown() {
     const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
-    return capture && capture->IsEnabled();
+    return capture && capture->IsEnabled() && capture->Visible();
 }
 
 // The camera drawing the scene into the still behind a screen in this frame, if one does.
 Link<engine::Camera> TakingStill() {
     const Link<kx::CapturedBgUx>& capture = kx::App::captureUx;
-    if (!StillShown() || !capture->CapturedBg()) return nullptr;
+    if (!capture || !capture->IsEnabled() || !capture->CapturedBg()) return nullptr;
     for (const Link<engine::Camera>& camera : engine::Camera::All()) {
         if (camera->targetTexture == capture->CapturedBg()) return camera;
     }
@@ -132,27 +144,17 @@ std::optional<Vec3> BodyMiddle(int id) {
     return (box->min() + box->max()) * 0.5f;
 }
 
-// A box on the screen in pixels from the top left.
-struct ScreenBox {
-    float left, top, right, bottom;
-
-    bool Meets(const ScreenBox& other) const {
-        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-    }
-};
-
-// Where the main camera's picture holds the box round the body of scene character N. None without a body or a
-// camera, or while a corner of the box is behind the camera; unless `partly`, also while one is beyond a side.
-std::optional<ScreenBox> BodyOnScreen(int id, bool partly) {
-    const Link<engine::Camera> camera = engine::Camera::Main();
+// Where the camera's picture holds the box round the body of scene character N, as BodyOnScreen; a still, drawn
+// into a picture of the screen's size, is laid over the screen as it was drawn.
+std::optional<ScreenBox> BodyOnScreenOf(const engine::Camera& camera, int id, bool partly) {
     const auto box = id >= 0 && id < kx::CScene::CharaNum ? BodyBox(id) : std::nullopt;
-    if (!camera || !box) return std::nullopt;
-    const engine::Rect picture = camera->pixelRect();
+    if (!box) return std::nullopt;
+    const engine::Rect picture = camera.pixelRect();
     float left = picture.x + picture.width, right = picture.x, top = picture.y, bottom = picture.y + picture.height;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 world((corner & 1 ? box->max() : box->min()).x, (corner & 2 ? box->max() : box->min()).y,
                          (corner & 4 ? box->max() : box->min()).z);
-        const Vec3 point = camera->WorldToScreenPoint(world);
+        const Vec3 point = camera.WorldToScreenPoint(world);
         if (point.z <= 0.0f) return std::nullopt;
         if (!partly && (point.x < picture.x || point.x > picture.x + picture.width)) return std::nullopt;
         left = std::min(left, point.x);
@@ -164,13 +166,28 @@ std::optional<ScreenBox> BodyOnScreen(int id, bool partly) {
     return ScreenBox{left, height - top, right, height - bottom};
 }
 
-// Where the main camera's picture holds the box round the body of scene character N, in whole pixels from the top
-// left: its left, top, right and bottom edges. None as `BodyOnScreen` without `partly`.
-std::optional<std::array<int, 4>> BodyInPicture(std::string_view argument) {
-    const auto box = BodyOnScreen(Number(argument), false);
+// Where the main camera's picture holds the box round the body of scene character N. None without a body or a
+// camera, or while a corner of the box is behind the camera; unless `partly`, also while one is beyond a side.
+std::optional<ScreenBox> BodyOnScreen(int id, bool partly) {
+    const Link<engine::Camera> camera = engine::Camera::Main();
+    return camera ? BodyOnScreenOf(*camera, id, partly) : std::nullopt;
+}
+
+// The edges of a box on the screen in whole pixels: left, top, right, bottom.
+std::optional<std::array<int, 4>> Edges(const std::optional<ScreenBox>& box) {
     if (!box) return std::nullopt;
     return std::array{engine::RoundToInt(box->left), engine::RoundToInt(box->top), engine::RoundToInt(box->right),
                       engine::RoundToInt(box->bottom)};
+}
+
+// Where the picture holds the box round the body of scene character N, in whole pixels from the top left: its left,
+// top, right and bottom edges. While a still of the scene stands behind a screen, as it was taken; else as the main
+// camera sees it now. None as `BodyOnScreen` without `partly`.
+std::optional<std::array<int, 4>> BodyInPicture(std::string_view argument) {
+    const int id = Number(argument);
+    if (StillShown())
+        return id >= 0 && id < kx::CScene::CharaNum ? still().boxes[static_cast<std::size_t>(id)] : std::nullopt;
+    return Edges(BodyOnScreen(id, false));
 }
 
 // The villagers' balloons on show whose middle stands over the body of another villager with a balloon on show, in the
@@ -844,8 +861,10 @@ constexpr StateKey kKeys[] = {
 void NoteStill() {
     const Link<engine::Camera> camera = TakingStill();
     if (camera && !still().taking) {
-        for (int id = 0; id < kx::CScene::CharaNum; ++id)
+        for (int id = 0; id < kx::CScene::CharaNum; ++id) {
             still().drawn[static_cast<std::size_t>(id)] = DrawnBy(*camera, id);
+            still().boxes[static_cast<std::size_t>(id)] = Edges(BodyOnScreenOf(*camera, id, false));
+        }
     }
     if (camera) {
         for (int id = 0; id < kx::CScene::CharaNum; ++id) still().turned[static_cast<std::size_t>(id)] = DrawnTurn(id);
