@@ -2,6 +2,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/ui/text_layout.hpp"
 #include "engine/ui/ui_draw_list.hpp"
+#include "engine/ui/ui_geometry.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_localize_params.hpp"
 #include "engine/ui/ui_tools.hpp"
@@ -106,6 +107,27 @@ TEST_F(Widgets, AColourCodeHasNoWidthAndColoursOnlyItsText) {
     EXPECT_LE(red.max().x, middle);
     EXPECT_GT(white.size.x, 8);
     EXPECT_GE(white.min().x, middle);
+}
+
+// An outlined label drawn as it fades in or out: the dark copies behind it overlap under its face, and whatever of
+// them shows through the face greys it. At every opacity they darken the face by no more than a fifth of the
+// backdrop's light, and once the label is whole its outline is as dark as ever.
+TEST_F(Widgets, AnOutlinedLabelFadesWithoutGreyingItsFace) {
+    label->set_text("Ab");
+    label->effectStyle = UILabel::Effect::Outline;
+    for (const float opacity : {0.1f, 0.25f, 0.5f, 0.75f, 0.9f, 1.0f}) {
+        label->color = Color{1.0f, 1.0f, 1.0f, opacity};
+        UIGeometry geometry;
+        label->OnFill(geometry);
+        const size_t copies = 5, each = geometry.cols.size() / copies;
+        ASSERT_GT(each, 0u);
+        ASSERT_EQ(geometry.cols.size(), each * copies);
+        float through = 1.0f;  // what the four copies leave of the backdrop where they all overlap
+        for (size_t copy = 0; copy + 1 < copies; ++copy) through *= 1.0f - geometry.cols[copy * each].a;
+        EXPECT_NEAR(geometry.cols[(copies - 1) * each].a, opacity, 1e-6f);
+        EXPECT_GE((1.0f - opacity) * through, (1.0f - opacity) - 0.2f) << opacity;
+        if (opacity == 1.0f) EXPECT_NEAR(geometry.cols[0].a, 0.75f, 1e-6f);
+    }
 }
 
 TEST_F(Widgets, BadTextAndSpritesDrawHarmlessly) {

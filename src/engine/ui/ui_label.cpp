@@ -9,6 +9,16 @@ namespace {
 
 // The dark copies behind the text, offset in units of the character size.
 constexpr float kEffectAlpha = 0.75f;
+// The copies overlap under the face of the text, so that a label faded to half its opacity would show them through
+// its face, grey, on a pale backdrop. They fade by this power of the label's opacity instead: as dark as ever once the
+// label is whole, and soon gone from under a face that fades.
+constexpr int kEffectFadePower = 4;
+
+float EffectAlpha(float opacity) {
+    float alpha = kEffectAlpha;
+    for (int i = 0; i < kEffectFadePower; ++i) alpha *= opacity;
+    return alpha;
+}
 constexpr Vec2 kShadowOffsets[] = {{0.04f, -0.07f}};
 constexpr Vec2 kOutlineOffsets[] = {{0.055f, 0.055f}, {-0.055f, 0.055f}, {0.055f, -0.055f}, {-0.055f, -0.055f}};
 
@@ -146,7 +156,7 @@ bool UILabel::SourceChanged() {
 void UILabel::OnFill(UIGeometry& geometry) const {
     if (!font) return;
     const std::u16string text = processedText();
-    UIFont::PrintStyle style{{0.0f, 0.0f, 0.0f, color.a * kEffectAlpha}, pivotFraction().x, supportEncoding};
+    UIFont::PrintStyle style{{0.0f, 0.0f, 0.0f, EffectAlpha(color.a)}, pivotFraction().x, supportEncoding};
     for (const Vec2 offset : OffsetsOf(effectStyle)) {
         const size_t first = geometry.verts.size();
         font->Print(text, style, geometry);
