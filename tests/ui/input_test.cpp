@@ -205,6 +205,22 @@ TEST_F(Input, AStillFingerClicksWhatWasCarriedFromUnderItWhileItCanBeTouched) {
     EXPECT_EQ(Probe::Take(), "box:OnPress+ box:OnMove- box:OnDrag box:OnReleaseOff box:OnPress-");
 }
 
+// A balloon that changes its look under a finger hands the press to its other window: each hears of it, and the lift
+// clicks the one now shown.
+TEST_F(Input, APressHandedOverEndsOnOneBoxAndStartsOnTheOther) {
+    const auto a = AddBox("a", {});
+    const auto b = AddBox("b", {});
+    b->set_active(false);
+    test.Press(At(0, 0));
+    b->set_active(true);
+    UICamera::HandOverPress(*a, b);
+    a->set_active(false);
+    EXPECT_FALSE(UICamera::IsPressed(*a));
+    test.Step();
+    test.Release();
+    EXPECT_EQ(Probe::Take(), "a:OnPress+ a:OnPress- b:OnPress+ b:OnPress- b:OnClick");
+}
+
 // A tap is for what was on the screen when its finger went down. Something put up in a frame is on the screen only
 // once that frame's picture is: a finger that went down while the frame was being made, read by the next one, did not
 // see it, however late it is read; one that went down after the picture went up did.

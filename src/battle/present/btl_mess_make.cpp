@@ -5,6 +5,7 @@
 #include <set>
 
 #include "alchemy/kx_renkin.hpp"
+#include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/game_delta_frame.hpp"
 #include "arena/monster_team_data.hpp"
@@ -57,24 +58,22 @@ enum WaitKind {
 constexpr std::array<int, kWaitKinds> kWaitFrames = {20, 20, 20, 20, 20, 20, 20, 20, 30, 30,
                                                      30, 15, 15, 15, 30, 15, 20, 15, 15};
 
-// A frame this much longer than the target rate's is a hitch (a load, a busy machine), not the rate the battle runs at.
-constexpr float kLongFrame = 1.5f;
-
-// Scaled once, at the first use that knows the frame time. Before the clock has run a frame the counts are the plain
-// game frames and nothing is kept, so that a count is never scaled by a frame time of 0. A long frame would shorten
-// every line of the run to a frame or two: in one, the counts are those of a steady frame and nothing is kept.
+// Scaled once, at the first use that knows the frame time, to the rate the battle runs at. At a fixed rate the clock
+// hands out no frame longer than the rate's, and a shorter one is a moment's catch-up that the frames after it do not
+// keep: the counts are those of the rate itself. Running free, they follow the frame that first asks. Before the
+// clock has run a frame the counts are the plain game frames and nothing is kept, so that a count is never scaled by a
+// frame time of 0.
 int Wait(WaitKind kind) {
     static std::optional<std::array<int, kWaitKinds>> scaled;
     if (!scaled) {
-        const float frameTime = GameDeltaFrame::GetDeltaTime();
+        const float frameTime = App::FixedFrameRate > 0 ? 1.0f / static_cast<float>(engine::clock::TargetFrameRate())
+                                                        : GameDeltaFrame::GetDeltaTime();
         if (frameTime <= 0.0f) return kWaitFrames[kind];
-        const float steadyTime = 1.0f / static_cast<float>(engine::clock::TargetFrameRate());
-        if (frameTime > steadyTime * kLongFrame) {
-            const float steadyRate = 1.0f / steadyTime / GameDeltaFrame::CONSOLE_FPS_F;
-            return engine::ToInt(steadyRate * static_cast<float>(kWaitFrames[kind]));
-        }
+        // As the frame timing scales a count, in single precision and truncated.
+        const float perGameFrame = 1.0f / frameTime / GameDeltaFrame::CONSOLE_FPS_F;
         std::array<int, kWaitKinds> counts{};
-        for (int i = 0; i < kWaitKinds; ++i) counts[i] = GameDeltaFrame::TIMESPEED_ADJUSTRATE(kWaitFrames[i]);
+        for (int i = 0; i < kWaitKinds; ++i)
+            counts[i] = engine::ToInt(perGameFrame * static_cast<float>(kWaitFrames[i]));
         scaled = counts;
     }
     return (*scaled)[kind];

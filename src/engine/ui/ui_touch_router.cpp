@@ -245,7 +245,10 @@ void UITouchRouter::HandOverPress(const Object& from, const Link<Object>& to) {
     for (auto& [id, touch] : m_touches) {
         if (!touch.down || touch.pressed != &from) continue;
         trace::Line(trace::Channel::Ui, "the press of {} goes over to {}", NameOf(touch.pressed), NameOf(to));
-        touch.pressed = to;
+        // The one let go looks released and the one taken up pressed, as if the finger had gone down on it.
+        const Link<Object> before = std::exchange(touch.pressed, to);
+        Notify(before, "OnPress", false);
+        Notify(to, "OnPress", true);
     }
 }
 

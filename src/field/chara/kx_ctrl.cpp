@@ -754,11 +754,14 @@ bool CheckConflictObject(int col_select, int col_flag, Vec3 p0, Vec3 p1) {
 std::optional<Vec3> WalkStep(const CCharacter2& chara, Vec3 step) {
     const MAIN_CTRL_INFO& control = state().main_ctrl_info;
     const bool collisionOff = kx_main::GetMainDrawInfo().CheckBit(MAIN_CHECKCOLOFF);
-    const COL_SELECT select = collisionOff ? COL_SELECT::NONE : COL_SELECT::CHARA;
+    const Vec3 start = chara.GetPosition();
+    // With collision switched off nothing stands in the way and there is no ground to follow: the step is taken at the
+    // height the walker has.
+    if (collisionOff) return start + Vec3(step.x, 0.0f, step.z);
+    const COL_SELECT select = COL_SELECT::CHARA;
     const bool onTarap = control.g_MoveInfo_his.IsOnTarap();
     MoveCheckInfo info;
     WalkerFootprint(info);
-    const Vec3 start = chara.GetPosition();
     Vec3 velocity(step.x, 0.0f, step.z), end = start;
     move::StageMoveCheck(select, kAllFlags, start, velocity, end, info, COLATR_CHARA_PASS::CTRLCHR, onTarap, true);
     // Without ground under the step, or where a slippery face stops the walk, the walker goes no further.

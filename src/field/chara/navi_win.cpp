@@ -64,7 +64,8 @@ void Destroy() {
     State& s = state();
     s.NaviSrchTbl = {};
     s.NaviWinInfo = {};
-    s.mAutoEventData = {};
+    // A point walked into as the field went is not run in the next field, where its record is gone.
+    ForgetAutoEvent();
     s.mDoorEventData = {};
     AreaCircle::Delete(std::exchange(balloonState().NaviAreaCircle, nullptr));
 }

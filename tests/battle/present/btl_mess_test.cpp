@@ -1,5 +1,6 @@
 #include "battle/present/btl_mess.hpp"
 
+#include "app/app.hpp"
 #include "app/field/kx_main_save.hpp"
 #include "app/game_delta_frame.hpp"
 #include "battle/ai/action_def.hpp"
@@ -419,23 +420,25 @@ TEST(BattleTextPlaces, PlacesAreFilledOnlyWhenTheirCountIsRight) {
     EXPECT_EQ(btl_mess::check_normalaction_message_no(75, 99), -1);
 }
 
-// The counts are scaled once to the battle's frame rate. A hitch in the frame that first asks (the battle's load on a
-// busy machine) must not cut every line of the run to a frame or two.
-TEST(BattleTextWaits, ALongFirstFrameLeavesTheCountsOfTheSteadyRate) {
+// The counts are scaled once to the rate the battle runs at, whatever the frame that first asks lasted: a short one
+// (a catch-up after a hitch) must not stretch every line of the run to several times its wait.
+TEST(BattleTextWaits, AtAFixedRateTheCountsAreThoseOfTheRate) {
+    const int fixedBefore = std::exchange(App::FixedFrameRate, 15);
     engine::clock::SetTargetFrameRate(15);
     const auto step = [](double seconds) {
         engine::clock::Advance(seconds);
         GameDeltaFrame::Step();
     };
-    step(0.3);
+    step(1.0 / 60.0);
     EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_ATTACK_ALONE(), 7);
     EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_INIT_ACTION(), 9);
-    step(1.0 / 15.0);
-    EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_ATTACK_ALONE(), 7);
     EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_APPEAR(), 14);
     // Once kept, later frames change nothing.
-    step(0.3);
+    step(1.0 / 15.0);
     EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_INIT_ACTION(), 9);
+    step(1.0 / 240.0);
+    EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_KAISHIN(), 14);
+    App::FixedFrameRate = fixedBefore;
 }
 
 }  // namespace

@@ -102,8 +102,12 @@ protected:
         return -1;
     }
 
+    // The field's interface goes with the field, and takes what the navigator found with it; the next map the hero
+    // comes to finds him not yet moved there.
     ~Navigator() override {
         if (villager) scene.AssignChara(64, nullptr);
+        cNaviWin::Destroy();
+        cNaviWin::fst_move = 0;
     }
 
     Ref<CMap> map = MakeRef<CMap>();
@@ -297,6 +301,23 @@ TEST_F(Navigator, AnEventWalkedIntoRunsWithoutAPress) {
     Offered();
     EXPECT_TRUE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 120));
     EXPECT_EQ(cNaviWin::auto_event, 0);
+}
+
+// A point walked into as the field goes (back to the title, say) is not run in the next field, whose map it is not on.
+TEST_F(Navigator, AnEventWalkedIntoAsTheFieldGoesIsNotRunInTheNext) {
+    Build("spot", "every", 120);
+    const Ref<CFuncPoint> point = map->GetPlaceParts("thing-1")->FuncPointMngr.Search("spot");
+    ASSERT_TRUE(point);
+    MapEventInfo info;
+    info.Init();
+    info.mat[3] = Vec4(0, 0, 20, 1);
+    cNaviWin::SetmAutoEventData(point, info, {0, 0, 0});
+    cNaviWin::auto_event = 1;
+    cNaviWin::Destroy();
+    cNaviWin::Init();
+    EXPECT_EQ(cNaviWin::auto_event, 0);
+    Offered();
+    EXPECT_EQ(kx_main::EvBoot().CountTask(), 0);
 }
 
 TEST_F(Navigator, OnlyTheEightNearestOfNineGetWindowsInTheOrderOfTheirDistance) {

@@ -1,3 +1,5 @@
+#include "app/field/kx_main.hpp"
+#include "app/field/main_draw_info.hpp"
 #include "event/ev_boot.hpp"
 #include "field/chara/control_fixture.hpp"
 #include "field/chara/navigator.hpp"
@@ -198,6 +200,21 @@ TEST_F(Lift, ACharacterWithoutTheLiftMotionsStillLiftsThrowsAndFreesItsHands) {
     EXPECT_EQ(sounds, (std::vector<int>{10, 11})) << "raise, then throw";
     EXPECT_FALSE(kx_ctrl::IsTaruHold());
     EXPECT_EQ(cNaviWin::navi_use, 0);
+}
+
+// With collision switched off for looking round a map, nothing stands in the walk's way and there is no ground to stop
+// it: he walks up to the pot as ever, rather than lift it from where he stood.
+TEST_F(Lift, WithCollisionSwitchedOffThePotIsStillWalkedUpTo) {
+    MAIN_DRAW_INFO& draw = kx_main::GetMainDrawInfo();
+    draw.SetBit(MAIN_DRAW_INFO::MAIN_CHECKCOLOFF, true);
+    cNaviWin::navi_action = 1;
+    PressPot();
+    for (int frame = 0; frame < 30 && (frame == 0 || kx_ctrl_ext::IsThrowControl()); ++frame) LoopFrame();
+    draw.SetBit(MAIN_DRAW_INFO::MAIN_CHECKCOLOFF, false);
+    EXPECT_FALSE(kx_ctrl_ext::IsThrowControl());
+    const Vec3 apart = pot->GetPosition() - player->GetPosition();
+    EXPECT_NEAR(std::hypot(apart.x, apart.z), 19.5f, 0.5f);
+    cNaviWin::navi_use = 0;  // the lift that would come next is not asked for
 }
 
 TEST_F(Lift, APartThatIsGoneEndsTheWalkAndFreesTheNavigator) {
