@@ -170,14 +170,16 @@ std::vector<engine::Bounds> PartsOf(kxCScene& scene, int slot) {
 // they go next. The line to his feet finds one close before the camera whose head hides them, as the gatekeeper's
 // helmet at the foot of the picture.
 // The sides of the box round him are left out, for there his sword or his sleeve may reach out beside one who stands
-// at his side and hides none of him. Each line ends where it enters that box (`SightLineEnd`): who stands inside it
-// stands beside him, and who stands before it stands before him, as a companion pressed up close before him. These
-// are the ends.
-// So are the lines to the others whom the picture keeps in sight, the one he talks to, the thing he reads and whoever
-// or whatever shows a balloon, where each stands: one who stands before them hides them as much as one before him.
+// at his side and hides none of him; nearer his middle, a quarter of his width either side, one who stands on two of
+// those lines hides that side of him, as a villager pressed before his legs. Each line ends where it enters that box
+// (`SightLineEnd`): who stands inside it stands beside him, and who stands before it stands before him, as a companion
+// pressed up close before him. These are the ends. So are the lines to the others whom the picture keeps in sight, the
+// one he talks to, the thing he reads and whoever or whatever shows a balloon, where each stands: one who stands before
+// them hides them as much as one before him.
 struct SightLines {
     Vec3 eye{};
     std::vector<Vec3> hero;
+    std::vector<Vec3> beside;
     struct Other {
         int slot;  // -1 for a thing
         std::vector<Vec3> ends;
@@ -200,6 +202,13 @@ struct SightLines {
             const std::vector<Vec3> points = SightPoints(there, eye);
             for (std::size_t k = 0; k < points.size(); k += 3) middles.push_back(points[k]);
             for (const Vec3 middle : middles) hero.push_back(SightLineEnd(eye, there, middle));
+        }
+        // A quarter of his width either side of the middle, a quarter, half and three quarters up, where he stands:
+        // one who hides one side of him, as a villager pressed before his legs, stands on two of these.
+        const std::vector<Vec3> points = SightPoints(*box, eye);
+        for (std::size_t k = 0; k < points.size(); k += 3) {
+            for (const Vec3 side : {points[k + 1], points[k + 2]})
+                beside.push_back(SightLineEnd(eye, *box, glm::mix(points[k], side, 0.5f)));
         }
         const std::vector<SightTarget> targets = SightTargets(scene);
         for (std::size_t n = 1; n < targets.size(); ++n) {
@@ -386,7 +395,7 @@ private:
                        });
             };
             // Nobody stands before himself.
-            return std::ranges::any_of(lines.hero, hides) ||
+            return std::ranges::any_of(lines.hero, hides) || std::ranges::count_if(lines.beside, hides) >= 2 ||
                    (!heroOnly && std::ranges::any_of(lines.others, [&](const SightLines::Other& other) {
                        return other.slot != slot && std::ranges::any_of(other.ends, hides);
                    }));
