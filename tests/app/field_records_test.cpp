@@ -121,6 +121,31 @@ TEST(FieldDrawing, ACompanionStandsInSightOnlyOnTheLineShortOfTheOneWatched) {
     for (const auto& c : cases) EXPECT_EQ(kx_draw::StandsInSight(eye, target, c.foot, 40, 10), c.inSight) << c.what;
 }
 
+// One pressed up before one side of the hero hides that side of him and is drawn faint, though he stands off the
+// lines to the hero's middle; one whose sleeve only crosses a line beside him, or who stands at his side, is not.
+TEST(FieldDrawing, OneWhoHidesASideOfTheHeroIsDrawnFaint) {
+    // The hero 0.5 wide and 1.6 tall, seen from 6 behind and 2.5 up.
+    const engine::Bounds hero{{0, 0.8f, 0}, {0.5f, 1.6f, 0.5f}};
+    const Vec3 eye(0, 2.5f, 6);
+    const auto box = [](Vec3 low, Vec3 high) { return engine::Bounds::FromMinMax(low, high); };
+    const struct {
+        const char* what;
+        std::vector<engine::Bounds> parts;
+        bool faint;
+    } cases[] = {
+        {"legs pressed before his left side", {box({-0.3f, 0, 0.4f}, {-0.05f, 1.0f, 0.6f})}, true},
+        {"legs pressed before his right side", {box({0.05f, 0, 0.4f}, {0.3f, 1.0f, 0.6f})}, true},
+        {"a head before his middle", {box({-0.1f, 0.6f, 0.5f}, {0.1f, 1.0f, 0.7f})}, true},
+        {"a sleeve across one line beside his middle",
+         {box({-0.6f, 1.6f, 1.0f}, {-0.4f, 1.8f, 1.2f}), box({-0.35f, 0.85f, 0.4f}, {-0.1f, 1.05f, 0.6f})},
+         false},
+        {"an arm that reaches past his side", {box({-0.6f, 0.4f, 0.4f}, {-0.2f, 0.9f, 0.6f})}, false},
+        {"legs at his side, inside his box", {box({0.1f, 0, -0.1f}, {0.3f, 0.9f, 0.1f})}, false},
+        {"legs behind his left side", {box({-0.3f, 0, -0.6f}, {-0.05f, 1.0f, -0.4f})}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kx_draw::PartsStandBefore(eye, hero, c.parts), c.faint) << c.what;
+}
+
 TEST(FieldDrawing, ALineOfSightEndsWhereItEntersTheBodyItGoesTo) {
     // A body 0.6 across and 1.6 tall, seen from 10 behind and 3 above its middle.
     const engine::Bounds body{Vec3(0.0f, 0.8f, 0.0f), Vec3(0.6f, 1.6f, 0.6f)};

@@ -170,19 +170,24 @@ std::vector<engine::Bounds> PartsOf(kxCScene& scene, int slot) {
 // they go next. The line to his feet finds one close before the camera whose head hides them, as the gatekeeper's
 // helmet at the foot of the picture.
 // The sides of the box round him are left out, for there his sword or his sleeve may reach out beside one who stands
-// at his side and hides none of him. Each line ends where it enters that box (`SightLineEnd`): who stands inside it
-// stands beside him, and who stands before it stands before him, as a companion pressed up close before him. These
-// are the ends.
-// So are the lines to the others whom the picture keeps in sight, the one he talks to, the thing he reads and whoever
-// or whatever shows a balloon, where each stands: one who stands before them hides them as much as one before him.
+// at his side and hides none of him; nearer his middle, a quarter of his width either side, one who stands on two of
+// those lines hides that side of him, as a villager pressed before his legs. Each line ends where it enters that box
+// (`SightLineEnd`): who stands inside it stands beside him, and who stands before it stands before him, as a companion
+// pressed up close before him. These are the ends. So are the lines to the others whom the picture keeps in sight, the
+// one he talks to, the thing he reads and whoever or whatever shows a balloon, where each stands: one who stands before
+// them hides them as much as one before him.
 struct SightLines {
     Vec3 eye{};
     std::vector<Vec3> hero;
+    std::vector<Vec3> beside;
     struct Other {
         int slot;  // -1 for a thing
         std::vector<Vec3> ends;
     };
     std::vector<Other> others;
+
+    // The lines to a body alone, standing still.
+    SightLines(Vec3 from, const engine::Bounds& box) : eye(from) { Toward(box, Vec3(0.0f)); }
 
     explicit SightLines(kxCScene& scene) {
         const Ref<CCameraControl> camera = scene.GetActiveCamera();
@@ -191,16 +196,7 @@ struct SightLines {
         const int slot = scene.GetControlCharaID();
         const auto box = Bodies().Of(scene, slot);
         if (!box) return;
-        const Vec3 step = Bodies().Step(slot);
-        for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
-            const engine::Bounds there{box->center + Vec3(moved.x, 0.0f, moved.z), box->size};
-            // The middle one of each height's three.
-            std::vector<Vec3> middles{
-                Vec3(there.center.x, glm::mix(there.min().y, there.max().y, kOverSoles), there.center.z)};
-            const std::vector<Vec3> points = SightPoints(there, eye);
-            for (std::size_t k = 0; k < points.size(); k += 3) middles.push_back(points[k]);
-            for (const Vec3 middle : middles) hero.push_back(SightLineEnd(eye, there, middle));
-        }
+        Toward(*box, Bodies().Step(slot));
         const std::vector<SightTarget> targets = SightTargets(scene);
         for (std::size_t n = 1; n < targets.size(); ++n) {
             const engine::Bounds& there = targets[n].box;
@@ -212,7 +208,35 @@ struct SightLines {
             others.push_back(std::move(other));
         }
     }
+
+private:
+    // The lines to the hero standing in `body`, who moves by `step` a frame.
+    void Toward(const engine::Bounds& body, Vec3 step) {
+        for (const Vec3 moved : {Vec3(0.0f), step, step * 2.0f}) {
+            const engine::Bounds there{body.center + Vec3(moved.x, 0.0f, moved.z), body.size};
+            // The middle one of each height's three.
+            std::vector<Vec3> middles{
+                Vec3(there.center.x, glm::mix(there.min().y, there.max().y, kOverSoles), there.center.z)};
+            const std::vector<Vec3> points = SightPoints(there, eye);
+            for (std::size_t k = 0; k < points.size(); k += 3) middles.push_back(points[k]);
+            for (const Vec3 middle : middles) hero.push_back(SightLineEnd(eye, there, middle));
+        }
+        // A quarter of his width either side of the middle, a quarter, half and three quarters up, where he stands:
+        // one who hides one side of him, as a villager pressed before his legs, stands on two of these.
+        const std::vector<Vec3> points = SightPoints(body, eye);
+        for (std::size_t k = 0; k < points.size(); k += 3) {
+            for (const Vec3 side : {points[k + 1], points[k + 2]})
+                beside.push_back(SightLineEnd(eye, body, glm::mix(points[k], side, 0.5f)));
+        }
+    }
 };
+
+// Whether one who stands on the lines of sight that `meets` takes stands before the hero: on a line to his middle, or
+// on two of those to one side of him.
+template <typename Meets>
+bool BeforeHero(const SightLines& lines, Meets meets) {
+    return std::ranges::any_of(lines.hero, meets) || std::ranges::count_if(lines.beside, meets) >= 2;
+}
 
 // Counts down the frames for which each thing stays faint once it no longer stands between: what the picture shows
 // follows a frame behind what the game holds.
@@ -386,7 +410,7 @@ private:
                        });
             };
             // Nobody stands before himself.
-            return std::ranges::any_of(lines.hero, hides) ||
+            return BeforeHero(lines, hides) ||
                    (!heroOnly && std::ranges::any_of(lines.others, [&](const SightLines::Other& other) {
                        return other.slot != slot && std::ranges::any_of(other.ends, hides);
                    }));
@@ -511,6 +535,14 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
 }
 
 }  // namespace
+
+bool PartsStandBefore(Vec3 eye, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
+    if (parts.empty()) return false;
+    const SightLines lines(eye, body);
+    return BeforeHero(lines, [&](Vec3 end) {
+        return std::ranges::any_of(parts, [&](const engine::Bounds& part) { return part.IntersectsSegment(eye, end); });
+    });
+}
 
 std::optional<engine::Bounds> PartBox(const CMapParts& parts, std::vector<Link<engine::Renderer>>& shapes) {
     if (!parts.stageMapParts || !parts.stageMapParts->node) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 #include "app/scene/kx_scene.hpp"
 
@@ -210,6 +211,10 @@ bool StandsInSight(Vec3 eye, Vec3 target, Vec3 foot, float height, float radius)
 /// box, for one who stands before it, however close, stands before the body, and one who stands inside it stands
 /// beside it. From inside the box it ends at once, and a line that misses it short of its last tenth.
 Vec3 SightLineEnd(Vec3 eye, const engine::Bounds& body, Vec3 point);
+/// Whether one whose body is drawn in the boxes `parts` stands between the camera at `eye` and the controlled
+/// character standing in `body`, and is drawn faint: one of his parts stands on a line of sight to the middle of that
+/// body, or on two of those a quarter of its width to one side of the middle, as one pressed before his legs.
+bool PartsStandBefore(Vec3 eye, const engine::Bounds& body, std::span<const engine::Bounds> parts);
 
 }  // namespace kx_draw
 }  // namespace kx
