@@ -233,7 +233,8 @@ TEST_F(SampleStatuses, SleepOnTheSleepingTellsThemStillAsleep) {
 }
 
 // A turn that its actor cannot take is told, whichever way it was lost: every line of it names what happened, none
-// stands on the window empty.
+// stands on the window empty. One who comes out of a status spends the turn doing so, and the line says that the
+// order given is not carried out.
 TEST_F(SampleStatuses, ATurnLostIsTold) {
     const struct {
         const char* what;
@@ -242,10 +243,10 @@ TEST_F(SampleStatuses, ATurnLostIsTold) {
         const char* told;  // how its first line ends
     } cases[] = {
         {"asleep", BTL_END_STAT::SLEEP, BTL_STATUS_SLEEP, "is fast asleep!"},
-        {"woken this round", BTL_END_STAT::SLEEP_RECOVER, 0, "wakes up!"},
+        {"woken this round", BTL_END_STAT::SLEEP_RECOVER, 0, "wakes up, too late to act!"},
         {"numb", BTL_END_STAT::PARALYSIS, BTL_STATUS_PARALYSIS, "is too numb to move!"},
-        {"no longer numb", BTL_END_STAT::PARALYSIS_RECOVER, 0, "shakes off the numbness!"},
-        {"no longer confused", BTL_END_STAT::CONFUSE_RECOVER, 0, "head clears!"},
+        {"no longer numb", BTL_END_STAT::PARALYSIS_RECOVER, 0, "shakes off the numbness, too late to act!"},
+        {"no longer confused", BTL_END_STAT::CONFUSE_RECOVER, 0, "head clears, too late to act!"},
         {"the way cut off", BTL_END_STAT::RUNAWAY_NG, 0, "cut off the way!"},
         {"taken aback by a threat", BTL_END_STAT::TOMADOI, 0, "too frightened to move!"},
         {"unmoved by a threat", BTL_END_STAT::NOREACTION, 0, "not impressed."},
