@@ -369,7 +369,9 @@ void TalkControl(kxCScene& scene) {
         }
         KxMenuInfoPtr()->endact = KX_CMDENDACT_NONE;
         KxMenuInfoPtr()->endvol[0] = -1;
-        cNaviWin::CloseNaviWindow(false);
+        // The talk's camera cuts to the speakers in this frame: a balloon left to fade would stand where it stood in
+        // the last picture, over whatever the talk shows there, through the first page.
+        cNaviWin::CloseNaviWindow(true);
         Debug::Log("Npc Talk start id=", partner);
         Debug::Log("Npc Talk event_no=", eventNo);
         cNaviWin::fst_move = false;

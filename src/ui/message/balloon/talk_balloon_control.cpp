@@ -147,6 +147,9 @@ void TalkBalloonControl::EnableDisplay(bool on, int index, bool isQuick) {
             window == slot->targetObjectOtherActive.get() ? window->SetFadeDisplayOtherActive(on)
                                                           : window->SetFadeDisplay(on, false);
         }
+        // Closed at once, as a talk opens and its camera cuts to the speakers, it is gone in this frame: fading out, it
+        // would stand where it stood in the last picture, over whatever the new one shows there.
+        if (!on && isQuick) window->EndHiding();
         window->EnableCollider(slot->displayFlag);
     }
     if (!on && index == nextIndex) {

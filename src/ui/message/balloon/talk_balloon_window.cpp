@@ -105,6 +105,15 @@ void TalkBalloonWindow::SetFadeDisplayOtherActive(bool sw) {
         object().set_active(false);
 }
 
+void TalkBalloonWindow::EndHiding() {
+    for (const auto& tween : Tweens()) {
+        if (!tween || !tween->enabled() || tween->eventReceiver.get() != &object()) continue;
+        tween->PlayImmediate(tween->direction() == engine::PlayDirection::Forward);
+        (tween->callWhenFinished == "TweenFinishedOther" ? otherFinishedCounter : finishedCounter) = 0;
+    }
+    object().set_active(false);
+}
+
 void TalkBalloonWindow::TweenFinished() {
     if (--finishedCounter <= 0) object().set_active(false);
 }

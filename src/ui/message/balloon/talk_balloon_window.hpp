@@ -23,6 +23,8 @@ public:
     void SetFadeDisplay(bool sw, bool isQuick);
     void SetFadeDisplayActive(bool sw);
     void SetFadeDisplayOtherActive(bool sw);
+    /// Ends a hiding under way at once, where it would have ended, and hides the window.
+    void EndHiding();
     /// Counts a hiding tween off; the last one hides the window.
     void TweenFinished() override;
     virtual void TweenFinishedOther();
