@@ -303,7 +303,7 @@ TEST(TobinsPot, TobinNeverSaysTheAlmanacIsInTheCrockOnceThePartyHasEmptiedIt) {
             said += page + "\n";
             field.Play("wait 30\ntap 320 500\nwait 10\n");
         }
-        EXPECT_THAT(said, testing::HasSubstr("receives Tobin's pot"));
+        EXPECT_THAT(said, testing::HasSubstr("received Tobin's pot"));
         EXPECT_THAT(said, testing::Not(testing::HasSubstr("keeps a rain almanac in the crock")));
         if (carried) EXPECT_THAT(said, testing::HasSubstr("Read it, now you've a pot"));
         test::TakeErrorText();
@@ -330,6 +330,20 @@ TEST(BackFromTheHollow, TheTownSpeaksOfTheHollowAsTheHeroHasSeenIt) {
                    ToldBy(seen ? "Back from the hollow" : "given you the sluice key", "Osric") +
                    "walk-to -40 420\nwalk-to -40 448\n" +
                    ToldBy(seen ? "Back from the hollow" : "Out of the north gate and onto the Downs", "Jory"));
+        test::TakeErrorText();
+    }
+}
+
+// Without the reeve's key the hollow's door will not open: the watchman sends the hero to her first, before he has
+// been up there and after he has found the door locked, instead of seeing him off up the road.
+TEST(WithoutTheKey, TheWatchmanSendsTheHeroToTheReeveFirst) {
+    constexpr int kSeenHollow = 13;
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen);
+        test::TestField field{"m01"};
+        ASSERT_NO_FATAL_FAILURE(EnterLarkmead(field, [seen](CKxSaveData& save) { save.SetBitFlag(kSeenHollow, seen); },
+                                              {-130.0f, 0.0f, 130.0f}));
+        field.Play("walk-to 70 340\nwalk-to -40 420\nwalk-to -40 448\n" + ToldBy("Maudry first", "Jory"));
         test::TakeErrorText();
     }
 }
