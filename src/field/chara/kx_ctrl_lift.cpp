@@ -311,6 +311,10 @@ constexpr float kApproachTurn = 0.3f;
 constexpr float kLiftReach = 19.5f;  // from the object, where the character stands to lift it
 constexpr float kArrived = 0.5f;
 constexpr float kBlockedGain = 0.05f;  // a step that gains less on the goal is stopped
+constexpr float kOnGoal = 1e-3f;       // a last step that ends this close has reached the goal
+constexpr float kFootRaise = 2.0f;     // the ground is looked for from this far above his feet
+constexpr float kGroundRange = 20.0f;  // and as far again above and below that
+constexpr float kAboveObject = 10.0f;  // the highest he stands above the object's own height
 
 struct State {
     PUSHCTRL_INFO ThrowCtrlInfo;
@@ -326,6 +330,26 @@ Vec3 StepToward(Vec3 from, Vec3 to, float step) {
     const Vec3 d = to - from;
     const float length = glm::length(d);
     return length <= step ? to : from + d * (step / length);
+}
+
+/// Within reach of the goal he steps onto it, unless something solid stands in those last few tenths.
+Vec3 StepOntoGoal(const CCharacter2& chara, Vec3 c, Vec3 goal) {
+    const Vec3 rest(goal.x - c.x, 0.0f, goal.z - c.z);
+    const std::optional<Vec3> reached = kx_ctrl::WalkStep(chara, rest);
+    if (!reached || std::hypot(reached->x - goal.x, reached->z - goal.z) > kOnGoal) return c;
+    return {goal.x, reached->y, goal.z};
+}
+
+/// His height is the ground's under his feet. It never rises more than 10 above the object, so that he is not lifted
+/// onto a crate or ledge beside it; nor does that limit sink him below the ground he walked onto, where the object
+/// lies lower than his own footing.
+void SettleOnGround(kxCScene& scene, CCharacter2& chara, float footing, float object_y) {
+    Vec3 foot;
+    chara.GetEntryObjectPos(1, foot);
+    Vec3 p = chara.GetPosition();
+    const float ground = kx_move::GetCharaFootPositionY(&scene, foot + Vec3(0.0f, kFootRaise, 0.0f), kGroundRange);
+    p.y = std::min(ground, std::max(object_y + kAboveObject, footing));
+    chara.SetPosition(p);
 }
 
 }  // namespace
@@ -407,15 +431,20 @@ int ThrowCtrlLoop(kxCScene& scene, CPadControl& /*pad*/) {
     if (info.mode != 1) return 1;
     const Vec3 o = parts->GetPosition();
     chara->SetMotion("歩き");
-    const Vec3 goal = o - info.chr_to_obj_pos;
-    const auto apart = [&goal](Vec3 p) { return std::hypot(p.x - goal.x, p.z - goal.z); };
+    const auto apart = [&info, o](Vec3 p) {
+        const Vec3 goal = o - info.chr_to_obj_pos;
+        return std::hypot(p.x - goal.x, p.z - goal.z);
+    };
     const Vec3 from = chara->GetPosition();
+    Vec3 c = from;
     if (apart(from) > kArrived) {
         // The walk goes through the map as the pad's does, so that it never passes into or onto anything solid.
         // Where a step gains next to nothing on the goal, he lifts from where he stands, once turned to the object.
+        const Vec3 goal = o - info.chr_to_obj_pos;
         const std::optional<Vec3> reached = kx_ctrl::WalkStep(*chara, StepToward(from, goal, kApproachStep) - from);
         if (reached && apart(from) - apart(*reached) >= kBlockedGain) {
-            chara->SetPosition(*reached);
+            c = *reached;
+            chara->SetPosition(c);
         } else {
             const Vec3 toward = engine::Normalized(Vec3(o.x - from.x, 0.0f, o.z - from.z));
             if (toward != Vec3()) info.chr_to_obj_dir = toward;
@@ -426,13 +455,18 @@ int ThrowCtrlLoop(kxCScene& scene, CPadControl& /*pad*/) {
     const float yaw = Wrap(chara->GetRotation().y +
                            std::clamp(Wrap(goalYaw - chara->GetRotation().y), -kApproachTurn, kApproachTurn));
     chara->SetRotation(0.0f, yaw, 0.0f);
-    const Vec3 at = chara->GetPosition(), stop = o - info.chr_to_obj_pos;
-    if (std::hypot(at.x - stop.x, at.z - stop.z) <= kArrived && std::abs(Wrap(yaw - goalYaw)) < 0.01f) {
-        chara->SetRotation(0.0f, goalYaw, 0.0f);
-        info = {};
-        kx_ctrl::InitCtrlRotAngle(scene);
-        return 1;
+    if (apart(c) <= kArrived) {
+        if (std::abs(Wrap(yaw - goalYaw)) < 0.01f) {
+            // Facing it as well: he lifts from where this frame's walk took him.
+            chara->SetRotation(0.0f, goalYaw, 0.0f);
+            info = {};
+            kx_ctrl::InitCtrlRotAngle(scene);
+            return 1;
+        }
+        c = StepOntoGoal(*chara, c, o - info.chr_to_obj_pos);
     }
+    chara->SetPosition(c);
+    SettleOnGround(scene, *chara, c.y, o.y);
     return 0;
 }
 

@@ -217,6 +217,42 @@ TEST_F(Lift, WithCollisionSwitchedOffThePotIsStillWalkedUpTo) {
     cNaviWin::navi_use = 0;  // the lift that would come next is not asked for
 }
 
+// He ends the walk up on the spot 19.5 from the object, on the line he came along, and on the ground there, even when
+// he starts it a few tenths short of that spot and still has to turn.
+TEST_F(Lift, TheWalkUpEndsOnTheSpotAndOnTheGroundThere) {
+    struct Case {
+        const char* name;
+        std::function<Link<engine::Object>()> terrain;  // beside the floor at 0
+        Vec3 hero, object;
+        float ground;  // his height on the spot
+    };
+    const auto level = [] { return Link<engine::Object>(); };
+    const auto ramp = [] {  // rising 1 in 2 northwards from z = 20
+        return Terrain().Quad({-100, 0, 20}, {100, 0, 20}, {100, 40, 100}, {-100, 40, 100}).Build();
+    };
+    const auto ledge = [] { return Terrain().Box({-100, 0, -100}, {100, 15, 50}).Build(); };
+    const Case cases[] = {
+        {"on the level", level, {0, 0, 40.2f}, {0, 0, 60}, 0},
+        {"on a ramp", ramp, {0, 11.1f, 42.2f}, {0, 20, 60}, 11.2794f},
+        // The object lies more than 10 below the ledge's top: he is not sunk into the ledge to come nearer its height.
+        {"on a ledge above the object", ledge, {0, 15, 46.77f}, {0, 0, 60}, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Link<engine::Object> terrain = c.terrain();
+        player->SetPosition(c.hero);
+        player->SetRotation(0, 1.5f, 0);  // turned away, so that he is still turning once there
+        pot->SetPosition(c.object);
+        const Vec3 spot = c.object - glm::normalize(c.object - c.hero) * 19.5f;
+        ASSERT_LT(std::hypot(spot.x - c.hero.x, spot.z - c.hero.z), 0.5f);
+        ASSERT_EQ(kx_ctrl_ext::InitThrowCtrl(&scene, pot), 1);
+        for (int frame = 0; frame < 60 && kx_ctrl_ext::IsThrowControl(); ++frame) Control();
+        ASSERT_FALSE(kx_ctrl_ext::IsThrowControl());
+        EXPECT_THAT(player->GetPosition(), IsNear(Vec3(spot.x, c.ground, spot.z), 1e-3f));
+        if (terrain) terrain->DestroyNow();
+    }
+}
+
 TEST_F(Lift, APartThatIsGoneEndsTheWalkAndFreesTheNavigator) {
     PressPot();
     cNaviWin::navi_action = 1;
