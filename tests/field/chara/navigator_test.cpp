@@ -80,6 +80,18 @@ protected:
         return cNaviWin::CheckOpenNaviWindow(0);
     }
     cNaviWin::sNaviInfo Window(int n = 0) const { return cNaviWin::state().NaviWinInfo[n].info; }
+    /// A walk-in point of event 120 on the map, handed over as the test of the points under the player hands over
+    /// one it finds, waiting to run.
+    void WalkIntoSpot() {
+        Build("spot", "every", 120);
+        const Ref<CFuncPoint> point = map->GetPlaceParts("thing-1")->FuncPointMngr.Search("spot");
+        ASSERT_TRUE(point);
+        MapEventInfo info;
+        info.Init();
+        info.mat[3] = Vec4(0, 0, 20, 1);
+        cNaviWin::SetmAutoEventData(point, info, {0, 0, 0});
+        cNaviWin::auto_event = 1;
+    }
     // A talking villager 30 ahead of a player settled on the floor (where gravity still pulls at the feet every
     // frame), as villager 64 of the scene until the test ends; the slot of the window he is offered in, or -1.
     int OfferVillager() {
@@ -289,15 +301,7 @@ TEST_F(Navigator, AnUnopenedChestIsOfferedAndAnOpenedOneIsNot) {
 }
 
 TEST_F(Navigator, AnEventWalkedIntoRunsWithoutAPress) {
-    Build("spot", "every", 120);
-    // What the test of the points under the player hands over when it finds one.
-    const Ref<CFuncPoint> point = map->GetPlaceParts("thing-1")->FuncPointMngr.Search("spot");
-    ASSERT_TRUE(point);
-    MapEventInfo info;
-    info.Init();
-    info.mat[3] = Vec4(0, 0, 20, 1);
-    cNaviWin::SetmAutoEventData(point, info, {0, 0, 0});
-    cNaviWin::auto_event = 1;
+    ASSERT_NO_FATAL_FAILURE(WalkIntoSpot());
     Offered();
     EXPECT_TRUE(kx_main::EvBoot().CheckSameTask(MAINCHECK_BOOTTASK::TYPE_EVENT, 120));
     EXPECT_EQ(cNaviWin::auto_event, 0);
@@ -305,14 +309,7 @@ TEST_F(Navigator, AnEventWalkedIntoRunsWithoutAPress) {
 
 // A point walked into as the field goes (back to the title, say) is not run in the next field, whose map it is not on.
 TEST_F(Navigator, AnEventWalkedIntoAsTheFieldGoesIsNotRunInTheNext) {
-    Build("spot", "every", 120);
-    const Ref<CFuncPoint> point = map->GetPlaceParts("thing-1")->FuncPointMngr.Search("spot");
-    ASSERT_TRUE(point);
-    MapEventInfo info;
-    info.Init();
-    info.mat[3] = Vec4(0, 0, 20, 1);
-    cNaviWin::SetmAutoEventData(point, info, {0, 0, 0});
-    cNaviWin::auto_event = 1;
+    ASSERT_NO_FATAL_FAILURE(WalkIntoSpot());
     cNaviWin::Destroy();
     cNaviWin::Init();
     EXPECT_EQ(cNaviWin::auto_event, 0);
