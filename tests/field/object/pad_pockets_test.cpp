@@ -361,10 +361,13 @@ TEST(PadPockets, PushesAtTheBridgesMouthsTakeTheHeroOnAndOff) {
     EXPECT_THAT(held, testing::IsEmpty()) << fmt::format("{}", fmt::join(held, "\n"));
 }
 
-// Round what stands where players were held, on the grid of the search.
+// Round what stands where players were held, on the grid of the search. The hall's east wall faces in at x 185 and
+// has floor behind it: the hollow's regions stop short of it, since one set down behind it stands where nobody walks.
 INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
                          testing::Values(Region{"hollow_bridge_north", "d02", -90, 90, 96, 150, 60},
                                          Region{"hollow_bridge_far", "d02", -150, 150, -185, -95, 60},
+                                         Region{"hollow_bank_east", "d02", 90, 182, 96, 150, 60},
+                                         Region{"hollow_lower_south_east", "d02", 100, 182, 400, 470, 60},
                                          Region{"hollow_ledge_foot", "d02", 60, 185, -346, -280, 60},
                                          Region{"hollow_ledge_top", "d02", -185, 185, -480, -350, 200, 12},
                                          Region{"larkmead_gate", "m01", -200, 200, 440, 540, 60},
@@ -372,6 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
                                          Region{"larkmead_north_east", "m01", 380, 560, 380, 560, 60},
                                          Region{"larkmead_plaza_oak", "m01", 100, 200, 40, 140, 60},
                                          Region{"larkmead_lantern_steps", "m01", -478, -440, 118, 142, 60, 6},
+                                         Region{"larkmead_brook_fence", "m01", -520, -400, 440, 530, 60},
                                          Region{"downs_gate", "k_14", -300, 300, 400, 476, 200},
                                          Region{"downs_pine", "k_14", -240, -120, -960, -840, 200}),
                          [](const testing::TestParamInfo<Region>& info) { return std::string(info.param.name); });
