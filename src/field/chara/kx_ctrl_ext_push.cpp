@@ -421,6 +421,10 @@ void ExitPushCtrl() {
         Debug::Log("wrong use cNaviWin.navi_use=", cNaviWin::navi_use);
     }
     cNaviWin::navi_use = 0;
+    // Ended for him, by an event or by a part or camera gone, the push leaves nothing in hand: the window that asks to
+    // let go goes with it, so that what an event says of the push next is not read under a question that no longer
+    // holds.
+    cNaviWin::ClosePushWindow();
 }
 
 }  // namespace kx::kx_ctrl_ext

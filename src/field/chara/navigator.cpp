@@ -1197,6 +1197,17 @@ int UpdatePushing(kxCScene& scene, Vec3 position, int n) {
     return NAVI_NONE;
 }
 
+void ClosePushWindow() {
+    for (int n = 0; n < NAVIWIN_MAX; ++n) {
+        const sNaviWinInfo& window = state().NaviWinInfo[n];
+        if (window.status != eNaviStatus::NAVI || window.info.kind != eNaviKind::PUSH) continue;
+        CloseNaviWindow(n, true);
+        // Gone at once rather than shrinking away: what ends a push is most often an event whose line opens in this
+        // very frame, and a prompt still shrinking there reads as the question standing over the line.
+        if (const Link<FieldGUISmallMessage> message = windows().pNaviWin) message->Visible(false);
+    }
+}
+
 void SetmAutoEventData(const Ref<CFuncPoint>& point, const MapEventInfo& info, Vec3 position) {
     CSceneEventData& e = state().mAutoEventData;
     e = {};

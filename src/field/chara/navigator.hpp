@@ -46,6 +46,8 @@ bool CloseNaviWindowChg(int n, bool quick);
 int UpdateNaviWindow(kxCScene& scene, Vec3 position, int chk_move, int n);
 /// Keeps the push window open while pushing; 2 when its OK was pressed.
 int UpdatePushing(kxCScene& scene, Vec3 position, int n);
+/// Closes the push window once nothing is held: its "let go" has nothing left to let go of. Any other window stays.
+void ClosePushWindow();
 
 /// Forgets what a balloon offered when it was touched, so that its press, delivered later, is not answered: the windows
 /// were all closed for something else (a talk, an event, a system message) in the meantime.
