@@ -34,6 +34,8 @@ void Init() {
     TakeFrameTime();
 }
 
+void Restart() { state() = State{}; }
+
 void Step() {
     TakeFrameTime();
     State& s = state();

@@ -9,6 +9,8 @@ inline constexpr float CONSOLE_FPS_F = 30.0f;
 
 void Init();
 void Step();
+/// Back to the state before any frame was stepped: no time taken, each engine frame one game frame.
+void Restart();
 
 /// In seconds.
 float GetDeltaTime();

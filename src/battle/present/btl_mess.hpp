@@ -43,6 +43,8 @@ int BTLMES_WAITTIME_CNT_SPELLMIRROR();
 int BTLMES_WAITTIME_CNT_ACTION_ALONE();
 /// The count of a message type (`CBtlMessage::MESTYPE`, 0 to 6); 0 for another.
 int WaitCountOfType(int mestype);
+/// Forgets the scaled counts: the next that is asked for scales them all again, to the rate of that moment.
+void ForgetScaledWaits();
 
 /// The system sound that moves on to the next line.
 inline constexpr int BTLMES_SE_MESOKURI = 0;

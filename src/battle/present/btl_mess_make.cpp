@@ -63,8 +63,12 @@ constexpr std::array<int, kWaitKinds> kWaitFrames = {20, 20, 20, 20, 20, 20, 20,
 // keep: the counts are those of the rate itself. Running free, they follow the frame that first asks. Before the
 // clock has run a frame the counts are the plain game frames and nothing is kept, so that a count is never scaled by a
 // frame time of 0.
+struct ScaledWaits {
+    std::optional<std::array<int, kWaitKinds>> counts;
+};
+
 int Wait(WaitKind kind) {
-    static std::optional<std::array<int, kWaitKinds>> scaled;
+    std::optional<std::array<int, kWaitKinds>>& scaled = engine::Immortal<ScaledWaits>().counts;
     if (!scaled) {
         const float frameTime = App::FixedFrameRate > 0 ? 1.0f / static_cast<float>(engine::clock::TargetFrameRate())
                                                         : GameDeltaFrame::GetDeltaTime();
@@ -207,6 +211,8 @@ int BTLMES_WAITTIME_CNT_ATTACK_ALONE() { return Wait(kAttackAlone); }
 int BTLMES_WAITTIME_CNT_ATTACK_WIDE() { return Wait(kAttackWide); }
 int BTLMES_WAITTIME_CNT_SPELLMIRROR() { return Wait(kSpellmirror); }
 int BTLMES_WAITTIME_CNT_ACTION_ALONE() { return Wait(kActionAlone); }
+
+void ForgetScaledWaits() { engine::Immortal<ScaledWaits>().counts.reset(); }
 
 int WaitCountOfType(int mestype) {
     if (mestype < 0 || mestype > 6) return 0;

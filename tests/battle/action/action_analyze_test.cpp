@@ -225,6 +225,8 @@ protected:
         ai.m_pDamageData.assign(2, ACTION_DAMAGE{});
         stack.SetBuffer(4096);
     }
+    // The effect tables that a test loads hold programs in its stack: they go with it.
+    ~Resolution() override { kx_action_effect::state() = {}; }
 
     void Self(int action_id) {
         hero().ai_params.action_id = action_id;

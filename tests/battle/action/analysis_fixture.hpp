@@ -43,6 +43,8 @@ inline void LoadActionEffects(std::string_view text, mgCStack& stack) {
 class AnalysisTest : public PartyTest {
 protected:
     AnalysisTest() {
+        // Monsters come only from the tables a test loads.
+        kx_battle_data::btlMonsterParam().Clear();
         slots.Initialize();
         ai.m_pActionData.assign(kLastActionRecord + 1, ACTION_DATA{});
         BTL_CHARA_INFO& c = slots.battle_chara[0];
@@ -61,6 +63,12 @@ protected:
         analyser.SetRand(avg);
         analyser.SetBattleCharaMan(slots);
         analyser.StartOrder(ai);
+    }
+    // The AI's records, the slots and the monster tables that a test filled go with it.
+    ~AnalysisTest() override {
+        ai = CMonsterAI{};
+        slots.Initialize();
+        kx_battle_data::btlMonsterParam().Clear();
     }
 
     BTL_CHARA_INFO& hero() { return slots.battle_chara[0]; }

@@ -5,6 +5,7 @@
 #include "battle/core/chara/btl_chara_info.hpp"
 #include "battle/core/data/battle_table.hpp"
 #include "battle/core/kx_battle.hpp"
+#include "battle/core/kx_battle_data.hpp"
 #include "battle/core/monster_param.hpp"
 #include "port/c_runtime.hpp"
 
@@ -30,7 +31,11 @@ std::ostream& operator<<(std::ostream& out, const Place& place) {
 // record whose second-check number a test chooses.
 class SecondChecks : public testing::Test {
 protected:
-    SecondChecks() { kx_battle::btlChrMan().Initialize(); }
+    SecondChecks() {
+        // The monsters' kinds come only from the tables a test loads.
+        kx_battle_data::btlMonsterParam().Clear();
+        kx_battle::btlChrMan().Initialize();
+    }
     BTL_CHARA_INFO& Add(G group, int slot, int unit, int hp, int max_hp = 90) {
         BTL_CHARA_INFO& chara = kx_battle::btlChrMan().GetCharaInfoPtr()[added.size()];
         chara.unit_id = chara.first_unit_id = unit;

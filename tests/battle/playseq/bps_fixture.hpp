@@ -29,6 +29,14 @@ protected:
         btl_playseqfunc::InitImpactCnt();
         btl_playseqfunc::PresentLog().Clear();
     }
+    // The motion parameters, combatants and command that a test set go with it: a later test's lookups find only its
+    // own.
+    ~PlaySeqTest() override {
+        kx_battle_data::btlActParam().m_buf.data_tbl.clear();
+        kx_battle::btlChrMan().Initialize();
+        kx_battle::btlMainInfo().vis_com_obj = {};
+        player.Init();
+    }
 
     /// A combatant in `scene_id` with a character at `pos`; monsters from 128 are on the monster side.
     BTL_CHARA_INFO& Combatant(int scene_id, int unit_id, Vec3 pos = {}) {

@@ -11,6 +11,9 @@ namespace {
 
 class PlaySeqTurnTest : public testing::Test {
 protected:
+    // Begins with no play steps left running by an earlier battle.
+    PlaySeqTurnTest() { runner.Init(); }
+
     BTL_PLAY_SEQ& Busy(BTL_PLAY_SEQ_ID id) {
         BTL_PLAY_SEQ* seq = runner.GetSeq();
         seq->Init();

@@ -420,25 +420,44 @@ TEST(BattleTextPlaces, PlacesAreFilledOnlyWhenTheirCountIsRight) {
     EXPECT_EQ(btl_mess::check_normalaction_message_no(75, 99), -1);
 }
 
-// The counts are scaled once to the rate the battle runs at, whatever the frame that first asks lasted: a short one
-// (a catch-up after a hitch) must not stretch every line of the run to several times its wait.
-TEST(BattleTextWaits, AtAFixedRateTheCountsAreThoseOfTheRate) {
-    const int fixedBefore = std::exchange(App::FixedFrameRate, 15);
-    engine::clock::SetTargetFrameRate(15);
-    const auto step = [](double seconds) {
+/// Runs the frame timing at a fixed rate, and gives back the counts, the frame timing and the rate as a new process
+/// has them, so that no later test reads them scaled to this one's frames.
+class BattleTextWaits : public testing::Test {
+protected:
+    BattleTextWaits() {
+        btl_mess::ForgetScaledWaits();
+        GameDeltaFrame::Restart();
+    }
+    ~BattleTextWaits() override {
+        App::FixedFrameRate = fixedBefore;
+        engine::clock::SetTargetFrameRate(targetBefore);
+        btl_mess::ForgetScaledWaits();
+        GameDeltaFrame::Restart();
+    }
+
+    static void Step(double seconds) {
         engine::clock::Advance(seconds);
         GameDeltaFrame::Step();
-    };
-    step(1.0 / 60.0);
+    }
+
+    const int fixedBefore = App::FixedFrameRate;
+    const int targetBefore = engine::clock::TargetFrameRate();
+};
+
+// The counts are scaled once to the rate the battle runs at, whatever the frame that first asks lasted: a short one
+// (a catch-up after a hitch) must not stretch every line of the run to several times its wait.
+TEST_F(BattleTextWaits, AtAFixedRateTheCountsAreThoseOfTheRate) {
+    App::FixedFrameRate = 15;
+    engine::clock::SetTargetFrameRate(15);
+    Step(1.0 / 60.0);
     EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_ATTACK_ALONE(), 7);
     EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_INIT_ACTION(), 9);
     EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_APPEAR(), 14);
     // Once kept, later frames change nothing.
-    step(1.0 / 15.0);
+    Step(1.0 / 15.0);
     EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_INIT_ACTION(), 9);
-    step(1.0 / 240.0);
+    Step(1.0 / 240.0);
     EXPECT_EQ(btl_mess::BTLMES_WAITTIME_CNT_KAISHIN(), 14);
-    App::FixedFrameRate = fixedBefore;
 }
 
 }  // namespace

@@ -23,6 +23,15 @@ namespace {
 using namespace ai_param;
 
 // Each extra text is its own number, and names the actor where it can.
+/// Empties the action message tables, as a new process has them.
+void ForgetActionTexts() {
+    btl_msg_act::g_InitBtlActionMessage();
+    btl_msg_act::g_InitBtlActionEffMessage();
+    btl_msg_act::g_InitBtlActionMessageText();
+    btl_msg_act::g_InitBtlActionEffMessageText();
+    btl_msg_act::g_InitBtlActionExtMessageText();
+}
+
 void LoadExtraTexts(std::initializer_list<std::pair<int, std::string_view>> texts) {
     std::string file = fmt::format("ACT_EXT_MES_TEXT_NUM {};\n", texts.size());
     for (const auto& [id, text] : texts) file += fmt::format("ACT_EXT_MES_TEXT {}, \"{}\";\n", id, text);
@@ -167,6 +176,7 @@ protected:
         arg.unique_id = 1;
         arg.team_id.Set(0, -1);
     }
+    ~DamageNarration() override { ForgetActionTexts(); }
 
     test::TestEngine engine;
     CBtlMessage queue;
@@ -278,6 +288,7 @@ namespace {
 class OtherResults : public testing::Test {
 protected:
     OtherResults() {
+        ForgetActionTexts();
         lang_func::SetLanguageCode(LANG_USA, false);
         LoadExtraTexts({{511, "dodged"}, {521, "already gone"}, {1024, "nothing changes"}});
         file::ChangeDir("bin_ext/");

@@ -5,10 +5,13 @@
 #include "app/input/pad_control.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "effect/zanpa_effect.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/kx_ctrl.hpp"
 #include "field/chara/kx_ctrl_ext.hpp"
 #include "field/chara/kx_mainchara.hpp"
+#include "field/chara/navi_win.hpp"
+#include "field/chara/ship_ctrl2.hpp"
 #include "field/map/kx_mapjump.hpp"
 #include "port/file.hpp"
 #include "port/file_request.hpp"
@@ -37,7 +40,16 @@ protected:
         kx_ctrl_ext::CreateCtrlInfo();
         kx_ctrl::kxMainControlInit(scene);
     }
-    ~ControlTest() override { player->DeleteChara(); }
+    // The control's, the ship's, the navigator's and the map jump's states go with the test, as they would with its
+    // process: the next test's game boots into them as a new one does.
+    ~ControlTest() override {
+        player->DeleteChara();
+        kx_ctrl::state() = {};
+        ship_ctrl2::state() = {};
+        cNaviWin::state() = {};
+        cNaviWin::navi_use = 0;
+        kx_mapjump::state() = {};
+    }
 
     void LoadLeader() {
         const FileBytePtr pack = file::LoadFile2("chara/mainc_base.pak");

@@ -16,6 +16,13 @@ using test::IsAt;
 
 class NaviStand : public testing::Test, public test::MapScene {
 protected:
+    // What a test set in the navigator goes with it: the field that follows finds it as a new game does.
+    ~NaviStand() override {
+        state() = {};
+        balloonState() = {};
+        navi_use = 0;
+    }
+
     static CSceneEventData EventAt(Vec3 position, float ry) {
         CSceneEventData event;
         event.info.mat[3] = Vec4(position, 1.0f);

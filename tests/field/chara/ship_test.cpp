@@ -4,6 +4,7 @@
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
+#include "effect/zanpa_effect.hpp"
 #include "field/chara/camera_control.hpp"
 #include "field/chara/ship_ctrl2.hpp"
 #include "field/object/collision/poly.hpp"
@@ -19,6 +20,8 @@ protected:
         info.m_ship_hamon = MakeRef<CCharacter>();
         info.m_ship_eff_run = MakeRef<CCharacter>();
     }
+    // The ship's state goes with the test, as with its process: the next finds no ship nor landing under way.
+    ~Ship() override { ship_ctrl2::state() = {}; }
 
     /// The spray's alpha after each of `steps` fade steps; the ring always shows the rest.
     std::vector<float> Fade(int steps) {

@@ -29,7 +29,13 @@ std::string Place(std::string_view name, std::string_view definition, int x = 0)
                        x);
 }
 
-TEST(MapText, PlacesAreNumberedByTypeAndOnlyTheFirstSharesItsPieces) {
+/// Leaves the maps' offset where a new process has it.
+class MapText : public testing::Test {
+protected:
+    ~MapText() override { xmap::SetMapOffsetPosition(0, 0, 0); }
+};
+
+TEST_F(MapText, PlacesAreNumberedByTypeAndOnlyTheFirstSharesItsPieces) {
     xmap::SetMapOffsetPosition(4000, 0, 8000);
     const auto map = MapOf(
         "PARTS \"pond\",3;\nPARTS_END;\nPARTS \"bad\",9;\nFUNC_DATA \"pos\",1;\nPARTS_END;\n"
@@ -46,12 +52,12 @@ TEST(MapText, PlacesAreNumberedByTypeAndOnlyTheFirstSharesItsPieces) {
     EXPECT_EQ(map->FuncPointMngr.GetNum(FP_TYPE::POS), 0);
 }
 
-TEST(MapText, AnAnimationPointWithOtherDataIsNotStepped) {
+TEST_F(MapText, AnAnimationPointWithOtherDataIsNotStepped) {
     const auto map = MapOf("FUNC_DATA \"anime\",1;\nFUNC_FIRE_DATA 1,1,1,0;\nFUNC_DATA_END;\nFUNC_POINT_END;\n");
     EXPECT_NO_THROW(map->AnimeStep(nullptr));
 }
 
-TEST(MapText, EventsAreFoundWhereTheirPartsStand) {
+TEST_F(MapText, EventsAreFoundWhereTheirPartsStand) {
     std::string cfg;
     for (int i = 0; i < 70; ++i)
         cfg += "FUNC_DATA \"event\";\nFUNC_EVENT_DATA 5,\"every\";\nFUNC_POS 900,0,0,0,0,0,1,1,1;\n";

@@ -184,6 +184,8 @@ TEST(WorldStreaming, BattlesAndEventsBorrowTheBlocksAndGiveThemBack) {
 
 TEST(WorldChests, StandOnTheGroundAndStayOpen) {
     Field field;
+    // The world's list holds this one treasure alone, whatever list an earlier game left.
+    ScriptFunc::GetTreasureManager().Initialize();
     CTreasure& taken = ScriptFunc::GetTreasureManager().treasure_list.emplace_back();
     taken.admin_id = "f01-2";
     taken.save_flag = 7;

@@ -22,7 +22,12 @@ constexpr int kBat = 130;
 /// The 32 slots of the battle, with helpers that seat combatants by hand.
 class Combatants : public PartyTest {
 protected:
-    Combatants() { slots.Initialize(); }
+    Combatants() {
+        // Monsters come only from the tables a test loads, and nothing has been counted yet.
+        kx_battle_data::btlMonsterParam().Clear();
+        kx_battle::BtlResult().Initialize();
+        slots.Initialize();
+    }
 
     /// A monster-side combatant with `hp` of 20 HP.
     BTL_CHARA_INFO& Monster(int slot, int unit, int group, int place, int scene, int letter = 0, int hp = 20) {

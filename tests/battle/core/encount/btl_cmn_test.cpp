@@ -19,7 +19,16 @@ void Frame(bool random_due) {
     if (random_due) btl_cmn::RandomEncount();
 }
 
-TEST(EncountEntries, ABookedEventBattleWinsTheFrameAndWaitsOutPartyTalk) {
+/// An event battle that a test booked, and a party talk it began, end with it.
+class EncountEntries : public testing::Test {
+protected:
+    ~EncountEntries() override {
+        kx_ctrl_ext::InitKxEventBattle();
+        partytalk::state().party_talk = false;
+    }
+};
+
+TEST_F(EncountEntries, ABookedEventBattleWinsTheFrameAndWaitsOutPartyTalk) {
     kx_ctrl_ext::RunKxEventBattle({.tile_no = 9004, .map_no = 7, .map_angle = 1.5f});
     partytalk::state().party_talk = true;
     Frame(true);
@@ -39,7 +48,7 @@ TEST(EncountEntries, ABookedEventBattleWinsTheFrameAndWaitsOutPartyTalk) {
     EXPECT_FALSE(btl_cmn::RandomEncount()) << "a second entry in the frame refuses";
 }
 
-TEST(EncountEntries, AScoutBattleTakesTheListsSideAndARandomOneEmptiesTheOrderedList) {
+TEST_F(EncountEntries, AScoutBattleTakesTheListsSideAndARandomOneEmptiesTheOrderedList) {
     ENCOUNT_MONSTER_LIST contact;
     contact.groupCount = 1;
     contact.info[0] = {510, 1};
@@ -56,7 +65,7 @@ TEST(EncountEntries, AScoutBattleTakesTheListsSideAndARandomOneEmptiesTheOrdered
     EXPECT_EQ(kx_battle::get_encount_list().first_atk, FIRST_ATTACK::NG);
 }
 
-TEST(EncountEntries, TheCameraAdjustmentFollowsTheProgressOfTwoCallsBefore) {
+TEST_F(EncountEntries, TheCameraAdjustmentFollowsTheProgressOfTwoCallsBefore) {
     std::vector<bool> lowered;
     for (const int progress : {20, 21, 21, 21, 30, 30, 30}) {
         kx_battle::btlMainInfo().progress = progress;
@@ -69,7 +78,7 @@ TEST(EncountEntries, TheCameraAdjustmentFollowsTheProgressOfTwoCallsBefore) {
     EXPECT_EQ(lowered, (std::vector<bool>{false, false, false, true, true, true, false}));
 }
 
-TEST(EncountEntries, BuffersAreWholeUnitsAndNothingForNoSize) {
+TEST_F(EncountEntries, BuffersAreWholeUnitsAndNothingForNoSize) {
     EXPECT_TRUE(btl_cmn::Alloc(0).isNull());
     EXPECT_TRUE(btl_cmn::Alloc64(-3).isNull());
     EXPECT_EQ(btl_cmn::Alloc(3).remain(), 48);

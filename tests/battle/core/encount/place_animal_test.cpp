@@ -13,7 +13,14 @@ void Place(std::string_view text) {
     field_sub::LoadFieldMemMapFileSub(BytePtr::FromText(text), static_cast<int>(text.size()), FIELD_AREA::A_WORLD);
 }
 
-TEST(PlaceAnimal, AnAnimalAnswersByItsModelAndEverythingElseByDefault) {
+/// Begins outside the streamed field, and leaves the field map's state as a new process has it.
+class PlaceAnimal : public testing::Test {
+protected:
+    PlaceAnimal() { kx_fieldmap::state() = {}; }
+    ~PlaceAnimal() override { kx_fieldmap::state() = {}; }
+};
+
+TEST_F(PlaceAnimal, AnAnimalAnswersByItsModelAndEverythingElseByDefault) {
     Place(
         "SUB_IFNUM \"k_14\",1;\nSUB_IF 127,2,4;\nSUB_AD 3105,10,20,2,261,111,150;\nSUB_AD 3106,0,0,1,262,999;\n"
         "SUB_AD 5200,0,0,0,263,54,50;\nSUB_AD 3107,0,0,0,264,153;\n");

@@ -7,6 +7,7 @@
 #include "battle/core/battle_chara_man.hpp"
 #include "battle/core/kx_battle.hpp"
 #include "battle/core/round/btl_playdata.hpp"
+#include "field/chara/kx_ctrl_ext.hpp"
 #include "support/party_fixture.hpp"
 
 namespace kx::test {
@@ -66,7 +67,11 @@ protected:
         btl_playdata::SetRoundAI(&ai);
         btl_playdata::ChangeKXActionMode(btl_playdata::ACT_PLAY_MODE::BTL, 0);
     }
-    ~RoundTest() override { btl_playdata::SetRoundAI(nullptr); }
+    // An event battle that a test booked ends with it.
+    ~RoundTest() override {
+        btl_playdata::SetRoundAI(nullptr);
+        kx_ctrl_ext::InitKxEventBattle();
+    }
 
     /// A party member of that character, at its place in the order.
     BTL_CHARA_INFO& Hero(int cid, int hp = 100, int max_hp = 100) {
