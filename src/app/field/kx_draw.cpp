@@ -1154,7 +1154,9 @@ void FadePartsInSight() {
                     return std::ranges::any_of(
                         targets, [&](const SightTarget& target) { return HoldsGroundUnder(found, target.box); });
                 });
-            // What the hero takes up, or the thing kept in sight itself, is drawn whole at once.
+            // What the hero takes up, or the thing kept in sight itself, as the board he reads or a chest that offers
+            // its balloon, is drawn whole, and at once: the player is looking at it, and one end of it before the hero
+            // drew all of it faint.
             const bool own =
                 std::ranges::any_of(targets, [&](const SightTarget& target) { return target.own == parts.get(); });
             // What stands close before the camera and away from him goes from the picture as it comes to stand there.
@@ -1162,7 +1164,7 @@ void FadePartsInSight() {
             const bool away = box && OutOfTheWay(*box, eye, targets.front().box) &&
                               !ComesNear(ShapesBelow(*parts->stageMapParts->node, shapes), targets.front().box);
             for (StageMapPiece& piece : parts->stageMapParts->Pieces()) {
-                const bool in = std::ranges::find(between, &piece) != between.end();
+                const bool in = !own && std::ranges::find(between, &piece) != between.end();
                 piece.DrawFaint(piece.FaintInSight(in, cut || own || (in && away), away ? 0.0f : kInSightAlpha));
             }
         }
