@@ -532,9 +532,10 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
                    std::vector<Link<engine::Renderer>>& shapes) {
     const std::span<const SightTarget> targets = looks.targets;
     const std::vector<Link<engine::Renderer>>& found = ShapesBelow(node, shapes);
-    // What one kept in sight stands on, as the deck of a bridge he crosses, stands before him only where it hides his
-    // head: drawn faint for a rail that crosses his feet, it takes the ground from under them.
-    std::vector<std::optional<bool>> standsOn(targets.size());
+    // What the hero stands on, as the deck of a bridge he crosses, stands before him only where it hides his head:
+    // drawn faint for a rail that crosses his feet, it took the ground from under them. Whoever else is kept in sight,
+    // as a keeper on her doorstep, is seen through the house whose step she stands on.
+    std::optional<bool> standsOn;
     std::vector<Vec3> overHead;
     for (const Link<engine::Renderer>& renderer : found) {
         if (!renderer || !renderer->running()) continue;
@@ -554,8 +555,9 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
             if (!LookMeetsShape(eye, target.box, *renderer, [&] { return looks.Of(n); }) ||
                 StandsRound(*renderer, eye, target.box.center))
                 continue;
-            if (!standsOn[n]) standsOn[n] = HoldsGroundUnder(found, target.box);
-            if (!*standsOn[n]) return true;
+            if (n > 0) return true;
+            if (!standsOn) standsOn = HoldsGroundUnder(found, target.box);
+            if (!*standsOn) return true;
             constexpr float kHead = 0.75f;
             const float head = glm::mix(target.box.min().y, target.box.max().y, kHead);
             overHead.clear();
@@ -1150,21 +1152,23 @@ void FadePartsInSight() {
                     return StandsBetween(*parts, node, reach, eye, looks, close, beside, shapes);
                 },
                 [&](const engine::Object& node) {
-                    const std::vector<Link<engine::Renderer>>& found = ShapesBelow(node, ground);
-                    return std::ranges::any_of(
-                        targets, [&](const SightTarget& target) { return HoldsGroundUnder(found, target.box); });
+                    return HoldsGroundUnder(ShapesBelow(node, ground), targets.front().box);
                 });
-            // What the hero takes up, or the thing kept in sight itself, as the board he reads or a chest that offers
-            // its balloon, is drawn whole, and at once: the player is looking at it, and one end of it before the hero
-            // drew all of it faint.
+            // What the hero takes up, or the thing kept in sight itself, is drawn whole at once.
             const bool own =
                 std::ranges::any_of(targets, [&](const SightTarget& target) { return target.own == parts.get(); });
+            // A thing no bigger than a person that is kept in sight, as the board he reads or a chest that offers its
+            // balloon, is drawn whole: the player is looking at it, and one end of it before the hero drew all of it
+            // faint. A house whose door offers its balloon is faint as ever where it hides someone.
+            const auto whole = own && !between.empty() ? PartBox(*parts, shapes) : std::nullopt;
+            const bool looked = whole && std::max({whole->size.x, whole->size.y, whole->size.z}) <=
+                                             kThingSize * targets.front().box.size.y;
             // What stands close before the camera and away from him goes from the picture as it comes to stand there.
             const auto box = between.empty() ? std::nullopt : PartBox(*parts, shapes);
             const bool away = box && OutOfTheWay(*box, eye, targets.front().box) &&
                               !ComesNear(ShapesBelow(*parts->stageMapParts->node, shapes), targets.front().box);
             for (StageMapPiece& piece : parts->stageMapParts->Pieces()) {
-                const bool in = !own && std::ranges::find(between, &piece) != between.end();
+                const bool in = !looked && std::ranges::find(between, &piece) != between.end();
                 piece.DrawFaint(piece.FaintInSight(in, cut || own || (in && away), away ? 0.0f : kInSightAlpha));
             }
         }

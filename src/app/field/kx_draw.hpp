@@ -99,8 +99,7 @@ inline constexpr std::string_view kBodyPiece = "body";
 /// one kept in sight: all of them, as one thing, when its body does; else only the pieces that do, each by itself, as
 /// the sign that hangs out over a shop's door, a mill's sails or a chest's lid, so that a sign before the keeper's head
 /// leaves the house whole. A part with no body has each of its pieces judged by itself. A piece that holds the ground
-/// `underFoot` of one kept in sight, as a bridge's deck under the hero, stays whole when the body's posts stand
-/// between.
+/// `underFoot` of the hero, as a bridge's deck, stays whole when the body's posts stand between.
 std::vector<StageMapPiece*> PiecesInSight(CMapParts& parts, const std::function<bool(const engine::Object&)>& between,
                                           const std::function<bool(const engine::Object&)>& underFoot = {});
 
@@ -185,6 +184,9 @@ inline constexpr float kOutOfTheWay = 0.5f;
 /// The box round what a part of the map draws, in the world; none while it draws nothing. `shapes` is room kept from
 /// call to call.
 std::optional<engine::Bounds> PartBox(const CMapParts& parts, std::vector<Link<engine::Renderer>>& shapes);
+/// How big a thing kept in sight is at most, against the height of the controlled character, that is drawn whole
+/// wherever it stands, as the board he reads: across its box's largest side.
+inline constexpr float kThingSize = 1.5f;
 /// How far up the controlled character's body, in fractions of its height, the line to his feet along which the others
 /// are judged runs: just over his soles, where it enters the box round him above the ground he stands on.
 inline constexpr float kOverSoles = 0.05f;
