@@ -664,9 +664,8 @@ std::string AlphaKey(std::string_view argument) {
 // The main map's objects drawn whole, not faint, that stand between the main camera and anyone or anything the
 // picture keeps in sight (`kx_draw::SightTargets`: the hero, the one he talks to or the thing he reads, and whoever
 // or whatever shows a balloon), on a line to a point of the look at them close enough to the next that a post or a
-// rail does not pass between; not a thing kept in sight no bigger than a person (`kx_draw::kThingSize`), nor what
-// stands round both one and the camera, as the room the two stand in. By their paths below the map, joined by ";";
-// empty while all are seen whole.
+// rail does not pass between; not the thing itself, nor what stands round both it and the camera, as the room the two
+// stand in. By their paths below the map, joined by ";"; empty while all are seen whole.
 std::string SightTargetsKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     kx::kxCScene& scene = kx::mloop::GetMainScene();
@@ -679,14 +678,6 @@ std::string SightTargetsKey(std::string_view) {
     std::vector<std::string> between;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
         if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-        // A thing kept in sight no bigger than a person is drawn whole wherever it stands, as the board one reads.
-        if (std::ranges::any_of(targets, [&](const auto& target) { return target.own == parts.get(); })) {
-            std::vector<Link<engine::Renderer>> shapes;
-            const auto box = kx::kx_draw::PartBox(*parts, shapes);
-            if (box && std::max({box->size.x, box->size.y, box->size.z}) <=
-                           kx::kx_draw::kThingSize * targets.front().box.size.y)
-                continue;
-        }
         for (const Link<engine::Renderer>& renderer : parts->stageMapParts->node->GetAllInTree<engine::Renderer>()) {
             if (!renderer || faint.contains(renderer.get()) || !Sees(*camera, *renderer)) continue;
             if (std::ranges::any_of(targets, [&](const kx::kx_draw::SightTarget& target) {

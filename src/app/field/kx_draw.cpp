@@ -1157,18 +1157,12 @@ void FadePartsInSight() {
             // What the hero takes up, or the thing kept in sight itself, is drawn whole at once.
             const bool own =
                 std::ranges::any_of(targets, [&](const SightTarget& target) { return target.own == parts.get(); });
-            // A thing no bigger than a person that is kept in sight, as the board he reads or a chest that offers its
-            // balloon, is drawn whole: the player is looking at it, and one end of it before the hero drew all of it
-            // faint. A house whose door offers its balloon is faint as ever where it hides someone.
-            const auto whole = own && !between.empty() ? PartBox(*parts, shapes) : std::nullopt;
-            const bool looked = whole && std::max({whole->size.x, whole->size.y, whole->size.z}) <=
-                                             kThingSize * targets.front().box.size.y;
             // What stands close before the camera and away from him goes from the picture as it comes to stand there.
             const auto box = between.empty() ? std::nullopt : PartBox(*parts, shapes);
             const bool away = box && OutOfTheWay(*box, eye, targets.front().box) &&
                               !ComesNear(ShapesBelow(*parts->stageMapParts->node, shapes), targets.front().box);
             for (StageMapPiece& piece : parts->stageMapParts->Pieces()) {
-                const bool in = !looked && std::ranges::find(between, &piece) != between.end();
+                const bool in = std::ranges::find(between, &piece) != between.end();
                 piece.DrawFaint(piece.FaintInSight(in, cut || own || (in && away), away ? 0.0f : kInSightAlpha));
             }
         }

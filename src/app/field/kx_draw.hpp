@@ -184,9 +184,6 @@ inline constexpr float kOutOfTheWay = 0.5f;
 /// The box round what a part of the map draws, in the world; none while it draws nothing. `shapes` is room kept from
 /// call to call.
 std::optional<engine::Bounds> PartBox(const CMapParts& parts, std::vector<Link<engine::Renderer>>& shapes);
-/// How big a thing kept in sight is at most, against the height of the controlled character, that is drawn whole
-/// wherever it stands, as the board he reads: across its box's largest side.
-inline constexpr float kThingSize = 1.5f;
 /// How far up the controlled character's body, in fractions of its height, the line to his feet along which the others
 /// are judged runs: just over his soles, where it enters the box round him above the ground he stands on.
 inline constexpr float kOverSoles = 0.05f;
