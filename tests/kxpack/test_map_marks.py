@@ -86,6 +86,22 @@ def why_not_read_as_up(alpha):
     return None
 
 
+class HollowMiniMapTest(unittest.TestCase):
+    def test_the_hall_shows_more_than_its_floor_and_walls_wherever_one_stands_on_it(self):
+        # The hall's 420 units across from x -210 lie over texels 75 to 181, -z up, the chasm's middle (z 0) on row
+        # 114; the mini map shows some 87 texels round the player. Its floor and the dark beyond its walls alone, a grey
+        # sheet, told him nothing of where on the floor he stood.
+        colours = sprite_colours("Ux/Texture/GUIMap/navi_d021Atlas.stage3d", "navi_d021")
+        scale = 106 / 420
+        plain = np.array([[0x8a, 0x84, 0x90], [0x14, 0x18, 0x20]]) / 255.0
+        for x in range(-180, 181, 45):
+            for z in [*range(-330, -90, 40), *range(100, 441, 40)]:
+                column, row = int(75 + (x + 210) * scale), int(114 + z * scale)
+                window = colours[max(row - 40, 0):row + 41, max(column - 40, 0):column + 41].reshape(-1, 1, 3)
+                marked = (np.abs(window - plain).max(axis=2) > 0.1).all(axis=1)
+                self.assertGreater(marked.sum(), 12, f"only floor and wall round ({x}, {z})")
+
+
 class HeroArrowTest(unittest.TestCase):
     def test_the_hero_arrow_reads_as_pointing_where_the_maps_turn_it(self):
         # The maps turn the arrow so that its top points where the hero faces.

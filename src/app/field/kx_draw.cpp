@@ -507,11 +507,37 @@ struct TargetLooks {
     }
 };
 
+// Whether one of the shapes holds the ground under the feet of one who stands in `body`: a short line down through
+// his soles, at the middle of them or a quarter of his width to any side, as over the gap between two planks, meets a
+// face of it.
+bool HoldsGroundUnder(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+    // From as high over his soles as a plank rocks under him or a foot lifts in a stride, to as far under them.
+    constexpr float kReach = 0.15f;
+    const float high = body.min().y + kReach * body.size.y, low = body.min().y - kReach * body.size.y;
+    const Vec3 quarter = 0.25f * body.size;
+    for (const Vec2 side : {Vec2(0.0f), Vec2(-1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, -1.0f), Vec2(0.0f, 1.0f)}) {
+        const float x = body.center.x + side.x * quarter.x, z = body.center.z + side.y * quarter.z;
+        const Vec3 from(x, high, z), to(x, low, z);
+        if (std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
+                return shape && shape->running() && shape->bounds().IntersectsSegment(from, to) &&
+                       SegmentMeetsShape(from, to, *shape);
+            }))
+            return true;
+    }
+    return false;
+}
+
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
                    TargetLooks& looks, const CloseLines& close, const CloseBeside& beside,
                    std::vector<Link<engine::Renderer>>& shapes) {
     const std::span<const SightTarget> targets = looks.targets;
-    for (const Link<engine::Renderer>& renderer : ShapesBelow(node, shapes)) {
+    const std::vector<Link<engine::Renderer>>& found = ShapesBelow(node, shapes);
+    // What the hero stands on, as the deck of a bridge he crosses, stands before him only where it hides his head:
+    // drawn faint for a rail that crosses his feet, it took the ground from under them. Whoever else is kept in sight,
+    // as a keeper on her doorstep, is seen through the house whose step she stands on.
+    std::optional<bool> standsOn;
+    std::vector<Vec3> overHead;
+    for (const Link<engine::Renderer>& renderer : found) {
         if (!renderer || !renderer->running()) continue;
         const engine::Bounds box = renderer->bounds();
         // What fills the picture over the hero's head close before the camera, as the leaves of a tree it stands
@@ -526,8 +552,17 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
         for (std::size_t n = 0; n < targets.size(); ++n) {
             const SightTarget& target = targets[n];
             if (target.own == &parts) continue;
-            if (LookMeetsShape(eye, target.box, *renderer, [&] { return looks.Of(n); }) &&
-                !StandsRound(*renderer, eye, target.box.center))
+            if (!LookMeetsShape(eye, target.box, *renderer, [&] { return looks.Of(n); }) ||
+                StandsRound(*renderer, eye, target.box.center))
+                continue;
+            if (n > 0) return true;
+            if (!standsOn) standsOn = HoldsGroundUnder(found, target.box);
+            if (!*standsOn) return true;
+            constexpr float kHead = 0.75f;
+            const float head = glm::mix(target.box.min().y, target.box.max().y, kHead);
+            overHead.clear();
+            std::ranges::copy_if(looks.Of(n), std::back_inserter(overHead), [&](Vec3 end) { return end.y >= head; });
+            if (!overHead.empty() && LookMeetsShape(eye, target.box, *renderer, [&] { return std::span(overHead); }))
                 return true;
         }
     }
@@ -1105,15 +1140,20 @@ void FadePartsInSight() {
     for (const SightTarget& target : targets)
         low = glm::min(low, target.box.min()), high = glm::max(high, target.box.max());
     const engine::Bounds reach = engine::Bounds::FromMinMax(low, high);
-    std::vector<Link<engine::Renderer>> shapes;
+    std::vector<Link<engine::Renderer>> shapes, ground;
     TargetLooks looks{eye, targets};
     for (const Link<CMap>& map : maps) {
         if (!map) continue;
         for (const Ref<CMapParts>& parts : map->GetPlacePartsTable()) {
             if (!parts || !parts->IsDraw() || !parts->stageMapParts || !parts->stageMapParts->node) continue;
-            const std::vector<StageMapPiece*> between = PiecesInSight(*parts, [&](const engine::Object& node) {
-                return StandsBetween(*parts, node, reach, eye, looks, close, beside, shapes);
-            });
+            const std::vector<StageMapPiece*> between = PiecesInSight(
+                *parts,
+                [&](const engine::Object& node) {
+                    return StandsBetween(*parts, node, reach, eye, looks, close, beside, shapes);
+                },
+                [&](const engine::Object& node) {
+                    return HoldsGroundUnder(ShapesBelow(node, ground), targets.front().box);
+                });
             // What the hero takes up, or the thing kept in sight itself, is drawn whole at once.
             const bool own =
                 std::ranges::any_of(targets, [&](const SightTarget& target) { return target.own == parts.get(); });
@@ -1129,14 +1169,17 @@ void FadePartsInSight() {
     }
 }
 
-std::vector<StageMapPiece*> PiecesInSight(CMapParts& parts, const std::function<bool(const engine::Object&)>& between) {
+std::vector<StageMapPiece*> PiecesInSight(CMapParts& parts, const std::function<bool(const engine::Object&)>& between,
+                                          const std::function<bool(const engine::Object&)>& underFoot) {
     std::vector<StageMapPiece*> faint;
     if (!parts.stageMapParts) return faint;
     std::list<StageMapPiece>& pieces = parts.stageMapParts->Pieces();
     const auto body = std::ranges::find_if(
         pieces, [](const StageMapPiece& piece) { return piece.node && piece.node->name == kBodyPiece; });
     if (body != pieces.end() && between(*body->node)) {
-        for (StageMapPiece& piece : pieces) faint.push_back(&piece);
+        for (StageMapPiece& piece : pieces) {
+            if (&piece == &*body || !piece.node || !underFoot || !underFoot(*piece.node)) faint.push_back(&piece);
+        }
         return faint;
     }
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {

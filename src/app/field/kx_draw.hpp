@@ -98,8 +98,10 @@ inline constexpr std::string_view kBodyPiece = "body";
 /// The pieces of a part that are drawn faint, given whether what a node of it draws stands `between` the camera and
 /// one kept in sight: all of them, as one thing, when its body does; else only the pieces that do, each by itself, as
 /// the sign that hangs out over a shop's door, a mill's sails or a chest's lid, so that a sign before the keeper's head
-/// leaves the house whole. A part with no body has each of its pieces judged by itself.
-std::vector<StageMapPiece*> PiecesInSight(CMapParts& parts, const std::function<bool(const engine::Object&)>& between);
+/// leaves the house whole. A part with no body has each of its pieces judged by itself. A piece that holds the ground
+/// `underFoot` of the hero, as a bridge's deck, stays whole when the body's posts stand between.
+std::vector<StageMapPiece*> PiecesInSight(CMapParts& parts, const std::function<bool(const engine::Object&)>& between,
+                                          const std::function<bool(const engine::Object&)>& underFoot = {});
 
 /// One whom the field's picture keeps in sight: the box round his body, or round the thing, in the world, and the part
 /// of the map that the thing is, or that the hero holds in his hands, which is never taken to stand before its own.
