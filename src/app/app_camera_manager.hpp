@@ -71,8 +71,6 @@ public:
     /// screen's talk window stands lower in the picture, the two who talk stand below it as they do on the layout's
     /// shape. The party's own camera looks up so whenever it is on.
     static bool KeeperScreenStands();
-    /// In degrees, as the field camera now looks up for it.
-    float TalkLookUpNow() const { return talkLookUp; }
     /// In degrees, for a camera of that picture's shape (width over height) and vertical field of view in degrees:
     /// what lowers the middle of its picture by kTallTalkDrop of its height at nine by sixteen or taller, by a share
     /// of that between nine by sixteen and the layout's shape, and not at all at the layout's shape or wider.

@@ -942,12 +942,6 @@ std::string CameraDistance(Argument) {
     return Text(engine::RoundToInt(glm::distance(camera->GetPos(), camera->GetRef())));
 }
 
-// How far the field's own picture looks up over the field camera's view for a keeper's screen, in tenths of a degree.
-std::string CameraLookUp(Argument) {
-    if (!App::cameraManager) return "";
-    return Text(engine::RoundToInt(App::cameraManager->TalkLookUpNow() * 10.0f));
-}
-
 // Which way the field camera looks from, in whole degrees from -180 to 180 (the yaw of its view, 0 with the camera on
 // the +z side of what it looks at); empty without one.
 std::string CameraYaw(Argument) {
@@ -1063,7 +1057,6 @@ constexpr StateKey kKeys[] = {
     {"distance:", DistanceTo},
     {"camera_height", CameraHeight},
     {"camera_yaw", CameraYaw},
-    {"camera_look_up", CameraLookUp},
     {"camera_distance", CameraDistance},
     {"camera_off_behind", CameraOffBehind},
     {"hp:", [](Argument id) { return Text(kx_main::SaveData().UserData.GetHp(Number(id))); }},
