@@ -1,5 +1,6 @@
 #include "app/app_camera_manager.hpp"
 
+#include "app/app.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "battle/core/btl_cmn.hpp"
@@ -14,6 +15,7 @@
 #include "port/utility.hpp"
 #include "script/event_script.hpp"
 #include "script/script_func.hpp"
+#include "ui/framework/captured_bg_ux.hpp"
 
 namespace kx {
 namespace {
@@ -266,19 +268,23 @@ void AppCameraManager::Place(Camera& stageCamera, const CCameraControl& camera) 
         node.set_rotation(node.rotation() * engine::FromEuler({0.0f, 0.0f, roll * mg_calc::kRadToDeg}));
     }
     // A talk on a screen taller than the layout's looks up a little, so that those who speak stand below its window.
-    // A keeper's, in the field camera, was cut to at once; its look-up goes over a few frames once the talk is over.
-    // The party's own talk has a camera of its own, which looks up for as long as that talk is on.
-    if (eventTalkFramed && ScriptFunc::Runner().RunningEvent() < 0) eventTalkFramed = false;
-    if (eventTalkFramed && activeCameraId == CameraID::MAIN) {
+    // A keeper's screen, which an event opens over a still of the field camera, is cut to at once; its look-up goes
+    // over a few frames' time once the screen has gone. The party's own talk has a camera of its own, which looks up
+    // for as long as that talk is on.
+    if (activeCameraId == CameraID::MAIN && KeeperScreenStands()) {
         talkLookUp = TalkLookUp(ScreenShape(stageCamera), stageCamera.fieldOfView);
     } else {
-        talkLookUp = std::max(0.0f, talkLookUp - kLookUpEase);
+        talkLookUp = std::max(0.0f, talkLookUp - kLookUpEase * CCameraControl::FrameShare());
     }
     float lookUp = 0.0f;
     if (activeCameraId == CameraID::MAIN) lookUp = talkLookUp;
     if (activeCameraId == CameraID::PARTY && !stageCamera.orthographic)
         lookUp = TalkLookUp(ScreenShape(stageCamera), stageCamera.fieldOfView);
     if (lookUp > 0.0f) node.set_rotation(node.rotation() * engine::FromEuler({-lookUp, 0.0f, 0.0f}));
+}
+
+bool AppCameraManager::KeeperScreenStands() {
+    return ScriptFunc::Runner().RunningEvent() >= 0 && App::captureUx && App::captureUx->IsEnabled();
 }
 
 void AppCameraManager::FollowEventCamera() {

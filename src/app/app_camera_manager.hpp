@@ -66,11 +66,11 @@ public:
     /// After all late updates.
     void PostLateUpdate();
 
-    /// The running event has put the field camera behind a character to film a talk with him (a keeper's): until the
-    /// event ends, the field camera looks up by `TalkLookUp`, so that on a screen taller than the layout's, where the
-    /// talk's window stands lower in the picture, the two who talk stand below it as they do on the layout's shape.
-    /// The party's own camera looks up so whenever it is on.
-    void FrameEventTalk() { eventTalkFramed = true; }
+    /// Whether a screen that the running event opened (a keeper's) stands over a still of the field camera: while it
+    /// does, the field camera looks up by `TalkLookUp`, so that on a screen taller than the layout's, where the
+    /// screen's talk window stands lower in the picture, the two who talk stand below it as they do on the layout's
+    /// shape. The party's own camera looks up so whenever it is on.
+    static bool KeeperScreenStands();
     /// In degrees, for a camera of that picture's shape (width over height) and vertical field of view in degrees:
     /// what lowers the middle of its picture by kTallTalkDrop of its height at nine by sixteen or taller, by a share
     /// of that between nine by sixteen and the layout's shape, and not at all at the layout's shape or wider.
@@ -80,6 +80,7 @@ public:
     static float ScreenShape(const Camera& stageCamera);
     static constexpr float kLayoutAspect = 2.0f / 3.0f, kTallAspect = 9.0f / 16.0f;
     static constexpr float kTallTalkDrop = 0.075f;
+    /// In degrees for each whole frame's time of the fixed rate: a shorter frame eases it less.
     static constexpr float kLookUpEase = 0.5f;
 
     static void SetViewportForBlackBelt(Camera& camera);
@@ -124,7 +125,6 @@ private:
     CameraRestoreData partyTalkSubRestoreData;
     /// Set while the casino set-up is active.
     std::optional<BeforeCasino> isCasinoCamera;
-    bool eventTalkFramed = false;
     /// In degrees, as the field camera now looks up.
     float talkLookUp = 0.0f;
     /// The enabled states from before a movie.

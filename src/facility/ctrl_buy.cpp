@@ -185,7 +185,8 @@ bool CtrlBuy::Run() {
     switch (buyStatus) {
         case Status::Init: Next(Status::MsgWhat); return true;
         case Status::MsgWhat:
-            if (!Talk(kIntroBuy, {.fade = false}, [&] {
+            // The line waits for a tap before the goods come, and shows its mark so that the player knows it.
+            if (!Talk(kIntroBuy, {.fade = false, .pageCursor = true}, [&] {
                     if (pBuyWindow) {
                         pBuyWindow->Close();
                         pBuyWindow->CloseDescriptWindow(true);

@@ -234,7 +234,8 @@ bool CtrlSell::Run() {
             Next(Status::MsgWho);
             return true;
         case Status::MsgWho:
-            if (!Talk(kIntroSell, {.fade = false})) return false;
+            // As the goods list's line, it shows the mark of a line that waits for a tap.
+            if (!Talk(kIntroSell, {.fade = false, .pageCursor = true})) return false;
             // The sell lists stand right below the tabs: the keeper's words stand over the tabs, clear of the line
             // they speak of.
             if (pFiledCharTab) pFiledCharTab->messagesOverTabs = true;

@@ -1,7 +1,6 @@
 // The active camera as the field camera controller: what it follows, its distance and yaw, its control, turning back
 // and its parameters; a camera ray against the map; and who drives the camera and the player while an event runs.
 #include "app/app.hpp"
-#include "app/app_camera_manager.hpp"
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
@@ -104,7 +103,6 @@ void _CTRLC_MOVE_CAMERA(ScriptCall& call) {
     const CCharacter2& character = call.Require(mData().GetCharacter(id), " Character is NULL chr_no={}", id);
     CCameraControl& camera = RequireActiveCamera(call, " GetActiveCamera() fail");
     camera.MoveCamera(&mloop::GetMainPadCtrl(), character.GetRotation(), COL_SELECT::CAMERA, STAGE_COL_FLAG::Map);
-    if (App::cameraManager) App::cameraManager->FrameEventTalk();
 }
 
 void _CTRLC_PARAM_RESET(ScriptCall& call) { RequireActiveCamera(call, " GetActiveCamera() fail").RetDefParam(); }
