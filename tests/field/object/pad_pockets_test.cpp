@@ -363,6 +363,9 @@ TEST(PadPockets, PushesAtTheBridgesMouthsTakeTheHeroOnAndOff) {
 
 // Round what stands where players were held, on the grid of the search. The hall's east wall faces in at x 185 and
 // has floor behind it: the hollow's regions stop short of it, since one set down behind it stands where nobody walks.
+// On the brook's bank on the night of the
+// lanterns the town once stood so near the bank's wall that the lane behind them was barely wider than a walker: set
+// against the wall there, a push away from it met them at his first step.
 INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
                          testing::Values(Region{"hollow_bridge_north", "d02", -90, 90, 96, 150, 60},
                                          Region{"hollow_bridge_far", "d02", -150, 150, -185, -95, 60},
@@ -376,6 +379,8 @@ INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
                                          Region{"larkmead_plaza_oak", "m01", 100, 200, 40, 140, 60},
                                          Region{"larkmead_lantern_steps", "m01", -478, -440, 118, 142, 60, 6},
                                          Region{"larkmead_brook_fence", "m01", -520, -400, 440, 530, 60},
+                                         Region{"larkmead_bank_lanterns", "m01", -456, -380, -90, 340, 60, 8, 3},
+                                         Region{"larkmead_bank_by_the_inn", "m01", -400, -350, -100, 90, 60, 8, 3},
                                          Region{"downs_gate", "k_14", -300, 300, 400, 476, 200},
                                          Region{"downs_pine", "k_14", -240, -120, -960, -840, 200}),
                          [](const testing::TestParamInfo<Region>& info) { return std::string(info.param.name); });
