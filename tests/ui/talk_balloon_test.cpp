@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "app/input/touch_game_utility.hpp"
 #include "engine/asset/bundle.hpp"
 #include "engine/asset/stored_object.hpp"
@@ -16,8 +19,10 @@ constexpr int kTouchBalloonBlock = 1 << static_cast<int>(UICamera::SystemBlock::
 
 class TalkBalloons : public MessageTest {
 protected:
-    TalkBalloons() {
+    explicit TalkBalloons(const std::function<void(TestGame&)>& before = {}) {
         AddBalloonCamera();
+        // What the player did on the screen before the field's interface was made.
+        if (before) before(game);
         engine::LoadResource<engine::StoredObject>("Ux/Field/TalkBalloons")->root()->Instantiate(uiRoot.get());
         EXPECT_TRUE(game.StepUntil([] {
             const auto manager = BalloonManager::Get();
@@ -110,6 +115,60 @@ TEST_F(TalkBalloons, OnlyTheClosingTapsQuickSecondTapOnItsSpotIsRefused) {
         game.Step(3);
     }
 }
+
+// The taps given to what covered the field as it came back read on as those on a text do, but only quick taps in a run
+// that reaches its coming: a finger held there, as on the pad, reads nothing on, nor do taps long before.
+constexpr Vec2 kMiddle{320.0f, 480.0f};  // the layout's middle, in the test's pixels
+
+struct TapsBefore {
+    const char* what;
+    std::function<void(TestGame&)> given;
+    bool presses;  // a tap at once on a balloon that comes on their spot
+};
+
+class TalkBalloonsAfter : public TalkBalloons, public testing::WithParamInterface<TapsBefore> {
+protected:
+    TalkBalloonsAfter() : TalkBalloons(GetParam().given) {}
+};
+
+TEST_P(TalkBalloonsAfter, OnlyQuickTapsAsTheFieldComesReadOn) {
+    Show(3, {0, 0}, 0);
+    game.Step();
+    game.Tap(kMiddle);
+    game.Step(3);
+    EXPECT_EQ(calls, GetParam().presses ? std::vector{3} : std::vector<int>{});
+}
+
+void QuickTaps(TestGame& game) {
+    for (int i = 0; i < 3; ++i) {
+        game.Tap(kMiddle);
+        game.Step(4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, TalkBalloonsAfter,
+                         testing::Values(TapsBefore{"quick taps on the spot", QuickTaps, false},
+                                         TapsBefore{"a finger held after a tap",
+                                                    [](TestGame& game) {
+                                                        game.Tap(kMiddle);
+                                                        game.Step(4);
+                                                        game.Press(kMiddle);
+                                                        game.Step(30);
+                                                        game.Release();
+                                                        game.Step();
+                                                    },
+                                                    true},
+                                         TapsBefore{"quick taps long before",
+                                                    [](TestGame& game) {
+                                                        QuickTaps(game);
+                                                        game.Step(90);
+                                                    },
+                                                    true}),
+                         [](const testing::TestParamInfo<TapsBefore>& info) {
+                             std::string name = info.param.what;
+                             std::ranges::replace(name, ' ', '_');
+                             return name;
+                         });
 
 TEST_F(TalkBalloons, APressWhileAnotherIsOnItsWayLeavesNoBlockOnceTheBalloonsAreGone) {
     Show(1, {0, 0}, 0);

@@ -587,12 +587,23 @@ void TalkBalloonControl::WatchWindows() {
 
 void TalkBalloonControl::TakeUpTapsBefore() {
     // The taps that read on what covered the field tell the reader's pace as those on a text do: one who reads a
-    // battle's last pages on and taps on as the field comes back is still reading them.
+    // battle's last pages on and taps on as the field comes back is still reading them. Only quick taps read on, in a
+    // run that reaches the field's coming: a finger held, as on the pad, breaks the run, and one that lifted long
+    // before the field came, or before such a break, read nothing that the field's balloons follow.
     readingTap.reset();
     readingPauseCount = 0;
-    for (int back = UICamera::kRecentLifts - 1; back >= 0; --back) {
+    std::array<const UICamera::Lift*, UICamera::kRecentLifts> run{};
+    int taken = 0;
+    for (int back = 0; back < UICamera::kRecentLifts; ++back) {
         const UICamera::Lift& lift = UICamera::RecentLift(back);
-        if (lift.liftTime <= 0.0f) continue;
+        if (lift.liftTime <= 0.0f || !Tapped(lift)) break;
+        const bool recent = engine::clock::RealTime() - lift.liftTime <= kReadersPaceOtherCeilingSec ||
+                            engine::clock::FrameCount() - lift.liftFrame <= kReadingOnFrames;
+        if (back == 0 && !recent) break;
+        run[static_cast<std::size_t>(taken++)] = &lift;
+    }
+    for (int i = taken - 1; i >= 0; --i) {
+        const UICamera::Lift& lift = *run[static_cast<std::size_t>(i)];
         if (readingTap) {
             readingPauses[1] = readingPauses[0];
             readingPauses[0] = Pause{lift.pressTime - readingTap->liftTime, lift.pressSawFrame - readingTap->liftFrame};
@@ -600,9 +611,15 @@ void TalkBalloonControl::TakeUpTapsBefore() {
         }
         readingTap = lift;
     }
-    if (readingTap) seenPress = readingTap->pressTime;
-    // A field that nothing was tapped before has no taps to hold off.
+    // Every lift before the field came is seen, taken up or not: none of them is a tap on an open text.
+    if (const UICamera::Lift& last = UICamera::LastLift(); last.liftTime > 0.0f) seenPress = last.pressTime;
+    // A field that nothing was tapped on as it came has no taps to hold off.
     windowOpen = windowOpen && readingTap.has_value();
+}
+
+bool TalkBalloonControl::Tapped(const UICamera::Lift& lift) {
+    return lift.liftTime - lift.pressTime <= UICamera::kDoubleClickSec ||
+           lift.liftFrame - lift.pressSawFrame <= kReadingOnFrames;
 }
 
 void TalkBalloonControl::NoteReadingTap(bool wasOpen) {
@@ -613,10 +630,8 @@ void TalkBalloonControl::NoteReadingTap(bool wasOpen) {
     if (lift.liftTime <= 0.0f || lift.pressTime <= seenPress) return;
     seenPress = lift.pressTime;
     if (!wasOpen || lift.pressTime < openSince) {
-        const bool tapped = lift.liftTime - lift.pressTime <= UICamera::kDoubleClickSec ||
-                            lift.liftFrame - lift.pressSawFrame <= kReadingOnFrames;
         readingTap.reset();
-        if (tapped) readingTap = lift;
+        if (Tapped(lift)) readingTap = lift;
         readingPauseCount = 0;
         return;
     }

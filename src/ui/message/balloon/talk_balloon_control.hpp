@@ -199,6 +199,8 @@ private:
     void FollowReadersRun() const;
     /// Takes up, as the taps on a text, those that were given to what covered the field before its interface was made.
     void TakeUpTapsBefore();
+    /// A lift within a double click's time, or the frames of the pace, of its finger's going down.
+    static bool Tapped(const engine::UICamera::Lift& lift);
     /// Notes the touch that lifted last among the taps that read the open text, and the pause before it.
     void NoteReadingTap(bool wasOpen);
 
