@@ -101,7 +101,7 @@ TEST(LanternNight, TheTownOnTheBankSendsTheHeroWithTheLanternToTheSteps) {
                                           },
                                           {-300.0f, 0.0f, 130.0f}));
     field.Play("walk-to -370 110\n" + ToldBy("Down to the steps with it", "Maudry") +
-               "walk-to -380 40\nwalk-to -400 20\n" + ToldBy("Down to the lantern steps with it", "Osric") +
+               "walk-to -380 40\nwalk-to -385 20\n" + ToldBy("Down to the lantern steps with it", "Osric") +
                "wait 20\n");
     field.Play(std::string(kOpenPartyTalk) + Heard("Touch2", "Every lamp in Larkmead") +
                Heard("Touch2", "Down to the steps with Tam's") + std::string(kClosePartyTalk) + "expect locks == 0\n");
@@ -139,7 +139,7 @@ TEST(LanternNight, NobodySpeaksToAFallenHero) {
     ASSERT_EQ(kx_main::SaveData().UserData.GetHp(0), 0);
     std::vector<std::string> pages;
     for (const std::string_view way :
-         {"walk-to -400 160\n", "walk-to -370 110\n", "walk-to -380 40\nwalk-to -400 20\n"}) {
+         {"walk-to -400 160\n", "walk-to -370 110\n", "walk-to -380 40\nwalk-to -385 20\n"}) {
         field.Play(std::string(way));
         std::ranges::copy(TalkRead(field), std::back_inserter(pages));
     }

@@ -175,9 +175,9 @@ class WalkersWallsTest(unittest.TestCase):
         # The dry bed's pale stones once ran on past the kerb on the town's side, and one who walked up to the bank
         # stood out on them, as if in the brook.
         town = yaml.safe_load((PROJECT / "content/sample/map/m01/m01.yaml").read_text())
-        [bed] = [shape["$path"] for shape in town["parts"]["ground"]["shapes"]
-                 if isinstance(shape, dict) and shape.get("$path", {}).get("material") == "stones"]
-        edge = bed["start"][0] + bed["width"] / 2
+        [bed] = [shape["polygon"] for shape in town["parts"]["ground"]["shapes"]
+                 if isinstance(shape, dict) and shape.get("material") == "stones" and "polygon" in shape]
+        edge = max(x for x, _, _ in bed)
         for (width, _), (x, _) in town["parts"]["brook_bank"]["$vars"]["walls"]:
             with self.subTest(kerb=x):
                 self.assertGreaterEqual(edge, x - width / 2)

@@ -192,14 +192,15 @@ std::optional<std::string> MaterialOnTop(const CMapParts& part, float x, float z
     return top;
 }
 
-// The brook's dry bed, which the lantern steps reach out over, shows its stones, as the steps' board says, and not the
-// dirt of the lane that comes down to the steps.
+// The brook's dry bed, which the lantern steps reach out over, shows its stones either side of the mud down its
+// middle, as the steps' board says, and not the dirt of the lane that comes down to the steps.
 TEST_F(SampleMaps, TheBrooksDryBedShowsItsStones) {
     Enter("m01");
     const Ref<CMapParts> ground = scene.GetMainMap()->GetPlaceParts("ground");
     ASSERT_TRUE(ground && ground->stageMapParts && ground->stageMapParts->node);
-    for (const float z : {-500.0f, 60.0f, 200.0f, 500.0f})
-        EXPECT_EQ(MaterialOnTop(*ground, -480, z), "stones") << "the bed at z " << z;
+    for (const float x : {-506.0f, -464.0f})
+        for (const float z : {-500.0f, 60.0f, 200.0f, 500.0f})
+            EXPECT_EQ(MaterialOnTop(*ground, x, z), "stones") << "the bed at x " << x << ", z " << z;
     EXPECT_EQ(MaterialOnTop(*ground, -380, 130), "dirt") << "the lane to the steps";
 }
 
