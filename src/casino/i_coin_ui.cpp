@@ -59,8 +59,9 @@ void iCoinUI::OnStart() {
 }
 
 bool iCoinUI::RunMessage(bool ask) {
+    // A line that waits for a tap shows the page mark; a question shows its answers instead.
     return MessageWindowUtility::MessageBox(mMsgNo, false, ask ? Style::MessageWithSelect2 : Style::MessageClick,
-                                            Style::None, MessageWindow::Position::Upper, false, true, true);
+                                            Style::None, MessageWindow::Position::Upper, !ask, true, true);
 }
 
 void iCoinUI::UpdateStatus() {

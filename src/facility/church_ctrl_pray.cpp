@@ -170,7 +170,7 @@ eChurchUIStatus ChurchCtrlPray::Update() {
             Go(S::InitCheckContinueAfterWriting);
             break;
         case S::InitMissWritingMessage:
-            Open(base + kWriteFailed, click, false);
+            Open(base + kWriteFailed, click, true);
             Go(S::UpdateMissWritingMessage);
             break;
         case S::UpdateMissWritingMessage:

@@ -163,7 +163,8 @@ void ChurchUI::BrightenScreenHideUI() {
 }
 
 void ChurchUI::OpenMessage(int offset) {
-    MessageWindowUtility::Open(msgPriestID + offset, Style::MessageClick, MessageWindow::Position::Upper, false, true);
+    // Each of these lines waits for a tap, and shows the page mark for it.
+    MessageWindowUtility::Open(msgPriestID + offset, Style::MessageClick, MessageWindow::Position::Upper, true, true);
 }
 
 bool ChurchUI::MessageTapped() const { return MessageWindowUtility::GetInputResult() == Result::Window; }
@@ -371,7 +372,7 @@ void ChurchUI::UpdateStatus() {
             break;
         case Status::CommandReturnTitleMessage:
             if (!MessageWindowUtility::MessageBox(msgPriestID + kAfterReturnTitle, false, Style::MessageClick,
-                                                  Style::None, MessageWindow::Position::Upper, false, true, true))
+                                                  Style::None, MessageWindow::Position::Upper, true, true, true))
                 break;
             mloop::GetMainScene().FadeOut(0, 0.0f, 0.0f, 0.0f, true);
             Go(Status::TermReturnTitleMessage);

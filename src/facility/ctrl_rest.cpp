@@ -68,7 +68,9 @@ bool CtrlRest::Update() {
                 restStatus = Status::Start;
                 continue;
             case Status::Start: {
-                if (!MessageWindowUtility::MessageBox(mMsgNo, false, Style::MessageClick, Style::None)) return false;
+                if (!MessageWindowUtility::MessageBox(mMsgNo, false, Style::MessageClick, Style::None,
+                                                      MessageWindow::Position::Upper, true))
+                    return false;
                 CUserData& party = kx_main::SaveData().UserData;
                 party.set_Money(static_cast<int>(
                     std::max<std::int64_t>(std::int64_t{party.Money()} - std::max(innMoneyAll, 0), 0)));

@@ -62,7 +62,10 @@ void iBankUI::OnStart() {
 }
 
 bool iBankUI::RunMessage(int endStyle) {
-    return MessageWindowUtility::MessageBox(mMsgNo, false, Style::MessageClick, static_cast<Style>(endStyle));
+    // A line that ends waiting for a tap shows the page mark; one that stays over the menu does not.
+    const auto end = static_cast<Style>(endStyle);
+    return MessageWindowUtility::MessageBox(mMsgNo, false, Style::MessageClick, end, MessageWindow::Position::Upper,
+                                            end == Style::None);
 }
 
 void iBankUI::UpdateStatus() {

@@ -113,8 +113,10 @@ void iInnUI::OnStart() {
 }
 
 bool iInnUI::RunMessage(int endStyle) {
-    return MessageWindowUtility::MessageBox(mMsgNo, false, Style::MessageClick, static_cast<Style>(endStyle),
-                                            MessageWindow::Position::Upper, false, true, true);
+    // A line that ends waiting for a tap shows the page mark; one that stays over the menu does not.
+    const auto end = static_cast<Style>(endStyle);
+    return MessageWindowUtility::MessageBox(mMsgNo, false, Style::MessageClick, end, MessageWindow::Position::Upper,
+                                            end == Style::None, true, true);
 }
 
 void iInnUI::CloseWindows() {

@@ -325,7 +325,7 @@ void iShopUI::UpdateStatus() {
             break;
         case Status::UpdateFin:
             if (!MessageWindowUtility::MessageBox(Message(QUIT, C_QUIT), false, Style::MessageClick, Style::None,
-                                                  Position::Upper, false, true, true))
+                                                  Position::Upper, true, true, true))
                 break;
             go(Status::TermFin);
             break;

@@ -28,9 +28,11 @@ bool AnswersClearOfTheChoice(bool finished) {
 bool Run(int message, const Box& box) { return Run(std::span(&message, 1), box); }
 
 bool Run(std::span<const int> messages, const Box& box) {
-    return AnswersClearOfTheChoice(MessageWindowUtility::MessageBox(messages, box.fade, box.style, box.end,
-                                                                    MessageWindow::Position::Upper, box.pageCursor,
-                                                                    box.autoClose, box.closeSe));
+    // A box whose last page waits for a tap shows the page mark there too, so that the player knows the tap is his.
+    const bool mark = box.pageCursor || (box.style == MessageWindow::Style::MessageClick &&
+                                         (box.end == MessageWindow::Style::None || box.end == box.style));
+    return AnswersClearOfTheChoice(MessageWindowUtility::MessageBox(
+        messages, box.fade, box.style, box.end, MessageWindow::Position::Upper, mark, box.autoClose, box.closeSe));
 }
 
 bool NamesGameItem() { return lang_func::GetLanguageCode() != LANG_JPN; }
