@@ -105,7 +105,8 @@ TEST_F(ShopScreen, TheGoodsDoNotTurnAtAFlick) {
 }
 
 // Ten things carried and five sprigs bought: two go to the hero, whose box then waits with its page cursor for the
-// bag's, and three to the bag; all five are paid for. Two more for a hero with room for them: no cursor, no bag.
+// bag's, and three to the bag; all five are paid for. Two more for a hero with room for them: no bag, and his box,
+// which waits for a tap as every line of the keeper's does, shows the cursor too.
 TEST_F(ShopScreen, WhatTheCarrierCannotTakeGoesToTheBagAfterHisBox) {
     Open();
     field.Play("tap-on Buy\nwait 30\ntap 320 500\nwait 30\ntap-on Pages/Forward\nwait 30");
@@ -121,7 +122,7 @@ TEST_F(ShopScreen, WhatTheCarrierCannotTakeGoesToTheBagAfterHisBox) {
     ASSERT_TRUE(StepTo(Buy::UpdateSelectItem));
     party.PartyItemData.DeleteItem(0, kMint, 2);
     BuyMintForTheHero(2);
-    EXPECT_FALSE(PageCursorShown());
+    EXPECT_TRUE(PageCursorShown()) << "his box waits for a tap";
     field.Play("tap 320 500\nwait 30");
     ASSERT_TRUE(StepTo(Buy::MsgHokanimo));
     EXPECT_EQ(party.CountNumItemNo(0, kMint), 2);
