@@ -51,6 +51,26 @@ class HollowMarkTest(unittest.TestCase):
             self.assertGreater(brightness(x, z), 0.3, f"the doorway's mark reaches ({x}, {z})")
 
 
+class HollowLadderTest(unittest.TestCase):
+    def test_the_ladder_is_drawn_as_rails_and_rungs_and_not_as_a_door(self):
+        # The ladder's foot in the hall and its head on the ledge, in the mini map's pictures and the map screen's,
+        # at the top left corner of their 14-texel cells. A solid block of wood there read as a door, as the sluice
+        # house's is drawn, on the mini map, where the ladder's own small mark over it hardly shows. Down the cell's
+        # middle the floor shows between rungs of wood.
+        cells = [("navi_d021", "navi_d021", 106, 27), ("navi_d021", "map", 106, 11),
+                 ("navi_d022", "navi_d022", 90, 146), ("navi_d022", "map", 90, 130)]
+        wood = np.array([0x7a, 0x52, 0x32]) / 255.0
+        for atlas, sprite, left, top in cells:
+            with self.subTest(atlas=atlas, sprite=sprite):
+                cell = sprite_colours(f"Ux/Texture/GUIMap/{atlas}Atlas.stage3d", sprite)[top:top + 14, left:left + 14]
+                is_wood = np.abs(cell - wood).max(axis=2) < 0.05
+                self.assertTrue(is_wood[:, 2:4].all() and is_wood[:, 10:12].all(), "no rails down its sides")
+                middle = is_wood[:, 7]
+                rungs = np.count_nonzero(np.diff(middle.astype(int)) == 1) + int(middle[0])
+                self.assertGreaterEqual(rungs, 2, "fewer than two rungs")
+                self.assertLess(middle.mean(), 0.7, "the floor does not show between its rungs")
+
+
 def drawn_alpha(polygon):
     """The alpha of a 24 x 28 marker drawn from one polygon, rimmed as the hero's arrow is."""
     text = f"""
